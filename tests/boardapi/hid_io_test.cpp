@@ -1,0 +1,181 @@
+// Report writes and reads through the layer: failures of a vanished or stalled board, bounded waits, the
+// close ending a wait, and writers on several threads.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <atomic>
+#include <future>
+#include <thread>
+
+#include "tests/boardapi/fixtures/sim_layer_fixture.h"
+
+namespace {
+
+using HidIo = SimLayerTest;
+
+struct Outcome {
+  int result;
+  DWORD error;
+  ULONGLONG elapsedMs;
+};
+
+template <typename Call>
+Outcome Timed(Call&& call) {
+  const ULONGLONG start = GetTickCount64();
+  const int result = call();
+  const DWORD error = GetLastError();
+  return {result, error, GetTickCount64() - start};
+}
+
+const uint8_t kStatusRequest[8] = {0xFF};
+
+TEST_F(HidIo, UnpluggedBoardFailsWritesWith87AndReadsWith1460AndStaysListed) {
+  const int board = AddBoards(1);
+  HidDeviceHandle device = OpenLayer();
+  ASSERT_NE(device, nullptr);
+  hidsim::Unplug(board);
+
+  const Outcome write = Timed([&] { return HidLayer_Write(device, 1, kStatusRequest, 8); });
+  EXPECT_EQ(write.result, 0);
+  EXPECT_EQ(write.error, static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+
+  HidLayer_SetReadTimeout(device, 300);
+  uint8_t reply[8];
+  const Outcome read = Timed([&] { return HidLayer_Read(device, 1, reply, 8); });
+  EXPECT_EQ(read.result, 0);
+  EXPECT_EQ(read.error, static_cast<DWORD>(ERROR_TIMEOUT));
+  EXPECT_LT(read.elapsedMs, 1000u);
+  // Polling mode keeps the record until the layer closes.
+  EXPECT_TRUE(HidLayer_IsPresent(device));
+}
+
+TEST_F(HidIo, StalledWriteEndsAfterTheDefaultTimeOutWith1460) {
+  const int board = AddBoards(1);
+  HidDeviceHandle device = OpenLayer();
+  ASSERT_NE(device, nullptr);
+  EXPECT_EQ(HidLayer_WriteTimeout(device), kHidDefaultWriteTimeoutMs);
+  hidsim::SetStallWrites(board, true);
+  const Outcome write = Timed([&] { return HidLayer_Write(device, 1, kStatusRequest, 8); });
+  EXPECT_EQ(write.result, 0);
+  EXPECT_EQ(write.error, static_cast<DWORD>(ERROR_TIMEOUT));
+  EXPECT_GE(write.elapsedMs, 900u);
+  EXPECT_LT(write.elapsedMs, 3000u);
+  // The cancelled write left nothing behind: the board takes the next one.
+  hidsim::SetStallWrites(board, false);
+  EXPECT_EQ(Exchange(device, {0xFF}).at(0), 0xFF);
+}
+
+TEST_F(HidIo, ConcurrentWritersEachGetTheirOwnResult) {
+  AddBoards(1);
+  const int stalled = hidsim::AddBoard(BoardOf(0x03E8, L"STALLED1"));
+  ASSERT_NE(OpenLayer(), nullptr);
+  HidDeviceHandle healthy = nullptr;
+  HidDeviceHandle stuck = nullptr;
+  for (HidDeviceHandle device : Devices()) (SerialOf(device) == L"STALLED1" ? stuck : healthy) = device;
+  ASSERT_TRUE(healthy && stuck);
+  hidsim::SetStallWrites(stalled, true);
+  HidLayer_SetWriteTimeout(stuck, -1);
+
+  // One writer waits for a write that the system later fails, while another thread's writes succeed;
+  // neither result may reach the other writer.
+  std::atomic<bool> stuckDone{false};
+  auto stuckWriter = std::async(std::launch::async, [&] {
+    const Outcome outcome = Timed([&] { return HidLayer_Write(stuck, 1, kStatusRequest, 8); });
+    stuckDone = true;
+    return outcome;
+  });
+  auto healthyWriter = std::async(std::launch::async, [&] {
+    int failures = 0;
+    int writes = 0;
+    for (; !stuckDone; ++writes) failures += HidLayer_Write(healthy, 0, kStatusRequest, 5) != 5;
+    return std::make_pair(writes, failures);
+  });
+  Sleep(300);
+  hidsim::Unplug(stalled);
+  const Outcome outcome = stuckWriter.get();
+  const auto [writes, failures] = healthyWriter.get();
+  EXPECT_EQ(outcome.result, 0);
+  EXPECT_EQ(outcome.error, static_cast<DWORD>(ERROR_DEVICE_NOT_CONNECTED));
+  EXPECT_GT(writes, 1);
+  EXPECT_EQ(failures, 0);
+}
+
+TEST_F(HidIo, CloseEndsAReadWithoutTimeOut) {
+  AddBoards(1);
+  HidDeviceHandle device = OpenLayer();
+  ASSERT_NE(device, nullptr);
+  HidLayer_SetReadTimeout(device, -1);
+  auto reader = std::async(std::launch::async, [&] {
+    uint8_t report[8];
+    return Timed([&] { return HidLayer_Read(device, 1, report, 8); });
+  });
+  EXPECT_EQ(reader.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+  HidLayer_Close();
+  ASSERT_EQ(reader.wait_for(std::chrono::seconds(3)), std::future_status::ready);
+  const Outcome read = reader.get();
+  EXPECT_EQ(read.result, 0);
+  EXPECT_EQ(read.error, static_cast<DWORD>(ERROR_TIMEOUT));
+}
+
+TEST_F(HidIo, SilentBoardTimesOutAtTheReadTimeOut) {
+  const int board = AddBoards(1);
+  HidDeviceHandle device = OpenLayer();
+  ASSERT_NE(device, nullptr);
+  hidsim::SetSilent(board, true);
+  EXPECT_EQ(HidLayer_Write(device, 1, kStatusRequest, 8), 8);
+  HidLayer_SetReadTimeout(device, 200);
+  uint8_t reply[8];
+  const Outcome read = Timed([&] { return HidLayer_Read(device, 1, reply, 8); });
+  EXPECT_EQ(read.result, 0);
+  EXPECT_EQ(read.error, static_cast<DWORD>(ERROR_TIMEOUT));
+  EXPECT_GE(read.elapsedMs, 150u);
+  EXPECT_LT(read.elapsedMs, 1000u);
+  EXPECT_EQ(hidsim::Journal(board).size(), 1u);
+}
+
+TEST_F(HidIo, RingKeepsTheNewest128ReportsAndPopsTheOldestOfThem) {
+  const int board = AddBoards(1);
+  HidDeviceHandle device = OpenLayer();
+  ASSERT_NE(device, nullptr);
+  for (int i = 0; i < 200; ++i) hidsim::InjectInput(board, 0, {0, static_cast<uint8_t>(i), 0, 0, 0});
+  ASSERT_TRUE(hidsim::WaitInputTaken(board, 0, 2000));
+  HidLayer_SetReadTimeout(device, 0);
+  for (int expected = 72; expected < 200; ++expected) {
+    uint8_t report[5] = {};
+    ASSERT_EQ(HidLayer_Read(device, 0, report, 5), 5) << expected;
+    ASSERT_EQ(report[1], expected);
+  }
+  uint8_t report[5];
+  EXPECT_EQ(HidLayer_Read(device, 0, report, 5), 0);
+}
+
+TEST_F(HidIo, BadArgumentsAreInvalidParameter) {
+  AddBoards(1);
+  HidDeviceHandle device = OpenLayer();
+  ASSERT_NE(device, nullptr);
+  uint8_t buffer[8] = {};
+  auto unknown = reinterpret_cast<HidDeviceHandle>(buffer);
+  struct Case {
+    const char* name;
+    int result;
+  };
+  const Case cases[] = {
+      {"write, unknown device", HidLayer_WriteReport(unknown, 1, buffer, 1)},
+      {"write, pipe 2", HidLayer_WriteReport(device, 2, buffer, 1)},
+      {"write, no buffer", HidLayer_WriteReport(device, 1, nullptr, 1)},
+      {"write, notifying mode", HidLayer_WriteReport(device, 1, buffer, 2)},
+      {"read, unknown device", HidLayer_ReadReport(unknown, 1, buffer, 1, true)},
+      {"read, pipe -1", HidLayer_ReadReport(device, -1, buffer, 1, true)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetLastError(0);
+    EXPECT_EQ(c.result, 0);
+  }
+  SetLastError(0);
+  EXPECT_EQ(HidLayer_ReadReport(device, 1, nullptr, 1, true), 0);
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
+  EXPECT_EQ(HidLayer_ReadNonBlocking(unknown, 0, buffer), -1);
+}
+
+}  // namespace
