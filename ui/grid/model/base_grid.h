@@ -1,145 +1,247 @@
-// TBaseGrid: the grid's cell store (a text per cell, a property object per cell created on first use),
-// its rows and columns with their sizes and fixed areas, merged cells, the merge-aware cell text that every
-// user of the grid reads and writes, and the cell painter that fills a cell's background, draws the grid
-// lines and hands the content to PaintCellContent. GUI thread only.
+// TBaseGrid: the framework's string grid with a TCellProperties per cell, made on the cell's first use and
+// kept in the cell's object slot; merged areas built on them; the merge-aware cell text every user of the
+// grid reads and writes; the grid-line, active-row, hover-row and selection settings; and the cell painter
+// that fills a cell's background, draws its grid lines and hands the content to PaintCellContent. The
+// counts, sizes, fixed areas, current cell, scrolling and paint loop are the framework grid's; its own
+// grid lines and default drawing stay off. GUI thread only.
+//
+// Who owns a cell's properties: the slot. A TCellProperties in a slot is freed only by FreeCellPropsInRect,
+// FreeCellProps, FreeAllCellProps, ReplaceCellProperties or the grid's destruction (which frees every one
+// the grid holds, in rows and columns beyond the counts too). DetachCellObject, DetachRowObjects and
+// DetachColumnObjects empty slots without freeing, for an operation that has already handed the object to
+// another slot: row and column operations move the objects with their cells and leave each one in exactly
+// one slot. The framework's raw access (SetRawCellObject, Objects, the Rows/Cols lists, whose Clear and
+// Assign write the slots, and DeleteRow/DeleteColumn, which drop a line's slots) never frees either: whoever
+// empties, overwrites or drops a slot that way frees its properties first or owns them. A slot may also hold an object of another class, put there raw: the grid treats such a cell as
+// one without properties and never frees that object.
 #pragma once
 
-#include <cstddef>
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "framework/controls/custom_control.h"
 #include "framework/controls/grid_types.h"
+#include "framework/graphics/brush.h"
 #include "framework/graphics/font.h"
 #include "framework/rtl/exceptions.h"
-#include "framework/rtl/set.h"
+#include "ui/grid/model/cell_properties.h"
+#include "ui/grid/model/obj_string_grid.h"
 
 namespace ui {
 
-// Bad row or column numbers and fixed counts the grid cannot hold.
+// Bad row or column numbers, and texts that are not the number asked for.
 class EVxGridError : public fw::Exception {
  public:
   using Exception::Exception;
 };
 
-// The properties a cell gets on first use. Merged areas: a base cell holds the area's extent less one in
-// CellSpanX/CellSpanY; every other cell of the area holds its distance from the base with IsBaseCell
-// false; -1/-1 means not merged.
-struct TCellProperties {
-  int OwnerCol = 0;
-  int OwnerRow = 0;
-  bool IsBaseCell = true;
-  int CellSpanX = -1;
-  int CellSpanY = -1;
-  int LastPaintPass = 0;  // the paint pass in which the merged area was drawn last
-};
+class TVxGridUndoRedo;
 
-class TBaseGrid : public fw::TCustomControl {
+// Sender, the cell (real column), and the text shown for it, to be changed in place.
+using TGetDisplTextEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::string& Value)>;
+using TGetDisplWideTextEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::wstring& Value)>;
+
+class TBaseGrid : public TObjStringGrid {
  public:
   explicit TBaseGrid(fw::TComponent* AOwner);
   ~TBaseGrid() override;
 
-  // ---- Size ------------------------------------------------------------------------------------------
-  int ColCount() const { return colCount_; }
-  // At least 1; fewer columns than fixed ones leave one normal column less than the count.
-  void SetColCount(int value);
-  int RowCount() const { return rowCount_; }
-  virtual void SetRowCount(int value);
-  int FixedCols() const { return fixedCols_; }
-  // Raises EVxGridError unless below the column count.
-  void SetFixedCols(int value);
-  virtual int FixedRows() const { return fixedRows_; }
-  virtual void SetFixedRows(int value);
-  int DefaultColWidth() const { return defaultColWidth_; }
-  void SetDefaultColWidth(int value);
-  int DefaultRowHeight() const { return defaultRowHeight_; }
-  void SetDefaultRowHeight(int value);
-  int ColWidths(int col) const;
-  void SetColWidths(int col, int width);
-  int RowHeights(int row) const;
-  void SetRowHeights(int row, int height);
-  // The current cell.
-  int Col() const { return col_; }
-  int Row() const { return row_; }
-
-  // ---- Cells -----------------------------------------------------------------------------------------
-  // The text of the cell's base cell (the cell itself unless it lies in a merged area).
-  std::string GetCellEx(int col, int row) const;
-  // Writes the base cell's text and repaints the cell's area.
-  void SetCellEx(int col, int row, const std::string& text);
-  bool HasCellProperties(int col, int row) const;
-  // The cell's properties, made when missing.
+  // ---- Cell store ------------------------------------------------------------------------------------
+  // A TCellProperties in the slot of a cell inside the grid (column below GetColCountEx, row below RowCount).
+  bool HasCellProperties(int col, int row);
+  // The cell's properties; missing ones are made with the cell's defaults (GetCellDefaults). No bounds
+  // check: a negative index raises the cell store's EListError, and a cell beyond the counts gets its
+  // properties in the store. EVxGridError when the slot holds an object of another class.
   TCellProperties* GetCellProperties(int col, int row);
-  void MergeCells(int col, int row, int colCount, int rowCount);
-  void UnmergeCells(int col, int row);
-  fw::TPoint BaseCellOf(int col, int row) const;
-  bool IsMergedCell(int col, int row) const;
-  // The base cell's spans, (0, 0) for a cell outside a merged area.
-  fw::TPoint CellSpan(int col, int row) const;
+  // Frees the properties in the slot and puts props (or nothing) there.
+  void ReplaceCellProperties(int col, int row, TCellProperties* props);
+  // The user's object of the cell; nullptr for a cell without properties (none are made).
+  fw::TObject* GetCellUserObject(int col, int row);
+  // Stores the user's object in the cell's properties; the cell's text stays as it was.
+  void SetCellUserObject(int col, int row, fw::TObject* object);
+  fw::TObject* GetCellGraphicObject(int col, int row);
+  // Ignored while the grid is being destroyed.
+  void SetCellGraphicObject(int col, int row, fw::TObject* graphic);
+  static fw::TObject* PropsGraphicObject(const TCellProperties* props) {
+    return props != nullptr ? props->GraphicObject : nullptr;
+  }
+  // The framework's cell string and object slot, without merges, display text or ownership.
+  std::string GetRawCellText(int col, int row) const { return fw::TStringGrid::Cells(col, row); }
+  void SetRawCellText(int col, int row, const std::string& text) { fw::TStringGrid::SetCells(col, row, text); }
+  fw::TObject* GetRawCellObject(int col, int row) const { return Objects(col, row); }
+  void SetRawCellObject(int col, int row, fw::TObject* object) { SetObjects(col, row, object); }
+  // Empty the text and the slot of a cell (of every cell of a row or column) without freeing the object.
+  void DetachCellObject(int col, int row);
+  void DetachRowObjects(int row);
+  void DetachColumnObjects(int col);
+  // Frees the properties of the cells in the rectangle (and their graphics when those are cell graphics);
+  // texts and user objects stay. Nothing before the grid made its first properties.
+  void FreeCellPropsInRect(int left, int top, int right, int bottom);
+  // Frees the cell's properties, not its graphic.
+  void FreeCellProps(int col, int row);
+  void FreeAllCellProps() { FreeCellPropsInRect(0, 0, ColCount() - 1, RowCount() - 1); }
+  bool CellPropsUsed() const { return cellPropsUsed_; }
+  void SetCellPropsUsed(bool value) { cellPropsUsed_ = value; }
+
+  // ---- Merged cells ----------------------------------------------------------------------------------
+  fw::TPoint BaseCellOf(int col, int row);
+  bool IsBaseCell(int col, int row);
+  // The cell has properties and spans of its own above 0 (any cell of a larger area).
+  bool IsMergedCell(int col, int row);
+  // A merged cell that is not the area's base.
+  bool IsXMergedCell(int col, int row);
+  bool SpansColumns(int col, int row);
+  bool SpansRows(int col, int row);
+  // The base cell's spans, (0, 0) outside a merged area.
+  fw::TPoint CellSpan(int col, int row);
+  // Wherever both rows lie in areas that span rows, those areas start on the same row (and there is one).
+  bool RowsInSameMerge(int row1, int row2);
   int MergedAreaCount() const { return mergedAreaCount_; }
 
-  // ---- Look ------------------------------------------------------------------------------------------
+  // ---- Geometry --------------------------------------------------------------------------------------
+  // The cell's rectangle from the widths and heights alone, placed for the current LeftCol and TopRow
+  // (outside the client area when scrolled out of view).
+  fw::TRect CellRectFromSizes(int col, int row);
+  // The rectangle the cell shows in: its whole merged area, the cell's own otherwise.
+  fw::TRect CellRectEx(int col, int row);
+  // Width and height of the cell's merged area, or of the cell.
+  fw::TPoint CellSize(int col, int row);
+  // Repaints the cell's whole merged area (with erasing) when the window exists.
+  void InvalidateCellArea(int col, int row);
+
+  // ---- Cell text -------------------------------------------------------------------------------------
+  // The text of the cell's base cell, through the display-text events for rows below DataRowCount.
+  std::string GetCellEx(int col, int row);
+  // Writes the base cell's text and repaints the area.
+  void SetCellEx(int col, int row, const std::string& text);
+
+  // ---- Settings --------------------------------------------------------------------------------------
+  // Kept here; the framework's default drawing stays off.
+  bool DefaultDrawing() const { return defaultDrawing_; }
+  void SetDefaultDrawing(bool value);
+  // Drawn by the cell painter; the framework's line width stays 0.
   int GridLineWidth() const { return gridLineWidth_; }
   void SetGridLineWidth(int value);
   fw::TColor GridLineColor() const { return gridLineColor_; }
   void SetGridLineColor(fw::TColor value);
   fw::TColor GridFixedLineColor() const { return gridFixedLineColor_; }
   void SetGridFixedLineColor(fw::TColor value);
-  fw::TColor FixedColor() const { return fixedColor_; }
-  void SetFixedColor(fw::TColor value);
+  bool ActiveRowShow() const { return activeRowShow_; }
+  void SetActiveRowShow(bool value);
+  fw::TColor ActiveRowColor() const { return activeRowColor_; }
+  void SetActiveRowColor(fw::TColor value);
+  fw::TColor ActiveRowColorTo = kColorNotSet;
+  fw::TColor ActiveRowMirrorColor = kColorNotSet;
+  fw::TColor ActiveRowMirrorColorTo = kColorNotSet;
+  // 0 plain; 1, 2, 3 the button-face selections.
+  int SelectionStyle() const { return selectionStyle_; }
+  void SetSelectionStyle(int value);
+  int HoverRowIndex = -1;
+  bool HoverRow = false;
+  fw::TColor HoverRowColor = fw::clInfoBk;
+  fw::TColor HoverRowColorTo = kColorNotSet;
+  bool ShowSelectionFlag = true;
+  // The default of new cells' word wrap.
+  bool WordWrap() const { return wordWrap_; }
+  void SetWordWrap(bool value) { wordWrap_ = value; }
+  // The last row is covered by the floating footer.
+  bool ReserveLastRow = false;
+  // The row count last set through the string grid's RowCount; rows at or beyond it are scratch rows.
+  int DataRowCount() const { return dataRowCount_; }
+  int PaintPass() const { return paintPass_; }
+  // The undo/redo recorder that records this grid's changes; not owned.
+  TVxGridUndoRedo* UndoRedo() const { return undoRedo_; }
+  void SetUndoRedo(TVxGridUndoRedo* value) { undoRedo_ = value; }
   fw::TFont* FixedFont() { return &fixedFont_; }
   fw::TColor SelectionColor() const { return selectionColor_; }
   void SetSelectionColor(fw::TColor value);
-  int PaintPass() const { return paintPass_; }
 
-  // The rectangle of a cell from the column widths and row heights (the whole area for a merged base).
-  fw::TRect CellRectEx(int col, int row) const;
-  bool IsFixed(int col, int row) const;
+  TGetDisplTextEvent OnGetDisplText;
+  TGetDisplWideTextEvent OnGetDisplWideText;
+
+  // ---- Virtual operations, in the order derived grids rely on ----------------------------------------
+  virtual bool IsFixed(int col, int row);
+  virtual int NodeIndent(int row);
+  virtual bool GridHasNodes();
 
  protected:
+  // The cell's content: the base grid draws its text on one line, centred both ways.
+  virtual void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect,
+                                fw::TGridDrawState state);
+  virtual void UpdateFloatingFooter();
+  virtual void GetDisplText(int col, int row, std::string& text);
+  virtual void GetDisplWideText(int col, int row, std::wstring& text);
+  // A new cell's defaults: the grid's font and colour, no gradient, top left, the grid's word wrap.
+  virtual void GetCellDefaults(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
+                               TVAlignment& vAlign, fw::TAlignment& hAlign, fw::TColor& colorMirrorTo,
+                               fw::TColor& colorMirror, fw::TColor& colorTo, fw::TBrush* brush, fw::TFont* font);
+  virtual void UpdateScrollBarCell(int col, int row);
+  virtual bool HasCellBorderEvent();
+  // Everything the painter needs of one cell; the base grid leaves the values as given.
+  virtual void ResolveCellVisuals(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
+                                  TVAlignment& vAlign, fw::TAlignment& hAlign, fw::TFont* font,
+                                  fw::TColor& colorMirrorTo, fw::TColor& colorMirror, fw::TColor& colorTo,
+                                  fw::TBrush* brush, bool realColumn, bool withSelection, bool printing,
+                                  fw::TGridDrawState& state);
+
+ public:
+  virtual int DisplayColumnOf(int col);
+  // Makes the area of colCount x rowCount cells from (col, row) one cell shown by its top-left cell.
+  // Earlier areas it overlaps are overwritten cell by cell; counts below 1 change no cell.
+  virtual void MergeCells(int col, int row, int colCount, int rowCount);
+  // Splits the area the cell lies in; the texts of its other cells show again.
+  virtual void UnmergeCells(int col, int row);
+  virtual int GetColCountEx();
+
+ protected:
+  // ---- The framework's hooks -------------------------------------------------------------------------
   void Paint() override;
-  // The base cell painter for one cell of the paint loop.
-  void DrawCell(int col, int row, const fw::TRect& rect, fw::TGridDrawState state);
-  // The content of a cell: the base grid draws its text centred on one line.
-  virtual void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state);
-  void InvalidateCellArea(int col, int row);
-  void ResizeStore(int cols, int rows);
-  // The index of a column or row into the grid's stores; EVxGridError for one outside the grid.
-  std::size_t ColumnIndex(int col) const;
-  std::size_t RowIndex(int row) const;
-  // The row count last written through the string grid's SetRowCount; rows at or beyond it are scratch rows.
+  void DrawCell(int ACol, int ARow, const fw::TRect& ARect, fw::TGridDrawState AState) override;
+  bool SelectCell(int ACol, int ARow) override;
+  void TopLeftChanged() override;
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  bool DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) override;
+
+  // Moves the current cell to its base cell.
+  void MoveToBaseCell();
+  // The properties in the cell's slot, without making any (nullptr for a slot holding another class).
+  TCellProperties* PropsAt(int col, int row);
+
   int dataRowCount_ = 0;
 
  private:
-  bool InGrid(int col, int row) const;
-  // The base cell whose text the cell shows; EVxGridError when it lies outside the grid.
-  fw::TPoint TextCellOf(int col, int row) const;
-  fw::TRect CellRectFromSizes(int col, int row) const;
-  const TCellProperties* Props(int col, int row) const;
+  TCellProperties* NewCellProperties(int col, int row);
+  // The rectangles of a merged area's base cell and far corner cell; false for a cell outside an area.
+  bool AreaCornerRects(int col, int row, fw::TRect& first, fw::TRect& last);
+  // The base cell's properties of a cell with properties; nullptr otherwise.
+  TCellProperties* BasePropsOf(int col, int row, fw::TPoint& base);
+  // Runs the user's object or graphic write with a blank in an empty cell, as the cell-object writers do.
+  template <class Write>
+  void WithNonEmptyText(int col, int row, Write write);
+  // The current cell moves without scrolling (the framework's step that follows scrolls).
+  void PlaceCurrent(int col, int row);
+  // Before the framework's step of an arrow key or wheel turn: out of a merged area in that direction.
+  void LeaveAreaForward(bool columns);
+  void LeaveAreaBackward(bool columns);
+  // The landed cell painter.
+  void PaintBaseCell(int col, int row, const fw::TRect& rect, fw::TGridDrawState state);
+  // Frees every property object the store holds, beyond the counts too, each once.
+  void FreeEveryCellProps();
 
-  int colCount_ = 5;
-  int rowCount_ = 5;
-  int fixedCols_ = 1;
-  int fixedRows_ = 1;
-  int defaultColWidth_ = 64;
-  int defaultRowHeight_ = 24;
-  std::vector<int> colWidths_;
-  std::vector<int> rowHeights_;
-  int col_ = 1;
-  int row_ = 1;
-  // [row][col]
-  std::vector<std::vector<std::string>> texts_;
-  std::vector<std::vector<std::unique_ptr<TCellProperties>>> props_;
-  int mergedAreaCount_ = 0;
+  bool defaultDrawing_ = false;
   int gridLineWidth_ = 1;
   fw::TColor gridLineColor_ = 0xC0C0C0;
   fw::TColor gridFixedLineColor_ = 0x808080;
-  fw::TColor fixedColor_;
-  fw::TColor selectionColor_ = 0xEACAB6;
-  fw::TFont fixedFont_;
+  bool activeRowShow_ = false;
+  fw::TColor activeRowColor_ = fw::clInfoBk;
+  int selectionStyle_ = 0;
+  bool wordWrap_ = true;
+  bool cellPropsUsed_ = false;
+  int mergedAreaCount_ = 0;
   int paintPass_ = 1;
+  TVxGridUndoRedo* undoRedo_ = nullptr;
+  fw::TFont fixedFont_;
+  fw::TColor selectionColor_ = 0xEACAB6;
 };
 
 }  // namespace ui
