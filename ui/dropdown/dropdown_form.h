@@ -41,6 +41,10 @@ class TDropDownForm : public fw::TForm {
   // While set, losing activation leaves the pop-up open.
   bool KeepOpen() const { return keepOpen_; }
   void SetKeepOpen(bool Value) { keepOpen_ = Value; }
+  // colour picker: grip sizing
+  // While cleared the footer shows no size grip, whatever the drop-down's DropDownSizeable.
+  bool GripSizing() const { return gripSizing_; }
+  void SetGripSizing(bool Value) { gripSizing_ = Value; }
 
   fw::TCanvas* Canvas() { return &canvas_; }
 
@@ -73,6 +77,8 @@ class TDropDownForm : public fw::TForm {
   bool shadow_ = true;
   bool cancelOnDeactivate_ = true;
   bool keepOpen_ = false;
+  // colour picker: grip sizing
+  bool gripSizing_ = true;
 };
 
 }  // namespace ui

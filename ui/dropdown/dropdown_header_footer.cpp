@@ -7,6 +7,7 @@
 #include "framework/forms/screen.h"
 #include "ui/dropdown/dropdown_bars.h"
 #include "ui/dropdown/dropdown_drawing.h"
+#include "ui/dropdown/dropdown_form.h"
 
 namespace ui {
 
@@ -73,7 +74,8 @@ TFooterButtons* TVxFooter::Buttons() const {
 TBarAppearance* TVxFooter::SourceAppearance(TVxCustomDropDown* Value) const { return Value->DropDownFooter(); }
 
 bool TVxFooter::SizeGripShown() const {
-  return appearance_->SizeGrip() && dropDown_ != nullptr && dropDown_->DropDownSizeable();
+  return appearance_->SizeGrip() && dropDown_ != nullptr && dropDown_->DropDownSizeable() &&
+         (dropDown_->DropDownForm() == nullptr || dropDown_->DropDownForm()->GripSizing());
 }
 
 fw::TRect TVxFooter::ButtonArea() {
