@@ -1,0 +1,242 @@
+// The colour pickers: the colour box selector's size, selection and keys; the hexagon cube's cells, hit
+// rule and hint; the colour picker drop-down's ItemIndex rules, colour texts, type-ahead, cancel and grip.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/ui_dropdown/popup_test_support.h"
+#include "ui/dropdown/color_picker_dropdown.h"
+#include "ui/dropdown/dropdown_bars.h"
+#include "ui/dropdown/dropdown_form.h"
+
+namespace ui {
+namespace {
+
+class ColorPickerTest : public testing::PopupTest {
+ protected:
+  template <class T>
+  T* MakePanel() {
+    T* panel = fw::Create<T>(Form());
+    panel->SetParent(Form());
+    Form()->Show();
+    ProcessMessages();
+    return panel;
+  }
+  static void Click(fw::TWinControl* control, int x, int y) {
+    SendMessageA(control->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(control->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  }
+  static void Move(fw::TWinControl* control, int x, int y) {
+    SendMessageA(control->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  }
+  static void Key(fw::TWinControl* control, WORD key) { SendMessageA(control->Handle(), WM_KEYDOWN, key, 0); }
+  TVxColorPickerDropDown* MakeColorPicker() {
+    auto* picker = MakeDropDown<TVxColorPickerDropDown>();
+    picker->OnSelect = [this](fw::TObject*) { ++selects; };
+    Form()->Show();
+    ProcessMessages();
+    return picker;
+  }
+  int selects = 0;
+};
+
+TEST_F(ColorPickerTest, SelectorSizeSelectionAndSecondClick) {
+  auto* selector = MakePanel<TCustomColorSelector>();
+  int selects = 0;
+  selector->OnSelect = [&](fw::TObject*) { ++selects; };
+  selector->LoadDefaultColors();
+  selector->ArrangeColorBoxes();
+  EXPECT_EQ(selector->Width(), 165);
+  EXPECT_EQ(selector->Height(), 84);
+  // The stand-alone first row stands apart; the stacked rows touch.
+  EXPECT_EQ(selector->GetColorBoxRect(10).Top, 4 + 12 + 4);
+  EXPECT_EQ(selector->GetColorBoxRect(20).Top, selector->GetColorBoxRect(10).Bottom);
+  EXPECT_EQ(selector->GetColorBoxRect(60).Left, -1);
+
+  // 7F7F7F is both item 11 and item 50: the first wins.
+  selector->SetSelectedColor(0x7F7F7F);
+  EXPECT_EQ(selector->ItemIndex(), 11);
+  EXPECT_EQ(selects, 1);
+  const fw::TRect r = selector->GetColorBoxRect(11);
+  Click(selector, r.Left, r.Top);
+  Click(selector, r.Right - 1, r.Bottom - 1);
+  EXPECT_EQ(selects, 3);
+  // The right and bottom edges belong to the next box.
+  EXPECT_EQ(selector->ColorBoxAtPos(r.Right, r.Top), -1);
+
+  selector->SetSelectedColor(fw::clNone);
+  EXPECT_EQ(selector->ItemIndex(), -1);
+  EXPECT_EQ(selects, 3);
+
+  // A disabled box is neither hot nor selected.
+  selector->Items()->Items(5)->SetEnabled(false);
+  const fw::TRect d = selector->GetColorBoxRect(5);
+  Move(selector, d.Left + 1, d.Top + 1);
+  EXPECT_EQ(selector->HotIndex(), -1);
+  Click(selector, d.Left + 1, d.Top + 1);
+  selector->SelectColorBox(5);
+  EXPECT_EQ(selector->ItemIndex(), -1);
+  EXPECT_EQ(selects, 3);
+  // An index past the boxes is ignored.
+  selector->SelectColorBox(60);
+  EXPECT_EQ(selector->ItemIndex(), -1);
+}
+
+TEST_F(ColorPickerTest, SelectorKeysAtTheEdgesAndWithNothingSelected) {
+  auto* selector = MakePanel<TCustomColorSelector>();
+  selector->LoadDefaultColors();
+  selector->ArrangeColorBoxes();
+  struct Case {
+    int start;
+    WORD key;
+    bool editor, open;
+    int expected;
+  } cases[] = {
+      {-1, VK_UP, false, true, 0},    {3, VK_UP, false, true, 3},     {13, VK_UP, false, true, 3},
+      {55, VK_DOWN, false, true, 55}, {-1, VK_LEFT, false, true, -1}, {-1, VK_RIGHT, false, true, 0},
+      {0, VK_LEFT, false, true, 0},   {59, VK_RIGHT, false, true, 59}, {4, VK_RIGHT, true, false, 4},
+      {4, VK_UP, false, false, 3},    {4, VK_NEXT, false, false, 59}, {4, VK_HOME, false, false, 0},
+      {4, VK_RETURN, false, true, 4},
+  };
+  for (const Case& c : cases) {
+    selector->SelectColorBox(c.start);
+    if (c.start < 0) selector->SelectColorBox(-1);
+    selector->HandleNavigationKey(c.key, c.editor, c.open);
+    EXPECT_EQ(selector->ItemIndex(), c.expected) << c.start << " key " << c.key;
+  }
+}
+
+TEST_F(ColorPickerTest, CubeCellsHitRuleAndHint) {
+  auto* cube = MakePanel<TVxColorCubePanel>();
+  cube->ResetCube();
+  int selects = 0;
+  cube->OnSelect = [&](fw::TObject*) { ++selects; };
+  EXPECT_EQ(cube->Width(), 182);
+  EXPECT_EQ(cube->Height(), 160);
+  struct CellCase {
+    int number, x, y;
+    fw::TColor color;
+  } cells[] = {{1, 55, 20, 0x663300}, {8, 49, 30, 0x666600}, {52, 97, 70, 0xFFECCC}, {64, 91, 80, 0xFFFFFF},
+               {100, 109, 110, 0x807CFF}, {127, 127, 140, 0x2100A5}};
+  for (const CellCase& c : cells) {
+    EXPECT_EQ(cube->Cell(c.number).X, c.x) << c.number;
+    EXPECT_EQ(cube->Cell(c.number).Y, c.y) << c.number;
+    EXPECT_EQ(cube->Cell(c.number).Color, c.color) << c.number;
+  }
+  // (61, 20) is 6 pixels from cells 1 and 2: the lower number wins.
+  EXPECT_EQ(cube->CellAt(61, 20), 1);
+  Click(cube, 61, 20);
+  EXPECT_EQ(cube->SelectedCell(), 1);
+  EXPECT_EQ(cube->SelectedColor(), 0x663300);
+  EXPECT_EQ(selects, 1);
+  // Far from every centre: nothing.
+  Click(cube, 2, 2);
+  EXPECT_EQ(cube->SelectedCell(), 1);
+  EXPECT_EQ(selects, 1);
+
+  EXPECT_TRUE(cube->ShowHint());
+  Move(cube, 55, 20);
+  EXPECT_EQ(cube->HotCell(), 1);
+  EXPECT_EQ(cube->Hint(), "Red: 0,  Green: 51,  Blue: 102");
+  Move(cube, 2, 2);
+  EXPECT_EQ(cube->HotCell(), 1);
+  EXPECT_EQ(cube->Hint(), "");
+
+  cube->SetSelectedColor(0x123456);
+  EXPECT_EQ(cube->SelectedCell(), -1);
+  cube->SetSelectedColor(0xFFFFFF);
+  EXPECT_EQ(cube->SelectedCell(), 64);
+}
+
+TEST_F(ColorPickerTest, ItemIndexRulesAndColorTexts) {
+  auto* picker = MakeColorPicker();
+  EXPECT_EQ(picker->ColorSelectionStyle(), csList);
+  EXPECT_EQ(picker->DropDownHeight(), 200);
+  picker->SetItemIndex(0);
+  EXPECT_EQ(picker->ItemIndex(), -1);
+  EXPECT_EQ(selects, 0);
+  picker->SetItemIndex(-1);
+  EXPECT_EQ(selects, 1);
+
+  picker->AddBasicColors();
+  ASSERT_EQ(picker->Colors()->Count(), 16);
+  picker->SetSelectedColor(0x0000FF);
+  EXPECT_EQ(picker->ItemIndex(), 9);
+  std::string text;
+  picker->GetColorText(text);
+  EXPECT_EQ(text, "Red");
+  picker->SetItemIndex(16);
+  EXPECT_EQ(picker->ItemIndex(), 9);
+
+  picker->SetColorSelectionStyle(csDiscrete);
+  struct TextCase {
+    TColorValueText kind;
+    const char* text;
+  } texts[] = {{cvtNone, ""}, {cvtHex, "0000FF"}, {cvtWebName, "#0000FF"}, {cvtRGB, "Red:255,Green:0,Blue:0"},
+               {cvtHTML, "#FF0000"}};
+  for (const TextCase& c : texts) {
+    picker->SetColorValueText(c.kind);
+    picker->GetColorText(text);
+    EXPECT_EQ(text, c.text) << static_cast<int>(c.kind);
+  }
+}
+
+TEST_F(ColorPickerTest, TypeAheadAndCancelRestores) {
+  auto* picker = MakeColorPicker();
+  picker->AddBasicColors();
+  Open(picker);
+  ASSERT_NE(picker->Selector(), nullptr);
+  EXPECT_EQ(picker->Selector()->Items()->Count(), 16);
+  Key(picker, 'B');
+  EXPECT_EQ(picker->ItemIndex(), 0);
+  EXPECT_TRUE(picker->KeyTimer()->Enabled());
+  Key(picker, 'L');
+  EXPECT_EQ(picker->SearchText(), "BL");
+  EXPECT_EQ(picker->ItemIndex(), 0);
+  Key(picker, 'U');
+  EXPECT_EQ(picker->ItemIndex(), 12);
+  picker->KeyTimerTick();
+  EXPECT_EQ(picker->SearchText(), "");
+  EXPECT_FALSE(picker->KeyTimer()->Enabled());
+  picker->CloseUp(false);
+  ProcessMessages();
+
+  picker->SetItemIndex(3);
+  const fw::TColor before = picker->SelectedColor();
+  Open(picker);
+  Key(picker, VK_DOWN);
+  Key(picker, VK_DOWN);
+  EXPECT_EQ(picker->ItemIndex(), 5);
+  Key(picker, VK_ESCAPE);
+  ProcessMessages();
+  EXPECT_FALSE(picker->DroppedDown());
+  EXPECT_EQ(picker->ItemIndex(), 3);
+  EXPECT_EQ(picker->SelectedColor(), before);
+}
+
+TEST_F(ColorPickerTest, SizeGripOnlyInTheListStyle) {
+  auto* picker = MakeColorPicker();
+  picker->DropDownFooter()->SetVisible(true);
+  for (TColorSelectionStyle style : {csList, csDiscrete, csColorCube, csList}) {
+    picker->SetColorSelectionStyle(style);
+    TDropDownForm* form = Open(picker);
+    ASSERT_NE(form->Footer(), nullptr);
+    EXPECT_EQ(form->Footer()->SizeGripShown(), style == csList) << static_cast<int>(style);
+    picker->CloseUp(false);
+    ProcessMessages();
+  }
+  // A colour picked from the cube closes the pop-up and leaves no item index.
+  picker->AddBasicColors();
+  picker->SetColorSelectionStyle(csColorCube);
+  Open(picker);
+  ASSERT_NE(picker->CubePanel(), nullptr);
+  Click(picker->CubePanel(), 91, 80);
+  ProcessMessages();
+  EXPECT_FALSE(picker->DroppedDown());
+  EXPECT_EQ(picker->SelectedColor(), 0xFFFFFF);
+  EXPECT_EQ(picker->ItemIndex(), -1);
+}
+
+}  // namespace
+}  // namespace ui
