@@ -106,12 +106,12 @@ TEST_F(GridTest, OwnedObjectsAreMadeInOrderAndEachFreedOnce) {
   TVxStringGrid::OwnedObjectProbe = RecordOwnedObject;
   auto* grid = Make<TVxStringGrid>();
   const std::vector<std::string> made = {
-      "+SpareFont",     "+ControlLook",  "+Navigation",   "+Bands",         "+MouseActions",
+      "+FooterPanel",   "+SpareFont",    "+FloatingFooter", "+ControlLook",  "+Navigation",   "+Bands",         "+MouseActions",
       "+ColumnHeaders", "+SavedColWidths", "+FixedFont",  "+ActiveCellFont", "+RowHeaders",
       "+SwapList",      "+LookupItems",  "+SortIndexes",  "+RowIndexes",    "+UnsortWork",
       "+MergedColumns", "+DisjunctCells", "+DisjunctRowSelect", "+ModifiedRows", "+DisabledRows",
-      "+ControlList",   "+ProgressAppearance", "+SyncGrid", "+Balloon",     "+ShowModified",
-      "+ColumnOrder",   "+IgnoredColumns", "+DistinctValues"};
+      "+HintWindow",    "+ControlList",   "+ProgressAppearance", "+SyncGrid", "+Balloon",     "+ShowModified",
+      "+ColumnOrder",   "+IgnoredColumns", "+DistinctValues", "+CellScrollBar"};
   EXPECT_EQ(log, made);
   log.clear();
   grid->Free();

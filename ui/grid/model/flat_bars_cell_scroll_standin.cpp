@@ -6,5 +6,6 @@ namespace ui {
 void TVxStringGrid::SyncFlatVScrollBar() {}
 void TVxStringGrid::SyncFlatHScrollBar() {}
 void TVxStringGrid::SetScrollBarPosition(int, int, int) {}
+void TVxStringGrid::FlatShowScrollBar(int, bool) {}
 
 }  // namespace ui

@@ -751,6 +751,9 @@ class TVxStringGrid : public TBaseGrid,
   void SyncFlatVScrollBar();
   void SyncFlatHScrollBar();
   void SetScrollBarPosition(int col, int row, int position);
+  void FlatShowScrollBar(int bar, bool show);
+  bool StretchSetting = false;
+  int StretchColumnSetting = -1;
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
