@@ -1,5 +1,6 @@
 // Row and column counts, the fixed areas at the four edges, default sizes, word wrap and the current column.
 #include <algorithm>
+#include <utility>
 
 #include "ui/grid/model/string_grid.h"
 
@@ -7,6 +8,7 @@ namespace ui {
 
 void TVxStringGrid::SetRowCount(int value) {
   const int oldCount = RowCount();
+  const bool rowsPlacedByCaller = std::exchange(rowsPlacedByCaller_, false);
   if (fixedRowAlways_ && RowCount() == TBaseGrid::FixedRows() && SelectionHidden()) RestoreSelection();
   TBaseGrid::SetRowCount(value);
   if (fixedRowAlways_ && requestedFixedRows_ < RowCount()) TBaseGrid::SetFixedRows(requestedFixedRows_);
@@ -17,7 +19,9 @@ void TVxStringGrid::SetRowCount(int value) {
   UpdateHorzScrollBar();
   UpdateScrollBarsAlways(false);
   if (scrollType_ != ssNormal) ApplyFlatScrollBarStyle();
-  if (floatingFooter_ && floatingFooter_->Visible() && RowCount() != oldCount) MoveFooterRow(oldCount);
+  if (!rowsPlacedByCaller && floatingFooter_ && floatingFooter_->Visible() && RowCount() != oldCount) {
+    MoveFooterRow(oldCount);
+  }
 }
 
 void TVxStringGrid::SetColCount(int value) {

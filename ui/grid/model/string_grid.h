@@ -989,6 +989,9 @@ class TVxStringGrid : public TBaseGrid,
   bool stretching_ = false;
   bool stretchDone_ = false;
   bool movingFooterRow_ = false;
+  // Set by a row operation just before it changes the row count and places every row itself, the footer
+  // row included; the count's writer then leaves the footer row where the operation puts it.
+  bool rowsPlacedByCaller_ = false;
 };
 
 }  // namespace ui
