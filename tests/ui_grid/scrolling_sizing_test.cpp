@@ -206,8 +206,7 @@ TEST_F(ScrollingTest, TheStretchedColumnFillsTheClientWidthUpToOnePixel) {
   auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 400, 200});
   grid->SetColCount(4);
   grid->SetDefaultColWidth(64);
-  grid->StretchSetting = true;
-  grid->StretchColumn(-1);
+  grid->ColumnSize()->SetStretch(true);  // stretches the last column
   EXPECT_EQ(grid->ColWidths(3), grid->ClientWidth() - 3 * 64 - 1);
   // Any later width change stretches again.
   grid->SetColWidths(1, 100);
@@ -219,17 +218,16 @@ TEST_F(ScrollingTest, TheStretchedColumnFillsTheClientWidthUpToOnePixel) {
   auto* one = Make<TVxStringGrid>(fw::TRect{0, 0, 250, 200});
   one->SetColCount(1);
   one->SetFixedCols(0);
-  one->StretchSetting = true;
-  one->StretchColumn(0);
+  one->ColumnSize()->StretchColumn = 0;
+  one->ColumnSize()->SetStretch(true);
   EXPECT_EQ(one->ColWidths(0), one->ClientWidth());
 }
 
 TEST_F(ScrollingTest, AStretchColumnOutOfRangeRaisesOnlyWhenAskedForDirectly) {
   auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 400, 200});
   grid->SetColCount(4);
-  grid->StretchSetting = true;
-  grid->StretchColumnSetting = 3;
-  grid->StretchColumn(3);
+  grid->ColumnSize()->StretchColumn = 3;
+  grid->ColumnSize()->SetStretch(true);
   try {
     grid->StretchColumn(4);
     ADD_FAILURE() << "no error";

@@ -18,7 +18,7 @@ void TVxStringGrid::SetRowCount(int value) {
   UpdateVertScrollBar();
   UpdateHorzScrollBar();
   UpdateScrollBarsAlways(false);
-  if (scrollType_ != ssNormal) ApplyFlatScrollBarStyle();
+  if (scrollType_ != ssNormal) UpdateFlatScrollBars();
   if (!rowsPlacedByCaller && floatingFooter_ && floatingFooter_->Visible() && RowCount() != oldCount) {
     MoveFooterRow(oldCount);
   }

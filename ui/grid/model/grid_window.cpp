@@ -12,6 +12,7 @@ void TVxStringGrid::CreateWnd() {
   if (ComponentState().Contains(fw::csDestroying)) return;
   TBaseGrid::CreateWnd();
   if (Parent() == nullptr) return;
+  if (scrollType_ == ssMetro) CreateMetroScrollControls();
   if (cellScrollBar_ != nullptr) {
     cellScrollBar_->SetVisible(false);
     cellScrollBar_->SetParent(this);
@@ -27,7 +28,10 @@ void TVxStringGrid::CreateWnd() {
   // Visual styles are in use only where themes are active.
   platform_.WinXP = platform_.WinXP && GridThemeActive();
   ReadWheelSettings();
-  if (scrollType_ != ssNormal && !Loading()) ApplyFlatScrollBarStyle();
+  if (scrollType_ != ssNormal && !Loading()) {
+    InitFlatScrollBars();
+    UpdateFlatScrollBars();
+  }
 }
 
 void TVxStringGrid::ReadWheelSettings() {
@@ -40,9 +44,12 @@ void TVxStringGrid::ReadWheelSettings() {
 
 void TVxStringGrid::Loaded() {
   TBaseGrid::Loaded();
+  if (AutoSize) AutoSizeColumns(false, 4);
   requestedFixedRows_ = TBaseGrid::FixedRows();
   requestedFixedCols_ = TBaseGrid::FixedCols();
   rememberedDefaultRowHeight_ = DefaultRowHeight();
+  RowHeightLowerLimit = DefaultRowHeight();
+  ColWidthLowerLimit = 10;
   largestRowCount_ = RowCount();
   loadedOnce_ = true;
   fw::TGridOptions options = Options();
@@ -56,7 +63,10 @@ void TVxStringGrid::Loaded() {
   }
   UpdateScrollBarsAlways(false);
   ResetColumnOrder();
-  if (AutoThemeAdapt) ThemeChanged();
+  if (AutoThemeAdapt) {
+    ThemeChanged();
+    if (HandleAllocated()) RegisterThemeWindow(true);
+  }
 }
 
 void TVxStringGrid::Invalidate() {

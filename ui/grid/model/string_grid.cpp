@@ -46,9 +46,15 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   footerPanel_ = MakeOwnedComponent<TFooterPanel>("FooterPanel");
   MakeOwned(spareFont_, "SpareFont");
   MakeOwned(floatingFooter_, "FloatingFooter", this);
+  MakeOwned(printSettings_, "PrintSettings", this);
+  MakeOwned(htmlSettings_, "HTMLSettings");
   MakeOwned(controlLook_, "ControlLook", this, this);
   MakeOwned(navigation_, "Navigation")->OnChange = [this](fw::TObject*) { EditorHook2(); };
+  MakeOwned(columnSize_, "ColumnSize", this)->OnStretch = [this](fw::TObject*) {
+    if (Parent() != nullptr) StretchColumn(columnSize_->StretchColumn);
+  };
   MakeOwned(bands_, "Bands")->OnChange = repaint;
+  MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
   MakeOwned(columnHeaders_, "ColumnHeaders")->OnChange = [this](fw::TObject*) { ColumnHeaderListChanged(); };
@@ -71,6 +77,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeOwned(disjunctRowSelect_, "DisjunctRowSelect", 0, 0);
   MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
   MakeOwned(disabledRows_, "DisabledRows", 0, 0);
+  MakeOwned(backGround_, "BackGround", this);
   scrollHintWindow_ = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
   MakeOwned(controlList_, "ControlList");
   MakeOwned(progressAppearance_, "ProgressAppearance")->OnChange = repaint;
@@ -98,6 +105,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   borderColor_ = platform_.WinXP ? 0xB99D7F : 0x808080;
   ScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
   MakeOwned(columnOrder_, "ColumnOrder", 0, 0);
+  MakeOwned(rowCheckBox_, "RowCheckBox");
   MakeOwned(ignoreColumns_, "IgnoredColumns", -1, -1);
   MakeOwned(distinctValues_, "DistinctValues");
   distinctValues_->SetSorted(true);
@@ -112,15 +120,20 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
 }
 
 TVxStringGrid::~TVxStringGrid() {
+  FreeMetroScrollControls();
   if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
   StopDragScrollTimer();
   ReturnHiddenRowObjects();
   FreeOwnedComponent(footerPanel_, "FooterPanel");
   FreeOwned(spareFont_, "SpareFont");
   FreeOwned(floatingFooter_, "FloatingFooter");
+  FreeOwned(printSettings_, "PrintSettings");
+  FreeOwned(htmlSettings_, "HTMLSettings");
   FreeOwned(controlLook_, "ControlLook");
   FreeOwned(navigation_, "Navigation");
+  FreeOwned(columnSize_, "ColumnSize");
   FreeOwned(bands_, "Bands");
+  FreeOwned(sizeWhileTyping_, "SizeWhileTyping");
   FreeOwned(mouseActions_, "MouseActions");
   FreeOwned(columnHeaders_, "ColumnHeaders");
   FreeOwned(savedColWidths_, "SavedColWidths");
@@ -137,6 +150,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(disjunctRowSelect_, "DisjunctRowSelect");
   FreeOwned(modifiedRows_, "ModifiedRows");
   FreeOwned(disabledRows_, "DisabledRows");
+  FreeOwned(backGround_, "BackGround");
   FreeOwnedComponent(scrollHintWindow_, "HintWindow");
   FreeOwned(controlList_, "ControlList");
   FreeOwned(progressAppearance_, "ProgressAppearance");
@@ -144,6 +158,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(balloon_, "Balloon");
   FreeOwned(showModified_, "ShowModified");
   FreeOwned(columnOrder_, "ColumnOrder");
+  FreeOwned(rowCheckBox_, "RowCheckBox");
   FreeOwned(ignoreColumns_, "IgnoredColumns");
   FreeOwned(distinctValues_, "DistinctValues");
   FreeOwnedComponent(cellScrollBar_, "CellScrollBar");

@@ -23,7 +23,7 @@ void TVxStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
     return;
   }
   // A stretch column that a count change took away means no stretching.
-  if (StretchSetting && StretchColumnSetting < ColCount()) StretchColumn(StretchColumnSetting);
+  if (ColumnSize()->Stretch() && ColumnSize()->StretchColumn < ColCount()) StretchColumn(ColumnSize()->StretchColumn);
   TBaseGrid::SizeChanged(OldColCount, OldRowCount);
   if (FlatScrollBarsOn()) {
     FlatShowScrollBar(SB_VERT, VisibleRowCount() + TBaseGrid::FixedRows() < RowCount());
@@ -38,7 +38,7 @@ void TVxStringGrid::StretchColumn(int Col) {
   if (state.Contains(fw::csLoading) || state.Contains(fw::csDestroying) || Terminating()) return;
   if (Col == -1) Col = ColCount() - 1;
   if (Col >= ColCount()) throw EVxGridError("Stretch column index out of range");
-  if (ColCount() == 0 || !StretchSetting || stretching_) return;
+  if (ColCount() == 0 || !ColumnSize()->Stretch() || stretching_) return;
   stretching_ = true;
   try {
     const int client = ClientWidth();
@@ -83,7 +83,7 @@ void TVxStringGrid::ScaleOtherSizes(bool columns, int sized, int oldSize) {
 }
 
 void TVxStringGrid::ColWidthsChanged() {
-  if (stretchDone_ && StretchSetting && StretchColumnSetting < ColCount()) StretchColumn(StretchColumnSetting);
+  if (stretchDone_ && ColumnSize()->Stretch() && ColumnSize()->StretchColumn < ColCount()) StretchColumn(ColumnSize()->StretchColumn);
   TBaseGrid::ColWidthsChanged();
   if (FinishingColSizing && SizingCol >= 0 && SizingCol < ColCount()) {
     const int col = SizingCol;
@@ -110,7 +110,7 @@ void TVxStringGrid::ColWidthsChanged() {
   HideEditorOverCheckBox();
   RepaintFloatingFooter();
   UpdateCellControls(false);
-  if (StretchSetting && ScrollProportional) UpdateVertScrollBar();
+  if (ColumnSize()->Stretch() && ScrollProportional) UpdateVertScrollBar();
 }
 
 void TVxStringGrid::RowHeightsChanged() {

@@ -1,5 +1,5 @@
 // The events of the grid's scrolling and sizing: scroll hints, in-cell scroll bars, the end of a user's
-// column or row sizing, a column's measured width, the Unicode edit button and the drag auto-scroll.
+// column or row sizing, the Unicode edit button and the drag auto-scroll.
 #pragma once
 
 #include <functional>
@@ -15,7 +15,6 @@ using TScrollCellEvent = std::function<void(fw::TObject* Sender, int ACol, int A
                                             int ScrollMin, int ScrollMax)>;
 using TEndColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol)>;
 using TEndRowSizeEvent = std::function<void(fw::TObject* Sender, int ARow)>;
-using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, int& AWidth)>;
 using TWideEllipsClickEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::string& S)>;
 // Directions: bit 0 up, bit 1 down, bit 2 left, bit 3 right.
 using TDragScrollEvent =
