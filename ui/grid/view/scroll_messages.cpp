@@ -7,7 +7,9 @@
 #include "framework/rtl/arith.h"
 #include "framework/rtl/intconv.h"
 #include "framework/services/cursorpos.h"
+#include "framework/graphics/bitmap.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/background.h"
 #include "ui/grid/settings/html_hint_window.h"
 
 namespace ui {
@@ -62,6 +64,15 @@ void TVxStringGrid::HideScrollHint() {
   scrollHintShown_ = false;
 }
 
+fw::TGridRect TVxStringGrid::FixedBackgroundCells() {
+  TBackGround* back = BackGround();
+  fw::TBitmap* bitmap = back->Bitmap();
+  if (bitmap->Empty() || back->Display() != bdFixed) return fw::TGridRect{-1, -1, -1, -1};
+  const fw::TGridCoord topLeft = MouseCoord(back->Left(), back->Top());
+  const fw::TGridCoord bottomRight = MouseCoord(back->Left() + bitmap->Width(), back->Top() + bitmap->Height());
+  return fw::TGridRect{topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+}
+
 void TVxStringGrid::RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking) {
   if (thumbTracking) return;
   const fw::TGridRect after = FixedBackgroundCells();
@@ -69,8 +80,12 @@ void TVxStringGrid::RepaintFixedBackground(const fw::TGridRect& before, bool thu
       before.Bottom == after.Bottom) {
     return;
   }
-  if (before.Left >= 0) InvalidateGridRect(before);
-  if (after.Left >= 0) InvalidateGridRect(after);
+  // A corner outside the cells gives no range to repaint.
+  const auto repaint = [this](const fw::TGridRect& cells) {
+    if (cells.Left >= 0 && cells.Top >= 0 && cells.Right >= 0 && cells.Bottom >= 0) InvalidateGridRect(cells);
+  };
+  repaint(before);
+  repaint(after);
 }
 
 void TVxStringGrid::HideEditorOverCheckBox() {
