@@ -159,6 +159,34 @@ TEST_F(FooterTest, TheFooterRowFollowsTheRowCountWithItsCellObjectsAndIsRecalcul
   EXPECT_EQ(grid->Cells(1, 5), "7.00");  // rows 1 to 4: 1 + 2 + 3 + 1
 }
 
+TEST_F(FooterTest, RowOperationsThatPlaceEveryRowKeepTheFooterRowLast) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(2);
+  grid->SetRowCount(6);
+  for (int row = 1; row < 5; ++row) grid->SetCells(1, row, std::to_string(row));
+  grid->FloatingFooter()->SetVisible(true);
+  grid->SetCells(0, 5, "Total");
+  TCellProperties* footerCell = grid->GetCellProperties(1, 5);
+
+  TIntList hidden(0, 0);
+  hidden.Add(2);
+  grid->HideRowList(hidden);
+  EXPECT_EQ(grid->RowCount(), 5);
+  EXPECT_EQ(grid->Cells(0, 4), "Total");
+  EXPECT_EQ(grid->GetRawCellObject(1, 4), footerCell);
+  EXPECT_EQ(grid->Cells(1, 3), "4");
+
+  grid->UnhideLastLevel();
+  EXPECT_EQ(grid->RowCount(), 6);
+  EXPECT_EQ(grid->Cells(1, 2), "2");
+  EXPECT_EQ(grid->Cells(0, 5), "Total");
+  EXPECT_EQ(grid->GetRawCellObject(1, 5), footerCell);
+
+  grid->InsertRowsInternal(2, 1, false);
+  EXPECT_EQ(grid->Cells(0, 6), "Total");
+  EXPECT_EQ(grid->GetRawCellObject(1, 6), footerCell);
+}
+
 TEST_F(FooterTest, FooterCellsTakeTheirCalculationKindAndTheCustomEvents) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetColCount(8);
