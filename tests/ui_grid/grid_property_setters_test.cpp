@@ -269,7 +269,8 @@ TEST_F(SetterTest, ScrollTypeMetroSwapsTheScrollBarsForTheStripsAndBack) {
   EXPECT_EQ(grid->VertScrollControl(), nullptr);
   EXPECT_EQ(grid->HorzScrollControl(), nullptr);
   EXPECT_EQ(grid->ScrollBars(), fw::ssBoth);
-  EXPECT_EQ(grid->ControlCount(), 0);
+  // Only the grid's own children stay (the footer panel and the in-cell scroll bar).
+  for (int i = 0; i < grid->ControlCount(); ++i) EXPECT_EQ(dynamic_cast<TScrollControl*>(grid->Controls(i)), nullptr);
 }
 
 TEST_F(SetterTest, MetroBeforeTheWindowLeavesTheStripsToTheWindowsCreation) {

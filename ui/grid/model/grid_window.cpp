@@ -2,6 +2,7 @@
 // whole-row height, the border colour and the scroll bars kept shown.
 #include <windows.h>
 
+#include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -12,6 +13,16 @@ void TVxStringGrid::CreateWnd() {
   TBaseGrid::CreateWnd();
   if (Parent() == nullptr) return;
   if (scrollType_ == ssMetro) CreateMetroScrollControls();
+  if (cellScrollBar_ != nullptr) {
+    cellScrollBar_->SetVisible(false);
+    cellScrollBar_->SetParent(this);
+    cellScrollBar_->SetTabStop(false);
+    cellScrollBar_->SetKind(fw::sbVertical);
+  }
+  if (footerPanel_ != nullptr) {
+    footerPanel_->SetParent(this);
+    footerPanel_->SetVisible(floatingFooter_->Visible());
+  }
   // Ticks are handled by the grid's window procedure.
   SetTimer(Handle(), kGridTimer, 500, nullptr);
   // Visual styles are in use only where themes are active.

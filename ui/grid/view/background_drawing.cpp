@@ -49,9 +49,10 @@ void TVxStringGrid::PaintBackGroundOutsideCells() {
 
   const fw::TRect client = ClientRect();
   fw::TRect area = client;
-  // The search footer and the floating footer are not shown yet, so nothing is kept free for them.
+  // The search footer is not shown yet; the floating footer's panel is kept free.
   constexpr bool kSearchFooterVisible = false;
   if (kSearchFooterVisible) area.Bottom -= kSearchFooterHeight;
+  if (floatingFooter_->Visible() && footerPanel_ != nullptr) area.Bottom -= footerPanel_->Height();
   fw::TCanvas* canvas = Canvas();
   ClipScope clip(canvas->Handle(), area);
   clip.Exclude(fw::TRect{client.Left, client.Top, colVisible ? colRect.Right + GridLineWidth() : client.Right,

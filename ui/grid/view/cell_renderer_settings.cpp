@@ -46,11 +46,6 @@ void TVxStringGrid::SetGridImages(fw::TCustomImageList* value) {
   if (value != nullptr) value->FreeNotification(this);
 }
 
-void TVxStringGrid::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
-  TBaseGrid::Notification(AComponent, Operation);
-  if (Operation == fw::opRemove && AComponent == gridImages_) gridImages_ = nullptr;
-}
-
 bool TVxStringGrid::GetCellImageIndex(int col, int row, int& index) {
   if (gridImages_ == nullptr || GetCellType(col, row) != ctImageList) return false;
   index = GetCellGraphic(col, row)->CellIndex;

@@ -84,7 +84,8 @@ void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBo
   if (style == TControlStyle::csTheme && !(PlatformFlags().WinXP && PlatformFlags().ComCtl6 && ThemeAvailable())) {
     style = TControlStyle::csClassic;
   }
-  if (UseRightToLeftAlignment()) {
+  // The footer panel mirrors its cells itself.
+  if (UseRightToLeftAlignment() && !PaintingFooterCells) {
     const int client = ClientWidth();
     rect = fw::TRect{client - rect.Right, rect.Top, client - rect.Left, rect.Bottom};
   }
