@@ -106,7 +106,7 @@ TEST_F(GridTest, OwnedObjectsAreMadeInOrderAndEachFreedOnce) {
   TVxStringGrid::OwnedObjectProbe = RecordOwnedObject;
   auto* grid = Make<TVxStringGrid>();
   const std::vector<std::string> made = {
-      "+SpareFont",     "+ControlLook",  "+Navigation",   "+Bands",         "+MouseActions",
+      "+SpareFont",     "+ControlLook",  "+Navigation",   "+CellNode",      "+Bands",         "+MouseActions",
       "+ColumnHeaders", "+SavedColWidths", "+FixedFont",  "+ActiveCellFont", "+RowHeaders",
       "+SwapList",      "+LookupItems",  "+SortIndexes",  "+RowIndexes",    "+UnsortWork",
       "+MergedColumns", "+DisjunctCells", "+DisjunctRowSelect", "+ModifiedRows", "+DisabledRows",

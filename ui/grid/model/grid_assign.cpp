@@ -23,6 +23,7 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   mouseActions_->Assign(src->mouseActions_.get());
   navigation_->Assign(src->navigation_.get());
   bands_->Assign(src->bands_.get());
+  cellNode_->Assign(src->cellNode_.get());
   progressAppearance_->Assign(src->progressAppearance_.get());
   syncGrid_->Assign(src->syncGrid_.get());
 

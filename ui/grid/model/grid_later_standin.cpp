@@ -4,8 +4,6 @@
 
 namespace ui {
 
-void TVxStringGrid::CanAddRow(bool&) {}
-
 void TVxStringGrid::AppendRow() {}
 
 bool TVxStringGrid::IsControlCell(int, int) { return false; }

@@ -30,6 +30,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeOwned(spareFont_, "SpareFont");
   MakeOwned(controlLook_, "ControlLook", this, this);
   MakeOwned(navigation_, "Navigation")->OnChange = [this](fw::TObject*) { EditorHook2(); };
+  MakeOwned(cellNode_, "CellNode", this);
   MakeOwned(bands_, "Bands")->OnChange = repaint;
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
@@ -48,7 +49,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeOwned(sortIndexes_, "SortIndexes", 0, 0);
   MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
   MakeOwned(unsortWork_, "UnsortWork", 0, 0);
-  MakeOwned(mergedColumns_, "MergedColumns", 0, 0);
+  MakeOwned(mergedColumns_, "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
+    MergedColumnsChanged(list);
+  };
   MakeOwned(disjunctCells_, "DisjunctCells", 0, 0);
   MakeOwned(disjunctRowSelect_, "DisjunctRowSelect", 0, 0);
   MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
@@ -91,10 +94,13 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
 
 TVxStringGrid::~TVxStringGrid() {
   if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
+  // No contracted row stays in the hidden-row store.
+  if (GridHasNodes()) ExpandAllNodes();
   ReturnHiddenRowObjects();
   FreeOwned(spareFont_, "SpareFont");
   FreeOwned(controlLook_, "ControlLook");
   FreeOwned(navigation_, "Navigation");
+  FreeOwned(cellNode_, "CellNode");
   FreeOwned(bands_, "Bands");
   FreeOwned(mouseActions_, "MouseActions");
   FreeOwned(columnHeaders_, "ColumnHeaders");
