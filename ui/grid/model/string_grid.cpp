@@ -28,10 +28,14 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
 
   // The settings objects, lists and fonts, in their fixed order.
   MakeOwned(spareFont_, "SpareFont");
+  MakeOwned(printSettings_, "PrintSettings", this);
+  MakeOwned(htmlSettings_, "HTMLSettings");
   MakeOwned(controlLook_, "ControlLook", this, this);
   MakeOwned(navigation_, "Navigation")->OnChange = [this](fw::TObject*) { EditorHook2(); };
+  MakeOwned(columnSize_, "ColumnSize", this);
   MakeOwned(cellNode_, "CellNode", this);
   MakeOwned(bands_, "Bands")->OnChange = repaint;
+  MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
   MakeOwned(columnHeaders_, "ColumnHeaders")->OnChange = [this](fw::TObject*) { ColumnHeaderListChanged(); };
@@ -82,6 +86,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   borderColor_ = platform_.WinXP ? 0xB99D7F : 0x808080;
   ScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
   MakeOwned(columnOrder_, "ColumnOrder", 0, 0);
+  MakeOwned(rowCheckBox_, "RowCheckBox");
   MakeOwned(ignoreColumns_, "IgnoredColumns", -1, -1);
   MakeOwned(distinctValues_, "DistinctValues");
   distinctValues_->SetSorted(true);
@@ -98,10 +103,14 @@ TVxStringGrid::~TVxStringGrid() {
   if (GridHasNodes()) ExpandAllNodes();
   ReturnHiddenRowObjects();
   FreeOwned(spareFont_, "SpareFont");
+  FreeOwned(printSettings_, "PrintSettings");
+  FreeOwned(htmlSettings_, "HTMLSettings");
   FreeOwned(controlLook_, "ControlLook");
   FreeOwned(navigation_, "Navigation");
+  FreeOwned(columnSize_, "ColumnSize");
   FreeOwned(cellNode_, "CellNode");
   FreeOwned(bands_, "Bands");
+  FreeOwned(sizeWhileTyping_, "SizeWhileTyping");
   FreeOwned(mouseActions_, "MouseActions");
   FreeOwned(columnHeaders_, "ColumnHeaders");
   FreeOwned(savedColWidths_, "SavedColWidths");
@@ -124,6 +133,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(balloon_, "Balloon");
   FreeOwned(showModified_, "ShowModified");
   FreeOwned(columnOrder_, "ColumnOrder");
+  FreeOwned(rowCheckBox_, "RowCheckBox");
   FreeOwned(ignoreColumns_, "IgnoredColumns");
   FreeOwned(distinctValues_, "DistinctValues");
 }
