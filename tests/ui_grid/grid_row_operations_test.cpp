@@ -71,6 +71,41 @@ TEST_F(RowOpsTest, InsertedRowsAreEmptyAndTheRowsBelowCarryTheirCellsControlsAnd
   EXPECT_EQ(grid->SelectedRows()->CommaText(), "10");
 }
 
+TEST_F(RowOpsTest, TheFloatingFooterRowStaysLastThroughInsertionsAppendsAndRemovals) {
+  auto* grid = Make<TVxStringGrid>();
+  FillCells(grid);
+  int destroyed = 0;
+  auto* footerProps = new CountedProps(grid, 1, 9, &destroyed);
+  grid->ReplaceCellProperties(1, 9, footerProps);
+  grid->FloatingFooter()->SetVisible(true);
+  ASSERT_EQ(grid->FixedFooters(), 1);
+
+  const auto expectFooterLast = [&](int rows) {
+    ASSERT_EQ(grid->RowCount(), rows);
+    EXPECT_EQ(grid->GetRawCellText(2, rows - 1), Text(2, 9));
+    EXPECT_EQ(grid->GetRawCellObject(1, rows - 1), footerProps);
+  };
+  grid->InsertRows(3, 2, true);
+  expectFooterLast(12);
+  EXPECT_EQ(grid->GetRawCellText(2, 10), Text(2, 8));
+  grid->SetCells(2, 10, "last data row");
+  grid->AppendEmptyRow();  // just above the footer row, empty
+  expectFooterLast(13);
+  EXPECT_EQ(grid->GetRawCellText(2, 11), "");
+  EXPECT_EQ(grid->GetRawCellText(2, 10), "last data row");
+  grid->RemoveRowsEx(2, 1);
+  expectFooterLast(12);
+  grid->RemoveRowsShift(2, 1);
+  expectFooterLast(11);
+  grid->RemoveRows(2, 1);
+  expectFooterLast(10);
+  EXPECT_TRUE(grid->FloatingFooter()->Visible());
+  EXPECT_EQ(grid->FixedFooters(), 1);
+  EXPECT_EQ(destroyed, 0);
+  grid->Free();
+  EXPECT_EQ(destroyed, 1);
+}
+
 // Rows 2..6 hold counted properties in column 1 and in column 3, which is hidden.
 struct CountedRows {
   CountedRows(TVxStringGrid* grid) : grid(grid) {

@@ -11,6 +11,12 @@
 
 namespace ui {
 
+bool TVxStringGrid::FloatingFooterShown() { return floatingFooter_->Visible(); }
+
+bool TVxStringGrid::FooterRowShown() {
+  return floatingFooter_->Visible() && floatingFooter_->FooterStyle() == fsFixedLastRow;
+}
+
 void TVxStringGrid::RebuildSelectedRows() {
   disjunctRowSelect_->Clear();
   for (int row = 0; row < RowCount() && row < rowSelectFlags_.Count(); ++row) {
@@ -62,6 +68,9 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   const int keptTop = TopRow();
   const int keptRow = Row();
   const int keptFooters = FixedFooters();
+  // Hidden for the duration: the footer row moves up with the other rows, not with the row count.
+  const bool footerShown = FloatingFooterShown();
+  if (footerShown) floatingFooter_->SetVisible(false);
   {
     TWithHiddenColumns all(this, hidden);
     for (int i = 0; i < hiddenRows_->Count(); ++i) {
@@ -99,6 +108,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     HideSelection();
     selectionHidden_ = false;
   }
+  if (footerShown) floatingFooter_->SetVisible(true);
   SetFixedFooters(keptFooters);
   EndUpdate();
   if (MouseActions()->DisjunctRowSelect()) RebuildSelectedRows();
@@ -120,6 +130,10 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   BeginUpdate();
   const int keptRow = Row();
   const int keptTop = TopRow();
+  const int keptFooters = FixedFooters();
+  // As in RemoveRowsEx: the footer row moves up with the rows.
+  const bool footerShown = FloatingFooterShown();
+  if (footerShown) floatingFooter_->SetVisible(false);
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
     const int rows = RowCount();
@@ -144,6 +158,8 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
     MoveColRow(Col(), FixedRows(), true, false);
     SetTopRow(FixedRows());
   }
+  if (footerShown) floatingFooter_->SetVisible(true);
+  SetFixedFooters(keptFooters);
   EndUpdate();
   if (MouseActions()->DisjunctRowSelect()) RebuildSelectedRows();
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
