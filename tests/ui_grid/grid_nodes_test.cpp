@@ -5,21 +5,13 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/counted_cell_props.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
 namespace {
 
 using NodeTest = fw::testing::StdControlTest;
-
-class CountedProps : public TCellProperties {
- public:
-  CountedProps(TBaseGrid* grid, int col, int row, int* destroyed) : TCellProperties(grid, col, row), destroyed_(destroyed) {}
-  ~CountedProps() override { ++*destroyed_; }
-
- private:
-  int* destroyed_;
-};
 
 std::string Text(int row) { return "r" + std::to_string(row); }
 
@@ -136,6 +128,16 @@ TEST_F(NodeTest, ContractingTheSubNodeThenTheOuterNodeHidesTheSubtreeAndExpandin
   EXPECT_FALSE(grid->IsNodeContracted(4));  // marked expanded while the outer node was contracted
   EXPECT_EQ(LevelOf(grid, 5), 2);
   EXPECT_EQ(grid->NodeSpanOf(4), 2);
+
+  // A node down to the last row with a contracted sub-node inside: every row of it goes, and comes back.
+  auto* edge = MakeTreeGrid(*this);
+  edge->AddNode(2, 8);
+  edge->AddNode(4, 2);
+  edge->ContractNode(4);
+  edge->ContractNode(2);
+  EXPECT_EQ(Column1(edge), Rows({0, 1, 2}));
+  edge->ExpandNode(2);
+  EXPECT_EQ(Column1(edge), Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 TEST_F(NodeTest, ASpanZeroNodeReachesUpToTheNextNodeAlsoWhenAllAreContracted) {

@@ -5,21 +5,13 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/counted_cell_props.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
 namespace {
 
 using RowOpsTest = fw::testing::StdControlTest;
-
-class CountedProps : public TCellProperties {
- public:
-  CountedProps(TBaseGrid* grid, int col, int row, int* destroyed) : TCellProperties(grid, col, row), destroyed_(destroyed) {}
-  ~CountedProps() override { ++*destroyed_; }
-
- private:
-  int* destroyed_;
-};
 
 // Each cell holds "c<col>r<row>" over every real column.
 void FillCells(TVxStringGrid* grid) {

@@ -22,13 +22,12 @@ void TVxStringGrid::ContractNode(int realRow) {
     end = row + 1;
     while (end < RowCount() && !RowIsNode(end)) ++end;
   }
-  end = std::min(end, RowCount());
 
   // A contracted sub-node's rows are hidden already: the sub-node and the rows before it join them, and
   // the sub-node is marked expanded, so that expanding this node shows the whole subtree.
   const int start = row + 1;
   int c = start;
-  while (c < end) {
+  while (c < end && c < RowCount()) {
     if (IsNodeContracted(c)) {
       TCellGraphic* inner = NodeGraphicOf(c);
       inner->CellBoolean = false;
@@ -135,9 +134,8 @@ void TVxStringGrid::RemoveTopLevelRow(int row) {
 }
 
 void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
-  const int row = RealToDisplRow(realRow);
   int level = 1;
-  const int parent = ParentNodeRow(row);
+  const int parent = ParentNodeRow(RealToDisplRow(realRow));
   if (parent != -1) {
     ChangeNodeSpan(parent, 1);
     ChangeNodeSubNodeCount(parent, 1);
@@ -155,6 +153,8 @@ void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
       bound = GetNodeLevel(outer);
     }
   }
+  // Expanding may have moved the row (ExpandOne contracts the other nodes first).
+  const int row = RealToDisplRow(realRow);
   const bool onNodeAbove = RowIsNode(row) && !below;
   if (RowIsNode(row)) below = true;
   InsertRows(row + (below ? 1 : 0), 1, true);

@@ -1116,8 +1116,6 @@ class TVxStringGrid : public TBaseGrid,
   int nodeCount_ = 0;
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(int row);
-  // The row's column-0 properties, made when missing.
-  TCellProperties* NodeLevelProps(int row) { return GetCellProperties(0, row); }
   // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
   int EnclosingNodeRow(int nodeRow);
   // Control items move with a row or column that moved from one index to another.
