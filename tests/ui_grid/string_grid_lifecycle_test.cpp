@@ -107,7 +107,7 @@ TEST_F(GridTest, OwnedObjectsAreMadeInOrderAndEachFreedOnce) {
   auto* grid = Make<TVxStringGrid>();
   const std::vector<std::string> made = {
       "+FooterPanel",   "+SpareFont",     "+FloatingFooter", "+PrintSettings", "+HTMLSettings", "+ControlLook",
-      "+Navigation",    "+ColumnSize",    "+Bands",        "+SizeWhileTyping", "+MouseActions",
+      "+Navigation",    "+ColumnSize",   "+CellNode",     "+Bands",        "+SizeWhileTyping", "+MouseActions",
       "+ColumnHeaders", "+SavedColWidths", "+FixedFont",  "+ActiveCellFont", "+RowHeaders",
       "+SwapList",      "+LookupItems",  "+SortIndexes",  "+RowIndexes",    "+UnsortWork",
       "+MergedColumns", "+DisjunctCells", "+DisjunctRowSelect", "+ModifiedRows", "+DisabledRows",

@@ -4,8 +4,6 @@
 
 namespace ui {
 
-void TVxStringGrid::CanAddRow(bool&) {}
-
 void TVxStringGrid::AppendRow() {}
 
 int TVxStringGrid::FirstAdvanceCol() { return FixedCols(); }

@@ -5,36 +5,9 @@
 #include <vector>
 
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
-namespace {
-
-// Raises ColCount by the hidden columns and lowers it again, keeping the last shown column's width.
-class TWithHiddenColumns {
- public:
-  TWithHiddenColumns(fw::TCustomGrid* grid, int hidden)
-      : grid_(grid), hidden_(hidden), lastWidth_(grid->ColWidths(grid->ColCount() - 1)) {
-    if (hidden_ > 0) grid_->SetColCount(grid_->ColCount() + hidden_);
-  }
-  ~TWithHiddenColumns() { Restore(); }
-  TWithHiddenColumns(const TWithHiddenColumns&) = delete;
-  TWithHiddenColumns& operator=(const TWithHiddenColumns&) = delete;
-
-  void Restore() {
-    if (restored_) return;
-    restored_ = true;
-    if (hidden_ > 0) grid_->SetColCount(grid_->ColCount() - hidden_);
-    grid_->SetColWidths(grid_->ColCount() - 1, lastWidth_);
-  }
-
- private:
-  fw::TCustomGrid* grid_;
-  int hidden_;
-  int lastWidth_;
-  bool restored_ = false;
-};
-
-}  // namespace
 
 void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
   if (count <= 0) return;
@@ -43,7 +16,8 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
     TWithHiddenColumns all(this, hiddenColumnCount_);
     rowsPlacedByCaller_ = true;
     SetRowCount(RowCount() + count);
-    for (int i = RowCount() - 1; i >= row + count; --i) {
+    // A floating footer's row is moved by the row-count change itself and stays last.
+    for (int i = RowCount() - (FloatingFooterShown() ? 2 : 1); i >= row + count; --i) {
       CopyRowCells(i - count, i);
       SetRowHeights(i, RowHeights(i - count));
     }

@@ -53,6 +53,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeOwned(columnSize_, "ColumnSize", this)->OnStretch = [this](fw::TObject*) {
     if (Parent() != nullptr) StretchColumn(columnSize_->StretchColumn);
   };
+  MakeOwned(cellNode_, "CellNode", this);
   MakeOwned(bands_, "Bands")->OnChange = repaint;
   MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
@@ -72,7 +73,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeOwned(sortIndexes_, "SortIndexes", 0, 0);
   MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
   MakeOwned(unsortWork_, "UnsortWork", 0, 0);
-  MakeOwned(mergedColumns_, "MergedColumns", 0, 0);
+  MakeOwned(mergedColumns_, "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
+    MergedColumnsChanged(list);
+  };
   MakeOwned(disjunctCells_, "DisjunctCells", 0, 0);
   MakeOwned(disjunctRowSelect_, "DisjunctRowSelect", 0, 0);
   MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
@@ -123,6 +126,8 @@ TVxStringGrid::~TVxStringGrid() {
   FreeMetroScrollControls();
   if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
   StopDragScrollTimer();
+  // No contracted row stays in the hidden-row store.
+  if (GridHasNodes()) ExpandAllNodes();
   ReturnHiddenRowObjects();
   FreeOwnedComponent(footerPanel_, "FooterPanel");
   FreeOwned(spareFont_, "SpareFont");
@@ -132,6 +137,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(controlLook_, "ControlLook");
   FreeOwned(navigation_, "Navigation");
   FreeOwned(columnSize_, "ColumnSize");
+  FreeOwned(cellNode_, "CellNode");
   FreeOwned(bands_, "Bands");
   FreeOwned(sizeWhileTyping_, "SizeWhileTyping");
   FreeOwned(mouseActions_, "MouseActions");

@@ -34,10 +34,11 @@
 #include "ui/grid/model/grid_events.h"
 #include "ui/grid/model/grid_platform.h"
 #include "ui/grid/model/int_list.h"
+#include "ui/grid/model/row_operation_events.h"
 #include "ui/grid/model/string_grid_types.h"
 #include "ui/grid/settings/balloon_settings.h"
 #include "ui/grid/settings/bands.h"
-#include "ui/grid/settings/cell_node_standin.h"
+#include "ui/grid/settings/cell_node.h"
 #include "ui/grid/settings/column_size.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/grid_settings_owner.h"
@@ -759,6 +760,80 @@ class TVxStringGrid : public TBaseGrid,
   void SetSelection(const fw::TGridRect& rect);
   virtual void AddRow();
 
+  // Row and column insertion and removal, nodes
+  // Rows: virtual where a derived grid may replace them. Column arguments are real columns, rows are rows
+  // of the grid unless named real. Every row edit keeps the cell objects (each in exactly one slot, each
+  // freed once), hidden columns' cells, hidden-row indices, row marks, embedded controls and the footer.
+  TControlList* ControlList() { return controlList_.get(); }
+  virtual void RemoveRowsEx(int row, int count);
+  virtual void RemoveRowsShift(int row, int count);
+  void RemoveSelectedRows();
+  // One empty row at the end of the data rows (above a floating footer row), asking and announcing
+  // nothing: the callers that add rows ask OnCanAddRow and fire OnAutoAddRow themselves.
+  void AppendEmptyRow();
+  virtual void CanInsertRow(int row, bool& canInsert);
+  void MoveRow(int fromIndex, int toIndex);
+  void MoveColumn(int fromIndex, int toIndex);
+  virtual void InsertCols(int col, int count);
+  virtual void RemoveCols(int col, int count);
+  virtual void ClearRect(int col1, int row1, int col2, int row2);
+  void ClearCols(int col, int count);
+  void ClearSelection();
+  void ClearAll();
+  virtual void TrimRect(int col1, int row1, int col2, int row2);
+  // Columns whose cells merge vertically wherever neighbouring rows hold the same text; the first entry is
+  // the main column, whose merges bound the others'.
+  TIntList* MergedColumns() { return mergedColumns_.get(); }
+  void SplitColumnCells(int col);
+  void MergeColumnCells(int col, bool mainColumn);
+  void SplitAllCells();
+  void RemergeColumns();
+  void MergedColumnsChanged(TIntList* list);
+  // Set by operations that clear cells whose objects they still hold: ClearRect detaches instead of freeing.
+  bool KeepCellObjects = false;
+  // Set while clearing work rows: ClearRect reports no change.
+  bool SuppressCellsChanged = false;
+  // ClearRect and TrimRect take display columns and map them to real ones.
+  bool IncludeHiddenColumns = false;
+  TCanAddRowEvent OnCanAddRow;
+  TCanInsertRowEvent OnCanInsertRow;
+  // Nodes: a ctNode graphic in column 0 makes a row the head of the rows below it up to its span (0: up to
+  // the next node row); each row's NodeLevel counts the nodes covering it. Contracting hides a node's rows
+  // in the hidden-row store, expanding shows them again.
+  TCellNode* CellNode() { return cellNode_.get(); }
+  void SetCellNode(TCellNode* value) { cellNode_->Assign(value); }
+  int NodeCount() const { return nodeCount_; }
+  bool RowIsNode(int row);
+  bool IsSummaryRow(int row);
+  bool IsNodeContracted(int row);
+  // -1 for a row that is no node.
+  int GetNodeLevel(int row);
+  int NodeSpanOf(int row);
+  int NodeSubNodeCount(int row);
+  bool GridHasNodes() override;
+  int NodeIndent(int row) override;
+  // The node row whose span covers the row (a node row answers itself when no outer node covers it); -1.
+  int ParentNodeRow(int row);
+  // The tree line of a row: 0 for a node row, 2 where the line goes on below the row, else 1.
+  int GetNodeLine(int row);
+  // Whether a click at client x in the row hits its node glyph.
+  bool HitsNodeGlyph(int row, int x);
+  void AddNode(int realRow, int span);
+  void MarkSummaryRow(int realRow);
+  void RemoveNode(int realRow);
+  void RemoveAllNodes();
+  void ChangeNodeSpan(int row, int delta);
+  void ChangeNodeSubNodeCount(int row, int delta);
+  void ContractNode(int realRow);
+  void ExpandNode(int realRow);
+  void ExpandOneNode(int realRow);
+  void ContractAllNodes();
+  void ExpandAllNodes();
+  void InsertTopLevelRow(int realRow);
+  void RemoveTopLevelRow(int row);
+  void InsertNodeChild(int realRow, bool below);
+  void RemoveNodeChild(int realRow);
+
   // Cell graphics, check boxes, radio groups and cell objects
   virtual TCellType GetCellType(int col, int row);
   virtual TCellGraphic* GetCellGraphic(int col, int row);
@@ -949,9 +1024,8 @@ class TVxStringGrid : public TBaseGrid,
   int SizingOldSize = 0;
   bool FinishingColSizing = false;
   bool FinishingRowSizing = false;
-  // Until their own work lands: the drag auto-scroll settings, summary rows, the group column.
+  // Until their own work lands: the drag auto-scroll settings, the group column.
   TDragScrollOptions* DragScrollOptions();
-  bool IsSummaryRow(int row);
   int GroupColumn();
   bool SearchFooterVisible();
   void Dispatch(fw::TMessage& Message) override;
@@ -1183,6 +1257,26 @@ class TVxStringGrid : public TBaseGrid,
   void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
   int lastScheme_ = 10;
 
+  // Row and column insertion and removal, nodes: owned settings, node count and row-move helpers
+  std::unique_ptr<TCellNode> cellNode_;
+  int nodeCount_ = 0;
+  // The node graphic of a row's column 0; nullptr for other rows.
+  TCellGraphic* NodeGraphicOf(int row);
+  // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
+  int EnclosingNodeRow(int nodeRow);
+  // Control items move with a row or column that moved from one index to another.
+  static int MovedIndex(int index, int fromIndex, int toIndex);
+  // Texts and objects of a column over every row (the store's columns beyond ColCount too).
+  void CopyColumnCells(int from, int to);
+  // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
+  bool FloatingFooterShown();
+  bool FooterRowShown();
+  // The selected-rows list made again from the row selection flags.
+  void RebuildSelectedRows();
+  // Row selection flags follow inserted and removed rows.
+  void InsertRowSelectFlags(int row, int count);
+  void DeleteRowSelectFlags(int row, int count);
+
   // Floating footer, scrolling and sizing: owned objects and state
   friend class TFooterPanel;
   // Makes a component the grid owns and tells the probe; the grid frees it itself, in its order.
@@ -1231,10 +1325,6 @@ class TVxStringGrid : public TBaseGrid,
   TCellGraphic* RealRowGraphic(int col, int realRow);
   void RepaintRealRowCell(int col, int realRow);
   void RecordCheckToggle(int col, int row, bool checked);
-  bool RowIsNode(int row);
-  int NodeSpanOf(int row);
-  bool IsNodeContracted(int row);
-  int ParentNodeRow(int row);
   bool GroupingAutoCheckGroup();
   fw::TWinControl* GetColorDropDownEditor();
   fw::TWinControl* GetImageDropDownEditor();

@@ -330,6 +330,7 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   look->RadioOnGlyph()->LoadFromResourceName(module, "metroradioon");
   look->SetFlatButton(true);
   floatingFooter_->SetColor(Colors.HeaderFill);
+  cellNode_->SetNodeType(cnFlat);
   Invalidate();
 }
 
