@@ -16,8 +16,8 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
     TWithHiddenColumns all(this, hiddenColumnCount_);
     rowsPlacedByCaller_ = true;
     SetRowCount(RowCount() + count);
-    // A floating footer's row is moved by the row-count change itself and stays last.
-    for (int i = RowCount() - (FloatingFooterShown() ? 2 : 1); i >= row + count; --i) {
+    // Every row below the insertion moves down here, a floating footer's row with them, so it stays last.
+    for (int i = RowCount() - 1; i >= row + count; --i) {
       CopyRowCells(i - count, i);
       SetRowHeights(i, RowHeights(i - count));
     }
