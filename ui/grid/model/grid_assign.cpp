@@ -1,5 +1,6 @@
 // Copying another string grid: settings first, then the settings objects, the counts and fixed areas,
 // sizes, headers and scroll settings, the cells last, so that every size lands on a line that exists.
+#include "framework/streams/memory_stream.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -57,10 +58,14 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   CopyFromGrid(src);
 }
 
-// The cells travel through the whole-grid stream, which the file operations provide; until they exist no
-// cell is copied.
+// The cells travel through the whole-grid stream: the source writes it, this grid reads it.
 void TVxStringGrid::CopyFromGrid(fw::TPersistent* Source) {
-  if (dynamic_cast<TVxStringGrid*>(Source) == nullptr) return;
+  auto* src = dynamic_cast<TVxStringGrid*>(Source);
+  if (src == nullptr) return;
+  fw::TMemoryStream stream;
+  src->WriteGridStream(&stream);
+  stream.SetPosition(0);
+  ReadGridStream(&stream);
 }
 
 void TVxStringGrid::SetScrollType(TScrollType value) {

@@ -6,14 +6,18 @@
 namespace ui {
 
 void TVxStringGrid::SetRowCount(int value) {
+  const int oldCount = RowCount();
   if (fixedRowAlways_ && RowCount() == TBaseGrid::FixedRows() && SelectionHidden()) RestoreSelection();
   TBaseGrid::SetRowCount(value);
   if (fixedRowAlways_ && requestedFixedRows_ < RowCount()) TBaseGrid::SetFixedRows(requestedFixedRows_);
   largestRowCount_ = std::max(largestRowCount_, RowCount());
   dataRowCount_ = RowCount();
   RepaintFloatingFooter();
+  UpdateVertScrollBar();
+  UpdateHorzScrollBar();
   UpdateScrollBarsAlways(false);
   if (scrollType_ != ssNormal) ApplyFlatScrollBarStyle();
+  if (floatingFooter_ && floatingFooter_->Visible() && RowCount() != oldCount) MoveFooterRow(oldCount);
 }
 
 void TVxStringGrid::SetColCount(int value) {
@@ -22,6 +26,8 @@ void TVxStringGrid::SetColCount(int value) {
   largestColCount_ = std::max(largestColCount_, ColCount());
   RepaintFloatingFooter();
   SetBounds(Left(), Top(), Width(), Height());
+  UpdateHorzScrollBar();
+  UpdateVertScrollBar();
   UpdateScrollBarsAlways(false);
 }
 
@@ -74,7 +80,12 @@ void TVxStringGrid::SetFixedRowHeight(int value) {
   for (int row = 0; row < TBaseGrid::FixedRows(); ++row) SetRowHeights(row, value);
 }
 
-void TVxStringGrid::SetDefaultRowHeight(int value) { TBaseGrid::SetDefaultRowHeight(value); }
+void TVxStringGrid::SetDefaultRowHeight(int value) {
+  TBaseGrid::SetDefaultRowHeight(value);
+  if (!floatingFooter_) return;
+  floatingFooter_->SetHeight(value);
+  if (floatingFooter_->Visible() && footerPanel_ != nullptr) footerPanel_->SetHeight(value);
+}
 
 void TVxStringGrid::SetDefaultAlignment(fw::TAlignment value) {
   if (value == defaultAlignment_) return;

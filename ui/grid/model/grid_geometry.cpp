@@ -121,10 +121,5 @@ void TVxStringGrid::ApplyFlatScrollBarStyle() {
 
 void TVxStringGrid::UpdateFooterRow(int col) { UpdateFooter(col); }
 
-// The footer row is calculated only while a floating footer shows it as the grid's last row; no grid has
-// one yet.
-void TVxStringGrid::UpdateFooter(int) {}
-
-void TVxStringGrid::RepaintFloatingFooter() {}
 
 }  // namespace ui

@@ -11,6 +11,7 @@ void TVxStringGrid::CreateWnd() {
   if (ComponentState().Contains(fw::csDestroying)) return;
   TBaseGrid::CreateWnd();
   if (Parent() == nullptr) return;
+  if (columnSize_->Save) LoadColumnSizes();
   // Ticks are handled by the grid's window procedure.
   SetTimer(Handle(), kGridTimer, 500, nullptr);
   // Visual styles are in use only where themes are active.
@@ -29,6 +30,7 @@ void TVxStringGrid::ReadWheelSettings() {
 
 void TVxStringGrid::Loaded() {
   TBaseGrid::Loaded();
+  if (columnSize_->Save) LoadColumnSizes();
   requestedFixedRows_ = TBaseGrid::FixedRows();
   requestedFixedCols_ = TBaseGrid::FixedCols();
   rememberedDefaultRowHeight_ = DefaultRowHeight();

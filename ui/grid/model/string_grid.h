@@ -23,9 +23,13 @@
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/cell_object_events.h"
+#include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/model/editor_type.h"
+#include "ui/grid/model/floating_footer.h"
+#include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/form_resize_hub.h"
 #include "ui/grid/model/grid_item.h"
+#include "ui/grid/io/grid_file_events.h"
 #include "ui/grid/model/grid_selection_events.h"
 #include "ui/grid/model/grid_events.h"
 #include "ui/grid/model/grid_platform.h"
@@ -48,14 +52,23 @@
 #include "ui/grid/settings/sync_grid.h"
 #include "ui/grid/view/cell_draw_events.h"
 #include "ui/grid/view/cell_text_events.h"
+#include "ui/grid/view/scroll_events.h"
 
 namespace fw {
 class TCustomForm;
+class TCustomIniFile;
+class TMemoryStream;
+class TStream;
 class TCustomImageList;
 class TPen;
+class TScrollBar;
+class TTimer;
 }
 
 namespace ui {
+
+class THTMLHintWindow;
+class IAutomationObject;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -838,6 +851,97 @@ class TVxStringGrid : public TBaseGrid,
   TRatingChangeEvent OnRatingChange;
   TColorSelectEvent OnColorSelect;
   TImageSelectEvent OnImageSelect;
+  // Floating footer, column calculations, scrolling and sizing, the scroll hint window
+  TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
+  void SetFloatingFooter(TFloatingFooter* value) { floatingFooter_->Assign(value); }
+  TFooterPanel* FooterPanel() const { return footerPanel_; }
+  // Set only while the footer panel paints grid cells.
+  bool PaintingFooterCells = false;
+  TFooterPaintEvent OnFooterPaint;
+  TCalcFooterEvent OnFooterCalc;
+  fw::TNotifyEvent OnCreatedFloatingFooter;
+  TClickCellEvent OnClickCell;
+  // Over a column and a row range; -1 for either bound takes FixedRows .. RowCount - FixedFooters - 1.
+  // Sum, minimum and maximum skip a cell that holds no number (minimum and maximum read the first row of
+  // the range first, raising EVxGridError for it); the standard deviation raises for any; the average
+  // divides by every row of the range; distinct values ignore letter case.
+  long double CalcColumnSum(int ACol, int FromRow, int ToRow);
+  long double CalcColumnAverage(int ACol, int FromRow, int ToRow);
+  long double CalcColumnMin(int ACol, int FromRow, int ToRow);
+  long double CalcColumnMax(int ACol, int FromRow, int ToRow);
+  long double CalcColumnStdDev(int ACol, int FromRow, int ToRow);
+  long double CalcColumnDistinct(int ACol, int FromRow, int ToRow);
+  // The window of the scroll hints; nullptr until the first one shows.
+  THTMLHintWindow* ScrollHintWindow() const { return scrollHintWindow_; }
+  bool ScrollHintShown() const { return scrollHintShown_; }
+  TScrollHintEvent OnScrollHint;
+  TScrollCellEvent OnScrollCell;
+  // The in-cell scroll bar and the cell it serves.
+  fw::TScrollBar* CellScrollBar() const { return cellScrollBar_; }
+  fw::TGridCoord CellScrollBarCell{-1, -1};
+  // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
+  void StretchColumn(int Col);
+  virtual void UpdateColumnSize(int ACol, int& AWidth);
+  virtual void UpdateColumnSize2(int ACol, int& AWidth);
+  // XOR lines: a second draw at one position erases the first.
+  void DrawColSizeLine(int X);
+  void DrawRowSizeLine(int Y);
+  void DragScrollTimer(fw::TObject* Sender);
+  // The Unicode edit-button editor's button: OnWideEllipsClick for the current cell.
+  void WideEllipsClick(fw::TObject* Sender);
+  TEndColumnSizeEvent OnEndColumnSize;
+  TEndRowSizeEvent OnEndRowSize;
+  TUpdateColumnSizeEvent OnUpdateColumnSize;
+  TWideEllipsClickEvent OnWideEllipsClick;
+  TDragScrollEvent OnDragScroll;
+  // Kept by the mouse code: the column or row being sized (-1 for none), its size before, and whether a
+  // user sizing is being finished.
+  int SizingCol = -1;
+  int SizingRow = -1;
+  int SizingOldSize = 0;
+  bool FinishingColSizing = false;
+  bool FinishingRowSizing = false;
+  // Until their own work lands: the drag auto-scroll settings, the group column.
+  TDragScrollOptions* DragScrollOptions();
+  int GroupColumn();
+  bool SearchFooterVisible();
+  void Dispatch(fw::TMessage& Message) override;
+  // TEMPORARY until the flat scroll-bar layer is merged.
+  bool FlatScrollBarsOn() const { return false; }
+  void SyncFlatVScrollBar();
+  void SyncFlatHScrollBar();
+  void FlatShowScrollBar(int bar, bool show);
+  bool StretchSetting = false;
+  int StretchColumnSetting = -1;
+
+  // CSV import, the whole-grid text stream, spreadsheet import and the column layout store
+  // The CSV field delimiter; #0 detects it for each load (the detected one is used for that load only).
+  char Delimiter = '\0';
+  // False skips the file's first line (a header line).
+  bool LoadFirstLine = true;
+  // In CSV fields "~" is a line break (a field of just "^" reads as empty); else character 11 is.
+  bool TildeLineBreaks = false;
+  // Each CSV line is converted from the OEM to the ANSI code page first.
+  bool OemConvert = false;
+  TGridProgressEvent OnFileProgress;
+  // maxRows 0 or below: no limit. The row count ends at the last row read; cells the file does not reach
+  // keep their texts. An empty file raises "File is empty" with the grid unchanged.
+  void LoadCSVFile(const std::string& fileName, int maxRows = 0);
+  void LoadCSVFileEx(const std::string& fileName, bool append, int maxRows = 0);
+  void LoadCSVStream(fw::TStream* stream, bool append, int maxRows = 0);
+  // The size line, one "cw" line per column and one line per non-empty cell of the save range.
+  void WriteGridStream(fw::TMemoryStream* stream);
+  // Stops at the stream's end or before the first line of another form, leaving the stream there.
+  void ReadGridStream(fw::TMemoryStream* stream);
+  // The used range of a worksheet (the active one for an empty name) through the spreadsheet server.
+  void LoadXLSFile(const std::string& fileName);
+  void LoadXLSSheet(const std::string& fileName, const std::string& sheetName);
+  // Column widths and order under ColumnSize's Key and Section; nothing when either is empty.
+  void SaveColumnSizes();
+  void LoadColumnSizes();
+  virtual void SaveColumnPositions();
+  virtual void LoadColumnPositions();
+  virtual void CellsChangedUpdate();
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -881,6 +985,16 @@ class TVxStringGrid : public TBaseGrid,
   bool CanShowFixedDropDown(int col);
   // Set by the editing code while a cell editor is shown: the paint frames the current cell.
   bool editorFrameShown_ = false;
+
+  // Scrolling and sizing: the framework's hooks and the grid's messages
+  void SizeChanged(int OldColCount, int OldRowCount) override;
+  void ColWidthsChanged() override;
+  void RowHeightsChanged() override;
+  void DragOver(fw::TObject* Source, int X, int Y, fw::TDragState State, bool& Accept) override;
+  void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
+  void WMHScroll(fw::TMessage& Message);
+  void WMVScroll(fw::TMessage& Message);
+  void WMGetDlgCode(fw::TMessage& Message);
 
  private:
   // Makes an owned object and tells the probe.
@@ -1066,6 +1180,48 @@ class TVxStringGrid : public TBaseGrid,
   bool GroupingAutoCheckGroup();
   fw::TWinControl* GetColorDropDownEditor();
   fw::TWinControl* GetImageDropDownEditor();
+  // Floating footer, scrolling and sizing: owned objects and state
+  friend class TFooterPanel;
+  // Makes a component the grid owns and tells the probe; the grid frees it itself, in its order.
+  template <class T>
+  T* MakeOwnedComponent(const char* name);
+  template <class T>
+  void FreeOwnedComponent(T*& component, const char* name);
+  // The footer row moves with the row count: the old last row's cells go to the new last row.
+  void MoveFooterRow(int oldCount);
+  // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
+  bool FooterRowCounts(int row, bool realRows);
+  long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
+  bool RangeHasHiddenRows(int toRow);
+  void NormalizeCalcRange(int& fromRow, int& toRow);
+  void ShowScrollHint(const std::string& text, int number);
+  void HideScrollHint();
+  // The cells under a fixed background picture: taken before and after scrolling.
+  fw::TGridRect FixedBackgroundCells();
+  void RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking);
+  bool CellScrollBarMessage(fw::TMessage& Message);
+  void HideEditorOverCheckBox();
+  void StopDragScrollTimer();
+  void ScaleOtherSizes(bool columns, int sized, int oldSize);
+  TFooterPanel* footerPanel_ = nullptr;
+  std::unique_ptr<TFloatingFooter> floatingFooter_;
+  THTMLHintWindow* scrollHintWindow_ = nullptr;
+  bool scrollHintShown_ = false;
+  fw::TScrollBar* cellScrollBar_ = nullptr;
+  fw::TTimer* dragScrollTimer_ = nullptr;
+  int dragScrollDirections_ = 0;
+  bool stretching_ = false;
+  bool stretchDone_ = false;
+  bool movingFooterRow_ = false;
+
+  // CSV import, spreadsheet import and the column layout store: helpers
+  // The stored CSV line's fields from column col of the row on; the column counter ends past the last.
+  void LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount);
+  void ImportWorksheet(IAutomationObject& application, const std::string& fileName, const std::string& sheetName);
+  // The store ColumnSize names; nullptr when its key or section is empty or while designing.
+  std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
+  // The stored "Pos" entries present for positions 0 .. count - 1, in order.
+  void ReadColumnOrder(fw::TCustomIniFile& store, int count);
 };
 
 }  // namespace ui
