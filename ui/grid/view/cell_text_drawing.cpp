@@ -1,7 +1,7 @@
 // The text step of a cell's content: selection colours, the text as shown (masked for passwords), the
 // fixed-cell inset, the scrolled text of a scroll-bar cell, the disjunct-selection colours, the selection
 // rectangle with its resize handle, and the text itself by its kind (HTML, rich text, encoded Unicode or
-// plain with links); and the control's outer border frame.
+// plain with links, its error marker underlined); and the control's outer border frame.
 #include <windows.h>
 
 #include <optional>
@@ -9,6 +9,7 @@
 #include "framework/controls/draw_text.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/gdi_handles.h"
+#include "ui/foundation/cell_painters.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/grid_clip_scope.h"
@@ -74,6 +75,9 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
     GetCellForFilter(realCol, row, text);
     kind = CellTextType(text, EnableHTML);
   }
+  int markerStart = 0;
+  int markerLength = 0;
+  GetCellMarker(realCol, row, markerStart, markerLength);
   if (IsPasswordCell(realCol, row)) FillWithChar(text, PasswordChar());
 
   // 4. Fixed cells start inside their grid lines. A scroll-bar cell scrolled down shows its text moved up
@@ -215,6 +219,9 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
                                           : DT_NOPREFIX | DT_EXPANDTABS | DT_SINGLELINE;
       if (UseRightToLeftReading()) flags |= DT_RTLREADING;
       fw::DrawCanvasText(canvas, text, r, flags);
+      if (markerLength > 0 && (graphic == nullptr || graphic->CellType == ctValue)) {
+        DrawErrorUnderline(this, canvas, text, r, canvas->TextHeight("hg"), markerStart, markerLength);
+      }
       if (link) canvas->Font()->SetStyle(style);
       break;
     }
