@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "framework/streams/memory_stream.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -63,10 +64,14 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   CopyFromGrid(src);
 }
 
-// The cells travel through the whole-grid stream, which the file operations provide; until they exist no
-// cell is copied.
+// The cells travel through the whole-grid stream: the source writes it, this grid reads it.
 void TVxStringGrid::CopyFromGrid(fw::TPersistent* Source) {
-  if (dynamic_cast<TVxStringGrid*>(Source) == nullptr) return;
+  auto* src = dynamic_cast<TVxStringGrid*>(Source);
+  if (src == nullptr) return;
+  fw::TMemoryStream stream;
+  src->WriteGridStream(&stream);
+  stream.SetPosition(0);
+  ReadGridStream(&stream);
 }
 
 // A changed type switches the flat bars and the metro strips; the bars' flat style is applied again in

@@ -11,12 +11,6 @@
 
 namespace ui {
 
-bool TVxStringGrid::FloatingFooterShown() { return floatingFooter_->Visible(); }
-
-bool TVxStringGrid::FooterRowShown() {
-  return floatingFooter_->Visible() && floatingFooter_->FooterStyle() == fsFixedLastRow;
-}
-
 void TVxStringGrid::RebuildSelectedRows() {
   disjunctRowSelect_->Clear();
   for (int row = 0; row < RowCount() && row < rowSelectFlags_.Count(); ++row) {

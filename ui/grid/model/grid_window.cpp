@@ -23,6 +23,7 @@ void TVxStringGrid::CreateWnd() {
     footerPanel_->SetParent(this);
     footerPanel_->SetVisible(floatingFooter_->Visible());
   }
+  if (columnSize_->Save) LoadColumnSizes();
   // Ticks are handled by the grid's window procedure.
   SetTimer(Handle(), kGridTimer, 500, nullptr);
   // Visual styles are in use only where themes are active.
@@ -45,6 +46,7 @@ void TVxStringGrid::ReadWheelSettings() {
 void TVxStringGrid::Loaded() {
   TBaseGrid::Loaded();
   if (AutoSize) AutoSizeColumns(false, 4);
+  if (columnSize_->Save) LoadColumnSizes();
   requestedFixedRows_ = TBaseGrid::FixedRows();
   requestedFixedCols_ = TBaseGrid::FixedCols();
   rememberedDefaultRowHeight_ = DefaultRowHeight();

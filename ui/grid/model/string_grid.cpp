@@ -1,6 +1,7 @@
 #include "ui/grid/model/string_grid.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
@@ -126,6 +127,13 @@ TVxStringGrid::~TVxStringGrid() {
   FreeMetroScrollControls();
   if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
   StopDragScrollTimer();
+  if (columnSize_->Save) {
+    // A store that cannot be written loses the widths; the grid is freed all the same.
+    try {
+      SaveColumnSizes();
+    } catch (const std::exception&) {
+    }
+  }
   // No contracted row stays in the hidden-row store.
   if (GridHasNodes()) ExpandAllNodes();
   ReturnHiddenRowObjects();

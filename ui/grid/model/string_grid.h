@@ -30,6 +30,7 @@
 #include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/form_resize_hub.h"
 #include "ui/grid/model/grid_item.h"
+#include "ui/grid/io/grid_file_events.h"
 #include "ui/grid/model/grid_selection_events.h"
 #include "ui/grid/model/grid_events.h"
 #include "ui/grid/model/grid_platform.h"
@@ -58,6 +59,9 @@
 namespace fw {
 class TRichEdit;
 class TCustomForm;
+class TCustomIniFile;
+class TMemoryStream;
+class TStream;
 class TCustomImageList;
 class TPen;
 class TScrollBar;
@@ -68,6 +72,7 @@ namespace ui {
 
 class THTMLHintWindow;
 class TScrollControl;
+class IAutomationObject;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -1030,6 +1035,35 @@ class TVxStringGrid : public TBaseGrid,
   bool SearchFooterVisible();
   void Dispatch(fw::TMessage& Message) override;
 
+  // CSV import, the whole-grid text stream, spreadsheet import and the column layout store
+  // The CSV field delimiter; #0 detects it for each load (the detected one is used for that load only).
+  char Delimiter = '\0';
+  // False skips the file's first line (a header line).
+  bool LoadFirstLine = true;
+  // In CSV fields "~" is a line break (a field of just "^" reads as empty); else character 11 is.
+  bool TildeLineBreaks = false;
+  // Each CSV line is converted from the OEM to the ANSI code page first.
+  bool OemConvert = false;
+  TGridProgressEvent OnFileProgress;
+  // maxRows 0 or below: no limit. The row count ends at the last row read; cells the file does not reach
+  // keep their texts. An empty file raises "File is empty" with the grid unchanged.
+  void LoadCSVFile(const std::string& fileName, int maxRows = 0);
+  void LoadCSVFileEx(const std::string& fileName, bool append, int maxRows = 0);
+  void LoadCSVStream(fw::TStream* stream, bool append, int maxRows = 0);
+  // The size line, one "cw" line per column and one line per non-empty cell of the save range.
+  void WriteGridStream(fw::TMemoryStream* stream);
+  // Stops at the stream's end or before the first line of another form, leaving the stream there.
+  void ReadGridStream(fw::TMemoryStream* stream);
+  // The used range of a worksheet (the active one for an empty name) through the spreadsheet server.
+  void LoadXLSFile(const std::string& fileName);
+  void LoadXLSSheet(const std::string& fileName, const std::string& sheetName);
+  // Column widths and order under ColumnSize's Key and Section; nothing when either is empty.
+  void SaveColumnSizes();
+  void LoadColumnSizes();
+  virtual void SaveColumnPositions();
+  virtual void LoadColumnPositions();
+  virtual void CellsChangedUpdate();
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -1341,6 +1375,15 @@ class TVxStringGrid : public TBaseGrid,
   bool flatScrollBarsOn_ = false;
   TScrollControl* vertScrollControl_ = nullptr;
   TScrollControl* horzScrollControl_ = nullptr;
+
+  // CSV import, spreadsheet import and the column layout store: helpers
+  // The stored CSV line's fields from column col of the row on; the column counter ends past the last.
+  void LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount);
+  void ImportWorksheet(IAutomationObject& application, const std::string& fileName, const std::string& sheetName);
+  // The store ColumnSize names; nullptr when its key or section is empty or while designing.
+  std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
+  // The stored "Pos" entries present for positions 0 .. count - 1, in order.
+  void ReadColumnOrder(fw::TCustomIniFile& store, int count);
 };
 
 }  // namespace ui
