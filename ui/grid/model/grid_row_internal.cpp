@@ -41,6 +41,7 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
   if (selectionHidden_ || Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) RestoreSelection();
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
+    rowsPlacedByCaller_ = true;
     SetRowCount(RowCount() + count);
     for (int i = RowCount() - 1; i >= row + count; --i) {
       CopyRowCells(i - count, i);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
+#include "ui/grid/settings/html_hint_window.h"
 
 namespace ui {
 
@@ -17,6 +19,20 @@ T* TVxStringGrid::MakeOwned(std::unique_ptr<T>& slot, const char* name, Args&&..
 }
 
 template <class T>
+T* TVxStringGrid::MakeOwnedComponent(const char* name) {
+  T* component = fw::Create<T>(this);
+  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, true);
+  return component;
+}
+
+template <class T>
+void TVxStringGrid::FreeOwnedComponent(T*& component, const char* name) {
+  if (component == nullptr) return;
+  fw::FreeAndNil(component);
+  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, false);
+}
+
+template <class T>
 void TVxStringGrid::FreeOwned(std::unique_ptr<T>& slot, const char* name) {
   if (!slot) return;
   slot.reset();
@@ -27,12 +43,16 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.
+  footerPanel_ = MakeOwnedComponent<TFooterPanel>("FooterPanel");
   MakeOwned(spareFont_, "SpareFont");
+  MakeOwned(floatingFooter_, "FloatingFooter", this);
   MakeOwned(printSettings_, "PrintSettings", this);
   MakeOwned(htmlSettings_, "HTMLSettings");
   MakeOwned(controlLook_, "ControlLook", this, this);
   MakeOwned(navigation_, "Navigation")->OnChange = [this](fw::TObject*) { EditorHook2(); };
-  MakeOwned(columnSize_, "ColumnSize", this);
+  MakeOwned(columnSize_, "ColumnSize", this)->OnStretch = [this](fw::TObject*) {
+    if (Parent() != nullptr) StretchColumn(columnSize_->StretchColumn);
+  };
   MakeOwned(bands_, "Bands")->OnChange = repaint;
   MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
@@ -57,6 +77,8 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeOwned(disjunctRowSelect_, "DisjunctRowSelect", 0, 0);
   MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
   MakeOwned(disabledRows_, "DisabledRows", 0, 0);
+  MakeOwned(backGround_, "BackGround", this);
+  scrollHintWindow_ = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
   MakeOwned(controlList_, "ControlList");
   MakeOwned(progressAppearance_, "ProgressAppearance")->OnChange = repaint;
   MakeOwned(syncGrid_, "SyncGrid", this);
@@ -90,14 +112,21 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   distinctValues_->SetDuplicates(fw::dupIgnore);
   rememberedLeftCol_ = LeftCol();
   rememberedTopRow_ = TopRow();
+  cellScrollBar_ = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
+  cellScrollBar_->SetVisible(false);
+  cellScrollBar_->SetKind(fw::sbVertical);
 
   AnchorCursor = fw::crHandPoint;
 }
 
 TVxStringGrid::~TVxStringGrid() {
+  FreeMetroScrollControls();
   if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
+  StopDragScrollTimer();
   ReturnHiddenRowObjects();
+  FreeOwnedComponent(footerPanel_, "FooterPanel");
   FreeOwned(spareFont_, "SpareFont");
+  FreeOwned(floatingFooter_, "FloatingFooter");
   FreeOwned(printSettings_, "PrintSettings");
   FreeOwned(htmlSettings_, "HTMLSettings");
   FreeOwned(controlLook_, "ControlLook");
@@ -121,6 +150,8 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(disjunctRowSelect_, "DisjunctRowSelect");
   FreeOwned(modifiedRows_, "ModifiedRows");
   FreeOwned(disabledRows_, "DisabledRows");
+  FreeOwned(backGround_, "BackGround");
+  FreeOwnedComponent(scrollHintWindow_, "HintWindow");
   FreeOwned(controlList_, "ControlList");
   FreeOwned(progressAppearance_, "ProgressAppearance");
   FreeOwned(syncGrid_, "SyncGrid");
@@ -130,6 +161,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(rowCheckBox_, "RowCheckBox");
   FreeOwned(ignoreColumns_, "IgnoredColumns");
   FreeOwned(distinctValues_, "DistinctValues");
+  FreeOwnedComponent(cellScrollBar_, "CellScrollBar");
 }
 
 void TVxStringGrid::FormResize(fw::TObject*) {}

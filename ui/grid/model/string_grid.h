@@ -18,12 +18,16 @@
 
 #include "components/input/wheel_grid.h"
 #include "framework/classes/stringlist.h"
+#include "framework/graphics/bitmap.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/cell_graphic.h"
+#include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/model/cell_object_events.h"
 #include "ui/grid/model/editor_type.h"
+#include "ui/grid/model/floating_footer.h"
+#include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/form_resize_hub.h"
 #include "ui/grid/model/grid_item.h"
 #include "ui/grid/model/grid_selection_events.h"
@@ -44,16 +48,24 @@
 #include "ui/grid/settings/show_modified.h"
 #include "ui/grid/settings/size_while_typing.h"
 #include "ui/grid/settings/sync_grid.h"
+#include "ui/grid/view/background.h"
 #include "ui/grid/view/cell_draw_events.h"
 #include "ui/grid/view/cell_text_events.h"
+#include "ui/grid/view/scroll_events.h"
 
 namespace fw {
+class TRichEdit;
 class TCustomForm;
 class TCustomImageList;
 class TPen;
+class TScrollBar;
+class TTimer;
 }
 
 namespace ui {
+
+class THTMLHintWindow;
+class TScrollControl;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -63,6 +75,10 @@ using TColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, bool&
 using TRowSizeEvent = std::function<void(fw::TObject* Sender, int ARow, bool& Allow)>;
 // Sender, the cell, and the edit mask to use.
 using TGetEditMaskEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::string& Value)>;
+// What a cell renderer drew (a test seam): a name, the rectangle and a distinguishing number.
+using TCellPaintProbe = void (*)(const char* What, const fw::TRect& Where, int Value);
+// Sender, the column being sized and the width it is about to get, which the handler may change.
+using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, int& AWidth)>;
 
 class TVxStringGrid : public TBaseGrid,
                       public IGridSettingsOwner,
@@ -409,7 +425,7 @@ class TVxStringGrid : public TBaseGrid,
     int Width = 0;
   };
   TFlatBarStyle FlatScrollBarStyle() const;
-  // Hands the style to the common controls' flat bars (looked up by name; nothing without them).
+  // Hands the style to the flat bars through SetFlatScrollProp (nothing while the flat state is off).
   void ApplyFlatScrollBarStyle();
   void RepaintFloatingFooter();
   TColumnSizeEvent OnColumnSize;
@@ -681,6 +697,66 @@ class TVxStringGrid : public TBaseGrid,
   bool EnhTextSize = false;
   bool SelectionRectangle = false;
   bool SelectionResizer = false;
+  // Property writers, flat scroll bars, the metro strips and the small operations beside them
+  void SetShowDesignHelper(bool value);
+  void SetShowModified(TShowModified* value);
+  void SetBalloon(TBalloonSettings* value);
+  void SetProgressAppearance(TGridProgressAppearance* value);
+  void SetScrollBarAlways(TScrollBarAlways value);
+  // Drawn in column 0 of the current row; a write copies the bitmap and repaints that cell.
+  fw::TBitmap* RowIndicator() { return rowIndicator_.get(); }
+  void SetRowIndicator(fw::TBitmap* value);
+  // The colours are the HTML engine's, shared by every grid of the process.
+  void SetHighlightColor(fw::TColor value);
+  void SetHighlightTextColor(fw::TColor value);
+  bool Hovering = false;
+  // Registers the window with the theme notifier while on (at run time, with a window, not loading).
+  void SetAutoThemeAdapt(bool value);
+  void SetActiveCellShow(bool value);
+  void SetActiveCellColor(fw::TColor value);
+  void SetActiveCellColorTo(fw::TColor value);
+  void SetActiveCellFont(fw::TFont* value);
+  // kColorNotSet is stored but leaves the bars as they are.
+  void SetScrollColor(fw::TColor value);
+  void SetScrollWidth(int value);
+  void SetScrollProportional(bool value);
+  void SetSelectionColorTo(fw::TColor value);
+  void SetSelectionMirrorColor(fw::TColor value);
+  void SetSelectionMirrorColorTo(fw::TColor value);
+  void SetSelectionTextColor(fw::TColor value);
+  void SetSelectionColorMixer(bool value);
+  void SetSelectionRectangle(bool value);
+  void SetSelectionResizer(bool value);
+  // Kept within 0..100.
+  void SetSelectionColorMixerFactor(int value);
+  void SetShowSelection(bool value);
+  int MaxEditLength() const { return maxEditLength_; }
+  void SetMaxEditLength(int value);
+  void SetVAlignment(TVAlignment value);
+  // The text-drawing flag VAlignment stands for: DT_TOP, DT_VCENTER or DT_BOTTOM.
+  UINT VAlignmentFlag() const { return vAlignmentFlag_; }
+  // On (not while loading): every column sized to its content, 10 pixels extra, fixed columns unmeasured.
+  void SetAutoSize(bool value);
+  void SetFlat(bool value);
+  // The common controls' flat scroll bars, each function looked up by name at every call
+  // (FlatScrollBarProc); without the library or the function nothing happens. The flat state is on from a
+  // successful InitFlatScrollBars to DoneFlatScrollBars, and the calls below it need it on.
+  bool FlatScrollBarsOn() const { return flatScrollBarsOn_; }
+  void InitFlatScrollBars();
+  void DoneFlatScrollBars();
+  void SetFlatScrollInfo(int bar, const SCROLLINFO& info, bool redraw);
+  void SetFlatScrollProp(int index, INT_PTR value, bool redraw);
+  void FlatShowScrollBar(int bar, bool show);
+  void SyncFlatVScrollBar();
+  void SyncFlatHScrollBar();
+  // Style, colour and width, then each bar shown and synchronised while its rows (columns) do not fit.
+  void UpdateFlatScrollBars();
+  // The metro strips (nullptr unless ScrollType is ssMetro and the window exists).
+  TScrollControl* VertScrollControl() const { return vertScrollControl_; }
+  TScrollControl* HorzScrollControl() const { return horzScrollControl_; }
+  // With ActiveCellShow the headers, where the active cell is marked, repaint too.
+  void SetSelection(const fw::TGridRect& rect);
+  virtual void AddRow();
 
   // Cell graphics, check boxes, radio groups and cell objects
   virtual TCellType GetCellType(int col, int row);
@@ -695,9 +771,9 @@ class TVxStringGrid : public TBaseGrid,
                                    int& height);
   // The grid's row-selection box that column 0 shows while MouseActions.HotmailRowSelect is on.
   TCellGraphic* RowCheckBox() { return rowCheckBox_.get(); }
-  // Not owned.
+  // Not owned; forgotten when the list is freed.
   fw::TCustomImageList* GridImages() const { return gridImages_; }
-  void SetGridImages(fw::TCustomImageList* value) { gridImages_ = value; }
+  void SetGridImages(fw::TCustomImageList* value);
   TSizeWhileTyping* SizeWhileTyping() { return sizeWhileTyping_.get(); }
   TColumnSize* ColumnSize() { return columnSize_.get(); }
   THTMLSettings* HTMLSettings() { return htmlSettings_.get(); }
@@ -763,6 +839,122 @@ class TVxStringGrid : public TBaseGrid,
   TColorSelectEvent OnColorSelect;
   TImageSelectEvent OnImageSelect;
 
+  // Auto-sizing: columns and rows sized to their content within the size limits. The lower limits become
+  // 10 and DefaultRowHeight once the grid is loaded; an upper limit of 0 means none.
+  int ColWidthLowerLimit = 0;
+  int ColWidthUpperLimit = 0;
+  int RowHeightLowerLimit = 0;
+  int RowHeightUpperLimit = 0;
+  // Sizing one column or row only ever enlarges it.
+  bool AutoSizeNoShrink = false;
+  // Every column (from FixedCols to before the fixed right columns unless includeFixed), then the extra.
+  void AutoSizeColumns(bool includeFixed, int extraWidth);
+  void AutoSizeCol(int col, int extraWidth);
+  void AutoSizeColInt(int col, bool growOnly);
+  void AutoSizeRow(int row, int extraHeight);
+  void AutoSizeRowInt(int row, bool growOnly);
+  // lines x (h + h / 8) + extra, h the height of "gh" in the font of cell (FixedCols, row).
+  void SizeRowToLines(int row, int lines, int extraHeight);
+  // Columns and rows together; rows only grow.
+  void AutoSizeCells(bool includeFixed, int extraWidth, int extraHeight);
+  // The most text lines of the row's cells, at least 1 (1 unless Multilinecells).
+  int MaxLinesInRow(int row);
+  // The cell inset on both sides.
+  int GetXMargins();
+  int GetYMargins();
+  // The width a column is about to get, offered to OnUpdateColumnSize.
+  virtual void UpdateColumnSize(int col, int& width);
+  TUpdateColumnSizeEvent OnUpdateColumnSize;
+  // Cell renderers: the background picture, link display, the grid's image list and the glyph painters.
+  TBackGround* BackGround() { return backGround_.get(); }
+  void SetBackGround(TBackGround* value);
+  // The link display switches; URLShow and URLShowInText repaint on change, URLColor and URLFull while
+  // URLShow is on.
+  void SetURLShow(bool value);
+  void SetURLColor(fw::TColor value);
+  void SetURLFull(bool value);
+  void SetURLShowInText(bool value);
+  bool URLEdit = false;
+  // The image index of a ctImageList cell while GridImages is set; false otherwise.
+  bool GetCellImageIndex(int col, int row, int& index);
+  void SetCellImageIndex(int col, int row, int index);
+  void DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBoxState checkState, bool triState,
+                         TControlStyle style, bool grayed, bool enabled);
+  // Count items of a radio group (one for a radio button); with index -1 the item equal to the cell text
+  // is on.
+  void DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upward, int zoom, TControlStyle style, int row,
+                      int col, bool selected, fw::TStrings* items, bool disabled, bool horizontal, int index,
+                      int count);
+  void DrawRichTextCell(int col, int row, const fw::TRect& rect, fw::TCanvas* canvas);
+  // The client area outside the cells, in the background picture or gradient.
+  void PaintBackGroundOutsideCells();
+  void DrawBackGroundFixed(const fw::TRect& rect);
+  void DrawBackGroundTiled(const fw::TRect& rect);
+  // Told of the glyphs, frames, themed parts and shapes the renderers draw (a test seam; null in the
+  // program): what was drawn, where, and a number that tells it apart (a style, state or colour).
+  static TCellPaintProbe CellPaintProbe;
+  // A selected rich-text cell keeps its own text colours.
+  bool SelectionRTFKeep = false;
+  // The grid's hidden rich-text renderer (none yet) and how a cell's text gets into it.
+  fw::TRichEdit* GetRichRenderer();
+  void LoadCellIntoRichEdit(int col, int row, fw::TRichEdit* richEdit);
+
+
+  // Floating footer, column calculations, scrolling and sizing, the scroll hint window
+  TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
+  void SetFloatingFooter(TFloatingFooter* value) { floatingFooter_->Assign(value); }
+  TFooterPanel* FooterPanel() const { return footerPanel_; }
+  // Set only while the footer panel paints grid cells.
+  bool PaintingFooterCells = false;
+  TFooterPaintEvent OnFooterPaint;
+  TCalcFooterEvent OnFooterCalc;
+  fw::TNotifyEvent OnCreatedFloatingFooter;
+  TClickCellEvent OnClickCell;
+  // Over a column and a row range; -1 for either bound takes FixedRows .. RowCount - FixedFooters - 1.
+  // Sum, minimum and maximum skip a cell that holds no number (minimum and maximum read the first row of
+  // the range first, raising EVxGridError for it); the standard deviation raises for any; the average
+  // divides by every row of the range; distinct values ignore letter case.
+  long double CalcColumnSum(int ACol, int FromRow, int ToRow);
+  long double CalcColumnAverage(int ACol, int FromRow, int ToRow);
+  long double CalcColumnMin(int ACol, int FromRow, int ToRow);
+  long double CalcColumnMax(int ACol, int FromRow, int ToRow);
+  long double CalcColumnStdDev(int ACol, int FromRow, int ToRow);
+  long double CalcColumnDistinct(int ACol, int FromRow, int ToRow);
+  // The window of the scroll hints; nullptr until the first one shows.
+  THTMLHintWindow* ScrollHintWindow() const { return scrollHintWindow_; }
+  bool ScrollHintShown() const { return scrollHintShown_; }
+  TScrollHintEvent OnScrollHint;
+  TScrollCellEvent OnScrollCell;
+  // The in-cell scroll bar and the cell it serves.
+  fw::TScrollBar* CellScrollBar() const { return cellScrollBar_; }
+  fw::TGridCoord CellScrollBarCell{-1, -1};
+  // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
+  void StretchColumn(int Col);
+  virtual void UpdateColumnSize2(int ACol, int& AWidth);
+  // XOR lines: a second draw at one position erases the first.
+  void DrawColSizeLine(int X);
+  void DrawRowSizeLine(int Y);
+  void DragScrollTimer(fw::TObject* Sender);
+  // The Unicode edit-button editor's button: OnWideEllipsClick for the current cell.
+  void WideEllipsClick(fw::TObject* Sender);
+  TEndColumnSizeEvent OnEndColumnSize;
+  TEndRowSizeEvent OnEndRowSize;
+  TWideEllipsClickEvent OnWideEllipsClick;
+  TDragScrollEvent OnDragScroll;
+  // Kept by the mouse code: the column or row being sized (-1 for none), its size before, and whether a
+  // user sizing is being finished.
+  int SizingCol = -1;
+  int SizingRow = -1;
+  int SizingOldSize = 0;
+  bool FinishingColSizing = false;
+  bool FinishingRowSizing = false;
+  // Until their own work lands: the drag auto-scroll settings, summary rows, the group column.
+  TDragScrollOptions* DragScrollOptions();
+  bool IsSummaryRow(int row);
+  int GroupColumn();
+  bool SearchFooterVisible();
+  void Dispatch(fw::TMessage& Message) override;
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -805,6 +997,38 @@ class TVxStringGrid : public TBaseGrid,
   bool CanShowFixedDropDown(int col);
   // Set by the editing code while a cell editor is shown: the paint frames the current cell.
   bool editorFrameShown_ = false;
+  // Property writers and flat scroll bars: the floating footer's repaint
+  void UpdateFloatingFooter() override;
+
+  // Cell renderers: a cell's graphic on its placed rectangle (which it may change for the steps after it)
+  // and the background picture inside a cell.
+  void DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TRect& rect, TCellGraphic* graphic,
+                       TCellVAlign vAlign, fw::TGridDrawState state);
+  void DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect& rect);
+  void DrawCellBackGroundTiled(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect);
+  void DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect);
+  // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
+  int drawnTextWidth_ = 0;
+  void KeepDrawnTextWidth(int width);
+  // The cell's number for a graphic; a text that is no number reads as 0.
+  int CellIntegerOrZero(int realCol, int row);
+  double CellFloatOrZero(int realCol, int row);
+  void DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, int angle);
+  void DrawCellButton(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, const fw::TRect& inner,
+                      const fw::TRect& placed, TCellGraphic* graphic, bool canEdit);
+  void DrawCellProgress(fw::TCanvas* canvas, int realCol, int row, fw::TRect rect, TCellGraphic* graphic);
+  void PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int realCol, int row, const fw::TRect& r,
+                                  fw::TGridDrawState state, bool fixed);
+
+  // Scrolling and sizing: the framework's hooks and the grid's messages
+  void SizeChanged(int OldColCount, int OldRowCount) override;
+  void ColWidthsChanged() override;
+  void RowHeightsChanged() override;
+  void DragOver(fw::TObject* Source, int X, int Y, fw::TDragState State, bool& Accept) override;
+  void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
+  void WMHScroll(fw::TMessage& Message);
+  void WMVScroll(fw::TMessage& Message);
+  void WMGetDlgCode(fw::TMessage& Message);
 
  private:
   // Makes an owned object and tells the probe.
@@ -954,6 +1178,43 @@ class TVxStringGrid : public TBaseGrid,
   void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
   int lastScheme_ = 10;
 
+  // Floating footer, scrolling and sizing: owned objects and state
+  friend class TFooterPanel;
+  // Makes a component the grid owns and tells the probe; the grid frees it itself, in its order.
+  template <class T>
+  T* MakeOwnedComponent(const char* name);
+  template <class T>
+  void FreeOwnedComponent(T*& component, const char* name);
+  // The footer row moves with the row count: the old last row's cells go to the new last row.
+  void MoveFooterRow(int oldCount);
+  // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
+  bool FooterRowCounts(int row, bool realRows);
+  long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
+  bool RangeHasHiddenRows(int toRow);
+  void NormalizeCalcRange(int& fromRow, int& toRow);
+  void ShowScrollHint(const std::string& text, int number);
+  void HideScrollHint();
+  // The cells under a fixed background picture: taken before and after scrolling.
+  fw::TGridRect FixedBackgroundCells();
+  void RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking);
+  bool CellScrollBarMessage(fw::TMessage& Message);
+  void HideEditorOverCheckBox();
+  void StopDragScrollTimer();
+  void ScaleOtherSizes(bool columns, int sized, int oldSize);
+  TFooterPanel* footerPanel_ = nullptr;
+  std::unique_ptr<TFloatingFooter> floatingFooter_;
+  THTMLHintWindow* scrollHintWindow_ = nullptr;
+  bool scrollHintShown_ = false;
+  fw::TScrollBar* cellScrollBar_ = nullptr;
+  fw::TTimer* dragScrollTimer_ = nullptr;
+  int dragScrollDirections_ = 0;
+  bool stretching_ = false;
+  bool stretchDone_ = false;
+  bool movingFooterRow_ = false;
+  // Set by a row operation just before it changes the row count and places every row itself, the footer
+  // row included; the count's writer then leaves the footer row where the operation puts it.
+  bool rowsPlacedByCaller_ = false;
+
   // Cell graphics and cell objects: the shared row check box, the option objects and what stands in for
   // the node and grouping work
   std::unique_ptr<TCellGraphic> rowCheckBox_;
@@ -972,6 +1233,19 @@ class TVxStringGrid : public TBaseGrid,
   bool GroupingAutoCheckGroup();
   fw::TWinControl* GetColorDropDownEditor();
   fw::TWinControl* GetImageDropDownEditor();
+
+  // Cell renderers: the background settings
+  std::unique_ptr<TBackGround> backGround_;
+
+  // Property writers, flat scroll bars and the metro strips: state
+  void FreeMetroScrollControls();
+  void RegisterThemeWindow(bool on);
+  std::unique_ptr<fw::TBitmap> rowIndicator_;
+  int maxEditLength_ = 0;
+  UINT vAlignmentFlag_ = DT_TOP;
+  bool flatScrollBarsOn_ = false;
+  TScrollControl* vertScrollControl_ = nullptr;
+  TScrollControl* horzScrollControl_ = nullptr;
 };
 
 }  // namespace ui

@@ -329,6 +329,7 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   look->RadioOffGlyph()->LoadFromResourceName(module, "metroradiooff");
   look->RadioOnGlyph()->LoadFromResourceName(module, "metroradioon");
   look->SetFlatButton(true);
+  floatingFooter_->SetColor(Colors.HeaderFill);
   Invalidate();
 }
 
