@@ -53,7 +53,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeOwned(columnSize_, "ColumnSize", this)->OnStretch = [this](fw::TObject*) {
     if (Parent() != nullptr) StretchColumn(columnSize_->StretchColumn);
   };
-  MakeOwned(bands_, "Bands")->OnChange = repaint;
+  MakeOwned(bands_, "Bands")->OnChange = [this](fw::TObject* sender) { BandsChanged(sender); };
   MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
@@ -86,9 +86,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   SetBounds(Left(), Top(), 400, 250);
 
   MakeOwned(balloon_, "Balloon");
-  MakeOwned(showModified_, "ShowModified")->OnChange = [this](fw::TObject*) {
-    for (int row = 0; row < RowCount(); ++row) InvalidateCell(0, row);
-  };
+  MakeOwned(showModified_, "ShowModified")->OnChange = [this](fw::TObject* sender) { ShowModifiedChanged(sender); };
 
   if (auto* form = dynamic_cast<fw::TForm*>(AOwner); form != nullptr) {
     resizeForm_ = form;
