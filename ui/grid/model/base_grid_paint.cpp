@@ -34,7 +34,6 @@ constexpr SelectionFace kFocusedFaces[3] = {
 constexpr SelectionFace kUnfocusedFace{0xF8F8F8, 0xE5E5E5, kColorNotSet, kColorNotSet,
                                        0xFBFAFA, 0xF0F0F0, 0xD9D9D9, 0xEFEFEF};
 
-
 }  // namespace
 
 void TBaseGrid::Paint() {

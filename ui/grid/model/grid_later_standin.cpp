@@ -1,14 +1,7 @@
-// Stand-ins of string grid members that later work completes in place: adding rows, the advance columns,
-// change reports, cell editors and embedded controls.
+// Stand-ins of string grid members that later work completes in place: change reports, cell editors and embedded controls.
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
-
-void TVxStringGrid::AppendRow() {}
-
-int TVxStringGrid::FirstAdvanceCol() { return FixedCols(); }
-
-int TVxStringGrid::VisibleFixedRightCols() { return FixedRightCols(); }
 
 void TVxStringGrid::CellsChanged(const fw::TRect&) {}
 

@@ -54,6 +54,7 @@ void TVxStringGrid::Loaded() {
   ColWidthLowerLimit = 10;
   largestRowCount_ = RowCount();
   loadedOnce_ = true;
+  RememberColWidths();
   fw::TGridOptions options = Options();
   if (options.Contains(fw::goAlwaysShowEditor)) {
     options.Exclude(fw::goAlwaysShowEditor);

@@ -55,7 +55,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
     if (Parent() != nullptr) StretchColumn(columnSize_->StretchColumn);
   };
   MakeOwned(cellNode_, "CellNode", this);
-  MakeOwned(bands_, "Bands")->OnChange = repaint;
+  MakeOwned(bands_, "Bands")->OnChange = [this](fw::TObject* sender) { BandsChanged(sender); };
   MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
@@ -90,9 +90,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   SetBounds(Left(), Top(), 400, 250);
 
   MakeOwned(balloon_, "Balloon");
-  MakeOwned(showModified_, "ShowModified")->OnChange = [this](fw::TObject*) {
-    for (int row = 0; row < RowCount(); ++row) InvalidateCell(0, row);
-  };
+  MakeOwned(showModified_, "ShowModified")->OnChange = [this](fw::TObject* sender) { ShowModifiedChanged(sender); };
 
   if (auto* form = dynamic_cast<fw::TForm*>(AOwner); form != nullptr) {
     resizeForm_ = form;

@@ -15,10 +15,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "components/input/wheel_grid.h"
 #include "framework/classes/stringlist.h"
 #include "framework/graphics/bitmap.h"
+#include "ui/grid/input/grid_input_events.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/model/base_grid.h"
@@ -339,9 +341,10 @@ class TVxStringGrid : public TBaseGrid,
   void ResetColumnOrder();
   // Shows every column and moves the columns back into the column-order list's order.
   void RestoreColumnOrder();
-  // Counted only: painting and the rules that look at it wait while the count is above 0.
-  void BeginUpdate() { ++updateCount_; }
-  void EndUpdate() { if (updateCount_ > 0) --updateCount_; }
+  // Nestable redraw lock: BeginUpdate counts while the grid is visible and turns redraw off; EndUpdate
+  // counts down whenever the count is above 0 and, reaching 0, turns redraw on and repaints everything.
+  void BeginUpdate();
+  void EndUpdate();
   const TGridPlatformFlags& PlatformFlags() const { return platform_; }
   // Read when the window is made: the wheel's message and the rows one notch scrolls.
   UINT WheelMessage() const { return wheelMessage_; }
@@ -1064,6 +1067,28 @@ class TVxStringGrid : public TBaseGrid,
   virtual void LoadColumnPositions();
   virtual void CellsChangedUpdate();
 
+  // Window messages, painting, timers, Tab advance and the wheel
+  virtual std::uint32_t GetVersionNr();
+  virtual std::string GetVersionString();
+  // Counts up without touching the window's redraw state; ClearUpdateCount drops the lock at once.
+  void SuspendPaint() { ++updateCount_; }
+  void ClearUpdateCount() { updateCount_ = 0; }
+  // The widths that column scaling starts from, taken after loading.
+  void RememberColWidths();
+  int SynchWidth() const { return synchWidth_; }
+  bool IsHoverFixedCell(int col, int row);
+  bool HasCellBorderEvent() override;
+  bool IsLastRow();
+  virtual void GotoFirstRow();
+  bool EnableBlink = false;
+  bool BlinkOn() const { return blinkOn_; }
+  int TimerTicks() const { return timerTicks_; }
+  int PaintCount() const { return paintCount_; }
+  bool Panning() const { return panning_; }
+  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
+  void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
+  TEditCellDoneEvent OnEditCellDone;
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -1142,6 +1167,19 @@ class TVxStringGrid : public TBaseGrid,
   void WMHScroll(fw::TMessage& Message);
   void WMVScroll(fw::TMessage& Message);
   void WMGetDlgCode(fw::TMessage& Message);
+
+  // Window messages, painting, timers, Tab advance and the wheel: the framework's hooks and the handlers
+  void WndProc(fw::TMessage& Message) override;
+  void DoEnter() override;
+  void DoExit() override;
+  void WMPaint(fw::TMessage& Message);
+  void WMEraseBkgnd(fw::TMessage& Message);
+  void WMSize(fw::TMessage& Message);
+  void WMTimer(fw::TMessage& Message);
+  void WMSetFocus(fw::TMessage& Message);
+  void WMKillFocus(fw::TMessage& Message);
+  void ShowModifiedChanged(fw::TObject* Sender);
+  void BandsChanged(fw::TObject* Sender);
 
  private:
   // Makes an owned object and tells the probe.
@@ -1384,6 +1422,29 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
   // The stored "Pos" entries present for positions 0 .. count - 1, in order.
   void ReadColumnOrder(fw::TCustomIniFile& store, int count);
+
+  // Window messages, painting, timers, Tab advance and the wheel: state and steps
+  bool DispatchGridMessage(fw::TMessage& Message);
+  void PanTick();
+  void StartPan(fw::TMessage& Message);
+  void EndPan();
+  int synchWidth_ = -1;
+  std::vector<int> synchColWidths_;
+  bool inWMSize_ = false;
+  int paintCount_ = 0;
+  int timerTicks_ = 0;
+  bool blinkOn_ = false;
+  bool panning_ = false;
+  UINT_PTR panTimerId_ = 0;
+  HCURSOR panCursor_ = nullptr;
+  HCURSOR panPrevCursor_ = nullptr;
+  bool ignoreSetFocus_ = false;
+  // The lookup text typed for incremental search (filled by the key handling) and the ticks since.
+  std::string lookupText_;
+  int lookupTicks_ = 0;
+  bool storingEditorValue_ = false;
+  bool ignoreEnter_ = false;
+
 };
 
 }  // namespace ui
