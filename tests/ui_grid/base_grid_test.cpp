@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/counted_cell_props.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -19,15 +20,6 @@ class Counted : public fw::TObject {
  public:
   explicit Counted(int* destroyed) : destroyed_(destroyed) {}
   ~Counted() override { ++*destroyed_; }
-
- private:
-  int* destroyed_;
-};
-
-class CountedProps : public TCellProperties {
- public:
-  CountedProps(TBaseGrid* grid, int col, int row, int* destroyed) : TCellProperties(grid, col, row), destroyed_(destroyed) {}
-  ~CountedProps() override { ++*destroyed_; }
 
  private:
   int* destroyed_;

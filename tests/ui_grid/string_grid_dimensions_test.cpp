@@ -283,8 +283,8 @@ TEST_F(GridDimensionsTest, SynchronisedGridsFollowTheCurrentColumn) {
 TEST_F(GridDimensionsTest, ColumnsMoveBackIntoTheRememberedOrder) {
   auto* grid = Make<TVxStringGrid>();
   for (int col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, 1, std::to_string(col));
-  // Without a remembered order the list is filled and nothing moves.
-  grid->MoveColumn(1, 3);
+  // Without a remembered order the list is filled and nothing moves (the framework's move fills nothing).
+  grid->fw::TCustomGrid::MoveColumn(1, 3);
   grid->RestoreColumnOrder();
   EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,1,2,3,4");
   EXPECT_EQ(grid->Cells(3, 1), "1");

@@ -106,12 +106,13 @@ TEST_F(GridTest, OwnedObjectsAreMadeInOrderAndEachFreedOnce) {
   TVxStringGrid::OwnedObjectProbe = RecordOwnedObject;
   auto* grid = Make<TVxStringGrid>();
   const std::vector<std::string> made = {
-      "+SpareFont",     "+ControlLook",  "+Navigation",   "+Bands",         "+MouseActions",
+      "+FooterPanel",   "+SpareFont",     "+FloatingFooter", "+PrintSettings", "+HTMLSettings", "+ControlLook",
+      "+Navigation",    "+ColumnSize",   "+CellNode",     "+Bands",        "+SizeWhileTyping", "+MouseActions",
       "+ColumnHeaders", "+SavedColWidths", "+FixedFont",  "+ActiveCellFont", "+RowHeaders",
       "+SwapList",      "+LookupItems",  "+SortIndexes",  "+RowIndexes",    "+UnsortWork",
       "+MergedColumns", "+DisjunctCells", "+DisjunctRowSelect", "+ModifiedRows", "+DisabledRows",
-      "+ControlList",   "+ProgressAppearance", "+SyncGrid", "+Balloon",     "+ShowModified",
-      "+ColumnOrder",   "+IgnoredColumns", "+DistinctValues"};
+      "+BackGround",    "+HintWindow",    "+ControlList",   "+ProgressAppearance", "+SyncGrid", "+Balloon",
+      "+ShowModified",  "+ColumnOrder",   "+RowCheckBox",  "+IgnoredColumns", "+DistinctValues", "+CellScrollBar"};
   EXPECT_EQ(log, made);
   log.clear();
   grid->Free();

@@ -27,7 +27,7 @@ bool TVxStringGrid::StepAdvance(int& col, int& row, bool forward) {
       CanAddRow(canAdd);
       col = FirstAdvanceCol();
       if (canAdd) {
-        AppendRow();
+        AppendEmptyRow();
         ++row;
         if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
         if (row >= RowCount()) return false;

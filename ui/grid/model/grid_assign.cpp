@@ -1,5 +1,9 @@
 // Copying another string grid: settings first, then the settings objects, the counts and fixed areas,
 // sizes, headers and scroll settings, the cells last, so that every size lands on a line that exists.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "framework/streams/memory_stream.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -22,8 +26,12 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
 
   mouseActions_->Assign(src->mouseActions_.get());
   navigation_->Assign(src->navigation_.get());
+  printSettings_->Assign(src->printSettings_.get());
+  htmlSettings_->Assign(src->htmlSettings_.get());
   bands_->Assign(src->bands_.get());
+  cellNode_->Assign(src->cellNode_.get());
   progressAppearance_->Assign(src->progressAppearance_.get());
+  columnSize_->Assign(src->columnSize_.get());
   syncGrid_->Assign(src->syncGrid_.get());
 
   SetFixedRowAlways(src->FixedRowAlways());
@@ -56,16 +64,40 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   CopyFromGrid(src);
 }
 
-// The cells travel through the whole-grid stream, which the file operations provide; until they exist no
-// cell is copied.
+// The cells travel through the whole-grid stream: the source writes it, this grid reads it.
 void TVxStringGrid::CopyFromGrid(fw::TPersistent* Source) {
-  if (dynamic_cast<TVxStringGrid*>(Source) == nullptr) return;
+  auto* src = dynamic_cast<TVxStringGrid*>(Source);
+  if (src == nullptr) return;
+  fw::TMemoryStream stream;
+  src->WriteGridStream(&stream);
+  stream.SetPosition(0);
+  ReadGridStream(&stream);
 }
 
+// A changed type switches the flat bars and the metro strips; the bars' flat style is applied again in
+// every case.
 void TVxStringGrid::SetScrollType(TScrollType value) {
-  if (value == scrollType_) return;
-  scrollType_ = value;
-  if (value == ssFlat || value == ssEncarta) ApplyFlatScrollBarStyle();
+  if (value != scrollType_) {
+    scrollType_ = value;
+    if (value == ssFlat || value == ssEncarta) {
+      InitFlatScrollBars();
+      UpdateFlatScrollBars();
+    } else {
+      DoneFlatScrollBars();
+    }
+    if (HandleAllocated() && value == ssMetro) {
+      CreateMetroScrollControls();
+      SetScrollBars(fw::ssNone);
+    }
+    if (HandleAllocated() && value != ssMetro && (vertScrollControl_ != nullptr || horzScrollControl_ != nullptr)) {
+      FreeMetroScrollControls();
+      SetScrollBars(fw::ssBoth);
+    }
+  }
+  const int mode = FlatScrollBarStyle().Mode;
+  if (mode < 0) return;
+  SetFlatScrollProp(WSB_PROP_VSTYLE, mode, true);
+  SetFlatScrollProp(WSB_PROP_HSTYLE, mode, true);
 }
 
 }  // namespace ui

@@ -66,12 +66,23 @@ void TVxStringGrid::LoadCell(int col, int row, const std::string& text) {
 }
 
 void TVxStringGrid::InsertRowEx(int row) {
-  // Node rows insert a top-level or child row once the grid has nodes.
-  InsertRows(row, 1);
+  if (!GridHasNodes()) {
+    InsertRows(row, 1);
+  } else if (ParentNodeRow(RealToDisplRow(row)) == -1) {
+    InsertTopLevelRow(row);
+  } else {
+    InsertNodeChild(row, false);
+  }
 }
 
 void TVxStringGrid::RemoveRowEx(int row) {
-  if (RowCount() - FixedRows() - FixedFooters() == 1 && !FixedRowAlways()) {
+  if (GridHasNodes()) {
+    if (ParentNodeRow(RealToDisplRow(row)) == -1) {
+      RemoveTopLevelRow(RealToDisplRow(row));
+    } else {
+      RemoveNodeChild(row);
+    }
+  } else if (RowCount() - FixedRows() - FixedFooters() == 1 && !FixedRowAlways()) {
     ClearRows(row, 1);
   } else {
     RemoveRows(row, 1);

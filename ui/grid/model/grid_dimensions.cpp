@@ -1,19 +1,27 @@
 // Row and column counts, the fixed areas at the four edges, default sizes, word wrap and the current column.
 #include <algorithm>
+#include <utility>
 
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
 void TVxStringGrid::SetRowCount(int value) {
+  const int oldCount = RowCount();
+  const bool rowsPlacedByCaller = std::exchange(rowsPlacedByCaller_, false);
   if (fixedRowAlways_ && RowCount() == TBaseGrid::FixedRows() && SelectionHidden()) RestoreSelection();
   TBaseGrid::SetRowCount(value);
   if (fixedRowAlways_ && requestedFixedRows_ < RowCount()) TBaseGrid::SetFixedRows(requestedFixedRows_);
   largestRowCount_ = std::max(largestRowCount_, RowCount());
   dataRowCount_ = RowCount();
   RepaintFloatingFooter();
+  UpdateVertScrollBar();
+  UpdateHorzScrollBar();
   UpdateScrollBarsAlways(false);
-  if (scrollType_ != ssNormal) ApplyFlatScrollBarStyle();
+  if (scrollType_ != ssNormal) UpdateFlatScrollBars();
+  if (!rowsPlacedByCaller && floatingFooter_ && floatingFooter_->Visible() && RowCount() != oldCount) {
+    MoveFooterRow(oldCount);
+  }
 }
 
 void TVxStringGrid::SetColCount(int value) {
@@ -22,6 +30,8 @@ void TVxStringGrid::SetColCount(int value) {
   largestColCount_ = std::max(largestColCount_, ColCount());
   RepaintFloatingFooter();
   SetBounds(Left(), Top(), Width(), Height());
+  UpdateHorzScrollBar();
+  UpdateVertScrollBar();
   UpdateScrollBarsAlways(false);
 }
 
@@ -74,7 +84,12 @@ void TVxStringGrid::SetFixedRowHeight(int value) {
   for (int row = 0; row < TBaseGrid::FixedRows(); ++row) SetRowHeights(row, value);
 }
 
-void TVxStringGrid::SetDefaultRowHeight(int value) { TBaseGrid::SetDefaultRowHeight(value); }
+void TVxStringGrid::SetDefaultRowHeight(int value) {
+  TBaseGrid::SetDefaultRowHeight(value);
+  if (!floatingFooter_) return;
+  floatingFooter_->SetHeight(value);
+  if (floatingFooter_->Visible() && footerPanel_ != nullptr) footerPanel_->SetHeight(value);
+}
 
 void TVxStringGrid::SetDefaultAlignment(fw::TAlignment value) {
   if (value == defaultAlignment_) return;

@@ -175,6 +175,7 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
     ++to;
   }
   for (int row = to; row < oldCount; ++row) EmptyRowSlots(row);
+  rowsPlacedByCaller_ = true;
   SetRowCount(oldCount - rows.Count());
   for (int row = 0; row < RowCount() && row < static_cast<int>(keptHeights.size()); ++row) {
     SetRowHeights(row, keptHeights[static_cast<std::size_t>(row)]);
@@ -195,6 +196,7 @@ void TVxStringGrid::UnhideLastLevel() {
   const int oldCount = RowCount();
   std::vector<int> heights(static_cast<std::size_t>(oldCount));
   for (int row = 0; row < oldCount; ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
+  rowsPlacedByCaller_ = true;
   SetRowCount(oldCount + count);
 
   // Refilled from the bottom: each row takes the level's entry that names it, or the next grid row from

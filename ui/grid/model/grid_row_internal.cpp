@@ -5,43 +5,18 @@
 #include <vector>
 
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
-namespace {
-
-// Raises ColCount by the hidden columns and lowers it again, keeping the last shown column's width.
-class TWithHiddenColumns {
- public:
-  TWithHiddenColumns(fw::TCustomGrid* grid, int hidden)
-      : grid_(grid), hidden_(hidden), lastWidth_(grid->ColWidths(grid->ColCount() - 1)) {
-    if (hidden_ > 0) grid_->SetColCount(grid_->ColCount() + hidden_);
-  }
-  ~TWithHiddenColumns() { Restore(); }
-  TWithHiddenColumns(const TWithHiddenColumns&) = delete;
-  TWithHiddenColumns& operator=(const TWithHiddenColumns&) = delete;
-
-  void Restore() {
-    if (restored_) return;
-    restored_ = true;
-    if (hidden_ > 0) grid_->SetColCount(grid_->ColCount() - hidden_);
-    grid_->SetColWidths(grid_->ColCount() - 1, lastWidth_);
-  }
-
- private:
-  fw::TCustomGrid* grid_;
-  int hidden_;
-  int lastWidth_;
-  bool restored_ = false;
-};
-
-}  // namespace
 
 void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
   if (count <= 0) return;
   if (selectionHidden_ || Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) RestoreSelection();
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
+    rowsPlacedByCaller_ = true;
     SetRowCount(RowCount() + count);
+    // Every row below the insertion moves down here, a floating footer's row with them, so it stays last.
     for (int i = RowCount() - 1; i >= row + count; --i) {
       CopyRowCells(i - count, i);
       SetRowHeights(i, RowHeights(i - count));

@@ -2,6 +2,7 @@
 // whole-row height, the border colour and the scroll bars kept shown.
 #include <windows.h>
 
+#include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -11,12 +12,27 @@ void TVxStringGrid::CreateWnd() {
   if (ComponentState().Contains(fw::csDestroying)) return;
   TBaseGrid::CreateWnd();
   if (Parent() == nullptr) return;
+  if (scrollType_ == ssMetro) CreateMetroScrollControls();
+  if (cellScrollBar_ != nullptr) {
+    cellScrollBar_->SetVisible(false);
+    cellScrollBar_->SetParent(this);
+    cellScrollBar_->SetTabStop(false);
+    cellScrollBar_->SetKind(fw::sbVertical);
+  }
+  if (footerPanel_ != nullptr) {
+    footerPanel_->SetParent(this);
+    footerPanel_->SetVisible(floatingFooter_->Visible());
+  }
+  if (columnSize_->Save) LoadColumnSizes();
   // Ticks are handled by the grid's window procedure.
   SetTimer(Handle(), kGridTimer, 500, nullptr);
   // Visual styles are in use only where themes are active.
   platform_.WinXP = platform_.WinXP && GridThemeActive();
   ReadWheelSettings();
-  if (scrollType_ != ssNormal && !Loading()) ApplyFlatScrollBarStyle();
+  if (scrollType_ != ssNormal && !Loading()) {
+    InitFlatScrollBars();
+    UpdateFlatScrollBars();
+  }
 }
 
 void TVxStringGrid::ReadWheelSettings() {
@@ -29,11 +45,16 @@ void TVxStringGrid::ReadWheelSettings() {
 
 void TVxStringGrid::Loaded() {
   TBaseGrid::Loaded();
+  if (AutoSize) AutoSizeColumns(false, 4);
+  if (columnSize_->Save) LoadColumnSizes();
   requestedFixedRows_ = TBaseGrid::FixedRows();
   requestedFixedCols_ = TBaseGrid::FixedCols();
   rememberedDefaultRowHeight_ = DefaultRowHeight();
+  RowHeightLowerLimit = DefaultRowHeight();
+  ColWidthLowerLimit = 10;
   largestRowCount_ = RowCount();
   loadedOnce_ = true;
+  RememberColWidths();
   fw::TGridOptions options = Options();
   if (options.Contains(fw::goAlwaysShowEditor)) {
     options.Exclude(fw::goAlwaysShowEditor);
@@ -45,7 +66,10 @@ void TVxStringGrid::Loaded() {
   }
   UpdateScrollBarsAlways(false);
   ResetColumnOrder();
-  if (AutoThemeAdapt) ThemeChanged();
+  if (AutoThemeAdapt) {
+    ThemeChanged();
+    if (HandleAllocated()) RegisterThemeWindow(true);
+  }
 }
 
 void TVxStringGrid::Invalidate() {
@@ -59,6 +83,8 @@ void TVxStringGrid::Invalidate() {
 
 void TVxStringGrid::Resize() {
   TBaseGrid::Resize();
+  // A gradient background spans the whole client area, so every cell's share of it moves.
+  if (backGround_->IsGradient() && backGround_->ColorTo() != kColorNotSet) Invalidate();
   UpdateScrollBarsAlways(false);
 }
 

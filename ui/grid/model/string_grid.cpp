@@ -1,8 +1,11 @@
 #include "ui/grid/model/string_grid.h"
 
 #include <algorithm>
+#include <exception>
 
+#include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
+#include "ui/grid/settings/html_hint_window.h"
 
 namespace ui {
 
@@ -17,6 +20,20 @@ T* TVxStringGrid::MakeOwned(std::unique_ptr<T>& slot, const char* name, Args&&..
 }
 
 template <class T>
+T* TVxStringGrid::MakeOwnedComponent(const char* name) {
+  T* component = fw::Create<T>(this);
+  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, true);
+  return component;
+}
+
+template <class T>
+void TVxStringGrid::FreeOwnedComponent(T*& component, const char* name) {
+  if (component == nullptr) return;
+  fw::FreeAndNil(component);
+  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, false);
+}
+
+template <class T>
 void TVxStringGrid::FreeOwned(std::unique_ptr<T>& slot, const char* name) {
   if (!slot) return;
   slot.reset();
@@ -27,10 +44,19 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.
+  footerPanel_ = MakeOwnedComponent<TFooterPanel>("FooterPanel");
   MakeOwned(spareFont_, "SpareFont");
+  MakeOwned(floatingFooter_, "FloatingFooter", this);
+  MakeOwned(printSettings_, "PrintSettings", this);
+  MakeOwned(htmlSettings_, "HTMLSettings");
   MakeOwned(controlLook_, "ControlLook", this, this);
   MakeOwned(navigation_, "Navigation")->OnChange = [this](fw::TObject*) { EditorHook2(); };
-  MakeOwned(bands_, "Bands")->OnChange = repaint;
+  MakeOwned(columnSize_, "ColumnSize", this)->OnStretch = [this](fw::TObject*) {
+    if (Parent() != nullptr) StretchColumn(columnSize_->StretchColumn);
+  };
+  MakeOwned(cellNode_, "CellNode", this);
+  MakeOwned(bands_, "Bands")->OnChange = [this](fw::TObject* sender) { BandsChanged(sender); };
+  MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
   MakeOwned(columnHeaders_, "ColumnHeaders")->OnChange = [this](fw::TObject*) { ColumnHeaderListChanged(); };
@@ -48,11 +74,15 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeOwned(sortIndexes_, "SortIndexes", 0, 0);
   MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
   MakeOwned(unsortWork_, "UnsortWork", 0, 0);
-  MakeOwned(mergedColumns_, "MergedColumns", 0, 0);
+  MakeOwned(mergedColumns_, "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
+    MergedColumnsChanged(list);
+  };
   MakeOwned(disjunctCells_, "DisjunctCells", 0, 0);
   MakeOwned(disjunctRowSelect_, "DisjunctRowSelect", 0, 0);
   MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
   MakeOwned(disabledRows_, "DisabledRows", 0, 0);
+  MakeOwned(backGround_, "BackGround", this);
+  scrollHintWindow_ = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
   MakeOwned(controlList_, "ControlList");
   MakeOwned(progressAppearance_, "ProgressAppearance")->OnChange = repaint;
   MakeOwned(syncGrid_, "SyncGrid", this);
@@ -60,9 +90,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   SetBounds(Left(), Top(), 400, 250);
 
   MakeOwned(balloon_, "Balloon");
-  MakeOwned(showModified_, "ShowModified")->OnChange = [this](fw::TObject*) {
-    for (int row = 0; row < RowCount(); ++row) InvalidateCell(0, row);
-  };
+  MakeOwned(showModified_, "ShowModified")->OnChange = [this](fw::TObject* sender) { ShowModifiedChanged(sender); };
 
   if (auto* form = dynamic_cast<fw::TForm*>(AOwner); form != nullptr) {
     resizeForm_ = form;
@@ -79,23 +107,45 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   borderColor_ = platform_.WinXP ? 0xB99D7F : 0x808080;
   ScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
   MakeOwned(columnOrder_, "ColumnOrder", 0, 0);
+  MakeOwned(rowCheckBox_, "RowCheckBox");
   MakeOwned(ignoreColumns_, "IgnoredColumns", -1, -1);
   MakeOwned(distinctValues_, "DistinctValues");
   distinctValues_->SetSorted(true);
   distinctValues_->SetDuplicates(fw::dupIgnore);
   rememberedLeftCol_ = LeftCol();
   rememberedTopRow_ = TopRow();
+  cellScrollBar_ = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
+  cellScrollBar_->SetVisible(false);
+  cellScrollBar_->SetKind(fw::sbVertical);
 
   AnchorCursor = fw::crHandPoint;
 }
 
 TVxStringGrid::~TVxStringGrid() {
+  FreeMetroScrollControls();
   if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
+  StopDragScrollTimer();
+  if (columnSize_->Save) {
+    // A store that cannot be written loses the widths; the grid is freed all the same.
+    try {
+      SaveColumnSizes();
+    } catch (const std::exception&) {
+    }
+  }
+  // No contracted row stays in the hidden-row store.
+  if (GridHasNodes()) ExpandAllNodes();
   ReturnHiddenRowObjects();
+  FreeOwnedComponent(footerPanel_, "FooterPanel");
   FreeOwned(spareFont_, "SpareFont");
+  FreeOwned(floatingFooter_, "FloatingFooter");
+  FreeOwned(printSettings_, "PrintSettings");
+  FreeOwned(htmlSettings_, "HTMLSettings");
   FreeOwned(controlLook_, "ControlLook");
   FreeOwned(navigation_, "Navigation");
+  FreeOwned(columnSize_, "ColumnSize");
+  FreeOwned(cellNode_, "CellNode");
   FreeOwned(bands_, "Bands");
+  FreeOwned(sizeWhileTyping_, "SizeWhileTyping");
   FreeOwned(mouseActions_, "MouseActions");
   FreeOwned(columnHeaders_, "ColumnHeaders");
   FreeOwned(savedColWidths_, "SavedColWidths");
@@ -112,14 +162,18 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(disjunctRowSelect_, "DisjunctRowSelect");
   FreeOwned(modifiedRows_, "ModifiedRows");
   FreeOwned(disabledRows_, "DisabledRows");
+  FreeOwned(backGround_, "BackGround");
+  FreeOwnedComponent(scrollHintWindow_, "HintWindow");
   FreeOwned(controlList_, "ControlList");
   FreeOwned(progressAppearance_, "ProgressAppearance");
   FreeOwned(syncGrid_, "SyncGrid");
   FreeOwned(balloon_, "Balloon");
   FreeOwned(showModified_, "ShowModified");
   FreeOwned(columnOrder_, "ColumnOrder");
+  FreeOwned(rowCheckBox_, "RowCheckBox");
   FreeOwned(ignoreColumns_, "IgnoredColumns");
   FreeOwned(distinctValues_, "DistinctValues");
+  FreeOwnedComponent(cellScrollBar_, "CellScrollBar");
 }
 
 void TVxStringGrid::FormResize(fw::TObject*) {}

@@ -15,40 +15,66 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "components/input/wheel_grid.h"
 #include "framework/classes/stringlist.h"
+#include "framework/graphics/bitmap.h"
+#include "ui/grid/input/grid_input_events.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/cell_graphic.h"
+#include "ui/grid/model/drag_scroll_options.h"
+#include "ui/grid/model/cell_object_events.h"
 #include "ui/grid/model/editor_type.h"
+#include "ui/grid/model/floating_footer.h"
+#include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/form_resize_hub.h"
 #include "ui/grid/model/grid_item.h"
+#include "ui/grid/io/grid_file_events.h"
 #include "ui/grid/model/grid_selection_events.h"
 #include "ui/grid/model/grid_events.h"
 #include "ui/grid/model/grid_platform.h"
 #include "ui/grid/model/int_list.h"
+#include "ui/grid/model/row_operation_events.h"
 #include "ui/grid/model/string_grid_types.h"
 #include "ui/grid/settings/balloon_settings.h"
 #include "ui/grid/settings/bands.h"
+#include "ui/grid/settings/cell_node.h"
+#include "ui/grid/settings/column_size.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/grid_settings_owner.h"
+#include "ui/grid/settings/html_settings.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
+#include "ui/grid/settings/print_settings.h"
 #include "ui/grid/settings/progress_appearance.h"
 #include "ui/grid/settings/show_modified.h"
+#include "ui/grid/settings/size_while_typing.h"
 #include "ui/grid/settings/sync_grid.h"
+#include "ui/grid/view/background.h"
 #include "ui/grid/view/cell_draw_events.h"
 #include "ui/grid/view/cell_text_events.h"
+#include "ui/grid/view/scroll_events.h"
 
 namespace fw {
+class TRichEdit;
 class TCustomForm;
+class TCustomIniFile;
+class TMemoryStream;
+class TStream;
 class TCustomImageList;
 class TPen;
+class TScrollBar;
+class TTimer;
 }
 
 namespace ui {
+
+class THTMLHintWindow;
+class TScrollControl;
+class IAutomationObject;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -58,6 +84,10 @@ using TColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, bool&
 using TRowSizeEvent = std::function<void(fw::TObject* Sender, int ARow, bool& Allow)>;
 // Sender, the cell, and the edit mask to use.
 using TGetEditMaskEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::string& Value)>;
+// What a cell renderer drew (a test seam): a name, the rectangle and a distinguishing number.
+using TCellPaintProbe = void (*)(const char* What, const fw::TRect& Where, int Value);
+// Sender, the column being sized and the width it is about to get, which the handler may change.
+using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, int& AWidth)>;
 
 class TVxStringGrid : public TBaseGrid,
                       public IGridSettingsOwner,
@@ -282,7 +312,6 @@ class TVxStringGrid : public TBaseGrid,
   // Later work fills these: adding rows, control cells, update lock, change reports, cell editors.
   virtual void CanAddRow(bool& canAdd);
   void AppendRow();
-  bool IsControlCell(int col, int row);
   int FirstAdvanceCol();
   int VisibleFixedRightCols();
   void CellsChanged(const fw::TRect& cells);
@@ -312,9 +341,10 @@ class TVxStringGrid : public TBaseGrid,
   void ResetColumnOrder();
   // Shows every column and moves the columns back into the column-order list's order.
   void RestoreColumnOrder();
-  // Counted only: painting and the rules that look at it wait while the count is above 0.
-  void BeginUpdate() { ++updateCount_; }
-  void EndUpdate() { if (updateCount_ > 0) --updateCount_; }
+  // Nestable redraw lock: BeginUpdate counts while the grid is visible and turns redraw off; EndUpdate
+  // counts down whenever the count is above 0 and, reaching 0, turns redraw on and repaints everything.
+  void BeginUpdate();
+  void EndUpdate();
   const TGridPlatformFlags& PlatformFlags() const { return platform_; }
   // Read when the window is made: the wheel's message and the rows one notch scrolls.
   UINT WheelMessage() const { return wheelMessage_; }
@@ -405,7 +435,7 @@ class TVxStringGrid : public TBaseGrid,
     int Width = 0;
   };
   TFlatBarStyle FlatScrollBarStyle() const;
-  // Hands the style to the common controls' flat bars (looked up by name; nothing without them).
+  // Hands the style to the flat bars through SetFlatScrollProp (nothing while the flat state is off).
   void ApplyFlatScrollBarStyle();
   void RepaintFloatingFooter();
   TColumnSizeEvent OnColumnSize;
@@ -619,17 +649,14 @@ class TVxStringGrid : public TBaseGrid,
   fw::TNotifyEvent OnRichEditSelectionChange;
   void RichEditSelectionChanged();
 
-  // Until their own work lands: cell graphics, repainting, rows, hidden-column maps, the version number
+  // Until their own work lands: repainting, rows, hidden-column maps, the version number
   // and the settings of the count and fixed-area writers
-  virtual TCellType GetCellType(int col, int row);
-  virtual TCellGraphic* GetCellGraphic(int col, int row);
   virtual void InsertRows(int row, int count, bool adjustControls = true);
   virtual void RemoveRows(int row, int count);
   void ClearRows(int row, int count);
   virtual void HideCellEditor();
   void UpdateVertScrollBar();
   void UpdateHorzScrollBar();
-  void SetScrollBarRange(int col, int row, TScrollBarRange range);
   void MoveFocusWindow();
   virtual std::uint32_t VersionAsNumber();
   bool FilterDropDownAuto = false;
@@ -680,6 +707,387 @@ class TVxStringGrid : public TBaseGrid,
   bool EnhTextSize = false;
   bool SelectionRectangle = false;
   bool SelectionResizer = false;
+  // Property writers, flat scroll bars, the metro strips and the small operations beside them
+  void SetShowDesignHelper(bool value);
+  void SetShowModified(TShowModified* value);
+  void SetBalloon(TBalloonSettings* value);
+  void SetProgressAppearance(TGridProgressAppearance* value);
+  void SetScrollBarAlways(TScrollBarAlways value);
+  // Drawn in column 0 of the current row; a write copies the bitmap and repaints that cell.
+  fw::TBitmap* RowIndicator() { return rowIndicator_.get(); }
+  void SetRowIndicator(fw::TBitmap* value);
+  // The colours are the HTML engine's, shared by every grid of the process.
+  void SetHighlightColor(fw::TColor value);
+  void SetHighlightTextColor(fw::TColor value);
+  bool Hovering = false;
+  // Registers the window with the theme notifier while on (at run time, with a window, not loading).
+  void SetAutoThemeAdapt(bool value);
+  void SetActiveCellShow(bool value);
+  void SetActiveCellColor(fw::TColor value);
+  void SetActiveCellColorTo(fw::TColor value);
+  void SetActiveCellFont(fw::TFont* value);
+  // kColorNotSet is stored but leaves the bars as they are.
+  void SetScrollColor(fw::TColor value);
+  void SetScrollWidth(int value);
+  void SetScrollProportional(bool value);
+  void SetSelectionColorTo(fw::TColor value);
+  void SetSelectionMirrorColor(fw::TColor value);
+  void SetSelectionMirrorColorTo(fw::TColor value);
+  void SetSelectionTextColor(fw::TColor value);
+  void SetSelectionColorMixer(bool value);
+  void SetSelectionRectangle(bool value);
+  void SetSelectionResizer(bool value);
+  // Kept within 0..100.
+  void SetSelectionColorMixerFactor(int value);
+  void SetShowSelection(bool value);
+  int MaxEditLength() const { return maxEditLength_; }
+  void SetMaxEditLength(int value);
+  void SetVAlignment(TVAlignment value);
+  // The text-drawing flag VAlignment stands for: DT_TOP, DT_VCENTER or DT_BOTTOM.
+  UINT VAlignmentFlag() const { return vAlignmentFlag_; }
+  // On (not while loading): every column sized to its content, 10 pixels extra, fixed columns unmeasured.
+  void SetAutoSize(bool value);
+  void SetFlat(bool value);
+  // The common controls' flat scroll bars, each function looked up by name at every call
+  // (FlatScrollBarProc); without the library or the function nothing happens. The flat state is on from a
+  // successful InitFlatScrollBars to DoneFlatScrollBars, and the calls below it need it on.
+  bool FlatScrollBarsOn() const { return flatScrollBarsOn_; }
+  void InitFlatScrollBars();
+  void DoneFlatScrollBars();
+  void SetFlatScrollInfo(int bar, const SCROLLINFO& info, bool redraw);
+  void SetFlatScrollProp(int index, INT_PTR value, bool redraw);
+  void FlatShowScrollBar(int bar, bool show);
+  void SyncFlatVScrollBar();
+  void SyncFlatHScrollBar();
+  // Style, colour and width, then each bar shown and synchronised while its rows (columns) do not fit.
+  void UpdateFlatScrollBars();
+  // The metro strips (nullptr unless ScrollType is ssMetro and the window exists).
+  TScrollControl* VertScrollControl() const { return vertScrollControl_; }
+  TScrollControl* HorzScrollControl() const { return horzScrollControl_; }
+  // With ActiveCellShow the headers, where the active cell is marked, repaint too.
+  void SetSelection(const fw::TGridRect& rect);
+  virtual void AddRow();
+
+  // Row and column insertion and removal, nodes
+  // Rows: virtual where a derived grid may replace them. Column arguments are real columns, rows are rows
+  // of the grid unless named real. Every row edit keeps the cell objects (each in exactly one slot, each
+  // freed once), hidden columns' cells, hidden-row indices, row marks, embedded controls and the footer.
+  TControlList* ControlList() { return controlList_.get(); }
+  virtual void RemoveRowsEx(int row, int count);
+  virtual void RemoveRowsShift(int row, int count);
+  void RemoveSelectedRows();
+  // One empty row at the end of the data rows (above a floating footer row), asking and announcing
+  // nothing: the callers that add rows ask OnCanAddRow and fire OnAutoAddRow themselves.
+  void AppendEmptyRow();
+  virtual void CanInsertRow(int row, bool& canInsert);
+  void MoveRow(int fromIndex, int toIndex);
+  void MoveColumn(int fromIndex, int toIndex);
+  virtual void InsertCols(int col, int count);
+  virtual void RemoveCols(int col, int count);
+  virtual void ClearRect(int col1, int row1, int col2, int row2);
+  void ClearCols(int col, int count);
+  void ClearSelection();
+  void ClearAll();
+  virtual void TrimRect(int col1, int row1, int col2, int row2);
+  // Columns whose cells merge vertically wherever neighbouring rows hold the same text; the first entry is
+  // the main column, whose merges bound the others'.
+  TIntList* MergedColumns() { return mergedColumns_.get(); }
+  void SplitColumnCells(int col);
+  void MergeColumnCells(int col, bool mainColumn);
+  void SplitAllCells();
+  void RemergeColumns();
+  void MergedColumnsChanged(TIntList* list);
+  // Set by operations that clear cells whose objects they still hold: ClearRect detaches instead of freeing.
+  bool KeepCellObjects = false;
+  // Set while clearing work rows: ClearRect reports no change.
+  bool SuppressCellsChanged = false;
+  // ClearRect and TrimRect take display columns and map them to real ones.
+  bool IncludeHiddenColumns = false;
+  TCanAddRowEvent OnCanAddRow;
+  TCanInsertRowEvent OnCanInsertRow;
+  // Nodes: a ctNode graphic in column 0 makes a row the head of the rows below it up to its span (0: up to
+  // the next node row); each row's NodeLevel counts the nodes covering it. Contracting hides a node's rows
+  // in the hidden-row store, expanding shows them again.
+  TCellNode* CellNode() { return cellNode_.get(); }
+  void SetCellNode(TCellNode* value) { cellNode_->Assign(value); }
+  int NodeCount() const { return nodeCount_; }
+  bool RowIsNode(int row);
+  bool IsSummaryRow(int row);
+  bool IsNodeContracted(int row);
+  // -1 for a row that is no node.
+  int GetNodeLevel(int row);
+  int NodeSpanOf(int row);
+  int NodeSubNodeCount(int row);
+  bool GridHasNodes() override;
+  int NodeIndent(int row) override;
+  // The node row whose span covers the row (a node row answers itself when no outer node covers it); -1.
+  int ParentNodeRow(int row);
+  // The tree line of a row: 0 for a node row, 2 where the line goes on below the row, else 1.
+  int GetNodeLine(int row);
+  // Whether a click at client x in the row hits its node glyph.
+  bool HitsNodeGlyph(int row, int x);
+  void AddNode(int realRow, int span);
+  void MarkSummaryRow(int realRow);
+  void RemoveNode(int realRow);
+  void RemoveAllNodes();
+  void ChangeNodeSpan(int row, int delta);
+  void ChangeNodeSubNodeCount(int row, int delta);
+  void ContractNode(int realRow);
+  void ExpandNode(int realRow);
+  void ExpandOneNode(int realRow);
+  void ContractAllNodes();
+  void ExpandAllNodes();
+  void InsertTopLevelRow(int realRow);
+  void RemoveTopLevelRow(int row);
+  void InsertNodeChild(int realRow, bool below);
+  void RemoveNodeChild(int realRow);
+
+  // Cell graphics, check boxes, radio groups and cell objects
+  virtual TCellType GetCellType(int col, int row);
+  virtual TCellGraphic* GetCellGraphic(int col, int row);
+  // A new, empty graphic for the cell; the one it held is freed first (a shared one only detached).
+  TCellGraphic* CreateCellGraphic(int col, int row);
+  bool RemoveCellGraphic(int col, int row);
+  bool RemoveCellGraphicOfType(int col, int row, TCellType kind);
+  // The room the graphic takes in the cell; (0, 0) without one.
+  virtual void GetCellGraphicSize(int col, int row, int& width, int& height);
+  virtual void GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
+                                   int& height);
+  // The grid's row-selection box that column 0 shows while MouseActions.HotmailRowSelect is on.
+  TCellGraphic* RowCheckBox() { return rowCheckBox_.get(); }
+  // Not owned; forgotten when the list is freed.
+  fw::TCustomImageList* GridImages() const { return gridImages_; }
+  void SetGridImages(fw::TCustomImageList* value);
+  TSizeWhileTyping* SizeWhileTyping() { return sizeWhileTyping_.get(); }
+  TColumnSize* ColumnSize() { return columnSize_.get(); }
+  THTMLSettings* HTMLSettings() { return htmlSettings_.get(); }
+  TPrintSettings* PrintSettings() { return printSettings_.get(); }
+  // Kind tests: false for a negative column or row and for a cell without a graphic; all but
+  // IsRadioButton and IsControlCell ask the base cell of a merged area.
+  bool IsCellOfKinds(int col, int row, fw::Set<TCellType> kinds);
+  bool IsRadio(int col, int row);
+  bool IsExpand(int col, int row);
+  bool IsRating(int col, int row);
+  bool IsScrollBarCell(int col, int row);
+  bool IsButton(int col, int row);
+  bool HasCheckBox(int col, int row);
+  bool IsRadioButton(int col, int row);
+  bool IsControlCell(int col, int row);
+  bool IsScrollBarActive(int col, int row);
+  // Readers: a cell of another kind gives false, -1, nil or the neutral value named.
+  bool CellHasComment(int col, int row, std::string& comment);
+  bool CellIsRotated(int col, int row, int& angle);
+  // (0, 0) without a graphic.
+  void GetCellMarker(int col, int row, int& position, int& length);
+  bool GetBalloonInfo(int col, int row, std::string& title, std::string& text, int& icon);
+  // 0x1FFFFFFF when the cell holds no shape.
+  fw::TColor GetShapeValue(int col, int row);
+  void SetShapeValue(int col, int row, fw::TColor value);
+  TIntList* GetCellImageIndexes(int col, int row);
+  // Cells sharing one bitmap or icon get equal keys; -1 for kinds without an image.
+  std::intptr_t GetCellImageKey(int col, int row);
+  // Radio groups and radio buttons.
+  bool GetRadioIndex(int col, int row, int& index);
+  bool SetRadioIndex(int col, int row, int index);
+  fw::TStrings* GetRadioItems(int col, int row);
+  void ToggleRadio(int col, int row, bool checkEditing);
+  bool SetRadioButtonState(int col, int row, bool checked);
+  void SetRadioButtonColumn(int col, int row);
+  virtual bool ToggleRadioButton(int col, int row, bool checkEditing);
+  // Check boxes of the five kinds; rows named realRow count hidden rows.
+  bool GetCheckBoxState(int col, int realRow, bool& state);
+  bool SetCheckBoxState(int col, int realRow, bool state);
+  bool ChangeCheckBoxState(int col, int row, bool state);
+  bool SetTriStateCheckBoxState(int col, int realRow, fw::TCheckBoxState state);
+  virtual bool ToggleCheckBox(int col, int row, bool checkEditing);
+  // Whether a client point hits the check-box glyph (anywhere in the cell without PreciseCheckBoxCheck).
+  bool IsInCheckBox(int col, int row, int x, int y);
+  virtual void CheckBoxChange(int col, int row, bool state);
+  // Push and expand buttons.
+  void SetButtonDown(int displayCol, int row, bool down);
+  fw::TRect GetCellGraphicRect(int displayCol, int row);
+  fw::TRect GetExpandRect(int col, int row);
+  bool ToggleExpand(int col, int row);
+  int GetExpandHeight(int col, int row, bool expanded);
+  // In-cell scroll bars: -1 and (-1, -1) for other cells.
+  void SetScrollBarPosition(int col, int row, int position);
+  int GetScrollBarPosition(int col, int row);
+  void SetScrollBarRange(int col, int row, TScrollBarRange range);
+  TScrollBarRange GetScrollBarRange(int col, int row);
+  // Events of cell objects.
+  virtual bool RatingChange(int col, int row, double& newRate);
+  virtual void ColorSelect();
+  virtual void ImageSelect();
+  TCheckBoxClickEvent OnCheckBoxChange;
+  TRatingChangeEvent OnRatingChange;
+  TColorSelectEvent OnColorSelect;
+  TImageSelectEvent OnImageSelect;
+
+  // Auto-sizing: columns and rows sized to their content within the size limits. The lower limits become
+  // 10 and DefaultRowHeight once the grid is loaded; an upper limit of 0 means none.
+  int ColWidthLowerLimit = 0;
+  int ColWidthUpperLimit = 0;
+  int RowHeightLowerLimit = 0;
+  int RowHeightUpperLimit = 0;
+  // Sizing one column or row only ever enlarges it.
+  bool AutoSizeNoShrink = false;
+  // Every column (from FixedCols to before the fixed right columns unless includeFixed), then the extra.
+  void AutoSizeColumns(bool includeFixed, int extraWidth);
+  void AutoSizeCol(int col, int extraWidth);
+  void AutoSizeColInt(int col, bool growOnly);
+  void AutoSizeRow(int row, int extraHeight);
+  void AutoSizeRowInt(int row, bool growOnly);
+  // lines x (h + h / 8) + extra, h the height of "gh" in the font of cell (FixedCols, row).
+  void SizeRowToLines(int row, int lines, int extraHeight);
+  // Columns and rows together; rows only grow.
+  void AutoSizeCells(bool includeFixed, int extraWidth, int extraHeight);
+  // The most text lines of the row's cells, at least 1 (1 unless Multilinecells).
+  int MaxLinesInRow(int row);
+  // The cell inset on both sides.
+  int GetXMargins();
+  int GetYMargins();
+  // The width a column is about to get, offered to OnUpdateColumnSize.
+  virtual void UpdateColumnSize(int col, int& width);
+  TUpdateColumnSizeEvent OnUpdateColumnSize;
+  // Cell renderers: the background picture, link display, the grid's image list and the glyph painters.
+  TBackGround* BackGround() { return backGround_.get(); }
+  void SetBackGround(TBackGround* value);
+  // The link display switches; URLShow and URLShowInText repaint on change, URLColor and URLFull while
+  // URLShow is on.
+  void SetURLShow(bool value);
+  void SetURLColor(fw::TColor value);
+  void SetURLFull(bool value);
+  void SetURLShowInText(bool value);
+  bool URLEdit = false;
+  // The image index of a ctImageList cell while GridImages is set; false otherwise.
+  bool GetCellImageIndex(int col, int row, int& index);
+  void SetCellImageIndex(int col, int row, int index);
+  void DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBoxState checkState, bool triState,
+                         TControlStyle style, bool grayed, bool enabled);
+  // Count items of a radio group (one for a radio button); with index -1 the item equal to the cell text
+  // is on.
+  void DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upward, int zoom, TControlStyle style, int row,
+                      int col, bool selected, fw::TStrings* items, bool disabled, bool horizontal, int index,
+                      int count);
+  void DrawRichTextCell(int col, int row, const fw::TRect& rect, fw::TCanvas* canvas);
+  // The client area outside the cells, in the background picture or gradient.
+  void PaintBackGroundOutsideCells();
+  void DrawBackGroundFixed(const fw::TRect& rect);
+  void DrawBackGroundTiled(const fw::TRect& rect);
+  // Told of the glyphs, frames, themed parts and shapes the renderers draw (a test seam; null in the
+  // program): what was drawn, where, and a number that tells it apart (a style, state or colour).
+  static TCellPaintProbe CellPaintProbe;
+  // A selected rich-text cell keeps its own text colours.
+  bool SelectionRTFKeep = false;
+  // The grid's hidden rich-text renderer (none yet) and how a cell's text gets into it.
+  fw::TRichEdit* GetRichRenderer();
+  void LoadCellIntoRichEdit(int col, int row, fw::TRichEdit* richEdit);
+
+
+  // Floating footer, column calculations, scrolling and sizing, the scroll hint window
+  TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
+  void SetFloatingFooter(TFloatingFooter* value) { floatingFooter_->Assign(value); }
+  TFooterPanel* FooterPanel() const { return footerPanel_; }
+  // Set only while the footer panel paints grid cells.
+  bool PaintingFooterCells = false;
+  TFooterPaintEvent OnFooterPaint;
+  TCalcFooterEvent OnFooterCalc;
+  fw::TNotifyEvent OnCreatedFloatingFooter;
+  TClickCellEvent OnClickCell;
+  // Over a column and a row range; -1 for either bound takes FixedRows .. RowCount - FixedFooters - 1.
+  // Sum, minimum and maximum skip a cell that holds no number (minimum and maximum read the first row of
+  // the range first, raising EVxGridError for it); the standard deviation raises for any; the average
+  // divides by every row of the range; distinct values ignore letter case.
+  long double CalcColumnSum(int ACol, int FromRow, int ToRow);
+  long double CalcColumnAverage(int ACol, int FromRow, int ToRow);
+  long double CalcColumnMin(int ACol, int FromRow, int ToRow);
+  long double CalcColumnMax(int ACol, int FromRow, int ToRow);
+  long double CalcColumnStdDev(int ACol, int FromRow, int ToRow);
+  long double CalcColumnDistinct(int ACol, int FromRow, int ToRow);
+  // The window of the scroll hints; nullptr until the first one shows.
+  THTMLHintWindow* ScrollHintWindow() const { return scrollHintWindow_; }
+  bool ScrollHintShown() const { return scrollHintShown_; }
+  TScrollHintEvent OnScrollHint;
+  TScrollCellEvent OnScrollCell;
+  // The in-cell scroll bar and the cell it serves.
+  fw::TScrollBar* CellScrollBar() const { return cellScrollBar_; }
+  fw::TGridCoord CellScrollBarCell{-1, -1};
+  // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
+  void StretchColumn(int Col);
+  virtual void UpdateColumnSize2(int ACol, int& AWidth);
+  // XOR lines: a second draw at one position erases the first.
+  void DrawColSizeLine(int X);
+  void DrawRowSizeLine(int Y);
+  void DragScrollTimer(fw::TObject* Sender);
+  // The Unicode edit-button editor's button: OnWideEllipsClick for the current cell.
+  void WideEllipsClick(fw::TObject* Sender);
+  TEndColumnSizeEvent OnEndColumnSize;
+  TEndRowSizeEvent OnEndRowSize;
+  TWideEllipsClickEvent OnWideEllipsClick;
+  TDragScrollEvent OnDragScroll;
+  // Kept by the mouse code: the column or row being sized (-1 for none), its size before, and whether a
+  // user sizing is being finished.
+  int SizingCol = -1;
+  int SizingRow = -1;
+  int SizingOldSize = 0;
+  bool FinishingColSizing = false;
+  bool FinishingRowSizing = false;
+  // Until their own work lands: the drag auto-scroll settings, the group column.
+  TDragScrollOptions* DragScrollOptions();
+  int GroupColumn();
+  bool SearchFooterVisible();
+  void Dispatch(fw::TMessage& Message) override;
+
+  // CSV import, the whole-grid text stream, spreadsheet import and the column layout store
+  // The CSV field delimiter; #0 detects it for each load (the detected one is used for that load only).
+  char Delimiter = '\0';
+  // False skips the file's first line (a header line).
+  bool LoadFirstLine = true;
+  // In CSV fields "~" is a line break (a field of just "^" reads as empty); else character 11 is.
+  bool TildeLineBreaks = false;
+  // Each CSV line is converted from the OEM to the ANSI code page first.
+  bool OemConvert = false;
+  TGridProgressEvent OnFileProgress;
+  // maxRows 0 or below: no limit. The row count ends at the last row read; cells the file does not reach
+  // keep their texts. An empty file raises "File is empty" with the grid unchanged.
+  void LoadCSVFile(const std::string& fileName, int maxRows = 0);
+  void LoadCSVFileEx(const std::string& fileName, bool append, int maxRows = 0);
+  void LoadCSVStream(fw::TStream* stream, bool append, int maxRows = 0);
+  // The size line, one "cw" line per column and one line per non-empty cell of the save range.
+  void WriteGridStream(fw::TMemoryStream* stream);
+  // Stops at the stream's end or before the first line of another form, leaving the stream there.
+  void ReadGridStream(fw::TMemoryStream* stream);
+  // The used range of a worksheet (the active one for an empty name) through the spreadsheet server.
+  void LoadXLSFile(const std::string& fileName);
+  void LoadXLSSheet(const std::string& fileName, const std::string& sheetName);
+  // Column widths and order under ColumnSize's Key and Section; nothing when either is empty.
+  void SaveColumnSizes();
+  void LoadColumnSizes();
+  virtual void SaveColumnPositions();
+  virtual void LoadColumnPositions();
+  virtual void CellsChangedUpdate();
+
+  // Window messages, painting, timers, Tab advance and the wheel
+  virtual std::uint32_t GetVersionNr();
+  virtual std::string GetVersionString();
+  // Counts up without touching the window's redraw state; ClearUpdateCount drops the lock at once.
+  void SuspendPaint() { ++updateCount_; }
+  void ClearUpdateCount() { updateCount_ = 0; }
+  // The widths that column scaling starts from, taken after loading.
+  void RememberColWidths();
+  int SynchWidth() const { return synchWidth_; }
+  bool IsHoverFixedCell(int col, int row);
+  bool HasCellBorderEvent() override;
+  bool IsLastRow();
+  virtual void GotoFirstRow();
+  bool EnableBlink = false;
+  bool BlinkOn() const { return blinkOn_; }
+  int TimerTicks() const { return timerTicks_; }
+  int PaintCount() const { return paintCount_; }
+  bool Panning() const { return panning_; }
+  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
+  void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
+  TEditCellDoneEvent OnEditCellDone;
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -723,6 +1131,55 @@ class TVxStringGrid : public TBaseGrid,
   bool CanShowFixedDropDown(int col);
   // Set by the editing code while a cell editor is shown: the paint frames the current cell.
   bool editorFrameShown_ = false;
+  // Property writers and flat scroll bars: the floating footer's repaint
+  void UpdateFloatingFooter() override;
+
+  // Cell renderers: a cell's graphic on its placed rectangle (which it may change for the steps after it)
+  // and the background picture inside a cell.
+  void DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TRect& rect, TCellGraphic* graphic,
+                       TCellVAlign vAlign, fw::TGridDrawState state);
+  void DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect& rect);
+  void DrawCellBackGroundTiled(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect);
+  void DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect);
+  // The node glyph of a node row's column 0, and the tree lines of the other rows there.
+  void DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect& rect, const TCellGraphic* graphic,
+                     fw::TGridDrawState state);
+  void DrawTreeLines(fw::TCanvas* canvas, int row, fw::TRect& rect);
+  // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
+  int drawnTextWidth_ = 0;
+  void KeepDrawnTextWidth(int width);
+  // The cell's number for a graphic; a text that is no number reads as 0.
+  int CellIntegerOrZero(int realCol, int row);
+  double CellFloatOrZero(int realCol, int row);
+  void DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, int angle);
+  void DrawCellButton(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, const fw::TRect& inner,
+                      const fw::TRect& placed, TCellGraphic* graphic, bool canEdit);
+  void DrawCellProgress(fw::TCanvas* canvas, int realCol, int row, fw::TRect rect, TCellGraphic* graphic);
+  void PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int realCol, int row, const fw::TRect& r,
+                                  fw::TGridDrawState state, bool fixed);
+
+  // Scrolling and sizing: the framework's hooks and the grid's messages
+  void SizeChanged(int OldColCount, int OldRowCount) override;
+  void ColWidthsChanged() override;
+  void RowHeightsChanged() override;
+  void DragOver(fw::TObject* Source, int X, int Y, fw::TDragState State, bool& Accept) override;
+  void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
+  void WMHScroll(fw::TMessage& Message);
+  void WMVScroll(fw::TMessage& Message);
+  void WMGetDlgCode(fw::TMessage& Message);
+
+  // Window messages, painting, timers, Tab advance and the wheel: the framework's hooks and the handlers
+  void WndProc(fw::TMessage& Message) override;
+  void DoEnter() override;
+  void DoExit() override;
+  void WMPaint(fw::TMessage& Message);
+  void WMEraseBkgnd(fw::TMessage& Message);
+  void WMSize(fw::TMessage& Message);
+  void WMTimer(fw::TMessage& Message);
+  void WMSetFocus(fw::TMessage& Message);
+  void WMKillFocus(fw::TMessage& Message);
+  void ShowModifiedChanged(fw::TObject* Sender);
+  void BandsChanged(fw::TObject* Sender);
 
  private:
   // Makes an owned object and tells the probe.
@@ -871,6 +1328,123 @@ class TVxStringGrid : public TBaseGrid,
   void ApplyPlainLookColors(TGridLook Value);
   void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
   int lastScheme_ = 10;
+
+  // Row and column insertion and removal, nodes: owned settings, node count and row-move helpers
+  std::unique_ptr<TCellNode> cellNode_;
+  int nodeCount_ = 0;
+  // The node graphic of a row's column 0; nullptr for other rows.
+  TCellGraphic* NodeGraphicOf(int row);
+  // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
+  int EnclosingNodeRow(int nodeRow);
+  // Control items move with a row or column that moved from one index to another.
+  static int MovedIndex(int index, int fromIndex, int toIndex);
+  // Texts and objects of a column over every row (the store's columns beyond ColCount too).
+  void CopyColumnCells(int from, int to);
+  // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
+  bool FloatingFooterShown();
+  bool FooterRowShown();
+  // The selected-rows list made again from the row selection flags.
+  void RebuildSelectedRows();
+  // Row selection flags follow inserted and removed rows.
+  void InsertRowSelectFlags(int row, int count);
+  void DeleteRowSelectFlags(int row, int count);
+
+  // Floating footer, scrolling and sizing: owned objects and state
+  friend class TFooterPanel;
+  // Makes a component the grid owns and tells the probe; the grid frees it itself, in its order.
+  template <class T>
+  T* MakeOwnedComponent(const char* name);
+  template <class T>
+  void FreeOwnedComponent(T*& component, const char* name);
+  // The footer row moves with the row count: the old last row's cells go to the new last row.
+  void MoveFooterRow(int oldCount);
+  // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
+  bool FooterRowCounts(int row, bool realRows);
+  long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
+  bool RangeHasHiddenRows(int toRow);
+  void NormalizeCalcRange(int& fromRow, int& toRow);
+  void ShowScrollHint(const std::string& text, int number);
+  void HideScrollHint();
+  // The cells under a fixed background picture: taken before and after scrolling.
+  fw::TGridRect FixedBackgroundCells();
+  void RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking);
+  bool CellScrollBarMessage(fw::TMessage& Message);
+  void HideEditorOverCheckBox();
+  void StopDragScrollTimer();
+  void ScaleOtherSizes(bool columns, int sized, int oldSize);
+  TFooterPanel* footerPanel_ = nullptr;
+  std::unique_ptr<TFloatingFooter> floatingFooter_;
+  THTMLHintWindow* scrollHintWindow_ = nullptr;
+  bool scrollHintShown_ = false;
+  fw::TScrollBar* cellScrollBar_ = nullptr;
+  fw::TTimer* dragScrollTimer_ = nullptr;
+  int dragScrollDirections_ = 0;
+  bool stretching_ = false;
+  bool stretchDone_ = false;
+  bool movingFooterRow_ = false;
+  // Set by a row operation just before it changes the row count and places every row itself, the footer
+  // row included; the count's writer then leaves the footer row where the operation puts it.
+  bool rowsPlacedByCaller_ = false;
+
+  // Cell graphics and cell objects: the shared row check box, the option objects and what stands in for
+  // the node and grouping work
+  std::unique_ptr<TCellGraphic> rowCheckBox_;
+  fw::TCustomImageList* gridImages_ = nullptr;
+  std::unique_ptr<TSizeWhileTyping> sizeWhileTyping_;
+  std::unique_ptr<TColumnSize> columnSize_;
+  std::unique_ptr<THTMLSettings> htmlSettings_;
+  std::unique_ptr<TPrintSettings> printSettings_;
+  TCellGraphic* RealRowGraphic(int col, int realRow);
+  void RepaintRealRowCell(int col, int realRow);
+  void RecordCheckToggle(int col, int row, bool checked);
+  bool GroupingAutoCheckGroup();
+  fw::TWinControl* GetColorDropDownEditor();
+  fw::TWinControl* GetImageDropDownEditor();
+
+  // Cell renderers: the background settings
+  std::unique_ptr<TBackGround> backGround_;
+
+  // Property writers, flat scroll bars and the metro strips: state
+  void FreeMetroScrollControls();
+  void RegisterThemeWindow(bool on);
+  std::unique_ptr<fw::TBitmap> rowIndicator_;
+  int maxEditLength_ = 0;
+  UINT vAlignmentFlag_ = DT_TOP;
+  bool flatScrollBarsOn_ = false;
+  TScrollControl* vertScrollControl_ = nullptr;
+  TScrollControl* horzScrollControl_ = nullptr;
+
+  // CSV import, spreadsheet import and the column layout store: helpers
+  // The stored CSV line's fields from column col of the row on; the column counter ends past the last.
+  void LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount);
+  void ImportWorksheet(IAutomationObject& application, const std::string& fileName, const std::string& sheetName);
+  // The store ColumnSize names; nullptr when its key or section is empty or while designing.
+  std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
+  // The stored "Pos" entries present for positions 0 .. count - 1, in order.
+  void ReadColumnOrder(fw::TCustomIniFile& store, int count);
+
+  // Window messages, painting, timers, Tab advance and the wheel: state and steps
+  bool DispatchGridMessage(fw::TMessage& Message);
+  void PanTick();
+  void StartPan(fw::TMessage& Message);
+  void EndPan();
+  int synchWidth_ = -1;
+  std::vector<int> synchColWidths_;
+  bool inWMSize_ = false;
+  int paintCount_ = 0;
+  int timerTicks_ = 0;
+  bool blinkOn_ = false;
+  bool panning_ = false;
+  UINT_PTR panTimerId_ = 0;
+  HCURSOR panCursor_ = nullptr;
+  HCURSOR panPrevCursor_ = nullptr;
+  bool ignoreSetFocus_ = false;
+  // The lookup text typed for incremental search (filled by the key handling) and the ticks since.
+  std::string lookupText_;
+  int lookupTicks_ = 0;
+  bool storingEditorValue_ = false;
+  bool ignoreEnter_ = false;
+
 };
 
 }  // namespace ui

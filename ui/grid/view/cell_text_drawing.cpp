@@ -1,14 +1,19 @@
 // The text step of a cell's content: selection colours, the text as shown (masked for passwords), the
-// fixed-cell inset, the disjunct-selection colours, the selection rectangle with its resize handle, and
-// the text itself by its kind (HTML, rich text, encoded Unicode or plain with links); and the control's
-// outer border frame.
+// fixed-cell inset, the scrolled text of a scroll-bar cell, the disjunct-selection colours, the background
+// picture, the selection rectangle with its resize handle, and the text itself by its kind (HTML, rich text,
+// encoded Unicode or plain with links, its error marker underlined), keeping its width for a graphic beside
+// it; and the control's outer border frame.
 #include <windows.h>
+
+#include <optional>
 
 #include "framework/controls/draw_text.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/gdi_handles.h"
+#include "ui/foundation/cell_painters.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/model/grid_clip_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -71,12 +76,21 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
     GetCellForFilter(realCol, row, text);
     kind = CellTextType(text, EnableHTML);
   }
+  int markerStart = 0;
+  int markerLength = 0;
+  GetCellMarker(realCol, row, markerStart, markerLength);
   if (IsPasswordCell(realCol, row)) FillWithChar(text, PasswordChar());
 
-  // 4. Fixed cells start inside their grid lines.
+  // 4. Fixed cells start inside their grid lines. A scroll-bar cell scrolled down shows its text moved up
+  // by the position, clipped to the cell (the drawing below keeps the cell's bottom edge).
   if (fixed) {
     r.Left += GridLineWidth();
     r.Top += GridLineWidth();
+  }
+  std::optional<ClipScope> scrolledClip;
+  if (const int position = GetScrollBarPosition(realCol, row); position > 0) {
+    scrolledClip.emplace(canvas->Handle(), rect);
+    r.Top -= position;
   }
 
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.
@@ -89,6 +103,9 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
     GetCellColor(realCol, row, canvas->Font(), canvas->Brush(), state);
     canvas->Font()->SetSize(canvas->Font()->Size() + ZoomLevel());
   }
+
+  // 7. The background picture, where the cell has no colour of its own.
+  PaintCellBackGroundPicture(canvas, col, realCol, row, r, state, fixed);
 
   // 8. The selection's outline on the sides of this cell that lie on its edges, and the resize handle.
   if (SelectionRectangle && !fixed) {
@@ -165,11 +182,20 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       params.ThemeWindow = Handle();
       params.BiDiMode = UseRightToLeftAlignment() ? 1 : 0;
       DrawHTMLText(canvas, params);
+      if (graphic != nullptr) KeepDrawnTextWidth(params.TextWidth);
       break;
     }
-    case kCellRTF:
-      // Rich text is drawn by the rich-text renderer, which the grid does not have yet.
+    case kCellRTF: {
+      canvas->Pen()->SetColor(canvas->Brush()->Color());
+      if (!(state.Contains(fw::gdSelected) && !state.Contains(fw::gdFocused) && SelectionColor() == kColorNotSet)) {
+        canvas->FillRect(r);
+      }
+      canvas->Brush()->SetStyle(fw::bsClear);
+      DrawRichTextCell(realCol, row, r, canvas);
+      canvas->Brush()->SetStyle(fw::bsSolid);
+      canvas->Font()->SetColor(fw::clBlack);
       break;
+    }
     case kCellUnicode: {
       std::wstring wide;
       DecodeUnicodeText(text, wide);
@@ -205,10 +231,42 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       flags |= wordWrap || Multilinecells ? DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK
                                           : DT_NOPREFIX | DT_EXPANDTABS | DT_SINGLELINE;
       if (UseRightToLeftReading()) flags |= DT_RTLREADING;
+      if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
       fw::DrawCanvasText(canvas, text, r, flags);
+      if (markerLength > 0 && (graphic == nullptr || graphic->CellType == ctValue)) {
+        DrawErrorUnderline(this, canvas, text, r, canvas->TextHeight("hg"), markerStart, markerLength);
+      }
       if (link) canvas->Font()->SetStyle(style);
       break;
     }
+  }
+}
+
+void TVxStringGrid::KeepDrawnTextWidth(int width) { drawnTextWidth_ = width > 0 ? width + 2 : 0; }
+
+void TVxStringGrid::PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int realCol, int row,
+                                               const fw::TRect& r, fw::TGridDrawState state, bool fixed) {
+  TBackGround* back = BackGround();
+  const TBackGroundCells cells = back->Cells();
+  const bool covered = cells == bcAll || (fixed ? cells == bcFixed : cells == bcNormal);
+  const bool ownColor = GetCellBrushColor(realCol, row) != kColorNotSet;
+  const int line = GridLineWidth();
+  if (!back->Bitmap()->Empty() && !ownColor && covered && !(state.Contains(fw::gdSelected) && ShowSelection)) {
+    const fw::TRect area{r.Left - line + 1, r.Top - line + 1, r.Right, r.Bottom};
+    if (back->Display() == bdTile) {
+      DrawCellBackGroundTiled(canvas, col, row, area);
+    } else {
+      DrawCellBackGroundFixed(canvas, area);
+    }
+  }
+  if (!back->IsGradient()) return;
+  const TCellType type = GetCellType(realCol, row);
+  const bool control =
+      type == ctCheckBox || type == ctDataCheckBox || type == ctRadio || type == ctButton || type == ctRadioButton;
+  const bool unselected = !state.Contains(fw::gdSelected) || !ShowSelection ||
+                          (state.Contains(fw::gdFocused) && !Options().Contains(fw::goDrawFocusSelected));
+  if ((!ownColor || control) && covered && unselected) {
+    DrawCellBackGroundGradient(canvas, fw::TRect{r.Left - 1, r.Top - line, r.Right, r.Bottom + line - 1});
   }
 }
 

@@ -13,16 +13,7 @@ constexpr int kFixedDropDownWidth = 16;
 }  // namespace
 
 bool TVxStringGrid::FixedCellHovered(int col, int row) {
-  const bool fixedColumn = col < FixedCols();
-  const bool fixedRow = row < TBaseGrid::FixedRows();
-  bool eligible = false;
-  switch (HoverFixedCells) {
-    case hfAll: eligible = fixedColumn || fixedRow; break;
-    case hfFixedRows: eligible = fixedRow; break;
-    case hfFixedColumns: eligible = fixedColumn; break;
-    default: break;
-  }
-  if (!eligible) return false;
+  if (!IsHoverFixedCell(col, row)) return false;
   if (GridState() == fw::gsColMoving) return col == MovingColumn;
   return HoveredFixedCell.X == col && HoveredFixedCell.Y == row;
 }

@@ -329,6 +329,8 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   look->RadioOffGlyph()->LoadFromResourceName(module, "metroradiooff");
   look->RadioOnGlyph()->LoadFromResourceName(module, "metroradioon");
   look->SetFlatButton(true);
+  floatingFooter_->SetColor(Colors.HeaderFill);
+  cellNode_->SetNodeType(cnFlat);
   Invalidate();
 }
 

@@ -1,0 +1,385 @@
+// Inserting, removing, clearing and moving rows and columns of the string grid: texts, heights, hidden
+// columns' cells and embedded-control indices travel with their lines, side lists follow, and every cell
+// property object is freed exactly once (they count their destruction, also in hidden columns).
+#include <string>
+#include <vector>
+
+#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/counted_cell_props.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+using RowOpsTest = fw::testing::StdControlTest;
+
+// Each cell holds "c<col>r<row>" over every real column.
+void FillCells(TVxStringGrid* grid) {
+  for (int row = 0; row < grid->RowCount(); ++row) {
+    for (int col = 0; col < grid->GetColCountEx(); ++col) {
+      grid->SetRawCellText(col, row, "c" + std::to_string(col) + "r" + std::to_string(row));
+    }
+  }
+}
+
+std::string Text(int col, int row) { return "c" + std::to_string(col) + "r" + std::to_string(row); }
+
+std::vector<std::string> RawColumn(TVxStringGrid* grid, int col) {
+  std::vector<std::string> texts;
+  for (int row = 0; row < grid->RowCount(); ++row) texts.push_back(grid->GetRawCellText(col, row));
+  return texts;
+}
+
+TEST_F(RowOpsTest, InsertedRowsAreEmptyAndTheRowsBelowCarryTheirCellsControlsAndMarks) {
+  auto* grid = Make<TVxStringGrid>();
+  FillCells(grid);
+  for (int row = 0; row < 10; ++row) grid->SetRowHeights(row, 30 + row);
+  grid->ControlList()->Add(1, 5, nullptr);
+  grid->ControlList()->Add(1, 2, nullptr);
+  grid->ShowModified()->SetEnabled(true);
+  grid->SetRowModified(6, true);
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  grid->SetRowSelect(8, true);
+
+  grid->InsertRows(3, 2, true);
+  ASSERT_EQ(grid->RowCount(), 12);
+  for (int row : {3, 4}) {
+    EXPECT_EQ(grid->GetRawCellText(2, row), "") << row;
+    EXPECT_EQ(grid->RowHeights(row), grid->DefaultRowHeight()) << row;
+  }
+  for (int row = 3; row <= 9; ++row) {
+    EXPECT_EQ(grid->GetRawCellText(2, row + 2), Text(2, row)) << row;
+    EXPECT_EQ(grid->RowHeights(row + 2), 30 + row) << row;
+  }
+  EXPECT_EQ(grid->GetRawCellText(2, 2), Text(2, 2));
+  EXPECT_EQ(grid->ControlList()->GetItem(0)->Row, 7);
+  EXPECT_EQ(grid->ControlList()->GetItem(1)->Row, 2);
+  EXPECT_TRUE(grid->GetRowModified(8));
+  EXPECT_FALSE(grid->GetRowModified(6));
+  // The selection flag follows its row; the new rows start unselected.
+  EXPECT_TRUE(grid->GetRowSelect(10));
+  EXPECT_FALSE(grid->GetRowSelect(8));
+  EXPECT_FALSE(grid->GetRowSelect(3));
+  EXPECT_EQ(grid->SelectedRows()->CommaText(), "10");
+}
+
+TEST_F(RowOpsTest, TheFloatingFooterRowStaysLastThroughInsertionsAppendsAndRemovals) {
+  auto* grid = Make<TVxStringGrid>();
+  FillCells(grid);
+  int destroyed = 0;
+  auto* footerProps = new CountedProps(grid, 1, 9, &destroyed);
+  grid->ReplaceCellProperties(1, 9, footerProps);
+  grid->FloatingFooter()->SetVisible(true);
+  ASSERT_EQ(grid->FixedFooters(), 1);
+
+  const auto expectFooterLast = [&](int rows) {
+    ASSERT_EQ(grid->RowCount(), rows);
+    EXPECT_EQ(grid->GetRawCellText(2, rows - 1), Text(2, 9));
+    EXPECT_EQ(grid->GetRawCellObject(1, rows - 1), footerProps);
+  };
+  grid->InsertRows(3, 2, true);
+  expectFooterLast(12);
+  EXPECT_EQ(grid->GetRawCellText(2, 10), Text(2, 8));
+  grid->SetCells(2, 10, "last data row");
+  grid->AppendEmptyRow();  // just above the footer row, empty
+  expectFooterLast(13);
+  EXPECT_EQ(grid->GetRawCellText(2, 11), "");
+  EXPECT_EQ(grid->GetRawCellText(2, 10), "last data row");
+  grid->RemoveRowsEx(2, 1);
+  expectFooterLast(12);
+  grid->RemoveRowsShift(2, 1);
+  expectFooterLast(11);
+  grid->RemoveRows(2, 1);
+  expectFooterLast(10);
+  EXPECT_TRUE(grid->FloatingFooter()->Visible());
+  EXPECT_EQ(grid->FixedFooters(), 1);
+  EXPECT_EQ(destroyed, 0);
+  grid->Free();
+  EXPECT_EQ(destroyed, 1);
+}
+
+// Rows 2..6 hold counted properties in column 1 and in column 3, which is hidden.
+struct CountedRows {
+  CountedRows(TVxStringGrid* grid) : grid(grid) {
+    FillCells(grid);
+    for (int row = 2; row <= 6; ++row) {
+      for (int col : {1, 3}) grid->ReplaceCellProperties(col, row, new CountedProps(grid, col, row, &destroyed));
+    }
+    grid->HideColumn(3);
+  }
+  TVxStringGrid* grid;
+  int destroyed = 0;
+};
+
+TEST_F(RowOpsTest, EachRemovalFreesTheRemovedRowsPropertiesOnceAndMovesTheRestUp) {
+  struct Case {
+    const char* name;
+    void (TVxStringGrid::*remove)(int, int);
+  };
+  const Case cases[] = {
+      {"RemoveRows", &TVxStringGrid::RemoveRows},
+      {"RemoveRowsEx", &TVxStringGrid::RemoveRowsEx},
+      {"RemoveRowsShift", &TVxStringGrid::RemoveRowsShift},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CountedRows rows(Make<TVxStringGrid>());
+    TVxStringGrid* grid = rows.grid;
+    const TCellProperties* kept = grid->GetCellProperties(3, 5);
+
+    (grid->*c.remove)(3, 2);
+    EXPECT_EQ(rows.destroyed, 4);  // rows 3 and 4, the hidden column included
+    EXPECT_EQ(grid->RowCount(), 8);
+    EXPECT_EQ(grid->GetRawCellText(1, 3), Text(1, 5));
+    EXPECT_EQ(grid->GetRawCellText(3, 3), Text(3, 5));  // the hidden column's cells moved with their row
+    EXPECT_EQ(grid->GetCellProperties(3, 3), kept);
+    EXPECT_EQ(grid->GetRawCellText(1, 7), Text(1, 9));
+
+    // The rows left behind at the end hold nothing: grown back, they are empty.
+    grid->SetRowCount(10);
+    for (int row : {8, 9}) {
+      for (int col : {1, 3}) {
+        EXPECT_FALSE(grid->HasCellProperties(col, row)) << col << "," << row;
+        EXPECT_EQ(grid->GetRawCellText(col, row), "") << col << "," << row;
+      }
+    }
+    grid->ClearRows(0, grid->RowCount());
+    EXPECT_EQ(rows.destroyed, 10);
+    grid->Free();
+    EXPECT_EQ(rows.destroyed, 10);
+  }
+}
+
+TEST_F(RowOpsTest, RemovalsCutAtTheLastRowAndKeepTheCurrentCellInTheGrid) {
+  auto* grid = Make<TVxStringGrid>();
+  FillCells(grid);
+  // The current cell on the last normal row moves to the new last normal row.
+  grid->MoveToCell(1, 9);
+  grid->RemoveRowsEx(9, 1);
+  EXPECT_EQ(grid->RowCount(), 9);
+  EXPECT_EQ(grid->Row(), 8);
+  // A count past the end removes the rows that are there only.
+  grid->RemoveRowsEx(7, 5);
+  EXPECT_EQ(grid->RowCount(), 7);
+  grid->RemoveRowsShift(6, 4);
+  EXPECT_EQ(grid->RowCount(), 6);
+  grid->RemoveRows(5, 3);
+  EXPECT_EQ(grid->RowCount(), 5);
+  EXPECT_EQ(RawColumn(grid, 2), (std::vector<std::string>{Text(2, 0), Text(2, 1), Text(2, 2), Text(2, 3), Text(2, 4)}));
+  grid->RemoveRowsEx(5, 1);  // at the row count: nothing
+  EXPECT_EQ(grid->RowCount(), 5);
+
+  // Removing every normal row of a grid that keeps its header row leaves the selection hidden outside it.
+  grid->SetFixedRowAlways(true);
+  grid->MoveToCell(2, 3);
+  grid->RemoveRowsEx(1, 4);
+  EXPECT_EQ(grid->RowCount(), 1);
+  EXPECT_GE(grid->Selection().Top, grid->RowCount());
+  EXPECT_GE(grid->Selection().Left, grid->ColCount());
+}
+
+TEST_F(RowOpsTest, SelectionFlagsLeaveWithTheirRowsAndTheSelectedRowsGo) {
+  auto* grid = Make<TVxStringGrid>();
+  FillCells(grid);
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  for (int row : {2, 4, 7}) grid->SetRowSelect(row, true);
+
+  grid->RemoveRows(4, 1);  // takes its flag with it
+  EXPECT_EQ(grid->SelectedRows()->CommaText(), "2,6");
+  grid->RemoveRowsEx(1, 1);
+  EXPECT_EQ(grid->SelectedRows()->CommaText(), "1,5");
+  grid->RemoveRowsShift(0, 1);
+  EXPECT_EQ(grid->SelectedRows()->CommaText(), "0,4");
+  EXPECT_TRUE(grid->GetRowSelect(4));
+  EXPECT_FALSE(grid->GetRowSelect(3));
+
+  // Removing the selected rows: rows 2 and 4 (the texts of rows 5 and 7 at the start) go.
+  grid->SetRowSelect(0, false);
+  grid->SetRowSelect(2, true);
+  grid->RemoveSelectedRows();
+  EXPECT_EQ(RawColumn(grid, 1),
+            (std::vector<std::string>{Text(1, 2), Text(1, 3), Text(1, 6), Text(1, 8), Text(1, 9)}));
+  EXPECT_EQ(grid->SelectedRows()->Count(), 0);
+}
+
+TEST_F(RowOpsTest, RemovedColumnsAreCutAtTheLastColumnAndHiddenOnesLeaveTheHiddenCount) {
+  auto* grid = Make<TVxStringGrid>();
+  FillCells(grid);
+  for (int col = 0; col < 5; ++col) grid->SetColWidths(col, 40 + col);
+  grid->RemoveCols(3, 10);
+  EXPECT_EQ(grid->ColCount(), 3);
+  EXPECT_EQ(grid->GetRawCellText(2, 1), Text(2, 1));
+
+  grid->SetColCount(5);
+  FillCells(grid);
+  int destroyed = 0;
+  grid->ReplaceCellProperties(1, 2, new CountedProps(grid, 1, 2, &destroyed));
+  grid->HideColumn(1);
+  grid->RemoveCols(1, 1);
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(grid->NumHiddenColumns(), 0);
+  EXPECT_EQ(grid->ColCount(), 4);
+  EXPECT_EQ(grid->GetRawCellText(1, 2), Text(2, 2));
+  EXPECT_EQ(grid->GetRawCellText(3, 2), Text(4, 2));
+
+  // Inserted columns are empty and shown; a hidden column after them moves with its flag.
+  grid->HideColumn(2);
+  grid->InsertCols(1, 2);
+  EXPECT_EQ(grid->ColCount(), 5);
+  EXPECT_EQ(grid->GetColCountEx(), 6);
+  EXPECT_EQ(grid->GetRawCellText(1, 2), "");
+  EXPECT_EQ(grid->GetRawCellText(3, 2), Text(2, 2));
+  EXPECT_TRUE(grid->IsHiddenColumn(4));
+  EXPECT_FALSE(grid->IsHiddenColumn(2));
+  EXPECT_EQ(grid->GetRawCellText(4, 2), Text(3, 2));
+}
+
+TEST_F(RowOpsTest, MovingColumnsAndRowsMovesTheControlIndices) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(6);
+  TControlList* controls = grid->ControlList();
+  controls->Add(3, 1, nullptr);
+  controls->Add(1, 1, nullptr);
+  controls->Add(5, 1, nullptr);
+  grid->MoveColumn(1, 4);
+  EXPECT_EQ(controls->GetItem(0)->Col, 2);
+  EXPECT_EQ(controls->GetItem(1)->Col, 4);
+  EXPECT_EQ(controls->GetItem(2)->Col, 5);
+  EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,2,3,4,1,5");  // filled before the first move
+  grid->MoveColumn(4, 1);
+  EXPECT_EQ(controls->GetItem(0)->Col, 3);
+  EXPECT_EQ(controls->GetItem(1)->Col, 1);
+
+  controls->Add(0, 6, nullptr);
+  grid->MoveRow(6, 2);
+  EXPECT_EQ(controls->GetItem(3)->Row, 2);
+  EXPECT_EQ(controls->GetItem(0)->Row, 1);
+  grid->MoveRow(1, 3);
+  EXPECT_EQ(controls->GetItem(0)->Row, 3);
+  EXPECT_EQ(controls->GetItem(3)->Row, 1);
+}
+
+TEST_F(RowOpsTest, ClearRectFreesOrDetachesAndOnlyAWholeGridClearResetsThePropertiesMark) {
+  auto* grid = Make<TVxStringGrid>();
+  FillCells(grid);
+  int destroyed = 0;
+  auto* held = new CountedProps(grid, 1, 1, &destroyed);
+  grid->ReplaceCellProperties(1, 1, held);
+  grid->ReplaceCellProperties(2, 2, new CountedProps(grid, 2, 2, &destroyed));
+
+  grid->KeepCellObjects = true;
+  grid->ClearRect(1, 1, 1, 1);
+  EXPECT_EQ(destroyed, 0);
+  EXPECT_FALSE(grid->HasCellProperties(1, 1));
+  EXPECT_EQ(grid->GetRawCellText(1, 1), "");
+  grid->KeepCellObjects = false;
+  held->Free();  // the caller that kept it frees it
+  EXPECT_EQ(destroyed, 1);
+
+  grid->ClearRect(1, 2, 3, 3);
+  EXPECT_EQ(destroyed, 2);
+  EXPECT_EQ(grid->GetRawCellText(3, 3), "");
+  EXPECT_EQ(grid->GetRawCellText(4, 3), Text(4, 3));
+  EXPECT_TRUE(grid->CellPropsUsed());
+  grid->ClearRect(0, 0, grid->ColCount() - 1, grid->RowCount() - 1);
+  EXPECT_FALSE(grid->CellPropsUsed());
+  EXPECT_EQ(grid->GetRawCellText(4, 3), "");
+
+  // With IncludeHiddenColumns the columns are display columns.
+  FillCells(grid);
+  grid->HideColumn(1);
+  grid->IncludeHiddenColumns = true;
+  grid->ClearRect(1, 1, 1, 1);
+  EXPECT_EQ(grid->GetRawCellText(2, 1), "");
+  EXPECT_EQ(grid->GetRawCellText(1, 1), Text(1, 1));
+  grid->TrimRect(1, 2, 1, 2);
+  grid->IncludeHiddenColumns = false;
+
+  grid->SetCells(3, 4, " \t padded \r\n");
+  grid->TrimRect(3, 4, 3, 4);
+  EXPECT_EQ(grid->Cells(3, 4), "padded");
+}
+
+TEST_F(RowOpsTest, ListedColumnsMergeEqualTextsWithinTheMainColumnsMerges) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetRowCount(6);
+  const char* main[] = {"", "A", "A", "B", "B", "B"};
+  for (int row = 1; row < 6; ++row) {
+    grid->SetCells(1, row, main[row]);
+    grid->SetCells(2, row, "X");
+  }
+  grid->MergedColumns()->Add(1);
+  grid->MergedColumns()->Add(2);
+  for (int col : {1, 2}) {
+    EXPECT_EQ(grid->CellSpan(col, 1).Y, 1) << col;
+    EXPECT_EQ(grid->CellSpan(col, 3).Y, 2) << col;
+    EXPECT_EQ(grid->BaseCellOf(col, 2).Y, 1) << col;
+    EXPECT_EQ(grid->BaseCellOf(col, 5).Y, 3) << col;
+  }
+  // A changed text and a changed list merge again from scratch.
+  grid->SetCells(1, 2, "C");
+  grid->MergedColumns()->RemoveValue(2);
+  EXPECT_FALSE(grid->IsMergedCell(2, 1));
+  EXPECT_FALSE(grid->IsMergedCell(1, 1));
+  EXPECT_EQ(grid->CellSpan(1, 3).Y, 2);
+}
+
+TEST_F(RowOpsTest, AdvanceInsertAppendsOneRowPerAdvanceAndARefusalKeepsTheLastRow) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(3);
+  grid->SetRowCount(3);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->Navigation()->SetAdvanceOnEnter(true);
+  grid->Navigation()->SetAdvanceInsert(true);
+  std::vector<int> added;
+  grid->OnAutoAddRow = [&added](fw::TObject*, int row) { added.push_back(row); };
+  bool allow = true;
+  int asked = 0;
+  grid->OnCanAddRow = [&](fw::TObject*, bool& canAdd) {
+    ++asked;
+    canAdd = allow;
+  };
+
+  for (int expectedRows : {4, 5}) {
+    const int last = grid->RowCount() - 1;
+    grid->SetCells(1, last, "typed");
+    grid->MoveToCell(2, last);
+    grid->AdvanceEdit(2, last, false, false, true, false, false);
+    EXPECT_EQ(grid->RowCount(), expectedRows);
+    EXPECT_EQ(grid->Row(), expectedRows - 1);
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Cells(1, expectedRows - 1), "");  // the new row is empty
+    EXPECT_EQ(grid->Cells(1, expectedRows - 2), "typed");
+  }
+  EXPECT_EQ(added, (std::vector<int>{3, 4}));
+  EXPECT_EQ(asked, 2);
+
+  allow = false;
+  grid->MoveToCell(2, 4);
+  grid->AdvanceEdit(2, 4, false, false, true, false, false);
+  EXPECT_EQ(grid->RowCount(), 5);
+  EXPECT_EQ(grid->Row(), 4);
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_EQ(added.size(), 2u);
+}
+
+TEST_F(RowOpsTest, RowExOperationsWithoutNodesInsertRemoveOrClearTheOnlyRow) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetRowCount(3);
+  FillCells(grid);
+  std::vector<int> deleted;
+  grid->OnAutoDeleteRow = [&deleted](fw::TObject*, int row) { deleted.push_back(row); };
+  grid->InsertRowEx(1);
+  EXPECT_EQ(RawColumn(grid, 1), (std::vector<std::string>{Text(1, 0), "", Text(1, 1), Text(1, 2)}));
+  grid->RemoveRowEx(2);
+  grid->RemoveRowEx(1);
+  EXPECT_EQ(RawColumn(grid, 1), (std::vector<std::string>{Text(1, 0), Text(1, 2)}));
+  // The only normal row is cleared, not removed, and the event still fires.
+  grid->RemoveRowEx(1);
+  EXPECT_EQ(grid->RowCount(), 2);
+  EXPECT_EQ(grid->GetRawCellText(1, 1), "");
+  EXPECT_EQ(deleted, (std::vector<int>{2, 1, 1}));
+}
+
+}  // namespace
+}  // namespace ui::testing

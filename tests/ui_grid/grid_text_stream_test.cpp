@@ -1,0 +1,131 @@
+// The whole-grid text stream: its exact bytes, reading it into another grid with and without multi-line
+// cells, stopping before a foreign line, and copying grids (Assign, CopyFromGrid) through it.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/rtl/exceptions.h"
+#include "framework/streams/memory_stream.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/io/text_stream_lines.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+class NotifyRecordingGrid : public TVxStringGrid {
+ public:
+  using TVxStringGrid::TVxStringGrid;
+  std::vector<std::pair<int, int>> Notifications;
+  void FindNotify(int stage, int index) override { Notifications.emplace_back(stage, index); }
+};
+
+class GridTextStreamTest : public fw::testing::StdControlTest {
+ public:
+  // 3 columns 64, 100 and 30 wide, 2 rows; "a" at (0, 0), "x" CR LF "y" at (2, 1).
+  template <class Grid = TVxStringGrid>
+  Grid* MakeSource() {
+    auto* grid = Make<Grid>();
+    grid->SetColCount(3);
+    grid->SetRowCount(2);
+    grid->SetColWidths(0, 64);
+    grid->SetColWidths(1, 100);
+    grid->SetColWidths(2, 30);
+    grid->SetCells(0, 0, "a");
+    grid->SetCells(2, 1, "x\r\ny");
+    return grid;
+  }
+  static std::string Bytes(fw::TMemoryStream& stream) {
+    return std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
+  }
+  static void Fill(fw::TMemoryStream& stream, const std::string& bytes) {
+    stream.WriteBuffer(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    stream.SetPosition(0);
+  }
+};
+
+TEST_F(GridTextStreamTest, WritesTheSizeTheWidthsAndTheNonEmptyCellsEscaped) {
+  auto* grid = MakeSource<NotifyRecordingGrid>();
+  fw::TMemoryStream stream;
+  grid->WriteGridStream(&stream);
+  EXPECT_EQ(Bytes(stream), "3,2\r\ncw 0,64\r\ncw 1,100\r\ncw 2,30\r\n0,0,a\r\n2,1,x\x09\x08y\r\n");
+  EXPECT_EQ(grid->Notifications, (std::vector<std::pair<int, int>>{{0, 0}, {5, 0}, {5, 1}, {2, -1}}));
+
+  // Without the fixed cells the offsets count from the first normal cell; the widths are all columns'.
+  grid->SaveFixedCells = false;
+  fw::TMemoryStream normalOnly;
+  grid->WriteGridStream(&normalOnly);
+  EXPECT_EQ(Bytes(normalOnly), "2,1\r\ncw 0,64\r\ncw 1,100\r\ncw 2,30\r\n1,0,x\x09\x08y\r\n");
+}
+
+TEST_F(GridTextStreamTest, ReadsBackSizeWidthsAndTextsWithAndWithoutMultilineCells) {
+  auto* source = MakeSource();
+  for (bool multiline : {true, false}) {
+    SCOPED_TRACE(multiline ? "multi-line cells" : "first lines only");
+    fw::TMemoryStream stream;
+    source->WriteGridStream(&stream);
+    stream.SetPosition(0);
+    auto* target = Make<TVxStringGrid>();
+    target->Multilinecells = multiline;
+    target->ReadGridStream(&stream);
+    EXPECT_EQ(target->ColCount(), 3);
+    EXPECT_EQ(target->RowCount(), 2);
+    EXPECT_EQ(target->ColWidths(1), 100);
+    EXPECT_EQ(target->ColWidths(2), 30);
+    EXPECT_EQ(target->Cells(0, 0), "a");
+    EXPECT_EQ(target->Cells(2, 1), multiline ? "x\r\ny" : "x");
+  }
+}
+
+TEST_F(GridTextStreamTest, ReaderStopsBeforeTheFirstForeignLine) {
+  const struct {
+    const char* name;
+    const char* foreign;
+  } cases[] = {{"no comma", "END"}, {"nothing before the comma", ",1,z"}, {"no row offset", "1,,z"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::TMemoryStream stream;
+    Fill(stream, std::string("2,2\r\n1,1,b\r\n") + c.foreign + "\r\n0,0,after\r\n");
+    auto* grid = Make<TVxStringGrid>();
+    grid->ReadGridStream(&stream);
+    EXPECT_EQ(grid->Cells(1, 1), "b");
+    EXPECT_EQ(grid->Cells(0, 0), "");
+    std::string line;
+    ReadStreamLine(&stream, line);
+    EXPECT_EQ(line, c.foreign);
+  }
+}
+
+TEST_F(GridTextStreamTest, ANumberThatDoesNotReadRaisesWithTheRowsBeforeKept) {
+  fw::TMemoryStream stream;
+  Fill(stream, "2,2\r\n0,0,kept\r\nx,1,y\r\n");
+  auto* grid = Make<TVxStringGrid>();
+  EXPECT_THROW(grid->ReadGridStream(&stream), fw::EConvertError);
+  EXPECT_EQ(grid->Cells(0, 0), "kept");
+}
+
+TEST_F(GridTextStreamTest, AssignAndCopyFromGridCopyTheCells) {
+  auto* source = MakeSource();
+  source->Multilinecells = true;
+  auto* assigned = Make<TVxStringGrid>();
+  assigned->Multilinecells = true;
+  assigned->Assign(source);
+  auto* copied = Make<TVxStringGrid>();
+  copied->Multilinecells = true;
+  copied->SetCells(1, 1, "stays");
+  copied->CopyFromGrid(source);
+  for (TVxStringGrid* grid : {assigned, copied}) {
+    EXPECT_EQ(grid->ColCount(), 3);
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->Cells(0, 0), "a");
+    EXPECT_EQ(grid->Cells(2, 1), "x\r\ny");
+  }
+  // The stream only carries non-empty cells.
+  EXPECT_EQ(copied->Cells(1, 1), "stays");
+
+  copied->CopyFromGrid(Form());
+  EXPECT_EQ(copied->Cells(0, 0), "a");
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,133 @@
+// The grid's window messages: the redraw lock, painting while locked, the version, "GridEditDone",
+// column scaling on resize and appending a row with its events.
+#include <windows.h>
+
+#include <string>
+
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui::testing {
+namespace {
+
+using GridWindowMessagesTest = fw::testing::StdControlTest;
+
+// Counts the paints that reach the grid's drawing.
+class CountingGrid : public TVxStringGrid {
+ public:
+  using TVxStringGrid::TVxStringGrid;
+  int paints = 0;
+
+ protected:
+  void Paint() override {
+    ++paints;
+    TVxStringGrid::Paint();
+  }
+};
+
+TEST_F(GridWindowMessagesTest, UpdateLockCountsNeverBelowZeroAndSurvivesHiding) {
+  auto* grid = Make<CountingGrid>();
+  grid->Handle();
+  grid->EndUpdate();
+  EXPECT_EQ(grid->UpdateCount(), 0);
+  grid->BeginUpdate();
+  grid->BeginUpdate();
+  EXPECT_EQ(grid->UpdateCount(), 2);
+  grid->paints = 0;
+  SendMessageA(grid->Handle(), WM_PAINT, 0, 0);
+  EXPECT_EQ(grid->paints, 0);  // nothing painted while locked
+  grid->SetVisible(false);      // hidden during the update: EndUpdate still counts down
+  grid->EndUpdate();
+  grid->EndUpdate();
+  grid->EndUpdate();
+  EXPECT_EQ(grid->UpdateCount(), 0);
+  grid->SetVisible(true);
+  SendMessageA(grid->Handle(), WM_PAINT, 0, 0);
+  EXPECT_GT(grid->paints, 0);  // painting again at 0
+  grid->Free();
+}
+
+TEST_F(GridWindowMessagesTest, DoubleBufferedPaintsWithAndWithoutADC) {
+  auto* grid = Make<CountingGrid>();
+  grid->SetDoubleBuffered(true);
+  grid->paints = 0;
+  InvalidateRect(grid->Handle(), nullptr, FALSE);
+  SendMessageA(grid->Handle(), WM_PAINT, 0, 0);
+  EXPECT_EQ(grid->paints, 1);
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 400, 250);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  SendMessageA(grid->Handle(), WM_PAINT, reinterpret_cast<WPARAM>(memory), 0);
+  EXPECT_EQ(grid->paints, 2);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  EXPECT_EQ(SendMessageA(grid->Handle(), WM_ERASEBKGND, 0, 0), 0);
+  grid->Free();
+}
+
+TEST_F(GridWindowMessagesTest, VersionNumberAndText) {
+  auto* grid = Make<TVxStringGrid>();
+  EXPECT_EQ(grid->GetVersionNr(), 0x06000404u);
+  EXPECT_EQ(grid->GetVersionString(), "6.0.4.4 Mar, 2012");
+  grid->Free();
+}
+
+TEST_F(GridWindowMessagesTest, GridEditDoneReachesOnEditCellDone) {
+  auto* grid = Make<TVxStringGrid>();
+  int col = -1;
+  int row = -1;
+  grid->OnEditCellDone = [&](fw::TObject*, int c, int r) {
+    col = c;
+    row = r;
+  };
+  StartGridUnit();
+  ASSERT_NE(GridEditDoneMessage(), 0u);
+  SendMessageA(grid->Handle(), GridEditDoneMessage(), 3, 2);
+  EXPECT_EQ(col, 3);
+  EXPECT_EQ(row, 2);
+  grid->Free();
+  StopGridUnit();
+}
+
+TEST_F(GridWindowMessagesTest, ResizeScalesTheRememberedColumnsAfterLoading) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(3);
+  for (int col = 0; col < 3; ++col) grid->SetColWidths(col, 50);
+  grid->ColumnSize()->SynchWithGrid = true;
+  grid->ColumnSize()->SynchNormalCellsOnly = true;  // the fixed column keeps its width
+  grid->RememberColWidths();
+  const int width = grid->SynchWidth();
+  ASSERT_GT(width, 0);
+  SendMessageA(grid->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(width * 2 - 2, 100));  // bsSingle: +2
+  EXPECT_EQ(grid->ColWidths(0), 50);
+  EXPECT_EQ(grid->ColWidths(1), 100);
+  EXPECT_EQ(grid->ColWidths(2), 100);
+  grid->Free();
+}
+
+TEST_F(GridWindowMessagesTest, AppendRowAsksAndReportsTheNewRow) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetRowCount(3);
+  int reported = -1;
+  bool allow = false;
+  grid->OnCanAddRow = [&](fw::TObject*, bool& canAdd) { canAdd = allow; };
+  grid->OnAutoAddRow = [&](fw::TObject*, int row) { reported = row; };
+  grid->AppendRow();
+  EXPECT_EQ(grid->RowCount(), 3);
+  EXPECT_EQ(reported, -1);
+  allow = true;
+  grid->SetCells(1, 2, "last");
+  grid->AppendRow();
+  EXPECT_EQ(grid->RowCount(), 4);
+  EXPECT_EQ(reported, 3);
+  EXPECT_EQ(grid->Cells(1, 3), "");
+  EXPECT_EQ(grid->Cells(1, 2), "last");
+  grid->Free();
+}
+
+}  // namespace
+}  // namespace ui::testing

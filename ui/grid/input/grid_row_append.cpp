@@ -1,0 +1,49 @@
+// Appending a normal row with its events, and the rows and columns the advance walks between.
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+void TVxStringGrid::AppendRow() {
+  bool canAdd = true;
+  CanAddRow(canAdd);
+  if (!canAdd) return;
+  const int allCols = ColCount() + NumHiddenColumns();
+  const bool footer = FloatingFooter()->Visible();
+  if (footer) {
+    std::vector<std::string> kept;
+    for (int col = 0; col < allCols; ++col) kept.push_back(Cells(col, RowCount() - 1));
+    AddRow();
+    const int cleared = RowCount() - 2;
+    for (int col = 0; col < allCols; ++col) SetCells(col, cleared, "");
+    FreeCellPropsInRect(0, cleared, allCols - 1, cleared);
+    for (int col = 0; col < allCols; ++col) SetCells(col, RowCount() - 1, kept[static_cast<size_t>(col)]);
+  } else {
+    AddRow();
+    const int added = RowCount() - 1;
+    for (int col = 0; col < allCols; ++col) SetCells(col, added, "");
+    FreeCellPropsInRect(0, added, allCols - 1, added);
+  }
+  if (footer || FixedFooters() > 0) SetRow(Row() + 1);
+  if (footer) UpdateFooterRow(-1);
+  if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
+}
+
+bool TVxStringGrid::IsLastRow() {
+  return Row() + 1 == RowCount() - FixedFooters() || (FloatingFooter()->Visible() && Row() + 2 == RowCount());
+}
+
+int TVxStringGrid::FirstAdvanceCol() { return FixedCols() == 0 && GridHasNodes() ? 1 : FixedCols(); }
+
+int TVxStringGrid::VisibleFixedRightCols() {
+  if (NumHiddenColumns() == 0) return FixedRightCols();
+  const int allCols = ColCount() + NumHiddenColumns();
+  int shown = 0;
+  for (int col = allCols - FixedRightCols(); col < allCols; ++col) {
+    if (!IsHiddenColumn(col)) ++shown;
+  }
+  return shown;
+}
+
+void TVxStringGrid::GotoFirstRow() { SetRow(FixedRows()); }
+
+}  // namespace ui

@@ -1,0 +1,59 @@
+// The grid's redraw lock, its version, the widths that column scaling starts from, the fixed-cell hover
+// rule and the repaints its option objects ask for.
+#include <windows.h>
+
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+void TVxStringGrid::BeginUpdate() {
+  if (!Visible()) return;
+  ++updateCount_;
+  if (HandleAllocated()) SendMessageA(Handle(), WM_SETREDRAW, 0, 0);
+}
+
+// Counts down whether or not the grid is visible, so a grid hidden or shown between the two calls is
+// never left without painting.
+void TVxStringGrid::EndUpdate() {
+  if (updateCount_ <= 0) return;
+  --updateCount_;
+  if (updateCount_ != 0 || ComponentState().Contains(fw::csDestroying) || !HandleAllocated()) return;
+  SendMessageA(Handle(), WM_SETREDRAW, 1, 0);
+  InvalidateRect(Handle(), nullptr, FALSE);
+  DrawBorderFrame();
+}
+
+std::uint32_t TVxStringGrid::GetVersionNr() { return 0x06000404; }
+
+std::string TVxStringGrid::GetVersionString() {
+  const std::uint32_t number = GetVersionNr();
+  return std::to_string(number >> 24) + "." + std::to_string((number >> 16) & 0xFF) + "." +
+         std::to_string((number >> 8) & 0xFF) + "." + std::to_string(number & 0xFF) + " Mar, 2012";
+}
+
+void TVxStringGrid::RememberColWidths() {
+  synchColWidths_.clear();
+  for (int col = 0; col < ColCount(); ++col) synchColWidths_.push_back(ColWidths(col));
+  synchWidth_ = Width();
+}
+
+bool TVxStringGrid::IsHoverFixedCell(int col, int row) {
+  const bool fixedColumn = col < FixedCols();
+  const bool fixedRow = row < TBaseGrid::FixedRows();
+  switch (HoverFixedCells) {
+    case hfAll: return fixedColumn || fixedRow;
+    case hfFixedRows: return fixedRow;
+    case hfFixedColumns: return fixedColumn;
+    default: return false;
+  }
+}
+
+bool TVxStringGrid::HasCellBorderEvent() { return static_cast<bool>(OnGetCellBorder); }
+
+void TVxStringGrid::ShowModifiedChanged(fw::TObject*) {
+  for (int row = 0; row < RowCount(); ++row) InvalidateCell(0, row);
+}
+
+void TVxStringGrid::BandsChanged(fw::TObject*) { Invalidate(); }
+
+}  // namespace ui

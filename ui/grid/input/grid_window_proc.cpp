@@ -1,0 +1,331 @@
+// The grid's window procedure: its steps in a fixed order, painting with optional double buffering, the
+// resize with column scaling and stretching, the 500 ms grid timer, IntelliPan and focus.
+#include <windows.h>
+
+#include "framework/graphics/gdi_handles.h"
+#include "framework/services/cursorpos.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui {
+
+namespace {
+
+constexpr UINT_PTR kPanTimer = 999;
+constexpr int kPanDeadZone = 5;
+// Ticks of the grid timer after which the typed lookup text is forgotten.
+constexpr int kLookupExpiryTicks = 4;
+
+bool SameRect(const fw::TGridRect& a, const fw::TGridRect& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
+HCURSOR PanCursor(int dx, int dy) {
+  static constexpr int kCursors[3][3] = {{8006, 8004, 8005}, {8002, 8000, 8003}, {8008, 8001, 8007}};
+  HCURSOR cursor = LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kCursors[dy + 1][dx + 1]));
+  return cursor != nullptr ? cursor : LoadCursorA(nullptr, MAKEINTRESOURCEA(32646));  // IDC_SIZEALL
+}
+
+}  // namespace
+
+void TVxStringGrid::WndProc(fw::TMessage& Message) {
+  if (Message.Msg == WM_DESTROY) {
+    if (panning_) EndPan();
+    if (HandleAllocated()) KillTimer(Handle(), kGridTimer);
+  }
+  if (ComponentState().Contains(fw::csDestroying)) {
+    TBaseGrid::WndProc(Message);
+    return;
+  }
+  const fw::TGridRect before = Selection();
+  if (Message.Msg == GridEditDoneMessage() && Message.Msg != 0) {
+    if (OnEditCellDone) {
+      OnEditCellDone(this, static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
+    }
+    if (MouseActions()->EditOnDblClickOnly()) {
+      HideCellEditor();
+      fw::TGridOptions options = Options();
+      options.Exclude(fw::goEditing);
+      SetOptions(options);
+    }
+    return;
+  }
+  if (Message.Msg == WM_PAINT && paintCount_ == 0 && ScrollProportional) {
+    UpdateVertScrollBar();
+    UpdateHorzScrollBar();
+  }
+  if (Message.Msg == WM_COMMAND && Message.LParam != 0 &&
+      reinterpret_cast<HWND>(Message.LParam) != (HandleAllocated() ? Handle() : nullptr)) {
+    // A child control's notification goes back to it; no text editor of the grid's own exists yet.
+    SendMessageA(reinterpret_cast<HWND>(Message.LParam), WM_COMMAND, Message.WParam, Message.LParam);
+  }
+  if (Message.Msg == WM_TIMER && panning_ && WheelMessage() != 0 && IntelliPan != ipNone) {
+    PanTick();
+    const fw::TGridRect after = Selection();
+    if (!SameRect(before, after)) SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
+    return;
+  }
+  if (panning_ && (Message.Msg == WM_MBUTTONDOWN || Message.Msg == WM_LBUTTONDOWN ||
+                   Message.Msg == WM_RBUTTONDOWN || Message.Msg == WM_KEYDOWN)) {
+    EndPan();
+  } else if (Message.Msg == WM_MBUTTONDOWN && WheelMessage() != 0 && IntelliPan != ipNone &&
+             RowCount() > FixedRows()) {
+    StartPan(Message);
+  }
+  if (!DispatchGridMessage(Message)) TBaseGrid::WndProc(Message);
+  const fw::TGridRect after = Selection();
+  if (!SameRect(before, after)) SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
+}
+
+bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_PAINT: WMPaint(Message); return true;
+    case WM_ERASEBKGND: WMEraseBkgnd(Message); return true;
+    case WM_SIZE: WMSize(Message); return true;
+    case WM_TIMER:
+      if (Message.WParam != kGridTimer) return false;
+      WMTimer(Message);
+      return true;
+    case WM_SETFOCUS: WMSetFocus(Message); return true;
+    case WM_KILLFOCUS: WMKillFocus(Message); return true;
+    default: return false;
+  }
+}
+
+void TVxStringGrid::WMPaint(fw::TMessage& Message) {
+  if (updateCount_ >= 1) {
+    Message.Result = 0;
+    return;
+  }
+  if (!DoubleBuffered() || Message.WParam != 0 || !HandleAllocated()) {
+    TBaseGrid::WndProc(Message);
+  } else {
+    const fw::TRect client = ClientRect();
+    fw::GdiObject<HBITMAP> buffer;
+    {
+      const fw::WindowDC screen(nullptr);
+      buffer = fw::GdiObject<HBITMAP>(CreateCompatibleBitmap(screen.Get(), client.Width(), client.Height()));
+    }
+    fw::MemoryDC memory(nullptr);
+    const fw::SelectedObject selected(memory.Get(), buffer.Get());
+    const fw::PaintSession paint(Handle());
+    SendMessageA(Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()),
+                 reinterpret_cast<LPARAM>(memory.Get()));
+    Message.WParam = reinterpret_cast<WPARAM>(memory.Get());
+    try {
+      WMPaint(Message);
+    } catch (...) {
+      Message.WParam = 0;
+      throw;
+    }
+    Message.WParam = 0;
+    BitBlt(paint.DC(), 0, 0, client.Width(), client.Height(), memory.Get(), 0, 0, SRCCOPY);
+  }
+  if (!TabStop() && paintCount_ == 0) {
+    ++paintCount_;
+    UpdateVertScrollBar();
+  }
+}
+
+void TVxStringGrid::WMEraseBkgnd(fw::TMessage& Message) { Message.Result = 0; }
+
+void TVxStringGrid::WMSize(fw::TMessage& Message) {
+  TColumnSize* size = ColumnSize();
+  if (size == nullptr) return;
+  const int clientWidth = LOWORD(Message.LParam);
+  if (synchWidth_ > 0 && size->SynchWithGrid) {
+    HideCellEditor();
+    const double factor = TBaseGrid::BorderStyle() == fw::bsSingle ? (clientWidth + 2) / static_cast<double>(synchWidth_)
+                                                        : clientWidth / static_cast<double>(synchWidth_);
+    const int first = size->SynchNormalCellsOnly ? FixedCols() : 0;
+    const int last = size->SynchNormalCellsOnly ? ColCount() - FixedRightCols() - 1 : ColCount() - 1;
+    for (int col = first; col <= last; ++col) {
+      if (col < static_cast<int>(synchColWidths_.size())) {
+        SetColWidths(col, static_cast<int>(synchColWidths_[static_cast<size_t>(col)] * factor));
+      }
+    }
+  }
+  bool stretched = false;
+  if (size->Stretch() && (ScrollBarAlways == saNone || ScrollBarAlways == saVert) && ColCount() > 0) {
+    const int stretchCol = size->StretchColumn == -1 ? ColCount() - 1 : size->StretchColumn;
+    int others = 0;
+    for (int col = 0; col < ColCount(); ++col) {
+      if (col != stretchCol) others += ColWidths(col);
+    }
+    if (others < Width()) {
+      StretchColumn(size->StretchColumn);
+      stretched = true;
+    }
+    if ((ScrollBars() == fw::ssHorizontal || ScrollBars() == fw::ssBoth) && ScrollBarAlways == saNone &&
+        HandleAllocated() && stretchCol < ColCount()) {
+      ShowScrollBar(Handle(), SB_HORZ, clientWidth < others + ColWidths(stretchCol));
+    }
+    if (stretched && ScrollBarAlways == saNone) {
+      if (OnResize) OnResize(this);
+      return;
+    }
+  }
+  TBaseGrid::WndProc(Message);
+  if (stretched || inWMSize_) return;
+  inWMSize_ = true;
+  SyncFlatVScrollBar();
+  SyncFlatHScrollBar();
+  FlatShowScrollBar(SB_HORZ, VisibleColCount() + FixedCols() < ColCount());
+  FlatShowScrollBar(SB_VERT, VisibleRowCount() + FixedRows() < RowCount());
+  inWMSize_ = false;
+}
+
+void TVxStringGrid::WMTimer(fw::TMessage& Message) {
+  Message.Result = 0;
+  ++timerTicks_;
+  if (Navigation()->AutoGotoIncremental() && ++lookupTicks_ >= kLookupExpiryTicks) {
+    lookupText_.clear();
+    lookupTicks_ = 0;
+  }
+  if (Hovering && HandleAllocated()) {
+    POINT screen = fw::CursorPos();
+    if (fw::WindowAtPoint(screen) == Handle()) {
+      POINT client = screen;
+      ::ScreenToClient(Handle(), &client);
+      const fw::TRect area = ClientRect();
+      if (client.x >= area.Left && client.x < area.Right && client.y >= area.Top && client.y < area.Bottom) {
+        const fw::TGridCoord cell = MouseCoord(client.x, client.y);
+        if (cell.X >= FixedCols() && cell.X < ColCount() && cell.Y >= FixedRows() && cell.Y < RowCount()) {
+          if (CanFocus()) SetFocus();
+          SetRow(cell.Y);
+          SetCol(cell.X);
+        }
+      }
+    }
+  }
+  if (!EnableBlink) return;
+  blinkOn_ = !blinkOn_;
+  const auto repaintBlinking = [this](int col, int row) {
+    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
+    std::string text = Cells(col, row);
+    for (char& c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    if (text.find("<BLI") != std::string::npos) RepaintCell(col, row);
+  };
+  const int lastRow = TopRow() + VisibleRowCount() - 1;
+  for (int row = TopRow(); row <= lastRow; ++row) {
+    for (int col = LeftCol(); col <= LeftCol() + VisibleColCount() + NumHiddenColumns() - 1; ++col) {
+      repaintBlinking(col, row);
+    }
+  }
+  for (int row = 0; row < FixedRows(); ++row) {
+    for (int col = LeftCol(); col <= LeftCol() + VisibleColCount() - 1; ++col) repaintBlinking(col, row);
+  }
+  for (int col = 0; col < FixedCols(); ++col) {
+    for (int row = TopRow(); row <= lastRow; ++row) repaintBlinking(col, row);
+  }
+}
+
+void TVxStringGrid::WMSetFocus(fw::TMessage& Message) {
+  // The edit-link glue asks to pass over one focus change; the flag never outlives it.
+  if (ignoreSetFocus_) {
+    ignoreSetFocus_ = false;
+    return;
+  }
+  TBaseGrid::WndProc(Message);
+  if (HasCheckBox(Col(), Row())) return;
+  const fw::TPoint span = CellSpan(Col(), Row());
+  if (span.X > 0 || span.Y > 0) {
+    for (int col = Col(); col <= Col() + span.X; ++col) {
+      for (int row = Row(); row <= Row() + span.Y; ++row) RepaintCell(col, row);
+    }
+  }
+}
+
+void TVxStringGrid::WMKillFocus(fw::TMessage& Message) {
+  if (storingEditorValue_) {
+    Message.Result = 1;
+    return;
+  }
+  TBaseGrid::WndProc(Message);
+  const fw::TPoint span = CellSpan(Col(), Row());
+  if (span.X > 0 || span.Y > 0) {
+    for (int col = Col(); col <= Col() + span.X; ++col) {
+      for (int row = Row(); row <= Row() + span.Y; ++row) RepaintCell(col, row);
+    }
+  }
+}
+
+void TVxStringGrid::DoEnter() {
+  if (ignoreEnter_) return;
+  try {
+    TBaseGrid::DoEnter();
+    if (Options().Contains(fw::goEditing) || MouseActions()->RangeSelectAndEdit()) SelectCell(Col(), Row());
+  } catch (...) {
+    throw;
+  }
+}
+
+void TVxStringGrid::DoExit() {
+  if (!storingEditorValue_) TBaseGrid::DoExit();
+}
+
+void TVxStringGrid::StartPan(fw::TMessage& Message) {
+  panCursor_ = PanCursor(0, 0);
+  panPrevCursor_ = ::SetCursor(panCursor_);
+  panning_ = true;
+  panTimerId_ = SetTimer(Handle(), kPanTimer, 10, nullptr);
+  IntelliPanAnchor = fw::TPoint{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
+  SetCapture(Handle());
+  SetShowHint(false);
+  DrawIntelliPanIcon();
+}
+
+void TVxStringGrid::EndPan() {
+  if (GetCapture() == Handle()) ReleaseCapture();
+  KillTimer(Handle(), kPanTimer);
+  panTimerId_ = 0;
+  ::SetCursor(panPrevCursor_);
+  SetShowHint(true);
+  panning_ = false;
+  RepaintIntelliPanIcon();
+}
+
+void TVxStringGrid::PanTick() {
+  POINT mouse = fw::CursorPos();
+  ::ScreenToClient(Handle(), &mouse);
+  int dx = mouse.x < IntelliPanAnchor.X - kPanDeadZone ? -1 : mouse.x > IntelliPanAnchor.X + kPanDeadZone ? 1 : 0;
+  int dy = mouse.y < IntelliPanAnchor.Y - kPanDeadZone ? -1 : mouse.y > IntelliPanAnchor.Y + kPanDeadZone ? 1 : 0;
+  if (IntelliPan == ipHorizontal) dy = 0;
+  if (IntelliPan == ipVertical) dx = 0;
+  const int lastRow = RowCount() - FixedFooters() - 1;
+  if (Row() < FixedRows()) SetRow(FixedRows());
+  if (Row() > lastRow && lastRow >= FixedRows()) SetRow(lastRow);
+  if (Col() > ColCount() - FixedRightCols() - 1) SetCol(ColCount() - FixedRightCols() - 1);
+  if (Col() < FixedCols()) SetCol(FixedCols());
+  if (MouseActions()->WheelAction() == waScroll) {
+    if (dx == -1 && LeftCol() > FixedCols()) {
+      RepaintIntelliPanIcon();
+      SetLeftCol(LeftCol() - 1);
+    } else if (dx == 1 && LeftCol() < ColCount() - VisibleColCount()) {
+      RepaintIntelliPanIcon();
+      SetLeftCol(LeftCol() + 1);
+    }
+    if (dy == -1 && TopRow() > FixedRows()) {
+      RepaintIntelliPanIcon();
+      SetTopRow(TopRow() - 1);
+    } else if (dy == 1 && TopRow() < RowCount() - VisibleRowCount()) {
+      RepaintIntelliPanIcon();
+      SetTopRow(TopRow() + 1);
+    }
+  } else {
+    if ((dx == -1 && Col() > FixedCols()) || (dx == 1 && Col() < ColCount() - FixedRightCols() - 1)) {
+      const int col = Col() + dx;
+      if (col < LeftCol() || col >= LeftCol() + VisibleColCount()) RepaintIntelliPanIcon();
+      if (col >= FixedCols() && col <= ColCount() - 1) SetCol(col);
+    }
+    if ((dy == -1 && Row() > FixedRows()) || (dy == 1 && Row() < lastRow)) {
+      const int row = Row() + dy;
+      if (row < TopRow() || row >= TopRow() + VisibleRowCount()) RepaintIntelliPanIcon();
+      if (row >= 0 && row <= RowCount() - 1) SetRow(row);
+    }
+  }
+  ::SetCursor(dx == 0 && dy == 0 ? panCursor_ : PanCursor(dx, dy));
+  DrawIntelliPanIcon();
+}
+
+}  // namespace ui

@@ -1,0 +1,154 @@
+// The CSV reader: a delimited text file or stream into the grid, growing it as it reads.
+#include <string>
+#include <vector>
+
+#include "framework/rtl/arith.h"
+#include "framework/rtl/exceptions.h"
+#include "framework/streams/file_stream.h"
+#include "ui/foundation/text_utils.h"
+#include "ui/grid/io/csv_delimiter.h"
+#include "ui/grid/model/file_string_list.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+namespace {
+
+// The grid grows by this many rows whenever the reader reaches its end.
+constexpr int kCsvGrowthStep = 1000;
+
+// Puts the delimiter back however the load ends.
+class DelimiterRestore {
+ public:
+  explicit DelimiterRestore(char& delimiter) : delimiter_(delimiter), saved_(delimiter) {}
+  ~DelimiterRestore() { delimiter_ = saved_; }
+  DelimiterRestore(const DelimiterRestore&) = delete;
+  DelimiterRestore& operator=(const DelimiterRestore&) = delete;
+
+ private:
+  char& delimiter_;
+  char saved_;
+};
+
+}  // namespace
+
+void TVxStringGrid::LoadCSVFile(const std::string& fileName, int maxRows) { LoadCSVFileEx(fileName, false, maxRows); }
+
+void TVxStringGrid::LoadCSVFileEx(const std::string& fileName, bool append, int maxRows) {
+  fw::TFileStream file(fileName, fw::fmOpenRead | fw::fmShareDenyNone);
+  LoadCSVStream(&file, append, maxRows);
+}
+
+void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows) {
+  const int firstCol = SaveColStart();
+  const int firstRow = SaveRowStart();
+  TFileStringList lines;
+  lines.LoadFromStream(stream);
+  if (lines.Count() == 0) throw fw::Exception("File is empty");
+
+  // A footer row keeps its texts below the appended lines; the reader starts on it, emptied. Its cell
+  // objects stay in place and move with the row count, which carries the footer row to the new last row.
+  const bool footerRow = FooterRowShown();
+  std::vector<std::string> footerTexts;
+  int row = firstRow;
+  if (append) {
+    row = RowCount();
+    if (footerRow) {
+      --row;
+      for (int col = 0; col < ColCount(); ++col) {
+        footerTexts.push_back(GetRawCellText(col, row));
+        SetRawCellText(col, row, "");
+      }
+    }
+  }
+
+  DelimiterRestore restore(Delimiter);
+  if (Delimiter == '\0') Delimiter = DetectCsvDelimiter(lines.Strings(0), lines.Count() > 1 ? lines.Strings(1) : "");
+  const char delimiter = Delimiter;
+
+  int counted = 0;
+  if (OnFileProgress) {
+    counted = lines.Count() - (LoadFirstLine ? 0 : 1);
+    SetRowCount(append ? lines.Count() + RowCount() : lines.Count() + firstRow + FixedFooters());
+  }
+
+  std::string line;
+  if (!LoadFirstLine) lines.ReadLine(line);
+  const int hiddenCount = IncludeHiddenColumns ? NumHiddenColumns() : 0;
+
+  int linesRead = 0;
+  int lastProgress = -1;
+  while (!lines.AtEnd() && (maxRows <= 0 || linesRead < maxRows)) {
+    lines.ReadLine(line);
+    ++linesRead;
+    if (OemConvert) OemToAnsiString(line);
+    if (row >= RowCount() - FixedFooters()) SetRowCount(row + kCsvGrowthStep);
+    int col = firstCol;
+    LoadCSVLine(line, delimiter, row, col, hiddenCount);
+    ++row;
+    if (OnFileProgress && counted > 0) {
+      const int progress = static_cast<int>(fw::Round(static_cast<double>(linesRead) / counted * 100.0));
+      if (progress != lastProgress) {
+        lastProgress = progress;
+        OnFileProgress(this, static_cast<std::int16_t>(progress));
+      }
+    }
+  }
+
+  SetRowCount(row + FixedFooters());
+  largestRowCount_ = RowCount();
+  if (footerRow) {
+    const int last = RowCount() - 1;
+    for (int col = 0; col < ColCount(); ++col) {
+      const size_t i = static_cast<size_t>(col);
+      SetRawCellText(col, last, i < footerTexts.size() ? footerTexts[i] : std::string());
+    }
+  }
+  CellsChanged(fw::TRect{0, 0, ColCount(), RowCount()});
+  CellsChangedUpdate();
+}
+
+void TVxStringGrid::LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount) {
+  const auto decode = [this](std::string& field) {
+    if (TildeLineBreaks) {
+      DecodeTildeLineBreaks(field);
+    } else {
+      DecodeCellLineBreaks(field);
+    }
+  };
+  const auto store = [&](std::string& field) {
+    decode(field);
+    LoadCell(col, row, field);
+    ++col;
+    if (ColCount() < col - hiddenCount) SetColCount(col - hiddenCount);
+  };
+
+  std::string field;
+  while (delimiter != '\0' && line.find(delimiter) != std::string::npos) {
+    if (line[0] == '"') {
+      line.erase(0, 1);
+      int quote = 0;
+      FindUnpairedChar('"', line, quote);
+      if (quote > 0) {
+        RemoveDoubledChar('"', std::string_view(line).substr(0, static_cast<size_t>(quote - 1)), field);
+        line.erase(0, static_cast<size_t>(quote));
+      } else {
+        // An unterminated quoted field is empty; the parser goes on after the next delimiter.
+        field.clear();
+      }
+    } else {
+      field = line.substr(0, line.find(delimiter));
+    }
+    const size_t next = line.find(delimiter);
+    if (next != std::string::npos) line.erase(0, next + 1);
+    store(field);
+  }
+  if (line.empty()) return;
+  if (line[0] == '"') {
+    line.erase(0, 1);
+    if (!line.empty() && line.back() == '"') line.pop_back();
+  }
+  RemoveDoubledChar('"', line, field);
+  store(field);
+}
+
+}  // namespace ui

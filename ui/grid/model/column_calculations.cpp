@@ -1,0 +1,118 @@
+// The column calculations the floating footer's row shows: sum, average, minimum, maximum, standard
+// deviation and the number of distinct values over a range of rows, each reported to FindNotify.
+#include <cmath>
+
+#include "framework/classes/stringlist.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// FindNotify's codes: a calculation starts, reads a row, ends.
+constexpr int kCalcStart = 0;
+constexpr int kCalcRow = 5;
+constexpr int kCalcEnd = 2;
+
+}  // namespace
+
+void TVxStringGrid::NormalizeCalcRange(int& fromRow, int& toRow) {
+  if (fromRow != -1 && toRow != -1) return;
+  fromRow = FixedRows();
+  toRow = RowCount() - FixedFooters() - 1;
+}
+
+// A range that runs past the shown data rows (the footer row excluded) numbers its rows over every real
+// row, hidden ones included.
+bool TVxStringGrid::RangeHasHiddenRows(int toRow) { return toRow > RowCount() - FixedFooters() - 1; }
+
+bool TVxStringGrid::FooterRowCounts(int row, bool realRows) {
+  const int displayRow = realRows ? RealToDisplRow(row) : row;
+  const bool hidden = realRows && IsHiddenRow(row);
+  const bool plainRow = !RowIsNode(displayRow) && !IsSummaryRow(displayRow);
+  return plainRow || hidden || GroupColumn() < 0;
+}
+
+long double TVxStringGrid::CalcColumnSum(int ACol, int FromRow, int ToRow) {
+  NormalizeCalcRange(FromRow, ToRow);
+  const bool realRows = RangeHasHiddenRows(ToRow);
+  long double sum = 0;
+  FindNotify(kCalcStart, FromRow);
+  for (int row = FromRow; row <= ToRow; ++row) {
+    if (!FooterRowCounts(row, realRows) || !IsBaseCell(ACol, realRows ? RealToDisplRow(row) : row)) continue;
+    FindNotify(kCalcRow, row);
+    try {
+      sum += realRows ? GetRealRowFloats(ACol, row) : GetFloats(ACol, row);
+    } catch (const EVxGridError&) {
+      // A cell without a number adds nothing.
+    }
+  }
+  FindNotify(kCalcEnd, -1);
+  return sum;
+}
+
+long double TVxStringGrid::CalcColumnAverage(int ACol, int FromRow, int ToRow) {
+  NormalizeCalcRange(FromRow, ToRow);
+  if (ToRow < FromRow) return 0;
+  return CalcColumnSum(ACol, FromRow, ToRow) / (ToRow - FromRow + 1);
+}
+
+long double TVxStringGrid::CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest) {
+  NormalizeCalcRange(FromRow, ToRow);
+  const bool realRows = RangeHasHiddenRows(ToRow);
+  long double result = GetFloats(ACol, FromRow);
+  FindNotify(kCalcStart, FromRow);
+  for (int row = FromRow; row <= ToRow; ++row) {
+    if (!FooterRowCounts(row, realRows) || !IsBaseCell(ACol, realRows ? RealToDisplRow(row) : row)) continue;
+    FindNotify(kCalcRow, row);
+    try {
+      const long double value = realRows ? GetRealRowFloats(ACol, row) : GetFloats(ACol, row);
+      if (largest ? value > result : value < result) result = value;
+    } catch (const EVxGridError&) {
+      // A cell without a number is skipped.
+    }
+  }
+  FindNotify(kCalcEnd, -1);
+  return result;
+}
+
+long double TVxStringGrid::CalcColumnMin(int ACol, int FromRow, int ToRow) {
+  return CalcColumnExtreme(ACol, FromRow, ToRow, false);
+}
+
+long double TVxStringGrid::CalcColumnMax(int ACol, int FromRow, int ToRow) {
+  return CalcColumnExtreme(ACol, FromRow, ToRow, true);
+}
+
+long double TVxStringGrid::CalcColumnStdDev(int ACol, int FromRow, int ToRow) {
+  NormalizeCalcRange(FromRow, ToRow);
+  // An empty range has no spread (rather than the square root of 0 / 0).
+  if (ToRow < FromRow) return 0;
+  const long double average = CalcColumnAverage(ACol, FromRow, ToRow);
+  long double squares = 0;
+  FindNotify(kCalcStart, FromRow);
+  for (int row = FromRow; row <= ToRow; ++row) {
+    FindNotify(kCalcRow, row);
+    const long double deviation = GetFloats(ACol, row) - average;
+    squares += deviation * deviation;
+  }
+  FindNotify(kCalcEnd, -1);
+  return std::sqrt(squares / (ToRow - FromRow + 1));
+}
+
+long double TVxStringGrid::CalcColumnDistinct(int ACol, int FromRow, int ToRow) {
+  NormalizeCalcRange(FromRow, ToRow);
+  fw::TStringList values;
+  values.SetCaseSensitive(false);
+  values.SetDuplicates(fw::dupIgnore);
+  values.SetSorted(true);
+  FindNotify(kCalcStart, FromRow);
+  for (int row = FromRow; row <= ToRow; ++row) {
+    FindNotify(kCalcRow, row);
+    values.Add(GetCellEx(ACol, row));
+  }
+  FindNotify(kCalcEnd, -1);
+  return values.Count();
+}
+
+}  // namespace ui

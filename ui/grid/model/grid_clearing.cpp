@@ -1,0 +1,86 @@
+// TVxStringGrid: clearing cell ranges, rows, columns, the selection and the whole grid, and trimming texts.
+#include <string>
+
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+namespace {
+
+// Blanks and control characters cut from both ends.
+std::string TrimmedText(const std::string& text) {
+  std::size_t first = 0;
+  std::size_t last = text.size();
+  while (first < last && static_cast<unsigned char>(text[first]) <= ' ') ++first;
+  while (last > first && static_cast<unsigned char>(text[last - 1]) <= ' ') --last;
+  return text.substr(first, last - first);
+}
+
+}  // namespace
+
+void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
+  const bool destroying = ComponentState().Contains(fw::csDestroying);
+  for (int row = row1; row <= row2; ++row) {
+    for (int col = col1; col <= col2; ++col) {
+      const int realCol = IncludeHiddenColumns ? DisplToRealCol(col) : col;
+      if (PropsAt(realCol, row) != nullptr) {
+        if (KeepCellObjects) {
+          DetachCellObject(realCol, row);
+        } else {
+          RemoveCellGraphic(realCol, row);
+          ReplaceCellProperties(realCol, row, nullptr);
+        }
+      }
+      if (destroying) continue;
+      if (!GetRawCellText(realCol, row).empty()) SetCellEx(realCol, row, "");
+      if (realCol != col) RepaintCell(col, row);
+    }
+  }
+  if (col1 == 0 && row1 == 0 && col2 >= ColCount() - 1 && row2 >= RowCount() - 1) SetCellPropsUsed(false);
+  if (destroying || SuppressCellsChanged) return;
+  const int first = IncludeHiddenColumns ? DisplToRealCol(col1) : col1;
+  const int last = IncludeHiddenColumns ? DisplToRealCol(col2) : col2;
+  CellsChanged(fw::TRect{first, row1, last, row2});
+}
+
+void TVxStringGrid::ClearRows(int row, int count) {
+  if (RowCount() <= 0 || ColCount() <= 0 || count <= 0) return;
+  ClearRect(0, row, GetColCountEx() - 1, row + count - 1);
+}
+
+void TVxStringGrid::ClearCols(int col, int count) {
+  if (RowCount() <= 0 || ColCount() <= 0 || count <= 0) return;
+  ClearRect(col, 0, col + count - 1, RowCount() - 1);
+}
+
+void TVxStringGrid::ClearSelection() {
+  if (MouseActions()->DisjunctRowSelect()) {
+    const bool persistent = MouseActions()->RowSelectPersistent();
+    for (int row = FixedRows(); row < RowCount(); ++row) {
+      if (GetRowSelect(persistent ? DisplToRealRow(row) : row)) ClearRows(row, 1);
+    }
+  } else if (MouseActions()->DisjunctColSelect()) {
+    for (int col = FixedCols(); col < ColCount(); ++col) {
+      if (GetColSelect(col)) ClearCols(col, 1);
+    }
+  } else {
+    const fw::TGridRect range = Selection();
+    ClearRect(range.Left, range.Top, range.Right, range.Bottom);
+  }
+}
+
+void TVxStringGrid::ClearAll() {
+  if (!ComponentState().Contains(fw::csDestroying)) RemoveAllNodes();
+  if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, GetColCountEx() - 1, RowCount() - 1);
+  if (hiddenColumnCount_ > 0) Invalidate();
+}
+
+void TVxStringGrid::TrimRect(int col1, int row1, int col2, int row2) {
+  for (int row = row1; row <= row2; ++row) {
+    for (int col = col1; col <= col2; ++col) {
+      const int realCol = IncludeHiddenColumns ? DisplToRealCol(col) : col;
+      SetCellEx(realCol, row, TrimmedText(GetCellEx(realCol, row)));
+    }
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,88 @@
+// TVxStringGrid: inserting, removing and moving columns. Columns are real columns: the cells, widths and
+// visibility flags of hidden columns move with them, and no cell object is left in two slots.
+#include <algorithm>
+
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/with_hidden_columns.h"
+
+namespace ui {
+namespace {
+
+constexpr int kVisibilityEntries = 513;
+
+}  // namespace
+
+void TVxStringGrid::CopyColumnCells(int from, int to) {
+  for (int row = 0; row < RowCount(); ++row) {
+    SetRawCellText(to, row, GetRawCellText(from, row));
+    SetRawCellObject(to, row, GetRawCellObject(from, row));
+  }
+}
+
+void TVxStringGrid::InsertCols(int col, int count) {
+  if (count <= 0) return;
+  SetColCount(ColCount() + count);
+  {
+    TWithHiddenColumns all(this, hiddenColumnCount_);
+    const int shown = ColCount() - hiddenColumnCount_;
+    for (int i = ColCount() - 1; i >= col + count; --i) {
+      CopyColumnCells(i - count, i);
+      if (i < shown) SetColWidths(i, ColWidths(i - count));
+      if (i < kVisibilityEntries) {
+        columnVisible_[static_cast<std::size_t>(i)] = columnVisible_[static_cast<std::size_t>(i - count)];
+        hiddenColumnWidths_[static_cast<std::size_t>(i)] = hiddenColumnWidths_[static_cast<std::size_t>(i - count)];
+      }
+    }
+    for (int i = col; i < col + count; ++i) {
+      if (i < shown) SetColWidths(i, DefaultColWidth());
+      if (i < kVisibilityEntries) columnVisible_[static_cast<std::size_t>(i)] = 1;
+      DetachColumnObjects(i);
+    }
+  }
+}
+
+void TVxStringGrid::RemoveCols(int col, int count) {
+  const int all = ColCount() + hiddenColumnCount_;
+  if (col + count > all) count = all - col;
+  if (col < 0 || count <= 0) return;
+  ClearCols(col, count);
+  int hiddenRemoved = 0;
+  for (int i = col; i < col + count && i < kVisibilityEntries; ++i) {
+    if (columnVisible_[static_cast<std::size_t>(i)] == 0) ++hiddenRemoved;
+  }
+  {
+    TWithHiddenColumns raised(this, hiddenColumnCount_);
+    const int total = ColCount();
+    for (int i = col; i < total; ++i) {
+      if (i + count < total) {
+        CopyColumnCells(i + count, i);
+        SetColWidths(i, ColWidths(i + count));
+      } else {
+        DetachColumnObjects(i);
+      }
+      if (i < kVisibilityEntries) {
+        const bool inTable = i + count < kVisibilityEntries;
+        columnVisible_[static_cast<std::size_t>(i)] =
+            inTable && i + count < total ? columnVisible_[static_cast<std::size_t>(i + count)] : 1;
+        hiddenColumnWidths_[static_cast<std::size_t>(i)] =
+            inTable ? hiddenColumnWidths_[static_cast<std::size_t>(i + count)] : 0;
+      }
+    }
+  }
+  // A removed hidden column leaves the hidden count with it; the shown ones leave ColCount.
+  hiddenColumnCount_ -= hiddenRemoved;
+  SetColCount(ColCount() - (count - hiddenRemoved));
+  CellsChanged(fw::TRect{col, 0, col + count, RowCount() - 1});
+}
+
+void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
+  if (columnOrder_->Count() == 0) ResetColumnOrder();
+  fw::TCustomGrid::MoveColumn(fromIndex, toIndex);
+  for (int i = 0; i < controlList_->Count(); ++i) {
+    TControlItem* item = controlList_->GetItem(i);
+    item->Col = MovedIndex(item->Col, fromIndex, toIndex);
+  }
+  UpdateCellControls(false);
+}
+
+}  // namespace ui

@@ -1,0 +1,211 @@
+// TVxStringGrid: contracting and expanding nodes through the hidden-row store, and inserting and removing
+// rows of a tree (top-level rows and rows inside a node, with the spans of the enclosing nodes kept).
+#include <algorithm>
+
+#include "framework/controls/control.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+void TVxStringGrid::ContractNode(int realRow) {
+  HideCellEditor();
+  internalMove_ = true;
+  const int row = RealToDisplRow(realRow);
+  TCellGraphic* node = NodeGraphicOf(row);
+  if (node == nullptr || node->CellBoolean) {
+    internalMove_ = false;
+    return;
+  }
+  node->CellBoolean = true;
+  int end = row + node->CellIndex;
+  if (node->CellIndex <= 0) {
+    end = row + 1;
+    while (end < RowCount() && !RowIsNode(end)) ++end;
+  }
+
+  // A contracted sub-node's rows are hidden already: the sub-node and the rows before it join them, and
+  // the sub-node is marked expanded, so that expanding this node shows the whole subtree.
+  const int start = row + 1;
+  int c = start;
+  while (c < end && c < RowCount()) {
+    if (IsNodeContracted(c)) {
+      TCellGraphic* inner = NodeGraphicOf(c);
+      inner->CellBoolean = false;
+      if (fw::TControl* control = GetCellControl(1, c + 1)) control->SetVisible(false);
+      HideRows(DisplToRealRow(start), DisplToRealRow(c));
+      end -= inner->CellIndex + (c - start);
+      c = start;
+    } else {
+      ++c;
+    }
+  }
+  if (c > start) HideRows(DisplToRealRow(start), DisplToRealRow(c - 1));
+  internalMove_ = false;
+  UpdateFooterRow(-1);
+}
+
+void TVxStringGrid::ExpandOneNode(int realRow) {
+  const int row = RealToDisplRow(realRow);
+  TCellGraphic* node = NodeGraphicOf(row);
+  if (node == nullptr || !node->CellBoolean) return;
+  node->CellBoolean = false;
+  int next = row + 1;
+  if (node->CellIndex == 0) {
+    while (next < RowCount() && !RowIsNode(next)) ++next;
+  }
+  const int keptTop = TopRow();
+  const int keptRow = Row();
+  const bool disjunctRows = MouseActions()->DisjunctRowSelect();
+  MouseActions()->SetDisjunctRowSelect(false);
+  const bool rowSelect = Options().Contains(fw::goRowSelect);
+  if (rowSelect) SetOptions(Options() - fw::TGridOptions{fw::goRowSelect});
+
+  BeginUpdate();
+  UnhideRows(DisplToRealRow(row) + 1, DisplToRealRow(next) - 1);
+  if (rowSelect) {
+    SetOptions(Options() + fw::TGridOptions{fw::goRowSelect});
+    if (keptRow >= FixedRows() && keptRow < RowCount()) MoveColRow(Col(), keptRow, true, false);
+    SetTopRow(keptTop);
+  }
+  EndUpdate();
+  MouseActions()->SetDisjunctRowSelect(disjunctRows);
+  UpdateFooterRow(-1);
+}
+
+void TVxStringGrid::ExpandNode(int realRow) {
+  if (cellNode_->ExpandOne()) {
+    for (int row = FixedRows(); row < RowCount(); ++row) {
+      if (RowIsNode(row) && !IsNodeContracted(row)) ContractNode(DisplToRealRow(row));
+    }
+  }
+  ExpandOneNode(realRow);
+}
+
+void TVxStringGrid::ExpandAllNodes() {
+  BeginUpdate();
+  const int last = RowCount() + NumHiddenRows() - 1;
+  for (int row = FixedRows(); row <= last && row < RowCount(); ++row) {
+    if (!RowIsNode(row)) continue;
+    ExpandNode(DisplToRealRow(row));
+    if (TCellGraphic* node = NodeGraphicOf(row)) node->CellBoolean = false;
+  }
+  UpdateFooterRow(-1);
+  EndUpdate();
+}
+
+void TVxStringGrid::ContractAllNodes() {
+  BeginUpdate();
+  ExpandAllNodes();
+  TIntList rows(0, 0);
+  int row = FixedRows();
+  while (row < RowCount()) {
+    TCellGraphic* node = NodeGraphicOf(row);
+    if (node == nullptr) {
+      ++row;
+      continue;
+    }
+    node->CellBoolean = true;
+    int end = row + std::max(node->CellIndex, 1);
+    if (node->CellIndex <= 0) {
+      end = row + 1;
+      while (end < RowCount() && !RowIsNode(end)) ++end;
+    }
+    end = std::min(end, RowCount());
+    for (int r = row + 1; r < end; ++r) rows.Add(r);
+    row = end;
+  }
+  HideRowList(rows);
+  UpdateCellControls(false);
+  UpdateFooterRow(-1);
+  EndUpdate();
+}
+
+void TVxStringGrid::InsertTopLevelRow(int realRow) {
+  InsertRows(RealToDisplRow(realRow), 1, true);
+  for (int i = 0; i < hiddenRows_->Count(); ++i) {
+    TGridItem* item = hiddenRows_->Item(i);
+    if (item->Idx() > realRow) item->SetIdx(item->Idx() + 1);
+  }
+}
+
+void TVxStringGrid::RemoveTopLevelRow(int row) {
+  // RemoveRowsEx lowers DataRowCount with the row count already.
+  RemoveRowsEx(row, 1);
+}
+
+void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
+  int level = 1;
+  const int parent = ParentNodeRow(RealToDisplRow(realRow));
+  if (parent != -1) {
+    ChangeNodeSpan(parent, 1);
+    ChangeNodeSubNodeCount(parent, 1);
+    ExpandNode(DisplToRealRow(parent));
+    level = GetNodeLevel(parent);
+    // The enclosing nodes grow with it, each one level further out, up to the top level.
+    int outer = parent;
+    int bound = level;
+    while (bound > 1 && outer >= FixedRows()) {
+      outer = EnclosingNodeRow(outer);
+      if (outer == -1) break;
+      ChangeNodeSpan(outer, 1);
+      ChangeNodeSubNodeCount(outer, 1);
+      ExpandNode(DisplToRealRow(outer));
+      bound = GetNodeLevel(outer);
+    }
+  }
+  // Expanding may have moved the row (ExpandOne contracts the other nodes first).
+  const int row = RealToDisplRow(realRow);
+  const bool onNodeAbove = RowIsNode(row) && !below;
+  if (RowIsNode(row)) below = true;
+  InsertRows(row + (below ? 1 : 0), 1, true);
+  if (onNodeAbove) {
+    // The node row stays where it is, emptied but for its node, above its new first child.
+    for (int col = 0; col < GetColCountEx(); ++col) {
+      SetRawCellText(col, row + 1, GetRawCellText(col, row));
+      SetRawCellText(col, row, "");
+      if (col == 0) continue;
+      fw::TObject* object = GetCellUserObject(col, row);
+      if (object == nullptr) continue;
+      SetCellUserObject(col, row + 1, object);
+      SetCellUserObject(col, row, nullptr);
+    }
+  }
+  if (parent != -1) GetCellProperties(0, row + (below ? 1 : 0))->NodeLevel = level;
+  const int parentReal = parent != -1 ? DisplToRealRow(parent) : -1;
+  for (int i = 0; i < hiddenRows_->Count(); ++i) {
+    TGridItem* item = hiddenRows_->Item(i);
+    if (parent == -1 || item->Idx() > parentReal) item->SetIdx(item->Idx() + 1);
+  }
+}
+
+void TVxStringGrid::RemoveNodeChild(int realRow) {
+  const int row = RealToDisplRow(realRow);
+  int parent = ParentNodeRow(row);
+  if (parent != -1) {
+    const int parentLevel = GetNodeLevel(parent);
+    if (NodeSpanOf(parent) > 1) {
+      ChangeNodeSpan(parent, -1);
+      ChangeNodeSubNodeCount(parent, -1);
+    }
+    for (;;) {
+      ExpandNode(DisplToRealRow(parent));
+      if (GetNodeLevel(parent) <= 1) break;
+      parent = EnclosingNodeRow(parent);
+      if (parent == -1 || GetNodeLevel(parent) >= parentLevel) break;
+      if (NodeSpanOf(parent) > 1) {
+        ChangeNodeSpan(parent, -1);
+        ChangeNodeSubNodeCount(parent, -1);
+      }
+    }
+  }
+  const int removedRow = RealToDisplRow(realRow);
+  RemoveRows(removedRow, 1);
+  // The controls of the rows below move up once the removed row's own control has left with it.
+  for (int i = 0; i < controlList_->Count(); ++i) {
+    TControlItem* item = controlList_->GetItem(i);
+    if (item->Row > realRow) --item->Row;
+  }
+  --dataRowCount_;
+}
+
+}  // namespace ui

@@ -1,0 +1,159 @@
+// TVxStringGrid: node rows. A node is a ctNode graphic in column 0 of its row: contracted in CellBoolean,
+// its span (rows of the node, itself included; 0 up to the next node row) in CellIndex and its number of
+// sub-node rows in CellErrFrom. Every row covered by a node counts it in its column-0 NodeLevel.
+#include <algorithm>
+
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+TCellGraphic* TVxStringGrid::NodeGraphicOf(int row) {
+  if (row < 0 || row >= RowCount()) return nullptr;
+  TCellGraphic* graphic = GetCellGraphic(0, row);
+  return graphic != nullptr && graphic->CellType == ctNode ? graphic : nullptr;
+}
+
+bool TVxStringGrid::RowIsNode(int row) { return row >= 0 && row < RowCount() && GetCellType(0, row) == ctNode; }
+
+bool TVxStringGrid::IsSummaryRow(int row) {
+  return row >= 0 && row < RowCount() && GetCellType(0, row) == ctSummary;
+}
+
+bool TVxStringGrid::IsNodeContracted(int row) {
+  const TCellGraphic* node = NodeGraphicOf(row);
+  return node != nullptr && node->CellBoolean;
+}
+
+int TVxStringGrid::GetNodeLevel(int row) {
+  if (NodeGraphicOf(row) == nullptr) return -1;
+  const TCellProperties* props = PropsAt(0, row);
+  return props != nullptr ? props->NodeLevel : 0;
+}
+
+int TVxStringGrid::NodeSpanOf(int row) {
+  const TCellGraphic* node = NodeGraphicOf(row);
+  return node != nullptr ? node->CellIndex : -1;
+}
+
+int TVxStringGrid::NodeSubNodeCount(int row) {
+  const TCellGraphic* node = NodeGraphicOf(row);
+  return node != nullptr ? node->CellErrFrom : 0;
+}
+
+bool TVxStringGrid::GridHasNodes() { return nodeCount_ > 0; }
+
+int TVxStringGrid::NodeIndent(int row) {
+  if (!GridHasNodes() || row < 0) return 0;
+  const TCellProperties* props = PropsAt(0, row);
+  return props != nullptr ? props->NodeLevel * cellNode_->NodeIndent() : 0;
+}
+
+int TVxStringGrid::ParentNodeRow(int row) {
+  if (!GridHasNodes() || row < 0) return -1;
+  const bool isNode = RowIsNode(row);
+  const int bound = isNode ? GetNodeLevel(row) : 65535;
+  const int fallback = isNode ? row : -1;
+  // Rows of contracted nodes passed on the way up are hidden: the spans are corrected by them.
+  int hiddenAbove = 0;
+  for (int r = std::min(row, RowCount() - 1); r >= FixedRows(); --r) {
+    if (!RowIsNode(r) || GetNodeLevel(r) >= bound) continue;
+    const int span = NodeSpanOf(r);
+    if (IsNodeContracted(r)) hiddenAbove += span - 1;
+    if (r + span - hiddenAbove > row) return r;
+  }
+  return fallback;
+}
+
+int TVxStringGrid::EnclosingNodeRow(int nodeRow) {
+  const int parent = ParentNodeRow(nodeRow);
+  return parent == nodeRow ? -1 : parent;
+}
+
+int TVxStringGrid::GetNodeLine(int row) {
+  if (RowIsNode(row)) return 0;
+  if (row < 0 || row >= RowCount() - FixedFooters() - 1) return 1;
+  const TCellProperties* next = PropsAt(0, row + 1);
+  if (next == nullptr) return 1;
+  const TCellProperties* own = PropsAt(0, row);
+  return next->NodeLevel >= (own != nullptr ? own->NodeLevel : 0) ? 2 : 1;
+}
+
+bool TVxStringGrid::HitsNodeGlyph(int row, int x) {
+  if (!MouseActions()->PreciseNodeClick()) return true;
+  const TCellProperties* props = row >= 0 && row < RowCount() ? PropsAt(0, row) : nullptr;
+  const int level = props != nullptr ? props->NodeLevel : 0;
+  const int indent = cellNode_->NodeIndent();
+  int halfWidth = 0;
+  int offset = 0;
+  switch (cellNode_->NodeType()) {
+    case cnFlat: halfWidth = 4; offset = 4; break;
+    case cn3D: halfWidth = 6; offset = 0; break;
+    case cnGlyph:
+      if (!cellNode_->ExpandGlyph()->Empty()) {
+        halfWidth = cellNode_->ExpandGlyph()->Width() / 2;
+        offset = 2;
+      }
+      break;
+    case cnLeaf: halfWidth = 8; offset = 2; break;
+    case cnXP: halfWidth = 4; offset = 4; break;
+  }
+  if (BiDiMode() != fw::bdRightToLeft) return x < halfWidth + level * indent && x > offset + (level - 1) * indent;
+  if (VisibleRowCount() < RowCount() - FixedRows()) x += GetSystemMetrics(SM_CXVSCROLL);
+  if (x < Width() - level * indent - halfWidth - 2) return false;
+  return x < Width() - (level - 1) * indent;
+}
+
+void TVxStringGrid::AddNode(int realRow, int span) {
+  const int row = RealToDisplRow(realRow);
+  TCellGraphic* node = CreateCellGraphic(0, row);
+  node->CellType = ctNode;
+  node->CellAngle = row;
+  node->CellBoolean = false;
+  node->CellIndex = span;
+  node->CellHAlign = haBeforeText;
+  node->CellVAlign = vaCenter;
+  node->CellErrFrom = 0;
+  node->CellVariantValue = -1;
+  for (int r = row; r < row + span && r < RowCount(); ++r) ++GetCellProperties(0, r)->NodeLevel;
+  if (nodeCount_ == 0) RepaintCol(0);
+  ++nodeCount_;
+  if (Col() == 0 && ColCount() > 1) SetCol(1);
+}
+
+void TVxStringGrid::MarkSummaryRow(int realRow) {
+  CreateCellGraphic(0, RealToDisplRow(realRow))->CellType = ctSummary;
+}
+
+void TVxStringGrid::RemoveNode(int realRow) {
+  ExpandOneNode(realRow);
+  const int row = RealToDisplRow(realRow);
+  // A row that holds no node leaves the levels and the node count alone.
+  if (!RowIsNode(row)) return;
+  const int span = NodeSpanOf(row);
+  for (int r = row; r < row + span && r < RowCount(); ++r) --GetCellProperties(0, r)->NodeLevel;
+  RemoveCellGraphicOfType(0, row, ctNode);
+  if (nodeCount_ > 0) --nodeCount_;
+}
+
+void TVxStringGrid::RemoveAllNodes() {
+  for (int row = 0; row < RowCount(); ++row) {
+    if (!RowIsNode(row)) continue;
+    // Expanding takes real rows: rows hidden above (by a filter) are counted in.
+    ExpandNode(DisplToRealRow(row));
+    const int span = NodeSpanOf(row);
+    for (int r = row; r < row + span && r < RowCount(); ++r) --GetCellProperties(0, r)->NodeLevel;
+    RemoveCellGraphicOfType(0, row, ctNode);
+    if (nodeCount_ > 0) --nodeCount_;
+  }
+  Invalidate();
+}
+
+void TVxStringGrid::ChangeNodeSpan(int row, int delta) {
+  if (TCellGraphic* node = NodeGraphicOf(row)) node->CellIndex += delta;
+}
+
+void TVxStringGrid::ChangeNodeSubNodeCount(int row, int delta) {
+  if (TCellGraphic* node = NodeGraphicOf(row)) node->CellErrFrom += delta;
+}
+
+}  // namespace ui

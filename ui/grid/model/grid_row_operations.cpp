@@ -1,0 +1,221 @@
+// TVxStringGrid: inserting, removing, appending and moving rows. Every form keeps each cell object in
+// exactly one slot (removed rows' properties are freed over every real column, hidden ones included, and
+// slots left behind by rows that moved are emptied), and keeps the hidden columns' cells, the hidden-row
+// indices, the row marks and selection flags, the embedded controls and the footer row in step.
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/with_hidden_columns.h"
+
+namespace ui {
+
+void TVxStringGrid::RebuildSelectedRows() {
+  disjunctRowSelect_->Clear();
+  for (int row = 0; row < RowCount() && row < rowSelectFlags_.Count(); ++row) {
+    if (rowSelectFlags_.Items(row) != nullptr) disjunctRowSelect_->Add(row);
+  }
+}
+
+void TVxStringGrid::InsertRowSelectFlags(int row, int count) {
+  if (row < 0 || row >= rowSelectFlags_.Count()) return;
+  for (int i = 0; i < count; ++i) rowSelectFlags_.Insert(row, nullptr);
+  RebuildSelectedRows();
+}
+
+void TVxStringGrid::DeleteRowSelectFlags(int row, int count) {
+  if (row < 0) return;
+  for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
+  RebuildSelectedRows();
+}
+
+void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
+  if (count <= 0) return;
+  InsertRowsInternal(row, count, adjustControls);
+  InsertRowSelectFlags(row, count);
+}
+
+void TVxStringGrid::RemoveRows(int row, int count) {
+  if (row < 0 || row >= RowCount() || count <= 0) return;
+  count = std::min(count, RowCount() - row);
+  FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
+  DeleteRowSelectFlags(row, count);
+  RemoveRowsInternal(row, count, true);
+}
+
+void TVxStringGrid::RemoveRowsEx(int row, int count) {
+  if (row < 0 || row >= RowCount() || count <= 0) return;
+  // Rows past the end are not there to remove.
+  count = std::min(count, RowCount() - row);
+  const int hidden = hiddenColumnCount_;
+  const int realRow = DisplToRealRow(row);
+  const int realAfter = DisplToRealRow(row + count);
+  for (int i = 0; i < controlList_->Count(); ++i) {
+    TControlItem* item = controlList_->GetItem(i);
+    if (item->Row >= realAfter) item->Row -= count;
+  }
+  FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
+  SelectCell(Col(), Row());
+
+  BeginUpdate();
+  const int keptTop = TopRow();
+  const int keptRow = Row();
+  const int keptFooters = FixedFooters();
+  // Hidden for the duration: the footer row moves up with the other rows, not with the row count.
+  const bool footerShown = FloatingFooterShown();
+  if (footerShown) floatingFooter_->SetVisible(false);
+  {
+    TWithHiddenColumns all(this, hidden);
+    for (int i = 0; i < hiddenRows_->Count(); ++i) {
+      TGridItem* item = hiddenRows_->Item(i);
+      if (item->Idx() > realRow) item->SetIdx(item->Idx() - count);
+    }
+    for (int i = 0; i < count; ++i) {
+      if (ShowModified()->Enabled() && row < modifiedRows_->Count()) modifiedRows_->Delete(row);
+      if (row < disabledRows_->Count()) disabledRows_->Delete(row);
+    }
+    if (MouseActions()->DisjunctRowSelect()) {
+      for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
+    }
+    const int rows = RowCount();
+    for (int i = row; i < rows; ++i) {
+      if (i + count < rows) {
+        CopyRowCells(i + count, i);
+        SetRowHeights(i, RowHeights(i + count));
+      } else {
+        EmptyRowSlots(i);
+      }
+    }
+    const int dataRows = dataRowCount_;
+    SetRowCount(rows - count);
+    dataRowCount_ = dataRows - count;
+    if (Row() >= RowCount() && RowCount() > FixedRows()) MoveColRow(Col(), RowCount() - 1, true, false);
+  }
+  const int lastNormal = RowCount() - FixedFooters() - 1;
+  if (keptRow < RowCount() - FixedFooters()) {
+    MoveColRow(Col(), keptRow, true, false);
+    SetTopRow(keptTop);
+  } else if (lastNormal >= FixedRows()) {
+    MoveColRow(Col(), lastNormal, true, false);
+  } else {
+    HideSelection();
+    selectionHidden_ = false;
+  }
+  if (footerShown) floatingFooter_->SetVisible(true);
+  SetFixedFooters(keptFooters);
+  EndUpdate();
+  if (MouseActions()->DisjunctRowSelect()) RebuildSelectedRows();
+
+  CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
+  const int visible = VisibleRowCount();
+  if (TopRow() >= RowCount() + FixedRows() - visible - 2 && RowCount() - visible - 1 > 0) {
+    SetTopRow(RowCount() + FixedRows() - visible - 2);
+  }
+  if (controlList_->Count() > 0) UpdateCellControls(false);
+}
+
+void TVxStringGrid::RemoveRowsShift(int row, int count) {
+  if (row < 0 || row >= RowCount() || count <= 0) return;
+  count = std::min(count, RowCount() - row);
+  // The removed rows' properties are freed, and the rows left behind at the end emptied, so that no
+  // object is lost or held by two slots.
+  FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
+  BeginUpdate();
+  const int keptRow = Row();
+  const int keptTop = TopRow();
+  const int keptFooters = FixedFooters();
+  // As in RemoveRowsEx: the footer row moves up with the rows.
+  const bool footerShown = FloatingFooterShown();
+  if (footerShown) floatingFooter_->SetVisible(false);
+  {
+    TWithHiddenColumns all(this, hiddenColumnCount_);
+    const int rows = RowCount();
+    for (int i = row; i < rows; ++i) {
+      if (i + count < rows) {
+        CopyRowCells(i + count, i);
+      } else {
+        EmptyRowSlots(i);
+      }
+    }
+    if (MouseActions()->DisjunctRowSelect()) {
+      for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
+    }
+    const int dataRows = dataRowCount_;
+    SetRowCount(rows - count);
+    dataRowCount_ = dataRows - count;
+  }
+  if (keptRow < RowCount()) {
+    MoveColRow(Col(), keptRow, true, false);
+    SetTopRow(keptTop);
+  } else if (RowCount() > FixedRows()) {
+    MoveColRow(Col(), FixedRows(), true, false);
+    SetTopRow(FixedRows());
+  }
+  if (footerShown) floatingFooter_->SetVisible(true);
+  SetFixedFooters(keptFooters);
+  EndUpdate();
+  if (MouseActions()->DisjunctRowSelect()) RebuildSelectedRows();
+  for (int i = 0; i < hiddenRows_->Count(); ++i) {
+    TGridItem* item = hiddenRows_->Item(i);
+    if (item->Idx() > row + count - 1) item->SetIdx(item->Idx() - count);
+  }
+  CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
+}
+
+void TVxStringGrid::RemoveSelectedRows() {
+  BeginUpdate();
+  if (MouseActions()->DisjunctRowSelect()) {
+    const bool persistent = MouseActions()->RowSelectPersistent();
+    const int lastNormal = RowCount() - FixedFooters() - 1;
+    std::set<int> keys;
+    for (int row = lastNormal; row >= FixedRows(); --row) {
+      const int key = persistent ? DisplToRealRow(row) : row;
+      if (GetRowSelect(key)) keys.insert(key);
+    }
+    for (int row = lastNormal; row >= FixedRows(); --row) {
+      if (keys.count(persistent ? DisplToRealRow(row) : row) != 0) RemoveRows(row, 1);
+    }
+    ClearRowSelect();
+  } else {
+    const fw::TGridRect range = Selection();
+    for (int row = range.Bottom; row >= range.Top; --row) RemoveRows(row, 1);
+  }
+  EndUpdate();
+}
+
+void TVxStringGrid::AppendEmptyRow() {
+  if (FloatingFooterShown()) {
+    InsertRows(RowCount() - 1, 1, true);
+    if (FooterRowShown()) ClearRows(RowCount() - 2, 1);
+    return;
+  }
+  InsertRows(RowCount(), 1, true);
+  ClearRows(RowCount() - 1, 1);
+}
+
+void TVxStringGrid::CanAddRow(bool& canAdd) {
+  if (OnCanAddRow) OnCanAddRow(this, canAdd);
+}
+
+void TVxStringGrid::CanInsertRow(int row, bool& canInsert) {
+  if (OnCanInsertRow) OnCanInsertRow(this, row, canInsert);
+}
+
+int TVxStringGrid::MovedIndex(int index, int fromIndex, int toIndex) {
+  if (index == fromIndex) return toIndex;
+  if (toIndex < fromIndex && index >= toIndex && index < fromIndex) return index + 1;
+  if (toIndex > fromIndex && index > fromIndex && index <= toIndex) return index - 1;
+  return index;
+}
+
+void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
+  fw::TCustomGrid::MoveRow(fromIndex, toIndex);
+  for (int i = 0; i < controlList_->Count(); ++i) {
+    TControlItem* item = controlList_->GetItem(i);
+    item->Row = MovedIndex(item->Row, fromIndex, toIndex);
+  }
+  UpdateCellControls(false);
+}
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+// Components the grid refers to going away: the grid forgets them.
+#include "framework/controls/scroll_bar.h"
+#include "framework/graphics/image_list.h"
+#include "framework/messaging/timer.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/html_hint_window.h"
+
+namespace ui {
+
+void TVxStringGrid::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
+  if (Operation == fw::opRemove) {
+    if (AComponent == gridImages_) gridImages_ = nullptr;
+    if (AComponent == footerPanel_) footerPanel_ = nullptr;
+    if (AComponent == scrollHintWindow_) scrollHintWindow_ = nullptr;
+    if (AComponent == cellScrollBar_) cellScrollBar_ = nullptr;
+    if (AComponent == dragScrollTimer_) dragScrollTimer_ = nullptr;
+    if (!ComponentState().Contains(fw::csDestroying) && syncGrid_ != nullptr && syncGrid_->Grid() == AComponent) {
+      syncGrid_->SetGrid(nullptr);
+    }
+  }
+  TBaseGrid::Notification(AComponent, Operation);
+}
+
+}  // namespace ui

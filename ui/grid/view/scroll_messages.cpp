@@ -1,0 +1,204 @@
+// The grid's own handling of the scroll messages around the framework's: scroll hints, live scrolling
+// while the thumb is dragged, the in-cell scroll bar, the search footer at the bottom and the fixed
+// background picture; and the dialog code the grid asks for.
+#include <windows.h>
+
+#include "framework/controls/scroll_bar.h"
+#include "framework/rtl/arith.h"
+#include "framework/rtl/intconv.h"
+#include "framework/services/cursorpos.h"
+#include "framework/graphics/bitmap.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/background.h"
+#include "ui/grid/settings/html_hint_window.h"
+
+namespace ui {
+
+namespace {
+
+// The steps of the in-cell scroll bar.
+constexpr int kCellScrollLine = 10;
+constexpr int kCellScrollPage = 100;
+// The widest a scroll hint is measured at, and its distance right of the mouse cursor.
+constexpr int kScrollHintWidth = 100;
+constexpr int kScrollHintOffset = 10;
+
+int ScrollCode(const fw::TMessage& Message) { return LOWORD(Message.WParam); }
+int ThumbPos(const fw::TMessage& Message) { return static_cast<short>(HIWORD(Message.WParam)); }
+
+// The line (column or row) a thumb position over 0..127 stands for.
+int LineOfThumb(int pos, int count, int visible, int fixed) { return MulDiv(pos, count - visible - fixed, 127) + fixed; }
+
+}  // namespace
+
+void TVxStringGrid::Dispatch(fw::TMessage& Message) {
+  switch (Message.Msg) {
+    case WM_HSCROLL:
+      WMHScroll(Message);
+      return;
+    case WM_VSCROLL:
+      WMVScroll(Message);
+      return;
+    case WM_GETDLGCODE:
+      WMGetDlgCode(Message);
+      return;
+    default:
+      TBaseGrid::Dispatch(Message);
+  }
+}
+
+void TVxStringGrid::ShowScrollHint(const std::string& text, int number) {
+  std::string hint = text;
+  if (OnScrollHint) OnScrollHint(this, number, hint);
+  THTMLHintWindow* window = scrollHintWindow_;
+  if (window == nullptr) return;
+  const fw::TRect size = window->CalcHintRect(kScrollHintWidth, hint, nullptr);
+  window->SetColor(HintColor);
+  const POINT cursor = fw::CursorPos();
+  window->ActivateHint(fw::Bounds(cursor.x + kScrollHintOffset, cursor.y, size.Width(), size.Height()), hint);
+  scrollHintShown_ = true;
+}
+
+void TVxStringGrid::HideScrollHint() {
+  if (scrollHintWindow_ != nullptr) scrollHintWindow_->ReleaseHandle();
+  scrollHintShown_ = false;
+}
+
+fw::TGridRect TVxStringGrid::FixedBackgroundCells() {
+  TBackGround* back = BackGround();
+  fw::TBitmap* bitmap = back->Bitmap();
+  if (bitmap->Empty() || back->Display() != bdFixed) return fw::TGridRect{-1, -1, -1, -1};
+  const fw::TGridCoord topLeft = MouseCoord(back->Left(), back->Top());
+  const fw::TGridCoord bottomRight = MouseCoord(back->Left() + bitmap->Width(), back->Top() + bitmap->Height());
+  return fw::TGridRect{topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y};
+}
+
+void TVxStringGrid::RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking) {
+  if (thumbTracking) return;
+  const fw::TGridRect after = FixedBackgroundCells();
+  if (before.Left == after.Left && before.Top == after.Top && before.Right == after.Right &&
+      before.Bottom == after.Bottom) {
+    return;
+  }
+  // A corner outside the cells gives no range to repaint.
+  const auto repaint = [this](const fw::TGridRect& cells) {
+    if (cells.Left >= 0 && cells.Top >= 0 && cells.Right >= 0 && cells.Bottom >= 0) InvalidateGridRect(cells);
+  };
+  repaint(before);
+  repaint(after);
+}
+
+void TVxStringGrid::HideEditorOverCheckBox() {
+  if (!EditorMode()) return;
+  switch (GetCellType(GetRealCol(), Row())) {
+    case ctCheckBox:
+    case ctDataCheckBox:
+    case ctVirtCheckBox:
+    case ctRowCheckBox:
+    case ctTriStateCheckBox:
+      HideEditor();
+      break;
+    default:
+      break;
+  }
+}
+
+void TVxStringGrid::WMHScroll(fw::TMessage& Message) {
+  const int code = ScrollCode(Message);
+  int pos = ThumbPos(Message);
+  if (ScrollHints == shHorizontal || ScrollHints == shBoth) {
+    if (code == SB_ENDSCROLL) HideScrollHint();
+    if (code == SB_THUMBTRACK) {
+      const int col = LineOfThumb(pos, ColCount(), VisibleColCount(), FixedCols());
+      ShowScrollHint("Col : " + fw::IntToStr(col), col);
+    }
+  }
+  // The flat bars' thumb takes part of the range: its position is brought back onto 0..127.
+  if (FlatScrollBarsOn() && code == SB_THUMBPOSITION && ColCount() > 0) {
+    const int n = static_cast<int>(fw::Round(VisibleColCount() * 128.0 / ColCount()));
+    if (n != 128) {
+      pos = static_cast<int>(fw::Round(pos * 127.0 / (128 - n)));
+      Message.WParam = MAKEWPARAM(code, static_cast<WORD>(pos));
+    }
+  }
+  const int target = LineOfThumb(pos, ColCount(), VisibleColCount(), FixedCols());
+  if (code == SB_THUMBTRACK && ScrollSynch) SetLeftCol(target);
+
+  const fw::TGridRect background = FixedBackgroundCells();
+  if (FixedCols() == 0 && target >= Col()) HideCellEditor();
+  TBaseGrid::Dispatch(Message);
+  RepaintFixedBackground(background, code == SB_THUMBTRACK);
+  if (code == SB_ENDSCROLL) {
+    if (UseRightToLeftAlignment() && mergedColumns_->Count() > 0) Invalidate();
+    if (ColCount() == 1) RepaintCol(0);
+  }
+  SyncFlatHScrollBar();
+  SyncFlatVScrollBar();
+  HideEditorOverCheckBox();
+  RepaintFloatingFooter();
+}
+
+bool TVxStringGrid::CellScrollBarMessage(fw::TMessage& Message) {
+  fw::TScrollBar* bar = cellScrollBar_;
+  if (bar == nullptr || Message.LParam == 0 || !bar->HandleAllocated() ||
+      reinterpret_cast<HWND>(Message.LParam) != bar->Handle()) {
+    return false;
+  }
+  bar->Perform(Message.Msg, Message.WParam, Message.LParam);
+  const int old = bar->Position();
+  int pos = old;
+  switch (ScrollCode(Message)) {
+    case SB_LINEUP: pos = std::max(pos - kCellScrollLine, bar->Min()); break;
+    case SB_LINEDOWN: pos = std::min(pos + kCellScrollLine, bar->Max()); break;
+    case SB_PAGEUP: pos -= kCellScrollPage; break;
+    case SB_PAGEDOWN: pos += kCellScrollPage; break;
+    case SB_THUMBTRACK: pos = ThumbPos(Message); break;
+    default: break;
+  }
+  if (pos != old) {
+    bar->SetPosition(pos);
+    Message.Result = 1;
+    const fw::TGridCoord cell = CellScrollBarCell;
+    SetScrollBarPosition(cell.X, cell.Y, bar->Position());
+    RepaintCell(cell.X, cell.Y);
+    if (OnScrollCell) OnScrollCell(this, cell.X, cell.Y, bar->Position(), bar->Min(), bar->Max());
+  }
+  return true;
+}
+
+void TVxStringGrid::WMVScroll(fw::TMessage& Message) {
+  if (CellScrollBarMessage(Message)) return;
+  const int code = ScrollCode(Message);
+  const int row = LineOfThumb(ThumbPos(Message), RowCount(), VisibleRowCount(), FixedRows());
+  if (ScrollHints == shVertical || ScrollHints == shBoth) {
+    if (code == SB_ENDSCROLL) HideScrollHint();
+    if (code == SB_THUMBTRACK) ShowScrollHint("Row : " + fw::IntToStr(row), row);
+  }
+  if (code == SB_THUMBTRACK && ScrollSynch) SetTopRow(row);
+
+  const fw::TGridRect background = FixedBackgroundCells();
+  const bool searchFooter = SearchFooterVisible();
+  const bool atEnd = TopRow() + VisibleRowCount() >= RowCount();
+  if (searchFooter && (code == SB_ENDSCROLL || code == SB_LINEDOWN) && atEnd && LastRowFitsAboveSearchFooter()) {
+    Message.Result = 1;
+  } else {
+    TBaseGrid::Dispatch(Message);
+    if (searchFooter) {
+      if (code == SB_LINEUP && atEnd) SetTopRow(TopRow() - 1);
+      if ((code == SB_ENDSCROLL || code == SB_LINEDOWN) && TopRow() + VisibleRowCount() >= RowCount()) {
+        ScrollAboveSearchFooter();
+      }
+    }
+  }
+  RepaintFixedBackground(background, code == SB_THUMBTRACK);
+  SyncFlatHScrollBar();
+  SyncFlatVScrollBar();
+  HideEditorOverCheckBox();
+}
+
+void TVxStringGrid::WMGetDlgCode(fw::TMessage& Message) {
+  TBaseGrid::Dispatch(Message);
+  if (navigation_->AutoGotoWhenSorted() || !Options().Contains(fw::goEditing)) Message.Result |= DLGC_WANTCHARS;
+}
+
+}  // namespace ui
