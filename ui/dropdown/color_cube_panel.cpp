@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdio>
 
-#include "framework/controls/control_canvas.h"
 #include "framework/forms/application.h"
 
 namespace ui {
@@ -115,12 +114,7 @@ void TVxColorCubePanel::DrawCell(int Number, fw::TCanvas* Canvas) {
 }
 
 void TVxColorCubePanel::DrawCellOnWindow(int Number) {
-  if (!HandleAllocated()) return;
-  fw::TCanvas* canvas = Canvas();
-  // The window's DC is given back afterwards unless a paint is drawing on the canvas.
-  const bool keep = canvas->HandleAllocated();
-  DrawCell(Number, canvas);
-  if (!keep) static_cast<fw::TControlCanvas*>(canvas)->FreeHandle();
+  DrawOnWindow([&](fw::TCanvas* Canvas) { DrawCell(Number, Canvas); });
 }
 
 void TVxColorCubePanel::Paint() {

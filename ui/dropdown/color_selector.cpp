@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#include "framework/controls/control_canvas.h"
 #include "framework/controls/messages.h"
 
 namespace ui {
@@ -260,12 +259,7 @@ void TCustomColorSelector::InvalidateColorBox(int Index) {
 // ---- painting ----
 
 void TCustomColorSelector::DrawColorBoxOnWindow(int Index) {
-  if (!HandleAllocated()) return;
-  fw::TCanvas* canvas = Canvas();
-  // The window's DC is given back afterwards unless a paint is drawing on the canvas.
-  const bool keep = canvas->HandleAllocated();
-  DrawColorBox(Index, canvas);
-  if (!keep) static_cast<fw::TControlCanvas*>(canvas)->FreeHandle();
+  DrawOnWindow([&](fw::TCanvas* Canvas) { DrawColorBox(Index, Canvas); });
 }
 
 void TCustomColorSelector::DrawColorBox(int Index, fw::TCanvas* Canvas) {

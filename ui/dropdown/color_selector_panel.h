@@ -2,6 +2,8 @@
 // spectrum): a custom control with one event, fired when a mouse button is released over the panel.
 #pragma once
 
+#include <functional>
+
 #include "framework/classes/events.h"
 #include "framework/controls/custom_control.h"
 
@@ -13,6 +15,11 @@ class TVxCustomColorSelectorPanel : public fw::TCustomControl {
 
   // Sender: the panel. The colour picker leaves it unassigned.
   fw::TNotifyEvent OnPanelMouseUp;
+
+ protected:
+  // Draws on the window outside a paint (nothing without a window); the window's DC is given back
+  // afterwards unless a paint is drawing on the canvas.
+  void DrawOnWindow(const std::function<void(fw::TCanvas* Canvas)>& Draw);
 };
 
 }  // namespace ui
