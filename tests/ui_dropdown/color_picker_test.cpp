@@ -1,10 +1,13 @@
 // The colour pickers: the colour box selector's size, selection and keys; the hexagon cube's cells, hit
-// rule and hint; the colour picker drop-down's ItemIndex rules, colour texts, type-ahead, cancel and grip.
+// rule and hint; the spectrum's layout, pointer and picked colours; the colour picker drop-down's ItemIndex
+// rules, colour texts, type-ahead, cancel, grip and the spectrum pop-up.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "framework/controls/cursors.h"
 #include "tests/ui_dropdown/popup_test_support.h"
 #include "ui/dropdown/color_picker_dropdown.h"
 #include "ui/dropdown/dropdown_bars.h"
@@ -236,6 +239,131 @@ TEST_F(ColorPickerTest, SizeGripOnlyInTheListStyle) {
   EXPECT_FALSE(picker->DroppedDown());
   EXPECT_EQ(picker->SelectedColor(), 0xFFFFFF);
   EXPECT_EQ(picker->ItemIndex(), -1);
+}
+
+// Points on the spectrum picture (its coordinates) and the colour the picture has there.
+struct SpectrumPoint {
+  int x;
+  int y;
+  fw::TColor color;
+};
+constexpr SpectrumPoint kSpectrumPoints[] = {
+    {0, 0, 0xFFFFFF},     // white along the top
+    {0, 64, 0x0000FF},    // the pure hue in the middle rows: red at the left
+    {64, 63, 0xFFFF00},   // cyan half-way across
+    {100, 127, 0x000000}  // black along the bottom
+};
+
+TEST_F(ColorPickerTest, SpectrumLayoutPointerAndPickedColours) {
+  auto* panel = MakePanel<TVxColorSpectrumPanel>();
+  int selects = 0;
+  int mouseUps = 0;
+  panel->OnSelect = [&](fw::TObject*) { ++selects; };
+  panel->OnPanelMouseUp = [&](fw::TObject*) { ++mouseUps; };
+  EXPECT_EQ(panel->SelectedColor(), 0xFFFFFF);
+  EXPECT_EQ(panel->HotColor(), fw::clNone);
+
+  // The pipette is application cursor 54, pointing with its tip.
+  fw::TImage* image = panel->SpectrumImage();
+  EXPECT_EQ(image->Cursor(), 54);
+  const HCURSOR pipette = fw::ApplicationCursor(54);
+  ASSERT_NE(pipette, nullptr);
+  ICONINFO info{};
+  ASSERT_TRUE(GetIconInfo(pipette, &info));
+  if (info.hbmMask != nullptr) DeleteObject(info.hbmMask);
+  if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+  EXPECT_FALSE(info.fIcon);
+  EXPECT_EQ(info.xHotspot, 1u);
+  EXPECT_EQ(info.yHotspot, 30u);
+
+  const auto at = [&](int x, int y) { return std::pair{image->Left() + x, image->Top() + y}; };
+  Move(panel, at(0, 0).first, at(0, 0).second);
+  panel->LayoutSpectrum();
+  EXPECT_EQ(panel->Width(), 150);
+  EXPECT_EQ(panel->Height(), 174);
+  EXPECT_EQ(image->Left(), 11);
+  EXPECT_EQ(image->Top(), 10);
+  EXPECT_EQ(panel->SelectedSwatch(), (fw::TRect{10, 146, 73, 166}));
+  EXPECT_EQ(panel->HotSwatch(), (fw::TRect{77, 146, 140, 166}));
+  // The layout forgets the colour pointed at before it; a press before any move selects no colour.
+  EXPECT_EQ(panel->HotColor(), fw::clNone);
+  Click(panel, at(5, 5).first, at(5, 5).second);
+  EXPECT_EQ(panel->SelectedColor(), fw::clNone);
+  EXPECT_EQ(selects, 1);
+  EXPECT_EQ(mouseUps, 1);
+
+  for (const SpectrumPoint& p : kSpectrumPoints) {
+    Move(panel, at(p.x, p.y).first, at(p.x, p.y).second);
+    EXPECT_EQ(panel->HotColor(), p.color) << p.x << "," << p.y;
+  }
+  // The press takes the colour last pointed at, not the one under the press.
+  Move(panel, at(0, 64).first, at(0, 64).second);
+  Click(panel, at(100, 127).first, at(100, 127).second);
+  EXPECT_EQ(panel->SelectedColor(), 0x0000FF);
+  EXPECT_EQ(selects, 2);
+  // Off the picture the panel's own mouse leaves the colours alone.
+  Move(panel, 2, 2);
+  Click(panel, 2, 2);
+  EXPECT_EQ(panel->HotColor(), 0x0000FF);
+  EXPECT_EQ(selects, 2);
+  EXPECT_EQ(mouseUps, 3);
+}
+
+TEST_F(ColorPickerTest, PanelStylesSizeThePopUpFromTheirPanel) {
+  auto* picker = MakeColorPicker();
+  struct SizeCase {
+    TColorSelectionStyle style;
+    int width;
+    int height;
+  } cases[] = {{csColorCube, 182, 160}, {csSpectrum, 150, 174}, {csDiscrete, 165, 84}, {csColorCube, 182, 160}};
+  const int border = 2 * picker->DropDownBorderWidth();
+  for (const SizeCase& c : cases) {
+    // The style write sizes the pop-up at once; the opening keeps that size, not the last style's.
+    picker->SetColorSelectionStyle(c.style);
+    EXPECT_EQ(picker->DropDownForm()->Width(), c.width + border) << static_cast<int>(c.style);
+    TDropDownForm* form = Open(picker);
+    EXPECT_EQ(form->Width(), c.width + border) << static_cast<int>(c.style);
+    EXPECT_EQ(form->Height(), c.height + border) << static_cast<int>(c.style);
+    picker->CloseUp(false);
+    ProcessMessages();
+  }
+}
+
+TEST_F(ColorPickerTest, SpectrumPopUpPicksAColour) {
+  auto* picker = MakeColorPicker();
+  picker->AddBasicColors();
+  picker->SetItemIndex(2);
+  picker->SetColorValueText(cvtHTML);
+  picker->DropDownFooter()->SetVisible(true);
+  picker->SetColorSelectionStyle(csSpectrum);
+  TDropDownForm* form = Open(picker);
+  TVxColorSpectrumPanel* panel = picker->SpectrumPanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_TRUE(panel->Visible());
+  EXPECT_EQ(panel->SelectedColor(), picker->SelectedColor());
+  EXPECT_FALSE(form->Footer()->SizeGripShown());
+
+  // Escape leaves the colour as it was.
+  const int selectsBefore = selects;
+  Key(picker, VK_ESCAPE);
+  ProcessMessages();
+  EXPECT_FALSE(picker->DroppedDown());
+  EXPECT_EQ(picker->ItemIndex(), 2);
+  EXPECT_EQ(selects, selectsBefore);
+
+  Open(picker);
+  fw::TImage* image = panel->SpectrumImage();
+  Move(panel, image->Left(), image->Top() + 64);
+  Click(panel, image->Left(), image->Top() + 64);
+  ProcessMessages();
+  EXPECT_FALSE(picker->DroppedDown());
+  EXPECT_EQ(picker->SelectedColor(), 0x0000FF);
+  // Pure red is also a basic colour: its item is selected and then left for the picked colour.
+  EXPECT_EQ(picker->ItemIndex(), -1);
+  EXPECT_EQ(selects, selectsBefore + 2);
+  std::string text;
+  picker->GetColorText(text);
+  EXPECT_EQ(text, "#FF0000");
 }
 
 }  // namespace

@@ -114,6 +114,8 @@ void TVxColorPickerDropDown::SetColorSelectionStyle(TColorSelectionStyle Value) 
   if (Value == style_) return;
   style_ = Value;
   if (ComponentState().Contains(fw::csDesigning)) return;
+  // The size the pop-up had when it last closed belongs to the other style's control.
+  SetUserSize(-1, -1);
   PrepareStyle();
   SizeDropDownForm();
   fw::TWinControl* control = style_ == csList ? selector_ : StyleControl();
@@ -131,9 +133,10 @@ fw::TWinControl* TVxColorPickerDropDown::StyleControl() const {
       return discrete_;
     case csColorCube:
       return cube_;
-    default:
-      return nullptr;
+    case csSpectrum:
+      return spectrum_;
   }
+  return nullptr;
 }
 
 void TVxColorPickerDropDown::CreateDropDownForm() {
@@ -153,7 +156,8 @@ void TVxColorPickerDropDown::CreateStyleControl() {
     case csColorCube:
       CreateCube();
       break;
-    default:
+    case csSpectrum:
+      CreateSpectrum();
       break;
   }
 }
@@ -196,6 +200,17 @@ void TVxColorPickerDropDown::CreateCube() {
   SetControl(cube_);
 }
 
+void TVxColorPickerDropDown::CreateSpectrum() {
+  if (DropDownForm() == nullptr) return;
+  if (spectrum_ == nullptr) {
+    spectrum_ = fw::Create<TVxColorSpectrumPanel>(this);
+    spectrum_->SetParent(DropDownForm());
+  }
+  spectrum_->SetBounds(0, 0, spectrum_->Width(), spectrum_->Height());
+  spectrum_->SetColor(DropDownColor());
+  SetControl(spectrum_);
+}
+
 void TVxColorPickerDropDown::FillSelector() {
   if (selector_ == nullptr) return;
   selector_->OnItemSelect = nullptr;
@@ -225,10 +240,13 @@ void TVxColorPickerDropDown::PrepareStyle() {
   CreateStyleControl();
   fw::TWinControl* control = StyleControl();
   if (control != nullptr) {
-    fw::TWinControl* all[] = {selector_, discrete_, cube_};
+    fw::TWinControl* all[] = {selector_, discrete_, cube_, spectrum_};
     for (fw::TWinControl* other : all) {
       if (other != nullptr && other != control) other->SetVisible(false);
     }
+    // A panel gives itself its size below and the pop-up is sized from it: the alignment to the pop-up
+    // that the control took when it became the pop-up control would otherwise undo it at once.
+    if (style_ != csList) control->SetAlign(fw::alNone);
     switch (style_) {
       case csList:
         FillSelector();
@@ -255,7 +273,11 @@ void TVxColorPickerDropDown::PrepareStyle() {
         cube_->OnSelect = [this](fw::TObject*) { PanelChosen(cube_->SelectedColor(), true); };
         cube_->SetVisible(true);
         break;
-      default:
+      case csSpectrum:
+        spectrum_->SetSelectedColor(selectedColor_);
+        spectrum_->LayoutSpectrum();
+        spectrum_->OnSelect = [this](fw::TObject*) { PanelChosen(spectrum_->SelectedColor(), true); };
+        spectrum_->SetVisible(true);
         break;
     }
   }
@@ -317,6 +339,7 @@ void TVxColorPickerDropDown::DropDownFormDestroyed() {
   selector_ = nullptr;
   discrete_ = nullptr;
   cube_ = nullptr;
+  spectrum_ = nullptr;
 }
 
 void TVxColorPickerDropDown::ItemChosen() {

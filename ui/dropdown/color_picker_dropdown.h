@@ -16,6 +16,7 @@
 #include "framework/messaging/timer.h"
 #include "ui/dropdown/color_cube_panel.h"
 #include "ui/dropdown/color_selector.h"
+#include "ui/dropdown/color_spectrum_panel.h"
 #include "ui/dropdown/dropdown_edit.h"
 #include "ui/dropdown/image_picker_dropdown.h"
 #include "ui/dropdown/item_appearance.h"
@@ -101,6 +102,7 @@ class TVxColorPickerDropDown : public TVxCustomDropDown {
   TVxCustomItemSelector* Selector() const { return selector_; }
   TCustomColorSelector* DiscreteSelector() const { return discrete_; }
   TVxColorCubePanel* CubePanel() const { return cube_; }
+  TVxColorSpectrumPanel* SpectrumPanel() const { return spectrum_; }
   const std::string& SearchText() const { return searchText_; }
   fw::TTimer* KeyTimer() const { return keyTimer_; }
   // The key timer's tick: stops it and forgets the typed letters.
@@ -132,6 +134,7 @@ class TVxColorPickerDropDown : public TVxCustomDropDown {
   void CreateSelector();
   void CreateDiscrete();
   void CreateCube();
+  void CreateSpectrum();
   // Prepares the current style's control as an opening does, hiding the others.
   void PrepareStyle();
   fw::TWinControl* StyleControl() const;
@@ -148,6 +151,7 @@ class TVxColorPickerDropDown : public TVxCustomDropDown {
   TVxCustomItemSelector* selector_ = nullptr;
   TCustomColorSelector* discrete_ = nullptr;
   TVxColorCubePanel* cube_ = nullptr;
+  TVxColorSpectrumPanel* spectrum_ = nullptr;
   int columns_ = 1;
   TItemLayout layout_ = ilCaptionRight;
   int itemIndex_ = -1;
