@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <utility>
 
 #include "framework/controls/control_types.h"
 #include "framework/graphics/canvas_scope.h"
@@ -14,8 +13,6 @@
 namespace ui {
 
 namespace {
-
-constexpr unsigned kKeyTimerMs = 500;
 
 struct TBasicColor {
   const char* Caption;
@@ -43,35 +40,22 @@ void TColorItem::Assign(fw::TPersistent* Source) {
   hint_ = source->hint_;
 }
 
-TVxColorPickerDropDown::TVxColorPickerDropDown(fw::TComponent* AOwner) : TVxCustomDropDown(AOwner) {}
+TVxColorPickerDropDown::TVxColorPickerDropDown(fw::TComponent* AOwner) : TVxItemPickerDropDown(AOwner) {}
 
-TVxColorPickerDropDown::~TVxColorPickerDropDown() {
-  destroying_ = true;
-  if (keyTimer_ != nullptr) keyTimer_->SetEnabled(false);
-}
+TVxColorPickerDropDown::~TVxColorPickerDropDown() { destroying_ = true; }
 
 void TVxColorPickerDropDown::AfterConstruction() {
-  TVxCustomDropDown::AfterConstruction();
+  TVxItemPickerDropDown::AfterConstruction();
   colors_ = std::make_unique<TColorItems>(this);
   colors_->OnChange = [](fw::TObject*) {};
-  itemAppearance_ = std::make_unique<TItemAppearance>(this);
   SetEditorEnabled(false);
   SetDropDownEnabled(true);
   SetDropDownHeight(200);
   DropDownHeader()->SetVisible(false);
   DropDownFooter()->SetVisible(false);
-  keyTimer_ = fw::Create<fw::TTimer>(this);
-  keyTimer_->SetEnabled(false);
-  keyTimer_->SetInterval(kKeyTimerMs);
-  keyTimer_->OnTimer = [this](fw::TObject*) { KeyTimerTick(); };
   SetCursor(fw::crArrow);
   // The pop-up form came with the base's construction, before this class could add its control.
   if (DropDownForm() != nullptr) CreateStyleControl();
-}
-
-void TVxColorPickerDropDown::KeyTimerTick() {
-  keyTimer_->SetEnabled(false);
-  searchText_.clear();
 }
 
 // ---- selection ----
@@ -164,13 +148,7 @@ void TVxColorPickerDropDown::CreateStyleControl() {
 
 void TVxColorPickerDropDown::CreateSelector() {
   if (DropDownForm() == nullptr) return;
-  if (selector_ == nullptr) {
-    selector_ = fw::Create<TVxCustomItemSelector>(this);
-    selector_->SetParent(DropDownForm());
-    selector_->SetSelectorType(stColor);
-    selector_->SetBounds(0, 0, selector_->Width(), 150);
-    selector_->UpdateLayout();
-  }
+  if (MakeSelector(stColor)) selector_->UpdateLayout();
   selector_->SetBounds(0, 0, selector_->Width(), selector_->Height());
   selector_->SetColor(DropDownColor());
   SetControl(selector_);
@@ -229,7 +207,7 @@ void TVxColorPickerDropDown::FillSelector() {
   }
   selector_->SetColorBoxHeight(colorBoxHeight_);
   selector_->SetColorBoxWidth(colorBoxWidth_);
-  selector_->ItemAppearance()->Assign(itemAppearance_.get());
+  selector_->ItemAppearance()->Assign(ItemAppearance());
   selector_->UpdateLayout();
   selector_->SetItemIndex(itemIndex_);
   selector_->OnItemSelect = [this](fw::TObject*) { ItemChosen(); };
@@ -351,36 +329,6 @@ void TVxColorPickerDropDown::PanelChosen(fw::TColor Color, bool Close) {
   SetSelectedColor(Color);
   SetItemIndex(-1);
   if (Close) HideDropDown(false);
-}
-
-void TVxColorPickerDropDown::InternalCall(const std::function<void()>& Step) {
-  const bool previous = std::exchange(internalCall_, true);
-  try {
-    Step();
-  } catch (...) {
-    internalCall_ = previous;
-    throw;
-  }
-  internalCall_ = previous;
-}
-
-void TVxColorPickerDropDown::SelectInList(int Index) {
-  InternalCall([&] {
-    selector_->SetItemIndex(Index);
-    selector_->ScrollItemInView(Index);
-  });
-}
-
-// ---- styles ----
-
-void TVxColorPickerDropDown::SetSelectionColorStyle(int Style) {
-  TVxCustomDropDown::SetSelectionColorStyle(Style);
-  if (selector_ != nullptr) selector_->ItemAppearance()->SetSelectionColorStyle(Style);
-}
-
-void TVxColorPickerDropDown::ApplyStyle(int Style) {
-  TVxCustomDropDown::ApplyStyle(Style);
-  if (itemAppearance_ != nullptr) ApplyItemAppearanceStyle(itemAppearance_.get(), Style);
 }
 
 // ---- the edit area ----

@@ -5,7 +5,8 @@
 //
 // The pop-up controls are made on demand as children of the pop-up form; a style change hides the others
 // but keeps them, and they are forgotten when the pop-up form goes. Construction follows the drop-down base:
-// Colors, ItemAppearance, the key timer and the defaults are made in AfterConstruction. GUI thread only.
+// ItemAppearance and the key timer (the picker base), Colors and the defaults are made in AfterConstruction.
+// GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -13,15 +14,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/messaging/timer.h"
 #include "ui/dropdown/color_cube_panel.h"
 #include "ui/dropdown/color_selector.h"
 #include "ui/dropdown/color_spectrum_panel.h"
-#include "ui/dropdown/dropdown_edit.h"
 #include "ui/dropdown/image_picker_dropdown.h"
-#include "ui/dropdown/item_appearance.h"
 #include "ui/dropdown/item_layout.h"
-#include "ui/dropdown/item_selector.h"
+#include "ui/dropdown/item_picker_dropdown.h"
 #include "ui/dropdown/notifying_collection.h"
 
 namespace ui {
@@ -58,7 +56,7 @@ class TColorItems : public TNotifyingItems<TColorItem> {
   using TNotifyingItems<TColorItem>::TNotifyingItems;
 };
 
-class TVxColorPickerDropDown : public TVxCustomDropDown {
+class TVxColorPickerDropDown : public TVxItemPickerDropDown {
  public:
   explicit TVxColorPickerDropDown(fw::TComponent* AOwner);
   ~TVxColorPickerDropDown() override;
@@ -76,13 +74,10 @@ class TVxColorPickerDropDown : public TVxCustomDropDown {
   // Owned; writing assigns into them.
   TColorItems* Colors() const { return colors_.get(); }
   void SetColors(TColorItems* Value) { colors_->Assign(Value); }
-  TItemAppearance* ItemAppearance() const { return itemAppearance_.get(); }
-  void SetItemAppearance(TItemAppearance* Value) { itemAppearance_->Assign(Value); }
 
   // Ignored at or past the count of Colors; otherwise stores it, takes the item's colour for 0 or more,
   // repaints and fires OnSelect.
-  int ItemIndex() const { return itemIndex_; }
-  void SetItemIndex(int Value);
+  void SetItemIndex(int Value) override;
   // Nothing when unchanged; selects the first Colors item of that colour (ItemIndex kept when none has it).
   fw::TColor SelectedColor() const { return selectedColor_; }
   void SetSelectedColor(fw::TColor Value);
@@ -98,15 +93,11 @@ class TVxColorPickerDropDown : public TVxCustomDropDown {
   // The text after the swatch.
   virtual void GetColorText(std::string& Text);
 
-  // The pop-up controls; null until their style first needs them and after the pop-up form went.
-  TVxCustomItemSelector* Selector() const { return selector_; }
+  // The pop-up controls (with Selector, csList's); null until their style first needs them and after the
+  // pop-up form went.
   TCustomColorSelector* DiscreteSelector() const { return discrete_; }
   TVxColorCubePanel* CubePanel() const { return cube_; }
   TVxColorSpectrumPanel* SpectrumPanel() const { return spectrum_; }
-  const std::string& SearchText() const { return searchText_; }
-  fw::TTimer* KeyTimer() const { return keyTimer_; }
-  // The key timer's tick: stops it and forgets the typed letters.
-  void KeyTimerTick();
 
   fw::TNotifyEvent OnSelect;
   TOnDrawSelectedItem OnDrawSelectedColor;
@@ -122,10 +113,11 @@ class TVxColorPickerDropDown : public TVxCustomDropDown {
   void SelectNextItem() override;
   void SelectPreviousItem() override;
   void DrawFocusedText() override;
-  void SetSelectionColorStyle(int Style) override;
-  void ApplyStyle(int Style) override;
 
   void WndProc(fw::TMessage& Message) override;
+
+ protected:
+  int PickerItemCount() const override { return colors_ != nullptr ? colors_->Count() : 0; }
 
  private:
   // The creators of the pop-up controls: made once, placed at (0, 0) in DropDownColor and made the pop-up
@@ -141,29 +133,20 @@ class TVxColorPickerDropDown : public TVxCustomDropDown {
   void FillSelector();
   void ItemChosen();
   void PanelChosen(fw::TColor Color, bool Close);
-  void InternalCall(const std::function<void()>& Step);
-  void SelectInList(int Index);
   void ListKey(WORD Key, bool EnterHandled);
   void DrawSelectedColor();
 
   std::unique_ptr<TColorItems> colors_;
-  std::unique_ptr<TItemAppearance> itemAppearance_;
-  TVxCustomItemSelector* selector_ = nullptr;
   TCustomColorSelector* discrete_ = nullptr;
   TVxColorCubePanel* cube_ = nullptr;
   TVxColorSpectrumPanel* spectrum_ = nullptr;
   int columns_ = 1;
   TItemLayout layout_ = ilCaptionRight;
-  int itemIndex_ = -1;
   int colorBoxWidth_ = 14;
   int colorBoxHeight_ = 14;
   TColorSelectionStyle style_ = csList;
   fw::TColor selectedColor_ = fw::clNone;
   bool showText_ = true;
-  bool internalCall_ = false;
-  fw::TTimer* keyTimer_ = nullptr;
-  std::string searchText_;
-  int oldIndex_ = -1;
   fw::TColor oldColor_ = fw::clNone;
   TColorValueText valueText_ = cvtNone;
   bool destroying_ = false;

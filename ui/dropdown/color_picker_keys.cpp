@@ -104,8 +104,10 @@ void TVxColorPickerDropDown::ListKey(WORD Key, bool EnterHandled) {
             selector_->SelectLast();
           }
         });
-      } else if (count > 0) {
-        SetItemIndex(Key == VK_HOME ? 0 : count - 1);
+      } else if (Key == VK_HOME) {
+        SelectFirst();
+      } else {
+        SelectLast();
       }
       return;
     case VK_UP:
@@ -113,17 +115,11 @@ void TVxColorPickerDropDown::ListKey(WORD Key, bool EnterHandled) {
       if (open) {
         int target = 0;
         if (itemIndex_ >= 0) target = Key == VK_UP ? itemIndex_ - columns_ : itemIndex_ + columns_;
-        if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target);
+        if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target, true);
       } else if (Key == VK_UP) {
-        if (itemIndex_ < 0) {
-          SetItemIndex(0);
-        } else if (itemIndex_ >= 1) {
-          SetItemIndex(itemIndex_ - 1);
-        }
-      } else if (itemIndex_ < 0) {
-        SetItemIndex(0);
-      } else if (itemIndex_ + 1 < count) {
-        SetItemIndex(itemIndex_ + 1);
+        SelectPrevious();
+      } else {
+        SelectNext();
       }
       return;
     case VK_PRIOR:
@@ -132,15 +128,13 @@ void TVxColorPickerDropDown::ListKey(WORD Key, bool EnterHandled) {
       const int page = selector_->PageItemCount();
       if (page < 1) return;
       const int target = Key == VK_PRIOR ? std::max(itemIndex_ - page, 0) : std::min(itemIndex_ + page, count - 1);
-      if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target);
+      if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target, true);
       return;
     }
     default:
       if (fw::IsKeyDown(VK_CONTROL)) return;
-      searchText_ += static_cast<char>(Key & 0xFF);
-      InternalCall([&] { selector_->LookupItem(searchText_); });
       // Not restarted: the search text empties 500 ms after the first key of a run.
-      if (!keyTimer_->Enabled()) keyTimer_->SetEnabled(true);
+      TypeAhead(Key, false);
       return;
   }
 }

@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <utility>
-
 #include "framework/controls/control_types.h"
 #include "framework/graphics/bitmap.h"
 #include "ui/dropdown/dropdown_drawing.h"
@@ -14,42 +12,23 @@ namespace ui {
 
 namespace {
 
-constexpr unsigned kKeyTimerMs = 500;
-constexpr int kSelectorHeight = 150;
 constexpr int kListHeight = 100;
 
 }  // namespace
 
-TVxDetailDropDown::~TVxDetailDropDown() {
-  if (keyTimer_ != nullptr) keyTimer_->SetEnabled(false);
-}
-
 void TVxDetailDropDown::AfterConstruction() {
-  TVxCustomDropDown::AfterConstruction();
+  TVxItemPickerDropDown::AfterConstruction();
   items_ = std::make_unique<TDetailItems>(this);
   items_->OnChange = [](fw::TObject*) {};
-  itemAppearance_ = std::make_unique<TItemAppearance>(this);
-  itemIndex_ = -1;
-  oldIndex_ = -1;
   layout_ = ilCaptionRight;
   SetEditorEnabled(true);
   SetDropDownEnabled(true);
-  searchText_.clear();
-  keyTimer_ = fw::Create<fw::TTimer>(this);
-  keyTimer_->SetEnabled(false);
-  keyTimer_->SetInterval(kKeyTimerMs);
-  keyTimer_->OnTimer = [this](fw::TObject*) { KeyTimerTick(); };
   itemHeight_ = 22;
   captionFont_ = std::make_unique<fw::TFont>();
   captionFont_->Assign(Font());
   notesFont_ = std::make_unique<fw::TFont>();
   notesFont_->Assign(Font());
   autoCompletion_ = true;
-}
-
-void TVxDetailDropDown::KeyTimerTick() {
-  keyTimer_->SetEnabled(false);
-  searchText_.clear();
 }
 
 // ---- selection ----
@@ -69,40 +48,12 @@ void TVxDetailDropDown::SetItemIndex(int Value) {
   }
 }
 
-void TVxDetailDropDown::SelectFirst() {
-  if (items_->Count() > 0) SetItemIndex(0);
-}
-
-void TVxDetailDropDown::SelectLast() {
-  if (items_->Count() > 0) SetItemIndex(items_->Count() - 1);
-}
-
-void TVxDetailDropDown::SelectNext() {
-  if (itemIndex_ < 0) {
-    SetItemIndex(0);
-  } else if (itemIndex_ + 1 < items_->Count()) {
-    SetItemIndex(itemIndex_ + 1);
-  }
-}
-
-void TVxDetailDropDown::SelectPrevious() {
-  if (itemIndex_ < 0) {
-    SetItemIndex(0);
-  } else if (itemIndex_ > 0) {
-    SetItemIndex(itemIndex_ - 1);
-  }
-}
-
 // ---- the pop-up ----
 
 void TVxDetailDropDown::CreateDropDownForm() {
   TVxCustomDropDown::CreateDropDownForm();
   if (DropDownForm() == nullptr) return;
-  if (selector_ == nullptr) {
-    selector_ = fw::Create<TVxCustomItemSelector>(this);
-    selector_->SetParent(DropDownForm());
-    selector_->SetSelectorType(stImage);
-    selector_->SetBounds(0, 0, selector_->Width(), kSelectorHeight);
+  if (MakeSelector(stImage)) {
     selector_->SetDoubleBuffered(true);
     selector_->OnDrawItem = [this](fw::TObject*, fw::TCanvas* Canvas, fw::TRect R, int Index) {
       DrawRow(Canvas, R, Index);
@@ -122,7 +73,7 @@ void TVxDetailDropDown::PrepareSelector() {
   selector_->SetImages(Images());
   selector_->SetItemLayout(layout_);
   selector_->SetColor(DropDownColor());
-  selector_->ItemAppearance()->Assign(itemAppearance_.get());
+  selector_->ItemAppearance()->Assign(ItemAppearance());
   TSelectorItems* items = selector_->Items();
   items->Clear();
   for (int i = 0; i < items_->Count(); ++i) {
@@ -180,18 +131,6 @@ void TVxDetailDropDown::ItemChosen() {
   if (!internalCall_) HideDropDown(false);
 }
 
-void TVxDetailDropDown::SelectInList(int Index) {
-  const bool previous = std::exchange(internalCall_, true);
-  try {
-    selector_->SetItemIndex(Index);
-    selector_->ScrollItemInView(Index);
-  } catch (...) {
-    internalCall_ = previous;
-    throw;
-  }
-  internalCall_ = previous;
-}
-
 // ---- the rows ----
 
 void TVxDetailDropDown::RowSize(SIZE& Size) {
@@ -206,9 +145,9 @@ void TVxDetailDropDown::RowSize(SIZE& Size) {
 void TVxDetailDropDown::SetRowFont(fw::TCanvas* Canvas, fw::TFont* Font, int Index) {
   Canvas->Font()->Assign(Font);
   if (selector_ != nullptr && Index == selector_->HotIndex()) {
-    Canvas->Font()->SetColor(itemAppearance_->ColorHotText());
+    Canvas->Font()->SetColor(ItemAppearance()->ColorHotText());
   }
-  if (Index == itemIndex_) Canvas->Font()->SetColor(itemAppearance_->ColorSelectedText());
+  if (Index == itemIndex_) Canvas->Font()->SetColor(ItemAppearance()->ColorSelectedText());
 }
 
 void TVxDetailDropDown::DrawRow(fw::TCanvas* Canvas, fw::TRect R, int Index) {
@@ -243,18 +182,6 @@ void TVxDetailDropDown::DrawRow(fw::TCanvas* Canvas, fw::TRect R, int Index) {
   R.Top += Canvas->TextHeight("gh");
   SetRowFont(Canvas, notesFont_.get(), Index);
   dropdown::DrawHTMLCaption(Canvas, item->Notes(), R, Handle(), false, Images());
-}
-
-// ---- styles ----
-
-void TVxDetailDropDown::SetSelectionColorStyle(int Style) {
-  TVxCustomDropDown::SetSelectionColorStyle(Style);
-  if (selector_ != nullptr) selector_->ItemAppearance()->SetSelectionColorStyle(Style);
-}
-
-void TVxDetailDropDown::ApplyStyle(int Style) {
-  TVxCustomDropDown::ApplyStyle(Style);
-  ApplyItemAppearanceStyle(itemAppearance_.get(), Style);
 }
 
 }  // namespace ui

@@ -9,8 +9,9 @@
 // so that typing on replaces it; Backspace, Esc and Delete stop completing until another key. Enter on a
 // caption typed exactly selects that item. A cancelled close restores the item selected before opening.
 //
-// Construction follows the drop-down base: the selector comes with the pop-up form; Items, the appearance,
-// the fonts, the key timer and the defaults are made in AfterConstruction after the inherited one. The
+// Construction follows the drop-down base: the selector comes with the pop-up form; the appearance and the
+// key timer (the picker base), Items, the fonts and the defaults are made in AfterConstruction after the
+// inherited one. The
 // selector's items are rebuilt from Items at every opening. GUI thread only.
 #pragma once
 
@@ -18,27 +19,21 @@
 #include <string>
 
 #include "framework/graphics/font.h"
-#include "framework/messaging/timer.h"
 #include "ui/dropdown/detail_items.h"
-#include "ui/dropdown/dropdown_edit.h"
 #include "ui/dropdown/image_picker_dropdown.h"
-#include "ui/dropdown/item_appearance.h"
 #include "ui/dropdown/item_layout.h"
-#include "ui/dropdown/item_selector.h"
+#include "ui/dropdown/item_picker_dropdown.h"
 
 namespace ui {
 
-class TVxDetailDropDown : public TVxCustomDropDown {
+class TVxDetailDropDown : public TVxItemPickerDropDown {
  public:
-  explicit TVxDetailDropDown(fw::TComponent* AOwner) : TVxCustomDropDown(AOwner) {}
-  ~TVxDetailDropDown() override;
+  explicit TVxDetailDropDown(fw::TComponent* AOwner) : TVxItemPickerDropDown(AOwner) {}
   void AfterConstruction() override;
 
   // Owned; writing assigns into them.
   TDetailItems* Items() const { return items_.get(); }
   void SetItems(TDetailItems* Value) { items_->Assign(Value); }
-  TItemAppearance* ItemAppearance() const { return itemAppearance_.get(); }
-  void SetItemAppearance(TItemAppearance* Value) { itemAppearance_->Assign(Value); }
   fw::TFont* CaptionFont() const { return captionFont_.get(); }
   void SetCaptionFont(fw::TFont* Value) { captionFont_->Assign(Value); }
   fw::TFont* NotesFont() const { return notesFont_.get(); }
@@ -53,21 +48,8 @@ class TVxDetailDropDown : public TVxCustomDropDown {
   // An index within the items other than the current one: the text becomes its caption, selected whole,
   // and OnSelect fires. -1 (when something is selected) clears the text without an event. Anything else
   // is ignored.
-  int ItemIndex() const { return itemIndex_; }
-  void SetItemIndex(int Value);
-  // Step the own selection (used while the list is closed): next and previous stop at the ends and take
-  // item 0 when nothing is selected.
-  void SelectFirst();
-  void SelectLast();
-  void SelectNext();
-  void SelectPrevious();
+  void SetItemIndex(int Value) override;
 
-  // The list in the pop-up; made with the pop-up form.
-  TVxCustomItemSelector* Selector() const { return selector_; }
-  const std::string& SearchText() const { return searchText_; }
-  fw::TTimer* KeyTimer() const { return keyTimer_; }
-  // The key timer's tick: stops it and forgets the typed letters.
-  void KeyTimerTick();
   bool AutoCompletion() const { return autoCompletion_; }
 
   fw::TNotifyEvent OnSelect;
@@ -83,8 +65,6 @@ class TVxDetailDropDown : public TVxCustomDropDown {
   void DropDownFormSizing() override;
   void SelectNextItem() override;
   void SelectPreviousItem() override;
-  void SetSelectionColorStyle(int Style) override;
-  void ApplyStyle(int Style) override;
 
   void WndProc(fw::TMessage& Message) override;
 
@@ -93,6 +73,7 @@ class TVxDetailDropDown : public TVxCustomDropDown {
   void Change() override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  int PickerItemCount() const override { return items_->Count(); }
 
  private:
   // Gives the selector the settings, the appearance and the items, and selects ItemIndex in it without
@@ -100,8 +81,6 @@ class TVxDetailDropDown : public TVxCustomDropDown {
   void PrepareSelector();
   // The selector's OnItemSelect: its selection becomes ItemIndex; a choice of the user closes the list.
   void ItemChosen();
-  // Writes the selector's selection with the internal-call flag set and scrolls the row into view.
-  void SelectInList(int Index);
   // The keys of WM_KEYDOWN before the base sees them; true when the key is consumed.
   bool ListKey(WORD Key);
   void RowSize(SIZE& Size);
@@ -111,17 +90,10 @@ class TVxDetailDropDown : public TVxCustomDropDown {
   void CompleteText();
 
   std::unique_ptr<TDetailItems> items_;
-  std::unique_ptr<TItemAppearance> itemAppearance_;
   std::unique_ptr<fw::TFont> captionFont_;
   std::unique_ptr<fw::TFont> notesFont_;
-  TVxCustomItemSelector* selector_ = nullptr;
-  int itemIndex_ = -1;
-  int oldIndex_ = -1;
   int itemHeight_ = 22;
   TItemLayout layout_ = ilCaptionRight;
-  bool internalCall_ = false;
-  std::string searchText_;
-  fw::TTimer* keyTimer_ = nullptr;
   bool autoCompletion_ = true;
   // The completion of the last Change, confirmed at the key's release.
   bool pendingCompletion_ = false;

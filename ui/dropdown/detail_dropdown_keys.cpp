@@ -32,7 +32,7 @@ void TVxDetailDropDown::SelectNextItem() {
   }
   const int current = selector_->ItemIndex();
   const int target = current < 0 ? 0 : current + 1;
-  if (target < selector_->Items()->Count()) SelectInList(target);
+  if (target < selector_->Items()->Count()) SelectInList(target, true);
   Invalidate();
 }
 
@@ -44,7 +44,7 @@ void TVxDetailDropDown::SelectPreviousItem() {
   }
   const int current = selector_->ItemIndex();
   const int target = current < 0 ? 0 : current - 1;
-  if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target);
+  if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target, true);
   Invalidate();
 }
 
@@ -75,19 +75,19 @@ bool TVxDetailDropDown::ListKey(WORD Key) {
       const int current = selector_->ItemIndex();
       const int target =
           Key == VK_PRIOR ? std::max(current - page, 0) : std::min(current + page, items_->Count() - 1);
-      if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target);
+      if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target, true);
       return consumedWhenOpen;
     }
     case VK_END:
     case VK_HOME:
       if (open && selector_ != nullptr) {
-        const bool previous = std::exchange(internalCall_, true);
-        if (Key == VK_END) {
-          selector_->SelectLast();
-        } else {
-          selector_->SelectFirst();
-        }
-        internalCall_ = previous;
+        InternalCall([&] {
+          if (Key == VK_END) {
+            selector_->SelectLast();
+          } else {
+            selector_->SelectFirst();
+          }
+        });
       } else if (!open && !EditorEnabled()) {
         if (Key == VK_END) {
           SelectLast();
@@ -99,13 +99,13 @@ bool TVxDetailDropDown::ListKey(WORD Key) {
     case VK_LEFT:
     case VK_RIGHT:
       if (open && !EditorEnabled() && selector_ != nullptr) {
-        const bool previous = std::exchange(internalCall_, true);
-        if (Key == VK_LEFT) {
-          selector_->SelectPrevious();
-        } else {
-          selector_->SelectNext();
-        }
-        internalCall_ = previous;
+        InternalCall([&] {
+          if (Key == VK_LEFT) {
+            selector_->SelectPrevious();
+          } else {
+            selector_->SelectNext();
+          }
+        });
       }
       return consumedWhenOpen;
     case VK_UP:
@@ -114,7 +114,7 @@ bool TVxDetailDropDown::ListKey(WORD Key) {
         const int current = selector_->ItemIndex();
         int target = 0;
         if (current >= 0) target = Key == VK_UP ? current - 1 : current + 1;
-        if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target);
+        if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target, true);
         Invalidate();
       } else if (Key == VK_UP) {
         SelectPrevious();
@@ -124,20 +124,8 @@ bool TVxDetailDropDown::ListKey(WORD Key) {
       return consumedWhenOpen;
     default:
       if (fw::IsKeyDown(VK_CONTROL) || selector_ == nullptr) return false;
-      searchText_ += static_cast<char>(Key);
-      {
-        const bool previous = std::exchange(internalCall_, true);
-        try {
-          selector_->LookupItem(searchText_);
-        } catch (...) {
-          internalCall_ = previous;
-          throw;
-        }
-        internalCall_ = previous;
-      }
       // Restarted: the search text is kept until 500 ms after the last key.
-      keyTimer_->SetEnabled(false);
-      keyTimer_->SetEnabled(true);
+      TypeAhead(Key, true);
       return false;
   }
 }

@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <utility>
-
 #include "framework/controls/control_types.h"
 #include "framework/graphics/canvas_scope.h"
 #include "framework/graphics/gdi_handles.h"
@@ -12,40 +10,17 @@
 
 namespace ui {
 
-namespace {
-
-constexpr unsigned kKeyTimerMs = 500;
-
-}  // namespace
-
-TVxImagePickerDropDown::TVxImagePickerDropDown(fw::TComponent* AOwner) : TVxCustomDropDown(AOwner) {}
-
-TVxImagePickerDropDown::~TVxImagePickerDropDown() {
-  if (keyTimer_ != nullptr) keyTimer_->SetEnabled(false);
-}
+TVxImagePickerDropDown::TVxImagePickerDropDown(fw::TComponent* AOwner) : TVxItemPickerDropDown(AOwner) {}
 
 void TVxImagePickerDropDown::AfterConstruction() {
-  TVxCustomDropDown::AfterConstruction();
+  TVxItemPickerDropDown::AfterConstruction();
   items_ = std::make_unique<TImageItems>(this);
   items_->OnChange = [](fw::TObject*) {};
-  itemAppearance_ = std::make_unique<TItemAppearance>(this);
   columns_ = 1;
-  itemIndex_ = -1;
-  oldIndex_ = -1;
   layout_ = ilCaptionRight;
   SetEditorEnabled(false);
   SetDropDownEnabled(true);
-  searchText_.clear();
-  keyTimer_ = fw::Create<fw::TTimer>(this);
-  keyTimer_->SetEnabled(false);
-  keyTimer_->SetInterval(kKeyTimerMs);
-  keyTimer_->OnTimer = [this](fw::TObject*) { KeyTimerTick(); };
   SetCursor(fw::crArrow);
-}
-
-void TVxImagePickerDropDown::KeyTimerTick() {
-  keyTimer_->SetEnabled(false);
-  searchText_.clear();
 }
 
 // ---- selection ----
@@ -80,43 +55,12 @@ void TVxImagePickerDropDown::SetSelectedImageIndex(int ImageIndex) {
   SetItemIndex(-1);
 }
 
-void TVxImagePickerDropDown::SelectFirst() {
-  if (items_->Count() > 0) SetItemIndex(0);
-}
-
-void TVxImagePickerDropDown::SelectLast() {
-  if (items_->Count() > 0) SetItemIndex(items_->Count() - 1);
-}
-
-void TVxImagePickerDropDown::SelectNext() {
-  if (items_->Count() == 0) return;
-  if (itemIndex_ < 0) {
-    SetItemIndex(0);
-  } else if (itemIndex_ + 1 < items_->Count()) {
-    SetItemIndex(itemIndex_ + 1);
-  }
-}
-
-void TVxImagePickerDropDown::SelectPrevious() {
-  if (items_->Count() == 0) return;
-  if (itemIndex_ < 0) {
-    SetItemIndex(0);
-  } else if (itemIndex_ > 0) {
-    SetItemIndex(itemIndex_ - 1);
-  }
-}
-
 // ---- the pop-up ----
 
 void TVxImagePickerDropDown::CreateDropDownForm() {
   TVxCustomDropDown::CreateDropDownForm();
   if (DropDownForm() == nullptr) return;
-  if (selector_ == nullptr) {
-    selector_ = fw::Create<TVxCustomItemSelector>(this);
-    selector_->SetParent(DropDownForm());
-    selector_->SetSelectorType(stImage);
-    selector_->SetBounds(0, 0, selector_->Width(), 150);
-  }
+  MakeSelector(stImage);
   selector_->SetColor(DropDownColor());
   selector_->UpdateLayout();
   SetControl(selector_);
@@ -129,7 +73,7 @@ void TVxImagePickerDropDown::PrepareSelector() {
   selector_->SetImages(Images());
   selector_->SetItemLayout(layout_);
   selector_->SetColor(DropDownColor());
-  selector_->ItemAppearance()->Assign(itemAppearance_.get());
+  selector_->ItemAppearance()->Assign(ItemAppearance());
   TSelectorItems* items = selector_->Items();
   items->Clear();
   for (int i = 0; i < items_->Count(); ++i) {
@@ -200,33 +144,6 @@ void TVxImagePickerDropDown::HideDropDown(bool Cancel) {
 void TVxImagePickerDropDown::ItemChosen() {
   SetItemIndex(selector_->ItemIndex());
   if (!internalCall_) HideDropDown(false);
-}
-
-void TVxImagePickerDropDown::InternalCall(const std::function<void()>& Step) {
-  const bool previous = std::exchange(internalCall_, true);
-  try {
-    Step();
-  } catch (...) {
-    internalCall_ = previous;
-    throw;
-  }
-  internalCall_ = previous;
-}
-
-void TVxImagePickerDropDown::SelectInList(int Index) {
-  InternalCall([&] { selector_->SetItemIndex(Index); });
-}
-
-// ---- styles ----
-
-void TVxImagePickerDropDown::SetSelectionColorStyle(int Style) {
-  TVxCustomDropDown::SetSelectionColorStyle(Style);
-  if (selector_ != nullptr) selector_->ItemAppearance()->SetSelectionColorStyle(Style);
-}
-
-void TVxImagePickerDropDown::ApplyStyle(int Style) {
-  TVxCustomDropDown::ApplyStyle(Style);
-  ApplyItemAppearanceStyle(itemAppearance_.get(), Style);
 }
 
 // ---- the edit area ----

@@ -65,7 +65,7 @@ void TVxImagePickerDropDown::KeyAfterBase(WORD Key, bool EnterChoseHotItem) {
       if (page <= 0) return;
       const int current = selector_->ItemIndex();
       const int target = Key == VK_PRIOR ? std::max(current - page, 0) : std::min(current + page, items_->Count() - 1);
-      if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target);
+      if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target, false);
       return;
     }
     case VK_END:
@@ -102,7 +102,7 @@ void TVxImagePickerDropDown::KeyAfterBase(WORD Key, bool EnterChoseHotItem) {
         const int current = selector_->ItemIndex();
         int target = 0;
         if (current >= 0) target = Key == VK_UP ? current - columns_ : current + columns_;
-        if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target);
+        if (target >= 0 && target < selector_->Items()->Count()) SelectInList(target, false);
       } else if (Key == VK_UP) {
         SelectPrevious();
       } else {
@@ -111,12 +111,9 @@ void TVxImagePickerDropDown::KeyAfterBase(WORD Key, bool EnterChoseHotItem) {
       return;
     default:
       if (fw::IsKeyDown(VK_CONTROL) || selector_ == nullptr) return;
-      searchText_ += static_cast<char>(Key);
       PrepareClosedSelector();
-      InternalCall([&] { selector_->LookupItem(searchText_); });
       // Restarted: the search text is kept until 500 ms after the last key.
-      keyTimer_->SetEnabled(false);
-      keyTimer_->SetEnabled(true);
+      TypeAhead(Key, true);
       return;
   }
 }
