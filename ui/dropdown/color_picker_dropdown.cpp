@@ -6,8 +6,6 @@
 #include <cstdio>
 
 #include "framework/controls/control_types.h"
-#include "framework/graphics/canvas_scope.h"
-#include "framework/graphics/gdi_handles.h"
 #include "ui/dropdown/dropdown_form.h"
 
 namespace ui {
@@ -369,35 +367,33 @@ void TVxColorPickerDropDown::DrawFocusedText() {
 }
 
 void TVxColorPickerDropDown::DrawSelectedColor() {
-  if (!HandleAllocated() || colors_ == nullptr) return;
-  fw::WholeWindowDC dc(Handle());
-  if (dc.Get() == nullptr) return;
-  fw::TCanvas canvas;
-  const fw::CanvasDCScope lend(&canvas, dc.Get());
-  const fw::TRect r{1, 1, Width() - DropDownButtonWidth() - 2, Height() - 2};
-  if (OnDrawSelectedColor) {
-    OnDrawSelectedColor(this, &canvas, r);
-    return;
-  }
-  if (selectedColor_ == fw::clNone) return;
-  const int top = r.Top + (Height() - colorBoxHeight_) / 2;
-  const fw::TRect swatch{r.Left + 4, top, r.Left + 4 + colorBoxWidth_, top + colorBoxHeight_};
-  canvas.Pen()->SetColor(fw::clBlack);
-  canvas.Brush()->SetStyle(fw::bsSolid);
-  canvas.Brush()->SetColor(selectedColor_);
-  canvas.Rectangle(swatch);
-  if (!showText_) return;
-  std::string text;
-  GetColorText(text);
-  RECT box{swatch.Right + 4, r.Top, r.Right, r.Bottom};
-  const bool focused = Focused();
-  canvas.Font()->Assign(Font());
-  canvas.Brush()->SetColor(focused ? fw::TColor{fw::clHighlight} : Color());
-  canvas.FillRect(fw::TRect{box.left, box.top, box.right, box.bottom});
-  canvas.Font()->SetColor(focused && !EditorEnabled() ? fw::TColor{fw::clHighlightText} : Font()->Color());
-  SetBkMode(canvas.Handle(), TRANSPARENT);
-  DrawTextA(canvas.Handle(), text.c_str(), static_cast<int>(text.size()), &box,
-            DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  if (colors_ == nullptr) return;
+  DrawOnWindowDC([&](fw::TCanvas* canvas) {
+    const fw::TRect r{1, 1, Width() - DropDownButtonWidth() - 2, Height() - 2};
+    if (OnDrawSelectedColor) {
+      OnDrawSelectedColor(this, canvas, r);
+      return;
+    }
+    if (selectedColor_ == fw::clNone) return;
+    const int top = r.Top + (Height() - colorBoxHeight_) / 2;
+    const fw::TRect swatch{r.Left + 4, top, r.Left + 4 + colorBoxWidth_, top + colorBoxHeight_};
+    canvas->Pen()->SetColor(fw::clBlack);
+    canvas->Brush()->SetStyle(fw::bsSolid);
+    canvas->Brush()->SetColor(selectedColor_);
+    canvas->Rectangle(swatch);
+    if (!showText_) return;
+    std::string text;
+    GetColorText(text);
+    RECT box{swatch.Right + 4, r.Top, r.Right, r.Bottom};
+    const bool focused = Focused();
+    canvas->Font()->Assign(Font());
+    canvas->Brush()->SetColor(focused ? fw::TColor{fw::clHighlight} : Color());
+    canvas->FillRect(fw::TRect{box.left, box.top, box.right, box.bottom});
+    canvas->Font()->SetColor(focused && !EditorEnabled() ? fw::TColor{fw::clHighlightText} : Font()->Color());
+    SetBkMode(canvas->Handle(), TRANSPARENT);
+    DrawTextA(canvas->Handle(), text.c_str(), static_cast<int>(text.size()), &box,
+              DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  });
 }
 
 }  // namespace ui

@@ -85,25 +85,13 @@ void TVxColorPickerDropDown::ListKey(WORD Key, bool EnterHandled) {
     case VK_LEFT:
     case VK_RIGHT:
       if (!EditorEnabled() && open) {
-        InternalCall([&] {
-          if (Key == VK_LEFT) {
-            selector_->SelectPrevious();
-          } else {
-            selector_->SelectNext();
-          }
-        });
+        StepInOpenList(Key);
       }
       return;
     case VK_HOME:
     case VK_END:
       if (open) {
-        InternalCall([&] {
-          if (Key == VK_HOME) {
-            selector_->SelectFirst();
-          } else {
-            selector_->SelectLast();
-          }
-        });
+        StepInOpenList(Key);
       } else if (Key == VK_HOME) {
         SelectFirst();
       } else {

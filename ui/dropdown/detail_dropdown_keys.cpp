@@ -81,13 +81,7 @@ bool TVxDetailDropDown::ListKey(WORD Key) {
     case VK_END:
     case VK_HOME:
       if (open && selector_ != nullptr) {
-        InternalCall([&] {
-          if (Key == VK_END) {
-            selector_->SelectLast();
-          } else {
-            selector_->SelectFirst();
-          }
-        });
+        StepInOpenList(Key);
       } else if (!open && !EditorEnabled()) {
         if (Key == VK_END) {
           SelectLast();
@@ -99,13 +93,7 @@ bool TVxDetailDropDown::ListKey(WORD Key) {
     case VK_LEFT:
     case VK_RIGHT:
       if (open && !EditorEnabled() && selector_ != nullptr) {
-        InternalCall([&] {
-          if (Key == VK_LEFT) {
-            selector_->SelectPrevious();
-          } else {
-            selector_->SelectNext();
-          }
-        });
+        StepInOpenList(Key);
       }
       return consumedWhenOpen;
     case VK_UP:

@@ -4,8 +4,6 @@
 #include <windows.h>
 
 #include "framework/controls/control_types.h"
-#include "framework/graphics/canvas_scope.h"
-#include "framework/graphics/gdi_handles.h"
 #include "ui/dropdown/dropdown_form.h"
 
 namespace ui {
@@ -154,26 +152,24 @@ void TVxImagePickerDropDown::DrawFocusedText() {
 }
 
 void TVxImagePickerDropDown::DrawSelectedImage() {
-  if (!HandleAllocated() || items_ == nullptr) return;
-  fw::WholeWindowDC dc(Handle());
-  if (dc.Get() == nullptr) return;
-  fw::TCanvas canvas;
-  const fw::CanvasDCScope lend(&canvas, dc.Get());
-  const fw::TRect r = GetEditRect();
-  if (OnDrawSelectedImage) {
-    OnDrawSelectedImage(this, &canvas, r);
-  } else if (itemIndex_ >= 0 && itemIndex_ < items_->Count()) {
-    const TImageItem* item = items_->Items(itemIndex_);
-    const int width = r.Right - r.Left;
-    const int height = r.Bottom - r.Top;
-    if (!item->Image()->Empty()) {
-      canvas.Draw(r.Left + (width - item->Image()->Width()) / 2, r.Top + (height - item->Image()->Height()) / 2,
-                  item->Image()->Graphic());
-    } else if (Images() != nullptr && item->ImageIndex() >= 0) {
-      Images()->Draw(&canvas, r.Left + (width - Images()->Width()) / 2, r.Top + (height - Images()->Height()) / 2,
-                     item->ImageIndex(), true);
+  if (items_ == nullptr) return;
+  DrawOnWindowDC([&](fw::TCanvas* canvas) {
+    const fw::TRect r = GetEditRect();
+    if (OnDrawSelectedImage) {
+      OnDrawSelectedImage(this, canvas, r);
+    } else if (itemIndex_ >= 0 && itemIndex_ < items_->Count()) {
+      const TImageItem* item = items_->Items(itemIndex_);
+      const int width = r.Right - r.Left;
+      const int height = r.Bottom - r.Top;
+      if (!item->Image()->Empty()) {
+        canvas->Draw(r.Left + (width - item->Image()->Width()) / 2, r.Top + (height - item->Image()->Height()) / 2,
+                     item->Image()->Graphic());
+      } else if (Images() != nullptr && item->ImageIndex() >= 0) {
+        Images()->Draw(canvas, r.Left + (width - Images()->Width()) / 2, r.Top + (height - Images()->Height()) / 2,
+                       item->ImageIndex(), true);
+      }
     }
-  }
+  });
 }
 
 }  // namespace ui

@@ -71,13 +71,7 @@ void TVxImagePickerDropDown::KeyAfterBase(WORD Key, bool EnterChoseHotItem) {
     case VK_END:
     case VK_HOME:
       if (open && selector_ != nullptr) {
-        InternalCall([&] {
-          if (Key == VK_END) {
-            selector_->SelectLast();
-          } else {
-            selector_->SelectFirst();
-          }
-        });
+        StepInOpenList(Key);
       } else if (Key == VK_END) {
         SelectLast();
       } else {
@@ -87,13 +81,7 @@ void TVxImagePickerDropDown::KeyAfterBase(WORD Key, bool EnterChoseHotItem) {
     case VK_LEFT:
     case VK_RIGHT:
       if (open && !EditorEnabled() && selector_ != nullptr) {
-        InternalCall([&] {
-          if (Key == VK_LEFT) {
-            selector_->SelectPrevious();
-          } else {
-            selector_->SelectNext();
-          }
-        });
+        StepInOpenList(Key);
       }
       return;
     case VK_UP:

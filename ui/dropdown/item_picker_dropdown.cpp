@@ -1,7 +1,12 @@
 // The item pickers' shared base: appearance, key timer, selection steps, the selector and the type-ahead.
 #include "ui/dropdown/item_picker_dropdown.h"
 
+#include <windows.h>
+
 #include <utility>
+
+#include "framework/graphics/canvas_scope.h"
+#include "framework/graphics/gdi_handles.h"
 
 #include "ui/dropdown/dropdown_form.h"
 
@@ -97,6 +102,36 @@ void TVxItemPickerDropDown::TypeAhead(WORD Key, bool RestartTimer) {
   InternalCall([&] { selector_->LookupItem(searchText_); });
   if (RestartTimer) keyTimer_->SetEnabled(false);
   if (!keyTimer_->Enabled()) keyTimer_->SetEnabled(true);
+}
+
+void TVxItemPickerDropDown::StepInOpenList(WORD Key) {
+  InternalCall([&] {
+    switch (Key) {
+      case VK_LEFT:
+        selector_->SelectPrevious();
+        break;
+      case VK_RIGHT:
+        selector_->SelectNext();
+        break;
+      case VK_HOME:
+        selector_->SelectFirst();
+        break;
+      case VK_END:
+        selector_->SelectLast();
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+void TVxItemPickerDropDown::DrawOnWindowDC(const std::function<void(fw::TCanvas* Canvas)>& Draw) {
+  if (!HandleAllocated()) return;
+  fw::WholeWindowDC dc(Handle());
+  if (dc.Get() == nullptr) return;
+  fw::TCanvas canvas;
+  const fw::CanvasDCScope lend(&canvas, dc.Get());
+  Draw(&canvas);
 }
 
 // ---- styles ----

@@ -66,6 +66,11 @@ class TVxItemPickerDropDown : public TVxCustomDropDown {
   // flag set; the key timer then runs, restarted by every key or (RestartTimer off) only from the first
   // key of a run, so that the text empties 500 ms after it.
   void TypeAhead(WORD Key, bool RestartTimer);
+  // The open list's own steps with the internal-call flag set: VK_LEFT and VK_RIGHT select the previous
+  // and the next item, VK_HOME and VK_END the first and the last.
+  void StepInOpenList(WORD Key);
+  // Draws on the whole window's device context (the edit area's picture); nothing without a window.
+  void DrawOnWindowDC(const std::function<void(fw::TCanvas* Canvas)>& Draw);
 
   TVxCustomItemSelector* selector_ = nullptr;
   int itemIndex_ = -1;
