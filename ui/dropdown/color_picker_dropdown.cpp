@@ -187,29 +187,18 @@ void TVxColorPickerDropDown::CreateSpectrum() {
   SetControl(spectrum_);
 }
 
-void TVxColorPickerDropDown::FillSelector() {
-  if (selector_ == nullptr) return;
-  selector_->OnItemSelect = nullptr;
-  selector_->SetColumns(columns_);
-  selector_->SetImages(Images());
-  selector_->SetItemLayout(layout_);
-  selector_->SetColor(DropDownColor());
-  TSelectorItems* items = selector_->Items();
-  items->Clear();
-  for (int i = 0; i < colors_->Count(); ++i) {
-    const TColorItem* source = colors_->Items(i);
-    TSelectorItem* item = items->Add();
-    item->SetCaption(source->Caption());
-    item->SetColor(source->Color());
-    item->SetHint(source->Hint());
-  }
-  selector_->SetColorBoxHeight(colorBoxHeight_);
-  selector_->SetColorBoxWidth(colorBoxWidth_);
-  selector_->ItemAppearance()->Assign(ItemAppearance());
-  selector_->UpdateLayout();
-  selector_->SetItemIndex(itemIndex_);
-  selector_->OnItemSelect = [this](fw::TObject*) { ItemChosen(); };
-  selector_->SetShowHint(ShowHint());
+void TVxColorPickerDropDown::FillList() {
+  FillSelector(columns_, layout_, [this](TSelectorItems* Items) {
+    for (int i = 0; i < colors_->Count(); ++i) {
+      const TColorItem* source = colors_->Items(i);
+      TSelectorItem* item = Items->Add();
+      item->SetCaption(source->Caption());
+      item->SetColor(source->Color());
+      item->SetHint(source->Hint());
+    }
+    selector_->SetColorBoxHeight(colorBoxHeight_);
+    selector_->SetColorBoxWidth(colorBoxWidth_);
+  }, true);
 }
 
 void TVxColorPickerDropDown::PrepareStyle() {
@@ -225,7 +214,7 @@ void TVxColorPickerDropDown::PrepareStyle() {
     if (style_ != csList) control->SetAlign(fw::alNone);
     switch (style_) {
       case csList:
-        FillSelector();
+        FillList();
         if (OnDrawColor) {
           selector_->OnDrawItem = [this](fw::TObject*, fw::TCanvas* Canvas, fw::TRect R, int Index) {
             OnDrawColor(this, Canvas, R, Index);

@@ -130,8 +130,9 @@ class TVxColorPickerDropDown : public TVxItemPickerDropDown {
   // Prepares the current style's control as an opening does, hiding the others.
   void PrepareStyle();
   fw::TWinControl* StyleControl() const;
-  void FillSelector();
-  void ItemChosen();
+  // Fills the item selector from Colors with the box sizes.
+  void FillList();
+  void ItemChosen() override;
   void PanelChosen(fw::TColor Color, bool Close);
   void ListKey(WORD Key, bool EnterHandled);
   void DrawSelectedColor();

@@ -112,7 +112,7 @@ void TVxColorPickerDropDown::ListKey(WORD Key, bool EnterHandled) {
       return;
     case VK_PRIOR:
     case VK_NEXT: {
-      if (selector_->Items()->Count() != count) FillSelector();
+      if (selector_->Items()->Count() != count) FillList();
       const int page = selector_->PageItemCount();
       if (page < 1) return;
       const int target = Key == VK_PRIOR ? std::max(itemIndex_ - page, 0) : std::min(itemIndex_ + page, count - 1);

@@ -67,25 +67,15 @@ void TVxDetailDropDown::CreateDropDownForm() {
 }
 
 void TVxDetailDropDown::PrepareSelector() {
-  if (selector_ == nullptr) return;
-  selector_->OnItemSelect = nullptr;
-  selector_->SetColumns(1);
-  selector_->SetImages(Images());
-  selector_->SetItemLayout(layout_);
-  selector_->SetColor(DropDownColor());
-  selector_->ItemAppearance()->Assign(ItemAppearance());
-  TSelectorItems* items = selector_->Items();
-  items->Clear();
-  for (int i = 0; i < items_->Count(); ++i) {
-    const TDetailItem* source = items_->Items(i);
-    TSelectorItem* item = items->Add();
-    item->SetCaption(source->Caption());
-    item->SetImage(source->Image());
-    item->SetImageIndex(source->ImageIndex());
-  }
-  selector_->UpdateLayout();
-  selector_->SetItemIndex(itemIndex_);
-  selector_->OnItemSelect = [this](fw::TObject*) { ItemChosen(); };
+  FillSelector(1, layout_, [this](TSelectorItems* Items) {
+    for (int i = 0; i < items_->Count(); ++i) {
+      const TDetailItem* source = items_->Items(i);
+      TSelectorItem* item = Items->Add();
+      item->SetCaption(source->Caption());
+      item->SetImage(source->Image());
+      item->SetImageIndex(source->ImageIndex());
+    }
+  }, false);
 }
 
 void TVxDetailDropDown::BeforeDropDown() {

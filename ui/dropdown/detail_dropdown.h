@@ -80,7 +80,7 @@ class TVxDetailDropDown : public TVxItemPickerDropDown {
   // reporting back.
   void PrepareSelector();
   // The selector's OnItemSelect: its selection becomes ItemIndex; a choice of the user closes the list.
-  void ItemChosen();
+  void ItemChosen() override;
   // The keys of WM_KEYDOWN before the base sees them; true when the key is consumed.
   bool ListKey(WORD Key);
   void RowSize(SIZE& Size);

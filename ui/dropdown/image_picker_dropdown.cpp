@@ -65,27 +65,16 @@ void TVxImagePickerDropDown::CreateDropDownForm() {
 }
 
 void TVxImagePickerDropDown::PrepareSelector() {
-  if (selector_ == nullptr) return;
-  selector_->OnItemSelect = nullptr;
-  selector_->SetColumns(columns_);
-  selector_->SetImages(Images());
-  selector_->SetItemLayout(layout_);
-  selector_->SetColor(DropDownColor());
-  selector_->ItemAppearance()->Assign(ItemAppearance());
-  TSelectorItems* items = selector_->Items();
-  items->Clear();
-  for (int i = 0; i < items_->Count(); ++i) {
-    const TImageItem* source = items_->Items(i);
-    TSelectorItem* item = items->Add();
-    item->SetCaption(source->Caption());
-    item->SetImage(source->Image());
-    item->SetImageIndex(source->ImageIndex());
-    item->SetHint(source->Hint());
-  }
-  selector_->UpdateLayout();
-  selector_->SetItemIndex(itemIndex_);
-  selector_->OnItemSelect = [this](fw::TObject*) { ItemChosen(); };
-  selector_->SetShowHint(ShowHint());
+  FillSelector(columns_, layout_, [this](TSelectorItems* Items) {
+    for (int i = 0; i < items_->Count(); ++i) {
+      const TImageItem* source = items_->Items(i);
+      TSelectorItem* item = Items->Add();
+      item->SetCaption(source->Caption());
+      item->SetImage(source->Image());
+      item->SetImageIndex(source->ImageIndex());
+      item->SetHint(source->Hint());
+    }
+  }, true);
 }
 
 bool TVxImagePickerDropDown::SelectorStale() const {

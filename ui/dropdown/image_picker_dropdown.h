@@ -78,7 +78,7 @@ class TVxImagePickerDropDown : public TVxItemPickerDropDown {
   // With the list closed the selector is prepared first, so it steps from ItemIndex over the current items.
   void PrepareClosedSelector();
   // The selector's OnItemSelect: its selection becomes ItemIndex; a choice of the user closes the pop-up.
-  void ItemChosen();
+  void ItemChosen() override;
   // The keys after the base's handling (the part of WM_KEYDOWN that needs neither Alt nor a disabled control).
   void KeyAfterBase(WORD Key, bool EnterChoseHotItem);
   // The selected picture in the edit area.

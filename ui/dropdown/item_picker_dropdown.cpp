@@ -79,6 +79,24 @@ bool TVxItemPickerDropDown::MakeSelector(TSelectorType Type) {
   return true;
 }
 
+void TVxItemPickerDropDown::FillSelector(int Columns, TItemLayout Layout,
+                                         const std::function<void(TSelectorItems* Items)>& AddItems,
+                                         bool ShowHints) {
+  if (selector_ == nullptr) return;
+  selector_->OnItemSelect = nullptr;
+  selector_->SetColumns(Columns);
+  selector_->SetImages(Images());
+  selector_->SetItemLayout(Layout);
+  selector_->SetColor(DropDownColor());
+  selector_->ItemAppearance()->Assign(ItemAppearance());
+  selector_->Items()->Clear();
+  AddItems(selector_->Items());
+  selector_->UpdateLayout();
+  selector_->SetItemIndex(itemIndex_);
+  selector_->OnItemSelect = [this](fw::TObject*) { ItemChosen(); };
+  if (ShowHints) selector_->SetShowHint(ShowHint());
+}
+
 void TVxItemPickerDropDown::InternalCall(const std::function<void()>& Step) {
   const bool previous = std::exchange(internalCall_, true);
   try {

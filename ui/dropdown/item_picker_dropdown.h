@@ -17,6 +17,7 @@
 #include "framework/messaging/timer.h"
 #include "ui/dropdown/dropdown_edit.h"
 #include "ui/dropdown/item_appearance.h"
+#include "ui/dropdown/item_layout.h"
 #include "ui/dropdown/item_selector.h"
 #include "ui/dropdown/selector_items.h"
 
@@ -58,6 +59,14 @@ class TVxItemPickerDropDown : public TVxCustomDropDown {
   // Makes the selector once (owned by the control, parent the pop-up form, 150 high); true when it was
   // made now, false when it existed or there is no pop-up form.
   bool MakeSelector(TSelectorType Type);
+  // Fills the selector (nothing without one): with its choices detached it takes Columns, the control's
+  // Images, Layout, DropDownColor and a copy of ItemAppearance, its items are cleared for AddItems to
+  // write; then its layout is updated, it selects ItemIndex without reporting back, its choices go to
+  // ItemChosen and, with ShowHints, it takes the control's ShowHint.
+  void FillSelector(int Columns, TItemLayout Layout, const std::function<void(TSelectorItems* Items)>& AddItems,
+                    bool ShowHints);
+  // The selector's OnItemSelect.
+  virtual void ItemChosen() = 0;
   // Runs Step with the internal-call flag set.
   void InternalCall(const std::function<void()>& Step);
   // Writes the selector's selection with the internal-call flag set, scrolling the item into view when asked.
