@@ -12,6 +12,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/gdi_handles.h"
+#include "ui/foundation/cell_grid_lines.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/grid_clip_scope.h"
@@ -191,27 +192,10 @@ void TBaseGrid::PaintCellFill(fw::TCanvas* canvas, int col, fw::TGridDrawState s
 }
 
 void TBaseGrid::PaintCellGridLines(fw::TCanvas* canvas, int col, bool fixed, const fw::TRect& rect) {
-  // With no line width the pen keeps the cell's colour and the pen's own one pixel.
-  int h = 0;
-  if (fixed) {
-    canvas->Pen()->SetColor(gridFixedLineColor_);
-    canvas->Pen()->SetWidth(1);
-    h = 1;
-  } else {
-    if (gridLineWidth_ > 0) canvas->Pen()->SetColor(gridLineColor_);
-    canvas->Pen()->SetWidth(gridLineWidth_);
-    h = (gridLineWidth_ + 1) / 2;
-  }
-  const fw::TGridOptions options = Options();
-  if (!(col == 0 && GridHasNodes()) && options.Contains(fixed ? fw::goFixedHorzLine : fw::goHorzLine)) {
-    canvas->MoveTo(rect.Left - h + 1, rect.Bottom - h);
-    canvas->LineTo(rect.Right - h + 1, rect.Bottom - h);
-  }
-  if (options.Contains(fixed ? fw::goFixedVertLine : fw::goVertLine)) {
-    const int x = UseRightToLeftAlignment() ? rect.Right - h + 1 : rect.Right - h;
-    canvas->MoveTo(x, rect.Bottom - h);
-    canvas->LineTo(x, rect.Top - h);
-  }
+  // With no line width the pen keeps the cell's colour and the pen's own one pixel. The tree column of a
+  // grid with nodes has no bottom line.
+  const TCellGridLines lines{gridFixedLineColor_, gridLineColor_, gridLineWidth_, Options(), UseRightToLeftAlignment()};
+  DrawCellGridLines(canvas, rect, fixed, lines, !(col == 0 && GridHasNodes()));
 }
 
 void TBaseGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState) {
