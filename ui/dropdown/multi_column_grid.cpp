@@ -39,9 +39,7 @@ class FlagScope {
 }  // namespace
 
 TMultiColumnGrid::TMultiColumnGrid(fw::TComponent* AOwner)
-    : fw::TStringGrid(AOwner),
-      columns_(std::make_unique<TDropDownColumns>(this)),
-      headerFont_(std::make_unique<fw::TFont>()) {
+    : fw::TStringGrid(AOwner), TMultiColumnLook(this, 0x808080, 0) {
   SetFixedRows(1);
   SetFixedCols(0);
   fw::TGridOptions options = Options();
