@@ -35,6 +35,18 @@ constexpr SelectionFace kFocusedFaces[3] = {
 constexpr SelectionFace kUnfocusedFace{0xF8F8F8, 0xE5E5E5, kColorNotSet, kColorNotSet,
                                        0xFBFAFA, 0xF0F0F0, 0xD9D9D9, 0xEFEFEF};
 
+// Points the grid's pass-on slot at a cell's content visuals for the scope's life, however it ends.
+class PassOnScope {
+ public:
+  PassOnScope(TContentVisuals*& slot, TContentVisuals* visuals) : slot_(slot) { slot_ = visuals; }
+  PassOnScope(const PassOnScope&) = delete;
+  PassOnScope& operator=(const PassOnScope&) = delete;
+  ~PassOnScope() { slot_ = nullptr; }
+
+ private:
+  TContentVisuals*& slot_;
+};
+
 }  // namespace
 
 void TBaseGrid::Paint() {
@@ -117,8 +129,13 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool paint
   canvas->Font()->Assign(Font());
   TCellVisuals v;
   v.wordWrap = wordWrap_;
-  ResolveCellVisuals(col, row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(), v.colorMirrorTo,
-                     v.colorMirror, v.colorTo, canvas->Brush(), true, true, false, state);
+  // The content step's visuals come out of the same resolve.
+  TContentVisuals content;
+  {
+    const PassOnScope passOn(contentVisuals_, painting ? &content : nullptr);
+    ResolveCellVisuals(col, row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(), v.colorMirrorTo,
+                       v.colorMirror, v.colorTo, canvas->Brush(), true, true, false, state);
+  }
   canvas->Pen()->SetColor(canvas->Brush()->Color());
 
   if (row == HoverRowIndex && HoverRow && !selected) {
@@ -140,15 +157,18 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool paint
   PaintCellFill(canvas, col, state, rect, v.gradientDirection, v.colorTo, v.colorMirror, v.colorMirrorTo);
   PaintCellGridLines(canvas, col, fixed, rect);
 
-  fw::TRect content = rect;
+  fw::TRect contentRect = rect;
   if (fixed) {
-    content.Right -= 1;
-    content.Bottom -= 2;
+    contentRect.Right -= 1;
+    contentRect.Bottom -= 2;
   } else {
-    content = fw::TRect{rect.Left + gridLineWidth_, rect.Top + gridLineWidth_, rect.Right - gridLineWidth_,
-                        rect.Bottom - gridLineWidth_};
+    contentRect = fw::TRect{rect.Left + gridLineWidth_, rect.Top + gridLineWidth_, rect.Right - gridLineWidth_,
+                            rect.Bottom - gridLineWidth_};
   }
-  if (painting) PaintCellContent(canvas, col, row, content, state);
+  if (painting) {
+    const PassOnScope passOn(contentVisuals_, content.Filled ? &content : nullptr);
+    PaintCellContent(canvas, col, row, contentRect, state);
+  }
 
   clip.reset();
   canvas->Brush()->SetStyle(fw::bsSolid);
