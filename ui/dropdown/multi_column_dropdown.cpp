@@ -65,9 +65,8 @@ const std::array<TListStyle, 15> kListStyles{{
 
 TVxMultiColumnDropDown::TVxMultiColumnDropDown(fw::TComponent* AOwner)
     : TVxCustomDropDown(AOwner),
-      items_(std::make_unique<TDropDownItems>(this)),
-      columns_(std::make_unique<TDropDownColumns>(this)),
-      headerFont_(std::make_unique<fw::TFont>()) {}
+      TMultiColumnLook(this, 0xF1EDEB, 0xD1BBA4),
+      items_(std::make_unique<TDropDownItems>(this)) {}
 
 TVxMultiColumnDropDown::~TVxMultiColumnDropDown() {
   // The grid draws from the items and columns: it goes before them.
@@ -103,15 +102,9 @@ void TVxMultiColumnDropDown::Assign(fw::TPersistent* Source) {
   caseSensitive_ = source->caseSensitive_;
   dropDownAutoWidth_ = source->dropDownAutoWidth_;
   dropDownRowHeight_ = source->dropDownRowHeight_;
-  lineColor_ = source->lineColor_;
-  fixedLineColor_ = source->fixedLineColor_;
+  AssignLook(*source);
   columnSizing_ = source->columnSizing_;
   columnSizeWithDropDown_ = source->columnSizeWithDropDown_;
-  columns_->Assign(source->columns_.get());
-  headerColor_ = source->headerColor_;
-  headerColorTo_ = source->headerColorTo_;
-  headerHeight_ = source->headerHeight_;
-  headerFont_->Assign(source->headerFont_.get());
   lookupColumn_ = source->lookupColumn_;
   selectionTextColor_ = source->selectionTextColor_;
   items_->Assign(source->items_.get());

@@ -21,14 +21,13 @@
 #include <string>
 
 #include "framework/classes/stringlist.h"
-#include "framework/graphics/font.h"
-#include "ui/dropdown/dropdown_columns.h"
 #include "ui/dropdown/dropdown_edit.h"
 #include "ui/dropdown/multi_column_grid.h"
+#include "ui/dropdown/multi_column_look.h"
 
 namespace ui {
 
-class TVxMultiColumnDropDown : public TVxCustomDropDown {
+class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook {
  public:
   explicit TVxMultiColumnDropDown(fw::TComponent* AOwner);
   ~TVxMultiColumnDropDown() override;
@@ -53,29 +52,14 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown {
   TMultiColumnGrid* ListGrid() const { return grid_; }
 
   // ---- published ----
+  // Columns, HeaderColor, HeaderColorTo, LineColor, FixedLineColor, HeaderHeight and HeaderFont: the look.
   TDropDownItems* Items() const { return items_.get(); }
   void SetItems(TDropDownItems* Value) { items_->Assign(Value); }
-  TDropDownColumns* Columns() const { return columns_.get(); }
-  void SetColumns(TDropDownColumns* Value) { columns_->Assign(Value); }
   // Negative: none.
   int LookupColumn() const { return lookupColumn_; }
   void SetLookupColumn(int Value) { lookupColumn_ = Value; }
   bool ColumnSizing() const { return columnSizing_; }
   void SetColumnSizing(bool Value) { columnSizing_ = Value; }
-  fw::TColor HeaderColor() const { return headerColor_; }
-  void SetHeaderColor(fw::TColor Value) { headerColor_ = Value; }
-  // clNone: the header is a plain fill in HeaderColor.
-  fw::TColor HeaderColorTo() const { return headerColorTo_; }
-  void SetHeaderColorTo(fw::TColor Value) { headerColorTo_ = Value; }
-  fw::TColor LineColor() const { return lineColor_; }
-  void SetLineColor(fw::TColor Value) { lineColor_ = Value; }
-  fw::TColor FixedLineColor() const { return fixedLineColor_; }
-  void SetFixedLineColor(fw::TColor Value) { fixedLineColor_ = Value; }
-  int HeaderHeight() const { return headerHeight_; }
-  void SetHeaderHeight(int Value) { headerHeight_ = Value; }
-  fw::TFont* HeaderFont() const { return headerFont_.get(); }
-  // Copies the settings.
-  void SetHeaderFont(fw::TFont* Value) { headerFont_->Assign(Value); }
   // The pop-up takes the width of the table.
   bool DropDownAutoWidth() const { return dropDownAutoWidth_; }
   void SetDropDownAutoWidth(bool Value) { dropDownAutoWidth_ = Value; }
@@ -161,16 +145,9 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown {
   bool showing_ = false;
   bool columnSizing_ = false;
   int lookupColumn_ = 0;
-  fw::TColor headerColorTo_ = 0x808080;
-  fw::TColor headerColor_ = fw::clWhite;
-  fw::TColor lineColor_ = 0xF1EDEB;
   std::unique_ptr<TDropDownItems> items_;
-  std::unique_ptr<TDropDownColumns> columns_;
   int itemIndex_ = -1;
-  int headerHeight_ = 25;
-  std::unique_ptr<fw::TFont> headerFont_;
   TMultiColumnGrid* grid_ = nullptr;
-  fw::TColor fixedLineColor_ = 0xD1BBA4;
   bool autoComplete_ = true;
   fw::TStringList lookup_;
   bool completionPending_ = false;

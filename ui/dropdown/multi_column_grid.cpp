@@ -7,6 +7,7 @@
 #include "framework/controls/draw_text.h"
 #include "ui/dropdown/dropdown_drawing.h"
 #include "ui/dropdown/multi_column_dropdown.h"
+#include "ui/foundation/cell_grid_lines.h"
 
 namespace ui {
 
@@ -38,9 +39,7 @@ class FlagScope {
 }  // namespace
 
 TMultiColumnGrid::TMultiColumnGrid(fw::TComponent* AOwner)
-    : fw::TStringGrid(AOwner),
-      columns_(std::make_unique<TDropDownColumns>(this)),
-      headerFont_(std::make_unique<fw::TFont>()) {
+    : fw::TStringGrid(AOwner), TMultiColumnLook(this, 0x808080, 0) {
   SetFixedRows(1);
   SetFixedCols(0);
   fw::TGridOptions options = Options();
@@ -243,26 +242,8 @@ void TMultiColumnGrid::PaintCell(int ACol, int ARow, const fw::TRect& ARect, fw:
 }
 
 void TMultiColumnGrid::DrawLines(const fw::TRect& R, bool Fixed) {
-  fw::TCanvas* canvas = Canvas();
-  int half = 1;
-  if (Fixed) {
-    canvas->Pen()->SetColor(fixedLineColor_);
-    canvas->Pen()->SetWidth(1);
-  } else {
-    if (gridLineWidth_ > 0) canvas->Pen()->SetColor(lineColor_);
-    canvas->Pen()->SetWidth(gridLineWidth_);
-    half = (gridLineWidth_ + 1) / 2;
-  }
-  const fw::TGridOptions options = Options();
-  if (options.Contains(Fixed ? fw::goFixedHorzLine : fw::goHorzLine)) {
-    canvas->MoveTo(R.Left - half + 1, R.Bottom - half);
-    canvas->LineTo(R.Right - half + 1, R.Bottom - half);
-  }
-  if (options.Contains(Fixed ? fw::goFixedVertLine : fw::goVertLine)) {
-    const int x = UseRightToLeftAlignment() ? R.Right - half + 1 : R.Right - half;
-    canvas->MoveTo(x, R.Bottom - half);
-    canvas->LineTo(x, R.Top - half);
-  }
+  const TCellGridLines lines{fixedLineColor_, lineColor_, gridLineWidth_, Options(), UseRightToLeftAlignment()};
+  DrawCellGridLines(Canvas(), R, Fixed, lines);
 }
 
 }  // namespace ui

@@ -14,9 +14,8 @@
 #include <string>
 
 #include "framework/controls/string_grid.h"
-#include "framework/graphics/font.h"
 #include "framework/graphics/image_list.h"
-#include "ui/dropdown/dropdown_columns.h"
+#include "ui/dropdown/multi_column_look.h"
 
 namespace ui {
 
@@ -29,7 +28,7 @@ using TGetCellTextEvent = std::function<void(fw::TObject* Sender, int Column, in
 using TGetCellPropEvent = std::function<void(fw::TObject* Sender, int Column, int Row, fw::TFont* Font,
                                              fw::TColor& AColor, fw::TColor& AColorTo)>;
 
-class TMultiColumnGrid : public fw::TStringGrid {
+class TMultiColumnGrid : public fw::TStringGrid, public TMultiColumnLook {
  public:
   explicit TMultiColumnGrid(fw::TComponent* AOwner);
   ~TMultiColumnGrid() override;
@@ -38,27 +37,10 @@ class TMultiColumnGrid : public fw::TStringGrid {
   TVxMultiColumnDropDown* DropDown() const { return dropDown_; }
   void SetDropDown(TVxMultiColumnDropDown* Value) { dropDown_ = Value; }
 
-  // A copy of the drop-down's columns, taken at each fill; writing copies.
-  TDropDownColumns* Columns() const { return columns_.get(); }
-  void SetColumns(TDropDownColumns* Value) { columns_->Assign(Value); }
-  fw::TColor HeaderColor() const { return headerColor_; }
-  void SetHeaderColor(fw::TColor Value) { headerColor_ = Value; }
-  fw::TColor HeaderColorTo() const { return headerColorTo_; }
-  void SetHeaderColorTo(fw::TColor Value) { headerColorTo_ = Value; }
-  // The data cells' grid lines.
-  fw::TColor LineColor() const { return lineColor_; }
-  void SetLineColor(fw::TColor Value) { lineColor_ = Value; }
-  // The header cells' grid lines.
-  fw::TColor FixedLineColor() const { return fixedLineColor_; }
-  void SetFixedLineColor(fw::TColor Value) { fixedLineColor_ = Value; }
+  // Columns and the header and line look (TMultiColumnLook): a copy of the drop-down's, taken at each fill.
   // Referenced; forgotten when the image list goes.
   fw::TCustomImageList* Images() const { return images_; }
   void SetImages(fw::TCustomImageList* Value);
-  int HeaderHeight() const { return headerHeight_; }
-  void SetHeaderHeight(int Value) { headerHeight_ = Value; }
-  fw::TFont* HeaderFont() const { return headerFont_.get(); }
-  // Copies the settings.
-  void SetHeaderFont(fw::TFont* Value) { headerFont_->Assign(Value); }
   // The width of the lines the grid draws itself; the framework's own lines stay at 0. Repaints.
   int GridLineWidth() const { return gridLineWidth_; }
   void SetGridLineWidth(int Value);
@@ -93,14 +75,7 @@ class TMultiColumnGrid : public fw::TStringGrid {
   void DrawLines(const fw::TRect& R, bool Fixed);
 
   TVxMultiColumnDropDown* dropDown_ = nullptr;
-  std::unique_ptr<TDropDownColumns> columns_;
-  fw::TColor headerColor_ = fw::clWhite;
-  fw::TColor headerColorTo_ = 0x808080;
-  fw::TColor lineColor_ = 0x808080;
   fw::TCustomImageList* images_ = nullptr;
-  int headerHeight_ = 25;
-  std::unique_ptr<fw::TFont> headerFont_;
-  fw::TColor fixedLineColor_ = 0;
   int gridLineWidth_ = 1;
   bool wheelFlag_ = false;
   bool confirmFlag_ = false;

@@ -64,7 +64,7 @@ void TVxMultiColumnDropDown::BeforeDropDown() {
 
 void TVxMultiColumnDropDown::FillList() {
   TMultiColumnGrid& grid = *grid_;
-  grid.SetColumns(columns_.get());
+  grid.AssignLook(*this);
   const int columns = columns_->Count();
   const int rows = items_->Count() + 1;
   grid.SetColCount(columns);
@@ -75,12 +75,6 @@ void TVxMultiColumnDropDown::FillList() {
     grid.SetRowCount(rows);
   }
   for (int c = 0; c < columns && c < grid.ColCount(); ++c) grid.SetColWidths(c, columns_->Items(c)->Width());
-  grid.SetLineColor(lineColor_);
-  grid.SetFixedLineColor(fixedLineColor_);
-  grid.SetHeaderColor(headerColor_);
-  grid.SetHeaderColorTo(headerColorTo_);
-  grid.SetHeaderHeight(headerHeight_);
-  grid.SetHeaderFont(headerFont_.get());
   grid.SetImages(Images());
   grid.SetDefaultRowHeight(dropDownRowHeight_);
   grid.SetRowHeights(0, headerHeight_);

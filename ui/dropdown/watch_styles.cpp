@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
-#include <string>
+#include <iterator>
+#include <optional>
 
 #include "ui/dropdown/watch.h"
 #include "ui/foundation/round_to_int.h"
@@ -19,263 +19,255 @@ constexpr fw::TColor kWhite = 0x00FFFFFF;
 // Lengths and sizes that follow the control's size are kept in a byte: larger values wrap.
 std::uint8_t AsByte(int value) { return static_cast<std::uint8_t>(value & 0xFF); }
 
-// Sets the attributes a look gives a font; an attribute left out keeps the reset value.
-class FontLook {
- public:
-  explicit FontLook(fw::TFont* font) : font_(font) {}
-  FontLook& Name(const char* name) {
-    font_->SetName(name);
-    return *this;
-  }
-  FontLook& Size(int size) {
-    font_->SetSize(size);
-    return *this;
-  }
-  FontLook& Color(fw::TColor color) {
-    font_->SetColor(color);
-    return *this;
-  }
-  FontLook& Plain() {
-    font_->SetStyle(fw::TFontStyles{});
-    return *this;
-  }
-  FontLook& Bold() {
-    font_->SetStyle(fw::TFontStyles{fw::fsBold});
-    return *this;
-  }
-
- private:
-  fw::TFont* font_;
+// What a look sets on a font; an attribute left out keeps the reset value. Bold false: no style at all.
+struct FontLook {
+  const char* name = nullptr;
+  std::optional<int> size = std::nullopt;
+  std::optional<fw::TColor> color = std::nullopt;
+  std::optional<bool> bold = std::nullopt;
 };
 
-// The hour hand in the colour and shadow with the given width, the minute hand's shadow too.
-void HourHand(TWatchAppearance& a, fw::TColor color, fw::TColor shadow, std::uint8_t size) {
-  a.SetHourPointer(color);
-  a.SetHourPointerShadow(shadow);
-  a.SetHourPointerSize(size);
-}
+// A length that follows the control's size (the smaller of its height and width).
+using SideLength = std::uint8_t (*)(int side);
 
-// The glowing looks (Fluorescent, Fuchsia): marks and hands in one colour c on a dark face of shape s.
-void NeonBlock(TWatchAppearance& a, fw::TColor c, TWatchShape s) {
-  a.SetCenterPointSize(20);
-  FontLook(a.HourFont()).Color(fw::clWindowText).Size(8).Name("MS Sans Serif").Plain();
-  a.SetHourColor(c);
-  a.SetHourMarkLength(10);
-  HourHand(a, c, fw::clBtnShadow, 2);
-  a.SetMinuteColor(c);
-  a.SetMinutePointer(c);
-  a.SetMinutePointerShadow(fw::clBtnShadow);
-  a.SetMinutePointerSize(2);
-  a.SetShape(s);
-  a.SetCenterPointOuterBorderColor(kBlack);
-  a.SetHourMarkWidth(2);
-  a.SetHourMarkStyle(hmsQuartDblLine);
-}
-
-// The sport dials (Sports, Smooth): thin hands a (hour), c (minute), d (second) with shadows b, grey
-// marks, Times New Roman numbers and the quarter marks only.
-void SportBlock(TWatchAppearance& a, fw::TColor hour, fw::TColor shadow, fw::TColor minute, fw::TColor second) {
-  a.SetHourColor(0x00ABB0B1);
-  FontLook(a.HourFont()).Color(0x00797979).Name("Times New Roman").Size(9);
-  HourHand(a, hour, shadow, 2);
-  a.SetMinuteColor(0x00808080);
-  a.SetMinutePointer(minute);
-  a.SetMinutePointerSize(2);
-  a.SetMinutePointerShadow(shadow);
-  a.SetMinuteMarkLength(1);
-  a.SetSecondPointer(second);
-  a.SetTickMarks(tmQuartHours);
-}
-
-void CenterPointColors(TWatchAppearance& a, fw::TColor border, fw::TColor outer, fw::TColor fill) {
-  a.SetCenterPointBorderColor(border);
-  a.SetCenterPointOuterBorderColor(outer);
-  a.SetCenterPointColor(fill);
-}
-
-// The look's assignments after the reset; Switches tells whether ShowAMPM and ShowNumbers follow.
-struct Switches {
-  bool ampm;
-  bool numbers;
+// One look: the values it gives after the reset (a value left out keeps the reset value), the AM/PM colours
+// stored silently, the watch's animation, and whether ShowAMPM (unless keepAMPM) and ShowNumbers follow.
+struct WatchLook {
+  TWatchStyle style = wsClassic;
+  FontLook ampmFont = {};
+  FontLook hourFont = {};
+  std::optional<TAMPMFrame> ampmFrame = std::nullopt;
+  std::optional<fw::TColor> ampmColor = std::nullopt;
+  std::optional<fw::TColor> ampmBorderColor = std::nullopt;
+  std::optional<TWatchShape> shape = std::nullopt;
+  std::optional<int> borderWidth = std::nullopt;
+  std::optional<fw::TColor> borderColor = std::nullopt;
+  std::optional<fw::TColor> backgroundColor = std::nullopt;
+  std::optional<fw::TColor> backgroundColorTo = std::nullopt;
+  std::optional<TWatchGradient> backgroundGradient = std::nullopt;
+  std::optional<fw::TColor> centerPointColor = std::nullopt;
+  std::optional<fw::TColor> centerPointBorderColor = std::nullopt;
+  std::optional<fw::TColor> centerPointOuterBorderColor = std::nullopt;
+  std::optional<std::uint8_t> centerPointSize = std::nullopt;
+  SideLength centerPointSizeBySide = nullptr;
+  std::optional<fw::TColor> hourColor = std::nullopt;
+  std::optional<std::uint8_t> hourMarkLength = std::nullopt;
+  SideLength hourMarkLengthBySide = nullptr;
+  std::optional<std::uint8_t> hourMarkWidth = std::nullopt;
+  std::optional<THourMarkStyle> hourMarkStyle = std::nullopt;
+  std::optional<fw::TColor> minuteColor = std::nullopt;
+  std::optional<std::uint8_t> minuteMarkLength = std::nullopt;
+  SideLength minuteMarkLengthBySide = nullptr;
+  std::optional<TTickMarks> tickMarks = std::nullopt;
+  std::optional<TPointerStyle> pointerStyle = std::nullopt;
+  std::optional<fw::TColor> hourPointer = std::nullopt;
+  std::optional<fw::TColor> hourPointerShadow = std::nullopt;
+  std::optional<std::uint8_t> hourPointerSize = std::nullopt;
+  std::optional<fw::TColor> minutePointer = std::nullopt;
+  std::optional<fw::TColor> minutePointerShadow = std::nullopt;
+  std::optional<std::uint8_t> minutePointerSize = std::nullopt;
+  std::optional<fw::TColor> secondPointer = std::nullopt;
+  std::optional<int> animationFactor = std::nullopt;  // set: animation on with this factor
+  bool ampm = true;
+  bool numbers = true;
   bool keepAMPM = false;
 };
 
-Switches ApplyLook(TVxWatch& watch, TWatchAppearance& a, TWatchStyle style) {
+constexpr fw::TColor kFluorescent = 0x00FF3E3E;
+constexpr fw::TColor kFuchsia = 0x00FFD0FF;
+constexpr fw::TColor kEmerald = 0x003AE800;
+constexpr fw::TColor kBlueStar = 0x00FFD5D5;
+
+const WatchLook kLooks[] = {
+    {.style = wsClassic,
+     .ampmFont = {.name = "MS Sans Serif", .bold = false},
+     .hourFont = {.name = "Comic Sans MS", .size = 10, .bold = true},
+     .hourMarkLength = 8,
+     .minuteMarkLength = 4,
+     .hourPointer = kBlack, .hourPointerShadow = fw::clBtnShadow, .hourPointerSize = 5,
+     .minutePointerShadow = fw::clBtnShadow,
+     .animationFactor = 10,
+     .ampm = true, .numbers = true},
+    {.style = wsTower,
+     .ampmFont = {.name = "MS Sans Serif", .bold = false},
+     .hourFont = {.name = "Century", .color = fw::clWindowText, .bold = true},
+     .ampmFrame = apRect, .ampmColor = 0x00B1F0FE,
+     .shape = wsRect, .borderWidth = 1,
+     .backgroundColor = 0x00B1F0FE, .backgroundColorTo = 0x005BCCE8, .backgroundGradient = wgDiagonalForward,
+     .centerPointColor = 0x00002BD5, .centerPointSize = 6,
+     .tickMarks = tmHours, .pointerStyle = psPointer,
+     .hourPointer = kBlack, .hourPointerShadow = fw::clBtnShadow, .hourPointerSize = 5,
+     .minutePointerShadow = fw::clBtnShadow, .secondPointer = 0x00002BD5,
+     .ampm = false, .numbers = false, .keepAMPM = true},
+    // The glowing looks: marks and hands in one colour on a dark face.
+    {.style = wsFluorescent,
+     .ampmFont = {.name = "MS Sans Serif", .size = 10, .color = fw::clWindowText, .bold = false},
+     .hourFont = {.name = "MS Sans Serif", .size = 8, .color = fw::clWindowText, .bold = false},
+     .ampmFrame = apRoundRect,
+     .shape = wsRoundRect, .borderColor = kFluorescent,
+     .backgroundColor = kBlack, .backgroundColorTo = kBlack,
+     .centerPointColor = kFluorescent, .centerPointBorderColor = kBlack, .centerPointOuterBorderColor = kBlack,
+     .centerPointSize = 20,
+     .hourColor = kFluorescent, .hourMarkLength = 10, .hourMarkWidth = 2, .hourMarkStyle = hmsQuartDblLine,
+     .minuteColor = kFluorescent, .tickMarks = tmHours,
+     .hourPointer = kFluorescent, .hourPointerShadow = fw::clBtnShadow, .hourPointerSize = 2,
+     .minutePointer = kFluorescent, .minutePointerShadow = fw::clBtnShadow, .minutePointerSize = 2,
+     .ampm = false, .numbers = false},
+    {.style = wsEmerald,
+     .ampmFont = {.name = "MS Sans Serif", .color = 0x00A00000, .bold = false},
+     .hourFont = {.name = "MS Sans Serif", .color = kEmerald, .bold = false},
+     .ampmFrame = apRoundRect, .ampmColor = fw::clNone,
+     .shape = wsRect, .borderColor = kEmerald,
+     .backgroundColor = kEmerald, .backgroundColorTo = kBlack, .backgroundGradient = wgDiagonalForward,
+     .centerPointColor = 0x0038E100, .centerPointBorderColor = 0x0040FF00, .centerPointOuterBorderColor = kBlack,
+     .centerPointSize = 16,
+     .hourColor = kEmerald, .hourMarkStyle = hmsQuartDblLine,
+     .tickMarks = tmHours, .pointerStyle = psPointer,
+     .hourPointer = 0x0040FF00, .hourPointerShadow = fw::clBtnShadow, .hourPointerSize = 5,
+     .minutePointer = 0x0040FF00, .minutePointerShadow = fw::clBtnShadow, .secondPointer = 0x0000FFFF,
+     .ampm = false, .numbers = false},
+    {.style = wsBlueStar,
+     .ampmFont = {.name = "MS Sans Serif", .size = 10, .color = 0x00A00000, .bold = false},
+     .hourFont = {.name = "MS Sans Serif", .size = 8, .color = kBlueStar, .bold = false},
+     .ampmFrame = apRoundRect, .ampmColor = fw::clNone, .ampmBorderColor = fw::clNone,
+     .shape = wsRoundRect, .borderColor = kBlueStar,
+     .backgroundColor = kBlueStar, .backgroundColorTo = 0x00A00000, .backgroundGradient = wgRadial,
+     .pointerStyle = psPointer,
+     .hourPointer = 0x00A00000, .hourPointerShadow = fw::clBtnShadow, .hourPointerSize = 5,
+     .minutePointer = 0x00A00000, .minutePointerShadow = fw::clBtnShadow,
+     .ampm = true, .numbers = true},
+    {.style = wsFuchsia,
+     .ampmFont = {.name = "MS Sans Serif", .size = 10, .color = fw::clWindowText, .bold = false},
+     .hourFont = {.name = "MS Sans Serif", .size = 8, .color = fw::clWindowText, .bold = false},
+     .ampmFrame = apRoundRect,
+     .shape = wsRect, .borderColor = kFuchsia,
+     .backgroundColor = kBlack, .backgroundColorTo = kBlack,
+     .centerPointBorderColor = 0x00DD68DD, .centerPointOuterBorderColor = kBlack, .centerPointSize = 20,
+     .hourColor = kFuchsia, .hourMarkLength = 10, .hourMarkWidth = 2, .hourMarkStyle = hmsQuartDblLine,
+     .minuteColor = kFuchsia, .tickMarks = tmQuartHours,
+     .hourPointer = kFuchsia, .hourPointerShadow = fw::clBtnShadow, .hourPointerSize = 2,
+     .minutePointer = kFuchsia, .minutePointerShadow = fw::clBtnShadow, .minutePointerSize = 2,
+     .secondPointer = 0x00DD68DD,
+     .ampm = false, .numbers = false},
+    {.style = wsBlack,
+     .ampmFont = {.name = "MS Sans Serif", .bold = false},
+     .hourFont = {.name = "Century Gothic", .size = 11, .color = kWhite},
+     .borderColor = kBlack,
+     .backgroundColor = 0x00202020, .backgroundColorTo = fw::clNone,
+     .centerPointColor = kWhite, .centerPointBorderColor = kWhite, .centerPointOuterBorderColor = kWhite,
+     .hourColor = 0x00585858, .minuteColor = 0x00585858, .minuteMarkLength = 4,
+     .hourPointer = kWhite, .hourPointerShadow = fw::clBtnShadow, .hourPointerSize = 5,
+     .minutePointer = kWhite, .minutePointerShadow = fw::clBtnShadow,
+     .ampm = false, .numbers = true},
+    {.style = wsBlackWhite,
+     .hourFont = {.name = "Century Gothic", .size = 14, .color = kBlack, .bold = true},
+     .borderWidth = 8, .borderColor = kBlack,
+     .backgroundColor = kWhite, .backgroundColorTo = fw::clNone,
+     .centerPointColor = kBlack, .centerPointBorderColor = kBlack, .centerPointOuterBorderColor = kBlack,
+     .centerPointSize = 8,
+     .hourColor = 0x00585858, .minuteMarkLength = 4,
+     .tickMarks = tmQuartHours, .pointerStyle = psPointer,
+     .hourPointer = kBlack, .hourPointerShadow = fw::clBtnShadow, .hourPointerSize = 5,
+     .minutePointer = kBlack, .minutePointerShadow = fw::clBtnShadow, .secondPointer = 0x00000080,
+     .ampm = false, .numbers = true},
+    {.style = wsGray,
+     .ampmFont = {.name = "MS Sans Serif", .size = 10},
+     .hourFont = {.name = "Comic Sans MS", .size = 8, .bold = false},
+     .borderColor = 0x00454545,
+     .backgroundColor = 0x00D1D1D1, .backgroundColorTo = 0x006C6C6C, .backgroundGradient = wgRadial,
+     .centerPointColor = kBlack, .centerPointBorderColor = 0x00454545, .centerPointOuterBorderColor = fw::clNone,
+     .hourColor = kBlack, .minuteColor = 0x00808080,
+     .hourPointer = 0x004E4E4E, .hourPointerShadow = fw::clNone, .hourPointerSize = 1,
+     .minutePointer = 0x004E4E4E, .minutePointerShadow = fw::clNone, .minutePointerSize = 1,
+     .secondPointer = 0x000000FF,
+     .ampm = true, .numbers = true},
+    {.style = wsSuperNova,
+     .borderColor = fw::clNone,
+     .backgroundColorTo = 0x00D1D3D3,
+     .centerPointOuterBorderColor = kBlack, .centerPointSize = 10,
+     .hourMarkLengthBySide = [](int side) { return AsByte(RoundToInt(side / 4.5)); },
+     .minuteColor = 0x00808080,
+     .minuteMarkLengthBySide = [](int side) { return AsByte(side / 3); },
+     .hourPointer = kBlack, .hourPointerShadow = fw::clBtnShadow,
+     .minutePointer = kBlack,
+     .ampm = false, .numbers = false},
+    // The sport dials: thin hands, grey marks, Times New Roman numbers and the quarter marks only.
+    {.style = wsSports,
+     .hourFont = {.name = "Times New Roman", .size = 9, .color = 0x00797979},
+     .borderWidth = 1, .borderColor = kBlack,
+     .backgroundColor = kBlack, .backgroundColorTo = fw::clNone,
+     .centerPointColor = 0x00191919, .centerPointBorderColor = 0x00FF0000, .centerPointOuterBorderColor = kBlack,
+     .centerPointSizeBySide = [](int side) { return AsByte(RoundToInt(side / 3.6)); },
+     .hourColor = 0x00ABB0B1, .minuteColor = 0x00808080, .minuteMarkLength = 1, .tickMarks = tmQuartHours,
+     .hourPointer = 0x000000FF, .hourPointerShadow = fw::clNone, .hourPointerSize = 2,
+     .minutePointer = 0x0000FFFF, .minutePointerShadow = fw::clNone, .minutePointerSize = 2,
+     .secondPointer = 0x00188BFE,
+     .ampm = false, .numbers = true},
+    {.style = wsSmooth,
+     .hourFont = {.name = "Times New Roman", .size = 9, .color = 0x00797979},
+     .borderWidth = 1, .borderColor = 0x00585858,
+     .backgroundColor = kWhite, .backgroundColorTo = 0x00ABB0B1,
+     .centerPointColor = kWhite, .centerPointBorderColor = kBlack, .centerPointOuterBorderColor = 0x004A4A4A,
+     .centerPointSize = 6,
+     .hourColor = 0x00ABB0B1, .minuteColor = 0x00808080, .minuteMarkLength = 1, .tickMarks = tmQuartHours,
+     .hourPointer = 0x004A4A4A, .hourPointerShadow = 0x00B2B2B2, .hourPointerSize = 2,
+     .minutePointer = 0x004A4A4A, .minutePointerShadow = 0x00B2B2B2, .minutePointerSize = 2,
+     .secondPointer = 0x004A4A4A,
+     .ampm = false, .numbers = true},
+};
+
+void ApplyFont(fw::TFont* font, const FontLook& look) {
+  if (look.name != nullptr) font->SetName(look.name);
+  if (look.size) font->SetSize(*look.size);
+  if (look.color) font->SetColor(*look.color);
+  if (look.bold) font->SetStyle(*look.bold ? fw::TFontStyles{fw::fsBold} : fw::TFontStyles{});
+}
+
+// Calls setter with the value when the look sets it.
+template <class T, class Setter>
+void Put(const std::optional<T>& value, Setter setter) {
+  if (value) setter(*value);
+}
+
+void ApplyLook(TVxWatch& watch, TWatchAppearance& a, const WatchLook& look) {
   const int side = std::min(watch.Height(), watch.Width());
-  switch (style) {
-    case wsClassic:
-      FontLook(a.AMPMFont()).Name("MS Sans Serif").Plain();
-      FontLook(a.HourFont()).Name("Comic Sans MS").Size(10).Bold();
-      a.SetHourMarkLength(8);
-      HourHand(a, kBlack, fw::clBtnShadow, 5);
-      a.SetMinutePointerShadow(fw::clBtnShadow);
-      a.SetMinuteMarkLength(4);
-      watch.SetAnimation(true);
-      watch.SetAnimationFactor(10);
-      return {true, true};
-    case wsTower:
-      FontLook(a.AMPMFont()).Name("MS Sans Serif").Plain();
-      a.SetAMPMFrame(apRect);
-      a.SetBorderWidth(1);
-      a.SetBackgroundColor(0x00B1F0FE);
-      a.SetBackgroundGradient(wgDiagonalForward);
-      a.SetCenterPointColor(0x00002BD5);
-      a.SetCenterPointSize(6);
-      FontLook(a.HourFont()).Color(fw::clWindowText).Name("Century").Bold();
-      HourHand(a, kBlack, fw::clBtnShadow, 5);
-      a.SetMinutePointerShadow(fw::clBtnShadow);
-      a.SetSecondPointer(0x00002BD5);
-      a.SetShape(wsRect);
-      a.SetPointerStyle(psPointer);
-      a.SetBackgroundColorTo(0x005BCCE8);
-      a.StoreAMPMColor(a.BackgroundColor());
-      a.SetTickMarks(tmHours);
-      return {false, false, true};
-    case wsFluorescent:
-      FontLook(a.AMPMFont()).Name("MS Sans Serif").Size(10).Color(fw::clWindowText).Plain();
-      a.SetAMPMFrame(apRoundRect);
-      a.SetBorderColor(0x00FF3E3E);
-      a.SetBackgroundColor(kBlack);
-      a.SetBackgroundColorTo(kBlack);
-      a.SetCenterPointColor(0x00FF3E3E);
-      a.SetCenterPointBorderColor(kBlack);
-      a.SetCenterPointOuterBorderColor(kBlack);
-      NeonBlock(a, 0x00FF3E3E, wsRoundRect);
-      a.SetTickMarks(tmHours);
-      return {false, false};
-    case wsEmerald:
-      FontLook(a.AMPMFont()).Color(0x00A00000).Name("MS Sans Serif").Plain();
-      a.SetAMPMFrame(apRoundRect);
-      a.SetBorderColor(0x003AE800);
-      a.SetBackgroundColor(0x003AE800);
-      a.SetBackgroundColorTo(kBlack);
-      a.SetBackgroundGradient(wgDiagonalForward);
-      a.SetCenterPointBorderColor(0x0040FF00);
-      a.SetCenterPointColor(0x0038E100);
-      a.SetCenterPointSize(16);
-      FontLook(a.HourFont()).Name("MS Sans Serif").Color(fw::clWindowText).Plain();
-      HourHand(a, 0x0040FF00, fw::clBtnShadow, 5);
-      a.SetMinutePointer(0x0040FF00);
-      a.SetMinutePointerShadow(fw::clBtnShadow);
-      a.SetShape(wsRect);
-      a.SetPointerStyle(psPointer);
-      a.StoreAMPMColor(fw::clNone);
-      FontLook(a.HourFont()).Color(a.BackgroundColor());
-      a.SetCenterPointOuterBorderColor(kBlack);
-      a.SetHourMarkStyle(hmsQuartDblLine);
-      a.SetHourColor(a.BackgroundColor());
-      a.SetSecondPointer(0x0000FFFF);
-      a.SetTickMarks(tmHours);
-      return {false, false};
-    case wsBlueStar:
-      FontLook(a.AMPMFont()).Name("MS Sans Serif").Size(10).Color(0x00A00000).Plain();
-      a.StoreAMPMBorderColor(fw::clNone);
-      a.SetAMPMFrame(apRoundRect);
-      a.SetBorderColor(0x00FFD5D5);
-      a.SetBackgroundColor(0x00FFD5D5);
-      a.SetBackgroundColorTo(0x00A00000);
-      a.SetBackgroundGradient(wgRadial);
-      FontLook(a.HourFont()).Name("MS Sans Serif").Size(8).Color(fw::clWindowText).Plain();
-      HourHand(a, 0x00A00000, fw::clBtnShadow, 5);
-      a.SetMinutePointer(0x00A00000);
-      a.SetMinutePointerShadow(fw::clBtnShadow);
-      a.SetShape(wsRoundRect);
-      a.SetPointerStyle(psPointer);
-      a.StoreAMPMColor(fw::clNone);
-      FontLook(a.HourFont()).Color(a.BackgroundColor());
-      return {true, true};
-    case wsFuchsia:
-      FontLook(a.AMPMFont()).Name("MS Sans Serif").Size(10).Color(fw::clWindowText).Plain();
-      a.SetAMPMFrame(apRoundRect);
-      a.SetBorderColor(0x00FFD0FF);
-      a.SetBackgroundColor(kBlack);
-      a.SetBackgroundColorTo(kBlack);
-      a.SetCenterPointBorderColor(0x00DD68DD);
-      NeonBlock(a, 0x00FFD0FF, wsRect);
-      a.SetSecondPointer(0x00DD68DD);
-      a.SetTickMarks(tmQuartHours);
-      return {false, false};
-    case wsBlack:
-      FontLook(a.AMPMFont()).Name("MS Sans Serif").Plain();
-      a.SetBackgroundColor(0x00202020);
-      a.SetBackgroundColorTo(fw::clNone);
-      a.SetBorderColor(kBlack);
-      CenterPointColors(a, kWhite, kWhite, kWhite);
-      a.SetHourColor(0x00585858);
-      FontLook(a.HourFont()).Color(kWhite).Name("Century Gothic").Size(11);
-      HourHand(a, kWhite, fw::clBtnShadow, 5);
-      a.SetMinuteColor(0x00585858);
-      a.SetMinutePointer(kWhite);
-      a.SetMinutePointerShadow(fw::clBtnShadow);
-      a.SetMinuteMarkLength(4);
-      return {false, true};
-    case wsBlackWhite:
-      a.SetBackgroundColor(kWhite);
-      a.SetBackgroundColorTo(fw::clNone);
-      a.SetBorderColor(kBlack);
-      a.SetBorderWidth(8);
-      CenterPointColors(a, kBlack, kBlack, kBlack);
-      a.SetCenterPointSize(8);
-      a.SetHourColor(0x00585858);
-      FontLook(a.HourFont()).Color(kBlack).Name("Century Gothic").Size(14).Bold();
-      HourHand(a, kBlack, fw::clBtnShadow, 5);
-      a.SetMinutePointer(kBlack);
-      a.SetMinutePointerShadow(fw::clBtnShadow);
-      a.SetMinuteMarkLength(4);
-      a.SetSecondPointer(0x00000080);
-      a.SetPointerStyle(psPointer);
-      a.SetTickMarks(tmQuartHours);
-      return {false, true};
-    case wsGray:
-      FontLook(a.AMPMFont()).Name("MS Sans Serif").Size(10);
-      a.SetBackgroundColor(0x00D1D1D1);
-      a.SetBackgroundColorTo(0x006C6C6C);
-      a.SetBackgroundGradient(wgRadial);
-      a.SetBorderColor(0x00454545);
-      a.SetCenterPointBorderColor(0x00454545);
-      a.SetCenterPointColor(kBlack);
-      a.SetCenterPointOuterBorderColor(fw::clNone);
-      a.SetHourColor(kBlack);
-      FontLook(a.HourFont()).Name("Comic Sans MS").Size(8).Plain();
-      HourHand(a, 0x004E4E4E, fw::clNone, 1);
-      a.SetMinuteColor(0x00808080);
-      a.SetMinutePointer(0x004E4E4E);
-      a.SetMinutePointerShadow(fw::clNone);
-      a.SetMinutePointerSize(1);
-      a.SetSecondPointer(0x000000FF);
-      return {true, true};
-    case wsSuperNova:
-      a.SetBackgroundColorTo(0x00D1D3D3);
-      a.SetBorderColor(fw::clNone);
-      a.SetCenterPointOuterBorderColor(kBlack);
-      a.SetCenterPointSize(10);
-      a.SetHourMarkLength(AsByte(RoundToInt(side / 4.5)));
-      a.SetHourPointer(kBlack);
-      a.SetHourPointerShadow(fw::clBtnShadow);
-      a.SetMinuteColor(0x00808080);
-      a.SetMinuteMarkLength(AsByte(side / 3));
-      a.SetMinutePointer(kBlack);
-      return {false, false};
-    case wsSports:
-      a.SetBackgroundColor(kBlack);
-      a.SetBackgroundColorTo(fw::clNone);
-      a.SetBorderColor(kBlack);
-      a.SetBorderWidth(1);
-      CenterPointColors(a, 0x00FF0000, kBlack, 0x00191919);
-      a.SetCenterPointSize(AsByte(RoundToInt(side / 3.6)));
-      SportBlock(a, 0x000000FF, fw::clNone, 0x0000FFFF, 0x00188BFE);
-      return {false, true};
-    case wsSmooth:
-      a.SetBackgroundColor(kWhite);
-      a.SetBackgroundColorTo(0x00ABB0B1);
-      a.SetBorderColor(0x00585858);
-      a.SetBorderWidth(1);
-      CenterPointColors(a, kBlack, 0x004A4A4A, kWhite);
-      a.SetCenterPointSize(6);
-      SportBlock(a, 0x004A4A4A, 0x00B2B2B2, 0x004A4A4A, 0x004A4A4A);
-      return {false, true};
+  ApplyFont(a.AMPMFont(), look.ampmFont);
+  ApplyFont(a.HourFont(), look.hourFont);
+  Put(look.ampmFrame, [&](TAMPMFrame v) { a.SetAMPMFrame(v); });
+  Put(look.ampmColor, [&](fw::TColor v) { a.StoreAMPMColor(v); });
+  Put(look.ampmBorderColor, [&](fw::TColor v) { a.StoreAMPMBorderColor(v); });
+  Put(look.shape, [&](TWatchShape v) { a.SetShape(v); });
+  Put(look.borderWidth, [&](int v) { a.SetBorderWidth(v); });
+  Put(look.borderColor, [&](fw::TColor v) { a.SetBorderColor(v); });
+  Put(look.backgroundColor, [&](fw::TColor v) { a.SetBackgroundColor(v); });
+  Put(look.backgroundColorTo, [&](fw::TColor v) { a.SetBackgroundColorTo(v); });
+  Put(look.backgroundGradient, [&](TWatchGradient v) { a.SetBackgroundGradient(v); });
+  Put(look.centerPointColor, [&](fw::TColor v) { a.SetCenterPointColor(v); });
+  Put(look.centerPointBorderColor, [&](fw::TColor v) { a.SetCenterPointBorderColor(v); });
+  Put(look.centerPointOuterBorderColor, [&](fw::TColor v) { a.SetCenterPointOuterBorderColor(v); });
+  Put(look.centerPointSize, [&](std::uint8_t v) { a.SetCenterPointSize(v); });
+  if (look.centerPointSizeBySide != nullptr) a.SetCenterPointSize(look.centerPointSizeBySide(side));
+  Put(look.hourColor, [&](fw::TColor v) { a.SetHourColor(v); });
+  Put(look.hourMarkLength, [&](std::uint8_t v) { a.SetHourMarkLength(v); });
+  if (look.hourMarkLengthBySide != nullptr) a.SetHourMarkLength(look.hourMarkLengthBySide(side));
+  Put(look.hourMarkWidth, [&](std::uint8_t v) { a.SetHourMarkWidth(v); });
+  Put(look.hourMarkStyle, [&](THourMarkStyle v) { a.SetHourMarkStyle(v); });
+  Put(look.minuteColor, [&](fw::TColor v) { a.SetMinuteColor(v); });
+  Put(look.minuteMarkLength, [&](std::uint8_t v) { a.SetMinuteMarkLength(v); });
+  if (look.minuteMarkLengthBySide != nullptr) a.SetMinuteMarkLength(look.minuteMarkLengthBySide(side));
+  Put(look.tickMarks, [&](TTickMarks v) { a.SetTickMarks(v); });
+  Put(look.pointerStyle, [&](TPointerStyle v) { a.SetPointerStyle(v); });
+  Put(look.hourPointer, [&](fw::TColor v) { a.SetHourPointer(v); });
+  Put(look.hourPointerShadow, [&](fw::TColor v) { a.SetHourPointerShadow(v); });
+  Put(look.hourPointerSize, [&](std::uint8_t v) { a.SetHourPointerSize(v); });
+  Put(look.minutePointer, [&](fw::TColor v) { a.SetMinutePointer(v); });
+  Put(look.minutePointerShadow, [&](fw::TColor v) { a.SetMinutePointerShadow(v); });
+  Put(look.minutePointerSize, [&](std::uint8_t v) { a.SetMinutePointerSize(v); });
+  Put(look.secondPointer, [&](fw::TColor v) { a.SetSecondPointer(v); });
+  if (look.animationFactor) {
+    watch.SetAnimation(true);
+    watch.SetAnimationFactor(*look.animationFactor);
   }
-  return {true, true, true};
 }
 
 // One colour set of the style interface.
@@ -356,9 +348,15 @@ void TVxWatch::SetStyle(TWatchStyle value) {
   style_ = value;
   TWatchAppearance& a = *appearance_;
   a.SetDefaults();
-  const Switches switches = ApplyLook(*this, a, value);
-  if (!switches.keepAMPM) SetShowAMPM(switches.ampm);
-  SetShowNumbers(switches.numbers);
+  const auto look = std::find_if(std::begin(kLooks), std::end(kLooks),
+                                 [value](const WatchLook& row) { return row.style == value; });
+  if (look == std::end(kLooks)) {
+    SetShowNumbers(true);
+  } else {
+    ApplyLook(*this, a, *look);
+    if (!look->keepAMPM) SetShowAMPM(look->ampm);
+    SetShowNumbers(look->numbers);
+  }
   // The reset itself is silent: a look that sets nothing a setter reports must still be drawn.
   Invalidate();
 }

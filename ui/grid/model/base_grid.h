@@ -47,6 +47,17 @@ struct TCellVisuals {
   fw::TColor colorTo = kColorNotSet;
 };
 
+// What a cell's content step paints with: the font, brush colour and draw state without the range and
+// disjunct row or column selection (the disjunct cell selection and a column drag's selected flag stay),
+// resolved by the cell painter together with its own and passed on, so the cell resolves once.
+struct TContentVisuals {
+  TCellVisuals Visuals;
+  fw::TFont Font;
+  fw::TColor BrushColor = kColorNotSet;
+  fw::TGridDrawState State;
+  bool Filled = false;
+};
+
 // Sender, the cell (real column), and the text shown for it, to be changed in place.
 using TGetDisplTextEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::string& Value)>;
 using TGetDisplWideTextEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::wstring& Value)>;
@@ -225,6 +236,12 @@ class TBaseGrid : public TObjStringGrid {
 
   // Undo recorder link: a recorder being freed is forgotten
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
+
+  // r5: the cell painter's visuals passed on to the content step
+  // While the painter resolves a cell: where ResolveCellVisuals also leaves the content visuals; while the
+  // painter paints the content: those visuals, for PaintCellContent to take in place of resolving again.
+  // nullptr otherwise; whoever reads it clears it.
+  TContentVisuals* contentVisuals_ = nullptr;
 
  private:
   TCellProperties* NewCellProperties(int col, int row);

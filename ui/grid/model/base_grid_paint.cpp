@@ -12,6 +12,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/gdi_handles.h"
+#include "ui/foundation/cell_grid_lines.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/grid_clip_scope.h"
@@ -33,6 +34,18 @@ constexpr SelectionFace kFocusedFaces[3] = {
 };
 constexpr SelectionFace kUnfocusedFace{0xF8F8F8, 0xE5E5E5, kColorNotSet, kColorNotSet,
                                        0xFBFAFA, 0xF0F0F0, 0xD9D9D9, 0xEFEFEF};
+
+// Points the grid's pass-on slot at a cell's content visuals for the scope's life, however it ends.
+class PassOnScope {
+ public:
+  PassOnScope(TContentVisuals*& slot, TContentVisuals* visuals) : slot_(slot) { slot_ = visuals; }
+  PassOnScope(const PassOnScope&) = delete;
+  PassOnScope& operator=(const PassOnScope&) = delete;
+  ~PassOnScope() { slot_ = nullptr; }
+
+ private:
+  TContentVisuals*& slot_;
+};
 
 }  // namespace
 
@@ -116,8 +129,13 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool paint
   canvas->Font()->Assign(Font());
   TCellVisuals v;
   v.wordWrap = wordWrap_;
-  ResolveCellVisuals(col, row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(), v.colorMirrorTo,
-                     v.colorMirror, v.colorTo, canvas->Brush(), true, true, false, state);
+  // The content step's visuals come out of the same resolve.
+  TContentVisuals content;
+  {
+    const PassOnScope passOn(contentVisuals_, painting ? &content : nullptr);
+    ResolveCellVisuals(col, row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(), v.colorMirrorTo,
+                       v.colorMirror, v.colorTo, canvas->Brush(), true, true, false, state);
+  }
   canvas->Pen()->SetColor(canvas->Brush()->Color());
 
   if (row == HoverRowIndex && HoverRow && !selected) {
@@ -139,15 +157,18 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool paint
   PaintCellFill(canvas, col, state, rect, v.gradientDirection, v.colorTo, v.colorMirror, v.colorMirrorTo);
   PaintCellGridLines(canvas, col, fixed, rect);
 
-  fw::TRect content = rect;
+  fw::TRect contentRect = rect;
   if (fixed) {
-    content.Right -= 1;
-    content.Bottom -= 2;
+    contentRect.Right -= 1;
+    contentRect.Bottom -= 2;
   } else {
-    content = fw::TRect{rect.Left + gridLineWidth_, rect.Top + gridLineWidth_, rect.Right - gridLineWidth_,
-                        rect.Bottom - gridLineWidth_};
+    contentRect = fw::TRect{rect.Left + gridLineWidth_, rect.Top + gridLineWidth_, rect.Right - gridLineWidth_,
+                            rect.Bottom - gridLineWidth_};
   }
-  if (painting) PaintCellContent(canvas, col, row, content, state);
+  if (painting) {
+    const PassOnScope passOn(contentVisuals_, content.Filled ? &content : nullptr);
+    PaintCellContent(canvas, col, row, contentRect, state);
+  }
 
   clip.reset();
   canvas->Brush()->SetStyle(fw::bsSolid);
@@ -191,27 +212,10 @@ void TBaseGrid::PaintCellFill(fw::TCanvas* canvas, int col, fw::TGridDrawState s
 }
 
 void TBaseGrid::PaintCellGridLines(fw::TCanvas* canvas, int col, bool fixed, const fw::TRect& rect) {
-  // With no line width the pen keeps the cell's colour and the pen's own one pixel.
-  int h = 0;
-  if (fixed) {
-    canvas->Pen()->SetColor(gridFixedLineColor_);
-    canvas->Pen()->SetWidth(1);
-    h = 1;
-  } else {
-    if (gridLineWidth_ > 0) canvas->Pen()->SetColor(gridLineColor_);
-    canvas->Pen()->SetWidth(gridLineWidth_);
-    h = (gridLineWidth_ + 1) / 2;
-  }
-  const fw::TGridOptions options = Options();
-  if (!(col == 0 && GridHasNodes()) && options.Contains(fixed ? fw::goFixedHorzLine : fw::goHorzLine)) {
-    canvas->MoveTo(rect.Left - h + 1, rect.Bottom - h);
-    canvas->LineTo(rect.Right - h + 1, rect.Bottom - h);
-  }
-  if (options.Contains(fixed ? fw::goFixedVertLine : fw::goVertLine)) {
-    const int x = UseRightToLeftAlignment() ? rect.Right - h + 1 : rect.Right - h;
-    canvas->MoveTo(x, rect.Bottom - h);
-    canvas->LineTo(x, rect.Top - h);
-  }
+  // With no line width the pen keeps the cell's colour and the pen's own one pixel. The tree column of a
+  // grid with nodes has no bottom line.
+  const TCellGridLines lines{gridFixedLineColor_, gridLineColor_, gridLineWidth_, Options(), UseRightToLeftAlignment()};
+  DrawCellGridLines(canvas, rect, fixed, lines, !(col == 0 && GridHasNodes()));
 }
 
 void TBaseGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState) {

@@ -109,33 +109,52 @@ bool TVxStringGrid::RemoveCellGraphicOfType(int col, int row, TCellType kind) {
 }
 
 void TVxStringGrid::GetCellGraphicSize(int col, int row, int& width, int& height) {
+  MeasureCellGraphic(col, row, nullptr, width, height);
+}
+
+void TVxStringGrid::GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
+                                        int& height) {
+  const TGraphicPaper paper{targetWidth, targetHeight, scale};
+  MeasureCellGraphic(col, row, &paper, width, height);
+}
+
+void TVxStringGrid::MeasureCellGraphic(int col, int row, const TGraphicPaper* paper, int& width, int& height) {
   width = 0;
   height = 0;
   const TCellGraphic* graphic = GetCellGraphic(col, row);
   if (graphic == nullptr) return;
+  const bool screen = paper == nullptr;
   const std::string text = GetCellEx(col, row);
   const bool noText = text.empty();
   const int displayCol = RealToDisplCol(col);
   fw::TCanvas* canvas = Canvas();
-  // The ctBitmap rule: each side counts where the graphic lies beside the text that way, or there is no text.
-  const auto besideRule = [&](int w, int h) {
-    width = BesideTextHorizontally(graphic) || noText ? w : 0;
-    height = BesideTextVertically(graphic) || noText ? h : 0;
+  // A natural size; a side under the text rule counts where the graphic lies beside the text that way, or
+  // there is no text.
+  const auto natural = [&](int w, int h, bool widthRule, bool heightRule) {
+    width = !widthRule || BesideTextHorizontally(graphic) || noText ? w : 0;
+    height = !heightRule || BesideTextVertically(graphic) || noText ? h : 0;
   };
   bool keepWidth = false;
   switch (graphic->CellType) {
     case ctBitmap:
-      if (const auto* bitmap = graphic->CellContent.As<fw::TGraphic>()) besideRule(bitmap->Width(), bitmap->Height());
+      if (const auto* bitmap = graphic->CellContent.As<fw::TGraphic>()) {
+        natural(bitmap->Width(), bitmap->Height(), screen, screen);
+      }
       break;
     case ctIcon:
       if (const auto* icon = graphic->CellIconContent.As<fw::TGraphic>()) {
-        besideRule(icon->Width(), icon->Height());
-        height = icon->Height();
+        natural(icon->Width(), icon->Height(), screen, false);
       }
       break;
     case ctImageList:
+      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
+        natural(images->Width(), images->Height(), true, screen);
+      }
+      break;
     case ctDataImage:
-      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) besideRule(images->Width(), images->Height());
+      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
+        natural(images->Width(), images->Height(), screen, screen);
+      }
       break;
     case ctCheckBox:
     case ctDataCheckBox:
@@ -145,24 +164,45 @@ void TVxStringGrid::GetCellGraphicSize(int col, int row, int& width, int& height
     case ctRadioButton:
       width = height = GlyphSide(ControlLook(), graphic->CellType);
       break;
+    case ctNode:
+      if (!screen) width = height = 20;
+      break;
+    case ctProgressPie:
+      width = height = 20;
+      break;
     case ctRadio:
       if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
-        RadioGroupSize(canvas, items, graphic->CellBoolean, 16, width, height);
+        RadioGroupSize(canvas, items, graphic->CellBoolean, screen ? 16 : 0, width, height);
       }
       break;
     case ctImages:
       if (const fw::TCustomImageList* images = GetCellImageList(col, row)) ImagesSize(graphic, images, width, height);
       break;
     case ctPicture:
-    case ctFilePicture: {
-      const fw::TPoint area = CellSize(displayCol, row);
-      graphic->GetPictureSize(area.X, area.Y, width, height);
+    case ctFilePicture:
+      if (screen) {
+        const fw::TPoint area = CellSize(displayCol, row);
+        graphic->GetPictureSize(area.X, area.Y, width, height);
+      } else {
+        graphic->GetPictureSize(paper->Width, paper->Height, width, height);
+        if (paper->Scale != 0.0) {
+          width = static_cast<int>(fw::Round(width / paper->Scale));
+          height = static_cast<int>(fw::Round(height / paper->Scale));
+        }
+      }
       break;
-    }
+    case ctProgress:
+    case ctXPProgress:
+      if (!screen) {
+        width = ColWidths(displayCol);
+        height = RowHeights(row);
+      }
+      break;
     case ctButton:
     case ctBitButton:
       width = PackedLow(graphic->CellIndex);
       height = PackedHigh(graphic->CellIndex);
+      if (!screen) break;
       if (!noText) {
         if (graphic->CellHAlign == haCenter) width = 0;
         if (graphic->CellHAlign == haFull) width = canvas->TextWidth(graphic->CellText) + 4;
@@ -177,120 +217,44 @@ void TVxStringGrid::GetCellGraphicSize(int col, int row, int& width, int& height
         keepWidth = !graphic->CellText.empty();
       }
       break;
-    case ctProgressPie:
-      width = height = 20;
-      break;
     case ctInterface: {
       auto* drawer = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object());
-      const fw::TPoint area = CellSize(displayCol, row);
-      width = drawer != nullptr ? drawer->GetWidth() : 0;
-      height = drawer != nullptr ? drawer->GetHeight() : 0;
-      if (width == 0 || height == 0) {
-        width = area.X;
-        height = area.Y;
-      }
-      break;
-    }
-    case ctRating:
-      width = graphic->CellAngle * 18;
-      height = 16;
-      keepWidth = true;
-      break;
-    default:
-      break;
-  }
-  const fw::TRect cell = CellRectEx(displayCol, row);
-  if (graphic->CellVAlign == vaFull) height = cell.Height();
-  if (graphic->CellHAlign == haFull && !keepWidth) width = cell.Width();
-}
-
-void TVxStringGrid::GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
-                                        int& height) {
-  width = 0;
-  height = 0;
-  const TCellGraphic* graphic = GetCellGraphic(col, row);
-  if (graphic == nullptr) return;
-  const bool noText = GetCellEx(col, row).empty();
-  fw::TCanvas* canvas = Canvas();
-  const fw::TCustomImageList* images = GetCellImageList(col, row);
-  switch (graphic->CellType) {
-    case ctBitmap:
-      if (const auto* bitmap = graphic->CellContent.As<fw::TGraphic>()) {
-        width = bitmap->Width();
-        height = bitmap->Height();
-      }
-      break;
-    case ctIcon:
-      if (const auto* icon = graphic->CellIconContent.As<fw::TGraphic>()) {
-        width = icon->Width();
-        height = icon->Height();
-      }
-      break;
-    case ctImageList:
-      if (images != nullptr) {
-        width = BesideTextHorizontally(graphic) || noText ? images->Width() : 0;
-        height = images->Height();
-      }
-      break;
-    case ctDataImage:
-      if (images != nullptr) {
-        width = images->Width();
-        height = images->Height();
-      }
-      break;
-    case ctCheckBox:
-    case ctDataCheckBox:
-    case ctVirtCheckBox:
-    case ctRowCheckBox:
-    case ctTriStateCheckBox:
-    case ctRadioButton:
-      width = height = GlyphSide(ControlLook(), graphic->CellType);
-      break;
-    case ctNode:
-    case ctProgressPie:
-      width = height = 20;
-      break;
-    case ctRadio:
-      if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
-        RadioGroupSize(canvas, items, graphic->CellBoolean, 0, width, height);
-      }
-      break;
-    case ctImages:
-      if (images != nullptr) ImagesSize(graphic, images, width, height);
-      break;
-    case ctPicture:
-    case ctFilePicture:
-      graphic->GetPictureSize(targetWidth, targetHeight, width, height);
-      if (scale != 0.0) {
-        width = static_cast<int>(fw::Round(width / scale));
-        height = static_cast<int>(fw::Round(height / scale));
-      }
-      break;
-    case ctProgress:
-    case ctXPProgress:
-      width = ColWidths(RealToDisplCol(col));
-      height = RowHeights(row);
-      break;
-    case ctButton:
-    case ctBitButton:
-      width = PackedLow(graphic->CellIndex);
-      height = PackedHigh(graphic->CellIndex);
-      break;
-    case ctInterface:
-      if (auto* drawer = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object())) {
-        const fw::TRect cell = CellRectEx(RealToDisplCol(col), row);
+      if (drawer != nullptr) {
         width = drawer->GetWidth();
         height = drawer->GetHeight();
+      }
+      if (screen) {
+        // Without the interface, or with either part 0, the whole merged area.
+        if (width == 0 || height == 0) {
+          const fw::TPoint area = CellSize(displayCol, row);
+          width = area.X;
+          height = area.Y;
+        }
+      } else if (drawer != nullptr) {
+        // On paper each zero part alone takes the cell rectangle's.
+        const fw::TRect cell = CellRectEx(displayCol, row);
         if (width == 0) width = cell.Width();
         if (height == 0) height = cell.Height();
       }
       break;
+    }
+    case ctRating:
+      if (screen) {
+        width = graphic->CellAngle * 18;
+        height = 16;
+        keepWidth = true;
+      }
+      break;
     case ctShape:
-      width = height = RowHeights(row) - 2 * CellMargin().Y;
+      if (!screen) width = height = RowHeights(row) - 2 * CellMargin().Y;
       break;
     default:
       break;
   }
+  if (!screen) return;
+  const fw::TRect cell = CellRectEx(displayCol, row);
+  if (graphic->CellVAlign == vaFull) height = cell.Height();
+  if (graphic->CellHAlign == haFull && !keepWidth) width = cell.Width();
 }
 
 }  // namespace ui

@@ -1445,6 +1445,14 @@ class TVxStringGrid : public TBaseGrid,
   bool storingEditorValue_ = false;
   bool ignoreEnter_ = false;
 
+  // r5: one measure of a cell graphic for the screen and for paper
+  // Paper's target area and scale; none: the screen, where the text and full-alignment rules apply.
+  struct TGraphicPaper {
+    int Width;
+    int Height;
+    double Scale;
+  };
+  void MeasureCellGraphic(int col, int row, const TGraphicPaper* paper, int& width, int& height);
 };
 
 }  // namespace ui

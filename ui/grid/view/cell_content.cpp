@@ -3,6 +3,8 @@
 // borders, the look's edges, the cell's graphic, OnDrawCell and OnCustomCellDraw, and the focus rectangle.
 #include <windows.h>
 
+#include <utility>
+
 #include "framework/controls/draw_text.h"
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
@@ -36,11 +38,19 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   SetCtl3D(!Flat);
   const int realCol = RealColIndex(col);
 
-  // The colours and font without the selection, which the text step applies itself.
+  // The colours and font without the selection, which the text step applies itself: passed on by the cell
+  // painter that resolved them with its own, else resolved here.
   TCellVisuals v;
-  v.wordWrap = WordWrap();
-  ResolveCellVisuals(col, row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(), v.colorMirrorTo,
-                     v.colorMirror, v.colorTo, canvas->Brush(), true, false, false, state);
+  if (TContentVisuals* passed = std::exchange(contentVisuals_, nullptr); passed != nullptr) {
+    v = passed->Visuals;
+    canvas->Font()->Assign(&passed->Font);
+    canvas->Brush()->SetColor(passed->BrushColor);
+    state = passed->State;
+  } else {
+    v.wordWrap = WordWrap();
+    ResolveCellVisuals(col, row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(),
+                       v.colorMirrorTo, v.colorMirror, v.colorTo, canvas->Brush(), true, false, false, state);
+  }
 
   TCellVAlign graphicVAlign = vaTop;
   TCellHAlign graphicHAlign = haLeft;

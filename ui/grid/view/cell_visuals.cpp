@@ -1,6 +1,8 @@
 // The string grid's cell visuals: the one rule by which a cell's font, brush, gradient, word wrap and
 // alignment are resolved for painting (and for the defaults of new cell properties), and the font a cell
 // is measured with.
+#include <utility>
+
 #include "framework/graphics/brush.h"
 #include "framework/graphics/font.h"
 #include "ui/grid/model/string_grid.h"
@@ -29,6 +31,9 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
                                        fw::TColor& colorMirrorTo, fw::TColor& colorMirror, fw::TColor& colorTo,
                                        fw::TBrush* brush, bool realColumn, bool withSelection, bool printing,
                                        fw::TGridDrawState& state) {
+  // The cell painter's slot for the content visuals; taken first, so no resolve run from here fills it.
+  TContentVisuals* content = std::exchange(contentVisuals_, nullptr);
+
   // 1. The grid's font for the area (the print fonts come with the print settings).
   const bool fixedArea = col < FixedCols() || row < TBaseGrid::FixedRows();
   font->Assign(fixedArea ? FixedFont() : Font());
@@ -116,77 +121,106 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
   // 11. What the cell shows unselected.
   const fw::TColor unselectedBrush = brush->Color();
   const fw::TColor unselectedFont = font->Color();
-
-  const auto showSelected = [&](bool exactly) {
-    if (exactly) {
-      state = fw::TGridDrawState{fw::gdSelected};
-    } else {
-      state.Include(fw::gdSelected);
-    }
-    colorTo = SelectionColorTo;
-    colorMirror = SelectionMirrorColor;
-    colorMirrorTo = SelectionMirrorColorTo;
-    if (SelectionTextColor != kColorNotSet) font->SetColor(SelectionTextColor);
-  };
-  const bool selectable = withSelection && !printing && ShowSelection && !fixed;
   const bool dragging = DisjunctDragging;
 
-  // 12. Disjunct rows.
-  if (actions->DisjunctRowSelect() && selectable) {
-    const bool listed = GetRowSelect(realRow);
-    bool shown = listed;
-    if (dragging) {
-      shown = row != Row() ? listed || state.Contains(fw::gdSelected) : !listed && state.Contains(fw::gdSelected);
-    }
-    if (shown) {
-      brush->SetColor(SelectionColor());
-      showSelected(true);
-    } else {
-      state.Exclude(fw::gdSelected);
-    }
-  }
+  // 12-16 on one set of brush, font, state and colours; selectable: the row, column and range selection.
+  const auto applySelection = [&](bool selectable, fw::TBrush* b, fw::TFont* f, fw::TGridDrawState& s,
+                                  fw::TColor& to, fw::TColor& mirror, fw::TColor& mirrorTo) {
+    const auto showSelected = [&](bool exactly) {
+      if (exactly) {
+        s = fw::TGridDrawState{fw::gdSelected};
+      } else {
+        s.Include(fw::gdSelected);
+      }
+      to = SelectionColorTo;
+      mirror = SelectionMirrorColor;
+      mirrorTo = SelectionMirrorColorTo;
+      if (SelectionTextColor != kColorNotSet) f->SetColor(SelectionTextColor);
+    };
 
-  // 13. Disjunct columns.
-  if (actions->DisjunctColSelect() && selectable) {
-    const bool listed = GetColSelect(realCol) && !(dragging && col == Col());
-    if (listed) {
-      brush->SetColor(SelectionColor());
-      showSelected(true);
-    } else if (!dragging) {
-      state.Exclude(fw::gdSelected);
+    // 12. Disjunct rows.
+    if (actions->DisjunctRowSelect() && selectable) {
+      const bool listed = GetRowSelect(realRow);
+      bool shown = listed;
+      if (dragging) {
+        shown = row != Row() ? listed || s.Contains(fw::gdSelected) : !listed && s.Contains(fw::gdSelected);
+      }
+      if (shown) {
+        b->SetColor(SelectionColor());
+        showSelected(true);
+      } else {
+        s.Exclude(fw::gdSelected);
+      }
     }
-  }
 
-  // 14. The selected range, mixed into the cell's colour when asked.
-  if ((selectable && IsSelected(col, row) && !actions->DisjunctRowSelect() && !actions->DisjunctColSelect()) ||
-      (state.Contains(fw::gdSelected) && dragging && ShowSelection)) {
-    brush->SetColor(brush->Color() == Color()
-                        ? SelectionColor()
-                        : MixSelectionColor(SelectionColor(), brush->Color(), SelectionColorMixer,
-                                            SelectionColorMixerFactor));
-    showSelected(false);
-  }
+    // 13. Disjunct columns.
+    if (actions->DisjunctColSelect() && selectable) {
+      const bool listed = GetColSelect(realCol) && !(dragging && col == Col());
+      if (listed) {
+        b->SetColor(SelectionColor());
+        showSelected(true);
+      } else if (!dragging) {
+        s.Exclude(fw::gdSelected);
+      }
+    }
 
-  // 15. Disjunct cells.
-  if (actions->DisjunctCellSelect() && ShowSelection) {
-    if (SelectedCells()->HasValue(CellKey(col, row))) {
-      brush->SetColor(SelectionColor());
+    // 14. The selected range, mixed into the cell's colour when asked.
+    if ((selectable && IsSelected(col, row) && !actions->DisjunctRowSelect() && !actions->DisjunctColSelect()) ||
+        (s.Contains(fw::gdSelected) && dragging && ShowSelection)) {
+      b->SetColor(b->Color() == Color() ? SelectionColor()
+                                        : MixSelectionColor(SelectionColor(), b->Color(), SelectionColorMixer,
+                                                            SelectionColorMixerFactor));
       showSelected(false);
-    } else if (col == Col() && row == Row()) {
-      state.Exclude(fw::gdSelected);
-      brush->SetColor(unselectedBrush);
-      font->SetColor(unselectedFont);
     }
-  }
 
-  // 16. A disabled grid greys its texts.
-  if (!Enabled()) font->SetColor(DisabledFontColor);
+    // 15. Disjunct cells.
+    if (actions->DisjunctCellSelect() && ShowSelection) {
+      if (SelectedCells()->HasValue(CellKey(col, row))) {
+        b->SetColor(SelectionColor());
+        showSelected(false);
+      } else if (col == Col() && row == Row()) {
+        s.Exclude(fw::gdSelected);
+        b->SetColor(unselectedBrush);
+        f->SetColor(unselectedFont);
+      }
+    }
+
+    // 16. A disabled grid greys its texts.
+    if (!Enabled()) f->SetColor(DisabledFontColor);
+  };
+
+  // The content step's visuals start from what the cell shows unselected.
+  const bool passOn = content != nullptr && withSelection && !printing;
+  if (passOn) {
+    content->Font.Assign(font);
+    content->Visuals.colorTo = colorTo;
+    content->Visuals.colorMirror = colorMirror;
+    content->Visuals.colorMirrorTo = colorMirrorTo;
+  }
+  applySelection(withSelection && !printing && ShowSelection && !fixed, brush, font, state, colorTo, colorMirror,
+                 colorMirrorTo);
+  if (passOn) {
+    // Without the row, column and range selection, from the state the painter's own selection left.
+    fw::TBrush contentBrush;
+    contentBrush.SetColor(unselectedBrush);
+    content->State = state;
+    applySelection(false, &contentBrush, &content->Font, content->State, content->Visuals.colorTo,
+                   content->Visuals.colorMirror, content->Visuals.colorMirrorTo);
+    content->BrushColor = contentBrush.Color();
+  }
 
   // 17. Word wrap and alignment through their queries.
   DoGetWordWrap(realCol, row, wordWrap);
   const int alignment = GetCellAlignment(realCol, row);
   hAlign = static_cast<fw::TAlignment>(alignment & 0xFF);
   vAlign = static_cast<TVAlignment>((alignment >> 8) & 0xFF);
+  if (passOn) {
+    content->Visuals.gradientDirection = gradientDirection;
+    content->Visuals.wordWrap = wordWrap;
+    content->Visuals.vAlign = vAlign;
+    content->Visuals.hAlign = hAlign;
+    content->Filled = true;
+  }
 }
 
 void TVxStringGrid::ApplyCellFont(int realCol, int displayCol, fw::TBrush* brush, fw::TFont* font, int row) {
