@@ -124,4 +124,25 @@ std::string TVxStringGrid::EllipsClick(const std::string& S) {
   return value;
 }
 
+bool TVxStringGrid::OpenEditorOnFocus(HWND previousFocus) {
+  if (!Navigation()->AlwaysEdit()) return false;
+  const bool inView = Col() >= LeftCol() && Col() <= LeftCol() + VisibleColCount() - 1 && Row() >= TopRow() &&
+                      Row() <= TopRow() + VisibleRowCount() - 1;
+  bool canEdit = Options().Contains(fw::goEditing) || MouseActions()->RangeSelectAndEdit();
+  fw::TInplaceEdit* editor = InplaceEditor();
+  if (editor != nullptr) {
+    const HWND editorWindow = editor->HandleAllocated() ? editor->Handle() : nullptr;
+    const bool moving = gridState_ == fw::gsColMoving || gridState_ == fw::gsRowMoving;
+    if (previousFocus == editorWindow || moving || currentEditor_ != edNormal) return false;
+    CanEditCellEx(GetRealCol(), Row(), canEdit);
+    if (!inView || !canEdit) return false;
+    ShowCellEdit();
+    return true;
+  }
+  if (MouseActions()->DirectEdit() || ControlLook()->DropDownAlwaysVisible()) return false;
+  CanEditCellEx(GetRealCol(), Row(), canEdit);
+  if (inView && canEdit && HasComboBox(GetRealCol(), Row())) ShowCellEdit();
+  return false;
+}
+
 }  // namespace ui

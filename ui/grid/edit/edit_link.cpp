@@ -79,12 +79,20 @@ void TEditLink::ClosePopup() {
 }
 
 void TEditLink::PopupFormDeactivate(fw::TObject*) {
+  if (closingPopup_) return;
   if (Grid != nullptr && Grid->GetInplaceEditor() != nullptr) Grid->GetInplaceEditor()->SetText(GetEditorValue());
   if (UpdateOnDeactivate) {
     SetCellValue(GetEditorValue());
     return;
   }
-  ClosePopup();
+  closingPopup_ = true;
+  try {
+    ClosePopup();
+  } catch (...) {
+    closingPopup_ = false;
+    throw;
+  }
+  closingPopup_ = false;
   if (Grid != nullptr) Grid->IgnoreNextSetFocus();
 }
 

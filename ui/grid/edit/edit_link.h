@@ -83,6 +83,10 @@ class TEditLink : public fw::TComponent {
  protected:
   // Forgets a pop-up form that was freed.
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
+
+ private:
+  // Hiding an active pop-up deactivates it once more: that second deactivation has nothing to close.
+  bool closingPopup_ = false;
 };
 
 }  // namespace ui

@@ -142,10 +142,15 @@ void TVxStringGrid::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TF
 void TVxStringGrid::HookEditLinkControl(fw::TWinControl* control) {
   editLinkWindowProc_ = control->WindowProc();
   EditLink->WndProcHooked = true;
-  control->SetWindowProc([this](fw::TMessage& Message) {
+  control->SetWindowProc([this, control](fw::TMessage& Message) {
     TVxStringGrid* grid = this;  // the hook may be replaced below: only locals from here on
+    fw::TWinControl* edited = control;
     const auto previous = grid->editLinkWindowProc_;
-    if (previous) previous(Message);
+    if (previous) {
+      previous(Message);
+    } else {
+      edited->WndProc(Message);
+    }
     if (Message.Msg == WM_KILLFOCUS && grid->EditLink != nullptr && grid->EditLink->WndProcHooked) {
       grid->EditLink->EditExit();
     }

@@ -1526,6 +1526,8 @@ class TVxStringGrid : public TBaseGrid,
   void ShowInvalidEntryBalloon();
   // The rows' modified mark after a changed value.
   void MarkEditRowModified(int row);
+  // With Navigation.AlwaysEdit the focus coming to the grid opens the editor; true when it did.
+  bool OpenEditorOnFocus(HWND previousFocus);
   bool editing_ = false;
   bool validatePending_ = false;
   bool validating_ = false;
