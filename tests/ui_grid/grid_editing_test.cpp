@@ -136,6 +136,8 @@ TEST_F(GridEditingTest, TheEditorCoversTheCellWithItsTextAndLimit) {
   grid_->SetEditTextDispl(3, 4, "typed");
   EXPECT_EQ(grid_->Cells(2, 3), "typed");
   EXPECT_EQ(grid_->GetRawCellText(3, 4), "");
+  EditAt(3, 4);
+  EXPECT_EQ(Editor()->Text(), "typed");
 }
 
 class ValidationTest : public GridEditingTest {

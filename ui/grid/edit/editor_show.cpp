@@ -47,6 +47,7 @@ bool TVxStringGrid::CanEditShow() {
       return false;
     }
     editing_ = true;
+    editorActive_ = true;
     if (IsTextEditorKind(currentEditor_)) {
       textEditAllowed_ = true;
     } else {
