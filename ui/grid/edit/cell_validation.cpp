@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 #include "framework/controls/inplace_edit.h"
+#include "ui/dropdown/wide_text.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/model/string_grid.h"
@@ -13,14 +14,6 @@
 namespace ui {
 
 namespace {
-
-std::wstring Widened(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  const int count = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<size_t>(count), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), count);
-  return wide;
-}
 
 // The re-entry guard of a validation: set for the scope, cleared however it ends.
 class ValidatingScope {
@@ -149,8 +142,8 @@ void TVxStringGrid::ShowInvalidEntryBalloon() {
   }
   // Check boxes and date pickers record no control: there is nothing to show the balloon on.
   if (target == nullptr) return;
-  const std::wstring title = Widened(InvalidEntryTitle);
-  const std::wstring text = Widened(InvalidEntryText);
+  const std::wstring title = WidenText(InvalidEntryTitle);
+  const std::wstring text = WidenText(InvalidEntryText);
   EDITBALLOONTIP tip{};
   tip.cbStruct = sizeof(tip);
   tip.pszTitle = title.c_str();
