@@ -228,6 +228,10 @@ void TVxStringGrid::WMSetFocus(fw::TMessage& Message) {
   }
   TBaseGrid::WndProc(Message);
   if (HasCheckBox(Col(), Row())) return;
+  if (OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
+    Message.Result = 0;
+    return;
+  }
   const fw::TPoint span = CellSpan(Col(), Row());
   if (span.X > 0 || span.Y > 0) {
     for (int col = Col(); col <= Col() + span.X; ++col) {
@@ -256,8 +260,10 @@ void TVxStringGrid::DoEnter() {
     TBaseGrid::DoEnter();
     if (Options().Contains(fw::goEditing) || MouseActions()->RangeSelectAndEdit()) SelectCell(Col(), Row());
   } catch (...) {
+    SaveEditOriginal(Col(), Row());
     throw;
   }
+  SaveEditOriginal(Col(), Row());
 }
 
 void TVxStringGrid::DoExit() {

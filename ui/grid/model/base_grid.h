@@ -237,7 +237,7 @@ class TBaseGrid : public TObjStringGrid {
   // Undo recorder link: a recorder being freed is forgotten
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
 
-  // r5: the cell painter's visuals passed on to the content step
+  // The cell painter's visuals passed on to the content step
   // While the painter resolves a cell: where ResolveCellVisuals also leaves the content visuals; while the
   // painter paints the content: those visuals, for PaintCellContent to take in place of resolving again.
   // nullptr otherwise; whoever reads it clears it.
