@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "framework/graphics/gdi_handles.h"
+#include "framework/controls/inplace_edit.h"
 #include "framework/controls/messages.h"
 #include "framework/forms/screen.h"
 #include "framework/services/cursorpos.h"
@@ -252,6 +253,27 @@ void TVxStringGrid::WMSetFocus(fw::TMessage& Message) {
   }
   TBaseGrid::WndProc(Message);
   if (HasCheckBox(Col(), Row())) return;
+  const bool inView = Col() >= LeftCol() && Col() < LeftCol() + VisibleColCount() && Row() >= TopRow() &&
+                      Row() < TopRow() + VisibleRowCount();
+  const bool moving = GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving;
+  // May-edit starts as the keyboard and mouse handling start it.
+  bool canEdit = Options().Contains(fw::goEditing) || MouseActions()->RangeSelectAndEdit();
+  if (InplaceEditor() != nullptr) {
+    const HWND lostFocus = reinterpret_cast<HWND>(Message.WParam);
+    const bool fromEditor = InplaceEditor()->HandleAllocated() && lostFocus == InplaceEditor()->Handle();
+    if (!fromEditor && !moving && Navigation()->AlwaysEdit() && CurrentEditor() == edNormal) {
+      CanEditCellEx(Col(), Row(), canEdit);
+      if (inView && canEdit) {
+        ShowCellEdit();
+        Message.Result = 0;
+        return;
+      }
+    }
+  } else if (Navigation()->AlwaysEdit() && inView && !MouseActions()->DirectEdit() &&
+             !ControlLook()->DropDownAlwaysVisible() && HasComboBox(Col(), Row())) {
+    CanEditCellEx(Col(), Row(), canEdit);
+    if (canEdit) ShowCellEdit();
+  }
   const fw::TPoint span = CellSpan(Col(), Row());
   if (span.X > 0 || span.Y > 0) {
     for (int col = Col(); col <= Col() + span.X; ++col) {
@@ -280,8 +302,10 @@ void TVxStringGrid::DoEnter() {
     TBaseGrid::DoEnter();
     if (Options().Contains(fw::goEditing) || MouseActions()->RangeSelectAndEdit()) SelectCell(Col(), Row());
   } catch (...) {
+    SaveEditOriginal(Col(), Row());
     throw;
   }
+  SaveEditOriginal(Col(), Row());
 }
 
 void TVxStringGrid::DoExit() {

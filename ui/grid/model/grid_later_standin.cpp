@@ -1,9 +1,7 @@
-// Stand-ins of string grid members that later work completes in place: change reports, cell editors and embedded controls.
+// Stand-ins of string grid members that later work completes in place: cell editors and embedded controls.
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
-
-void TVxStringGrid::CellsChanged(const fw::TRect&) {}
 
 void TVxStringGrid::UpdateCellControls(bool) {}
 

@@ -23,6 +23,7 @@
 #include "ui/grid/input/grid_input_events.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
+#include "ui/grid/edit/edit_events.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/drag_scroll_options.h"
@@ -74,6 +75,8 @@ namespace ui {
 
 class THTMLHintWindow;
 class TNoActiveForm;
+class TEditLink;
+class TVxStringGridCheck;
 class TScrollControl;
 class IAutomationObject;
 
@@ -1104,6 +1107,64 @@ class TVxStringGrid : public TBaseGrid,
   bool SimulatedClick() const { return simulatedClick_; }
   TRowChangingEvent OnRowChanging;
   TColChangingEvent OnColChanging;
+  // Editor kinds, editor set-up, the in-place edit cycle and validation (ui/grid/edit/)
+  // Two sets of names meet here; each pair is one field or one operation:
+  //   FEditorShown = FEditing (editing_), FValidatePending = FEditPending (validatePending_),
+  //   FNonTextEditing = FNonTextEditorShown (nonTextEditing_), FTextEditAllowed = FTextEditorUsed
+  //   (textEditAllowed_), FTypedChar = FFirstEditChar (typedChar_), FCurrentEditor = FEditorType
+  //   (currentEditor_), the editor-text suppression = FLoadingEditor (loadingEditor_);
+  //   PostEditDone = NotifyEditingDone, HandleEditorKey = EditorKeyNavigate, CellToRich =
+  //   LoadCellIntoRichEdit, RichToCellText = RichToCell; the editors' TabToNextCell is TabAdvance.
+  // Shows the editor on the current cell from code (nothing over a clickable cell control).
+  void ShowCellEdit();
+  // Virtual; fires OnGetEditorProp, then the grid's own second handler.
+  virtual void GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink);
+  // The text editor and the editors that validate on Tab keep the Tab key.
+  bool EditorWantsTab();
+  // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
+  void PostEditDone(int ACol, int ARow);
+  void NotifyEditingDone(int ACol, int ARow) { PostEditDone(ACol, ARow); }
+  // A navigation key left a cell editor.
+  void HandleEditorKey(WORD Key, fw::TShiftState Shift);
+  void EditorKeyNavigate(WORD Key, fw::TShiftState Shift) { HandleEditorKey(Key, Shift); }
+  // The end of an edit; false when the value was refused (the editor is open again on the cell).
+  virtual bool ValidateCell(const std::string& Value);
+  virtual bool ValidateWideCell(const std::wstring& Value);
+  // After an accepted edit: the column's footer.
+  virtual void CellValidated(int ACol, int ARow);
+  virtual void SaveEditOriginal(int ACol, int ARow);
+  // The text of the ellipsis button's editor after OnEllipsClick.
+  virtual std::string EllipsClick(const std::string& S);
+  // The cell's text (merge-aware) as rich text into the rich edit, and a rich edit's content as a text.
+  void CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit);
+  std::string RichToCellText(fw::TRichEdit* RichEdit);
+  void RichToCell(fw::TRichEdit* RichEdit, std::string& Text) { Text = RichToCellText(RichEdit); }
+  // The shown editor's value into the cell, by kind.
+  void StoreCellEditorValue(int ACol, int ARow);
+  void HideFocusWindow();
+  // Editing state, read by the editors and the input handling.
+  bool Editing() const { return editing_; }
+  bool ValidatePending() const { return validatePending_; }
+  bool NonTextEditing() const { return nonTextEditing_; }
+  bool TextEditAllowed() const { return textEditAllowed_; }
+  TEditorType CurrentEditor() const { return currentEditor_; }
+  // The control that edits now; null between edits and for kinds that record none.
+  fw::TWinControl* EditControl() const { return editControl_; }
+  const std::string& ValueBeforeEdit() const { return valueBeforeEdit_; }
+  fw::TPoint EditCell() const { return editCell_; }
+  bool EditWithTags = false;
+  // The cell checker validation asks; not owned.
+  TVxStringGridCheck* CellChecker = nullptr;
+  // The link of edCustom cells; not owned. OnGetEditorProp may hand one over.
+  TEditLink* EditLink = nullptr;
+  TGetEditorPropEvent OnGetEditorProp;
+  TGridGetEditorPropCallback OnGridGetEditorProp;
+  TCellValidateEvent OnCellValidate;
+  TCellValidateWideEvent OnCellValidateWide;
+  TCellsChangedEvent OnCellsChanged;
+  TEllipsClickEvent OnEllipsClick;
+  fw::TNotifyEvent OnEditingDone;
+  TGetEditWideTextEvent OnGetEditWideText;
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -1224,6 +1285,15 @@ class TVxStringGrid : public TBaseGrid,
   bool SearchFooterDialogChar(fw::TMessage& Message);
   // Runs the base grid's one-row wheel step for the wheel hooks.
   bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
+
+  // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
+  bool CanEditShow() override;
+  std::string GetEditText(int ACol, int ARow) override;
+  void SetEditText(int ACol, int ARow, const std::string& Value) override;
+  int GetEditLimit() override;
+  void Click() override;
+  // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
+  void ShowCellEditor(int ACol, int ARow);
 
  private:
   // Makes an owned object and tells the probe.
@@ -1502,6 +1572,37 @@ class TVxStringGrid : public TBaseGrid,
   void CancelMoveMode();
   fw::TGridCoord tabAdvanceCell_{-1, -1};
   bool simulatedClick_ = false;
+
+  // Editor kinds, editor set-up, the in-place edit cycle and validation: state and steps
+  friend class TEditLink;
+  void ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text);
+  void HookEditLinkControl(fw::TWinControl* control);
+  void UnhookEditLinkControl(fw::TWinControl* control);
+  // Reopens the editor on the edit cell with the value after a refused edit.
+  void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
+  void ShowInvalidEntryBalloon();
+  // The rows' modified mark after a changed value.
+  void MarkEditRowModified(int row);
+  bool editing_ = false;
+  bool validatePending_ = false;
+  bool validating_ = false;
+  bool nonTextEditing_ = false;
+  bool donePending_ = false;
+  bool textEditAllowed_ = false;
+  bool loadingEditor_ = false;
+  bool editorActive_ = false;
+  bool spinUpPending_ = false;
+  bool spinDownPending_ = false;
+  TEditorType currentEditor_ = edNormal;
+  fw::TWinControl* editControl_ = nullptr;
+  std::string valueBeforeEdit_;
+  fw::TPoint editCell_{-1, -1};
+  std::string origValue_;
+  std::wstring origWideValue_;
+  std::string validatedValue_;
+  std::string editStartText_;
+  // The in-place edit link control's window procedure before the grid hooked it.
+  std::function<void(fw::TMessage&)> editLinkWindowProc_;
 
 };
 

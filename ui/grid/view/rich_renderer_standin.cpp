@@ -5,6 +5,4 @@ namespace ui {
 
 fw::TRichEdit* TVxStringGrid::GetRichRenderer() { return nullptr; }
 
-void TVxStringGrid::LoadCellIntoRichEdit(int, int, fw::TRichEdit*) {}
-
 }  // namespace ui

@@ -1,0 +1,171 @@
+// The end of an edit: the edited value checked and accepted or refused (cell checker, OnCellValidate,
+// the row's modified mark, undo, the change notice), a refused value reopened in the editor with the
+// invalid-entry balloon, and the change reports of the cells and footers.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "framework/controls/inplace_edit.h"
+#include "ui/grid/edit/cell_checker.h"
+#include "ui/grid/model/grid_undo_redo.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+std::wstring Widened(const std::string& text) {
+  if (text.empty()) return std::wstring();
+  const int count = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(count), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), count);
+  return wide;
+}
+
+// The re-entry guard of a validation: set for the scope, cleared however it ends.
+class ValidatingScope {
+ public:
+  explicit ValidatingScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ValidatingScope(const ValidatingScope&) = delete;
+  ValidatingScope& operator=(const ValidatingScope&) = delete;
+  ~ValidatingScope() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+bool TVxStringGrid::ValidateCell(const std::string& Value) {
+  if (!validatePending_ || validating_) return true;
+  validatePending_ = false;
+  bool valid = true;
+  {
+    const ValidatingScope scope(validating_);
+    const int col = DisplToRealCol(editCell_.X);
+    const int row = editCell_.Y;
+    std::string value = Value;
+    validatedValue_ = value;
+    if (value != origValue_) {
+      const bool advanceOnEnter = Navigation()->AdvanceOnEnter();
+      Navigation()->SetAdvanceOnEnter(false);
+      try {
+        if (CellChecker != nullptr && CellChecker->AutoCorrect) value = CellChecker->Correct(col, row, value);
+        if (OnCellValidate) OnCellValidate(this, col, row, value, valid);
+        if (value != origValue_ && FixedCols() > 0) MarkEditRowModified(RealRowIndex(Row()));
+        if (valid) CellValidated(col, row);
+        if (CellChecker != nullptr && CellChecker->AutoMarkError) value = CellChecker->MarkError(col, row, value);
+        if (valid && UndoRedo() != nullptr) UndoRedo()->RecordChange(col, row, value, origValue_);
+        if (valid) CellsChanged(fw::TRect{col, row, col, row});
+      } catch (...) {
+        Navigation()->SetAdvanceOnEnter(advanceOnEnter);
+        throw;
+      }
+      Navigation()->SetAdvanceOnEnter(advanceOnEnter);
+      validatedValue_ = value;
+      if (valid) {
+        SetCellEx(col, row, value);
+      } else {
+        const bool corrected = value != Value;
+        ReopenRefusedEdit(corrected, value, std::wstring(), false);
+        if (!InvalidEntryTitle.empty() || !InvalidEntryText.empty()) ShowInvalidEntryBalloon();
+      }
+      origValue_ = GetRawCellText(col, row);
+    }
+    SaveEditOriginal(Col(), Row());
+  }
+  if (valid) HideFocusWindow();
+  return valid;
+}
+
+bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
+  if (!validatePending_ || validating_) return true;
+  validatePending_ = false;
+  bool valid = true;
+  const ValidatingScope scope(validating_);
+  const int col = DisplToRealCol(editCell_.X);
+  const int row = editCell_.Y;
+  std::wstring value = Value;
+  if (value != origWideValue_) {
+    CellValidated(col, row);
+    if (OnCellValidateWide) OnCellValidateWide(this, col, row, value, valid);
+    if (value != origWideValue_ && ShowModified()->Enabled() && FixedCols() > 0) MarkEditRowModified(row);
+    if (valid) CellsChanged(fw::TRect{col, row, col, row});
+    if (valid) {
+      SetCellWideText(BaseCellOf(col, row).X, BaseCellOf(col, row).Y, value);
+      InvalidateCellArea(col, row);
+    } else {
+      ReopenRefusedEdit(value != Value, std::string(), value, true);
+    }
+    origWideValue_ = GetCellWideText(col, row);
+  }
+  SaveEditOriginal(Col(), Row());
+  return valid;
+}
+
+void TVxStringGrid::MarkEditRowModified(int row) {
+  SetRowModified(row, true);
+  if (ShowModified()->Enabled()) RepaintCell(0, Row());
+}
+
+void TVxStringGrid::ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue,
+                                      bool wide) {
+  const int col = DisplToRealCol(editCell_.X);
+  const int row = editCell_.Y;
+  const bool otherColumn = Col() != editCell_.X;
+  HideEditor();
+  if (wide) {
+    SetCellWideText(col, row, withValue ? wideValue : origWideValue_);
+    InvalidateCellArea(col, row);
+  } else {
+    SetCellEx(col, row, withValue ? value : origValue_);
+  }
+  if (Col() != editCell_.X || Row() != editCell_.Y) MoveToCell(editCell_.X, editCell_.Y);
+  validatePending_ = true;
+  // The editor opens again while this validation is still under way: the guard steps aside for it.
+  validating_ = false;
+  try {
+    ShowCellEdit();
+  } catch (...) {
+    validating_ = true;
+    throw;
+  }
+  validating_ = true;
+  if (!withValue && otherColumn && InplaceEditor() != nullptr) InplaceEditor()->Invalidate();
+}
+
+void TVxStringGrid::ShowInvalidEntryBalloon() {
+  HWND target = nullptr;
+  if (!nonTextEditing_ && editing_) {
+    fw::TInplaceEdit* editor = InplaceEditor();
+    if (editor != nullptr && editor->HandleAllocated()) target = editor->Handle();
+  } else if (editControl_ != nullptr && editControl_->HandleAllocated()) {
+    target = editControl_->Handle();
+    COMBOBOXINFO combo{};
+    combo.cbSize = sizeof(combo);
+    const bool editableCombo = GetComboBoxInfo(target, &combo) != FALSE &&
+                               (GetWindowLongPtrA(target, GWL_STYLE) & 0x3) != CBS_DROPDOWNLIST;
+    if (editableCombo && combo.hwndItem != nullptr) target = combo.hwndItem;
+  }
+  // Check boxes and date pickers record no control: there is nothing to show the balloon on.
+  if (target == nullptr) return;
+  const std::wstring title = Widened(InvalidEntryTitle);
+  const std::wstring text = Widened(InvalidEntryText);
+  EDITBALLOONTIP tip{};
+  tip.cbStruct = sizeof(tip);
+  tip.pszTitle = title.c_str();
+  tip.pszText = text.c_str();
+  tip.ttiIcon = static_cast<INT>(InvalidEntryIcon);
+  SendMessageA(target, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
+}
+
+void TVxStringGrid::CellValidated(int ACol, int) { UpdateFooterRow(ACol); }
+
+void TVxStringGrid::CellsChanged(const fw::TRect& cells) {
+  if (OnCellsChanged) OnCellsChanged(this, cells);
+  UpdateFooterRow(-1);
+}
+
+void TVxStringGrid::CellsChangedUpdate() { UpdateFooterRow(-1); }
+
+}  // namespace ui

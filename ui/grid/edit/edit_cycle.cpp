@@ -1,0 +1,127 @@
+// The in-place edit cycle around the cell editors: the value remembered before editing, opening the
+// editor from code, closing it with the value written back, the end-of-edit notice, navigation keys that
+// leave an editor, and the texts handed to and taken from the text editor.
+#include <windows.h>
+
+#include "framework/controls/inplace_edit.h"
+#include "ui/foundation/html_text_routines.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui {
+
+namespace {
+
+// Puts a Boolean setting back when the scope ends, however it ends.
+class RestoreOnExit {
+ public:
+  RestoreOnExit(TNavigation* navigation, bool alwaysEdit) : navigation_(navigation), alwaysEdit_(alwaysEdit) {}
+  RestoreOnExit(const RestoreOnExit&) = delete;
+  RestoreOnExit& operator=(const RestoreOnExit&) = delete;
+  ~RestoreOnExit() { navigation_->SetAlwaysEdit(alwaysEdit_); }
+
+ private:
+  TNavigation* navigation_;
+  bool alwaysEdit_;
+};
+
+}  // namespace
+
+void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
+  editCell_ = fw::TPoint{ACol, ARow};
+  const int realCol = DisplToRealCol(ACol);
+  if (realCol < 0 || ARow < 0 || realCol >= GetColCountEx() || ARow >= RowCount()) {
+    origValue_.clear();
+    origWideValue_.clear();
+    return;
+  }
+  origValue_ = GetRawCellText(realCol, ARow);
+  origWideValue_ = GetCellWideText(realCol, ARow);
+}
+
+void TVxStringGrid::Click() {
+  TBaseGrid::Click();
+  editorActive_ = false;
+  SaveEditOriginal(Col(), Row());
+}
+
+void TVxStringGrid::ShowCellEdit() {
+  const int realCol = GetRealCol();
+  if (HasCheckBox(realCol, Row()) || IsRadio(realCol, Row()) || IsRadioButton(realCol, Row()) ||
+      IsButton(realCol, Row())) {
+    return;
+  }
+  if (Row() < TopRow()) SetTopRow(Row());
+  if (Col() < LeftCol()) SetLeftCol(Col());
+  editStartText_ = GetCellEx(realCol, Row());
+  ShowEditor();
+}
+
+void TVxStringGrid::HideCellEditor() {
+  if (!editing_) return;
+  HideEditor();
+  StoreCellEditorValue(Col(), Row());
+  editing_ = false;
+  SelectCell(Col(), Row());
+}
+
+void TVxStringGrid::PostEditDone(int ACol, int ARow) {
+  if (OnEditingDone) OnEditingDone(this);
+  editing_ = false;
+  const UINT message = GridEditDoneMessage();
+  if (message != 0 && HandleAllocated()) {
+    PostMessageA(Handle(), message, static_cast<WPARAM>(ACol), static_cast<LPARAM>(ARow));
+  }
+}
+
+void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
+  ignoreEnter_ = true;
+  try {
+    validatePending_ = false;
+    HideCellEditor();
+    if (Navigation()->AppendOnArrowDown() && Key == VK_DOWN && IsLastRow()) AppendRow();
+    if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) {
+      WORD replayed = Key;
+      KeyDown(replayed, Shift);
+    }
+    const RestoreOnExit restore(Navigation(), Navigation()->AlwaysEdit());
+    Navigation()->SetAlwaysEdit(false);
+    if (CanFocus()) SetFocus();
+    if (Key == VK_RETURN) AdvanceEdit(Col(), Row(), false, true, true, false, true);
+  } catch (...) {
+    ignoreEnter_ = false;
+    throw;
+  }
+  ignoreEnter_ = false;
+}
+
+std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
+  // The text editor's change notices of the load are not the user's typing.
+  loadingEditor_ = true;
+  std::string text;
+  try {
+    const fw::TPoint base = BaseCellOf(DisplToRealCol(ACol), ARow);
+    text = TBaseGrid::GetEditText(base.X, base.Y);
+    if (!EditWithTags) text = StripHTML(text);
+  } catch (...) {
+    loadingEditor_ = false;
+    throw;
+  }
+  loadingEditor_ = false;
+  return text;
+}
+
+void TVxStringGrid::SetEditText(int ACol, int ARow, const std::string& Value) {
+  const fw::TPoint base = BaseCellOf(DisplToRealCol(ACol), ARow);
+  TBaseGrid::SetEditText(base.X, base.Y, Value);
+}
+
+int TVxStringGrid::GetEditLimit() { return MaxEditLength(); }
+
+std::string TVxStringGrid::EllipsClick(const std::string& S) {
+  std::string value = S;
+  if (OnEllipsClick) OnEllipsClick(this, GetRealCol(), Row(), value);
+  return value;
+}
+
+}  // namespace ui

@@ -1,0 +1,169 @@
+// Choosing a cell's editor kind when editing starts (CanEditShow) and laying the control of a non-text
+// kind over the cell, filled, coloured and focused (ShowCellEditor), with the custom edit link shown in
+// place or on its pop-up form.
+#include <windows.h>
+
+#include "framework/classes/object.h"
+#include "framework/forms/application.h"
+#include "framework/forms/form.h"
+#include "ui/grid/edit/edit_link.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// The kinds the framework's text editor serves.
+bool IsTextEditorKind(TEditorType kind) {
+  switch (kind) {
+    case edNormal: case edNumeric: case edPositiveNumeric: case edFloat: case edCapital: case edMixedCase:
+    case edPassword: case edLowerCase: case edUpperCase: case edValidChars: case edPositiveFloat:
+      return true;
+    default:
+      return false;
+  }
+}
+
+constexpr char kPopupFormName[] = "gridform";
+
+}  // namespace
+
+bool TVxStringGrid::CanEditShow() {
+  if (validating_) return false;
+  bool answer = TBaseGrid::CanEditShow();
+  if (ComponentState().Contains(fw::csDesigning)) return answer;
+  const fw::TPoint base = BaseCellOf(GetRealCol(), Row());
+  if (answer && !nonTextEditing_ &&
+      (HasCheckBox(base.X, base.Y) || IsRadio(base.X, base.Y) || IsRadioButton(base.X, base.Y) ||
+       IsButton(base.X, base.Y))) {
+    answer = false;
+  } else if (answer && !nonTextEditing_) {
+    loadingEditor_ = true;
+    valueBeforeEdit_ = GetRawCellText(GetRealCol(), Row());
+    currentEditor_ = DefaultEditor;
+    if (OnGetEditorType) OnGetEditorType(this, base.X, base.Y, currentEditor_);
+    if (currentEditor_ == edNone) {
+      loadingEditor_ = false;
+      return false;
+    }
+    editing_ = true;
+    if (IsTextEditorKind(currentEditor_)) {
+      textEditAllowed_ = true;
+    } else {
+      loadingEditor_ = false;
+      ShowCellEditor(RealToDisplCol(base.X), base.Y);
+      answer = false;
+    }
+  }
+  if (answer) validatePending_ = true;
+  return answer;
+}
+
+void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
+  validatePending_ = true;
+  nonTextEditing_ = true;
+  donePending_ = true;
+  const int realCol = DisplToRealCol(ACol);
+  fw::TRect cell = CellRectEx(realCol, ARow);
+  if (BiDiMode() == fw::bdRightToLeft) ++cell.Left;
+
+  // The editor takes the cell's colour and font as the painter resolves them.
+  TCellGradientDirection gradientDirection{};
+  bool wordWrap = false;
+  TVAlignment vAlign{};
+  fw::TAlignment hAlign{};
+  fw::TColor colorMirrorTo = kColorNotSet;
+  fw::TColor colorMirror = kColorNotSet;
+  fw::TColor colorTo = kColorNotSet;
+  fw::TGridDrawState state;
+  ResolveCellVisuals(realCol, Row(), gradientDirection, wordWrap, vAlign, hAlign, Canvas()->Font(), colorMirrorTo,
+                     colorMirror, colorTo, Canvas()->Brush(), true, false, false, state);
+  const fw::TColor color = Canvas()->Brush()->Color();
+
+  gridState_ = fw::gsNormal;
+  editControl_ = nullptr;
+  switch (currentEditor_) {
+    case edCustom:
+      if (EditLink != nullptr) ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
+      break;
+    default:
+      // edDataCheckBox shows nothing; neither do the kinds whose controls are not part of the grid yet.
+      break;
+  }
+  typedChar_ = 0;
+}
+
+void TVxStringGrid::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {
+  TEditLink* link = EditLink;
+  editing_ = true;
+  link->Grid = this;
+  link->EditCol = RealToDisplCol(BaseCellOf(GetRealCol(), Row()).X);
+  link->EditRow = Row();
+  const bool popup = link->EditStyle == esPopup;
+  if (popup) {
+    if (link->WantPopupAutoWidth) link->PopupWidth = cell.Right - cell.Left;
+    if (link->PopupForm == nullptr) {
+      if (fw::TComponent* old = fw::Application->FindComponent(kPopupFormName)) old->Free();
+      auto* form = fw::Create<fw::TForm>(static_cast<fw::TComponent*>(fw::Application));
+      form->SetName(kPopupFormName);
+      form->FreeNotification(link);
+      link->PopupForm = form;
+    }
+    fw::TCustomForm* form = link->PopupForm;
+    fw::TPoint at{link->PopupLeft, link->PopupTop};
+    if (at.X == -1 || at.Y == -1) at = ClientToScreen(fw::TPoint{cell.Left, cell.Top});
+    form->OnDeactivate = [link](fw::TObject* Sender) { link->PopupFormDeactivate(Sender); };
+    form->SetBounds(at.X, at.Y, 0, 0);
+    form->SetFormStyle(fw::fsStayOnTop);
+    form->SetBorderStyle(fw::bsNone);
+    form->Show();
+    form->SetBounds(at.X, at.Y, link->PopupWidth, link->PopupHeight);
+    link->CreateEditor(form);
+    link->SetRect(fw::TRect{0, 0, link->PopupWidth, link->PopupHeight});
+  } else {
+    link->CreateEditor(this);
+    link->SetRect(cell);
+  }
+  link->SetVisible(true);
+  link->SetCellProps(color, font);
+  link->SetProperties();
+  GetEditorProp(GetRealCol(), Row(), EditLink);
+  link->SetEditorValue(text);
+  link->SetFocus(true);
+  donePending_ = true;
+  fw::TWinControl* control = link->GetEditControl();
+  if (control != nullptr && typedChar_ != 0 && control->HandleAllocated()) {
+    PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+  }
+  editControl_ = control;
+  if (!popup && control != nullptr && !link->WndProcHooked) HookEditLinkControl(control);
+}
+
+void TVxStringGrid::HookEditLinkControl(fw::TWinControl* control) {
+  editLinkWindowProc_ = control->WindowProc();
+  EditLink->WndProcHooked = true;
+  control->SetWindowProc([this](fw::TMessage& Message) {
+    TVxStringGrid* grid = this;  // the hook may be replaced below: only locals from here on
+    const auto previous = grid->editLinkWindowProc_;
+    if (previous) previous(Message);
+    if (Message.Msg == WM_KILLFOCUS && grid->EditLink != nullptr && grid->EditLink->WndProcHooked) {
+      grid->EditLink->EditExit();
+    }
+  });
+}
+
+void TVxStringGrid::UnhookEditLinkControl(fw::TWinControl* control) {
+  if (editLinkWindowProc_) control->SetWindowProc(editLinkWindowProc_);
+  editLinkWindowProc_ = nullptr;
+}
+
+void TVxStringGrid::GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink) {
+  if (OnGetEditorProp) OnGetEditorProp(this, ACol, ARow, AEditLink);
+  if (OnGridGetEditorProp) OnGridGetEditorProp(this, ACol, ARow);
+}
+
+bool TVxStringGrid::EditorWantsTab() {
+  return Options().Contains(fw::goTabs) || static_cast<bool>(OnCellValidate) || static_cast<bool>(OnCellValidateWide);
+}
+
+}  // namespace ui
