@@ -63,6 +63,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     UpdateHorzScrollBar();
   }
   if ((Message.Msg == WM_THEMECHANGED || Message.Msg == WM_OFFICE_THEME_CHANGED) && AutoThemeAdapt) ThemeChanged();
+  if (Message.Msg == WM_COMMAND && HIWORD(Message.WParam) == EN_CHANGE && StoreEditorChange(Message)) return;
   if (Message.Msg == WM_COMMAND && Message.LParam != 0 &&
       reinterpret_cast<HWND>(Message.LParam) != (HandleAllocated() ? Handle() : nullptr)) {
     // A child control's notification goes back to it; no text editor of the grid's own exists yet.
@@ -310,6 +311,28 @@ void TVxStringGrid::DoEnter() {
 
 void TVxStringGrid::DoExit() {
   if (!storingEditorValue_) TBaseGrid::DoExit();
+}
+
+// A text editor's change is stored into the current cell at once; true when the message ends here.
+bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
+  fw::TInplaceEdit* editor = InplaceEditor();
+  // Not ended here: the notification goes back to its control with every other one.
+  if (!TextEditAllowed() || editor == nullptr || !editor->HandleAllocated()) return false;
+  const HWND control = reinterpret_cast<HWND>(Message.LParam);
+  if (control != nullptr && control != Handle()) SendMessageA(control, WM_COMMAND, Message.WParam, Message.LParam);
+  SendMessageA(editor->Handle(), WM_SETREDRAW, 0, 0);
+  if (Editing()) {
+    switch (CurrentEditor()) {
+      case edNormal: case edNumeric: case edPositiveNumeric: case edFloat: case edCapital: case edMixedCase:
+      case edPassword: case edLowerCase: case edUpperCase: case edPositiveFloat:
+        SetEditText(Col(), Row(), editor->Text());
+        break;
+      default:
+        break;
+    }
+  }
+  SendMessageA(editor->Handle(), WM_SETREDRAW, 1, 0);
+  return true;
 }
 
 // A row or column move ends when the system cancels the mouse mode.

@@ -1570,6 +1570,7 @@ class TVxStringGrid : public TBaseGrid,
   bool TabMoveTo(int col, int row);
   void PostTabToParent();
   void CancelMoveMode();
+  bool StoreEditorChange(fw::TMessage& Message);
   fw::TGridCoord tabAdvanceCell_{-1, -1};
   bool simulatedClick_ = false;
 
