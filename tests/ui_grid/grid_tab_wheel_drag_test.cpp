@@ -473,5 +473,27 @@ TEST_F(GridTabWheelDragTest, IntelliPanMovesOutsideTheDeadZoneUntilAKey) {
   grid->Free();
 }
 
+TEST_F(GridTabWheelDragTest, FocusOpensTheEditorWithAlwaysEditButNeverOnACheckBox) {
+  auto* grid = MakeTabGrid(*this);
+  grid->Navigation()->SetAlwaysEdit(true);
+  grid->SetCol(1);
+  grid->SetRow(1);
+  grid->ShowEditor();  // the text editor exists from now on
+  grid->HideEditor();
+  grid->CreateCellGraphic(3, 2)->CellType = ctCheckBox;
+  grid->SetCol(3);
+  grid->SetRow(2);
+  SendMessageA(grid->Handle(), WM_SETFOCUS, 0, 0);
+  EXPECT_FALSE(grid->EditorMode());
+  grid->SetCol(1);
+  SendMessageA(grid->Handle(), WM_SETFOCUS, 0, 0);
+  EXPECT_TRUE(grid->EditorMode());
+  grid->HideEditor();
+  grid->SetCol(2);  // read-only
+  SendMessageA(grid->Handle(), WM_SETFOCUS, 0, 0);
+  EXPECT_FALSE(grid->EditorMode());
+  grid->Free();
+}
+
 }  // namespace
 }  // namespace ui::testing
