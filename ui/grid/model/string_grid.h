@@ -74,6 +74,7 @@ class TTimer;
 namespace ui {
 
 class THTMLHintWindow;
+class TNoActiveForm;
 class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
@@ -1092,6 +1093,20 @@ class TVxStringGrid : public TBaseGrid,
   void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
   TEditCellDoneEvent OnEditCellDone;
 
+  // Tab advance, the wheel, the cursor zones and the drag image window
+  // The translucent picture of the cells (left, top) to (right, bottom) in a window that never activates,
+  // owned by the grid; the caller shows, moves and frees it.
+  TNoActiveForm* CreateDragImage(int left, int top, int right, int bottom);
+  // OnChange of the fixed-cell edit and combo box: OnEditChange with that fixed cell and Sender's text.
+  void FixedCellEditChange(fw::TObject* Sender);
+  // To the next (previous) tab-stop cell, wrapping rows, appending one with AdvanceInsert.
+  void TabAdvance(bool backward);
+  // A left click 2 pixels inside the cell's top-left corner, without OnMouseDown and OnMouseUp.
+  void ClickCell(int col, int row);
+  // Set while the grid itself moves the column or clicks a cell.
+  bool SimulatedClick() const { return simulatedClick_; }
+  TRowChangingEvent OnRowChanging;
+  TColChangingEvent OnColChanging;
   // Editor kinds, editor set-up, the in-place edit cycle and validation (ui/grid/edit/)
   // Two sets of names meet here; each pair is one field or one operation:
   //   FEditorShown = FEditing (editing_), FValidatePending = FEditPending (validatePending_),
@@ -1242,6 +1257,34 @@ class TVxStringGrid : public TBaseGrid,
   void WMKillFocus(fw::TMessage& Message);
   void ShowModifiedChanged(fw::TObject* Sender);
   void BandsChanged(fw::TObject* Sender);
+  // Tab advance, the wheel, the cursor zones and the drag image window: handlers, hooks and mouse state
+  void WMMouseWheel(fw::TMessage& Message);
+  void WMSetCursor(fw::TMessage& Message);
+  void CMDialogChar(fw::TMessage& Message);
+  void CMEnabledChanged(fw::TMessage& Message);
+  void CMColorChanged(fw::TMessage& Message);
+  void CMFontChanged(fw::TMessage& Message);
+  void CMCursorChanged(fw::TMessage& Message);
+  // After the wheel moved the selection by rowsMoved rows; nothing by default.
+  virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
+  bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  bool DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  // The fixed cell the fixed-cell edit or combo box edits; the mouse handling sets it when it shows one.
+  int FixedEditCol = -1;
+  int FixedEditRow = -1;
+  // Written by the mouse-move handling: 0 none, 1 a column header that selects its column, 2 a fixed-column
+  // cell that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle.
+  std::uint8_t hoverZone_ = 0;
+  // The grid changed the cursor itself: the cursor-change notification keeps the zone.
+  bool internalCursor_ = false;
+  bool fixedColSizeHover_ = false;
+  bool fixedColSizing_ = false;
+  bool fixedRowSizeHover_ = false;
+  bool fixedRowSizing_ = false;
+  // The search bar's accelerators: true when the character ran one of its buttons.
+  bool SearchFooterDialogChar(fw::TMessage& Message);
+  // Runs the base grid's one-row wheel step for the wheel hooks.
+  bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
   bool CanEditShow() override;
@@ -1515,6 +1558,21 @@ class TVxStringGrid : public TBaseGrid,
   int lookupTicks_ = 0;
   bool storingEditorValue_ = false;
   bool ignoreEnter_ = false;
+  // Tab advance, the wheel, the cursor zones and the drag image window: state and steps
+  // A tab stop: editable with goEditing, else not fixed.
+  bool IsTabStop(int col, int row);
+  int FirstTabStopCol(int row);
+  int LastTabStopCol(int row);
+  // One step of TabAdvance; false when the walk ends on the cell reached.
+  bool TabAdvanceStep(bool backward);
+  void TabAdvanceBackward();
+  // Moves the current cell with the Tab walk's events; false when a handler refused.
+  bool TabMoveTo(int col, int row);
+  void PostTabToParent();
+  void CancelMoveMode();
+  bool StoreEditorChange(fw::TMessage& Message);
+  fw::TGridCoord tabAdvanceCell_{-1, -1};
+  bool simulatedClick_ = false;
 
   // One measure of a cell graphic for the screen and for paper
   // Paper's target area and scale; none: the screen, where the text and full-alignment rules apply.
