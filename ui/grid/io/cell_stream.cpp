@@ -111,7 +111,7 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   } else {
     header.FullGrid = RowCount() - FixedRows() == header.RowCount && ColCount() - FixedCols() == header.ColCount;
   }
-  header.ID = HandleAllocated() ? static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(Handle())) : 0;
+  header.ID = CellBlockWindowId(this);
   for (int col = rect.Left; col <= rect.Right; ++col) {
     if (col > rect.Left) header.ColWidths += ',';
     header.ColWidths += fw::IntToStr(ColWidths(col));

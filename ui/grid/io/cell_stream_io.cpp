@@ -2,12 +2,14 @@
 #include "ui/grid/io/cell_stream_io.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/classes/class_registry.h"
 #include "framework/classes/stored_properties.h"
 #include "framework/controls/control.h"
+#include "framework/controls/win_control.h"
 #include "framework/rtl/exceptions.h"
 
 namespace ui {
@@ -248,6 +250,18 @@ void TGridPicIO::ListStoredProperties(fw::TStoredProperties& List) const {
 void TGridFilePicIO::ListStoredProperties(fw::TStoredProperties& List) const {
   TComponent::ListStoredProperties(List);
   List.Object<TGridFilePicIO>("Picture", [](TGridFilePicIO* o) { return o->Picture(); });
+}
+
+TCellBlockHeader ReadCellBlockHeader(fw::TStream* stream) {
+  std::unique_ptr<TGridPropIO, void (*)(TGridPropIO*)> header(fw::Create<TGridPropIO>(nullptr),
+                                                              [](TGridPropIO* c) { c->Free(); });
+  fw::TReader(stream).ReadComponent(header.get());
+  return TCellBlockHeader{header->ColCount, header->RowCount, header->FullGrid, header->ID};
+}
+
+std::int32_t CellBlockWindowId(fw::TWinControl* control) {
+  if (!control->HandleAllocated()) return 0;
+  return static_cast<std::int32_t>(reinterpret_cast<std::intptr_t>(control->Handle()));
 }
 
 void RegisterCellStreamClasses() {

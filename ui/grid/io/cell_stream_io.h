@@ -21,6 +21,11 @@
 #include "ui/grid/model/cell_properties.h"
 #include "ui/grid/model/file_picture.h"
 
+namespace fw {
+class TStream;
+class TWinControl;
+}  // namespace fw
+
 namespace ui {
 
 class TBaseGrid;
@@ -126,6 +131,18 @@ class TGridFilePicIO : public fw::TComponent {
 // A user object reference as the stream's 32-bit number: a reference that does not fit in 32 bits is
 // written as 0 rather than as a different reference.
 std::int32_t CellObjectToStream(const fw::TObject* object);
+
+// What a block's header tells a reader that does not place the block.
+struct TCellBlockHeader {
+  int ColCount = 0;
+  int RowCount = 0;
+  bool FullGrid = false;
+  std::int32_t ID = 0;
+};
+// Reads the header record at the stream's position (EReadError for anything else).
+TCellBlockHeader ReadCellBlockHeader(fw::TStream* stream);
+// The window handle a block carries as its ID (0 while the control has no window).
+std::int32_t CellBlockWindowId(fw::TWinControl* control);
 
 // Registers the nine classes by name (the unit's start calls it).
 void RegisterCellStreamClasses();
