@@ -35,3 +35,7 @@ echo "== the string grid =="
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_hide_rows_bench.exe" 3
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_paint_bench.exe" 50
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_csv_import_bench.exe" 3
+# The string grid's cell stream: writing a 1,000 x 50 block with properties on every tenth cell and reading
+# it back into another grid.
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_cell_stream_bench >/dev/null
+"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_cell_stream_bench.exe" 3

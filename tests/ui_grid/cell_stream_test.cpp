@@ -1,0 +1,280 @@
+// The binary cell stream: the records a block is made of, their bytes, and placing a block in another grid.
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/classes/stringlist.h"
+#include "framework/classes/writer.h"
+#include "framework/graphics/bitmap.h"
+#include "framework/graphics/icon.h"
+#include "framework/graphics/picture.h"
+#include "framework/rtl/exceptions.h"
+#include "framework/streams/memory_stream.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/io/cell_stream_io.h"
+#include "ui/grid/model/file_picture.h"
+#include "ui/grid/model/int_list.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+// The class names of the records in a stream, in order.
+std::vector<std::string> RecordClasses(fw::TMemoryStream& stream) {
+  const std::string bytes(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size()));
+  std::vector<std::string> classes;
+  for (std::size_t at = bytes.find("TVC1"); at != std::string::npos; at = bytes.find("TVC1", at + 4)) {
+    const auto length = static_cast<unsigned char>(bytes[at + 4]);
+    classes.push_back(bytes.substr(at + 5, length));
+  }
+  return classes;
+}
+
+// A 2 x 2 icon of 32-bit pixels, as an ICO file holds it.
+std::string IconFileBytes() {
+  std::string ico;
+  auto put16 = [&](std::uint16_t v) { ico.append(reinterpret_cast<const char*>(&v), 2); };
+  auto put32 = [&](std::uint32_t v) { ico.append(reinterpret_cast<const char*>(&v), 4); };
+  put16(0), put16(1), put16(1);
+  ico += '\x02', ico += '\x02', ico += '\0', ico += '\0';
+  put16(1), put16(32), put32(40 + 16 + 8), put32(22);
+  put32(40), put32(2), put32(4), put16(1), put16(32);
+  for (int i = 0; i < 6; ++i) put32(0);
+  for (int i = 0; i < 4; ++i) put32(0xFF0080FFu);
+  for (int i = 0; i < 2; ++i) put32(0);
+  return ico;
+}
+
+class CellStreamTest : public fw::testing::StdControlTest {
+ public:
+  void SetUp() override {
+    StdControlTest::SetUp();
+    source_ = Make<TVxStringGrid>();
+    target_ = Make<TVxStringGrid>();
+    for (TVxStringGrid* grid : {source_, target_}) {
+      grid->SetColCount(8);
+      grid->SetRowCount(8);
+    }
+  }
+  TCellGraphic* Graphic(int col, int row, TCellType type, fw::TObject* content, bool created = true) {
+    source_->SetCells(col, row, "g" + std::to_string(col));
+    TCellGraphic* graphic = source_->CreateCellGraphic(col, row);
+    graphic->CellType = type;
+    graphic->CellCreated = created;
+    if (type == ctIcon) {
+      graphic->CellIconContent = content;
+    } else {
+      graphic->CellContent = content;
+    }
+    return graphic;
+  }
+  void Write(const TGridRect& rect, fw::TMemoryStream& stream) {
+    source_->WriteCellBlock(rect, &stream);
+    stream.SetPosition(0);
+  }
+  TVxStringGrid* source_ = nullptr;
+  TVxStringGrid* target_ = nullptr;
+};
+
+TEST_F(CellStreamTest, EveryGraphicKindTravelsWithItsOwnedObjectIntoAnotherGrid) {
+  auto* bitmap = fw::Create<fw::TBitmap>();
+  bitmap->SetSize(3, 2);
+  bitmap->Canvas()->SetPixels(1, 1, 0x00FF00);
+  Graphic(1, 1, ctBitmap, bitmap)->CellTransparent = true;
+  auto* glyph = fw::Create<fw::TBitmap>();
+  glyph->SetSize(5, 4);
+  Graphic(2, 1, ctBitButton, glyph)->CellText = "Go";
+  auto* icon = fw::Create<fw::TIcon>();
+  fw::TMemoryStream ico;
+  const std::string icoBytes = IconFileBytes();
+  ico.WriteBuffer(icoBytes.data(), static_cast<std::int32_t>(icoBytes.size()));
+  ico.SetPosition(0);
+  icon->LoadFromStream(&ico);
+  Graphic(3, 1, ctIcon, icon);
+  auto* items = fw::Create<fw::TStringList>();
+  items->Add("one");
+  items->Add("two");
+  Graphic(1, 2, ctRadio, items)->CellIndex = 1;
+  auto* indexes = new TIntList(2, 2);
+  indexes->Add(4);
+  indexes->Add(7);
+  Graphic(2, 2, ctImages, indexes);
+  auto* picture = fw::Create<fw::TPicture>();
+  picture->Bitmap()->SetSize(6, 7);
+  Graphic(3, 2, ctPicture, picture)->CellAngle = psStretch;
+  auto* filePicture = fw::Create<TFilePicture>();
+  EXPECT_ANY_THROW(filePicture->SetFilename("Z:\\nowhere\\missing.bmp"));
+  Graphic(1, 3, ctFilePicture, filePicture);
+  TCellGraphic* check = Graphic(2, 3, ctCheckBox, nullptr, false);
+  check->CellBoolean = true;
+  check->CellValue = 2.5;
+  source_->GetCellProperties(3, 3)->FontName = "Arial";
+
+  fw::TMemoryStream stream;
+  Write(TGridRect{1, 1, 3, 3}, stream);
+  target_->LoadCellsFromBinStream(fw::TPoint{4, 2}, &stream);
+  // The source's objects go; the target has copies of its own.
+  source_->ClearAll();
+
+  auto graphicAt = [&](int col, int row) { return target_->GetCellGraphic(col + 3, row + 1); };
+  EXPECT_EQ(target_->Cells(4, 2), "g1");
+  const auto* bmp = graphicAt(1, 1)->CellContent.As<fw::TBitmap>();
+  ASSERT_NE(bmp, nullptr);
+  EXPECT_EQ(bmp->Width(), 3);
+  EXPECT_EQ(const_cast<fw::TBitmap*>(bmp)->Canvas()->Pixels(1, 1), 0x00FF00);
+  EXPECT_TRUE(graphicAt(1, 1)->CellTransparent);
+  EXPECT_TRUE(graphicAt(1, 1)->CellCreated);
+  EXPECT_EQ(graphicAt(2, 1)->CellType, ctBitButton);
+  EXPECT_EQ(graphicAt(2, 1)->CellText, "Go");
+  EXPECT_EQ(graphicAt(2, 1)->CellContent.As<fw::TBitmap>()->Height(), 4);
+  const auto* loadedIcon = graphicAt(3, 1)->CellIconContent.As<fw::TIcon>();
+  ASSERT_NE(loadedIcon, nullptr);
+  EXPECT_FALSE(loadedIcon->Empty());
+  EXPECT_EQ(loadedIcon->Width(), 2);
+  const auto* radio = graphicAt(1, 2)->CellContent.As<fw::TStrings>();
+  ASSERT_NE(radio, nullptr);
+  EXPECT_EQ(radio->CommaText(), "one,two");
+  EXPECT_EQ(graphicAt(1, 2)->CellIndex, 1);
+  const auto* images = graphicAt(2, 2)->CellContent.As<TIntList>();
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(images->CommaText(), "4,7");
+  EXPECT_EQ(images->ColTag(), 5);
+  EXPECT_EQ(images->RowTag(), 3);
+  const auto* pic = graphicAt(3, 2)->CellContent.As<fw::TPicture>();
+  ASSERT_NE(pic, nullptr);
+  EXPECT_EQ(pic->Width(), 6);
+  EXPECT_EQ(graphicAt(3, 2)->CellAngle, psStretch);
+  const auto* file = graphicAt(1, 3)->CellContent.As<TFilePicture>();
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->Filename(), "Z:\\nowhere\\missing.bmp");
+  EXPECT_EQ(graphicAt(2, 3)->CellType, ctCheckBox);
+  EXPECT_TRUE(graphicAt(2, 3)->CellBoolean);
+  EXPECT_EQ(graphicAt(2, 3)->CellValue, 2.5);
+  EXPECT_EQ(target_->GetCellProperties(6, 4)->FontName, "Arial");
+  EXPECT_EQ(target_->GetCellGraphic(6, 4), nullptr);
+}
+
+TEST_F(CellStreamTest, RecordsFollowTheCellsPropertiesAndOwnedGraphics) {
+  // (0,0) plain without properties; (1,0) properties only; (2,0) a bitmap the grid does not own;
+  // (3,0) a check box, whose graphic travels without a further record; (4,0) an owned bitmap.
+  source_->SetCells(0, 0, "plain");
+  source_->GetCellProperties(1, 0)->ReadOnly = true;
+  fw::TBitmap shared;
+  Graphic(2, 0, ctBitmap, &shared, false);
+  Graphic(3, 0, ctCheckBox, nullptr, false);
+  Graphic(4, 0, ctBitmap, fw::Create<fw::TBitmap>());
+  fw::TMemoryStream stream;
+  Write(TGridRect{0, 0, 4, 0}, stream);
+  const std::vector<std::string> expected{"TGridPropIO",    "TGridCellIO",     "TGridCellIO",    "TGridCellPropIO",
+                                          "TGridCellIO",    "TGridCellPropIO", "TGridCellIO",    "TGridCellPropIO",
+                                          "TGridGraphicIO", "TGridCellIO",     "TGridCellPropIO", "TGridGraphicIO",
+                                          "TGridBMPIO"};
+  EXPECT_EQ(RecordClasses(stream), expected);
+}
+
+TEST_F(CellStreamTest, AOneCellBlockHasTheseBytes) {
+  auto* grid = fw::Create<TVxStringGrid>(nullptr);  // no window: the block's ID is 0
+  grid->SetColCount(3);
+  grid->SetRowCount(3);
+  grid->SetColWidths(1, 40);
+  grid->SetRowHeights(2, 300);
+  grid->SetCells(1, 2, "ab");
+  fw::TMemoryStream stream;
+  grid->WriteCellBlock(TGridRect{1, 2, 1, 2}, &stream);
+  grid->Free();
+  auto s = [](const std::string& text) { return std::string(1, static_cast<char>(text.size())) + text; };
+  const std::string head = std::string("TVC1");
+  const std::string expected =
+      head + s("TGridPropIO") + s("") +
+      s("ColCount") + std::string("\x02\x01", 2) + s("RowCount") + std::string("\x02\x01", 2) +
+      s("ColWidths") + "\x06" + s("40") + s("RowHeights") + "\x06" + s("300") +
+      s("FullGrid") + "\x08" + s("ID") + std::string("\x02\x00", 2) + std::string("\0\0", 2) +
+      head + s("TGridCellIO") + s("") + s("Col") + std::string("\x02\x01", 2) + s("Row") +
+      std::string("\x02\x02", 2) + s("Cell") + "\x06" + s("ab") + s("HasProp") + "\x08" + std::string("\0\0", 2);
+  EXPECT_EQ(std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size())),
+            expected);
+}
+
+TEST_F(CellStreamTest, MergedCellsCarryTheBaseTextAndTheBlockLandsRelativeToItsFirstCell) {
+  source_->SetCells(3, 5, "base");
+  source_->MergeCells(3, 5, 2, 1);
+  source_->SetCells(3, 6, "below");
+  fw::TMemoryStream stream;
+  Write(TGridRect{3, 5, 4, 6}, stream);
+  target_->LoadCellsFromBinStream(fw::TPoint{0, 1}, &stream);
+  EXPECT_EQ(target_->GetRawCellText(0, 1), "base");
+  EXPECT_EQ(target_->GetRawCellText(1, 1), "base");
+  EXPECT_EQ(target_->Cells(0, 2), "below");
+  EXPECT_EQ(target_->Cells(1, 2), "");
+}
+
+TEST_F(CellStreamTest, AWholeGridBlockResizesTheTargetAndAMalformedOneLeavesItAlone) {
+  source_->SetColCount(3);
+  source_->SetRowCount(2);
+  source_->SetColWidths(2, 77);
+  source_->SetRowHeights(1, 33);
+  source_->SetCells(2, 1, "last");
+  fw::TMemoryStream stream;
+  Write(TGridRect{0, 0, 2, 1}, stream);
+  target_->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream);
+  EXPECT_EQ(target_->ColCount(), 3);
+  EXPECT_EQ(target_->RowCount(), 2);
+  EXPECT_EQ(target_->ColWidths(2), 77);
+  EXPECT_EQ(target_->RowHeights(1), 33);
+  EXPECT_EQ(target_->Cells(2, 1), "last");
+
+  // A header whose width list is one short.
+  auto* header = fw::Create<TGridPropIO>(nullptr);
+  header->ColCount = 3;
+  header->RowCount = 1;
+  header->ColWidths = "10,20";
+  header->RowHeights = "30";
+  header->FullGrid = true;
+  fw::TMemoryStream bad;
+  fw::TWriter(&bad).WriteComponent(header);
+  header->Free();
+  bad.SetPosition(0);
+  EXPECT_THROW(target_->LoadCellsFromBinStream(fw::TPoint{0, 0}, &bad), fw::EReadError);
+  EXPECT_EQ(target_->ColCount(), 3);
+  EXPECT_EQ(target_->RowCount(), 2);
+  EXPECT_EQ(target_->Cells(2, 1), "last");
+  EXPECT_EQ(target_->ColWidths(2), 77);
+}
+
+TEST_F(CellStreamTest, WithoutSaveFixedCellsTheWholeGridIsTheDataCells) {
+  source_->SaveFixedCells = false;
+  fw::TMemoryStream stream;
+  Write(TGridRect{1, 1, 7, 7}, stream);  // 8 x 8 with one fixed row and column
+  EXPECT_TRUE(ReadCellBlockHeader(&stream).FullGrid);
+  stream.SetPosition(0);
+  target_->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream);
+  EXPECT_EQ(target_->ColCount(), 7);
+  EXPECT_EQ(target_->RowCount(), 7);
+}
+
+TEST_F(CellStreamTest, ProgressOfAWriteRunsFromZeroToAHundred) {
+  source_->SetRowCount(30);
+  std::vector<int> progress;
+  source_->OnFileProgress = [&](fw::TObject*, std::int16_t p) { progress.push_back(p); };
+  fw::TMemoryStream stream;
+  Write(TGridRect{0, 10, 0, 20}, stream);
+  ASSERT_FALSE(progress.empty());
+  EXPECT_EQ(progress.front(), 0);
+  EXPECT_EQ(progress.back(), 100);
+  EXPECT_EQ(progress.size(), 11u);
+}
+
+TEST(CellObjectStreamTest, AReferenceBeyond32BitsTravelsAsZero) {
+  EXPECT_EQ(CellObjectToStream(nullptr), 0);
+  EXPECT_EQ(CellObjectToStream(reinterpret_cast<fw::TObject*>(std::uintptr_t{0x80001000u})),
+            static_cast<std::int32_t>(0x80001000u));
+  if constexpr (sizeof(void*) > 4) {
+    EXPECT_EQ(CellObjectToStream(reinterpret_cast<fw::TObject*>(std::uintptr_t{0x1} << 33 | 0x10)), 0);
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,278 @@
+// Copy, cut and paste through the system clipboard: the text layout, the cell format, the text parser,
+// growth, read-only cells, smart paste and the cut's single change report.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/clipboard/clipboard.h"
+#include "framework/rtl/datetime.h"
+#include "framework/streams/memory_stream.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui::testing {
+namespace {
+
+class ClipboardTest : public fw::testing::StdControlTest {
+ public:
+  void SetUp() override {
+    StdControlTest::SetUp();
+    StartGridUnit();
+    grid_ = Make<TVxStringGrid>();
+    grid_->SetColCount(6);
+    grid_->SetRowCount(8);
+    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
+  }
+  void TearDown() override {
+    fw::Clipboard()->Open();
+    fw::Clipboard()->Clear();
+    fw::Clipboard()->Close();
+    StopGridUnit();
+    StdControlTest::TearDown();
+  }
+  void Fill(int col, int row, const std::vector<std::vector<std::string>>& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      for (std::size_t c = 0; c < rows[r].size(); ++c) {
+        grid_->SetCells(col + static_cast<int>(c), row + static_cast<int>(r), rows[r][c]);
+      }
+    }
+  }
+  std::vector<std::string> Column(int col, int top, int bottom) {
+    std::vector<std::string> texts;
+    for (int row = top; row <= bottom; ++row) texts.push_back(grid_->Cells(col, row));
+    return texts;
+  }
+  static void PutText(const std::string& text) { fw::Clipboard()->SetAsText(text); }
+  void Select(int left, int top, int right, int bottom) { grid_->SetSelection(fw::TGridRect{left, top, right, bottom}); }
+  TVxStringGrid* grid_ = nullptr;
+};
+
+using Texts = std::vector<std::string>;
+
+TEST_F(ClipboardTest, CopiedTextLaysCellsOutWithTabsAndLineBreaks) {
+  struct Case {
+    const char* name;
+    std::vector<Texts> cells;
+    bool htmlTags;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a rectangle", {{"a", "b"}, {"c", "d"}}, true, "a\tb\r\nc\td\r\n"},
+      {"one row has no line break", {{"a", "b"}}, true, "a\tb"},
+      {"a line break inside a cell", {{"x\r\ny"}}, true, "\"x\n\ny\""},
+      {"tags stripped", {{"<b>x</b>"}}, false, "x"},
+      {"tags kept", {{"<b>x</b>"}}, true, "<b>x</b>"},
+      {"no end tag: nothing stripped", {{"<b>x"}}, false, "<b>x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid_->Navigation()->SetCopyHTMLTagsToClipboard(c.htmlTags);
+    Fill(1, 1, c.cells);
+    const int right = 1 + static_cast<int>(c.cells[0].size()) - 1;
+    const int bottom = 1 + static_cast<int>(c.cells.size()) - 1;
+    grid_->CopyRangeToClipboard(TGridRect{1, 1, right, bottom}, false);
+    EXPECT_EQ(fw::Clipboard()->AsText(), c.expected);
+    EXPECT_EQ(grid_->CopySourceCell.X, 1);
+  }
+}
+
+TEST_F(ClipboardTest, TheCellFormatIsTheStreamAndIsPreferredOnPaste) {
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  Fill(1, 1, {{"a", "b"}, {"c", "d"}});
+  grid_->SetCellBrushColor(2, 2, 0x123456);
+  grid_->CopyCellsToClipboard(TGridRect{1, 1, 2, 2});
+  fw::TMemoryStream stream;
+  grid_->WriteCellBlock(TGridRect{1, 1, 2, 2}, &stream);
+  {
+    fw::Clipboard()->Open();
+    HANDLE block = fw::Clipboard()->GetAsHandle(GridCellsClipboardFormat());
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(GlobalSize(block), static_cast<SIZE_T>(stream.Size()));
+    const void* bytes = GlobalLock(block);
+    EXPECT_EQ(std::string(static_cast<const char*>(bytes), static_cast<std::size_t>(stream.Size())),
+              std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size())));
+    GlobalUnlock(block);
+    fw::Clipboard()->Close();
+  }
+
+  // A copy puts text and cells; the paste takes the cells, properties included.
+  Select(1, 1, 2, 2);
+  grid_->ClipboardCopySelection();
+  EXPECT_TRUE(grid_->LastClipboardCopy);
+  EXPECT_EQ(fw::Clipboard()->AsText(), "a\tb\r\nc\td\r\n");
+  auto* other = Make<TVxStringGrid>();
+  other->Navigation()->SetAllowFmtClipboard(true);
+  other->SetColCount(6);
+  other->SetRowCount(6);
+  int lines = 0;
+  int fields = 0;
+  EXPECT_EQ(other->PasteClipboardAt(3, 3, lines, fields), 4);
+  EXPECT_EQ(other->Cells(4, 4), "d");
+  EXPECT_EQ(other->GetCellBrushColor(4, 4), 0x123456);
+  // Growth is on by default: the counts come back as the grid's.
+  EXPECT_EQ(lines, 6);
+  EXPECT_EQ(fields, 6);
+}
+
+TEST_F(ClipboardTest, PastedTextFillsEditableCellsAndCountsFields) {
+  struct Case {
+    const char* name;
+    bool readOnly;
+    bool always;
+    const char* expected22;
+  };
+  const Case cases[] = {
+      {"all editable", false, false, "4"},
+      {"a read-only cell keeps its text", true, false, "old"},
+      {"unless the clipboard may always write", true, true, "4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid_->SetCells(2, 2, "old");
+    grid_->GetCellProperties(2, 2)->ReadOnly = c.readOnly;
+    grid_->Navigation()->SetAllowClipboardAlways(c.always);
+    int lines = 0;
+    int fields = 0;
+    EXPECT_EQ(grid_->PasteText(1, 1, lines, fields, "1\t2\r\n3\t4\r\n"), 5);
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(fields, 2);
+    EXPECT_EQ(grid_->Cells(1, 1), "1");
+    EXPECT_EQ(grid_->Cells(2, 1), "2");
+    EXPECT_EQ(grid_->Cells(1, 2), "3");
+    EXPECT_EQ(grid_->Cells(2, 2), c.expected22);
+  }
+}
+
+TEST_F(ClipboardTest, AQuotedFieldKeepsItsLineBreaksAndLosesItsQuotes) {
+  int lines = 0;
+  int fields = 0;
+  grid_->PasteText(1, 1, lines, fields, "\"x\n\ny\"");
+  EXPECT_EQ(grid_->Cells(1, 1), "x\n\ny");
+}
+
+TEST_F(ClipboardTest, ColumnGrowthAtTheLastColumn) {
+  for (const bool grow : {true, false}) {
+    SCOPED_TRACE(grow);
+    grid_->SetColCount(6);
+    grid_->Navigation()->SetAllowClipboardColGrow(grow);
+    int lines = 0;
+    int fields = 0;
+    grid_->PasteText(5, 1, lines, fields, "a\tb\tc");
+    EXPECT_EQ(grid_->ColCount(), grow ? 8 : 6);
+    EXPECT_EQ(grid_->Cells(5, 1), "a");
+    EXPECT_EQ(grow ? grid_->Cells(7, 1) : std::string("c"), "c");
+  }
+}
+
+TEST_F(ClipboardTest, WithoutEditingTextIsNotPastedButCellsAre) {
+  grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
+  int lines = 0;
+  int fields = 0;
+  EXPECT_EQ(grid_->PasteText(1, 1, lines, fields, "x"), 0);
+  EXPECT_EQ(grid_->Cells(1, 1), "");
+
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  grid_->SetCells(3, 3, "cell");
+  grid_->CopyRangeToClipboard(TGridRect{3, 3, 3, 3}, false);
+  EXPECT_EQ(grid_->PasteClipboardAt(1, 1, lines, fields), 1);
+  EXPECT_EQ(grid_->Cells(1, 1), "cell");
+}
+
+TEST_F(ClipboardTest, SmartPasteContinuesSeriesAndPatterns) {
+  const std::string jan15 = fw::DateToStr(fw::EncodeDate(2024, 1, 15));
+  const std::string feb15 = fw::DateToStr(fw::EncodeDate(2024, 2, 15));
+  const std::string jan30 = fw::DateToStr(fw::EncodeDate(2024, 1, 30));
+  const std::string jan31 = fw::DateToStr(fw::EncodeDate(2024, 1, 31));
+  struct Case {
+    const char* name;
+    std::string text;
+    Texts expected;
+  };
+  const Case cases[] = {
+      {"whole numbers", "1\r\n3\r\n", {"1", "3", "5", "7", "9"}},
+      {"fractions, every cell in FloatFormat", "1.5\r\n2\r\n", {"1.50", "2.00", "2.50", "3.00", "3.50"}},
+      {"months, keeping the day",
+       jan15 + "\r\n" + feb15 + "\r\n",
+       {jan15, feb15, fw::DateToStr(fw::EncodeDate(2024, 3, 15)), fw::DateToStr(fw::EncodeDate(2024, 4, 15)),
+        fw::DateToStr(fw::EncodeDate(2024, 5, 15))}},
+      {"days",
+       jan30 + "\r\n" + jan31 + "\r\n",
+       {jan30, jan31, fw::DateToStr(fw::EncodeDate(2024, 2, 1)), fw::DateToStr(fw::EncodeDate(2024, 2, 2)),
+        fw::DateToStr(fw::EncodeDate(2024, 2, 3))}},
+      {"a pattern", "a\r\nb\r\n", {"a", "b", "a", "b", "a"}},
+  };
+  grid_->Navigation()->SetAllowSmartClipboard(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid_->ClearAll();
+    PutText(c.text);
+    Select(1, 1, 1, 5);
+    grid_->ClipboardPasteSelection();
+    EXPECT_EQ(Column(1, 1, 5), c.expected);
+  }
+}
+
+TEST_F(ClipboardTest, SmartPasteOfOneValueFillsTheSelectionWithEvents) {
+  grid_->Navigation()->SetAllowSmartClipboard(true);
+  int before = 0;
+  grid_->OnClipboardBeforePasteCell = [&](fw::TObject*, int col, int row, std::string& value, bool& allow) {
+    ++before;
+    if (col == 2 && row == 2) allow = false;
+    if (col == 2 && row == 1) value = "changed";
+  };
+  PutText("v");
+  Select(1, 1, 2, 2);
+  grid_->ClipboardPasteSelection();
+  EXPECT_EQ(grid_->Cells(1, 1), "v");
+  EXPECT_EQ(grid_->Cells(1, 2), "v");
+  EXPECT_EQ(grid_->Cells(2, 1), "changed");
+  EXPECT_EQ(grid_->Cells(2, 2), "");
+  // The text paste asks for the top-left cell, the fill for the three others, and the repeat paste of a
+  // one-line, one-field text once more for the second row and the second column.
+  EXPECT_EQ(before, 6);
+}
+
+TEST_F(ClipboardTest, CutClearsOnlyEditableCellsAndReportsTheChangeOnce) {
+  Fill(1, 1, {{"a", "b"}, {"c", "d"}});
+  grid_->GetCellProperties(2, 2)->ReadOnly = true;
+  std::vector<fw::TRect> reports;
+  grid_->OnCellsChanged = [&](fw::TObject*, const fw::TRect& r) { reports.push_back(r); };
+  Select(1, 1, 2, 2);
+  grid_->ClipboardCutSelection();
+  EXPECT_EQ(fw::Clipboard()->AsText(), "a\tb\r\nc\td\r\n");
+  EXPECT_FALSE(grid_->LastClipboardCopy);
+  EXPECT_EQ(grid_->Cells(1, 1), "");
+  EXPECT_EQ(grid_->Cells(2, 1), "");
+  EXPECT_EQ(grid_->Cells(1, 2), "");
+  EXPECT_EQ(grid_->Cells(2, 2), "d");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].Left, 1);
+  EXPECT_EQ(reports[0].Top, 1);
+  EXPECT_EQ(reports[0].Right, 2);
+  EXPECT_EQ(reports[0].Bottom, 2);
+}
+
+TEST(MeasurePasteTextTest, ColumnsAndRowExtent) {
+  struct Case {
+    const char* text;
+    int columns;
+    int rows;
+  };
+  const Case cases[] = {
+      {"a", 1, 0}, {"a\tb\tc", 3, 0}, {"a\tb\r\nc\r\n", 2, 1}, {"a\r\nb\r\nc", 1, 2}, {"a\r\n\r\nb", 1, 1},
+  };
+  auto* grid = fw::Create<TVxStringGrid>(nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    fw::TPoint size{};
+    grid->MeasurePasteText(c.text, size);
+    EXPECT_EQ(size.X, c.columns);
+    EXPECT_EQ(size.Y, c.rows);
+  }
+  grid->Free();
+}
+
+}  // namespace
+}  // namespace ui::testing

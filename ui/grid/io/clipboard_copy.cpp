@@ -1,0 +1,216 @@
+// Copy and cut: the selection as text, rich text and cell block on the clipboard, and clearing after a cut.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "framework/clipboard/clipboard.h"
+#include "ui/grid/io/clipboard_session.h"
+#include "framework/controls/rich_edit.h"
+#include "framework/streams/memory_stream.h"
+#include "ui/grid/model/grid_undo_redo.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui {
+
+namespace {
+
+std::string NarrowSystemText(const std::wstring& text) {
+  if (text.empty()) return std::string();
+  const int size = static_cast<int>(text.size());
+  const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
+  std::string narrow(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
+  return narrow;
+}
+
+// A movable shared memory block holding the bytes; null when the system has no memory for it.
+HGLOBAL CopyToGlobal(const void* data, std::size_t size) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, size);
+  if (block == nullptr) return nullptr;
+  void* target = GlobalLock(block);
+  if (target == nullptr) {
+    GlobalFree(block);
+    return nullptr;
+  }
+  if (size > 0) std::memcpy(target, data, size);
+  GlobalUnlock(block);
+  return block;
+}
+
+fw::TRect AsRect(const fw::TGridRect& r) { return fw::TRect{r.Left, r.Top, r.Right, r.Bottom}; }
+
+}  // namespace
+
+void TVxStringGrid::ExtendSelectionToMerges() {
+  fw::TGridRect selection = Selection();
+  bool merged = false;
+  if (IsMergedCell(selection.Left, selection.Top)) {
+    merged = true;
+    const fw::TPoint base = BaseCellOf(selection.Left, selection.Top);
+    selection.Left = std::min(selection.Left, base.X);
+    selection.Top = std::min(selection.Top, base.Y);
+  }
+  if (IsMergedCell(selection.Right, selection.Bottom)) {
+    merged = true;
+    const fw::TPoint base = BaseCellOf(selection.Right, selection.Bottom);
+    const fw::TPoint span = CellSpan(selection.Right, selection.Bottom);
+    selection.Right = std::max(selection.Right, base.X + span.X);
+    selection.Bottom = std::max(selection.Bottom, base.Y + span.Y);
+  }
+  if (merged) SetSelection(selection);
+}
+
+void TVxStringGrid::ClipboardCopySelection() {
+  ExtendSelectionToMerges();
+  const fw::TGridRect selection = Selection();
+  const TGridRect selected{selection.Left, selection.Top, selection.Right, selection.Bottom};
+  if (MouseActions()->DisjunctRowSelect()) {
+    if (Navigation()->AllowFmtClipboard()) {
+      CopyRangeToClipboard(selected, false);
+    } else {
+      CopyRangeToClipboard(TGridRect{FixedCols(), SaveRowStart(), ColCount() - FixedRightCols() - 1, SaveRowEnd()},
+                           true);
+    }
+  } else if (!MouseActions()->DisjunctColSelect() || Navigation()->AllowFmtClipboard()) {
+    CopyRangeToClipboard(selected, false);
+  } else {
+    CopyRangeToClipboard(TGridRect{SaveColStart(), SaveRowStart(), SaveColEnd(), SaveRowEnd()}, true);
+  }
+  LastClipboardCopy = true;
+}
+
+void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOnly) {
+  CopySourceCell = fw::TPoint{range.Left, range.Top};
+  FindNotify(0, -1);
+  const bool rowFilter = MouseActions()->DisjunctRowSelect() && disjunctOnly && !MouseActions()->DisjunctColSelect();
+  const bool colFilter = MouseActions()->DisjunctColSelect() && disjunctOnly;
+  auto rowIncluded = [&](int row) {
+    if (!rowFilter) return true;
+    return GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row);
+  };
+  auto colIncluded = [&](int col) { return !colFilter || GetColSelect(col); };
+  auto cellText = [&](int col, int row) {
+    const int realCol = DisplToRealCol(col);
+    std::string text;
+    SaveCell(realCol, row, text);
+    if (text.rfind("|\\", 0) == 0) {
+      std::wstring wide;
+      DecodeUnicodeText(text, wide);
+      text = NarrowSystemText(wide);
+    }
+    if (text.find('\r') != std::string::npos) {
+      std::string converted;
+      CRToLF(text, converted);
+      text = '"' + converted + '"';
+    }
+    if (!Navigation()->CopyHTMLTagsToClipboard() && text.find("</") != std::string::npos) {
+      text = GetStrippedCell(realCol, row);
+    } else if (text.find("{\\") != std::string::npos) {
+      if (fw::TRichEdit* renderer = GetRichRenderer()) {
+        LoadCellIntoRichEdit(realCol, row, renderer);
+        text = renderer->Text();
+      }
+    }
+    return text;
+  };
+  const bool multiRow = range.Bottom > range.Top;
+  const bool wholeData = range.Top <= FixedRows() - 1 && range.Bottom >= RowCount() - FixedFooters() - 1;
+  // The measuring pass sizes the text, the writing pass fills it.
+  std::size_t size = 0;
+  for (int row = range.Top; row <= range.Bottom; ++row) {
+    FindNotify(wholeData ? 1 : 3, row);
+    if (!rowIncluded(row)) continue;
+    for (int col = range.Left; col <= range.Right; ++col) {
+      if (colIncluded(col)) size += cellText(col, row).size() + (col < range.Right ? 1 : 0);
+    }
+    if (multiRow) size += 2;
+  }
+  std::string text;
+  text.reserve(size);
+  for (int row = range.Top; row <= range.Bottom; ++row) {
+    FindNotify(1, row);
+    if (!rowIncluded(row)) continue;
+    for (int col = range.Left; col <= range.Right; ++col) {
+      if (!colIncluded(col)) continue;
+      text += cellText(col, row);
+      if (col < range.Right) text += '\t';
+    }
+    if (multiRow) text += "\r\n";
+  }
+  {
+    TClipboardSession session;
+    fw::Clipboard()->SetAsText(text);
+    if (Navigation()->AllowRTFClipboard()) CopyRichTextToClipboard(range.Left, range.Top);
+    if (Navigation()->AllowFmtClipboard()) CopyCellsToClipboard(range);
+  }
+  FindNotify(2, -1);
+}
+
+void TVxStringGrid::CopyRichTextToClipboard(int col, int row) {
+  const std::string text = GetCellEx(col, row);
+  if (text.find("{\\") == std::string::npos) return;
+  HGLOBAL block = CopyToGlobal(text.c_str(), text.size() + 1);
+  if (block == nullptr) return;
+  try {
+    TClipboardSession session;
+    fw::Clipboard()->SetAsHandle(fw::TClipboard::RegisterFormat("Rich Text Format"), block);
+  } catch (const fw::EClipboardException&) {
+    GlobalFree(block);
+  }
+}
+
+void TVxStringGrid::CopyCellsToClipboard(const TGridRect& range) {
+  fw::TMemoryStream stream;
+  WriteCellBlock(range, &stream);
+  HGLOBAL block = CopyToGlobal(stream.Memory(), static_cast<std::size_t>(stream.Size()));
+  if (block == nullptr) throw fw::EClipboardException("Out of memory for the clipboard");
+  try {
+    TClipboardSession session;
+    fw::Clipboard()->SetAsHandle(GridCellsClipboardFormat(), block);
+  } catch (...) {
+    GlobalFree(block);
+    throw;
+  }
+}
+
+void TVxStringGrid::ClipboardCutSelection() {
+  const fw::TGridRect selection = Selection();
+  ClipboardCopySelection();
+  if (MouseActions()->DisjunctRowSelect()) {
+    for (int row = FixedRows(); row < RowCount(); ++row) {
+      if (!GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row)) continue;
+      ClearRows(row, 1);
+      if (ShowModified()->Enabled()) SetRowModified(row, true);
+    }
+  } else if (MouseActions()->DisjunctColSelect()) {
+    for (int col = FixedCols(); col < ColCount(); ++col) {
+      if (GetColSelect(col)) ClearCols(col, 1);
+    }
+  } else {
+    TVxGridUndoRedo* undo = UndoRedo();
+    if (undo != nullptr) undo->BeginSequence();
+    for (int col = selection.Left; col <= selection.Right; ++col) {
+      const int realCol = RealColIndex(col);
+      for (int row = selection.Top; row <= selection.Bottom; ++row) {
+        if (!CanEditCell(realCol, row) && !Navigation()->AllowClipboardAlways()) continue;
+        if (undo != nullptr) undo->RecordChange(col, row, std::string(), GetCellEx(realCol, row));
+        SetCellEx(realCol, row, std::string());
+      }
+    }
+    if (ShowModified()->Enabled()) {
+      for (int row = selection.Top; row <= selection.Bottom; ++row) SetRowModified(row, true);
+    }
+    if (undo != nullptr) undo->EndSequence();
+    if (Navigation()->AllowFmtClipboard()) {
+      FreeCellPropsInRect(selection.Left, selection.Top, selection.Right, selection.Bottom);
+    }
+  }
+  LastClipboardCopy = false;
+  if (OnCellsChanged) OnCellsChanged(this, AsRect(selection));
+  if (NumHiddenColumns() > 0) Invalidate();
+}
+
+}  // namespace ui

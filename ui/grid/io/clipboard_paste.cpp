@@ -1,0 +1,179 @@
+// Paste: the richest clipboard format at a cell, the text parser and the measure of a text block.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "framework/clipboard/clipboard.h"
+#include "ui/grid/io/clipboard_session.h"
+#include "framework/streams/memory_stream.h"
+#include "ui/grid/io/cell_stream_io.h"
+#include "ui/grid/io/paste_lines.h"
+#include "ui/grid/model/grid_undo_redo.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui {
+
+namespace {
+
+// The bytes of a clipboard block; false when it cannot be fetched or locked.
+bool ReadClipboardBlock(UINT format, std::string& bytes) {
+  HANDLE handle = fw::Clipboard()->GetAsHandle(format);
+  if (handle == nullptr) return false;
+  const void* data = GlobalLock(handle);
+  if (data == nullptr) return false;
+  bytes.assign(static_cast<const char*>(data), GlobalSize(handle));
+  GlobalUnlock(handle);
+  return true;
+}
+
+// A field that held line breaks was copied between double quotes with its breaks as LFs.
+void UnquoteField(std::string& value) {
+  if (value.find('\n') == std::string::npos) return;
+  if (!value.empty() && value.front() == '"') value.erase(0, 1);
+  const std::size_t quote = value.find('"');
+  if (quote != std::string::npos && quote + 1 == value.size()) value.erase(quote);
+  DecodeCellLineBreaks(value);
+}
+
+}  // namespace
+
+int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastLineFields) {
+  fw::TClipboard* clipboard = fw::Clipboard();
+  const UINT cellsFormat = GridCellsClipboardFormat();
+  if (AllowFmtClipboard() && cellsFormat != 0 && clipboard->HasFormat(cellsFormat)) {
+    int handled = 0;
+    {
+      TClipboardSession session;
+      BeforePasteHook();
+      std::string bytes;
+      if (!ReadClipboardBlock(cellsFormat, bytes)) return 0;
+      fw::TMemoryStream stream;
+      stream.WriteBuffer(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+      const bool rowGrow = Navigation()->AllowClipboardRowGrow();
+      const bool colGrow = Navigation()->AllowClipboardColGrow();
+      const bool insert = Navigation()->ClipboardPasteAction() == paInsert;
+      if (rowGrow || colGrow || insert) {
+        stream.SetPosition(0);
+        const TCellBlockHeader header = ReadCellBlockHeader(&stream);
+        if (header.ColCount + col >= ColCount() && colGrow) SetColCount(header.ColCount + col);
+        if (header.RowCount + row >= RowCount() && rowGrow) SetRowCount(header.RowCount + row);
+        lastLineFields = ColCount();
+        lineCount = RowCount();
+        if (insert) InsertRows(row, header.RowCount);
+      }
+      stream.SetPosition(0);
+      LoadCellsFromBinStream(fw::TPoint{col, row}, &stream);
+      stream.SetPosition(0);
+      const TCellBlockHeader header = ReadCellBlockHeader(&stream);
+      const bool fromHere = header.ID != 0 && header.ID == CellBlockWindowId(this);
+      DrawModifiedHook(fromHere ? CopySourceCell : fw::TPoint{-1, -1},
+                       fw::TRect{col, row, col + header.ColCount - 1, row + header.RowCount - 1}, LastClipboardCopy);
+      handled = header.ColCount * header.RowCount;
+    }
+    AfterPasteHook();
+    return handled;
+  }
+
+  const UINT rtfFormat = fw::TClipboard::RegisterFormat("Rich Text Format");
+  if (Navigation()->AllowRTFClipboard() && clipboard->HasFormat(rtfFormat)) {
+    std::string text;
+    {
+      TClipboardSession session;
+      if (!ReadClipboardBlock(rtfFormat, text)) return 0;
+    }
+    text = text.substr(0, text.find('\0'));
+    if (CanEditCell(RealColIndex(col), row)) StoreCellValue(col, row, text);
+    lineCount = 1;
+    lastLineFields = 1;
+    return 0;
+  }
+
+  if (clipboard->HasFormat(CF_TEXT)) return PasteText(col, row, lineCount, lastLineFields, clipboard->AsText());
+  return 0;
+}
+
+int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFields, const std::string& text) {
+  if (col < 0 || row < 0) return 0;
+  if (!Options().Contains(fw::goEditing) && !Navigation()->AllowClipboardAlways() &&
+      !MouseActions()->RangeSelectAndEdit()) {
+    return 0;
+  }
+  TVxGridUndoRedo* undo = UndoRedo();
+  if (undo != nullptr) undo->BeginSequence();
+  lineCount = 0;
+  lastLineFields = 0;
+  int i = row;
+  int maxCol = col;
+  int maxRow = row;
+  int fields = 0;
+  const TPasteLines lines = SplitPasteLines(text);
+  for (const TPasteLine& line : lines.lines) {
+    ++lineCount;
+    PasteNotify(3, fw::TGridCoord{-1, i});
+    if (!line.text.empty() && Navigation()->ClipboardPasteAction() == paInsert) InsertRows(i, 1);
+    const std::vector<std::string_view> pieces = SplitPasteFields(line.text);
+    lastLineFields = static_cast<int>(pieces.size());
+    int j = col;
+    for (const std::string_view piece : pieces) {
+      std::string value(piece);
+      UnquoteField(value);
+      if (j >= ColCount() && Navigation()->AllowClipboardColGrow()) SetColCount(j + 1);
+      if (j < ColCount() && i < RowCount() &&
+          (CanEditCell(RealColIndex(j), i) || Navigation()->AllowClipboardAlways())) {
+        bool allow = true;
+        const bool wide = value.rfind("|\\", 0) == 0;
+        std::wstring wideValue;
+        if (wide) {
+          DecodeUnicodeText(value, wideValue);
+          if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, j, i, wideValue, allow);
+          EncodeUnicodeText(wideValue, value);
+        } else if (OnClipboardBeforePasteCell) {
+          OnClipboardBeforePasteCell(this, j, i, value, allow);
+        }
+        if (allow) {
+          StoreCellValue(j, i, value);
+          maxCol = std::max(maxCol, j);
+          maxRow = std::max(maxRow, i);
+          if (wide) {
+            if (OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, j, i, wideValue);
+          } else if (OnClipboardAfterPasteCell) {
+            OnClipboardAfterPasteCell(this, j, i, value);
+          }
+        }
+      }
+      ++fields;
+      ++j;
+    }
+    if (line.moreFollows) ++i;
+    const int rowLimit =
+        FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow ? RowCount() - 1 : RowCount();
+    if (i >= rowLimit && line.endsWithBreak && line.moreFollows && Navigation()->AllowClipboardRowGrow()) AddRow();
+  }
+  // The empty piece after a final line break is not stored, but counts.
+  if (lines.trailingEmptyPiece) ++fields;
+  if (undo != nullptr) undo->EndSequence();
+  DrawModifiedHook(CopySourceCell, fw::TRect{col, row, maxCol, maxRow}, LastClipboardCopy);
+  CellsChanged(fw::TRect{RealColIndex(col), row, RealColIndex(maxCol), maxRow});
+  return fields;
+}
+
+void TVxStringGrid::MeasurePasteText(const std::string& text, fw::TPoint& size) {
+  const TPasteLines lines = SplitPasteLines(text);
+  int columns = 0;
+  int rows = 0;
+  for (const TPasteLine& line : lines.lines) {
+    columns = std::max(columns, static_cast<int>(SplitPasteFields(line.text).size()));
+    if (line.endsWithBreak) ++rows;
+    if (line.text.empty()) --rows;
+  }
+  if (lines.trailingEmptyPiece) {
+    columns = std::max(columns, 1);
+    --rows;
+  }
+  size = fw::TPoint{columns, rows};
+}
+
+}  // namespace ui

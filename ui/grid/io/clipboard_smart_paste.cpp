@@ -1,0 +1,167 @@
+// Paste at the selection, with the smart fill of the rest of the selection: one value everywhere, a date,
+// fraction or whole-number series continued from the first two cells, a repeated pattern, or the
+// clipboard pasted again into every row or column.
+#include <string>
+
+#include "framework/rtl/datetime.h"
+#include "framework/rtl/exceptions.h"
+#include "framework/rtl/floattext.h"
+#include "framework/rtl/format.h"
+#include "framework/rtl/formatsettings.h"
+#include "framework/rtl/intconv.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+bool Contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
+
+fw::TRect AsRect(const fw::TGridRect& r) { return fw::TRect{r.Left, r.Top, r.Right, r.Bottom}; }
+
+}  // namespace
+
+void TVxStringGrid::ClipboardPasteSelection() {
+  PasteNotify(0, fw::TGridCoord{-1, -1});
+  ExtendSelectionToMerges();
+  const fw::TGridRect sel = Selection();
+  const int pasteCol = Options().Contains(fw::goRowSelect) ? FixedCols() : sel.Left;
+  int lineCount = 0;
+  int lastLineFields = 0;
+  const int n = PasteClipboardAt(pasteCol, sel.Top, lineCount, lastLineFields);
+  const int width = sel.Right - sel.Left + 1;
+  const int height = sel.Bottom - sel.Top + 1;
+  if (!Navigation()->AllowSmartClipboard() || n - 1 == width * height) return;
+
+  const bool always = Navigation()->AllowClipboardAlways();
+  auto editable = [&](int col, int row) { return CanEditCell(RealColIndex(col), row); };
+  auto isTopLeft = [&](int col, int row) { return col == sel.Left && row == sel.Top; };
+  // Stores a value at a cell with the before and after events (not for the top-left cell); true when stored.
+  auto store = [&](int col, int row, std::string value) {
+    const bool topLeft = isTopLeft(col, row);
+    bool allow = true;
+    if (!topLeft && OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, col, row, value, allow);
+    if (allow) StoreCellValue(col, row, value);
+    if (!topLeft && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, col, row, value);
+    return allow;
+  };
+
+  BeforePasteHook();
+  if (n == 1 && width * height > 1) {
+    const int realLeft = RealColIndex(sel.Left);
+    std::string value = GetCellEx(realLeft, sel.Top);
+    bool checked = false;
+    if (GetCheckBoxState(realLeft, sel.Top, checked)) value = checked ? CheckTrue() : CheckFalse();
+    for (int col = sel.Left; col <= sel.Right; ++col) {
+      for (int row = sel.Top; row <= sel.Bottom; ++row) {
+        if (!editable(col, row) && !always) continue;
+        store(col, row, value);
+        DrawModifiedHook(CopySourceCell, fw::TRect{col, row, col, row}, true);
+      }
+    }
+  }
+  AfterPasteHook();
+
+  const bool oneColumn = width == 1;
+  const bool oneRow = height == 1;
+  if (n >= 2 && (oneColumn || oneRow)) {
+    const std::string a = GetCellEx(sel.Left, sel.Top);
+    const std::string b = oneColumn && !oneRow ? GetCellEx(sel.Left, sel.Top + 1) : GetCellEx(sel.Left + 1, sel.Top);
+    const fw::TFormatSettings& fs = fw::FormatSettings;
+    const bool dates = (LooksLikeDate(a) || Contains(a, fs.TimeSeparator)) &&
+                       (LooksLikeDate(b) || Contains(b, fs.TimeSeparator));
+    const bool fractions = !dates && (Contains(a, fs.DecimalSeparator) || Contains(b, fs.DecimalSeparator));
+    std::int32_t intA = 0;
+    std::int32_t intB = 0;
+    const bool integers = !dates && !fractions && fw::TryStrToInt(a, intA) && fw::TryStrToInt(b, intB);
+    if (dates || fractions || integers) {
+      try {
+        if (dates) {
+          fw::TDateTime value = fw::StrToDateTime(a);
+          const fw::TDateTime second = fw::StrToDateTime(b);
+          const double step = second - value;
+          std::uint16_t y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
+          fw::DecodeDate(value, y1, m1, d1);
+          fw::DecodeDate(second, y2, m2, d2);
+          const auto years = static_cast<std::int16_t>(y2 - y1);
+          const auto months = static_cast<std::int16_t>(m2 - m1);
+          const auto days = static_cast<std::int16_t>(d2 - d1);
+          const bool asDate = Contains(a, fs.DateSeparator);
+          for (int col = sel.Left; col <= sel.Right; ++col) {
+            for (int row = sel.Top; row <= sel.Bottom; ++row) {
+              if (editable(col, row)) {
+                store(col, row, asDate ? fw::DateToStr(value) : fw::TimeToStr(value));
+                DrawModifiedHook(CopySourceCell, fw::TRect{col, row, col, row}, true);
+              }
+              value = IncDateParts(years, months, days, value, step);
+            }
+          }
+        } else if (fractions) {
+          double value = fw::StrToFloat(a);
+          const double step = fw::StrToFloat(b) - value;
+          for (int col = sel.Left; col <= sel.Right; ++col) {
+            for (int row = sel.Top; row <= sel.Bottom; ++row) {
+              if (editable(col, row) && store(col, row, fw::Format(FloatFormat, value))) {
+                DrawModifiedHook(CopySourceCell, fw::TRect{col, row, col, row}, true);
+              }
+              value += step;
+            }
+          }
+        } else {
+          std::int64_t value = intA;
+          const std::int64_t step = static_cast<std::int64_t>(intB) - intA;
+          for (int col = sel.Left; col <= sel.Right; ++col) {
+            for (int row = sel.Top; row <= sel.Bottom; ++row) {
+              if (editable(col, row) && store(col, row, fw::IntToStr(value))) {
+                DrawModifiedHook(CopySourceCell, fw::TRect{col, row, col, row}, true);
+              }
+              value += step;
+            }
+          }
+        }
+      } catch (const fw::EConvertError&) {
+        // A value that does not convert ends the series; the cells written so far stay.
+      }
+      CellsChanged(AsRect(sel));
+      return;
+    }
+    // Pattern repeat: the pasted cells again and again over the rest of the line.
+    if (oneColumn) {
+      for (int row = sel.Top + n - 1; row <= sel.Bottom; ++row) {
+        if (editable(sel.Left, row)) store(sel.Left, row, GetCellEx(RealColIndex(sel.Left), row - n + 1));
+      }
+      DrawModifiedHook(fw::TPoint{sel.Left, sel.Top}, fw::TRect{sel.Left, sel.Top + n - 1, sel.Right, sel.Bottom},
+                       true);
+    } else {
+      for (int col = sel.Left + n - 1; col <= sel.Right; ++col) {
+        if (editable(col, sel.Top)) store(col, sel.Top, GetCellEx(RealColIndex(col - n + 1), sel.Top));
+      }
+      DrawModifiedHook(fw::TPoint{sel.Left, sel.Top}, fw::TRect{sel.Left + n - 1, sel.Top, sel.Right, sel.Bottom},
+                       true);
+    }
+  }
+
+  if (width > 1 && height > 1) {
+    int lines = 0;
+    int fields = 0;
+    if (lineCount == 1) {
+      for (int row = sel.Top + 1; row <= sel.Bottom; ++row) {
+        SetRow(row);
+        PasteClipboardAt(sel.Left, row, lines, fields);
+      }
+      SetSelection(sel);
+    }
+    if (lastLineFields == 1) {
+      for (int col = sel.Left + 1; col <= sel.Right; ++col) {
+        SetCol(col);
+        PasteClipboardAt(col, sel.Top, lines, fields);
+      }
+      SetSelection(sel);
+    }
+  }
+  PasteNotify(2, fw::TGridCoord{-1, -1});
+  CellsChanged(AsRect(sel));
+  CellsChangedUpdate();
+}
+
+}  // namespace ui
