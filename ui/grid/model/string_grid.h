@@ -28,6 +28,11 @@
 #include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/model/cell_object_events.h"
 #include "ui/grid/model/editor_type.h"
+#include "ui/grid/model/filter_data.h"
+#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/model/find_flags.h"
+#include "ui/grid/model/search_footer.h"
+#include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/floating_footer.h"
 #include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/form_resize_hub.h"
@@ -1035,7 +1040,6 @@ class TVxStringGrid : public TBaseGrid,
   // Until their own work lands: the drag auto-scroll settings, the group column.
   TDragScrollOptions* DragScrollOptions();
   int GroupColumn();
-  bool SearchFooterVisible();
   void Dispatch(fw::TMessage& Message) override;
 
   // CSV import, the whole-grid text stream, spreadsheet import and the column layout store
@@ -1088,6 +1092,71 @@ class TVxStringGrid : public TBaseGrid,
   // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
   void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
   TEditCellDoneEvent OnEditCellDone;
+  // Filtering, find and the search footer
+  // The filter conditions; applied while FilterActive, as one hide level of the hidden-row store.
+  TFilter* Filter() { return filter_.get(); }
+  void SetFilter(TFilter* value) { filter_->Assign(value); }
+  bool FilterActive() const { return filterActive_; }
+  // Switching on applies the conditions as a new hide level, off shows the last level again; the top row
+  // becomes FixedRows on a change and the footer row is updated in every case.
+  void SetFilterActive(bool value);
+  // Whether the row passes the conditions and OnCustomFilter.
+  virtual bool MatchFilter(int row);
+  // Hides every normal row that fails MatchFilter as one new hide level, reporting OnFilterProgress.
+  void ApplyFilter();
+  void RemoveLastFilter();
+  // Every hide level shown again; with none left already, the conditions are cleared instead.
+  void RemoveAllFilters();
+  // Incremental filtering while typing: a character more narrows by one level, one fewer widens by one,
+  // anything else starts again from all rows. Column -1 tests the whole row.
+  void NarrowDown(const std::string& text, int column);
+  // The pick list's and the check list's choices.
+  virtual void FilterSelect(fw::TObject* Sender, int itemIndex);
+  virtual void FilterCheck(fw::TObject* Sender, int itemIndex);
+  void FilterDropDownChanged(fw::TObject* Sender);
+  TFilterDropDown* FilterDropDown() { return filterDropDown_.get(); }
+  void SetFilterDropDown(TFilterDropDown* value) { filterDropDown_->Assign(value); }
+  // Only a row below FixedRows is taken.
+  int FilterDropDownRow() const { return filterDropDownRow_; }
+  void SetFilterDropDownRow(int value);
+  void SetFilterDropDownAuto(bool value);
+  bool FilterDropDownCheck = false;
+  // The column whose filter list is open; -1 for none.
+  int FilterDropDownColumn = -1;
+  TDropList* DropList() const { return dropList_; }
+  TDropCheckList* DropCheckList() const { return dropCheckList_; }
+  TCustomFilterEvent OnCustomFilter;
+  TGridProgressEvent OnFilterProgress;
+  TFilterSelectEvent OnFilterSelect;
+  TFilterCheckEvent OnFilterCheck;
+  // The cell found as (column, row), or (-1, -1). A start of (-1, -1) begins at the range's first cell
+  // (its last with gfBackward); any other start goes on after that cell, without wrapping.
+  fw::TPoint FindCell(fw::TPoint startCell, const std::string& text, TGridFindFlags flags);
+  void SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found, TGridFindFlags flags);
+  // The test of one cell against the search text and flags of the search under way.
+  bool MatchCellText(int col, int row);
+  // The first row whose sort column begins with the upper-cased text; -1 for none.
+  int SearchSortColumn(const std::string& text);
+  fw::TPoint LastFoundCell() const { return lastFoundCell_; }
+  TGridFindFlags LastFindFlags() const { return findFlags_; }
+  // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
+  int PresetSearchColumn = 0;
+  int PresetSearchRow = 0;
+  TSearchFooter* SearchFooter() { return searchFooter_.get(); }
+  void SetSearchFooter(TSearchFooter* value) { searchFooter_->Assign(value); }
+  TSearchPanel* SearchPanel() const { return searchPanel_; }
+  bool SearchFooterVisible();
+  // The search bar's handlers.
+  void SearchEditChange(fw::TObject* Sender);
+  void SearchFooterFindNext(fw::TObject* Sender);
+  void SearchFooterFindPrev(fw::TObject* Sender);
+  void SearchFooterHighlight(fw::TObject* Sender);
+  void SearchFooterClose(fw::TObject* Sender);
+  // The bar takes the search footer's settings (its OnChange; also after loading).
+  void UpdateSearchFooter(fw::TObject* Sender);
+  TSearchEditChangeEvent OnSearchEditChange;
+  fw::TNotifyEvent OnSearchFooterClose;
+  fw::TNotifyEvent OnCreatedSearchFooter;
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -1180,6 +1249,8 @@ class TVxStringGrid : public TBaseGrid,
   void WMKillFocus(fw::TMessage& Message);
   void ShowModifiedChanged(fw::TObject* Sender);
   void BandsChanged(fw::TObject* Sender);
+  // Filtering, find and the search footer: the dialog characters the search bar's accelerators take
+  bool SearchFooterDialogChar(fw::TMessage& Message);
 
  private:
   // Makes an owned object and tells the probe.
@@ -1444,6 +1515,28 @@ class TVxStringGrid : public TBaseGrid,
   int lookupTicks_ = 0;
   bool storingEditorValue_ = false;
   bool ignoreEnter_ = false;
+  // Filtering, find and the search footer: owned objects and state
+  void NarrowDownCondition(const std::string& text, int column);
+  // Scrolls until the row's bottom lies above a visible search bar.
+  void ScrollRowAboveSearchFooter(int row);
+  void SearchFooterFind(bool next);
+  // The column a search footer action is confined to; -1 for none.
+  int SearchFooterColumn();
+  // Highlights every occurrence of the text (or removes the highlights) in the footer's column or grid.
+  void SearchFooterMarks(bool on, const std::string& text);
+  std::unique_ptr<TFilter> filter_;
+  std::unique_ptr<TFilterDropDown> filterDropDown_;
+  TDropList* dropList_ = nullptr;
+  TDropCheckList* dropCheckList_ = nullptr;
+  bool filterActive_ = false;
+  int filterDropDownRow_ = 0;
+  int filterFixedRows_ = 0;
+  std::string narrowDownText_;
+  TGridFindFlags findFlags_ = 0;
+  std::string searchText_;
+  fw::TPoint lastFoundCell_{-1, -1};
+  std::unique_ptr<TSearchFooter> searchFooter_;
+  TSearchPanel* searchPanel_ = nullptr;
 
 };
 
