@@ -57,6 +57,12 @@ void TVxStringGrid::ScrollRowAboveSearchFooter(int row) {
   }
 }
 
+void TVxStringGrid::SetSearchFooterColors(fw::TColor color, fw::TColor colorTo) {
+  if (searchFooter_ == nullptr) return;
+  searchFooter_->SetColor(color);
+  searchFooter_->SetColorTo(colorTo);
+}
+
 int TVxStringGrid::SearchFooterColumn() {
   const int col = searchFooter_->SearchColumn();
   return col >= 0 && col < ColCount() ? col : -1;

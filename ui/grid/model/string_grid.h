@@ -1251,6 +1251,8 @@ class TVxStringGrid : public TBaseGrid,
   void BandsChanged(fw::TObject* Sender);
   // Filtering, find and the search footer: the dialog characters the search bar's accelerators take
   bool SearchFooterDialogChar(fw::TMessage& Message);
+  // The header cell's filter button: the drop-down's glyph for the column's state, or the built-in one.
+  void DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::TRect& rect);
 
  private:
   // Makes an owned object and tells the probe.
@@ -1520,6 +1522,8 @@ class TVxStringGrid : public TBaseGrid,
   // Scrolls until the row's bottom lies above a visible search bar.
   void ScrollRowAboveSearchFooter(int row);
   void SearchFooterFind(bool next);
+  // The looks' and styles' colours of the search bar (none before the footer exists).
+  void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
   // The column a search footer action is confined to; -1 for none.
   int SearchFooterColumn();
   // Highlights every occurrence of the text (or removes the highlights) in the footer's column or grid.
