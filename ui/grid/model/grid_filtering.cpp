@@ -52,6 +52,8 @@ bool CombineCondition(TFilterOperation operation, bool result, bool met) {
 
 }  // namespace
 
+bool (*TVxStringGrid::FilterConditionMatcher)(std::string_view, std::string_view, bool) = &MatchFilterCondition;
+
 bool TVxStringGrid::MatchFilter(int row) {
   bool result = true;
   for (int i = 0; i < filter_->Count(); ++i) {
@@ -96,7 +98,7 @@ bool TVxStringGrid::MatchFilter(int row) {
         met = true;
       } else {
         try {
-          met = MatchFilterCondition(data->Condition, text, data->CaseSensitive);
+          met = FilterConditionMatcher(data->Condition, text, data->CaseSensitive);
         } catch (...) {
           met = false;
         }

@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "components/input/wheel_grid.h"
@@ -1129,6 +1130,8 @@ class TVxStringGrid : public TBaseGrid,
   TGridProgressEvent OnFilterProgress;
   TFilterSelectEvent OnFilterSelect;
   TFilterCheckEvent OnFilterCheck;
+  // The condition test MatchFilter uses (a test seam; MatchFilterCondition in the program).
+  static bool (*FilterConditionMatcher)(std::string_view Condition, std::string_view Value, bool CaseSensitive);
   // The cell found as (column, row), or (-1, -1). A start of (-1, -1) begins at the range's first cell
   // (its last with gfBackward); any other start goes on after that cell, without wrapping.
   fw::TPoint FindCell(fw::TPoint startCell, const std::string& text, TGridFindFlags flags);
