@@ -3,7 +3,11 @@
 #include <windows.h>
 
 #include "framework/graphics/gdi_handles.h"
+#include "framework/controls/messages.h"
+#include "framework/forms/screen.h"
 #include "framework/services/cursorpos.h"
+#include "ui/foundation/theme_notifier.h"
+#include "ui/grid/input/grid_cursors.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
@@ -21,15 +25,17 @@ bool SameRect(const fw::TGridRect& a, const fw::TGridRect& b) {
 }
 
 HCURSOR PanCursor(int dx, int dy) {
-  static constexpr int kCursors[3][3] = {{8006, 8004, 8005}, {8002, 8000, 8003}, {8008, 8001, 8007}};
-  HCURSOR cursor = LoadCursorA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kCursors[dy + 1][dx + 1]));
-  return cursor != nullptr ? cursor : LoadCursorA(nullptr, MAKEINTRESOURCEA(32646));  // IDC_SIZEALL
+  static constexpr TGridCursorId kCursors[3][3] = {{gcPanUpLeft, gcPanUp, gcPanUpRight},
+                                                   {gcPanLeft, gcPanAnchor, gcPanRight},
+                                                   {gcPanDownLeft, gcPanDown, gcPanDownRight}};
+  return LoadGridCursor(kCursors[dy + 1][dx + 1]);
 }
 
 }  // namespace
 
 void TVxStringGrid::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_DESTROY) {
+    if (AutoThemeAdapt && HandleAllocated()) RegisterThemeWindow(false);
     if (panning_) EndPan();
     if (HandleAllocated()) KillTimer(Handle(), kGridTimer);
   }
@@ -50,10 +56,12 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     }
     return;
   }
+  if (Message.Msg == WM_CANCELMODE) CancelMoveMode();
   if (Message.Msg == WM_PAINT && paintCount_ == 0 && ScrollProportional) {
     UpdateVertScrollBar();
     UpdateHorzScrollBar();
   }
+  if ((Message.Msg == WM_THEMECHANGED || Message.Msg == WM_OFFICE_THEME_CHANGED) && AutoThemeAdapt) ThemeChanged();
   if (Message.Msg == WM_COMMAND && Message.LParam != 0 &&
       reinterpret_cast<HWND>(Message.LParam) != (HandleAllocated() ? Handle() : nullptr)) {
     // A child control's notification goes back to it; no text editor of the grid's own exists yet.
@@ -72,7 +80,17 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
              RowCount() > FixedRows()) {
     StartPan(Message);
   }
-  if (!DispatchGridMessage(Message)) TBaseGrid::WndProc(Message);
+  if (Message.Msg == WheelMessage() && WheelMessage() != 0 && !panning_) {
+    WMMouseWheel(Message);
+  } else if (!DispatchGridMessage(Message)) {
+    TBaseGrid::WndProc(Message);
+  }
+  // The framework sets its own scroll ranges while it handles these; the proportional bars go after it.
+  if ((Message.Msg == WM_SIZE || Message.Msg == WM_LBUTTONUP || Message.Msg == fw::CM_UIACTIVATE) &&
+      ScrollProportional) {
+    UpdateVertScrollBar();
+    UpdateHorzScrollBar();
+  }
   const fw::TGridRect after = Selection();
   if (!SameRect(before, after)) SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
 }
@@ -88,6 +106,12 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
       return true;
     case WM_SETFOCUS: WMSetFocus(Message); return true;
     case WM_KILLFOCUS: WMKillFocus(Message); return true;
+    case WM_SETCURSOR: WMSetCursor(Message); return true;
+    case fw::CM_DIALOGCHAR: CMDialogChar(Message); return true;
+    case fw::CM_ENABLEDCHANGED: CMEnabledChanged(Message); return true;
+    case fw::CM_COLORCHANGED: CMColorChanged(Message); return true;
+    case fw::CM_FONTCHANGED: CMFontChanged(Message); return true;
+    case fw::CM_CURSORCHANGED: CMCursorChanged(Message); return true;
     default: return false;
   }
 }
@@ -262,6 +286,15 @@ void TVxStringGrid::DoEnter() {
 
 void TVxStringGrid::DoExit() {
   if (!storingEditorValue_) TBaseGrid::DoExit();
+}
+
+// A row or column move ends when the system cancels the mouse mode.
+void TVxStringGrid::CancelMoveMode() {
+  const bool moving = GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving;
+  if (!moving || !EnhRowColMove || fw::Screen->Cursor() != fw::crDrag) return;
+  fw::Screen->SetCursor(fw::crDefault);
+  if (HandleAllocated()) KillTimer(Handle(), fw::TCustomGrid::kScrollTimer);
+  gridState_ = fw::gsNormal;
 }
 
 void TVxStringGrid::StartPan(fw::TMessage& Message) {

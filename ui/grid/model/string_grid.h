@@ -79,6 +79,7 @@ class TTimer;
 namespace ui {
 
 class THTMLHintWindow;
+class TNoActiveForm;
 class TScrollControl;
 class IAutomationObject;
 
@@ -1161,6 +1162,21 @@ class TVxStringGrid : public TBaseGrid,
   fw::TNotifyEvent OnSearchFooterClose;
   fw::TNotifyEvent OnCreatedSearchFooter;
 
+  // Tab advance, the wheel, the cursor zones and the drag image window
+  // The translucent picture of the cells (left, top) to (right, bottom) in a window that never activates,
+  // owned by the grid; the caller shows, moves and frees it.
+  TNoActiveForm* CreateDragImage(int left, int top, int right, int bottom);
+  // OnChange of the fixed-cell edit and combo box: OnEditChange with that fixed cell and Sender's text.
+  void FixedCellEditChange(fw::TObject* Sender);
+  // To the next (previous) tab-stop cell, wrapping rows, appending one with AdvanceInsert.
+  void TabAdvance(bool backward);
+  // A left click 2 pixels inside the cell's top-left corner, without OnMouseDown and OnMouseUp.
+  void ClickCell(int col, int row);
+  // Set while the grid itself moves the column or clicks a cell.
+  bool SimulatedClick() const { return simulatedClick_; }
+  TRowChangingEvent OnRowChanging;
+  TColChangingEvent OnColChanging;
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -1252,10 +1268,37 @@ class TVxStringGrid : public TBaseGrid,
   void WMKillFocus(fw::TMessage& Message);
   void ShowModifiedChanged(fw::TObject* Sender);
   void BandsChanged(fw::TObject* Sender);
-  // Filtering, find and the search footer: the dialog characters the search bar's accelerators take
+  // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
+  // of its buttons
   bool SearchFooterDialogChar(fw::TMessage& Message);
   // The header cell's filter button: the drop-down's glyph for the column's state, or the built-in one.
   void DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::TRect& rect);
+  // Tab advance, the wheel, the cursor zones and the drag image window: handlers, hooks and mouse state
+  void WMMouseWheel(fw::TMessage& Message);
+  void WMSetCursor(fw::TMessage& Message);
+  void CMDialogChar(fw::TMessage& Message);
+  void CMEnabledChanged(fw::TMessage& Message);
+  void CMColorChanged(fw::TMessage& Message);
+  void CMFontChanged(fw::TMessage& Message);
+  void CMCursorChanged(fw::TMessage& Message);
+  // After the wheel moved the selection by rowsMoved rows; nothing by default.
+  virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
+  bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  bool DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  // The fixed cell the fixed-cell edit or combo box edits; the mouse handling sets it when it shows one.
+  int FixedEditCol = -1;
+  int FixedEditRow = -1;
+  // Written by the mouse-move handling: 0 none, 1 a column header that selects its column, 2 a fixed-column
+  // cell that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle.
+  std::uint8_t hoverZone_ = 0;
+  // The grid changed the cursor itself: the cursor-change notification keeps the zone.
+  bool internalCursor_ = false;
+  bool fixedColSizeHover_ = false;
+  bool fixedColSizing_ = false;
+  bool fixedRowSizeHover_ = false;
+  bool fixedRowSizing_ = false;
+  // Runs the base grid's one-row wheel step for the wheel hooks.
+  bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
 
  private:
   // Makes an owned object and tells the probe.
@@ -1544,6 +1587,20 @@ class TVxStringGrid : public TBaseGrid,
   fw::TPoint lastFoundCell_{-1, -1};
   std::unique_ptr<TSearchFooter> searchFooter_;
   TSearchPanel* searchPanel_ = nullptr;
+  // Tab advance, the wheel, the cursor zones and the drag image window: state and steps
+  // A tab stop: editable with goEditing, else not fixed.
+  bool IsTabStop(int col, int row);
+  int FirstTabStopCol(int row);
+  int LastTabStopCol(int row);
+  // One step of TabAdvance; false when the walk ends on the cell reached.
+  bool TabAdvanceStep(bool backward);
+  void TabAdvanceBackward();
+  // Moves the current cell with the Tab walk's events; false when a handler refused.
+  bool TabMoveTo(int col, int row);
+  void PostTabToParent();
+  void CancelMoveMode();
+  fw::TGridCoord tabAdvanceCell_{-1, -1};
+  bool simulatedClick_ = false;
 
 };
 
