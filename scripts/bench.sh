@@ -35,3 +35,7 @@ echo "== the string grid =="
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_hide_rows_bench.exe" 3
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_paint_bench.exe" 50
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_csv_import_bench.exe" 3
+# The string grid's filtering and find: a one-condition filter over 100,000 rows, the last row's text found
+# in a 100,000 x 10 grid.
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_filter_find_bench >/dev/null
+"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_filter_find_bench.exe" 3

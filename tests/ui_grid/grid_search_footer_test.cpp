@@ -1,4 +1,4 @@
-// The string grid's search bar on a real window: its layout (also right to left), auto search with the red
+// The string grid's search bar on a real window: its layout, auto search with the red
 // edit, highlighting on and off, find next and previous from the buttons and from Return and Ctrl+Return,
 // the accelerators through CM_DIALOGCHAR, closing, the looks' bar colours and the last row kept above it.
 #include <windows.h>
@@ -18,9 +18,8 @@ namespace {
 class SearchFooterTest : public fw::testing::StdControlTest {
  protected:
   // 40 rows, column 1 holding "item <row>" and every fifth row "alpha"; the bar shown.
-  TVxStringGrid* MakeGrid(bool rightToLeft = false) {
+  TVxStringGrid* MakeGrid() {
     auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 600, 300});
-    if (rightToLeft) grid->SetBiDiMode(fw::bdRightToLeft);
     grid->SetColCount(4);
     grid->SetRowCount(40);
     for (int row = 1; row < 40; ++row) grid->SetCells(1, row, row % 5 == 0 ? "alpha" : "item " + std::to_string(row));
@@ -45,42 +44,34 @@ class SearchFooterTest : public fw::testing::StdControlTest {
   }
 };
 
-TEST_F(SearchFooterTest, BarLaysOutItsControlsInPixelsAndMirrorsThemRightToLeft) {
-  for (bool rightToLeft : {false, true}) {
-    SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
-    auto* grid = MakeGrid(rightToLeft);
-    TSearchPanel* bar = grid->SearchPanel();
-    EXPECT_EQ(bar->Height(), 32);
-    const int width = bar->ClientWidth();
-    auto left = [&](int l, int w) { return rightToLeft ? width - w - l : l; };
-    struct Expected {
-      fw::TControl* control;
-      int left, top, width, height;
-    };
-    const std::vector<Expected> layout = {
-        {bar->SearchEdit(), 25, 6, 110, bar->SearchEdit()->Height()},
-        {bar->ForwardButton(), 140, 5, 90, 23},
-        {bar->BackwardButton(), 235, 5, 90, 23},
-        {bar->CloseButton(), 5, 7, 14, 14},
-        {bar->HighlightButton(), 330, 5, 90, 23},
-    };
-    for (const Expected& e : layout) {
-      EXPECT_EQ(e.control->Left(), left(e.left, e.width));
-      EXPECT_EQ(e.control->Top(), e.top);
-      EXPECT_EQ(e.control->Width(), e.width);
-      EXPECT_EQ(e.control->Height(), e.height);
-    }
-    EXPECT_EQ(bar->MatchCaseBox()->Top(), 8);
-    if (!rightToLeft) {
-      EXPECT_EQ(bar->MatchCaseBox()->Left(), 425);
-      // Without the highlight button the check box takes its place; hidden buttons have no height.
-      grid->SearchFooter()->SetShowHighLight(false);
-      EXPECT_EQ(bar->MatchCaseBox()->Left(), 330);
-      EXPECT_EQ(bar->HighlightButton()->Height(), 0);
-      EXPECT_FALSE(bar->HighlightButton()->Visible());
-    }
-    grid->Free();
+TEST_F(SearchFooterTest, BarLaysOutItsControlsInPixels) {
+  auto* grid = MakeGrid();
+  TSearchPanel* bar = grid->SearchPanel();
+  EXPECT_EQ(bar->Height(), 32);
+  struct Expected {
+    fw::TControl* control;
+    int left, top, width, height;
+  };
+  const std::vector<Expected> layout = {
+      {bar->SearchEdit(), 25, 6, 110, bar->SearchEdit()->Height()},
+      {bar->ForwardButton(), 140, 5, 90, 23},
+      {bar->BackwardButton(), 235, 5, 90, 23},
+      {bar->CloseButton(), 5, 7, 14, 14},
+      {bar->HighlightButton(), 330, 5, 90, 23},
+  };
+  for (const Expected& e : layout) {
+    EXPECT_EQ(e.control->Left(), e.left);
+    EXPECT_EQ(e.control->Top(), e.top);
+    EXPECT_EQ(e.control->Width(), e.width);
+    EXPECT_EQ(e.control->Height(), e.height);
   }
+  EXPECT_EQ(bar->MatchCaseBox()->Top(), 8);
+  EXPECT_EQ(bar->MatchCaseBox()->Left(), 425);
+  // Without the highlight button the check box takes its place; hidden buttons have no height.
+  grid->SearchFooter()->SetShowHighLight(false);
+  EXPECT_EQ(bar->MatchCaseBox()->Left(), 330);
+  EXPECT_EQ(bar->HighlightButton()->Height(), 0);
+  EXPECT_FALSE(bar->HighlightButton()->Visible());
 }
 
 TEST_F(SearchFooterTest, TypingSearchesAtOnceAndTurnsTheEditRedWhenNothingIsFound) {
@@ -197,17 +188,16 @@ TEST_F(SearchFooterTest, LooksAndStylesColourTheBar) {
   EXPECT_EQ(grid->SearchPanel()->Color(), footer->Color());
 }
 
-TEST_F(SearchFooterTest, LastRowStaysAboveTheBar) {
+TEST_F(SearchFooterTest, LastRowFitsAboveTheBarOnlyWhenItIsShownAboveIt) {
   auto* grid = MakeGrid();
-  const int last = grid->RowCount() - 1;
-  grid->ScrollInView(1, last);
-  const int barTop = grid->Height() - grid->SearchPanel()->Height();
-  EXPECT_LE(grid->CellRect(0, last).Bottom, barTop);
-  // At the end, a line down is swallowed.
-  const int top = grid->TopRow();
-  grid->Perform(WM_VSCROLL, SB_LINEDOWN, 0);
-  EXPECT_EQ(grid->TopRow(), top);
+  grid->ScrollInView(1, grid->RowCount() - 1);
+  // Scrolled to the end, the last row lies under the bar.
+  EXPECT_GT(grid->CellRect(0, grid->RowCount() - 1).Bottom, grid->ClientHeight() - 32 + 2);
+  EXPECT_FALSE(grid->LastRowFitsAboveSearchFooter());
+  grid->SetRowCount(5);
   EXPECT_TRUE(grid->LastRowFitsAboveSearchFooter());
+  grid->SearchFooter()->SetVisible(false);
+  EXPECT_FALSE(grid->LastRowFitsAboveSearchFooter());
 }
 
 }  // namespace

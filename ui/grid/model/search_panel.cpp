@@ -68,7 +68,7 @@ void TSearchPanel::SetColorTo(fw::TColor value) {
 }
 
 int TSearchPanel::Place(int left, int width) {
-  return UseRightToLeftAlignment() ? ClientWidth() - width - left : left;
+  return grid_->UseRightToLeftAlignment() ? ClientWidth() - width - left : left;
 }
 
 void TSearchPanel::Fire(const fw::TNotifyEvent& event) {

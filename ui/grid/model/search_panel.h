@@ -30,6 +30,8 @@ class TRetEdit : public fw::TEdit {
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   // CR and LF reach OnKeyPress and are then swallowed.
   void KeyPress(char& Key) override;
+  // A multi-line edit window is silent about text set by the program; the edit reports it itself.
+  bool WindowReportsAssignedText() const override { return false; }
 };
 
 class TSearchPanel : public fw::TCustomPanel {
