@@ -46,10 +46,10 @@ int main(int argc, char** argv) {
     form->Show();
     app->ProcessMessages();
 
-    // Rows whose column 1 ends in 7: a tenth of them stay.
+    // Rows whose column 1 (row x 10 + 1) ends in 71: a tenth of them stay.
     ui::TFilterData* condition = grid->Filter()->AddCondition();
     condition->Column = 1;
-    condition->Condition = "*7";
+    condition->Condition = "*71";
     std::vector<double> apply;
     std::vector<double> remove;
     std::vector<double> find;
