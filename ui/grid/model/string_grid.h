@@ -1139,8 +1139,6 @@ class TVxStringGrid : public TBaseGrid,
   void SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found, TGridFindFlags flags);
   // The test of one cell against the search text and flags of the search under way.
   bool MatchCellText(int col, int row);
-  // The first row whose sort column begins with the upper-cased text; -1 for none.
-  int SearchSortColumn(const std::string& text);
   fw::TPoint LastFoundCell() const { return lastFoundCell_; }
   TGridFindFlags LastFindFlags() const { return findFlags_; }
   // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
