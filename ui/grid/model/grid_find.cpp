@@ -73,32 +73,31 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   const int step = backward ? -1 : 1;
   const int firstCol = backward ? maxCol : minCol;
   const int firstRow = backward ? maxRow : minRow;
+  const int lastCol = backward ? minCol : maxCol;
+  const int lastRow = backward ? minRow : maxRow;
+  // One cell on in the scan order: along the inner index; past its end the outer one moves on and the
+  // inner one starts again; past both, the range's first cell.
+  auto notPast = [&](int v, int last) { return (last - v) * step >= 0; };
+  auto moveOn = [&](int& inner, int innerFirst, int innerLast, int& outer, int outerFirst, int outerLast) {
+    if (notPast(inner, innerLast)) {
+      inner += step;
+    } else if (notPast(outer, outerLast)) {
+      inner = innerFirst;
+      outer += step;
+    } else {
+      inner = innerFirst;
+      outer = outerFirst;
+    }
+  };
   int c = startCell.X;
   int r = startCell.Y;
   if (c == -1 && r == -1) {
-    c = backward ? maxCol : minCol;
-    r = backward ? maxRow : minRow;
+    c = firstCol;
+    r = firstRow;
   } else if (rowByRow) {
-    // Along the row first; past its end the scan goes on with the next row.
-    if (!backward ? c <= maxCol : c >= minCol) {
-      c += step;
-    } else if (!backward ? r <= maxRow : r >= minRow) {
-      c = firstCol;
-      r += step;
-    } else {
-      c = backward ? maxCol : minCol;
-      r = backward ? maxRow : minRow;
-    }
+    moveOn(c, firstCol, lastCol, r, firstRow, lastRow);
   } else {
-    if (!backward ? r <= maxRow : r >= minRow) {
-      r += step;
-    } else if (!backward ? c <= maxCol : c >= minCol) {
-      r = firstRow;
-      c += step;
-    } else {
-      c = backward ? maxCol : minCol;
-      r = backward ? maxRow : minRow;
-    }
+    moveOn(r, firstRow, lastRow, c, firstCol, lastCol);
   }
   auto inCols = [&](int v) { return v >= minCol && v <= maxCol; };
   auto inRows = [&](int v) { return v >= minRow && v <= maxRow; };
