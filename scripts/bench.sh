@@ -39,3 +39,7 @@ echo "== the string grid =="
 # it back into another grid.
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_cell_stream_bench >/dev/null
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_cell_stream_bench.exe" 3
+# The string grid's filtering and find: a one-condition filter over 100,000 rows, the last row's text found
+# in a 100,000 x 10 grid.
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_filter_find_bench >/dev/null
+"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_filter_find_bench.exe" 3

@@ -54,9 +54,8 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
     default:
       break;
   }
-  // Without sort settings no column shows the indicator; without filter settings no row is the filter row.
+  // Without sort settings no column shows the indicator.
   constexpr int kSortColumn = -1;
-  constexpr int kFilterDropDownRow = 0;
 
   int largest = 0;
   for (int row = firstRow; row <= lastRow; ++row) {
@@ -68,7 +67,7 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
     GetCellGraphicSize(realCol, row, graphicWidth, graphicHeight);
     int need = graphicWidth + text.X;
     if (ControlLook()->DropDownAlwaysVisible() && HasComboBox(realCol, row)) need += kComboButtonWidth;
-    if (FilterDropDownAuto && row == kFilterDropDownRow && GetColumnFilter(realCol)) need += kFilterButtonWidth;
+    if (FilterDropDownAuto && row == FilterDropDownRow() && GetColumnFilter(realCol)) need += kFilterButtonWidth;
     if (IsSortIndicatorCell(realCol, row) && realCol == kSortColumn) need += kSortIndicatorWidth;
     const TCellGraphic* graphic = GetCellGraphic(realCol, row);
     if (graphic != nullptr && graphic->CellHAlign == haFull) {

@@ -33,6 +33,10 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   progressAppearance_->Assign(src->progressAppearance_.get());
   columnSize_->Assign(src->columnSize_.get());
   syncGrid_->Assign(src->syncGrid_.get());
+  // Filtering, find and the search footer
+  filterDropDown_->Assign(src->filterDropDown_.get());
+  searchFooter_->Assign(src->searchFooter_.get());
+  filter_->Assign(src->filter_.get());
 
   SetFixedRowAlways(src->FixedRowAlways());
   SetColCount(src->ColCount());

@@ -54,26 +54,28 @@ void TVxStringGrid::EmptyRowSlots(int row) {
 }
 
 int TVxStringGrid::HiddenRowsBefore(int row) const {
-  int count = 0;
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    if (hiddenRows_->Item(i)->Idx() < row) ++count;
-  }
-  return count;
+  const std::vector<int>& hidden = hiddenRows_->SortedIndices();
+  return static_cast<int>(std::lower_bound(hidden.begin(), hidden.end(), row) - hidden.begin());
 }
 
 int TVxStringGrid::RealToDisplRow(int row) const { return row - HiddenRowsBefore(row); }
 
 int TVxStringGrid::DisplToRealRow(int row) const {
   if (hiddenRows_->Count() == 0 || row < 0) return row;
-  std::vector<int> hidden;
-  hidden.reserve(static_cast<std::size_t>(hiddenRows_->Count()));
-  for (int i = 0; i < hiddenRows_->Count(); ++i) hidden.push_back(hiddenRows_->Item(i)->Idx());
-  std::sort(hidden.begin(), hidden.end());
-  int shown = 0;
-  for (int real = 0;; ++real) {
-    if (std::binary_search(hidden.begin(), hidden.end(), real)) continue;
-    if (++shown == row + 1) return real;
+  // The shown row n is real row n + k, k the number of hidden rows before it: with the hidden indices
+  // h[0] < h[1] < ..., h[i] lies before it exactly when h[i] - i <= n, and h[i] - i never decreases.
+  const std::vector<int>& hidden = hiddenRows_->DistinctIndices();
+  int below = 0;
+  int above = static_cast<int>(hidden.size());
+  while (below < above) {
+    const int mid = below + (above - below) / 2;
+    if (hidden[static_cast<std::size_t>(mid)] - mid <= row) {
+      below = mid + 1;
+    } else {
+      above = mid;
+    }
   }
+  return row + below;
 }
 
 bool TVxStringGrid::IsHiddenRow(int row) const { return FindHiddenRow(*hiddenRows_, row) != nullptr; }

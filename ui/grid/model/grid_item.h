@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "framework/classes/collection.h"
 #include "framework/classes/stringlist.h"
@@ -17,7 +18,7 @@ class TGridItem : public fw::TCollectionItem {
 
   // The row's real index (HideRows), or its index in the grid when it was hidden (HideRowList).
   int Idx() const { return idx_; }
-  void SetIdx(int value) { idx_ = value; }
+  void SetIdx(int value);
   int Height() const { return height_; }
   void SetHeight(int value) { height_ = value; }
   // The texts with the cells' objects. The item owns the list, never the objects it names.
@@ -41,6 +42,19 @@ class TGridItems : public fw::TCollection {
   TGridItem* Item(int index) const { return static_cast<TGridItem*>(Items(index)); }
   TGridItem* AddItem() { return static_cast<TGridItem*>(Add()); }
   TGridItem* InsertItem(int index) { return static_cast<TGridItem*>(Insert(index)); }
+  // The items' indices in ascending order, made again only after the store or an index changed; the
+  // distinct ones (rows of stacked hide levels may share an index).
+  const std::vector<int>& SortedIndices() const;
+  const std::vector<int>& DistinctIndices() const;
+  void IndicesChanged() { sortedValid_ = false; }
+
+ protected:
+  void Notify(fw::TCollectionItem* Item, fw::TCollectionNotification Action) override;
+
+ private:
+  mutable std::vector<int> sorted_;
+  mutable std::vector<int> distinct_;
+  mutable bool sortedValid_ = false;
 };
 
 }  // namespace ui

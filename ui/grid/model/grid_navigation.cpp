@@ -43,12 +43,8 @@ void TVxStringGrid::ScrollInView(int col, int row) {
   if (top > RowCount() - visibleRows + 1) top = RowCount() + 1 - visibleRows;
   if (FixedRows() + visibleRows >= RowCount()) return;
   SetTopRow(top);
+  ScrollRowAboveSearchFooter(row);
 }
-
-// The search footer comes with the find work; until then it is never visible.
-bool TVxStringGrid::LastRowFitsAboveSearchFooter() { return false; }
-
-void TVxStringGrid::ScrollAboveSearchFooter() {}
 
 void TVxStringGrid::HideSelection() {
   savedSelection_ = Selection();

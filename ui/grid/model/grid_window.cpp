@@ -23,6 +23,11 @@ void TVxStringGrid::CreateWnd() {
     footerPanel_->SetParent(this);
     footerPanel_->SetVisible(floatingFooter_->Visible());
   }
+  if (searchPanel_ != nullptr) {
+    searchPanel_->SetParent(this);
+    searchPanel_->SetVisible(searchFooter_->Visible());
+    searchPanel_->SetHeight(searchFooter_->Visible() ? 32 : 0);
+  }
   if (columnSize_->Save) LoadColumnSizes();
   // Ticks are handled by the grid's window procedure.
   SetTimer(Handle(), kGridTimer, 500, nullptr);
@@ -64,6 +69,8 @@ void TVxStringGrid::Loaded() {
   if (!platform_.WinXP && controlLook_->ControlStyle() == TControlStyle::csTheme) {
     controlLook_->SetControlStyle(TControlStyle::csClassic);
   }
+  searchFooter_->SetAutoThemeAdapt(AutoThemeAdapt);
+  UpdateSearchFooter(this);
   UpdateScrollBarsAlways(false);
   ResetColumnOrder();
   if (AutoThemeAdapt) {

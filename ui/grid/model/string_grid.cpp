@@ -119,6 +119,31 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   cellScrollBar_->SetKind(fw::sbVertical);
 
   AnchorCursor = fw::crHandPoint;
+
+  // Filtering, find and the search footer: the search bar with its handlers and settings, the filter with
+  // its list settings, and the two pop-up lists of a filter row.
+  searchPanel_ = fw::Create<TSearchPanel>(this);
+  searchPanel_->OnEditChange = [this](fw::TObject* sender) { SearchEditChange(sender); };
+  searchPanel_->OnBackwardClick = [this](fw::TObject* sender) { SearchFooterFindPrev(sender); };
+  searchPanel_->OnForwardClick = [this](fw::TObject* sender) { SearchFooterFindNext(sender); };
+  searchPanel_->OnExitClick = [this](fw::TObject* sender) { SearchFooterClose(sender); };
+  searchPanel_->OnHighlightClick = [this](fw::TObject* sender) { SearchFooterHighlight(sender); };
+  searchFooter_ = std::make_unique<TSearchFooter>();
+  searchFooter_->OnChange = [this](fw::TObject* sender) { UpdateSearchFooter(sender); };
+  filter_ = std::make_unique<TFilter>(this);
+  filterDropDown_ = std::make_unique<TFilterDropDown>();
+  filterDropDown_->OnChange = [this](fw::TObject* sender) { FilterDropDownChanged(sender); };
+  dropList_ = fw::Create<TDropList>(this);
+  dropList_->Grid = this;
+  dropList_->OnSelect = [this](fw::TObject* sender, int item) { FilterSelect(sender, item); };
+  dropCheckList_ = fw::Create<TDropCheckList>(this);
+  dropCheckList_->Grid = this;
+  dropCheckList_->OnSelect = [this](fw::TObject* sender, int item) { FilterCheck(sender, item); };
+  for (fw::TWinControl* list : {static_cast<fw::TWinControl*>(dropList_), static_cast<fw::TWinControl*>(dropCheckList_)}) {
+    list->SetVisible(false);
+    list->SetBounds(0, 0, 0, 0);
+    list->SetParent(this);
+  }
 }
 
 TVxStringGrid::~TVxStringGrid() {
@@ -174,6 +199,10 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(ignoreColumns_, "IgnoredColumns");
   FreeOwned(distinctValues_, "DistinctValues");
   FreeOwnedComponent(cellScrollBar_, "CellScrollBar");
+  // Filtering, find and the search footer
+  fw::FreeAndNil(dropCheckList_);
+  fw::FreeAndNil(dropList_);
+  fw::FreeAndNil(searchPanel_);
 }
 
 void TVxStringGrid::FormResize(fw::TObject*) {}

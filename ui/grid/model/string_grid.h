@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "components/input/wheel_grid.h"
@@ -29,6 +30,11 @@
 #include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/model/cell_object_events.h"
 #include "ui/grid/model/editor_type.h"
+#include "ui/grid/model/filter_data.h"
+#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/model/find_flags.h"
+#include "ui/grid/model/search_footer.h"
+#include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/floating_footer.h"
 #include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/form_resize_hub.h"
@@ -1041,7 +1047,6 @@ class TVxStringGrid : public TBaseGrid,
   // Until their own work lands: the drag auto-scroll settings, the group column.
   TDragScrollOptions* DragScrollOptions();
   int GroupColumn();
-  bool SearchFooterVisible();
   void Dispatch(fw::TMessage& Message) override;
 
   // CSV import, the whole-grid text stream, spreadsheet import and the column layout store
@@ -1094,6 +1099,71 @@ class TVxStringGrid : public TBaseGrid,
   // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
   void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
   TEditCellDoneEvent OnEditCellDone;
+  // Filtering, find and the search footer
+  // The filter conditions; applied while FilterActive, as one hide level of the hidden-row store.
+  TFilter* Filter() { return filter_.get(); }
+  void SetFilter(TFilter* value) { filter_->Assign(value); }
+  bool FilterActive() const { return filterActive_; }
+  // Switching on applies the conditions as a new hide level, off shows the last level again; the top row
+  // becomes FixedRows on a change and the footer row is updated in every case.
+  void SetFilterActive(bool value);
+  // Whether the row passes the conditions and OnCustomFilter.
+  virtual bool MatchFilter(int row);
+  // Hides every normal row that fails MatchFilter as one new hide level, reporting OnFilterProgress.
+  void ApplyFilter();
+  void RemoveLastFilter();
+  // Every hide level shown again; with none left already, the conditions are cleared instead.
+  void RemoveAllFilters();
+  // Incremental filtering while typing: a character more narrows by one level, one fewer widens by one,
+  // anything else starts again from all rows. Column -1 tests the whole row.
+  void NarrowDown(const std::string& text, int column);
+  // The pick list's and the check list's choices.
+  virtual void FilterSelect(fw::TObject* Sender, int itemIndex);
+  virtual void FilterCheck(fw::TObject* Sender, int itemIndex);
+  void FilterDropDownChanged(fw::TObject* Sender);
+  TFilterDropDown* FilterDropDown() { return filterDropDown_.get(); }
+  void SetFilterDropDown(TFilterDropDown* value) { filterDropDown_->Assign(value); }
+  // Only a row below FixedRows is taken.
+  int FilterDropDownRow() const { return filterDropDownRow_; }
+  void SetFilterDropDownRow(int value);
+  void SetFilterDropDownAuto(bool value);
+  bool FilterDropDownCheck = false;
+  // The column whose filter list is open; -1 for none.
+  int FilterDropDownColumn = -1;
+  TDropList* DropList() const { return dropList_; }
+  TDropCheckList* DropCheckList() const { return dropCheckList_; }
+  TCustomFilterEvent OnCustomFilter;
+  TGridProgressEvent OnFilterProgress;
+  TFilterSelectEvent OnFilterSelect;
+  TFilterCheckEvent OnFilterCheck;
+  // The condition test MatchFilter uses (a test seam; MatchFilterCondition in the program).
+  static bool (*FilterConditionMatcher)(std::string_view Condition, std::string_view Value, bool CaseSensitive);
+  // The cell found as (column, row), or (-1, -1). A start of (-1, -1) begins at the range's first cell
+  // (its last with gfBackward); any other start goes on after that cell, without wrapping.
+  fw::TPoint FindCell(fw::TPoint startCell, const std::string& text, TGridFindFlags flags);
+  void SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found, TGridFindFlags flags);
+  // The test of one cell against the search text and flags of the search under way.
+  bool MatchCellText(int col, int row);
+  fw::TPoint LastFoundCell() const { return lastFoundCell_; }
+  TGridFindFlags LastFindFlags() const { return findFlags_; }
+  // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
+  int PresetSearchColumn = 0;
+  int PresetSearchRow = 0;
+  TSearchFooter* SearchFooter() { return searchFooter_.get(); }
+  void SetSearchFooter(TSearchFooter* value) { searchFooter_->Assign(value); }
+  TSearchPanel* SearchPanel() const { return searchPanel_; }
+  bool SearchFooterVisible();
+  // The search bar's handlers.
+  void SearchEditChange(fw::TObject* Sender);
+  void SearchFooterFindNext(fw::TObject* Sender);
+  void SearchFooterFindPrev(fw::TObject* Sender);
+  void SearchFooterHighlight(fw::TObject* Sender);
+  void SearchFooterClose(fw::TObject* Sender);
+  // The bar takes the search footer's settings (its OnChange; also after loading).
+  void UpdateSearchFooter(fw::TObject* Sender);
+  TSearchEditChangeEvent OnSearchEditChange;
+  fw::TNotifyEvent OnSearchFooterClose;
+  fw::TNotifyEvent OnCreatedSearchFooter;
 
   // Tab advance, the wheel, the cursor zones and the drag image window
   // The translucent picture of the cells (left, top) to (right, bottom) in a window that never activates,
@@ -1299,6 +1369,11 @@ class TVxStringGrid : public TBaseGrid,
   void WMKillFocus(fw::TMessage& Message);
   void ShowModifiedChanged(fw::TObject* Sender);
   void BandsChanged(fw::TObject* Sender);
+  // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
+  // of its buttons
+  bool SearchFooterDialogChar(fw::TMessage& Message);
+  // The header cell's filter button: the drop-down's glyph for the column's state, or the built-in one.
+  void DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::TRect& rect);
   // Tab advance, the wheel, the cursor zones and the drag image window: handlers, hooks and mouse state
   void WMMouseWheel(fw::TMessage& Message);
   void WMSetCursor(fw::TMessage& Message);
@@ -1323,8 +1398,6 @@ class TVxStringGrid : public TBaseGrid,
   bool fixedColSizing_ = false;
   bool fixedRowSizeHover_ = false;
   bool fixedRowSizing_ = false;
-  // The search bar's accelerators: true when the character ran one of its buttons.
-  bool SearchFooterDialogChar(fw::TMessage& Message);
   // Runs the base grid's one-row wheel step for the wheel hooks.
   bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
 
@@ -1600,6 +1673,30 @@ class TVxStringGrid : public TBaseGrid,
   int lookupTicks_ = 0;
   bool storingEditorValue_ = false;
   bool ignoreEnter_ = false;
+  // Filtering, find and the search footer: owned objects and state
+  void NarrowDownCondition(const std::string& text, int column);
+  // Scrolls until the row's bottom lies above a visible search bar.
+  void ScrollRowAboveSearchFooter(int row);
+  void SearchFooterFind(bool next);
+  // The looks' and styles' colours of the search bar (none before the footer exists).
+  void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
+  // The column a search footer action is confined to; -1 for none.
+  int SearchFooterColumn();
+  // Highlights every occurrence of the text (or removes the highlights) in the footer's column or grid.
+  void SearchFooterMarks(bool on, const std::string& text);
+  std::unique_ptr<TFilter> filter_;
+  std::unique_ptr<TFilterDropDown> filterDropDown_;
+  TDropList* dropList_ = nullptr;
+  TDropCheckList* dropCheckList_ = nullptr;
+  bool filterActive_ = false;
+  int filterDropDownRow_ = 0;
+  int filterFixedRows_ = 0;
+  std::string narrowDownText_;
+  TGridFindFlags findFlags_ = 0;
+  std::string searchText_;
+  fw::TPoint lastFoundCell_{-1, -1};
+  std::unique_ptr<TSearchFooter> searchFooter_;
+  TSearchPanel* searchPanel_ = nullptr;
   // Tab advance, the wheel, the cursor zones and the drag image window: state and steps
   // A tab stop: editable with goEditing, else not fixed.
   bool IsTabStop(int col, int row);

@@ -28,6 +28,9 @@ void RegisterGridClasses() {
     fw::RegisterPersistentClass<TVxStringGrid>("TVxStringGrid");
     fw::RegisterPersistentClass<fw::TScrollBar>("TScrollBar");
     RegisterCellStreamClasses();
+    // Filtering, find and the search footer
+    fw::RegisterPersistentClass<TDropList>("TDropList");
+    fw::RegisterPersistentClass<TSearchPanel>("TSearchPanel");
   } catch (...) {
     // A class that cannot be registered only keeps stored forms from naming it.
   }

@@ -49,9 +49,8 @@ void TVxStringGrid::PaintBackGroundOutsideCells() {
 
   const fw::TRect client = ClientRect();
   fw::TRect area = client;
-  // The search footer is not shown yet; the floating footer's panel is kept free.
-  constexpr bool kSearchFooterVisible = false;
-  if (kSearchFooterVisible) area.Bottom -= kSearchFooterHeight;
+  // The visible search footer and the floating footer's panel are kept free.
+  if (SearchFooterVisible()) area.Bottom -= kSearchFooterHeight;
   if (floatingFooter_->Visible() && footerPanel_ != nullptr) area.Bottom -= footerPanel_->Height();
   fw::TCanvas* canvas = Canvas();
   ClipScope clip(canvas->Handle(), area);

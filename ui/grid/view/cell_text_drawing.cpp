@@ -11,10 +11,12 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/gdi_handles.h"
 #include "ui/foundation/cell_painters.h"
+#include "ui/foundation/draw_utils.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/grid_clip_scope.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/cell_glyphs.h"
 
 namespace ui {
 
@@ -48,7 +50,23 @@ void Line(fw::TCanvas* canvas, int x1, int y1, int x2, int y2) {
   canvas->LineTo(x2, y2);
 }
 
+// The filter button's width at a header cell's right edge.
+constexpr int kFilterButtonRoom = 16;
+
 }  // namespace
+
+void TVxStringGrid::DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::TRect& rect) {
+  const bool active = Filter()->HasFilter(realCol);
+  fw::TBitmap* glyph = active ? FilterDropDown()->GlyphActive() : FilterDropDown()->Glyph();
+  const fw::TRect place{rect.Right - kFilterButtonRoom, rect.Top, rect.Right, rect.Top + kFilterButtonRoom};
+  ReportCellPaint("FilterButton", place, active ? 1 : 0);
+  if (glyph->Empty()) {
+    DrawBitmapResource(canvas, FixedColor(), place, "ASGFILT");
+  } else {
+    glyph->SetTransparent(true);
+    canvas->Draw(place.Left, place.Top, glyph);
+  }
+}
 
 void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect,
                                  fw::TGridDrawState state) {
@@ -92,6 +110,12 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
     scrolledClip.emplace(canvas->Handle(), rect);
     r.Top -= position;
   }
+
+  // 5. The filter button of a column with a value list, in the filter row. Without a source of values
+  // (the column's texts or OnGetColumnFilter) the list holds at most the clear entry: no button.
+  const bool filterButton =
+      row == FilterDropDownRow() && (FilterDropDownAuto || OnGetColumnFilter) && GetColumnFilter(realCol);
+  if (filterButton) DrawFilterButton(canvas, realCol, rect);
 
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.
   const bool normalCell = !fixed && row >= TBaseGrid::FixedRows();
@@ -173,7 +197,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
     case kCellHTML: {
       THTMLTextParams params;
       params.Text = text;
-      params.Bounds = fw::TRect{r.Left - 1, r.Top, r.Right, r.Bottom};
+      params.Bounds = fw::TRect{r.Left - 1, r.Top, r.Right - (filterButton ? kFilterButtonRoom + 2 : 0), r.Bottom};
       params.ImageList = GetCellImageList(realCol, row);
       params.LinkColor = linkColor;
       params.ShadowColor = 0x808080;
@@ -231,6 +255,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       flags |= wordWrap || Multilinecells ? DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK
                                           : DT_NOPREFIX | DT_EXPANDTABS | DT_SINGLELINE;
       if (UseRightToLeftReading()) flags |= DT_RTLREADING;
+      if (filterButton) r.Right -= kFilterButtonRoom;
       if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
       fw::DrawCanvasText(canvas, text, r, flags);
       if (markerLength > 0 && (graphic == nullptr || graphic->CellType == ctValue)) {

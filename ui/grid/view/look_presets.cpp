@@ -116,6 +116,7 @@ void TVxStringGrid::ApplyPlainLookColors(TGridLook Value) {
     ActiveCellColorTo = kNotSet;
     SetSelectionColor(fw::clHighlight);
     SelectionTextColor = fw::clHighlightText;
+    SetSearchFooterColors(fw::clBtnFace, fw::clBtnFace);
   } else if (Value == glNRV || Value == glXP) {
     ActiveCellColor = 0xEACAB6;
     ActiveCellColorTo = kNotSet;
@@ -126,6 +127,7 @@ void TVxStringGrid::ApplyPlainLookColors(TGridLook Value) {
     look->SetFixedGradientTo(Value == glXP ? fw::clBtnFace : 0xC0C0C0);
     SetHoverAndDown(look, {0xCFD0D1, 0xBEC6C8, 0xBEC6C8, 0xABBCBF, kNotSet},
                     {0x868788, 0x737C7E, 0x737C7E, 0x627376, kNotSet});
+    SetSearchFooterColors(look->FixedGradientFrom(), look->FixedGradientTo());
   }
 }
 
@@ -285,6 +287,10 @@ void TVxStringGrid::ApplyStylePreset(int Style) {
     default:
       break;
   }
+  // Every style with a fixed-cell set of its own gives the search bar its colours.
+  if (Style >= 0 && Style <= 15 && Style != 8 && Style != 12) {
+    SetSearchFooterColors(fixedCellColors_.From, fixedCellColors_.MirrorTo);
+  }
   Invalidate();
 }
 
@@ -330,6 +336,7 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   look->RadioOnGlyph()->LoadFromResourceName(module, "metroradioon");
   look->SetFlatButton(true);
   floatingFooter_->SetColor(Colors.HeaderFill);
+  SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);
   cellNode_->SetNodeType(cnFlat);
   Invalidate();
 }

@@ -1,0 +1,204 @@
+// The string grid's search bar on a real window: its layout, auto search with the red
+// edit, highlighting on and off, find next and previous from the buttons and from Return and Ctrl+Return,
+// the accelerators through CM_DIALOGCHAR, closing, the looks' bar colours and the last row kept above it.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/controls/messages.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_button.h"
+#include "ui/grid/settings/grid_check_box.h"
+
+namespace ui::testing {
+namespace {
+
+class SearchFooterTest : public fw::testing::StdControlTest {
+ protected:
+  // 40 rows, column 1 holding "item <row>" and every fifth row "alpha"; the bar shown.
+  TVxStringGrid* MakeGrid() {
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 600, 300});
+    grid->SetColCount(4);
+    grid->SetRowCount(40);
+    for (int row = 1; row < 40; ++row) grid->SetCells(1, row, row % 5 == 0 ? "alpha" : "item " + std::to_string(row));
+    grid->SearchFooter()->SetFindNextCaption("Find &next");
+    grid->SearchFooter()->SetFindPrevCaption("Find &previous");
+    grid->SearchFooter()->SetVisible(true);
+    grid->HandleNeeded();
+    grid->SearchPanel()->HandleNeeded();
+    return grid;
+  }
+  static void Type(TVxStringGrid* grid, const std::string& text) { grid->SearchPanel()->SearchEdit()->SetText(text); }
+  // Return (with Ctrl held when ctrl) in the search edit.
+  static void PressReturn(TVxStringGrid* grid, bool ctrl) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    const BYTE saved = keys[VK_CONTROL];
+    keys[VK_CONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(keys);
+    grid->SearchPanel()->SearchEdit()->Perform(WM_KEYDOWN, VK_RETURN, 0);
+    keys[VK_CONTROL] = saved;
+    SetKeyboardState(keys);
+  }
+};
+
+TEST_F(SearchFooterTest, BarLaysOutItsControlsInPixels) {
+  auto* grid = MakeGrid();
+  TSearchPanel* bar = grid->SearchPanel();
+  EXPECT_EQ(bar->Height(), 32);
+  struct Expected {
+    fw::TControl* control;
+    int left, top, width, height;
+  };
+  const std::vector<Expected> layout = {
+      {bar->SearchEdit(), 25, 6, 110, bar->SearchEdit()->Height()},
+      {bar->ForwardButton(), 140, 5, 90, 23},
+      {bar->BackwardButton(), 235, 5, 90, 23},
+      {bar->CloseButton(), 5, 7, 14, 14},
+      {bar->HighlightButton(), 330, 5, 90, 23},
+  };
+  for (const Expected& e : layout) {
+    EXPECT_EQ(e.control->Left(), e.left);
+    EXPECT_EQ(e.control->Top(), e.top);
+    EXPECT_EQ(e.control->Width(), e.width);
+    EXPECT_EQ(e.control->Height(), e.height);
+  }
+  EXPECT_EQ(bar->MatchCaseBox()->Top(), 8);
+  EXPECT_EQ(bar->MatchCaseBox()->Left(), 425);
+  // Without the highlight button the check box takes its place; hidden buttons have no height.
+  grid->SearchFooter()->SetShowHighLight(false);
+  EXPECT_EQ(bar->MatchCaseBox()->Left(), 330);
+  EXPECT_EQ(bar->HighlightButton()->Height(), 0);
+  EXPECT_FALSE(bar->HighlightButton()->Visible());
+}
+
+TEST_F(SearchFooterTest, TypingSearchesAtOnceAndTurnsTheEditRedWhenNothingIsFound) {
+  auto* grid = MakeGrid();
+  TSearchPanel* bar = grid->SearchPanel();
+  std::vector<std::string> actions;
+  grid->OnSearchFooterAction = [&](fw::TObject*, const std::string& text, int col, int row, TSearchAction action) {
+    actions.push_back(text + "@" + std::to_string(col) + "," + std::to_string(row) + "#" +
+                      std::to_string(static_cast<int>(action)));
+  };
+  EXPECT_FALSE(bar->ForwardButton()->Enabled());
+  Type(grid, "item 7");
+  EXPECT_EQ(grid->Row(), 7);
+  EXPECT_EQ(bar->SearchEdit()->Color(), fw::clWindow);
+  EXPECT_TRUE(bar->ForwardButton()->Enabled());
+  EXPECT_TRUE(bar->HighlightButton()->Enabled());
+  Type(grid, "nowhere");
+  EXPECT_EQ(bar->SearchEdit()->Color(), 0x0000FF);
+  EXPECT_EQ(grid->LastFoundCell().X, -1);
+  Type(grid, "");
+  EXPECT_EQ(bar->SearchEdit()->Color(), fw::clWindow);
+  EXPECT_FALSE(bar->BackwardButton()->Enabled());
+  EXPECT_EQ(actions, (std::vector<std::string>{"item 7@1,7#0", "nowhere@-1,-1#0"}));
+
+  // The program may take the search over.
+  grid->OnSearchEditChange = [](fw::TObject*, const std::string&, bool& defaultSearch) { defaultSearch = false; };
+  grid->MoveToCell(1, 1);
+  Type(grid, "alpha");
+  EXPECT_EQ(grid->Row(), 1);
+}
+
+TEST_F(SearchFooterTest, FindNextAndPreviousFromButtonsAndFromReturnKeys) {
+  auto* grid = MakeGrid();
+  TSearchPanel* bar = grid->SearchPanel();
+  grid->SearchFooter()->SetAutoSearch(false);
+  std::vector<int> rows;
+  grid->OnSearchFooterAction = [&](fw::TObject*, const std::string&, int, int row, TSearchAction action) {
+    rows.push_back(action == saFindPrevious ? -row : row);
+  };
+  Type(grid, "alpha");
+  EXPECT_TRUE(rows.empty());  // no auto search
+  bar->ForwardButton()->Click();
+  PressReturn(grid, false);
+  EXPECT_EQ(grid->Row(), 10);
+  PressReturn(grid, true);
+  EXPECT_EQ(grid->Row(), 5);
+  bar->BackwardButton()->Click();  // before the first hit: nothing, and the next search starts again
+  EXPECT_EQ(grid->LastFoundCell().X, -1);
+  bar->ForwardButton()->Click();
+  EXPECT_EQ(rows, (std::vector<int>{5, 10, -5, 1, 5}));  // (-1, -1) reported as row -1 for find previous
+  // A changed text starts from the beginning.
+  bar->ForwardButton()->Click();
+  Type(grid, "item 3");
+  bar->ForwardButton()->Click();
+  EXPECT_EQ(grid->Row(), 3);
+
+  // The accelerators of the two buttons through the dialog-character message.
+  Type(grid, "alpha");
+  EXPECT_EQ(grid->Perform(fw::CM_DIALOGCHAR, 'n', 0), 1);
+  EXPECT_EQ(grid->Row(), 5);
+  EXPECT_EQ(grid->Perform(fw::CM_DIALOGCHAR, 'n', 0), 1);
+  EXPECT_EQ(grid->Row(), 10);
+  EXPECT_EQ(grid->Perform(fw::CM_DIALOGCHAR, 'p', 0), 1);
+  EXPECT_EQ(grid->Row(), 5);
+  EXPECT_EQ(grid->Perform(fw::CM_DIALOGCHAR, 'x', 0), 0);
+}
+
+TEST_F(SearchFooterTest, HighlightButtonMarksEveryOccurrenceAndTakesTheMarksAway) {
+  auto* grid = MakeGrid();
+  TSearchPanel* bar = grid->SearchPanel();
+  grid->SearchFooter()->SetSearchColumn(1);
+  grid->SetCells(2, 5, "alpha");  // outside the search column
+  Type(grid, "alpha");
+  bar->HighlightButton()->SetDown(true);
+  bar->HighlightButton()->Click();
+  EXPECT_NE(grid->GetRawCellText(1, 5).find("<hi>"), std::string::npos);
+  EXPECT_NE(grid->GetRawCellText(1, 35).find("<hi>"), std::string::npos);
+  EXPECT_EQ(grid->GetRawCellText(2, 5), "alpha");
+  // Marked cells are still found: the markup is stripped before the test.
+  grid->MoveToCell(1, 1);
+  Type(grid, "alph");
+  EXPECT_EQ(grid->Row(), 5);
+  bar->HighlightButton()->SetDown(false);
+  bar->HighlightButton()->Click();
+  EXPECT_EQ(grid->GetRawCellText(1, 5), "alpha");
+}
+
+TEST_F(SearchFooterTest, CloseHidesTheBarAfterTellingTheProgram) {
+  auto* grid = MakeGrid();
+  int closed = 0;
+  grid->OnSearchFooterClose = [&](fw::TObject*) {
+    ++closed;
+    EXPECT_TRUE(grid->SearchFooter()->Visible());
+  };
+  grid->SearchPanel()->CloseButton()->Click();
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(grid->SearchFooterVisible());
+  EXPECT_EQ(grid->SearchPanel()->Height(), 0);
+  EXPECT_FALSE(grid->SearchPanel()->Visible());
+}
+
+TEST_F(SearchFooterTest, LooksAndStylesColourTheBar) {
+  auto* grid = MakeGrid();
+  TSearchFooter* footer = grid->SearchFooter();
+  grid->SetLook(glStandard);
+  EXPECT_EQ(footer->Color(), fw::clBtnFace);
+  EXPECT_EQ(footer->ColorTo(), fw::clBtnFace);
+  grid->SetLook(glNRV);
+  EXPECT_EQ(footer->Color(), fw::clWhite);
+  EXPECT_EQ(footer->ColorTo(), static_cast<fw::TColor>(0xC0C0C0));
+  grid->ApplyStyle(1);
+  EXPECT_EQ(footer->Color(), grid->FixedCellColors().From);
+  EXPECT_EQ(footer->ColorTo(), grid->FixedCellColors().MirrorTo);
+  EXPECT_EQ(grid->SearchPanel()->Color(), footer->Color());
+}
+
+TEST_F(SearchFooterTest, LastRowFitsAboveTheBarOnlyWhenItIsShownAboveIt) {
+  auto* grid = MakeGrid();
+  grid->ScrollInView(1, grid->RowCount() - 1);
+  // Scrolled to the end, the last row lies under the bar.
+  EXPECT_GT(grid->CellRect(0, grid->RowCount() - 1).Bottom, grid->ClientHeight() - 32 + 2);
+  EXPECT_FALSE(grid->LastRowFitsAboveSearchFooter());
+  grid->SetRowCount(5);
+  EXPECT_TRUE(grid->LastRowFitsAboveSearchFooter());
+  grid->SearchFooter()->SetVisible(false);
+  EXPECT_FALSE(grid->LastRowFitsAboveSearchFooter());
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,50 @@
+#include "ui/grid/model/filter_data.h"
+
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+void TFilterData::Assign(fw::TPersistent* Source) {
+  auto* src = dynamic_cast<TFilterData*>(Source);
+  if (src == nullptr) return;
+  Column = src->Column;
+  Condition = src->Condition;
+  CaseSensitive = src->CaseSensitive;
+  Data = src->Data;
+  Prefix = src->Prefix;
+  Suffix = src->Suffix;
+  Operation = src->Operation;
+}
+
+TFilter::TFilter(TVxStringGrid* Grid) : fw::TCollection(fw::ItemClass<TFilterData>(), Grid), grid_(Grid) {}
+
+TFilterData* TFilter::AddCondition() {
+  TFilterData* data = Add();
+  data->Operation = Count() == 1 ? foNONE : foAND;
+  return data;
+}
+
+TFilterData* TFilter::ColumnCondition(int column) {
+  for (int i = 0; i < Count(); ++i) {
+    if (Items(i)->Column == column) return Items(i);
+  }
+  TFilterData* data = AddCondition();
+  data->Column = column;
+  return data;
+}
+
+void TFilter::RemoveColumnConditions(int column) {
+  for (int i = Count() - 1; i >= 0; --i) {
+    if (Items(i)->Column == column) Delete(i);
+  }
+  if (grid_ != nullptr) grid_->RepaintCell(column, 0);
+}
+
+bool TFilter::HasFilter(int column) const {
+  for (int i = 0; i < Count(); ++i) {
+    if (Items(i)->Column == column) return true;
+  }
+  return false;
+}
+
+}  // namespace ui

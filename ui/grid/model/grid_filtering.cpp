@@ -1,0 +1,270 @@
+// TVxStringGrid: filtering. The conditions of Filter hide the rows that fail them as one level of the
+// hidden-row store; switching FilterActive off, RemoveLastFilter and the incremental NarrowDown take the
+// levels back one at a time. The pick list and the check list of a filter row write the conditions of one
+// column.
+#include <string>
+
+#include "framework/rtl/arith.h"
+#include "framework/rtl/textutils.h"
+#include "ui/dropdown/wide_text.h"
+#include "ui/foundation/filter_match.h"
+#include "ui/foundation/text_utils.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// ASCII upper case, as the whole-row test compares.
+std::string AsciiUpper(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+// A value-list entry: the shown part before the first "=" and the condition after it (all of it without).
+void SplitFilterEntry(const std::string& entry, std::string& friendlyName, std::string& condition) {
+  const std::size_t eq = entry.find('=');
+  if (eq == std::string::npos) {
+    friendlyName = entry;
+    condition = entry;
+  } else {
+    friendlyName = entry.substr(0, eq);
+    condition = entry.substr(eq + 1);
+  }
+}
+
+bool CombineCondition(TFilterOperation operation, bool result, bool met) {
+  switch (operation) {
+    case foSHORT:
+    case foNONE:
+      return met;
+    case foAND:
+      return result && met;
+    case foXOR:
+      return result != met;
+    case foOR:
+      return result || met;
+  }
+  return met;
+}
+
+}  // namespace
+
+bool (*TVxStringGrid::FilterConditionMatcher)(std::string_view, std::string_view, bool) = &MatchFilterCondition;
+
+bool TVxStringGrid::MatchFilter(int row) {
+  bool result = true;
+  for (int i = 0; i < filter_->Count(); ++i) {
+    const TFilterData* data = filter_->Items(i);
+    std::string text;
+    switch (data->Data) {
+      case fcVirtual:
+        text = GetCellEx(data->Column, row);
+        break;
+      case fcNormal:
+        text = GetRawCellText(data->Column, row);
+        break;
+      case fcStripHTML:
+        text = GetStrippedCell(data->Column, row);
+        break;
+      case fcCalculated:
+        GetCellForFilter(data->Column, row, text);
+        break;
+      case fcRow:
+        for (int col = 0; col < ColCount(); ++col) text += GetCellEx(col, row) + "\r\n";
+        break;
+    }
+    text = fw::Trim(text);
+    if (text.find("|\\") != std::string::npos) {
+      std::wstring wide;
+      DecodeUnicodeText(text, wide);
+      text = NarrowText(wide);
+    }
+
+    bool met = false;
+    if (data->Data == fcRow) {
+      met = AsciiUpper(text).find(AsciiUpper(data->Condition)) != std::string::npos;
+    } else {
+      if (!data->Prefix.empty() && text.compare(0, data->Prefix.size(), data->Prefix) == 0) {
+        text.erase(0, data->Prefix.size());
+      }
+      if (!data->Suffix.empty()) {
+        const std::size_t at = text.find(data->Suffix);
+        if (at != std::string::npos && at + data->Suffix.size() == text.size()) text.erase(at);
+      }
+      if (data->Condition.empty()) {
+        met = true;
+      } else {
+        try {
+          met = FilterConditionMatcher(data->Condition, text, data->CaseSensitive);
+        } catch (...) {
+          met = false;
+        }
+      }
+    }
+    result = CombineCondition(data->Operation, result, met);
+    if (data->Operation == foSHORT && !met) break;
+  }
+  if (OnCustomFilter) OnCustomFilter(this, row, result);
+  return result;
+}
+
+void TVxStringGrid::ApplyFilter() {
+  filterFixedRows_ = FixedRows();
+  const int first = FixedRows();
+  const int last = RowCount() - FixedFooters() - 1;
+  const int normalRows = RowCount() - FixedFooters() - FixedRows();
+  TIntList failing(0, 0);
+  int steps = 0;
+  std::int16_t percent = 0;
+  for (int row = first; row <= last; ++row) {
+    if (!FilterNormalCellsOnly || (!RowIsNode(row) && !IsSummaryRow(row))) {
+      if (!MatchFilter(row)) failing.Add(row);
+      ++steps;
+      if (OnFilterProgress && normalRows > 0) {
+        percent = static_cast<std::int16_t>(fw::Round(100.0 * steps / normalRows));
+        OnFilterProgress(this, percent);
+      }
+    }
+  }
+  HideRowList(failing);
+  if (OnFilterProgress && normalRows > 0) OnFilterProgress(this, percent);
+}
+
+void TVxStringGrid::SetFilterActive(bool value) {
+  if (value != filterActive_) {
+    filterActive_ = value;
+    if (value) {
+      if (Row() >= RowCount() || Col() >= ColCount()) SelectSingleCell(FixedCols(), FixedRows());
+      BeginUpdate();
+      ApplyFilter();
+      EndUpdate();
+      selectionHidden_ = false;
+    } else {
+      UnhideLastLevel();
+      SetFixedRows(filterFixedRows_);
+      if (selectionHidden_) RestoreSelection();
+      if (hideLevel_ > 0) --hideLevel_;
+    }
+    SetTopRow(FixedRows());
+  }
+  UpdateFooterRow(-1);
+}
+
+void TVxStringGrid::RemoveLastFilter() {
+  if (hideLevel_ < 1) return;
+  UnhideLastLevel();
+  SetFixedRows(filterFixedRows_);
+  if (selectionHidden_) RestoreSelection();
+  UpdateFooterRow(-1);
+  --hideLevel_;
+}
+
+void TVxStringGrid::RemoveAllFilters() {
+  if (hideLevel_ > 0) {
+    while (hideLevel_ > 0) RemoveLastFilter();
+  } else {
+    filter_->Clear();
+  }
+}
+
+void TVxStringGrid::NarrowDownCondition(const std::string& text, int column) {
+  filter_->Clear();
+  TFilterData* data = filter_->AddCondition();
+  if (column == -1) {
+    data->Data = fcRow;
+    data->Condition = text;
+  } else {
+    data->Data = fcNormal;
+    data->Condition = "*" + text + "*";
+    if (text.find(' ') != std::string::npos) data->Condition = "\"" + data->Condition + "\"";
+  }
+  data->CaseSensitive = false;
+  data->Column = column;
+  ApplyFilter();
+}
+
+void TVxStringGrid::NarrowDown(const std::string& text, int column) {
+  SetFixedRowAlways(true);
+  const std::string& previous = narrowDownText_;
+  if (text.size() == previous.size() + 1 && text.compare(0, previous.size(), previous) == 0) {
+    NarrowDownCondition(text, column);
+  } else if (!text.empty() && text.size() + 1 == previous.size() &&
+             previous.compare(0, text.size(), text) == 0) {
+    RemoveLastFilter();
+  } else {
+    RemoveAllFilters();
+    if (!text.empty()) NarrowDownCondition(text, column);
+  }
+  narrowDownText_ = text;
+}
+
+void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
+  if (CanFocus()) SetFocus();
+  const int column = FilterDropDownColumn;
+  auto* list = dynamic_cast<fw::TCustomListBox*>(Sender);
+  const int items = list != nullptr ? list->Count() : DistinctValues()->Count();
+  if (column >= 0 && column < GetAllColCount() && itemIndex >= 0 && itemIndex < items) {
+    GetColumnFilter(column);
+    std::string friendlyName;
+    std::string condition;
+    if (itemIndex < DistinctValues()->Count()) SplitFilterEntry(DistinctValues()->Strings(itemIndex), friendlyName, condition);
+    if (AutoFilterUpdate) SetFilterActive(false);
+    if (condition == FilterDropDownClear) condition.clear();
+    if (OnFilterSelect) OnFilterSelect(this, column, itemIndex, friendlyName, condition);
+    if (!condition.empty()) {
+      filter_->ColumnCondition(column)->Condition = condition;
+    } else {
+      filter_->RemoveColumnConditions(column);
+    }
+    if (AutoFilterUpdate) {
+      SetFixedRowAlways(true);
+      SetFilterActive(true);
+      if (RowCount() - FixedFooters() > FixedRows()) SetRow(FixedRows());
+      FilterDone();
+    }
+  }
+  FilterDropDownColumn = -1;
+}
+
+void TVxStringGrid::FilterCheck(fw::TObject* Sender, int) {
+  const int column = FilterDropDownColumn;
+  if (column < 0 || column >= GetAllColCount()) return;
+  GetColumnFilter(column);
+  if (AutoFilterUpdate) SetFilterActive(false);
+  filter_->Clear();
+  auto* checkList = dynamic_cast<fw::TCheckListBox*>(Sender);
+  if (checkList != nullptr) {
+    for (int i = 0; i < checkList->Count(); ++i) {
+      if (!checkList->Checked(i) || i >= DistinctValues()->Count()) continue;
+      std::string friendlyName;
+      std::string condition;
+      SplitFilterEntry(DistinctValues()->Strings(i), friendlyName, condition);
+      if (condition == FilterDropDownClear) condition.clear();
+      if (OnFilterCheck) OnFilterCheck(this, column, i, friendlyName, condition, checkList);
+      TFilterData* data = filter_->Add();
+      data->Condition = condition;
+      data->Column = column;
+      data->Operation = filter_->Count() == 1 ? foNONE : foOR;
+    }
+  }
+  SetFilterActive(true);
+  if (checkList != nullptr) checkList->Invalidate();
+}
+
+void TVxStringGrid::FilterDropDownChanged(fw::TObject*) { Invalidate(); }
+
+void TVxStringGrid::SetFilterDropDownRow(int value) {
+  if (value >= FixedRows()) return;
+  filterDropDownRow_ = value;
+  Invalidate();
+}
+
+void TVxStringGrid::SetFilterDropDownAuto(bool value) {
+  FilterDropDownAuto = value;
+  Invalidate();
+}
+
+}  // namespace ui

@@ -1,0 +1,165 @@
+// TVxStringGrid: finding cells. A search scans a range of cells row by row or column by column, forwards
+// or backwards, testing each with MatchCellText under the flags of the search; a search continued from a
+// hit runs on to the range's end and never wraps.
+#include <string>
+
+#include "framework/rtl/ansicase.h"
+#include "ui/foundation/filter_match.h"
+#include "ui/foundation/html_text_routines.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// FindNotify's codes: a search starts, a cell of a row is tested, nothing was found, a cell was found.
+constexpr int kFindStart = 0;
+constexpr int kFindCell = 1;
+constexpr int kFindNone = 2;
+constexpr int kFindHit = 4;
+
+bool Has(TGridFindFlags flags, TGridFindFlag flag) { return (flags & flag) != 0; }
+
+}  // namespace
+
+bool TVxStringGrid::MatchCellText(int col, int row) {
+  std::string text = Has(findFlags_, gfHiddenRows) ? RealRowText(col, row) : GetCellEx(col, row);
+  if (!Has(findFlags_, gfMatchCase)) text = fw::AnsiUpperCase(text);
+  if (Has(findFlags_, gfStripHTML)) text = StripHTML(text);
+  if (searchText_ == "\"\"") return text.empty();
+  if (Has(findFlags_, gfPattern)) return MatchFilterCondition(searchText_, text, Has(findFlags_, gfMatchCase));
+  const std::size_t at = text.find(searchText_);
+  if (at == std::string::npos) return false;
+  if (Has(findFlags_, gfMatchStart) && at != 0) return false;
+  return !Has(findFlags_, gfWholeCell) || text == searchText_;
+}
+
+void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found,
+                                TGridFindFlags flags) {
+  lastFoundCell_ = fw::TPoint{-1, -1};
+  found = lastFoundCell_;
+  findFlags_ = flags;
+  searchText_ = Has(flags, gfMatchCase) ? text : fw::AnsiUpperCase(text);
+  if (ColCount() == FixedCols() || ColCount() == 0) return;
+  if (RowCount() + NumHiddenRows() == FixedRows() || RowCount() == 0) return;
+
+  int minCol = FixedCols();
+  int maxCol = ColCount() - FixedRightCols() - 1;
+  int minRow = FixedRows();
+  int maxRow = RowCount() - FixedFooters() - 1;
+  if (Has(flags, gfFixedCells)) {
+    minCol = 0;
+    maxCol = ColCount() - 1;
+    minRow = 0;
+    maxRow = RowCount() - 1;
+  }
+  if (Has(flags, gfSelection)) {
+    const fw::TGridRect sel = Selection();
+    minCol = sel.Left;
+    maxCol = sel.Right;
+    minRow = sel.Top;
+    maxRow = sel.Bottom;
+  }
+  if (Has(flags, gfHiddenColumns)) maxCol += NumHiddenColumns();
+  if (Has(flags, gfHiddenRows)) maxRow += NumHiddenRows();
+  // The restrictions narrow the range to one row or column, so that a continued search leaves it at once.
+  const bool currentRow = Has(flags, gfCurrentRow) || Has(flags, gfPresetRow);
+  const bool currentCol = Has(flags, gfCurrentColumn) || Has(flags, gfPresetColumn);
+  if (currentRow) minRow = maxRow = Has(flags, gfCurrentRow) ? Row() : PresetSearchRow;
+  if (currentCol) minCol = maxCol = Has(flags, gfCurrentColumn) ? Col() : PresetSearchColumn;
+
+  const bool backward = Has(flags, gfBackward);
+  const bool rowByRow = Has(flags, gfRowByRow);
+  const int step = backward ? -1 : 1;
+  const int firstCol = backward ? maxCol : minCol;
+  const int firstRow = backward ? maxRow : minRow;
+  const int lastCol = backward ? minCol : maxCol;
+  const int lastRow = backward ? minRow : maxRow;
+  // One cell on in the scan order: along the inner index; past its end the outer one moves on and the
+  // inner one starts again; past both, the range's first cell.
+  auto notPast = [&](int v, int last) { return (last - v) * step >= 0; };
+  auto moveOn = [&](int& inner, int innerFirst, int innerLast, int& outer, int outerFirst, int outerLast) {
+    if (notPast(inner, innerLast)) {
+      inner += step;
+    } else if (notPast(outer, outerLast)) {
+      inner = innerFirst;
+      outer += step;
+    } else {
+      inner = innerFirst;
+      outer = outerFirst;
+    }
+  };
+  int c = startCell.X;
+  int r = startCell.Y;
+  if (c == -1 && r == -1) {
+    c = firstCol;
+    r = firstRow;
+  } else if (rowByRow) {
+    moveOn(c, firstCol, lastCol, r, firstRow, lastRow);
+  } else {
+    moveOn(r, firstRow, lastRow, c, firstCol, lastCol);
+  }
+  auto inCols = [&](int v) { return v >= minCol && v <= maxCol; };
+  auto inRows = [&](int v) { return v >= minRow && v <= maxRow; };
+  auto realColumn = [&](int v) { return Has(flags, gfHiddenColumns) ? v : DisplToRealCol(v); };
+
+  if (rowByRow) {
+    for (; inRows(r); r += step) {
+      for (; inCols(c); c += step) {
+        FindNotify(kFindCell, r);
+        if (IsIgnoredColumn(realColumn(c))) continue;
+        if (MatchCellText(realColumn(c), r)) {
+          found = lastFoundCell_ = fw::TPoint{c, r};
+          break;
+        }
+      }
+      if (found.X != -1) break;
+      c = firstCol;
+    }
+  } else {
+    for (; inCols(c); c += step) {
+      for (; inRows(r); r += step) {
+        FindNotify(kFindCell, r);
+        if (MatchCellText(realColumn(c), r)) {
+          found = lastFoundCell_ = fw::TPoint{c, r};
+          break;
+        }
+      }
+      if (found.X != -1) break;
+      r = firstRow;
+    }
+  }
+  if (found.X == -1 || !Has(flags, gfGotoCell)) return;
+
+  int row = found.Y;
+  if (Has(flags, gfHiddenRows) && NumHiddenRows() > 0) {
+    if (IsHiddenRow(row)) return;  // a row kept out of the grid is reported, not shown
+    row = RealToDisplRow(row);
+  }
+  const int col = Has(flags, gfHiddenColumns) ? RealToDisplCol(found.X) : found.X;
+  if (MouseActions()->DisjunctRowSelect()) {
+    ClearRowSelect();
+    SetRowSelect(row, true);
+    SetRow(row);
+  } else {
+    SetRow(row);
+    SetCol(col);
+  }
+}
+
+fw::TPoint TVxStringGrid::FindCell(fw::TPoint startCell, const std::string& text, TGridFindFlags flags) {
+  FindNotify(kFindStart, -1);
+  fw::TPoint found{-1, -1};
+  SearchCells(startCell, text, found, flags);
+  FindNotify(found.X == -1 ? kFindNone : kFindHit, -1);
+  if (Has(flags, gfGotoCell)) {
+    const bool footer = FloatingFooterShown();
+    const int lastVisible = TopRow() + VisibleRowCount() - 2 - (footer ? 2 : 0);
+    if (Row() > lastVisible && VisibleRowCount() + FixedRows() + (footer ? 2 : 0) < RowCount()) {
+      SetTopRow(TopRow() + (footer ? 3 : 1));
+    }
+  }
+  return found;
+}
+
+}  // namespace ui
