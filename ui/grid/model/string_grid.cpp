@@ -119,6 +119,10 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   cellScrollBar_->SetKind(fw::sbVertical);
 
   AnchorCursor = fw::crHandPoint;
+
+  // Sorting and grouping
+  sortSettings_ = std::make_unique<TSortSettings>(this);
+  grouping_ = std::make_unique<TGrouping>();
 }
 
 TVxStringGrid::~TVxStringGrid() {
