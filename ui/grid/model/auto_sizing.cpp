@@ -54,8 +54,7 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
     default:
       break;
   }
-  // Without sort settings no column shows the indicator; without filter settings no row is the filter row.
-  constexpr int kSortColumn = -1;
+  // Without filter settings no row is the filter row.
   constexpr int kFilterDropDownRow = 0;
 
   int largest = 0;
@@ -69,7 +68,7 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
     int need = graphicWidth + text.X;
     if (ControlLook()->DropDownAlwaysVisible() && HasComboBox(realCol, row)) need += kComboButtonWidth;
     if (FilterDropDownAuto && row == kFilterDropDownRow && GetColumnFilter(realCol)) need += kFilterButtonWidth;
-    if (IsSortIndicatorCell(realCol, row) && realCol == kSortColumn) need += kSortIndicatorWidth;
+    if (IsSortIndicatorCell(realCol, row) && realCol == sortSettings_->Column) need += kSortIndicatorWidth;
     const TCellGraphic* graphic = GetCellGraphic(realCol, row);
     if (graphic != nullptr && graphic->CellHAlign == haFull) {
       need = graphicWidth - 2 * (GridLineWidth() + 1) - CellMargin().X;

@@ -1498,6 +1498,11 @@ class TVxStringGrid : public TBaseGrid,
   void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
   void ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo);
   void RecordGroupColumn(int col, bool displayTexts);
+  bool SortHeaderCell(int col, int realCol, int row);
+  // The sort indicator beside a header text: whether the cell shows one, and the indicator itself around
+  // its centre (x, y).
+  bool ShowsSortIndicator(int realCol, int row);
+  void DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, int y);
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
   int trackedRow_ = -1;
