@@ -11,7 +11,8 @@
 #   - the analog watch of the UI toolkit: one clock tick's hand update and one full paint (180 x 180), averaged;
 #   - the string grid: hiding every other row of a 100,000-row grid as one hide level and showing them again,
 #     painting the visible cells of a 1,000 x 50 grid with bands and a selection, and importing a 100,000-line,
-#     10-column CSV file without and with a progress handler.
+#     10-column CSV file without and with a progress handler, and sorting 100,000 rows x 10 columns on a
+#     numeric column (ssAuto) and UnSort.
 # Usage: scripts/bench.sh [--runs N] [--presses N] [--changes N] [--idle-seconds N]   (defaults 3, 100, 10, 20)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +21,7 @@ prefix="$build/bench-prefix"
 
 "$root/scripts/bootstrap.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" --no-warn-unused-cli >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench grid_hide_rows_bench grid_paint_bench grid_csv_import_bench >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench >/dev/null
 
 echo "== the program =="
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/program_bench.exe" "$@"
@@ -43,3 +44,4 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_cell_stream_bench >/
 # in a 100,000 x 10 grid.
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_filter_find_bench >/dev/null
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_filter_find_bench.exe" 3
+"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_sort_bench.exe" 3

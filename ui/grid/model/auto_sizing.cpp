@@ -54,8 +54,6 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
     default:
       break;
   }
-  // Without sort settings no column shows the indicator.
-  constexpr int kSortColumn = -1;
 
   int largest = 0;
   for (int row = firstRow; row <= lastRow; ++row) {
@@ -68,7 +66,7 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
     int need = graphicWidth + text.X;
     if (ControlLook()->DropDownAlwaysVisible() && HasComboBox(realCol, row)) need += kComboButtonWidth;
     if (FilterDropDownAuto && row == FilterDropDownRow() && GetColumnFilter(realCol)) need += kFilterButtonWidth;
-    if (IsSortIndicatorCell(realCol, row) && realCol == kSortColumn) need += kSortIndicatorWidth;
+    if (IsSortIndicatorCell(realCol, row) && realCol == sortSettings_->Column) need += kSortIndicatorWidth;
     const TCellGraphic* graphic = GetCellGraphic(realCol, row);
     if (graphic != nullptr && graphic->CellHAlign == haFull) {
       need = graphicWidth - 2 * (GridLineWidth() + 1) - CellMargin().X;

@@ -63,7 +63,17 @@ void TVxStringGrid::GetCellPrintColor(int col, int row, fw::TBrush* brush, fw::T
 }
 
 void TVxStringGrid::GetCellBorder(int col, int row, TCellBorders& borders, fw::TPen* pen) {
-  // The grouping's header and summary lines join here once grouping exists.
+  const TGrouping* g = grouping_.get();
+  if (g->HeaderUnderline && col > 0 && RowIsNode(row)) {
+    borders = TCellBorders{cbBottom};
+    pen->SetColor(g->HeaderLineColor);
+    pen->SetWidth(g->HeaderLineWidth);
+  }
+  if (g->SummaryLine && col > 0 && IsSummaryRow(row)) {
+    borders = TCellBorders{cbTop};
+    pen->SetColor(g->SummaryLineColor);
+    pen->SetWidth(g->SummaryLineWidth);
+  }
   if (OnGetCellBorder) OnGetCellBorder(this, row, col, pen, borders);
 }
 

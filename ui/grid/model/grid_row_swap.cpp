@@ -14,7 +14,19 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
     rowIndexes_->SetItem(row1, rowIndexes_->GetItem(row2));
     rowIndexes_->SetItem(row2, index1);
   }
-  // Sorting a single column exchanges that column's cells only, once sort settings exist.
+  // Sorting a single column exchanges that column's cells only: the texts of their base cells and the slots.
+  const int sortColumn = sortSettings_->Column;
+  if (sortSettings_->SingleColumn && sortColumn >= 0) {
+    const fw::TPoint base1 = BaseCellOf(sortColumn, row1);
+    const fw::TPoint base2 = BaseCellOf(sortColumn, row2);
+    const std::string text1 = GetRawCellText(base1.X, base1.Y);
+    SetRawCellText(base1.X, base1.Y, GetRawCellText(base2.X, base2.Y));
+    SetRawCellText(base2.X, base2.Y, text1);
+    fw::TObject* object1 = GetRawCellObject(sortColumn, row1);
+    SetRawCellObject(sortColumn, row1, GetRawCellObject(sortColumn, row2));
+    SetRawCellObject(sortColumn, row2, object1);
+    return;
+  }
   // Every real column is exchanged, so that the cells of hidden columns stay with their rows.
   const int cols = GetColCountEx();
   swapList_->Clear();
@@ -46,7 +58,12 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
     SetRowModified(row1, modified2);
     SetRowModified(row2, modified1);
   }
-  // The row a sort keeps track of follows once sorting exists.
+  // The row a sort keeps track of follows its content.
+  if (trackedRow_ == row1) {
+    trackedRow_ = row2;
+  } else if (trackedRow_ == row2) {
+    trackedRow_ = row1;
+  }
 }
 
 bool TVxStringGrid::IsSelected(int col, int row) {

@@ -71,17 +71,19 @@ void TVxStringGrid::GetDisplText(int col, int row, std::string& text) {
       }
     }
   }
-  // Node rows show the count of their data rows here once the grid groups rows.
+  // Column 1 of a node row shows the number of its data rows.
+  if (grouping_->ShowGroupCount && col == 1 && RowIsNode(row)) {
+    const int count = NodeSpanOf(row) - (NodeSubNodeCount(row) + 1);
+    text += grouping_->GroupCountFormat.empty() ? " (" + std::to_string(count) + ")"
+                                                : fw::Format(grouping_->GroupCountFormat, count);
+  }
 }
 
 bool TVxStringGrid::CellIsWide(int col, int row) { return GetCellEx(col, row).starts_with("|\\"); }
 
 bool TVxStringGrid::IsSortIndicatorCell(int col, int row) {
   if (IsMergedCell(col, row)) row += CellSpan(col, row).Y;
-  // No sort settings yet: the indicator row is 0 and not shown.
-  constexpr int kSortRow = 0;
-  constexpr bool kSortShow = false;
-  return row == kSortRow && kSortShow && FixedRows() + 1 < RowCount();
+  return row == sortSettings_->Row() && sortSettings_->Show() && FixedRows() + 1 < RowCount();
 }
 
 std::string TVxStringGrid::Version() {

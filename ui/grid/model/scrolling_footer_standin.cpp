@@ -1,13 +1,10 @@
-// Until their own work lands: no drag auto-scroll settings (dragging never scrolls the grid), no grouped
-// column (every node and summary row of a calculation's range is skipped alike), no Unicode edit-button
-// editor whose button could be clicked and no background picture fixed under the cells.
+// Until their own work lands: no drag auto-scroll settings (dragging never scrolls the grid), no Unicode
+// edit-button editor whose button could be clicked and no background picture fixed under the cells.
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
 TDragScrollOptions* TVxStringGrid::DragScrollOptions() { return nullptr; }
-
-int TVxStringGrid::GroupColumn() { return -1; }
 
 void TVxStringGrid::WideEllipsClick(fw::TObject*) {}
 

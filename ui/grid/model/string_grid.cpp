@@ -144,6 +144,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
     list->SetBounds(0, 0, 0, 0);
     list->SetParent(this);
   }
+  // Sorting and grouping
+  sortSettings_ = std::make_unique<TSortSettings>(this);
+  grouping_ = std::make_unique<TGrouping>();
 }
 
 TVxStringGrid::~TVxStringGrid() {

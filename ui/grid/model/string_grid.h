@@ -43,8 +43,10 @@
 #include "ui/grid/model/grid_selection_events.h"
 #include "ui/grid/model/grid_events.h"
 #include "ui/grid/model/grid_platform.h"
+#include "ui/grid/model/grouping.h"
 #include "ui/grid/model/int_list.h"
 #include "ui/grid/model/row_operation_events.h"
+#include "ui/grid/model/sort_settings.h"
 #include "ui/grid/model/string_grid_types.h"
 #include "ui/grid/settings/balloon_settings.h"
 #include "ui/grid/settings/bands.h"
@@ -1044,9 +1046,8 @@ class TVxStringGrid : public TBaseGrid,
   int SizingOldSize = 0;
   bool FinishingColSizing = false;
   bool FinishingRowSizing = false;
-  // Until their own work lands: the drag auto-scroll settings, the group column.
+  // Until their own work lands: the drag auto-scroll settings.
   TDragScrollOptions* DragScrollOptions();
-  int GroupColumn();
   void Dispatch(fw::TMessage& Message) override;
 
   // CSV import, the whole-grid text stream, spreadsheet import and the column layout store
@@ -1278,6 +1279,36 @@ class TVxStringGrid : public TBaseGrid,
   TBeforeCellPasteWideEvent OnClipboardBeforePasteWideCell;
   TAfterCellPasteWideEvent OnClipboardAfterPasteWideCell;
 
+  // Sorting and grouping
+  // The sort and grouping settings; the writers copy the given settings into the owned ones.
+  TSortSettings* SortSettings() { return sortSettings_.get(); }
+  void SetSortSettings(TSortSettings* value) { sortSettings_->Assign(value); }
+  TGrouping* Grouping() { return grouping_.get(); }
+  void SetGrouping(TGrouping* value) { grouping_->Assign(value); }
+  // The rows' places before sorting (one entry per row) and the columns of an indexed sort.
+  TIntList* RowIndexes() { return rowIndexes_.get(); }
+  TSortIndexList* SortIndexes() { return sortIndexes_.get(); }
+  void InitRowIndexes();
+  // The normal rows sorted in place: on SortSettings.Column (nothing for -1), on the sort-index list
+  // (EVxGridError "No indexes specified for indexed sort" for an empty one), or the children of each
+  // expanded node of the deepest level; UnSort puts every row back where its row-index entry says. Fixed
+  // and footer rows never move. A sort that raises leaves the grid as it was before, then raises on.
+  virtual void QSort();
+  virtual void QSortIndexed();
+  virtual void QSortGroup();
+  virtual void QSortGroupIndexed();
+  virtual void UnSort();
+  // Grouping by a column's values into node rows with header (and summary) rows, one or two levels deep.
+  // Column 0 and the fixed columns are refused.
+  virtual void SubGroup(int col);
+  virtual void SubUnGroup(int col);
+  virtual void Group(int col);
+  virtual void UnGroup();
+  // The grouped column; -1 while the grid is not grouped.
+  int GroupColumn() const { return groupColumn_; }
+  TCustomCompareEvent OnCustomCompare;
+  TRawCompareEvent OnRawCompare;
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -1409,6 +1440,16 @@ class TVxStringGrid : public TBaseGrid,
   void Click() override;
   // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
   void ShowCellEditor(int ACol, int ARow);
+
+  // Sorting and grouping: the comparisons and the quick sorts (1: the first row comes after the second)
+  int CompareCells(int col, int row1, int row2, bool descending);
+  int CompareRowsFull(int col, int row1, int row2);
+  int CompareRowsIndexed(int depth, int row1, int row2);
+  void QuickSortRows(int col, int lo, int hi);
+  void QuickSortRowsIndexed(int depth, int lo, int hi);
+  void QuickSortRowIndexes(int lo, int hi);
+  void SortRangeIndexed(int lo, int hi);
+  void SortNodeGroups(bool indexed);
 
  private:
   // Makes an owned object and tells the probe.
@@ -1626,7 +1667,6 @@ class TVxStringGrid : public TBaseGrid,
   TCellGraphic* RealRowGraphic(int col, int realRow);
   void RepaintRealRowCell(int col, int realRow);
   void RecordCheckToggle(int col, int row, bool checked);
-  bool GroupingAutoCheckGroup();
   fw::TWinControl* GetColorDropDownEditor();
   fw::TWinControl* GetImageDropDownEditor();
 
@@ -1754,6 +1794,33 @@ class TVxStringGrid : public TBaseGrid,
   std::string editStartText_;
   // The in-place edit link control's window procedure before the grid hooked it.
   std::function<void(fw::TMessage&)> editLinkWindowProc_;
+
+  // Sorting and grouping: owned settings and state
+  enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
+  void RunSort(TSortKind kind);
+  // Work rows past the data rows: the count changes, the data rows and the footer row stay as they are.
+  void SetWorkRowCount(int count);
+  void CopyPivotRow(int from, int to);
+  void ClearWorkRows(int first, int last);
+  bool CellChecked(int col, int row);
+  bool GroupingAutoCheckGroup() { return grouping_->AutoCheckGroup; }
+  void ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
+  void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
+  void ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo);
+  void RecordGroupColumn(int col, bool displayTexts);
+  bool SortHeaderCell(int col, int realCol, int row);
+  // The sort indicator beside a header text: whether the cell shows one, and the indicator itself around
+  // its centre (x, y).
+  bool ShowsSortIndicator(int realCol, int row);
+  void DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, int y);
+  std::unique_ptr<TSortSettings> sortSettings_;
+  std::unique_ptr<TGrouping> grouping_;
+  int trackedRow_ = -1;
+  int sortTarget_ = 1;
+  int groupColumn_ = -1;
+  int groupColWidth_ = 0;
+  std::string groupHeaderText_;
+  std::string groupFooterText_;
 
 };
 

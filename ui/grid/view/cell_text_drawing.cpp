@@ -5,6 +5,7 @@
 // it; and the control's outer border frame.
 #include <windows.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "framework/controls/draw_text.h"
@@ -21,6 +22,9 @@
 namespace ui {
 
 namespace {
+
+// The room a sort indicator takes beside a header text.
+constexpr int kSortIndicatorRoom = 10;
 
 UINT HorizontalFlags(fw::TAlignment align) {
   switch (align) {
@@ -192,11 +196,16 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   if (HasCellProperties(realCol, row)) wordWrap = GetCellProperties(realCol, row)->WordWrap();
   DoGetWordWrap(realCol, row, wordWrap);
   const UINT alignFlags = HorizontalFlags(hAlign) | VerticalFlags(vAlign);
+  // The sort indicator's vertical centre follows the text's vertical alignment.
+  const bool sortIndicator = ShowsSortIndicator(realCol, row);
+  const int indicatorY = vAlign == vtaCenter ? (rect.Top + rect.Bottom) / 2
+                                             : (vAlign == vtaBottom ? rect.Bottom - 8 : rect.Top + 8);
 
   switch (kind) {
     case kCellHTML: {
       THTMLTextParams params;
       params.Text = text;
+      if (sortIndicator) r.Right -= kSortIndicatorRoom;
       params.Bounds = fw::TRect{r.Left - 1, r.Top, r.Right - (filterButton ? kFilterButtonRoom + 2 : 0), r.Bottom};
       params.ImageList = GetCellImageList(realCol, row);
       params.LinkColor = linkColor;
@@ -207,6 +216,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       params.BiDiMode = UseRightToLeftAlignment() ? 1 : 0;
       DrawHTMLText(canvas, params);
       if (graphic != nullptr) KeepDrawnTextWidth(params.TextWidth);
+      if (sortIndicator) DrawSortIndicator(canvas, realCol, r.Right + 2, indicatorY);
       break;
     }
     case kCellRTF: {
@@ -223,12 +233,14 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
     case kCellUnicode: {
       std::wstring wide;
       DecodeUnicodeText(text, wide);
+      if (sortIndicator) r.Right -= kSortIndicatorRoom;
       RECT area{r.Left, r.Top, r.Right, r.Bottom};
       const UINT flags = alignFlags | DT_END_ELLIPSIS | DT_NOPREFIX |
                          static_cast<UINT>(wordWrap || Multilinecells ? DT_WORDBREAK : DT_SINGLELINE);
       const int oldMode = PrepareTextDC(canvas);
       DrawTextExW(canvas->Handle(), wide.data(), static_cast<int>(wide.size()), &area, flags, nullptr);
       SetBkMode(canvas->Handle(), oldMode);
+      if (sortIndicator) DrawSortIndicator(canvas, realCol, r.Right + 3, indicatorY);
       break;
     }
     default: {
@@ -257,9 +269,21 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       if (UseRightToLeftReading()) flags |= DT_RTLREADING;
       if (filterButton) r.Right -= kFilterButtonRoom;
       if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
+      // A centred header of the sorted column leaves the indicator room on its left.
+      if (sortIndicator && hAlign == fw::taCenter && realCol == sortSettings_->Column) r.Left += kSortIndicatorRoom;
       fw::DrawCanvasText(canvas, text, r, flags);
       if (markerLength > 0 && (graphic == nullptr || graphic->CellType == ctValue)) {
         DrawErrorUnderline(this, canvas, text, r, canvas->TextHeight("hg"), markerStart, markerLength);
+      }
+      if (sortIndicator) {
+        const int cellWidth = rect.Right - rect.Left;
+        const int width = std::clamp(static_cast<int>(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx), 0,
+                                     std::max(cellWidth - 16, 0));
+        const bool graphicBefore = graphic != nullptr && (graphicHAlign == haLeft || graphicHAlign == haBeforeText);
+        int x = rect.Left + 8;
+        if (hAlign == fw::taLeftJustify) x = rect.Left + width + (graphicBefore ? graphicWidth : 0) + 10;
+        if (hAlign == fw::taRightJustify) x = r.Right - width - 10;
+        DrawSortIndicator(canvas, realCol, x, indicatorY);
       }
       if (link) canvas->Font()->SetStyle(style);
       break;

@@ -12,6 +12,13 @@ constexpr int kFixedDropDownWidth = 16;
 
 }  // namespace
 
+// The header cell of the sorted column in the last fixed row, right of the fixed columns unless those sort too.
+bool TVxStringGrid::SortHeaderCell(int col, int realCol, int row) {
+  const TSortSettings* sort = sortSettings_.get();
+  return sort->Column != -1 && sort->HeaderColor() != kColorNotSet && realCol == sort->Column &&
+         row == TBaseGrid::FixedRows() - 1 && (col >= FixedCols() || sort->FixedCols);
+}
+
 bool TVxStringGrid::FixedCellHovered(int col, int row) {
   if (!IsHoverFixedCell(col, row)) return false;
   if (GridState() == fw::gsColMoving) return col == MovingColumn;
@@ -27,8 +34,11 @@ void TVxStringGrid::PaintFixedCellBackground(fw::TCanvas* canvas, int col, int r
     if (ActiveCellShow && (rowHeader || colHeader)) {
       DrawMirrorGradient(canvas, r, ActiveCellColor, ActiveCellColorTo, kColorNotSet, kColorNotSet, true, kColorNotSet,
                          false, true);
+    } else if (SortHeaderCell(col, realCol, row)) {
+      const TSortSettings* sort = sortSettings_.get();
+      DrawMirrorGradient(canvas, r, sort->HeaderColor(), sort->HeaderColorTo(), sort->HeaderMirrorColor(),
+                         sort->HeaderMirrorColorTo(), true, kColorNotSet, true, true);
     } else if (!Flat) {
-      // (The sort column's header gradient joins here with the sort settings.)
       DrawMirrorGradient(canvas, r, canvas->Brush()->Color(), colorTo, colorMirror, colorMirrorTo, true,
                          Look() == glVista ? fw::clWhite : kColorNotSet, true, true);
     }

@@ -40,6 +40,14 @@ void SetHoverAndDown(TControlLook* look, const TStateColors& hover, const TState
   if (down.border != kNotSet) look->SetFixedGradientDownBorder(down.border);
 }
 
+void SetSortHeaderColors(TSortSettings* sort, fw::TColor from, fw::TColor to, fw::TColor mirrorFrom,
+                         fw::TColor mirrorTo) {
+  sort->SetHeaderColor(from);
+  sort->SetHeaderColorTo(to);
+  sort->SetHeaderMirrorColor(mirrorFrom);
+  sort->SetHeaderMirrorColorTo(mirrorTo);
+}
+
 }  // namespace
 
 void TVxStringGrid::SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor mirrorFrom, fw::TColor mirrorTo) {
@@ -60,6 +68,7 @@ void TVxStringGrid::SetLook(TGridLook Value) {
     look->SetFixedGradientFrom(kNotSet);
     look->SetFixedGradientTo(kNotSet);
     SetFixedColorSet(kNotSet, kNotSet, kNotSet, kNotSet);
+    sortSettings_->SetHeaderColor(kNotSet);
   }
   switch (Value) {
     case glVista:
@@ -146,6 +155,7 @@ void TVxStringGrid::ApplyStylePreset(int Style) {
   SelectionColorTo = kNotSet;
   SelectionTextColor = fw::clHighlightText;
   SetSelectionStyle(0);
+  SetSortHeaderColors(sortSettings_.get(), kNotSet, kNotSet, kNotSet, kNotSet);
   look->SetDefaults();
 
   // The control look's normal From and To as the grid's fixed set (they also write it back).
@@ -240,6 +250,7 @@ void TVxStringGrid::ApplyStylePreset(int Style) {
                       {0xF9E4BC, 0xF9E4BC, 0xF7D68D, 0xF5D18A, 0xAE904F});
       look->SetFixedGradientMirrorFrom(set.MirrorFrom);
       look->SetFixedGradientMirrorTo(set.MirrorTo);
+      SetSortHeaderColors(sortSettings_.get(), 0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8);
       lookFromToNotSet();
       SetSelectionStyle(1);
       break;
@@ -256,6 +267,7 @@ void TVxStringGrid::ApplyStylePreset(int Style) {
       set.HoverBorder = 0xEEE8E3;
       SetHoverAndDown(look, {0xFEFBF8, 0xFAF2ED, 0xF4E4D7, 0xE8D2C1, kNotSet},
                       {0xF1E8DD, 0xF1E4D8, 0xECDBCF, 0xEDDCCF, 0xD5BCAA});
+      SetSortHeaderColors(sortSettings_.get(), 0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8);
       lookFromToNotSet();
       SetSelectionStyle(2);
       break;
@@ -280,6 +292,9 @@ void TVxStringGrid::ApplyStylePreset(int Style) {
       look->SetFixedGradientMirrorTo(face);
       SetHoverAndDown(look, {0x6BDFFF, 0xAFEFFF, 0xAFEFFF, 0xE6FCFF, 0x3ABFE8},
                       {0x5BD5FF, 0x64E0FF, 0x64E0FF, 0x71EFFF, 0x308AC2});
+      static constexpr fw::TColor kSortHeader[3] = {0xD6CEC7, 0xAAAAAA, 0xBABABA};
+      const fw::TColor sortHeader = kSortHeader[Style - 13];
+      SetSortHeaderColors(sortSettings_.get(), sortHeader, sortHeader, sortHeader, sortHeader);
       lookFromToNotSet();
       SetSelectionStyle(0);
       break;

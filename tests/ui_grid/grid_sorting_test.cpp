@@ -1,0 +1,254 @@
+// Sorting the string grid: every compare style, the plain, indexed and node-group sorts, blanks, UnSort,
+// column 0 kept aside, a sort that raises halfway, and the settings' own rules.
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/rtl/exceptions.h"
+#include "framework/rtl/formatsettings.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/counted_cell_props.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+// Exposes the cell comparison.
+class CompareGrid : public TVxStringGrid {
+ public:
+  using TVxStringGrid::CompareCells;
+  using TVxStringGrid::TVxStringGrid;
+};
+
+// The locale separators a case sets, put back afterwards.
+class SeparatorScope {
+ public:
+  SeparatorScope(char decimal, char thousand, char date, const std::string& dateFormat)
+      : saved_(fw::FormatSettings) {
+    fw::FormatSettings.DecimalSeparator = decimal;
+    fw::FormatSettings.ThousandSeparator = thousand;
+    fw::FormatSettings.DateSeparator = date;
+    fw::FormatSettings.ShortDateFormat = dateFormat;
+  }
+  ~SeparatorScope() { fw::FormatSettings = saved_; }
+
+ private:
+  fw::TFormatSettings saved_;
+};
+
+class SortTest : public fw::testing::StdControlTest {
+ protected:
+  // Rows of "id|value|..." under one fixed header row; no fixed column.
+  template <class Grid = TVxStringGrid>
+  Grid* MakeGrid(const std::vector<std::vector<std::string>>& rows) {
+    auto* grid = Make<Grid>();
+    grid->SetColCount(static_cast<int>(rows[0].size()));
+    grid->SetRowCount(static_cast<int>(rows.size()) + 1);
+    grid->SetFixedCols(0);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+      for (int c = 0; c < static_cast<int>(rows[r].size()); ++c) grid->SetCells(c, r + 1, rows[r][c]);
+    }
+    return grid;
+  }
+  static std::string Column(TVxStringGrid* grid, int col) {
+    std::string ids;
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) ids += grid->GetRawCellText(col, row) + ",";
+    return ids;
+  }
+};
+
+struct StyleCase {
+  TSortStyle style;
+  const char* suffix;
+  char decimal;
+  char thousand;
+  const char* text1;
+  const char* text2;
+  int expected;
+};
+
+TEST_F(SortTest, EachStyleComparesByItsRule) {
+  const StyleCase cases[] = {
+      {ssText, "", '.', ',', "a", "B", 1},
+      {ssTextSame, "", '.', ',', "ab", "abc", -1},
+      {ssTextNoCase, "", '.', ',', "a", "B", -1},
+      {ssLocaleTextNoCase, "", '.', ',', "a", "B", -1},
+      {ssWideTextNoCase, "", '.', ',', "a", "B", -1},
+      {ssHTMLText, "", '.', ',', "<b>b</b>", "a", 1},
+      {ssNumber, " kg", '.', ',', "10 kg", "9 kg", 1},
+      {ssNumber, "", ',', '.', "2,5", "2,4", 1},
+      {ssNumber, "", ',', '.', "2,5", "3", -1},
+      {ssNumber, "", '.', ',', "abc", "xyz", 0},
+      {ssNumber, "", '.', ',', "", "5", -1},
+      {ssNumber, "", '.', ',', "", "-1", 1},
+      {ssGroupedNumber, "", '.', ',', "1,234", "999", 1},
+      {ssDateDMY, "", '.', ',', "01/02/2020", "02/01/2020", 1},
+      {ssDateMDY, "", '.', ',', "01/02/2020", "02/01/2020", -1},
+      {ssNumberOrText, "", '.', ',', "10", "9", 1},
+      {ssNumberOrText, "", '.', ',', "10", "x", -1},
+      {ssAuto, "", '.', ',', "5", "10", -1},
+      {ssAuto, "", '.', ',', "123/4", "2/1", -1},
+      {ssAuto, "", '.', ',', "12/05/07", "13/06/06", 1},
+      {ssCustomCompare, "", '.', ',', "aaa", "b", 1},
+  };
+  auto* grid = MakeGrid<CompareGrid>({{"", ""}, {"", ""}});
+  grid->OnCustomCompare = [](fw::TObject*, const std::string& a, const std::string& b, int& res) {
+    res = a.size() > b.size() ? 1 : (a.size() < b.size() ? -1 : 0);
+  };
+  for (const StyleCase& c : cases) {
+    SCOPED_TRACE(std::string(c.text1) + " vs " + c.text2 + " style " + std::to_string(c.style));
+    SeparatorScope separators(c.decimal, c.thousand, '/', "d/m/yy");
+    grid->OnGetFormat = [&](fw::TObject*, int, TSortStyle& style, std::string&, std::string& suffix) {
+      if (style == ssAuto) style = c.style;
+      suffix = c.suffix;
+    };
+    grid->SetCells(1, 1, c.text1);
+    grid->SetCells(1, 2, c.text2);
+    EXPECT_EQ(grid->CompareCells(1, 1, 2, false), c.expected);
+  }
+}
+
+TEST_F(SortTest, CheckStatesImageKeysAndRawCompares) {
+  auto* grid = MakeGrid<CompareGrid>({{"", ""}, {"", ""}});
+  grid->CreateCellGraphic(1, 1)->CellType = ctCheckBox;
+  grid->GetCellGraphic(1, 1)->CellBoolean = true;
+  EXPECT_EQ(grid->CompareCells(1, 1, 2, false), 1) << "ssAuto takes the check state from the first row";
+  grid->OnGetFormat = [](fw::TObject*, int, TSortStyle& style, std::string&, std::string&) { style = ssRawCompare; };
+  grid->OnRawCompare = [](fw::TObject*, int col, int row1, int row2, int& res) { res = col + row1 - row2; };
+  EXPECT_EQ(grid->CompareCells(1, 2, 1, false), 2);
+}
+
+TEST_F(SortTest, AscendingDescendingTiesAndFixedRowsAndFooters) {
+  auto* grid = MakeGrid({{"1", "30", "b"}, {"2", "4", "z"}, {"3", "4", "a"}, {"4", "100", "x"}, {"F", "0", "f"}});
+  grid->SetFixedFooters(1);
+  grid->SetCells(1, 0, "head");
+  grid->SortSettings()->Column = 1;
+  grid->QSort();
+  EXPECT_EQ(Column(grid, 0), "3,2,1,4,F,") << "numbers ascending, the tie on 4 decided by column 2";
+  EXPECT_EQ(grid->GetRawCellText(1, 0), "head");
+  grid->SortSettings()->Direction = sdDescending;
+  grid->QSort();
+  EXPECT_EQ(Column(grid, 0), "4,1,2,3,F,");
+  EXPECT_EQ(grid->RowCount(), 6);
+  EXPECT_EQ(grid->DataRowCount(), 6);
+
+  grid->SortSettings()->Column = -1;
+  grid->QSort();
+  EXPECT_EQ(Column(grid, 0), "4,1,2,3,F,");
+}
+
+TEST_F(SortTest, BlanksGoWhereBlankPosSaysInBothDirections) {
+  auto* grid = MakeGrid({{"1", "b"}, {"2", ""}, {"3", "a"}});
+  grid->SortSettings()->Column = 1;
+  grid->QSort();
+  EXPECT_EQ(Column(grid, 0), "2,3,1,") << "without IgnoreBlanks an empty text is the smallest";
+  grid->SortSettings()->IgnoreBlanks = true;
+  grid->SortSettings()->BlankPos = blLast;
+  grid->QSort();
+  EXPECT_EQ(Column(grid, 0), "3,1,2,");
+  grid->SortSettings()->Direction = sdDescending;
+  grid->QSort();
+  EXPECT_EQ(Column(grid, 0), "1,3,2,");
+  grid->SortSettings()->BlankPos = blFirst;
+  grid->QSort();
+  EXPECT_EQ(Column(grid, 0), "2,1,3,");
+}
+
+TEST_F(SortTest, IndexedSortUsesTheListAndRefusesAnEmptyOne) {
+  auto* grid = MakeGrid({{"1", "x", "b"}, {"2", "y", "a"}, {"3", "z", "a"}});
+  EXPECT_THROW(grid->QSortIndexed(), EVxGridError);
+  EXPECT_EQ(Column(grid, 0), "1,2,3,");
+  grid->SortIndexes()->AddSortColumn(2, true);
+  grid->SortIndexes()->AddSortColumn(0, false);
+  grid->QSortIndexed();
+  EXPECT_EQ(Column(grid, 0), "3,2,1,") << "ties in column 2 by column 0 descending";
+  EXPECT_EQ(grid->SortIndexes()->Count(), 2);
+}
+
+TEST_F(SortTest, UnSortRestoresTheOrderBeforeSeveralSorts) {
+  auto* grid = MakeGrid({{"1", "c", "9"}, {"2", "a", "7"}, {"3", "b", "8"}, {"4", "a", "1"}});
+  grid->SortSettings()->Column = 1;
+  grid->QSort();
+  grid->SortSettings()->Column = 2;
+  grid->SortSettings()->Direction = sdDescending;
+  grid->QSort();
+  ASSERT_EQ(Column(grid, 0), "1,3,2,4,");
+  grid->UnSort();
+  EXPECT_EQ(Column(grid, 0), "1,2,3,4,");
+}
+
+TEST_F(SortTest, NormalCellsOnlyKeepsColumnZero) {
+  auto* grid = MakeGrid({{"r1", "c"}, {"r2", "a"}, {"r3", "b"}});
+  grid->SetFixedCols(1);
+  TCellProperties* props = grid->GetCellProperties(0, 1);
+  grid->SortSettings()->NormalCellsOnly = true;
+  grid->SortSettings()->Column = 1;
+  grid->QSort();
+  EXPECT_EQ(Column(grid, 0), "r1,r2,r3,");
+  EXPECT_EQ(Column(grid, 1), "a,b,c,");
+  EXPECT_EQ(grid->GetRawCellObject(0, 1), props);
+}
+
+TEST_F(SortTest, NodeGroupSortingKeepsChildrenUnderTheirNodes) {
+  auto* grid = MakeGrid({{"N1", "z"}, {"a", "3"}, {"b", "1"}, {"c", "2"}, {"N2", "a"}, {"d", "2"}, {"e", "1"}});
+  grid->AddNode(1, 4);
+  grid->AddNode(5, 3);
+  grid->SortSettings()->Column = 1;
+  grid->QSortGroup();
+  EXPECT_EQ(Column(grid, 0), "N1,b,c,a,N2,e,d,");
+  EXPECT_TRUE(grid->RowIsNode(1));
+  EXPECT_TRUE(grid->RowIsNode(5));
+}
+
+TEST_F(SortTest, ASortThatRaisesLeavesTheGridAsItWas) {
+  int destroyed = 0;
+  {
+    auto* grid = MakeGrid({{"1", "d", "h1"}, {"2", "b", "h2"}, {"3", "c", "h3"}, {"4", "a", "h4"}, {"5", "e", "h5"}});
+    std::vector<TCellProperties*> props;
+    for (int row = 1; row <= 5; ++row) {
+      auto* counted = new CountedProps(grid, 1, row, &destroyed);
+      grid->ReplaceCellProperties(1, row, counted);
+      props.push_back(counted);
+    }
+    grid->HideColumn(2);
+    const int colCount = grid->ColCount();
+    const int lastWidth = grid->ColWidths(colCount - 1);
+    int calls = 0;
+    grid->OnGetFormat = [&](fw::TObject*, int, TSortStyle&, std::string&, std::string&) {
+      if (++calls == 9) throw std::runtime_error("handler failed");
+    };
+    grid->SortSettings()->Column = 1;
+    EXPECT_THROW(grid->QSort(), std::runtime_error);
+
+    EXPECT_EQ(Column(grid, 0), "1,2,3,4,5,");
+    EXPECT_EQ(Column(grid, 1), "d,b,c,a,e,");
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(grid->GetRawCellObject(1, row), props[row - 1]);
+    EXPECT_EQ(grid->RowCount(), 6);
+    EXPECT_EQ(grid->ColCount(), colCount);
+    EXPECT_EQ(grid->ColWidths(colCount - 1), lastWidth);
+    EXPECT_TRUE(grid->IsHiddenColumn(2));
+    EXPECT_EQ(grid->GetRawCellText(2, 4), "h4");
+    EXPECT_EQ(grid->UpdateCount(), 0);
+    EXPECT_EQ(destroyed, 0);
+    grid->Free();
+  }
+  EXPECT_EQ(destroyed, 5) << "every object freed once with the grid";
+}
+
+TEST_F(SortTest, SortRowAboveTheFixedRowsIsRefused) {
+  auto* grid = MakeGrid({{"1"}, {"2"}});
+  grid->SortSettings()->SetRow(1);
+  EXPECT_EQ(grid->SortSettings()->Row(), 1);
+  try {
+    grid->SortSettings()->SetRow(2);
+    FAIL() << "no exception";
+  } catch (const fw::Exception& e) {
+    EXPECT_STREQ(e.what(), "Sort row should be smaller than number of fixed rows");
+  }
+  EXPECT_EQ(grid->SortSettings()->Row(), 1);
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,283 @@
+// TVxStringGrid: grouping rows by a column's values into node rows (a header row above each run of equal
+// values, optionally a summary row after it), a second level of groups inside them, and undoing both.
+#include <string>
+
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// A value no cell holds: the first row always starts a group.
+const std::string kNoValue = "\xFF\xFE";
+
+fw::TColor AsRGB(fw::TColor color, bool toRGB) {
+  return toRGB && color != kColorNotSet ? static_cast<fw::TColor>(fw::ColorToRGB(color)) : color;
+}
+
+}  // namespace
+
+void TVxStringGrid::ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor,
+                                        bool toRGB) {
+  if (color != kColorNotSet) SetRowBrushColor(row, AsRGB(color, toRGB));
+  if (colorTo != kColorNotSet) SetRowBrushColorTo(row, AsRGB(colorTo, toRGB));
+  if (textColor != kColorNotSet) SetRowFontColor(row, AsRGB(textColor, toRGB));
+}
+
+void TVxStringGrid::MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor) {
+  MergeCells(fromCol, row, ColCount() - fromCol, 1);
+  if (color != kColorNotSet) SetCellBrushColor(fromCol, row, color);
+  if (colorTo != kColorNotSet) SetCellBrushColorTo(fromCol, row, colorTo);
+  if (textColor != kColorNotSet) SetCellFontColor(fromCol, row, textColor);
+}
+
+void TVxStringGrid::ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo) {
+  if (color != kColorNotSet) SetRowBrushColor(row, fw::clNone);
+  if (colorTo != kColorNotSet) SetRowBrushColorTo(row, fw::clNone);
+}
+
+void TVxStringGrid::RecordGroupColumn(int col, bool displayTexts) {
+  groupColumn_ = col;
+  groupColWidth_ = ColWidths(col);
+  const auto text = [&](int row) { return displayTexts ? GetCellEx(col, row) : GetRawCellText(col, row); };
+  groupHeaderText_ = FixedRows() > 0 ? text(0) : std::string();
+  groupFooterText_ = FixedFooters() > 0 ? text(RowCount() - 1) : std::string();
+}
+
+void TVxStringGrid::Group(int col) {
+  // Column 0 holds the node graphics grouping makes: it is never the group column.
+  if (col < FixedCols() || col < 1) return;
+  if (groupColumn_ != -1) UnGroup();
+  if (RowCount() - FixedRows() < 1) return;
+
+  TGrouping* g = grouping_.get();
+  BeginUpdate();
+  try {
+    RecordGroupColumn(col, false);
+    const int header = col == 1 ? 2 : 1;
+    if (sortSettings_->AutoSortForGrouping) {
+      sortSettings_->Column = col;
+      QSort();
+    }
+
+    // Closes the group headed by last (rows last .. next - 1), with the summary row of the group before it.
+    const auto closeGroup = [&](int& last, int& next) {
+      if (g->Summary && last > FixedRows()) {
+        InsertRows(last, 1);
+        MarkSummaryRow(DisplToRealRow(last));
+        if (!g->MergeSummary) ApplyGroupRowColors(last, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+        ++last;
+        ++next;
+      }
+      AddNode(DisplToRealRow(last), next - last);
+    };
+
+    int i = FixedRows();
+    std::string previous = kNoValue;
+    int last = -1;
+    while (i <= RowCount() - 1 - FixedFooters()) {
+      const std::string value = GetRawCellText(col, i);
+      if (value != previous) {
+        if (last != -1) closeGroup(last, i);
+        InsertRows(i, 1);
+        SetCellEx(header, i, value);
+        if (!g->MergeHeader) ApplyGroupRowColors(i, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
+        last = i;
+        ++i;
+      }
+      if (i < RowCount() - 1) previous = GetRawCellText(col, i);
+      ++i;
+    }
+    if (last != -1) {
+      closeGroup(last, i);
+      if (!g->MergeHeader) ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
+      if (g->Summary) {
+        InsertRows(i, 1);
+        MarkSummaryRow(DisplToRealRow(i));
+        if (!g->MergeSummary) ApplyGroupRowColors(i, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+      }
+    }
+
+    RemoveCols(col, 1);
+
+    const bool mergeSummary = g->MergeSummary && g->Summary;
+    if (g->MergeHeader || mergeSummary) {
+      for (int row = FixedRows(); row < RowCount(); ++row) {
+        if (g->MergeHeader && RowIsNode(row)) {
+          MergeGroupRow(row, 1, AsRGB(g->HeaderColor, true), AsRGB(g->HeaderColorTo, true),
+                        AsRGB(g->HeaderTextColor, true));
+        } else if (mergeSummary && IsSummaryRow(row)) {
+          MergeGroupRow(row, 1, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
+        }
+      }
+    }
+    if (CellNode()->ExpandOne()) {
+      for (int row = FixedRows(); row < RowCount(); ++row) {
+        if (!RowIsNode(row)) continue;
+        ExpandNode(DisplToRealRow(row));
+        break;
+      }
+    }
+    if (Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) {
+      MoveColRow(FixedCols(), FixedRows(), false, false);
+    }
+    SetRow(FixedRows());
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
+}
+
+void TVxStringGrid::SubGroup(int col) {
+  if (col < FixedCols() || col < 1) return;
+  TGrouping* g = grouping_.get();
+  BeginUpdate();
+  try {
+    RecordGroupColumn(col, true);
+    const int header = col + 1;
+    const auto plainRow = [&](int row) { return !RowIsNode(row) && !IsSummaryRow(row); };
+    const auto styleHeader = [&](int row) {
+      if (g->MergeHeader) {
+        MergeGroupRow(row, header, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor);
+      } else {
+        ApplyGroupRowColors(row, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
+      }
+    };
+    const auto makeSubNode = [&](int row, int span) {
+      AddNode(DisplToRealRow(row), span);
+      NodeGraphicOf(row)->CellVariantValue = col;
+    };
+
+    int i = FixedRows() + 1;
+    std::string previous = kNoValue;
+    int last = -1;
+    bool boundary = false;
+    while (i < RowCount() - FixedFooters()) {
+      const std::string value = GetCellEx(col, i);
+      if (value != previous || !plainRow(i)) {
+        boundary = true;
+        if (last != -1 && plainRow(last)) makeSubNode(last, i - last);
+        if (plainRow(i)) {
+          InsertNodeChild(DisplToRealRow(i), false);
+          SetCellEx(header, i, value);
+          styleHeader(i);
+        }
+        last = i;
+        ++i;
+      }
+      if (i < RowCount() && plainRow(i - 1)) {
+        previous = GetCellEx(col, i);
+        SetCellEx(col, i, "");
+        ++i;
+      } else {
+        previous = kNoValue;
+      }
+    }
+    if (last == -1 || !IsSummaryRow(last)) {
+      if (!boundary) {
+        if (i + 1 < RowCount()) {
+          InsertNodeChild(DisplToRealRow(i), false);
+          makeSubNode(i, 2);
+          SetCellEx(header, i, GetCellEx(col, i + 1));
+          SetCellEx(col, i + 1, "");
+        }
+      } else if (plainRow(last)) {
+        makeSubNode(last, i - last);
+      }
+    }
+    if (g->Summary) {
+      InsertRows(i, 1);
+      MarkSummaryRow(DisplToRealRow(i));
+      if (g->MergeSummary) {
+        MergeGroupRow(i, header, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
+      } else {
+        ApplyGroupRowColors(i, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+      }
+    }
+    SetRow(FixedRows());
+  } catch (...) {
+    EndUpdate();
+    throw;
+  }
+  EndUpdate();
+}
+
+void TVxStringGrid::UnGroup() {
+  if (groupColumn_ < 1) return;
+  TGrouping* g = grouping_.get();
+  const bool expandOne = CellNode()->ExpandOne();
+  CellNode()->SetExpandOne(false);
+  ExpandAllNodes();
+  const int header = groupColumn_ == 1 ? 2 : 1;
+
+  InsertCols(groupColumn_, 1);
+  SetColWidths(groupColumn_, groupColWidth_);
+  if (FixedRows() > 0) SetCellEx(groupColumn_, 0, groupHeaderText_);
+  if (FixedFooters() > 0) SetCellEx(groupColumn_, RowCount() - 1, groupFooterText_);
+
+  int i = FixedRows();
+  std::string value;
+  while (i <= RowCount() - FixedFooters() - 1) {
+    if (!RowIsNode(i)) {
+      SetCellEx(groupColumn_, i, value);
+      ++i;
+      continue;
+    }
+    if (g->Summary) {
+      const int summary = i + NodeSpanOf(i);
+      if (summary < RowCount() && IsSummaryRow(summary)) {
+        if (g->MergeSummary) {
+          UnmergeCells(1, summary);
+        } else {
+          ClearGroupRowColors(summary, g->SummaryColor, g->SummaryColorTo);
+        }
+        ClearRows(summary, 1);
+        RemoveRows(summary, 1);
+      }
+    }
+    value = GetRawCellText(header, i);
+    RemoveNode(DisplToRealRow(i));
+    if (g->MergeHeader) {
+      UnmergeCells(1, i);
+    } else {
+      ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
+    }
+    ClearRows(i, 1);
+    RemoveRows(i, 1);
+  }
+
+  groupColumn_ = -1;
+  CellNode()->SetExpandOne(expandOne);
+  Invalidate();
+}
+
+void TVxStringGrid::SubUnGroup(int col) {
+  ExpandAllNodes();
+  TGrouping* g = grouping_.get();
+  int i = FixedRows();
+  std::string value;
+  while (i <= RowCount() - 1 - FixedFooters()) {
+    if (!RowIsNode(i)) {
+      // Summary rows keep their own texts.
+      if (!IsSummaryRow(i)) SetCellEx(col, i, value);
+      ++i;
+      continue;
+    }
+    if (!(NodeGraphicOf(i)->CellVariantValue == TCellVariant(col))) {
+      ++i;
+      continue;
+    }
+    value = GetCellEx(col + 1, i);
+    RemoveNode(DisplToRealRow(i));
+    if (g->MergeHeader) {
+      UnmergeCells(col + 1, i);
+    } else {
+      ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
+      if (g->HeaderTextColor != kColorNotSet) SetRowFontColor(i, fw::clNone);
+    }
+    RemoveNodeChild(DisplToRealRow(i));
+  }
+}
+
+}  // namespace ui
