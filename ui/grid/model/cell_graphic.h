@@ -153,6 +153,9 @@ class TCellGraphic : public fw::TPersistent {
   std::string CellText;
   TCellVariant CellVariantValue;
   fw::TCheckBoxState CellCheckBoxState = fw::cbUnchecked;
+
+  // Cell stream: the stored form of the kind, alignments and plain fields (no objects, no variant).
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
 };
 
 }  // namespace ui

@@ -77,6 +77,9 @@ class TCellProperties : public fw::TPersistent {
   TCellGradientDirection GradientDirection = GradientVertical;
   fw::TControl* Control = nullptr;  // a control shown in the cell; not owned
 
+  // Cell stream: the stored form (OwnerCol and OwnerRow are not stored; Control travels by name).
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
+
  private:
   friend class TBaseGrid;  // fills new properties with the cell's defaults without repainting
   void Repaint();

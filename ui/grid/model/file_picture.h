@@ -26,6 +26,8 @@ class TFilePicture : public fw::TPersistent {
   void Assign(fw::TPersistent* Source) override;
   // Stretch-draws the file into the rectangle; nothing without a name.
   void DrawFromFile(fw::TCanvas* canvas, const fw::TRect& rect);
+  // Cell stream: only Filename is stored (Width and Height follow from the file).
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
 
  private:
   std::string filename_;

@@ -57,6 +57,8 @@
 #include "ui/grid/view/cell_draw_events.h"
 #include "ui/grid/view/cell_text_events.h"
 #include "ui/grid/view/scroll_events.h"
+#include "ui/grid/io/clipboard_events.h"
+#include "ui/foundation/text_utils.h"
 
 namespace fw {
 class TRichEdit;
@@ -1088,6 +1090,47 @@ class TVxStringGrid : public TBaseGrid,
   // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
   void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
   TEditCellDoneEvent OnEditCellDone;
+
+  // Binary cell stream and clipboard
+  // Appends the records of the cells from rect's top-left to its bottom-right corner (inclusive) at the
+  // stream's position.
+  void WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* stream);
+  // Reads records from the stream's position to its end and places them with the block's first cell at
+  // point (X column, Y row). A whole-grid block first resizes the grid; a malformed one raises
+  // EReadError before anything changes.
+  void LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream);
+  void ClipboardCopySelection();
+  void ClipboardCutSelection();
+  void ClipboardPasteSelection();
+  // Puts the range on the clipboard as text and, as the navigation settings ask, rich text and cells.
+  void CopyRangeToClipboard(const TGridRect& range, bool disjunctOnly);
+  void CopyRichTextToClipboard(int col, int row);
+  // The range's cell block as "TVxStringGrid Cells", exactly the stream's bytes.
+  void CopyCellsToClipboard(const TGridRect& range);
+  void ExtendSelectionToMerges();
+  // Pastes the richest format on the clipboard with its top-left cell at the display cell; returns the
+  // number of cells handled.
+  int PasteClipboardAt(int col, int row, int& lineCount, int& lastLineFields);
+  // TAB-separated fields, CR LF-separated lines (up to the first zero byte); returns the fields read.
+  int PasteText(int col, int row, int& lineCount, int& lastLineFields, const std::string& text);
+  // The block's columns (X) and row extent (Y).
+  void MeasurePasteText(const std::string& text, fw::TPoint& size);
+  virtual void StoreCellValue(int col, int row, const std::string& value);
+  virtual void BeforePasteHook();
+  virtual void AfterPasteHook();
+  virtual void DrawModifiedHook(fw::TPoint source, const fw::TRect& target, bool copy);
+  virtual void CellChangedHook(int col, int row);
+  virtual void FormulaModeHook(bool formula);
+  virtual bool AllowFmtClipboard();
+  // The top-left cell of the range last copied ((-1, -1) before any), and whether the last clipboard
+  // write was a copy (not a cut).
+  fw::TPoint CopySourceCell{-1, -1};
+  bool LastClipboardCopy = false;
+  TBeforeCellPasteEvent OnClipboardBeforePasteCell;
+  TAfterCellPasteEvent OnClipboardAfterPasteCell;
+  TBeforeCellPasteWideEvent OnClipboardBeforePasteWideCell;
+  TAfterCellPasteWideEvent OnClipboardAfterPasteWideCell;
+  TCellsChangedEvent OnCellsChanged;
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;

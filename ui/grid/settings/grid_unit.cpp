@@ -7,6 +7,7 @@
 #include "framework/classes/class_registry.h"
 #include "framework/controls/scroll_bar.h"
 #include "framework/startup/modules.h"
+#include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/model/grid_focus_hook.h"
 #include "ui/grid/model/grid_platform.h"
 #include "ui/grid/model/string_grid.h"
@@ -26,6 +27,7 @@ void RegisterGridClasses() {
   try {
     fw::RegisterPersistentClass<TVxStringGrid>("TVxStringGrid");
     fw::RegisterPersistentClass<fw::TScrollBar>("TScrollBar");
+    RegisterCellStreamClasses();
   } catch (...) {
     // A class that cannot be registered only keeps stored forms from naming it.
   }
