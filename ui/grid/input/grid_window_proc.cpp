@@ -32,6 +32,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_DESTROY) {
     if (panning_) EndPan();
     if (HandleAllocated()) KillTimer(Handle(), kGridTimer);
+    RevokeDropTargetOfWindow();
   }
   if (ComponentState().Contains(fw::csDestroying)) {
     TBaseGrid::WndProc(Message);

@@ -1,11 +1,9 @@
-// Until their own work lands: no drag auto-scroll settings (dragging never scrolls the grid), no grouped
+// Until their own work lands: no grouped
 // column (every node and summary row of a calculation's range is skipped alike), no Unicode edit-button
 // editor whose button could be clicked, no search footer and no background picture fixed under the cells.
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
-
-TDragScrollOptions* TVxStringGrid::DragScrollOptions() { return nullptr; }
 
 int TVxStringGrid::GroupColumn() { return -1; }
 

@@ -6,6 +6,8 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
 #include "ui/grid/settings/html_hint_window.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_drop_target.h"
 
 namespace ui {
 
@@ -119,6 +121,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   cellScrollBar_->SetKind(fw::sbVertical);
 
   AnchorCursor = fw::crHandPoint;
+
+  // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
+  MakeDragDropObjects();
 }
 
 TVxStringGrid::~TVxStringGrid() {
@@ -174,6 +179,8 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(ignoreColumns_, "IgnoredColumns");
   FreeOwned(distinctValues_, "DistinctValues");
   FreeOwnedComponent(cellScrollBar_, "CellScrollBar");
+  // The system must not keep the drop target once the grid is gone.
+  RevokeDropTargetOfWindow();
 }
 
 void TVxStringGrid::FormResize(fw::TObject*) {}
