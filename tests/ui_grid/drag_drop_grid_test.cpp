@@ -365,6 +365,23 @@ TEST_F(DragDropGridTest, OneDroppedFileIsReadAsCsvByItsNameAndTwoDoNothing) {
   std::remove(name.c_str());
 }
 
+TEST_F(DragDropGridTest, LinksAndRichTextGoIntoTheCellUnlessRefused) {
+  std::string asked;
+  grid_->OnOleDropURL = [&](fw::TObject*, int ARow, int ACol, const std::string& URL, bool& Allow) {
+    asked = std::to_string(ARow) + "," + std::to_string(ACol) + " " + URL;
+    Allow = URL != "http://refused";
+  };
+  target_->DropLink(CellPoint(2, 3), "http://example.org");
+  EXPECT_EQ(asked, "3,2 http://example.org");
+  EXPECT_EQ(grid_->Cells(2, 3), "http://example.org");
+  target_->DropLink(CellPoint(2, 4), "http://refused");
+  EXPECT_EQ(grid_->Cells(2, 4), "");
+  grid_->OnOleDrop = [&](fw::TObject*, int, int, const std::string& Data, bool&) { asked = Data; };
+  target_->DropRichText(CellPoint(1, 1), "{\\rtf1 x}");
+  EXPECT_EQ(asked, "{\\rtf1 x}");
+  EXPECT_EQ(grid_->Cells(1, 1), "{\\rtf1 x}");
+}
+
 TEST_F(DragDropGridTest, CellsDroppedOutsideTheCellsAreRefused) {
   RegisterDragFormats();
   FillColumn(1, "c");

@@ -216,24 +216,22 @@ void TGridDropTarget::DropColumn(fw::TPoint point, int column) {
   if (grid_->OnOleDropCol) grid_->OnOleDropCol(grid_, r, column, c);
 }
 
-void TGridDropTarget::DropRichText(fw::TPoint point, const std::string& text) {
+void TGridDropTarget::DropIntoCell(fw::TPoint point, const std::string& text, const TOleDragDropEvent& event) {
   int c = -1;
   int r = -1;
   grid_->CellAtScreenPoint(point, c, r);
   bool allow = true;
-  if (grid_->OnOleDrop) grid_->OnOleDrop(grid_, r, c, text, allow);
+  if (event) event(grid_, r, c, text, allow);
   if (allow && c >= 0 && r >= 0) grid_->SetCellEx(c, r, text);
   HideArrows(false, true, true);
 }
 
+void TGridDropTarget::DropRichText(fw::TPoint point, const std::string& text) {
+  DropIntoCell(point, text, grid_->OnOleDrop);
+}
+
 void TGridDropTarget::DropLink(fw::TPoint point, const std::string& text) {
-  int c = -1;
-  int r = -1;
-  grid_->CellAtScreenPoint(point, c, r);
-  bool allow = true;
-  if (grid_->OnOleDropURL) grid_->OnOleDropURL(grid_, r, c, text, allow);
-  if (allow && c >= 0 && r >= 0) grid_->SetCellEx(c, r, text);
-  HideArrows(false, true, true);
+  DropIntoCell(point, text, grid_->OnOleDropURL);
 }
 
 void TGridDropTarget::DropFiles(fw::TPoint point, fw::TStrings* fileNames) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ui/grid/io/drag_drop_events.h"
 #include "ui/grid/io/ole_drop_source.h"
 #include "ui/grid/io/ole_drop_target.h"
 
@@ -32,6 +33,8 @@ class TGridDropTarget : public TASGDropTarget {
   // The cell under the screen point; with entire rows and appending, a point below the last row is the
   // last row's first normal cell (append is then set).
   void DropCell(fw::TPoint point, bool columnOffered, int& col, int& row, bool& append);
+  // Rich text or a link written into the cell under the point unless the event refuses it.
+  void DropIntoCell(fw::TPoint point, const std::string& text, const TOleDragDropEvent& event);
   void HideArrows(bool up, bool down, bool right);
   void HideHeaderImage();
 
