@@ -39,6 +39,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     if (AutoThemeAdapt && HandleAllocated()) RegisterThemeWindow(false);
     if (panning_) EndPan();
     if (HandleAllocated()) KillTimer(Handle(), kGridTimer);
+    RevokeDropTargetOfWindow();
   }
   if (ComponentState().Contains(fw::csDestroying)) {
     TBaseGrid::WndProc(Message);

@@ -5,6 +5,8 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_drop_target.h"
 
 namespace ui {
 
@@ -73,6 +75,11 @@ void TVxStringGrid::Loaded() {
   UpdateSearchFooter(this);
   UpdateScrollBarsAlways(false);
   ResetColumnOrder();
+  if (dropTargetRegistered_ && dropTarget_ != nullptr) {
+    dropTarget_->TextAllowed = dragDropSettings_->OleAcceptText;
+    dropTarget_->FilesAllowed = dragDropSettings_->OleAcceptFiles;
+    dropTarget_->LinksAllowed = dragDropSettings_->OleAcceptURLs;
+  }
   if (AutoThemeAdapt) {
     ThemeChanged();
     if (HandleAllocated()) RegisterThemeWindow(true);

@@ -6,6 +6,8 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
 #include "ui/grid/settings/html_hint_window.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_drop_target.h"
 
 namespace ui {
 
@@ -147,6 +149,8 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   // Sorting and grouping
   sortSettings_ = std::make_unique<TSortSettings>(this);
   grouping_ = std::make_unique<TGrouping>();
+  // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
+  MakeDragDropObjects();
 }
 
 TVxStringGrid::~TVxStringGrid() {
@@ -202,6 +206,8 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(ignoreColumns_, "IgnoredColumns");
   FreeOwned(distinctValues_, "DistinctValues");
   FreeOwnedComponent(cellScrollBar_, "CellScrollBar");
+  // The system must not keep the drop target once the grid is gone.
+  RevokeDropTargetOfWindow();
   // Filtering, find and the search footer
   fw::FreeAndNil(dropCheckList_);
   fw::FreeAndNil(dropList_);

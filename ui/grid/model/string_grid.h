@@ -9,6 +9,7 @@
 #pragma once
 
 #include <windows.h>
+#include <ole2.h>
 
 #include <array>
 #include <cstdint>
@@ -40,6 +41,8 @@
 #include "ui/grid/model/form_resize_hub.h"
 #include "ui/grid/model/grid_item.h"
 #include "ui/grid/io/grid_file_events.h"
+#include "ui/grid/io/drag_drop_events.h"
+#include "framework/rtl/ole.h"
 #include "ui/grid/model/grid_selection_events.h"
 #include "ui/grid/model/grid_events.h"
 #include "ui/grid/model/grid_platform.h"
@@ -89,6 +92,11 @@ class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
 class IAutomationObject;
+class TDragDropSettings;
+class TGridDropTarget;
+class TGridDropSource;
+class TArrowWindow;
+class THeaderDragButton;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -1046,8 +1054,6 @@ class TVxStringGrid : public TBaseGrid,
   int SizingOldSize = 0;
   bool FinishingColSizing = false;
   bool FinishingRowSizing = false;
-  // Until their own work lands: the drag auto-scroll settings.
-  TDragScrollOptions* DragScrollOptions();
   void Dispatch(fw::TMessage& Message) override;
 
   // CSV import, the whole-grid text stream, spreadsheet import and the column layout store
@@ -1308,6 +1314,39 @@ class TVxStringGrid : public TBaseGrid,
   int GroupColumn() const { return groupColumn_; }
   TCustomCompareEvent OnCustomCompare;
   TRawCompareEvent OnRawCompare;
+
+  // Drag and drop: settings, drop target and source, position markers and the drop events
+  TDragDropSettings* DragDropSettings() { return dragDropSettings_.get(); }
+  void SetDragDropSettings(TDragDropSettings* value);
+  TDragScrollOptions* DragScrollOptions() { return dragScrollOptions_.get(); }
+  void SetDragScrollOptions(TDragScrollOptions* value);
+  // Makes a drop target and registers it for the window (made when needed); the revoke undoes only a
+  // registration that succeeded. Both run through DragDropSettings' OleDropTarget.
+  void RegisterDropTarget();
+  void RevokeDropTarget();
+  TGridDropTarget* DropTarget() const { return dropTarget_; }
+  bool DropTargetRegistered() const { return dropTargetRegistered_; }
+  TGridDropSource* DropSource() const { return dropSource_; }
+  // Directions 0 up, 1 down, 2 right, 3 left.
+  TArrowWindow* ArrowWindow(int direction) const { return arrowWindows_[static_cast<size_t>(direction & 3)]; }
+  THeaderDragButton* HeaderDragButton() const { return headerDragButton_; }
+  // The picture of the dragged cells while a drag shows one; the drop source moves and frees it.
+  fw::TCustomForm* DragImageWindow = nullptr;
+  // The cells a drag started from ((-1, -1) to (-1, -1) when none); a drop above them shifts them down.
+  fw::TGridRect DragSourceRect{-1, -1, -1, -1};
+  // The counter the grid timer advances; a drop target's horizontal step advances it too.
+  int DragScrollCounter() const { return timerTicks_; }
+  void StepDragScrollCounter() { ++timerTicks_; }
+  // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
+  void ShiftDragSourceRows(int row, int count);
+  // The drag auto-scroll's timer while one runs.
+  fw::TTimer* DragScrollTimerObject() const { return dragScrollTimer_; }
+  TOleDragDropEvent OnOleDrop;
+  TOleDropURLEvent OnOleDropURL;
+  TOleDropFileEvent OnOleDropFile;
+  TOleDropColEvent OnOleDropCol;
+  TOleDragOverEvent OnOleDragOver;
+  TOleDroppedEvent OnOleDropped;
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -1821,6 +1860,20 @@ class TVxStringGrid : public TBaseGrid,
   int groupColWidth_ = 0;
   std::string groupHeaderText_;
   std::string groupFooterText_;
+
+  // Drag and drop: owned objects and state
+  void MakeDragDropObjects();
+  // Takes the window's registration back before the window goes.
+  void RevokeDropTargetOfWindow();
+  std::unique_ptr<TDragDropSettings> dragDropSettings_;
+  std::unique_ptr<TDragScrollOptions> dragScrollOptions_;
+  std::array<TArrowWindow*, 4> arrowWindows_{};
+  THeaderDragButton* headerDragButton_ = nullptr;
+  fw::ComRef<IDropTarget> dropTargetRef_;
+  TGridDropTarget* dropTarget_ = nullptr;
+  bool dropTargetRegistered_ = false;
+  fw::ComRef<IDropSource> dropSourceRef_;
+  TGridDropSource* dropSource_ = nullptr;
 
 };
 

@@ -1,0 +1,61 @@
+// The grid's drag-and-drop objects: made at construction, the drop target's registration for the grid's
+// window and its revoke, the settings' copy writers and the shift of a drag's source rows.
+#include <ole2.h>
+
+#include "ui/grid/io/arrow_window.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_drop_target.h"
+#include "ui/grid/io/header_drag_button.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+void TVxStringGrid::MakeDragDropObjects() {
+  dragDropSettings_ = std::make_unique<TDragDropSettings>(this);
+  dragScrollOptions_ = std::make_unique<TDragScrollOptions>();
+  dropSource_ = new TGridDropSource(this);
+  dropSourceRef_ = fw::ComRef<IDropSource>::Share(dropSource_);
+  if (ComponentState().Contains(fw::csDesigning)) return;
+  for (int direction = 0; direction < 4; ++direction) {
+    auto* arrow = fw::Create<TArrowWindow>(this, direction);
+    arrow->SetParent(this);
+    arrowWindows_[static_cast<size_t>(direction)] = arrow;
+  }
+  headerDragButton_ = fw::Create<THeaderDragButton>(this);
+  headerDragButton_->Grid = this;
+  headerDragButton_->SetEnabled(false);
+  headerDragButton_->SetVisible(false);
+}
+
+void TVxStringGrid::RegisterDropTarget() {
+  dropTarget_ = new TGridDropTarget(this);
+  dropTargetRef_ = fw::ComRef<IDropTarget>::Share(dropTarget_);
+  dropTargetRegistered_ = false;
+  // A window can only be made once the grid sits on a parent.
+  if (!HandleAllocated() && Parent() == nullptr) return;
+  dropTargetRegistered_ = SUCCEEDED(::RegisterDragDrop(Handle(), dropTargetRef_.Get()));
+}
+
+void TVxStringGrid::RevokeDropTarget() {
+  if (!dropTargetRegistered_) return;
+  if (HandleAllocated()) ::RevokeDragDrop(Handle());
+  dropTargetRegistered_ = false;
+}
+
+void TVxStringGrid::RevokeDropTargetOfWindow() {
+  if (dropTarget_ != nullptr && HandleAllocated()) ::RevokeDragDrop(Handle());
+  dropTargetRegistered_ = false;
+}
+
+void TVxStringGrid::SetDragDropSettings(TDragDropSettings* value) { dragDropSettings_->Assign(value); }
+
+void TVxStringGrid::SetDragScrollOptions(TDragScrollOptions* value) { dragScrollOptions_->Assign(value); }
+
+void TVxStringGrid::ShiftDragSourceRows(int row, int count) {
+  if (DragSourceRect.Top < row) return;
+  DragSourceRect.Top += count;
+  DragSourceRect.Bottom += count;
+  if (MouseActions()->DisjunctRowSelect()) InsertRowSelectFlags(row, count);
+}
+
+}  // namespace ui

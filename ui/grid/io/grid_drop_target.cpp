@@ -1,0 +1,280 @@
+#include "ui/grid/io/grid_drop_target.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/forms/form.h"
+#include "framework/services/cursorpos.h"
+#include "framework/streams/memory_stream.h"
+#include "ui/grid/io/arrow_window.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/header_drag_button.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kArrowUp = 0;
+constexpr int kArrowDown = 1;
+constexpr int kArrowRight = 2;
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+// ---- TGridDropTarget --------------------------------------------------------------------------------------
+
+void TGridDropTarget::HideArrows(bool up, bool down, bool right) {
+  if (up) grid_->ArrowWindow(kArrowUp)->HideArrow();
+  if (down) grid_->ArrowWindow(kArrowDown)->HideArrow();
+  if (right) grid_->ArrowWindow(kArrowRight)->HideArrow();
+}
+
+void TGridDropTarget::HideHeaderImage() { grid_->HeaderDragButton()->HideButton(); }
+
+void TGridDropTarget::DropCell(fw::TPoint point, bool columnOffered, int& col, int& row, bool& append) {
+  grid_->CellAtScreenPoint(point, col, row);
+  append = false;
+  const TDragDropSettings* settings = grid_->DragDropSettings();
+  if (row != -1 || columnOffered || !settings->OleEntireRows || !settings->OleAppendRows) return;
+  const fw::TPoint client = grid_->ScreenToClient(point);
+  const fw::TRect last = grid_->CellRectEx(grid_->LeftCol(), grid_->RowCount() - 1);
+  if (client.Y < last.Bottom) return;
+  append = true;
+  col = grid_->FixedCols();
+  row = grid_->RowCount() - 1;
+}
+
+void TGridDropTarget::DragOverPoint(fw::TPoint point, bool& allow, int offeredFormats) {
+  const bool column = (offeredFormats & kOfferedColumn) != 0;
+  const bool files = (offeredFormats & kOfferedFiles) != 0;
+  const bool cells = (offeredFormats & kOfferedCells) != 0;
+  const TDragDropSettings* settings = grid_->DragDropSettings();
+  int c = -1;
+  int r = -1;
+  bool append = false;
+  DropCell(point, column, c, r, append);
+  const fw::TPoint client = grid_->ScreenToClient(point);
+  allow = c >= 0 && r >= 0;
+
+  if (allow && !column) {
+    const int fixedRows = grid_->FixedRows();
+    if ((r == 0 && grid_->TopRow() > fixedRows) || (client.Y < 8 && fixedRows == 0 && grid_->TopRow() > 0)) {
+      grid_->SetTopRow(grid_->TopRow() - 1);
+    } else if (r == grid_->TopRow() + grid_->VisibleRowCount()) {
+      grid_->SetTopRow(grid_->TopRow() + 1);
+    }
+    // Sideways at most once per timer period.
+    if (grid_->DragScrollCounter() % 2 == 0) {
+      grid_->StepDragScrollCounter();
+      if (c == 0 && grid_->LeftCol() > grid_->FixedCols()) {
+        grid_->SetLeftCol(grid_->LeftCol() - 1);
+      } else if (c == grid_->LeftCol() + grid_->VisibleColCount() && c < grid_->ColCount()) {
+        grid_->SetLeftCol(grid_->LeftCol() + 1);
+      }
+    }
+  }
+
+  if (!column) {
+    if (r >= 0 && r < grid_->FixedRows() && !(grid_->RowCount() == 1 && grid_->FixedRowAlways())) allow = false;
+  } else if (c == -1) {
+    c = grid_->ColCount();
+    r = 0;
+    allow = true;
+  } else {
+    allow = r >= 0 && r < grid_->FixedRows() && c >= grid_->FixedCols();
+  }
+  allow = allow || files || cells;
+  if (grid_->OnOleDragOver) grid_->OnOleDragOver(grid_, r, c, allow);
+  allow = allow && ((r >= 0 && c >= 0) || files);
+
+  if (column && allow) {
+    // Right of the last column the markers stand at its right edge.
+    const int last = grid_->ColCount() - 1;
+    fw::TRect rect = grid_->CellRectEx(std::min(c, last), r);
+    if (c > last) rect.Left = rect.Right;
+    const fw::TPoint top = grid_->ClientToScreen(fw::TPoint{rect.Left, rect.Top});
+    const fw::TPoint bottom = grid_->ClientToScreen(fw::TPoint{rect.Left, rect.Bottom});
+    grid_->ArrowWindow(kArrowDown)->ShowAt(top.X, top.Y - 8);
+    grid_->ArrowWindow(kArrowUp)->ShowAt(bottom.X, bottom.Y);
+  } else if (allow && r >= 0 && c >= 0) {
+    if (r == 0 && grid_->FixedRowAlways()) {
+      r = 1;
+      append = false;
+    }
+    const int markedCol = settings->OleEntireRows ? grid_->FixedCols() : c;
+    // A header-only grid has no row 1 yet: its marker stands under the last row.
+    const int markedRow = std::min(r, grid_->RowCount() - 1);
+    fw::TRect rect = grid_->CellRectEx(markedCol, markedRow);
+    if (r > markedRow) rect.Top = rect.Bottom;
+    const fw::TPoint at = grid_->ClientToScreen(fw::TPoint{rect.Left, append ? rect.Bottom : rect.Top});
+    grid_->ArrowWindow(kArrowRight)->ShowAt(at.X - 10, at.Y);
+  } else {
+    HideArrows(true, true, true);
+  }
+}
+
+void TGridDropTarget::DragLeft() { HideArrows(true, true, true); }
+
+void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) {
+  const TDragDropSettings* settings = grid_->DragDropSettings();
+  int c = -1;
+  int r = -1;
+  bool append = false;
+  DropCell(point, false, c, r, append);
+  fw::TGridRect dropped{};
+  // Text that arrives outside the cells (offered beside files) has no place to go.
+  if (c < 0 || r < 0) {
+    RefuseDrop();
+  } else {
+    bool allow = true;
+    fw::TPoint size{0, 0};
+    grid_->MeasurePasteText(text, size);
+    const bool rowSelect = grid_->Options().Contains(fw::goRowSelect);
+    if (rowSelect) c = settings->OleEntireRows ? 0 : grid_->FixedCols();
+    if (grid_->OnOleDrop) grid_->OnOleDrop(grid_, r, c, text, allow);
+    if (allow) {
+      const int extent = size.Y + 1;
+      if (settings->OleRemoveRows) grid_->ShiftDragSourceRows(r, extent);
+      if (r == 0 && grid_->FixedRowAlways() && grid_->RowCount() == 1) r = 1;
+      if (settings->OleInsertRows) {
+        int top = grid_->TopRow();
+        if (top > grid_->FixedRows()) ++top;
+        if (append) {
+          grid_->SetRowCount(grid_->RowCount() + extent);
+          ++r;
+        } else {
+          grid_->InsertRows(r, extent);
+        }
+        if (top > 0) grid_->SetTopRow(top);
+      }
+      int lines = 0;
+      int lastFields = 0;
+      grid_->PasteText(c, r, lines, lastFields, text);
+      c = std::max(c, grid_->FixedCols());
+      const int width = size.X - (rowSelect ? grid_->FixedCols() : 0);
+      dropped = fw::TGridRect{c, r, std::max(c, c + width - 1), r + size.Y};
+      grid_->SetSelection(fw::TGridRect{c, r, std::min(dropped.Right, grid_->ColCount() - 1),
+                                        std::min(dropped.Bottom, grid_->RowCount() - 1)});
+    } else {
+      RefuseDrop();
+    }
+  }
+  HideArrows(false, true, true);
+  HideHeaderImage();
+  if (grid_->OnOleDropped) grid_->OnOleDropped(grid_, dropped);
+}
+
+void TGridDropTarget::DropCells(fw::TPoint point, fw::TMemoryStream* stream) {
+  int c = -1;
+  int r = -1;
+  grid_->CellAtScreenPoint(point, c, r);
+  HideArrows(false, true, true);
+  HideHeaderImage();
+  // Outside the cells the block has no origin: nothing changes and the drop takes no effect.
+  if (c < 0 || r < 0) {
+    RefuseDrop();
+    return;
+  }
+  stream->SetPosition(0);
+  grid_->LoadCellsFromBinStream(fw::TPoint{c, r}, stream);
+  if (grid_->OnOleDropped) grid_->OnOleDropped(grid_, grid_->Selection());
+}
+
+void TGridDropTarget::DropColumn(fw::TPoint point, int column) {
+  int c = -1;
+  int r = -1;
+  grid_->CellAtScreenPoint(point, c, r);
+  if (c == -1) {
+    const int last = grid_->ColCount() - 1;
+    const fw::TPoint client = grid_->ScreenToClient(point);
+    if (client.X >= grid_->CellRectEx(last, std::max(r, 0)).Right) c = grid_->ColCount();
+  }
+  HideArrows(true, true, false);
+  HideHeaderImage();
+  if (grid_->DragDropSettings()->OleColumnReorder) {
+    c = std::min(c, grid_->ColCount() - 1);
+    const int from = grid_->DisplayColumnOf(column);
+    if (c >= 0 && from >= 0 && from < grid_->ColCount() && from != c) {
+      const bool enhanced = grid_->EnhRowColMove;
+      grid_->EnhRowColMove = true;
+      try {
+        grid_->MoveColumn(from, c);
+      } catch (...) {
+        grid_->EnhRowColMove = enhanced;
+        throw;
+      }
+      grid_->EnhRowColMove = enhanced;
+    }
+  }
+  if (grid_->OnOleDropCol) grid_->OnOleDropCol(grid_, r, column, c);
+}
+
+void TGridDropTarget::DropIntoCell(fw::TPoint point, const std::string& text, const TOleDragDropEvent& event) {
+  int c = -1;
+  int r = -1;
+  grid_->CellAtScreenPoint(point, c, r);
+  bool allow = true;
+  if (event) event(grid_, r, c, text, allow);
+  if (allow && c >= 0 && r >= 0) grid_->SetCellEx(c, r, text);
+  HideArrows(false, true, true);
+}
+
+void TGridDropTarget::DropRichText(fw::TPoint point, const std::string& text) {
+  DropIntoCell(point, text, grid_->OnOleDrop);
+}
+
+void TGridDropTarget::DropLink(fw::TPoint point, const std::string& text) {
+  DropIntoCell(point, text, grid_->OnOleDropURL);
+}
+
+void TGridDropTarget::DropFiles(fw::TPoint point, fw::TStrings* fileNames) {
+  if (fileNames != nullptr && fileNames->Count() == 1) {
+    const std::string name = fileNames->Strings(0);
+    int c = -1;
+    int r = -1;
+    grid_->CellAtScreenPoint(point, c, r);
+    bool allow = true;
+    if (grid_->OnOleDropFile) grid_->OnOleDropFile(grid_, r, c, name, allow);
+    if (allow) {
+      const std::string upper = UpperCase(name);
+      if (upper.find(".CSV") != std::string::npos) {
+        if (grid_->OnOleDrop) grid_->OnOleDrop(grid_, -1, -1, name, allow);
+        if (allow) grid_->LoadCSVFile(name, 0);
+      }
+      if (upper.find(".XLS") != std::string::npos) {
+        if (grid_->OnOleDrop) grid_->OnOleDrop(grid_, -1, -1, name, allow);
+        if (allow) grid_->LoadXLSFile(name);
+      }
+    }
+  }
+  HideArrows(false, true, true);
+}
+
+// ---- TGridDropSource --------------------------------------------------------------------------------------
+
+void TGridDropSource::DragStep() {
+  const POINT cursor = fw::CursorPos();
+  if (!grid_->DragDropSettings()->ShowCells()) {
+    THeaderDragButton* header = grid_->HeaderDragButton();
+    header->MoveTo(cursor.x, cursor.y - header->Height(), false);
+  } else if (grid_->DragImageWindow != nullptr && grid_->DragImageWindow->HandleAllocated()) {
+    SetWindowPos(grid_->DragImageWindow->Handle(), nullptr, cursor.x + 4, cursor.y + 4, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void TGridDropSource::DragFinished() {
+  TASGDropSource::DragFinished();
+  if (grid_->DragDropSettings()->ShowCells() && grid_->DragImageWindow != nullptr) {
+    fw::FreeAndNil(grid_->DragImageWindow);
+  }
+}
+
+}  // namespace ui

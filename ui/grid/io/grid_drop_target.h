@@ -1,0 +1,56 @@
+// The grid's side of OLE drag and drop: TGridDropTarget checks each drag position (scrolling the view
+// near its edges and placing the arrow markers) and writes what is dropped into the grid; TGridDropSource
+// moves the drag picture with the mouse and frees it at the end. Both keep a reference to the grid they
+// serve, which owns them. GUI thread only.
+#pragma once
+
+#include <string>
+
+#include "ui/grid/io/drag_drop_events.h"
+#include "ui/grid/io/ole_drop_source.h"
+#include "ui/grid/io/ole_drop_target.h"
+
+namespace ui {
+
+class TVxStringGrid;
+
+class TGridDropTarget : public TASGDropTarget {
+ public:
+  explicit TGridDropTarget(TVxStringGrid* Grid) : grid_(Grid) {}
+  TVxStringGrid* Grid() const { return grid_; }
+
+  // Public so that the grid's tests can drive them directly.
+  void DropText(fw::TPoint point, const std::string& text) override;
+  void DropCells(fw::TPoint point, fw::TMemoryStream* stream) override;
+  void DropColumn(fw::TPoint point, int column) override;
+  void DropRichText(fw::TPoint point, const std::string& text) override;
+  void DropFiles(fw::TPoint point, fw::TStrings* fileNames) override;
+  void DropLink(fw::TPoint point, const std::string& text) override;
+  void DragOverPoint(fw::TPoint point, bool& allow, int offeredFormats) override;
+  void DragLeft() override;
+
+ private:
+  // The cell under the screen point; with entire rows and appending, a point below the last row is the
+  // last row's first normal cell (append is then set).
+  void DropCell(fw::TPoint point, bool columnOffered, int& col, int& row, bool& append);
+  // Rich text or a link written into the cell under the point unless the event refuses it.
+  void DropIntoCell(fw::TPoint point, const std::string& text, const TOleDragDropEvent& event);
+  void HideArrows(bool up, bool down, bool right);
+  void HideHeaderImage();
+
+  TVxStringGrid* grid_;
+};
+
+class TGridDropSource : public TASGDropSource {
+ public:
+  explicit TGridDropSource(TVxStringGrid* Grid) : grid_(Grid) {}
+  TVxStringGrid* Grid() const { return grid_; }
+
+  void DragStep() override;
+  void DragFinished() override;
+
+ private:
+  TVxStringGrid* grid_;
+};
+
+}  // namespace ui
