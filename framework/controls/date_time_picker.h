@@ -62,8 +62,8 @@ class TDateTimePicker : public TWinControl {
   void CreateParams(TCreateParams& Params) override;
   void CreateWnd() override;
   virtual void Change();
-  // Writes the stored value and check box into the window.
-  void WriteToWindow();
+  // Writes the stored value and check box into the window; descendants follow up on each write.
+  virtual void WriteToWindow();
 
  private:
   void HandleNotify(TMessage& Message);

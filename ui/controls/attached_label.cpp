@@ -1,5 +1,9 @@
 #include "ui/controls/attached_label.h"
 
+#include "framework/controls/label.h"
+#include "framework/graphics/canvas.h"
+#include "framework/graphics/gdi_handles.h"
+
 namespace ui {
 
 fw::TPoint AttachedLabelPlace(TLabelPosition Position, const fw::TRect& Control, int TextWidth, int LabelWidth,
@@ -31,6 +35,19 @@ fw::TPoint AttachedLabelPlace(TLabelPosition Position, const fw::TRect& Control,
     case lpBottomRight: return {l + w - lw, t + h + m};
   }
   return {l, t};
+}
+
+void PlaceAttachedLabel(fw::TLabel& Label, TLabelPosition Position, const fw::TRect& Control, int Margin) {
+  fw::TCanvas measure;
+  fw::WindowDC screen(nullptr);
+  measure.SetHandle(screen.Get());
+  measure.SetFont(Label.Font());
+  const int tw = measure.TextWidth(Label.Caption());
+  measure.SetHandle(nullptr);
+  const int lw = Label.Width();
+  const int lh = Label.Height();
+  const fw::TPoint place = AttachedLabelPlace(Position, Control, tw, lw, lh, Margin);
+  Label.SetBounds(place.X, place.Y, lw, lh);
 }
 
 }  // namespace ui

@@ -4,6 +4,10 @@
 
 #include "framework/graphics/geometry.h"
 
+namespace fw {
+class TLabel;
+}  // namespace fw
+
 namespace ui {
 
 enum TLabelPosition {
@@ -19,5 +23,8 @@ enum TLabelPosition {
 // leading side).
 fw::TPoint AttachedLabelPlace(TLabelPosition Position, const fw::TRect& Control, int TextWidth, int LabelWidth,
                               int LabelHeight, int Margin);
+
+// Moves Label to its place by Position beside a control at Control, its caption measured in its own font.
+void PlaceAttachedLabel(fw::TLabel& Label, TLabelPosition Position, const fw::TRect& Control, int Margin);
 
 }  // namespace ui

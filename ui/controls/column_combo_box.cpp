@@ -636,16 +636,7 @@ void TColumnComboBox::UpdateLabel() {
   if (!label_) return;
   label_->SetTransparent(labelTransparent_);
   label_->Font()->Assign(labelFollowsFont_ ? Font() : &labelFont_);
-  fw::TCanvas measure;
-  fw::WindowDC screen(nullptr);
-  measure.SetHandle(screen.Get());
-  measure.SetFont(label_->Font());
-  const int tw = measure.TextWidth(label_->Caption());
-  measure.SetHandle(nullptr);
-  const int lw = label_->Width();
-  const int lh = label_->Height();
-  const fw::TPoint place = AttachedLabelPlace(labelPosition_, BoundsRect(), tw, lw, lh, labelMargin_);
-  label_->SetBounds(place.X, place.Y, lw, lh);
+  PlaceAttachedLabel(*label_, labelPosition_, BoundsRect(), labelMargin_);
   label_->SetVisible(Visible());
 }
 

@@ -1,0 +1,367 @@
+// The flat date-time picker: the combined kind's value rules and companion, the auto-tab decision and its
+// posted steps, the check box's hold on the companion and on the notifications, the attached label, and
+// the version text.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "framework/controls/edit.h"
+#include "framework/rtl/datetime.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/dropdown/date_auto_tab.h"
+#include "ui/dropdown/date_time_picker_module.h"
+#include "ui/dropdown/vx_date_time_picker.h"
+
+namespace ui {
+namespace {
+
+using fw::EncodeDate;
+using fw::EncodeTime;
+
+// Times of day and dates with them compare to well under a millisecond (fractions of a day lose digits).
+constexpr double kTol = 1e-9;
+
+// The pickers with their key entry reachable, so a digit can be fed without the native control's editing.
+class TKeyedVxPicker : public TVxDateTimePicker {
+ public:
+  using TVxDateTimePicker::TVxDateTimePicker;
+  using TVxDateTimePicker::KeyPress;
+};
+class TKeyedTimePicker : public TCustomDateTimePicker {
+ public:
+  using TCustomDateTimePicker::TCustomDateTimePicker;
+  using TCustomDateTimePicker::KeyPress;
+};
+
+class DateTimePickerTest : public fw::testing::StdControlTest {
+ public:
+  static void SetUpTestSuite() {
+    startedHere_ = DateTimePickerShiftFocusMessage() == 0;
+    if (startedHere_) StartDateTimePickerModule();
+  }
+  static void TearDownTestSuite() {
+    if (startedHere_) StopDateTimePickerModule();
+  }
+
+  // The window's notification as the native control sends it to its parent.
+  static void Notify(HWND from, UINT code, DWORD flags = GDT_VALID) {
+    NMDATETIMECHANGE change{};
+    change.nmhdr = NMHDR{from, 0, code};
+    change.dwFlags = flags;
+    change.st = SYSTEMTIME{2026, 5, 0, 6, 7, 8, 9, 0};
+    SendMessageA(GetParent(from), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
+  }
+
+  // Records the Right arrows the picker posts to itself.
+  static void CountRightArrows(fw::TWinControl* picker, int& count) {
+    picker->OnKeyDown = [&count](fw::TObject*, WORD& Key, fw::TShiftState) {
+      if (Key == VK_RIGHT) ++count;
+    };
+  }
+
+ private:
+  static inline bool startedHere_ = false;
+};
+
+TEST(DateAutoTabStep, LastFieldOfTheFormatDecides) {
+  const TDateParts before{2026, 12, 11};
+  const TDateParts day{2026, 12, 12};
+  const TDateParts month{2026, 1, 11};
+  const TDateParts year{2027, 12, 11};
+  using S = TDateAutoTabStep;
+  struct Case {
+    const char* format;
+    TDateParts after;
+    S expected;
+  } cases[] = {
+      {"dd/MM/yyyy", year, S::Companion},  {"dd/MM/yyyy", day, S::NextField},  {"dd/MM/yyyy", month, S::NextField},
+      {"dd/MM/yyyy", before, S::None},     {"yyyy/MM/dd", day, S::Companion},  {"yyyy/MM/dd", year, S::NextField},
+      {"MM/dd/yyyy", month, S::NextField}, {"MM/dd/yyyy", year, S::Companion}, {"yy-dd-M", month, S::Companion},
+      {"YYYY.m", month, S::Companion},     {"YYYY.m", year, S::NextField},     {"", day, S::NextField},
+      {"", month, S::NextField},           {"", year, S::Companion},           {"", before, S::None},
+      {"", TDateParts{2027, 12, 12}, S::NextField},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.after.Year) + "-" + std::to_string(c.after.Month) +
+                 "-" + std::to_string(c.after.Day));
+    EXPECT_EQ(DateAutoTabStep(c.format, before, c.after), c.expected);
+  }
+}
+
+TEST_F(DateTimePickerTest, ShiftFocusMessageIsTheSystemWideRegistration) {
+  EXPECT_NE(DateTimePickerShiftFocusMessage(), 0u);
+  EXPECT_EQ(DateTimePickerShiftFocusMessage(), RegisterWindowMessageA("DTPShiftFocus"));
+}
+
+TEST_F(DateTimePickerTest, CombinedKindSplitsTheValueBetweenControlAndCompanion) {
+  auto* picker = Make<TVxDateTimePicker>(fw::TRect(10, 10, 230, 33));
+  Form()->Show();
+  ASSERT_EQ(picker->Kind(), dkDateTime);
+  picker->SetDateTime(EncodeDate(2026, 12, 11) + EncodeTime(14, 35, 7, 250));
+  ASSERT_NE(picker->Companion(), nullptr);
+  EXPECT_EQ(picker->Companion()->fw::TDateTimePicker::Kind(), fw::dtkTime);
+  EXPECT_NEAR(picker->DateTime(), EncodeDate(2026, 12, 11) + EncodeTime(14, 35, 7, 0), kTol);
+
+  picker->SetTime(EncodeTime(6, 5, 4, 900));
+  EXPECT_NEAR(picker->Companion()->Time(), EncodeTime(6, 5, 4, 0), kTol);
+  EXPECT_NEAR(picker->Time(), EncodeTime(6, 5, 4, 0), kTol);
+  EXPECT_NEAR(picker->DateTime(), EncodeDate(2026, 12, 11) + EncodeTime(6, 5, 4, 0), kTol);
+
+  picker->SetDate(EncodeDate(2027, 2, 3) + 0.75);  // keeps the time of day
+  EXPECT_NEAR(picker->DateTime(), EncodeDate(2027, 2, 3) + EncodeTime(6, 5, 4, 0), kTol);
+
+  // A time picked in the companion is part of the value read afterwards.
+  picker->Companion()->SetTime(EncodeTime(22, 10, 0, 0));
+  EXPECT_NEAR(picker->DateTime(), EncodeDate(2027, 2, 3) + EncodeTime(22, 10, 0, 0), kTol);
+  EXPECT_TRUE(picker->Companion()->Visible());
+  EXPECT_LT(picker->Companion()->Left() + picker->Companion()->Width(), picker->Width());
+}
+
+TEST_F(DateTimePickerTest, LeavingTheCombinedKindFreesTheCompanion) {
+  for (TVxDateTimeKind kind : {dkDate, dkTime}) {
+    SCOPED_TRACE(kind);
+    auto* picker = Make<TVxDateTimePicker>(fw::TRect(10, 10, 230, 33));
+    Form()->Show();
+    picker->SetDateTime(EncodeDate(2026, 12, 11) + EncodeTime(8, 0, 0, 0));
+    picker->Companion()->SetTime(EncodeTime(9, 30, 0, 0));
+    picker->SetKind(kind);
+    EXPECT_EQ(picker->Companion(), nullptr);
+    EXPECT_EQ(picker->fw::TDateTimePicker::Kind(), kind == dkTime ? fw::dtkTime : fw::dtkDate);
+    // Time reads the control itself: the time last written into it, not the companion's.
+    EXPECT_NEAR(picker->Time(), EncodeTime(8, 0, 0, 0), kTol);
+    picker->SetTime(EncodeTime(11, 0, 0, 0));
+    EXPECT_NEAR(picker->fw::TDateTimePicker::Time(), EncodeTime(11, 0, 0, 0), kTol);
+    // A new companion starts from the control's value, so the time survives the way back.
+    picker->SetKind(dkDateTime);
+    ASSERT_NE(picker->Companion(), nullptr);
+    EXPECT_NEAR(picker->Time(), EncodeTime(11, 0, 0, 0), kTol);
+    EXPECT_NEAR(picker->DateTime(), EncodeDate(2026, 12, 11) + EncodeTime(11, 0, 0, 0), kTol);
+    picker->Free();
+  }
+}
+
+TEST_F(DateTimePickerTest, ChangedLastDateFieldMovesTheFocusIntoTheCompanion) {
+  auto* picker = Make<TKeyedVxPicker>(fw::TRect(10, 10, 230, 33));
+  picker->SetFormat("dd/MM/yyyy");
+  picker->SetAutoTab(true);
+  picker->SetDateTime(EncodeDate(2026, 12, 11) + EncodeTime(8, 0, 0, 0));
+  Form()->Show();
+  picker->SetFocus();
+  ASSERT_TRUE(WaitForFocus(picker->Handle()));
+  ASSERT_TRUE(picker->Companion()->AutoTab());
+  int rights = 0;
+  CountRightArrows(picker, rights);
+
+  // The digit is taken, then the value changes as the native control would change it.
+  char key = '5';
+  picker->KeyPress(key);
+  picker->SetDate(EncodeDate(2026, 3, 11));  // month: not the last field
+  ProcessMessages();
+  EXPECT_EQ(rights, 1);
+  EXPECT_EQ(GetFocus(), picker->Handle());
+
+  key = '7';
+  picker->KeyPress(key);  // unchanged value: stays
+  ProcessMessages();
+  EXPECT_EQ(rights, 1);
+  EXPECT_EQ(GetFocus(), picker->Handle());
+
+  key = '7';
+  picker->KeyPress(key);
+  picker->SetDate(EncodeDate(2027, 3, 11));
+  EXPECT_TRUE(WaitForFocus(picker->Companion()->Handle()));
+  EXPECT_EQ(rights, 1);
+}
+
+TEST_F(DateTimePickerTest, WithoutCompanionTheLastDateFieldDoesNothing) {
+  auto* picker = Make<TKeyedVxPicker>(fw::TRect(10, 10, 230, 33));
+  picker->SetKind(dkDate);
+  picker->SetAutoTab(true);
+  picker->SetDateTime(EncodeDate(2026, 12, 11));
+  Form()->Show();
+  picker->SetFocus();
+  ASSERT_TRUE(WaitForFocus(picker->Handle()));
+  int rights = 0;
+  CountRightArrows(picker, rights);
+  char key = '1';
+  picker->KeyPress(key);
+  picker->SetDate(EncodeDate(2031, 12, 11));  // the system's format: the year is last
+  ProcessMessages();
+  EXPECT_EQ(rights, 0);
+  EXPECT_EQ(GetFocus(), picker->Handle());
+}
+
+TEST_F(DateTimePickerTest, ChangedTimeFieldPostsARightArrow) {
+  auto* picker = Make<TKeyedTimePicker>(fw::TRect(10, 10, 120, 33));
+  picker->SetKind(fw::dtkTime);
+  picker->SetTime(EncodeTime(10, 20, 30, 0));
+  Form()->Show();
+  int rights = 0;
+  CountRightArrows(picker, rights);
+  struct Case {
+    bool autoTab;
+    char key;
+    fw::TDateTime after;
+    int expected;
+  } cases[] = {
+      {true, '4', EncodeTime(10, 24, 30, 0), 1},   // minute changed
+      {true, '4', EncodeTime(10, 24, 30, 0), 0},   // the digit left it as it was
+      {true, 'a', EncodeTime(11, 24, 30, 0), 0},   // not a digit
+      {false, '1', EncodeTime(11, 25, 30, 0), 0},  // AutoTab off
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.autoTab << " " << c.key);
+    rights = 0;
+    picker->SetAutoTab(c.autoTab);
+    char key = c.key;
+    picker->KeyPress(key);
+    picker->SetTime(c.after);
+    ProcessMessages();
+    EXPECT_EQ(rights, c.expected);
+  }
+}
+
+TEST_F(DateTimePickerTest, CheckBoxHoldsTheCompanionAndFiltersNotifications) {
+  auto* picker = Make<TVxDateTimePicker>(fw::TRect(10, 10, 230, 33));
+  picker->SetShowCheckbox(true);
+  picker->SetDateTime(EncodeDate(2026, 12, 11));
+  int drops = 0;
+  int closes = 0;
+  int changes = 0;
+  picker->OnDropDown = [&](fw::TObject*) { ++drops; };
+  picker->OnCloseUp = [&](fw::TObject*) { ++closes; };
+  picker->OnChange = [&](fw::TObject* sender) {
+    EXPECT_EQ(sender, picker);
+    ++changes;
+  };
+  Form()->Show();
+  auto* companion = picker->Companion();
+  ASSERT_NE(companion, nullptr);
+
+  picker->SetChecked(false);
+  EXPECT_FALSE(companion->Enabled());
+  picker->SetChecked(true);
+  EXPECT_TRUE(companion->Enabled());
+
+  const HWND window = picker->Handle();
+  Notify(window, static_cast<UINT>(DTN_DROPDOWN));  // also ends the hold-off of the program's write
+  Notify(window, static_cast<UINT>(DTN_CLOSEUP));
+  EXPECT_EQ(drops, 0);
+  EXPECT_EQ(closes, 0);
+  Notify(window, static_cast<UINT>(DTN_DATETIMECHANGE), GDT_NONE);  // the box cleared
+  EXPECT_EQ(changes, 1);
+  EXPECT_FALSE(picker->Checked());
+  EXPECT_FALSE(companion->Enabled());
+  Notify(window, static_cast<UINT>(DTN_DATETIMECHANGE), GDT_VALID);
+  EXPECT_EQ(changes, 2);
+  EXPECT_TRUE(companion->Enabled());
+
+  picker->SetEnabled(false);  // a disabled picker keeps its companion disabled, ticked or not
+  Notify(window, static_cast<UINT>(DTN_DATETIMECHANGE), GDT_VALID);
+  EXPECT_FALSE(companion->Enabled());
+
+  picker->SetShowCheckbox(false);
+  Notify(picker->Handle(), static_cast<UINT>(DTN_DROPDOWN));
+  Notify(picker->Handle(), static_cast<UINT>(DTN_CLOSEUP));
+  EXPECT_EQ(drops, 1);
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(DateTimePickerTest, CompanionEventsReachThePickersHandlers) {
+  auto* picker = Make<TVxDateTimePicker>(fw::TRect(10, 10, 230, 33));
+  picker->SetDateTime(EncodeDate(2026, 12, 11));
+  Form()->Show();
+  std::string order;
+  picker->OnChange = [&](fw::TObject* sender) { order += sender == picker ? "change " : "change(other) "; };
+  picker->OnCompanionChange = [&](fw::TObject* sender) {
+    order += sender == picker ? "companion " : "companion(other) ";
+  };
+  picker->OnKeyDown = [&](fw::TObject*, WORD& Key, fw::TShiftState) {
+    if (Key == VK_F4) order += "F4";
+  };
+  Notify(picker->Companion()->Handle(), static_cast<UINT>(DTN_DATETIMECHANGE));
+  SendMessageA(picker->Companion()->Handle(), WM_KEYDOWN, VK_F4, 0);
+  EXPECT_EQ(order, "change companion F4");
+  EXPECT_NEAR(picker->Time(), EncodeTime(7, 8, 9, 0), kTol);
+}
+
+TEST_F(DateTimePickerTest, LabelIsMadeOnFirstCaptionAndFollowsThePicker) {
+  auto* picker = Make<TVxDateTimePicker>(fw::TRect(100, 60, 300, 83));
+  EXPECT_EQ(picker->LabelCaption(), "");
+  EXPECT_EQ(picker->Label(), nullptr);
+  picker->SetLabelCaption("Departure");
+  fw::TLabel* label = picker->Label();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->Parent(), Form());
+  EXPECT_EQ(picker->LabelCaption(), "Departure");
+
+  const int m = picker->LabelMargin();
+  EXPECT_EQ(m, 4);
+  EXPECT_EQ(label->Top(), 60);  // lpLeftTop
+  EXPECT_LT(label->Left() + label->Width(), 100);
+  picker->SetLabelPosition(lpTopLeft);
+  EXPECT_EQ(label->Left(), 100);
+  EXPECT_EQ(label->Top(), 60 - label->Height() - m);
+  picker->SetLabelPosition(lpRightCenter);
+  picker->SetLabelMargin(10);
+  EXPECT_EQ(label->Left(), 310);
+  EXPECT_EQ(label->Top(), 60 + (23 - label->Height()) / 2);
+  picker->SetLabelPosition(lpRighBottom);
+  picker->SetBounds(20, 30, 200, 23);  // the label moves along
+  EXPECT_EQ(label->Left(), 230);
+  EXPECT_EQ(label->Top(), 53 - label->Height());
+
+  int clicks = 0;
+  picker->OnLabelClick = [&](fw::TObject* sender) { clicks += sender == picker ? 1 : 100; };
+  picker->OnLabelDblClick = [&](fw::TObject* sender) { clicks += sender == picker ? 10 : 100; };
+  label->OnClick(label);
+  label->OnDblClick(label);
+  EXPECT_EQ(clicks, 11);
+
+  picker->SetEnabled(false);
+  EXPECT_FALSE(label->Enabled());
+  picker->SetLabelAlwaysEnabled(true);
+  EXPECT_TRUE(label->Enabled());
+  picker->SetEnabled(true);
+  picker->SetVisible(false);
+  EXPECT_FALSE(label->Visible());
+  picker->SetVisible(true);
+  EXPECT_TRUE(label->Visible());
+}
+
+TEST_F(DateTimePickerTest, FocusLabelTurnsBoldWhileThePickerHasTheFocus) {
+  auto* picker = Make<TVxDateTimePicker>(fw::TRect(100, 60, 300, 83));
+  auto* other = Make<fw::TEdit>(fw::TRect(100, 120, 200, 143));
+  picker->SetLabelCaption("Arrival");
+  picker->SetFocusLabel(true);
+  Form()->Show();
+  picker->SetFocus();
+  ASSERT_TRUE(WaitForFocus(picker->Handle()));
+  EXPECT_TRUE(picker->Label()->Font()->Style().Contains(fw::fsBold));
+  other->SetFocus();
+  ASSERT_TRUE(WaitForFocus(other->Handle()));
+  EXPECT_FALSE(picker->Label()->Font()->Style().Contains(fw::fsBold));
+}
+
+TEST_F(DateTimePickerTest, VersionIgnoresWritesAndFrameTakesTheParentsColourWithoutBorder) {
+  auto* picker = Make<TVxDateTimePicker>(fw::TRect(10, 10, 230, 33));
+  EXPECT_EQ(picker->Version(), "1.2.0.1");
+  picker->SetVersion("9.9.9.9");
+  EXPECT_EQ(picker->Version(), "1.2.0.1");
+  EXPECT_FALSE(picker->NoBorderDecoration());
+
+  auto* plain = Make<TCustomDateTimePicker>(fw::TRect(10, 50, 120, 73));
+  EXPECT_FALSE(plain->Ctl3D());
+  EXPECT_EQ(plain->BorderStyle(), fw::bsNone);
+  EXPECT_TRUE(plain->NoBorderDecoration());
+  Form()->SetColor(fw::clRed);
+  EXPECT_EQ(plain->FramePenColor(), Form()->Brush()->Color());
+  plain->SetBorderStyle(fw::bsSingle);
+  EXPECT_EQ(plain->FramePenColor(), plain->Themed() ? static_cast<fw::TColor>(0x00B99D7F) : fw::clBlack);
+  EXPECT_EQ(picker->BorderStyle(), fw::bsSingle);
+  EXPECT_TRUE(picker->Ctl3D());
+}
+
+}  // namespace
+}  // namespace ui
