@@ -117,13 +117,16 @@ void TVxStringGrid::ReopenRefusedEdit(bool withValue, const std::string& value, 
   validatePending_ = true;
   // The editor opens again while this validation is still under way: the guard steps aside for it.
   validating_ = false;
+  reopeningEditor_ = true;
   try {
     ShowCellEdit();
   } catch (...) {
     validating_ = true;
+    reopeningEditor_ = false;
     throw;
   }
   validating_ = true;
+  reopeningEditor_ = false;
   if (!withValue && otherColumn && InplaceEditor() != nullptr) InplaceEditor()->Invalidate();
 }
 

@@ -309,7 +309,9 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
     switch (CurrentEditor()) {
       case edNormal: case edNumeric: case edPositiveNumeric: case edFloat: case edCapital: case edMixedCase:
       case edPassword: case edLowerCase: case edUpperCase: case edPositiveFloat:
-        SetEditText(Col(), Row(), editor->Text());
+        // Filling or refilling the editor is no change: storing the text it was filled with would write the
+        // cell's stripped or narrowed form over the cell (tags and wide characters lost by only opening it).
+        if (!reopeningEditor_ && editor->Text() != GetEditText(Col(), Row())) SetEditText(Col(), Row(), editor->Text());
         break;
       default:
         break;

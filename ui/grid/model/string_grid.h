@@ -1833,6 +1833,8 @@ class TVxStringGrid : public TBaseGrid,
   std::string editStartText_;
   // The in-place edit link control's window procedure before the grid hooked it.
   std::function<void(fw::TMessage&)> editLinkWindowProc_;
+  // Set while a refused edit's editor opens again with the restored value (no change of the user's).
+  bool reopeningEditor_ = false;
 
   // Sorting and grouping: owned settings and state
   enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
