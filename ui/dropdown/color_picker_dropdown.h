@@ -16,7 +16,7 @@
 
 #include "ui/dropdown/color_cube_panel.h"
 #include "ui/dropdown/color_selector.h"
-#include "ui/dropdown/color_spectrum_panel.h"
+#include "ui/dropdown/color_hue_panel.h"
 #include "ui/dropdown/image_picker_dropdown.h"
 #include "ui/dropdown/item_layout.h"
 #include "ui/dropdown/item_picker_dropdown.h"

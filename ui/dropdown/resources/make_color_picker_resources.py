@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the colour picker's pictures: NRV_SPECTRUM.bmp, a 128 x 128, 24-bit spectrum whose hue runs from
+"""Draws the colour picker's pictures: hue_lightness_picture.bmp, a 128 x 128, 24-bit spectrum whose hue runs from
 red at the left through yellow, green, cyan, blue and magenta back to red at the right, and whose lightness
 runs from white at the top through the pure hue in the two middle rows to black at the bottom; and
 NRV_POINTER.cur, a 32 x 32 monochrome pipette pointing down to the left, its hot spot at the tip (1, 30).
@@ -97,5 +97,5 @@ def write_pointer(path):
 
 
 if __name__ == "__main__":
-    write_spectrum("NRV_SPECTRUM.bmp")
+    write_spectrum("hue_lightness_picture.bmp")
     write_pointer("NRV_POINTER.cur")

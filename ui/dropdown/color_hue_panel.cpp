@@ -1,5 +1,5 @@
 // The colour spectrum panel: its picture and pointer, layout, painting and the picture's mouse.
-#include "ui/dropdown/color_spectrum_panel.h"
+#include "ui/dropdown/color_hue_panel.h"
 
 #include <windows.h>
 
