@@ -1347,6 +1347,10 @@ class TVxStringGrid : public TBaseGrid,
   TOleDropColEvent OnOleDropCol;
   TOleDragOverEvent OnOleDragOver;
   TOleDroppedEvent OnOleDropped;
+  // Typing look-up in the sort column
+  // The first data row whose text in the sort column, HTML removed and upper-cased, begins with text (which the
+  // caller passes upper-cased); -1 when none or when the grid has fewer than two rows.
+  int SearchSortColumn(const std::string& text);
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -1876,6 +1880,9 @@ class TVxStringGrid : public TBaseGrid,
   bool dropTargetRegistered_ = false;
   fw::ComRef<IDropSource> dropSourceRef_;
   TGridDropSource* dropSource_ = nullptr;
+  // Finding cells under contracted nodes
+  // Opens the contracted node that hides the real row; false when the row stays hidden.
+  bool ExpandNodeHolding(int realRow);
 
 };
 
