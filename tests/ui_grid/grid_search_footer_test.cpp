@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/controls/messages.h"
+#include "framework/rtl/syslocale.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_button.h"
@@ -72,6 +73,28 @@ TEST_F(SearchFooterTest, BarLaysOutItsControlsInPixels) {
   EXPECT_EQ(bar->MatchCaseBox()->Left(), 330);
   EXPECT_EQ(bar->HighlightButton()->Height(), 0);
   EXPECT_FALSE(bar->HighlightButton()->Visible());
+}
+
+TEST_F(SearchFooterTest, RightToLeftMirrorsTheLayoutInsideTheBar) {
+  const fw::TSysLocale saved = fw::SysLocale;
+  fw::SysLocale.MiddleEast = true;
+  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 600, 300});
+  grid->SetBiDiMode(fw::bdRightToLeft);
+  grid->SearchFooter()->SetVisible(true);
+  grid->HandleNeeded();
+  TSearchPanel* bar = grid->SearchPanel();
+  bar->HandleNeeded();  // the bar places its controls when its window is made
+  const int width = bar->ClientWidth();
+  struct Expected {
+    fw::TControl* control;
+    int left;
+  };
+  const std::vector<Expected> layout = {
+      {bar->SearchEdit(), 25}, {bar->ForwardButton(), 140}, {bar->BackwardButton(), 235},
+      {bar->CloseButton(), 5}, {bar->HighlightButton(), 330}, {bar->MatchCaseBox(), 425},
+  };
+  for (const Expected& e : layout) EXPECT_EQ(e.control->Left(), width - e.control->Width() - e.left);
+  fw::SysLocale = saved;
 }
 
 TEST_F(SearchFooterTest, TypingSearchesAtOnceAndTurnsTheEditRedWhenNothingIsFound) {

@@ -2,6 +2,8 @@
 // passed on as the bar's own, and its painting (plain or a vertical gradient with a top line).
 #include "ui/grid/model/search_panel.h"
 
+#include <initializer_list>
+
 #include "framework/controls/create_params.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/canvas.h"
@@ -151,6 +153,13 @@ void TSearchPanel::CreateWnd() {
   matchCase_->SetParent(this);
   matchCase_->SetBounds(Place(425, matchCase_->Width()), 8, matchCase_->Width(), 18);
 
+  // Mirrored, the controls keep their distance from the right edge when the bar is widened with the grid.
+  if (grid_->UseRightToLeftAlignment()) {
+    for (fw::TControl* control : std::initializer_list<fw::TControl*>{edit_, forward_, backward_, close_, highlight_,
+                                                                        matchCase_}) {
+      control->SetAnchors(fw::TAnchors{fw::akTop, fw::akRight});
+    }
+  }
   ApplyTexts();
   if (grid_->OnCreatedSearchFooter) grid_->OnCreatedSearchFooter(grid_);
 }
