@@ -7,6 +7,7 @@
 #include <array>
 
 #include "framework/controls/messages.h"
+#include "ui/dropdown/box_flow.h"
 
 namespace ui {
 
@@ -224,29 +225,11 @@ void TCustomColorSelector::ArrangeColorBoxes() {
   const int h = size.cy;
   fw::TRect area;
   GetBoxArea(area);
-  int x = area.Left;
-  int y = area.Top;
-  int column = 0;
-  int widest = 0;
-  bool rowGap = false;
-  for (int i = 0; i < count; ++i) {
-    TColorBoxItem* item = items_->Items(i);
-    item->SetBoxRect(fw::TRect{x, y, x + w, y + h});
-    ++column;
-    if (i == count - 1) break;
-    if (item->ColorBoxPos() == ipStandAlone) rowGap = true;
-    if (column >= columns_) {
-      widest = std::max(widest, x);
-      x = area.Left;
-      y += rowGap ? h + columnGap_ : h;
-      column = 0;
-      rowGap = false;
-    } else {
-      x += w + columnGap_;
-    }
-  }
-  widest = std::max(widest, x);
-  SetBounds(Left(), Top(), widest + w + area.Left + 1, y + h + area.Top);
+  const TBoxFlowExtent extent = FlowBoxes(
+      count, columns_, area, w, h, columnGap_,
+      [this](int Index, const fw::TRect& Box) { items_->Items(Index)->SetBoxRect(Box); },
+      [this](int Index) { return items_->Items(Index)->ColorBoxPos() == ipStandAlone; });
+  SetBounds(Left(), Top(), extent.RightmostLeft + w + area.Left + 1, extent.LastTop + h + area.Top);
 }
 
 void TCustomColorSelector::InvalidateColorBox(int Index) {

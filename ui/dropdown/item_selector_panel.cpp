@@ -10,6 +10,7 @@
 #include "framework/rtl/ansicase.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/textutils.h"
+#include "ui/dropdown/box_flow.h"
 #include "ui/dropdown/dropdown_drawing.h"
 #include "ui/dropdown/item_selector.h"
 #include "ui/foundation/html_text_routines.h"
@@ -197,25 +198,10 @@ void TCustomItemSelector::ArrangeItems() {
   const int h = size.cy;
   fw::TRect area;
   GetItemArea(area);
-  int x = area.Left;
-  int y = area.Top;
-  int column = 0;
-  int widest = 0;
-  for (int i = 0; i < count; ++i) {
-    selector_->Items()->Items(i)->SetItemRect(fw::TRect{x, y, x + w, y + h});
-    ++column;
-    if (i == count - 1) break;
-    if (column >= selector_->Columns()) {
-      widest = std::max(widest, x);
-      x = area.Left;
-      y += h;
-      column = 0;
-    } else {
-      x += w;
-    }
-  }
-  widest = std::max(widest, x);
-  SetBounds(Left(), Top(), widest + w + area.Left, y + h + area.Top);
+  const TBoxFlowExtent extent = FlowBoxes(
+      count, selector_->Columns(), area, w, h, 0,
+      [this](int Index, const fw::TRect& Box) { selector_->Items()->Items(Index)->SetItemRect(Box); }, nullptr);
+  SetBounds(Left(), Top(), extent.RightmostLeft + w + area.Left, extent.LastTop + h + area.Top);
 }
 
 void TCustomItemSelector::InvalidateItem(int Index) {
