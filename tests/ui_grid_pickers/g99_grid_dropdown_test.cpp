@@ -150,6 +150,18 @@ TEST_F(GridDropDownTest, TheProgramsRowsStayBetweenOpeningsAndColumnsFollowTheGr
   EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Banana", "Date"}));
 }
 
+TEST_F(GridDropDownTest, WrappedRowsWithoutAnItemTakeTheDefaultRowHeight) {
+  auto* list = MakeProgramList();
+  list->SetDropDownRowHeight(19);
+  list->Columns()->Add()->SetWordwrap(true);
+  list->Items()->Add()->Text()->Add("a text long enough to wrap over more than one line of the column");
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  ASSERT_EQ(grid->RowCount(), 5);
+  EXPECT_GT(grid->RowHeights(1), 24);
+  for (int r = 2; r < 5; ++r) EXPECT_EQ(grid->RowHeights(r), 19) << r;
+}
+
 TEST_F(GridDropDownTest, TheEditsArrowsStepThroughTheEntries) {
   auto* list = MakeList();
   const HWND edit = list->Handle();
