@@ -52,6 +52,19 @@ TEST_F(GridDropDownTest, NarrowingLeavesTheRowsContainingTheEntryUntilItIsEmptyO
   EXPECT_EQ(list->LookupEntry(), "");
 }
 
+TEST_F(GridDropDownTest, NarrowingTheOpenListAndPickingTakesTheRemainingRowsItem) {
+  auto* list = MakeList();
+  list->SetLookupMethod(lmNarrowDown);
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  Type(grid->Handle(), "an");
+  EXPECT_EQ(Column0(grid), (Strings{"Banana"}));
+  EXPECT_EQ(grid->Row(), 1);
+  KeyDown(grid->Handle(), VK_RETURN);
+  EXPECT_FALSE(list->DroppedDown());
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+}
+
 TEST_F(GridDropDownTest, WithoutLookUpTypingMovesNoRowAndNoValue) {
   auto* list = MakeProgramList();
   list->SetLookupMethod(lmNone);
