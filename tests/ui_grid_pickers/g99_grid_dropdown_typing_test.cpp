@@ -89,6 +89,9 @@ TEST_F(GridDropDownTest, ADropDownListTakesNoTypingAndGoesToItsEndsWithHomeAndEn
   EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
   Type(edit, "b");
   EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+  // Enter and Esc are no part of an entry.
+  Type(edit, "\r\x1b");
+  EXPECT_EQ(list->LookupEntry(), "b");
   // Nothing starts with "bc", but an entry starts with c: the c starts a new entry.
   Type(edit, "c");
   EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));

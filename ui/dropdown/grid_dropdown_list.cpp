@@ -155,11 +155,7 @@ void TCustomVxGridDropDown::ShowDropDown() {
 void TCustomVxGridDropDown::SizeDropDownForm() {
   TVxCustomDropDown::SizeDropDownForm();
   if (!dropDownAutoWidth_ || DropDownForm() == nullptr || grid_ == nullptr) return;
-  const int width = ListTableWidth(*grid_, grid_->FixedRows());
-  grid_->SetAlign(fw::alNone);
-  grid_->SetWidth(width);
-  DropDownForm()->SetWidth(grid_->Width() + 2 * DropDownBorderWidth());
-  grid_->SetAlign(fw::alClient);
+  FitPopupToTable(*grid_, *DropDownForm(), DropDownBorderWidth(), grid_->FixedRows());
 }
 
 void TCustomVxGridDropDown::DropDownFormSizing() { ScaleColumns(); }

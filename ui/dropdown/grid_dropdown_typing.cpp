@@ -153,18 +153,10 @@ void TCustomVxGridDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   completion_.KeyDown(Key);
-  const fw::TStringList& lookup = completion_.List();
-  if (Key == VK_RETURN) {
-    const int found = lookup.IndexOf(Text());
-    if (found >= 0) {
-      SetText(lookup.Strings(found));
-      itemIndex_ = found;
-      Change();
-    }
-  }
+  if (Key == VK_RETURN && completion_.TakeExactEntry(*this, itemIndex_)) Change();
   if (Key == VK_ESCAPE || MoveKey(Key)) lookupEntry_.clear();
   TVxCustomDropDown::KeyDown(Key, Shift);
-  if (Key == VK_ESCAPE) SetItemIndex(lookup.IndexOf(Text()));
+  if (Key == VK_ESCAPE) SetItemIndex(completion_.List().IndexOf(Text()));
 }
 
 void TCustomVxGridDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {

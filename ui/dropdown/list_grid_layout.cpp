@@ -78,12 +78,15 @@ void WordWrapListHeights(fw::TStringGrid& Grid, TDropDownColumns* Columns, TDrop
   }
 }
 
-int ListTableWidth(fw::TStringGrid& Grid, int FixedRows) {
+void FitPopupToTable(fw::TStringGrid& Grid, fw::TWinControl& Popup, int BorderWidth, int FixedRows) {
   // The grid has no border of its own: the table is as wide as its columns.
   int width = 0;
   for (int c = 0; c < Grid.ColCount(); ++c) width += Grid.ColWidths(c);
   if (Grid.VisibleRowCount() + FixedRows != Grid.RowCount()) width += GetSystemMetrics(SM_CXVSCROLL);
-  return width;
+  Grid.SetAlign(fw::alNone);
+  Grid.SetWidth(width);
+  Popup.SetWidth(Grid.Width() + 2 * BorderWidth);
+  Grid.SetAlign(fw::alClient);
 }
 
 void ScaleListColumns(fw::TStringGrid& Grid, TDropDownColumns* Columns, int Available, int FixedRows) {

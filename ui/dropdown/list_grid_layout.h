@@ -30,8 +30,9 @@ void WordWrapListHeights(fw::TStringGrid& Grid, TDropDownColumns* Columns, TDrop
 // The smallest height of a data row once any column wraps its texts.
 inline constexpr int kMinWrappedRowHeight = 24;
 
-// The width of the grid's columns, plus a vertical scroll bar when not all rows are in view.
-int ListTableWidth(fw::TStringGrid& Grid, int FixedRows);
+// The grid as wide as its columns (plus a vertical scroll bar when not all rows are in view), the pop-up as
+// wide as the grid and its borders, and the grid aligned to the pop-up's client area again.
+void FitPopupToTable(fw::TStringGrid& Grid, fw::TWinControl& Popup, int BorderWidth, int FixedRows);
 
 // Scales the grid's columns to Available pixels (less a scroll bar when not all data rows are in view) in
 // the proportions of the columns' Width values, which stay; the rounding error runs on from column to column.

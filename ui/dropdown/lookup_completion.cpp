@@ -75,6 +75,14 @@ void TLookupCompletion::Change(TVxCustomDropDown& Edit, int& ItemIndex, bool Des
   SelectBackTo(Edit, caret);
 }
 
+bool TLookupCompletion::TakeExactEntry(TVxCustomDropDown& Edit, int& ItemIndex) {
+  const int found = lookup_.IndexOf(Edit.Text());
+  if (found < 0) return false;
+  Edit.SetText(lookup_.Strings(found));
+  ItemIndex = found;
+  return true;
+}
+
 void TLookupCompletion::KeyUp(TVxCustomDropDown& Edit, const std::function<void(int)>& SetItemIndex) {
   if (!pending_) return;
   const int typed = typedLength_;

@@ -45,6 +45,9 @@ class TLookupCompletion {
   // the completed part again.
   void KeyUp(TVxCustomDropDown& Edit, const std::function<void(int)>& SetItemIndex);
   bool Pending() const { return pending_; }
+  // Enter: when the text is an entry of the lookup list (compared as the list compares), the text becomes
+  // that entry and ItemIndex its index; true then, and the control runs its change handling.
+  bool TakeExactEntry(TVxCustomDropDown& Edit, int& ItemIndex);
 
  private:
   // Writes the text without the completion a text change otherwise runs.
