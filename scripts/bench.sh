@@ -12,7 +12,8 @@
 #   - the string grid: hiding every other row of a 100,000-row grid as one hide level and showing them again,
 #     painting the visible cells of a 1,000 x 50 grid with bands and a selection, and importing a 100,000-line,
 #     10-column CSV file without and with a progress handler, and sorting 100,000 rows x 10 columns on a
-#     numeric column (ssAuto) and UnSort.
+#     numeric column (ssAuto) and UnSort;
+#   - the grid drop-down: opening a list of 10,000 items and narrowing it by one typed letter.
 # Usage: scripts/bench.sh [--runs N] [--presses N] [--changes N] [--idle-seconds N]   (defaults 3, 100, 10, 20)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -45,3 +46,6 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_cell_stream_bench >/
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_filter_find_bench >/dev/null
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_filter_find_bench.exe" 3
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_sort_bench.exe" 3
+# The grid drop-down: opening a list of 10,000 items and narrowing it by one letter typed in the edit.
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_dropdown_bench >/dev/null
+"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_dropdown_bench.exe" 3

@@ -22,6 +22,8 @@
 
 #include "framework/classes/stringlist.h"
 #include "ui/dropdown/dropdown_edit.h"
+#include "ui/dropdown/list_grid_layout.h"
+#include "ui/dropdown/lookup_completion.h"
 #include "ui/dropdown/multi_column_grid.h"
 #include "ui/dropdown/multi_column_look.h"
 
@@ -47,7 +49,7 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
   void BeginUpdate() {}
   void EndUpdate() { RebuildLookup(); }
   // The lookup text of every item, in item order.
-  const fw::TStringList* LookupList() const { return &lookup_; }
+  const fw::TStringList* LookupList() const { return &completion_.List(); }
   // The list in the pop-up; made with the pop-up window.
   TMultiColumnGrid* ListGrid() const { return grid_; }
 
@@ -117,10 +119,6 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
   std::string LookupText(int Index) const;
   // The first item whose lookup text starts with Prefix (compared in upper case unless KeepCase); -1.
   int FindPrefix(const std::string& Prefix, bool KeepCase) const;
-  // Selects from the end of the text back to Caret (the caret stands at Caret).
-  void SelectBackTo(int Caret);
-  // Writes the text without the auto-completion that a text change otherwise runs.
-  void WriteOwnText(const std::string& Value);
 
   // ---- the list (multi_column_list.cpp) ----
   void FillList();
@@ -130,11 +128,8 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
   // The grid's OnSelectCell and OnSelect.
   void RowSelected(int Row);
   void RowPicked();
-  // The page, first and last moves of the edit's keys.
-  void SelectPageDown();
-  void SelectPageUp();
-  void SelectFirst();
-  void SelectLast();
+  // A row move of the edit's keys or the wheel.
+  void Step(TListStep Direction);
 
   // ---- typing in the open list (multi_column_typing.cpp) ----
   void ListBackspace();
@@ -148,13 +143,7 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
   std::unique_ptr<TDropDownItems> items_;
   int itemIndex_ = -1;
   TMultiColumnGrid* grid_ = nullptr;
-  bool autoComplete_ = true;
-  fw::TStringList lookup_;
-  bool completionPending_ = false;
-  int completionItem_ = -1;
-  int typedLength_ = 0;
-  // Set while the control writes its own completion: that text change completes nothing.
-  bool writingOwnText_ = false;
+  TLookupCompletion completion_;
   int oldItemIndex_ = -1;
   bool dropDownAutoWidth_ = true;
   bool columnSizeWithDropDown_ = true;

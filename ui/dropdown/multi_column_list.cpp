@@ -5,22 +5,11 @@
 
 #include <algorithm>
 
-#include "framework/controls/draw_text.h"
-#include "framework/rtl/arith.h"
-#include "ui/dropdown/dropdown_drawing.h"
 #include "ui/dropdown/dropdown_form.h"
+#include "ui/dropdown/list_grid_layout.h"
 #include "ui/dropdown/multi_column_dropdown.h"
 
 namespace ui {
-
-namespace {
-
-// The smallest height of a data row once any column wraps its texts.
-constexpr int kMinWrappedRowHeight = 24;
-// The rows a page move steps.
-constexpr int kPageRows = 10;
-
-}  // namespace
 
 // ---- the pop-up ----
 
@@ -92,57 +81,14 @@ void TVxMultiColumnDropDown::FillList() {
 void TVxMultiColumnDropDown::AutoSizeColumns() {
   TMultiColumnGrid& grid = *grid_;
   if (grid.Parent() != DropDownForm() || DropDownForm() == nullptr) return;
-  fw::TCanvas* canvas = DropDownForm()->Canvas();
-  TDropDownColumns* columns = grid.Columns();
-  for (int c = 0; c < columns->Count() && c < grid.ColCount(); ++c) {
-    TDropDownColumn* column = columns->Items(c);
-    if (!column->AutoSize()) continue;
-    canvas->SetFont(column->Font());
-    int width = 0;
-    for (int r = 1; r < grid.RowCount(); ++r) {
-      const TDropDownItem* item = r - 1 < items_->Count() ? items_->Items(r - 1) : nullptr;
-      const std::string text = item != nullptr ? item->Line(c) : std::string();
-      const int image = item != nullptr && column->ColumnType() == ctImage ? item->ImageIndex() : -1;
-      int cell = image >= 0 && grid.Images() != nullptr ? grid.Images()->Width() + 4 : 0;
-      if (!text.empty()) {
-        SIZE size{};
-        dropdown::GetTextSize(canvas, text, size);
-        cell += size.cx + 6;
-      }
-      width = std::max(width, cell);
-    }
-    column->SetWidth(width);
-    grid.SetColWidths(c, width);
-  }
+  AutoSizeListColumns(grid, grid.Columns(), items_.get(), grid.Images(), DropDownForm()->Canvas());
 }
 
 void TVxMultiColumnDropDown::WordWrapHeights() {
   TMultiColumnGrid& grid = *grid_;
   if (grid.Parent() != DropDownForm() || DropDownForm() == nullptr) return;
-  TDropDownColumns* columns = grid.Columns();
-  bool wraps = false;
-  for (int c = 0; c < columns->Count(); ++c) wraps = wraps || columns->Items(c)->Wordwrap();
-  if (!wraps) return;
-  fw::TCanvas* canvas = DropDownForm()->Canvas();
-  for (int r = grid.FixedRows(); r < grid.RowCount(); ++r) {
-    const TDropDownItem* item = r - 1 >= 0 && r - 1 < items_->Count() ? items_->Items(r - 1) : nullptr;
-    int height = kMinWrappedRowHeight;
-    for (int c = 0; c < columns->Count() && c < grid.ColCount(); ++c) {
-      TDropDownColumn* column = columns->Items(c);
-      if (!column->Wordwrap()) continue;
-      const std::string text = item != nullptr ? item->Line(c) : std::string();
-      const int image = item != nullptr && column->ColumnType() == ctImage ? item->ImageIndex() : -1;
-      int cell = image >= 0 && grid.Images() != nullptr ? grid.Images()->Height() + 6 : 0;
-      if (!text.empty()) {
-        canvas->SetFont(column->Font());
-        const fw::TRect measured =
-            fw::DrawCanvasText(canvas, text, fw::TRect{0, 0, grid.ColWidths(c), 500}, DT_CALCRECT | DT_WORDBREAK);
-        cell = std::max(cell, measured.Height() + 6);
-      }
-      height = std::max(height, cell);
-    }
-    grid.SetRowHeights(r, height);
-  }
+  WordWrapListHeights(grid, grid.Columns(), items_.get(), grid.Images(), DropDownForm()->Canvas(), grid.FixedRows(),
+                      kMinWrappedRowHeight);
 }
 
 void TVxMultiColumnDropDown::ShowDropDown() {
@@ -163,42 +109,14 @@ void TVxMultiColumnDropDown::ShowDropDown() {
 void TVxMultiColumnDropDown::SizeDropDownForm() {
   TVxCustomDropDown::SizeDropDownForm();
   if (!dropDownAutoWidth_ || DropDownForm() == nullptr || grid_ == nullptr) return;
-  // The grid has no border of its own: the table is as wide as its columns.
-  int width = 0;
-  for (int c = 0; c < grid_->ColCount(); ++c) width += grid_->ColWidths(c);
-  if (grid_->VisibleRowCount() + grid_->FixedRows() != grid_->RowCount()) width += GetSystemMetrics(SM_CXVSCROLL);
-  grid_->SetAlign(fw::alNone);
-  grid_->SetWidth(width);
-  DropDownForm()->SetWidth(grid_->Width() + 2 * DropDownBorderWidth());
-  grid_->SetAlign(fw::alClient);
+  FitPopupToTable(*grid_, *DropDownForm(), DropDownBorderWidth(), grid_->FixedRows());
 }
 
 void TVxMultiColumnDropDown::DropDownFormSizing() { ScaleColumns(); }
 
 void TVxMultiColumnDropDown::ScaleColumns() {
   if (!columnSizeWithDropDown_ || grid_ == nullptr || DropDownForm() == nullptr) return;
-  grid_->SetScrollBars(fw::ssVertical);
-  TDropDownColumns* columns = grid_->Columns();
-  if (columns->Count() == 0) return;
-  int total = 1;
-  for (int c = 0; c < columns->Count(); ++c) total += columns->Items(c)->Width();
-  int available = DropDownForm()->Width();
-  if (grid_->VisibleRowCount() < grid_->RowCount() - grid_->FixedRows()) available -= GetSystemMetrics(SM_CXVSCROLL);
-  const double factor = static_cast<double>(available) / total;
-  // Each column is rounded; the rounding error runs on, and a column takes one pixel more whenever it
-  // passes a whole pixel.
-  double error = 0.0;
-  for (int c = 0; c < columns->Count() && c < grid_->ColCount(); ++c) {
-    const double exact = factor * columns->Items(c)->Width();
-    const int rounded = static_cast<int>(fw::Round(exact));
-    error += exact - rounded;
-    if (error > 1.0) {
-      grid_->SetColWidths(c, rounded + 1);
-      error -= 1.0;
-    } else {
-      grid_->SetColWidths(c, rounded);
-    }
-  }
+  ScaleListColumns(*grid_, grid_->Columns(), DropDownForm()->Width(), grid_->FixedRows());
 }
 
 // ---- the row while the list is open ----
@@ -230,44 +148,18 @@ void TVxMultiColumnDropDown::HideDropDown(bool Cancel) {
 
 // ---- the row moves of the edit's keys and the wheel ----
 
+void TVxMultiColumnDropDown::Step(TListStep Direction) {
+  if (const auto target = ListStepTarget(Direction, itemIndex_, items_->Count())) SetItemIndex(*target);
+}
+
 void TVxMultiColumnDropDown::SelectNextItem() {
   TVxCustomDropDown::SelectNextItem();
-  const int count = items_->Count();
-  if (count <= 0) return;
-  if (itemIndex_ < 0) {
-    SetItemIndex(0);
-  } else if (itemIndex_ + 1 < count) {
-    SetItemIndex(itemIndex_ + 1);
-  }
+  Step(TListStep::Next);
 }
 
 void TVxMultiColumnDropDown::SelectPreviousItem() {
   TVxCustomDropDown::SelectPreviousItem();
-  if (items_->Count() < 1) return;
-  if (itemIndex_ < 0) {
-    SetItemIndex(0);
-  } else if (itemIndex_ - 1 >= 0) {
-    SetItemIndex(itemIndex_ - 1);
-  }
-}
-
-void TVxMultiColumnDropDown::SelectPageDown() {
-  const int count = items_->Count();
-  if (count <= 0) return;
-  SetItemIndex(itemIndex_ < 0 ? 0 : std::min(itemIndex_ + kPageRows, count - 1));
-}
-
-void TVxMultiColumnDropDown::SelectPageUp() {
-  if (items_->Count() <= 0) return;
-  SetItemIndex(itemIndex_ < 0 ? 0 : std::max(itemIndex_ - kPageRows, 0));
-}
-
-void TVxMultiColumnDropDown::SelectFirst() {
-  if (items_->Count() > 0) SetItemIndex(0);
-}
-
-void TVxMultiColumnDropDown::SelectLast() {
-  if (items_->Count() > 0) SetItemIndex(items_->Count() - 1);
+  Step(TListStep::Previous);
 }
 
 }  // namespace ui

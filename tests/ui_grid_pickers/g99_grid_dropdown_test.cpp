@@ -1,0 +1,226 @@
+// The grid drop-down's value: rows from the items and their link to the items across a sort, ItemIndex
+// without items, opening and accepting or cancelling, the row steps, the styles and the version.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/ui_grid_pickers/g99_grid_dropdown_support.h"
+
+namespace ui::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST_F(GridDropDownTest, OpeningFillsTheRowsFromTheItemsAndStartsAtTheValuesRow) {
+  auto* list = MakeList();
+  list->SetItemIndex(2);
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  EXPECT_EQ(grid->RowCount(), 5);
+  EXPECT_EQ(grid->FixedRows(), 1);
+  EXPECT_EQ(grid->Cells(0, 0), "Fruit");
+  EXPECT_EQ(grid->Cells(1, 0), "Colour");
+  EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Banana", "Date"}));
+  EXPECT_EQ(grid->Cells(1, 4), "brown");
+  for (int r = 1; r < 5; ++r) EXPECT_EQ(grid->ItemOfRow(r), r - 1);
+  EXPECT_EQ(grid->Row(), 3);
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+}
+
+TEST_F(GridDropDownTest, AcceptingTheListWithoutAMoveKeepsTheValue) {
+  // Enter in the edit confirms the list; Enter in the list picks its current row.
+  for (const bool inList : {false, true}) {
+    SCOPED_TRACE(inList);
+    auto* list = MakeList();
+    list->SetItemIndex(2);
+    ASSERT_TRUE(OpenList(list));
+    KeyDown(inList ? list->GetGrid()->Handle() : list->Handle(), VK_RETURN);
+    EXPECT_FALSE(list->DroppedDown());
+    EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+    list->Free();
+  }
+}
+
+TEST_F(GridDropDownTest, EscapeGivesBackTheValueOfTheOpeningAndAMovedRowIsKeptOtherwise) {
+  auto* list = MakeList();
+  list->SetItemIndex(1);
+  ASSERT_TRUE(OpenList(list));
+  const HWND grid = list->GetGrid()->Handle();
+  Stroke(grid, VK_DOWN);
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+  Stroke(grid, VK_ESCAPE);
+  EXPECT_FALSE(list->DroppedDown());
+  EXPECT_EQ(ValueOf(list), (Value{"Apple", 1}));
+
+  ASSERT_TRUE(OpenList(list));
+  EXPECT_EQ(list->GetGrid()->Row(), 2);
+  Stroke(grid, VK_DOWN);
+  Stroke(grid, VK_DOWN);
+  KeyDown(grid, VK_RETURN);
+  EXPECT_FALSE(list->DroppedDown());
+  EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
+}
+
+TEST_F(GridDropDownTest, TheCurrentItemsRowIsCurrentAgainAfterTheListWasSorted) {
+  auto* list = MakeList();
+  list->SetItemIndex(0);
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  ASSERT_EQ(grid->Row(), 1);
+  // What a header click on column 0 does: the sort bookkeeping around the grid's sort.
+  bool sorts = true;
+  list->GridCanSort(0, sorts);
+  grid->SortSettings()->Column = 0;
+  grid->SortSettings()->Direction = sdAscending;
+  grid->QSort();
+  list->GridClickSort(0);
+  EXPECT_EQ(Column0(grid), (Strings{"Apple", "Banana", "Cherry", "Date"}));
+  // The column-0 objects moved with their rows.
+  EXPECT_EQ(grid->ItemOfRow(1), 1);
+  EXPECT_EQ(grid->ItemOfRow(3), 0);
+  EXPECT_EQ(grid->Row(), 3);
+  EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
+  // Picking a row after the sort takes that row's item, not the item of the row's number.
+  Stroke(grid->Handle(), VK_UP);
+  KeyDown(grid->Handle(), VK_RETURN);
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+}
+
+TEST_F(GridDropDownTest, ASortedListOpensAtTheValuesRow) {
+  auto* list = MakeList();
+  list->SetSorting(gsSingleColumn);
+  list->SetItemIndex(3);
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  grid->SortSettings()->Column = 0;
+  list->CloseUp(true);
+  ASSERT_TRUE(OpenList(list));
+  EXPECT_EQ(Column0(grid), (Strings{"Apple", "Banana", "Cherry", "Date"}));
+  EXPECT_EQ(grid->Row(), 4);
+  list->CloseUp(false);
+  EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
+}
+
+TEST_F(GridDropDownTest, ItemIndexWithoutItemsTakesTheTextOfItsGridRow) {
+  auto* list = MakeProgramList({{"Cherry"}, {"Apple"}, {"Banana"}, {"Date"}});
+  ASSERT_EQ(list->GetGrid()->RowCount(), 5);
+  // Entry k is grid row k + 1.
+  list->SetItemIndex(2);
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+  list->SetItemIndex(1);
+  EXPECT_EQ(ValueOf(list), (Value{"Apple", 1}));
+  // Not below the grid's RowCount: ignored.
+  for (const int beyond : {5, 6}) {
+    list->SetItemIndex(beyond);
+    EXPECT_EQ(ValueOf(list), (Value{"Apple", 1}));
+  }
+  // The same value again does not rewrite the text.
+  list->SetText("typed");
+  list->SetItemIndex(1);
+  EXPECT_EQ(ValueOf(list), (Value{"typed", 1}));
+  list->SetItemIndex(-1);
+  EXPECT_EQ(ValueOf(list), (Value{"", -1}));
+}
+
+TEST_F(GridDropDownTest, ItemIndexWithItemsIgnoresValuesBeyondTheItems) {
+  auto* list = MakeList();
+  list->SetItemIndex(3);
+  list->SetItemIndex(4);
+  EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
+  list->SetLookupColumn(1);
+  list->SetItemIndex(3);
+  EXPECT_EQ(ValueOf(list), (Value{"brown", 3}));
+}
+
+TEST_F(GridDropDownTest, TheProgramsRowsStayBetweenOpeningsAndColumnsFollowTheGrid) {
+  auto* list = MakeProgramList();
+  list->SetText("Ban");
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  // The text's prefix finds its row.
+  EXPECT_EQ(grid->Row(), 3);
+  EXPECT_EQ(list->Columns()->Count(), 2);
+  Stroke(grid->Handle(), VK_DOWN);
+  EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
+  KeyDown(grid->Handle(), VK_RETURN);
+  EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
+  ASSERT_TRUE(OpenList(list));
+  EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Banana", "Date"}));
+}
+
+TEST_F(GridDropDownTest, WrappedRowsWithoutAnItemTakeTheDefaultRowHeight) {
+  auto* list = MakeProgramList();
+  list->SetDropDownRowHeight(19);
+  list->Columns()->Add()->SetWordwrap(true);
+  list->Items()->Add()->Text()->Add("a text long enough to wrap over more than one line of the column");
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  ASSERT_EQ(grid->RowCount(), 5);
+  EXPECT_GT(grid->RowHeights(1), 24);
+  for (int r = 2; r < 5; ++r) EXPECT_EQ(grid->RowHeights(r), 19) << r;
+}
+
+TEST_F(GridDropDownTest, TheEditsArrowsStepThroughTheEntries) {
+  auto* list = MakeList();
+  const HWND edit = list->Handle();
+  KeyDown(edit, VK_DOWN);
+  EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
+  KeyDown(edit, VK_NEXT);
+  EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
+  KeyDown(edit, VK_DOWN);
+  EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
+  KeyDown(edit, VK_UP);
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+  KeyDown(edit, VK_PRIOR);
+  EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
+  // Home and End move only in a list the edit does not type into.
+  KeyDown(edit, VK_END);
+  EXPECT_EQ(list->ItemIndex(), 0);
+}
+
+TEST_F(GridDropDownTest, StylesUpToTwelveSetTheListColoursAndLaterOnesLeaveThem) {
+  auto* list = MakeList();
+  struct Case {
+    int Style;
+    fw::TColor HeaderColor, HeaderColorTo, LineColor;
+  };
+  const std::vector<Case> cases{{0, 0xD68759, 0x933803, 0x962D00}, {12, fw::clBtnFace, fw::clBtnFace, 0x808080}};
+  for (const Case& c : cases) {
+    list->ApplyStyle(c.Style);
+    EXPECT_EQ(list->HeaderColor(), c.HeaderColor) << c.Style;
+    EXPECT_EQ(list->HeaderColorTo(), c.HeaderColorTo) << c.Style;
+    EXPECT_EQ(list->LineColor(), c.LineColor) << c.Style;
+  }
+  list->ApplyStyle(4);
+  for (const int style : {13, 14, 15}) {
+    list->ApplyStyle(style);
+    EXPECT_EQ(list->HeaderColor(), 0xFFEFE3u) << style;
+    EXPECT_EQ(list->HeaderColorTo(), 0xFFD2AFu) << style;
+    EXPECT_EQ(list->LineColor(), 0xFFD2AFu) << style;
+    EXPECT_EQ(list->FixedLineColor(), 0xFFD2AFu) << style;
+  }
+}
+
+TEST_F(GridDropDownTest, ConstructionDefaultsAndVersion) {
+  auto* list = MakeDropDown<TVxGridDropDown>();
+  EXPECT_EQ(list->Version(), "6.0.1.0");
+  EXPECT_EQ(list->HeaderColor(), fw::clWhite);
+  EXPECT_EQ(list->HeaderColorTo(), 0x808080u);
+  EXPECT_EQ(list->HeaderFont()->Color(), 0x723708u);
+  EXPECT_EQ(list->LineColor(), 0xF1EDEBu);
+  EXPECT_EQ(list->FixedLineColor(), 0xD1BBA4u);
+  EXPECT_EQ(list->Navigation()->HomeEndKey(), heFirstLastRow);
+  ASSERT_NE(list->GetGrid(), nullptr);
+  EXPECT_EQ(list->GetGrid()->Navigation()->HomeEndKey(), heFirstLastRow);
+  EXPECT_TRUE(list->GetGrid()->FixedRowAlways());
+  EXPECT_TRUE(list->GetGrid()->Options().Contains(fw::goRowSelect));
+  list->SetStyle(dsDropDownList);
+  EXPECT_FALSE(list->EditorEnabled());
+  list->SetStyle(dsDropDown);
+  EXPECT_TRUE(list->EditorEnabled());
+}
+
+}  // namespace
+}  // namespace ui::testing

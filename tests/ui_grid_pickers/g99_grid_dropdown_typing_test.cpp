@@ -1,0 +1,138 @@
+// Typing in the grid drop-down: the prefix look-up, the narrowing filter and no look-up, a list that takes
+// no typing of its own, and the search while the list has the focus, also after a sort.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/ui_grid_pickers/g99_grid_dropdown_support.h"
+
+namespace ui::testing {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST_F(GridDropDownTest, TypingLooksUpTheFirstEntryStartingWithTheTypedCharacters) {
+  auto* list = MakeList();
+  const HWND edit = list->Handle();
+  Type(edit, "b");
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+  EXPECT_EQ(list->LookupEntry(), "b");
+  // The typed part stands before the caret, the rest is selected.
+  EXPECT_EQ(list->SelStart(), 1);
+  EXPECT_EQ(list->SelLength(), 5);
+  Type(edit, "a");
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+  EXPECT_EQ(list->LookupEntry(), "ba");
+}
+
+TEST_F(GridDropDownTest, NarrowingLeavesTheRowsContainingTheEntryUntilItIsEmptyOrTheControlIsEntered) {
+  auto* list = MakeProgramList();
+  auto* other = MakeDropDown<TVxGridDropDown>(fw::TRect{20, 60, 220, 81});
+  list->SetLookupMethod(lmNarrowDown);
+  TVxColGrid* grid = list->GetGrid();
+  const HWND edit = list->Handle();
+  Type(edit, "e");
+  EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Date"}));
+  // The first remaining row's text, the rest after the entry selected.
+  EXPECT_EQ(list->Text(), "Cherry");
+  EXPECT_EQ(list->SelStart(), 1);
+  Type(edit, "r");
+  EXPECT_EQ(Column0(grid), (Strings{"Cherry"}));
+  // Emptying the entry brings every row back.
+  Type(edit, "\b\b");
+  EXPECT_EQ(list->LookupEntry(), "");
+  EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Banana", "Date"}));
+
+  Type(edit, "an");
+  EXPECT_EQ(Column0(grid), (Strings{"Banana"}));
+  ASSERT_TRUE(Focus(other));
+  ASSERT_TRUE(Focus(list));
+  EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Banana", "Date"}));
+  EXPECT_EQ(list->LookupEntry(), "");
+}
+
+TEST_F(GridDropDownTest, NarrowingTheOpenListAndPickingTakesTheRemainingRowsItem) {
+  auto* list = MakeList();
+  list->SetLookupMethod(lmNarrowDown);
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  Type(grid->Handle(), "an");
+  EXPECT_EQ(Column0(grid), (Strings{"Banana"}));
+  EXPECT_EQ(grid->Row(), 1);
+  KeyDown(grid->Handle(), VK_RETURN);
+  EXPECT_FALSE(list->DroppedDown());
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+}
+
+TEST_F(GridDropDownTest, WithoutLookUpTypingMovesNoRowAndNoValue) {
+  auto* list = MakeProgramList();
+  list->SetLookupMethod(lmNone);
+  list->SetItemIndex(0);
+  TVxColGrid* grid = list->GetGrid();
+  grid->SetRow(1);
+  Type(list->Handle(), "d");
+  EXPECT_EQ(list->ItemIndex(), 0);
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_EQ(Column0(grid).size(), 4u);
+  EXPECT_EQ(list->LookupEntry(), "");
+}
+
+TEST_F(GridDropDownTest, ADropDownListTakesNoTypingAndGoesToItsEndsWithHomeAndEnd) {
+  auto* list = MakeList();
+  list->SetStyle(dsDropDownList);
+  EXPECT_FALSE(list->EditorEnabled());
+  const HWND edit = list->Handle();
+  KeyDown(edit, VK_END);
+  EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
+  KeyDown(edit, VK_HOME);
+  EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
+  Type(edit, "b");
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+  // Enter and Esc are no part of an entry.
+  Type(edit, "\r\x1b");
+  EXPECT_EQ(list->LookupEntry(), "b");
+  // Nothing starts with "bc", but an entry starts with c: the c starts a new entry.
+  Type(edit, "c");
+  EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
+  EXPECT_EQ(list->LookupEntry(), "c");
+  // Nothing starts with "cx" nor with x: the entry goes, the value stays.
+  Type(edit, "x");
+  EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
+  EXPECT_EQ(list->LookupEntry(), "");
+}
+
+TEST_F(GridDropDownTest, TypingInTheOpenListLandsOnTheFoundItemsOwnRowAlsoAfterASort) {
+  for (const bool sorted : {false, true}) {
+    SCOPED_TRACE(sorted);
+    auto* list = MakeList();
+    ASSERT_TRUE(OpenList(list));
+    TVxColGrid* grid = list->GetGrid();
+    if (sorted) {
+      grid->SortSettings()->Column = 0;
+      grid->QSort();
+      ASSERT_EQ(Column0(grid), (Strings{"Apple", "Banana", "Cherry", "Date"}));
+    }
+    Char(grid->Handle(), 'c');
+    EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
+    EXPECT_EQ(grid->Row(), sorted ? 3 : 1);
+    EXPECT_EQ(grid->Cells(0, grid->Row()), "Cherry");
+    EXPECT_TRUE(list->DroppedDown());
+    KeyDown(grid->Handle(), VK_RETURN);
+    EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
+    list->Free();
+  }
+}
+
+TEST_F(GridDropDownTest, AutoShowDropDownOpensTheListAtTheFirstCharacter) {
+  auto* list = MakeList();
+  list->SetAutoShowDropDown(true);
+  Type(list->Handle(), "d");
+  ProcessMessages();
+  EXPECT_TRUE(list->DroppedDown());
+  EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
+  EXPECT_EQ(list->GetGrid()->Row(), 4);
+}
+
+}  // namespace
+}  // namespace ui::testing
