@@ -96,8 +96,8 @@ void TVxStringGrid::FillBalloonText(NMHDR* header) {
         break;
     }
   }
-  std::replace(text.begin(), text.end(), '\t', ' ');
   text.erase(0, std::min(text.size(), text.find_first_not_of("\r\n\t")));
+  std::replace(text.begin(), text.end(), '\t', ' ');
   Truncate(text, kMaxBalloonText);
   std::string title = " ";
   int icon = 1;
