@@ -148,9 +148,28 @@ TEST_F(GridFocusBalloonTest, TheFrameShowsAroundTheEditedCellFollowsTheFormAndGo
   RECT after{};
   GetWindowRect(frame, &after);
   EXPECT_EQ(after.left, before.left);  // no longer owned, no longer moved
+
+  // A grid freed while its frame shows leaves the hook nothing to call.
+  grid_->HideEditor();
+  EditAt(1, 1);
+  ASSERT_EQ(FocusWindowGrid(), grid_);
+  grid_->Free();
+  grid_ = nullptr;
+  EXPECT_EQ(FocusWindowGrid(), nullptr);
+  Form()->SetBounds(20, 20, 400, 300);
 }
 
 TEST_F(GridFocusBalloonTest, WithTheFocusHelperOffNoFrameAppears) {
+  // Copying a grid copies its focus helper's switch.
+  auto* source = Make<TVxStringGrid>(fw::TRect{0, 0, 100, 100});
+  source->FocusHelper()->Enabled = true;
+  auto* copy = Make<TVxStringGrid>(fw::TRect{0, 0, 100, 100});
+  copy->Assign(source);
+  EXPECT_TRUE(copy->FocusHelper()->Enabled);
+  source->FocusHelper()->Enabled = false;
+  copy->SetFocusHelper(source->FocusHelper());
+  EXPECT_FALSE(copy->FocusHelper()->Enabled);
+
   EditAt(2, 3);
   ASSERT_TRUE(grid_->Editing());
   ASSERT_NE(grid_->FocusWindow(), nullptr);
