@@ -129,7 +129,9 @@ TEST(GridAlphaMaskTest, TheRoundRectMaskIsABlurredWhiteOutlineOnBlack) {
   fw::TBitmap outline;
   CreateRoundRectMask(&outline, 73, 31, 3, 5, 4);
   ASSERT_EQ(outline.PixelFormat(), fw::pf24bit);
-  const auto red = [&outline](int x, int y) { return static_cast<const std::uint8_t*>(outline.ScanLine(y))[x * 3 + 2]; };
+  const auto red = [&outline](int x, int y) {
+    return static_cast<const std::uint8_t*>(outline.ScanLine(y))[x * 3 + 2];
+  };
   EXPECT_GT(red(36, 4), 100);   // on the top edge's middle (a 4 px line under a blur of radius 3)
   EXPECT_GT(red(4, 15), 100);   // on the left edge
   EXPECT_EQ(red(36, 15), 0);    // inside

@@ -116,7 +116,8 @@ TEST_F(GridFocusBalloonTest, TheFrameShowsAroundTheEditedCellFollowsTheFormAndGo
   const LONG_PTR style = GetWindowLongPtrA(frame, GWL_STYLE);
   const LONG_PTR exStyle = GetWindowLongPtrA(frame, GWL_EXSTYLE);
   EXPECT_EQ(style & (WS_POPUP | WS_DISABLED | WS_CHILD), WS_POPUP | WS_DISABLED);
-  EXPECT_EQ(exStyle & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED), WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED);
+  const LONG_PTR frameExStyles = WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED;
+  EXPECT_EQ(exStyle & frameExStyles, frameExStyles);
   ExpectFrameAround(frame, 2, 3);
 
   // Only a 4 px frame of the window is in its region.

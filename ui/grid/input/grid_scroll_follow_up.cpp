@@ -26,7 +26,8 @@ void TVxStringGrid::TopLeftChanged() {
 
   // Scrolled down with the search bar showing: one row further when the bar would cover the current cell.
   // The scroll that makes comes back here and does everything below for the new position.
-  if (searchFooter_->Visible() && searchPanel_ != nullptr && TopRow() > rememberedTopRow_) {
+  if (searchFooter_ != nullptr && searchFooter_->Visible() && searchPanel_ != nullptr &&
+      TopRow() > rememberedTopRow_) {
     const fw::TRect current = CellRect(Col(), Row());
     if (current.Bottom > ClientHeight() - searchPanel_->Height()) {
       const int top = TopRow();

@@ -55,7 +55,8 @@ void TGridAlphaMask::SetMask(fw::TBitmap* AlphaBitmap, fw::TBitmap* ColorBitmap)
   for (int y = 0; y < height; ++y) {
     auto* out = static_cast<std::uint8_t*>(ScanLine(y));
     const auto* color = static_cast<const std::uint8_t*>(ColorBitmap->ScanLine(y));
-    const auto* alphaLine = y < AlphaBitmap->Height() ? static_cast<const std::uint8_t*>(AlphaBitmap->ScanLine(y)) : nullptr;
+    const auto* alphaLine =
+        y < AlphaBitmap->Height() ? static_cast<const std::uint8_t*>(AlphaBitmap->ScanLine(y)) : nullptr;
     for (int x = 0; x < width; ++x) {
       std::uint8_t alpha = 0;
       // The alpha is the red channel: byte 2 of a BGR(A) pixel.
@@ -145,7 +146,8 @@ void BlurLine(const TGaussKernel& Kernel, std::uint8_t* First, int Count, std::p
     for (int k = -r; k <= r; ++k) {
       const int at = ClampInt(0, Count - 1, i + k);
       const double weight = Kernel.Weights[static_cast<size_t>(k + kMaxKernelRadius)];
-      for (int channel = 0; channel < 3; ++channel) sums[channel] += weight * line[static_cast<size_t>(at) * 3 + static_cast<size_t>(channel)];
+      const std::uint8_t* source = &line[static_cast<size_t>(at) * 3];
+      for (int channel = 0; channel < 3; ++channel) sums[channel] += weight * source[channel];
     }
     for (int channel = 0; channel < 3; ++channel) First[i * Stride + channel] = ClampToByte(sums[channel]);
   }
