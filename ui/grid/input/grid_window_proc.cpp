@@ -115,6 +115,10 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
     case fw::CM_COLORCHANGED: CMColorChanged(Message); return true;
     case fw::CM_FONTCHANGED: CMFontChanged(Message); return true;
     case fw::CM_CURSORCHANGED: CMCursorChanged(Message); return true;
+    // Hints, balloon tooltips and the grid's notifications
+    case fw::CM_HINTSHOW: CMHintShow(Message); return true;
+    case WM_NOTIFY: WMNotify(Message); return true;
+    case WM_NCPAINT: WMNCPaint(Message); return true;
     default: return false;
   }
 }

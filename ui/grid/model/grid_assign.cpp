@@ -35,6 +35,7 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   progressAppearance_->Assign(src->progressAppearance_.get());
   columnSize_->Assign(src->columnSize_.get());
   syncGrid_->Assign(src->syncGrid_.get());
+  focusHelper_->Assign(src->focusHelper_.get());
   // Filtering, find and the search footer
   filterDropDown_->Assign(src->filterDropDown_.get());
   searchFooter_->Assign(src->searchFooter_.get());
