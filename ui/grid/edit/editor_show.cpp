@@ -91,6 +91,10 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edCustom:
       if (EditLink != nullptr) ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
       break;
+    // The check-box editor.
+    case edCheckBox:
+      ShowCheckBoxEditor(cell, GetEditText(ACol, ARow));
+      break;
     default:
       // edDataCheckBox shows nothing; neither do the kinds whose controls are not part of the grid yet.
       break;

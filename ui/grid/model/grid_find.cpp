@@ -143,8 +143,8 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
     SetRowSelect(row, true);
     SetRow(row);
   } else {
-    SetRow(row);
-    SetCol(col);
+    // One move to the cell: a row asked for alone while the current column is the node column is refused.
+    MoveColRow(col, row, true, true);
   }
 }
 
