@@ -25,6 +25,7 @@
 #include "ui/grid/input/grid_input_events.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
+#include "ui/grid/edit/combo_spin_events.h"
 #include "ui/grid/edit/edit_events.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/cell_graphic.h"
@@ -1347,6 +1348,21 @@ class TVxStringGrid : public TBaseGrid,
   TOleDropColEvent OnOleDropCol;
   TOleDragOverEvent OnOleDragOver;
   TOleDroppedEvent OnOleDropped;
+  // Combo and spin cell editors: their grid settings and events, the combo made at construction and
+  // the spin made on first use
+  bool Lookup = false;
+  bool LookupCaseSensitive = false;
+  bool LookupHistory = false;
+  bool ExcelStyleDecimalSeparator = false;
+  int MaxComboLength = 0;
+  TGridCombo* Combobox() const { return comboEditor_; }
+  TGridSpin* GetSpinEditor();
+  TComboChangeEvent OnComboChange;
+  TComboObjectChangeEvent OnComboObjectChange;
+  TSpinClickEvent OnSpinClick;
+  TFloatSpinClickEvent OnFloatSpinClick;
+  TDateTimeSpinClickEvent OnDateSpinClick;
+  TDateTimeSpinClickEvent OnTimeSpinClick;
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -1877,6 +1893,15 @@ class TVxStringGrid : public TBaseGrid,
   fw::ComRef<IDropSource> dropSourceRef_;
   TGridDropSource* dropSource_ = nullptr;
 
+  // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
+  friend class TGridCombo;
+  friend class TGridSpin;
+  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void StoreComboEditorValue(int realCol, int row);
+  void StoreSpinEditorValue(int realCol, int row);
+  TGridCombo* comboEditor_ = nullptr;
+  TGridSpin* spinEditor_ = nullptr;
 };
 
 }  // namespace ui
