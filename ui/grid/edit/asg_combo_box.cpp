@@ -398,6 +398,38 @@ void TAsgCustomCombo::DoExit() {
   ApplyFocusLook(false);
 }
 
+void TAsgCustomCombo::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
+  if (ChildWindow != nullptr && ChildWindow == EditHandle()) {
+    switch (Message.Msg) {
+      case WM_KEYDOWN:
+      case WM_KEYUP: {
+        WORD key = static_cast<WORD>(Message.WParam);
+        if (Message.Msg == WM_KEYDOWN) KeyDown(key, fw::KeyboardShiftState());
+        else KeyUp(key, fw::KeyboardShiftState());
+        if (key == 0) {
+          Message.Result = 0;
+          return;
+        }
+        Message.WParam = key;
+        break;
+      }
+      case WM_CHAR: {
+        char key = static_cast<char>(Message.WParam);
+        KeyPress(key);
+        if (key == 0) {
+          Message.Result = 0;
+          return;
+        }
+        Message.WParam = static_cast<unsigned char>(key);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  fw::TCustomComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
+}
+
 void TAsgCustomCombo::Dispatch(fw::TMessage& Message) {
   const bool loading = ComponentState().Contains(fw::csLoading);
   switch (Message.Msg) {

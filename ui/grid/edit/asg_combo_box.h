@@ -123,6 +123,9 @@ class TAsgCustomCombo : public fw::TCustomComboBox {
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
   void DoEnter() override;
   void DoExit() override;
+  // The edit part's key messages go through the combo's own key handling (KeyDown, KeyPress, KeyUp)
+  // before the edit sees what is left of them.
+  void ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) override;
   // comctl6 and the theme library reports themes active.
   bool ThemesActive() const;
 
