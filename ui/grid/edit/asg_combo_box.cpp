@@ -245,6 +245,10 @@ bool TAsgCustomCombo::IsActiveControl() {
   return fw::Screen != nullptr && fw::Screen->ActiveControl() == this;
 }
 
+bool TAsgCustomCombo::OwnsWindow(HWND window) {
+  return window != nullptr && HandleAllocated() && (window == Handle() || IsChild(Handle(), window));
+}
+
 bool TAsgCustomCombo::OwnPainting() const {
   return flat_ || IsSet(ButtonColor) || IsSet(borderColor_) || (IsSet(FocusBorderColor) && hasFocus_) ||
          (!Enabled() && ThemesActive() && !DisabledBorder);
@@ -413,6 +417,21 @@ void TAsgCustomCombo::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDP
         Message.WParam = key;
         break;
       }
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS: {
+        // The edit part holds the combo's focus: the focus coming from or going to a window outside the
+        // combo enters or leaves the combo.
+        fw::TCustomComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
+        if (OwnsWindow(reinterpret_cast<HWND>(Message.WParam))) return;
+        if (Message.Msg == WM_SETFOCUS) {
+          if (fw::TWinControl* top = fw::GetTopParent(this)) top->Perform(fw::CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(this));
+          Perform(fw::CM_ENTER);
+        } else {
+          Perform(fw::CM_EXIT);
+          Invalidate();
+        }
+        return;
+      }
       case WM_CHAR: {
         char key = static_cast<char>(Message.WParam);
         KeyPress(key);
@@ -478,11 +497,14 @@ void TAsgCustomCombo::Dispatch(fw::TMessage& Message) {
     case WM_SETFOCUS:
       fw::TCustomComboBox::Dispatch(Message);
       if (IsSet(FocusBorderColor)) Invalidate();
-      ApplyFocusLook(true);
       return;
     case WM_KILLFOCUS:
+      // Handing the focus on to the edit part keeps it inside the combo: no exit.
+      if (OwnsWindow(reinterpret_cast<HWND>(Message.WParam))) {
+        DefaultHandler(Message);
+        return;
+      }
       fw::TCustomComboBox::Dispatch(Message);
-      ApplyFocusLook(false);
       Invalidate();
       return;
     case fw::CM_ENABLEDCHANGED:

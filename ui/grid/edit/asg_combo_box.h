@@ -131,6 +131,8 @@ class TAsgCustomCombo : public fw::TCustomComboBox {
 
  private:
   bool OwnPainting() const;
+  // The combo's window or one of its children (the edit part).
+  bool OwnsWindow(HWND window);
   void PaintOwn(fw::TMessage& Message);
   void DrawButton(HDC DC);
   void PaintFrame(HDC DC);

@@ -87,6 +87,10 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edCustom:
       if (EditLink != nullptr) ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
       break;
+    // The check-box editor.
+    case edCheckBox:
+      ShowCheckBoxEditor(cell, GetEditText(ACol, ARow));
+      break;
     case edComboEdit:
     case edComboList:
       if (comboEditor_ != nullptr) ShowComboEditor(ACol, ARow, cell, color);

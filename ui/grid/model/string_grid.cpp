@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/controls/scroll_bar.h"
+#include "ui/grid/edit/check_box_editor.h"
 #include "framework/forms/form.h"
 #include "ui/grid/settings/html_hint_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -152,6 +153,13 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   grouping_ = std::make_unique<TGrouping>();
   // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
   MakeDragDropObjects();
+  // Cell selection and the check-box editor: no row reported yet; the editor hidden and disabled.
+  lastUpdateRow_ = -1;
+  checkBoxEditor_ = fw::Create<TGridCheckBox>(this);
+  checkBoxEditor_->SetVisible(false);
+  checkBoxEditor_->SetEnabled(false);
+  checkBoxEditor_->SetParent(this);
+  checkBoxEditor_->OnClick = [this](fw::TObject*) { CheckBoxClick(GetRealCol(), Row(), checkBoxEditor_->Checked()); };
   // The combo cell editor, hidden and disabled until a cell needs it.
   if (!ComponentState().Contains(fw::csDesigning)) {
     comboEditor_ = fw::Create<TGridCombo>(this);
