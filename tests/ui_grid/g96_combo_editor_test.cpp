@@ -10,6 +10,8 @@
 #include "framework/controls/messages.h"
 #include "framework/forms/form.h"
 #include "framework/graphics/gdi_handles.h"
+#include "framework/services/cursorpos.h"
+#include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/edit/asg_combo_box.h"
@@ -336,6 +338,32 @@ TEST_F(GridComboTest, TheEditedTextGoesBackAndEscapeKeepsTheCell) {
   EXPECT_EQ(grid_->Cells(1, 2), "after");
   EXPECT_FALSE(Combo()->Visible());
   EXPECT_FALSE(grid_->Editing());
+}
+
+TEST_F(GridComboTest, TheEditableComboKeepsTheLengthLimitAndTheClickedCaret) {
+  grid_->MaxComboLength = 5;
+  grid_->SetCells(1, 3, "abcdef");
+  EditAt(1, 3);
+  ASSERT_TRUE(Combo()->Visible());
+  Combo()->SetText("");
+  Type("123456");
+  EXPECT_EQ(Combo()->Text(), "12345");
+  grid_->HideCellEditor();
+
+  // The click that started the edit puts the caret before the character under the mouse.
+  grid_->MaxComboLength = 0;
+  grid_->SetCells(1, 4, "abcdef");
+  EditAt(1, 4);
+  const LRESULT at = SendMessageA(Combo()->EditHandle(), EM_POSFROMCHAR, 3, 0);
+  POINT mouse{static_cast<short>(LOWORD(at)) + 1, static_cast<short>(HIWORD(at)) + 2};
+  ClientToScreen(Combo()->EditHandle(), &mouse);
+  grid_->HideCellEditor();
+  const fw::ServiceDouble<POINT()> cursor(fw::CursorPos, [&] { return mouse; });
+  grid_->CaretPositionRequest = true;
+  EditAt(1, 4);
+  EXPECT_EQ(EditSelection(), (std::pair<int, int>{3, 3}));
+  EXPECT_FALSE(grid_->CaretPositionRequest);
+  grid_->HideCellEditor();
 }
 
 TEST_F(GridComboTest, AListComboOnATextNotAmongItsItemsTakesTheFirstItem) {

@@ -4,6 +4,7 @@
 
 #include "framework/controls/messages.h"
 #include "framework/rtl/ansicase.h"
+#include "framework/services/cursorpos.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -238,9 +239,26 @@ void TGridCombo::WheelStep(fw::TMessage& Message) {
 
 void TGridCombo::DoEnter() {
   TAsgComboBox::DoEnter();
-  if (grid_ == nullptr || grid_->Navigation()->EditSelectAll() || Style() != fw::csDropDown || !HandleAllocated()) return;
-  const int end = static_cast<int>(Text().size());
-  SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(end, end));
+  if (grid_ == nullptr || !HandleAllocated()) return;
+  if (!grid_->Navigation()->EditSelectAll() && Style() == fw::csDropDown) {
+    const int end = static_cast<int>(Text().size());
+    SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(end, end));
+  }
+  PlaceCaretAtClick();
+}
+
+void TGridCombo::PlaceCaretAtClick() {
+  if (!grid_->CaretPositionRequest || EditHandle() == nullptr) return;
+  POINT mouse = fw::CursorPos();
+  ::ScreenToClient(Handle(), &mouse);
+  if (mouse.x < 0 || mouse.x > Width() || mouse.y < 0 || mouse.y > Height()) return;
+  POINT inEdit = mouse;
+  ::MapWindowPoints(Handle(), EditHandle(), &inEdit, 1);
+  const LRESULT hit = SendMessageA(EditHandle(), EM_CHARFROMPOS, 0, MAKELPARAM(inEdit.x, inEdit.y));
+  if (hit == -1) return;
+  const int at = LOWORD(hit);
+  SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(at, at));
+  grid_->CaretPositionRequest = false;
 }
 
 void TGridCombo::DoExit() {

@@ -39,6 +39,8 @@ class TGridCombo : public TAsgComboBox {
   // Completes the text from the first item (then lookup item) that begins with the typed part.
   void DoLookup();
   void WheelStep(fw::TMessage& Message);
+  // Puts the caret before the character under the mouse of the click that started the edit.
+  void PlaceCaretAtClick();
   // The current cell takes the text and validates it; false (after showing the corrected value) when refused.
   bool WriteAndValidate(bool selectAllOnRefusal);
 
