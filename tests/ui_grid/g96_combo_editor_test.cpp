@@ -13,11 +13,11 @@
 #include "framework/services/cursorpos.h"
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/g96_cell_editor_fixture.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/edit/asg_combo_box.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
 
 namespace ui::testing {
 namespace {
@@ -194,33 +194,17 @@ TEST(DrawComboButtonTest, TheThemedButtonTakesItsStateFromTheMouseAndTheList) {
   }
 }
 
-class GridComboTest : public fw::testing::StdControlTest {
+class GridComboTest : public CellEditorTest {
  protected:
   void SetUp() override {
-    StdControlTest::SetUp();
-    StartGridUnit();
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
-    grid_->SetColCount(5);
-    grid_->SetRowCount(6);
-    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
-    grid_->OnGetEditorType = [this](fw::TObject*, int, int, TEditorType& kind) { kind = kind_; };
+    CellEditorTest::SetUp();
+    kind_ = edComboEdit;
     grid_->OnComboChange = [this](fw::TObject* sender, int col, int row, int index, const std::string& text) {
       EXPECT_EQ(sender, grid_);
       changes_.push_back({col, row, index, text});
     };
-    grid_->Handle();
-    Form()->Show();
-  }
-  void TearDown() override {
-    StdControlTest::TearDown();
-    StopGridUnit();
   }
   TGridCombo* Combo() { return grid_->Combobox(); }
-  void EditAt(int col, int row) {
-    grid_->MoveToCell(col, row);
-    grid_->SaveEditOriginal(col, row);
-    grid_->ShowCellEdit();
-  }
   void Type(const std::string& text) {
     for (char c : text) {
       SendMessageA(Combo()->EditHandle(), WM_KEYDOWN, static_cast<WPARAM>(VkKeyScanA(c) & 0xFF), 0);
@@ -239,8 +223,6 @@ class GridComboTest : public fw::testing::StdControlTest {
     std::string text;
     bool operator==(const Change&) const = default;
   };
-  TVxStringGrid* grid_ = nullptr;
-  TEditorType kind_ = edComboEdit;
   std::vector<Change> changes_;
 };
 

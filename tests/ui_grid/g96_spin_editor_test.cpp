@@ -14,10 +14,10 @@
 #include "framework/services/beep.h"
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/g96_cell_editor_fixture.h"
 #include "ui/grid/edit/asg_spin_edit.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
 
 namespace ui::testing {
 namespace {
@@ -255,31 +255,15 @@ TEST_F(SpinEditTest, AHeldButtonRepeatsAfterItsFirstDelay) {
   EXPECT_EQ(spin_->Text(), "13");  // the release is the click
 }
 
-class GridSpinTest : public fw::testing::StdControlTest {
+class GridSpinTest : public CellEditorTest {
  protected:
   void SetUp() override {
-    StdControlTest::SetUp();
-    StartGridUnit();
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
-    grid_->SetColCount(5);
-    grid_->SetRowCount(6);
-    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
-    grid_->OnGetEditorType = [this](fw::TObject*, int, int, TEditorType& kind) { kind = kind_; };
+    CellEditorTest::SetUp();
+    kind_ = edSpinEdit;
     grid_->OnSpinClick = [this](fw::TObject* sender, int col, int row, int value, bool up) {
       EXPECT_EQ(sender, grid_);
       clicks_.push_back({col, row, value, up});
     };
-    grid_->Handle();
-    Form()->Show();
-  }
-  void TearDown() override {
-    StdControlTest::TearDown();
-    StopGridUnit();
-  }
-  void EditAt(int col, int row) {
-    grid_->MoveToCell(col, row);
-    grid_->SaveEditOriginal(col, row);
-    grid_->ShowCellEdit();
   }
   TGridSpin* Spin() { return grid_->GetSpinEditor(); }
   void Key(WORD key) { SendMessageA(Spin()->Handle(), WM_KEYDOWN, key, 0); }
@@ -288,8 +272,6 @@ class GridSpinTest : public fw::testing::StdControlTest {
     bool up;
     bool operator==(const Click&) const = default;
   };
-  TVxStringGrid* grid_ = nullptr;
-  TEditorType kind_ = edSpinEdit;
   std::vector<Click> clicks_;
   FormatScope formats_{"m/d/yyyy", '/'};
 };
