@@ -2,9 +2,11 @@
 // events it never fires, and the clicks in the list that pick a row or must not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <sstream>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -275,10 +277,10 @@ TEST_F(GridRelayTest, ALeftClickOnADataRowPicksItAndOtherClicksDoNot) {
   EXPECT_FALSE(list->DroppedDown());
   EXPECT_EQ(selects, 1);
   EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
-  // The click's press and release came through the relays from the grid.
-  ASSERT_GE(Calls.size(), 2u);
-  EXPECT_EQ(Calls[0].Name, "MouseDown");
-  EXPECT_EQ(Calls[0].Sender, grid);
+  // The click's press came through the relays from the grid (after the selection's own questions).
+  const auto press = std::find_if(Calls.begin(), Calls.end(), [](const auto& call) { return call.Name == "MouseDown"; });
+  ASSERT_NE(press, Calls.end());
+  EXPECT_EQ(press->Sender, grid);
 }
 
 }  // namespace

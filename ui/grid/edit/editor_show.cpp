@@ -95,6 +95,16 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edCheckBox:
       ShowCheckBoxEditor(cell, GetEditText(ACol, ARow));
       break;
+    case edComboEdit:
+    case edComboList:
+      if (comboEditor_ != nullptr) ShowComboEditor(ACol, ARow, cell, color);
+      break;
+    case edSpinEdit:
+    case edFloatSpinEdit:
+    case edTimeSpinEdit:
+    case edDateSpinEdit:
+      ShowSpinEditor(ACol, ARow, cell, color);
+      break;
     default:
       // edDataCheckBox shows nothing; neither do the kinds whose controls are not part of the grid yet.
       break;

@@ -41,6 +41,16 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
       StoreEditLinkValue(realCol, ARow);
       editing_ = false;
       break;
+    case edComboEdit:
+    case edComboList:
+      if (comboEditor_ != nullptr) StoreComboEditorValue(realCol, ARow);
+      break;
+    case edSpinEdit:
+    case edFloatSpinEdit:
+    case edTimeSpinEdit:
+    case edDateSpinEdit:
+      StoreSpinEditorValue(realCol, ARow);
+      break;
     default:
       break;
   }

@@ -25,6 +25,7 @@
 #include "ui/grid/input/grid_input_events.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
+#include "ui/grid/edit/combo_spin_events.h"
 #include "ui/grid/edit/edit_events.h"
 #include "ui/grid/edit/selection_edit_events.h"
 #include "ui/grid/model/base_grid.h"
@@ -1382,6 +1383,17 @@ class TVxStringGrid : public TBaseGrid,
   fw::TPoint HintCell() const { return hintCell_; }
   fw::TPoint BalloonCell() const { return balloonCell_; }
   const std::string& AnchorHintText() const { return anchorHintText_; }
+  // Combo and spin cell editors: their grid settings and events, the combo made at construction and
+  // the spin made on first use
+  int MaxComboLength = 0;
+  TGridCombo* Combobox() const { return comboEditor_; }
+  TGridSpin* GetSpinEditor();
+  TComboChangeEvent OnComboChange;
+  TComboObjectChangeEvent OnComboObjectChange;
+  TSpinClickEvent OnSpinClick;
+  TFloatSpinClickEvent OnFloatSpinClick;
+  TDateTimeSpinClickEvent OnDateSpinClick;
+  TDateTimeSpinClickEvent OnTimeSpinClick;
 
   // Cell selection rules, the text editor, the value write-back and the check-box editor
   // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
@@ -2017,6 +2029,15 @@ class TVxStringGrid : public TBaseGrid,
   // Set while a move whose caller fired the changing events itself runs (the Tab walk).
   bool changingAsked_ = false;
 
+  // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
+  friend class TGridCombo;
+  friend class TGridSpin;
+  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void StoreComboEditorValue(int realCol, int row);
+  void StoreSpinEditorValue(int realCol, int row);
+  TGridCombo* comboEditor_ = nullptr;
+  TGridSpin* spinEditor_ = nullptr;
 };
 
 }  // namespace ui
