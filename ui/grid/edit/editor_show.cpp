@@ -87,6 +87,8 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edCustom:
       if (EditLink != nullptr) ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
       break;
+    // The rich-text editor
+    case edRichEdit: ShowRichEditor(cell, color); break;
     default:
       // edDataCheckBox shows nothing; neither do the kinds whose controls are not part of the grid yet.
       break;

@@ -115,6 +115,10 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
     case fw::CM_COLORCHANGED: CMColorChanged(Message); return true;
     case fw::CM_FONTCHANGED: CMFontChanged(Message); return true;
     case fw::CM_CURSORCHANGED: CMCursorChanged(Message); return true;
+    // The keyboard
+    case WM_KEYDOWN: WMKeyDown(Message); return true;
+    case WM_CHAR: WMChar(Message); return true;
+    case WM_KEYUP: WMKeyUp(Message); return true;
     default: return false;
   }
 }

@@ -151,6 +151,8 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   grouping_ = std::make_unique<TGrouping>();
   // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
   MakeDragDropObjects();
+  // The editors of HTML cell controls and the transparent fixed-cell editors.
+  MakeCellControlEditors();
 }
 
 TVxStringGrid::~TVxStringGrid() {

@@ -71,6 +71,8 @@
 #include "ui/grid/view/scroll_events.h"
 #include "ui/grid/io/clipboard_events.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/cell_control_events.h"
+#include "ui/grid/input/grid_key_events.h"
 
 namespace fw {
 class TRichEdit;
@@ -97,6 +99,12 @@ class TGridDropTarget;
 class TGridDropSource;
 class TArrowWindow;
 class THeaderDragButton;
+// Keyboard, rich-text editor, cell controls and transparent editors
+class TVxRichEdit;
+class TControlEdit;
+class TControlCombo;
+class TGridTransEdit;
+class TGridTransCombo;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -1348,6 +1356,39 @@ class TVxStringGrid : public TBaseGrid,
   TOleDragOverEvent OnOleDragOver;
   TOleDroppedEvent OnOleDropped;
 
+  // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
+  // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
+  TVxRichEdit* GetRichEditEditor();
+  // OnExit of the control edit and combo: the edited value goes back into the control's tag.
+  void ControlEditExit(fw::TObject* Sender);
+  // The first row whose tag-free text in the sort column starts with the (upper-cased) text; -1 for none.
+  int SearchSortColumn(const std::string& text);
+  TControlEdit* ControlEdit() const { return controlEdit_; }
+  TControlCombo* ControlCombo() const { return controlCombo_; }
+  TGridTransEdit* TransEdit() const { return transEdit_; }
+  TGridTransCombo* TransCombo() const { return transCombo_; }
+  // The cell whose HTML control is edited (X column, Y row); also a pressed HTML button's cell.
+  fw::TPoint ControlCell{-1, -1};
+  const std::string& ControlID() const { return controlId_; }
+  const std::string& ControlType() const { return controlType_; }
+  bool ControlEditing() const { return controlEditing_; }
+  // The incremental search text typed into a sorted grid.
+  const std::string& LookupText() const { return lookupText_; }
+  TCellControlEvent OnControlEditDone;
+  TCellComboControlEvent OnControlComboList;
+  TRadioClickEvent OnRadioClick;
+  TRadioButtonClickEvent OnRadioButtonClick;
+  TCanDeleteRowEvent OnCanDeleteRow;
+  TAutoInsertRowEvent OnAutoInsertRow;
+  // Stand-ins of the text editor's work, same names and signatures (they go when it is merged).
+  virtual void CheckBoxClick(int ACol, int ARow, bool State);
+  bool ExcelStyleDecimalSeparator = false;
+  TClipboardEvent OnClipboardCopy;
+  TClipboardEvent OnClipboardCut;
+  TClipboardEvent OnClipboardPaste;
+  // Puts the value from before the edit back into the current cell.
+  virtual void RestoreEditOriginal();
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -1489,6 +1530,14 @@ class TVxStringGrid : public TBaseGrid,
   void QuickSortRowIndexes(int lo, int hi);
   void SortRangeIndexed(int lo, int hi);
   void SortNodeGroups(bool indexed);
+
+  // Keyboard and key press: the key messages and the framework's key hooks
+  void WMKeyDown(fw::TMessage& Message);
+  void WMChar(fw::TMessage& Message);
+  void WMKeyUp(fw::TMessage& Message);
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
 
  private:
   // Makes an owned object and tells the probe.
@@ -1877,6 +1926,43 @@ class TVxStringGrid : public TBaseGrid,
   fw::ComRef<IDropSource> dropSourceRef_;
   TGridDropSource* dropSource_ = nullptr;
 
+  // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
+  friend class TVxRichEdit;
+  void MakeCellControlEditors();
+  // Parts of the key-down handling; true when the message ends there.
+  bool KeyDownScrollOnly(fw::TMessage& Message, WORD key);
+  bool KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift);
+  void KeyDownControlCell(WORD key);
+  bool KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol);
+  bool KeyDownScrollColumns(fw::TMessage& Message, WORD key, fw::TShiftState shift);
+  bool KeyDownSkipFixed(WORD& key, fw::TShiftState shift);
+  void KeyDownAfterInherited(fw::TMessage& Message, WORD key, fw::TShiftState shift);
+  bool KeyDownInsertRow();
+  void KeyDownDeleteRow();
+  void KeyDownSelectAll();
+  void KeyDownDisjunct(WORD key, fw::TShiftState shift);
+  bool KeyDownClipboard(WORD key, fw::TShiftState shift);
+  void FireKeyDown(WORD key, fw::TShiftState shift);
+  bool CurrentCellHasControlTag();
+  void WrapCursor(WORD key);
+  void SkipDisabledRow(WORD key);
+  // The rich-text editor's rows of the editor set-up and the write-back.
+  void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
+  void StoreRichEditorValue(int ACol, int ARow);
+  void RichEditorKeyDown(WORD key);
+  void RichEditorFocusLost(HWND newFocus);
+  void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
+  TVxRichEdit* richEditor_ = nullptr;
+  TVxRichEdit* richRenderer_ = nullptr;
+  TControlEdit* controlEdit_ = nullptr;
+  TControlCombo* controlCombo_ = nullptr;
+  TGridTransEdit* transEdit_ = nullptr;
+  TGridTransCombo* transCombo_ = nullptr;
+  std::string controlId_;
+  std::string controlType_;
+  bool controlEditing_ = false;
+  fw::TGridRect lastInvalidatedSel_{};
+  fw::TPoint keyDownCell_{-1, -1};
 };
 
 }  // namespace ui
