@@ -1355,6 +1355,10 @@ class TVxStringGrid : public TBaseGrid,
   TOleDropColEvent OnOleDropCol;
   TOleDragOverEvent OnOleDragOver;
   TOleDroppedEvent OnOleDropped;
+  // Typing look-up in the sort column
+  // The first data row whose text in the sort column, HTML removed and upper-cased, begins with text (which the
+  // caller passes upper-cased); -1 when none or when the grid has fewer than two rows.
+  int SearchSortColumn(const std::string& text);
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
   // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
@@ -1925,6 +1929,9 @@ class TVxStringGrid : public TBaseGrid,
   bool dropTargetRegistered_ = false;
   fw::ComRef<IDropSource> dropSourceRef_;
   TGridDropSource* dropSource_ = nullptr;
+  // Finding cells under contracted nodes
+  // Opens the contracted node that hides the real row; false when the row stays hidden.
+  bool ExpandNodeHolding(int realRow);
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
   friend class TVxRichEdit;
