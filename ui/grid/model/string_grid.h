@@ -1365,8 +1365,6 @@ class TVxStringGrid : public TBaseGrid,
   TVxRichEdit* GetRichEditEditor();
   // OnExit of the control edit and combo: the edited value goes back into the control's tag.
   void ControlEditExit(fw::TObject* Sender);
-  // The first row whose tag-free text in the sort column starts with the (upper-cased) text; -1 for none.
-  int SearchSortColumn(const std::string& text);
   TControlEdit* ControlEdit() const { return controlEdit_; }
   TControlCombo* ControlCombo() const { return controlCombo_; }
   TGridTransEdit* TransEdit() const { return transEdit_; }
