@@ -47,7 +47,9 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
     return;
   }
   TControlCombo* combo = controlCombo_;
+  combo->IsWinXP = PlatformFlags().WinXP;
   combo->SetBounds(combo->Left(), combo->Top(), 0, combo->Height());
+  combo->SetFlat(false);
   bool allowTyping = true;
   int dropCount = kDefaultDropCount;
   combo->SetBounds(rect.Left - 1, rect.Top + 4, rect.Width(), combo->Height());

@@ -8,6 +8,7 @@
 #include "ui/grid/settings/html_hint_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
+#include "ui/grid/edit/grid_combo.h"
 
 namespace ui {
 
@@ -153,6 +154,15 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeDragDropObjects();
   // The editors of HTML cell controls and the transparent fixed-cell editors.
   MakeCellControlEditors();
+  // The combo cell editor, hidden and disabled until a cell needs it.
+  if (!ComponentState().Contains(fw::csDesigning)) {
+    comboEditor_ = fw::Create<TGridCombo>(this);
+    comboEditor_->IsWinXP = platform_.WinXP;
+    comboEditor_->IsVista = platform_.Vista && platform_.ComCtl6;
+    comboEditor_->SetVisible(false);
+    comboEditor_->SetEnabled(false);
+    comboEditor_->SetParent(this);
+  }
 }
 
 TVxStringGrid::~TVxStringGrid() {

@@ -25,6 +25,7 @@
 #include "ui/grid/input/grid_input_events.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
+#include "ui/grid/edit/combo_spin_events.h"
 #include "ui/grid/edit/edit_events.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/cell_graphic.h"
@@ -1384,12 +1385,27 @@ class TVxStringGrid : public TBaseGrid,
   TAutoInsertRowEvent OnAutoInsertRow;
   // Stand-ins of the text editor's work, same names and signatures (they go when it is merged).
   virtual void CheckBoxClick(int ACol, int ARow, bool State);
-  bool ExcelStyleDecimalSeparator = false;
   TClipboardEvent OnClipboardCopy;
   TClipboardEvent OnClipboardCut;
   TClipboardEvent OnClipboardPaste;
   // Puts the value from before the edit back into the current cell.
   virtual void RestoreEditOriginal();
+
+  // Combo and spin cell editors: their grid settings and events, the combo made at construction and
+  // the spin made on first use
+  bool Lookup = false;
+  bool LookupCaseSensitive = false;
+  bool LookupHistory = false;
+  bool ExcelStyleDecimalSeparator = false;
+  int MaxComboLength = 0;
+  TGridCombo* Combobox() const { return comboEditor_; }
+  TGridSpin* GetSpinEditor();
+  TComboChangeEvent OnComboChange;
+  TComboObjectChangeEvent OnComboObjectChange;
+  TSpinClickEvent OnSpinClick;
+  TFloatSpinClickEvent OnFloatSpinClick;
+  TDateTimeSpinClickEvent OnDateSpinClick;
+  TDateTimeSpinClickEvent OnTimeSpinClick;
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -1968,6 +1984,16 @@ class TVxStringGrid : public TBaseGrid,
   bool controlEditing_ = false;
   fw::TGridRect lastInvalidatedSel_{};
   fw::TPoint keyDownCell_{-1, -1};
+
+  // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
+  friend class TGridCombo;
+  friend class TGridSpin;
+  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void StoreComboEditorValue(int realCol, int row);
+  void StoreSpinEditorValue(int realCol, int row);
+  TGridCombo* comboEditor_ = nullptr;
+  TGridSpin* spinEditor_ = nullptr;
 };
 
 }  // namespace ui
