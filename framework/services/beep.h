@@ -1,4 +1,5 @@
-// The speaker service: a tone of a frequency for a duration, as Beep; a test hears the cues instead.
+// The speaker services: a tone of a frequency for a duration, as Beep, and the system's message sound,
+// as MessageBeep (a refused keystroke's default beep); a test hears the cues or counts the sounds instead.
 #pragma once
 
 #include <cstdint>

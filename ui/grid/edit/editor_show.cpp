@@ -99,6 +99,10 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edDateSpinEdit:
       ShowSpinEditor(ACol, ARow, cell, color);
       break;
+    // The check-box editor.
+    case edCheckBox:
+      ShowCheckBoxEditor(cell, GetEditText(ACol, ARow));
+      break;
     default:
       // edDataCheckBox shows nothing; neither do the kinds whose controls are not part of the grid yet.
       break;

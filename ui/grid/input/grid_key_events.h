@@ -14,7 +14,5 @@ using TRadioClickEvent = std::function<void(fw::TObject* Sender, int ACol, int A
 using TRadioButtonClickEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow)>;
 // Sender, the row (a real index) and whether it may go.
 using TCanDeleteRowEvent = std::function<void(fw::TObject* Sender, int ARow, bool& CanDelete)>;
-// Sender and whether the clipboard operation may run.
-using TClipboardEvent = std::function<void(fw::TObject* Sender, bool& Allow)>;
 
 }  // namespace ui
