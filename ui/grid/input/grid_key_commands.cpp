@@ -9,14 +9,6 @@
 
 namespace ui {
 
-namespace {
-
-bool SameRect(const fw::TGridRect& a, const fw::TGridRect& b) {
-  return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
-}
-
-}  // namespace
-
 void TVxStringGrid::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState shift) {
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
@@ -46,7 +38,7 @@ void TVxStringGrid::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftSta
     }
   }
   const fw::TGridRect sel = Selection();
-  if (!SameRect(sel, lastInvalidatedSel_)) {
+  if (sel != lastInvalidatedSel_) {
     SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
     lastInvalidatedSel_ = sel;
   }

@@ -20,10 +20,6 @@ namespace ui {
 
 namespace {
 
-bool SameRect(const fw::TGridRect& a, const fw::TGridRect& b) {
-  return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
-}
-
 bool IsMoveKey(WORD key) { return key >= VK_PRIOR && key <= VK_DOWN; }
 
 }  // namespace
@@ -66,13 +62,13 @@ void TVxStringGrid::WMKeyDown(fw::TMessage& Message) {
   if (key == VK_TAB && Options().Contains(fw::goTabs)) {
     TabAdvance(shiftDown);
     const fw::TGridRect sel = Selection();
-    if (!SameRect(sel, lastInvalidatedSel_)) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+    if (sel != lastInvalidatedSel_) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
     return;
   }
 
   if (Navigation()->SkipFixedCells()) KeyDownSkipFixed(key, shift);
   if (key == VK_DOWN && IsLastRow() && Navigation()->AppendOnArrowDown()) AppendRow();
-  if (SelectionRectangle && !SameRect(Selection(), lastInvalidatedSel_)) {
+  if (SelectionRectangle && Selection() != lastInvalidatedSel_) {
     InvalidateGridRect(Selection());
     lastInvalidatedSel_ = Selection();
   }

@@ -16,10 +16,6 @@ namespace ui {
 
 namespace {
 
-bool SameRect(const fw::TGridRect& a, const fw::TGridRect& b) {
-  return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
-}
-
 fw::TGridRect Normalized(fw::TGridRect r) {
   if (r.Left > r.Right) std::swap(r.Left, r.Right);
   if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
@@ -32,10 +28,11 @@ bool IsArrow(WORD key) { return key >= VK_LEFT && key <= VK_DOWN; }
 
 void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
   keyDownCell_ = fw::TPoint{Col(), Row()};
+  const WORD key = Key;  // the framework clears a key it handled
   TBaseGrid::KeyDown(Key, Shift);
-  if (Navigation()->CursorAdvance() != caDefault) WrapCursor(Key);
+  if (Navigation()->CursorAdvance() != caDefault) WrapCursor(key);
   if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == keyDownCell_.Y) {
-    SkipDisabledRow(Key);
+    SkipDisabledRow(key);
   }
   if (fw::TStringGrid* sync = SyncGrid()->Grid(); sync != nullptr) {
     if (SyncGrid()->SelectionColumn() && Col() < sync->ColCount()) sync->SetCol(Col());
@@ -100,7 +97,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   if (Navigation()->AlwaysEdit() && (IsArrow(key) || tab) && !IsControlCell(GetRealCol(), Row())) ShowCellEdit();
   if (key == VK_TAB || IsArrow(key)) {
     const fw::TGridRect sel = Selection();
-    if (!SameRect(sel, lastInvalidatedSel_)) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+    if (sel != lastInvalidatedSel_) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
   }
   if (!MouseActions()->DisjunctCellSelect() || Options().Contains(fw::goEditing)) return;
   TIntList* cells = SelectedCells();
