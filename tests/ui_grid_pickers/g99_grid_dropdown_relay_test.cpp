@@ -199,9 +199,9 @@ TEST_F(GridRelayTest, TheGridsEventsReachTheDropDownsEventsWithTheirSendersAndAr
       {"DeleteRow", [&] { grid->OnAutoDeleteRow(grid, 2); }, false, "2"},
       {"CanAddRow", [&] { grid->OnCanAddRow(grid, flag); }, false, ""},
       {"CanInsertRow", [&] { grid->OnCanInsertRow(grid, 2, flag); }, false, "2"},
-      // The list's keys come from the drop-down.
-      {"KeyDown", [&] { KeyDown(window, VK_F2); }, true, Args(VK_F2)},
-      {"KeyUp", [&] { KeyUp(window, VK_F2); }, true, Args(VK_F2)},
+      // The list's keys come from the drop-down (F6: a key the grid itself leaves alone).
+      {"KeyDown", [&] { KeyDown(window, VK_F6); }, true, Args(VK_F6)},
+      {"KeyUp", [&] { KeyUp(window, VK_F6); }, true, Args(VK_F6)},
       {"KeyPress", [&] { Char(window, 'q'); }, true, "q"},
       {"AnchorClick", [&] { list->DoGridAnchorClick(grid, 2, 1, "a", flag); }, false, "2,1,a,1"},
       {"AnchorEnter", [&] { list->DoGridAnchorEnter(grid, 2, 1, "a"); }, false, "2,1,a"},
@@ -224,8 +224,11 @@ TEST_F(GridRelayTest, TheGridsEventsReachTheDropDownsEventsWithTheirSendersAndAr
     text = "x";
     Calls.clear();
     relay.Fire();
-    ASSERT_EQ(Calls.size(), 1u) << (Calls.empty() ? Call{} : Calls[0]);
-    EXPECT_EQ(Calls[0], (Call{relay.Name, relay.FromDropDown ? static_cast<fw::TObject*>(list) : grid, relay.Args}));
+    // A key may also start the grid's own work (a typed character opens its editor): only the relayed event counts.
+    const auto named = [&](const Call& call) { return call.Name == relay.Name; };
+    ASSERT_EQ(std::count_if(Calls.begin(), Calls.end(), named), 1) << (Calls.empty() ? Call{} : Calls[0]);
+    EXPECT_EQ(*std::find_if(Calls.begin(), Calls.end(), named),
+              (Call{relay.Name, relay.FromDropDown ? static_cast<fw::TObject*>(list) : grid, relay.Args}));
   }
   // The keep-open flag is set only while a click handler runs.
   EXPECT_FALSE(list->DropDownForm()->KeepOpen());

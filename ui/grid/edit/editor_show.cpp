@@ -95,6 +95,8 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edCheckBox:
       ShowCheckBoxEditor(cell, GetEditText(ACol, ARow));
       break;
+    // The rich-text editor
+    case edRichEdit: ShowRichEditor(cell, color); break;
     case edComboEdit:
     case edComboList:
       if (comboEditor_ != nullptr) ShowComboEditor(ACol, ARow, cell, color);

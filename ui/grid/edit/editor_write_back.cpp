@@ -51,6 +51,8 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
     case edDateSpinEdit:
       StoreSpinEditorValue(realCol, ARow);
       break;
+    // The rich-text editor
+    case edRichEdit: StoreRichEditorValue(realCol, ARow); break;
     default:
       break;
   }

@@ -119,6 +119,10 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
     case fw::CM_HINTSHOW: CMHintShow(Message); return true;
     case WM_NOTIFY: WMNotify(Message); return true;
     case WM_NCPAINT: WMNCPaint(Message); return true;
+    // The keyboard
+    case WM_KEYDOWN: WMKeyDown(Message); return true;
+    case WM_CHAR: WMChar(Message); return true;
+    case WM_KEYUP: WMKeyUp(Message); return true;
     default: return false;
   }
 }

@@ -165,6 +165,8 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   checkBoxEditor_->SetEnabled(false);
   checkBoxEditor_->SetParent(this);
   checkBoxEditor_->OnClick = [this](fw::TObject*) { CheckBoxClick(GetRealCol(), Row(), checkBoxEditor_->Checked()); };
+  // The editors of HTML cell controls and the transparent fixed-cell editors.
+  MakeCellControlEditors();
   // The combo cell editor, hidden and disabled until a cell needs it.
   if (!ComponentState().Contains(fw::csDesigning)) {
     comboEditor_ = fw::Create<TGridCombo>(this);

@@ -77,6 +77,8 @@
 #include "ui/grid/input/hint_events.h"
 #include "ui/grid/view/focus_helper.h"
 #include "ui/grid/view/grid_focus_window.h"
+#include "ui/grid/edit/cell_control_events.h"
+#include "ui/grid/input/grid_key_events.h"
 
 namespace fw {
 class TRichEdit;
@@ -103,6 +105,12 @@ class TGridDropTarget;
 class TGridDropSource;
 class TArrowWindow;
 class THeaderDragButton;
+// Keyboard, rich-text editor, cell controls and transparent editors
+class TVxRichEdit;
+class TControlEdit;
+class TControlCombo;
+class TGridTransEdit;
+class TGridTransCombo;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -1383,8 +1391,33 @@ class TVxStringGrid : public TBaseGrid,
   fw::TPoint HintCell() const { return hintCell_; }
   fw::TPoint BalloonCell() const { return balloonCell_; }
   const std::string& AnchorHintText() const { return anchorHintText_; }
+
+  // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
+  // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
+  TVxRichEdit* GetRichEditEditor();
+  // OnExit of the control edit and combo: the edited value goes back into the control's tag.
+  void ControlEditExit(fw::TObject* Sender);
+  TControlEdit* ControlEdit() const { return controlEdit_; }
+  TControlCombo* ControlCombo() const { return controlCombo_; }
+  TGridTransEdit* TransEdit() const { return transEdit_; }
+  TGridTransCombo* TransCombo() const { return transCombo_; }
+  // The cell whose HTML control is edited (X column, Y row); also a pressed HTML button's cell.
+  fw::TPoint ControlCell{-1, -1};
+  const std::string& ControlID() const { return controlId_; }
+  const std::string& ControlType() const { return controlType_; }
+  bool ControlEditing() const { return controlEditing_; }
+  // The incremental search text typed into a sorted grid.
+  const std::string& LookupText() const { return lookupText_; }
+  TCellControlEvent OnControlEditDone;
+  TCellComboControlEvent OnControlComboList;
+  TRadioClickEvent OnRadioClick;
+  TRadioButtonClickEvent OnRadioButtonClick;
+  TCanDeleteRowEvent OnCanDeleteRow;
+  TAutoInsertRowEvent OnAutoInsertRow;
+
   // Combo and spin cell editors: their grid settings and events, the combo made at construction and
-  // the spin made on first use
+  // the spin made on first use (Lookup, LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are
+  // the text editor's settings)
   int MaxComboLength = 0;
   TGridCombo* Combobox() const { return comboEditor_; }
   TGridSpin* GetSpinEditor();
@@ -1587,6 +1620,13 @@ class TVxStringGrid : public TBaseGrid,
   // What the hint over the cell under HintInfo's cursor shows, and where.
   void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
 
+  // Keyboard and key press: the key messages and the framework's key hooks
+  void WMKeyDown(fw::TMessage& Message);
+  void WMChar(fw::TMessage& Message);
+  void WMKeyUp(fw::TMessage& Message);
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
   // Cell selection rules and the text editor: the framework's hooks
   bool SelectCell(int ACol, int ARow) override;
   fw::TInplaceEdit* CreateEditor() override;
@@ -2006,6 +2046,53 @@ class TVxStringGrid : public TBaseGrid,
   // Moving the focus window makes position messages of its own, which the thread hook passes back.
   bool movingFocusWindow_ = false;
 
+  // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
+  friend class TVxRichEdit;
+  void MakeCellControlEditors();
+  // Parts of the key-down handling; true when the message ends there.
+  bool KeyDownScrollOnly(fw::TMessage& Message, WORD key);
+  bool KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift);
+  void KeyDownControlCell(WORD key);
+  bool KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol);
+  bool KeyDownScrollColumns(fw::TMessage& Message, WORD key, fw::TShiftState shift);
+  bool KeyDownSkipFixed(WORD& key, fw::TShiftState shift);
+  void KeyDownAfterInherited(fw::TMessage& Message, WORD key, fw::TShiftState shift);
+  bool KeyDownInsertRow();
+  void KeyDownDeleteRow();
+  void KeyDownSelectAll();
+  void KeyDownDisjunct(WORD key, fw::TShiftState shift);
+  bool KeyDownClipboard(WORD key, fw::TShiftState shift);
+  void FireKeyDown(WORD key, fw::TShiftState shift);
+  bool CurrentCellHasControlTag();
+  void WrapCursor(WORD key);
+  void SkipDisabledRow(WORD key);
+  // The rich-text editor's rows of the editor set-up and the write-back.
+  void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
+  void StoreRichEditorValue(int ACol, int ARow);
+  void RichEditorKeyDown(WORD key);
+  void RichEditorFocusLost(HWND newFocus);
+  void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
+  TVxRichEdit* richEditor_ = nullptr;
+  TVxRichEdit* richRenderer_ = nullptr;
+  TControlEdit* controlEdit_ = nullptr;
+  TControlCombo* controlCombo_ = nullptr;
+  TGridTransEdit* transEdit_ = nullptr;
+  TGridTransCombo* transCombo_ = nullptr;
+  std::string controlId_;
+  std::string controlType_;
+  bool controlEditing_ = false;
+  fw::TGridRect lastInvalidatedSel_{};
+  fw::TPoint keyDownCell_{-1, -1};
+
+  // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
+  friend class TGridCombo;
+  friend class TGridSpin;
+  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void StoreComboEditorValue(int realCol, int row);
+  void StoreSpinEditorValue(int realCol, int row);
+  TGridCombo* comboEditor_ = nullptr;
+  TGridSpin* spinEditor_ = nullptr;
   // Cell selection rules, the text editor and the check-box editor: state and steps
   friend class TVxInplaceEdit;
   friend class TGridCheckBox;
@@ -2029,15 +2116,6 @@ class TVxStringGrid : public TBaseGrid,
   // Set while a move whose caller fired the changing events itself runs (the Tab walk).
   bool changingAsked_ = false;
 
-  // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
-  friend class TGridCombo;
-  friend class TGridSpin;
-  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void StoreComboEditorValue(int realCol, int row);
-  void StoreSpinEditorValue(int realCol, int row);
-  TGridCombo* comboEditor_ = nullptr;
-  TGridSpin* spinEditor_ = nullptr;
 };
 
 }  // namespace ui
