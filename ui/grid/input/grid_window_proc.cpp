@@ -115,6 +115,11 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
     case fw::CM_COLORCHANGED: CMColorChanged(Message); return true;
     case fw::CM_FONTCHANGED: CMFontChanged(Message); return true;
     case fw::CM_CURSORCHANGED: CMCursorChanged(Message); return true;
+    // Mouse buttons
+    case WM_LBUTTONDOWN: WMLButtonDown(Message); return true;
+    case WM_LBUTTONDBLCLK: WMLButtonDblClk(Message); return true;
+    case WM_RBUTTONDOWN: WMRButtonDown(Message); return true;
+    case WM_RBUTTONUP: WMRButtonUp(Message); return true;
     default: return false;
   }
 }
