@@ -1,6 +1,7 @@
 // The grid's step inside the framework's handling of every press: range-select-and-edit, the fixed cells'
 // drop-down button with its menu, fixed-cell editing and the synchronised grid; and the fixed-cell editor.
 #include "framework/menus/menu.h"
+#include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -131,6 +132,42 @@ void TVxStringGrid::EditFixedCell(int col, int row) {
   FixedEdit(col, row, kind, MouseActions()->FixedComboValues());
   const int realCol = RealColIndex(col);
   ShowFixedCellEditor(kind, Shrunk(CellRect(col, row), 1), GetCellEx(realCol, row), realCol, row);
+}
+
+bool TVxStringGrid::CommitFixedCellEditor() {
+  TGridTransEdit* edit = TransEdit();
+  if (edit != nullptr && edit->Visible() && !edit->ValidateAndStore()) return false;
+  TGridTransCombo* combo = TransCombo();
+  if (combo != nullptr && combo->Visible() && !combo->ValidateAndStore()) return false;
+  return true;
+}
+
+void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text,
+                                        int realCol, int row) {
+  const auto changed = [this](fw::TObject* Sender) { FixedCellEditChange(Sender); };
+  if (kind == fceComboEdit || kind == fceComboList) {
+    TGridTransCombo* combo = TransCombo();
+    if (combo == nullptr) return;
+    combo->SetStyle(kind == fceComboEdit ? fw::csDropDown : fw::csDropDownList);
+    combo->Items()->Assign(MouseActions()->FixedComboValues());
+    combo->SetBounds(rect.Left - 1, rect.Top - 1, rect.Right - rect.Left + 1, rect.Bottom - rect.Top);
+    combo->SetText(text);
+    combo->Col = realCol;
+    combo->Row = row;
+    combo->OnChange = changed;
+    combo->SetVisible(true);
+    if (combo->CanFocus()) combo->SetFocus();
+    return;
+  }
+  TGridTransEdit* edit = TransEdit();
+  if (edit == nullptr) return;
+  edit->SetBounds(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+  edit->SetText(text);
+  edit->Col = realCol;
+  edit->Row = row;
+  edit->OnChange = changed;
+  edit->SetVisible(true);
+  if (edit->CanFocus()) edit->SetFocus();
 }
 
 }  // namespace ui

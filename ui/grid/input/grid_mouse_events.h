@@ -1,5 +1,5 @@
 // The events of the grid's mouse buttons: clicks that may be refused, node expanding and contracting,
-// radio picks, HTML controls and anchors, the fixed cells' drop-down button and the unit editor's relay.
+// HTML controls and anchors, the fixed cells' drop-down button and the unit editor's relay.
 #pragma once
 
 #include <functional>
@@ -18,10 +18,6 @@ using TCanClickCellEvent = std::function<void(fw::TObject* Sender, int ARow, int
 // Sender, the node's display row and real row, and whether it may change (starts true).
 using TNodeAllowEvent = std::function<void(fw::TObject* Sender, int ARow, int ARowReal, bool& Allow)>;
 using TNodeChangedEvent = std::function<void(fw::TObject* Sender, int ARow, int ARowReal)>;
-// Sender, the display column and row of a radio-group cell, and the item picked.
-using TRadioClickEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, int AIdx)>;
-// Sender, the real column and row of a radio-button cell that was switched on.
-using TRadioButtonClickEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow)>;
 // Sender, the cell, and the ID, TYPE and new VALUE of the HTML control clicked.
 using TControlClickEvent = std::function<void(fw::TObject* Sender, int ARow, int ACol, const std::string& CtrlID,
                                               const std::string& CtrlType, const std::string& CtrlVal)>;

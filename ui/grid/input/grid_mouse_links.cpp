@@ -98,8 +98,12 @@ bool TVxStringGrid::PressLinkOrControl(int c, int r, int origCol, int origRow, i
   if (!controlId.empty()) {
     DoCanEditCell(origCol, origRow, editable);
     if (editable) {
+      if (ControlEditing()) {
+        ControlEditExit(this);
+        text = GetCellEx(rc, r);
+      }
       if (controlType == "BUTTON") {
-        controlCell_ = fw::TGridCoord{rc, r};
+        ControlCell = fw::TPoint{rc, r};
         controlButtonDown_ = true;
         RepaintCell(c, r);
       } else if (controlType == "CHECK") {

@@ -1,5 +1,5 @@
-// The small pieces of the mouse handling: the single modifier the grid reports, the check-box click event,
-// the select-all hook and the unit editor's relay.
+// The small pieces of the mouse handling: the single modifier the grid reports, the select-all hook and
+// the unit editor's relay.
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -15,10 +15,6 @@ fw::TShiftState TVxStringGrid::SingleModifier() {
     single.Include(fw::ssCtrl);
   }
   return single;
-}
-
-void TVxStringGrid::CheckBoxClick(int col, int row, bool state) {
-  if (OnCheckBoxClick) OnCheckBoxClick(this, col, row, state);
 }
 
 void TVxStringGrid::SelectAllHook(fw::TGridRect&) {}

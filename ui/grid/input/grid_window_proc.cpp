@@ -120,6 +120,10 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
     case WM_LBUTTONDBLCLK: WMLButtonDblClk(Message); return true;
     case WM_RBUTTONDOWN: WMRButtonDown(Message); return true;
     case WM_RBUTTONUP: WMRButtonUp(Message); return true;
+    // The keyboard
+    case WM_KEYDOWN: WMKeyDown(Message); return true;
+    case WM_CHAR: WMChar(Message); return true;
+    case WM_KEYUP: WMKeyUp(Message); return true;
     default: return false;
   }
 }
