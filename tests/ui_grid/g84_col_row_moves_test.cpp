@@ -30,7 +30,9 @@ class ColRowMovesTest : public fw::testing::StdControlTest {
       for (int row = 0; row < 6; ++row) grid_->SetCells(col, row, Name(col, row));
     }
   }
-  static std::string Name(int col, int row) { return std::string(1, static_cast<char>('A' + col)) + std::to_string(row); }
+  static std::string Name(int col, int row) {
+    return std::string(1, static_cast<char>('A' + col)) + std::to_string(row);
+  }
   // The header row, one letter per column.
   std::string Header() {
     std::string text;
@@ -101,7 +103,7 @@ TEST_F(ColRowMovesTest, HiddenColumnsAndHiddenRowsTravel) {
   grid_->HideRows(4, 4);  // row 4 kept in the hidden-row store
   ASSERT_EQ(grid_->ColCount(), 7);
   grid_->MoveColumn(1, 3);  // B moves behind D
-  EXPECT_EQ(Header(), "ACDBEFH");
+  EXPECT_EQ(Header(), "ACDBEFG") << "the cells read by real column";
   grid_->UnHideColumnsAll();
   grid_->UnhideRows(4, 4);
   EXPECT_EQ(Header(), "ACDBEFGH");

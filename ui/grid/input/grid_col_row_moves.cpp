@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -27,19 +28,6 @@ void MoveEntry(Values& values, int from, int to) {
   }
 }
 
-// Runs a move with the guard of the grid it is forwarded to set, so that grid does not send it back.
-template <class Move>
-void ForwardMove(bool& guard, Move move) {
-  guard = true;
-  try {
-    move();
-  } catch (...) {
-    guard = false;
-    throw;
-  }
-  guard = false;
-}
-
 }  // namespace
 
 void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
@@ -47,15 +35,11 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   CheckCol(fromIndex);
   CheckCol(toIndex);
   if (fromIndex == toIndex) return;
-  // The widths stay in place unless the enhanced move takes them along (ColumnMoved).
-  directMove_ = true;
-  try {
+  {
+    // The widths stay in place unless the enhanced move takes them along (ColumnMoved).
+    const FlagScope direct(directMove_);
     ColumnMoved(fromIndex, toIndex);
-  } catch (...) {
-    directMove_ = false;
-    throw;
   }
-  directMove_ = false;
   ColWidthsChanged();
   for (int i = 0; i < controlList_->Count(); ++i) {
     TControlItem* item = controlList_->GetItem(i);
@@ -68,14 +52,10 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   CheckRow(fromIndex);
   CheckRow(toIndex);
   if (fromIndex == toIndex) return;
-  directMove_ = true;
-  try {
+  {
+    const FlagScope direct(directMove_);
     RowMoved(fromIndex, toIndex);
-  } catch (...) {
-    directMove_ = false;
-    throw;
   }
-  directMove_ = false;
   RowHeightsChanged();
   for (int i = 0; i < controlList_->Count(); ++i) {
     TControlItem* item = controlList_->GetItem(i);
@@ -134,26 +114,21 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     const auto col = static_cast<int>(entry & 0xFFFFu);
     const int moved = MovedIndex(col, fromReal, toReal);
     if (moved != col) {
-      indexes->SetItem(i, static_cast<std::int32_t>((entry & 0xFFFF0000u) | (static_cast<std::uint32_t>(moved) & 0xFFFFu)));
+      const std::uint32_t column = static_cast<std::uint32_t>(moved) & 0xFFFFu;
+      indexes->SetItem(i, static_cast<std::int32_t>((entry & 0xFFFF0000u) | column));
     }
   }
   const int currentCol = MovedIndex(Col(), FromIndex, ToIndex);
   if (currentCol != Col() && currentCol >= FixedCols() && currentCol < ColCount()) {
     // The current cell follows its column without asking SelectCell: nothing was chosen anew.
-    const bool simulated = simulatedClick_;
-    simulatedClick_ = true;
-    try {
-      MoveColRow(currentCol, Row(), true, false);
-    } catch (...) {
-      simulatedClick_ = simulated;
-      throw;
-    }
-    simulatedClick_ = simulated;
+    const FlagScope simulated(simulatedClick_);
+    MoveColRow(currentCol, Row(), true, false);
   }
   if (FloatingFooter()->Visible()) RepaintFloatingFooter();
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
   if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !syncMoving_) {
-    ForwardMove(other->syncMoving_, [&] { other->MoveColumn(FromIndex, ToIndex); });
+    const FlagScope forwarding(other->syncMoving_);
+    other->MoveColumn(FromIndex, ToIndex);
   }
 }
 
@@ -183,7 +158,8 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
   if (other != nullptr && other != this && SyncGrid()->MoveRow() && !syncMoving_) {
-    ForwardMove(other->syncMoving_, [&] { other->MoveRow(FromIndex, ToIndex); });
+    const FlagScope forwarding(other->syncMoving_);
+    other->MoveRow(FromIndex, ToIndex);
   }
 }
 

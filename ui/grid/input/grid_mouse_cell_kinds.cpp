@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/rtl/arith.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -110,15 +111,8 @@ bool TVxStringGrid::PressCellKind(int c, int r, int X, int Y, fw::TShiftState si
   const auto pressButton = [&](const fw::TRect& button) {
     HideCellEditor();
     if (!IsFixed(c, r) && (c != Col() || r != Row())) {
-      const bool simulated = simulatedClick_;
-      simulatedClick_ = true;
-      try {
-        MoveColRow(c, r, true, false);
-      } catch (...) {
-        simulatedClick_ = simulated;
-        throw;
-      }
-      simulatedClick_ = simulated;
+      const FlagScope simulated(simulatedClick_);
+      MoveColRow(c, r, true, false);
     }
     if (!Inside(button, X, Y)) return false;
     SetButtonDown(c, r, true);
@@ -141,15 +135,8 @@ void TVxStringGrid::ClickRadioGroup(int col, int row, int dx, int dy) {
   const fw::TStrings* items = graphic->CellContent.As<fw::TStrings>();
   if (items == nullptr) return;
   if (!IsFixed(RealToDisplCol(base.X), base.Y)) {
-    const bool simulated = simulatedClick_;
-    simulatedClick_ = true;
-    try {
-      MoveColRow(RealToDisplCol(base.X), base.Y, true, false);
-    } catch (...) {
-      simulatedClick_ = simulated;
-      throw;
-    }
-    simulatedClick_ = simulated;
+    const FlagScope simulated(simulatedClick_);
+    MoveColRow(RealToDisplCol(base.X), base.Y, true, false);
   }
   const int radioSize = ControlLook()->ControlStyle() >= TControlStyle::csWinXP ? kThemedRadioSize
                                                                                   : ControlLook()->RadioSize();

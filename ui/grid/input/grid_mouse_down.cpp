@@ -1,6 +1,7 @@
 // The grid's step inside the framework's handling of every press: range-select-and-edit, the fixed cells'
 // drop-down button with its menu, fixed-cell editing and the synchronised grid; and the fixed-cell editor.
 #include "framework/menus/menu.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -82,14 +83,10 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
     RepaintCell(HoveredFixedCell.X, HoveredFixedCell.Y);
   }
 
-  inMouseDown_ = true;
-  try {
+  {
+    const FlagScope inside(inMouseDown_);
     TBaseGrid::MouseDown(Button, Shift, X, Y);
-  } catch (...) {
-    inMouseDown_ = false;
-    throw;
   }
-  inMouseDown_ = false;
   if (Shift.Contains(fw::ssShift) && SelectionRectangle) Invalidate();
 
   const bool fixedRow = valid && r < TBaseGrid::FixedRows();
@@ -148,6 +145,7 @@ void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRe
   if (kind == fceComboEdit || kind == fceComboList) {
     TGridTransCombo* combo = TransCombo();
     if (combo == nullptr) return;
+    if (combo->Parent() != this) combo->SetParent(this);
     combo->SetStyle(kind == fceComboEdit ? fw::csDropDown : fw::csDropDownList);
     combo->Items()->Assign(MouseActions()->FixedComboValues());
     combo->SetBounds(rect.Left - 1, rect.Top - 1, rect.Right - rect.Left + 1, rect.Bottom - rect.Top);
@@ -161,6 +159,7 @@ void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRe
   }
   TGridTransEdit* edit = TransEdit();
   if (edit == nullptr) return;
+  if (edit->Parent() != this) edit->SetParent(this);
   edit->SetBounds(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
   edit->SetText(text);
   edit->Col = realCol;

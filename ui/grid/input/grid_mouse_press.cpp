@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "framework/graphics/gdi_handles.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -47,15 +48,8 @@ void TVxStringGrid::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPr
   if (frameworkPress) {
     FrameworkPress(Message);
     // The framework moved the current cell to the point; the selection stays as it was.
-    const bool simulated = simulatedClick_;
-    simulatedClick_ = true;
-    try {
-      SetSelection(fw::TGridRect{sel.Left, sel.Top, sel.Right, sel.Bottom});
-    } catch (...) {
-      simulatedClick_ = simulated;
-      throw;
-    }
-    simulatedClick_ = simulated;
+    const FlagScope simulated(simulatedClick_);
+    SetSelection(sel);
   }
   MouseMove(fw::TShiftState{}, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
 }
