@@ -77,6 +77,7 @@
 #include "ui/grid/input/hint_events.h"
 #include "ui/grid/view/focus_helper.h"
 #include "ui/grid/view/grid_focus_window.h"
+#include "ui/grid/input/grid_mouse_events.h"
 #include "ui/grid/edit/cell_control_events.h"
 #include "ui/grid/input/grid_key_events.h"
 
@@ -1473,6 +1474,32 @@ class TVxStringGrid : public TBaseGrid,
   TClipboardEvent OnClipboardPaste;
   TClickCellEvent OnDblClickCell;
 
+  // Mouse buttons and column and row moves: the events, the operations of a press and the relays
+  TCanClickCellEvent OnCanClickCell;
+  TNodeAllowEvent OnBeforeExpandNode;
+  TNodeAllowEvent OnBeforeContractNode;
+  TNodeChangedEvent OnExpandNode;
+  TNodeChangedEvent OnContractNode;
+  TControlClickEvent OnControlClick;
+  TAnchorClickEvent OnAnchorClick;
+  // Fired for every right press, with -1 for a coordinate outside the cells.
+  TClickCellEvent OnRightClickCell;
+  TFixedDropDownClickEvent OnFixedDropDownClick;
+  TUnitChangedEvent OnUnitChanged;
+  // Shown under a fixed cell's drop-down button (its Tag set to the column); not owned.
+  fw::TPopupMenu* FixedDropDownMenu = nullptr;
+  // Picks the item of a radio-group cell (real column) under a click offset from the cell's top-left.
+  void ClickRadioGroup(int col, int row, int dx, int dy);
+  // Opens the transparent editor of a fixed cell (display column); an open one commits first.
+  void EditFixedCell(int col, int row);
+  // Receives the whole normal-cell range before a select-all click applies it; nothing by default.
+  virtual void SelectAllHook(fw::TGridRect& range);
+  // The unit editor's unit change, told as OnUnitChanged for the current cell.
+  void UnitChanged(fw::TObject* Sender, const std::string& NewUnit);
+  // The single modifier the grid reports with its own OnMouseDown: Alt, else Shift, else Ctrl, read from
+  // the key-state service.
+  static fw::TShiftState SingleModifier();
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -1620,6 +1647,78 @@ class TVxStringGrid : public TBaseGrid,
   // What the hint over the cell under HintInfo's cursor shows, and where.
   void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
 
+  // Mouse buttons and column and row moves: the handlers, the framework's hooks and the mouse state
+  void WMLButtonDown(fw::TMessage& Message);
+  void WMLButtonDblClk(fw::TMessage& Message);
+  void WMRButtonDown(fw::TMessage& Message);
+  void WMRButtonUp(fw::TMessage& Message);
+  // Runs inside the framework's handling of every press.
+  void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void RowMoved(int FromIndex, int ToIndex) override;
+  // The framework's own press, double click and right press, with the message as it stands.
+  void FrameworkPress(fw::TMessage& Message) { TBaseGrid::WndProc(Message); }
+  // The selection-resize handle under the point (client coordinates).
+  bool InSelectionResizeHandle(int X, int Y);
+  // Grabs the selection-resize handle; frameworkPress runs the framework's press in between.
+  void GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress);
+  // The steps of a press on a cell kind (check boxes, nodes, buttons, links, ...); true when the press
+  // ends there.
+  bool PressCellKind(int col, int row, int X, int Y, fw::TShiftState single);
+  bool PressLinkOrControl(int col, int row, int origCol, int origRow, int X, int Y);
+  bool PressZone(int col, int row, int X, int Y, fw::TShiftState shift);
+  bool PressCheckOrRadio(int col, int row, int X, int Y, bool canEdit);
+  void PressCell(fw::TMessage& Message, int col, int row, int origCol, int origRow, int X, int Y);
+  // Follows a link: a URL through the shell, "CELL://RxCy" to that cell.
+  void FollowAnchor(const std::string& anchor);
+  // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
+  // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
+  bool CommitFixedCellEditor();
+  void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text, int realCol,
+                           int row);
+  // Mouse state between messages: set at a press, updated by the mouse move, cleared at the release.
+  // Cells are (column, row) with (-1, -1) for none.
+  bool clickPending_ = false;
+  bool mouseDownActive_ = false;
+  bool keepLeftColOnDrag_ = false;
+  bool spinUpPressed_ = false;
+  bool spinDownPressed_ = false;
+  bool selectionResizing_ = false;
+  fw::TGridRect origSelection_{-1, -1, -1, -1};
+  fw::TGridCoord pressedCell_{-1, -1};
+  bool fixedButtonDown_ = false;
+  fw::TRect fixedButtonRect_{};
+  bool oleDragPending_ = false;
+  // The column (press in a fixed row) or row (press in a fixed column) a move would take; -1 otherwise.
+  int moveFrom_ = -1;
+  fw::TPoint grabOffset_{0, 0};
+  fw::TGridCoord moveTarget_{-1, -1};
+  // The cell whose right or bottom border lies at the press point, its extent then, the press point and
+  // the point's distance from that cell's right and bottom edges.
+  fw::TGridCoord sizeCell_{-1, -1};
+  fw::TPoint sizeCellExtent_{0, 0};
+  fw::TPoint mouseDownPos_{0, 0};
+  fw::TPoint sizeGrabOffset_{0, 0};
+  int fixedColSizeIndex_ = -1;
+  int fixedColSizePos_ = 0;
+  int fixedRowSizeIndex_ = -1;
+  int fixedRowSizePos_ = 0;
+  int selectAnchor_ = -1;
+  bool deselectOnUp_ = false;
+  bool disjunctRestart_ = false;
+  bool caretAtClick_ = false;
+  int mouseDownLeftCol_ = 0;
+  int lastTopRow_ = 0;
+  bool controlButtonDown_ = false;
+  bool autoSizedOnDblClick_ = false;
+  fw::TGridCoord listViewHoverCell_{-1, -1};
+  bool hoverFrozen_ = false;
+  bool inMouseDown_ = false;
+  // Set on the other grid while this one forwards a move to it, so that it does not forward it back.
+  bool syncMoving_ = false;
+  // Set by every enhanced move; the release reads it.
+  bool movedInRelease_ = false;
+  // Set while the grid's own MoveColumn or MoveRow runs: the framework has not moved the sizes.
+  bool directMove_ = false;
   // Keyboard and key press: the key messages and the framework's key hooks
   void WMKeyDown(fw::TMessage& Message);
   void WMChar(fw::TMessage& Message);
