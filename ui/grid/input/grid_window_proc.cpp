@@ -115,6 +115,9 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
     case fw::CM_COLORCHANGED: CMColorChanged(Message); return true;
     case fw::CM_FONTCHANGED: CMFontChanged(Message); return true;
     case fw::CM_CURSORCHANGED: CMCursorChanged(Message); return true;
+    // Mouse release and leave
+    case WM_LBUTTONUP: WMLButtonUp(Message); return true;
+    case fw::CM_MOUSELEAVE: CMMouseLeave(Message); return true;
     default: return false;
   }
 }

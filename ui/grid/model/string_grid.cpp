@@ -151,6 +151,11 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   grouping_ = std::make_unique<TGrouping>();
   // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
   MakeDragDropObjects();
+  // Mouse move and release: the form size SizeWithForm starts from.
+  if (resizeForm_ != nullptr) {
+    formWidth_ = resizeForm_->Width();
+    formHeight_ = resizeForm_->Height();
+  }
 }
 
 TVxStringGrid::~TVxStringGrid() {
@@ -213,8 +218,6 @@ TVxStringGrid::~TVxStringGrid() {
   fw::FreeAndNil(dropList_);
   fw::FreeAndNil(searchPanel_);
 }
-
-void TVxStringGrid::FormResize(fw::TObject*) {}
 
 void TVxStringGrid::SetSelectionColor(fw::TColor value) {
   selectionColor_ = value;

@@ -71,6 +71,7 @@
 #include "ui/grid/view/scroll_events.h"
 #include "ui/grid/io/clipboard_events.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/input/grid_mouse_move_events.h"
 
 namespace fw {
 class TRichEdit;
@@ -1348,6 +1349,40 @@ class TVxStringGrid : public TBaseGrid,
   TOleDragOverEvent OnOleDragOver;
   TOleDroppedEvent OnOleDropped;
 
+  // Mouse move, hover, release, header-click sorting and the filter lists
+  // The grid keeps its distances to the right and bottom edges of its owner form when it is resized.
+  bool SizeWithForm = false;
+  // A hint with the size shows while a column or row is sized by dragging.
+  bool HintShowSizing = false;
+  fw::TGridCoord HoverButtonCell() const { return hoverButtonCell_; }
+  fw::TGridCoord HoverURLCell() const { return hoverURLCell_; }
+  int HoverAnchorIndex() const { return hoverAnchorIndex_; }
+  const std::string& HoverAnchor() const { return hoverAnchor_; }
+  bool SizeHintVisible() const { return sizeHintVisible_; }
+  // Milliseconds the last header-click sort took.
+  std::uint32_t SortTime() const { return sortTime_; }
+  // Hooks around an enhanced column or row move; nothing by default.
+  virtual void StartColRowMove();
+  virtual void EndColRowMove();
+  TColumnSizingEvent OnColumnSizing;
+  TRowSizingEvent OnRowSizing;
+  TAnchorEvent OnAnchorEnter;
+  TAnchorEvent OnAnchorExit;
+  TAnchorHintEvent OnAnchorHint;
+  TOleDragEvent OnOleDrag;
+  TOleDragStartEvent OnOleDragStart;
+  TOleDragStopEvent OnOleDragStop;
+  TColumnMoveEvent OnColumnMove;
+  TRowMoveEvent OnRowMove;
+  TColumnMoveEvent OnColumnMoving;
+  TRowMoveEvent OnRowMoving;
+  TSelectionResizeEvent OnSelectionResize;
+  TSelectionResizeEvent OnSelectionResized;
+  TCheckBoxMouseUpEvent OnCheckBoxMouseUp;
+  TRadioMouseUpEvent OnRadioMouseUp;
+  TCanSortEvent OnCanSort;
+  TClickSortEvent OnClickSort;
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -1489,6 +1524,12 @@ class TVxStringGrid : public TBaseGrid,
   void QuickSortRowIndexes(int lo, int hi);
   void SortRangeIndexed(int lo, int hi);
   void SortNodeGroups(bool indexed);
+
+  // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
+  void MouseMove(fw::TShiftState Shift, int X, int Y) override;
+  void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void WMLButtonUp(fw::TMessage& Message);
+  void CMMouseLeave(fw::TMessage& Message);
 
  private:
   // Makes an owned object and tells the probe.
@@ -1876,6 +1917,88 @@ class TVxStringGrid : public TBaseGrid,
   bool dropTargetRegistered_ = false;
   fw::ComRef<IDropSource> dropSourceRef_;
   TGridDropSource* dropSource_ = nullptr;
+
+  // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
+  // Move steps; each returns whether it chose the cursor.
+  void HoverRowAndScrollBar(int c, int r);
+  void HoverFixedAndButtons(int c, int r, int X, int Y);
+  void DragSelectFixedRowsCols(int c, int r, int Y);
+  void FixedSizingHover(int c, int r, int X, int Y);
+  bool OnSelectionHandle(int X, int Y);
+  void StartOleDrag(int c, int r, int X, int Y);
+  void EnhancedMoveStep(int c, int r, int X, int Y, bool& allow);
+  void FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen);
+  bool LinkHover(int c, int r, int X, int Y);
+  // The link under a client point of a cell: an HTML cell's anchor ("ctrl" on a form control) with its
+  // 1-based index and title, or a plain text that is a URL.
+  struct TAnchorHit {
+    bool Html = false;
+    std::string Anchor;
+    int Index = -1;
+    std::string Title;
+  };
+  TAnchorHit AnchorAt(int c, int r, int X, int Y);
+  void CloseOtherHints(int c, int r);
+  void ReportSizing(int X, int Y);
+  void ShowSizeHint(const std::string& text, int col, int row);
+  void HideSizeHint();
+  void RepaintCellIfValid(fw::TGridCoord cell);
+  // Release steps.
+  void EndFixedSizing(int X, int Y);
+  bool ReleasePressedCell(int c, int r, int X, int Y);
+  bool CompleteEnhancedMove(int c, int r);
+  void HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift);
+  bool OpenFilterList(int c, int r, int X, int Y);
+  void HideDragVisuals();
+  fw::TGridCoord hoverButtonCell_{-1, -1};
+  fw::TGridCoord hoverURLCell_{-1, -1};
+  int hoverAnchorIndex_ = -1;
+  std::string hoverAnchor_;
+  fw::TGridCoord scrollBarCell_{-1, -1};
+  fw::TGridRect lastSelRect_{-1, -1, -1, -1};
+  fw::TGridRect lastInvalidatedSel_{-1, -1, -1, -1};
+  bool colSized_ = false;
+  bool rowSized_ = false;
+  bool sizeHintVisible_ = false;
+  int formWidth_ = 0;
+  int formHeight_ = 0;
+  bool movedInRelease_ = false;
+  bool sizedInRelease_ = false;
+  std::uint32_t sortTime_ = 0;
+  bool scrolledUpOnSelect_ = false;
+  // PRESS STATE (until the press code lands)
+  bool mouseDownActive_ = false;
+  bool clickPending_ = false;
+  bool keepLeftColOnDrag_ = false;
+  int mouseDownLeftCol_ = 0;
+  int selectAnchor_ = -1;
+  bool oleDragPending_ = false;
+  int moveFrom_ = -1;
+  fw::TGridCoord moveTarget_{-1, -1};
+  fw::TPoint grabOffset_{0, 0};
+  fw::TGridCoord sizeCell_{-1, -1};
+  fw::TPoint mouseDownPos_{0, 0};
+  fw::TPoint sizeGrabOffset_{0, 0};
+  int fixedColSizeIndex_ = -1;
+  int fixedColSizePos_ = 0;
+  int fixedRowSizeIndex_ = -1;
+  int fixedRowSizePos_ = 0;
+  fw::TGridCoord pressedCell_{-1, -1};
+  bool fixedButtonDown_ = false;
+  fw::TRect fixedButtonRect_{};
+  bool deselectOnUp_ = false;
+  bool disjunctRestart_ = false;
+  bool autoSizedOnDblClick_ = false;
+  fw::TGridCoord listViewHoverCell_{-1, -1};
+  bool hoverFrozen_ = false;
+  bool selectionResizing_ = false;
+  fw::TGridRect origSelection_{-1, -1, -1, -1};
+  bool controlButtonDown_ = false;
+  fw::TGridCoord controlCell_{-1, -1};
+  // HINT STATE (until the hint code lands)
+  fw::TGridCoord hintCell_{-1, -1};
+  fw::TGridCoord balloonCell_{-1, -1};
+  std::string anchorHintText_;
 
 };
 
