@@ -54,9 +54,13 @@ bool TVxStringGrid::CanEditShow() {
       loadingEditor_ = false;
       ShowCellEditor(RealToDisplCol(base.X), base.Y);
       answer = false;
+      PlaceFocusHelper();
     }
   }
-  if (answer) validatePending_ = true;
+  if (answer) {
+    validatePending_ = true;
+    PlaceFocusHelper();
+  }
   return answer;
 }
 

@@ -4,6 +4,7 @@
 // The framework grid's own move handling (range selection, its sizing and moving lines) has already run
 // when this override is called.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -297,13 +298,14 @@ void TVxStringGrid::FindHoverZone(int c, int r, int X, int Y, bool onHandle, boo
 }
 
 void TVxStringGrid::CloseOtherHints(int c, int r) {
-  const fw::TGridCoord cell{c, r};
-  if (ValidCell(hintCell_) && !(hintCell_ == cell)) {
+  if (hintCell_.X >= 0 && hintCell_.Y >= 0 && !(hintCell_.X == c && hintCell_.Y == r)) {
     if (fw::Application != nullptr) fw::Application->CancelHint();
-    hintCell_ = fw::TGridCoord{-1, -1};
+    hintCell_ = fw::TPoint{-1, -1};
   }
-  // The balloon window belongs to the hint code; until it shows balloons there is none to close.
-  if (Balloon()->Enable() && !(balloonCell_ == cell)) balloonCell_ = fw::TGridCoord{-1, -1};
+  if (Balloon()->Enable() && !(balloonCell_.X == c && balloonCell_.Y == r)) {
+    if (balloonHandle_ != nullptr) ::SendMessageA(balloonHandle_, TTM_POP, 0, 0);
+    balloonCell_ = fw::TPoint{-1, -1};
+  }
 }
 
 void TVxStringGrid::ReportSizing(int X, int Y) {

@@ -16,8 +16,6 @@ using TColumnSizingEvent = std::function<void(fw::TObject* Sender, int ACol, int
 using TRowSizingEvent = std::function<void(fw::TObject* Sender, int ARow, int RowSize)>;
 // The mouse came onto (left) a link of an HTML cell; Anchor is the link's target (empty when leaving).
 using TAnchorEvent = std::function<void(fw::TObject* Sender, int ARow, int ACol, const std::string& Anchor)>;
-// Asked for a link without a hint of its own; Anchor may be replaced by the hint to show.
-using TAnchorHintEvent = std::function<void(fw::TObject* Sender, int ARow, int ACol, std::string& Anchor)>;
 // An OLE drag would start from the cell with its text as data; Allow false refuses it.
 using TOleDragEvent =
     std::function<void(fw::TObject* Sender, int ARow, int ACol, const std::string& data, bool& Allow)>;

@@ -118,6 +118,10 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
     // Mouse release and leave
     case WM_LBUTTONUP: WMLButtonUp(Message); return true;
     case fw::CM_MOUSELEAVE: CMMouseLeave(Message); return true;
+    // Hints, balloon tooltips and the grid's notifications
+    case fw::CM_HINTSHOW: CMHintShow(Message); return true;
+    case WM_NOTIFY: WMNotify(Message); return true;
+    case WM_NCPAINT: WMNCPaint(Message); return true;
     default: return false;
   }
 }

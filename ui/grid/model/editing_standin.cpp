@@ -1,9 +1,8 @@
-// Until the focus window exists: moving it does nothing; the version number is this build's.
+// Until its own work lands: the version number is this build's.
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
-void TVxStringGrid::MoveFocusWindow() {}
 std::uint32_t TVxStringGrid::VersionAsNumber() { return 0x06000404; }
 
 }  // namespace ui

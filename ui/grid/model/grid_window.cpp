@@ -21,6 +21,7 @@ void TVxStringGrid::CreateWnd() {
     cellScrollBar_->SetTabStop(false);
     cellScrollBar_->SetKind(fw::sbVertical);
   }
+  if (balloon_->Enable() && !ComponentState().Contains(fw::csDesigning)) InitBalloon();
   if (footerPanel_ != nullptr) {
     footerPanel_->SetParent(this);
     footerPanel_->SetVisible(floatingFooter_->Visible());
@@ -84,6 +85,7 @@ void TVxStringGrid::Loaded() {
     ThemeChanged();
     if (HandleAllocated()) RegisterThemeWindow(true);
   }
+  if (balloon_->Enable()) InitBalloon();
 }
 
 void TVxStringGrid::Invalidate() {

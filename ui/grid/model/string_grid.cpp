@@ -156,9 +156,18 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
     formWidth_ = resizeForm_->Width();
     formHeight_ = resizeForm_->Height();
   }
+  // Hints, balloon tooltips and the focus window: the focus helper, the balloon's switch and, outside the
+  // designer, the focus window.
+  focusHelper_ = std::make_unique<TFocusHelper>();
+  balloon_->OnEnableChange = [this](fw::TObject* sender) { BalloonEnableChanged(sender); };
+  if (!ComponentState().Contains(fw::csDesigning)) focusWindow_ = fw::Create<TGridFocusWindow>(this);
 }
 
 TVxStringGrid::~TVxStringGrid() {
+  // Hints, balloon tooltips and the focus window: none outlives the grid, and the thread hook forgets it.
+  if (!ComponentState().Contains(fw::csDesigning)) DoneBalloon();
+  HideFocusWindow();
+  fw::FreeAndNil(focusWindow_);
   FreeMetroScrollControls();
   if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
   StopDragScrollTimer();

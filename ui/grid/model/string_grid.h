@@ -72,6 +72,10 @@
 #include "ui/grid/io/clipboard_events.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/input/grid_mouse_move_events.h"
+#include "framework/controls/hint_window.h"
+#include "ui/grid/input/hint_events.h"
+#include "ui/grid/view/focus_helper.h"
+#include "ui/grid/view/grid_focus_window.h"
 
 namespace fw {
 class TRichEdit;
@@ -680,7 +684,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual void HideCellEditor();
   void UpdateVertScrollBar();
   void UpdateHorzScrollBar();
-  void MoveFocusWindow();
   virtual std::uint32_t VersionAsNumber();
   bool FilterDropDownAuto = false;
 
@@ -1221,7 +1224,6 @@ class TVxStringGrid : public TBaseGrid,
   void RichToCell(fw::TRichEdit* RichEdit, std::string& Text) { Text = RichToCellText(RichEdit); }
   // The shown editor's value into the cell, by kind.
   void StoreCellEditorValue(int ACol, int ARow);
-  void HideFocusWindow();
   // Editing state, read by the editors and the input handling.
   bool Editing() const { return editing_; }
   bool ValidatePending() const { return validatePending_; }
@@ -1368,7 +1370,6 @@ class TVxStringGrid : public TBaseGrid,
   TRowSizingEvent OnRowSizing;
   TAnchorEvent OnAnchorEnter;
   TAnchorEvent OnAnchorExit;
-  TAnchorHintEvent OnAnchorHint;
   TOleDragEvent OnOleDrag;
   TOleDragStartEvent OnOleDragStart;
   TOleDragStopEvent OnOleDragStop;
@@ -1382,6 +1383,34 @@ class TVxStringGrid : public TBaseGrid,
   TRadioMouseUpEvent OnRadioMouseUp;
   TCanSortEvent OnCanSort;
   TClickSortEvent OnClickSort;
+
+  // ---- Hints, balloon tooltips, the focus window and the grid's notifications -------------------------
+  // A hint shows a normal cell's text (HintShowCells) or a text that does not fit its cell
+  // (HintShowLargeText); with HTMLHint an HTML cell's hint keeps its tags.
+  bool HintShowCells = false;
+  bool HintShowLargeText = false;
+  bool HTMLHint = false;
+  TAnchorHintEvent OnAnchorHint;
+  TGridBalloonEvent OnCellBalloon;
+  TFocusHelper* FocusHelper() { return focusHelper_.get(); }
+  void SetFocusHelper(TFocusHelper* value) { focusHelper_->Assign(value); }
+  void SetSyncGrid(TSyncGrid* value);
+  // Builds and shows the glowing frame around a cell rectangle (client coordinates).
+  void ShowFocusWindow(const fw::TRect& rect);
+  // Moves the frame to the current cell (the thread hook calls it while windows move).
+  void MoveFocusWindow();
+  // Forgets the grid as the frame's owner and hides the frame.
+  void HideFocusWindow();
+  // The focus window; null for a grid made at design time.
+  TGridFocusWindow* FocusWindow() const { return focusWindow_; }
+  // The balloon tooltip window exists from InitBalloon to DoneBalloon; null while none.
+  void InitBalloon();
+  void DoneBalloon();
+  HWND BalloonHandle() const { return balloonHandle_; }
+  // The cells of the hint and of the balloon now showing, (-1, -1) none, and the anchor hint last given.
+  fw::TPoint HintCell() const { return hintCell_; }
+  fw::TPoint BalloonCell() const { return balloonCell_; }
+  const std::string& AnchorHintText() const { return anchorHintText_; }
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -1530,6 +1559,11 @@ class TVxStringGrid : public TBaseGrid,
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void WMLButtonUp(fw::TMessage& Message);
   void CMMouseLeave(fw::TMessage& Message);
+
+  // Hints and the scroll follow-up: the framework's hooks
+  void TopLeftChanged() override;
+  // What the hint over the cell under HintInfo's cursor shows, and where.
+  void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
 
  private:
   // Makes an owned object and tells the probe.
@@ -1995,10 +2029,31 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridRect origSelection_{-1, -1, -1, -1};
   bool controlButtonDown_ = false;
   fw::TGridCoord controlCell_{-1, -1};
-  // HINT STATE (until the hint code lands)
-  fw::TGridCoord hintCell_{-1, -1};
-  fw::TGridCoord balloonCell_{-1, -1};
+
+  // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
+  void CMHintShow(fw::TMessage& Message);
+  void WMNotify(fw::TMessage& Message);
+  void WMNCPaint(fw::TMessage& Message);
+  // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
+  void BalloonEnableChanged(fw::TObject* Sender);
+  void CreateBalloonWindow();
+  void DestroyBalloonWindow();
+  void RegisterBalloonTool(int icon, const std::string& text, const std::string& title);
+  // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT).
+  void FillBalloonText(NMHDR* header);
+  // With the focus helper on, the glowing frame goes around the current cell.
+  void PlaceFocusHelper();
+  std::unique_ptr<TFocusHelper> focusHelper_;
+  TGridFocusWindow* focusWindow_ = nullptr;
+  HWND balloonHandle_ = nullptr;
+  fw::TPoint hintCell_{-1, -1};
+  fw::TPoint balloonCell_{-1, -1};
   std::string anchorHintText_;
+  // The balloon's text as the tooltip reads it until it asks again.
+  std::string balloonText_;
+  std::wstring balloonWideText_;
+  // Moving the focus window makes position messages of its own, which the thread hook passes back.
+  bool movingFocusWindow_ = false;
 
 };
 

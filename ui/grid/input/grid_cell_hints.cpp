@@ -1,0 +1,107 @@
+// The hint the application shows over the grid: a cell's comment, the hint of an anchor under the mouse,
+// the text of a normal cell or of one that does not fit, and what OnGridHint and OnGridWideHint make of
+// it; HTML and Unicode hints show in the grid's own hint window.
+#include <windows.h>
+
+#include "framework/controls/messages.h"
+#include "ui/dropdown/wide_text.h"
+#include "ui/foundation/html_engine.h"
+#include "ui/foundation/html_text_routines.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/html_hint_window.h"
+
+namespace ui {
+
+namespace {
+
+// Below the cell for a plain hint; beside and above the cursor for an anchor's hint.
+constexpr int kHintBelowCell = 6;
+constexpr int kAnchorHintDX = 8;
+constexpr int kAnchorHintDY = -16;
+
+}  // namespace
+
+void TVxStringGrid::CMHintShow(fw::TMessage& Message) {
+  auto* info = reinterpret_cast<fw::THintInfo*>(Message.LParam);
+  if (info != nullptr) {
+    bool canShow = true;
+    BuildCellHint(info->HintStr, canShow, *info);
+  }
+  Message.Result = 0;
+}
+
+void TVxStringGrid::BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo) {
+  (void)CanShow;
+  GridHintFontName = Font()->Name();
+  const fw::TPoint cursor = HintInfo.CursorPos;
+  const fw::TGridCoord cell = MouseCoord(cursor.X, cursor.Y);
+  const int c = cell.X;
+  const int r = cell.Y;
+  if (c >= 0 && r >= 0 && c < ColCount() && r < RowCount()) {
+    const int rc = DisplToRealCol(c);
+    hintCell_ = fw::TPoint{c, r};
+    const fw::TRect rect = CellRectEx(c, r);
+    // The hint changes as the mouse enters another cell.
+    HintInfo.CursorRect = rect;
+    fw::TPoint pos{cursor.X, rect.Bottom + kHintBelowCell};
+    if (CellHasComment(rc, r, HintStr)) pos = fw::TPoint{rect.Right, rect.Top};
+
+    const std::string raw = GetRawCellText(rc, r);
+    const std::uint8_t kind = CellTextType(raw, EnableHTML);
+    if (AnchorHint && kind == kCellHTML) {
+      const fw::TPoint margin = CellMargin();
+      THTMLTextParams params;
+      params.Text = GetCellEx(rc, r);
+      params.Bounds = fw::TRect{rect.Left + margin.X - 1, rect.Top + margin.Y, rect.Right - margin.X, rect.Bottom};
+      params.ImageList = GetCellImageList(rc, r);
+      params.HitX = cursor.X;
+      params.HitY = cursor.Y;
+      params.HitTestOnly = true;
+      params.LinkColor = URLColor;
+      DrawHTMLText(Canvas(), params);
+      if (!params.HitLink.empty()) {
+        std::string anchor = params.HitTitle.empty() ? params.HitLink : params.HitTitle;
+        if (OnAnchorHint) OnAnchorHint(this, r, rc, anchor);
+        anchorHintText_ = anchor;
+        HintStr = anchor;
+        pos = fw::TPoint{cursor.X + kAnchorHintDX, cursor.Y + kAnchorHintDY};
+      }
+    }
+    const bool normalCell = c >= FixedCols() && r >= FixedRows() && c < ColCount() - FixedRightCols() &&
+                            r < RowCount() - FixedFooters();
+    if (HintShowCells && normalCell) {
+      pos.Y = rect.Top;
+      if (kind == kCellUnicode) {
+        HintStr = NarrowText(GetCellWideText(rc, r));
+      } else if (HTMLHint) {
+        HintStr = raw;
+      } else {
+        HintStr = GetStrippedCell(rc, r);
+      }
+    }
+    if (HintShowLargeText) {
+      fw::TPoint needed{0, 0};
+      GetCellTextExtent(rc, r, needed, false, false);
+      if (needed.X > rect.Width() || needed.Y > rect.Height()) {
+        pos.Y = rect.Top;
+        HintStr = kind == kCellHTML && !HTMLHint ? GetStrippedCell(rc, r) : raw;
+      }
+    }
+    if (!(FloatingFooter()->Visible() && r == RowCount() - 1)) {
+      std::wstring wideHint;
+      GetCellHint(c, r, wideHint, HintStr);
+    }
+    const std::uint8_t hintKind = CellTextType(HintStr, true);
+    if ((hintKind == kCellHTML || hintKind == kCellUnicode) && UseInternalHintClass) {
+      HintInfo.HintWindowClass = fw::CreateHintWindow<THTMLHintWindow>;
+    }
+    if (HandleAllocated()) {
+      POINT screen{pos.X, pos.Y};
+      ::ClientToScreen(Handle(), &screen);
+      HintInfo.HintPos = fw::TPoint{screen.x, screen.y};
+    }
+  }
+  HintInfo.HintColor = HintColor;
+}
+
+}  // namespace ui

@@ -1,0 +1,64 @@
+// What follows every scroll of the grid: the current cell kept clear of the search bar, the fixed
+// background's cells, the selection rectangle, a shown non-text editor closed, the flat scroll bars, the
+// floating footer and the cell controls, and a synchronised grid scrolled along.
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/scroll_control.h"
+
+namespace ui {
+
+namespace {
+
+bool HasCells(const fw::TGridRect& cells) {
+  return cells.Left >= 0 && cells.Top >= 0 && cells.Right >= 0 && cells.Bottom >= 0;
+}
+
+}  // namespace
+
+void TVxStringGrid::TopLeftChanged() {
+  fw::TGridRect shiftedBackground = FixedBackgroundCells();
+  const bool fixedBackground = HasCells(shiftedBackground);
+  if (fixedBackground) {
+    const int dx = rememberedLeftCol_ - LeftCol();
+    const int dy = rememberedTopRow_ - TopRow();
+    shiftedBackground = fw::TGridRect{shiftedBackground.Left + dx, shiftedBackground.Top + dy,
+                                      shiftedBackground.Right + dx, shiftedBackground.Bottom + dy};
+  }
+
+  // Scrolled down with the search bar showing: one row further when the bar would cover the current cell.
+  // The scroll that makes comes back here and does everything below for the new position.
+  if (searchFooter_->Visible() && searchPanel_ != nullptr && TopRow() > rememberedTopRow_) {
+    const fw::TRect current = CellRect(Col(), Row());
+    if (current.Bottom > ClientHeight() - searchPanel_->Height()) {
+      const int top = TopRow();
+      SetTopRow(top + 1);
+      if (TopRow() != top) return;
+    }
+  }
+
+  TBaseGrid::TopLeftChanged();
+  if (SelectionRectangle && Selection().Bottom > Selection().Top) Invalidate();
+  if (fixedBackground) {
+    if (HasCells(shiftedBackground)) InvalidateGridRect(shiftedBackground);
+    const fw::TGridRect covered = FixedBackgroundCells();
+    if (HasCells(covered)) InvalidateGridRect(covered);
+  } else if ((!backGround_->Bitmap()->Empty() && backGround_->Display() == bdTile) ||
+             (backGround_->IsGradient() && backGround_->ColorTo() != kColorNotSet)) {
+    Invalidate();
+  }
+  if (Editing() && CurrentEditor() != edNormal) HideCellEditor();
+  SyncFlatVScrollBar();
+  SyncFlatHScrollBar();
+  RepaintFloatingFooter();
+  UpdateCellControls(false);
+  rememberedLeftCol_ = LeftCol();
+  rememberedTopRow_ = TopRow();
+  if (ComponentState().Contains(fw::csDesigning)) Invalidate();
+  if (fw::TStringGrid* synced = syncGrid_->Grid()) {
+    if (syncGrid_->ScrollVertical()) synced->SetTopRow(TopRow());
+    if (syncGrid_->ScrollHorizontal()) synced->SetLeftCol(LeftCol());
+  }
+  if (vertScrollControl_ != nullptr) vertScrollControl_->Invalidate();
+  if (horzScrollControl_ != nullptr) horzScrollControl_->Invalidate();
+}
+
+}  // namespace ui
