@@ -45,3 +45,6 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_cell_stream_bench >/
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_filter_find_bench >/dev/null
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_filter_find_bench.exe" 3
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_sort_bench.exe" 3
+# The string grid's mouse move: 1,000 moves across a 1,000 x 50 grid with the hover row and hot fixed cells.
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_mouse_move_bench >/dev/null
+"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_mouse_move_bench.exe" 1000

@@ -11,12 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/forms/application.h"
-#include "framework/forms/form.h"
-#include "framework/startup/modules.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/bench/bench_timing.h"
-#include "ui/foundation/foundation_modules.h"
+#include "tests/bench/grid_bench_host.h"
 #include "ui/grid/model/string_grid.h"
 
 using bench::Counter;
@@ -28,17 +25,13 @@ int main(int argc, char** argv) {
   constexpr int kRows = 1000;
   constexpr int kCols = 50;
   try {
-    fw::RegisterFrameworkModules();
-    ui::RegisterFoundationModules();
-    fw::ModulesRunning modules;
-    auto app = std::make_unique<fw::TApplication>();
-    auto* form = fw::Create<fw::TForm>(app.get());
-    form->SetBounds(0, 0, 500, 400);
+    bench::GridBenchHost host(500, 400);
+    auto* app = host.App();
+    auto* form = host.Form();
     form->Show();
     app->ProcessMessages();
 
-    auto* source = fw::Create<ui::TVxStringGrid>(form);
-    source->SetParent(form);
+    auto* source = host.AddGrid();
     source->SetColCount(kCols);
     source->SetRowCount(kRows);
     for (int row = 0; row < kRows; ++row) {
@@ -56,8 +49,7 @@ int main(int argc, char** argv) {
       source->WriteCellBlock(ui::TGridRect{0, 0, kCols - 1, kRows - 1}, &stream);
       writes.push_back(Milliseconds(Counter() - start));
       size = stream.Size();
-      auto* target = fw::Create<ui::TVxStringGrid>(form);
-      target->SetParent(form);
+      auto* target = host.AddGrid();
       stream.SetPosition(0);
       start = Counter();
       target->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream);

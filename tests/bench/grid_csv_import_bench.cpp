@@ -11,12 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/forms/application.h"
-#include "framework/forms/form.h"
-#include "framework/startup/modules.h"
 #include "framework/streams/file_stream.h"
 #include "tests/bench/bench_timing.h"
-#include "ui/foundation/foundation_modules.h"
+#include "tests/bench/grid_bench_host.h"
 #include "ui/grid/model/string_grid.h"
 
 using bench::Counter;
@@ -42,12 +39,9 @@ int main(int argc, char** argv) {
       fw::TFileStream out(file, fw::fmCreate);
       out.WriteBuffer(text.data(), static_cast<std::int32_t>(text.size()));
     }
-    fw::RegisterFrameworkModules();
-    ui::RegisterFoundationModules();
-    fw::ModulesRunning modules;
-    auto app = std::make_unique<fw::TApplication>();
-    auto* form = fw::Create<fw::TForm>(app.get());
-    form->SetBounds(0, 0, 500, 400);
+    bench::GridBenchHost host(500, 400);
+    auto* app = host.App();
+    auto* form = host.Form();
     form->Show();
     app->ProcessMessages();
 
@@ -56,8 +50,7 @@ int main(int argc, char** argv) {
     int lastProgress = 0;
     for (int run = 0; run < runs; ++run) {
       for (bool progress : {false, true}) {
-        auto* grid = fw::Create<ui::TVxStringGrid>(form);
-        grid->SetParent(form);
+        auto* grid = host.AddGrid();
         if (progress) grid->OnFileProgress = [&](fw::TObject*, std::int16_t value) { lastProgress = value; };
         const LONGLONG start = Counter();
         grid->LoadCSVFile(file);

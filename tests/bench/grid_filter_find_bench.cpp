@@ -12,11 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/forms/application.h"
-#include "framework/forms/form.h"
-#include "framework/startup/modules.h"
 #include "tests/bench/bench_timing.h"
-#include "ui/foundation/foundation_modules.h"
+#include "tests/bench/grid_bench_host.h"
 #include "ui/grid/model/string_grid.h"
 
 using bench::Counter;
@@ -28,14 +25,10 @@ int main(int argc, char** argv) {
   constexpr int kRows = 100000;
   constexpr int kCols = 10;
   try {
-    fw::RegisterFrameworkModules();
-    ui::RegisterFoundationModules();
-    fw::ModulesRunning modules;
-    auto app = std::make_unique<fw::TApplication>();
-    auto* form = fw::Create<fw::TForm>(app.get());
-    form->SetBounds(0, 0, 500, 400);
-    auto* grid = fw::Create<ui::TVxStringGrid>(form);
-    grid->SetParent(form);
+    bench::GridBenchHost host(500, 400);
+    auto* app = host.App();
+    auto* form = host.Form();
+    auto* grid = host.AddGrid();
     grid->SetColCount(kCols);
     grid->SetRowCount(kRows);
     for (int row = 1; row < kRows; ++row) {

@@ -11,11 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/forms/application.h"
-#include "framework/forms/form.h"
-#include "framework/startup/modules.h"
 #include "tests/bench/bench_timing.h"
-#include "ui/foundation/foundation_modules.h"
+#include "tests/bench/grid_bench_host.h"
 #include "ui/grid/model/string_grid.h"
 
 using bench::Counter;
@@ -26,14 +23,10 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   constexpr int kRows = 100000;
   try {
-    fw::RegisterFrameworkModules();
-    ui::RegisterFoundationModules();
-    fw::ModulesRunning modules;
-    auto app = std::make_unique<fw::TApplication>();
-    auto* form = fw::Create<fw::TForm>(app.get());
-    form->SetBounds(0, 0, 500, 400);
-    auto* grid = fw::Create<ui::TVxStringGrid>(form);
-    grid->SetParent(form);
+    bench::GridBenchHost host(500, 400);
+    auto* app = host.App();
+    auto* form = host.Form();
+    auto* grid = host.AddGrid();
     grid->SetRowCount(kRows);
     for (int row = 0; row < kRows; ++row) {
       for (int col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, row, std::to_string(row));

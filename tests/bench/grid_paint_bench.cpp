@@ -12,12 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "framework/forms/application.h"
-#include "framework/forms/form.h"
 #include "framework/graphics/gdi_handles.h"
-#include "framework/startup/modules.h"
 #include "tests/bench/bench_timing.h"
-#include "ui/foundation/foundation_modules.h"
+#include "tests/bench/grid_bench_host.h"
 #include "ui/grid/model/string_grid.h"
 
 using bench::Counter;
@@ -32,14 +29,10 @@ int main(int argc, char** argv) {
   constexpr int kWidth = 800;
   constexpr int kHeight = 600;
   try {
-    fw::RegisterFrameworkModules();
-    ui::RegisterFoundationModules();
-    fw::ModulesRunning modules;
-    auto app = std::make_unique<fw::TApplication>();
-    auto* form = fw::Create<fw::TForm>(app.get());
-    form->SetBounds(0, 0, kWidth + 40, kHeight + 60);
-    auto* grid = fw::Create<ui::TVxStringGrid>(form);
-    grid->SetParent(form);
+    bench::GridBenchHost host(kWidth + 40, kHeight + 60);
+    auto* app = host.App();
+    auto* form = host.Form();
+    auto* grid = host.AddGrid();
     grid->SetBounds(0, 0, kWidth, kHeight);
     grid->SetColCount(kCols);
     grid->SetRowCount(kRows);

@@ -282,6 +282,17 @@ TEST_F(DragDropGridTest, TextDropInsertsRowsBetweenOrAppendsBelowTheLastRow) {
   grid_->OnOleDrop = [](fw::TObject*, int, int, const std::string&, bool& Allow) { Allow = false; };
   target_->DropText(CellPoint(1, 2), "z");
   EXPECT_EQ(grid_->RowCount(), 6);
+
+  // Two lines below the last row of an editable grid: two rows are added and the text is pasted into them.
+  grid_->OnOleDrop = nullptr;
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
+  const fw::TPoint belowAll = ClientPoint(100, grid_->CellRectEx(1, 5).Bottom + 10);
+  target_->DropText(belowAll, "a\tb\r\nc\td");
+  ASSERT_EQ(grid_->RowCount(), 8);
+  EXPECT_EQ(grid_->Cells(1, 6) + grid_->Cells(2, 6) + grid_->Cells(1, 7) + grid_->Cells(2, 7), "abcd");
+  EXPECT_EQ(grid_->Selection().Top, 6);
+  EXPECT_EQ(grid_->Selection().Bottom, 7);
+  EXPECT_EQ(grid_->Selection().Right, 2);
 }
 
 TEST_F(DragDropGridTest, ColumnDropReordersTheColumnsAlsoRightOfTheLastOne) {

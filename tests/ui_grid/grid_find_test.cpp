@@ -144,6 +144,27 @@ TEST_F(FindTest, HiddenColumnsAndRowsAreSearchedOnlyWhenAsked) {
   EXPECT_EQ(grid->FindCell({-1, -1}, "omega", gfHiddenRows).Y, 4);
 }
 
+TEST_F(FindTest, GotoCellOpensTheContractedNodeThatHidesTheHit) {
+  auto* grid = MakeFindGrid(*this);
+  grid->SetFixedCols(0);
+  grid->AddNode(1, 3);  // "alpha" heads "gamma" and the empty row
+  grid->ContractNode(1);
+  ASSERT_TRUE(grid->IsHiddenRow(2));
+  const fw::TPoint hit = grid->FindCell({-1, -1}, "gamma", gfHiddenRows | gfGotoCell);
+  EXPECT_EQ(hit.Y, 2);
+  EXPECT_FALSE(grid->IsNodeContracted(1));
+  EXPECT_FALSE(grid->IsHiddenRow(2));
+  EXPECT_EQ(grid->Row(), 2);
+  EXPECT_EQ(grid->Col(), 1);
+
+  // A row hidden by code, under no node, is reported but not made current.
+  grid->HideRows(4, 4);
+  grid->SetRow(1);
+  EXPECT_EQ(grid->FindCell({-1, -1}, "omega", gfHiddenRows | gfGotoCell).Y, 4);
+  EXPECT_TRUE(grid->IsHiddenRow(4));
+  EXPECT_EQ(grid->Row(), 1);
+}
+
 TEST_F(FindTest, FindNotifyBracketsTheSearchAndCountsEachTestedCell) {
   auto* grid = MakeFindGrid(*this);
   grid->FindCell({-1, -1}, "gamma", 0);

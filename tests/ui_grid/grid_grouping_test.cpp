@@ -85,5 +85,124 @@ TEST_F(GroupingTest, HeaderLineInTheBorderQuery) {
   EXPECT_EQ(pen.Color(), grid->Grouping()->HeaderLineColor);
 }
 
+// Name | Kind | Sub | Value, already in Kind order so the unstable sort cannot reorder a run.
+TVxStringGrid* MakeSubGroupGrid(GroupingTest& test) {
+  auto* grid = test.Make<TVxStringGrid>();
+  grid->SetColCount(5);
+  grid->SetRowCount(5);
+  const char* rows[5][4] = {
+      {"Name", "Kind", "Sub", "Value"}, {"b", "A", "y", "1"}, {"a", "B", "x", "2"}, {"c", "B", "x", "3"},
+      {"d", "B", "z", "4"}};
+  for (int r = 0; r < 5; ++r) {
+    for (int c = 0; c < 4; ++c) grid->SetCells(c + 1, r, rows[r][c]);
+  }
+  grid->SortSettings()->AutoSortForGrouping = false;
+  return grid;
+}
+
+TEST_F(GroupingTest, SubGroupMakesSecondLevelNodesAndSubUnGroupGivesTheValuesBack) {
+  auto* grid = MakeSubGroupGrid(*this);
+  grid->Group(2);
+  ASSERT_EQ(grid->RowCount(), 7);
+  grid->SubGroup(2);  // "Sub" is column 2 now; its value goes into the header's column 3
+
+  // Rows: A | y-header | b | B | x-header | a | c | z-header | d
+  ASSERT_EQ(grid->RowCount(), 10);
+  EXPECT_EQ(Rows(grid, 1), "A,,b,B,,a,c,,d,");
+  EXPECT_EQ(Rows(grid, 2), ",,,,,,,,,");  // the sub-grouped column keeps its place, emptied
+  EXPECT_EQ(Rows(grid, 3), ",y,1,,x,2,3,z,4,");
+  const struct {
+    int row;
+    int span;
+    bool sub;
+  } nodes[] = {{1, 3, false}, {2, 2, true}, {4, 6, false}, {5, 3, true}, {8, 2, true}};
+  for (const auto& n : nodes) {
+    SCOPED_TRACE(n.row);
+    ASSERT_TRUE(grid->RowIsNode(n.row));
+    EXPECT_EQ(grid->NodeSpanOf(n.row), n.span);
+    EXPECT_EQ(grid->GetCellGraphic(0, n.row)->CellVariantValue == TCellVariant(2), n.sub);
+  }
+
+  grid->SubUnGroup(2);
+  ASSERT_EQ(grid->RowCount(), 7);
+  EXPECT_EQ(Rows(grid, 1), "A,b,B,a,c,d,");
+  EXPECT_EQ(Rows(grid, 2), ",y,,x,x,z,");
+  EXPECT_EQ(Rows(grid, 3), ",1,,2,3,4,");
+  EXPECT_EQ(grid->NodeCount(), 2);
+}
+
+TEST_F(GroupingTest, MergedHeadersSpanTheRowAndTheCountFollowsTheFormat) {
+  auto* grid = MakeSubGroupGrid(*this);
+  grid->Grouping()->MergeHeader = true;
+  grid->Grouping()->ShowGroupCount = true;
+  grid->Group(2);
+  for (int header : {1, 3}) {
+    SCOPED_TRACE(header);
+    EXPECT_TRUE(grid->IsBaseCell(1, header));
+    EXPECT_EQ(grid->CellSpan(1, header).X, grid->ColCount() - 2);  // columns 1 to the last
+    EXPECT_TRUE(grid->IsXMergedCell(grid->ColCount() - 1, header));
+  }
+  EXPECT_FALSE(grid->IsMergedCell(1, 2));
+  EXPECT_EQ(grid->Cells(1, 3), "B (3)");
+  grid->Grouping()->GroupCountFormat = " [%d]";
+  EXPECT_EQ(grid->Cells(1, 3), "B [3]");
+  EXPECT_EQ(grid->Cells(1, 1), "A [1]");
+
+  // Grouping on column 1 writes the header into column 2 first: it ends up in column 1.
+  grid->UnGroup();
+  grid->Grouping()->ShowGroupCount = false;
+  grid->Group(1);
+  EXPECT_EQ(grid->GroupColumn(), 1);
+  EXPECT_EQ(Rows(grid, 1), "b,A,a,B,c,B,d,B,");  // headers hold the names, rows the kinds
+}
+
+TEST_F(GroupingTest, CheckBoxesSpreadOverTheGroupWithAutoCheckGroup) {
+  auto* grid = MakeSubGroupGrid(*this);
+  grid->Grouping()->AutoCheckGroup = true;
+  grid->Group(2);  // B heads rows 4 to 6; column 3 is "Value"
+  for (int row = 3; row <= 6; ++row) {
+    grid->CreateCellGraphic(3, row)->CellType = row == 3 ? ctTriStateCheckBox : ctCheckBox;
+  }
+  const auto states = [&] {
+    std::string s;
+    for (int row = 4; row <= 6; ++row) {
+      bool checked = false;
+      grid->GetCheckBoxState(3, row, checked);
+      s += checked ? "1" : "0";
+    }
+    return s;
+  };
+  ASSERT_TRUE(grid->ToggleCheckBox(3, 3, false));  // the node's box checks every row of its group
+  EXPECT_EQ(states(), "111");
+  ASSERT_TRUE(grid->ToggleCheckBox(3, 5, false));  // one row off: the node shows a mixed group
+  EXPECT_EQ(grid->GetCellGraphic(3, 3)->CellCheckBoxState, fw::cbGrayed);
+  ASSERT_TRUE(grid->ToggleCheckBox(3, 5, false));
+  EXPECT_EQ(grid->GetCellGraphic(3, 3)->CellCheckBoxState, fw::cbChecked);
+  ASSERT_TRUE(grid->ToggleCheckBox(3, 3, false));
+  EXPECT_EQ(states(), "000");
+
+  grid->Grouping()->AutoCheckGroup = false;
+  ASSERT_TRUE(grid->ToggleCheckBox(3, 3, false));
+  EXPECT_EQ(states(), "000");
+}
+
+TEST_F(GroupingTest, FooterCalculationsLeaveHeaderAndSummaryRowsOut) {
+  auto* grid = MakeSubGroupGrid(*this);
+  grid->SetColCount(4);  // Name | Kind | Sub
+  for (int row = 1; row <= 4; ++row) grid->SetCells(2, row, std::to_string(row * 10));  // kinds 10..40
+  grid->SetCells(1, 1, "1");
+  grid->SetCells(1, 2, "2");
+  grid->SetCells(1, 3, "3");
+  grid->SetCells(1, 4, "4");
+  grid->SetRowCount(6);
+  grid->FloatingFooter()->SetVisible(true);
+  grid->Grouping()->Summary = true;
+  grid->Group(2);  // each value its own group: four headers holding 10..40 in column 1, four summaries
+  ASSERT_EQ(grid->RowCount(), 14);
+  grid->GetCellProperties(1, grid->RowCount() - 1)->CalcType = 1;
+  grid->UpdateFooterRow(-1);
+  EXPECT_EQ(grid->Cells(1, grid->RowCount() - 1), "10.00");  // 1 + 2 + 3 + 4, not the headers' 100
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -252,3 +252,43 @@ TEST_F(SortTest, SortRowAboveTheFixedRowsIsRefused) {
 
 }  // namespace
 }  // namespace ui::testing
+
+namespace ui::testing {
+namespace {
+
+// The typing look-up reads the column the sort indicator points at: the first fixed-free column without
+// the indicator, the sorted column, or the first sort-index entry when the index is shown.
+TEST_F(SortTest, SearchSortColumnLooksInTheColumnTheIndicatorShows) {
+  auto* grid = MakeGrid({{"<b>alpha</b>", "zulu"}, {"beta", "yankee"}, {"Bravo", "xray"}});
+  struct Case {
+    bool show;
+    bool indexShow;
+    int column;
+    int indexColumn;  // -1: empty sort index
+    const char* text;
+    int row;
+  };
+  const Case cases[] = {
+      {false, false, 1, -1, "B", 2},  // no indicator: column 0 (FixedCols), markup stripped
+      {false, false, 1, -1, "AL", 1},
+      {true, false, 1, -1, "X", 3},   // the sorted column
+      {true, false, 1, -1, "B", -1},  // nothing in it begins with B
+      {true, true, 1, 1, "Y", 2},     // the first sort-index entry
+      {true, true, 1, -1, "BR", 3},   // an empty index falls back to FixedCols
+      {true, false, 0, -1, "", 1},    // an empty text matches the first data row
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    grid->SortSettings()->SetShow(c.show);
+    grid->SortSettings()->IndexShow = c.indexShow;
+    grid->SortSettings()->Column = c.column;
+    grid->SortIndexes()->Clear();
+    if (c.indexColumn >= 0) grid->SortIndexes()->AddSortColumn(c.indexColumn, true);
+    EXPECT_EQ(c.row, grid->SearchSortColumn(c.text));
+  }
+  grid->SetRowCount(1);
+  EXPECT_EQ(-1, grid->SearchSortColumn(""));
+}
+
+}  // namespace
+}  // namespace ui::testing

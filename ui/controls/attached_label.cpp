@@ -1,6 +1,9 @@
 #include "ui/controls/attached_label.h"
 
+#include <utility>
+
 #include "framework/controls/label.h"
+#include "framework/controls/win_control.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/gdi_handles.h"
 
@@ -48,6 +51,125 @@ void PlaceAttachedLabel(fw::TLabel& Label, TLabelPosition Position, const fw::TR
   const int lh = Label.Height();
   const fw::TPoint place = AttachedLabelPlace(Position, Control, tw, lw, lh, Margin);
   Label.SetBounds(place.X, place.Y, lw, lh);
+}
+
+TAttachedLabel::TAttachedLabel(fw::TWinControl* Control, std::function<void(bool Double)> Clicked)
+    : control_(Control), clicked_(std::move(Clicked)) {
+  font_.OnChange = [this](fw::TObject*) { Update(); };
+}
+
+TAttachedLabel::~TAttachedLabel() { Release(); }
+
+void TAttachedLabel::Release() {
+  if (label_ == nullptr) return;
+  fw::TLabel* label = label_;
+  label_ = nullptr;
+  label->SetParent(nullptr);
+  label->Free();
+}
+
+bool TAttachedLabel::Loading() const { return control_->ComponentState().Contains(fw::csLoading); }
+
+void TAttachedLabel::Create() {
+  label_ = fw::Create<fw::TLabel>(control_);
+  label_->SetParent(control_->Parent());
+  label_->SetFocusControl(control_);
+  label_->Font()->Assign(&font_);
+  label_->SetParentFont(control_->ParentFont());
+  label_->OnClick = [this](fw::TObject*) { clicked_(false); };
+  label_->OnDblClick = [this](fw::TObject*) { clicked_(true); };
+}
+
+std::string TAttachedLabel::Caption() const { return label_ != nullptr ? label_->Caption() : std::string(); }
+
+void TAttachedLabel::SetCaption(const std::string& Value) {
+  if (label_ == nullptr) Create();
+  label_->SetCaption(Value);
+  Update();
+}
+
+void TAttachedLabel::SetPosition(TLabelPosition Value) {
+  position_ = Value;
+  Update();
+}
+
+void TAttachedLabel::SetMargin(int Value) {
+  margin_ = Value;
+  Update();
+}
+
+void TAttachedLabel::SetTransparent(bool Value) {
+  transparent_ = Value;
+  Update();
+}
+
+void TAttachedLabel::SetAlwaysEnabled(bool Value) {
+  alwaysEnabled_ = Value;
+  if (label_ != nullptr && Value) label_->SetEnabled(true);
+}
+
+void TAttachedLabel::SetFont(fw::TFont* Value) {
+  if (!control_->ParentFont()) font_.Assign(Value);
+  Update();
+}
+
+void TAttachedLabel::Update() {
+  if (label_ == nullptr) return;
+  label_->SetTransparent(transparent_);
+  label_->Font()->Assign(followsFont_ ? control_->Font() : &font_);
+  PlaceAttachedLabel(*label_, position_, control_->BoundsRect(), margin_);
+  label_->SetVisible(control_->Visible());
+}
+
+void TAttachedLabel::ParentChanged() {
+  if (label_ == nullptr) return;
+  label_->SetParent(control_->Parent());
+  Update();
+}
+
+void TAttachedLabel::BoundsChanged() {
+  if (label_ != nullptr && label_->Parent() != nullptr) Update();
+}
+
+void TAttachedLabel::EnabledChanged() {
+  if (label_ != nullptr && !alwaysEnabled_) label_->SetEnabled(control_->Enabled());
+}
+
+void TAttachedLabel::VisibleChanged() {
+  if (label_ != nullptr) label_->SetVisible(control_->Visible());
+}
+
+void TAttachedLabel::ParentFontChanged() {
+  if (label_ == nullptr || !control_->ParentFont()) return;
+  label_->Font()->Assign(control_->Font());
+  Update();
+}
+
+void TAttachedLabel::FontChanged() {
+  if (label_ != nullptr && control_->ParentFont() && Loading()) label_->Font()->Assign(control_->Font());
+}
+
+void TAttachedLabel::FocusChanged(bool Focused) {
+  if (Loading() || !FocusLabel || label_ == nullptr) return;
+  fw::TFontStyles styles = label_->Font()->Style();
+  if (Focused) {
+    styles.Include(fw::fsBold);
+  } else {
+    styles.Exclude(fw::fsBold);
+  }
+  label_->Font()->SetStyle(styles);
+}
+
+void TAttachedLabel::Loaded() {
+  EnabledChanged();
+  Update();
+  if (label_ != nullptr && control_->ParentFont()) label_->Font()->Assign(control_->Font());
+  followsFont_ = control_->ParentFont();
+  Update();
+}
+
+void TAttachedLabel::Forget(fw::TComponent* Component) {
+  if (Component == label_) label_ = nullptr;
 }
 
 }  // namespace ui

@@ -128,20 +128,19 @@ void TComboItemCollection::Update(fw::TCollectionItem* Item) {
 // ---- the combo ----
 
 TColumnComboBox::TColumnComboBox(fw::TComponent* AOwner)
-    : TVxCustomCombo(AOwner), columns_(this), comboItems_(this) {
+    : TVxCustomCombo(AOwner),
+      columns_(this),
+      comboItems_(this),
+      label_(this, [this](bool Double) {
+        const fw::TNotifyEvent& event = Double ? OnLabelDblClick : OnLabelClick;
+        if (event) event(this);
+      }) {
   SetStyle(fw::csOwnerDrawFixed);
   recordSeparator = '|';
-  labelFont_.OnChange = [this](fw::TObject*) { UpdateLabel(); };
   SetBounds(Left(), Top(), 145, 22);
 }
 
-TColumnComboBox::~TColumnComboBox() {
-  if (label_) {
-    label_->SetParent(nullptr);
-    label_->Free();
-    label_ = nullptr;
-  }
-}
+TColumnComboBox::~TColumnComboBox() { label_.Release(); }
 
 int TColumnComboBox::GetItemIndex() { return TVxCustomCombo::ItemIndex(); }
 
@@ -206,7 +205,7 @@ void TColumnComboBox::SetSorted(bool value) {
 void TColumnComboBox::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
   if (Operation == fw::opRemove) {
     if (AComponent == static_cast<fw::TComponent*>(images_)) images_ = nullptr;
-    if (AComponent == label_) label_ = nullptr;
+    label_.Forget(AComponent);
   }
   TVxCustomCombo::Notification(AComponent, Operation);
 }
@@ -323,11 +322,7 @@ void TColumnComboBox::Loaded() {
   SetItemIndex(indexStored_ ? storedIndex_ : rememberedSelection_);
   indexStored_ = false;
   if (sorted_) SortItems();
-  if (label_ && !labelAlwaysEnabled_) label_->SetEnabled(Enabled());
-  UpdateLabel();
-  if (label_ && ParentFont()) label_->Font()->Assign(Font());
-  labelFollowsFont_ = ParentFont();
-  UpdateLabel();
+  label_.Loaded();
 }
 
 void TColumnComboBox::MeasureItem(int Index, int& Height) {
@@ -540,32 +535,24 @@ void TColumnComboBox::Dispatch(fw::TMessage& Message) {
     }
     case fw::CM_ENABLEDCHANGED:
       TVxCustomCombo::Dispatch(Message);
-      if (label_ && !labelAlwaysEnabled_) label_->SetEnabled(Enabled());
+      label_.EnabledChanged();
       return;
     case fw::CM_VISIBLECHANGED:
     case fw::CM_SHOWINGCHANGED:
       TVxCustomCombo::Dispatch(Message);
-      if (label_) label_->SetVisible(Visible());
+      label_.VisibleChanged();
       return;
     case fw::CM_PARENTFONTCHANGED:
       TVxCustomCombo::Dispatch(Message);
-      if (label_ && ParentFont()) {
-        label_->Font()->Assign(Font());
-        UpdateLabel();
-      }
+      label_.ParentFontChanged();
       return;
     case fw::CM_FONTCHANGED:
       TVxCustomCombo::Dispatch(Message);
-      if (label_ && ParentFont() && ComponentState().Contains(fw::csLoading)) label_->Font()->Assign(Font());
+      label_.FontChanged();
       return;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      if (!ComponentState().Contains(fw::csLoading) && focusLabel_ && label_) {
-        fw::TFontStyles styles = label_->Font()->Style();
-        if (Message.Msg == WM_SETFOCUS) styles.Include(fw::fsBold);
-        else styles.Exclude(fw::fsBold);
-        label_->Font()->SetStyle(styles);
-      }
+      label_.FocusChanged(Message.Msg == WM_SETFOCUS);
       break;
     default:
       break;
@@ -575,69 +562,19 @@ void TColumnComboBox::Dispatch(fw::TMessage& Message) {
 
 // ---- label ----
 
-void TColumnComboBox::SetLabelCaption(const std::string& value) {
-  if (!label_) {
-    label_ = fw::Create<fw::TLabel>(this);
-    label_->SetParent(Parent());
-    label_->SetFocusControl(this);
-    label_->Font()->Assign(&labelFont_);
-    label_->SetParentFont(ParentFont());
-    label_->OnClick = [this](fw::TObject*) {
-      if (OnLabelClick) OnLabelClick(this);
-    };
-    label_->OnDblClick = [this](fw::TObject*) {
-      if (OnLabelDblClick) OnLabelDblClick(this);
-    };
-  }
-  label_->SetCaption(value);
-  UpdateLabel();
-}
-
-void TColumnComboBox::SetLabelPosition(TLabelPosition value) {
-  labelPosition_ = value;
-  UpdateLabel();
-}
-
-void TColumnComboBox::SetLabelMargin(int value) {
-  labelMargin_ = value;
-  UpdateLabel();
-}
-
-void TColumnComboBox::SetLabelTransparent(bool value) {
-  labelTransparent_ = value;
-  UpdateLabel();
-}
-
 void TColumnComboBox::SetLabelAlwaysEnabled(bool value) {
-  labelAlwaysEnabled_ = value;
-  if (label_ && value) label_->SetEnabled(true);
+  label_.SetAlwaysEnabled(value);
   Invalidate();
-}
-
-void TColumnComboBox::SetLabelFont(fw::TFont* value) {
-  if (!ParentFont()) labelFont_.Assign(value);
-  UpdateLabel();
 }
 
 void TColumnComboBox::SetParent(fw::TWinControl* value) {
   TVxCustomCombo::SetParent(value);
-  if (label_) {
-    label_->SetParent(value);
-    UpdateLabel();
-  }
+  label_.ParentChanged();
 }
 
 void TColumnComboBox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
   TVxCustomCombo::SetBounds(ALeft, ATop, AWidth, AHeight);
-  if (label_ && label_->Parent()) UpdateLabel();
-}
-
-void TColumnComboBox::UpdateLabel() {
-  if (!label_) return;
-  label_->SetTransparent(labelTransparent_);
-  label_->Font()->Assign(labelFollowsFont_ ? Font() : &labelFont_);
-  PlaceAttachedLabel(*label_, labelPosition_, BoundsRect(), labelMargin_);
-  label_->SetVisible(Visible());
+  label_.BoundsChanged();
 }
 
 }  // namespace ui

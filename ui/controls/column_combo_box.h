@@ -140,21 +140,21 @@ class TColumnComboBox : public TVxCustomCombo {
   bool Sorted() const { return sorted_; }
   void SetSorted(bool value);
 
-  std::string LabelCaption() const { return label_ ? label_->Caption() : std::string(); }
-  void SetLabelCaption(const std::string& value);
-  TLabelPosition LabelPosition() const { return labelPosition_; }
-  void SetLabelPosition(TLabelPosition value);
-  int LabelMargin() const { return labelMargin_; }
-  void SetLabelMargin(int value);
-  bool LabelTransparent() const { return labelTransparent_; }
-  void SetLabelTransparent(bool value);
-  bool LabelAlwaysEnabled() const { return labelAlwaysEnabled_; }
+  std::string LabelCaption() const { return label_.Caption(); }
+  void SetLabelCaption(const std::string& value) { label_.SetCaption(value); }
+  TLabelPosition LabelPosition() const { return label_.Position(); }
+  void SetLabelPosition(TLabelPosition value) { label_.SetPosition(value); }
+  int LabelMargin() const { return label_.Margin(); }
+  void SetLabelMargin(int value) { label_.SetMargin(value); }
+  bool LabelTransparent() const { return label_.Transparent(); }
+  void SetLabelTransparent(bool value) { label_.SetTransparent(value); }
+  bool LabelAlwaysEnabled() const { return label_.AlwaysEnabled(); }
   void SetLabelAlwaysEnabled(bool value);
-  fw::TFont* LabelFont() { return &labelFont_; }
-  void SetLabelFont(fw::TFont* value);
-  bool FocusLabel() const { return focusLabel_; }
-  void SetFocusLabel(bool value) { focusLabel_ = value; }
-  fw::TLabel* Label() const { return label_; }
+  fw::TFont* LabelFont() { return label_.Font(); }
+  void SetLabelFont(fw::TFont* value) { label_.SetFont(value); }
+  bool FocusLabel() const { return label_.FocusLabel; }
+  void SetFocusLabel(bool value) { label_.FocusLabel = value; }
+  fw::TLabel* Label() const { return label_.Label(); }
   fw::TNotifyEvent OnLabelClick;
   fw::TNotifyEvent OnLabelDblClick;
 
@@ -190,8 +190,6 @@ class TColumnComboBox : public TVxCustomCombo {
   std::string DisplayRecord(int Index);
   void RowStringsChanged();
   void Lookup(char Character);
-  void UpdateLabel();
-  bool LabelFollowsFont() const { return labelFollowsFont_; }
 
   fw::TCustomImageList* images_ = nullptr;
   int dropHeight_ = 200;
@@ -215,14 +213,7 @@ class TColumnComboBox : public TVxCustomCombo {
   int syntheticKeys_ = 0;
   bool indexStored_ = false;  // ItemIndex given while loading, applied once the rows exist
   int storedIndex_ = -1;
-  fw::TLabel* label_ = nullptr;
-  fw::TFont labelFont_;
-  TLabelPosition labelPosition_ = lpLeftTop;
-  int labelMargin_ = 4;
-  bool labelTransparent_ = false;
-  bool focusLabel_ = false;
-  bool labelAlwaysEnabled_ = false;
-  bool labelFollowsFont_ = false;
+  TAttachedLabel label_;
 };
 
 }  // namespace ui

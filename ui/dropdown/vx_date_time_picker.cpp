@@ -27,16 +27,10 @@ TDateParts PartsOf(fw::TDateTime value) {
 TVxDateTimePicker::TVxDateTimePicker(fw::TComponent* AOwner) : TCustomDateTimePicker(AOwner) {
   TCustomDateTimePicker::SetBorderStyle(fw::bsSingle);
   SetCtl3D(true);
-  labelFont_.OnChange = [this](fw::TObject*) { LabelFontChanged(); };
 }
 
 TVxDateTimePicker::~TVxDateTimePicker() {
-  if (label_) {
-    fw::TLabel* label = label_;
-    label_ = nullptr;
-    label->SetParent(nullptr);
-    label->Free();
-  }
+  label_.Release();
   if (companion_) {
     TCustomDateTimePicker* companion = companion_;
     companion_ = nullptr;
@@ -48,7 +42,7 @@ std::uint32_t TVxDateTimePicker::GetVersionNr() const { return MakeVersionNr(1, 
 
 void TVxDateTimePicker::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
   if (Operation == fw::opRemove) {
-    if (AComponent == label_) label_ = nullptr;
+    label_.Forget(AComponent);
     if (AComponent == companion_) companion_ = nullptr;
   }
   TCustomDateTimePicker::Notification(AComponent, Operation);
@@ -272,20 +266,20 @@ void TVxDateTimePicker::WndProc(fw::TMessage& Message) {
       return;
     case WM_SETFOCUS:
       TCustomDateTimePicker::WndProc(Message);
-      SetLabelBold(true);
+      label_.FocusChanged(true);
       return;
     case WM_KILLFOCUS:
-      SetLabelBold(false);
+      label_.FocusChanged(false);
       break;
     case fw::CM_ENABLEDCHANGED:
       TCustomDateTimePicker::WndProc(Message);
       if (companion_) companion_->SetEnabled(Enabled());
-      if (label_ && !labelAlwaysEnabled_) label_->SetEnabled(Enabled());
+      label_.EnabledChanged();
       return;
     case fw::CM_VISIBLECHANGED:
     case fw::CM_SHOWINGCHANGED:
       TCustomDateTimePicker::WndProc(Message);
-      if (label_) label_->SetVisible(Visible());
+      label_.VisibleChanged();
       return;
     case fw::CM_COLORCHANGED:
       TCustomDateTimePicker::WndProc(Message);
@@ -293,14 +287,11 @@ void TVxDateTimePicker::WndProc(fw::TMessage& Message) {
       return;
     case fw::CM_PARENTFONTCHANGED:
       TCustomDateTimePicker::WndProc(Message);
-      if (label_ && ParentFont()) {
-        label_->Font()->Assign(Font());
-        UpdateLabel();
-      }
+      label_.ParentFontChanged();
       return;
     case fw::CM_FONTCHANGED:
       TCustomDateTimePicker::WndProc(Message);
-      if (label_ && Loading()) label_->Font()->Assign(Font());
+      label_.FontChanged();
       return;
     default:
       break;
@@ -318,11 +309,7 @@ void TVxDateTimePicker::Loaded() {
     SetChecked(false);  // the native box shows cleared
     if (companion_) companion_->SetEnabled(false);
   }
-  if (label_ && !labelAlwaysEnabled_) label_->SetEnabled(Enabled());
-  UpdateLabel();
-  if (label_ && ParentFont()) label_->Font()->Assign(Font());
-  labelFollowsFont_ = ParentFont();
-  UpdateLabel();
+  label_.Loaded();
 }
 
 }  // namespace ui

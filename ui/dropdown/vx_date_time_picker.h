@@ -43,21 +43,21 @@ class TVxDateTimePicker : public TCustomDateTimePicker, public TVersionedCompone
   bool NoBorderDecoration() override { return false; }
   void SetBorderStyle(fw::TFormBorderStyle value) override;
 
-  std::string LabelCaption() const { return label_ ? label_->Caption() : std::string(); }
-  void SetLabelCaption(const std::string& value);
-  TLabelPosition LabelPosition() const { return labelPosition_; }
-  void SetLabelPosition(TLabelPosition value);
-  int LabelMargin() const { return labelMargin_; }
-  void SetLabelMargin(int value);
-  bool LabelTransparent() const { return labelTransparent_; }
-  void SetLabelTransparent(bool value);
-  bool LabelAlwaysEnabled() const { return labelAlwaysEnabled_; }
+  std::string LabelCaption() const { return label_.Caption(); }
+  void SetLabelCaption(const std::string& value) { label_.SetCaption(value); }
+  TLabelPosition LabelPosition() const { return label_.Position(); }
+  void SetLabelPosition(TLabelPosition value) { label_.SetPosition(value); }
+  int LabelMargin() const { return label_.Margin(); }
+  void SetLabelMargin(int value) { label_.SetMargin(value); }
+  bool LabelTransparent() const { return label_.Transparent(); }
+  void SetLabelTransparent(bool value) { label_.SetTransparent(value); }
+  bool LabelAlwaysEnabled() const { return label_.AlwaysEnabled(); }
   void SetLabelAlwaysEnabled(bool value);
-  fw::TFont* LabelFont() { return &labelFont_; }
-  void SetLabelFont(fw::TFont* value);
-  bool FocusLabel() const { return focusLabel_; }
-  void SetFocusLabel(bool value) { focusLabel_ = value; }
-  fw::TLabel* Label() const { return label_; }
+  fw::TFont* LabelFont() { return label_.Font(); }
+  void SetLabelFont(fw::TFont* value) { label_.SetFont(value); }
+  bool FocusLabel() const { return label_.FocusLabel; }
+  void SetFocusLabel(bool value) { label_.FocusLabel = value; }
+  fw::TLabel* Label() const { return label_.Label(); }
 
   std::uint32_t GetVersionNr() const override;
 
@@ -83,11 +83,8 @@ class TVxDateTimePicker : public TCustomDateTimePicker, public TVersionedCompone
   virtual void NotifyClick();
   virtual void CompanionKeyPress(char& Key);
 
-  void CreateLabel();
-  void UpdateLabel();
   void CreateCompanion();
   void UpdateCompanion();
-  void LabelFontChanged();
 
  private:
   void CompanionChange();
@@ -95,23 +92,17 @@ class TVxDateTimePicker : public TCustomDateTimePicker, public TVersionedCompone
   void EnableCompanionByCheck();
   void PlaceCompanion();
   void HandleNotify(fw::TMessage& Message);
-  // With FocusLabel, the label's font turns bold or back (not while loading).
-  void SetLabelBold(bool Bold);
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
 
   TVxDateTimeKind kind_ = dkDateTime;
   std::string timeFormat_;
   TDateParts saved_;
-  fw::TLabel* label_ = nullptr;
-  fw::TFont labelFont_;
-  TLabelPosition labelPosition_ = lpLeftTop;
-  int labelMargin_ = 4;
-  bool labelTransparent_ = false;
-  bool focusLabel_ = false;
-  bool labelAlwaysEnabled_ = false;
-  bool labelFollowsFont_ = false;
   bool ignoreNextCompanionCheck_ = false;
   bool firstPaintPending_ = true;
+  TAttachedLabel label_{this, [this](bool Double) {
+    const fw::TNotifyEvent& event = Double ? OnLabelDblClick : OnLabelClick;
+    if (event) event(this);
+  }};
   TCustomDateTimePicker* companion_ = nullptr;
 };
 

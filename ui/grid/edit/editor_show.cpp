@@ -91,6 +91,22 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edCustom:
       if (EditLink != nullptr) ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
       break;
+    // The rich-text editor
+    case edRichEdit: ShowRichEditor(cell, color); break;
+    case edComboEdit:
+    case edComboList:
+      if (comboEditor_ != nullptr) ShowComboEditor(ACol, ARow, cell, color);
+      break;
+    case edSpinEdit:
+    case edFloatSpinEdit:
+    case edTimeSpinEdit:
+    case edDateSpinEdit:
+      ShowSpinEditor(ACol, ARow, cell, color);
+      break;
+    // The check-box editor.
+    case edCheckBox:
+      ShowCheckBoxEditor(cell, GetEditText(ACol, ARow));
+      break;
     default:
       // edDataCheckBox shows nothing; neither do the kinds whose controls are not part of the grid yet.
       break;

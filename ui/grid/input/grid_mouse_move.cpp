@@ -23,7 +23,6 @@ namespace ui {
 namespace {
 
 constexpr int kFixedSizeMargin = 3;
-constexpr int kHandleSize = 6;
 constexpr int kSizeHintWidth = 200;
 
 bool ValidCell(fw::TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
@@ -62,7 +61,7 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   FixedSizingHover(c, r, X, Y);
 
   // 10. The selection's resize handle.
-  const bool onHandle = OnSelectionHandle(X, Y);
+  const bool onHandle = SelectionResizer && SelectionRectangle && InSelectionResizeHandle(X, Y);
 
   // 11. An OLE drag the press prepared.
   if (oleDragPending_ && valid && (fw::AsyncKeyState(VK_LBUTTON) & 0x8000) != 0 &&
@@ -263,15 +262,6 @@ void TVxStringGrid::FixedSizingHover(int c, int r, int X, int Y) {
     fixedRowSizePos_ = Y;
     DrawRowSizeLine(Y);
   }
-}
-
-bool TVxStringGrid::OnSelectionHandle(int X, int Y) {
-  if (!SelectionResizer || !SelectionRectangle) return false;
-  const fw::TGridRect sel = Selection();
-  const fw::TRect cell = CellRect(sel.Right, sel.Bottom);
-  if (cell.Width() <= 0 || cell.Height() <= 0) return false;
-  const int left = UseRightToLeftAlignment() ? cell.Left : cell.Right - kHandleSize;
-  return X >= left && X < left + kHandleSize && Y >= cell.Bottom - kHandleSize && Y < cell.Bottom;
 }
 
 void TVxStringGrid::FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen) {

@@ -32,7 +32,7 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   hoverZone_ = 0;
   if (controlButtonDown_) {
     controlButtonDown_ = false;
-    RepaintCellIfValid(controlCell_);
+    RepaintCellIfValid(fw::TGridCoord{ControlCell.X, ControlCell.Y});
   }
   mouseDownActive_ = false;
   if (Look() == glListView) {

@@ -24,10 +24,6 @@ constexpr DWORD kCopyOrMove = DROPEFFECT_COPY | DROPEFFECT_MOVE;
 
 }  // namespace
 
-void TVxStringGrid::StartColRowMove() {}
-
-void TVxStringGrid::EndColRowMove() {}
-
 void TVxStringGrid::StartOleDrag(int c, int r, int X, int Y) {
   TDragDropSettings* settings = DragDropSettings();
   oleDragPending_ = false;

@@ -122,6 +122,15 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
     case fw::CM_HINTSHOW: CMHintShow(Message); return true;
     case WM_NOTIFY: WMNotify(Message); return true;
     case WM_NCPAINT: WMNCPaint(Message); return true;
+    // Mouse buttons
+    case WM_LBUTTONDOWN: WMLButtonDown(Message); return true;
+    case WM_LBUTTONDBLCLK: WMLButtonDblClk(Message); return true;
+    case WM_RBUTTONDOWN: WMRButtonDown(Message); return true;
+    case WM_RBUTTONUP: WMRButtonUp(Message); return true;
+    // The keyboard
+    case WM_KEYDOWN: WMKeyDown(Message); return true;
+    case WM_CHAR: WMChar(Message); return true;
+    case WM_KEYUP: WMKeyUp(Message); return true;
     default: return false;
   }
 }

@@ -1,11 +1,10 @@
-// Events of the grid's clipboard paste and of bulk cell changes.
+// Events of the grid's clipboard paste (the bulk cell-change event is the editing one, TCellsChangedEvent).
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "framework/classes/object.h"
-#include "framework/graphics/geometry.h"
 
 namespace ui {
 
@@ -18,7 +17,5 @@ using TBeforeCellPasteWideEvent =
     std::function<void(fw::TObject* Sender, int ACol, int ARow, std::wstring& Value, bool& Allow)>;
 using TAfterCellPasteWideEvent =
     std::function<void(fw::TObject* Sender, int ACol, int ARow, const std::wstring& Value)>;
-// Sender and the cells that changed (Left/Right columns, Top/Bottom rows).
-using TCellsChangedEvent = std::function<void(fw::TObject* Sender, const fw::TRect& R)>;
 
 }  // namespace ui

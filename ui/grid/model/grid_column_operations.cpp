@@ -75,14 +75,4 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   CellsChanged(fw::TRect{col, 0, col + count, RowCount() - 1});
 }
 
-void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
-  if (columnOrder_->Count() == 0) ResetColumnOrder();
-  fw::TCustomGrid::MoveColumn(fromIndex, toIndex);
-  for (int i = 0; i < controlList_->Count(); ++i) {
-    TControlItem* item = controlList_->GetItem(i);
-    item->Col = MovedIndex(item->Col, fromIndex, toIndex);
-  }
-  UpdateCellControls(false);
-}
-
 }  // namespace ui

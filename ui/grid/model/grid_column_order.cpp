@@ -9,15 +9,6 @@ void TVxStringGrid::ResetColumnOrder() {
   for (int col = 0; col < ColCount(); ++col) columnOrder_->Add(col);
 }
 
-void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
-  TBaseGrid::ColumnMoved(FromIndex, ToIndex);
-  const int count = columnOrder_->Count();
-  if (FromIndex < 0 || FromIndex >= count || ToIndex < 0 || ToIndex >= count) return;
-  const int moved = columnOrder_->GetItem(FromIndex);
-  columnOrder_->Delete(FromIndex);
-  columnOrder_->Insert(ToIndex, moved);
-}
-
 void TVxStringGrid::RestoreColumnOrder() {
   UnHideColumnsAll();
   if (columnOrder_->Count() == 0) {

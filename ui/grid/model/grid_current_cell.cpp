@@ -1,5 +1,6 @@
 // The current cell read and written raw, for display and for editing; the in-cell scroll bar's range; the
 // texts of a cell for filters and files; the row insertion and removal entry points; and the event relays.
+#include "framework/controls/rich_edit.h"
 #include "framework/controls/std_types.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -54,8 +55,13 @@ void TVxStringGrid::SaveCell(int col, int row, std::string& text) {
       }
     }
   }
-  // Rich text goes out as its plain text once the grid has its rich-text renderer (until then as it
-  // is); HTML stays as it is.
+  // Rich text goes out as its plain text; HTML stays as it is.
+  if (CellTextType(text, true) == kCellRTF) {
+    if (fw::TRichEdit* renderer = GetRichRenderer()) {
+      LoadCellIntoRichEdit(col, row, renderer);
+      text = renderer->Text();
+    }
+  }
   if (OnSaveCell) OnSaveCell(this, col, row, text);
 }
 

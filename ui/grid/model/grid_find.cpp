@@ -133,7 +133,8 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
 
   int row = found.Y;
   if (Has(flags, gfHiddenRows) && NumHiddenRows() > 0) {
-    if (IsHiddenRow(row)) return;  // a row kept out of the grid is reported, not shown
+    // A row under a contracted node is shown by opening the node; one hidden otherwise is reported, not shown.
+    if (IsHiddenRow(row) && !ExpandNodeHolding(row)) return;
     row = RealToDisplRow(row);
   }
   const int col = Has(flags, gfHiddenColumns) ? RealToDisplCol(found.X) : found.X;
@@ -145,6 +146,17 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
     SetRow(row);
     SetCol(col);
   }
+}
+
+bool TVxStringGrid::ExpandNodeHolding(int realRow) {
+  // The rows a contracted node hides lie between it and the next row still shown.
+  int above = realRow - 1;
+  while (above >= FixedRows() && IsHiddenRow(above)) --above;
+  if (above < FixedRows()) return false;
+  const int node = RealToDisplRow(above);
+  if (!RowIsNode(node) || !IsNodeContracted(node)) return false;
+  ExpandNode(above);
+  return !IsHiddenRow(realRow);
 }
 
 fw::TPoint TVxStringGrid::FindCell(fw::TPoint startCell, const std::string& text, TGridFindFlags flags) {

@@ -209,13 +209,4 @@ int TVxStringGrid::MovedIndex(int index, int fromIndex, int toIndex) {
   return index;
 }
 
-void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
-  fw::TCustomGrid::MoveRow(fromIndex, toIndex);
-  for (int i = 0; i < controlList_->Count(); ++i) {
-    TControlItem* item = controlList_->GetItem(i);
-    item->Row = MovedIndex(item->Row, fromIndex, toIndex);
-  }
-  UpdateCellControls(false);
-}
-
 }  // namespace ui

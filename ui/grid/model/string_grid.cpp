@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "framework/controls/scroll_bar.h"
+#include "ui/grid/edit/check_box_editor.h"
 #include "framework/forms/form.h"
 #include "ui/grid/settings/html_hint_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
+#include "ui/grid/edit/grid_combo.h"
 
 namespace ui {
 
@@ -161,6 +163,24 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   focusHelper_ = std::make_unique<TFocusHelper>();
   balloon_->OnEnableChange = [this](fw::TObject* sender) { BalloonEnableChanged(sender); };
   if (!ComponentState().Contains(fw::csDesigning)) focusWindow_ = fw::Create<TGridFocusWindow>(this);
+  // The editors of HTML cell controls and the transparent fixed-cell editors.
+  MakeCellControlEditors();
+  // The combo cell editor, hidden and disabled until a cell needs it.
+  if (!ComponentState().Contains(fw::csDesigning)) {
+    comboEditor_ = fw::Create<TGridCombo>(this);
+    comboEditor_->IsWinXP = platform_.WinXP;
+    comboEditor_->IsVista = platform_.Vista && platform_.ComCtl6;
+    comboEditor_->SetVisible(false);
+    comboEditor_->SetEnabled(false);
+    comboEditor_->SetParent(this);
+  }
+  // Cell selection and the check-box editor: no row reported yet; the editor hidden and disabled.
+  lastUpdateRow_ = -1;
+  checkBoxEditor_ = fw::Create<TGridCheckBox>(this);
+  checkBoxEditor_->SetVisible(false);
+  checkBoxEditor_->SetEnabled(false);
+  checkBoxEditor_->SetParent(this);
+  checkBoxEditor_->OnClick = [this](fw::TObject*) { CheckBoxClick(GetRealCol(), Row(), checkBoxEditor_->Checked()); };
 }
 
 TVxStringGrid::~TVxStringGrid() {

@@ -25,7 +25,9 @@
 #include "ui/grid/input/grid_input_events.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
+#include "ui/grid/edit/combo_spin_events.h"
 #include "ui/grid/edit/edit_events.h"
+#include "ui/grid/edit/selection_edit_events.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/drag_scroll_options.h"
@@ -76,6 +78,9 @@
 #include "ui/grid/input/hint_events.h"
 #include "ui/grid/view/focus_helper.h"
 #include "ui/grid/view/grid_focus_window.h"
+#include "ui/grid/input/grid_mouse_events.h"
+#include "ui/grid/edit/cell_control_events.h"
+#include "ui/grid/input/grid_key_events.h"
 
 namespace fw {
 class TRichEdit;
@@ -102,6 +107,12 @@ class TGridDropTarget;
 class TGridDropSource;
 class TArrowWindow;
 class THeaderDragButton;
+// Keyboard, rich-text editor, cell controls and transparent editors
+class TVxRichEdit;
+class TControlEdit;
+class TControlCombo;
+class TGridTransEdit;
+class TGridTransCombo;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -1350,6 +1361,117 @@ class TVxStringGrid : public TBaseGrid,
   TOleDropColEvent OnOleDropCol;
   TOleDragOverEvent OnOleDragOver;
   TOleDroppedEvent OnOleDropped;
+  // Typing look-up in the sort column
+  // The first data row whose text in the sort column, HTML removed and upper-cased, begins with text (which the
+  // caller passes upper-cased); -1 when none or when the grid has fewer than two rows.
+  int SearchSortColumn(const std::string& text);
+
+  // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
+  // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
+  TVxRichEdit* GetRichEditEditor();
+  // OnExit of the control edit and combo: the edited value goes back into the control's tag.
+  void ControlEditExit(fw::TObject* Sender);
+  TControlEdit* ControlEdit() const { return controlEdit_; }
+  TControlCombo* ControlCombo() const { return controlCombo_; }
+  TGridTransEdit* TransEdit() const { return transEdit_; }
+  TGridTransCombo* TransCombo() const { return transCombo_; }
+  // The cell whose HTML control is edited (X column, Y row); also a pressed HTML button's cell.
+  fw::TPoint ControlCell{-1, -1};
+  const std::string& ControlID() const { return controlId_; }
+  const std::string& ControlType() const { return controlType_; }
+  bool ControlEditing() const { return controlEditing_; }
+  // The incremental search text typed into a sorted grid.
+  const std::string& LookupText() const { return lookupText_; }
+  TCellControlEvent OnControlEditDone;
+  TCellComboControlEvent OnControlComboList;
+  TRadioClickEvent OnRadioClick;
+  TRadioButtonClickEvent OnRadioButtonClick;
+  TCanDeleteRowEvent OnCanDeleteRow;
+  TAutoInsertRowEvent OnAutoInsertRow;
+
+  // Combo and spin cell editors: their grid settings and events, the combo made at construction and
+  // the spin made on first use (Lookup, LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are
+  // the text editor's settings)
+  int MaxComboLength = 0;
+  TGridCombo* Combobox() const { return comboEditor_; }
+  TGridSpin* GetSpinEditor();
+  TComboChangeEvent OnComboChange;
+  TComboObjectChangeEvent OnComboObjectChange;
+  TSpinClickEvent OnSpinClick;
+  TFloatSpinClickEvent OnFloatSpinClick;
+  TDateTimeSpinClickEvent OnDateSpinClick;
+  TDateTimeSpinClickEvent OnTimeSpinClick;
+
+  // Cell selection rules, the text editor, the value write-back and the check-box editor
+  // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
+  // bar, a header's drop-down button, a row or column move and the printed page number.
+  virtual void CellChanging(int ACol, int ARow, bool& Allow);
+  virtual void CheckBoxClick(int ACol, int ARow, bool State);
+  virtual void ScrollCell(int ACol, int ARow);
+  virtual void StartColRowMove();
+  virtual void EndColRowMove();
+  virtual void PrintGetPageNum(int PageNum, int PageColNum, std::string& PageNumString);
+  // Told of a row or column move when set; not published (the grid drop-down sets them).
+  fw::TNotifyEvent ColRowMoveStarted;
+  fw::TNotifyEvent ColRowMoveEnded;
+  // Puts the value before editing back into the current cell.
+  virtual void RestoreEditOriginal();
+  // Called by the text editor on every key-down and on every WM_KEYDOWN; empty here, for descendants.
+  virtual void EditorKeyDownHook(WORD& Key, fw::TShiftState Shift);
+  virtual void EditorMessageHook(fw::TMessage& Message);
+  // The write-back is running (the grid's lost focus is answered as handled meanwhile).
+  bool WritingBack() const { return storingEditorValue_; }
+  // goEditing was switched off for a read-only cell; it comes back on the next editable one.
+  bool EditingWasOn() const { return editingWasOn_; }
+  // The row OnRowUpdate reported last (-1 before the first report).
+  int LastUpdateRow() const { return lastUpdateRow_; }
+  // The text editor (nullptr before it was first shown) and the check-box editor.
+  TVxInplaceEdit* TextEditor() const;
+  TGridCheckBox* CheckBoxEditor() const { return checkBoxEditor_; }
+  // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
+  // editor clears the request.
+  bool CaretPositionRequest = false;
+  // Text editor settings: the characters edValidChars accepts, the keypad's "." typed as the locale's
+  // decimal separator, and completion from LookupItems (LookupHistory adds every edited text to them).
+  std::string ValidChars;
+  bool ExcelStyleDecimalSeparator = false;
+  bool Lookup = false;
+  bool LookupCaseSensitive = false;
+  bool LookupHistory = false;
+  TCheckBoxClickEvent OnCheckBoxClick;
+  TCanShowFixedDropDownEvent OnCanShowFixedDropDown;
+  TPrintGetPageNumEvent OnPrintGetPageNum;
+  // Sender is the text editor.
+  TClipboardEvent OnClipboardCopy;
+  TClipboardEvent OnClipboardCut;
+  TClipboardEvent OnClipboardPaste;
+  TClickCellEvent OnDblClickCell;
+
+  // Mouse buttons and column and row moves: the events, the operations of a press and the relays
+  TCanClickCellEvent OnCanClickCell;
+  TNodeAllowEvent OnBeforeExpandNode;
+  TNodeAllowEvent OnBeforeContractNode;
+  TNodeChangedEvent OnExpandNode;
+  TNodeChangedEvent OnContractNode;
+  TControlClickEvent OnControlClick;
+  TAnchorClickEvent OnAnchorClick;
+  // Fired for every right press, with -1 for a coordinate outside the cells.
+  TClickCellEvent OnRightClickCell;
+  TFixedDropDownClickEvent OnFixedDropDownClick;
+  TUnitChangedEvent OnUnitChanged;
+  // Shown under a fixed cell's drop-down button (its Tag set to the column); not owned.
+  fw::TPopupMenu* FixedDropDownMenu = nullptr;
+  // Picks the item of a radio-group cell (real column) under a click offset from the cell's top-left.
+  void ClickRadioGroup(int col, int row, int dx, int dy);
+  // Opens the transparent editor of a fixed cell (display column); an open one commits first.
+  void EditFixedCell(int col, int row);
+  // Receives the whole normal-cell range before a select-all click applies it; nothing by default.
+  virtual void SelectAllHook(fw::TGridRect& range);
+  // The unit editor's unit change, told as OnUnitChanged for the current cell.
+  void UnitChanged(fw::TObject* Sender, const std::string& NewUnit);
+  // The single modifier the grid reports with its own OnMouseDown: Alt, else Shift, else Ctrl, read from
+  // the key-state service.
+  static fw::TShiftState SingleModifier();
 
   // Mouse move, hover, release, header-click sorting and the filter lists
   // The grid keeps its distances to the right and bottom edges of its owner form when it is resized.
@@ -1363,9 +1485,6 @@ class TVxStringGrid : public TBaseGrid,
   bool SizeHintVisible() const { return sizeHintVisible_; }
   // Milliseconds the last header-click sort took.
   std::uint32_t SortTime() const { return sortTime_; }
-  // Hooks around an enhanced column or row move; nothing by default.
-  virtual void StartColRowMove();
-  virtual void EndColRowMove();
   TColumnSizingEvent OnColumnSizing;
   TRowSizingEvent OnRowSizing;
   TAnchorEvent OnAnchorEnter;
@@ -1564,6 +1683,88 @@ class TVxStringGrid : public TBaseGrid,
   void TopLeftChanged() override;
   // What the hint over the cell under HintInfo's cursor shows, and where.
   void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
+  // Mouse buttons and column and row moves: the handlers, the framework's hooks and the mouse state
+  void WMLButtonDown(fw::TMessage& Message);
+  void WMLButtonDblClk(fw::TMessage& Message);
+  void WMRButtonDown(fw::TMessage& Message);
+  void WMRButtonUp(fw::TMessage& Message);
+  // Runs inside the framework's handling of every press.
+  void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void RowMoved(int FromIndex, int ToIndex) override;
+  // The framework's own press, double click and right press, with the message as it stands.
+  void FrameworkPress(fw::TMessage& Message) { TBaseGrid::WndProc(Message); }
+  // The selection-resize handle under the point (client coordinates).
+  bool InSelectionResizeHandle(int X, int Y);
+  // Grabs the selection-resize handle; frameworkPress runs the framework's press in between.
+  void GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress);
+  // The steps of a press on a cell kind (check boxes, nodes, buttons, links, ...); true when the press
+  // ends there.
+  bool PressCellKind(int col, int row, int X, int Y, fw::TShiftState single);
+  bool PressLinkOrControl(int col, int row, int origCol, int origRow, int X, int Y);
+  bool PressZone(int col, int row, int X, int Y, fw::TShiftState shift);
+  bool PressCheckOrRadio(int col, int row, int X, int Y, bool canEdit);
+  void PressCell(fw::TMessage& Message, int col, int row, int origCol, int origRow, int X, int Y);
+  // Follows a link: a URL through the shell, "CELL://RxCy" to that cell.
+  void FollowAnchor(const std::string& anchor);
+  // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
+  // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
+  bool CommitFixedCellEditor();
+  void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text, int realCol,
+                           int row);
+  // Mouse state between messages: set at a press, updated by the mouse move, cleared at the release.
+  // Cells are (column, row) with (-1, -1) for none.
+  bool clickPending_ = false;
+  bool mouseDownActive_ = false;
+  bool keepLeftColOnDrag_ = false;
+  bool spinUpPressed_ = false;
+  bool spinDownPressed_ = false;
+  bool selectionResizing_ = false;
+  fw::TGridRect origSelection_{-1, -1, -1, -1};
+  fw::TGridCoord pressedCell_{-1, -1};
+  bool fixedButtonDown_ = false;
+  fw::TRect fixedButtonRect_{};
+  bool oleDragPending_ = false;
+  // The column (press in a fixed row) or row (press in a fixed column) a move would take; -1 otherwise.
+  int moveFrom_ = -1;
+  fw::TPoint grabOffset_{0, 0};
+  fw::TGridCoord moveTarget_{-1, -1};
+  // The cell whose right or bottom border lies at the press point, its extent then, the press point and
+  // the point's distance from that cell's right and bottom edges.
+  fw::TGridCoord sizeCell_{-1, -1};
+  fw::TPoint sizeCellExtent_{0, 0};
+  fw::TPoint mouseDownPos_{0, 0};
+  fw::TPoint sizeGrabOffset_{0, 0};
+  int fixedColSizeIndex_ = -1;
+  int fixedColSizePos_ = 0;
+  int fixedRowSizeIndex_ = -1;
+  int fixedRowSizePos_ = 0;
+  int selectAnchor_ = -1;
+  bool deselectOnUp_ = false;
+  bool disjunctRestart_ = false;
+  bool caretAtClick_ = false;
+  int mouseDownLeftCol_ = 0;
+  int lastTopRow_ = 0;
+  bool controlButtonDown_ = false;
+  bool autoSizedOnDblClick_ = false;
+  fw::TGridCoord listViewHoverCell_{-1, -1};
+  bool hoverFrozen_ = false;
+  bool inMouseDown_ = false;
+  // Set on the other grid while this one forwards a move to it, so that it does not forward it back.
+  bool syncMoving_ = false;
+  // Set by every enhanced move; the release reads it.
+  bool movedInRelease_ = false;
+  // Set while the grid's own MoveColumn or MoveRow runs: the framework has not moved the sizes.
+  bool directMove_ = false;
+  // Keyboard and key press: the key messages and the framework's key hooks
+  void WMKeyDown(fw::TMessage& Message);
+  void WMChar(fw::TMessage& Message);
+  void WMKeyUp(fw::TMessage& Message);
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+  // Cell selection rules and the text editor: the framework's hooks
+  bool SelectCell(int ACol, int ARow) override;
+  fw::TInplaceEdit* CreateEditor() override;
 
  private:
   // Makes an owned object and tells the probe.
@@ -1951,6 +2152,77 @@ class TVxStringGrid : public TBaseGrid,
   bool dropTargetRegistered_ = false;
   fw::ComRef<IDropSource> dropSourceRef_;
   TGridDropSource* dropSource_ = nullptr;
+  // Finding cells under contracted nodes
+  // Opens the contracted node that hides the real row; false when the row stays hidden.
+  bool ExpandNodeHolding(int realRow);
+
+  // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
+  friend class TVxRichEdit;
+  void MakeCellControlEditors();
+  // Parts of the key-down handling; true when the message ends there.
+  bool KeyDownScrollOnly(fw::TMessage& Message, WORD key);
+  bool KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift);
+  void KeyDownControlCell(WORD key);
+  bool KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol);
+  bool KeyDownScrollColumns(fw::TMessage& Message, WORD key, fw::TShiftState shift);
+  bool KeyDownSkipFixed(WORD& key, fw::TShiftState shift);
+  void KeyDownAfterInherited(fw::TMessage& Message, WORD key, fw::TShiftState shift);
+  bool KeyDownInsertRow();
+  void KeyDownDeleteRow();
+  void KeyDownSelectAll();
+  void KeyDownDisjunct(WORD key, fw::TShiftState shift);
+  bool KeyDownClipboard(WORD key, fw::TShiftState shift);
+  void FireKeyDown(WORD key, fw::TShiftState shift);
+  bool CurrentCellHasControlTag();
+  void WrapCursor(WORD key);
+  void SkipDisabledRow(WORD key);
+  // The rich-text editor's rows of the editor set-up and the write-back.
+  void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
+  void StoreRichEditorValue(int ACol, int ARow);
+  void RichEditorKeyDown(WORD key);
+  void RichEditorFocusLost(HWND newFocus);
+  void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
+  TVxRichEdit* richEditor_ = nullptr;
+  TVxRichEdit* richRenderer_ = nullptr;
+  TControlEdit* controlEdit_ = nullptr;
+  TControlCombo* controlCombo_ = nullptr;
+  TGridTransEdit* transEdit_ = nullptr;
+  TGridTransCombo* transCombo_ = nullptr;
+  std::string controlId_;
+  std::string controlType_;
+  bool controlEditing_ = false;
+  fw::TGridRect lastInvalidatedSel_{};
+  fw::TPoint keyDownCell_{-1, -1};
+
+  // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
+  friend class TGridCombo;
+  friend class TGridSpin;
+  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void StoreComboEditorValue(int realCol, int row);
+  void StoreSpinEditorValue(int realCol, int row);
+  TGridCombo* comboEditor_ = nullptr;
+  TGridSpin* spinEditor_ = nullptr;
+  // Cell selection rules, the text editor and the check-box editor: state and steps
+  friend class TVxInplaceEdit;
+  friend class TGridCheckBox;
+  // Switches goEditing without repainting the whole grid.
+  void SwitchEditing(bool on);
+  // The footers keep the target row visible; false when the row cannot become current.
+  bool KeepRowAboveFooters(int ACol, int ARow);
+  // goEditing switched for a cell that may become current; returns the cell's text as read afterwards.
+  std::string DecideCellEditing(int ACol, int ARow);
+  // The editing decision and the answer for a cell that passed the refusals; newText: the text for
+  // FValueBeforeEdit.
+  bool DecideMove(int ACol, int ARow, std::string& newText);
+  // The repaints and notices after a selection decision.
+  void AfterSelectDecision(int ACol, int ARow, int oldRow, const fw::TGridRect& oldSelection, bool answer);
+  // The check-box editor over the cell (the set-up of its kind).
+  void ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text);
+  // The edit link's row of the write-back.
+  void StoreEditLinkValue(int realCol, int ARow);
+  TGridCheckBox* checkBoxEditor_ = nullptr;
+  bool editingWasOn_ = false;
 
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
   // Move steps; each returns whether it chose the cursor.
@@ -1958,7 +2230,6 @@ class TVxStringGrid : public TBaseGrid,
   void HoverFixedAndButtons(int c, int r, int X, int Y);
   void DragSelectFixedRowsCols(int c, int r, int Y);
   void FixedSizingHover(int c, int r, int X, int Y);
-  bool OnSelectionHandle(int X, int Y);
   void StartOleDrag(int c, int r, int X, int Y);
   void EnhancedMoveStep(int c, int r, int X, int Y, bool& allow);
   void FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen);
@@ -1990,45 +2261,14 @@ class TVxStringGrid : public TBaseGrid,
   std::string hoverAnchor_;
   fw::TGridCoord scrollBarCell_{-1, -1};
   fw::TGridRect lastSelRect_{-1, -1, -1, -1};
-  fw::TGridRect lastInvalidatedSel_{-1, -1, -1, -1};
   bool colSized_ = false;
   bool rowSized_ = false;
   bool sizeHintVisible_ = false;
   int formWidth_ = 0;
   int formHeight_ = 0;
-  bool movedInRelease_ = false;
   bool sizedInRelease_ = false;
   std::uint32_t sortTime_ = 0;
   bool scrolledUpOnSelect_ = false;
-  // PRESS STATE (until the press code lands)
-  bool mouseDownActive_ = false;
-  bool clickPending_ = false;
-  bool keepLeftColOnDrag_ = false;
-  int mouseDownLeftCol_ = 0;
-  int selectAnchor_ = -1;
-  bool oleDragPending_ = false;
-  int moveFrom_ = -1;
-  fw::TGridCoord moveTarget_{-1, -1};
-  fw::TPoint grabOffset_{0, 0};
-  fw::TGridCoord sizeCell_{-1, -1};
-  fw::TPoint mouseDownPos_{0, 0};
-  fw::TPoint sizeGrabOffset_{0, 0};
-  int fixedColSizeIndex_ = -1;
-  int fixedColSizePos_ = 0;
-  int fixedRowSizeIndex_ = -1;
-  int fixedRowSizePos_ = 0;
-  fw::TGridCoord pressedCell_{-1, -1};
-  bool fixedButtonDown_ = false;
-  fw::TRect fixedButtonRect_{};
-  bool deselectOnUp_ = false;
-  bool disjunctRestart_ = false;
-  bool autoSizedOnDblClick_ = false;
-  fw::TGridCoord listViewHoverCell_{-1, -1};
-  bool hoverFrozen_ = false;
-  bool selectionResizing_ = false;
-  fw::TGridRect origSelection_{-1, -1, -1, -1};
-  bool controlButtonDown_ = false;
-  fw::TGridCoord controlCell_{-1, -1};
 
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
   void CMHintShow(fw::TMessage& Message);

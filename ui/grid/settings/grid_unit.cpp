@@ -5,8 +5,13 @@
 #include <cstdint>
 
 #include "framework/classes/class_registry.h"
+#include "ui/grid/edit/check_box_editor.h"
+#include "ui/grid/edit/vx_inplace_edit.h"
 #include "framework/controls/scroll_bar.h"
 #include "framework/startup/modules.h"
+#include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/edit/grid_trans_editors.h"
+#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/model/grid_focus_hook.h"
 #include "ui/grid/model/grid_platform.h"
@@ -31,6 +36,15 @@ void RegisterGridClasses() {
     // Filtering, find and the search footer
     fw::RegisterPersistentClass<TDropList>("TDropList");
     fw::RegisterPersistentClass<TSearchPanel>("TSearchPanel");
+    // Keyboard, rich-text editor, cell controls and the transparent fixed-cell editors
+    fw::RegisterPersistentClass<TGridTransEdit>("TGridTransEdit");
+    fw::RegisterPersistentClass<TGridTransCombo>("TGridTransCombo");
+    fw::RegisterPersistentClass<TControlEdit>("TControlEdit");
+    fw::RegisterPersistentClass<TControlCombo>("TControlCombo");
+    fw::RegisterPersistentClass<TVxRichEdit>("TVxRichEdit");
+    // The text editor and the check-box editor
+    fw::RegisterPersistentClass<TVxInplaceEdit>("TVxInplaceEdit");
+    fw::RegisterPersistentClass<TGridCheckBox>("TGridCheckBox");
   } catch (...) {
     // A class that cannot be registered only keeps stored forms from naming it.
   }

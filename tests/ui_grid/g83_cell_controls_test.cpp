@@ -1,0 +1,249 @@
+// Form controls in HTML cells edited in place, the transparent fixed-cell editors, the in-cell scroll bar,
+// and rich-text cells.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/controls/rich_edit.h"
+#include "framework/controls/scroll_bar.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/edit/grid_trans_editors.h"
+#include "ui/grid/model/cell_properties.h"
+#include "ui/grid/model/int_list.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/navigation.h"
+
+namespace ui::testing {
+namespace {
+
+struct Done {
+  int col;
+  int row;
+  std::string id;
+  std::string type;
+  std::string value;
+};
+
+class CellControlsTest : public fw::testing::StdControlTest {
+ protected:
+  void SetUp() override {
+    StdControlTest::SetUp();
+    grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 250});
+    grid->SetColCount(4);
+    grid->SetRowCount(6);
+    grid->SetColWidths(1, 250);
+    grid->SetRowHeights(1, 40);
+    grid->Handle();
+    grid->OnControlEditDone = [this](fw::TObject*, int ARow, int ACol, const std::string& CtrlID,
+                                     const std::string& CtrlType, const std::string& CtrlVal) {
+      done.push_back(Done{ACol, ARow, CtrlID, CtrlType, CtrlVal});
+    };
+    grid->SetCol(1);
+    grid->SetRow(1);
+  }
+  void TearDown() override {
+    grid->Free();
+    StdControlTest::TearDown();
+  }
+  static void SendChar(fw::TWinControl* control, char ch) {
+    SendMessageA(control->Handle(), WM_CHAR, static_cast<unsigned char>(ch), 1);
+  }
+  TVxStringGrid* grid = nullptr;
+  std::vector<Done> done;
+};
+
+TEST_F(CellControlsTest, EditAndPasswordControlsWriteTheirValueBackOnceAndTabToTheNextControl) {
+  grid->SetCells(1, 1,
+                 "Name <CONTROL TYPE=\"EDIT\" ID=\"name\" VALUE=\"Ann\" WIDTH=\"60\" MAXLEN=\"12\"> "
+                 "<CONTROL TYPE=\"PASSWORD\" ID=\"pw\" VALUE=\"\" WIDTH=\"60\">");
+  grid->StartControlEdit(1, 1, "");
+  TControlEdit* edit = grid->ControlEdit();
+  ASSERT_TRUE(edit->Visible());
+  EXPECT_EQ(edit->Parent(), grid);
+  EXPECT_EQ(edit->Text(), "Ann");
+  EXPECT_EQ(edit->MaxLength(), 12);
+  EXPECT_EQ(edit->PasswordChar(), '\0');
+  EXPECT_EQ(edit->Height(), 14);
+  EXPECT_TRUE(grid->ControlEditing());
+
+  edit->SetText("Bob");
+  SendChar(edit, VK_TAB);  // stores, then the next control of the cell
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].id, "name");
+  EXPECT_EQ(done[0].type, "EDIT");
+  EXPECT_EQ(done[0].value, "Bob");
+  EXPECT_EQ(done[0].col, 1);
+  EXPECT_EQ(done[0].row, 1);
+  EXPECT_NE(grid->Cells(1, 1).find("VALUE=\"Bob\""), std::string::npos);
+
+  ASSERT_TRUE(edit->Visible());
+  EXPECT_EQ(grid->ControlID(), "pw");
+  EXPECT_EQ(edit->PasswordChar(), '*');
+  edit->SetText("secret");
+  SendChar(edit, VK_RETURN);
+  ASSERT_EQ(done.size(), 2u);
+  EXPECT_EQ(done[1].value, "secret");  // the plain text, not the stars
+  EXPECT_FALSE(edit->Visible());
+  EXPECT_FALSE(grid->ControlEditing());
+  EXPECT_NE(grid->Cells(1, 1).find("VALUE=\"secret\""), std::string::npos);
+
+  grid->ControlEditExit(edit);  // a second exit notification changes nothing
+  EXPECT_EQ(done.size(), 2u);
+}
+
+TEST_F(CellControlsTest, MaskControlTakesItsPropAsEditMask) {
+  grid->SetCells(1, 1, "<CONTROL TYPE=\"MASK\" ID=\"zip\" VALUE=\"123\" WIDTH=\"60\" PROP=\"000;1;_\">");
+  grid->StartControlEdit(1, 1, "");
+  TControlEdit* edit = grid->ControlEdit();
+  ASSERT_TRUE(edit->Visible());
+  EXPECT_EQ(edit->EditMask(), "000;1;_");
+  edit->SetText("456");
+  SendChar(edit, VK_RETURN);
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].type, "MASK");
+  EXPECT_EQ(done[0].value, "456");
+  EXPECT_NE(grid->Cells(1, 1).find("PROP=\"000;1;_\""), std::string::npos);
+}
+
+TEST_F(CellControlsTest, TabWithAutomaticAdvanceGoesToTheNextCell) {
+  grid->Navigation()->SetAdvanceAuto(true);
+  fw::TGridOptions options = grid->Options();
+  options.Include(fw::goEditing);
+  grid->SetOptions(options);
+  grid->SetCells(1, 1,
+                 "<CONTROL TYPE=\"EDIT\" ID=\"a\" VALUE=\"\" WIDTH=\"60\"><CONTROL TYPE=\"EDIT\" ID=\"b\" "
+                 "VALUE=\"\" WIDTH=\"60\">");
+  grid->StartControlEdit(1, 1, "");
+  SendChar(grid->ControlEdit(), VK_TAB);
+  EXPECT_EQ(done.size(), 1u);
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(grid->Row(), 1);
+}
+
+TEST_F(CellControlsTest, ComboControlListsItsItemsAndWritesTheChosenOneBack) {
+  grid->SetCells(1, 1, "<CONTROL TYPE=\"COMBO\" ID=\"colour\" VALUE=\"Green\" WIDTH=\"80\">");
+  grid->OnControlComboList = [](fw::TObject*, int, int, const std::string& CtrlID, const std::string&,
+                                const std::string&, fw::TStrings* Values, bool& Edit, int&) {
+    EXPECT_EQ(CtrlID, "colour");
+    Values->Add("Red");
+    Values->Add("Green");
+    Values->Add("Blue");
+    Edit = false;
+  };
+  grid->StartControlEdit(1, 1, "");
+  TControlCombo* combo = grid->ControlCombo();
+  ASSERT_TRUE(combo->Visible());
+  EXPECT_EQ(combo->Style(), fw::csDropDownList);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->DropDownCount(), 8);
+  EXPECT_EQ(combo->Height(), combo->ItemHeight() * 10);
+  combo->SetDroppedDown(false);
+  combo->SetItemIndex(2);
+  SendChar(combo, VK_RETURN);
+  ASSERT_EQ(done.size(), 1u);
+  EXPECT_EQ(done[0].type, "COMBO");
+  EXPECT_EQ(done[0].value, "Blue");
+  EXPECT_FALSE(combo->Visible());
+  EXPECT_NE(grid->Cells(1, 1).find("VALUE=\"Blue\""), std::string::npos);
+}
+
+TEST_F(CellControlsTest, OtherControlTypesShowNoEditor) {
+  grid->ShowControlEditor("x", "BUTTON", 1, 1, fw::TRect{0, 0, 40, 20}, "Go", "go");
+  EXPECT_FALSE(grid->ControlEditing());
+  EXPECT_FALSE(grid->ControlEdit()->Visible());
+  EXPECT_FALSE(grid->ControlCombo()->Visible());
+}
+
+TEST_F(CellControlsTest, TransparentEditorRefusedStaysOpenAndAcceptedStoresTheText) {
+  TGridTransEdit* edit = grid->TransEdit();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(edit->Visible());
+  EXPECT_EQ(edit->Grid, grid);
+  grid->SetCells(2, 0, "Header");
+  edit->Col = 2;
+  edit->Row = 0;
+  edit->SetParent(grid);
+  edit->SetVisible(true);
+  edit->SetText("Renamed");
+  bool valid = false;
+  std::vector<std::string> validated;
+  int editingDone = 0;
+  grid->OnCellValidate = [&](fw::TObject*, int ACol, int ARow, std::string& Value, bool& Valid) {
+    EXPECT_EQ(ACol, 2);
+    EXPECT_EQ(ARow, 0);
+    validated.push_back(Value);
+    Valid = valid;
+    if (valid) Value += "!";
+  };
+  grid->OnEditingDone = [&](fw::TObject*) { ++editingDone; };
+  EXPECT_FALSE(edit->ValidateAndStore());
+  EXPECT_TRUE(edit->Visible());
+  EXPECT_EQ(grid->Cells(2, 0), "Header");
+  EXPECT_EQ(grid->Col(), 2);
+  EXPECT_EQ(editingDone, 0);
+
+  valid = true;
+  EXPECT_TRUE(edit->ValidateAndStore());
+  EXPECT_FALSE(edit->Visible());
+  EXPECT_EQ(grid->Cells(2, 0), "Renamed!");
+  EXPECT_EQ(editingDone, 1);
+  EXPECT_EQ(validated, (std::vector<std::string>{"Renamed", "Renamed"}));
+}
+
+TEST_F(CellControlsTest, TransparentComboEnterIsSwallowedAndItsExitStores) {
+  TGridTransCombo* combo = grid->TransCombo();
+  combo->Col = 1;
+  combo->Row = 0;
+  combo->SetParent(grid);
+  combo->SetVisible(true);
+  combo->SetText("Title");
+  std::vector<char> keys;
+  combo->OnKeyPress = [&](fw::TObject*, char& Key) { keys.push_back(Key); };
+  SendMessageA(combo->Handle(), WM_CHAR, VK_RETURN, 1);
+  EXPECT_TRUE(keys.empty());  // the inherited handling saw the key cleared
+  combo->Perform(fw::CM_EXIT);
+  EXPECT_EQ(grid->Cells(1, 0), "Title");
+  EXPECT_FALSE(combo->Visible());
+}
+
+TEST_F(CellControlsTest, CellScrollBarFollowsTheCurrentCellAndCollapsesOutOfView) {
+  grid->SetRowCount(60);
+  fw::TScrollBar* bar = grid->CellScrollBar();
+  ASSERT_NE(bar, nullptr);
+  bar->SetParent(grid);
+  bar->SetVisible(true);
+  grid->SetCol(2);
+  grid->SetRow(3);
+  grid->UpdateCellControls(false);
+  const fw::TRect cell = grid->CellRect(2, 3);
+  EXPECT_EQ(bar->Top(), cell.Top);
+  EXPECT_EQ(bar->Left() + bar->Width(), cell.Right);
+  EXPECT_EQ(bar->Height(), cell.Height());
+  grid->SetTopRow(30);
+  grid->UpdateCellControls(false);
+  EXPECT_EQ(bar->Height(), 0);
+}
+
+TEST_F(CellControlsTest, RebuildListsTheCellsThatHoldAControl) {
+  auto* shown = Make<fw::TEdit>(fw::TRect{0, 260, 50, 280});
+  grid->GetCellProperties(2, 4)->Control = shown;
+  grid->GetCellProperties(3, 2);  // properties without a control
+  grid->UpdateCellControls(true);
+  ASSERT_EQ(grid->ControlList()->Count(), 1);
+  EXPECT_EQ(grid->ControlList()->GetItem(0)->Col, 2);
+  EXPECT_EQ(grid->ControlList()->GetItem(0)->Row, 4);
+  EXPECT_EQ(grid->ControlList()->GetItem(0)->Control, shown);
+  grid->GetCellProperties(2, 4)->Control = nullptr;
+}
+
+TEST_F(CellControlsTest, SaveCellOfARichTextCellGivesItsPlainText) {
+  grid->SetCells(1, 2, "{\\rtf1\\ansi Hello {\\b bold} world\\par}");
+  std::string text;
+  grid->SaveCell(1, 2, text);
+  EXPECT_EQ(text, "Hello bold world\r\n");
+}
+
+}  // namespace
+}  // namespace ui::testing

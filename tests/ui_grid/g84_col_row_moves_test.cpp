@@ -1,0 +1,169 @@
+// What travels with a moved column or row: the sort column and sort-index entries, the widths and heights,
+// hidden columns and hidden rows, the column order, the floating-footer row and synchronised grids; moves
+// from code, from the framework's own header dragging and from an OLE column drop.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/rtl/ole.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_drop_target.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+class ColRowMovesTest : public fw::testing::StdControlTest {
+ public:
+  void SetUp() override {
+    StdControlTest::SetUp();
+    Form()->SetBounds(-3000, -3000, 700, 400);
+    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 640, 300});
+    grid_->SetColCount(8);
+    grid_->SetRowCount(6);
+    for (int col = 0; col < 8; ++col) {
+      grid_->SetColWidths(col, 40 + col);
+      for (int row = 0; row < 6; ++row) grid_->SetCells(col, row, Name(col, row));
+    }
+  }
+  static std::string Name(int col, int row) { return std::string(1, static_cast<char>('A' + col)) + std::to_string(row); }
+  // The header row, one letter per column.
+  std::string Header() {
+    std::string text;
+    for (int col = 0; col < grid_->ColCount(); ++col) text += grid_->Cells(col, 0).substr(0, 1);
+    return text;
+  }
+  std::vector<int> Widths() {
+    std::vector<int> widths;
+    for (int col = 0; col < grid_->ColCount(); ++col) widths.push_back(grid_->ColWidths(col));
+    return widths;
+  }
+
+  TVxStringGrid* grid_ = nullptr;
+};
+
+TEST_F(ColRowMovesTest, SortColumnAndSortIndexEntriesFollowMovesInBothDirections) {
+  struct Case {
+    int from, to, sorted, expected;
+  };
+  const Case cases[] = {
+      {2, 5, 5, 4}, {2, 5, 2, 5}, {2, 5, 1, 1}, {2, 5, 6, 6},  // to the right
+      {5, 2, 2, 3}, {5, 2, 5, 2}, {5, 2, 6, 6},                // to the left
+  };
+  for (const Case& c : cases) {
+    grid_->SortSettings()->Column = c.sorted;
+    grid_->SortIndexes()->Clear();
+    grid_->SortIndexes()->AddSortColumn(c.sorted, false);
+    grid_->MoveColumn(c.from, c.to);
+    EXPECT_EQ(grid_->SortSettings()->Column, c.expected) << c.from << "->" << c.to << " sorted " << c.sorted;
+    const auto entry = static_cast<std::uint32_t>(grid_->SortIndexes()->GetItem(0));
+    EXPECT_EQ(entry & 0xFFFFu, static_cast<std::uint32_t>(c.expected));
+    EXPECT_EQ(entry & 0xFFFF0000u, TSortIndexList::kDescending) << "the direction bits stay";
+  }
+}
+
+TEST_F(ColRowMovesTest, CodeMovesCarryWidthsOnlyWithEnhancedMovesTheFrameworkDragAlways) {
+  const std::vector<int> before = Widths();
+  grid_->EnhRowColMove = false;
+  grid_->MoveColumn(2, 5);
+  EXPECT_EQ(Header(), "ABDEFCGH");
+  EXPECT_EQ(Widths(), before) << "widths stay in place";
+
+  grid_->EnhRowColMove = true;
+  grid_->MoveColumn(5, 2);
+  EXPECT_EQ(Header(), "ABCDEFGH");
+  EXPECT_EQ(Widths(), (std::vector<int>{40, 41, 45, 42, 43, 44, 46, 47}));
+  EXPECT_EQ(grid_->ColumnOrder()->GetItem(2), 2) << "the column order follows every move";
+
+  // The framework's own header drag moves the width once, also with enhanced moves on.
+  grid_->SetColWidths(2, 42);
+  grid_->SetColWidths(3, 43);
+  grid_->SetColWidths(4, 44);
+  grid_->SetColWidths(5, 45);
+  fw::TGridOptions options = grid_->Options();
+  options.Include(fw::goColMoving);
+  grid_->SetOptions(options);
+  const fw::TRect from = grid_->CellRect(2, 0);
+  const fw::TRect to = grid_->CellRect(4, 0);
+  SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.Left + 10, from.Top + 5));
+  SendMessageA(grid_->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.Left + 10, to.Top + 5));
+  SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(to.Left + 10, to.Top + 5));
+  EXPECT_EQ(Header(), "ABDECFGH");
+  EXPECT_EQ(Widths(), (std::vector<int>{40, 41, 43, 44, 42, 45, 46, 47}));
+}
+
+TEST_F(ColRowMovesTest, HiddenColumnsAndHiddenRowsTravel) {
+  grid_->HideColumn(6);  // G, real column 6
+  grid_->HideRows(4, 4);  // row 4 kept in the hidden-row store
+  ASSERT_EQ(grid_->ColCount(), 7);
+  grid_->MoveColumn(1, 3);  // B moves behind D
+  EXPECT_EQ(Header(), "ACDBEFH");
+  grid_->UnHideColumnsAll();
+  grid_->UnhideRows(4, 4);
+  EXPECT_EQ(Header(), "ACDBEFGH");
+  for (int col = 0; col < 8; ++col) {
+    EXPECT_EQ(grid_->Cells(col, 4).substr(0, 1), Header().substr(static_cast<std::size_t>(col), 1)) << col;
+  }
+}
+
+TEST_F(ColRowMovesTest, RowDropOnTheFooterRowIsIgnoredOtherwiseOnRowMovedSeesTheHeights) {
+  grid_->SetRowHeights(1, 30);
+  std::vector<int> heightsSeen;
+  grid_->OnRowMoved = [&](fw::TObject*, int, int ToIndex) { heightsSeen.push_back(grid_->RowHeights(ToIndex)); };
+  grid_->MoveRow(1, 3);
+  EXPECT_EQ(grid_->Cells(0, 3), "A1");
+  EXPECT_EQ(heightsSeen, std::vector<int>{30});
+
+  grid_->FloatingFooter()->SetFooterStyle(fsFixedLastRow);
+  grid_->FloatingFooter()->SetVisible(true);
+  const int last = grid_->RowCount() - 1;
+  const std::string lastText = grid_->Cells(0, last);
+  grid_->MoveRow(2, last);
+  EXPECT_EQ(grid_->Cells(0, last), lastText);
+  EXPECT_EQ(heightsSeen.size(), 1u) << "no OnRowMoved for the refused drop";
+}
+
+TEST_F(ColRowMovesTest, TwoGridsSyncedBothWaysMoveOnceEach) {
+  auto* other = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+  other->SetColCount(8);
+  for (int col = 0; col < 8; ++col) other->SetCells(col, 0, Name(col, 0));
+  grid_->SyncGrid()->SetGrid(other);
+  grid_->SyncGrid()->SetMoveColumn(true);
+  grid_->SyncGrid()->SetMoveRow(true);
+  other->SyncGrid()->SetGrid(grid_);
+  other->SyncGrid()->SetMoveColumn(true);
+  other->SyncGrid()->SetMoveRow(true);
+  int moves = 0;
+  int otherMoves = 0;
+  grid_->OnColumnMoved = [&](fw::TObject*, int, int) { ++moves; };
+  other->OnColumnMoved = [&](fw::TObject*, int, int) { ++otherMoves; };
+  grid_->MoveColumn(1, 4);
+  EXPECT_EQ(moves, 1);
+  EXPECT_EQ(otherMoves, 1);
+  EXPECT_EQ(Header(), "ACDEBFGH");
+  EXPECT_EQ(other->Cells(4, 0), "B0");
+  other->MoveRow(1, 2);
+  EXPECT_EQ(grid_->Cells(0, 2), "A1");
+  other->Free();
+}
+
+TEST_F(ColRowMovesTest, OleColumnDropCarriesWidthAndColumnOrder) {
+  auto* target = new TGridDropTarget(grid_);
+  const auto ref = fw::ComRef<IDropTarget>::Share(target);
+  grid_->EnhRowColMove = false;
+  grid_->DragDropSettings()->OleColumnReorder = true;
+  const fw::TRect at = grid_->CellRectEx(4, 0);
+  target->DropColumn(grid_->ClientToScreen(fw::TPoint{(at.Left + at.Right) / 2, at.Top + 5}), 1);
+  EXPECT_EQ(Header(), "ACDEBFGH");
+  EXPECT_EQ(grid_->ColWidths(4), 41);
+  EXPECT_EQ(grid_->ColWidths(1), 42);
+  EXPECT_EQ(grid_->ColumnOrder()->GetItem(4), 1);
+  EXPECT_FALSE(grid_->EnhRowColMove);
+}
+
+}  // namespace
+}  // namespace ui::testing

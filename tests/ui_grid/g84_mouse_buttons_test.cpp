@@ -1,0 +1,376 @@
+// The grid's mouse buttons on a hidden form: presses on each cell kind, refused clicks, merged cells,
+// disjunct rows, the selection-resize handle, fixed-cell editing and its menu, double clicks, the right
+// button, HTML controls and links. Points come from CellRect at test time, modifiers from the key-state
+// service, and the shell never opens anything: a double records what would have been opened.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/menus/menu.h"
+#include "framework/services/keystate.h"
+#include "framework/services/shellopen.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+// Records where the framework's press reached the grid's mouse-down step.
+class PressProbeGrid : public TVxStringGrid {
+ public:
+  using TVxStringGrid::TVxStringGrid;
+  void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override {
+    downPoints.push_back(fw::TPoint{X, Y});
+    TVxStringGrid::MouseDown(Button, Shift, X, Y);
+  }
+  std::vector<fw::TPoint> downPoints;
+};
+
+// Records where it would have popped up instead of running a menu loop.
+class RecordingMenu : public fw::TPopupMenu {
+ public:
+  using fw::TPopupMenu::TPopupMenu;
+  void Popup(int X, int Y) override { shownAt.push_back(fw::TPoint{X, Y}); }
+  std::vector<fw::TPoint> shownAt;
+};
+
+class MouseButtonsTest : public fw::testing::StdControlTest {
+ public:
+  void SetUp() override {
+    StdControlTest::SetUp();
+    Form()->SetBounds(-3000, -3000, 700, 420);
+    grid_ = Make<PressProbeGrid>(fw::TRect{0, 0, 640, 380});
+    grid_->SetColCount(6);
+    grid_->SetRowCount(8);
+    grid_->SetDefaultColWidth(90);
+    grid_->SetDefaultRowHeight(30);
+    Form()->Show();
+  }
+  void TearDown() override {
+    grid_->Free();
+    StdControlTest::TearDown();
+  }
+  // Client point dx, dy inside the cell's top-left corner.
+  LPARAM At(int col, int row, int dx, int dy) {
+    const fw::TRect r = grid_->CellRect(col, row);
+    return MAKELPARAM(r.Left + dx, r.Top + dy);
+  }
+  void Click(LPARAM point) {
+    SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, point);
+  }
+  void RightClick(LPARAM point) {
+    SendMessageA(grid_->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, point);
+    SendMessageA(grid_->Handle(), WM_RBUTTONUP, 0, point);
+  }
+  void DoubleClick(LPARAM point) { SendMessageA(grid_->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, point); }
+  void AllowEditing() {
+    fw::TGridOptions options = grid_->Options();
+    options.Include(fw::goEditing);
+    grid_->SetOptions(options);
+  }
+  // Holds the listed keys for the key-state service while it lives.
+  fw::ServiceDouble<SHORT(int)> Hold(std::set<int> keys) {
+    return fw::ServiceDouble<SHORT(int)>(fw::KeyState, [keys](int vk) -> SHORT {
+      return keys.count(vk) != 0 ? static_cast<SHORT>(0x8000) : static_cast<SHORT>(0);
+    });
+  }
+
+  PressProbeGrid* grid_ = nullptr;
+};
+
+TEST_F(MouseButtonsTest, CheckBoxRadioGroupAndRatingPresses) {
+  AllowEditing();
+  grid_->CreateCellGraphic(2, 2)->CellType = ctCheckBox;
+  std::vector<std::string> clicks;
+  grid_->OnCheckBoxClick = [&](fw::TObject*, int ACol, int ARow, bool State) {
+    clicks.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + (State ? " on" : " off"));
+  };
+  Click(At(2, 2, 10, 10));
+  Click(At(2, 2, 10, 10));
+  EXPECT_EQ(clicks, (std::vector<std::string>{"2,2 on", "2,2 off"}));
+
+  grid_->SetRowHeights(3, 90);
+  TCellGraphic* radio = grid_->CreateCellGraphic(3, 3);
+  radio->CellType = ctRadio;
+  auto* items = new fw::TStringList;
+  items->Add("One");
+  items->Add("Two");
+  items->Add("Three");
+  radio->CellContent = items;
+  radio->CellIndex = 0;
+  std::vector<int> picks;
+  grid_->OnRadioClick = [&](fw::TObject*, int, int, int AIdx) { picks.push_back(AIdx); };
+  Click(At(3, 3, 8, 24));  // the second item: each is at least the 16-pixel radio high
+  EXPECT_EQ(radio->CellIndex, 1);
+  EXPECT_EQ(picks, std::vector<int>{1});
+
+  TCellGraphic* rating = grid_->CreateCellGraphic(4, 4);
+  rating->CellType = ctRating;
+  rating->CellAngle = 5;
+  struct Case {
+    int offset;
+    double rate;
+  };
+  for (const Case& c : {Case{13, 0.5}, Case{45, 2.5}, Case{4, 0.0}}) {
+    Click(At(4, 4, c.offset, 10));
+    EXPECT_DOUBLE_EQ(static_cast<double>(grid_->GetFloats(4, 4)), c.rate) << c.offset;
+  }
+  grid_->OnRatingChange = [](fw::TObject*, int, int, double&, bool& Allow) { Allow = false; };
+  Click(At(4, 4, 45, 10));
+  EXPECT_DOUBLE_EQ(static_cast<double>(grid_->GetFloats(4, 4)), 0.0) << "a refused rating keeps the old one";
+}
+
+TEST_F(MouseButtonsTest, InCellButtonIsPressedWithCaptureAndSwallowsDoubleClicks) {
+  TCellGraphic* button = grid_->CreateCellGraphic(1, 4);
+  button->CellType = ctButton;
+  button->CellIndex = (20 << 16) | 40;
+  std::vector<std::string> cellClicks;
+  grid_->OnClickCell = [&](fw::TObject*, int ARow, int ACol) {
+    cellClicks.push_back(std::to_string(ACol) + "," + std::to_string(ARow));
+  };
+  int doubleClicks = 0;
+  grid_->OnDblClick = [&](fw::TObject*) { ++doubleClicks; };
+  grid_->OnDblClickCell = [&](fw::TObject*, int, int) { ++doubleClicks; };
+  SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(1, 4, 5, 5));
+  EXPECT_EQ(GetCapture(), grid_->Handle());
+  EXPECT_TRUE(button->CellBoolean);
+  EXPECT_EQ(cellClicks, std::vector<std::string>{"1,4"});
+  EXPECT_EQ(grid_->Col(), 1);
+  EXPECT_EQ(grid_->Row(), 4);
+  SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, At(1, 4, 5, 5));
+  ReleaseCapture();
+
+  DoubleClick(At(1, 4, 5, 5));
+  EXPECT_EQ(doubleClicks, 0);
+  DoubleClick(At(1, 4, 70, 25));  // outside the button the cell double-clicks as usual
+  EXPECT_EQ(doubleClicks, 2);
+}
+
+TEST_F(MouseButtonsTest, NodeGlyphReportsOneModifierAndHonoursTheVeto) {
+  grid_->MouseActions()->SetPreciseNodeClick(false);
+  grid_->AddNode(2, 3);
+  ASSERT_FALSE(grid_->IsNodeContracted(2));
+  std::vector<fw::TShiftState> shifts;
+  grid_->OnMouseDown = [&](fw::TObject*, fw::TMouseButton, fw::TShiftState Shift, int, int) { shifts.push_back(Shift); };
+  bool allow = false;
+  grid_->OnBeforeContractNode = [&](fw::TObject*, int, int, bool& Allow) { Allow = allow; };
+  {
+    auto keys = Hold({VK_CONTROL, VK_SHIFT});
+    Click(At(0, 2, 5, 10));
+  }
+  ASSERT_EQ(shifts.size(), 1u);
+  EXPECT_TRUE(shifts[0] == fw::TShiftState{fw::ssShift}) << "Shift wins over Ctrl, never both";
+  EXPECT_FALSE(grid_->IsNodeContracted(2));
+  allow = true;
+  {
+    auto keys = Hold({VK_MENU, VK_CONTROL});
+    Click(At(0, 2, 5, 10));
+  }
+  EXPECT_TRUE(shifts.back() == fw::TShiftState{fw::ssAlt});
+  EXPECT_TRUE(grid_->IsNodeContracted(2));
+}
+
+TEST_F(MouseButtonsTest, RefusedClickChangesNothingAndRaisesNoMouseDown) {
+  grid_->SetCol(1);
+  grid_->SetRow(1);
+  int downs = 0;
+  grid_->OnMouseDown = [&](fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) { ++downs; };
+  grid_->OnCanClickCell = [](fw::TObject*, int, int, bool& Allow) { Allow = false; };
+  const HWND focus = GetFocus();
+  Click(At(3, 5, 10, 10));
+  EXPECT_EQ(grid_->Col(), 1);
+  EXPECT_EQ(grid_->Row(), 1);
+  EXPECT_EQ(downs, 0);
+  EXPECT_EQ(GetFocus(), focus);
+}
+
+TEST_F(MouseButtonsTest, MergedCellPressReachesTheBaseCellOnlyWithoutOnMouseDown) {
+  grid_->MergeCells(2, 2, 2, 2);
+  const fw::TRect base = grid_->CellRect(2, 2);
+  const fw::TRect inner = grid_->CellRect(3, 3);
+  Click(MAKELPARAM(inner.Left + 20, inner.Top + 10));
+  ASSERT_FALSE(grid_->downPoints.empty());
+  EXPECT_EQ(grid_->downPoints.back().X, base.Left + 2);
+  EXPECT_EQ(grid_->downPoints.back().Y, base.Top + 2);
+  grid_->OnMouseDown = [](fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) {};
+  Click(MAKELPARAM(inner.Left + 20, inner.Top + 10));
+  EXPECT_EQ(grid_->downPoints.back().X, inner.Left + 20);
+  EXPECT_EQ(grid_->downPoints.back().Y, inner.Top + 10);
+}
+
+TEST_F(MouseButtonsTest, ShiftPressWithDisjunctRowsSelectsBackToTheOldTopLeft) {
+  grid_->MouseActions()->SetDisjunctRowSelect(true);
+  Click(At(3, 2, 10, 10));
+  {
+    auto keys = Hold({VK_SHIFT});
+    Click(At(1, 5, 10, 10));
+  }
+  const fw::TGridRect sel = grid_->Selection();
+  EXPECT_EQ(sel.Left, 1);
+  EXPECT_EQ(sel.Top, 2);
+  EXPECT_EQ(sel.Right, 3);
+  EXPECT_EQ(sel.Bottom, 5);
+}
+
+TEST_F(MouseButtonsTest, ResizeHandlePressCopiesTheSelectionAndKeepsIt) {
+  grid_->SelectionResizer = true;
+  grid_->SelectionRectangle = true;
+  grid_->SetCells(1, 1, "a");
+  grid_->SetCells(2, 1, "b");
+  grid_->SetCells(1, 2, "c");
+  grid_->SetCells(2, 2, "d");
+  grid_->SetSelection(fw::TGridRect{1, 1, 2, 2});
+  const fw::TRect corner = grid_->CellRect(2, 2);
+  const LRESULT result =
+      SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(corner.Right - 2, corner.Bottom - 2));
+  EXPECT_EQ(result, 1);
+  const fw::TGridRect sel = grid_->Selection();
+  EXPECT_EQ(sel.Left, 1);
+  EXPECT_EQ(sel.Top, 1);
+  EXPECT_EQ(sel.Right, 2);
+  EXPECT_EQ(sel.Bottom, 2);
+  std::string copied;
+  ASSERT_TRUE(OpenClipboard(grid_->Handle()));
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    copied = static_cast<const char*>(GlobalLock(data));
+    GlobalUnlock(data);
+  }
+  CloseClipboard();
+  EXPECT_EQ(copied.substr(0, 7), "a\tb\r\nc\td");
+  SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(corner.Right - 2, corner.Bottom - 2));
+}
+
+TEST_F(MouseButtonsTest, FixedCellEditorOpensByTheConfiguredButtonOutsideTheSizingMargin) {
+  std::vector<std::string> edits;
+  grid_->OnFixedEdit = [&](fw::TObject*, int ACol, int ARow, TGridFixedCellEditor&, fw::TStringList*) {
+    edits.push_back(std::to_string(ACol) + "," + std::to_string(ARow));
+  };
+  grid_->MouseActions()->SetFixedRowsEdit(fceRightClick);
+  Click(At(2, 0, 20, 10));
+  EXPECT_TRUE(edits.empty()) << "a left press does not open it";
+  RightClick(At(2, 0, 20, 10));
+  EXPECT_EQ(edits, std::vector<std::string>{"2,0"});
+  EXPECT_EQ(grid_->FixedEditCol, 2);
+
+  grid_->MouseActions()->SetFixedRowsEdit(fceLeftClick);
+  fw::TGridOptions options = grid_->Options();
+  options.Include(fw::goColSizing);
+  grid_->SetOptions(options);
+  const fw::TRect header = grid_->CellRect(3, 0);
+  Click(MAKELPARAM(header.Right - 2, header.Top + 10));
+  EXPECT_EQ(edits.size(), 1u) << "the sizing margin keeps it closed";
+  Click(At(3, 0, 20, 10));
+  EXPECT_EQ(edits.back(), "3,0");
+  grid_->OnCanEditCell = [](fw::TObject*, int, int, bool& CanEdit) { CanEdit = false; };
+  Click(At(4, 0, 20, 10));
+  EXPECT_EQ(edits.back(), "3,0") << "OnCanEditCell refuses";
+}
+
+TEST_F(MouseButtonsTest, FixedCellDropDownButtonShowsTheMenuUnderTheButton) {
+  auto* menu = new RecordingMenu(Form());
+  grid_->FixedDropDownMenu = menu;
+  grid_->HoverFixedCells = hfAll;
+  grid_->ControlLook()->SetFixedDropDownButton(true);
+  int downs = 0;
+  grid_->OnMouseDown = [&](fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) { ++downs; };
+  const fw::TRect header = grid_->CellRect(2, 0);
+  Click(MAKELPARAM(header.Right - 8, header.Top + 10));
+  ASSERT_EQ(menu->shownAt.size(), 1u);
+  const fw::TPoint expected = grid_->ClientToScreen(fw::TPoint{header.Right - 16, header.Top});
+  EXPECT_EQ(menu->shownAt[0].X, expected.X);
+  EXPECT_EQ(menu->shownAt[0].Y, expected.Y);
+  EXPECT_EQ(menu->Tag(), 2);
+  EXPECT_EQ(downs, 0);
+  EXPECT_TRUE(grid_->FixedDropDownPressed);
+
+  grid_->OnFixedDropDownClick = [](fw::TObject*, int, int, fw::TPopupMenu*& AMenu, bool&) { AMenu = nullptr; };
+  Click(MAKELPARAM(header.Right - 8, header.Top + 10));
+  EXPECT_EQ(menu->shownAt.size(), 1u) << "the event took the menu away";
+  Click(At(2, 0, 20, 10));
+  EXPECT_EQ(menu->shownAt.size(), 1u) << "only the button opens it";
+}
+
+TEST_F(MouseButtonsTest, DoubleClickOnAHeaderBorderSizesTheNormalColumnOnly) {
+  fw::TGridOptions options = grid_->Options();
+  options.Include(fw::goColSizing);
+  grid_->SetOptions(options);
+  grid_->SetCells(2, 3, "a rather long text that needs a wider column");
+  grid_->SetCells(0, 3, "another long text for the fixed column");
+  std::vector<int> sized;
+  grid_->OnColumnSize = [&](fw::TObject*, int ACol, bool&) { sized.push_back(ACol); };
+  const int fixedWidth = grid_->ColWidths(0);
+  DoubleClick(At(1, 0, 2, 10));  // left edge of the first normal column: column 0 is fixed
+  EXPECT_EQ(grid_->ColWidths(0), fixedWidth);
+  EXPECT_TRUE(sized.empty());
+  const fw::TRect header = grid_->CellRect(2, 0);
+  DoubleClick(MAKELPARAM(header.Right - 2, header.Top + 10));
+  EXPECT_EQ(sized, std::vector<int>{2});
+  EXPECT_GT(grid_->ColWidths(2), 90);
+}
+
+TEST_F(MouseButtonsTest, RightClickSelectsNormalCellsAndAlwaysReportsTheCell) {
+  grid_->MouseActions()->SetSelectOnRightClick(true);
+  std::vector<std::string> rightClicks;
+  grid_->OnRightClickCell = [&](fw::TObject*, int ARow, int ACol) {
+    rightClicks.push_back(std::to_string(ACol) + "," + std::to_string(ARow));
+  };
+  RightClick(At(3, 4, 10, 10));
+  EXPECT_EQ(grid_->Col(), 3);
+  EXPECT_EQ(grid_->Row(), 4);
+  RightClick(At(0, 6, 10, 10));
+  EXPECT_EQ(grid_->Row(), 4) << "a fixed cell changes no selection";
+  const fw::TRect last = grid_->CellRect(grid_->ColCount() - 1, grid_->RowCount() - 1);
+  RightClick(MAKELPARAM(last.Right + 5, last.Bottom + 5));
+  EXPECT_EQ(rightClicks, (std::vector<std::string>{"3,4", "0,6", "-1,-1"}));
+}
+
+TEST_F(MouseButtonsTest, HtmlCheckAndRadioControlsToggle) {
+  AllowEditing();
+  grid_->SetCells(2, 3, "<CONTROL TYPE=\"CHECK\" ID=\"c1\" VALUE=\"FALSE\">");
+  grid_->SetCells(3, 3,
+                  "<CONTROL TYPE=\"RADIO\" ID=\"r1\" VALUE=\"TRUE\"><CONTROL TYPE=\"RADIO\" ID=\"r2\" VALUE=\"FALSE\">");
+  std::vector<std::string> controls;
+  grid_->OnControlClick = [&](fw::TObject*, int, int, const std::string& ID, const std::string& Type,
+                              const std::string& Value) { controls.push_back(ID + " " + Type + " " + Value); };
+  const int inset = grid_->CellMargin().X + 1;
+  Click(At(2, 3, inset + 8, grid_->CellMargin().Y + 9));
+  EXPECT_NE(grid_->Cells(2, 3).find("VALUE=\"TRUE\""), std::string::npos) << grid_->Cells(2, 3);
+  Click(At(3, 3, inset + 16 + 8, grid_->CellMargin().Y + 9));
+  const std::string radios = grid_->Cells(3, 3);
+  EXPECT_NE(radios.find("ID=\"r1\" VALUE=\"FALSE\""), std::string::npos) << radios;
+  EXPECT_NE(radios.find("ID=\"r2\" VALUE=\"TRUE\""), std::string::npos) << radios;
+  EXPECT_EQ(controls, (std::vector<std::string>{"c1 CHECK TRUE", "r2 RADIO TRUE"}));
+}
+
+TEST_F(MouseButtonsTest, OnlyUrlAnchorsReachTheShellAndCellLinksMoveTheCell) {
+  std::vector<std::string> opened;
+  fw::ServiceDouble<void(HWND, const std::string&)> shell(
+      fw::ShellOpen, [&](HWND, const std::string& Target) { opened.push_back(Target); });
+  std::vector<std::string> anchors;
+  grid_->OnAnchorClick = [&](fw::TObject*, int, int, const std::string& Anchor, bool&) { anchors.push_back(Anchor); };
+  grid_->SetCells(1, 2, "<A href=\"http://example.org\">link</A>");
+  grid_->SetCells(1, 3, "<A href=\"calc.exe\">run</A>");
+  grid_->SetCells(1, 4, "<A href=\"cell://R6C3\">go</A>");
+  grid_->SetCells(2, 2, "mailto:someone@example.org");
+  const int insetX = grid_->CellMargin().X + 3;
+  const int insetY = grid_->CellMargin().Y + 6;
+  Click(At(1, 2, insetX, insetY));
+  Click(At(1, 3, insetX, insetY));
+  Click(At(2, 2, insetX, insetY));  // a plain text is a link only with URLShow
+  grid_->SetURLShow(true);
+  Click(At(2, 2, insetX, insetY));
+  Click(At(1, 4, insetX, insetY));
+  EXPECT_EQ(anchors, (std::vector<std::string>{"http://example.org", "calc.exe", "mailto:someone@example.org",
+                                               "cell://R6C3"}));
+  EXPECT_EQ(opened, (std::vector<std::string>{"http://example.org", "mailto:someone@example.org"}));
+  EXPECT_EQ(grid_->Col(), 3);
+  EXPECT_EQ(grid_->Row(), 6);
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,120 @@
+// Editing the form controls held in HTML cells: an edit or a combo box laid over the control's rectangle,
+// the value written back into the control's tag when the editor is left; and the in-cell scroll bar kept
+// on the current cell.
+#include <windows.h>
+
+#include "framework/controls/scroll_bar.h"
+#include "ui/foundation/html_controls.h"
+#include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/model/cell_properties.h"
+#include "ui/grid/model/int_list.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kControlEditHeight = 14;
+constexpr int kDefaultDropCount = 8;
+
+bool IsEditType(const std::string& type) { return type == "EDIT" || type == "PASSWORD" || type == "MASK"; }
+
+}  // namespace
+
+void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int col,
+                                      const fw::TRect& rect, const std::string& value, const std::string& controlId) {
+  const bool edit = IsEditType(controlType);
+  if (!edit && controlType != "COMBO") return;
+  ControlCell = fw::TPoint{col, row};
+  controlId_ = controlId;
+  controlType_ = controlType;
+  controlEditing_ = true;
+  const int maxLength = GetHTMLControlMaxLen(cellText, controlId);
+  if (edit) {
+    TControlEdit* editor = controlEdit_;
+    editor->SetBounds(editor->Left(), editor->Top(), 0, editor->Height());
+    editor->SetPasswordChar(controlType == "PASSWORD" ? '*' : '\0');
+    editor->SetEditMask(controlType == "MASK" ? GetHTMLControlProp(cellText, controlId) : std::string());
+    editor->OnExit = [this](fw::TObject* Sender) { ControlEditExit(Sender); };
+    editor->SetText(value);
+    editor->SetBorderStyle(fw::bsNone);
+    editor->SetBounds(rect.Left + 1, rect.Top + 8, rect.Width() - 4, kControlEditHeight);
+    editor->SetMaxLength(maxLength);
+    editor->SetParent(this);
+    editor->SetVisible(true);
+    if (editor->HandleAllocated()) BringWindowToTop(editor->Handle());
+    if (editor->CanFocus()) editor->SetFocus();
+    return;
+  }
+  TControlCombo* combo = controlCombo_;
+  combo->IsWinXP = PlatformFlags().WinXP;
+  combo->SetBounds(combo->Left(), combo->Top(), 0, combo->Height());
+  combo->SetFlat(false);
+  bool allowTyping = true;
+  int dropCount = kDefaultDropCount;
+  combo->SetBounds(rect.Left - 1, rect.Top + 4, rect.Width(), combo->Height());
+  combo->SetParent(this);
+  // The list is filled anew for every control.
+  combo->Items()->Clear();
+  if (OnControlComboList) {
+    OnControlComboList(this, row, col, controlId, controlType, value, combo->Items(), allowTyping, dropCount);
+  }
+  combo->SetStyle(allowTyping ? fw::csDropDown : fw::csDropDownList);
+  const int index = combo->Items()->IndexOf(value);
+  if (index >= 0) combo->SetItemIndex(index);
+  combo->SetText(value);
+  combo->SetDropDownCount(dropCount);
+  combo->OnExit = [this](fw::TObject* Sender) { ControlEditExit(Sender); };
+  combo->SetBounds(combo->Left(), combo->Top(), combo->Width(), combo->ItemHeight() * (dropCount + 2));
+  combo->SetMaxLength(maxLength);
+  combo->SetVisible(true);
+  combo->SetDroppedDown(true);
+  if (combo->CanFocus()) combo->SetFocus();
+}
+
+void TVxStringGrid::ControlEditExit(fw::TObject*) {
+  if (!controlEditing_) return;
+  controlEditing_ = false;
+  fw::TWinControl* editor = nullptr;
+  if (IsEditType(controlType_)) {
+    editor = controlEdit_;
+  } else if (controlType_ == "COMBO") {
+    editor = controlCombo_;
+  }
+  std::string value;
+  if (editor != nullptr) {
+    value = editor->Text();
+    std::string text = GetCellEx(ControlCell.X, ControlCell.Y);
+    SetHTMLControlValue(text, controlId_, value);
+    SetCellEx(ControlCell.X, ControlCell.Y, text);
+    editor->SetVisible(false);
+  }
+  if (OnControlEditDone) OnControlEditDone(this, ControlCell.Y, ControlCell.X, controlId_, controlType_, value);
+  controlType_.clear();
+}
+
+void TVxStringGrid::UpdateCellControls(bool rebuild) {
+  if (!HandleAllocated()) return;
+  if (rebuild) {
+    controlList_->Clear();
+    for (int col = 0; col < ColCount(); ++col) {
+      for (int row = 0; row < RowCount(); ++row) {
+        if (!HasCellProperties(col, row)) continue;
+        TCellProperties* props = GetCellProperties(col, row);
+        if (props != nullptr && props->Control != nullptr) controlList_->Add(col, row, props->Control);
+      }
+    }
+  }
+  fw::TScrollBar* bar = cellScrollBar_;
+  if (bar == nullptr || !bar->Visible()) return;
+  const bool inView = Row() >= TopRow() && Row() <= TopRow() + VisibleRowCount() - 1 && Col() >= LeftCol() &&
+                      Col() <= LeftCol() + VisibleColCount() - 1;
+  if (inView) {
+    const fw::TRect cell = CellRectEx(GetRealCol(), Row());
+    bar->SetBounds(cell.Right - bar->Width(), cell.Top, bar->Width(), cell.Height());
+  } else {
+    bar->SetBounds(bar->Left(), bar->Top(), bar->Width(), 0);
+  }
+}
+
+}  // namespace ui

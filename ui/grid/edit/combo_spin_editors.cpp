@@ -1,0 +1,159 @@
+// The combo and spin cell editors in the grid's edit cycle: laying them over the cell, filled and focused,
+// and writing their values back into the cell when the edit ends.
+#include <windows.h>
+
+#include "framework/rtl/floattext.h"
+#include "framework/rtl/intconv.h"
+#include "framework/rtl/textutils.h"
+#include "framework/services/clock.h"
+#include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_spin.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// The looks whose combo editors are flat and etched.
+bool FlatComboLook(TGridLook look) {
+  switch (look) {
+    case glSoft: case glNRV: case glXP: case glListView: case glVista: case glWin7: case glOffice2007:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void TVxStringGrid::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+  const int width = cell.Right - cell.Left - 1;
+  const int height = cell.Bottom - cell.Top - 1;
+  const bool list = currentEditor_ == edComboList;
+  TGridCombo* combo = comboEditor_;
+  editing_ = true;
+  combo->SetDropDownCount(ControlLook()->DropDownCount());
+  TEditLink* link = EditLink;
+  GetEditorProp(GetRealCol(), Row(), link);
+  combo->SetBounds(cell.Left, cell.Top, 0, 0);
+  combo->SetEnabled(true);
+  combo->SetDroppedDown(false);
+  bool forced = false;
+  if (list) {
+    combo->SetStyle(fw::csDropDownList);
+    const int index = combo->Items()->IndexOf(GetCellEx(GetRealCol(), Row()));
+    if (index >= 0) {
+      combo->SetItemIndex(index);
+    } else {
+      combo->SetItemIndex(0);
+      combo->RunChange();
+      forced = true;
+    }
+  } else {
+    combo->SetStyle(fw::csDropDown);
+    if (combo->HandleAllocated()) SendMessageA(combo->Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height - 6);
+  }
+  const int itemHeight = combo->HandleAllocated()
+                             ? static_cast<int>(SendMessageA(combo->Handle(), CB_GETITEMHEIGHT, 0, 0))
+                             : combo->ItemHeight();
+  combo->SetBounds(cell.Left, cell.Top, width, itemHeight * (combo->DropDownCount() + 1) + height);
+  combo->SetText(GetEditText(ACol, ARow));
+  combo->SetColor(color);
+  if (!list) combo->SetMaxLength(MaxComboLength);
+  combo->SetVisible(true);
+  const bool flat = FlatComboLook(Look());
+  combo->SetFlat(flat);
+  combo->SetEtched(flat);
+  if (Navigation()->AutoComboDropSize()) {
+    combo->FitDropDownWidth();
+  } else if (combo->DropWidth() > 0 && combo->HandleAllocated()) {
+    SendMessageA(combo->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(combo->DropWidth()), 0);
+  }
+  if (combo->CanFocus()) combo->SetFocus();
+  if (typedChar_ != 0 && combo->HandleAllocated()) {
+    PostMessageA(combo->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+  }
+  if (MouseActions()->DirectComboDrop() || ControlLook()->DropDownAlwaysVisible()) combo->SetDroppedDown(true);
+  if (MouseActions()->DirectEdit() && MouseActions()->DirectComboDrop()) {
+    const fw::TGridRect selection = Selection();
+    SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+  }
+  if (forced && combo->Items()->Count() > 0) combo->FireComboChange(0, combo->Items()->Strings(0));
+  editControl_ = combo;
+}
+
+void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+  TGridSpin* spin = GetSpinEditor();
+  editing_ = true;
+  spin->RebuildWindow();
+  spin->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
+  spin->SetVisible(true);
+  spin->SetEnabled(true);
+  spin->SetColor(color);
+  spin->ExcelStyleDecimalSeparator = ExcelStyleDecimalSeparator;
+  TEditLink* link = EditLink;
+  GetEditorProp(GetRealCol(), Row(), link);
+  const std::string text = GetEditText(ACol, ARow);
+  switch (currentEditor_) {
+    case edSpinEdit:
+      spin->SetValue(fw::StrToIntDef(fw::Trim(text), 0));
+      spin->SetSpinType(sptNormal);
+      break;
+    case edFloatSpinEdit: {
+      std::string plain;
+      StripNumberFormatting(text, plain);
+      spin->SetFloatValue(fw::StrToFloatDef(fw::Trim(plain), 0));
+      spin->SetSpinType(sptFloat);
+      break;
+    }
+    case edTimeSpinEdit:
+      spin->SetText(text);
+      spin->SetSpinType(sptTime);
+      break;
+    default: {
+      fw::TDateTime date = 0;
+      if (fw::Trim(text).empty() || !fw::TryStrToDate(fw::Trim(text), date)) date = fw::Now();
+      spin->SetDateValue(date);
+      spin->SetSpinType(sptDate);
+      break;
+    }
+  }
+  if (spin->CanFocus()) spin->SetFocus();
+  if (typedChar_ != 0 && spin->HandleAllocated()) {
+    PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+  }
+  if (spinUpPending_) {
+    spin->IncrementValue(false);
+  } else if (spinDownPending_) {
+    spin->DecrementValue(false);
+  }
+  editControl_ = spin;
+}
+
+void TVxStringGrid::StoreComboEditorValue(int realCol, int row) {
+  if (!editing_) return;
+  editing_ = false;
+  SetEditTextDispl(realCol, row, comboEditor_->Text());
+  comboEditor_->SetVisible(false);
+  comboEditor_->SetEnabled(false);
+}
+
+void TVxStringGrid::StoreSpinEditorValue(int realCol, int row) {
+  editing_ = false;
+  TGridSpin* spin = GetSpinEditor();
+  if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
+    SetCellEx(realCol, row, "");
+  } else {
+    switch (currentEditor_) {
+      case edSpinEdit: SetInts(realCol, row, spin->Value()); break;
+      case edFloatSpinEdit: SetFloats(realCol, row, spin->FloatValue()); break;
+      case edTimeSpinEdit: SetEditTextDispl(realCol, row, spin->Text()); break;
+      default: SetDates(realCol, row, spin->DateValue()); break;
+    }
+  }
+  spin->SetEnabled(false);
+  spin->SetVisible(false);
+}
+
+}  // namespace ui

@@ -1,0 +1,271 @@
+#include "ui/grid/edit/grid_combo.h"
+
+#include <algorithm>
+
+#include "framework/controls/messages.h"
+#include "framework/rtl/ansicase.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kMaxCompletion = 255;
+
+// Keeps a switch off for one scope and puts it back as it was.
+template <class Owner>
+class SwitchHeldOff {
+ public:
+  SwitchHeldOff(Owner* owner, bool (Owner::*get)() const, void (Owner::*set)(bool))
+      : owner_(owner), set_(set), was_((owner->*get)()) {
+    (owner_->*set_)(false);
+  }
+  SwitchHeldOff(const SwitchHeldOff&) = delete;
+  SwitchHeldOff& operator=(const SwitchHeldOff&) = delete;
+  ~SwitchHeldOff() { (owner_->*set_)(was_); }
+
+ private:
+  Owner* owner_;
+  void (Owner::*set_)(bool);
+  bool was_;
+};
+
+bool IsHandledKey(WORD key, bool dropped) {
+  if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) return true;
+  if (dropped) return key == VK_LEFT || key == VK_RIGHT;
+  return key == VK_PRIOR || key == VK_NEXT || key == VK_END || key == VK_UP || key == VK_DOWN;
+}
+
+}  // namespace
+
+TGridCombo::TGridCombo(fw::TComponent* AOwner) : TAsgComboBox(AOwner) {
+  grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+  SetButtonWidth(16);
+}
+
+void TGridCombo::FitDropDownWidth() {
+  int width = Width();
+  const bool scrollBar = Items()->Count() > DropDownCount();
+  fw::TCanvas* canvas = grid_ != nullptr ? grid_->Canvas() : Canvas();
+  if (grid_ != nullptr) canvas->SetFont(grid_->Font());
+  for (int i = 0; i < Items()->Count(); ++i) {
+    const int textWidth = canvas->TextWidth(Items()->Strings(i));
+    if (scrollBar) {
+      if (width - 25 < textWidth) width = textWidth + 25;
+    } else if (width - 5 < textWidth) {
+      width = textWidth + 8;
+    }
+  }
+  if (HandleAllocated()) SendMessageA(Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width), 0);
+}
+
+void TGridCombo::FireComboChange(int AItemIndex, const std::string& ASelection) {
+  if (grid_ == nullptr) return;
+  const int col = grid_->GetRealCol();
+  const int row = grid_->Row();
+  if (grid_->OnComboChange) grid_->OnComboChange(grid_, col, row, AItemIndex, ASelection);
+  if (grid_->OnComboObjectChange) {
+    fw::TObject* object = AItemIndex >= 0 && AItemIndex < Items()->Count() ? Items()->Objects(AItemIndex) : nullptr;
+    grid_->OnComboObjectChange(grid_, col, row, AItemIndex, ASelection, object);
+  }
+}
+
+void TGridCombo::DoLookup() {
+  if (!lookupEnabled_ || grid_ == nullptr || !grid_->Lookup || !HandleAllocated()) return;
+  DWORD selStart = 0;
+  SendMessageA(Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&selStart), 0);
+  const std::string text = Text();
+  const std::string typed = text.substr(0, std::min<std::size_t>(selStart, text.size()));
+  if (typed.empty()) return;
+  const bool caseSensitive = grid_->LookupCaseSensitive;
+  const std::string prefix = caseSensitive ? typed : fw::AnsiUpperCase(typed);
+  auto matches = [&](const std::string& entry) {
+    const std::string key = caseSensitive ? entry : fw::AnsiUpperCase(entry);
+    return key.compare(0, prefix.size(), prefix) == 0;
+  };
+  auto complete = [&](const std::string& entry, int itemIndex) {
+    if (itemIndex >= 0) SetItemIndex(itemIndex);
+    const std::string completed = typed + entry.substr(std::min(typed.size(), entry.size()), kMaxCompletion);
+    SetText(completed);
+    SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(typed.size(), completed.size()));
+  };
+  for (int i = 0; i < Items()->Count(); ++i) {
+    if (matches(Items()->Strings(i))) {
+      complete(Items()->Strings(i), i);
+      return;
+    }
+  }
+  fw::TStringList* words = grid_->LookupItems();
+  for (int i = 0; i < words->Count(); ++i) {
+    if (matches(words->Strings(i))) {
+      complete(words->Strings(i), -1);
+      return;
+    }
+  }
+}
+
+bool TGridCombo::WriteAndValidate(bool selectAllOnRefusal) {
+  grid_->SetCurrentCell(Text());
+  if (!grid_->ValidateCell(Text())) {
+    std::string value;
+    grid_->GetCurrentCellRaw(value);
+    SetText(value);
+    if (HandleAllocated() && Style() == fw::csDropDown) {
+      const int end = static_cast<int>(value.size());
+      SendMessageA(Handle(), CB_SETEDITSEL, 0, selectAllOnRefusal ? MAKELPARAM(0, end) : MAKELPARAM(end, end));
+    }
+    Repaint();
+    return false;
+  }
+  std::string stored;
+  grid_->GetCurrentCellRaw(stored);
+  if (Style() == fw::csDropDownList) {
+    const int index = Items()->IndexOf(stored);
+    if (index >= 0) SetItemIndex(index);
+  } else {
+    SetText(stored);
+  }
+  return true;
+}
+
+void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (grid_ == nullptr) {
+    TAsgComboBox::KeyDown(Key, Shift);
+    return;
+  }
+  lookupEnabled_ = Key != VK_BACK && Key != VK_DELETE;
+  if ((Key == VK_UP || Key == VK_DOWN) && !grid_->Navigation()->ComboGetUpDown() && !DroppedDown()) {
+    grid_->HideCellEditor();
+    {
+      const SwitchHeldOff<TNavigation> held(grid_->Navigation(), &TNavigation::AlwaysEdit, &TNavigation::SetAlwaysEdit);
+      if (grid_->CanFocus()) grid_->SetFocus();
+    }
+    grid_->KeyDown(Key, Shift);
+    return;
+  }
+  const bool dropped = Style() == fw::csDropDownList || DroppedDown();
+  if ((Key == VK_DOWN && Shift.Contains(fw::ssAlt)) || !IsHandledKey(Key, dropped)) {
+    TAsgComboBox::KeyDown(Key, Shift);
+    return;
+  }
+  if (Key == VK_ESCAPE) {
+    std::string stored;
+    grid_->GetCurrentCellRaw(stored);
+    SetText(stored);
+    const int index = Items()->IndexOf(stored);
+    if (index >= 0) SetItemIndex(index);
+    grid_->HideCellEditor();
+    if (grid_->CanFocus()) grid_->SetFocus();
+    Key = 0;
+    return;
+  }
+  if (Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
+    if (!WriteAndValidate(true)) {
+      Key = 0;
+      return;
+    }
+  }
+  if (Key == VK_TAB && grid_->EditorWantsTab()) {
+    if (!WriteAndValidate(false)) {
+      Key = 0;
+      return;
+    }
+    if (grid_->Options().Contains(fw::goTabs)) {
+      grid_->HideCellEditor();
+      if (grid_->CanFocus()) grid_->SetFocus();
+      grid_->TabAdvance(Shift.Contains(fw::ssShift));
+      Key = 0;
+      return;
+    }
+    if (grid_->HandleAllocated()) PostMessageA(grid_->Handle(), WM_KEYDOWN, VK_TAB, 0);
+  }
+  if (dropped) {
+    {
+      const SwitchHeldOff<TMouseActions> held(grid_->MouseActions(), &TMouseActions::DirectComboClose,
+                                              &TMouseActions::SetDirectComboClose);
+      grid_->HideCellEditor();
+    }
+    if (Key == VK_LEFT || Key == VK_RIGHT) grid_->KeyDown(Key, Shift);
+    if (Key == VK_PRIOR || Key == VK_NEXT || (Key >= VK_LEFT && Key <= VK_DOWN)) {
+      Key = 0;
+      return;
+    }
+  } else if (Key == VK_END) {
+    TAsgComboBox::KeyDown(Key, Shift);
+    return;
+  }
+  grid_->EditorKeyNavigate(Key, Shift);
+  if (grid_->Navigation()->AdvanceOnEnter() && grid_->Navigation()->AdvanceAutoEdit()) grid_->ShowCellEdit();
+  Key = 0;
+  TAsgComboBox::KeyDown(Key, Shift);
+}
+
+void TGridCombo::KeyPress(char& Key) {
+  const int before = ItemIndex();
+  if (grid_ != nullptr && grid_->OnKeyPress) grid_->OnKeyPress(this, Key);
+  if (Key == VK_ESCAPE) Key = 0;
+  if (Key == VK_RETURN && OnReturnKey) OnReturnKey(this);
+  if (Key == VK_RETURN || Key == VK_TAB) Key = 0;
+  TAsgComboBox::KeyPress(Key);
+  const int after = ItemIndex();
+  if (after != before) FireComboChange(after, Text());
+}
+
+void TGridCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
+  if (Key != VK_RETURN) TAsgComboBox::KeyUp(Key, Shift);
+  DoLookup();
+}
+
+void TGridCombo::Change() {
+  TAsgComboBox::Change();
+  if (grid_ != nullptr && grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->Col(), grid_->Row(), Text());
+}
+
+void TGridCombo::WheelStep(fw::TMessage& Message) {
+  const int index = ItemIndex();
+  if (static_cast<int>(Message.WParam) < 0) {
+    if (index + 1 < Items()->Count()) SetItemIndex(index + 1);
+  } else if (index > 0) {
+    SetItemIndex(index - 1);
+  }
+  Message.Result = 0;
+  if (grid_ == nullptr) return;
+  const int selected = ItemIndex();
+  const std::string text = selected >= 0 && selected < Items()->Count() ? Items()->Strings(selected) : std::string();
+  if (grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), text);
+  FireComboChange(selected, text);
+}
+
+void TGridCombo::DoEnter() {
+  TAsgComboBox::DoEnter();
+  if (grid_ == nullptr || grid_->Navigation()->EditSelectAll() || Style() != fw::csDropDown || !HandleAllocated()) return;
+  const int end = static_cast<int>(Text().size());
+  SendMessageA(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(end, end));
+}
+
+void TGridCombo::DoExit() {
+  if (grid_ != nullptr) {
+    const std::string text = Text();
+    if (grid_->LookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
+    grid_->HideCellEditor();
+  }
+  TAsgComboBox::DoExit();
+}
+
+void TGridCombo::Dispatch(fw::TMessage& Message) {
+  if (grid_ != nullptr && Message.Msg == grid_->WheelMessage()) {
+    WheelStep(Message);
+    return;
+  }
+  if (Message.Msg == fw::CM_WANTSPECIALKEY) {
+    TAsgComboBox::Dispatch(Message);
+    const WORD key = static_cast<WORD>(Message.WParam);
+    if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid_ != nullptr && grid_->EditorWantsTab())) {
+      Message.Result = 1;
+    }
+    return;
+  }
+  TAsgComboBox::Dispatch(Message);
+}
+
+}  // namespace ui

@@ -1,0 +1,49 @@
+// TGridCombo: the string grid's combo cell editor (editable and list-only kinds). It completes typed text
+// from its items and the grid's LookupItems, steps its selection with the wheel, and hands the keys that
+// end, move or cancel an edit to the grid; its changes reach the grid's OnEditChange, OnComboChange and
+// OnComboObjectChange. Made by the grid at construction, owned and parented by it. GUI thread only.
+#pragma once
+
+#include "ui/grid/edit/asg_combo_box.h"
+
+namespace ui {
+
+class TVxStringGrid;
+
+class TGridCombo : public TAsgComboBox {
+ public:
+  explicit TGridCombo(fw::TComponent* AOwner);
+
+  // The list as wide as its widest item in the grid's font (room for a scroll bar when one is expected).
+  void FitDropDownWidth();
+  // The grid's OnComboChange and OnComboObjectChange for the current cell, item and text.
+  void FireComboChange(int AItemIndex, const std::string& ASelection);
+  TVxStringGrid* Grid() const { return grid_; }
+  // The combo's own change handling, as when the user changed its text.
+  void RunChange() { Change(); }
+
+  // Enter in the editor.
+  fw::TNotifyEvent OnReturnKey;
+
+  void Dispatch(fw::TMessage& Message) override;
+
+ protected:
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void Change() override;
+  void DoEnter() override;
+  void DoExit() override;
+
+ private:
+  // Completes the text from the first item (then lookup item) that begins with the typed part.
+  void DoLookup();
+  void WheelStep(fw::TMessage& Message);
+  // The current cell takes the text and validates it; false (after showing the corrected value) when refused.
+  bool WriteAndValidate(bool selectAllOnRefusal);
+
+  TVxStringGrid* grid_ = nullptr;
+  bool lookupEnabled_ = true;
+};
+
+}  // namespace ui

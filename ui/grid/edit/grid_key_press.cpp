@@ -1,0 +1,60 @@
+// The grid's handling of typed characters that no editor takes: Escape puts back the value from before
+// the edit, Enter advances to the next cell, and typing into a read-only sorted grid jumps to the first row
+// whose sort-column text starts with what was typed.
+#include <windows.h>
+
+#include <cctype>
+
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/navigation.h"
+
+namespace ui {
+
+void TVxStringGrid::KeyPress(char& Key) {
+  if (Key == VK_ESCAPE) {
+    if (Options().Contains(fw::goEditing) && validatePending_) RestoreEditOriginal();
+    if (OnKeyPress) OnKeyPress(this, Key);
+    return;
+  }
+  const int realCol = GetRealCol();
+  if (Key == VK_RETURN && !Navigation()->AdvanceOnEnter() && !CanEditCell(realCol, Row())) {
+    if (OnKeyPress) OnKeyPress(this, Key);
+    Key = 0;
+    return;
+  }
+  const bool gridFocused = HandleAllocated() && GetFocus() == Handle();
+  if (Key == VK_RETURN && (!gridFocused || IsControlCell(realCol, Row()))) {
+    AdvanceEdit(Col(), Row(), false, true, true, false, nonTextEditing_);
+    if (!Navigation()->AdvanceAutoEdit()) {
+      if (OnKeyPress) OnKeyPress(this, Key);
+    } else if (IsControlCell(GetRealCol(), Row())) {
+      if (OnKeyPress) OnKeyPress(this, Key);
+      if (Navigation()->AdvanceOnEnter()) ShowCellEdit();
+    }
+    Key = 0;
+    return;
+  }
+  if (!Options().Contains(fw::goEditing) && Navigation()->AutoGotoWhenSorted()) {
+    if (Navigation()->AutoGotoIncremental()) {
+      if (Key == VK_BACK) {
+        if (!lookupText_.empty()) lookupText_.pop_back();
+      } else {
+        lookupText_ += Key;
+      }
+      lookupTicks_ = 0;
+    } else {
+      lookupText_ = std::string(1, Key);
+    }
+    std::string wanted = lookupText_;
+    for (char& c : wanted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const int found = SearchSortColumn(wanted);
+    if (found < 0) {
+      lookupText_.clear();
+    } else {
+      SetRow(found);
+    }
+  }
+  TBaseGrid::KeyPress(Key);
+}
+
+}  // namespace ui

@@ -1,0 +1,146 @@
+#include "ui/grid/edit/grid_spin.h"
+
+#include "framework/controls/messages.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+TGridSpin::TGridSpin(fw::TComponent* AOwner) : TAsgSpinEdit(AOwner) {
+  grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+  MaxValue = 100;
+  MinValue = 0;
+  Increment = 1;
+}
+
+void TGridSpin::FireSpinClick(bool up) {
+  if (grid_ == nullptr) return;
+  const int col = grid_->Col();
+  const int row = grid_->Row();
+  switch (SpinType()) {
+    case sptNormal:
+      if (grid_->OnSpinClick) grid_->OnSpinClick(grid_, col, row, Value(), up);
+      break;
+    case sptFloat:
+      if (grid_->OnFloatSpinClick) grid_->OnFloatSpinClick(grid_, col, row, FloatValue(), up);
+      break;
+    case sptDate:
+      if (grid_->OnDateSpinClick) grid_->OnDateSpinClick(grid_, col, row, DateValue(), up);
+      break;
+    case sptTime:
+      if (grid_->OnTimeSpinClick) grid_->OnTimeSpinClick(grid_, col, row, TimeValue(), up);
+      break;
+  }
+}
+
+void TGridSpin::UpClick(fw::TObject* Sender) {
+  TAsgSpinEdit::UpClick(Sender);
+  FireSpinClick(true);
+}
+
+void TGridSpin::DownClick(fw::TObject* Sender) {
+  TAsgSpinEdit::DownClick(Sender);
+  FireSpinClick(false);
+}
+
+bool TGridSpin::WriteAndValidate() {
+  grid_->SetCurrentCell(Text());
+  std::string stored;
+  if (!grid_->ValidateCell(Text())) {
+    grid_->GetCurrentCellRaw(stored);
+    SetText(stored);
+    SetSelStart(static_cast<int>(stored.size()));
+    Repaint();
+    return false;
+  }
+  grid_->GetCurrentCellRaw(stored);
+  SetText(stored);
+  return true;
+}
+
+void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (grid_ == nullptr) {
+    TAsgSpinEdit::KeyDown(Key, Shift);
+    return;
+  }
+  if (Key == VK_END || Key == VK_HOME) {
+    const bool toMax = Key == VK_HOME;
+    if (SpinType() == sptNormal) SetValue(toMax ? MaxValue : MinValue);
+    if (SpinType() == sptFloat) SetFloatValue(toMax ? MaxFloatValue : MinFloatValue);
+    if (grid_->OnSpinClick) grid_->OnSpinClick(grid_, grid_->Col(), grid_->Row(), Value(), toMax);
+  }
+  switch (Key) {
+    case VK_ESCAPE:
+      SetText(grid_->ValueBeforeEdit());
+      if (SpinType() == sptNormal) SetValue(Value());
+      if (SpinType() == sptFloat) SetFloatValue(FloatValue());
+      grid_->EditorKeyNavigate(Key, Shift);
+      Key = 0;
+      return;
+    case VK_TAB:
+    case VK_RETURN:
+      if (!WriteAndValidate()) {
+        Key = 0;
+        return;
+      }
+      if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
+        grid_->HideCellEditor();
+        if (grid_->CanFocus()) grid_->SetFocus();
+        grid_->TabAdvance(Shift.Contains(fw::ssShift));
+      } else if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
+        grid_->HideCellEditor();
+        if (grid_->CanFocus()) grid_->SetFocus();
+        grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+      } else {
+        grid_->EditorKeyNavigate(Key, Shift);
+      }
+      Key = 0;
+      return;
+    default:
+      TAsgSpinEdit::KeyDown(Key, Shift);
+      return;
+  }
+}
+
+void TGridSpin::KeyPress(char& Key) {
+  if (Key == VK_ESCAPE) {
+    Key = 0;
+    return;
+  }
+  if (Key == VK_RETURN) return;
+  TAsgSpinEdit::KeyPress(Key);
+}
+
+void TGridSpin::Change() {
+  TAsgSpinEdit::Change();
+  if (grid_ != nullptr && grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->Col(), grid_->Row(), Text());
+}
+
+void TGridSpin::DoExit() {
+  // The value goes back within its limits: clamp first, then write back.
+  ClampOnExit();
+  if (grid_ != nullptr) grid_->HideCellEditor();
+  fw::TCustomMaskEdit::DoExit();
+}
+
+void TGridSpin::WndProc(fw::TMessage& Message) {
+  if (Message.Msg == WM_CHAR && (Message.WParam == VK_TAB || Message.WParam == VK_RETURN)) {
+    Message.Result = 0;
+    return;
+  }
+  TAsgSpinEdit::WndProc(Message);
+}
+
+void TGridSpin::Dispatch(fw::TMessage& Message) {
+  if (Message.Msg == fw::CM_WANTSPECIALKEY) {
+    TAsgSpinEdit::Dispatch(Message);
+    const WORD key = static_cast<WORD>(Message.WParam);
+    if (key == VK_RETURN || key == VK_ESCAPE ||
+        (key == VK_TAB && grid_ != nullptr && grid_->Options().Contains(fw::goTabs))) {
+      Message.Result = 1;
+    }
+    return;
+  }
+  TAsgSpinEdit::Dispatch(Message);
+}
+
+}  // namespace ui

@@ -1,0 +1,42 @@
+// TGridSpin: the string grid's spin cell editor for integers, floats, times and dates. Its button steps
+// fire the grid's OnSpinClick, OnFloatSpinClick, OnTimeSpinClick or OnDateSpinClick; End and Home jump to
+// the limits, Escape restores the text before the edit, Enter and Tab validate; leaving it writes the
+// value back. The grid makes it on first use, owned and parented by the grid. GUI thread only.
+#pragma once
+
+#include "ui/grid/edit/asg_spin_edit.h"
+
+namespace ui {
+
+class TVxStringGrid;
+
+class TGridSpin : public TAsgSpinEdit {
+ public:
+  explicit TGridSpin(fw::TComponent* AOwner);
+
+  // A new window before the editor is shown.
+  void RebuildWindow() { RecreateWnd(); }
+  void UpClick(fw::TObject* Sender) override;
+  void DownClick(fw::TObject* Sender) override;
+  TVxStringGrid* Grid() const { return grid_; }
+
+  // Tab and Enter characters are dropped.
+  void WndProc(fw::TMessage& Message) override;
+  void Dispatch(fw::TMessage& Message) override;
+
+ protected:
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+  void Change() override;
+  void DoExit() override;
+
+ private:
+  // The grid's spin event of the spin type, for the current cell.
+  void FireSpinClick(bool up);
+  // Enter or Tab: the text into the cell and validated; false when refused (the editor stays).
+  bool WriteAndValidate();
+
+  TVxStringGrid* grid_ = nullptr;
+};
+
+}  // namespace ui

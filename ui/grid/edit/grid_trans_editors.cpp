@@ -1,0 +1,68 @@
+#include "ui/grid/edit/grid_trans_editors.h"
+
+#include <windows.h>
+
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// The shared commit of both editors: true when the value was stored (or there is no grid).
+bool CommitFixedCellText(fw::TWinControl* editor, TVxStringGrid* grid, int col, int row) {
+  if (grid == nullptr) {
+    editor->SetVisible(false);
+    return true;
+  }
+  std::string text = editor->Text();
+  bool valid = true;
+  if (grid->OnCellValidate) grid->OnCellValidate(grid, col, row, text, valid);
+  if (valid) {
+    if (grid->OnEditingDone) grid->OnEditingDone(grid);
+    grid->SetCellEx(col, row, text);
+    editor->SetVisible(false);
+    return true;
+  }
+  grid->SetCol(col);
+  grid->SetRow(row);
+  if (editor->CanFocus()) editor->SetFocus();
+  return false;
+}
+
+}  // namespace
+
+TGridTransEdit::TGridTransEdit(fw::TComponent* AOwner) : fw::TCustomEdit(AOwner) {
+  Grid = dynamic_cast<TVxStringGrid*>(AOwner);
+  SetVisible(false);
+}
+
+bool TGridTransEdit::ValidateAndStore() { return CommitFixedCellText(this, Grid, Col, Row); }
+
+void TGridTransEdit::DoExit() {
+  fw::TCustomEdit::DoExit();
+  ValidateAndStore();
+}
+
+void TGridTransEdit::KeyPress(char& Key) {
+  if (Key == VK_RETURN) Key = 0;
+  fw::TCustomEdit::KeyPress(Key);
+}
+
+TGridTransCombo::TGridTransCombo(fw::TComponent* AOwner) : fw::TCustomComboBox(AOwner) {
+  Grid = dynamic_cast<TVxStringGrid*>(AOwner);
+  SetVisible(false);
+}
+
+bool TGridTransCombo::ValidateAndStore() { return CommitFixedCellText(this, Grid, Col, Row); }
+
+void TGridTransCombo::DoExit() {
+  fw::TCustomComboBox::DoExit();
+  ValidateAndStore();
+}
+
+void TGridTransCombo::KeyPress(char& Key) {
+  if (Key == VK_RETURN) Key = 0;
+  fw::TCustomComboBox::KeyPress(Key);
+}
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+#include "ui/grid/edit/vx_rich_edit.h"
+
+#include <windows.h>
+
+#include "framework/controls/create_params.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+TVxRichEdit::TVxRichEdit(fw::TComponent* AOwner) : fw::TRichEdit(AOwner) {
+  grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+}
+
+void TVxRichEdit::CreateParams(fw::TCreateParams& Params) {
+  fw::TRichEdit::CreateParams(Params);
+  if (TransparentWindow) Params.ExStyle |= WS_EX_TRANSPARENT;
+}
+
+void TVxRichEdit::RequestSize(const fw::TRect& Rect) {
+  if (grid_ != nullptr && !ComponentState().Contains(fw::csDesigning)) grid_->HandleRichResizeRequest(this, Rect);
+  fw::TRichEdit::RequestSize(Rect);
+}
+
+void TVxRichEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  const WORD key = Key;
+  fw::TRichEdit::KeyDown(Key, Shift);
+  if (grid_ != nullptr && (key == VK_UP || key == VK_DOWN)) grid_->RichEditorKeyDown(key);
+}
+
+void TVxRichEdit::Dispatch(fw::TMessage& Message) {
+  if (Message.Msg == WM_KILLFOCUS && grid_ != nullptr) grid_->RichEditorFocusLost(reinterpret_cast<HWND>(Message.WParam));
+  fw::TRichEdit::Dispatch(Message);
+}
+
+}  // namespace ui

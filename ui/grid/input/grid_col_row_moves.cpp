@@ -1,0 +1,190 @@
+// What travels with a column or row that changes place: the column-order list, the sizes (enhanced moves
+// only, or the framework's own move, which carries them itself), the hidden-column tables, the texts of
+// hidden rows, the sort column and sort-index entries, the current column, the footer and the synchronised
+// grid.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kVisibilityEntries = 513;
+
+// The value at from taken out and put in again at to, the ones between shifting by one.
+template <class Values>
+void MoveEntry(Values& values, int from, int to) {
+  const int count = static_cast<int>(values.size());
+  if (from < 0 || to < 0 || from >= count || to >= count || from == to) return;
+  auto first = values.begin();
+  if (from < to) {
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  } else {
+    std::rotate(first + to, first + from, first + from + 1);
+  }
+}
+
+// Runs a move with the guard of the grid it is forwarded to set, so that grid does not send it back.
+template <class Move>
+void ForwardMove(bool& guard, Move move) {
+  guard = true;
+  try {
+    move();
+  } catch (...) {
+    guard = false;
+    throw;
+  }
+  guard = false;
+}
+
+}  // namespace
+
+void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
+  if (columnOrder_->Count() == 0) ResetColumnOrder();
+  CheckCol(fromIndex);
+  CheckCol(toIndex);
+  if (fromIndex == toIndex) return;
+  // The widths stay in place unless the enhanced move takes them along (ColumnMoved).
+  directMove_ = true;
+  try {
+    ColumnMoved(fromIndex, toIndex);
+  } catch (...) {
+    directMove_ = false;
+    throw;
+  }
+  directMove_ = false;
+  ColWidthsChanged();
+  for (int i = 0; i < controlList_->Count(); ++i) {
+    TControlItem* item = controlList_->GetItem(i);
+    item->Col = MovedIndex(item->Col, fromIndex, toIndex);
+  }
+  UpdateCellControls(false);
+}
+
+void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
+  CheckRow(fromIndex);
+  CheckRow(toIndex);
+  if (fromIndex == toIndex) return;
+  directMove_ = true;
+  try {
+    RowMoved(fromIndex, toIndex);
+  } catch (...) {
+    directMove_ = false;
+    throw;
+  }
+  directMove_ = false;
+  RowHeightsChanged();
+  for (int i = 0; i < controlList_->Count(); ++i) {
+    TControlItem* item = controlList_->GetItem(i);
+    item->Row = MovedIndex(item->Row, fromIndex, toIndex);
+  }
+  UpdateCellControls(false);
+}
+
+void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
+  const int fromReal = DisplToRealCol(FromIndex);
+  const int toReal = DisplToRealCol(ToIndex);
+  const int orderCount = columnOrder_->Count();
+  if (fromReal >= 0 && toReal >= 0 && fromReal < orderCount && toReal < orderCount) {
+    const int entry = columnOrder_->GetItem(fromReal);
+    columnOrder_->Delete(fromReal);
+    columnOrder_->Insert(toReal, entry);
+  }
+  if (EnhRowColMove) {
+    // The framework's own move has carried the widths already.
+    if (directMove_) {
+      std::vector<int> widths(static_cast<std::size_t>(ColCount()));
+      for (int col = 0; col < ColCount(); ++col) widths[static_cast<std::size_t>(col)] = ColWidths(col);
+      MoveEntry(widths, FromIndex, ToIndex);
+      for (int col = std::min(FromIndex, ToIndex); col <= std::max(FromIndex, ToIndex); ++col) {
+        SetColWidths(col, widths[static_cast<std::size_t>(col)]);
+      }
+    }
+    if (hiddenColumnCount_ > 0) {
+      const int entries = std::min(ColCount() + hiddenColumnCount_, kVisibilityEntries);
+      std::vector<std::uint8_t> visible(columnVisible_.begin(), columnVisible_.begin() + entries);
+      std::vector<std::uint16_t> saved(hiddenColumnWidths_.begin(), hiddenColumnWidths_.begin() + entries);
+      MoveEntry(visible, fromReal, toReal);
+      MoveEntry(saved, fromReal, toReal);
+      std::copy(visible.begin(), visible.end(), columnVisible_.begin());
+      std::copy(saved.begin(), saved.end(), hiddenColumnWidths_.begin());
+    }
+    movedInRelease_ = true;
+  }
+  if (hiddenColumnCount_ > 0) {
+    TBaseGrid::ColumnMoved(fromReal, toReal);
+  } else {
+    TBaseGrid::ColumnMoved(FromIndex, ToIndex);
+  }
+  const int allColumns = GetAllColCount();
+  for (int i = 0; i < hiddenRows_->Count(); ++i) {
+    fw::TStrings* texts = hiddenRows_->Item(i)->Items();
+    if (texts == nullptr) continue;
+    const int count = std::min(texts->Count(), allColumns);
+    if (fromReal < count && toReal < count && fromReal >= 0 && toReal >= 0) texts->Move(fromReal, toReal);
+  }
+  TSortSettings* sort = SortSettings();
+  sort->Column = MovedIndex(sort->Column, fromReal, toReal);
+  TSortIndexList* indexes = SortIndexes();
+  for (int i = 0; i < indexes->Count(); ++i) {
+    const auto entry = static_cast<std::uint32_t>(indexes->GetItem(i));
+    const auto col = static_cast<int>(entry & 0xFFFFu);
+    const int moved = MovedIndex(col, fromReal, toReal);
+    if (moved != col) {
+      indexes->SetItem(i, static_cast<std::int32_t>((entry & 0xFFFF0000u) | (static_cast<std::uint32_t>(moved) & 0xFFFFu)));
+    }
+  }
+  const int currentCol = MovedIndex(Col(), FromIndex, ToIndex);
+  if (currentCol != Col() && currentCol >= FixedCols() && currentCol < ColCount()) {
+    // The current cell follows its column without asking SelectCell: nothing was chosen anew.
+    const bool simulated = simulatedClick_;
+    simulatedClick_ = true;
+    try {
+      MoveColRow(currentCol, Row(), true, false);
+    } catch (...) {
+      simulatedClick_ = simulated;
+      throw;
+    }
+    simulatedClick_ = simulated;
+  }
+  if (FloatingFooter()->Visible()) RepaintFloatingFooter();
+  auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
+  if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !syncMoving_) {
+    ForwardMove(other->syncMoving_, [&] { other->MoveColumn(FromIndex, ToIndex); });
+  }
+}
+
+void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
+  const TFloatingFooter* footer = FloatingFooter();
+  if (footer->Visible() && footer->FooterStyle() == fsFixedLastRow && ToIndex == RowCount() - 1) return;
+  const fw::TMovedEvent rowMoved = OnRowMoved;
+  OnRowMoved = nullptr;
+  try {
+    TBaseGrid::RowMoved(FromIndex, ToIndex);
+    if (EnhRowColMove) {
+      if (directMove_) {
+        std::vector<int> heights(static_cast<std::size_t>(RowCount()));
+        for (int row = 0; row < RowCount(); ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
+        MoveEntry(heights, FromIndex, ToIndex);
+        for (int row = std::min(FromIndex, ToIndex); row <= std::max(FromIndex, ToIndex); ++row) {
+          SetRowHeights(row, heights[static_cast<std::size_t>(row)]);
+        }
+      }
+      movedInRelease_ = true;
+    }
+  } catch (...) {
+    OnRowMoved = rowMoved;
+    throw;
+  }
+  OnRowMoved = rowMoved;
+  if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
+  auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
+  if (other != nullptr && other != this && SyncGrid()->MoveRow() && !syncMoving_) {
+    ForwardMove(other->syncMoving_, [&] { other->MoveRow(FromIndex, ToIndex); });
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,162 @@
+// What the grid's keys do after the framework moved the cursor: the clipboard keys, inserting and deleting
+// rows with the filter switched off for the operation, select-all, the disjunct row and column selections
+// and remembering the value before an edit.
+#include <windows.h>
+
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
+
+namespace ui {
+
+namespace {
+
+bool SameRect(const fw::TGridRect& a, const fw::TGridRect& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
+}  // namespace
+
+void TVxStringGrid::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState shift) {
+  const bool ctrl = shift.Contains(fw::ssCtrl);
+  const bool shiftDown = shift.Contains(fw::ssShift);
+  const bool alt = shift.Contains(fw::ssAlt);
+  const int referenceRow =
+      MouseActions()->DisjunctRowSelect() && MouseActions()->RowSelectPersistent() ? RealRowIndex(Row()) : Row();
+
+  if (Navigation()->AllowClipboardShortCuts() && KeyDownClipboard(key, shift)) {
+    // a clipboard key does nothing else
+  } else {
+    if (key == VK_INSERT && Navigation()->AllowInsertRow() && !ctrl && !shiftDown && !alt && !KeyDownInsertRow()) {
+      return;
+    }
+    if (key == 'A' && ctrl && (Options().Contains(fw::goRowSelect) || Options().Contains(fw::goRangeSelect))) {
+      KeyDownSelectAll();
+    }
+    KeyDownDisjunct(key, shift);
+    if (key == VK_SPACE && MouseActions()->DisjunctRowSelect()) SetRowSelect(referenceRow, !GetRowSelect(referenceRow));
+    if (key == VK_SPACE && MouseActions()->DisjunctColSelect()) SetColSelect(Col(), !GetColSelect(Col()));
+    if (key == VK_DELETE && Navigation()->AllowDeleteRow() && !alt && RowCount() - FixedRows() - FixedFooters() > 0) {
+      KeyDownDeleteRow();
+    }
+    if (key == VK_RETURN || key == VK_F2) {
+      SaveEditOriginal(Col(), Row());
+      if (CurrentCellHasControlTag()) StartControlEdit(Col(), Row(), std::string());
+      if (key == VK_F2) F2KeyHook();
+    }
+  }
+  const fw::TGridRect sel = Selection();
+  if (!SameRect(sel, lastInvalidatedSel_)) {
+    SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+    lastInvalidatedSel_ = sel;
+  }
+}
+
+bool TVxStringGrid::KeyDownClipboard(WORD key, fw::TShiftState shift) {
+  const bool ctrl = shift.Contains(fw::ssCtrl);
+  const bool shiftDown = shift.Contains(fw::ssShift);
+  bool allow = true;
+  if ((ctrl && key == 'X') || (shiftDown && key == VK_DELETE)) {
+    if (OnClipboardCut) OnClipboardCut(this, allow);
+    if (allow) ClipboardCutSelection();
+    return true;
+  }
+  if ((ctrl && key == 'V') || (shiftDown && key == VK_INSERT)) {
+    if (OnClipboardPaste) OnClipboardPaste(this, allow);
+    if (allow) ClipboardPasteSelection();
+    return true;
+  }
+  if ((ctrl && key == 'C') || (ctrl && key == VK_INSERT)) {
+    if (OnClipboardCopy) OnClipboardCopy(this, allow);
+    if (allow) ClipboardCopySelection();
+    return true;
+  }
+  return false;
+}
+
+bool TVxStringGrid::KeyDownInsertRow() {
+  bool canInsert = true;
+  CanInsertRow(Row(), canInsert);
+  if (!canInsert) return false;
+  const bool filtered = FilterActive();
+  const int realRow = RealRowIndex(Row());
+  SetFilterActive(false);
+  if (realRow < RowCount()) SetRow(realRow);
+  int used = realRow;
+  if (Navigation()->InsertPosition() == pInsertAfter) {
+    if (FixedRowAlways() && RowCount() == 1) {
+      InsertRowEx(used);
+      if (RowCount() > 1) SetRow(1);
+    } else {
+      used = RealRowIndex(Row() + 1);
+      const int target = Row() + 1;
+      InsertRowEx(used);
+      if (target < RowCount()) SetRow(target);
+    }
+  } else {
+    InsertRowEx(used);
+  }
+  const int current = Row();
+  if (OnAutoInsertRow) OnAutoInsertRow(this, used);
+  SetFilterActive(filtered);
+  if (current < RowCount()) SetRow(current);
+  UpdateFooterRow(-1);
+  return true;
+}
+
+void TVxStringGrid::KeyDownDeleteRow() {
+  const bool filtered = FilterActive();
+  const int realRow = RealRowIndex(Row());
+  SetFilterActive(false);
+  bool canDelete = true;
+  if (OnCanDeleteRow) OnCanDeleteRow(this, realRow, canDelete);
+  if (!canDelete) {
+    SetFilterActive(filtered);
+    return;
+  }
+  RemoveRowEx(realRow);
+  SetFilterActive(filtered);
+  if (FloatingFooterShown() && Row() == RowCount() - 1 && RowCount() >= 2) SetRow(RowCount() - 2);
+  SaveEditOriginal(Col(), Row());
+  UpdateFooterRow(-1);
+}
+
+void TVxStringGrid::KeyDownSelectAll() {
+  const fw::TGridRect all{FirstAdvanceCol(), FixedRows(), ColCount() - FixedRightCols() - 1,
+                          RowCount() - FixedFooters() - 1};
+  if (all.Right < all.Left || all.Bottom < all.Top) return;
+  if (MouseActions()->DisjunctRowSelect()) {
+    for (int row = FixedRows(); row <= all.Bottom; ++row) SetRowSelect(row, true);
+  }
+  SelectionRectHook(fw::TRect{all.Left, all.Top, all.Right, all.Bottom});
+  SetSelection(all);
+  MoveToCell(all.Right, all.Bottom);
+  ClickCell(all.Right, all.Bottom);
+  MoveToCell(all.Right, all.Bottom);
+  SetSelection(all);
+}
+
+void TVxStringGrid::KeyDownDisjunct(WORD key, fw::TShiftState shift) {
+  if (key < VK_PRIOR || key > VK_DOWN) return;
+  const bool ctrl = shift.Contains(fw::ssCtrl);
+  const bool shiftDown = shift.Contains(fw::ssShift);
+  if (MouseActions()->DisjunctRowSelect()) {
+    const int referenceRow = MouseActions()->RowSelectPersistent() ? RealRowIndex(Row()) : Row();
+    if (!shiftDown && !ctrl) ClearRowSelect();
+    if (shiftDown) {
+      SelectionToRowSelect(false);
+    } else {
+      SetRowSelect(referenceRow, true);
+    }
+  }
+  if (MouseActions()->DisjunctColSelect()) {
+    if (!shiftDown && !ctrl) ClearColSelect();
+    if (shiftDown) {
+      SelectionToColSelect(false);
+    } else {
+      SetColSelect(Col(), true);
+    }
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,154 @@
+// The grid's key-down and key-up hooks inside the framework's key handling: the cursor wrapping at the
+// edges, skipping disabled rows and a synchronised grid (key-down); the lookup text, the editor that
+// follows the cursor and the disjunct cells (key-up).
+#include <windows.h>
+
+#include <algorithm>
+
+#include "framework/controls/string_grid.h"
+#include "ui/grid/model/int_list.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
+#include "ui/grid/settings/sync_grid.h"
+
+namespace ui {
+
+namespace {
+
+bool SameRect(const fw::TGridRect& a, const fw::TGridRect& b) {
+  return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
+fw::TGridRect Normalized(fw::TGridRect r) {
+  if (r.Left > r.Right) std::swap(r.Left, r.Right);
+  if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
+  return r;
+}
+
+bool IsArrow(WORD key) { return key >= VK_LEFT && key <= VK_DOWN; }
+
+}  // namespace
+
+void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  keyDownCell_ = fw::TPoint{Col(), Row()};
+  TBaseGrid::KeyDown(Key, Shift);
+  if (Navigation()->CursorAdvance() != caDefault) WrapCursor(Key);
+  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == keyDownCell_.Y) {
+    SkipDisabledRow(Key);
+  }
+  if (fw::TStringGrid* sync = SyncGrid()->Grid(); sync != nullptr) {
+    if (SyncGrid()->SelectionColumn() && Col() < sync->ColCount()) sync->SetCol(Col());
+    if (SyncGrid()->SelectionRow() && Row() < sync->RowCount()) sync->SetRow(Row());
+  }
+}
+
+void TVxStringGrid::WrapCursor(WORD key) {
+  const bool snake = Navigation()->CursorAdvance() == caSnake;
+  const int col = keyDownCell_.X;
+  const int row = keyDownCell_.Y;
+  switch (key) {
+    case VK_LEFT:
+      if (col != FixedCols()) return;
+      if (snake && Row() > FixedRows()) SetRow(Row() - 1);
+      SetCol(ColCount() - FixedRightCols() - 1);
+      break;
+    case VK_UP:
+      if (row != FixedRows()) return;
+      if (snake && Col() > FixedCols()) SetCol(Col() - 1);
+      SetRow(RowCount() - FixedFooters() - 1);
+      break;
+    case VK_RIGHT:
+      if (col != ColCount() - 1) return;
+      if (snake && Row() < RowCount() - FixedFooters() - 1) SetRow(Row() + 1);
+      SetCol(FixedCols());
+      break;
+    case VK_DOWN:
+      if (row != RowCount() - 1) return;
+      if (snake && Col() < ColCount() - FixedRightCols() - 1) SetCol(Col() + 1);
+      SetRow(FixedRows());
+      break;
+    default: break;
+  }
+}
+
+void TVxStringGrid::SkipDisabledRow(WORD key) {
+  const int row = keyDownCell_.Y;
+  if (key == VK_UP && row > FixedRows()) {
+    for (int candidate = row - 1; candidate >= FixedRows(); --candidate) {
+      if (GetRowEnabled(candidate)) {
+        SetRow(candidate);
+        return;
+      }
+    }
+  } else if (key == VK_DOWN && row < RowCount() - 1) {
+    for (int candidate = row + 1; candidate <= RowCount() - 1; ++candidate) {
+      if (GetRowEnabled(candidate)) {
+        SetRow(candidate);
+        return;
+      }
+    }
+  }
+}
+
+void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
+  const WORD key = Key;
+  if ((key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE) lookupText_.clear();
+  const fw::TGridRect before = Normalized(Selection());
+  TBaseGrid::KeyUp(Key, Shift);
+  const bool tab = key == VK_TAB && Options().Contains(fw::goTabs);
+  if (Navigation()->AlwaysEdit() && (IsArrow(key) || tab) && !IsControlCell(GetRealCol(), Row())) ShowCellEdit();
+  if (key == VK_TAB || IsArrow(key)) {
+    const fw::TGridRect sel = Selection();
+    if (!SameRect(sel, lastInvalidatedSel_)) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+  }
+  if (!MouseActions()->DisjunctCellSelect() || Options().Contains(fw::goEditing)) return;
+  TIntList* cells = SelectedCells();
+  if (Shift.Contains(fw::ssShift)) {
+    for (int col = before.Left; col <= before.Right; ++col) {
+      for (int row = before.Top; row <= before.Bottom; ++row) cells->RemoveValue(CellKey(col, row));
+    }
+    const fw::TGridRect now = Normalized(Selection());
+    for (int col = now.Left; col <= now.Right; ++col) {
+      for (int row = now.Top; row <= now.Bottom; ++row) {
+        if ((col != Col() || row != Row()) && !cells->HasValue(CellKey(col, row))) cells->Add(CellKey(col, row));
+      }
+    }
+  }
+  if (key != VK_SPACE) return;
+  const fw::TPoint base = BaseCellOf(Col(), Row());
+  if (IsFixed(base.X, base.Y)) return;
+  bool allow = true;
+  if (OnSelectCell) OnSelectCell(this, base.X, base.Y, allow);
+  if (!allow) return;
+  const auto repaintListed = [this, cells] {
+    for (int i = 0; i < cells->Count(); ++i) {
+      const auto key32 = static_cast<std::uint32_t>(cells->GetItem(i));
+      RepaintCell(static_cast<int>(key32 & 0xFFFFu), static_cast<int>(key32 >> 16));
+    }
+  };
+  const int baseKey = CellKey(base.X, base.Y);
+  if (Shift.Contains(fw::ssCtrl)) {
+    if (cells->HasValue(baseKey)) {
+      cells->RemoveValue(baseKey);
+    } else {
+      cells->Add(baseKey);
+    }
+  } else {
+    repaintListed();
+    cells->Clear();
+    cells->Add(baseKey);
+  }
+  const fw::TGridRect sel = Normalized(Selection());
+  if (sel.Left != sel.Right || sel.Top != sel.Bottom) {
+    for (int col = sel.Left; col <= sel.Right; ++col) {
+      for (int row = sel.Top; row <= sel.Bottom; ++row) {
+        if ((col != base.X || row != base.Y) && !cells->HasValue(CellKey(col, row))) cells->Add(CellKey(col, row));
+      }
+    }
+    repaintListed();
+  }
+  RepaintCell(Col(), Row());
+}
+
+}  // namespace ui

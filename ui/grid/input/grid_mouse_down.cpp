@@ -1,0 +1,173 @@
+// The grid's step inside the framework's handling of every press: range-select-and-edit, the fixed cells'
+// drop-down button with its menu, fixed-cell editing and the synchronised grid; and the fixed-cell editor.
+#include "framework/menus/menu.h"
+#include "ui/grid/edit/grid_trans_editors.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kDropDownButtonWidth = 16;
+// A press this close to a fixed cell's border sizes it instead of opening its editor.
+constexpr int kSizingMargin = 4;
+
+fw::TRect Shrunk(fw::TRect rect, int by) {
+  rect.Left += by;
+  rect.Top += by;
+  rect.Right -= by;
+  rect.Bottom -= by;
+  return rect;
+}
+
+bool Inside(const fw::TRect& rect, int X, int Y) {
+  return X >= rect.Left && X < rect.Right && Y >= rect.Top && Y < rect.Bottom;
+}
+
+}  // namespace
+
+void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
+  const fw::TGridCoord cell = MouseCoord(X, Y);
+  const int c = cell.X;
+  const int r = cell.Y;
+  const bool valid = c >= 0 && r >= 0;
+  fw::TGridOptions options = Options();
+
+  if (MouseActions()->RangeSelectAndEdit() && Button == fw::mbLeft && !MouseActions()->EditOnDblClickOnly()) {
+    const bool onCurrent = c == Col() && r == Row();
+    if (onCurrent && !options.Contains(fw::goEditing) && valid && CanEditCell(RealColIndex(c), r)) {
+      options.Include(fw::goEditing);
+      SetOptions(options);
+      TBaseGrid::MouseDown(Button, Shift, X, Y);
+      ShowCellEdit();
+      return;
+    }
+    if (!onCurrent && options.Contains(fw::goEditing) && Shift.Contains(fw::ssShift)) {
+      options.Exclude(fw::goEditing);
+      SetOptions(options);
+      TBaseGrid::MouseDown(Button, Shift, X, Y);
+      return;
+    }
+  }
+
+  if (valid && IsHoverFixedCell(c, r) && ControlLook()->FixedDropDownButton()) {
+    const fw::TRect rect = CellRect(c, r);
+    const int margin = options.Contains(fw::goColSizing) ? 2 : 0;
+    if (X > rect.Right - kDropDownButtonWidth && X < rect.Right - margin) {
+      FixedDropDownPressed = true;
+      if (FixedDropDownMenu != nullptr || OnFixedDropDownClick) {
+        hoverFrozen_ = true;
+        fw::TPopupMenu* menu = FixedDropDownMenu;
+        if (menu != nullptr) menu->SetTag(c);
+        bool keepHighlighted = false;
+        if (OnFixedDropDownClick) OnFixedDropDownClick(this, c, r, menu, keepHighlighted);
+        if (menu != nullptr) {
+          mouseDownActive_ = false;
+          HoveredFixedCell = fw::TGridCoord{c, r};
+          RepaintCell(c, r);
+          const fw::TPoint at = ClientToScreen(fw::TPoint{rect.Right - kDropDownButtonWidth, rect.Top});
+          menu->Popup(at.X, at.Y);
+          HoveredFixedCell = fw::TGridCoord{-1, -1};
+          RepaintCell(c, r);
+        }
+        hoverFrozen_ = keepHighlighted;
+        return;
+      }
+    }
+  }
+
+  if (HoveredFixedCell.X >= 0 && HoveredFixedCell.Y >= 0 && HoveredFixedCell.Y == TBaseGrid::FixedRows() - 1 &&
+      ControlLook()->FixedGradientDownFrom() != fw::clNone) {
+    FixedCellPressed = true;
+    RepaintCell(HoveredFixedCell.X, HoveredFixedCell.Y);
+  }
+
+  inMouseDown_ = true;
+  try {
+    TBaseGrid::MouseDown(Button, Shift, X, Y);
+  } catch (...) {
+    inMouseDown_ = false;
+    throw;
+  }
+  inMouseDown_ = false;
+  if (Shift.Contains(fw::ssShift) && SelectionRectangle) Invalidate();
+
+  const bool fixedRow = valid && r < TBaseGrid::FixedRows();
+  const bool fixedCol = valid && c < FixedCols();
+  if (fixedRow || fixedCol) {
+    TMouseActions* actions = MouseActions();
+    const auto insideMargin = [&](fw::TGridOption sizing) {
+      return !options.Contains(sizing) || Inside(Shrunk(CellRect(c, r), kSizingMargin), X, Y);
+    };
+    if (actions->FixedRowsEdit() == fceLeftClick && Button == fw::mbLeft && fixedRow) {
+      if (insideMargin(fw::goColSizing)) EditFixedCell(c, r);
+      return;
+    }
+    if (actions->FixedColsEdit() == fceLeftClick && Button == fw::mbLeft && fixedCol) {
+      if (insideMargin(fw::goRowSizing)) EditFixedCell(c, r);
+      return;
+    }
+    if ((actions->FixedRowsEdit() == fceRightClick && Button == fw::mbRight && fixedRow) ||
+        (actions->FixedColsEdit() == fceRightClick && Button == fw::mbRight && fixedCol)) {
+      EditFixedCell(c, r);
+      return;
+    }
+  }
+
+  auto* synced = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
+  if (synced != nullptr && synced != this) {
+    if (SyncGrid()->SelectionColumn() && Col() < synced->ColCount()) synced->SetCol(Col());
+    if (SyncGrid()->SelectionRow() && Row() < synced->RowCount()) synced->SetRow(Row());
+  }
+}
+
+void TVxStringGrid::EditFixedCell(int col, int row) {
+  if (!CommitFixedCellEditor()) return;
+  bool canEdit = true;
+  if (OnCanEditCell) OnCanEditCell(this, row, col, canEdit);
+  if (!canEdit) return;
+  FixedEditCol = col;
+  FixedEditRow = row;
+  TGridFixedCellEditor kind = col == 0 ? MouseActions()->FixedColsEditor() : MouseActions()->FixedRowsEditor();
+  FixedEdit(col, row, kind, MouseActions()->FixedComboValues());
+  const int realCol = RealColIndex(col);
+  ShowFixedCellEditor(kind, Shrunk(CellRect(col, row), 1), GetCellEx(realCol, row), realCol, row);
+}
+
+bool TVxStringGrid::CommitFixedCellEditor() {
+  TGridTransEdit* edit = TransEdit();
+  if (edit != nullptr && edit->Visible() && !edit->ValidateAndStore()) return false;
+  TGridTransCombo* combo = TransCombo();
+  if (combo != nullptr && combo->Visible() && !combo->ValidateAndStore()) return false;
+  return true;
+}
+
+void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text,
+                                        int realCol, int row) {
+  const auto changed = [this](fw::TObject* Sender) { FixedCellEditChange(Sender); };
+  if (kind == fceComboEdit || kind == fceComboList) {
+    TGridTransCombo* combo = TransCombo();
+    if (combo == nullptr) return;
+    combo->SetStyle(kind == fceComboEdit ? fw::csDropDown : fw::csDropDownList);
+    combo->Items()->Assign(MouseActions()->FixedComboValues());
+    combo->SetBounds(rect.Left - 1, rect.Top - 1, rect.Right - rect.Left + 1, rect.Bottom - rect.Top);
+    combo->SetText(text);
+    combo->Col = realCol;
+    combo->Row = row;
+    combo->OnChange = changed;
+    combo->SetVisible(true);
+    if (combo->CanFocus()) combo->SetFocus();
+    return;
+  }
+  TGridTransEdit* edit = TransEdit();
+  if (edit == nullptr) return;
+  edit->SetBounds(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
+  edit->SetText(text);
+  edit->Col = realCol;
+  edit->Row = row;
+  edit->OnChange = changed;
+  edit->SetVisible(true);
+  if (edit->CanFocus()) edit->SetFocus();
+}
+
+}  // namespace ui

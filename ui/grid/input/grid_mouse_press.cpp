@@ -1,0 +1,346 @@
+// The left-button press: its steps in a fixed order, from the selection-resize handle over the cell kinds,
+// merged cells, disjunct selections, links and the select zones down to the ordinary press and direct
+// editing. The framework's own press runs only where a step asks for it.
+#include <windows.h>
+#include <windowsx.h>
+
+#include <cstdlib>
+
+#include "framework/graphics/gdi_handles.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kResizeHandleSize = 6;
+// A press this close to a cell's left or right edge belongs to the border (sizing), not the cell.
+constexpr int kEdgeMargin = 4;
+// How close to a fixed column's (row's) border the fixed sizing takes it.
+constexpr int kFixedSizingMargin = 3;
+
+bool Inside(const fw::TRect& rect, int X, int Y) {
+  return X >= rect.Left && X < rect.Right && Y >= rect.Top && Y < rect.Bottom;
+}
+
+bool NearSideEdge(const fw::TRect& rect, int X) {
+  return X - rect.Left < kEdgeMargin || rect.Right - X < kEdgeMargin;
+}
+
+}  // namespace
+
+bool TVxStringGrid::InSelectionResizeHandle(int X, int Y) {
+  const fw::TGridRect sel = Selection();
+  const fw::TRect cell = CellRect(sel.Right, sel.Bottom);
+  if (cell.Right <= cell.Left || cell.Bottom <= cell.Top) return false;
+  const int left = BiDiMode() == fw::bdLeftToRight ? cell.Right - kResizeHandleSize : cell.Left;
+  const fw::TRect handle{left, cell.Bottom - kResizeHandleSize, left + kResizeHandleSize, cell.Bottom};
+  return Inside(handle, X, Y);
+}
+
+void TVxStringGrid::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress) {
+  const fw::TGridRect sel = Selection();
+  gridState_ = fw::gsSelecting;
+  origSelection_ = sel;
+  ClipboardCopySelection();
+  selectionResizing_ = true;
+  if (frameworkPress) {
+    FrameworkPress(Message);
+    // The framework moved the current cell to the point; the selection stays as it was.
+    const bool simulated = simulatedClick_;
+    simulatedClick_ = true;
+    try {
+      SetSelection(fw::TGridRect{sel.Left, sel.Top, sel.Right, sel.Bottom});
+    } catch (...) {
+      simulatedClick_ = simulated;
+      throw;
+    }
+    simulatedClick_ = simulated;
+  }
+  MouseMove(fw::TShiftState{}, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+}
+
+void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
+  int X = GET_X_LPARAM(Message.LParam);
+  int Y = GET_Y_LPARAM(Message.LParam);
+  clickPending_ = true;
+  mouseDownActive_ = true;
+  keepLeftColOnDrag_ = true;
+  spinUpPressed_ = false;
+  spinDownPressed_ = false;
+
+  fw::TGridOptions options = Options();
+  TMouseActions* actions = MouseActions();
+  if (SelectionResizer && SelectionRectangle && InSelectionResizeHandle(X, Y)) {
+    GrabSelectionResizer(Message, !options.Contains(fw::goEditing) && !actions->RangeSelectAndEdit());
+    Message.Result = 1;
+    return;
+  }
+
+  const fw::TGridCoord at = MouseCoord(X, Y);
+  int c = at.X;
+  int r = at.Y;
+  const fw::TGridRect sel = Selection();
+  if (options.Contains(fw::goEditing) && actions->RangeSelectAndEdit()) {
+    // Half-open: the selection's last column and row count as outside.
+    const bool inside = c >= sel.Left && c < sel.Right && r >= sel.Top && r < sel.Bottom;
+    if (!inside) {
+      options.Exclude(fw::goEditing);
+      SetOptions(options);
+    }
+  }
+
+  bool allow = true;
+  if (OnCanClickCell) OnCanClickCell(this, r, c, allow);
+  if (!allow) return;
+
+  if (hoverZone_ == 5) {
+    GrabSelectionResizer(Message, !Options().Contains(fw::goEditing));
+    return;
+  }
+
+  const fw::TShiftState single = SingleModifier();
+  const fw::TShiftState keys = fw::KeyboardShiftState();
+  const bool valid = c >= 0 && r >= 0 && c < ColCount() && r < RowCount();
+  if (actions->DisjunctCellSelect() && !single.Contains(fw::ssCtrl) && valid && !IsFixed(c, r)) {
+    disjunctCells_->Clear();
+    Invalidate();
+  }
+
+  lookupText_.clear();
+  moveTarget_ = fw::TGridCoord{-1, -1};
+  oleDragPending_ = false;
+  pressedCell_ = fw::TGridCoord{-1, -1};
+  mouseDownLeftCol_ = LeftCol();
+  lastTopRow_ = TopRow();
+
+  if (c == 0 && r != 0) {
+    sizeCell_ = MouseCoord(X, Y - 4);
+  } else if (r == 0) {
+    sizeCell_ = MouseCoord(X - 5, Y);
+  } else {
+    sizeCell_ = MouseCoord(X - 5, Y - 4);
+  }
+  if (Look() == glListView && listViewHoverCell_.X >= 0 && listViewHoverCell_.Y >= 0) {
+    RepaintCell(listViewHoverCell_.X, listViewHoverCell_.Y);
+  }
+  const bool sizeCellValid = sizeCell_.X >= 0 && sizeCell_.Y >= 0;
+  if (sizeCellValid) sizeCellExtent_ = fw::TPoint{ColWidths(sizeCell_.X), RowHeights(sizeCell_.Y)};
+  mouseDownPos_ = fw::TPoint{X, Y};
+
+  const bool fixedRowCell = c >= 0 && r >= 0 && r < TBaseGrid::FixedRows();
+  const bool fixedColCell = c >= 0 && r >= 0 && c < FixedCols();
+
+  if (c == -1 || r == -1) {
+    HideCellEditor();
+    if (!FixedRowAlways()) FrameworkPress(Message);
+    return;
+  }
+
+  const int origCol = c;
+  const int origRow = r;
+  const fw::TPoint base = BaseCellOf(c, r);
+  c = base.X;
+  r = base.Y;
+  if (actions->CaretPositioning()) caretAtClick_ = true;
+
+  if (fixedColSizeHover_) {
+    fixedColSizing_ = true;
+    fixedColSizePos_ = X;
+    DrawColSizeLine(X);
+    int start = 0;
+    for (int i = 0; i < FixedCols(); ++i) {
+      if (std::abs(start + ColWidths(i) - X) < kFixedSizingMargin) fixedColSizeIndex_ = i;
+      start += ColWidths(i) + 1;
+    }
+    return;
+  }
+  if (fixedRowSizeHover_) {
+    fixedRowSizing_ = true;
+    fixedRowSizePos_ = Y;
+    DrawRowSizeLine(Y);
+    int start = 0;
+    for (int i = 0; i < TBaseGrid::FixedRows(); ++i) {
+      if (std::abs(start + RowHeights(i) - Y) < kFixedSizingMargin) fixedRowSizeIndex_ = i;
+      start += RowHeights(i) + 1;
+    }
+    return;
+  }
+
+  const bool isFixed = IsFixed(c, r);
+  if (fixedRowCell || fixedColCell || isFixed) HideCellEditor();
+  const bool otherFixed = isFixed && !fixedRowCell && !fixedColCell;
+
+  if (FixedAsButtons && options.Contains(fw::goFixedVertLine) && options.Contains(fw::goFixedHorzLine) && Ctl3D() &&
+      (fixedRowCell || fixedColCell || otherFixed) && !(RowIsNode(r) && HitsNodeGlyph(r, X))) {
+    fixedButtonRect_ = CellRect(c, r);
+    pressedCell_ = fw::TGridCoord{c, r};
+    fixedButtonDown_ = true;
+    if (HandleAllocated()) {
+      const fw::WindowDC dc(Handle());
+      RECT edge{fixedButtonRect_.Left, fixedButtonRect_.Top, fixedButtonRect_.Right, fixedButtonRect_.Bottom};
+      DrawEdge(dc.Get(), &edge, BDR_SUNKENINNER, BF_RECT);
+    }
+  }
+
+  if (PressCellKind(c, r, X, Y, single)) return;
+
+  if (!isFixed && !OnMouseDown && IsMergedCell(c, r)) {
+    const fw::TRect baseRect = CellRect(c, r);
+    if (BiDiMode() == fw::bdLeftToRight) {
+      X = baseRect.Left + 2;
+    } else {
+      X = baseRect.Left + 2;
+      for (int col = c; col < origCol; ++col) X += ColWidths(col);
+    }
+    Y = baseRect.Top + 2;
+    Message.LParam = MAKELPARAM(X, Y);
+  }
+
+  if (c >= ColCount() || r >= RowCount()) {
+    FrameworkPress(Message);
+    return;
+  }
+
+  if (sizeCellValid) {
+    const fw::TRect sizeRect = CellRect(sizeCell_.X, sizeCell_.Y);
+    sizeGrabOffset_ = fw::TPoint{mouseDownPos_.X - sizeRect.Right, mouseDownPos_.Y - sizeRect.Bottom};
+  } else {
+    sizeGrabOffset_ = mouseDownPos_;
+  }
+
+  if (actions->DisjunctRowSelect() && r >= TBaseGrid::FixedRows() && (c > 0 || !actions->HotmailRowSelect())) {
+    if (keys.Contains(fw::ssShift)) {
+      FrameworkPress(Message);
+      SetSelection(fw::TGridRect{c, r, sel.Left, sel.Top});
+      return;
+    }
+    if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
+      deselectOnUp_ = GetRowSelect(actions->RowSelectPersistent() ? RealRowIndex(r) : r);
+    } else {
+      disjunctRestart_ = true;
+      if (!keys.Contains(fw::ssAlt)) ClearRowSelect();
+    }
+  }
+  if (actions->DisjunctColSelect() && c >= FixedCols()) {
+    if (keys.Contains(fw::ssCtrl)) {
+      deselectOnUp_ = GetColSelect(c);
+    } else {
+      disjunctRestart_ = true;
+      ClearColSelect();
+    }
+  }
+
+  if (PressLinkOrControl(c, r, origCol, origRow, X, Y)) return;
+  moveFrom_ = -1;
+  if (PressZone(c, r, X, Y, keys)) return;
+
+  if (fixedRowCell && c >= FixedCols()) {
+    moveFrom_ = c;
+  } else if (fixedColCell && r >= TBaseGrid::FixedRows()) {
+    moveFrom_ = r;
+  }
+  const fw::TRect cellRect = CellRect(c, r);
+  grabOffset_ = fw::TPoint{X - cellRect.Left, Y - cellRect.Top};
+
+  const int rc = RealColIndex(c);
+  bool canEdit = Options().Contains(fw::goEditing) || actions->RangeSelectAndEdit();
+  CanEditCellEx(rc, r, canEdit);
+  if (PressCheckOrRadio(c, r, X, Y, canEdit)) return;
+
+  const bool normal = !isFixed;
+  const bool alwaysDropDown = normal && ControlLook()->DropDownAlwaysVisible() && HasComboBox(rc, r);
+  const bool dblClickOnly = actions->EditOnDblClickOnly();
+  const bool direct = normal && (canEdit || (dblClickOnly && alwaysDropDown)) &&
+                      (actions->DirectEdit() || alwaysDropDown);
+  if (direct) {
+    HideCellEditor();
+    if (CanFocus()) SetFocus();
+  }
+
+  const fw::TGridRect now = Selection();
+  const bool inCurrent = Inside(cellRect, X, Y) && now.Left == c && now.Right == c && now.Top == r && now.Bottom == r;
+  bool endSelecting = false;
+  if (!inCurrent && actions->RangeSelectAndEdit() && normal && !canEdit) {
+    fw::TGridOptions current = Options();
+    current.Exclude(fw::goEditing);
+    SetOptions(current);
+    endSelecting = true;
+  }
+
+  if (otherFixed) {
+    const TFloatingFooter* footer = FloatingFooter();
+    const bool footerRow = footer->Visible() && footer->FooterStyle() == fsFixedLastRow && r == RowCount() - 1;
+    if (!footerRow && OnClickCell) OnClickCell(this, r, c);
+    return;
+  }
+
+  PressCell(Message, c, r, origCol, origRow, X, Y);
+  if (IsMergedCell(c, r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) ShowCellEdit();
+
+  if (direct && X >= cellRect.Left + kEdgeMargin && X <= cellRect.Right - kEdgeMargin && !IsControlCell(rc, r)) {
+    if (dblClickOnly && alwaysDropDown) {
+      fw::TGridOptions current = Options();
+      current.Include(fw::goEditing);
+      SetOptions(current);
+      if (CanFocus()) SetFocus();
+    }
+    bool change = true;
+    const int oldRow = Row();
+    const int oldCol = Col();
+    if (oldRow != r && OnRowChanging) OnRowChanging(this, oldRow, r, change);
+    if (oldCol != c && OnColChanging) OnColChanging(this, oldCol, c, change);
+    if ((oldRow != r || oldCol != c) && OnCellChanging) OnCellChanging(this, oldRow, oldCol, r, c, change);
+    if (change) {
+      const bool origIsBase = IsBaseCell(origCol, origRow);
+      const int editCol = origIsBase ? origCol : c;
+      const int editRow = origIsBase ? origRow : r;
+      SetSelection(fw::TGridRect{editCol, editRow, editCol, editRow});
+      SaveEditOriginal(editCol, editRow);
+      ShowEditor();
+    }
+  }
+  if (endSelecting) gridState_ = fw::gsSelecting;
+}
+
+void TVxStringGrid::PressCell(fw::TMessage& Message, int col, int row, int, int, int X, int) {
+  TMouseActions* actions = MouseActions();
+  const bool atEdge = row == TopRow() + VisibleRowCount() || col == LeftCol() + VisibleColCount() ||
+                      (col == LeftCol() && LeftCol() > FixedCols());
+  const bool holdUpdates = Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll();
+  if (holdUpdates) BeginUpdate();
+  try {
+    if (!SelectionHidden()) {
+      const bool alwaysEdit = Navigation()->AlwaysEdit();
+      Navigation()->SetAlwaysEdit(false);
+      try {
+        FrameworkPress(Message);
+      } catch (...) {
+        Navigation()->SetAlwaysEdit(alwaysEdit);
+        throw;
+      }
+      Navigation()->SetAlwaysEdit(alwaysEdit);
+    }
+  } catch (...) {
+    if (holdUpdates) EndUpdate();
+    throw;
+  }
+  if (holdUpdates) {
+    SetLeftCol(mouseDownLeftCol_);
+    EndUpdate();
+  }
+  if (GridState() == fw::gsSelecting && atEdge && actions->NoAutoRangeScroll()) gridState_ = fw::gsNormal;
+  if (TopRow() != lastTopRow_ && actions->NoScrollOnPartialRow()) {
+    SetTopRow(lastTopRow_);
+    if (HandleAllocated()) SendMessageA(Handle(), WM_LBUTTONUP, 0, 0);
+  }
+  const bool fixedRowCell = row < TBaseGrid::FixedRows();
+  const bool onBorder = fixedRowCell && Options().Contains(fw::goColSizing) && NearSideEdge(CellRect(col, row), X);
+  if (!onBorder && OnClickCell) OnClickCell(this, row, col);
+  if (OnCellValidate) {
+    SaveEditOriginal(Col(), Row());
+    validatedValue_.clear();
+  }
+}
+
+}  // namespace ui

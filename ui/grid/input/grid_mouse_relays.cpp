@@ -1,0 +1,26 @@
+// The small pieces of the mouse handling: the single modifier the grid reports, the select-all hook and
+// the unit editor's relay.
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+fw::TShiftState TVxStringGrid::SingleModifier() {
+  const fw::TShiftState keys = fw::KeyboardShiftState();
+  fw::TShiftState single;
+  if (keys.Contains(fw::ssAlt)) {
+    single.Include(fw::ssAlt);
+  } else if (keys.Contains(fw::ssShift)) {
+    single.Include(fw::ssShift);
+  } else if (keys.Contains(fw::ssCtrl)) {
+    single.Include(fw::ssCtrl);
+  }
+  return single;
+}
+
+void TVxStringGrid::SelectAllHook(fw::TGridRect&) {}
+
+void TVxStringGrid::UnitChanged(fw::TObject*, const std::string& NewUnit) {
+  if (OnUnitChanged) OnUnitChanged(this, Col(), Row(), NewUnit);
+}
+
+}  // namespace ui
