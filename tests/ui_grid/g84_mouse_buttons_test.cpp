@@ -23,6 +23,7 @@ namespace {
 class PressProbeGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
+  using TVxStringGrid::FixedEditCol;
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override {
     downPoints.push_back(fw::TPoint{X, Y});
     TVxStringGrid::MouseDown(Button, Shift, X, Y);

@@ -97,7 +97,7 @@ TEST_F(GridHeaderSortTest, ClicksThatSortNothing) {
   const std::vector<Case> cases = {
       {"two rows only", [](MouseGrid* g) { g->SetRowCount(2); }, [](MouseGrid* g) { ClickHeader(g, 1); }},
       {"next to a column border with column sizing",
-       [](MouseGrid* g) { g->SetOptions(g->Options() + fw::goColSizing); },
+       [](MouseGrid* g) { AddOption(g, fw::goColSizing); },
        [](MouseGrid* g) {
          const fw::TRect r = g->CellRect(1, 0);
          Click(g, r.Left + 2, Mid(g, 1, 0).Y);

@@ -37,6 +37,7 @@ TEST_F(GridMouseMoveTest, AMoveRepaintsOnlyTheCellsWhoseHoverChanged) {
   Form()->Show();
   auto* grid = MakeGrid();
   grid->HoverFixedCells = hfAll;
+  grid->EnhRowColMove = false;  // with it on, every move paints at once
   ProcessMessages();
   // Hot header cells: the old and the new one, nothing while the mouse stays in one cell.
   MoveAndCollect(grid, Mid(grid, 2, 0));
@@ -63,7 +64,7 @@ TEST_F(GridMouseMoveTest, AMoveRepaintsOnlyTheCellsWhoseHoverChanged) {
 
 TEST_F(GridMouseMoveTest, TheMoveFindsTheZoneAPressActsOn) {
   auto* grid = MakeGrid();
-  grid->SetOptions(grid->Options() + fw::goColSizing);
+  AddOption(grid, fw::goColSizing);
   grid->MouseActions()->SetAllSelect(true);
   grid->MouseActions()->SetColSelect(true);
   grid->MouseActions()->SetRowSelect(true);

@@ -48,7 +48,7 @@ TEST_F(GridMouseReleaseTest, ZonesFoundByAMoveArePressed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.zone);
     auto* grid = MakeGrid();
-    grid->SetOptions(grid->Options() + fw::goRangeSelect);
+    AddOption(grid, fw::goRangeSelect);
     grid->MouseActions()->SetAllSelect(true);
     grid->MouseActions()->SetColSelect(true);
     grid->MouseActions()->SetRowSelect(true);
@@ -103,7 +103,7 @@ TEST_F(GridMouseReleaseTest, AFixedColumnIsSizedByHoverPressMoveAndRelease) {
       events.push_back("update " + std::to_string(col) + " " + std::to_string(width));
       if (c.replaced >= 0) width = c.replaced;
     };
-    const int border = grid->ColWidths(0);
+    const int border = grid->ColWidths(0) - 1;  // within 3 pixels of the border, inside column 0
     const int y = Mid(grid, 0, 3).Y;
     MoveTo(grid, fw::TPoint{border, y});
     EXPECT_TRUE(grid->fixedColSizeHover_);
@@ -122,7 +122,7 @@ TEST_F(GridMouseReleaseTest, AFixedColumnIsSizedByHoverPressMoveAndRelease) {
 TEST_F(GridMouseReleaseTest, TheSizeHintShowsTheWidthWhileAColumnIsSized) {
   Form()->Show();
   auto* grid = MakeGrid();
-  grid->SetOptions(grid->Options() + fw::goColSizing);
+  AddOption(grid, fw::goColSizing);
   grid->HintShowSizing = true;
   int reported = -1;
   grid->OnColumnSizing = [&](fw::TObject*, int col, int size) {
@@ -142,7 +142,7 @@ TEST_F(GridMouseReleaseTest, TheSizeHintShowsTheWidthWhileAColumnIsSized) {
 
 TEST_F(GridMouseReleaseTest, AnInCellButtonClicksOnlyWhenReleasedOnItself) {
   auto* grid = MakeGrid();
-  grid->SetOptions(grid->Options() + fw::goEditing);
+  AddOption(grid, fw::goEditing);
   for (int row : {2, 3}) {
     TCellGraphic* button = grid->CreateCellGraphic(1, row);
     button->CellType = ctButton;
@@ -186,7 +186,7 @@ TEST_F(GridMouseReleaseTest, EnhancedMovesAreDroppedOrRefused) {
     auto* grid = MakeGrid();
     grid->EnhRowColMove = true;
     grid->DragDropSettings()->SetShowCells(false);
-    grid->SetOptions(grid->Options() + (c.columns ? fw::goColMoving : fw::goRowMoving));
+    AddOption(grid, c.columns ? fw::goColMoving : fw::goRowMoving);
     grid->OnColumnMoving = [&](fw::TObject*, int, bool& allow) { allow = c.allow; };
     grid->OnRowMoving = [&](fw::TObject*, int, bool& allow) { allow = c.allow; };
     const fw::TPoint from = c.columns ? Mid(grid, 1, 0) : Mid(grid, 0, 1);
@@ -240,7 +240,9 @@ TEST_F(GridMouseReleaseTest, AnOleDragStartsPastThreePixelsAndNotFromNormalRowsW
     EXPECT_EQ(drag.runs, 0);
     MoveTo(grid, fw::TPoint{p.X + 4, p.Y}, MK_LBUTTON);
     EXPECT_EQ(drag.runs, columnsOnly ? 0 : 1);
-    if (columnsOnly) EXPECT_EQ(grid->GridState(), fw::gsSelecting);  // a range selection instead
+    if (columnsOnly) {
+      EXPECT_EQ(grid->GridState(), fw::gsSelecting);  // a range selection instead
+    }
     Release(grid, p.X + 4, p.Y);
     grid->Free();
   }
@@ -250,7 +252,8 @@ TEST_F(GridMouseReleaseTest, AnOleMoveOfRowsRemovesTheSourceRowsWhereverTheyWent
   for (const bool dropAbove : {false, true}) {
     SCOPED_TRACE(dropAbove ? "rows inserted above the source" : "dropped elsewhere");
     auto* grid = MakeGrid(4, 8);
-    grid->SetOptions(grid->Options() + fw::goRowSelect + fw::goRangeSelect);
+    AddOption(grid, fw::goRowSelect);
+    AddOption(grid, fw::goRangeSelect);
     grid->DragDropSettings()->OleDropSource = true;
     grid->DragDropSettings()->OleRemoveRows = true;
     grid->DragDropSettings()->SetShowCells(false);

@@ -20,6 +20,12 @@ class MouseGrid : public TVxStringGrid {
   using TVxStringGrid::fixedRowSizeHover_;
 };
 
+inline void AddOption(TVxStringGrid* grid, fw::TGridOption option) {
+  fw::TGridOptions options = grid->Options();
+  options.Include(option);
+  grid->SetOptions(options);
+}
+
 inline LPARAM At(int x, int y) { return MAKELPARAM(static_cast<WORD>(x), static_cast<WORD>(y)); }
 
 inline void Move(TVxStringGrid* grid, int x, int y, WPARAM keys = 0) {

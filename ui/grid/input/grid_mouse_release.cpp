@@ -106,7 +106,7 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
         Message.Result = 0;
         return;
       }
-      const bool indicator = !RowIndicator()->Empty() && FixedCols() > 0;
+      const bool indicator = RowIndicator() != nullptr && !RowIndicator()->Empty() && FixedCols() > 0;
       if (indicator) RepaintCell(0, Row());
       if (Options().Contains(fw::goRowSelect)) {
         SetSelection(fw::TGridRect{FixedCols(), r, ColCount() - 1, r});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "framework/graphics/bitmap.h"
 #include "ui/grid/model/string_grid.h"
@@ -121,20 +122,24 @@ bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
   list->SetColor(look->Color);
   list->Font()->Assign(look->Font());
   list->Clear();
-  fw::TStringList* values = DistinctValues();
+  // The entries are taken first: filling the list may ask for the column's values again.
+  std::vector<std::string> entries;
+  for (int i = 0; i < DistinctValues()->Count(); ++i) entries.push_back(DisplayPart(DistinctValues()->Strings(i)));
+  const int count = static_cast<int>(entries.size());
   int widest = 0;
   fw::TBitmap scratch;
+  scratch.SetWidth(1);
+  scratch.SetHeight(1);
   scratch.Canvas()->Font()->Assign(look->Font());
-  for (int i = 0; i < values->Count(); ++i) {
-    const std::string shown = DisplayPart(values->Strings(i));
+  for (const std::string& shown : entries) {
     list->Items()->Add(shown);
     widest = std::max(widest, scratch.Canvas()->TextWidth(shown));
   }
   if (FilterDropDownCheck) {
     // An entry is ticked when one of the column's conditions is that entry.
     TFilter* conditions = Filter();
-    for (int i = 0; i < values->Count(); ++i) {
-      const std::string shown = DisplayPart(values->Strings(i));
+    for (int i = 0; i < count; ++i) {
+      const std::string& shown = entries[static_cast<size_t>(i)];
       bool ticked = false;
       for (int k = 0; k < conditions->Count(); ++k) {
         const TFilterData* data = conditions->Items(k);
@@ -142,7 +147,7 @@ bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
       }
       DropCheckList()->SetChecked(i, ticked);
     }
-  } else if (values->Count() > 0) {
+  } else if (count > 0) {
     list->SetItemIndex(0);
   }
   int width = look->Width;
@@ -151,7 +156,7 @@ bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
     const int itemHeight = list->HandleAllocated()
                                ? static_cast<int>(::SendMessageA(list->Handle(), LB_GETITEMHEIGHT, 0, 0))
                                : scratch.Canvas()->TextHeight("gh");
-    height = values->Count() * itemHeight + 2 * GetSystemMetrics(SM_CYEDGE);
+    height = count * itemHeight + 2 * GetSystemMetrics(SM_CYEDGE);
     width = widest + 8 + 2 * GetSystemMetrics(SM_CXEDGE);
   }
   int left = cell.Right - kGlyphZoneLeft;

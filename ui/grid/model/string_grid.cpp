@@ -153,7 +153,11 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   grouping_ = std::make_unique<TGrouping>();
   // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
   MakeDragDropObjects();
-  // Mouse move and release: the form size SizeWithForm starts from.
+  // Mouse move and release: the release fires OnClick itself (fixed cells, ended selections), never the
+  // framework's click of every release; the form size SizeWithForm starts from.
+  fw::TControlStyle style = ControlStyle();
+  style.Exclude(fw::csClickEvents);
+  SetControlStyle(style);
   if (resizeForm_ != nullptr) {
     formWidth_ = resizeForm_->Width();
     formHeight_ = resizeForm_->Height();
