@@ -49,3 +49,6 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_filter_find_bench >/
 # The grid drop-down: opening a list of 10,000 items and narrowing it by one letter typed in the edit.
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_dropdown_bench >/dev/null
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_dropdown_bench.exe" 3
+# The string grid's mouse move: 1,000 moves across a 1,000 x 50 grid with the hover row and hot fixed cells.
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_mouse_move_bench >/dev/null
+"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_mouse_move_bench.exe" 1000

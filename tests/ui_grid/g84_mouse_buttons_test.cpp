@@ -322,7 +322,7 @@ TEST_F(MouseButtonsTest, FixedCellDropDownButtonShowsTheMenuUnderTheButton) {
   EXPECT_EQ(menu->shownAt[0].Y, expected.Y);
   EXPECT_EQ(menu->Tag(), 2);
   EXPECT_EQ(downs, 0);
-  EXPECT_TRUE(grid_->FixedDropDownPressed);
+  EXPECT_FALSE(grid_->FixedDropDownPressed);  // the release raised the button again
 
   grid_->OnFixedDropDownClick = [](fw::TObject*, int, int, fw::TPopupMenu*& AMenu, bool&) { AMenu = nullptr; };
   Click(MAKELPARAM(header.Right - 8, header.Top + 10));

@@ -39,7 +39,7 @@ bool TVxStringGrid::PressZone(int c, int r, int, int, fw::TShiftState shift) {
     finish(fw::TGridRect{FixedCols(), r, ColCount() - 1, shift.Contains(fw::ssShift) ? oldRow : r});
     selectAnchor_ = r;
     if (ActiveCellShow) RepaintActiveCellHeaders(oldCol, oldRow, Col(), Row());
-    if (!RowIndicator()->Empty()) RepaintCol(0);
+    if (RowIndicator() != nullptr && !RowIndicator()->Empty()) RepaintCol(0);
     return true;
   }
 

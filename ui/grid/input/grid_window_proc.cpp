@@ -115,6 +115,9 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
     case fw::CM_COLORCHANGED: CMColorChanged(Message); return true;
     case fw::CM_FONTCHANGED: CMFontChanged(Message); return true;
     case fw::CM_CURSORCHANGED: CMCursorChanged(Message); return true;
+    // Mouse release and leave
+    case WM_LBUTTONUP: WMLButtonUp(Message); return true;
+    case fw::CM_MOUSELEAVE: CMMouseLeave(Message); return true;
     // Hints, balloon tooltips and the grid's notifications
     case fw::CM_HINTSHOW: CMHintShow(Message); return true;
     case WM_NOTIFY: WMNotify(Message); return true;

@@ -153,6 +153,15 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   grouping_ = std::make_unique<TGrouping>();
   // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
   MakeDragDropObjects();
+  // Mouse move and release: the release fires OnClick itself (fixed cells, ended selections), never the
+  // framework's click of every release; the form size SizeWithForm starts from.
+  fw::TControlStyle style = ControlStyle();
+  style.Exclude(fw::csClickEvents);
+  SetControlStyle(style);
+  if (resizeForm_ != nullptr) {
+    formWidth_ = resizeForm_->Width();
+    formHeight_ = resizeForm_->Height();
+  }
   // Hints, balloon tooltips and the focus window: the focus helper, the balloon's switch and, outside the
   // designer, the focus window.
   focusHelper_ = std::make_unique<TFocusHelper>();
@@ -242,8 +251,6 @@ TVxStringGrid::~TVxStringGrid() {
   fw::FreeAndNil(dropList_);
   fw::FreeAndNil(searchPanel_);
 }
-
-void TVxStringGrid::FormResize(fw::TObject*) {}
 
 void TVxStringGrid::SetSelectionColor(fw::TColor value) {
   selectionColor_ = value;

@@ -73,6 +73,7 @@
 #include "ui/grid/view/scroll_events.h"
 #include "ui/grid/io/clipboard_events.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/input/grid_mouse_move_events.h"
 #include "framework/controls/hint_window.h"
 #include "ui/grid/input/hint_events.h"
 #include "ui/grid/view/focus_helper.h"
@@ -1500,6 +1501,36 @@ class TVxStringGrid : public TBaseGrid,
   // the key-state service.
   static fw::TShiftState SingleModifier();
 
+  // Mouse move, hover, release, header-click sorting and the filter lists
+  // The grid keeps its distances to the right and bottom edges of its owner form when it is resized.
+  bool SizeWithForm = false;
+  // A hint with the size shows while a column or row is sized by dragging.
+  bool HintShowSizing = false;
+  fw::TGridCoord HoverButtonCell() const { return hoverButtonCell_; }
+  fw::TGridCoord HoverURLCell() const { return hoverURLCell_; }
+  int HoverAnchorIndex() const { return hoverAnchorIndex_; }
+  const std::string& HoverAnchor() const { return hoverAnchor_; }
+  bool SizeHintVisible() const { return sizeHintVisible_; }
+  // Milliseconds the last header-click sort took.
+  std::uint32_t SortTime() const { return sortTime_; }
+  TColumnSizingEvent OnColumnSizing;
+  TRowSizingEvent OnRowSizing;
+  TAnchorEvent OnAnchorEnter;
+  TAnchorEvent OnAnchorExit;
+  TOleDragEvent OnOleDrag;
+  TOleDragStartEvent OnOleDragStart;
+  TOleDragStopEvent OnOleDragStop;
+  TColumnMoveEvent OnColumnMove;
+  TRowMoveEvent OnRowMove;
+  TColumnMoveEvent OnColumnMoving;
+  TRowMoveEvent OnRowMoving;
+  TSelectionResizeEvent OnSelectionResize;
+  TSelectionResizeEvent OnSelectionResized;
+  TCheckBoxMouseUpEvent OnCheckBoxMouseUp;
+  TRadioMouseUpEvent OnRadioMouseUp;
+  TCanSortEvent OnCanSort;
+  TClickSortEvent OnClickSort;
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -1641,6 +1672,12 @@ class TVxStringGrid : public TBaseGrid,
   void QuickSortRowIndexes(int lo, int hi);
   void SortRangeIndexed(int lo, int hi);
   void SortNodeGroups(bool indexed);
+
+  // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
+  void MouseMove(fw::TShiftState Shift, int X, int Y) override;
+  void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void WMLButtonUp(fw::TMessage& Message);
+  void CMMouseLeave(fw::TMessage& Message);
 
   // Hints and the scroll follow-up: the framework's hooks
   void TopLeftChanged() override;
@@ -2214,6 +2251,53 @@ class TVxStringGrid : public TBaseGrid,
   bool editingWasOn_ = false;
   // Set while a move whose caller fired the changing events itself runs (the Tab walk).
   bool changingAsked_ = false;
+
+  // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
+  // Move steps; each returns whether it chose the cursor.
+  void HoverRowAndScrollBar(int c, int r);
+  void HoverFixedAndButtons(int c, int r, int X, int Y);
+  void DragSelectFixedRowsCols(int c, int r, int Y);
+  void FixedSizingHover(int c, int r, int X, int Y);
+  void StartOleDrag(int c, int r, int X, int Y);
+  void EnhancedMoveStep(int c, int r, int X, int Y, bool& allow);
+  void FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen);
+  bool LinkHover(int c, int r, int X, int Y);
+  // The link under a client point of a cell: an HTML cell's anchor ("ctrl" on a form control) with its
+  // 1-based index and title, or a plain text that is a URL.
+  struct TAnchorHit {
+    bool Html = false;
+    std::string Anchor;
+    int Index = -1;
+    std::string Title;
+  };
+  TAnchorHit AnchorAt(int c, int r, int X, int Y);
+  void CloseOtherHints(int c, int r);
+  void ReportSizing(int X, int Y);
+  void ShowSizeHint(const std::string& text, int col, int row);
+  void HideSizeHint();
+  void RepaintCellIfValid(fw::TGridCoord cell);
+  // Release steps.
+  void EndFixedSizing(int X, int Y);
+  bool ReleasePressedCell(int c, int r, int X, int Y);
+  bool CompleteEnhancedMove(int c, int r);
+  void HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift);
+  bool OpenFilterList(int c, int r, int X, int Y);
+  void HideDragVisuals();
+  fw::TGridCoord hoverButtonCell_{-1, -1};
+  fw::TGridCoord hoverURLCell_{-1, -1};
+  int hoverAnchorIndex_ = -1;
+  std::string hoverAnchor_;
+  fw::TGridCoord scrollBarCell_{-1, -1};
+  fw::TGridRect lastSelRect_{-1, -1, -1, -1};
+  bool colSized_ = false;
+  bool rowSized_ = false;
+  bool sizeHintVisible_ = false;
+  int formWidth_ = 0;
+  int formHeight_ = 0;
+  bool sizedInRelease_ = false;
+  std::uint32_t sortTime_ = 0;
+  bool scrolledUpOnSelect_ = false;
+
 
 };
 

@@ -1,0 +1,174 @@
+// Header clicks: the sort cycle with UndoSort, indexed sorting with the index key, the clicks that sort
+// nothing, and the column filter lists opened from a header's filter glyph.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/g85_mouse_support.h"
+
+namespace ui::testing {
+namespace {
+
+class GridHeaderSortTest : public fw::testing::StdControlTest {
+ protected:
+  // Column 1 holds "b", "c", "a" and column 2 "x", "x", "y" under a header row.
+  MouseGrid* MakeGrid() {
+    auto* grid = Make<MouseGrid>(fw::TRect{0, 0, 380, 200});
+    grid->SetColCount(4);
+    grid->SetRowCount(4);
+    grid->SetDefaultColWidth(80);
+    grid->FilterDropDownClear.clear();
+    const std::vector<std::string> one = {"b", "c", "a"};
+    const std::vector<std::string> two = {"x", "x", "y"};
+    for (int i = 0; i < 3; ++i) {
+      grid->SetCells(1, i + 1, one[static_cast<size_t>(i)]);
+      grid->SetCells(2, i + 1, two[static_cast<size_t>(i)]);
+    }
+    grid->SortSettings()->SetShow(true);
+    grid->OnClickSort = [this](fw::TObject*, int col) { sortClicks.push_back(col); };
+    return grid;
+  }
+  static std::string Column(TVxStringGrid* grid, int col) {
+    std::string text;
+    for (int r = 1; r < grid->RowCount(); ++r) text += grid->Cells(col, r);
+    return text;
+  }
+  static void ClickHeader(TVxStringGrid* grid, int col, WPARAM keys = 0) {
+    const fw::TPoint p = Mid(grid, col, 0);
+    Click(grid, p.X - 10, p.Y, keys);
+  }
+  std::vector<int> sortClicks;
+};
+
+TEST_F(GridHeaderSortTest, ClicksCycleThroughAscendingDescendingAndUnsorted) {
+  auto* grid = MakeGrid();
+  grid->SortSettings()->UndoSort = true;
+  struct Step {
+    std::string order;
+    int column;
+  };
+  const std::vector<Step> steps = {{"abc", 1}, {"cba", 1}, {"bca", -1}, {"abc", 1}};
+  for (const Step& step : steps) {
+    ClickHeader(grid, 1);
+    EXPECT_EQ(Column(grid, 1), step.order);
+    EXPECT_EQ(grid->SortSettings()->Column, step.column);
+  }
+  EXPECT_EQ(sortClicks, (std::vector<int>{1, 1, -1, 1}));
+  // Another column starts again at the initial direction.
+  ClickHeader(grid, 2);
+  EXPECT_EQ(Column(grid, 2), "xxy");
+  EXPECT_EQ(grid->SortSettings()->Direction, sdAscending);
+}
+
+TEST_F(GridHeaderSortTest, TheIndexKeyAddsColumnsToAnIndexedSort) {
+  auto* grid = MakeGrid();
+  grid->SortSettings()->IndexShow = true;
+  grid->SortSettings()->IndexSortKey = ikCtrl;
+  TSortIndexList* indexes = grid->SortIndexes();
+  const auto columns = [indexes] {
+    std::vector<int> cols;
+    for (int i = 0; i < indexes->Count(); ++i) cols.push_back(indexes->ColumnAt(i));
+    return cols;
+  };
+  ClickHeader(grid, 2);
+  EXPECT_EQ(columns(), (std::vector<int>{2}));
+  ClickHeader(grid, 1, MK_CONTROL);
+  EXPECT_EQ(columns(), (std::vector<int>{2, 1}));
+  EXPECT_EQ(Column(grid, 1), "bca");  // the "x" rows first, those in column 1's order
+  EXPECT_EQ(grid->SortSettings()->Column, 2);
+  // A plain click on a column of a longer list makes it the only one; a second one turns it round.
+  ClickHeader(grid, 1);
+  EXPECT_EQ(columns(), (std::vector<int>{1}));
+  EXPECT_EQ(Column(grid, 1), "abc");
+  ClickHeader(grid, 1);
+  EXPECT_EQ(columns(), (std::vector<int>{1}));
+  EXPECT_EQ(Column(grid, 1), "cba");
+}
+
+TEST_F(GridHeaderSortTest, ClicksThatSortNothing) {
+  struct Case {
+    const char* name;
+    std::function<void(MouseGrid*)> setUp;
+    std::function<void(MouseGrid*)> click;
+  };
+  const std::vector<Case> cases = {
+      {"two rows only", [](MouseGrid* g) { g->SetRowCount(2); }, [](MouseGrid* g) { ClickHeader(g, 1); }},
+      {"next to a column border with column sizing",
+       [](MouseGrid* g) { AddOption(g, fw::goColSizing); },
+       [](MouseGrid* g) {
+         const fw::TRect r = g->CellRect(1, 0);
+         Click(g, r.Left + 2, Mid(g, 1, 0).Y);
+       }},
+      {"in the filter glyph zone", [](MouseGrid* g) { g->FilterDropDownAuto = true; },
+       [](MouseGrid* g) { Click(g, g->CellRect(1, 0).Right - 8, Mid(g, 1, 0).Y); }},
+      {"pressed on a data row, released on the header", nullptr,
+       [](MouseGrid* g) {
+         Press(g, Mid(g, 1, 2).X, Mid(g, 1, 2).Y);
+         Release(g, Mid(g, 1, 0).X, Mid(g, 1, 0).Y);
+       }},
+      {"refused by OnCanSort", [](MouseGrid* g) { g->OnCanSort = [](fw::TObject*, int, bool& doSort) { doSort = false; }; },
+       [](MouseGrid* g) { ClickHeader(g, 1); }},
+      {"sorting not shown", [](MouseGrid* g) { g->SortSettings()->SetShow(false); },
+       [](MouseGrid* g) { ClickHeader(g, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sortClicks.clear();
+    auto* grid = MakeGrid();
+    if (c.setUp) c.setUp(grid);
+    const std::string before = Column(grid, 1);
+    c.click(grid);
+    EXPECT_EQ(Column(grid, 1), before);
+    EXPECT_EQ(grid->SortSettings()->Column, -1);
+    EXPECT_TRUE(sortClicks.empty());
+    grid->Free();
+  }
+}
+
+TEST_F(GridHeaderSortTest, TheFilterGlyphOpensAndClosesTheListAndAChoiceFilters) {
+  auto* grid = MakeGrid();
+  grid->FilterDropDownAuto = true;
+  grid->FilterDropDown()->AutoSize = true;
+  const fw::TRect header = grid->CellRect(2, 0);
+  const fw::TPoint glyph{header.Right - 8, header.Top + 5};
+  Click(grid, glyph.X, glyph.Y);
+  EXPECT_TRUE(grid->DropList()->Visible());
+  EXPECT_EQ(grid->FilterDropDownColumn, 2);
+  EXPECT_EQ(grid->DropList()->Items()->Count(), 2);
+  EXPECT_EQ(grid->DropList()->Top(), header.Top + 16);
+  EXPECT_TRUE(grid->SortSettings()->Column == -1);  // the glyph never sorts
+  // The same glyph again closes the list.
+  Click(grid, glyph.X, glyph.Y);
+  EXPECT_FALSE(grid->DropList()->Visible());
+  EXPECT_EQ(grid->FilterDropDownColumn, -1);
+  // Open again and choose "y": only its row stays.
+  Click(grid, glyph.X, glyph.Y);
+  ASSERT_TRUE(grid->DropList()->Visible());
+  const int y = grid->DropList()->Items()->IndexOf("y");
+  ASSERT_GE(y, 0);
+  grid->DropList()->OnSelect(grid->DropList(), y);
+  EXPECT_EQ(grid->RowCount(), 2);
+  EXPECT_EQ(grid->Cells(2, 1), "y");
+}
+
+TEST_F(GridHeaderSortTest, TheCheckListTicksTheColumnsConditions) {
+  auto* grid = MakeGrid();
+  grid->FilterDropDownAuto = true;
+  grid->FilterDropDownCheck = true;
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Column = 2;
+  condition->Condition = "x";
+  const fw::TRect header = grid->CellRect(2, 0);
+  Click(grid, header.Right - 8, header.Top + 5);
+  TDropCheckList* list = grid->DropCheckList();
+  ASSERT_TRUE(list->Visible());
+  ASSERT_EQ(list->Items()->Count(), 2);
+  EXPECT_TRUE(list->Checked(list->Items()->IndexOf("x")));
+  EXPECT_FALSE(list->Checked(list->Items()->IndexOf("y")));
+}
+
+}  // namespace
+}  // namespace ui::testing

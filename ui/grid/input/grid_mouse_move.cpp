@@ -1,0 +1,356 @@
+// The grid's mouse move: hover feedback (hover row, hot fixed cells, the list-view header, hot buttons,
+// the cell scroll bar), row and column selection over the fixed cells, the sizing line of fixed columns
+// and rows, the hover zones a press acts on, the cursor, sizing reports and the size hint.
+// The framework grid's own move handling (range selection, its sizing and moving lines) has already run
+// when this override is called.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "framework/controls/scroll_bar.h"
+#include "framework/forms/application.h"
+#include "framework/forms/screen.h"
+#include "framework/services/keystate.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/html_hint_window.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kFixedSizeMargin = 3;
+constexpr int kSizeHintWidth = 200;
+
+bool ValidCell(fw::TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
+
+}  // namespace
+
+void TVxStringGrid::RepaintCellIfValid(fw::TGridCoord cell) {
+  if (ValidCell(cell) && cell.X < ColCount() && cell.Y < RowCount()) RepaintCell(cell.X, cell.Y);
+}
+
+void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
+  const fw::TGridCoord cell = MouseCoord(X, Y);
+  const int c = cell.X;
+  const int r = cell.Y;
+  const bool valid = ValidCell(cell);
+  const bool designing = ComponentState().Contains(fw::csDesigning);
+  const fw::TGridRect sel0 = Selection();
+
+  // 1. A drag of range-select-and-edit selects; editing comes back at the release.
+  if (mouseDownActive_ && MouseActions()->RangeSelectAndEdit() && Options().Contains(fw::goEditing) && !Editing()) {
+    fw::TGridOptions options = Options();
+    options.Exclude(fw::goEditing);
+    SetOptions(options);
+  }
+  // 2. The selection rectangle follows a range selection.
+  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == lastSelRect_)) lastSelRect_ = Selection();
+
+  // 3 to 6. Hover feedback.
+  if (valid && !designing) HoverRowAndScrollBar(c, r);
+  HoverFixedAndButtons(c, r, X, Y);
+
+  // 7, 8. Row or column selection started in the fixed cells.
+  DragSelectFixedRowsCols(c, r, Y);
+
+  // 9. Fixed columns and rows: the sizing zone and the sizing line.
+  FixedSizingHover(c, r, X, Y);
+
+  // 10. The selection's resize handle.
+  const bool onHandle = SelectionResizer && SelectionRectangle && InSelectionResizeHandle(X, Y);
+
+  // 11. An OLE drag the press prepared.
+  if (oleDragPending_ && valid && (fw::AsyncKeyState(VK_LBUTTON) & 0x8000) != 0 &&
+      (std::abs(X - mouseDownPos_.X) > 3 || std::abs(Y - mouseDownPos_.Y) > 3) &&
+      DragDropSettings()->OleDropSource && GridState() != fw::gsColSizing && !onHandle) {
+    StartOleDrag(c, r, X, Y);
+  }
+
+  bool cursorChosen = false;
+  if (!designing) {
+    // 12a. The framework sizes a column or row.
+    if (GridState() == fw::gsColSizing) colSized_ = true;
+    if (GridState() == fw::gsRowSizing) rowSized_ = true;
+    // 12b. The framework's own move may be refused at every step.
+    if (GridState() == fw::gsColMoving && OnColumnMove) {
+      bool allow = true;
+      OnColumnMove(this, moveFrom_, allow);
+      if (!allow) gridState_ = fw::gsNormal;
+    } else if (GridState() == fw::gsRowMoving && OnRowMove) {
+      bool allow = true;
+      OnRowMove(this, moveFrom_, allow);
+      if (!allow) gridState_ = fw::gsNormal;
+    }
+    // 12c to 12g. Enhanced moves.
+    bool allow = true;
+    if ((GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving) && RowCount() > 1 &&
+        !(fw::TPoint{X, Y} == mouseDownPos_) && EnhRowColMove && !fixedColSizing_ && !fixedRowSizing_) {
+      EnhancedMoveStep(c, r, X, Y, allow);
+    }
+    // 12h. The zone a press would act on.
+    FindHoverZone(c, r, X, Y, onHandle, cursorChosen);
+  }
+
+  // 13. Links and anchors.
+  if (valid && LinkHover(c, r, X, Y)) cursorChosen = true;
+
+  // 14. No zone or link asked for a cursor: the program's own comes back.
+  if (!cursorChosen && Cursor() != gridCursor_) {
+    internalCursor_ = true;
+    TBaseGrid::SetCursor(gridCursor_);
+  }
+
+  // 15. Hints and balloons of another cell close.
+  CloseOtherHints(c, r);
+
+  // 16. The range selection's rectangle is repainted as it grows.
+  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == lastInvalidatedSel_)) {
+    InvalidateGridRect(Selection());
+    lastInvalidatedSel_ = Selection();
+  }
+
+  // 17. OnMouseMove.
+  TBaseGrid::MouseMove(Shift, X, Y);
+
+  // 18. The left column stays where the press found it.
+  if (Navigation()->KeepHorizScroll() && keepLeftColOnDrag_ && GridState() != fw::gsColMoving &&
+      LeftCol() != mouseDownLeftCol_) {
+    SuspendPaint();
+    SetLeftCol(mouseDownLeftCol_);
+    ClearUpdateCount();
+  }
+
+  // 19, 20. Sizing reports and the size hint.
+  ReportSizing(X, Y);
+
+  // 21. The drag image and arrows keep in step with the picture.
+  if (EnhRowColMove && HandleAllocated()) Update();
+
+  // 22.
+  const fw::TGridRect after = Selection();
+  if (!(after == sel0)) SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
+}
+
+void TVxStringGrid::HoverRowAndScrollBar(int c, int r) {
+  if (HoverRow && r != HoverRowIndex) {
+    const int previous = HoverRowIndex;
+    HoverRowIndex = r;
+    RepaintRow(r);
+    if (previous >= 0 && previous < RowCount()) RepaintRow(previous);
+  }
+  fw::TScrollBar* bar = CellScrollBar();
+  if (bar == nullptr) return;
+  if (!IsScrollBarCell(c, r)) {
+    if (bar->Visible()) bar->SetVisible(false);
+    scrollBarCell_ = fw::TGridCoord{-1, -1};
+    return;
+  }
+  scrollBarCell_ = fw::TGridCoord{c, r};
+  const int position = GetScrollBarPosition(c, r);
+  bar->SetPosition(position);
+  const TScrollBarRange range = GetScrollBarRange(c, r);
+  const fw::TRect cell = CellRect(c, r);
+  const int line = GridLineWidth();
+  const int left = cell.Right - 17 - line;
+  if (range.Minimum < range.Maximum && !(bar->Visible() && bar->Left() == left && bar->Top() == cell.Top + line)) {
+    bar->SetPageSize(range.Minimum);
+    bar->SetMin(0);
+    bar->SetMax(range.Maximum);
+    bar->SetBounds(left, cell.Top + line, 17, cell.Height() - 2 * line);
+    bar->SetPosition(position);
+    bar->SetVisible(true);
+  }
+}
+
+void TVxStringGrid::HoverFixedAndButtons(int c, int r, int X, int Y) {
+  const fw::TGridCoord cell{c, r};
+  // 4. Hot fixed cells.
+  if (HoverFixedCells != hfNone && !hoverFrozen_ && !(HoveredFixedCell == cell)) {
+    const fw::TGridCoord previous = HoveredFixedCell;
+    HoveredFixedCell = cell;
+    if (ValidCell(previous) && IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(previous);
+    if (ValidCell(cell) && IsHoverFixedCell(c, r)) RepaintCellIfValid(cell);
+  }
+  // 5. The list-view header look.
+  if (Look() == glListView && !(listViewHoverCell_ == cell)) {
+    const fw::TGridCoord previous = listViewHoverCell_;
+    if (ValidCell(previous) && IsFixed(previous.X, previous.Y)) RepaintCellIfValid(previous);
+    listViewHoverCell_ = cell;
+    if (ValidCell(cell) && IsFixed(c, r)) RepaintCellIfValid(cell);
+  }
+  // 6. Hot in-cell and expand buttons.
+  bool onButton = false;
+  if (ValidCell(cell)) {
+    const fw::TPoint pt{X, Y};
+    onButton = (IsButton(c, r) && GetCellGraphicRect(c, r).Contains(pt)) ||
+               (IsExpand(c, r) && GetExpandRect(c, r).Contains(pt));
+  }
+  if (onButton) {
+    if (!(hoverButtonCell_ == cell)) {
+      const fw::TGridCoord previous = hoverButtonCell_;
+      hoverButtonCell_ = cell;
+      RepaintCellIfValid(previous);
+      RepaintCellIfValid(cell);
+    }
+  } else if (ValidCell(hoverButtonCell_)) {
+    const fw::TGridCoord previous = hoverButtonCell_;
+    hoverButtonCell_ = fw::TGridCoord{-1, -1};
+    RepaintCellIfValid(previous);
+  }
+}
+
+void TVxStringGrid::DragSelectFixedRowsCols(int c, int r, int Y) {
+  if (selectAnchor_ < 0) return;
+  // 7. Whole rows over the fixed column.
+  if (MouseActions()->RowSelect() && hoverZone_ == 2 && r >= FixedRows() && r <= RowCount() - FixedFooters()) {
+    const int to = std::max(FixedRows(), r);
+    const fw::TGridRect rows{FixedCols(), std::min(selectAnchor_, to), ColCount() - 1, std::max(selectAnchor_, to)};
+    if (!(Selection() == rows)) {
+      SetSelection(rows);
+      if (SelectionRectangle) {
+        const fw::TGridRect shown{LeftCol(), rows.Top, LeftCol() + VisibleColCount(), rows.Bottom};
+        InvalidateGridRect(shown);
+        lastSelRect_ = rows;
+      }
+    }
+    if (Y > Height() - 4) {
+      if (TopRow() + VisibleRowCount() < RowCount()) SetTopRow(TopRow() + 1);
+    } else if (FixedRows() > 0 && Y < CellRect(0, 0).Bottom && TopRow() > FixedRows()) {
+      SetTopRow(TopRow() - 1);
+      scrolledUpOnSelect_ = true;
+    }
+  }
+  // 8. Whole columns over the fixed row.
+  if (MouseActions()->ColSelect() && hoverZone_ == 1 && c >= 0) {
+    const int to = std::max(FixedCols(), c);
+    const fw::TGridRect cols{std::min(selectAnchor_, to), FixedRows(), std::max(selectAnchor_, to), RowCount() - 1};
+    if (!(Selection() == cols)) {
+      SetSelection(cols);
+      if (SelectionRectangle) {
+        InvalidateGridRect(fw::TGridRect{cols.Left, TopRow(), cols.Right, TopRow() + VisibleRowCount()});
+        lastSelRect_ = cols;
+      }
+    }
+  }
+}
+
+void TVxStringGrid::FixedSizingHover(int c, int r, int X, int Y) {
+  const bool valid = ValidCell(fw::TGridCoord{c, r}) && !ComponentState().Contains(fw::csDesigning);
+  fixedColSizeHover_ = false;
+  int x = 0;
+  for (int i = 0; i < FixedCols(); ++i) {
+    if (valid && std::abs(x + ColWidths(i) - X) < kFixedSizeMargin) fixedColSizeHover_ = MouseActions()->SizeFixedCol();
+    x += ColWidths(i) + 1;
+  }
+  if (fixedColSizing_) {
+    DrawColSizeLine(fixedColSizePos_);
+    fixedColSizePos_ = X;
+    DrawColSizeLine(X);
+  }
+  fixedRowSizeHover_ = false;
+  int y = 0;
+  for (int i = 0; i < FixedRows(); ++i) {
+    if (valid && std::abs(y + RowHeights(i) - Y) < kFixedSizeMargin) fixedRowSizeHover_ = MouseActions()->SizeFixedRow();
+    y += RowHeights(i) + 1;
+  }
+  if (fixedRowSizing_) {
+    DrawRowSizeLine(fixedRowSizePos_);
+    fixedRowSizePos_ = Y;
+    DrawRowSizeLine(Y);
+  }
+}
+
+void TVxStringGrid::FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen) {
+  hoverZone_ = onHandle ? 5 : 0;
+  if (c < 0 || r < 0) return;
+  const TMouseActions* actions = MouseActions();
+  const bool fixedRow = r < FixedRows();
+  const bool fixedCol = c < FixedCols();
+  const int lastRow = RowCount() - 1 - ((FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow) ? 1 : 0);
+  const int firstRow = scrolledUpOnSelect_ ? 0 : FixedRows();
+  scrolledUpOnSelect_ = false;
+  if (fixedRow && fixedCol && actions->AllSelect()) {
+    hoverZone_ = 3;
+  } else if (fixedRow && !fixedCol && actions->ColSelect() && !InSizingZone(X, Y)) {
+    hoverZone_ = 1;
+  } else if (fixedCol && !fixedRow && r >= firstRow && r <= lastRow && actions->RowSelect() && !InSizingZone(X, Y) &&
+             !(c == 0 && RowIsNode(r) && HitsNodeGlyph(r, X))) {
+    hoverZone_ = 2;
+  }
+  if (hoverZone_ >= 1 && hoverZone_ <= 3) {
+    internalCursor_ = true;
+    cursorChosen = true;
+  }
+}
+
+void TVxStringGrid::CloseOtherHints(int c, int r) {
+  if (hintCell_.X >= 0 && hintCell_.Y >= 0 && !(hintCell_.X == c && hintCell_.Y == r)) {
+    if (fw::Application != nullptr) fw::Application->CancelHint();
+    hintCell_ = fw::TPoint{-1, -1};
+  }
+  if (Balloon()->Enable() && !(balloonCell_.X == c && balloonCell_.Y == r)) {
+    if (balloonHandle_ != nullptr) ::SendMessageA(balloonHandle_, TTM_POP, 0, 0);
+    balloonCell_ = fw::TPoint{-1, -1};
+  }
+}
+
+void TVxStringGrid::ReportSizing(int X, int Y) {
+  const bool designing = ComponentState().Contains(fw::csDesigning);
+  const bool frameworkCol = GridState() == fw::gsColSizing;
+  const bool frameworkRow = GridState() == fw::gsRowSizing;
+  int colWidth = 0;
+  int rowHeight = 0;
+  if (frameworkCol) {
+    const int col = sizeCell_.X >= 0 ? sizeCell_.X : ColCount() - 1;
+    colWidth = X - CellRect(col, 0).Left - sizeGrabOffset_.X;
+  }
+  if (frameworkRow) {
+    const int row = sizeCell_.Y >= 0 ? sizeCell_.Y : RowCount() - 1;
+    rowHeight = Y - CellRect(0, row).Top - sizeGrabOffset_.Y;
+  }
+  // 19.
+  if (OnColumnSizing) {
+    if (fixedColSizing_) OnColumnSizing(this, 0, fixedColSizePos_);
+    else if (frameworkCol) OnColumnSizing(this, sizeCell_.X, colWidth);
+  }
+  if (OnRowSizing) {
+    if (fixedRowSizing_) OnRowSizing(this, 0, fixedRowSizePos_);
+    else if (frameworkRow) OnRowSizing(this, sizeCell_.Y, rowHeight);
+  }
+  // 20.
+  if (!designing && !HintShowSizing) return;
+  if (fixedColSizing_) {
+    ShowSizeHint("cw=<b>" + std::to_string(fixedColSizePos_) + "</b>", 0, 0);
+  } else if (fixedRowSizing_) {
+    ShowSizeHint("rh=<b>" + std::to_string(fixedRowSizePos_) + "</b>", 0, 0);
+  } else if (frameworkCol) {
+    ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>", sizeCell_.X >= 0 ? sizeCell_.X : ColCount() - 1,
+                 sizeCell_.X >= 0 ? sizeCell_.Y : 0);
+  } else if (frameworkRow) {
+    ShowSizeHint("rh=<b>" + std::to_string(rowHeight) + "</b>", sizeCell_.Y >= 0 ? sizeCell_.X : 0,
+                 sizeCell_.Y >= 0 ? sizeCell_.Y : RowCount() - 1);
+  }
+}
+
+void TVxStringGrid::ShowSizeHint(const std::string& text, int col, int row) {
+  THTMLHintWindow* window = ScrollHintWindow();
+  if (window == nullptr || !HandleAllocated()) return;
+  const fw::TRect size = window->CalcHintRect(kSizeHintWidth, text, nullptr);
+  const fw::TRect cell = CellRect(col, row);
+  POINT origin{cell.Left, cell.Top};
+  ::ClientToScreen(Handle(), &origin);
+  window->SetColor(HintColor);
+  window->ActivateHint(fw::Bounds(origin.x, origin.y, size.Width(), size.Height()), text);
+  sizeHintVisible_ = true;
+}
+
+void TVxStringGrid::HideSizeHint() {
+  if (ScrollHintWindow() != nullptr) ScrollHintWindow()->ReleaseHandle();
+  sizeHintVisible_ = false;
+}
+
+}  // namespace ui

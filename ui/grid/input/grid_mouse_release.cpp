@@ -1,0 +1,218 @@
+// The left button's release: it ends what the press and the moves started (fixed sizing, pressed buttons,
+// OLE drag candidates, disjunct and group selections, enhanced moves, the selection's resize handle), fires
+// OnClick for fixed cells, runs the framework's release and last sorts by a header click.
+#include <windows.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "framework/forms/screen.h"
+#include "ui/grid/io/arrow_window.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+bool ValidCell(fw::TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
+
+}  // namespace
+
+void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
+  const int X = GET_X_LPARAM(Message.LParam);
+  const int Y = GET_Y_LPARAM(Message.LParam);
+  const fw::TShiftState shift = fw::MouseKeysToShiftState(Message.WParam);
+  const bool designing = ComponentState().Contains(fw::csDesigning);
+  // 1.
+  movedInRelease_ = false;
+  sizedInRelease_ = false;
+  disjunctRestart_ = false;
+  keepLeftColOnDrag_ = false;
+  hoverZone_ = 0;
+  if (controlButtonDown_) {
+    controlButtonDown_ = false;
+    RepaintCellIfValid(fw::TGridCoord{ControlCell.X, ControlCell.Y});
+  }
+  mouseDownActive_ = false;
+  if (Look() == glListView) {
+    RepaintRow(0);
+    if (FixedCols() > 0) RepaintCol(0);
+  }
+  selectAnchor_ = -1;
+  if (!designing) {
+    for (int direction = 0; direction < 4; ++direction) {
+      if (ArrowWindow(direction) != nullptr) ArrowWindow(direction)->HideArrow();
+    }
+  }
+  // 2.
+  EndFixedSizing(X, Y);
+  // 3. A fixed cell drawn as a pressed button is raised again.
+  if (fixedButtonDown_) {
+    fixedButtonDown_ = false;
+    if (HandleAllocated()) {
+      RECT edge = fixedButtonRect_.ToRECT();
+      const HDC dc = ::GetDC(Handle());
+      if (dc != nullptr) {
+        ::DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+        ::ReleaseDC(Handle(), dc);
+      }
+    }
+  }
+  // 4.
+  const fw::TGridCoord cell = MouseCoord(X, Y);
+  const int c = cell.X;
+  const int r = cell.Y;
+  const bool valid = ValidCell(cell);
+  // 5.
+  ReleasePressedCell(c, r, X, Y);
+  // 6.
+  if (sizeHintVisible_ && (designing || HintShowSizing)) HideSizeHint();
+  // 7. A release on an in-cell or expand button ends here.
+  if (valid) {
+    const fw::TPoint pt{X, Y};
+    if ((IsButton(c, r) && GetCellGraphicRect(c, r).Contains(pt)) || (IsExpand(c, r) && GetExpandRect(c, r).Contains(pt))) {
+      clickPending_ = false;
+      if (GridState() != fw::gsNormal) gridState_ = fw::gsNormal;
+      if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
+      Message.Result = 0;
+      return;
+    }
+  }
+  // 8. OnClick of fixed cells; outside the cells counts as fixed.
+  const bool fixedCell = r < FixedRows() || c < FixedCols();
+  if (OnClick && clickPending_ && fixedCell) {
+    const bool onColumnBorder = r >= 0 && r < FixedRows() && c >= 0 && Options().Contains(fw::goColSizing) &&
+                                ::GetCursor() == fw::Screen->Cursors(fw::crHSplit);
+    if (!onColumnBorder) OnClick(this);
+  }
+  clickPending_ = false;
+  // 9.
+  if (GridState() == fw::gsSelecting || Dragging()) {
+    gridState_ = fw::gsNormal;
+    Click();
+  }
+  // 10. A press that prepared an OLE drag but never dragged.
+  if (oleDragPending_) {
+    oleDragPending_ = false;
+    if (valid && c >= FixedCols() && r >= FixedRows()) {
+      const TMouseActions* actions = MouseActions();
+      const bool ole = DragDropSettings()->OleDropSource;
+      const bool ctrl = shift.Contains(fw::ssCtrl);
+      if (actions->DisjunctRowSelect() && ole && !ctrl) ClearRowSelect();
+      if (actions->DisjunctRowSelect() && ole && (ctrl || actions->DisjunctRowSelectNoCtrl())) {
+        SetRowSelect(r, !GetRowSelect(r));
+        if (OnMouseUp) OnMouseUp(this, fw::mbLeft, ctrl ? fw::TShiftState{fw::ssCtrl} : fw::TShiftState{}, X, Y);
+        Message.Result = 0;
+        return;
+      }
+      const bool indicator = RowIndicator() != nullptr && !RowIndicator()->Empty() && FixedCols() > 0;
+      if (indicator) RepaintCell(0, Row());
+      if (Options().Contains(fw::goRowSelect)) {
+        SetSelection(fw::TGridRect{FixedCols(), r, ColCount() - 1, r});
+      } else {
+        SetSelection(fw::TGridRect{c, r, c, r});
+      }
+      if (indicator) RepaintCell(0, Row());
+    }
+  }
+  // 11. Disjunct rows.
+  const TMouseActions* actions = MouseActions();
+  if (actions->DisjunctRowSelect() && c >= 0 && c < ColCount() && !(c == 0 && RowIsNode(r))) {
+    if (!(c == 0 && actions->HotmailRowSelect())) SelectionToRowSelect(false);
+    if (r >= FixedRows() && r < RowCount() - FixedFooters() && deselectOnUp_) {
+      SetRowSelect(r, false);
+      if (actions->HotmailRowSelect()) RepaintCell(0, 0);
+    }
+    deselectOnUp_ = false;
+  }
+  // 12. A click on an expanded node row selects its group.
+  if (valid && c > 0 && RowIsNode(r) && !IsNodeContracted(r) && Grouping()->AutoSelectGroup) {
+    const int span = NodeSpanOf(r);
+    if (actions->DisjunctRowSelect()) {
+      for (int row = r + 1; row < std::min(r + span, RowCount()); ++row) SetRowSelect(row, true);
+    } else {
+      SetSelection(fw::TGridRect{FixedCols(), r, ColCount() - 1, std::min(r + span - 1, RowCount() - 1)});
+    }
+  }
+  // 13. Disjunct columns.
+  if (actions->DisjunctColSelect()) {
+    SelectionToColSelect(false);
+    if (c >= FixedCols() && c < ColCount() - FixedRightCols() && deselectOnUp_) SetColSelect(c, false);
+    deselectOnUp_ = false;
+  }
+  // 14. An enhanced move is dropped or refused.
+  CompleteEnhancedMove(c, r);
+  // 15. The framework's release, the MouseUp override and OnMouseUp.
+  TBaseGrid::WndProc(Message);
+  if (GridState() == fw::gsSelecting) gridState_ = fw::gsNormal;
+  // 16. The selection's resize handle let go: the copied cells fill the new range.
+  if (selectionResizing_) {
+    const fw::TGridRect now = Selection();
+    if (OnSelectionResize) OnSelectionResize(this, origSelection_, now);
+    ClipboardPasteSelection();
+    selectionResizing_ = false;
+    if (OnSelectionResized) OnSelectionResized(this, origSelection_, now);
+  }
+  // 17 to 19.
+  if (movedInRelease_ || sizedInRelease_ || !valid) return;
+  HeaderClickSort(c, r, X, Y, shift);
+}
+
+void TVxStringGrid::EndFixedSizing(int X, int Y) {
+  if (fixedColSizing_) {
+    fixedColSizing_ = false;
+    fixedColSizeHover_ = false;
+    const int i = fixedColSizeIndex_;
+    int before = 0;
+    for (int col = 0; col < i; ++col) before += ColWidths(col);
+    // Released left of its own start: no width rather than a negative one.
+    int width = std::max(X - before, 0);
+    SetColWidths(i, width);
+    if (OnEndColumnSize) OnEndColumnSize(this, i);
+    if (OnUpdateColumnSize) {
+      const int offered = width;
+      OnUpdateColumnSize(this, i, width);
+      if (width != offered) SetColWidths(i, width);
+    }
+  }
+  if (fixedRowSizing_) {
+    fixedRowSizing_ = false;
+    fixedRowSizeHover_ = false;
+    const int i = fixedRowSizeIndex_;
+    int before = 0;
+    for (int row = 0; row < i; ++row) before += RowHeights(row);
+    SetRowHeights(i, std::max(Y - before, 0));
+    if (OnEndRowSize) OnEndRowSize(this, i);
+  }
+}
+
+bool TVxStringGrid::ReleasePressedCell(int c, int r, int X, int Y) {
+  if (!ValidCell(pressedCell_)) return false;
+  const fw::TGridCoord pressed = pressedCell_;
+  const bool valid = c >= 0 && r >= 0;
+  const bool noDisabledLook = ControlLook()->NoDisabledButtonLook();
+  const bool enabled = Options().Contains(fw::goEditing) || (valid && !noDisabledLook && CanEditCellInt(c, r));
+  const bool fixedPressed = pressed.X < FixedCols() || pressed.Y < FixedRows();
+  if (enabled || noDisabledLook || fixedPressed) {
+    if (!RowIsNode(pressed.Y)) SetButtonDown(pressed.X, pressed.Y, false);
+    if (valid) {
+      const fw::TPoint base = BaseCellOf(c, r);
+      const fw::TPoint pt{X, Y};
+      const bool fixedRule = (FixedAsButtons && pressed.X < FixedCols()) || pressed.Y < FixedRows();
+      // A normal cell's button counts only when the release is on the pressed cell itself.
+      const bool samePressed = base.X == pressed.X && base.Y == pressed.Y;
+      if (fixedRule || (samePressed && IsButton(base.X, base.Y) && GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
+        ButtonClick(pressed.X, pressed.Y);
+      }
+      if (IsExpand(base.X, base.Y) && (fixedRule || (samePressed && GetExpandRect(base.X, base.Y).Contains(pt)))) {
+        ExpandClick(pressed.X, pressed.Y, ToggleExpand(pressed.X, pressed.Y));
+      }
+    }
+  }
+  pressedCell_ = fw::TGridCoord{-1, -1};
+  if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
+  return true;
+}
+
+}  // namespace ui

@@ -1,0 +1,175 @@
+// The grid's MouseUp override, run by the framework's release for every button: the column filter lists
+// opened from a header's filter glyph, disjunct cell selection and the selection change report.
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/graphics/bitmap.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kGlyphZoneLeft = 16;
+constexpr int kGlyphZoneRight = 3;
+constexpr int kGlyphZoneHeight = 19;
+
+bool ValidCell(fw::TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
+
+// The shown part of a value-list entry: the text before the first "=", or all of it.
+std::string DisplayPart(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+std::string QuotedWhenBlank(const std::string& text) {
+  return text.find(' ') == std::string::npos ? text : "\"" + text + "\"";
+}
+
+}  // namespace
+
+void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
+  // 1. The designer's helper menu has no place outside the designer.
+  if (ComponentState().Contains(fw::csDesigning)) {
+    TBaseGrid::MouseUp(Button, Shift, X, Y);
+    return;
+  }
+  // 2, 3.
+  const bool report = Button == fw::mbLeft || (Button == fw::mbRight && MouseActions()->SelectOnRightClick());
+  const fw::TGridRect sel0 = Selection();
+  const fw::TGridCoord cell = MouseCoord(X, Y);
+  const int c = cell.X;
+  const int r = cell.Y;
+  // 4. The filter list of a header's glyph; a release anywhere else closes the single list.
+  if (!OpenFilterList(c, r, X, Y)) {
+    if (DropList()->Visible()) DropList()->Hide();
+    FilterDropDownColumn = -1;
+  }
+  // 5.
+  FixedDropDownPressed = false;
+  // 7. Disjunct cells.
+  TIntList* cells = SelectedCells();
+  if (MouseActions()->DisjunctCellSelect() && Button == fw::mbLeft && c >= 0 && r >= 0) {
+    const fw::TPoint base = BaseCellOf(c, r);
+    const bool ctrl = Shift.Contains(fw::ssCtrl);
+    if (IsFixed(base.X, base.Y)) {
+      if (!ctrl) {
+        cells->Clear();
+        Invalidate();
+      }
+    } else {
+      bool canSelect = true;
+      if (OnSelectCell) OnSelectCell(this, base.X, base.Y, canSelect);
+      if (!canSelect) return;
+      const std::int32_t key = CellKey(base.X, base.Y);
+      if (Shift.Contains(fw::ssShift)) {
+        cells->Add(key);
+      } else if (ctrl) {
+        if (cells->HasValue(key)) cells->RemoveValue(key);
+        else cells->Add(key);
+      } else {
+        for (int i = 0; i < cells->Count(); ++i) {
+          const std::int32_t listed = cells->GetItem(i);
+          RepaintCell(listed & 0xFFFF, listed >> 16);
+        }
+        cells->Clear();
+        cells->Add(key);
+      }
+      const fw::TGridRect sel = Selection();
+      if (sel.Left == sel.Right && sel.Top == sel.Bottom) {
+        RepaintCell(sel.Left, sel.Top);
+      } else {
+        for (int row = sel.Top; row <= sel.Bottom; ++row) {
+          for (int col = sel.Left; col <= sel.Right; ++col) {
+            const std::int32_t k = CellKey(col, row);
+            if (k != key && !cells->HasValue(k)) cells->Add(k);
+          }
+        }
+        for (int i = 0; i < cells->Count(); ++i) {
+          const std::int32_t listed = cells->GetItem(i);
+          RepaintCell(listed & 0xFFFF, listed >> 16);
+        }
+        RepaintCell(c, r);
+      }
+    }
+  }
+  // 8.
+  if (report) SelectionChanged(sel0.Left, sel0.Top, sel0.Right, sel0.Bottom);
+  // 9. The framework's mouse-up (OnMouseUp).
+  if (GridState() == fw::gsColMoving && Button == fw::mbRight) return;
+  TBaseGrid::MouseUp(Button, Shift, X, Y);
+  if (ValidCell(HoveredFixedCell) && HoveredFixedCell.Y == FixedRows() - 1 &&
+      ControlLook()->FixedGradientDownFrom() != kColorNotSet) {
+    RepaintCellIfValid(HoveredFixedCell);
+  }
+  const fw::TGridRect now = Selection();
+  if (!(now == sel0)) SelectionChanged(now.Left, now.Top, now.Right, now.Bottom);
+}
+
+bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
+  if (c < 0 || r < 0 || r != FilterDropDownRow()) return false;
+  const int rcol = DisplToRealCol(c);
+  if (rcol == FilterDropDownColumn) return false;
+  const fw::TRect cell = CellRect(c, r);
+  if (!(X > cell.Right - kGlyphZoneLeft && X < cell.Right - kGlyphZoneRight && Y < cell.Top + kGlyphZoneHeight)) {
+    return false;
+  }
+  if (!GetColumnFilter(rcol)) return false;
+  FilterDropDownColumn = rcol;
+  TFilterDropDown* look = FilterDropDown();
+  fw::TCustomListBox* list = FilterDropDownCheck ? static_cast<fw::TCustomListBox*>(DropCheckList())
+                                                 : static_cast<fw::TCustomListBox*>(DropList());
+  list->SetColor(look->Color);
+  list->Font()->Assign(look->Font());
+  list->Clear();
+  // The entries are taken first: filling the list may ask for the column's values again.
+  std::vector<std::string> entries;
+  for (int i = 0; i < DistinctValues()->Count(); ++i) entries.push_back(DisplayPart(DistinctValues()->Strings(i)));
+  const int count = static_cast<int>(entries.size());
+  int widest = 0;
+  fw::TBitmap scratch;
+  scratch.SetWidth(1);
+  scratch.SetHeight(1);
+  scratch.Canvas()->Font()->Assign(look->Font());
+  for (const std::string& shown : entries) {
+    list->Items()->Add(shown);
+    widest = std::max(widest, scratch.Canvas()->TextWidth(shown));
+  }
+  if (FilterDropDownCheck) {
+    // An entry is ticked when one of the column's conditions is that entry.
+    TFilter* conditions = Filter();
+    for (int i = 0; i < count; ++i) {
+      const std::string& shown = entries[static_cast<size_t>(i)];
+      bool ticked = false;
+      for (int k = 0; k < conditions->Count(); ++k) {
+        const TFilterData* data = conditions->Items(k);
+        if (data->Column == rcol && (data->Condition == shown || data->Condition == QuotedWhenBlank(shown))) ticked = true;
+      }
+      DropCheckList()->SetChecked(i, ticked);
+    }
+  } else if (count > 0) {
+    list->SetItemIndex(0);
+  }
+  int width = look->Width;
+  int height = look->Height;
+  if (look->AutoSize) {
+    const int itemHeight = list->HandleAllocated()
+                               ? static_cast<int>(::SendMessageA(list->Handle(), LB_GETITEMHEIGHT, 0, 0))
+                               : scratch.Canvas()->TextHeight("gh");
+    height = count * itemHeight + 2 * GetSystemMetrics(SM_CYEDGE);
+    width = widest + 8 + 2 * GetSystemMetrics(SM_CXEDGE);
+  }
+  int left = cell.Right - kGlyphZoneLeft;
+  if (look->ColumnWidth) {
+    width = cell.Width();
+    left = cell.Left;
+  }
+  if (left + width > Width()) left = std::max(CellRect(c, 0).Right - width, 0);
+  list->SetBounds(left, cell.Top + kGlyphZoneLeft, width, height);
+  list->SetParent(this);
+  list->Show();
+  if (list->CanFocus()) list->SetFocus();
+  return true;
+}
+
+}  // namespace ui
