@@ -151,6 +151,8 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   grouping_ = std::make_unique<TGrouping>();
   // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
   MakeDragDropObjects();
+  // Edit-with-button, unit, push-button and Unicode cell editors (none while designing).
+  if (!ComponentState().Contains(fw::csDesigning)) MakeButtonKindEditors();
 }
 
 TVxStringGrid::~TVxStringGrid() {

@@ -71,6 +71,7 @@
 #include "ui/grid/view/scroll_events.h"
 #include "ui/grid/io/clipboard_events.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/button_editor_events.h"
 
 namespace fw {
 class TRichEdit;
@@ -1347,6 +1348,37 @@ class TVxStringGrid : public TBaseGrid,
   TOleDropColEvent OnOleDropCol;
   TOleDragOverEvent OnOleDragOver;
   TOleDroppedEvent OnOleDropped;
+  // Edit-with-button, unit, push-button and Unicode cell editors: the editors, the wide text last left in
+  // a Unicode editor, the write-back event of the wide kinds and what the editors ask of the grid
+  TGridEditBtn* EditBtnEditor() const { return editBtnEditor_; }
+  TGridUnitEditBtn* UnitEditBtnEditor() const { return unitEditBtnEditor_; }
+  TGridButton* ButtonEditor() const { return buttonEditor_; }
+  TGridUniEdit* UniEditEditor() const { return uniEditEditor_; }
+  TGridUniMemo* UniMemoEditor() const { return uniMemoEditor_; }
+  TGridUniEditBtn* UniEditBtnEditor() const { return uniEditBtnEditor_; }
+  TGridUniCombo* UniComboEditor() const { return uniComboEditor_; }
+  std::wstring WideEditText;
+  TSetEditWideTextEvent OnSetEditWideText;
+  // The value the last validation left (corrected by the checker or the handler).
+  const std::string& ValidatedValue() const { return validatedValue_; }
+  // Set again before a Unicode memo's Tab hides the editor, so that its value is written back.
+  void MarkEditorShown() { editing_ = true; }
+  // Hides the push-button editor without writing back and gives the grid the focus.
+  void CloseButtonEditor();
+  // PENDING-MERGE: names the sibling branches declare; this block goes when they are merged
+  bool Lookup = false;
+  bool LookupCaseSensitive = false;
+  bool LookupHistory = false;
+  std::function<void(fw::TObject* Sender, bool& Allow)> OnClipboardPaste;
+  virtual void RestoreEditOriginal();
+  TClickCellEvent OnDblClickCell;
+  std::function<void(fw::TObject* Sender, int ACol, int ARow, const std::string& NewUnit)> OnUnitChanged;
+  void UnitChanged(fw::TObject* Sender, const std::string& NewUnit);
+  std::function<void(fw::TObject* Sender, int ACol, int ARow, int AItemIndex, const std::string& ASelection)>
+      OnComboChange;
+  std::function<void(fw::TObject* Sender, int ACol, int ARow, int AItemIndex, const std::string& ASelection,
+                     fw::TObject* AObject)>
+      OnComboObjectChange;
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -1489,6 +1521,11 @@ class TVxStringGrid : public TBaseGrid,
   void QuickSortRowIndexes(int lo, int hi);
   void SortRangeIndexed(int lo, int hi);
   void SortNodeGroups(bool indexed);
+  // Edit-with-button, unit, push-button and Unicode cell editors: made at construction, laid over the cell
+  // (display column) and written back (real column); false for a kind that is none of theirs
+  void MakeButtonKindEditors();
+  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow);
+  bool StoreButtonKindEditorValue(int ACol, int ARow);
 
  private:
   // Makes an owned object and tells the probe.
@@ -1877,6 +1914,14 @@ class TVxStringGrid : public TBaseGrid,
   fw::ComRef<IDropSource> dropSourceRef_;
   TGridDropSource* dropSource_ = nullptr;
 
+  // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it)
+  TGridEditBtn* editBtnEditor_ = nullptr;
+  TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
+  TGridButton* buttonEditor_ = nullptr;
+  TGridUniEdit* uniEditEditor_ = nullptr;
+  TGridUniMemo* uniMemoEditor_ = nullptr;
+  TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
+  TGridUniCombo* uniComboEditor_ = nullptr;
 };
 
 }  // namespace ui
