@@ -26,12 +26,19 @@ bool FlatComboLook(TGridLook look) {
   }
 }
 
+// The editors join the grid's window the first time they are shown: a grid that never edits with them
+// makes none of their windows (and needs no Unicode window support).
 template <class T>
 T* MakeCellEditor(TVxStringGrid* grid) {
   T* editor = fw::Create<T>(grid);
-  editor->SetParent(grid);
   editor->SetEnabled(false);
   editor->SetVisible(false);
+  return editor;
+}
+
+template <class T>
+T* Adopted(TVxStringGrid* grid, T* editor) {
+  if (editor != nullptr && editor->Parent() != grid) editor->SetParent(grid);
   return editor;
 }
 
@@ -74,6 +81,14 @@ void TVxStringGrid::MakeButtonKindEditors() {
   buttonEditor_ = MakeCellEditor<TGridButton>(this);
 }
 
+TGridEditBtn* TVxStringGrid::EditBtnEditor() { return Adopted(this, editBtnEditor_); }
+TGridUnitEditBtn* TVxStringGrid::UnitEditBtnEditor() { return Adopted(this, unitEditBtnEditor_); }
+TGridButton* TVxStringGrid::ButtonEditor() { return Adopted(this, buttonEditor_); }
+TGridUniEdit* TVxStringGrid::UniEditEditor() { return Adopted(this, uniEditEditor_); }
+TGridUniMemo* TVxStringGrid::UniMemoEditor() { return Adopted(this, uniMemoEditor_); }
+TGridUniEditBtn* TVxStringGrid::UniEditBtnEditor() { return Adopted(this, uniEditBtnEditor_); }
+TGridUniCombo* TVxStringGrid::UniComboEditor() { return Adopted(this, uniComboEditor_); }
+
 bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol,
                                          int ARow) {
   const int w = cell.Right - cell.Left - 1;
@@ -87,7 +102,7 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
   const char typed = typedChar_;
   switch (currentEditor_) {
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: {
-      TGridEditBtn* editor = editBtnEditor_;
+      TGridEditBtn* editor = EditBtnEditor();
       editing_ = true;
       editor->RecreateWnd();
       editor->SetBounds(cell.Left, cell.Top, w, editor->Height());
@@ -96,14 +111,14 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
       editor->SetVisible(true);
       editor->SetEnabled(true);
       editor->SetColor(color);
-      editor->SetFocus();
+      if (editor->CanFocus()) editor->SetFocus();
       editor->SetHeight(h);
       PostTypedChar(editor, typed);
       editControl_ = editor;
       return true;
     }
     case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn: {
-      TGridUnitEditBtn* editor = unitEditBtnEditor_;
+      TGridUnitEditBtn* editor = UnitEditBtnEditor();
       editing_ = true;
       editor->RecreateWnd();
       editor->SetBounds(cell.Left, cell.Top, w, editor->Height());
@@ -117,27 +132,28 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
       editor->SetVisible(true);
       editor->SetEnabled(true);
       editor->SetColor(color);
-      editor->SetFocus();
+      if (editor->CanFocus()) editor->SetFocus();
       editor->SetHeight(h);
       PostTypedChar(editor, typed);
       editControl_ = editor;
       return true;
     }
     case edButton: {
-      TGridButton* editor = buttonEditor_;
+      TGridButton* editor = ButtonEditor();
       editing_ = true;
       editor->RebuildWindow();
       editor->SetBounds(cell.Left - 1, cell.Top - 1, w + 2, h + 2);
       editor->SetCaption(GetEditText(ACol, ARow));
       editor->SetVisible(true);
       editor->SetEnabled(true);
-      editor->SetFocus();
+      if (editor->CanFocus()) editor->SetFocus();
       editControl_ = editor;
       return true;
     }
     case edUniEdit: case edUniMemo: {
-      TCustomUNIEdit* editor = currentEditor_ == edUniEdit ? static_cast<TCustomUNIEdit*>(uniEditEditor_)
-                                                           : static_cast<TCustomUNIEdit*>(uniMemoEditor_);
+      TCustomUNIEdit* editor = currentEditor_ == edUniEdit
+                                   ? static_cast<TCustomUNIEdit*>(UniEditEditor())
+                                   : static_cast<TCustomUNIEdit*>(UniMemoEditor());
       editing_ = true;
       editor->RecreateWnd();
       const fw::TPoint margin = CellMargin();
@@ -147,14 +163,14 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
       editor->SetColor(color);
       editor->Font()->Assign(font);
       editor->SetText(wideText());
-      editor->SetFocus();
+      if (editor->CanFocus()) editor->SetFocus();
       if (currentEditor_ == edUniMemo && !editor->Text().empty()) editor->SelectAll();
       PostTypedChar(editor, typed);
       editControl_ = editor;
       return true;
     }
     case edUniComboEdit: case edUniComboList: {
-      TGridUniCombo* editor = uniComboEditor_;
+      TGridUniCombo* editor = UniComboEditor();
       editing_ = true;
       struct Item {
         std::wstring text;
@@ -182,7 +198,7 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
       editor->SetFlat(FlatComboLook(Look()));
       editor->SetEtched(FlatComboLook(Look()));
       if (Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
-      editor->SetFocus();
+      if (editor->CanFocus()) editor->SetFocus();
       if (MouseActions()->DirectComboDrop() || ControlLook()->DropDownAlwaysVisible()) editor->SetDroppedDown(true);
       if (editor->DropWidth() > 0 && editor->HandleAllocated()) {
         SendMessageW(editor->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(editor->DropWidth()), 0);
@@ -191,7 +207,7 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
       return true;
     }
     case edUniEditBtn: {
-      TGridUniEditBtn* editor = uniEditBtnEditor_;
+      TGridUniEditBtn* editor = UniEditBtnEditor();
       editing_ = true;
       editor->RecreateWnd();
       editor->SetBounds(cell.Left, cell.Top, w, h);
@@ -200,7 +216,7 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
       editor->SetColor(color);
       editor->Font()->Assign(font);
       editor->SetText(wideText());
-      editor->SetFocus();
+      if (editor->CanFocus()) editor->SetFocus();
       PostTypedChar(editor, typed);
       editControl_ = editor;
       return true;

@@ -1350,13 +1350,15 @@ class TVxStringGrid : public TBaseGrid,
   TOleDroppedEvent OnOleDropped;
   // Edit-with-button, unit, push-button and Unicode cell editors: the editors, the wide text last left in
   // a Unicode editor, the write-back event of the wide kinds and what the editors ask of the grid
-  TGridEditBtn* EditBtnEditor() const { return editBtnEditor_; }
-  TGridUnitEditBtn* UnitEditBtnEditor() const { return unitEditBtnEditor_; }
-  TGridButton* ButtonEditor() const { return buttonEditor_; }
-  TGridUniEdit* UniEditEditor() const { return uniEditEditor_; }
-  TGridUniMemo* UniMemoEditor() const { return uniMemoEditor_; }
-  TGridUniEditBtn* UniEditBtnEditor() const { return uniEditBtnEditor_; }
-  TGridUniCombo* UniComboEditor() const { return uniComboEditor_; }
+  // The editors join the grid's window when first asked for (the Unicode ones need the Unicode window
+  // module started then); null while designing.
+  TGridEditBtn* EditBtnEditor();
+  TGridUnitEditBtn* UnitEditBtnEditor();
+  TGridButton* ButtonEditor();
+  TGridUniEdit* UniEditEditor();
+  TGridUniMemo* UniMemoEditor();
+  TGridUniEditBtn* UniEditBtnEditor();
+  TGridUniCombo* UniComboEditor();
   std::wstring WideEditText;
   TSetEditWideTextEvent OnSetEditWideText;
   // The value the last validation left (corrected by the checker or the handler).
