@@ -5,6 +5,7 @@
 
 #include "framework/clipboard/clipboard.h"
 #include "framework/rtl/formatsettings.h"
+#include "framework/services/beep.h"
 
 namespace fw {
 
@@ -241,7 +242,7 @@ void TCustomMaskEdit::KeyPress(char& Key) {
     if (Accept(pos, Key) != '\0') {
       TypeText(std::string(1, Key));
     } else {
-      MessageBeep(0);
+      DefaultBeep(0);
     }
   } else {
     return;  // other control characters (Ctrl+C, Enter, ...) keep their way

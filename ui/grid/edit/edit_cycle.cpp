@@ -5,6 +5,7 @@
 
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
@@ -101,6 +102,10 @@ std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
   std::string text;
   try {
     const fw::TPoint base = BaseCellOf(DisplToRealCol(ACol), ARow);
+    // The text editor is right-aligned exactly for right-justified cells.
+    if (TVxInplaceEdit* editor = TextEditor()) {
+      editor->SetVAlign((GetCellAlignment(DisplToRealCol(ACol), ARow) & 0xFF) == fw::taRightJustify);
+    }
     text = TBaseGrid::GetEditText(base.X, base.Y);
     if (!EditWithTags) text = StripHTML(text);
   } catch (...) {

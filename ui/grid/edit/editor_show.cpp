@@ -93,6 +93,10 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edUniComboList: case edUniEditBtn:
       if (editBtnEditor_ != nullptr) ShowButtonKindEditor(cell, color, Canvas()->Font(), ACol, ARow);
       break;
+    // The check-box editor.
+    case edCheckBox:
+      ShowCheckBoxEditor(cell, GetEditText(ACol, ARow));
+      break;
     default:
       // edDataCheckBox shows nothing; neither do the kinds whose controls are not part of the grid yet.
       break;

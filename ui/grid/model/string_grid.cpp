@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "framework/controls/scroll_bar.h"
+#include "ui/grid/edit/check_box_editor.h"
 #include "framework/forms/form.h"
 #include "ui/grid/settings/html_hint_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -153,6 +154,13 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeDragDropObjects();
   // Edit-with-button, unit, push-button and Unicode cell editors (none while designing).
   if (!ComponentState().Contains(fw::csDesigning)) MakeButtonKindEditors();
+  // Cell selection and the check-box editor: no row reported yet; the editor hidden and disabled.
+  lastUpdateRow_ = -1;
+  checkBoxEditor_ = fw::Create<TGridCheckBox>(this);
+  checkBoxEditor_->SetVisible(false);
+  checkBoxEditor_->SetEnabled(false);
+  checkBoxEditor_->SetParent(this);
+  checkBoxEditor_->OnClick = [this](fw::TObject*) { CheckBoxClick(GetRealCol(), Row(), checkBoxEditor_->Checked()); };
 }
 
 TVxStringGrid::~TVxStringGrid() {

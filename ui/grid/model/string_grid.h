@@ -26,6 +26,7 @@
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/edit/edit_events.h"
+#include "ui/grid/edit/selection_edit_events.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/drag_scroll_options.h"
@@ -1367,13 +1368,7 @@ class TVxStringGrid : public TBaseGrid,
   void MarkEditorShown() { editing_ = true; }
   // Hides the push-button editor without writing back and gives the grid the focus.
   void CloseButtonEditor();
-  // PENDING-MERGE: names the sibling branches declare; this block goes when they are merged
-  bool Lookup = false;
-  bool LookupCaseSensitive = false;
-  bool LookupHistory = false;
-  std::function<void(fw::TObject* Sender, bool& Allow)> OnClipboardPaste;
-  virtual void RestoreEditOriginal();
-  TClickCellEvent OnDblClickCell;
+  // PENDING-MERGE: names the mouse and combo work declares; this block goes when they are merged
   std::function<void(fw::TObject* Sender, int ACol, int ARow, const std::string& NewUnit)> OnUnitChanged;
   void UnitChanged(fw::TObject* Sender, const std::string& NewUnit);
   std::function<void(fw::TObject* Sender, int ACol, int ARow, int AItemIndex, const std::string& ASelection)>
@@ -1381,6 +1376,51 @@ class TVxStringGrid : public TBaseGrid,
   std::function<void(fw::TObject* Sender, int ACol, int ARow, int AItemIndex, const std::string& ASelection,
                      fw::TObject* AObject)>
       OnComboObjectChange;
+
+  // Cell selection rules, the text editor, the value write-back and the check-box editor
+  // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
+  // bar, a header's drop-down button, a row or column move and the printed page number.
+  virtual void CellChanging(int ACol, int ARow, bool& Allow);
+  virtual void CheckBoxClick(int ACol, int ARow, bool State);
+  virtual void ScrollCell(int ACol, int ARow);
+  virtual void StartColRowMove();
+  virtual void EndColRowMove();
+  virtual void PrintGetPageNum(int PageNum, int PageColNum, std::string& PageNumString);
+  // Told of a row or column move when set; not published (the grid drop-down sets them).
+  fw::TNotifyEvent ColRowMoveStarted;
+  fw::TNotifyEvent ColRowMoveEnded;
+  // Puts the value before editing back into the current cell.
+  virtual void RestoreEditOriginal();
+  // Called by the text editor on every key-down and on every WM_KEYDOWN; empty here, for descendants.
+  virtual void EditorKeyDownHook(WORD& Key, fw::TShiftState Shift);
+  virtual void EditorMessageHook(fw::TMessage& Message);
+  // The write-back is running (the grid's lost focus is answered as handled meanwhile).
+  bool WritingBack() const { return storingEditorValue_; }
+  // goEditing was switched off for a read-only cell; it comes back on the next editable one.
+  bool EditingWasOn() const { return editingWasOn_; }
+  // The row OnRowUpdate reported last (-1 before the first report).
+  int LastUpdateRow() const { return lastUpdateRow_; }
+  // The text editor (nullptr before it was first shown) and the check-box editor.
+  TVxInplaceEdit* TextEditor() const;
+  TGridCheckBox* CheckBoxEditor() const { return checkBoxEditor_; }
+  // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
+  // editor clears the request.
+  bool CaretPositionRequest = false;
+  // Text editor settings: the characters edValidChars accepts, the keypad's "." typed as the locale's
+  // decimal separator, and completion from LookupItems (LookupHistory adds every edited text to them).
+  std::string ValidChars;
+  bool ExcelStyleDecimalSeparator = false;
+  bool Lookup = false;
+  bool LookupCaseSensitive = false;
+  bool LookupHistory = false;
+  TCheckBoxClickEvent OnCheckBoxClick;
+  TCanShowFixedDropDownEvent OnCanShowFixedDropDown;
+  TPrintGetPageNumEvent OnPrintGetPageNum;
+  // Sender is the text editor.
+  TClipboardEvent OnClipboardCopy;
+  TClipboardEvent OnClipboardCut;
+  TClipboardEvent OnClipboardPaste;
+  TClickCellEvent OnDblClickCell;
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -1528,6 +1568,10 @@ class TVxStringGrid : public TBaseGrid,
   void MakeButtonKindEditors();
   bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow);
   bool StoreButtonKindEditorValue(int ACol, int ARow);
+
+  // Cell selection rules and the text editor: the framework's hooks
+  bool SelectCell(int ACol, int ARow) override;
+  fw::TInplaceEdit* CreateEditor() override;
 
  private:
   // Makes an owned object and tells the probe.
@@ -1924,6 +1968,27 @@ class TVxStringGrid : public TBaseGrid,
   TGridUniMemo* uniMemoEditor_ = nullptr;
   TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
   TGridUniCombo* uniComboEditor_ = nullptr;
+  // Cell selection rules, the text editor and the check-box editor: state and steps
+  friend class TVxInplaceEdit;
+  friend class TGridCheckBox;
+  // Switches goEditing without repainting the whole grid.
+  void SwitchEditing(bool on);
+  // The footers keep the target row visible; false when the row cannot become current.
+  bool KeepRowAboveFooters(int ACol, int ARow);
+  // goEditing switched for a cell that may become current; returns the cell's text as read afterwards.
+  std::string DecideCellEditing(int ACol, int ARow);
+  // The editing decision and the answer for a cell that passed the refusals; newText: the text for
+  // FValueBeforeEdit.
+  bool DecideMove(int ACol, int ARow, std::string& newText);
+  // The repaints and notices after a selection decision.
+  void AfterSelectDecision(int ACol, int ARow, int oldRow, const fw::TGridRect& oldSelection, bool answer);
+  // The check-box editor over the cell (the set-up of its kind).
+  void ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text);
+  // The edit link's row of the write-back.
+  void StoreEditLinkValue(int realCol, int ARow);
+  TGridCheckBox* checkBoxEditor_ = nullptr;
+  bool editingWasOn_ = false;
+
 };
 
 }  // namespace ui

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "framework/classes/class_registry.h"
+#include "ui/grid/edit/check_box_editor.h"
+#include "ui/grid/edit/vx_inplace_edit.h"
 #include "framework/controls/scroll_bar.h"
 #include "framework/startup/modules.h"
 #include "ui/grid/io/cell_stream_io.h"
@@ -31,6 +33,9 @@ void RegisterGridClasses() {
     // Filtering, find and the search footer
     fw::RegisterPersistentClass<TDropList>("TDropList");
     fw::RegisterPersistentClass<TSearchPanel>("TSearchPanel");
+    // The text editor and the check-box editor
+    fw::RegisterPersistentClass<TVxInplaceEdit>("TVxInplaceEdit");
+    fw::RegisterPersistentClass<TGridCheckBox>("TGridCheckBox");
   } catch (...) {
     // A class that cannot be registered only keeps stored forms from naming it.
   }

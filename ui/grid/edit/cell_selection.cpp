@@ -1,0 +1,221 @@
+// The grid's answer before the current cell moves (SelectCell): footers keep the target visible, merged
+// areas are entered at their base cell, node columns and disabled rows refuse, goEditing follows the
+// editability of the cell, a value left pending by an editor is validated first; then the repaints and
+// OnRowUpdate. With the small relays that only fire their events.
+#include <windows.h>
+
+#include "framework/controls/inplace_edit.h"
+#include "framework/controls/scroll_bar.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+void TVxStringGrid::SwitchEditing(bool on) {
+  fw::TGridOptions options = Options();
+  if (options.Contains(fw::goEditing) == on) return;
+  if (on) {
+    options.Include(fw::goEditing);
+  } else {
+    options.Exclude(fw::goEditing);
+  }
+  // The option change repaints nothing: only the cells the move touches are painted again.
+  skipNextInvalidate_ = true;
+  SetOptions(options);
+}
+
+bool TVxStringGrid::KeepRowAboveFooters(int ACol, int ARow) {
+  const int searchRoom = SearchFooterVisible() ? searchPanel_->Height() + 2 : 0;
+  bool allowed = true;
+  if (floatingFooter_->Visible()) {
+    const int footerHeight = footerPanel_ != nullptr ? footerPanel_->Height() : 0;
+    const int line = ClientHeight() - footerHeight - searchRoom + 2;
+    if (floatingFooter_->FooterStyle() == fsFixedLastRow) {
+      if (ARow >= TopRow() + VisibleRowCount()) SetTopRow(ARow + FixedRows() - VisibleRowCount());
+      if (CellRect(ACol, ARow).Bottom > line && ARow != RowCount() - 1) SetTopRow(TopRow() + 1);
+      // The footer shows the last row: it never becomes current.
+      allowed = ARow != RowCount() - 1;
+    } else {
+      RepaintFloatingFooter();
+      if (CellRect(ACol, ARow).Bottom > line && ARow < RowCount()) SetTopRow(TopRow() + 1);
+    }
+  }
+  if (SearchFooterVisible()) {
+    const int line = ClientHeight() - searchPanel_->Height() + 2;
+    while (CellRect(ACol, ARow).Bottom > line && ARow <= RowCount() - 1 && TopRow() < RowCount() - 1) {
+      const int top = TopRow();
+      SetTopRow(top + 1);
+      if (TopRow() == top) break;  // the view cannot scroll further
+    }
+  }
+  return allowed;
+}
+
+std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {
+  const int realCol = DisplToRealCol(ACol);
+  std::string text = GetRawCellText(realCol, ARow);
+  const bool editingOn = Options().Contains(fw::goEditing);
+  TMouseActions* mouse = MouseActions();
+  if (IsControlCell(realCol, ARow)) {
+    bool canEdit = true;
+    CanEditCellEx(realCol, ARow, canEdit);
+    if (!editingWasOn_) editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
+    if (!editingOn && !Options().Contains(fw::goRowSelect) && canEdit) SwitchEditing(true);
+    return text;
+  }
+  bool canEdit = editingOn || editingWasOn_;
+  CanEditCellEx(realCol, ARow, canEdit);
+  if (canEdit && mouse->DirectEdit()) {
+    currentEditor_ = DefaultEditor;
+    if (HasEditorNone(realCol, ARow)) canEdit = false;
+  }
+  if (mouse->EditOnDblClickOnly()) canEdit = false;
+  if (canEdit) {
+    editingWasOn_ = false;
+    if (!editingOn) {
+      if (!validatePending_) SaveEditOriginal(ACol, ARow);
+      if (mouse->RangeSelectAndEdit()) {
+        fw::TGridOptions options = Options();
+        options.Exclude(fw::goRowSelect);
+        SetOptions(options);
+      }
+      SwitchEditing(true);
+    }
+  } else if (editingOn) {
+    editingWasOn_ = true;
+  }
+  if (validatePending_) {
+    HideCellEditor();
+    text = GetRawCellText(realCol, ARow);
+  }
+  if (!canEdit && editingOn) SwitchEditing(false);
+  return text;
+}
+
+bool TVxStringGrid::SelectCell(int ACol, int ARow) {
+  const bool indicator = rowIndicator_ != nullptr && !rowIndicator_->Empty() && FixedCols() > 0;
+  if (internalMove_) {
+    if (indicator) {
+      RepaintCell(0, Row());
+      RepaintCell(0, ARow);
+    }
+    return true;
+  }
+  if (Parent() == nullptr) return true;
+  const int oldRow = Row();
+  const fw::TGridRect oldSelection = Selection();
+  bool answer = false;
+  std::string newText = valueBeforeEdit_;
+  const bool footersAllow = KeepRowAboveFooters(ACol, ARow);
+  const bool inGrid = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
+  if (footersAllow && inGrid) {
+    const int realCol = DisplToRealCol(ACol);
+    const fw::TPoint base = BaseCellOf(realCol, ARow);
+    if ((base.X != realCol || base.Y != ARow) && !Options().Contains(fw::goRangeSelect)) {
+      // A merged area is entered at its base cell, whichever of its cells was asked for.
+      MoveColRow(RealToDisplCol(base.X), base.Y, true, true);
+      RepaintCell(RealToDisplCol(base.X), base.Y);
+      if (MouseActions()->DirectEdit() || (ControlLook()->DropDownAlwaysVisible() && HasComboBox(base.X, base.Y))) {
+        ShowEditor();
+      }
+      return false;
+    }
+    const bool nodeColumn = ACol == 0 && GridHasNodes() && !Options().Contains(fw::goRowSelect);
+    const bool disabledRow = Navigation()->SkipDisabledRows() && disabledRows_->Count() > 0 && !GetRowEnabled(ARow);
+    if (!nodeColumn && !disabledRow) answer = DecideMove(ACol, ARow, newText);
+  }
+  AfterSelectDecision(ACol, ARow, oldRow, oldSelection, answer);
+  valueBeforeEdit_ = newText;
+  return answer;
+}
+
+bool TVxStringGrid::DecideMove(int ACol, int ARow, std::string& newText) {
+  fw::TInplaceEdit* editor = InplaceEditor();
+  const bool editorFocused = editor != nullptr && editor->HandleAllocated() && GetFocus() == editor->Handle();
+  newText = DecideCellEditing(ACol, ARow);
+  bool allow = true;
+  if (!validatePending_ || editorFocused) {
+    CellChanging(ACol, ARow, allow);
+    if (!allow) return false;
+    if (ACol < FixedCols() || ARow < FixedRows()) {
+      if (Options().Contains(fw::goRowSelect)) return true;
+      return FixedRowAlways() && RowCount() == FixedRows();
+    }
+    return TBaseGrid::SelectCell(ACol, ARow);
+  }
+  // A value an editor left in the current cell is validated before the cell may change.
+  const std::string remembered = valueBeforeEdit_;
+  const int currentCol = GetRealCol();
+  const bool valid = CellIsWide(currentCol, Row()) ? ValidateWideCell(GetCellWideText(currentCol, Row()))
+                                                   : ValidateCell(GetRawCellText(currentCol, Row()));
+  CellChanging(ACol, ARow, allow);
+  const bool answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);
+  if (!answer) newText = remembered;
+  return answer;
+}
+
+void TVxStringGrid::AfterSelectDecision(int ACol, int ARow, int oldRow, const fw::TGridRect& oldSelection,
+                                        bool answer) {
+  if (rowIndicator_ != nullptr && !rowIndicator_->Empty() && FixedCols() > 0) {
+    RepaintCell(0, oldRow);
+    RepaintCell(0, ARow);
+  }
+  if (ActiveCellShow) {
+    RepaintActiveCellHeaders(Col(), Row(), ACol, ARow);
+    if (oldSelection.Left != Col() && oldSelection.Top != Row()) {
+      RepaintActiveCellHeaders(oldSelection.Left, oldSelection.Top, oldSelection.Left, oldSelection.Top);
+    }
+  }
+  if (ActiveRowShow()) {
+    RepaintRow(ARow);
+    RepaintRow(oldSelection.Top);
+  }
+  if (SelectionRectangle) {
+    RepaintRect(fw::TRect{oldSelection.Left, oldSelection.Top, oldSelection.Right, oldSelection.Bottom});
+  }
+  // Only a row that becomes current is reported.
+  if (answer && !Loading() && ARow != lastUpdateRow_) {
+    const int previous = lastUpdateRow_;
+    lastUpdateRow_ = ARow;
+    if (OnRowUpdate) OnRowUpdate(this, previous, ARow);
+  }
+  if (OnGetCellBorder) {
+    for (int row = oldSelection.Top; row <= oldSelection.Bottom; ++row) RepaintRow(row);
+  }
+}
+
+void TVxStringGrid::CellChanging(int ACol, int ARow, bool& Allow) {
+  if (ARow != Row() && OnRowChanging) OnRowChanging(this, Row(), ARow, Allow);
+  if (ACol != Col() && OnColChanging) OnColChanging(this, Col(), ACol, Allow);
+  if ((ACol != Col() || ARow != Row()) && !advancing_ && OnCellChanging) {
+    OnCellChanging(this, Row(), Col(), ARow, ACol, Allow);
+  }
+}
+
+void TVxStringGrid::CheckBoxClick(int ACol, int ARow, bool State) {
+  if (OnCheckBoxClick) OnCheckBoxClick(this, ACol, ARow, State);
+}
+
+void TVxStringGrid::ScrollCell(int ACol, int ARow) {
+  if (!OnScrollCell) return;
+  OnScrollCell(this, ACol, ARow, cellScrollBar_->Position(), cellScrollBar_->Min(), cellScrollBar_->Max());
+}
+
+bool TVxStringGrid::CanShowFixedDropDown(int col) {
+  bool canShow = true;
+  if (OnCanShowFixedDropDown) OnCanShowFixedDropDown(this, col, canShow);
+  return canShow;
+}
+
+void TVxStringGrid::StartColRowMove() {
+  if (ColRowMoveStarted) ColRowMoveStarted(this);
+}
+
+void TVxStringGrid::EndColRowMove() {
+  if (ColRowMoveEnded) ColRowMoveEnded(this);
+}
+
+void TVxStringGrid::PrintGetPageNum(int PageNum, int PageColNum, std::string& PageNumString) {
+  if (OnPrintGetPageNum) OnPrintGetPageNum(this, PageNum, PageColNum, PageNumString);
+}
+
+}  // namespace ui

@@ -1,0 +1,66 @@
+#include "ui/grid/edit/check_box_editor.h"
+
+#include <windows.h>
+
+#include "framework/controls/messages.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+TGridCheckBox::TGridCheckBox(fw::TComponent* AOwner)
+    : fw::TCheckBox(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)) {}
+
+void TGridCheckBox::RebuildWindow() { RecreateWnd(); }
+
+void TGridCheckBox::WndProc(fw::TMessage& Message) {
+  if (Message.Msg == WM_LBUTTONDOWN) ToggleChecked();
+  fw::TCheckBox::WndProc(Message);
+}
+
+void TGridCheckBox::Dispatch(fw::TMessage& Message) {
+  // The press and Space toggle the state themselves: the button's own click notice would toggle it again.
+  if (Message.Msg == fw::CN_COMMAND && HIWORD(Message.WParam) == BN_CLICKED) return;
+  fw::TCheckBox::Dispatch(Message);
+}
+
+void TGridCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (Key == VK_SPACE) ToggleChecked();
+  switch (Key) {
+    case VK_RETURN: case VK_PRIOR: case VK_NEXT: case VK_END:
+    case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+      break;
+    default:
+      fw::TCheckBox::KeyDown(Key, Shift);
+      return;
+  }
+  if (grid_ == nullptr) return;
+  const WORD key = Key;
+  Key = 0;
+  grid_->HideCellEditor();
+  if (grid_->CanFocus()) grid_->SetFocus();
+  if (key == VK_RETURN) grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+  if (key == VK_UP || key == VK_DOWN) {
+    WORD moved = key;
+    grid_->KeyDown(moved, Shift);
+  }
+}
+
+void TGridCheckBox::DoExit() {
+  // A write-back under way is hiding this editor already.
+  if (grid_ != nullptr && !grid_->WritingBack()) grid_->HideCellEditor();
+  fw::TCheckBox::DoExit();
+}
+
+void TVxStringGrid::ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text) {
+  editing_ = true;
+  TGridCheckBox* editor = checkBoxEditor_;
+  editor->RebuildWindow();
+  editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
+  editor->SetCaption(text);
+  editor->SetEnabled(true);
+  editor->SetState(fw::cbUnchecked);
+  editor->SetVisible(true);
+  if (editor->CanFocus()) editor->SetFocus();
+}
+
+}  // namespace ui

@@ -1,0 +1,35 @@
+// TGridCheckBox: the editor of edCheckBox cells, made by the grid's constructor (owned by the grid, a
+// child of it, hidden and disabled between edits). It shows the cell's text as its caption and starts
+// unchecked; a press of the left button or Space toggles it (each toggle reported through the grid's
+// CheckBoxClick). Enter, Page Up, Page Down, End and the arrow keys end the edit: the grid hides it and
+// takes the focus, Enter then advances to the next cell and Up and Down move the grid's cursor. Losing the
+// focus ends the edit too. GUI thread only.
+#pragma once
+
+#include "framework/controls/check_box.h"
+
+namespace ui {
+
+class TVxStringGrid;
+
+class TGridCheckBox : public fw::TCheckBox {
+ public:
+  // AOwner: the grid.
+  explicit TGridCheckBox(fw::TComponent* AOwner);
+  TVxStringGrid* Grid() const { return grid_; }
+  // Makes the window again (before every show).
+  void RebuildWindow();
+  void WndProc(fw::TMessage& Message) override;
+  void Dispatch(fw::TMessage& Message) override;
+
+ protected:
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void DoExit() override;
+
+ private:
+  void ToggleChecked() { SetChecked(!Checked()); }
+
+  TVxStringGrid* grid_;
+};
+
+}  // namespace ui

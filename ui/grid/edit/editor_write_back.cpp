@@ -1,0 +1,75 @@
+// The value of a closed non-text editor written back into its cell by the editor's kind, the value before
+// editing put back, and the grid's empty editor hooks. The text kinds have no row here: the framework's
+// editor stores its text itself. Kinds whose controls the grid does not have yet write nothing.
+#include "ui/grid/edit/check_box_editor.h"
+#include "ui/grid/edit/edit_link.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// Clears a Boolean when the scope ends, however it ends.
+class ClearOnExit {
+ public:
+  explicit ClearOnExit(bool& flag) : flag_(flag) {}
+  ClearOnExit(const ClearOnExit&) = delete;
+  ClearOnExit& operator=(const ClearOnExit&) = delete;
+  ~ClearOnExit() { flag_ = false; }
+
+ private:
+  bool& flag_;
+};
+
+}  // namespace
+
+void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
+  if (ComponentState().Contains(fw::csDestroying)) return;
+  nonTextEditing_ = false;
+  storingEditorValue_ = true;
+  const ClearOnExit writingBack(storingEditorValue_);
+  const ClearOnExit donePending(donePending_);
+  const int realCol = DisplToRealCol(ACol);
+  typedChar_ = 0;
+  switch (currentEditor_) {
+    case edCheckBox:
+      checkBoxEditor_->SetEnabled(false);
+      checkBoxEditor_->SetVisible(false);
+      editing_ = false;
+      break;
+    case edCustom:
+      StoreEditLinkValue(realCol, ARow);
+      editing_ = false;
+      break;
+    // Edit-with-button, unit, push-button and Unicode kinds
+    case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
+    case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
+    case edUniComboList: case edUniEditBtn:
+      StoreButtonKindEditorValue(realCol, ARow);
+      break;
+    default:
+      break;
+  }
+  if (currentEditor_ != edNormal && donePending_) PostEditDone(realCol, ARow);
+}
+
+void TVxStringGrid::StoreEditLinkValue(int realCol, int ARow) {
+  if (ControlLook()->DropDownAlwaysVisible() && OnGetEditorType) OnGetEditorType(this, realCol, ARow, currentEditor_);
+  TEditLink* link = EditLink;
+  if (link == nullptr) return;
+  SetEditTextDispl(realCol, ARow, link->GetEditorValue());
+  if (link->EditStyle != esPopup) link->SetVisible(false);
+  link->RestoreEditControl();
+}
+
+void TVxStringGrid::RestoreEditOriginal() {
+  const int realCol = GetRealCol();
+  SetCellEx(realCol, Row(), valueBeforeEdit_);
+  SetCellEx(realCol, Row(), GetCellEx(realCol, Row()));
+}
+
+void TVxStringGrid::EditorKeyDownHook(WORD&, fw::TShiftState) {}
+
+void TVxStringGrid::EditorMessageHook(fw::TMessage&) {}
+
+}  // namespace ui

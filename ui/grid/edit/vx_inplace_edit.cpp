@@ -1,0 +1,516 @@
+// TVxInplaceEdit: window, contents, placement, focus and the keys at the window level. The character
+// filters, completion and the clipboard are in vx_inplace_edit_typing.cpp.
+#include "ui/grid/edit/vx_inplace_edit.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "framework/controls/messages.h"
+#include "framework/services/cursorpos.h"
+#include "framework/services/keystate.h"
+#include "ui/foundation/text_utils.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// Sets a Boolean for the scope and puts its earlier value back however the scope ends.
+class FlagScope {
+ public:
+  FlagScope(bool& flag, bool value) : flag_(flag), previous_(flag) { flag_ = value; }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+  ~FlagScope() { flag_ = previous_; }
+
+ private:
+  bool& flag_;
+  bool previous_;
+};
+
+}  // namespace
+
+TVxInplaceEdit::TVxInplaceEdit(fw::TComponent* AOwner)
+    : fw::TInplaceEdit(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)) {}
+
+TVxInplaceEdit* TVxStringGrid::TextEditor() const { return dynamic_cast<TVxInplaceEdit*>(InplaceEditor()); }
+
+fw::TInplaceEdit* TVxStringGrid::CreateEditor() { return new TVxInplaceEdit(this); }
+
+void TVxInplaceEdit::SetVAlign(bool value) {
+  if (vAlign_ == value) return;
+  vAlign_ = value;
+  RecreateWnd();
+}
+
+void TVxInplaceEdit::SetWordWrap(bool value) {
+  if (wordWrap_ == value) return;
+  wordWrap_ = value;
+  RecreateWnd();
+}
+
+bool TVxInplaceEdit::PasswordKind() const { return grid_ != nullptr && grid_->CurrentEditor() == edPassword; }
+
+void TVxInplaceEdit::CreateParams(fw::TCreateParams& Params) {
+  fw::TInplaceEdit::CreateParams(Params);
+  if (grid_ != nullptr) wordWrap_ = grid_->WordWrap();
+  const bool password = PasswordKind();
+  // Multi-line, so that long texts wrap and line breaks can be typed; a password stays on one line.
+  Params.Style |= ES_MULTILINE;
+  if (vAlign_) Params.Style |= ES_RIGHT;
+  if (password) {
+    Params.Style |= ES_PASSWORD;
+    Params.Style &= ~static_cast<DWORD>(ES_MULTILINE);
+  }
+  if (wordWrap_ && !password) {
+    Params.Style &= ~static_cast<DWORD>(ES_AUTOHSCROLL);
+  } else {
+    Params.Style |= ES_AUTOHSCROLL;
+  }
+  Params.Style |= ES_WANTRETURN;
+  SetMultiLine(!password);
+  windowPassword_ = password;
+  autoCompleteArmed_ = true;
+}
+
+void TVxInplaceEdit::CreateWnd() {
+  fw::TInplaceEdit::CreateWnd();
+  if (grid_ == nullptr) return;
+  if (windowPassword_) {
+    SendMessageA(Handle(), EM_SETPASSWORDCHAR, static_cast<unsigned char>(grid_->PasswordChar()), 0);
+  }
+  lengthLimit_ = static_cast<std::int16_t>(grid_->MaxEditLength());
+}
+
+void TVxInplaceEdit::UpdateContents() {
+  if (grid_ == nullptr) {
+    fw::TInplaceEdit::UpdateContents();
+    return;
+  }
+  // A password cell needs a window of its own kind (and a cell after it the plain one again).
+  if (HandleAllocated() && (windowPassword_ != PasswordKind() || wordWrap_ != grid_->WordWrap())) RecreateWnd();
+  {
+    const FlagScope quiet(grid_->loadingEditor_, true);
+    fw::TInplaceEdit::UpdateContents();
+  }
+  const int realCol = grid_->GetRealCol();
+  const int row = grid_->Row();
+  // The cell's colour and font as the painter resolves them.
+  TCellGradientDirection gradientDirection{};
+  bool cellWordWrap = false;
+  TVAlignment cellVAlign{};
+  fw::TAlignment cellHAlign{};
+  fw::TColor colorMirrorTo = kColorNotSet;
+  fw::TColor colorMirror = kColorNotSet;
+  fw::TColor colorTo = kColorNotSet;
+  fw::TGridDrawState state;
+  fw::TCanvas* canvas = grid_->Canvas();
+  grid_->ResolveCellVisuals(realCol, row, gradientDirection, cellWordWrap, cellVAlign, cellHAlign, canvas->Font(),
+                            colorMirrorTo, colorMirror, colorTo, canvas->Brush(), true, false, false, state);
+  SetColor(canvas->Brush()->Color());
+  Font()->Assign(canvas->Font());
+  editedCell_ = fw::TPoint{grid_->Col(), row};
+  TEditLink* noLink = nullptr;
+  grid_->GetEditorProp(realCol, row, noLink);
+}
+
+void TVxInplaceEdit::BoundsChanged() {
+  fw::TInplaceEdit::BoundsChanged();
+  if (grid_ == nullptr || !HandleAllocated() || placing_) return;
+  fw::TRect r = grid_->CellRectEx(grid_->GetRealCol(), grid_->Row());
+  if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+  if (grid_->UseRightToLeftAlignment()) {
+    ++r.Left;
+    const fw::TRect first = grid_->CellRect(grid_->Col(), grid_->Row());
+    if (grid_->IsMergedCell(grid_->GetRealCol(), grid_->Row()) && !first.IsEmpty()) {
+      const int width = r.Right - r.Left;
+      r.Left = first.Left + first.Right - r.Right + 1;
+      r.Right = r.Left + width;
+    }
+  }
+  const int width = r.Right - r.Left - 1;
+  const int height = r.Bottom - r.Top - 1;
+  {
+    const FlagScope placing(placing_, true);
+    SetWindowPos(Handle(), nullptr, r.Left, r.Top, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOREDRAW);
+  }
+  RECT format{3, 3, width - 2, height};
+  SendMessageA(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
+}
+
+int TVxInplaceEdit::CaretPos() { return SelStart(); }
+
+int TVxInplaceEdit::TextLength() { return HandleAllocated() ? GetWindowTextLengthA(Handle()) : static_cast<int>(Text().size()); }
+
+int TVxInplaceEdit::CaretLine() {
+  if (!HandleAllocated()) return 0;
+  return static_cast<int>(SendMessageA(Handle(), EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0));
+}
+
+int TVxInplaceEdit::LineCount() {
+  if (!HandleAllocated()) return 1;
+  return std::max(1, static_cast<int>(SendMessageA(Handle(), EM_GETLINECOUNT, 0, 0)));
+}
+
+TNavigation* TVxInplaceEdit::Nav() const { return grid_->Navigation(); }
+
+bool TVxInplaceEdit::ValidateText() {
+  const bool valid = grid_->ValidateCell(Text());
+  TakeValidatedText();
+  if (!valid) KeepAfterRefusal();
+  return valid;
+}
+
+void TVxInplaceEdit::TakeValidatedText() {
+  const std::string& value = grid_->validatedValue_;
+  if (value != Text()) SetText(value);
+}
+
+void TVxInplaceEdit::KeepAfterRefusal() {
+  if (Nav()->EditSelectAll()) {
+    SelectAll();
+  } else {
+    SetSelStart(TextLength());
+    SetSelLength(0);
+  }
+}
+
+void TVxInplaceEdit::StoreTextIntoCell() {
+  const FlagScope guard(grid_->validating_, true);
+  grid_->SetCurrentCellEdit(Text());
+}
+
+void TVxInplaceEdit::TakeCellRawText() {
+  const FlagScope quiet(grid_->loadingEditor_, true);
+  const std::string raw = grid_->GetRawCellText(grid_->GetRealCol(), grid_->Row());
+  if (raw != Text()) SetText(raw);
+}
+
+void TVxInplaceEdit::SendEnterToGrid() {
+  char enter = '\r';
+  grid_->KeyPress(enter);
+}
+
+void TVxInplaceEdit::WndProc(fw::TMessage& Message) {
+  if (grid_ == nullptr) {
+    fw::TInplaceEdit::WndProc(Message);
+    return;
+  }
+  switch (Message.Msg) {
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+      if (Message.WParam == VK_BACK) altBackspace_ = Message.Msg == WM_SYSKEYDOWN;
+      break;
+    case WM_KEYDOWN: {
+      bool verticalMove = false;
+      if (WMKeyDown(Message, verticalMove)) return;
+      fw::TInplaceEdit::WndProc(Message);
+      if (verticalMove && grid_->MouseActions()->DisjunctRowSelect()) {
+        grid_->ClearRowSelect();
+        grid_->SetRowSelect(grid_->Row(), true);
+      }
+      return;
+    }
+    case WM_CHAR:
+      WMChar(Message);
+      return;
+    case WM_SETFOCUS:
+      fw::TInplaceEdit::WndProc(Message);
+      WMSetFocus();
+      return;
+    case WM_KILLFOCUS:
+      WMKillFocus(Message);
+      return;
+    case WM_PASTE:
+      WMPaste(Message);
+      return;
+    case WM_COPY:
+    case WM_CUT:
+      WMCopyCut(Message);
+      return;
+    case WM_LBUTTONDBLCLK:
+      fw::TInplaceEdit::WndProc(Message);
+      if (grid_->OnDblClickCell) grid_->OnDblClickCell(grid_, grid_->Row(), grid_->GetRealCol());
+      return;
+    default:
+      break;
+  }
+  fw::TInplaceEdit::WndProc(Message);
+}
+
+void TVxInplaceEdit::Dispatch(fw::TMessage& Message) {
+  if (grid_ != nullptr && Message.Msg == fw::CM_WANTSPECIALKEY) {
+    fw::TInplaceEdit::Dispatch(Message);
+    if (Message.WParam == VK_TAB && grid_->EditorWantsTab()) Message.Result = 1;
+    return;
+  }
+  // The grid hands its editor's change notices back to it as they are.
+  if (grid_ != nullptr && Message.Msg == WM_COMMAND && HIWORD(Message.WParam) == EN_CHANGE &&
+      HandleAllocated() && reinterpret_cast<HWND>(Message.LParam) == Handle()) {
+    Change();
+    return;
+  }
+  fw::TInplaceEdit::Dispatch(Message);
+}
+
+void TVxInplaceEdit::WMSetFocus() {
+  hadFocus_ = true;
+  grid_->loadingEditor_ = false;
+  lengthLimit_ = static_cast<std::int16_t>(grid_->MaxEditLength());
+  if (!IsMasked()) SetMaxLength(grid_->MaxEditLength());
+  const bool caretRequest = grid_->CaretPositionRequest;
+  grid_->CaretPositionRequest = false;
+  if (IsMasked() && Nav()->ImproveMaskSel() && !caretRequest) {
+    SetSelStart(0);
+    SetSelLength(1);
+    return;
+  }
+  if (!Nav()->EditSelectAll()) {
+    SetSelStart(TextLength());
+    SetSelLength(0);
+  }
+  if (!caretRequest) return;
+  POINT mouse = fw::CursorPos();
+  ::ScreenToClient(Handle(), &mouse);
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  if (PtInRect(&client, mouse) == FALSE) return;
+  const LRESULT hit = SendMessageA(Handle(), EM_CHARFROMPOS, 0, MAKELPARAM(mouse.x, mouse.y));
+  SetSelStart(LOWORD(hit));
+  SetSelLength(0);
+}
+
+void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
+  grid_->typedChar_ = 0;
+  const std::string text = Text();
+  if (grid_->LookupHistory && grid_->LookupItems()->IndexOf(text) < 0) grid_->LookupItems()->Add(text);
+  grid_->FormulaModeHook(false);
+  fw::TInplaceEdit::WndProc(Message);
+  if (altBackspace_) return;
+  const auto to = reinterpret_cast<HWND>(Message.WParam);
+  const HWND gridWindow = grid_->HandleAllocated() ? grid_->Handle() : nullptr;
+  if (to != gridWindow) {
+    // The focus left for another window: the edit ends here, whether or not the validation raises.
+    const auto finish = [this] {
+      grid_->HideCellEditor();
+      grid_->validatePending_ = false;
+      grid_->editing_ = false;
+    };
+    try {
+      grid_->ValidateCell(text);
+      TakeCellRawText();
+    } catch (...) {
+      finish();
+      throw;
+    }
+    finish();
+    grid_->SelectCell(editedCell_.X, editedCell_.Y);
+  }
+  TakeCellRawText();
+  grid_->ReportEditProgress(Text(), fw::TPoint{-1, -1}, -1);
+  if (hadFocus_) {
+    hadFocus_ = false;
+    grid_->PostEditDone(grid_->DisplToRealCol(editedCell_.X), editedCell_.Y);
+  }
+}
+
+bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
+  grid_->EditorMessageHook(Message);
+  wmKeyDownCaret_ = CaretPos();
+  const auto key = static_cast<WORD>(Message.WParam);
+  const fw::TShiftState shift = fw::KeyboardShiftState();
+  const bool ctrl = shift.Contains(fw::ssCtrl);
+  const bool shifted = shift.Contains(fw::ssShift);
+  const bool multiLineGrid = grid_->WordWrap() || grid_->Multilinecells;
+
+  if (key == VK_ESCAPE) {
+    SetText(grid_->valueBeforeEdit_);
+    if (grid_->NonTextEditing()) grid_->HideCellEditor();
+    return false;
+  }
+  if (key == 'A' && ctrl && !fw::IsKeyDown(VK_RMENU)) {
+    SelectAll();
+    return true;
+  }
+  if (key == VK_RETURN && ctrl && !(Nav()->AllowCtrlEnter() && multiLineGrid)) return true;
+  if (key == VK_TAB && grid_->EditorWantsTab()) {
+    if (!ValidateText()) return true;
+    grid_->HideCellEditor();
+    if (grid_->Options().Contains(fw::goTabs)) {
+      grid_->TabAdvance(shifted);
+    } else if (grid_->HandleAllocated()) {
+      PostMessageA(grid_->Handle(), WM_KEYDOWN, VK_TAB, 0);
+    }
+    return true;
+  }
+  const int caret = CaretPos();
+  const int length = TextLength();
+  if (shifted && Nav()->CursorWalkEditor() && ((key == VK_LEFT && caret == 0) || (key == VK_RIGHT && caret == length))) {
+    StoreTextIntoCell();
+    if (ValidateText()) {
+      grid_->HideCellEditor();
+      if (grid_->CanFocus()) grid_->SetFocus();
+    } else {
+      Invalidate();
+    }
+    return true;
+  }
+  if ((key == VK_UP && CaretLine() == 0) || (key == VK_DOWN && CaretLine() == LineCount() - 1)) {
+    StoreTextIntoCell();
+    if (!ValidateText()) {
+      Invalidate();
+      return true;
+    }
+    verticalMove = true;
+    return false;
+  }
+  if (key == VK_RETURN && !Nav()->LineFeedOnEnter() && !ctrl) {
+    if (!ValidateText()) return true;
+  }
+  if ((key == VK_HOME || key == VK_END) && !ctrl && !shifted) {
+    SetSelStart(key == VK_HOME ? 0 : length);
+    SetSelLength(0);
+    return true;
+  }
+  if (key == VK_RETURN && ctrl && Nav()->LineFeedOnEnter()) {
+    SetSelText("\r\n");
+    return true;
+  }
+  return false;
+}
+
+void TVxInplaceEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  keyDownCaret_ = CaretPos();
+  keyDownAtEnd_ = keyDownCaret_ == TextLength();
+  if (Key == VK_BACK || Key == VK_DELETE) {
+    autoCompleteArmed_ = false;
+  } else if (Key == VK_RETURN) {
+    if (!Nav()->AllowCtrlEnter() && (grid_->WordWrap() || grid_->Multilinecells)) grid_->validatePending_ = false;
+    if ((Shift.Contains(fw::ssShift) || Shift.Contains(fw::ssCtrl)) && grid_->SizeWhileTyping()->Height &&
+        grid_->Multilinecells) {
+      GrowRowForLine();
+    }
+  } else if ((Key == VK_UP && CaretLine() > 0) || (Key == VK_DOWN && CaretLine() < LineCount() - 1)) {
+    return;  // the caret moves between the lines of the text
+  } else {
+    autoCompleteArmed_ = true;
+  }
+  grid_->EditorKeyDownHook(Key, Shift);
+  if (Key == 0) return;
+  // The cursor walk takes Left and Right at the ends of the text when the key goes up.
+  if ((Key == VK_LEFT || Key == VK_RIGHT) && Nav()->CursorWalkEditor() && !Shift.Contains(fw::ssShift) &&
+      !Shift.Contains(fw::ssCtrl)) {
+    fw::TWinControl::KeyDown(Key, Shift);
+    return;
+  }
+  fw::TInplaceEdit::KeyDown(Key, Shift);
+}
+
+void TVxInplaceEdit::GrowRowForLine() {
+  const int row = grid_->Row();
+  const bool synch = grid_->ColumnSize()->SynchWithGrid;
+  grid_->ColumnSize()->SynchWithGrid = false;
+  const int lines = ui::LineCount(Text() + "\r\n ", true);
+  if (lines < grid_->MaxLinesInRow(row)) {
+    grid_->AutoSizeRow(row, 0);
+  } else {
+    grid_->SizeRowToLines(row, lines, 0);
+  }
+  grid_->ColumnSize()->SynchWithGrid = synch;
+  if (grid_->OnEndRowSize) grid_->OnEndRowSize(grid_, row);
+}
+
+void TVxInplaceEdit::KeyUp(WORD& Key, fw::TShiftState Shift) {
+  const bool walk = Nav()->CursorWalkEditor() && !Shift.Contains(fw::ssShift) && SelLength() == 0;
+  if (walk && Key == VK_LEFT && keyDownCaret_ == 0 && CaretPos() == 0) {
+    Key = 0;
+    WalkLeft(Key);
+    if (Key == 0) return;
+  } else if (walk && Key == VK_RIGHT && keyDownAtEnd_) {
+    Key = 0;
+    WalkRight(Key);
+    if (Key == 0) return;
+  }
+  fw::TInplaceEdit::KeyUp(Key, Shift);
+  AutoComplete();
+  const std::string text = Text();
+  grid_->FormulaModeHook(!text.empty() && text[0] == '=');
+  POINT caret{};
+  GetCaretPos(&caret);
+  grid_->ReportEditProgress(text, fw::TPoint{caret.x, caret.y}, CaretPos());
+  if (grid_->SizeWhileTyping()->Width) grid_->AutoSizeCol(grid_->Col(), 0);
+  if (grid_->SizeWhileTyping()->Height && grid_->WordWrap()) {
+    const bool synch = grid_->ColumnSize()->SynchWithGrid;
+    grid_->ColumnSize()->SynchWithGrid = false;
+    grid_->AutoSizeRow(grid_->Row(), 0);
+    grid_->ColumnSize()->SynchWithGrid = synch;
+    if (grid_->OnEndRowSize) grid_->OnEndRowSize(grid_, grid_->Row());
+  }
+}
+
+// Ends the walk: goes on editing (the key becomes Enter) or closes the editor.
+void TVxInplaceEdit::EndWalk(WORD& Key) {
+  if (Nav()->CursorWalkAlwaysEdit()) {
+    Key = VK_RETURN;
+    return;
+  }
+  grid_->HideCellEditor();
+  Key = 0;
+}
+
+void TVxInplaceEdit::AdvanceLeftRight(bool forward) {
+  TNavigation* nav = Nav();
+  const TAdvanceDirection direction = nav->AdvanceDirection();
+  nav->SetAdvanceDirection(adLeftRight);
+  try {
+    grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, nav->CursorWalkAlwaysEdit(), forward, false,
+                       nav->CursorWalkAlwaysEdit());
+  } catch (...) {
+    nav->SetAdvanceDirection(direction);
+    throw;
+  }
+  nav->SetAdvanceDirection(direction);
+}
+
+void TVxInplaceEdit::WalkLeft(WORD& Key) {
+  const int col = grid_->Col();
+  const int row = grid_->Row();
+  if (col > grid_->FixedCols() && grid_->IsControlCell(grid_->DisplToRealCol(col - 1), row)) {
+    if (ValidateText()) {
+      grid_->HideCellEditor();
+      grid_->SetCol(col - 1);
+    }
+    return;
+  }
+  if (ValidateText()) grid_->HideCellEditor();
+  AdvanceLeftRight(false);
+  EndWalk(Key);
+}
+
+void TVxInplaceEdit::WalkRight(WORD& Key) {
+  const int col = grid_->Col();
+  const int row = grid_->Row();
+  const int lastCol = grid_->ColCount() - 1 - grid_->FixedRightCols();
+  if (col < lastCol) {
+    const int next = col + 1 + grid_->CellSpan(grid_->DisplToRealCol(col), row).X;
+    if (next <= lastCol && grid_->IsControlCell(grid_->DisplToRealCol(next), row)) {
+      if (ValidateText()) {
+        grid_->HideCellEditor();
+        grid_->SetCol(next);
+      }
+      return;
+    }
+  }
+  AdvanceLeftRight(true);
+  EndWalk(Key);
+}
+
+void TVxInplaceEdit::Change() {
+  fw::TInplaceEdit::Change();
+  if (grid_ == nullptr || grid_->loadingEditor_ || !grid_->OnEditChange) return;
+  grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
+}
+
+}  // namespace ui

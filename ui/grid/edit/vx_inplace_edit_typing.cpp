@@ -1,0 +1,251 @@
+// TVxInplaceEdit: what the user types and pastes. The character filter of each text kind, the length
+// limit, the advance when the text is full, completion from the grid's lookup items and the clipboard
+// with its events.
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/clipboard/clipboard.h"
+#include "framework/rtl/formatsettings.h"
+#include "framework/services/beep.h"
+#include "framework/services/keystate.h"
+#include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/vx_inplace_edit.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr char kBackspace = '\b';
+constexpr char kTab = '\t';
+constexpr char kEnter = '\r';
+constexpr char kEscape = 27;
+constexpr char kCtrlA = 1;
+constexpr char kLineFeed = 10;
+
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+bool IsEditingKey(char c) { return c == kBackspace || c == kTab || c == kEnter || c == kEscape; }
+
+std::string UpperText(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string LowerText(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+void Refuse() { fw::DefaultBeep(0); }
+
+}  // namespace
+
+bool TVxInplaceEdit::FilterChar(char& Key) {
+  const std::string text = Text();
+  const std::string selected = SelText();
+  switch (grid_->CurrentEditor()) {
+    case edNumeric:
+      if (IsEditingKey(Key) || IsDigitChar(Key)) return true;
+      if (Key == '-' && text.find('-') == std::string::npos && CaretPos() == 0) return true;
+      Refuse();
+      return false;
+    case edPositiveNumeric:
+      if (IsEditingKey(Key) || IsDigitChar(Key)) return true;
+      Refuse();
+      return false;
+    case edFloat:
+    case edPositiveFloat: {
+      const char decimal = fw::FormatSettings.DecimalSeparator;
+      const char thousands = fw::FormatSettings.ThousandSeparator;
+      if (IsEditingKey(Key) || IsDigitChar(Key)) return true;
+      if (Key == decimal) {
+        return text.find(decimal) == std::string::npos || selected.find(decimal) != std::string::npos;
+      }
+      if (Key == thousands) return false;
+      if (Key == '-') {
+        if (grid_->CurrentEditor() == edPositiveFloat) return false;
+        if ((CaretPos() == 0 && text.find('-') == std::string::npos) || selected.find('-') != std::string::npos) {
+          return true;
+        }
+        Refuse();
+        return false;
+      }
+      if (Key == ',' || Key == '.') return true;
+      // Other characters vanish; control keys (copy, paste, ...) still work.
+      return fw::IsKeyDown(VK_CONTROL);
+    }
+    case edCapital:
+    case edUpperCase:
+      Key = static_cast<char>(std::toupper(static_cast<unsigned char>(Key)));
+      return true;
+    case edLowerCase:
+      Key = static_cast<char>(std::tolower(static_cast<unsigned char>(Key)));
+      return true;
+    case edValidChars:
+      if (Key == kBackspace || Key == kEnter || grid_->ValidChars.find(Key) != std::string::npos) return true;
+      Refuse();
+      return false;
+    default:
+      return true;
+  }
+}
+
+void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
+  char key = static_cast<char>(Message.WParam);
+  TNavigation* nav = Nav();
+  const bool multiLineGrid = grid_->WordWrap() || grid_->Multilinecells;
+  // The keypad's "." (its scan code has bit 6 set) types the locale's decimal separator.
+  if (grid_->ExcelStyleDecimalSeparator && key == '.' && ((Message.LParam >> 16) & 0x40) != 0) {
+    key = fw::FormatSettings.DecimalSeparator;
+  }
+  if (key == kCtrlA) return;
+  if (key == kLineFeed && !(nav->AllowCtrlEnter() && multiLineGrid)) return;
+  if (lengthLimit_ > 0 && TextLength() >= lengthLimit_ && SelLength() == 0 && key != kBackspace && key != kEscape &&
+      key != kEnter) {
+    return;
+  }
+  const TEditorType kind = grid_->CurrentEditor();
+  const bool lineBreakKind = kind == edNormal || kind == edCapital || kind == edMixedCase || kind == edLowerCase ||
+                             kind == edUpperCase || kind == edValidChars;
+  if (lineBreakKind && key == kEnter && nav->LineFeedOnEnter()) {
+    DefaultHandler(Message);
+    return;
+  }
+  if (!FilterChar(key)) return;
+  const int caret = CaretPos();
+  Message.WParam = (Message.WParam & ~static_cast<WPARAM>(0xFF)) | static_cast<unsigned char>(key);
+  fw::TInplaceEdit::WndProc(Message);
+  if (kind == edMixedCase && static_cast<unsigned char>(key) >= ' ') {
+    std::string recased;
+    ProperCase(Text(), recased);
+    if (recased != Text()) SetText(recased);
+    SetSelStart(caret + 1);
+    SetSelLength(0);
+  }
+  const int maxLength = grid_->MaxEditLength();
+  if (nav->AdvanceAuto() && nav->AdvanceOnEnter() && maxLength > 0 && TextLength() == maxLength &&
+      SelLength() == 0 && CaretPos() == TextLength()) {
+    SendEnterToGrid();
+  }
+}
+
+void TVxInplaceEdit::KeyPress(char& Key) {
+  if (Key == kEnter && !Nav()->LineFeedOnEnter() && !grid_->ValidateCell(Text())) {
+    TakeCellRawText();
+    Key = 0;
+    return;
+  }
+  fw::TInplaceEdit::KeyPress(Key);
+  if (Nav()->AdvanceAuto() && IsMasked() && Text().find(' ') == std::string::npos && CaretPos() == TextLength()) {
+    SendEnterToGrid();
+  }
+}
+
+void TVxInplaceEdit::AutoComplete() {
+  fw::TStringList* items = grid_->LookupItems();
+  if (!autoCompleteArmed_ || SelLength() > 0 || !grid_->Lookup || items->Count() == 0) return;
+  const std::string text = Text();
+  const auto caret = static_cast<size_t>(std::min<int>(CaretPos(), static_cast<int>(text.size())));
+  if (caret == 0) return;
+  const bool caseSensitive = grid_->LookupCaseSensitive;
+  const std::string prefix = caseSensitive ? text.substr(0, caret) : UpperText(text.substr(0, caret));
+  for (int i = 0; i < items->Count(); ++i) {
+    const std::string item = items->Strings(i);
+    const std::string compared = caseSensitive ? item : UpperText(item);
+    if (compared.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string completed = text.substr(0, caret) + item.substr(std::min(caret, item.size()), 255);
+    if (completed != text) SetText(completed);
+    SetSelStart(static_cast<int>(caret));
+    SetSelLength(static_cast<int>(completed.size() - caret));
+    return;
+  }
+}
+
+void TVxInplaceEdit::WMCopyCut(fw::TMessage& Message) {
+  bool allow = true;
+  const auto& event = Message.Msg == WM_COPY ? grid_->OnClipboardCopy : grid_->OnClipboardCut;
+  if (event) event(this, allow);
+  if (allow) fw::TInplaceEdit::WndProc(Message);
+}
+
+bool TVxInplaceEdit::AcceptPastedText(std::string& text) {
+  switch (grid_->CurrentEditor()) {
+    case edNumeric:
+      return NumericTextType(text) == kNumberInteger;
+    case edPositiveNumeric:
+      return NumericTextType(text) == kNumberInteger && text.find('-') == std::string::npos;
+    case edFloat: {
+      const std::uint8_t type = NumericTextType(text);
+      return type == kNumberInteger || type == kNumberFloat;
+    }
+    case edPositiveFloat: {
+      const std::uint8_t type = NumericTextType(text);
+      return (type == kNumberInteger || type == kNumberFloat) && text.find('-') == std::string::npos;
+    }
+    case edMixedCase: {
+      std::string recased;
+      ProperCase(text, recased);
+      text = recased;
+      return true;
+    }
+    case edLowerCase:
+      text = LowerText(text);
+      return true;
+    case edUpperCase:
+      text = UpperText(text);
+      return true;
+    case edValidChars:
+      return std::all_of(text.begin(), text.end(),
+                         [this](char c) { return grid_->ValidChars.find(c) != std::string::npos; });
+    default:
+      return true;
+  }
+}
+
+void TVxInplaceEdit::WMPaste(fw::TMessage& Message) {
+  Message.Result = 0;
+  if (!fw::Clipboard()->HasFormat(CF_TEXT)) return;
+  std::string pasted = fw::Clipboard()->AsText();
+  if (pasted.empty()) return;
+  bool allow = true;
+  if (grid_->OnClipboardPaste) grid_->OnClipboardPaste(this, allow);
+  if (!allow) return;
+  const int col = grid_->GetRealCol();
+  const int row = grid_->Row();
+  if (grid_->OnClipboardBeforePasteCell) grid_->OnClipboardBeforePasteCell(this, col, row, pasted, allow);
+  if (!allow) return;
+  if (IsMasked()) {
+    // A mask places the characters itself, position by position.
+    fw::TInplaceEdit::WndProc(Message);
+  } else {
+    const auto limit = static_cast<size_t>(std::max<int>(lengthLimit_, 0));
+    if (limit == 0 || pasted.size() <= limit) {
+      const size_t lineEnd = pasted.find("\r\n");
+      if (lineEnd != std::string::npos && lineEnd + 2 == pasted.size()) pasted.erase(lineEnd);
+      std::string text = Text();
+      const auto start = static_cast<size_t>(std::min<int>(SelStart(), static_cast<int>(text.size())));
+      const auto length = std::min(static_cast<size_t>(SelLength()), text.size() - start);
+      const std::string before = text.substr(0, start);
+      const std::string after = text.substr(start + length);
+      std::string inserted = pasted;
+      std::string result = before + inserted + after;
+      if ((limit == 0 || result.size() <= limit) && AcceptPastedText(result)) {
+        SetText(result);
+        grid_->SetCurrentCellEdit(Text());
+        if (length > 0) {
+          SetSelStart(static_cast<int>(start));
+          SetSelLength(static_cast<int>(inserted.size()));
+        } else {
+          SetSelStart(static_cast<int>(start + inserted.size()));
+          SetSelLength(0);
+        }
+      }
+    }
+  }
+  if (grid_->OnClipboardAfterPasteCell) grid_->OnClipboardAfterPasteCell(this, col, row, Text());
+}
+
+}  // namespace ui
