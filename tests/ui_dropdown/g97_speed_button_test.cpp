@@ -30,12 +30,13 @@ class SpeedButtonTest : public UnicodeWindowTest {
     UnicodeWindowTest::TearDown();
   }
 
-  // The part painted alone into a bitmap of its size.
-  static MemoryBitmap Paint(TAsgEditButton* part) {
+  // The part painted alone into a fuchsia bitmap of its size: the pixels of the colour.
+  static int Painted(TAsgEditButton* part, fw::TColor color) {
     MemoryBitmap bitmap(part->Width(), part->Height());
     bitmap.Fill(fw::clFuchsia);
     part->PaintTo(bitmap.DC(), 0, 0);
-    return bitmap;
+    const RECT all{0, 0, part->Width(), part->Height()};
+    return bitmap.Count(all, color);
   }
 
   static inline std::vector<int> states;
@@ -67,29 +68,28 @@ TEST_F(SpeedButtonTest, TheFaceFollowsTheColoursTheThemeTheFlatAndTheClassicLook
   part->ButtonColorHot = fw::clYellow;
   part->ButtonColorDown = fw::clRed;
   button->SetIsWinXP(true);
-  const RECT all{0, 0, 20, 20};
-  EXPECT_EQ(Paint(part).Count(all, fw::clLime), 400);
+  EXPECT_EQ(Painted(part, fw::clLime), 400);
   button->Perform(fw::CM_MOUSEENTER, 0, reinterpret_cast<LPARAM>(button));
-  EXPECT_EQ(Paint(part).Count(all, fw::clYellow), 400);
+  EXPECT_EQ(Painted(part, fw::clYellow), 400);
   button->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-  EXPECT_EQ(Paint(part).Count(all, fw::clRed), 400);
+  EXPECT_EQ(Painted(part, fw::clRed), 400);
   button->Perform(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   EXPECT_TRUE(states.empty());
 
   // Unset: the theme's push button in its state.
   part->ButtonColor = TAsgEditButton::kNoColor;
-  Paint(part);
+  Painted(part, fw::clFuchsia);
   button->Perform(fw::CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(button));
-  Paint(part);
+  Painted(part, fw::clFuchsia);
   EXPECT_EQ(states, (std::vector<int>{2, 1}));
   EXPECT_EQ(opened, L"button");
 
   // Without themes: flat draws a raised edge, the classic look a push-button frame; both paint the face.
   ThemeLib.IsThemeActive = []() -> BOOL { return FALSE; };
   part->SetFlat(true);
-  const int flatFuchsia = Paint(part).Count(all, fw::clFuchsia);
+  const int flatFuchsia = Painted(part, fw::clFuchsia);
   part->SetFlat(false);
-  const int classicFuchsia = Paint(part).Count(all, fw::clFuchsia);
+  const int classicFuchsia = Painted(part, fw::clFuchsia);
   EXPECT_EQ(flatFuchsia, 0);
   EXPECT_EQ(classicFuchsia, 0);
   EXPECT_EQ(states.size(), 2u);

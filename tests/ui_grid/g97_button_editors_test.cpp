@@ -245,6 +245,7 @@ TEST_F(ButtonEditorsTest, ThePushButtonTakesTheEllipsisValueAndEscapePutsTheCell
   EXPECT_EQ(grid_->Cells(2, 2), "AB");
   Key(button, VK_SPACE);
   EXPECT_EQ(grid_->Cells(2, 2), "ABB");
+  EXPECT_EQ(grid_->ValueBeforeEdit(), "A");
 
   SendMessageA(button->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_EQ(grid_->Cells(2, 2), "A");

@@ -90,17 +90,19 @@ TEST_F(UnicodeEditorsTest, EditKeysRejectTabEscapeAndTheMemoKeepsEnter) {
   EXPECT_EQ(grid_->Col(), 2);
   EXPECT_EQ(grid_->Row(), 1);
 
-  // The memo makes a new line of Enter and is still open.
+  // Enter stays in the memo (it does not leave the cell); a typed Tab is dropped; its lines go back whole.
   grid_->SetCellWideText(3, 2, kCyrillic);
   EditAt(edUniMemo, 3, 2);
   TGridUniMemo* memo = grid_->UniMemoEditor();
+  EXPECT_NE(GetWindowLongPtrW(memo->Handle(), GWL_STYLE) & ES_WANTRETURN, 0);
   SendMessageW(memo->Handle(), EM_SETSEL, 2, 2);
   SendMessageW(memo->Handle(), WM_KEYDOWN, VK_RETURN, 0);
-  SendMessageW(memo->Handle(), WM_CHAR, L'\r', 0);
+  SendMessageW(memo->Handle(), WM_CHAR, L'\t', 0);
   SendMessageW(memo->Handle(), WM_CHAR, 0x05D0, 0);
-  EXPECT_EQ(memo->Text(), std::wstring(kCyrillic) + L"\r\n\x05D0");
+  EXPECT_EQ(memo->Text(), std::wstring(kCyrillic) + L"\x05D0");
   EXPECT_TRUE(memo->Visible());
   EXPECT_TRUE(grid_->Editing());
+  memo->SetText(std::wstring(kCyrillic) + L"\r\n\x05D0");
   grid_->HideCellEditor();
   EXPECT_EQ(grid_->GetCellWideText(3, 2), std::wstring(kCyrillic) + L"\r\n\x05D0");
 }

@@ -40,8 +40,10 @@ void TGridButton::KeyDown(WORD& Key, fw::TShiftState Shift) {
     grid->CloseButtonEditor();
     if (grid->HandleAllocated()) SendMessageA(grid->Handle(), WM_KEYUP, key, 0);
   } else {
-    grid->CloseButtonEditor();
+    // The value before the edit goes back while the edit is still open: closing the button moves the
+    // focus to the grid, which takes the cell's text of then as its new value before editing.
     grid->RestoreEditOriginal();
+    grid->CloseButtonEditor();
     if (grid->HandleAllocated()) SendMessageA(grid->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   }
   Key = 0;

@@ -113,6 +113,11 @@ TGridUniMemo::TGridUniMemo(TVxStringGrid* AOwner) : TAsgUniMemo(AOwner), grid_(A
   SetWantReturns(true);
 }
 
+void TGridUniMemo::CreateParams(fw::TCreateParams& Params) {
+  TAsgUniMemo::CreateParams(Params);
+  Params.Style |= ES_WANTRETURN;
+}
+
 void TGridUniMemo::Dispatch(fw::TMessage& Message) {
   if (DropsChar(Message, false)) return;
   TAsgUniMemo::Dispatch(Message);

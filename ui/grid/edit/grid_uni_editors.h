@@ -38,6 +38,8 @@ class TGridUniMemo : public TAsgUniMemo {
   void Dispatch(fw::TMessage& Message) override;
 
  protected:
+  // Enter makes a new line even where the window counts as part of a dialog.
+  void CreateParams(fw::TCreateParams& Params) override;
   void DoExit() override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
 
