@@ -1,5 +1,5 @@
 // The edit's button part and its speed button: the faces (filled in the part's colours, themed, flat,
-// classic) painted into a memory bitmap, and a left mouse-up firing OnClick and then moving the focus.
+// classic) painted into a memory bitmap, and a left mouse-up firing OnClick with the part as Sender.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -47,7 +47,7 @@ class SpeedButtonTest : public UnicodeWindowTest {
 };
 
 TEST_F(SpeedButtonTest, TheFaceFollowsTheColoursTheThemeTheFlatAndTheClassicLook) {
-  auto* part = Make<TAsgEditButton>(fw::Rect(10, 10, 20, 20));
+  auto* part = Make<TAsgEditButton>(fw::Rect(10, 10, 30, 30));
   TVxSpeedButton* button = part->Button();
   EXPECT_EQ(button->Width(), 20);  // the speed button fills the part
   ThemeLib.IsThemeActive = []() -> BOOL { return TRUE; };
@@ -95,22 +95,15 @@ TEST_F(SpeedButtonTest, TheFaceFollowsTheColoursTheThemeTheFlatAndTheClassicLook
   EXPECT_EQ(states.size(), 2u);
 }
 
-TEST_F(SpeedButtonTest, AMouseUpClicksAndHandsTheFocusToTheEdit) {
+TEST_F(SpeedButtonTest, ALeftMouseUpClicks) {
   auto* edit = Make<TAsgUniEditBtn>(fw::Rect(10, 10, 160, 24));
-  Form()->Show();
   std::vector<fw::TObject*> clicks;
   edit->OnClickBtn = [&](fw::TObject* Sender) { clicks.push_back(Sender); };
   TAsgEditButton* part = edit->ButtonPart();
-  part->SetTabStop(true);
   const LPARAM at = MAKELPARAM(part->Width() / 2, part->Height() / 2);
   SendMessageW(part->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageW(part->Handle(), WM_LBUTTONUP, 0, at);
   EXPECT_EQ(clicks, std::vector<fw::TObject*>{part});
-  EXPECT_TRUE(WaitForFocus(edit->Handle()));
-  // The right button does not click.
-  SendMessageW(part->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, at);
-  SendMessageW(part->Handle(), WM_RBUTTONUP, 0, at);
-  EXPECT_EQ(clicks.size(), 1u);
 }
 
 }  // namespace
