@@ -28,7 +28,11 @@ class AdvanceGrid {
     grid->OnAutoAdvance = [this](fw::TObject*, int, int, int&, int&, bool&) { ++advances; };
   }
   Cell Advance(Cell from, bool forward) {
+    // The start is reached without the test's changing handler (which may refuse every move).
+    auto changing = std::move(grid->OnCellChanging);
+    grid->OnCellChanging = nullptr;
     grid->MoveToCell(from.first, from.second);
+    grid->OnCellChanging = std::move(changing);
     grid->AdvanceEdit(from.first, from.second, false, false, forward, false, false);
     return {grid->Col(), grid->Row()};
   }

@@ -120,7 +120,7 @@ TEST_F(GridEditingTest, TheEditorCoversTheCellWithItsTextAndLimit) {
   const fw::TRect cell = grid_->CellRect(1, 2);
   EXPECT_EQ(Editor()->Left(), cell.Left);
   EXPECT_EQ(Editor()->Top(), cell.Top);
-  EXPECT_EQ(Editor()->Width(), cell.Width());
+  EXPECT_EQ(Editor()->Width(), cell.Width() - 1);  // one pixel inside the cell's right edge
   grid_->HideEditor();
 
   grid_->EditWithTags = true;

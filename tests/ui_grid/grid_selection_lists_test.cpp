@@ -232,7 +232,7 @@ TEST_F(SelectionTest, SetRowReportsRowChangesOnceAndFollowsWithTheRowFlags) {
   grid->SetRow(3);
   grid->SetRow(3);
   grid->SetRow(6);
-  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{0, 3}, {3, 6}}));
+  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{-1, 3}, {3, 6}}));  // no row reported before: -1
   EXPECT_EQ(grid->Row(), 6);
   // The rows the current row passed stay selected: only the range's rows are written.
   EXPECT_EQ(grid->SelectedRows()->CommaText(), "3,6");

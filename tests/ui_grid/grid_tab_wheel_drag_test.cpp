@@ -158,6 +158,7 @@ TEST_F(GridTabWheelDragTest, TabToTheNextRowAsksTheChangingEvents) {
   };
   grid->SetCol(3);
   grid->SetRow(1);
+  events.clear();  // the moves above asked the events too
   grid->TabAdvance(false);  // no tab stop left in the row
   EXPECT_EQ(events, (std::vector<std::string>{"row 1>2", "cell 3,1>1,2", "col 3>1"}));
   EXPECT_EQ(grid->Col(), 1);

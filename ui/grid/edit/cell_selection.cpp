@@ -10,6 +10,26 @@
 
 namespace ui {
 
+namespace {
+
+// The grid whose move is being decided (GUI thread only). Writing a shown editor back asks the selection
+// for the current cell again; that nested question must not validate the pending value itself: a refusal
+// there would put the old value back and the outer move would then pass. The move being decided validates.
+const TVxStringGrid* decidingGrid = nullptr;
+
+class DecidingScope {
+ public:
+  explicit DecidingScope(const TVxStringGrid* grid) : previous_(decidingGrid) { decidingGrid = grid; }
+  DecidingScope(const DecidingScope&) = delete;
+  DecidingScope& operator=(const DecidingScope&) = delete;
+  ~DecidingScope() { decidingGrid = previous_; }
+
+ private:
+  const TVxStringGrid* previous_;
+};
+
+}  // namespace
+
 void TVxStringGrid::SwitchEditing(bool on) {
   fw::TGridOptions options = Options();
   if (options.Contains(fw::goEditing) == on) return;
@@ -106,8 +126,7 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
   bool answer = false;
   std::string newText = valueBeforeEdit_;
   const bool footersAllow = KeepRowAboveFooters(ACol, ARow);
-  const bool inGrid = ACol >= 0 && ARow >= 0 && ACol < ColCount() && ARow < RowCount();
-  if (footersAllow && inGrid) {
+  if (footersAllow && ACol >= 0 && ARow >= 0) {
     const int realCol = DisplToRealCol(ACol);
     const fw::TPoint base = BaseCellOf(realCol, ARow);
     if ((base.X != realCol || base.Y != ARow) && !Options().Contains(fw::goRangeSelect)) {
@@ -131,9 +150,13 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
 bool TVxStringGrid::DecideMove(int ACol, int ARow, std::string& newText) {
   fw::TInplaceEdit* editor = InplaceEditor();
   const bool editorFocused = editor != nullptr && editor->HandleAllocated() && GetFocus() == editor->Handle();
-  newText = DecideCellEditing(ACol, ARow);
+  const bool nested = decidingGrid == this && ACol == Col() && ARow == Row();
+  {
+    const DecidingScope deciding(this);
+    newText = DecideCellEditing(ACol, ARow);
+  }
   bool allow = true;
-  if (!validatePending_ || editorFocused) {
+  if (!validatePending_ || editorFocused || nested) {
     CellChanging(ACol, ARow, allow);
     if (!allow) return false;
     if (ACol < FixedCols() || ARow < FixedRows()) {
@@ -184,6 +207,8 @@ void TVxStringGrid::AfterSelectDecision(int ACol, int ARow, int oldRow, const fw
 }
 
 void TVxStringGrid::CellChanging(int ACol, int ARow, bool& Allow) {
+  // A move whose caller asked the changing events already.
+  if (changingAsked_) return;
   if (ARow != Row() && OnRowChanging) OnRowChanging(this, Row(), ARow, Allow);
   if (ACol != Col() && OnColChanging) OnColChanging(this, Col(), ACol, Allow);
   if ((ACol != Col() || ARow != Row()) && !advancing_ && OnCellChanging) {

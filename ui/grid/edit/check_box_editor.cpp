@@ -58,7 +58,11 @@ void TVxStringGrid::ShowCheckBoxEditor(const fw::TRect& cell, const std::string&
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
   editor->SetCaption(text);
   editor->SetEnabled(true);
+  // Starting unchecked is no click of the user's.
+  const fw::TNotifyEvent onClick = editor->OnClick;
+  editor->OnClick = nullptr;
   editor->SetState(fw::cbUnchecked);
+  editor->OnClick = onClick;
   editor->SetVisible(true);
   if (editor->CanFocus()) editor->SetFocus();
 }

@@ -56,8 +56,9 @@ void TVxInplaceEdit::CreateParams(fw::TCreateParams& Params) {
   fw::TInplaceEdit::CreateParams(Params);
   if (grid_ != nullptr) wordWrap_ = grid_->WordWrap();
   const bool password = PasswordKind();
-  // Multi-line, so that long texts wrap and line breaks can be typed; a password stays on one line.
-  Params.Style |= ES_MULTILINE;
+  // Multi-line, so that long texts wrap and line breaks can be typed; a password stays on one line. The text
+  // scrolls up when it outgrows the cell (a multi-line edit without it refuses what does not fit).
+  Params.Style |= ES_MULTILINE | ES_AUTOVSCROLL;
   if (vAlign_) Params.Style |= ES_RIGHT;
   if (password) {
     Params.Style |= ES_PASSWORD;

@@ -39,8 +39,17 @@ bool TVxStringGrid::TabMoveTo(int col, int row) {
   if (OnCellChanging) OnCellChanging(this, Row(), Col(), row, col, allow);
   if (OnColChanging) OnColChanging(this, Col(), col, allow);
   if (!allow) return false;
-  SetCol(col);
-  SetRow(row);
+  // The events were asked: the selection does not ask them again for the two steps of the move.
+  const bool asked = changingAsked_;
+  changingAsked_ = true;
+  try {
+    SetCol(col);
+    SetRow(row);
+  } catch (...) {
+    changingAsked_ = asked;
+    throw;
+  }
+  changingAsked_ = asked;
   return true;
 }
 

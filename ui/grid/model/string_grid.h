@@ -1988,6 +1988,8 @@ class TVxStringGrid : public TBaseGrid,
   void StoreEditLinkValue(int realCol, int ARow);
   TGridCheckBox* checkBoxEditor_ = nullptr;
   bool editingWasOn_ = false;
+  // Set while a move whose caller fired the changing events itself runs (the Tab walk).
+  bool changingAsked_ = false;
 
 };
 

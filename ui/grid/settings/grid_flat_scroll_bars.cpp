@@ -16,7 +16,7 @@ FARPROC FindInComCtl(const char* name) {
 }
 
 template <class TFunction>
-TFunction FlatSBFunction(const char* name) {
+TFunction FlatScrollBarFunction(const char* name) {
   return reinterpret_cast<TFunction>(reinterpret_cast<void*>(FlatScrollBarProc(name)));
 }
 
@@ -43,7 +43,7 @@ fw::Service<FARPROC(const char*)> FlatScrollBarProc(&FindInComCtl);
 // Without a window there is nothing to initialise; the window's creation does it.
 void TVxStringGrid::InitFlatScrollBars() {
   if (!HandleAllocated()) return;
-  auto initialize = FlatSBFunction<TInitializeFlatSB>("InitializeFlatSB");
+  auto initialize = FlatScrollBarFunction<TInitializeFlatSB>("InitializeFlatSB");
   flatScrollBarsOn_ = initialize != nullptr;
   if (initialize != nullptr) initialize(Handle());
 }
@@ -51,18 +51,18 @@ void TVxStringGrid::InitFlatScrollBars() {
 void TVxStringGrid::DoneFlatScrollBars() {
   flatScrollBarsOn_ = false;
   if (!HandleAllocated()) return;
-  if (auto uninitialize = FlatSBFunction<TUninitializeFlatSB>("UninitializeFlatSB")) uninitialize(Handle());
+  if (auto uninitialize = FlatScrollBarFunction<TUninitializeFlatSB>("UninitializeFlatSB")) uninitialize(Handle());
 }
 
 void TVxStringGrid::SetFlatScrollInfo(int bar, const SCROLLINFO& info, bool redraw) {
   if (!HandleAllocated()) return;
   SCROLLINFO copy = info;
-  if (auto setInfo = FlatSBFunction<TFlatSBSetScrollInfo>("FlatSB_SetScrollInfo")) setInfo(Handle(), bar, &copy, redraw);
+  if (auto setInfo = FlatScrollBarFunction<TFlatSBSetScrollInfo>("FlatSB_SetScrollInfo")) setInfo(Handle(), bar, &copy, redraw);
 }
 
 void TVxStringGrid::SetFlatScrollProp(int index, INT_PTR value, bool redraw) {
   if (!flatScrollBarsOn_ || !HandleAllocated()) return;
-  if (auto setProp = FlatSBFunction<TFlatSBSetScrollProp>("FlatSB_SetScrollProp")) {
+  if (auto setProp = FlatScrollBarFunction<TFlatSBSetScrollProp>("FlatSB_SetScrollProp")) {
     setProp(Handle(), static_cast<UINT>(index), value, redraw);
   }
 }
@@ -71,7 +71,7 @@ void TVxStringGrid::FlatShowScrollBar(int bar, bool show) {
   if (!flatScrollBarsOn_ || !HandleAllocated()) return;
   if (bar == SB_HORZ && !ShowsHorizontal(scrollBars_)) return;
   if (bar == SB_VERT && !ShowsVertical(scrollBars_)) return;
-  if (auto showBar = FlatSBFunction<TFlatSBShowScrollBar>("FlatSB_ShowScrollBar")) showBar(Handle(), bar, show);
+  if (auto showBar = FlatScrollBarFunction<TFlatSBShowScrollBar>("FlatSB_ShowScrollBar")) showBar(Handle(), bar, show);
 }
 
 void TVxStringGrid::SyncFlatVScrollBar() {

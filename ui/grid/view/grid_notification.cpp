@@ -2,6 +2,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/graphics/image_list.h"
 #include "framework/messaging/timer.h"
+#include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/html_hint_window.h"
 
@@ -14,6 +15,7 @@ void TVxStringGrid::Notification(fw::TComponent* AComponent, fw::TOperation Oper
     if (AComponent == scrollHintWindow_) scrollHintWindow_ = nullptr;
     if (AComponent == cellScrollBar_) cellScrollBar_ = nullptr;
     if (AComponent == dragScrollTimer_) dragScrollTimer_ = nullptr;
+    if (AComponent == CellChecker) CellChecker = nullptr;
     if (!ComponentState().Contains(fw::csDestroying) && syncGrid_ != nullptr && syncGrid_->Grid() == AComponent) {
       syncGrid_->SetGrid(nullptr);
     }

@@ -1,0 +1,319 @@
+// The grid's text editor: each text kind's character filter with its beeps, the length limit, the keys
+// that stay, validate or leave, completion from the lookup items, the filtered paste with its events and
+// the end of an edit when the focus leaves.
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/clipboard/clipboard.h"
+#include "framework/controls/edit.h"
+#include "framework/rtl/formatsettings.h"
+#include "framework/services/beep.h"
+#include "framework/services/keystate.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/edit/vx_inplace_edit.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui::testing {
+namespace {
+
+class InplaceEditTest : public fw::testing::StdControlTest {
+ protected:
+  void SetUp() override {
+    StdControlTest::SetUp();
+    StartGridUnit();
+    Form()->Show();
+    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
+    grid_->SetColCount(5);
+    grid_->SetRowCount(6);
+    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
+    grid_->OnGetEditorType = [this](fw::TObject*, int, int, TEditorType& kind) { kind = kind_; };
+    grid_->SetFocus();
+  }
+  void TearDown() override {
+    StdControlTest::TearDown();
+    StopGridUnit();
+  }
+
+  // Opens the text editor of the given kind on (col, row), its text selected as the framework leaves it.
+  TVxInplaceEdit* Open(TEditorType kind, int col = 1, int row = 1) {
+    kind_ = kind;
+    grid_->MoveToCell(col, row);
+    grid_->SaveEditOriginal(col, row);
+    grid_->ShowCellEdit();
+    TVxInplaceEdit* editor = grid_->TextEditor();
+    if (editor == nullptr || !WaitForFocus(editor->Handle())) return nullptr;
+    return editor;
+  }
+  // Replaces the editor's text and puts the caret at its end.
+  static void Start(TVxInplaceEdit* editor, const std::string& text) {
+    editor->SetText(text);
+    editor->SetSelStart(static_cast<int>(text.size()));
+    editor->SetSelLength(0);
+  }
+  static void Chars(TVxInplaceEdit* editor, const std::string& chars) {
+    for (const char c : chars) SendMessageA(editor->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
+  }
+  // A whole keystroke: key down, its character, key up.
+  static void Stroke(TVxInplaceEdit* editor, WORD key, char ch = 0) {
+    SendMessageA(editor->Handle(), WM_KEYDOWN, key, 1);
+    if (ch != 0) SendMessageA(editor->Handle(), WM_CHAR, static_cast<unsigned char>(ch), 1);
+    SendMessageA(editor->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+  }
+  static void Typed(TVxInplaceEdit* editor, const std::string& text) {
+    for (const char c : text) Stroke(editor, static_cast<WORD>(std::toupper(static_cast<unsigned char>(c))), c);
+  }
+  // Pumps messages until done() holds or ten seconds passed.
+  template <class Done>
+  bool PumpUntil(Done done) {
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    while (!done()) {
+      if (GetTickCount64() >= deadline) return false;
+      ProcessMessages();
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    return true;
+  }
+
+  TVxStringGrid* grid_ = nullptr;
+  TEditorType kind_ = edNormal;
+  int beeps_ = 0;
+  const fw::ServiceDouble<void(std::uint32_t)> beep_{fw::DefaultBeep, [this](std::uint32_t) { ++beeps_; }};
+  // The modifier keys the editor reads, as a test holds them.
+  bool ctrl_ = false;
+  bool shift_ = false;
+  const fw::ServiceDouble<SHORT(int)> keys_{fw::KeyState, [this](int vk) -> SHORT {
+                                              const bool down = (vk == VK_CONTROL && ctrl_) || (vk == VK_SHIFT && shift_);
+                                              return static_cast<SHORT>(down ? 0x8000 : 0);
+                                            }};
+};
+
+// Restores the locale's separators whatever a case set.
+class SeparatorScope {
+ public:
+  SeparatorScope(char decimal, char thousands)
+      : decimal_(fw::FormatSettings.DecimalSeparator), thousands_(fw::FormatSettings.ThousandSeparator) {
+    fw::FormatSettings.DecimalSeparator = decimal;
+    fw::FormatSettings.ThousandSeparator = thousands;
+  }
+  SeparatorScope(const SeparatorScope&) = delete;
+  SeparatorScope& operator=(const SeparatorScope&) = delete;
+  ~SeparatorScope() {
+    fw::FormatSettings.DecimalSeparator = decimal_;
+    fw::FormatSettings.ThousandSeparator = thousands_;
+  }
+
+ private:
+  char decimal_;
+  char thousands_;
+};
+
+TEST_F(InplaceEditTest, EachKindFiltersTheTypedCharacters) {
+  struct Case {
+    TEditorType kind;
+    const char* start;
+    const char* typed;
+    const char* text;
+    int beeps;
+  };
+  const Case cases[] = {
+      {edNumeric, "", "-1-2a", "-12", 2},             // one sign, at the start only
+      {edNumeric, "5", "-", "5", 1},                  // not after a digit
+      {edPositiveNumeric, "", "-4x2", "42", 2},
+      {edFloat, "", "-1,2,3", "-1,23", 0},            // a second separator vanishes silently
+      {edFloat, "1", ".x-", "1", 1},                  // thousands and letters silently, a late sign beeps
+      {edPositiveFloat, "", "-3,5", "3,5", 0},
+      {edUpperCase, "", "ab1", "AB1", 0},
+      {edCapital, "", "xy", "XY", 0},
+      {edLowerCase, "", "AbC", "abc", 0},
+      {edMixedCase, "", "john smith", "John Smith", 0},
+      {edValidChars, "", "abxcd", "abc", 2},
+      {edNormal, "", "-x,", "-x,", 0},
+  };
+  const SeparatorScope separators(',', '.');
+  grid_->ValidChars = "abc";
+  for (const Case& c : cases) {
+    TVxInplaceEdit* editor = Open(c.kind);
+    ASSERT_NE(editor, nullptr) << c.typed;
+    Start(editor, c.start);
+    beeps_ = 0;
+    std::string trace;
+    for (const char* ch = c.typed; *ch != 0; ++ch) {
+      Chars(editor, std::string(1, *ch));
+      trace += editor->Text() + "|";
+    }
+    EXPECT_EQ(editor->Text(), c.text) << c.typed << " " << trace;
+    EXPECT_EQ(beeps_, c.beeps) << c.typed;
+    grid_->HideEditor();
+  }
+}
+
+TEST_F(InplaceEditTest, PasswordsAreMaskedOnOneLineAndTheLimitDropsSilently) {
+  TVxInplaceEdit* editor = Open(edPassword);
+  ASSERT_NE(editor, nullptr);
+  const auto style = static_cast<DWORD>(GetWindowLongPtrA(editor->Handle(), GWL_STYLE));
+  EXPECT_NE(style & ES_PASSWORD, 0u);
+  EXPECT_EQ(style & ES_MULTILINE, 0u);  // WordWrap (on by default) does not apply
+  EXPECT_EQ(SendMessageA(editor->Handle(), EM_GETPASSWORDCHAR, 0, 0), '*');
+  grid_->HideEditor();
+
+  grid_->SetMaxEditLength(3);
+  editor = Open(edNormal);
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(GetWindowLongPtrA(editor->Handle(), GWL_STYLE) & ES_PASSWORD, 0);  // a plain cell shows its text
+  Start(editor, "abc");
+  beeps_ = 0;
+  Chars(editor, "d");
+  EXPECT_EQ(editor->Text(), "abc");
+  EXPECT_EQ(beeps_, 0);
+  Chars(editor, "\b");
+  EXPECT_EQ(editor->Text(), "ab");
+}
+
+TEST_F(InplaceEditTest, EscapeCtrlAAndCtrlEnterStayInTheEditor) {
+  grid_->SetCells(1, 1, "before");
+  grid_->Navigation()->SetAllowCtrlEnter(false);
+  TVxInplaceEdit* editor = Open(edNormal);
+  ASSERT_NE(editor, nullptr);
+  Start(editor, "typed");
+  ctrl_ = true;
+  Stroke(editor, 'A', 1);
+  EXPECT_EQ(editor->SelStart(), 0);
+  EXPECT_EQ(editor->SelLength(), 5);
+  editor->SetSelStart(5);
+  Stroke(editor, VK_RETURN, 10);
+  ctrl_ = false;
+  EXPECT_EQ(editor->Text(), "typed");
+  EXPECT_TRUE(grid_->EditorMode());
+  Stroke(editor, VK_ESCAPE, 27);
+  EXPECT_EQ(grid_->Cells(1, 1), "before");
+  EXPECT_FALSE(grid_->EditorMode());
+}
+
+TEST_F(InplaceEditTest, TabAndTheCursorWalkLeaveOnlyWithAValidText) {
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+  grid_->OnCellValidate = [](fw::TObject*, int, int, std::string& value, bool& valid) { valid = value != "bad"; };
+  TVxInplaceEdit* editor = Open(edNormal, 1, 2);
+  ASSERT_NE(editor, nullptr);
+  Start(editor, "bad");
+  Stroke(editor, VK_TAB);
+  EXPECT_EQ(grid_->Col(), 1);
+  Start(grid_->TextEditor(), "fine");
+  Stroke(grid_->TextEditor(), VK_TAB);
+  EXPECT_EQ(grid_->Col(), 2);
+  EXPECT_EQ(grid_->Cells(1, 2), "fine");
+
+  grid_->Navigation()->SetCursorWalkEditor(true);
+  editor = Open(edNormal, 2, 3);
+  ASSERT_NE(editor, nullptr);
+  Start(editor, "bad");
+  editor->SetSelStart(0);
+  shift_ = true;
+  Stroke(editor, VK_LEFT);
+  EXPECT_TRUE(grid_->EditorMode());  // refused: the editor stays
+  Start(grid_->TextEditor(), "ok");
+  grid_->TextEditor()->SetSelStart(0);
+  Stroke(grid_->TextEditor(), VK_LEFT);
+  shift_ = false;
+  EXPECT_FALSE(grid_->EditorMode());
+  EXPECT_EQ(GetFocus(), grid_->Handle());
+  EXPECT_EQ(grid_->Cells(2, 3), "ok");
+}
+
+TEST_F(InplaceEditTest, LookupCompletesTheTypedPrefixAndBackspaceDoesNotCompleteAgain) {
+  grid_->Lookup = true;
+  grid_->LookupItems()->Add("Apple");
+  grid_->LookupItems()->Add("Apricot");
+  TVxInplaceEdit* editor = Open(edNormal);
+  ASSERT_NE(editor, nullptr);
+  Start(editor, "");
+  Typed(editor, "ap");
+  EXPECT_EQ(editor->Text(), "apple");
+  EXPECT_EQ(editor->SelStart(), 2);
+  EXPECT_EQ(editor->SelLength(), 3);
+  Stroke(editor, VK_BACK, '\b');
+  EXPECT_EQ(editor->Text(), "ap");
+  EXPECT_EQ(editor->SelLength(), 0);
+  Typed(editor, "r");
+  EXPECT_EQ(editor->Text(), "apricot");
+}
+
+TEST_F(InplaceEditTest, PasteIsFilteredByKindWithItsEvents) {
+  struct Case {
+    TEditorType kind;
+    const char* pasted;
+    const char* text;
+  };
+  const Case cases[] = {
+      {edNumeric, "-12", "-12"},   {edNumeric, "1a", ""},      {edPositiveNumeric, "-3", ""},
+      {edFloat, "2,5", "2,5"},     {edFloat, "1E5", ""},       {edPositiveFloat, "-2,5", ""},
+      {edUpperCase, "ab", "AB"},   {edValidChars, "ax", ""},   {edNormal, "line\r\n", "line"},
+  };
+  const SeparatorScope separators(',', '.');
+  grid_->ValidChars = "ab";
+  std::vector<std::string> events;
+  grid_->OnClipboardPaste = [&](fw::TObject* sender, bool& allow) {
+    events.emplace_back(sender == grid_->TextEditor() ? "paste" : "?");
+    allow = true;
+  };
+  grid_->OnClipboardAfterPasteCell = [&](fw::TObject*, int, int, const std::string& value) {
+    events.push_back("after " + value);
+  };
+  for (const Case& c : cases) {
+    TVxInplaceEdit* editor = Open(c.kind);
+    ASSERT_NE(editor, nullptr);
+    Start(editor, "");
+    fw::Clipboard()->SetAsText(c.pasted);
+    events.clear();
+    SendMessageA(editor->Handle(), WM_PASTE, 0, 0);
+    EXPECT_EQ(editor->Text(), c.text) << c.pasted;
+    EXPECT_EQ(events, (std::vector<std::string>{"paste", std::string("after ") + c.text})) << c.pasted;
+    grid_->HideEditor();
+  }
+  // A refused paste event leaves the editor alone.
+  grid_->OnClipboardPaste = [](fw::TObject*, bool& allow) { allow = false; };
+  TVxInplaceEdit* editor = Open(edNormal);
+  ASSERT_NE(editor, nullptr);
+  Start(editor, "kept");
+  SendMessageA(editor->Handle(), WM_PASTE, 0, 0);
+  EXPECT_EQ(editor->Text(), "kept");
+}
+
+TEST_F(InplaceEditTest, LosingTheFocusToAnotherWindowValidatesAndAnnouncesTheEndOnce) {
+  auto* other = Make<fw::TEdit>(fw::TRect{0, 270, 80, 20});
+  std::vector<std::string> order;
+  grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool&) { order.push_back("validate " + value); };
+  grid_->OnEditingDone = [&](fw::TObject*) { order.emplace_back("editing done"); };
+  grid_->OnEditCellDone = [&](fw::TObject*, int col, int row) {
+    order.push_back("cell done " + std::to_string(col) + "," + std::to_string(row));
+  };
+  TVxInplaceEdit* editor = Open(edNormal, 2, 3);
+  ASSERT_NE(editor, nullptr);
+  Start(editor, "new");
+  other->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return order.size() >= 3; }));
+  ProcessMessages();
+  EXPECT_EQ(order, (std::vector<std::string>{"validate new", "editing done", "cell done 2,3"}));
+  EXPECT_EQ(grid_->Cells(2, 3), "new");
+  EXPECT_FALSE(grid_->EditorMode());
+
+  // Back to the grid: no validation, but the end of the edit is still announced.
+  order.clear();
+  grid_->SetFocus();
+  editor = Open(edNormal, 1, 2);
+  ASSERT_NE(editor, nullptr);
+  Start(editor, "typed");
+  grid_->SetFocus();
+  ASSERT_TRUE(PumpUntil([&] { return !order.empty() && order.back() == "cell done 1,2"; }));
+  // The editor announces the end before anything else (the grid itself may validate when it takes the focus).
+  EXPECT_EQ(order.front(), "editing done");
+  EXPECT_EQ(std::count(order.begin(), order.end(), "cell done 1,2"), 1);
+}
+
+}  // namespace
+}  // namespace ui::testing
