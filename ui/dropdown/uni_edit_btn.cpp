@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "framework/graphics/gdi_handles.h"
 #include "framework/services/keystate.h"
 
 namespace ui {
@@ -10,13 +9,6 @@ namespace ui {
 namespace {
 
 constexpr int kButtonSize = 18;
-
-int TextHeight(HDC dc, HFONT font) {
-  const fw::SelectedObject selected(dc, font);
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(dc, &metrics);
-  return metrics.tmHeight;
-}
 
 }  // namespace
 
@@ -66,12 +58,7 @@ void TAsgUniEditBtn::UpdateEditRect() {
   SendMessageW(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&rect));
 }
 
-int TAsgUniEditBtn::MinHeight() {
-  const fw::WindowDC screen(nullptr);
-  const int own = TextHeight(screen.Get(), Font()->Handle());
-  const int system = TextHeight(screen.Get(), static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
-  return own + std::min(system, own) / 4;
-}
+int TAsgUniEditBtn::MinHeight() { return EditButtonMinHeight(Font()->Handle()); }
 
 void TAsgUniEditBtn::Resized() {
   const int minHeight = MinHeight();
@@ -79,13 +66,7 @@ void TAsgUniEditBtn::Resized() {
     SetHeight(minHeight);  // the new size comes back here
     return;
   }
-  if (button_ == nullptr) return;
-  if (Ctl3D()) {
-    const int d = BorderStyle() != fw::bsNone ? 5 : 1;
-    button_->SetBounds(Width() - button_->Width() - d, 0, button_->Width(), Height() - d);
-  } else {
-    button_->SetBounds(Width() - button_->Width(), 1, button_->Width(), Height() - 3);
-  }
+  PlaceEditButton(button_, Width(), Height(), BorderStyle() != fw::bsNone, Ctl3D());
   UpdateEditRect();
 }
 

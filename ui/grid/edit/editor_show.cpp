@@ -91,6 +91,12 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edCustom:
       if (EditLink != nullptr) ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
       break;
+    // Edit-with-button, unit, push-button and Unicode kinds
+    case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
+    case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
+    case edUniComboList: case edUniEditBtn:
+      if (editBtnEditor_ != nullptr) ShowButtonKindEditor(cell, color, Canvas()->Font(), ACol, ARow);
+      break;
     // The check-box editor.
     case edCheckBox:
       ShowCheckBoxEditor(cell, GetEditText(ACol, ARow));

@@ -53,6 +53,12 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
       break;
     // The rich-text editor
     case edRichEdit: StoreRichEditorValue(realCol, ARow); break;
+    // Edit-with-button, unit, push-button and Unicode kinds
+    case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
+    case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
+    case edUniComboList: case edUniEditBtn:
+      StoreButtonKindEditorValue(realCol, ARow);
+      break;
     default:
       break;
   }

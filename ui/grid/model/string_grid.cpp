@@ -167,6 +167,8 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   focusHelper_ = std::make_unique<TFocusHelper>();
   balloon_->OnEnableChange = [this](fw::TObject* sender) { BalloonEnableChanged(sender); };
   if (!ComponentState().Contains(fw::csDesigning)) focusWindow_ = fw::Create<TGridFocusWindow>(this);
+  // Edit-with-button, unit, push-button and Unicode cell editors (none while designing).
+  if (!ComponentState().Contains(fw::csDesigning)) MakeButtonKindEditors();
   // Cell selection and the check-box editor: no row reported yet; the editor hidden and disabled.
   lastUpdateRow_ = -1;
   checkBoxEditor_ = fw::Create<TGridCheckBox>(this);

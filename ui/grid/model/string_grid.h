@@ -81,6 +81,7 @@
 #include "ui/grid/input/grid_mouse_events.h"
 #include "ui/grid/edit/cell_control_events.h"
 #include "ui/grid/input/grid_key_events.h"
+#include "ui/grid/edit/button_editor_events.h"
 
 namespace fw {
 class TRichEdit;
@@ -1430,6 +1431,26 @@ class TVxStringGrid : public TBaseGrid,
   TDateTimeSpinClickEvent OnDateSpinClick;
   TDateTimeSpinClickEvent OnTimeSpinClick;
 
+  // Edit-with-button, unit, push-button and Unicode cell editors: the editors, the wide text last left in
+  // a Unicode editor, the write-back event of the wide kinds and what the editors ask of the grid
+  // The editors join the grid's window when first asked for (the Unicode ones need the Unicode window
+  // module started then); null while designing.
+  TGridEditBtn* EditBtnEditor();
+  TGridUnitEditBtn* UnitEditBtnEditor();
+  TGridButton* ButtonEditor();
+  TGridUniEdit* UniEditEditor();
+  TGridUniMemo* UniMemoEditor();
+  TGridUniEditBtn* UniEditBtnEditor();
+  TGridUniCombo* UniComboEditor();
+  std::wstring WideEditText;
+  TSetEditWideTextEvent OnSetEditWideText;
+  // The value the last validation left (corrected by the checker or the handler).
+  const std::string& ValidatedValue() const { return validatedValue_; }
+  // Set again before a Unicode memo's Tab hides the editor, so that its value is written back.
+  void MarkEditorShown() { editing_ = true; }
+  // Hides the push-button editor without writing back and gives the grid the focus.
+  void CloseButtonEditor();
+
   // Cell selection rules, the text editor, the value write-back and the check-box editor
   // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
   // bar, a header's drop-down button, a row or column move and the printed page number.
@@ -1672,6 +1693,11 @@ class TVxStringGrid : public TBaseGrid,
   void QuickSortRowIndexes(int lo, int hi);
   void SortRangeIndexed(int lo, int hi);
   void SortNodeGroups(bool indexed);
+  // Edit-with-button, unit, push-button and Unicode cell editors: made at construction, laid over the cell
+  // (display column) and written back (real column); false for a kind that is none of theirs
+  void MakeButtonKindEditors();
+  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow);
+  bool StoreButtonKindEditorValue(int ACol, int ARow);
 
   // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
@@ -2229,6 +2255,14 @@ class TVxStringGrid : public TBaseGrid,
   void StoreSpinEditorValue(int realCol, int row);
   TGridCombo* comboEditor_ = nullptr;
   TGridSpin* spinEditor_ = nullptr;
+  // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it)
+  TGridEditBtn* editBtnEditor_ = nullptr;
+  TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
+  TGridButton* buttonEditor_ = nullptr;
+  TGridUniEdit* uniEditEditor_ = nullptr;
+  TGridUniMemo* uniMemoEditor_ = nullptr;
+  TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
+  TGridUniCombo* uniComboEditor_ = nullptr;
   // Cell selection rules, the text editor and the check-box editor: state and steps
   friend class TVxInplaceEdit;
   friend class TGridCheckBox;

@@ -1,0 +1,188 @@
+// The Unicode cell editors through the grid: wide values written back, a refused value put back, Tab
+// to the next cell, Escape, the memo's Enter, and the combo's wheel steps, completion from its own
+// items and its drop-down width.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/graphics/canvas.h"
+#include "tests/ui_grid/g97_cell_editor_fixture.h"
+#include "ui/grid/edit/grid_uni_editors.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+using UnicodeEditorsTest = CellEditorTest;
+
+constexpr wchar_t kCyrillic[] = L"\x0416\x0436";
+constexpr wchar_t kHebrew[] = L"\x05D0\x05D1\x05D2";
+
+void WideKey(HWND window, WORD key) {
+  SendMessageW(window, WM_KEYDOWN, key, 0);
+  SendMessageW(window, WM_KEYUP, key, 0);
+}
+
+TEST_F(UnicodeEditorsTest, EachEditorWritesItsWideValueBack) {
+  struct Case {
+    TEditorType kind;
+    fw::TWinControl* (*control)(TVxStringGrid*);
+  };
+  const Case cases[] = {
+      {edUniEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniEditEditor(); }},
+      {edUniMemo, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniMemoEditor(); }},
+      {edUniEditBtn, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniEditBtnEditor(); }},
+      {edUniComboEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniComboEditor(); }},
+  };
+  std::vector<std::wstring> told;
+  grid_->OnSetEditWideText = [&](fw::TObject*, int col, int row, const std::wstring& value) {
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 3);
+    told.push_back(value);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    grid_->SetCellWideText(2, 3, kCyrillic);
+    EditAt(c.kind, 2, 3);
+    fw::TWinControl* control = c.control(grid_);
+    ASSERT_TRUE(control->Visible());
+    const HWND window = control->Handle();
+    wchar_t shown[32] = {};
+    GetWindowTextW(window, shown, 32);
+    EXPECT_EQ(std::wstring(shown), kCyrillic);
+    SetWindowTextW(window, kHebrew);
+    grid_->HideCellEditor();
+    EXPECT_EQ(grid_->GetCellWideText(2, 3), kHebrew);
+    EXPECT_FALSE(control->Visible());
+    EXPECT_FALSE(grid_->Editing());
+  }
+  EXPECT_EQ(told, std::vector<std::wstring>(4, kHebrew));
+}
+
+TEST_F(UnicodeEditorsTest, EditKeysRejectTabEscapeAndTheMemoKeepsEnter) {
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+  grid_->SetCellWideText(1, 1, kCyrillic);
+  bool accept = true;
+  grid_->OnCellValidateWide = [&](fw::TObject*, int, int, std::wstring&, bool& valid) { valid = accept; };
+
+  // A refused value: the editor shows the cell's stored text again and stays open.
+  EditAt(edUniEdit, 1, 1);
+  TGridUniEdit* edit = grid_->UniEditEditor();
+  edit->SetText(kHebrew);
+  accept = false;
+  SendMessageW(edit->Handle(), WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_EQ(edit->Text(), kCyrillic);
+  EXPECT_EQ(grid_->GetCellWideText(1, 1), kCyrillic);
+
+  // Escape puts the cell's text back into the editor.
+  edit->SetText(L"x\x4E2D");
+  SendMessageW(edit->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+  EXPECT_EQ(grid_->GetCellWideText(1, 1), kCyrillic);
+
+  // Tab with goTabs: written back, the next cell current.
+  accept = true;
+  grid_->SaveEditOriginal(1, 1);
+  EditAt(edUniEdit, 1, 1);
+  edit->SetText(kHebrew);
+  WideKey(edit->Handle(), VK_TAB);
+  EXPECT_EQ(grid_->GetCellWideText(1, 1), kHebrew);
+  EXPECT_EQ(grid_->Col(), 2);
+  EXPECT_EQ(grid_->Row(), 1);
+
+  // Enter stays in the memo (it does not leave the cell); a typed Tab is dropped; its lines go back whole.
+  grid_->SetCellWideText(3, 2, kCyrillic);
+  EditAt(edUniMemo, 3, 2);
+  TGridUniMemo* memo = grid_->UniMemoEditor();
+  EXPECT_NE(GetWindowLongPtrW(memo->Handle(), GWL_STYLE) & ES_WANTRETURN, 0);
+  SendMessageW(memo->Handle(), EM_SETSEL, 2, 2);
+  SendMessageW(memo->Handle(), WM_KEYDOWN, VK_RETURN, 0);
+  SendMessageW(memo->Handle(), WM_CHAR, L'\t', 0);
+  SendMessageW(memo->Handle(), WM_CHAR, 0x05D0, 0);
+  EXPECT_EQ(memo->Text(), std::wstring(kCyrillic) + L"\x05D0");
+  EXPECT_TRUE(memo->Visible());
+  EXPECT_TRUE(grid_->Editing());
+  memo->SetText(std::wstring(kCyrillic) + L"\r\n\x05D0");
+  grid_->HideCellEditor();
+  EXPECT_EQ(grid_->GetCellWideText(3, 2), std::wstring(kCyrillic) + L"\r\n\x05D0");
+}
+
+TEST_F(UnicodeEditorsTest, TheComboStepsByWheelCompletesFromItsItemsAndFitsItsList) {
+  TGridUniCombo* combo = grid_->UniComboEditor();
+  combo->Items()->Add(L"Apple");
+  combo->Items()->Add(L"Apricot");
+  combo->Items()->Add(L"\x0416-long item of the list that is wider than the cell");
+  grid_->SetCellWideText(1, 1, L"Apple");
+  std::vector<int> changes;
+  std::vector<std::string> texts;
+  grid_->OnComboChange = [&](fw::TObject*, int col, int row, int index, const std::string&) {
+    EXPECT_EQ(col, 1);
+    EXPECT_EQ(row, 1);
+    changes.push_back(index);
+  };
+  grid_->OnEditChange = [&](fw::TObject*, int, int, const std::string& value) { texts.push_back(value); };
+  grid_->Navigation()->SetAutoComboDropSize(true);
+  EditAt(edUniComboList, 1, 1);
+  ASSERT_TRUE(combo->Visible());
+  EXPECT_EQ(combo->ItemIndex(), 0);
+
+  // Its drop-down is at least as wide as its widest item.
+  const std::wstring widest = combo->Items()->Strings(2);
+  SIZE size{};
+  GetTextExtentPoint32W(grid_->Canvas()->Handle(), widest.c_str(), static_cast<int>(widest.size()), &size);
+  EXPECT_GE(SendMessageW(combo->Handle(), CB_GETDROPPEDWIDTH, 0, 0), size.cx + 8);
+
+  // Towards the user: the next item; away: the previous one; never past either end.
+  for (const short delta : {-120, -120, -120, 120}) {
+    SendMessageW(combo->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), 0);
+  }
+  EXPECT_EQ(changes, (std::vector<int>{1, 2, 2, 1}));
+  EXPECT_EQ(texts.front(), "Apricot");
+  grid_->HideCellEditor();
+  EXPECT_EQ(grid_->GetCellWideText(1, 1), L"Apricot");
+
+  // Completion comes from the combo's items, not the grid's lookup list.
+  grid_->Lookup = true;
+  grid_->LookupItems()->Add("Apfel");
+  EditAt(edUniComboEdit, 1, 1);
+  combo->SetText(L"apr");
+  SendMessageW(combo->Handle(), CB_SETEDITSEL, 0, MAKELPARAM(3, 3));
+  SendMessageW(combo->Handle(), WM_KEYUP, 'R', 0);
+  EXPECT_EQ(combo->Text(), L"aprico" L"t");
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(combo->Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 3u);
+  EXPECT_EQ(end, 7u);
+  // Backspace disarms the completion.
+  combo->SetText(L"ap");
+  SendMessageW(combo->Handle(), CB_SETEDITSEL, 0, MAKELPARAM(2, 2));
+  SendMessageW(combo->Handle(), WM_KEYDOWN, VK_BACK, 0);
+  SendMessageW(combo->Handle(), WM_KEYUP, VK_BACK, 0);
+  EXPECT_EQ(combo->Text(), L"ap");
+  grid_->HideCellEditor();
+}
+
+TEST_F(UnicodeEditorsTest, TheEditWithButtonsButtonAsksOnWideEllipsClick) {
+  grid_->SetCellWideText(2, 2, L"ab");
+  std::vector<std::string> asked;
+  grid_->OnWideEllipsClick = [&](fw::TObject*, int col, int row, std::string& s) {
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 2);
+    asked.push_back(s);
+    s = "picked";
+  };
+  EditAt(edUniEditBtn, 2, 2);
+  TGridUniEditBtn* editor = grid_->UniEditBtnEditor();
+  TAsgEditButton* part = editor->ButtonPart();
+  const LPARAM at = MAKELPARAM(part->Width() / 2, part->Height() / 2);
+  SendMessageW(part->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(part->Handle(), WM_LBUTTONUP, 0, at);
+  EXPECT_EQ(asked, std::vector<std::string>{"ab"});
+  EXPECT_EQ(editor->Text(), L"picked");
+  grid_->HideCellEditor();
+  EXPECT_EQ(grid_->GetCellWideText(2, 2), L"picked");
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,290 @@
+// The grid's side of its edit-with-button, unit, push-button and Unicode cell editors: made at
+// construction, laid over the cell, filled and focused when editing starts, and their value written back
+// into the cell when the edit ends.
+#include <windows.h>
+
+#include <vector>
+
+#include "framework/graphics/canvas.h"
+#include "ui/dropdown/wide_text.h"
+#include "ui/grid/edit/grid_button.h"
+#include "ui/grid/edit/grid_edit_btn.h"
+#include "ui/grid/edit/grid_uni_editors.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// The looks under which the combo editors are drawn flat and etched.
+bool FlatComboLook(TGridLook look) {
+  switch (look) {
+    case glSoft: case glNRV: case glXP: case glListView: case glVista: case glWin7: case glOffice2007:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The editors join the grid's window the first time they are shown: a grid that never edits with them
+// makes none of their windows (and needs no Unicode window support).
+template <class T>
+T* MakeCellEditor(TVxStringGrid* grid) {
+  T* editor = fw::Create<T>(grid);
+  editor->SetEnabled(false);
+  editor->SetVisible(false);
+  return editor;
+}
+
+template <class T>
+T* Adopted(TVxStringGrid* grid, T* editor) {
+  if (editor != nullptr && editor->Parent() != grid) editor->SetParent(grid);
+  return editor;
+}
+
+// A typed character that started the edit goes to the editor once it has the focus.
+void PostTypedChar(fw::TWinControl* editor, char typed) {
+  if (typed == 0 || !editor->HandleAllocated()) return;
+  PostMessageW(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
+}
+
+void Retire(fw::TWinControl* editor) {
+  editor->SetEnabled(false);
+  editor->SetVisible(false);
+}
+
+}  // namespace
+
+void TVxStringGrid::MakeButtonKindEditors() {
+  const bool themed = platform_.WinXP;
+  uniEditEditor_ = MakeCellEditor<TGridUniEdit>(this);
+  uniEditEditor_->SetBorderStyle(fw::bsNone);
+  uniMemoEditor_ = MakeCellEditor<TGridUniMemo>(this);
+  uniMemoEditor_->SetBorderStyle(fw::bsNone);
+  uniEditBtnEditor_ = MakeCellEditor<TGridUniEditBtn>(this);
+  uniEditBtnEditor_->SetBorderStyle(fw::bsNone);
+  uniEditBtnEditor_->SetIsWinXP(themed);
+  uniEditBtnEditor_->SetButtonCaption("...");
+  uniEditBtnEditor_->OnClickBtn = [this](fw::TObject* Sender) { WideEllipsClick(Sender); };
+  uniComboEditor_ = MakeCellEditor<TGridUniCombo>(this);
+  uniComboEditor_->SetIsWinXP(themed);
+  editBtnEditor_ = MakeCellEditor<TGridEditBtn>(this);
+  editBtnEditor_->SetButtonCaption("...");
+  editBtnEditor_->SetBorderStyle(fw::bsNone);
+  editBtnEditor_->SetIsWinXP(themed);
+  unitEditBtnEditor_ = MakeCellEditor<TGridUnitEditBtn>(this);
+  unitEditBtnEditor_->SetButtonCaption("...");
+  unitEditBtnEditor_->SetBorderStyle(fw::bsNone);
+  unitEditBtnEditor_->OnUnitChanged = [this](fw::TObject* Sender, const std::string& NewUnit) {
+    UnitChanged(Sender, NewUnit);
+  };
+  buttonEditor_ = MakeCellEditor<TGridButton>(this);
+}
+
+TGridEditBtn* TVxStringGrid::EditBtnEditor() { return Adopted(this, editBtnEditor_); }
+TGridUnitEditBtn* TVxStringGrid::UnitEditBtnEditor() { return Adopted(this, unitEditBtnEditor_); }
+TGridButton* TVxStringGrid::ButtonEditor() { return Adopted(this, buttonEditor_); }
+TGridUniEdit* TVxStringGrid::UniEditEditor() { return Adopted(this, uniEditEditor_); }
+TGridUniMemo* TVxStringGrid::UniMemoEditor() { return Adopted(this, uniMemoEditor_); }
+TGridUniEditBtn* TVxStringGrid::UniEditBtnEditor() { return Adopted(this, uniEditBtnEditor_); }
+TGridUniCombo* TVxStringGrid::UniComboEditor() { return Adopted(this, uniComboEditor_); }
+
+bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol,
+                                         int ARow) {
+  const int w = cell.Right - cell.Left - 1;
+  const int h = cell.Bottom - cell.Top - 1;
+  const int realCol = DisplToRealCol(ACol);
+  const auto wideText = [&] {
+    std::wstring text = GetCellWideText(realCol, ARow);
+    if (OnGetEditWideText) OnGetEditWideText(this, realCol, ARow, text);
+    return text;
+  };
+  const char typed = typedChar_;
+  switch (currentEditor_) {
+    case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: {
+      TGridEditBtn* editor = EditBtnEditor();
+      editing_ = true;
+      editor->RecreateWnd();
+      editor->SetBounds(cell.Left, cell.Top, w, editor->Height());
+      editor->SetText(GetEditText(ACol, ARow));
+      editor->SetMaxLength(GetEditLimit());
+      editor->SetVisible(true);
+      editor->SetEnabled(true);
+      editor->SetColor(color);
+      if (editor->CanFocus()) editor->SetFocus();
+      editor->SetHeight(h);
+      PostTypedChar(editor, typed);
+      editControl_ = editor;
+      return true;
+    }
+    case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn: {
+      TGridUnitEditBtn* editor = UnitEditBtnEditor();
+      editing_ = true;
+      editor->RecreateWnd();
+      editor->SetBounds(cell.Left, cell.Top, w, editor->Height());
+      editor->SetMaxLength(GetEditLimit());
+      editor->SetUnitID("");
+      // A value that ends in none of the units stays whole in the editor (it is not lost on write-back).
+      const std::string text = GetEditText(ACol, ARow);
+      editor->SetText(text);
+      editor->SetTextWithUnit(text);
+      GetEditorProp(realCol, ARow, EditLink);
+      editor->SetVisible(true);
+      editor->SetEnabled(true);
+      editor->SetColor(color);
+      if (editor->CanFocus()) editor->SetFocus();
+      editor->SetHeight(h);
+      PostTypedChar(editor, typed);
+      editControl_ = editor;
+      return true;
+    }
+    case edButton: {
+      TGridButton* editor = ButtonEditor();
+      editing_ = true;
+      editor->RebuildWindow();
+      editor->SetBounds(cell.Left - 1, cell.Top - 1, w + 2, h + 2);
+      editor->SetCaption(GetEditText(ACol, ARow));
+      editor->SetVisible(true);
+      editor->SetEnabled(true);
+      if (editor->CanFocus()) editor->SetFocus();
+      editControl_ = editor;
+      return true;
+    }
+    case edUniEdit: case edUniMemo: {
+      TCustomUNIEdit* editor = currentEditor_ == edUniEdit
+                                   ? static_cast<TCustomUNIEdit*>(UniEditEditor())
+                                   : static_cast<TCustomUNIEdit*>(UniMemoEditor());
+      editing_ = true;
+      editor->RecreateWnd();
+      const fw::TPoint margin = CellMargin();
+      editor->SetBounds(cell.Left + margin.X + 1, cell.Top + margin.Y + 1, w - 2 * margin.X - 2, h - 2 * margin.Y - 2);
+      editor->SetVisible(true);
+      editor->SetEnabled(true);
+      editor->SetColor(color);
+      editor->Font()->Assign(font);
+      editor->SetText(wideText());
+      if (editor->CanFocus()) editor->SetFocus();
+      if (currentEditor_ == edUniMemo && !editor->Text().empty()) editor->SelectAll();
+      PostTypedChar(editor, typed);
+      editControl_ = editor;
+      return true;
+    }
+    case edUniComboEdit: case edUniComboList: {
+      TGridUniCombo* editor = UniComboEditor();
+      editing_ = true;
+      struct Item {
+        std::wstring text;
+        fw::TObject* object;
+      };
+      std::vector<Item> items;
+      for (int i = 0; i < editor->Items()->Count(); ++i) {
+        items.push_back(Item{editor->Items()->Strings(i), editor->Items()->GetObjectAt(i)});
+      }
+      editor->SetBounds(cell.Left, cell.Top, 0, 0);
+      editor->SetDroppedDown(false);
+      editor->SetEnabled(true);
+      editor->SetStyle(currentEditor_ == edUniComboEdit ? fw::csDropDown : fw::csDropDownList);
+      editor->Items()->Clear();
+      for (const Item& item : items) editor->Items()->AddObject(item.text, item.object);
+      const std::wstring text = wideText();
+      if (currentEditor_ == edUniComboList) editor->SetItemIndex(editor->Items()->IndexOf(text));
+      if (editor->ItemIndex() < 0 && editor->Items()->Count() > 0) editor->SetItemIndex(0);
+      editor->SetWidth(w);
+      editor->SetHeight(editor->ItemHeight() * (ControlLook()->DropDownCount() + 1) + h);
+      editor->SetText(text);
+      editor->SetColor(color);
+      editor->SetVisible(true);
+      editor->Font()->Assign(font);
+      editor->SetFlat(FlatComboLook(Look()));
+      editor->SetEtched(FlatComboLook(Look()));
+      if (Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
+      if (editor->CanFocus()) editor->SetFocus();
+      if (MouseActions()->DirectComboDrop() || ControlLook()->DropDownAlwaysVisible()) editor->SetDroppedDown(true);
+      if (editor->DropWidth() > 0 && editor->HandleAllocated()) {
+        SendMessageW(editor->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(editor->DropWidth()), 0);
+      }
+      editControl_ = editor;
+      return true;
+    }
+    case edUniEditBtn: {
+      TGridUniEditBtn* editor = UniEditBtnEditor();
+      editing_ = true;
+      editor->RecreateWnd();
+      editor->SetBounds(cell.Left, cell.Top, w, h);
+      editor->SetVisible(true);
+      editor->SetEnabled(true);
+      editor->SetColor(color);
+      editor->Font()->Assign(font);
+      editor->SetText(wideText());
+      if (editor->CanFocus()) editor->SetFocus();
+      PostTypedChar(editor, typed);
+      editControl_ = editor;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool TVxStringGrid::StoreButtonKindEditorValue(int ACol, int ARow) {
+  const auto storeWide = [&](const std::wstring& value) {
+    editing_ = false;
+    if (OnSetEditWideText) OnSetEditWideText(this, ACol, ARow, value);
+    SetCellWideText(ACol, ARow, value);
+    InvalidateCellArea(ACol, ARow);
+  };
+  switch (currentEditor_) {
+    case edEditBtn: case edNumericEditBtn: case edFloatEditBtn:
+      if (editing_) {
+        editing_ = false;
+        SetEditTextDispl(ACol, ARow, editBtnEditor_->Text());
+        Retire(editBtnEditor_);
+      }
+      return true;
+    case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn:
+      SetEditTextDispl(ACol, ARow, unitEditBtnEditor_->GetTextWithUnit());
+      Retire(unitEditBtnEditor_);
+      editing_ = false;
+      return true;
+    case edButton:
+      Retire(buttonEditor_);
+      editing_ = false;
+      return true;
+    case edUniEdit:
+      storeWide(uniEditEditor_->Text());
+      Retire(uniEditEditor_);
+      return true;
+    case edUniMemo:
+      storeWide(uniMemoEditor_->Text());
+      Retire(uniMemoEditor_);
+      return true;
+    case edUniEditBtn:
+      storeWide(uniEditBtnEditor_->Text());
+      Retire(uniEditBtnEditor_);
+      return true;
+    case edUniComboEdit: case edUniComboList:
+      storeWide(uniComboEditor_->Text());
+      Retire(uniComboEditor_);
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TVxStringGrid::CloseButtonEditor() {
+  Retire(buttonEditor_);
+  editing_ = false;
+  nonTextEditing_ = false;
+  donePending_ = false;
+  if (CanFocus()) SetFocus();
+}
+
+void TVxStringGrid::WideEllipsClick(fw::TObject*) {
+  const std::wstring before = uniEditBtnEditor_->Text();
+  const std::string narrow = NarrowText(before);
+  std::string value = narrow;
+  if (OnWideEllipsClick) OnWideEllipsClick(this, GetRealCol(), Row(), value);
+  if (value != narrow) uniEditBtnEditor_->SetText(WidenText(value));
+}
+
+}  // namespace ui

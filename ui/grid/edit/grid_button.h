@@ -1,0 +1,29 @@
+#pragma once
+// The grid's push-button cell editor (edButton): captioned with the cell's text, a click or Space takes
+// the grid's ellipsis value for the caption and writes it into the current cell. The arrow keys close the
+// button and move on in the grid; Escape closes it and puts the value before the edit back.
+#include "framework/controls/button.h"
+
+namespace ui {
+
+class TVxStringGrid;
+
+class TGridButton : public fw::TButton {
+ public:
+  explicit TGridButton(fw::TComponent* AOwner);
+  void RebuildWindow() { RecreateWnd(); }
+  void Dispatch(fw::TMessage& Message) override;
+
+ protected:
+  void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void DoExit() override;
+
+ private:
+  // The string grid the button lies on; null on any other parent.
+  TVxStringGrid* Grid() const;
+  void TakeEllipsisValue(TVxStringGrid* grid);
+};
+
+}  // namespace ui

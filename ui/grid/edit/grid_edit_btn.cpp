@@ -1,0 +1,357 @@
+#include "ui/grid/edit/grid_edit_btn.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "framework/clipboard/clipboard.h"
+#include "framework/rtl/formatsettings.h"
+#include "framework/services/beep.h"
+#include "framework/services/keystate.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr char kBackspace = 8;
+constexpr char kTab = 9;
+constexpr char kEnter = 13;
+constexpr char kEscape = 27;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The character filter of the numeric and floating kinds; false when the character is refused (a
+// refused character beeps where the rules say so).
+bool AcceptNumberChar(fw::TCustomEdit* edit, bool floating, char key) {
+  const bool control = key == kBackspace || key == kTab || key == kEnter || key == kEscape;
+  const std::string text = edit->Text();
+  const int selStart = edit->SelStart();
+  const std::string selected = edit->SelText();
+  if (!floating) {
+    if (control || IsDigit(key)) return true;
+    if (key == '-' && text.find('-') == std::string::npos && selStart == 0) return true;
+    fw::DefaultBeep(0);
+    return false;
+  }
+  const char decimal = fw::FormatSettings.DecimalSeparator;
+  const char thousand = fw::FormatSettings.ThousandSeparator;
+  if (control || IsDigit(key) || key == ',' || key == '-' || key == '.') {
+    if (key == decimal) {
+      // A separator already there (and not about to be replaced) keeps the value a number.
+      std::string rest = text;
+      rest.erase(static_cast<size_t>(selStart), selected.size());
+      return rest.find(decimal) == std::string::npos;
+    }
+    if (key == thousand) return false;
+    if (key == '-' && selected.find('-') == std::string::npos &&
+        (selStart != 0 || text.find('-') != std::string::npos)) {
+      fw::DefaultBeep(0);
+      return false;
+    }
+    return true;
+  }
+  return fw::IsKeyDown(VK_CONTROL);
+}
+
+// The character filter of an edit-with-button kind, after the Enter (and Tab) characters are swallowed.
+bool AcceptEditButtonChar(fw::TCustomEdit* edit, TEditorType kind, char key) {
+  switch (kind) {
+    case edNumericEditBtn:
+    case edNumericUnitEditBtn:
+      return AcceptNumberChar(edit, false, key);
+    case edFloatEditBtn:
+    case edFloatUnitEditBtn:
+      return AcceptNumberChar(edit, true, key);
+    default:
+      return true;
+  }
+}
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+  return text;
+}
+
+// The navigation keys an edit-with-button editor hands to the grid.
+bool IsEditButtonNavigationKey(WORD key) {
+  switch (key) {
+    case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_PRIOR: case VK_NEXT: case VK_UP: case VK_DOWN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+TGridEditBtn::TGridEditBtn(TVxStringGrid* AOwner) : TAsgEditBtn(AOwner), grid_(AOwner) {
+  OnClickBtn = [this](fw::TObject* Sender) { EllipsButtonClick(Sender); };
+}
+
+void TGridEditBtn::EllipsButtonClick(fw::TObject*) {
+  SetText(grid_->EllipsClick(Text()));
+  SelectAll();
+  Repaint();
+  if (StopEditAfterClick) {
+    grid_->HideCellEditor();
+    if (grid_->CanFocus()) grid_->SetFocus();
+  }
+}
+
+void TGridEditBtn::WndProc(fw::TMessage& Message) {
+  if (Message.Msg == WM_CHAR) {
+    const char key = static_cast<char>(Message.WParam);
+    if (key == kEnter || key == kTab) return;
+    if (!AcceptEditButtonChar(this, grid_->CurrentEditor(), key)) return;
+  }
+  TAsgEditBtn::WndProc(Message);
+}
+
+void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  const bool navigation = IsEditButtonNavigationKey(Key);
+  if (!navigation && grid_->OnKeyDown) grid_->OnKeyDown(grid_, Key, Shift);
+  lookupEnabled_ = Key != VK_BACK && Key != VK_DELETE;
+  selStartAtKeyDown_ = SelStart();
+  if (Shift.Contains(fw::ssCtrl) || !navigation) {
+    TAsgEditBtn::KeyDown(Key, Shift);
+    return;
+  }
+  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+  if (Key == 0) return;
+
+  if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
+    grid_->SetCurrentCell(Text());
+    const bool valid = grid_->ValidateCell(Text());
+    SetText(grid_->ValidatedValue());
+    if (!valid) {
+      SelectAll();
+      Repaint();
+      Key = 0;
+      return;
+    }
+  }
+  if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
+    grid_->HideCellEditor();
+    if (grid_->CanFocus()) grid_->SetFocus();
+    Key = 0;
+    grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+    return;
+  }
+  if (Key == VK_TAB && grid_->EditorWantsTab()) {
+    grid_->SetCurrentCell(Text());
+    const bool valid = grid_->ValidateCell(Text());
+    if (!valid) {
+      SetText(grid_->ValidatedValue());
+      SetSelStart(static_cast<int>(Text().size()));
+      Repaint();
+      Key = 0;
+      return;
+    }
+    if (grid_->Options().Contains(fw::goTabs)) {
+      grid_->HideCellEditor();
+      if (grid_->CanFocus()) grid_->SetFocus();
+      grid_->TabAdvance(Shift.Contains(fw::ssShift));
+    } else if (grid_->HandleAllocated()) {
+      PostMessageA(grid_->Handle(), WM_KEYDOWN, VK_TAB, 0);
+    }
+    return;
+  }
+  if (Key == VK_ESCAPE) SetText(grid_->ValueBeforeEdit());
+  grid_->EditorKeyNavigate(Key, Shift);
+}
+
+bool TGridEditBtn::CursorWalk(WORD Key) {
+  const int length = static_cast<int>(Text().size());
+  const bool right = Key == VK_RIGHT;
+  if (SelLength() != 0) return false;
+  if (right && SelStart() != length) return false;
+  if (!right && selStartAtKeyDown_ != 0) return false;
+  const int realCol = grid_->GetRealCol();
+  const int span = right ? grid_->CellSpan(realCol, grid_->Row()).X + 1 : 1;
+  const bool atLimit = right ? grid_->Col() >= grid_->ColCount() - 1 - grid_->FixedRightCols()
+                             : grid_->Col() <= grid_->FixedCols();
+  const int target = right ? grid_->Col() + span : grid_->Col() - span;
+  if (!atLimit && grid_->IsControlCell(grid_->DisplToRealCol(target), grid_->Row())) {
+    if (grid_->ValidateCell(Text())) {
+      grid_->HideCellEditor();
+      grid_->SetCol(target);
+    }
+    return true;
+  }
+  if (grid_->CanFocus()) grid_->SetFocus();
+  TNavigation* navigation = grid_->Navigation();
+  const TAdvanceDirection direction = navigation->AdvanceDirection();
+  navigation->SetAdvanceDirection(adLeftRight);
+  grid_->AdvanceEdit(grid_->Col(), grid_->Row(), true, true, right, false, true);
+  navigation->SetAdvanceDirection(direction);
+  if (navigation->CursorWalkAlwaysEdit()) grid_->ShowCellEdit();
+  return true;
+}
+
+void TGridEditBtn::KeyUp(WORD& Key, fw::TShiftState Shift) {
+  if (grid_->OnKeyUp) grid_->OnKeyUp(grid_, Key, Shift);
+  const bool noShift = !Shift.Contains(fw::ssShift) && !Shift.Contains(fw::ssCtrl) && !Shift.Contains(fw::ssAlt);
+  if (grid_->Navigation()->CursorWalkEditor() && noShift && (Key == VK_RIGHT || Key == VK_LEFT)) {
+    if (CursorWalk(Key)) {
+      Key = 0;
+      return;
+    }
+  }
+  if (Key != VK_RETURN) TAsgEditBtn::KeyUp(Key, Shift);
+  Lookup();
+}
+
+void TGridEditBtn::Lookup() {
+  if (!lookupEnabled_ || !grid_->Lookup || grid_->LookupItems()->Count() == 0 || !HandleAllocated()) return;
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  if (start != end) return;
+  const std::string text = Text();
+  const std::string typed = text.substr(0, std::min<size_t>(start, text.size()));
+  if (typed.empty()) return;
+  const std::string prefix = grid_->LookupCaseSensitive ? typed : Upper(typed);
+  fw::TStrings* items = grid_->LookupItems();
+  for (int i = 0; i < items->Count(); ++i) {
+    const std::string item = items->Strings(i);
+    const std::string compared = grid_->LookupCaseSensitive ? item : Upper(item);
+    if (compared.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::string completed = (typed + item.substr(typed.size())).substr(0, 255);
+    SetText(completed);
+    SendMessageA(Handle(), EM_SETSEL, typed.size(), static_cast<LPARAM>(completed.size()));
+    return;
+  }
+}
+
+void TGridEditBtn::KeyPress(char& Key) {
+  if (grid_->OnKeyPress) grid_->OnKeyPress(grid_, Key);
+  if (Key == kTab) return;
+  TAsgEditBtn::KeyPress(Key);
+}
+
+void TGridEditBtn::Paste() {
+  if (!fw::Clipboard()->HasFormat(CF_TEXT)) return;
+  bool allow = true;
+  std::string value = fw::Clipboard()->AsText();
+  if (grid_->OnClipboardPaste) grid_->OnClipboardPaste(this, allow);
+  if (grid_->OnClipboardBeforePasteCell) grid_->OnClipboardBeforePasteCell(this, grid_->GetRealCol(), grid_->Row(), value, allow);
+  if (!allow) return;
+  if (value.size() >= 2 && value.compare(value.size() - 2, 2, "\r\n") == 0) value.erase(value.size() - 2);
+  const bool replacing = SelLength() > 0;
+  const int start = SelStart();
+  SetSelText(value);
+  grid_->SetCurrentCellEdit(Text());
+  if (replacing) {
+    SendMessageA(Handle(), EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(start + static_cast<int>(value.size())));
+  } else {
+    SetSelStart(start + static_cast<int>(value.size()));
+  }
+}
+
+void TGridEditBtn::Dispatch(fw::TMessage& Message) {
+  switch (Message.Msg) {
+    case fw::CM_WANTSPECIALKEY:
+      if (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE ||
+          (Message.WParam == VK_TAB && grid_->EditorWantsTab())) {
+        Message.Result = 1;
+        return;
+      }
+      break;
+    case WM_PASTE:
+      if (EditorEnabled() && !ReadOnly()) Paste();
+      return;
+    default:
+      break;
+  }
+  TAsgEditBtn::Dispatch(Message);
+}
+
+void TGridEditBtn::DblClick() {
+  TAsgEditBtn::DblClick();
+  if (grid_->OnDblClickCell) grid_->OnDblClickCell(grid_, grid_->Row(), grid_->Col());
+}
+
+void TGridEditBtn::Change() {
+  TAsgEditBtn::Change();
+  if (grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->Col(), grid_->Row(), Text());
+}
+
+void TGridEditBtn::DoExit() {
+  grid_->HideCellEditor();
+  TAsgEditBtn::DoExit();
+}
+
+TGridUnitEditBtn::TGridUnitEditBtn(TVxStringGrid* AOwner) : TAsgUnitEditBtn(AOwner), grid_(AOwner) {
+  OnClickBtn = [this](fw::TObject* Sender) { EllipsButtonClick(Sender); };
+}
+
+void TGridUnitEditBtn::EllipsButtonClick(fw::TObject*) {
+  SetText(grid_->EllipsClick(Text()));
+  SelectAll();
+  Repaint();
+}
+
+void TGridUnitEditBtn::WndProc(fw::TMessage& Message) {
+  if (Message.Msg == WM_CHAR) {
+    const char key = static_cast<char>(Message.WParam);
+    if (key == kEnter) return;
+    if (!AcceptEditButtonChar(this, grid_->CurrentEditor(), key)) return;
+  }
+  TAsgUnitEditBtn::WndProc(Message);
+}
+
+void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (!IsEditButtonNavigationKey(Key)) {
+    TAsgUnitEditBtn::KeyDown(Key, Shift);
+    return;
+  }
+  if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
+    grid_->SetCurrentCell(GetTextWithUnit());
+    std::string current;
+    const bool valid = grid_->ValidateCell(GetTextWithUnit());
+    grid_->GetCurrentCellRaw(current);
+    if (!valid) {
+      SetText(current);
+      return;
+    }
+    SetTextWithUnit(current);
+  }
+  if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
+    grid_->HideCellEditor();
+    if (grid_->CanFocus()) grid_->SetFocus();
+    Key = 0;
+    grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+    return;
+  }
+  if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
+    grid_->HideCellEditor();
+    if (grid_->CanFocus()) grid_->SetFocus();
+    grid_->TabAdvance(Shift.Contains(fw::ssShift));
+    return;
+  }
+  if (Key == VK_ESCAPE) {
+    SetUnitID("");
+    std::string current;
+    grid_->GetCurrentCellRaw(current);
+    SetText(current);
+  }
+  grid_->EditorKeyNavigate(Key, Shift);
+}
+
+void TGridUnitEditBtn::Dispatch(fw::TMessage& Message) {
+  if (Message.Msg == fw::CM_WANTSPECIALKEY &&
+      (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE ||
+       (Message.WParam == VK_TAB && grid_->Options().Contains(fw::goTabs)))) {
+    Message.Result = 1;
+    return;
+  }
+  TAsgUnitEditBtn::Dispatch(Message);
+}
+
+void TGridUnitEditBtn::DoExit() {
+  grid_->HideCellEditor();
+  TAsgUnitEditBtn::DoExit();
+}
+
+}  // namespace ui

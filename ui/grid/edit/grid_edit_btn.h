@@ -1,0 +1,61 @@
+#pragma once
+// The grid's edit-with-button editors: TGridEditBtn (edEditBtn, edNumericEditBtn, edFloatEditBtn) and
+// TGridUnitEditBtn (edUnitEditBtn, edNumericUnitEditBtn, edFloatUnitEditBtn). Their button asks the
+// grid's OnEllipsClick for a new value; they filter characters by the kind the grid shows, hand the keys
+// that end or move an edit to the grid (validating on the way) and write back when they lose the focus.
+#include <string>
+
+#include "ui/grid/edit/asg_unit_edit_btn.h"
+
+namespace ui {
+
+class TVxStringGrid;
+
+class TGridEditBtn : public TAsgEditBtn {
+ public:
+  explicit TGridEditBtn(TVxStringGrid* AOwner);
+
+  // The button's click ends the edit once the value is taken.
+  bool StopEditAfterClick = false;
+
+  // OnClickBtn: the text becomes the grid's ellipsis value, all selected.
+  void EllipsButtonClick(fw::TObject* Sender);
+  void Dispatch(fw::TMessage& Message) override;
+  void WndProc(fw::TMessage& Message) override;
+
+ protected:
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+  void DblClick() override;
+  void Change() override;
+  void DoExit() override;
+
+ private:
+  // Right at the end or Left at the start of the text moves to the neighbouring cell.
+  bool CursorWalk(WORD Key);
+  void Lookup();
+  void Paste();
+
+  TVxStringGrid* grid_;
+  bool lookupEnabled_ = true;
+  int selStartAtKeyDown_ = 0;
+};
+
+class TGridUnitEditBtn : public TAsgUnitEditBtn {
+ public:
+  explicit TGridUnitEditBtn(TVxStringGrid* AOwner);
+
+  void EllipsButtonClick(fw::TObject* Sender);
+  void Dispatch(fw::TMessage& Message) override;
+  void WndProc(fw::TMessage& Message) override;
+
+ protected:
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void DoExit() override;
+
+ private:
+  TVxStringGrid* grid_;
+};
+
+}  // namespace ui

@@ -1,0 +1,318 @@
+#include "ui/grid/edit/grid_uni_editors.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "framework/controls/messages.h"
+#include "framework/graphics/canvas.h"
+#include "ui/dropdown/wide_text.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr char kTab = 9;
+constexpr char kEnter = 13;
+
+// Enter and Escape are always the editor's; Tab is while the grid tabs between cells.
+void AnswerSpecialKey(TVxStringGrid* grid, fw::TMessage& Message) {
+  const WPARAM key = Message.WParam;
+  if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid->Options().Contains(fw::goTabs))) {
+    Message.Result = 1;
+  }
+}
+
+void CaretToEnd(HWND window) {
+  const auto length = static_cast<WPARAM>(GetWindowTextLengthW(window));
+  SendMessageW(window, EM_SETSEL, length, static_cast<LPARAM>(length));
+}
+
+// The grid's wide text of the current cell.
+std::wstring CurrentWideText(TVxStringGrid* grid) { return grid->GetCellWideText(grid->GetRealCol(), grid->Row()); }
+
+// The characters the one-line edits drop (Tab and Enter) and the memo drops (Tab): answered unprocessed.
+bool DropsChar(const fw::TMessage& Message, bool dropsEnter) {
+  return Message.Msg == WM_CHAR && (Message.WParam == VK_TAB || (dropsEnter && Message.WParam == VK_RETURN));
+}
+
+// After the control's own handling: the special keys it wants and the caret once the focus comes.
+template <class Edit>
+void AfterUniEditMessage(Edit* edit, TVxStringGrid* grid, fw::TMessage& Message) {
+  if (Message.Msg == fw::CM_WANTSPECIALKEY) AnswerSpecialKey(grid, Message);
+  if (Message.Msg == WM_SETFOCUS && !grid->Navigation()->EditSelectAll() && edit->HandleAllocated()) {
+    CaretToEnd(edit->Handle());
+  }
+}
+
+// The exit of a wide editor: the text kept for the selection rules, written back, a blank left behind.
+template <class Edit>
+void ExitUniEdit(Edit* edit, TVxStringGrid* grid) {
+  grid->WideEditText = edit->Text();
+  grid->HideCellEditor();
+  edit->SetText(L" ");
+}
+
+// A refused wide value: the editor shows the cell's text again, caret at the end.
+template <class Edit>
+void ShowCellTextAgain(Edit* edit, TVxStringGrid* grid) {
+  edit->SetText(CurrentWideText(grid));
+  if (edit->HandleAllocated()) CaretToEnd(edit->Handle());
+  edit->Repaint();
+}
+
+// The key-down rules of the one-line edits (the edit-with-button writes the text into the cell first).
+template <class Edit>
+bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShiftState Shift, bool writeFirst) {
+  if (Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && Key != VK_UP && Key != VK_DOWN) return false;
+  if (Key != VK_ESCAPE) {
+    const std::wstring text = edit->Text();
+    if (writeFirst) grid->SetCellWideText(grid->GetRealCol(), grid->Row(), text);
+    if (!grid->ValidateWideCell(text)) {
+      ShowCellTextAgain(edit, grid);
+      return true;
+    }
+    if (writeFirst) edit->SetText(CurrentWideText(grid));
+  }
+  if (Key == VK_TAB && grid->Options().Contains(fw::goTabs)) {
+    grid->HideCellEditor();
+    if (grid->CanFocus()) grid->SetFocus();
+    grid->TabAdvance(Shift.Contains(fw::ssShift));
+    return true;
+  }
+  if (Key == VK_ESCAPE) edit->SetText(CurrentWideText(grid));
+  grid->EditorKeyNavigate(Key, Shift);
+  return true;
+}
+
+}  // namespace
+
+TGridUniEdit::TGridUniEdit(TVxStringGrid* AOwner) : TAsgUniEdit(AOwner), grid_(AOwner) {}
+
+void TGridUniEdit::Dispatch(fw::TMessage& Message) {
+  if (DropsChar(Message, true)) return;
+  TAsgUniEdit::Dispatch(Message);
+  AfterUniEditMessage(this, grid_, Message);
+}
+
+void TGridUniEdit::DoExit() {
+  ExitUniEdit(this, grid_);
+  TAsgUniEdit::DoExit();
+}
+
+void TGridUniEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (!UniEditKeyDown(this, grid_, Key, Shift, false)) TAsgUniEdit::KeyDown(Key, Shift);
+}
+
+void TGridUniEdit::KeyPress(char& Key) {
+  if (Key == kEnter) return;
+  TAsgUniEdit::KeyPress(Key);
+}
+
+TGridUniMemo::TGridUniMemo(TVxStringGrid* AOwner) : TAsgUniMemo(AOwner), grid_(AOwner) {
+  SetWantReturns(true);
+}
+
+void TGridUniMemo::CreateParams(fw::TCreateParams& Params) {
+  TAsgUniMemo::CreateParams(Params);
+  Params.Style |= ES_WANTRETURN;
+}
+
+void TGridUniMemo::Dispatch(fw::TMessage& Message) {
+  if (DropsChar(Message, false)) return;
+  TAsgUniMemo::Dispatch(Message);
+  AfterUniEditMessage(this, grid_, Message);
+}
+
+void TGridUniMemo::DoExit() {
+  ExitUniEdit(this, grid_);
+  TAsgUniMemo::DoExit();
+}
+
+void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (Key != VK_TAB && Key != VK_ESCAPE) {
+    TAsgUniMemo::KeyDown(Key, Shift);
+    return;
+  }
+  if (Key == VK_TAB) {
+    const std::wstring text = Text();
+    grid_->SetCellWideText(grid_->GetRealCol(), grid_->Row(), text);
+    if (!grid_->ValidateWideCell(text)) {
+      ShowCellTextAgain(this, grid_);
+      return;
+    }
+    if (grid_->Options().Contains(fw::goTabs)) {
+      grid_->MarkEditorShown();  // so that hiding the editor writes the memo back
+      grid_->HideCellEditor();
+      if (grid_->CanFocus()) grid_->SetFocus();
+      grid_->TabAdvance(Shift.Contains(fw::ssShift));
+      return;
+    }
+  }
+  if (Key == VK_ESCAPE) SetText(CurrentWideText(grid_));
+  grid_->EditorKeyNavigate(Key, Shift);
+}
+
+TGridUniEditBtn::TGridUniEditBtn(TVxStringGrid* AOwner) : TAsgUniEditBtn(AOwner), grid_(AOwner) {}
+
+void TGridUniEditBtn::Dispatch(fw::TMessage& Message) {
+  if (DropsChar(Message, true)) return;
+  TAsgUniEditBtn::Dispatch(Message);
+  AfterUniEditMessage(this, grid_, Message);
+}
+
+void TGridUniEditBtn::DoExit() {
+  ExitUniEdit(this, grid_);
+  TAsgUniEditBtn::DoExit();
+}
+
+void TGridUniEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (!UniEditKeyDown(this, grid_, Key, Shift, true)) TAsgUniEditBtn::KeyDown(Key, Shift);
+}
+
+void TGridUniEditBtn::KeyPress(char& Key) {
+  if (Key == kEnter) return;
+  TAsgUniEditBtn::KeyPress(Key);
+}
+
+TGridUniCombo::TGridUniCombo(TVxStringGrid* AOwner) : TASGUniComboBox(AOwner), grid_(AOwner) {
+  SetButtonWidth(16);
+}
+
+void TGridUniCombo::FireComboChange(fw::TObject* Sender, int index) {
+  const std::string text = index >= 0 && index < Items()->Count() ? NarrowText(Items()->Strings(index)) : std::string();
+  const int col = grid_->GetRealCol();
+  const int row = grid_->Row();
+  if (grid_->OnComboChange) grid_->OnComboChange(Sender, col, row, index, text);
+  if (grid_->OnComboObjectChange) {
+    fw::TObject* object = index >= 0 && index < Items()->Count() ? Items()->GetObjectAt(index) : nullptr;
+    grid_->OnComboObjectChange(grid_, col, row, index, text, object);
+  }
+}
+
+void TGridUniCombo::WndProc(fw::TMessage& Message) {
+  const bool wheel = Message.Msg == WM_MOUSEWHEEL || (grid_->WheelMessage() != 0 && Message.Msg == grid_->WheelMessage());
+  if (!wheel) {
+    TASGUniComboBox::WndProc(Message);
+    return;
+  }
+  const auto delta = static_cast<short>(HIWORD(Message.WParam));
+  const int index = ItemIndex();
+  if (delta < 0) {
+    if (index < Items()->Count() - 1) SetItemIndex(index + 1);
+  } else if (index > 0) {
+    SetItemIndex(index - 1);
+  }
+  const int now = ItemIndex();
+  const std::string text = now >= 0 ? NarrowText(Items()->Strings(now)) : std::string();
+  if (grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), text);
+  FireComboChange(grid_, now);
+  Message.Result = 0;
+}
+
+void TGridUniCombo::Dispatch(fw::TMessage& Message) {
+  switch (Message.Msg) {
+    case fw::CM_WANTSPECIALKEY:
+      TASGUniComboBox::Dispatch(Message);
+      AnswerSpecialKey(grid_, Message);
+      return;
+    case fw::CN_COMMAND:
+      if (HIWORD(Message.WParam) == CBN_SELCHANGE) FireComboChange(grid_, ItemIndex());
+      break;
+    default:
+      break;
+  }
+  TASGUniComboBox::Dispatch(Message);
+}
+
+void TGridUniCombo::DoExit() {
+  const std::wstring text = Text();
+  if (grid_->LookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
+  grid_->WideEditText = text;
+  grid_->HideCellEditor();
+  if (Style() == fw::csDropDown) SetText(L" ");
+  TASGUniComboBox::DoExit();
+}
+
+void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  const bool listMode = Style() == fw::csDropDownList || DroppedDown();
+  bool navigation = false;
+  switch (Key) {
+    case VK_TAB: case VK_RETURN: case VK_ESCAPE:
+      navigation = true;
+      break;
+    case VK_LEFT: case VK_RIGHT:
+      navigation = listMode;
+      break;
+    case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP: case VK_DOWN:
+      navigation = !listMode;
+      break;
+    default:
+      break;
+  }
+  autoCompleteArmed_ = Key != VK_BACK && Key != VK_DELETE;
+  if (!navigation) {
+    TASGUniComboBox::KeyDown(Key, Shift);
+    return;
+  }
+  if (Key == VK_ESCAPE) {
+    SetText(CurrentWideText(grid_));
+    SetItemIndex(-1);
+  }
+  const WORD key = Key;
+  grid_->EditorKeyNavigate(key, Shift);
+  if (key != VK_TAB && key != VK_RETURN && key != VK_UP && key != VK_DOWN) Key = 0;
+}
+
+void TGridUniCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
+  if (Key != VK_RETURN) TASGUniComboBox::KeyUp(Key, Shift);
+  AutoComplete();
+}
+
+void TGridUniCombo::KeyPress(char& Key) {
+  if (Key == kEnter && OnReturnKey) OnReturnKey(this);
+  if (Key == kTab || Key == kEnter) Key = 0;
+  const int before = ItemIndex();
+  TASGUniComboBox::KeyPress(Key);
+  const int after = ItemIndex();
+  if (after != before) FireComboChange(this, after);
+}
+
+void TGridUniCombo::FitDropDownWidth() {
+  if (!HandleAllocated()) return;
+  int width = Width();
+  const HDC dc = grid_->Canvas()->Handle();
+  const bool scrolls = Items()->Count() > grid_->ControlLook()->DropDownCount();
+  for (int i = 0; i < Items()->Count(); ++i) {
+    const std::wstring item = Items()->Strings(i);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, item.c_str(), static_cast<int>(item.size()), &size);
+    if (width - 5 < size.cx) width = size.cx + (scrolls ? 25 : 8);
+  }
+  SendMessageW(Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(width), 0);
+}
+
+void TGridUniCombo::AutoComplete() {
+  if (!autoCompleteArmed_ || !grid_->Lookup || !HandleAllocated()) return;
+  DWORD start = 0;
+  SendMessageW(Handle(), CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), 0);
+  const std::wstring text = Text();
+  const std::wstring typed = text.substr(0, std::min<size_t>(start, text.size()));
+  if (typed.empty()) return;
+  const auto fold = [this](std::wstring s) {
+    if (!grid_->LookupCaseSensitive) std::transform(s.begin(), s.end(), s.begin(), [](wchar_t c) { return static_cast<wchar_t>(std::towupper(c)); });
+    return s;
+  };
+  const std::wstring prefix = fold(typed);
+  for (int i = 0; i < Items()->Count(); ++i) {
+    const std::wstring item = Items()->Strings(i);
+    if (fold(item).compare(0, prefix.size(), prefix) != 0) continue;
+    const std::wstring completed = (typed + item.substr(typed.size())).substr(0, 255);
+    SetItemIndex(i);
+    SetText(completed);
+    SendMessageW(Handle(), CB_SETEDITSEL, 0, MAKELPARAM(typed.size(), completed.size()));
+    return;
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+#pragma once
+// The grid's 16-bit cell editors on the Unicode controls: TGridUniEdit (edUniEdit), TGridUniMemo
+// (edUniMemo), TGridUniEditBtn (edUniEditBtn) and TGridUniCombo (edUniComboEdit, edUniComboList). Leaving
+// one writes its wide text back through the grid (the text is kept as the grid's WideEditText) and leaves
+// a single blank in the control. The edits validate the wide text on the keys that leave the cell; the
+// memo keeps Enter and the arrows; the combo steps through its items with the wheel and completes typed
+// text from its own items.
+#include <string>
+
+#include "ui/dropdown/uni_edit.h"
+#include "ui/dropdown/uni_edit_btn.h"
+#include "ui/dropdown/uni_flat_combo.h"
+
+namespace ui {
+
+class TVxStringGrid;
+
+class TGridUniEdit : public TAsgUniEdit {
+ public:
+  explicit TGridUniEdit(TVxStringGrid* AOwner);
+  // Makes the window anew before the grid shows the editor.
+  void RebuildWindow() { RecreateWnd(); }
+  void Dispatch(fw::TMessage& Message) override;
+
+ protected:
+  void DoExit() override;
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+
+ private:
+  TVxStringGrid* grid_;
+};
+
+class TGridUniMemo : public TAsgUniMemo {
+ public:
+  explicit TGridUniMemo(TVxStringGrid* AOwner);
+  void RebuildWindow() { RecreateWnd(); }
+  void Dispatch(fw::TMessage& Message) override;
+
+ protected:
+  // Enter makes a new line even where the window counts as part of a dialog.
+  void CreateParams(fw::TCreateParams& Params) override;
+  void DoExit() override;
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+
+ private:
+  TVxStringGrid* grid_;
+};
+
+class TGridUniEditBtn : public TAsgUniEditBtn {
+ public:
+  explicit TGridUniEditBtn(TVxStringGrid* AOwner);
+  void RebuildWindow() { RecreateWnd(); }
+  void Dispatch(fw::TMessage& Message) override;
+
+ protected:
+  void DoExit() override;
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+
+ private:
+  TVxStringGrid* grid_;
+};
+
+class TGridUniCombo : public TASGUniComboBox {
+ public:
+  explicit TGridUniCombo(TVxStringGrid* AOwner);
+  void RebuildWindow() { RecreateWnd(); }
+  // Widens the dropped list to its widest item (measured on the grid's canvas).
+  void FitDropDownWidth();
+  // Completes the text up to the caret from the combo's own items.
+  void AutoComplete();
+  void WndProc(fw::TMessage& Message) override;
+  void Dispatch(fw::TMessage& Message) override;
+
+  fw::TNotifyEvent OnReturnKey;
+
+ protected:
+  void DoExit() override;
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+
+ private:
+  void FireComboChange(fw::TObject* Sender, int index);
+  TVxStringGrid* grid_;
+  bool autoCompleteArmed_ = true;
+};
+
+}  // namespace ui
