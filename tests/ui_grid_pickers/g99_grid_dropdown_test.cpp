@@ -224,3 +224,25 @@ TEST_F(GridDropDownTest, ConstructionDefaultsAndVersion) {
 
 }  // namespace
 }  // namespace ui::testing
+
+namespace ui::testing {
+namespace {
+
+TEST_F(GridDropDownTest, AHeaderClickSortsTheListAndKeepsTheCurrentItemsRow) {
+  auto* list = MakeList();
+  list->SetSorting(gsSingleColumn);
+  list->SetItemIndex(0);
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  const Strings before = Column0(grid);
+  const fw::TRect header = grid->CellRect(0, 0);
+  const LPARAM at = MAKELPARAM((header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2);
+  SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, at);
+  EXPECT_NE(Column0(grid), before);  // the click sorted the column the other way
+  EXPECT_EQ(grid->ItemOfRow(grid->Row()), 0);
+  EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -65,6 +65,30 @@ void TCustomVxGridDropDown::BindGridEvents() {
   grid.OnAutoDeleteRow = std::bind(&TCustomVxGridDropDown::DoGridDeleteRow, this, _1, _2);
   grid.OnCanAddRow = std::bind(&TCustomVxGridDropDown::DoGridCanAddRow, this, _1, _2);
   grid.OnCanInsertRow = std::bind(&TCustomVxGridDropDown::DoGridCanInsertRow, this, _1, _2, _3);
+  grid.OnAnchorClick = std::bind(&TCustomVxGridDropDown::DoGridAnchorClick, this, _1, _2, _3, _4, _5);
+  grid.OnAnchorEnter = std::bind(&TCustomVxGridDropDown::DoGridAnchorEnter, this, _1, _2, _3, _4);
+  grid.OnAnchorExit = std::bind(&TCustomVxGridDropDown::DoGridAnchorExit, this, _1, _2, _3, _4);
+  grid.OnAnchorHint = std::bind(&TCustomVxGridDropDown::DoGridAnchorHint, this, _1, _2, _3, _4);
+  // A header click's sort: the current item is remembered before and its row found again after.
+  grid.OnCanSort = [this](fw::TObject* Sender, int ACol, bool& DoSort) {
+    GridCanSort(ACol, DoSort);
+    DoGridCanSort(Sender, ACol, DoSort);
+  };
+  grid.OnClickSort = [this](fw::TObject* Sender, int ACol) {
+    GridClickSort(ACol);
+    DoGridClickSort(Sender, ACol);
+  };
+  grid.OnColumnSizing = std::bind(&TCustomVxGridDropDown::DoGridColumnSizing, this, _1, _2, _3);
+  grid.OnRowSizing = std::bind(&TCustomVxGridDropDown::DoGridRowSizing, this, _1, _2, _3);
+  grid.OnRowMove = std::bind(&TCustomVxGridDropDown::DoGridRowMove, this, _1, _2, _3);
+  grid.OnRowMoving = std::bind(&TCustomVxGridDropDown::DoGridRowMoving, this, _1, _2, _3);
+  grid.OnColumnMove = std::bind(&TCustomVxGridDropDown::DoGridColumnMove, this, _1, _2, _3);
+  grid.OnColumnMoving = std::bind(&TCustomVxGridDropDown::DoGridColumnMoving, this, _1, _2, _3);
+  grid.OnCellBalloon = std::bind(&TCustomVxGridDropDown::DoGridCellBalloon, this, _1, _2, _3, _4, _5, _6);
+  grid.OnRightClickCell = std::bind(&TCustomVxGridDropDown::DoGridRightClickCell, this, _1, _2, _3);
+  grid.OnAutoInsertRow = std::bind(&TCustomVxGridDropDown::DoGridInsertRow, this, _1, _2);
+  grid.OnCanDeleteRow = std::bind(&TCustomVxGridDropDown::DoGridCanDeleteRow, this, _1, _2, _3);
+  grid.OnCheckBoxClick = std::bind(&TCustomVxGridDropDown::GridCheckBoxClick, this, _1, _2, _3, _4);
   grid.OnSelect = [this](fw::TObject*) { RowPicked(); };
   grid.OnSelectCell = [this](fw::TObject*, int, int ARow, bool&) { RowSelected(ARow); };
 }
