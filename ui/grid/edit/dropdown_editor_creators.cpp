@@ -1,0 +1,32 @@
+// The creators of the grid's drop-down cell editors, registered by the library that holds them.
+#include "ui/grid/edit/dropdown_editor_creators.h"
+
+namespace ui {
+
+namespace {
+
+TDropDownEditorCreator creators[kDropDownEditorKinds] = {};
+TEmbeddedGridAccessor embeddedGridAccessor = nullptr;
+
+int SlotOf(TDropDownEditorKind kind) {
+  const int slot = static_cast<int>(kind);
+  return slot >= 0 && slot < kDropDownEditorKinds ? slot : -1;
+}
+
+}  // namespace
+
+void SetDropDownEditorCreator(TDropDownEditorKind kind, TDropDownEditorCreator creator) {
+  const int slot = SlotOf(kind);
+  if (slot >= 0) creators[slot] = creator;
+}
+
+TDropDownEditorCreator DropDownEditorCreator(TDropDownEditorKind kind) {
+  const int slot = SlotOf(kind);
+  return slot >= 0 ? creators[slot] : nullptr;
+}
+
+void SetEmbeddedGridAccessor(TEmbeddedGridAccessor accessor) { embeddedGridAccessor = accessor; }
+
+TEmbeddedGridAccessor EmbeddedGridAccessor() { return embeddedGridAccessor; }
+
+}  // namespace ui

@@ -1,0 +1,38 @@
+#pragma once
+// The grid's nine drop-down cell editors are built on the drop-down controls and one of them on the grid
+// drop-down, which itself embeds a grid: they live in the library above the grid (ui_grid_pickers). That
+// library registers one creator per kind here (RegisterGridPickerEditors, ui/grid/edit/picker_editors.h);
+// the grid's editor getters call the creator on first use. Without a registered creator a getter returns
+// nothing and cells of that kind are not edited.
+//
+// The table is process-wide and written only from the main thread, before or between edits.
+namespace ui {
+
+class TVxCustomDropDown;
+class TVxStringGrid;
+
+enum class TDropDownEditorKind {
+  Trackbar,
+  Memo,
+  Calculator,
+  Timepicker,
+  DetailPicker,
+  Grid,
+  Color,
+  Image,
+  VxGrid,
+};
+constexpr int kDropDownEditorKinds = static_cast<int>(TDropDownEditorKind::VxGrid) + 1;
+
+// Makes the kind's editor owned by the grid (the grid parents it, hides it and sets it up).
+using TDropDownEditorCreator = TVxCustomDropDown* (*)(TVxStringGrid* grid);
+// The grid embedded in an editor of kind VxGrid.
+using TEmbeddedGridAccessor = TVxStringGrid* (*)(TVxCustomDropDown* editor);
+
+void SetDropDownEditorCreator(TDropDownEditorKind kind, TDropDownEditorCreator creator);
+// Null when none is registered.
+TDropDownEditorCreator DropDownEditorCreator(TDropDownEditorKind kind);
+void SetEmbeddedGridAccessor(TEmbeddedGridAccessor accessor);
+TEmbeddedGridAccessor EmbeddedGridAccessor();
+
+}  // namespace ui
