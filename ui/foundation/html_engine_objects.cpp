@@ -69,10 +69,13 @@ void THTMLEngine::ControlTag(TPass& pass, const std::string& tag) {
   if (control.Type == "BUTTON" || control.Type == "COMBO") objectHeight = 25;
   if (box) objectWidth = objectHeight = 16;
 
+  // Only the second pass sees the line where it stands: the measuring pass runs before the line is
+  // aligned, so a control it found under the point may lie elsewhere, and the ID it would leave behind
+  // would make the second pass report that control wherever it is.
   const int testX = p_.HitX - line_.box.Left;
   const bool under = testX > pass.x && testX < pass.x + objectWidth && p_.HitY > line_.box.Top &&
                      p_.HitY < line_.box.Top + objectHeight;
-  if (under || (p_.HitTestOnly && !p_.ControlId.empty() && p_.ControlId == control.ID)) {
+  if (!pass.measuring && (under || (p_.HitTestOnly && !p_.ControlId.empty() && p_.ControlId == control.ID))) {
     pass.controlHit = true;
     p_.HitLink = "ctrl";
     pass.hitRecorded = true;
