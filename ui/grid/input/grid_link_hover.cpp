@@ -5,7 +5,6 @@
 #include <string>
 
 #include "framework/forms/application.h"
-#include "framework/graphics/bitmap.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
@@ -27,33 +26,8 @@ TVxStringGrid::TAnchorHit TVxStringGrid::AnchorAt(int c, int r, int X, int Y) {
     if (IsURL(text)) hit.Anchor = text;
     return hit;
   }
-  fw::TRect area = CellRect(c, r);
-  int scrollY = 0;
-  if (IsScrollBarCell(c, r)) {
-    area.Right -= GetSystemMetrics(SM_CXVSCROLL);
-    scrollY = GetScrollBarPosition(c, r);
-  }
-  const fw::TPoint margin = CellMargin();
-  area.Right -= margin.X;
-  area.Left += margin.X + 1;
-  area.Top += margin.Y + 1;
-  if (HasCheckBox(c, r)) area.Left += ControlLook()->CheckSize();
-  // Measured off screen with the cell's own font.
-  fw::TBitmap scratch;
-  scratch.SetWidth(1);
-  scratch.SetHeight(1);
-  fw::TCanvas* canvas = scratch.Canvas();
-  ApplyCellFont(rc, c, canvas->Brush(), canvas->Font(), r);
   THTMLTextParams params;
-  params.Text = text;
-  params.Bounds = area;
-  params.ImageList = GetCellImageList(rc, r);
-  params.HitX = X;
-  params.HitY = Y + scrollY;
-  params.ShadowColor = 0x808080;
-  params.LinkColor = URLColor;
-  params.ThemeWindow = HandleAllocated() ? Handle() : nullptr;
-  DrawHTMLText(canvas, params);
+  HitTestCellHTML(c, r, text, X, Y, params);
   hit.Anchor = params.HitLink;
   hit.Index = params.HitLinkIndex;
   hit.Title = params.HitTitle;

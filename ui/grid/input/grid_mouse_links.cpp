@@ -52,25 +52,8 @@ bool TVxStringGrid::PressLinkOrControl(int c, int r, int origCol, int origRow, i
   if (kind != kCellHTML) {
     if (IsURL(text)) anchor = text;
   } else {
-    fw::TRect area = CellRectEx(c, r);
-    area.Right -= CellMargin().X;
-    area.Left += CellMargin().X + 1;
-    area.Top += CellMargin().Y + 1;
-    if (HasCheckBox(rc, r)) area.Left += ControlLook()->CheckSize();
-    fw::TCanvas* canvas = Canvas();
-    ApplyCellFont(rc, c, canvas->Brush(), canvas->Font(), r);
     THTMLTextParams params;
-    params.Text = text;
-    params.Bounds = area;
-    params.HitX = X;
-    params.HitY = Y;
-    params.HitTestOnly = true;
-    params.ImageList = GetCellImageList(rc, r);
-    params.ShadowColor = 0x808080;
-    params.HoverBackColor = fw::clNone;
-    params.HoverTextColor = fw::clNone;
-    params.LinkColor = URLColor;
-    if (DrawHTMLText(canvas, params)) {
+    if (HitTestCellHTML(c, r, text, X, Y, params)) {
       if (params.HitLink == "ctrl") {
         controlId = params.ControlId;
         controlType = Upper(params.ControlType);

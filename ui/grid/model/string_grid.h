@@ -114,6 +114,8 @@ class TControlEdit;
 class TControlCombo;
 class TGridTransEdit;
 class TGridTransCombo;
+// The hit test of an HTML cell
+struct THTMLTextParams;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -2331,6 +2333,8 @@ class TVxStringGrid : public TBaseGrid,
   bool sizedInRelease_ = false;
   std::uint32_t sortTime_ = 0;
   bool scrolledUpOnSelect_ = false;
+  // The hit test of an HTML cell that the press and the hover share
+  bool HitTestCellHTML(int c, int r, const std::string& text, int X, int Y, THTMLTextParams& params);
 
 
 };
