@@ -122,7 +122,7 @@ bool TVxStringGrid::PressCellKind(int c, int r, int X, int Y, fw::TShiftState si
     return true;
   };
   if (IsButton(rc, r) && pressButton(GetCellGraphicRect(c, r))) return true;
-  if (IsExpand(rc, r) && pressButton(GetExpandRect(c, r))) return true;
+  if (IsExpand(rc, r) && pressButton(GetExpandRect(rc, r))) return true;
   return false;
 }
 

@@ -75,7 +75,7 @@ void TVxStringGrid::WMLButtonDblClk(fw::TMessage& Message) {
     }
   }
   if ((IsButton(rc, r) && Inside(GetCellGraphicRect(c, r), X, Y)) ||
-      (IsExpand(rc, r) && Inside(GetExpandRect(c, r), X, Y))) {
+      (IsExpand(rc, r) && Inside(GetExpandRect(rc, r), X, Y))) {
     simulatedClick_ = false;
     return;
   }
