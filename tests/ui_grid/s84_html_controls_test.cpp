@@ -10,6 +10,7 @@
 
 #include "framework/graphics/bitmap.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/edit/cell_control_editors.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -57,12 +58,15 @@ class HtmlControlsPressTest : public fw::testing::StdControlTest {
     grid_->SetOptions(options);
   }
   // Presses the middle of the 16-pixel control that starts dx pixels into the cell's text, on its first line.
-  void PressControl(int col, int row, int dx, int dy = 0) {
+  // Returns the point pressed.
+  fw::TPoint PressControl(int col, int row, int dx, int dy = 0) {
     const fw::TRect r = grid_->CellRect(col, row);
     const fw::TPoint margin = grid_->CellMargin();
-    const LPARAM point = MAKELPARAM(r.Left + margin.X + 2 + dx + 8, r.Top + margin.Y + 1 + dy + 8);
+    const fw::TPoint at{r.Left + margin.X + 2 + dx + 8, r.Top + margin.Y + 1 + dy + 8};
+    const LPARAM point = MAKELPARAM(at.X, at.Y);
     SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
     SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, point);
+    return at;
   }
 
   TVxStringGrid* grid_ = nullptr;
@@ -168,6 +172,37 @@ TEST_F(HtmlControlsPressTest, ControlsAreFoundWhereCheckBoxAndScrolledCellsShowT
   PressControl(2, 1, 0);
   EXPECT_EQ(clicks_, std::vector<std::string>{"2,1 scrolled CHECK TRUE"});
   EXPECT_TRUE(Carries(grid_->Cells(2, 1), "scrolled", "TRUE"));
+}
+
+TEST_F(HtmlControlsPressTest, ButtonIsHeldDownAndAnEditOpensItsEditorOverTheControlAlsoWhenScrolled) {
+  grid_->SetCells(1, 3, "<CONTROL TYPE=\"BUTTON\" ID=\"go\" VALUE=\"Go\" WIDTH=\"60\">");
+  PressControl(1, 3, 10);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"1,3 go BUTTON Go"});
+  EXPECT_EQ(grid_->ControlCell.X, 1);
+  EXPECT_EQ(grid_->ControlCell.Y, 3);
+  EXPECT_FALSE(grid_->ControlEditing());
+
+  // An edit two lines down in a scroll-bar cell scrolled by two lines shows at the cell's top, and its
+  // editor opens there, over the point pressed.
+  fw::TBitmap measure;
+  measure.SetWidth(1);
+  measure.SetHeight(1);
+  measure.Canvas()->Font()->Assign(grid_->Font());
+  const int lineHeight = measure.Canvas()->TextHeight("gh");
+  grid_->SetRowHeights(4, 3 * lineHeight + 30);
+  grid_->CreateCellGraphic(2, 4)->CellType = ctScrollbar;
+  grid_->SetScrollBarPosition(2, 4, 2 * lineHeight);
+  grid_->SetCells(2, 4, "one<BR>two<BR><CONTROL TYPE=\"EDIT\" ID=\"name\" VALUE=\"Ann\" WIDTH=\"80\">");
+  clicks_.clear();
+  const fw::TPoint pressed = PressControl(2, 4, 20);
+  EXPECT_EQ(clicks_, std::vector<std::string>{"2,4 name EDIT Ann"});
+  ASSERT_TRUE(grid_->ControlEditing());
+  TControlEdit* editor = grid_->ControlEdit();
+  EXPECT_TRUE(editor->Visible());
+  EXPECT_EQ(editor->Text(), "Ann");
+  EXPECT_LE(editor->Top(), pressed.Y);
+  EXPECT_GE(editor->Top() + editor->Height(), pressed.Y);
+  EXPECT_LE(editor->Left(), pressed.X);
 }
 
 }  // namespace
