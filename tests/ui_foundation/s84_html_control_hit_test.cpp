@@ -4,39 +4,25 @@
 
 #include <string>
 
-#include "tests/framework/ui_test_support.h"
-#include "ui/foundation/html_engine.h"
+#include "tests/ui_text/html_engine_fixture.h"
 
 namespace ui {
 namespace {
 
-using fw::testing::MemoryBitmap;
-
-// A cell-like area on a memory canvas, hit-tested the way the grid does it (no drawing, no control ID).
-class HtmlControlHitTest : public ::testing::Test {
+// A cell-like area of the engine tests' canvas, hit-tested the way the grid does it: no drawing, no
+// control ID asked for.
+class HtmlControlHitTest : public html_engine_test::HtmlEngineTest {
  protected:
-  HtmlControlHitTest() : bitmap_(320, 120) {
-    canvas_.SetHandle(bitmap_.DC());
-    canvas_.Font()->SetName("DejaVu Sans");
-    canvas_.Font()->SetSize(10);
-  }
-  ~HtmlControlHitTest() override { canvas_.SetHandle(nullptr); }
-
   THTMLTextParams HitTest(const std::string& text, int x, int y) {
-    THTMLTextParams p;
-    p.Text = text;
-    p.Bounds = kBounds;
+    THTMLTextParams p = Params(text, kBounds);
     p.HitX = x;
     p.HitY = y;
     p.HitTestOnly = true;
-    hit_ = DrawHTMLText(&canvas_, p);
+    hit_ = Draw(p);
     return p;
   }
-  int TextWidth(const std::string& text) { return canvas_.TextWidth(text); }
 
   static constexpr fw::TRect kBounds{10, 20, 260, 100};
-  MemoryBitmap bitmap_;
-  fw::TCanvas canvas_;
   bool hit_ = false;
 };
 
@@ -46,7 +32,7 @@ TEST_F(HtmlControlHitTest, EveryControlTypeIsFoundUnderThePointAndNowhereBeside)
     int width;  // the laid-out width
     int height;  // the hit height
   };
-  const int editHeight = canvas_.TextHeight("gh") + 10;
+  const int editHeight = GhHeight() + 10;
   const Case cases[] = {
       {"CHECK", 16, 16},        {"RADIO", 16, 16},         {"EDIT", 50, editHeight}, {"PASSWORD", 50, editHeight},
       {"MASK", 50, editHeight}, {"COMBO", 50, 25},         {"BUTTON", 50, 25},
@@ -88,11 +74,11 @@ TEST_F(HtmlControlHitTest, EveryControlTypeIsFoundUnderThePointAndNowhereBeside)
 TEST_F(HtmlControlHitTest, ControlsAmongTextOnLaterLinesAndInAlignedParagraphs) {
   const std::string two = "Agree <CONTROL TYPE=\"CHECK\" ID=\"a\" VALUE=\"TRUE\" WIDTH=\"20\"> "
                           "<CONTROL TYPE=\"RADIO\" ID=\"b\" VALUE=\"FALSE\" WIDTH=\"20\">";
-  const int checkX = kBounds.Left + 1 + TextWidth("Agree ");
+  const int checkX = kBounds.Left + 1 + WidthIn("Agree ");
   THTMLTextParams p = HitTest(two, checkX + 8, kBounds.Top + 8);
   EXPECT_EQ(p.ControlId, "a");
   EXPECT_EQ(p.ControlValue, "TRUE");
-  const int radioX = checkX + 16 + TextWidth(" ");
+  const int radioX = checkX + 16 + WidthIn(" ");
   p = HitTest(two, radioX + 8, kBounds.Top + 8);
   EXPECT_EQ(p.ControlId, "b");
   EXPECT_EQ(p.ControlType, "RADIO");
@@ -102,7 +88,7 @@ TEST_F(HtmlControlHitTest, ControlsAmongTextOnLaterLinesAndInAlignedParagraphs) 
 
   // A control on the second line is hit there, not on the first.
   const std::string below = "first<BR><CONTROL TYPE=\"CHECK\" ID=\"c\" WIDTH=\"20\">";
-  const int lineTwo = kBounds.Top + canvas_.TextHeight("first");
+  const int lineTwo = kBounds.Top + GhHeight();
   p = HitTest(below, kBounds.Left + 9, lineTwo + 8);
   EXPECT_EQ(p.ControlId, "c");
   EXPECT_EQ(p.ControlRect.Top, lineTwo);

@@ -156,6 +156,43 @@ TEST_F(MouseButtonsTest, InCellButtonIsPressedWithCaptureAndSwallowsDoubleClicks
   EXPECT_EQ(doubleClicks, 1);
 }
 
+// The expand button likewise, also where a hidden column sets the displayed column apart from the real one.
+TEST_F(MouseButtonsTest, ExpandButtonIsPressedWithCaptureAndSwallowsDoubleClicksAlsoBesideAHiddenColumn) {
+  TCellGraphic* expand = grid_->CreateCellGraphic(3, 2);  // real column 3
+  expand->CellType = ctExpand;
+  std::vector<std::string> cellClicks;
+  grid_->OnClickCell = [&](fw::TObject*, int ARow, int ACol) {
+    cellClicks.push_back(std::to_string(ACol) + "," + std::to_string(ARow));
+  };
+  int doubleClicks = 0;
+  grid_->OnDblClick = [&](fw::TObject*) { ++doubleClicks; };
+
+  for (const bool hideColumn : {false, true}) {
+    SCOPED_TRACE(hideColumn ? "column 1 hidden" : "all columns shown");
+    if (hideColumn) grid_->HideColumn(1);
+    const int shown = grid_->RealToDisplCol(3);
+    ASSERT_EQ(shown, hideColumn ? 2 : 3);
+    cellClicks.clear();
+    doubleClicks = 0;
+    expand->CellBoolean = false;
+
+    // The button sits at the cell's top right.
+    const fw::TRect cell = grid_->CellRect(shown, 2);
+    const LPARAM onButton = MAKELPARAM(cell.Right - 7, cell.Top + 7);
+    SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, onButton);
+    EXPECT_EQ(GetCapture(), grid_->Handle());
+    EXPECT_TRUE(expand->CellBoolean);
+    EXPECT_EQ(cellClicks, std::vector<std::string>{std::to_string(shown) + ",2"});
+    SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, onButton);
+    ReleaseCapture();
+
+    DoubleClick(onButton);
+    EXPECT_EQ(doubleClicks, 0);
+    DoubleClick(MAKELPARAM(cell.Left + 10, cell.Top + 20));
+    EXPECT_EQ(doubleClicks, 1);
+  }
+}
+
 TEST_F(MouseButtonsTest, NodeGlyphReportsOneModifierAndHonoursTheVeto) {
   grid_->MouseActions()->SetPreciseNodeClick(false);
   grid_->AddNode(2, 3);
