@@ -2332,6 +2332,9 @@ class TVxStringGrid : public TBaseGrid,
   std::uint32_t sortTime_ = 0;
   bool scrolledUpOnSelect_ = false;
 
+  // The left release under way (column width changes in it set the sized-in-release flag)
+  bool inLeftButtonUp_ = false;
+
 
 };
 
