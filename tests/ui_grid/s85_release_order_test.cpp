@@ -1,6 +1,6 @@
 // The release in its order: a border let go beyond the grid's edge sizes nothing, a release that sized a
-// column sorts nothing, a border drag finishes with the sizing events, and the selection's resize handle
-// stretches the selection from its top-left corner.
+// column sorts nothing, a border drag finishes with the sizing events, the selection's resize handle
+// stretches the selection from its top-left corner, and the index key chosen for indexed sorting.
 #include <windows.h>
 
 #include <string>
@@ -144,6 +144,27 @@ TEST_F(GridReleaseOrderTest, TheResizeHandleStretchesTheSelectionFromItsTopLeft)
   EXPECT_EQ(grid->Selection(), (fw::TGridRect{1, 1, 3, 4}));
   Release(grid, Mid(grid, 3, 4).X, Mid(grid, 3, 4).Y);
   EXPECT_EQ(resized, (std::vector<fw::TGridRect>{{1, 1, 2, 2}, {1, 1, 3, 4}}));
+}
+
+TEST_F(GridReleaseOrderTest, WithShiftAsTheIndexKeyOnlyAShiftClickAddsASortColumn) {
+  auto* grid = MakeGrid();
+  grid->SortSettings()->SetShow(true);
+  grid->SortSettings()->IndexShow = true;
+  grid->SortSettings()->IndexSortKey = ikShift;
+  TSortIndexList* indexes = grid->SortIndexes();
+  const auto columns = [indexes] {
+    std::vector<int> cols;
+    for (int i = 0; i < indexes->Count(); ++i) cols.push_back(indexes->ColumnAt(i));
+    return cols;
+  };
+  const auto clickHeader = [grid](int col, WPARAM keys) { Click(grid, Mid(grid, col, 0).X, Mid(grid, col, 0).Y, keys); };
+  clickHeader(2, 0);
+  EXPECT_EQ(columns(), std::vector<int>{2});
+  clickHeader(1, MK_CONTROL);  // not the index key: column 1 alone
+  EXPECT_EQ(columns(), std::vector<int>{1});
+  clickHeader(3, MK_SHIFT);
+  EXPECT_EQ(columns(), (std::vector<int>{1, 3}));
+  EXPECT_EQ(grid->SortSettings()->Column, 1);
 }
 
 }  // namespace
