@@ -377,17 +377,30 @@ void TCustomGrid::Dispatch(TMessage& Message) {
       Message.Result = DLGC_WANTARROWS | (options_.Contains(goTabs) ? DLGC_WANTTAB : 0) |
                        (options_.Contains(goEditing) ? DLGC_WANTCHARS : 0);
       return;
-    // The grid's own handling first, then MouseDown/MouseMove/MouseUp and the events.
+    // The grid's own press first, then MouseDown and its event. The move and the release run in
+    // MouseMove and MouseUp, so a descendant places them among its own steps; a grid without the
+    // standard events gets no such calls and runs them here.
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       GridMouseDown(MouseKeysToShiftState(Message.WParam), x, y);
       break;
     case WM_MOUSEMOVE:
-      GridMouseMove(x, y);
+      if (ControlStyle().Contains(csNoStdEvents)) GridMouseMove(x, y);
       break;
-    case WM_LBUTTONUP:
-      GridMouseUp(x, y);
-      break;
+    case WM_LBUTTONUP: {
+      if (ControlStyle().Contains(csNoStdEvents)) GridMouseUp(x, y);
+      // The window frees the capture before MouseUp runs: that must not cancel what MouseUp ends.
+      const bool outer = !inLeftRelease_;
+      inLeftRelease_ = true;
+      try {
+        TCustomControl::Dispatch(Message);
+      } catch (...) {
+        if (outer) inLeftRelease_ = false;
+        throw;
+      }
+      if (outer) inLeftRelease_ = false;
+      return;
+    }
     case WM_TIMER:
       if (Message.WParam != kScrollTimer) break;
       GridScrollTimer();
@@ -397,7 +410,7 @@ void TCustomGrid::Dispatch(TMessage& Message) {
       CancelGridState();
       break;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(Message.LParam) != Handle()) CancelGridState();
+      if (!inLeftRelease_ && reinterpret_cast<HWND>(Message.LParam) != Handle()) CancelGridState();
       break;
     case WM_HSCROLL:
     case WM_VSCROLL:

@@ -164,6 +164,14 @@ class TCustomGrid : public TCustomControl {
   void KeyPress(char& Key) override;
   bool DoMouseWheelDown(TShiftState Shift, TPoint MousePos) override;
   bool DoMouseWheelUp(TShiftState Shift, TPoint MousePos) override;
+  // The grid's own move (range selection, the sizing and moving lines) and left release (the size or
+  // move applied, the selection ended, the capture freed), then the events. A descendant's override
+  // chooses where in its own steps these run by calling the inherited one there.
+  void MouseMove(TShiftState Shift, int X, int Y) override;
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
+  // Ends whatever the mouse was doing without applying it (capture lost, the grid disabled, a sizing
+  // its owner abandons): the line goes, the scroll timer stops, the capture is freed.
+  void CancelGridState();
 
   // Moves the current cell to (ACol, ARow) once SelectCell allowed it: with MoveAnchor (or without
   // goRangeSelect) the selection collapses onto it, else the anchor stays and the selection spans both.
@@ -187,13 +195,12 @@ class TCustomGrid : public TCustomControl {
  private:
   friend class TInplaceEdit;
 
-  // Mouse (custom_grid_mouse.cpp): the grid's own handling before MouseDown/MouseMove/MouseUp run.
+  // Mouse (custom_grid_mouse.cpp): the grid's own press runs before MouseDown; its move and release run
+  // inside MouseMove and MouseUp.
   void GridMouseDown(TShiftState shift, int x, int y);
   void GridMouseMove(int x, int y);
   void GridMouseUp(int x, int y);
   void GridScrollTimer();
-  // Ends whatever the mouse was doing (capture lost, the grid disabled).
-  void CancelGridState();
   // Draws or removes the line that shows a size or a move target (drawn inverted: twice removes it).
   void InvertTrackLine();
   // The line (column or row) of the fixed cells a move would drop on.
@@ -253,6 +260,8 @@ class TCustomGrid : public TCustomControl {
   bool trackLineShown_ = false;
   TPoint lastMouse_{};
   bool scrollTimerOn_ = false;
+  // Set while a left release is dispatched (the capture it frees is no cancel).
+  bool inLeftRelease_ = false;
   // Editor.
   TInplaceEdit* inplaceEdit_ = nullptr;
   bool editorMode_ = false;

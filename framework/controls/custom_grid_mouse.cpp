@@ -1,7 +1,7 @@
 // TCustomGrid: the mouse. A press selects (range selection while dragging), sizes a column or row by its
 // border in the fixed cells, or moves a column or row by its fixed cell; the release applies the size or
 // the move. While selecting or moving outside the client area a timer scrolls the view a line at a time.
-// The grid's own handling runs before MouseDown/MouseMove/MouseUp and their events (see Dispatch).
+// The press runs before MouseDown (see Dispatch); the move and the release are MouseMove and MouseUp.
 #include <algorithm>
 #include <cstdlib>
 
@@ -202,6 +202,16 @@ void TCustomGrid::GridScrollTimer() {
   Update();  // the picture settles before the line is drawn on it
   movePos_ = MoveTargetAt(lastMouse_.X, lastMouse_.Y);
   InvertTrackLine();
+}
+
+void TCustomGrid::MouseMove(TShiftState Shift, int X, int Y) {
+  GridMouseMove(X, Y);
+  TCustomControl::MouseMove(Shift, X, Y);
+}
+
+void TCustomGrid::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft) GridMouseUp(X, Y);
+  TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
 void TCustomGrid::GridMouseUp(int x, int y) {

@@ -1,8 +1,8 @@
 // The grid's mouse move: hover feedback (hover row, hot fixed cells, the list-view header, hot buttons,
 // the cell scroll bar), row and column selection over the fixed cells, the sizing line of fixed columns
 // and rows, the hover zones a press acts on, the cursor, sizing reports and the size hint.
-// The framework grid's own move handling (range selection, its sizing and moving lines) has already run
-// when this override is called.
+// The framework grid's own move handling (range selection, its sizing and moving lines) and OnMouseMove
+// run at step 17, after the hover and drag steps before it.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -113,7 +113,7 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
     lastInvalidatedSel_ = Selection();
   }
 
-  // 17. OnMouseMove.
+  // 17. The framework's move and OnMouseMove.
   TBaseGrid::MouseMove(Shift, X, Y);
 
   // 18. The left column stays where the press found it.

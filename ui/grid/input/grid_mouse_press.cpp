@@ -45,11 +45,14 @@ void TVxStringGrid::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPr
   origSelection_ = sel;
   ClipboardCopySelection();
   selectionResizing_ = true;
-  if (frameworkPress) {
-    FrameworkPress(Message);
-    // The framework moved the current cell to the point; the selection stays as it was.
+  if (frameworkPress) FrameworkPress(Message);
+  {
+    // The framework moved the current cell to the point; the selection stays as it was. Its range
+    // selection drags the current cell and keeps the anchor, so the anchor goes to the top-left corner
+    // and the current cell to the handle's: the drag stretches the selection from its top-left.
     const FlagScope simulated(simulatedClick_);
-    SetSelection(sel);
+    SetSelection(fw::TGridRect{sel.Left, sel.Top, sel.Left, sel.Top});
+    MoveColRow(sel.Right, sel.Bottom, false, false);
   }
   MouseMove(fw::TShiftState{}, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "framework/forms/screen.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
@@ -24,6 +25,8 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   const int Y = GET_Y_LPARAM(Message.LParam);
   const fw::TShiftState shift = fw::MouseKeysToShiftState(Message.WParam);
   const bool designing = ComponentState().Contains(fw::csDesigning);
+  // Width changes from here on (fixed sizing, the framework's sizing) mark the release as a sizing one.
+  const FlagScope releasing(inLeftButtonUp_);
   // 1.
   movedInRelease_ = false;
   sizedInRelease_ = false;

@@ -1,5 +1,7 @@
-// The grid's MouseUp override, run by the framework's release for every button: the column filter lists
-// opened from a header's filter glyph, disjunct cell selection and the selection change report.
+// The grid's MouseUp override, run by the window's release handling for every button: the column filter
+// lists opened from a header's filter glyph, a sizing abandoned beyond the grid's edge, disjunct cell
+// selection and the selection change report; the framework's own release (the size or move applied, the
+// range selection ended) and OnMouseUp run at its last step.
 #include <windows.h>
 
 #include <algorithm>
@@ -47,6 +49,14 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   }
   // 5.
   FixedDropDownPressed = false;
+  // 6. A border let go beyond the grid's right (bottom) edge sizes nothing: the framework's release, which
+  // would apply the size, never runs, so the column (row) keeps the size it had at the press.
+  if ((GridState() == fw::gsColSizing && X > Width()) || (GridState() == fw::gsRowSizing && Y > Height())) {
+    colSized_ = false;
+    rowSized_ = false;
+    CancelGridState();
+    return;
+  }
   // 7. Disjunct cells.
   TIntList* cells = SelectedCells();
   if (MouseActions()->DisjunctCellSelect() && Button == fw::mbLeft && c >= 0 && r >= 0) {
@@ -95,7 +105,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   }
   // 8.
   if (report) SelectionChanged(sel0.Left, sel0.Top, sel0.Right, sel0.Bottom);
-  // 9. The framework's mouse-up (OnMouseUp).
+  // 9. The framework's release and OnMouseUp.
   if (GridState() == fw::gsColMoving && Button == fw::mbRight) return;
   TBaseGrid::MouseUp(Button, Shift, X, Y);
   if (ValidCell(HoveredFixedCell) && HoveredFixedCell.Y == FixedRows() - 1 &&

@@ -2336,6 +2336,9 @@ class TVxStringGrid : public TBaseGrid,
   // The hit test of an HTML cell that the press and the hover share
   bool HitTestCellHTML(int c, int r, const std::string& text, int X, int Y, THTMLTextParams& params);
 
+  // The left release under way (column width changes in it set the sized-in-release flag)
+  bool inLeftButtonUp_ = false;
+
 
 };
 

@@ -390,9 +390,10 @@ void TVxStringGrid::DrawCellButton(fw::TCanvas* canvas, int realCol, int row, co
 
   std::uint8_t kind = look->FlatButton() ? fkFlat : PlatformFlags().WinXP ? fkThemed : fkClassic;
   if (Flat && FaceColorsSet()) kind = fkCustom;
-  // No button cell is hot until the mouse handling tracks the hovered one.
-  constexpr bool kHovered = false;
-  std::uint8_t faceState = graphic->CellBoolean ? fsDown : kHovered ? fsHot : fsNormal;
+  // Hot while the mouse is over this cell's button (the mouse move keeps the hovered cell).
+  const bool hovered = hoverButtonCell_.X >= 0 && hoverButtonCell_.Y == row && hoverButtonCell_.X < ColCount() &&
+                       RealColIndex(hoverButtonCell_.X) == realCol;
+  std::uint8_t faceState = graphic->CellBoolean ? fsDown : hovered ? fsHot : fsNormal;
   if (!canEdit && !look->NoDisabledButtonLook() && !expand) faceState = fsDisabled;
   ReportCellPaint("button", face, faceState);
   DrawButtonFace(canvas, Handle(), face, kind, faceState, FaceColors());

@@ -211,6 +211,8 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       params.LinkColor = linkColor;
       params.ShadowColor = 0x808080;
       params.HoverOnly = URLUnderlineOnHover;
+      // The anchor under the mouse, in the cell the mouse move found it in.
+      params.HoverLink = hoverURLCell_.X == col && hoverURLCell_.Y == row ? hoverAnchorIndex_ : -1;
       params.WordWrap = EnhTextSize;
       params.ThemeWindow = Handle();
       params.BiDiMode = UseRightToLeftAlignment() ? 1 : 0;

@@ -2,6 +2,7 @@
 // client width, proportional sizing of every column (row) after the user sized one, the end-of-sizing
 // events and the column-size query.
 #include <algorithm>
+#include <utility>
 
 #include "framework/controls/inplace_edit.h"
 #include "framework/forms/application.h"
@@ -83,6 +84,15 @@ void TVxStringGrid::ScaleOtherSizes(bool columns, int sized, int oldSize) {
 }
 
 void TVxStringGrid::ColWidthsChanged() {
+  // A width that changes while the left button is let go ends a sizing: that release sorts nothing.
+  if (inLeftButtonUp_) sizedInRelease_ = true;
+  // The mouse sized the column by its border: this change finishes that sizing.
+  if (std::exchange(colSized_, false) && sizeCell_.X >= 0 && sizeCell_.X < ColCount()) {
+    SizingCol = sizeCell_.X;
+    SizingOldSize = sizeCellExtent_.X;
+    FinishingColSizing = true;
+  }
+  if (sizeHintVisible_) HideSizeHint();
   if (stretchDone_ && ColumnSize()->Stretch() && ColumnSize()->StretchColumn < ColCount()) StretchColumn(ColumnSize()->StretchColumn);
   TBaseGrid::ColWidthsChanged();
   if (FinishingColSizing && SizingCol >= 0 && SizingCol < ColCount()) {
@@ -114,6 +124,12 @@ void TVxStringGrid::ColWidthsChanged() {
 }
 
 void TVxStringGrid::RowHeightsChanged() {
+  if (std::exchange(rowSized_, false) && sizeCell_.Y >= 0 && sizeCell_.Y < RowCount()) {
+    SizingRow = sizeCell_.Y;
+    SizingOldSize = sizeCellExtent_.Y;
+    FinishingRowSizing = true;
+  }
+  if (sizeHintVisible_) HideSizeHint();
   TBaseGrid::RowHeightsChanged();
   if (FinishingRowSizing && SizingRow >= 0 && SizingRow < RowCount()) {
     const int row = SizingRow;
