@@ -193,6 +193,29 @@ TEST_F(MouseButtonsTest, ExpandButtonIsPressedWithCaptureAndSwallowsDoubleClicks
   }
 }
 
+TEST_F(MouseButtonsTest, ExpandButtonReleasedOnItselfIsClickedAlsoBesideAHiddenColumn) {
+  AllowEditing();  // a button of a cell that may not be edited is not clicked
+  int expandClicks = 0;
+  grid_->OnExpandClick = [&](fw::TObject*, int, int, bool) { ++expandClicks; };
+  for (const bool hideColumn : {false, true}) {
+    SCOPED_TRACE(hideColumn ? "column 1 hidden" : "all columns shown");
+    const int row = hideColumn ? 3 : 2;
+    TCellGraphic* expand = grid_->CreateCellGraphic(3, row);  // real column 3
+    expand->CellType = ctExpand;
+    if (hideColumn) grid_->HideColumn(1);
+    const int shown = grid_->RealToDisplCol(3);
+    expandClicks = 0;
+    const fw::TRect cell = grid_->CellRect(shown, row);
+    const LPARAM onButton = MAKELPARAM(cell.Right - 7, cell.Top + 7);
+    SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, onButton);
+    ASSERT_TRUE(expand->CellBoolean);
+    SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, onButton);
+    ReleaseCapture();
+    EXPECT_EQ(expandClicks, 1);
+    EXPECT_FALSE(expand->CellBoolean);
+  }
+}
+
 TEST_F(MouseButtonsTest, NodeGlyphReportsOneModifierAndHonoursTheVeto) {
   grid_->MouseActions()->SetPreciseNodeClick(false);
   grid_->AddNode(2, 3);

@@ -186,8 +186,9 @@ void TVxStringGrid::HoverFixedAndButtons(int c, int r, int X, int Y) {
   bool onButton = false;
   if (ValidCell(cell)) {
     const fw::TPoint pt{X, Y};
-    onButton = (IsButton(c, r) && GetCellGraphicRect(c, r).Contains(pt)) ||
-               (IsExpand(c, r) && GetExpandRect(c, r).Contains(pt));
+    const int rc = RealColIndex(c);
+    onButton = (IsButton(rc, r) && GetCellGraphicRect(c, r).Contains(pt)) ||
+               (IsExpand(rc, r) && GetExpandRect(rc, r).Contains(pt));
   }
   if (onButton) {
     if (!(hoverButtonCell_ == cell)) {

@@ -74,7 +74,8 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   // 7. A release on an in-cell or expand button ends here.
   if (valid) {
     const fw::TPoint pt{X, Y};
-    if ((IsButton(c, r) && GetCellGraphicRect(c, r).Contains(pt)) || (IsExpand(c, r) && GetExpandRect(c, r).Contains(pt))) {
+    const int rc = RealColIndex(c);
+    if ((IsButton(rc, r) && GetCellGraphicRect(c, r).Contains(pt)) || (IsExpand(rc, r) && GetExpandRect(rc, r).Contains(pt))) {
       clickPending_ = false;
       if (GridState() != fw::gsNormal) gridState_ = fw::gsNormal;
       if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
@@ -205,11 +206,13 @@ bool TVxStringGrid::ReleasePressedCell(int c, int r, int X, int Y) {
       const bool fixedRule = (FixedAsButtons && pressed.X < FixedCols()) || pressed.Y < FixedRows();
       // A normal cell's button counts only when the release is on the pressed cell itself.
       const bool samePressed = base.X == pressed.X && base.Y == pressed.Y;
-      if (fixedRule || (samePressed && IsButton(base.X, base.Y) && GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
+      // The cell's kind and its expand button are looked up by real column, the graphic rectangle by shown one.
+      const int baseReal = RealColIndex(base.X);
+      if (fixedRule || (samePressed && IsButton(baseReal, base.Y) && GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
         ButtonClick(pressed.X, pressed.Y);
       }
-      if (IsExpand(base.X, base.Y) && (fixedRule || (samePressed && GetExpandRect(base.X, base.Y).Contains(pt)))) {
-        ExpandClick(pressed.X, pressed.Y, ToggleExpand(pressed.X, pressed.Y));
+      if (IsExpand(baseReal, base.Y) && (fixedRule || (samePressed && GetExpandRect(baseReal, base.Y).Contains(pt)))) {
+        ExpandClick(pressed.X, pressed.Y, ToggleExpand(RealColIndex(pressed.X), pressed.Y));
       }
     }
   }
