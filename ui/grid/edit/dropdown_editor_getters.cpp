@@ -26,8 +26,7 @@ TVxCustomDropDown* TVxStringGrid::MakeDropDownEditor(TDropDownEditorKind kind, T
   editor->SetVisible(false);
   editor->SetEnabled(false);
   editor->ApplyStyle(currentStyle_);
-  // A grid that was never given face colours has none to hand on: the style's colours stay.
-  if (FaceColorsSet()) editor->ApplyStyleColors(faceColors_);
+  editor->ApplyStyleColors(faceColors_);
   return editor;
 }
 
