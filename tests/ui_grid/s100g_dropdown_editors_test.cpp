@@ -9,7 +9,7 @@
 
 #include "framework/graphics/image_list.h"
 #include "ui/dropdown/dropdown_button.h"
-#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/g97_cell_editor_fixture.h"
 #include "ui/dropdown/calculator_dropdown.h"
 #include "ui/dropdown/color_picker_dropdown.h"
 #include "ui/dropdown/detail_dropdown.h"
@@ -20,7 +20,6 @@
 #include "ui/dropdown/trackbar_dropdown.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
 
 namespace ui::testing {
 namespace {
@@ -65,22 +64,15 @@ const KindRow kKinds[] = {
      [](TVxStringGrid* g) -> TVxCustomDropDown* { return g->GetVxGridDropDownEditor(); }, false, false},
 };
 
-class DropDownEditorsTest : public fw::testing::StdControlTest {
+class DropDownEditorsTest : public CellEditorTest {
  protected:
   void SetUp() override {
-    StdControlTest::SetUp();
-    StartGridUnit();
+    CellEditorTest::SetUp();
     for (const KindRow& row : kKinds) SetDropDownEditorCreator(row.creatorKind, row.creator);
     embeddedGrid = nullptr;
     updateEnds = 0;
     SetEmbeddedGridAccessor([](TVxCustomDropDown*) { return embeddedGrid; });
     SetVxGridUpdateEnd([](TVxCustomDropDown*) { ++updateEnds; });
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 420, 260});
-    grid_->SetColCount(5);
-    grid_->SetRowCount(6);
-    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
-    grid_->Handle();
-    grid_->OnGetEditorType = [this](fw::TObject*, int, int, TEditorType& kind) { kind = kind_; };
     grid_->OnEditCellDone = [this](fw::TObject*, int ACol, int ARow) { done_.push_back({ACol, ARow}); };
   }
 
@@ -88,24 +80,15 @@ class DropDownEditorsTest : public fw::testing::StdControlTest {
     for (const KindRow& row : kKinds) SetDropDownEditorCreator(row.creatorKind, nullptr);
     SetEmbeddedGridAccessor(nullptr);
     SetVxGridUpdateEnd(nullptr);
-    StdControlTest::TearDown();
-    StopGridUnit();
+    CellEditorTest::TearDown();
   }
 
-  void EditAt(TEditorType kind, int col, int row) {
-    kind_ = kind;
-    grid_->MoveToCell(col, row);
-    grid_->SaveEditOriginal(col, row);
-    grid_->ShowCellEdit();
-  }
   // Ends the edit as the editor's exit does, and lets the grid's end-of-edit message arrive.
   void Leave() {
     grid_->HideCellEditor();
     ProcessMessages();
   }
 
-  TVxStringGrid* grid_ = nullptr;
-  TEditorType kind_ = edNormal;
   std::vector<fw::TPoint> done_;
 };
 
