@@ -357,6 +357,11 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   look->UnCheckedGlyph()->LoadFromResourceName(module, "metrocheckoff");
   look->RadioOffGlyph()->LoadFromResourceName(module, "metroradiooff");
   look->RadioOnGlyph()->LoadFromResourceName(module, "metroradioon");
+  look->SetFlatButton(true);
+  floatingFooter_->SetColor(Colors.HeaderFill);
+  SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);
+  cellNode_->SetNodeType(cnFlat);
+  // The drop-down editors made so far take the record too.
   if (!ComponentState().Contains(fw::csDesigning)) {
     for (TVxCustomDropDown* editor : {memoDropDown_, trackbarDropDown_, timepickerDropDown_, calculatorDropDown_,
                                       vxGridDropDown_, detailDropDown_, gridDropDown_, colorDropDown_,
@@ -364,10 +369,6 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
       if (editor != nullptr) editor->ApplyStyleColors(Colors);
     }
   }
-  look->SetFlatButton(true);
-  floatingFooter_->SetColor(Colors.HeaderFill);
-  SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);
-  cellNode_->SetNodeType(cnFlat);
   Invalidate();
 }
 
