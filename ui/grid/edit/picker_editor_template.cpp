@@ -6,6 +6,7 @@
 #include "ui/dropdown/calculator_dropdown.h"
 #include "ui/dropdown/color_picker_dropdown.h"
 #include "ui/dropdown/detail_dropdown.h"
+#include "ui/dropdown/dropdown_form.h"
 #include "ui/dropdown/grid_dropdown.h"
 #include "ui/dropdown/image_picker_dropdown.h"
 #include "ui/dropdown/memo_dropdown.h"
@@ -68,6 +69,17 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
       if ((key == VK_RETURN || key == VK_ESCAPE) && WantsEnterAndEscape()) Message.Result = 1;
       return;
     }
+    case WM_KILLFOCUS:
+      // The exit handling runs inside: it tells a move into the editor's own pop-up from leaving the cell.
+      focusTarget_ = reinterpret_cast<HWND>(Message.WParam);
+      try {
+        TBase::Dispatch(Message);
+      } catch (...) {
+        focusTarget_ = nullptr;
+        throw;
+      }
+      focusTarget_ = nullptr;
+      return;
     case WM_SETFOCUS:
       TBase::Dispatch(Message);
       if (grid_ != nullptr && PositionsCaretOnFocus()) PlaceCaretAtMouse();
@@ -98,8 +110,17 @@ void TGridPickerEditor<TBase>::Change() {
 }
 
 template <class TBase>
+bool TGridPickerEditor<TBase>::FocusGoesToPopup() const {
+  fw::TWinControl* popup = this->DropDownForm();
+  if (focusTarget_ == nullptr || popup == nullptr || !popup->HandleAllocated()) return false;
+  const HWND window = popup->Handle();
+  return focusTarget_ == window || ::IsChild(window, focusTarget_) != FALSE;
+}
+
+template <class TBase>
 void TGridPickerEditor<TBase>::DoExit() {
-  if (grid_ != nullptr) grid_->HideCellEditor();
+  // The focus going into the editor's own list is no way out of the cell.
+  if (grid_ != nullptr && !FocusGoesToPopup()) grid_->HideCellEditor();
   TBase::DoExit();
 }
 

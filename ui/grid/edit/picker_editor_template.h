@@ -17,7 +17,9 @@
 //   - the grid's editor navigation ends the edit and moves the current cell; with AdvanceOnEnter and
 //     AdvanceAutoEdit the new cell's editor opens.
 // The drop-downs whose edit takes no typing pass no key but Enter and Escape on to the key events; the
-// editor hands its other navigation keys to its key-down itself, so they leave the cell as well.
+// editor hands its other navigation keys to its key-down itself, so they leave the cell as well. The focus
+// moving into the editor's own pop-up does not end the edit; any other loss of the focus does (the
+// write-back).
 //
 // Each named editor (picker_editor_wrappers.h) fills in its differences through the protected hooks.
 // The owning grid is remembered at construction (none when the owner is not a grid: then the editor is
@@ -69,8 +71,12 @@ class TGridPickerEditor : public TBase {
   // validation left is in the edit then, all selected or with the caret at its end, and repainted).
   bool TakeAndValidate(bool SelectRefused);
   void PlaceCaretAtMouse();
+  // The window taking the focus from the editor is its pop-up or lies in it.
+  bool FocusGoesToPopup() const;
 
   TVxStringGrid* grid_;
+  // While the editor loses the focus: the window that takes it.
+  HWND focusTarget_ = nullptr;
 };
 
 }  // namespace ui

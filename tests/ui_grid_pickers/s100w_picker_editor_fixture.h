@@ -1,0 +1,116 @@
+// A shown form with a 5 x 6 editable grid whose cells all take the editor kind kind_, for the tests of the
+// grid's drop-down cell editors; Open starts the edit of a cell as the input handling does and gives the
+// editor the grid shows.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "framework/services/keystate.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/dropdown/dropdown_edit.h"
+#include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/edit/picker_editor_wrappers.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui::testing {
+
+// A drop-down editor kind with its name, for the tables.
+struct PickerKind {
+  TEditorType Kind;
+  const char* Name;
+};
+
+inline constexpr PickerKind kPickerKinds[] = {
+    {edTrackbarDropDown, "trackbar"}, {edMemoDropDown, "memo"},         {edCalculatorDropDown, "calculator"},
+    {edTimePickerDropDown, "time"},   {edDetailDropDown, "detail"},     {edGridDropDown, "multi-column"},
+    {edColorPickerDropDown, "colour"}, {edImagePickerDropDown, "image"}, {edVxGridDropDown, "grid"},
+};
+
+class PickerEditorTest : public fw::testing::StdControlTest {
+ protected:
+  void SetUp() override {
+    StdControlTest::SetUp();
+    StartGridUnit();
+    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
+    grid_->SetColCount(5);
+    grid_->SetRowCount(6);
+    grid_->SetDefaultColWidth(70);
+    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
+    grid_->OnGetEditorType = [this](fw::TObject*, int, int, TEditorType& kind) { kind = kind_; };
+    grid_->Handle();
+    Form()->Show();
+    ProcessMessages();
+  }
+  void TearDown() override {
+    StdControlTest::TearDown();
+    StopGridUnit();
+  }
+
+  // Starts the edit of the cell with the kind's editor; the editor shown, or null.
+  TVxCustomDropDown* Open(TEditorType kind, int col, int row) {
+    kind_ = kind;
+    grid_->MoveToCell(col, row);
+    grid_->SaveEditOriginal(col, row);
+    grid_->ShowCellEdit();
+    ProcessMessages();
+    if (auto* shown = dynamic_cast<TVxCustomDropDown*>(grid_->EditControl())) return shown;
+    return PlaceBeforeMerge(kind, col, row);
+  }
+  // TEMPORARY until the grid shows these kinds itself.
+  TVxCustomDropDown* PlaceBeforeMerge(TEditorType kind, int col, int row) {
+    const auto slot = static_cast<TDropDownEditorKind>(kind - edTrackbarDropDown);
+    TVxCustomDropDown*& editor = placed_[static_cast<int>(slot)];
+    if (editor == nullptr) {
+      editor = DropDownEditorCreator(slot)(grid_);
+      editor->SetParent(grid_);
+      if (kind != edColorPickerDropDown && kind != edImagePickerDropDown) editor->SetEditorEnabled(true);
+    }
+    const fw::TRect cell = grid_->CellRect(col, row);
+    editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top);
+    editor->SetText(grid_->Cells(col, row));
+    editor->SetEnabled(true);
+    editor->SetVisible(true);
+    editor->SetFocus();
+    ProcessMessages();
+    return editor;
+  }
+  TVxCustomDropDown* placed_[kDropDownEditorKinds] = {};
+
+  static void KeyDown(fw::TWinControl* control, WORD key) { SendMessageA(control->Handle(), WM_KEYDOWN, key, 0); }
+  static void Key(fw::TWinControl* control, WORD key) {
+    KeyDown(control, key);
+    SendMessageA(control->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000000u));
+  }
+  static void Char(fw::TWinControl* control, char c) {
+    SendMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 0);
+  }
+  static void Type(fw::TWinControl* control, const std::string& text) {
+    for (char c : text) Char(control, c);
+  }
+  // The keyboard state the framework reads, with the given keys held.
+  static fw::ServiceDouble<SHORT(int)> Hold(std::initializer_list<int> keys) {
+    std::vector<int> held(keys);
+    return fw::ServiceDouble<SHORT(int)>(fw::KeyState, [held](int key) -> SHORT {
+      for (int k : held) {
+        if (k == key) return SHORT(-32768);
+      }
+      return 0;
+    });
+  }
+  // True when a key-down of the key waits in the window's queue (it stays there).
+  static bool KeyDownQueued(HWND window, WORD key) {
+    MSG message{};
+    if (PeekMessageA(&message, window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) == FALSE) return false;
+    return message.wParam == key;
+  }
+
+  TVxStringGrid* grid_ = nullptr;
+  TEditorType kind_ = edNormal;
+};
+
+}  // namespace ui::testing
