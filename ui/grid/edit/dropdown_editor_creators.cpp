@@ -7,6 +7,7 @@ namespace {
 
 TDropDownEditorCreator creators[kDropDownEditorKinds] = {};
 TEmbeddedGridAccessor embeddedGridAccessor = nullptr;
+TDropDownUpdateEnd vxGridUpdateEnd = nullptr;
 
 int SlotOf(TDropDownEditorKind kind) {
   const int slot = static_cast<int>(kind);
@@ -28,5 +29,9 @@ TDropDownEditorCreator DropDownEditorCreator(TDropDownEditorKind kind) {
 void SetEmbeddedGridAccessor(TEmbeddedGridAccessor accessor) { embeddedGridAccessor = accessor; }
 
 TEmbeddedGridAccessor EmbeddedGridAccessor() { return embeddedGridAccessor; }
+
+void SetVxGridUpdateEnd(TDropDownUpdateEnd updateEnd) { vxGridUpdateEnd = updateEnd; }
+
+TDropDownUpdateEnd VxGridUpdateEnd() { return vxGridUpdateEnd; }
 
 }  // namespace ui

@@ -35,4 +35,10 @@ TDropDownEditorCreator DropDownEditorCreator(TDropDownEditorKind kind);
 void SetEmbeddedGridAccessor(TEmbeddedGridAccessor accessor);
 TEmbeddedGridAccessor EmbeddedGridAccessor();
 
+// The grid drop-down's end of an update (its lookup list rebuilt from the rows the OnGetEditorProp handler
+// filled); the grid calls it for an editor of kind VxGrid when the editor is shown. Null: nothing rebuilt.
+using TDropDownUpdateEnd = void (*)(TVxCustomDropDown* editor);
+void SetVxGridUpdateEnd(TDropDownUpdateEnd updateEnd);
+TDropDownUpdateEnd VxGridUpdateEnd();
+
 }  // namespace ui

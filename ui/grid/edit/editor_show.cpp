@@ -113,8 +113,14 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edDateSpinEdit:
       ShowSpinEditor(ACol, ARow, cell, color);
       break;
+    // The drop-down kinds
+    case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
+    case edDetailDropDown: case edGridDropDown: case edColorPickerDropDown: case edImagePickerDropDown:
+    case edVxGridDropDown:
+      ShowDropDownEditor(ACol, ARow, cell, color);
+      break;
     default:
-      // edDataCheckBox shows nothing; neither do the kinds whose controls are not part of the grid yet.
+      // edDataCheckBox shows nothing.
       break;
   }
   typedChar_ = 0;

@@ -1,6 +1,6 @@
 // The value of a closed non-text editor written back into its cell by the editor's kind, the value before
 // editing put back, and the grid's empty editor hooks. The text kinds have no row here: the framework's
-// editor stores its text itself. Kinds whose controls the grid does not have yet write nothing.
+// editor stores its text itself.
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/model/string_grid.h"
@@ -58,6 +58,12 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
     case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
     case edUniComboList: case edUniEditBtn:
       StoreButtonKindEditorValue(realCol, ARow);
+      break;
+    // The drop-down kinds
+    case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
+    case edDetailDropDown: case edGridDropDown: case edColorPickerDropDown: case edImagePickerDropDown:
+    case edVxGridDropDown:
+      StoreDropDownEditorValue(realCol, ARow);
       break;
     default:
       break;

@@ -21,7 +21,7 @@ TVxRichEdit* TVxStringGrid::GetRichEditEditor() {
   return richEditor_;
 }
 
-fw::TRichEdit* TVxStringGrid::GetRichRenderer() {
+TVxRichEdit* TVxStringGrid::GetRichRenderer() {
   if (richRenderer_ == nullptr) {
     richRenderer_ = fw::Create<TVxRichEdit>(this);
     richRenderer_->TransparentWindow = true;

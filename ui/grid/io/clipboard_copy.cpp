@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/clipboard/clipboard.h"
+#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/clipboard_session.h"
 #include "framework/controls/rich_edit.h"
 #include "framework/streams/memory_stream.h"
@@ -109,7 +110,7 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
     if (!Navigation()->CopyHTMLTagsToClipboard() && text.find("</") != std::string::npos) {
       text = GetStrippedCell(realCol, row);
     } else if (text.find("{\\") != std::string::npos) {
-      if (fw::TRichEdit* renderer = GetRichRenderer()) {
+      if (TVxRichEdit* renderer = GetRichRenderer()) {
         LoadCellIntoRichEdit(realCol, row, renderer);
         text = renderer->Text();
       }

@@ -1,5 +1,7 @@
 // TVxStringGrid: push and expand buttons, in-cell scroll bars and the events of ratings and pickers.
 #include "framework/rtl/arith.h"
+#include "ui/dropdown/color_picker_dropdown.h"
+#include "ui/dropdown/image_picker_dropdown.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -104,14 +106,19 @@ bool TVxStringGrid::RatingChange(int col, int row, double& newRate) {
 
 void TVxStringGrid::ColorSelect() {
   if (!OnColorSelect) return;
-  // The colour picker editor reports its selection here once it exists; without one there is nothing
-  // chosen to report.
-  if (GetColorDropDownEditor() == nullptr) return;
+  // Without a colour editor (no creator registered) nothing was chosen to report.
+  TVxColorPickerDropDown* editor = GetColorDropDownEditor();
+  if (editor == nullptr) return;
+  std::string text;
+  editor->GetColorText(text);
+  OnColorSelect(this, Col(), Row(), editor->SelectedColor(), text);
 }
 
 void TVxStringGrid::ImageSelect() {
   if (!OnImageSelect) return;
-  if (GetImageDropDownEditor() == nullptr) return;
+  TVxImagePickerDropDown* editor = GetImageDropDownEditor();
+  if (editor == nullptr) return;
+  OnImageSelect(this, Col(), Row(), editor->ItemIndex());
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // texts of a cell for filters and files; the row insertion and removal entry points; and the event relays.
 #include "framework/controls/rich_edit.h"
 #include "framework/controls/std_types.h"
+#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -57,7 +58,7 @@ void TVxStringGrid::SaveCell(int col, int row, std::string& text) {
   }
   // Rich text goes out as its plain text; HTML stays as it is.
   if (CellTextType(text, true) == kCellRTF) {
-    if (fw::TRichEdit* renderer = GetRichRenderer()) {
+    if (TVxRichEdit* renderer = GetRichRenderer()) {
       LoadCellIntoRichEdit(col, row, renderer);
       text = renderer->Text();
     }

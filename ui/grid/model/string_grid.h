@@ -82,6 +82,8 @@
 #include "ui/grid/edit/cell_control_events.h"
 #include "ui/grid/input/grid_key_events.h"
 #include "ui/grid/edit/button_editor_events.h"
+#include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/edit/dropdown_editor_events.h"
 
 namespace fw {
 class TRichEdit;
@@ -114,6 +116,16 @@ class TControlEdit;
 class TControlCombo;
 class TGridTransEdit;
 class TGridTransCombo;
+// Drop-down cell editors (their controls; the grid's editor classes live in the library above it)
+class TVxCustomDropDown;
+class TVxTrackBarDropDown;
+class TVxMemoDropDown;
+class TVxCalculatorDropdown;
+class TVxTimePickerDropDown;
+class TVxDetailDropDown;
+class TVxMultiColumnDropDown;
+class TVxColorPickerDropDown;
+class TVxImagePickerDropDown;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -1018,7 +1030,7 @@ class TVxStringGrid : public TBaseGrid,
   // A selected rich-text cell keeps its own text colours.
   bool SelectionRTFKeep = false;
   // The grid's hidden rich-text renderer (none yet) and how a cell's text gets into it.
-  fw::TRichEdit* GetRichRenderer();
+  TVxRichEdit* GetRichRenderer();
   void LoadCellIntoRichEdit(int col, int row, fw::TRichEdit* richEdit);
 
 
@@ -1552,6 +1564,27 @@ class TVxStringGrid : public TBaseGrid,
   TCanSortEvent OnCanSort;
   TClickSortEvent OnClickSort;
 
+  // Drop-down cell editors: made on first use through the registered creators (none registered: null),
+  // owned and parented by the grid, hidden and disabled between edits; their header and footer button relays
+  TVxTrackBarDropDown* GetTrackbarDropDownEditor();
+  TVxMemoDropDown* GetMemoDropDownEditor();
+  TVxCalculatorDropdown* GetCalculatorDropDownEditor();
+  TVxTimePickerDropDown* GetTimepickerDropDownEditor();
+  TVxDetailDropDown* GetDetailPickerDropDownEditor();
+  TVxMultiColumnDropDown* GetGridDropDownEditor();
+  TVxColorPickerDropDown* GetColorDropDownEditor();
+  TVxImagePickerDropDown* GetImageDropDownEditor();
+  // The grid drop-down editor; its embedded grid is reached through EmbeddedGridAccessor().
+  TVxCustomDropDown* GetVxGridDropDownEditor();
+  // Fire OnDropDownHeaderButtonClick / OnDropDownFooterButtonClick with the current column and row.
+  void DoDropDownHeaderButtonClick(fw::TObject* Sender, int ButtonIndex);
+  void DoDropDownFooterButtonClick(fw::TObject* Sender, int ButtonIndex);
+  TDropDownButtonClickEvent OnDropDownHeaderButtonClick;
+  TDropDownButtonClickEvent OnDropDownFooterButtonClick;
+  // Asked during the write-back of the colour and image editors; may change the value stored.
+  TColorSelectedEvent OnColorSelected;
+  TImageSelectedEvent OnImageSelected;
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -2009,8 +2042,6 @@ class TVxStringGrid : public TBaseGrid,
   TCellGraphic* RealRowGraphic(int col, int realRow);
   void RepaintRealRowCell(int col, int realRow);
   void RecordCheckToggle(int col, int row, bool checked);
-  fw::TWinControl* GetColorDropDownEditor();
-  fw::TWinControl* GetImageDropDownEditor();
 
   // Cell renderers: the background settings
   std::unique_ptr<TBackGround> backGround_;
@@ -2332,6 +2363,27 @@ class TVxStringGrid : public TBaseGrid,
   std::uint32_t sortTime_ = 0;
   bool scrolledUpOnSelect_ = false;
 
+  // Drop-down cell editors: the fields the getters fill, set-up and write-back rows
+  // The editor of a drop-down kind through its getter; null for other kinds or without a creator.
+  TVxCustomDropDown* DropDownEditorOf(TEditorType kind);
+  // The editor of a drop-down kind if it was made; never makes one.
+  TVxCustomDropDown* DropDownEditorField(TEditorType kind) const;
+  // Made by the kind's creator, parented, hidden, disabled and given the style and face colours.
+  TVxCustomDropDown* MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field);
+  void ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int ARow, const std::string& text);
+  void StoreDropDownEditorValue(int realCol, int row);
+  void StoreColorPickerValue(TVxColorPickerDropDown* editor, int realCol, int row);
+  void StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row);
+  TVxCustomDropDown* trackbarDropDown_ = nullptr;
+  TVxCustomDropDown* memoDropDown_ = nullptr;
+  TVxCustomDropDown* calculatorDropDown_ = nullptr;
+  TVxCustomDropDown* timepickerDropDown_ = nullptr;
+  TVxCustomDropDown* detailDropDown_ = nullptr;
+  TVxCustomDropDown* gridDropDown_ = nullptr;
+  TVxCustomDropDown* colorDropDown_ = nullptr;
+  TVxCustomDropDown* imageDropDown_ = nullptr;
+  TVxCustomDropDown* vxGridDropDown_ = nullptr;
 
 };
 

@@ -10,6 +10,7 @@
 #include "framework/services/cursorpos.h"
 #include "ui/dropdown/wide_text.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -79,7 +80,7 @@ void TVxStringGrid::FillBalloonText(NMHDR* header) {
         break;
       case kCellRTF:
         // Plain text through the grid's rich-text renderer; none yet, no text.
-        if (fw::TRichEdit* renderer = GetRichRenderer()) {
+        if (TVxRichEdit* renderer = GetRichRenderer()) {
           CellToRich(rc, cell.Y, renderer);
           text = renderer->Text();
         } else {

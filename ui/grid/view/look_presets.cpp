@@ -6,6 +6,7 @@
 #include "framework/classes/component.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/style_detection.h"
+#include "ui/dropdown/dropdown_edit.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -318,8 +319,15 @@ void TVxStringGrid::ApplyStyle(int Style) {
   if (Style != 8 && scrollType_ == ssMetro) SetScrollType(ssNormal);
 }
 
-// The drop-down editors take a style once they exist; the grid makes none of them yet.
-void TVxStringGrid::ApplyStyleToEditors(int) {}
+// The track-bar and grid drop-down editors are left out: they take the style when they are made and each
+// time they are shown.
+void TVxStringGrid::ApplyStyleToEditors(int Style) {
+  if (ComponentState().Contains(fw::csDesigning)) return;
+  for (TVxCustomDropDown* editor : {colorDropDown_, imageDropDown_, gridDropDown_, detailDropDown_,
+                                    timepickerDropDown_, calculatorDropDown_, memoDropDown_}) {
+    if (editor != nullptr) editor->ApplyStyle(Style);
+  }
+}
 
 void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   faceColors_ = Colors;
@@ -349,6 +357,13 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   look->UnCheckedGlyph()->LoadFromResourceName(module, "metrocheckoff");
   look->RadioOffGlyph()->LoadFromResourceName(module, "metroradiooff");
   look->RadioOnGlyph()->LoadFromResourceName(module, "metroradioon");
+  if (!ComponentState().Contains(fw::csDesigning)) {
+    for (TVxCustomDropDown* editor : {memoDropDown_, trackbarDropDown_, timepickerDropDown_, calculatorDropDown_,
+                                      vxGridDropDown_, detailDropDown_, gridDropDown_, colorDropDown_,
+                                      imageDropDown_}) {
+      if (editor != nullptr) editor->ApplyStyleColors(Colors);
+    }
+  }
   look->SetFlatButton(true);
   floatingFooter_->SetColor(Colors.HeaderFill);
   SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);

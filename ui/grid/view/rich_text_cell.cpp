@@ -6,6 +6,7 @@
 #include "framework/controls/rich_edit.h"
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/round_to_int.h"
+#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -23,7 +24,7 @@ int ToTwips(double pixels, int pixelsPerInch) {
 
 void TVxStringGrid::DrawRichTextCell(int col, int row, const fw::TRect& rect, fw::TCanvas* canvas) {
   if (ComponentState().Contains(fw::csDesigning)) return;
-  fw::TRichEdit* renderer = GetRichRenderer();
+  TVxRichEdit* renderer = GetRichRenderer();
   if (renderer == nullptr) return;
   LoadCellIntoRichEdit(col, row, renderer);
   HWND window = renderer->Handle();

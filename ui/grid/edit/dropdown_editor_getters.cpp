@@ -1,0 +1,108 @@
+// The grid's nine drop-down cell editors, made on first use by the creators the library above the grid
+// registers: owned and parented by the grid, hidden and disabled, given the grid's style number and face
+// colours; the colour editor with the basic colours and its choices reported as OnColorSelect, the image
+// editor's as OnImageSelect. Also the relays of the pop-ups' header and footer buttons.
+#include "ui/dropdown/calculator_dropdown.h"
+#include "ui/dropdown/color_picker_dropdown.h"
+#include "ui/dropdown/detail_dropdown.h"
+#include "ui/dropdown/image_picker_dropdown.h"
+#include "ui/dropdown/memo_dropdown.h"
+#include "ui/dropdown/multi_column_dropdown.h"
+#include "ui/dropdown/time_picker_dropdown.h"
+#include "ui/dropdown/trackbar_dropdown.h"
+#include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+TVxCustomDropDown* TVxStringGrid::MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field) {
+  if (field != nullptr) return field;
+  const TDropDownEditorCreator creator = DropDownEditorCreator(kind);
+  if (creator == nullptr) return nullptr;
+  TVxCustomDropDown* editor = creator(this);
+  if (editor == nullptr) return nullptr;
+  field = editor;
+  editor->SetParent(this);
+  editor->SetVisible(false);
+  editor->SetEnabled(false);
+  editor->ApplyStyle(currentStyle_);
+  editor->ApplyStyleColors(faceColors_);
+  return editor;
+}
+
+TVxTrackBarDropDown* TVxStringGrid::GetTrackbarDropDownEditor() {
+  const bool made = trackbarDropDown_ == nullptr;
+  auto* editor = static_cast<TVxTrackBarDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Trackbar, trackbarDropDown_));
+  if (made && editor != nullptr) editor->SetEditorEnabled(true);
+  return editor;
+}
+
+TVxMemoDropDown* TVxStringGrid::GetMemoDropDownEditor() {
+  return static_cast<TVxMemoDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Memo, memoDropDown_));
+}
+
+TVxCalculatorDropdown* TVxStringGrid::GetCalculatorDropDownEditor() {
+  const bool made = calculatorDropDown_ == nullptr;
+  auto* editor =
+      static_cast<TVxCalculatorDropdown*>(MakeDropDownEditor(TDropDownEditorKind::Calculator, calculatorDropDown_));
+  if (made && editor != nullptr) editor->SetEditorEnabled(true);
+  return editor;
+}
+
+TVxTimePickerDropDown* TVxStringGrid::GetTimepickerDropDownEditor() {
+  return static_cast<TVxTimePickerDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Timepicker, timepickerDropDown_));
+}
+
+TVxDetailDropDown* TVxStringGrid::GetDetailPickerDropDownEditor() {
+  return static_cast<TVxDetailDropDown*>(MakeDropDownEditor(TDropDownEditorKind::DetailPicker, detailDropDown_));
+}
+
+TVxMultiColumnDropDown* TVxStringGrid::GetGridDropDownEditor() {
+  return static_cast<TVxMultiColumnDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Grid, gridDropDown_));
+}
+
+TVxColorPickerDropDown* TVxStringGrid::GetColorDropDownEditor() {
+  const bool made = colorDropDown_ == nullptr;
+  auto* editor = static_cast<TVxColorPickerDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Color, colorDropDown_));
+  if (made && editor != nullptr) {
+    editor->AddBasicColors();
+    editor->OnSelect = [this](fw::TObject*) { ColorSelect(); };
+  }
+  return editor;
+}
+
+TVxImagePickerDropDown* TVxStringGrid::GetImageDropDownEditor() {
+  const bool made = imageDropDown_ == nullptr;
+  auto* editor = static_cast<TVxImagePickerDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Image, imageDropDown_));
+  if (made && editor != nullptr) editor->OnSelect = [this](fw::TObject*) { ImageSelect(); };
+  return editor;
+}
+
+TVxCustomDropDown* TVxStringGrid::GetVxGridDropDownEditor() {
+  return MakeDropDownEditor(TDropDownEditorKind::VxGrid, vxGridDropDown_);
+}
+
+TVxCustomDropDown* TVxStringGrid::DropDownEditorOf(TEditorType kind) {
+  switch (kind) {
+    case edTrackbarDropDown: return GetTrackbarDropDownEditor();
+    case edMemoDropDown: return GetMemoDropDownEditor();
+    case edCalculatorDropDown: return GetCalculatorDropDownEditor();
+    case edTimePickerDropDown: return GetTimepickerDropDownEditor();
+    case edDetailDropDown: return GetDetailPickerDropDownEditor();
+    case edGridDropDown: return GetGridDropDownEditor();
+    case edColorPickerDropDown: return GetColorDropDownEditor();
+    case edImagePickerDropDown: return GetImageDropDownEditor();
+    case edVxGridDropDown: return GetVxGridDropDownEditor();
+    default: return nullptr;
+  }
+}
+
+void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
+  if (OnDropDownHeaderButtonClick) OnDropDownHeaderButtonClick(this, Col(), Row(), ButtonIndex);
+}
+
+void TVxStringGrid::DoDropDownFooterButtonClick(fw::TObject*, int ButtonIndex) {
+  if (OnDropDownFooterButtonClick) OnDropDownFooterButtonClick(this, Col(), Row(), ButtonIndex);
+}
+
+}  // namespace ui

@@ -1,0 +1,219 @@
+// The nine drop-down cell editors in the grid's edit cycle: laid over the cell with the control look's
+// pop-up header and footer, the grid's style and button relays, filled from the cell by kind and focused;
+// and their values written back into the cell when the edit ends.
+#include <windows.h>
+
+#include "framework/rtl/intconv.h"
+#include "framework/rtl/textutils.h"
+#include "ui/dropdown/calculator_dropdown.h"
+#include "ui/dropdown/color_picker_dropdown.h"
+#include "ui/dropdown/detail_dropdown.h"
+#include "ui/dropdown/image_picker_dropdown.h"
+#include "ui/dropdown/memo_dropdown.h"
+#include "ui/dropdown/multi_column_dropdown.h"
+#include "ui/dropdown/time_picker_dropdown.h"
+#include "ui/dropdown/trackbar_dropdown.h"
+#include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// The cell's integer for a data-image cell; -1 (no image) for text that is no integer.
+int DataImageIndex(const std::string& text) {
+  std::int32_t value = 0;
+  const std::string trimmed = fw::Trim(text);
+  if (trimmed.empty()) return 0;
+  return fw::TryStrToInt(trimmed, value) ? value : -1;
+}
+
+}  // namespace
+
+TVxCustomDropDown* TVxStringGrid::DropDownEditorField(TEditorType kind) const {
+  switch (kind) {
+    case edTrackbarDropDown: return trackbarDropDown_;
+    case edMemoDropDown: return memoDropDown_;
+    case edCalculatorDropDown: return calculatorDropDown_;
+    case edTimePickerDropDown: return timepickerDropDown_;
+    case edDetailDropDown: return detailDropDown_;
+    case edGridDropDown: return gridDropDown_;
+    case edColorPickerDropDown: return colorDropDown_;
+    case edImagePickerDropDown: return imageDropDown_;
+    case edVxGridDropDown: return vxGridDropDown_;
+    default: return nullptr;
+  }
+}
+
+void TVxStringGrid::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+  TVxCustomDropDown* editor = DropDownEditorOf(currentEditor_);
+  // No creator registered for the kind: nothing is shown and the cell keeps its value.
+  if (editor == nullptr) return;
+  editing_ = true;
+  editor->SetDropDownFooter(ControlLook()->DropDownFooter());
+  editor->SetDropDownHeader(ControlLook()->DropDownHeader());
+  editor->ApplyStyle(currentStyle_);
+  editor->OnDropDownHeaderButtonClick = [this](fw::TObject* Sender, int Index) {
+    DoDropDownHeaderButtonClick(Sender, Index);
+  };
+  editor->OnDropDownFooterButtonClick = [this](fw::TObject* Sender, int Index) {
+    DoDropDownFooterButtonClick(Sender, Index);
+  };
+
+  if (currentEditor_ == edGridDropDown || currentEditor_ == edVxGridDropDown) {
+    editor->SetColor(color);
+    editor->SetEditorEnabled(true);
+  }
+  if (currentEditor_ == edVxGridDropDown) {
+    if (const TEmbeddedGridAccessor embedded = EmbeddedGridAccessor()) {
+      if (TVxStringGrid* inner = embedded(editor)) inner->SetFixedRowAlways(true);
+    }
+  }
+  TEditLink* link = EditLink;
+  GetEditorProp(GetRealCol(), Row(), link);
+  // The handler may have filled the list's rows: the lookup list follows them.
+  if (currentEditor_ == edGridDropDown) {
+    auto* list = static_cast<TVxMultiColumnDropDown*>(editor);
+    list->BeginUpdate();
+    list->EndUpdate();
+  } else if (currentEditor_ == edVxGridDropDown) {
+    if (const TDropDownUpdateEnd updateEnd = VxGridUpdateEnd()) updateEnd(editor);
+  }
+
+  editor->SetBounds(cell.Left, cell.Top, 0, 0);
+  editor->SetEnabled(true);
+  editor->SetBorderStyle(fw::bsNone);
+  editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
+
+  FillDropDownEditor(editor, ACol, ARow, GetEditText(ACol, ARow));
+
+  editor->SetColor(color);
+  editor->SetVisible(true);
+  if (editor->CanFocus()) editor->SetFocus();
+  if (currentEditor_ == edDetailDropDown) {
+    auto* detail = static_cast<TVxDetailDropDown*>(editor);
+    const int index = detail->Items()->IndexOfCaption(detail->Text());
+    if (index >= 0) detail->SetItemIndex(index);
+  }
+  if (typedChar_ != 0 && editor->HandleAllocated()) {
+    PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+  }
+  if (MouseActions()->DirectComboDrop()) editor->DropDown();
+  editControl_ = editor;
+}
+
+void TVxStringGrid::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int, const std::string& text) {
+  const int realCol = DisplToRealCol(ACol);
+  switch (currentEditor_) {
+    case edTrackbarDropDown: {
+      auto* trackbar = static_cast<TVxTrackBarDropDown*>(editor);
+      trackbar->SetPosition(fw::StrToIntDef(fw::Trim(text), 0));
+      // The edit shows this cell's value, not the one the last cell left in it: the write-back reads it.
+      trackbar->SetText(text);
+      break;
+    }
+    case edMemoDropDown: {
+      auto* memo = static_cast<TVxMemoDropDown*>(editor);
+      memo->SetText(text);
+      // The lines of the cell, so that the line breaks the write-back adds are read back as line ends.
+      memo->MemoText()->SetText(text);
+      break;
+    }
+    case edCalculatorDropDown:
+    case edVxGridDropDown:
+      editor->SetText(text);
+      break;
+    case edTimePickerDropDown:
+    case edDetailDropDown:
+      editor->SetText(text);
+      editor->SetEditorEnabled(true);
+      break;
+    case edGridDropDown: {
+      auto* list = static_cast<TVxMultiColumnDropDown*>(editor);
+      list->SetItemIndex(text.empty() ? 0 : list->IndexOfLookup(text));
+      list->SetText(text);
+      break;
+    }
+    case edColorPickerDropDown: {
+      auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
+      const fw::TColor color = GetCellType(realCol, Row()) == ctShape ? GetShapeValue(realCol, Row())
+                                                                      : GetCellBrushColor(realCol, Row());
+      picker->SetSelectedColor(color);
+      break;
+    }
+    case edImagePickerDropDown: {
+      auto* picker = static_cast<TVxImagePickerDropDown*>(editor);
+      const TCellType type = GetCellType(realCol, Row());
+      if (type == ctImageList || type == ctDataImage) {
+        picker->SetImages(GridImages());
+        if (picker->Items()->Count() == 0) picker->AddImagesFromList();
+        int imageIndex = -1;
+        if (type == ctImageList) {
+          GetCellImageIndex(realCol, Row(), imageIndex);
+        } else {
+          imageIndex = DataImageIndex(GetCellEx(realCol, Row()));
+        }
+        picker->SetSelectedImageIndex(imageIndex);
+      }
+      const int selected = picker->ItemIndex();
+      picker->SetText(selected >= 0 && selected < picker->Items()->Count() ? picker->Items()->Items(selected)->Caption()
+                                                                            : std::string());
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void TVxStringGrid::StoreDropDownEditorValue(int realCol, int row) {
+  TVxCustomDropDown* editor = DropDownEditorField(currentEditor_);
+  if (editor == nullptr || !editing_) return;
+  editing_ = false;
+  switch (currentEditor_) {
+    case edMemoDropDown: {
+      const fw::TStringList* lines = static_cast<TVxMemoDropDown*>(editor)->MemoText();
+      std::string text;
+      for (int i = 0; i < lines->Count(); ++i) text += lines->Strings(i) + "\r\n";
+      SetEditTextDispl(realCol, row, text);
+      break;
+    }
+    case edColorPickerDropDown:
+      StoreColorPickerValue(static_cast<TVxColorPickerDropDown*>(editor), realCol, row);
+      break;
+    case edImagePickerDropDown:
+      StoreImagePickerValue(static_cast<TVxImagePickerDropDown*>(editor), realCol, row);
+      break;
+    default:
+      SetEditTextDispl(realCol, row, editor->Text());
+      break;
+  }
+  editor->SetVisible(false);
+  editor->SetEnabled(false);
+}
+
+void TVxStringGrid::StoreColorPickerValue(TVxColorPickerDropDown* editor, int realCol, int row) {
+  fw::TColor color = editor->SelectedColor();
+  std::string text;
+  editor->GetColorText(text);
+  if (OnColorSelected) OnColorSelected(this, realCol, row, color, text);
+  SetEditTextDispl(realCol, row, text);
+  if (GetCellType(realCol, row) == ctShape) {
+    SetShapeValue(realCol, row, color);
+  } else {
+    SetCellBrushColor(realCol, row, color);
+  }
+}
+
+void TVxStringGrid::StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row) {
+  int index = editor->GetSelectedImageIndex();
+  if (OnImageSelected) OnImageSelected(this, realCol, row, index);
+  const TCellType type = GetCellType(realCol, row);
+  if (type == ctImageList) {
+    SetCellImageIndex(realCol, row, index);
+    RepaintCell(RealToDisplCol(realCol), row);
+  } else if (type == ctDataImage) {
+    SetEditTextDispl(realCol, row, fw::IntToStr(index));
+  }
+}
+
+}  // namespace ui
