@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/bitmap.h"
+#include "framework/graphics/image_list.h"
 #include "framework/services/keystate.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/dropdown/dropdown_edit.h"
-#include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/picker_editor_wrappers.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
@@ -58,28 +59,20 @@ class PickerEditorTest : public fw::testing::StdControlTest {
     grid_->SaveEditOriginal(col, row);
     grid_->ShowCellEdit();
     ProcessMessages();
-    if (auto* shown = dynamic_cast<TVxCustomDropDown*>(grid_->EditControl())) return shown;
-    return PlaceBeforeMerge(kind, col, row);
+    return dynamic_cast<TVxCustomDropDown*>(grid_->EditControl());
   }
-  // TEMPORARY until the grid shows these kinds itself.
-  TVxCustomDropDown* PlaceBeforeMerge(TEditorType kind, int col, int row) {
-    const auto slot = static_cast<TDropDownEditorKind>(kind - edTrackbarDropDown);
-    TVxCustomDropDown*& editor = placed_[static_cast<int>(slot)];
-    if (editor == nullptr) {
-      editor = DropDownEditorCreator(slot)(grid_);
-      editor->SetParent(grid_);
-      if (kind != edColorPickerDropDown && kind != edImagePickerDropDown) editor->SetEditorEnabled(true);
+
+  // Four images for the grid's image cells.
+  void UseImages() {
+    auto* images = fw::Create<fw::TImageList>(Form());
+    images->SetSize(16, 16);
+    for (int i = 0; i < 4; ++i) {
+      fw::TBitmap bitmap;
+      bitmap.SetSize(16, 16);
+      images->Add(&bitmap, nullptr);
     }
-    const fw::TRect cell = grid_->CellRect(col, row);
-    editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top);
-    editor->SetText(grid_->Cells(col, row));
-    editor->SetEnabled(true);
-    editor->SetVisible(true);
-    editor->SetFocus();
-    ProcessMessages();
-    return editor;
+    grid_->SetGridImages(images);
   }
-  TVxCustomDropDown* placed_[kDropDownEditorKinds] = {};
 
   static void KeyDown(fw::TWinControl* control, WORD key) { SendMessageA(control->Handle(), WM_KEYDOWN, key, 0); }
   static void Key(fw::TWinControl* control, WORD key) {

@@ -10,6 +10,7 @@
 #include "tests/ui_grid_pickers/s100w_picker_editor_fixture.h"
 #include "ui/dropdown/calculator_dropdown.h"
 #include "ui/dropdown/color_picker_dropdown.h"
+#include "ui/dropdown/item_picker_dropdown.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 
 namespace ui::testing {
@@ -27,6 +28,8 @@ std::string ValueFor(TEditorType kind) {
   switch (kind) {
     case edTrackbarDropDown: case edCalculatorDropDown: return "5";
     case edTimePickerDropDown: return "10:15:00";
+    // The memo writes each line back with its line end.
+    case edMemoDropDown: return "Apple\r\n";
     default: return "Apple";
   }
 }
@@ -71,27 +74,43 @@ TEST_F(PickerEditorTest, EnterTabAndEscapeCharactersReachOnKeyPressButNotTheCont
   EXPECT_EQ(static_cast<TVxCalculatorDropdown*>(editor)->PendingOperation(), TVxCalculatorDropdown::coAdd);
 }
 
-TEST_F(PickerEditorTest, EscapeGivesBackTheCellsTextAndEndsTheEdit) {
+TEST_F(PickerEditorTest, EscapeGivesBackTheCellsValueAndEndsTheEdit) {
+  UseImages();
   for (const PickerKind& k : kPickerKinds) {
     SCOPED_TRACE(k.Name);
-    grid_->SetCells(1, 2, ValueFor(k.Kind));
-    TVxCustomDropDown* editor = Open(k.Kind, 1, 2);
+    // A colour cell holds its colour and the colour's name; an image cell the image's index.
+    std::string original = ValueFor(k.Kind);
+    int col = 1;
+    if (k.Kind == edColorPickerDropDown) {
+      grid_->SetCellBrushColor(col, 2, 0x0000FF);
+      original = "Red";
+    } else if (k.Kind == edImagePickerDropDown) {
+      col = 3;
+      grid_->CreateCellGraphic(col, 2)->CellType = ctDataImage;
+      original = "1";
+    }
+    grid_->SetCells(col, 2, original);
+    TVxCustomDropDown* editor = Open(k.Kind, col, 2);
     ASSERT_NE(editor, nullptr);
     if (Types(k.Kind)) {
       SendMessageA(editor->Handle(), EM_SETSEL, 0, 0);
       Char(editor, '2');
-      ASSERT_NE(editor->Text(), ValueFor(k.Kind));
+      ASSERT_NE(editor->Text(), original);
+    } else {
+      // Another item chosen, as a click in the list does.
+      auto* picker = static_cast<TVxItemPickerDropDown*>(editor);
+      picker->SetItemIndex(picker->ItemIndex() + 1);
     }
     Key(editor, VK_ESCAPE);
     ProcessMessages();
     EXPECT_FALSE(grid_->Editing());
-    EXPECT_EQ(grid_->Cells(1, 2), ValueFor(k.Kind));
+    EXPECT_EQ(grid_->Cells(col, 2), original);
     EXPECT_EQ(grid_->Row(), 2);
   }
+  EXPECT_EQ(grid_->GetCellBrushColor(1, 2), 0x0000FF);
 }
 
-TEST_F(PickerEditorTest, EnterValidatesARefusedValueStaysSelectedAndAnAcceptedOneMovesOn) {
-  grid_->Navigation()->SetAdvanceOnEnter(true);
+TEST_F(PickerEditorTest, EnterValidatesARefusedValueStaysSelectedAndAnAcceptedOneEndsTheEdit) {
   std::vector<std::string> validated;
   bool refuse = true;
   grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool& valid) {
@@ -101,13 +120,13 @@ TEST_F(PickerEditorTest, EnterValidatesARefusedValueStaysSelectedAndAnAcceptedOn
       valid = false;
     }
   };
-  grid_->SetCells(1, 1, "5");
-  TVxCustomDropDown* editor = Open(edTrackbarDropDown, 1, 1);
+  grid_->SetCells(1, 1, "Apple\r\n");
+  TVxCustomDropDown* editor = Open(edMemoDropDown, 1, 1);
   ASSERT_NE(editor, nullptr);
   SendMessageA(editor->Handle(), EM_SETSEL, 0, -1);
-  Type(editor, "8");
+  Type(editor, "Kiwi");
   Key(editor, VK_RETURN);
-  EXPECT_EQ(validated, std::vector<std::string>{"8"});
+  EXPECT_EQ(validated, std::vector<std::string>{"Kiwi"});
   EXPECT_EQ(editor->Text(), "bad");
   EXPECT_EQ(editor->SelLength(), 3);
   EXPECT_TRUE(grid_->Editing());
@@ -115,13 +134,12 @@ TEST_F(PickerEditorTest, EnterValidatesARefusedValueStaysSelectedAndAnAcceptedOn
 
   refuse = false;
   SendMessageA(editor->Handle(), EM_SETSEL, 0, -1);
-  Type(editor, "9");
+  Type(editor, "Fig");
   Key(editor, VK_RETURN);
   ProcessMessages();
-  EXPECT_EQ(validated.back(), "9");
-  EXPECT_EQ(grid_->Cells(1, 1), "9");
+  EXPECT_EQ(validated.back(), "Fig");
+  EXPECT_EQ(grid_->Cells(1, 1), "Fig\r\n");
   EXPECT_FALSE(grid_->Editing());
-  EXPECT_EQ(grid_->Row(), 2);
 }
 
 TEST_F(PickerEditorTest, EnterInTheCalculatorFinishesThePendingCalculationFirst) {
@@ -144,7 +162,7 @@ TEST_F(PickerEditorTest, TabWithGoTabsValidatesAndMovesToTheNextCell) {
   int validations = 0;
   grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string&, bool&) { ++validations; };
   grid_->SetCells(1, 1, "Apple");
-  TVxCustomDropDown* editor = Open(edMemoDropDown, 1, 1);
+  TVxCustomDropDown* editor = Open(edDetailDropDown, 1, 1);
   ASSERT_NE(editor, nullptr);
   SendMessageA(editor->Handle(), EM_SETSEL, 0, -1);
   Type(editor, "Pear");
@@ -239,6 +257,10 @@ TEST_F(PickerEditorTest, EachEditorClaimsTabWhileTheGridWantsItAndSomeClaimEnter
     ASSERT_NE(editor, nullptr);
     const bool claims = k.Kind == edTrackbarDropDown || k.Kind == edColorPickerDropDown;
     EXPECT_EQ(editor->Perform(fw::CM_WANTSPECIALKEY, VK_RETURN) != 0, claims);
+    // The drop-down's own answer passes Enter on to its parent: that key is not part of this test.
+    MSG posted{};
+    while (PeekMessageA(&posted, grid_->Handle(), WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) != FALSE) {
+    }
     EXPECT_EQ(editor->Perform(fw::CM_WANTSPECIALKEY, VK_TAB), 0);
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
     EXPECT_EQ(editor->Perform(fw::CM_WANTSPECIALKEY, VK_TAB), 1);
@@ -258,14 +280,16 @@ TEST_F(PickerEditorTest, TheTrackbarMemoAndCalculatorPutTheCaretUnderTheClick) {
     TVxCustomDropDown* editor = Open(k.Kind, 1, 3);
     ASSERT_NE(editor, nullptr);
     // The point between the third and the fourth character.
-    const int x = (LOWORD(SendMessageA(editor->Handle(), EM_POSFROMCHAR, 3, 0)));
+    const int x = LOWORD(SendMessageA(editor->Handle(), EM_POSFROMCHAR, 3, 0));
     POINT at{x + 1, editor->ClientHeight() / 2};
     ClientToScreen(editor->Handle(), &at);
+    Key(editor, VK_ESCAPE);
+    ProcessMessages();
+
+    // The click that opens the editor again asks for the caret under the mouse.
     const fw::ServiceDouble<POINT()> mouse(fw::CursorPos, [at] { return at; });
     grid_->CaretPositionRequest = true;
-    grid_->SetFocus();
-    editor->SetFocus();
-    ProcessMessages();
+    ASSERT_EQ(Open(k.Kind, 1, 3), editor);
     if (positions) {
       EXPECT_EQ(editor->SelStart(), 3);
       EXPECT_EQ(editor->SelLength(), 0);

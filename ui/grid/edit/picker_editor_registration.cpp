@@ -1,4 +1,5 @@
-// The creators of the grid's nine drop-down cell editors, registered with the grid.
+// The creators of the grid's nine drop-down cell editors, the embedded-grid accessor and the grid
+// drop-down's end of an update, registered with the grid.
 #include "framework/classes/object.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/picker_editor_wrappers.h"
@@ -19,6 +20,10 @@ TVxStringGrid* EmbeddedGridOf(TVxCustomDropDown* editor) {
   return gridEditor != nullptr ? gridEditor->GetGrid() : nullptr;
 }
 
+void EndVxGridUpdate(TVxCustomDropDown* editor) {
+  if (auto* list = dynamic_cast<TCustomVxGridDropDown*>(editor)) list->EndUpdate();
+}
+
 }  // namespace
 
 void RegisterGridPickerEditors() {
@@ -33,6 +38,7 @@ void RegisterGridPickerEditors() {
   SetDropDownEditorCreator(Kind::Image, CreateEditor<TGridImageDropDown>);
   SetDropDownEditorCreator(Kind::VxGrid, CreateEditor<TGridVxGridDropDown>);
   SetEmbeddedGridAccessor(EmbeddedGridOf);
+  SetVxGridUpdateEnd(EndVxGridUpdate);
 }
 
 }  // namespace ui

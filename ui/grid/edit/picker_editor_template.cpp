@@ -80,6 +80,11 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
       }
       focusTarget_ = nullptr;
       return;
+    case fw::CM_VISIBLECHANGED:
+      TBase::Dispatch(Message);
+      // Shown for an edit: the control holds the cell's value now.
+      if (this->Visible()) RememberShownValue();
+      return;
     case WM_SETFOCUS:
       TBase::Dispatch(Message);
       if (grid_ != nullptr && PositionsCaretOnFocus()) PlaceCaretAtMouse();

@@ -65,6 +65,9 @@ class TGridPickerEditor : public TBase {
   virtual void FinishEntry() {}
   // Escape puts the cell's text back this way.
   virtual void RestoreCellText(const std::string& Text) { this->SetTextDirect(Text); }
+  // The editor is shown for an edit, filled with the cell's value: an editor whose value is not its text
+  // keeps it for Escape.
+  virtual void RememberShownValue() {}
 
  private:
   // The cell takes the edit's text and the text is validated; false when it was refused (the value the
