@@ -44,11 +44,6 @@ GpRectF ToRectF(const fw::TRect& r) {
 
 }  // namespace
 
-void* TDbgList::Items(int index) const {
-  if (index >= Count()) throw fw::Exception("Index out of bounds in list read access");
-  return fw::TList::Items(index);
-}
-
 // ---- pager ----
 
 TVxSmoothTabPager::TVxSmoothTabPager(fw::TComponent* AOwner)

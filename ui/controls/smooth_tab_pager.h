@@ -15,6 +15,7 @@
 
 #include "framework/classes/list.h"
 #include "framework/controls/custom_control.h"
+#include "ui/controls/dbg_list.h"
 #include "ui/controls/smooth_tab_appearance.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/fill_types.h"
@@ -25,13 +26,6 @@ namespace ui {
 class TGDIPFill;
 class TGPGraphics;
 class TVxSmoothTabPager;
-
-// A list whose read refuses an index at or above Count with "Index out of bounds in list read access"
-// (a negative index gets the list's own error).
-class TDbgList : public fw::TList {
- public:
-  void* Items(int index) const;
-};
 
 class TVxSmoothTabPage : public fw::TCustomControl, public IControlStyle {
  public:

@@ -9,7 +9,7 @@
 
 #include "framework/controls/custom_control.h"
 #include "framework/graphics/image_list.h"
-#include "ui/dropdown/dbg_list.h"
+#include "ui/controls/dbg_list.h"
 #include "ui/dropdown/dropdown_bar_appearance.h"
 #include "ui/dropdown/dropdown_edit.h"
 #include "ui/dropdown/vx_button.h"

@@ -10,6 +10,7 @@
 #include "framework/rtl/textutils.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -93,8 +94,22 @@ void TVxStringGrid::GetCellTextExtentEx(int realCol, int displayCol, fw::TPoint&
     size = fw::TPoint{params.TextWidth + 2, params.TextHeight + 2};
     return;
   }
-  // A rich text is measured by the rich-text renderer, which the grid does not have yet.
-  if (kind == kCellRTF) return;
+  // Rich text: its plain text in the font of the renderer's selection is measured as any text below; the
+  // renderer's own layout then gives the size.
+  TVxRichEdit* renderer = nullptr;
+  if (kind == kCellRTF) {
+    if (ComponentState().Contains(fw::csDesigning)) return;
+    renderer = GetRichRenderer();
+    renderer->Lines()->Clear();
+    renderer->SetBounds(0, 0, 0, 0);
+    renderer->SetWordWrap(false);
+    LoadCellIntoRichEdit(realCol, row, renderer);
+    fw::TTextAttributes* attributes = renderer->SelAttributes();
+    canvas->Font()->SetName(attributes->Name());
+    canvas->Font()->SetSize(attributes->Size());
+    canvas->Font()->SetStyle(attributes->Style());
+    text = renderer->Text();
+  }
 
   canvas->TextExtent("");  // the cell font into the DC for the direct measures below
   const bool rotated = GetCellType(realCol, row) == ctRotated;
@@ -136,6 +151,18 @@ void TVxStringGrid::GetCellTextExtentEx(int realCol, int displayCol, fw::TPoint&
       ++lines;
     } while (!rest.empty());
     h = lines * canvas->TextHeight("gh");
+  }
+
+  if (renderer != nullptr) {
+    renderer->SetBounds(0, 0, r.Right - r.Left, r.Bottom - r.Top);
+    renderer->SetWordWrap(true);
+    renderer->SetWordWrap(false);
+    renderer->SetWordWrap(WordWrap());
+    // An added and removed line makes the window lay the content out and ask for its size.
+    renderer->Lines()->Add("");
+    renderer->Lines()->Delete(renderer->Lines()->Count() - 1);
+    size = fw::TPoint{renderer->ReqWidth, renderer->ReqHeight};
+    return;
   }
 
   if (rotated) {

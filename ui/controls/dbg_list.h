@@ -1,5 +1,5 @@
-// The list of buttons a pop-up bar keeps: a pointer list that names the fault when an item past its end is
-// read, so a bar that lost track of its buttons says so instead of reading a stale slot.
+// A pointer list that names the fault when an item past its end is read, so an owner that lost track of
+// its items (a pager's pages, a pop-up bar's buttons) says so instead of reading a stale slot.
 #pragma once
 
 #include "framework/classes/list.h"

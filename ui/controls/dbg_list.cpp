@@ -1,4 +1,4 @@
-#include "ui/dropdown/dbg_list.h"
+#include "ui/controls/dbg_list.h"
 
 #include "framework/rtl/exceptions.h"
 
