@@ -1,6 +1,6 @@
-// A shown form with a 5 x 6 editable grid whose cells all take the editor kind kind_, for the tests of the
-// grid's drop-down cell editors; Open starts the edit of a cell as the input handling does and gives the
-// editor the grid shows.
+// The grid of the cell-editor tests (a shown form, a 5 x 6 editable grid whose cells all take the kind
+// kind_), for the grid's drop-down cell editors: Open starts the edit of a cell as the input handling does
+// and gives the editor the grid shows.
 #pragma once
 
 #include <windows.h>
@@ -12,11 +12,10 @@
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/image_list.h"
 #include "framework/services/keystate.h"
-#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/g96_cell_editor_fixture.h"
 #include "ui/dropdown/dropdown_edit.h"
 #include "ui/grid/edit/picker_editor_wrappers.h"
 #include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
 
 namespace ui::testing {
 
@@ -32,32 +31,12 @@ inline constexpr PickerKind kPickerKinds[] = {
     {edColorPickerDropDown, "colour"}, {edImagePickerDropDown, "image"}, {edVxGridDropDown, "grid"},
 };
 
-class PickerEditorTest : public fw::testing::StdControlTest {
+class PickerEditorTest : public CellEditorTest {
  protected:
-  void SetUp() override {
-    StdControlTest::SetUp();
-    StartGridUnit();
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
-    grid_->SetColCount(5);
-    grid_->SetRowCount(6);
-    grid_->SetDefaultColWidth(70);
-    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
-    grid_->OnGetEditorType = [this](fw::TObject*, int, int, TEditorType& kind) { kind = kind_; };
-    grid_->Handle();
-    Form()->Show();
-    ProcessMessages();
-  }
-  void TearDown() override {
-    StdControlTest::TearDown();
-    StopGridUnit();
-  }
-
   // Starts the edit of the cell with the kind's editor; the editor shown, or null.
   TVxCustomDropDown* Open(TEditorType kind, int col, int row) {
     kind_ = kind;
-    grid_->MoveToCell(col, row);
-    grid_->SaveEditOriginal(col, row);
-    grid_->ShowCellEdit();
+    EditAt(col, row);
     ProcessMessages();
     return dynamic_cast<TVxCustomDropDown*>(grid_->EditControl());
   }
@@ -101,9 +80,6 @@ class PickerEditorTest : public fw::testing::StdControlTest {
     if (PeekMessageA(&message, window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) == FALSE) return false;
     return message.wParam == key;
   }
-
-  TVxStringGrid* grid_ = nullptr;
-  TEditorType kind_ = edNormal;
 };
 
 }  // namespace ui::testing
