@@ -142,6 +142,29 @@ TEST_F(PickerEditorTest, EnterValidatesARefusedValueStaysSelectedAndAnAcceptedOn
   EXPECT_FALSE(grid_->Editing());
 }
 
+TEST_F(PickerEditorTest, EnterWithAdvanceOnEnterStoresTheValueAndOpensTheNextCellsEditorOnce) {
+  grid_->Navigation()->SetAdvanceOnEnter(true);
+  std::vector<std::string> validated;
+  grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool&) { validated.push_back(value); };
+  grid_->SetCells(1, 1, "Apple\r\n");
+  TVxCustomDropDown* editor = Open(edMemoDropDown, 1, 1);
+  ASSERT_NE(editor, nullptr);
+  SendMessageA(editor->Handle(), EM_SETSEL, 0, -1);
+  Type(editor, "Fig");
+  Key(editor, VK_RETURN);
+  ProcessMessages();
+  EXPECT_EQ(validated, std::vector<std::string>{"Fig"});
+  EXPECT_EQ(grid_->Cells(1, 1), "Fig\r\n");
+  EXPECT_NE(fw::TPoint(grid_->Col(), grid_->Row()), fw::TPoint(1, 1));
+  // The memo editor is open on the new cell, and the text editor is not laid over it.
+  EXPECT_TRUE(grid_->Editing());
+  EXPECT_EQ(grid_->EditControl(), editor);
+  EXPECT_TRUE(editor->Visible());
+  EXPECT_FALSE(grid_->EditorMode());
+  Key(editor, VK_ESCAPE);
+  ProcessMessages();
+}
+
 TEST_F(PickerEditorTest, EnterInTheCalculatorFinishesThePendingCalculationFirst) {
   std::vector<std::string> validated;
   grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool&) { validated.push_back(value); };

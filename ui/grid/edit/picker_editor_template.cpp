@@ -198,8 +198,10 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   grid_->EditorKeyNavigate(Key, Shift);
+  // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
+  // editor over it.
   TNavigation* navigation = grid_->Navigation();
-  if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit()) grid_->ShowCellEdit();
+  if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit() && !grid_->Editing()) grid_->ShowCellEdit();
   Key = 0;
   TBase::KeyDown(Key, Shift);
 }
