@@ -115,6 +115,9 @@ void TVxStringGrid::ReopenRefusedEdit(bool withValue, const std::string& value, 
   }
   if (Col() != editCell_.X || Row() != editCell_.Y) MoveToCell(editCell_.X, editCell_.Y);
   validatePending_ = true;
+  // A non-text editor that is still shown stays the cell's editor (it takes the value itself): showing
+  // the text editor over it would end its edit with the refused value written back.
+  if (nonTextEditing_ && editing_) return;
   // The editor opens again while this validation is still under way: the guard steps aside for it.
   validating_ = false;
   reopeningEditor_ = true;

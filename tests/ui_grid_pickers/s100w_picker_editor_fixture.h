@@ -1,0 +1,85 @@
+// The grid of the cell-editor tests (a shown form, a 5 x 6 editable grid whose cells all take the kind
+// kind_), for the grid's drop-down cell editors: Open starts the edit of a cell as the input handling does
+// and gives the editor the grid shows.
+#pragma once
+
+#include <windows.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "framework/graphics/bitmap.h"
+#include "framework/graphics/image_list.h"
+#include "framework/services/keystate.h"
+#include "tests/ui_grid/g96_cell_editor_fixture.h"
+#include "ui/dropdown/dropdown_edit.h"
+#include "ui/grid/edit/picker_editor_wrappers.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui::testing {
+
+// A drop-down editor kind with its name, for the tables.
+struct PickerKind {
+  TEditorType Kind;
+  const char* Name;
+};
+
+inline constexpr PickerKind kPickerKinds[] = {
+    {edTrackbarDropDown, "trackbar"}, {edMemoDropDown, "memo"},         {edCalculatorDropDown, "calculator"},
+    {edTimePickerDropDown, "time"},   {edDetailDropDown, "detail"},     {edGridDropDown, "multi-column"},
+    {edColorPickerDropDown, "colour"}, {edImagePickerDropDown, "image"}, {edVxGridDropDown, "grid"},
+};
+
+class PickerEditorTest : public CellEditorTest {
+ protected:
+  // Starts the edit of the cell with the kind's editor; the editor shown, or null.
+  TVxCustomDropDown* Open(TEditorType kind, int col, int row) {
+    kind_ = kind;
+    EditAt(col, row);
+    ProcessMessages();
+    return dynamic_cast<TVxCustomDropDown*>(grid_->EditControl());
+  }
+
+  // Four images for the grid's image cells.
+  void UseImages() {
+    auto* images = fw::Create<fw::TImageList>(Form());
+    images->SetSize(16, 16);
+    for (int i = 0; i < 4; ++i) {
+      fw::TBitmap bitmap;
+      bitmap.SetSize(16, 16);
+      images->Add(&bitmap, nullptr);
+    }
+    grid_->SetGridImages(images);
+  }
+
+  static void KeyDown(fw::TWinControl* control, WORD key) { SendMessageA(control->Handle(), WM_KEYDOWN, key, 0); }
+  static void Key(fw::TWinControl* control, WORD key) {
+    KeyDown(control, key);
+    SendMessageA(control->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000000u));
+  }
+  static void Char(fw::TWinControl* control, char c) {
+    SendMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 0);
+  }
+  static void Type(fw::TWinControl* control, const std::string& text) {
+    for (char c : text) Char(control, c);
+  }
+  // The keyboard state the framework reads, with the given keys held.
+  static fw::ServiceDouble<SHORT(int)> Hold(std::initializer_list<int> keys) {
+    std::vector<int> held(keys);
+    return fw::ServiceDouble<SHORT(int)>(fw::KeyState, [held](int key) -> SHORT {
+      for (int k : held) {
+        if (k == key) return SHORT(-32768);
+      }
+      return 0;
+    });
+  }
+  // True when a key-down of the key waits in the window's queue (it stays there).
+  static bool KeyDownQueued(HWND window, WORD key) {
+    MSG message{};
+    if (PeekMessageA(&message, window, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) == FALSE) return false;
+    return message.wParam == key;
+  }
+};
+
+}  // namespace ui::testing

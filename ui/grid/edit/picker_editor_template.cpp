@@ -1,0 +1,219 @@
+// The shared key, focus, change and exit handling of the grid's drop-down cell editors, made once for each
+// drop-down they are built on.
+#include "ui/grid/edit/picker_editor_template.h"
+
+#include "framework/services/cursorpos.h"
+#include "ui/dropdown/calculator_dropdown.h"
+#include "ui/dropdown/color_picker_dropdown.h"
+#include "ui/dropdown/detail_dropdown.h"
+#include "ui/dropdown/dropdown_form.h"
+#include "ui/dropdown/grid_dropdown.h"
+#include "ui/dropdown/image_picker_dropdown.h"
+#include "ui/dropdown/memo_dropdown.h"
+#include "ui/dropdown/multi_column_dropdown.h"
+#include "ui/dropdown/time_picker_dropdown.h"
+#include "ui/dropdown/trackbar_dropdown.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+constexpr char kTab = 9;
+constexpr char kEnter = 13;
+constexpr char kEscape = 27;
+
+}  // namespace
+
+template <class TBase>
+TGridPickerEditor<TBase>::TGridPickerEditor(fw::TComponent* AOwner)
+    : TBase(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)) {}
+
+template <class TBase>
+bool TGridPickerEditor<TBase>::IsNavigationKey(WORD Key, fw::TShiftState Shift) {
+  switch (Key) {
+    case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP:
+      return true;
+    case VK_DOWN:
+      return !Shift.Contains(fw::ssAlt);
+    default:
+      return false;
+  }
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::WndProc(fw::TMessage& Message) {
+  // A drop-down whose edit takes no typing lets only Enter and Escape reach its key events; the other keys
+  // that leave the cell are handed to the key-down here, before the drop-down drops them.
+  if (Message.Msg == WM_KEYDOWN && grid_ != nullptr && !this->EditorEnabled() && this->Enabled()) {
+    WORD key = static_cast<WORD>(Message.WParam);
+    const fw::TShiftState shift = fw::KeyboardShiftState();
+    if (key != VK_RETURN && key != VK_ESCAPE && IsNavigationKey(key, shift)) {
+      KeyDown(key, shift);
+      if (key == 0) return;
+      Message.WParam = key;
+    }
+  }
+  TBase::WndProc(Message);
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
+  switch (Message.Msg) {
+    case fw::CM_WANTSPECIALKEY: {
+      // The drop-down's own answer may clear the key (Escape): the key is read first.
+      const auto key = static_cast<WORD>(Message.WParam);
+      TBase::Dispatch(Message);
+      if (grid_ == nullptr) return;
+      if (key == VK_TAB && grid_->EditorWantsTab()) Message.Result = 1;
+      if ((key == VK_RETURN || key == VK_ESCAPE) && WantsEnterAndEscape()) Message.Result = 1;
+      return;
+    }
+    case WM_KILLFOCUS:
+      // The exit handling runs inside: it tells a move into the editor's own pop-up from leaving the cell.
+      focusTarget_ = reinterpret_cast<HWND>(Message.WParam);
+      try {
+        TBase::Dispatch(Message);
+      } catch (...) {
+        focusTarget_ = nullptr;
+        throw;
+      }
+      focusTarget_ = nullptr;
+      return;
+    case fw::CM_VISIBLECHANGED:
+      TBase::Dispatch(Message);
+      // Shown for an edit: the control holds the cell's value now.
+      if (this->Visible()) RememberShownValue();
+      return;
+    case WM_SETFOCUS:
+      TBase::Dispatch(Message);
+      if (grid_ != nullptr && PositionsCaretOnFocus()) PlaceCaretAtMouse();
+      return;
+    default:
+      TBase::Dispatch(Message);
+      return;
+  }
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::PlaceCaretAtMouse() {
+  if (!grid_->CaretPositionRequest || !this->HandleAllocated()) return;
+  grid_->CaretPositionRequest = false;
+  POINT mouse = fw::CursorPos();
+  ::ScreenToClient(this->Handle(), &mouse);
+  RECT client{};
+  ::GetClientRect(this->Handle(), &client);
+  if (::PtInRect(&client, mouse) == FALSE) return;
+  this->SetSelStart(this->CharFromPos(fw::TPoint{mouse.x, mouse.y}));
+  this->SetSelLength(0);
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::Change() {
+  TBase::Change();
+  if (grid_ != nullptr && grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->Col(), grid_->Row(), this->Text());
+}
+
+template <class TBase>
+bool TGridPickerEditor<TBase>::FocusGoesToPopup() const {
+  fw::TWinControl* popup = this->DropDownForm();
+  if (focusTarget_ == nullptr || popup == nullptr || !popup->HandleAllocated()) return false;
+  const HWND window = popup->Handle();
+  return focusTarget_ == window || ::IsChild(window, focusTarget_) != FALSE;
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::DoExit() {
+  // The focus going into the editor's own list is no way out of the cell.
+  if (grid_ != nullptr && !FocusGoesToPopup()) grid_->HideCellEditor();
+  TBase::DoExit();
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::KeyPress(char& Key) {
+  if (grid_ != nullptr && grid_->OnKeyPress) grid_->OnKeyPress(this, Key);
+  if (Key == kEscape || Key == kEnter || Key == kTab) Key = 0;
+  TBase::KeyPress(Key);
+}
+
+template <class TBase>
+bool TGridPickerEditor<TBase>::TakeAndValidate(bool SelectRefused) {
+  const std::string text = this->Text();
+  grid_->SetCurrentCell(text);
+  if (grid_->ValidateCell(text)) return true;
+  this->SetTextDirect(grid_->ValidatedValue());
+  if (SelectRefused) {
+    this->SelectAll();
+  } else {
+    this->SetSelStart(static_cast<int>(this->Text().size()));
+    this->SetSelLength(0);
+  }
+  this->Repaint();
+  return false;
+}
+
+template <class TBase>
+void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (grid_ == nullptr || !IsNavigationKey(Key, Shift)) {
+    TBase::KeyDown(Key, Shift);
+    return;
+  }
+  if (Key == VK_ESCAPE) {
+    std::string original;
+    grid_->GetCurrentCellRaw(original);
+    RestoreCellText(original);
+    grid_->HideCellEditor();
+    if (grid_->CanFocus()) grid_->SetFocus();
+    return;
+  }
+  if (ValidatesOn(Key)) {
+    if (Key == VK_RETURN) FinishEntry();
+    if (!TakeAndValidate(true)) {
+      Key = 0;
+      return;
+    }
+    std::string stored;
+    grid_->GetCurrentCellRaw(stored);
+    this->SetTextDirect(stored);
+  }
+  if (Key == VK_TAB && grid_->EditorWantsTab()) {
+    if (!TakeAndValidate(false)) {
+      Key = 0;
+      return;
+    }
+    if (grid_->Options().Contains(fw::goTabs)) {
+      grid_->HideCellEditor();
+      if (grid_->CanFocus()) grid_->SetFocus();
+      grid_->TabAdvance(Shift.Contains(fw::ssShift));
+      Key = 0;
+      return;
+    }
+    if (grid_->HandleAllocated()) PostMessageA(grid_->Handle(), WM_KEYDOWN, VK_TAB, 0);
+  }
+  if (this->DroppedDown()) {
+    grid_->HideCellEditor();
+    if (Key == VK_PRIOR || Key == VK_NEXT || Key == VK_UP || Key == VK_DOWN) Key = 0;
+  } else if (Key == VK_END || (Key == VK_DOWN && Shift.Contains(fw::ssAlt))) {
+    TBase::KeyDown(Key, Shift);
+    return;
+  }
+  grid_->EditorKeyNavigate(Key, Shift);
+  // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
+  // editor over it.
+  TNavigation* navigation = grid_->Navigation();
+  if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit() && !grid_->Editing()) grid_->ShowCellEdit();
+  Key = 0;
+  TBase::KeyDown(Key, Shift);
+}
+
+template class TGridPickerEditor<TVxTrackBarDropDown>;
+template class TGridPickerEditor<TVxMemoDropDown>;
+template class TGridPickerEditor<TVxCalculatorDropdown>;
+template class TGridPickerEditor<TVxTimePickerDropDown>;
+template class TGridPickerEditor<TVxDetailDropDown>;
+template class TGridPickerEditor<TVxMultiColumnDropDown>;
+template class TGridPickerEditor<TVxColorPickerDropDown>;
+template class TGridPickerEditor<TVxImagePickerDropDown>;
+template class TGridPickerEditor<TCustomVxGridDropDown>;
+
+}  // namespace ui

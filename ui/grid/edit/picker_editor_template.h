@@ -1,0 +1,85 @@
+#pragma once
+// TGridPickerEditor<TBase>: what the grid's nine drop-down cell editors share, over the drop-down control
+// each one is built on. The editor binds the control to the grid that owns it, reports its text changes
+// as the grid's OnEditChange, keeps Enter, Escape and Tab for itself, validates the value on the keys that
+// leave the cell and hands the navigation keys to the grid; Escape puts the cell's text back.
+//
+// Key down, for a navigation key (the others go to the drop-down as they are):
+//   - Escape: the edit text becomes the cell's raw text, the editor is hidden (the write-back), the grid
+//     takes the focus;
+//   - Enter, Up and Down (those the editor validates on): the cell takes the text and the text is
+//     validated; a refused value stays in the edit, all selected, and the key is consumed; an accepted one
+//     is shown as the cell now holds it;
+//   - Tab, while the grid wants it: validated the same way; with goTabs the grid then moves to the next
+//     cell itself, without it the grid is sent a Tab;
+//   - with the list open the editor is hidden first, and the paging and arrow keys go no further; with it
+//     closed End and Alt+Down stay with the drop-down;
+//   - the grid's editor navigation ends the edit and moves the current cell; with AdvanceOnEnter and
+//     AdvanceAutoEdit the new cell's editor opens.
+// The drop-downs whose edit takes no typing pass no key but Enter and Escape on to the key events; the
+// editor hands its other navigation keys to its key-down itself, so they leave the cell as well. The focus
+// moving into the editor's own pop-up does not end the edit; any other loss of the focus does (the
+// write-back).
+//
+// Each named editor (picker_editor_wrappers.h) fills in its differences through the protected hooks.
+// The owning grid is remembered at construction (none when the owner is not a grid: then the editor is
+// the plain drop-down). GUI thread only.
+#include <windows.h>
+
+#include <string>
+
+#include "framework/classes/component.h"
+#include "framework/controls/control_types.h"
+#include "framework/controls/messages.h"
+
+namespace ui {
+
+class TVxStringGrid;
+template <class TBase>
+class TGridPickerEditor : public TBase {
+ public:
+  explicit TGridPickerEditor(fw::TComponent* AOwner);
+
+  // The grid that owns the editor; null when the owner is no grid.
+  TVxStringGrid* OwnerGrid() const { return grid_; }
+
+  void WndProc(fw::TMessage& Message) override;
+  void Dispatch(fw::TMessage& Message) override;
+
+ protected:
+  void Change() override;
+  void DoExit() override;
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+
+  // ---- the differences between the editors ----
+  // The keys that leave the cell or move it (Alt+Down is never one: it opens the list).
+  virtual bool IsNavigationKey(WORD Key, fw::TShiftState Shift);
+  // The navigation keys that validate the value before the grid moves.
+  virtual bool ValidatesOn(WORD Key) { return Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN; }
+  // Enter and Escape are claimed always, not only as the drop-down claims them.
+  virtual bool WantsEnterAndEscape() { return false; }
+  // The caret goes under the mouse when the grid asks for it as the editor gets the focus.
+  virtual bool PositionsCaretOnFocus() { return false; }
+  // Work that must be done on Enter before the text is read.
+  virtual void FinishEntry() {}
+  // Escape puts the cell's text back this way.
+  virtual void RestoreCellText(const std::string& Text) { this->SetTextDirect(Text); }
+  // The editor is shown for an edit, filled with the cell's value: an editor whose value is not its text
+  // keeps it for Escape.
+  virtual void RememberShownValue() {}
+
+ private:
+  // The cell takes the edit's text and the text is validated; false when it was refused (the value the
+  // validation left is in the edit then, all selected or with the caret at its end, and repainted).
+  bool TakeAndValidate(bool SelectRefused);
+  void PlaceCaretAtMouse();
+  // The window taking the focus from the editor is its pop-up or lies in it.
+  bool FocusGoesToPopup() const;
+
+  TVxStringGrid* grid_;
+  // While the editor loses the focus: the window that takes it.
+  HWND focusTarget_ = nullptr;
+};
+
+}  // namespace ui

@@ -1,0 +1,128 @@
+#pragma once
+// The grid's nine drop-down cell editors, one per drop-down editor kind, each the shared editor handling
+// (picker_editor_template.h) over its drop-down with these differences:
+//   TGridTrackbarDropDown      edTrackbarDropDown     claims Enter and Escape; Escape restores through the
+//                                                     formatting Text setter; caret under the mouse on focus
+//   TGridMemoDropDown          edMemoDropDown         caret under the mouse on focus; Escape restores the
+//                                                     lines too
+//   TGridCalculatorDropDown    edCalculatorDropDown   Enter finishes the pending calculation first; caret
+//                                                     under the mouse on focus
+//   TGridTimepickerDropDown    edTimePickerDropDown   focus drawing off
+//   TGridDetailPickerDropDown  edDetailDropDown       -
+//   TGridGridDropDown          edGridDropDown         - (the multi-column list)
+//   TGridColorDropDown         edColorPickerDropDown  claims Enter and Escape; with the list open only Tab,
+//                                                     Enter and Escape leave, with it closed Home as well;
+//                                                     only Enter validates; Escape restores the colour
+//                                                     it was shown with
+//   TGridImageDropDown         edImagePickerDropDown  Escape restores the item it was shown with
+//   TGridVxGridDropDown        edVxGridDropDown       offers its embedded grid (GetGrid)
+// The grid makes each on first use through the creators that RegisterGridPickerEditors
+// (picker_editors.h) registers, owns it and frees it. GUI thread only.
+#include <string>
+
+#include "ui/dropdown/calculator_dropdown.h"
+#include "ui/dropdown/color_picker_dropdown.h"
+#include "ui/dropdown/detail_dropdown.h"
+#include "ui/dropdown/grid_dropdown.h"
+#include "ui/dropdown/image_picker_dropdown.h"
+#include "ui/dropdown/memo_dropdown.h"
+#include "ui/dropdown/multi_column_dropdown.h"
+#include "ui/dropdown/time_picker_dropdown.h"
+#include "ui/dropdown/trackbar_dropdown.h"
+#include "ui/grid/edit/picker_editor_template.h"
+
+namespace ui {
+
+extern template class TGridPickerEditor<TVxTrackBarDropDown>;
+extern template class TGridPickerEditor<TVxMemoDropDown>;
+extern template class TGridPickerEditor<TVxCalculatorDropdown>;
+extern template class TGridPickerEditor<TVxTimePickerDropDown>;
+extern template class TGridPickerEditor<TVxDetailDropDown>;
+extern template class TGridPickerEditor<TVxMultiColumnDropDown>;
+extern template class TGridPickerEditor<TVxColorPickerDropDown>;
+extern template class TGridPickerEditor<TVxImagePickerDropDown>;
+extern template class TGridPickerEditor<TCustomVxGridDropDown>;
+
+class TGridTrackbarDropDown : public TGridPickerEditor<TVxTrackBarDropDown> {
+ public:
+  using TGridPickerEditor::TGridPickerEditor;
+
+ protected:
+  bool WantsEnterAndEscape() override { return true; }
+  bool PositionsCaretOnFocus() override { return true; }
+  void RestoreCellText(const std::string& Text) override { SetText(Text); }
+};
+
+class TGridMemoDropDown : public TGridPickerEditor<TVxMemoDropDown> {
+ public:
+  using TGridPickerEditor::TGridPickerEditor;
+
+ protected:
+  bool PositionsCaretOnFocus() override { return true; }
+  // The lines are the value written back: they take the cell's text as well.
+  void RestoreCellText(const std::string& Text) override;
+};
+
+class TGridCalculatorDropDown : public TGridPickerEditor<TVxCalculatorDropdown> {
+ public:
+  using TGridPickerEditor::TGridPickerEditor;
+
+ protected:
+  bool PositionsCaretOnFocus() override { return true; }
+  void FinishEntry() override { CalcResult(); }
+};
+
+class TGridTimepickerDropDown : public TGridPickerEditor<TVxTimePickerDropDown> {
+ public:
+  using TGridPickerEditor::TGridPickerEditor;
+  // The time text is not drawn as focused while the edit part takes no typing.
+  void AfterConstruction() override;
+};
+
+class TGridDetailPickerDropDown : public TGridPickerEditor<TVxDetailDropDown> {
+ public:
+  using TGridPickerEditor::TGridPickerEditor;
+};
+
+class TGridGridDropDown : public TGridPickerEditor<TVxMultiColumnDropDown> {
+ public:
+  using TGridPickerEditor::TGridPickerEditor;
+};
+
+class TGridColorDropDown : public TGridPickerEditor<TVxColorPickerDropDown> {
+ public:
+  using TGridPickerEditor::TGridPickerEditor;
+
+ protected:
+  bool IsNavigationKey(WORD Key, fw::TShiftState Shift) override;
+  bool ValidatesOn(WORD Key) override { return Key == VK_RETURN; }
+  bool WantsEnterAndEscape() override { return true; }
+  // The selected colour is the value written back: Escape gives back the one the editor was shown with.
+  void RememberShownValue() override { shownColor_ = SelectedColor(); }
+  void RestoreCellText(const std::string& Text) override;
+
+ private:
+  fw::TColor shownColor_ = fw::clNone;
+};
+
+class TGridImageDropDown : public TGridPickerEditor<TVxImagePickerDropDown> {
+ public:
+  using TGridPickerEditor::TGridPickerEditor;
+
+ protected:
+  // The selected item is the value written back: Escape gives back the one the editor was shown with.
+  void RememberShownValue() override { shownIndex_ = ItemIndex(); }
+  void RestoreCellText(const std::string& Text) override;
+
+ private:
+  int shownIndex_ = -1;
+};
+
+class TGridVxGridDropDown : public TGridPickerEditor<TCustomVxGridDropDown> {
+ public:
+  using TGridPickerEditor::TGridPickerEditor;
+  // The embedded grid, as the string grid it is (the owning grid sets its FixedRowAlways).
+  TVxStringGrid* GetGrid() const { return TCustomVxGridDropDown::GetGrid(); }
+};
+
+}  // namespace ui
