@@ -113,6 +113,10 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edDateSpinEdit:
       ShowSpinEditor(ACol, ARow, cell, color);
       break;
+    // The date and time editors
+    case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
+      ShowDateEditor(ACol, ARow, cell, color);
+      break;
     default:
       // edDataCheckBox shows nothing; neither do the kinds whose controls are not part of the grid yet.
       break;

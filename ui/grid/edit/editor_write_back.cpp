@@ -59,6 +59,10 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
     case edUniComboList: case edUniEditBtn:
       StoreButtonKindEditorValue(realCol, ARow);
       break;
+    // The date and time editors
+    case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
+      StoreDateEditorValue(realCol, ARow);
+      break;
     default:
       break;
   }

@@ -82,6 +82,7 @@
 #include "ui/grid/edit/cell_control_events.h"
 #include "ui/grid/input/grid_key_events.h"
 #include "ui/grid/edit/button_editor_events.h"
+#include "ui/grid/edit/date_editor_events.h"
 
 namespace fw {
 class TRichEdit;
@@ -114,6 +115,9 @@ class TControlEdit;
 class TControlCombo;
 class TGridTransEdit;
 class TGridTransCombo;
+// Date and time cell editors
+class TGridDatePicker;
+class TGridDateTimePicker;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -1552,6 +1556,14 @@ class TVxStringGrid : public TBaseGrid,
   TCanSortEvent OnCanSort;
   TClickSortEvent OnClickSort;
 
+  // Date and time cell editors: made on first use, owned and parented by the grid, hidden and disabled
+  TGridDatePicker* GetDatePickerEditor();
+  TGridDateTimePicker* GetDateTimePickerEditor();
+  // The value the date-time editor opened with (its Escape puts the date back).
+  fw::TDateTime DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
+  // Reads an edited cell's text as a date for the date editor (else the framework's conversion).
+  TCustomStrToDateEvent OnCustomStrToDate;
+
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
@@ -2332,6 +2344,15 @@ class TVxStringGrid : public TBaseGrid,
   std::uint32_t sortTime_ = 0;
   bool scrolledUpOnSelect_ = false;
 
+  // Date and time cell editors: their set-up and write-back rows and the face colours they take
+  void ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void StoreDateEditorValue(int realCol, int row);
+  void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
+  // The cell text as the date editor reads it; the current date and time when it is empty or no date.
+  fw::TDateTime DateOfEditText(const std::string& text);
+  TGridDatePicker* datePicker_ = nullptr;
+  TGridDateTimePicker* dateTimePicker_ = nullptr;
+  fw::TDateTime dateTimeBeforeEdit_ = 0;
 
 };
 
