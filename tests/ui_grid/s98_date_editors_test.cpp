@@ -257,7 +257,7 @@ TEST_F(DateEditorTest, EnterAndTabValidateTheTextAndLeave) {
   grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
   bool accept = false;
   std::vector<std::string> validated;
-  grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool& valid) {
+  const TCellValidateEvent validate = [&](fw::TObject*, int, int, std::string& value, bool& valid) {
     validated.push_back(value);
     valid = accept;
   };
@@ -278,6 +278,7 @@ TEST_F(DateEditorTest, EnterAndTabValidateTheTextAndLeave) {
     accept = c.accept;
     grid_->MoveToCell(1, 1);
     TGridDatePicker* picker = OpenDate(edDateEdit, 1, 1, "11/12/2026");
+    grid_->OnCellValidate = validate;
     picker->SetDate(EncodeDate(2026, 12, 24));
     Key(picker, c.key);
     ASSERT_FALSE(validated.empty());
@@ -291,10 +292,6 @@ TEST_F(DateEditorTest, EnterAndTabValidateTheTextAndLeave) {
     }
     grid_->OnCellValidate = nullptr;
     grid_->HideCellEditor();
-    grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool& valid) {
-      validated.push_back(value);
-      valid = accept;
-    };
   }
 }
 

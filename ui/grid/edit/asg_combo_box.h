@@ -45,6 +45,17 @@ struct TComboButtonLook {
 // scroll-bar combo button. Window is the window whose theme data is opened.
 void DrawComboButton(HDC DC, HWND Window, RECT Button, const TComboButtonLook& Look);
 
+// The button colours of a control that keeps the combo's button colour fields.
+template <class Control>
+void TakeButtonColors(TComboButtonLook& Look, const Control& Source) {
+  Look.Color = Source.ButtonColor;
+  Look.ColorHot = Source.ButtonColorHot;
+  Look.ColorDown = Source.ButtonColorDown;
+  Look.BorderColor = Source.ButtonBorderColor;
+  Look.TextColor = Source.ButtonTextColor;
+  Look.TextColorDown = Source.ButtonTextColorDown;
+}
+
 // What the frame of a combo-like control is drawn from.
 struct TComboFrameLook {
   bool Enabled = true;

@@ -90,12 +90,7 @@ void TAsgDateTimePicker::PaintButton(HDC dc) {
     button.left = client.Width() - ButtonWidth + 2;
     InflateRect(&button, -1, -1);
     TComboButtonLook look;
-    look.Color = ButtonColor;
-    look.ColorHot = ButtonColorHot;
-    look.ColorDown = ButtonColorDown;
-    look.BorderColor = ButtonBorderColor;
-    look.TextColor = ButtonTextColor;
-    look.TextColorDown = ButtonTextColorDown;
+    TakeButtonColors(look, *this);
     look.Enabled = Enabled();
     look.Hot = buttonHot_;
     look.MouseDown = MouseButtonDown();
