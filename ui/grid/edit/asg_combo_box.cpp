@@ -90,6 +90,15 @@ void DrawComboButton(HDC DC, HWND Window, RECT Button, const TComboButtonLook& L
   DrawFrameControl(DC, &r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (Look.Enabled ? DFCS_FLAT : DFCS_INACTIVE));
 }
 
+bool ComboThemesActive(bool ComCtl6) {
+  return ComCtl6 && ThemeLib.IsThemeActive != nullptr && ThemeLib.IsThemeActive();
+}
+
+bool IsActiveControlOf(fw::TWinControl* Control) {
+  if (fw::TCustomForm* form = fw::GetParentForm(Control)) return form->ActiveControl() == Control;
+  return fw::Screen != nullptr && fw::Screen->ActiveControl() == Control;
+}
+
 bool DrawComboFrame(HDC DC, RECT Window, const TComboFrameLook& Look, RECT& Inner) {
   RECT r = Window;
   Inner = Window;
@@ -272,14 +281,9 @@ void TAsgCustomCombo::Loaded() {
   normalColor_ = Color();
 }
 
-bool TAsgCustomCombo::ThemesActive() const {
-  return comCtl6_ && ThemeLib.IsThemeActive != nullptr && ThemeLib.IsThemeActive();
-}
+bool TAsgCustomCombo::ThemesActive() const { return ComboThemesActive(comCtl6_); }
 
-bool TAsgCustomCombo::IsActiveControl() {
-  if (fw::TCustomForm* form = fw::GetParentForm(this)) return form->ActiveControl() == this;
-  return fw::Screen != nullptr && fw::Screen->ActiveControl() == this;
-}
+bool TAsgCustomCombo::IsActiveControl() { return IsActiveControlOf(this); }
 
 bool TAsgCustomCombo::OwnsWindow(HWND window) {
   return window != nullptr && HandleAllocated() && (window == Handle() || IsChild(Handle(), window));

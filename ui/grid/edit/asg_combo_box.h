@@ -56,6 +56,11 @@ void TakeButtonColors(TComboButtonLook& Look, const Control& Source) {
   Look.TextColorDown = Source.ButtonTextColorDown;
 }
 
+// comctl6 and the theme library reports themes active.
+bool ComboThemesActive(bool ComCtl6);
+// The control is its form's active control (the screen's without a form).
+bool IsActiveControlOf(fw::TWinControl* Control);
+
 // What the frame of a combo-like control is drawn from.
 struct TComboFrameLook {
   bool Enabled = true;

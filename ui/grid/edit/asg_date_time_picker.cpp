@@ -1,11 +1,8 @@
 #include "ui/grid/edit/asg_date_time_picker.h"
 
 #include "framework/controls/messages.h"
-#include "framework/forms/form.h"
-#include "framework/forms/screen.h"
 #include "framework/graphics/gdi_handles.h"
 #include "ui/foundation/style_detection.h"
-#include "ui/foundation/theme_library.h"
 #include "ui/grid/model/grid_platform.h"
 
 namespace ui {
@@ -67,14 +64,9 @@ bool TAsgDateTimePicker::MetroActive() const {
   return metroLook_ && !ComponentState().Contains(fw::csDesigning);
 }
 
-bool TAsgDateTimePicker::ThemesActive() const {
-  return comCtl6_ && ThemeLib.IsThemeActive != nullptr && ThemeLib.IsThemeActive();
-}
+bool TAsgDateTimePicker::ThemesActive() const { return ComboThemesActive(comCtl6_); }
 
-bool TAsgDateTimePicker::IsActiveControl() {
-  if (fw::TCustomForm* form = fw::GetParentForm(this)) return form->ActiveControl() == this;
-  return fw::Screen != nullptr && fw::Screen->ActiveControl() == this;
-}
+bool TAsgDateTimePicker::IsActiveControl() { return IsActiveControlOf(this); }
 
 void TAsgDateTimePicker::PaintButton(HDC dc) {
   const fw::TRect client = ClientRect();

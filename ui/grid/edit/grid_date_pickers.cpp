@@ -100,15 +100,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB && grid_->EditorWantsTab()) {
-    if (WriteAndValidate()) {
-      if (grid_->Options().Contains(fw::goTabs)) {
-        grid_->HideCellEditor();
-        if (grid_->CanFocus()) grid_->SetFocus();
-        grid_->TabAdvance(Shift.Contains(fw::ssShift));
-      } else if (grid_->HandleAllocated()) {
-        PostMessageA(grid_->Handle(), WM_KEYDOWN, VK_TAB, 0);
-      }
-    }
+    if (WriteAndValidate()) grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     Key = 0;
     return;
   }

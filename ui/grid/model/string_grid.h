@@ -1563,6 +1563,9 @@ class TVxStringGrid : public TBaseGrid,
   fw::TDateTime DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
   // Reads an edited cell's text as a date for the date editor (else the framework's conversion).
   TCustomStrToDateEvent OnCustomStrToDate;
+  // An editor left by an accepted Tab: with goTabs it hides, the grid takes the focus and tabs on
+  // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
+  void LeaveEditorByTab(bool backward);
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
