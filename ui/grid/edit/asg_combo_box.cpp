@@ -52,13 +52,13 @@ void DrawComboButton(HDC DC, HWND Window, RECT Button, const TComboButtonLook& L
     fw::TColor face = Look.Color;
     if (Look.Hot) face = Look.MouseDown ? Look.ColorDown : Look.ColorHot;
     const COLORREF faceRgb = fw::ColorToRGB(face);
-    RECT r{Button.left - 1, Button.top + 1, Button.right - 1, Button.bottom - 1};
+    const RECT r = Look.PickerGeometry ? Button : RECT{Button.left - 1, Button.top + 1, Button.right - 1, Button.bottom - 1};
     fw::GdiObject<HBRUSH> brush(CreateSolidBrush(faceRgb));
     fw::GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, faceRgb));
     {
       fw::SelectedObject selectedBrush(DC, brush.Get());
       fw::SelectedObject selectedPen(DC, pen.Get());
-      Rectangle(DC, r.left, r.top, r.right, r.bottom);
+      Rectangle(DC, Look.PickerGeometry ? r.left + 2 : r.left, r.top, r.right, r.bottom);
     }
     if (IsSet(Look.BorderColor)) {
       fw::GdiObject<HPEN> border(CreatePen(PS_SOLID, 1, fw::ColorToRGB(Look.BorderColor)));
@@ -73,7 +73,9 @@ void DrawComboButton(HDC DC, HWND Window, RECT Button, const TComboButtonLook& L
     fw::GdiObject<HPEN> arrowPen(CreatePen(PS_SOLID, 1, arrowRgb));
     fw::SelectedObject selectedBrush(DC, arrowBrush.Get());
     fw::SelectedObject selectedPen(DC, arrowPen.Get());
-    const POINT corners[3] = {{r.left + 4, r.top + 7}, {r.left + 10, r.top + 7}, {r.left + 7, r.top + 10}};
+    const int shift = Look.PickerGeometry ? 1 : 0;
+    const POINT corners[3] = {
+        {r.left + 4 + shift, r.top + 7}, {r.left + 10 + shift, r.top + 7}, {r.left + 7 + shift, r.top + 10}};
     Polygon(DC, corners, 3);
     return;
   }
@@ -84,8 +86,51 @@ void DrawComboButton(HDC DC, HWND Window, RECT Button, const TComboButtonLook& L
       return;
     }
   }
-  RECT r{Button.left - 4, Button.top + 1, Button.right, Button.bottom - 1};
+  RECT r = Look.PickerGeometry ? Button : RECT{Button.left - 4, Button.top + 1, Button.right, Button.bottom - 1};
   DrawFrameControl(DC, &r, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (Look.Enabled ? DFCS_FLAT : DFCS_INACTIVE));
+}
+
+bool ComboThemesActive(bool ComCtl6) {
+  return ComCtl6 && ThemeLib.IsThemeActive != nullptr && ThemeLib.IsThemeActive();
+}
+
+bool IsActiveControlOf(fw::TWinControl* Control) {
+  if (fw::TCustomForm* form = fw::GetParentForm(Control)) return form->ActiveControl() == Control;
+  return fw::Screen != nullptr && fw::Screen->ActiveControl() == Control;
+}
+
+bool DrawComboFrame(HDC DC, RECT Window, const TComboFrameLook& Look, RECT& Inner) {
+  RECT r = Window;
+  Inner = Window;
+  if (!Look.Enabled && Look.ComCtl6 && !Look.DisabledBorder) {
+    FrameIn(DC, r, kDisabledBorder);
+    return false;
+  }
+  if (IsSet(Look.BorderColor) && !(Look.Focused && IsSet(Look.FocusBorderColor))) {
+    FrameIn(DC, r, fw::ColorToRGB(Look.BorderColor));
+    return false;
+  }
+  if (IsSet(Look.FocusBorderColor)) {
+    if (Look.Focused) FrameIn(DC, r, fw::ColorToRGB(Look.FocusBorderColor));
+    return false;
+  }
+  const COLORREF outer = Look.Hot ? GetSysColor(COLOR_BTNFACE) : Look.Outer;
+  if (Look.Hot) {
+    DrawEdge(DC, &r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
+    FrameIn(DC, r, outer);
+    InflateRect(&r, -1, -1);
+    FrameIn(DC, r, Look.Inner);
+  } else {
+    FrameIn(DC, r, outer);
+    InflateRect(&r, -1, -1);
+    r.right -= Look.ButtonWidth;
+    FrameIn(DC, r, outer);
+    InflateRect(&r, -1, -1);
+    FrameIn(DC, r, Look.Inner);
+    r.right += Look.ButtonWidth;
+  }
+  Inner = r;
+  return true;
 }
 
 TAsgCustomCombo::TAsgCustomCombo(fw::TComponent* AOwner) : fw::TCustomComboBox(AOwner) {
@@ -236,14 +281,9 @@ void TAsgCustomCombo::Loaded() {
   normalColor_ = Color();
 }
 
-bool TAsgCustomCombo::ThemesActive() const {
-  return comCtl6_ && ThemeLib.IsThemeActive != nullptr && ThemeLib.IsThemeActive();
-}
+bool TAsgCustomCombo::ThemesActive() const { return ComboThemesActive(comCtl6_); }
 
-bool TAsgCustomCombo::IsActiveControl() {
-  if (fw::TCustomForm* form = fw::GetParentForm(this)) return form->ActiveControl() == this;
-  return fw::Screen != nullptr && fw::Screen->ActiveControl() == this;
-}
+bool TAsgCustomCombo::IsActiveControl() { return IsActiveControlOf(this); }
 
 bool TAsgCustomCombo::OwnsWindow(HWND window) {
   return window != nullptr && HandleAllocated() && (window == Handle() || IsChild(Handle(), window));
@@ -260,12 +300,7 @@ void TAsgCustomCombo::DrawButton(HDC DC) {
   button.left = client.Width() - buttonWidth_ + 2;
   InflateRect(&button, -1, -1);
   TComboButtonLook look;
-  look.Color = ButtonColor;
-  look.ColorHot = ButtonColorHot;
-  look.ColorDown = ButtonColorDown;
-  look.BorderColor = ButtonBorderColor;
-  look.TextColor = ButtonTextColor;
-  look.TextColorDown = ButtonTextColorDown;
+  TakeButtonColors(look, *this);
   look.Enabled = Enabled();
   look.Hot = buttonHot_;
   look.MouseDown = MouseButtonDown();
@@ -304,38 +339,19 @@ void TAsgCustomCombo::PaintComboFrame() {
 }
 
 void TAsgCustomCombo::PaintFrame(HDC DC) {
-  RECT r = WindowAtOrigin(Handle());
-  if (!Enabled() && comCtl6_ && !DisabledBorder) {
-    FrameIn(DC, r, kDisabledBorder);
-    return;
-  }
-  if (IsSet(borderColor_) && !(hasFocus_ && IsSet(FocusBorderColor))) {
-    FrameIn(DC, r, fw::ColorToRGB(borderColor_));
-    return;
-  }
-  if (IsSet(FocusBorderColor)) {
-    if (hasFocus_) FrameIn(DC, r, fw::ColorToRGB(FocusBorderColor));
-    return;
-  }
-  const bool designing = ComponentState().Contains(fw::csDesigning);
-  const bool hot = !designing && (mouseInControl_ || IsActiveControl()) && FocusBorder;
-  const COLORREF outer = hot ? GetSysColor(COLOR_BTNFACE)
-                             : fw::ColorToRGB(Parent() != nullptr ? Parent()->Color() : Color());
-  const COLORREF inner = fw::ColorToRGB(Color());
-  if (hot) {
-    DrawEdge(DC, &r, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
-    FrameIn(DC, r, outer);
-    InflateRect(&r, -1, -1);
-    FrameIn(DC, r, inner);
-  } else {
-    FrameIn(DC, r, outer);
-    InflateRect(&r, -1, -1);
-    r.right -= buttonWidth_;
-    FrameIn(DC, r, outer);
-    InflateRect(&r, -1, -1);
-    FrameIn(DC, r, inner);
-    r.right += buttonWidth_;
-  }
+  TComboFrameLook look;
+  look.Enabled = Enabled();
+  look.ComCtl6 = comCtl6_;
+  look.DisabledBorder = DisabledBorder;
+  look.BorderColor = borderColor_;
+  look.FocusBorderColor = FocusBorderColor;
+  look.Focused = hasFocus_;
+  look.Hot = !ComponentState().Contains(fw::csDesigning) && (mouseInControl_ || IsActiveControl()) && FocusBorder;
+  look.Outer = fw::ColorToRGB(Parent() != nullptr ? Parent()->Color() : Color());
+  look.Inner = fw::ColorToRGB(Color());
+  look.ButtonWidth = buttonWidth_;
+  RECT r{};
+  if (!DrawComboFrame(DC, WindowAtOrigin(Handle()), look, r)) return;
   if (flat_ && IsSet(flatLineColor_)) {
     fw::GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, fw::ColorToRGB(flatLineColor_)));
     fw::SelectedObject selected(DC, pen.Get());

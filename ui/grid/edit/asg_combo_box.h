@@ -35,12 +35,50 @@ struct TComboButtonLook {
   bool MouseDown = false;    // a mouse button is down
   bool DroppedDown = false;  // the list is open
   bool Themed = false;       // visual styles are active
+  // The date picker's button: the rectangle is taken as given, the face starts two pixels in and the
+  // arrow sits one pixel further right.
+  bool PickerGeometry = false;
 };
 
 // Draws a combo's drop-down button into Button on DC: in the button colours when Look.Color is set, else
 // themed ("combobox", drop-down button part) when Look.Themed and the theme opens, else as the classic
 // scroll-bar combo button. Window is the window whose theme data is opened.
 void DrawComboButton(HDC DC, HWND Window, RECT Button, const TComboButtonLook& Look);
+
+// The button colours of a control that keeps the combo's button colour fields.
+template <class Control>
+void TakeButtonColors(TComboButtonLook& Look, const Control& Source) {
+  Look.Color = Source.ButtonColor;
+  Look.ColorHot = Source.ButtonColorHot;
+  Look.ColorDown = Source.ButtonColorDown;
+  Look.BorderColor = Source.ButtonBorderColor;
+  Look.TextColor = Source.ButtonTextColor;
+  Look.TextColorDown = Source.ButtonTextColorDown;
+}
+
+// comctl6 and the theme library reports themes active.
+bool ComboThemesActive(bool ComCtl6);
+// The control is its form's active control (the screen's without a form).
+bool IsActiveControlOf(fw::TWinControl* Control);
+
+// What the frame of a combo-like control is drawn from.
+struct TComboFrameLook {
+  bool Enabled = true;
+  bool ComCtl6 = false;
+  bool DisabledBorder = true;
+  fw::TColor BorderColor = kComboColorNotSet;
+  fw::TColor FocusBorderColor = kComboColorNotSet;
+  bool Focused = false;
+  bool Hot = false;           // the flat 3D frame is drawn sunken
+  COLORREF Outer = 0;         // the parent's colour, the outer rings of the flat frame
+  COLORREF Inner = 0;         // the control's colour, the innermost ring
+  int ButtonWidth = 0;
+};
+
+// Draws the frame on DC around Window (the window rectangle at the origin): the disabled colour, the
+// border colour, the focus border colour (nothing while unfocused), or the flat 3D frame. True when the
+// flat 3D frame was drawn; Inner is then the rectangle inside its rings.
+bool DrawComboFrame(HDC DC, RECT Window, const TComboFrameLook& Look, RECT& Inner);
 
 class TAsgCustomCombo : public fw::TCustomComboBox {
  public:

@@ -119,6 +119,10 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edVxGridDropDown:
       ShowDropDownEditor(ACol, ARow, cell, color);
       break;
+    // The date and time editors
+    case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
+      ShowDateEditor(ACol, ARow, cell, color);
+      break;
     default:
       // edDataCheckBox shows nothing.
       break;

@@ -65,6 +65,10 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
     case edVxGridDropDown:
       StoreDropDownEditorValue(realCol, ARow);
       break;
+    // The date and time editors
+    case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
+      StoreDateEditorValue(realCol, ARow);
+      break;
     default:
       break;
   }

@@ -148,13 +148,7 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
       Key = 0;
       return;
     }
-    if (grid_->Options().Contains(fw::goTabs)) {
-      grid_->HideCellEditor();
-      if (grid_->CanFocus()) grid_->SetFocus();
-      grid_->TabAdvance(Shift.Contains(fw::ssShift));
-    } else if (grid_->HandleAllocated()) {
-      PostMessageA(grid_->Handle(), WM_KEYDOWN, VK_TAB, 0);
-    }
+    grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return;
   }
   if (Key == VK_ESCAPE) SetText(grid_->ValueBeforeEdit());

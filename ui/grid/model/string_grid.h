@@ -84,6 +84,7 @@
 #include "ui/grid/edit/button_editor_events.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/dropdown_editor_events.h"
+#include "ui/grid/edit/date_editor_events.h"
 
 namespace fw {
 class TRichEdit;
@@ -128,6 +129,9 @@ class TVxDetailDropDown;
 class TVxMultiColumnDropDown;
 class TVxColorPickerDropDown;
 class TVxImagePickerDropDown;
+// Date and time cell editors
+class TGridDatePicker;
+class TGridDateTimePicker;
 
 // Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
 using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
@@ -1586,6 +1590,16 @@ class TVxStringGrid : public TBaseGrid,
   // Asked during the write-back of the colour and image editors; may change the value stored.
   TColorSelectedEvent OnColorSelected;
   TImageSelectedEvent OnImageSelected;
+  // Date and time cell editors: made on first use, owned and parented by the grid, hidden and disabled
+  TGridDatePicker* GetDatePickerEditor();
+  TGridDateTimePicker* GetDateTimePickerEditor();
+  // The value the date-time editor opened with (its Escape puts the date back).
+  fw::TDateTime DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
+  // Reads an edited cell's text as a date for the date editor (else the framework's conversion).
+  TCustomStrToDateEvent OnCustomStrToDate;
+  // An editor left by an accepted Tab: with goTabs it hides, the grid takes the focus and tabs on
+  // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
+  void LeaveEditorByTab(bool backward);
 
  protected:
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
@@ -2391,6 +2405,15 @@ class TVxStringGrid : public TBaseGrid,
   TVxCustomDropDown* colorDropDown_ = nullptr;
   TVxCustomDropDown* imageDropDown_ = nullptr;
   TVxCustomDropDown* vxGridDropDown_ = nullptr;
+  // Date and time cell editors: their set-up and write-back rows and the face colours they take
+  void ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void StoreDateEditorValue(int realCol, int row);
+  void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
+  // The cell text as the date editor reads it; the current date and time when it is empty or no date.
+  fw::TDateTime DateOfEditText(const std::string& text);
+  TGridDatePicker* datePicker_ = nullptr;
+  TGridDateTimePicker* dateTimePicker_ = nullptr;
+  fw::TDateTime dateTimeBeforeEdit_ = 0;
 
 };
 

@@ -1,0 +1,477 @@
+// The grid's date and time editors: when a typed digit moves the caret on, the keys that end an edit
+// (Escape, Enter, Tab, and the combined editor's Escape that puts back only the date), the values written
+// back into the cell, the picker events relayed to the grid's events, the face colours and the picker's
+// own painting.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/rtl/datetime.h"
+#include "framework/rtl/formatsettings.h"
+#include "framework/services/clock.h"
+#include "framework/services/service.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/g96_cell_editor_fixture.h"
+#include "ui/dropdown/date_time_picker_module.h"
+#include "ui/grid/edit/asg_date_time_picker.h"
+#include "ui/grid/edit/grid_date_pickers.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui::testing {
+namespace {
+
+using fw::EncodeDate;
+using fw::EncodeTime;
+
+constexpr double kTol = 1e-9;
+
+TEST(PickerFieldAdvances, OnlyAChangeOutsideTheLastFieldMovesOn) {
+  const TPickerFields before = PickerFieldsOf(EncodeDate(2026, 12, 11) + EncodeTime(10, 20, 30, 0));
+  const TPickerFields day = PickerFieldsOf(EncodeDate(2026, 12, 15) + EncodeTime(10, 20, 30, 0));
+  const TPickerFields month = PickerFieldsOf(EncodeDate(2026, 3, 11) + EncodeTime(10, 20, 30, 0));
+  const TPickerFields year = PickerFieldsOf(EncodeDate(2027, 12, 11) + EncodeTime(10, 20, 30, 0));
+  const TPickerFields minute = PickerFieldsOf(EncodeDate(2026, 12, 11) + EncodeTime(10, 24, 30, 0));
+  struct Case {
+    bool time;
+    const char* format;
+    TPickerFields after;
+    bool advances;
+  };
+  const Case cases[] = {
+      {false, "dd/MM/yyyy", day, true},     // day-first: the day's digits move on to the month
+      {false, "dd/MM/yyyy", month, true},
+      {false, "dd/MM/yyyy", year, false},   // the year is the last field
+      {false, "dd/MM/yyyy", before, false}, // an unchanged field stays
+      {false, "MM/dd/yyyy", month, true},   // month-first
+      {false, "MM/dd/yyyy", day, true},
+      {false, "MM/dd/yyyy", year, false},
+      {false, "yyyy/MM/dd", day, false},    // ending in the day
+      {false, "yyyy/MM/dd", year, true},
+      {false, "", day, true},               // the system's format: only the year is last
+      {false, "", month, true},
+      {false, "", year, false},
+      {true, "HH:mm", minute, true},        // a time moves on after any changed field
+      {true, "HH:mm", before, false},
+      {true, "HH:mm", year, false},         // the date is not a time field
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.time << " '" << c.format << "' " << c.after.Date.Year << "-"
+                                      << c.after.Date.Month << "-" << c.after.Date.Day << " " << c.after.Minute);
+    EXPECT_EQ(PickerFieldAdvances(c.time, c.format, before, c.after), c.advances);
+  }
+}
+
+TEST(ReadUnderLongTimeFormat, ReadsUnderTheFormatAndPutsItBackAlsoWhenTheReadFails) {
+  const std::string saved = fw::FormatSettings.LongTimeFormat;
+  EXPECT_EQ(ReadUnderLongTimeFormat("HH:mm", [] { return fw::FormatSettings.LongTimeFormat; }), "HH:mm");
+  EXPECT_EQ(fw::FormatSettings.LongTimeFormat, saved);
+  EXPECT_EQ(ReadUnderLongTimeFormat("", [] { return fw::FormatSettings.LongTimeFormat; }), saved);
+  EXPECT_THROW(ReadUnderLongTimeFormat("HH:mm", []() -> std::string { throw std::runtime_error("read"); }),
+               std::runtime_error);
+  EXPECT_EQ(fw::FormatSettings.LongTimeFormat, saved);
+}
+
+// A grid whose cells take the date kinds, with day-first dates and 24-hour times for the test.
+class DateEditorTest : public CellEditorTest {
+ protected:
+  static void SetUpTestSuite() {
+    startedHere_ = DateTimePickerShiftFocusMessage() == 0;
+    if (startedHere_) StartDateTimePickerModule();
+  }
+  static void TearDownTestSuite() {
+    if (startedHere_) StopDateTimePickerModule();
+  }
+  void SetUp() override {
+    saved_ = fw::FormatSettings;
+    fw::FormatSettings.ShortDateFormat = "dd/mm/yyyy";
+    fw::FormatSettings.DateSeparator = '/';
+    fw::FormatSettings.TimeSeparator = ':';
+    fw::FormatSettings.ShortTimeFormat = "hh:nn";
+    fw::FormatSettings.LongTimeFormat = "hh:nn:ss";
+    CellEditorTest::SetUp();
+    ASSERT_TRUE(ComCtrlOK());
+    grid_->OnGetEditorProp = [this](fw::TObject*, int, int, TEditLink*&) {
+      if (kind_ == edDateTimeEdit) {
+        grid_->GetDateTimePickerEditor()->SetShowCheckbox(showCheckbox_);
+        return;
+      }
+      TGridDatePicker* picker = grid_->GetDatePickerEditor();
+      picker->SetFormat(format_);
+      picker->SetShowCheckbox(showCheckbox_);
+    };
+  }
+  void TearDown() override {
+    CellEditorTest::TearDown();
+    fw::FormatSettings = saved_;
+  }
+  TGridDatePicker* OpenDate(TEditorType kind, int col, int row, const std::string& text) {
+    kind_ = kind;
+    grid_->SetCells(col, row, text);
+    EditAt(col, row);
+    TGridDatePicker* picker = grid_->GetDatePickerEditor();
+    EXPECT_TRUE(picker->Visible());
+    return picker;
+  }
+  TGridDateTimePicker* OpenDateTime(int col, int row, const std::string& text) {
+    kind_ = edDateTimeEdit;
+    grid_->SetCells(col, row, text);
+    EditAt(col, row);
+    TGridDateTimePicker* picker = grid_->GetDateTimePickerEditor();
+    EXPECT_TRUE(picker->Visible());
+    return picker;
+  }
+  static void Key(fw::TWinControl* control, WORD key) { SendMessageA(control->Handle(), WM_KEYDOWN, key, 0); }
+  // The window's notification as the native control sends it to its parent.
+  static void Notify(HWND from, UINT code, const SYSTEMTIME& st = SYSTEMTIME{2027, 3, 0, 4, 9, 15, 0, 0}) {
+    NMDATETIMECHANGE change{};
+    change.nmhdr = NMHDR{from, 0, code};
+    change.dwFlags = GDT_VALID;
+    change.st = st;
+    SendMessageA(GetParent(from), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&change));
+  }
+
+  std::string format_ = "dd/MM/yyyy";
+  bool showCheckbox_ = false;
+
+ private:
+  fw::TFormatSettings saved_;
+  static inline bool startedHere_ = false;
+};
+
+TEST_F(DateEditorTest, GettersMakeOneHiddenDisabledEditorEachOwnedByTheGrid) {
+  TGridDatePicker* date = grid_->GetDatePickerEditor();
+  TGridDateTimePicker* dateTime = grid_->GetDateTimePickerEditor();
+  EXPECT_EQ(grid_->GetDatePickerEditor(), date);
+  EXPECT_EQ(grid_->GetDateTimePickerEditor(), dateTime);
+  for (fw::TWinControl* picker : std::vector<fw::TWinControl*>{date, dateTime}) {
+    EXPECT_EQ(picker->Owner(), grid_);
+    EXPECT_EQ(picker->Parent(), grid_);
+    EXPECT_FALSE(picker->Visible());
+    EXPECT_FALSE(picker->Enabled());
+  }
+  EXPECT_TRUE(dateTime->AutoTab());
+  EXPECT_EQ(date->Version(), "1.0.0.0");
+  date->SetVersion("9.9.9.9");
+  EXPECT_EQ(date->Version(), "1.0.0.0");
+}
+
+TEST_F(DateEditorTest, DateEditorOpensOnTheCellsDateAndTodayForNoDate) {
+  TGridDatePicker* picker = OpenDate(edDateEdit, 1, 1, "11/12/2026");
+  EXPECT_NEAR(picker->Date(), EncodeDate(2026, 12, 11), kTol);
+  EXPECT_EQ(picker->Kind(), fw::dtkDate);
+  EXPECT_EQ(picker->DateMode(), fw::dmComboBox);
+  EXPECT_EQ(grid_->EditControl(), picker);
+  grid_->HideCellEditor();
+
+  const fw::TRect cell = grid_->CellRect(2, 2);
+  picker = OpenDate(edDateEditUpDown, 2, 2, "no date");
+  EXPECT_NEAR(picker->Date(), fw::Date(), kTol);
+  EXPECT_EQ(picker->DateMode(), fw::dmUpDown);
+  EXPECT_EQ(picker->Left(), cell.Left);
+  EXPECT_EQ(picker->Top(), cell.Top);
+  EXPECT_EQ(picker->Width(), cell.Right - cell.Left - 1);
+  EXPECT_EQ(picker->Height(), cell.Bottom - cell.Top - 1);
+  grid_->HideCellEditor();
+
+  grid_->OnCustomStrToDate = [](fw::TObject*, const std::string& value, fw::TDateTime& date) {
+    if (value == "launch") date = EncodeDate(1969, 7, 16);
+  };
+  picker = OpenDate(edDateEdit, 3, 3, "launch");
+  EXPECT_NEAR(picker->Date(), EncodeDate(1969, 7, 16), kTol);
+}
+
+TEST_F(DateEditorTest, DigitsMoveToTheNextFieldUnlessTheLastOneChanged) {
+  TGridDatePicker* picker = OpenDate(edDateEdit, 1, 1, "11/12/2026");
+  ASSERT_TRUE(WaitForFocus(picker->Handle()));
+  int rights = 0;
+  picker->OnKeyDown = [&rights](fw::TObject*, WORD& key, fw::TShiftState) {
+    if (key == VK_RIGHT) ++rights;
+  };
+  std::vector<std::pair<fw::TObject*, char>> gridKeys;
+  grid_->OnKeyPress = [&gridKeys](fw::TObject* sender, char& key) { gridKeys.emplace_back(sender, key); };
+  struct Case {
+    char key;
+    fw::TDateTime after;
+    int rights;
+  };
+  // The digit goes in, then the value changes as the native control changes it.
+  const Case cases[] = {
+      {'1', EncodeDate(2026, 12, 15), 1},  // the day: on to the month
+      {'4', EncodeDate(2026, 12, 15), 0},  // unchanged
+      {'7', EncodeDate(2027, 12, 15), 0},  // the year, the last field
+      {'a', EncodeDate(2027, 3, 15), 0},   // not a digit
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    rights = 0;
+    SendMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(c.key), 0);
+    picker->SetDateTime(c.after);
+    ProcessMessages();
+    EXPECT_EQ(rights, c.rights);
+  }
+  ASSERT_EQ(gridKeys.size(), 4u);
+  EXPECT_EQ(gridKeys[0].first, grid_);
+  EXPECT_EQ(gridKeys[3].second, 'a');
+  grid_->HideCellEditor();
+
+  // A time moves on after any changed field.
+  format_ = "HH:mm:ss";
+  picker = OpenDate(edTimeEdit, 2, 2, "10:20:30");
+  EXPECT_EQ(picker->Kind(), fw::dtkTime);
+  picker->OnKeyDown = [&rights](fw::TObject*, WORD& key, fw::TShiftState) {
+    if (key == VK_RIGHT) ++rights;
+  };
+  rights = 0;
+  SendMessageA(picker->Handle(), WM_CHAR, '4', 0);
+  picker->SetTime(EncodeTime(10, 24, 30, 0));
+  ProcessMessages();
+  EXPECT_EQ(rights, 1);
+}
+
+TEST_F(DateEditorTest, EscapeTakesTheCellsDateBackOrTodayForNoDate) {
+  struct Case {
+    const char* cell;
+    fw::TDateTime shown;
+  };
+  const Case cases[] = {{"11/12/2026", EncodeDate(2026, 12, 11)}, {"not a date", fw::Date()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    TGridDatePicker* picker = OpenDate(edDateEdit, 1, 1, c.cell);
+    picker->SetDate(EncodeDate(2030, 1, 2));
+    Key(picker, VK_ESCAPE);
+    EXPECT_NEAR(picker->Date(), c.shown, kTol);
+    // The edit ends with the value written back.
+    EXPECT_FALSE(picker->Visible());
+    EXPECT_FALSE(grid_->Editing());
+    EXPECT_EQ(grid_->Cells(1, 1), fw::FormatDateTime("dd/mm/yyyy", c.shown));
+  }
+}
+
+TEST_F(DateEditorTest, EnterAndTabValidateTheTextAndLeave) {
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+  bool accept = false;
+  std::vector<std::string> validated;
+  const TCellValidateEvent validate = [&](fw::TObject*, int, int, std::string& value, bool& valid) {
+    validated.push_back(value);
+    valid = accept;
+  };
+  struct Case {
+    WORD key;
+    bool accept;
+    int col;  // the current column afterwards
+  };
+  const Case cases[] = {
+      {VK_RETURN, false, 1},
+      {VK_TAB, false, 1},    // refused: no move
+      {VK_RETURN, true, 1},
+      {VK_TAB, true, 2},     // goTabs: on to the next cell
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.key << " " << c.accept);
+    validated.clear();
+    accept = c.accept;
+    grid_->MoveToCell(1, 1);
+    TGridDatePicker* picker = OpenDate(edDateEdit, 1, 1, "11/12/2026");
+    grid_->OnCellValidate = validate;
+    picker->SetDate(EncodeDate(2026, 12, 24));
+    Key(picker, c.key);
+    ASSERT_FALSE(validated.empty());
+    EXPECT_EQ(validated[0], "24/12/2026");
+    EXPECT_EQ(grid_->Col(), c.col);
+    if (c.accept) {
+      EXPECT_EQ(grid_->Cells(1, 1), "24/12/2026");
+    }
+    if (c.accept && c.key == VK_RETURN) {
+      EXPECT_FALSE(picker->Visible());
+    }
+    grid_->OnCellValidate = nullptr;
+    grid_->HideCellEditor();
+  }
+}
+
+TEST_F(DateEditorTest, WriteBackByKindTickAndFormat) {
+  // Ticked and unticked dates.
+  showCheckbox_ = true;
+  TGridDatePicker* picker = OpenDate(edDateEdit, 1, 1, "11/12/2026");
+  grid_->HideCellEditor();
+  EXPECT_EQ(grid_->Cells(1, 1), "11/12/2026");
+  EXPECT_FALSE(picker->Visible());
+  EXPECT_FALSE(picker->Enabled());
+  picker = OpenDate(edDateEdit, 1, 1, "11/12/2026");
+  picker->SetChecked(false);
+  grid_->HideCellEditor();
+  EXPECT_EQ(grid_->Cells(1, 1), "");
+  showCheckbox_ = false;
+
+  // The time as the picker's format shows it; the long time format is the process's again afterwards.
+  format_ = "HH:mm";
+  picker = OpenDate(edTimeEdit, 2, 1, "14:05:33");
+  EXPECT_NEAR(picker->Time(), EncodeTime(14, 5, 33, 0), kTol);
+  grid_->HideCellEditor();
+  EXPECT_EQ(grid_->Cells(2, 1), "14:05");
+  EXPECT_EQ(fw::FormatSettings.LongTimeFormat, "hh:nn:ss");
+
+  // Date and time: the short date, a blank, the short time; unticked: empty.
+  TGridDateTimePicker* combined = OpenDateTime(3, 1, "11/12/2026 08:30");
+  EXPECT_NEAR(combined->DateTime(), EncodeDate(2026, 12, 11) + EncodeTime(8, 30, 0, 0), kTol);
+  combined->SetDateTime(EncodeDate(2027, 1, 5) + EncodeTime(17, 45, 12, 0));
+  grid_->HideCellEditor();
+  EXPECT_EQ(grid_->Cells(3, 1), "05/01/2027 17:45");
+  EXPECT_FALSE(combined->Visible());
+  showCheckbox_ = true;
+  combined = OpenDateTime(3, 1, "11/12/2026 08:30");
+  combined->SetChecked(false);
+  grid_->HideCellEditor();
+  EXPECT_EQ(grid_->Cells(3, 1), "");
+}
+
+TEST_F(DateEditorTest, CombinedEditorEscapePutsBackOnlyTheDateAndTabKeepsTheTime) {
+  TGridDateTimePicker* picker = OpenDateTime(1, 1, "11/12/2026 08:30");
+  picker->SetDateTime(EncodeDate(2027, 3, 1) + EncodeTime(17, 45, 0, 0));
+  Key(picker, VK_ESCAPE);
+  EXPECT_FALSE(picker->Visible());
+  EXPECT_EQ(grid_->Cells(1, 1), "11/12/2026 17:45");
+
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+  picker = OpenDateTime(1, 1, "11/12/2026 08:30");
+  picker->SetDateTime(EncodeDate(2027, 3, 1) + EncodeTime(17, 45, 0, 0));
+  Key(picker, VK_TAB);
+  EXPECT_EQ(grid_->Cells(1, 1), "01/03/2027 17:45");
+  EXPECT_EQ(grid_->Col(), 2);
+}
+
+TEST_F(DateEditorTest, PickerEventsReachTheGridsEvents) {
+  std::vector<std::string> editChanges;
+  grid_->OnEditChange = [&](fw::TObject*, int, int, const std::string& value) { editChanges.push_back(value); };
+  std::vector<fw::TDateTime> dateTimes;
+  grid_->OnDateTimeChange = [&](fw::TObject*, int, int, fw::TDateTime value) { dateTimes.push_back(value); };
+
+  TGridDatePicker* picker = OpenDate(edDateEdit, 1, 1, "11/12/2026");
+  Notify(picker->Handle(), DTN_DATETIMECHANGE);
+  ASSERT_EQ(editChanges.size(), 1u);
+  EXPECT_EQ(editChanges[0], "04/03/2027");
+  grid_->HideCellEditor();
+
+  format_ = "HH:mm:ss";
+  picker = OpenDate(edTimeEdit, 1, 1, "10:00:00");
+  Notify(picker->Handle(), DTN_DATETIMECHANGE);
+  ASSERT_EQ(editChanges.size(), 2u);
+  EXPECT_EQ(editChanges[1], "09:15:00");
+  grid_->HideCellEditor();
+
+  TGridDateTimePicker* combined = OpenDateTime(2, 1, "11/12/2026 08:30");
+  dateTimes.clear();
+  Notify(combined->Handle(), DTN_DATETIMECHANGE);
+  ASSERT_FALSE(dateTimes.empty());
+  // The date from the control, the time from its companion.
+  EXPECT_NEAR(dateTimes.back(), EncodeDate(2027, 3, 4) + EncodeTime(8, 30, 0, 0), kTol);
+  grid_->HideCellEditor();
+}
+
+TEST_F(DateEditorTest, CloseUpEndsTheEditOnlyWithDirectDateClose) {
+  std::vector<std::pair<int, int>> closeUps;
+  grid_->OnDatePickerCloseUp = [&](fw::TObject*, int row, int col) { closeUps.emplace_back(row, col); };
+  for (const bool directClose : {false, true}) {
+    SCOPED_TRACE(directClose);
+    grid_->MouseActions()->SetDirectDateClose(directClose);
+    TGridDatePicker* picker = OpenDate(edDateEdit, 2, 3, "11/12/2026");
+    closeUps.clear();
+    Notify(picker->Handle(), DTN_CLOSEUP);
+    ASSERT_EQ(closeUps.size(), 1u);
+    EXPECT_EQ(closeUps[0], std::make_pair(3, 2));
+    EXPECT_EQ(picker->Visible(), !directClose);
+    EXPECT_EQ(grid_->Editing(), !directClose);
+    grid_->HideCellEditor();
+  }
+}
+
+TEST_F(DateEditorTest, DropDownStylesTheCalendarBeforeTheEvent) {
+  TGridDatePicker* picker = OpenDate(edDateEdit, 1, 1, "11/12/2026");
+  picker->Weeknumbers = true;
+  picker->ShowToday = false;
+  LONG_PTR styleInEvent = -1;
+  grid_->OnDatePickerDropDown = [&](fw::TObject*, int, int) {
+    const auto calendar = reinterpret_cast<HWND>(SendMessageA(picker->Handle(), DTM_GETMONTHCAL, 0, 0));
+    styleInEvent = calendar != nullptr ? GetWindowLongPtrA(calendar, GWL_STYLE) : 0;
+  };
+  // A click on the drop-down button opens the calendar.
+  const int x = picker->ClientWidth() - 5;
+  const int y = picker->ClientHeight() / 2;
+  SendMessageA(picker->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  SendMessageA(picker->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  ProcessMessages();
+  ASSERT_NE(styleInEvent, -1) << "the calendar did not drop down";
+  EXPECT_NE(styleInEvent & MCS_WEEKNUMBERS, 0);
+  EXPECT_NE(styleInEvent & MCS_NOTODAY, 0);
+  EXPECT_EQ(styleInEvent & MCS_NOTODAYCIRCLE, 0);
+  SendMessageA(picker->Handle(), DTM_CLOSEMONTHCAL, 0, 0);
+  grid_->HideCellEditor();
+}
+
+TEST_F(DateEditorTest, FaceColoursGiveTheDatePickerItsMetroLook) {
+  TControlFaceColors colors;
+  colors.NormalFill = static_cast<fw::TColor>(0x00F0F0F0);
+  colors.NormalBorder = static_cast<fw::TColor>(0x00101010);
+  colors.HotFill = static_cast<fw::TColor>(0x00A0A0A0);
+  colors.DownFill = static_cast<fw::TColor>(0x00505050);
+  grid_->ApplyStyleColors(colors);
+  TGridDatePicker* picker = grid_->GetDatePickerEditor();
+  EXPECT_TRUE(picker->MetroLook());
+  EXPECT_EQ(picker->ButtonColor, colors.NormalFill);
+  EXPECT_EQ(picker->ButtonColorHot, colors.HotFill);
+  EXPECT_EQ(picker->ButtonColorDown, colors.DownFill);
+  EXPECT_EQ(picker->ButtonBorderColor, colors.NormalBorder);
+  EXPECT_EQ(picker->BorderColor(), colors.NormalFill);
+}
+
+class AsgDateTimePickerTest : public fw::testing::StdControlTest {};
+
+TEST_F(AsgDateTimePickerTest, MetroLookPaintsTheColouredButtonAndOffPaintsAsTheFramework) {
+  auto* plain = Make<fw::TDateTimePicker>(fw::TRect{10, 10, 160, 33});
+  auto* picker = Make<TAsgDateTimePicker>(fw::TRect{10, 50, 160, 73});
+  const fw::TDateTime value = EncodeDate(2026, 12, 11);
+  plain->SetDateTime(value);
+  picker->SetDateTime(value);
+  picker->ButtonColor = fw::clLime;
+  picker->ButtonTextColor = fw::clNavy;
+  picker->ButtonBorderColor = fw::clRed;
+  Form()->Show();
+  ProcessMessages();
+  const auto paint = [](fw::TWinControl* control) {
+    fw::testing::MemoryBitmap bitmap(control->Width(), control->Height());
+    bitmap.Fill(fw::clFuchsia);
+    control->PaintTo(bitmap.DC(), 0, 0);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < control->ClientHeight(); ++y) {
+      for (int x = 0; x < control->ClientWidth(); ++x) pixels.push_back(GetPixel(bitmap.DC(), x, y));
+    }
+    return pixels;
+  };
+  EXPECT_EQ(paint(picker), paint(plain));
+
+  picker->SetMetroLook(true);
+  fw::testing::MemoryBitmap bitmap(picker->Width(), picker->Height());
+  bitmap.Fill(fw::clFuchsia);
+  picker->PaintTo(bitmap.DC(), 0, 0);
+  const int w = picker->ClientWidth();
+  const RECT button{w - picker->ButtonWidth, 0, w, picker->ClientHeight()};
+  EXPECT_GT(bitmap.Count(button, fw::clLime), 0);
+  EXPECT_GT(bitmap.Count(button, fw::clNavy), 0);
+  EXPECT_GT(bitmap.Count(button, fw::clRed), 0);  // the separator on the button's left edge
+
+  // The time kind has no button.
+  picker->SetKind(fw::dtkTime);
+  fw::testing::MemoryBitmap timeBitmap(picker->Width(), picker->Height());
+  timeBitmap.Fill(fw::clFuchsia);
+  picker->PaintTo(timeBitmap.DC(), 0, 0);
+  EXPECT_EQ(timeBitmap.Count(button, fw::clLime), 0);
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,179 @@
+// The date, date-and-time and time cell editors in the grid's edit cycle: made on first use with their
+// events routed to the grid's relays, laid over the cell, filled and focused, and written back into the
+// cell when the edit ends. Without common controls of version 4.70 or later none of them shows.
+#include <windows.h>
+
+#include "framework/rtl/formatsettings.h"
+#include "framework/rtl/textutils.h"
+#include "framework/services/clock.h"
+#include "ui/grid/edit/grid_date_pickers.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui {
+
+TGridDatePicker* TVxStringGrid::GetDatePickerEditor() {
+  if (datePicker_ == nullptr) {
+    TGridDatePicker* picker = fw::Create<TGridDatePicker>(this);
+    picker->SetParent(this);
+    picker->SetEnabled(false);
+    picker->SetVisible(false);
+    picker->OnCloseUp = [this](fw::TObject*) { DatePickerCloseUp(); };
+    picker->OnDropDown = [this, picker](fw::TObject*) {
+      DatePickerDropDown(picker->Handle(), picker->ShowToday, picker->ShowTodayCircle, picker->Weeknumbers);
+    };
+    picker->OnChange = [this, picker](fw::TObject*) {
+      DatePickerChange(picker->DateTime(), picker->Kind() == fw::dtkTime);
+    };
+    datePicker_ = picker;
+  }
+  return datePicker_;
+}
+
+TGridDateTimePicker* TVxStringGrid::GetDateTimePickerEditor() {
+  if (dateTimePicker_ == nullptr) {
+    TGridDateTimePicker* picker = fw::Create<TGridDateTimePicker>(this);
+    picker->SetParent(this);
+    picker->SetVisible(false);
+    picker->SetEnabled(false);
+    picker->SetAutoTab(true);
+    picker->OnCloseUp = [this](fw::TObject*) { DatePickerCloseUp(); };
+    picker->OnChange = [this, picker](fw::TObject*) { DateTimePickerChange(picker->DateTime()); };
+    dateTimePicker_ = picker;
+  }
+  return dateTimePicker_;
+}
+
+fw::TDateTime TVxStringGrid::DateOfEditText(const std::string& text) {
+  fw::TDateTime date = fw::Now();
+  if (text.empty()) return date;
+  if (OnCustomStrToDate) {
+    OnCustomStrToDate(this, text, date);
+  } else if (!fw::TryStrToDate(fw::Trim(text), date)) {
+    date = fw::Now();
+  }
+  return date;
+}
+
+void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+  if (!ComCtrlOK()) return;
+  const int width = cell.Right - cell.Left - 1;
+  const int height = cell.Bottom - cell.Top - 1;
+  const std::string text = GetEditText(ACol, ARow);
+  TEditLink* link = EditLink;
+  switch (currentEditor_) {
+    case edDateEdit:
+    case edDateEditUpDown: {
+      TGridDatePicker* picker = GetDatePickerEditor();
+      editing_ = true;
+      picker->SetParent(this);
+      picker->RebuildWindow();
+      picker->SetDateTime(DateOfEditText(text));
+      picker->SetKind(fw::dtkDate);
+      picker->SetDateMode(currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
+      GetEditorProp(GetRealCol(), Row(), link);
+      picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
+      picker->SetEnabled(true);
+      picker->SetVisible(true);
+      picker->SetColor(color);
+      if (picker->CanFocus()) picker->SetFocus();
+      if (MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
+        SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
+      }
+      if (typedChar_ != 0 && picker->HandleAllocated()) {
+        PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+      }
+      editControl_ = picker;
+      break;
+    }
+    case edTimeEdit: {
+      TGridDatePicker* picker = GetDatePickerEditor();
+      editing_ = true;
+      picker->SetParent(this);
+      picker->RebuildWindow();
+      fw::TDateTime time = 0;
+      if (!text.empty() && fw::TryStrToTime(fw::Trim(text), time)) {
+        picker->SetTime(time);
+      } else {
+        picker->SetDateTime(fw::Now());
+      }
+      picker->SetKind(fw::dtkTime);
+      picker->SetBounds(cell.Left, cell.Top, width, height);
+      picker->SetEnabled(true);
+      picker->SetVisible(true);
+      picker->SetColor(color);
+      GetEditorProp(GetRealCol(), Row(), link);
+      if (picker->CanFocus()) picker->SetFocus();
+      editControl_ = picker;
+      break;
+    }
+    default: {
+      TGridDateTimePicker* picker = GetDateTimePickerEditor();
+      editing_ = true;
+      picker->SetParent(this);
+      fw::TDateTime value = fw::Now();
+      if (text.empty() || !fw::TryStrToDateTime(fw::Trim(text), value)) value = fw::Now();
+      dateTimeBeforeEdit_ = value;
+      picker->SetDateTime(value);
+      picker->SetKind(dkDateTime);
+      picker->SetBorderStyle(fw::bsNone);
+      picker->SetBounds(cell.Left, cell.Top, width, picker->Height() < height ? height : picker->Height());
+      GetEditorProp(GetRealCol(), Row(), link);
+      picker->SetEnabled(true);
+      picker->SetVisible(true);
+      picker->SetColor(color);
+      if (picker->CanFocus()) picker->SetFocus();
+      break;
+    }
+  }
+}
+
+void TVxStringGrid::StoreDateEditorValue(int realCol, int row) {
+  if (!ComCtrlOK()) return;
+  switch (currentEditor_) {
+    case edDateEdit:
+    case edDateEditUpDown: {
+      if (datePicker_ == nullptr) return;
+      SetEditTextDispl(realCol, row, datePicker_->Checked() ? datePicker_->Text() : std::string());
+      editing_ = false;
+      datePicker_->SetEnabled(false);
+      datePicker_->SetVisible(false);
+      if (HWND calendar = datePicker_->CalendarHandle()) ShowWindow(calendar, SW_HIDE);
+      break;
+    }
+    case edTimeEdit: {
+      if (datePicker_ == nullptr) return;
+      TGridDatePicker* picker = datePicker_;
+      SetEditTextDispl(realCol, row, ReadUnderLongTimeFormat(picker->Format(), [picker] { return picker->Text(); }));
+      picker->SetEnabled(false);
+      picker->SetVisible(false);
+      editing_ = false;
+      break;
+    }
+    default: {
+      if (dateTimePicker_ == nullptr) return;
+      std::string text;
+      if (dateTimePicker_->Checked()) {
+        const fw::TDateTime value = dateTimePicker_->DateTime();
+        text = fw::FormatDateTime("ddddd", value) + " " + fw::FormatDateTime("t", value);
+      }
+      SetEditTextDispl(realCol, row, text);
+      editing_ = false;
+      dateTimePicker_->SetEnabled(false);
+      dateTimePicker_->SetVisible(false);
+      break;
+    }
+  }
+}
+
+void TVxStringGrid::ApplyDatePickerFaceColors(const TControlFaceColors& colors) {
+  TGridDatePicker* picker = GetDatePickerEditor();
+  picker->ButtonColor = colors.NormalFill;
+  picker->ButtonColorHot = colors.HotFill;
+  picker->ButtonColorDown = colors.DownFill;
+  picker->ButtonBorderColor = colors.NormalBorder;
+  picker->SetBorderColor(colors.NormalFill);
+  picker->SetMetroLook(true);
+}
+
+}  // namespace ui

@@ -1,0 +1,217 @@
+#include "ui/grid/edit/grid_date_pickers.h"
+
+#include "framework/controls/messages.h"
+#include "framework/graphics/gdi_handles.h"
+#include "framework/rtl/formatsettings.h"
+#include "framework/rtl/textutils.h"
+#include "framework/services/clock.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui {
+
+namespace {
+
+bool IsEndingKey(WORD key) {
+  return key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE || key == VK_PRIOR || key == VK_NEXT || key == VK_END;
+}
+
+// Puts the long time format back when the scope ends, however it ends.
+class LongTimeFormatScope {
+ public:
+  explicit LongTimeFormatScope(const std::string& format) : saved_(fw::FormatSettings.LongTimeFormat) {
+    if (!format.empty()) fw::FormatSettings.LongTimeFormat = format;
+  }
+  LongTimeFormatScope(const LongTimeFormatScope&) = delete;
+  LongTimeFormatScope& operator=(const LongTimeFormatScope&) = delete;
+  ~LongTimeFormatScope() { fw::FormatSettings.LongTimeFormat = saved_; }
+
+ private:
+  std::string saved_;
+};
+
+}  // namespace
+
+TPickerFields PickerFieldsOf(fw::TDateTime value) {
+  TPickerFields fields;
+  std::uint16_t msec = 0;
+  fw::DecodeDate(value, fields.Date.Year, fields.Date.Month, fields.Date.Day);
+  fw::DecodeTime(value, fields.Hour, fields.Minute, fields.Second, msec);
+  return fields;
+}
+
+bool PickerFieldAdvances(bool TimeKind, const std::string& Format, const TPickerFields& Before,
+                         const TPickerFields& After) {
+  if (TimeKind) return Before.Hour != After.Hour || Before.Minute != After.Minute || Before.Second != After.Second;
+  // Where the combined picker hands on to its companion (the last field changed) this picker stays.
+  return DateAutoTabStep(Format, Before.Date, After.Date) == TDateAutoTabStep::NextField;
+}
+
+std::string ReadUnderLongTimeFormat(const std::string& Format, const std::function<std::string()>& read) {
+  const LongTimeFormatScope scope(Format);
+  return read();
+}
+
+// ---- TGridDatePicker ----------------------------------------------------------------------------------
+
+TGridDatePicker::TGridDatePicker(fw::TComponent* AOwner) : TAsgDateTimePicker(AOwner) {
+  grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+}
+
+bool TGridDatePicker::TakeText(const std::string& text) {
+  fw::TDateTime value = 0;
+  const std::string trimmed = fw::Trim(text);
+  if (Kind() == fw::dtkTime) {
+    if (!fw::TryStrToTime(trimmed, value)) return false;
+    SetTime(value);
+  } else {
+    if (!fw::TryStrToDate(trimmed, value)) return false;
+    SetDate(value);
+  }
+  return true;
+}
+
+bool TGridDatePicker::WriteAndValidate() {
+  const std::string text = Text();
+  grid_->SetCurrentCell(text);
+  if (!grid_->ValidateCell(text)) {
+    TakeText(grid_->ValidatedValue());
+    Repaint();
+    return false;
+  }
+  std::string stored;
+  grid_->GetCurrentCellRaw(stored);
+  TakeText(stored);
+  return true;
+}
+
+void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (grid_ == nullptr || !IsEndingKey(Key)) {
+    TAsgDateTimePicker::KeyDown(Key, Shift);
+    return;
+  }
+  if (Key == VK_ESCAPE) {
+    std::string text;
+    grid_->GetCurrentCellRaw(text);
+    if (!TakeText(text)) SetDateTime(fw::Now());
+  }
+  if (Key == VK_RETURN && !WriteAndValidate()) {
+    Key = 0;
+    return;
+  }
+  if (Key == VK_TAB && grid_->EditorWantsTab()) {
+    if (WriteAndValidate()) grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    Key = 0;
+    return;
+  }
+  if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
+    grid_->HideCellEditor();
+    if (grid_->CanFocus()) grid_->SetFocus();
+    grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+    Key = 0;
+    return;
+  }
+  if (!DroppedDown()) {
+    grid_->EditorKeyNavigate(Key, Shift);
+    Key = 0;
+  }
+}
+
+void TGridDatePicker::KeyPress(char& Key) {
+  const bool digit = Key >= '0' && Key <= '9';
+  if (digit) saved_ = PickerFieldsOf(DateTime());
+  TAsgDateTimePicker::KeyPress(Key);
+  if (digit && HandleAllocated() && DTPShiftFocusMessage() != 0) {
+    PostMessageA(Handle(), DTPShiftFocusMessage(), 0, 0);
+  }
+  if (grid_ != nullptr && grid_->OnKeyPress) grid_->OnKeyPress(grid_, Key);
+}
+
+void TGridDatePicker::LastFieldChanged() {
+  if (PickerFieldAdvances(Kind() == fw::dtkTime, Format(), saved_, PickerFieldsOf(DateTime())) && HandleAllocated()) {
+    PostMessageA(Handle(), WM_KEYDOWN, VK_RIGHT, 0);
+  }
+}
+
+void TGridDatePicker::DoExit() {
+  if (grid_ != nullptr) grid_->HideCellEditor();
+  TAsgDateTimePicker::DoExit();
+}
+
+void TGridDatePicker::DrawWindowFrame() {
+  if (!HandleAllocated()) return;
+  fw::WholeWindowDC dc(Handle());
+  if (dc.Get() == nullptr) return;
+  RECT r{0, 0, Width(), Height()};
+  fw::GdiObject<HBRUSH> brush(CreateSolidBrush(fw::ColorToRGB(fw::clWindow)));
+  FrameRect(dc.Get(), &r, brush.Get());
+  InflateRect(&r, -1, -1);
+  FrameRect(dc.Get(), &r, brush.Get());
+}
+
+void TGridDatePicker::WndProc(fw::TMessage& Message) {
+  const UINT shiftFocus = DTPShiftFocusMessage();
+  if (shiftFocus != 0 && Message.Msg == shiftFocus) {
+    LastFieldChanged();
+    Message.Result = 0;
+    return;
+  }
+  TAsgDateTimePicker::WndProc(Message);
+  if (Message.Msg == WM_NCPAINT) DrawWindowFrame();
+}
+
+void TGridDatePicker::Dispatch(fw::TMessage& Message) {
+  if (Message.Msg == fw::CM_WANTSPECIALKEY) {
+    TAsgDateTimePicker::Dispatch(Message);
+    const WORD key = static_cast<WORD>(Message.WParam);
+    if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid_ != nullptr && grid_->EditorWantsTab())) {
+      Message.Result = 1;
+    }
+    return;
+  }
+  TAsgDateTimePicker::Dispatch(Message);
+}
+
+// ---- TGridDateTimePicker ------------------------------------------------------------------------------
+
+TGridDateTimePicker::TGridDateTimePicker(fw::TComponent* AOwner) : TVxDateTimePicker(AOwner) {
+  grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+}
+
+void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (grid_ == nullptr) {
+    TVxDateTimePicker::KeyDown(Key, Shift);
+    return;
+  }
+  switch (Key) {
+    case VK_ESCAPE:
+      // The date goes back to the one before editing; the time of day stays as edited.
+      SetDate(grid_->DateTimeBeforeEdit());
+      grid_->HideCellEditor();
+      if (grid_->CanFocus()) grid_->SetFocus();
+      Key = 0;
+      return;
+    case VK_RETURN:
+      grid_->HideCellEditor();
+      if (grid_->CanFocus()) grid_->SetFocus();
+      if (grid_->Navigation()->AdvanceOnEnter()) {
+        grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
+      }
+      Key = 0;
+      return;
+    case VK_TAB:
+      if (!grid_->EditorWantsTab()) break;
+      // The write-back has stored the date and the time; the control's own text shows only the date, so
+      // it is not written over them.
+      grid_->HideCellEditor();
+      if (grid_->CanFocus()) grid_->SetFocus();
+      grid_->TabAdvance(Shift.Contains(fw::ssShift));
+      Key = 0;
+      return;
+    default:
+      break;
+  }
+  TVxDateTimePicker::KeyDown(Key, Shift);
+}
+
+}  // namespace ui

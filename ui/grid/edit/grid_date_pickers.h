@@ -1,0 +1,88 @@
+// The string grid's date and time cell editors. TGridDatePicker edits edDateEdit, edDateEditUpDown and
+// edTimeEdit: after a typed digit it posts itself "DTPShiftFocus" and, once the native control has taken
+// the digit, moves on to the next field when PickerFieldAdvances says so; Escape takes the cell's text
+// back, Enter and Tab write and validate, leaving it writes the value back. TGridDateTimePicker edits
+// edDateTimeEdit (a date and its time companion); its Escape puts back only the date of the value before
+// editing. The grid makes each on first use, owned and parented by the grid. GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "ui/dropdown/date_auto_tab.h"
+#include "ui/dropdown/vx_date_time_picker.h"
+#include "ui/grid/edit/asg_date_time_picker.h"
+
+namespace ui {
+
+class TVxStringGrid;
+
+// The fields of a picker's value that a typed digit can change.
+struct TPickerFields {
+  TDateParts Date;
+  std::uint16_t Hour = 0;
+  std::uint16_t Minute = 0;
+  std::uint16_t Second = 0;
+};
+TPickerFields PickerFieldsOf(fw::TDateTime value);
+
+// Whether the caret moves on to the next field after a digit changed Before into After. A time moves on
+// when its hour, minute or second changed. A date moves on when a field changed that is not the last of
+// Format (its last letter, d, M or y in either case; with an empty format the year is the last field).
+bool PickerFieldAdvances(bool TimeKind, const std::string& Format, const TPickerFields& Before,
+                         const TPickerFields& After);
+
+// Runs read while the process-wide LongTimeFormat is Format (unchanged when Format is empty) and puts
+// the format back afterwards, also when read raises (the exception goes on).
+std::string ReadUnderLongTimeFormat(const std::string& Format, const std::function<std::string()>& read);
+
+class TGridDatePicker : public TAsgDateTimePicker {
+ public:
+  explicit TGridDatePicker(fw::TComponent* AOwner);
+
+  // Read by the grid when the calendar drops down.
+  bool Weeknumbers = false;
+  bool ShowToday = true;
+  bool ShowTodayCircle = true;
+
+  // A new window before the editor is shown.
+  void RebuildWindow() { RecreateWnd(); }
+  TVxStringGrid* Grid() const { return grid_; }
+  // The value as the text reads (a time for dtkTime, else a date); false, the value unchanged, when it
+  // does not convert.
+  bool TakeText(const std::string& text);
+
+  void Dispatch(fw::TMessage& Message) override;
+
+ protected:
+  void WndProc(fw::TMessage& Message) override;
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+  void DoExit() override;
+  // "DTPShiftFocus" arrived: a Right arrow to the control when the digit changed a field that is not the
+  // last one.
+  virtual void LastFieldChanged();
+
+ private:
+  // Enter or Tab: the text into the current cell and validated; false when refused (the editor stays).
+  bool WriteAndValidate();
+  void DrawWindowFrame();
+
+  TVxStringGrid* grid_ = nullptr;
+  TPickerFields saved_;
+};
+
+class TGridDateTimePicker : public TVxDateTimePicker {
+ public:
+  explicit TGridDateTimePicker(fw::TComponent* AOwner);
+  TVxStringGrid* Grid() const { return grid_; }
+
+ protected:
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+
+ private:
+  TVxStringGrid* grid_ = nullptr;
+};
+
+}  // namespace ui
