@@ -171,6 +171,16 @@ TEST_F(ColorPickerTest, ItemIndexRulesAndColorTexts) {
   EXPECT_EQ(text, "Red");
   picker->SetItemIndex(16);
   EXPECT_EQ(picker->ItemIndex(), 9);
+  // A colour no item has: nothing selected, and the text no longer names the old item.
+  const int selectsBefore = selects;
+  picker->SetSelectedColor(0x123456);
+  EXPECT_EQ(picker->ItemIndex(), -1);
+  EXPECT_EQ(picker->SelectedColor(), 0x123456);
+  EXPECT_EQ(selects, selectsBefore);
+  picker->GetColorText(text);
+  EXPECT_NE(text, "Red");
+  picker->SetSelectedColor(0x0000FF);
+  EXPECT_EQ(picker->ItemIndex(), 9);
 
   picker->SetColorSelectionStyle(csDiscrete);
   struct TextCase {

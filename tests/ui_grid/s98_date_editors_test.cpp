@@ -18,7 +18,12 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/g96_cell_editor_fixture.h"
 #include "ui/dropdown/date_time_picker_module.h"
+#include "ui/dropdown/edit_button.h"
 #include "ui/grid/edit/asg_date_time_picker.h"
+#include "ui/grid/edit/asg_spin_button.h"
+#include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_edit_btn.h"
+#include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
@@ -414,7 +419,7 @@ TEST_F(DateEditorTest, DropDownStylesTheCalendarBeforeTheEvent) {
   grid_->HideCellEditor();
 }
 
-TEST_F(DateEditorTest, FaceColoursGiveTheDatePickerItsMetroLook) {
+TEST_F(DateEditorTest, FaceColoursReachTheButtonEditorsAndGiveTheDatePickerItsMetroLook) {
   TControlFaceColors colors;
   colors.NormalFill = static_cast<fw::TColor>(0x00F0F0F0);
   colors.NormalBorder = static_cast<fw::TColor>(0x00101010);
@@ -428,6 +433,23 @@ TEST_F(DateEditorTest, FaceColoursGiveTheDatePickerItsMetroLook) {
   EXPECT_EQ(picker->ButtonColorDown, colors.DownFill);
   EXPECT_EQ(picker->ButtonBorderColor, colors.NormalBorder);
   EXPECT_EQ(picker->BorderColor(), colors.NormalFill);
+
+  // The spin editor (made by the record), the combo and the edit-button editor's button.
+  const auto expectButtonColours = [&](const auto& control, const char* name) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(control.ButtonColor, colors.NormalFill);
+    EXPECT_EQ(control.ButtonColorHot, colors.HotFill);
+    EXPECT_EQ(control.ButtonColorDown, colors.DownFill);
+    EXPECT_EQ(control.ButtonBorderColor, colors.NormalBorder);
+  };
+  ASSERT_NE(grid_->GetSpinEditor()->Button(), nullptr);
+  expectButtonColours(*grid_->GetSpinEditor()->Button(), "spin");
+  ASSERT_NE(grid_->Combobox(), nullptr);
+  expectButtonColours(*grid_->Combobox(), "combo");
+  EXPECT_EQ(grid_->Combobox()->BorderColor(), grid_->Color());
+  EXPECT_TRUE(grid_->Combobox()->Flat());
+  ASSERT_NE(grid_->EditBtnEditor(), nullptr);
+  expectButtonColours(*grid_->EditBtnEditor()->ButtonPart(), "edit button");
 }
 
 class AsgDateTimePickerTest : public fw::testing::StdControlTest {};

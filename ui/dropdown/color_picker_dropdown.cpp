@@ -69,12 +69,15 @@ void TVxColorPickerDropDown::SetItemIndex(int Value) {
 void TVxColorPickerDropDown::SetSelectedColor(fw::TColor Value) {
   if (Value == selectedColor_) return;
   selectedColor_ = Value;
-  for (int i = 0; i < colors_->Count(); ++i) {
+  bool found = false;
+  for (int i = 0; i < colors_->Count() && !found; ++i) {
     if (colors_->Items(i)->Color() == Value) {
       SetItemIndex(i);
-      break;
+      found = true;
     }
   }
+  // A colour of no item leaves no item selected: the old item's caption would name another colour.
+  if (!found) itemIndex_ = -1;
   Invalidate();
 }
 

@@ -2409,6 +2409,8 @@ class TVxStringGrid : public TBaseGrid,
   void ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
   void StoreDateEditorValue(int realCol, int row);
   void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
+  // The button colours of a face-colour record given to the edit-button, combo, spin and date editors.
+  void ApplyEditorFaceColors(const TControlFaceColors& colors);
   // The cell text as the date editor reads it; the current date and time when it is empty or no date.
   fw::TDateTime DateOfEditText(const std::string& text);
   TGridDatePicker* datePicker_ = nullptr;

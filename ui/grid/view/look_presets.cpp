@@ -357,8 +357,8 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   look->UnCheckedGlyph()->LoadFromResourceName(module, "metrocheckoff");
   look->RadioOffGlyph()->LoadFromResourceName(module, "metroradiooff");
   look->RadioOnGlyph()->LoadFromResourceName(module, "metroradioon");
-  // The date editor takes the button and border colours and its metro look (at run time).
-  if (!ComponentState().Contains(fw::csDesigning)) ApplyDatePickerFaceColors(Colors);
+  // The button editors take the button colours, the date editor also its border and metro look (at run time).
+  if (!ComponentState().Contains(fw::csDesigning)) ApplyEditorFaceColors(Colors);
   look->SetFlatButton(true);
   floatingFooter_->SetColor(Colors.HeaderFill);
   SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);
