@@ -259,7 +259,8 @@ void TCustomMaskEdit::KeyDown(WORD& Key, TShiftState Shift) {
 }
 
 void TCustomMaskEdit::DoExit() {
-  ValidateEdit();
+  // Only what the user changed is checked on leaving: an untouched (for example empty) text lets the focus go.
+  if (Modified()) ValidateEdit();
   TCustomEdit::DoExit();
 }
 

@@ -71,6 +71,19 @@ TEST_F(StdControlTest, AMaskedTextMissingRequiredCharactersRaisesOnlyWhenValidat
   edit->SetText("12:30:00");
   EXPECT_NO_THROW(edit->ValidateEdit());
 
+  // Leaving checks only a text the user changed: an untouched incomplete text lets the focus go.
+  struct Leaving : TMaskEdit {
+    using TMaskEdit::TMaskEdit;
+    using TMaskEdit::DoExit;
+  };
+  auto* leaving = Make<Leaving>(Rect(140, 10, 260, 31));
+  leaving->SetEditMask(kTimeMask);
+  leaving->SetText("");
+  leaving->SetModified(false);
+  EXPECT_NO_THROW(leaving->DoExit());
+  leaving->SetModified(true);
+  EXPECT_THROW(leaving->DoExit(), EMaskError);
+
   // Without saved literals Text holds only the typed characters; case shifts and escaped literals.
   auto* code = Make<TMaskEdit>(Rect(10, 40, 130, 61));
   code->SetEditMask(">LL\\-<ll;0;_");

@@ -7,6 +7,7 @@
 
 #include "framework/clipboard/clipboard.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/framework/ui_test_support.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
@@ -57,10 +58,11 @@ TEST_F(EditorGettersTest, RichTextCellsAreDrawnMeasuredAndCopiedAsPlainTextThrou
   grid_->SetCells(1, 1, kOneLine);
   grid_->SetCells(1, 2, kThreeLines);
 
-  // Drawn: painting the cell lays its rich text out in the renderer.
+  // Drawn: painting the cell lays its rich text out in the renderer. Painted into a bitmap, so a window of
+  // another test on the same desktop cannot clip the paint.
   Form()->Show();
-  grid_->Repaint();
-  ProcessMessages();
+  fw::testing::MemoryBitmap bitmap(grid_->Width(), grid_->Height());
+  grid_->PaintTo(bitmap.DC(), 0, 0);
   TVxRichEdit* renderer = grid_->GetRichRenderer();
   EXPECT_NE(renderer->Text().find("one"), std::string::npos);  // row 2 is painted after row 1
   EXPECT_FALSE(renderer->Visible());

@@ -373,7 +373,7 @@ TEST_F(DateEditorTest, PickerEventsReachTheGridsEvents) {
   TGridDateTimePicker* combined = OpenDateTime(2, 1, "11/12/2026 08:30");
   dateTimes.clear();
   Notify(combined->Handle(), DTN_DATETIMECHANGE);
-  ASSERT_FALSE(dateTimes.empty());
+  ASSERT_EQ(dateTimes.size(), 1u);  // once per change, from the editor's relay
   // The date from the control, the time from its companion.
   EXPECT_NEAR(dateTimes.back(), EncodeDate(2027, 3, 4) + EncodeTime(8, 30, 0, 0), kTol);
   grid_->HideCellEditor();

@@ -110,6 +110,19 @@ TEST_F(PickerEditorTest, EscapeGivesBackTheCellsValueAndEndsTheEdit) {
   EXPECT_EQ(grid_->GetCellBrushColor(1, 2), 0x0000FF);
 }
 
+TEST_F(PickerEditorTest, LeavingAnUntouchedTimeEditorOnAnEmptyCellReportsNoError) {
+  std::vector<std::string> reported;
+  App().OnException = [&](fw::TObject*, fw::Exception& E) { reported.push_back(E.what()); };
+  grid_->SetCells(1, 2, "");
+  TVxCustomDropDown* editor = Open(edTimePickerDropDown, 1, 2);
+  ASSERT_NE(editor, nullptr);
+  grid_->SetFocus();
+  ProcessMessages();
+  App().OnException = nullptr;
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  EXPECT_FALSE(grid_->Editing());
+}
+
 TEST_F(PickerEditorTest, EnterValidatesARefusedValueStaysSelectedAndAnAcceptedOneEndsTheEdit) {
   std::vector<std::string> validated;
   bool refuse = true;

@@ -10,6 +10,7 @@
 #include "framework/services/cursorpos.h"
 #include "ui/dropdown/wide_text.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -37,7 +38,10 @@ void TVxStringGrid::WMNotify(fw::TMessage& Message) {
   }
   switch (header->code) {
     case DTN_DATETIMECHANGE: {
-      if (OnDateTimeChange) {
+      // The date-and-time editor reports its own changes (date and time together) through its relay.
+      const bool fromDateTimeEditor = dateTimePicker_ != nullptr && dateTimePicker_->HandleAllocated() &&
+                                      header->hwndFrom == dateTimePicker_->Handle();
+      if (OnDateTimeChange && !fromDateTimeEditor) {
         const SYSTEMTIME& time = reinterpret_cast<NMDATETIMECHANGE*>(header)->st;
         fw::TDateTime value = 0;
         if (time.wYear != 0 && time.wMonth != 0 && time.wDay != 0) {
