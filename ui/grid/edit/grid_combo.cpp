@@ -171,14 +171,13 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
       Key = 0;
       return;
     }
-    if (grid_->Options().Contains(fw::goTabs)) {
-      grid_->HideCellEditor();
-      if (grid_->CanFocus()) grid_->SetFocus();
-      grid_->TabAdvance(Shift.Contains(fw::ssShift));
+    // With goTabs the grid moves on and the key is done; without, a Tab is posted to the grid.
+    const bool tabs = grid_->Options().Contains(fw::goTabs);
+    grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    if (tabs) {
       Key = 0;
       return;
     }
-    if (grid_->HandleAllocated()) PostMessageA(grid_->Handle(), WM_KEYDOWN, VK_TAB, 0);
   }
   if (dropped) {
     {
