@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
@@ -32,6 +33,17 @@ class GridBenchHost : private GridBenchModules {
   ui::TVxStringGrid* AddGrid() {
     auto* grid = fw::Create<ui::TVxStringGrid>(form_);
     grid->SetParent(form_);
+    return grid;
+  }
+  // A grid of the given size, every cell holding its own number (row * cols + col).
+  ui::TVxStringGrid* AddNumberedGrid(int width, int height, int cols, int rows) {
+    ui::TVxStringGrid* grid = AddGrid();
+    grid->SetBounds(0, 0, width, height);
+    grid->SetColCount(cols);
+    grid->SetRowCount(rows);
+    for (int row = 0; row < rows; ++row) {
+      for (int col = 0; col < cols; ++col) grid->SetCells(col, row, std::to_string(row * cols + col));
+    }
     return grid;
   }
 

@@ -32,13 +32,7 @@ int main(int argc, char** argv) {
     bench::GridBenchHost host(kWidth + 40, kHeight + 60);
     auto* app = host.App();
     auto* form = host.Form();
-    auto* grid = host.AddGrid();
-    grid->SetBounds(0, 0, kWidth, kHeight);
-    grid->SetColCount(kCols);
-    grid->SetRowCount(kRows);
-    for (int row = 0; row < kRows; ++row) {
-      for (int col = 0; col < kCols; ++col) grid->SetCells(col, row, std::to_string(row * kCols + col));
-    }
+    auto* grid = host.AddNumberedGrid(kWidth, kHeight, kCols, kRows);
     grid->Bands()->SetPrimaryLength(2);
     grid->Bands()->SetSecondaryLength(1);
     grid->Bands()->SetActive(true);
