@@ -7,8 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/release-i686"
 out="$root/out"
 rm -rf "$out"
+source "$root/scripts/compiler-cache.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686.cmake" \
-      -DCMAKE_BUILD_TYPE=Release -DTRELVIK_TEST_BUILD=OFF --no-warn-unused-cli >/dev/null
+      -DCMAKE_BUILD_TYPE=Release -DTRELVIK_TEST_BUILD=OFF "${compiler_cache_args[@]}" --no-warn-unused-cli >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}"
 mkdir -p "$out"
 find "$build/bin" -maxdepth 1 \( -name '*.exe' -o -name '*.dll' \) -exec cp {} "$out/" \;

@@ -1,22 +1,56 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release exactly as scripts/build-release.sh does and checks the
 # binaries it put in out/, then builds the test build (x86_64) and runs every test under Wine.
-# Exits non-zero on any failure, a failed release build included.
+# Exits non-zero on any failure, a failed release build included. Prints the time of each phase at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=${JOBS:-$(nproc)}
 export JOBS=$jobs
 
-# A virtual display for the test of the run command's pictures (the other tests need none).
-"$root/scripts/bootstrap.sh" xvfb xauth
+# The time of each phase, printed when the script ends, also when a phase failed.
+phase_names=() phase_seconds=()
+phase_name="" phase_start=$SECONDS
+begin_phase() {
+  end_phase
+  phase_name=$1 phase_start=$SECONDS
+  echo "== $1 =="
+}
+end_phase() {
+  if [ -n "$phase_name" ]; then
+    phase_names+=("$phase_name") phase_seconds+=($((SECONDS - phase_start)))
+    phase_name=""
+  fi
+}
+print_phases() {
+  local status=$?
+  end_phase
+  echo "== time per phase =="
+  local i
+  for i in "${!phase_names[@]}"; do
+    printf '%-22s %4d s\n' "${phase_names[$i]}" "${phase_seconds[$i]}"
+  done
+  printf '%-22s %4d s\n' "all" "$SECONDS"
+  exit $status
+}
+trap print_phases EXIT
 
-echo "== release (out/) =="
+begin_phase "install"
+# A virtual display for the test of the run command's pictures (the other tests need none); the compiler
+# cache for both builds.
+"$root/scripts/bootstrap.sh" xvfb xauth ccache
+
+begin_phase "release (out/)"
 "$root/scripts/build-release.sh"
 cmake -DOBJDUMP=i686-w64-mingw32-objdump -DOUT="$root/out" -P "$root/cmake/check_release.cmake"
 
-echo "== tests (x86_64) =="
+begin_phase "tests build (x86_64)"
 build="$root/build/x86_64"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" --no-warn-unused-cli \
-      >/dev/null
+source "$root/scripts/compiler-cache.sh"
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" \
+      "${compiler_cache_args[@]}" --no-warn-unused-cli >/dev/null
 cmake --build "$build" -j "$jobs"
-ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+begin_phase "tests (x86_64)"
+# Most areas spend their time waiting on Wine and on windows' messages rather than computing, so more areas
+# run at once than there are processors; the longest start first (see the areas' COST in the CMake files).
+ctest --test-dir "$build" --output-on-failure -j "$((jobs > 2 ? jobs : 3))"

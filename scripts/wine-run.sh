@@ -45,6 +45,24 @@ set_up_prefix() {
   touch "$prefix/$ready_mark"
 }
 
+# The prefixes of one build folder are all made alike: the first is set up by Wine as a template beside them
+# (a minute or more of processor time), and each prefix is a copy of it (seconds). A copy that fails falls back
+# to setting the prefix up itself.
+set_up_prefix_from_template() {
+  local template
+  template="$(dirname "$prefix")/.wineprefix-template"
+  (
+    flock 8
+    if [ ! -f "$template/$ready_mark" ]; then
+      prefix=$template
+      export WINEPREFIX=$template
+      set_up_prefix || exit 1
+    fi
+  ) 8>"$template.lock" || return 1
+  rm -rf "$prefix" "$prefix.copy"
+  cp -a "$template" "$prefix.copy" && mv "$prefix.copy" "$prefix" && [ -f "$prefix/$ready_mark" ]
+}
+
 # One Wine session per prefix, kept for a while after its last program so that programs run one after another
 # share it instead of each starting Wine's service processes again. The server must not keep the lock's
 # descriptor (9), or the lock would be held for as long as the session lasts.
@@ -52,7 +70,7 @@ mkdir -p "$(dirname "$prefix")"
 (
   flock 9
   if [ ! -f "$prefix/$ready_mark" ]; then
-    set_up_prefix || exit 1
+    set_up_prefix_from_template || set_up_prefix || exit 1
   fi
   "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&- || true
 ) 9>"$prefix.lock" || exit 1

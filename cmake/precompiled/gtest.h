@@ -1,0 +1,3 @@
+// The test framework, which every test source includes.
+#pragma once
+#include <gtest/gtest.h>

@@ -1,0 +1,14 @@
+# Sourced by the build scripts: uses ccache, when it is installed, as the compiler launcher of the builds they
+# configure. The cache is the user's (~/.cache/ccache), keyed by the sources' paths relative to the checkout
+# and not by the build folder, so a fresh clone in another folder hits the entries an earlier build of another
+# clone left on the same machine. Sets compiler_cache_args for cmake's configure step.
+compiler_cache_args=()
+if command -v ccache >/dev/null 2>&1; then
+  export CCACHE_BASEDIR="$root"
+  export CCACHE_NOHASHDIR=1
+  # The precompiled headers are included with -include; these let ccache cache the sources that use them.
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  compiler_cache_args=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+else
+  compiler_cache_args=(-DCMAKE_C_COMPILER_LAUNCHER= -DCMAKE_CXX_COMPILER_LAUNCHER=)
+fi
