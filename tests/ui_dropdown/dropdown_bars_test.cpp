@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,43 @@ TEST_F(DropDownBarsTest, TheHeaderButtonsClickReportsItsIndexAndTheAcceleratorCl
   EXPECT_EQ(bar->Button(1)->Perform(fw::CM_DIALOGCHAR, 's'), 1);
   EXPECT_EQ(clicked, (std::vector<int>{0, 1}));
   EXPECT_TRUE(picker->DroppedDown());  // header buttons close nothing
+}
+
+TEST_F(DropDownBarsTest, AClickHandlerThatChangesTheButtonsRebuildsTheBarOnceTheClickHasReturned) {
+  struct Case {
+    const char* name;
+    std::function<void(TVxCustomDropDown*, TBarButton*)> change;
+    std::function<void(TVxHeader*)> check;
+  };
+  const Case cases[] = {
+      {"its own caption",
+       [](TVxCustomDropDown*, TBarButton* item) { item->SetCaption(item->Caption() == "Off" ? "On" : "Off"); },
+       [](TVxHeader* bar) { EXPECT_EQ(bar->Button(0)->Caption(), "On"); }},
+      {"enabled", [](TVxCustomDropDown*, TBarButton* item) { item->SetEnabled(false); },
+       [](TVxHeader* bar) { EXPECT_FALSE(bar->Button(0)->Enabled()); }},
+      {"width", [](TVxCustomDropDown*, TBarButton* item) { item->SetWidth(57); },
+       [](TVxHeader* bar) { EXPECT_EQ(bar->Button(0)->Width(), 57); }},
+      {"the bar hidden", [](TVxCustomDropDown* picker, TBarButton*) { picker->DropDownHeader()->SetVisible(false); },
+       [](TVxHeader* bar) { EXPECT_FALSE(bar->Visible()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* picker = MakePicker();
+    TBarButton* item = picker->DropDownHeader()->Buttons()->Add();
+    item->SetCaption("Off");
+    int clicks = 0;
+    picker->OnDropDownHeaderButtonClick = [&](fw::TObject*, int) {
+      ++clicks;
+      c.change(picker, item);
+    };
+    TVxHeader* bar = Open(picker)->Header();
+    PostClick(bar->Button(0));
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(bar->ButtonList().Count(), 1);
+    c.check(bar);
+    EXPECT_TRUE(picker->DroppedDown());
+    picker->CloseUp(false);
+  }
 }
 
 TEST_F(DropDownBarsTest, TheSizeGripNeedsBothSwitches) {

@@ -107,6 +107,14 @@ TEST_F(MemoDropDownTest, EscapeDropsTheEditedLinesAndAClickOutsideKeepsThem) {
   EXPECT_EQ(memo->MemoText()->Text(), "changed\r\nlines\r\n");
   EXPECT_EQ(memo->Text(), "changed...");
   EXPECT_GT(memoChanges, 0);
+
+  // The menu freed (it has no owner in common with the memo): forgotten, the next opening gives none.
+  auto* loose = fw::Create<fw::TPopupMenu>(nullptr);
+  memo->SetMemoPopup(loose);
+  loose->Free();
+  EXPECT_EQ(memo->MemoPopup(), nullptr);
+  Open(memo);
+  EXPECT_EQ(memo->Memo()->PopupMenu(), nullptr);
 }
 
 TEST_F(MemoDropDownTest, CtrlASelectsTheWholeMemoText) {

@@ -7,6 +7,7 @@
 
 #include "framework/clipboard/clipboard.h"
 #include "framework/rtl/datetime.h"
+#include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/model/string_grid.h"
@@ -114,6 +115,52 @@ TEST_F(ClipboardTest, TheCellFormatIsTheStreamAndIsPreferredOnPaste) {
   // Growth is on by default: the counts come back as the grid's.
   EXPECT_EQ(lines, 6);
   EXPECT_EQ(fields, 6);
+}
+
+// Holds Ctrl down for the key-state service while it lives.
+class HeldControl {
+ public:
+  HeldControl() : double_(fw::KeyState, [](int key) -> SHORT { return key == VK_CONTROL ? SHORT(-32768) : 0; }) {}
+
+ private:
+  fw::ServiceDouble<SHORT(int)> double_;
+};
+
+void PressWithControl(TVxStringGrid* grid, WORD key) {
+  const HeldControl ctrl;
+  SendMessageA(grid->Handle(), WM_KEYDOWN, key, 1);
+  SendMessageA(grid->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+}
+
+TEST_F(ClipboardTest, CheckBoxCellsPastedPastTheLastRowKeepTheirGraphicsUntilTheGridGrows) {
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  grid_->Navigation()->SetAllowClipboardRowGrow(false);
+  grid_->Handle();
+  for (int row = 1; row <= 2; ++row) {
+    grid_->SetCells(1, row, "box" + std::to_string(row));
+    TCellGraphic* box = grid_->CreateCellGraphic(1, row);
+    ASSERT_NE(box, nullptr);
+    box->CellType = ctCheckBox;
+    box->CellBoolean = row == 2;
+  }
+  Select(1, 1, 1, 2);
+  PressWithControl(grid_, 'C');
+  const int lastRow = grid_->RowCount() - 1;
+  Select(1, lastRow, 1, lastRow);
+  PressWithControl(grid_, 'V');
+
+  EXPECT_EQ(grid_->RowCount(), lastRow + 1);  // the grid does not grow
+  ASSERT_EQ(grid_->GetCellType(1, lastRow), ctCheckBox);
+  EXPECT_FALSE(grid_->GetCellGraphic(1, lastRow)->CellBoolean);
+  fw::testing::MemoryBitmap picture(grid_->Width(), grid_->Height());
+  grid_->PaintTo(picture.DC(), 0, 0);
+  // The cell past the last row kept its graphic: growing shows it.
+  grid_->SetRowCount(lastRow + 2);
+  EXPECT_EQ(grid_->Cells(1, lastRow + 1), "box2");
+  ASSERT_EQ(grid_->GetCellType(1, lastRow + 1), ctCheckBox);
+  EXPECT_TRUE(grid_->GetCellGraphic(1, lastRow + 1)->CellBoolean);
+  grid_->Free();  // each graphic freed once
+  grid_ = nullptr;
 }
 
 TEST_F(ClipboardTest, PastedTextFillsEditableCellsAndCountsFields) {

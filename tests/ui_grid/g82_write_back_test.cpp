@@ -122,8 +122,9 @@ class RecordingChecker : public TVxStringGridCheck {
 };
 
 TEST_F(WriteBackTest, TheCheckerCorrectsBeforeAndMarksAfterTheValidationEvent) {
-  auto* checker = fw::Create<RecordingChecker>(Form());
-  grid_->CellChecker = checker;
+  // Owned by nobody: the grid still hears of its freeing.
+  auto* checker = fw::Create<RecordingChecker>(nullptr);
+  grid_->SetCellChecker(checker);
   std::vector<std::string> seen;
   grid_->OnCellValidate = [&](fw::TObject*, int, int, std::string& value, bool&) { seen.push_back(value); };
   const auto validate = [&](const std::string& value) {
@@ -149,7 +150,9 @@ TEST_F(WriteBackTest, TheCheckerCorrectsBeforeAndMarksAfterTheValidationEvent) {
   EXPECT_EQ(base->MarkError(1, 1, "x"), "x");
   base->Free();
   checker->Free();
-  EXPECT_EQ(grid_->CellChecker, nullptr);
+  EXPECT_EQ(grid_->CellChecker(), nullptr);
+  ASSERT_TRUE(validate("c"));
+  EXPECT_EQ(grid_->Cells(2, 1), "c");
 }
 
 }  // namespace

@@ -369,7 +369,7 @@ TEST_F(MouseButtonsTest, FixedCellEditorShowsTheHeaderTextAndARefusedCommitKeeps
 
 TEST_F(MouseButtonsTest, FixedCellDropDownButtonShowsTheMenuUnderTheButton) {
   auto* menu = new RecordingMenu(Form());
-  grid_->FixedDropDownMenu = menu;
+  grid_->SetFixedDropDownMenu(menu);
   grid_->HoverFixedCells = hfAll;
   grid_->ControlLook()->SetFixedDropDownButton(true);
   int downs = 0;
@@ -389,6 +389,15 @@ TEST_F(MouseButtonsTest, FixedCellDropDownButtonShowsTheMenuUnderTheButton) {
   EXPECT_EQ(menu->shownAt.size(), 1u) << "the event took the menu away";
   Click(At(2, 0, 20, 10));
   EXPECT_EQ(menu->shownAt.size(), 1u) << "only the button opens it";
+
+  // A menu owned by another component and freed: the grid forgets it, and the button opens nothing.
+  auto* other = new RecordingMenu(nullptr);
+  grid_->SetFixedDropDownMenu(other);
+  grid_->OnFixedDropDownClick = nullptr;
+  other->Free();
+  EXPECT_EQ(grid_->FixedDropDownMenu(), nullptr);
+  Click(MAKELPARAM(header.Right - 8, header.Top + 10));
+  EXPECT_FALSE(grid_->FixedDropDownPressed);
 }
 
 TEST_F(MouseButtonsTest, DoubleClickOnAHeaderBorderSizesTheNormalColumnOnly) {

@@ -3,14 +3,20 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <ole2.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/rtl/datetime.h"
+#include "framework/rtl/ole.h"
 #include "framework/services/cursorpos.h"
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/foundation/theme_notifier.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/model/grid_focus_hook.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
@@ -245,6 +251,72 @@ TEST_F(GridFocusBalloonTest, TheBalloonWindowTakesItsDelaysAndTransparencyAndSwi
   ASSERT_NE(laterBalloon, nullptr);
   later->Free();
   EXPECT_FALSE(IsWindow(laterBalloon));
+}
+
+// Whether the system takes the window for a drop target: a second registration is refused then.
+bool IsDropTarget(TVxStringGrid* grid) {
+  auto* probe = new TGridDropTarget(grid);
+  const fw::ComRef<IDropTarget> ref = fw::ComRef<IDropTarget>::Share(probe);
+  const HRESULT answer = ::RegisterDragDrop(grid->Handle(), ref.Get());
+  if (answer == S_OK) ::RevokeDragDrop(grid->Handle());
+  return answer == DRAGDROP_E_ALREADYREGISTERED;
+}
+
+TEST_F(GridFocusBalloonTest, AWindowMadeAgainIsADropTargetAgainAndShowsItsBalloons) {
+  // Asked for before the grid has a parent: registered when its window is made.
+  auto* loose = fw::Create<TVxStringGrid>(Form());
+  loose->DragDropSettings()->SetOleDropTarget(true);
+  EXPECT_FALSE(loose->DropTargetRegistered());
+  loose->SetParent(Form());
+  loose->Handle();
+  EXPECT_TRUE(loose->DropTargetRegistered());
+  EXPECT_TRUE(IsDropTarget(loose));
+  loose->Free();
+
+  grid_->DragDropSettings()->SetOleDropTarget(true);
+  grid_->Balloon()->SetEnable(true);
+  grid_->SetAutoThemeAdapt(true);
+  grid_->OnCellBalloon = [](fw::TObject*, int, int, std::string& title, std::string& text, int&) {
+    title = "Title";
+    text = "balloon";
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> remake;
+  };
+  const Case cases[] = {
+      {"metro strips", [&] { grid_->SetScrollType(ssMetro); }},
+      {"window scroll bars back", [&] { grid_->SetScrollType(ssNormal); }},
+      {"scroll bars", [&] { grid_->SetScrollBars(fw::ssNone); }},
+      {"border style", [&] { grid_->SetBorderStyle(fw::bsNone); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND oldBalloon = grid_->BalloonHandle();
+    ASSERT_NE(oldBalloon, nullptr);
+    c.remake();
+    const HWND window = grid_->Handle();
+    EXPECT_FALSE(IsWindow(oldBalloon));
+    EXPECT_TRUE(grid_->DropTargetRegistered());
+    EXPECT_TRUE(IsDropTarget(grid_));
+    TThemeNotifier* notifier = GetThemeNotifier(grid_);
+    if (notifier != nullptr && notifier->Monitoring()) EXPECT_TRUE(notifier->IsRegistered(window));
+
+    const HWND balloon = grid_->BalloonHandle();
+    ASSERT_NE(balloon, nullptr);
+    ASSERT_TRUE(IsWindow(balloon));
+    EXPECT_EQ(GetWindow(balloon, GW_OWNER), window);
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof(tool);
+    ASSERT_TRUE(SendMessageA(balloon, TTM_ENUMTOOLSA, 0, reinterpret_cast<LPARAM>(&tool)));
+    EXPECT_EQ(tool.hwnd, window);
+    ASSERT_STREQ(RequestBalloonText(1, 1), "balloon");
+    int icon = -1;
+    EXPECT_EQ(BalloonTitle(icon), "Title");
+  }
+  const HWND last = grid_->BalloonHandle();
+  grid_->Balloon()->SetEnable(false);
+  EXPECT_FALSE(IsWindow(last));
 }
 
 TEST_F(GridFocusBalloonTest, TheTextRequestGivesTextTitleIconAndColoursWithinTheirLimits) {

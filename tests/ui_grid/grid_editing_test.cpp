@@ -173,7 +173,7 @@ class ValidationTest : public GridEditingTest {
 TEST_F(ValidationTest, AnUnchangedTextRunsNothing) {
   auto* checker = fw::Create<TVxStringGridCheck>(Form());
   checker->AutoCorrect = true;
-  grid_->CellChecker = checker;
+  grid_->SetCellChecker(checker);
   EXPECT_TRUE(grid_->ValidateCell("old"));
   EXPECT_TRUE(validated_.empty());
   EXPECT_TRUE(changed_.empty());
@@ -183,7 +183,7 @@ TEST_F(ValidationTest, AnUnchangedTextRunsNothing) {
   // Nothing is pending any more: a second call changes nothing.
   EXPECT_TRUE(grid_->ValidateCell("other"));
   EXPECT_EQ(grid_->Cells(2, 3), "old");
-  grid_->CellChecker = nullptr;
+  grid_->SetCellChecker(nullptr);
 }
 
 TEST_F(ValidationTest, AnAcceptedTextIsWrittenMarkedRecordedAndReported) {
@@ -357,7 +357,7 @@ TEST_F(GridEditingTest, ACustomEditLinkEditsInPlace) {
   auto* edit = Make<fw::TEdit>(fw::TRect{0, 0, 50, 20});
   edit->Hide();
   auto* link = fw::Create<EditControlLink>(Form(), edit);
-  grid_->EditLink = link;
+  grid_->SetEditLink(link);
   grid_->DefaultEditor = edCustom;
   std::vector<std::pair<int, int>> props;
   grid_->OnGetEditorProp = [&](fw::TObject*, int col, int row, TEditLink*& AEditLink) {
@@ -383,7 +383,38 @@ TEST_F(GridEditingTest, ACustomEditLinkEditsInPlace) {
   EXPECT_FALSE(edit->Visible());
   EXPECT_FALSE(link->WndProcHooked);
   EXPECT_FALSE(grid_->Editing());
-  grid_->EditLink = nullptr;
+  grid_->SetEditLink(nullptr);
+}
+
+TEST_F(GridEditingTest, AnEditLinkAndItsControlOfAnyOwnerAreForgottenWhenFreed) {
+  Form()->Show();
+  auto* edit = Make<fw::TEdit>(fw::TRect{0, 0, 50, 20});
+  edit->Hide();
+  // Owned by nobody, handed over by the event: the grid still hears of its freeing.
+  auto* link = fw::Create<EditControlLink>(nullptr, edit);
+  auto* firstLink = fw::Create<EditControlLink>(nullptr, edit);
+  grid_->SetEditLink(firstLink);
+  grid_->OnGetEditorProp = [&](fw::TObject*, int, int, TEditLink*& AEditLink) { AEditLink = link; };
+  grid_->DefaultEditor = edCustom;
+  firstLink->Free();
+  EXPECT_EQ(grid_->EditLink(), nullptr);
+
+  grid_->SetEditLink(link);
+  grid_->SetCells(2, 2, "start");
+  EditAt(2, 2);
+  ASSERT_EQ(grid_->EditControl(), edit);
+  edit->SetText("changed");
+  grid_->SetFocus();
+  ProcessMessages();
+  ASSERT_EQ(grid_->Cells(2, 2), "changed");
+
+  link->Free();
+  EXPECT_EQ(grid_->EditLink(), nullptr);
+  edit->Free();
+  EXPECT_EQ(grid_->EditControl(), nullptr);
+  EditAt(2, 3);  // a custom cell without a link opens nothing
+  EXPECT_EQ(grid_->EditControl(), nullptr);
+  EXPECT_FALSE(grid_->Editing());
 }
 
 TEST_F(GridEditingTest, APopupEditLinkClosesOnDeactivationAndTheGridTakesFocusAgain) {
@@ -392,7 +423,7 @@ TEST_F(GridEditingTest, APopupEditLinkClosesOnDeactivationAndTheGridTakesFocusAg
   link->EditStyle = esPopup;
   link->PopupWidth = 150;
   link->PopupHeight = 90;
-  grid_->EditLink = link;
+  grid_->SetEditLink(link);
   grid_->OnGetEditorType = [](fw::TObject*, int col, int, TEditorType& kind) {
     if (col == 3) kind = edCustom;
   };
@@ -425,7 +456,7 @@ TEST_F(GridEditingTest, APopupEditLinkClosesOnDeactivationAndTheGridTakesFocusAg
   EXPECT_EQ(entered, 1);
   SendMessageA(grid_->Handle(), WM_SETFOCUS, 0, 0);
   EXPECT_EQ(entered, 2);
-  grid_->EditLink = nullptr;
+  grid_->SetEditLink(nullptr);
 }
 
 TEST_F(GridEditingTest, TheFocusNeverOpensAnEditorOnACheckBoxCell) {

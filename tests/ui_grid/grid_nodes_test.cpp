@@ -6,6 +6,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
+#include "ui/grid/model/filter_data.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -105,6 +106,35 @@ TEST_F(NodeTest, NestedNodesGiveLevelsParentsIndentsAndTreeLines) {
   }
   grid->CellNode()->SetNodeIndent(20);
   EXPECT_EQ(grid->NodeIndent(5), 40);
+}
+
+TEST_F(NodeTest, SwitchingOffAFilterOverAContractedNodeBringsEveryRowBackOnceAndClearAllFreesEachOnce) {
+  auto* grid = MakeTreeGrid(*this);
+  int gone = 0;
+  std::vector<TCellProperties*> props;
+  for (int row = 0; row < grid->RowCount(); ++row) {
+    props.push_back(new CountedProps(grid, 2, row, &gone));
+    grid->ReplaceCellProperties(2, row, props.back());
+  }
+  grid->AddNode(2, 3);
+  grid->ContractNode(2);
+  ASSERT_EQ(Column1(grid), Rows({0, 1, 2, 5, 6, 7, 8, 9}));
+  // A filter that hides the row after the node: its entry and the node's share an index.
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Condition = "*";
+  condition->Column = 1;
+  grid->OnCustomFilter = [grid](fw::TObject*, int row, bool& accept) { accept = grid->Cells(1, row) != Text(6); };
+  grid->SetFilterActive(true);
+  ASSERT_EQ(Column1(grid), Rows({0, 1, 2, 5, 7, 8, 9}));
+
+  grid->SetFilterActive(false);
+  EXPECT_EQ(Column1(grid), Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(grid->NumHiddenRows(), 0);
+  for (int row = 0; row < grid->RowCount(); ++row) {
+    EXPECT_EQ(grid->Objects(2, row), props[static_cast<std::size_t>(row)]) << row;
+  }
+  grid->ClearAll();
+  EXPECT_EQ(gone, 10);
 }
 
 TEST_F(NodeTest, ContractingTheSubNodeThenTheOuterNodeHidesTheSubtreeAndExpandingShowsItAll) {

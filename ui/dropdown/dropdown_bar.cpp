@@ -6,6 +6,7 @@
 
 #include "ui/dropdown/dropdown_bars.h"
 #include "ui/dropdown/dropdown_drawing.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/foundation/html_engine.h"
 
 namespace ui {
@@ -50,8 +51,21 @@ bool TDropDownBar::PopupWithoutBorder() const {
 
 // ---- buttons ----
 
+namespace {
+
+// Posted to the bar by a rebuild asked inside a button's click; handled after the click's messages.
+constexpr UINT kRebuildButtonsMessage = WM_APP + 0x100;
+
+}  // namespace
+
 void TDropDownBar::RebuildButtons() {
-  if (dropDown_ != nullptr) CreateButtons();
+  if (dropDown_ == nullptr) return;
+  if (clicking_) {
+    if (!rebuildPending_ && HandleAllocated()) rebuildPending_ = PostMessageA(Handle(), kRebuildButtonsMessage, 0, 0) != 0;
+    if (rebuildPending_) return;
+  }
+  rebuildPending_ = false;
+  CreateButtons();
 }
 
 void TDropDownBar::CreateButtons() {
@@ -120,10 +134,15 @@ void TDropDownBar::UpdateButtons() {
 void TDropDownBar::ButtonClicked(fw::TObject* Sender) {
   auto* button = dynamic_cast<TVxButton*>(Sender);
   if (button == nullptr || dropDown_ == nullptr) return;
+  const FlagScope clicking(clicking_);
   ReportClick(static_cast<int>(button->Tag()));
 }
 
 void TDropDownBar::Dispatch(fw::TMessage& Message) {
+  if (Message.Msg == kRebuildButtonsMessage) {
+    if (rebuildPending_) RebuildButtons();
+    return;
+  }
   fw::TCustomControl::Dispatch(Message);
   if (Message.Msg == WM_SIZE) ArrangeButtons();
 }

@@ -33,7 +33,9 @@ class TDropDownBar : public fw::TCustomControl {
 
   // Takes the drop-down's images and copies its appearance; without one, forgets the images.
   void SetDropDown(TVxCustomDropDown* Value);
-  // Makes the buttons again when a drop-down is attached.
+  // Makes the buttons again when a drop-down is attached. Asked from inside a button's click (a click
+  // handler that changes a button's caption, width or enabled state, or the bar's visibility), it is done
+  // once that click has returned, since the framework still uses the clicked button after the handler.
   void RebuildButtons();
   virtual void CreateButtons();
   virtual void ClearButtons();
@@ -79,6 +81,9 @@ class TDropDownBar : public fw::TCustomControl {
 
   TBarAppearance* barAppearance_ = nullptr;
   TDbgList buttonList_;
+  // Inside a button's click; a rebuild asked then waits for the bar's posted message.
+  bool clicking_ = false;
+  bool rebuildPending_ = false;
 };
 
 class TVxHeader : public TDropDownBar {

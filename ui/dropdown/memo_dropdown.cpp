@@ -29,6 +29,16 @@ TVxMemoDropDown::TVxMemoDropDown(fw::TComponent* AOwner)
   memoText_->OnChange = [this](fw::TObject*) { MemoTextChanged(); };
 }
 
+void TVxMemoDropDown::SetMemoPopup(fw::TPopupMenu* Value) {
+  memoPopup_ = Value;
+  if (Value != nullptr) Value->FreeNotification(this);
+}
+
+void TVxMemoDropDown::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
+  TVxCustomDropDown::Notification(AComponent, Operation);
+  if (Operation == fw::opRemove && AComponent == memoPopup_) memoPopup_ = nullptr;
+}
+
 TVxMemoDropDown::~TVxMemoDropDown() { memoText_->OnChange = nullptr; }
 
 void TVxMemoDropDown::SetMemoReadOnly(bool Value) {

@@ -26,9 +26,9 @@ class TVxMemoDropDown : public TVxCustomDropDown {
   // Owned; writing assigns the given lines.
   fw::TStringList* MemoText() const { return memoText_.get(); }
   void SetMemoText(fw::TStrings* Value) { memoText_->Assign(Value); }
-  // Given to the memo at each opening.
+  // Given to the memo at each opening; not owned, forgotten when freed.
   fw::TPopupMenu* MemoPopup() const { return memoPopup_; }
-  void SetMemoPopup(fw::TPopupMenu* Value) { memoPopup_ = Value; }
+  void SetMemoPopup(fw::TPopupMenu* Value);
   fw::TScrollStyle MemoScrollBars() const { return memoScrollBars_; }
   void SetMemoScrollBars(fw::TScrollStyle Value) { memoScrollBars_ = Value; }
   bool MemoReadOnly() const { return memoReadOnly_; }
@@ -54,6 +54,7 @@ class TVxMemoDropDown : public TVxCustomDropDown {
  protected:
   void Change() override;
   void DoEnter() override;
+  void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
 
  private:
   // Shows the first line of MemoText in the edit.

@@ -128,7 +128,7 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
       const std::string text = GetEditText(ACol, ARow);
       editor->SetText(text);
       editor->SetTextWithUnit(text);
-      GetEditorProp(realCol, ARow, EditLink);
+      AskEditorProp(realCol, ARow);
       editor->SetVisible(true);
       editor->SetEnabled(true);
       editor->SetColor(color);

@@ -43,11 +43,11 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
       const bool advanceOnEnter = Navigation()->AdvanceOnEnter();
       Navigation()->SetAdvanceOnEnter(false);
       try {
-        if (CellChecker != nullptr && CellChecker->AutoCorrect) value = CellChecker->Correct(col, row, value);
+        if (cellChecker_ != nullptr && cellChecker_->AutoCorrect) value = cellChecker_->Correct(col, row, value);
         if (OnCellValidate) OnCellValidate(this, col, row, value, valid);
         if (value != origValue_ && FixedCols() > 0) MarkEditRowModified(RealRowIndex(Row()));
         if (valid) CellValidated(col, row);
-        if (CellChecker != nullptr && CellChecker->AutoMarkError) value = CellChecker->MarkError(col, row, value);
+        if (cellChecker_ != nullptr && cellChecker_->AutoMarkError) value = cellChecker_->MarkError(col, row, value);
         if (valid && UndoRedo() != nullptr) UndoRedo()->RecordChange(col, row, value, origValue_);
         if (valid) CellsChanged(fw::TRect{col, row, col, row});
       } catch (...) {

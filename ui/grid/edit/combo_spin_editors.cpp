@@ -34,7 +34,7 @@ void TVxStringGrid::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, f
   TGridCombo* combo = comboEditor_;
   editing_ = true;
   combo->SetDropDownCount(ControlLook()->DropDownCount());
-  TEditLink* link = EditLink;
+  TEditLink* link = editLink_;
   GetEditorProp(GetRealCol(), Row(), link);
   combo->SetBounds(cell.Left, cell.Top, 0, 0);
   combo->SetEnabled(true);
@@ -92,7 +92,7 @@ void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw
   spin->SetEnabled(true);
   spin->SetColor(color);
   spin->ExcelStyleDecimalSeparator = ExcelStyleDecimalSeparator;
-  TEditLink* link = EditLink;
+  TEditLink* link = editLink_;
   GetEditorProp(GetRealCol(), Row(), link);
   const std::string text = GetEditText(ACol, ARow);
   switch (currentEditor_) {

@@ -60,7 +60,7 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
   const std::string text = GetEditText(ACol, ARow);
-  TEditLink* link = EditLink;
+  TEditLink* link = editLink_;
   switch (currentEditor_) {
     case edDateEdit:
     case edDateEditUpDown: {

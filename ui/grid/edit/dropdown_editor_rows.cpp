@@ -69,7 +69,7 @@ void TVxStringGrid::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell
       if (TVxStringGrid* inner = embedded(editor)) inner->SetFixedRowAlways(true);
     }
   }
-  TEditLink* link = EditLink;
+  TEditLink* link = editLink_;
   GetEditorProp(GetRealCol(), Row(), link);
   // The handler may have filled the list's rows: the lookup list follows them.
   if (currentEditor_ == edGridDropDown) {

@@ -89,7 +89,7 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
   editControl_ = nullptr;
   switch (currentEditor_) {
     case edCustom:
-      if (EditLink != nullptr) ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
+      if (editLink_ != nullptr) ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
       break;
     // Edit-with-button, unit, push-button and Unicode kinds
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
@@ -131,7 +131,7 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
 }
 
 void TVxStringGrid::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {
-  TEditLink* link = EditLink;
+  TEditLink* link = editLink_;
   editing_ = true;
   link->Grid = this;
   link->EditCol = RealToDisplCol(BaseCellOf(GetRealCol(), Row()).X);
@@ -164,7 +164,7 @@ void TVxStringGrid::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TF
   link->SetVisible(true);
   link->SetCellProps(color, font);
   link->SetProperties();
-  GetEditorProp(GetRealCol(), Row(), EditLink);
+  AskEditorProp(GetRealCol(), Row());
   link->SetEditorValue(text);
   link->SetFocus(true);
   donePending_ = true;
@@ -173,12 +173,13 @@ void TVxStringGrid::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TF
     PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
   }
   editControl_ = control;
+  if (control != nullptr) control->FreeNotification(this);
   if (!popup && control != nullptr && !link->WndProcHooked) HookEditLinkControl(control);
 }
 
 void TVxStringGrid::HookEditLinkControl(fw::TWinControl* control) {
   editLinkWindowProc_ = control->WindowProc();
-  EditLink->WndProcHooked = true;
+  editLink_->WndProcHooked = true;
   control->SetWindowProc([this, control](fw::TMessage& Message) {
     TVxStringGrid* grid = this;  // the hook may be replaced below: only locals from here on
     fw::TWinControl* edited = control;
@@ -188,8 +189,8 @@ void TVxStringGrid::HookEditLinkControl(fw::TWinControl* control) {
     } else {
       edited->WndProc(Message);
     }
-    if (Message.Msg == WM_KILLFOCUS && grid->EditLink != nullptr && grid->EditLink->WndProcHooked) {
-      grid->EditLink->EditExit();
+    if (Message.Msg == WM_KILLFOCUS && grid->editLink_ != nullptr && grid->editLink_->WndProcHooked) {
+      grid->editLink_->EditExit();
     }
   });
 }
@@ -197,6 +198,12 @@ void TVxStringGrid::HookEditLinkControl(fw::TWinControl* control) {
 void TVxStringGrid::UnhookEditLinkControl(fw::TWinControl* control) {
   if (editLinkWindowProc_) control->SetWindowProc(editLinkWindowProc_);
   editLinkWindowProc_ = nullptr;
+}
+
+void TVxStringGrid::AskEditorProp(int ACol, int ARow) {
+  TEditLink* link = editLink_;
+  GetEditorProp(ACol, ARow, link);
+  SetEditLink(link);
 }
 
 void TVxStringGrid::GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink) {

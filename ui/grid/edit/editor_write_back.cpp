@@ -77,7 +77,7 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
 
 void TVxStringGrid::StoreEditLinkValue(int realCol, int ARow) {
   if (ControlLook()->DropDownAlwaysVisible() && OnGetEditorType) OnGetEditorType(this, realCol, ARow, currentEditor_);
-  TEditLink* link = EditLink;
+  TEditLink* link = editLink_;
   if (link == nullptr) return;
   SetEditTextDispl(realCol, ARow, link->GetEditorValue());
   if (link->EditStyle != esPopup) link->SetVisible(false);

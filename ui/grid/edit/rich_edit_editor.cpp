@@ -41,7 +41,7 @@ void TVxStringGrid::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
   editor->SetBorderStyle(fw::bsNone);
   editor->SetHideSelection(false);
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top);
-  TEditLink* link = EditLink;
+  TEditLink* link = editLink_;
   GetEditorProp(GetRealCol(), Row(), link);
   editor->LockResize();
   try {

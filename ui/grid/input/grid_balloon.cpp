@@ -1,6 +1,6 @@
 // The grid's balloon tooltips: a common-controls tooltip window with the grid as its one tool, made when
-// Balloon.Enable is on and destroyed when it goes off or the grid goes. The tooltip asks the grid for each
-// balloon's text (the grid's notification handling answers).
+// Balloon.Enable is on and with every window of the grid, destroyed when it goes off or the grid's window
+// goes. The tooltip asks the grid for each balloon's text (the grid's notification handling answers).
 #include <windows.h>
 #include <commctrl.h>
 
@@ -67,7 +67,8 @@ void TVxStringGrid::CreateBalloonWindow() {
 }
 
 void TVxStringGrid::DestroyBalloonWindow() {
-  ::DestroyWindow(balloonHandle_);
+  // The grid's window owns the tooltip: when that window goes, the system has destroyed the tooltip first.
+  if (::IsWindow(balloonHandle_)) ::DestroyWindow(balloonHandle_);
   balloonHandle_ = nullptr;
 }
 

@@ -56,9 +56,9 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
     const int margin = options.Contains(fw::goColSizing) ? 2 : 0;
     if (X > rect.Right - kDropDownButtonWidth && X < rect.Right - margin) {
       FixedDropDownPressed = true;
-      if (FixedDropDownMenu != nullptr || OnFixedDropDownClick) {
+      if (fixedDropDownMenu_ != nullptr || OnFixedDropDownClick) {
         hoverFrozen_ = true;
-        fw::TPopupMenu* menu = FixedDropDownMenu;
+        fw::TPopupMenu* menu = fixedDropDownMenu_;
         if (menu != nullptr) menu->SetTag(c);
         bool keepHighlighted = false;
         if (OnFixedDropDownClick) OnFixedDropDownClick(this, c, r, menu, keepHighlighted);

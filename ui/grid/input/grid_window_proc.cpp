@@ -36,10 +36,12 @@ HCURSOR PanCursor(int dx, int dy) {
 
 void TVxStringGrid::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_DESTROY) {
+    // Undoes what the window's creation made; a window made again makes it again.
     if (AutoThemeAdapt && HandleAllocated()) RegisterThemeWindow(false);
     if (panning_) EndPan();
     if (HandleAllocated()) KillTimer(Handle(), kGridTimer);
     RevokeDropTargetOfWindow();
+    DoneBalloon();
   }
   if (ComponentState().Contains(fw::csDestroying)) {
     TBaseGrid::WndProc(Message);

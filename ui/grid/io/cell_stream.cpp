@@ -253,7 +253,15 @@ void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream
         ioGraphic->CellValue = 0.0;
         ReadRecord(stream, io.graphic);
         TCellGraphic* graphic = CreateCellGraphic(col, row);
+        // A grid going away stores no graphic: the record is still read to its end, into one that owns
+        // what it is given and goes with this cell.
+        std::unique_ptr<TCellGraphic> unstored;
+        if (graphic == nullptr) {
+          unstored = std::make_unique<TCellGraphic>();
+          graphic = unstored.get();
+        }
         graphic->Assign(ioGraphic);
+        if (unstored) unstored->CellCreated = true;
         switch (graphic->CellType) {
           case ctBitmap:
           case ctBitButton: {

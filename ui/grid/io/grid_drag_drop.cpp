@@ -1,5 +1,6 @@
 // The grid's drag-and-drop objects: made at construction, the drop target's registration for the grid's
-// window and its revoke, the settings' copy writers and the shift of a drag's source rows.
+// window (at the writer and at every making of the window) and its revoke (at the writer and when the window
+// goes), the settings' copy writers and the shift of a drag's source rows.
 #include <ole2.h>
 
 #include "ui/grid/io/arrow_window.h"
@@ -28,18 +29,23 @@ void TVxStringGrid::MakeDragDropObjects() {
 }
 
 void TVxStringGrid::RegisterDropTarget() {
+  RevokeDropTarget();
   dropTarget_ = new TGridDropTarget(this);
   dropTargetRef_ = fw::ComRef<IDropTarget>::Share(dropTarget_);
-  dropTargetRegistered_ = false;
-  // A window can only be made once the grid sits on a parent.
-  if (!HandleAllocated() && Parent() == nullptr) return;
-  dropTargetRegistered_ = SUCCEEDED(::RegisterDragDrop(Handle(), dropTargetRef_.Get()));
+  // Without a window yet, its creation registers the target.
+  RegisterDropTargetOfWindow();
 }
 
 void TVxStringGrid::RevokeDropTarget() {
   if (!dropTargetRegistered_) return;
   if (HandleAllocated()) ::RevokeDragDrop(Handle());
   dropTargetRegistered_ = false;
+}
+
+void TVxStringGrid::RegisterDropTargetOfWindow() {
+  if (dropTargetRegistered_ || dropTarget_ == nullptr || !dragDropSettings_->OleDropTarget()) return;
+  if (!HandleAllocated()) return;
+  dropTargetRegistered_ = SUCCEEDED(::RegisterDragDrop(Handle(), dropTargetRef_.Get()));
 }
 
 void TVxStringGrid::RevokeDropTargetOfWindow() {

@@ -89,7 +89,10 @@ TCellGraphic* TVxStringGrid::CreateCellGraphic(int col, int row) {
   }
   auto graphic = std::make_unique<TCellGraphic>();
   SetCellGraphicObject(col, row, graphic.get());
-  if (GetCellGraphicObject(col, row) != graphic.get()) return nullptr;  // the grid is going away
+  // Read back from the slot itself: a cell past the counts keeps its properties in the store too, and only a
+  // grid that is going away stores nothing (the graphic is freed then and the caller told by null).
+  const auto* props = dynamic_cast<TCellProperties*>(Objects(col, row));
+  if (props == nullptr || props->GraphicObject != graphic.get()) return nullptr;
   const int displayCol = RealToDisplCol(col);
   if (NumHiddenColumns() > 0 && displayCol != col) RepaintCell(displayCol, row);
   return graphic.release();

@@ -157,6 +157,7 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
     CopyRowToItem(row, item);
     item->SetIdx(row);
     item->SetLevel(hideLevel_);
+    item->SetListed(true);
   }
   hiddenRows_->EndUpdate();
   ++hideLevel_;
@@ -189,39 +190,24 @@ void TVxStringGrid::UnhideLastLevel() {
   // Without an open level there is nothing to undo (the store's level-0 rows belong to node contraction).
   if (hideLevel_ <= 0) return;
   const int level = hideLevel_ - 1;
-  int count = 0;
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    if (hiddenRows_->Item(i)->Level() == level) ++count;
-  }
   if (Row() >= RowCount()) SelectSingleCell(FixedCols(), FixedRows());
 
-  const int oldCount = RowCount();
-  std::vector<int> heights(static_cast<std::size_t>(oldCount));
-  for (int row = 0; row < oldCount; ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
-  rowsPlacedByCaller_ = true;
-  SetRowCount(oldCount + count);
-
-  // Refilled from the bottom: each row takes the level's entry that names it, or the next grid row from
-  // above. The level's entries are taken by index, so that rows hidden by HideRows into the same level
-  // (the store keeps those in index order among the others) come back at their own places.
-  std::vector<const TGridItem*> entries;
+  // The level's list names rows of the grid as it stood when they were hidden, so those come back first;
+  // undoing the first level then also brings back what HideRows hid into level 0, by real index. Each
+  // entry comes back exactly once, whatever indices the two kinds share.
+  std::vector<const TGridItem*> listed;
+  std::vector<const TGridItem*> byRealIndex;
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    if (hiddenRows_->Item(i)->Level() >= level) entries.push_back(hiddenRows_->Item(i));
-  }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
-  int source = oldCount - 1;
-  int entry = static_cast<int>(entries.size()) - 1;
-  for (int target = RowCount() - 1; target >= 0; --target) {
-    if (entry >= 0 && entries[static_cast<std::size_t>(entry)]->Idx() == target) {
-      CopyItemToRow(entries[static_cast<std::size_t>(entry)], target);
-      --entry;
-    } else if (source >= 0 && source < target) {
-      CopyRowCells(source, target);
-      SetRowHeights(target, heights[static_cast<std::size_t>(source)]);
-      --source;
+    const TGridItem* item = hiddenRows_->Item(i);
+    if (item->Level() != level) continue;
+    if (item->Listed() || level > 0) {
+      listed.push_back(item);
+    } else {
+      byRealIndex.push_back(item);
     }
   }
+  RestoreHiddenEntries(std::move(listed));
+  if (hideLevel_ < 2) RestoreHiddenEntries(std::move(byRealIndex));
 
   if (hideLevel_ < 2) {
     hiddenRows_->Clear();
@@ -231,6 +217,49 @@ void TVxStringGrid::UnhideLastLevel() {
     }
   }
   UpdateCellControls(false);
+}
+
+void TVxStringGrid::RestoreHiddenEntries(std::vector<const TGridItem*> entries) {
+  if (entries.empty()) return;
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
+  const int oldCount = RowCount();
+  const int count = static_cast<int>(entries.size());
+  const int newCount = oldCount + count;
+  // Each entry's row: its index, moved down past an entry placed before it and up so that all fit.
+  std::vector<int> targets(entries.size());
+  int previous = -1;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    previous = std::max(entries[i]->Idx(), previous + 1);
+    targets[i] = previous;
+  }
+  int next = newCount;
+  for (std::size_t i = entries.size(); i-- > 0;) {
+    next = std::min(targets[i], next - 1);
+    targets[i] = next;
+  }
+
+  std::vector<int> heights(static_cast<std::size_t>(oldCount));
+  for (int row = 0; row < oldCount; ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
+  rowsPlacedByCaller_ = true;
+  SetRowCount(newCount);
+
+  // Refilled from the bottom: a row takes its entry or the next grid row from above, so every row and
+  // every entry lands in exactly one slot.
+  int source = oldCount - 1;
+  int entry = count - 1;
+  for (int target = newCount - 1; target >= 0; --target) {
+    if (entry >= 0 && targets[static_cast<std::size_t>(entry)] == target) {
+      CopyItemToRow(entries[static_cast<std::size_t>(entry)], target);
+      --entry;
+    } else {
+      if (source < target) {
+        CopyRowCells(source, target);
+        SetRowHeights(target, heights[static_cast<std::size_t>(source)]);
+      }
+      --source;
+    }
+  }
 }
 
 void TVxStringGrid::ReturnHiddenRowObjects() {

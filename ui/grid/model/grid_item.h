@@ -28,12 +28,17 @@ class TGridItem : public fw::TCollectionItem {
   // 0 for rows hidden outside the hide levels and for the first level.
   int Level() const { return level_; }
   void SetLevel(int value) { level_ = value; }
+  // Hidden by a hide level's list (its index is the row's place in the grid as it was then), not by
+  // HideRows (a real index): the two kinds share level 0 and come back in two steps.
+  bool Listed() const { return listed_; }
+  void SetListed(bool value) { listed_ = value; }
 
  private:
   int idx_ = 0;
   int height_ = 0;
   std::unique_ptr<fw::TStrings> items_;
   int level_ = 0;
+  bool listed_ = false;
 };
 
 class TGridItems : public fw::TCollection {

@@ -106,6 +106,7 @@ bool TVxStringGrid::HitsNodeGlyph(int row, int x) {
 void TVxStringGrid::AddNode(int realRow, int span) {
   const int row = RealToDisplRow(realRow);
   TCellGraphic* node = CreateCellGraphic(0, row);
+  if (node == nullptr) return;  // the grid is going away
   node->CellType = ctNode;
   node->CellAngle = row;
   node->CellBoolean = false;
@@ -121,7 +122,7 @@ void TVxStringGrid::AddNode(int realRow, int span) {
 }
 
 void TVxStringGrid::MarkSummaryRow(int realRow) {
-  CreateCellGraphic(0, RealToDisplRow(realRow))->CellType = ctSummary;
+  if (TCellGraphic* summary = CreateCellGraphic(0, RealToDisplRow(realRow))) summary->CellType = ctSummary;
 }
 
 void TVxStringGrid::RemoveNode(int realRow) {

@@ -1,4 +1,5 @@
-// The grid's window: its creation (timer, theme flag, wheel settings), loading, repaint, resizing, the
+// The grid's window: its creation (drop target, theme registration, balloon, timer, theme flag, wheel
+// settings), loading, repaint, resizing, the
 // whole-row height, the border colour and the scroll bars kept shown.
 #include <windows.h>
 
@@ -13,6 +14,9 @@ namespace ui {
 void TVxStringGrid::CreateWnd() {
   if (ComponentState().Contains(fw::csDestroying)) return;
   TBaseGrid::CreateWnd();
+  // What lives with the window handle is made again with every window (WM_DESTROY undoes it).
+  RegisterDropTargetOfWindow();
+  if (AutoThemeAdapt) RegisterThemeWindow(true);
   if (Parent() == nullptr) return;
   if (scrollType_ == ssMetro) CreateMetroScrollControls();
   if (cellScrollBar_ != nullptr) {

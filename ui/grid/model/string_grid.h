@@ -235,6 +235,7 @@ class TVxStringGrid : public TBaseGrid,
   void RepaintGrid() override { Invalidate(); }
   TFixedCellColors& FixedCellColors() override { return fixedCellColors_; }
   bool IsSettingsOwner(const fw::TStringGrid* Grid) const override { return Grid == this; }
+  void FollowGrid(fw::TStringGrid* Grid) override;
 
   // Hidden columns and rows, selection lists, navigation helpers, row swap and selection text.
   // Real columns count hidden ones and address the cell store; display columns count shown ones. Only
@@ -1232,6 +1233,8 @@ class TVxStringGrid : public TBaseGrid,
   void ShowCellEdit();
   // Virtual; fires OnGetEditorProp, then the grid's own second handler.
   virtual void GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink);
+  // GetEditorProp for the grid's own EditLink, which it then holds through SetEditLink.
+  void AskEditorProp(int ACol, int ARow);
   // The text editor and the editors that validate on Tab keep the Tab key.
   bool EditorWantsTab();
   // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
@@ -1265,10 +1268,12 @@ class TVxStringGrid : public TBaseGrid,
   const std::string& ValueBeforeEdit() const { return valueBeforeEdit_; }
   fw::TPoint EditCell() const { return editCell_; }
   bool EditWithTags = false;
-  // The cell checker validation asks; not owned.
-  TVxStringGridCheck* CellChecker = nullptr;
-  // The link of edCustom cells; not owned. OnGetEditorProp may hand one over.
-  TEditLink* EditLink = nullptr;
+  // The cell checker validation asks; not owned, forgotten when freed.
+  TVxStringGridCheck* CellChecker() const { return cellChecker_; }
+  void SetCellChecker(TVxStringGridCheck* Value);
+  // The link of edCustom cells; not owned, forgotten when freed. OnGetEditorProp may hand one over.
+  TEditLink* EditLink() const { return editLink_; }
+  void SetEditLink(TEditLink* Value);
   TGetEditorPropEvent OnGetEditorProp;
   TGridGetEditorPropCallback OnGridGetEditorProp;
   TCellValidateEvent OnCellValidate;
@@ -1353,8 +1358,8 @@ class TVxStringGrid : public TBaseGrid,
   void SetDragDropSettings(TDragDropSettings* value);
   TDragScrollOptions* DragScrollOptions() { return dragScrollOptions_.get(); }
   void SetDragScrollOptions(TDragScrollOptions* value);
-  // Makes a drop target and registers it for the window (made when needed); the revoke undoes only a
-  // registration that succeeded. Both run through DragDropSettings' OleDropTarget.
+  // Makes a drop target and registers it for the window, now or when the window is made; the revoke undoes
+  // only a registration that succeeded. Both run through DragDropSettings' OleDropTarget.
   void RegisterDropTarget();
   void RevokeDropTarget();
   TGridDropTarget* DropTarget() const { return dropTarget_; }
@@ -1526,8 +1531,9 @@ class TVxStringGrid : public TBaseGrid,
   TClickCellEvent OnRightClickCell;
   TFixedDropDownClickEvent OnFixedDropDownClick;
   TUnitChangedEvent OnUnitChanged;
-  // Shown under a fixed cell's drop-down button (its Tag set to the column); not owned.
-  fw::TPopupMenu* FixedDropDownMenu = nullptr;
+  // Shown under a fixed cell's drop-down button (its Tag set to the column); not owned, forgotten when freed.
+  fw::TPopupMenu* FixedDropDownMenu() const { return fixedDropDownMenu_; }
+  void SetFixedDropDownMenu(fw::TPopupMenu* Value);
   // Picks the item of a radio-group cell (real column) under a click offset from the cell's top-left.
   void ClickRadioGroup(int col, int row, int dx, int dy);
   // Opens the transparent editor of a fixed cell (display column); an open one commits first.
@@ -1895,6 +1901,9 @@ class TVxStringGrid : public TBaseGrid,
   // Texts and objects of every real column, without freeing or repainting anything else.
   void CopyRowCells(int from, int to);
   void EmptyRowSlots(int row);
+  // Puts hidden-row entries back among the grid's rows, each at its index where the entries before it
+  // leave room; the grid grows by their number. The store keeps them (the caller deletes them).
+  void RestoreHiddenEntries(std::vector<const TGridItem*> entries);
   // At destruction: the hidden rows' cell objects go to store rows beyond the counts, where the base grid
   // frees each once.
   void ReturnHiddenRowObjects();
@@ -2051,6 +2060,10 @@ class TVxStringGrid : public TBaseGrid,
   // the node and grouping work
   std::unique_ptr<TCellGraphic> rowCheckBox_;
   fw::TCustomImageList* gridImages_ = nullptr;
+  // Components of others the grid refers to; each is free-notified, whoever owns it.
+  TVxStringGridCheck* cellChecker_ = nullptr;
+  TEditLink* editLink_ = nullptr;
+  fw::TPopupMenu* fixedDropDownMenu_ = nullptr;
   std::unique_ptr<TSizeWhileTyping> sizeWhileTyping_;
   std::unique_ptr<TColumnSize> columnSize_;
   std::unique_ptr<THTMLSettings> htmlSettings_;
@@ -2215,7 +2228,9 @@ class TVxStringGrid : public TBaseGrid,
 
   // Drag and drop: owned objects and state
   void MakeDragDropObjects();
-  // Takes the window's registration back before the window goes.
+  // The window's registration: made with every window while OleDropTarget is on, taken back before the
+  // window goes.
+  void RegisterDropTargetOfWindow();
   void RevokeDropTargetOfWindow();
   std::unique_ptr<TDragDropSettings> dragDropSettings_;
   std::unique_ptr<TDragScrollOptions> dragScrollOptions_;

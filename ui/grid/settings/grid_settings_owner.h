@@ -30,6 +30,8 @@ class IGridSettingsOwner {
   virtual void RepaintGrid() = 0;
   virtual TFixedCellColors& FixedCellColors() = 0;
   virtual bool IsSettingsOwner(const fw::TStringGrid* Grid) const = 0;
+  // A setting now refers to this grid of another owner: the owner asks to be told when it is freed.
+  virtual void FollowGrid(fw::TStringGrid* /*Grid*/) {}
 
  protected:
   ~IGridSettingsOwner() = default;

@@ -12,6 +12,7 @@ void TSyncGrid::Assign(fw::TPersistent* Source) {
 void TSyncGrid::SetGrid(fw::TStringGrid* Value) {
   if (owner_->IsSettingsOwner(Value)) return;
   grid_ = Value;
+  if (Value != nullptr) owner_->FollowGrid(Value);
 }
 
 }  // namespace ui

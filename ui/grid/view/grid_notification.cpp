@@ -1,8 +1,10 @@
 // Components the grid refers to going away: the grid forgets them.
 #include "framework/controls/scroll_bar.h"
 #include "framework/graphics/image_list.h"
+#include "framework/menus/menu.h"
 #include "framework/messaging/timer.h"
 #include "ui/grid/edit/cell_checker.h"
+#include "ui/grid/edit/edit_link.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/html_hint_window.h"
 
@@ -15,12 +17,32 @@ void TVxStringGrid::Notification(fw::TComponent* AComponent, fw::TOperation Oper
     if (AComponent == scrollHintWindow_) scrollHintWindow_ = nullptr;
     if (AComponent == cellScrollBar_) cellScrollBar_ = nullptr;
     if (AComponent == dragScrollTimer_) dragScrollTimer_ = nullptr;
-    if (AComponent == CellChecker) CellChecker = nullptr;
+    if (AComponent == cellChecker_) cellChecker_ = nullptr;
+    if (AComponent == editLink_) editLink_ = nullptr;
+    if (AComponent == editControl_) editControl_ = nullptr;
+    if (AComponent == fixedDropDownMenu_) fixedDropDownMenu_ = nullptr;
     if (!ComponentState().Contains(fw::csDestroying) && syncGrid_ != nullptr && syncGrid_->Grid() == AComponent) {
       syncGrid_->SetGrid(nullptr);
     }
   }
   TBaseGrid::Notification(AComponent, Operation);
+}
+
+void TVxStringGrid::FollowGrid(fw::TStringGrid* Grid) { Grid->FreeNotification(this); }
+
+void TVxStringGrid::SetCellChecker(TVxStringGridCheck* Value) {
+  cellChecker_ = Value;
+  if (Value != nullptr) Value->FreeNotification(this);
+}
+
+void TVxStringGrid::SetEditLink(TEditLink* Value) {
+  editLink_ = Value;
+  if (Value != nullptr) Value->FreeNotification(this);
+}
+
+void TVxStringGrid::SetFixedDropDownMenu(fw::TPopupMenu* Value) {
+  fixedDropDownMenu_ = Value;
+  if (Value != nullptr) Value->FreeNotification(this);
 }
 
 }  // namespace ui
