@@ -1,18 +1,14 @@
 // Holds an object's change notifications (BeginUpdate) for a scope, even one left by an exception.
 #pragma once
 
+#include "framework/classes/paired_scope.h"
+
 namespace fw {
 
 template <class T>
-class UpdateScope {
+class UpdateScope : public PairedScope {
  public:
-  explicit UpdateScope(T& object) : object_(object) { object_.BeginUpdate(); }
-  ~UpdateScope() { object_.EndUpdate(); }
-  UpdateScope(const UpdateScope&) = delete;
-  UpdateScope& operator=(const UpdateScope&) = delete;
-
- private:
-  T& object_;
+  explicit UpdateScope(T& object) : PairedScope((object.BeginUpdate(), [&object] { object.EndUpdate(); })) {}
 };
 
 }  // namespace fw

@@ -9,29 +9,21 @@
 #include "framework/rtl/datetime.h"
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
-#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
 namespace ui::testing {
 namespace {
 
-class ClipboardTest : public fw::testing::StdControlTest {
+class ClipboardTest : public GridUnitTest {
  public:
   void SetUp() override {
-    StdControlTest::SetUp();
-    StartGridUnit();
+    GridUnitTest::SetUp();
     grid_ = Make<TVxStringGrid>();
     grid_->SetColCount(6);
     grid_->SetRowCount(8);
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
-  }
-  void TearDown() override {
-    fw::Clipboard()->Open();
-    fw::Clipboard()->Clear();
-    fw::Clipboard()->Close();
-    StopGridUnit();
-    StdControlTest::TearDown();
   }
   void Fill(int col, int row, const std::vector<std::vector<std::string>>& rows) {
     for (std::size_t r = 0; r < rows.size(); ++r) {

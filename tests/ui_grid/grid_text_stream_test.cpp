@@ -96,12 +96,37 @@ TEST_F(GridTextStreamTest, ReaderStopsBeforeTheFirstForeignLine) {
   }
 }
 
-TEST_F(GridTextStreamTest, ANumberThatDoesNotReadRaisesWithTheRowsBeforeKept) {
-  fw::TMemoryStream stream;
-  Fill(stream, "2,2\r\n0,0,kept\r\nx,1,y\r\n");
-  auto* grid = Make<TVxStringGrid>();
-  EXPECT_THROW(grid->ReadGridStream(&stream), fw::EConvertError);
-  EXPECT_EQ(grid->Cells(0, 0), "kept");
+TEST_F(GridTextStreamTest, ADamagedStreamRaisesBeforeTheGridChanges) {
+  const struct {
+    const char* name;
+    const char* text;
+    bool conversion;  // the framework's conversion error, else the stream's read error
+  } cases[] = {{"a number that does not read", "2,2\r\n0,0,first\r\nx,1,y\r\n", true},
+               {"a size past the sane limit", "3,50000000\r\n0,0,first\r\n", false},
+               {"a negative size", "-3,2\r\n0,0,first\r\n", false},
+               {"a cell outside the size", "2,2\r\n0,0,first\r\n5,1,far\r\n", false},
+               {"a negative cell offset", "2,2\r\n0,0,first\r\n-1,1,y\r\n", false},
+               {"a width past a window's", "2,2\r\ncw 1,99999999\r\n0,0,first\r\n", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fw::TMemoryStream stream;
+    Fill(stream, c.text);
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(4);
+    grid->SetRowCount(3);
+    grid->SetColWidths(1, 40);
+    grid->SetCells(0, 0, "before");
+    if (c.conversion) {
+      EXPECT_THROW(grid->ReadGridStream(&stream), fw::EConvertError);
+    } else {
+      EXPECT_THROW(grid->ReadGridStream(&stream), fw::EReadError);
+    }
+    EXPECT_EQ(grid->ColCount(), 4);
+    EXPECT_EQ(grid->RowCount(), 3);
+    EXPECT_EQ(grid->ColWidths(1), 40);
+    EXPECT_EQ(grid->Cells(0, 0), "before");
+    EXPECT_EQ(stream.Position(), 0);
+  }
 }
 
 TEST_F(GridTextStreamTest, AssignAndCopyFromGridCopyTheCells) {

@@ -1,19 +1,17 @@
-// FlagScope: raises a re-entrance flag for the life of the scope and puts back what it was, also when an
-// exception leaves the scope.
+// FlagScope: raises a flag (an in-progress or re-entrance mark) for the life of the scope and puts back what
+// it was, also when an exception leaves the scope.
 #pragma once
+
+#include "framework/classes/paired_scope.h"
 
 namespace ui {
 
-class FlagScope {
+class FlagScope : public fw::PairedScope {
  public:
-  explicit FlagScope(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
-  ~FlagScope() { flag_ = previous_; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool previous_;
+  explicit FlagScope(bool& flag, bool value = true)
+      : PairedScope([&flag, previous = flag] { flag = previous; }) {
+    flag = value;
+  }
 };
 
 }  // namespace ui

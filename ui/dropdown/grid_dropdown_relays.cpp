@@ -18,6 +18,15 @@ void Fire(const Event& Handler, Args&&... Arguments) {
   if (Handler) Handler(std::forward<Args>(Arguments)...);
 }
 
+// A handler that opens a window of its own must not close the list: the pop-up stays open while it runs,
+// and closes normally again afterwards, also when the handler raises.
+fw::PairedScope KeepOpenWhileHandled(TCustomVxGridDropDown* dropDown) {
+  if (dropDown->DropDownForm() != nullptr) dropDown->DropDownForm()->SetKeepOpen(true);
+  return fw::PairedScope([dropDown] {
+    if (dropDown->DropDownForm() != nullptr) dropDown->DropDownForm()->SetKeepOpen(false);
+  });
+}
+
 }  // namespace
 
 void TCustomVxGridDropDown::BindGridEvents() {
@@ -98,10 +107,8 @@ void TCustomVxGridDropDown::BindGridEvents() {
 void TCustomVxGridDropDown::DoGridAnchorClick(fw::TObject* Sender, int ARow, int ACol, const std::string& Anchor,
                                               bool& AutoHandle) {
   if (!OnGridAnchorClick) return;
-  // A handler that opens a window of its own must not close the list.
-  if (DropDownForm() != nullptr) DropDownForm()->SetKeepOpen(true);
+  const fw::PairedScope keptOpen = KeepOpenWhileHandled(this);
   OnGridAnchorClick(Sender, ARow, ACol, Anchor, AutoHandle);
-  if (DropDownForm() != nullptr) DropDownForm()->SetKeepOpen(false);
 }
 
 void TCustomVxGridDropDown::DoGridAnchorEnter(fw::TObject* Sender, int ARow, int ACol, const std::string& Anchor) {
@@ -118,9 +125,8 @@ void TCustomVxGridDropDown::DoGridAnchorHint(fw::TObject* Sender, int ARow, int 
 
 void TCustomVxGridDropDown::DoGridButtonClick(fw::TObject* Sender, int ACol, int ARow) {
   if (!OnGridButtonClick) return;
-  if (DropDownForm() != nullptr) DropDownForm()->SetKeepOpen(true);
+  const fw::PairedScope keptOpen = KeepOpenWhileHandled(this);
   OnGridButtonClick(Sender, ACol, ARow);
-  if (DropDownForm() != nullptr) DropDownForm()->SetKeepOpen(false);
 }
 
 void TCustomVxGridDropDown::DoGridCanSort(fw::TObject* Sender, int ACol, bool& DoSort) {
@@ -242,9 +248,8 @@ void TCustomVxGridDropDown::DoGridCanEditCell(fw::TObject* Sender, int ARow, int
 
 void TCustomVxGridDropDown::DoGridEllipsClick(fw::TObject* Sender, int ACol, int ARow, std::string& S) {
   if (!OnGridEllipsClick) return;
-  if (DropDownForm() != nullptr) DropDownForm()->SetKeepOpen(true);
+  const fw::PairedScope keptOpen = KeepOpenWhileHandled(this);
   OnGridEllipsClick(Sender, ACol, ARow, S);
-  if (DropDownForm() != nullptr) DropDownForm()->SetKeepOpen(false);
 }
 
 void TCustomVxGridDropDown::DoGridGetDiplText(fw::TObject* Sender, int ACol, int ARow, std::string& Value) {

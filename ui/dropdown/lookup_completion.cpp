@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/classes/updatescope.h"
 #include "ui/dropdown/flag_scope.h"
 
 namespace ui {
@@ -38,10 +39,9 @@ int FindItemPrefix(TDropDownItems* Items, int LookupColumn, const std::string& P
 
 void TLookupCompletion::Rebuild(TDropDownItems* Items, int LookupColumn) {
   if (LookupColumn < 0 || Items->Count() == 0) return;
-  lookup_.BeginUpdate();
+  const fw::UpdateScope<fw::TStrings> update(lookup_);
   lookup_.Clear();
   for (int i = 0; i < Items->Count(); ++i) lookup_.Add(Items->Items(i)->Line(LookupColumn));
-  lookup_.EndUpdate();
 }
 
 void TLookupCompletion::WriteOwnText(TVxCustomDropDown& Edit, const std::string& Value) {
@@ -85,12 +85,13 @@ bool TLookupCompletion::TakeExactEntry(TVxCustomDropDown& Edit, int& ItemIndex) 
 
 void TLookupCompletion::KeyUp(TVxCustomDropDown& Edit, const std::function<void(int)>& SetItemIndex) {
   if (!pending_) return;
+  // The completion is taken once, also when the index handler raises.
+  const fw::PairedScope taken([this] { pending_ = false; });
   const int typed = typedLength_;
   SetItemIndex(item_);
   if (Edit.HandleAllocated()) {
     SendMessageA(Edit.Handle(), EM_SETSEL, static_cast<WPARAM>(typed), static_cast<LPARAM>(Edit.Text().size()));
   }
-  pending_ = false;
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 
 #include "framework/controls/draw_text.h"
 #include "ui/dropdown/dropdown_drawing.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/dropdown/multi_column_dropdown.h"
 #include "ui/foundation/cell_grid_lines.h"
 
@@ -24,17 +25,6 @@ UINT AlignmentFormat(fw::TAlignment Alignment) {
   }
 }
 
-// Sets a flag for the scope's life and clears it at the end, however the scope ends.
-class FlagScope {
- public:
-  explicit FlagScope(bool& Flag) : flag_(Flag) { flag_ = true; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-  ~FlagScope() { flag_ = false; }
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/messaging/timer.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/foundation/theme_library.h"
 
 namespace ui {
@@ -236,7 +237,7 @@ void TAsgSpinButton::SetDirection(TSpinDirection value) {
 
 void TAsgSpinButton::AdjustSize() {
   if (upButton_ == nullptr || downButton_ == nullptr || adjusting_) return;
-  adjusting_ = true;
+  const FlagScope adjusting(adjusting_);
   const int minWidth = direction_ == spHorizontal ? kMinHorizontalWidth : kMinVerticalWidth;
   const int w = std::max(Width(), minWidth);
   const int h = Height();
@@ -250,7 +251,6 @@ void TAsgSpinButton::AdjustSize() {
     downButton_->SetBounds(0, 0, half, h);
     upButton_->SetBounds(half + 1, 0, half, h);
   }
-  adjusting_ = false;
 }
 
 void TAsgSpinButton::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {

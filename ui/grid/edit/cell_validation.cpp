@@ -9,32 +9,17 @@
 #include "ui/dropdown/wide_text.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/model/grid_undo_redo.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
-
-namespace {
-
-// The re-entry guard of a validation: set for the scope, cleared however it ends.
-class ValidatingScope {
- public:
-  explicit ValidatingScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ValidatingScope(const ValidatingScope&) = delete;
-  ValidatingScope& operator=(const ValidatingScope&) = delete;
-  ~ValidatingScope() { flag_ = false; }
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
 
 bool TVxStringGrid::ValidateCell(const std::string& Value) {
   if (!validatePending_ || validating_) return true;
   validatePending_ = false;
   bool valid = true;
   {
-    const ValidatingScope scope(validating_);
+    const FlagScope scope(validating_);
     const int col = DisplToRealCol(editCell_.X);
     const int row = editCell_.Y;
     std::string value = Value;
@@ -75,7 +60,7 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
   if (!validatePending_ || validating_) return true;
   validatePending_ = false;
   bool valid = true;
-  const ValidatingScope scope(validating_);
+  const FlagScope scope(validating_);
   const int col = DisplToRealCol(editCell_.X);
   const int row = editCell_.Y;
   std::wstring value = Value;
@@ -119,17 +104,11 @@ void TVxStringGrid::ReopenRefusedEdit(bool withValue, const std::string& value, 
   // the text editor over it would end its edit with the refused value written back.
   if (nonTextEditing_ && editing_) return;
   // The editor opens again while this validation is still under way: the guard steps aside for it.
-  validating_ = false;
-  reopeningEditor_ = true;
-  try {
+  {
+    const FlagScope steppingAside(validating_, false);
+    const FlagScope reopening(reopeningEditor_);
     ShowCellEdit();
-  } catch (...) {
-    validating_ = true;
-    reopeningEditor_ = false;
-    throw;
   }
-  validating_ = true;
-  reopeningEditor_ = false;
   if (!withValue && otherColumn && InplaceEditor() != nullptr) InplaceEditor()->Invalidate();
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "framework/controls/inplace_edit.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/string_grid.h"
@@ -11,22 +12,6 @@
 
 namespace ui {
 
-namespace {
-
-// Puts a Boolean setting back when the scope ends, however it ends.
-class RestoreOnExit {
- public:
-  RestoreOnExit(TNavigation* navigation, bool alwaysEdit) : navigation_(navigation), alwaysEdit_(alwaysEdit) {}
-  RestoreOnExit(const RestoreOnExit&) = delete;
-  RestoreOnExit& operator=(const RestoreOnExit&) = delete;
-  ~RestoreOnExit() { navigation_->SetAlwaysEdit(alwaysEdit_); }
-
- private:
-  TNavigation* navigation_;
-  bool alwaysEdit_;
-};
-
-}  // namespace
 
 void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
   editCell_ = fw::TPoint{ACol, ARow};
@@ -76,43 +61,31 @@ void TVxStringGrid::PostEditDone(int ACol, int ARow) {
 }
 
 void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
-  ignoreEnter_ = true;
-  try {
-    validatePending_ = false;
-    HideCellEditor();
-    if (Navigation()->AppendOnArrowDown() && Key == VK_DOWN && IsLastRow()) AppendRow();
-    if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) {
-      WORD replayed = Key;
-      KeyDown(replayed, Shift);
-    }
-    const RestoreOnExit restore(Navigation(), Navigation()->AlwaysEdit());
-    Navigation()->SetAlwaysEdit(false);
-    if (CanFocus()) SetFocus();
-    if (Key == VK_RETURN) AdvanceEdit(Col(), Row(), false, true, true, false, true);
-  } catch (...) {
-    ignoreEnter_ = false;
-    throw;
+  const FlagScope ignoring(ignoreEnter_);
+  validatePending_ = false;
+  HideCellEditor();
+  if (Navigation()->AppendOnArrowDown() && Key == VK_DOWN && IsLastRow()) AppendRow();
+  if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) {
+    WORD replayed = Key;
+    KeyDown(replayed, Shift);
   }
-  ignoreEnter_ = false;
+  const fw::PairedScope alwaysEditBack(
+      [this, alwaysEdit = Navigation()->AlwaysEdit()] { Navigation()->SetAlwaysEdit(alwaysEdit); });
+  Navigation()->SetAlwaysEdit(false);
+  if (CanFocus()) SetFocus();
+  if (Key == VK_RETURN) AdvanceEdit(Col(), Row(), false, true, true, false, true);
 }
 
 std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
   // The text editor's change notices of the load are not the user's typing.
-  loadingEditor_ = true;
-  std::string text;
-  try {
-    const fw::TPoint base = BaseCellOf(DisplToRealCol(ACol), ARow);
-    // The text editor is right-aligned exactly for right-justified cells.
-    if (TVxInplaceEdit* editor = TextEditor()) {
-      editor->SetVAlign((GetCellAlignment(DisplToRealCol(ACol), ARow) & 0xFF) == fw::taRightJustify);
-    }
-    text = TBaseGrid::GetEditText(base.X, base.Y);
-    if (!EditWithTags) text = StripHTML(text);
-  } catch (...) {
-    loadingEditor_ = false;
-    throw;
+  const FlagScope loading(loadingEditor_, true);
+  const fw::TPoint base = BaseCellOf(DisplToRealCol(ACol), ARow);
+  // The text editor is right-aligned exactly for right-justified cells.
+  if (TVxInplaceEdit* editor = TextEditor()) {
+    editor->SetVAlign((GetCellAlignment(DisplToRealCol(ACol), ARow) & 0xFF) == fw::taRightJustify);
   }
-  loadingEditor_ = false;
+  std::string text = TBaseGrid::GetEditText(base.X, base.Y);
+  if (!EditWithTags) text = StripHTML(text);
   return text;
 }
 

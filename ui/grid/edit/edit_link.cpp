@@ -5,6 +5,7 @@
 #include "framework/controls/win_control.h"
 #include "framework/forms/form.h"
 #include "framework/controls/inplace_edit.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -85,14 +86,10 @@ void TEditLink::PopupFormDeactivate(fw::TObject*) {
     SetCellValue(GetEditorValue());
     return;
   }
-  closingPopup_ = true;
-  try {
+  {
+    const FlagScope closing(closingPopup_);
     ClosePopup();
-  } catch (...) {
-    closingPopup_ = false;
-    throw;
   }
-  closingPopup_ = false;
   if (Grid != nullptr) Grid->IgnoreNextSetFocus();
 }
 

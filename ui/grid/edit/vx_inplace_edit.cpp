@@ -9,27 +9,11 @@
 #include "framework/controls/messages.h"
 #include "framework/services/cursorpos.h"
 #include "framework/services/keystate.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
-
-namespace {
-
-// Sets a Boolean for the scope and puts its earlier value back however the scope ends.
-class FlagScope {
- public:
-  FlagScope(bool& flag, bool value) : flag_(flag), previous_(flag) { flag_ = value; }
-  FlagScope(const FlagScope&) = delete;
-  FlagScope& operator=(const FlagScope&) = delete;
-  ~FlagScope() { flag_ = previous_; }
-
- private:
-  bool& flag_;
-  bool previous_;
-};
-
-}  // namespace
 
 TVxInplaceEdit::TVxInplaceEdit(fw::TComponent* AOwner)
     : fw::TInplaceEdit(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)) {}

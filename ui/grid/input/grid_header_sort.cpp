@@ -61,7 +61,8 @@ void TVxStringGrid::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState 
   if (sort->AutoColumnMerge) SplitAllCells();
   const bool keepLeft = Navigation()->KeepHorizScroll() && Options().Contains(fw::goRowSelect);
   const int leftCol = LeftCol();
-  if (keepLeft) BeginUpdate();
+  fw::PairedScope update;
+  if (keepLeft) update = UpdateLock();
   const std::uint32_t started = fw::TickCount();
   const bool ascendingFirst = sort->InitSortDirection == sdAscending;
   if (sort->IndexShow) {
@@ -107,7 +108,7 @@ void TVxStringGrid::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState 
   // d.
   if (keepLeft) {
     SetLeftCol(leftCol);
-    EndUpdate();
+    update.Close();
   }
   sortTime_ = fw::TickCount() - started;
   // e.

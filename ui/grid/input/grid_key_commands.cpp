@@ -70,9 +70,8 @@ bool TVxStringGrid::KeyDownInsertRow() {
   bool canInsert = true;
   CanInsertRow(Row(), canInsert);
   if (!canInsert) return false;
-  const bool filtered = FilterActive();
   const int realRow = RealRowIndex(Row());
-  SetFilterActive(false);
+  fw::PairedScope filterBack = FilterOffForAWhile();
   if (realRow < RowCount()) SetRow(realRow);
   int used = realRow;
   if (Navigation()->InsertPosition() == pInsertAfter) {
@@ -90,24 +89,20 @@ bool TVxStringGrid::KeyDownInsertRow() {
   }
   const int current = Row();
   if (OnAutoInsertRow) OnAutoInsertRow(this, used);
-  SetFilterActive(filtered);
+  filterBack.Close();
   if (current < RowCount()) SetRow(current);
   UpdateFooterRow(-1);
   return true;
 }
 
 void TVxStringGrid::KeyDownDeleteRow() {
-  const bool filtered = FilterActive();
   const int realRow = RealRowIndex(Row());
-  SetFilterActive(false);
+  fw::PairedScope filterBack = FilterOffForAWhile();
   bool canDelete = true;
   if (OnCanDeleteRow) OnCanDeleteRow(this, realRow, canDelete);
-  if (!canDelete) {
-    SetFilterActive(filtered);
-    return;
-  }
+  if (!canDelete) return;
   RemoveRowEx(realRow);
-  SetFilterActive(filtered);
+  filterBack.Close();
   if (FloatingFooterShown() && Row() == RowCount() - 1 && RowCount() >= 2) SetRow(RowCount() - 2);
   SaveEditOriginal(Col(), Row());
   UpdateFooterRow(-1);

@@ -77,6 +77,7 @@ void TVxStringGrid::WMKeyDown(fw::TMessage& Message) {
   const bool footer = SearchFooterVisible() && TopRow() >= RowCount() - VisibleRowCount();
   const bool lastRow = Row() == RowCount() - 1;
   bool footerLock = false;
+  fw::PairedScope footerUpdate;
   const int topRowBefore = TopRow();
   if (footer) {
     if (key == VK_DOWN && lastRow) {
@@ -94,11 +95,12 @@ void TVxStringGrid::WMKeyDown(fw::TMessage& Message) {
     const bool plainKey = key != VK_SHIFT && key != VK_MENU && !IsMoveKey(key);
     if ((lastRow && (key == VK_NEXT || key == VK_END || key == VK_LEFT || key == VK_RIGHT || key == VK_DOWN)) ||
         plainKey) {
-      BeginUpdate();
+      footerUpdate = UpdateLock();
       footerLock = true;
     }
   }
-  if (keepHorz) BeginUpdate();
+  fw::PairedScope horzUpdate;
+  if (keepHorz) horzUpdate = UpdateLock();
 
   Message.WParam = key;
   TBaseGrid::WndProc(Message);
@@ -106,7 +108,7 @@ void TVxStringGrid::WMKeyDown(fw::TMessage& Message) {
   if (footerLock) {
     const bool plainKey = key != VK_SHIFT && key != VK_MENU && !IsMoveKey(key);
     if (plainKey && TopRow() >= RowCount() - VisibleRowCount()) SetTopRow(topRowBefore);
-    EndUpdate();
+    footerUpdate.Close();
   }
   if (SearchFooterVisible() && Row() == RowCount() - 1 &&
       (key == VK_NEXT || key == VK_END || key == VK_LEFT || key == VK_RIGHT || key == VK_DOWN)) {
@@ -119,7 +121,7 @@ void TVxStringGrid::WMKeyDown(fw::TMessage& Message) {
   }
   if (keepHorz) {
     SetLeftCol(oldLeftCol);
-    EndUpdate();
+    horzUpdate.Close();
   }
   KeyDownAfterInherited(Message, key, shift);
 }

@@ -27,21 +27,15 @@ void TVxStringGrid::WMLButtonDblClk(fw::TMessage& Message) {
   const fw::TGridCoord at = MouseCoord(X, Y);
   int c = at.X;
   int r = at.Y;
+  fw::PairedScope simulated([this] { simulatedClick_ = false; });
   if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && !IsControlCell(RealColIndex(c), r)) {
     simulatedClick_ = true;
   }
-  const auto frameworkDoubleClick = [&] {
-    try {
-      FrameworkPress(Message);
-    } catch (...) {
-      simulatedClick_ = false;
-      throw;
-    }
-  };
+  const auto frameworkDoubleClick = [&] { FrameworkPress(Message); };
   if (c == -1) {
     if (FixedRowAlways()) {
       frameworkDoubleClick();
-      simulatedClick_ = false;
+      simulated.Close();
       return;
     }
     c = ColCount() - 1;
@@ -49,7 +43,7 @@ void TVxStringGrid::WMLButtonDblClk(fw::TMessage& Message) {
   }
   if (r < 0) {
     frameworkDoubleClick();
-    simulatedClick_ = false;
+    simulated.Close();
     return;
   }
   const int rc = RealColIndex(c);
@@ -69,54 +63,44 @@ void TVxStringGrid::WMLButtonDblClk(fw::TMessage& Message) {
         AutoSizeCol(sized, 0);
         if (OnEndColumnSize) OnEndColumnSize(this, sized);
       }
-      simulatedClick_ = false;
+      simulated.Close();
       FrameworkPress(Message);
       return;
     }
   }
   if ((IsButton(rc, r) && Inside(GetCellGraphicRect(c, r), X, Y)) ||
       (IsExpand(rc, r) && Inside(GetExpandRect(rc, r), X, Y))) {
-    simulatedClick_ = false;
+    simulated.Close();
     return;
   }
   if (IsControlCell(rc, r)) {
     frameworkDoubleClick();
-    simulatedClick_ = false;
+    simulated.Close();
     return;
   }
   frameworkDoubleClick();
   if (OnDblClickCell) OnDblClickCell(this, r, c);
-  try {
-    if (actions->EditOnDblClickOnly()) {
-      const bool rangeSelectAndEdit = actions->RangeSelectAndEdit();
-      actions->SetRangeSelectAndEdit(true);
-      try {
-        if (CanEditCell(rc, r)) {
-          fw::TGridOptions options = Options();
-          options.Include(fw::goEditing);
-          SetOptions(options);
-          SaveEditOriginal(c, r);
-          ShowCellEdit();
-        }
-      } catch (...) {
-        actions->SetRangeSelectAndEdit(rangeSelectAndEdit);
-        throw;
-      }
-      actions->SetRangeSelectAndEdit(rangeSelectAndEdit);
-    } else if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && CanEditCell(rc, r)) {
+  if (actions->EditOnDblClickOnly()) {
+    const fw::PairedScope rangeSelectBack(
+        [actions, before = actions->RangeSelectAndEdit()] { actions->SetRangeSelectAndEdit(before); });
+    actions->SetRangeSelectAndEdit(true);
+    if (CanEditCell(rc, r)) {
       fw::TGridOptions options = Options();
       options.Include(fw::goEditing);
       SetOptions(options);
-      const fw::TPoint base = BaseCellOf(c, r);
-      const fw::TRect baseRect = CellRect(base.X, base.Y);
-      MouseDown(fw::mbLeft, fw::TShiftState{}, baseRect.Left + 4, baseRect.Top + 4);
-      if (!EditorMode()) ShowCellEdit();
+      SaveEditOriginal(c, r);
+      ShowCellEdit();
     }
-  } catch (...) {
-    simulatedClick_ = false;
-    throw;
+  } else if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && CanEditCell(rc, r)) {
+    fw::TGridOptions options = Options();
+    options.Include(fw::goEditing);
+    SetOptions(options);
+    const fw::TPoint base = BaseCellOf(c, r);
+    const fw::TRect baseRect = CellRect(base.X, base.Y);
+    MouseDown(fw::mbLeft, fw::TShiftState{}, baseRect.Left + 4, baseRect.Top + 4);
+    if (!EditorMode()) ShowCellEdit();
   }
-  simulatedClick_ = false;
+  simulated.Close();
   if ((r < TBaseGrid::FixedRows() && actions->FixedRowsEdit() == fceDblClick) ||
       (c < FixedCols() && actions->FixedColsEdit() == fceDblClick)) {
     EditFixedCell(c, r);
@@ -143,15 +127,10 @@ void TVxStringGrid::WMRButtonDown(fw::TMessage& Message) {
       const fw::TPoint base = BaseCellOf(c, r);
       const bool keepLeft = Navigation()->KeepHorizScroll();
       const int left = LeftCol();
-      if (keepLeft) BeginUpdate();
-      try {
-        MoveColRow(base.X, base.Y, true, true);
-        if (keepLeft) SetLeftCol(left);
-      } catch (...) {
-        if (keepLeft) EndUpdate();
-        throw;
-      }
-      if (keepLeft) EndUpdate();
+      fw::PairedScope update;
+      if (keepLeft) update = UpdateLock();
+      MoveColRow(base.X, base.Y, true, true);
+      if (keepLeft) SetLeftCol(left);
     }
     if (actions->DisjunctRowSelect()) {
       const fw::TShiftState keys = fw::KeyboardShiftState();

@@ -305,26 +305,17 @@ void TVxStringGrid::PressCell(fw::TMessage& Message, int col, int row, int, int,
   const bool atEdge = row == TopRow() + VisibleRowCount() || col == LeftCol() + VisibleColCount() ||
                       (col == LeftCol() && LeftCol() > FixedCols());
   const bool holdUpdates = Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll();
-  if (holdUpdates) BeginUpdate();
-  try {
-    if (!SelectionHidden()) {
-      const bool alwaysEdit = Navigation()->AlwaysEdit();
-      Navigation()->SetAlwaysEdit(false);
-      try {
-        FrameworkPress(Message);
-      } catch (...) {
-        Navigation()->SetAlwaysEdit(alwaysEdit);
-        throw;
-      }
-      Navigation()->SetAlwaysEdit(alwaysEdit);
-    }
-  } catch (...) {
-    if (holdUpdates) EndUpdate();
-    throw;
+  fw::PairedScope update;
+  if (holdUpdates) update = UpdateLock();
+  if (!SelectionHidden()) {
+    const fw::PairedScope alwaysEditBack(
+        [this, alwaysEdit = Navigation()->AlwaysEdit()] { Navigation()->SetAlwaysEdit(alwaysEdit); });
+    Navigation()->SetAlwaysEdit(false);
+    FrameworkPress(Message);
   }
   if (holdUpdates) {
     SetLeftCol(mouseDownLeftCol_);
-    EndUpdate();
+    update.Close();
   }
   if (GridState() == fw::gsSelecting && atEdge && actions->NoAutoRangeScroll()) gridState_ = fw::gsNormal;
   if (TopRow() != lastTopRow_ && actions->NoScrollOnPartialRow()) {

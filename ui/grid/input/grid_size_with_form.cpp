@@ -18,7 +18,7 @@ void TVxStringGrid::FormResize(fw::TObject*) {
       formHeight_ = resizeForm_->Height();
     }
   }
-  if (ColumnSize()->Stretch()) StretchColumn(ColumnSize()->StretchColumn);
+  StretchStoredColumn();
 }
 
 }  // namespace ui

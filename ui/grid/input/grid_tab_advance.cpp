@@ -2,6 +2,7 @@
 // Tab on to the parent, and starting an edit on the cell reached.
 #include <windows.h>
 
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -110,7 +111,7 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
     return false;
   }
   if (Col() + span.X + 1 < endCol) {
-    simulatedClick_ = true;
+    FlagScope simulated(simulatedClick_);
     int col = Col() + span.X + 1;
     while (col < endCol && !IsTabStop(col, Row())) ++col;
     if (col < endCol) {
@@ -124,7 +125,7 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
       if (first >= 0) SetSelection(fw::TGridRect{first, FixedRows(), first, FixedRows()});
       if (Navigation()->TabToNextAtEnd()) PostTabToParent();
     }
-    simulatedClick_ = false;
+    simulated.Close();
     return !IsBaseCell(Col(), Row());
   }
   if (IsLastRow()) {
@@ -158,10 +159,9 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
   for (int row = Row() + 1; row < RowCount(); ++row) {
     const int col = firstBaseTabStop(row);
     if (col < 0) continue;
-    simulatedClick_ = true;
+    const FlagScope simulated(simulatedClick_);
     SetCol(col);
     SetRow(row);
-    simulatedClick_ = false;
     return false;
   }
   SetCol(ColCount() - 1);
@@ -208,21 +208,15 @@ void TVxStringGrid::ClickCell(int col, int row) {
   simulatedClick_ = true;
   OnMouseDown = nullptr;
   OnMouseUp = nullptr;
-  const auto restore = [&] {
+  const fw::PairedScope restore([&] {
     OnMouseDown = mouseDown;
     OnMouseUp = mouseUp;
     simulatedClick_ = false;
-  };
-  try {
-    fw::TMessage down{WM_LBUTTONDOWN, MK_LBUTTON, point, 0};
-    TBaseGrid::Dispatch(down);
-    fw::TMessage up{WM_LBUTTONUP, 0, point, 0};
-    TBaseGrid::Dispatch(up);
-  } catch (...) {
-    restore();
-    throw;
-  }
-  restore();
+  });
+  fw::TMessage down{WM_LBUTTONDOWN, MK_LBUTTON, point, 0};
+  TBaseGrid::Dispatch(down);
+  fw::TMessage up{WM_LBUTTONUP, 0, point, 0};
+  TBaseGrid::Dispatch(up);
 }
 
 }  // namespace ui

@@ -23,6 +23,13 @@ void TVxStringGrid::EndUpdate() {
   DrawBorderFrame();
 }
 
+fw::PairedScope TVxStringGrid::UpdateLock() {
+  const int before = updateCount_;
+  BeginUpdate();
+  if (updateCount_ == before) return fw::PairedScope();
+  return fw::PairedScope([this] { EndUpdate(); });
+}
+
 std::uint32_t TVxStringGrid::GetVersionNr() { return 0x06000404; }
 
 std::string TVxStringGrid::GetVersionString() {

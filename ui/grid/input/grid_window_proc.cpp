@@ -9,6 +9,7 @@
 #include "framework/services/cursorpos.h"
 #include "ui/foundation/theme_notifier.h"
 #include "ui/grid/input/grid_cursors.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
@@ -193,16 +194,18 @@ void TVxStringGrid::WMSize(fw::TMessage& Message) {
   bool stretched = false;
   if (size->Stretch() && (ScrollBarAlways == saNone || ScrollBarAlways == saVert) && ColCount() > 0) {
     const int stretchCol = size->StretchColumn == -1 ? ColCount() - 1 : size->StretchColumn;
+    // A stored column that a smaller ColCount took away (or one below -1) stretches nothing.
+    const bool usable = stretchCol >= 0 && stretchCol < ColCount();
     int others = 0;
     for (int col = 0; col < ColCount(); ++col) {
       if (col != stretchCol) others += ColWidths(col);
     }
-    if (others < Width()) {
+    if (usable && others < Width()) {
       StretchColumn(size->StretchColumn);
       stretched = true;
     }
     if ((ScrollBars() == fw::ssHorizontal || ScrollBars() == fw::ssBoth) && ScrollBarAlways == saNone &&
-        HandleAllocated() && stretchCol < ColCount()) {
+        HandleAllocated() && usable) {
       ShowScrollBar(Handle(), SB_HORZ, clientWidth < others + ColWidths(stretchCol));
     }
     if (stretched && ScrollBarAlways == saNone) {
@@ -212,12 +215,11 @@ void TVxStringGrid::WMSize(fw::TMessage& Message) {
   }
   TBaseGrid::WndProc(Message);
   if (stretched || inWMSize_) return;
-  inWMSize_ = true;
+  const FlagScope sizing(inWMSize_);
   SyncFlatVScrollBar();
   SyncFlatHScrollBar();
   FlatShowScrollBar(SB_HORZ, VisibleColCount() + FixedCols() < ColCount());
   FlatShowScrollBar(SB_VERT, VisibleRowCount() + FixedRows() < RowCount());
-  inWMSize_ = false;
 }
 
 void TVxStringGrid::WMTimer(fw::TMessage& Message) {

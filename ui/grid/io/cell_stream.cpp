@@ -1,4 +1,5 @@
 // The grid's binary cell stream: a block of cells written as component records and placed again.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,8 +73,13 @@ bool OwnsTravellingObject(TCellType type) {
   }
 }
 
-// The decimals of a width or height list; fewer than count entries, or one that is no number, makes the
-// block malformed.
+// Limits of a block a reader accepts: no more cells than a grid can sensibly take in one paste, and column
+// widths and row heights a window can show.
+constexpr long long kMaxBlockCells = 1LL << 24;
+constexpr int kMaxCellExtent = 32767;
+
+// The decimals of a width or height list; fewer than count entries, or one that is no number or no size,
+// makes the block malformed.
 std::vector<int> SizeList(const std::string& text, int count, const char* what) {
   std::vector<int> sizes;
   std::size_t start = 0;
@@ -81,7 +87,8 @@ std::vector<int> SizeList(const std::string& text, int count, const char* what) 
     std::size_t comma = text.find(',', start);
     if (comma == std::string::npos) comma = text.size();
     std::int32_t value = 0;
-    if (!fw::TryStrToInt(std::string_view(text).substr(start, comma - start), value)) {
+    if (!fw::TryStrToInt(std::string_view(text).substr(start, comma - start), value) || value < -1 ||
+        value > kMaxCellExtent) {
       throw fw::EReadError(std::string("Invalid ") + what + " in the cell block");
     }
     sizes.push_back(value);
@@ -93,9 +100,76 @@ std::vector<int> SizeList(const std::string& text, int count, const char* what) 
   return sizes;
 }
 
+// Where the cells of a block land: at their distance from the block's first cell (a whole-grid block's
+// origin is (0, 0)) from the reading point. Positions travel as 16 bits, so a block copied across row
+// (column) 65535 has its later cells wrapped to small numbers: the distance is taken the same way.
+class TBlockLanding {
+ public:
+  TBlockLanding(bool fullGrid, fw::TPoint point) : fullGrid_(fullGrid), point_(point) {}
+  fw::TPoint Of(const TGridCellIO& cell) {
+    if (first_ && !fullGrid_) origin_ = fw::TPoint{cell.Col, cell.Row};
+    first_ = false;
+    return fw::TPoint{((cell.Col - origin_.X) & 0xFFFF) + point_.X, ((cell.Row - origin_.Y) & 0xFFFF) + point_.Y};
+  }
+
+ private:
+  bool fullGrid_;
+  fw::TPoint point_;
+  fw::TPoint origin_{0, 0};
+  bool first_ = true;
+};
+
+// Reads the record of the object a graphic of this type carries, into its component.
+void ReadObjectRecord(fw::TStream* stream, TCellStreamComponents& io, TCellType type) {
+  switch (type) {
+    case ctBitmap:
+    case ctBitButton: ReadRecord(stream, io.bitmap); break;
+    case ctIcon: ReadRecord(stream, io.icon); break;
+    case ctRadio:
+    case ctImages: ReadRecord(stream, io.strings); break;
+    case ctPicture: ReadRecord(stream, io.picture); break;
+    case ctFilePicture: ReadRecord(stream, io.filePicture); break;
+    default: break;
+  }
+}
+
+// A new object of the graphic, in its slot before it takes the record's content (so the graphic owns it
+// also when the copy fails).
+template <class T, class Slot>
+void PlaceCopy(Slot& slot, fw::TPersistent* source) {
+  auto* copy = fw::Create<T>();
+  slot = copy;
+  copy->Assign(source);
+}
+
+// Spans that travel in a block are made to fit the grid they land in, so that every covered cell leads to
+// its base cell in one step and no area reaches past the grid: a base cell's area is cut at the grid's last
+// column and row, a covered cell must lie right of or below a base cell inside the grid, and anything else
+// (a damaged block) becomes a plain cell.
+void FitSpans(TCellProperties& props, int col, int row, int cols, int rows) {
+  const auto plain = [&props] {
+    props.IsBaseCell = true;
+    props.CellSpanX = -1;
+    props.CellSpanY = -1;
+  };
+  if (props.IsBaseCell) {
+    if (props.CellSpanX < 0 || props.CellSpanY < 0) {
+      plain();
+      return;
+    }
+    props.CellSpanX = std::min(props.CellSpanX, std::max(cols - 1 - col, 0));
+    props.CellSpanY = std::min(props.CellSpanY, std::max(rows - 1 - row, 0));
+    return;
+  }
+  const bool points = props.CellSpanX >= 0 && props.CellSpanY >= 0 && (props.CellSpanX > 0 || props.CellSpanY > 0);
+  if (!points || props.CellSpanX > col || props.CellSpanY > row) plain();
+}
+
 int Percent(int part, int whole) {
   return static_cast<int>(fw::Round(static_cast<double>(part) / static_cast<double>(whole < 1 ? 1 : whole) * 100.0));
 }
+
+TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw::TStream* stream);
 
 }  // namespace
 
@@ -197,12 +271,83 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
 }
 
 void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream) {
+  CheckCellBlock(point, stream);
+  PlaceCellBlock(point, stream);
+}
+
+TCellBlockHeader TVxStringGrid::CheckCellBlock(fw::TPoint point, fw::TStream* stream) {
+  const std::int64_t start = stream->Position();
+  try {
+    return CheckCellBlockRecords(this, point, stream);
+  } catch (const fw::EReadError&) {
+    stream->SetPosition(start);
+    throw;
+  } catch (const fw::Exception& e) {
+    // What the object records' own readers raise (a picture that does not decode, say) is the block's
+    // damage too: one kind of refusal for the caller.
+    stream->SetPosition(start);
+    throw fw::EReadError("The cell block is damaged: " + e.Message());
+  }
+}
+
+namespace {
+
+TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw::TStream* stream) {
+  const std::int64_t start = stream->Position();
+  TCellStreamComponents io(grid);
+  ReadRecord(stream, io.header);
+  const TGridPropIO& header = *io.header;
+  const long long claimed = static_cast<long long>(header.ColCount) * header.RowCount;
+  if (header.ColCount < 0 || header.RowCount < 0 || claimed > kMaxBlockCells) {
+    throw fw::EReadError("The cell block's size (" + std::to_string(header.ColCount) + " x " +
+                         std::to_string(header.RowCount) + ") is not one a grid can take");
+  }
+  if (header.FullGrid) {
+    SizeList(header.ColWidths, header.ColCount, "column widths");
+    SizeList(header.RowHeights, header.RowCount, "row heights");
+  }
+
+  // The same reads as the placing below, in the same order and into the same reused components, so a
+  // block that passes here reads the same way there.
+  TCellGraphic* ioGraphic = io.graphic->CellGraphic();
+  TBlockLanding landing(header.FullGrid, point);
+  long long cells = 0;
+  while (stream->Position() < stream->Size() - 1) {
+    TGridCellIO& cell = *io.cell;
+    ReadRecord(stream, &cell);
+    const fw::TPoint target = landing.Of(cell);
+    if (++cells > claimed) break;
+    if (target.X < 0 || target.Y < 0) {
+      throw fw::EReadError("A cell of the cell block lands before the grid's first column or row");
+    }
+    if (cell.HasProp) {
+      ReadRecord(stream, io.props);
+      if (io.props->HasGraphic) {
+        ioGraphic->CellText.clear();
+        ioGraphic->CellValue = 0.0;
+        ReadRecord(stream, io.graphic);
+        ReadObjectRecord(stream, io, ioGraphic->CellType);
+      }
+    }
+    cell.Cell.clear();
+  }
+  if (cells != claimed) {
+    throw fw::EReadError("The cell block holds " + std::string(cells > claimed ? "more" : "fewer") +
+                         " cells than its size (" + std::to_string(header.ColCount) + " x " +
+                         std::to_string(header.RowCount) + ") says");
+  }
+  stream->SetPosition(start);
+  return TCellBlockHeader{header.ColCount, header.RowCount, header.FullGrid, header.ID};
+}
+
+}  // namespace
+
+void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
   TCellStreamComponents io(this);
   ReadRecord(stream, io.header);
   const TGridPropIO& header = *io.header;
 
   if (header.FullGrid) {
-    // The whole block is checked before the grid changes: a malformed header leaves it as it was.
     const std::vector<int> widths = SizeList(header.ColWidths, header.ColCount, "column widths");
     const std::vector<int> heights = SizeList(header.RowHeights, header.RowCount, "row heights");
     ClearAll();
@@ -214,21 +359,15 @@ void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream
 
   TCellProperties* ioProps = io.props->CellProperties();
   TCellGraphic* ioGraphic = io.graphic->CellGraphic();
-  bool first = true;
-  int originCol = 0;
-  int originRow = 0;
+  TBlockLanding landing(header.FullGrid, point);
   int lastRow = -1;
   int lastProgress = -1;
   while (stream->Position() < stream->Size() - 1) {
     TGridCellIO& cell = *io.cell;
     ReadRecord(stream, &cell);
-    if (first && !header.FullGrid) {
-      originCol = cell.Col;
-      originRow = cell.Row;
-    }
-    first = false;
-    const int col = cell.Col - originCol + point.X;
-    const int row = cell.Row - originRow + point.Y;
+    const fw::TPoint target = landing.Of(cell);
+    const int col = target.X;
+    const int row = target.Y;
     SetCellEx(col, row, cell.Cell);
     if (row != lastRow) {
       lastRow = row;
@@ -245,6 +384,7 @@ void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream
       ReadRecord(stream, io.props);
       ioProps->OwnerCol = col;
       ioProps->OwnerRow = row;
+      FitSpans(*ioProps, col, row, GetColCountEx(), RowCount());
       target->Assign(ioProps);
 
       if (io.props->HasGraphic) {
@@ -253,61 +393,26 @@ void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream
         ioGraphic->CellValue = 0.0;
         ReadRecord(stream, io.graphic);
         TCellGraphic* graphic = CreateCellGraphic(col, row);
-        // A grid going away stores no graphic: the record is still read to its end, into one that owns
-        // what it is given and goes with this cell.
-        std::unique_ptr<TCellGraphic> unstored;
-        if (graphic == nullptr) {
-          unstored = std::make_unique<TCellGraphic>();
-          graphic = unstored.get();
-        }
-        graphic->Assign(ioGraphic);
-        if (unstored) unstored->CellCreated = true;
-        switch (graphic->CellType) {
-          case ctBitmap:
-          case ctBitButton: {
-            ReadRecord(stream, io.bitmap);
-            auto* bitmap = fw::Create<fw::TBitmap>();
-            graphic->CellContent = bitmap;
-            bitmap->Assign(io.bitmap->Bitmap());
-            break;
+        if (graphic != nullptr) graphic->Assign(ioGraphic);
+        ReadObjectRecord(stream, io, ioGraphic->CellType);
+        // The object is made only for a graphic that owns it: one the record says the graphic did not make
+        // would belong to nobody.
+        if (graphic != nullptr && graphic->CellCreated) {
+          switch (graphic->CellType) {
+            case ctBitmap:
+            case ctBitButton: PlaceCopy<fw::TBitmap>(graphic->CellContent, io.bitmap->Bitmap()); break;
+            case ctIcon: PlaceCopy<fw::TIcon>(graphic->CellIconContent, io.icon->Icon()); break;
+            case ctRadio: PlaceCopy<fw::TStringList>(graphic->CellContent, io.strings->Strings()); break;
+            case ctImages: {
+              auto* indexes = new TIntList(col, row);
+              graphic->CellContent = indexes;
+              indexes->SetCommaText(io.strings->Strings()->CommaText());
+              break;
+            }
+            case ctPicture: PlaceCopy<fw::TPicture>(graphic->CellContent, io.picture->Picture()); break;
+            case ctFilePicture: PlaceCopy<TFilePicture>(graphic->CellContent, io.filePicture->Picture()); break;
+            default: break;
           }
-          case ctIcon: {
-            ReadRecord(stream, io.icon);
-            auto* icon = fw::Create<fw::TIcon>();
-            graphic->CellIconContent = icon;
-            icon->Assign(io.icon->Icon());
-            break;
-          }
-          case ctRadio: {
-            ReadRecord(stream, io.strings);
-            auto* items = fw::Create<fw::TStringList>();
-            graphic->CellContent = items;
-            items->Assign(io.strings->Strings());
-            break;
-          }
-          case ctImages: {
-            ReadRecord(stream, io.strings);
-            auto* indexes = new TIntList(col, row);
-            graphic->CellContent = indexes;
-            indexes->SetCommaText(io.strings->Strings()->CommaText());
-            break;
-          }
-          case ctPicture: {
-            ReadRecord(stream, io.picture);
-            auto* picture = fw::Create<fw::TPicture>();
-            graphic->CellContent = picture;
-            picture->Assign(io.picture->Picture());
-            break;
-          }
-          case ctFilePicture: {
-            ReadRecord(stream, io.filePicture);
-            auto* picture = fw::Create<TFilePicture>();
-            graphic->CellContent = picture;
-            picture->Assign(io.filePicture->Picture());
-            break;
-          }
-          default:
-            break;
         }
       }
     }

@@ -52,22 +52,21 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
       if (!ReadClipboardBlock(cellsFormat, bytes)) return 0;
       fw::TMemoryStream stream;
       stream.WriteBuffer(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+      // What another program put there is read whole before the grid grows or changes: a damaged block is
+      // refused with EReadError and the grid stays as it was.
+      stream.SetPosition(0);
+      const TCellBlockHeader header = CheckCellBlock(fw::TPoint{col, row}, &stream);
       const bool rowGrow = Navigation()->AllowClipboardRowGrow();
       const bool colGrow = Navigation()->AllowClipboardColGrow();
       const bool insert = Navigation()->ClipboardPasteAction() == paInsert;
       if (rowGrow || colGrow || insert) {
-        stream.SetPosition(0);
-        const TCellBlockHeader header = ReadCellBlockHeader(&stream);
         if (header.ColCount + col >= ColCount() && colGrow) SetColCount(header.ColCount + col);
         if (header.RowCount + row >= RowCount() && rowGrow) SetRowCount(header.RowCount + row);
         lastLineFields = ColCount();
         lineCount = RowCount();
         if (insert) InsertRows(row, header.RowCount);
       }
-      stream.SetPosition(0);
-      LoadCellsFromBinStream(fw::TPoint{col, row}, &stream);
-      stream.SetPosition(0);
-      const TCellBlockHeader header = ReadCellBlockHeader(&stream);
+      PlaceCellBlock(fw::TPoint{col, row}, &stream);
       const bool fromHere = header.ID != 0 && header.ID == CellBlockWindowId(this);
       DrawModifiedHook(fromHere ? CopySourceCell : fw::TPoint{-1, -1},
                        fw::TRect{col, row, col + header.ColCount - 1, row + header.RowCount - 1}, LastClipboardCopy);

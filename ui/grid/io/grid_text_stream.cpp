@@ -2,7 +2,10 @@
 // cell of the save range ("column offset,row offset,escaped text"). A reader stops before the first line
 // of another form, so the stream can carry more after it.
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "framework/rtl/exceptions.h"
 #include "framework/rtl/intconv.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/foundation/text_utils.h"
@@ -33,39 +36,92 @@ void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
   FindNotify(2, -1);
 }
 
+namespace {
+
+// Limits of what a whole-grid stream may ask of the grid: its size line's columns and rows (empty cells have
+// no lines, so only a sane limit bounds them) and column widths a window can show.
+constexpr int kMaxStreamRows = 1 << 22;
+constexpr int kMaxStreamColumns = 1 << 16;
+constexpr int kMaxColumnWidth = 32767;
+
+[[noreturn]] void Refuse(const std::string& what) { throw fw::EReadError("Invalid grid stream: " + what); }
+
+struct TStreamCell {
+  int col;
+  int row;
+  std::string text;
+};
+
+}  // namespace
+
+// The whole stream is read and checked first; the grid changes only when all of it fits.
 void TVxStringGrid::ReadGridStream(fw::TMemoryStream* stream) {
+  const std::int64_t start = stream->Position();
   const int colStart = SaveColStart();
   const int rowStart = SaveRowStart();
   std::string line;
-  if (stream->Position() < stream->Size() && ReadStreamLine(stream, line) > 0) {
-    const size_t comma = line.find(',');
-    const std::string cols = line.substr(0, comma);
-    const std::string rows = comma == std::string::npos ? std::string() : line.substr(comma + 1);
-    SetColCount(fw::StrToInt(cols) + colStart);
-    SetRowCount(fw::StrToInt(rows) + rowStart);
-  }
-  std::string text;
-  while (stream->Position() < stream->Size()) {
-    const std::int64_t lineStart = stream->Position();
-    ReadStreamLine(stream, line);
-    if (line.rfind("cw", 0) == 0) {
-      line.erase(0, 3);
+  bool sized = false;
+  int cols = ColCount() - colStart;
+  int rows = RowCount() - rowStart;
+  std::vector<std::pair<int, int>> widths;
+  std::vector<TStreamCell> cells;
+  std::int64_t stop = -1;
+  try {
+    if (stream->Position() < stream->Size() && ReadStreamLine(stream, line) > 0) {
       const size_t comma = line.find(',');
-      const std::string width = comma == std::string::npos ? std::string() : line.substr(comma + 1);
-      SetColWidths(fw::StrToInt(line.substr(0, comma)), fw::StrToInt(width));
-      continue;
+      cols = fw::StrToInt(line.substr(0, comma));
+      rows = fw::StrToInt(comma == std::string::npos ? std::string() : line.substr(comma + 1));
+      if (cols < 0 || rows < 0 || cols > kMaxStreamColumns - colStart || rows > kMaxStreamRows - rowStart) {
+        Refuse("a size of " + std::to_string(cols) + " x " + std::to_string(rows));
+      }
+      sized = true;
     }
-    const size_t first = line.find(',');
-    const size_t second = first == std::string::npos ? std::string::npos : line.find(',', first + 1);
-    if (first == std::string::npos || first == 0 || second == std::string::npos || second == first + 1) {
-      stream->SetPosition(lineStart);
-      break;
+    std::string text;
+    while (stream->Position() < stream->Size()) {
+      const std::int64_t lineStart = stream->Position();
+      ReadStreamLine(stream, line);
+      if (line.rfind("cw", 0) == 0) {
+        line.erase(0, 3);
+        const size_t comma = line.find(',');
+        const int col = fw::StrToInt(line.substr(0, comma));
+        const int width = fw::StrToInt(comma == std::string::npos ? std::string() : line.substr(comma + 1));
+        if (col < 0 || col >= kMaxStreamColumns || width < -1 || width > kMaxColumnWidth) {
+          Refuse("column " + std::to_string(col) + " with width " + std::to_string(width));
+        }
+        widths.emplace_back(col, width);
+        continue;
+      }
+      const size_t first = line.find(',');
+      const size_t second = first == std::string::npos ? std::string::npos : line.find(',', first + 1);
+      if (first == std::string::npos || first == 0 || second == std::string::npos || second == first + 1) {
+        stop = lineStart;
+        break;
+      }
+      const int col = fw::StrToInt(line.substr(0, first));
+      const int row = fw::StrToInt(line.substr(first + 1, second - first - 1));
+      if (col < 0 || row < 0 || col >= cols || row >= rows) {
+        Refuse("a cell at " + std::to_string(col) + "," + std::to_string(row) + " outside its " +
+               std::to_string(cols) + " x " + std::to_string(rows) + " cells");
+      }
+      UnescapeLineBreaks(std::string_view(line).substr(second + 1), Multilinecells, text);
+      cells.push_back(TStreamCell{colStart + col, rowStart + row, text});
     }
-    const int col = fw::StrToInt(line.substr(0, first));
-    const int row = fw::StrToInt(line.substr(first + 1, second - first - 1));
-    UnescapeLineBreaks(std::string_view(line).substr(second + 1), Multilinecells, text);
-    LoadCell(colStart + col, rowStart + row, text);
+    // The writer gives every column of its grid a width line, so a size beyond them was not written by it.
+  } catch (...) {
+    stream->SetPosition(start);
+    throw;
   }
+
+  if (sized) {
+    SetColCount(cols + colStart);
+    SetRowCount(rows + rowStart);
+  }
+  // A width for a column this grid does not have (its save range starts elsewhere) is left out.
+  for (const auto& [col, width] : widths) {
+    if (col < ColCount()) SetColWidths(col, width);
+  }
+  for (const TStreamCell& cell : cells) LoadCell(cell.col, cell.row, cell.text);
+  if (stop >= 0) stream->SetPosition(stop);
   CellsChanged(fw::TRect{0, 0, ColCount(), RowCount()});
   CellsChangedUpdate();
 }

@@ -128,7 +128,7 @@ void TVxStringGrid::SizeRowToLines(int row, int lines, int extraHeight) {
 }
 
 void TVxStringGrid::AutoSizeCells(bool includeFixed, int extraWidth, int extraHeight) {
-  BeginUpdate();
+  const fw::PairedScope update = UpdateLock();
   const int firstCol = includeFixed ? 0 : FixedCols();
   const int firstRow = includeFixed ? 0 : TBaseGrid::FixedRows();
   for (int col = firstCol; col < ColCount(); ++col) {
@@ -155,7 +155,6 @@ void TVxStringGrid::AutoSizeCells(bool includeFixed, int extraWidth, int extraHe
       }
     }
   }
-  EndUpdate();
 }
 
 int TVxStringGrid::MaxLinesInRow(int row) {

@@ -84,7 +84,9 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool paint
   if (own != nullptr && !own->IsBaseCell) {
     fw::TPoint base;
     TCellProperties* baseProps = BasePropsOf(col, row, base);
-    if (baseProps != nullptr) {
+    // Only a real base cell paints the area: spans that point at the cell itself or at another covered
+    // cell (a damaged block) leave the cell to paint alone instead of following them.
+    if (baseProps != nullptr && baseProps != own && baseProps->IsBaseCell) {
       if (!painting) {
         RunCellPainter(canvas, base.X, base.Y, false, state, rect);
         return;

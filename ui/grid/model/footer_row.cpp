@@ -1,5 +1,6 @@
 // The floating footer's row: its calculation by each footer cell's calculation kind, its repaint, and its
 // move to the new last row when the row count changes.
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -56,14 +57,13 @@ void TVxStringGrid::MoveFooterRow(int oldCount) {
   const int from = oldCount - 1;
   const int to = RowCount() - 1;
   if (from < 0 || from == to) return;
-  movingFooterRow_ = true;
+  const FlagScope moving(movingFooterRow_);
   // The new last row's own cell properties would be lost under the footer's: they are freed first.
   FreeCellPropsInRect(0, to, GetColCountEx() - 1, to);
   CopyRowCells(from, to);
   // The footer's cell objects now belong to the new last row.
   EmptyRowSlots(from);
   UpdateFooterRow(-1);
-  movingFooterRow_ = false;
 }
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -102,14 +103,13 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   } else {
     bool allowChange = true;
     if (OnCellChanging) OnCellChanging(this, moveOrigin_.Y, moveOrigin_.X, row, col, allowChange);
-    advancing_ = true;
+    const FlagScope advancing(advancing_);
     if (allowChange) {
       MoveColRow(col, Row(), true, true);
       SetRow(row);
     } else {
       SelectCell(previous.X, previous.Y);
     }
-    advancing_ = false;
   }
 
   if (!edit) return;
@@ -119,7 +119,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
     ShowEditor();
     if (IsControlCell(realCol, row)) {
       // A control cell is entered with a click just inside its top left corner.
-      advancing_ = true;
+      FlagScope advancing(advancing_);
       MoveColRow(previous.X, previous.Y, true, false);
       MoveColRow(col, row, true, false);
       if (!IsControlCell(RealColIndex(previous.X), previous.Y)) {
@@ -128,7 +128,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
         MouseUp(fw::mbLeft, fw::TShiftState{}, cell.Left + 2, cell.Top + 2);
         if (Navigation()->AdvanceDirection() == adTopBottom) HideEditor();
       }
-      advancing_ = false;
+      advancing.Close();
       bool ignored = true;
       if (OnCellChanging) OnCellChanging(this, previous.Y, previous.X, Row(), Col(), ignored);
     }

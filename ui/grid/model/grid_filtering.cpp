@@ -133,14 +133,21 @@ void TVxStringGrid::ApplyFilter() {
   if (OnFilterProgress && normalRows > 0) OnFilterProgress(this, percent);
 }
 
+fw::PairedScope TVxStringGrid::FilterOffForAWhile() {
+  const bool filtered = FilterActive();
+  SetFilterActive(false);
+  return fw::PairedScope([this, filtered] { SetFilterActive(filtered); });
+}
+
 void TVxStringGrid::SetFilterActive(bool value) {
   if (value != filterActive_) {
     filterActive_ = value;
     if (value) {
       if (Row() >= RowCount() || Col() >= ColCount()) SelectSingleCell(FixedCols(), FixedRows());
-      BeginUpdate();
-      ApplyFilter();
-      EndUpdate();
+      {
+        const fw::PairedScope update = UpdateLock();
+        ApplyFilter();
+      }
       selectionHidden_ = false;
     } else {
       UnhideLastLevel();

@@ -51,8 +51,8 @@ void TVxStringGrid::Group(int col) {
   if (RowCount() - FixedRows() < 1) return;
 
   TGrouping* g = grouping_.get();
-  BeginUpdate();
-  try {
+  const fw::PairedScope update = UpdateLock();
+  {
     RecordGroupColumn(col, false);
     const int header = col == 1 ? 2 : 1;
     if (sortSettings_->AutoSortForGrouping) {
@@ -122,18 +122,14 @@ void TVxStringGrid::Group(int col) {
       MoveColRow(FixedCols(), FixedRows(), false, false);
     }
     SetRow(FixedRows());
-  } catch (...) {
-    EndUpdate();
-    throw;
   }
-  EndUpdate();
 }
 
 void TVxStringGrid::SubGroup(int col) {
   if (col < FixedCols() || col < 1) return;
   TGrouping* g = grouping_.get();
-  BeginUpdate();
-  try {
+  const fw::PairedScope update = UpdateLock();
+  {
     RecordGroupColumn(col, true);
     const int header = col + 1;
     const auto plainRow = [&](int row) { return !RowIsNode(row) && !IsSummaryRow(row); };
@@ -196,11 +192,7 @@ void TVxStringGrid::SubGroup(int col) {
       }
     }
     SetRow(FixedRows());
-  } catch (...) {
-    EndUpdate();
-    throw;
   }
-  EndUpdate();
 }
 
 void TVxStringGrid::UnGroup() {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/classes/updatescope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -150,16 +151,17 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   std::vector<int> heights(static_cast<std::size_t>(oldCount));
   for (int row = 0; row < oldCount; ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
 
-  hiddenRows_->BeginUpdate();
-  for (int i = 0; i < rows.Count(); ++i) {
-    const int row = rows.GetItem(i);
-    TGridItem* item = hiddenRows_->AddItem();
-    CopyRowToItem(row, item);
-    item->SetIdx(row);
-    item->SetLevel(hideLevel_);
-    item->SetListed(true);
+  {
+    const fw::UpdateScope<TGridItems> update(*hiddenRows_);
+    for (int i = 0; i < rows.Count(); ++i) {
+      const int row = rows.GetItem(i);
+      TGridItem* item = hiddenRows_->AddItem();
+      CopyRowToItem(row, item);
+      item->SetIdx(row);
+      item->SetLevel(hideLevel_);
+      item->SetListed(true);
+    }
   }
-  hiddenRows_->EndUpdate();
   ++hideLevel_;
 
   // The rows not listed move up in order with their heights; the slots they leave behind are emptied, so

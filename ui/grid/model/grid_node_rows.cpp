@@ -3,19 +3,17 @@
 #include <algorithm>
 
 #include "framework/controls/control.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
 void TVxStringGrid::ContractNode(int realRow) {
   HideCellEditor();
-  internalMove_ = true;
+  FlagScope moving(internalMove_);
   const int row = RealToDisplRow(realRow);
   TCellGraphic* node = NodeGraphicOf(row);
-  if (node == nullptr || node->CellBoolean) {
-    internalMove_ = false;
-    return;
-  }
+  if (node == nullptr || node->CellBoolean) return;
   node->CellBoolean = true;
   int end = row + node->CellIndex;
   if (node->CellIndex <= 0) {
@@ -40,7 +38,7 @@ void TVxStringGrid::ContractNode(int realRow) {
     }
   }
   if (c > start) HideRows(DisplToRealRow(start), DisplToRealRow(c - 1));
-  internalMove_ = false;
+  moving.Close();
   UpdateFooterRow(-1);
 }
 
@@ -55,20 +53,27 @@ void TVxStringGrid::ExpandOneNode(int realRow) {
   }
   const int keptTop = TopRow();
   const int keptRow = Row();
-  const bool disjunctRows = MouseActions()->DisjunctRowSelect();
+  fw::PairedScope disjunctOff([this, disjunctRows = MouseActions()->DisjunctRowSelect()] {
+    MouseActions()->SetDisjunctRowSelect(disjunctRows);
+  });
   MouseActions()->SetDisjunctRowSelect(false);
   const bool rowSelect = Options().Contains(fw::goRowSelect);
-  if (rowSelect) SetOptions(Options() - fw::TGridOptions{fw::goRowSelect});
-
-  BeginUpdate();
-  UnhideRows(DisplToRealRow(row) + 1, DisplToRealRow(next) - 1);
+  fw::PairedScope rowSelectOff;
   if (rowSelect) {
-    SetOptions(Options() + fw::TGridOptions{fw::goRowSelect});
-    if (keptRow >= FixedRows() && keptRow < RowCount()) MoveColRow(Col(), keptRow, true, false);
-    SetTopRow(keptTop);
+    SetOptions(Options() - fw::TGridOptions{fw::goRowSelect});
+    rowSelectOff = fw::PairedScope([this] { SetOptions(Options() + fw::TGridOptions{fw::goRowSelect}); });
   }
-  EndUpdate();
-  MouseActions()->SetDisjunctRowSelect(disjunctRows);
+
+  {
+    const fw::PairedScope update = UpdateLock();
+    UnhideRows(DisplToRealRow(row) + 1, DisplToRealRow(next) - 1);
+    if (rowSelect) {
+      rowSelectOff.Close();
+      if (keptRow >= FixedRows() && keptRow < RowCount()) MoveColRow(Col(), keptRow, true, false);
+      SetTopRow(keptTop);
+    }
+  }
+  disjunctOff.Close();
   UpdateFooterRow(-1);
 }
 
@@ -82,7 +87,7 @@ void TVxStringGrid::ExpandNode(int realRow) {
 }
 
 void TVxStringGrid::ExpandAllNodes() {
-  BeginUpdate();
+  const fw::PairedScope update = UpdateLock();
   const int last = RowCount() + NumHiddenRows() - 1;
   for (int row = FixedRows(); row <= last && row < RowCount(); ++row) {
     if (!RowIsNode(row)) continue;
@@ -90,11 +95,10 @@ void TVxStringGrid::ExpandAllNodes() {
     if (TCellGraphic* node = NodeGraphicOf(row)) node->CellBoolean = false;
   }
   UpdateFooterRow(-1);
-  EndUpdate();
 }
 
 void TVxStringGrid::ContractAllNodes() {
-  BeginUpdate();
+  const fw::PairedScope update = UpdateLock();
   ExpandAllNodes();
   TIntList rows(0, 0);
   int row = FixedRows();
@@ -117,7 +121,6 @@ void TVxStringGrid::ContractAllNodes() {
   HideRowList(rows);
   UpdateCellControls(false);
   UpdateFooterRow(-1);
-  EndUpdate();
 }
 
 void TVxStringGrid::InsertTopLevelRow(int realRow) {

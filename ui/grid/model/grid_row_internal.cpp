@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
@@ -54,10 +55,12 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
       controlList_->Delete(i);
     }
   }
-  const bool disjunctRows = MouseActions()->DisjunctRowSelect();
+  fw::PairedScope disjunctOff([this, disjunctRows = MouseActions()->DisjunctRowSelect()] {
+    MouseActions()->SetDisjunctRowSelect(disjunctRows);
+  });
   MouseActions()->SetDisjunctRowSelect(false);
 
-  BeginUpdate();
+  fw::PairedScope update = UpdateLock();
   const int keptRow = Row();
   bool rowSelect = false;
   {
@@ -100,21 +103,22 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
       SetRowHeights(i, heights[static_cast<std::size_t>(i)]);
     }
   }
-  EndUpdate();
+  update.Close();
 
   CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
   if (TopRow() >= RowCount() - 1) fw::TCustomGrid::SetTopRow(RowCount() - 1);
   if (Row() >= RowCount() && RowCount() > FixedRows()) {
-    internalMove_ = true;
-    SelectSingleCell(FixedCols(), FixedRows());
-    if (rowSelect) SetOptions(Options() + fw::TGridOptions{fw::goRowSelect});
-    internalMove_ = false;
+    {
+      const FlagScope moving(internalMove_);
+      SelectSingleCell(FixedCols(), FixedRows());
+      if (rowSelect) SetOptions(Options() + fw::TGridOptions{fw::goRowSelect});
+    }
     HideSelection();
     selectionHidden_ = false;
   } else if (rowSelect && RowCount() > FixedRows()) {
     SetOptions(Options() + fw::TGridOptions{fw::goRowSelect});
   }
-  MouseActions()->SetDisjunctRowSelect(disjunctRows);
+  disjunctOff.Close();
   if (controlList_->Count() > 0) UpdateCellControls(false);
 }
 

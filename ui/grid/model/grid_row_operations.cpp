@@ -58,13 +58,17 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
   SelectCell(Col(), Row());
 
-  BeginUpdate();
+  fw::PairedScope update = UpdateLock();
   const int keptTop = TopRow();
   const int keptRow = Row();
   const int keptFooters = FixedFooters();
   // Hidden for the duration: the footer row moves up with the other rows, not with the row count.
   const bool footerShown = FloatingFooterShown();
-  if (footerShown) floatingFooter_->SetVisible(false);
+  fw::PairedScope footerBack;
+  if (footerShown) {
+    floatingFooter_->SetVisible(false);
+    footerBack = fw::PairedScope([this] { floatingFooter_->SetVisible(true); });
+  }
   {
     TWithHiddenColumns all(this, hidden);
     for (int i = 0; i < hiddenRows_->Count(); ++i) {
@@ -102,9 +106,9 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     HideSelection();
     selectionHidden_ = false;
   }
-  if (footerShown) floatingFooter_->SetVisible(true);
+  footerBack.Close();
   SetFixedFooters(keptFooters);
-  EndUpdate();
+  update.Close();
   if (MouseActions()->DisjunctRowSelect()) RebuildSelectedRows();
 
   CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
@@ -121,13 +125,17 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   // The removed rows' properties are freed, and the rows left behind at the end emptied, so that no
   // object is lost or held by two slots.
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
-  BeginUpdate();
+  fw::PairedScope update = UpdateLock();
   const int keptRow = Row();
   const int keptTop = TopRow();
   const int keptFooters = FixedFooters();
   // As in RemoveRowsEx: the footer row moves up with the rows.
   const bool footerShown = FloatingFooterShown();
-  if (footerShown) floatingFooter_->SetVisible(false);
+  fw::PairedScope footerBack;
+  if (footerShown) {
+    floatingFooter_->SetVisible(false);
+    footerBack = fw::PairedScope([this] { floatingFooter_->SetVisible(true); });
+  }
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
     const int rows = RowCount();
@@ -152,9 +160,9 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
     MoveColRow(Col(), FixedRows(), true, false);
     SetTopRow(FixedRows());
   }
-  if (footerShown) floatingFooter_->SetVisible(true);
+  footerBack.Close();
   SetFixedFooters(keptFooters);
-  EndUpdate();
+  update.Close();
   if (MouseActions()->DisjunctRowSelect()) RebuildSelectedRows();
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
     TGridItem* item = hiddenRows_->Item(i);
@@ -164,7 +172,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
 }
 
 void TVxStringGrid::RemoveSelectedRows() {
-  BeginUpdate();
+  fw::PairedScope update = UpdateLock();
   if (MouseActions()->DisjunctRowSelect()) {
     const bool persistent = MouseActions()->RowSelectPersistent();
     const int lastNormal = RowCount() - FixedFooters() - 1;
@@ -181,7 +189,7 @@ void TVxStringGrid::RemoveSelectedRows() {
     const fw::TGridRect range = Selection();
     for (int row = range.Bottom; row >= range.Top; --row) RemoveRows(row, 1);
   }
-  EndUpdate();
+  update.Close();
 }
 
 void TVxStringGrid::AppendEmptyRow() {

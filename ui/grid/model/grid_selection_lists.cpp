@@ -18,6 +18,18 @@ void GrowTo(fw::TList& flags, int count) {
 
 bool InRange(int value, int a, int b) { return (value >= a && value <= b) || (value >= b && value <= a); }
 
+// A row flag's key is a real row with persistent row selection, else a display row; only a row the grid
+// shows is repainted, so a key of a filtered-out or vanished row never stops the change it goes with.
+void RepaintSelectionRow(TVxStringGrid& grid, int key) {
+  const int row = grid.MouseActions()->RowSelectPersistent() ? grid.RealToDisplRow(key) : key;
+  if (row >= 0 && row < grid.RowCount()) grid.RepaintRow(row);
+}
+
+// A column flag's key is a display column; one past a reduced column count has nothing to repaint.
+void RepaintSelectionCol(TVxStringGrid& grid, int col) {
+  if (col >= 0 && col < grid.ColCount()) grid.RepaintCol(col);
+}
+
 }  // namespace
 
 bool TVxStringGrid::GetRowSelect(int row) {
@@ -44,11 +56,11 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
   if (!allow) return;
   GrowTo(rowSelectFlags_, row + 1);
   if (selected) {
-    if (rowSelectFlags_.Items(row) != kFlagSet) RepaintRow(row);
+    if (rowSelectFlags_.Items(row) != kFlagSet) RepaintSelectionRow(*this, row);
     rowSelectFlags_.SetItems(row, kFlagSet);
     if (!disjunctRowSelect_->HasValue(row)) disjunctRowSelect_->Add(row);
   } else {
-    if (rowSelectFlags_.Items(row) != nullptr) RepaintRow(row);
+    if (rowSelectFlags_.Items(row) != nullptr) RepaintSelectionRow(*this, row);
     rowSelectFlags_.SetItems(row, nullptr);
     disjunctRowSelect_->RemoveValue(row);
   }
@@ -64,14 +76,14 @@ bool TVxStringGrid::GetColSelect(int col) {
 void TVxStringGrid::SetColSelect(int col, bool selected) {
   if (col < 0 || col >= ColCount()) throw EVxGridError("Invalid column accessed");
   GrowTo(colSelectFlags_, col + 1);
-  if ((colSelectFlags_.Items(col) != nullptr) != selected) RepaintCol(col);
+  if ((colSelectFlags_.Items(col) != nullptr) != selected) RepaintSelectionCol(*this, col);
   colSelectFlags_.SetItems(col, selected ? kFlagSet : nullptr);
 }
 
 void TVxStringGrid::ClearRowSelect() {
   for (int row = 0; row < rowSelectFlags_.Count(); ++row) {
     if (rowSelectFlags_.Items(row) == nullptr) continue;
-    RepaintRow(row);
+    RepaintSelectionRow(*this, row);
     rowSelectFlags_.SetItems(row, nullptr);
   }
   disjunctRowSelect_->Clear();
@@ -80,7 +92,7 @@ void TVxStringGrid::ClearRowSelect() {
 void TVxStringGrid::ClearColSelect() {
   for (int col = 0; col < colSelectFlags_.Count(); ++col) {
     if (colSelectFlags_.Items(col) == nullptr) continue;
-    RepaintCol(col);
+    RepaintSelectionCol(*this, col);
     colSelectFlags_.SetItems(col, nullptr);
   }
 }

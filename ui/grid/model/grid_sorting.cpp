@@ -92,7 +92,7 @@ void TVxStringGrid::RunSort(TSortKind kind) {
 
   TColumnZeroAside column0(this, sort->NormalCellsOnly && FixedCols() > 0);
   const int topRow = TopRow();
-  BeginUpdate();
+  fw::PairedScope update = UpdateLock();
   const bool footerVisible = floatingFooter_->Visible();
   const int fixedFooters = FixedFooters();
   if (!groups && footerVisible) floatingFooter_->SetVisible(false);
@@ -167,7 +167,7 @@ void TVxStringGrid::RunSort(TSortKind kind) {
       if (footerVisible) floatingFooter_->SetVisible(true);
       SetFixedFooters(fixedFooters);
     }
-    EndUpdate();
+    update.Close();
     throw;
   }
   column0.PutBack();
@@ -176,7 +176,7 @@ void TVxStringGrid::RunSort(TSortKind kind) {
     if (footerVisible) floatingFooter_->SetVisible(true);
     SetFixedFooters(fixedFooters);
   }
-  EndUpdate();
+  update.Close();
   if (!groups && floatingFooter_->Visible()) RepaintFloatingFooter();
   if (plain && SearchFooterVisible()) Invalidate();
 }
@@ -283,17 +283,17 @@ void TVxStringGrid::UnSort() {
   unsortWork_->Clear();
   for (int row = 0; row < rowIndexes_->Count(); ++row) unsortWork_->Add(rowIndexes_->GetItem(row));
   TColumnZeroAside column0(this, sortSettings_->NormalCellsOnly && FixedCols() > 0);
-  BeginUpdate();
+  fw::PairedScope update = UpdateLock();
   try {
     TWithHiddenColumns widened(this, NumHiddenColumns());
     QuickSortRowIndexes(0, RowCount() - 1);
   } catch (...) {
     column0.PutBack();
-    EndUpdate();
+    update.Close();
     throw;
   }
   column0.PutBack();
-  EndUpdate();
+  update.Close();
 }
 
 }  // namespace ui

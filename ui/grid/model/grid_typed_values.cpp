@@ -3,6 +3,7 @@
 #include <array>
 
 #include "framework/rtl/datetime.h"
+#include "framework/rtl/exceptions.h"
 #include "framework/rtl/floattext.h"
 #include "framework/rtl/format.h"
 #include "framework/rtl/formatsettings.h"
@@ -74,8 +75,15 @@ void TVxStringGrid::GetDisplText(int col, int row, std::string& text) {
   // Column 1 of a node row shows the number of its data rows.
   if (grouping_->ShowGroupCount && col == 1 && RowIsNode(row)) {
     const int count = NodeSpanOf(row) - (NodeSubNodeCount(row) + 1);
-    text += grouping_->GroupCountFormat.empty() ? " (" + std::to_string(count) + ")"
-                                                : fw::Format(grouping_->GroupCountFormat, count);
+    std::string shown = " (" + std::to_string(count) + ")";
+    if (!grouping_->GroupCountFormat.empty()) {
+      // A format that does not take one integer shows the plain count: every paint of a node row reads here.
+      try {
+        shown = fw::Format(grouping_->GroupCountFormat, count);
+      } catch (const fw::Exception&) {
+      }
+    }
+    text += shown;
   }
 }
 

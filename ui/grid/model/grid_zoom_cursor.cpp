@@ -6,6 +6,7 @@
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -21,17 +22,18 @@ constexpr int kIntelliPanIconSize = 32;
 void TVxStringGrid::Zoom(int step) {
   const int level = zoomLevel_ + step;
   if (level < -kZoomLimit || level > kZoomLimit) return;
-  zooming_ = true;
-  zoomLevel_ = level;
-  for (int col = 0; col < ColCount(); ++col) {
-    const int width = ColWidths(col);
-    if (width > 0 && width + step > 0) SetColWidths(col, width + step);
+  {
+    const FlagScope zooming(zooming_);
+    zoomLevel_ = level;
+    for (int col = 0; col < ColCount(); ++col) {
+      const int width = ColWidths(col);
+      if (width > 0 && width + step > 0) SetColWidths(col, width + step);
+    }
+    for (int row = 0; row < RowCount(); ++row) {
+      const int height = RowHeights(row);
+      if (height > 0 && height + step > 0) SetRowHeights(row, height + step);
+    }
   }
-  for (int row = 0; row < RowCount(); ++row) {
-    const int height = RowHeights(row);
-    if (height > 0 && height + step > 0) SetRowHeights(row, height + step);
-  }
-  zooming_ = false;
   if (ScrollProportional) {
     UpdateVertScrollBar();
     UpdateHorzScrollBar();

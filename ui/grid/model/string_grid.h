@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "components/input/wheel_grid.h"
+#include "framework/classes/paired_scope.h"
 #include "framework/classes/stringlist.h"
 #include "framework/graphics/bitmap.h"
 #include "ui/grid/input/grid_input_events.h"
@@ -119,6 +120,8 @@ class TGridTransEdit;
 class TGridTransCombo;
 // The hit test of an HTML cell
 struct THTMLTextParams;
+// What a binary cell block's header tells (io/cell_stream_io.h)
+struct TCellBlockHeader;
 // Drop-down cell editors (their controls; the grid's editor classes live in the library above it)
 class TVxCustomDropDown;
 class TVxTrackBarDropDown;
@@ -403,6 +406,9 @@ class TVxStringGrid : public TBaseGrid,
   // counts down whenever the count is above 0 and, reaching 0, turns redraw on and repaints everything.
   void BeginUpdate();
   void EndUpdate();
+  // BeginUpdate for a scope: the lock it took (none while the grid is hidden) is given back when the scope
+  // ends, also when a handler raises inside it.
+  fw::PairedScope UpdateLock();
   const TGridPlatformFlags& PlatformFlags() const { return platform_; }
   // Read when the window is made: the wheel's message and the rows one notch scrolls.
   UINT WheelMessage() const { return wheelMessage_; }
@@ -1071,6 +1077,9 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridCoord CellScrollBarCell{-1, -1};
   // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
   void StretchColumn(int Col);
+  // What sizes and count changes do with ColumnSize.Stretch: StretchColumn(ColumnSize.StretchColumn) when
+  // that column is one the grid has (a stored column a smaller ColCount took away stretches nothing).
+  void StretchStoredColumn();
   virtual void UpdateColumnSize2(int ACol, int& AWidth);
   // XOR lines: a second draw at one position erases the first.
   void DrawColSizeLine(int X);
@@ -1149,6 +1158,9 @@ class TVxStringGrid : public TBaseGrid,
   // Switching on applies the conditions as a new hide level, off shows the last level again; the top row
   // becomes FixedRows on a change and the footer row is updated in every case.
   void SetFilterActive(bool value);
+  // Switches the filter off for a scope and back to what it was when the scope ends, also when a handler
+  // inside raises.
+  fw::PairedScope FilterOffForAWhile();
   // Whether the row passes the conditions and OnCustomFilter.
   virtual bool MatchFilter(int row);
   // Hides every normal row that fails MatchFilter as one new hide level, reporting OnFilterProgress.
@@ -1291,6 +1303,13 @@ class TVxStringGrid : public TBaseGrid,
   // point (X column, Y row). A whole-grid block first resizes the grid; a malformed one raises
   // EReadError before anything changes.
   void LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream);
+  // The two halves of LoadCellsFromBinStream, for a caller that changes the grid in between (the paste's
+  // growth). CheckCellBlock reads the whole block without placing anything and raises EReadError for one
+  // that cannot be placed whole: a record that does not read, a size that its cells or a sane limit do not
+  // bear out, a cell that would land before the grid's first column or row. It puts the stream's position
+  // back and returns the header. PlaceCellBlock places a checked block from the stream's position.
+  TCellBlockHeader CheckCellBlock(fw::TPoint point, fw::TStream* stream);
+  void PlaceCellBlock(fw::TPoint point, fw::TStream* stream);
   void ClipboardCopySelection();
   void ClipboardCutSelection();
   void ClipboardPasteSelection();

@@ -7,6 +7,7 @@
 #include "framework/controls/inplace_edit.h"
 #include "framework/forms/application.h"
 #include "framework/rtl/arith.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -23,8 +24,7 @@ void TVxStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
     TBaseGrid::SizeChanged(OldColCount, OldRowCount);
     return;
   }
-  // A stretch column that a count change took away means no stretching.
-  if (ColumnSize()->Stretch() && ColumnSize()->StretchColumn < ColCount()) StretchColumn(ColumnSize()->StretchColumn);
+  StretchStoredColumn();
   TBaseGrid::SizeChanged(OldColCount, OldRowCount);
   if (FlatScrollBarsOn()) {
     FlatShowScrollBar(SB_VERT, VisibleRowCount() + TBaseGrid::FixedRows() < RowCount());
@@ -34,14 +34,21 @@ void TVxStringGrid::SizeChanged(int OldColCount, int OldRowCount) {
   }
 }
 
+void TVxStringGrid::StretchStoredColumn() {
+  if (!ColumnSize()->Stretch()) return;
+  const int col = ColumnSize()->StretchColumn;
+  if (col < -1 || col >= ColCount()) return;
+  StretchColumn(col);
+}
+
 void TVxStringGrid::StretchColumn(int Col) {
   const fw::TComponentState state = ComponentState();
   if (state.Contains(fw::csLoading) || state.Contains(fw::csDestroying) || Terminating()) return;
   if (Col == -1) Col = ColCount() - 1;
   if (Col >= ColCount()) throw EVxGridError("Stretch column index out of range");
   if (ColCount() == 0 || !ColumnSize()->Stretch() || stretching_) return;
-  stretching_ = true;
-  try {
+  {
+    const FlagScope stretching(stretching_);
     const int client = ClientWidth();
     if (ColCount() == 1) {
       SetColWidths(Col, client);
@@ -56,11 +63,7 @@ void TVxStringGrid::StretchColumn(int Col) {
         SetColWidths(Col, DefaultColWidth());
       }
     }
-  } catch (...) {
-    stretching_ = false;
-    throw;
   }
-  stretching_ = false;
   stretchDone_ = true;
   if (floatingFooter_->Visible() && footerPanel_ != nullptr) {
     // Docked again at the bottom, under any control that came since.
@@ -93,7 +96,7 @@ void TVxStringGrid::ColWidthsChanged() {
     FinishingColSizing = true;
   }
   if (sizeHintVisible_) HideSizeHint();
-  if (stretchDone_ && ColumnSize()->Stretch() && ColumnSize()->StretchColumn < ColCount()) StretchColumn(ColumnSize()->StretchColumn);
+  if (stretchDone_) StretchStoredColumn();
   TBaseGrid::ColWidthsChanged();
   if (FinishingColSizing && SizingCol >= 0 && SizingCol < ColCount()) {
     const int col = SizingCol;

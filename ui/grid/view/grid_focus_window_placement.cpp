@@ -4,6 +4,7 @@
 
 #include "framework/graphics/gdi_handles.h"
 #include "ui/grid/model/grid_focus_hook.h"
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/alpha_mask.h"
 
@@ -60,14 +61,8 @@ void TVxStringGrid::ShowFocusWindow(const fw::TRect& rect) {
   // The window owns its region once it took it.
   if (::SetWindowRgn(window, frame, FALSE) == 0) ::DeleteObject(frame);
 
-  movingFocusWindow_ = true;
-  try {
-    focusWindow_->ShowAt(FrameAround(ToScreen(Handle(), rect)));
-  } catch (...) {
-    movingFocusWindow_ = false;
-    throw;
-  }
-  movingFocusWindow_ = false;
+  const FlagScope moving(movingFocusWindow_);
+  focusWindow_->ShowAt(FrameAround(ToScreen(Handle(), rect)));
 }
 
 void TVxStringGrid::MoveFocusWindow() {
@@ -77,14 +72,8 @@ void TVxStringGrid::MoveFocusWindow() {
       screen.Width() == focusWindow_->Width() && screen.Height() == focusWindow_->Height()) {
     return;
   }
-  movingFocusWindow_ = true;
-  try {
-    focusWindow_->MoveTo(screen);
-  } catch (...) {
-    movingFocusWindow_ = false;
-    throw;
-  }
-  movingFocusWindow_ = false;
+  const FlagScope moving(movingFocusWindow_);
+  focusWindow_->MoveTo(screen);
 }
 
 void TVxStringGrid::HideFocusWindow() {

@@ -1,0 +1,57 @@
+// PairedScope: the closing half of a paired state (an update lock, a raised flag, a setting switched off for
+// a while, a pop-up kept open) held for a scope. The closing step runs once when the scope ends, also when
+// an exception leaves it, so a raising handler between the two halves never leaves the state half-changed.
+//
+// The opening step is done by whoever makes the scope (see UpdateScope in updatescope.h and FlagScope in
+// ui/dropdown/flag_scope.h, both built on this one type). A closing step that raises while another
+// exception is already on its way out is dropped, so the first one goes on; otherwise it passes on.
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <utility>
+
+namespace fw {
+
+class PairedScope {
+ public:
+  PairedScope() = default;
+  explicit PairedScope(std::function<void()> close) : close_(std::move(close)) {}
+  PairedScope(PairedScope&& other) noexcept
+      : close_(std::exchange(other.close_, nullptr)), exceptions_(other.exceptions_) {}
+  PairedScope(const PairedScope&) = delete;
+  PairedScope& operator=(const PairedScope&) = delete;
+  // Takes over another scope's closing step; the one held so far is closed first.
+  PairedScope& operator=(PairedScope&& other) {
+    if (this != &other) {
+      Close();
+      close_ = std::exchange(other.close_, nullptr);
+      exceptions_ = other.exceptions_;
+    }
+    return *this;
+  }
+  ~PairedScope() noexcept(false) {
+    if (!close_) return;
+    if (std::uncaught_exceptions() > exceptions_) {
+      try {
+        Close();
+      } catch (...) {
+      }
+      return;
+    }
+    Close();
+  }
+
+  // Closes the pair now instead of at the scope's end (once only).
+  void Close() {
+    const std::function<void()> close = std::exchange(close_, nullptr);
+    if (close) close();
+  }
+  bool Open() const { return static_cast<bool>(close_); }
+
+ private:
+  std::function<void()> close_;
+  int exceptions_ = std::uncaught_exceptions();
+};
+
+}  // namespace fw

@@ -1,0 +1,228 @@
+// Generator run over the grid's readers of outside data: cell-format blocks placed with
+// LoadCellsFromBinStream and pasted from the real clipboard, and whole-grid text streams read with
+// ReadGridStream. Every input leaves the grid either exactly as it was (refused with the reader's error) or
+// holding all of it, and the grid paints afterwards, through its window as well as into a bitmap.
+// scripts/soak.sh runs this test as its source "grid-streams".
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/clipboard/clipboard.h"
+#include "framework/rtl/exceptions.h"
+#include "framework/streams/memory_stream.h"
+#include "tests/ui_grid/grid_unit_test_support.h"
+#include "tests/support/soak_run.h"
+#include "tests/ui_grid/grid_stream_generator.h"
+#include "ui/grid/model/cell_graphic.h"
+#include "ui/grid/model/cell_properties.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui::testing {
+namespace {
+
+using trelvik::testing::SoakRun;
+
+// What a reader may change: counts, sizes, and the texts, properties and graphics of the cells in and just
+// beyond the grid (a block can land beyond the last row or column, where the store keeps it).
+std::string State(TVxStringGrid* grid) {
+  std::ostringstream out;
+  out << grid->ColCount() << 'x' << grid->RowCount() << ' ' << grid->FixedCols() << '/' << grid->FixedRows() << '\n';
+  for (int c = 0; c < grid->ColCount(); ++c) out << grid->ColWidths(c) << ',';
+  out << '\n';
+  for (int r = 0; r < grid->RowCount(); ++r) out << grid->RowHeights(r) << ',';
+  out << '\n';
+  const int cols = std::min(grid->ColCount() + 8, 80);
+  const int rows = std::min(grid->RowCount() + 8, 80);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      out << grid->GetRawCellText(c, r);
+      if (grid->HasCellProperties(c, r)) {
+        const TCellProperties* props = grid->GetCellProperties(c, r);
+        out << "{" << props->IsBaseCell << ':' << props->CellSpanX << ':' << props->CellSpanY << ':'
+            << props->BrushColor() << ':' << props->FontName << '}';
+        if (const TCellGraphic* graphic = grid->GetCellGraphic(c, r)) {
+          out << "[" << static_cast<int>(graphic->CellType) << ']';
+        }
+      }
+      out << '|';
+    }
+    out << '\n';
+  }
+  return out.str();
+}
+
+class GridStreamsSoakTest : public GridUnitTest {
+ public:
+  void SetUp() override {
+    GridUnitTest::SetUp();
+    App().OnException = [this](fw::TObject*, fw::Exception& e) { reported_.push_back(e.Message()); };
+    owner_ = Make<TVxStringGrid>();
+  }
+
+  // A grid as a user has it: texts, a coloured cell, a merged area at (3,3)-(4,4), a check box.
+  TVxStringGrid* MakeTarget() {
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
+    grid->SetColCount(8);
+    grid->SetRowCount(9);
+    for (int r = 0; r < grid->RowCount(); ++r) {
+      for (int c = 0; c < grid->ColCount(); ++c) grid->SetCells(c, r, std::to_string(c) + ":" + std::to_string(r));
+    }
+    grid->SetCellBrushColor(2, 2, 0x3366CC);
+    grid->MergeCells(3, 3, 2, 2);
+    grid->CreateCellGraphic(1, 5)->CellType = ctCheckBox;
+    grid->Navigation()->SetAllowFmtClipboard(true);
+    grid->Handle();
+    return grid;
+  }
+
+  static bool InTargetsMergedArea(int col, int row) { return col >= 3 && col <= 4 && row >= 3 && row <= 4; }
+
+  // Paints the grid through its window and into a bitmap; false (with the reason) when either raised.
+  bool Paints(TVxStringGrid* grid, std::string& why) {
+    reported_.clear();
+    RedrawWindow(grid->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    try {
+      fw::testing::PaintedPixels(grid);
+    } catch (const std::exception& e) {
+      why = std::string("painting into a bitmap raised: ") + e.what();
+      return false;
+    }
+    if (!reported_.empty()) {
+      why = "painting the window raised: " + reported_.front();
+      return false;
+    }
+    return true;
+  }
+
+  static void PutCellsOnClipboard(const std::vector<std::uint8_t>& bytes) {
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes.size());
+    std::memcpy(GlobalLock(block), bytes.data(), bytes.size());
+    GlobalUnlock(block);
+    fw::Clipboard()->Open();
+    fw::Clipboard()->Clear();
+    fw::Clipboard()->SetAsHandle(GridCellsClipboardFormat(), block);
+    fw::Clipboard()->Close();
+  }
+
+  // Runs one reader: the message of its refusal, or nothing when it took the input. The reader's own error
+  // is the only refusal (and the conversion error of a number in a text stream).
+  static std::optional<std::string> Attempt(SoakRun& run, const std::string& reader, const TDrawnInput& drawn,
+                                            const std::function<void()>& read) {
+    try {
+      read();
+    } catch (const fw::EReadError& e) {
+      return e.Message();
+    } catch (const fw::EConvertError& e) {
+      if (reader == "ReadGridStream") return e.Message();
+      run.Fail(reader + " (" + drawn.fault + ") raised a conversion error: " + e.Message());
+    } catch (const std::exception& e) {
+      run.Fail(reader + " (" + drawn.fault + ") raised something else: " + e.what());
+    }
+    return std::nullopt;
+  }
+
+  // Checks one reader's outcome: refused and unchanged, or holding every cell of a readable input; and the
+  // grid paints.
+  void Judge(SoakRun& run, const std::string& reader, TVxStringGrid* grid, const std::string& before,
+             const std::optional<std::string>& refusal, const TDrawnInput& drawn, fw::TPoint at) {
+    const std::string where = reader + " (" + drawn.fault + ")";
+    if (refusal) {
+      run.Count("refused");
+      if (drawn.readable) run.Fail(where + ": a readable input was refused: " + *refusal);
+      if (State(grid) != before) run.Fail(where + ": refused (" + *refusal + ") but the grid changed");
+    } else {
+      run.Count("loaded");
+      if (drawn.readable) {
+        if (drawn.fullGrid &&
+            (grid->ColCount() != std::max(drawn.colCount, 1) || grid->RowCount() != std::max(drawn.rowCount, 1))) {
+          run.Fail(where + ": a whole-grid block did not give the grid its size");
+        }
+        for (const TLandingCell& cell : drawn.cells) {
+          const int col = at.X + cell.col;
+          const int row = at.Y + cell.row;
+          if (!drawn.fullGrid && InTargetsMergedArea(col, row)) continue;
+          if (grid->GetRawCellText(col, row) != cell.text) {
+            run.Fail(where + ": the cell at " + std::to_string(col) + "," + std::to_string(row) + " was not loaded");
+            break;
+          }
+        }
+      }
+    }
+    std::string why;
+    if (!Paints(grid, why)) run.Fail(where + ": " + why);
+    run.Count("painted");
+  }
+
+  std::vector<std::string> reported_;
+  TVxStringGrid* owner_ = nullptr;
+};
+
+TEST_F(GridStreamsSoakTest, EveryInputIsRefusedWithNothingChangedOrLoadedWholeAndTheGridPaints) {
+  SoakRun run("grid-streams", 11207, 300);
+  while (run.Next()) {
+    const bool block = run.Between(0, 2) != 0;
+    const TDrawnInput drawn = block ? DrawCellBlock(run.Random(), owner_) : DrawGridStream(run.Random());
+    // The saved input names its reader by its first byte.
+    std::vector<std::uint8_t> input(drawn.bytes.size() + 1, static_cast<std::uint8_t>(block ? 'B' : 'T'));
+    std::copy(drawn.bytes.begin(), drawn.bytes.end(), input.begin() + 1);
+    run.SetInput(input);
+    run.Count(block ? "blocks" : "text streams");
+    fw::TMemoryStream stream;
+    if (!drawn.bytes.empty()) stream.WriteBuffer(drawn.bytes.data(), static_cast<std::int32_t>(drawn.bytes.size()));
+
+    if (block) {
+      // Placed directly, as a drop does.
+      TVxStringGrid* grid = MakeTarget();
+      const fw::TPoint at{run.Between(0, 3), run.Between(0, 3)};
+      std::string before = State(grid);
+      std::optional<std::string> refusal = Attempt(run, "LoadCellsFromBinStream", drawn, [&] {
+        stream.SetPosition(0);
+        grid->LoadCellsFromBinStream(at, &stream);
+      });
+      Judge(run, "LoadCellsFromBinStream", grid, before, refusal, drawn, at);
+      grid->Free();
+
+      // Pasted from the clipboard.
+      if (!drawn.bytes.empty()) {
+        grid = MakeTarget();
+        const fw::TPoint cell{run.Between(1, 3), run.Between(1, 3)};
+        PutCellsOnClipboard(drawn.bytes);
+        before = State(grid);
+        refusal = Attempt(run, "PasteClipboardAt", drawn, [&] {
+          int lines = 0;
+          int fields = 0;
+          grid->PasteClipboardAt(cell.X, cell.Y, lines, fields);
+        });
+        Judge(run, "PasteClipboardAt", grid, before, refusal, drawn, cell);
+        grid->Free();
+      }
+    } else {
+      TVxStringGrid* grid = MakeTarget();
+      const std::string before = State(grid);
+      const std::optional<std::string> refusal = Attempt(run, "ReadGridStream", drawn, [&] {
+        stream.SetPosition(0);
+        grid->ReadGridStream(&stream);
+      });
+      if (!refusal && drawn.readable &&
+          (grid->ColCount() != drawn.colCount + grid->SaveColStart() ||
+           grid->RowCount() != drawn.rowCount + grid->SaveRowStart())) {
+        run.Fail(std::string("ReadGridStream (") + drawn.fault + "): the size line was not taken");
+      }
+      const fw::TPoint saveStart{grid->SaveColStart(), grid->SaveRowStart()};
+      Judge(run, "ReadGridStream", grid, before, refusal, drawn, saveStart);
+      if (refusal && stream.Position() != 0) run.Fail("ReadGridStream: a refused stream was left moved");
+      grid->Free();
+    }
+  }
+  EXPECT_EQ(run.Failures(), 0);
+}
+
+}  // namespace
+}  // namespace ui::testing

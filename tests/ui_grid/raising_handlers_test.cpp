@@ -1,0 +1,389 @@
+// A program's handler that raises, and what other programs put on the clipboard, never leave the grid frozen,
+// half-changed or crashed: the redraw lock and the switched-off filter come back, selection changes stay,
+// resizes with a stored stretch column out of range go on, a count format of the wrong kind shows the plain
+// count, and a damaged cell block on the clipboard is refused whole or placed whole. Through real messages
+// to the grid's window and the real clipboard.
+#include <windows.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/classes/writer.h"
+#include "framework/clipboard/clipboard.h"
+#include "framework/graphics/bitmap.h"
+#include "framework/rtl/exceptions.h"
+#include "framework/services/keystate.h"
+#include "framework/services/service.h"
+#include "framework/streams/memory_stream.h"
+#include "tests/ui_grid/grid_unit_test_support.h"
+#include "ui/grid/io/cell_stream_io.h"
+#include "ui/grid/model/filter_data.h"
+#include "ui/grid/model/grouping.h"
+#include "ui/grid/model/sort_settings.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/column_size.h"
+#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
+
+namespace ui::testing {
+namespace {
+
+LPARAM At(fw::TPoint p) { return MAKELPARAM(static_cast<WORD>(p.X), static_cast<WORD>(p.Y)); }
+
+fw::TPoint Mid(TVxStringGrid* grid, int col, int row) {
+  const fw::TRect r = grid->CellRect(col, row);
+  return fw::TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+class RaisingHandlersTest : public GridUnitTest {
+ public:
+  void SetUp() override {
+    GridUnitTest::SetUp();
+    App().OnException = [this](fw::TObject*, fw::Exception& e) { reported.push_back(e.Message()); };
+  }
+  TVxStringGrid* MakeGrid(int cols, int rows, fw::TRect bounds = fw::TRect{0, 0, 380, 250}) {
+    auto* grid = Make<TVxStringGrid>(bounds);
+    grid->SetColCount(cols);
+    grid->SetRowCount(rows);
+    for (int r = 1; r < rows; ++r) {
+      for (int c = 1; c < cols; ++c) grid->SetCells(c, r, std::string(1, static_cast<char>('a' + (r * 7 + c) % 26)));
+    }
+    grid->Handle();
+    return grid;
+  }
+  static void Key(TVxStringGrid* grid, WORD key) {
+    SendMessageA(grid->Handle(), WM_KEYDOWN, key, 1);
+    SendMessageA(grid->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+  }
+  // The grid paints again: its window's redraw is on and a paint through the window raises nothing.
+  ::testing::AssertionResult Paints(TVxStringGrid* grid) {
+    if (grid->UpdateCount() != 0) return ::testing::AssertionFailure() << "update count " << grid->UpdateCount();
+    if ((GetWindowLongA(grid->Handle(), GWL_STYLE) & WS_VISIBLE) == 0) {
+      return ::testing::AssertionFailure() << "the window's redraw is still off";
+    }
+    reported.clear();
+    RedrawWindow(grid->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (!reported.empty()) return ::testing::AssertionFailure() << "painting raised: " << reported.front();
+    if (fw::testing::PaintedPixels(grid) == 0) return ::testing::AssertionFailure() << "nothing painted";
+    return ::testing::AssertionSuccess();
+  }
+  std::vector<std::string> reported;
+};
+
+// ---- the redraw lock ----------------------------------------------------------------------------------
+
+TEST_F(RaisingHandlersTest, TheRedrawLockComesBackWhenAHandlerRaisesInsideIt) {
+  struct Case {
+    const char* name;
+    std::function<void(TVxStringGrid*)> act;
+  };
+  const std::vector<Case> cases{
+      {"an arrow key with the horizontal scroll kept",
+       [](TVxStringGrid* grid) {
+         grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goRowSelect});
+         grid->Navigation()->SetKeepHorizScroll(true);
+         grid->SetLeftCol(5);
+         grid->OnSelectCell = [](fw::TObject*, int, int, bool&) { throw fw::Exception("select handler"); };
+         Key(grid, VK_DOWN);
+       }},
+      {"a header click that sorts",
+       [](TVxStringGrid* grid) {
+         grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goRowSelect});
+         grid->Navigation()->SetKeepHorizScroll(true);
+         grid->SortSettings()->SetShow(true);
+         grid->OnGetFormat = [](fw::TObject*, int, TSortStyle&, std::string&, std::string&) {
+           throw fw::Exception("format handler");
+         };
+         const fw::TPoint p = Mid(grid, 2, 0);
+         SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(p));
+         SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(p));
+       }},
+      {"auto-sizing that measures",
+       [](TVxStringGrid* grid) {
+         grid->OnGetDisplText = [](fw::TObject*, int, int, std::string&) { throw fw::Exception("text handler"); };
+         try {
+           grid->AutoSizeCells(false, 4, 2);
+         } catch (const fw::Exception& e) {
+           grid->OnGetDisplText = nullptr;
+           throw;
+         }
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVxStringGrid* grid = MakeGrid(20, 10);
+    reported.clear();
+    try {
+      c.act(grid);
+    } catch (const fw::Exception& e) {
+      reported.push_back(e.Message());
+    }
+    EXPECT_FALSE(reported.empty()) << "the handler never ran";
+    grid->OnSelectCell = nullptr;
+    grid->OnGetFormat = nullptr;
+    grid->OnGetDisplText = nullptr;
+    EXPECT_TRUE(Paints(grid));
+    grid->Free();
+  }
+}
+
+// ---- the filter switched off for Insert and Delete ------------------------------------------------------
+
+TEST_F(RaisingHandlersTest, InsertAndDeleteKeysPutTheFilterBackWhenTheirHandlerRaises) {
+  for (const bool insert : {true, false}) {
+    SCOPED_TRACE(insert ? "Insert" : "Delete");
+    TVxStringGrid* grid = MakeGrid(4, 8);
+    for (int r = 1; r < 8; ++r) grid->SetCells(1, r, r % 2 == 0 ? "keep" : "drop");
+    TFilterData* condition = grid->Filter()->Add();
+    condition->Condition = "keep";
+    condition->Column = 1;
+    grid->SetFilterActive(true);
+    ASSERT_EQ(grid->RowCount(), 4);
+    grid->SetRow(2);
+    if (insert) {
+      grid->Navigation()->SetAllowInsertRow(true);
+      grid->OnAutoInsertRow = [](fw::TObject*, int) { throw fw::Exception("insert handler"); };
+    } else {
+      grid->Navigation()->SetAllowDeleteRow(true);
+      grid->OnCanDeleteRow = [](fw::TObject*, int, bool&) { throw fw::Exception("delete handler"); };
+    }
+    reported.clear();
+    Key(grid, insert ? VK_INSERT : VK_DELETE);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(grid->FilterActive());
+    EXPECT_EQ(grid->RowCount(), insert ? 5 : 4);
+    for (int r = 1; r < grid->RowCount(); ++r) EXPECT_NE(grid->Cells(1, r), "drop") << "row " << r;
+    EXPECT_TRUE(Paints(grid));
+    grid->Free();
+  }
+}
+
+// ---- selection repaints ---------------------------------------------------------------------------------
+
+TEST_F(RaisingHandlersTest, ACheckBoxClickOnAFilteredHotmailGridsLastRowKeepsItsSelection) {
+  TVxStringGrid* grid = MakeGrid(4, 12);
+  grid->MouseActions()->SetHotmailRowSelect(true);
+  for (int r = 1; r < 12; ++r) grid->SetCells(1, r, r > 6 ? "keep" : "drop");
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Condition = "keep";
+  condition->Column = 1;
+  grid->SetFilterActive(true);
+  ASSERT_EQ(grid->RowCount(), 6);
+  const int last = grid->RowCount() - 1;
+  const int realRow = grid->RealRowIndex(last);
+  ASSERT_GE(realRow, grid->RowCount());
+  reported.clear();
+  const fw::TPoint p = Mid(grid, 0, last);
+  SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(p));
+  SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(p));
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  EXPECT_TRUE(grid->GetRowSelect(realRow));
+  EXPECT_TRUE(Paints(grid));
+}
+
+TEST_F(RaisingHandlersTest, SelectionFlagsPastTheCountsClearWithoutRaising) {
+  TVxStringGrid* grid = MakeGrid(8, 10);
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  grid->SetRowSelect(8, true);
+  grid->SetColSelect(6, true);
+  grid->SetRowCount(4);
+  grid->SetColCount(3);
+  EXPECT_NO_THROW(grid->ClearRowSelect());
+  EXPECT_NO_THROW(grid->ClearColSelect());
+  EXPECT_EQ(grid->GetRowSelectCount(), 0);
+  grid->SetRowCount(10);
+  grid->SetColCount(8);
+  EXPECT_FALSE(grid->GetRowSelect(8));
+  EXPECT_FALSE(grid->GetColSelect(6));
+  EXPECT_TRUE(Paints(grid));
+}
+
+// ---- sizing ---------------------------------------------------------------------------------------------
+
+TEST_F(RaisingHandlersTest, AStoredStretchColumnAReducedCountTookAwayStretchesNothingOnResize) {
+  TVxStringGrid* grid = MakeGrid(6, 5);
+  grid->ColumnSize()->StretchColumn = 4;
+  grid->ColumnSize()->SetStretch(true);
+  grid->SetColCount(3);
+  const int widthBefore = grid->ColWidths(2);
+  reported.clear();
+  grid->SetBounds(0, 0, 300, 200);
+  SendMessageA(grid->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(280, 180));
+  grid->SizeWithForm = true;
+  Form()->SetBounds(0, 0, 450, 320);
+  ProcessMessages();
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  EXPECT_EQ(grid->ColWidths(2), widthBefore);
+  // Asked for by the program, the column out of range is still an error.
+  EXPECT_THROW(grid->StretchColumn(4), EVxGridError);
+  EXPECT_TRUE(Paints(grid));
+}
+
+// ---- the group count's format ---------------------------------------------------------------------------
+
+TEST_F(RaisingHandlersTest, AGroupCountFormatOfTheWrongKindShowsThePlainCount) {
+  struct Case {
+    const char* format;
+    const char* expected;
+  };
+  const Case cases[] = {{"", "x (2)"}, {" [%d]", "x [2]"}, {" %s rows", "x (2)"}, {" %d of %d", "x (2)"},
+                        {" %", "x (2)"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    TVxStringGrid* grid = MakeGrid(4, 5);
+    for (int r = 1; r < 5; ++r) grid->SetCells(2, r, r < 3 ? "x" : "y");
+    grid->Grouping()->ShowGroupCount = true;
+    grid->Grouping()->GroupCountFormat = c.format;
+    grid->Group(2);
+    ASSERT_TRUE(grid->RowIsNode(1));
+    std::string text;
+    EXPECT_NO_THROW(grid->GetDisplText(1, 1, text));
+    EXPECT_EQ(text, c.expected);
+    EXPECT_TRUE(Paints(grid));
+    grid->Free();
+  }
+}
+
+// ---- damaged cell blocks on the clipboard ---------------------------------------------------------------
+
+class DamagedBlockTest : public RaisingHandlersTest {
+ public:
+  // Writes records into the block being built.
+  template <class Record>
+  void Write(Record* record) {
+    fw::TWriter(&block_).WriteComponent(record);
+  }
+  void Header(int cols, int rows, const std::string& widths, const std::string& heights) {
+    auto* header = fw::Create<TGridPropIO>(nullptr);
+    header->ColCount = cols;
+    header->RowCount = rows;
+    header->ColWidths = widths;
+    header->RowHeights = heights;
+    Write(header);
+    header->Free();
+  }
+  void Cell(int col, int row, const std::string& text, bool hasProp) {
+    auto* cell = fw::Create<TGridCellIO>(nullptr);
+    cell->Col = static_cast<std::uint16_t>(col);
+    cell->Row = static_cast<std::uint16_t>(row);
+    cell->Cell = text;
+    cell->HasProp = hasProp;
+    Write(cell);
+    cell->Free();
+  }
+  // Puts the block on the clipboard and presses Ctrl+V in the grid at (col, row).
+  void PasteWithCtrlV(TVxStringGrid* grid, int col, int row) {
+    const auto* bytes = static_cast<const char*>(block_.Memory());
+    HGLOBAL handle = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<SIZE_T>(block_.Size()));
+    std::memcpy(GlobalLock(handle), bytes, static_cast<std::size_t>(block_.Size()));
+    GlobalUnlock(handle);
+    fw::Clipboard()->Open();
+    fw::Clipboard()->Clear();
+    fw::Clipboard()->SetAsHandle(GridCellsClipboardFormat(), handle);
+    fw::Clipboard()->Close();
+    grid->Navigation()->SetAllowFmtClipboard(true);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    grid->SetSelection(fw::TGridRect{col, row, col, row});
+    const fw::ServiceDouble<SHORT(int)> ctrlHeld(fw::KeyState, [](int key) -> SHORT {
+      return key == VK_CONTROL ? static_cast<SHORT>(0x8000) : 0;
+    });
+    reported.clear();
+    SendMessageA(grid->Handle(), WM_KEYDOWN, 'V', 1);
+  }
+  fw::TMemoryStream block_;
+};
+
+TEST_F(DamagedBlockTest, ABlockWhoseSizeItsCellsDoNotBearOutIsRefusedWithNothingChanged) {
+  struct Case {
+    const char* name;
+    int cols;
+    int rows;
+    const char* widths;
+    int cells;
+  };
+  const Case cases[] = {{"50 million rows claimed", 1, 50000000, "64", 2},
+                        {"more cells than claimed", 1, 1, "64", 3},
+                        {"a negative size", -2, 1, "64", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    block_.Clear();
+    Header(c.cols, c.rows, c.widths, "20");
+    for (int i = 0; i < c.cells; ++i) Cell(0, i, "pasted", false);
+    TVxStringGrid* grid = MakeGrid(5, 6);
+    grid->Navigation()->SetAllowClipboardRowGrow(true);
+    PasteWithCtrlV(grid, 1, 1);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported.front().find("cell block"), std::string::npos) << reported.front();
+    EXPECT_EQ(grid->RowCount(), 6);
+    EXPECT_EQ(grid->ColCount(), 5);
+    for (int r = 1; r < 6; ++r) EXPECT_NE(grid->Cells(1, r), "pasted");
+    EXPECT_TRUE(Paints(grid));
+    grid->Free();
+  }
+}
+
+TEST_F(DamagedBlockTest, DamagedSpansArePlacedFittedToTheGridAndPaintWithoutRecursing) {
+  // A 3 x 1 block: a covered cell pointing at itself, one claiming an area far past the grid, and a
+  // covered cell pointing left of the grid's first column.
+  Header(3, 1, "64,64,64", "20");
+  const struct {
+    bool base;
+    int spanX;
+    int spanY;
+  } spans[] = {{false, 0, 0}, {true, 500, 70000}, {false, 9, 0}};
+  auto* props = fw::Create<TGridCellPropIO>(nullptr, nullptr);
+  for (int c = 0; c < 3; ++c) {
+    Cell(c, 0, "s" + std::to_string(c), true);
+    props->CellProperties()->IsBaseCell = spans[c].base;
+    props->CellProperties()->CellSpanX = spans[c].spanX;
+    props->CellProperties()->CellSpanY = spans[c].spanY;
+    props->HasGraphic = false;
+    Write(props);
+  }
+  props->Free();
+  TVxStringGrid* grid = MakeGrid(6, 6);
+  PasteWithCtrlV(grid, 1, 2);
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  EXPECT_EQ(grid->GetRawCellText(1, 2), "s0");
+  EXPECT_EQ(grid->GetRawCellText(3, 2), "s2");
+  EXPECT_TRUE(grid->IsBaseCell(1, 2));
+  EXPECT_FALSE(grid->IsMergedCell(1, 2));
+  EXPECT_EQ(grid->CellSpan(2, 2).X, 3);  // to the grid's last column
+  EXPECT_EQ(grid->CellSpan(2, 2).Y, 3);  // to its last row
+  EXPECT_TRUE(grid->IsBaseCell(3, 2));
+  EXPECT_TRUE(Paints(grid));
+}
+
+TEST_F(DamagedBlockTest, AnObjectTheRecordSaysWasNotMadeIsNotMade) {
+  Header(1, 1, "64", "20");
+  Cell(0, 0, "picture", true);
+  auto* props = fw::Create<TGridCellPropIO>(nullptr, nullptr);
+  props->HasGraphic = true;
+  Write(props);
+  props->Free();
+  auto* graphic = fw::Create<TGridGraphicIO>(nullptr);
+  graphic->CellGraphic()->CellType = ctBitmap;
+  graphic->CellGraphic()->CellCreated = false;
+  Write(graphic);
+  graphic->Free();
+  auto* bitmap = fw::Create<TGridBMPIO>(nullptr);
+  bitmap->Bitmap()->SetSize(4, 4);
+  Write(bitmap);
+  bitmap->Free();
+  TVxStringGrid* grid = MakeGrid(4, 4);
+  PasteWithCtrlV(grid, 1, 1);
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  EXPECT_EQ(grid->GetRawCellText(1, 1), "picture");
+  const TCellGraphic* placed = grid->GetCellGraphic(1, 1);
+  ASSERT_NE(placed, nullptr);
+  EXPECT_EQ(placed->CellType, ctBitmap);
+  EXPECT_FALSE(placed->CellCreated);
+  EXPECT_EQ(placed->CellContent.As<fw::TBitmap>(), nullptr);
+  EXPECT_TRUE(Paints(grid));
+}
+
+}  // namespace
+}  // namespace ui::testing
