@@ -16,6 +16,7 @@
 #include "ui/grid/model/filter_drop_down.h"
 #include "ui/grid/model/search_footer.h"
 #include "ui/grid/model/search_panel.h"
+#include "ui/grid/model/sort_settings.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
 
@@ -164,6 +165,30 @@ TEST_F(GridBarsLookTest, TheEditorShowsTheTextWhereTheCellShowedIt) {
   ASSERT_GE(after.right, after.left) << "no editor text seen";
   EXPECT_NEAR(after.left, before.left, 1) << "cell text at " << before.left << "," << before.top;
   EXPECT_NEAR(after.top, before.top, 1) << "editor text at " << after.left << "," << after.top;
+}
+
+TEST_F(GridBarsLookTest, TheSortMarkShowsWholeOnAWhiteHeader) {
+  // The grey pixels of the header cell, with and without the mark of a descending sort.
+  auto greyPixels = [this](bool marked) {
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 120});
+    grid->SetColCount(3);
+    grid->SetRowCount(3);
+    grid->SetDefaultColWidth(90);
+    grid->SetFixedColor(fw::clWhite);
+    grid->SetCells(1, 0, "Name");
+    grid->SortSettings()->SetShow(marked);
+    grid->SortSettings()->Column = 1;
+    grid->SortSettings()->Direction = sdDescending;
+    fw::testing::MemoryBitmap picture(grid->Width(), grid->Height());
+    grid->PaintTo(picture.DC(), 0, 0);
+    const fw::TRect cell = grid->CellRect(1, 0);
+    const RECT inside{cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1};
+    const int grey = picture.Count(inside, 0x808080);
+    grid->Free();
+    return grey;
+  };
+  // All three sides of the triangle: the lit side would vanish on white.
+  EXPECT_GE(greyPixels(true) - greyPixels(false), 24);
 }
 
 class FilterListLookTest : public fw::testing::StdControlTest {
