@@ -73,6 +73,8 @@ show_windows() {
     >/dev/null
 }
 show_windows || show_windows
+# Wine's own faces in the prefix's Fonts folder: the pictures show the faces the windows ask for.
+"$root/scripts/wine-fonts.sh" "$prefix"
 # The session that made the prefix still runs its desktop on the null driver: the run starts a session of its own.
 "$wineserver" -w
 

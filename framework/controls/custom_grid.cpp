@@ -335,6 +335,9 @@ void TCustomGrid::CreateParams(TCreateParams& Params) {
   TCustomControl::CreateParams(Params);
   Params.WinClassName = "Trelvik.Grid";
   Params.ClassStyle = CS_DBLCLKS;  // no full repaint on resizing: only the uncovered part is new
+  // The grid's painting leaves its child windows (editors, bars) alone: painted over, they would stay blank
+  // until something repaints them.
+  Params.Style |= WS_CLIPCHILDREN;
   if (scrollBars_ == ssVertical || scrollBars_ == ssBoth) Params.Style |= WS_VSCROLL;
   if (scrollBars_ == ssHorizontal || scrollBars_ == ssBoth) Params.Style |= WS_HSCROLL;
   if (borderStyle_ == bsSingle) {

@@ -237,13 +237,15 @@ TEST_F(DetailDropDownTest, RowsListSizeAndOwnPainting) {
   Detail* detail = MakeDetail({"Alpha", "Beta", "Betamax"});
   detail->SetItemHeight(30);
   TDropDownForm* form = Open(detail);
-  int expectedHeight = 100 + 2 * detail->DropDownBorderWidth();
+  const fw::TRect row = detail->Selector()->Panel()->GetItemRect(0);
+  EXPECT_EQ(row.Bottom - row.Top, 30);
+  // The list is as high as its three rows.
+  const int margins = detail->Selector()->GetPanelSize().cy - 3 * 30;
+  int expectedHeight = 3 * 30 + margins + 2 * detail->DropDownBorderWidth();
   if (detail->DropDownHeader()->Visible()) expectedHeight += detail->DropDownHeader()->Height();
   if (detail->DropDownFooter()->Visible()) expectedHeight += detail->DropDownFooter()->Height();
   EXPECT_EQ(form->Height(), expectedHeight);
   EXPECT_EQ(form->Width(), detail->Width());
-  const fw::TRect row = detail->Selector()->Panel()->GetItemRect(0);
-  EXPECT_EQ(row.Bottom - row.Top, 30);
   EXPECT_EQ(row.Right - row.Left, form->Width() - 2 * GetSystemMetrics(SM_CXBORDER) - 4);
 
   int calls = 0;

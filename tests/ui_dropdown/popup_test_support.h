@@ -10,6 +10,7 @@
 #include "framework/controls/panel.h"
 #include "tests/ui_dropdown/dropdown_test_support.h"
 #include "ui/dropdown/dropdown_bars.h"
+#include "ui/dropdown/dropdown_button.h"
 #include "ui/dropdown/dropdown_form.h"
 
 namespace ui::testing {
@@ -46,6 +47,30 @@ class PopupTest : public DropDownTest {
     dropDown->DropDown();
     ProcessMessages();
     return dropDown->DropDownForm();
+  }
+  // The user presses and releases the mouse on the drop-down's button, through the message queue; false
+  // when no pop-up showed within ten seconds.
+  bool OpenByClick(TVxCustomDropDown* dropDown) {
+    const HWND button = dropDown->Button()->Handle();
+    RECT r{};
+    GetClientRect(button, &r);
+    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+    PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(button, WM_LBUTTONUP, 0, at);
+    const ULONGLONG deadline = GetTickCount64() + 10000;
+    while (dropDown->DropDownForm() == nullptr || !dropDown->DropDownForm()->Visible()) {
+      if (GetTickCount64() >= deadline) return false;
+      ProcessMessages();
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    ProcessMessages();
+    return true;
+  }
+  // Esc closes the open pop-up; a click on the button may open it again once the reopening guard is over.
+  void CloseWithEscape(TVxCustomDropDown* dropDown) {
+    SendMessageA(dropDown->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+    ProcessMessages();
+    Sleep(300);
   }
   // The pop-up window's place and size on the screen.
   static RECT WindowRect(fw::TWinControl* control) {

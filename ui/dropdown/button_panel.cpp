@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/controls/control_canvas.h"
+#include "framework/controls/draw_text.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/bitmap.h"
 #include "ui/dropdown/button_panel_glow_key.h"
@@ -292,8 +293,8 @@ void TCustomButtonPanel::DrawKeyContent(TButtonItem* Key, const fw::TRect& Conte
   };
   auto drawCaption = [&](fw::TRect r, UINT flags) {
     if (Key->Caption().empty()) return;
-    RECT rc{r.Left, r.Top, r.Right, r.Bottom};
-    ::DrawTextA(Canvas->Handle(), Key->Caption().c_str(), -1, &rc, flags | DT_SINGLELINE | DT_NOPREFIX);
+    // Transparent over the key's gradient face.
+    fw::DrawCanvasText(Canvas, Key->Caption(), r, flags | DT_SINGLELINE | DT_NOPREFIX);
   };
   const int midY = Content.Top + (Content.Bottom - Content.Top - imageH) / 2;
   switch (keyLayout_) {

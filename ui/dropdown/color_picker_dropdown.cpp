@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "framework/controls/control_types.h"
@@ -271,7 +272,11 @@ void TVxColorPickerDropDown::SizeDropDownForm() {
     selector_->SetBounds(selector_->Left(), selector_->Top(), width, height);
     TVxCustomDropDown::SizeDropDownForm();
     if (form != nullptr && selector_->VertScrollBar()->IsScrollBarVisible()) {
-      form->SetBounds(form->Left(), form->Top(), form->Width() + GetSystemMetrics(SM_CXVSCROLL), form->Height());
+      // Room for the scroll bar beside the colours, border included: a list narrower than its colours
+      // would add a horizontal scroll bar too.
+      const int fits = panel.cx + 2 * DropDownBorderWidth() + GetSystemMetrics(SM_CXVSCROLL);
+      const int grown = std::max(form->Width() + GetSystemMetrics(SM_CXVSCROLL), fits);
+      form->SetBounds(form->Left(), form->Top(), grown, form->Height());
     }
     return;
   }
@@ -289,6 +294,8 @@ void TVxColorPickerDropDown::SizeDropDownForm() {
 void TVxColorPickerDropDown::PlaceDropDownControl() {
   TVxCustomDropDown::PlaceDropDownControl();
   if (DropDownForm() != nullptr) DropDownForm()->SetGripSizing(style_ == csList);
+  // The list opens showing the current colour.
+  if (style_ == csList && selector_ != nullptr && itemIndex_ >= 0) selector_->ScrollItemInView(itemIndex_);
 }
 
 void TVxColorPickerDropDown::HideDropDown(bool Cancel) {

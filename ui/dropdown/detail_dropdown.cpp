@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "framework/controls/control_types.h"
+#include "framework/controls/draw_text.h"
 #include "framework/graphics/bitmap.h"
 #include "ui/dropdown/dropdown_drawing.h"
 #include "ui/dropdown/dropdown_form.h"
@@ -13,6 +16,8 @@ namespace ui {
 namespace {
 
 constexpr int kListHeight = 100;
+// The list opened without a set height shows this many rows at most, whole rows only.
+constexpr int kMaxListRows = 8;
 
 }  // namespace
 
@@ -93,7 +98,15 @@ void TVxDetailDropDown::SizeDropDownForm() {
   if (selector_ != nullptr) {
     selector_->SetAlign(fw::alNone);
     const int width = DropDownWidth() <= 0 ? Width() : selector_->Width();
-    const int height = DropDownHeight() <= 0 ? kListHeight : selector_->Height();
+    int height = DropDownHeight() <= 0 ? kListHeight : selector_->Height();
+    // The list follows its rows: all of them up to a few, never a row cut in half.
+    const int count = selector_->Items()->Count();
+    if (DropDownHeight() <= 0 && count > 0) {
+      SIZE row{};
+      RowSize(row);
+      const int margins = selector_->GetPanelSize().cy - count * row.cy;
+      height = std::min(count, kMaxListRows) * row.cy + std::max(margins, 0);
+    }
     selector_->SetBounds(selector_->Left(), selector_->Top(), width, height);
   }
   TVxCustomDropDown::SizeDropDownForm();
@@ -129,7 +142,27 @@ void TVxDetailDropDown::RowSize(SIZE& Size) {
     width -= GetSystemMetrics(SM_CXVSCROLL);
   }
   Size.cx = width - 2 * GetSystemMetrics(SM_CXBORDER) - 4;
-  Size.cy = itemHeight_;
+  Size.cy = std::max(itemHeight_, TextRowsHeight());
+}
+
+int TVxDetailDropDown::TextRowsHeight() {
+  // The list is laid out while the drop-down is still being made, before its fonts and items exist, and
+  // while it is being freed, after they went.
+  if (ComponentState().Contains(fw::csDestroying)) return 0;
+  if (captionFont_ == nullptr || notesFont_ == nullptr || items_ == nullptr) return 0;
+  fw::TBitmap measure;
+  measure.SetSize(1, 1);
+  fw::TCanvas* canvas = measure.Canvas();
+  canvas->Font()->Assign(captionFont_.get());
+  // The caption starts 2 pixels down; the notes follow it and keep 2 pixels from the next row.
+  int height = 2 + canvas->TextHeight("gh") + 2;
+  bool notes = false;
+  for (int i = 0; i < items_->Count() && !notes; ++i) notes = !items_->Items(i)->Notes().empty();
+  if (notes) {
+    canvas->Font()->Assign(notesFont_.get());
+    height += canvas->TextHeight("gh");
+  }
+  return height;
 }
 
 void TVxDetailDropDown::SetRowFont(fw::TCanvas* Canvas, fw::TFont* Font, int Index) {
@@ -165,9 +198,8 @@ void TVxDetailDropDown::DrawRow(fw::TCanvas* Canvas, fw::TRect R, int Index) {
   R.Left += 4;
   R.Top += 2;
   R.Right -= 4;
-  RECT text{R.Left, R.Top, R.Right, R.Bottom};
-  DrawTextA(Canvas->Handle(), item->Caption().c_str(), static_cast<int>(item->Caption().size()), &text,
-            DT_END_ELLIPSIS);
+  // Transparent over the selected row's gradient face, in the row font just set.
+  fw::DrawCanvasText(Canvas, item->Caption(), R, DT_END_ELLIPSIS);
   if (item->Notes().empty()) return;
   R.Top += Canvas->TextHeight("gh");
   SetRowFont(Canvas, notesFont_.get(), Index);

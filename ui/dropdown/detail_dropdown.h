@@ -84,6 +84,8 @@ class TVxDetailDropDown : public TVxItemPickerDropDown {
   // The keys of WM_KEYDOWN before the base sees them; true when the key is consumed.
   bool ListKey(WORD Key);
   void RowSize(SIZE& Size);
+  // The height a row needs for its caption and, when any item has notes, the notes line under it.
+  int TextRowsHeight();
   void DrawRow(fw::TCanvas* Canvas, fw::TRect R, int Index);
   // The caption or notes font with the hot and selected text colours of row Index.
   void SetRowFont(fw::TCanvas* Canvas, fw::TFont* Font, int Index);

@@ -335,6 +335,9 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   int dropDownHeight_ = 0;
   int userWidth_ = -1;
   int userHeight_ = -1;
+  // The pop-up aligns nothing until its first opening has sized it: a picker placed before keeps its own
+  // size for that sizing instead of shrinking to the pop-up's first size.
+  bool popupAlignHeld_ = false;
   bool editorEnabled_ = true;
   TDropPosition dropPosition_ = dpAuto;
   fw::TCustomImageList* images_ = nullptr;

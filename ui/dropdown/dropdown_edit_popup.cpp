@@ -41,6 +41,8 @@ void TVxCustomDropDown::CreateDropDownForm() {
   form->OnDestroy = [this](fw::TObject*) { DropDownFormDestroyed(); };
   form->OnSizing = [this](fw::TObject*) { DropDownFormSizing(); };
   form->SetDoubleBuffered(true);
+  form->DisableAlign();
+  popupAlignHeld_ = true;
 }
 
 void TVxCustomDropDown::DestroyDropDownForm() { fw::FreeAndNil(dropDownForm_); }
@@ -95,6 +97,10 @@ void TVxCustomDropDown::ShowDropDown() {
   // Once closed, the pop-up opens with the size it had then.
   if (userWidth_ != -1) form.SetWidth(userWidth_);
   if (userHeight_ != -1) form.SetHeight(userHeight_);
+  if (popupAlignHeld_) {
+    popupAlignHeld_ = false;
+    form.EnableAlign();
+  }
   const fw::TSize size{form.Width(), form.Height()};
   form.SetBounds(form.Left(), form.Top(), 0, 0);
   form.Show();

@@ -228,8 +228,9 @@ void TCustomVxGridDropDown::DoGridGetCellGradient(fw::TObject* Sender, int ARow,
 
 void TCustomVxGridDropDown::DoGridGetFloatFormat(fw::TObject* Sender, int ACol, int ARow, bool& IsFloat,
                                                  std::string& FloatFormat) {
-  if (!OnGridGetFloatFormat) return;
+  // The list shows its numbers as they are stored unless the drop-down's own handler names a format.
   FloatFormat.clear();
+  if (!OnGridGetFloatFormat) return;
   OnGridGetFloatFormat(Sender, ACol, ARow, IsFloat, FloatFormat);
 }
 

@@ -219,6 +219,9 @@ void TMultiColumnGrid::PaintCell(int ACol, int ARow, const fw::TRect& ARect, fw:
     textRect.Left += 2;
   }
   if (text.empty()) return;
+  // The text keeps off the cell's right edge too, and wrapped lines, which are not centred, off its top.
+  textRect.Right -= 2;
+  if (wrap) textRect.Top += 2;
   SetBkMode(canvas->Handle(), TRANSPARENT);
   if (fixed) {
     canvas->SetFont(headerFont_.get());

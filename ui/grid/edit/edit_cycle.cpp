@@ -40,6 +40,11 @@ void TVxStringGrid::ShowCellEdit() {
   if (Row() < TopRow()) SetTopRow(Row());
   if (Col() < LeftCol()) SetLeftCol(Col());
   editStartText_ = GetCellEx(realCol, Row());
+  // An edit opened from code is of the current cell: its end writes there, never into the cell that was
+  // clicked last. A refused value being reopened, or an edit of this cell still to be checked, keeps the
+  // value from before its edit.
+  const bool thisCellPending = validatePending_ && editCell_.X == Col() && editCell_.Y == Row();
+  if (!reopeningEditor_ && !thisCellPending) SaveEditOriginal(Col(), Row());
   ShowEditor();
 }
 

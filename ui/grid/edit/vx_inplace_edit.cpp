@@ -98,6 +98,9 @@ void TVxInplaceEdit::UpdateContents() {
   editedCell_ = fw::TPoint{grid_->Col(), row};
   TEditLink* noLink = nullptr;
   grid_->GetEditorProp(realCol, row, noLink);
+  // The cell's font reset the formatting rectangle: without it the text would stand higher and further
+  // left than the cell showed it.
+  ApplyFormatRect();
 }
 
 void TVxInplaceEdit::BoundsChanged() {
@@ -121,7 +124,16 @@ void TVxInplaceEdit::BoundsChanged() {
     SetWindowPos(Handle(), nullptr, r.Left, r.Top, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOREDRAW);
   }
-  RECT format{3, 3, width - 2, height};
+  ApplyFormatRect();
+}
+
+void TVxInplaceEdit::ApplyFormatRect() {
+  if (!HandleAllocated()) return;
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  // The rectangle alone places the text: margins on top of it would move it right of the cell's text.
+  SendMessageA(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  RECT format{3, 3, client.right - 2, client.bottom};
   SendMessageA(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
 }
 

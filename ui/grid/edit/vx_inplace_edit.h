@@ -54,6 +54,8 @@ class TVxInplaceEdit : public fw::TInplaceEdit {
  private:
   TNavigation* Nav() const;
   bool PasswordKind() const;
+  // The formatting rectangle inside the cell; a new font resets it, so it is given again after one.
+  void ApplyFormatRect();
   // The message handlers the window procedure runs. WMKeyDown: true when the key ends here; verticalMove
   // tells that Up or Down leaves the editor at its first or last line.
   bool WMKeyDown(fw::TMessage& Message, bool& verticalMove);

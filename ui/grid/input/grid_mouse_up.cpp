@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/graphics/bitmap.h"
+#include "ui/foundation/html_text_routines.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -23,6 +24,12 @@ bool ValidCell(fw::TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
 
 // The shown part of a value-list entry: the text before the first "=", or all of it.
 std::string DisplayPart(const std::string& entry) { return entry.substr(0, entry.find('=')); }
+
+// The condition of a value-list entry: the text after the first "=", or all of it.
+std::string ConditionPart(const std::string& entry) {
+  const size_t equals = entry.find('=');
+  return equals == std::string::npos ? entry : entry.substr(equals + 1);
+}
 
 std::string QuotedWhenBlank(const std::string& text) {
   return text.find(' ') == std::string::npos ? text : "\"" + text + "\"";
@@ -134,14 +141,16 @@ bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
   list->Clear();
   // The entries are taken first: filling the list may ask for the column's values again.
   std::vector<std::string> entries;
-  for (int i = 0; i < DistinctValues()->Count(); ++i) entries.push_back(DisplayPart(DistinctValues()->Strings(i)));
+  for (int i = 0; i < DistinctValues()->Count(); ++i) entries.push_back(DistinctValues()->Strings(i));
   const int count = static_cast<int>(entries.size());
   int widest = 0;
   fw::TBitmap scratch;
   scratch.SetWidth(1);
   scratch.SetHeight(1);
   scratch.Canvas()->Font()->Assign(look->Font());
-  for (const std::string& shown : entries) {
+  for (const std::string& entry : entries) {
+    // The list shows the entry as the cell shows it: without its markup.
+    const std::string shown = StripHTML(DisplayPart(entry));
     list->Items()->Add(shown);
     widest = std::max(widest, scratch.Canvas()->TextWidth(shown));
   }
@@ -149,11 +158,16 @@ bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
     // An entry is ticked when one of the column's conditions is that entry.
     TFilter* conditions = Filter();
     for (int i = 0; i < count; ++i) {
-      const std::string& shown = entries[static_cast<size_t>(i)];
+      const std::string& entry = entries[static_cast<size_t>(i)];
+      const std::string shown = DisplayPart(entry);
+      const std::string condition = ConditionPart(entry);
       bool ticked = false;
       for (int k = 0; k < conditions->Count(); ++k) {
         const TFilterData* data = conditions->Items(k);
-        if (data->Column == rcol && (data->Condition == shown || data->Condition == QuotedWhenBlank(shown))) ticked = true;
+        if (data->Column != rcol) continue;
+        if (data->Condition == shown || data->Condition == QuotedWhenBlank(shown) || data->Condition == condition) {
+          ticked = true;
+        }
       }
       DropCheckList()->SetChecked(i, ticked);
     }
@@ -162,21 +176,20 @@ bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
   }
   int width = look->Width;
   int height = look->Height;
+  // The list's window exists before it is measured: its own item height decides whether all entries fit
+  // without a scroll bar, and a scroll bar would cut the widest entry.
+  list->SetParent(this);
   if (look->AutoSize) {
-    const int itemHeight = list->HandleAllocated()
-                               ? static_cast<int>(::SendMessageA(list->Handle(), LB_GETITEMHEIGHT, 0, 0))
-                               : scratch.Canvas()->TextHeight("gh");
+    const int itemHeight = static_cast<int>(::SendMessageA(list->Handle(), LB_GETITEMHEIGHT, 0, 0));
     height = count * itemHeight + 2 * GetSystemMetrics(SM_CYEDGE);
     width = widest + 8 + 2 * GetSystemMetrics(SM_CXEDGE);
+    if (FilterDropDownCheck) width += itemHeight;  // the check boxes stand before the texts
   }
-  int left = cell.Right - kGlyphZoneLeft;
-  if (look->ColumnWidth) {
-    width = cell.Width();
-    left = cell.Left;
-  }
+  // The list opens under its column, below the filter button.
+  int left = cell.Left;
+  if (look->ColumnWidth) width = cell.Width();
   if (left + width > Width()) left = std::max(CellRect(c, 0).Right - width, 0);
   list->SetBounds(left, cell.Top + kGlyphZoneLeft, width, height);
-  list->SetParent(this);
   list->Show();
   if (list->CanFocus()) list->SetFocus();
   return true;

@@ -6,6 +6,7 @@
 #include "framework/forms/screen.h"
 #include "framework/graphics/pen.h"
 #include "framework/rtl/textutils.h"
+#include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -178,8 +179,11 @@ void TVxStringGrid::GetCheckFalse(int col, int row, std::string& text) {
 
 namespace {
 
-// A value with a blank reads as a name with a quoted value, as the filter conditions take it.
+// A value with a blank reads as a name with a quoted value, as the filter conditions take it. A value in
+// markup is named by its plain text, as the cell shows it, so the list shows and sorts that.
 std::string FilterValue(const std::string& text) {
+  const std::string plain = StripHTML(text);
+  if (plain != text) return plain + "=\"" + text + "\"";
   if (text.find(' ') == std::string::npos) return text;
   return text + "=\"" + text + "\"";
 }
@@ -192,6 +196,8 @@ bool TVxStringGrid::GetColumnFilter(int col) {
   values->SetSorted(true);
   if (FilterDropDownAuto && (col >= FixedCols() || FilterDropDownColumns == fdAll)) {
     for (int row = FixedRows(); row <= RowCount() - FixedFooters() - 1; ++row) {
+      // A cell merged across columns is a heading over the rows, not a value of this column.
+      if (SpansColumns(col, row)) continue;
       values->Add(FilterValue(fw::Trim(GetCellEx(col, row))));
     }
     const int allRows = RowCount() + NumHiddenRows();

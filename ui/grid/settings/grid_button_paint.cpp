@@ -201,7 +201,7 @@ void TVxGridButton::PaintContent(fw::TCanvas* canvas, const fw::TRect& area, fw:
   fw::TSize textSize{0, 0};
   if (!caption.empty()) {
     RECT measure{0, 0, area.Width(), 0};
-    ::DrawTextA(canvas->Handle(), caption.c_str(), -1, &measure, DT_CALCRECT | DT_WORDBREAK | textFlags);
+    ::DrawTextA(canvas->Handle(), caption.c_str(), -1, &measure, DT_CALCRECT | DT_SINGLELINE | textFlags);
     textSize = fw::TSize{measure.right - measure.left, measure.bottom - measure.top};
   }
   const fw::TSize glyphSize = glyph->Empty() ? fw::TSize{0, 0} : fw::TSize{glyph->Width(), glyph->Height()};
@@ -226,13 +226,13 @@ void TVxGridButton::PaintContent(fw::TCanvas* canvas, const fw::TRect& area, fw:
     RECT raised = text.Offset(1, 1).ToRECT();
     ::SetTextColor(canvas->Handle(), fw::ColorToRGB(fw::clBtnHighlight));
     ::SetBkMode(canvas->Handle(), TRANSPARENT);
-    ::DrawTextA(canvas->Handle(), caption.c_str(), -1, &raised, DT_WORDBREAK | textFlags);
+    ::DrawTextA(canvas->Handle(), caption.c_str(), -1, &raised, DT_SINGLELINE | textFlags);
     ::SetTextColor(canvas->Handle(), fw::ColorToRGB(fw::clBtnShadow));
   } else {
     ::SetTextColor(canvas->Handle(), fw::ColorToRGB(Font()->Color()));
   }
   ::SetBkMode(canvas->Handle(), TRANSPARENT);
-  ::DrawTextA(canvas->Handle(), caption.c_str(), -1, &box, DT_WORDBREAK | textFlags);
+  ::DrawTextA(canvas->Handle(), caption.c_str(), -1, &box, DT_SINGLELINE | textFlags);
 }
 
 }  // namespace ui

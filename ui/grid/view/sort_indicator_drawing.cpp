@@ -1,5 +1,7 @@
 // The sort indicator of a header cell: an outlined triangle (or the settings' pictures) for the sorted
 // column, and the numbered markers of an indexed sort. Drawn by the text step beside the header text.
+#include <windows.h>
+
 #include <array>
 #include <string>
 
@@ -16,6 +18,15 @@ constexpr fw::TColor kShadow = 0x808080;
 void Line(fw::TCanvas* canvas, int x1, int y1, int x2, int y2) {
   canvas->MoveTo(x1, y1);
   canvas->LineTo(x2, y2);
+}
+
+// The lit edge of the etched mark: white, but on a header that is itself nearly white a white edge would
+// vanish, and the mark is drawn in the shadow colour all round.
+fw::TColor HighlightOn(fw::TCanvas* canvas, int x, int y) {
+  const COLORREF under = ::GetPixel(canvas->Handle(), x, y);
+  if (under == CLR_INVALID) return fw::clWhite;
+  const bool nearlyWhite = GetRValue(under) > 0xE0 && GetGValue(under) > 0xE0 && GetBValue(under) > 0xE0;
+  return nearlyWhite ? kShadow : fw::clWhite;
 }
 
 void DrawGlyph(fw::TCanvas* canvas, fw::TBitmap* glyph, int x, int y) {
@@ -77,14 +88,15 @@ void TVxStringGrid::DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, i
   fw::TBitmap* glyph = descending ? sort->DownGlyph() : sort->UpGlyph();
   if (sort->UpGlyph()->Empty() || sort->DownGlyph()->Empty()) {
     const fw::TColor penColor = canvas->Pen()->Color();
+    const fw::TColor light = HighlightOn(canvas, x, y);
     if (descending) {
-      canvas->Pen()->SetColor(fw::clWhite);
+      canvas->Pen()->SetColor(light);
       Line(canvas, x + 4, y - 4, x, y + 4);
       canvas->Pen()->SetColor(kShadow);
       canvas->LineTo(x - 4, y - 4);
       canvas->LineTo(x + 4, y - 4);
     } else {
-      canvas->Pen()->SetColor(fw::clWhite);
+      canvas->Pen()->SetColor(light);
       Line(canvas, x - 4, y + 4, x + 4, y + 4);
       canvas->LineTo(x, y - 4);
       canvas->Pen()->SetColor(kShadow);
