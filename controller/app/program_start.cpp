@@ -1,15 +1,12 @@
 #include "controller/app/program_start.h"
 
 #include "controller/app/dialogs.h"
+#include "controller/app/program_modules.h"
 #include "controller/app/zedarave.h"
 #include "framework/forms/application.h"
-#include "components/net/winsock_binding.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/timing_trace.h"
 #include "framework/startup/modules.h"
-#include "ui/controls/menu_animation.h"
-#include "ui/foundation/foundation_modules.h"
-#include "ui/grid/settings/grid_unit.h"
 
 namespace trelvik {
 
@@ -25,12 +22,7 @@ void ApplyProgramFormatSettings() {
 int RunProgram() {
   fw::TracePoint(fw::TraceKind::kStartup, fw::kStartupMain);
   const std::int64_t modulesBegin = fw::TimingTraceOn() ? fw::TraceNow() : 0;
-  fw::RegisterFrameworkModules();
-  // The styled controls paint with GDI+ and the theme library: both start after the framework.
-  ui::RegisterFoundationModules();
-  net::RegisterSocketModules();
-  ui::RegisterMenuModules();
-  ui::RegisterGridModules();
+  RegisterProgramModules();
   fw::ModulesRunning modules;
   if (modulesBegin != 0) fw::TraceSpan(fw::TraceKind::kStartup, fw::kStartupModules, modulesBegin, fw::TraceNow());
   fw::TApplication application;

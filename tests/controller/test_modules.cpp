@@ -1,5 +1,5 @@
-// The program's tests make the main form, which owns the TCP client socket: the socket unit starts too.
-#include "components/net/winsock_binding.h"
+// The program's tests start what the program starts, through the program's own routine.
+#include "controller/app/program_modules.h"
 #include "tests/support/test_modules.h"
 
-void RegisterTestModules() { net::RegisterSocketModules(); }
+void RegisterTestModules() { trelvik::RegisterProgramModules(); }

@@ -244,6 +244,34 @@ TEST_F(CalculatorTest, MouseClicksOnKeyCentresInTheOpenPopupCompute) {
   EXPECT_TRUE(calc->GetModifiedFlag());
 }
 
+// The edit's window reports no text written into it: each click on a key whose result changes the value
+// fires OnChange once, and a click that leaves the value as it was fires nothing.
+TEST_F(CalculatorTest, EachKeyClickThatChangesTheValueReportsItOnce) {
+  Calc* calc = MakeCalc();
+  int changes = 0;
+  calc->OnChange = [&changes](fw::TObject*) { ++changes; };
+  Open(calc);
+  ASSERT_TRUE(calc->DroppedDown());
+  TCustomButtonPanel* keypad = calc->Keypad();
+  struct Step {
+    const char* key;
+    const char* text;
+    int changes;
+  };
+  // "+" computes the pending 9 into the 9.00 shown already: no change.
+  const Step steps[] = {{"9", "9.00", 1}, {"+", "9.00", 1}, {"1", "1.00", 2}, {"=", "10.00", 3}, {"C", "0.00", 4}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.key);
+    const fw::TRect r = keypad->GetKeyRect(KeyIndex(calc, step.key));
+    const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    SendMessageA(keypad->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(keypad->Handle(), WM_LBUTTONUP, 0, at);
+    ProcessMessages();
+    EXPECT_EQ(calc->Text(), step.text);
+    EXPECT_EQ(changes, step.changes);
+  }
+}
+
 TEST_F(CalculatorTest, DeleteTurnsErrorIntoZero) {
   Calc* calc = MakeCalc();
   Click(calc, "8 / 0 =");

@@ -36,14 +36,6 @@ class TKeyedTimePicker : public TCustomDateTimePicker {
 
 class DateTimePickerTest : public fw::testing::StdControlTest {
  public:
-  static void SetUpTestSuite() {
-    startedHere_ = DateTimePickerShiftFocusMessage() == 0;
-    if (startedHere_) StartDateTimePickerModule();
-  }
-  static void TearDownTestSuite() {
-    if (startedHere_) StopDateTimePickerModule();
-  }
-
   // The window's notification as the native control sends it to its parent.
   static void Notify(HWND from, UINT code, DWORD flags = GDT_VALID) {
     NMDATETIMECHANGE change{};
@@ -61,7 +53,6 @@ class DateTimePickerTest : public fw::testing::StdControlTest {
   }
 
  private:
-  static inline bool startedHere_ = false;
 };
 
 TEST(DateAutoTabStep, LastFieldOfTheFormatDecides) {

@@ -78,10 +78,10 @@ TEST_F(DetailDropDownTest, SetItemIndex) {
     Events events;
   };
   const Case cases[] = {
-      {"a new index", -1, 1, 1, "Beta", {"select"}},
+      {"a new index", -1, 1, 1, "Beta", {"change", "select"}},
       {"the current index", 1, 1, 1, "Beta", {}},
       {"past the end is ignored", 1, 3, 1, "Beta", {}},
-      {"-1 clears the text without an event", 1, -1, -1, "", {}},
+      {"-1 clears the text without OnSelect", 1, -1, -1, "", {"change"}},
       {"another negative value is ignored", 1, -2, 1, "Beta", {}},
   };
   Detail* detail = MakeDetail({"Alpha", "Beta", "Betamax"});

@@ -85,9 +85,10 @@ TEST_F(DropDownKeysTest, AltWithAnArrowTogglesThePopup) {
   EXPECT_EQ(dropDown->Calls, (Calls{"ShowDropDown", "HideDropDown(ok)"}));
 }
 
-// Esc and Enter reach the form's cancel and default buttons through the parent, unless the form previews
-// the keys itself.
-TEST_F(DropDownKeysTest, EscAndEnterArePassedToTheParentWithoutKeyPreview) {
+// Esc reaches the form's cancel button through the parent, unless the form previews the keys itself. Enter
+// is the edit's own (it closes the pop-up): it goes on to the parent only while the parent window itself
+// has the focus.
+TEST_F(DropDownKeysTest, EscIsPassedToTheParentWithoutKeyPreviewAndEnterOnlyFromAFocusedParent) {
   auto* ok = Make<fw::testing::DialogButton>(fw::TRect{250, 200, 330, 225});
   ok->Default = true;
   auto* cancel = Make<fw::testing::DialogButton>(fw::TRect{250, 240, 330, 265});
@@ -99,9 +100,21 @@ TEST_F(DropDownKeysTest, EscAndEnterArePassedToTheParentWithoutKeyPreview) {
   EXPECT_EQ(cancel->Clicks, 1);
   EXPECT_EQ(ok->Clicks, 0);
   PressKey(dropDown->Handle(), VK_RETURN);
-  EXPECT_EQ(ok->Clicks, 1);
+  EXPECT_EQ(ok->Clicks, 0);
   EXPECT_EQ(GetFocus(), dropDown->Handle());
+  MSG posted;
+  EXPECT_FALSE(PeekMessageA(&posted, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE));
 
+  // The parent's own window holding the focus: Enter goes on to it.
+  SetFocus(Form()->Handle());
+  ASSERT_EQ(GetFocus(), Form()->Handle());
+  dropDown->Perform(fw::CM_WANTSPECIALKEY, VK_RETURN);
+  ASSERT_TRUE(PeekMessageA(&posted, Form()->Handle(), WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE));
+  EXPECT_EQ(posted.wParam, static_cast<WPARAM>(VK_RETURN));
+  ProcessMessages();
+  EXPECT_EQ(ok->Clicks, 1);
+
+  ASSERT_TRUE(Focus(dropDown));
   Form()->SetKeyPreview(true);
   PressKey(dropDown->Handle(), VK_ESCAPE);
   PressKey(dropDown->Handle(), VK_RETURN);

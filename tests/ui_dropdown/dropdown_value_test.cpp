@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -426,6 +427,55 @@ TEST_F(DropDownValueTest, OneChangeForEveryKeystrokeThatChangesTheText) {
     Type(d, "7");
     EXPECT_EQ(d->Text(), "7");
     EXPECT_EQ(d->Changes, 3);
+  }
+}
+
+// The multi-line edit window reports no text written into it: the control reports every write of the
+// value (the Text setter, a paste, the separator that starts a fraction, the clean-up when the focus
+// leaves) once, and a write that leaves the text as it was not at all.
+TEST_F(DropDownValueTest, EveryWriteOfTheValueIsReportedOnce) {
+  auto* other = Make<fw::TEdit>(fw::TRect{20, 60, 120, 81});
+  const auto leave = [this, other](ValueDropDown* d) {
+    ASSERT_TRUE(Focus(d));
+    ASSERT_TRUE(Focus(other));
+  };
+  const auto pasteAtEnd = [](const char* text) {
+    return [text](ValueDropDown* d) {
+      const int end = static_cast<int>(d->Text().size());
+      Select(d, end, end);
+      Paste(d, text);
+    };
+  };
+  struct Case {
+    const char* name;
+    int kind;
+    int precision;
+    const char* start;
+    std::function<void(ValueDropDown*)> act;
+    const char* expected;
+    int changes;
+  };
+  const std::vector<Case> cases{
+      {"the Text setter", kText, 0, "", [](ValueDropDown* d) { d->SetText("abc"); }, "abc", 1},
+      {"the Text setter, same text", kText, 0, "abc", [](ValueDropDown* d) { d->SetText("abc"); }, "abc", 0},
+      {"a paste", kText, 0, "ab", pasteAtEnd("cd"), "abcd", 1},
+      {"a paste the decimal kind formats", kDecimal, 2, "", pasteAtEnd("7.5"), "7.50", 1},
+      {"a paste the grouped kind regroups", kGrouped, 0, "123", pasteAtEnd("4"), "1,234", 1},
+      {"a refused paste", kInteger, 0, "12", pasteAtEnd("x"), "12", 0},
+      {"the separator typed into an empty number", kDecimal, 2, "", [](ValueDropDown* d) { Type(d, "."); }, "0.", 1},
+      {"leaving tidies the value", kDecimal, 2, "3.1", leave, "3.10", 1},
+      {"leaving a tidy value", kDecimal, 2, "3.10", leave, "3.10", 0},
+      {"leaving an empty integer", kInteger, 0, "", leave, "0", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ValueDropDown* d = MakeKind(c.kind, c.precision);
+    d->SetTextDirect(c.start);
+    d->Changes = 0;
+    c.act(d);
+    EXPECT_EQ(d->Text(), c.expected);
+    EXPECT_EQ(d->Changes, c.changes);
+    d->Free();
   }
 }
 

@@ -30,10 +30,6 @@ std::string Hms(fw::TDateTime t) {
 }
 
 class TimePickerTest : public testing::PopupTest {
- public:
-  static void SetUpTestSuite() { testing::SuiteGdiplus::Start(); }
-  static void TearDownTestSuite() { testing::SuiteGdiplus::Stop(); }
-
  protected:
   void SetUp() override {
     PopupTest::SetUp();

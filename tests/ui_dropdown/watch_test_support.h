@@ -13,35 +13,12 @@
 #include "framework/rtl/datetime.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/dropdown/watch.h"
-#include "ui/foundation/gdiplus_startup.h"
 
 namespace ui::testing {
 
 using fw::testing::MemoryBitmap;
 
-// GDI+ for a test suite that draws watches: started unless the executable's modules already did, and
-// stopped only when the suite started it.
-class SuiteGdiplus {
- public:
-  static void Start() {
-    if (GdiplusStarted()) return;
-    StartGdiplus();
-    started_ = true;
-  }
-  static void Stop() {
-    if (started_) StopGdiplus();
-    started_ = false;
-  }
-
- private:
-  static inline bool started_ = false;
-};
-
 class WatchTest : public fw::testing::StdControlTest {
- public:
-  static void SetUpTestSuite() { SuiteGdiplus::Start(); }
-  static void TearDownTestSuite() { SuiteGdiplus::Stop(); }
-
  protected:
   // A watch of the size at (10, 10) on the form, counting its OnChange events.
   TVxWatch* MakeWatch(int width = 180, int height = 180) {

@@ -270,6 +270,46 @@ TEST_F(WatchTimeTest, ANewSweepReplacesTheRunningOne) {
   EXPECT_EQ(changes_, 1);
 }
 
+// A sweep whose animation is switched off lands the hand where the user sent it and stops the 1 ms timer;
+// clock mode switched on during a sweep stops it at once (the hands show the time of day).
+TEST_F(WatchTimeTest, ASweepEndsWhenAnimationGoesOffOrTheClockTakesOver) {
+  TVxWatch* watch = MakeWatch();
+  watch->SetTime(Clock(10, 20));
+  changes_ = 0;
+  Click(watch, Toward(90, 40));  // the hour hand sweeps back to 3
+  SweepTick(watch);
+  SweepTick(watch);
+  ASSERT_EQ(Hour(watch), 8);
+  watch->SetAnimation(false);
+  SweepTick(watch);
+  EXPECT_FALSE(watch->AnimationTimer()->Enabled());
+  EXPECT_EQ(watch->Time(), Clock(3, 20));
+  EXPECT_EQ(changes_, 1);
+
+  watch->SetAnimation(true);
+  watch->SetMinute(50);
+  SweepTick(watch);
+  ASSERT_NE(Minute(watch), 50);
+  watch->SetAnimation(false);
+  SweepTick(watch);
+  EXPECT_FALSE(watch->AnimationTimer()->Enabled());
+  EXPECT_EQ(watch->Time(), Clock(3, 50));
+  EXPECT_EQ(changes_, 2);
+
+  const fw::ServiceDouble<fw::TDateTime()> clock(fw::Now, [] { return fw::EncodeDate(2026, 3, 4) + Clock(9, 5); });
+  watch->SetAnimation(true);
+  watch->SetHour(7);
+  SweepTick(watch);
+  ASSERT_TRUE(watch->AnimationTimer()->Enabled());
+  watch->Settings()->SetAuto(true);
+  EXPECT_FALSE(watch->AnimationTimer()->Enabled());
+  EXPECT_EQ(Hour(watch), 9);
+  SweepTick(watch);  // a tick already queued moves nothing
+  EXPECT_EQ(Hour(watch), 9);
+  EXPECT_EQ(Minute(watch), 5);
+  EXPECT_EQ(changes_, 2);
+}
+
 TEST_F(WatchTimeTest, EveryDirectChangeReportsOnceAndTheTimeSetterNever) {
   TVxWatch* watch = DirectWatch(0);
   watch->SetTime(Clock(14, 5));

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/ui_grid_pickers/g99_grid_dropdown_support.h"
+#include "ui/grid/io/drag_drop_settings.h"
 
 namespace ui::testing {
 namespace {
@@ -233,6 +234,35 @@ TEST_F(GridRelayTest, TheGridsEventsReachTheDropDownsEventsWithTheirSendersAndAr
   // The keep-open flag is set only while a click handler runs.
   EXPECT_FALSE(list->DropDownForm()->KeepOpen());
   EXPECT_TRUE(list->DroppedDown());
+}
+
+// The end of a column move in the open list clears the pop-up's keep-open flag: afterwards activating
+// another window closes the list again, as it does after every other use of the list.
+TEST_F(GridRelayTest, TheEndOfAColumnMoveLetsTheListCloseAgain) {
+  auto* list = MakeList();
+  list->SetColumnMoving(true);
+  Open(list);
+  ASSERT_TRUE(list->DroppedDown());
+  TVxColGrid* grid = list->GetGrid();
+  grid->EnhRowColMove = true;
+  grid->DragDropSettings()->SetShowCells(false);
+  bool keptOpenWhileMoving = false;
+  list->OnGridColumnMoving = [&](fw::TObject*, int, bool&) { keptOpenWhileMoving = list->DropDownForm()->KeepOpen(); };
+  list->DropDownForm()->SetKeepOpen(true);
+  const auto mid = [grid](int col) {
+    const fw::TRect r = grid->CellRect(col, 0);
+    return MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+  };
+  Send(grid->Handle(), WM_MOUSEMOVE, 0, mid(0));
+  Send(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, mid(0));
+  Send(grid->Handle(), WM_MOUSEMOVE, MK_LBUTTON, mid(1));
+  Send(grid->Handle(), WM_LBUTTONUP, 0, mid(1));
+  EXPECT_TRUE(keptOpenWhileMoving);
+  EXPECT_EQ(grid->Cells(1, 0), "Fruit");
+  EXPECT_FALSE(list->DropDownForm()->KeepOpen());
+  ASSERT_TRUE(list->DroppedDown());
+  ASSERT_TRUE(ActivateOtherForm());
+  EXPECT_FALSE(list->DroppedDown());
 }
 
 TEST_F(GridRelayTest, TheSortCompareAndSpinEventsAreNeverFired) {

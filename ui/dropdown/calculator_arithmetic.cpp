@@ -113,6 +113,10 @@ void TVxCalculatorDropdown::SeparatorClicked() {
 }
 
 void TVxCalculatorDropdown::CalcKeyClick(fw::TObject*, int Index) {
+  AsOneChange([this, Index] { KeyClicked(Index); });
+}
+
+void TVxCalculatorDropdown::KeyClicked(int Index) {
   if (keypad_ == nullptr || Index < 0 || Index >= keypad_->Keys()->Count()) return;
   CalcKeyHook();
   const int tag = keypad_->Keys()->Items(Index)->Tag();

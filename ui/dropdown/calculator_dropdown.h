@@ -46,7 +46,7 @@ class TVxCalculatorDropdown : public TVxCustomDropDown {
   int DecimalDivisor() const { return decimalDivisor_; }
   bool CalculatorClosed() const { return calculatorClosed_; }
 
-  // The keypad's OnKeyClick: acts on the tag of the key at Index.
+  // The keypad's OnKeyClick: acts on the tag of the key at Index; the value it shows is one change.
   void CalcKeyClick(fw::TObject* Sender, int Index);
 
   // ---- the drop-down protocol ----
@@ -64,6 +64,10 @@ class TVxCalculatorDropdown : public TVxCustomDropDown {
   void Dispatch(fw::TMessage& Message) override;
 
  private:
+  // The work of a keypad click, a key typed in the edit and a key typed in the pop-up.
+  void KeyClicked(int Index);
+  void EditKeyPressed(char& Key);
+  void PopupKeyPressed(char& Key);
   // The text without thousand separators as a number; a text that is not one counts as 0.
   double NumberOfText();
   // Applies the pending operation to the previous value and shows the result.

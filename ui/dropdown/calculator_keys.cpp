@@ -27,6 +27,10 @@ void TVxCalculatorDropdown::CaretAfterFirst() {
 }
 
 void TVxCalculatorDropdown::KeyPress(char& Key) {
+  AsOneChange([this, &Key] { EditKeyPressed(Key); });
+}
+
+void TVxCalculatorDropdown::EditKeyPressed(char& Key) {
   if (Closed()) {
     switch (Key) {
       case '\r':
@@ -70,6 +74,10 @@ void TVxCalculatorDropdown::KeyPress(char& Key) {
 }
 
 void TVxCalculatorDropdown::DropDownFormKeyPress(char& Key) {
+  AsOneChange([this, &Key] { PopupKeyPressed(Key); });
+}
+
+void TVxCalculatorDropdown::PopupKeyPressed(char& Key) {
   TVxCustomDropDown::DropDownFormKeyPress(Key);
   CalcKeyHook();
   const char decimal = fw::FormatSettings.DecimalSeparator;

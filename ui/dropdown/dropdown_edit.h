@@ -306,6 +306,21 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // Called after a typed character or a paste was handled.
   virtual void TextEdited() {}
 
+  // ---- change reports ----
+  // The edit's window is multi-line, which reports no change for text written into it: every write of the
+  // text runs the change handling itself (OnChange), except the control's own silent rewrites below.
+  bool WindowReportsAssignedText() const override { return false; }
+  // Writes the edit's text as the control's own reformatting of the value: no change is reported, and no
+  // descendant's change handling runs.
+  void SetTextSilently(const std::string& Value);
+  // Runs one action of the user (a paste, a calculator key, the clean-up when the focus leaves) that may
+  // write the text several times, and fires OnChange once for it: at the end, when the text then differs
+  // from the text at the start. The change handling of descendants still runs for each write. An exception
+  // leaving the action fires nothing.
+  void AsOneChange(const std::function<void()>& Action);
+  // Fires OnChange, or keeps it for the end of the action AsOneChange runs.
+  void Change() override;
+
  private:
   bool Designing() const { return ComponentState().Contains(fw::csDesigning); }
   bool Loading() const { return ComponentState().Contains(fw::csLoading); }
@@ -406,6 +421,11 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
 
   // The next EN_CHANGE raises no OnChange (the text was rewritten by the control itself).
   bool changeSuppressed_ = false;
+  // Set while the control rewrites its text silently.
+  bool silentWrite_ = false;
+  // How deep AsOneChange calls are nested, and whether OnChange was kept for their end.
+  int oneChangeDepth_ = 0;
+  bool changeHeld_ = false;
 
   // ---- the pop-up window ----
   // Sends a key the pop-up or its picker received on to the edit's window (lParam 0).

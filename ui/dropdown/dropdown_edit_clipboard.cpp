@@ -16,7 +16,8 @@ void TVxCustomDropDown::ClipboardMessage(fw::TMessage& Message) {
       if (editorEnabled_ && !ReadOnly()) fw::TCustomMaskEdit::Dispatch(Message);
       return;
     case WM_PASTE:
-      PasteText();
+      // A paste may write the value more than once (typed, then formatted): it is one change.
+      AsOneChange([this] { PasteText(); });
       return;
     default:
       fw::TCustomMaskEdit::Dispatch(Message);

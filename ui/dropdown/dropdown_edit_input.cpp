@@ -124,11 +124,11 @@ void TVxCustomDropDown::WantSpecialKey(fw::TMessage& Message) {
       Message.WParam = 0;
       Message.Result = 0;
       if (Parent() != nullptr) PostKeyTo(Parent()->Handle(), VK_ESCAPE);
-    } else if (key == VK_RETURN && Parent() != nullptr && Parent()->HandleAllocated()) {
-      // The form's default button answers Enter: it goes to the parent while the focus is in it.
-      const HWND parent = Parent()->Handle();
-      const HWND focus = GetFocus();
-      if (focus == parent || IsChild(parent, focus)) PostKeyTo(parent, VK_RETURN);
+    } else if (key == VK_RETURN && Parent() != nullptr && Parent()->HandleAllocated() &&
+               GetFocus() == Parent()->Handle()) {
+      // Enter goes on only while the parent window itself has the focus: the edit's own Enter (closing the
+      // pop-up, a grid editor's leaving the cell) is not answered a second time by its parent.
+      PostKeyTo(Parent()->Handle(), VK_RETURN);
     }
   }
   fw::TCustomMaskEdit::Dispatch(Message);
@@ -149,6 +149,13 @@ void TVxCustomDropDown::Dispatch(fw::TMessage& Message) {
     case WM_KILLFOCUS: FocusLost(Message); return;
     case fw::CN_COMMAND:
       if (ChangeSuppressed(Message)) return;
+      break;
+    case fw::CM_TEXTCHANGED:
+      if (silentWrite_) {
+        // The control's own rewrite: only the edit's change report is left out, the rest goes on.
+        fw::TWinControl::Dispatch(Message);
+        return;
+      }
       break;
     case WM_LBUTTONDOWN: LeftButtonDown(Message); return;
     case WM_LBUTTONUP: LeftButtonUp(Message); return;

@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "framework/rtl/floattext.h"
 #include "framework/rtl/format.h"
 #include "framework/rtl/formatsettings.h"
 #include "ui/dropdown/dropdown_edit.h"
 #include "ui/dropdown/dropdown_number_text.h"
+#include "ui/dropdown/flag_scope.h"
 
 namespace ui {
 
@@ -54,6 +56,11 @@ void TVxCustomDropDown::SetText(const std::string& Value) {
 }
 
 void TVxCustomDropDown::SetTextDirect(const std::string& Value) { fw::TCustomMaskEdit::SetText(Value); }
+
+void TVxCustomDropDown::SetTextSilently(const std::string& Value) {
+  const FlagScope silent(silentWrite_);
+  SetTextDirect(Value);
+}
 
 void TVxCustomDropDown::SetEditType(int Kind) {
   if (Kind == editType_) return;
@@ -122,10 +129,7 @@ void TVxCustomDropDown::FormatThousands() {
   }
   const std::string grouped = sign + integer + fraction;
   // The rewrite is the control's own: the keystroke that caused it has reported its change already.
-  changeSuppressed_ = grouped != text;
-  SetTextDirect(grouped);
-  // A window that does not report the rewrite must not swallow the user's next change.
-  changeSuppressed_ = false;
+  SetTextSilently(grouped);
   SetSelStart(std::max(0, caret + static_cast<int>(grouped.size()) - static_cast<int>(text.size())));
 }
 
@@ -169,13 +173,16 @@ void TVxCustomDropDown::FocusReceived(fw::TMessage& Message) {
 
 void TVxCustomDropDown::FocusLost(fw::TMessage& Message) {
   if (Loading()) return;
-  if (DecimalKind() && precision_ > 0) {
-    const bool modified = modifiedFlag_;
-    SetFloatValue(GetFloatValue());
-    modifiedFlag_ = modified;
-  }
-  if (editType_ == etInteger && Text().empty()) SetText("0");
-  if (DecimalKind() && Text().empty()) SetFloatValue(0);
+  // The tidied value is one change, reported before the focus has gone.
+  AsOneChange([this] {
+    if (DecimalKind() && precision_ > 0) {
+      const bool modified = modifiedFlag_;
+      SetFloatValue(GetFloatValue());
+      modifiedFlag_ = modified;
+    }
+    if (editType_ == etInteger && Text().empty()) SetText("0");
+    if (DecimalKind() && Text().empty()) SetFloatValue(0);
+  });
   fw::TCustomMaskEdit::Dispatch(Message);
   if (!editorEnabled_) Invalidate();
 }
@@ -186,6 +193,27 @@ bool TVxCustomDropDown::ChangeSuppressed(fw::TMessage& Message) {
   if (HIWORD(Message.WParam) != EN_CHANGE || !changeSuppressed_) return false;
   changeSuppressed_ = false;
   return true;
+}
+
+void TVxCustomDropDown::Change() {
+  if (oneChangeDepth_ > 0) {
+    changeHeld_ = true;
+    return;
+  }
+  fw::TCustomMaskEdit::Change();
+}
+
+void TVxCustomDropDown::AsOneChange(const std::function<void()>& Action) {
+  const std::string before = Text();
+  ++oneChangeDepth_;
+  try {
+    Action();
+  } catch (...) {
+    if (--oneChangeDepth_ == 0) changeHeld_ = false;
+    throw;
+  }
+  if (--oneChangeDepth_ > 0) return;
+  if (std::exchange(changeHeld_, false) && Text() != before) fw::TCustomMaskEdit::Change();
 }
 
 }  // namespace ui

@@ -100,6 +100,11 @@ void TCustomVxGridDropDown::BindGridEvents() {
   grid.OnCheckBoxClick = std::bind(&TCustomVxGridDropDown::GridCheckBoxClick, this, _1, _2, _3, _4);
   grid.OnSelect = [this](fw::TObject*) { RowPicked(); };
   grid.OnSelectCell = [this](fw::TObject*, int, int ARow, bool&) { RowSelected(ARow); };
+  // A row or column move that ends lets the list close again when another window takes the activation.
+  grid.ColRowMoveStarted = [](fw::TObject*) {};
+  grid.ColRowMoveEnded = [this](fw::TObject*) {
+    if (DropDownForm() != nullptr) DropDownForm()->SetKeepOpen(false);
+  };
 }
 
 // ---- the relays ----

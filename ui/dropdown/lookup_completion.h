@@ -36,8 +36,11 @@ class TLookupCompletion {
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool Value) { enabled_ = Value; }
 
-  // Before the base's change handling.
-  void BeginChange() { pending_ = false; }
+  // Before the base's change handling; the change that the completion's own write reports keeps the
+  // completion it belongs to pending.
+  void BeginChange() {
+    if (!writingOwnText_) pending_ = false;
+  }
   // After it: unless the control writes its own text, designs or completion is off, the modified flag
   // (against the text at the start of editing), then the completion; a completion writes ItemIndex.
   void Change(TVxCustomDropDown& Edit, int& ItemIndex, bool Designing);

@@ -12,6 +12,7 @@
 #include "framework/services/keystate.h"
 #include "ui/dropdown/dropdown_drawing.h"
 #include "ui/dropdown/dropdown_form.h"
+#include "ui/dropdown/flag_scope.h"
 
 namespace ui {
 
@@ -79,11 +80,17 @@ void TVxMemoDropDown::HideDropDown(bool Cancel) {
   const bool autoDrop = std::exchange(autoDrop_, false);
   try {
     const bool open = DropDownForm() != nullptr && DropDownForm()->Visible();
-    if (Cancel && memo_ != nullptr && open) memo_->Lines()->SetText(memoText_->Text());
-    TVxCustomDropDown::HideDropDown(Cancel);
-    // The base puts back a text it remembers only from its own writes, which this control does not use:
-    // the edit shows the kept lines again instead.
-    if (Cancel && open) MemoTextChanged();
+    // The lines taken back (or kept) are one change of the edit text at most.
+    AsOneChange([this, Cancel, open] {
+      if (Cancel && memo_ != nullptr && open) memo_->Lines()->SetText(memoText_->Text());
+      {
+        // The base puts back a text it remembers only from its own writes, which this control does not use:
+        // that text is no line of MemoText, and the edit shows the kept lines again below.
+        const FlagScope internal(internalUpdate_);
+        TVxCustomDropDown::HideDropDown(Cancel);
+      }
+      if (Cancel && open) MemoTextChanged();
+    });
   } catch (...) {
     autoDrop_ = autoDrop;
     throw;
@@ -99,10 +106,12 @@ void TVxMemoDropDown::AfterDropUp() {
 // ---- the edit text ----
 
 std::string TVxMemoDropDown::ShownText() {
-  if (memoText_->Count() == 0 || !HandleAllocated()) return {};
+  if (memoText_->Count() == 0) return {};
   const std::string first = memoText_->Strings(0);
+  const std::string unmeasured = memoText_->Count() > 1 ? first + kMoreLines : first;
+  if (!HandleAllocated()) return unmeasured;
   fw::WindowDC dc(Handle());
-  if (dc.Get() == nullptr) return first;
+  if (dc.Get() == nullptr) return unmeasured;
   fw::TCanvas canvas;
   const fw::CanvasDCScope lend(&canvas, dc.Get());
   canvas.Font()->Assign(Font());
@@ -110,7 +119,7 @@ std::string TVxMemoDropDown::ShownText() {
   dropdown::GetTextSize(&canvas, first, size);
   const fw::TRect r = GetEditRect();
   const int width = r.Right - r.Left;
-  if (size.cx < width) return memoText_->Count() > 1 ? first + kMoreLines : first;
+  if (size.cx < width) return unmeasured;
   std::string fitted;
   dropdown::FitText(&canvas, first, width, fitted, true);
   return fitted;
@@ -126,6 +135,13 @@ void TVxMemoDropDown::MemoTextChanged() {
     throw;
   }
   internalUpdate_ = previous;
+}
+
+void TVxMemoDropDown::CreateWnd() {
+  TVxCustomDropDown::CreateWnd();
+  const std::string shown = ShownText();
+  const FlagScope internal(internalUpdate_);
+  SetTextSilently(shown);
 }
 
 void TVxMemoDropDown::Change() {

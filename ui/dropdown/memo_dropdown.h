@@ -55,11 +55,14 @@ class TVxMemoDropDown : public TVxCustomDropDown {
   void Change() override;
   void DoEnter() override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
+  // The first line is fitted to the new window's edit area (the control's own rewrite, not a change).
+  void CreateWnd() override;
 
  private:
   // Shows the first line of MemoText in the edit.
   void MemoTextChanged();
   // The first line as the edit shows it: shortened to the edit's width, or followed by "..." for more lines.
+  // Without a window there is nothing to measure with: the line as it is, with "..." for more lines.
   std::string ShownText();
 
   fw::TPopupMenu* memoPopup_ = nullptr;

@@ -96,10 +96,6 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
  protected:
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void Change() override;
-  // The drop-down's window is a multi-line edit, which reports no change for text written into it: the
-  // control's own writes (the mask's typing, the Time setter, the Text setter) run the change handling
-  // themselves, each once.
-  bool WindowReportsAssignedText() const override { return false; }
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
 
  private:

@@ -231,7 +231,23 @@ void TVxWatch::SetMinute(std::uint8_t Minute) {
 }
 
 void TVxWatch::AnimationTick() {
-  if (!animation_ || Loading()) return;
+  if (Loading()) return;
+  if (settings_->Auto()) {
+    // The clock took over: the hands show the time of day now, there is nothing to sweep towards.
+    animationTimer_->SetEnabled(false);
+    return;
+  }
+  if (!animation_) {
+    // Animation switched off during a sweep: the hand goes to its target at once, as an unanimated move.
+    animationTimer_->SetEnabled(false);
+    const FlagScope call(internalCall_);
+    if (movingHour_) {
+      SetHour(static_cast<std::uint8_t>(hourTarget_));
+    } else {
+      SetMinute(static_cast<std::uint8_t>(minuteTarget_));
+    }
+    return;
+  }
   const TimeParts t = Split(GetDisplayTime());
   if (movingHour_) {
     AnimationStepHour(t.h);
@@ -347,6 +363,8 @@ void TVxWatch::SettingsChanged() {
   const bool running = settings_->Auto();
   tickTimer_->SetEnabled(running);
   if (running) {
+    // A sweep under way ends: the clock shows the time of day.
+    animationTimer_->SetEnabled(false);
     const fw::TDateTime now = fw::Now();
     SetTime(now - std::floor(now));
     const FlagScope set(internalSet_);

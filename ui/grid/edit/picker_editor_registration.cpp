@@ -1,10 +1,12 @@
 // The creators of the grid's nine drop-down cell editors, the embedded-grid accessor and the grid
 // drop-down's end of an update, registered with the grid.
 #include "framework/classes/object.h"
+#include "framework/startup/modules.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/picker_editor_wrappers.h"
 #include "ui/grid/edit/picker_editors.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
 
 namespace ui {
 
@@ -39,6 +41,11 @@ void RegisterGridPickerEditors() {
   SetDropDownEditorCreator(Kind::VxGrid, CreateEditor<TGridVxGridDropDown>);
   SetEmbeddedGridAccessor(EmbeddedGridOf);
   SetVxGridUpdateEnd(EndVxGridUpdate);
+}
+
+void RegisterGridPickerModules() {
+  RegisterGridModules();
+  fw::Modules().Register({"Grid drop-down cell editors", &RegisterGridPickerEditors, nullptr});
 }
 
 }  // namespace ui

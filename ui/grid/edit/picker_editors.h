@@ -6,5 +6,9 @@
 namespace ui {
 
 void RegisterGridPickerEditors();
+// The start-up of everything a grid with drop-down cell editors needs: the grid's modules (and through
+// them the drop-downs' and the foundation's, RegisterGridModules), then the editors' creators registered
+// at the start. Call before the modules start.
+void RegisterGridPickerModules();
 
 }  // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "framework/controls/scroll_bar.h"
 #include "framework/startup/modules.h"
+#include "ui/dropdown/dropdown_modules.h"
 #include "ui/grid/edit/cell_control_editors.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/edit/vx_rich_edit.h"
@@ -52,7 +53,11 @@ void RegisterGridClasses() {
 
 }  // namespace
 
-void RegisterGridModules() { fw::Modules().Register({"String grid", &StartGridUnit, &StopGridUnit}); }
+void RegisterGridModules() {
+  // The grid's editors are drop-downs, Unicode edits and date-time pickers: their modules start first.
+  RegisterDropDownModules();
+  fw::Modules().Register({"String grid", &StartGridUnit, &StopGridUnit});
+}
 
 void StartGridUnit() {
   if (starts++ > 0) return;
