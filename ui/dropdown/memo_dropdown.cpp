@@ -129,9 +129,7 @@ void TVxMemoDropDown::MemoTextChanged() {
 
 void TVxMemoDropDown::CreateWnd() {
   TVxCustomDropDown::CreateWnd();
-  const std::string shown = ShownText();
-  const FlagScope internal(internalUpdate_);
-  SetTextSilently(shown);
+  SetTextSilently(ShownText());
 }
 
 void TVxMemoDropDown::Change() {
