@@ -35,7 +35,7 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   hoverZone_ = 0;
   if (controlButtonDown_) {
     controlButtonDown_ = false;
-    RepaintCellIfValid(fw::TGridCoord{ControlCell.X, ControlCell.Y});
+    RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
   }
   mouseDownActive_ = false;
   if (Look() == glListView) {
@@ -208,11 +208,13 @@ bool TVxStringGrid::ReleasePressedCell(int c, int r, int X, int Y) {
       const bool samePressed = base.X == pressed.X && base.Y == pressed.Y;
       // The cell's kind and its expand button are looked up by real column, the graphic rectangle by shown one.
       const int baseReal = RealColIndex(base.X);
+      // The events and the toggle take the pressed cell's real column.
+      const int pressedReal = RealColIndex(pressed.X);
       if (fixedRule || (samePressed && IsButton(baseReal, base.Y) && GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
-        ButtonClick(pressed.X, pressed.Y);
+        ButtonClick(pressedReal, pressed.Y);
       }
       if (IsExpand(baseReal, base.Y) && (fixedRule || (samePressed && GetExpandRect(baseReal, base.Y).Contains(pt)))) {
-        ExpandClick(pressed.X, pressed.Y, ToggleExpand(RealColIndex(pressed.X), pressed.Y));
+        ExpandClick(pressedReal, pressed.Y, ToggleExpand(pressedReal, pressed.Y));
       }
     }
   }

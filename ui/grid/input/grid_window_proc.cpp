@@ -249,7 +249,7 @@ void TVxStringGrid::WMTimer(fw::TMessage& Message) {
   blinkOn_ = !blinkOn_;
   const auto repaintBlinking = [this](int col, int row) {
     if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
-    std::string text = Cells(col, row);
+    std::string text = Cells(RealColIndex(col), row);
     for (char& c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
     if (text.find("<BLI") != std::string::npos) RepaintCell(col, row);
   };
@@ -274,16 +274,19 @@ void TVxStringGrid::WMSetFocus(fw::TMessage& Message) {
     return;
   }
   TBaseGrid::WndProc(Message);
-  if (HasCheckBox(Col(), Row())) return;
+  if (HasCheckBox(GetRealCol(), Row())) return;
   if (OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
     Message.Result = 0;
     return;
   }
-  const fw::TPoint span = CellSpan(Col(), Row());
-  if (span.X > 0 || span.Y > 0) {
-    for (int col = Col(); col <= Col() + span.X; ++col) {
-      for (int row = Row(); row <= Row() + span.Y; ++row) RepaintCell(col, row);
-    }
+  RepaintCurrentArea();
+}
+
+void TVxStringGrid::RepaintCurrentArea() {
+  const fw::TPoint span = CellSpan(GetRealCol(), Row());
+  if (span.X <= 0 && span.Y <= 0) return;
+  for (int col = Col(); col <= Col() + span.X; ++col) {
+    for (int row = Row(); row <= Row() + span.Y; ++row) RepaintCell(col, row);
   }
 }
 
@@ -293,12 +296,7 @@ void TVxStringGrid::WMKillFocus(fw::TMessage& Message) {
     return;
   }
   TBaseGrid::WndProc(Message);
-  const fw::TPoint span = CellSpan(Col(), Row());
-  if (span.X > 0 || span.Y > 0) {
-    for (int col = Col(); col <= Col() + span.X; ++col) {
-      for (int row = Row(); row <= Row() + span.Y; ++row) RepaintCell(col, row);
-    }
-  }
+  RepaintCurrentArea();
 }
 
 void TVxStringGrid::DoEnter() {

@@ -139,14 +139,16 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   }
 }
 
-void TVxStringGrid::StartControlEdit(int col, int row, const std::string& controlId) {
-  const std::string text = GetCellEx(col, row);
+void TVxStringGrid::StartControlEdit(int displCol, int row, const std::string& controlId) {
+  const TDisplCol col{displCol};
+  const TRealCol realCol = RealOf(col);
+  const std::string text = GetCellEx(realCol.Index(), row);
   const std::string next = GetNextHTMLControlID(text, controlId);
   if (next.empty()) {
     if (CanFocus()) SetFocus();
     return;
   }
-  fw::TRect area = CellRectEx(col, row);
+  fw::TRect area = CellAreaRect(col, row);
   area.Left += CellMargin().X + 1;
   area.Top += CellMargin().Y + 1;
   // Check boxes in cells shift the text by ControlLook's check size once cell graphics exist.
@@ -161,7 +163,7 @@ void TVxStringGrid::StartControlEdit(int col, int row, const std::string& contro
   params.LinkColor = URLColor;
   params.ControlId = next;
   DrawHTMLText(Canvas(), params);
-  ShowControlEditor(text, params.ControlType, row, col, params.ControlRect, params.ControlValue, next);
+  ShowControlEditor(text, params.ControlType, row, realCol.Index(), params.ControlRect, params.ControlValue, next);
 }
 
 }  // namespace ui

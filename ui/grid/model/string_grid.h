@@ -33,6 +33,7 @@
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/model/cell_object_events.h"
+#include "ui/grid/model/column_index.h"
 #include "ui/grid/model/editor_type.h"
 #include "ui/grid/model/filter_data.h"
 #include "ui/grid/model/filter_drop_down.h"
@@ -243,11 +244,18 @@ class TVxStringGrid : public TBaseGrid,
   // Hidden columns and rows, selection lists, navigation helpers, row swap and selection text.
   // Real columns count hidden ones and address the cell store; display columns count shown ones. Only
   // columns 0 to 511 can be hidden; from 512 on every column is shown and maps to itself.
-  int RealToDisplCol(int col) const;
-  int DisplToRealCol(int col) const;
-  int DisplayColumnOf(int col) override { return RealToDisplCol(col); }
-  int RealColIndex(int col) const { return DisplToRealCol(col); }
-  bool IsHiddenColumn(int col) const;
+  int RealToDisplCol(int realCol) const;
+  int DisplToRealCol(int displCol) const;
+  int DisplayColumnOf(int realCol) override { return RealToDisplCol(realCol); }
+  int RealColIndex(int displCol) const { return DisplToRealCol(displCol); }
+  // The typed forms of the two maps (column_index.h): the only conversions between the two kinds.
+  TRealCol RealOf(TDisplCol col) const { return TRealCol{DisplToRealCol(col.Index())}; }
+  TDisplCol DisplOf(TRealCol col) const { return TDisplCol{RealToDisplCol(col.Index())}; }
+  TDisplCol CurrentDisplCol() const { return TDisplCol{Col()}; }
+  TRealCol CurrentRealCol() const { return RealOf(CurrentDisplCol()); }
+  // The rectangle a shown cell takes (its whole merged area).
+  fw::TRect CellAreaRect(TDisplCol col, int row) { return CellRectEx(col.Index(), row); }
+  bool IsHiddenColumn(int realCol) const;
   // Raw access to the visibility table, columns 0 to 512.
   bool IsColumnVisible(int col) const;
   void SetColumnVisible(int col, bool visible);
@@ -255,7 +263,7 @@ class TVxStringGrid : public TBaseGrid,
   // ColCount with the hidden columns.
   int GetColCountEx() override { return ColCount() + hiddenColumnCount_; }
   // The real column of the current column.
-  int GetRealCol() const { return DisplToRealCol(Col()); }
+  int GetRealCol() const { return CurrentRealCol().Index(); }
   // The columns searching, sorting and auto-sizing skip.
   TIntList* IgnoreColumns() { return ignoreColumns_.get(); }
   bool IsIgnoredColumn(int col) const { return ignoreColumns_->HasValue(col); }
@@ -350,8 +358,8 @@ class TVxStringGrid : public TBaseGrid,
   // The advance to the next cell after an edit. It never walks on without end: when no cell of one pass
   // over the advance order accepts editing, the current cell stays and no event of the move fires.
   void AdvanceEdit(int col, int row, bool force, bool autoEdit, bool forward, bool retry, bool edit);
-  // Editing moves to the next control of an HTML cell.
-  void StartControlEdit(int col, int row, const std::string& controlId);
+  // Editing moves to the next control of an HTML cell (a shown cell: display column).
+  void StartControlEdit(int displCol, int row, const std::string& controlId);
   TAutoAdvanceEvent OnAutoAdvance;
   TCellChangingEvent OnCellChanging;
   TAutoAddRowEvent OnAutoAddRow;
@@ -377,7 +385,8 @@ class TVxStringGrid : public TBaseGrid,
   int VisibleFixedRightCols();
   void CellsChanged(const fw::TRect& cells);
   void UpdateCellControls(bool rebuild);
-  void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int col,
+  // The editor of one control of the cell (row, realCol) over the control's rectangle.
+  void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry ------------------------------------------
@@ -653,7 +662,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void GetCurrentCellDispl(std::string& text);
   virtual void SetCurrentCell(const std::string& text);
   virtual void SetCurrentCellEdit(const std::string& text);
-  virtual void SetEditTextDispl(int col, int row, const std::string& text);
+  virtual void SetEditTextDispl(int realCol, int row, const std::string& text);
   virtual void GetCellForFilter(int col, int row, std::string& text);
   // The text file output writes for a cell, through OnSaveCell.
   virtual void SaveCell(int col, int row, std::string& text);
@@ -964,7 +973,7 @@ class TVxStringGrid : public TBaseGrid,
   bool SetTriStateCheckBoxState(int col, int realRow, fw::TCheckBoxState state);
   virtual bool ToggleCheckBox(int col, int row, bool checkEditing);
   // Whether a client point hits the check-box glyph (anywhere in the cell without PreciseCheckBoxCheck).
-  bool IsInCheckBox(int col, int row, int x, int y);
+  bool IsInCheckBox(int realCol, int row, int x, int y);
   virtual void CheckBoxChange(int col, int row, bool state);
   // Push and expand buttons.
   void SetButtonDown(int displayCol, int row, bool down);
@@ -1072,9 +1081,9 @@ class TVxStringGrid : public TBaseGrid,
   bool ScrollHintShown() const { return scrollHintShown_; }
   TScrollHintEvent OnScrollHint;
   TScrollCellEvent OnScrollCell;
-  // The in-cell scroll bar and the cell it serves.
+  // The in-cell scroll bar and the cell it serves (set when the mouse moves over a scroll-bar cell).
   fw::TScrollBar* CellScrollBar() const { return cellScrollBar_; }
-  fw::TGridCoord CellScrollBarCell{-1, -1};
+  TRealCell CellScrollBarCell;
   // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
   void StretchColumn(int Col);
   // What sizes and count changes do with ColumnSize.Stretch: StretchColumn(ColumnSize.StretchColumn) when
@@ -1250,8 +1259,8 @@ class TVxStringGrid : public TBaseGrid,
   // The text editor and the editors that validate on Tab keep the Tab key.
   bool EditorWantsTab();
   // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
-  void PostEditDone(int ACol, int ARow);
-  void NotifyEditingDone(int ACol, int ARow) { PostEditDone(ACol, ARow); }
+  void PostEditDone(int realCol, int ARow);
+  void NotifyEditingDone(int realCol, int ARow) { PostEditDone(realCol, ARow); }
   // A navigation key left a cell editor.
   void HandleEditorKey(WORD Key, fw::TShiftState Shift);
   void EditorKeyNavigate(WORD Key, fw::TShiftState Shift) { HandleEditorKey(Key, Shift); }
@@ -1267,8 +1276,8 @@ class TVxStringGrid : public TBaseGrid,
   void CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit);
   std::string RichToCellText(fw::TRichEdit* RichEdit);
   void RichToCell(fw::TRichEdit* RichEdit, std::string& Text) { Text = RichToCellText(RichEdit); }
-  // The shown editor's value into the cell, by kind.
-  void StoreCellEditorValue(int ACol, int ARow);
+  // The shown editor's value into the cell (display column), by kind.
+  void StoreCellEditorValue(int displCol, int ARow);
   // Editing state, read by the editors and the input handling.
   bool Editing() const { return editing_; }
   bool ValidatePending() const { return validatePending_; }
@@ -1446,8 +1455,8 @@ class TVxStringGrid : public TBaseGrid,
   TControlCombo* ControlCombo() const { return controlCombo_; }
   TGridTransEdit* TransEdit() const { return transEdit_; }
   TGridTransCombo* TransCombo() const { return transCombo_; }
-  // The cell whose HTML control is edited (X column, Y row); also a pressed HTML button's cell.
-  fw::TPoint ControlCell{-1, -1};
+  // The cell whose HTML control is edited; also a pressed HTML button's cell.
+  TRealCell ControlCell;
   const std::string& ControlID() const { return controlId_; }
   const std::string& ControlType() const { return controlType_; }
   bool ControlEditing() const { return controlEditing_; }
@@ -1715,6 +1724,8 @@ class TVxStringGrid : public TBaseGrid,
   void WMTimer(fw::TMessage& Message);
   void WMSetFocus(fw::TMessage& Message);
   void WMKillFocus(fw::TMessage& Message);
+  // Repaints the merged area of the current cell (nothing for a cell outside one).
+  void RepaintCurrentArea();
   void ShowModifiedChanged(fw::TObject* Sender);
   void BandsChanged(fw::TObject* Sender);
   // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
@@ -1751,12 +1762,15 @@ class TVxStringGrid : public TBaseGrid,
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
   bool CanEditShow() override;
-  std::string GetEditText(int ACol, int ARow) override;
-  void SetEditText(int ACol, int ARow, const std::string& Value) override;
+  // The framework's editor text of a shown cell (display column), read and written at its real one.
+  std::string GetEditText(int displCol, int ARow) override;
+  void SetEditText(int displCol, int ARow, const std::string& Value) override;
   int GetEditLimit() override;
   void Click() override;
   // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
-  void ShowCellEditor(int ACol, int ARow);
+  void ShowCellEditor(int displCol, int ARow);
+  // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
+  fw::TColor ResolveEditorLook(TDisplCol col, int row);
 
   // Sorting and grouping: the comparisons and the quick sorts (1: the first row comes after the second)
   int CompareCells(int col, int row1, int row2, bool descending);
@@ -2402,7 +2416,6 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridCoord hoverURLCell_{-1, -1};
   int hoverAnchorIndex_ = -1;
   std::string hoverAnchor_;
-  fw::TGridCoord scrollBarCell_{-1, -1};
   fw::TGridRect lastSelRect_{-1, -1, -1, -1};
   bool colSized_ = false;
   bool rowSized_ = false;
