@@ -89,7 +89,9 @@ TCellGraphic* TVxStringGrid::CreateCellGraphic(int col, int row) {
   }
   auto graphic = std::make_unique<TCellGraphic>();
   SetCellGraphicObject(col, row, graphic.get());
-  if (GetCellGraphicObject(col, row) != graphic.get()) return nullptr;  // the grid is going away
+  // The grid going away stores no graphic. (A cell beyond the present counts keeps its graphic like its
+  // text, though the grid's reads see it only once the grid grows to it.)
+  if (ComponentState().Contains(fw::csDestroying)) return nullptr;
   const int displayCol = RealToDisplCol(col);
   if (NumHiddenColumns() > 0 && displayCol != col) RepaintCell(displayCol, row);
   return graphic.release();
