@@ -2,6 +2,7 @@
 // values, optionally a summary row after it), a second level of groups inside them, and undoing both.
 #include <string>
 
+#include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -124,9 +125,18 @@ void TVxStringGrid::Group(int col) {
     SetRow(FixedRows());
   } catch (...) {
     EndUpdate();
+    RelayoutSearchPanel();
     throw;
   }
   EndUpdate();
+  RelayoutSearchPanel();
+}
+
+void TVxStringGrid::RelayoutSearchPanel() {
+  if (!SearchFooterVisible() || searchPanel_ == nullptr) return;
+  const int width = searchPanel_->Width();
+  searchPanel_->SetWidth(width + 1);
+  searchPanel_->SetWidth(width);
 }
 
 void TVxStringGrid::SubGroup(int col) {
