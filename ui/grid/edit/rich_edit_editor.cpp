@@ -94,8 +94,4 @@ void TVxStringGrid::RichEditorKeyDown(WORD key) {
   KeyDown(passed, fw::TShiftState{});
 }
 
-void TVxStringGrid::RichEditorFocusLost(HWND newFocus) {
-  if (HandleAllocated() && newFocus == Handle()) HideCellEditor();
-}
-
 }  // namespace ui

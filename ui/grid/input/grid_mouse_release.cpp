@@ -38,6 +38,9 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
     RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
   }
   mouseDownActive_ = false;
+  // The spin halves serve the editor the press opened; one opened later starts from the cell's value.
+  spinUpPressed_ = false;
+  spinDownPressed_ = false;
   if (Look() == glListView) {
     RepaintRow(0);
     if (FixedCols() > 0) RepaintCol(0);
@@ -154,7 +157,11 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   if (selectionResizing_) {
     const fw::TGridRect now = Selection();
     if (OnSelectionResize) OnSelectionResize(this, origSelection_, now);
-    ClipboardPasteSelection();
+    {
+      // The copy fills the range also in a grid the user does not edit.
+      const FlagScope permitted(EditingSuspended);
+      ClipboardPasteSelection();
+    }
     selectionResizing_ = false;
     if (OnSelectionResized) OnSelectionResized(this, origSelection_, now);
   }

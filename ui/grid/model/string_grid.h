@@ -378,7 +378,7 @@ class TVxStringGrid : public TBaseGrid,
   // Copying cell line breaks encoded into the selection text.
   bool CopyLineBreaks = false;
   bool Multilinecells = false;
-  // Later work fills these: adding rows, control cells, update lock, change reports, cell editors.
+  // Adding rows, control cells, change reports and the fixed font.
   virtual void CanAddRow(bool& canAdd);
   void AppendRow();
   int FirstAdvanceCol();
@@ -722,15 +722,13 @@ class TVxStringGrid : public TBaseGrid,
   fw::TNotifyEvent OnRichEditSelectionChange;
   void RichEditSelectionChanged();
 
-  // Until their own work lands: repainting, rows, hidden-column maps, the version number
-  // and the settings of the count and fixed-area writers
+  // Rows, the cell editor's hiding and the proportional scroll bars.
   virtual void InsertRows(int row, int count, bool adjustControls = true);
   virtual void RemoveRows(int row, int count);
   void ClearRows(int row, int count);
   virtual void HideCellEditor();
   void UpdateVertScrollBar();
   void UpdateHorzScrollBar();
-  virtual std::uint32_t VersionAsNumber();
   bool FilterDropDownAuto = false;
 
   // ---- Cell drawing: the painting events, the state the painter reads, the font and graphic layout ----
@@ -738,14 +736,11 @@ class TVxStringGrid : public TBaseGrid,
   TCustomCellDrawEvent OnCustomCellBkgDraw;
   TCustomCellDrawEvent OnCustomCellDraw;
   TGridBorderPropEvent OnGetCellBorderProp;
-  // Kept by the mouse handling: the fixed cell under the mouse ((-1, -1) for none), whether the mouse is
-  // pressed on it and on its drop-down button, the column being moved, and a column drag over a disjunct
-  // selection.
+  // Kept by the mouse handling: the fixed cell under the mouse ((-1, -1) for none) and whether the mouse is
+  // pressed on it and on its drop-down button (both until the release).
   fw::TGridCoord HoveredFixedCell{-1, -1};
   bool FixedCellPressed = false;
   bool FixedDropDownPressed = false;
-  int MovingColumn = -1;
-  bool DisjunctDragging = false;
   // The font a cell is measured with: the fixed or normal font, the cell's own font settings, then the
   // colour query with an empty state.
   void ApplyCellFont(int realCol, int displayCol, fw::TBrush* brush, fw::TFont* font, int row);
@@ -1675,8 +1670,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual fw::TCustomImageList* GetCellImageList(int col, int row);
   // Whether a fixed column's header offers a drop-down button.
   bool CanShowFixedDropDown(int col);
-  // Set by the editing code while a cell editor is shown: the paint frames the current cell.
-  bool editorFrameShown_ = false;
   // Property writers and flat scroll bars: the floating footer's repaint
   void UpdateFloatingFooter() override;
 
@@ -1856,7 +1849,6 @@ class TVxStringGrid : public TBaseGrid,
   int selectAnchor_ = -1;
   bool deselectOnUp_ = false;
   bool disjunctRestart_ = false;
-  bool caretAtClick_ = false;
   int mouseDownLeftCol_ = 0;
   int lastTopRow_ = 0;
   bool controlButtonDown_ = false;
@@ -2152,6 +2144,8 @@ class TVxStringGrid : public TBaseGrid,
   void NarrowDownCondition(const std::string& text, int column);
   // Scrolls until the row's bottom lies above a visible search bar.
   void ScrollRowAboveSearchFooter(int row);
+  // A visible search bar lays its controls out anew (one pixel wider and back).
+  void RelayoutSearchPanel();
   void SearchFooterFind(bool next);
   // The looks' and styles' colours of the search bar (none before the footer exists).
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
@@ -2185,6 +2179,8 @@ class TVxStringGrid : public TBaseGrid,
   void PostTabToParent();
   void CancelMoveMode();
   bool StoreEditorChange(fw::TMessage& Message);
+  // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
+  void ComboNotification(const fw::TMessage& Message);
   fw::TGridCoord tabAdvanceCell_{-1, -1};
   bool simulatedClick_ = false;
 
@@ -2217,8 +2213,6 @@ class TVxStringGrid : public TBaseGrid,
   bool textEditAllowed_ = false;
   bool loadingEditor_ = false;
   bool editorActive_ = false;
-  bool spinUpPending_ = false;
-  bool spinDownPending_ = false;
   TEditorType currentEditor_ = edNormal;
   fw::TWinControl* editControl_ = nullptr;
   std::string valueBeforeEdit_;
@@ -2327,7 +2321,6 @@ class TVxStringGrid : public TBaseGrid,
   void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
   void StoreRichEditorValue(int ACol, int ARow);
   void RichEditorKeyDown(WORD key);
-  void RichEditorFocusLost(HWND newFocus);
   void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
   TVxRichEdit* richEditor_ = nullptr;
   TVxRichEdit* richRenderer_ = nullptr;

@@ -125,7 +125,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   const bool normalCell = !fixed && row >= TBaseGrid::FixedRows();
   const bool outsideDisjunct = (MouseActions()->DisjunctRowSelect() && !GetRowSelect(row)) ||
                                (MouseActions()->DisjunctColSelect() && !GetColSelect(realCol));
-  if (normalCell && outsideDisjunct && !DisjunctDragging) {
+  if (normalCell && outsideDisjunct && !disjunctRestart_) {
     canvas->Brush()->SetColor(Color());
     canvas->Font()->SetColor(Font()->Color());
     GetCellColor(realCol, row, canvas->Font(), canvas->Brush(), state);
