@@ -11,6 +11,7 @@
 #include "framework/controls/draw_text.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/gdi_handles.h"
+#include "framework/services/cursorpos.h"
 #include "ui/foundation/cell_painters.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/html_engine.h"
@@ -89,6 +90,10 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       canvas->Font()->SetColor(SelectionTextColor);
       linkColor = SelectionTextColor;
     }
+  } else if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !ShowSelection &&
+             (!Focused() || HasCheckBox(realCol, row))) {
+    canvas->Brush()->SetColor(unselectedBrush_);
+    canvas->Font()->SetColor(unselectedFont_);
   }
 
   // 2-3. The text as shown; a password cell shows a mask.
@@ -171,7 +176,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   int graphicHeight = 0;
   int graphicWidth = 0;
   TCellGraphic* graphic =
-      GetCellGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
+      GetPaintedGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
   if (!drawText) return;
 
   const fw::TPoint margin = CellMargin();
@@ -187,7 +192,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
     if (graphicVAlign == vaAboveText) r.Top += graphicHeight;
     if (graphicVAlign == vaUnderText) r.Bottom -= graphicHeight;
   }
-  if (col == 0 && GridHasNodes()) r.Left += NodeIndent(row);
+  if (col == 0 && GridHasNodes() && !RowIsNode(row)) r.Left += NodeIndent(row);
 
   const int alignment = GetCellAlignment(realCol, row);
   const auto hAlign = static_cast<fw::TAlignment>(alignment & 0xFF);
@@ -207,16 +212,10 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       params.Text = text;
       if (sortIndicator) r.Right -= kSortIndicatorRoom;
       params.Bounds = fw::TRect{r.Left - 1, r.Top, r.Right - (filterButton ? kFilterButtonRoom + 2 : 0), r.Bottom};
-      params.ImageList = GetCellImageList(realCol, row);
       params.LinkColor = linkColor;
-      params.ShadowColor = 0x808080;
       params.HoverOnly = URLUnderlineOnHover;
-      // The anchor under the mouse, in the cell the mouse move found it in.
-      params.HoverLink = hoverURLCell_.X == col && hoverURLCell_.Y == row ? hoverAnchorIndex_ : -1;
       params.WordWrap = EnhTextSize;
-      params.ThemeWindow = Handle();
-      params.BiDiMode = UseRightToLeftAlignment() ? 1 : 0;
-      DrawHTMLText(canvas, params);
+      DrawCellHTML(canvas, col, realCol, row, params);
       if (graphic != nullptr) KeepDrawnTextWidth(params.TextWidth);
       if (sortIndicator) DrawSortIndicator(canvas, realCol, r.Right + 2, indicatorY);
       break;
@@ -291,6 +290,28 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       break;
     }
   }
+}
+
+void TVxStringGrid::DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int row, THTMLTextParams& params) {
+  params.ImageList = GetCellImageList(realCol, row);
+  params.PictureContainer = pictureContainer_;
+  params.PictureCache = htmlPictureCache_.get();
+  params.ShadowColor = 0x808080;
+  // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
+  params.BlinkOn = !EnableBlink || blinkOn_;
+  // A form button of this cell held down by the mouse draws pressed where the mouse is.
+  if (controlButtonDown_ && ControlCell.X == realCol && ControlCell.Y == row && HandleAllocated()) {
+    params.Pressed = true;
+    POINT mouse = fw::CursorPos();
+    ::ScreenToClient(Handle(), &mouse);
+    params.HitX = mouse.x;
+    params.HitY = mouse.y;
+  }
+  // The anchor under the mouse, in the cell the mouse move found it in.
+  params.HoverLink = hoverURLCell_.X == col && hoverURLCell_.Y == row ? hoverAnchorIndex_ : -1;
+  params.ThemeWindow = Handle();
+  params.BiDiMode = UseRightToLeftAlignment() ? 1 : 0;
+  DrawHTMLText(canvas, params);
 }
 
 void TVxStringGrid::KeepDrawnTextWidth(int width) { drawnTextWidth_ = width > 0 ? width + 2 : 0; }
