@@ -177,6 +177,15 @@ TEST_F(GridPictures, TextAlignmentsMergedCellsSelectionAndFilterButtons) {
   grid->SetFilterDropDownRow(0);
   const MemoryBitmap& picture = Picture(grid, L"grid-text");
 
+  // Wrapped texts (the grid's word wrap) still sit where their vertical alignment puts them.
+  for (int row : {1, 3}) {
+    const fw::TRect cell = Inside(grid->CellRect(1, row), 1);
+    const int middle = (cell.Top + cell.Bottom) / 2;
+    const fw::TRect upper{cell.Left, cell.Top, cell.Right, middle};
+    const fw::TRect lower{cell.Left, middle, cell.Right, cell.Bottom};
+    EXPECT_EQ(CountWhere(picture, row == 1 ? lower : upper, Dark), 0) << "row " << row;
+    EXPECT_GT(CountWhere(picture, row == 1 ? upper : lower, Dark), 10) << "row " << row;
+  }
   // The merged area has no grid line between its columns; the row above has them.
   const int boundary = grid->CellRect(2, 4).Left - 1;
   const fw::TRect merged = grid->CellRect(1, 4);

@@ -55,6 +55,13 @@ void Line(fw::TCanvas* canvas, int x1, int y1, int x2, int y2) {
   canvas->LineTo(x2, y2);
 }
 
+// DrawText centres and bottom-aligns single lines only: a wrapped text is moved down by what its lines leave.
+void AlignLinesVertically(fw::TRect& r, int textHeight, TVAlignment align) {
+  const int room = r.Height() - textHeight;
+  if (room <= 0 || align == vtaTop) return;
+  r.Top += align == vtaCenter ? room / 2 : room;
+}
+
 // The filter button's width at a header cell's right edge.
 constexpr int kFilterButtonRoom = 16;
 
@@ -239,6 +246,14 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       const UINT flags = alignFlags | DT_END_ELLIPSIS | DT_NOPREFIX |
                          static_cast<UINT>(wordWrap || Multilinecells ? DT_WORDBREAK : DT_SINGLELINE);
       const int oldMode = PrepareTextDC(canvas);
+      if ((flags & DT_SINGLELINE) == 0) {
+        RECT measured = area;
+        DrawTextExW(canvas->Handle(), wide.data(), static_cast<int>(wide.size()), &measured, flags | DT_CALCRECT,
+                    nullptr);
+        fw::TRect aligned{area.left, area.top, area.right, area.bottom};
+        AlignLinesVertically(aligned, measured.bottom - measured.top, vAlign);
+        area.top = aligned.Top;
+      }
       DrawTextExW(canvas->Handle(), wide.data(), static_cast<int>(wide.size()), &area, flags, nullptr);
       SetBkMode(canvas->Handle(), oldMode);
       if (sortIndicator) DrawSortIndicator(canvas, realCol, r.Right + 3, indicatorY);
@@ -272,6 +287,9 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
       // A centred header of the sorted column leaves the indicator room on its left.
       if (sortIndicator && hAlign == fw::taCenter && realCol == sortSettings_->Column) r.Left += kSortIndicatorRoom;
+      if ((flags & DT_SINGLELINE) == 0) {
+        AlignLinesVertically(r, fw::MeasureCanvasText(canvas, text, r.Width(), flags).cy, vAlign);
+      }
       fw::DrawCanvasText(canvas, text, r, flags);
       if (markerLength > 0 && (graphic == nullptr || graphic->CellType == ctValue)) {
         DrawErrorUnderline(this, canvas, text, r, canvas->TextHeight("hg"), markerStart, markerLength);
