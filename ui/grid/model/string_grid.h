@@ -26,6 +26,7 @@
 #include "ui/grid/input/grid_input_events.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
+#include "ui/foundation/html_picture.h"
 #include "ui/grid/edit/combo_spin_events.h"
 #include "ui/grid/edit/edit_events.h"
 #include "ui/grid/edit/selection_edit_events.h"
@@ -748,6 +749,9 @@ class TVxStringGrid : public TBaseGrid,
   // the graphic takes.
   TCellGraphic* GetCellGraphicLayout(int realCol, int row, TCellVAlign& vAlign, TCellHAlign& hAlign, bool& drawText,
                                      int& height, int& width);
+  // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
+  TCellGraphic* GetPaintedGraphicLayout(int realCol, int row, TCellVAlign& vAlign, TCellHAlign& hAlign,
+                                        bool& drawText, int& height, int& width);
   // The cell's horizontal alignment (low byte) and vertical alignment (high byte).
   int GetCellAlignment(int col, int row);
 
@@ -925,6 +929,11 @@ class TVxStringGrid : public TBaseGrid,
   // Not owned; forgotten when the list is freed.
   fw::TCustomImageList* GridImages() const { return gridImages_; }
   void SetGridImages(fw::TCustomImageList* value);
+  // The named pictures of HTML cells' IMG tags; not owned, forgotten when the container is freed.
+  TPictureContainer* PictureContainer() const { return pictureContainer_; }
+  void SetPictureContainer(TPictureContainer* value);
+  // The pictures HTML cells load from file and web addresses, kept for the grid's whole life.
+  THTMLPictureCache* HTMLPictureCache() { return htmlPictureCache_.get(); }
   TSizeWhileTyping* SizeWhileTyping() { return sizeWhileTyping_.get(); }
   TColumnSize* ColumnSize() { return columnSize_.get(); }
   THTMLSettings* HTMLSettings() { return htmlSettings_.get(); }
@@ -1686,6 +1695,11 @@ class TVxStringGrid : public TBaseGrid,
   void DrawTreeLines(fw::TCanvas* canvas, int row, fw::TRect& rect);
   // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
   int drawnTextWidth_ = 0;
+  // The colours the cell being painted shows unselected, for the text step to go back to.
+  fw::TColor unselectedBrush_ = kColorNotSet;
+  fw::TColor unselectedFont_ = kColorNotSet;
+  // An HTML cell's text through the engine with the grid's pictures, blink phase and pressed button.
+  void DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int row, THTMLTextParams& params);
   void KeepDrawnTextWidth(int width);
   // The cell's number for a graphic; a text that is no number reads as 0.
   int CellIntegerOrZero(int realCol, int row);
@@ -1887,6 +1901,10 @@ class TVxStringGrid : public TBaseGrid,
                                 fw::TColor colorMirror, fw::TColor colorMirrorTo);
   void PaintListViewHeader(fw::TCanvas* canvas, int col, int row, const fw::TRect& r);
   void PaintAlwaysVisibleButtons(fw::TCanvas* canvas, int col, int row, fw::TRect& r);
+  // A scroll-bar cell's bar, drawn at its right edge from the cell's range and position; r loses its width.
+  void PaintCellScrollBar(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r);
+  // The row indicator in column 0 of the current row; the width it moved the left edge by (0 when none).
+  int PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, fw::TRect& r);
   void PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r);
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
@@ -2089,6 +2107,8 @@ class TVxStringGrid : public TBaseGrid,
   TVxStringGridCheck* cellChecker_ = nullptr;
   TEditLink* editLink_ = nullptr;
   fw::TPopupMenu* fixedDropDownMenu_ = nullptr;
+  TPictureContainer* pictureContainer_ = nullptr;
+  std::unique_ptr<THTMLPictureCache> htmlPictureCache_;
   std::unique_ptr<TSizeWhileTyping> sizeWhileTyping_;
   std::unique_ptr<TColumnSize> columnSize_;
   std::unique_ptr<THTMLSettings> htmlSettings_;
