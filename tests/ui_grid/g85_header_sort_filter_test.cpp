@@ -170,5 +170,62 @@ TEST_F(GridHeaderSortTest, TheCheckListTicksTheColumnsConditions) {
   EXPECT_FALSE(list->Checked(list->Items()->IndexOf("y")));
 }
 
+// A heading merged over the row below the header holds the first normal cell when it starts in the fixed
+// column, so the current cell is not its base. The grid taking and losing the focus around the click
+// repaints that area; an error raised there would stop the click behind the application's error box, so
+// the test counts errors in place of showing them.
+TEST_F(GridHeaderSortTest, AMergedHeadingAroundTheCurrentCellLetsTheFilterListOpen) {
+  struct Case {
+    const char* name;
+    int colCount;
+    int mergeCol;
+    int mergeCols;
+    int hiddenCol;  // -1: none
+  };
+  const std::vector<Case> cases = {
+      {"from the fixed column over all columns", 4, 0, 4, -1},
+      {"from the fixed column over all of five columns", 5, 0, 5, -1},
+      {"from the first normal column", 5, 1, 4, -1},
+      {"from the fixed column, a column of it hidden", 5, 0, 5, 3},
+      {"from the first normal column, a column of it hidden", 5, 1, 4, 2},
+  };
+  Form()->Show();
+  std::vector<std::string> errors;
+  App().OnException = [&errors](fw::TObject*, fw::Exception& e) { errors.push_back(e.Message()); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors.clear();
+    auto* grid = Make<MouseGrid>(fw::TRect{0, 0, 380, 200});
+    grid->SetColCount(c.colCount);
+    grid->SetRowCount(6);
+    grid->SetDefaultColWidth(60);
+    grid->FilterDropDownClear.clear();
+    grid->FilterDropDownAuto = true;
+    grid->SetCells(c.mergeCol, 1, "Heading");
+    grid->MergeCells(c.mergeCol, 1, c.mergeCols, 1);
+    const std::vector<std::string> values = {"b", "a", "c", "a"};
+    for (int i = 0; i < 4; ++i) grid->SetCells(1, i + 2, values[static_cast<size_t>(i)]);
+    if (c.hiddenCol >= 0) grid->HideColumn(c.hiddenCol);
+    ProcessMessages();
+    const fw::TRect header = grid->CellRect(1, 0);
+    Click(grid, header.Right - 8, header.Top + 5);
+    ProcessMessages();
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_TRUE(grid->DropList()->Visible());
+    EXPECT_EQ(grid->FilterDropDownColumn, 1);
+    fw::TStrings* items = grid->DropList()->Items();
+    std::vector<std::string> listed;
+    for (int i = 0; i < items->Count(); ++i) listed.push_back(items->Strings(i));
+    EXPECT_EQ(listed, (std::vector<std::string>{"a", "b", "c"}));
+    // Closing the list hands the focus back to the grid, which repaints the area again.
+    Click(grid, header.Right - 8, header.Top + 5);
+    if (grid->CanFocus()) grid->SetFocus();
+    ProcessMessages();
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    grid->Free();
+  }
+  App().OnException = nullptr;
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -289,11 +289,11 @@ void TVxStringGrid::WMSetFocus(fw::TMessage& Message) {
 }
 
 void TVxStringGrid::RepaintCurrentArea() {
+  // A merged current cell repaints its whole area, which RepaintCell takes from the area's base: the current
+  // cell need not be the base (a heading merged from a fixed column holds the first normal cell), and
+  // stepping the area's span from the current cell would run past the area and the grid.
   const fw::TPoint span = CellSpan(GetRealCol(), Row());
-  if (span.X <= 0 && span.Y <= 0) return;
-  for (int col = Col(); col <= Col() + span.X; ++col) {
-    for (int row = Row(); row <= Row() + span.Y; ++row) RepaintCell(col, row);
-  }
+  if (span.X > 0 || span.Y > 0) RepaintCell(Col(), Row());
 }
 
 void TVxStringGrid::WMKillFocus(fw::TMessage& Message) {
