@@ -6,7 +6,7 @@
 # and end.
 #
 # Usage: scripts/soak.sh [--seconds N] [--count N] [--seed S] [SOURCE...]
-#   SOURCE: html reports simconnect files tcp joystick longrun (default: all of them)
+#   SOURCE: html reports simconnect files tcp joystick grid-scenarios longrun (default: all of them)
 #   --seconds N  the whole soak's time: each source gets an equal share, the long run a double one
 #   --count N    inputs per source instead (the long run: actions); without either, the test suite's counts
 #   --seed S     the generators' seed (default: each source's own fixed seed, as in the test suite)
@@ -28,6 +28,7 @@ simconnect  aircraft_tests      RecordsSoakTest.*
 files       controller_tests    FilesSoakTest.*
 tcp         controller_tests    TcpRecordsSoakTest.*
 joystick    controller_tests    AxisChannelsTest.StatesAndAssignmentsAtAndBeyondTheirRangesAreSurvived
+grid-scenarios ui_grid_scenarios_tests GridScenarios.RandomScenariosKeepTheGridEqualToItsPlainModel
 longrun     program_e2e_tests   LongRun.*
 "
 
@@ -93,7 +94,7 @@ for source in "${chosen[@]}"; do
   summary=$(grep -a "^SOAK $source " "$log" | tail -n 1 || true)
   inputs=$(sed -n 's/.* inputs=\([0-9]*\).*/\1/p' <<<"$summary")
   failures=$(sed -n 's/.* failures=\([0-9]*\).*/\1/p' <<<"$summary")
-  checked=$(sed -e 's/^SOAK [a-z]* inputs=[0-9]* failures=[0-9]* *//' <<<"$summary")
+  checked=$(sed -e 's/^SOAK [a-z-]* inputs=[0-9]* failures=[0-9]* *//' <<<"$summary")
   measure=$(grep -a "^SOAK-MEASURE $source " "$log" | tail -n 1 | sed -e "s/^SOAK-MEASURE $source //" || true)
   inputs_saved=$(grep -a "^SOAK-FAILURE $source " "$log" | sed -n 's/.* input=\([^ ]*\).*/\1/p' | tr '\n' ' ' || true)
   if [ -z "$summary" ]; then
@@ -109,11 +110,11 @@ for source in "${chosen[@]}"; do
 done
 
 echo
-printf '%-11s %8s %9s %6s  %s\n' "source" "inputs" "failures" "secs" "checked / measured (exit; saved inputs)"
+printf '%-14s %8s %9s %6s  %s\n' "source" "inputs" "failures" "secs" "checked / measured (exit; saved inputs)"
 for row in "${rows[@]}"; do
   IFS='|' read -r source inputs failures took checked measure inputs_saved code <<<"$row"
-  printf '%-11s %8s %9s %6s  %s\n' "$source" "$inputs" "$failures" "$took" "$checked (exit $code)"
-  [ "$measure" = "-" ] || printf '%-11s %8s %9s %6s  %s\n' "" "" "" "" "$measure"
-  [ "$inputs_saved" = "-" ] || printf '%-11s %8s %9s %6s  saved: %s\n' "" "" "" "" "$inputs_saved"
+  printf '%-14s %8s %9s %6s  %s\n' "$source" "$inputs" "$failures" "$took" "$checked (exit $code)"
+  [ "$measure" = "-" ] || printf '%-14s %8s %9s %6s  %s\n' "" "" "" "" "$measure"
+  [ "$inputs_saved" = "-" ] || printf '%-14s %8s %9s %6s  saved: %s\n' "" "" "" "" "$inputs_saved"
 done
 exit "$status"

@@ -50,6 +50,14 @@ void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
 }
 
 void TBaseGrid::UnmergeCells(int col, int row) {
+  if (TCellProperties* own = PropsAt(col, row); IsStrayAreaCell(own, col, row)) {
+    // What is left of an area that rows moved apart: only this cell forgets it.
+    own->IsBaseCell = true;
+    own->CellSpanX = -1;
+    own->CellSpanY = -1;
+    InvalidateCellArea(col, row);
+    return;
+  }
   const fw::TPoint base = BaseCellOf(col, row);
   const TCellProperties* baseProps = GetCellProperties(base.X, base.Y);
   const int spanX = baseProps->CellSpanX;
@@ -68,27 +76,37 @@ void TBaseGrid::UnmergeCells(int col, int row) {
   --mergedAreaCount_;
 }
 
+bool TBaseGrid::IsStrayAreaCell(const TCellProperties* props, int col, int row) {
+  if (props == nullptr || props->IsBaseCell || props->CellSpanX == -1 || props->CellSpanY == -1) return false;
+  const fw::TPoint base = props->BaseCellFromSpans(col, row);
+  if (base.X == col && base.Y == row) return false;
+  const TCellProperties* baseProps = base.X >= 0 && base.Y >= 0 ? PropsAt(base.X, base.Y) : nullptr;
+  return baseProps == nullptr || !baseProps->IsBaseCell || base.X + baseProps->CellSpanX < col ||
+         base.Y + baseProps->CellSpanY < row;
+}
+
 fw::TPoint TBaseGrid::BaseCellOf(int col, int row) {
   const TCellProperties* props = PropsAt(col, row);
-  return props != nullptr ? props->BaseCellFromSpans(col, row) : fw::TPoint{col, row};
+  if (props == nullptr || IsStrayAreaCell(props, col, row)) return fw::TPoint{col, row};
+  return props->BaseCellFromSpans(col, row);
 }
 
 TCellProperties* TBaseGrid::BasePropsOf(int col, int row, fw::TPoint& base) {
   base = fw::TPoint{col, row};
   const TCellProperties* props = PropsAt(col, row);
-  if (props == nullptr) return nullptr;
+  if (props == nullptr || IsStrayAreaCell(props, col, row)) return nullptr;
   base = props->BaseCellFromSpans(col, row);
   return PropsAt(base.X, base.Y);
 }
 
 bool TBaseGrid::IsBaseCell(int col, int row) {
   const TCellProperties* props = PropsAt(col, row);
-  return props == nullptr || props->IsBaseCell;
+  return props == nullptr || props->IsBaseCell || IsStrayAreaCell(props, col, row);
 }
 
 bool TBaseGrid::IsMergedCell(int col, int row) {
   const TCellProperties* props = PropsAt(col, row);
-  return props != nullptr && (props->CellSpanX > 0 || props->CellSpanY > 0);
+  return props != nullptr && (props->CellSpanX > 0 || props->CellSpanY > 0) && !IsStrayAreaCell(props, col, row);
 }
 
 bool TBaseGrid::IsXMergedCell(int col, int row) { return IsMergedCell(col, row) && !IsBaseCell(col, row); }
