@@ -90,9 +90,12 @@ void GridModel::MoveColumn(int fromReal, int toReal) {
   const bool hidden = colHidden[static_cast<size_t>(fromReal)];
   colHidden.erase(colHidden.begin() + fromReal);
   colHidden.insert(colHidden.begin() + toReal, hidden);
-  if (keyCol == fromReal) keyCol = toReal;
-  else if (fromReal < keyCol && keyCol <= toReal) --keyCol;
-  else if (toReal <= keyCol && keyCol < fromReal) ++keyCol;
+  if (keyCol == fromReal)
+    keyCol = toReal;
+  else if (fromReal < keyCol && keyCol <= toReal)
+    --keyCol;
+  else if (toReal <= keyCol && keyCol < fromReal)
+    ++keyCol;
 }
 
 bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std::string& error,
@@ -143,8 +146,8 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
     const std::string& key = grid.hidden[h].key;
     const auto found = byKey.find(key);
     if (key.empty() || found == byKey.end() || seen[static_cast<size_t>(found->second)]) {
-      why << "hidden row " << h << " (key " << Quote(key) << ") is not a hidden model row: "
-          << Join(grid.hidden[h].texts);
+      why << "hidden row " << h << " (key " << Quote(key)
+          << ") is not a hidden model row: " << Join(grid.hidden[h].texts);
       error = why.str();
       return false;
     }
@@ -194,11 +197,13 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
     if (std::find(from.begin(), from.end(), -1) == from.end()) {
       for (ModelRow& row : rows) {
         std::vector<std::string> texts(static_cast<size_t>(cols));
-        for (int j = 0; j < cols; ++j) texts[static_cast<size_t>(j)] = row.texts[static_cast<size_t>(from[static_cast<size_t>(j)])];
+        for (int j = 0; j < cols; ++j)
+          texts[static_cast<size_t>(j)] = row.texts[static_cast<size_t>(from[static_cast<size_t>(j)])];
         row.texts = std::move(texts);
       }
       std::vector<bool> hidden(static_cast<size_t>(cols));
-      for (int j = 0; j < cols; ++j) hidden[static_cast<size_t>(j)] = colHidden[static_cast<size_t>(from[static_cast<size_t>(j)])];
+      for (int j = 0; j < cols; ++j)
+        hidden[static_cast<size_t>(j)] = colHidden[static_cast<size_t>(from[static_cast<size_t>(j)])];
       colHidden = std::move(hidden);
     }
   }
@@ -275,7 +280,8 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
     if (m < 0) {
       if (allow.newRowTexts) return true;
       for (int c = 0; c < cols; ++c) {
-        const std::string text = c < static_cast<int>(gridRow.texts.size()) ? gridRow.texts[static_cast<size_t>(c)] : "";
+        const std::string text =
+            c < static_cast<int>(gridRow.texts.size()) ? gridRow.texts[static_cast<size_t>(c)] : "";
         if (!text.empty() && c != keyCol) {
           why << "a new " << where << " row " << index << " is not empty: " << Join(gridRow.texts);
           return false;
@@ -319,8 +325,10 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!seen[i]) continue;
     const bool nowHidden = gridHidden.count(static_cast<int>(i)) != 0;
-    if (nowHidden) hiddenAfter[lastShown].push_back(static_cast<int>(i));
-    else lastShown = static_cast<int>(i);
+    if (nowHidden)
+      hiddenAfter[lastShown].push_back(static_cast<int>(i));
+    else
+      lastShown = static_cast<int>(i);
   }
   const auto takeRow = [&](const GridSnapshot::Row& gridRow, int m, int hidden) {
     ModelRow row;
@@ -328,10 +336,13 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
     row.texts.resize(static_cast<size_t>(cols));
     for (int c = 0; c < cols; ++c) {
       if (c == keyCol) continue;
-      row.texts[static_cast<size_t>(c)] = c < static_cast<int>(gridRow.texts.size()) ? gridRow.texts[static_cast<size_t>(c)] : "";
+      row.texts[static_cast<size_t>(c)] =
+          c < static_cast<int>(gridRow.texts.size()) ? gridRow.texts[static_cast<size_t>(c)] : "";
     }
-    if (hidden < 0) row.hidden = -1;
-    else if (row.hidden < 0) row.hidden = hidden;
+    if (hidden < 0)
+      row.hidden = -1;
+    else if (row.hidden < 0)
+      row.hidden = hidden;
     return row;
   };
   const auto appendHidden = [&](int after) {

@@ -37,10 +37,10 @@ struct GridSnapshot {
 
 // What an action lets the grid do beyond the model's prediction.
 struct Allowance {
-  bool orderFree = false;        // the normal shown rows may come in another order
-  bool visibilityFree = false;   // rows may be shown or hidden (the newly hidden ones take hiddenLevel)
+  bool orderFree = false;       // the normal shown rows may come in another order
+  bool visibilityFree = false;  // rows may be shown or hidden (the newly hidden ones take hiddenLevel)
   int hiddenLevel = 0;
-  bool newRows = false;          // rows the model does not know may appear (empty unless newRowTexts)
+  bool newRows = false;  // rows the model does not know may appear (empty unless newRowTexts)
   bool newRowTexts = false;
   bool rowsMayGo = false;        // rows may leave the grid
   bool columnOrderFree = false;  // the shown columns may come in another order

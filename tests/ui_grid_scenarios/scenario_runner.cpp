@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <random>
 #include <set>
-#include <cstdio>
 #include <sstream>
 #include <tuple>
 
@@ -137,8 +137,10 @@ class Run {
     static void* const handler = tracing ? AddVectoredExceptionHandler(1, RememberThrowSite) : nullptr;
     (void)handler;
     app_.OnException = [this](fw::TObject*, fw::Exception& e) {
-      if (e.Message() == kRaised) ++raisedSeen_;
-      else appExceptions_.push_back(e.Message() + (lastThrowSite.empty() ? "" : " (thrown at" + lastThrowSite + ")"));
+      if (e.Message() == kRaised)
+        ++raisedSeen_;
+      else
+        appExceptions_.push_back(e.Message() + (lastThrowSite.empty() ? "" : " (thrown at" + lastThrowSite + ")"));
     };
     // What an earlier scenario copied is not this one's.
     if (OpenClipboard(nullptr)) {
@@ -152,7 +154,8 @@ class Run {
     grid_->SetBounds(8, 8, kGridWidth, kGridHeight);
     std::mt19937 texts(scenario_.seed ^ static_cast<std::uint32_t>(scenario_.index * 7919));
     const auto word = [&texts] {
-      static const char* const kWords[] = {"ab", "apple", "b", "berry", "12", "7", "x y", "Apple", "a", "cc", "100", ""};
+      static const char* const kWords[] = {"ab",  "apple", "b", "berry", "12",  "7",
+                                           "x y", "Apple", "a", "cc",    "100", ""};
       return std::string(kWords[std::uniform_int_distribution<int>(0, 11)(texts)]);
     };
     const int cols = s_.dataCols + 1;
@@ -208,7 +211,8 @@ class Run {
     options.Include(fw::goTabs);
     grid_->SetOptions(options);
     grid_->OnGetEditorType = [this](fw::TObject*, int col, int, TEditorType& kind) {
-      if (col >= 0 && col < static_cast<int>(columnEditors_.size())) kind = kScenarioEditors[columnEditors_[static_cast<size_t>(col)]].kind;
+      if (col >= 0 && col < static_cast<int>(columnEditors_.size()))
+        kind = kScenarioEditors[columnEditors_[static_cast<size_t>(col)]].kind;
     };
     columnEditors_ = s_.editors;
     columnEditors_.push_back(0);  // the key column
@@ -332,22 +336,48 @@ class Run {
     // Whatever the action, an open editor may write its value back into its cell.
     AddEditCells(allow);
     switch (action.kind) {
-      case Act::Key: DoKey(action, allow); break;
-      case Act::Type: DoType(action.text, allow); break;
-      case Act::Click: DoClick(action, allow); break;
-      case Act::Drag: DoDrag(action.a, action.b, action.c, action.d, allow); break;
-      case Act::Wheel: DoWheel(action, allow); break;
-      case Act::HeaderClick: DoHeaderClick(action, allow); break;
-      case Act::BorderDrag: DoBorderDrag(action, allow); break;
-      case Act::SetText: DoSetText(action); break;
-      case Act::Select: DoSelect(action); break;
-      case Act::MoveColumn: DoMoveColumn(action); break;
-      case Act::MoveRow: DoMoveRow(action); break;
+      case Act::Key:
+        DoKey(action, allow);
+        break;
+      case Act::Type:
+        DoType(action.text, allow);
+        break;
+      case Act::Click:
+        DoClick(action, allow);
+        break;
+      case Act::Drag:
+        DoDrag(action.a, action.b, action.c, action.d, allow);
+        break;
+      case Act::Wheel:
+        DoWheel(action, allow);
+        break;
+      case Act::HeaderClick:
+        DoHeaderClick(action, allow);
+        break;
+      case Act::BorderDrag:
+        DoBorderDrag(action, allow);
+        break;
+      case Act::SetText:
+        DoSetText(action);
+        break;
+      case Act::Select:
+        DoSelect(action);
+        break;
+      case Act::MoveColumn:
+        DoMoveColumn(action);
+        break;
+      case Act::MoveRow:
+        DoMoveRow(action);
+        break;
       case Act::SizeColumn:
         Caller([&] { grid_->SetColWidths(Pick(action.a, grid_->ColCount()), 8 + action.b % 150); });
         break;
-      case Act::HideColumn: DoHideColumn(action); break;
-      case Act::UnhideColumn: DoUnhideColumn(action); break;
+      case Act::HideColumn:
+        DoHideColumn(action);
+        break;
+      case Act::UnhideColumn:
+        DoUnhideColumn(action);
+        break;
       case Act::UnhideAll:
         Caller([&] {
           grid_->UnHideColumnsAll();
@@ -360,11 +390,21 @@ class Run {
         DoFilterOn(model_.RealCol(display), action.text.empty() ? 'a' : action.text[0]);
         return;  // checked inside
       }
-      case Act::FilterOff: DoFilterOff(allow); break;
-      case Act::AddNode: DoAddNode(action); break;
-      case Act::Contract: DoNode(action, true, allow); break;
-      case Act::Expand: DoNode(action, false, allow); break;
-      case Act::Sort: DoSort(model_.RealCol(Pick(action.a, grid_->ColCount())), action.b % 2 == 1); return;
+      case Act::FilterOff:
+        DoFilterOff(allow);
+        break;
+      case Act::AddNode:
+        DoAddNode(action);
+        break;
+      case Act::Contract:
+        DoNode(action, true, allow);
+        break;
+      case Act::Expand:
+        DoNode(action, false, allow);
+        break;
+      case Act::Sort:
+        DoSort(model_.RealCol(Pick(action.a, grid_->ColCount())), action.b % 2 == 1);
+        return;
       case Act::UnSort:
         Caller([&] { grid_->UnSort(); });
         allow.orderFree = true;
@@ -375,22 +415,41 @@ class Run {
         DoGroup(model_.RealCol(first + Pick(action.a, grid_->ColCount() - first)));
         return;
       }
-      case Act::UnGroup: DoUnGroup(allow); break;
-      case Act::InsertRows: DoInsertRows(action); break;
-      case Act::RemoveRows: DoRemoveRows(action); break;
-      case Act::InsertCols: DoInsertCols(action); break;
-      case Act::RemoveCols: DoRemoveCols(action); break;
+      case Act::UnGroup:
+        DoUnGroup(allow);
+        break;
+      case Act::InsertRows:
+        DoInsertRows(action);
+        break;
+      case Act::RemoveRows:
+        DoRemoveRows(action);
+        break;
+      case Act::InsertCols:
+        DoInsertCols(action);
+        break;
+      case Act::RemoveCols:
+        DoRemoveCols(action);
+        break;
       case Act::ScrollBars:
         Caller([&] { grid_->SetScrollBars(static_cast<fw::TScrollStyle>(action.a % 4)); });
         break;
       case Act::BorderStyle:
         Caller([&] { grid_->SetBorderStyle(action.a % 2 ? fw::bsSingle : fw::bsNone); });
         break;
-      case Act::CopyPaste: DoCopyPaste(action, allow); break;
-      case Act::CsvLoad: DoCsvLoad(action); break;
-      case Act::TextStream: DoTextStream(); break;
-      case Act::BinStream: DoBinStream(action); break;
-      case Act::Count: break;
+      case Act::CopyPaste:
+        DoCopyPaste(action, allow);
+        break;
+      case Act::CsvLoad:
+        DoCsvLoad(action);
+        break;
+      case Act::TextStream:
+        DoTextStream();
+        break;
+      case Act::BinStream:
+        DoBinStream(action);
+        break;
+      case Act::Count:
+        break;
     }
     (void)editingBefore;
     Settle();
@@ -403,11 +462,12 @@ class Run {
     static const bool on = GetEnvironmentVariableA("TRELVIK_SCENARIO_TRACE", nullptr, 0) > 0;
     if (!on) return;
     const fw::TGridRect sel = grid_->GetSelection();
-    std::printf("TRACE %s: cell (%d, %d) of %d x %d, selection (%d, %d)-(%d, %d), editing %d kind %d, hidden rows %d, "
-                "focus %p grid %p\n",
-                what.c_str(), grid_->Col(), grid_->Row(), grid_->ColCount(), grid_->RowCount(), sel.Left, sel.Top,
-                sel.Right, sel.Bottom, grid_->Editing() ? 1 : 0, static_cast<int>(grid_->CurrentEditor()),
-                grid_->NumHiddenRows(), static_cast<void*>(GetFocus()), static_cast<void*>(grid_->Handle()));
+    std::printf(
+        "TRACE %s: cell (%d, %d) of %d x %d, selection (%d, %d)-(%d, %d), editing %d kind %d, hidden rows %d, "
+        "focus %p grid %p\n",
+        what.c_str(), grid_->Col(), grid_->Row(), grid_->ColCount(), grid_->RowCount(), sel.Left, sel.Top, sel.Right,
+        sel.Bottom, grid_->Editing() ? 1 : 0, static_cast<int>(grid_->CurrentEditor()), grid_->NumHiddenRows(),
+        static_cast<void*>(GetFocus()), static_cast<void*>(grid_->Handle()));
     for (int r = 0; r < grid_->RowCount(); ++r) {
       std::string line;
       for (int c = 0; c < grid_->ColCount() + grid_->NumHiddenColumns(); ++c) {
@@ -502,9 +562,7 @@ class Run {
     if (cut) AddRange(allow, selection, {""});
     if (key.ctrl && key.key == 'V') AddPasteRange(allow);
     if (key.ctrl && key.key == 'Z') undoFree_ = true;
-    allow.rule = [this](const std::string& rowKey, int col, const std::string& before, const std::string& after) {
-      return TypedTextFits(rowKey, col, before, after);
-    };
+    UseTypedRule(allow);
   }
 
   std::vector<std::string> KeysOf(const std::vector<int>& displayRows) const {
@@ -538,13 +596,12 @@ class Run {
       PressKey(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0, false);
     }
     AddCurrentCells(allow);
-    allow.rule = [this](const std::string& rowKey, int col, const std::string& before, const std::string& after) {
-      return TypedTextFits(rowKey, col, before, after);
-    };
+    UseTypedRule(allow);
   }
 
   fw::TPoint GridPoint(int xShare, int yShare) {
-    return fw::TPoint{Pick(xShare, std::max(1, grid_->ClientWidth())), Pick(yShare, std::max(1, grid_->ClientHeight()))};
+    return fw::TPoint{Pick(xShare, std::max(1, grid_->ClientWidth())),
+                      Pick(yShare, std::max(1, grid_->ClientHeight()))};
   }
 
   // The window a mouse message at the grid's client point goes to, and the point in its client area.
@@ -665,9 +722,7 @@ class Run {
     allow.orderFree = s_.sortOnHeader || s_.rowMoving;
     allow.visibilityFree = true;
     allow.hiddenLevel = 0;
-    allow.rule = [this](const std::string& rowKey, int col, const std::string& before, const std::string& after) {
-      return TypedTextFits(rowKey, col, before, after);
-    };
+    UseTypedRule(allow);
   }
 
   // ---- Cells a user action may change ------------------------------------------------------------------
@@ -698,9 +753,7 @@ class Run {
       return;
     }
     AddCurrentCells(allow);
-    allow.rule = [this](const std::string& rowKey, int col, const std::string& before, const std::string& after) {
-      return TypedTextFits(rowKey, col, before, after);
-    };
+    UseTypedRule(allow);
   }
 
   void AddRange(Allowance& allow, const fw::TGridRect& range, std::set<std::string> texts) {
@@ -759,11 +812,23 @@ class Run {
         const std::string key = KeyOf(row);
         if (realCol < 0 || key.empty()) continue;
         allow.freeCells.insert({key, realCol});
-        pasted_[{key, realCol}] = copied_[index];
+        if (grid_->IsMergedCell(realCol, row)) {
+          // A merged area takes the text into its base cell: any of the block's texts may land there.
+          AddCell(allow, col, row);
+          allowedTexts_.insert(copied_.begin(), copied_.end());
+        } else {
+          pasted_[{key, realCol}] = copied_[index];
+        }
       }
     }
     allow.newRows = true;
     allow.newRowTexts = true;
+  }
+
+  void UseTypedRule(Allowance& allow) {
+    allow.rule = [this](const std::string& rowKey, int col, const std::string& before, const std::string& after) {
+      return TypedTextFits(rowKey, col, before, after);
+    };
   }
 
   // The narrower rule for a cell that user input changed: a text the cell's editor kind can leave from what
@@ -772,18 +837,22 @@ class Run {
     if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) return after == paste->second;
     if (allowedTexts_.count(after) != 0 || after == grid_->CheckTrue() || after == grid_->CheckFalse()) return true;
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
-    const int kind = col >= 0 && col < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(col)] : 0;
+    const int kind =
+        col >= 0 && col < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(col)] : 0;
     const TypedRule rule = kScenarioEditors[static_cast<size_t>(kind)].rule;
     if (rule == TypedRule::Learned) return true;
     std::string allowed = before + typed_ + everTyped_;
     for (char ch : after) {
-      const bool fits = allowed.find(ch) != std::string::npos ||
-                        (rule == TypedRule::Upper && allowed.find(static_cast<char>(std::tolower(static_cast<unsigned char>(ch)))) != std::string::npos);
+      const bool fits =
+          allowed.find(ch) != std::string::npos ||
+          (rule == TypedRule::Upper &&
+           allowed.find(static_cast<char>(std::tolower(static_cast<unsigned char>(ch)))) != std::string::npos);
       if (!fits) return false;
     }
     if (rule == TypedRule::Digits && after != before) {
       for (char ch : after) {
-        if (!std::isdigit(static_cast<unsigned char>(ch)) && ch != '-' && before.find(ch) == std::string::npos) return false;
+        if (!std::isdigit(static_cast<unsigned char>(ch)) && ch != '-' && before.find(ch) == std::string::npos)
+          return false;
       }
     }
     return true;
@@ -796,10 +865,12 @@ class Run {
     const int realCol = model_.RealCol(displayCol);
     if (realCol < 0 || realCol == model_.keyCol) return;
     // A merged area's text is its base cell's (the grid's own geometry names the base).
-    const fw::TPoint base = grid_->IsMergedCell(realCol, row) ? grid_->BaseCellOf(realCol, row) : fw::TPoint{realCol, row};
+    const fw::TPoint base =
+        grid_->IsMergedCell(realCol, row) ? grid_->BaseCellOf(realCol, row) : fw::TPoint{realCol, row};
     Caller([&] { grid_->SetCells(realCol, row, action.text); });
     const int m = model_.ShownIndex(base.Y);
-    if (m >= 0 && base.X >= 0 && base.X < model_.RealCols()) model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(base.X)] = action.text;
+    if (m >= 0 && base.X >= 0 && base.X < model_.RealCols())
+      model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(base.X)] = action.text;
   }
 
   void DoSelect(const Action& action) {
@@ -915,8 +986,10 @@ class Run {
     const int row = nodes[static_cast<size_t>(Pick(action.a, static_cast<int>(nodes.size())))];
     const int real = grid_->RealRowIndex(row);
     Caller([&] {
-      if (contract) grid_->ContractNode(real);
-      else grid_->ExpandNode(real);
+      if (contract)
+        grid_->ContractNode(real);
+      else
+        grid_->ExpandNode(real);
     });
     allow.visibilityFree = true;  // which rows a node holds is the grid's own (its spans)
     allow.hiddenLevel = 0;
@@ -948,12 +1021,15 @@ class Run {
     }
     if (!plain) words.clear();
     std::vector<std::string> sorted = words;
-    if (descending) std::sort(sorted.rbegin(), sorted.rend());
-    else std::sort(sorted.begin(), sorted.end());
+    if (descending)
+      std::sort(sorted.rbegin(), sorted.rend());
+    else
+      std::sort(sorted.begin(), sorted.end());
     if (raisedThrown_ == raisedBefore && words != sorted) {
       std::string got;
       for (const std::string& w : words) got += " " + w;
-      throw CheckFailed{"after sorting on real column " + std::to_string(realCol) + " the words are out of order:" + got};
+      throw CheckFailed{"after sorting on real column " + std::to_string(realCol) +
+                        " the words are out of order:" + got};
     }
   }
 
@@ -1041,9 +1117,7 @@ class Run {
     AddPasteRange(allow);
     PressKey('V', false, true);
     AddCurrentCells(allow);
-    allow.rule = [this](const std::string& rowKey, int col, const std::string& before, const std::string& after) {
-      return TypedTextFits(rowKey, col, before, after);
-    };
+    UseTypedRule(allow);
   }
 
   void DoCsvLoad(const Action& action) {
@@ -1068,9 +1142,14 @@ class Run {
       stream.SetPosition(0);
       grid_->LoadCSVStream(&stream, false);
     });
-    // Every field lands in its display column of its row; nothing else changes.
+    // Every field lands in its display column of its row; nothing else changes. An empty last field is no
+    // field: its cell keeps its text.
     for (int r = 0; r < lines; ++r) {
-      for (int c = 0; c < cols; ++c) model_.Text(c, r) = fields[static_cast<size_t>(r)][static_cast<size_t>(c)];
+      for (int c = 0; c < cols; ++c) {
+        const std::string& field = fields[static_cast<size_t>(r)][static_cast<size_t>(c)];
+        if (c == cols - 1 && field.empty()) continue;
+        model_.Text(c, r) = field;
+      }
     }
   }
 
@@ -1091,7 +1170,8 @@ class Run {
     Caller([&] {
       fw::TMemoryStream stream;
       grid_->WriteGridStream(&stream);
-      Trace("the text stream: " + std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size())));
+      Trace("the text stream: " +
+            std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size())));
       stream.SetPosition(0);
       grid_->ReadGridStream(&stream);
     });
@@ -1140,7 +1220,8 @@ class Run {
 
   void Check(const Allowance& allow, const std::string& after) {
     std::ostringstream problem;
-    if (!appExceptions_.empty()) problem << "an exception reached the application: \"" << appExceptions_.front() << "\"";
+    if (!appExceptions_.empty())
+      problem << "an exception reached the application: \"" << appExceptions_.front() << "\"";
     raisedCounted_ = raisedThrown_;
     if (problem.str().empty() && grid_->UpdateCount() != 0) problem << "the update count is " << grid_->UpdateCount();
     if (problem.str().empty()) {
@@ -1152,7 +1233,9 @@ class Run {
       }
       if (!appExceptions_.empty()) problem << "painting handed the application \"" << appExceptions_.front() << "\"";
     }
-    if (problem.str().empty() && !grid_->SelectionHidden()) {
+    // With no normal row left the selection is parked outside the grid (and not marked hidden).
+    const bool normalRows = grid_->RowCount() - grid_->FixedRows() - grid_->FixedFooters() > 0;
+    if (problem.str().empty() && !grid_->SelectionHidden() && normalRows) {
       const int col = grid_->Col(), row = grid_->Row();
       if (col < 0 || col >= grid_->ColCount() || row < 0 || row >= grid_->RowCount()) {
         problem << "the current cell (" << col << ", " << row << ") is outside the grid of " << grid_->ColCount()
@@ -1198,7 +1281,8 @@ class Run {
 
   void RecordHistory() {
     for (const ModelRow& row : model_.rows) {
-      for (int c = 0; c < static_cast<int>(row.texts.size()); ++c) history_[{row.key, c}].insert(row.texts[static_cast<size_t>(c)]);
+      for (int c = 0; c < static_cast<int>(row.texts.size()); ++c)
+        history_[{row.key, c}].insert(row.texts[static_cast<size_t>(c)]);
     }
     if (!grid_->Editing()) {
       everTyped_ += typed_;
@@ -1254,10 +1338,12 @@ void WarmUp(fw::TApplication& app) {
 
 Scenario ShrinkScenario(fw::TApplication& app, const Scenario& failed, int budgetRuns) {
   Scenario best = failed;
+  if (budgetRuns <= 0) return best;
   // Actions after the failing one play no part.
   const Outcome first = RunScenario(app, best);
   if (!first.failed) return best;
-  if (first.action >= 0 && first.action < static_cast<int>(best.actions.size())) best.actions.resize(static_cast<size_t>(first.action) + 1);
+  if (first.action >= 0 && first.action < static_cast<int>(best.actions.size()))
+    best.actions.resize(static_cast<size_t>(first.action) + 1);
   int runs = 1;
   // Drop chunks, halving their size, while the scenario keeps failing.
   for (size_t chunk = std::max<size_t>(1, best.actions.size() / 2); chunk >= 1 && runs < budgetRuns; chunk /= 2) {

@@ -10,11 +10,11 @@ namespace ui::scenarios {
 namespace {
 
 constexpr std::array<const char*, static_cast<size_t>(Act::Count)> kNames = {
-    "key",        "type",        "click",       "drag",       "wheel",     "header-click", "border-drag",
-    "set-text",   "select",      "move-column", "move-row",   "size-column", "hide-column", "unhide-column",
-    "unhide-all", "filter-on",   "filter-off",  "add-node",   "contract",  "expand",       "sort",
-    "unsort",     "group",       "ungroup",     "insert-rows", "remove-rows", "insert-cols", "remove-cols",
-    "scroll-bars", "border-style", "copy-paste", "csv-load",  "text-stream", "bin-stream"};
+    "key",         "type",         "click",       "drag",        "wheel",       "header-click", "border-drag",
+    "set-text",    "select",       "move-column", "move-row",    "size-column", "hide-column",  "unhide-column",
+    "unhide-all",  "filter-on",    "filter-off",  "add-node",    "contract",    "expand",       "sort",
+    "unsort",      "group",        "ungroup",     "insert-rows", "remove-rows", "insert-cols",  "remove-cols",
+    "scroll-bars", "border-style", "copy-paste",  "csv-load",    "text-stream", "bin-stream"};
 
 // How often each action is drawn: user input most.
 struct Weight {
@@ -22,13 +22,13 @@ struct Weight {
   int weight;
 };
 constexpr Weight kWeights[] = {
-    {Act::Key, 24},        {Act::Type, 10},       {Act::Click, 14},      {Act::Drag, 5},        {Act::Wheel, 3},
-    {Act::HeaderClick, 3}, {Act::BorderDrag, 2},  {Act::SetText, 4},     {Act::Select, 3},      {Act::MoveColumn, 2},
-    {Act::MoveRow, 2},     {Act::SizeColumn, 1},  {Act::HideColumn, 3},  {Act::UnhideColumn, 2}, {Act::UnhideAll, 1},
-    {Act::FilterOn, 2},    {Act::FilterOff, 2},   {Act::AddNode, 2},     {Act::Contract, 3},    {Act::Expand, 3},
-    {Act::Sort, 2},        {Act::UnSort, 1},      {Act::Group, 1},       {Act::UnGroup, 1},     {Act::InsertRows, 3},
-    {Act::RemoveRows, 3},  {Act::InsertCols, 1},  {Act::RemoveCols, 1},  {Act::ScrollBars, 1},  {Act::BorderStyle, 1},
-    {Act::CopyPaste, 3},   {Act::CsvLoad, 1},     {Act::TextStream, 1},  {Act::BinStream, 1},
+    {Act::Key, 24},        {Act::Type, 10},      {Act::Click, 14},     {Act::Drag, 5},         {Act::Wheel, 3},
+    {Act::HeaderClick, 3}, {Act::BorderDrag, 2}, {Act::SetText, 4},    {Act::Select, 3},       {Act::MoveColumn, 2},
+    {Act::MoveRow, 2},     {Act::SizeColumn, 1}, {Act::HideColumn, 3}, {Act::UnhideColumn, 2}, {Act::UnhideAll, 1},
+    {Act::FilterOn, 2},    {Act::FilterOff, 2},  {Act::AddNode, 2},    {Act::Contract, 3},     {Act::Expand, 3},
+    {Act::Sort, 2},        {Act::UnSort, 1},     {Act::Group, 1},      {Act::UnGroup, 1},      {Act::InsertRows, 3},
+    {Act::RemoveRows, 3},  {Act::InsertCols, 1}, {Act::RemoveCols, 1}, {Act::ScrollBars, 1},   {Act::BorderStyle, 1},
+    {Act::CopyPaste, 3},   {Act::CsvLoad, 1},    {Act::TextStream, 1}, {Act::BinStream, 1},
 };
 
 class Draw {
@@ -132,7 +132,8 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   s.sortCol = draw.Chance(20) ? draw.Between(s.fixedCols, s.dataCols - 1) : -1;
   s.groupCol = draw.Chance(10) ? draw.Between(std::max(1, s.fixedCols), s.dataCols - 1) : -1;
   s.editing = draw.Chance(80);
-  for (int c = 0; c < s.dataCols; ++c) s.editors.push_back(draw.Chance(50) ? 0 : draw.Between(0, EditorKindCount() - 1));
+  for (int c = 0; c < s.dataCols; ++c)
+    s.editors.push_back(draw.Chance(50) ? 0 : draw.Between(0, EditorKindCount() - 1));
   s.rowSelect = draw.Chance(15);
   s.disjunctRows = draw.Chance(15);
   s.disjunctCells = draw.Chance(15);
@@ -172,9 +173,9 @@ std::string ToText(const Scenario& scenario) {
   for (int v : s.editors) out << ' ' << v;
   out << "\nfeatures " << s.checkCol << ' ' << s.filterCol << ' ' << static_cast<int>(s.filterLetter) << ' '
       << s.sortCol << ' ' << s.groupCol << ' ' << s.editing << ' ' << s.rowSelect << ' ' << s.disjunctRows << ' '
-      << s.disjunctCells << ' ' << s.floatingFooter << ' ' << s.searchFooter << ' ' << s.colMoving << ' '
-      << s.rowMoving << ' ' << s.sizing << ' ' << s.insertDeleteKeys << ' ' << s.sortOnHeader << ' ' << s.raiseIn
-      << ' ' << s.raiseEvery << '\n';
+      << s.disjunctCells << ' ' << s.floatingFooter << ' ' << s.searchFooter << ' ' << s.colMoving << ' ' << s.rowMoving
+      << ' ' << s.sizing << ' ' << s.insertDeleteKeys << ' ' << s.sortOnHeader << ' ' << s.raiseIn << ' '
+      << s.raiseEvery << '\n';
   for (const Action& action : scenario.actions) out << "do " << DescribeAction(action) << '\n';
   return out.str();
 }
@@ -264,7 +265,8 @@ bool FromText(const std::string& text, Scenario& scenario, std::string& error) {
       return false;
     }
   }
-  if (!header) error = "no \"grid-scenario\" line";
+  if (!header)
+    error = "no \"grid-scenario\" line";
   else if (s.dataCols < 2 || s.dataCols > 12 || s.normalRows < 0 || s.normalRows > 200 ||
            static_cast<int>(s.editors.size()) != s.dataCols)
     error = "the grid's size or editors are out of range";

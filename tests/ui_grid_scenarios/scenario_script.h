@@ -14,13 +14,13 @@ namespace ui::scenarios {
 
 enum class Act {
   // As a user does it, through window messages.
-  Key,           // a: key (index into the scenario keys), b: with Shift, c: with Ctrl
-  Type,          // text: the characters typed
-  Click,         // a, b: point (x, y share of the grid); c: 0 left, 1 right, 2 double
-  Drag,          // a, b to c, d: points as shares of the grid
-  Wheel,         // a, b: point; c: notches (share, -3 .. 3)
-  HeaderClick,   // a: column share
-  BorderDrag,    // a: column share; b: pixels (share of -40 .. 60)
+  Key,          // a: key (index into the scenario keys), b: with Shift, c: with Ctrl
+  Type,         // text: the characters typed
+  Click,        // a, b: point (x, y share of the grid); c: 0 left, 1 right, 2 double
+  Drag,         // a, b to c, d: points as shares of the grid
+  Wheel,        // a, b: point; c: notches (share, -3 .. 3)
+  HeaderClick,  // a: column share
+  BorderDrag,   // a: column share; b: pixels (share of -40 .. 60)
   // As a calling program does it.
   SetText,       // a, b: column and row shares; text
   Select,        // a, b, c, d: the corners' column and row shares
@@ -30,25 +30,25 @@ enum class Act {
   HideColumn,    // a: real column share
   UnhideColumn,  // a: real column share (a hidden one)
   UnhideAll,
-  FilterOn,      // a: column share, text: the letter rows must start with
+  FilterOn,  // a: column share, text: the letter rows must start with
   FilterOff,
-  AddNode,       // a: row share, b: span
-  Contract,      // a: node share
-  Expand,        // a: node share
-  Sort,          // a: column share, b: descending
+  AddNode,   // a: row share, b: span
+  Contract,  // a: node share
+  Expand,    // a: node share
+  Sort,      // a: column share, b: descending
   UnSort,
-  Group,         // a: column share
+  Group,  // a: column share
   UnGroup,
-  InsertRows,    // a: row share, b: count 1 .. 3
-  RemoveRows,    // a: row share, b: count 1 .. 3
-  InsertCols,    // a: real column share, b: count 1 .. 2
-  RemoveCols,    // a: real column share
-  ScrollBars,    // a: style 0 .. 3
-  BorderStyle,   // a: 0 none, 1 single
-  CopyPaste,     // a, b, c, d: the copied block; then pasted at the cell (a2 = text[0], b2 = text[1]) as Ctrl+C/V
-  CsvLoad,       // a: the lines' seed
-  TextStream,    // the whole-grid text stream written and read back
-  BinStream,     // the cells' binary stream written and read back
+  InsertRows,   // a: row share, b: count 1 .. 3
+  RemoveRows,   // a: row share, b: count 1 .. 3
+  InsertCols,   // a: real column share, b: count 1 .. 2
+  RemoveCols,   // a: real column share
+  ScrollBars,   // a: style 0 .. 3
+  BorderStyle,  // a: 0 none, 1 single
+  CopyPaste,    // a, b, c, d: the copied block; then pasted at the cell (a2 = text[0], b2 = text[1]) as Ctrl+C/V
+  CsvLoad,      // a: the lines' seed
+  TextStream,   // the whole-grid text stream written and read back
+  BinStream,    // the cells' binary stream written and read back
   Count
 };
 
@@ -62,7 +62,7 @@ struct Action {
 
 // The grid as the scenario makes it before the first action.
 struct Settings {
-  int dataCols = 4;        // real columns with data (the hidden row-key column comes after them)
+  int dataCols = 4;  // real columns with data (the hidden row-key column comes after them)
   int normalRows = 8;
   int fixedRows = 1;
   int fixedCols = 1;
@@ -73,8 +73,8 @@ struct Settings {
   int checkCol = -1;        // a column of data check boxes
   int filterCol = -1;       // a filter on this column at the start
   char filterLetter = 'a';
-  int sortCol = -1;         // sorted on this column at the start
-  int groupCol = -1;        // grouped on this column at the start
+  int sortCol = -1;   // sorted on this column at the start
+  int groupCol = -1;  // grouped on this column at the start
   bool editing = true;
   std::vector<int> editors;  // the editor kind of each data column (an index into the scenario kinds)
   bool rowSelect = false;
@@ -87,7 +87,7 @@ struct Settings {
   bool sizing = true;
   bool insertDeleteKeys = false;
   bool sortOnHeader = false;
-  int raiseIn = -1;  // the handler that raises (an index into the scenario handlers), -1 none
+  int raiseIn = -1;    // the handler that raises (an index into the scenario handlers), -1 none
   int raiseEvery = 3;  // it raises on every n-th call
 };
 

@@ -17,21 +17,23 @@ struct ScenarioKey {
 };
 
 inline constexpr ScenarioKey kScenarioKeys[] = {
-    {VK_LEFT, false, "Left"},    {VK_RIGHT, false, "Right"}, {VK_UP, false, "Up"},         {VK_DOWN, false, "Down"},
-    {VK_TAB, false, "Tab"},      {VK_RETURN, false, "Enter"}, {VK_ESCAPE, false, "Escape"}, {VK_F2, false, "F2"},
-    {VK_INSERT, false, "Insert"}, {VK_DELETE, false, "Delete"}, {VK_HOME, false, "Home"},  {VK_END, false, "End"},
-    {VK_NEXT, false, "PageDown"}, {VK_PRIOR, false, "PageUp"}, {VK_SPACE, false, "Space"}, {'C', true, "Ctrl+C"},
-    {'V', true, "Ctrl+V"},       {'X', true, "Ctrl+X"},      {'Z', true, "Ctrl+Z"},       {VK_RETURN, false, "Enter"},
-    {VK_ESCAPE, false, "Escape"}, {VK_TAB, false, "Tab"},     {VK_DOWN, false, "Down"},    {VK_F2, false, "F2"},
+    {VK_LEFT, false, "Left"},     {VK_RIGHT, false, "Right"},  {VK_UP, false, "Up"},
+    {VK_DOWN, false, "Down"},     {VK_TAB, false, "Tab"},      {VK_RETURN, false, "Enter"},
+    {VK_ESCAPE, false, "Escape"}, {VK_F2, false, "F2"},        {VK_INSERT, false, "Insert"},
+    {VK_DELETE, false, "Delete"}, {VK_HOME, false, "Home"},    {VK_END, false, "End"},
+    {VK_NEXT, false, "PageDown"}, {VK_PRIOR, false, "PageUp"}, {VK_SPACE, false, "Space"},
+    {'C', true, "Ctrl+C"},        {'V', true, "Ctrl+V"},       {'X', true, "Ctrl+X"},
+    {'Z', true, "Ctrl+Z"},        {VK_RETURN, false, "Enter"}, {VK_ESCAPE, false, "Escape"},
+    {VK_TAB, false, "Tab"},       {VK_DOWN, false, "Down"},    {VK_F2, false, "F2"},
 };
 inline constexpr int KeyCount() { return static_cast<int>(std::size(kScenarioKeys)); }
 
 // How the model knows what an editor kind stores for typed text.
 enum class TypedRule {
-  Exact,      // the typed characters as typed
-  Upper,      // upper-cased
-  Digits,     // only the digits (and a leading sign) stay
-  Learned,    // the kind decides (a list, a date, a picker): the cell may take any text
+  Exact,    // the typed characters as typed
+  Upper,    // upper-cased
+  Digits,   // only the digits (and a leading sign) stay
+  Learned,  // the kind decides (a list, a date, a picker): the cell may take any text
 };
 
 struct ScenarioEditor {
@@ -69,7 +71,7 @@ enum class RaisingHandler {
   Count
 };
 inline constexpr const char* kRaisingHandlerNames[] = {
-    "OnCellValidate", "OnCheckBoxChange", "OnCellsChanged",  "OnRowChanging",
+    "OnCellValidate", "OnCheckBoxChange",           "OnCellsChanged",     "OnRowChanging",
     "OnGetFormat",    "OnClipboardBeforePasteCell", "OnSelectionChanged", "OnContractNode"};
 inline constexpr int RaisingHandlerCount() { return static_cast<int>(RaisingHandler::Count); }
 

@@ -249,9 +249,6 @@ class TBaseGrid : public TObjStringGrid {
   bool AreaCornerRects(int col, int row, fw::TRect& first, fw::TRect& last);
   // The base cell's properties of a cell with properties; nullptr otherwise.
   TCellProperties* BasePropsOf(int col, int row, fw::TPoint& base);
-  // A cell left over from an area that rows moved, hid or removed apart: its spans name a base cell that is
-  // no base or does not reach back to it. It reads and writes as a cell of its own.
-  bool IsStrayAreaCell(const TCellProperties* props, int col, int row);
   // Runs the user's object or graphic write with a blank in an empty cell, as the cell-object writers do.
   template <class Write>
   void WithNonEmptyText(int col, int row, Write write);
