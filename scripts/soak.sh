@@ -6,7 +6,7 @@
 # and end.
 #
 # Usage: scripts/soak.sh [--seconds N] [--count N] [--seed S] [SOURCE...]
-#   SOURCE: html reports simconnect files tcp joystick grid-streams longrun (default: all of them)
+#   SOURCE: html reports simconnect files tcp joystick grid-streams grid-scenarios longrun (default: all of them)
 #   --seconds N  the whole soak's time: each source gets an equal share, the long run a double one
 #   --count N    inputs per source instead (the long run: actions); without either, the test suite's counts
 #   --seed S     the generators' seed (default: each source's own fixed seed, as in the test suite)
@@ -29,6 +29,7 @@ files       controller_tests    FilesSoakTest.*
 tcp         controller_tests    TcpRecordsSoakTest.*
 joystick    controller_tests    AxisChannelsTest.StatesAndAssignmentsAtAndBeyondTheirRangesAreSurvived
 grid-streams ui_grid_tests      GridStreamsSoakTest.*
+grid-scenarios ui_grid_scenarios_tests GridScenarios.RandomScenariosKeepTheGridEqualToItsPlainModel
 longrun     program_e2e_tests   LongRun.*
 "
 
@@ -110,11 +111,11 @@ for source in "${chosen[@]}"; do
 done
 
 echo
-printf '%-12s %8s %9s %6s  %s\n' "source" "inputs" "failures" "secs" "checked / measured (exit; saved inputs)"
+printf '%-14s %8s %9s %6s  %s\n' "source" "inputs" "failures" "secs" "checked / measured (exit; saved inputs)"
 for row in "${rows[@]}"; do
   IFS='|' read -r source inputs failures took checked measure inputs_saved code <<<"$row"
-  printf '%-12s %8s %9s %6s  %s\n' "$source" "$inputs" "$failures" "$took" "$checked (exit $code)"
-  [ "$measure" = "-" ] || printf '%-12s %8s %9s %6s  %s\n' "" "" "" "" "$measure"
-  [ "$inputs_saved" = "-" ] || printf '%-12s %8s %9s %6s  saved: %s\n' "" "" "" "" "$inputs_saved"
+  printf '%-14s %8s %9s %6s  %s\n' "$source" "$inputs" "$failures" "$took" "$checked (exit $code)"
+  [ "$measure" = "-" ] || printf '%-14s %8s %9s %6s  %s\n' "" "" "" "" "$measure"
+  [ "$inputs_saved" = "-" ] || printf '%-14s %8s %9s %6s  saved: %s\n' "" "" "" "" "$inputs_saved"
 done
 exit "$status"

@@ -24,6 +24,18 @@ int StartOf(int index, int fixedCount, int first, Size size) {
   return SumOfSizes(index, size) - SumOfSizes(first, size) + SumOfSizes(fixedCount, size);
 }
 
+// A cell left over from an area that rows moved, hid or removed apart: its spans name a base cell that is no
+// base or does not reach back to it. It reads and writes as a cell of its own.
+bool IsStrayAreaCell(const TBaseGrid& grid, const TCellProperties* props, int col, int row) {
+  if (props == nullptr || props->IsBaseCell || props->CellSpanX == -1 || props->CellSpanY == -1) return false;
+  const fw::TPoint base = props->BaseCellFromSpans(col, row);
+  if (base.X == col && base.Y == row) return false;
+  const bool inside = base.X >= 0 && base.Y >= 0 && base.Y < grid.RowCount();
+  const auto* baseProps = inside ? dynamic_cast<const TCellProperties*>(grid.Objects(base.X, base.Y)) : nullptr;
+  return baseProps == nullptr || !baseProps->IsBaseCell || base.X + baseProps->CellSpanX < col ||
+         base.Y + baseProps->CellSpanY < row;
+}
+
 fw::TRect Union(const fw::TRect& a, const fw::TRect& b) {
   return fw::TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
                    std::max(a.Bottom, b.Bottom)};
@@ -50,6 +62,14 @@ void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
 }
 
 void TBaseGrid::UnmergeCells(int col, int row) {
+  if (TCellProperties* own = PropsAt(col, row); IsStrayAreaCell(*this, own, col, row)) {
+    // What is left of an area that rows moved apart: only this cell forgets it.
+    own->IsBaseCell = true;
+    own->CellSpanX = -1;
+    own->CellSpanY = -1;
+    InvalidateCellArea(col, row);
+    return;
+  }
   const fw::TPoint base = BaseCellOf(col, row);
   const TCellProperties* baseProps = GetCellProperties(base.X, base.Y);
   const int spanX = baseProps->CellSpanX;
@@ -70,25 +90,27 @@ void TBaseGrid::UnmergeCells(int col, int row) {
 
 fw::TPoint TBaseGrid::BaseCellOf(int col, int row) {
   const TCellProperties* props = PropsAt(col, row);
-  return props != nullptr ? props->BaseCellFromSpans(col, row) : fw::TPoint{col, row};
+  if (props == nullptr || IsStrayAreaCell(*this, props, col, row)) return fw::TPoint{col, row};
+  return props->BaseCellFromSpans(col, row);
 }
 
 TCellProperties* TBaseGrid::BasePropsOf(int col, int row, fw::TPoint& base) {
   base = fw::TPoint{col, row};
   const TCellProperties* props = PropsAt(col, row);
-  if (props == nullptr) return nullptr;
+  if (props == nullptr || IsStrayAreaCell(*this, props, col, row)) return nullptr;
   base = props->BaseCellFromSpans(col, row);
   return PropsAt(base.X, base.Y);
 }
 
 bool TBaseGrid::IsBaseCell(int col, int row) {
   const TCellProperties* props = PropsAt(col, row);
-  return props == nullptr || props->IsBaseCell;
+  return props == nullptr || props->IsBaseCell || IsStrayAreaCell(*this, props, col, row);
 }
 
 bool TBaseGrid::IsMergedCell(int col, int row) {
   const TCellProperties* props = PropsAt(col, row);
-  return props != nullptr && (props->CellSpanX > 0 || props->CellSpanY > 0);
+  return props != nullptr && (props->CellSpanX > 0 || props->CellSpanY > 0) &&
+         !IsStrayAreaCell(*this, props, col, row);
 }
 
 bool TBaseGrid::IsXMergedCell(int col, int row) { return IsMergedCell(col, row) && !IsBaseCell(col, row); }

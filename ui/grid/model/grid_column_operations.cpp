@@ -2,6 +2,8 @@
 // visibility flags of hidden columns move with them, and no cell object is left in two slots.
 #include <algorithm>
 
+#include "ui/grid/model/cell_properties.h"
+#include "ui/grid/model/grid_item.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
@@ -9,6 +11,38 @@ namespace ui {
 namespace {
 
 constexpr int kVisibilityEntries = 513;
+
+// Hidden rows keep one text and object per real column: columns put into or taken out of the grid are put
+// into or taken out of every hidden row too, so that a row shown again has its cells in their columns.
+void InsertHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
+  TGridItems* rows = grid.HiddenRows();
+  for (int i = 0; i < rows->Count(); ++i) {
+    fw::TStrings* texts = rows->Item(i)->Items();
+    // A row kept with fewer columns has nothing at or after col to move.
+    if (texts == nullptr || col > texts->Count()) continue;
+    for (int k = 0; k < count; ++k) texts->InsertObject(col, std::string(), nullptr);
+  }
+}
+
+// The removed cells' properties are freed as the grid frees its own cells': through a slot past every row in
+// use, which is emptied again.
+void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
+  TGridItems* rows = grid.HiddenRows();
+  const int scratch = std::max(grid.RowCount(), grid.LargestRowCount()) + rows->Count();
+  for (int i = 0; i < rows->Count(); ++i) {
+    fw::TStrings* texts = rows->Item(i)->Items();
+    if (texts == nullptr) continue;
+    for (int k = 0; k < count && col < texts->Count(); ++k) {
+      fw::TObject* object = texts->Objects(col);
+      texts->Delete(col);
+      if (dynamic_cast<TCellProperties*>(object) == nullptr) continue;
+      grid.SetRawCellObject(col, scratch, object);
+      grid.RemoveCellGraphic(col, scratch);
+      grid.ReplaceCellProperties(col, scratch, nullptr);
+      grid.SetRawCellObject(col, scratch, nullptr);
+    }
+  }
+}
 
 }  // namespace
 
@@ -39,6 +73,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
       DetachColumnObjects(i);
     }
   }
+  InsertHiddenRowColumns(*this, col, count);
 }
 
 void TVxStringGrid::RemoveCols(int col, int count) {
@@ -46,6 +81,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
   ClearCols(col, count);
+  RemoveHiddenRowColumns(*this, col, count);
   int hiddenRemoved = 0;
   for (int i = col; i < col + count && i < kVisibilityEntries; ++i) {
     if (columnVisible_[static_cast<std::size_t>(i)] == 0) ++hiddenRemoved;

@@ -22,7 +22,12 @@ fw::TRect Union(const fw::TRect& a, const fw::TRect& b) {
 
 }  // namespace
 
-void TVxStringGrid::RepaintCell(int col, int row) { InvalidateArea(this, CellRectEx(col, row), true); }
+void TVxStringGrid::RepaintCell(int col, int row) {
+  // A cell outside the grid (a hidden column's place after the last shown one, a row past the count) shows
+  // nothing to repaint.
+  if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
+  InvalidateArea(this, CellRectEx(col, row), true);
+}
 
 void TVxStringGrid::RepaintRow(int row) {
   const int last = std::min(LeftCol() + VisibleColCount(), ColCount() - 1);

@@ -1,0 +1,381 @@
+#include "tests/ui_grid_scenarios/scenario_model.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace ui::scenarios {
+namespace {
+
+std::string Quote(const std::string& text) { return "\"" + text + "\""; }
+
+std::string Join(const std::vector<std::string>& texts) {
+  std::string line;
+  for (size_t i = 0; i < texts.size(); ++i) line += (i ? "," : "") + Quote(texts[i]);
+  return line;
+}
+
+}  // namespace
+
+int GridModel::ShownCount() const {
+  return static_cast<int>(std::count_if(rows.begin(), rows.end(), [](const ModelRow& r) { return r.hidden < 0; }));
+}
+
+int GridModel::ShownIndex(int displayRow) const {
+  if (displayRow < 0) return -1;
+  int seen = 0;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].hidden >= 0) continue;
+    if (seen++ == displayRow) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int GridModel::DisplayCols() const { return static_cast<int>(std::count(colHidden.begin(), colHidden.end(), false)); }
+
+int GridModel::RealCol(int displayCol) const {
+  int seen = 0;
+  for (int c = 0; c < RealCols(); ++c) {
+    if (colHidden[static_cast<size_t>(c)]) continue;
+    if (seen++ == displayCol) return c;
+  }
+  return -1;
+}
+
+std::string& GridModel::Text(int displayCol, int displayRow) {
+  return rows[static_cast<size_t>(ShownIndex(displayRow))].texts[static_cast<size_t>(RealCol(displayCol))];
+}
+
+void GridModel::InsertShownRows(int displayRow, int count) {
+  const int at = displayRow >= ShownCount() ? static_cast<int>(rows.size()) : ShownIndex(displayRow);
+  ModelRow empty;
+  empty.texts.assign(colHidden.size(), "");
+  rows.insert(rows.begin() + at, static_cast<size_t>(count), empty);
+}
+
+void GridModel::RemoveShownRows(int displayRow, int count) {
+  for (int i = 0; i < count; ++i) {
+    const int at = ShownIndex(displayRow);
+    if (at < 0) return;
+    rows.erase(rows.begin() + at);
+  }
+}
+
+void GridModel::MoveShownRow(int from, int to) {
+  const int at = ShownIndex(from);
+  if (at < 0) return;
+  ModelRow row = rows[static_cast<size_t>(at)];
+  rows.erase(rows.begin() + at);
+  const int target = to >= ShownCount() ? static_cast<int>(rows.size()) : ShownIndex(to);
+  rows.insert(rows.begin() + target, row);
+}
+
+void GridModel::InsertColumns(int realCol, int count) {
+  for (ModelRow& row : rows) row.texts.insert(row.texts.begin() + realCol, static_cast<size_t>(count), "");
+  colHidden.insert(colHidden.begin() + realCol, static_cast<size_t>(count), false);
+  if (keyCol >= realCol) keyCol += count;
+}
+
+void GridModel::RemoveColumns(int realCol, int count) {
+  for (ModelRow& row : rows) row.texts.erase(row.texts.begin() + realCol, row.texts.begin() + realCol + count);
+  colHidden.erase(colHidden.begin() + realCol, colHidden.begin() + realCol + count);
+  if (keyCol >= realCol + count) keyCol -= count;
+}
+
+void GridModel::MoveColumn(int fromReal, int toReal) {
+  for (ModelRow& row : rows) {
+    std::string text = row.texts[static_cast<size_t>(fromReal)];
+    row.texts.erase(row.texts.begin() + fromReal);
+    row.texts.insert(row.texts.begin() + toReal, text);
+  }
+  const bool hidden = colHidden[static_cast<size_t>(fromReal)];
+  colHidden.erase(colHidden.begin() + fromReal);
+  colHidden.insert(colHidden.begin() + toReal, hidden);
+  if (keyCol == fromReal)
+    keyCol = toReal;
+  else if (fromReal < keyCol && keyCol <= toReal)
+    --keyCol;
+  else if (toReal <= keyCol && keyCol < fromReal)
+    ++keyCol;
+}
+
+bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std::string& error,
+                          std::vector<std::pair<int, std::string>>& newKeys) {
+  std::ostringstream why;
+  const int cols = RealCols();
+  if (static_cast<int>(grid.colHidden.size()) != cols) {
+    why << "the grid has " << grid.colHidden.size() << " real columns, the model " << cols;
+    error = why.str();
+    return false;
+  }
+  // Which model row each grid row is, by its key.
+  std::map<std::string, int> byKey;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!rows[i].key.empty()) byKey[rows[i].key] = static_cast<int>(i);
+  }
+  std::vector<int> modelNew;  // model rows without a key, in real order, shown ones first matched by position
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (rows[i].key.empty()) modelNew.push_back(static_cast<int>(i));
+  }
+  std::vector<bool> seen(rows.size(), false);
+  size_t nextModelNew = 0;
+  std::vector<int> shownMap(grid.shown.size(), -1);  // model index or -1 for a row new to the model
+  for (size_t d = 0; d < grid.shown.size(); ++d) {
+    const std::string& key = grid.shown[d].key;
+    if (key.empty()) {
+      if (nextModelNew < modelNew.size()) {
+        shownMap[d] = modelNew[nextModelNew++];
+      } else if (!allow.newRows) {
+        why << "display row " << d << " is a row the model does not have: " << Join(grid.shown[d].texts);
+        error = why.str();
+        return false;
+      }
+    } else {
+      const auto found = byKey.find(key);
+      if (found == byKey.end() || seen[static_cast<size_t>(found->second)]) {
+        why << "display row " << d << " has the key " << Quote(key)
+            << (found == byKey.end() ? " that no model row has" : " twice");
+        error = why.str();
+        return false;
+      }
+      shownMap[d] = found->second;
+    }
+    if (shownMap[d] >= 0) seen[static_cast<size_t>(shownMap[d])] = true;
+  }
+  std::vector<int> hiddenMap(grid.hidden.size(), -1);
+  for (size_t h = 0; h < grid.hidden.size(); ++h) {
+    const std::string& key = grid.hidden[h].key;
+    const auto found = byKey.find(key);
+    if (key.empty() || found == byKey.end() || seen[static_cast<size_t>(found->second)]) {
+      why << "hidden row " << h << " (key " << Quote(key)
+          << ") is not a hidden model row: " << Join(grid.hidden[h].texts);
+      error = why.str();
+      return false;
+    }
+    hiddenMap[h] = found->second;
+    seen[static_cast<size_t>(found->second)] = true;
+  }
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!seen[i] && !allow.rowsMayGo) {
+      why << "the model's row " << Quote(rows[i].key) << " " << Join(rows[i].texts) << " is not in the grid";
+      error = why.str();
+      return false;
+    }
+  }
+  // Columns moved by the user: each grid column is the model column whose texts it holds.
+  if (allow.columnOrderFree) {
+    const auto columnTexts = [&](int c, bool fromGrid) {
+      std::vector<std::string> texts;
+      const auto text = [c](const std::vector<std::string>& row) {
+        return c < static_cast<int>(row.size()) ? row[static_cast<size_t>(c)] : std::string();
+      };
+      for (size_t d = 0; d < grid.shown.size(); ++d) {
+        if (shownMap[d] >= 0)
+          texts.push_back(fromGrid ? text(grid.shown[d].texts) : text(rows[static_cast<size_t>(shownMap[d])].texts));
+      }
+      return texts;
+    };
+    std::vector<int> from(static_cast<size_t>(cols), -1);
+    std::vector<bool> used(static_cast<size_t>(cols), false);
+    for (int j = 0; j < cols; ++j) {
+      if (j == keyCol) {
+        from[static_cast<size_t>(j)] = j;
+        used[static_cast<size_t>(j)] = true;
+        continue;
+      }
+      const std::vector<std::string> want = columnTexts(j, true);
+      for (int pass = 0; pass < 2 && from[static_cast<size_t>(j)] < 0; ++pass) {
+        for (int k = 0; k < cols; ++k) {
+          if (used[static_cast<size_t>(k)] || k == keyCol || (pass == 0 && k != j)) continue;
+          if (columnTexts(k, false) == want) {
+            from[static_cast<size_t>(j)] = k;
+            used[static_cast<size_t>(k)] = true;
+            break;
+          }
+        }
+      }
+    }
+    if (std::find(from.begin(), from.end(), -1) == from.end()) {
+      for (ModelRow& row : rows) {
+        std::vector<std::string> texts(static_cast<size_t>(cols));
+        for (int j = 0; j < cols; ++j)
+          texts[static_cast<size_t>(j)] = row.texts[static_cast<size_t>(from[static_cast<size_t>(j)])];
+        row.texts = std::move(texts);
+      }
+      std::vector<bool> hidden(static_cast<size_t>(cols));
+      for (int j = 0; j < cols; ++j)
+        hidden[static_cast<size_t>(j)] = colHidden[static_cast<size_t>(from[static_cast<size_t>(j)])];
+      colHidden = std::move(hidden);
+    }
+  }
+  for (int c = 0; c < cols; ++c) {
+    if (grid.colHidden[static_cast<size_t>(c)] != colHidden[static_cast<size_t>(c)]) {
+      why << "real column " << c << " is " << (grid.colHidden[static_cast<size_t>(c)] ? "hidden" : "shown")
+          << " in the grid, not in the model";
+      error = why.str();
+      return false;
+    }
+  }
+  // Shown or hidden as the model says.
+  if (!allow.visibilityFree) {
+    for (size_t d = 0; d < grid.shown.size(); ++d) {
+      const int m = shownMap[d];
+      if (m >= 0 && rows[static_cast<size_t>(m)].hidden >= 0) {
+        why << "row " << Quote(rows[static_cast<size_t>(m)].key) << " shows at display row " << d
+            << ", hidden in the model";
+        error = why.str();
+        return false;
+      }
+    }
+    for (size_t h = 0; h < grid.hidden.size(); ++h) {
+      const int m = hiddenMap[h];
+      if (rows[static_cast<size_t>(m)].hidden < 0) {
+        why << "row " << Quote(rows[static_cast<size_t>(m)].key) << " is hidden, shown in the model";
+        error = why.str();
+        return false;
+      }
+    }
+  }
+  // The order of the shown rows: the model's, or with orderFree the fixed rows in place.
+  {
+    std::vector<int> expected;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (rows[i].hidden < 0 && seen[i]) expected.push_back(static_cast<int>(i));
+    }
+    std::vector<int> actual;
+    for (int m : shownMap) {
+      if (m >= 0) actual.push_back(m);
+    }
+    bool same = expected == actual;
+    if (!same && (allow.orderFree || allow.visibilityFree || allow.newRows)) {
+      // Only the fixed rows must be where they were.
+      same = true;
+      for (size_t d = 0; d < grid.shown.size() && static_cast<int>(d) < std::min(fixedRows, grid.fixedRows); ++d) {
+        const int m = shownMap[d];
+        same = same && m >= 0 && rows[static_cast<size_t>(m)].key.rfind("#h", 0) == 0;
+      }
+      if (!allow.orderFree) {
+        // Rows shown or hidden or added keep the others' order.
+        std::vector<int> kept;
+        for (int m : actual) {
+          if (std::find(expected.begin(), expected.end(), m) != expected.end()) kept.push_back(m);
+        }
+        std::vector<int> expectedKept;
+        for (int m : expected) {
+          if (std::find(actual.begin(), actual.end(), m) != actual.end()) expectedKept.push_back(m);
+        }
+        same = same && kept == expectedKept;
+      }
+    }
+    if (!same) {
+      why << "the shown rows are in another order: grid";
+      for (int m : actual) why << ' ' << rows[static_cast<size_t>(m)].key;
+      why << ", model";
+      for (int m : expected) why << ' ' << rows[static_cast<size_t>(m)].key;
+      error = why.str();
+      return false;
+    }
+  }
+  // Texts.
+  const auto compareRow = [&](const GridSnapshot::Row& gridRow, int m, const char* where, size_t index) {
+    if (m < 0) {
+      if (allow.newRowTexts) return true;
+      for (int c = 0; c < cols; ++c) {
+        const std::string text =
+            c < static_cast<int>(gridRow.texts.size()) ? gridRow.texts[static_cast<size_t>(c)] : "";
+        if (!text.empty() && c != keyCol) {
+          why << "a new " << where << " row " << index << " is not empty: " << Join(gridRow.texts);
+          return false;
+        }
+      }
+      return true;
+    }
+    const ModelRow& row = rows[static_cast<size_t>(m)];
+    for (int c = 0; c < cols; ++c) {
+      if (c == keyCol) continue;
+      const std::string& want = row.texts[static_cast<size_t>(c)];
+      const std::string got = c < static_cast<int>(gridRow.texts.size()) ? gridRow.texts[static_cast<size_t>(c)] : "";
+      if (want == got) continue;
+      if (allow.freeColumns.count(c) != 0) continue;
+      const bool freeCell = allow.freeCells.count({row.key, c}) != 0;
+      if (freeCell && (!allow.rule || allow.rule(row.key, c, want, got))) continue;
+      why << where << " row " << index << " (key " << Quote(row.key) << "), real column " << c << ": grid "
+          << Quote(got) << ", model " << Quote(want) << (freeCell ? " (not a text the action may leave)" : "");
+      return false;
+    }
+    return true;
+  };
+  for (size_t d = 0; d < grid.shown.size(); ++d) {
+    if (!compareRow(grid.shown[d], shownMap[d], "display", d)) {
+      error = why.str();
+      return false;
+    }
+  }
+  for (size_t h = 0; h < grid.hidden.size(); ++h) {
+    if (!compareRow(grid.hidden[h], hiddenMap[h], "hidden", h)) {
+      error = why.str();
+      return false;
+    }
+  }
+  // Take in what was allowed: the grid's order of the shown rows, the hidden rows after the shown row that
+  // came before them in the model, new rows with new keys, free texts.
+  std::vector<ModelRow> next;
+  std::map<int, std::vector<int>> hiddenAfter;  // model index of a shown row (-1: the top) -> hidden rows after it
+  int lastShown = -1;
+  std::set<int> gridHidden(hiddenMap.begin(), hiddenMap.end());
+  for (size_t i = 0; i < rows.size(); ++i) {
+    if (!seen[i]) continue;
+    const bool nowHidden = gridHidden.count(static_cast<int>(i)) != 0;
+    if (nowHidden)
+      hiddenAfter[lastShown].push_back(static_cast<int>(i));
+    else
+      lastShown = static_cast<int>(i);
+  }
+  const auto takeRow = [&](const GridSnapshot::Row& gridRow, int m, int hidden) {
+    ModelRow row;
+    if (m >= 0) row = rows[static_cast<size_t>(m)];
+    row.texts.resize(static_cast<size_t>(cols));
+    for (int c = 0; c < cols; ++c) {
+      if (c == keyCol) continue;
+      row.texts[static_cast<size_t>(c)] =
+          c < static_cast<int>(gridRow.texts.size()) ? gridRow.texts[static_cast<size_t>(c)] : "";
+    }
+    if (hidden < 0)
+      row.hidden = -1;
+    else if (row.hidden < 0)
+      row.hidden = hidden;
+    return row;
+  };
+  const auto appendHidden = [&](int after) {
+    for (int m : hiddenAfter[after]) {
+      for (size_t h = 0; h < hiddenMap.size(); ++h) {
+        if (hiddenMap[h] == m) next.push_back(takeRow(grid.hidden[h], m, allow.hiddenLevel));
+      }
+    }
+  };
+  appendHidden(-1);
+  for (size_t d = 0; d < grid.shown.size(); ++d) {
+    ModelRow row = takeRow(grid.shown[d], shownMap[d], -1);
+    if (row.key.empty()) {
+      row.key = NewKey();
+      row.texts[static_cast<size_t>(keyCol)] = row.key;
+      newKeys.emplace_back(static_cast<int>(d), row.key);
+    }
+    next.push_back(row);
+    if (shownMap[d] >= 0) appendHidden(shownMap[d]);
+  }
+  rows = std::move(next);
+  return true;
+}
+
+std::string GridModel::Describe() const {
+  std::ostringstream out;
+  out << "columns";
+  for (bool hidden : colHidden) out << (hidden ? " hidden" : " shown");
+  out << ", key column " << keyCol << '\n';
+  for (const ModelRow& row : rows) {
+    out << "  " << (row.hidden < 0 ? "shown " : "hidden" + std::to_string(row.hidden) + " ") << Join(row.texts) << '\n';
+  }
+  return out.str();
+}
+
+}  // namespace ui::scenarios

@@ -1,0 +1,1375 @@
+#include "tests/ui_grid_scenarios/scenario_runner.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "framework/controls/inplace_edit.h"
+#include "framework/forms/form.h"
+#include "framework/rtl/exceptions.h"
+#include "framework/services/keystate.h"
+#include "framework/streams/memory_stream.h"
+#include "tests/framework/ui_test_support.h"
+#include "tests/ui_grid_scenarios/scenario_model.h"
+#include "tests/ui_grid_scenarios/scenario_tables.h"
+#include "ui/grid/model/cell_graphic.h"
+#include "ui/grid/model/filter_data.h"
+#include "ui/grid/model/floating_footer.h"
+#include "ui/grid/model/grid_item.h"
+#include "ui/grid/model/search_footer.h"
+#include "ui/grid/model/sort_settings.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
+
+namespace ui::scenarios {
+namespace {
+
+constexpr const char* kRaised = "A scenario handler raised";
+constexpr int kGridWidth = 460;
+constexpr int kGridHeight = 300;
+
+// The process's windows (top-level, their children and message-only ones) by handle, with their classes.
+std::map<HWND, std::string> ProcessWindows() {
+  struct Walk {
+    std::map<HWND, std::string> windows;
+    static BOOL CALLBACK Child(HWND window, LPARAM walk) {
+      char name[128] = {};
+      GetClassNameA(window, name, sizeof name);
+      reinterpret_cast<Walk*>(walk)->windows[window] = name;
+      return TRUE;
+    }
+    static BOOL CALLBACK TopLevel(HWND window, LPARAM walk) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(window, &process);
+      if (process != GetCurrentProcessId()) return TRUE;
+      Child(window, walk);
+      EnumChildWindows(window, Child, walk);
+      return TRUE;
+    }
+  } walk;
+  EnumWindows(Walk::TopLevel, reinterpret_cast<LPARAM>(&walk));
+  for (HWND window = FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); window != nullptr;
+       window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr)) {
+    Walk::TopLevel(window, reinterpret_cast<LPARAM>(&walk));
+  }
+  return walk.windows;
+}
+
+int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
+
+// A failed check: ends the scenario with its message.
+struct CheckFailed {
+  std::string message;
+};
+
+// With TRELVIK_SCENARIO_TRACE set, where the last C++ exception was thrown (return addresses, for addr2line).
+std::string lastThrowSite;
+LONG CALLBACK RememberThrowSite(EXCEPTION_POINTERS* info) {
+  // A C++ throw of this compiler's runtime; the first since the action began (later ones are rethrows).
+  if (info->ExceptionRecord->ExceptionCode == 0x20474343 && lastThrowSite.empty()) {
+    void* frames[24];
+    const unsigned short count = CaptureStackBackTrace(0, 24, frames, nullptr);
+    std::ostringstream where;
+    for (unsigned short i = 0; i < count; ++i) where << ' ' << frames[i];
+    lastThrowSite = where.str();
+  }
+  return EXCEPTION_CONTINUE_SEARCH;
+}
+
+class Run {
+ public:
+  Run(fw::TApplication& app, const Scenario& scenario) : app_(app), scenario_(scenario), s_(scenario.settings) {}
+  ~Run() { TearDown(); }
+
+  Outcome Go(int limit) {
+    Outcome outcome;
+    const std::map<HWND, std::string> windowsBefore = ProcessWindows();
+    outcome.userObjectsBefore = static_cast<long>(windowsBefore.size());
+    const int count = limit < 0 ? static_cast<int>(scenario_.actions.size())
+                                : std::min(limit, static_cast<int>(scenario_.actions.size()));
+    int current = -1;
+    try {
+      SetUp();
+      Check(Allowance{}, "the set-up");
+      for (current = 0; current < count; ++current) {
+        Do(scenario_.actions[static_cast<size_t>(current)]);
+        outcome.actionsDone = current + 1;
+      }
+      current = count;
+      // The end: an open editor closes, the grid is freed and leaves no window behind.
+      TearDown();
+      Settle();
+      const std::map<HWND, std::string> windowsAfter = ProcessWindows();
+      outcome.userObjectsAfter = static_cast<long>(windowsAfter.size());
+      std::string left;
+      for (const auto& [window, name] : windowsAfter) {
+        // The clipboard's and OLE's windows live with the thread once the clipboard was used.
+        if (windowsBefore.count(window) == 0 && name != "CLIPBRDWNDCLASS" && name != "OleMainThreadWndClass") {
+          left += " " + name;
+        }
+      }
+      if (!left.empty()) throw CheckFailed{"the scenario left windows behind:" + left};
+    } catch (const CheckFailed& failure) {
+      outcome.failed = true;
+      outcome.action = current;
+      outcome.message = failure.message;
+    } catch (const std::exception& e) {
+      outcome.failed = true;
+      outcome.action = current;
+      outcome.message = std::string("the run raised: ") + e.what();
+    }
+    return outcome;
+  }
+
+ private:
+  // ---- Set-up ---------------------------------------------------------------------------------------------
+  void SetUp() {
+    static const bool tracing = GetEnvironmentVariableA("TRELVIK_SCENARIO_TRACE", nullptr, 0) > 0;
+    static void* const handler = tracing ? AddVectoredExceptionHandler(1, RememberThrowSite) : nullptr;
+    (void)handler;
+    app_.OnException = [this](fw::TObject*, fw::Exception& e) {
+      if (e.Message() == kRaised)
+        ++raisedSeen_;
+      else
+        appExceptions_.push_back(e.Message() + (lastThrowSite.empty() ? "" : " (thrown at" + lastThrowSite + ")"));
+    };
+    // What an earlier scenario copied is not this one's.
+    if (OpenClipboard(nullptr)) {
+      EmptyClipboard();
+      CloseClipboard();
+    }
+    form_ = fw::Create<fw::TForm>(&app_);
+    form_->SetBounds(10, 10, kGridWidth + 40, kGridHeight + 60);
+    grid_ = fw::Create<TVxStringGrid>(form_);
+    grid_->SetParent(form_);
+    grid_->SetBounds(8, 8, kGridWidth, kGridHeight);
+    std::mt19937 texts(scenario_.seed ^ static_cast<std::uint32_t>(scenario_.index * 7919));
+    const auto word = [&texts] {
+      static const char* const kWords[] = {"ab",  "apple", "b", "berry", "12",  "7",
+                                           "x y", "Apple", "a", "cc",    "100", ""};
+      return std::string(kWords[std::uniform_int_distribution<int>(0, 11)(texts)]);
+    };
+    const int cols = s_.dataCols + 1;
+    const int rowCount = s_.fixedRows + s_.normalRows + s_.fixedFooters;
+    grid_->SetColCount(cols);
+    // A grid that filters keeps its header rows fixed while every normal row is filtered out.
+    grid_->SetFixedRowAlways(s_.fixedRows > 0);
+    grid_->SetRowCount(std::max(rowCount, 1));
+    if (s_.fixedRows < rowCount) grid_->SetFixedRows(s_.fixedRows);
+    if (s_.fixedCols < cols) grid_->SetFixedCols(s_.fixedCols);
+    grid_->SetFixedFooters(s_.fixedFooters);
+    model_.keyCol = s_.dataCols;
+    model_.colHidden.assign(static_cast<size_t>(cols), false);
+    model_.fixedRows = grid_->FixedRows();
+    model_.fixedFooters = grid_->FixedFooters();
+    const int rowsMade = grid_->RowCount();
+    for (int r = 0; r < rowsMade; ++r) {
+      ModelRow row;
+      row.texts.resize(static_cast<size_t>(cols));
+      const bool header = r < model_.fixedRows;
+      const bool footer = r >= rowsMade - model_.fixedFooters;
+      row.key = header ? "#h" + std::to_string(r) : footer ? "#f" + std::to_string(r) : model_.NewKey();
+      for (int c = 0; c < s_.dataCols; ++c) {
+        std::string text = header ? "H" + std::to_string(c) : c < s_.fixedCols ? "r" + std::to_string(r) : word();
+        if (c == s_.checkCol && !header && !footer) text = texts() % 2 ? grid_->CheckTrue() : grid_->CheckFalse();
+        row.texts[static_cast<size_t>(c)] = text;
+        grid_->SetCells(c, r, text);
+      }
+      row.texts[static_cast<size_t>(s_.dataCols)] = row.key;
+      grid_->SetCells(s_.dataCols, r, row.key);
+      model_.rows.push_back(row);
+    }
+    if (s_.checkCol >= 0) {
+      for (int r = model_.fixedRows; r < rowsMade - model_.fixedFooters; ++r) {
+        grid_->CreateCellGraphic(s_.checkCol, r)->CellType = ctDataCheckBox;
+      }
+    }
+    for (size_t m = 0; m + 3 < s_.merges.size(); m += 4) {
+      const int width = s_.merges[m + 2], height = s_.merges[m + 3];
+      const int firstCol = std::max(s_.fixedCols, 0), lastCol = s_.dataCols - width;
+      const int firstRow = model_.fixedRows, lastRow = rowsMade - model_.fixedFooters - height;
+      if (lastCol < firstCol || lastRow < firstRow) continue;
+      grid_->MergeCells(firstCol + Pick(s_.merges[m], lastCol - firstCol + 1),
+                        firstRow + Pick(s_.merges[m + 1], lastRow - firstRow + 1), width, height);
+    }
+    // Options, as a program sets them.
+    fw::TGridOptions options = grid_->Options();
+    if (s_.editing) options.Include(fw::goEditing);
+    if (s_.rowSelect) options.Include(fw::goRowSelect);
+    if (s_.colMoving) options.Include(fw::goColMoving);
+    if (s_.rowMoving) options.Include(fw::goRowMoving);
+    if (s_.sizing) options.Include(fw::goColSizing).Include(fw::goRowSizing);
+    options.Include(fw::goTabs);
+    grid_->SetOptions(options);
+    grid_->OnGetEditorType = [this](fw::TObject*, int col, int, TEditorType& kind) {
+      if (col >= 0 && col < static_cast<int>(columnEditors_.size()))
+        kind = kScenarioEditors[columnEditors_[static_cast<size_t>(col)]].kind;
+    };
+    columnEditors_ = s_.editors;
+    columnEditors_.push_back(0);  // the key column
+    grid_->MouseActions()->SetDisjunctRowSelect(s_.disjunctRows);
+    grid_->MouseActions()->SetDisjunctCellSelect(s_.disjunctCells);
+    grid_->Navigation()->SetAllowInsertRow(s_.insertDeleteKeys);
+    grid_->Navigation()->SetAllowDeleteRow(s_.insertDeleteKeys);
+    grid_->Navigation()->SetAllowClipboardShortCuts(true);
+    grid_->Navigation()->SetAllowClipboardColGrow(false);
+    grid_->SortSettings()->SetShow(s_.sortOnHeader);
+    if (s_.floatingFooter) {
+      grid_->FloatingFooter()->SetFooterStyle(fsColumnPreview);
+      grid_->FloatingFooter()->SetVisible(true);
+    }
+    if (s_.searchFooter) grid_->SearchFooter()->SetVisible(true);
+    InstallRaisingHandler();
+    // The key column is hidden for good; then the scenario's own hidden columns.
+    grid_->HideColumn(model_.keyCol);
+    model_.colHidden[static_cast<size_t>(model_.keyCol)] = true;
+    form_->Show();
+    grid_->SetFocus();
+    Settle();
+    for (int c = 0; c < s_.dataCols; ++c) {
+      if (s_.hiddenCols & (1u << c)) Caller([&] { grid_->HideColumn(c); });
+    }
+    for (int c = 0; c < s_.dataCols; ++c) {
+      if ((s_.hiddenCols & (1u << c)) && model_.DisplayCols() > 1) model_.colHidden[static_cast<size_t>(c)] = true;
+    }
+    for (size_t n = 0; n + 1 < s_.nodes.size(); n += 2) {
+      const int first = model_.FirstNormal(), end = model_.EndNormal();
+      if (end - first < 2) break;
+      const int row = first + Pick(s_.nodes[n], end - first - 1);
+      Caller([&] { grid_->AddNode(grid_->RealRowIndex(row), std::min(s_.nodes[n + 1], end - row)); });
+    }
+    Check(Allowance{}, "the set-up's nodes");
+    if (s_.sortCol >= 0) DoSort(s_.sortCol, false);
+    if (s_.filterCol >= 0) DoFilterOn(s_.filterCol, s_.filterLetter);
+    if (s_.groupCol >= 0) DoGroup(s_.groupCol);
+  }
+
+  void InstallRaisingHandler() {
+    if (s_.raiseIn < 0) return;
+    const auto raise = [this] {
+      if (++handlerCalls_ % std::max(1, s_.raiseEvery) == 0) {
+        ++raisedThrown_;
+        throw fw::Exception(kRaised);
+      }
+    };
+    switch (static_cast<RaisingHandler>(s_.raiseIn)) {
+      case RaisingHandler::CellValidate:
+        grid_->OnCellValidate = [raise](fw::TObject*, int, int, std::string&, bool&) { raise(); };
+        break;
+      case RaisingHandler::CheckBoxChange:
+        grid_->OnCheckBoxChange = [raise](fw::TObject*, int, int, bool) { raise(); };
+        break;
+      case RaisingHandler::CellsChanged:
+        grid_->OnCellsChanged = [raise](fw::TObject*, const fw::TRect&) { raise(); };
+        break;
+      case RaisingHandler::RowChanging:
+        grid_->OnRowChanging = [raise](fw::TObject*, int, int, bool&) { raise(); };
+        break;
+      case RaisingHandler::GetFormat:
+        grid_->OnGetFormat = [raise](fw::TObject*, int, TSortStyle&, std::string&, std::string&) { raise(); };
+        break;
+      case RaisingHandler::BeforePasteCell:
+        grid_->OnClipboardBeforePasteCell = [raise](fw::TObject*, int, int, std::string&, bool&) { raise(); };
+        break;
+      case RaisingHandler::SelectionChanged:
+        grid_->OnSelectionChanged = [raise](fw::TObject*, int, int, int, int) { raise(); };
+        break;
+      case RaisingHandler::ContractNode:
+        grid_->OnContractNode = [raise](fw::TObject*, int, int) { raise(); };
+        break;
+      case RaisingHandler::Count:
+        break;
+    }
+  }
+
+  void TearDown() {
+    if (form_ == nullptr) return;
+    SetKeys(false, false);
+    fw::TForm* form = form_;
+    form_ = nullptr;
+    grid_ = nullptr;
+    try {
+      form->Free();
+    } catch (...) {
+    }
+    app_.OnException = nullptr;
+  }
+
+  // ---- Doing ----------------------------------------------------------------------------------------------
+  void Settle() {
+    for (int i = 0; i < 4; ++i) app_.ProcessMessages();
+  }
+
+  // A call of the grid's members as a program makes it: only the handler's own exception may come out.
+  template <class F>
+  void Caller(F&& call) {
+    try {
+      call();
+    } catch (const fw::Exception& e) {
+      if (e.Message() != kRaised) {
+        throw CheckFailed{"a caller's call raised \"" + e.Message() + "\"" +
+                          (lastThrowSite.empty() ? "" : " (thrown at" + lastThrowSite + ")")};
+      }
+      ++raisedSeen_;
+    }
+  }
+
+  std::string KeyOf(int displayRow) const {
+    const int m = model_.ShownIndex(displayRow);
+    return m < 0 ? std::string() : model_.rows[static_cast<size_t>(m)].key;
+  }
+
+  void Do(const Action& action) {
+    current_ = &action;
+    lastThrowSite.clear();
+    Allowance allow;
+    const bool editingBefore = grid_->Editing();
+    // Whatever the action, an open editor may write its value back into its cell.
+    AddEditCells(allow);
+    switch (action.kind) {
+      case Act::Key:
+        DoKey(action, allow);
+        break;
+      case Act::Type:
+        DoType(action.text, allow);
+        break;
+      case Act::Click:
+        DoClick(action, allow);
+        break;
+      case Act::Drag:
+        DoDrag(action.a, action.b, action.c, action.d, allow);
+        break;
+      case Act::Wheel:
+        DoWheel(action, allow);
+        break;
+      case Act::HeaderClick:
+        DoHeaderClick(action, allow);
+        break;
+      case Act::BorderDrag:
+        DoBorderDrag(action, allow);
+        break;
+      case Act::SetText:
+        DoSetText(action);
+        break;
+      case Act::Select:
+        DoSelect(action);
+        break;
+      case Act::MoveColumn:
+        DoMoveColumn(action);
+        break;
+      case Act::MoveRow:
+        DoMoveRow(action);
+        break;
+      case Act::SizeColumn:
+        Caller([&] { grid_->SetColWidths(Pick(action.a, grid_->ColCount()), 8 + action.b % 150); });
+        break;
+      case Act::HideColumn:
+        DoHideColumn(action);
+        break;
+      case Act::UnhideColumn:
+        DoUnhideColumn(action);
+        break;
+      case Act::UnhideAll:
+        Caller([&] {
+          grid_->UnHideColumnsAll();
+          grid_->HideColumn(model_.keyCol);
+        });
+        for (int c = 0; c < model_.RealCols(); ++c) model_.colHidden[static_cast<size_t>(c)] = c == model_.keyCol;
+        break;
+      case Act::FilterOn: {
+        const int display = Pick(action.a, grid_->ColCount());
+        DoFilterOn(model_.RealCol(display), action.text.empty() ? 'a' : action.text[0]);
+        return;  // checked inside
+      }
+      case Act::FilterOff:
+        DoFilterOff(allow);
+        break;
+      case Act::AddNode:
+        DoAddNode(action);
+        break;
+      case Act::Contract:
+        DoNode(action, true, allow);
+        break;
+      case Act::Expand:
+        DoNode(action, false, allow);
+        break;
+      case Act::Sort:
+        DoSort(model_.RealCol(Pick(action.a, grid_->ColCount())), action.b % 2 == 1);
+        return;
+      case Act::UnSort:
+        Caller([&] { grid_->UnSort(); });
+        allow.orderFree = true;
+        break;
+      case Act::Group: {
+        const int first = std::max(1, grid_->FixedCols());
+        if (grid_->ColCount() <= first) break;
+        DoGroup(model_.RealCol(first + Pick(action.a, grid_->ColCount() - first)));
+        return;
+      }
+      case Act::UnGroup:
+        DoUnGroup(allow);
+        break;
+      case Act::InsertRows:
+        DoInsertRows(action);
+        break;
+      case Act::RemoveRows:
+        DoRemoveRows(action);
+        break;
+      case Act::InsertCols:
+        DoInsertCols(action);
+        break;
+      case Act::RemoveCols:
+        DoRemoveCols(action);
+        break;
+      case Act::ScrollBars:
+        Caller([&] { grid_->SetScrollBars(static_cast<fw::TScrollStyle>(action.a % 4)); });
+        break;
+      case Act::BorderStyle:
+        Caller([&] { grid_->SetBorderStyle(action.a % 2 ? fw::bsSingle : fw::bsNone); });
+        break;
+      case Act::CopyPaste:
+        DoCopyPaste(action, allow);
+        break;
+      case Act::CsvLoad:
+        DoCsvLoad(action);
+        break;
+      case Act::TextStream:
+        DoTextStream();
+        break;
+      case Act::BinStream:
+        DoBinStream(action);
+        break;
+      case Act::Count:
+        break;
+    }
+    (void)editingBefore;
+    Settle();
+    Trace(DescribeAction(action));
+    Check(allow, DescribeAction(action));
+  }
+
+  // With TRELVIK_SCENARIO_TRACE set, each action's resulting state goes to standard output.
+  void Trace(const std::string& what) {
+    static const bool on = GetEnvironmentVariableA("TRELVIK_SCENARIO_TRACE", nullptr, 0) > 0;
+    if (!on) return;
+    const fw::TGridRect sel = grid_->GetSelection();
+    std::printf(
+        "TRACE %s: cell (%d, %d) of %d x %d, selection (%d, %d)-(%d, %d), editing %d kind %d, hidden rows %d, "
+        "focus %p grid %p\n",
+        what.c_str(), grid_->Col(), grid_->Row(), grid_->ColCount(), grid_->RowCount(), sel.Left, sel.Top, sel.Right,
+        sel.Bottom, grid_->Editing() ? 1 : 0, static_cast<int>(grid_->CurrentEditor()), grid_->NumHiddenRows(),
+        static_cast<void*>(GetFocus()), static_cast<void*>(grid_->Handle()));
+    for (int r = 0; r < grid_->RowCount(); ++r) {
+      std::string line;
+      for (int c = 0; c < grid_->ColCount() + grid_->NumHiddenColumns(); ++c) {
+        line += "|" + grid_->GetRawCellText(c, r);
+        if (grid_->HasCellProperties(c, r)) {
+          const fw::TPoint base = grid_->BaseCellOf(c, r);
+          line += "*";
+          if (base.X != c || base.Y != r) line += "->" + std::to_string(base.X) + "," + std::to_string(base.Y);
+        }
+      }
+      std::printf("TRACE   %2d %s\n", r, line.c_str());
+    }
+    std::fflush(stdout);
+  }
+
+  // ---- User input -----------------------------------------------------------------------------------------
+  HWND FocusTarget() {
+    HWND focus = GetFocus();
+    if (focus != nullptr && (focus == form_->Handle() || IsChild(form_->Handle(), focus))) return focus;
+    DWORD process = 0;
+    if (focus != nullptr) GetWindowThreadProcessId(focus, &process);
+    return focus != nullptr && process == GetCurrentProcessId() ? focus : grid_->Handle();
+  }
+
+  void SetKeys(bool shift, bool ctrl) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = state[VK_LSHIFT] = shift ? 0x80 : 0;
+    state[VK_CONTROL] = state[VK_LCONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(state);
+    shift_ = shift;
+    ctrl_ = ctrl;
+  }
+
+  void PressKey(WORD key, bool shift, bool ctrl) {
+    SetKeys(shift, ctrl);
+    fw::ServiceDouble<SHORT(int)> held(fw::KeyState, [this](int key) -> SHORT {
+      if ((key == VK_SHIFT && shift_) || (key == VK_CONTROL && ctrl_)) return static_cast<SHORT>(0x8000);
+      return 0;
+    });
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, 0)) << 16;
+    PostMessageA(FocusTarget(), WM_KEYDOWN, key, scan | 1);
+    Settle();
+    PostMessageA(FocusTarget(), WM_KEYUP, key, scan | static_cast<LPARAM>(0xC0000001u));
+    Settle();
+    SetKeys(false, false);
+  }
+
+  void DoKey(const Action& action, Allowance& allow) {
+    const ScenarioKey& key = kScenarioKeys[static_cast<size_t>(std::clamp(action.a, 0, KeyCount() - 1))];
+    const fw::TGridRect selection = grid_->GetSelection();
+    AddCurrentCells(allow);
+    const bool shift = action.b != 0 && !key.ctrl;
+    // A cut with disjunct row selection clears every selected row over all its real columns (the row-clear
+    // operation): the model clears them too, and the rows get their keys back.
+    const bool cut = (key.ctrl && key.key == 'X') || (shift && key.key == VK_DELETE);
+    std::vector<int> clearedRows;
+    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing()) {
+      for (int row = grid_->FixedRows(); row < grid_->RowCount(); ++row) {
+        if (grid_->GetRowSelect(row)) clearedRows.push_back(row);
+      }
+    }
+    const std::vector<std::string> clearedKeys = KeysOf(clearedRows);
+    if (key.key == VK_SPACE) typed_ += ' ';
+    PressKey(key.key, shift, key.ctrl);
+    if (key.ctrl && key.key == 'C') RememberCopy();
+    ClearRowsByKey(clearedKeys);
+    AddCurrentCells(allow);
+    switch (key.key) {
+      case VK_INSERT:
+      case VK_TAB:
+      case VK_RETURN:
+      case VK_DOWN:
+        allow.newRows = true;
+        break;
+      case VK_DELETE:
+        allow.rowsMayGo = s_.insertDeleteKeys;
+        break;
+      default:
+        break;
+    }
+    // A row inserted or deleted by key switches the filter off and on again around it: switching off the only
+    // hide level brings back what node contraction hid too.
+    switch (key.key) {
+      case VK_INSERT:
+      case VK_DELETE:
+        allow.visibilityFree = s_.insertDeleteKeys;
+        break;
+      default:
+        break;
+    }
+    if (cut) AddRange(allow, selection, {""});
+    if (key.ctrl && key.key == 'V') AddPasteRange(allow);
+    if (key.ctrl && key.key == 'Z') undoFree_ = true;
+    UseTypedRule(allow);
+  }
+
+  std::vector<std::string> KeysOf(const std::vector<int>& displayRows) const {
+    std::vector<std::string> keys;
+    for (int row : displayRows) keys.push_back(KeyOf(row));
+    return keys;
+  }
+
+  // Rows the grid emptied over every real column: so does the model, and the grid gets the keys back.
+  void ClearRowsByKey(const std::vector<std::string>& keys) {
+    for (const std::string& key : keys) {
+      for (size_t i = 0; i < model_.rows.size(); ++i) {
+        ModelRow& row = model_.rows[i];
+        if (row.key != key || row.hidden >= 0) continue;
+        for (size_t c = 0; c < row.texts.size(); ++c) {
+          if (static_cast<int>(c) != model_.keyCol) row.texts[c].clear();
+        }
+        int display = 0;
+        for (size_t j = 0; j < i; ++j) display += model_.rows[j].hidden < 0 ? 1 : 0;
+        if (grid_->GetRawCellText(model_.keyCol, display).empty()) grid_->SetRawCellText(model_.keyCol, display, key);
+      }
+    }
+  }
+
+  void DoType(const std::string& text, Allowance& allow) {
+    AddCurrentCells(allow);
+    for (char ch : text) {
+      const SHORT scan = VkKeyScanA(ch);
+      if (scan == -1) continue;
+      typed_ += ch;
+      PressKey(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0, false);
+    }
+    AddCurrentCells(allow);
+    UseTypedRule(allow);
+  }
+
+  fw::TPoint GridPoint(int xShare, int yShare) {
+    return fw::TPoint{Pick(xShare, std::max(1, grid_->ClientWidth())),
+                      Pick(yShare, std::max(1, grid_->ClientHeight()))};
+  }
+
+  // The window a mouse message at the grid's client point goes to, and the point in its client area.
+  HWND MouseTarget(fw::TPoint point, POINT& local) {
+    POINT screen{point.X, point.Y};
+    ClientToScreen(grid_->Handle(), &screen);
+    HWND target = GetCapture();
+    DWORD process = 0;
+    if (target != nullptr) GetWindowThreadProcessId(target, &process);
+    if (target == nullptr || process != GetCurrentProcessId()) {
+      POINT inGrid{point.X, point.Y};
+      target = ChildWindowFromPointEx(grid_->Handle(), inGrid, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
+      if (target == nullptr) target = grid_->Handle();
+    }
+    local = screen;
+    ScreenToClient(target, &local);
+    return target;
+  }
+
+  void PostMouse(UINT message, WPARAM keys, fw::TPoint point) {
+    POINT local{};
+    HWND target = MouseTarget(point, local);
+    PostMessageA(target, WM_MOUSEMOVE, keys & ~static_cast<WPARAM>(0), MAKELPARAM(local.x, local.y));
+    if (message != WM_MOUSEMOVE) PostMessageA(target, message, keys, MAKELPARAM(local.x, local.y));
+    Settle();
+  }
+
+  void AddCellAt(Allowance& allow, fw::TPoint point) {
+    int col = -1, row = -1;
+    grid_->MouseToCell(point.X, point.Y, col, row);
+    AddCell(allow, col, row);
+  }
+
+  void DoClick(const Action& action, Allowance& allow) {
+    const fw::TPoint point = GridPoint(action.a, action.b);
+    AddCurrentCells(allow);
+    AddCellAt(allow, point);
+    switch (action.c) {
+      case 1:
+        PostMouse(WM_RBUTTONDOWN, MK_RBUTTON, point);
+        PostMouse(WM_RBUTTONUP, 0, point);
+        break;
+      case 2:
+        PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        PostMouse(WM_LBUTTONUP, 0, point);
+        PostMouse(WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        PostMouse(WM_LBUTTONUP, 0, point);
+        break;
+      default:
+        PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
+        PostMouse(WM_LBUTTONUP, 0, point);
+        break;
+    }
+    AddCurrentCells(allow);
+    UserFreedoms(allow);
+  }
+
+  void DoDrag(int x1, int y1, int x2, int y2, Allowance& allow) {
+    const fw::TPoint from = GridPoint(x1, y1), to = GridPoint(x2, y2);
+    DragPoints(from, to, allow);
+  }
+
+  void DragPoints(fw::TPoint from, fw::TPoint to, Allowance& allow) {
+    AddCurrentCells(allow);
+    AddCellAt(allow, from);
+    PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, from);
+    for (int step = 1; step <= 4; ++step) {
+      const fw::TPoint at{from.X + (to.X - from.X) * step / 4, from.Y + (to.Y - from.Y) * step / 4};
+      PostMouse(WM_MOUSEMOVE, MK_LBUTTON, at);
+    }
+    PostMouse(WM_LBUTTONUP, 0, to);
+    if (GetCapture() != nullptr) ReleaseCapture();
+    AddCellAt(allow, to);
+    AddCurrentCells(allow);
+    UserFreedoms(allow);
+    allow.columnOrderFree = s_.colMoving;
+  }
+
+  void DoWheel(const Action& action, Allowance& allow) {
+    const fw::TPoint point = GridPoint(action.a, action.b);
+    POINT screen{point.X, point.Y};
+    ClientToScreen(grid_->Handle(), &screen);
+    const int notches = Pick(action.c, 7) - 3;
+    AddCurrentCells(allow);
+    PostMessageA(FocusTarget(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(notches * WHEEL_DELTA)),
+                 MAKELPARAM(screen.x, screen.y));
+    Settle();
+    AddCurrentCells(allow);
+    UserFreedoms(allow);
+  }
+
+  void DoHeaderClick(const Action& action, Allowance& allow) {
+    if (grid_->FixedRows() == 0) return;
+    const int col = Pick(action.a, grid_->ColCount());
+    const fw::TRect cell = grid_->CellRect(col, 0);
+    if (cell.Right <= cell.Left) return;
+    const fw::TPoint point{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+    AddCurrentCells(allow);
+    PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMouse(WM_LBUTTONUP, 0, point);
+    AddCurrentCells(allow);
+    UserFreedoms(allow);
+  }
+
+  void DoBorderDrag(const Action& action, Allowance& allow) {
+    if (grid_->FixedRows() == 0) return;
+    const int col = Pick(action.a, grid_->ColCount());
+    const fw::TRect cell = grid_->CellRect(col, 0);
+    if (cell.Right <= cell.Left) return;
+    const fw::TPoint from{cell.Right - 1, (cell.Top + cell.Bottom) / 2};
+    const fw::TPoint to{from.X + Pick(action.b, 100) - 40, from.Y};
+    DragPoints(from, to, allow);
+  }
+
+  // What user input may do beyond the cells it touches: sort by a header click, move rows, show or hide rows
+  // (a node's glyph, a filter list).
+  void UserFreedoms(Allowance& allow) {
+    allow.orderFree = s_.sortOnHeader || s_.rowMoving;
+    allow.visibilityFree = true;
+    allow.hiddenLevel = 0;
+    UseTypedRule(allow);
+  }
+
+  // ---- Cells a user action may change ------------------------------------------------------------------
+  void AddCell(Allowance& allow, int displayCol, int displayRow) {
+    if (displayCol < 0 || displayRow < 0 || displayCol >= grid_->ColCount() || displayRow >= grid_->RowCount()) return;
+    const int realCol = model_.RealCol(displayCol);
+    const std::string key = KeyOf(displayRow);
+    if (realCol >= 0 && !key.empty()) allow.freeCells.insert({key, realCol});
+    if (grid_->IsMergedCell(displayCol, displayRow)) {
+      const fw::TPoint base = grid_->BaseCellOf(displayCol, displayRow);
+      const int baseCol = model_.RealCol(base.X);
+      const std::string baseKey = KeyOf(base.Y);
+      if (baseCol >= 0 && !baseKey.empty()) allow.freeCells.insert({baseKey, baseCol});
+    }
+  }
+
+  void AddCurrentCells(Allowance& allow) {
+    AddCell(allow, grid_->Col(), grid_->Row());
+    const fw::TGridRect selection = grid_->GetSelection();
+    if (s_.rowSelect || selection.Left != selection.Right || selection.Top != selection.Bottom) {
+      AddCell(allow, selection.Left, selection.Top);
+    }
+  }
+
+  void AddEditCells(Allowance& allow) {
+    if (!grid_->Editing()) {
+      typed_.clear();
+      return;
+    }
+    AddCurrentCells(allow);
+    UseTypedRule(allow);
+  }
+
+  void AddRange(Allowance& allow, const fw::TGridRect& range, std::set<std::string> texts) {
+    for (int r = std::max(0, range.Top); r <= range.Bottom && r < grid_->RowCount(); ++r) {
+      for (int c = std::max(0, range.Left); c <= range.Right && c < grid_->ColCount(); ++c) AddCell(allow, c, r);
+    }
+    for (const std::string& text : texts) allowedTexts_.insert(text);
+  }
+
+  // The block the grid put on the clipboard as text: TAB between cells, CR LF between rows.
+  void RememberCopy() {
+    copied_.clear();
+    copiedWidth_ = 0;
+    if (!OpenClipboard(nullptr)) return;
+    std::string text;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+      if (const char* chars = static_cast<const char*>(GlobalLock(data))) {
+        text = chars;
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+    Trace("copied \"" + text + "\"");
+    std::istringstream lines(text);
+    std::string line;
+    int rows = 0;
+    while (std::getline(lines, line)) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      int width = 0;
+      size_t start = 0;
+      for (;;) {
+        const size_t tab = line.find('\t', start);
+        copied_.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        ++width;
+        if (tab == std::string::npos) break;
+        start = tab + 1;
+      }
+      copiedWidth_ = std::max(copiedWidth_, width);
+      ++rows;
+    }
+    copiedRows_ = rows;
+  }
+
+  void AddPasteRange(Allowance& allow) {
+    RememberCopy();
+    if (copied_.empty() || copiedWidth_ <= 0) return;
+    const int rows = copiedRows_;
+    // Each cell of the block lands in its own place from the current cell on (or, where the cell refuses it,
+    // the cell stays as it was).
+    for (int j = 0; j < rows; ++j) {
+      for (int i = 0; i < copiedWidth_; ++i) {
+        const int col = grid_->Col() + i, row = grid_->Row() + j;
+        const size_t index = static_cast<size_t>(j * copiedWidth_ + i);
+        if (col >= grid_->ColCount() || row >= grid_->RowCount() || index >= copied_.size()) continue;
+        const int realCol = model_.RealCol(col);
+        const std::string key = KeyOf(row);
+        if (realCol < 0 || key.empty()) continue;
+        allow.freeCells.insert({key, realCol});
+        if (grid_->IsMergedCell(realCol, row)) {
+          // A merged area takes the text into its base cell: any of the block's texts may land there.
+          AddCell(allow, col, row);
+          allowedTexts_.insert(copied_.begin(), copied_.end());
+        } else {
+          pasted_[{key, realCol}] = copied_[index];
+        }
+      }
+    }
+    allow.newRows = true;
+    allow.newRowTexts = true;
+  }
+
+  void UseTypedRule(Allowance& allow) {
+    allow.rule = [this](const std::string& rowKey, int col, const std::string& before, const std::string& after) {
+      return TypedTextFits(rowKey, col, before, after);
+    };
+  }
+
+  // The narrower rule for a cell that user input changed: a text the cell's editor kind can leave from what
+  // was typed, a check box's two texts, a pasted or cut text, or, after an undo, a text the cell had before.
+  bool TypedTextFits(const std::string& rowKey, int col, const std::string& before, const std::string& after) {
+    if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) return after == paste->second;
+    if (allowedTexts_.count(after) != 0 || after == grid_->CheckTrue() || after == grid_->CheckFalse()) return true;
+    if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
+    const int kind =
+        col >= 0 && col < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(col)] : 0;
+    const TypedRule rule = kScenarioEditors[static_cast<size_t>(kind)].rule;
+    if (rule == TypedRule::Learned) return true;
+    std::string allowed = before + typed_ + everTyped_;
+    for (char ch : after) {
+      const bool fits =
+          allowed.find(ch) != std::string::npos ||
+          (rule == TypedRule::Upper &&
+           allowed.find(static_cast<char>(std::tolower(static_cast<unsigned char>(ch)))) != std::string::npos);
+      if (!fits) return false;
+    }
+    if (rule == TypedRule::Digits && after != before) {
+      for (char ch : after) {
+        if (!std::isdigit(static_cast<unsigned char>(ch)) && ch != '-' && before.find(ch) == std::string::npos)
+          return false;
+      }
+    }
+    return true;
+  }
+
+  // ---- Calling-program actions -------------------------------------------------------------------------
+  void DoSetText(const Action& action) {
+    const int displayCol = Pick(action.a, grid_->ColCount());
+    const int row = Pick(action.b, grid_->RowCount());
+    const int realCol = model_.RealCol(displayCol);
+    if (realCol < 0 || realCol == model_.keyCol) return;
+    // A merged area's text is its base cell's (the grid's own geometry names the base).
+    const fw::TPoint base =
+        grid_->IsMergedCell(realCol, row) ? grid_->BaseCellOf(realCol, row) : fw::TPoint{realCol, row};
+    Caller([&] { grid_->SetCells(realCol, row, action.text); });
+    const int m = model_.ShownIndex(base.Y);
+    if (m >= 0 && base.X >= 0 && base.X < model_.RealCols())
+      model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(base.X)] = action.text;
+  }
+
+  void DoSelect(const Action& action) {
+    const int c1 = Pick(action.a, grid_->ColCount()), c2 = Pick(action.c, grid_->ColCount());
+    const int r1 = Pick(action.b, grid_->RowCount()), r2 = Pick(action.d, grid_->RowCount());
+    Caller([&] {
+      grid_->SetSelection(fw::TGridRect{std::min(c1, c2), std::min(r1, r2), std::max(c1, c2), std::max(r1, r2)});
+    });
+  }
+
+  void DoMoveColumn(const Action& action) {
+    const int first = grid_->FixedCols(), count = grid_->ColCount() - first;
+    if (count < 2) return;
+    const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
+    const int fromReal = model_.RealCol(from), toReal = model_.RealCol(to);
+    Caller([&] { grid_->MoveColumn(from, to); });
+    model_.MoveColumn(fromReal, toReal);
+  }
+
+  void DoMoveRow(const Action& action) {
+    const int first = model_.FirstNormal(), count = model_.EndNormal() - first;
+    if (count < 2) return;
+    const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
+    Caller([&] { grid_->MoveRow(from, to); });
+    model_.MoveShownRow(from, to);
+  }
+
+  void DoHideColumn(const Action& action) {
+    std::vector<int> shown;
+    for (int c = 0; c < model_.RealCols(); ++c) {
+      if (!model_.colHidden[static_cast<size_t>(c)]) shown.push_back(c);
+    }
+    if (shown.empty()) return;
+    const int col = shown[static_cast<size_t>(Pick(action.a, static_cast<int>(shown.size())))];
+    Caller([&] { grid_->HideColumn(col); });
+    if (model_.DisplayCols() > 1 && col < 512) model_.colHidden[static_cast<size_t>(col)] = true;
+  }
+
+  void DoUnhideColumn(const Action& action) {
+    std::vector<int> hidden;
+    for (int c = 0; c < model_.RealCols(); ++c) {
+      if (model_.colHidden[static_cast<size_t>(c)] && c != model_.keyCol) hidden.push_back(c);
+    }
+    if (hidden.empty()) return;
+    const int col = hidden[static_cast<size_t>(Pick(action.a, static_cast<int>(hidden.size())))];
+    Caller([&] { grid_->UnHideColumn(col); });
+    model_.colHidden[static_cast<size_t>(col)] = false;
+  }
+
+  void DoFilterOn(int realCol, char letter) {
+    Allowance allow;
+    AddEditCells(allow);
+    if (realCol < 0 || realCol == model_.keyCol) return;
+    const bool wasActive = grid_->FilterActive();
+    // Node and summary rows are not tested (the grid names them).
+    std::set<std::string> untested;
+    for (int d = 0; d < grid_->RowCount(); ++d) {
+      if (grid_->RowIsNode(d) || grid_->IsSummaryRow(d)) untested.insert(KeyOf(d));
+    }
+    Caller([&] {
+      grid_->Filter()->Clear();
+      TFilterData* condition = grid_->Filter()->Add();
+      condition->Column = static_cast<std::int16_t>(realCol);
+      condition->Condition = std::string(1, letter) + "*";
+      condition->Data = fcNormal;
+      condition->CaseSensitive = true;
+      grid_->SetFilterActive(true);
+    });
+    if (!wasActive && grid_->FilterActive()) {
+      ++model_.hideLevels;
+      for (int d = model_.FirstNormal(); d < model_.EndNormal(); ++d) {
+        ModelRow& row = model_.rows[static_cast<size_t>(model_.ShownIndex(d))];
+        if (untested.count(row.key) != 0) continue;
+        std::string text = row.texts[static_cast<size_t>(realCol)];
+        while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.erase(0, 1);
+        if (text.empty() || text[0] != letter) row.hidden = -2;  // marked; set below so the display rows stay
+      }
+      for (ModelRow& row : model_.rows) {
+        if (row.hidden == -2) row.hidden = model_.hideLevels;
+      }
+    }
+    Settle();
+    Trace("filter-on");
+    Check(allow, "filter-on");
+  }
+
+  void DoFilterOff(Allowance& allow) {
+    if (!grid_->FilterActive()) return;
+    Caller([&] { grid_->SetFilterActive(false); });
+    if (grid_->FilterActive()) return;
+    const int level = model_.hideLevels;
+    for (ModelRow& row : model_.rows) {
+      // The only level also brings back what node contraction hid (both are level 0 in the store).
+      if (row.hidden == level || (level <= 1 && row.hidden >= 0)) row.hidden = -1;
+    }
+    model_.hideLevels = std::max(0, level - 1);
+    allow.orderFree = true;  // the rows come back by the indices they were hidden at
+  }
+
+  void DoAddNode(const Action& action) {
+    const int first = model_.FirstNormal(), end = model_.EndNormal();
+    if (end - first < 2) return;
+    const int row = first + Pick(action.a, end - first - 1);
+    Caller([&] { grid_->AddNode(grid_->RealRowIndex(row), std::min(2 + action.b % 4, end - row)); });
+  }
+
+  void DoNode(const Action& action, bool contract, Allowance& allow) {
+    std::vector<int> nodes;
+    for (int d = 0; d < grid_->RowCount(); ++d) {
+      if (grid_->RowIsNode(d) && grid_->IsNodeContracted(d) != contract) nodes.push_back(d);
+    }
+    if (nodes.empty()) return;
+    const int row = nodes[static_cast<size_t>(Pick(action.a, static_cast<int>(nodes.size())))];
+    const int real = grid_->RealRowIndex(row);
+    Caller([&] {
+      if (contract)
+        grid_->ContractNode(real);
+      else
+        grid_->ExpandNode(real);
+    });
+    allow.visibilityFree = true;  // which rows a node holds is the grid's own (its spans)
+    allow.hiddenLevel = 0;
+  }
+
+  void DoSort(int realCol, bool descending) {
+    Allowance allow;
+    AddEditCells(allow);
+    if (realCol < 0 || realCol == model_.keyCol) return;
+    const int raisedBefore = raisedThrown_;
+    Caller([&] {
+      grid_->SortSettings()->Column = realCol;
+      grid_->SortSettings()->Direction = descending ? sdDescending : sdAscending;
+      grid_->QSort();
+    });
+    allow.orderFree = true;
+    Settle();
+    Trace("sort");
+    Check(allow, "sort");
+    // Where the column holds only lower-case words (numbers compare otherwise, and a mix has no one order),
+    // the normal rows now come in the order of its texts.
+    std::vector<std::string> words;
+    bool plain = grid_->NodeCount() == 0 && grid_->GroupColumn() < 0;
+    for (int d = model_.FirstNormal(); d < model_.EndNormal() && plain; ++d) {
+      const ModelRow& row = model_.rows[static_cast<size_t>(model_.ShownIndex(d))];
+      const std::string& text = row.texts[static_cast<size_t>(realCol)];
+      plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+      words.push_back(text);
+    }
+    if (!plain) words.clear();
+    std::vector<std::string> sorted = words;
+    if (descending)
+      std::sort(sorted.rbegin(), sorted.rend());
+    else
+      std::sort(sorted.begin(), sorted.end());
+    if (raisedThrown_ == raisedBefore && words != sorted) {
+      std::string got;
+      for (const std::string& w : words) got += " " + w;
+      throw CheckFailed{"after sorting on real column " + std::to_string(realCol) +
+                        " the words are out of order:" + got};
+    }
+  }
+
+  void DoGroup(int realCol) {
+    Allowance allow;
+    AddEditCells(allow);
+    // The header text goes into column 1 (2 when grouping on column 1): never into the key column.
+    if (realCol < 1 || realCol == model_.keyCol || grid_->GroupColumn() >= 0 || model_.keyCol < 3) return;
+    if (model_.EndNormal() - model_.FirstNormal() < 1 || realCol < grid_->FixedCols()) return;
+    Caller([&] { grid_->Group(realCol); });
+    if (grid_->GroupColumn() == realCol) model_.RemoveColumns(realCol, 1);
+    allow.orderFree = true;
+    allow.visibilityFree = true;
+    allow.newRows = true;
+    allow.newRowTexts = true;
+    Settle();
+    Trace("group");
+    Check(allow, "group");
+  }
+
+  void DoUnGroup(Allowance& allow) {
+    const int col = grid_->GroupColumn();
+    if (col < 1) return;
+    Caller([&] { grid_->UnGroup(); });
+    if (grid_->GroupColumn() >= 0) return;
+    model_.InsertColumns(col, 1);
+    allow.freeColumns.insert(col);
+    allow.orderFree = true;
+    allow.visibilityFree = true;
+    allow.rowsMayGo = true;
+  }
+
+  void DoInsertRows(const Action& action) {
+    const int first = grid_->FixedRows(), end = grid_->RowCount() - grid_->FixedFooters();
+    const int row = first + Pick(action.a, end - first + 1);
+    const int count = 1 + action.b % 3;
+    Caller([&] { grid_->InsertRows(row, count); });
+    model_.InsertShownRows(row, count);
+  }
+
+  void DoRemoveRows(const Action& action) {
+    const int first = grid_->FixedRows(), end = grid_->RowCount() - grid_->FixedFooters();
+    if (end <= first) return;
+    const int row = first + Pick(action.a, end - first);
+    const int count = std::min(1 + action.b % 3, end - row);
+    Caller([&] { grid_->RemoveRows(row, count); });
+    model_.RemoveShownRows(row, count);
+  }
+
+  void DoInsertCols(const Action& action) {
+    const int col = Pick(action.a, model_.keyCol + 1);
+    const int count = 1 + action.b % 2;
+    if (model_.RealCols() + count > 14) return;
+    Caller([&] { grid_->InsertCols(col, count); });
+    model_.InsertColumns(col, count);
+    columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
+  }
+
+  void DoRemoveCols(const Action& action) {
+    if (model_.keyCol < 3) return;
+    const int col = Pick(action.a, model_.keyCol);
+    if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
+    Caller([&] { grid_->RemoveCols(col, 1); });
+    model_.RemoveColumns(col, 1);
+    columnEditors_.erase(columnEditors_.begin() + col);
+  }
+
+  void DoCopyPaste(const Action& action, Allowance& allow) {
+    const int cols = grid_->ColCount(), rows = grid_->RowCount();
+    if (cols < 1 || rows < 1) return;
+    const int c1 = Pick(action.a, cols), r1 = Pick(action.b, rows);
+    const int c2 = std::min(cols - 1, c1 + Pick(action.c, 3)), r2 = std::min(rows - 1, r1 + Pick(action.d, 3));
+    std::istringstream targets(action.text);
+    int tx = 0, ty = 0;
+    targets >> tx >> ty;
+    Caller([&] { grid_->SetSelection(fw::TGridRect{c1, r1, c2, r2}); });
+    Settle();
+    AddCurrentCells(allow);
+    PressKey('C', false, true);
+    RememberCopy();
+    const int targetCol = Pick(tx, cols), targetRow = Pick(ty, rows);
+    Caller([&] { grid_->SetSelection(fw::TGridRect{targetCol, targetRow, targetCol, targetRow}); });
+    Settle();
+    AddCurrentCells(allow);
+    AddPasteRange(allow);
+    PressKey('V', false, true);
+    AddCurrentCells(allow);
+    UseTypedRule(allow);
+  }
+
+  void DoCsvLoad(const Action& action) {
+    const int cols = grid_->ColCount();
+    const int lines = grid_->RowCount() - grid_->FixedFooters();
+    if (cols < 2 || lines < 2) return;
+    std::mt19937 random(static_cast<std::uint32_t>(action.a));
+    static const char* const kFields[] = {"csv", "b", "12", "z q", "apple", "", "9"};
+    std::string file;
+    std::vector<std::vector<std::string>> fields(static_cast<size_t>(lines));
+    for (int r = 0; r < lines; ++r) {
+      for (int c = 0; c < cols; ++c) {
+        const std::string field = c == 0 && r == 0 ? "csv" : kFields[random() % std::size(kFields)];
+        fields[static_cast<size_t>(r)].push_back(field);
+        file += (c ? "," : "") + field;
+      }
+      file += "\r\n";
+    }
+    Caller([&] {
+      fw::TMemoryStream stream;
+      stream.Write(file.data(), static_cast<std::int32_t>(file.size()));
+      stream.SetPosition(0);
+      grid_->LoadCSVStream(&stream, false);
+    });
+    // Every field lands in its display column of its row; nothing else changes. An empty last field is no
+    // field: its cell keeps its text.
+    for (int r = 0; r < lines; ++r) {
+      for (int c = 0; c < cols; ++c) {
+        const std::string& field = fields[static_cast<size_t>(r)][static_cast<size_t>(c)];
+        if (c == cols - 1 && field.empty()) continue;
+        model_.Text(c, r) = field;
+      }
+    }
+  }
+
+  void DoTextStream() {
+    // The stream holds each cell as shown: a merged area's cells all take its base cell's text (when that is
+    // not empty; an empty one is not written).
+    std::vector<std::tuple<int, int, std::string>> takes;
+    for (int r = 0; r < grid_->RowCount(); ++r) {
+      for (int c = 0; c < grid_->ColCount(); ++c) {
+        if (!grid_->IsMergedCell(c, r)) continue;
+        const fw::TPoint base = grid_->BaseCellOf(c, r);
+        if (base.X < 0 || base.Y < 0 || base.X >= model_.DisplayCols() || base.Y >= model_.ShownCount()) continue;
+        const std::string text = model_.Text(base.X, base.Y);
+        if (!text.empty()) takes.emplace_back(c, r, text);
+      }
+    }
+    for (const auto& [c, r, text] : takes) model_.Text(c, r) = text;
+    Caller([&] {
+      fw::TMemoryStream stream;
+      grid_->WriteGridStream(&stream);
+      Trace("the text stream: " +
+            std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size())));
+      stream.SetPosition(0);
+      grid_->ReadGridStream(&stream);
+    });
+  }
+
+  // A block of cells written and read back in its place. Not the whole grid: a whole-grid block clears every
+  // cell first, the hidden columns' too, which is what it is for (replacing a grid's content).
+  void DoBinStream(const Action& action) {
+    const int cols = grid_->ColCount(), rows = grid_->RowCount();
+    const int c1 = Pick(action.a, cols), r1 = Pick(action.b, rows);
+    const int c2 = c1 + Pick(action.c, cols - c1), r2 = r1 + Pick(action.d, rows - r1);
+    if (c1 == 0 && r1 == 0 && c2 == cols - 1 && r2 == rows - 1) return;
+    Caller([&] {
+      fw::TMemoryStream stream;
+      grid_->WriteCellBlock(TGridRect{c1, r1, c2, r2}, &stream);
+      stream.SetPosition(0);
+      grid_->LoadCellsFromBinStream(fw::TPoint{c1, r1}, &stream);
+    });
+  }
+
+  // ---- Checking -------------------------------------------------------------------------------------------
+  GridSnapshot Snapshot() {
+    GridSnapshot snap;
+    const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
+    snap.keyCol = model_.keyCol;
+    snap.fixedRows = grid_->FixedRows();
+    for (int c = 0; c < realCols; ++c) snap.colHidden.push_back(grid_->IsHiddenColumn(c));
+    const auto keyOf = [&](const std::vector<std::string>& texts) {
+      return model_.keyCol < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(model_.keyCol)] : std::string();
+    };
+    for (int r = 0; r < grid_->RowCount(); ++r) {
+      GridSnapshot::Row row;
+      for (int c = 0; c < realCols; ++c) row.texts.push_back(grid_->GetRawCellText(c, r));
+      row.key = keyOf(row.texts);
+      snap.shown.push_back(row);
+    }
+    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
+      const fw::TStrings* items = grid_->HiddenRows()->Item(h)->Items();
+      GridSnapshot::Row row;
+      for (int c = 0; c < realCols; ++c) row.texts.push_back(c < items->Count() ? items->Strings(c) : std::string());
+      row.key = keyOf(row.texts);
+      snap.hidden.push_back(row);
+    }
+    return snap;
+  }
+
+  void Check(const Allowance& allow, const std::string& after) {
+    std::ostringstream problem;
+    if (!appExceptions_.empty())
+      problem << "an exception reached the application: \"" << appExceptions_.front() << "\"";
+    raisedCounted_ = raisedThrown_;
+    if (problem.str().empty() && grid_->UpdateCount() != 0) problem << "the update count is " << grid_->UpdateCount();
+    if (problem.str().empty()) {
+      try {
+        fw::testing::MemoryBitmap bitmap(std::max(1, grid_->Width()), std::max(1, grid_->Height()));
+        grid_->PaintTo(bitmap.DC(), 0, 0);
+      } catch (const std::exception& e) {
+        problem << "painting into a bitmap raised \"" << e.what() << "\"";
+      }
+      if (!appExceptions_.empty()) problem << "painting handed the application \"" << appExceptions_.front() << "\"";
+    }
+    // With no normal row left the selection is parked outside the grid (and not marked hidden).
+    const bool normalRows = grid_->RowCount() - grid_->FixedRows() - grid_->FixedFooters() > 0;
+    if (problem.str().empty() && !grid_->SelectionHidden() && normalRows) {
+      const int col = grid_->Col(), row = grid_->Row();
+      if (col < 0 || col >= grid_->ColCount() || row < 0 || row >= grid_->RowCount()) {
+        problem << "the current cell (" << col << ", " << row << ") is outside the grid of " << grid_->ColCount()
+                << " x " << grid_->RowCount();
+      }
+    }
+    if (problem.str().empty()) CheckEditor(problem);
+    if (problem.str().empty()) {
+      std::string error;
+      std::vector<std::pair<int, std::string>> newKeys;
+      const GridSnapshot snap = Snapshot();
+      if (!model_.Reconcile(snap, allow, error, newKeys)) {
+        problem << error;
+      } else {
+        for (const auto& [row, key] : newKeys) grid_->SetRawCellText(model_.keyCol, row, key);
+        RecordHistory();
+      }
+    }
+    allowedTexts_.clear();
+    pasted_.clear();
+    undoFree_ = false;
+    if (!problem.str().empty()) throw CheckFailed{"after " + after + ": " + problem.str()};
+  }
+
+  void CheckEditor(std::ostringstream& problem) {
+    if (!grid_->Editing()) return;
+    fw::TWinControl* editor = grid_->EditControl();
+    if (editor == nullptr) editor = grid_->GetInplaceEditor();
+    if (editor == nullptr || !editor->HandleAllocated() || !IsWindowVisible(editor->Handle())) return;
+    if (GetParent(editor->Handle()) != grid_->Handle()) return;
+    RECT placed{};
+    GetWindowRect(editor->Handle(), &placed);
+    MapWindowPoints(nullptr, grid_->Handle(), reinterpret_cast<POINT*>(&placed), 2);
+    const fw::TRect cell = grid_->CellRectEx(grid_->Col(), grid_->Row());
+    constexpr int kSlack = 4;
+    if (std::abs(placed.left - cell.Left) > kSlack || std::abs(placed.top - cell.Top) > kSlack ||
+        std::abs(placed.right - cell.Right) > kSlack) {
+      problem << "the open editor lies at (" << placed.left << ", " << placed.top << ", " << placed.right << ", "
+              << placed.bottom << "), its cell (" << grid_->Col() << ", " << grid_->Row() << ") at (" << cell.Left
+              << ", " << cell.Top << ", " << cell.Right << ", " << cell.Bottom << ")";
+    }
+  }
+
+  void RecordHistory() {
+    for (const ModelRow& row : model_.rows) {
+      for (int c = 0; c < static_cast<int>(row.texts.size()); ++c)
+        history_[{row.key, c}].insert(row.texts[static_cast<size_t>(c)]);
+    }
+    if (!grid_->Editing()) {
+      everTyped_ += typed_;
+      typed_.clear();
+    }
+  }
+
+  fw::TApplication& app_;
+  const Scenario& scenario_;
+  const Settings& s_;
+  fw::TForm* form_ = nullptr;
+  TVxStringGrid* grid_ = nullptr;
+  GridModel model_;
+  std::vector<int> columnEditors_;
+  std::vector<std::string> appExceptions_;
+  int raisedSeen_ = 0;
+  int raisedThrown_ = 0;
+  int raisedCounted_ = 0;
+  int handlerCalls_ = 0;
+  const Action* current_ = nullptr;
+  bool shift_ = false;
+  bool ctrl_ = false;
+  std::string typed_;
+  std::string everTyped_;
+  std::vector<std::string> copied_;
+  int copiedWidth_ = 0;
+  int copiedRows_ = 0;
+  std::set<std::string> allowedTexts_;
+  std::map<std::pair<std::string, int>, std::string> pasted_;
+  bool undoFree_ = false;
+  std::map<std::pair<std::string, int>, std::set<std::string>> history_;
+};
+
+}  // namespace
+
+Outcome RunScenario(fw::TApplication& app, const Scenario& scenario, int limit) {
+  Run run(app, scenario);
+  return run.Go(limit);
+}
+
+void WarmUp(fw::TApplication& app) {
+  Scenario scenario = Generate(1, 0, 0);
+  scenario.settings.editing = true;
+  for (Act act : {Act::CopyPaste, Act::Type, Act::Click, Act::Key, Act::Drag, Act::Wheel, Act::HeaderClick}) {
+    Action action;
+    action.kind = act;
+    action.a = action.b = action.c = action.d = 5000;
+    action.text = act == Act::CopyPaste ? "2000 6000" : "ab";
+    scenario.actions.push_back(action);
+  }
+  RunScenario(app, scenario);
+}
+
+Scenario ShrinkScenario(fw::TApplication& app, const Scenario& failed, int budgetRuns) {
+  Scenario best = failed;
+  if (budgetRuns <= 0) return best;
+  // Actions after the failing one play no part.
+  const Outcome first = RunScenario(app, best);
+  if (!first.failed) return best;
+  if (first.action >= 0 && first.action < static_cast<int>(best.actions.size()))
+    best.actions.resize(static_cast<size_t>(first.action) + 1);
+  int runs = 1;
+  // Drop chunks, halving their size, while the scenario keeps failing.
+  for (size_t chunk = std::max<size_t>(1, best.actions.size() / 2); chunk >= 1 && runs < budgetRuns; chunk /= 2) {
+    bool dropped = true;
+    while (dropped && runs < budgetRuns) {
+      dropped = false;
+      for (size_t start = 0; start < best.actions.size() && runs < budgetRuns;) {
+        Scenario trial = best;
+        const size_t end = std::min(trial.actions.size(), start + chunk);
+        trial.actions.erase(trial.actions.begin() + static_cast<std::ptrdiff_t>(start),
+                            trial.actions.begin() + static_cast<std::ptrdiff_t>(end));
+        ++runs;
+        const Outcome outcome = RunScenario(app, trial);
+        if (outcome.failed) {
+          if (outcome.action >= 0 && outcome.action < static_cast<int>(trial.actions.size()))
+            trial.actions.resize(static_cast<size_t>(outcome.action) + 1);
+          best = trial;
+          dropped = true;
+        } else {
+          start += chunk;
+        }
+      }
+    }
+    if (chunk == 1) break;
+  }
+  return best;
+}
+
+}  // namespace ui::scenarios

@@ -1,0 +1,276 @@
+#include "tests/ui_grid_scenarios/scenario_script.h"
+
+#include <array>
+#include <random>
+#include <sstream>
+
+#include "tests/ui_grid_scenarios/scenario_tables.h"
+
+namespace ui::scenarios {
+namespace {
+
+constexpr std::array<const char*, static_cast<size_t>(Act::Count)> kNames = {
+    "key",         "type",         "click",       "drag",        "wheel",       "header-click", "border-drag",
+    "set-text",    "select",       "move-column", "move-row",    "size-column", "hide-column",  "unhide-column",
+    "unhide-all",  "filter-on",    "filter-off",  "add-node",    "contract",    "expand",       "sort",
+    "unsort",      "group",        "ungroup",     "insert-rows", "remove-rows", "insert-cols",  "remove-cols",
+    "scroll-bars", "border-style", "copy-paste",  "csv-load",    "text-stream", "bin-stream"};
+
+// How often each action is drawn: user input most.
+struct Weight {
+  Act act;
+  int weight;
+};
+constexpr Weight kWeights[] = {
+    {Act::Key, 24},        {Act::Type, 10},      {Act::Click, 14},     {Act::Drag, 5},         {Act::Wheel, 3},
+    {Act::HeaderClick, 3}, {Act::BorderDrag, 2}, {Act::SetText, 4},    {Act::Select, 3},       {Act::MoveColumn, 2},
+    {Act::MoveRow, 2},     {Act::SizeColumn, 1}, {Act::HideColumn, 3}, {Act::UnhideColumn, 2}, {Act::UnhideAll, 1},
+    {Act::FilterOn, 2},    {Act::FilterOff, 2},  {Act::AddNode, 2},    {Act::Contract, 3},     {Act::Expand, 3},
+    {Act::Sort, 2},        {Act::UnSort, 1},     {Act::Group, 1},      {Act::UnGroup, 1},      {Act::InsertRows, 3},
+    {Act::RemoveRows, 3},  {Act::InsertCols, 1}, {Act::RemoveCols, 1}, {Act::ScrollBars, 1},   {Act::BorderStyle, 1},
+    {Act::CopyPaste, 3},   {Act::CsvLoad, 1},    {Act::TextStream, 1}, {Act::BinStream, 1},
+};
+
+class Draw {
+ public:
+  Draw(std::uint32_t seed, int index) {
+    std::seed_seq sequence{seed, static_cast<std::uint32_t>(index), 0x5ce7u};
+    random_.seed(sequence);
+  }
+  int Between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+  bool Chance(int percent) { return Between(0, 99) < percent; }
+  int Share() { return Between(0, 9999); }
+
+ private:
+  std::mt19937 random_;
+};
+
+std::string RandomWord(Draw& draw) {
+  static const char* const kWords[] = {"ab", "apple", "b", "berry", "12", "7", "x y", "Apple", "a", "cc", "100", ""};
+  return kWords[draw.Between(0, static_cast<int>(std::size(kWords)) - 1)];
+}
+
+Action NewAction(Draw& draw) {
+  int total = 0;
+  for (const Weight& w : kWeights) total += w.weight;
+  int pick = draw.Between(0, total - 1);
+  Act act = Act::Key;
+  for (const Weight& w : kWeights) {
+    if (pick < w.weight) {
+      act = w.act;
+      break;
+    }
+    pick -= w.weight;
+  }
+  Action action;
+  action.kind = act;
+  action.a = draw.Share();
+  action.b = draw.Share();
+  action.c = draw.Share();
+  action.d = draw.Share();
+  switch (act) {
+    case Act::Key:
+      action.a = draw.Between(0, KeyCount() - 1);
+      action.b = draw.Chance(15) ? 1 : 0;
+      action.c = 0;
+      action.d = 0;
+      break;
+    case Act::Type: {
+      static const char kTyped[] = "abxyAB1279 ";
+      const int length = draw.Between(1, 4);
+      for (int i = 0; i < length; ++i) action.text += kTyped[draw.Between(0, static_cast<int>(sizeof kTyped) - 2)];
+      break;
+    }
+    case Act::Click:
+      action.c = draw.Chance(70) ? 0 : (draw.Chance(50) ? 1 : 2);
+      break;
+    case Act::SetText:
+      action.text = RandomWord(draw);
+      break;
+    case Act::FilterOn:
+      action.text = std::string(1, "abx1"[draw.Between(0, 3)]);
+      break;
+    case Act::CopyPaste:
+      action.text = std::to_string(draw.Share()) + " " + std::to_string(draw.Share());
+      break;
+    default:
+      break;
+  }
+  return action;
+}
+
+}  // namespace
+
+const char* ActName(Act act) {
+  const auto index = static_cast<size_t>(act);
+  return index < kNames.size() ? kNames[index] : "?";
+}
+
+Scenario Generate(std::uint32_t seed, int index, int actionCount) {
+  Draw draw(seed, index);
+  Scenario scenario;
+  scenario.seed = seed;
+  scenario.index = index;
+  Settings& s = scenario.settings;
+  s.dataCols = draw.Between(2, 7);
+  s.normalRows = draw.Between(1, 24);
+  s.fixedRows = draw.Chance(80) ? 1 : draw.Between(0, 2);
+  s.fixedCols = draw.Chance(70) ? 1 : 0;
+  s.fixedFooters = draw.Chance(10) ? 1 : 0;
+  for (int c = s.fixedCols; c < s.dataCols; ++c) {
+    if (draw.Chance(15)) s.hiddenCols |= 1u << c;
+  }
+  for (int m = draw.Chance(30) ? draw.Between(1, 3) : 0; m > 0; --m) {
+    s.merges.insert(s.merges.end(), {draw.Share(), draw.Share(), draw.Between(1, 2), draw.Between(1, 3)});
+  }
+  for (int n = draw.Chance(30) ? draw.Between(1, 3) : 0; n > 0; --n) {
+    s.nodes.insert(s.nodes.end(), {draw.Share(), draw.Between(2, 5)});
+  }
+  s.checkCol = draw.Chance(25) ? draw.Between(s.fixedCols, s.dataCols - 1) : -1;
+  s.filterCol = draw.Chance(20) ? draw.Between(s.fixedCols, s.dataCols - 1) : -1;
+  s.filterLetter = "abx1"[draw.Between(0, 3)];
+  s.sortCol = draw.Chance(20) ? draw.Between(s.fixedCols, s.dataCols - 1) : -1;
+  s.groupCol = draw.Chance(10) ? draw.Between(std::max(1, s.fixedCols), s.dataCols - 1) : -1;
+  s.editing = draw.Chance(80);
+  for (int c = 0; c < s.dataCols; ++c)
+    s.editors.push_back(draw.Chance(50) ? 0 : draw.Between(0, EditorKindCount() - 1));
+  s.rowSelect = draw.Chance(15);
+  s.disjunctRows = draw.Chance(15);
+  s.disjunctCells = draw.Chance(15);
+  s.floatingFooter = draw.Chance(15);
+  s.searchFooter = draw.Chance(15);
+  s.colMoving = draw.Chance(30);
+  s.rowMoving = draw.Chance(30);
+  s.sizing = draw.Chance(60);
+  s.insertDeleteKeys = draw.Chance(40);
+  s.sortOnHeader = draw.Chance(40);
+  s.raiseIn = draw.Chance(35) ? draw.Between(0, RaisingHandlerCount() - 1) : -1;
+  s.raiseEvery = draw.Between(1, 5);
+  for (int i = 0; i < actionCount; ++i) scenario.actions.push_back(NewAction(draw));
+  return scenario;
+}
+
+std::string DescribeAction(const Action& action) {
+  std::ostringstream line;
+  line << ActName(action.kind) << ' ' << action.a << ' ' << action.b << ' ' << action.c << ' ' << action.d;
+  if (!action.text.empty()) line << " |" << action.text;
+  return line.str();
+}
+
+std::string ToText(const Scenario& scenario) {
+  const Settings& s = scenario.settings;
+  std::ostringstream out;
+  out << "grid-scenario 1\n";
+  out << "seed " << scenario.seed << ' ' << scenario.index << '\n';
+  if (!scenario.knownFault.empty()) out << "known-fault " << scenario.knownFault << '\n';
+  out << "size " << s.dataCols << ' ' << s.normalRows << ' ' << s.fixedRows << ' ' << s.fixedCols << ' '
+      << s.fixedFooters << ' ' << s.hiddenCols << '\n';
+  out << "merges";
+  for (int v : s.merges) out << ' ' << v;
+  out << "\nnodes";
+  for (int v : s.nodes) out << ' ' << v;
+  out << "\neditors";
+  for (int v : s.editors) out << ' ' << v;
+  out << "\nfeatures " << s.checkCol << ' ' << s.filterCol << ' ' << static_cast<int>(s.filterLetter) << ' '
+      << s.sortCol << ' ' << s.groupCol << ' ' << s.editing << ' ' << s.rowSelect << ' ' << s.disjunctRows << ' '
+      << s.disjunctCells << ' ' << s.floatingFooter << ' ' << s.searchFooter << ' ' << s.colMoving << ' ' << s.rowMoving
+      << ' ' << s.sizing << ' ' << s.insertDeleteKeys << ' ' << s.sortOnHeader << ' ' << s.raiseIn << ' '
+      << s.raiseEvery << '\n';
+  for (const Action& action : scenario.actions) out << "do " << DescribeAction(action) << '\n';
+  return out.str();
+}
+
+bool FromText(const std::string& text, Scenario& scenario, std::string& error) {
+  scenario = Scenario{};
+  Settings& s = scenario.settings;
+  std::istringstream in(text);
+  std::string line;
+  bool header = false;
+  int number = 0;
+  const auto ints = [](std::istringstream& fields) {
+    std::vector<int> values;
+    int v = 0;
+    while (fields >> v) values.push_back(v);
+    return values;
+  };
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string word;
+    fields >> word;
+    bool ok = true;
+    if (word == "grid-scenario") {
+      header = true;
+    } else if (word == "seed") {
+      ok = static_cast<bool>(fields >> scenario.seed >> scenario.index);
+    } else if (word == "known-fault") {
+      std::getline(fields, scenario.knownFault);
+      if (!scenario.knownFault.empty() && scenario.knownFault[0] == ' ') scenario.knownFault.erase(0, 1);
+    } else if (word == "size") {
+      ok = static_cast<bool>(fields >> s.dataCols >> s.normalRows >> s.fixedRows >> s.fixedCols >> s.fixedFooters >>
+                             s.hiddenCols);
+    } else if (word == "merges") {
+      s.merges = ints(fields);
+      ok = s.merges.size() % 4 == 0;
+    } else if (word == "nodes") {
+      s.nodes = ints(fields);
+      ok = s.nodes.size() % 2 == 0;
+    } else if (word == "editors") {
+      s.editors = ints(fields);
+    } else if (word == "features") {
+      const std::vector<int> v = ints(fields);
+      ok = v.size() == 18;
+      if (ok) {
+        s.checkCol = v[0];
+        s.filterCol = v[1];
+        s.filterLetter = static_cast<char>(v[2]);
+        s.sortCol = v[3];
+        s.groupCol = v[4];
+        s.editing = v[5] != 0;
+        s.rowSelect = v[6] != 0;
+        s.disjunctRows = v[7] != 0;
+        s.disjunctCells = v[8] != 0;
+        s.floatingFooter = v[9] != 0;
+        s.searchFooter = v[10] != 0;
+        s.colMoving = v[11] != 0;
+        s.rowMoving = v[12] != 0;
+        s.sizing = v[13] != 0;
+        s.insertDeleteKeys = v[14] != 0;
+        s.sortOnHeader = v[15] != 0;
+        s.raiseIn = v[16];
+        s.raiseEvery = v[17];
+      }
+    } else if (word == "do") {
+      Action action;
+      std::string name;
+      fields >> name;
+      ok = false;
+      for (size_t i = 0; i < kNames.size(); ++i) {
+        if (name == kNames[i]) {
+          action.kind = static_cast<Act>(i);
+          ok = true;
+        }
+      }
+      ok = ok && static_cast<bool>(fields >> action.a >> action.b >> action.c >> action.d);
+      const size_t bar = line.find(" |");
+      if (bar != std::string::npos) action.text = line.substr(bar + 2);
+      if (ok) scenario.actions.push_back(action);
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      error = "line " + std::to_string(number) + " is not understood: " + line;
+      return false;
+    }
+  }
+  if (!header)
+    error = "no \"grid-scenario\" line";
+  else if (s.dataCols < 2 || s.dataCols > 12 || s.normalRows < 0 || s.normalRows > 200 ||
+           static_cast<int>(s.editors.size()) != s.dataCols)
+    error = "the grid's size or editors are out of range";
+  return error.empty();
+}
+
+}  // namespace ui::scenarios

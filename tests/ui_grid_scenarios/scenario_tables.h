@@ -1,0 +1,78 @@
+// The fixed lists a scenario's numbers index: the keys a user presses, the editor kinds a column may get and
+// the handlers that may raise.
+#pragma once
+
+#include <windows.h>
+
+#include <iterator>
+
+#include "ui/grid/model/editor_type.h"
+
+namespace ui::scenarios {
+
+struct ScenarioKey {
+  WORD key;
+  bool ctrl;  // always pressed with Ctrl
+  const char* name;
+};
+
+inline constexpr ScenarioKey kScenarioKeys[] = {
+    {VK_LEFT, false, "Left"},     {VK_RIGHT, false, "Right"},  {VK_UP, false, "Up"},
+    {VK_DOWN, false, "Down"},     {VK_TAB, false, "Tab"},      {VK_RETURN, false, "Enter"},
+    {VK_ESCAPE, false, "Escape"}, {VK_F2, false, "F2"},        {VK_INSERT, false, "Insert"},
+    {VK_DELETE, false, "Delete"}, {VK_HOME, false, "Home"},    {VK_END, false, "End"},
+    {VK_NEXT, false, "PageDown"}, {VK_PRIOR, false, "PageUp"}, {VK_SPACE, false, "Space"},
+    {'C', true, "Ctrl+C"},        {'V', true, "Ctrl+V"},       {'X', true, "Ctrl+X"},
+    {'Z', true, "Ctrl+Z"},        {VK_RETURN, false, "Enter"}, {VK_ESCAPE, false, "Escape"},
+    {VK_TAB, false, "Tab"},       {VK_DOWN, false, "Down"},    {VK_F2, false, "F2"},
+};
+inline constexpr int KeyCount() { return static_cast<int>(std::size(kScenarioKeys)); }
+
+// How the model knows what an editor kind stores for typed text.
+enum class TypedRule {
+  Exact,    // the typed characters as typed
+  Upper,    // upper-cased
+  Digits,   // only the digits (and a leading sign) stay
+  Learned,  // the kind decides (a list, a date, a picker): the cell may take any text
+};
+
+struct ScenarioEditor {
+  TEditorType kind;
+  TypedRule rule;
+};
+
+inline constexpr ScenarioEditor kScenarioEditors[] = {
+    {edNormal, TypedRule::Exact},
+    {edUpperCase, TypedRule::Upper},
+    {edNumeric, TypedRule::Digits},
+    {edComboEdit, TypedRule::Learned},
+    {edComboList, TypedRule::Learned},
+    {edSpinEdit, TypedRule::Learned},
+    {edEditBtn, TypedRule::Learned},
+    {edDateEdit, TypedRule::Learned},
+    {edCheckBox, TypedRule::Learned},
+    {edMemoDropDown, TypedRule::Learned},
+    {edCalculatorDropDown, TypedRule::Learned},
+    {edColorPickerDropDown, TypedRule::Learned},
+    {edNone, TypedRule::Exact},
+};
+inline constexpr int EditorKindCount() { return static_cast<int>(std::size(kScenarioEditors)); }
+
+// The handlers a scenario may make raise.
+enum class RaisingHandler {
+  CellValidate,
+  CheckBoxChange,
+  CellsChanged,
+  RowChanging,
+  GetFormat,
+  BeforePasteCell,
+  SelectionChanged,
+  ContractNode,
+  Count
+};
+inline constexpr const char* kRaisingHandlerNames[] = {
+    "OnCellValidate", "OnCheckBoxChange",           "OnCellsChanged",     "OnRowChanging",
+    "OnGetFormat",    "OnClipboardBeforePasteCell", "OnSelectionChanged", "OnContractNode"};
+inline constexpr int RaisingHandlerCount() { return static_cast<int>(RaisingHandler::Count); }
+
+}  // namespace ui::scenarios
