@@ -70,7 +70,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_COMMAND && HIWORD(Message.WParam) == EN_CHANGE && StoreEditorChange(Message)) return;
   if (Message.Msg == WM_COMMAND && Message.LParam != 0 &&
       reinterpret_cast<HWND>(Message.LParam) != (HandleAllocated() ? Handle() : nullptr)) {
-    // A child control's notification goes back to it; no text editor of the grid's own exists yet.
+    // A child control's notification goes back to it.
     SendMessageA(reinterpret_cast<HWND>(Message.LParam), WM_COMMAND, Message.WParam, Message.LParam);
   }
   if (Message.Msg == WM_TIMER && panning_ && WheelMessage() != 0 && IntelliPan != ipNone) {

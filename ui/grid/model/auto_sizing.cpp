@@ -114,8 +114,6 @@ void TVxStringGrid::AutoSizeRowInt(int row, bool growOnly) {
   const int height = GetYMargins() + largest + 2 * GridLineWidth();
   if (growOnly && RowHeights(row) >= height) return;
   SetRowHeights(row, CheckLimits(height, RowHeightLowerLimit, RowHeightUpperLimit));
-  // Re-showing an editor that the new height pushed out of view waits for the cell editors, which the
-  // grid does not show yet.
 }
 
 void TVxStringGrid::SizeRowToLines(int row, int lines, int extraHeight) {

@@ -1,4 +1,4 @@
-// Until its own work lands: the version number is this build's.
+// The grid's version number: this build's.
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

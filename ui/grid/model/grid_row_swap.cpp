@@ -78,7 +78,7 @@ bool TVxStringGrid::IsSelected(int col, int row) {
 }
 
 void TVxStringGrid::GetSelectionAsText(std::string& text) {
-  // Whole rows are dragged as they are selected until the drag-and-drop settings exist.
+  // The selected rows (the marked ones of a disjunct row selection), the selection's columns of each.
   const fw::TGridRect range = GetSelection();
   std::vector<int> rows;
   if (MouseActions()->DisjunctRowSelect()) {
@@ -92,7 +92,7 @@ void TVxStringGrid::GetSelectionAsText(std::string& text) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) text += "\r\n";
     for (int col = range.Left; col <= range.Right; ++col) {
-      // Rich text keeps its markup until cells can be loaded into the rich-text control.
+      // A rich-text cell goes as its markup.
       std::string cell = GetCellEx(col, rows[i]);
       if (LineCount(cell, Multilinecells) > 1 && CopyLineBreaks) EncodeCellLineBreaks(cell);
       text += cell;
