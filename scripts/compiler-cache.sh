@@ -8,6 +8,9 @@ if command -v ccache >/dev/null 2>&1; then
   export CCACHE_NOHASHDIR=1
   # The precompiled headers are included with -include; these let ccache cache the sources that use them.
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  # A miss costs the compile alone: the cache takes the included files from the compiler's own dependency
+  # list instead of running the preprocessor a second time.
+  export CCACHE_DEPEND=1
   compiler_cache_args=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 else
   compiler_cache_args=(-DCMAKE_C_COMPILER_LAUNCHER= -DCMAKE_CXX_COMPILER_LAUNCHER=)

@@ -13,6 +13,7 @@
 #include "framework/classes/stringlist.h"
 #include "framework/graphics/bitmap.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/color_box.h"
 #include "ui/dropdown/dropdown_drawing.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/theme_library.h"
@@ -99,21 +100,6 @@ class CellRenderersTest : public fw::testing::StdControlTest {
   std::vector<Drawn> log_;
   std::unique_ptr<MemoryBitmap> bitmap_;
 };
-
-// The bounding box of the pixels of one colour inside a rectangle.
-fw::TRect FindColor(const MemoryBitmap& bitmap, const fw::TRect& area, fw::TColor color) {
-  fw::TRect box{area.Right, area.Bottom, area.Left, area.Top};
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    for (int x = area.Left; x < area.Right; ++x) {
-      if (bitmap.Pixel(x, y) != color) continue;
-      box.Left = std::min(box.Left, x);
-      box.Top = std::min(box.Top, y);
-      box.Right = std::max(box.Right, x + 1);
-      box.Bottom = std::max(box.Bottom, y + 1);
-    }
-  }
-  return box;
-}
 
 constexpr fw::TColor kRed = 0x0000FF;
 

@@ -255,6 +255,19 @@ TEST_F(CellStreamTest, WithoutSaveFixedCellsTheWholeGridIsTheDataCells) {
   EXPECT_EQ(target_->RowCount(), 7);
 }
 
+TEST_F(CellStreamTest, AnEmptyListAfterAnotherCellsListReadsEmpty) {
+  auto* items = fw::Create<fw::TStringList>();
+  items->Add("one");
+  Graphic(1, 1, ctRadio, items);
+  Graphic(2, 1, ctImages, new TIntList(2, 1));
+  fw::TMemoryStream stream;
+  Write(TGridRect{1, 1, 2, 1}, stream);
+  target_->LoadCellsFromBinStream(fw::TPoint{1, 1}, &stream);
+  const auto* images = target_->GetCellGraphic(2, 1)->CellContent.As<TIntList>();
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(images->Count(), 0);
+}
+
 TEST_F(CellStreamTest, ProgressOfAWriteRunsFromZeroToAHundred) {
   source_->SetRowCount(30);
   std::vector<int> progress;

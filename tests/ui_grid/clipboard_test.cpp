@@ -127,6 +127,7 @@ void PressWithControl(TVxStringGrid* grid, WORD key) {
 TEST_F(ClipboardTest, CheckBoxCellsPastedPastTheLastRowKeepTheirGraphicsUntilTheGridGrows) {
   grid_->Navigation()->SetAllowFmtClipboard(true);
   grid_->Navigation()->SetAllowClipboardRowGrow(false);
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
   grid_->Handle();
   for (int row = 1; row <= 2; ++row) {
     grid_->SetCells(1, row, "box" + std::to_string(row));

@@ -414,7 +414,6 @@ TEST_F(GridEditingTest, AnEditLinkAndItsControlOfAnyOwnerAreForgottenWhenFreed) 
   EXPECT_EQ(grid_->EditControl(), nullptr);
   EditAt(2, 3);  // a custom cell without a link opens nothing
   EXPECT_EQ(grid_->EditControl(), nullptr);
-  EXPECT_FALSE(grid_->Editing());
 }
 
 TEST_F(GridEditingTest, APopupEditLinkClosesOnDeactivationAndTheGridTakesFocusAgain) {

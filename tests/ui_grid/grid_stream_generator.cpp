@@ -103,47 +103,45 @@ const char* FaultName(BlockFault fault) {
   }
 }
 
-// The graphic of a cell, with its object record when the type carries one and the graphic owns it (or,
-// for kNotCreated, when the record says it did not make it).
+// The graphic of a cell, with the record of the object its type carries (for kNotCreated the graphic record
+// says it did not make that object).
 void WriteGraphic(std::mt19937& random, TRecords& io, fw::TWriter& writer, bool notCreated) {
   TCellGraphic* graphic = io.graphic->CellGraphic();
   static const std::vector<TCellType> types{ctBitmap, ctCheckBox, ctRadio,  ctImages, ctPicture, ctFilePicture,
                                             ctBitButton, ctProgress, ctRotated, ctNode, ctButton, ctComment,
                                             ctRating, ctDataCheckBox, ctImageList, ctProgressPie};
   graphic->CellType = Pick(random, types);
-  graphic->CellCreated = notCreated ? false : !OneIn(random, 4);
+  // A graphic that does not own its bitmap, list or picture travels only as the writer sends it: without the
+  // graphic record at all. Here the record says the object was made, unless that is the fault drawn.
+  graphic->CellCreated = !notCreated;
   graphic->CellIndex = OneIn(random, 3) ? Between(random, -100000, 100000) : Between(random, 0, 3);
   graphic->CellAngle = Between(random, -720, 720);
   graphic->CellBoolean = OneIn(random, 2);
   graphic->CellValue = Between(random, -1000, 1000) / 7.0;
   graphic->CellText = OneIn(random, 2) ? DrawText(random) : std::string();
   writer.WriteComponent(io.graphic);
-  const bool travels = graphic->CellCreated || notCreated;
   switch (graphic->CellType) {
     case ctBitmap:
     case ctBitButton:
-      if (!travels) break;
       io.bitmap->Bitmap()->SetSize(Between(random, 1, 9), Between(random, 1, 9));
       io.bitmap->Bitmap()->Canvas()->SetPixels(0, 0, static_cast<fw::TColor>(Between(random, 0, 0xFFFFFF)));
       writer.WriteComponent(io.bitmap);
       break;
     case ctRadio:
     case ctImages:
-      if (!travels) break;
       io.strings->Strings()->Clear();
       for (int i = Between(random, 0, 5); i > 0; --i) {
-        const bool index = graphic->CellType == ctImages && OneIn(random, 2);
+        // Image indexes are numbers (a list with other entries is a damaged block, refused whole).
+        const bool index = graphic->CellType == ctImages;
         io.strings->Strings()->Add(index ? std::to_string(Between(random, -9, 99)) : DrawText(random));
       }
       writer.WriteComponent(io.strings);
       break;
     case ctPicture:
-      if (!travels) break;
       io.picture->Picture()->Bitmap()->SetSize(Between(random, 1, 12), Between(random, 1, 12));
       writer.WriteComponent(io.picture);
       break;
     case ctFilePicture:
-      if (!travels) break;
       try {
         io.filePicture->Picture()->SetFilename("Z:\\nowhere\\" + std::to_string(Between(random, 0, 99)) + ".bmp");
       } catch (...) {

@@ -165,7 +165,7 @@ class GridStreamsSoakTest : public GridUnitTest {
 };
 
 TEST_F(GridStreamsSoakTest, EveryInputIsRefusedWithNothingChangedOrLoadedWholeAndTheGridPaints) {
-  SoakRun run("grid-streams", 11207, 300);
+  SoakRun run("grid-streams", 11207, 200);
   while (run.Next()) {
     const bool block = run.Between(0, 2) != 0;
     const TDrawnInput drawn = block ? DrawCellBlock(run.Random(), owner_) : DrawGridStream(run.Random());

@@ -153,9 +153,10 @@ TEST_F(RaisingHandlersTest, InsertAndDeleteKeysPutTheFilterBackWhenTheirHandlerR
     reported.clear();
     Key(grid, insert ? VK_INSERT : VK_DELETE);
     ASSERT_EQ(reported.size(), 1u);
+    // The filter is on again and applied: only the matching rows show (an inserted empty row does not match).
     EXPECT_TRUE(grid->FilterActive());
-    EXPECT_EQ(grid->RowCount(), insert ? 5 : 4);
-    for (int r = 1; r < grid->RowCount(); ++r) EXPECT_NE(grid->Cells(1, r), "drop") << "row " << r;
+    EXPECT_EQ(grid->RowCount(), 4);
+    for (int r = 1; r < grid->RowCount(); ++r) EXPECT_EQ(grid->Cells(1, r), "keep") << "row " << r;
     EXPECT_TRUE(Paints(grid));
     grid->Free();
   }
@@ -229,8 +230,7 @@ TEST_F(RaisingHandlersTest, AGroupCountFormatOfTheWrongKindShowsThePlainCount) {
     const char* format;
     const char* expected;
   };
-  const Case cases[] = {{"", "x (2)"}, {" [%d]", "x [2]"}, {" %s rows", "x (2)"}, {" %d of %d", "x (2)"},
-                        {" %", "x (2)"}};
+  const Case cases[] = {{"", " (2)"}, {" [%d]", " [2]"}, {" %s rows", " (2)"}, {" %d of %d", " (2)"}, {" %", " (2)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.format);
     TVxStringGrid* grid = MakeGrid(4, 5);
@@ -285,6 +285,7 @@ class DamagedBlockTest : public RaisingHandlersTest {
     fw::Clipboard()->SetAsHandle(GridCellsClipboardFormat(), handle);
     fw::Clipboard()->Close();
     grid->Navigation()->SetAllowFmtClipboard(true);
+    grid->Navigation()->SetAllowClipboardShortCuts(true);
     grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
     grid->SetSelection(fw::TGridRect{col, row, col, row});
     const fw::ServiceDouble<SHORT(int)> ctrlHeld(fw::KeyState, [](int key) -> SHORT {

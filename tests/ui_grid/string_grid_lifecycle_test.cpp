@@ -108,10 +108,10 @@ TEST_F(GridTest, OwnedObjectsAreMadeInOrderAndEachFreedOnce) {
   const std::vector<std::string> made = {
       "+FooterPanel",   "+SpareFont",     "+FloatingFooter", "+PrintSettings", "+HTMLSettings", "+ControlLook",
       "+Navigation",    "+ColumnSize",   "+CellNode",     "+Bands",        "+SizeWhileTyping", "+MouseActions",
-      "+ColumnHeaders", "+SavedColWidths", "+FixedFont",  "+ActiveCellFont", "+RowHeaders",
+      "+ColumnHeaders", "+HTMLPictureCache", "+SavedColWidths", "+FixedFont",  "+ActiveCellFont", "+RowHeaders",
       "+SwapList",      "+LookupItems",  "+SortIndexes",  "+RowIndexes",    "+UnsortWork",
       "+MergedColumns", "+DisjunctCells", "+DisjunctRowSelect", "+ModifiedRows", "+DisabledRows",
-      "+BackGround",    "+HintWindow",    "+ControlList",   "+ProgressAppearance", "+SyncGrid", "+Balloon",
+      "+RowIndicator",  "+BackGround",    "+HintWindow",    "+ControlList",   "+ProgressAppearance", "+SyncGrid", "+Balloon",
       "+ShowModified",  "+ColumnOrder",   "+RowCheckBox",  "+IgnoredColumns", "+DistinctValues", "+CellScrollBar"};
   EXPECT_EQ(log, made);
   log.clear();

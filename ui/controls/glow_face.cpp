@@ -11,12 +11,12 @@
 #include "ui/controls/glow_primitives.h"
 #include "ui/foundation/gdip_brushes.h"
 #include "ui/foundation/gdip_objects.h"
+#include "ui/foundation/round_to_int.h"
 
 namespace ui {
 
 namespace {
 
-int R(double v) { return static_cast<int>(fw::Round(v)); }
 float F(int v) { return static_cast<float>(v); }
 
 bool IsTopOrBottom(TButtonLayout l) {
@@ -206,7 +206,7 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
       int fitted = 0;
       int lines = 0;
       g.MeasureString(wideCaption, static_cast<int>(wideCaption.size()), font.get(), lr, &format, bb, fitted, lines);
-      textBottom = R(bb.Y + bb.Height);
+      textBottom = RoundToInt(bb.Y + bb.Height);
       if (gw > 0) lr.Width -= F(gw + f.Spacing);
       if (hasNotes) {
         notesFont = CreateGPFont(f.NotesFont, true);
@@ -214,24 +214,24 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
         g.MeasureString(wideNotes, static_cast<int>(wideNotes.size()), notesFont.get(), lr, &format, nb, fitted, lines);
       }
       if (IsTopOrBottom(layout)) {
-        measured = {std::max(R(bb.Width) + f.Spacing, gw + f.Spacing), R(bb.Height) + gh + f.Spacing};
+        measured = {std::max(RoundToInt(bb.Width) + f.Spacing, gw + f.Spacing), RoundToInt(bb.Height) + gh + f.Spacing};
       } else {
-        measured = {std::max(R(nb.Width), R(bb.Width)) + gw + f.Spacing,
-                    std::max(R(bb.Height) + f.Spacing + R(nb.Height), gh + f.Spacing)};
+        measured = {std::max(RoundToInt(nb.Width), RoundToInt(bb.Width)) + gw + f.Spacing,
+                    std::max(RoundToInt(bb.Height) + f.Spacing + RoundToInt(nb.Height), gh + f.Spacing)};
       }
     } else {
       Canvas->SetFont(f.Font);
-      const int left = R(lr.X);
-      const int top = R(lr.Y);
+      const int left = RoundToInt(lr.X);
+      const int top = RoundToInt(lr.Y);
       const UINT wrap = f.WordWrap ? DT_WORDBREAK : DT_SINGLELINE;
-      const fw::TRect calc = fw::DrawCanvasText(Canvas, caption, fw::Rect(left, top, f.WordWrap ? left + R(lr.Width) : left + 2, top),
+      const fw::TRect calc = fw::DrawCanvasText(Canvas, caption, fw::Rect(left, top, f.WordWrap ? left + RoundToInt(lr.Width) : left + 2, top),
                                                 DT_CALCRECT | wrap);
       measuredTextHeight = calc.Bottom - calc.Top;
-      textBottom = (R(lr.Height) + measuredTextHeight) / 2;
+      textBottom = (RoundToInt(lr.Height) + measuredTextHeight) / 2;
       bb = MakeRect(lr.X, lr.Y, F(calc.Right - calc.Left), F(measuredTextHeight - top));
       if (hasNotes) {
         Canvas->SetFont(f.NotesFont);
-        const fw::TRect notesRect = fw::DrawCanvasText(Canvas, notes, fw::Rect(left, top, left + R(lr.Width), 65535),
+        const fw::TRect notesRect = fw::DrawCanvasText(Canvas, notes, fw::Rect(left, top, left + RoundToInt(lr.Width), 65535),
                                                        DT_CALCRECT | DT_WORDBREAK);
         nb = MakeRect(0, 0, F(notesRect.Width()), F(notesRect.Height()));
         Canvas->SetFont(f.Font);
@@ -239,12 +239,12 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
       if (layout == blGlyphLeft) bb.X = F((cw + left - calc.Right - gw) / 2);
       if (layout == blGlyphTop) bb.Y = F((ch + top - measuredTextHeight - gh - 2) / 2);
       if (layout == blGlyphLeft || layout == blGlyphRight || layout == blGlyphRightAdjusted) {
-        measured = {R(bb.Width) + gw + f.Spacing, std::max(R(bb.Height) + f.Spacing, gh + f.Spacing)};
+        measured = {RoundToInt(bb.Width) + gw + f.Spacing, std::max(RoundToInt(bb.Height) + f.Spacing, gh + f.Spacing)};
       } else if (layout == blGlyphLeftAdjusted) {
-        measured = {std::max(R(nb.Width), R(bb.Width)) + gw + f.Spacing,
-                    std::max(R(bb.Height) + f.Spacing + R(nb.Height), gh + f.Spacing)};
+        measured = {std::max(RoundToInt(nb.Width), RoundToInt(bb.Width)) + gw + f.Spacing,
+                    std::max(RoundToInt(bb.Height) + f.Spacing + RoundToInt(nb.Height), gh + f.Spacing)};
       } else {
-        measured = {std::max(R(bb.Width) + f.Spacing, gw + f.Spacing), R(bb.Height) + gh + f.Spacing};
+        measured = {std::max(RoundToInt(bb.Width) + f.Spacing, gw + f.Spacing), RoundToInt(bb.Height) + gh + f.Spacing};
       }
     }
 
@@ -255,7 +255,7 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
         case blGlyphLeftAdjusted:
           lr.X = F(r.Left + gw + 2);
           lr.Width = F(cw - gw - 2);
-          gx = (gdip || layout == blGlyphLeftAdjusted) ? R(bb.X - gw / 2) : R(bb.X);
+          gx = (gdip || layout == blGlyphLeftAdjusted) ? RoundToInt(bb.X - gw / 2) : RoundToInt(bb.X);
           gx = std::max(gx, 2);
           gy = std::max(0, (ch - gh) / 2) + r.Top;
           break;
@@ -265,9 +265,9 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
           lr.Height = F(ch - gh - 2);
           gx = std::max(0, (cw - gw) / 2) + r.Left;
           if (layout == blGlyphTop) {
-            gy = std::max(0, R(lr.Height - bb.Height) / 2) + R(lr.Y) - gh - (gdip ? 0 : 4);
+            gy = std::max(0, RoundToInt(lr.Height - bb.Height) / 2) + RoundToInt(lr.Y) - gh - (gdip ? 0 : 4);
           } else {
-            gy = R(lr.Y) - gh;
+            gy = RoundToInt(lr.Y) - gh;
           }
           gy = std::max(gy, 2);
           break;
@@ -275,7 +275,7 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
           lr.Y = 2;
           lr.Height = F(ch - gh - 2);
           gx = std::max(0, (cw - gw) / 2) + r.Left;
-          gy = std::max(0, R(lr.Height - bb.Height) / 2) + R(bb.Height + (gdip ? 2 : 5));
+          gy = std::max(0, RoundToInt(lr.Height - bb.Height) / 2) + RoundToInt(bb.Height + (gdip ? 2 : 5));
           if (ch - gh < gy) gy = ch - gh - 2;
           break;
         case blGlyphBottomAdjusted:
@@ -283,7 +283,7 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
           gx = std::max(0, (cw - gw) / 2) + r.Left;
           if (gdip) {
             lr.Height = F(ch - gh - 2);
-            gy = std::max(0, ch / 2) + R(bb.Height + 2);
+            gy = std::max(0, ch / 2) + RoundToInt(bb.Height + 2);
             if (ch - gh < gy) gy = ch - gh - 2;
           } else {
             lr.Height = F(ch - gh - 4);
@@ -297,7 +297,7 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
           if (layout == blGlyphRightAdjusted) {
             gx = cw - gw - 2;
           } else {
-            gx = std::max(0, R(lr.Width - bb.Width) / 2) + R(bb.Width) + 4;
+            gx = std::max(0, RoundToInt(lr.Width - bb.Width) / 2) + RoundToInt(bb.Width) + 4;
             if (cw - gw < gx) gx = cw - gw - 2;
           }
           gy = std::max(0, (ch - gh) / 2) + r.Top;
@@ -308,17 +308,17 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
       if (gdip) {
         if (hasNotes) {
           format.SetLineAlignment(StringAlignmentNear);
-          lr.Y += (lr.Height - F(R(bb.Height)) - F(R(nb.Height))) / 2;
+          lr.Y += (lr.Height - F(RoundToInt(bb.Height)) - F(RoundToInt(nb.Height))) / 2;
         }
         lr.X -= 1;
         g.DrawAnsiString(caption, -1, font.get(), lr, &format, &textBrush);
         if (hasNotes) {
-          lr.Y += F(R(bb.Height));
+          lr.Y += F(RoundToInt(bb.Height));
           TGPSolidBrush notesBrush(ColorToARGB(f.NotesFont->Color()));
           g.DrawAnsiString(notes, -1, notesFont.get(), lr, &format, &notesBrush);
         }
       } else {
-        fw::TRect t{R(lr.X), R(lr.Y), R(lr.X) + R(lr.Width), R(lr.Y) + R(lr.Height)};
+        fw::TRect t{RoundToInt(lr.X), RoundToInt(lr.Y), RoundToInt(lr.X) + RoundToInt(lr.Width), RoundToInt(lr.Y) + RoundToInt(lr.Height)};
         Canvas->Brush()->SetStyle(fw::bsClear);
         UINT flags = f.WordWrap ? DT_WORDBREAK : DT_SINGLELINE;
         switch (layout) {
@@ -331,7 +331,7 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
           case blGlyphBottomAdjusted: flags |= DT_BOTTOM | DT_CENTER; break;
           case blGlyphLeftAdjusted:
             t.Left += 2;
-            if (hasNotes) t.Top = (t.Bottom - t.Top - R(bb.Height) - R(nb.Height)) / 2;
+            if (hasNotes) t.Top = (t.Bottom - t.Top - RoundToInt(bb.Height) - RoundToInt(nb.Height)) / 2;
             else flags |= DT_VCENTER;
             break;
         }
@@ -345,8 +345,8 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
         }
         fw::DrawCanvasText(Canvas, caption, t, flags);
         if (hasNotes) {
-          t.Top += R(bb.Height);
-          t.Bottom = t.Top + R(nb.Height);
+          t.Top += RoundToInt(bb.Height);
+          t.Bottom = t.Top + RoundToInt(nb.Height);
           Canvas->SetFont(f.NotesFont);
           fw::DrawCanvasText(Canvas, notes, t, flags);
         }

@@ -139,9 +139,7 @@ void TVxMemoDropDown::MemoTextChanged() {
 
 void TVxMemoDropDown::CreateWnd() {
   TVxCustomDropDown::CreateWnd();
-  const std::string shown = ShownText();
-  const FlagScope internal(internalUpdate_);
-  SetTextSilently(shown);
+  SetTextSilently(ShownText());
 }
 
 void TVxMemoDropDown::Change() {

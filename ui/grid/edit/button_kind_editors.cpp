@@ -231,7 +231,7 @@ bool TVxStringGrid::StoreButtonKindEditorValue(int ACol, int ARow) {
     editing_ = false;
     if (OnSetEditWideText) OnSetEditWideText(this, ACol, ARow, value);
     SetCellWideText(ACol, ARow, value);
-    InvalidateCellArea(ACol, ARow);
+    InvalidateCellArea(DisplOf(TRealCol{ACol}).Index(), ARow);
   };
   switch (currentEditor_) {
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn:

@@ -21,11 +21,12 @@ bool IsEditType(const std::string& type) { return type == "EDIT" || type == "PAS
 
 }  // namespace
 
-void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int col,
-                                      const fw::TRect& rect, const std::string& value, const std::string& controlId) {
+void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row,
+                                      int realCol, const fw::TRect& rect, const std::string& value,
+                                      const std::string& controlId) {
   const bool edit = IsEditType(controlType);
   if (!edit && controlType != "COMBO") return;
-  ControlCell = fw::TPoint{col, row};
+  ControlCell = TRealCell{TRealCol{realCol}, row};
   controlId_ = controlId;
   controlType_ = controlType;
   controlEditing_ = true;
@@ -57,7 +58,7 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
   // The list is filled anew for every control.
   combo->Items()->Clear();
   if (OnControlComboList) {
-    OnControlComboList(this, row, col, controlId, controlType, value, combo->Items(), allowTyping, dropCount);
+    OnControlComboList(this, row, realCol, controlId, controlType, value, combo->Items(), allowTyping, dropCount);
   }
   combo->SetStyle(allowTyping ? fw::csDropDown : fw::csDropDownList);
   const int index = combo->Items()->IndexOf(value);
@@ -84,12 +85,15 @@ void TVxStringGrid::ControlEditExit(fw::TObject*) {
   std::string value;
   if (editor != nullptr) {
     value = editor->Text();
-    std::string text = GetCellEx(ControlCell.X, ControlCell.Y);
+    const int realCol = ControlCell.Col.Index();
+    std::string text = GetCellEx(realCol, ControlCell.Row);
     SetHTMLControlValue(text, controlId_, value);
-    SetCellEx(ControlCell.X, ControlCell.Y, text);
+    SetCellEx(realCol, ControlCell.Row, text);
     editor->SetVisible(false);
   }
-  if (OnControlEditDone) OnControlEditDone(this, ControlCell.Y, ControlCell.X, controlId_, controlType_, value);
+  if (OnControlEditDone) {
+    OnControlEditDone(this, ControlCell.Row, ControlCell.Col.Index(), controlId_, controlType_, value);
+  }
   controlType_.clear();
 }
 
@@ -110,7 +114,7 @@ void TVxStringGrid::UpdateCellControls(bool rebuild) {
   const bool inView = Row() >= TopRow() && Row() <= TopRow() + VisibleRowCount() - 1 && Col() >= LeftCol() &&
                       Col() <= LeftCol() + VisibleColCount() - 1;
   if (inView) {
-    const fw::TRect cell = CellRectEx(GetRealCol(), Row());
+    const fw::TRect cell = CellAreaRect(CurrentDisplCol(), Row());
     bar->SetBounds(cell.Right - bar->Width(), cell.Top, bar->Width(), cell.Height());
   } else {
     bar->SetBounds(bar->Left(), bar->Top(), bar->Width(), 0);

@@ -14,14 +14,19 @@ namespace ui {
 namespace {
 
 // After Enter or Tab ended a control's edit (its exit handling stored the value): Enter gives the focus
-// back to the grid; Tab moves on to the next cell (automatic advance) or to the cell's next control.
+// back to the grid; Tab moves on from the edited cell (a press on a control does not make its cell current)
+// to the next cell (automatic advance) or to that cell's next control.
 void FinishControlEdit(TVxStringGrid* grid, char key) {
   if (key == VK_RETURN) {
     if (grid->CanFocus()) grid->SetFocus();
-  } else if (grid->Navigation()->AdvanceAuto()) {
-    grid->AdvanceEdit(grid->Col(), grid->Row(), true, true, true, false, false);
+    return;
+  }
+  const int col = grid->DisplOf(grid->ControlCell.Col).Index();
+  const int row = grid->ControlCell.Row;
+  if (grid->Navigation()->AdvanceAuto()) {
+    grid->AdvanceEdit(col, row, true, true, true, false, false);
   } else {
-    grid->StartControlEdit(grid->Col(), grid->Row(), grid->ControlID());
+    grid->StartControlEdit(col, row, grid->ControlID());
   }
 }
 

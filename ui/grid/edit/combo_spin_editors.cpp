@@ -123,9 +123,10 @@ void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw
   if (typedChar_ != 0 && spin->HandleAllocated()) {
     PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
   }
-  if (spinUpPending_) {
+  // A press on a half of an always-shown spin button opens the editor one step up or down.
+  if (spinUpPressed_) {
     spin->IncrementValue(false);
-  } else if (spinDownPending_) {
+  } else if (spinDownPressed_) {
     spin->DecrementValue(false);
   }
   editControl_ = spin;

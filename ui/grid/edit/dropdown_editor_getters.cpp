@@ -98,11 +98,11 @@ TVxCustomDropDown* TVxStringGrid::DropDownEditorOf(TEditorType kind) {
 }
 
 void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
-  if (OnDropDownHeaderButtonClick) OnDropDownHeaderButtonClick(this, Col(), Row(), ButtonIndex);
+  if (OnDropDownHeaderButtonClick) OnDropDownHeaderButtonClick(this, GetRealCol(), Row(), ButtonIndex);
 }
 
 void TVxStringGrid::DoDropDownFooterButtonClick(fw::TObject*, int ButtonIndex) {
-  if (OnDropDownFooterButtonClick) OnDropDownFooterButtonClick(this, Col(), Row(), ButtonIndex);
+  if (OnDropDownFooterButtonClick) OnDropDownFooterButtonClick(this, GetRealCol(), Row(), ButtonIndex);
 }
 
 }  // namespace ui

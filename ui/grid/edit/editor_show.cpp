@@ -52,7 +52,7 @@ bool TVxStringGrid::CanEditShow() {
       textEditAllowed_ = true;
     } else {
       loadingEditor_ = false;
-      ShowCellEditor(RealToDisplCol(base.X), base.Y);
+      ShowCellEditor(DisplOf(TRealCol{base.X}).Index(), base.Y);
       answer = false;
       PlaceFocusHelper();
     }
@@ -68,22 +68,11 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
   validatePending_ = true;
   nonTextEditing_ = true;
   donePending_ = true;
-  const int realCol = DisplToRealCol(ACol);
-  fw::TRect cell = CellRectEx(realCol, ARow);
+  // Placed and coloured by the display column; the kinds' rows read and write by the real one.
+  const TDisplCol col{ACol};
+  fw::TRect cell = CellAreaRect(col, ARow);
   if (BiDiMode() == fw::bdRightToLeft) ++cell.Left;
-
-  // The editor takes the cell's colour and font as the painter resolves them.
-  TCellGradientDirection gradientDirection{};
-  bool wordWrap = false;
-  TVAlignment vAlign{};
-  fw::TAlignment hAlign{};
-  fw::TColor colorMirrorTo = kColorNotSet;
-  fw::TColor colorMirror = kColorNotSet;
-  fw::TColor colorTo = kColorNotSet;
-  fw::TGridDrawState state;
-  ResolveCellVisuals(realCol, Row(), gradientDirection, wordWrap, vAlign, hAlign, Canvas()->Font(), colorMirrorTo,
-                     colorMirror, colorTo, Canvas()->Brush(), true, false, false, state);
-  const fw::TColor color = Canvas()->Brush()->Color();
+  const fw::TColor color = ResolveEditorLook(col, Row());
 
   gridState_ = fw::gsNormal;
   editControl_ = nullptr;

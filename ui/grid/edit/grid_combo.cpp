@@ -5,6 +5,7 @@
 #include "framework/controls/messages.h"
 #include "framework/rtl/ansicase.h"
 #include "framework/services/cursorpos.h"
+#include "ui/grid/edit/switch_held_off.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -12,24 +13,6 @@ namespace ui {
 namespace {
 
 constexpr int kMaxCompletion = 255;
-
-// Keeps a switch off for one scope and puts it back as it was.
-template <class Owner>
-class SwitchHeldOff {
- public:
-  SwitchHeldOff(Owner* owner, bool (Owner::*get)() const, void (Owner::*set)(bool))
-      : owner_(owner), set_(set), was_((owner->*get)()) {
-    (owner_->*set_)(false);
-  }
-  SwitchHeldOff(const SwitchHeldOff&) = delete;
-  SwitchHeldOff& operator=(const SwitchHeldOff&) = delete;
-  ~SwitchHeldOff() { (owner_->*set_)(was_); }
-
- private:
-  Owner* owner_;
-  void (Owner::*set_)(bool);
-  bool was_;
-};
 
 bool IsHandledKey(WORD key, bool dropped) {
   if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE) return true;
@@ -195,7 +178,10 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   grid_->EditorKeyNavigate(Key, Shift);
-  if (grid_->Navigation()->AdvanceOnEnter() && grid_->Navigation()->AdvanceAutoEdit()) grid_->ShowCellEdit();
+  // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
+  // editor over it.
+  TNavigation* navigation = grid_->Navigation();
+  if (navigation->AdvanceOnEnter() && navigation->AdvanceAutoEdit() && !grid_->Editing()) grid_->ShowCellEdit();
   Key = 0;
   TAsgComboBox::KeyDown(Key, Shift);
 }
@@ -218,7 +204,7 @@ void TGridCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
 
 void TGridCombo::Change() {
   TAsgComboBox::Change();
-  if (grid_ != nullptr && grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->Col(), grid_->Row(), Text());
+  if (grid_ != nullptr && grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 
 void TGridCombo::WheelStep(fw::TMessage& Message) {

@@ -263,12 +263,12 @@ void TGridEditBtn::Dispatch(fw::TMessage& Message) {
 
 void TGridEditBtn::DblClick() {
   TAsgEditBtn::DblClick();
-  if (grid_->OnDblClickCell) grid_->OnDblClickCell(grid_, grid_->Row(), grid_->Col());
+  if (grid_->OnDblClickCell) grid_->OnDblClickCell(grid_, grid_->Row(), grid_->GetRealCol());
 }
 
 void TGridEditBtn::Change() {
   TAsgEditBtn::Change();
-  if (grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->Col(), grid_->Row(), Text());
+  if (grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 
 void TGridEditBtn::DoExit() {

@@ -66,7 +66,7 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
     const bool toMax = Key == VK_HOME;
     if (SpinType() == sptNormal) SetValue(toMax ? MaxValue : MinValue);
     if (SpinType() == sptFloat) SetFloatValue(toMax ? MaxFloatValue : MinFloatValue);
-    if (grid_->OnSpinClick) grid_->OnSpinClick(grid_, grid_->Col(), grid_->Row(), Value(), toMax);
+    if (grid_->OnSpinClick) grid_->OnSpinClick(grid_, grid_->GetRealCol(), grid_->Row(), Value(), toMax);
   }
   switch (Key) {
     case VK_ESCAPE:
@@ -112,7 +112,7 @@ void TGridSpin::KeyPress(char& Key) {
 
 void TGridSpin::Change() {
   TAsgSpinEdit::Change();
-  if (grid_ != nullptr && grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->Col(), grid_->Row(), Text());
+  if (grid_ != nullptr && grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 
 void TGridSpin::DoExit() {

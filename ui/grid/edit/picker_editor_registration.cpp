@@ -1,5 +1,6 @@
 // The creators of the grid's nine drop-down cell editors, the embedded-grid accessor and the grid
 // drop-down's end of an update, registered with the grid.
+#include "framework/classes/class_registry.h"
 #include "framework/classes/object.h"
 #include "framework/startup/modules.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
@@ -17,6 +18,13 @@ TVxCustomDropDown* CreateEditor(TVxStringGrid* grid) {
   return fw::Create<TEditor>(grid);
 }
 
+// Stored forms may name the editors as well.
+template <class TEditor>
+void RegisterEditor(TDropDownEditorKind kind, const char* className) {
+  SetDropDownEditorCreator(kind, CreateEditor<TEditor>);
+  fw::RegisterPersistentClass<TEditor>(className);
+}
+
 TVxStringGrid* EmbeddedGridOf(TVxCustomDropDown* editor) {
   auto* gridEditor = dynamic_cast<TGridVxGridDropDown*>(editor);
   return gridEditor != nullptr ? gridEditor->GetGrid() : nullptr;
@@ -30,14 +38,14 @@ void EndVxGridUpdate(TVxCustomDropDown* editor) {
 
 void RegisterGridPickerEditors() {
   using Kind = TDropDownEditorKind;
-  SetDropDownEditorCreator(Kind::Trackbar, CreateEditor<TGridTrackbarDropDown>);
-  SetDropDownEditorCreator(Kind::Memo, CreateEditor<TGridMemoDropDown>);
-  SetDropDownEditorCreator(Kind::Calculator, CreateEditor<TGridCalculatorDropDown>);
-  SetDropDownEditorCreator(Kind::Timepicker, CreateEditor<TGridTimepickerDropDown>);
-  SetDropDownEditorCreator(Kind::DetailPicker, CreateEditor<TGridDetailPickerDropDown>);
-  SetDropDownEditorCreator(Kind::Grid, CreateEditor<TGridGridDropDown>);
-  SetDropDownEditorCreator(Kind::Color, CreateEditor<TGridColorDropDown>);
-  SetDropDownEditorCreator(Kind::Image, CreateEditor<TGridImageDropDown>);
+  RegisterEditor<TGridTrackbarDropDown>(Kind::Trackbar, "TGridTrackbarDropDown");
+  RegisterEditor<TGridMemoDropDown>(Kind::Memo, "TGridMemoDropDown");
+  RegisterEditor<TGridCalculatorDropDown>(Kind::Calculator, "TGridCalculatorDropDown");
+  RegisterEditor<TGridTimepickerDropDown>(Kind::Timepicker, "TGridTimepickerDropDown");
+  RegisterEditor<TGridDetailPickerDropDown>(Kind::DetailPicker, "TGridDetailPickerDropDown");
+  RegisterEditor<TGridGridDropDown>(Kind::Grid, "TGridGridDropDown");
+  RegisterEditor<TGridColorDropDown>(Kind::Color, "TGridColorDropDown");
+  RegisterEditor<TGridImageDropDown>(Kind::Image, "TGridImageDropDown");
   SetDropDownEditorCreator(Kind::VxGrid, CreateEditor<TGridVxGridDropDown>);
   SetEmbeddedGridAccessor(EmbeddedGridOf);
   SetVxGridUpdateEnd(EndVxGridUpdate);

@@ -111,7 +111,8 @@ void TGridPickerEditor<TBase>::PlaceCaretAtMouse() {
 template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
-  if (grid_ != nullptr && grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->Col(), grid_->Row(), this->Text());
+  if (grid_ == nullptr || !grid_->OnEditChange) return;
+  grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), this->Text());
 }
 
 template <class TBase>

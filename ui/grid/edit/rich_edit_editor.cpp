@@ -40,7 +40,8 @@ void TVxStringGrid::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
   editor->SetParent(this);
   editor->SetBorderStyle(fw::bsNone);
   editor->SetHideSelection(false);
-  editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top);
+  // Inside the cell's grid lines, as every other editor.
+  editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
   TEditLink* link = editLink_;
   GetEditorProp(GetRealCol(), Row(), link);
   editor->LockResize();
@@ -91,10 +92,6 @@ void TVxStringGrid::RichEditorKeyDown(WORD key) {
   if (CanFocus()) SetFocus();
   WORD passed = key;
   KeyDown(passed, fw::TShiftState{});
-}
-
-void TVxStringGrid::RichEditorFocusLost(HWND newFocus) {
-  if (HandleAllocated() && newFocus == Handle()) HideCellEditor();
 }
 
 }  // namespace ui

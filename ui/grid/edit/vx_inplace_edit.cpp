@@ -79,25 +79,13 @@ void TVxInplaceEdit::UpdateContents() {
     const FlagScope quiet(grid_->loadingEditor_, true);
     fw::TInplaceEdit::UpdateContents();
   }
-  const int realCol = grid_->GetRealCol();
   const int row = grid_->Row();
   // The cell's colour and font as the painter resolves them.
-  TCellGradientDirection gradientDirection{};
-  bool cellWordWrap = false;
-  TVAlignment cellVAlign{};
-  fw::TAlignment cellHAlign{};
-  fw::TColor colorMirrorTo = kColorNotSet;
-  fw::TColor colorMirror = kColorNotSet;
-  fw::TColor colorTo = kColorNotSet;
-  fw::TGridDrawState state;
-  fw::TCanvas* canvas = grid_->Canvas();
-  grid_->ResolveCellVisuals(realCol, row, gradientDirection, cellWordWrap, cellVAlign, cellHAlign, canvas->Font(),
-                            colorMirrorTo, colorMirror, colorTo, canvas->Brush(), true, false, false, state);
-  SetColor(canvas->Brush()->Color());
-  Font()->Assign(canvas->Font());
+  SetColor(grid_->ResolveEditorLook(grid_->CurrentDisplCol(), row));
+  Font()->Assign(grid_->Canvas()->Font());
   editedCell_ = fw::TPoint{grid_->Col(), row};
   TEditLink* noLink = nullptr;
-  grid_->GetEditorProp(realCol, row, noLink);
+  grid_->GetEditorProp(grid_->CurrentRealCol().Index(), row, noLink);
   // The cell's font reset the formatting rectangle: without it the text would stand higher and further
   // left than the cell showed it.
   ApplyFormatRect();
@@ -106,7 +94,7 @@ void TVxInplaceEdit::UpdateContents() {
 void TVxInplaceEdit::BoundsChanged() {
   fw::TInplaceEdit::BoundsChanged();
   if (grid_ == nullptr || !HandleAllocated() || placing_) return;
-  fw::TRect r = grid_->CellRectEx(grid_->GetRealCol(), grid_->Row());
+  fw::TRect r = grid_->CellAreaRect(grid_->CurrentDisplCol(), grid_->Row());
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
   if (grid_->UseRightToLeftAlignment()) {
     ++r.Left;

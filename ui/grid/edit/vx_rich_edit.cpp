@@ -27,9 +27,4 @@ void TVxRichEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (grid_ != nullptr && (key == VK_UP || key == VK_DOWN)) grid_->RichEditorKeyDown(key);
 }
 
-void TVxRichEdit::Dispatch(fw::TMessage& Message) {
-  if (Message.Msg == WM_KILLFOCUS && grid_ != nullptr) grid_->RichEditorFocusLost(reinterpret_cast<HWND>(Message.WParam));
-  fw::TRichEdit::Dispatch(Message);
-}
-
 }  // namespace ui

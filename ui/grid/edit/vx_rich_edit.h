@@ -30,7 +30,6 @@ class TVxRichEdit : public fw::TRichEdit {
   void CreateParams(fw::TCreateParams& Params) override;
   void RequestSize(const fw::TRect& Rect) override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
-  void Dispatch(fw::TMessage& Message) override;
 
  private:
   TVxStringGrid* grid_ = nullptr;

@@ -37,6 +37,8 @@ bool TVxStringGrid::HitTestCellHTML(int c, int r, const std::string& text, int X
   params.Text = text;
   params.Bounds = area;
   params.ImageList = GetCellImageList(rc, r);
+  params.PictureContainer = pictureContainer_;
+  params.PictureCache = htmlPictureCache_.get();
   params.HitX = X;
   params.HitY = Y;
   params.HitTestOnly = true;

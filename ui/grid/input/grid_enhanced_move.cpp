@@ -129,7 +129,8 @@ void TVxStringGrid::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
   // g. The header image shows when no picture of the cells does; the cursor tells the verdict.
   if (header != nullptr) {
     if (!header->Enabled()) header->SetEnabled(true);
-    if (!showCells && header->HandleAllocated() && !::IsWindowVisible(header->Handle())) {
+    // The header image is a pop-up of no parent: its window is made the first time it shows.
+    if (!showCells && !::IsWindowVisible(header->Handle())) {
       header->MoveTo(image.X, image.Y, true);
       if (Parent() != nullptr && Parent()->HandleAllocated()) ::SetFocus(Parent()->Handle());
     }
@@ -143,6 +144,7 @@ void TVxStringGrid::HideDragVisuals() {
     HeaderDragButton()->HideButton();
   }
   if (DragImageWindow != nullptr) fw::FreeAndNil(DragImageWindow);
+  for (int direction = 0; direction < 4; ++direction) ShowArrow(ArrowWindow(direction), false, 0, 0);
 }
 
 bool TVxStringGrid::CompleteEnhancedMove(int c, int r) {

@@ -20,13 +20,13 @@ void TVxStringGrid::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState 
   TSortSettings* sort = SortSettings();
   // 18.
   if (c < FixedCols() && !sort->FixedCols) return;
-  const int col = DisplToRealCol(c);
-  if (HasCheckBox(c, r) && OnCheckBoxMouseUp) {
+  const int col = RealOf(TDisplCol{c}).Index();
+  if (HasCheckBox(col, r) && OnCheckBoxMouseUp) {
     fw::TCheckBoxState state = fw::cbUnchecked;
     GetCheckBoxStateEx(col, r, state);
     OnCheckBoxMouseUp(this, col, r, state);
   }
-  if (IsRadio(c, r) && OnRadioMouseUp) {
+  if (IsRadio(col, r) && OnRadioMouseUp) {
     int index = -1;
     GetRadioIndex(col, r, index);
     OnRadioMouseUp(this, col, r, index);
@@ -45,7 +45,7 @@ void TVxStringGrid::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState 
   if (inButtonZone && ControlLook()->FixedDropDownButton() && CanShowFixedDropDown(col)) return;
   if (inButtonZone && GetColumnFilter(col)) return;
   const fw::TGridCoord pressed = MouseCoord(mouseDownPos_.X, mouseDownPos_.Y);
-  if (r != sort->Row() || pressed.Y != sort->Row() || FixedRows() < 1 || IsInCheckBox(c, r, X, Y) || !sort->Show() ||
+  if (r != sort->Row() || pressed.Y != sort->Row() || FixedRows() < 1 || IsInCheckBox(col, r, X, Y) || !sort->Show() ||
       movedInRelease_ || RowCount() <= 2) {
     return;
   }

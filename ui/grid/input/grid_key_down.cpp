@@ -181,6 +181,11 @@ bool TVxStringGrid::KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TS
       return true;
     }
     if (CurrentCellHasControlTag()) {
+      // No text editor over form controls: with editing on, the key edits the cell's first control.
+      if (Options().Contains(fw::goEditing)) {
+        SaveEditOriginal(Col(), Row());
+        StartControlEdit(Col(), Row(), std::string());
+      }
       Message.Result = 1;
       return true;
     }
@@ -218,13 +223,13 @@ void TVxStringGrid::KeyDownControlCell(WORD key) {
       ToggleRadio(realCol, Row(), false);
       int index = -1;
       GetRadioIndex(realCol, Row(), index);
-      if (OnRadioClick) OnRadioClick(this, Col(), Row(), index);
+      if (OnRadioClick) OnRadioClick(this, realCol, Row(), index);
     } else if (IsRadioButton(realCol, Row())) {
       ToggleRadioButton(realCol, Row(), false);
-      if (OnRadioButtonClick) OnRadioButtonClick(this, Col(), Row());
+      if (OnRadioButtonClick) OnRadioButtonClick(this, realCol, Row());
     }
   }
-  if (mayAct && IsButton(realCol, Row())) ButtonClick(Col(), Row());
+  if (mayAct && IsButton(realCol, Row())) ButtonClick(realCol, Row());
   RepaintCell(Col(), Row());
 }
 

@@ -87,6 +87,7 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
     const FlagScope inside(inMouseDown_);
     TBaseGrid::MouseDown(Button, Shift, X, Y);
   }
+  if (valid) CellChangedHook(c, r);
   if (Shift.Contains(fw::ssShift) && SelectionRectangle) Invalidate();
 
   const bool fixedRow = valid && r < TBaseGrid::FixedRows();

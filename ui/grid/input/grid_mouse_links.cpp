@@ -86,7 +86,7 @@ bool TVxStringGrid::PressLinkOrControl(int c, int r, int origCol, int origRow, i
         text = GetCellEx(rc, r);
       }
       if (controlType == "BUTTON") {
-        ControlCell = fw::TPoint{rc, r};
+        ControlCell = TRealCell{TRealCol{rc}, r};
         controlButtonDown_ = true;
         RepaintCell(c, r);
       } else if (controlType == "CHECK") {
@@ -99,8 +99,8 @@ bool TVxStringGrid::PressLinkOrControl(int c, int r, int origCol, int origRow, i
         SetHTMLControlValue(text, controlId, controlValue);
         SetCellEx(rc, r, text);
       }
-      if (OnControlClick) OnControlClick(this, r, c, controlId, controlType, controlValue);
-      ShowControlEditor(text, controlType, r, c, controlRect, controlValue, controlId);
+      if (OnControlClick) OnControlClick(this, r, rc, controlId, controlType, controlValue);
+      ShowControlEditor(text, controlType, r, rc, controlRect, controlValue, controlId);
       autoHandle = false;
     }
   } else if (OnAnchorClick) {

@@ -144,15 +144,17 @@ void TVxStringGrid::HoverRowAndScrollBar(int c, int r) {
   }
   fw::TScrollBar* bar = CellScrollBar();
   if (bar == nullptr) return;
-  if (!IsScrollBarCell(c, r)) {
+  // The cell's scroll state is read at its real column; the bar is placed on the shown cell.
+  const int rc = RealOf(TDisplCol{c}).Index();
+  if (!IsScrollBarCell(rc, r)) {
     if (bar->Visible()) bar->SetVisible(false);
-    scrollBarCell_ = fw::TGridCoord{-1, -1};
+    CellScrollBarCell = TRealCell{};
     return;
   }
-  scrollBarCell_ = fw::TGridCoord{c, r};
-  const int position = GetScrollBarPosition(c, r);
+  CellScrollBarCell = TRealCell{TRealCol{rc}, r};
+  const int position = GetScrollBarPosition(rc, r);
   bar->SetPosition(position);
-  const TScrollBarRange range = GetScrollBarRange(c, r);
+  const TScrollBarRange range = GetScrollBarRange(rc, r);
   const fw::TRect cell = CellRect(c, r);
   const int line = GridLineWidth();
   const int left = cell.Right - 17 - line;

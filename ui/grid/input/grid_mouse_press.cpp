@@ -139,7 +139,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   const fw::TPoint base = BaseCellOf(c, r);
   c = base.X;
   r = base.Y;
-  if (actions->CaretPositioning()) caretAtClick_ = true;
+  if (actions->CaretPositioning()) CaretPositionRequest = true;
 
   if (fixedColSizeHover_) {
     fixedColSizing_ = true;

@@ -20,7 +20,7 @@ fw::TShiftState TVxStringGrid::SingleModifier() {
 void TVxStringGrid::SelectAllHook(fw::TGridRect&) {}
 
 void TVxStringGrid::UnitChanged(fw::TObject*, const std::string& NewUnit) {
-  if (OnUnitChanged) OnUnitChanged(this, Col(), Row(), NewUnit);
+  if (OnUnitChanged) OnUnitChanged(this, GetRealCol(), Row(), NewUnit);
 }
 
 }  // namespace ui

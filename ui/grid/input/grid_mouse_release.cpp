@@ -35,9 +35,12 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   hoverZone_ = 0;
   if (controlButtonDown_) {
     controlButtonDown_ = false;
-    RepaintCellIfValid(fw::TGridCoord{ControlCell.X, ControlCell.Y});
+    RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
   }
   mouseDownActive_ = false;
+  // The spin halves serve the editor the press opened; one opened later starts from the cell's value.
+  spinUpPressed_ = false;
+  spinDownPressed_ = false;
   if (Look() == glListView) {
     RepaintRow(0);
     if (FixedCols() > 0) RepaintCol(0);
@@ -154,7 +157,11 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   if (selectionResizing_) {
     const fw::TGridRect now = Selection();
     if (OnSelectionResize) OnSelectionResize(this, origSelection_, now);
-    ClipboardPasteSelection();
+    {
+      // The copy fills the range also in a grid the user does not edit.
+      const FlagScope permitted(EditingSuspended);
+      ClipboardPasteSelection();
+    }
     selectionResizing_ = false;
     if (OnSelectionResized) OnSelectionResized(this, origSelection_, now);
   }
@@ -208,11 +215,13 @@ bool TVxStringGrid::ReleasePressedCell(int c, int r, int X, int Y) {
       const bool samePressed = base.X == pressed.X && base.Y == pressed.Y;
       // The cell's kind and its expand button are looked up by real column, the graphic rectangle by shown one.
       const int baseReal = RealColIndex(base.X);
+      // The events and the toggle take the pressed cell's real column.
+      const int pressedReal = RealColIndex(pressed.X);
       if (fixedRule || (samePressed && IsButton(baseReal, base.Y) && GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
-        ButtonClick(pressed.X, pressed.Y);
+        ButtonClick(pressedReal, pressed.Y);
       }
       if (IsExpand(baseReal, base.Y) && (fixedRule || (samePressed && GetExpandRect(baseReal, base.Y).Contains(pt)))) {
-        ExpandClick(pressed.X, pressed.Y, ToggleExpand(RealColIndex(pressed.X), pressed.Y));
+        ExpandClick(pressedReal, pressed.Y, ToggleExpand(pressedReal, pressed.Y));
       }
     }
   }

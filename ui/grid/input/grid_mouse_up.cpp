@@ -54,8 +54,12 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
     if (DropList()->Visible()) DropList()->Hide();
     FilterDropDownColumn = -1;
   }
-  // 5.
+  // 5. The pressed header look ends with any button's release.
   FixedDropDownPressed = false;
+  if (FixedCellPressed) {
+    FixedCellPressed = false;
+    if (HoveredFixedCell.X >= 0 && HoveredFixedCell.Y >= 0) RepaintCell(HoveredFixedCell.X, HoveredFixedCell.Y);
+  }
   // 6. A border let go beyond the grid's right (bottom) edge sizes nothing: the framework's release, which
   // would apply the size, never runs, so the column (row) keeps the size it had at the press.
   if ((GridState() == fw::gsColSizing && X > Width()) || (GridState() == fw::gsRowSizing && Y > Height())) {

@@ -190,7 +190,7 @@ void TVxStringGrid::TabAdvance(bool backward) {
       if (!again && Options().Contains(fw::goEditing) && !CanEditCell(RealColIndex(Col()), Row())) again = true;
       if (!again || fw::TGridCoord{Col(), Row()} == before) break;
     }
-    if (Navigation()->AdvanceAutoEdit() && !IsControlCell(Col(), Row())) ClickCell(Col(), Row());
+    if (Navigation()->AdvanceAutoEdit() && !IsControlCell(GetRealCol(), Row())) ClickCell(Col(), Row());
   } catch (...) {
     simulatedClick_ = false;
     tabAdvanceCell_ = fw::TGridCoord{-1, -1};

@@ -8,6 +8,9 @@
 #include "framework/forms/screen.h"
 #include "framework/services/cursorpos.h"
 #include "ui/foundation/theme_notifier.h"
+#include "ui/grid/edit/grid_edit_btn.h"
+#include "ui/grid/edit/grid_spin.h"
+#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/input/grid_cursors.h"
 #include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
@@ -73,6 +76,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     // A child control's notification goes back to it.
     SendMessageA(reinterpret_cast<HWND>(Message.LParam), WM_COMMAND, Message.WParam, Message.LParam);
   }
+  ComboNotification(Message);
   if (Message.Msg == WM_TIMER && panning_ && WheelMessage() != 0 && IntelliPan != ipNone) {
     PanTick();
     const fw::TGridRect after = Selection();
@@ -249,7 +253,7 @@ void TVxStringGrid::WMTimer(fw::TMessage& Message) {
   blinkOn_ = !blinkOn_;
   const auto repaintBlinking = [this](int col, int row) {
     if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
-    std::string text = Cells(col, row);
+    std::string text = Cells(RealColIndex(col), row);
     for (char& c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
     if (text.find("<BLI") != std::string::npos) RepaintCell(col, row);
   };
@@ -274,16 +278,21 @@ void TVxStringGrid::WMSetFocus(fw::TMessage& Message) {
     return;
   }
   TBaseGrid::WndProc(Message);
-  if (HasCheckBox(Col(), Row())) return;
+  if (HasCheckBox(GetRealCol(), Row())) return;
+  // Back from the rich-text editor: its value goes into the cell.
+  if (richEditor_ != nullptr && richEditor_->Visible()) HideCellEditor();
   if (OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
     Message.Result = 0;
     return;
   }
-  const fw::TPoint span = CellSpan(Col(), Row());
-  if (span.X > 0 || span.Y > 0) {
-    for (int col = Col(); col <= Col() + span.X; ++col) {
-      for (int row = Row(); row <= Row() + span.Y; ++row) RepaintCell(col, row);
-    }
+  RepaintCurrentArea();
+}
+
+void TVxStringGrid::RepaintCurrentArea() {
+  const fw::TPoint span = CellSpan(GetRealCol(), Row());
+  if (span.X <= 0 && span.Y <= 0) return;
+  for (int col = Col(); col <= Col() + span.X; ++col) {
+    for (int row = Row(); row <= Row() + span.Y; ++row) RepaintCell(col, row);
   }
 }
 
@@ -293,11 +302,11 @@ void TVxStringGrid::WMKillFocus(fw::TMessage& Message) {
     return;
   }
   TBaseGrid::WndProc(Message);
-  const fw::TPoint span = CellSpan(Col(), Row());
-  if (span.X > 0 || span.Y > 0) {
-    for (int col = Col(); col <= Col() + span.X; ++col) {
-      for (int row = Row(); row <= Row() + span.Y; ++row) RepaintCell(col, row);
-    }
+  RepaintCurrentArea();
+  // A pressed button of an HTML cell is drawn released once the focus goes.
+  if (controlButtonDown_) {
+    controlButtonDown_ = false;
+    RepaintCellIfValid(fw::TGridCoord{ControlCell.X, ControlCell.Y});
   }
 }
 
@@ -317,35 +326,52 @@ void TVxStringGrid::DoExit() {
   if (!storingEditorValue_) TBaseGrid::DoExit();
 }
 
-// A text editor's change is stored into the current cell at once; true when the message ends here.
+// An editor's change is stored into the current cell at once; true when the message ends here.
 bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
-  fw::TInplaceEdit* editor = InplaceEditor();
   // Not ended here: the notification goes back to its control with every other one.
-  if (!TextEditAllowed() || editor == nullptr || !editor->HandleAllocated()) return false;
+  if (!TextEditAllowed()) return false;
+  fw::TInplaceEdit* editor = InplaceEditor();
   const HWND control = reinterpret_cast<HWND>(Message.LParam);
   if (control != nullptr && control != Handle()) SendMessageA(control, WM_COMMAND, Message.WParam, Message.LParam);
-  SendMessageA(editor->Handle(), WM_SETREDRAW, 0, 0);
-  if (Editing()) {
-    switch (CurrentEditor()) {
-      case edNormal: case edNumeric: case edPositiveNumeric: case edFloat: case edCapital: case edMixedCase:
-      case edPassword: case edLowerCase: case edUpperCase: case edPositiveFloat:
-        // Filling or refilling the editor is no change: storing the text it was filled with would write the
-        // cell's stripped or narrowed form over the cell (tags and wide characters lost by only opening it).
-        if (!reopeningEditor_ && editor->Text() != GetEditText(Col(), Row())) SetEditText(Col(), Row(), editor->Text());
-        break;
-      default:
-        break;
+  const bool redraw = editor != nullptr && editor->HandleAllocated();
+  if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 0, 0);
+  // A change made while the framework's press runs is the editor being filled for the click.
+  if (Editing() && !inMouseDown_) {
+    const TEditorType kind = CurrentEditor();
+    fw::TWinControl* shown = nullptr;
+    std::string text;
+    if (IsPlainTextEditor(kind)) {
+      // Filling or refilling the editor is no change: storing the text it was filled with would write the
+      // cell's stripped or narrowed form over the cell (tags and wide characters lost by only opening it).
+      if (editor != nullptr && !reopeningEditor_) {
+        shown = editor;
+        text = editor->Text();
+      }
+    } else if (kind == edSpinEdit || kind == edFloatSpinEdit || kind == edTimeSpinEdit || kind == edDateSpinEdit) {
+      if (spinEditor_ != nullptr) {
+        shown = spinEditor_;
+        text = spinEditor_->Text();
+      }
+    } else if (kind == edEditBtn || kind == edNumericEditBtn || kind == edFloatEditBtn) {
+      if (editBtnEditor_ != nullptr) {
+        shown = editBtnEditor_;
+        text = editBtnEditor_->Text();
+      }
     }
+    // The spin and edit-button editors count once they are laid over the cell and filled.
+    const bool ready = shown == editor || shown == EditControl();
+    if (shown != nullptr && ready && text != GetEditText(Col(), Row())) SetEditText(Col(), Row(), text);
   }
-  SendMessageA(editor->Handle(), WM_SETREDRAW, 1, 0);
+  if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 1, 0);
   return true;
 }
 
-// A row or column move ends when the system cancels the mouse mode.
+// A row or column move ends when the system cancels the mouse mode: its pictures and arrows go with it.
 void TVxStringGrid::CancelMoveMode() {
   const bool moving = GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving;
   if (!moving || !EnhRowColMove || fw::Screen->Cursor() != fw::crDrag) return;
   fw::Screen->SetCursor(fw::crDefault);
+  HideDragVisuals();
   if (HandleAllocated()) KillTimer(Handle(), fw::TCustomGrid::kScrollTimer);
   gridState_ = fw::gsNormal;
 }

@@ -126,7 +126,11 @@ void ReadObjectRecord(fw::TStream* stream, TCellStreamComponents& io, TCellType 
     case ctBitButton: ReadRecord(stream, io.bitmap); break;
     case ctIcon: ReadRecord(stream, io.icon); break;
     case ctRadio:
-    case ctImages: ReadRecord(stream, io.strings); break;
+    case ctImages:
+      // An empty list is not in the record: it must not read as the previous cell's list.
+      io.strings->Strings()->Clear();
+      ReadRecord(stream, io.strings);
+      break;
     case ctPicture: ReadRecord(stream, io.picture); break;
     case ctFilePicture: ReadRecord(stream, io.filePicture); break;
     default: break;
@@ -327,6 +331,11 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
         ioGraphic->CellValue = 0.0;
         ReadRecord(stream, io.graphic);
         ReadObjectRecord(stream, io, ioGraphic->CellType);
+        if (ioGraphic->CellType == ctImages && ioGraphic->CellCreated) {
+          // Image indexes that are no numbers would stop the placing half-way.
+          TIntList indexes(0, 0);
+          indexes.SetCommaText(io.strings->Strings()->CommaText());
+        }
       }
     }
     cell.Cell.clear();

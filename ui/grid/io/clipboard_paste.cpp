@@ -96,8 +96,9 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
 
 int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFields, const std::string& text) {
   if (col < 0 || row < 0) return 0;
+  // The temporary edit permission (EditingSuspended) counts as editing, as in every editability test.
   if (!Options().Contains(fw::goEditing) && !Navigation()->AllowClipboardAlways() &&
-      !MouseActions()->RangeSelectAndEdit()) {
+      !MouseActions()->RangeSelectAndEdit() && !EditingSuspended) {
     return 0;
   }
   TVxGridUndoRedo* undo = UndoRedo();

@@ -1,5 +1,8 @@
 // Sizing columns and rows to their content: each cell's text measured in its own font, its graphic, the
 // cell margins, the grid lines and the caller's extra room, kept within the grid's size limits.
+#include <windows.h>
+
+#include "framework/controls/inplace_edit.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -113,7 +116,22 @@ void TVxStringGrid::AutoSizeRowInt(int row, bool growOnly) {
 
   const int height = GetYMargins() + largest + 2 * GridLineWidth();
   if (growOnly && RowHeights(row) >= height) return;
+  const auto allRowsVisible = [this] { return VisibleRowCount() + FixedRows() >= RowCount(); };
+  const bool allVisibleBefore = allRowsVisible();
   SetRowHeights(row, CheckLimits(height, RowHeightLowerLimit, RowHeightUpperLimit));
+  // The grown row pushed rows out of view (the scroll bar came): the editor is laid over its cell again,
+  // the caret at the end of its text.
+  if (SizeWhileTyping()->Height && Editing() && allVisibleBefore && !allRowsVisible()) {
+    // The edit goes on: the value it started from stays the one Escape goes back to.
+    const std::string startValue = valueBeforeEdit_;
+    ShowCellEdit();
+    valueBeforeEdit_ = startValue;
+    fw::TInplaceEdit* editor = InplaceEditor();
+    if (editor != nullptr && editor->HandleAllocated() && editor->Visible()) {
+      const int end = GetWindowTextLengthA(editor->Handle());
+      SendMessageA(editor->Handle(), EM_SETSEL, static_cast<WPARAM>(end), static_cast<LPARAM>(end));
+    }
+  }
 }
 
 void TVxStringGrid::SizeRowToLines(int row, int lines, int extraHeight) {

@@ -138,6 +138,8 @@ bool TBaseGrid::AreaCornerRects(int col, int row, fw::TRect& first, fw::TRect& l
   if (props == nullptr || (props->CellSpanX == -1 && props->CellSpanY == -1)) return false;
   fw::TPoint base;
   const TCellProperties* baseProps = BasePropsOf(col, row, base);
+  // Spans that lead before the grid's first column or row make no area.
+  if (base.X < 0 || base.Y < 0) return false;
   const int spanX = baseProps != nullptr ? std::max(baseProps->CellSpanX, 0) : 0;
   const int spanY = baseProps != nullptr ? std::max(baseProps->CellSpanY, 0) : 0;
   // An area merged beyond the grid's present counts ends at its last column (row).

@@ -111,14 +111,14 @@ void TVxStringGrid::ColorSelect() {
   if (editor == nullptr) return;
   std::string text;
   editor->GetColorText(text);
-  OnColorSelect(this, Col(), Row(), editor->SelectedColor(), text);
+  OnColorSelect(this, GetRealCol(), Row(), editor->SelectedColor(), text);
 }
 
 void TVxStringGrid::ImageSelect() {
   if (!OnImageSelect) return;
   TVxImagePickerDropDown* editor = GetImageDropDownEditor();
   if (editor == nullptr) return;
-  OnImageSelect(this, Col(), Row(), editor->ItemIndex());
+  OnImageSelect(this, GetRealCol(), Row(), editor->ItemIndex());
 }
 
 }  // namespace ui

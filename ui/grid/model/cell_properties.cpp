@@ -15,20 +15,22 @@ void TCellProperties::Assign(fw::TPersistent* Source) {
   }
   OwnerCol = source->OwnerCol;
   OwnerRow = source->OwnerRow;
+  // The merge fields go together and first: the setters below repaint the cell's area, which must never
+  // see a covered cell with a base cell's spans (or the reverse).
+  CellSpanY = source->CellSpanY;
+  CellSpanX = source->CellSpanX;
+  IsBaseCell = source->IsBaseCell;
   CellObject = source->CellObject;
   BrushStyle = source->BrushStyle;
   SetBrushColor(source->BrushColor());
   FontSize = source->FontSize;
   FontColor = source->FontColor;
   FontStyle = source->FontStyle;
-  CellSpanY = source->CellSpanY;
-  CellSpanX = source->CellSpanX;
   BorderWidth = source->BorderWidth;
   BorderColor = source->BorderColor;
   Alignment = source->Alignment;
   SetVAlignment(source->VAlignment());
   SetWordWrap(source->WordWrap());
-  IsBaseCell = source->IsBaseCell;
   NodeLevel = source->NodeLevel;
   Editor = source->Editor;
   FontName = source->FontName;

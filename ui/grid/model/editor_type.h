@@ -16,4 +16,15 @@ enum TEditorType : std::uint8_t {
   edNumericUnitEditBtn, edFloatUnitEditBtn,
 };
 
+// The kinds that edit in the grid's own text editor and store its text as it is typed.
+constexpr bool IsPlainTextEditor(TEditorType kind) {
+  switch (kind) {
+    case edNormal: case edNumeric: case edPositiveNumeric: case edFloat: case edCapital: case edMixedCase:
+    case edPassword: case edLowerCase: case edUpperCase: case edPositiveFloat:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/picture.h"
+#include "framework/rtl/exceptions.h"
 
 namespace ui {
 
@@ -26,7 +27,13 @@ void TFilePicture::Assign(fw::TPersistent* Source) {
 void TFilePicture::DrawFromFile(fw::TCanvas* canvas, const fw::TRect& rect) {
   if (filename_.empty()) return;
   fw::TPicture picture;
-  picture.LoadFromFile(filename_);
+  // A file this machine does not have (a cell pasted from elsewhere) or cannot read draws nothing: every
+  // paint of the cell would raise otherwise.
+  try {
+    picture.LoadFromFile(filename_);
+  } catch (const fw::Exception&) {
+    return;
+  }
   canvas->StretchDraw(rect, picture.Graphic());
 }
 

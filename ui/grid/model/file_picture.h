@@ -24,7 +24,7 @@ class TFilePicture : public fw::TPersistent {
 
   // Another TFilePicture: name and size, loading nothing. Other sources go to the framework's rule.
   void Assign(fw::TPersistent* Source) override;
-  // Stretch-draws the file into the rectangle; nothing without a name.
+  // Stretch-draws the file into the rectangle; nothing without a name or for a file that does not load.
   void DrawFromFile(fw::TCanvas* canvas, const fw::TRect& rect);
   // Cell stream: only Filename is stored (Width and Height follow from the file).
   void ListStoredProperties(fw::TStoredProperties& List) const override;

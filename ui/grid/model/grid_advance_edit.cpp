@@ -116,6 +116,9 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   const int realCol = RealColIndex(col);
   if ((autoEdit && Navigation()->AdvanceAutoEdit()) || IsControlCell(realCol, row)) {
     if (!CanEditCell(realCol, row)) return;
+    // The edit now starts here: its validation and Escape compare with, and write into, this cell, not the
+    // one the previous edit started in.
+    SaveEditOriginal(Col(), Row());
     ShowEditor();
     if (IsControlCell(realCol, row)) {
       // A control cell is entered with a click just inside its top left corner.
@@ -131,6 +134,10 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
       advancing.Close();
       bool ignored = true;
       if (OnCellChanging) OnCellChanging(this, previous.Y, previous.X, Row(), Col(), ignored);
+      // The cell left behind edited in an editor of its own: the framework's text editor is not wanted here.
+      TEditorType previousKind = DefaultEditor;
+      GetCellEditorCombo(RealColIndex(previous.X), previous.Y, previousKind);
+      if (!IsPlainTextEditor(previousKind)) HideEditor();
     }
   }
   if (MouseActions()->DisjunctRowSelect()) {
@@ -139,17 +146,19 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   }
 }
 
-void TVxStringGrid::StartControlEdit(int col, int row, const std::string& controlId) {
-  const std::string text = GetCellEx(col, row);
+void TVxStringGrid::StartControlEdit(int displCol, int row, const std::string& controlId) {
+  const TDisplCol col{displCol};
+  const TRealCol realCol = RealOf(col);
+  const std::string text = GetCellEx(realCol.Index(), row);
   const std::string next = GetNextHTMLControlID(text, controlId);
   if (next.empty()) {
     if (CanFocus()) SetFocus();
     return;
   }
-  fw::TRect area = CellRectEx(col, row);
+  fw::TRect area = CellAreaRect(col, row);
   area.Left += CellMargin().X + 1;
   area.Top += CellMargin().Y + 1;
-  // Check boxes in cells shift the text by ControlLook's check size once cell graphics exist.
+  if (HasCheckBox(col, row)) area.Left += ControlLook()->CheckSize();
 
   THTMLTextParams params;
   params.Text = text;
@@ -161,7 +170,7 @@ void TVxStringGrid::StartControlEdit(int col, int row, const std::string& contro
   params.LinkColor = URLColor;
   params.ControlId = next;
   DrawHTMLText(Canvas(), params);
-  ShowControlEditor(text, params.ControlType, row, col, params.ControlRect, params.ControlValue, next);
+  ShowControlEditor(text, params.ControlType, row, realCol.Index(), params.ControlRect, params.ControlValue, next);
 }
 
 }  // namespace ui

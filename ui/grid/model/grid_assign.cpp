@@ -4,6 +4,9 @@
 #include <commctrl.h>
 
 #include "framework/streams/memory_stream.h"
+#include "ui/foundation/hint_info.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -32,10 +35,13 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   bands_->Assign(src->bands_.get());
   cellNode_->Assign(src->cellNode_.get());
   sortSettings_->Assign(src->sortSettings_.get());
+  dragScrollOptions_->Assign(src->dragScrollOptions_.get());
+  dragDropSettings_->Assign(src->dragDropSettings_.get());
   progressAppearance_->Assign(src->progressAppearance_.get());
   columnSize_->Assign(src->columnSize_.get());
   syncGrid_->Assign(src->syncGrid_.get());
   focusHelper_->Assign(src->focusHelper_.get());
+  officeHint_->Assign(src->officeHint_.get());
   // Filtering, find and the search footer
   filterDropDown_->Assign(src->filterDropDown_.get());
   searchFooter_->Assign(src->searchFooter_.get());

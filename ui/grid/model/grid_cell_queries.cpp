@@ -9,6 +9,7 @@
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/background.h"
 
 namespace ui {
 
@@ -250,7 +251,9 @@ void TVxStringGrid::GetCellDefaults(int col, int row, TCellGradientDirection& gr
                      brush, false, false, false, state);
   // A fill the painter makes of its own (fixed cells, bands, a gradient background, the selection) is
   // never kept as the cell's colour.
-  if (IsFixed(col, row) || Bands()->Active() || state.Contains(fw::gdSelected)) {
+  const TBackGroundDisplay display = BackGround()->Display();
+  const bool gradientBackground = display == bdGradientHorz || display == bdGradientVert;
+  if (IsFixed(col, row) || Bands()->Active() || gradientBackground || state.Contains(fw::gdSelected)) {
     brush->SetColor(kColorNotSet);
     colorTo = kColorNotSet;
   }

@@ -2,6 +2,7 @@
 // values, optionally a summary row after it), a second level of groups inside them, and undoing both.
 #include <string>
 
+#include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -51,6 +52,8 @@ void TVxStringGrid::Group(int col) {
   if (RowCount() - FixedRows() < 1) return;
 
   TGrouping* g = grouping_.get();
+  // The search bar is laid out again once the update is over (declared first, so closed last).
+  const fw::PairedScope relayout([this] { RelayoutSearchPanel(); });
   const fw::PairedScope update = UpdateLock();
   {
     RecordGroupColumn(col, false);
@@ -123,6 +126,13 @@ void TVxStringGrid::Group(int col) {
     }
     SetRow(FixedRows());
   }
+}
+
+void TVxStringGrid::RelayoutSearchPanel() {
+  if (!SearchFooterVisible() || searchPanel_ == nullptr) return;
+  const int width = searchPanel_->Width();
+  searchPanel_->SetWidth(width + 1);
+  searchPanel_->SetWidth(width);
 }
 
 void TVxStringGrid::SubGroup(int col) {

@@ -114,7 +114,7 @@ void TVxStringGrid::HideRows(int first, int last) {
     item->SetLevel(0);
     ++added;
   }
-  // Embedded controls: none are placed before cell controls exist.
+  if (fw::TControl* control = GetCellControl(1, shownAt)) control->SetVisible(false);
   RemoveRowsInternal(shownAt, added, false);
   UpdateCellControls(false);
 }

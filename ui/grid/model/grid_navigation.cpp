@@ -20,8 +20,7 @@ void TVxStringGrid::SetRow(int row) {
   if (MouseActions()->DisjunctRowSelect()) SelectionToRowSelect(false);
   fw::TStringGrid* synced = SyncGrid()->Grid();
   if (synced != nullptr && SyncGrid()->SelectionRow() && Row() < synced->RowCount()) synced->SetRow(Row());
-  // The last row is scrolled above the search footer once the footer exists.
-  if (row == RowCount() - 1 && LastRowFitsAboveSearchFooter()) ScrollAboveSearchFooter();
+  if (row == RowCount() - 1 && SearchFooterVisible()) ScrollAboveSearchFooter();
 }
 
 void TVxStringGrid::ScrollInView(int col, int row) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/vx_rich_edit.h"
+#include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -78,8 +80,12 @@ bool TVxStringGrid::IsSelected(int col, int row) {
 }
 
 void TVxStringGrid::GetSelectionAsText(std::string& text) {
-  // The selected rows (the marked ones of a disjunct row selection), the selection's columns of each.
-  const fw::TGridRect range = GetSelection();
+  fw::TGridRect range = GetSelection();
+  // Whole rows drag every column, the fixed ones too, so that they land where they were taken from.
+  if (Options().Contains(fw::goRowSelect) && DragDropSettings()->OleEntireRows) {
+    range.Left = 0;
+    range.Right = ColCount() - 1;
+  }
   std::vector<int> rows;
   if (MouseActions()->DisjunctRowSelect()) {
     for (int row = FixedRows(); row < RowCount(); ++row) {
@@ -92,8 +98,14 @@ void TVxStringGrid::GetSelectionAsText(std::string& text) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) text += "\r\n";
     for (int col = range.Left; col <= range.Right; ++col) {
-      // A rich-text cell goes as its markup.
       std::string cell = GetCellEx(col, rows[i]);
+      // A rich-text cell goes as the plain text the rich-text control shows.
+      if (cell.find("{\\") != std::string::npos) {
+        if (TVxRichEdit* renderer = GetRichRenderer()) {
+          LoadCellIntoRichEdit(col, rows[i], renderer);
+          cell = renderer->Text();
+        }
+      }
       if (LineCount(cell, Multilinecells) > 1 && CopyLineBreaks) EncodeCellLineBreaks(cell);
       text += cell;
       if (col < range.Right) text += '\t';

@@ -95,7 +95,7 @@ bool TVxStringGrid::IsSortIndicatorCell(int col, int row) {
 }
 
 std::string TVxStringGrid::Version() {
-  const std::uint32_t number = VersionAsNumber();
+  const std::uint32_t number = GetVersionNr();
   return fw::Format("%d.%d.%d.%d", static_cast<int>((number >> 24) & 0xFF), static_cast<int>((number >> 16) & 0xFF),
                     static_cast<int>((number >> 8) & 0xFF), static_cast<int>(number & 0xFF));
 }

@@ -64,6 +64,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
   MakeOwned(columnHeaders_, "ColumnHeaders")->OnChange = [this](fw::TObject*) { ColumnHeaderListChanged(); };
+  MakeOwned(htmlPictureCache_, "HTMLPictureCache");
   MakeOwned(savedColWidths_, "SavedColWidths", -1, -1);
   MakeOwned(fixedFont_, "FixedFont");
   fixedFont_->SetName("Tahoma");
@@ -85,6 +86,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
   MakeOwned(disjunctRowSelect_, "DisjunctRowSelect", 0, 0);
   MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
   MakeOwned(disabledRows_, "DisabledRows", 0, 0);
+  MakeOwned(rowIndicator_, "RowIndicator");
   MakeOwned(backGround_, "BackGround", this);
   scrollHintWindow_ = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
   MakeOwned(controlList_, "ControlList");
@@ -220,6 +222,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(sizeWhileTyping_, "SizeWhileTyping");
   FreeOwned(mouseActions_, "MouseActions");
   FreeOwned(columnHeaders_, "ColumnHeaders");
+  FreeOwned(htmlPictureCache_, "HTMLPictureCache");
   FreeOwned(savedColWidths_, "SavedColWidths");
   FreeOwned(fixedFont_, "FixedFont");
   FreeOwned(activeCellFont_, "ActiveCellFont");
@@ -234,6 +237,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(disjunctRowSelect_, "DisjunctRowSelect");
   FreeOwned(modifiedRows_, "ModifiedRows");
   FreeOwned(disabledRows_, "DisabledRows");
+  FreeOwned(rowIndicator_, "RowIndicator");
   FreeOwned(backGround_, "BackGround");
   FreeOwnedComponent(scrollHintWindow_, "HintWindow");
   FreeOwned(controlList_, "ControlList");

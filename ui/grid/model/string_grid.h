@@ -26,6 +26,7 @@
 #include "ui/grid/input/grid_input_events.h"
 #include "ui/foundation/control_style.h"
 #include "ui/foundation/hint_info.h"
+#include "ui/foundation/html_picture.h"
 #include "ui/grid/edit/combo_spin_events.h"
 #include "ui/grid/edit/edit_events.h"
 #include "ui/grid/edit/selection_edit_events.h"
@@ -33,6 +34,7 @@
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/model/cell_object_events.h"
+#include "ui/grid/model/column_index.h"
 #include "ui/grid/model/editor_type.h"
 #include "ui/grid/model/filter_data.h"
 #include "ui/grid/model/filter_drop_down.h"
@@ -243,11 +245,18 @@ class TVxStringGrid : public TBaseGrid,
   // Hidden columns and rows, selection lists, navigation helpers, row swap and selection text.
   // Real columns count hidden ones and address the cell store; display columns count shown ones. Only
   // columns 0 to 511 can be hidden; from 512 on every column is shown and maps to itself.
-  int RealToDisplCol(int col) const;
-  int DisplToRealCol(int col) const;
-  int DisplayColumnOf(int col) override { return RealToDisplCol(col); }
-  int RealColIndex(int col) const { return DisplToRealCol(col); }
-  bool IsHiddenColumn(int col) const;
+  int RealToDisplCol(int realCol) const;
+  int DisplToRealCol(int displCol) const;
+  int DisplayColumnOf(int realCol) override { return RealToDisplCol(realCol); }
+  int RealColIndex(int displCol) const { return DisplToRealCol(displCol); }
+  // The typed forms of the two maps (column_index.h): the only conversions between the two kinds.
+  TRealCol RealOf(TDisplCol col) const { return TRealCol{DisplToRealCol(col.Index())}; }
+  TDisplCol DisplOf(TRealCol col) const { return TDisplCol{RealToDisplCol(col.Index())}; }
+  TDisplCol CurrentDisplCol() const { return TDisplCol{Col()}; }
+  TRealCol CurrentRealCol() const { return RealOf(CurrentDisplCol()); }
+  // The rectangle a shown cell takes (its whole merged area).
+  fw::TRect CellAreaRect(TDisplCol col, int row) { return CellRectEx(col.Index(), row); }
+  bool IsHiddenColumn(int realCol) const;
   // Raw access to the visibility table, columns 0 to 512.
   bool IsColumnVisible(int col) const;
   void SetColumnVisible(int col, bool visible);
@@ -255,7 +264,7 @@ class TVxStringGrid : public TBaseGrid,
   // ColCount with the hidden columns.
   int GetColCountEx() override { return ColCount() + hiddenColumnCount_; }
   // The real column of the current column.
-  int GetRealCol() const { return DisplToRealCol(Col()); }
+  int GetRealCol() const { return CurrentRealCol().Index(); }
   // The columns searching, sorting and auto-sizing skip.
   TIntList* IgnoreColumns() { return ignoreColumns_.get(); }
   bool IsIgnoredColumn(int col) const { return ignoreColumns_->HasValue(col); }
@@ -350,8 +359,8 @@ class TVxStringGrid : public TBaseGrid,
   // The advance to the next cell after an edit. It never walks on without end: when no cell of one pass
   // over the advance order accepts editing, the current cell stays and no event of the move fires.
   void AdvanceEdit(int col, int row, bool force, bool autoEdit, bool forward, bool retry, bool edit);
-  // Editing moves to the next control of an HTML cell.
-  void StartControlEdit(int col, int row, const std::string& controlId);
+  // Editing moves to the next control of an HTML cell (a shown cell: display column).
+  void StartControlEdit(int displCol, int row, const std::string& controlId);
   TAutoAdvanceEvent OnAutoAdvance;
   TCellChangingEvent OnCellChanging;
   TAutoAddRowEvent OnAutoAddRow;
@@ -370,14 +379,15 @@ class TVxStringGrid : public TBaseGrid,
   // Copying cell line breaks encoded into the selection text.
   bool CopyLineBreaks = false;
   bool Multilinecells = false;
-  // Adding rows, control cells, the update lock, change reports and the cell editors.
+  // Adding rows, control cells, change reports and the fixed font.
   virtual void CanAddRow(bool& canAdd);
   void AppendRow();
   int FirstAdvanceCol();
   int VisibleFixedRightCols();
   void CellsChanged(const fw::TRect& cells);
   void UpdateCellControls(bool rebuild);
-  void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int col,
+  // The editor of one control of the cell (row, realCol) over the control's rectangle.
+  void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);
   fw::TGridRect GetSelection() const { return Selection(); }
   // ---- Construction, window, loading, copying and geometry ------------------------------------------
@@ -653,7 +663,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void GetCurrentCellDispl(std::string& text);
   virtual void SetCurrentCell(const std::string& text);
   virtual void SetCurrentCellEdit(const std::string& text);
-  virtual void SetEditTextDispl(int col, int row, const std::string& text);
+  virtual void SetEditTextDispl(int realCol, int row, const std::string& text);
   virtual void GetCellForFilter(int col, int row, std::string& text);
   // The text file output writes for a cell, through OnSaveCell.
   virtual void SaveCell(int col, int row, std::string& text);
@@ -713,15 +723,13 @@ class TVxStringGrid : public TBaseGrid,
   fw::TNotifyEvent OnRichEditSelectionChange;
   void RichEditSelectionChanged();
 
-  // Inserting, removing and clearing rows, hiding the cell editor, the scroll bars' update, the version number
-  // and whether the filter lists take their values from the column
+  // Rows, the cell editor's hiding and the proportional scroll bars.
   virtual void InsertRows(int row, int count, bool adjustControls = true);
   virtual void RemoveRows(int row, int count);
   void ClearRows(int row, int count);
   virtual void HideCellEditor();
   void UpdateVertScrollBar();
   void UpdateHorzScrollBar();
-  virtual std::uint32_t VersionAsNumber();
   bool FilterDropDownAuto = false;
 
   // ---- Cell drawing: the painting events, the state the painter reads, the font and graphic layout ----
@@ -729,14 +737,11 @@ class TVxStringGrid : public TBaseGrid,
   TCustomCellDrawEvent OnCustomCellBkgDraw;
   TCustomCellDrawEvent OnCustomCellDraw;
   TGridBorderPropEvent OnGetCellBorderProp;
-  // Kept by the mouse handling: the fixed cell under the mouse ((-1, -1) for none), whether the mouse is
-  // pressed on it and on its drop-down button, the column being moved, and a column drag over a disjunct
-  // selection.
+  // Kept by the mouse handling: the fixed cell under the mouse ((-1, -1) for none) and whether the mouse is
+  // pressed on it and on its drop-down button (both until the release).
   fw::TGridCoord HoveredFixedCell{-1, -1};
   bool FixedCellPressed = false;
   bool FixedDropDownPressed = false;
-  int MovingColumn = -1;
-  bool DisjunctDragging = false;
   // The font a cell is measured with: the fixed or normal font, the cell's own font settings, then the
   // colour query with an empty state.
   void ApplyCellFont(int realCol, int displayCol, fw::TBrush* brush, fw::TFont* font, int row);
@@ -744,6 +749,9 @@ class TVxStringGrid : public TBaseGrid,
   // the graphic takes.
   TCellGraphic* GetCellGraphicLayout(int realCol, int row, TCellVAlign& vAlign, TCellHAlign& hAlign, bool& drawText,
                                      int& height, int& width);
+  // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
+  TCellGraphic* GetPaintedGraphicLayout(int realCol, int row, TCellVAlign& vAlign, TCellHAlign& hAlign,
+                                        bool& drawText, int& height, int& width);
   // The cell's horizontal alignment (low byte) and vertical alignment (high byte).
   int GetCellAlignment(int col, int row);
 
@@ -921,6 +929,11 @@ class TVxStringGrid : public TBaseGrid,
   // Not owned; forgotten when the list is freed.
   fw::TCustomImageList* GridImages() const { return gridImages_; }
   void SetGridImages(fw::TCustomImageList* value);
+  // The named pictures of HTML cells' IMG tags; not owned, forgotten when the container is freed.
+  TPictureContainer* PictureContainer() const { return pictureContainer_; }
+  void SetPictureContainer(TPictureContainer* value);
+  // The pictures HTML cells load from file and web addresses, kept for the grid's whole life.
+  THTMLPictureCache* HTMLPictureCache() { return htmlPictureCache_.get(); }
   TSizeWhileTyping* SizeWhileTyping() { return sizeWhileTyping_.get(); }
   TColumnSize* ColumnSize() { return columnSize_.get(); }
   THTMLSettings* HTMLSettings() { return htmlSettings_.get(); }
@@ -964,7 +977,7 @@ class TVxStringGrid : public TBaseGrid,
   bool SetTriStateCheckBoxState(int col, int realRow, fw::TCheckBoxState state);
   virtual bool ToggleCheckBox(int col, int row, bool checkEditing);
   // Whether a client point hits the check-box glyph (anywhere in the cell without PreciseCheckBoxCheck).
-  bool IsInCheckBox(int col, int row, int x, int y);
+  bool IsInCheckBox(int realCol, int row, int x, int y);
   virtual void CheckBoxChange(int col, int row, bool state);
   // Push and expand buttons.
   void SetButtonDown(int displayCol, int row, bool down);
@@ -1072,9 +1085,9 @@ class TVxStringGrid : public TBaseGrid,
   bool ScrollHintShown() const { return scrollHintShown_; }
   TScrollHintEvent OnScrollHint;
   TScrollCellEvent OnScrollCell;
-  // The in-cell scroll bar and the cell it serves.
+  // The in-cell scroll bar and the cell it serves (set when the mouse moves over a scroll-bar cell).
   fw::TScrollBar* CellScrollBar() const { return cellScrollBar_; }
-  fw::TGridCoord CellScrollBarCell{-1, -1};
+  TRealCell CellScrollBarCell;
   // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
   void StretchColumn(int Col);
   // What sizes and count changes do with ColumnSize.Stretch: StretchColumn(ColumnSize.StretchColumn) when
@@ -1250,8 +1263,8 @@ class TVxStringGrid : public TBaseGrid,
   // The text editor and the editors that validate on Tab keep the Tab key.
   bool EditorWantsTab();
   // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
-  void PostEditDone(int ACol, int ARow);
-  void NotifyEditingDone(int ACol, int ARow) { PostEditDone(ACol, ARow); }
+  void PostEditDone(int realCol, int ARow);
+  void NotifyEditingDone(int realCol, int ARow) { PostEditDone(realCol, ARow); }
   // A navigation key left a cell editor.
   void HandleEditorKey(WORD Key, fw::TShiftState Shift);
   void EditorKeyNavigate(WORD Key, fw::TShiftState Shift) { HandleEditorKey(Key, Shift); }
@@ -1267,8 +1280,8 @@ class TVxStringGrid : public TBaseGrid,
   void CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit);
   std::string RichToCellText(fw::TRichEdit* RichEdit);
   void RichToCell(fw::TRichEdit* RichEdit, std::string& Text) { Text = RichToCellText(RichEdit); }
-  // The shown editor's value into the cell, by kind.
-  void StoreCellEditorValue(int ACol, int ARow);
+  // The shown editor's value into the cell (display column), by kind.
+  void StoreCellEditorValue(int displCol, int ARow);
   // Editing state, read by the editors and the input handling.
   bool Editing() const { return editing_; }
   bool ValidatePending() const { return validatePending_; }
@@ -1446,8 +1459,8 @@ class TVxStringGrid : public TBaseGrid,
   TControlCombo* ControlCombo() const { return controlCombo_; }
   TGridTransEdit* TransEdit() const { return transEdit_; }
   TGridTransCombo* TransCombo() const { return transCombo_; }
-  // The cell whose HTML control is edited (X column, Y row); also a pressed HTML button's cell.
-  fw::TPoint ControlCell{-1, -1};
+  // The cell whose HTML control is edited; also a pressed HTML button's cell.
+  TRealCell ControlCell;
   const std::string& ControlID() const { return controlId_; }
   const std::string& ControlType() const { return controlType_; }
   bool ControlEditing() const { return controlEditing_; }
@@ -1666,8 +1679,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual fw::TCustomImageList* GetCellImageList(int col, int row);
   // Whether a fixed column's header offers a drop-down button.
   bool CanShowFixedDropDown(int col);
-  // Set by the editing code while a cell editor is shown: the paint frames the current cell.
-  bool editorFrameShown_ = false;
   // Property writers and flat scroll bars: the floating footer's repaint
   void UpdateFloatingFooter() override;
 
@@ -1684,6 +1695,11 @@ class TVxStringGrid : public TBaseGrid,
   void DrawTreeLines(fw::TCanvas* canvas, int row, fw::TRect& rect);
   // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
   int drawnTextWidth_ = 0;
+  // The colours the cell being painted shows unselected, for the text step to go back to.
+  fw::TColor unselectedBrush_ = kColorNotSet;
+  fw::TColor unselectedFont_ = kColorNotSet;
+  // An HTML cell's text through the engine with the grid's pictures, blink phase and pressed button.
+  void DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int row, THTMLTextParams& params);
   void KeepDrawnTextWidth(int width);
   // The cell's number for a graphic; a text that is no number reads as 0.
   int CellIntegerOrZero(int realCol, int row);
@@ -1715,6 +1731,8 @@ class TVxStringGrid : public TBaseGrid,
   void WMTimer(fw::TMessage& Message);
   void WMSetFocus(fw::TMessage& Message);
   void WMKillFocus(fw::TMessage& Message);
+  // Repaints the merged area of the current cell (nothing for a cell outside one).
+  void RepaintCurrentArea();
   void ShowModifiedChanged(fw::TObject* Sender);
   void BandsChanged(fw::TObject* Sender);
   // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
@@ -1751,12 +1769,15 @@ class TVxStringGrid : public TBaseGrid,
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
   bool CanEditShow() override;
-  std::string GetEditText(int ACol, int ARow) override;
-  void SetEditText(int ACol, int ARow, const std::string& Value) override;
+  // The framework's editor text of a shown cell (display column), read and written at its real one.
+  std::string GetEditText(int displCol, int ARow) override;
+  void SetEditText(int displCol, int ARow, const std::string& Value) override;
   int GetEditLimit() override;
   void Click() override;
   // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
-  void ShowCellEditor(int ACol, int ARow);
+  void ShowCellEditor(int displCol, int ARow);
+  // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
+  fw::TColor ResolveEditorLook(TDisplCol col, int row);
 
   // Sorting and grouping: the comparisons and the quick sorts (1: the first row comes after the second)
   int CompareCells(int col, int row1, int row2, bool descending);
@@ -1842,7 +1863,6 @@ class TVxStringGrid : public TBaseGrid,
   int selectAnchor_ = -1;
   bool deselectOnUp_ = false;
   bool disjunctRestart_ = false;
-  bool caretAtClick_ = false;
   int mouseDownLeftCol_ = 0;
   int lastTopRow_ = 0;
   bool controlButtonDown_ = false;
@@ -1881,6 +1901,10 @@ class TVxStringGrid : public TBaseGrid,
                                 fw::TColor colorMirror, fw::TColor colorMirrorTo);
   void PaintListViewHeader(fw::TCanvas* canvas, int col, int row, const fw::TRect& r);
   void PaintAlwaysVisibleButtons(fw::TCanvas* canvas, int col, int row, fw::TRect& r);
+  // A scroll-bar cell's bar, drawn at its right edge from the cell's range and position; r loses its width.
+  void PaintCellScrollBar(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r);
+  // The row indicator in column 0 of the current row; the width it moved the left edge by (0 when none).
+  int PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, fw::TRect& r);
   void PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r);
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
@@ -2083,6 +2107,8 @@ class TVxStringGrid : public TBaseGrid,
   TVxStringGridCheck* cellChecker_ = nullptr;
   TEditLink* editLink_ = nullptr;
   fw::TPopupMenu* fixedDropDownMenu_ = nullptr;
+  TPictureContainer* pictureContainer_ = nullptr;
+  std::unique_ptr<THTMLPictureCache> htmlPictureCache_;
   std::unique_ptr<TSizeWhileTyping> sizeWhileTyping_;
   std::unique_ptr<TColumnSize> columnSize_;
   std::unique_ptr<THTMLSettings> htmlSettings_;
@@ -2138,6 +2164,8 @@ class TVxStringGrid : public TBaseGrid,
   void NarrowDownCondition(const std::string& text, int column);
   // Scrolls until the row's bottom lies above a visible search bar.
   void ScrollRowAboveSearchFooter(int row);
+  // A visible search bar lays its controls out anew (one pixel wider and back).
+  void RelayoutSearchPanel();
   void SearchFooterFind(bool next);
   // The looks' and styles' colours of the search bar (none before the footer exists).
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
@@ -2171,6 +2199,8 @@ class TVxStringGrid : public TBaseGrid,
   void PostTabToParent();
   void CancelMoveMode();
   bool StoreEditorChange(fw::TMessage& Message);
+  // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
+  void ComboNotification(const fw::TMessage& Message);
   fw::TGridCoord tabAdvanceCell_{-1, -1};
   bool simulatedClick_ = false;
 
@@ -2203,8 +2233,6 @@ class TVxStringGrid : public TBaseGrid,
   bool textEditAllowed_ = false;
   bool loadingEditor_ = false;
   bool editorActive_ = false;
-  bool spinUpPending_ = false;
-  bool spinDownPending_ = false;
   TEditorType currentEditor_ = edNormal;
   fw::TWinControl* editControl_ = nullptr;
   std::string valueBeforeEdit_;
@@ -2313,7 +2341,6 @@ class TVxStringGrid : public TBaseGrid,
   void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
   void StoreRichEditorValue(int ACol, int ARow);
   void RichEditorKeyDown(WORD key);
-  void RichEditorFocusLost(HWND newFocus);
   void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
   TVxRichEdit* richEditor_ = nullptr;
   TVxRichEdit* richRenderer_ = nullptr;
@@ -2402,7 +2429,6 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridCoord hoverURLCell_{-1, -1};
   int hoverAnchorIndex_ = -1;
   std::string hoverAnchor_;
-  fw::TGridCoord scrollBarCell_{-1, -1};
   fw::TGridRect lastSelRect_{-1, -1, -1, -1};
   bool colSized_ = false;
   bool rowSized_ = false;

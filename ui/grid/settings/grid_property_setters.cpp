@@ -7,6 +7,7 @@
 
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/theme_notifier.h"
+#include "ui/grid/model/search_footer.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/scroll_control.h"
 
@@ -51,6 +52,7 @@ void TVxStringGrid::SetHighlightTextColor(fw::TColor value) {
 void TVxStringGrid::SetAutoThemeAdapt(bool value) {
   if (value == AutoThemeAdapt) return;
   AutoThemeAdapt = value;
+  SearchFooter()->SetAutoThemeAdapt(value);
   if (value) {
     ThemeChanged();
     Invalidate();

@@ -3,6 +3,7 @@
 #include <ole2.h>
 
 #include <cstdint>
+#include <string>
 
 #include "framework/classes/class_registry.h"
 #include "ui/grid/edit/check_box_editor.h"
@@ -11,9 +12,17 @@
 #include "framework/startup/modules.h"
 #include "ui/dropdown/dropdown_modules.h"
 #include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/edit/grid_button.h"
+#include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_date_pickers.h"
+#include "ui/grid/edit/grid_edit_btn.h"
+#include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/edit/vx_rich_edit.h"
+#include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/cell_stream_io.h"
+#include "ui/grid/io/header_drag_button.h"
+#include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/grid_focus_hook.h"
 #include "ui/grid/model/grid_platform.h"
 #include "ui/grid/model/string_grid.h"
@@ -29,14 +38,36 @@ UINT editDoneMessage = 0;
 UINT shiftFocusMessage = 0;
 bool comCtrlOK = false;
 
+// A class whose constructor takes the grid: made with the owner when it is one.
+template <class T>
+void RegisterGridOwnedClass(const std::string& name) {
+  fw::RegisterClassFactory(name, [](fw::TComponent* owner) -> fw::TPersistent* {
+    return fw::Create<T>(dynamic_cast<TVxStringGrid*>(owner));
+  });
+}
+
 void RegisterGridClasses() {
   try {
     fw::RegisterPersistentClass<TVxStringGrid>("TVxStringGrid");
     fw::RegisterPersistentClass<fw::TScrollBar>("TScrollBar");
     RegisterCellStreamClasses();
-    // Filtering, find and the search footer
+    // Filtering, find, the search footer and the footer row
     fw::RegisterPersistentClass<TDropList>("TDropList");
     fw::RegisterPersistentClass<TSearchPanel>("TSearchPanel");
+    fw::RegisterPersistentClass<TFooterPanel>("TFooterPanel");
+    // The move arrows (pointing up unless told otherwise) and the header drag picture
+    fw::RegisterClassFactory("TArrowWindow", [](fw::TComponent* owner) -> fw::TPersistent* {
+      return fw::Create<TArrowWindow>(owner, 0);
+    });
+    fw::RegisterPersistentClass<THeaderDragButton>("THeaderDragButton");
+    // The cell editors of the grid's own
+    fw::RegisterPersistentClass<TGridCombo>("TGridCombo");
+    fw::RegisterPersistentClass<TGridSpin>("TGridSpin");
+    RegisterGridOwnedClass<TGridEditBtn>("TGridEditBtn");
+    RegisterGridOwnedClass<TGridUnitEditBtn>("TGridUnitEditBtn");
+    fw::RegisterPersistentClass<TGridButton>("TGridButton");
+    fw::RegisterPersistentClass<TGridDatePicker>("TGridDatePicker");
+    fw::RegisterPersistentClass<TGridDateTimePicker>("TGridDateTimePicker");
     // Keyboard, rich-text editor, cell controls and the transparent fixed-cell editors
     fw::RegisterPersistentClass<TGridTransEdit>("TGridTransEdit");
     fw::RegisterPersistentClass<TGridTransCombo>("TGridTransCombo");

@@ -4,6 +4,7 @@
 
 #include "framework/rtl/arith.h"
 #include "ui/controls/transparent_painting.h"
+#include "ui/foundation/round_to_int.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -11,8 +12,6 @@ namespace ui {
 namespace {
 
 constexpr int kMinThumbLength = 20;
-
-int RoundToInt(double value) { return static_cast<int>(fw::Round(value)); }
 
 }  // namespace
 

@@ -1,11 +1,14 @@
 // The string grid's cell content, painted after the base painter filled the background and drew the grid
-// lines: the fixed cells' look, the modified-row bar, the always-visible editor buttons, the text, the
-// borders, the look's edges, the cell's graphic, OnDrawCell and OnCustomCellDraw, and the focus rectangle.
+// lines: a scroll-bar cell's bar, the fixed cells' look, the row indicator, the modified-row bar, the
+// always-visible editor buttons, the text, the borders, the look's edges, the cell's graphic, OnDrawCell and
+// OnCustomCellDraw, and the focus rectangle.
 #include <windows.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/controls/draw_text.h"
+#include "framework/controls/scroll_bar.h"
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/theme_library.h"
@@ -25,6 +28,28 @@ constexpr int kHeaderHot = 2;
 constexpr int kHeaderPressed = 3;
 constexpr int kHeaderNormal = 1;
 
+// A classic vertical scroll bar with range 0 .. maximum, a page and a position: arrow buttons at both ends,
+// the dotted track and the thumb, which is at least 8 pixels long.
+void PaintVerticalScrollBar(HDC dc, const fw::TRect& area, int maximum, int page, int position) {
+  const int width = area.Width();
+  const int arrow = std::min(width, area.Height() / 2);
+  RECT up{area.Left, area.Top, area.Right, area.Top + arrow};
+  RECT down{area.Left, area.Bottom - arrow, area.Right, area.Bottom};
+  DrawFrameControl(dc, &up, DFC_SCROLL, DFCS_SCROLLUP);
+  DrawFrameControl(dc, &down, DFC_SCROLL, DFCS_SCROLLDOWN);
+  const RECT track{area.Left, up.bottom, area.Right, down.top};
+  const int length = track.bottom - track.top;
+  if (length <= 0) return;
+  FillRect(dc, &track, GetSysColorBrush(COLOR_SCROLLBAR));
+  const int span = maximum + 1;
+  const int thumb = std::clamp(span > 0 ? length * std::max(page, 0) / span : length, std::min(8, length), length);
+  const int travel = std::max(span - std::max(page, 1), 1);
+  const int offset = (length - thumb) * std::clamp(position, 0, travel) / travel;
+  RECT box{area.Left, track.top + offset, area.Right, track.top + offset + thumb};
+  FillRect(dc, &box, GetSysColorBrush(COLOR_BTNFACE));
+  DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
+}
+
 void Line(fw::TCanvas* canvas, int x1, int y1, int x2, int y2) {
   canvas->MoveTo(x1, y1);
   canvas->LineTo(x2, y2);
@@ -37,6 +62,9 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   fw::TRect r = rect;
   SetCtl3D(!Flat);
   const int realCol = RealColIndex(col);
+
+  // A scroll-bar cell shows its bar at the right edge, hovered or not.
+  PaintCellScrollBar(canvas, col, realCol, row, r);
 
   // The colours and font without the selection, which the text step applies itself: passed on by the cell
   // painter that resolved them with its own, else resolved here.
@@ -58,8 +86,10 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   int graphicHeight = 0;
   int graphicWidth = 0;
   TCellGraphic* graphic =
-      GetCellGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
+      GetPaintedGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
   drawnTextWidth_ = 0;
+  unselectedBrush_ = canvas->Brush()->Color();
+  unselectedFont_ = canvas->Font()->Color();
 
   if (state.Contains(fw::gdSelected) && !state.Contains(fw::gdFocused) && SelectionColor() == kColorNotSet) {
     canvas->Brush()->SetColor(fw::clHighlight);
@@ -73,6 +103,8 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   if (fixed && (look == glNRV || look == glXP || look == glVista || look == glWin7 || look == glOffice2007)) {
     PaintFixedCellBackground(canvas, col, realCol, row, r, v.colorTo, v.colorMirror, v.colorMirrorTo);
   }
+
+  const int indicatorWidth = PaintRowIndicator(canvas, realCol, row, r);
 
   if (fixed && look == glListView && !Flat) PaintListViewHeader(canvas, col, row, r);
 
@@ -107,6 +139,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   canvas->Font()->SetColor(fontColor);
   r = fw::TRect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
   DrawCellBorders(realCol, row, r);
+  r.Left -= indicatorWidth;
 
   if (fixed && !Flat) PaintFixedLookEdges(canvas, r);
 
@@ -151,6 +184,36 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
     fw::TRect focus{r.Left - grow, r.Top - grow, r.Right + grow - 1, r.Bottom + grow - 1};
     canvas->DrawFocusRect(focus);
   }
+}
+
+void TVxStringGrid::PaintCellScrollBar(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r) {
+  fw::TScrollBar* bar = cellScrollBar_;
+  if (bar == nullptr || !IsScrollBarCell(realCol, row)) return;
+  const TScrollBarRange range = GetScrollBarRange(realCol, row);
+  if (range.Minimum >= range.Maximum) return;
+  // The cell's bar as the live control shows it under the mouse (the control's width, the cell's page, range
+  // 0 .. maximum, position and height) at the cell's right edge; the hidden control itself paints nothing.
+  r.Right -= bar->Width();
+  const fw::TRect area{r.Right, r.Top, r.Right + bar->Width(), r.Bottom};
+  PaintVerticalScrollBar(canvas->Handle(), area, range.Maximum, range.Minimum, GetScrollBarPosition(realCol, row));
+  (void)col;
+}
+
+int TVxStringGrid::PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, fw::TRect& r) {
+  fw::TBitmap* indicator = rowIndicator_.get();
+  if (realCol != 0 || row != Row() || FixedCols() <= 0 || indicator == nullptr || indicator->Empty()) return 0;
+  int top = r.Top;
+  if (VAlignment == vtaCenter) top = r.Top + (r.Height() - indicator->Height()) / 2;
+  if (VAlignment == vtaBottom) top = r.Bottom - indicator->Height();
+  const fw::TTransparentMode mode = indicator->TransparentMode();
+  const bool transparent = indicator->Transparent();
+  indicator->SetTransparentMode(fw::tmAuto);
+  indicator->SetTransparent(true);
+  canvas->Draw(r.Left + 2, top, indicator);
+  indicator->SetTransparent(transparent);
+  indicator->SetTransparentMode(mode);
+  r.Left += indicator->Width() + 2;
+  return indicator->Width();
 }
 
 void TVxStringGrid::PaintListViewHeader(fw::TCanvas* canvas, int col, int row, const fw::TRect& r) {

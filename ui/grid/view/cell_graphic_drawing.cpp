@@ -39,6 +39,9 @@ constexpr int kPieSize = 20;
 // Theme parts of a progress bar.
 constexpr int kProgressBarPart = 1;
 constexpr int kProgressChunkPart = 3;
+// Where a rotated header's sort mark is centred: left of the cell's right edge and below its top.
+constexpr int kRotatedSortMarkInset = 10;
+constexpr int kRotatedSortMarkDown = 8;
 // An index no item of a radio group has: all items off.
 constexpr int kNoItemOn = -2;
 
@@ -233,6 +236,10 @@ void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::T
       break;
     case ctRotated:
       DrawRotatedCellText(canvas, realCol, row, received, graphic->CellAngle);
+      // A rotated header of the sorted column shows its mark in the top-right corner.
+      if (ShowsSortIndicator(realCol, row)) {
+        DrawSortIndicator(canvas, realCol, received.Right - kRotatedSortMarkInset, received.Top + kRotatedSortMarkDown);
+      }
       break;
     case ctButton:
     case ctBitButton:

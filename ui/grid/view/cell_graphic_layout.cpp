@@ -2,13 +2,17 @@
 // text is drawn beside it.
 #include "framework/graphics/graphic.h"
 #include "framework/graphics/image_list.h"
-#include "framework/graphics/picture.h"
+#include "ui/grid/model/grid_cell_draw.h"
 #include "ui/grid/model/int_list.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
 namespace {
+
+// A node row's glyph in column 0 takes 12 pixels per level and 4 more.
+constexpr int kNodeLevelWidth = 12;
+constexpr int kNodeBoxRoom = 4;
 
 void SizeOf(const fw::TGraphic* graphic, int& width, int& height) {
   width = graphic != nullptr ? graphic->Width() : 0;
@@ -29,8 +33,10 @@ TCellGraphic* TVxStringGrid::GetCellGraphicLayout(int realCol, int row, TCellVAl
   const int checkSize = ControlLook()->CheckSize();
   switch (graphic->CellType) {
     case ctBitmap:
-    case ctIcon:
       SizeOf(graphic->CellContent.As<fw::TGraphic>(), width, height);
+      break;
+    case ctIcon:
+      SizeOf(graphic->CellIconContent.As<fw::TGraphic>(), width, height);
       break;
     case ctImageList:
     case ctDataImage:
@@ -66,14 +72,12 @@ TCellGraphic* TVxStringGrid::GetCellGraphicLayout(int realCol, int row, TCellVAl
       }
       break;
     case ctPicture:
-    case ctFilePicture:
-      if (const auto* picture = graphic->CellContent.As<fw::TPicture>(); picture != nullptr) {
-        width = picture->Width();
-        height = picture->Height();
-      } else {
-        SizeOf(graphic->CellContent.As<fw::TGraphic>(), width, height);
-      }
+    case ctFilePicture: {
+      // Sized for the whole (merged) cell by the picture's stretch mode and margin.
+      const fw::TPoint area = CellSize(RealToDisplCol(realCol), row);
+      graphic->GetPictureSize(area.X, area.Y, width, height);
       break;
+    }
     case ctButton:
     case ctBitButton:
       width = graphic->CellIndex & 0xFFFF;
@@ -81,6 +85,12 @@ TCellGraphic* TVxStringGrid::GetCellGraphicLayout(int realCol, int row, TCellVAl
       break;
     case ctProgressPie:
       width = height = 20;
+      break;
+    case ctInterface:
+      if (auto* drawer = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object()); drawer != nullptr) {
+        width = drawer->GetWidth();
+        height = drawer->GetHeight();
+      }
       break;
     case ctRadioButton:
       width = height = ControlLook()->RadioSize() + 4;
@@ -96,6 +106,13 @@ TCellGraphic* TVxStringGrid::GetCellGraphicLayout(int realCol, int row, TCellVAl
     default:
       break;
   }
+  return graphic;
+}
+
+TCellGraphic* TVxStringGrid::GetPaintedGraphicLayout(int realCol, int row, TCellVAlign& vAlign, TCellHAlign& hAlign,
+                                                     bool& drawText, int& height, int& width) {
+  TCellGraphic* graphic = GetCellGraphicLayout(realCol, row, vAlign, hAlign, drawText, height, width);
+  if (realCol == 0 && RowIsNode(row)) width = GetNodeLevel(row) * kNodeLevelWidth + kNodeBoxRoom;
   return graphic;
 }
 

@@ -1,5 +1,5 @@
 // The settings the cell renderers read: the background, the link display switches and the grid's image
-// list with the image index of image-list cells.
+// list with the image index of image-list cells, and the picture container HTML cells name pictures from.
 #include "framework/graphics/image_list.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -44,6 +44,13 @@ void TVxStringGrid::SetGridImages(fw::TCustomImageList* value) {
   if (gridImages_ == value) return;
   gridImages_ = value;
   if (value != nullptr) value->FreeNotification(this);
+}
+
+void TVxStringGrid::SetPictureContainer(TPictureContainer* value) {
+  if (pictureContainer_ == value) return;
+  pictureContainer_ = value;
+  if (value != nullptr) value->FreeNotification(this);
+  Invalidate();
 }
 
 bool TVxStringGrid::GetCellImageIndex(int col, int row, int& index) {

@@ -11,6 +11,7 @@
 #include "framework/controls/draw_text.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/gdi_handles.h"
+#include "framework/services/cursorpos.h"
 #include "ui/foundation/cell_painters.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/html_engine.h"
@@ -54,6 +55,13 @@ void Line(fw::TCanvas* canvas, int x1, int y1, int x2, int y2) {
   canvas->LineTo(x2, y2);
 }
 
+// DrawText centres and bottom-aligns single lines only: a wrapped text is moved down by what its lines leave.
+void AlignLinesVertically(fw::TRect& r, int textHeight, TVAlignment align) {
+  const int room = r.Height() - textHeight;
+  if (room <= 0 || align == vtaTop) return;
+  r.Top += align == vtaCenter ? room / 2 : room;
+}
+
 // The filter button's width at a header cell's right edge.
 constexpr int kFilterButtonRoom = 16;
 
@@ -89,6 +97,10 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       canvas->Font()->SetColor(SelectionTextColor);
       linkColor = SelectionTextColor;
     }
+  } else if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !ShowSelection &&
+             (!Focused() || HasCheckBox(realCol, row))) {
+    canvas->Brush()->SetColor(unselectedBrush_);
+    canvas->Font()->SetColor(unselectedFont_);
   }
 
   // 2-3. The text as shown; a password cell shows a mask.
@@ -125,7 +137,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   const bool normalCell = !fixed && row >= TBaseGrid::FixedRows();
   const bool outsideDisjunct = (MouseActions()->DisjunctRowSelect() && !GetRowSelect(row)) ||
                                (MouseActions()->DisjunctColSelect() && !GetColSelect(realCol));
-  if (normalCell && outsideDisjunct && !DisjunctDragging) {
+  if (normalCell && outsideDisjunct && !disjunctRestart_) {
     canvas->Brush()->SetColor(Color());
     canvas->Font()->SetColor(Font()->Color());
     GetCellColor(realCol, row, canvas->Font(), canvas->Brush(), state);
@@ -171,7 +183,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   int graphicHeight = 0;
   int graphicWidth = 0;
   TCellGraphic* graphic =
-      GetCellGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
+      GetPaintedGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
   if (!drawText) return;
 
   const fw::TPoint margin = CellMargin();
@@ -187,7 +199,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
     if (graphicVAlign == vaAboveText) r.Top += graphicHeight;
     if (graphicVAlign == vaUnderText) r.Bottom -= graphicHeight;
   }
-  if (col == 0 && GridHasNodes()) r.Left += NodeIndent(row);
+  if (col == 0 && GridHasNodes() && !RowIsNode(row)) r.Left += NodeIndent(row);
 
   const int alignment = GetCellAlignment(realCol, row);
   const auto hAlign = static_cast<fw::TAlignment>(alignment & 0xFF);
@@ -207,16 +219,10 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       params.Text = text;
       if (sortIndicator) r.Right -= kSortIndicatorRoom;
       params.Bounds = fw::TRect{r.Left - 1, r.Top, r.Right - (filterButton ? kFilterButtonRoom + 2 : 0), r.Bottom};
-      params.ImageList = GetCellImageList(realCol, row);
       params.LinkColor = linkColor;
-      params.ShadowColor = 0x808080;
       params.HoverOnly = URLUnderlineOnHover;
-      // The anchor under the mouse, in the cell the mouse move found it in.
-      params.HoverLink = hoverURLCell_.X == col && hoverURLCell_.Y == row ? hoverAnchorIndex_ : -1;
       params.WordWrap = EnhTextSize;
-      params.ThemeWindow = Handle();
-      params.BiDiMode = UseRightToLeftAlignment() ? 1 : 0;
-      DrawHTMLText(canvas, params);
+      DrawCellHTML(canvas, col, realCol, row, params);
       if (graphic != nullptr) KeepDrawnTextWidth(params.TextWidth);
       if (sortIndicator) DrawSortIndicator(canvas, realCol, r.Right + 2, indicatorY);
       break;
@@ -240,6 +246,14 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       const UINT flags = alignFlags | DT_END_ELLIPSIS | DT_NOPREFIX |
                          static_cast<UINT>(wordWrap || Multilinecells ? DT_WORDBREAK : DT_SINGLELINE);
       const int oldMode = PrepareTextDC(canvas);
+      if ((flags & DT_SINGLELINE) == 0) {
+        RECT measured = area;
+        DrawTextExW(canvas->Handle(), wide.data(), static_cast<int>(wide.size()), &measured, flags | DT_CALCRECT,
+                    nullptr);
+        fw::TRect aligned{area.left, area.top, area.right, area.bottom};
+        AlignLinesVertically(aligned, measured.bottom - measured.top, vAlign);
+        area.top = aligned.Top;
+      }
       DrawTextExW(canvas->Handle(), wide.data(), static_cast<int>(wide.size()), &area, flags, nullptr);
       SetBkMode(canvas->Handle(), oldMode);
       if (sortIndicator) DrawSortIndicator(canvas, realCol, r.Right + 3, indicatorY);
@@ -273,6 +287,9 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
       // A centred header of the sorted column leaves the indicator room on its left.
       if (sortIndicator && hAlign == fw::taCenter && realCol == sortSettings_->Column) r.Left += kSortIndicatorRoom;
+      if ((flags & DT_SINGLELINE) == 0) {
+        AlignLinesVertically(r, fw::MeasureCanvasText(canvas, text, r.Width(), flags).cy, vAlign);
+      }
       fw::DrawCanvasText(canvas, text, r, flags);
       if (markerLength > 0 && (graphic == nullptr || graphic->CellType == ctValue)) {
         DrawErrorUnderline(this, canvas, text, r, canvas->TextHeight("hg"), markerStart, markerLength);
@@ -291,6 +308,28 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       break;
     }
   }
+}
+
+void TVxStringGrid::DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int row, THTMLTextParams& params) {
+  params.ImageList = GetCellImageList(realCol, row);
+  params.PictureContainer = pictureContainer_;
+  params.PictureCache = htmlPictureCache_.get();
+  params.ShadowColor = 0x808080;
+  // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
+  params.BlinkOn = !EnableBlink || blinkOn_;
+  // A form button of this cell held down by the mouse draws pressed where the mouse is.
+  if (controlButtonDown_ && ControlCell.X == realCol && ControlCell.Y == row && HandleAllocated()) {
+    params.Pressed = true;
+    POINT mouse = fw::CursorPos();
+    ::ScreenToClient(Handle(), &mouse);
+    params.HitX = mouse.x;
+    params.HitY = mouse.y;
+  }
+  // The anchor under the mouse, in the cell the mouse move found it in.
+  params.HoverLink = hoverURLCell_.X == col && hoverURLCell_.Y == row ? hoverAnchorIndex_ : -1;
+  params.ThemeWindow = Handle();
+  params.BiDiMode = UseRightToLeftAlignment() ? 1 : 0;
+  DrawHTMLText(canvas, params);
 }
 
 void TVxStringGrid::KeepDrawnTextWidth(int width) { drawnTextWidth_ = width > 0 ? width + 2 : 0; }

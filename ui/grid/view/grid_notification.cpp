@@ -13,6 +13,7 @@ namespace ui {
 void TVxStringGrid::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
   if (Operation == fw::opRemove) {
     if (AComponent == gridImages_) gridImages_ = nullptr;
+    if (AComponent == pictureContainer_) pictureContainer_ = nullptr;
     if (AComponent == footerPanel_) footerPanel_ = nullptr;
     if (AComponent == scrollHintWindow_) scrollHintWindow_ = nullptr;
     if (AComponent == cellScrollBar_) cellScrollBar_ = nullptr;

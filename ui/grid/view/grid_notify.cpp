@@ -48,7 +48,7 @@ void TVxStringGrid::WMNotify(fw::TMessage& Message) {
           value = fw::EncodeDate(time.wYear, time.wMonth, time.wDay) +
                   fw::EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
         }
-        OnDateTimeChange(this, Col(), Row(), value);
+        OnDateTimeChange(this, GetRealCol(), Row(), value);
       }
       TBaseGrid::WndProc(Message);
       return;

@@ -11,7 +11,7 @@ void TVxStringGrid::Paint() {
   canvas->Brush()->SetStyle(fw::bsSolid);
   TBaseGrid::Paint();
 
-  if (editorFrameShown_) {
+  if (editing_) {
     fw::TColor frame = GridLineWidth() < 1 ? Color() : GridLineColor();
     if (!Options().Contains(fw::goHorzLine) && !Options().Contains(fw::goVertLine)) frame = Color();
     canvas->Pen()->SetColor(frame);

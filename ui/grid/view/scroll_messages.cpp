@@ -158,10 +158,10 @@ bool TVxStringGrid::CellScrollBarMessage(fw::TMessage& Message) {
   if (pos != old) {
     bar->SetPosition(pos);
     Message.Result = 1;
-    const fw::TGridCoord cell = CellScrollBarCell;
-    SetScrollBarPosition(cell.X, cell.Y, bar->Position());
-    RepaintCell(cell.X, cell.Y);
-    if (OnScrollCell) OnScrollCell(this, cell.X, cell.Y, bar->Position(), bar->Min(), bar->Max());
+    const TRealCell cell = CellScrollBarCell;
+    SetScrollBarPosition(cell.Col.Index(), cell.Row, bar->Position());
+    RepaintCell(DisplOf(cell.Col).Index(), cell.Row);
+    if (OnScrollCell) OnScrollCell(this, cell.Col.Index(), cell.Row, bar->Position(), bar->Min(), bar->Max());
   }
   return true;
 }

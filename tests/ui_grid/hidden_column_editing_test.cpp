@@ -1,0 +1,262 @@
+// Editing with hidden columns, through real messages: every editor kind opened by mouse and by key on a
+// shown cell right of a hidden column (and on the last shown column with a hidden one before it) lies on
+// that cell, and what is typed lands in the cell's real column; an HTML cell's controls are edited there
+// and Tab goes to the same cell's next control; a header click sorts and reports the real column; the
+// hover puts the cell scroll bar on the shown cell, and scrolling it moves the real cell's position.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/controls/scroll_bar.h"
+#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/hidden_column_edit_fixture.h"
+#include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/settings/control_look.h"
+
+namespace ui::testing {
+namespace {
+
+// Where a kind's window lies over the cell's rectangle (R: left, top, right, bottom; W and H: the width and
+// height less one pixel).
+enum class Placement {
+  Cell,        // (left, top, W, H)
+  CellWidth,   // left, top and W; the height is the kind's own (combo boxes)
+  Around,      // one pixel larger on every side: (left - 1, top - 1, W + 2, H + 2)
+  InMargins,   // inside the cell margins: (left + mx + 1, top + my + 1, W - 2mx - 2, H - 2my - 2)
+};
+
+// What the cell holds after the editor was left.
+enum class Stored {
+  Typed,          // the typed text
+  HoldsTyped,     // a text holding the typed one (rich text)
+  AnyValue,       // a value of the editor's own (a date or time the picker holds)
+  Nothing,        // the editor writes nothing back: the cell stays empty
+};
+
+struct EditorKind {
+  TEditorType Kind;
+  const char* Name;
+  Placement Where;
+  Stored What;
+};
+
+const EditorKind kEditorKinds[] = {
+    {edNormal, "text", Placement::Cell, Stored::Typed},
+    {edNumeric, "numeric text", Placement::Cell, Stored::Typed},
+    {edSpinEdit, "spin", Placement::Cell, Stored::Typed},
+    {edComboEdit, "combo", Placement::CellWidth, Stored::Typed},
+    {edEditBtn, "edit with button", Placement::Cell, Stored::Typed},
+    {edUnitEditBtn, "unit edit", Placement::Cell, Stored::Typed},
+    {edCheckBox, "check box", Placement::Cell, Stored::Nothing},
+    {edButton, "button", Placement::Around, Stored::Nothing},
+    {edUniEdit, "wide edit", Placement::InMargins, Stored::Typed},
+    {edUniMemo, "wide memo", Placement::InMargins, Stored::Typed},
+    {edUniEditBtn, "wide edit with button", Placement::Cell, Stored::Typed},
+    {edRichEdit, "rich text", Placement::Cell, Stored::HoldsTyped},
+    {edDateEdit, "date", Placement::Cell, Stored::AnyValue},
+    {edTimeEdit, "time", Placement::Cell, Stored::AnyValue},
+};
+
+class HiddenColumnEditorsTest : public HiddenColumnEditTest {
+ protected:
+  void ExpectPlaced(Placement where, const fw::TRect& cell, const fw::TRect& editor) {
+    const int w = cell.Right - cell.Left - 1;
+    const int h = cell.Bottom - cell.Top - 1;
+    const fw::TPoint m = grid_->CellMargin();
+    fw::TRect expected{cell.Left, cell.Top, cell.Left + w, cell.Top + h};
+    if (where == Placement::Around) expected = fw::TRect{cell.Left - 1, cell.Top - 1, cell.Left + w + 1, cell.Top + h + 1};
+    if (where == Placement::InMargins) {
+      expected = fw::TRect{cell.Left + m.X + 1, cell.Top + m.Y + 1, cell.Left + w - m.X - 1, cell.Top + h - m.Y - 1};
+    }
+    EXPECT_EQ(editor.Left, expected.Left);
+    EXPECT_EQ(editor.Top, expected.Top);
+    EXPECT_EQ(editor.Right, expected.Right);
+    if (where != Placement::CellWidth) {
+      EXPECT_EQ(editor.Bottom, expected.Bottom);
+    }
+  }
+};
+
+TEST_F(HiddenColumnEditorsTest, EveryKindLiesOnTheShownCellAndStoresIntoItsRealColumn) {
+  for (const HiddenLayout& layout : kHiddenLayouts) {
+    for (const EditorKind& kind : kEditorKinds) {
+      for (OpenBy by : {OpenBy::Mouse, OpenBy::Key}) {
+        SCOPED_TRACE(std::string(layout.Name) + ", " + kind.Name + " by " + Name(by));
+        Arrange(layout);
+        Open(kind.Kind, by, layout.DisplCol, layout.Row);
+        ASSERT_EQ(grid_->Col(), layout.DisplCol);
+        ASSERT_TRUE(grid_->Editing());
+        EXPECT_EQ(askedCols_, std::vector<int>{layout.RealCol});
+        HWND editor = FocusedEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_NE(GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE, 0);
+        ExpectPlaced(kind.Where, grid_->CellRect(layout.DisplCol, layout.Row), RectInGrid(editor));
+
+        if (kind.What != Stored::Nothing) Type(L"42");
+        Leave(layout);
+        EXPECT_FALSE(grid_->Editing());
+        const std::string stored = grid_->Cells(layout.RealCol, layout.Row);
+        switch (kind.What) {
+          case Stored::Typed: EXPECT_EQ(grid_->GetCellWideText(layout.RealCol, layout.Row), L"42"); break;
+          case Stored::HoldsTyped: EXPECT_NE(stored.find("42"), std::string::npos) << stored; break;
+          case Stored::AnyValue: EXPECT_FALSE(stored.empty()); break;
+          case Stored::Nothing: EXPECT_EQ(stored, ""); break;
+        }
+        EXPECT_EQ(OtherCellsChanged(layout), std::vector<std::string>{});
+        grid_->HideCellEditor();
+      }
+    }
+  }
+}
+
+// The cells of this grid hold two edit controls; they are edited where the cell shows and written into
+// the cell's real column.
+class HiddenColumnControlsTest : public HiddenColumnEditTest {
+ protected:
+  void SetUp() override {
+    HiddenColumnEditTest::SetUp();
+    for (int col = 0; col < kCols; ++col) grid_->SetColWidths(col, 150);
+    grid_->OnControlEditDone = [this](fw::TObject*, int ARow, int ACol, const std::string& id, const std::string&,
+                                      const std::string& value) {
+      done_.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + " " + id + "=" + value);
+    };
+  }
+  static std::string Controls(const char* a, const char* b) {
+    return std::string("<CONTROL TYPE=\"EDIT\" ID=\"a\" VALUE=\"") + a + "\" WIDTH=\"50\"> <CONTROL TYPE=\"EDIT\" "
+           "ID=\"b\" VALUE=\"" + b + "\" WIDTH=\"50\">";
+  }
+  static bool Carries(const std::string& text, const char* id, const char* value) {
+    return text.find(std::string("ID=\"") + id + "\" VALUE=\"" + value + "\"") != std::string::npos;
+  }
+  // Presses the middle of the first control of a shown cell.
+  void PressFirstControl(int displCol, int row) {
+    const fw::TRect r = grid_->CellRect(displCol, row);
+    const fw::TPoint margin = grid_->CellMargin();
+    const LPARAM at = MAKELPARAM(r.Left + margin.X + 2 + 20, r.Top + margin.Y + 1 + 8);
+    SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+    ProcessMessages();
+  }
+  static void Char(HWND window, char c) {
+    SendMessageA(window, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(c)), 1);
+  }
+  std::vector<std::string> done_;
+};
+
+TEST_F(HiddenColumnControlsTest, AControlCellIsEditedInItsRealColumnAndTabGoesToItsNextControl) {
+  for (const HiddenLayout& layout : kHiddenLayouts) {
+    for (OpenBy by : {OpenBy::Mouse, OpenBy::Key}) {
+      SCOPED_TRACE(std::string(layout.Name) + " by " + Name(by));
+      Arrange(layout);
+      grid_->SetCells(layout.RealCol, layout.Row, Controls("one", "two"));
+      // The column whose real index is the shown one also holds controls: they must stay as they are.
+      grid_->SetCells(layout.DisplCol, layout.Row, Controls("other", "other"));
+      done_.clear();
+      if (by == OpenBy::Mouse) {
+        PressFirstControl(layout.DisplCol, layout.Row);
+      } else {
+        grid_->MoveToCell(layout.DisplCol, layout.Row);
+        grid_->SetFocus();
+        Key(grid_->Handle(), VK_F2);
+      }
+      TControlEdit* edit = grid_->ControlEdit();
+      ASSERT_TRUE(edit->Visible());
+      EXPECT_EQ(edit->Text(), "one");
+      const fw::TRect cell = grid_->CellRect(layout.DisplCol, layout.Row);
+      EXPECT_GE(edit->Left(), cell.Left);
+      EXPECT_LE(edit->Left() + edit->Width(), cell.Right);
+      EXPECT_EQ(grid_->ControlCell, (TRealCell{TRealCol{layout.RealCol}, layout.Row}));
+
+      SetWindowTextA(edit->Handle(), "");
+      for (char c : std::string("new")) Char(edit->Handle(), c);
+      Char(edit->Handle(), VK_TAB);  // stores, then the next control of the same cell
+      ASSERT_TRUE(edit->Visible());
+      EXPECT_EQ(grid_->ControlID(), "b");
+      EXPECT_EQ(edit->Text(), "two");
+      EXPECT_GE(edit->Left(), cell.Left);
+      EXPECT_LE(edit->Left() + edit->Width(), cell.Right);
+      SetWindowTextA(edit->Handle(), "");
+      for (char c : std::string("more")) Char(edit->Handle(), c);
+      Char(edit->Handle(), VK_RETURN);
+
+      const std::string place = std::to_string(layout.RealCol) + "," + std::to_string(layout.Row);
+      EXPECT_EQ(done_, (std::vector<std::string>{place + " a=new", place + " b=more"}));
+      const std::string text = grid_->Cells(layout.RealCol, layout.Row);
+      EXPECT_TRUE(Carries(text, "a", "new")) << text;
+      EXPECT_TRUE(Carries(text, "b", "more")) << text;
+      EXPECT_EQ(grid_->Cells(layout.DisplCol, layout.Row), Controls("other", "other"));
+    }
+  }
+}
+
+class HiddenColumnMouseTest : public HiddenColumnEditTest {};
+
+TEST_F(HiddenColumnMouseTest, AHeaderClickSortsByTheRealColumnAndAHeaderCheckBoxReportsIt) {
+  const HiddenLayout& layout = kHiddenLayouts[0];
+  Arrange(layout);
+  fw::TGridOptions options = grid_->Options();
+  options.Exclude(fw::goEditing);
+  grid_->SetOptions(options);
+  const std::vector<std::string> keys = {"b", "d", "a", "c"};
+  for (int row = 1; row < kRows; ++row) grid_->SetCells(4, row, keys[static_cast<size_t>(row - 1)]);
+  grid_->SortSettings()->SetShow(true);
+  // A check box in the header of the real column the shown cell maps to, none in the one of its index.
+  grid_->CreateCellGraphic(layout.RealCol, 0)->CellType = ctCheckBox;
+  std::vector<int> checkUps;
+  grid_->OnCheckBoxMouseUp = [&](fw::TObject*, int col, int, fw::TCheckBoxState) { checkUps.push_back(col); };
+  std::vector<int> canSort;
+  grid_->OnCanSort = [&](fw::TObject*, int col, bool&) { canSort.push_back(col); };
+
+  ClickCell(layout.DisplCol, 0);
+  EXPECT_EQ(checkUps, std::vector<int>{layout.RealCol});
+  EXPECT_EQ(canSort, std::vector<int>{});  // a click on a check box sorts nothing
+
+  // The next shown column is real column 4: it sorts by its keys.
+  ClickCell(layout.DisplCol + 1, 0);
+  EXPECT_EQ(canSort, std::vector<int>{4});
+  EXPECT_EQ(grid_->SortSettings()->Column, 4);
+  std::string order;
+  for (int row = 1; row < kRows; ++row) order += grid_->Cells(4, row);
+  EXPECT_EQ(order, "abcd");
+}
+
+TEST_F(HiddenColumnMouseTest, TheHoverPutsTheCellScrollBarOnTheShownCellAndScrollingMovesTheRealCell) {
+  for (const HiddenLayout& layout : kHiddenLayouts) {
+    SCOPED_TRACE(layout.Name);
+    Arrange(layout);
+    grid_->CreateCellGraphic(layout.RealCol, layout.Row)->CellType = ctScrollbar;
+    grid_->SetScrollBarRange(layout.RealCol, layout.Row, TScrollBarRange{10, 60});
+    grid_->SetScrollBarPosition(layout.RealCol, layout.Row, 20);
+    std::vector<std::vector<int>> scrolled;
+    grid_->OnScrollCell = [&](fw::TObject*, int col, int row, int pos, int, int) {
+      scrolled.push_back({col, row, pos});
+    };
+    fw::TScrollBar* bar = grid_->CellScrollBar();
+
+    const fw::TPoint over = Mid(grid_, layout.DisplCol, layout.Row);
+    Move(grid_, over.X, over.Y);
+    ASSERT_TRUE(bar->Visible());
+    const fw::TRect cell = grid_->CellRect(layout.DisplCol, layout.Row);
+    const int line = grid_->GridLineWidth();
+    EXPECT_EQ(bar->Left(), cell.Right - 17 - line);
+    EXPECT_EQ(bar->Top(), cell.Top + line);
+    EXPECT_EQ(bar->Position(), 20);
+    EXPECT_EQ(grid_->CellScrollBarCell, (TRealCell{TRealCol{layout.RealCol}, layout.Row}));
+
+    SendMessageA(grid_->Handle(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(bar->Handle()));
+    EXPECT_EQ(grid_->GetScrollBarPosition(layout.RealCol, layout.Row), bar->Position());
+    EXPECT_EQ(scrolled, (std::vector<std::vector<int>>{{layout.RealCol, layout.Row, bar->Position()}}));
+
+    // The shown cell before it is no scroll-bar cell: the bar goes.
+    const fw::TPoint before = Mid(grid_, layout.DisplCol - 1, layout.Row);
+    Move(grid_, before.X, before.Y);
+    EXPECT_FALSE(bar->Visible());
+    grid_->RemoveCellGraphic(layout.RealCol, layout.Row);
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing

@@ -1,0 +1,109 @@
+// The combo notifications the grid's window receives from its children: a selection or typed change in
+// the combo editor (or in the combo of a custom edit link) reaches OnComboChange and OnComboObjectChange,
+// the list's opening and closing reach OnComboDropDown and OnComboCloseUp, and with DirectComboClose a
+// pick in the list ends the edit at once.
+#include <windows.h>
+
+#include <cctype>
+#include <string>
+
+#include "framework/controls/win_control.h"
+#include "ui/grid/edit/edit_link.h"
+#include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/switch_held_off.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+bool IsFrom(fw::TWinControl* control, HWND window) {
+  return control != nullptr && control->HandleAllocated() && control->Handle() == window;
+}
+
+// The text of the combo's item index, or its edit text when nothing is selected.
+std::string SelectionText(TGridCombo* combo, int index) {
+  return index >= 0 && index < combo->Items()->Count() ? combo->Items()->Strings(index) : combo->Text();
+}
+
+// A combo box of any kind (the notification codes of other controls overlap the combo's).
+bool IsComboWindow(HWND window) {
+  char name[64] = {};
+  if (GetClassNameA(window, name, static_cast<int>(sizeof(name))) == 0) return false;
+  std::string upper(name);
+  for (char& c : upper) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  return upper.find("COMBOBOX") != std::string::npos;
+}
+
+}  // namespace
+
+void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
+  if (Message.Msg != WM_COMMAND || Message.LParam == 0) return;
+  const WORD code = HIWORD(Message.WParam);
+  if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_DROPDOWN && code != CBN_CLOSEUP) return;
+  const HWND from = reinterpret_cast<HWND>(Message.LParam);
+  TGridCombo* combo = comboEditor_;
+  const fw::TGridCoord cell{GetRealCol(), Row()};
+
+  if (IsFrom(combo, from)) {
+    switch (code) {
+      case CBN_SELCHANGE:
+      case CBN_EDITCHANGE:
+        if (Editing()) {
+          const int index = combo->ItemIndex();
+          combo->FireComboChange(index, SelectionText(combo, index));
+        }
+        break;
+      case CBN_DROPDOWN:
+        ComboDropDown(cell);
+        break;
+      case CBN_CLOSEUP:
+        // A pick closed the list: the value goes into the cell and the grid takes the focus. The list of an
+        // editor being hidden closes as well; that write-back is already under way.
+        if (MouseActions()->DirectComboClose() && Editing() && !storingEditorValue_ && combo->Visible()) {
+          const int index = combo->ItemIndex();
+          if (index >= 0 && index < combo->Items()->Count()) combo->SetText(combo->Items()->Strings(index));
+          combo->FireComboChange(index, SelectionText(combo, index));
+          currentEditor_ = edComboList;
+          editing_ = true;
+          {
+            const SwitchHeldOff<TMouseActions> held(MouseActions(), &TMouseActions::DirectEdit,
+                                                    &TMouseActions::SetDirectEdit);
+            HideCellEditor();
+          }
+          if (CanFocus()) SetFocus();
+        }
+        ComboCloseUp(cell);
+        break;
+      default:
+        break;
+    }
+    return;
+  }
+
+  const bool linkEditing = EditLink != nullptr && Editing() && CurrentEditor() == edCustom;
+  fw::TWinControl* linked = linkEditing ? EditLink->GetEditControl() : nullptr;
+  if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && IsFrom(linked, from) && IsComboWindow(from)) {
+    if (OnComboChange) {
+      const int index = static_cast<int>(SendMessageA(from, CB_GETCURSEL, 0, 0));
+      std::string text;
+      if (index != CB_ERR) {
+        const LRESULT length = SendMessageA(from, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+        if (length > 0) {
+          text.resize(static_cast<std::size_t>(length) + 1);
+          const LRESULT copied = SendMessageA(from, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                                              reinterpret_cast<LPARAM>(text.data()));
+          text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+        }
+      }
+      OnComboChange(this, Col(), Row(), index, text);
+    }
+    return;
+  }
+  // Any other combo typed into reports as the combo editor's text with no item.
+  if (code == CBN_EDITCHANGE && OnComboChange && IsComboWindow(from)) {
+    OnComboChange(this, Col(), Row(), -1, combo != nullptr ? combo->Text() : std::string());
+  }
+}
+
+}  // namespace ui
