@@ -160,6 +160,8 @@ TEST_F(MouseButtonsTest, InCellButtonIsPressedWithCaptureAndSwallowsDoubleClicks
 TEST_F(MouseButtonsTest, ExpandButtonIsPressedWithCaptureAndSwallowsDoubleClicksAlsoBesideAHiddenColumn) {
   TCellGraphic* expand = grid_->CreateCellGraphic(3, 2);  // real column 3
   expand->CellType = ctExpand;
+  // Expanded and contracted, the row keeps its height: the double clicks below aim at the same places.
+  expand->CellAngle = expand->CellIndex = grid_->RowHeights(2);
   std::vector<std::string> cellClicks;
   grid_->OnClickCell = [&](fw::TObject*, int ARow, int ACol) {
     cellClicks.push_back(std::to_string(ACol) + "," + std::to_string(ARow));

@@ -75,7 +75,7 @@ class HiddenColumnEditTest : public fw::testing::StdControlTest {
   }
 
   // Every cell holds its real address; the hidden columns of the layout are hidden; the edited cell is
-  // emptied.
+  // emptied; a cell of another row is current.
   void Arrange(const HiddenLayout& layout) {
     grid_->UnHideColumnsAll();
     for (int col = 0; col < kCols; ++col) {
@@ -83,6 +83,8 @@ class HiddenColumnEditTest : public fw::testing::StdControlTest {
     }
     for (int col : layout.Hidden) grid_->HideColumn(col);
     grid_->SetCells(layout.RealCol, layout.Row, "");
+    // The edit starts from another current cell.
+    grid_->MoveToCell(1, layout.Row == 1 ? 2 : 1);
     askedCols_.clear();
   }
   static std::string Address(int col, int row) { return "c" + std::to_string(col) + "r" + std::to_string(row); }
