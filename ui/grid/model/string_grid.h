@@ -1,6 +1,6 @@
-// TVxStringGrid: the string grid as the program's windows use it: cell texts by column and row (the base
-// cell inside a merged area), the row count with its fixed header row, a row's texts as the framework's
-// row list, and OnDrawCell, through which a window paints over each cell after the grid drew it.
+// TVxStringGrid: the string grid component. This header declares the whole class; its members are defined
+// by concern in the grid's folders (model/, settings/, view/, input/, io/, edit/). Cells(col, row) reads and
+// writes the base cell of a merged area, by real column (hidden columns counted) and shown row.
 //
 // Ownership: the grid owns its settings objects and fonts for its whole life; it makes them at
 // construction in a fixed order and frees each once in its destructor. The settings objects keep a
@@ -1055,7 +1055,7 @@ class TVxStringGrid : public TBaseGrid,
   static TCellPaintProbe CellPaintProbe;
   // A selected rich-text cell keeps its own text colours.
   bool SelectionRTFKeep = false;
-  // The grid's hidden rich-text renderer (none yet) and how a cell's text gets into it.
+  // The grid's hidden rich-text renderer (made on first use) and how a cell's text gets into it.
   TVxRichEdit* GetRichRenderer();
   void LoadCellIntoRichEdit(int col, int row, fw::TRichEdit* richEdit);
 
@@ -2099,8 +2099,8 @@ class TVxStringGrid : public TBaseGrid,
   // row included; the count's writer then leaves the footer row where the operation puts it.
   bool rowsPlacedByCaller_ = false;
 
-  // Cell graphics and cell objects: the shared row check box, the option objects and what stands in for
-  // the node and grouping work
+  // Cell graphics and cell objects: the shared row check box, the image list, the references to others'
+  // components and the option objects
   std::unique_ptr<TCellGraphic> rowCheckBox_;
   fw::TCustomImageList* gridImages_ = nullptr;
   // Components of others the grid refers to; each is free-notified, whoever owns it.

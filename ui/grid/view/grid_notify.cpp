@@ -83,7 +83,7 @@ void TVxStringGrid::FillBalloonText(NMHDR* header) {
         text = StripHTML(text);
         break;
       case kCellRTF:
-        // Plain text through the grid's rich-text renderer; none yet, no text.
+        // Plain text through the grid's hidden rich-text renderer.
         if (TVxRichEdit* renderer = GetRichRenderer()) {
           CellToRich(rc, cell.Y, renderer);
           text = renderer->Text();
