@@ -29,7 +29,7 @@ constexpr int kHeaderPressed = 3;
 constexpr int kHeaderNormal = 1;
 
 // A classic vertical scroll bar with range 0 .. maximum, a page and a position: arrow buttons at both ends,
-// the dotted track and the thumb, which is at least 8 pixels long.
+// the track in the scroll-bar colour and the raised thumb, which is at least 8 pixels long.
 void PaintVerticalScrollBar(HDC dc, const fw::TRect& area, int maximum, int page, int position) {
   const int width = area.Width();
   const int arrow = std::min(width, area.Height() / 2);
