@@ -81,8 +81,8 @@ void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
     return;
   }
 
-  const bool linkEditing = EditLink != nullptr && Editing() && CurrentEditor() == edCustom;
-  fw::TWinControl* linked = linkEditing ? EditLink->GetEditControl() : nullptr;
+  const bool linkEditing = EditLink() != nullptr && Editing() && CurrentEditor() == edCustom;
+  fw::TWinControl* linked = linkEditing ? EditLink()->GetEditControl() : nullptr;
   if ((code == CBN_SELCHANGE || code == CBN_EDITCHANGE) && IsFrom(linked, from) && IsComboWindow(from)) {
     if (OnComboChange) {
       const int index = static_cast<int>(SendMessageA(from, CB_GETCURSEL, 0, 0));

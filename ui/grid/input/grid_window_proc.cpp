@@ -306,7 +306,7 @@ void TVxStringGrid::WMKillFocus(fw::TMessage& Message) {
   // A pressed button of an HTML cell is drawn released once the focus goes.
   if (controlButtonDown_) {
     controlButtonDown_ = false;
-    RepaintCellIfValid(fw::TGridCoord{ControlCell.X, ControlCell.Y});
+    RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
   }
 }
 

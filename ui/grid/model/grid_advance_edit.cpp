@@ -158,7 +158,7 @@ void TVxStringGrid::StartControlEdit(int displCol, int row, const std::string& c
   fw::TRect area = CellAreaRect(col, row);
   area.Left += CellMargin().X + 1;
   area.Top += CellMargin().Y + 1;
-  if (HasCheckBox(col, row)) area.Left += ControlLook()->CheckSize();
+  if (HasCheckBox(realCol.Index(), row)) area.Left += ControlLook()->CheckSize();
 
   THTMLTextParams params;
   params.Text = text;

@@ -318,7 +318,7 @@ void TVxStringGrid::DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int 
   // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
   params.BlinkOn = !EnableBlink || blinkOn_;
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
-  if (controlButtonDown_ && ControlCell.X == realCol && ControlCell.Y == row && HandleAllocated()) {
+  if (controlButtonDown_ && ControlCell.Col.Index() == realCol && ControlCell.Row == row && HandleAllocated()) {
     params.Pressed = true;
     POINT mouse = fw::CursorPos();
     ::ScreenToClient(Handle(), &mouse);
