@@ -25,10 +25,6 @@ namespace ui::testing {
 namespace {
 
 class DropDownPictures : public PopupTest {
- public:
-  static void SetUpTestSuite() { SuiteGdiplus::Start(); }
-  static void TearDownTestSuite() { SuiteGdiplus::Stop(); }
-
  protected:
   // The number of different colours in the window's picture: a pop-up that shows its picker has many.
   static size_t Colours(HWND window) {

@@ -10,6 +10,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/intconv.h"
 #include "framework/rtl/textutils.h"
+#include "ui/foundation/text_utils.h"
 #include "framework/services/beep.h"
 #include "framework/services/clock.h"
 #include "framework/services/keystate.h"
@@ -21,8 +22,6 @@ namespace {
 constexpr int kButtonWidth = 15;
 constexpr int kButtonHeight = 17;
 constexpr LPARAM kKeypadScanBit = 0x400000;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int CountOf(const std::string& text, char c) { return static_cast<int>(std::count(text.begin(), text.end(), c)); }
 
