@@ -25,7 +25,7 @@
 namespace ui::testing {
 namespace {
 
-class GridPartStepsTest : public fw::testing::StdControlTest {
+class GridOperationStepsTest : public fw::testing::StdControlTest {
  protected:
   TVxStringGrid* MakeGrid(int cols = 5, int rows = 6) {
     auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
@@ -35,7 +35,7 @@ class GridPartStepsTest : public fw::testing::StdControlTest {
   }
 };
 
-TEST_F(GridPartStepsTest, CellPropertiesKeepNoFillOfTheirOwnOverAGradientBackground) {
+TEST_F(GridOperationStepsTest, CellPropertiesKeepNoFillOfTheirOwnOverAGradientBackground) {
   struct Case {
     const char* name;
     TBackGroundDisplay display;
@@ -62,7 +62,7 @@ TEST_F(GridPartStepsTest, CellPropertiesKeepNoFillOfTheirOwnOverAGradientBackgro
   }
 }
 
-TEST_F(GridPartStepsTest, TheSearchFooterFollowsAutoThemeAdapt) {
+TEST_F(GridOperationStepsTest, TheSearchFooterFollowsAutoThemeAdapt) {
   auto* grid = MakeGrid();
   for (const bool on : {true, false}) {
     grid->SetAutoThemeAdapt(on);
@@ -70,7 +70,7 @@ TEST_F(GridPartStepsTest, TheSearchFooterFollowsAutoThemeAdapt) {
   }
 }
 
-TEST_F(GridPartStepsTest, TheUnitRegistersEveryClassOfTheGridsOwn) {
+TEST_F(GridOperationStepsTest, TheUnitRegistersEveryClassOfTheGridsOwn) {
   StartGridUnit();
   auto* grid = MakeGrid();
   for (const char* name :
@@ -89,7 +89,7 @@ TEST_F(GridPartStepsTest, TheUnitRegistersEveryClassOfTheGridsOwn) {
   StopGridUnit();
 }
 
-TEST_F(GridPartStepsTest, AssignCopiesTheDragSettingsAndTheOfficeHint) {
+TEST_F(GridOperationStepsTest, AssignCopiesTheDragSettingsAndTheOfficeHint) {
   auto* source = MakeGrid();
   auto* target = MakeGrid();
   source->DragDropSettings()->OleEntireRows = true;
@@ -107,7 +107,7 @@ TEST_F(GridPartStepsTest, AssignCopiesTheDragSettingsAndTheOfficeHint) {
   EXPECT_EQ(target->OfficeHint()->Notes()->Text(), "per month\r\n");
 }
 
-TEST_F(GridPartStepsTest, ClearAllForgetsTheTypedLookupText) {
+TEST_F(GridOperationStepsTest, ClearAllForgetsTheTypedLookupText) {
   auto* grid = MakeGrid();
   grid->Navigation()->SetAutoGotoWhenSorted(true);
   grid->Navigation()->SetAutoGotoIncremental(true);
@@ -120,7 +120,7 @@ TEST_F(GridPartStepsTest, ClearAllForgetsTheTypedLookupText) {
   EXPECT_EQ(grid->Cells(1, 2), "");
 }
 
-TEST_F(GridPartStepsTest, HiddenRowsTakeTheControlOfTheirFirstRowOutOfView) {
+TEST_F(GridOperationStepsTest, HiddenRowsTakeTheControlOfTheirFirstRowOutOfView) {
   auto* grid = MakeGrid();
   auto* control = Make<fw::TEdit>(fw::TRect{10, 10, 60, 30}, grid);
   grid->GetCellProperties(1, 2)->Control = control;
@@ -130,7 +130,7 @@ TEST_F(GridPartStepsTest, HiddenRowsTakeTheControlOfTheirFirstRowOutOfView) {
   EXPECT_EQ(grid->RowCount(), 4);
 }
 
-TEST_F(GridPartStepsTest, TheControlEditorStartsRightOfTheCellsCheckBox) {
+TEST_F(GridOperationStepsTest, TheControlEditorStartsRightOfTheCellsCheckBox) {
   auto* grid = MakeGrid();
   grid->SetDefaultColWidth(140);
   grid->HandleNeeded();
