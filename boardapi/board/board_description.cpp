@@ -11,11 +11,9 @@ constexpr int kAddressDigits = 103;
 constexpr int kAddressSwitches = 105;
 constexpr int kAddressLeds = 123;
 constexpr int kAddressFurther = 127;
-constexpr int kAddressModel = 128;
 constexpr int kAddressDate = 131;
 constexpr int kAddressCapabilitiesHigh = 144;
 
-constexpr int32_t kUnprogrammed = 0xFF;
 // Model 331A carries the brightness driver and the single analog input whatever its memory says.
 constexpr int32_t kModel331AFirst = 0x33;
 constexpr int32_t kModel331ASecond = 0x1A;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "boardapi/board/board_description.h"
 #include "boardapi/board/controller.h"
 #include "boardapi/board/iic_protocol.h"
 #include "boardapi/board/scoped_iic_mode.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr char kIicMarkerTag[] = "{42B78B09-C529-42c0-B5C5-8D9C65ADEE24}";
 constexpr int kMemoryFlagAddress = 125;
-constexpr int kModelAddress = 128;
 constexpr int kMemoryTextMax = 110;
 constexpr int kMemoryAddressEnd = 256;
 constexpr uint8_t kServoRegister = 0x68;
@@ -164,7 +164,7 @@ bool CventrixController::ReadMemoryFlag(int device, int32_t* value) {
 
 bool CventrixController::WriteModelBytes(int device, int first, int second) {
   ScopedIicMode iic(*this);
-  if (!MemoryWrite(device, kModelAddress, first, second)) return false;
+  if (!MemoryWrite(device, kAddressModel, first, second)) return false;
   modelCache_[device] = {first & 0xFF, second & 0xFF};
   return true;
 }

@@ -18,8 +18,6 @@ namespace {
 
 constexpr char kInfoSectionTag[] = "{B0BA7E7B-3E64-4bf7-ADB8-0B6C9D528DF6}";
 constexpr int kDescriptionDevice = 1;
-constexpr int kModelAddress = 128;
-constexpr int32_t kUnprogrammed = 0xFF;
 
 // A mapped view of the description section, unmapped when it goes.
 class InfoView {
@@ -123,7 +121,7 @@ bool CventrixController::ReadModel(int device, bool force, int32_t* first, int32
     bool read = false;
     {
       ScopedIicMode iic(*this);
-      read = MemoryRead(device, kModelAddress, &bytes[0], &bytes[1]);
+      read = MemoryRead(device, kAddressModel, &bytes[0], &bytes[1]);
     }
     if (!read || bytes[0] == kUnprogrammed || bytes[1] == kUnprogrammed) return false;
     cached = {bytes[0], bytes[1]};

@@ -11,7 +11,6 @@ namespace {
 constexpr USHORT kVendors[] = {0x1FD1, 0x07C0};
 constexpr USHORT kProducts[] = {0x03E8, 0x03EA, 0x1583};
 constexpr USHORT kPortReportLength = 5;
-constexpr DWORD kShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
 constexpr size_t kLanguageListBytes = 512;
 
 template <size_t N>
@@ -73,9 +72,9 @@ void ReadSerial(HANDLE file, HidDevice* device) {
 }
 
 HANDLE OpenForQuery(const char* path) {
-  HANDLE file = Os().CreateFileA(path, GENERIC_READ | GENERIC_WRITE, kShareReadWrite, nullptr, OPEN_EXISTING, 0,
+  HANDLE file = Os().CreateFileA(path, GENERIC_READ | GENERIC_WRITE, kHidShareReadWrite, nullptr, OPEN_EXISTING, 0,
                                  nullptr);
-  if (!IsOpenHandle(file)) file = Os().CreateFileA(path, 0, kShareReadWrite, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (!IsOpenHandle(file)) file = Os().CreateFileA(path, 0, kHidShareReadWrite, nullptr, OPEN_EXISTING, 0, nullptr);
   return file;
 }
 

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr DWORD kDeviceNodesChanged = 7;  // DBT_DEVNODES_CHANGED
-constexpr DWORD kShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
 // Callers still inside the layer at shutdown get this long to leave (their waits end on the close event).
 constexpr ULONGLONG kLeaveMs = 5000;
 
@@ -16,7 +14,7 @@ void Announce(uint32_t event, HidDeviceHandle device) {
 }
 
 HANDLE OpenOverlapped(const char* path, DWORD access) {
-  return Os().CreateFileA(path, access, kShareReadWrite, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
+  return Os().CreateFileA(path, access, kHidShareReadWrite, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr);
 }
 
 // Opens both interfaces of a new record for overlapped I/O and starts its two readers.
@@ -64,11 +62,6 @@ void TableCallback(uint32_t event, HidDeviceHandle device, uintptr_t) {
   g_hid.table[g_hid.tableCount++] = device;
 }
 
-void CloseObject(HANDLE& object) {
-  if (object) CloseHandle(object);
-  object = nullptr;
-}
-
 DWORD Start(HidClientCallback callback, uintptr_t user, int mode) {
   HidShutdown();
   DWORD error = ERROR_SUCCESS;
@@ -91,7 +84,7 @@ DWORD Start(HidClientCallback callback, uintptr_t user, int mode) {
   g_hid.callback = callback;
   g_hid.user = user;
   if (mode == kHidModePolling) HidRefresh();
-  else PostMessageA(g_hid.window, WM_DEVICECHANGE, kDeviceNodesChanged, 0);
+  else PostMessageA(g_hid.window, WM_DEVICECHANGE, kHidDeviceNodesChanged, 0);
   return HidResult<DWORD>(ERROR_SUCCESS, ERROR_SUCCESS);
 }
 
@@ -148,8 +141,8 @@ void HidShutdown() {
     g_hid.mutex = g_hid.closeEvent = g_hid.heap = nullptr;
     g_hid.stranded = false;
   }
-  CloseObject(g_hid.mutex);
-  CloseObject(g_hid.closeEvent);
+  CloseHidObject(g_hid.mutex);
+  CloseHidObject(g_hid.closeEvent);
   if (g_hid.heap) HeapDestroy(g_hid.heap);
   g_hid.heap = nullptr;
   HidDestroyWindow();

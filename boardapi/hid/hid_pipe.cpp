@@ -39,11 +39,6 @@ bool FailThisObject() {
 HANDLE MakeEvent() { return FailThisObject() ? nullptr : CreateEventW(nullptr, TRUE, FALSE, nullptr); }
 HANDLE MakeMutex() { return FailThisObject() ? nullptr : CreateMutexW(nullptr, FALSE, nullptr); }
 
-void CloseObject(HANDLE& object) {
-  if (object) CloseHandle(object);
-  object = nullptr;
-}
-
 void CloseDeviceFile(HANDLE& file) {
   if (IsOpenHandle(file)) Os().CloseHandle(file);
   file = nullptr;
@@ -205,11 +200,11 @@ bool HidClosePipe(HidPipe& pipe, bool full) {
   }
   for (HANDLE* object :
        {&pipe.dataEvent, &pipe.errorEvent, &pipe.endedEvent, &pipe.arrivalEvent, &pipe.callbackMutex, &pipe.ioMutex}) {
-    CloseObject(*object);
+    CloseHidObject(*object);
   }
   if (!full) return true;
-  CloseObject(pipe.ringMutex);
-  CloseObject(pipe.readMutex);
+  CloseHidObject(pipe.ringMutex);
+  CloseHidObject(pipe.readMutex);
   HidRingFree(pipe.ring, g_hid.heap);
   return true;
 }

@@ -19,6 +19,15 @@ constexpr int kHidModeNotifying = 2;
 constexpr int kHidPipes = 2;
 constexpr ULONG kHidDriverInputBuffers = 128;
 constexpr int kHidSerialUnits = 9;
+// Device files are opened shared for reading and writing; DBT_DEVNODES_CHANGED with WM_DEVICECHANGE.
+constexpr DWORD kHidShareReadWrite = FILE_SHARE_READ | FILE_SHARE_WRITE;
+constexpr WPARAM kHidDeviceNodesChanged = 7;
+
+// Closes a kernel object the layer made (a plain handle: no platform table) and forgets it.
+inline void CloseHidObject(HANDLE& object) {
+  if (object) CloseHandle(object);
+  object = nullptr;
+}
 
 struct HidPipe {
   DEVINST interfaceNode;

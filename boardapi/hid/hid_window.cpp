@@ -7,7 +7,6 @@ namespace {
 
 constexpr char kClassName[] = "RuvEda2WndClass";
 constexpr char kWindowName[] = "RuvEda2ThreadMessageWindow";
-constexpr WPARAM kDeviceNodesChanged = 7;
 
 HINSTANCE ThisModule() {
   HMODULE module = nullptr;
@@ -35,7 +34,7 @@ LRESULT RunReportCallback(WPARAM pipeIndex, LPARAM lParam) {
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_USER) return RunReportCallback(wParam, lParam);
-  if (message == WM_DEVICECHANGE && wParam == kDeviceNodesChanged && !g_hid.refreshing) {
+  if (message == WM_DEVICECHANGE && wParam == kHidDeviceNodesChanged && !g_hid.refreshing) {
     HidRefresh();
     return TRUE;
   }

@@ -10,7 +10,7 @@ namespace trelvik {
 
 namespace {
 
-constexpr int kSpeedbrake = 36;
+constexpr int kSpeedbrakeFunction = 36;
 constexpr double kSpeedbrakeArmed = 4800;
 
 std::int64_t Span(std::int64_t a, std::int64_t b) { return a > b ? a - b : b - a; }
@@ -79,7 +79,7 @@ std::int32_t DimmerCommandValue(std::int32_t value) {
 }
 
 double SpeedbrakeSmoothed(const AxisRecords& axes, double smoothed) {
-  const AxisAssignment& brake = axes[kSpeedbrake];
+  const AxisAssignment& brake = axes[kSpeedbrakeFunction];
   const double arm = brake.null_zone;
   const double v = brake.value;
   if (!brake.reverse) {
@@ -92,8 +92,8 @@ double SpeedbrakeSmoothed(const AxisRecords& axes, double smoothed) {
     if (v > arm - 0.1 * s) return 0;
   }
   AxisRecords fromArm = axes;
-  fromArm[kSpeedbrake].low = brake.null_zone;
-  return AverageAxis(CombineAxis(fromArm, {kSpeedbrake, 0, 0, 0}, true), smoothed);
+  fromArm[kSpeedbrakeFunction].low = brake.null_zone;
+  return AverageAxis(CombineAxis(fromArm, {kSpeedbrakeFunction, 0, 0, 0}, true), smoothed);
 }
 
 std::int32_t SpeedbrakeOutput(double smoothed) {

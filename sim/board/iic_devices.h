@@ -13,6 +13,10 @@
 
 namespace hidsim {
 
+// Bus addresses (8-bit form) of the brightness driver and the single analog converter.
+constexpr uint8_t kBrightnessAddress = 0xC0;
+constexpr uint8_t kAnalogInputAddress = 0xA8;
+
 // 256 bytes behind an address pointer: a write sets the pointer from its first byte and stores the rest;
 // a read returns bytes from the pointer on.
 class MemoryDevice : public IicDevice {

@@ -15,9 +15,7 @@ constexpr uint8_t kResetSecond = 0x5A;
 constexpr uint8_t kFirstMemory = 0xA0;
 constexpr uint8_t kFirstServo = 0x30;
 constexpr int kServoControllers = 8;
-constexpr uint8_t kBrightness = 0xC0;
 constexpr uint8_t kBrightnessReset = 0x06;
-constexpr uint8_t kAnalogInput = 0xA8;
 constexpr uint8_t kFirstBank = 0xCA;
 constexpr uint8_t kSecondBank = 0xC8;
 
@@ -91,9 +89,9 @@ void AttachStandardIicDevices(SimBoard& board) {
     board.iicDevices[static_cast<uint8_t>(kFirstServo + 2 * controller)] = std::make_shared<ServoDevice>();
   }
   auto brightness = std::make_shared<BrightnessDevice>();
-  board.iicDevices[kBrightness] = brightness;
+  board.iicDevices[kBrightnessAddress] = brightness;
   board.iicDevices[kBrightnessReset] = std::make_shared<BrightnessResetDevice>(brightness);
-  board.iicDevices[kAnalogInput] = std::make_shared<ConverterDevice>();
+  board.iicDevices[kAnalogInputAddress] = std::make_shared<ConverterDevice>();
   board.iicDevices[kFirstBank] = std::make_shared<ConverterDevice>();
   board.iicDevices[kSecondBank] = std::make_shared<ConverterDevice>();
 }

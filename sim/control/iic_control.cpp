@@ -17,8 +17,6 @@ Device& DeviceOf(Bank& bank, int board, uint8_t address) {
 }
 
 uint8_t MemoryAddress(int device) { return static_cast<uint8_t>(0xA0 + 2 * (device - 1)); }
-constexpr uint8_t kBrightness = 0xC0;
-constexpr uint8_t kAnalogInput = 0xA8;
 
 }  // namespace
 
@@ -43,17 +41,17 @@ int ServoPosition(int board, int controller, int channel) {
 
 int BrightnessRegister(int board, int reg) {
   BankLock lock;
-  return DeviceOf<BrightnessDevice>(lock.bank(), board, kBrightness).registers.at(static_cast<size_t>(reg));
+  return DeviceOf<BrightnessDevice>(lock.bank(), board, kBrightnessAddress).registers.at(static_cast<size_t>(reg));
 }
 
 int BrightnessResets(int board) {
   BankLock lock;
-  return DeviceOf<BrightnessDevice>(lock.bank(), board, kBrightness).resets;
+  return DeviceOf<BrightnessDevice>(lock.bank(), board, kBrightnessAddress).resets;
 }
 
 void SetAnalogReading(int board, uint8_t high, uint8_t low) {
   BankLock lock;
-  DeviceOf<ConverterDevice>(lock.bank(), board, kAnalogInput).readings = {high, low};
+  DeviceOf<ConverterDevice>(lock.bank(), board, kAnalogInputAddress).readings = {high, low};
 }
 
 void SetBankReadings(int board, uint8_t address, const std::vector<uint8_t>& bytes) {

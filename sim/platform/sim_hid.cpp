@@ -24,7 +24,7 @@ struct SimPreparsedData {
 // The language list a board answers for string 0 (US English).
 const std::wstring kLanguageList(1, wchar_t{0x0409});
 
-BOOLEAN Fail(DWORD error) {
+BOOLEAN FailWith(DWORD error) {
   SetLastError(error);
   return FALSE;
 }
@@ -39,7 +39,7 @@ SimFile* LiveFile(Bank& bank, HANDLE handle) {
 }
 
 BOOLEAN CopyString(const std::wstring& text, PVOID buffer, ULONG length) {
-  if (!buffer) return Fail(ERROR_INVALID_USER_BUFFER);
+  if (!buffer) return FailWith(ERROR_INVALID_USER_BUFFER);
   const size_t bytes = std::min<size_t>((text.size() + 1) * sizeof(wchar_t), length);
   std::memcpy(buffer, text.c_str(), bytes);
   SetLastError(ERROR_SUCCESS);
@@ -54,7 +54,7 @@ BOOLEAN NTAPI Sim_HidD_GetAttributes(HANDLE device, PHIDD_ATTRIBUTES attributes)
   BankLock lock;
   SimFile* file = LiveFile(lock.bank(), device);
   if (!file) return FALSE;
-  if (!attributes) return Fail(ERROR_INVALID_USER_BUFFER);
+  if (!attributes) return FailWith(ERROR_INVALID_USER_BUFFER);
   attributes->Size = sizeof(HIDD_ATTRIBUTES);
   attributes->VendorID = file->board->config.vendorId;
   attributes->ProductID = file->board->config.productId;
@@ -67,7 +67,7 @@ BOOLEAN NTAPI Sim_HidD_GetPreparsedData(HANDLE device, PHIDP_PREPARSED_DATA* dat
   BankLock lock;
   SimFile* file = LiveFile(lock.bank(), device);
   if (!file) return FALSE;
-  if (!data) return Fail(ERROR_INVALID_USER_BUFFER);
+  if (!data) return FailWith(ERROR_INVALID_USER_BUFFER);
   auto* preparsed = new SimPreparsedData;
   preparsed->interfaceIndex = file->interfaceIndex;
   const int claimed = file->board->config.claimedReportLength;
@@ -91,7 +91,7 @@ NTSTATUS NTAPI Sim_HidP_GetCaps(PHIDP_PREPARSED_DATA data, PHIDP_CAPS caps) {
 
 BOOLEAN NTAPI Sim_HidD_FreePreparsedData(PHIDP_PREPARSED_DATA data) {
   auto* preparsed = reinterpret_cast<SimPreparsedData*>(data);
-  if (!preparsed || preparsed->marker != kPreparsedMarker) return Fail(ERROR_INVALID_PARAMETER);
+  if (!preparsed || preparsed->marker != kPreparsedMarker) return FailWith(ERROR_INVALID_PARAMETER);
   preparsed->marker = 0;
   delete preparsed;
   return TRUE;
@@ -101,7 +101,7 @@ BOOLEAN NTAPI Sim_HidD_GetNumInputBuffers(HANDLE device, PULONG count) {
   BankLock lock;
   SimFile* file = LiveFile(lock.bank(), device);
   if (!file) return FALSE;
-  if (!count) return Fail(ERROR_INVALID_USER_BUFFER);
+  if (!count) return FailWith(ERROR_INVALID_USER_BUFFER);
   *count = file->board->interfaces[file->interfaceIndex].inputBuffers;
   SetLastError(ERROR_SUCCESS);
   return TRUE;
@@ -111,7 +111,7 @@ BOOLEAN NTAPI Sim_HidD_SetNumInputBuffers(HANDLE device, ULONG count) {
   BankLock lock;
   SimFile* file = LiveFile(lock.bank(), device);
   if (!file) return FALSE;
-  if (count < 2 || count > 512) return Fail(ERROR_INVALID_PARAMETER);
+  if (count < 2 || count > 512) return FailWith(ERROR_INVALID_PARAMETER);
   file->board->interfaces[file->interfaceIndex].inputBuffers = count;
   SetLastError(ERROR_SUCCESS);
   return TRUE;
@@ -123,7 +123,7 @@ BOOLEAN NTAPI Sim_HidD_GetSerialNumberString(HANDLE device, PVOID buffer, ULONG 
   if (!file) return FALSE;
   const hidsim::BoardConfig& config = file->board->config;
   switch (config.serialKind) {
-    case hidsim::SerialKind::Missing: return Fail(ERROR_GEN_FAILURE);
+    case hidsim::SerialKind::Missing: return FailWith(ERROR_GEN_FAILURE);
     case hidsim::SerialKind::Empty: return CopyString(L"", buffer, length);
     case hidsim::SerialKind::LanguageList: return CopyString(kLanguageList, buffer, length);
     case hidsim::SerialKind::Normal: break;
@@ -134,7 +134,7 @@ BOOLEAN NTAPI Sim_HidD_GetSerialNumberString(HANDLE device, PVOID buffer, ULONG 
 BOOLEAN NTAPI Sim_HidD_GetIndexedString(HANDLE device, ULONG index, PVOID buffer, ULONG length) {
   BankLock lock;
   if (!LiveFile(lock.bank(), device)) return FALSE;
-  if (index != 0) return Fail(ERROR_INVALID_PARAMETER);
+  if (index != 0) return FailWith(ERROR_INVALID_PARAMETER);
   return CopyString(kLanguageList, buffer, length);
 }
 

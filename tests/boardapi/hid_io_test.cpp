@@ -29,7 +29,7 @@ Outcome Timed(Call&& call) {
   return {result, error, GetTickCount64() - start};
 }
 
-const uint8_t kStatusRequest[8] = {0xFF};
+const uint8_t kStatusRequestReport[8] = {0xFF};
 
 TEST_F(HidIo, UnpluggedBoardFailsWritesWith87AndReadsWith1460AndStaysListed) {
   const int board = AddBoards(1);
@@ -37,7 +37,7 @@ TEST_F(HidIo, UnpluggedBoardFailsWritesWith87AndReadsWith1460AndStaysListed) {
   ASSERT_NE(device, nullptr);
   hidsim::Unplug(board);
 
-  const Outcome write = Timed([&] { return HidLayer_Write(device, 1, kStatusRequest, 8); });
+  const Outcome write = Timed([&] { return HidLayer_Write(device, 1, kStatusRequestReport, 8); });
   EXPECT_EQ(write.result, 0);
   EXPECT_EQ(write.error, static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 
@@ -56,7 +56,7 @@ TEST_F(HidIo, StalledWriteEndsAfterTheDefaultTimeOutWith1460) {
   ASSERT_NE(device, nullptr);
   EXPECT_EQ(HidLayer_WriteTimeout(device), kHidDefaultWriteTimeoutMs);
   hidsim::SetStallWrites(board, true);
-  const Outcome write = Timed([&] { return HidLayer_Write(device, 1, kStatusRequest, 8); });
+  const Outcome write = Timed([&] { return HidLayer_Write(device, 1, kStatusRequestReport, 8); });
   EXPECT_EQ(write.result, 0);
   EXPECT_EQ(write.error, static_cast<DWORD>(ERROR_TIMEOUT));
   EXPECT_GE(write.elapsedMs, 900u);
@@ -81,13 +81,13 @@ TEST_F(HidIo, ConcurrentWritersEachGetTheirOwnResult) {
   std::atomic<bool> stuckDone{false};
   std::atomic<int> healthyWrites{0};
   auto stuckWriter = std::async(std::launch::async, [&] {
-    const Outcome outcome = Timed([&] { return HidLayer_Write(stuck, 1, kStatusRequest, 8); });
+    const Outcome outcome = Timed([&] { return HidLayer_Write(stuck, 1, kStatusRequestReport, 8); });
     stuckDone = true;
     return outcome;
   });
   auto healthyWriter = std::async(std::launch::async, [&] {
     int failures = 0;
-    for (; !stuckDone; ++healthyWrites) failures += HidLayer_Write(healthy, 0, kStatusRequest, 5) != 5;
+    for (; !stuckDone; ++healthyWrites) failures += HidLayer_Write(healthy, 0, kStatusRequestReport, 5) != 5;
     return failures;
   });
   // The board goes once it holds the stuck write and the other writer got writes through meanwhile.
@@ -126,7 +126,7 @@ TEST_F(HidIo, SilentBoardTimesOutAtTheReadTimeOut) {
   HidDeviceHandle device = OpenLayer();
   ASSERT_NE(device, nullptr);
   hidsim::SetSilent(board, true);
-  EXPECT_EQ(HidLayer_Write(device, 1, kStatusRequest, 8), 8);
+  EXPECT_EQ(HidLayer_Write(device, 1, kStatusRequestReport, 8), 8);
   HidLayer_SetReadTimeout(device, 200);
   uint8_t reply[8];
   const Outcome read = Timed([&] { return HidLayer_Read(device, 1, reply, 8); });
@@ -149,7 +149,7 @@ TEST_F(HidIo, ReadersQueuedOnOnePipeTakeTurnsAndHoldUpNoWriter) {
   auto first = std::async(std::launch::async, read);
   auto second = std::async(std::launch::async, read);
   EXPECT_TRUE(WaitUntil([] { return HidLayer_CallersInside() == 2; }));
-  EXPECT_EQ(HidLayer_Write(device, 0, kStatusRequest, 5), 5);
+  EXPECT_EQ(HidLayer_Write(device, 0, kStatusRequestReport, 5), 5);
   hidsim::InjectInput(board, 1, {0x42, 1});
   hidsim::InjectInput(board, 1, {0x42, 2});
   const bool firstDone = first.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
@@ -249,7 +249,7 @@ TEST_F(HidIo, InputEventCopyIsSetWhenAReportArrivesAndOutlivesTheLayer) {
   HANDLE arrival = HidLayer_DuplicateInputEvent(device, 1);
   ASSERT_NE(arrival, nullptr);
 
-  ASSERT_EQ(HidLayer_Write(device, 1, kStatusRequest, 8), 8);
+  ASSERT_EQ(HidLayer_Write(device, 1, kStatusRequestReport, 8), 8);
   EXPECT_EQ(WaitForSingleObject(arrival, 10000), WAIT_OBJECT_0);
 
   HidLayer_Close();

@@ -12,11 +12,11 @@
 namespace dlltest {
 namespace {
 
-SwitchCalls calls;
+SwitchCalls switchCalls;
 std::atomic<int32_t> stoppingSession{0};  // the session whose callback answers 0
 
 int32_t VENTRIX_STDCALL RecordCallback(int32_t session, int32_t number, int32_t direction) {
-  calls.Add(session, number, direction);
+  switchCalls.Add(session, number, direction);
   return session == stoppingSession ? 0 : 1;
 }
 
@@ -30,7 +30,7 @@ class Switches : public BoardApiTest {
  protected:
   void SetUp() override {
     BoardApiTest::SetUp();
-    calls.Clear();
+    switchCalls.Clear();
     stoppingSession = 0;
   }
 
@@ -116,11 +116,11 @@ TEST_F(Switches, EnableFailsWhenTheReaderCannotStart) {
   ASSERT_NE(blocker, nullptr);
   EXPECT_EQ(ventrix_Switch_Enable_Callback(session, 1, RecordCallback), API_ERR_DEVICE_IO);
   CloseHandle(blocker);
-  EXPECT_EQ(calls.Count(session), 0u);
+  EXPECT_EQ(switchCalls.Count(session), 0u);
   int32_t state = -1;
   EXPECT_EQ(ventrix_Switch_Get_State(session, 1, &state), API_ERR_NOT_ENABLED);
   EXPECT_EQ(ventrix_Switch_Enable_Callback(session, 1, RecordCallback), API_OK);
-  EXPECT_TRUE(calls.WaitFor(session, 65));
+  EXPECT_TRUE(switchCalls.WaitFor(session, 65));
 }
 
 TEST_F(Switches, PerSwitchCallbackGetsSwitchZeroThenEverySwitchOfTheModeThenChanges) {
@@ -139,22 +139,22 @@ TEST_F(Switches, PerSwitchCallbackGetsSwitchZeroThenEverySwitchOfTheModeThenChan
     const int32_t session = Bind(DeviceName(c.productId, "5B000001"));
     ASSERT_EQ(ventrix_SetBoardOptions(session, c.options), API_OK);
     ASSERT_EQ(ventrix_Switch_Enable_Callback(session, 1, RecordCallback), API_OK);
-    const std::vector<SwitchCall> atEnable = calls.Of(session);
+    const std::vector<SwitchCall> atEnable = switchCalls.Of(session);
     ASSERT_GE(atEnable.size(), 1u);
     EXPECT_EQ(atEnable[0], (SwitchCall{session, 0, 0, 0}));
     EXPECT_EQ(atEnable[0].thread, GetCurrentThreadId());
 
     const size_t first = static_cast<size_t>(c.switches) + 1;
-    ASSERT_TRUE(calls.WaitFor(session, first));
-    EXPECT_EQ(From(calls.Of(session), 1), c.switches == 128 ? EverySwitch(session, 1, 128, {3, 12, 100})
+    ASSERT_TRUE(switchCalls.WaitFor(session, first));
+    EXPECT_EQ(From(switchCalls.Of(session), 1), c.switches == 128 ? EverySwitch(session, 1, 128, {3, 12, 100})
                                                             : EverySwitch(session, 1, 64, {3, 12}));
     int32_t state = -1;
     EXPECT_EQ(ventrix_Switch_Get_State(session, 12, &state), API_OK);
     EXPECT_EQ(state, 1);
 
     SetSwitches(board, {3, 5, 100});
-    ASSERT_TRUE(calls.WaitFor(session, first + 2));
-    EXPECT_EQ(From(calls.Of(session), first), (std::vector<SwitchCall>{{session, 5, 1, 0}, {session, 12, 0, 0}}));
+    ASSERT_TRUE(switchCalls.WaitFor(session, first + 2));
+    EXPECT_EQ(From(switchCalls.Of(session), first), (std::vector<SwitchCall>{{session, 5, 1, 0}, {session, 12, 0, 0}}));
     EXPECT_EQ(ventrix_Switch_Get_State(session, 12, &state), API_OK);
     EXPECT_EQ(state, 0);
   }
@@ -200,8 +200,8 @@ TEST_F(Switches, WholeStateReportsClosedSwitchesThenDecodesTheEncoders) {
   const int32_t session = Bind(DeviceName(0x03E8, "5B000001"));
   ASSERT_EQ(ventrix_SetBoardOptions(session, OPT_WHOLE_STATE), API_OK);
   ASSERT_EQ(ventrix_Switch_Enable_Callback(session, 1, RecordCallback), API_OK);
-  ASSERT_TRUE(calls.WaitFor(session, 2));
-  EXPECT_EQ(calls.Of(session), (std::vector<SwitchCall>{{session, 3, 1, 0}, {session, 12, 1, 0}}));
+  ASSERT_TRUE(switchCalls.WaitFor(session, 2));
+  EXPECT_EQ(switchCalls.Of(session), (std::vector<SwitchCall>{{session, 3, 1, 0}, {session, 12, 1, 0}}));
 
   // Word 7 bits 0-2 are encoder 1 (switches 57-63), bits 3-5 encoder 2 (64-70).
   struct Step {
@@ -225,12 +225,12 @@ TEST_F(Switches, WholeStateReportsClosedSwitchesThenDecodesTheEncoders) {
     for (int n : step.closed) words[7] |= static_cast<uint16_t>(1u << (n - 57));
     Sim().SetSwitchWords(board, words.data());
     ++expected;
-    ASSERT_TRUE(calls.WaitFor(session, expected)) << step.report.number;
-    EXPECT_EQ(calls.Of(session)[expected - 1], step.report);
+    ASSERT_TRUE(switchCalls.WaitFor(session, expected)) << step.report.number;
+    EXPECT_EQ(switchCalls.Of(session)[expected - 1], step.report);
     if (step.report.number == 63) {
       ++expected;
-      ASSERT_TRUE(calls.WaitFor(session, expected));
-      EXPECT_EQ(calls.Of(session)[expected - 1], (SwitchCall{session, 64, 1, 0}));
+      ASSERT_TRUE(switchCalls.WaitFor(session, expected));
+      EXPECT_EQ(switchCalls.Of(session)[expected - 1], (SwitchCall{session, 64, 1, 0}));
     }
   }
 }
@@ -262,13 +262,13 @@ TEST_F(Switches, ZeroFromTheWholeStateCallbackStopsOnlyThatBoard) {
     ASSERT_EQ(ventrix_Switch_Enable_Callback(session, 1, RecordCallback), API_OK);
   }
   SetSwitches(stopping, {1});
-  ASSERT_TRUE(calls.WaitFor(stopped, 1));
+  ASSERT_TRUE(switchCalls.WaitFor(stopped, 1));
   SetSwitches(stopping, {1, 2});
   SetSwitches(going, {1});
-  ASSERT_TRUE(calls.WaitFor(other, 1));
+  ASSERT_TRUE(switchCalls.WaitFor(other, 1));
   SetSwitches(going, {1, 2});
-  ASSERT_TRUE(calls.WaitFor(other, 2));
-  EXPECT_FALSE(calls.WaitFor(stopped, 2, 300));
+  ASSERT_TRUE(switchCalls.WaitFor(other, 2));
+  EXPECT_FALSE(switchCalls.WaitFor(stopped, 2, 300));
   int32_t state = -1;
   EXPECT_EQ(ventrix_Switch_Get_State(stopped, 2, &state), API_OK);
   EXPECT_EQ(state, 0);
@@ -283,13 +283,13 @@ TEST_F(Switches, RefreshEventSetByNameReportsEverySwitchAgain) {
   Open();
   const int32_t session = Bind(DeviceName(0x03E8, "5B000001"));
   ASSERT_EQ(ventrix_Switch_Enable_Callback(session, 1, RecordCallback), API_OK);
-  ASSERT_TRUE(calls.WaitFor(session, 65));
+  ASSERT_TRUE(switchCalls.WaitFor(session, 65));
   HANDLE refresh = CreateEventA(nullptr, FALSE, FALSE, KeyMatrixRefreshEventName("5B000001").c_str());
   ASSERT_NE(refresh, nullptr);
   SetEvent(refresh);
   CloseHandle(refresh);
-  ASSERT_TRUE(calls.WaitFor(session, 129));
-  EXPECT_EQ(From(calls.Of(session), 65), EverySwitch(session, 1, 64, {33}));
+  ASSERT_TRUE(switchCalls.WaitFor(session, 129));
+  EXPECT_EQ(From(switchCalls.Of(session), 65), EverySwitch(session, 1, 64, {33}));
 }
 
 TEST_F(Switches, GetStateChecksTheSwitchNumber) {
@@ -329,15 +329,15 @@ TEST_F(Switches, UnbindStopsTheReaderSoTheBoardCanBeEnabledAgain) {
   const std::string name = DeviceName(0x03E8, "5B000001");
   const int32_t first = Bind(name);
   ASSERT_EQ(ventrix_Switch_Enable_Callback(first, 1, RecordCallback), API_OK);
-  ASSERT_TRUE(calls.WaitFor(first, 65));
+  ASSERT_TRUE(switchCalls.WaitFor(first, 65));
   ASSERT_EQ(ventrix_UnBind(first), API_OK);
   bound_.clear();
   EXPECT_EQ(Sim().KeyMatrixMode(board), 0);
 
   const int32_t second = Bind(name);
   ASSERT_EQ(ventrix_Switch_Enable_Callback(second, 1, RecordCallback), API_OK);
-  ASSERT_TRUE(calls.WaitFor(second, 65));
-  EXPECT_EQ(From(calls.Of(second), 1), EverySwitch(second, 1, 64, {5}));
+  ASSERT_TRUE(switchCalls.WaitFor(second, 65));
+  EXPECT_EQ(From(switchCalls.Of(second), 1), EverySwitch(second, 1, 64, {5}));
 }
 
 }  // namespace

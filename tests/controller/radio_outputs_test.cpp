@@ -17,7 +17,7 @@ namespace {
 using aircraft::Radio;
 using Texts = std::vector<std::pair<std::string, int>>;
 
-PanelState Powered() {
+PanelState PoweredPanel() {
   PanelState panel;
   panel.aircraft_power = 1;
   return panel;
@@ -77,7 +77,7 @@ TEST(RadioOutputs, RadioPanelPerRoleTestButtonAndPower) {
       {"unpowered", Radio::kCom1, false, false, {{"          ", 1}}, 0},
   };
   for (const auto& c : cases) {
-    PanelState panel = Powered();
+    PanelState panel = PoweredPanel();
     panel.aircraft_power = c.powered ? 1 : 0;
     panel.vhf_active_bcd = {0x1845, 0, 0, 0x1390};
     panel.adf_active = {350.5, 201};
@@ -117,7 +117,7 @@ TEST(RadioOutputs, HaldorMulticomPerAircraftAndMode) {
       {true, -1, {}, {}, nullptr},
   };
   for (const auto& c : cases) {
-    PanelState panel = Powered();
+    PanelState panel = PoweredPanel();
     panel.vhf_active_bcd = {0x1845, 0, 0x0805, 0};
     panel.adf_active = {350.5, 0};
     RadioWorkingValues working;
@@ -156,7 +156,7 @@ TEST(RadioOutputs, SevenFourSevenMulticomLampsAndOffSideLamp) {
       {0, {0, 2, 3, 3}, 1, 0, {{"             ", 1}}, "MultiCom OFF"},
   };
   for (const auto& c : cases) {
-    PanelState panel = Powered();
+    PanelState panel = PoweredPanel();
     panel.vhf_active_bcd = {0x1845, 0, 0, 0};
     RadioWorkingValues working;
     working.standby = {121.5, 122.8, 0, 0, 0, 0};
@@ -172,7 +172,7 @@ TEST(RadioOutputs, SevenFourSevenMulticomLampsAndOffSideLamp) {
   }
   // A mode outside the table leaves the windows and lamps as they were.
   OutputRecorder out;
-  EXPECT_FALSE(WriteMulticomPanel(5, false, 0, {9, 2, 3, 3}, false, Powered(), {}, out));
+  EXPECT_FALSE(WriteMulticomPanel(5, false, 0, {9, 2, 3, 3}, false, PoweredPanel(), {}, out));
   EXPECT_TRUE(out.texts.empty());
   EXPECT_EQ(out.Leds(97, 104), (std::vector<int>{1, -1, -1, -1, -1, -1, -1, -1}));
 }
@@ -191,9 +191,9 @@ TEST(RadioOutputs, DarkMulticomsAndTransponders) {
     EXPECT_EQ(xpndr.Leds(41, 49), std::vector<int>(9, 0));
   }
   OutputRecorder shown, blinking, other;
-  WriteTransponderPanel(5, true, Powered(), "12--", false, shown);
-  WriteTransponderPanel(5, true, Powered(), "1234", true, blinking);
-  WriteTransponderPanel(5, false, Powered(), "1234", false, other);
+  WriteTransponderPanel(5, true, PoweredPanel(), "12--", false, shown);
+  WriteTransponderPanel(5, true, PoweredPanel(), "1234", true, blinking);
+  WriteTransponderPanel(5, false, PoweredPanel(), "1234", false, other);
   EXPECT_EQ(shown.texts, (Texts{{"12--", 2}}));
   EXPECT_EQ(shown.Leds(41, 49), std::vector<int>(9, 1));
   EXPECT_EQ(blinking.texts, (Texts{{"    ", 2}}));

@@ -18,7 +18,7 @@ namespace {
 
 using testing::StdControlTest;
 
-std::string Bytes(TMemoryStream& stream) {
+std::string StreamBytes(TMemoryStream& stream) {
   return std::string(static_cast<const char*>(stream.Memory()), static_cast<size_t>(stream.Size()));
 }
 
@@ -32,7 +32,7 @@ void LoadBytes(TCustomRichEdit* edit, const std::string& bytes) {
 std::string SavedBytes(TCustomRichEdit* edit) {
   TMemoryStream stream;
   edit->Lines()->SaveToStream(&stream);
-  return Bytes(stream);
+  return StreamBytes(stream);
 }
 
 void Select(TCustomRichEdit* edit, int start, int length) {

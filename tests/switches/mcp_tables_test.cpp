@@ -9,7 +9,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-struct Case {
+struct McpCase {
   const char* model;
   bool is777;
   std::int32_t sw;
@@ -17,7 +17,7 @@ struct Case {
   Strings expected;
 };
 
-std::ostream& operator<<(std::ostream& out, const Case& c) {
+std::ostream& operator<<(std::ostream& out, const McpCase& c) {
   return out << c.model << (c.is777 ? "/777 " : "/737 ") << c.sw << (c.state ? " close" : " open");
 }
 
@@ -31,7 +31,7 @@ Strings CommandsOf(const std::string& model, bool is777, std::int32_t sw, std::i
 }
 
 TEST(McpTables, CommandsPerModelAircraftSwitchAndState) {
-  const Case cases[] = {
+  const McpCase cases[] = {
       // CTRL MCP: the 777 inverts the flight directors and arms and has its own rows.
       {"330A", false, 1, 1, {"MCP_KILL=1"}},
       {"330A", false, 1, 0, {"MCP_KILL=0"}},
@@ -152,7 +152,7 @@ TEST(McpTables, CommandsPerModelAircraftSwitchAndState) {
       {"3403", false, 63, 1, {"MCP_HDG_SELECT_ENGAGED=1"}},
       {"3403", false, 64, 1, {"MCP_ALT_SELECT_ENGAGED=1"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(CommandsOf(c.model, c.is777, c.sw, c.state), c.expected) << c;
+  for (const McpCase& c : cases) EXPECT_EQ(CommandsOf(c.model, c.is777, c.sw, c.state), c.expected) << c;
 }
 
 TEST(McpTables, TailRunsTheModelsLedPassAndLabel) {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kW = 150;
 constexpr int kH = 90;
-constexpr fw::TColor kYellow = fw::clYellow;
 constexpr fw::TColor kMark = 0x808080;
 
 class ColorButtonTest : public testing::StyledControlTest {
@@ -22,7 +21,7 @@ class ColorButtonTest : public testing::StyledControlTest {
   void SetUp() override {
     testing::StyledControlTest::SetUp();
     button = Make<TColorButton>(fw::Rect(10, 10, 10 + kW, 10 + kH));
-    button->SetBackColor(kYellow);
+    button->SetBackColor(fw::clYellow);
     button->SetForeColor(fw::clBlack);
     button->Font()->SetName("Tahoma");
     button->Font()->SetSize(10);
@@ -72,9 +71,9 @@ TEST_F(ColorButtonTest, ThePlainFaceIsTheBackColourInsideThePlatformFrame) {
   testing::MemoryBitmap bitmap(kW, kH);
   Draw(bitmap);
   const RECT face = Face();
-  EXPECT_EQ(bitmap.Pixel(face.left, face.top), kYellow);
-  EXPECT_EQ(bitmap.Pixel(face.right - 1, face.bottom - 1), kYellow);
-  EXPECT_NE(bitmap.Pixel(0, 0), kYellow);
+  EXPECT_EQ(bitmap.Pixel(face.left, face.top), fw::clYellow);
+  EXPECT_EQ(bitmap.Pixel(face.right - 1, face.bottom - 1), fw::clYellow);
+  EXPECT_NE(bitmap.Pixel(0, 0), fw::clYellow);
 
   button->SetEnabled(false);
   testing::MemoryBitmap disabled(kW, kH);
@@ -120,7 +119,7 @@ TEST_F(ColorButtonTest, ATitledValueBoxShowsTheHint) {
   EXPECT_EQ(bitmap.Pixel(box.right - 2, box.bottom - 2), fw::clWhite);
   EXPECT_EQ(bitmap.Pixel(box.left + 10, box.top + 1), kMark) << "top edge";
   EXPECT_EQ(bitmap.Pixel(box.left + 1, box.top + 10), kMark) << "left edge";
-  EXPECT_EQ(bitmap.Pixel(box.left - 1, box.top + 10), kYellow);
+  EXPECT_EQ(bitmap.Pixel(box.left - 1, box.top + 10), fw::clYellow);
   EXPECT_GE(DarkRows(bitmap, RECT{box.left + 2, box.top + 2, box.right, box.bottom}).first, 0) << "the hint";
   EXPECT_GE(DarkRows(bitmap, RECT{face.left, face.top, face.right, box.top}).first, 0) << "title and value";
   EXPECT_EQ(button->Hint(), "units");
@@ -145,7 +144,7 @@ TEST_F(ColorButtonTest, TagOneAlwaysLooksPressed) {
   EXPECT_EQ(bitmap.Pixel(0, 0), static_cast<fw::TColor>(fw::ColorToRGB(fw::clBtnShadow)));
   EXPECT_EQ(bitmap.Pixel(kW / 2, kH / 2), static_cast<fw::TColor>(fw::ColorToRGB(fw::clBtnHighlight)));
   EXPECT_EQ(bitmap.Pixel(1, 1), static_cast<fw::TColor>(fw::ColorToRGB(fw::clBtnFace)));
-  EXPECT_NE(bitmap.Pixel(2, 2), kYellow) << "the face is shifted by one pixel";
+  EXPECT_NE(bitmap.Pixel(2, 2), fw::clYellow) << "the face is shifted by one pixel";
 }
 
 TEST_F(ColorButtonTest, ArrowMarks) {
@@ -178,7 +177,7 @@ TEST_F(ColorButtonTest, HoveringSwapsTheBackColourAndLeavingRestoresIt) {
   Draw(bitmap);
   EXPECT_EQ(bitmap.Pixel(kW / 2, kH / 2), fw::clRed);
   button->Perform(fw::CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(button));
-  EXPECT_EQ(button->BackColor(), kYellow);
+  EXPECT_EQ(button->BackColor(), fw::clYellow);
 }
 
 TEST_F(ColorButtonTest, BecomingOrStoppingBeingTheActiveDefaultRepaints) {

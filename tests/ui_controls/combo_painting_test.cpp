@@ -18,10 +18,7 @@ namespace {
 
 constexpr fw::TColor kBack = fw::clFuchsia;
 constexpr fw::TColor kGrey = 0x808080;
-constexpr fw::TColor kYellow = 0x00FFFF;
 constexpr fw::TColor kCyan = 0xFFFF00;
-constexpr fw::TColor kGreen = 0x00FF00;
-constexpr fw::TColor kBlue = 0xFF0000;
 constexpr int kRowWidth = 200;
 constexpr int kRowHeight = 20;
 
@@ -83,13 +80,13 @@ class ColumnComboPaintingTest : public testing::StyledControlTest {
 };
 
 TEST_F(ColumnComboPaintingTest, RowsFillTheirColumnsAndGridLinesSplitThem) {
-  Column(60, kYellow, fw::taRightJustify);
+  Column(60, fw::clYellow, fw::taRightJustify);
   Column(40, kCyan);
   Row({"W", "W"});
   testing::MemoryBitmap bitmap(kRowWidth, kRowHeight);
 
   Draw(bitmap, 0, 0);
-  EXPECT_EQ(bitmap.Pixel(2, 10), kYellow);
+  EXPECT_EQ(bitmap.Pixel(2, 10), fw::clYellow);
   EXPECT_EQ(bitmap.Pixel(60, 10), kCyan);   // the second column starts after the first one's width
   EXPECT_EQ(bitmap.Pixel(190, 10), kCyan);  // and, being the last, runs to the row's right edge
   EXPECT_EQ(bitmap.Count(RECT{0, 0, kRowWidth, kRowHeight}, kGrey), 0);
@@ -124,16 +121,16 @@ TEST_F(ColumnComboPaintingTest, RowsFillTheirColumnsAndGridLinesSplitThem) {
   EXPECT_EQ(bitmap.Pixel(190, 10), Rgb(fw::clHighlight));
   EXPECT_EQ(bitmap.Pixel(60, 10), kGrey);
   EXPECT_GT(bitmap.Count(RECT{40, 0, 58, kRowHeight}, Rgb(fw::clHighlightText)), 0);
-  EXPECT_EQ(bitmap.Count(RECT{0, 0, kRowWidth, kRowHeight}, kYellow), 0);
+  EXPECT_EQ(bitmap.Count(RECT{0, 0, kRowWidth, kRowHeight}, fw::clYellow), 0);
 
   // No row: the whole rectangle in the combo's colour, without grid lines.
-  combo_->SetColor(kBlue);
+  combo_->SetColor(fw::clBlue);
   Draw(bitmap, -1, 0);
-  EXPECT_EQ(bitmap.Count(RECT{0, 0, kRowWidth, kRowHeight}, kBlue), kRowWidth * kRowHeight);
+  EXPECT_EQ(bitmap.Count(RECT{0, 0, kRowWidth, kRowHeight}, fw::clBlue), kRowWidth * kRowHeight);
 }
 
 TEST_F(ColumnComboPaintingTest, TheEditColumnAloneIsWrittenOverTheBackground) {
-  Column(60, kYellow);
+  Column(60, fw::clYellow);
   Column(60, kCyan);
   Row({"WWWWWWWW", "i"});
   Row({"i", "WWWWWWWW"});
@@ -150,7 +147,7 @@ TEST_F(ColumnComboPaintingTest, TheEditColumnAloneIsWrittenOverTheBackground) {
   combo_->SetItemIndex(0);
   Draw(bitmap, 0, ODS_COMBOBOXEDIT);
   EXPECT_EQ(bitmap.Count(RECT{0, 0, kRowWidth, kRowHeight}, kGrey), 0);
-  EXPECT_EQ(bitmap.Count(RECT{0, 0, kRowWidth, kRowHeight}, kYellow), 0);
+  EXPECT_EQ(bitmap.Count(RECT{0, 0, kRowWidth, kRowHeight}, fw::clYellow), 0);
   EXPECT_EQ(bitmap.Count(RECT{0, 0, kRowWidth, kRowHeight}, kCyan), 0);
   EXPECT_EQ(bitmap.Count(RECT{0, 0, 2, kRowHeight}, kBack), 2 * kRowHeight);
   const int narrow = InkRight(bitmap, kRowWidth, kRowHeight);
@@ -163,7 +160,7 @@ TEST_F(ColumnComboPaintingTest, TheEditColumnAloneIsWrittenOverTheBackground) {
   // The whole row is drawn there again once no column is chosen.
   combo_->SetEditColumn(-1);
   Draw(bitmap, 1, ODS_COMBOBOXEDIT);
-  EXPECT_EQ(bitmap.Pixel(2, 2), kYellow);
+  EXPECT_EQ(bitmap.Pixel(2, 2), fw::clYellow);
   EXPECT_EQ(bitmap.Pixel(100, 2), kCyan);
 
   // With ParentFont the edit part writes in the form's font, the list rows in the column's.
@@ -172,7 +169,7 @@ TEST_F(ColumnComboPaintingTest, TheEditColumnAloneIsWrittenOverTheBackground) {
   const auto inkRows = [&](UINT state) {
     Draw(bitmap, 0, state);
     int rows = 0;
-    for (int y = 0; y < kRowHeight - 1; ++y) rows += bitmap.Count(RECT{0, y, 58, y + 1}, kYellow) < 58 ? 1 : 0;
+    for (int y = 0; y < kRowHeight - 1; ++y) rows += bitmap.Count(RECT{0, y, 58, y + 1}, fw::clYellow) < 58 ? 1 : 0;
     return rows;
   };
   const int listRows = inkRows(0);
@@ -189,7 +186,7 @@ TEST_F(ColumnComboPaintingTest, TheEditColumnAloneIsWrittenOverTheBackground) {
 }
 
 TEST_F(ColumnComboPaintingTest, TheOwnDropDownKeepsItsRowAndTheOpenListShowsTheLookupText) {
-  Column(60, kYellow);
+  Column(60, fw::clYellow);
   Column(60, kCyan);
   Row({"WWWWWWWW", "i"});
   Row({"i", "WWWWWWWW"});
@@ -232,7 +229,7 @@ class FlatComboPaintingTest : public testing::StyledControlTest {
     testing::StyledControlTest::SetUp();
     savedTheme_ = ThemeLib;
     panel_ = Make<fw::TPanel>(fw::Rect(0, 0, 300, 100));
-    panel_->SetColor(kGreen);
+    panel_->SetColor(fw::clLime);
     combo_ = Make<TVxCustomCombo>(fw::Rect(20, 20, 160, 42), panel_);
     combo_->SetStyle(fw::csDropDownList);
   }
@@ -292,19 +289,19 @@ TEST_F(FlatComboPaintingTest, TheFlatFaceIsFilledAndTheButtonDrawnFlat) {
   testing::MemoryBitmap bitmap(w, h);
   Paint(bitmap);
   EXPECT_EQ(bitmap.Count(RECT{0, 0, w, h}, kBack), 0);  // every pixel painted
-  EXPECT_EQ(bitmap.Pixel(5, h / 2), kGreen);            // the face in the combo's (parent's) colour
+  EXPECT_EQ(bitmap.Pixel(5, h / 2), fw::clLime);            // the face in the combo's (parent's) colour
   // The button one pixel in from the window's edges: a flat frame in the shadow colour round a face with the
   // arrow, which the default painting leaves alone.
   const RECT button{ButtonLeft() + 3, 1, w - 1, h - 1};
-  EXPECT_EQ(bitmap.Count(button, kGreen), 0);
+  EXPECT_EQ(bitmap.Count(button, fw::clLime), 0);
   EXPECT_GT(bitmap.Count(button, Rgb(fw::clBtnText)), 5);
   const fw::TColor shadow = Sys(COLOR_BTNSHADOW);
   EXPECT_EQ(bitmap.Pixel(button.left, h / 2), shadow);
   EXPECT_EQ(bitmap.Pixel(button.right - 1, h / 2), shadow);
   EXPECT_EQ(bitmap.Pixel(button.left + 5, button.top), shadow);
   EXPECT_EQ(bitmap.Pixel(button.left + 5, button.bottom - 1), shadow);
-  EXPECT_EQ(bitmap.Pixel(button.left - 1, h / 2), kGreen);
-  EXPECT_EQ(bitmap.Pixel(w - 1, h / 2), kGreen);
+  EXPECT_EQ(bitmap.Pixel(button.left - 1, h / 2), fw::clLime);
+  EXPECT_EQ(bitmap.Pixel(w - 1, h / 2), fw::clLime);
 }
 
 TEST_F(FlatComboPaintingTest, TheButtonTracksTheMouseAndItsThemedStateFollows) {
@@ -370,7 +367,7 @@ TEST_F(FlatComboPaintingTest, TheFrameTakesTheParentsColourTheFocusFrameAndTheBu
   NoTheme();
   combo_->SetFlatParentColor(false);
   combo_->SetFlat(true);
-  combo_->SetColor(kBlue);
+  combo_->SetColor(fw::clBlue);
   combo_->SetFocusBorder(true);
   auto* focused = Make<TVxCustomCombo>(fw::Rect(20, 60, 160, 82), panel_);
   focused->SetStyle(fw::csDropDownList);
@@ -386,13 +383,13 @@ TEST_F(FlatComboPaintingTest, TheFrameTakesTheParentsColourTheFocusFrameAndTheBu
 
   // Idle: two frames in the parent's colour (the inner one stopping at the button), one in the combo's
   // colour inside, the black underline, and the button face without an edge.
-  EXPECT_EQ(ScreenPixel(0, mid), kGreen);
-  EXPECT_EQ(ScreenPixel(1, mid), kGreen);
-  EXPECT_EQ(ScreenPixel(2, mid), kBlue);
-  EXPECT_EQ(ScreenPixel(w - 2 - bw, mid), kGreen);
-  EXPECT_EQ(ScreenPixel(w - 3 - bw, mid), kBlue);
+  EXPECT_EQ(ScreenPixel(0, mid), fw::clLime);
+  EXPECT_EQ(ScreenPixel(1, mid), fw::clLime);
+  EXPECT_EQ(ScreenPixel(2, mid), fw::clBlue);
+  EXPECT_EQ(ScreenPixel(w - 2 - bw, mid), fw::clLime);
+  EXPECT_EQ(ScreenPixel(w - 3 - bw, mid), fw::clBlue);
   EXPECT_EQ(ScreenPixel(5, h - 1), fw::clBlack);
-  EXPECT_EQ(ScreenPixel(w - 2, h - 1), kGreen);
+  EXPECT_EQ(ScreenPixel(w - 2, h - 1), fw::clLime);
   EXPECT_EQ(ScreenPixel(ButtonLeft(), mid), Sys(COLOR_BTNFACE));
 
   // The mouse comes in: the sunken focus frame, and the button's raised (or etched) edge.
@@ -401,7 +398,7 @@ TEST_F(FlatComboPaintingTest, TheFrameTakesTheParentsColourTheFocusFrameAndTheBu
   EXPECT_EQ(ScreenPixel(0, mid), Sys(COLOR_BTNSHADOW));
   EXPECT_EQ(ScreenPixel(w - 1, mid), Sys(COLOR_BTNHIGHLIGHT));
   EXPECT_EQ(ScreenPixel(1, mid), Sys(COLOR_BTNFACE));
-  EXPECT_EQ(ScreenPixel(2, mid), kBlue);
+  EXPECT_EQ(ScreenPixel(2, mid), fw::clBlue);
   EXPECT_EQ(ScreenPixel(ButtonLeft(), mid), Sys(COLOR_3DLIGHT));
   combo_->SetEtched(true);
   ProcessMessages();
@@ -411,9 +408,9 @@ TEST_F(FlatComboPaintingTest, TheFrameTakesTheParentsColourTheFocusFrameAndTheBu
   combo_->Perform(fw::CM_MOUSELEAVE, 0, 0);
   combo_->SetFlatLineColor(fw::clNone);
   ProcessMessages();
-  EXPECT_EQ(ScreenPixel(0, mid), kGreen);
+  EXPECT_EQ(ScreenPixel(0, mid), fw::clLime);
   EXPECT_EQ(ScreenPixel(ButtonLeft(), mid), Sys(COLOR_BTNFACE));
-  EXPECT_EQ(ScreenPixel(5, h - 1), kGreen);
+  EXPECT_EQ(ScreenPixel(5, h - 1), fw::clLime);
 }
 
 }  // namespace

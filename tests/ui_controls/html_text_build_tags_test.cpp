@@ -18,9 +18,6 @@
 namespace ui {
 namespace {
 
-constexpr fw::TColor kRed = 0x0000FF;
-constexpr fw::TColor kGreen = 0x00FF00;
-constexpr fw::TColor kBlue = 0xFF0000;
 
 // A 200 x 60 white bitmap with a canvas and a GDI+ surface, an image list of a red and a green 16 x 16
 // square, and a GDI+ picture container with a 6 x 4 blue picture named "dot".
@@ -29,7 +26,7 @@ class BuildTagsTest : public ::testing::Test {
   BuildTagsTest()
       : bitmap_(200, 60),
         graphics_(bitmap_.DC()),
-        list_(testsupport::MakeSquareImageList({kRed, kGreen})),
+        list_(testsupport::MakeSquareImageList({fw::clRed, fw::clLime})),
         pictures_(fw::Create<TGDIPPictureContainer>(nullptr)) {
     canvas_.SetHandle(bitmap_.DC());
     canvas_.Font()->SetName("DejaVu Sans");
@@ -85,39 +82,39 @@ TEST_F(BuildTagsTest, ListBulletShapesInTheirColourInBothBuilds) {
       const std::string text = std::string("<UL><LI TYPE=\"") + type + "\" COLOR=\"#FF0000\">item</UL>";
       gdip ? Gdip(text) : Office(text);
       const int line = Gh();
-      const int red = Count(RECT{0, 0, 200, 60}, kRed);
+      const int red = Count(RECT{0, 0, 200, 60}, fw::clRed);
       EXPECT_GT(red, 20);
-      EXPECT_EQ(Count(RECT{0, 0, 12, 60}, kRed), 0);
-      EXPECT_EQ(red, Count(RECT{12, line, 22, line + 12}, kRed));
+      EXPECT_EQ(Count(RECT{0, 0, 12, 60}, fw::clRed), 0);
+      EXPECT_EQ(red, Count(RECT{12, line, 22, line + 12}, fw::clRed));
     }
   }
   // A picture bullet from the GDI+ container.
   bitmap_.Fill(fw::clWhite);
   Gdip("<UL><LI TYPE=\"IMAGE\" NAME=\"dot\">item</UL>");
-  EXPECT_GT(Count(RECT{12, 0, 20, 30}, kBlue), 10);
+  EXPECT_GT(Count(RECT{12, 0, 20, 30}, fw::clBlue), 10);
 }
 
 TEST_F(BuildTagsTest, TheOfficeRuleTakesItsColour) {
   Office("x<HR COLOR=\"#FF0000\">");
   const int row = Gh() + 1;
-  EXPECT_GT(Count(RECT{0, row, 200, row + 1}, kRed), 150);
+  EXPECT_GT(Count(RECT{0, row, 200, row + 1}, fw::clRed), 150);
   bitmap_.Fill(fw::clWhite);
   Office("x<HR>");
-  EXPECT_EQ(Count(RECT{0, 0, 200, 60}, kRed), 0);
+  EXPECT_EQ(Count(RECT{0, 0, 200, 60}, fw::clRed), 0);
   EXPECT_GT(Count(RECT{0, row, 200, row + 1}, fw::clBlack), 150);
 }
 
 TEST_F(BuildTagsTest, OfficeBodyPicturesFromTheImageListAndInTheCorners) {
   Office("<BODY BACKGROUND=\"IDX:1\">");
-  EXPECT_EQ(bitmap_.Pixel(1, 0), kGreen);
-  EXPECT_EQ(bitmap_.Pixel(16, 15), kGreen);
+  EXPECT_EQ(bitmap_.Pixel(1, 0), fw::clLime);
+  EXPECT_EQ(bitmap_.Pixel(16, 15), fw::clLime);
 
   bitmap_.Fill(fw::clWhite);
   Office("<BR><BODY BGTOPLEFT=\"IDX:0\" BGTOPRIGHT=\"IDX:1\">");
-  EXPECT_EQ(bitmap_.Pixel(0, 0), kRed);
-  EXPECT_EQ(bitmap_.Pixel(15, 15), kRed);
-  EXPECT_EQ(bitmap_.Pixel(184, 0), kGreen);
-  EXPECT_EQ(bitmap_.Pixel(199, 15), kGreen);
+  EXPECT_EQ(bitmap_.Pixel(0, 0), fw::clRed);
+  EXPECT_EQ(bitmap_.Pixel(15, 15), fw::clRed);
+  EXPECT_EQ(bitmap_.Pixel(184, 0), fw::clLime);
+  EXPECT_EQ(bitmap_.Pixel(199, 15), fw::clLime);
   EXPECT_EQ(bitmap_.Pixel(183, 0), fw::clWhite);
 
   // A shell icon as background: drawn at the line's start, somewhere in the icon's square.

@@ -17,10 +17,6 @@
 namespace ui {
 namespace {
 
-constexpr fw::TColor kWhite = fw::clWhite;
-constexpr fw::TColor kBlue = fw::clBlue;
-constexpr fw::TColor kGreen = fw::clLime;
-constexpr fw::TColor kRed = fw::clRed;
 
 // A canvas over a white memory bitmap.
 class PaintTarget {
@@ -39,7 +35,7 @@ void FillPicture(fw::TPicture& picture, int w, int h, fw::TColor color) {
   bitmap.SetSize(w, h);
   bitmap.Canvas()->Brush()->SetColor(color);
   bitmap.Canvas()->FillRect(fw::Rect(0, 0, w, h));
-  bitmap.Canvas()->SetPixels(0, h - 1, kWhite);
+  bitmap.Canvas()->SetPixels(0, h - 1, fw::clWhite);
   picture.SetGraphic(&bitmap);
 }
 
@@ -70,8 +66,8 @@ TEST(MenuGradientTest, RowsAndColumnsStepByWholeDivisions) {
       const int y = direction == gdVertical ? 5 + t : 9;
       EXPECT_EQ(target.Pixel(x, y), MenuRGB(10 * t, 10 * t, 10 * t)) << direction << " step " << t;
     }
-    EXPECT_EQ(target.Pixel(4, 4), kWhite);
-    EXPECT_EQ(target.Pixel(15, 15), kWhite);
+    EXPECT_EQ(target.Pixel(4, 4), fw::clWhite);
+    EXPECT_EQ(target.Pixel(15, 15), fw::clWhite);
   }
   // Falling channels truncate toward zero: 255 - 255 x 1 div 2 = 128.
   PaintTarget falling(1, 2);
@@ -81,11 +77,11 @@ TEST(MenuGradientTest, RowsAndColumnsStepByWholeDivisions) {
 
 TEST(MenuGradientTest, AnEndColourOfNoneIsASolidFillAndAnEmptyRectangleDrawsNothing) {
   PaintTarget target(10, 10);
-  DrawMenuGradient(&target.canvas, fw::Rect(0, 0, 10, 10), gdHorizontal, fw::clNone, kGreen);
-  EXPECT_EQ(target.bitmap.Count(RECT{0, 0, 10, 10}, kGreen), 100);
-  DrawMenuGradient(&target.canvas, fw::Rect(0, 5, 10, 5), gdVertical, kRed, kBlue);
-  DrawMenuGradient(&target.canvas, fw::Rect(0, 5, 10, 4), gdHorizontal, kRed, kBlue);
-  EXPECT_EQ(target.bitmap.Count(RECT{0, 0, 10, 10}, kGreen), 100);
+  DrawMenuGradient(&target.canvas, fw::Rect(0, 0, 10, 10), gdHorizontal, fw::clNone, fw::clLime);
+  EXPECT_EQ(target.bitmap.Count(RECT{0, 0, 10, 10}, fw::clLime), 100);
+  DrawMenuGradient(&target.canvas, fw::Rect(0, 5, 10, 5), gdVertical, fw::clRed, fw::clBlue);
+  DrawMenuGradient(&target.canvas, fw::Rect(0, 5, 10, 4), gdHorizontal, fw::clRed, fw::clBlue);
+  EXPECT_EQ(target.bitmap.Count(RECT{0, 0, 10, 10}, fw::clLime), 100);
 }
 
 TEST(MenuGradientTest, ASliceContinuesTheWholeGradient) {
@@ -93,41 +89,41 @@ TEST(MenuGradientTest, ASliceContinuesTheWholeGradient) {
   DrawMenuGradientPart(&target.canvas, fw::Rect(0, 0, 100, 20), gdHorizontal, MenuRGB(200, 0, 0), fw::clBlack,
                        fw::Rect(50, 0, 60, 20));
   for (int i = 0; i < 10; ++i) EXPECT_EQ(target.Pixel(50 + i, 10), MenuRGB(100 + 2 * i, 0, 0)) << i;
-  EXPECT_EQ(target.Pixel(49, 10), kWhite);
-  EXPECT_EQ(target.Pixel(60, 10), kWhite);
+  EXPECT_EQ(target.Pixel(49, 10), fw::clWhite);
+  EXPECT_EQ(target.Pixel(60, 10), fw::clWhite);
 
   // Vertically, over a clip that reaches beyond the extent: only the overlap is painted.
   DrawMenuGradientPart(&target.canvas, fw::Rect(0, 0, 10, 20), gdVertical, MenuRGB(0, 200, 0), fw::clBlack,
                        fw::Rect(0, 10, 5, 40));
   EXPECT_EQ(target.Pixel(2, 10), MenuRGB(0, 100, 0));
   EXPECT_EQ(target.Pixel(2, 19), MenuRGB(0, 190, 0));
-  EXPECT_EQ(target.Pixel(2, 9), kWhite);
-  EXPECT_EQ(target.Pixel(5, 15), kWhite);
+  EXPECT_EQ(target.Pixel(2, 9), fw::clWhite);
+  EXPECT_EQ(target.Pixel(5, 15), fw::clWhite);
   // No overlap: nothing.
-  DrawMenuGradientPart(&target.canvas, fw::Rect(0, 0, 10, 20), gdVertical, kRed, kRed, fw::Rect(10, 0, 20, 20));
-  EXPECT_EQ(target.Pixel(10, 5), kWhite);
+  DrawMenuGradientPart(&target.canvas, fw::Rect(0, 0, 10, 20), gdVertical, fw::clRed, fw::clRed, fw::Rect(10, 0, 20, 20));
+  EXPECT_EQ(target.Pixel(10, 5), fw::clWhite);
 }
 
 TEST(MenuGradientTest, FramedAndMirroredRectangles) {
   PaintTarget target(40, 20);
-  DrawMenuGradientRect(&target.canvas, fw::Rect(0, 0, 10, 10), true, kBlue, gdVertical, fw::clNone, kGreen);
-  EXPECT_EQ(target.Pixel(0, 0), kBlue);
-  EXPECT_EQ(target.Pixel(9, 9), kBlue);
-  EXPECT_EQ(target.Pixel(5, 5), kGreen);
+  DrawMenuGradientRect(&target.canvas, fw::Rect(0, 0, 10, 10), true, fw::clBlue, gdVertical, fw::clNone, fw::clLime);
+  EXPECT_EQ(target.Pixel(0, 0), fw::clBlue);
+  EXPECT_EQ(target.Pixel(9, 9), fw::clBlue);
+  EXPECT_EQ(target.Pixel(5, 5), fw::clLime);
   // Without the fill flag, or with a start colour of none, only the border.
-  DrawMenuGradientRect(&target.canvas, fw::Rect(10, 0, 20, 10), false, kBlue, gdVertical, fw::clNone, kGreen);
-  DrawMenuGradientRect(&target.canvas, fw::Rect(20, 0, 30, 10), true, kBlue, gdVertical, kGreen, fw::clNone);
-  EXPECT_EQ(target.Pixel(15, 5), kWhite);
-  EXPECT_EQ(target.Pixel(25, 5), kWhite);
-  EXPECT_EQ(target.Pixel(20, 0), kBlue);
+  DrawMenuGradientRect(&target.canvas, fw::Rect(10, 0, 20, 10), false, fw::clBlue, gdVertical, fw::clNone, fw::clLime);
+  DrawMenuGradientRect(&target.canvas, fw::Rect(20, 0, 30, 10), true, fw::clBlue, gdVertical, fw::clLime, fw::clNone);
+  EXPECT_EQ(target.Pixel(15, 5), fw::clWhite);
+  EXPECT_EQ(target.Pixel(25, 5), fw::clWhite);
+  EXPECT_EQ(target.Pixel(20, 0), fw::clBlue);
 
   // Mirror: the top half start to end, the bottom half mirror start to mirror end; no border for none.
-  DrawMenuMirrorRect(&target.canvas, fw::Rect(30, 0, 40, 20), true, fw::clNone, gdVertical, fw::clNone, kRed,
-                     fw::clNone, kGreen);
-  EXPECT_EQ(target.Pixel(30, 0), kGreen);
-  EXPECT_EQ(target.Pixel(35, 9), kGreen);
-  EXPECT_EQ(target.Pixel(35, 10), kRed);
-  EXPECT_EQ(target.Pixel(39, 19), kRed);
+  DrawMenuMirrorRect(&target.canvas, fw::Rect(30, 0, 40, 20), true, fw::clNone, gdVertical, fw::clNone, fw::clRed,
+                     fw::clNone, fw::clLime);
+  EXPECT_EQ(target.Pixel(30, 0), fw::clLime);
+  EXPECT_EQ(target.Pixel(35, 9), fw::clLime);
+  EXPECT_EQ(target.Pixel(35, 10), fw::clRed);
+  EXPECT_EQ(target.Pixel(39, 19), fw::clRed);
 }
 
 // Bands between C = RGB 240,0,0 and T = RGB 0,0,240, read along the band: '.' untouched, 'C', 'T', and
@@ -164,7 +160,7 @@ TEST(MenuBandTest, BandsPerTypeAndDirection) {
     for (int i = 0; i < 20; ++i) {
       const fw::TColor pixel = horizontal ? target.Pixel(i, 6) : target.Pixel(6, i);
       const char expected = k.expected[i];
-      const char got = pixel == kWhite                    ? '.'
+      const char got = pixel == fw::clWhite                    ? '.'
                        : pixel == c                       ? 'C'
                        : pixel == t                       ? 'T'
                        : pixel == MenuRGB(180, 0, 60)     ? 'a'
@@ -181,7 +177,7 @@ TEST(MenuBandTest, BandsPerTypeAndDirection) {
 TEST(MenuBackgroundTest, PicturePositionsWithOffsets) {
   TBackground background;
   fw::TPicture picture;
-  FillPicture(picture, 4, 3, kBlue);
+  FillPicture(picture, 4, 3, fw::clBlue);
   background.SetImage(&picture);
   background.SetOffsetX(-2);
   background.SetOffsetY(-3);
@@ -219,9 +215,9 @@ TEST(MenuBackgroundTest, PicturePositionsWithOffsets) {
 
 TEST(MenuBackgroundTest, ThePictureSitsInsideTheMarginsAtItsOffsetFromTheCorner) {
   TBackground background;
-  background.SetColor(kGreen);
+  background.SetColor(fw::clLime);
   fw::TPicture picture;
-  FillPicture(picture, 4, 3, kBlue);
+  FillPicture(picture, 4, 3, fw::clBlue);
   background.SetImage(&picture);
   background.SetPosition(bpBottomRight);
   background.SetOffsetX(-2);
@@ -231,31 +227,31 @@ TEST(MenuBackgroundTest, ThePictureSitsInsideTheMarginsAtItsOffsetFromTheCorner)
   PaintTarget target(50, 40);
   DrawMenuBackground(&target.canvas, fw::Rect(0, 0, 50, 40), &background, true);
   // The work area is (1, 2)-(49, 38); the picture's bottom-right pixel 2 left of and 3 above its corner.
-  EXPECT_EQ(target.Pixel(0, 20), kWhite);
-  EXPECT_EQ(target.Pixel(20, 1), kWhite);
-  EXPECT_EQ(target.Pixel(49, 38), kWhite);
-  EXPECT_EQ(target.Pixel(1, 2), kGreen);
-  EXPECT_EQ(target.Pixel(48 - 2, 37 - 3), kBlue);
-  EXPECT_EQ(target.Pixel(48 - 1, 37 - 3), kGreen);
-  EXPECT_EQ(target.Pixel(48 - 2, 37 - 2), kGreen);
-  EXPECT_EQ(target.bitmap.Count(RECT{0, 0, 50, 40}, kBlue), 4 * 3 - 1);
+  EXPECT_EQ(target.Pixel(0, 20), fw::clWhite);
+  EXPECT_EQ(target.Pixel(20, 1), fw::clWhite);
+  EXPECT_EQ(target.Pixel(49, 38), fw::clWhite);
+  EXPECT_EQ(target.Pixel(1, 2), fw::clLime);
+  EXPECT_EQ(target.Pixel(48 - 2, 37 - 3), fw::clBlue);
+  EXPECT_EQ(target.Pixel(48 - 1, 37 - 3), fw::clLime);
+  EXPECT_EQ(target.Pixel(48 - 2, 37 - 2), fw::clLime);
+  EXPECT_EQ(target.bitmap.Count(RECT{0, 0, 50, 40}, fw::clBlue), 4 * 3 - 1);
 }
 
 TEST(MenuBackgroundTest, AnOpaqueTiledOrStretchedPictureHidesTheGradient) {
   for (const TBackgroundPosition position : {bpTiled, bpStretched}) {
     for (const bool transparent : {false, true}) {
       TBackground background;
-      background.SetColor(kGreen);
+      background.SetColor(fw::clLime);
       fw::TPicture picture;
-      FillPicture(picture, 2, 2, kBlue);
+      FillPicture(picture, 2, 2, fw::clBlue);
       background.SetImage(&picture);
       if (transparent) background.Image();  // reading the picture makes its bitmap transparent
       background.SetPosition(position);
       PaintTarget target(8, 8);
       DrawMenuBackground(&target.canvas, fw::Rect(0, 0, 8, 8), &background, true);
-      const int white = target.bitmap.Count(RECT{0, 0, 8, 8}, kWhite);
-      const int green = target.bitmap.Count(RECT{0, 0, 8, 8}, kGreen);
-      const int blue = target.bitmap.Count(RECT{0, 0, 8, 8}, kBlue);
+      const int white = target.bitmap.Count(RECT{0, 0, 8, 8}, fw::clWhite);
+      const int green = target.bitmap.Count(RECT{0, 0, 8, 8}, fw::clLime);
+      const int blue = target.bitmap.Count(RECT{0, 0, 8, 8}, fw::clBlue);
       const std::string what = std::string(position == bpTiled ? "tiled" : "stretched") +
                                (transparent ? ", transparent" : ", opaque");
       // A quarter of each tile (or of the stretched picture) is the white corner pixel.
@@ -268,8 +264,8 @@ TEST(MenuBackgroundTest, AnOpaqueTiledOrStretchedPictureHidesTheGradient) {
 
 TEST(MenuBackgroundTest, AWorkBitmapShowsTheColourWhereNothingCoversIt) {
   TBackground background;
-  background.SetColor(kGreen);
-  background.SetColorTo(kRed);
+  background.SetColor(fw::clLime);
+  background.SetColorTo(fw::clRed);
   PaintTarget first(20, 20);
   DrawMenuBackground(&first.canvas, fw::Rect(0, 0, 20, 20), &background, true);
   EXPECT_EQ(first.Pixel(5, 19), MenuRGB(242, 13, 0));  // red 255 x 19 div 20, green 255 - that
@@ -277,12 +273,12 @@ TEST(MenuBackgroundTest, AWorkBitmapShowsTheColourWhereNothingCoversIt) {
   // The same background again, without its gradient and with a small picture: no trace of the earlier
   // composition remains around the picture.
   fw::TPicture picture;
-  FillPicture(picture, 2, 2, kBlue);
+  FillPicture(picture, 2, 2, fw::clBlue);
   background.SetImage(&picture);
   PaintTarget second(20, 20);
   DrawMenuBackground(&second.canvas, fw::Rect(0, 0, 20, 20), &background, false);
-  EXPECT_EQ(second.bitmap.Count(RECT{0, 0, 20, 20}, kBlue), 3);
-  EXPECT_EQ(second.bitmap.Count(RECT{0, 0, 20, 20}, kGreen), 400 - 3 - 1);
+  EXPECT_EQ(second.bitmap.Count(RECT{0, 0, 20, 20}, fw::clBlue), 3);
+  EXPECT_EQ(second.bitmap.Count(RECT{0, 0, 20, 20}, fw::clLime), 400 - 3 - 1);
 }
 
 class SideBarPaintTest : public testing::StyledControlTest {
@@ -302,7 +298,7 @@ class SideBarPaintTest : public testing::StyledControlTest {
     for (int y = 0; y < h; ++y) {
       for (int x = 0; x < w; ++x) {
         const fw::TColor pixel = target.Pixel(x, y);
-        if (pixel == kWhite || (only != fw::clNone && pixel != only)) continue;
+        if (pixel == fw::clWhite || (only != fw::clNone && pixel != only)) continue;
         box.left = std::min<LONG>(box.left, x);
         box.top = std::min<LONG>(box.top, y);
         box.right = std::max<LONG>(box.right, x + 1);
@@ -363,18 +359,18 @@ TEST_F(SideBarPaintTest, TheCaptionRunsUpFromTheBottomOrDownFromTheTop) {
 TEST_F(SideBarPaintTest, AShadowIsDrawnOnlyInItsColourAndTheDcIsLeftAsItWas) {
   PaintTarget plain(24, 200);
   DrawSideBarCaption(menu, &plain.canvas, fw::Rect(0, 0, 24, 200));
-  EXPECT_EQ(plain.bitmap.Count(RECT{0, 0, 24, 200}, kRed), 0);
+  EXPECT_EQ(plain.bitmap.Count(RECT{0, 0, 24, 200}, fw::clRed), 0);
   EXPECT_EQ(GetBkMode(plain.bitmap.DC()), OPAQUE);
   LOGFONTA selected{};
   GetObjectA(GetCurrentObject(plain.bitmap.DC(), OBJ_FONT), sizeof(selected), &selected);
   EXPECT_EQ(selected.lfEscapement, 0) << "the turned font is taken out again";
 
-  side->SetShadowColor(kRed);
+  side->SetShadowColor(fw::clRed);
   side->SetDepth(2);
   PaintTarget shadowed(24, 200);
   DrawSideBarCaption(menu, &shadowed.canvas, fw::Rect(0, 0, 24, 200));
   const RECT text = Painted(shadowed, 24, 200, fw::clBlack);
-  const RECT shadow = Painted(shadowed, 24, 200, kRed);
+  const RECT shadow = Painted(shadowed, 24, 200, fw::clRed);
   ASSERT_LT(shadow.left, shadow.right);
   EXPECT_GT(shadow.right, text.right) << "the shadow lies to the right";
   EXPECT_LT(shadow.top, text.top) << "and above";
@@ -382,17 +378,17 @@ TEST_F(SideBarPaintTest, AShadowIsDrawnOnlyInItsColourAndTheDcIsLeftAsItWas) {
 
 TEST_F(SideBarPaintTest, TheBorderLeavesTheSplitterItsColumns) {
   side->SetSplitterWidth(2);
-  side->SetSplitterColor(kBlue);
+  side->SetSplitterColor(fw::clBlue);
   side->SetSplitterMargin(5);
-  side->SetBorderColor(kGreen);
+  side->SetBorderColor(fw::clLime);
   PaintTarget target(30, 50);
   DrawSideBarBorder(menu, &target.canvas, fw::Rect(0, 0, 30, 50));
   DrawSideBarSplitter(menu, &target.canvas, fw::Rect(0, 0, 30, 50));
-  EXPECT_EQ(target.Pixel(0, 0), kGreen);
-  EXPECT_EQ(target.Pixel(27, 49), kGreen);
-  EXPECT_EQ(target.Pixel(14, 25), kWhite);
-  EXPECT_EQ(target.bitmap.Count(RECT{28, 0, 30, 50}, kBlue), 2 * 40) << "the splitter, 5 pixels short of each end";
-  EXPECT_EQ(target.Pixel(28, 4), kWhite);
+  EXPECT_EQ(target.Pixel(0, 0), fw::clLime);
+  EXPECT_EQ(target.Pixel(27, 49), fw::clLime);
+  EXPECT_EQ(target.Pixel(14, 25), fw::clWhite);
+  EXPECT_EQ(target.bitmap.Count(RECT{28, 0, 30, 50}, fw::clBlue), 2 * 40) << "the splitter, 5 pixels short of each end";
+  EXPECT_EQ(target.Pixel(28, 4), fw::clWhite);
 
   // None for either colour: nothing.
   side->SetSplitterColor(fw::clNone);
@@ -400,7 +396,7 @@ TEST_F(SideBarPaintTest, TheBorderLeavesTheSplitterItsColumns) {
   PaintTarget empty(30, 50);
   DrawSideBarBorder(menu, &empty.canvas, fw::Rect(0, 0, 30, 50));
   DrawSideBarSplitter(menu, &empty.canvas, fw::Rect(0, 0, 30, 50));
-  EXPECT_EQ(empty.bitmap.Count(RECT{0, 0, 30, 50}, kWhite), 30 * 50);
+  EXPECT_EQ(empty.bitmap.Count(RECT{0, 0, 30, 50}, fw::clWhite), 30 * 50);
 }
 
 }  // namespace

@@ -15,8 +15,6 @@
 namespace ui {
 namespace {
 
-constexpr fw::TColor kRed = 0x0000FF;
-constexpr fw::TColor kBlue = 0xFF0000;
 
 class SmoothLabelTest : public testing::StyledControlTest {
  protected:
@@ -31,12 +29,12 @@ class SmoothLabelTest : public testing::StyledControlTest {
       c->Font()->SetName("DejaVu Sans");
       c->Font()->SetSize(14);
       c->SetGradientType(gtSolid);
-      c->SetColorStart(kRed);
+      c->SetColorStart(fw::clRed);
     }
     label->Caption()->SetText(text);
     TGDIPFill* fill = label->Fill();
     fill->SetGradientType(gtSolid);
-    fill->SetColor(kBlue);
+    fill->SetColor(fw::clBlue);
     fill->SetBorderColor(fw::clNone);
     return label;
   }
@@ -113,7 +111,7 @@ TEST_F(SmoothLabelTest, NothingBelowTwoPixelsAndTheFillOnlyWhenNotTransparent) {
   EXPECT_EQ(bitmap_.Pixel(12, 58), fw::clWhite);  // transparent: the form shows through
   label->SetTransparent(false);
   Paint(inked);
-  EXPECT_EQ(bitmap_.Pixel(12, 58), kBlue);
+  EXPECT_EQ(bitmap_.Pixel(12, 58), fw::clBlue);
   for (const fw::TRect bounds : {fw::Rect(10, 10, 11, 60), fw::Rect(10, 10, 210, 11)}) {
     label->SetBoundsRect(bounds);
     EXPECT_EQ(Paint(inked), 0);
@@ -132,7 +130,7 @@ TEST_F(SmoothLabelTest, AMissingEndColourDrawsTheStartColourAlone) {
     }
     return count;  // red over white only ever blends into (255, g, g)
   };
-  label->Caption()->SetColorEnd(kBlue);
+  label->Caption()->SetColorEnd(fw::clBlue);
   EXPECT_GT(bluish(), 0);
   label->Caption()->SetColorEnd(fw::clNone);
   EXPECT_EQ(bluish(), 0);
@@ -176,7 +174,7 @@ TEST_F(SmoothLabelTest, EveryChangeIsReportedOnceAndAnUnchangedTextNotAtAll) {
   EXPECT_EQ(changes, 0);
   label->Caption()->SetText("Assignments Saved");
   label->CaptionShadow()->Font()->SetSize(30);
-  label->Fill()->SetColor(kRed);
+  label->Fill()->SetColor(fw::clRed);
   label->SetTransparent(false);
   label->SetTransparent(false);
   // The label's own rendering type: two values, stored by their position.
@@ -192,7 +190,7 @@ TEST_F(SmoothLabelTest, EveryChangeIsReportedOnceAndAnUnchangedTextNotAtAll) {
   EXPECT_EQ(copy->Caption()->Text(), "Assignments Saved");
   EXPECT_EQ(copy->TextRendering(), TVxSmoothLabel::tClearType);
   EXPECT_FALSE(copy->Transparent());
-  EXPECT_EQ(copy->Fill()->Color(), kRed);
+  EXPECT_EQ(copy->Fill()->Color(), fw::clRed);
   EXPECT_EQ(label->Version(), "1.5.0.1");
 }
 

@@ -16,8 +16,6 @@
 namespace ui {
 namespace {
 
-constexpr fw::TColor kRed = 0x0000FF;
-constexpr fw::TColor kGreen = 0x00FF00;
 
 class SmoothPanelTest : public testing::StyledControlTest {
  protected:
@@ -28,8 +26,8 @@ class SmoothPanelTest : public testing::StyledControlTest {
     panel->SetTransparent(false);
     TGDIPFill* fill = panel->Fill();
     fill->SetGradientType(gtSolid);
-    fill->SetColor(kRed);
-    fill->SetColorTo(kRed);
+    fill->SetColor(fw::clRed);
+    fill->SetColorTo(fw::clRed);
     fill->SetBorderColor(fw::clNone);
     fill->SetShadowColor(fw::clNone);
     fill->SetRounding(0);
@@ -50,13 +48,13 @@ TEST_F(SmoothPanelTest, TheFaceIsRebuiltOnlyWhenCaptionFillOrSizeChange) {
   panel->Caption()->SetText("Title");
   Paint(panel, bitmap);
   EXPECT_EQ(panel->FaceBuildCount(), 2);
-  panel->Fill()->SetColor(kGreen);
+  panel->Fill()->SetColor(fw::clLime);
   Paint(panel, bitmap);
   EXPECT_EQ(panel->FaceBuildCount(), 3);
   panel->SetBounds(10, 10, 150, 80);
   Paint(panel, bitmap);
   EXPECT_EQ(panel->FaceBuildCount(), 4);
-  panel->Fill()->SetColor(kGreen);  // unchanged: nothing to rebuild
+  panel->Fill()->SetColor(fw::clLime);  // unchanged: nothing to rebuild
   Paint(panel, bitmap);
   EXPECT_EQ(panel->FaceBuildCount(), 4);
 }
@@ -67,7 +65,7 @@ TEST_F(SmoothPanelTest, AFillWithoutBorderCoversEveryEdgePixel) {
   bitmap.Fill(fw::clWhite);
   Paint(panel, bitmap);
   for (const POINT p : {POINT{0, 0}, POINT{199, 0}, POINT{0, 99}, POINT{199, 99}, POINT{100, 50}}) {
-    EXPECT_EQ(bitmap.Pixel(p.x, p.y), kRed) << p.x << "," << p.y;
+    EXPECT_EQ(bitmap.Pixel(p.x, p.y), fw::clRed) << p.x << "," << p.y;
   }
 }
 
@@ -101,7 +99,7 @@ TEST_F(SmoothPanelTest, TheUnderlineIsBelowTheCaptionAboveItInTheBottomRow) {
     panel->Caption()->SetText("WWWW");
     panel->Caption()->SetGradientType(gtSolid);
     panel->Caption()->SetColorStart(fw::clBlack);
-    panel->Caption()->SetLineColor(kGreen);
+    panel->Caption()->SetLineColor(fw::clLime);
     panel->Caption()->SetLocation(location);
     testing::MemoryBitmap bitmap(200, 100);
     Paint(panel, bitmap);
@@ -109,7 +107,7 @@ TEST_F(SmoothPanelTest, TheUnderlineIsBelowTheCaptionAboveItInTheBottomRow) {
     int firstInk = -1;
     int lastInk = -1;
     for (int y = 0; y < 100; ++y) {
-      if (bitmap.Count(RECT{0, y, 200, y + 1}, kGreen) > 100) lineRow = y;
+      if (bitmap.Count(RECT{0, y, 200, y + 1}, fw::clLime) > 100) lineRow = y;
       if (bitmap.Count(RECT{0, y, 200, y + 1}, fw::clBlack) > 0) {
         if (firstInk < 0) firstInk = y;
         lastInk = y;
@@ -159,7 +157,7 @@ TEST_F(SmoothPanelTest, ATextureCaptionIsPaintedWithItsPicture) {
   panel->Caption()->SetGradientType(gtTexture);
   testing::MemoryBitmap bitmap(200, 100);
   Paint(panel, bitmap);
-  EXPECT_GT(bitmap.Count(RECT{0, 0, 200, 100}, kRed), 20);
+  EXPECT_GT(bitmap.Count(RECT{0, 0, 200, 100}, fw::clRed), 20);
 }
 
 TEST_F(SmoothPanelTest, TheTitleStripDragsTheWindowWhenCanMove) {
@@ -247,9 +245,9 @@ TEST_F(SmoothPanelTest, StylePresetsSetFillAndCaptionColours) {
     EXPECT_EQ(panel->Fill()->Rounding(), 10);
     EXPECT_EQ(panel->Fill()->ShadowColor(), 0x808080);
   }
-  panel->Caption()->SetBackgroundColor(kRed);
+  panel->Caption()->SetBackgroundColor(fw::clRed);
   panel->ApplyStyle(8);  // style 8 keeps the caption band
-  EXPECT_EQ(panel->Caption()->BackgroundColor(), kRed);
+  EXPECT_EQ(panel->Caption()->BackgroundColor(), fw::clRed);
   panel->ApplyStyle(3);
   EXPECT_EQ(panel->Caption()->BackgroundColor(), fw::clNone);
   EXPECT_EQ(panel->Version(), "1.2.1.0");

@@ -15,7 +15,6 @@
 namespace ui {
 namespace {
 
-constexpr fw::TColor kBlue = 0xFF0000;
 
 class SmoothProgressBarTest : public testing::StyledControlTest {
  protected:
@@ -223,7 +222,7 @@ TEST_F(SmoothProgressBarTest, TheGlowShowsOnlyAboveZero) {
     fill->SetGradientType(gtSolid);
     fill->SetBorderColor(fw::clNone);
   }
-  look->ProgressFill()->SetColor(kBlue);
+  look->ProgressFill()->SetColor(fw::clBlue);
   bar->SetMinimum(-50);
   Settle(bar, 10);
   for (int i = 0; i < 20; ++i) bar->EasingTick();  // the glow's centre now at 20
@@ -237,7 +236,7 @@ TEST_F(SmoothProgressBarTest, TheGlowShowsOnlyAboveZero) {
     bar->SetPosition(c.position);
     testing::MemoryBitmap bitmap(200, 20);
     bar->PaintTo(bitmap.DC(), 0, 0);
-    EXPECT_EQ(bitmap.Pixel(20, 10) != kBlue, c.glow) << c.position;  // inside the filled part each time
+    EXPECT_EQ(bitmap.Pixel(20, 10) != fw::clBlue, c.glow) << c.position;  // inside the filled part each time
   }
 }
 
@@ -250,11 +249,11 @@ TEST_F(SmoothProgressBarTest, ABackgroundThatIsNotOpaqueShowsTheParentThrough) {
   look->SetOverlays(false);
   TGDIPFill* back = look->BackGroundFill();
   back->SetGradientType(gtSolid);
-  back->SetColor(kBlue);
+  back->SetColor(fw::clBlue);
   back->SetBorderColor(fw::clNone);
   testing::MemoryBitmap bitmap(200, 20);
   bar->PaintTo(bitmap.DC(), 0, 0);
-  EXPECT_EQ(bitmap.Pixel(100, 10), kBlue);
+  EXPECT_EQ(bitmap.Pixel(100, 10), fw::clBlue);
   back->SetOpacity(0);
   bitmap.Fill(fw::clWhite);
   bar->PaintTo(bitmap.DC(), 0, 0);
@@ -321,9 +320,9 @@ TEST_F(SmoothProgressBarTest, PresetsAndColourRecordsSetThePaintersFills) {
     EXPECT_EQ(look->ProgressFill()->BorderColor(), p.border);
     EXPECT_EQ(look->ProgressFill()->GradientMirrorType(), p.style == 12 ? gtSolid : gtVertical);
   }
-  look->ProgressFill()->SetColor(kBlue);
+  look->ProgressFill()->SetColor(fw::clBlue);
   bar->ApplyStyle(8);
-  EXPECT_EQ(look->ProgressFill()->Color(), kBlue);
+  EXPECT_EQ(look->ProgressFill()->Color(), fw::clBlue);
 
   TControlFaceColors colors;
   colors.HeaderFill = 0x000011;

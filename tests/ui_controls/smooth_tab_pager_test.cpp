@@ -16,9 +16,6 @@
 namespace ui {
 namespace {
 
-constexpr fw::TColor kRed = 0x0000FF;
-constexpr fw::TColor kGreen = 0x00FF00;
-constexpr fw::TColor kBlue = 0xFF0000;
 const fw::TRect kNoTab{-1, -1, -1, -1};
 
 class SmoothTabPagerTest : public testing::StyledControlTest {
@@ -325,14 +322,14 @@ TEST_F(SmoothTabPagerTest, APageMadeAtRunTimeLooksLikeTheFormerLastPage) {
   TVxSmoothTabPager* pager = MakePager({true});
   TVxSmoothTabPage* first = pager->Pages(0);
   EXPECT_EQ(first->TabAppearance()->Color(), fw::TColor(0xC0C0C0));  // the first keeps its defaults
-  first->TabAppearance()->SetColor(kGreen);
+  first->TabAppearance()->SetColor(fw::clLime);
   first->TabAppearance()->SetShadow(true);
-  first->PageAppearance()->SetColor(kBlue);
+  first->PageAppearance()->SetColor(fw::clBlue);
   auto* added = fw::Create<TVxSmoothTabPage>(Form());
   added->SetTabPager(pager);
-  EXPECT_EQ(added->TabAppearance()->Color(), kGreen);
+  EXPECT_EQ(added->TabAppearance()->Color(), fw::clLime);
   EXPECT_TRUE(added->TabAppearance()->Shadow());
-  EXPECT_EQ(added->PageAppearance()->Color(), kBlue);
+  EXPECT_EQ(added->PageAppearance()->Color(), fw::clBlue);
   EXPECT_EQ(added->Parent(), pager);
   EXPECT_EQ(added->BoundsRect(), pager->GetPageRect());
 }
@@ -419,13 +416,13 @@ TEST_F(SmoothTabPagerTest, TheSixteenPresetsOfThePagerItsPagesAndTheirTabs) {
   // Style 8 keeps every fill colour; of the tab colours only the hot colour goes back to white.
   pager->ApplyStyle(4);
   TVxSmoothTabAppearance* tab = pager->Pages(0)->TabAppearance();
-  tab->SetColorHot(kRed);
+  tab->SetColorHot(fw::clRed);
   pager->ApplyStyleColors(TControlFaceColors{});
-  pager->Fill()->SetColor(kGreen);
-  tab->SetColor(kGreen);
+  pager->Fill()->SetColor(fw::clLime);
+  tab->SetColor(fw::clLime);
   pager->ApplyStyle(8);
-  EXPECT_EQ(pager->Fill()->Color(), kGreen);
-  EXPECT_EQ(tab->Color(), kGreen);
+  EXPECT_EQ(pager->Fill()->Color(), fw::clLime);
+  EXPECT_EQ(tab->Color(), fw::clLime);
   EXPECT_EQ(tab->ColorHot(), fw::TColor(0xFFFFFF));
   EXPECT_FALSE(pager->Pages(0)->HasColorRecord());
   EXPECT_FALSE(tab->Appearance()->SimpleLayout());
@@ -472,9 +469,9 @@ TEST_F(SmoothTabPagerTest, EveryTabColourChangeIsReportedOnce) {
   TVxSmoothTabAppearance look;
   int changes = 0;
   look.OnChange = [&](fw::TObject*) { ++changes; };
-  look.SetColorTextHot(kRed);
-  look.SetColorTextHot(kRed);
-  look.SetColor(kRed);
+  look.SetColorTextHot(fw::clRed);
+  look.SetColorTextHot(fw::clRed);
+  look.SetColor(fw::clRed);
   look.Status()->SetVisible(true);
   look.Appearance()->SetSpacing(9);
   EXPECT_EQ(changes, 4);
@@ -482,7 +479,7 @@ TEST_F(SmoothTabPagerTest, EveryTabColourChangeIsReportedOnce) {
   copy.OnChange = [&](fw::TObject*) { ++changes; };
   copy.Assign(&look);
   EXPECT_EQ(changes, 5);
-  EXPECT_EQ(copy.ColorTextHot(), kRed);
+  EXPECT_EQ(copy.ColorTextHot(), fw::clRed);
   EXPECT_TRUE(copy.Status()->Visible());
   EXPECT_EQ(copy.Appearance()->Spacing(), 9);
 }
@@ -509,7 +506,7 @@ TEST_F(SmoothTabPagerTest, DraggingTheActiveTabOntoAnotherMovesIt) {
 
 // The main window's pager: eight pages, two with tabs, painting over a red form when transparent.
 TEST_F(SmoothTabPagerTest, ATransparentPagerPaintsItsTabsOverItsParent) {
-  Form()->SetColor(kRed);
+  Form()->SetColor(fw::clRed);
   TVxSmoothTabPager* pager = MakePager({true, false, false, true, false, false, false, false},
                                        fw::Rect(0, 0, 400, 200));
   pager->SetTabPosition(tpTopLeft);
@@ -517,15 +514,15 @@ TEST_F(SmoothTabPagerTest, ATransparentPagerPaintsItsTabsOverItsParent) {
   pager->TabSettings()->SetWidth(146);
   TGDIPFill* fill = pager->Fill();
   fill->SetGradientType(gtSolid);
-  fill->SetColor(kBlue);
+  fill->SetColor(fw::clBlue);
   fill->SetBorderColor(fw::clNone);
   for (int i = 0; i < pager->PageCount(); ++i) {
     TVxSmoothTabPage* page = pager->Pages(i);
     page->PageAppearance()->SetGradientType(gtSolid);
-    page->PageAppearance()->SetColor(kGreen);
+    page->PageAppearance()->SetColor(fw::clLime);
     page->PageAppearance()->SetBorderColor(fw::clNone);
-    page->TabAppearance()->SetColor(kGreen);
-    page->TabAppearance()->SetColorSelected(kGreen);
+    page->TabAppearance()->SetColor(fw::clLime);
+    page->TabAppearance()->SetColorSelected(fw::clLime);
     page->TabAppearance()->Appearance()->SetSimpleLayout(true);
   }
   pager->SetActivePage(pager->Pages(0));
@@ -534,17 +531,17 @@ TEST_F(SmoothTabPagerTest, ATransparentPagerPaintsItsTabsOverItsParent) {
   testing::MemoryBitmap bitmap(400, 200);
   bitmap.Fill(fw::clWhite);
   pager->PaintTo(bitmap.DC(), 0, 0);
-  EXPECT_EQ(bitmap.Pixel(350, 10), kRed);    // the band beside the tabs shows the form
-  EXPECT_EQ(bitmap.Pixel(78, 25), kGreen);   // inside the first tab
-  EXPECT_EQ(bitmap.Pixel(228, 25), kGreen);  // inside the second (the fourth page's)
-  EXPECT_EQ(bitmap.Pixel(200, 120), kGreen);  // the active page
-  EXPECT_EQ(bitmap.Pixel(153, 25), kRed);    // between the two tabs
+  EXPECT_EQ(bitmap.Pixel(350, 10), fw::clRed);    // the band beside the tabs shows the form
+  EXPECT_EQ(bitmap.Pixel(78, 25), fw::clLime);   // inside the first tab
+  EXPECT_EQ(bitmap.Pixel(228, 25), fw::clLime);  // inside the second (the fourth page's)
+  EXPECT_EQ(bitmap.Pixel(200, 120), fw::clLime);  // the active page
+  EXPECT_EQ(bitmap.Pixel(153, 25), fw::clRed);    // between the two tabs
 
   pager->SetTransparent(false);
   bitmap.Fill(fw::clWhite);
   pager->PaintTo(bitmap.DC(), 0, 0);
-  EXPECT_EQ(bitmap.Pixel(350, 10), kBlue);
-  EXPECT_EQ(bitmap.Pixel(78, 25), kGreen);
+  EXPECT_EQ(bitmap.Pixel(350, 10), fw::clBlue);
+  EXPECT_EQ(bitmap.Pixel(78, 25), fw::clLime);
 }
 
 }  // namespace

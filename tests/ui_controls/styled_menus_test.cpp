@@ -24,9 +24,9 @@ using testing::MemoryBitmap;
 using testing::StyledControlTest;
 
 // A canvas over a white memory bitmap.
-struct PaintTarget {
-  PaintTarget(int width, int height) : bitmap(width, height) { canvas.SetHandle(bitmap.DC()); }
-  ~PaintTarget() { canvas.SetHandle(nullptr); }
+struct MenuPaintTarget {
+  MenuPaintTarget(int width, int height) : bitmap(width, height) { canvas.SetHandle(bitmap.DC()); }
+  ~MenuPaintTarget() { canvas.SetHandle(nullptr); }
   int Count(const fw::TRect& r, fw::TColor color) const { return bitmap.Count(r.ToRECT(), color); }
   MemoryBitmap bitmap;
   fw::TCanvas canvas;
@@ -42,13 +42,13 @@ class StyledMenuTest : public StyledControlTest {
   }
   // The item's size as the measure handler gives it, from the size passed in.
   static fw::TSize Measured(fw::TMenuItem* item, int width, int height) {
-    PaintTarget target(10, 10);
+    MenuPaintTarget target(10, 10);
     target.canvas.Font()->Assign(fw::Screen->MenuFont());
     MeasureMenuItem(item, &target.canvas, width, height);
     return fw::TSize{width, height};
   }
   static fw::TSize TextSize(const std::string& text, fw::TFont* font) {
-    PaintTarget target(10, 10);
+    MenuPaintTarget target(10, 10);
     target.canvas.Font()->Assign(font);
     return fw::MeasureCanvasText(&target.canvas, text, 0, DT_SINGLELINE);
   }
@@ -125,37 +125,37 @@ TEST_F(StyledMenuTest, DropDownItemsDrawSelectedDisabledCheckedRadioAndShortcut)
   const fw::TRect icons{0, 0, 24, 24};
   const fw::TRect body{24, 0, 200 - 17, 24};
 
-  PaintTarget normal(200, 24);
+  MenuPaintTarget normal(200, 24);
   DrawPopupMenuItem(item, &normal.canvas, all, {});
   EXPECT_EQ(normal.Count(icons, fw::clYellow), 24 * 24);
   EXPECT_EQ(normal.Count(body, fw::clLime), 0);
   EXPECT_EQ(normal.Count(fw::TRect{200 - 17, 0, 200, 24}, fw::clWhite), 17 * 24);  // the cut stays unpainted
 
-  PaintTarget selected(200, 24);
+  MenuPaintTarget selected(200, 24);
   DrawPopupMenuItem(item, &selected.canvas, all, fw::TOwnerDrawState{fw::odSelected});
   EXPECT_GT(selected.Count(body, fw::clLime), body.Width() * 20);
 
   item->SetEnabled(false);
-  PaintTarget disabled(200, 24);
+  MenuPaintTarget disabled(200, 24);
   DrawPopupMenuItem(item, &disabled.canvas, all, fw::TOwnerDrawState{fw::odDisabled});
   EXPECT_GT(disabled.Count(body, static_cast<fw::TColor>(fw::ColorToRGB(fw::clGrayText))), 0);
   item->SetEnabled(true);
 
   item->SetChecked(true);
-  PaintTarget checked(200, 24);
+  MenuPaintTarget checked(200, 24);
   DrawPopupMenuItem(item, &checked.canvas, all, {});
   EXPECT_GT(checked.Count(icons, fw::clRed), 100);
   item->SetRadioItem(true);
-  PaintTarget radio(200, 24);
+  MenuPaintTarget radio(200, 24);
   DrawPopupMenuItem(item, &radio.canvas, all, {});
   EXPECT_GT(radio.Count(icons, fw::clBlue), 100);
 
   // The shortcut text ends 10 pixels left of the painted right edge.
   item->SetChecked(false);
   item->SetShortCut(fw::ShortCut('S', fw::TShiftState{fw::ssCtrl}));
-  PaintTarget shortcut(200, 24);
+  MenuPaintTarget shortcut(200, 24);
   DrawPopupMenuItem(item, &shortcut.canvas, all, {});
-  const auto rightmostInk = [&](const PaintTarget& t) {
+  const auto rightmostInk = [&](const MenuPaintTarget& t) {
     for (int x = 199; x >= 24; --x) {
       for (int y = 0; y < 24; ++y) {
         if (t.bitmap.Pixel(x, y) != fw::clWhite && t.bitmap.Pixel(x, y) != fw::clYellow) return x;
@@ -171,7 +171,7 @@ TEST_F(StyledMenuTest, DropDownItemsDrawSelectedDisabledCheckedRadioAndShortcut)
   styler->SetAntiAlias(aaAntiAlias);
   styler->SetUseSystemFont(false);
   styler->Font()->SetName("DejaVu Sans");
-  PaintTarget smooth(200, 24);
+  MenuPaintTarget smooth(200, 24);
   DrawPopupMenuItem(item, &smooth.canvas, all, {});
   EXPECT_GT(body.Width() * 24 - smooth.Count(body, fw::clWhite), 20);
 }
@@ -190,7 +190,7 @@ TEST_F(StyledMenuTest, ImagesSideBarAndArrowsOfDropDowns) {
   menu->SetImages(images);
   fw::TMenuItem* item = Item(menu->Items(), "Print");
   item->SetImageIndex(0);
-  PaintTarget image(200, 24);
+  MenuPaintTarget image(200, 24);
   DrawPopupMenuItem(item, &image.canvas, fw::TRect{0, 0, 200, 24}, {});
   EXPECT_EQ(image.Count(fw::TRect{0, 0, 24, 24}, fw::clFuchsia), 16 * 16);
 
@@ -199,12 +199,12 @@ TEST_F(StyledMenuTest, ImagesSideBarAndArrowsOfDropDowns) {
   Item(more, "Inner");
   const fw::TRect arrowArea{200 - 17 - 10, 0, 200 - 17, 24};
   const bool wasMiddleEast = fw::SysLocale.MiddleEast;
-  PaintTarget arrow(200, 24);
+  MenuPaintTarget arrow(200, 24);
   DrawPopupMenuItem(more, &arrow.canvas, fw::TRect{0, 0, 200, 24}, {});
   EXPECT_GT(arrow.Count(arrowArea, fw::clBlack), 0);
   menu->SetBiDiMode(fw::bdRightToLeft);
   fw::SysLocale.MiddleEast = true;
-  PaintTarget noArrow(200, 24);
+  MenuPaintTarget noArrow(200, 24);
   DrawPopupMenuItem(more, &noArrow.canvas, fw::TRect{0, 0, 200, 24}, {});
   fw::SysLocale.MiddleEast = wasMiddleEast;
   EXPECT_EQ(noArrow.Count(arrowArea, fw::clBlack), 0);
@@ -216,7 +216,7 @@ TEST_F(StyledMenuTest, ImagesSideBarAndArrowsOfDropDowns) {
   styler->SideBar()->Background()->SetColor(fw::clNavy);
   styler->SideBar()->Background()->SetColorTo(fw::clNone);
   const int sideWidth = styler->SideBar()->Size() + styler->SideBar()->SplitterWidth();
-  PaintTarget side(240, 24);
+  MenuPaintTarget side(240, 24);
   DrawPopupMenuItem(item, &side.canvas, fw::TRect{0, 0, 240, 24}, {});
   EXPECT_GT(side.Count(fw::TRect{0, 0, sideWidth, 24}, fw::clNavy), sideWidth * 12);
   EXPECT_EQ(side.Count(fw::TRect{sideWidth, 0, sideWidth + 24, 24}, fw::clFuchsia), 16 * 16);
@@ -237,7 +237,7 @@ TEST_F(StyledMenuTest, ARightToLeftMenuReadsItsCaptionsRightToLeftOnAnyLocale) {
   // The highest inked row in the first two inked columns.
   const auto topOfFirstInk = [&](fw::TBiDiMode mode) {
     menu->SetBiDiMode(mode);
-    PaintTarget target(200, 24);
+    MenuPaintTarget target(200, 24);
     DrawPopupMenuItem(item, &target.canvas, fw::TRect{0, 0, 200, 24}, {});
     for (int x = 0; x < 200; ++x) {
       int top = 24;
@@ -269,25 +269,25 @@ TEST_F(StyledMenuTest, BarItemsDrawTheirSliceOnlyWithAWindowButAlwaysWhenHotOrSe
   fw::TMenuItem* file = Item(menu->Items(), "&File");
   const fw::TRect r{0, 0, 60, 20};
 
-  PaintTarget noWindow(60, 20);
+  MenuPaintTarget noWindow(60, 20);
   DrawMainMenuItem(file, &noWindow.canvas, r, {});
   EXPECT_EQ(noWindow.Count(r, fw::clWhite), 60 * 20);
-  PaintTarget hot(60, 20);
+  MenuPaintTarget hot(60, 20);
   DrawMainMenuItem(file, &hot.canvas, r, fw::TOwnerDrawState{fw::odHotLight});
   EXPECT_GT(hot.Count(r, fw::clYellow), 60 * 10);
-  PaintTarget pressed(60, 20);
+  MenuPaintTarget pressed(60, 20);
   DrawMainMenuItem(file, &pressed.canvas, r, fw::TOwnerDrawState{fw::odSelected});
   EXPECT_GT(pressed.Count(r, fw::clLime), 60 * 10);
 
   Form()->SetMenu(menu);
   Form()->Show();
-  PaintTarget withWindow(60, 20);
+  MenuPaintTarget withWindow(60, 20);
   DrawMainMenuItem(file, &withWindow.canvas, r, {});
   EXPECT_GT(withWindow.Count(r, fw::clAqua), 60 * 10);
 
   // While updating the menu draws nothing.
   menu->BeginUpdate();
-  PaintTarget updating(60, 20);
+  MenuPaintTarget updating(60, 20);
   DrawMainMenuItem(file, &updating.canvas, r, fw::TOwnerDrawState{fw::odSelected});
   EXPECT_EQ(updating.Count(r, fw::clWhite), 60 * 20);
   menu->EndUpdate();
@@ -511,7 +511,7 @@ TEST_F(MdiMenuTest, TheWindowMenuListsTheChildrenSortedWithTheActiveOneChecked) 
   menu_->GetCurrentMenuStyler()->RootItem()->SetColor(fw::clAqua);
   menu_->GetCurrentMenuStyler()->RootItem()->SetColorTo(fw::clNone);
   const fw::TRect bar{40, 0, 100, 20};
-  PaintTarget target(100, 20);
+  MenuPaintTarget target(100, 20);
   DrawMainMenuItem(window_, &target.canvas, bar, {});
   EXPECT_GT(target.Count(bar, fw::clAqua), 60 * 10);
 }

@@ -16,14 +16,13 @@
 namespace ui {
 namespace {
 
-constexpr fw::TColor kWhite = fw::clWhite;
 constexpr fw::TColor kBlack = fw::clBlack;
 
 int Grey(fw::TColor c) { return c & 0xFF; }
 
 // A canvas over a memory bitmap filled with a colour.
 struct Surface {
-  Surface(int w, int h, fw::TColor fill = kWhite) : bitmap(w, h) {
+  Surface(int w, int h, fw::TColor fill = fw::clWhite) : bitmap(w, h) {
     bitmap.Fill(fill);
     canvas.SetHandle(bitmap.DC());
   }
@@ -107,7 +106,7 @@ TEST(W7GraphicsTest, PerPixelAlphaOnlyForThirtyTwoBitBitmaps) {
   ASSERT_TRUE(AlphaBlendBitmap(&alpha, &s.canvas, fw::Rect(0, 0, 4, 1), 255, false));
   AlphaBlendBitmap(&alpha, &s.canvas, fw::Rect(0, 1, 4, 2), 255, true);
   AlphaBlendBitmap(&opaque, &s.canvas, fw::Rect(0, 2, 4, 3), 128, false);
-  EXPECT_EQ(s.bitmap.Pixel(0, 0), kWhite) << "transparent pixels leave the canvas";
+  EXPECT_EQ(s.bitmap.Pixel(0, 0), fw::clWhite) << "transparent pixels leave the canvas";
   EXPECT_EQ(s.bitmap.Pixel(3, 0), kBlack);
   EXPECT_EQ(s.bitmap.Pixel(0, 1), kBlack) << "alpha ignored: the constant opacity only";
   EXPECT_NEAR(Grey(s.bitmap.Pixel(0, 2)), 127, 1) << "24 bits: the constant opacity only";
@@ -126,20 +125,20 @@ TEST(W7GraphicsTest, TheArrowInEachDirection) {
       {atLeft, {"....g", "...g#", "..g##", ".g###", "h####", ".g###", "..g##", "...g#", "....g"}},
       {atRight, {"g....", "#g...", "##g..", "###g.", "####h", "###g.", "##g..", "#g...", "g...."}},
   };
-  const fw::TColor g = BlendColors(kBlack, kWhite, 222);
+  const fw::TColor g = BlendColors(kBlack, fw::clWhite, 222);
   const fw::TColor h = BlendColors(kBlack, g, 222);
   for (const Case& c : cases) {
     Surface s(20, 20);
     DrawW7Arrow(&s.canvas, kBlack, 5, 5, c.type);
     int painted = 0;
     for (int y = 0; y < 20; ++y) {
-      for (int x = 0; x < 20; ++x) painted += s.bitmap.Pixel(x, y) != kWhite ? 1 : 0;
+      for (int x = 0; x < 20; ++x) painted += s.bitmap.Pixel(x, y) != fw::clWhite ? 1 : 0;
     }
     int expectedPainted = 0;
     for (size_t y = 0; y < c.map.size(); ++y) {
       for (size_t x = 0; x < c.map[y].size(); ++x) {
         const char k = c.map[y][x];
-        const fw::TColor expected = k == '#' ? kBlack : k == 'g' ? g : k == 'h' ? h : kWhite;
+        const fw::TColor expected = k == '#' ? kBlack : k == 'g' ? g : k == 'h' ? h : fw::clWhite;
         expectedPainted += k != '.' ? 1 : 0;
         EXPECT_EQ(s.bitmap.Pixel(5 + static_cast<int>(x), 5 + static_cast<int>(y)), expected)
             << "type " << c.type << " at " << x << "," << y;
@@ -149,7 +148,7 @@ TEST(W7GraphicsTest, TheArrowInEachDirection) {
   }
   Surface none(20, 20);
   DrawW7Arrow(&none.canvas, kBlack, 5, 5, static_cast<TW7ArrowType>(7));
-  EXPECT_EQ(none.bitmap.Count(RECT{0, 0, 20, 20}, kWhite), 400);
+  EXPECT_EQ(none.bitmap.Count(RECT{0, 0, 20, 20}, fw::clWhite), 400);
 }
 
 TEST(W7GraphicsTest, TheLookBitmapsFollowTheirRecipes) {
@@ -168,7 +167,7 @@ TEST(W7GraphicsTest, TheLookBitmapsFollowTheirRecipes) {
   EXPECT_EQ(hover.PixelFormat(), fw::pf24bit);
   EXPECT_EQ(hover.Width(), W);
   const Probe normal[] = {
-      {&background, 17, 13, kWhite},
+      {&background, 17, 13, fw::clWhite},
       {&hover, 17, 0, 0x00DBFF},     // hover frame, outer
       {&hover, 1, 0, 0x3ED5F7},      // its corner pixel
       {&hover, 1, 1, 0xF0F8FF},      // the look's own corner over the frame's
@@ -212,7 +211,7 @@ class W7SpeedButtonTest : public testing::StyledControlTest {
  protected:
   void SetUp() override {
     testing::StyledControlTest::SetUp();
-    Form()->SetColor(kWhite);
+    Form()->SetColor(fw::clWhite);
   }
   TW7SpeedButton* MakeButton(int w = 34, int h = 27) { return Make<TW7SpeedButton>(fw::Rect(10, 10, 10 + w, 10 + h)); }
   // The form painted with its graphic children; pixels read in the button's coordinates.
@@ -227,7 +226,7 @@ class W7SpeedButtonTest : public testing::StyledControlTest {
     for (int y = 3; y < h - 3; ++y) {
       for (int x = 3; x < w - 3; ++x) {
         const fw::TColor c = p.At(x, y);
-        if (c == kWhite || (only != fw::clNone && c != only)) continue;
+        if (c == fw::clWhite || (only != fw::clNone && c != only)) continue;
         box.left = std::min<LONG>(box.left, x);
         box.top = std::min<LONG>(box.top, y);
         box.right = std::max<LONG>(box.right, x + 1);
@@ -250,7 +249,7 @@ TEST_F(W7SpeedButtonTest, EnabledAndDisabledFrames) {
   EXPECT_EQ(enabled.At(1, 0), 0xBBAA9B);
   EXPECT_EQ(enabled.At(0, 25), 0xBBAA9B);
   EXPECT_EQ(enabled.At(33, 1), 0xBBAA9B);
-  EXPECT_EQ(enabled.At(0, 0), kWhite) << "the rounded corner shows the parent";
+  EXPECT_EQ(enabled.At(0, 0), fw::clWhite) << "the rounded corner shows the parent";
 
   button->SetEnabled(false);
   EXPECT_FALSE(button->EnabledState());
@@ -260,7 +259,7 @@ TEST_F(W7SpeedButtonTest, EnabledAndDisabledFrames) {
   EXPECT_EQ(disabled.At(1, 0), 0xD9CABD);
   EXPECT_EQ(disabled.At(32, 26), 0xD9CABD);
   // No inner frame; the faint white background leaves the parent's white as it is.
-  EXPECT_EQ(disabled.At(17, 1), kWhite);
+  EXPECT_EQ(disabled.At(17, 1), fw::clWhite);
 }
 
 TEST_F(W7SpeedButtonTest, TheFadeOverDrivenTicks) {

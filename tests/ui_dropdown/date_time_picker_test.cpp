@@ -202,7 +202,7 @@ TEST_F(DateTimePickerTest, ChangedTimeFieldPostsARightArrow) {
       {false, '1', EncodeTime(11, 25, 30, 0), 0},  // AutoTab off
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.autoTab << " " << c.key);
+    SCOPED_TRACE(::testing::Message() << c.autoTab << " " << c.key);
     rights = 0;
     picker->SetAutoTab(c.autoTab);
     char key = c.key;

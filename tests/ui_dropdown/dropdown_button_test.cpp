@@ -234,7 +234,7 @@ TEST_F(DropDownButtonTest, TheClassicLookDrawsTheBlackArrowAndShowsReadOnlyAsDis
 
   // bsButton: a push-button face with the arrow.
   dropDown->SetReadOnly(false);
-  button->Button()->SetButtonStyle(bsButton);
+  button->Button()->SetButtonStyle(TButtonStyle::bsButton);
   EXPECT_EQ(PaintedButton(button).Pixel(8, 8), fw::clBlack);
 }
 

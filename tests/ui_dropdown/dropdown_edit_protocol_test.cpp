@@ -90,7 +90,7 @@ TEST_F(DropDownProtocolTest, DefaultsOutsideTheStylePresets) {
   EXPECT_EQ(d->Text(), "");
   EXPECT_EQ(d->OldText(), "");
   EXPECT_EQ(d->Control(), nullptr);
-  EXPECT_EQ(d->Button()->Button()->ButtonStyle(), bsDropDown);
+  EXPECT_EQ(d->Button()->Button()->ButtonStyle(), TButtonStyle::bsDropDown);
   // The appearances belong to the drop-down.
   EXPECT_EQ(d->DropDownHeader()->GetOwner(), d);
   EXPECT_EQ(d->DropDownFooter()->GetOwner(), d);

@@ -114,7 +114,7 @@ TEST_F(MultiColumnDropDownTest, AssignCopiesTheListSettingsColumnsItemsWithTexts
   EXPECT_EQ(target->Text(), "");
 }
 
-struct StyleCase {
+struct ColumnStyleCase {
   std::optional<int> style;  // none: as constructed
   fw::TColor headerColor;
   fw::TColor headerColorTo;
@@ -127,7 +127,7 @@ struct StyleCase {
 };
 
 TEST_F(MultiColumnDropDownTest, TheStyleTableAfterConstructionAndForSomeStyles) {
-  const std::vector<StyleCase> cases{
+  const std::vector<ColumnStyleCase> cases{
       {{}, 0xFFFFFF, 0x808080, 0x723708, 0xF1EDEB, 0xD1BBA4, 0, 0xD7FFFD, 0x58D4FC},
       {0, 0xD68759, 0x933803, 0xFFFFFF, 0x962D00, 0x962D00, 0, 0xD7FFFD, 0x58D4FC},
       {6, fw::clBtnFace, fw::clBtnFace, 0, 0xC0C0C0, 0, fw::clHighlightText, fw::clHighlight, fw::clHighlight},
@@ -136,7 +136,7 @@ TEST_F(MultiColumnDropDownTest, TheStyleTableAfterConstructionAndForSomeStyles) 
       {11, 0xFDFBFA, 0xFDF3EB, 0, 0xFBD6B8, 0xFBD6B8, 0, 0xFCEBDC, 0xFCDBC1},
       {13, 0xEDDBCD, fw::clNone, 0x5B391E, 0xEEDDCF, 0xEEDDCF, 0, 0x6CD0FF, 0x6CD0FF},
   };
-  for (const StyleCase& c : cases) {
+  for (const ColumnStyleCase& c : cases) {
     SCOPED_TRACE(c.style ? std::to_string(*c.style) : "constructed");
     auto* list = MakeDropDown<TVxMultiColumnDropDown>();
     if (c.style) list->SetComponentStyle(*c.style);

@@ -17,7 +17,7 @@
 namespace ui {
 namespace {
 
-using Picker = TVxTimePickerDropDown;
+using TimePicker = TVxTimePickerDropDown;
 
 fw::TDateTime Clock(int h, int m, int s = 0) { return fw::EncodeTime(h, m, s, 0); }
 
@@ -41,8 +41,8 @@ class TimePickerTest : public testing::PopupTest {
     PopupTest::TearDown();
   }
   // A picker on the shown form counting its OnTimeChange and OnChange events.
-  Picker* MakePicker(bool editor = false) {
-    auto* picker = MakeDropDown<Picker>();
+  TimePicker* MakePicker(bool editor = false) {
+    auto* picker = MakeDropDown<TimePicker>();
     picker->OnTimeChange = [this](fw::TObject*) { ++timeChanges_; };
     picker->OnChange = [this](fw::TObject*) { ++textChanges_; };
     picker->SetEditorEnabled(editor);
@@ -52,7 +52,7 @@ class TimePickerTest : public testing::PopupTest {
   }
   // Types the text into the emptied mask position by position through WM_CHAR; a blank leaves its
   // position empty.
-  static void TypeOver(Picker* picker, const std::string& text) {
+  static void TypeOver(TimePicker* picker, const std::string& text) {
     picker->SetTextDirect("");
     for (size_t i = 0; i < text.size(); ++i) {
       if (text[i] == ' ' || text[i] == fw::FormatSettings.TimeSeparator) continue;
@@ -60,9 +60,9 @@ class TimePickerTest : public testing::PopupTest {
       Chars(picker, std::string(1, text[i]));
     }
   }
-  static void Caret(Picker* picker, int at) { SendMessageA(picker->Handle(), EM_SETSEL, at, at); }
-  static void Key(Picker* picker, WORD key) { SendMessageA(picker->Handle(), WM_KEYDOWN, key, 0); }
-  static void Chars(Picker* picker, const std::string& chars) {
+  static void Caret(TimePicker* picker, int at) { SendMessageA(picker->Handle(), EM_SETSEL, at, at); }
+  static void Key(TimePicker* picker, WORD key) { SendMessageA(picker->Handle(), WM_KEYDOWN, key, 0); }
+  static void Chars(TimePicker* picker, const std::string& chars) {
     for (char c : chars) SendMessageA(picker->Handle(), WM_CHAR, static_cast<unsigned char>(c), 0);
   }
 
@@ -72,9 +72,9 @@ class TimePickerTest : public testing::PopupTest {
 };
 
 TEST_F(TimePickerTest, StartsAtMidnightBehindTheMaskWithItsDefaults) {
-  Picker* picker = MakePicker();
+  TimePicker* picker = MakePicker();
   picker->SetEditorEnabled(true);  // MakePicker's choice; the constructor leaves it off
-  auto* fresh = MakeDropDown<Picker>();
+  auto* fresh = MakeDropDown<TimePicker>();
   EXPECT_FALSE(fresh->EditorEnabled());
   EXPECT_EQ(fresh->Text(), "00:00:00");
   EXPECT_EQ(fresh->EditMask(), "!90:00:00;1; ");
@@ -107,7 +107,7 @@ TEST_F(TimePickerTest, StartsAtMidnightBehindTheMaskWithItsDefaults) {
 
   // The program's separator.
   fw::FormatSettings.TimeSeparator = '.';
-  auto* dotted = MakeDropDown<Picker>();
+  auto* dotted = MakeDropDown<TimePicker>();
   EXPECT_EQ(dotted->Text(), "00.00.00");
   dotted->SetShowSeconds(false);
   EXPECT_EQ(dotted->Text(), "00.00");
@@ -115,7 +115,7 @@ TEST_F(TimePickerTest, StartsAtMidnightBehindTheMaskWithItsDefaults) {
 }
 
 TEST_F(TimePickerTest, TheTimeSetterRewritesTheTextWithoutOnTimeChange) {
-  Picker* picker = MakePicker();
+  TimePicker* picker = MakePicker();
   picker->SetTime(Clock(7, 5, 9));
   EXPECT_EQ(picker->Text(), "07:05:09");
   EXPECT_GE(textChanges_, 1);  // the edit's change handling runs
@@ -152,7 +152,7 @@ TEST_F(TimePickerTest, CompleteTypedTextsAreReadAndOthersLeaveTheTimeAlone) {
   App().OnException = [&](fw::TObject*, fw::Exception& E) { reported.push_back(E.what()); };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
-    Picker* picker = MakePicker(true);
+    TimePicker* picker = MakePicker(true);
     picker->SetShowSeconds(c.seconds);
     picker->SetTime(Clock(8, 15));
     timeChanges_ = 0;
@@ -166,7 +166,7 @@ TEST_F(TimePickerTest, CompleteTypedTextsAreReadAndOthersLeaveTheTimeAlone) {
 }
 
 TEST_F(TimePickerTest, CharactersTypedIntoTheMaskReachTheTimeWithSeconds) {
-  Picker* picker = MakePicker(true);
+  TimePicker* picker = MakePicker(true);
   ASSERT_TRUE(Focus(picker));
   Caret(picker, 0);
   Chars(picker, "14");
@@ -195,7 +195,7 @@ TEST_F(TimePickerTest, UpAndDownStepThePartUnderTheCaretWithoutCarrying) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " caret " + std::to_string(c.caret));
-    Picker* picker = MakePicker(true);
+    TimePicker* picker = MakePicker(true);
     TypeOver(picker, c.start);
     ASSERT_EQ(Hms(picker->Time()), c.start);
     timeChanges_ = 0;
@@ -208,7 +208,7 @@ TEST_F(TimePickerTest, UpAndDownStepThePartUnderTheCaretWithoutCarrying) {
   }
 
   // Without seconds everything after the first separator is the minutes.
-  Picker* picker = MakePicker(true);
+  TimePicker* picker = MakePicker(true);
   picker->SetShowSeconds(false);
   TypeOver(picker, "12:34");
   Caret(picker, 5);
@@ -220,7 +220,7 @@ TEST_F(TimePickerTest, UpAndDownStepThePartUnderTheCaretWithoutCarrying) {
 }
 
 TEST_F(TimePickerTest, PartSettersIgnoreTheCurrentValueAndValuesOutOfRange) {
-  Picker* picker = MakePicker();
+  TimePicker* picker = MakePicker();
   picker->SetTime(Clock(10, 20, 30));
   picker->SetHourPart(10);
   picker->SetHourPart(24);
@@ -236,7 +236,7 @@ TEST_F(TimePickerTest, PartSettersIgnoreTheCurrentValueAndValuesOutOfRange) {
 }
 
 TEST_F(TimePickerTest, EachDropDownGivesTheWatchTheAppearanceSettingsSwitchesAndTime) {
-  Picker* picker = MakePicker();
+  TimePicker* picker = MakePicker();
   picker->SetTime(Clock(15, 20, 10));
   picker->SetShowWatchAMPM(false);
   picker->SetShowWatchNumbers(false);
@@ -280,7 +280,7 @@ TEST_F(TimePickerTest, TheWatchDrivesTheTextWhileOpenAndEnterOrAClickOutsideKeep
   };
   for (const Case& c : {Case{"Enter", VK_RETURN}, Case{"outside", 0}}) {
     SCOPED_TRACE(c.how);
-    Picker* picker = MakePicker();
+    TimePicker* picker = MakePicker();
     picker->SetAnimation(false);
     picker->SetTime(Clock(9, 30));
     TDropDownForm* form = Open(picker);
@@ -301,7 +301,7 @@ TEST_F(TimePickerTest, TheWatchDrivesTheTextWhileOpenAndEnterOrAClickOutsideKeep
 }
 
 TEST_F(TimePickerTest, EscapePutsBackTheTextAndTheTimeThePopupOpenedWith) {
-  Picker* picker = MakePicker();
+  TimePicker* picker = MakePicker();
   picker->SetAnimation(false);
   // A new control: the text was written by the control itself, never through the Text setter.
   TDropDownForm* form = Open(picker);
@@ -327,7 +327,7 @@ TEST_F(TimePickerTest, EscapePutsBackTheTextAndTheTimeThePopupOpenedWith) {
 }
 
 TEST_F(TimePickerTest, EnterInTheEditWithThePopupClosedKeepsTheTypedTime) {
-  Picker* picker = MakePicker(true);
+  TimePicker* picker = MakePicker(true);
   picker->SetAnimation(false);
   Open(picker);
   picker->Watch()->HandleKey(VK_HOME);
@@ -340,7 +340,7 @@ TEST_F(TimePickerTest, EnterInTheEditWithThePopupClosedKeepsTheTypedTime) {
 }
 
 TEST_F(TimePickerTest, PopupKeysStepTheWatchAndOnlyTheOthersReachTheEdit) {
-  Picker* picker = MakePicker(true);  // with the editor off the edit would swallow every key
+  TimePicker* picker = MakePicker(true);  // with the editor off the edit would swallow every key
   picker->SetAnimation(false);
   picker->SetTime(Clock(9, 30));
   std::vector<WORD> reached;
@@ -391,7 +391,7 @@ TEST_F(TimePickerTest, PopupKeysStepTheWatchAndOnlyTheOthersReachTheEdit) {
 }
 
 TEST_F(TimePickerTest, TheTimeEntryControlFollowsTheWatchAndFiresOnTimeChange) {
-  Picker* picker = MakePicker();
+  TimePicker* picker = MakePicker();
   picker->SetAnimation(false);
   picker->SetShowTimePicker(true);
   picker->SetTime(Clock(6, 40, 20));

@@ -17,7 +17,7 @@ namespace {
 
 using testing::ArgbSurface;
 
-constexpr ARGB kRed = 0xFFFF0000u;
+constexpr ARGB kPainterRed = 0xFFFF0000u;
 constexpr char kKnownFace[] = "DejaVu Sans";
 
 void ExpectRect(const GpRectF& expected, const GpRectF& actual, const std::string& what) {
@@ -118,7 +118,7 @@ TEST(GDIPProgress, TextTakesTheProgressFontOnceThePartPassesItsMiddle) {
     progress.ProgressFont()->SetColor(fw::clRed);
     ArgbSurface surface(120, 30);
     progress.Draw(&surface.Graphics(), fw::TRect{0, 0, 120, 30}, 0, 100, value, pbdHorizontal);
-    const int red = surface.Count(0, 0, 120, 30, kRed);
+    const int red = surface.Count(0, 0, 120, 30, kPainterRed);
     const int blue = surface.Count(0, 0, 120, 30, 0xFF0000FFu);
     if (value > 50) {
       EXPECT_GT(red, 0);
@@ -139,10 +139,10 @@ TEST(GDIPProgress, TransparentPaintsOnlyThePartAndTheText) {
   progress.ProgressFill()->SetColorTo(fw::clNone);
   ArgbSurface surface(100, 20);
   progress.Draw(&surface.Graphics(), fw::TRect{0, 0, 100, 20}, 0, 100, 50, pbdHorizontal);
-  EXPECT_EQ(kRed, surface.Pixel(25, 10));  // the middle of the part, clear of its end shadows
+  EXPECT_EQ(kPainterRed, surface.Pixel(25, 10));  // the middle of the part, clear of its end shadows
   EXPECT_EQ(0, surface.Count(51, 0, 100, 20, 0xFF00FF00u));
   EXPECT_EQ(0u, surface.Pixel(75, 10));
-  EXPECT_NE(kRed, surface.Pixel(2, 10));  // the part's end shadow
+  EXPECT_NE(kPainterRed, surface.Pixel(2, 10));  // the part's end shadow
 
   // Opaque: the background, end shadows and highlights too.
   progress.SetTransparent(false);
@@ -163,7 +163,7 @@ TEST(GDIPProgress, NothingBelowTheMinimumAndNoPartLongerThanTheBar) {
   EXPECT_TRUE(none.Untouched());
   ArgbSurface full(120, 20);
   progress.Draw(&full.Graphics(), fw::TRect{0, 0, 100, 20}, 0, 100, 500, pbdHorizontal);
-  EXPECT_EQ(kRed, full.Pixel(98, 10));
+  EXPECT_EQ(kPainterRed, full.Pixel(98, 10));
   EXPECT_EQ(0u, full.Pixel(100, 10));
 }
 
@@ -215,8 +215,8 @@ TEST(GDIPStatus, ABubbleIsAPillAndKeepsTheRounding) {
   EXPECT_EQ(0, changes);
   EXPECT_EQ(0u, GetAlpha(surface.Pixel(0, 0)));  // round ends
   EXPECT_EQ(0u, GetAlpha(surface.Pixel(1, 19)));
-  EXPECT_EQ(kRed, surface.Pixel(25, 18));       // the glow covers only the upper half
-  EXPECT_NE(kRed, surface.Pixel(25, 3));
+  EXPECT_EQ(kPainterRed, surface.Pixel(25, 18));       // the glow covers only the upper half
+  EXPECT_NE(kPainterRed, surface.Pixel(25, 3));
   status.SetGlow(false);
   EXPECT_EQ(1, changes);
 }
@@ -289,7 +289,7 @@ TEST_F(GDIPButtonTest, PictureComesFromTheContainerByNameOrTheImageList) {
   stream.WriteBuffer(png.data(), static_cast<std::int32_t>(png.size()));
   item->Picture()->LoadFromStream(&stream);
   TVxGDIPPicture given;
-  const auto redPng = testing::MakePng(6, 6, [](int, int) { return kRed; });
+  const auto redPng = testing::MakePng(6, 6, [](int, int) { return kPainterRed; });
   fw::TMemoryStream redStream;
   redStream.WriteBuffer(redPng.data(), static_cast<std::int32_t>(redPng.size()));
   given.LoadFromStream(&redStream);
@@ -298,16 +298,16 @@ TEST_F(GDIPButtonTest, PictureComesFromTheContainerByNameOrTheImageList) {
   button.SetSimpleLayout(true);
   ArgbSurface plain(40, 20);
   DrawFace(button, plain, fw::clWhite, fw::clNone, false, &given);
-  EXPECT_GT(plain.Count(0, 0, 40, 20, kRed), 30);
+  EXPECT_GT(plain.Count(0, 0, 40, 20, kPainterRed), 30);
 
   button.SetPictureContainer(container);
   ArgbSurface named(40, 20);
   DrawFace(button, named, fw::clWhite, fw::clNone, false, &given, "green");
   EXPECT_EQ(36, named.Count(0, 0, 40, 20, 0xFF00FF00u));
-  EXPECT_EQ(0, named.Count(0, 0, 40, 20, kRed));
+  EXPECT_EQ(0, named.Count(0, 0, 40, 20, kPainterRed));
   ArgbSurface unknown(40, 20);
   DrawFace(button, unknown, fw::clWhite, fw::clNone, false, &given, "blue");
-  EXPECT_EQ(0, unknown.Count(0, 0, 40, 20, kRed));  // no such picture: none at all
+  EXPECT_EQ(0, unknown.Count(0, 0, 40, 20, kPainterRed));  // no such picture: none at all
 
   auto* images = fw::Create<fw::TCustomImageList>(nullptr);
   images->SetSize(5, 5);

@@ -82,7 +82,7 @@ TEST(GdipWrappers, SolidFillAndRectangleOutlineLandOnTheirPixels) {
 }
 
 // Font tests need a family GDI+ knows: the Wine prefix offers the host's DejaVu fonts (no Arial, no Tahoma).
-constexpr char kKnownFace[] = "DejaVu Sans";
+constexpr char kInstalledFace[] = "DejaVu Sans";
 std::wstring FamilyNameOf(TGPFont& font) {
   flat::GpFontFamily* family = nullptr;
   flat::GdipGetFamily(font.NativeHandle(), &family);
@@ -95,7 +95,7 @@ std::wstring FamilyNameOf(TGPFont& font) {
 TEST(GdipWrappers, MakeFontFallsBackToArialAndDropsStrikeOut) {
   ArgbSurface surface(4, 4);
   fw::TFont font;
-  font.SetName(kKnownFace);
+  font.SetName(kInstalledFace);
   font.SetSize(12);
   font.SetStyle(fw::TFontStyles{fw::fsBold, fw::fsItalic, fw::fsUnderline, fw::fsStrikeOut});
   auto made = surface.Graphics().MakeFont(&font);
@@ -134,7 +134,7 @@ TEST(GdipWrappers, MakeFontFallsBackToArialAndDropsStrikeOut) {
 class GdipTextTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    font_.SetName(kKnownFace);
+    font_.SetName(kInstalledFace);
     font_.SetSize(12);
   }
   // What GDI+ measures for the text in this font at (0, 0).

@@ -23,13 +23,13 @@ std::map<const void*, int> destroyed;
 
 // An address is counted from the object made there last (the heap reuses addresses).
 template <class Base>
-class Counted : public Base {
+class CountedGraphic : public Base {
  public:
   template <class... Args>
-  explicit Counted(Args... args) : Base(args...) {
+  explicit CountedGraphic(Args... args) : Base(args...) {
     destroyed[this] = 0;
   }
-  ~Counted() override { ++destroyed[this]; }
+  ~CountedGraphic() override { ++destroyed[this]; }
 };
 
 namespace counted {
@@ -42,13 +42,13 @@ class TCellGraphic : public ui::TCellGraphic {
 }  // namespace counted
 
 using CellGraphicsTest = fw::testing::StdControlTest;
-using CountedBitmap = Counted<fw::TBitmap>;
-using CountedStrings = Counted<fw::TStringList>;
+using CountedBitmap = CountedGraphic<fw::TBitmap>;
+using CountedStrings = CountedGraphic<fw::TStringList>;
 
 fw::TObject* MakeCounted(const std::string& kind) {
   if (kind == "bitmap") return new CountedBitmap();
-  if (kind == "icon") return new Counted<fw::TIcon>();
-  if (kind == "picture") return new Counted<fw::TPicture>();
+  if (kind == "icon") return new CountedGraphic<fw::TIcon>();
+  if (kind == "picture") return new CountedGraphic<fw::TPicture>();
   return new CountedStrings();
 }
 
@@ -86,7 +86,7 @@ TEST(CellGraphicOwnership, EachKindFreesOnlyWhatItOwns) {
 TEST(CellGraphicOwnership, ImageIndexListsAreAlwaysFreedAndColoursNever) {
   auto* graphic = new TCellGraphic();
   graphic->CellType = ctImages;
-  auto* indices = new Counted<TIntList>(0, 0);
+  auto* indices = new CountedGraphic<TIntList>(0, 0);
   graphic->CellContent = indices;
   graphic->Free();
   EXPECT_EQ(destroyed[indices], 1);
@@ -235,7 +235,7 @@ TEST_F(GridGraphicsTest, RemovingReplacingAndFreeingTheGridFreeOwnedObjectsOnceA
   EXPECT_EQ(pictureCell->CellType, ctNone);
   pictureCell->CellType = ctPicture;
   pictureCell->CellCreated = true;
-  auto* picture = new Counted<fw::TPicture>();
+  auto* picture = new CountedGraphic<fw::TPicture>();
   pictureCell->CellContent = picture;
 
   // A virtual check box shared by two cells and a balloon whose texts the graphic owns.

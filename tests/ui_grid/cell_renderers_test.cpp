@@ -101,7 +101,6 @@ class CellRenderersTest : public fw::testing::StdControlTest {
   std::unique_ptr<MemoryBitmap> bitmap_;
 };
 
-constexpr fw::TColor kRed = 0x0000FF;
 
 // ---- Placement -------------------------------------------------------------------------------------------
 
@@ -110,7 +109,7 @@ TEST_F(CellRenderersTest, GraphicsArePlacedBySideAndBesideTheText) {
   grid->SetDefaultRowHeight(30);
   fw::TBitmap picture;
   picture.SetSize(6, 4);
-  picture.Canvas()->Brush()->SetColor(kRed);
+  picture.Canvas()->Brush()->SetColor(fw::clRed);
   picture.Canvas()->FillRect(fw::TRect{0, 0, 6, 4});
   fw::TAlignment textAlign = fw::taLeftJustify;
   grid->OnGetAlignment = [&](fw::TObject*, int, int, fw::TAlignment& h, TVAlignment&) { h = textAlign; };
@@ -144,7 +143,7 @@ TEST_F(CellRenderersTest, GraphicsArePlacedBySideAndBesideTheText) {
     const fw::TRect r = cell.rect;
     const int tw = cell.textWidth;
     ASSERT_GT(tw, 2);
-    const fw::TRect found = FindColor(bitmap, r, kRed);
+    const fw::TRect found = FindColor(bitmap, r, fw::clRed);
     const int xs[] = {r.Left + 1, r.Right - 7, r.Left + (r.Width() - 6) / 2, r.Left + tw, r.Right - tw - 6};
     const int ys[] = {r.Top + 1, r.Bottom - 5, r.Top + (r.Height() - 4) / 2, r.Bottom - 4};
     EXPECT_EQ(found.Left, xs[c.x]);
@@ -456,8 +455,8 @@ TEST_F(CellRenderersTest, CommentCornerInTheLookColourOrTheCellsOwn) {
     int angle;
     fw::TColor expected;
   } cases[] = {
-      {kRed, static_cast<int>(kColorNotSet), kRed},
-      {kRed, 0, 0x00FF00},
+      {fw::clRed, static_cast<int>(kColorNotSet), fw::clRed},
+      {fw::clRed, 0, 0x00FF00},
       {kColorNotSet, 0, static_cast<fw::TColor>(fw::ColorToRGB(fw::clWindow))},
   };
   for (const auto& c : cases) {
@@ -582,7 +581,7 @@ TEST_F(CellRenderersTest, EmptyClientAreaShowsAFixedBitmapAndNothingForAGradient
   grid->SetRowCount(3);
   fw::TBitmap picture;
   picture.SetSize(40, 30);
-  picture.Canvas()->Brush()->SetColor(kRed);
+  picture.Canvas()->Brush()->SetColor(fw::clRed);
   picture.Canvas()->FillRect(fw::TRect{0, 0, 40, 30});
   TBackGround* back = grid->BackGround();
   back->SetBitmap(&picture);
@@ -590,7 +589,7 @@ TEST_F(CellRenderersTest, EmptyClientAreaShowsAFixedBitmapAndNothingForAGradient
   back->SetLeft(250);
   back->SetTop(150);
   MemoryBitmap& bitmap = Paint(grid);
-  EXPECT_EQ(FindColor(bitmap, grid->ClientRect(), kRed), (fw::TRect{250, 150, 290, 180}));
+  EXPECT_EQ(FindColor(bitmap, grid->ClientRect(), fw::clRed), (fw::TRect{250, 150, 290, 180}));
 
   back->SetBitmap(nullptr);
   back->SetColorTo(kColorNotSet);

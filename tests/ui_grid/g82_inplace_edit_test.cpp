@@ -14,30 +14,18 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/beep.h"
 #include "framework/services/keystate.h"
-#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
 
 namespace ui::testing {
 namespace {
 
-class InplaceEditTest : public fw::testing::StdControlTest {
+class InplaceEditTest : public EditingGridTest {
  protected:
   void SetUp() override {
-    StdControlTest::SetUp();
-    StartGridUnit();
-    Form()->Show();
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
-    grid_->SetColCount(5);
-    grid_->SetRowCount(6);
-    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
+    EditingGridTest::SetUp();
     grid_->OnGetEditorType = [this](fw::TObject*, int, int, TEditorType& kind) { kind = kind_; };
-    grid_->SetFocus();
-  }
-  void TearDown() override {
-    StdControlTest::TearDown();
-    StopGridUnit();
   }
 
   // Opens the text editor of the given kind on (col, row), its text selected as the framework leaves it.
@@ -80,7 +68,6 @@ class InplaceEditTest : public fw::testing::StdControlTest {
     return true;
   }
 
-  TVxStringGrid* grid_ = nullptr;
   TEditorType kind_ = edNormal;
   int beeps_ = 0;
   const fw::ServiceDouble<void(std::uint32_t)> beep_{fw::DefaultBeep, [this](std::uint32_t) { ++beeps_; }};

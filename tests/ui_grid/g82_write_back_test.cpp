@@ -5,31 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
 
 namespace ui::testing {
 namespace {
 
-class WriteBackTest : public fw::testing::StdControlTest {
+class WriteBackTest : public EditingGridTest {
  protected:
-  void SetUp() override {
-    StdControlTest::SetUp();
-    StartGridUnit();
-    Form()->Show();
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
-    grid_->SetColCount(5);
-    grid_->SetRowCount(6);
-    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
-    grid_->SetFocus();
-  }
-  void TearDown() override {
-    StdControlTest::TearDown();
-    StopGridUnit();
-  }
   void EditAt(int col, int row) {
     grid_->MoveToCell(col, row);
     grid_->SaveEditOriginal(col, row);
@@ -40,7 +25,6 @@ class WriteBackTest : public fw::testing::StdControlTest {
     SendMessageA(control->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
   }
 
-  TVxStringGrid* grid_ = nullptr;
 };
 
 TEST_F(WriteBackTest, TheCheckBoxEditorTogglesOnceAndItsKeysEndTheEdit) {

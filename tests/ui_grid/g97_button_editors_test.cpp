@@ -26,7 +26,7 @@ struct Ellipsis {
   bool operator==(const Ellipsis&) const = default;
 };
 
-using ButtonEditorsTest = CellEditorTest;
+using ButtonEditorsTest = ChosenEditorTest;
 
 TEST_F(ButtonEditorsTest, TheEllipsisButtonByClickAndByF4ButNotCtrlOrAltF4) {
   grid_->SetCells(2, 1, "old");

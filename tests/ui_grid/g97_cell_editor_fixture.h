@@ -12,7 +12,7 @@
 
 namespace ui::testing {
 
-class CellEditorTest : public fw::testing::StdControlTest {
+class ChosenEditorTest : public fw::testing::StdControlTest {
  protected:
   static void SetUpTestSuite() {
     startedHere_ = WideWindowTrapAtom() == 0;

@@ -14,7 +14,7 @@
 namespace ui::testing {
 namespace {
 
-using UnicodeEditorsTest = CellEditorTest;
+using UnicodeEditorsTest = ChosenEditorTest;
 
 constexpr wchar_t kCyrillic[] = L"\x0416\x0436";
 constexpr wchar_t kHebrew[] = L"\x05D0\x05D1\x05D2";

@@ -5,32 +5,19 @@
 #include <string>
 
 #include "framework/controls/inplace_edit.h"
-#include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "tests/ui_grid/editing_grid_fixture.h"
 
 namespace ui::testing {
 namespace {
 
-class CodeOpenedEditTest : public fw::testing::StdControlTest {
+class CodeOpenedEditTest : public EditingGridTest {
  protected:
   void SetUp() override {
-    StdControlTest::SetUp();
-    StartGridUnit();
-    Form()->Show();
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
-    grid_->SetColCount(5);
-    grid_->SetRowCount(6);
-    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
+    EditingGridTest::SetUp();
     grid_->SetCells(1, 1, "Engineering");
     grid_->MergeCells(1, 1, 3, 1);  // a heading over three columns
     grid_->SetCells(2, 3, "1200");
-    grid_->SetFocus();
     ASSERT_TRUE(WaitForFocus(grid_->Handle()));
-  }
-  void TearDown() override {
-    StdControlTest::TearDown();
-    StopGridUnit();
   }
 
   // The user clicks the middle of a cell, through the message queue.
@@ -53,7 +40,6 @@ class CodeOpenedEditTest : public fw::testing::StdControlTest {
     ProcessMessages();
   }
 
-  TVxStringGrid* grid_ = nullptr;
 };
 
 TEST_F(CodeOpenedEditTest, EndingItNeverWritesIntoTheCellClickedBefore) {

@@ -20,7 +20,7 @@ namespace {
 using FilterTest = fw::testing::StdControlTest;
 
 // Its calculated filter text is the display text after "calc:".
-class CalcGrid : public TVxStringGrid {
+class FilterCalcGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   void GetCellForFilter(int col, int row, std::string& text) override { text = "calc:" + GetCellEx(col, row); }
@@ -29,8 +29,8 @@ class CalcGrid : public TVxStringGrid {
 const std::vector<std::string> kNames = {"Apple", "banana", "Berry", "cherry", "$12", "12 kg", "apple pie"};
 
 // A header row and one row per name in column 1; column 2 and 3 hold texts some conditions look for.
-CalcGrid* MakeFilterGrid(FilterTest& test) {
-  auto* grid = test.Make<CalcGrid>();
+FilterCalcGrid* MakeFilterGrid(FilterTest& test) {
+  auto* grid = test.Make<FilterCalcGrid>();
   grid->SetFixedRowAlways(true);  // the header row stays when a filter hides every row
   grid->SetColCount(4);
   grid->SetRowCount(static_cast<int>(kNames.size()) + 1);

@@ -30,13 +30,10 @@ namespace {
 
 using fw::testing::MemoryBitmap;
 
-constexpr fw::TColor kRed = 0x0000FF;
-constexpr fw::TColor kBlue = 0xFF0000;
 constexpr fw::TColor kGreen = 0x00A000;
 constexpr fw::TColor kOrange = 0x0080FF;
 constexpr fw::TColor kTeal = 0x808000;
 constexpr fw::TColor kFuchsia = 0xFF00FF;
-constexpr fw::TColor kWhite = 0xFFFFFF;
 
 // A bitmap of one colour with an inner square of another (the corners keep the first, so that a drawing
 // with the automatic transparent colour leaves them out).
@@ -116,7 +113,7 @@ class GridPictures : public fw::testing::StdControlTest {
   static void PictureCell(TVxStringGrid* grid, int col, int row, int width, int height, int mode, int margin) {
     TCellGraphic* graphic = Graphic(grid, col, row, ctPicture);
     auto* picture = new fw::TPicture();
-    Paint(picture->Bitmap(), width, height, kBlue, kBlue, 0);
+    Paint(picture->Bitmap(), width, height, fw::clBlue, fw::clBlue, 0);
     graphic->CellContent = picture;
     graphic->CellCreated = true;
     graphic->CellAngle = mode;
@@ -199,7 +196,7 @@ TEST_F(GridPictures, TextAlignmentsMergedCellsSelectionAndFilterButtons) {
   // The selected range shows the selection colour away from its text; the cell beside it does not.
   for (int col = 1; col <= 3; ++col) {
     const fw::TRect cell = grid->CellRect(col, 5);
-    EXPECT_EQ(picture.Pixel(cell.Right - 4, cell.Bottom - 4), col <= 2 ? 0xEACAB6 : kWhite) << "column " << col;
+    EXPECT_EQ(picture.Pixel(cell.Right - 4, cell.Bottom - 4), col <= 2 ? 0xEACAB6 : fw::clWhite) << "column " << col;
   }
   // Each normal header carries a filter button at its top-right: pixels that break the vertical gradient.
   for (int col = 1; col <= 4; ++col) {
@@ -230,7 +227,7 @@ TEST_F(GridPictures, HeadersRotatedSortMarkAndRowIndicator) {
   grid->SortSettings()->SetShow(true);
   grid->SortSettings()->Column = 4;
   fw::TBitmap indicator;
-  Paint(&indicator, 12, 12, kFuchsia, kRed, 2);
+  Paint(&indicator, 12, 12, kFuchsia, fw::clRed, 2);
   grid->SetRowIndicator(&indicator);
   grid->SetRow(3);
   const MemoryBitmap& picture = Picture(grid, L"grid-headers");
@@ -242,17 +239,17 @@ TEST_F(GridPictures, HeadersRotatedSortMarkAndRowIndicator) {
   EXPECT_GE(CountWhere(picture, mark, [](fw::TColor c) { return c == 0x808080; }), 4);
   // The row indicator: red in column 0 of the current row, its transparent colour left out, in no other row.
   const fw::TRect current = grid->CellRect(0, 3);
-  const fw::TRect red = FindColor(picture, current, kRed);
+  const fw::TRect red = FindColor(picture, current, fw::clRed);
   EXPECT_EQ(red.Width(), 8);
   EXPECT_EQ(red.Height(), 8);
   EXPECT_LE(red.Left - current.Left, 6);
   EXPECT_LE(FindColor(picture, current, kFuchsia).Width(), 0);
-  EXPECT_LE(FindColor(picture, grid->CellRect(0, 2), kRed).Width(), 0);
+  EXPECT_LE(FindColor(picture, grid->CellRect(0, 2), fw::clRed).Width(), 0);
   // Moving the current row moves the indicator.
   grid->SetRow(5);
   const MemoryBitmap& moved = Picture(grid, L"grid-headers-row5");
-  EXPECT_LE(FindColor(moved, current, kRed).Width(), 0);
-  EXPECT_EQ(FindColor(moved, grid->CellRect(0, 5), kRed).Width(), 8);
+  EXPECT_LE(FindColor(moved, current, fw::clRed).Width(), 0);
+  EXPECT_EQ(FindColor(moved, grid->CellRect(0, 5), fw::clRed).Width(), 8);
 }
 
 // Check boxes, radios, buttons, progress bars and the other in-cell controls; a scroll-bar cell shows its
@@ -286,7 +283,7 @@ TEST_F(GridPictures, CellControlsScrollBarCellAndCellDrawObject) {
   TCellGraphic* progress = Graphic(grid, 1, 3, ctProgress);
   grid->SetCells(1, 3, "40");
   progress->CellContent = TCellContent::Color(0x00C000);
-  progress->CellIconContent = TCellContent::Color(kWhite);
+  progress->CellIconContent = TCellContent::Color(fw::clWhite);
   grid->SetCells(2, 3, "70");
   TCellGraphic* levels = Graphic(grid, 2, 3, ctXPProgress);
   levels->CellErrFrom = 0;
@@ -309,7 +306,7 @@ TEST_F(GridPictures, CellControlsScrollBarCellAndCellDrawObject) {
   TCellGraphic* comment = Graphic(grid, 3, 4, ctComment);
   comment->CellText = "noted";
   comment->CellAngle = static_cast<int>(kColorNotSet);  // the grid's comment colour
-  grid->ControlLook()->SetCommentColor(kRed);
+  grid->ControlLook()->SetCommentColor(fw::clRed);
   grid->SetCells(1, 5, "line 1\r\nline 2\r\nline 3\r\nline 4\r\nline 5\r\nline 6");
   TCellGraphic* scroll = Graphic(grid, 1, 5, ctScrollbar);
   scroll->CellBoolean = true;
@@ -326,7 +323,7 @@ TEST_F(GridPictures, CellControlsScrollBarCellAndCellDrawObject) {
   const int barWidth = grid->CellScrollBar()->Width();
   ASSERT_GT(grid->GetScrollBarRange(1, 5).Maximum, grid->GetScrollBarRange(1, 5).Minimum);
   const fw::TRect bar{cell.Right - barWidth + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1};
-  EXPECT_GT(CountWhere(picture, bar, [](fw::TColor c) { return c != kWhite; }), bar.Width() * bar.Height() / 2);
+  EXPECT_GT(CountWhere(picture, bar, [](fw::TColor c) { return c != fw::clWhite; }), bar.Width() * bar.Height() / 2);
   EXPECT_FALSE(grid->CellScrollBar()->Visible());
   // The progress bar's done part fills about 40 % of its width.
   const fw::TRect done = FindColor(picture, grid->CellRect(1, 3), 0x00C000);
@@ -371,7 +368,7 @@ TEST_F(GridPictures, PicturesInEachStretchMode) {
   };
   for (const Expected& e : expected) {
     SCOPED_TRACE("column " + std::to_string(e.col));
-    const fw::TRect box = extent(e.col, kBlue);
+    const fw::TRect box = extent(e.col, fw::clBlue);
     const fw::TRect cell = grid->CellRect(e.col, 1);
     // Placed a pixel inside the cell's margin: what passes the cell's grid lines is cut there.
     EXPECT_EQ(box.Width(), std::min(e.width, cell.Width() - 2));
@@ -511,7 +508,7 @@ TEST_F(GridPictures, HiddenSelectionKeepsTheCellColours) {
   const MemoryBitmap& picture = Picture(grid, L"grid-selection-hidden");
   ASSERT_FALSE(grid->Focused());
   for (int col = 1; col < 3; ++col) {
-    EXPECT_EQ(CountWhere(picture, Inside(grid->CellRect(col, 1), 1), [](fw::TColor c) { return c != kWhite; }), 0)
+    EXPECT_EQ(CountWhere(picture, Inside(grid->CellRect(col, 1), 1), [](fw::TColor c) { return c != fw::clWhite; }), 0)
         << col;
   }
 }

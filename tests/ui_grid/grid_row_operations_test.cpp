@@ -14,7 +14,7 @@ namespace {
 using RowOpsTest = fw::testing::StdControlTest;
 
 // Each cell holds "c<col>r<row>" over every real column.
-void FillCells(TVxStringGrid* grid) {
+void FillAddressedCells(TVxStringGrid* grid) {
   for (int row = 0; row < grid->RowCount(); ++row) {
     for (int col = 0; col < grid->GetColCountEx(); ++col) {
       grid->SetRawCellText(col, row, "c" + std::to_string(col) + "r" + std::to_string(row));
@@ -22,7 +22,7 @@ void FillCells(TVxStringGrid* grid) {
   }
 }
 
-std::string Text(int col, int row) { return "c" + std::to_string(col) + "r" + std::to_string(row); }
+std::string AddressText(int col, int row) { return "c" + std::to_string(col) + "r" + std::to_string(row); }
 
 std::vector<std::string> RawColumn(TVxStringGrid* grid, int col) {
   std::vector<std::string> texts;
@@ -32,7 +32,7 @@ std::vector<std::string> RawColumn(TVxStringGrid* grid, int col) {
 
 TEST_F(RowOpsTest, InsertedRowsAreEmptyAndTheRowsBelowCarryTheirCellsControlsAndMarks) {
   auto* grid = Make<TVxStringGrid>();
-  FillCells(grid);
+  FillAddressedCells(grid);
   for (int row = 0; row < 10; ++row) grid->SetRowHeights(row, 30 + row);
   grid->ControlList()->Add(1, 5, nullptr);
   grid->ControlList()->Add(1, 2, nullptr);
@@ -48,10 +48,10 @@ TEST_F(RowOpsTest, InsertedRowsAreEmptyAndTheRowsBelowCarryTheirCellsControlsAnd
     EXPECT_EQ(grid->RowHeights(row), grid->DefaultRowHeight()) << row;
   }
   for (int row = 3; row <= 9; ++row) {
-    EXPECT_EQ(grid->GetRawCellText(2, row + 2), Text(2, row)) << row;
+    EXPECT_EQ(grid->GetRawCellText(2, row + 2), AddressText(2, row)) << row;
     EXPECT_EQ(grid->RowHeights(row + 2), 30 + row) << row;
   }
-  EXPECT_EQ(grid->GetRawCellText(2, 2), Text(2, 2));
+  EXPECT_EQ(grid->GetRawCellText(2, 2), AddressText(2, 2));
   EXPECT_EQ(grid->ControlList()->GetItem(0)->Row, 7);
   EXPECT_EQ(grid->ControlList()->GetItem(1)->Row, 2);
   EXPECT_TRUE(grid->GetRowModified(8));
@@ -65,7 +65,7 @@ TEST_F(RowOpsTest, InsertedRowsAreEmptyAndTheRowsBelowCarryTheirCellsControlsAnd
 
 TEST_F(RowOpsTest, TheFloatingFooterRowStaysLastThroughInsertionsAppendsAndRemovals) {
   auto* grid = Make<TVxStringGrid>();
-  FillCells(grid);
+  FillAddressedCells(grid);
   int destroyed = 0;
   auto* footerProps = new CountedProps(grid, 1, 9, &destroyed);
   grid->ReplaceCellProperties(1, 9, footerProps);
@@ -74,12 +74,12 @@ TEST_F(RowOpsTest, TheFloatingFooterRowStaysLastThroughInsertionsAppendsAndRemov
 
   const auto expectFooterLast = [&](int rows) {
     ASSERT_EQ(grid->RowCount(), rows);
-    EXPECT_EQ(grid->GetRawCellText(2, rows - 1), Text(2, 9));
+    EXPECT_EQ(grid->GetRawCellText(2, rows - 1), AddressText(2, 9));
     EXPECT_EQ(grid->GetRawCellObject(1, rows - 1), footerProps);
   };
   grid->InsertRows(3, 2, true);
   expectFooterLast(12);
-  EXPECT_EQ(grid->GetRawCellText(2, 10), Text(2, 8));
+  EXPECT_EQ(grid->GetRawCellText(2, 10), AddressText(2, 8));
   grid->SetCells(2, 10, "last data row");
   grid->AppendEmptyRow();  // just above the footer row, empty
   expectFooterLast(13);
@@ -101,7 +101,7 @@ TEST_F(RowOpsTest, TheFloatingFooterRowStaysLastThroughInsertionsAppendsAndRemov
 // Rows 2..6 hold counted properties in column 1 and in column 3, which is hidden.
 struct CountedRows {
   CountedRows(TVxStringGrid* grid) : grid(grid) {
-    FillCells(grid);
+    FillAddressedCells(grid);
     for (int row = 2; row <= 6; ++row) {
       for (int col : {1, 3}) grid->ReplaceCellProperties(col, row, new CountedProps(grid, col, row, &destroyed));
     }
@@ -130,10 +130,10 @@ TEST_F(RowOpsTest, EachRemovalFreesTheRemovedRowsPropertiesOnceAndMovesTheRestUp
     (grid->*c.remove)(3, 2);
     EXPECT_EQ(rows.destroyed, 4);  // rows 3 and 4, the hidden column included
     EXPECT_EQ(grid->RowCount(), 8);
-    EXPECT_EQ(grid->GetRawCellText(1, 3), Text(1, 5));
-    EXPECT_EQ(grid->GetRawCellText(3, 3), Text(3, 5));  // the hidden column's cells moved with their row
+    EXPECT_EQ(grid->GetRawCellText(1, 3), AddressText(1, 5));
+    EXPECT_EQ(grid->GetRawCellText(3, 3), AddressText(3, 5));  // the hidden column's cells moved with their row
     EXPECT_EQ(grid->GetCellProperties(3, 3), kept);
-    EXPECT_EQ(grid->GetRawCellText(1, 7), Text(1, 9));
+    EXPECT_EQ(grid->GetRawCellText(1, 7), AddressText(1, 9));
 
     // The rows left behind at the end hold nothing: grown back, they are empty.
     grid->SetRowCount(10);
@@ -152,7 +152,7 @@ TEST_F(RowOpsTest, EachRemovalFreesTheRemovedRowsPropertiesOnceAndMovesTheRestUp
 
 TEST_F(RowOpsTest, RemovalsCutAtTheLastRowAndKeepTheCurrentCellInTheGrid) {
   auto* grid = Make<TVxStringGrid>();
-  FillCells(grid);
+  FillAddressedCells(grid);
   // The current cell on the last normal row moves to the new last normal row.
   grid->MoveToCell(1, 9);
   grid->RemoveRowsEx(9, 1);
@@ -165,7 +165,7 @@ TEST_F(RowOpsTest, RemovalsCutAtTheLastRowAndKeepTheCurrentCellInTheGrid) {
   EXPECT_EQ(grid->RowCount(), 6);
   grid->RemoveRows(5, 3);
   EXPECT_EQ(grid->RowCount(), 5);
-  EXPECT_EQ(RawColumn(grid, 2), (std::vector<std::string>{Text(2, 0), Text(2, 1), Text(2, 2), Text(2, 3), Text(2, 4)}));
+  EXPECT_EQ(RawColumn(grid, 2), (std::vector<std::string>{AddressText(2, 0), AddressText(2, 1), AddressText(2, 2), AddressText(2, 3), AddressText(2, 4)}));
   grid->RemoveRowsEx(5, 1);  // at the row count: nothing
   EXPECT_EQ(grid->RowCount(), 5);
 
@@ -180,7 +180,7 @@ TEST_F(RowOpsTest, RemovalsCutAtTheLastRowAndKeepTheCurrentCellInTheGrid) {
 
 TEST_F(RowOpsTest, SelectionFlagsLeaveWithTheirRowsAndTheSelectedRowsGo) {
   auto* grid = Make<TVxStringGrid>();
-  FillCells(grid);
+  FillAddressedCells(grid);
   grid->MouseActions()->SetDisjunctRowSelect(true);
   for (int row : {2, 4, 7}) grid->SetRowSelect(row, true);
 
@@ -198,20 +198,20 @@ TEST_F(RowOpsTest, SelectionFlagsLeaveWithTheirRowsAndTheSelectedRowsGo) {
   grid->SetRowSelect(2, true);
   grid->RemoveSelectedRows();
   EXPECT_EQ(RawColumn(grid, 1),
-            (std::vector<std::string>{Text(1, 2), Text(1, 3), Text(1, 6), Text(1, 8), Text(1, 9)}));
+            (std::vector<std::string>{AddressText(1, 2), AddressText(1, 3), AddressText(1, 6), AddressText(1, 8), AddressText(1, 9)}));
   EXPECT_EQ(grid->SelectedRows()->Count(), 0);
 }
 
 TEST_F(RowOpsTest, RemovedColumnsAreCutAtTheLastColumnAndHiddenOnesLeaveTheHiddenCount) {
   auto* grid = Make<TVxStringGrid>();
-  FillCells(grid);
+  FillAddressedCells(grid);
   for (int col = 0; col < 5; ++col) grid->SetColWidths(col, 40 + col);
   grid->RemoveCols(3, 10);
   EXPECT_EQ(grid->ColCount(), 3);
-  EXPECT_EQ(grid->GetRawCellText(2, 1), Text(2, 1));
+  EXPECT_EQ(grid->GetRawCellText(2, 1), AddressText(2, 1));
 
   grid->SetColCount(5);
-  FillCells(grid);
+  FillAddressedCells(grid);
   int destroyed = 0;
   grid->ReplaceCellProperties(1, 2, new CountedProps(grid, 1, 2, &destroyed));
   grid->HideColumn(1);
@@ -219,8 +219,8 @@ TEST_F(RowOpsTest, RemovedColumnsAreCutAtTheLastColumnAndHiddenOnesLeaveTheHidde
   EXPECT_EQ(destroyed, 1);
   EXPECT_EQ(grid->NumHiddenColumns(), 0);
   EXPECT_EQ(grid->ColCount(), 4);
-  EXPECT_EQ(grid->GetRawCellText(1, 2), Text(2, 2));
-  EXPECT_EQ(grid->GetRawCellText(3, 2), Text(4, 2));
+  EXPECT_EQ(grid->GetRawCellText(1, 2), AddressText(2, 2));
+  EXPECT_EQ(grid->GetRawCellText(3, 2), AddressText(4, 2));
 
   // Inserted columns are empty and shown; a hidden column after them moves with its flag.
   grid->HideColumn(2);
@@ -228,10 +228,10 @@ TEST_F(RowOpsTest, RemovedColumnsAreCutAtTheLastColumnAndHiddenOnesLeaveTheHidde
   EXPECT_EQ(grid->ColCount(), 5);
   EXPECT_EQ(grid->GetColCountEx(), 6);
   EXPECT_EQ(grid->GetRawCellText(1, 2), "");
-  EXPECT_EQ(grid->GetRawCellText(3, 2), Text(2, 2));
+  EXPECT_EQ(grid->GetRawCellText(3, 2), AddressText(2, 2));
   EXPECT_TRUE(grid->IsHiddenColumn(4));
   EXPECT_FALSE(grid->IsHiddenColumn(2));
-  EXPECT_EQ(grid->GetRawCellText(4, 2), Text(3, 2));
+  EXPECT_EQ(grid->GetRawCellText(4, 2), AddressText(3, 2));
 }
 
 TEST_F(RowOpsTest, MovingColumnsAndRowsMovesTheControlIndices) {
@@ -261,7 +261,7 @@ TEST_F(RowOpsTest, MovingColumnsAndRowsMovesTheControlIndices) {
 
 TEST_F(RowOpsTest, ClearRectFreesOrDetachesAndOnlyAWholeGridClearResetsThePropertiesMark) {
   auto* grid = Make<TVxStringGrid>();
-  FillCells(grid);
+  FillAddressedCells(grid);
   int destroyed = 0;
   auto* held = new CountedProps(grid, 1, 1, &destroyed);
   grid->ReplaceCellProperties(1, 1, held);
@@ -279,19 +279,19 @@ TEST_F(RowOpsTest, ClearRectFreesOrDetachesAndOnlyAWholeGridClearResetsTheProper
   grid->ClearRect(1, 2, 3, 3);
   EXPECT_EQ(destroyed, 2);
   EXPECT_EQ(grid->GetRawCellText(3, 3), "");
-  EXPECT_EQ(grid->GetRawCellText(4, 3), Text(4, 3));
+  EXPECT_EQ(grid->GetRawCellText(4, 3), AddressText(4, 3));
   EXPECT_TRUE(grid->CellPropsUsed());
   grid->ClearRect(0, 0, grid->ColCount() - 1, grid->RowCount() - 1);
   EXPECT_FALSE(grid->CellPropsUsed());
   EXPECT_EQ(grid->GetRawCellText(4, 3), "");
 
   // With IncludeHiddenColumns the columns are display columns.
-  FillCells(grid);
+  FillAddressedCells(grid);
   grid->HideColumn(1);
   grid->IncludeHiddenColumns = true;
   grid->ClearRect(1, 1, 1, 1);
   EXPECT_EQ(grid->GetRawCellText(2, 1), "");
-  EXPECT_EQ(grid->GetRawCellText(1, 1), Text(1, 1));
+  EXPECT_EQ(grid->GetRawCellText(1, 1), AddressText(1, 1));
   grid->TrimRect(1, 2, 1, 2);
   grid->IncludeHiddenColumns = false;
 
@@ -366,14 +366,14 @@ TEST_F(RowOpsTest, AdvanceInsertAppendsOneRowPerAdvanceAndARefusalKeepsTheLastRo
 TEST_F(RowOpsTest, RowExOperationsWithoutNodesInsertRemoveOrClearTheOnlyRow) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetRowCount(3);
-  FillCells(grid);
+  FillAddressedCells(grid);
   std::vector<int> deleted;
   grid->OnAutoDeleteRow = [&deleted](fw::TObject*, int row) { deleted.push_back(row); };
   grid->InsertRowEx(1);
-  EXPECT_EQ(RawColumn(grid, 1), (std::vector<std::string>{Text(1, 0), "", Text(1, 1), Text(1, 2)}));
+  EXPECT_EQ(RawColumn(grid, 1), (std::vector<std::string>{AddressText(1, 0), "", AddressText(1, 1), AddressText(1, 2)}));
   grid->RemoveRowEx(2);
   grid->RemoveRowEx(1);
-  EXPECT_EQ(RawColumn(grid, 1), (std::vector<std::string>{Text(1, 0), Text(1, 2)}));
+  EXPECT_EQ(RawColumn(grid, 1), (std::vector<std::string>{AddressText(1, 0), AddressText(1, 2)}));
   // The only normal row is cleared, not removed, and the event still fires.
   grid->RemoveRowEx(1);
   EXPECT_EQ(grid->RowCount(), 2);

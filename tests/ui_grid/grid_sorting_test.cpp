@@ -23,16 +23,16 @@ class CompareGrid : public TVxStringGrid {
 };
 
 // The locale separators a case sets, put back afterwards.
-class SeparatorScope {
+class DecimalSeparatorScope {
  public:
-  SeparatorScope(char decimal, char thousand, char date, const std::string& dateFormat)
+  DecimalSeparatorScope(char decimal, char thousand, char date, const std::string& dateFormat)
       : saved_(fw::FormatSettings) {
     fw::FormatSettings.DecimalSeparator = decimal;
     fw::FormatSettings.ThousandSeparator = thousand;
     fw::FormatSettings.DateSeparator = date;
     fw::FormatSettings.ShortDateFormat = dateFormat;
   }
-  ~SeparatorScope() { fw::FormatSettings = saved_; }
+  ~DecimalSeparatorScope() { fw::FormatSettings = saved_; }
 
  private:
   fw::TFormatSettings saved_;
@@ -99,7 +99,7 @@ TEST_F(SortTest, EachStyleComparesByItsRule) {
   };
   for (const StyleCase& c : cases) {
     SCOPED_TRACE(std::string(c.text1) + " vs " + c.text2 + " style " + std::to_string(c.style));
-    SeparatorScope separators(c.decimal, c.thousand, '/', "d/m/yy");
+    DecimalSeparatorScope separators(c.decimal, c.thousand, '/', "d/m/yy");
     grid->OnGetFormat = [&](fw::TObject*, int, TSortStyle& style, std::string&, std::string& suffix) {
       if (style == ssAuto) style = c.style;
       suffix = c.suffix;

@@ -14,7 +14,7 @@ namespace {
 using GridWindowMessagesTest = fw::testing::StdControlTest;
 
 // Counts the paints that reach the grid's drawing.
-class CountingGrid : public TVxStringGrid {
+class MessageCountingGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   int paints = 0;
@@ -27,7 +27,7 @@ class CountingGrid : public TVxStringGrid {
 };
 
 TEST_F(GridWindowMessagesTest, UpdateLockCountsNeverBelowZeroAndSurvivesHiding) {
-  auto* grid = Make<CountingGrid>();
+  auto* grid = Make<MessageCountingGrid>();
   grid->Handle();
   grid->EndUpdate();
   EXPECT_EQ(grid->UpdateCount(), 0);
@@ -49,7 +49,7 @@ TEST_F(GridWindowMessagesTest, UpdateLockCountsNeverBelowZeroAndSurvivesHiding) 
 }
 
 TEST_F(GridWindowMessagesTest, DoubleBufferedPaintsWithAndWithoutADC) {
-  auto* grid = Make<CountingGrid>();
+  auto* grid = Make<MessageCountingGrid>();
   grid->SetDoubleBuffered(true);
   grid->paints = 0;
   InvalidateRect(grid->Handle(), nullptr, FALSE);

@@ -17,6 +17,7 @@
 #include "framework/services/keystate.h"
 #include "framework/services/service.h"
 #include "framework/streams/memory_stream.h"
+#include "tests/ui_grid/g85_mouse_support.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/model/filter_data.h"
@@ -32,11 +33,6 @@ namespace ui::testing {
 namespace {
 
 LPARAM At(fw::TPoint p) { return MAKELPARAM(static_cast<WORD>(p.X), static_cast<WORD>(p.Y)); }
-
-fw::TPoint Mid(TVxStringGrid* grid, int col, int row) {
-  const fw::TRect r = grid->CellRect(col, row);
-  return fw::TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-}
 
 class RaisingHandlersTest : public GridUnitTest {
  public:

@@ -64,10 +64,10 @@ const KindRow kKinds[] = {
      [](TVxStringGrid* g) -> TVxCustomDropDown* { return g->GetVxGridDropDownEditor(); }, false, false},
 };
 
-class DropDownEditorsTest : public CellEditorTest {
+class DropDownEditorsTest : public ChosenEditorTest {
  protected:
   void SetUp() override {
-    CellEditorTest::SetUp();
+    ChosenEditorTest::SetUp();
     for (const KindRow& row : kKinds) SetDropDownEditorCreator(row.creatorKind, row.creator);
     embeddedGrid = nullptr;
     updateEnds = 0;
@@ -80,7 +80,7 @@ class DropDownEditorsTest : public CellEditorTest {
     for (const KindRow& row : kKinds) SetDropDownEditorCreator(row.creatorKind, nullptr);
     SetEmbeddedGridAccessor(nullptr);
     SetVxGridUpdateEnd(nullptr);
-    CellEditorTest::TearDown();
+    ChosenEditorTest::TearDown();
   }
 
   // Ends the edit as the editor's exit does, and lets the grid's end-of-edit message arrive.

@@ -95,14 +95,14 @@ TEST_F(GridTest, NewGridHasItsPublishedAndInternalDefaults) {
   EXPECT_FALSE(grid->IsSettingsOwner(Make<TVxStringGrid>()));
 }
 
-std::vector<std::string>* probeLog = nullptr;
+std::vector<std::string>* lifecycleLog = nullptr;
 void RecordOwnedObject(const char* name, bool made) {
-  if (probeLog != nullptr) probeLog->push_back(std::string(made ? "+" : "-") + name);
+  if (lifecycleLog != nullptr) lifecycleLog->push_back(std::string(made ? "+" : "-") + name);
 }
 
 TEST_F(GridTest, OwnedObjectsAreMadeInOrderAndEachFreedOnce) {
   std::vector<std::string> log;
-  probeLog = &log;
+  lifecycleLog = &log;
   TVxStringGrid::OwnedObjectProbe = RecordOwnedObject;
   auto* grid = Make<TVxStringGrid>();
   const std::vector<std::string> made = {
@@ -117,7 +117,7 @@ TEST_F(GridTest, OwnedObjectsAreMadeInOrderAndEachFreedOnce) {
   log.clear();
   grid->Free();
   TVxStringGrid::OwnedObjectProbe = nullptr;
-  probeLog = nullptr;
+  lifecycleLog = nullptr;
   std::vector<std::string> freed;
   for (const std::string& name : made) freed.push_back("-" + name.substr(1));
   EXPECT_EQ(log, freed);

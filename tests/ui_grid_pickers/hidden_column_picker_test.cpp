@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
+#include "tests/ui_grid_pickers/picker_list_items.h"
 #include "ui/dropdown/detail_dropdown.h"
 #include "ui/dropdown/dropdown_columns.h"
 #include "ui/dropdown/dropdown_edit.h"
@@ -17,10 +18,6 @@
 
 namespace ui::testing {
 namespace {
-
-void FillFruit(TDropDownItems* items) {
-  for (const char* fruit : {"Cherry", "Apple", "Banana"}) items->Add()->Text()->Add(fruit);
-}
 
 struct PickerCase {
   TEditorType Kind;
@@ -44,14 +41,7 @@ class HiddenColumnPickerTest : public HiddenColumnEditTest {
  protected:
   void SetUp() override {
     HiddenColumnEditTest::SetUp();
-    TVxDetailDropDown* detail = grid_->GetDetailPickerDropDownEditor();
-    for (const char* caption : {"Alpha", "Beta"}) detail->Items()->Add()->SetCaption(caption);
-    TVxMultiColumnDropDown* multiColumn = grid_->GetGridDropDownEditor();
-    multiColumn->Columns()->Add();
-    FillFruit(multiColumn->Items());
-    auto* vxGrid = static_cast<TCustomVxGridDropDown*>(grid_->GetVxGridDropDownEditor());
-    vxGrid->Columns()->Add();
-    FillFruit(vxGrid->Items());
+    FillPickerLists(grid_);
   }
 };
 

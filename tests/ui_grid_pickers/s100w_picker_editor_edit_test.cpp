@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/ui_grid_pickers/picker_list_items.h"
 #include "tests/ui_grid_pickers/s100w_picker_editor_fixture.h"
 #include "ui/dropdown/color_picker_dropdown.h"
 #include "ui/dropdown/detail_dropdown.h"
@@ -19,11 +20,6 @@
 namespace ui::testing {
 namespace {
 
-// The rows of the list editors, one column each.
-void FillFruit(TDropDownItems* items) {
-  for (const char* fruit : {"Cherry", "Apple", "Banana"}) items->Add()->Text()->Add(fruit);
-}
-
 class PickerEditorEditTest : public PickerEditorTest {
  protected:
   // Selects the whole text and types over it.
@@ -35,14 +31,7 @@ class PickerEditorEditTest : public PickerEditorTest {
 
 TEST_F(PickerEditorEditTest, EachKindStoresTheValueChangedInItsControlAndReportsTheEditOnce) {
   UseImages();
-  TVxDetailDropDown* detail = grid_->GetDetailPickerDropDownEditor();
-  for (const char* caption : {"Alpha", "Beta"}) detail->Items()->Add()->SetCaption(caption);
-  TVxMultiColumnDropDown* multiColumn = grid_->GetGridDropDownEditor();
-  multiColumn->Columns()->Add();
-  FillFruit(multiColumn->Items());
-  auto* vxGrid = static_cast<TCustomVxGridDropDown*>(grid_->GetVxGridDropDownEditor());
-  vxGrid->Columns()->Add();
-  FillFruit(vxGrid->Items());
+  FillPickerLists(grid_);
   std::vector<fw::TPoint> done;
   grid_->OnEditCellDone = [&](fw::TObject*, int col, int row) { done.push_back({col, row}); };
 

@@ -11,13 +11,13 @@
 #include "ui/controls/glow_primitives.h"
 #include "ui/foundation/gdip_brushes.h"
 #include "ui/foundation/gdip_objects.h"
+#include "ui/foundation/gdip_values.h"
 #include "ui/foundation/round_to_int.h"
 
 namespace ui {
 
 namespace {
 
-float F(int v) { return static_cast<float>(v); }
 
 bool IsTopOrBottom(TButtonLayout l) {
   return l == blGlyphTop || l == blGlyphBottom || l == blGlyphTopAdjusted || l == blGlyphBottomAdjusted;
@@ -181,7 +181,7 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
     const std::string caption = GlowCaptionText(f.Caption, forced);
     const bool trueType = IsTrueTypeFont(Canvas, f.Font);
     const std::unique_ptr<TGPFont> font = CreateGPFont(f.Font, true);
-    GpRectF lr = MakeRect(F(r.Left), F(r.Top), F(cw), F(ch));
+    GpRectF lr = MakeRect(GpReal(r.Left), GpReal(r.Top), GpReal(cw), GpReal(ch));
     if (f.MeasureOnly) lr.Width = lr.Height = 4096;
     TGPStringFormat format(f.WordWrap ? 0 : 0x1000);
     format.SetAlignment(layout == blGlyphLeftAdjusted    ? StringAlignmentNear
@@ -207,7 +207,7 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
       int lines = 0;
       g.MeasureString(wideCaption, static_cast<int>(wideCaption.size()), font.get(), lr, &format, bb, fitted, lines);
       textBottom = RoundToInt(bb.Y + bb.Height);
-      if (gw > 0) lr.Width -= F(gw + f.Spacing);
+      if (gw > 0) lr.Width -= GpReal(gw + f.Spacing);
       if (hasNotes) {
         notesFont = CreateGPFont(f.NotesFont, true);
         const std::wstring wideNotes = AnsiToWide(notes);
@@ -228,16 +228,16 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
                                                 DT_CALCRECT | wrap);
       measuredTextHeight = calc.Bottom - calc.Top;
       textBottom = (RoundToInt(lr.Height) + measuredTextHeight) / 2;
-      bb = MakeRect(lr.X, lr.Y, F(calc.Right - calc.Left), F(measuredTextHeight - top));
+      bb = MakeRect(lr.X, lr.Y, GpReal(calc.Right - calc.Left), GpReal(measuredTextHeight - top));
       if (hasNotes) {
         Canvas->SetFont(f.NotesFont);
         const fw::TRect notesRect = fw::DrawCanvasText(Canvas, notes, fw::Rect(left, top, left + RoundToInt(lr.Width), 65535),
                                                        DT_CALCRECT | DT_WORDBREAK);
-        nb = MakeRect(0, 0, F(notesRect.Width()), F(notesRect.Height()));
+        nb = MakeRect(0, 0, GpReal(notesRect.Width()), GpReal(notesRect.Height()));
         Canvas->SetFont(f.Font);
       }
-      if (layout == blGlyphLeft) bb.X = F((cw + left - calc.Right - gw) / 2);
-      if (layout == blGlyphTop) bb.Y = F((ch + top - measuredTextHeight - gh - 2) / 2);
+      if (layout == blGlyphLeft) bb.X = GpReal((cw + left - calc.Right - gw) / 2);
+      if (layout == blGlyphTop) bb.Y = GpReal((ch + top - measuredTextHeight - gh - 2) / 2);
       if (layout == blGlyphLeft || layout == blGlyphRight || layout == blGlyphRightAdjusted) {
         measured = {RoundToInt(bb.Width) + gw + f.Spacing, std::max(RoundToInt(bb.Height) + f.Spacing, gh + f.Spacing)};
       } else if (layout == blGlyphLeftAdjusted) {
@@ -249,20 +249,20 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
     }
 
     if (!f.MeasureOnly) {
-      if (!f.WordWrap) lr = MakeRect(F(r.Left), F(r.Top), F(cw), F(ch));
+      if (!f.WordWrap) lr = MakeRect(GpReal(r.Left), GpReal(r.Top), GpReal(cw), GpReal(ch));
       switch (layout) {
         case blGlyphLeft:
         case blGlyphLeftAdjusted:
-          lr.X = F(r.Left + gw + 2);
-          lr.Width = F(cw - gw - 2);
+          lr.X = GpReal(r.Left + gw + 2);
+          lr.Width = GpReal(cw - gw - 2);
           gx = (gdip || layout == blGlyphLeftAdjusted) ? RoundToInt(bb.X - gw / 2) : RoundToInt(bb.X);
           gx = std::max(gx, 2);
           gy = std::max(0, (ch - gh) / 2) + r.Top;
           break;
         case blGlyphTop:
         case blGlyphTopAdjusted:
-          lr.Y = F(r.Top + gh);
-          lr.Height = F(ch - gh - 2);
+          lr.Y = GpReal(r.Top + gh);
+          lr.Height = GpReal(ch - gh - 2);
           gx = std::max(0, (cw - gw) / 2) + r.Left;
           if (layout == blGlyphTop) {
             gy = std::max(0, RoundToInt(lr.Height - bb.Height) / 2) + RoundToInt(lr.Y) - gh - (gdip ? 0 : 4);
@@ -273,7 +273,7 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
           break;
         case blGlyphBottom:
           lr.Y = 2;
-          lr.Height = F(ch - gh - 2);
+          lr.Height = GpReal(ch - gh - 2);
           gx = std::max(0, (cw - gw) / 2) + r.Left;
           gy = std::max(0, RoundToInt(lr.Height - bb.Height) / 2) + RoundToInt(bb.Height + (gdip ? 2 : 5));
           if (ch - gh < gy) gy = ch - gh - 2;
@@ -282,18 +282,18 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
           lr.Y = 2;
           gx = std::max(0, (cw - gw) / 2) + r.Left;
           if (gdip) {
-            lr.Height = F(ch - gh - 2);
+            lr.Height = GpReal(ch - gh - 2);
             gy = std::max(0, ch / 2) + RoundToInt(bb.Height + 2);
             if (ch - gh < gy) gy = ch - gh - 2;
           } else {
-            lr.Height = F(ch - gh - 4);
+            lr.Height = GpReal(ch - gh - 4);
             gy = ch - gh - 2;
           }
           break;
         case blGlyphRight:
         case blGlyphRightAdjusted:
           lr.X = 2;
-          lr.Width = F(cw - gw - 4);
+          lr.Width = GpReal(cw - gw - 4);
           if (layout == blGlyphRightAdjusted) {
             gx = cw - gw - 2;
           } else {
@@ -308,12 +308,12 @@ fw::TSize DrawGlowButton(fw::TCanvas* Canvas, const TGlowFace& f) {
       if (gdip) {
         if (hasNotes) {
           format.SetLineAlignment(StringAlignmentNear);
-          lr.Y += (lr.Height - F(RoundToInt(bb.Height)) - F(RoundToInt(nb.Height))) / 2;
+          lr.Y += (lr.Height - GpReal(RoundToInt(bb.Height)) - GpReal(RoundToInt(nb.Height))) / 2;
         }
         lr.X -= 1;
         g.DrawAnsiString(caption, -1, font.get(), lr, &format, &textBrush);
         if (hasNotes) {
-          lr.Y += F(RoundToInt(bb.Height));
+          lr.Y += GpReal(RoundToInt(bb.Height));
           TGPSolidBrush notesBrush(ColorToARGB(f.NotesFont->Color()));
           g.DrawAnsiString(notes, -1, notesFont.get(), lr, &format, &notesBrush);
         }

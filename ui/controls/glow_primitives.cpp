@@ -4,12 +4,12 @@
 
 #include "ui/foundation/gdip_brushes.h"
 #include "ui/foundation/gdip_objects.h"
+#include "ui/foundation/gdip_values.h"
 
 namespace ui {
 
 namespace {
 
-float F(int v) { return static_cast<float>(v); }
 
 }  // namespace
 
@@ -19,19 +19,19 @@ void FillGlowHalf(TGPGraphics* Graphics, const fw::TRect& Rect, fw::TColor Color
   else if (Color1 == fw::clNone) Color1 = Color2;
   const int w = Rect.Right - Rect.Left;
   const int h = Rect.Bottom - Rect.Top;
-  const GpRectF area = MakeRect(F(Rect.Left), F(Rect.Top), F(w), F(h));
+  const GpRectF area = MakeRect(GpReal(Rect.Left), GpReal(Rect.Top), GpReal(w), GpReal(h));
   TGPSolidBrush solid(ColorToARGB(UpperHalf ? Color1 : Color2));
   Graphics->FillRectangle(&solid, area);
 
   TGPGraphicsPath path;
-  if (UpperHalf) path.AddEllipse(F(Rect.Left), F(Rect.Top - h / 2 + 2), F(w), F(h));
-  else path.AddEllipse(F(Rect.Left), F(Rect.Top), F(w), F(h));
+  if (UpperHalf) path.AddEllipse(GpReal(Rect.Left), GpReal(Rect.Top - h / 2 + 2), GpReal(w), GpReal(h));
+  else path.AddEllipse(GpReal(Rect.Left), GpReal(Rect.Top), GpReal(w), GpReal(h));
 
   std::unique_ptr<TGPBrush> brush;
   if (Kind == ggRadial) {
     auto radial = std::make_unique<TGPPathGradientBrush>(&path);
     const int centreY = UpperHalf ? Rect.Top : Rect.Bottom;
-    radial->SetCenterPointF(MakePointF(F(Rect.Left + w / 2), F(centreY)));
+    radial->SetCenterPointF(MakePointF(GpReal(Rect.Left + w / 2), GpReal(centreY)));
     radial->SetCenterColor(ColorToARGB(UpperHalf ? Color2 : Color1));
     ARGB surround = ColorToARGB(UpperHalf ? Color1 : Color2);
     int count = 1;
@@ -51,14 +51,14 @@ namespace {
 // The closed rounded outline of DrawGlowBorder and DrawGlowFocusRect.
 void AddRoundedOutline(TGPGraphicsPath& path, int X, int Y, int Width, int Height, int Radius) {
   const int d = 2 * Radius;
-  path.AddLine(F(X + Radius), F(Y), F(X + Width - d), F(Y));
-  path.AddArc(F(X + Width - d), F(Y), F(d), F(d), 270, 90);
-  path.AddLine(F(X + Width), F(Y + Radius), F(X + Width), F(Y + Height - d));
-  path.AddArc(F(X + Width - d), F(Y + Height - d), F(d), F(d), 0, 90);
-  path.AddLine(F(X + Width - d), F(Y + Height), F(X + Radius), F(Y + Height));
-  path.AddArc(F(X), F(Y + Height - d), F(d), F(d), 90, 90);
-  path.AddLine(F(X), F(Y + Height - d), F(X), F(Y + Radius));
-  path.AddArc(F(X), F(Y), F(d), F(d), 180, 90);
+  path.AddLine(GpReal(X + Radius), GpReal(Y), GpReal(X + Width - d), GpReal(Y));
+  path.AddArc(GpReal(X + Width - d), GpReal(Y), GpReal(d), GpReal(d), 270, 90);
+  path.AddLine(GpReal(X + Width), GpReal(Y + Radius), GpReal(X + Width), GpReal(Y + Height - d));
+  path.AddArc(GpReal(X + Width - d), GpReal(Y + Height - d), GpReal(d), GpReal(d), 0, 90);
+  path.AddLine(GpReal(X + Width - d), GpReal(Y + Height), GpReal(X + Radius), GpReal(Y + Height));
+  path.AddArc(GpReal(X), GpReal(Y + Height - d), GpReal(d), GpReal(d), 90, 90);
+  path.AddLine(GpReal(X), GpReal(Y + Height - d), GpReal(X), GpReal(Y + Radius));
+  path.AddArc(GpReal(X), GpReal(Y), GpReal(d), GpReal(d), 180, 90);
   path.CloseFigure();
 }
 
@@ -66,10 +66,10 @@ void AddRoundedOutline(TGPGraphicsPath& path, int X, int Y, int Width, int Heigh
 void DrawJoinLine(TGPGraphics* Graphics, fw::TColor Color, int X, int Y, int Height, bool HotOrDown) {
   if (HotOrDown) {
     TGPPen shade(ColorToARGB(ShadeColor(Color, -5)));
-    Graphics->DrawLine(&shade, F(X), F(Y), F(X), F(Y + Height));
+    Graphics->DrawLine(&shade, GpReal(X), GpReal(Y), GpReal(X), GpReal(Y + Height));
   } else {
     TGPPen light(ColorToARGB(ShadeColor(0xFFFFFF, -10)));
-    Graphics->DrawLine(&light, F(X), F(Y + 2), F(X), F(Y + Height - 2));
+    Graphics->DrawLine(&light, GpReal(X), GpReal(Y + 2), GpReal(X), GpReal(Y + Height - 2));
   }
 }
 
@@ -78,7 +78,7 @@ void DrawJoinLine(TGPGraphics* Graphics, fw::TColor Color, int X, int Y, int Hei
 void DrawGlowBorder(TGPGraphics* Graphics, fw::TColor Color, int X, int Y, int Width, int Height, int Radius) {
   TGPPen pen(ColorToARGB(Color));
   if (Radius == 0) {
-    Graphics->DrawRectangleXYWH(&pen, F(X), F(Y), F(Width), F(Height));
+    Graphics->DrawRectangleXYWH(&pen, GpReal(X), GpReal(Y), GpReal(Width), GpReal(Height));
     return;
   }
   TGPGraphicsPath path;
@@ -98,23 +98,23 @@ void DrawGlowLeftPiece(TGPGraphics* Graphics, fw::TColor Color, int X, int Y, in
   const int d = 2 * Radius;
   TGPPen pen(ColorToARGB(Color));
   TGPGraphicsPath path;
-  path.AddLine(F(X + Width), F(Y + Height), F(X + Radius), F(Y + Height));
-  path.AddArc(F(X), F(Y + Height - d), F(d), F(d), 90, 90);
-  path.AddLine(F(X), F(Y + Height - d), F(X), F(Y + Radius));
-  path.AddArc(F(X), F(Y), F(d), F(d), 180, 90);
-  path.AddLine(F(X + Radius), F(Y), F(X + Width), F(Y));
+  path.AddLine(GpReal(X + Width), GpReal(Y + Height), GpReal(X + Radius), GpReal(Y + Height));
+  path.AddArc(GpReal(X), GpReal(Y + Height - d), GpReal(d), GpReal(d), 90, 90);
+  path.AddLine(GpReal(X), GpReal(Y + Height - d), GpReal(X), GpReal(Y + Radius));
+  path.AddArc(GpReal(X), GpReal(Y), GpReal(d), GpReal(d), 180, 90);
+  path.AddLine(GpReal(X + Radius), GpReal(Y), GpReal(X + Width), GpReal(Y));
   Graphics->DrawPath(&pen, &path);
   TGPPen shade(ColorToARGB(ShadeColor(Color, -5)));
-  Graphics->DrawLine(&shade, F(X + Width), F(Y), F(X + Width), F(Y + Height));
+  Graphics->DrawLine(&shade, GpReal(X + Width), GpReal(Y), GpReal(X + Width), GpReal(Y + Height));
 }
 
 void DrawGlowMiddlePiece(TGPGraphics* Graphics, fw::TColor Color, int X, int Y, int Width, int Height, int /*Radius*/,
                          bool HotOrDown) {
   TGPPen pen(ColorToARGB(Color));
-  Graphics->DrawLine(&pen, F(X - 1), F(Y + Height), F(X + Width), F(Y + Height));
-  Graphics->DrawLine(&pen, F(X - 1), F(Y), F(X + Width), F(Y));
+  Graphics->DrawLine(&pen, GpReal(X - 1), GpReal(Y + Height), GpReal(X + Width), GpReal(Y + Height));
+  Graphics->DrawLine(&pen, GpReal(X - 1), GpReal(Y), GpReal(X + Width), GpReal(Y));
   TGPPen shade(ColorToARGB(ShadeColor(Color, -5)));
-  Graphics->DrawLine(&shade, F(X + Width), F(Y), F(X + Width), F(Y + Height));
+  Graphics->DrawLine(&shade, GpReal(X + Width), GpReal(Y), GpReal(X + Width), GpReal(Y + Height));
   DrawJoinLine(Graphics, Color, X, Y, Height, HotOrDown);
 }
 
@@ -123,11 +123,11 @@ void DrawGlowRightPiece(TGPGraphics* Graphics, fw::TColor Color, int X, int Y, i
   const int d = 2 * Radius;
   TGPPen pen(ColorToARGB(Color));
   TGPGraphicsPath path;
-  path.AddLine(F(X), F(Y), F(X + Width - d), F(Y));
-  path.AddArc(F(X + Width - d), F(Y), F(d), F(d), 270, 90);
-  path.AddLine(F(X + Width), F(Y + Radius), F(X + Width), F(Y + Height - d));
-  path.AddArc(F(X + Width - d), F(Y + Height - d), F(d), F(d), 0, 90);
-  path.AddLine(F(X + Width - d), F(Y + Height), F(X), F(Y + Height));
+  path.AddLine(GpReal(X), GpReal(Y), GpReal(X + Width - d), GpReal(Y));
+  path.AddArc(GpReal(X + Width - d), GpReal(Y), GpReal(d), GpReal(d), 270, 90);
+  path.AddLine(GpReal(X + Width), GpReal(Y + Radius), GpReal(X + Width), GpReal(Y + Height - d));
+  path.AddArc(GpReal(X + Width - d), GpReal(Y + Height - d), GpReal(d), GpReal(d), 0, 90);
+  path.AddLine(GpReal(X + Width - d), GpReal(Y + Height), GpReal(X), GpReal(Y + Height));
   Graphics->DrawPath(&pen, &path);
   DrawJoinLine(Graphics, Color, X, Y, Height, HotOrDown);
 }
@@ -167,7 +167,7 @@ void DrawGlowPicture(TGPGraphics* Graphics, fw::TPoint Point, TGDIPPicture* Pict
   decoded.MakeBitmap()->GetPixel(0, static_cast<int>(height) - 1, key);
   TGPImageAttributes attributes;
   attributes.SetColorKey(key, key);
-  Graphics->DrawImageRectRect(&image, MakeRect(F(Point.X), F(Point.Y), width, height), 0, 0, width, height, UnitPixel,
+  Graphics->DrawImageRectRect(&image, MakeRect(GpReal(Point.X), GpReal(Point.Y), width, height), 0, 0, width, height, UnitPixel,
                               &attributes);
 }
 

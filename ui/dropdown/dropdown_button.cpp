@@ -70,7 +70,7 @@ TVxCustomDropDown* TVxDropDownSpeedButton::DropDown() const {
 }
 
 void TVxDropDownSpeedButton::Paint() {
-  if (buttonStyle_ == bsButton) {
+  if (buttonStyle_ == TButtonStyle::bsButton) {
     fw::TSpeedButton::Paint();
     DrawArrow(fw::clBlack);
     return;
@@ -194,7 +194,7 @@ TDropDownEditButton::TDropDownEditButton(fw::TComponent* AOwner) : fw::TWinContr
   button_->SetVisible(true);
   button_->SetEnabled(Enabled());
   button_->SetCaption("");
-  button_->SetButtonStyle(bsDropDown);
+  button_->SetButtonStyle(TButtonStyle::bsDropDown);
   button_->Glyph()->Assign(nullptr);
   SetBoundsFields(Left(), Top(), 16, 25);
   buttonWidth_ = 16;

@@ -24,7 +24,8 @@ class TVxCustomDropDown;
 // its button is made. A test replaces it to reach the themed look.
 extern fw::Service<bool()> DropDownThemedControls;
 
-enum TButtonStyle : std::uint8_t { bsButton, bsDropDown };
+// Scoped: the glow buttons' TVxButtonStyle also names a bsButton in this namespace.
+enum class TButtonStyle : std::uint8_t { bsButton, bsDropDown };
 // How many images a glyph bitmap holds side by side (1 to 4).
 using TNumGlyphs = int;
 
@@ -67,7 +68,7 @@ class TVxDropDownSpeedButton : public fw::TSpeedButton {
   bool focused_ = false;
   bool hot_ = false;
   bool themed_ = false;
-  TButtonStyle buttonStyle_ = bsDropDown;
+  TButtonStyle buttonStyle_ = TButtonStyle::bsDropDown;
   TNumGlyphs numGlyphs_ = 1;
 };
 

@@ -57,6 +57,11 @@ void DrawSmallTriangle(fw::TCanvas* Canvas, int X, int Y, fw::TColor Color);
 void FillRectColor(fw::TCanvas* Canvas, const fw::TRect& Rect, fw::TColor Color);
 // A pen line in the colour from (X1, Y1) to (X2, Y2), the last pixel left out as LineTo does.
 void DrawLineColor(fw::TCanvas* Canvas, fw::TColor Color, int X1, int Y1, int X2, int Y2);
+// A line from (X1, Y1) to (X2, Y2), the end point left out, in the canvas's pen.
+inline void DrawLine(fw::TCanvas* Canvas, int X1, int Y1, int X2, int Y2) {
+  Canvas->MoveTo(X1, Y1);
+  Canvas->LineTo(X2, Y2);
+}
 
 // user32's layered-window functions, looked up at each call; true when user32 lacks them.
 bool CallUpdateLayeredWindow(HWND hWnd, HDC hdcDst, POINT* pptDst, SIZE* psize, HDC hdcSrc, POINT* pptSrc,

@@ -5,13 +5,13 @@
 #include "framework/graphics/bitmap.h"
 #include "framework/rtl/arith.h"
 #include "ui/foundation/color_conversions.h"
+#include "ui/foundation/gdip_values.h"
 #include "ui/foundation/round_to_int.h"
 
 namespace ui {
 
 namespace {
 
-float F(int value) { return static_cast<float>(value); }
 StringAlignment AlignmentOf(fw::TAlignment alignment) {
   switch (alignment) {
     case fw::taLeftJustify: return StringAlignmentNear;
@@ -113,19 +113,19 @@ void TGDIPButton::DrawGlassFace(TGPGraphics* Graphics, int X, int Y, int W, int 
   const fw::TRect glass{X + IX, Y + IY, X + W - IX - 1, Y + m};
   {
     TGPSolidBrush band(ColorToARGB(LightenColor(K, -40)));
-    Graphics->FillRectangle(&band, MakeRect(F(X + IX), F(Y + m - q), F(W - 2 * IX - 1), F(2 * q)));
+    Graphics->FillRectangle(&band, MakeRect(GpReal(X + IX), GpReal(Y + m - q), GpReal(W - 2 * IX - 1), GpReal(2 * q)));
   }
   {
     auto bottom = CreateGlassBottomPath(glass, rounding_, q);
     const fw::TColor shades[3] = {LightenColor(K, -40 * g / 100), LightenColor(K, 100 * g / 100),
                                   LightenColor(K, 220 * g / 100)};
-    FillShades(Graphics, bottom.get(), MakeRect(F(X + IX - 1), F(Y + m - q - 1), F(W - 2 * IX + 1), F(m + q + 2)),
+    FillShades(Graphics, bottom.get(), MakeRect(GpReal(X + IX - 1), GpReal(Y + m - q - 1), GpReal(W - 2 * IX + 1), GpReal(m + q + 2)),
                shades, {0, 0.9f, 1.0f});
   }
   {
     auto top = CreateGlassTopPath(glass, rounding_, q);
     const fw::TColor shades[3] = {LightenColor(K, 220 * g / 100), LightenColor(K, 100 * g / 100), K};
-    FillShades(Graphics, top.get(), MakeRect(F(X + IX - 1), F(Y + IY - 1), F(W - 2 * IX + 1), F(m + 3)), shades,
+    FillShades(Graphics, top.get(), MakeRect(GpReal(X + IX - 1), GpReal(Y + IY - 1), GpReal(W - 2 * IX + 1), GpReal(m + 3)), shades,
                {0, 0.2f, 1.0f});
   }
   if (Bevel) {
@@ -150,7 +150,7 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
 
   if (Shadow) {
     auto outline = CreateRoundRectPath(
-        MakeRect(F(X + IX + 2), F(Y + IY + 2), F(Width - 2 * IX - 4), F(Height - 2 * IY - 2)), rounding_, RoundingType);
+        MakeRect(GpReal(X + IX + 2), GpReal(Y + IY + 2), GpReal(Width - 2 * IX - 4), GpReal(Height - 2 * IY - 2)), rounding_, RoundingType);
     FillSoftShadow(Graphics, outline.get(), fw::clBlack);
     Height -= 4;
     Width -= 6;
@@ -158,7 +158,7 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
   const int W = Width, H = Height;
 
   if (simpleLayout_) {
-    auto face = CreateRoundRectPath(MakeRect(F(X + IX), F(Y + IY), F(W - 2 * IX), F(H - 2 * IY)), rounding_,
+    auto face = CreateRoundRectPath(MakeRect(GpReal(X + IX), GpReal(Y + IY), GpReal(W - 2 * IX), GpReal(H - 2 * IY)), rounding_,
                                     RoundingType);
     TGPSolidBrush brush(ColorToARGB(K));
     Graphics->FillPath(&brush, face.get());
@@ -176,7 +176,7 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
   const bool upright = layout == blPictureTop || layout == blPictureBottom;
   const bool hasCaption = !Caption.empty();
 
-  GpRectF M = MakeRect(F(X + IX + s), F(Y + IY + s), F(W - 2 * IX), F(H - 2 * IY));
+  GpRectF M = MakeRect(GpReal(X + IX + s), GpReal(Y + IY + s), GpReal(W - 2 * IX), GpReal(H - 2 * IY));
   float tw = 0, th = 0;
   std::unique_ptr<TGPFont> font;
   TGPStringFormat format;
@@ -187,8 +187,8 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
     M.Width -= 4;
     if (hasPicture) {
       M.X += 2;
-      if (sideways) M.Width -= F(pw + SP);
-      if (upright) M.Height -= F(ph + SP);
+      if (sideways) M.Width -= GpReal(pw + SP);
+      if (upright) M.Height -= GpReal(ph + SP);
       if (SP % 2 != 0) M.Width -= 1;
     }
     if (!Vertical) {
@@ -200,27 +200,27 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
       tw = box.Width;
       th = box.Height;
     } else {
-      tw = F(TextWidth);
-      th = F(TextHeight);
+      tw = GpReal(TextWidth);
+      th = GpReal(TextHeight);
     }
   }
 
-  float cx = F(X + s);
-  float cy = F(Y + s) + (F(H) - th) / 2;
+  float cx = GpReal(X + s);
+  float cy = GpReal(Y + s) + (GpReal(H) - th) / 2;
   if (hasCaption && hasPicture) {
     const float centredX = M.X + (M.Width - tw) / 2;
     const float centredY = M.Y + (M.Height - th) / 2;
     switch (layout) {
       case blPictureLeft:
-        cx = std::max(centredX, F(SP)) + F(pw + SP);
+        cx = std::max(centredX, GpReal(SP)) + GpReal(pw + SP);
         cy = centredY;
         break;
       case blPictureRight:
         cx = centredX;
         cy = centredY;
-        if (F(SP) > cx) {
-          cx = F(SP);
-          M.Width = F(W - (pw + 2 * SP));
+        if (GpReal(SP) > cx) {
+          cx = GpReal(SP);
+          M.Width = GpReal(W - (pw + 2 * SP));
           tw = M.Width;
         }
         break;
@@ -230,15 +230,15 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
         break;
       case blPictureTop:
         cx = centredX;
-        cy = centredY + F(ph + SP);
+        cy = centredY + GpReal(ph + SP);
         break;
       default:
         break;
     }
   }
-  GpRectF T = MakeRect(F(X + IX + 4), cy, F(W - 2 * IX - 8), th);
-  if (hasPicture && layout == blPictureLeft) T = MakeRect(cx, cy, F(W - IX - 8) - (cx - F(X)), th);
-  if (hasPicture && layout == blPictureRight) T = MakeRect(F(X + IX + 4), cy, F(W - (pw + SP + 8) - IX) - (cx - F(X)), th);
+  GpRectF T = MakeRect(GpReal(X + IX + 4), cy, GpReal(W - 2 * IX - 8), th);
+  if (hasPicture && layout == blPictureLeft) T = MakeRect(cx, cy, GpReal(W - IX - 8) - (cx - GpReal(X)), th);
+  if (hasPicture && layout == blPictureRight) T = MakeRect(GpReal(X + IX + 4), cy, GpReal(W - (pw + SP + 8) - IX) - (cx - GpReal(X)), th);
 
   if (hasPicture) {
     int px = 0;
@@ -254,23 +254,23 @@ void TGDIPButton::Draw(TGPGraphics* Graphics, const std::string& Caption, int X,
     if (hasCaption && layout != blNone) {
       switch (layout) {
         case blPictureLeft:
-          if (pictureAlignment_ == fw::taRightJustify) x = RoundToInt(cx - F(pw) - F(SP));
-          if (pictureAlignment_ == fw::taCenter) x = RoundToInt(cx - (cx + F(pw) - F(X)) / 2);
+          if (pictureAlignment_ == fw::taRightJustify) x = RoundToInt(cx - GpReal(pw) - GpReal(SP));
+          if (pictureAlignment_ == fw::taCenter) x = RoundToInt(cx - (cx + GpReal(pw) - GpReal(X)) / 2);
           textX = x;
           break;
         case blPictureRight:
-          if (pictureAlignment_ == fw::taLeftJustify) x = RoundToInt(cx + tw + F(SP));
-          if (pictureAlignment_ == fw::taCenter) x = RoundToInt((F(W) - (cx + tw) - F(pw)) / 2 + cx + tw);
+          if (pictureAlignment_ == fw::taLeftJustify) x = RoundToInt(cx + tw + GpReal(SP));
+          if (pictureAlignment_ == fw::taCenter) x = RoundToInt((GpReal(W) - (cx + tw) - GpReal(pw)) / 2 + cx + tw);
           textX = x;
           break;
-        case blPictureBottom: y = RoundToInt(cy + th + F(SP)); break;
-        case blPictureTop: y = RoundToInt(cy - F(ph) - F(SP)); break;
+        case blPictureBottom: y = RoundToInt(cy + th + GpReal(SP)); break;
+        case blPictureTop: y = RoundToInt(cy - GpReal(ph) - GpReal(SP)); break;
         default: break;
       }
     }
     picture.GDIPDraw(Graphics, fw::Bounds(x, y, pw, ph));
-    if (layout_ == blPictureLeft) T = MakeRect(F(textX + pw + SP), T.Y, F(X + W - 2 * IX - pw - textX - SP - 8), T.Height);
-    if (layout_ == blPictureRight) T = MakeRect(F(X + 2 * IX + 8), T.Y, F(textX - (SP + 2 * IX + X + 8)), T.Height);
+    if (layout_ == blPictureLeft) T = MakeRect(GpReal(textX + pw + SP), T.Y, GpReal(X + W - 2 * IX - pw - textX - SP - 8), T.Height);
+    if (layout_ == blPictureRight) T = MakeRect(GpReal(X + 2 * IX + 8), T.Y, GpReal(textX - (SP + 2 * IX + X + 8)), T.Height);
   }
 
   if (hasCaption && !Vertical) {

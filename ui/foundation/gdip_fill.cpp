@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/rtl/arith.h"
+#include "ui/foundation/gdip_values.h"
 #include "ui/foundation/round_to_int.h"
 
 namespace ui {
@@ -13,7 +14,6 @@ std::uint16_t clipboardFormat = 0;
 
 std::uint8_t OrOwn(std::uint8_t argument, std::uint8_t own) { return argument == 255 ? own : argument; }
 
-float F(int value) { return static_cast<float>(value); }
 
 fw::TRect RoundRect(const GpRectF& R) {
   return fw::TRect{RoundToInt(R.X), RoundToInt(R.Y), RoundToInt(R.X + R.Width), RoundToInt(R.Y + R.Height)};
@@ -114,7 +114,7 @@ void PaintGradient(const TGradientParams& p) {
       break;
     }
     case gtAngle: {
-      TGPLinearGradientBrush brush(Enlarged(r, 1), c1, c2, F(p.Angle), TRUE);
+      TGPLinearGradientBrush brush(Enlarged(r, 1), c1, c2, GpReal(p.Angle), TRUE);
       brush.SetGammaCorrection(TRUE);
       fill(&brush);
       break;
@@ -137,7 +137,7 @@ void PaintGradient(const TGradientParams& p) {
       break;
   }
   if (p.BorderColor != fw::clNone) {
-    TGPPen pen(MakeAlphaColor(static_cast<std::uint8_t>(p.Opacity), p.BorderColor), F(p.BorderWidth));
+    TGPPen pen(MakeAlphaColor(static_cast<std::uint8_t>(p.Opacity), p.BorderColor), GpReal(p.BorderWidth));
     pen.SetDashStyle(static_cast<DashStyle>(p.DashStyle));
     if (p.UsePath) {
       g->DrawPath(&pen, p.Path);
@@ -215,8 +215,8 @@ void DrawFillPicture(TGPGraphics* Graphics, bool AspectRatio, TPictureMode Aspec
     case ppCenterRight: x = Rt - W; y = centreY; break;
     case ppCustom: x = Left; y = Top; break;
     case ppStretched: {
-      float fw_ = F(Rt - L), fh = F(B - T);
-      if (AspectRatio) FitPictureAspect(F(W), F(H), F(Rt - L), F(B - T), AspectMode, fw_, fh);
+      float fw_ = GpReal(Rt - L), fh = GpReal(B - T);
+      if (AspectRatio) FitPictureAspect(GpReal(W), GpReal(H), GpReal(Rt - L), GpReal(B - T), AspectMode, fw_, fh);
       const int sx = L + RoundToInt((Rt - L - fw_) / 2);
       const int sy = T + RoundToInt((B - T - fh) / 2);
       Picture->GDIPDraw(Graphics, fw::Bounds(sx, sy, RoundToInt(fw_), RoundToInt(fh)));
@@ -225,7 +225,7 @@ void DrawFillPicture(TGPGraphics* Graphics, bool AspectRatio, TPictureMode Aspec
     case ppTiled: {
       TGradientParams params;
       params.Graphics = Graphics;
-      params.Rect = MakeRect(F(L), F(T), F(Rt - L), F(B - T));
+      params.Rect = MakeRect(GpReal(L), GpReal(T), GpReal(Rt - L), GpReal(B - T));
       params.GradientType = gtTexture;
       params.Picture = Picture;
       PaintGradient(params);
@@ -429,25 +429,25 @@ GpRectF TGDIPFill::Fill(TGPGraphics* Graphics, const GpRectF& Area, std::uint8_t
   if (R.Height == 1 || R.Width == 1) {
     // A line, not an area: the border colour along it.
     if (hasBorder) {
-      TGPPen pen(MakeAlphaColor(BorderOpacity, borderColor_), F(borderWidth_));
+      TGPPen pen(MakeAlphaColor(BorderOpacity, borderColor_), GpReal(borderWidth_));
       Graphics->DrawLine(&pen, R.X, R.Y, R.X + R.Width, R.Y + R.Height);
     }
   } else {
     const int o = shadowOffset_;
     if (o > 0 && shadowColor_ != fw::clNone) {
       if (shadowType_ == stBottom) {
-        FillRadial(Graphics, MakeRect(R.X, R.Y + R.Height - 2 * o, R.Width, F(2 * o)), shadowColor_, shadowColor_, 0,
+        FillRadial(Graphics, MakeRect(R.X, R.Y + R.Height - 2 * o, R.Width, GpReal(2 * o)), shadowColor_, shadowColor_, 0,
                    255, true, rounding_, rtBottom);
-        R.Height -= F(o);
+        R.Height -= GpReal(o);
       } else {
         const bool surround = shadowType_ == stSurround;
         auto outline = CreateRoundRectPath(R, surround ? o : rounding_, surround ? rtBoth : roundingType_);
         FillSoftShadow(Graphics, outline.get(), shadowColor_);
         if (surround) {
-          R = MakeRect(R.X + F(o), R.Y + F(o), R.Width - F(2 * o), R.Height - F(2 * o));
+          R = MakeRect(R.X + GpReal(o), R.Y + GpReal(o), R.Width - GpReal(2 * o), R.Height - GpReal(2 * o));
         } else {
-          R.Width -= F(o);
-          R.Height -= F(o);
+          R.Width -= GpReal(o);
+          R.Height -= GpReal(o);
         }
       }
     }
@@ -486,14 +486,14 @@ GpRectF TGDIPFill::Fill(TGPGraphics* Graphics, const GpRectF& Area, std::uint8_t
 
     if (hasBorder) {
       auto outline = CreateRoundRectPath(R, rounding_, roundingType_);
-      TGPPen pen(MakeAlphaColor(BorderOpacity, borderColor_), F(borderWidth_));
+      TGPPen pen(MakeAlphaColor(BorderOpacity, borderColor_), GpReal(borderWidth_));
       Graphics->DrawPath(&pen, outline.get());
     }
   }
 
   DrawGlow(Graphics, R);
 
-  const float bw = F(borderWidth_);
+  const float bw = GpReal(borderWidth_);
   FocusRect = MakeRect(R.X + bw, R.Y + bw, R.Width - 2 * bw, R.Height - 2 * bw);
   if (Focus) {
     // The outline follows the inner edge of the border; a border wider than the rounding leaves square corners.

@@ -158,4 +158,7 @@ constexpr std::uint8_t GetBlue(ARGB Color) { return static_cast<std::uint8_t>(Co
 bool GetGDIPOptionInsetLines();
 bool GetGDIPOptionSmoothArrow();
 
+// A whole-pixel coordinate or length as GDI+'s float.
+constexpr float GpReal(int value) { return static_cast<float>(value); }
+
 }  // namespace ui

@@ -8,32 +8,19 @@
 #include "framework/forms/screen.h"
 #include "framework/graphics/gdi_handles.h"
 #include "ui/foundation/theme_library.h"
+#include "ui/grid/edit/editor_frame_helpers.h"
 #include "ui/grid/model/grid_platform.h"
 
 namespace ui {
 
 namespace {
 
-constexpr COLORREF kDisabledBorder = RGB(127, 157, 185);
 constexpr int kMinButtonWidth = 14;
 constexpr int kMaxButtonWidth = 32;
-
-bool IsSet(fw::TColor color) { return color != kComboColorNotSet; }
-
-bool MouseButtonDown() {
-  return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 || (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0;
-}
 
 void FrameIn(HDC dc, const RECT& r, COLORREF color) {
   fw::GdiObject<HBRUSH> brush(CreateSolidBrush(color));
   FrameRect(dc, &r, brush.Get());
-}
-
-// The window rectangle moved to the origin.
-RECT WindowAtOrigin(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return RECT{0, 0, r.right - r.left, r.bottom - r.top};
 }
 
 // The drop-down list button of a themed combo: disabled, pressed while its list is open, normal while
@@ -48,7 +35,7 @@ int ThemedButtonState(const TComboButtonLook& look) {
 }  // namespace
 
 void DrawComboButton(HDC DC, HWND Window, RECT Button, const TComboButtonLook& Look) {
-  if (IsSet(Look.Color)) {
+  if (IsComboColorSet(Look.Color)) {
     fw::TColor face = Look.Color;
     if (Look.Hot) face = Look.MouseDown ? Look.ColorDown : Look.ColorHot;
     const COLORREF faceRgb = fw::ColorToRGB(face);
@@ -60,14 +47,14 @@ void DrawComboButton(HDC DC, HWND Window, RECT Button, const TComboButtonLook& L
       fw::SelectedObject selectedPen(DC, pen.Get());
       Rectangle(DC, Look.PickerGeometry ? r.left + 2 : r.left, r.top, r.right, r.bottom);
     }
-    if (IsSet(Look.BorderColor)) {
+    if (IsComboColorSet(Look.BorderColor)) {
       fw::GdiObject<HPEN> border(CreatePen(PS_SOLID, 1, fw::ColorToRGB(Look.BorderColor)));
       fw::SelectedObject selected(DC, border.Get());
       MoveToEx(DC, r.left, r.top, nullptr);
       LineTo(DC, r.left, r.bottom);
     }
     fw::TColor arrow = Look.MouseDown ? Look.TextColorDown : Look.TextColor;
-    if (!IsSet(arrow)) arrow = fw::clBlack;
+    if (!IsComboColorSet(arrow)) arrow = fw::clBlack;
     const COLORREF arrowRgb = fw::ColorToRGB(arrow);
     fw::GdiObject<HBRUSH> arrowBrush(CreateSolidBrush(arrowRgb));
     fw::GdiObject<HPEN> arrowPen(CreatePen(PS_SOLID, 1, arrowRgb));
@@ -103,14 +90,14 @@ bool DrawComboFrame(HDC DC, RECT Window, const TComboFrameLook& Look, RECT& Inne
   RECT r = Window;
   Inner = Window;
   if (!Look.Enabled && Look.ComCtl6 && !Look.DisabledBorder) {
-    FrameIn(DC, r, kDisabledBorder);
+    FrameIn(DC, r, kEditorDisabledBorder);
     return false;
   }
-  if (IsSet(Look.BorderColor) && !(Look.Focused && IsSet(Look.FocusBorderColor))) {
+  if (IsComboColorSet(Look.BorderColor) && !(Look.Focused && IsComboColorSet(Look.FocusBorderColor))) {
     FrameIn(DC, r, fw::ColorToRGB(Look.BorderColor));
     return false;
   }
-  if (IsSet(Look.FocusBorderColor)) {
+  if (IsComboColorSet(Look.FocusBorderColor)) {
     if (Look.Focused) FrameIn(DC, r, fw::ColorToRGB(Look.FocusBorderColor));
     return false;
   }
@@ -290,7 +277,7 @@ bool TAsgCustomCombo::OwnsWindow(HWND window) {
 }
 
 bool TAsgCustomCombo::OwnPainting() const {
-  return flat_ || IsSet(ButtonColor) || IsSet(borderColor_) || (IsSet(FocusBorderColor) && hasFocus_) ||
+  return flat_ || IsComboColorSet(ButtonColor) || IsComboColorSet(borderColor_) || (IsComboColorSet(FocusBorderColor) && hasFocus_) ||
          (!Enabled() && ThemesActive() && !DisabledBorder);
 }
 
@@ -303,7 +290,7 @@ void TAsgCustomCombo::DrawButton(HDC DC) {
   TakeButtonColors(look, *this);
   look.Enabled = Enabled();
   look.Hot = buttonHot_;
-  look.MouseDown = MouseButtonDown();
+  look.MouseDown = AnyMouseButtonDown();
   look.DroppedDown = DroppedDown();
   look.Themed = ThemesActive();
   DrawComboButton(DC, Handle(), button, look);
@@ -330,8 +317,8 @@ void TAsgCustomCombo::PaintOwn(fw::TMessage& Message) {
 }
 
 void TAsgCustomCombo::PaintComboFrame() {
-  if (Enabled() && !flat_ && !IsSet(borderColor_) && !IsSet(FocusBorderColor)) return;
-  if (IsVista && !IsSet(borderColor_)) return;
+  if (Enabled() && !flat_ && !IsComboColorSet(borderColor_) && !IsComboColorSet(FocusBorderColor)) return;
+  if (IsVista && !IsComboColorSet(borderColor_)) return;
   if (!HandleAllocated()) return;
   fw::WholeWindowDC dc(Handle());
   PaintFrame(dc.Get());
@@ -352,7 +339,7 @@ void TAsgCustomCombo::PaintFrame(HDC DC) {
   look.ButtonWidth = buttonWidth_;
   RECT r{};
   if (!DrawComboFrame(DC, WindowAtOrigin(Handle()), look, r)) return;
-  if (flat_ && IsSet(flatLineColor_)) {
+  if (flat_ && IsComboColorSet(flatLineColor_)) {
     fw::GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, fw::ColorToRGB(flatLineColor_)));
     fw::SelectedObject selected(DC, pen.Get());
     MoveToEx(DC, r.left - 2, Height() - 1, nullptr);
@@ -386,12 +373,12 @@ void TAsgCustomCombo::MouseMove(fw::TShiftState Shift, int X, int Y) {
 
 void TAsgCustomCombo::ApplyFocusLook(bool focused) {
   if (focused) {
-    if (IsSet(FocusColor)) {
+    if (IsComboColorSet(FocusColor)) {
       // The colour to come back to when the focus leaves (a combo made in code was never loaded).
       if (Color() != FocusColor) normalColor_ = Color();
       fw::TCustomComboBox::SetColor(FocusColor);
     }
-  } else if (IsSet(FocusColor) && IsSet(normalColor_)) {
+  } else if (IsComboColorSet(FocusColor) && IsComboColorSet(normalColor_)) {
     fw::TCustomComboBox::SetColor(normalColor_);
   }
   if (FocusLabel && label_ != nullptr) {
@@ -469,7 +456,7 @@ void TAsgCustomCombo::Dispatch(fw::TMessage& Message) {
   const bool loading = ComponentState().Contains(fw::csLoading);
   switch (Message.Msg) {
     case WM_PAINT:
-      if ((!IsVista || IsSet(ButtonColor)) && OwnPainting()) {
+      if ((!IsVista || IsComboColorSet(ButtonColor)) && OwnPainting()) {
         PaintOwn(Message);
         Message.Result = 0;
         return;
@@ -478,7 +465,7 @@ void TAsgCustomCombo::Dispatch(fw::TMessage& Message) {
     case WM_NCPAINT:
       fw::TCustomComboBox::Dispatch(Message);
       if (flat_ || (!Enabled() && ThemesActive() && !DisabledBorder)) PaintComboFrame();
-      if ((IsSet(FocusBorderColor) && HandleAllocated() && GetFocus() == Handle()) || IsSet(borderColor_)) {
+      if ((IsComboColorSet(FocusBorderColor) && HandleAllocated() && GetFocus() == Handle()) || IsComboColorSet(borderColor_)) {
         PaintComboFrame();
       }
       return;
@@ -512,7 +499,7 @@ void TAsgCustomCombo::Dispatch(fw::TMessage& Message) {
     }
     case WM_SETFOCUS:
       fw::TCustomComboBox::Dispatch(Message);
-      if (IsSet(FocusBorderColor)) Invalidate();
+      if (IsComboColorSet(FocusBorderColor)) Invalidate();
       return;
     case WM_KILLFOCUS:
       // Handing the focus on to the edit part keeps it inside the combo: no exit.

@@ -3,25 +3,13 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/gdi_handles.h"
 #include "ui/foundation/style_detection.h"
+#include "ui/grid/edit/editor_frame_helpers.h"
 #include "ui/grid/model/grid_platform.h"
 
 namespace ui {
 
 namespace {
 
-constexpr COLORREF kDisabledBorder = RGB(127, 157, 185);
-
-bool IsSet(fw::TColor color) { return color != kComboColorNotSet; }
-
-bool MouseButtonDown() {
-  return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) != 0 || (GetAsyncKeyState(VK_RBUTTON) & 0x8000) != 0;
-}
-
-RECT WindowAtOrigin(HWND window) {
-  RECT r{};
-  GetWindowRect(window, &r);
-  return RECT{0, 0, r.right - r.left, r.bottom - r.top};
-}
 
 void FillIn(HDC dc, const RECT& r, COLORREF color) {
   fw::GdiObject<HBRUSH> brush(CreateSolidBrush(color));
@@ -85,7 +73,7 @@ void TAsgDateTimePicker::PaintButton(HDC dc) {
     TakeButtonColors(look, *this);
     look.Enabled = Enabled();
     look.Hot = buttonHot_;
-    look.MouseDown = MouseButtonDown();
+    look.MouseDown = AnyMouseButtonDown();
     look.DroppedDown = DroppedDown();
     look.Themed = ThemesActive();
     look.PickerGeometry = true;
@@ -103,7 +91,7 @@ void TAsgDateTimePicker::DrawBorders() {
 
 void TAsgDateTimePicker::DrawBordersOn(HDC dc) {
   if (!MetroActive()) return;
-  if (Enabled() && !IsSet(borderColor_) && !IsSet(FocusBorderColor)) return;
+  if (Enabled() && !IsComboColorSet(borderColor_) && !IsComboColorSet(FocusBorderColor)) return;
   TComboFrameLook look;
   look.Enabled = Enabled();
   look.ComCtl6 = comCtl6_;
@@ -137,12 +125,12 @@ void TAsgDateTimePicker::DrawBordersOn(HDC dc) {
 bool TAsgDateTimePicker::BordersWanted() {
   const bool focused = HandleAllocated() && GetFocus() == Handle();
   return (!Enabled() && ThemesActive() && !DisabledBorder) ||
-         (IsSet(FocusBorderColor) && (focused || IsSet(borderColor_)));
+         (IsComboColorSet(FocusBorderColor) && (focused || IsComboColorSet(borderColor_)));
 }
 
 void TAsgDateTimePicker::PaintNonClient() {
   if (!MetroActive() || !HandleAllocated()) return;
-  if (!Ctl3D() && IsSet(borderColor_)) {
+  if (!Ctl3D() && IsComboColorSet(borderColor_)) {
     fw::WholeWindowDC dc(Handle());
     if (dc.Get() == nullptr) return;
     const int w = Width();
@@ -151,7 +139,7 @@ void TAsgDateTimePicker::PaintNonClient() {
     if (borderStyle_ == 0 && Parent() != nullptr) {
       outline = fw::ColorToRGB(Parent()->Brush()->Color());
     } else if (comCtl6_) {
-      outline = kDisabledBorder;
+      outline = kEditorDisabledBorder;
     }
     {
       fw::GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, outline));

@@ -7,6 +7,7 @@
 
 #include "framework/graphics/canvas.h"
 #include "ui/dropdown/wide_text.h"
+#include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_uni_editors.h"
@@ -17,15 +18,6 @@ namespace ui {
 namespace {
 
 // The looks under which the combo editors are drawn flat and etched.
-bool FlatComboLook(TGridLook look) {
-  switch (look) {
-    case glSoft: case glNRV: case glXP: case glListView: case glVista: case glWin7: case glOffice2007:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The editors join the grid's window the first time they are shown: a grid that never edits with them
 // makes none of their windows (and needs no Unicode window support).
 template <class T>

@@ -7,25 +7,13 @@
 #include "framework/rtl/textutils.h"
 #include "framework/services/clock.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
-namespace {
-
-// The looks whose combo editors are flat and etched.
-bool FlatComboLook(TGridLook look) {
-  switch (look) {
-    case glSoft: case glNRV: case glXP: case glListView: case glVista: case glWin7: case glOffice2007:
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
 
 void TVxStringGrid::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
   const int width = cell.Right - cell.Left - 1;

@@ -19,9 +19,9 @@ namespace ui {
 
 namespace {
 
-constexpr char kTab = 9;
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
+constexpr char kTabKey = 9;
+constexpr char kEnterKey = 13;
+constexpr char kEscapeKey = 27;
 
 }  // namespace
 
@@ -133,7 +133,7 @@ void TGridPickerEditor<TBase>::DoExit() {
 template <class TBase>
 void TGridPickerEditor<TBase>::KeyPress(char& Key) {
   if (grid_ != nullptr && grid_->OnKeyPress) grid_->OnKeyPress(this, Key);
-  if (Key == kEscape || Key == kEnter || Key == kTab) Key = 0;
+  if (Key == kEscapeKey || Key == kEnterKey || Key == kTabKey) Key = 0;
   TBase::KeyPress(Key);
 }
 

@@ -19,15 +19,15 @@ namespace ui {
 namespace {
 
 constexpr char kBackspace = '\b';
-constexpr char kTab = '\t';
-constexpr char kEnter = '\r';
+constexpr char kTabChar = '\t';
+constexpr char kEnterChar = '\r';
 constexpr char kEscape = 27;
 constexpr char kCtrlA = 1;
 constexpr char kLineFeed = 10;
 
 bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
 
-bool IsEditingKey(char c) { return c == kBackspace || c == kTab || c == kEnter || c == kEscape; }
+bool IsEditingKey(char c) { return c == kBackspace || c == kTabChar || c == kEnterChar || c == kEscape; }
 
 std::string UpperText(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -85,7 +85,7 @@ bool TVxInplaceEdit::FilterChar(char& Key) {
       Key = static_cast<char>(std::tolower(static_cast<unsigned char>(Key)));
       return true;
     case edValidChars:
-      if (Key == kBackspace || Key == kEnter || grid_->ValidChars.find(Key) != std::string::npos) return true;
+      if (Key == kBackspace || Key == kEnterChar || grid_->ValidChars.find(Key) != std::string::npos) return true;
       Refuse();
       return false;
     default:
@@ -104,13 +104,13 @@ void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
   if (key == kCtrlA) return;
   if (key == kLineFeed && !(nav->AllowCtrlEnter() && multiLineGrid)) return;
   if (lengthLimit_ > 0 && TextLength() >= lengthLimit_ && SelLength() == 0 && key != kBackspace && key != kEscape &&
-      key != kEnter) {
+      key != kEnterChar) {
     return;
   }
   const TEditorType kind = grid_->CurrentEditor();
   const bool lineBreakKind = kind == edNormal || kind == edCapital || kind == edMixedCase || kind == edLowerCase ||
                              kind == edUpperCase || kind == edValidChars;
-  if (lineBreakKind && key == kEnter && nav->LineFeedOnEnter()) {
+  if (lineBreakKind && key == kEnterChar && nav->LineFeedOnEnter()) {
     DefaultHandler(Message);
     return;
   }
@@ -133,7 +133,7 @@ void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
 }
 
 void TVxInplaceEdit::KeyPress(char& Key) {
-  if (Key == kEnter && !Nav()->LineFeedOnEnter() && !grid_->ValidateCell(Text())) {
+  if (Key == kEnterChar && !Nav()->LineFeedOnEnter() && !grid_->ValidateCell(Text())) {
     TakeCellRawText();
     Key = 0;
     return;

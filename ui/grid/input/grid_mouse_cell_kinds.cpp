@@ -4,6 +4,7 @@
 
 #include "framework/rtl/arith.h"
 #include "ui/dropdown/flag_scope.h"
+#include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -14,12 +15,7 @@ namespace {
 constexpr int kSpinButtonWidth = 18;
 // Each 9 pixels of a rating cell is half a point.
 constexpr double kRatingHalfPointWidth = 9.0;
-constexpr int kEdgeMargin = 4;
 constexpr int kThemedRadioSize = 16;
-
-bool Inside(const fw::TRect& rect, int X, int Y) {
-  return X >= rect.Left && X < rect.Right && Y >= rect.Top && Y < rect.Bottom;
-}
 
 }  // namespace
 
@@ -86,7 +82,7 @@ bool TVxStringGrid::PressCellKind(int c, int r, int X, int Y, fw::TShiftState si
   }
 
   const bool headerPress = r < fixedRows;
-  const bool nearEdge = X - rect.Left < kEdgeMargin || rect.Right - X < kEdgeMargin;
+  const bool nearEdge = X - rect.Left < kCellEdgeMargin || rect.Right - X < kCellEdgeMargin;
   if ((IsSelected(c, r) || (headerPress && !EnhRowColMove)) && !options.Contains(fw::goEditing) && !IsButton(rc, r) &&
       !HasCheckBox(rc, r) && DragDropSettings()->OleDropSource &&
       !(headerPress && (MouseActions()->ColSelect() || MouseActions()->AllSelect())) && c >= FixedCols() &&
@@ -114,7 +110,7 @@ bool TVxStringGrid::PressCellKind(int c, int r, int X, int Y, fw::TShiftState si
       const FlagScope simulated(simulatedClick_);
       MoveColRow(c, r, true, false);
     }
-    if (!Inside(button, X, Y)) return false;
+    if (!PointInside(button, X, Y)) return false;
     SetButtonDown(c, r, true);
     pressedCell_ = fw::TGridCoord{c, r};
     SetMouseCapture(true);

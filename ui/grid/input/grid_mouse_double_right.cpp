@@ -6,17 +6,13 @@
 
 #include "framework/controls/drag_drop.h"
 #include "framework/forms/screen.h"
+#include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
 namespace {
 
-constexpr int kEdgeMargin = 4;
-
-bool Inside(const fw::TRect& rect, int X, int Y) {
-  return X >= rect.Left && X < rect.Right && Y >= rect.Top && Y < rect.Bottom;
-}
 
 }  // namespace
 
@@ -50,9 +46,9 @@ void TVxStringGrid::WMLButtonDblClk(fw::TMessage& Message) {
   const fw::TRect rect = CellRect(c, r);
   if (r < TBaseGrid::FixedRows() && Options().Contains(fw::goColSizing) && actions->AutoSizeColOnDblClick()) {
     int sized = -1;
-    if (X - rect.Left < kEdgeMargin) {
+    if (X - rect.Left < kCellEdgeMargin) {
       sized = c - 1;
-    } else if (rect.Right - X < kEdgeMargin) {
+    } else if (rect.Right - X < kCellEdgeMargin) {
       sized = c;
     }
     if (sized >= FixedCols()) {
@@ -68,8 +64,8 @@ void TVxStringGrid::WMLButtonDblClk(fw::TMessage& Message) {
       return;
     }
   }
-  if ((IsButton(rc, r) && Inside(GetCellGraphicRect(c, r), X, Y)) ||
-      (IsExpand(rc, r) && Inside(GetExpandRect(rc, r), X, Y))) {
+  if ((IsButton(rc, r) && PointInside(GetCellGraphicRect(c, r), X, Y)) ||
+      (IsExpand(rc, r) && PointInside(GetExpandRect(rc, r), X, Y))) {
     simulated.Close();
     return;
   }

@@ -3,6 +3,7 @@
 #include "framework/menus/menu.h"
 #include "ui/dropdown/flag_scope.h"
 #include "ui/grid/edit/grid_trans_editors.h"
+#include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -19,10 +20,6 @@ fw::TRect Shrunk(fw::TRect rect, int by) {
   rect.Right -= by;
   rect.Bottom -= by;
   return rect;
-}
-
-bool Inside(const fw::TRect& rect, int X, int Y) {
-  return X >= rect.Left && X < rect.Right && Y >= rect.Top && Y < rect.Bottom;
 }
 
 }  // namespace
@@ -95,7 +92,7 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
   if (fixedRow || fixedCol) {
     TMouseActions* actions = MouseActions();
     const auto insideMargin = [&](fw::TGridOption sizing) {
-      return !options.Contains(sizing) || Inside(Shrunk(CellRect(c, r), kSizingMargin), X, Y);
+      return !options.Contains(sizing) || PointInside(Shrunk(CellRect(c, r), kSizingMargin), X, Y);
     };
     if (actions->FixedRowsEdit() == fceLeftClick && Button == fw::mbLeft && fixedRow) {
       if (insideMargin(fw::goColSizing)) EditFixedCell(c, r);

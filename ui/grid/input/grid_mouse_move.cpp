@@ -14,6 +14,7 @@
 #include "framework/forms/application.h"
 #include "framework/forms/screen.h"
 #include "framework/services/keystate.h"
+#include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/html_hint_window.h"
@@ -25,19 +26,17 @@ namespace {
 constexpr int kFixedSizeMargin = 3;
 constexpr int kSizeHintWidth = 200;
 
-bool ValidCell(fw::TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
-
 }  // namespace
 
 void TVxStringGrid::RepaintCellIfValid(fw::TGridCoord cell) {
-  if (ValidCell(cell) && cell.X < ColCount() && cell.Y < RowCount()) RepaintCell(cell.X, cell.Y);
+  if (IsCellHit(cell) && cell.X < ColCount() && cell.Y < RowCount()) RepaintCell(cell.X, cell.Y);
 }
 
 void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   const fw::TGridCoord cell = MouseCoord(X, Y);
   const int c = cell.X;
   const int r = cell.Y;
-  const bool valid = ValidCell(cell);
+  const bool valid = IsCellHit(cell);
   const bool designing = ComponentState().Contains(fw::csDesigning);
   const fw::TGridRect sel0 = Selection();
 
@@ -174,19 +173,19 @@ void TVxStringGrid::HoverFixedAndButtons(int c, int r, int X, int Y) {
   if (HoverFixedCells != hfNone && !hoverFrozen_ && !(HoveredFixedCell == cell)) {
     const fw::TGridCoord previous = HoveredFixedCell;
     HoveredFixedCell = cell;
-    if (ValidCell(previous) && IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(previous);
-    if (ValidCell(cell) && IsHoverFixedCell(c, r)) RepaintCellIfValid(cell);
+    if (IsCellHit(previous) && IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(previous);
+    if (IsCellHit(cell) && IsHoverFixedCell(c, r)) RepaintCellIfValid(cell);
   }
   // 5. The list-view header look.
   if (Look() == glListView && !(listViewHoverCell_ == cell)) {
     const fw::TGridCoord previous = listViewHoverCell_;
-    if (ValidCell(previous) && IsFixed(previous.X, previous.Y)) RepaintCellIfValid(previous);
+    if (IsCellHit(previous) && IsFixed(previous.X, previous.Y)) RepaintCellIfValid(previous);
     listViewHoverCell_ = cell;
-    if (ValidCell(cell) && IsFixed(c, r)) RepaintCellIfValid(cell);
+    if (IsCellHit(cell) && IsFixed(c, r)) RepaintCellIfValid(cell);
   }
   // 6. Hot in-cell and expand buttons.
   bool onButton = false;
-  if (ValidCell(cell)) {
+  if (IsCellHit(cell)) {
     const fw::TPoint pt{X, Y};
     const int rc = RealColIndex(c);
     onButton = (IsButton(rc, r) && GetCellGraphicRect(c, r).Contains(pt)) ||
@@ -199,7 +198,7 @@ void TVxStringGrid::HoverFixedAndButtons(int c, int r, int X, int Y) {
       RepaintCellIfValid(previous);
       RepaintCellIfValid(cell);
     }
-  } else if (ValidCell(hoverButtonCell_)) {
+  } else if (IsCellHit(hoverButtonCell_)) {
     const fw::TGridCoord previous = hoverButtonCell_;
     hoverButtonCell_ = fw::TGridCoord{-1, -1};
     RepaintCellIfValid(previous);
@@ -242,7 +241,7 @@ void TVxStringGrid::DragSelectFixedRowsCols(int c, int r, int Y) {
 }
 
 void TVxStringGrid::FixedSizingHover(int c, int r, int X, int Y) {
-  const bool valid = ValidCell(fw::TGridCoord{c, r}) && !ComponentState().Contains(fw::csDesigning);
+  const bool valid = IsCellHit(fw::TGridCoord{c, r}) && !ComponentState().Contains(fw::csDesigning);
   fixedColSizeHover_ = false;
   int x = 0;
   for (int i = 0; i < FixedCols(); ++i) {

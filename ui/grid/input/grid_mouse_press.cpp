@@ -8,6 +8,7 @@
 
 #include "framework/graphics/gdi_handles.h"
 #include "ui/dropdown/flag_scope.h"
+#include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -16,16 +17,11 @@ namespace {
 
 constexpr int kResizeHandleSize = 6;
 // A press this close to a cell's left or right edge belongs to the border (sizing), not the cell.
-constexpr int kEdgeMargin = 4;
 // How close to a fixed column's (row's) border the fixed sizing takes it.
 constexpr int kFixedSizingMargin = 3;
 
-bool Inside(const fw::TRect& rect, int X, int Y) {
-  return X >= rect.Left && X < rect.Right && Y >= rect.Top && Y < rect.Bottom;
-}
-
 bool NearSideEdge(const fw::TRect& rect, int X) {
-  return X - rect.Left < kEdgeMargin || rect.Right - X < kEdgeMargin;
+  return X - rect.Left < kCellEdgeMargin || rect.Right - X < kCellEdgeMargin;
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ bool TVxStringGrid::InSelectionResizeHandle(int X, int Y) {
   if (cell.Right <= cell.Left || cell.Bottom <= cell.Top) return false;
   const int left = BiDiMode() == fw::bdLeftToRight ? cell.Right - kResizeHandleSize : cell.Left;
   const fw::TRect handle{left, cell.Bottom - kResizeHandleSize, left + kResizeHandleSize, cell.Bottom};
-  return Inside(handle, X, Y);
+  return PointInside(handle, X, Y);
 }
 
 void TVxStringGrid::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress) {
@@ -256,7 +252,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   }
 
   const fw::TGridRect now = Selection();
-  const bool inCurrent = Inside(cellRect, X, Y) && now.Left == c && now.Right == c && now.Top == r && now.Bottom == r;
+  const bool inCurrent = PointInside(cellRect, X, Y) && now.Left == c && now.Right == c && now.Top == r && now.Bottom == r;
   bool endSelecting = false;
   if (!inCurrent && actions->RangeSelectAndEdit() && normal && !canEdit) {
     fw::TGridOptions current = Options();
@@ -275,7 +271,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   PressCell(Message, c, r, origCol, origRow, X, Y);
   if (IsMergedCell(c, r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) ShowCellEdit();
 
-  if (direct && X >= cellRect.Left + kEdgeMargin && X <= cellRect.Right - kEdgeMargin && !IsControlCell(rc, r)) {
+  if (direct && X >= cellRect.Left + kCellEdgeMargin && X <= cellRect.Right - kCellEdgeMargin && !IsControlCell(rc, r)) {
     if (dblClickOnly && alwaysDropDown) {
       fw::TGridOptions current = Options();
       current.Include(fw::goEditing);

@@ -8,17 +8,13 @@
 
 #include "framework/forms/screen.h"
 #include "ui/dropdown/flag_scope.h"
+#include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
-namespace {
-
-bool ValidCell(fw::TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
-
-}  // namespace
 
 void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   const int X = GET_X_LPARAM(Message.LParam);
@@ -69,7 +65,7 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   const fw::TGridCoord cell = MouseCoord(X, Y);
   const int c = cell.X;
   const int r = cell.Y;
-  const bool valid = ValidCell(cell);
+  const bool valid = IsCellHit(cell);
   // 5.
   ReleasePressedCell(c, r, X, Y);
   // 6.
@@ -199,7 +195,7 @@ void TVxStringGrid::EndFixedSizing(int X, int Y) {
 }
 
 bool TVxStringGrid::ReleasePressedCell(int c, int r, int X, int Y) {
-  if (!ValidCell(pressedCell_)) return false;
+  if (!IsCellHit(pressedCell_)) return false;
   const fw::TGridCoord pressed = pressedCell_;
   const bool valid = c >= 0 && r >= 0;
   const bool noDisabledLook = ControlLook()->NoDisabledButtonLook();

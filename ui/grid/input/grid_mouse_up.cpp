@@ -10,6 +10,7 @@
 
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -19,8 +20,6 @@ namespace {
 constexpr int kGlyphZoneLeft = 16;
 constexpr int kGlyphZoneRight = 3;
 constexpr int kGlyphZoneHeight = 19;
-
-bool ValidCell(fw::TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
 
 // The shown part of a value-list entry: the text before the first "=", or all of it.
 std::string DisplayPart(const std::string& entry) { return entry.substr(0, entry.find('=')); }
@@ -119,7 +118,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   // 9. The framework's release and OnMouseUp.
   if (GridState() == fw::gsColMoving && Button == fw::mbRight) return;
   TBaseGrid::MouseUp(Button, Shift, X, Y);
-  if (ValidCell(HoveredFixedCell) && HoveredFixedCell.Y == FixedRows() - 1 &&
+  if (IsCellHit(HoveredFixedCell) && HoveredFixedCell.Y == FixedRows() - 1 &&
       ControlLook()->FixedGradientDownFrom() != kColorNotSet) {
     RepaintCellIfValid(HoveredFixedCell);
   }

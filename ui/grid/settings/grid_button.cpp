@@ -15,7 +15,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kDropDownWidth = 12;
 // The framework's notification that the colour scheme changed.
 constexpr UINT kSchemeChangedNotification = 0xB035;
 
@@ -235,7 +234,7 @@ void TVxGridButton::UpdateTracking() {
 void TVxGridButton::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
   TGraphicControl::MouseDown(Button, Shift, X, Y);
   if (Button != fw::mbLeft || !Enabled()) return;
-  if (dropDownButton_ && X > Width() - kDropDownWidth) {
+  if (dropDownButton_ && X > Width() - kGridButtonDropDownWidth) {
     state_ = stUp;
     Invalidate();
     if (OnDropDown) OnDropDown(this);

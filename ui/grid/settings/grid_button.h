@@ -19,6 +19,9 @@ namespace ui {
 
 enum TVxGridButtonStyle { tasButton, tasCheck };
 
+// The width of the drop-down part at the right of a button with a drop-down menu.
+constexpr int kGridButtonDropDownWidth = 12;
+
 // The 16 bands of a vertical gradient over a height: band i's colour (RGB) and its top and bottom.
 struct TGradientBand {
   fw::TColor Color = 0;

@@ -18,7 +18,6 @@ namespace ui {
 namespace {
 
 constexpr int kBands = 16;
-constexpr int kDropDownWidth = 12;
 
 int Channel(COLORREF rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xFF); }
 
@@ -112,7 +111,7 @@ void TVxGridButton::Paint() {
     canvas->Brush()->SetColor(Font()->Color());
     canvas->Brush()->SetStyle(fw::bsSolid);
     canvas->Polygon(arrow);
-    r.Right -= kDropDownWidth;
+    r.Right -= kGridButtonDropDownWidth;
   }
   PaintContent(canvas, r, offset, hot);
 }
@@ -158,8 +157,8 @@ void TVxGridButton::PaintFace(fw::TCanvas* canvas, fw::TRect& r, bool hot) {
       Face(canvas, from, to, border, r, rounded_);
       if (dropDownButton_) {
         canvas->Pen()->SetColor(border == kColorNotSet ? from : border);
-        canvas->MoveTo(r.Right - kDropDownWidth, r.Top);
-        canvas->LineTo(r.Right - kDropDownWidth, r.Bottom);
+        canvas->MoveTo(r.Right - kGridButtonDropDownWidth, r.Top);
+        canvas->LineTo(r.Right - kGridButtonDropDownWidth, r.Bottom);
       }
     }
     r = fw::TRect{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};

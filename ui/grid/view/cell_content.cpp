@@ -50,11 +50,6 @@ void PaintVerticalScrollBar(HDC dc, const fw::TRect& area, int maximum, int page
   DrawEdge(dc, &box, EDGE_RAISED, BF_RECT);
 }
 
-void Line(fw::TCanvas* canvas, int x1, int y1, int x2, int y2) {
-  canvas->MoveTo(x1, y1);
-  canvas->LineTo(x2, y2);
-}
-
 }  // namespace
 
 void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect,
@@ -147,12 +142,12 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
     canvas->Pen()->SetColor(0x808080);
     canvas->Pen()->SetWidth(1);
     if (Options().Contains(fw::goFixedHorzLine)) {
-      Line(canvas, r.Left - 1, r.Top - 1, r.Right + 1, r.Top - 1);
-      Line(canvas, r.Left - 1, r.Bottom, r.Right + 1, r.Bottom);
+      DrawLine(canvas, r.Left - 1, r.Top - 1, r.Right + 1, r.Top - 1);
+      DrawLine(canvas, r.Left - 1, r.Bottom, r.Right + 1, r.Bottom);
     }
     if (Options().Contains(fw::goFixedVertLine)) {
-      Line(canvas, r.Left - 1, r.Top - 1, r.Left - 1, r.Bottom + 1);
-      Line(canvas, r.Right, r.Top - 1, r.Right, r.Bottom + 1);
+      DrawLine(canvas, r.Left - 1, r.Top - 1, r.Left - 1, r.Bottom + 1);
+      DrawLine(canvas, r.Right, r.Top - 1, r.Right, r.Bottom + 1);
     }
   }
 
@@ -227,7 +222,7 @@ void TVxStringGrid::PaintListViewHeader(fw::TCanvas* canvas, int col, int row, c
     ThemeLib.DrawThemeBackground(theme, canvas->Handle(), part, themeState, &box, nullptr);
     ThemeLib.CloseThemeData(theme);
     canvas->Pen()->SetColor(fw::clWhite);
-    Line(canvas, r.Left, r.Top, r.Right, r.Top);
+    DrawLine(canvas, r.Left, r.Top, r.Right, r.Top);
   } else {
     canvas->Brush()->SetColor(fw::clBtnFace);
     canvas->Pen()->SetColor(fw::clWhite);
@@ -267,7 +262,7 @@ void TVxStringGrid::PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r) {
       DrawEdge(canvas->Handle(), &box, BDR_RAISEDINNER, BF_LEFT | BF_TOP);
       DrawEdge(canvas->Handle(), &box, EDGE_RAISED, BF_RIGHT | BF_BOTTOM);
       canvas->Pen()->SetColor(fw::clBlack);
-      Line(canvas, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);
+      DrawLine(canvas, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);
       canvas->LineTo(r.Left - 1, r.Bottom - 1);
       break;
     }
@@ -276,9 +271,9 @@ void TVxStringGrid::PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r) {
       r.Bottom += 1;
       if (options.Contains(fw::goFixedHorzLine)) {
         canvas->Pen()->SetColor(HalveColor(FixedColor()));
-        Line(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
+        DrawLine(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
         canvas->Pen()->SetColor(fw::clWhite);
-        Line(canvas, r.Right - 2, r.Top + 1, r.Left + 1, r.Top + 1);
+        DrawLine(canvas, r.Right - 2, r.Top + 1, r.Left + 1, r.Top + 1);
         canvas->LineTo(r.Left + 1, r.Bottom - 1);
       }
       break;
@@ -287,16 +282,16 @@ void TVxStringGrid::PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r) {
       r.Bottom += 1;
       if (options.Contains(fw::goFixedHorzLine)) {
         canvas->Pen()->SetColor(HalveColor(FixedColor()));
-        Line(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
+        DrawLine(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
         canvas->Pen()->SetColor(fw::clWhite);
-        Line(canvas, r.Right, r.Top + 1, r.Left + 1, r.Top + 1);
+        DrawLine(canvas, r.Right, r.Top + 1, r.Left + 1, r.Top + 1);
         canvas->LineTo(r.Left + 1, r.Bottom - 1);
       }
       if (options.Contains(fw::goFixedVertLine)) {
         canvas->Pen()->SetColor(HalveColor(FixedColor()));
-        Line(canvas, r.Right - 2, r.Top, r.Right - 2, r.Bottom - 1);
+        DrawLine(canvas, r.Right - 2, r.Top, r.Right - 2, r.Bottom - 1);
         canvas->Pen()->SetColor(fw::clWhite);
-        Line(canvas, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);
+        DrawLine(canvas, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);
       }
       break;
     default:

@@ -50,11 +50,6 @@ int PrepareTextDC(fw::TCanvas* canvas) {
   return SetBkMode(canvas->Handle(), TRANSPARENT);
 }
 
-void Line(fw::TCanvas* canvas, int x1, int y1, int x2, int y2) {
-  canvas->MoveTo(x1, y1);
-  canvas->LineTo(x2, y2);
-}
-
 // DrawText centres and bottom-aligns single lines only: a wrapped text is moved down by what its lines leave.
 void AlignLinesVertically(fw::TRect& r, int textHeight, TVAlignment align) {
   const int room = r.Height() - textHeight;
@@ -161,10 +156,10 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       canvas->Pen()->SetWidth(2);
       const int left = rect.Left - GridLineWidth() + 1;
       const int top = rect.Top - GridLineWidth() + 1;
-      if (base.X == selection.Left) Line(canvas, left, top, left, rect.Bottom);
-      if (lastCol >= selection.Right) Line(canvas, rect.Right - 1, top, rect.Right - 1, rect.Bottom);
-      if (base.Y == selection.Top) Line(canvas, left, top, rect.Right, top);
-      if (lastRow >= selection.Bottom) Line(canvas, left, rect.Bottom, rect.Right, rect.Bottom);
+      if (base.X == selection.Left) DrawLine(canvas, left, top, left, rect.Bottom);
+      if (lastCol >= selection.Right) DrawLine(canvas, rect.Right - 1, top, rect.Right - 1, rect.Bottom);
+      if (base.Y == selection.Top) DrawLine(canvas, left, top, rect.Right, top);
+      if (lastRow >= selection.Bottom) DrawLine(canvas, left, rect.Bottom, rect.Right, rect.Bottom);
       if (SelectionResizer && lastCol >= selection.Right && lastRow >= selection.Bottom) {
         const fw::TColor brushColor = canvas->Brush()->Color();
         canvas->Brush()->SetColor(fw::clBlack);

@@ -9,6 +9,7 @@
 
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/canvas.h"
+#include "ui/foundation/draw_utils.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/cell_glyphs.h"
@@ -50,11 +51,6 @@ void DrawFrame(HDC dc, const fw::TRect& box, UINT flags, const char* what) {
   ReportCellPaint(what, box, static_cast<int>(flags));
   RECT r = box.ToRECT();
   DrawFrameControl(dc, &r, DFC_BUTTON, flags);
-}
-
-void Line(fw::TCanvas* canvas, int x1, int y1, int x2, int y2) {
-  canvas->MoveTo(x1, y1);
-  canvas->LineTo(x2, y2);
 }
 
 }  // namespace
@@ -118,7 +114,7 @@ void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBo
       canvas->Pen()->SetWidth(1);
       canvas->Rectangle(rect);
       canvas->Pen()->SetColor(fw::clBtnHighlight);
-      Line(canvas, rect.Left, rect.Bottom - 1, rect.Left, rect.Top);
+      DrawLine(canvas, rect.Left, rect.Bottom - 1, rect.Left, rect.Top);
       canvas->LineTo(rect.Right - 1, rect.Top);
       canvas->Pen()->SetColor(fw::clBtnShadow);
       canvas->LineTo(rect.Right - 1, rect.Bottom - 1);
@@ -128,7 +124,7 @@ void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBo
         canvas->Pen()->SetColor(enabled ? look->Color() : 0x808080);
         canvas->Pen()->SetWidth(2);
         const int middle = rect.Top + rect.Height() / 2;
-        Line(canvas, rect.Left + 2, middle, rect.Left + 2, rect.Bottom - 1);
+        DrawLine(canvas, rect.Left + 2, middle, rect.Left + 2, rect.Bottom - 1);
         canvas->LineTo(rect.Right - 2, rect.Top + 3);
         canvas->Pen()->SetWidth(1);
       }
@@ -211,7 +207,7 @@ void TVxStringGrid::DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upw
         canvas->Polygon(diamond);
         // Lower-left edges grey and upper-right edges white when on, the other way round when off.
         canvas->Pen()->SetColor(on ? 0x808080 : fw::clWhite);
-        Line(canvas, bx + 8, by + 14, bx + 2, by + 8);
+        DrawLine(canvas, bx + 8, by + 14, bx + 2, by + 8);
         canvas->LineTo(bx + 8, by + 2);
         canvas->Pen()->SetColor(on ? fw::clWhite : 0x808080);
         canvas->LineTo(bx + 14, by + 8);

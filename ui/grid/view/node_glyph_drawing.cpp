@@ -3,19 +3,12 @@
 #include <windows.h>
 
 #include "framework/graphics/canvas.h"
+#include "ui/foundation/draw_utils.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/cell_glyphs.h"
 
 namespace ui {
 
-namespace {
-
-void Line(fw::TCanvas* canvas, int x1, int y1, int x2, int y2) {
-  canvas->MoveTo(x1, y1);
-  canvas->LineTo(x2, y2);
-}
-
-}  // namespace
 
 void TVxStringGrid::DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect& rect, const TCellGraphic* graphic,
                                   fw::TGridDrawState state) {
@@ -34,9 +27,9 @@ void TVxStringGrid::DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect&
     const int own = NodeIndent(row);
     if (row + 1 < RowCount()) {
       const int next = NodeIndent(row + 1);
-      if (next > 0 && !(contracted && next < own)) Line(canvas, x, middle, x, rect.Bottom);
+      if (next > 0 && !(contracted && next < own)) DrawLine(canvas, x, middle, x, rect.Bottom);
     }
-    if (row > 0 && NodeIndent(row - 1) >= own) Line(canvas, x, rect.Top, x, rect.Top + 6);
+    if (row > 0 && NodeIndent(row - 1) >= own) DrawLine(canvas, x, rect.Top, x, rect.Top + 6);
   }
 
   // 2. The box's place and background.
@@ -57,7 +50,7 @@ void TVxStringGrid::DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect&
     canvas->Brush()->SetColor(node->Color());
     canvas->FillRect(face);
     canvas->Pen()->SetColor(fw::clWhite);
-    Line(canvas, face.Left, face.Bottom - 1, face.Left, face.Top);
+    DrawLine(canvas, face.Left, face.Bottom - 1, face.Left, face.Top);
     canvas->LineTo(face.Right - 1, face.Top);
     canvas->Pen()->SetColor(0x808080);
     canvas->LineTo(face.Right - 1, face.Bottom - 1);
@@ -84,8 +77,8 @@ void TVxStringGrid::DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect&
     if (type == cnFlat) {
       canvas->Pen()->SetColor(node->NodeColor());
       canvas->Rectangle(box.Left, box.Top, box.Left + 9, box.Top + 9);
-      Line(canvas, box.Left + 2, box.Top + 4, box.Left + 7, box.Top + 4);
-      if (contracted) Line(canvas, box.Left + 4, box.Top + 2, box.Left + 4, box.Top + 7);
+      DrawLine(canvas, box.Left + 2, box.Top + 4, box.Left + 7, box.Top + 4);
+      if (contracted) DrawLine(canvas, box.Left + 4, box.Top + 2, box.Left + 4, box.Top + 7);
     } else {
       canvas->FillRect(box);
       RECT edge = box.ToRECT();
@@ -111,19 +104,19 @@ void TVxStringGrid::DrawTreeLines(fw::TCanvas* canvas, int row, fw::TRect& rect)
   const int level = levelOf(row);
   const bool lastRow = row + 1 >= RowCount();
   const int nextLevel = lastRow ? 0 : levelOf(row + 1);
-  if (level > 0) Line(canvas, x, y, node->ShowTreeFull() ? rect.Right : cellLeft + rowIndent + 4, y);
+  if (level > 0) DrawLine(canvas, x, y, node->ShowTreeFull() ? rect.Right : cellLeft + rowIndent + 4, y);
   switch (GetNodeLine(row)) {
-    case 1: Line(canvas, x, rect.Top, x, y); break;
-    case 2: Line(canvas, x, rect.Top, x, rect.Bottom + 4); break;
+    case 1: DrawLine(canvas, x, rect.Top, x, y); break;
+    case 2: DrawLine(canvas, x, rect.Top, x, rect.Bottom + 4); break;
     default: break;
   }
   for (int i = 1; i <= level; ++i) {
     const int lx = x - indent * i;
     if (nextLevel > 0) {
-      Line(canvas, lx, rect.Top, lx, rect.Bottom + 4);
+      DrawLine(canvas, lx, rect.Top, lx, rect.Bottom + 4);
     } else {
-      Line(canvas, lx, rect.Top, lx, y);
-      if (i < level) Line(canvas, lx, y, x - indent * (i - 1), y);
+      DrawLine(canvas, lx, rect.Top, lx, y);
+      if (i < level) DrawLine(canvas, lx, y, x - indent * (i - 1), y);
     }
   }
 }

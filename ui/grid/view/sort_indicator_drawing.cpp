@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/graphics/canvas.h"
+#include "ui/foundation/draw_utils.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/cell_glyphs.h"
 
@@ -14,11 +15,6 @@ namespace ui {
 namespace {
 
 constexpr fw::TColor kShadow = 0x808080;
-
-void Line(fw::TCanvas* canvas, int x1, int y1, int x2, int y2) {
-  canvas->MoveTo(x1, y1);
-  canvas->LineTo(x2, y2);
-}
 
 // The lit edge of the etched mark: white, but on a header that is itself nearly white a white edge would
 // vanish, and the mark is drawn in the shadow colour all round.
@@ -91,13 +87,13 @@ void TVxStringGrid::DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, i
     const fw::TColor light = HighlightOn(canvas, x, y);
     if (descending) {
       canvas->Pen()->SetColor(light);
-      Line(canvas, x + 4, y - 4, x, y + 4);
+      DrawLine(canvas, x + 4, y - 4, x, y + 4);
       canvas->Pen()->SetColor(kShadow);
       canvas->LineTo(x - 4, y - 4);
       canvas->LineTo(x + 4, y - 4);
     } else {
       canvas->Pen()->SetColor(light);
-      Line(canvas, x - 4, y + 4, x + 4, y + 4);
+      DrawLine(canvas, x - 4, y + 4, x + 4, y + 4);
       canvas->LineTo(x, y - 4);
       canvas->Pen()->SetColor(kShadow);
       canvas->LineTo(x - 4, y + 4);

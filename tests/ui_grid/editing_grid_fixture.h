@@ -1,0 +1,31 @@
+// A shown form with a focused 5 x 6 grid that allows editing, the grid unit started: the ground of the
+// in-place editor's tests.
+#pragma once
+
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/grid_unit.h"
+
+namespace ui::testing {
+
+class EditingGridTest : public fw::testing::StdControlTest {
+ protected:
+  void SetUp() override {
+    StdControlTest::SetUp();
+    StartGridUnit();
+    Form()->Show();
+    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
+    grid_->SetColCount(5);
+    grid_->SetRowCount(6);
+    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
+    grid_->SetFocus();
+  }
+  void TearDown() override {
+    StdControlTest::TearDown();
+    StopGridUnit();
+  }
+
+  TVxStringGrid* grid_ = nullptr;
+};
+
+}  // namespace ui::testing

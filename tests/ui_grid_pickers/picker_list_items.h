@@ -1,0 +1,29 @@
+// The lists of the grid's list editors for an edit test: two captions in the detail list, three fruit in
+// the multi-column and the grid drop-downs (one column each).
+#pragma once
+
+#include "ui/dropdown/detail_dropdown.h"
+#include "ui/dropdown/dropdown_columns.h"
+#include "ui/dropdown/grid_dropdown.h"
+#include "ui/dropdown/multi_column_dropdown.h"
+#include "ui/grid/edit/picker_editor_wrappers.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui::testing {
+
+inline void FillFruit(TDropDownItems* items) {
+  for (const char* fruit : {"Cherry", "Apple", "Banana"}) items->Add()->Text()->Add(fruit);
+}
+
+inline void FillPickerLists(TVxStringGrid* grid) {
+  TVxDetailDropDown* detail = grid->GetDetailPickerDropDownEditor();
+  for (const char* caption : {"Alpha", "Beta"}) detail->Items()->Add()->SetCaption(caption);
+  TVxMultiColumnDropDown* multiColumn = grid->GetGridDropDownEditor();
+  multiColumn->Columns()->Add();
+  FillFruit(multiColumn->Items());
+  auto* vxGrid = static_cast<TCustomVxGridDropDown*>(grid->GetVxGridDropDownEditor());
+  vxGrid->Columns()->Add();
+  FillFruit(vxGrid->Items());
+}
+
+}  // namespace ui::testing
