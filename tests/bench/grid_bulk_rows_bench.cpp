@@ -56,8 +56,9 @@ int main(int argc, char** argv) {
     std::vector<double> group;
     std::vector<double> ungroup;
     const int middle = kRows / 2;
-    const std::string below = grid->Cells(2, middle);
     for (int run = 0; run < runs; ++run) {
+      // Grouping sorts the rows: what lies at the middle is read again each run.
+      const std::string below = grid->Cells(2, middle);
       LONGLONG start = Counter();
       grid->InsertRows(middle, kBlock);
       insert.push_back(Milliseconds(Counter() - start));
