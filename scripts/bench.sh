@@ -13,6 +13,8 @@
 #     painting the visible cells of a 1,000 x 50 grid with bands and a selection, and importing a 100,000-line,
 #     10-column CSV file without and with a progress handler, and sorting 100,000 rows x 10 columns on a
 #     numeric column (ssAuto) and UnSort;
+#   - the string grid's bulk row operations: 10,000 rows inserted into and removed from 100,000, AutoSizeColumns
+#     over 100,000 rows, grouping 100,000 rows on a column of 100 values and ungrouping them;
 #   - the grid drop-down: opening a list of 10,000 items and narrowing it by one typed letter.
 # Usage: scripts/bench.sh [--runs N] [--presses N] [--changes N] [--idle-seconds N]   (defaults 3, 100, 10, 20)
 set -euo pipefail
@@ -46,6 +48,9 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_cell_stream_bench >/
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_filter_find_bench >/dev/null
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_filter_find_bench.exe" 3
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_sort_bench.exe" 3
+# The string grid's operations on many rows: bulk insertion and removal, AutoSizeColumns, grouping.
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_bulk_rows_bench >/dev/null
+"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_bulk_rows_bench.exe" 3
 # The grid drop-down: opening a list of 10,000 items and narrowing it by one letter typed in the edit.
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_dropdown_bench >/dev/null
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_dropdown_bench.exe" 3

@@ -1,6 +1,7 @@
 #include "framework/classes/collection.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "framework/classes/updatescope.h"
 
@@ -136,7 +137,10 @@ void TCollection::InsertItem(TCollectionItem* item) {
 }
 
 void TCollection::RemoveItem(TCollectionItem* item) {
-  items_.erase(std::remove(items_.begin(), items_.end(), item), items_.end());
+  // An item is in the list once; items mostly leave from the end (Clear deletes the last first), so it is
+  // looked for from there.
+  const auto found = std::find(items_.rbegin(), items_.rend(), item);
+  if (found != items_.rend()) items_.erase(std::next(found).base());
   item->collection_ = nullptr;
   Changed();
 }

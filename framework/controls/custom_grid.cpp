@@ -134,10 +134,17 @@ void TCustomGrid::DeleteColumn(int ACol) {
   DeleteLine(cols_, ACol);
 }
 
-void TCustomGrid::DeleteLine(TGridAxis& axis, int index) {
+void TCustomGrid::DeleteRowRange(int ARow, int ACount) {
+  if (ACount <= 0) return;
+  CheckRow(ARow);
+  CheckRow(ARow + ACount - 1);
+  DeleteLine(rows_, ARow, ACount);
+}
+
+void TCustomGrid::DeleteLine(TGridAxis& axis, int index, int count) {
   const int oldCols = ColCount();
   const int oldRows = RowCount();
-  axis.Delete(index);
+  axis.Delete(index, count);
   if (axis.Count() == 0) axis.SetCount(1);  // the last line was emptied, the grid keeps one
   if (axis.FixedCount() >= axis.Count()) axis.SetFixedCount(axis.Count() - 1);
   StructureChanged(oldCols, oldRows);
@@ -219,8 +226,11 @@ void TCustomGrid::InvalidateCell(int ACol, int ARow) { InvalidateGridRect(TGridR
 
 void TCustomGrid::InvalidateGridRect(const TGridRect& cells) {
   if (!HandleAllocated()) return;
+  // Most cells a bulk write touches lie out of view.
+  const int rowExtent = ClientExtent(rows_);
+  if (!rows_.AnyInView(cells.Top, cells.Bottom, gridLineWidth_, rowExtent)) return;
   TRect area{};
-  for (int row : rows_.CellsInView(gridLineWidth_, ClientExtent(rows_))) {
+  for (int row : rows_.CellsInView(gridLineWidth_, rowExtent)) {
     if (row < cells.Top || row > cells.Bottom) continue;
     for (int col : cols_.CellsInView(gridLineWidth_, ClientExtent(cols_))) {
       if (col < cells.Left || col > cells.Right) continue;

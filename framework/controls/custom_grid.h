@@ -184,6 +184,8 @@ class TCustomGrid : public TCustomControl {
   void CheckCol(int ACol) const;
   void CheckRow(int ARow) const;
   void InvalidateGridRect(const TGridRect& cells);
+  // As ACount calls of DeleteRow(ARow), in one step: the rows ARow .. ARow + ACount - 1 go.
+  virtual void DeleteRowRange(int ARow, int ACount);
 
   void Paint() override;
   void CreateParams(TCreateParams& Params) override;
@@ -220,7 +222,7 @@ class TCustomGrid : public TCustomControl {
   void ChangeCount(TGridAxis& axis, int value);
   // tooMany: the message for a count not below the axis's count.
   void ChangeFixedCount(TGridAxis& axis, int value, int& current, int& anchor, const char* tooMany);
-  void DeleteLine(TGridAxis& axis, int index);
+  void DeleteLine(TGridAxis& axis, int index, int count = 1);
   // Counts or fixed counts changed: the current cell, the view and the window follow.
   void StructureChanged(int oldCols, int oldRows);
   // Puts a coordinate that fell out of a shrunk axis (or into its fixed cells) back inside.

@@ -46,9 +46,10 @@ void TGridAxis::Move(int from, int to) {
   }
 }
 
-void TGridAxis::Delete(int index) {
+void TGridAxis::Delete(int index, int count) {
   Check(index);
-  sizes_.erase(sizes_.begin() + index);
+  Check(index + count - 1);
+  sizes_.erase(sizes_.begin() + index, sizes_.begin() + index + count);
 }
 
 void TGridAxis::Scale(int m, int d) {
@@ -120,6 +121,14 @@ bool TGridAxis::InView(int index, int lineWidth, int clientExtent) const {
   if (index < 0 || index >= Count() || sizes_[static_cast<size_t>(index)] < 0) return false;
   if (index < fixedCount_) return Start(index, lineWidth) < clientExtent;
   return index >= first_ && index <= LastInView(lineWidth, clientExtent);
+}
+
+bool TGridAxis::AnyInView(int first, int last, int lineWidth, int clientExtent) const {
+  for (int i = std::max(first, 0); i <= last && i < fixedCount_; ++i) {
+    if (InView(i, lineWidth, clientExtent)) return true;
+  }
+  const int low = std::max(first, first_);
+  return low <= last && low <= LastInView(lineWidth, clientExtent);
 }
 
 int TGridAxis::CellAt(int position, int lineWidth, int clientExtent) const {

@@ -28,7 +28,7 @@ class TGridAxis {
 
   // Moves the size at from to to, the sizes between shift by one.
   void Move(int from, int to);
-  void Delete(int index);
+  void Delete(int index, int count = 1);
   // Multiplies every size and the default by m / d.
   void Scale(int m, int d);
 
@@ -50,6 +50,8 @@ class TGridAxis {
   // The cells in view, partly or fully, fixed ones first; hidden cells are left out.
   std::vector<int> CellsInView(int lineWidth, int clientExtent) const;
   bool InView(int index, int lineWidth, int clientExtent) const;
+  // Whether some cell from first to last may be in view (false only when none is).
+  bool AnyInView(int first, int last, int lineWidth, int clientExtent) const;
   // The cell under a client position, -1 when there is none.
   int CellAt(int position, int lineWidth, int clientExtent) const;
 

@@ -1,47 +1,36 @@
 #include "framework/controls/grid_cell_store.h"
 
-#include "framework/rtl/exceptions.h"
-#include "framework/rtl/format.h"
-
 #include <algorithm>
 #include <iterator>
-#include <vector>
+#include <utility>
+
+#include "framework/rtl/exceptions.h"
+#include "framework/rtl/format.h"
 
 namespace fw {
 
 namespace {
 
-// Moves the entry at from to to and shifts the keys between by one towards from; keys outside stay.
-template <class Map>
-void MoveKey(Map& map, int from, int to) {
-  if (from == to) return;
-  auto moving = map.extract(from);
-  const int low = std::min(from, to);
-  const int high = std::max(from, to);
-  const int shift = from < to ? -1 : 1;
-  // Take the keys between out first, so that re-keying never meets a key still to be moved.
-  std::vector<typename Map::node_type> between;
-  for (auto it = map.lower_bound(low); it != map.end() && it->first <= high;) between.push_back(map.extract(it++));
-  for (auto& node : between) {
-    node.key() += shift;
-    map.insert(std::move(node));
-  }
-  if (!moving.empty()) {
-    moving.key() = to;
-    map.insert(std::move(moving));
-  }
+const std::string& NoText() {
+  static const std::string empty;
+  return empty;
 }
 
-// Drops the entry at index and moves every later key down by one.
-template <class Map>
-void DeleteKey(Map& map, int index) {
-  map.erase(index);
-  std::vector<typename Map::node_type> later;
-  for (auto it = map.upper_bound(index); it != map.end();) later.push_back(map.extract(it++));
-  for (auto& node : later) {
-    --node.key();
-    map.insert(std::move(node));
-  }
+template <class Line>
+auto LowerBound(Line& line, int col) {
+  return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
+}
+
+// The row's line, made when missing. A line that has no room yet gets room for as many cells as the row
+// above holds: rows are mostly alike, and every buffer a row outgrows is a free, which the Windows heap
+// makes dear (it fills each freed block).
+template <class Rows>
+auto& LineForWrite(Rows& rows, int row) {
+  const auto at = static_cast<std::size_t>(row);
+  if (at >= rows.size()) rows.resize(at + 1);
+  auto& line = rows[at];
+  if (line.capacity() == 0) line.reserve(std::max<std::size_t>(at > 0 ? rows[at - 1].size() : 0, 4));
+  return line;
 }
 
 }  // namespace
@@ -50,56 +39,85 @@ void TGridCellStore::Check(int index) {
   if (index < 0) throw EListError(Format("List index out of bounds (%d)", index));
 }
 
-const TGridCellStore::Cell* TGridCellStore::Find(int col, int row) const {
-  Check(col);
-  Check(row);
-  const auto line = rows_.find(row);
-  if (line == rows_.end()) return nullptr;
-  const auto cell = line->second.find(col);
-  return cell == line->second.end() ? nullptr : &cell->second;
+const TGridCellStore::Cell* TGridCellStore::FindIn(const Line& line, int col) {
+  const auto cell = LowerBound(line, col);
+  return cell != line.end() && cell->col == col ? &*cell : nullptr;
 }
 
-TGridCellStore::Cell& TGridCellStore::Place(int col, int row) {
-  Check(col);
-  Check(row);
-  return rows_[row][col];
+TGridCellStore::Cell& TGridCellStore::PlaceIn(Line& line, int col) {
+  auto cell = LowerBound(line, col);
+  if (cell == line.end() || cell->col != col) cell = line.insert(cell, Cell{col, std::string(), nullptr});
+  return *cell;
 }
 
-void TGridCellStore::Tidy(int col, int row) {
-  auto line = rows_.find(row);
-  if (line == rows_.end()) return;
-  const auto cell = line->second.find(col);
-  if (cell != line->second.end() && cell->second.text.empty() && cell->second.object == nullptr) {
-    line->second.erase(cell);
+void TGridCellStore::TidyIn(Line& line, int col) {
+  const auto cell = LowerBound(line, col);
+  if (cell != line.end() && cell->col == col && cell->text.empty() && cell->object == nullptr) line.erase(cell);
+}
+
+TGridCellStore::Line TGridCellStore::SplitTail(Line& line, int colLimit) {
+  Line tail;
+  if (line.empty() || line.back().col < colLimit) return tail;
+  const auto from = LowerBound(line, colLimit);
+  tail.assign(std::make_move_iterator(from), std::make_move_iterator(line.end()));
+  line.erase(from, line.end());
+  return tail;
+}
+
+const TGridCellStore::Line* TGridCellStore::FindLine(int row) const {
+  return static_cast<std::size_t>(row) < rows_.size() ? &rows_[static_cast<std::size_t>(row)] : nullptr;
+}
+
+TGridCellStore::Line& TGridCellStore::LineAt(int row) {
+  const auto at = static_cast<std::size_t>(row);
+  if (at >= rows_.size()) rows_.resize(at + 1);
+  return rows_[at];
+}
+
+
+const std::string& TGridCellStore::Text(int col, int row) const {
+  Check(col);
+  Check(row);
+  const Line* line = FindLine(row);
+  const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
+  return cell != nullptr ? cell->text : NoText();
+}
+
+void TGridCellStore::SetText(int col, int row, std::string text) {
+  Check(col);
+  Check(row);
+  if (text.empty()) {
+    if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
   }
-  if (line->second.empty()) rows_.erase(line);
-}
-
-std::string TGridCellStore::Text(int col, int row) const {
-  const Cell* cell = Find(col, row);
-  return cell == nullptr ? std::string() : cell->text;
-}
-
-void TGridCellStore::SetText(int col, int row, const std::string& text) {
-  Place(col, row).text = text;
-  Tidy(col, row);
+  Line& line = LineForWrite(rows_, row);
+  PlaceIn(line, col).text = std::move(text);
+  TidyIn(line, col);
 }
 
 TObject* TGridCellStore::Object(int col, int row) const {
-  const Cell* cell = Find(col, row);
-  return cell == nullptr ? nullptr : cell->object;
+  Check(col);
+  Check(row);
+  const Line* line = FindLine(row);
+  const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
+  return cell != nullptr ? cell->object : nullptr;
 }
 
 void TGridCellStore::SetObject(int col, int row, TObject* object) {
-  Place(col, row).object = object;
-  Tidy(col, row);
+  Check(col);
+  Check(row);
+  if (object == nullptr) {
+    if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
+  }
+  Line& line = LineForWrite(rows_, row);
+  PlaceIn(line, col).object = object;
+  TidyIn(line, col);
 }
 
 std::vector<TGridCoord> TGridCellStore::ObjectCells() const {
   std::vector<TGridCoord> cells;
-  for (const auto& [row, line] : rows_) {
-    for (const auto& [col, cell] : line) {
-      if (cell.object != nullptr) cells.push_back(TGridCoord{col, row});
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    for (const Cell& cell : rows_[row]) {
+      if (cell.object != nullptr) cells.push_back(TGridCoord{cell.col, static_cast<int>(row)});
     }
   }
   return cells;
@@ -108,25 +126,185 @@ std::vector<TGridCoord> TGridCellStore::ObjectCells() const {
 void TGridCellStore::MoveRow(int from, int to) {
   Check(from);
   Check(to);
-  MoveKey(rows_, from, to);
+  if (from == to) return;
+  LineAt(std::max(from, to));
+  const auto first = rows_.begin();
+  if (from < to) {
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  } else {
+    std::rotate(first + to, first + from, first + from + 1);
+  }
 }
 
 void TGridCellStore::MoveColumn(int from, int to) {
   Check(from);
   Check(to);
-  for (auto& [row, line] : rows_) MoveKey(line, from, to);
+  if (from == to) return;
+  const int low = std::min(from, to);
+  const int high = std::max(from, to);
+  for (Line& line : rows_) {
+    const auto begin = LowerBound(line, low);
+    auto end = begin;
+    while (end != line.end() && end->col <= high) ++end;
+    if (begin == end) continue;
+    if (from < to) {
+      const bool moving = begin->col == from;
+      for (auto cell = moving ? std::next(begin) : begin; cell != end; ++cell) --cell->col;
+      if (moving) {
+        begin->col = to;
+        std::rotate(begin, std::next(begin), end);
+      }
+    } else {
+      const auto last = std::prev(end);
+      const bool moving = last->col == from;
+      for (auto cell = begin; cell != (moving ? last : end); ++cell) ++cell->col;
+      if (moving) {
+        last->col = to;
+        std::rotate(begin, last, end);
+      }
+    }
+  }
 }
 
 void TGridCellStore::DeleteRow(int row) {
   Check(row);
-  DeleteKey(rows_, row);
+  if (static_cast<std::size_t>(row) < rows_.size()) rows_.erase(rows_.begin() + row);
+}
+
+void TGridCellStore::DeleteRows(int row, int count) {
+  Check(row);
+  if (count <= 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+  const auto end = static_cast<std::size_t>(row) + static_cast<std::size_t>(count);
+  rows_.erase(rows_.begin() + row, end >= rows_.size() ? rows_.end() : rows_.begin() + static_cast<std::ptrdiff_t>(end));
 }
 
 void TGridCellStore::DeleteColumn(int col) {
   Check(col);
-  for (auto it = rows_.begin(); it != rows_.end();) {
-    DeleteKey(it->second, col);
-    it = it->second.empty() ? rows_.erase(it) : std::next(it);
+  for (Line& line : rows_) {
+    auto cell = LowerBound(line, col);
+    if (cell != line.end() && cell->col == col) cell = line.erase(cell);
+    for (; cell != line.end(); ++cell) --cell->col;
   }
 }
+
+void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int colLimit) {
+  Check(first);
+  const int count = static_cast<int>(order.size());
+  if (count == 0) return;
+  std::vector<char> done(order.size(), 0);
+  for (const int source : order) {
+    const int k = source - first;
+    if (k < 0 || k >= count || done[static_cast<std::size_t>(k)] != 0) {
+      throw EListError(Format("List index out of bounds (%d)", source));
+    }
+    done[static_cast<std::size_t>(k)] = 1;
+  }
+  LineAt(first + count - 1);
+  Line* lines = rows_.data() + first;
+  // The cells beyond the limit keep their rows: taken aside first, put back last.
+  std::vector<std::pair<int, Line>> tails;
+  for (int k = 0; k < count; ++k) {
+    Line tail = SplitTail(lines[k], colLimit);
+    if (!tail.empty()) tails.emplace_back(k, std::move(tail));
+  }
+  // Each cycle of the order once round, with one line held aside: every line moves once.
+  std::fill(done.begin(), done.end(), 0);
+  for (int start = 0; start < count; ++start) {
+    if (done[static_cast<std::size_t>(start)] != 0) continue;
+    done[static_cast<std::size_t>(start)] = 1;
+    int source = order[static_cast<std::size_t>(start)] - first;
+    if (source == start) continue;
+    Line held = std::move(lines[start]);
+    int at = start;
+    while (source != start) {
+      lines[at] = std::move(lines[source]);
+      done[static_cast<std::size_t>(source)] = 1;
+      at = source;
+      source = order[static_cast<std::size_t>(at)] - first;
+    }
+    lines[at] = std::move(held);
+  }
+  for (auto& [k, tail] : tails) {
+    Line& line = lines[k];
+    line.insert(line.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
+  }
+}
+
+void TGridCellStore::ExchangeRows(int row1, int row2, int colLimit) {
+  Check(row1);
+  Check(row2);
+  if (row1 == row2) return;
+  LineAt(std::max(row1, row2));
+  Line& line1 = rows_[static_cast<std::size_t>(row1)];
+  Line& line2 = rows_[static_cast<std::size_t>(row2)];
+  Line tail1 = SplitTail(line1, colLimit);
+  Line tail2 = SplitTail(line2, colLimit);
+  line1.swap(line2);
+  line1.insert(line1.end(), std::make_move_iterator(tail1.begin()), std::make_move_iterator(tail1.end()));
+  line2.insert(line2.end(), std::make_move_iterator(tail2.begin()), std::make_move_iterator(tail2.end()));
+}
+
+void TGridCellStore::CopyRow(int from, int to, int colLimit) {
+  Check(from);
+  Check(to);
+  if (from == to) return;
+  const Line* source = FindLine(from);
+  if ((source == nullptr || source->empty()) && FindLine(to) == nullptr) return;
+  Line& target = LineAt(to);
+  Line tail = SplitTail(target, colLimit);
+  source = FindLine(from);  // LineAt may have moved the lines
+  target.clear();
+  if (source != nullptr) {
+    for (const Cell& cell : *source) {
+      if (cell.col >= colLimit) break;
+      target.push_back(cell);
+    }
+  }
+  target.insert(target.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
+}
+
+void TGridCellStore::EmptyRow(int row, int colLimit) {
+  Check(row);
+  if (static_cast<std::size_t>(row) >= rows_.size()) return;
+  Line& line = rows_[static_cast<std::size_t>(row)];
+  line.erase(line.begin(), LowerBound(line, colLimit));
+}
+
+TGridCellStore::TRowCells TGridCellStore::TakeRow(int row, int colLimit) {
+  Check(row);
+  if (static_cast<std::size_t>(row) >= rows_.size()) return TRowCells();
+  Line& line = rows_[static_cast<std::size_t>(row)];
+  Line tail = SplitTail(line, colLimit);
+  Line head = std::move(line);
+  line = std::move(tail);
+  return TRowCells(std::move(head));
+}
+
+void TGridCellStore::PutRow(int row, TRowCells cells, int colLimit) {
+  Check(row);
+  Line& line = LineAt(row);
+  Line tail = SplitTail(line, colLimit);
+  line = std::move(cells.cells_);
+  line.erase(LowerBound(line, colLimit), line.end());
+  line.insert(line.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
+}
+
+const std::string& TGridCellStore::TRowCells::Text(int col) const {
+  const Cell* cell = FindIn(cells_, col);
+  return cell != nullptr ? cell->text : NoText();
+}
+
+TObject* TGridCellStore::TRowCells::Object(int col) const {
+  const Cell* cell = FindIn(cells_, col);
+  return cell != nullptr ? cell->object : nullptr;
+}
+
+void TGridCellStore::TRowCells::Set(int col, std::string text, TObject* object) {
+  Check(col);
+  Cell& cell = PlaceIn(cells_, col);
+  cell.text = std::move(text);
+  cell.object = object;
+  TidyIn(cells_, col);
+}
+
 }  // namespace fw

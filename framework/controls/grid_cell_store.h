@@ -4,7 +4,9 @@
 // the grid's columns and rows stay until they are overwritten, and show again when the grid grows. The
 // objects in the slots belong to whoever put them there; the store never frees one. A negative column
 // or row raises EListError.
-#include <map>
+//
+// Layout: one line object per row, in a vector indexed by row; a line keeps its cells in a small array
+// ordered by column. Moving, exchanging or reordering rows moves line objects, never the cells' texts.
 #include <string>
 #include <vector>
 
@@ -15,8 +17,9 @@ namespace fw {
 
 class TGridCellStore {
  public:
-  std::string Text(int col, int row) const;
-  void SetText(int col, int row, const std::string& text);
+  // The text stays valid until the store changes.
+  const std::string& Text(int col, int row) const;
+  void SetText(int col, int row, std::string text);
   TObject* Object(int col, int row) const;
   void SetObject(int col, int row, TObject* object);
   // The cells whose object slot is not empty, wherever they lie, row by row from the top left.
@@ -28,21 +31,61 @@ class TGridCellStore {
   // The row (column) leaves the store; every row (column) after it moves up (left) by one.
   void DeleteRow(int row);
   void DeleteColumn(int col);
+  // As count calls of DeleteRow(row).
+  void DeleteRows(int row, int count);
+
+  // The operations below act on the cells of the columns before colLimit only; the cells of a row at or
+  // beyond it stay in that row.
+  // Row first + k takes what row order[k] held, for every k; order names each of the rows first ..
+  // first + order.size() - 1 once (else EListError, and nothing changed).
+  void PermuteRows(int first, const std::vector<int>& order, int colLimit);
+  void ExchangeRows(int row1, int row2, int colLimit);
+  // Row to gets copies of row from's texts and the same objects; row from is unchanged.
+  void CopyRow(int from, int to, int colLimit);
+  // Every cell of the row is emptied: no text, no object (nothing is freed).
+  void EmptyRow(int row, int colLimit);
+  // The row's texts and objects, column 0 to colLimit - 1, taken out of the store (the row is left empty)
+  // and put back into a row, replacing what it held.
+  class TRowCells;
+  TRowCells TakeRow(int row, int colLimit);
+  void PutRow(int row, TRowCells cells, int colLimit);
 
  private:
   struct Cell {
+    int col = 0;
     std::string text;
     TObject* object = nullptr;
   };
-  using Line = std::map<int, Cell>;  // by column
+  using Line = std::vector<Cell>;  // ordered by column
 
+ public:
+  // A row's cells outside the store (a hidden row's, for instance): read by column, nothing owned but the
+  // texts.
+  class TRowCells {
+   public:
+    TRowCells() = default;
+    const std::string& Text(int col) const;
+    TObject* Object(int col) const;
+    void Set(int col, std::string text, TObject* object);
+
+   private:
+    friend class TGridCellStore;
+    explicit TRowCells(Line cells) : cells_(std::move(cells)) {}
+    Line cells_;
+  };
+
+ private:
   static void Check(int index);
-  const Cell* Find(int col, int row) const;
-  Cell& Place(int col, int row);
-  // Drops the cell when it holds nothing any more.
-  void Tidy(int col, int row);
+  static const Cell* FindIn(const Line& line, int col);
+  static Cell& PlaceIn(Line& line, int col);
+  // Drops the cell at col when it holds nothing any more.
+  static void TidyIn(Line& line, int col);
+  // The cells at or beyond colLimit, taken out of the line (which keeps those before).
+  static Line SplitTail(Line& line, int colLimit);
+  const Line* FindLine(int row) const;
+  Line& LineAt(int row);
 
-  std::map<int, Line> rows_;
+  std::vector<Line> rows_;
 };
 
 }  // namespace fw

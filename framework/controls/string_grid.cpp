@@ -92,6 +92,14 @@ void TStringGrid::DeleteRow(int ARow) {
   TDrawGrid::DeleteRow(ARow);
 }
 
+void TStringGrid::DeleteRowRange(int ARow, int ACount) {
+  if (ACount <= 0) return;
+  CheckRow(ARow);
+  CheckRow(ARow + ACount - 1);
+  store_.DeleteRows(ARow, ACount);
+  TDrawGrid::DeleteRowRange(ARow, ACount);
+}
+
 void TStringGrid::DeleteColumn(int ACol) {
   CheckCol(ACol);
   store_.DeleteColumn(ACol);

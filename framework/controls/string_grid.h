@@ -48,7 +48,8 @@ class TStringGrid : public TDrawGrid {
  public:
   using TDrawGrid::TDrawGrid;
 
-  std::string Cells(int ACol, int ARow) const { return store_.Text(ACol, ARow); }
+  // The text stays valid until the grid's cells change.
+  const std::string& Cells(int ACol, int ARow) const { return store_.Text(ACol, ARow); }
   // A cell in view is repainted.
   void SetCells(int ACol, int ARow, const std::string& value);
   TObject* Objects(int ACol, int ARow) const { return store_.Object(ACol, ARow); }
@@ -66,6 +67,11 @@ class TStringGrid : public TDrawGrid {
   void DeleteColumn(int ACol) override;
 
  protected:
+  // The rows' texts and objects leave the grid with them.
+  void DeleteRowRange(int ARow, int ACount) override;
+  // The cells themselves, for a derived grid's operations on whole rows (nothing is repainted).
+  TGridCellStore& CellStore() { return store_; }
+  const TGridCellStore& CellStore() const { return store_; }
   // The cell's text, 2 pixels in from the top left, when DefaultDrawing; then OnDrawCell.
   void DrawCell(int ACol, int ARow, const TRect& ARect, TGridDrawState AState) override;
   // Texts and objects travel with the column (row); then OnColumnMoved (OnRowMoved).

@@ -141,9 +141,9 @@ TEST_F(RowSwapTest, RealRowReadsAndTheColumnFilterSeeHiddenRows) {
   EXPECT_EQ(grid->RealRowText(1, 5), "v1");
   EXPECT_EQ(grid->RealRowObject(1, 5), props);
   EXPECT_EQ(grid->RealRowText(1, 8), "v0");  // a shown row, read at its display row
-  EXPECT_EQ(grid->RealRowHiddenStrings(3), nullptr);
-  ASSERT_NE(grid->RealRowHiddenStrings(6), nullptr);
-  EXPECT_EQ(grid->RealRowHiddenStrings(6)->Strings(1), "v2");
+  EXPECT_EQ(grid->RealRowHiddenItem(3), nullptr);
+  ASSERT_NE(grid->RealRowHiddenItem(6), nullptr);
+  EXPECT_EQ(grid->RealRowHiddenItem(6)->CellText(1), "v2");
 
   // Rows 4..6 hold v0, v1, v2; only v3 (row 3, 7) and v0 (row 8) are shown beside them.
   TIntList filtered(0, 0);

@@ -139,6 +139,34 @@ TEST_F(SortTest, AscendingDescendingTiesAndFixedRowsAndFooters) {
   EXPECT_EQ(Column(grid, 0), "4,1,2,3,F,");
 }
 
+TEST_F(SortTest, RowsMoveWithTheirObjectsAndHeightsAndTiesKeepTheirOrder) {
+  auto* grid = MakeGrid({{"1", "b"}, {"2", "a"}, {"3", "b"}, {"4", "a"}, {"5", "b"}, {"6", "a"}});
+  std::vector<TCellProperties*> props;
+  for (int row = 1; row <= 6; ++row) {
+    props.push_back(grid->GetCellProperties(0, row));
+    grid->SetRowHeights(row, 20 + row);
+  }
+  // A cell beyond the columns belongs to its row number, not to the content sorted there.
+  grid->SetRawCellText(3, 2, "beyond");
+  grid->SortSettings()->Full = false;
+  grid->SortSettings()->Column = 1;
+  for (const TSortDirection direction : {sdAscending, sdDescending}) {
+    SCOPED_TRACE(direction == sdAscending ? "ascending" : "descending");
+    grid->SortSettings()->Direction = direction;
+    grid->QSort();
+    const std::string expected = direction == sdAscending ? "2,4,6,1,3,5," : "1,3,5,2,4,6,";
+    EXPECT_EQ(Column(grid, 0), expected);
+    for (int row = 1; row <= 6; ++row) {
+      const int was = std::stoi(grid->GetRawCellText(0, row));
+      EXPECT_EQ(grid->GetRawCellObject(0, row), props[static_cast<std::size_t>(was - 1)]) << "row " << row;
+      EXPECT_EQ(grid->RowHeights(row), 20 + was) << "row " << row;
+    }
+    EXPECT_EQ(grid->GetRawCellText(3, 2), "beyond");
+    grid->UnSort();
+    EXPECT_EQ(Column(grid, 0), "1,2,3,4,5,6,");
+  }
+}
+
 TEST_F(SortTest, BlanksGoWhereBlankPosSaysInBothDirections) {
   auto* grid = MakeGrid({{"1", "b"}, {"2", ""}, {"3", "a"}});
   grid->SortSettings()->Column = 1;
@@ -215,9 +243,14 @@ TEST_F(SortTest, ASortThatRaisesLeavesTheGridAsItWas) {
     grid->HideColumn(2);
     const int colCount = grid->ColCount();
     const int lastWidth = grid->ColWidths(colCount - 1);
+    // The format is asked once per column; the compare handler is called for every pair, and raises halfway.
+    grid->OnGetFormat = [](fw::TObject*, int, TSortStyle& style, std::string&, std::string&) { style = ssRawCompare; };
     int calls = 0;
-    grid->OnGetFormat = [&](fw::TObject*, int, TSortStyle&, std::string&, std::string&) {
-      if (++calls == 9) throw std::runtime_error("handler failed");
+    grid->OnRawCompare = [&](fw::TObject*, int col, int row1, int row2, int& res) {
+      if (++calls == 5) throw std::runtime_error("handler failed");
+      const std::string a = grid->GetRawCellText(col, row1);
+      const std::string b = grid->GetRawCellText(col, row2);
+      res = (a > b) - (a < b);
     };
     grid->SortSettings()->Column = 1;
     EXPECT_THROW(grid->QSort(), std::runtime_error);

@@ -1209,9 +1209,9 @@ class Run {
       snap.shown.push_back(row);
     }
     for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
-      const fw::TStrings* items = grid_->HiddenRows()->Item(h)->Items();
+      const TGridItem* item = grid_->HiddenRows()->Item(h);
       GridSnapshot::Row row;
-      for (int c = 0; c < realCols; ++c) row.texts.push_back(c < items->Count() ? items->Strings(c) : std::string());
+      for (int c = 0; c < realCols; ++c) row.texts.push_back(c < item->CellCount() ? item->CellText(c) : std::string());
       row.key = keyOf(row.texts);
       snap.hidden.push_back(row);
     }

@@ -4,6 +4,7 @@
 // grid.
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "ui/dropdown/flag_scope.h"
@@ -26,6 +27,21 @@ void MoveEntry(Values& values, int from, int to) {
   } else {
     std::rotate(first + to, first + from, first + from + 1);
   }
+}
+
+// A hidden row's cell at from taken out and put in again at to, the ones between shifting by one.
+void MoveHiddenCell(TGridItem& item, int from, int to) {
+  const int count = item.CellCount();
+  std::vector<int> order(static_cast<std::size_t>(count));
+  for (int c = 0; c < count; ++c) order[static_cast<std::size_t>(c)] = c;
+  MoveEntry(order, from, to);
+  const fw::TGridCellStore::TRowCells cells = item.TakeCells();
+  fw::TGridCellStore::TRowCells moved;
+  for (int c = 0; c < count; ++c) {
+    const int source = order[static_cast<std::size_t>(c)];
+    moved.Set(c, cells.Text(source), cells.Object(source));
+  }
+  item.PutCells(std::move(moved), count);
 }
 
 }  // namespace
@@ -101,10 +117,9 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   }
   const int allColumns = GetAllColCount();
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    fw::TStrings* texts = hiddenRows_->Item(i)->Items();
-    if (texts == nullptr) continue;
-    const int count = std::min(texts->Count(), allColumns);
-    if (fromReal < count && toReal < count && fromReal >= 0 && toReal >= 0) texts->Move(fromReal, toReal);
+    TGridItem* item = hiddenRows_->Item(i);
+    const int count = std::min(item->CellCount(), allColumns);
+    if (fromReal < count && toReal < count && fromReal >= 0 && toReal >= 0) MoveHiddenCell(*item, fromReal, toReal);
   }
   TSortSettings* sort = SortSettings();
   sort->Column = MovedIndex(sort->Column, fromReal, toReal);

@@ -66,8 +66,8 @@ bool TVxStringGrid::SetCheckBoxState(int col, int realRow, bool state) {
       GetCheckFalse(col, realRow, text);
     }
     // The text goes where the graphic is: the kept texts of a hidden row, else the row's display index.
-    if (fw::TStrings* kept = RealRowHiddenStrings(realRow)) {
-      if (col < kept->Count()) kept->SetStrings(col, text);
+    if (TGridItem* kept = RealRowHiddenItem(realRow)) {
+      kept->SetCellText(col, text);
     } else {
       SetCellEx(col, DisplRowIndex(realRow), text);
     }

@@ -76,8 +76,8 @@ bool TVxStringGrid::GetCheckBoxStateEx(int col, int row, fw::TCheckBoxState& sta
 
 std::string TVxStringGrid::RealRowText(int col, int realRow) {
   if (col < 0 || realRow < 0) return {};
-  if (const fw::TStrings* kept = RealRowHiddenStrings(realRow)) {
-    std::string text = col < kept->Count() ? kept->Strings(col) : std::string();
+  if (const TGridItem* kept = RealRowHiddenItem(realRow)) {
+    std::string text = col < kept->CellCount() ? kept->CellText(col) : std::string();
     GetDisplText(col, realRow, text);
     return text;
   }
@@ -85,8 +85,8 @@ std::string TVxStringGrid::RealRowText(int col, int realRow) {
 }
 
 fw::TObject* TVxStringGrid::RealRowObject(int col, int realRow) {
-  if (const fw::TStrings* kept = RealRowHiddenStrings(realRow)) {
-    return col >= 0 && col < kept->Count() ? kept->Objects(col) : nullptr;
+  if (const TGridItem* kept = RealRowHiddenItem(realRow)) {
+    return col >= 0 && col < kept->CellCount() ? kept->CellObject(col) : nullptr;
   }
   return GetRawCellObject(col, DisplRowIndex(realRow));
 }

@@ -203,8 +203,8 @@ bool TVxStringGrid::GetColumnFilter(int col) {
     }
     const int allRows = RowCount() + NumHiddenRows();
     for (int realRow = 0; realRow < allRows && NumHiddenRows() > 0; ++realRow) {
-      const fw::TStrings* kept = RealRowHiddenStrings(realRow);
-      if (kept != nullptr && col < kept->Count()) values->Add(FilterValue(kept->Strings(col)));
+      const TGridItem* kept = RealRowHiddenItem(realRow);
+      if (kept != nullptr && col < kept->CellCount()) values->Add(FilterValue(kept->CellText(col)));
     }
   }
   values->SetSorted(false);

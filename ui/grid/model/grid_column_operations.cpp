@@ -17,10 +17,8 @@ constexpr int kVisibilityEntries = 513;
 void InsertHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
   TGridItems* rows = grid.HiddenRows();
   for (int i = 0; i < rows->Count(); ++i) {
-    fw::TStrings* texts = rows->Item(i)->Items();
     // A row kept with fewer columns has nothing at or after col to move.
-    if (texts == nullptr || col > texts->Count()) continue;
-    for (int k = 0; k < count; ++k) texts->InsertObject(col, std::string(), nullptr);
+    rows->Item(i)->InsertCells(col, count);
   }
 }
 
@@ -30,11 +28,10 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
   TGridItems* rows = grid.HiddenRows();
   const int scratch = std::max(grid.RowCount(), grid.LargestRowCount()) + rows->Count();
   for (int i = 0; i < rows->Count(); ++i) {
-    fw::TStrings* texts = rows->Item(i)->Items();
-    if (texts == nullptr) continue;
-    for (int k = 0; k < count && col < texts->Count(); ++k) {
-      fw::TObject* object = texts->Objects(col);
-      texts->Delete(col);
+    TGridItem* texts = rows->Item(i);
+    for (int k = 0; k < count && col < texts->CellCount(); ++k) {
+      fw::TObject* object = texts->CellObject(col);
+      texts->DeleteCell(col);
       if (dynamic_cast<TCellProperties*>(object) == nullptr) continue;
       grid.SetRawCellObject(col, scratch, object);
       grid.RemoveCellGraphic(col, scratch);

@@ -3,6 +3,8 @@
 // store ordered by real index outside the hide levels; HideRowList opens a new level that UnhideLastLevel
 // undoes, so stacked levels come back in reverse order.
 #include <algorithm>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 #include "framework/classes/updatescope.h"
@@ -22,36 +24,45 @@ TGridItem* FindHiddenRow(const TGridItems& store, int realRow) {
 
 }  // namespace
 
-void TVxStringGrid::CopyRowToItem(int row, TGridItem* item) {
-  fw::TStrings* items = item->Items();
+void TVxStringGrid::MoveRowToItem(int row, TGridItem* item) {
   const int cols = GetColCountEx();
-  for (int col = 0; col < cols; ++col) items->AddObject(GetRawCellText(col, row), GetRawCellObject(col, row));
+  item->PutCells(CellStore().TakeRow(row, cols), cols);
+  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
   item->SetHeight(row < RowCount() ? RowHeights(row) : DefaultRowHeight());
 }
 
-void TVxStringGrid::CopyItemToRow(const TGridItem* item, int row) {
-  const fw::TStrings* items = item->Items();
-  for (int col = 0; col < items->Count(); ++col) {
-    SetRawCellText(col, row, items->Strings(col));
-    SetRawCellObject(col, row, items->Objects(col));
-  }
+void TVxStringGrid::MoveItemToRow(TGridItem* item, int row) {
+  const int cols = item->CellCount();
+  CellStore().PutRow(row, item->TakeCells(), cols);
+  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
   if (row < RowCount()) SetRowHeights(row, item->Height());
 }
 
 void TVxStringGrid::CopyRowCells(int from, int to) {
   const int cols = GetColCountEx();
-  for (int col = 0; col < cols; ++col) {
-    SetRawCellText(col, to, GetRawCellText(col, from));
-    SetRawCellObject(col, to, GetRawCellObject(col, from));
-  }
+  CellStore().CopyRow(from, to, cols);
+  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, to, cols - 1, to});
 }
 
 void TVxStringGrid::EmptyRowSlots(int row) {
   const int cols = GetColCountEx();
-  for (int col = 0; col < cols; ++col) {
-    SetRawCellObject(col, row, nullptr);
-    SetRawCellText(col, row, "");
-  }
+  CellStore().EmptyRow(row, cols);
+  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
+}
+
+void TVxStringGrid::PermuteRowCells(int first, const std::vector<int>& order) {
+  if (order.empty()) return;
+  const int cols = GetColCountEx();
+  CellStore().PermuteRows(first, order, cols);
+  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, first + static_cast<int>(order.size()) - 1});
+}
+
+void TVxStringGrid::RotateRowCells(int first, int middle, int end) {
+  if (first >= middle || middle >= end) return;
+  std::vector<int> order(static_cast<std::size_t>(end - first));
+  std::iota(order.begin(), order.end(), first);
+  std::rotate(order.begin(), order.begin() + (middle - first), order.end());
+  PermuteRowCells(first, order);
 }
 
 int TVxStringGrid::HiddenRowsBefore(int row) const {
@@ -81,10 +92,7 @@ int TVxStringGrid::DisplToRealRow(int row) const {
 
 bool TVxStringGrid::IsHiddenRow(int row) const { return FindHiddenRow(*hiddenRows_, row) != nullptr; }
 
-fw::TStrings* TVxStringGrid::RealRowHiddenStrings(int realRow) {
-  TGridItem* item = FindHiddenRow(*hiddenRows_, realRow);
-  return item != nullptr ? item->Items() : nullptr;
-}
+TGridItem* TVxStringGrid::RealRowHiddenItem(int realRow) { return FindHiddenRow(*hiddenRows_, realRow); }
 
 bool TVxStringGrid::IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) const {
   if (!list) {
@@ -104,17 +112,19 @@ void TVxStringGrid::HideRows(int first, int last) {
   }
   if (already == last - first + 1) return;
   const int shownAt = first - HiddenRowsBefore(first);
+  // Looked up before the row's cells leave the grid.
+  fw::TControl* control = GetCellControl(1, shownAt);
 
   int added = 0;
   for (int v = first; v <= last; ++v) {
     if (IsHiddenRow(v)) continue;
     TGridItem* item = hiddenRows_->InsertItem(place++);
-    CopyRowToItem(shownAt + (v - first), item);
+    MoveRowToItem(shownAt + (v - first), item);
     item->SetIdx(v);
     item->SetLevel(0);
     ++added;
   }
-  if (fw::TControl* control = GetCellControl(1, shownAt)) control->SetVisible(false);
+  if (control != nullptr) control->SetVisible(false);
   RemoveRowsInternal(shownAt, added, false);
   UpdateCellControls(false);
 }
@@ -137,7 +147,7 @@ void TVxStringGrid::UnhideRows(int first, int last) {
           ++i;
           continue;
         }
-        CopyItemToRow(item, at + (item->Idx() - first));
+        MoveItemToRow(item, at + (item->Idx() - first));
         hiddenRows_->Delete(i);
       }
     }
@@ -156,7 +166,7 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
     for (int i = 0; i < rows.Count(); ++i) {
       const int row = rows.GetItem(i);
       TGridItem* item = hiddenRows_->AddItem();
-      CopyRowToItem(row, item);
+      MoveRowToItem(row, item);
       item->SetIdx(row);
       item->SetLevel(hideLevel_);
       item->SetListed(true);
@@ -167,18 +177,23 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   // The rows not listed move up in order with their heights; the slots they leave behind are emptied, so
   // that every cell object sits either in one grid cell or in one store entry.
   int listed = 0;
-  int to = 0;
   std::vector<int> keptHeights;
   keptHeights.reserve(heights.size());
+  std::vector<int> order;
+  order.reserve(heights.size());
+  std::vector<int> left;
   for (int row = 0; row < oldCount; ++row) {
     if (listed < rows.Count() && rows.GetItem(listed) == row) {
       ++listed;
+      left.push_back(row);
       continue;
     }
-    if (to != row) CopyRowCells(row, to);
+    order.push_back(row);
     keptHeights.push_back(heights[static_cast<std::size_t>(row)]);
-    ++to;
   }
+  const int to = static_cast<int>(order.size());
+  order.insert(order.end(), left.begin(), left.end());
+  PermuteRowCells(0, order);
   for (int row = to; row < oldCount; ++row) EmptyRowSlots(row);
   rowsPlacedByCaller_ = true;
   SetRowCount(oldCount - rows.Count());
@@ -197,10 +212,10 @@ void TVxStringGrid::UnhideLastLevel() {
   // The level's list names rows of the grid as it stood when they were hidden, so those come back first;
   // undoing the first level then also brings back what HideRows hid into level 0, by real index. Each
   // entry comes back exactly once, whatever indices the two kinds share.
-  std::vector<const TGridItem*> listed;
-  std::vector<const TGridItem*> byRealIndex;
+  std::vector<TGridItem*> listed;
+  std::vector<TGridItem*> byRealIndex;
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    const TGridItem* item = hiddenRows_->Item(i);
+    TGridItem* item = hiddenRows_->Item(i);
     if (item->Level() != level) continue;
     if (item->Listed() || level > 0) {
       listed.push_back(item);
@@ -221,7 +236,7 @@ void TVxStringGrid::UnhideLastLevel() {
   UpdateCellControls(false);
 }
 
-void TVxStringGrid::RestoreHiddenEntries(std::vector<const TGridItem*> entries) {
+void TVxStringGrid::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   if (entries.empty()) return;
   std::stable_sort(entries.begin(), entries.end(),
                    [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
@@ -248,25 +263,34 @@ void TVxStringGrid::RestoreHiddenEntries(std::vector<const TGridItem*> entries) 
 
   // Refilled from the bottom: a row takes its entry or the next grid row from above, so every row and
   // every entry lands in exactly one slot.
+  // The grid's rows move as one permutation; an entry's row takes one of the rows past the old count and
+  // is emptied before the entry fills it.
+  std::vector<int> order(static_cast<std::size_t>(newCount), -1);
   int source = oldCount - 1;
   int entry = count - 1;
   for (int target = newCount - 1; target >= 0; --target) {
     if (entry >= 0 && targets[static_cast<std::size_t>(entry)] == target) {
-      CopyItemToRow(entries[static_cast<std::size_t>(entry)], target);
       --entry;
     } else {
-      if (source < target) {
-        CopyRowCells(source, target);
-        SetRowHeights(target, heights[static_cast<std::size_t>(source)]);
-      }
+      order[static_cast<std::size_t>(target)] = source;
+      if (source < target) SetRowHeights(target, heights[static_cast<std::size_t>(source)]);
       --source;
     }
+  }
+  int spare = oldCount;
+  for (int& row : order) {
+    if (row < 0) row = spare++;
+  }
+  PermuteRowCells(0, order);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    EmptyRowSlots(targets[i]);
+    MoveItemToRow(entries[i], targets[i]);
   }
 }
 
 void TVxStringGrid::ReturnHiddenRowObjects() {
   const int first = std::max(RowCount(), LargestRowCount());
-  for (int i = 0; i < hiddenRows_->Count(); ++i) CopyItemToRow(hiddenRows_->Item(i), first + i);
+  for (int i = 0; i < hiddenRows_->Count(); ++i) MoveItemToRow(hiddenRows_->Item(i), first + i);
   hiddenRows_->Clear();
 }
 

@@ -1,15 +1,48 @@
 #include "ui/grid/model/grid_item.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ui {
 
-TGridItem::TGridItem(fw::TCollection* Collection)
-    : fw::TCollectionItem(Collection), items_(std::make_unique<fw::TStringList>()) {}
+TGridItem::TGridItem(fw::TCollection* Collection) : fw::TCollectionItem(Collection) {}
 
 TGridItem::~TGridItem() = default;
 
-void TGridItem::SetItems(fw::TStrings* value) { items_.reset(value); }
+void TGridItem::SetCellText(int col, const std::string& text) {
+  if (col < 0 || col >= cellCount_) return;
+  cells_.Set(col, text, cells_.Object(col));
+}
+
+void TGridItem::InsertCells(int col, int count) {
+  if (col < 0 || col > cellCount_ || count <= 0) return;
+  fw::TGridCellStore::TRowCells moved;
+  for (int c = 0; c < cellCount_; ++c) moved.Set(c < col ? c : c + count, cells_.Text(c), cells_.Object(c));
+  cells_ = std::move(moved);
+  cellCount_ += count;
+}
+
+void TGridItem::DeleteCell(int col) {
+  if (col < 0 || col >= cellCount_) return;
+  fw::TGridCellStore::TRowCells moved;
+  for (int c = 0; c < cellCount_; ++c) {
+    if (c != col) moved.Set(c < col ? c : c - 1, cells_.Text(c), cells_.Object(c));
+  }
+  cells_ = std::move(moved);
+  --cellCount_;
+}
+
+void TGridItem::PutCells(fw::TGridCellStore::TRowCells cells, int count) {
+  cells_ = std::move(cells);
+  cellCount_ = count;
+}
+
+fw::TGridCellStore::TRowCells TGridItem::TakeCells() {
+  fw::TGridCellStore::TRowCells taken = std::move(cells_);
+  cells_ = fw::TGridCellStore::TRowCells();
+  cellCount_ = 0;
+  return taken;
+}
 
 void TGridItem::SetIdx(int value) {
   idx_ = value;

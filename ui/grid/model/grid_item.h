@@ -1,13 +1,15 @@
 // TGridItem: one hidden row of the string grid, kept in the grid's hidden-row store while the row is out of
-// the grid: its index, its height, its cell texts with their cell objects (one entry per real column) and
-// the hide level it belongs to. TGridItems is the store, a collection that owns its items. GUI thread only.
+// the grid: its index, its height, its cells (texts with their cell objects, one per real column the grid had
+// when the row was hidden; the row's cells themselves, moved out of the grid's cell store and back, never
+// copied) and the hide level it belongs to. TGridItems is the store, a collection that owns its items. GUI
+// thread only.
 #pragma once
 
-#include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/classes/collection.h"
-#include "framework/classes/stringlist.h"
+#include "framework/controls/grid_cell_store.h"
 
 namespace ui {
 
@@ -21,10 +23,18 @@ class TGridItem : public fw::TCollectionItem {
   void SetIdx(int value);
   int Height() const { return height_; }
   void SetHeight(int value) { height_ = value; }
-  // The texts with the cells' objects. The item owns the list, never the objects it names.
-  fw::TStrings* Items() const { return items_.get(); }
-  // The item takes the list over.
-  void SetItems(fw::TStrings* value);
+  // The cells: CellCount columns, each a text and an object. The item owns the texts, never the objects.
+  int CellCount() const { return cellCount_; }
+  const std::string& CellText(int col) const { return cells_.Text(col); }
+  fw::TObject* CellObject(int col) const { return cells_.Object(col); }
+  // A column inside CellCount.
+  void SetCellText(int col, const std::string& text);
+  // Columns put into (taken out of) the row at col; the cells after it move right (left).
+  void InsertCells(int col, int count);
+  void DeleteCell(int col);
+  // The cells of count columns, given to the item; and taken from it (it is left with none).
+  void PutCells(fw::TGridCellStore::TRowCells cells, int count);
+  fw::TGridCellStore::TRowCells TakeCells();
   // 0 for rows hidden outside the hide levels and for the first level.
   int Level() const { return level_; }
   void SetLevel(int value) { level_ = value; }
@@ -36,7 +46,8 @@ class TGridItem : public fw::TCollectionItem {
  private:
   int idx_ = 0;
   int height_ = 0;
-  std::unique_ptr<fw::TStrings> items_;
+  fw::TGridCellStore::TRowCells cells_;
+  int cellCount_ = 0;
   int level_ = 0;
   bool listed_ = false;
 };

@@ -18,12 +18,11 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
     rowsPlacedByCaller_ = true;
     SetRowCount(RowCount() + count);
     // Every row below the insertion moves down here, a floating footer's row with them, so it stays last.
-    for (int i = RowCount() - 1; i >= row + count; --i) {
-      CopyRowCells(i - count, i);
-      SetRowHeights(i, RowHeights(i - count));
-    }
+    RotateRowCells(row, RowCount() - count, RowCount());
+    for (int i = RowCount() - 1; i >= row + count; --i) SetRowHeights(i, RowHeights(i - count));
     for (int i = row; i < row + count; ++i) {
       SetRowHeights(i, DefaultRowHeight());
+      EmptyRowSlots(i);
       DetachRowObjects(i);
     }
   }
@@ -83,10 +82,8 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
         if (item->Idx() > realRow) item->SetIdx(item->Idx() - count);
       }
     }
-    for (int i = 0; i < count; ++i) {
-      DeleteRow(row);
-      heights.erase(heights.begin() + row);
-    }
+    DeleteRowRange(row, count);
+    heights.erase(heights.begin() + row, heights.begin() + row + count);
 
     if (keptRow < RowCount()) {
       MoveColRow(Col(), keptRow, true, false);

@@ -83,14 +83,9 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
       for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
     }
     const int rows = RowCount();
-    for (int i = row; i < rows; ++i) {
-      if (i + count < rows) {
-        CopyRowCells(i + count, i);
-        SetRowHeights(i, RowHeights(i + count));
-      } else {
-        EmptyRowSlots(i);
-      }
-    }
+    RotateRowCells(row, row + count, rows);
+    for (int i = row; i + count < rows; ++i) SetRowHeights(i, RowHeights(i + count));
+    for (int i = std::max(row, rows - count); i < rows; ++i) EmptyRowSlots(i);
     const int dataRows = dataRowCount_;
     SetRowCount(rows - count);
     dataRowCount_ = dataRows - count;
@@ -139,13 +134,8 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
     const int rows = RowCount();
-    for (int i = row; i < rows; ++i) {
-      if (i + count < rows) {
-        CopyRowCells(i + count, i);
-      } else {
-        EmptyRowSlots(i);
-      }
-    }
+    RotateRowCells(row, row + count, rows);
+    for (int i = std::max(row, rows - count); i < rows; ++i) EmptyRowSlots(i);
     if (MouseActions()->DisjunctRowSelect()) {
       for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
     }

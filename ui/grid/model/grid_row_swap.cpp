@@ -31,14 +31,9 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
   }
   // Every real column is exchanged, so that the cells of hidden columns stay with their rows.
   const int cols = GetColCountEx();
-  swapList_->Clear();
-  for (int col = 0; col < cols; ++col) swapList_->AddObject(GetRawCellText(col, row1), GetRawCellObject(col, row1));
-  CopyRowCells(row2, row1);
-  for (int col = 0; col < cols; ++col) {
-    SetRawCellText(col, row2, swapList_->Strings(col));
-    SetRawCellObject(col, row2, swapList_->Objects(col));
-  }
-  swapList_->Clear();
+  CellStore().ExchangeRows(row1, row2, cols);
+  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row1, cols - 1, row1});
+  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row2, cols - 1, row2});
   const int height1 = RowHeights(row1);
   const int height2 = RowHeights(row2);
   if (height1 != height2) {

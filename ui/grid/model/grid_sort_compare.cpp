@@ -10,6 +10,7 @@
 #include "framework/rtl/textutils.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/model/sort_keys.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -103,129 +104,148 @@ bool TVxStringGrid::CellChecked(int col, int row) {
 }
 
 int TVxStringGrid::CompareCells(int col, int row1, int row2, bool descending) {
-  TSortSettings* sort = sortSettings_.get();
-  TSortStyle style = sort->AutoFormat ? ssAuto : (sort->IgnoreCase ? ssTextNoCase : ssText);
-  std::string prefix;
-  std::string suffix;
-  GetCellFormat(col, style, prefix, suffix);
-  int result = 1;
+  const TSortFormat format = TSortKeyReader::FormatOf(this, col);
+  const TSortKeyReader reader(this, col, format);
+  TSortCellKey key1;
+  TSortCellKey key2;
+  reader.Read(row1, key1);
+  reader.Read(row2, key2);
+  return CompareSortKeys(this, col, format, key1, row1, key2, row2, descending);
+}
 
-  std::string t1 = sort->SortOnVirtualCells ? GetCellEx(col, row1) : GetRawCellText(col, row1);
-  std::string t2 = sort->SortOnVirtualCells ? GetCellEx(col, row2) : GetRawCellText(col, row2);
+TSortFormat TSortKeyReader::FormatOf(TVxStringGrid* grid, int col) {
+  const TSortSettings* sort = grid->SortSettings();
+  TSortFormat format;
+  format.style = sort->AutoFormat ? ssAuto : (sort->IgnoreCase ? ssTextNoCase : ssText);
+  grid->GetCellFormat(col, format.style, format.prefix, format.suffix);
+  return format;
+}
+
+TSortKeyReader::TSortKeyReader(TVxStringGrid* grid, int col, const TSortFormat& format)
+    : grid_(grid), col_(col), format_(format) {}
+
+void TSortKeyReader::Read(int row, TSortCellKey& key) const {
+  const TSortSettings* sort = grid_->SortSettings();
+  const TSortStyle style = format_.style;
+  key.text = sort->SortOnVirtualCells ? grid_->GetCellEx(col_, row) : grid_->GetRawCellText(col_, row);
+  const bool automatic = style == ssAuto;
+  const bool numberOrText = style == ssNumberOrText || style == ssNumberOrTextNoCase;
+  if (automatic) {
+    const TCellType type = grid_->GetCellType(col_, row);
+    key.checkBox = type == ctCheckBox || type == ctDataCheckBox || type == ctVirtCheckBox || type == ctRowCheckBox;
+    const char separator = fw::FormatSettings.DateSeparator;
+    const std::string& t = key.text;
+    const std::size_t at = t.find(separator);
+    key.dateSeparator = at != std::string::npos;
+    if (key.dateSeparator) {
+      const std::size_t p = at + 1;  // counted from 1
+      key.dateLike = p > 1 && p < 4 && p < t.size() && IsDigit(t[p - 2]) && IsDigit(t[p]);
+    }
+  }
+  if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
+  if (automatic || style == ssCheckState) key.checked = grid_->CellChecked(col_, row);
+  if (automatic || numberOrText || style == ssNumber || style == ssGroupedNumber) {
+    std::string t = key.text;
+    EraseFirst(t, format_.suffix);
+    EraseFirst(t, format_.prefix);
+    if (style == ssGroupedNumber) std::erase(t, fw::FormatSettings.ThousandSeparator);
+    if (fw::FormatSettings.DecimalSeparator != '.') {
+      const std::size_t at = t.find(fw::FormatSettings.DecimalSeparator);
+      if (at != std::string::npos) t[at] = '.';
+    }
+    key.numberRead = ParseDecimal(t, key.number);
+    if (!key.numberRead) {
+      key.numberRead = sort->SortOnVirtualCells ? key.text.empty() : grid_->GetCellEx(col_, row).empty();
+    }
+    key.numberEmpty = t.empty();
+    if (!key.numberRead && t.empty()) key.number = 0;
+  }
+  if ((automatic && key.dateSeparator) || style == ssDateTime) {
+    fw::TDateTime value = 0;
+    if (key.text.empty() || !fw::TryStrToDateTime(key.text, value)) value = 0;
+    key.date = value;
+  }
+  if (style == ssDateDMY || style == ssDateMDY) key.dayDate = DateValue(style == ssDateDMY ? &ParseDateDMY : &ParseDateMDY, key.text);
+  const bool noCase = style == ssTextNoCase || style == ssNumberOrTextNoCase || (automatic && sort->IgnoreCase);
+  if (noCase) key.folded = fw::UpperCase(key.text);
+  if (style == ssHTMLText) key.stripped = StripHTML(grid_->GetCellEx(col_, row));
+  if (style == ssWideTextNoCase) DecodeUnicodeText(grid_->GetCellEx(col_, row), key.wide);
+  if (style == ssImageIndex) key.image = grid_->GetCellImageKey(col_, row);
+}
+
+int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, const TSortCellKey& key1, int row1,
+                    const TSortCellKey& key2, int row2, bool descending) {
+  const TSortSettings* sort = grid->SortSettings();
   const TSortStyle textStyle = sort->IgnoreCase ? ssTextNoCase : ssText;
-
+  TSortStyle style = format.style;
   if (style == ssAuto) {
-    const TCellType type = GetCellType(col, row1);
-    if (type == ctCheckBox || type == ctDataCheckBox || type == ctVirtCheckBox || type == ctRowCheckBox) {
+    if (key1.checkBox) {
       style = ssCheckState;
-    } else if (IsNumber(NumericTextType(t1))) {
+    } else if (key1.numeric) {
       style = ssNumber;
     } else {
-      style = textStyle;
-      const std::size_t at = t1.find(fw::FormatSettings.DateSeparator);
-      if (at != std::string::npos) {
-        const std::size_t p = at + 1;  // counted from 1
-        if (p > 1 && p < 4 && p < t1.size() && IsDigit(t1[p - 2]) && IsDigit(t1[p]) &&
-            t2.find(fw::FormatSettings.DateSeparator) != std::string::npos) {
-          style = ssDateTime;
-        }
-      }
+      style = key1.dateLike && key2.dateSeparator ? ssDateTime : textStyle;
     }
   }
   if (style == ssNumberOrText || style == ssNumberOrTextNoCase) {
-    const bool numbers = IsNumber(NumericTextType(t1)) && IsNumber(NumericTextType(t2));
+    const bool numbers = key1.numeric && key2.numeric;
     style = numbers ? ssNumber : (style == ssNumberOrText ? ssText : ssTextNoCase);
   }
 
+  // The texts the blank rule looks at are those the style compared.
+  bool empty1 = key1.text.empty();
+  bool empty2 = key2.text.empty();
+  int result = 1;
   switch (style) {
     case ssText:
     case ssTextSame:
-      result = OrdinalCompare(t1, t2);
+      result = OrdinalCompare(key1.text, key2.text);
       break;
     case ssTextNoCase:
-      t1 = fw::UpperCase(t1);
-      t2 = fw::UpperCase(t2);
-      result = OrdinalCompare(t1, t2);
+      result = OrdinalCompare(key1.folded, key2.folded);
       break;
     case ssLocaleText:
-      result = Sign(fw::AnsiCompareStr(t1, t2));
+      result = Sign(fw::AnsiCompareStr(key1.text, key2.text));
       break;
     case ssLocaleTextNoCase:
-      result = Sign(fw::AnsiCompareText(t1, t2));
+      result = Sign(fw::AnsiCompareText(key1.text, key2.text));
       break;
     case ssNumber:
-    case ssGroupedNumber: {
-      std::string* texts[2] = {&t1, &t2};
-      for (std::string* text : texts) {
-        EraseFirst(*text, suffix);
-        EraseFirst(*text, prefix);
-        if (style == ssGroupedNumber) {
-          std::erase(*text, fw::FormatSettings.ThousandSeparator);
-        }
-        if (fw::FormatSettings.DecimalSeparator != '.') {
-          const std::size_t at = text->find(fw::FormatSettings.DecimalSeparator);
-          if (at != std::string::npos) (*text)[at] = '.';
-        }
-      }
-      long double v1 = 0;
-      long double v2 = 0;
-      const bool ok1 = ParseDecimal(t1, v1) || GetCellEx(col, row1).empty();
-      const bool ok2 = ParseDecimal(t2, v2) || GetCellEx(col, row2).empty();
-      if (!ok1 && !ok2) {
-        result = 0;
-      } else {
-        if (!ok1 && t1.empty()) v1 = 0;
-        if (!ok2 && t2.empty()) v2 = 0;
-        result = Sign(v1 - v2);
-      }
+    case ssGroupedNumber:
+      empty1 = key1.numberEmpty;
+      empty2 = key2.numberEmpty;
+      result = !key1.numberRead && !key2.numberRead ? 0 : Sign(key1.number - key2.number);
       break;
-    }
-    case ssDateTime: {
-      fw::TDateTime d1 = 0;
-      fw::TDateTime d2 = 0;
-      if (t1.empty() || !fw::TryStrToDateTime(t1, d1)) d1 = 0;
-      if (t2.empty() || !fw::TryStrToDateTime(t2, d2)) d2 = 0;
-      result = Sign(static_cast<long double>(d1) - d2);
+    case ssDateTime:
+      result = Sign(static_cast<long double>(key1.date) - key2.date);
       break;
-    }
     case ssDateDMY:
-    case ssDateMDY: {
-      const auto parse = style == ssDateDMY ? &ParseDateDMY : &ParseDateMDY;
-      result = Sign(static_cast<long double>(DateValue(parse, t1)) - DateValue(parse, t2));
+    case ssDateMDY:
+      result = Sign(static_cast<long double>(key1.dayDate) - key2.dayDate);
       break;
-    }
     case ssCustomCompare:
       result = 0;
-      if (OnCustomCompare) OnCustomCompare(this, t1, t2, result);
+      if (grid->OnCustomCompare) grid->OnCustomCompare(grid, key1.text, key2.text, result);
       break;
     case ssRawCompare:
       result = 0;
-      if (OnRawCompare) OnRawCompare(this, col, row1, row2, result);
+      if (grid->OnRawCompare) grid->OnRawCompare(grid, col, row1, row2, result);
       break;
     case ssHTMLText:
-      t1 = StripHTML(GetCellEx(col, row1));
-      t2 = StripHTML(GetCellEx(col, row2));
-      result = OrdinalCompare(t1, t2);
+      empty1 = key1.stripped.empty();
+      empty2 = key2.stripped.empty();
+      result = OrdinalCompare(key1.stripped, key2.stripped);
       break;
-    case ssImageIndex: {
-      const std::intptr_t k1 = GetCellImageKey(col, row1);
-      const std::intptr_t k2 = GetCellImageKey(col, row2);
-      result = k1 > k2 ? 1 : (k1 < k2 ? -1 : 0);
+    case ssImageIndex:
+      result = key1.image > key2.image ? 1 : (key1.image < key2.image ? -1 : 0);
       break;
-    }
-    case ssCheckState: {
-      const bool c1 = CellChecked(col, row1);
-      const bool c2 = CellChecked(col, row2);
-      result = c1 == c2 ? 0 : (c1 ? 1 : -1);
+    case ssCheckState:
+      result = key1.checked == key2.checked ? 0 : (key1.checked ? 1 : -1);
       break;
-    }
     case ssWideTextNoCase: {
-      std::wstring w1;
-      std::wstring w2;
-      DecodeUnicodeText(GetCellEx(col, row1), w1);
-      DecodeUnicodeText(GetCellEx(col, row2), w2);
-      const int compared = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, w1.c_str(),
-                                          static_cast<int>(w1.size()), w2.c_str(), static_cast<int>(w2.size()));
+      const int compared =
+          CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, key1.wide.c_str(), static_cast<int>(key1.wide.size()),
+                         key2.wide.c_str(), static_cast<int>(key2.wide.size()));
       result = compared == CSTR_LESS_THAN ? -1 : (compared == CSTR_GREATER_THAN ? 1 : 0);
       break;
     }
@@ -234,9 +254,9 @@ int TVxStringGrid::CompareCells(int col, int row1, int row2, bool descending) {
   }
 
   // Empty texts go to the start (blFirst) or the end (blLast) in both directions.
-  if (sort->IgnoreBlanks && (t1.empty() != t2.empty())) {
+  if (sort->IgnoreBlanks && empty1 != empty2) {
     const int first = sort->BlankPos == blLast ? 1 : -1;
-    result = t1.empty() ? first : -first;
+    result = empty1 ? first : -first;
     if (descending) result = -result;
   }
   return result;

@@ -1,16 +1,19 @@
 // TVxStringGrid: sorting rows in place (one column, the sort-index list, or inside node groups), the row
 // exchange a sort makes, and putting the rows back in their order before sorting.
 //
-// A sort works in three scratch rows past the data rows (the pivot is copied into the middle one). Those
-// rows only borrow the cell objects of the rows they copy, so they are emptied without freeing anything
-// before they go. A sort that raises puts every row back, takes the scratch rows and the widened columns
-// away and then raises on: the grid is as it was before.
+// A sort reads each compared cell once (TRowSortKeys), orders the row numbers with a stable sort and then
+// moves the rows once, each exchange putting one row in its place for good; rows that compare equal keep
+// their order. The three scratch rows past the data rows stay part of the frame. A sort that raises puts
+// every row back, takes the scratch rows and the widened columns away and then raises on: the grid is as
+// it was before.
 #include <algorithm>
 #include <exception>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ui/grid/model/sort_keys.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
@@ -66,17 +69,22 @@ void TVxStringGrid::ClearWorkRows(int first, int last) {
   for (int row = first; row <= last; ++row) EmptyRowSlots(row);
 }
 
-void TVxStringGrid::CopyPivotRow(int from, int to) {
-  if (!OnGetDisplText) {
-    CopyRowCells(from, to);
-    return;
-  }
-  // The display texts, so that the pivot (read as stored) compares as the row it stands for.
-  const bool display = sortSettings_->SortOnVirtualCells;
-  const int cols = GetColCountEx();
-  for (int col = 0; col < cols; ++col) {
-    SetRawCellText(col, to, display ? GetCellEx(col, from) : GetRawCellText(col, from));
-    SetRawCellObject(col, to, GetRawCellObject(col, from));
+void TVxStringGrid::ApplyRowOrder(int first, const std::vector<int>& order) {
+  // holds[p]: whose content position p has now; at[c]: where content c is now (both from first).
+  const int count = static_cast<int>(order.size());
+  std::vector<int> holds(order.size());
+  std::iota(holds.begin(), holds.end(), 0);
+  std::vector<int> at = holds;
+  for (int k = 0; k < count; ++k) {
+    const int content = order[static_cast<std::size_t>(k)] - first;
+    const int p = at[static_cast<std::size_t>(content)];
+    if (p == k) continue;
+    SwapRows(first + k, first + p);
+    const int displaced = holds[static_cast<std::size_t>(k)];
+    holds[static_cast<std::size_t>(k)] = content;
+    at[static_cast<std::size_t>(content)] = k;
+    holds[static_cast<std::size_t>(p)] = displaced;
+    at[static_cast<std::size_t>(displaced)] = p;
   }
 }
 
@@ -182,65 +190,39 @@ void TVxStringGrid::RunSort(TSortKind kind) {
 }
 
 void TVxStringGrid::QuickSortRows(int col, int lo, int hi) {
-  int i = lo;
-  int j = hi;
-  const int pivot = static_cast<int>((static_cast<unsigned>(lo) + static_cast<unsigned>(hi)) >> 1);
-  const int p = RowCount() - 2;
-  CopyPivotRow(pivot, p);
-  do {
-    while (CompareRowsFull(col, p, i) == sortTarget_ && i < hi) ++i;
-    while (CompareRowsFull(col, j, p) == sortTarget_ && j > lo) --j;
-    if (i <= j) {
-      if (i != j && CompareRowsFull(col, i, j) != 0) SwapRows(i, j);
-      ++i;
-      --j;
-    }
-  } while (i <= j);
-  if (lo < j) QuickSortRows(col, lo, j);
-  if (i < hi) QuickSortRows(col, i, hi);
+  if (lo >= hi) return;
+  TRowSortKeys keys(this, lo, hi);
+  const int target = sortTarget_;
+  std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
+  std::iota(order.begin(), order.end(), lo);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return keys.CompareFull(col, a, b) == -target; });
+  ApplyRowOrder(lo, order);
 }
 
 void TVxStringGrid::QuickSortRowsIndexed(int depth, int lo, int hi) {
-  int i = lo;
-  int j = hi;
-  const int pivot = static_cast<int>((static_cast<unsigned>(lo) + static_cast<unsigned>(hi)) >> 1);
-  const int p = RowCount() - 2;
-  CopyPivotRow(pivot, p);
-  do {
-    while (CompareRowsIndexed(depth, p, i) == 1 && i < hi) ++i;
-    while (CompareRowsIndexed(depth, j, p) == 1 && j > lo) --j;
-    if (i <= j) {
-      if (i != j) SwapRows(i, j);
-      ++i;
-      --j;
-    }
-  } while (i <= j);
-  if (lo < j) QuickSortRowsIndexed(depth, lo, j);
-  if (i < hi) QuickSortRowsIndexed(depth, i, hi);
+  if (lo >= hi) return;
+  TRowSortKeys keys(this, lo, hi);
+  std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
+  std::iota(order.begin(), order.end(), lo);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys.CompareIndexed(depth, a, b) == -1; });
+  ApplyRowOrder(lo, order);
 }
 
 void TVxStringGrid::QuickSortRowIndexes(int lo, int hi) {
+  if (lo >= hi) return;
   TIntList* w = unsortWork_.get();
-  int i = lo;
-  int j = hi;
-  const std::int32_t pivot = w->GetItem((lo + hi) / 2);
-  do {
-    while (w->GetItem(i) < pivot && i < hi) ++i;
-    while (w->GetItem(j) > pivot && j > lo) --j;
-    if (i <= j) {
-      const std::int32_t wi = w->GetItem(i);
-      const std::int32_t wj = w->GetItem(j);
-      if (i != j && wi != wj) {
-        SwapRows(i, j);
-        w->SetItem(i, wj);
-        w->SetItem(j, wi);
-      }
-      ++i;
-      --j;
-    }
-  } while (i <= j);
-  if (lo < j) QuickSortRowIndexes(lo, j);
-  if (i < hi) QuickSortRowIndexes(i, hi);
+  std::vector<std::int32_t> values(static_cast<std::size_t>(hi - lo + 1));
+  for (int row = lo; row <= hi; ++row) values[static_cast<std::size_t>(row - lo)] = w->GetItem(row);
+  std::vector<int> order(values.size());
+  std::iota(order.begin(), order.end(), lo);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return values[static_cast<std::size_t>(a - lo)] < values[static_cast<std::size_t>(b - lo)];
+  });
+  ApplyRowOrder(lo, order);
+  for (int row = lo; row <= hi; ++row) {
+    w->SetItem(row, values[static_cast<std::size_t>(order[static_cast<std::size_t>(row - lo)] - lo)]);
+  }
 }
 
 void TVxStringGrid::SortRangeIndexed(int lo, int hi) {

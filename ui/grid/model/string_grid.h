@@ -578,8 +578,8 @@ class TVxStringGrid : public TBaseGrid,
   bool CanEditCellInt(int col, int row);
   // True when the cell holds a check kind, with its state; with hidden rows the row is a real row.
   bool GetCheckBoxStateEx(int col, int row, fw::TCheckBoxState& state);
-  // The texts kept for a hidden row; nullptr when the row is shown.
-  fw::TStrings* RealRowHiddenStrings(int realRow);
+  // The hidden-row store's entry of a hidden row (its cells); nullptr when the row is shown.
+  TGridItem* RealRowHiddenItem(int realRow);
   std::string RealRowText(int col, int realRow);
   fw::TObject* RealRowObject(int col, int realRow);
   fw::TControl* GetCellControl(int col, int row);
@@ -1937,16 +1937,21 @@ class TVxStringGrid : public TBaseGrid,
   int requestedFixedRows_ = 1;
 
   // Hidden columns and rows, selection lists and navigation state
-  // Copies a grid row's texts, objects and height over all real columns (the column count raised by the
-  // hidden columns for the duration) into an item, or back.
-  void CopyRowToItem(int row, TGridItem* item);
-  void CopyItemToRow(const TGridItem* item, int row);
+  // Moves a grid row's cells over all real columns (the column count raised by the hidden columns for the
+  // duration) and its height into an item, or back; the row (the item) is left without them.
+  void MoveRowToItem(int row, TGridItem* item);
+  void MoveItemToRow(TGridItem* item, int row);
   // Texts and objects of every real column, without freeing or repainting anything else.
   void CopyRowCells(int from, int to);
   void EmptyRowSlots(int row);
+  // Row first + k takes the texts and objects (every real column) that row order[k] held; order names each
+  // of its rows once. The cells move; no text is copied.
+  void PermuteRowCells(int first, const std::vector<int>& order);
+  // The same for rows first .. end - 1 turned as std::rotate turns them: row middle becomes row first.
+  void RotateRowCells(int first, int middle, int end);
   // Puts hidden-row entries back among the grid's rows, each at its index where the entries before it
   // leave room; the grid grows by their number. The store keeps them (the caller deletes them).
-  void RestoreHiddenEntries(std::vector<const TGridItem*> entries);
+  void RestoreHiddenEntries(std::vector<TGridItem*> entries);
   // At destruction: the hidden rows' cell objects go to store rows beyond the counts, where the base grid
   // frees each once.
   void ReturnHiddenRowObjects();
@@ -2251,9 +2256,12 @@ class TVxStringGrid : public TBaseGrid,
   void RunSort(TSortKind kind);
   // Work rows past the data rows: the count changes, the data rows and the footer row stay as they are.
   void SetWorkRowCount(int count);
-  void CopyPivotRow(int from, int to);
   void ClearWorkRows(int first, int last);
+  // Row first + k takes the content row order[k] had, through SwapRows, each exchange putting one row in
+  // its place for good.
+  void ApplyRowOrder(int first, const std::vector<int>& order);
   bool CellChecked(int col, int row);
+  friend class TSortKeyReader;
   bool GroupingAutoCheckGroup() { return grouping_->AutoCheckGroup; }
   void ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
   void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);

@@ -1,0 +1,92 @@
+// The cell store's operations on whole rows: reordering, exchanging, copying, emptying, taking out, putting
+// back and deleting rows act on the columns before the limit, and a row's cells at or beyond it stay in that
+// row; no object ends in two rows unless a copy put it there.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/controls/grid_cell_store.h"
+#include "framework/rtl/exceptions.h"
+
+namespace fw {
+namespace {
+
+constexpr int kLimit = 2;
+constexpr int kTailCol = 5;
+
+// Rows 0..3: "r<i>" in column 0, an object in column 1, and in rows 1 and 2 a cell beyond the limit.
+struct Fixture {
+  TObject objects[4];
+  TGridCellStore store;
+  Fixture() {
+    for (int row = 0; row < 4; ++row) {
+      store.SetText(0, row, "r" + std::to_string(row));
+      store.SetObject(1, row, &objects[row]);
+    }
+    store.SetText(kTailCol, 1, "tail1");
+    store.SetText(kTailCol, 2, "tail2");
+  }
+  // What each row holds now: "r<i>" of the content it has and, beyond the limit, its tail.
+  std::string Rows() const {
+    std::string shown;
+    for (int row = 0; row < 5; ++row) {
+      shown += store.Text(0, row) + "/" + store.Text(kTailCol, row) + ";";
+    }
+    return shown;
+  }
+  // The number of the object column 1 of the row holds, -1 for none.
+  int ObjectAt(int row) const {
+    for (int i = 0; i < 4; ++i) {
+      if (store.Object(1, row) == &objects[i]) return i;
+    }
+    return -1;
+  }
+};
+
+TEST(GridCellStoreTest, RowOperationsMoveTheCellsBeforeTheLimitAndLeaveTheRestInItsRow) {
+  struct Case {
+    const char* name;
+    std::function<void(TGridCellStore&)> operation;
+    const char* rows;
+    std::vector<int> objects;  // the object in column 1 of rows 0..3
+  };
+  const Case cases[] = {
+      {"permute", [](TGridCellStore& s) { s.PermuteRows(0, {2, 0, 3, 1}, kLimit); },
+       "r2/;r0/tail1;r3/tail2;r1/;/;", {2, 0, 3, 1}},
+      {"exchange", [](TGridCellStore& s) { s.ExchangeRows(1, 3, kLimit); }, "r0/;r3/tail1;r2/tail2;r1/;/;",
+       {0, 3, 2, 1}},
+      {"copy", [](TGridCellStore& s) { s.CopyRow(0, 2, kLimit); }, "r0/;r1/tail1;r0/tail2;r3/;/;", {0, 1, 0, 3}},
+      {"empty", [](TGridCellStore& s) { s.EmptyRow(1, kLimit); }, "r0/;/tail1;r2/tail2;r3/;/;", {0, -1, 2, 3}},
+      {"take and put back elsewhere", [](TGridCellStore& s) { s.PutRow(3, s.TakeRow(1, kLimit), kLimit); },
+       "r0/;/tail1;r2/tail2;r1/;/;", {0, -1, 2, 1}},
+      {"delete two rows", [](TGridCellStore& s) { s.DeleteRows(1, 2); }, "r0/;r3/;/;/;/;", {0, 3, -1, -1}},
+      {"move a row", [](TGridCellStore& s) { s.MoveRow(3, 0); }, "r3/;r0/;r1/tail1;r2/tail2;/;", {3, 0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    c.operation(f.store);
+    EXPECT_EQ(f.Rows(), c.rows);
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(f.ObjectAt(row), c.objects[static_cast<size_t>(row)]) << "row " << row;
+  }
+}
+
+TEST(GridCellStoreTest, AnOrderThatIsNoPermutationOrANegativeRowRaisesAndChangesNothing) {
+  const std::vector<std::function<void(TGridCellStore&)>> calls = {
+      [](TGridCellStore& s) { s.PermuteRows(0, {0, 0, 1}, kLimit); },
+      [](TGridCellStore& s) { s.PermuteRows(1, {0, 1}, kLimit); },
+      [](TGridCellStore& s) { s.ExchangeRows(-1, 2, kLimit); },
+      [](TGridCellStore& s) { s.DeleteRows(-1, 2); },
+  };
+  for (size_t i = 0; i < calls.size(); ++i) {
+    Fixture f;
+    const std::string before = f.Rows();
+    EXPECT_THROW(calls[i](f.store), EListError) << "call " << i;
+    EXPECT_EQ(f.Rows(), before) << "call " << i;
+  }
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,64 @@
+// The row comparisons of a sort over keys read once per cell: the same results as CompareRowsFull and
+// CompareRowsIndexed, with OnGetFormat asked once per column and each cell's text read once.
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "ui/grid/model/sort_keys.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+TRowSortKeys::TRowSortKeys(TVxStringGrid* grid, int lo, int hi)
+    : grid_(grid), lo_(lo), count_(hi >= lo ? hi - lo + 1 : 0), lastCol_(grid->ColCount() - 2) {}
+
+const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, int col, int row) {
+  std::unique_ptr<TSortCellKey>& key = column.keys[static_cast<std::size_t>(row - lo_)];
+  if (!key) {
+    key = std::make_unique<TSortCellKey>();
+    TSortKeyReader(grid_, col, column.format).Read(row, *key);
+  }
+  return *key;
+}
+
+int TRowSortKeys::CompareCells(int col, int row1, int row2, bool descending) {
+  auto found = columns_.find(col);
+  if (found == columns_.end()) {
+    TColumnKeys column;
+    column.format = TSortKeyReader::FormatOf(grid_, col);
+    column.keys.resize(static_cast<std::size_t>(count_));
+    found = columns_.emplace(col, std::move(column)).first;
+  }
+  TColumnKeys& column = found->second;
+  const TSortCellKey& key1 = Key(column, col, row1);
+  const TSortCellKey& key2 = Key(column, col, row2);
+  return CompareSortKeys(grid_, col, column.format, key1, row1, key2, row2, descending);
+}
+
+int TRowSortKeys::CompareFull(int col, int row1, int row2) {
+  // Ties go on to every following column, in the same direction.
+  const bool descending = grid_->SortSettings()->Direction == sdDescending;
+  for (;;) {
+    const int result = grid_->IsIgnoredColumn(col) ? 0 : CompareCells(col, row1, row2, descending);
+    if (result != 0 || !grid_->SortSettings()->Full || col > lastCol_) return result;
+    ++col;
+  }
+}
+
+int TRowSortKeys::CompareIndexed(int depth, int row1, int row2) {
+  TSortIndexList* indexes = grid_->SortIndexes();
+  const int last = indexes->Count() - 1;
+  for (;;) {
+    const auto entry = static_cast<std::uint32_t>(indexes->GetItem(depth));
+    const bool descending = (entry & TSortIndexList::kDescending) != 0;
+    const int col = static_cast<int>(entry & ~TSortIndexList::kDescending);
+    const int result = grid_->IsIgnoredColumn(col) ? 0 : CompareCells(col, row1, row2, descending);
+    if (result == 0 && grid_->SortSettings()->Full && depth < last) {
+      ++depth;
+      continue;
+    }
+    return descending ? -result : result;
+  }
+}
+
+}  // namespace ui

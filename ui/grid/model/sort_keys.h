@@ -1,0 +1,88 @@
+// What one cell of a sorted column brings to a comparison, read once per cell and sort: its text, and
+// what each compare style makes of it (the number, the date, the upper-cased or stripped text, the check
+// state). Two keys of a column compare as CompareCells compares the two cells they were read from.
+// GUI thread only; a key holds no reference to the grid.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/grid/model/grid_events.h"
+
+namespace ui {
+
+class TVxStringGrid;
+
+// A column's compare style and affixes, as the application gave them for the comparisons.
+struct TSortFormat {
+  TSortStyle style = ssAuto;
+  std::string prefix;
+  std::string suffix;
+};
+
+struct TSortCellKey {
+  std::string text;      // the text compared: display or stored
+  std::string folded;    // the text with ASCII letters upper-cased (no-case styles)
+  std::string stripped;  // the display text without markup (ssHTMLText)
+  std::wstring wide;     // the display text as 16-bit text (ssWideTextNoCase)
+  long double number = 0;
+  bool numberRead = false;    // the number parsed, or the cell's display text is empty
+  bool numberEmpty = true;    // nothing is left of the text once the affixes are removed
+  bool numeric = false;       // NumericTextType calls the text a number
+  bool checkBox = false;      // the cell is one of the check-box kinds (ssAuto)
+  bool checked = false;
+  bool dateLike = false;      // ssAuto's date test of a first cell holds
+  bool dateSeparator = false; // the text holds the date separator
+  double date = 0;            // the locale's date-time value (ssDateTime)
+  double dayDate = 0;         // the DMY or MDY value (ssDateDMY, ssDateMDY)
+  std::intptr_t image = 0;
+};
+
+// Reads the keys of one column for one format. Only what the format's style can compare is read.
+class TSortKeyReader {
+ public:
+  TSortKeyReader(TVxStringGrid* grid, int col, const TSortFormat& format);
+  // The format the grid gives the column now (OnGetFormat fires once).
+  static TSortFormat FormatOf(TVxStringGrid* grid, int col);
+  void Read(int row, TSortCellKey& key) const;
+
+ private:
+  TVxStringGrid* grid_;
+  int col_;
+  const TSortFormat& format_;
+};
+
+// 1 when the first cell comes after the second in ascending order, 0 when they tie, -1 otherwise; rows
+// are the cells' rows, for the raw compare handler.
+int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, const TSortCellKey& key1, int row1,
+                    const TSortCellKey& key2, int row2, bool descending);
+
+// The keys of the rows lo .. hi, read column by column and row by row as the comparisons first need them,
+// and the row comparisons of the plain and the indexed sort over them. The rows must not move while the
+// keys are in use: a sort orders row numbers and moves the rows once at the end.
+class TRowSortKeys {
+ public:
+  TRowSortKeys(TVxStringGrid* grid, int lo, int hi);
+  // As CompareRowsFull and CompareRowsIndexed.
+  int CompareFull(int col, int row1, int row2);
+  int CompareIndexed(int depth, int row1, int row2);
+
+ private:
+  struct TColumnKeys {
+    TSortFormat format;
+    std::vector<std::unique_ptr<TSortCellKey>> keys;  // by row from lo, made when first read
+  };
+  int CompareCells(int col, int row1, int row2, bool descending);
+  const TSortCellKey& Key(TColumnKeys& column, int col, int row);
+
+  TVxStringGrid* grid_;
+  int lo_;
+  int count_;
+  int lastCol_;
+  std::map<int, TColumnKeys> columns_;
+};
+
+}  // namespace ui
