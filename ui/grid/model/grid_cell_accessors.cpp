@@ -252,4 +252,9 @@ void TVxStringGrid::DatePickerDropDown(HWND picker, bool showToday, bool showTod
   if (OnDatePickerDropDown) OnDatePickerDropDown(this, Row(), GetRealCol());
 }
 
+fw::TStrings* TVxStringGrid::RealRowHiddenStrings(int realRow) {
+  TGridItem* kept = RealRowHiddenItem(realRow);
+  return kept != nullptr ? kept->Items() : nullptr;
+}
+
 }  // namespace ui

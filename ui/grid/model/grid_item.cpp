@@ -44,6 +44,23 @@ fw::TGridCellStore::TRowCells TGridItem::TakeCells() {
   return taken;
 }
 
+fw::TStrings* TGridItem::Items() {
+  if (!items_) items_ = std::make_unique<fw::TStringList>();
+  items_->Clear();
+  for (int c = 0; c < cellCount_; ++c) items_->AddObject(cells_.Text(c), cells_.Object(c));
+  return items_.get();
+}
+
+void TGridItem::SetItems(fw::TStrings* value) {
+  std::unique_ptr<fw::TStrings> owned(value);
+  fw::TGridCellStore::TRowCells cells;
+  const int count = owned ? owned->Count() : 0;
+  for (int c = 0; c < count; ++c) cells.Set(c, owned->Strings(c), owned->Objects(c));
+  cells_ = std::move(cells);
+  cellCount_ = count;
+  items_ = std::move(owned);
+}
+
 void TGridItem::SetIdx(int value) {
   idx_ = value;
   if (auto* store = dynamic_cast<TGridItems*>(Collection()); store != nullptr) store->IndicesChanged();

@@ -5,10 +5,12 @@
 // thread only.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/classes/collection.h"
+#include "framework/classes/stringlist.h"
 #include "framework/controls/grid_cell_store.h"
 
 namespace ui {
@@ -35,6 +37,11 @@ class TGridItem : public fw::TCollectionItem {
   // The cells of count columns, given to the item; and taken from it (it is left with none).
   void PutCells(fw::TGridCellStore::TRowCells cells, int count);
   fw::TGridCellStore::TRowCells TakeCells();
+  // The row's cell texts, one per column, each with its object: a list the item owns, made from the kept
+  // cells at each call (changing it does not change the row; SetItems does).
+  fw::TStrings* Items();
+  // The list's texts and objects become the row's cells; the item owns the list from then on.
+  void SetItems(fw::TStrings* value);
   // 0 for rows hidden outside the hide levels and for the first level.
   int Level() const { return level_; }
   void SetLevel(int value) { level_ = value; }
@@ -48,6 +55,7 @@ class TGridItem : public fw::TCollectionItem {
   int height_ = 0;
   fw::TGridCellStore::TRowCells cells_;
   int cellCount_ = 0;
+  std::unique_ptr<fw::TStrings> items_;
   int level_ = 0;
   bool listed_ = false;
 };

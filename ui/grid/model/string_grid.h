@@ -580,6 +580,8 @@ class TVxStringGrid : public TBaseGrid,
   bool GetCheckBoxStateEx(int col, int row, fw::TCheckBoxState& state);
   // The hidden-row store's entry of a hidden row (its cells); nullptr when the row is shown.
   TGridItem* RealRowHiddenItem(int realRow);
+  // The kept texts (with their objects) of a hidden row; nullptr when the row is not hidden.
+  fw::TStrings* RealRowHiddenStrings(int realRow);
   std::string RealRowText(int col, int realRow);
   fw::TObject* RealRowObject(int col, int realRow);
   fw::TControl* GetCellControl(int col, int row);
