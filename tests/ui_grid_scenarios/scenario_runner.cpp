@@ -561,7 +561,8 @@ class Run {
     }
     if (cut) AddRange(allow, selection, {""});
     if (key.ctrl && key.key == 'V') AddPasteRange(allow);
-    if (key.ctrl && key.key == 'Z') undoFree_ = true;
+    // Undo, and Escape in an editor (the text from before the edit comes back), leave a text the cell had.
+    if ((key.ctrl && key.key == 'Z') || key.key == VK_ESCAPE) undoFree_ = true;
     UseTypedRule(allow);
   }
 
@@ -801,11 +802,12 @@ class Run {
     RememberCopy();
     if (copied_.empty() || copiedWidth_ <= 0) return;
     const int rows = copiedRows_;
-    // Each cell of the block lands in its own place from the current cell on (or, where the cell refuses it,
-    // the cell stays as it was).
+    // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
+    // that is the first normal column), or, where the cell refuses it, the cell stays as it was.
+    const fw::TGridRect selection = grid_->GetSelection();
     for (int j = 0; j < rows; ++j) {
       for (int i = 0; i < copiedWidth_; ++i) {
-        const int col = grid_->Col() + i, row = grid_->Row() + j;
+        const int col = selection.Left + i, row = selection.Top + j;
         const size_t index = static_cast<size_t>(j * copiedWidth_ + i);
         if (col >= grid_->ColCount() || row >= grid_->RowCount() || index >= copied_.size()) continue;
         const int realCol = model_.RealCol(col);
@@ -1154,19 +1156,23 @@ class Run {
   }
 
   void DoTextStream() {
-    // The stream holds each cell as shown: a merged area's cells all take its base cell's text (when that is
-    // not empty; an empty one is not written).
+    // The stream holds each shown cell as it is saved, read at its real column: a merged area's cells all take
+    // its base cell's text (when that is not empty; an empty one is not written).
     std::vector<std::tuple<int, int, std::string>> takes;
     for (int r = 0; r < grid_->RowCount(); ++r) {
+      const int m = model_.ShownIndex(r);
       for (int c = 0; c < grid_->ColCount(); ++c) {
-        if (!grid_->IsMergedCell(c, r)) continue;
-        const fw::TPoint base = grid_->BaseCellOf(c, r);
-        if (base.X < 0 || base.Y < 0 || base.X >= model_.DisplayCols() || base.Y >= model_.ShownCount()) continue;
-        const std::string text = model_.Text(base.X, base.Y);
-        if (!text.empty()) takes.emplace_back(c, r, text);
+        const int real = model_.RealCol(c);
+        if (m < 0 || real < 0 || !grid_->IsMergedCell(real, r)) continue;
+        const fw::TPoint base = grid_->BaseCellOf(real, r);
+        const int baseRow = model_.ShownIndex(base.Y);
+        if (base.X < 0 || base.X >= model_.RealCols() || baseRow < 0) continue;
+        const std::string text = model_.rows[static_cast<size_t>(baseRow)].texts[static_cast<size_t>(base.X)];
+        if (!text.empty()) takes.emplace_back(real, m, text);
       }
     }
-    for (const auto& [c, r, text] : takes) model_.Text(c, r) = text;
+    for (const auto& [real, m, text] : takes)
+      model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(real)] = text;
     Caller([&] {
       fw::TMemoryStream stream;
       grid_->WriteGridStream(&stream);
@@ -1250,7 +1256,12 @@ class Run {
       if (!model_.Reconcile(snap, allow, error, newKeys)) {
         problem << error;
       } else {
-        for (const auto& [row, key] : newKeys) grid_->SetRawCellText(model_.keyCol, row, key);
+        for (const auto& [row, key] : newKeys) {
+          if (row >= 0)
+            grid_->SetRawCellText(model_.keyCol, row, key);
+          else
+            grid_->HiddenRows()->Item(-1 - row)->Items()->SetStrings(model_.keyCol, key);
+        }
         RecordHistory();
       }
     }

@@ -51,7 +51,11 @@ void TVxStringGrid::ShowCellEdit() {
 void TVxStringGrid::HideCellEditor() {
   if (!editing_) return;
   HideEditor();
-  StoreCellEditorValue(Col(), Row());
+  // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
+  // or a drag elsewhere ends the edit only once the cell has moved).
+  const bool editedCellShown =
+      editCell_.X >= 0 && editCell_.X < ColCount() && editCell_.Y >= 0 && editCell_.Y < RowCount();
+  StoreCellEditorValue(editedCellShown ? editCell_.X : Col(), editedCellShown ? editCell_.Y : Row());
   editing_ = false;
   SelectCell(Col(), Row());
 }

@@ -105,11 +105,13 @@ void TVxStringGrid::HideRows(int first, int last) {
   if (already == last - first + 1) return;
   const int shownAt = first - HiddenRowsBefore(first);
 
+  // The range's rows still shown stand together from shownAt on: rows of it hidden already (by a filter level
+  // or a contracted sub-node) are not in the grid, so the next shown one is the one after those taken.
   int added = 0;
   for (int v = first; v <= last; ++v) {
     if (IsHiddenRow(v)) continue;
     TGridItem* item = hiddenRows_->InsertItem(place++);
-    CopyRowToItem(shownAt + (v - first), item);
+    CopyRowToItem(shownAt + added, item);
     item->SetIdx(v);
     item->SetLevel(0);
     ++added;
