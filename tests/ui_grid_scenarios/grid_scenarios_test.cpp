@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,15 +21,13 @@ namespace {
 
 constexpr int kActionsPerScenario = 40;
 constexpr std::uint32_t kSuiteSeed = 20261212u;
-// The suite's scenarios of its seed: those that run clean on today's grid (about 25 s in all). The others of
-// the seed failed for faults now kept as replay files; scripts/soak.sh runs every index of new seeds.
-constexpr int kSuiteScenarios[] = {1, 3, 4, 5, 6, 17, 19, 27, 35, 40, 41, 47, 48, 49, 54, 56, 57, 58};
+// The suite runs the first scenarios of its seed, each once; scripts/soak.sh runs more of them, or of new seeds,
+// for as long as asked.
+constexpr int kSuiteScenarios = 60;
+// What a scenario makes on first use and keeps for the process (cached glyphs, fonts) is made by the first
+// scenarios: the GDI objects are counted from here on.
+constexpr int kSettledAfter = 20;
 
-bool SoakAsked() {
-  return GetEnvironmentVariableA("TRELVIK_SOAK_SEED", nullptr, 0) > 0 ||
-         GetEnvironmentVariableA("TRELVIK_SOAK_SECONDS", nullptr, 0) > 0 ||
-         GetEnvironmentVariableA("TRELVIK_SOAK_COUNT", nullptr, 0) > 0;
-}
 constexpr int kShrinkRuns = 80;
 
 std::string WindowsPath(std::string path) {
@@ -92,19 +89,14 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
   const long gdiBefore = testsupport::GdiObjectCount();
   const long userBefore = testsupport::UserObjectCount();
   long actions = 0;
-  // What a scenario makes on first use and keeps for the process (cached glyphs, fonts) is made once the first
-  // scenarios ran: the suite runs its list twice, and from then on the counts stay level.
-  constexpr int kSuiteCount = static_cast<int>(std::size(kSuiteScenarios));
-  const bool soak = SoakAsked();
-  const int settled = soak ? 20 : kSuiteCount;
+  const int settled = kSettledAfter;
   long gdiSettled = gdiBefore;
   int done = 0;
   {
-    trelvik::testing::SoakRun run("grid-scenarios", kSuiteSeed, 2 * kSuiteCount);
+    trelvik::testing::SoakRun run("grid-scenarios", kSuiteSeed, kSuiteScenarios);
     while (run.Next()) {
       if (done++ == settled) gdiSettled = testsupport::GdiObjectCount();
-      const int index =
-          soak ? run.Index() : kSuiteScenarios[static_cast<size_t>(run.Index()) % std::size(kSuiteScenarios)];
+      const int index = run.Index();
       const Scenario scenario = Generate(run.Seed(), index, ActionsPerScenario());
       run.SetInput(ToText(scenario));
       // TRELVIK_SCENARIO_GDI: each scenario's own change of the GDI objects, with its settings.

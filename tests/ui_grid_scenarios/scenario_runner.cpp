@@ -423,6 +423,7 @@ class Run {
         break;
       case Act::RemoveRows:
         DoRemoveRows(action);
+        KeepOneRow(allow);
         break;
       case Act::InsertCols:
         DoInsertCols(action);
@@ -525,13 +526,15 @@ class Run {
     // operation): the model clears them too, and the rows get their keys back.
     const bool cut = (key.ctrl && key.key == 'X') || (shift && key.key == VK_DELETE);
     std::vector<int> clearedRows;
-    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing()) {
+    // Only when the key reaches the grid: a window made again may have left the focus on the form.
+    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing() && GetFocus() == grid_->Handle()) {
       for (int row = grid_->FixedRows(); row < grid_->RowCount(); ++row) {
         if (grid_->GetRowSelect(row)) clearedRows.push_back(row);
       }
     }
     const std::vector<std::string> clearedKeys = KeysOf(clearedRows);
     if (key.key == VK_SPACE) typed_ += ' ';
+    const bool intoEditor = EditorHasFocus();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     ClearRowsByKey(clearedKeys);
@@ -545,6 +548,8 @@ class Run {
         break;
       case VK_DELETE:
         allow.rowsMayGo = s_.insertDeleteKeys;
+        // Deleting the last row leaves the framework's one empty row.
+        allow.newRows = s_.insertDeleteKeys;
         break;
       default:
         break;
@@ -560,7 +565,7 @@ class Run {
         break;
     }
     if (cut) AddRange(allow, selection, {""});
-    if (key.ctrl && key.key == 'V') AddPasteRange(allow);
+    if (key.ctrl && key.key == 'V') PasteFreedoms(allow, intoEditor);
     // Undo, and Escape in an editor (the text from before the edit comes back), leave a text the cell had.
     if ((key.ctrl && key.key == 'Z') || key.key == VK_ESCAPE) undoFree_ = true;
     UseTypedRule(allow);
@@ -777,17 +782,33 @@ class Run {
       }
     }
     CloseClipboard();
+    clipboardText_ = text;
     Trace("copied \"" + text + "\"");
-    std::istringstream lines(text);
-    std::string line;
+    // As the grid reads it: a line ends at a CR (an LF right after it is skipped); a field that holds an LF is
+    // a multi-line cell, quoted, with its line breaks as character 11.
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+      const size_t cr = text.find('\r', at);
+      lines.push_back(text.substr(at, cr == std::string::npos ? std::string::npos : cr - at));
+      if (cr == std::string::npos) break;
+      at = cr + 1 + (cr + 1 < text.size() && text[cr + 1] == '\n' ? 1 : 0);
+    }
+    const auto unquoted = [](std::string field) {
+      if (field.find('\n') == std::string::npos) return field;
+      if (!field.empty() && field[0] == '"') field.erase(0, 1);
+      const size_t quote = field.find('"');
+      if (quote != std::string::npos && quote + 1 == field.size()) field.erase(quote);
+      std::string decoded;
+      for (char ch : field) decoded += ch == '\x0B' ? std::string("\r\n") : std::string(1, ch);
+      return decoded;
+    };
     int rows = 0;
-    while (std::getline(lines, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : lines) {
       int width = 0;
       size_t start = 0;
       for (;;) {
         const size_t tab = line.find('\t', start);
-        copied_.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        copied_.push_back(unquoted(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
         ++width;
         if (tab == std::string::npos) break;
         start = tab + 1;
@@ -818,6 +839,9 @@ class Run {
           // A merged area takes the text into its base cell: any of the block's texts may land there.
           AddCell(allow, col, row);
           allowedTexts_.insert(copied_.begin(), copied_.end());
+        } else if (grid_->HasCheckBox(realCol, row)) {
+          // A check box is checked exactly when the pasted text is the checked text.
+          pasted_[{key, realCol}] = copied_[index] == grid_->CheckTrue() ? grid_->CheckTrue() : grid_->CheckFalse();
         } else {
           pasted_[{key, realCol}] = copied_[index];
         }
@@ -825,6 +849,23 @@ class Run {
     }
     allow.newRows = true;
     allow.newRowTexts = true;
+  }
+
+  bool EditorHasFocus() const {
+    const HWND focus = GetFocus();
+    return grid_->Editing() && focus != nullptr && focus != grid_->Handle() && IsChild(grid_->Handle(), focus);
+  }
+
+  // Ctrl+V with the focus in an open editor pastes the clipboard's text into the editor, as typing would;
+  // otherwise the grid pastes the block cell by cell.
+  void PasteFreedoms(Allowance& allow, bool intoEditor) {
+    if (!intoEditor) {
+      AddPasteRange(allow);
+      return;
+    }
+    RememberCopy();
+    typed_ += clipboardText_;
+    AddCurrentCells(allow);
   }
 
   void UseTypedRule(Allowance& allow) {
@@ -954,9 +995,16 @@ class Run {
         if (row.hidden == -2) row.hidden = model_.hideLevels;
       }
     }
+    KeepOneRow(allow);
     Settle();
     Trace("filter-on");
     Check(allow, "filter-on");
+  }
+
+  // The framework keeps at least one row: a grid without header rows whose every row was removed or filtered
+  // out shows one empty row.
+  void KeepOneRow(Allowance& allow) const {
+    if (model_.ShownCount() == 0) allow.newRows = true;
   }
 
   void DoFilterOff(Allowance& allow) {
@@ -1116,7 +1164,7 @@ class Run {
     Caller([&] { grid_->SetSelection(fw::TGridRect{targetCol, targetRow, targetCol, targetRow}); });
     Settle();
     AddCurrentCells(allow);
-    AddPasteRange(allow);
+    PasteFreedoms(allow, EditorHasFocus());
     PressKey('V', false, true);
     AddCurrentCells(allow);
     UseTypedRule(allow);
@@ -1173,6 +1221,17 @@ class Run {
     }
     for (const auto& [real, m, text] : takes)
       model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(real)] = text;
+    // Without multi-line cells a cell comes back with its first line only.
+    for (int r = 0; r < grid_->RowCount() && !grid_->Multilinecells; ++r) {
+      const int m = model_.ShownIndex(r);
+      for (int c = 0; c < grid_->ColCount() && m >= 0; ++c) {
+        const int real = model_.RealCol(c);
+        if (real < 0) continue;
+        std::string& text = model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(real)];
+        const size_t lineEnd = text.find('\r');
+        if (lineEnd != std::string::npos) text.erase(lineEnd);
+      }
+    }
     Caller([&] {
       fw::TMemoryStream stream;
       grid_->WriteGridStream(&stream);
@@ -1319,6 +1378,7 @@ class Run {
   std::string typed_;
   std::string everTyped_;
   std::vector<std::string> copied_;
+  std::string clipboardText_;
   int copiedWidth_ = 0;
   int copiedRows_ = 0;
   std::set<std::string> allowedTexts_;

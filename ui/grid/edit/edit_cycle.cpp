@@ -14,6 +14,9 @@ namespace ui {
 
 
 void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
+  // An editor control stays open while the current cell moves (a program's selection, the focus coming
+  // back): its edit belongs to the cell it was opened on until it closes.
+  if (editing_ && nonTextEditing_) return;
   editCell_ = fw::TPoint{ACol, ARow};
   const int realCol = DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= GetColCountEx() || ARow >= RowCount()) {

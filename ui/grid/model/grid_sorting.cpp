@@ -97,7 +97,9 @@ void TVxStringGrid::RunSort(TSortKind kind) {
   fw::PairedScope update = UpdateLock();
   const bool footerVisible = floatingFooter_->Visible();
   const int fixedFooters = FixedFooters();
-  if (!groups && footerVisible) floatingFooter_->SetVisible(false);
+  // The floating footer keeps the grid's last row for itself: shown while the work rows come and go, it would
+  // carry the last data row away with it (node groups too).
+  if (footerVisible) floatingFooter_->SetVisible(false);
 
   const int count = RowCount();
   const int oldRow = Row();
@@ -165,19 +167,15 @@ void TVxStringGrid::RunSort(TSortKind kind) {
     if (Row() != oldRow && oldRow < RowCount()) SetRow(oldRow);
     column0.PutBack();
     if (Navigation()->KeepScrollOnSort()) SetTopRow(topRow);
-    if (!groups) {
-      if (footerVisible) floatingFooter_->SetVisible(true);
-      SetFixedFooters(fixedFooters);
-    }
+    if (footerVisible) floatingFooter_->SetVisible(true);
+    SetFixedFooters(fixedFooters);
     update.Close();
     throw;
   }
   column0.PutBack();
   if (Navigation()->KeepScrollOnSort()) SetTopRow(topRow);
-  if (!groups) {
-    if (footerVisible) floatingFooter_->SetVisible(true);
-    SetFixedFooters(fixedFooters);
-  }
+  if (footerVisible) floatingFooter_->SetVisible(true);
+  SetFixedFooters(fixedFooters);
   update.Close();
   if (!groups && floatingFooter_->Visible()) RepaintFloatingFooter();
   if (plain && SearchFooterVisible()) Invalidate();
