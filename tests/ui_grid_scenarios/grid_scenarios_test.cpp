@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -24,9 +25,10 @@ constexpr std::uint32_t kSuiteSeed = 20261212u;
 // The suite runs the first scenarios of its seed, each once; scripts/soak.sh runs more of them, or of new seeds,
 // for as long as asked.
 constexpr int kSuiteScenarios = 60;
-// What a scenario makes on first use and keeps for the process (cached glyphs, fonts) is made by the first
-// scenarios: the GDI objects are counted from here on.
-constexpr int kSettledAfter = 20;
+// What a scenario makes on first use and keeps for the process (cached glyphs, fonts, a footer's brushes) is made
+// whenever a scenario first uses it, so growth over new scenarios tells nothing: the first scenarios run again at
+// the end, and running them again must not make the count grow.
+constexpr int kRunAgain = 20;
 
 constexpr int kShrinkRuns = 80;
 
@@ -89,14 +91,16 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
   const long gdiBefore = testsupport::GdiObjectCount();
   const long userBefore = testsupport::UserObjectCount();
   long actions = 0;
-  const int settled = kSettledAfter;
-  long gdiSettled = gdiBefore;
+  std::uint32_t seed = kSuiteSeed;
+  int firstIndex = -1;
   int done = 0;
   {
     trelvik::testing::SoakRun run("grid-scenarios", kSuiteSeed, kSuiteScenarios);
     while (run.Next()) {
-      if (done++ == settled) gdiSettled = testsupport::GdiObjectCount();
+      ++done;
       const int index = run.Index();
+      seed = run.Seed();
+      if (firstIndex < 0) firstIndex = index;
       const Scenario scenario = Generate(run.Seed(), index, ActionsPerScenario());
       run.SetInput(ToText(scenario));
       // TRELVIK_SCENARIO_GDI: each scenario's own change of the GDI objects, with its settings.
@@ -122,15 +126,17 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
     }
   }
   const long gdiAfter = testsupport::GdiObjectCount();
+  const int again = std::min(done, kRunAgain);
+  for (int i = 0; i < again; ++i) RunScenario(App(), Generate(seed, firstIndex + i, ActionsPerScenario()));
+  const long gdiAgain = testsupport::GdiObjectCount();
   const long userAfter = testsupport::UserObjectCount();
-  if (done <= settled) gdiSettled = gdiAfter;
   std::printf(
-      "SOAK-MEASURE grid-scenarios GDI objects %ld, after %d scenarios %ld, at the end %ld; USER objects %ld -> "
-      "%ld; actions %ld\n",
-      gdiBefore, std::min(done, settled), gdiSettled, gdiAfter, userBefore, userAfter, actions);
+      "SOAK-MEASURE grid-scenarios GDI objects %ld, after %d scenarios %ld, after the first %d again %ld; USER "
+      "objects %ld -> %ld; actions %ld\n",
+      gdiBefore, done, gdiAfter, again, gdiAgain, userBefore, userAfter, actions);
   std::fflush(stdout);
-  // Every scenario frees its grid and form: what the process holds does not grow with the scenarios.
-  EXPECT_LE(gdiAfter, gdiSettled + 2);
+  // Every scenario frees its grid and form: scenarios run again leave the process holding no more objects.
+  EXPECT_LE(gdiAgain, gdiAfter + 2);
   EXPECT_LE(userAfter, userBefore);
 }
 
