@@ -226,6 +226,8 @@ class Run {
     if (s_.floatingFooter) {
       grid_->FloatingFooter()->SetFooterStyle(fsColumnPreview);
       grid_->FloatingFooter()->SetVisible(true);
+      // A floating footer of this style takes the fixed footer rows away: from now on they are normal rows.
+      model_.fixedFooters = grid_->FixedFooters();
     }
     if (s_.searchFooter) grid_->SearchFooter()->SetVisible(true);
     InstallRaisingHandler();
@@ -565,7 +567,8 @@ class Run {
         break;
     }
     if (cut) AddRange(allow, selection, {""});
-    if (key.ctrl && key.key == 'V') PasteFreedoms(allow, intoEditor);
+    // Ctrl+V and Shift+Insert paste.
+    if ((key.ctrl && key.key == 'V') || (shift && key.key == VK_INSERT)) PasteFreedoms(allow, intoEditor);
     // Undo, and Escape in an editor (the text from before the edit comes back), leave a text the cell had.
     if ((key.ctrl && key.key == 'Z') || key.key == VK_ESCAPE) undoFree_ = true;
     UseTypedRule(allow);

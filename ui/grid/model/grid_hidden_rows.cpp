@@ -3,6 +3,7 @@
 // store ordered by real index outside the hide levels; HideRowList opens a new level that UnhideLastLevel
 // undoes, so stacked levels come back in reverse order.
 #include <algorithm>
+#include <exception>
 #include <vector>
 
 #include "framework/classes/updatescope.h"
@@ -124,6 +125,7 @@ void TVxStringGrid::HideRows(int first, int last) {
 void TVxStringGrid::UnhideRows(int first, int last) {
   const bool modifiedShown = ShowModified()->Enabled();
   ShowModified()->SetEnabled(false);
+  fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
   if (IsHiddenRow(first)) {
     const int at = first - HiddenRowsBefore(first);
     int count = 0;
@@ -131,7 +133,14 @@ void TVxStringGrid::UnhideRows(int first, int last) {
       if (IsHiddenRow(row)) ++count;
     }
     if (count > 0) {
-      InsertRowsInternal(at, count, false);
+      // The rows take their entries whatever the insertion's change notice does: a handler that raises there
+      // must not leave the rows empty and their entries in the store.
+      std::exception_ptr raised;
+      try {
+        InsertRowsInternal(at, count, false);
+      } catch (...) {
+        raised = std::current_exception();
+      }
       int i = 0;
       while (i < hiddenRows_->Count()) {
         TGridItem* item = hiddenRows_->Item(i);
@@ -142,9 +151,10 @@ void TVxStringGrid::UnhideRows(int first, int last) {
         CopyItemToRow(item, at + (item->Idx() - first));
         hiddenRows_->Delete(i);
       }
+      if (raised) std::rethrow_exception(raised);
     }
   }
-  ShowModified()->SetEnabled(modifiedShown);
+  modifiedBack.Close();
   UpdateCellControls(false);
 }
 
