@@ -187,6 +187,18 @@ TEST_F(CsvImportTest, HiddenColumnsCountWithIncludeHiddenColumns) {
   EXPECT_EQ(Row(0, 3), (Texts{"a", "b", "c"}));
 }
 
+// Without IncludeHiddenColumns the fields fill the shown columns: a hidden column keeps its text, and a field
+// beyond the shown columns makes a column of its own after every real one.
+TEST_F(CsvImportTest, HiddenColumnsKeepTheirTextsWhenNotIncluded) {
+  grid_->SetColCount(3);
+  grid_->SetCells(1, 0, "kept");
+  grid_->HideColumn(1);
+  Load(grid_, "a,b,c");
+  EXPECT_EQ(grid_->ColCount(), 3);
+  grid_->UnHideColumnsAll();
+  EXPECT_EQ(Row(0, 4), (Texts{"a", "kept", "b", "c"}));
+}
+
 TEST_F(CsvImportTest, OemLinesAreConvertedAsTheSystemConvertsThem) {
   const std::string oem = "\x82t\x82,\x94";
   std::string ansi(oem.size(), '\0');

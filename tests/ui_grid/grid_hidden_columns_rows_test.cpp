@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/g85_mouse_support.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -64,6 +65,26 @@ TEST_F(HiddenTest, HiddenColumnKeepsItsCellsAndWidthWhileTheMapsSkipIt) {
   for (int col = 0; col < 5; ++col) EXPECT_EQ(grid->ColWidths(col), 40 + col) << col;
   EXPECT_EQ(grid->Cells(1, 2), "c1r2");
   EXPECT_EQ(grid->GetCellProperties(1, 2), props);
+}
+
+// A program's write into a cell right of a hidden column repaints the cell where it is shown, with or
+// without cell properties.
+TEST_F(HiddenTest, AWrittenCellRightOfAHiddenColumnRepaintsWhereItIsShown) {
+  Form()->Show();
+  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 400, 200});
+  grid->HideColumn(1);
+  grid->GetCellProperties(4, 2);
+  ProcessMessages();
+  struct Case {
+    const char* name;
+    int realCol;
+  };
+  for (const Case& c : {Case{"a plain cell", 3}, Case{"a cell with properties", 4}}) {
+    SCOPED_TRACE(c.name);
+    ValidateRect(grid->Handle(), nullptr);
+    grid->SetCells(c.realCol, 2, "new");
+    EXPECT_EQ(DirtyCells(grid).count({c.realCol - 1, 2}), 1u);
+  }
 }
 
 TEST_F(HiddenTest, ColumnsFrom512OnAndTheLastShownColumnCannotBeHidden) {

@@ -77,6 +77,24 @@ TEST_F(GridTextStreamTest, ReadsBackSizeWidthsAndTextsWithAndWithoutMultilineCel
   }
 }
 
+// The stream holds the grid as shown: a hidden column is left out and the shown ones keep their places, in the
+// stream and when it is read back into the same grid.
+TEST_F(GridTextStreamTest, AHiddenColumnIsLeftOutAndKeepsItsCells) {
+  auto* grid = MakeSource();
+  grid->SetCells(1, 0, "hidden");
+  grid->SetCells(2, 0, "c");
+  grid->HideColumn(1);
+  fw::TMemoryStream stream;
+  grid->WriteGridStream(&stream);
+  EXPECT_EQ(Bytes(stream), "2,2\r\ncw 0,64\r\ncw 1,30\r\n0,0,a\r\n1,0,c\r\n1,1,x\x09\x08y\r\n");
+
+  grid->SetCells(2, 0, "");
+  stream.SetPosition(0);
+  grid->ReadGridStream(&stream);
+  EXPECT_EQ(grid->GetRawCellText(1, 0), "hidden");
+  EXPECT_EQ(grid->GetRawCellText(2, 0), "c");
+}
+
 TEST_F(GridTextStreamTest, ReaderStopsBeforeTheFirstForeignLine) {
   const struct {
     const char* name;

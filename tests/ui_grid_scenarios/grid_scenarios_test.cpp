@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,15 +22,14 @@ namespace {
 
 constexpr int kActionsPerScenario = 40;
 constexpr std::uint32_t kSuiteSeed = 20261212u;
-// The suite's scenarios of its seed: those that run clean on today's grid (about 25 s in all). The others of
-// the seed failed for faults now kept as replay files; scripts/soak.sh runs every index of new seeds.
-constexpr int kSuiteScenarios[] = {1, 3, 4, 5, 6, 17, 19, 27, 35, 40, 41, 47, 48, 49, 54, 56, 57, 58};
+// The suite runs the first scenarios of its seed, each once; scripts/soak.sh runs more of them, or of new seeds,
+// for as long as asked.
+constexpr int kSuiteScenarios = 60;
+// What a scenario makes on first use and keeps for the process (cached glyphs, fonts, a footer's brushes) is made
+// whenever a scenario first uses it, so growth over new scenarios tells nothing: the first scenarios run again at
+// the end, and running them again must not make the count grow.
+constexpr int kRunAgain = 20;
 
-bool SoakAsked() {
-  return GetEnvironmentVariableA("TRELVIK_SOAK_SEED", nullptr, 0) > 0 ||
-         GetEnvironmentVariableA("TRELVIK_SOAK_SECONDS", nullptr, 0) > 0 ||
-         GetEnvironmentVariableA("TRELVIK_SOAK_COUNT", nullptr, 0) > 0;
-}
 constexpr int kShrinkRuns = 80;
 
 std::string WindowsPath(std::string path) {
@@ -92,19 +91,16 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
   const long gdiBefore = testsupport::GdiObjectCount();
   const long userBefore = testsupport::UserObjectCount();
   long actions = 0;
-  // What a scenario makes on first use and keeps for the process (cached glyphs, fonts) is made once the first
-  // scenarios ran: the suite runs its list twice, and from then on the counts stay level.
-  constexpr int kSuiteCount = static_cast<int>(std::size(kSuiteScenarios));
-  const bool soak = SoakAsked();
-  const int settled = soak ? 20 : kSuiteCount;
-  long gdiSettled = gdiBefore;
+  std::uint32_t seed = kSuiteSeed;
+  int firstIndex = -1;
   int done = 0;
   {
-    trelvik::testing::SoakRun run("grid-scenarios", kSuiteSeed, 2 * kSuiteCount);
+    trelvik::testing::SoakRun run("grid-scenarios", kSuiteSeed, kSuiteScenarios);
     while (run.Next()) {
-      if (done++ == settled) gdiSettled = testsupport::GdiObjectCount();
-      const int index =
-          soak ? run.Index() : kSuiteScenarios[static_cast<size_t>(run.Index()) % std::size(kSuiteScenarios)];
+      ++done;
+      const int index = run.Index();
+      seed = run.Seed();
+      if (firstIndex < 0) firstIndex = index;
       const Scenario scenario = Generate(run.Seed(), index, ActionsPerScenario());
       run.SetInput(ToText(scenario));
       // TRELVIK_SCENARIO_GDI: each scenario's own change of the GDI objects, with its settings.
@@ -130,15 +126,17 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
     }
   }
   const long gdiAfter = testsupport::GdiObjectCount();
+  const int again = std::min(done, kRunAgain);
+  for (int i = 0; i < again; ++i) RunScenario(App(), Generate(seed, firstIndex + i, ActionsPerScenario()));
+  const long gdiAgain = testsupport::GdiObjectCount();
   const long userAfter = testsupport::UserObjectCount();
-  if (done <= settled) gdiSettled = gdiAfter;
   std::printf(
-      "SOAK-MEASURE grid-scenarios GDI objects %ld, after %d scenarios %ld, at the end %ld; USER objects %ld -> "
-      "%ld; actions %ld\n",
-      gdiBefore, std::min(done, settled), gdiSettled, gdiAfter, userBefore, userAfter, actions);
+      "SOAK-MEASURE grid-scenarios GDI objects %ld, after %d scenarios %ld, after the first %d again %ld; USER "
+      "objects %ld -> %ld; actions %ld\n",
+      gdiBefore, done, gdiAfter, again, gdiAgain, userBefore, userAfter, actions);
   std::fflush(stdout);
-  // Every scenario frees its grid and form: what the process holds does not grow with the scenarios.
-  EXPECT_LE(gdiAfter, gdiSettled + 2);
+  // Every scenario frees its grid and form: scenarios run again leave the process holding no more objects.
+  EXPECT_LE(gdiAgain, gdiAfter + 2);
   EXPECT_LE(userAfter, userBefore);
 }
 

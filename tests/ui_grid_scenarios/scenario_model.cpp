@@ -145,6 +145,8 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
   for (size_t h = 0; h < grid.hidden.size(); ++h) {
     const std::string& key = grid.hidden[h].key;
     const auto found = byKey.find(key);
+    // A row made by the action may be hidden at once (a filter switched on again around it).
+    if (key.empty() && allow.newRows && allow.visibilityFree) continue;
     if (key.empty() || found == byKey.end() || seen[static_cast<size_t>(found->second)]) {
       why << "hidden row " << h << " (key " << Quote(key)
           << ") is not a hidden model row: " << Join(grid.hidden[h].texts);
@@ -362,6 +364,16 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
     }
     next.push_back(row);
     if (shownMap[d] >= 0) appendHidden(shownMap[d]);
+  }
+  // New rows hidden at once go last (where hidden rows stand plays no part in what is shown); their keys
+  // are written into the hidden-row store (given as -1 - store index).
+  for (size_t h = 0; h < hiddenMap.size(); ++h) {
+    if (hiddenMap[h] >= 0) continue;
+    ModelRow row = takeRow(grid.hidden[h], -1, allow.hiddenLevel);
+    row.key = NewKey();
+    row.texts[static_cast<size_t>(keyCol)] = row.key;
+    newKeys.emplace_back(-1 - static_cast<int>(h), row.key);
+    next.push_back(row);
   }
   rows = std::move(next);
   return true;

@@ -83,7 +83,8 @@ class GridModel {
   std::string& Text(int displayCol, int displayRow);
 
   // Compares the grid with the model under the allowance; on success the allowed changes are taken in and
-  // the keys the new rows need are returned (display row, key) for the runner to write into the grid.
+  // the keys the new rows need are returned (display row, key) for the runner to write into the grid; a new
+  // row hidden at once is given as -1 - its index in the hidden-row store.
   bool Reconcile(const GridSnapshot& grid, const Allowance& allow, std::string& error,
                  std::vector<std::pair<int, std::string>>& newKeys);
   std::string NewKey() { return "#" + std::to_string(nextKey_++); }

@@ -226,6 +226,8 @@ class Run {
     if (s_.floatingFooter) {
       grid_->FloatingFooter()->SetFooterStyle(fsColumnPreview);
       grid_->FloatingFooter()->SetVisible(true);
+      // A floating footer of this style takes the fixed footer rows away: from now on they are normal rows.
+      model_.fixedFooters = grid_->FixedFooters();
     }
     if (s_.searchFooter) grid_->SearchFooter()->SetVisible(true);
     InstallRaisingHandler();
@@ -423,6 +425,7 @@ class Run {
         break;
       case Act::RemoveRows:
         DoRemoveRows(action);
+        KeepOneRow(allow);
         break;
       case Act::InsertCols:
         DoInsertCols(action);
@@ -525,13 +528,15 @@ class Run {
     // operation): the model clears them too, and the rows get their keys back.
     const bool cut = (key.ctrl && key.key == 'X') || (shift && key.key == VK_DELETE);
     std::vector<int> clearedRows;
-    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing()) {
+    // Only when the key reaches the grid: a window made again may have left the focus on the form.
+    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing() && GetFocus() == grid_->Handle()) {
       for (int row = grid_->FixedRows(); row < grid_->RowCount(); ++row) {
         if (grid_->GetRowSelect(row)) clearedRows.push_back(row);
       }
     }
     const std::vector<std::string> clearedKeys = KeysOf(clearedRows);
     if (key.key == VK_SPACE) typed_ += ' ';
+    const bool intoEditor = EditorHasFocus();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     ClearRowsByKey(clearedKeys);
@@ -545,6 +550,8 @@ class Run {
         break;
       case VK_DELETE:
         allow.rowsMayGo = s_.insertDeleteKeys;
+        // Deleting the last row leaves the framework's one empty row.
+        allow.newRows = s_.insertDeleteKeys;
         break;
       default:
         break;
@@ -560,8 +567,10 @@ class Run {
         break;
     }
     if (cut) AddRange(allow, selection, {""});
-    if (key.ctrl && key.key == 'V') AddPasteRange(allow);
-    if (key.ctrl && key.key == 'Z') undoFree_ = true;
+    // Ctrl+V and Shift+Insert paste.
+    if ((key.ctrl && key.key == 'V') || (shift && key.key == VK_INSERT)) PasteFreedoms(allow, intoEditor);
+    // Undo, and Escape in an editor (the text from before the edit comes back), leave a text the cell had.
+    if ((key.ctrl && key.key == 'Z') || key.key == VK_ESCAPE) undoFree_ = true;
     UseTypedRule(allow);
   }
 
@@ -776,17 +785,33 @@ class Run {
       }
     }
     CloseClipboard();
+    clipboardText_ = text;
     Trace("copied \"" + text + "\"");
-    std::istringstream lines(text);
-    std::string line;
+    // As the grid reads it: a line ends at a CR (an LF right after it is skipped); a field that holds an LF is
+    // a multi-line cell, quoted, with its line breaks as character 11.
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < text.size();) {
+      const size_t cr = text.find('\r', at);
+      lines.push_back(text.substr(at, cr == std::string::npos ? std::string::npos : cr - at));
+      if (cr == std::string::npos) break;
+      at = cr + 1 + (cr + 1 < text.size() && text[cr + 1] == '\n' ? 1 : 0);
+    }
+    const auto unquoted = [](std::string field) {
+      if (field.find('\n') == std::string::npos) return field;
+      if (!field.empty() && field[0] == '"') field.erase(0, 1);
+      const size_t quote = field.find('"');
+      if (quote != std::string::npos && quote + 1 == field.size()) field.erase(quote);
+      std::string decoded;
+      for (char ch : field) decoded += ch == '\x0B' ? std::string("\r\n") : std::string(1, ch);
+      return decoded;
+    };
     int rows = 0;
-    while (std::getline(lines, line)) {
-      if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : lines) {
       int width = 0;
       size_t start = 0;
       for (;;) {
         const size_t tab = line.find('\t', start);
-        copied_.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        copied_.push_back(unquoted(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
         ++width;
         if (tab == std::string::npos) break;
         start = tab + 1;
@@ -801,11 +826,12 @@ class Run {
     RememberCopy();
     if (copied_.empty() || copiedWidth_ <= 0) return;
     const int rows = copiedRows_;
-    // Each cell of the block lands in its own place from the current cell on (or, where the cell refuses it,
-    // the cell stays as it was).
+    // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
+    // that is the first normal column), or, where the cell refuses it, the cell stays as it was.
+    const fw::TGridRect selection = grid_->GetSelection();
     for (int j = 0; j < rows; ++j) {
       for (int i = 0; i < copiedWidth_; ++i) {
-        const int col = grid_->Col() + i, row = grid_->Row() + j;
+        const int col = selection.Left + i, row = selection.Top + j;
         const size_t index = static_cast<size_t>(j * copiedWidth_ + i);
         if (col >= grid_->ColCount() || row >= grid_->RowCount() || index >= copied_.size()) continue;
         const int realCol = model_.RealCol(col);
@@ -816,6 +842,9 @@ class Run {
           // A merged area takes the text into its base cell: any of the block's texts may land there.
           AddCell(allow, col, row);
           allowedTexts_.insert(copied_.begin(), copied_.end());
+        } else if (grid_->HasCheckBox(realCol, row)) {
+          // A check box is checked exactly when the pasted text is the checked text.
+          pasted_[{key, realCol}] = copied_[index] == grid_->CheckTrue() ? grid_->CheckTrue() : grid_->CheckFalse();
         } else {
           pasted_[{key, realCol}] = copied_[index];
         }
@@ -823,6 +852,23 @@ class Run {
     }
     allow.newRows = true;
     allow.newRowTexts = true;
+  }
+
+  bool EditorHasFocus() const {
+    const HWND focus = GetFocus();
+    return grid_->Editing() && focus != nullptr && focus != grid_->Handle() && IsChild(grid_->Handle(), focus);
+  }
+
+  // Ctrl+V with the focus in an open editor pastes the clipboard's text into the editor, as typing would;
+  // otherwise the grid pastes the block cell by cell.
+  void PasteFreedoms(Allowance& allow, bool intoEditor) {
+    if (!intoEditor) {
+      AddPasteRange(allow);
+      return;
+    }
+    RememberCopy();
+    typed_ += clipboardText_;
+    AddCurrentCells(allow);
   }
 
   void UseTypedRule(Allowance& allow) {
@@ -952,9 +998,16 @@ class Run {
         if (row.hidden == -2) row.hidden = model_.hideLevels;
       }
     }
+    KeepOneRow(allow);
     Settle();
     Trace("filter-on");
     Check(allow, "filter-on");
+  }
+
+  // The framework keeps at least one row: a grid without header rows whose every row was removed or filtered
+  // out shows one empty row.
+  void KeepOneRow(Allowance& allow) const {
+    if (model_.ShownCount() == 0) allow.newRows = true;
   }
 
   void DoFilterOff(Allowance& allow) {
@@ -1114,7 +1167,7 @@ class Run {
     Caller([&] { grid_->SetSelection(fw::TGridRect{targetCol, targetRow, targetCol, targetRow}); });
     Settle();
     AddCurrentCells(allow);
-    AddPasteRange(allow);
+    PasteFreedoms(allow, EditorHasFocus());
     PressKey('V', false, true);
     AddCurrentCells(allow);
     UseTypedRule(allow);
@@ -1154,19 +1207,34 @@ class Run {
   }
 
   void DoTextStream() {
-    // The stream holds each cell as shown: a merged area's cells all take its base cell's text (when that is
-    // not empty; an empty one is not written).
+    // The stream holds each shown cell as it is saved, read at its real column: a merged area's cells all take
+    // its base cell's text (when that is not empty; an empty one is not written).
     std::vector<std::tuple<int, int, std::string>> takes;
     for (int r = 0; r < grid_->RowCount(); ++r) {
+      const int m = model_.ShownIndex(r);
       for (int c = 0; c < grid_->ColCount(); ++c) {
-        if (!grid_->IsMergedCell(c, r)) continue;
-        const fw::TPoint base = grid_->BaseCellOf(c, r);
-        if (base.X < 0 || base.Y < 0 || base.X >= model_.DisplayCols() || base.Y >= model_.ShownCount()) continue;
-        const std::string text = model_.Text(base.X, base.Y);
-        if (!text.empty()) takes.emplace_back(c, r, text);
+        const int real = model_.RealCol(c);
+        if (m < 0 || real < 0 || !grid_->IsMergedCell(real, r)) continue;
+        const fw::TPoint base = grid_->BaseCellOf(real, r);
+        const int baseRow = model_.ShownIndex(base.Y);
+        if (base.X < 0 || base.X >= model_.RealCols() || baseRow < 0) continue;
+        const std::string text = model_.rows[static_cast<size_t>(baseRow)].texts[static_cast<size_t>(base.X)];
+        if (!text.empty()) takes.emplace_back(real, m, text);
       }
     }
-    for (const auto& [c, r, text] : takes) model_.Text(c, r) = text;
+    for (const auto& [real, m, text] : takes)
+      model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(real)] = text;
+    // Without multi-line cells a cell comes back with its first line only.
+    for (int r = 0; r < grid_->RowCount() && !grid_->Multilinecells; ++r) {
+      const int m = model_.ShownIndex(r);
+      for (int c = 0; c < grid_->ColCount() && m >= 0; ++c) {
+        const int real = model_.RealCol(c);
+        if (real < 0) continue;
+        std::string& text = model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(real)];
+        const size_t lineEnd = text.find('\r');
+        if (lineEnd != std::string::npos) text.erase(lineEnd);
+      }
+    }
     Caller([&] {
       fw::TMemoryStream stream;
       grid_->WriteGridStream(&stream);
@@ -1250,7 +1318,12 @@ class Run {
       if (!model_.Reconcile(snap, allow, error, newKeys)) {
         problem << error;
       } else {
-        for (const auto& [row, key] : newKeys) grid_->SetRawCellText(model_.keyCol, row, key);
+        for (const auto& [row, key] : newKeys) {
+          if (row >= 0)
+            grid_->SetRawCellText(model_.keyCol, row, key);
+          else
+            grid_->HiddenRows()->Item(-1 - row)->Items()->SetStrings(model_.keyCol, key);
+        }
         RecordHistory();
       }
     }
@@ -1308,6 +1381,7 @@ class Run {
   std::string typed_;
   std::string everTyped_;
   std::vector<std::string> copied_;
+  std::string clipboardText_;
   int copiedWidth_ = 0;
   int copiedRows_ = 0;
   std::set<std::string> allowedTexts_;

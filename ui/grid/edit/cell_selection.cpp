@@ -165,11 +165,19 @@ bool TVxStringGrid::DecideMove(int ACol, int ARow, std::string& newText) {
     }
     return TBaseGrid::SelectCell(ACol, ARow);
   }
-  // A value an editor left in the current cell is validated before the cell may change.
+  // A value an editor left in the cell it edited is validated before the cell may change: the edited cell's
+  // own text, never the text of a cell the current cell moved to meanwhile. An edited cell that is no longer
+  // in the grid has nothing left to validate.
   const std::string remembered = valueBeforeEdit_;
-  const int currentCol = GetRealCol();
-  const bool valid = CellIsWide(currentCol, Row()) ? ValidateWideCell(GetCellWideText(currentCol, Row()))
-                                                   : ValidateCell(GetRawCellText(currentCol, Row()));
+  const int editedCol = DisplToRealCol(editCell_.X);
+  const int editedRow = editCell_.Y;
+  bool valid = true;
+  if (editCell_.X < 0 || editCell_.X >= ColCount() || editedRow < 0 || editedRow >= RowCount()) {
+    validatePending_ = false;
+  } else {
+    valid = CellIsWide(editedCol, editedRow) ? ValidateWideCell(GetCellWideText(editedCol, editedRow))
+                                             : ValidateCell(GetRawCellText(editedCol, editedRow));
+  }
   CellChanging(ACol, ARow, allow);
   const bool answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);
   if (!answer) newText = remembered;

@@ -14,6 +14,9 @@ namespace ui {
 
 
 void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
+  // An editor control stays open while the current cell moves (a program's selection, the focus coming
+  // back): its edit belongs to the cell it was opened on until it closes.
+  if (editing_ && nonTextEditing_) return;
   editCell_ = fw::TPoint{ACol, ARow};
   const int realCol = DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= GetColCountEx() || ARow >= RowCount()) {
@@ -51,7 +54,11 @@ void TVxStringGrid::ShowCellEdit() {
 void TVxStringGrid::HideCellEditor() {
   if (!editing_) return;
   HideEditor();
-  StoreCellEditorValue(Col(), Row());
+  // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
+  // or a drag elsewhere ends the edit only once the cell has moved).
+  const bool editedCellShown =
+      editCell_.X >= 0 && editCell_.X < ColCount() && editCell_.Y >= 0 && editCell_.Y < RowCount();
+  StoreCellEditorValue(editedCellShown ? editCell_.X : Col(), editedCellShown ? editCell_.Y : Row());
   editing_ = false;
   SelectCell(Col(), Row());
 }

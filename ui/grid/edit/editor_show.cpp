@@ -46,6 +46,12 @@ bool TVxStringGrid::CanEditShow() {
       loadingEditor_ = false;
       return false;
     }
+    // The edit begins on the current cell, however it was opened (a key, typing, a click, Tab): its end
+    // writes there. A refused value being reopened, or an edit of this cell still to be checked, keeps the
+    // value from before its edit.
+    if (!reopeningEditor_ && !(validatePending_ && editCell_.X == Col() && editCell_.Y == Row())) {
+      SaveEditOriginal(Col(), Row());
+    }
     editing_ = true;
     editorActive_ = true;
     if (IsTextEditorKind(currentEditor_)) {

@@ -28,7 +28,9 @@ void TVxStringGrid::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftSta
     KeyDownDisjunct(key, shift);
     if (key == VK_SPACE && MouseActions()->DisjunctRowSelect()) SetRowSelect(referenceRow, !GetRowSelect(referenceRow));
     if (key == VK_SPACE && MouseActions()->DisjunctColSelect()) SetColSelect(Col(), !GetColSelect(Col()));
-    if (key == VK_DELETE && Navigation()->AllowDeleteRow() && !alt && RowCount() - FixedRows() - FixedFooters() > 0) {
+    // Only a normal row is deleted by the key: a program may have put the current cell on a header or footer.
+    if (key == VK_DELETE && Navigation()->AllowDeleteRow() && !alt && Row() >= FixedRows() &&
+        Row() < RowCount() - FixedFooters()) {
       KeyDownDeleteRow();
     }
     if (key == VK_RETURN || key == VK_F2) {
@@ -70,7 +72,9 @@ bool TVxStringGrid::KeyDownInsertRow() {
   bool canInsert = true;
   CanInsertRow(Row(), canInsert);
   if (!canInsert) return false;
-  const int realRow = RealRowIndex(Row());
+  // With every normal row filtered out the current row is a header row: the new row goes below the headers,
+  // never above them (the headers are the grid's first real rows).
+  const int realRow = Row() < FixedRows() ? FixedRows() : RealRowIndex(Row());
   fw::PairedScope filterBack = FilterOffForAWhile();
   if (realRow < RowCount()) SetRow(realRow);
   int used = realRow;

@@ -58,8 +58,13 @@ void TVxStringGrid::WMMouseWheel(fw::TMessage& Message) {
     if (Col() > ColCount() - 1) SetCol(ColCount() - 1);
     if (Col() < FixedCols()) SetCol(FixedCols());
     if (target >= FixedRows() && target < RowCount()) {
+      // The framework closes its text editor when the cell moves; an editor control is closed here, with its
+      // value written back, so that it is never left over a cell that is no longer the current one.
+      if (!scroll && editing_ && nonTextEditing_) HideCellEditor();
       const int leftCol = LeftCol();
       SuspendPaint();
+      // Painting comes back however the step ends, also when a row-change handler raises.
+      const fw::PairedScope paintBack([this] { ClearUpdateCount(); });
       if (mouse->DisjunctRowSelect() && !scroll) ClearRowSelect();
       if (!scroll) {
         SetRow(target);
@@ -69,7 +74,6 @@ void TVxStringGrid::WMMouseWheel(fw::TMessage& Message) {
         }
       }
       if (Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll()) SetLeftCol(leftCol);
-      ClearUpdateCount();
     }
     handled = true;
     AfterKeyNavigate(std::abs(Row() - oldRow), handled);
@@ -102,16 +106,18 @@ bool TVxStringGrid::BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint M
   const auto baseStep = [&] {
     return down ? TBaseGrid::DoMouseWheelDown(Shift, MousePos) : TBaseGrid::DoMouseWheelUp(Shift, MousePos);
   };
+  // As in the grid's own wheel step: an editor control is closed before the current cell moves.
+  if (editing_ && nonTextEditing_) HideCellEditor();
   const bool directEdit = MouseActions()->DirectEdit();
   MouseActions()->SetDirectEdit(false);
   bool result = true;
   try {
     if (Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll()) {
       SuspendPaint();
+      const fw::PairedScope paintBack([this] { ClearUpdateCount(); });
       const int leftCol = LeftCol();
       result = baseStep();
       SetLeftCol(leftCol);
-      ClearUpdateCount();
     } else {
       const bool editing = EditorMode();
       if (down || (Col() < ColCount() && Row() < RowCount())) result = baseStep();

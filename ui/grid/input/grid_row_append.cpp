@@ -1,4 +1,6 @@
 // Appending a normal row with its events, and the rows and columns the advance walks between.
+#include <algorithm>
+
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -32,7 +34,11 @@ bool TVxStringGrid::IsLastRow() {
   return Row() + 1 == RowCount() - FixedFooters() || (FloatingFooter()->Visible() && Row() + 2 == RowCount());
 }
 
-int TVxStringGrid::FirstAdvanceCol() { return FixedCols() == 0 && GridHasNodes() ? 1 : FixedCols(); }
+int TVxStringGrid::FirstAdvanceCol() {
+  // The node column is passed over, unless it is the only column shown.
+  const int first = FixedCols() == 0 && GridHasNodes() ? 1 : FixedCols();
+  return std::min(first, std::max(0, ColCount() - 1));
+}
 
 int TVxStringGrid::VisibleFixedRightCols() {
   if (NumHiddenColumns() == 0) return FixedRightCols();

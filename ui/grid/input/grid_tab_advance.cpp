@@ -181,6 +181,10 @@ void TVxStringGrid::TabAdvance(bool backward) {
   }
   const fw::TGridCoord start{Col(), Row()};
   if (start == tabAdvanceCell_) return;
+  // With no normal row left the selection is parked outside the grid, or on the header row the grid keeps:
+  // there is no cell to go on to.
+  if (start.X < 0 || start.X >= ColCount() || start.Y < 0 || start.Y >= RowCount()) return;
+  if (FixedRowAlways() && RowCount() == 1) return;
   tabAdvanceCell_ = start;
   try {
     const long long maxSteps = static_cast<long long>(ColCount()) * RowCount() + 1;

@@ -8,7 +8,8 @@ void TVxStringGrid::StoreCellValue(int col, int row, const std::string& value) {
   const int realCol = RealColIndex(col);
   if (TVxGridUndoRedo* undo = UndoRedo()) undo->RecordChange(col, row, value, GetCellEx(realCol, row));
   if (HasCheckBox(realCol, row)) {
-    SetCheckBoxState(realCol, row, value == CheckTrue());
+    // The check box setter takes a real row: rows hidden above (a contracted node) count.
+    SetCheckBoxState(realCol, RealRowIndex(row), value == CheckTrue());
   } else {
     SetCellEx(realCol, row, value);
   }

@@ -117,7 +117,9 @@ void TVxStringGrid::LoadCSVLine(std::string& line, char delimiter, int row, int&
   };
   const auto store = [&](std::string& field) {
     decode(field);
-    LoadCell(col, row, field);
+    // A field's position counts the shown columns unless the hidden ones are included; the store takes real
+    // columns.
+    LoadCell(IncludeHiddenColumns ? col : DisplToRealCol(col), row, field);
     ++col;
     if (ColCount() < col - hiddenCount) SetColCount(col - hiddenCount);
   };

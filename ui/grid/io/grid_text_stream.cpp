@@ -27,7 +27,8 @@ void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
   for (int row = rowStart; row <= SaveRowEnd(); ++row) {
     FindNotify(5, row);
     for (int col = colStart; col <= SaveColEnd(); ++col) {
-      SaveCell(col, row, text);
+      // The save range counts shown columns; a cell is read at its real one.
+      SaveCell(DisplToRealCol(col), row, text);
       if (text.empty()) continue;
       EscapeLineBreaks(text, escaped);
       WriteStreamLine(stream, fw::IntToStr(col - colStart) + "," + fw::IntToStr(row - rowStart) + "," + escaped);
@@ -120,7 +121,7 @@ void TVxStringGrid::ReadGridStream(fw::TMemoryStream* stream) {
   for (const auto& [col, width] : widths) {
     if (col < ColCount()) SetColWidths(col, width);
   }
-  for (const TStreamCell& cell : cells) LoadCell(cell.col, cell.row, cell.text);
+  for (const TStreamCell& cell : cells) LoadCell(DisplToRealCol(cell.col), cell.row, cell.text);
   if (stop >= 0) stream->SetPosition(stop);
   CellsChanged(fw::TRect{0, 0, ColCount(), RowCount()});
   CellsChangedUpdate();

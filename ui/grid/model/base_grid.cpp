@@ -176,11 +176,19 @@ std::string TBaseGrid::GetCellEx(int col, int row) {
   return text;
 }
 
+void TBaseGrid::SetRawCellText(int col, int row, const std::string& text) {
+  fw::TStringGrid::SetCells(col, row, text);
+  // The framework repaints the cell at the index it was given, which it takes for a shown column; the
+  // store's index counts the hidden columns too.
+  const int shown = DisplayColumnOf(col);
+  if (shown != col) InvalidateCell(shown, row);
+}
+
 void TBaseGrid::SetCellEx(int col, int row, const std::string& text) {
   if (HasCellProperties(col, row)) {
     const fw::TPoint base = BaseCellOf(col, row);
     SetRawCellText(base.X, base.Y, text);
-    if (Parent() != nullptr) InvalidateCellArea(col, row);
+    if (Parent() != nullptr) InvalidateCellArea(DisplayColumnOf(col), row);
   } else {
     SetRawCellText(col, row, text);
   }

@@ -88,7 +88,7 @@ class TBaseGrid : public TObjStringGrid {
   }
   // The framework's cell string and object slot, without merges, display text or ownership.
   std::string GetRawCellText(int col, int row) const { return fw::TStringGrid::Cells(col, row); }
-  void SetRawCellText(int col, int row, const std::string& text) { fw::TStringGrid::SetCells(col, row, text); }
+  void SetRawCellText(int col, int row, const std::string& text);
   fw::TObject* GetRawCellObject(int col, int row) const { return Objects(col, row); }
   void SetRawCellObject(int col, int row, fw::TObject* object) { SetObjects(col, row, object); }
   // Empty the text and the slot of a cell (of every cell of a row or column) without freeing the object.

@@ -141,6 +141,8 @@ fw::PairedScope TVxStringGrid::FilterOffForAWhile() {
 
 void TVxStringGrid::SetFilterActive(bool value) {
   if (value != filterActive_) {
+    // An open editor writes its value back before rows leave or come back: its cell would be another row's.
+    HideCellEditor();
     filterActive_ = value;
     if (value) {
       if (Row() >= RowCount() || Col() >= ColCount()) SelectSingleCell(FixedCols(), FixedRows());

@@ -39,7 +39,9 @@ void TVxStringGrid::ClearGroupRowColors(int row, fw::TColor color, fw::TColor co
 
 void TVxStringGrid::RecordGroupColumn(int col, bool displayTexts) {
   groupColumn_ = col;
-  groupColWidth_ = ColWidths(col);
+  // The column is a real one; a hidden column's width is the one it had when it was hidden.
+  groupColWidth_ = IsHiddenColumn(col) ? hiddenColumnWidths_[static_cast<std::size_t>(col)]
+                                       : ColWidths(RealToDisplCol(col));
   const auto text = [&](int row) { return displayTexts ? GetCellEx(col, row) : GetRawCellText(col, row); };
   groupHeaderText_ = FixedRows() > 0 ? text(0) : std::string();
   groupFooterText_ = FixedFooters() > 0 ? text(RowCount() - 1) : std::string();
@@ -50,11 +52,19 @@ void TVxStringGrid::Group(int col) {
   if (col < FixedCols() || col < 1) return;
   if (groupColumn_ != -1) UnGroup();
   if (RowCount() - FixedRows() < 1) return;
+  // An open editor writes its value back before rows are inserted and the column goes.
+  HideCellEditor();
 
   TGrouping* g = grouping_.get();
   // The search bar is laid out again once the update is over (declared first, so closed last).
   const fw::PairedScope relayout([this] { RelayoutSearchPanel(); });
   const fw::PairedScope update = UpdateLock();
+  // A raising handler (the sort's, a change event's) before the column has gone leaves the grid not grouped:
+  // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out.
+  bool columnRemoved = false;
+  fw::PairedScope forgetUnlessGrouped([this, &columnRemoved] {
+    if (!columnRemoved) groupColumn_ = -1;
+  });
   {
     RecordGroupColumn(col, false);
     const int header = col == 1 ? 2 : 1;
@@ -102,6 +112,7 @@ void TVxStringGrid::Group(int col) {
     }
 
     RemoveCols(col, 1);
+    columnRemoved = true;
 
     const bool mergeSummary = g->MergeSummary && g->Summary;
     if (g->MergeHeader || mergeSummary) {
@@ -207,6 +218,7 @@ void TVxStringGrid::SubGroup(int col) {
 
 void TVxStringGrid::UnGroup() {
   if (groupColumn_ < 1) return;
+  HideCellEditor();
   TGrouping* g = grouping_.get();
   const bool expandOne = CellNode()->ExpandOne();
   CellNode()->SetExpandOne(false);
@@ -214,7 +226,7 @@ void TVxStringGrid::UnGroup() {
   const int header = groupColumn_ == 1 ? 2 : 1;
 
   InsertCols(groupColumn_, 1);
-  SetColWidths(groupColumn_, groupColWidth_);
+  SetColWidths(RealToDisplCol(groupColumn_), groupColWidth_);
   if (FixedRows() > 0) SetCellEx(groupColumn_, 0, groupHeaderText_);
   if (FixedFooters() > 0) SetCellEx(groupColumn_, RowCount() - 1, groupFooterText_);
 

@@ -3,6 +3,7 @@
 // store ordered by real index outside the hide levels; HideRowList opens a new level that UnhideLastLevel
 // undoes, so stacked levels come back in reverse order.
 #include <algorithm>
+#include <exception>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -115,11 +116,13 @@ void TVxStringGrid::HideRows(int first, int last) {
   // Looked up before the row's cells leave the grid.
   fw::TControl* control = GetCellControl(1, shownAt);
 
+  // The range's rows still shown stand together from shownAt on: rows of it hidden already (by a filter level
+  // or a contracted sub-node) are not in the grid, so the next shown one is the one after those taken.
   int added = 0;
   for (int v = first; v <= last; ++v) {
     if (IsHiddenRow(v)) continue;
     TGridItem* item = hiddenRows_->InsertItem(place++);
-    MoveRowToItem(shownAt + (v - first), item);
+    MoveRowToItem(shownAt + added, item);
     item->SetIdx(v);
     item->SetLevel(0);
     ++added;
@@ -132,6 +135,7 @@ void TVxStringGrid::HideRows(int first, int last) {
 void TVxStringGrid::UnhideRows(int first, int last) {
   const bool modifiedShown = ShowModified()->Enabled();
   ShowModified()->SetEnabled(false);
+  fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
   if (IsHiddenRow(first)) {
     const int at = first - HiddenRowsBefore(first);
     int count = 0;
@@ -139,7 +143,14 @@ void TVxStringGrid::UnhideRows(int first, int last) {
       if (IsHiddenRow(row)) ++count;
     }
     if (count > 0) {
-      InsertRowsInternal(at, count, false);
+      // The rows take their entries whatever the insertion's change notice does: a handler that raises there
+      // must not leave the rows empty and their entries in the store.
+      std::exception_ptr raised;
+      try {
+        InsertRowsInternal(at, count, false);
+      } catch (...) {
+        raised = std::current_exception();
+      }
       int i = 0;
       while (i < hiddenRows_->Count()) {
         TGridItem* item = hiddenRows_->Item(i);
@@ -150,9 +161,10 @@ void TVxStringGrid::UnhideRows(int first, int last) {
         MoveItemToRow(item, at + (item->Idx() - first));
         hiddenRows_->Delete(i);
       }
+      if (raised) std::rethrow_exception(raised);
     }
   }
-  ShowModified()->SetEnabled(modifiedShown);
+  modifiedBack.Close();
   UpdateCellControls(false);
 }
 

@@ -95,6 +95,8 @@ void TVxStringGrid::RunSort(TSortKind kind) {
   const bool groups = kind == TSortKind::NodeGroups || kind == TSortKind::NodeGroupsIndexed;
   if (byIndex && sortIndexes_->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
   if (!byIndex && sort->Column < 0) return;
+  // An open editor writes its value back before the rows move: its cell would be another row's after.
+  HideCellEditor();
   if (rowIndexes_->Count() != RowCount()) InitRowIndexes();
   if (plain) sortIndexes_->Clear();
 
@@ -103,7 +105,9 @@ void TVxStringGrid::RunSort(TSortKind kind) {
   fw::PairedScope update = UpdateLock();
   const bool footerVisible = floatingFooter_->Visible();
   const int fixedFooters = FixedFooters();
-  if (!groups && footerVisible) floatingFooter_->SetVisible(false);
+  // The floating footer keeps the grid's last row for itself: shown while the work rows come and go, it would
+  // carry the last data row away with it (node groups too).
+  if (footerVisible) floatingFooter_->SetVisible(false);
 
   const int count = RowCount();
   const int oldRow = Row();
@@ -171,19 +175,15 @@ void TVxStringGrid::RunSort(TSortKind kind) {
     if (Row() != oldRow && oldRow < RowCount()) SetRow(oldRow);
     column0.PutBack();
     if (Navigation()->KeepScrollOnSort()) SetTopRow(topRow);
-    if (!groups) {
-      if (footerVisible) floatingFooter_->SetVisible(true);
-      SetFixedFooters(fixedFooters);
-    }
+    if (footerVisible) floatingFooter_->SetVisible(true);
+    SetFixedFooters(fixedFooters);
     update.Close();
     throw;
   }
   column0.PutBack();
   if (Navigation()->KeepScrollOnSort()) SetTopRow(topRow);
-  if (!groups) {
-    if (footerVisible) floatingFooter_->SetVisible(true);
-    SetFixedFooters(fixedFooters);
-  }
+  if (footerVisible) floatingFooter_->SetVisible(true);
+  SetFixedFooters(fixedFooters);
   update.Close();
   if (!groups && floatingFooter_->Visible()) RepaintFloatingFooter();
   if (plain && SearchFooterVisible()) Invalidate();
@@ -249,12 +249,14 @@ void TVxStringGrid::SortNodeGroups(bool indexed) {
   }
   for (int row = FixedRows(); row <= last; ++row) {
     if (!RowIsNode(row) || IsNodeContracted(row) || GetNodeLevel(row) != deepest) continue;
-    const int span = NodeSpanOf(row);
-    if (span < 3) continue;
+    // A span counts the node's rows as they were made; rows a filter hid since then are not in the grid, so
+    // the range ends at the last data row at the latest (never in the footer or the work rows).
+    const int end = std::min(row + NodeSpanOf(row) - 1, last);
+    if (end - row < 2) continue;
     if (indexed) {
-      SortRangeIndexed(row + 1, row + span - 1);
+      SortRangeIndexed(row + 1, end);
     } else {
-      QuickSortRows(sortSettings_->Column, row + 1, row + span - 1);
+      QuickSortRows(sortSettings_->Column, row + 1, end);
     }
   }
 }
@@ -262,6 +264,7 @@ void TVxStringGrid::SortNodeGroups(bool indexed) {
 void TVxStringGrid::UnSort() {
   // A list that no longer covers every row cannot tell where the rows were.
   if (rowIndexes_->Count() != RowCount() || RowCount() == 0) return;
+  HideCellEditor();
   unsortWork_->Clear();
   for (int row = 0; row < rowIndexes_->Count(); ++row) unsortWork_->Add(rowIndexes_->GetItem(row));
   TColumnZeroAside column0(this, sortSettings_->NormalCellsOnly && FixedCols() > 0);

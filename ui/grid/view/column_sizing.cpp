@@ -120,6 +120,11 @@ void TVxStringGrid::ColWidthsChanged() {
     const fw::TRect r = CellRect(Col(), Row());
     InplaceEditor()->SetBounds(r.Left, r.Top, r.Width(), r.Height());
   }
+  // A shown editor control follows its cell too (keeping its own height: a combo's is its edit's).
+  if (editing_ && nonTextEditing_ && editControl_ != nullptr && editControl_->Visible()) {
+    const fw::TRect r = CellAreaRect(TDisplCol{Col()}, Row());
+    editControl_->SetBounds(r.Left, r.Top, r.Width(), editControl_->Height());
+  }
   HideEditorOverCheckBox();
   RepaintFloatingFooter();
   UpdateCellControls(false);
