@@ -1322,7 +1322,7 @@ class Run {
           if (row >= 0)
             grid_->SetRawCellText(model_.keyCol, row, key);
           else
-            grid_->HiddenRows()->Item(-1 - row)->Items()->SetStrings(model_.keyCol, key);
+            grid_->HiddenRows()->Item(-1 - row)->SetCellText(model_.keyCol, key);
         }
         RecordHistory();
       }
