@@ -1,7 +1,8 @@
 # Sourced by the build scripts: uses ccache, when it is installed, as the compiler launcher of the builds they
 # configure. The cache is the user's (~/.cache/ccache), keyed by the sources' paths relative to the checkout
-# and not by the build folder, so a fresh clone in another folder hits the entries an earlier build of another
-# clone left on the same machine. Sets compiler_cache_args for cmake's configure step.
+# and not by the build folder. A clone in another folder still misses wherever a unit includes a precompiled
+# header: each clone builds its own, which names the clone's paths, and the cache hashes it. Sets
+# compiler_cache_args for cmake's configure step.
 compiler_cache_args=()
 if command -v ccache >/dev/null 2>&1; then
   export CCACHE_BASEDIR="$root"
