@@ -37,7 +37,7 @@ trap print_phases EXIT
 begin_phase "install"
 # A virtual display for the test of the run command's pictures (the other tests need none); the compiler
 # cache for both builds.
-"$root/scripts/bootstrap.sh" xvfb xauth ccache
+"$root/scripts/bootstrap.sh" xvfb xauth ccache fonts-wine
 
 begin_phase "release (out/)"
 "$root/scripts/build-release.sh"
