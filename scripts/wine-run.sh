@@ -46,8 +46,11 @@ set_up_prefix() {
 }
 
 # The prefixes of one build folder are all made alike: the first is set up by Wine as a template beside them
-# (a minute or more of processor time), and each prefix is a copy of it (seconds). A copy that fails falls back
-# to setting the prefix up itself.
+# (a minute or more of processor time), and each prefix is a copy of it (seconds). Wine's installed libraries
+# (drive_c/windows/system32, syswow64 and winsxs: 670 of the prefix's 700 MB, only ever read) are hard links to
+# the template's, so that a build folder's twenty prefixes do not fill the disk; every other file (the registry
+# and the INI files, which Wine writes, some in place) is a copy of its own. A copy that fails falls back to
+# setting the prefix up itself.
 set_up_prefix_from_template() {
   local template
   template="$(dirname "$prefix")/.wineprefix-template"
@@ -60,7 +63,14 @@ set_up_prefix_from_template() {
     fi
   ) 8>"$template.lock" || return 1
   rm -rf "$prefix" "$prefix.copy"
-  cp -a "$template" "$prefix.copy" && mv "$prefix.copy" "$prefix" && [ -f "$prefix/$ready_mark" ]
+  cp -a --link "$template" "$prefix.copy" || return 1
+  local file
+  while IFS= read -r -d '' file; do
+    cp -a "$file" "$file.own" && mv -f "$file.own" "$file" || return 1
+  done < <(find "$prefix.copy" \( -path "$prefix.copy/drive_c/windows/system32" -o \
+                                  -path "$prefix.copy/drive_c/windows/syswow64" -o \
+                                  -path "$prefix.copy/drive_c/windows/winsxs" \) -prune -o -type f -print0)
+  mv "$prefix.copy" "$prefix" && [ -f "$prefix/$ready_mark" ]
 }
 
 # One Wine session per prefix, kept for a while after its last program so that programs run one after another
