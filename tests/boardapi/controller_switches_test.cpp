@@ -23,9 +23,11 @@ SwitchCalls calls;
 std::atomic<int32_t> resultSwitch{-1};  // the switch at which the per-switch handler answers resultValue
 std::atomic<int32_t> resultValue{1};
 
+// The answer is taken before the call is recorded: a test woken by the record may already set the next answer.
 int32_t WINAPI RecordSwitch(const char*, int32_t number, int32_t direction, int32_t user) {
+  const int32_t answer = number == resultSwitch ? resultValue.load() : 1;
   calls.Add(user, number, direction);
-  return number == resultSwitch ? resultValue.load() : 1;
+  return answer;
 }
 
 // Whole-state hand-overs: std::nullopt for the call at enable.
