@@ -537,6 +537,8 @@ class Run {
     const std::vector<std::string> clearedKeys = KeysOf(clearedRows);
     if (key.key == VK_SPACE) typed_ += ' ';
     const bool intoEditor = EditorHasFocus();
+    const bool intoFilterList = FilterListHasFocus();
+    const bool filterWasActive = grid_->FilterActive();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     ClearRowsByKey(clearedKeys);
@@ -565,6 +567,14 @@ class Run {
         break;
       default:
         break;
+    }
+    // Enter in a filter list picks its value (with only the "(All)" entry: the column's condition goes): the
+    // filter is switched off and on again, which brings back what the only hide level hid, node contraction's
+    // rows included, and hides what the remaining conditions fail; a filter that was off is on afterwards.
+    if (intoFilterList) {
+      if (!filterWasActive && grid_->FilterActive()) ++model_.hideLevels;
+      allow.visibilityFree = true;
+      allow.hiddenLevel = model_.hideLevels;
     }
     if (cut) AddRange(allow, selection, {""});
     // Ctrl+V and Shift+Insert paste.
@@ -852,6 +862,15 @@ class Run {
     }
     allow.newRows = true;
     allow.newRowTexts = true;
+  }
+
+  // The grid's filter list (opened by a release on a header cell's filter glyph zone) has the focus.
+  bool FilterListHasFocus() const {
+    const HWND focus = GetFocus();
+    const auto focused = [focus](fw::TWinControl* list) {
+      return list != nullptr && list->HandleAllocated() && list->Handle() == focus;
+    };
+    return focus != nullptr && (focused(grid_->DropList()) || focused(grid_->DropCheckList()));
   }
 
   bool EditorHasFocus() const {
