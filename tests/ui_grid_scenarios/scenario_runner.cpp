@@ -1134,8 +1134,14 @@ class Run {
     allow.rowsMayGo = true;
   }
 
+  // A program inserts and removes rows below the header rows it made. With every normal row filtered out the
+  // grid keeps one header row fewer fixed (its FixedRows reads so): a row put there would land among the
+  // headers, and the filter's rows come back around it.
+  int FirstRowBelowHeaders() const { return std::max(grid_->FixedRows(), model_.FirstNormal()); }
+
   void DoInsertRows(const Action& action) {
-    const int first = grid_->FixedRows(), end = grid_->RowCount() - grid_->FixedFooters();
+    const int first = FirstRowBelowHeaders(), end = grid_->RowCount() - grid_->FixedFooters();
+    if (end < first) return;
     const int row = first + Pick(action.a, end - first + 1);
     const int count = 1 + action.b % 3;
     Caller([&] { grid_->InsertRows(row, count); });
@@ -1143,7 +1149,7 @@ class Run {
   }
 
   void DoRemoveRows(const Action& action) {
-    const int first = grid_->FixedRows(), end = grid_->RowCount() - grid_->FixedFooters();
+    const int first = FirstRowBelowHeaders(), end = grid_->RowCount() - grid_->FixedFooters();
     if (end <= first) return;
     const int row = first + Pick(action.a, end - first);
     const int count = std::min(1 + action.b % 3, end - row);
