@@ -247,6 +247,11 @@ void TVxStringGrid::UnhideLastLevel() {
       if (hiddenRows_->Item(i)->Level() == level) hiddenRows_->Delete(i);
     }
   }
+  // A current cell parked outside while only header rows were shown could not be put back before the rows
+  // came: it goes back now.
+  if ((Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) && RowCount() > FixedRows()) {
+    RestoreSelection();
+  }
   UpdateCellControls(false);
 }
 
