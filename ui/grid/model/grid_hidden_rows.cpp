@@ -66,8 +66,10 @@ void TVxStringGrid::RotateRowCells(int first, int middle, int end) {
   PermuteRowCells(first, order);
 }
 
+// Counted by distinct index, as DisplToRealRow counts them, so that the two maps undo each other: entries of
+// stacked hide levels may share an index, and counting each would put a shown row above the grid.
 int TVxStringGrid::HiddenRowsBefore(int row) const {
-  const std::vector<int>& hidden = hiddenRows_->SortedIndices();
+  const std::vector<int>& hidden = hiddenRows_->DistinctIndices();
   return static_cast<int>(std::lower_bound(hidden.begin(), hidden.end(), row) - hidden.begin());
 }
 
