@@ -12,7 +12,14 @@ void TVxStringGrid::SetTopRow(int row) {
 }
 
 void TVxStringGrid::SetRow(int row) {
-  if (Col() < 0 || Col() >= ColCount()) MoveToCell(FixedCols(), row);
+  if (Col() < 0 || Col() >= ColCount()) {
+    MoveToCell(FixedCols(), row);
+    // A grid that shows its node column only refuses every cell: the column still comes inside, unasked.
+    if (Col() < 0 || Col() >= ColCount()) {
+      const FlagScope moving(internalMove_);
+      MoveToCell(FixedCols(), row);
+    }
+  }
   fw::TCustomGrid::SetRow(row);
   if (Row() != lastUpdateRow_ && OnRowUpdate) {
     OnRowUpdate(this, lastUpdateRow_, Row());
