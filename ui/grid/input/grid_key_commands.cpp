@@ -26,8 +26,13 @@ void TVxStringGrid::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftSta
       KeyDownSelectAll();
     }
     KeyDownDisjunct(key, shift);
-    if (key == VK_SPACE && MouseActions()->DisjunctRowSelect()) SetRowSelect(referenceRow, !GetRowSelect(referenceRow));
-    if (key == VK_SPACE && MouseActions()->DisjunctColSelect()) SetColSelect(Col(), !GetColSelect(Col()));
+    // With every normal row removed the current cell is parked outside the grid: Space has no row or column
+    // to toggle there.
+    const bool currentInGrid = Col() >= 0 && Col() < ColCount() && Row() >= 0 && Row() < RowCount();
+    if (key == VK_SPACE && currentInGrid && MouseActions()->DisjunctRowSelect()) {
+      SetRowSelect(referenceRow, !GetRowSelect(referenceRow));
+    }
+    if (key == VK_SPACE && currentInGrid && MouseActions()->DisjunctColSelect()) SetColSelect(Col(), !GetColSelect(Col()));
     // Only a normal row is deleted by the key: a program may have put the current cell on a header or footer.
     if (key == VK_DELETE && Navigation()->AllowDeleteRow() && !alt && Row() >= FixedRows() &&
         Row() < RowCount() - FixedFooters()) {
