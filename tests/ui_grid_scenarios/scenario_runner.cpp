@@ -1111,6 +1111,8 @@ class Run {
     // The header text goes into column 1 (2 when grouping on column 1): never into the key column.
     if (realCol < 1 || realCol == model_.keyCol || grid_->GroupColumn() >= 0 || model_.keyCol < 3) return;
     if (model_.EndNormal() - model_.FirstNormal() < 1 || realCol < grid_->FixedCols()) return;
+    // Grouping takes its column out of the grid: as for removing a column, a shown one only while others stay.
+    if (!model_.colHidden[static_cast<size_t>(realCol)] && model_.DisplayCols() < 3) return;
     Caller([&] { grid_->Group(realCol); });
     if (grid_->GroupColumn() == realCol) model_.RemoveColumns(realCol, 1);
     allow.orderFree = true;
