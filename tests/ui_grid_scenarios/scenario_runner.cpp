@@ -1088,7 +1088,9 @@ class Run {
     for (int d = model_.FirstNormal(); d < model_.EndNormal() && plain; ++d) {
       const ModelRow& row = model_.rows[static_cast<size_t>(model_.ShownIndex(d))];
       const std::string& text = row.texts[static_cast<size_t>(realCol)];
-      plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+      // A cell of a merged area compares as its area's base cell shows it, not by its own text.
+      plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }) &&
+              !grid_->IsMergedCell(realCol, d);
       words.push_back(text);
     }
     if (!plain) words.clear();
