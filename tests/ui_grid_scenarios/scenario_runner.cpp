@@ -537,6 +537,8 @@ class Run {
     const std::vector<std::string> clearedKeys = KeysOf(clearedRows);
     if (key.key == VK_SPACE) typed_ += ' ';
     const bool intoEditor = EditorHasFocus();
+    const bool intoFilterList = FilterListHasFocus();
+    const bool filterWasActive = grid_->FilterActive();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     ClearRowsByKey(clearedKeys);
@@ -565,6 +567,14 @@ class Run {
         break;
       default:
         break;
+    }
+    // Enter in a filter list picks its value (with only the "(All)" entry: the column's condition goes): the
+    // filter is switched off and on again, which brings back what the only hide level hid, node contraction's
+    // rows included, and hides what the remaining conditions fail; a filter that was off is on afterwards.
+    if (intoFilterList) {
+      if (!filterWasActive && grid_->FilterActive()) ++model_.hideLevels;
+      allow.visibilityFree = true;
+      allow.hiddenLevel = model_.hideLevels;
     }
     if (cut) AddRange(allow, selection, {""});
     // Ctrl+V and Shift+Insert paste.
@@ -854,6 +864,15 @@ class Run {
     allow.newRowTexts = true;
   }
 
+  // The grid's filter list (opened by a release on a header cell's filter glyph zone) has the focus.
+  bool FilterListHasFocus() const {
+    const HWND focus = GetFocus();
+    const auto focused = [focus](fw::TWinControl* list) {
+      return list != nullptr && list->HandleAllocated() && list->Handle() == focus;
+    };
+    return focus != nullptr && (focused(grid_->DropList()) || focused(grid_->DropCheckList()));
+  }
+
   bool EditorHasFocus() const {
     const HWND focus = GetFocus();
     return grid_->Editing() && focus != nullptr && focus != grid_->Handle() && IsChild(grid_->Handle(), focus);
@@ -1069,7 +1088,9 @@ class Run {
     for (int d = model_.FirstNormal(); d < model_.EndNormal() && plain; ++d) {
       const ModelRow& row = model_.rows[static_cast<size_t>(model_.ShownIndex(d))];
       const std::string& text = row.texts[static_cast<size_t>(realCol)];
-      plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+      // A cell of a merged area compares as its area's base cell shows it, not by its own text.
+      plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }) &&
+              !grid_->IsMergedCell(realCol, d);
       words.push_back(text);
     }
     if (!plain) words.clear();
@@ -1092,6 +1113,8 @@ class Run {
     // The header text goes into column 1 (2 when grouping on column 1): never into the key column.
     if (realCol < 1 || realCol == model_.keyCol || grid_->GroupColumn() >= 0 || model_.keyCol < 3) return;
     if (model_.EndNormal() - model_.FirstNormal() < 1 || realCol < grid_->FixedCols()) return;
+    // Grouping takes its column out of the grid: as for removing a column, a shown one only while others stay.
+    if (!model_.colHidden[static_cast<size_t>(realCol)] && model_.DisplayCols() < 3) return;
     Caller([&] { grid_->Group(realCol); });
     if (grid_->GroupColumn() == realCol) model_.RemoveColumns(realCol, 1);
     allow.orderFree = true;
@@ -1115,8 +1138,14 @@ class Run {
     allow.rowsMayGo = true;
   }
 
+  // A program inserts and removes rows below the header rows it made. With every normal row filtered out the
+  // grid keeps one header row fewer fixed (its FixedRows reads so): a row put there would land among the
+  // headers, and the filter's rows come back around it.
+  int FirstRowBelowHeaders() const { return std::max(grid_->FixedRows(), model_.FirstNormal()); }
+
   void DoInsertRows(const Action& action) {
-    const int first = grid_->FixedRows(), end = grid_->RowCount() - grid_->FixedFooters();
+    const int first = FirstRowBelowHeaders(), end = grid_->RowCount() - grid_->FixedFooters();
+    if (end < first) return;
     const int row = first + Pick(action.a, end - first + 1);
     const int count = 1 + action.b % 3;
     Caller([&] { grid_->InsertRows(row, count); });
@@ -1124,7 +1153,7 @@ class Run {
   }
 
   void DoRemoveRows(const Action& action) {
-    const int first = grid_->FixedRows(), end = grid_->RowCount() - grid_->FixedFooters();
+    const int first = FirstRowBelowHeaders(), end = grid_->RowCount() - grid_->FixedFooters();
     if (end <= first) return;
     const int row = first + Pick(action.a, end - first);
     const int count = std::min(1 + action.b % 3, end - row);

@@ -111,7 +111,14 @@ void TVxStringGrid::Group(int col) {
       }
     }
 
-    RemoveCols(col, 1);
+    // The column is gone also when a change handler raised on the way: RemoveCols passes the exception on
+    // only once the column is out.
+    try {
+      RemoveCols(col, 1);
+    } catch (...) {
+      columnRemoved = true;
+      throw;
+    }
     columnRemoved = true;
 
     const bool mergeSummary = g->MergeSummary && g->Summary;
@@ -222,6 +229,13 @@ void TVxStringGrid::UnGroup() {
   TGrouping* g = grouping_.get();
   const bool expandOne = CellNode()->ExpandOne();
   CellNode()->SetExpandOne(false);
+  // Once the column is back the grid is no longer grouped, also when a handler raises while the group rows
+  // are taken out; ExpandOne gets its value back in any case.
+  const int columnsBefore = GetColCountEx();
+  fw::PairedScope ungrouped([this, expandOne, columnsBefore] {
+    if (GetColCountEx() > columnsBefore) groupColumn_ = -1;
+    CellNode()->SetExpandOne(expandOne);
+  });
   ExpandAllNodes();
   const int header = groupColumn_ == 1 ? 2 : 1;
 
@@ -261,8 +275,7 @@ void TVxStringGrid::UnGroup() {
     RemoveRows(i, 1);
   }
 
-  groupColumn_ = -1;
-  CellNode()->SetExpandOne(expandOne);
+  ungrouped.Close();
   Invalidate();
 }
 

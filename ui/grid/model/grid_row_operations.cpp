@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
@@ -49,8 +50,9 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
   const int hidden = hiddenColumnCount_;
-  const int realRow = DisplToRealRow(row);
   const int realAfter = DisplToRealRow(row + count);
+  std::vector<int> removedRealRows;
+  for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
   for (int i = 0; i < controlList_->Count(); ++i) {
     TControlItem* item = controlList_->GetItem(i);
     if (item->Row >= realAfter) item->Row -= count;
@@ -71,10 +73,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   }
   {
     TWithHiddenColumns all(this, hidden);
-    for (int i = 0; i < hiddenRows_->Count(); ++i) {
-      TGridItem* item = hiddenRows_->Item(i);
-      if (item->Idx() > realRow) item->SetIdx(item->Idx() - count);
-    }
+    MoveHiddenRowsPastRemoved(*hiddenRows_, removedRealRows);
     for (int i = 0; i < count; ++i) {
       if (ShowModified()->Enabled() && row < modifiedRows_->Count()) modifiedRows_->Delete(row);
       if (row < disabledRows_->Count()) disabledRows_->Delete(row);
