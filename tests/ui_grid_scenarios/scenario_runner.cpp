@@ -428,10 +428,10 @@ class Run {
         KeepOneRow(allow);
         break;
       case Act::InsertCols:
-        DoInsertCols(action);
+        DoInsertCols(action, allow);
         break;
       case Act::RemoveCols:
-        DoRemoveCols(action);
+        DoRemoveCols(action, allow);
         break;
       case Act::ScrollBars:
         Caller([&] { grid_->SetScrollBars(static_cast<fw::TScrollStyle>(action.a % 4)); });
@@ -483,6 +483,12 @@ class Run {
       }
       std::printf("TRACE   %2d %s\n", r, line.c_str());
     }
+    // The hidden-row store: each entry's row index and hide level, and the key of the row it holds.
+    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
+      const TGridItem* item = grid_->HiddenRows()->Item(h);
+      std::printf("TRACE   hidden %d: index %d, level %d, key %s\n", h, item->Idx(), item->Level(),
+                  item->CellCount() > model_.keyCol ? item->CellText(model_.keyCol).c_str() : "?");
+    }
     std::fflush(stdout);
   }
 
@@ -528,8 +534,9 @@ class Run {
     // operation): the model clears them too, and the rows get their keys back.
     const bool cut = (key.ctrl && key.key == 'X') || (shift && key.key == VK_DELETE);
     std::vector<int> clearedRows;
-    // Only when the key reaches the grid: a window made again may have left the focus on the form.
-    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing() && GetFocus() == grid_->Handle()) {
+    // Only when the key reaches the grid, which is where it is sent while no window has the focus: a window
+    // made again may have left the focus on the form.
+    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing() && FocusTarget() == grid_->Handle()) {
       for (int row = grid_->FixedRows(); row < grid_->RowCount(); ++row) {
         if (grid_->GetRowSelect(row)) clearedRows.push_back(row);
       }
@@ -740,11 +747,11 @@ class Run {
     const int realCol = model_.RealCol(displayCol);
     const std::string key = KeyOf(displayRow);
     if (realCol >= 0 && !key.empty()) allow.freeCells.insert({key, realCol});
-    if (grid_->IsMergedCell(displayCol, displayRow)) {
-      const fw::TPoint base = grid_->BaseCellOf(displayCol, displayRow);
-      const int baseCol = model_.RealCol(base.X);
+    // A merged area is kept at the real columns of its cells: an edit of any of them goes to the area's base.
+    if (realCol >= 0 && grid_->IsMergedCell(realCol, displayRow)) {
+      const fw::TPoint base = grid_->BaseCellOf(realCol, displayRow);
       const std::string baseKey = KeyOf(base.Y);
-      if (baseCol >= 0 && !baseKey.empty()) allow.freeCells.insert({baseKey, baseCol});
+      if (base.X >= 0 && base.X < model_.RealCols() && !baseKey.empty()) allow.freeCells.insert({baseKey, base.X});
     }
   }
 
@@ -828,7 +835,14 @@ class Run {
     const int rows = copiedRows_;
     // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
     // that is the first normal column), or, where the cell refuses it, the cell stays as it was.
-    const fw::TGridRect selection = grid_->GetSelection();
+    fw::TGridRect selection = grid_->GetSelection();
+    // The paste first widens the selection to whole merged areas (looked up at the selection's own indexes):
+    // a top-left cell inside an area starts the block at the area's base.
+    if (grid_->IsMergedCell(selection.Left, selection.Top)) {
+      const fw::TPoint base = grid_->BaseCellOf(selection.Left, selection.Top);
+      selection.Left = std::min(selection.Left, base.X);
+      selection.Top = std::min(selection.Top, base.Y);
+    }
     for (int j = 0; j < rows; ++j) {
       for (int i = 0; i < copiedWidth_; ++i) {
         const int col = selection.Left + i, row = selection.Top + j;
@@ -1132,22 +1146,39 @@ class Run {
     model_.RemoveShownRows(row, count);
   }
 
-  void DoInsertCols(const Action& action) {
+  void DoInsertCols(const Action& action, Allowance& allow) {
     const int col = Pick(action.a, model_.keyCol + 1);
     const int count = 1 + action.b % 2;
     if (model_.RealCols() + count > 14) return;
     Caller([&] { grid_->InsertCols(col, count); });
     model_.InsertColumns(col, count);
+    ShiftFreeCells(allow, col, count);
     columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
   }
 
-  void DoRemoveCols(const Action& action) {
+  void DoRemoveCols(const Action& action, Allowance& allow) {
     if (model_.keyCol < 3) return;
     const int col = Pick(action.a, model_.keyCol);
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
     Caller([&] { grid_->RemoveCols(col, 1); });
     model_.RemoveColumns(col, 1);
+    ShiftFreeCells(allow, col + 1, -1);
     columnEditors_.erase(columnEditors_.begin() + col);
+  }
+
+  // The cells an open editor may write back into (taken before the action) follow their columns when columns
+  // are inserted or removed: the editor writes its value back before the columns move. Cells of a removed
+  // column are gone.
+  static void ShiftFreeCells(Allowance& allow, int fromCol, int by) {
+    std::set<std::pair<std::string, int>> shifted;
+    for (const auto& [key, col] : allow.freeCells) {
+      if (col < fromCol + std::min(by, 0)) {
+        shifted.insert({key, col});
+      } else if (col >= fromCol) {
+        shifted.insert({key, col + by});
+      }
+    }
+    allow.freeCells = std::move(shifted);
   }
 
   void DoCopyPaste(const Action& action, Allowance& allow) {
