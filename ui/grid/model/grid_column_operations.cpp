@@ -52,6 +52,8 @@ void TVxStringGrid::CopyColumnCells(int from, int to) {
 
 void TVxStringGrid::InsertCols(int col, int count) {
   if (count <= 0) return;
+  // An open editor writes its value back before the columns shift: its cell would be another column's after.
+  HideCellEditor();
   SetColCount(ColCount() + count);
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
@@ -77,6 +79,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   const int all = ColCount() + hiddenColumnCount_;
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
+  HideCellEditor();
   ClearCols(col, count);
   RemoveHiddenRowColumns(*this, col, count);
   int hiddenRemoved = 0;
