@@ -1,6 +1,7 @@
 // TVxStringGrid: inserting, removing and moving columns. Columns are real columns: the cells, widths and
 // visibility flags of hidden columns move with them, and no cell object is left in two slots.
 #include <algorithm>
+#include <exception>
 
 #include "ui/grid/model/cell_properties.h"
 #include "ui/grid/model/grid_item.h"
@@ -80,7 +81,14 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
   HideCellEditor();
-  ClearCols(col, count);
+  // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
+  // them emptied but still in the grid.
+  std::exception_ptr raised;
+  try {
+    ClearCols(col, count);
+  } catch (...) {
+    raised = std::current_exception();
+  }
   RemoveHiddenRowColumns(*this, col, count);
   int hiddenRemoved = 0;
   for (int i = col; i < col + count && i < kVisibilityEntries; ++i) {
@@ -108,6 +116,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   // A removed hidden column leaves the hidden count with it; the shown ones leave ColCount.
   hiddenColumnCount_ -= hiddenRemoved;
   SetColCount(ColCount() - (count - hiddenRemoved));
+  if (raised) std::rethrow_exception(raised);
   CellsChanged(fw::TRect{col, 0, col + count, RowCount() - 1});
 }
 

@@ -60,10 +60,11 @@ void TVxStringGrid::Group(int col) {
   const fw::PairedScope relayout([this] { RelayoutSearchPanel(); });
   const fw::PairedScope update = UpdateLock();
   // A raising handler (the sort's, a change event's) before the column has gone leaves the grid not grouped:
-  // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out.
-  bool columnRemoved = false;
-  fw::PairedScope forgetUnlessGrouped([this, &columnRemoved] {
-    if (!columnRemoved) groupColumn_ = -1;
+  // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out. The
+  // column counts as gone once the grid has one column less, also when a notice of its removal raised.
+  const int columnsBefore = GetAllColCount();
+  fw::PairedScope forgetUnlessGrouped([this, columnsBefore] {
+    if (GetAllColCount() == columnsBefore) groupColumn_ = -1;
   });
   {
     RecordGroupColumn(col, false);
@@ -112,7 +113,6 @@ void TVxStringGrid::Group(int col) {
     }
 
     RemoveCols(col, 1);
-    columnRemoved = true;
 
     const bool mergeSummary = g->MergeSummary && g->Summary;
     if (g->MergeHeader || mergeSummary) {
