@@ -32,6 +32,9 @@ bool TVxStringGrid::CanEditShow() {
   if (validating_) return false;
   bool answer = TBaseGrid::CanEditShow();
   if (ComponentState().Contains(fw::csDesigning)) return answer;
+  // The header rows a grid keeps fixed while no other row is left (every row filtered out) are not edited,
+  // although the framework counts them as normal rows then.
+  if (FixedRowAlways() && Row() < requestedFixedRows_ && RowCount() <= requestedFixedRows_) answer = false;
   const fw::TPoint base = BaseCellOf(GetRealCol(), Row());
   if (answer && !nonTextEditing_ &&
       (HasCheckBox(base.X, base.Y) || IsRadio(base.X, base.Y) || IsRadioButton(base.X, base.Y) ||
