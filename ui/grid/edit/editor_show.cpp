@@ -42,7 +42,8 @@ bool TVxStringGrid::CanEditShow() {
     answer = false;
   } else if (answer && !nonTextEditing_) {
     loadingEditor_ = true;
-    valueBeforeEdit_ = GetRawCellText(GetRealCol(), Row());
+    // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
+    valueBeforeEdit_ = GetRawCellText(base.X, base.Y);
     currentEditor_ = DefaultEditor;
     if (OnGetEditorType) OnGetEditorType(this, base.X, base.Y, currentEditor_);
     if (currentEditor_ == edNone) {
