@@ -145,7 +145,8 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
     if (!nodeColumn && !disabledRow) answer = DecideMove(ACol, ARow, newText);
   }
   AfterSelectDecision(ACol, ARow, oldRow, oldSelection, answer);
-  valueBeforeEdit_ = newText;
+  // The value Escape puts back is the current cell's: a refused cell never became current.
+  if (answer) valueBeforeEdit_ = newText;
   return answer;
 }
 
