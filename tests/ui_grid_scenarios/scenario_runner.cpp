@@ -1107,7 +1107,10 @@ class Run {
     if (realCol < 1 || realCol == model_.keyCol || grid_->GroupColumn() >= 0 || model_.keyCol < 3) return;
     if (model_.EndNormal() - model_.FirstNormal() < 1 || realCol < grid_->FixedCols()) return;
     Caller([&] { grid_->Group(realCol); });
-    if (grid_->GroupColumn() == realCol) model_.RemoveColumns(realCol, 1);
+    if (grid_->GroupColumn() == realCol) {
+      model_.RemoveColumns(realCol, 1);
+      ShiftFreeCells(allow, realCol + 1, -1);
+    }
     allow.orderFree = true;
     allow.visibilityFree = true;
     allow.newRows = true;
@@ -1120,9 +1123,16 @@ class Run {
   void DoUnGroup(Allowance& allow) {
     const int col = grid_->GroupColumn();
     if (col < 1) return;
+    // Without header rows, a grid whose shown rows are all group headers (the others filtered out) keeps one
+    // empty row once the headers go.
+    bool onlyGroupHeaders = grid_->FixedRows() == 0;
+    for (int row = 0; row < grid_->RowCount() - grid_->FixedFooters() && onlyGroupHeaders; ++row)
+      onlyGroupHeaders = grid_->RowIsNode(row);
+    allow.newRows = onlyGroupHeaders;
     Caller([&] { grid_->UnGroup(); });
     if (grid_->GroupColumn() >= 0) return;
     model_.InsertColumns(col, 1);
+    ShiftFreeCells(allow, col, 1);
     allow.freeColumns.insert(col);
     allow.orderFree = true;
     allow.visibilityFree = true;
