@@ -258,7 +258,10 @@ void TVxStringGrid::UnGroup() {
       ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
     }
     ClearRows(i, 1);
+    const int rowsBefore = RowCount();
     RemoveRows(i, 1);
+    // The grid keeps one row: a header that could not go was the last row, and no row is left to take a value.
+    if (RowCount() == rowsBefore) break;
   }
 
   groupColumn_ = -1;
