@@ -75,11 +75,16 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
     heights.reserve(static_cast<std::size_t>(RowCount()));
     for (int i = 0; i < RowCount(); ++i) heights.push_back(RowHeights(i));
 
-    if (adjust) {
-      const int realRow = DisplToRealRow(row);
+    if (adjust && hiddenRows_->Count() > 0) {
+      // A hidden row moves up by the removed rows before it: shown rows next to each other may lie apart in
+      // real rows, with hidden ones between them.
+      std::vector<int> removedReal;
+      removedReal.reserve(static_cast<std::size_t>(count));
+      for (int i = row; i < row + count; ++i) removedReal.push_back(DisplToRealRow(i));
       for (int i = 0; i < hiddenRows_->Count(); ++i) {
         TGridItem* item = hiddenRows_->Item(i);
-        if (item->Idx() > realRow) item->SetIdx(item->Idx() - count);
+        const auto before = std::lower_bound(removedReal.begin(), removedReal.end(), item->Idx()) - removedReal.begin();
+        item->SetIdx(item->Idx() - static_cast<int>(before));
       }
     }
     DeleteRowRange(row, count);
