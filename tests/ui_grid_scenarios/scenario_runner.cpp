@@ -1000,11 +1000,23 @@ class Run {
       grid_->SetFilterActive(true);
     });
     if (!wasActive && grid_->FilterActive()) {
+      // An editor open before wrote its value back first: its row is tested with the text it left there.
+      std::map<std::string, std::string> written;
+      if (!allow.freeCells.empty()) {
+        const GridSnapshot snap = Snapshot();
+        for (const std::vector<GridSnapshot::Row>* rows : {&snap.shown, &snap.hidden}) {
+          for (const GridSnapshot::Row& row : *rows) {
+            if (allow.freeCells.count({row.key, realCol}) != 0 && realCol < static_cast<int>(row.texts.size()))
+              written[row.key] = row.texts[static_cast<size_t>(realCol)];
+          }
+        }
+      }
       ++model_.hideLevels;
       for (int d = model_.FirstNormal(); d < model_.EndNormal(); ++d) {
         ModelRow& row = model_.rows[static_cast<size_t>(model_.ShownIndex(d))];
         if (untested.count(row.key) != 0) continue;
-        std::string text = row.texts[static_cast<size_t>(realCol)];
+        const auto edited = written.find(row.key);
+        std::string text = edited != written.end() ? edited->second : row.texts[static_cast<size_t>(realCol)];
         while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.erase(0, 1);
         if (text.empty() || text[0] != letter) row.hidden = -2;  // marked; set below so the display rows stay
       }
