@@ -66,6 +66,10 @@ std::map<HWND, std::string> ProcessWindows() {
 
 int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
 
+// A right click may open a context menu (an open text editor's own), whose loop runs until the user dismisses
+// it: while the click is handled, this timer does so.
+void CALLBACK DismissMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+
 // A failed check: ends the scenario with its message.
 struct CheckFailed {
   std::string message;
@@ -656,10 +660,13 @@ class Run {
     AddCurrentCells(allow);
     AddCellAt(allow, point);
     switch (action.c) {
-      case 1:
+      case 1: {
+        const UINT_PTR dismiss = SetTimer(nullptr, 0, 100, DismissMenu);
         PostMouse(WM_RBUTTONDOWN, MK_RBUTTON, point);
         PostMouse(WM_RBUTTONUP, 0, point);
+        KillTimer(nullptr, dismiss);
         break;
+      }
       case 2:
         PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
