@@ -66,6 +66,10 @@ std::map<HWND, std::string> ProcessWindows() {
 
 int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
 
+// A right click may open a context menu (an open text editor's own), whose loop runs until the user dismisses
+// it: while the click is handled, this timer does so.
+void CALLBACK DismissMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+
 // A failed check: ends the scenario with its message.
 struct CheckFailed {
   std::string message;
@@ -428,10 +432,10 @@ class Run {
         KeepOneRow(allow);
         break;
       case Act::InsertCols:
-        DoInsertCols(action);
+        DoInsertCols(action, allow);
         break;
       case Act::RemoveCols:
-        DoRemoveCols(action);
+        DoRemoveCols(action, allow);
         break;
       case Act::ScrollBars:
         Caller([&] { grid_->SetScrollBars(static_cast<fw::TScrollStyle>(action.a % 4)); });
@@ -483,6 +487,12 @@ class Run {
       }
       std::printf("TRACE   %2d %s\n", r, line.c_str());
     }
+    // The hidden-row store: each entry's row index and hide level, and the key of the row it holds.
+    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
+      const TGridItem* item = grid_->HiddenRows()->Item(h);
+      std::printf("TRACE   hidden %d: index %d, level %d, key %s\n", h, item->Idx(), item->Level(),
+                  item->CellCount() > model_.keyCol ? item->CellText(model_.keyCol).c_str() : "?");
+    }
     std::fflush(stdout);
   }
 
@@ -528,8 +538,9 @@ class Run {
     // operation): the model clears them too, and the rows get their keys back.
     const bool cut = (key.ctrl && key.key == 'X') || (shift && key.key == VK_DELETE);
     std::vector<int> clearedRows;
-    // Only when the key reaches the grid: a window made again may have left the focus on the form.
-    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing() && GetFocus() == grid_->Handle()) {
+    // Only when the key reaches the grid, which is where it is sent while no window has the focus: a window
+    // made again may have left the focus on the form.
+    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing() && FocusTarget() == grid_->Handle()) {
       for (int row = grid_->FixedRows(); row < grid_->RowCount(); ++row) {
         if (grid_->GetRowSelect(row)) clearedRows.push_back(row);
       }
@@ -659,10 +670,13 @@ class Run {
     AddCurrentCells(allow);
     AddCellAt(allow, point);
     switch (action.c) {
-      case 1:
+      case 1: {
+        const UINT_PTR dismiss = SetTimer(nullptr, 0, 100, DismissMenu);
         PostMouse(WM_RBUTTONDOWN, MK_RBUTTON, point);
         PostMouse(WM_RBUTTONUP, 0, point);
+        KillTimer(nullptr, dismiss);
         break;
+      }
       case 2:
         PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
@@ -750,11 +764,11 @@ class Run {
     const int realCol = model_.RealCol(displayCol);
     const std::string key = KeyOf(displayRow);
     if (realCol >= 0 && !key.empty()) allow.freeCells.insert({key, realCol});
-    if (grid_->IsMergedCell(displayCol, displayRow)) {
-      const fw::TPoint base = grid_->BaseCellOf(displayCol, displayRow);
-      const int baseCol = model_.RealCol(base.X);
+    // A merged area is kept at the real columns of its cells: an edit of any of them goes to the area's base.
+    if (realCol >= 0 && grid_->IsMergedCell(realCol, displayRow)) {
+      const fw::TPoint base = grid_->BaseCellOf(realCol, displayRow);
       const std::string baseKey = KeyOf(base.Y);
-      if (baseCol >= 0 && !baseKey.empty()) allow.freeCells.insert({baseKey, baseCol});
+      if (base.X >= 0 && base.X < model_.RealCols() && !baseKey.empty()) allow.freeCells.insert({baseKey, base.X});
     }
   }
 
@@ -838,7 +852,14 @@ class Run {
     const int rows = copiedRows_;
     // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
     // that is the first normal column), or, where the cell refuses it, the cell stays as it was.
-    const fw::TGridRect selection = grid_->GetSelection();
+    fw::TGridRect selection = grid_->GetSelection();
+    // The paste first widens the selection to whole merged areas (looked up at the selection's own indexes):
+    // a top-left cell inside an area starts the block at the area's base.
+    if (grid_->IsMergedCell(selection.Left, selection.Top)) {
+      const fw::TPoint base = grid_->BaseCellOf(selection.Left, selection.Top);
+      selection.Left = std::min(selection.Left, base.X);
+      selection.Top = std::min(selection.Top, base.Y);
+    }
     for (int j = 0; j < rows; ++j) {
       for (int i = 0; i < copiedWidth_; ++i) {
         const int col = selection.Left + i, row = selection.Top + j;
@@ -1005,11 +1026,23 @@ class Run {
       grid_->SetFilterActive(true);
     });
     if (!wasActive && grid_->FilterActive()) {
+      // An editor open before wrote its value back first: its row is tested with the text it left there.
+      std::map<std::string, std::string> written;
+      if (!allow.freeCells.empty()) {
+        const GridSnapshot snap = Snapshot();
+        for (const std::vector<GridSnapshot::Row>* rows : {&snap.shown, &snap.hidden}) {
+          for (const GridSnapshot::Row& row : *rows) {
+            if (allow.freeCells.count({row.key, realCol}) != 0 && realCol < static_cast<int>(row.texts.size()))
+              written[row.key] = row.texts[static_cast<size_t>(realCol)];
+          }
+        }
+      }
       ++model_.hideLevels;
       for (int d = model_.FirstNormal(); d < model_.EndNormal(); ++d) {
         ModelRow& row = model_.rows[static_cast<size_t>(model_.ShownIndex(d))];
         if (untested.count(row.key) != 0) continue;
-        std::string text = row.texts[static_cast<size_t>(realCol)];
+        const auto edited = written.find(row.key);
+        std::string text = edited != written.end() ? edited->second : row.texts[static_cast<size_t>(realCol)];
         while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.erase(0, 1);
         if (text.empty() || text[0] != letter) row.hidden = -2;  // marked; set below so the display rows stay
       }
@@ -1116,7 +1149,10 @@ class Run {
     // Grouping takes its column out of the grid: as for removing a column, a shown one only while others stay.
     if (!model_.colHidden[static_cast<size_t>(realCol)] && model_.DisplayCols() < 3) return;
     Caller([&] { grid_->Group(realCol); });
-    if (grid_->GroupColumn() == realCol) model_.RemoveColumns(realCol, 1);
+    if (grid_->GroupColumn() == realCol) {
+      model_.RemoveColumns(realCol, 1);
+      ShiftFreeCells(allow, realCol + 1, -1);
+    }
     allow.orderFree = true;
     allow.visibilityFree = true;
     allow.newRows = true;
@@ -1129,9 +1165,16 @@ class Run {
   void DoUnGroup(Allowance& allow) {
     const int col = grid_->GroupColumn();
     if (col < 1) return;
+    // Without header rows, a grid whose shown rows are all group headers (the others filtered out) keeps one
+    // empty row once the headers go.
+    bool onlyGroupHeaders = grid_->FixedRows() == 0;
+    for (int row = 0; row < grid_->RowCount() - grid_->FixedFooters() && onlyGroupHeaders; ++row)
+      onlyGroupHeaders = grid_->RowIsNode(row);
+    allow.newRows = onlyGroupHeaders;
     Caller([&] { grid_->UnGroup(); });
     if (grid_->GroupColumn() >= 0) return;
     model_.InsertColumns(col, 1);
+    ShiftFreeCells(allow, col, 1);
     allow.freeColumns.insert(col);
     allow.orderFree = true;
     allow.visibilityFree = true;
@@ -1161,22 +1204,39 @@ class Run {
     model_.RemoveShownRows(row, count);
   }
 
-  void DoInsertCols(const Action& action) {
+  void DoInsertCols(const Action& action, Allowance& allow) {
     const int col = Pick(action.a, model_.keyCol + 1);
     const int count = 1 + action.b % 2;
     if (model_.RealCols() + count > 14) return;
     Caller([&] { grid_->InsertCols(col, count); });
     model_.InsertColumns(col, count);
+    ShiftFreeCells(allow, col, count);
     columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
   }
 
-  void DoRemoveCols(const Action& action) {
+  void DoRemoveCols(const Action& action, Allowance& allow) {
     if (model_.keyCol < 3) return;
     const int col = Pick(action.a, model_.keyCol);
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
     Caller([&] { grid_->RemoveCols(col, 1); });
     model_.RemoveColumns(col, 1);
+    ShiftFreeCells(allow, col + 1, -1);
     columnEditors_.erase(columnEditors_.begin() + col);
+  }
+
+  // The cells an open editor may write back into (taken before the action) follow their columns when columns
+  // are inserted or removed: the editor writes its value back before the columns move. Cells of a removed
+  // column are gone.
+  static void ShiftFreeCells(Allowance& allow, int fromCol, int by) {
+    std::set<std::pair<std::string, int>> shifted;
+    for (const auto& [key, col] : allow.freeCells) {
+      if (col < fromCol + std::min(by, 0)) {
+        shifted.insert({key, col});
+      } else if (col >= fromCol) {
+        shifted.insert({key, col + by});
+      }
+    }
+    allow.freeCells = std::move(shifted);
   }
 
   void DoCopyPaste(const Action& action, Allowance& allow) {

@@ -72,7 +72,9 @@ bool TVxStringGrid::KeepRowAboveFooters(int ACol, int ARow) {
 
 std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {
   const int realCol = DisplToRealCol(ACol);
-  std::string text = GetRawCellText(realCol, ARow);
+  // A cell of a merged area shows and edits its base cell's text.
+  const fw::TPoint base = BaseCellOf(realCol, ARow);
+  std::string text = GetRawCellText(base.X, base.Y);
   const bool editingOn = Options().Contains(fw::goEditing);
   TMouseActions* mouse = MouseActions();
   if (IsControlCell(realCol, ARow)) {
@@ -105,7 +107,7 @@ std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {
   }
   if (validatePending_) {
     HideCellEditor();
-    text = GetRawCellText(realCol, ARow);
+    text = GetRawCellText(base.X, base.Y);
   }
   if (!canEdit && editingOn) SwitchEditing(false);
   return text;
@@ -143,7 +145,8 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
     if (!nodeColumn && !disabledRow) answer = DecideMove(ACol, ARow, newText);
   }
   AfterSelectDecision(ACol, ARow, oldRow, oldSelection, answer);
-  valueBeforeEdit_ = newText;
+  // The value Escape puts back is the current cell's: a refused cell never became current.
+  if (answer) valueBeforeEdit_ = newText;
   return answer;
 }
 
@@ -175,8 +178,10 @@ bool TVxStringGrid::DecideMove(int ACol, int ARow, std::string& newText) {
   if (editCell_.X < 0 || editCell_.X >= ColCount() || editedRow < 0 || editedRow >= RowCount()) {
     validatePending_ = false;
   } else {
-    valid = CellIsWide(editedCol, editedRow) ? ValidateWideCell(GetCellWideText(editedCol, editedRow))
-                                             : ValidateCell(GetRawCellText(editedCol, editedRow));
+    // The edit of a merged area went into its base cell: that is the text to validate.
+    const fw::TPoint edited = BaseCellOf(editedCol, editedRow);
+    valid = CellIsWide(editedCol, editedRow) ? ValidateWideCell(GetCellWideText(edited.X, edited.Y))
+                                             : ValidateCell(GetRawCellText(edited.X, edited.Y));
   }
   CellChanging(ACol, ARow, allow);
   const bool answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);

@@ -68,6 +68,8 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   CheckRow(fromIndex);
   CheckRow(toIndex);
   if (fromIndex == toIndex) return;
+  // An open editor writes its value back before the rows move: its cell would be another row's after.
+  HideCellEditor();
   {
     const FlagScope direct(directMove_);
     RowMoved(fromIndex, toIndex);

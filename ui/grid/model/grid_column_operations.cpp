@@ -53,6 +53,8 @@ void TVxStringGrid::CopyColumnCells(int from, int to) {
 
 void TVxStringGrid::InsertCols(int col, int count) {
   if (count <= 0) return;
+  // An open editor writes its value back before the columns shift: its cell would be another column's after.
+  HideCellEditor();
   SetColCount(ColCount() + count);
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
@@ -78,6 +80,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   const int all = ColCount() + hiddenColumnCount_;
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
+  HideCellEditor();
   // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
   // them emptied and still in the grid. Its exception goes on to the caller once they are gone.
   std::exception_ptr raised;

@@ -60,10 +60,11 @@ void TVxStringGrid::Group(int col) {
   const fw::PairedScope relayout([this] { RelayoutSearchPanel(); });
   const fw::PairedScope update = UpdateLock();
   // A raising handler (the sort's, a change event's) before the column has gone leaves the grid not grouped:
-  // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out.
-  bool columnRemoved = false;
-  fw::PairedScope forgetUnlessGrouped([this, &columnRemoved] {
-    if (!columnRemoved) groupColumn_ = -1;
+  // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out. The
+  // column counts as gone once the grid has one column less, also when a notice of its removal raised.
+  const int columnsBefore = GetAllColCount();
+  fw::PairedScope forgetUnlessGrouped([this, columnsBefore] {
+    if (GetAllColCount() == columnsBefore) groupColumn_ = -1;
   });
   {
     RecordGroupColumn(col, false);
@@ -111,15 +112,7 @@ void TVxStringGrid::Group(int col) {
       }
     }
 
-    // The column is gone also when a change handler raised on the way: RemoveCols passes the exception on
-    // only once the column is out.
-    try {
-      RemoveCols(col, 1);
-    } catch (...) {
-      columnRemoved = true;
-      throw;
-    }
-    columnRemoved = true;
+    RemoveCols(col, 1);
 
     const bool mergeSummary = g->MergeSummary && g->Summary;
     if (g->MergeHeader || mergeSummary) {
@@ -272,7 +265,10 @@ void TVxStringGrid::UnGroup() {
       ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
     }
     ClearRows(i, 1);
+    const int rowsBefore = RowCount();
     RemoveRows(i, 1);
+    // The grid keeps one row: a header that could not go was the last row, and no row is left to take a value.
+    if (RowCount() == rowsBefore) break;
   }
 
   ungrouped.Close();

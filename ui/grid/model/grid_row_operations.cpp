@@ -33,12 +33,15 @@ void TVxStringGrid::DeleteRowSelectFlags(int row, int count) {
 
 void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   if (count <= 0) return;
+  // An open editor writes its value back before the rows shift: its cell would be another row's after.
+  HideCellEditor();
   InsertRowsInternal(row, count, adjustControls);
   InsertRowSelectFlags(row, count);
 }
 
 void TVxStringGrid::RemoveRows(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
+  HideCellEditor();
   count = std::min(count, RowCount() - row);
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
   DeleteRowSelectFlags(row, count);
