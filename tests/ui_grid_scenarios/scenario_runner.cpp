@@ -428,10 +428,10 @@ class Run {
         KeepOneRow(allow);
         break;
       case Act::InsertCols:
-        DoInsertCols(action);
+        DoInsertCols(action, allow);
         break;
       case Act::RemoveCols:
-        DoRemoveCols(action);
+        DoRemoveCols(action, allow);
         break;
       case Act::ScrollBars:
         Caller([&] { grid_->SetScrollBars(static_cast<fw::TScrollStyle>(action.a % 4)); });
@@ -740,9 +740,10 @@ class Run {
     const int realCol = model_.RealCol(displayCol);
     const std::string key = KeyOf(displayRow);
     if (realCol >= 0 && !key.empty()) allow.freeCells.insert({key, realCol});
-    if (grid_->IsMergedCell(displayCol, displayRow)) {
-      const fw::TPoint base = grid_->BaseCellOf(displayCol, displayRow);
-      const int baseCol = model_.RealCol(base.X);
+    // Merged areas are kept by real column.
+    if (realCol >= 0 && grid_->IsMergedCell(realCol, displayRow)) {
+      const fw::TPoint base = grid_->BaseCellOf(realCol, displayRow);
+      const int baseCol = base.X;
       const std::string baseKey = KeyOf(base.Y);
       if (baseCol >= 0 && !baseKey.empty()) allow.freeCells.insert({baseKey, baseCol});
     }
@@ -1132,22 +1133,38 @@ class Run {
     model_.RemoveShownRows(row, count);
   }
 
-  void DoInsertCols(const Action& action) {
+  void DoInsertCols(const Action& action, Allowance& allow) {
     const int col = Pick(action.a, model_.keyCol + 1);
     const int count = 1 + action.b % 2;
     if (model_.RealCols() + count > 14) return;
     Caller([&] { grid_->InsertCols(col, count); });
     model_.InsertColumns(col, count);
     columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
+    MoveAllowedCells(allow, col, count);
   }
 
-  void DoRemoveCols(const Action& action) {
+  void DoRemoveCols(const Action& action, Allowance& allow) {
     if (model_.keyCol < 3) return;
     const int col = Pick(action.a, model_.keyCol);
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
     Caller([&] { grid_->RemoveCols(col, 1); });
     model_.RemoveColumns(col, 1);
     columnEditors_.erase(columnEditors_.begin() + col);
+    MoveAllowedCells(allow, col, -1);
+  }
+
+  // The cells an action may change were named before its columns were inserted (count > 0) or removed
+  // (count < 0) at real column col: they keep that freedom in the columns they moved to.
+  static void MoveAllowedCells(Allowance& allow, int col, int count) {
+    std::set<std::pair<std::string, int>> moved;
+    for (const auto& [key, c] : allow.freeCells) {
+      if (c < col) {
+        moved.insert({key, c});
+      } else if (count > 0 || c >= col - count) {
+        moved.insert({key, c + count});
+      }
+    }
+    allow.freeCells = std::move(moved);
   }
 
   void DoCopyPaste(const Action& action, Allowance& allow) {
@@ -1343,9 +1360,16 @@ class Run {
     GetWindowRect(editor->Handle(), &placed);
     MapWindowPoints(nullptr, grid_->Handle(), reinterpret_cast<POINT*>(&placed), 2);
     const fw::TRect cell = grid_->CellRectEx(grid_->Col(), grid_->Row());
+    // In a merged area (the current cell may be any of its cells with range selection) an editor control
+    // edits the area's base cell and lies over it.
+    const fw::TPoint base = grid_->BaseCellOf(grid_->RealColIndex(grid_->Col()), grid_->Row());
+    const fw::TRect area = grid_->CellRectEx(grid_->RealToDisplCol(base.X), base.Y);
     constexpr int kSlack = 4;
-    if (std::abs(placed.left - cell.Left) > kSlack || std::abs(placed.top - cell.Top) > kSlack ||
-        std::abs(placed.right - cell.Right) > kSlack) {
+    const auto over = [&placed](const fw::TRect& rect) {
+      return std::abs(placed.left - rect.Left) <= kSlack && std::abs(placed.top - rect.Top) <= kSlack &&
+             std::abs(placed.right - rect.Right) <= kSlack;
+    };
+    if (!over(cell) && !over(area)) {
       problem << "the open editor lies at (" << placed.left << ", " << placed.top << ", " << placed.right << ", "
               << placed.bottom << "), its cell (" << grid_->Col() << ", " << grid_->Row() << ") at (" << cell.Left
               << ", " << cell.Top << ", " << cell.Right << ", " << cell.Bottom << ")";

@@ -80,6 +80,12 @@ std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {
     CanEditCellEx(realCol, ARow, canEdit);
     if (!editingWasOn_) editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
     if (!editingOn && !Options().Contains(fw::goRowSelect) && canEdit) SwitchEditing(true);
+    // An editor still open on the cell being left is written back and closed here too: a cell control does
+    // not open the editor again, so it would be left over a cell that is no longer the current one.
+    if (validatePending_) {
+      HideCellEditor();
+      text = GetRawCellText(realCol, ARow);
+    }
     return text;
   }
   bool canEdit = editingOn || editingWasOn_;

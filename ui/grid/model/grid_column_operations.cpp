@@ -52,6 +52,8 @@ void TVxStringGrid::CopyColumnCells(int from, int to) {
 
 void TVxStringGrid::InsertCols(int col, int count) {
   if (count <= 0) return;
+  // The cells move under an open editor: it is closed first, its value written into the cell it edits.
+  HideCellEditor();
   SetColCount(ColCount() + count);
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
@@ -77,6 +79,8 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   const int all = ColCount() + hiddenColumnCount_;
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
+  // As for an insertion: the editor is closed before its cell moves or goes.
+  HideCellEditor();
   ClearCols(col, count);
   RemoveHiddenRowColumns(*this, col, count);
   int hiddenRemoved = 0;
