@@ -91,6 +91,9 @@ std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {
   bool canEdit = editingOn || editingWasOn_;
   CanEditCellEx(realCol, ARow, canEdit);
   if (canEdit && mouse->DirectEdit()) {
+    // The kind is chosen anew for the cell: an editor control still open is written back by its own kind
+    // first, or its value would be lost and the control left open.
+    if (validatePending_ && editing_ && nonTextEditing_) HideCellEditor();
     currentEditor_ = DefaultEditor;
     if (HasEditorNone(realCol, ARow)) canEdit = false;
   }
