@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -366,7 +367,7 @@ class Run {
         DoSelect(action);
         break;
       case Act::MoveColumn:
-        DoMoveColumn(action);
+        DoMoveColumn(action, allow);
         break;
       case Act::MoveRow:
         DoMoveRow(action);
@@ -928,13 +929,19 @@ class Run {
     });
   }
 
-  void DoMoveColumn(const Action& action) {
+  void DoMoveColumn(const Action& action, Allowance& allow) {
     const int first = grid_->FixedCols(), count = grid_->ColCount() - first;
     if (count < 2) return;
     const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
     const int fromReal = model_.RealCol(from), toReal = model_.RealCol(to);
     Caller([&] { grid_->MoveColumn(from, to); });
     model_.MoveColumn(fromReal, toReal);
+    MoveAllowedCells(allow, [fromReal, toReal](int c) {
+      if (c == fromReal) return toReal;
+      if (fromReal < c && c <= toReal) return c - 1;
+      if (toReal <= c && c < fromReal) return c + 1;
+      return c;
+    });
   }
 
   void DoMoveRow(const Action& action) {
@@ -1140,7 +1147,7 @@ class Run {
     Caller([&] { grid_->InsertCols(col, count); });
     model_.InsertColumns(col, count);
     columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
-    MoveAllowedCells(allow, col, count);
+    MoveAllowedCells(allow, [col, count](int c) { return c < col ? c : c + count; });
   }
 
   void DoRemoveCols(const Action& action, Allowance& allow) {
@@ -1150,19 +1157,15 @@ class Run {
     Caller([&] { grid_->RemoveCols(col, 1); });
     model_.RemoveColumns(col, 1);
     columnEditors_.erase(columnEditors_.begin() + col);
-    MoveAllowedCells(allow, col, -1);
+    MoveAllowedCells(allow, [col](int c) { return c < col ? c : c == col ? -1 : c - 1; });
   }
 
-  // The cells an action may change were named before its columns were inserted (count > 0) or removed
-  // (count < 0) at real column col: they keep that freedom in the columns they moved to.
-  static void MoveAllowedCells(Allowance& allow, int col, int count) {
+  // The cells an action may change were named by their real columns before the action moved columns: they
+  // keep that freedom in the columns they moved to (movedTo: -1 for a removed column).
+  static void MoveAllowedCells(Allowance& allow, const std::function<int(int)>& movedTo) {
     std::set<std::pair<std::string, int>> moved;
     for (const auto& [key, c] : allow.freeCells) {
-      if (c < col) {
-        moved.insert({key, c});
-      } else if (count > 0 || c >= col - count) {
-        moved.insert({key, c + count});
-      }
+      if (const int to = movedTo(c); to >= 0) moved.insert({key, to});
     }
     allow.freeCells = std::move(moved);
   }
