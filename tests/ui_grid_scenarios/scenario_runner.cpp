@@ -1101,7 +1101,10 @@ class Run {
     if (realCol < 1 || realCol == model_.keyCol || grid_->GroupColumn() >= 0 || model_.keyCol < 3) return;
     if (model_.EndNormal() - model_.FirstNormal() < 1 || realCol < grid_->FixedCols()) return;
     Caller([&] { grid_->Group(realCol); });
-    if (grid_->GroupColumn() == realCol) model_.RemoveColumns(realCol, 1);
+    if (grid_->GroupColumn() == realCol) {
+      model_.RemoveColumns(realCol, 1);
+      MoveAllowedCells(allow, ColumnRemoved(realCol));
+    }
     allow.orderFree = true;
     allow.visibilityFree = true;
     allow.newRows = true;
@@ -1117,6 +1120,7 @@ class Run {
     Caller([&] { grid_->UnGroup(); });
     if (grid_->GroupColumn() >= 0) return;
     model_.InsertColumns(col, 1);
+    MoveAllowedCells(allow, ColumnsInserted(col, 1));
     allow.freeColumns.insert(col);
     allow.orderFree = true;
     allow.visibilityFree = true;
@@ -1147,7 +1151,7 @@ class Run {
     Caller([&] { grid_->InsertCols(col, count); });
     model_.InsertColumns(col, count);
     columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
-    MoveAllowedCells(allow, [col, count](int c) { return c < col ? c : c + count; });
+    MoveAllowedCells(allow, ColumnsInserted(col, count));
   }
 
   void DoRemoveCols(const Action& action, Allowance& allow) {
@@ -1157,7 +1161,7 @@ class Run {
     Caller([&] { grid_->RemoveCols(col, 1); });
     model_.RemoveColumns(col, 1);
     columnEditors_.erase(columnEditors_.begin() + col);
-    MoveAllowedCells(allow, [col](int c) { return c < col ? c : c == col ? -1 : c - 1; });
+    MoveAllowedCells(allow, ColumnRemoved(col));
   }
 
   // The cells an action may change were named by their real columns before the action moved columns: they
@@ -1168,6 +1172,12 @@ class Run {
       if (const int to = movedTo(c); to >= 0) moved.insert({key, to});
     }
     allow.freeCells = std::move(moved);
+  }
+  static std::function<int(int)> ColumnsInserted(int col, int count) {
+    return [col, count](int c) { return c < col ? c : c + count; };
+  }
+  static std::function<int(int)> ColumnRemoved(int col) {
+    return [col](int c) { return c < col ? c : c == col ? -1 : c - 1; };
   }
 
   void DoCopyPaste(const Action& action, Allowance& allow) {
