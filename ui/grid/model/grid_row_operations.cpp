@@ -32,6 +32,8 @@ void TVxStringGrid::DeleteRowSelectFlags(int row, int count) {
 
 void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   if (count <= 0) return;
+  // The rows move under an open editor: it is closed first, its value written into the cell it edits.
+  HideCellEditor();
   InsertRowsInternal(row, count, adjustControls);
   InsertRowSelectFlags(row, count);
 }
@@ -39,6 +41,7 @@ void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
 void TVxStringGrid::RemoveRows(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
   count = std::min(count, RowCount() - row);
+  HideCellEditor();
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
   DeleteRowSelectFlags(row, count);
   RemoveRowsInternal(row, count, true);
