@@ -936,6 +936,12 @@ class Run {
     const int fromReal = model_.RealCol(from), toReal = model_.RealCol(to);
     Caller([&] { grid_->MoveColumn(from, to); });
     model_.MoveColumn(fromReal, toReal);
+    // As with an insertion or a removal, a column's editor kind goes with it.
+    if (fromReal < static_cast<int>(columnEditors_.size()) && toReal < static_cast<int>(columnEditors_.size())) {
+      const int kind = columnEditors_[static_cast<size_t>(fromReal)];
+      columnEditors_.erase(columnEditors_.begin() + fromReal);
+      columnEditors_.insert(columnEditors_.begin() + toReal, kind);
+    }
     MoveAllowedCells(allow, [fromReal, toReal](int c) {
       if (c == fromReal) return toReal;
       if (fromReal < c && c <= toReal) return c - 1;
