@@ -67,6 +67,23 @@ std::map<HWND, std::string> ProcessWindows() {
 
 int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
 
+// A right click may open a context menu (an open editor's own, or a menu of the grid), whose modal loop waits
+// for the user: while the scope lasts a thread timer closes any menu in the user's place.
+class MenuCloser {
+ public:
+  MenuCloser() : timer_(SetTimer(nullptr, 0, kCloseAfterMs, &Close)) {}
+  MenuCloser(const MenuCloser&) = delete;
+  MenuCloser& operator=(const MenuCloser&) = delete;
+  ~MenuCloser() {
+    if (timer_ != 0) KillTimer(nullptr, timer_);
+  }
+
+ private:
+  static constexpr UINT kCloseAfterMs = 50;
+  static void CALLBACK Close(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+  UINT_PTR timer_;
+};
+
 // A failed check: ends the scenario with its message.
 struct CheckFailed {
   std::string message;
@@ -650,10 +667,12 @@ class Run {
     AddCurrentCells(allow);
     AddCellAt(allow, point);
     switch (action.c) {
-      case 1:
+      case 1: {
+        const MenuCloser closer;
         PostMouse(WM_RBUTTONDOWN, MK_RBUTTON, point);
         PostMouse(WM_RBUTTONUP, 0, point);
         break;
+      }
       case 2:
         PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
