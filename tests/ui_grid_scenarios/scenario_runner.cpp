@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -66,9 +67,22 @@ std::map<HWND, std::string> ProcessWindows() {
 
 int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
 
-// A right click may open a context menu (an open text editor's own), whose loop runs until the user dismisses
-// it: while the click is handled, this timer does so.
-void CALLBACK DismissMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+// A right click may open a context menu (an open editor's own, or a menu of the grid), whose modal loop waits
+// for the user: while the scope lasts a thread timer closes any menu in the user's place.
+class MenuCloser {
+ public:
+  MenuCloser() : timer_(SetTimer(nullptr, 0, kCloseAfterMs, &Close)) {}
+  MenuCloser(const MenuCloser&) = delete;
+  MenuCloser& operator=(const MenuCloser&) = delete;
+  ~MenuCloser() {
+    if (timer_ != 0) KillTimer(nullptr, timer_);
+  }
+
+ private:
+  static constexpr UINT kCloseAfterMs = 50;
+  static void CALLBACK Close(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+  UINT_PTR timer_;
+};
 
 // A failed check: ends the scenario with its message.
 struct CheckFailed {
@@ -370,7 +384,7 @@ class Run {
         DoSelect(action);
         break;
       case Act::MoveColumn:
-        DoMoveColumn(action);
+        DoMoveColumn(action, allow);
         break;
       case Act::MoveRow:
         DoMoveRow(action);
@@ -671,10 +685,9 @@ class Run {
     AddCellAt(allow, point);
     switch (action.c) {
       case 1: {
-        const UINT_PTR dismiss = SetTimer(nullptr, 0, 100, DismissMenu);
+        const MenuCloser closer;
         PostMouse(WM_RBUTTONDOWN, MK_RBUTTON, point);
         PostMouse(WM_RBUTTONUP, 0, point);
-        KillTimer(nullptr, dismiss);
         break;
       }
       case 2:
@@ -967,13 +980,25 @@ class Run {
     });
   }
 
-  void DoMoveColumn(const Action& action) {
+  void DoMoveColumn(const Action& action, Allowance& allow) {
     const int first = grid_->FixedCols(), count = grid_->ColCount() - first;
     if (count < 2) return;
     const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
     const int fromReal = model_.RealCol(from), toReal = model_.RealCol(to);
     Caller([&] { grid_->MoveColumn(from, to); });
     model_.MoveColumn(fromReal, toReal);
+    // As with an insertion or a removal, a column's editor kind goes with it.
+    if (fromReal < static_cast<int>(columnEditors_.size()) && toReal < static_cast<int>(columnEditors_.size())) {
+      const int kind = columnEditors_[static_cast<size_t>(fromReal)];
+      columnEditors_.erase(columnEditors_.begin() + fromReal);
+      columnEditors_.insert(columnEditors_.begin() + toReal, kind);
+    }
+    MoveAllowedCells(allow, [fromReal, toReal](int c) {
+      if (c == fromReal) return toReal;
+      if (fromReal < c && c <= toReal) return c - 1;
+      if (toReal <= c && c < fromReal) return c + 1;
+      return c;
+    });
   }
 
   void DoMoveRow(const Action& action) {
@@ -1151,7 +1176,7 @@ class Run {
     Caller([&] { grid_->Group(realCol); });
     if (grid_->GroupColumn() == realCol) {
       model_.RemoveColumns(realCol, 1);
-      ShiftFreeCells(allow, realCol + 1, -1);
+      MoveAllowedCells(allow, ColumnRemoved(realCol));
     }
     allow.orderFree = true;
     allow.visibilityFree = true;
@@ -1174,7 +1199,7 @@ class Run {
     Caller([&] { grid_->UnGroup(); });
     if (grid_->GroupColumn() >= 0) return;
     model_.InsertColumns(col, 1);
-    ShiftFreeCells(allow, col, 1);
+    MoveAllowedCells(allow, ColumnsInserted(col, 1));
     allow.freeColumns.insert(col);
     allow.orderFree = true;
     allow.visibilityFree = true;
@@ -1210,8 +1235,8 @@ class Run {
     if (model_.RealCols() + count > 14) return;
     Caller([&] { grid_->InsertCols(col, count); });
     model_.InsertColumns(col, count);
-    ShiftFreeCells(allow, col, count);
     columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
+    MoveAllowedCells(allow, ColumnsInserted(col, count));
   }
 
   void DoRemoveCols(const Action& action, Allowance& allow) {
@@ -1220,23 +1245,24 @@ class Run {
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
     Caller([&] { grid_->RemoveCols(col, 1); });
     model_.RemoveColumns(col, 1);
-    ShiftFreeCells(allow, col + 1, -1);
     columnEditors_.erase(columnEditors_.begin() + col);
+    MoveAllowedCells(allow, ColumnRemoved(col));
   }
 
-  // The cells an open editor may write back into (taken before the action) follow their columns when columns
-  // are inserted or removed: the editor writes its value back before the columns move. Cells of a removed
-  // column are gone.
-  static void ShiftFreeCells(Allowance& allow, int fromCol, int by) {
-    std::set<std::pair<std::string, int>> shifted;
-    for (const auto& [key, col] : allow.freeCells) {
-      if (col < fromCol + std::min(by, 0)) {
-        shifted.insert({key, col});
-      } else if (col >= fromCol) {
-        shifted.insert({key, col + by});
-      }
+  // The cells an action may change were named by their real columns before the action moved columns: they
+  // keep that freedom in the columns they moved to (movedTo: -1 for a removed column).
+  static void MoveAllowedCells(Allowance& allow, const std::function<int(int)>& movedTo) {
+    std::set<std::pair<std::string, int>> moved;
+    for (const auto& [key, c] : allow.freeCells) {
+      if (const int to = movedTo(c); to >= 0) moved.insert({key, to});
     }
-    allow.freeCells = std::move(shifted);
+    allow.freeCells = std::move(moved);
+  }
+  static std::function<int(int)> ColumnsInserted(int col, int count) {
+    return [col, count](int c) { return c < col ? c : c + count; };
+  }
+  static std::function<int(int)> ColumnRemoved(int col) {
+    return [col](int c) { return c < col ? c : c == col ? -1 : c - 1; };
   }
 
   void DoCopyPaste(const Action& action, Allowance& allow) {
@@ -1432,9 +1458,16 @@ class Run {
     GetWindowRect(editor->Handle(), &placed);
     MapWindowPoints(nullptr, grid_->Handle(), reinterpret_cast<POINT*>(&placed), 2);
     const fw::TRect cell = grid_->CellRectEx(grid_->Col(), grid_->Row());
+    // In a merged area (the current cell may be any of its cells with range selection) an editor control
+    // edits the area's base cell and lies over it.
+    const fw::TPoint base = grid_->BaseCellOf(grid_->RealColIndex(grid_->Col()), grid_->Row());
+    const fw::TRect area = grid_->CellRectEx(grid_->RealToDisplCol(base.X), base.Y);
     constexpr int kSlack = 4;
-    if (std::abs(placed.left - cell.Left) > kSlack || std::abs(placed.top - cell.Top) > kSlack ||
-        std::abs(placed.right - cell.Right) > kSlack) {
+    const auto over = [&placed](const fw::TRect& rect) {
+      return std::abs(placed.left - rect.Left) <= kSlack && std::abs(placed.top - rect.Top) <= kSlack &&
+             std::abs(placed.right - rect.Right) <= kSlack;
+    };
+    if (!over(cell) && !over(area)) {
       problem << "the open editor lies at (" << placed.left << ", " << placed.top << ", " << placed.right << ", "
               << placed.bottom << "), its cell (" << grid_->Col() << ", " << grid_->Row() << ") at (" << cell.Left
               << ", " << cell.Top << ", " << cell.Right << ", " << cell.Bottom << ")";

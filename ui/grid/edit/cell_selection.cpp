@@ -82,11 +82,20 @@ std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {
     CanEditCellEx(realCol, ARow, canEdit);
     if (!editingWasOn_) editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
     if (!editingOn && !Options().Contains(fw::goRowSelect) && canEdit) SwitchEditing(true);
+    // An editor still open on the cell being left is written back and closed here too: a cell control does
+    // not open the editor again, so it would be left over a cell that is no longer the current one.
+    if (validatePending_) {
+      HideCellEditor();
+      text = GetRawCellText(realCol, ARow);
+    }
     return text;
   }
   bool canEdit = editingOn || editingWasOn_;
   CanEditCellEx(realCol, ARow, canEdit);
   if (canEdit && mouse->DirectEdit()) {
+    // The kind is chosen anew for the cell: an editor control still open is written back by its own kind
+    // first, or its value would be lost and the control left open.
+    if (validatePending_ && editing_ && nonTextEditing_) HideCellEditor();
     currentEditor_ = DefaultEditor;
     if (HasEditorNone(realCol, ARow)) canEdit = false;
   }
