@@ -1,7 +1,6 @@
 // The whole-grid text stream: the size line, one "cw" line per column width and one line per non-empty
 // cell of the save range ("column offset,row offset,escaped text"). A reader stops before the first line
 // of another form, so the stream can carry more after it.
-#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,9 +17,7 @@ namespace ui {
 void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
   WriteStreamLine(stream, fw::IntToStr(SaveColCount()) + "," + fw::IntToStr(SaveRowCount()));
   for (int col = 0; col < ColCount(); ++col) {
-    // Any negative width hides the column alike (a border dragged past the column's start gives one); the
-    // stream knows one of them, -1, so that its reader takes back what its writer wrote.
-    WriteStreamLine(stream, "cw " + fw::IntToStr(col) + "," + fw::IntToStr(std::max(ColWidths(col), -1)));
+    WriteStreamLine(stream, "cw " + fw::IntToStr(col) + "," + fw::IntToStr(ColWidths(col)));
   }
   const int colStart = SaveColStart();
   const int rowStart = SaveRowStart();
