@@ -51,6 +51,8 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   CheckCol(fromIndex);
   CheckCol(toIndex);
   if (fromIndex == toIndex) return;
+  // An open editor writes its value back before the columns move: its cell would be another column's after.
+  HideCellEditor();
   {
     // The widths stay in place unless the enhanced move takes them along (ColumnMoved).
     const FlagScope direct(directMove_);
