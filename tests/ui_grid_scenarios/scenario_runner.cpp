@@ -395,7 +395,7 @@ class Run {
         DoSelect(action);
         break;
       case Act::MoveColumn:
-        DoMoveColumn(action);
+        DoMoveColumn(action, allow);
         break;
       case Act::MoveRow:
         DoMoveRow(action);
@@ -973,12 +973,27 @@ class Run {
     });
   }
 
-  void DoMoveColumn(const Action& action) {
+  void DoMoveColumn(const Action& action, Allowance& allow) {
     const int first = grid_->FixedCols(), count = grid_->ColCount() - first;
     if (count < 2) return;
     const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
     const int fromReal = model_.RealCol(from), toReal = model_.RealCol(to);
-    if (CallerChanged([&] { grid_->MoveColumn(from, to); })) model_.MoveColumn(fromReal, toReal);
+    if (!CallerChanged([&] { grid_->MoveColumn(from, to); })) return;
+    model_.MoveColumn(fromReal, toReal);
+    // The cells an open editor may write back into go with their columns: it writes back before they move.
+    std::set<std::pair<std::string, int>> moved;
+    for (const auto& [key, col] : allow.freeCells) {
+      int at = col;
+      if (col == fromReal) {
+        at = toReal;
+      } else if (fromReal < col && col <= toReal) {
+        at = col - 1;
+      } else if (toReal <= col && col < fromReal) {
+        at = col + 1;
+      }
+      moved.insert({key, at});
+    }
+    allow.freeCells = std::move(moved);
   }
 
   void DoMoveRow(const Action& action) {
