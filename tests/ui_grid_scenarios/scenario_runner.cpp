@@ -343,6 +343,31 @@ class Run {
     }
   }
 
+  // A program's row or column operation first closes an open editor, whose write-back a raising validation
+  // handler may stop: the operation then ends before anything moved. False when the call raised and left every
+  // row and every cell outside the edited row where it was.
+  template <class F>
+  bool CallerChanged(F&& call) {
+    const bool editing = grid_->Editing();
+    const GridSnapshot before = editing ? Snapshot() : GridSnapshot{};
+    const std::string editedKey = editing ? KeyOf(grid_->Row()) : std::string();
+    const int raisedBefore = raisedSeen_;
+    Caller(std::forward<F>(call));
+    if (!editing || raisedSeen_ == raisedBefore) return true;
+    const GridSnapshot after = Snapshot();
+    const auto sameRows = [&editedKey](const std::vector<GridSnapshot::Row>& a,
+                                       const std::vector<GridSnapshot::Row>& b) {
+      if (a.size() != b.size()) return false;
+      for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].key != b[i].key || a[i].texts.size() != b[i].texts.size()) return false;
+        if (a[i].key != editedKey && a[i].texts != b[i].texts) return false;
+      }
+      return true;
+    };
+    return !(before.colHidden == after.colHidden && sameRows(before.shown, after.shown) &&
+             sameRows(before.hidden, after.hidden));
+  }
+
   std::string KeyOf(int displayRow) const {
     const int m = model_.ShownIndex(displayRow);
     return m < 0 ? std::string() : model_.rows[static_cast<size_t>(m)].key;
@@ -985,7 +1010,7 @@ class Run {
     if (count < 2) return;
     const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
     const int fromReal = model_.RealCol(from), toReal = model_.RealCol(to);
-    Caller([&] { grid_->MoveColumn(from, to); });
+    if (!CallerChanged([&] { grid_->MoveColumn(from, to); })) return;
     model_.MoveColumn(fromReal, toReal);
     // As with an insertion or a removal, a column's editor kind goes with it.
     if (fromReal < static_cast<int>(columnEditors_.size()) && toReal < static_cast<int>(columnEditors_.size())) {
@@ -1005,8 +1030,7 @@ class Run {
     const int first = model_.FirstNormal(), count = model_.EndNormal() - first;
     if (count < 2) return;
     const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
-    Caller([&] { grid_->MoveRow(from, to); });
-    model_.MoveShownRow(from, to);
+    if (CallerChanged([&] { grid_->MoveRow(from, to); })) model_.MoveShownRow(from, to);
   }
 
   void DoHideColumn(const Action& action) {
@@ -1216,8 +1240,7 @@ class Run {
     if (end < first) return;
     const int row = first + Pick(action.a, end - first + 1);
     const int count = 1 + action.b % 3;
-    Caller([&] { grid_->InsertRows(row, count); });
-    model_.InsertShownRows(row, count);
+    if (CallerChanged([&] { grid_->InsertRows(row, count); })) model_.InsertShownRows(row, count);
   }
 
   void DoRemoveRows(const Action& action) {
@@ -1225,15 +1248,14 @@ class Run {
     if (end <= first) return;
     const int row = first + Pick(action.a, end - first);
     const int count = std::min(1 + action.b % 3, end - row);
-    Caller([&] { grid_->RemoveRows(row, count); });
-    model_.RemoveShownRows(row, count);
+    if (CallerChanged([&] { grid_->RemoveRows(row, count); })) model_.RemoveShownRows(row, count);
   }
 
   void DoInsertCols(const Action& action, Allowance& allow) {
     const int col = Pick(action.a, model_.keyCol + 1);
     const int count = 1 + action.b % 2;
     if (model_.RealCols() + count > 14) return;
-    Caller([&] { grid_->InsertCols(col, count); });
+    if (!CallerChanged([&] { grid_->InsertCols(col, count); })) return;
     model_.InsertColumns(col, count);
     columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
     MoveAllowedCells(allow, ColumnsInserted(col, count));
@@ -1243,7 +1265,7 @@ class Run {
     if (model_.keyCol < 3) return;
     const int col = Pick(action.a, model_.keyCol);
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
-    Caller([&] { grid_->RemoveCols(col, 1); });
+    if (!CallerChanged([&] { grid_->RemoveCols(col, 1); })) return;
     model_.RemoveColumns(col, 1);
     columnEditors_.erase(columnEditors_.begin() + col);
     MoveAllowedCells(allow, ColumnRemoved(col));

@@ -25,11 +25,12 @@ void TVxStringGrid::StorePastedCheckBox(int realCol, int row, bool state) {
     graphic->CellBoolean = state;
     RepaintCell(RealToDisplCol(realCol), row);
   } else if (graphic->CellType == ctDataCheckBox || graphic->CellType == ctVirtCheckBox) {
+    // The texts are asked for with the real row, as the check-box setter asks for them.
     std::string text;
     if (state) {
-      GetCheckTrue(realCol, row, text);
+      GetCheckTrue(realCol, RealRowIndex(row), text);
     } else {
-      GetCheckFalse(realCol, row, text);
+      GetCheckFalse(realCol, RealRowIndex(row), text);
     }
     SetCellEx(realCol, row, text);
   } else {
