@@ -333,10 +333,18 @@ void TCustomGrid::SetRow(int value) { MoveColRow(Col(), value, true, true); }
 void TCustomGrid::SetSelection(const TGridRect& value) {
   if (!SelectCell(value.Left, value.Top)) return;
   const TGridRect before = Selection();
+  const TGridCoord old = current_;
   current_ = TGridCoord{value.Left, value.Top};
   anchor_ = TGridCoord{value.Right, value.Bottom};
   InvalidateGridRect(before);
   InvalidateGridRect(Selection());
+  // As for any other move of the current cell: the editor follows it only while it is always shown.
+  if (current_ == old) return;
+  if (options_.Contains(goAlwaysShowEditor)) {
+    ShowEditor();
+  } else if (editorMode_) {
+    HideEditor();
+  }
 }
 
 // ---- Window ---------------------------------------------------------------------------------------------

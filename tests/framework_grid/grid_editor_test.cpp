@@ -103,5 +103,29 @@ TEST_F(GridTest, APressInTheCurrentCellEditsItAndTheEditorFollowsWhenAlwaysShown
   EXPECT_EQ(grid->InplaceEditor()->BoundsRect(), grid->CellRect(2, 1));
 }
 
+// A selection set by code moves the current cell as a key or a click does: the editor closes, or follows the
+// cell while it is always shown; a selection that keeps the current cell leaves the editor open.
+TEST_F(GridTest, ASelectionSetByCodeEndsOrMovesTheEditorAsAnyMoveDoes) {
+  for (const bool alwaysShown : {false, true}) {
+    SCOPED_TRACE(alwaysShown ? "always shown" : "closed by a move");
+    auto* grid = MakeGrid(400, 150);
+    grid->SetCells(2, 2, "two");
+    TGridOptions options = grid->Options() + TGridOptions{goEditing};
+    if (alwaysShown) options.Include(goAlwaysShowEditor);
+    grid->SetOptions(options);
+    grid->ShowEditor();
+    ASSERT_TRUE(grid->EditorMode());
+    grid->SetSelection(TGridRect{1, 1, 3, 1});
+    EXPECT_TRUE(grid->EditorMode());
+    grid->SetSelection(TGridRect{2, 2, 3, 2});
+    EXPECT_EQ(grid->EditorMode(), alwaysShown);
+    EXPECT_EQ(grid->InplaceEditor()->Visible(), alwaysShown);
+    if (alwaysShown) {
+      EXPECT_EQ(grid->InplaceEditor()->Text(), "two");
+      EXPECT_EQ(grid->InplaceEditor()->BoundsRect(), grid->CellRect(2, 2));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fw

@@ -206,6 +206,37 @@ TEST_F(ClipboardTest, ColumnGrowthAtTheLastColumn) {
   }
 }
 
+// Rows added by a text paste under a floating footer: a footer of the last-row style owns the last row, which
+// stays last with its text; a footer of another style owns no row, and a line pasted into the last row stays.
+TEST_F(ClipboardTest, RowsGrownUnderAFloatingFooterKeepEveryPastedLine) {
+  struct Case {
+    const char* name;
+    TFooterStyle style;
+    int firstRow;  // the pasted lines land in column 1 from here on
+    int keptRow;   // where the text of the last row's column 2 ends
+  };
+  const Case cases[] = {
+      {"last-row footer: the paste stops above it", fsFixedLastRow, 5, 8},
+      {"column preview footer: the last row is pasted into", fsColumnPreview, 6, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid_->FloatingFooter()->SetVisible(false);
+    grid_->SetRowCount(8);
+    grid_->ClearAll();
+    grid_->SetCells(2, 7, "kept");
+    grid_->FloatingFooter()->SetFooterStyle(c.style);
+    grid_->FloatingFooter()->SetVisible(true);
+    int lines = 0;
+    int fields = 0;
+    grid_->PasteText(1, c.firstRow, lines, fields, "a\r\nb\r\nc");
+    EXPECT_EQ(grid_->RowCount(), 9);
+    EXPECT_EQ(Column(1, c.firstRow, c.firstRow + 2), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(grid_->Cells(2, c.keptRow), "kept");
+  }
+  grid_->FloatingFooter()->SetVisible(false);
+}
+
 TEST_F(ClipboardTest, WithoutEditingTextIsNotPastedButCellsAre) {
   grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
   int lines = 0;

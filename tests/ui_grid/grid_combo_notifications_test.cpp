@@ -177,8 +177,6 @@ class SpinClickTest : public CellEditorTest {
  protected:
   void SetUp() override {
     CellEditorTest::SetUp();
-    // Driven by window messages alone, on a form that is not shown.
-    Form()->Hide();
     kind_ = edSpinEdit;
     grid_->ControlLook()->SetSpinButtonsAlwaysVisible(true);
     grid_->MouseActions()->SetDirectEdit(true);

@@ -229,5 +229,21 @@ TEST_F(HiddenTest, RowStepsMoveHiddenColumnCellsAndKeepTheCurrentRow) {
   EXPECT_EQ(grid->ColWidths(3), grid->DefaultColWidth());
 }
 
+// Shown rows next to each other may lie apart in real rows: each hidden row moves up by the removed rows
+// before it only, and comes back between the rows it stood between.
+TEST_F(HiddenTest, RemovingShownRowsAroundHiddenOnesKeepsTheHiddenRowsInPlace) {
+  auto* grid = Make<TVxStringGrid>();
+  FillCells(grid);
+  grid->HideRows(3, 5);
+  grid->RemoveRows(2, 2);  // c?r2 and c?r6, real rows 2 and 6
+  EXPECT_EQ(ColumnTexts(grid, 1), (std::vector<std::string>{"c1r0", "c1r1", "c1r7", "c1r8", "c1r9"}));
+  EXPECT_EQ(grid->HiddenRows()->Item(0)->Idx(), 2);
+  EXPECT_EQ(grid->HiddenRows()->Item(2)->Idx(), 4);
+
+  grid->UnhideRows(2, 4);
+  EXPECT_EQ(ColumnTexts(grid, 1),
+            (std::vector<std::string>{"c1r0", "c1r1", "c1r3", "c1r4", "c1r5", "c1r7", "c1r8", "c1r9"}));
+}
+
 }  // namespace
 }  // namespace ui::testing

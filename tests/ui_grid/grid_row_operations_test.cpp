@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
 #include "ui/grid/model/string_grid.h"
@@ -232,6 +233,18 @@ TEST_F(RowOpsTest, RemovedColumnsAreCutAtTheLastColumnAndHiddenOnesLeaveTheHidde
   EXPECT_TRUE(grid->IsHiddenColumn(4));
   EXPECT_FALSE(grid->IsHiddenColumn(2));
   EXPECT_EQ(grid->GetRawCellText(4, 2), AddressText(3, 2));
+}
+
+TEST_F(RowOpsTest, AColumnRemovalWhoseChangeHandlerRaisesStillTakesTheColumnOut) {
+  auto* grid = Make<TVxStringGrid>();
+  FillAddressedCells(grid);
+  // The first notice is the clearing's, before the column has gone.
+  grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("handler failed"); };
+  EXPECT_THROW(grid->RemoveCols(1, 1), fw::Exception);
+  EXPECT_EQ(grid->ColCount(), 4);
+  EXPECT_EQ(grid->GetRawCellText(0, 2), AddressText(0, 2));
+  EXPECT_EQ(grid->GetRawCellText(1, 2), AddressText(2, 2));
+  EXPECT_EQ(grid->GetRawCellText(3, 2), AddressText(4, 2));
 }
 
 TEST_F(RowOpsTest, MovingColumnsAndRowsMovesTheControlIndices) {

@@ -157,7 +157,9 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
     seen[static_cast<size_t>(found->second)] = true;
   }
   for (size_t i = 0; i < rows.size(); ++i) {
-    if (!seen[i] && !allow.rowsMayGo) {
+    // Rows an action may remove are data rows: the header rows the grid was made with always stay.
+    const bool header = rows[i].key.rfind("#h", 0) == 0;
+    if (!seen[i] && (!allow.rowsMayGo || header)) {
       why << "the model's row " << Quote(rows[i].key) << " " << Join(rows[i].texts) << " is not in the grid";
       error = why.str();
       return false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -65,6 +66,23 @@ std::map<HWND, std::string> ProcessWindows() {
 }
 
 int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
+
+// A right click may open a context menu (an open editor's own, or a menu of the grid), whose modal loop waits
+// for the user: while the scope lasts a thread timer closes any menu in the user's place.
+class MenuCloser {
+ public:
+  MenuCloser() : timer_(SetTimer(nullptr, 0, kCloseAfterMs, &Close)) {}
+  MenuCloser(const MenuCloser&) = delete;
+  MenuCloser& operator=(const MenuCloser&) = delete;
+  ~MenuCloser() {
+    if (timer_ != 0) KillTimer(nullptr, timer_);
+  }
+
+ private:
+  static constexpr UINT kCloseAfterMs = 50;
+  static void CALLBACK Close(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+  UINT_PTR timer_;
+};
 
 // A failed check: ends the scenario with its message.
 struct CheckFailed {
@@ -325,6 +343,31 @@ class Run {
     }
   }
 
+  // A program's row or column operation first closes an open editor, whose write-back a raising validation
+  // handler may stop: the operation then ends before anything moved. False when the call raised and left every
+  // row and every cell outside the edited row where it was.
+  template <class F>
+  bool CallerChanged(F&& call) {
+    const bool editing = grid_->Editing();
+    const GridSnapshot before = editing ? Snapshot() : GridSnapshot{};
+    const std::string editedKey = editing ? KeyOf(grid_->Row()) : std::string();
+    const int raisedBefore = raisedSeen_;
+    Caller(std::forward<F>(call));
+    if (!editing || raisedSeen_ == raisedBefore) return true;
+    const GridSnapshot after = Snapshot();
+    const auto sameRows = [&editedKey](const std::vector<GridSnapshot::Row>& a,
+                                       const std::vector<GridSnapshot::Row>& b) {
+      if (a.size() != b.size()) return false;
+      for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].key != b[i].key || a[i].texts.size() != b[i].texts.size()) return false;
+        if (a[i].key != editedKey && a[i].texts != b[i].texts) return false;
+      }
+      return true;
+    };
+    return !(before.colHidden == after.colHidden && sameRows(before.shown, after.shown) &&
+             sameRows(before.hidden, after.hidden));
+  }
+
   std::string KeyOf(int displayRow) const {
     const int m = model_.ShownIndex(displayRow);
     return m < 0 ? std::string() : model_.rows[static_cast<size_t>(m)].key;
@@ -366,7 +409,7 @@ class Run {
         DoSelect(action);
         break;
       case Act::MoveColumn:
-        DoMoveColumn(action);
+        DoMoveColumn(action, allow);
         break;
       case Act::MoveRow:
         DoMoveRow(action);
@@ -428,10 +471,10 @@ class Run {
         KeepOneRow(allow);
         break;
       case Act::InsertCols:
-        DoInsertCols(action);
+        DoInsertCols(action, allow);
         break;
       case Act::RemoveCols:
-        DoRemoveCols(action);
+        DoRemoveCols(action, allow);
         break;
       case Act::ScrollBars:
         Caller([&] { grid_->SetScrollBars(static_cast<fw::TScrollStyle>(action.a % 4)); });
@@ -483,6 +526,12 @@ class Run {
       }
       std::printf("TRACE   %2d %s\n", r, line.c_str());
     }
+    // The hidden-row store: each entry's row index and hide level, and the key of the row it holds.
+    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
+      const TGridItem* item = grid_->HiddenRows()->Item(h);
+      std::printf("TRACE   hidden %d: index %d, level %d, key %s\n", h, item->Idx(), item->Level(),
+                  item->CellCount() > model_.keyCol ? item->CellText(model_.keyCol).c_str() : "?");
+    }
     std::fflush(stdout);
   }
 
@@ -528,8 +577,9 @@ class Run {
     // operation): the model clears them too, and the rows get their keys back.
     const bool cut = (key.ctrl && key.key == 'X') || (shift && key.key == VK_DELETE);
     std::vector<int> clearedRows;
-    // Only when the key reaches the grid: a window made again may have left the focus on the form.
-    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing() && GetFocus() == grid_->Handle()) {
+    // Only when the key reaches the grid, which is where it is sent while no window has the focus: a window
+    // made again may have left the focus on the form.
+    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing() && FocusTarget() == grid_->Handle()) {
       for (int row = grid_->FixedRows(); row < grid_->RowCount(); ++row) {
         if (grid_->GetRowSelect(row)) clearedRows.push_back(row);
       }
@@ -537,6 +587,8 @@ class Run {
     const std::vector<std::string> clearedKeys = KeysOf(clearedRows);
     if (key.key == VK_SPACE) typed_ += ' ';
     const bool intoEditor = EditorHasFocus();
+    const bool intoFilterList = FilterListHasFocus();
+    const bool filterWasActive = grid_->FilterActive();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     ClearRowsByKey(clearedKeys);
@@ -565,6 +617,14 @@ class Run {
         break;
       default:
         break;
+    }
+    // Enter in a filter list picks its value (with only the "(All)" entry: the column's condition goes): the
+    // filter is switched off and on again, which brings back what the only hide level hid, node contraction's
+    // rows included, and hides what the remaining conditions fail; a filter that was off is on afterwards.
+    if (intoFilterList) {
+      if (!filterWasActive && grid_->FilterActive()) ++model_.hideLevels;
+      allow.visibilityFree = true;
+      allow.hiddenLevel = model_.hideLevels;
     }
     if (cut) AddRange(allow, selection, {""});
     // Ctrl+V and Shift+Insert paste.
@@ -649,10 +709,12 @@ class Run {
     AddCurrentCells(allow);
     AddCellAt(allow, point);
     switch (action.c) {
-      case 1:
+      case 1: {
+        const MenuCloser closer;
         PostMouse(WM_RBUTTONDOWN, MK_RBUTTON, point);
         PostMouse(WM_RBUTTONUP, 0, point);
         break;
+      }
       case 2:
         PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
@@ -740,11 +802,11 @@ class Run {
     const int realCol = model_.RealCol(displayCol);
     const std::string key = KeyOf(displayRow);
     if (realCol >= 0 && !key.empty()) allow.freeCells.insert({key, realCol});
-    if (grid_->IsMergedCell(displayCol, displayRow)) {
-      const fw::TPoint base = grid_->BaseCellOf(displayCol, displayRow);
-      const int baseCol = model_.RealCol(base.X);
+    // A merged area is kept at the real columns of its cells: an edit of any of them goes to the area's base.
+    if (realCol >= 0 && grid_->IsMergedCell(realCol, displayRow)) {
+      const fw::TPoint base = grid_->BaseCellOf(realCol, displayRow);
       const std::string baseKey = KeyOf(base.Y);
-      if (baseCol >= 0 && !baseKey.empty()) allow.freeCells.insert({baseKey, baseCol});
+      if (base.X >= 0 && base.X < model_.RealCols() && !baseKey.empty()) allow.freeCells.insert({baseKey, base.X});
     }
   }
 
@@ -828,7 +890,14 @@ class Run {
     const int rows = copiedRows_;
     // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
     // that is the first normal column), or, where the cell refuses it, the cell stays as it was.
-    const fw::TGridRect selection = grid_->GetSelection();
+    fw::TGridRect selection = grid_->GetSelection();
+    // The paste first widens the selection to whole merged areas (looked up at the selection's own indexes):
+    // a top-left cell inside an area starts the block at the area's base.
+    if (grid_->IsMergedCell(selection.Left, selection.Top)) {
+      const fw::TPoint base = grid_->BaseCellOf(selection.Left, selection.Top);
+      selection.Left = std::min(selection.Left, base.X);
+      selection.Top = std::min(selection.Top, base.Y);
+    }
     for (int j = 0; j < rows; ++j) {
       for (int i = 0; i < copiedWidth_; ++i) {
         const int col = selection.Left + i, row = selection.Top + j;
@@ -852,6 +921,15 @@ class Run {
     }
     allow.newRows = true;
     allow.newRowTexts = true;
+  }
+
+  // The grid's filter list (opened by a release on a header cell's filter glyph zone) has the focus.
+  bool FilterListHasFocus() const {
+    const HWND focus = GetFocus();
+    const auto focused = [focus](fw::TWinControl* list) {
+      return list != nullptr && list->HandleAllocated() && list->Handle() == focus;
+    };
+    return focus != nullptr && (focused(grid_->DropList()) || focused(grid_->DropCheckList()));
   }
 
   bool EditorHasFocus() const {
@@ -927,21 +1005,32 @@ class Run {
     });
   }
 
-  void DoMoveColumn(const Action& action) {
+  void DoMoveColumn(const Action& action, Allowance& allow) {
     const int first = grid_->FixedCols(), count = grid_->ColCount() - first;
     if (count < 2) return;
     const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
     const int fromReal = model_.RealCol(from), toReal = model_.RealCol(to);
-    Caller([&] { grid_->MoveColumn(from, to); });
+    if (!CallerChanged([&] { grid_->MoveColumn(from, to); })) return;
     model_.MoveColumn(fromReal, toReal);
+    // As with an insertion or a removal, a column's editor kind goes with it.
+    if (fromReal < static_cast<int>(columnEditors_.size()) && toReal < static_cast<int>(columnEditors_.size())) {
+      const int kind = columnEditors_[static_cast<size_t>(fromReal)];
+      columnEditors_.erase(columnEditors_.begin() + fromReal);
+      columnEditors_.insert(columnEditors_.begin() + toReal, kind);
+    }
+    MoveAllowedCells(allow, [fromReal, toReal](int c) {
+      if (c == fromReal) return toReal;
+      if (fromReal < c && c <= toReal) return c - 1;
+      if (toReal <= c && c < fromReal) return c + 1;
+      return c;
+    });
   }
 
   void DoMoveRow(const Action& action) {
     const int first = model_.FirstNormal(), count = model_.EndNormal() - first;
     if (count < 2) return;
     const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
-    Caller([&] { grid_->MoveRow(from, to); });
-    model_.MoveShownRow(from, to);
+    if (CallerChanged([&] { grid_->MoveRow(from, to); })) model_.MoveShownRow(from, to);
   }
 
   void DoHideColumn(const Action& action) {
@@ -986,11 +1075,23 @@ class Run {
       grid_->SetFilterActive(true);
     });
     if (!wasActive && grid_->FilterActive()) {
+      // An editor open before wrote its value back first: its row is tested with the text it left there.
+      std::map<std::string, std::string> written;
+      if (!allow.freeCells.empty()) {
+        const GridSnapshot snap = Snapshot();
+        for (const std::vector<GridSnapshot::Row>* rows : {&snap.shown, &snap.hidden}) {
+          for (const GridSnapshot::Row& row : *rows) {
+            if (allow.freeCells.count({row.key, realCol}) != 0 && realCol < static_cast<int>(row.texts.size()))
+              written[row.key] = row.texts[static_cast<size_t>(realCol)];
+          }
+        }
+      }
       ++model_.hideLevels;
       for (int d = model_.FirstNormal(); d < model_.EndNormal(); ++d) {
         ModelRow& row = model_.rows[static_cast<size_t>(model_.ShownIndex(d))];
         if (untested.count(row.key) != 0) continue;
-        std::string text = row.texts[static_cast<size_t>(realCol)];
+        const auto edited = written.find(row.key);
+        std::string text = edited != written.end() ? edited->second : row.texts[static_cast<size_t>(realCol)];
         while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.erase(0, 1);
         if (text.empty() || text[0] != letter) row.hidden = -2;  // marked; set below so the display rows stay
       }
@@ -1069,7 +1170,9 @@ class Run {
     for (int d = model_.FirstNormal(); d < model_.EndNormal() && plain; ++d) {
       const ModelRow& row = model_.rows[static_cast<size_t>(model_.ShownIndex(d))];
       const std::string& text = row.texts[static_cast<size_t>(realCol)];
-      plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; });
+      // A cell of a merged area compares as its area's base cell shows it, not by its own text.
+      plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }) &&
+              !grid_->IsMergedCell(realCol, d);
       words.push_back(text);
     }
     if (!plain) words.clear();
@@ -1092,8 +1195,13 @@ class Run {
     // The header text goes into column 1 (2 when grouping on column 1): never into the key column.
     if (realCol < 1 || realCol == model_.keyCol || grid_->GroupColumn() >= 0 || model_.keyCol < 3) return;
     if (model_.EndNormal() - model_.FirstNormal() < 1 || realCol < grid_->FixedCols()) return;
+    // Grouping takes its column out of the grid: as for removing a column, a shown one only while others stay.
+    if (!model_.colHidden[static_cast<size_t>(realCol)] && model_.DisplayCols() < 3) return;
     Caller([&] { grid_->Group(realCol); });
-    if (grid_->GroupColumn() == realCol) model_.RemoveColumns(realCol, 1);
+    if (grid_->GroupColumn() == realCol) {
+      model_.RemoveColumns(realCol, 1);
+      MoveAllowedCells(allow, ColumnRemoved(realCol));
+    }
     allow.orderFree = true;
     allow.visibilityFree = true;
     allow.newRows = true;
@@ -1106,48 +1214,77 @@ class Run {
   void DoUnGroup(Allowance& allow) {
     const int col = grid_->GroupColumn();
     if (col < 1) return;
+    // Without header rows, a grid whose shown rows are all group headers (the others filtered out) keeps one
+    // empty row once the headers go.
+    bool onlyGroupHeaders = grid_->FixedRows() == 0;
+    for (int row = 0; row < grid_->RowCount() - grid_->FixedFooters() && onlyGroupHeaders; ++row)
+      onlyGroupHeaders = grid_->RowIsNode(row);
+    allow.newRows = onlyGroupHeaders;
     Caller([&] { grid_->UnGroup(); });
     if (grid_->GroupColumn() >= 0) return;
     model_.InsertColumns(col, 1);
+    MoveAllowedCells(allow, ColumnsInserted(col, 1));
     allow.freeColumns.insert(col);
     allow.orderFree = true;
     allow.visibilityFree = true;
     allow.rowsMayGo = true;
   }
 
+  // A program inserts and removes rows below the header rows it made. With every normal row filtered out the
+  // grid keeps one header row fewer fixed (its FixedRows reads so): a row put there would land among the
+  // headers, and the filter's rows come back around it.
+  int FirstRowBelowHeaders() const { return std::max(grid_->FixedRows(), model_.FirstNormal()); }
+
   void DoInsertRows(const Action& action) {
-    const int first = grid_->FixedRows(), end = grid_->RowCount() - grid_->FixedFooters();
+    const int first = FirstRowBelowHeaders(), end = grid_->RowCount() - grid_->FixedFooters();
+    if (end < first) return;
     const int row = first + Pick(action.a, end - first + 1);
     const int count = 1 + action.b % 3;
-    Caller([&] { grid_->InsertRows(row, count); });
-    model_.InsertShownRows(row, count);
+    if (CallerChanged([&] { grid_->InsertRows(row, count); })) model_.InsertShownRows(row, count);
   }
 
   void DoRemoveRows(const Action& action) {
-    const int first = grid_->FixedRows(), end = grid_->RowCount() - grid_->FixedFooters();
+    const int first = FirstRowBelowHeaders(), end = grid_->RowCount() - grid_->FixedFooters();
     if (end <= first) return;
     const int row = first + Pick(action.a, end - first);
     const int count = std::min(1 + action.b % 3, end - row);
-    Caller([&] { grid_->RemoveRows(row, count); });
-    model_.RemoveShownRows(row, count);
+    if (CallerChanged([&] { grid_->RemoveRows(row, count); })) model_.RemoveShownRows(row, count);
   }
 
-  void DoInsertCols(const Action& action) {
+  void DoInsertCols(const Action& action, Allowance& allow) {
     const int col = Pick(action.a, model_.keyCol + 1);
     const int count = 1 + action.b % 2;
     if (model_.RealCols() + count > 14) return;
-    Caller([&] { grid_->InsertCols(col, count); });
+    if (!CallerChanged([&] { grid_->InsertCols(col, count); })) return;
     model_.InsertColumns(col, count);
     columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
+    MoveAllowedCells(allow, ColumnsInserted(col, count));
   }
 
-  void DoRemoveCols(const Action& action) {
+  void DoRemoveCols(const Action& action, Allowance& allow) {
     if (model_.keyCol < 3) return;
     const int col = Pick(action.a, model_.keyCol);
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
-    Caller([&] { grid_->RemoveCols(col, 1); });
+    if (!CallerChanged([&] { grid_->RemoveCols(col, 1); })) return;
     model_.RemoveColumns(col, 1);
     columnEditors_.erase(columnEditors_.begin() + col);
+    MoveAllowedCells(allow, ColumnRemoved(col));
+  }
+
+  // The cells an action may change were named by their real columns before the action moved columns: they
+  // keep that freedom in the columns they moved to (movedTo: -1 for a removed column).
+  static void MoveAllowedCells(Allowance& allow, const std::function<int(int)>& movedTo) {
+    std::set<std::pair<std::string, int>> moved;
+    for (const auto& [key, c] : allow.freeCells) {
+      if (const int to = movedTo(c); to >= 0) moved.insert({key, to});
+    }
+    allow.freeCells = std::move(moved);
+  }
+  static std::function<int(int)> ColumnsInserted(int col, int count) {
+    return [col, count](int c) { return c < col ? c : c + count; };
+  }
+  static std::function<int(int)> ColumnRemoved(int col) {
+    return [col](int c) { return c < col ? c : c == col ? -1 : c - 1; };
   }
 
   void DoCopyPaste(const Action& action, Allowance& allow) {
@@ -1343,9 +1480,16 @@ class Run {
     GetWindowRect(editor->Handle(), &placed);
     MapWindowPoints(nullptr, grid_->Handle(), reinterpret_cast<POINT*>(&placed), 2);
     const fw::TRect cell = grid_->CellRectEx(grid_->Col(), grid_->Row());
+    // In a merged area (the current cell may be any of its cells with range selection) an editor control
+    // edits the area's base cell and lies over it.
+    const fw::TPoint base = grid_->BaseCellOf(grid_->RealColIndex(grid_->Col()), grid_->Row());
+    const fw::TRect area = grid_->CellRectEx(grid_->RealToDisplCol(base.X), base.Y);
     constexpr int kSlack = 4;
-    if (std::abs(placed.left - cell.Left) > kSlack || std::abs(placed.top - cell.Top) > kSlack ||
-        std::abs(placed.right - cell.Right) > kSlack) {
+    const auto over = [&placed](const fw::TRect& rect) {
+      return std::abs(placed.left - rect.Left) <= kSlack && std::abs(placed.top - rect.Top) <= kSlack &&
+             std::abs(placed.right - rect.Right) <= kSlack;
+    };
+    if (!over(cell) && !over(area)) {
       problem << "the open editor lies at (" << placed.left << ", " << placed.top << ", " << placed.right << ", "
               << placed.bottom << "), its cell (" << grid_->Col() << ", " << grid_->Row() << ") at (" << cell.Left
               << ", " << cell.Top << ", " << cell.Right << ", " << cell.Bottom << ")";

@@ -72,7 +72,9 @@ bool TVxStringGrid::KeepRowAboveFooters(int ACol, int ARow) {
 
 std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {
   const int realCol = DisplToRealCol(ACol);
-  std::string text = GetRawCellText(realCol, ARow);
+  // A cell of a merged area shows and edits its base cell's text.
+  const fw::TPoint base = BaseCellOf(realCol, ARow);
+  std::string text = GetRawCellText(base.X, base.Y);
   const bool editingOn = Options().Contains(fw::goEditing);
   TMouseActions* mouse = MouseActions();
   if (IsControlCell(realCol, ARow)) {
@@ -80,11 +82,20 @@ std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {
     CanEditCellEx(realCol, ARow, canEdit);
     if (!editingWasOn_) editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
     if (!editingOn && !Options().Contains(fw::goRowSelect) && canEdit) SwitchEditing(true);
+    // An editor still open on the cell being left is written back and closed here too: a cell control does
+    // not open the editor again, so it would be left over a cell that is no longer the current one.
+    if (validatePending_) {
+      HideCellEditor();
+      text = GetRawCellText(realCol, ARow);
+    }
     return text;
   }
   bool canEdit = editingOn || editingWasOn_;
   CanEditCellEx(realCol, ARow, canEdit);
   if (canEdit && mouse->DirectEdit()) {
+    // The kind is chosen anew for the cell: an editor control still open is written back by its own kind
+    // first, or its value would be lost and the control left open.
+    if (validatePending_ && editing_ && nonTextEditing_) HideCellEditor();
     currentEditor_ = DefaultEditor;
     if (HasEditorNone(realCol, ARow)) canEdit = false;
   }
@@ -105,7 +116,7 @@ std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {
   }
   if (validatePending_) {
     HideCellEditor();
-    text = GetRawCellText(realCol, ARow);
+    text = GetRawCellText(base.X, base.Y);
   }
   if (!canEdit && editingOn) SwitchEditing(false);
   return text;
@@ -143,7 +154,8 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
     if (!nodeColumn && !disabledRow) answer = DecideMove(ACol, ARow, newText);
   }
   AfterSelectDecision(ACol, ARow, oldRow, oldSelection, answer);
-  valueBeforeEdit_ = newText;
+  // The value Escape puts back is the current cell's: a refused cell never became current.
+  if (answer) valueBeforeEdit_ = newText;
   return answer;
 }
 
@@ -175,8 +187,10 @@ bool TVxStringGrid::DecideMove(int ACol, int ARow, std::string& newText) {
   if (editCell_.X < 0 || editCell_.X >= ColCount() || editedRow < 0 || editedRow >= RowCount()) {
     validatePending_ = false;
   } else {
-    valid = CellIsWide(editedCol, editedRow) ? ValidateWideCell(GetCellWideText(editedCol, editedRow))
-                                             : ValidateCell(GetRawCellText(editedCol, editedRow));
+    // The edit of a merged area went into its base cell: that is the text to validate.
+    const fw::TPoint edited = BaseCellOf(editedCol, editedRow);
+    valid = CellIsWide(editedCol, editedRow) ? ValidateWideCell(GetCellWideText(edited.X, edited.Y))
+                                             : ValidateCell(GetRawCellText(edited.X, edited.Y));
   }
   CellChanging(ACol, ARow, allow);
   const bool answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);

@@ -111,12 +111,15 @@ void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw
   if (typedChar_ != 0 && spin->HandleAllocated()) {
     PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
   }
-  // A press on a half of an always-shown spin button opens the editor one step up or down.
+  // A press on a half of an always-shown spin button opens the editor one step up or down, once: an editor
+  // the same press opens again starts from the value the first one wrote back.
   if (spinUpPressed_) {
     spin->IncrementValue(false);
   } else if (spinDownPressed_) {
     spin->DecrementValue(false);
   }
+  spinUpPressed_ = false;
+  spinDownPressed_ = false;
   editControl_ = spin;
 }
 

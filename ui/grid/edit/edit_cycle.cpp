@@ -24,8 +24,10 @@ void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
     origWideValue_.clear();
     return;
   }
-  origValue_ = GetRawCellText(realCol, ARow);
-  origWideValue_ = GetCellWideText(realCol, ARow);
+  // An edit of a merged area is an edit of its base cell.
+  const fw::TPoint base = BaseCellOf(realCol, ARow);
+  origValue_ = GetRawCellText(base.X, base.Y);
+  origWideValue_ = GetCellWideText(base.X, base.Y);
 }
 
 void TVxStringGrid::Click() {

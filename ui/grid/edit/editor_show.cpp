@@ -30,8 +30,13 @@ constexpr char kPopupFormName[] = "gridform";
 
 bool TVxStringGrid::CanEditShow() {
   if (validating_) return false;
-  bool answer = TBaseGrid::CanEditShow();
+  // The header rows a grid keeps while every normal row is filtered out are the framework's normal rows
+  // then, but never edited.
+  bool answer = TBaseGrid::CanEditShow() && Row() >= FixedRows();
   if (ComponentState().Contains(fw::csDesigning)) return answer;
+  // The header rows a grid keeps fixed while no other row is left (every row filtered out) are not edited,
+  // although the framework counts them as normal rows then.
+  if (FixedRowAlways() && Row() < requestedFixedRows_ && RowCount() <= requestedFixedRows_) answer = false;
   const fw::TPoint base = BaseCellOf(GetRealCol(), Row());
   if (answer && !nonTextEditing_ &&
       (HasCheckBox(base.X, base.Y) || IsRadio(base.X, base.Y) || IsRadioButton(base.X, base.Y) ||
@@ -39,7 +44,8 @@ bool TVxStringGrid::CanEditShow() {
     answer = false;
   } else if (answer && !nonTextEditing_) {
     loadingEditor_ = true;
-    valueBeforeEdit_ = GetRawCellText(GetRealCol(), Row());
+    // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
+    valueBeforeEdit_ = GetRawCellText(base.X, base.Y);
     currentEditor_ = DefaultEditor;
     if (OnGetEditorType) OnGetEditorType(this, base.X, base.Y, currentEditor_);
     if (currentEditor_ == edNone) {

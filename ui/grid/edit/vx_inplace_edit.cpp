@@ -169,7 +169,9 @@ void TVxInplaceEdit::StoreTextIntoCell() {
 
 void TVxInplaceEdit::TakeCellRawText() {
   const FlagScope quiet(grid_->loadingEditor_, true);
-  const std::string raw = grid_->GetRawCellText(grid_->GetRealCol(), grid_->Row());
+  // The cell's own text: a merged area's is its base cell's, which the editor edits.
+  std::string raw;
+  grid_->GetCurrentCellRaw(raw);
   if (raw != Text()) SetText(raw);
 }
 

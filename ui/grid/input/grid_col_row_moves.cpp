@@ -51,6 +51,8 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   CheckCol(fromIndex);
   CheckCol(toIndex);
   if (fromIndex == toIndex) return;
+  // The cells move under an open editor: it is closed first, its value written into the cell it edits.
+  HideCellEditor();
   {
     // The widths stay in place unless the enhanced move takes them along (ColumnMoved).
     const FlagScope direct(directMove_);
@@ -68,6 +70,8 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   CheckRow(fromIndex);
   CheckRow(toIndex);
   if (fromIndex == toIndex) return;
+  // An open editor writes its value back before the rows move: its cell would be another row's after.
+  HideCellEditor();
   {
     const FlagScope direct(directMove_);
     RowMoved(fromIndex, toIndex);

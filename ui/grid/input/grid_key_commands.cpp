@@ -3,6 +3,8 @@
 // and remembering the value before an edit.
 #include <windows.h>
 
+#include <algorithm>
+
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -26,10 +28,17 @@ void TVxStringGrid::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftSta
       KeyDownSelectAll();
     }
     KeyDownDisjunct(key, shift);
-    if (key == VK_SPACE && MouseActions()->DisjunctRowSelect()) SetRowSelect(referenceRow, !GetRowSelect(referenceRow));
-    if (key == VK_SPACE && MouseActions()->DisjunctColSelect()) SetColSelect(Col(), !GetColSelect(Col()));
-    // Only a normal row is deleted by the key: a program may have put the current cell on a header or footer.
-    if (key == VK_DELETE && Navigation()->AllowDeleteRow() && !alt && Row() >= FixedRows() &&
+    // With every normal row removed the current cell is parked outside the grid: Space has no row or column
+    // to toggle there.
+    const bool currentInGrid = Col() >= 0 && Col() < ColCount() && Row() >= 0 && Row() < RowCount();
+    if (key == VK_SPACE && currentInGrid && MouseActions()->DisjunctRowSelect()) {
+      SetRowSelect(referenceRow, !GetRowSelect(referenceRow));
+    }
+    if (key == VK_SPACE && currentInGrid && MouseActions()->DisjunctColSelect()) SetColSelect(Col(), !GetColSelect(Col()));
+    // Only a normal row is deleted by the key: a program may have put the current cell on a header or footer,
+    // and with every normal row filtered out the grid keeps one header row fewer fixed (FixedRowAlways).
+    const int headerRows = std::max(FixedRows(), FixedRowAlways() ? requestedFixedRows_ : 0);
+    if (key == VK_DELETE && Navigation()->AllowDeleteRow() && !alt && Row() >= headerRows &&
         Row() < RowCount() - FixedFooters()) {
       KeyDownDeleteRow();
     }
@@ -72,9 +81,10 @@ bool TVxStringGrid::KeyDownInsertRow() {
   bool canInsert = true;
   CanInsertRow(Row(), canInsert);
   if (!canInsert) return false;
-  // With every normal row filtered out the current row is a header row: the new row goes below the headers,
-  // never above them (the headers are the grid's first real rows).
-  const int realRow = Row() < FixedRows() ? FixedRows() : RealRowIndex(Row());
+  // With every normal row filtered out the current row is a header row (the grid then keeps one header row
+  // fewer fixed): the new row goes below the headers, never among them (the headers are the first real rows).
+  const int headerRows = std::max(FixedRows(), FixedRowAlways() ? requestedFixedRows_ : 0);
+  const int realRow = Row() < headerRows ? headerRows : RealRowIndex(Row());
   fw::PairedScope filterBack = FilterOffForAWhile();
   if (realRow < RowCount()) SetRow(realRow);
   int used = realRow;

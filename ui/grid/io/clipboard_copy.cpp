@@ -58,8 +58,10 @@ void TVxStringGrid::ExtendSelectionToMerges() {
     merged = true;
     const fw::TPoint base = BaseCellOf(selection.Right, selection.Bottom);
     const fw::TPoint span = CellSpan(selection.Right, selection.Bottom);
-    selection.Right = std::max(selection.Right, base.X + span.X);
-    selection.Bottom = std::max(selection.Bottom, base.Y + span.Y);
+    // An area may reach past the grid's last row or column (rows of it filtered out or contracted since):
+    // the selection stays inside the grid.
+    selection.Right = std::min(std::max(selection.Right, base.X + span.X), ColCount() - 1);
+    selection.Bottom = std::min(std::max(selection.Bottom, base.Y + span.Y), RowCount() - 1);
   }
   if (merged) SetSelection(selection);
 }

@@ -8,12 +8,34 @@ void TVxStringGrid::StoreCellValue(int col, int row, const std::string& value) {
   const int realCol = RealColIndex(col);
   if (TVxGridUndoRedo* undo = UndoRedo()) undo->RecordChange(col, row, value, GetCellEx(realCol, row));
   if (HasCheckBox(realCol, row)) {
-    // The check box setter takes a real row: rows hidden above (a contracted node) count.
-    SetCheckBoxState(realCol, RealRowIndex(row), value == CheckTrue());
+    StorePastedCheckBox(realCol, row, value == CheckTrue());
   } else {
     SetCellEx(realCol, row, value);
   }
   if (realCol != col) RepaintCell(col, row);
+}
+
+void TVxStringGrid::StorePastedCheckBox(int realCol, int row, bool state) {
+  // A pasted cell is a shown one, so its check box is set in that row itself. Finding it through its real row
+  // and back would not do: a row a filter hid keeps the index it had in the grid then, so beside rows a node
+  // hid the two row maps need not lead back to the same row.
+  TCellGraphic* graphic = GetCellGraphic(realCol, row);
+  if (graphic == nullptr) return;
+  if (graphic->CellType == ctCheckBox) {
+    graphic->CellBoolean = state;
+    RepaintCell(RealToDisplCol(realCol), row);
+  } else if (graphic->CellType == ctDataCheckBox || graphic->CellType == ctVirtCheckBox) {
+    // The texts are asked for with the real row, as the check-box setter asks for them.
+    std::string text;
+    if (state) {
+      GetCheckTrue(realCol, RealRowIndex(row), text);
+    } else {
+      GetCheckFalse(realCol, RealRowIndex(row), text);
+    }
+    SetCellEx(realCol, row, text);
+  } else {
+    SetCheckBoxState(realCol, RealRowIndex(row), state);
+  }
 }
 
 void TVxStringGrid::BeforePasteHook() {}

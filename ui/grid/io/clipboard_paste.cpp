@@ -148,9 +148,16 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
       ++j;
     }
     if (line.moreFollows) ++i;
-    const int rowLimit =
-        FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow ? RowCount() - 1 : RowCount();
-    if (i >= rowLimit && line.endsWithBreak && line.moreFollows && Navigation()->AllowClipboardRowGrow()) AddRow();
+    // Only a footer of the last-row style owns the last row: the paste stops above it, and a row added
+    // moves it down. A footer of another style owns no row, and the last row holds what was just pasted
+    // there: the added row comes after it.
+    const bool footerRow = FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow;
+    const int rowLimit = footerRow ? RowCount() - 1 : RowCount();
+    if (i >= rowLimit && line.endsWithBreak && line.moreFollows && Navigation()->AllowClipboardRowGrow()) {
+      const fw::PairedScope placed([this] { rowsPlacedByCaller_ = false; });
+      rowsPlacedByCaller_ = !footerRow;
+      AddRow();
+    }
   }
   // The empty piece after a final line break is not stored, but counts.
   if (lines.trailingEmptyPiece) ++fields;

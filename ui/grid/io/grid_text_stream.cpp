@@ -40,7 +40,8 @@ void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
 namespace {
 
 // Limits of what a whole-grid stream may ask of the grid: its size line's columns and rows (empty cells have
-// no lines, so only a sane limit bounds them) and column widths a window can show.
+// no lines, so only a sane limit bounds them) and column widths a window can show (below zero as well: a
+// border dragged left of its column's start leaves such a width, and the writer writes it).
 constexpr int kMaxStreamRows = 1 << 22;
 constexpr int kMaxStreamColumns = 1 << 16;
 constexpr int kMaxColumnWidth = 32767;
@@ -86,7 +87,7 @@ void TVxStringGrid::ReadGridStream(fw::TMemoryStream* stream) {
         const size_t comma = line.find(',');
         const int col = fw::StrToInt(line.substr(0, comma));
         const int width = fw::StrToInt(comma == std::string::npos ? std::string() : line.substr(comma + 1));
-        if (col < 0 || col >= kMaxStreamColumns || width < -1 || width > kMaxColumnWidth) {
+        if (col < 0 || col >= kMaxStreamColumns || width < -kMaxColumnWidth || width > kMaxColumnWidth) {
           Refuse("column " + std::to_string(col) + " with width " + std::to_string(width));
         }
         widths.emplace_back(col, width);

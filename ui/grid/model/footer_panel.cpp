@@ -209,7 +209,8 @@ void TFooterPanel::PaintPreview(int width) {
     if (footer->FooterStyle() == fsColumnPreview) {
       if (grid->OnFooterPaint) {
         grid->OnFooterPaint(this, footer->Column(), canvas, framed);
-      } else {
+      } else if (grid->Row() >= 0 && grid->Row() < grid->RowCount()) {
+        // With no normal row left the current row is parked outside the grid: there is no cell to preview.
         grid->PaintCellContent(canvas, footer->Column(), grid->Row(), framed, fw::TGridDrawState{});
       }
     } else {

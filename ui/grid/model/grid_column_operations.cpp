@@ -1,6 +1,7 @@
 // TVxStringGrid: inserting, removing and moving columns. Columns are real columns: the cells, widths and
 // visibility flags of hidden columns move with them, and no cell object is left in two slots.
 #include <algorithm>
+#include <exception>
 
 #include "ui/grid/model/cell_properties.h"
 #include "ui/grid/model/grid_item.h"
@@ -52,6 +53,8 @@ void TVxStringGrid::CopyColumnCells(int from, int to) {
 
 void TVxStringGrid::InsertCols(int col, int count) {
   if (count <= 0) return;
+  // An open editor writes its value back before the columns shift: its cell would be another column's after.
+  HideCellEditor();
   SetColCount(ColCount() + count);
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
@@ -77,7 +80,15 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   const int all = ColCount() + hiddenColumnCount_;
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
-  ClearCols(col, count);
+  HideCellEditor();
+  // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
+  // them emptied and still in the grid. Its exception goes on to the caller once they are gone.
+  std::exception_ptr raised;
+  try {
+    ClearCols(col, count);
+  } catch (...) {
+    raised = std::current_exception();
+  }
   RemoveHiddenRowColumns(*this, col, count);
   int hiddenRemoved = 0;
   for (int i = col; i < col + count && i < kVisibilityEntries; ++i) {
@@ -105,6 +116,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   // A removed hidden column leaves the hidden count with it; the shown ones leave ColCount.
   hiddenColumnCount_ -= hiddenRemoved;
   SetColCount(ColCount() - (count - hiddenRemoved));
+  if (raised) std::rethrow_exception(raised);
   CellsChanged(fw::TRect{col, 0, col + count, RowCount() - 1});
 }
 

@@ -60,10 +60,11 @@ void TVxStringGrid::Group(int col) {
   const fw::PairedScope relayout([this] { RelayoutSearchPanel(); });
   const fw::PairedScope update = UpdateLock();
   // A raising handler (the sort's, a change event's) before the column has gone leaves the grid not grouped:
-  // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out.
-  bool columnRemoved = false;
-  fw::PairedScope forgetUnlessGrouped([this, &columnRemoved] {
-    if (!columnRemoved) groupColumn_ = -1;
+  // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out. The
+  // column counts as gone once the grid has one column less, also when a notice of its removal raised.
+  const int columnsBefore = GetAllColCount();
+  fw::PairedScope forgetUnlessGrouped([this, columnsBefore] {
+    if (GetAllColCount() == columnsBefore) groupColumn_ = -1;
   });
   {
     RecordGroupColumn(col, false);
@@ -112,7 +113,6 @@ void TVxStringGrid::Group(int col) {
     }
 
     RemoveCols(col, 1);
-    columnRemoved = true;
 
     const bool mergeSummary = g->MergeSummary && g->Summary;
     if (g->MergeHeader || mergeSummary) {
@@ -222,6 +222,13 @@ void TVxStringGrid::UnGroup() {
   TGrouping* g = grouping_.get();
   const bool expandOne = CellNode()->ExpandOne();
   CellNode()->SetExpandOne(false);
+  // Once the column is back the grid is no longer grouped, also when a handler raises while the group rows
+  // are taken out; ExpandOne gets its value back in any case.
+  const int columnsBefore = GetColCountEx();
+  fw::PairedScope ungrouped([this, expandOne, columnsBefore] {
+    if (GetColCountEx() > columnsBefore) groupColumn_ = -1;
+    CellNode()->SetExpandOne(expandOne);
+  });
   ExpandAllNodes();
   const int header = groupColumn_ == 1 ? 2 : 1;
 
@@ -258,11 +265,13 @@ void TVxStringGrid::UnGroup() {
       ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
     }
     ClearRows(i, 1);
+    const int rowsBefore = RowCount();
     RemoveRows(i, 1);
+    // The grid keeps one row: a header that could not go was the last row, and no row is left to take a value.
+    if (RowCount() == rowsBefore) break;
   }
 
-  groupColumn_ = -1;
-  CellNode()->SetExpandOne(expandOne);
+  ungrouped.Close();
   Invalidate();
 }
 

@@ -57,7 +57,9 @@ void TVxStringGrid::HideColumns(int first, int last) {
     for (int k = p; k <= ColCount() - 2; ++k) SetColWidths(k, ColWidths(k + 1));
     ++hiddenColumnCount_;
     columnVisible_[static_cast<std::size_t>(i)] = 0;
-    if (Col() == ColCount() - 1) MoveColRow(Col() - 1, Row(), true, false);
+    // A selection parked outside the grid (no normal row left) has no row to move on: the column count's
+    // own change keeps its column inside.
+    if (Col() == ColCount() - 1 && Row() >= 0 && Row() < RowCount()) MoveColRow(Col() - 1, Row(), true, false);
     fw::TCustomGrid::SetColCount(ColCount() - 1);
   }
   Invalidate();

@@ -66,8 +66,10 @@ void TVxStringGrid::RotateRowCells(int first, int middle, int end) {
   PermuteRowCells(first, order);
 }
 
+// Counted by distinct index, as DisplToRealRow counts them, so that the two maps undo each other: entries of
+// stacked hide levels may share an index, and counting each would put a shown row above the grid.
 int TVxStringGrid::HiddenRowsBefore(int row) const {
-  const std::vector<int>& hidden = hiddenRows_->SortedIndices();
+  const std::vector<int>& hidden = hiddenRows_->DistinctIndices();
   return static_cast<int>(std::lower_bound(hidden.begin(), hidden.end(), row) - hidden.begin());
 }
 
@@ -138,10 +140,17 @@ void TVxStringGrid::UnhideRows(int first, int last) {
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
   if (IsHiddenRow(first)) {
     const int at = first - HiddenRowsBefore(first);
-    int count = 0;
-    for (int row = first; row <= last; ++row) {
-      if (IsHiddenRow(row)) ++count;
+    // Every entry of the block gets a row of its own, in the order of the indices. A filter level's entries
+    // keep rows of the grid as it stood when they were hidden, so one of them may share its index with a
+    // contracted node's row: both come back, neither over the other.
+    std::vector<TGridItem*> entries;
+    for (int i = 0; i < hiddenRows_->Count(); ++i) {
+      TGridItem* item = hiddenRows_->Item(i);
+      if (item->Idx() >= first && item->Idx() <= last) entries.push_back(item);
     }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
+    const int count = static_cast<int>(entries.size());
     if (count > 0) {
       // The rows take their entries whatever the insertion's change notice does: a handler that raises there
       // must not leave the rows empty and their entries in the store.
@@ -151,15 +160,10 @@ void TVxStringGrid::UnhideRows(int first, int last) {
       } catch (...) {
         raised = std::current_exception();
       }
-      int i = 0;
-      while (i < hiddenRows_->Count()) {
-        TGridItem* item = hiddenRows_->Item(i);
-        if (item->Idx() < first || item->Idx() > last) {
-          ++i;
-          continue;
-        }
-        MoveItemToRow(item, at + (item->Idx() - first));
-        hiddenRows_->Delete(i);
+      for (int k = 0; k < count; ++k) MoveItemToRow(entries[static_cast<std::size_t>(k)], at + k);
+      for (int i = hiddenRows_->Count() - 1; i >= 0; --i) {
+        const int idx = hiddenRows_->Item(i)->Idx();
+        if (idx >= first && idx <= last) hiddenRows_->Delete(i);
       }
       if (raised) std::rethrow_exception(raised);
     }
@@ -244,6 +248,11 @@ void TVxStringGrid::UnhideLastLevel() {
     for (int i = hiddenRows_->Count() - 1; i >= 0; --i) {
       if (hiddenRows_->Item(i)->Level() == level) hiddenRows_->Delete(i);
     }
+  }
+  // A current cell parked outside while only header rows were shown could not be put back before the rows
+  // came: it goes back now.
+  if ((Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) && RowCount() > FixedRows()) {
+    RestoreSelection();
   }
   UpdateCellControls(false);
 }

@@ -2,6 +2,7 @@
 // and hiding the selection outside the grid while rows change.
 #include <algorithm>
 
+#include "ui/dropdown/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -11,7 +12,14 @@ void TVxStringGrid::SetTopRow(int row) {
 }
 
 void TVxStringGrid::SetRow(int row) {
-  if (Col() < 0 || Col() >= ColCount()) MoveToCell(FixedCols(), row);
+  if (Col() < 0 || Col() >= ColCount()) {
+    MoveToCell(FixedCols(), row);
+    // A grid that shows its node column only refuses every cell: the column still comes inside, unasked.
+    if (Col() < 0 || Col() >= ColCount()) {
+      const FlagScope moving(internalMove_);
+      MoveToCell(FixedCols(), row);
+    }
+  }
   fw::TCustomGrid::SetRow(row);
   if (Row() != lastUpdateRow_ && OnRowUpdate) {
     OnRowUpdate(this, lastUpdateRow_, Row());
@@ -53,13 +61,20 @@ void TVxStringGrid::HideSelection() {
 
 void TVxStringGrid::RestoreSelection() {
   selectionHidden_ = false;
-  if (savedSelection_.Top < RowCount() && savedSelection_.Left < ColCount()) {
-    SetSelection(savedSelection_);
-    return;
+  fw::TGridRect target = savedSelection_;
+  if (target.Top >= RowCount() || target.Left >= ColCount()) {
+    const int row = FixedRowAlways() && RowCount() <= FixedRows() ? 0 : FixedRows();
+    const int col = FixedColAlways() && ColCount() <= FixedCols() ? 0 : FixedCols();
+    target = fw::TGridRect{col, row, col, row};
   }
-  const int row = FixedRowAlways() && RowCount() <= FixedRows() ? 0 : FixedRows();
-  const int col = FixedColAlways() && ColCount() <= FixedCols() ? 0 : FixedCols();
-  SelectSingleCell(col, row);
+  SetSelection(target);
+  // A grid that shows its node column only has no cell a user may choose: rather than stay outside the grid,
+  // the current cell is put back without asking, as a change of the grid's structure puts it.
+  const bool outside = Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount();
+  if (outside && target.Left >= 0 && target.Left < ColCount() && target.Top >= 0 && target.Top < RowCount()) {
+    const FlagScope moving(internalMove_);
+    SetSelection(target);
+  }
 }
 
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/dropdown/flag_scope.h"
+#include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
@@ -76,11 +77,9 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
     for (int i = 0; i < RowCount(); ++i) heights.push_back(RowHeights(i));
 
     if (adjust) {
-      const int realRow = DisplToRealRow(row);
-      for (int i = 0; i < hiddenRows_->Count(); ++i) {
-        TGridItem* item = hiddenRows_->Item(i);
-        if (item->Idx() > realRow) item->SetIdx(item->Idx() - count);
-      }
+      std::vector<int> removedRealRows;
+      for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
+      MoveHiddenRowsPastRemoved(*hiddenRows_, removedRealRows);
     }
     DeleteRowRange(row, count);
     heights.erase(heights.begin() + row, heights.begin() + row + count);

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
@@ -32,12 +33,15 @@ void TVxStringGrid::DeleteRowSelectFlags(int row, int count) {
 
 void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   if (count <= 0) return;
+  // An open editor writes its value back before the rows shift: its cell would be another row's after.
+  HideCellEditor();
   InsertRowsInternal(row, count, adjustControls);
   InsertRowSelectFlags(row, count);
 }
 
 void TVxStringGrid::RemoveRows(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
+  HideCellEditor();
   count = std::min(count, RowCount() - row);
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
   DeleteRowSelectFlags(row, count);
@@ -49,8 +53,9 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
   const int hidden = hiddenColumnCount_;
-  const int realRow = DisplToRealRow(row);
   const int realAfter = DisplToRealRow(row + count);
+  std::vector<int> removedRealRows;
+  for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
   for (int i = 0; i < controlList_->Count(); ++i) {
     TControlItem* item = controlList_->GetItem(i);
     if (item->Row >= realAfter) item->Row -= count;
@@ -71,10 +76,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   }
   {
     TWithHiddenColumns all(this, hidden);
-    for (int i = 0; i < hiddenRows_->Count(); ++i) {
-      TGridItem* item = hiddenRows_->Item(i);
-      if (item->Idx() > realRow) item->SetIdx(item->Idx() - count);
-    }
+    MoveHiddenRowsPastRemoved(*hiddenRows_, removedRealRows);
     for (int i = 0; i < count; ++i) {
       if (ShowModified()->Enabled() && row < modifiedRows_->Count()) modifiedRows_->Delete(row);
       if (row < disabledRows_->Count()) disabledRows_->Delete(row);

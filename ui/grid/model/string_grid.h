@@ -1342,6 +1342,8 @@ class TVxStringGrid : public TBaseGrid,
   // The block's columns (X) and row extent (Y).
   void MeasurePasteText(const std::string& text, fw::TPoint& size);
   virtual void StoreCellValue(int col, int row, const std::string& value);
+  // The check box of a shown cell (real column, display row) set to a pasted state, without events.
+  void StorePastedCheckBox(int realCol, int row, bool state);
   virtual void BeforePasteHook();
   virtual void AfterPasteHook();
   virtual void DrawModifiedHook(fw::TPoint source, const fw::TRect& target, bool copy);

@@ -116,12 +116,14 @@ void TVxStringGrid::ColWidthsChanged() {
     SizingCol = -1;
     SizingRow = -1;
   }
-  if (EditorMode() && InplaceEditor() != nullptr) {
+  // An editor follows the current cell; a selection parked outside the grid (no normal row left) has none.
+  const bool currentInGrid = Col() >= 0 && Col() < ColCount() && Row() >= 0 && Row() < RowCount();
+  if (currentInGrid && EditorMode() && InplaceEditor() != nullptr) {
     const fw::TRect r = CellRect(Col(), Row());
     InplaceEditor()->SetBounds(r.Left, r.Top, r.Width(), r.Height());
   }
   // A shown editor control follows its cell too (keeping its own height: a combo's is its edit's).
-  if (editing_ && nonTextEditing_ && editControl_ != nullptr && editControl_->Visible()) {
+  if (currentInGrid && editing_ && nonTextEditing_ && editControl_ != nullptr && editControl_->Visible()) {
     const fw::TRect r = CellAreaRect(TDisplCol{Col()}, Row());
     editControl_->SetBounds(r.Left, r.Top, r.Width(), editControl_->Height());
   }
