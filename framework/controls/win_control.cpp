@@ -1,4 +1,5 @@
 #include "framework/controls/win_control.h"
+#include "framework/controls/child_windows.h"
 #include "framework/graphics/gdi_handles.h"
 
 #include <algorithm>
@@ -36,8 +37,12 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateHandle() {
   if (handle_ != nullptr) return;
   CreateWnd();
-  for (TControl* child : controls_) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->CreateHandle();
+  // A hidden control's children get their windows when it is first shown (or one of them is asked for):
+  // the pages of a page control that are not shown cost no window until they are.
+  if (!Visible()) return;
+  // By index: a child's window creation may add controls to this one.
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(controls_[i])) windowed->CreateHandle();
   }
 }
 
@@ -112,7 +117,9 @@ void TWinControl::UpdateShowing() {
     CreateHandle();  // created visible
     return;
   }
-  if (handle_ != nullptr) ShowWindow(handle_, Visible() ? SW_SHOWNOACTIVATE : SW_HIDE);
+  if (handle_ == nullptr) return;
+  if (Visible()) CreateChildWindows(*this);  // made while hidden: the children's windows come now
+  ShowWindow(handle_, Visible() ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
 bool TWinControl::Showing() const {
@@ -135,7 +142,7 @@ void TWinControl::InsertControl(TControl* Control) {
       ::SetParent(windowed->handle_, handle_);
     } else if (windowed->handle_ != nullptr) {
       windowed->DestroyHandle();
-    } else if (handle_ != nullptr) {
+    } else if (handle_ != nullptr && Visible()) {
       windowed->CreateHandle();
     }
   }
