@@ -37,9 +37,7 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateHandle() {
   if (handle_ != nullptr) return;
   CreateWnd();
-  // A hidden control's children get their windows when it is first shown (or one of them is asked for):
-  // the pages of a page control that are not shown cost no window until they are.
-  if (!Visible()) return;
+  if (ChildWindowsWait(*this)) return;
   // By index: a child's window creation may add controls to this one.
   for (size_t i = 0; i < controls_.size(); ++i) {
     if (auto* windowed = dynamic_cast<TWinControl*>(controls_[i])) windowed->CreateHandle();
@@ -142,7 +140,7 @@ void TWinControl::InsertControl(TControl* Control) {
       ::SetParent(windowed->handle_, handle_);
     } else if (windowed->handle_ != nullptr) {
       windowed->DestroyHandle();
-    } else if (handle_ != nullptr && Visible()) {
+    } else if (handle_ != nullptr && !ChildWindowsWait(*this)) {
       windowed->CreateHandle();
     }
   }

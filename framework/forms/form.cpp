@@ -289,7 +289,7 @@ void TCustomForm::ApplyVisibility() {
     return;
   }
   DoShow();
-  // A window made before the first show has no children's windows yet.
+  // A form placed on a parent and made while hidden has no children's windows yet.
   if (HandleAllocated()) CreateChildWindows(*this);
   if (!positioned_) {
     ApplyPosition();

@@ -248,13 +248,13 @@ TEST_F(ControlWindowTest, AHiddenControlsChildrenGetWindowsWhenItIsShownOrOneIsA
   auto* second = Child<TPanel>(page);
   auto* inner = Child<PaintedControl>(second);
 
-  // A form before its first show is a hidden control too.
+  // The form is not shown yet: a top-level window makes its children's windows all the same.
   form_->HandleNeeded();
-  EXPECT_FALSE(page->HandleAllocated());
-  form_->Show();
   ASSERT_TRUE(page->HandleAllocated());
   EXPECT_FALSE(first->HandleAllocated());
   EXPECT_FALSE(second->HandleAllocated());
+  form_->Show();
+  EXPECT_FALSE(first->HandleAllocated());
 
   // Asked for: the child and its own shown children, nothing beside it.
   const HWND secondWindow = second->Handle();
