@@ -1,10 +1,11 @@
 // What the program's main form costs to make, in process: its objects (the constructor: every control,
 // component and timer as an object), its own window (what the program's OnCreate asks for) and its first
 // show (the windows of the controls shown), each timed apart, with the windows counted after each step and
-// the working set the form added. The form's OnCreate and OnDestroy are left out: they read settings,
-// start the simulator link and look for game controllers, which program_bench times in the real program.
-// Last, the floor: the same number of bare child windows made and destroyed, which no change of the
-// form's code can go below as long as every one of them is made.
+// the working set the form added; and the process's working set at start and with the modules started. The
+// form's OnCreate and OnDestroy are left out: they read settings, start the simulator link and look for game
+// controllers, which program_bench times in the real program. Last, the floor: the same number of bare child
+// windows made and destroyed, which no change of the form's code can go below as long as every one of them is
+// made.
 //
 //   main_form_bench [runs]     default 5; prints the median of the runs with the smallest and largest
 #include <windows.h>
@@ -152,14 +153,21 @@ constexpr Line kLines[] = {
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   try {
+    const double atStart = WorkingSetMiB();
     trelvik::RegisterProgramModules();
     fw::ModulesRunning modules;
+    const double withModules = WorkingSetMiB();
     std::map<std::string, std::vector<double>> samples;
     for (int run = 0; run < runs; ++run) {
       Figures figures = MakeTheForm();
+      if (run == 0) figures["working_set_after_first_form_mib"] = WorkingSetMiB();
       figures["bare_windows_ms"] = BareWindowsMs(static_cast<int>(figures["windows_after_show"]));
       for (const auto& [key, value] : figures) samples[key].push_back(value);
     }
+    std::printf("%-52s %10.1f MiB\n", "working set: the process at start", atStart);
+    std::printf("%-52s %10.1f MiB\n", "working set: the modules started", withModules);
+    std::printf("%-52s %10.1f MiB\n", "working set: after the first form made and freed",
+                samples["working_set_after_first_form_mib"].front());
     std::printf("%-52s %10s %10s %10s\n", "main form (median of runs)", "median", "min", "max");
     for (const Line& line : kLines) {
       std::vector<double>& values = samples[line.key];
