@@ -35,11 +35,19 @@ void TTimer::SetInterval(unsigned value) {
 }
 
 void TTimer::UpdateTimer() {
+  if (enabled_ && interval_ != 0) {
+    // Starting a running identifier again replaces its timer, the count starting over.
+    if (window_->Start(id_, interval_)) {
+      running_ = true;
+      return;
+    }
+    const DWORD error = GetLastError();
+    if (running_) window_->Stop(id_);
+    running_ = false;
+    RaiseLastOSError(error);
+  }
   if (running_) window_->Stop(id_);
   running_ = false;
-  if (!enabled_ || interval_ == 0) return;
-  if (!window_->Start(id_, interval_)) RaiseLastOSError();
-  running_ = true;
 }
 
 void TTimer::Timer() {
