@@ -252,17 +252,11 @@ TRect TWinControl::ClientRect() {
     GetClientRect(handle_, &r);
     return TRect::FromRECT(r);
   }
-  // No window yet: take the frame the window will have off the bounds. A child without border or edge has
-  // none, and asking the window system costs a round trip (a form asks for each of its children, many times,
-  // while it is made).
+  // No window yet: take the frame the window will have off the bounds.
   TCreateParams params;
   CreateParams(params);
   RECT frame{0, 0, 0, 0};
-  constexpr DWORD kFrameStyles = WS_BORDER | WS_DLGFRAME | WS_THICKFRAME;
-  constexpr DWORD kFrameExStyles = WS_EX_DLGMODALFRAME | WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE;
-  const bool frameless = (params.Style & WS_CHILD) != 0 && (params.Style & kFrameStyles) == 0 &&
-                         (params.ExStyle & kFrameExStyles) == 0;
-  if (!frameless) AdjustWindowRectEx(&frame, params.Style, FALSE, params.ExStyle);
+  AdjustWindowRectEx(&frame, params.Style, FALSE, params.ExStyle);
   return Rect(0, 0, std::max<int>(0, Width() - (frame.right - frame.left)),
               std::max<int>(0, Height() - (frame.bottom - frame.top)));
 }
