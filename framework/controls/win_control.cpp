@@ -76,7 +76,10 @@ void TWinControl::CreateParams(TCreateParams& Params) {
   if (Parent() != nullptr) Params.WndParent = Parent()->handle_;
   Params.ClassStyle = CS_HREDRAW | CS_VREDRAW;
   if (controlStyle_.Contains(csDoubleClicks)) Params.ClassStyle |= CS_DBLCLKS;
-  Params.ClassCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  // The shared arrow, looked up once: every look-up asks the window system for the cursor size, and the
+  // parameters are made for each window and for each client area asked for before it.
+  static const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  Params.ClassCursor = arrow;
   Params.WinClassName = "Trelvik.Control";
 }
 
