@@ -1,7 +1,8 @@
 // What the program's main form costs to make, in process: its objects (the constructor: every control,
 // component and timer as an object), its own window (what the program's OnCreate asks for) and its first
 // show (the windows of the controls shown), each timed apart, with the windows counted after each step and
-// the working set the form added; and the process's working set at start and with the modules started. The
+// the working set the form added; then every other page shown once (where the windows of pages not shown
+// are made); and the process's working set at start and with the modules started. The
 // form's OnCreate and OnDestroy are left out: they read settings, start the simulator link and look for game
 // controllers, which program_bench times in the real program. Last, the floor: the same number of bare child
 // windows made and destroyed, which no change of the form's code can go below as long as every one of them is
@@ -24,6 +25,7 @@
 #include "framework/forms/application.h"
 #include "framework/startup/modules.h"
 #include "tests/bench/bench_timing.h"
+#include "ui/controls/smooth_tab_pager.h"
 
 using bench::Counter;
 using bench::Milliseconds;
@@ -98,6 +100,21 @@ Figures MakeTheForm() {
   Pump();
   figures["working_set_added_mib"] = WorkingSetMiB() - memoryBefore;
 
+  // Every other page shown once, as a user opening each tab: where the windows of hidden pages are made.
+  double slowestPage = 0;
+  double allPages = 0;
+  for (ui::TVxSmoothTabPage* page : form->pages) {
+    if (page == nullptr || page == form->pagecontrol1->ActivePage()) continue;
+    start = Counter();
+    form->pagecontrol1->SetActivePage(page);
+    const double shown = Milliseconds(Counter() - start);
+    slowestPage = std::max(slowestPage, shown);
+    allPages += shown;
+  }
+  figures["slowest_page_first_show_ms"] = slowestPage;
+  figures["all_pages_first_show_ms"] = allPages;
+  figures["windows_after_every_page"] = ThreadWindows() - windowsBefore;
+
   start = Counter();
   form->Free();
   figures["free_ms"] = Milliseconds(Counter() - start);
@@ -144,6 +161,9 @@ constexpr Line kLines[] = {
     {"main form: windows (its window + first show)", "windows_ms", "ms", "target: 150 ms"},
     {"  windows after the show", "windows_after_show", "", ""},
     {"  working set the form added", "working_set_added_mib", "MiB", ""},
+    {"every other page shown once: the slowest page", "slowest_page_first_show_ms", "ms", "its windows made"},
+    {"  all of them together", "all_pages_first_show_ms", "ms", ""},
+    {"  windows after every page was shown", "windows_after_every_page", "", ""},
     {"main form: freed", "free_ms", "ms", ""},
     {"floor: as many bare child windows", "bare_windows_ms", "ms", "CreateWindowEx alone"},
 };
