@@ -7,6 +7,8 @@
 #     change against the fewest that show it, the idle cost (processor share of one core, working set, reports
 #     per second by kind) and the start-up (first board opened, discovery per board); the median of the runs
 #     with the smallest and largest value;
+#   - the program's main form in process: its objects, its window and its first show timed apart, the windows
+#     counted, the working set, and the floor of as many bare windows;
 #   - the board library alone (in process): switch change -> callback;
 #   - the analog watch of the UI toolkit: one clock tick's hand update and one full paint (180 x 180), averaged;
 #   - the string grid: hiding every other row of a 100,000-row grid as one hide level and showing them again,
@@ -28,6 +30,10 @@ cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_late
 
 echo "== the program =="
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/program_bench.exe" "$@"
+echo
+echo "== the program's main form =="
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target main_form_bench >/dev/null
+"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/main_form_bench.exe" 5
 echo
 echo "== the board library alone =="
 "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/switch_latency_bench.exe" 200

@@ -2,8 +2,21 @@
 
 #include "framework/controls/accelerators.h"
 #include "framework/controls/draw_text.h"
+#include "framework/graphics/gdi_handles.h"
 
 namespace fw {
+
+namespace {
+
+// Labels measure their text on a memory DC of the screen's kind, one per thread: a screen DC from GetDC
+// costs a round trip to the window system each time, and a form sizes its labels hundreds of times while
+// it is made.
+HDC MeasuringDC() {
+  thread_local const MemoryDC dc;
+  return dc.Get();
+}
+
+}  // namespace
 
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
   controlStyle_.Include(csOpaque).Include(csReplicatable);
@@ -39,11 +52,11 @@ void TCustomLabel::Paint() {
 
 void TCustomLabel::AdjustBounds() {
   if (!autoSize_ || ComponentState().Contains(csLoading)) return;
-  WindowDC screen(nullptr);
-  SelectedObject font(screen.Get(), Font()->Handle());
+  const HDC dc = MeasuringDC();
+  SelectedObject font(dc, Font()->Handle());
   const std::string text = Caption();
   RECT measured{0, 0, wordWrap_ ? Width() : 0, 0};
-  DrawTextA(screen.Get(), text.empty() ? " " : text.c_str(), -1, &measured, TextFlags() | DT_CALCRECT);
+  DrawTextA(dc, text.empty() ? " " : text.c_str(), -1, &measured, TextFlags() | DT_CALCRECT);
   int left = Left();
   const int width = measured.right - measured.left;
   if (!wordWrap_ && alignment_ == taRightJustify) left += Width() - width;

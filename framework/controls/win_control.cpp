@@ -1,4 +1,5 @@
 #include "framework/controls/win_control.h"
+#include "framework/controls/child_windows.h"
 #include "framework/graphics/gdi_handles.h"
 
 #include <algorithm>
@@ -36,8 +37,10 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateHandle() {
   if (handle_ != nullptr) return;
   CreateWnd();
-  for (TControl* child : controls_) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->CreateHandle();
+  if (ChildWindowsWait(*this)) return;
+  // By index: a child's window creation may add controls to this one.
+  for (size_t i = 0; i < controls_.size(); ++i) {
+    if (auto* windowed = dynamic_cast<TWinControl*>(controls_[i])) windowed->CreateHandle();
   }
 }
 
@@ -73,7 +76,10 @@ void TWinControl::CreateParams(TCreateParams& Params) {
   if (Parent() != nullptr) Params.WndParent = Parent()->handle_;
   Params.ClassStyle = CS_HREDRAW | CS_VREDRAW;
   if (controlStyle_.Contains(csDoubleClicks)) Params.ClassStyle |= CS_DBLCLKS;
-  Params.ClassCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  // The shared arrow, looked up once: every look-up asks the window system for the cursor size, and the
+  // parameters are made for each window and for each client area asked for before it.
+  static const HCURSOR arrow = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  Params.ClassCursor = arrow;
   Params.WinClassName = "Trelvik.Control";
 }
 
@@ -112,7 +118,9 @@ void TWinControl::UpdateShowing() {
     CreateHandle();  // created visible
     return;
   }
-  if (handle_ != nullptr) ShowWindow(handle_, Visible() ? SW_SHOWNOACTIVATE : SW_HIDE);
+  if (handle_ == nullptr) return;
+  if (Visible()) CreateChildWindows(*this);  // made while hidden: the children's windows come now
+  ShowWindow(handle_, Visible() ? SW_SHOWNOACTIVATE : SW_HIDE);
 }
 
 bool TWinControl::Showing() const {
@@ -135,7 +143,7 @@ void TWinControl::InsertControl(TControl* Control) {
       ::SetParent(windowed->handle_, handle_);
     } else if (windowed->handle_ != nullptr) {
       windowed->DestroyHandle();
-    } else if (handle_ != nullptr) {
+    } else if (handle_ != nullptr && !ChildWindowsWait(*this)) {
       windowed->CreateHandle();
     }
   }

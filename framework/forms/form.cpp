@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "framework/controls/child_windows.h"
 #include "framework/forms/application.h"
 #include "framework/forms/screen.h"
 #include "framework/menus/menu.h"
@@ -288,6 +289,8 @@ void TCustomForm::ApplyVisibility() {
     return;
   }
   DoShow();
+  // A form placed on a parent and made while hidden has no children's windows yet.
+  if (HandleAllocated()) CreateChildWindows(*this);
   if (!positioned_) {
     ApplyPosition();
     positioned_ = true;

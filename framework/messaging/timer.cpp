@@ -4,22 +4,22 @@
 
 namespace fw {
 
-namespace {
-constexpr UINT_PTR kTimerId = 1;
-}
-
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
-  window_ = std::make_unique<TUtilityWindow>(this, [this](TMessage& message) {
-    if (message.Msg != WM_TIMER) return false;
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner), window_(TTimerWindow::OfThisThread()) {
+  id_ = window_->Add(this, [this] {
     // A tick may already be queued when the timer is stopped.
     if (running_) Timer();
-    return true;
   });
-  UpdateTimer();
+  try {
+    UpdateTimer();
+  } catch (...) {
+    window_->Remove(id_);
+    throw;
+  }
 }
 
 TTimer::~TTimer() {
-  if (running_) KillTimer(window_->Handle(), kTimerId);
+  if (running_) window_->Stop(id_);
+  window_->Remove(id_);
 }
 
 void TTimer::SetEnabled(bool value) {
@@ -35,11 +35,19 @@ void TTimer::SetInterval(unsigned value) {
 }
 
 void TTimer::UpdateTimer() {
-  if (running_) KillTimer(window_->Handle(), kTimerId);
+  if (enabled_ && interval_ != 0) {
+    // Starting a running identifier again replaces its timer, the count starting over.
+    if (window_->Start(id_, interval_)) {
+      running_ = true;
+      return;
+    }
+    const DWORD error = GetLastError();
+    if (running_) window_->Stop(id_);
+    running_ = false;
+    RaiseLastOSError(error);
+  }
+  if (running_) window_->Stop(id_);
   running_ = false;
-  if (!enabled_ || interval_ == 0) return;
-  if (SetTimer(window_->Handle(), kTimerId, interval_, nullptr) == 0) RaiseLastOSError();
-  running_ = true;
 }
 
 void TTimer::Timer() {

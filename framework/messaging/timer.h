@@ -1,7 +1,8 @@
 #pragma once
-// TTimer: calls OnTimer every Interval milliseconds while Enabled. Ticks are WM_TIMER messages of a
-// hidden window of the timer's own, so they come from whatever loop is pumping messages: the
-// application's, ProcessMessages, a modal form's or a message box's.
+// TTimer: calls OnTimer every Interval milliseconds while Enabled. Ticks are WM_TIMER messages of the
+// hidden timer window of the thread that made the timer (one for all its timers), so they come from
+// whatever loop is pumping messages on that thread: the application's, ProcessMessages, a modal form's or
+// a message box's.
 //
 // Setting Enabled to the value it has changes nothing (a running timer keeps its next expiry); a new
 // Interval starts the count again.
@@ -9,7 +10,7 @@
 
 #include "framework/classes/component.h"
 #include "framework/classes/events.h"
-#include "framework/messaging/utility_window.h"
+#include "framework/messaging/timer_window.h"
 
 namespace fw {
 
@@ -34,7 +35,8 @@ class TTimer : public TComponent {
   bool enabled_ = true;
   unsigned interval_ = 1000;
   bool running_ = false;
-  std::unique_ptr<TUtilityWindow> window_;
+  std::shared_ptr<TTimerWindow> window_;
+  UINT_PTR id_ = 0;
 };
 
 }  // namespace fw

@@ -1,8 +1,12 @@
-// Controls keep their properties without a window and give them to the window when it is made; the
+// Controls keep their properties without a window and give them to the window when it is made; a hidden
+// control's children get their windows when it is shown or one of them is asked for; the
 // window leads back to its object; property changes and mouse tracking send the component messages;
 // a standard Win32 control made through the framework gets its notifications reflected to its object.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "framework/controls/panel.h"
 #include "framework/controls/win_control.h"
 #include "ui_test_controls.h"
 #include "ui_test_support.h"
@@ -227,6 +231,61 @@ TEST_F(ControlWindowTest, AlignedChildrenShareTheParentsClientArea) {
   EXPECT_EQ(rest->BoundsRect(), Rect(30, 20, 300, 150));
   top->SetVisible(false);
   EXPECT_EQ(left->BoundsRect(), Rect(0, 0, 30, 150));
+}
+
+// The topmost child window first.
+std::vector<HWND> ChildWindowsTopFirst(HWND parent) {
+  std::vector<HWND> windows;
+  for (HWND w = GetWindow(parent, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) windows.push_back(w);
+  return windows;
+}
+
+TEST_F(ControlWindowTest, AHiddenControlsChildrenGetWindowsWhenItIsShownOrOneIsAskedFor) {
+  auto* page = Child<TPanel>(form_);
+  page->SetVisible(false);
+  auto* first = Child<PaintedControl>(page);
+  first->SetCaption("first");
+  auto* second = Child<TPanel>(page);
+  auto* inner = Child<PaintedControl>(second);
+
+  // The form is not shown yet: a top-level window makes its children's windows all the same.
+  form_->HandleNeeded();
+  ASSERT_TRUE(page->HandleAllocated());
+  EXPECT_FALSE(first->HandleAllocated());
+  EXPECT_FALSE(second->HandleAllocated());
+  form_->Show();
+  EXPECT_FALSE(first->HandleAllocated());
+
+  // Asked for: the child and its own shown children, nothing beside it.
+  const HWND secondWindow = second->Handle();
+  EXPECT_EQ(GetParent(secondWindow), page->Handle());
+  EXPECT_TRUE(inner->HandleAllocated());
+  EXPECT_FALSE(first->HandleAllocated());
+
+  // Shown: the rest, with what the object held, stacked in the children's order (the last one on top).
+  page->SetVisible(true);
+  ASSERT_TRUE(first->HandleAllocated());
+  char text[16] = {};
+  GetWindowTextA(first->Handle(), text, sizeof(text));
+  EXPECT_STREQ(text, "first");
+  EXPECT_TRUE(IsWindowVisible(first->Handle()));
+  EXPECT_EQ(ChildWindowsTopFirst(page->Handle()), (std::vector<HWND>{secondWindow, first->Handle()}));
+
+  // A child added while the page is hidden again waits for the next show; one added while shown does not.
+  page->SetVisible(false);
+  auto* late = Child<PaintedControl>(page);
+  EXPECT_FALSE(late->HandleAllocated());
+  page->SetVisible(true);
+  EXPECT_TRUE(late->HandleAllocated());
+  EXPECT_TRUE(Child<PaintedControl>(page)->HandleAllocated());
+
+  // A window made again while hidden leaves its children's windows for the next show too.
+  page->SetVisible(false);
+  page->RecreateWnd();
+  EXPECT_FALSE(first->HandleAllocated());
+  page->SetVisible(true);
+  EXPECT_TRUE(first->HandleAllocated());
+  EXPECT_TRUE(inner->HandleAllocated());
 }
 
 TEST_F(ControlWindowTest, AligningWaitsUntilLoadingEnds) {

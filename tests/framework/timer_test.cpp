@@ -1,8 +1,12 @@
 // TTimer ticks from every loop that pumps messages, keeps its first expiry when enabled again, and
-// starts over when its interval changes.
+// starts over when its interval changes; the timers of a thread tick through one window of that thread,
+// and a freed timer's queued tick goes nowhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include "framework/messaging/timer.h"
@@ -119,6 +123,79 @@ TEST_F(TimerTest, DisabledTimerDoesNotTickEvenWithATickQueued) {
   App().ProcessMessages();
   EXPECT_EQ(ticks, 0);
   EXPECT_FALSE(timer->Enabled());
+}
+
+// Message-only windows of the calling thread.
+int ThreadMessageWindows() {
+  int count = 0;
+  for (HWND w = FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); w != nullptr;
+       w = FindWindowExA(HWND_MESSAGE, w, nullptr, nullptr)) {
+    if (GetWindowThreadProcessId(w, nullptr) == GetCurrentThreadId()) ++count;
+  }
+  return count;
+}
+
+TEST_F(TimerTest, ATimerFreedWithItsTickQueuedNeverTicksAndNoLaterTimerGetsTheTick) {
+  TTimer* freed = MakeTimer(10);
+  TTimer* other = MakeTimer(10);
+  int freedTicks = 0;
+  int otherTicks = 0;
+  freed->OnTimer = [&](TObject*) { ++freedTicks; };
+  other->OnTimer = [&](TObject*) { ++otherTicks; };
+  // Both due before anything is handled.
+  Sleep(50);
+  MSG due{};
+  ASSERT_TRUE(PeekMessageA(&due, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+  freed->Free();
+  // Made right after: a tick meant for the freed timer must not reach it.
+  TTimer* later = MakeTimer(60000);
+  int laterTicks = 0;
+  later->OnTimer = [&](TObject*) { ++laterTicks; };
+  PumpUntil([&] { return otherTicks >= 2; });
+  EXPECT_GE(otherTicks, 2);
+  EXPECT_EQ(freedTicks, 0);
+  EXPECT_EQ(laterTicks, 0);
+  other->OnTimer = nullptr;
+}
+
+TEST(TimerThreadTest, TheTimersOfAThreadTickThereThroughOneWindowThatGoesWithTheLastOfThem) {
+  std::atomic<bool> tickedOnItsThread{true};
+  std::vector<int> windows;
+  std::vector<TObject*> senders;
+  std::thread worker([&] {
+    const DWORD self = GetCurrentThreadId();
+    const int before = ThreadMessageWindows();
+    std::vector<TTimer*> timers;
+    for (unsigned interval : {10u, 15u, 20u}) {
+      timers.push_back(Create<TTimer>(nullptr));
+      timers.back()->SetInterval(interval);
+      timers.back()->OnTimer = [&, self](TObject* sender) {
+        if (GetCurrentThreadId() != self) tickedOnItsThread = false;
+        senders.push_back(sender);
+        dynamic_cast<TTimer*>(sender)->SetEnabled(false);
+      };
+    }
+    windows.push_back(ThreadMessageWindows() - before);
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (senders.size() < timers.size() && GetTickCount() - start < 20000) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+      while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    }
+    std::vector<TObject*> expected(timers.begin(), timers.end());
+    std::sort(expected.begin(), expected.end());
+    std::sort(senders.begin(), senders.end());
+    if (senders != expected) senders.clear();
+    timers[0]->Free();
+    timers[1]->Free();
+    windows.push_back(ThreadMessageWindows() - before);
+    timers[2]->Free();
+    windows.push_back(ThreadMessageWindows() - before);
+  });
+  worker.join();
+  EXPECT_TRUE(tickedOnItsThread);
+  EXPECT_EQ(senders.size(), 3u) << "each timer ticks once, as itself";
+  EXPECT_EQ(windows, (std::vector<int>{1, 1, 0}));
 }
 
 }  // namespace
