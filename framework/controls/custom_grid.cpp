@@ -183,6 +183,7 @@ void TCustomGrid::ColumnMoved(int, int) {}
 void TCustomGrid::RowMoved(int, int) {}
 void TCustomGrid::SizeChanged(int, int) {}
 void TCustomGrid::TopLeftChanged() {}
+bool TCustomGrid::RepaintsHeld() const { return false; }
 
 void TCustomGrid::ColWidthsChanged() { LayoutChanged(); }
 void TCustomGrid::RowHeightsChanged() { LayoutChanged(); }
@@ -225,7 +226,7 @@ TRect TCustomGrid::CellRect(int ACol, int ARow) const {
 void TCustomGrid::InvalidateCell(int ACol, int ARow) { InvalidateGridRect(TGridRect{ACol, ARow, ACol, ARow}); }
 
 void TCustomGrid::InvalidateGridRect(const TGridRect& cells) {
-  if (!HandleAllocated()) return;
+  if (!HandleAllocated() || RepaintsHeld()) return;
   // Most cells a bulk write touches lie out of view.
   const int rowExtent = ClientExtent(rows_);
   if (!rows_.AnyInView(cells.Top, cells.Bottom, gridLineWidth_, rowExtent)) return;

@@ -139,6 +139,9 @@ class TCustomGrid : public TCustomControl {
   virtual void RowHeightsChanged();
   // After LeftCol or TopRow changed.
   virtual void TopLeftChanged();
+  // True while the window's drawing is held and the whole grid is repainted once it resumes: cell repaint
+  // requests are then not asked for one by one.
+  virtual bool RepaintsHeld() const;
   // Whether the point (client coordinates) starts sizing: gsColSizing (gsRowSizing) near the right
   // (bottom) border of a column (row) while the point lies in the fixed rows (columns) and goColSizing
   // (goRowSizing) is on; Index is the line being sized, SizingPos the border's position and SizingOfs the

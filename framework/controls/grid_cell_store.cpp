@@ -16,8 +16,12 @@ const std::string& NoText() {
   return empty;
 }
 
+// The first cell at or after col. Rows are mostly filled from column 0 on, so a column's cell is first
+// looked for at its own index.
 template <class Line>
 auto LowerBound(Line& line, int col) {
+  const auto at = static_cast<std::size_t>(col);
+  if (at < line.size() && line[at].col == col) return line.begin() + col;
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
 }
 
@@ -55,9 +59,9 @@ void TGridCellStore::TidyIn(Line& line, int col) {
   if (cell != line.end() && cell->col == col && cell->text.empty() && cell->object == nullptr) line.erase(cell);
 }
 
-TGridCellStore::Line TGridCellStore::SplitTail(Line& line, int colLimit) {
+TGridCellStore::Line TGridCellStore::SplitTail(Line& line, int colLimit) const {
   Line tail;
-  if (line.empty() || line.back().col < colLimit) return tail;
+  if (NoTailsAt(colLimit) || line.empty() || line.back().col < colLimit) return tail;
   const auto from = LowerBound(line, colLimit);
   tail.assign(std::make_move_iterator(from), std::make_move_iterator(line.end()));
   line.erase(from, line.end());
@@ -90,6 +94,7 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
     if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
   }
   Line& line = LineForWrite(rows_, row);
+  NoteColumn(col);
   PlaceIn(line, col).text = std::move(text);
   TidyIn(line, col);
 }
@@ -109,6 +114,7 @@ void TGridCellStore::SetObject(int col, int row, TObject* object) {
     if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
   }
   Line& line = LineForWrite(rows_, row);
+  NoteColumn(col);
   PlaceIn(line, col).object = object;
   TidyIn(line, col);
 }
@@ -142,6 +148,7 @@ void TGridCellStore::MoveColumn(int from, int to) {
   if (from == to) return;
   const int low = std::min(from, to);
   const int high = std::max(from, to);
+  NoteColumn(high);
   for (Line& line : rows_) {
     const auto begin = LowerBound(line, low);
     auto end = begin;
@@ -203,7 +210,7 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
   Line* lines = rows_.data() + first;
   // The cells beyond the limit keep their rows: taken aside first, put back last.
   std::vector<std::pair<int, Line>> tails;
-  for (int k = 0; k < count; ++k) {
+  for (int k = 0; k < count && !NoTailsAt(colLimit); ++k) {
     Line tail = SplitTail(lines[k], colLimit);
     if (!tail.empty()) tails.emplace_back(k, std::move(tail));
   }
@@ -237,6 +244,10 @@ void TGridCellStore::ExchangeRows(int row1, int row2, int colLimit) {
   LineAt(std::max(row1, row2));
   Line& line1 = rows_[static_cast<std::size_t>(row1)];
   Line& line2 = rows_[static_cast<std::size_t>(row2)];
+  if (NoTailsAt(colLimit)) {
+    line1.swap(line2);
+    return;
+  }
   Line tail1 = SplitTail(line1, colLimit);
   Line tail2 = SplitTail(line2, colLimit);
   line1.swap(line2);
@@ -286,6 +297,7 @@ void TGridCellStore::PutRow(int row, TRowCells cells, int colLimit) {
   Line tail = SplitTail(line, colLimit);
   line = std::move(cells.cells_);
   line.erase(LowerBound(line, colLimit), line.end());
+  if (!line.empty()) NoteColumn(line.back().col);
   line.insert(line.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
 }
 

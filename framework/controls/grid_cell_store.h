@@ -7,6 +7,7 @@
 //
 // Layout: one line object per row, in a vector indexed by row; a line keeps its cells in a small array
 // ordered by column. Moving, exchanging or reordering rows moves line objects, never the cells' texts.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,11 +82,16 @@ class TGridCellStore {
   // Drops the cell at col when it holds nothing any more.
   static void TidyIn(Line& line, int col);
   // The cells at or beyond colLimit, taken out of the line (which keeps those before).
-  static Line SplitTail(Line& line, int colLimit);
+  Line SplitTail(Line& line, int colLimit) const;
+  // No cell lies at or beyond colLimit: the row operations then move whole lines.
+  bool NoTailsAt(int colLimit) const { return colLimit >= colEnd_; }
+  void NoteColumn(int col) { colEnd_ = std::max(colEnd_, col + 1); }
   const Line* FindLine(int row) const;
   Line& LineAt(int row);
 
   std::vector<Line> rows_;
+  // Past the highest column a cell may hold: raised by every write, never lowered.
+  int colEnd_ = 0;
 };
 
 }  // namespace fw

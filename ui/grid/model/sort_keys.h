@@ -23,12 +23,13 @@ struct TSortFormat {
   std::string suffix;
 };
 
+// What most comparisons read comes first: the number, the flags and the text's length share the key's
+// first cache line.
 struct TSortCellKey {
-  std::string text;      // the text compared: display or stored
-  std::string folded;    // the text with ASCII letters upper-cased (no-case styles)
-  std::string stripped;  // the display text without markup (ssHTMLText)
-  std::wstring wide;     // the display text as 16-bit text (ssWideTextNoCase)
   long double number = 0;
+  double date = 0;            // the locale's date-time value (ssDateTime)
+  double dayDate = 0;         // the DMY or MDY value (ssDateDMY, ssDateMDY)
+  std::intptr_t image = 0;
   bool numberRead = false;    // the number parsed, or the cell's display text is empty
   bool numberEmpty = true;    // nothing is left of the text once the affixes are removed
   bool numeric = false;       // NumericTextType calls the text a number
@@ -36,9 +37,10 @@ struct TSortCellKey {
   bool checked = false;
   bool dateLike = false;      // ssAuto's date test of a first cell holds
   bool dateSeparator = false; // the text holds the date separator
-  double date = 0;            // the locale's date-time value (ssDateTime)
-  double dayDate = 0;         // the DMY or MDY value (ssDateDMY, ssDateMDY)
-  std::intptr_t image = 0;
+  std::string text;      // the text compared: display or stored
+  std::string folded;    // the text with ASCII letters upper-cased (no-case styles)
+  std::string stripped;  // the display text without markup (ssHTMLText)
+  std::wstring wide;     // the display text as 16-bit text (ssWideTextNoCase)
 };
 
 // Reads the keys of one column for one format. Only what the format's style can compare is read.
@@ -71,12 +73,16 @@ class TRowSortKeys {
   int CompareIndexed(int depth, int row1, int row2);
 
  private:
+  // A column's keys lie in one block, in the order they were first read: a key for every row of the range
+  // in the sorted column, for the rows that tie in it in the columns after.
   struct TColumnKeys {
     TSortFormat format;
-    std::vector<std::unique_ptr<TSortCellKey>> keys;  // by row from lo, made when first read
+    std::vector<std::int32_t> slots;  // by row from lo: the row's key in keys, -1 until read
+    std::vector<TSortCellKey> keys;
   };
   int CompareCells(int col, int row1, int row2, bool descending);
-  const TSortCellKey& Key(TColumnKeys& column, int col, int row);
+  // The row's key's place in the column's keys, read on first use.
+  std::size_t KeySlot(TColumnKeys& column, int col, int row);
 
   TVxStringGrid* grid_;
   int lo_;

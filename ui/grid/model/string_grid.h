@@ -1804,6 +1804,8 @@ class TVxStringGrid : public TBaseGrid,
 
   // Hints and the scroll follow-up: the framework's hooks
   void TopLeftChanged() override;
+  // While the update lock holds the window's drawing, cell repaints are left to its end.
+  bool RepaintsHeld() const override;
   // What the hint over the cell under HintInfo's cursor shows, and where.
   void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
 
@@ -1929,6 +1931,8 @@ class TVxStringGrid : public TBaseGrid,
   char passwordChar_ = '*';
   int currentStyle_ = 6;
   int updateCount_ = 0;
+  // BeginUpdate turned the window's drawing off; the EndUpdate that ends the lock repaints everything.
+  bool redrawHeld_ = false;
   int rememberedDefaultRowHeight_ = 0;
 
   fw::TCustomForm* resizeForm_ = nullptr;
