@@ -73,6 +73,49 @@ TEST(GridCellStoreTest, RowOperationsMoveTheCellsBeforeTheLimitAndLeaveTheRestIn
   }
 }
 
+// A store whose rows hold nothing beyond the limit moves whole rows; a cell that comes to lie beyond it
+// afterwards (a column moved there, a row put back wider) must still stay in its row.
+TEST(GridCellStoreTest, ACellThatComesToLieBeyondTheLimitLaterStaysInItsRow) {
+  struct Case {
+    const char* name;
+    std::function<void(TGridCellStore&)> widen;
+  };
+  const Case cases[] = {
+      {"column moved past the limit", [](TGridCellStore& s) { s.MoveColumn(1, kTailCol); }},
+      {"row put back with a wider cell",
+       [](TGridCellStore& s) {
+         TGridCellStore::TRowCells cells = s.TakeRow(0, kLimit);
+         cells.Set(kTailCol, "t0", nullptr);
+         s.PutRow(0, std::move(cells), kTailCol + 1);
+       }},
+  };
+  const std::vector<std::function<void(TGridCellStore&)>> moves = {
+      [](TGridCellStore& s) { s.ExchangeRows(0, 1, kLimit); },
+      [](TGridCellStore& s) { s.PermuteRows(0, {1, 0}, kLimit); },
+  };
+  for (const Case& c : cases) {
+    for (size_t m = 0; m < moves.size(); ++m) {
+      SCOPED_TRACE(std::string(c.name) + ", move " + std::to_string(m));
+      TGridCellStore store;
+      store.SetText(0, 0, "r0");
+      store.SetText(1, 0, "t0");
+      store.SetText(0, 1, "r1");
+      store.SetText(1, 1, "t1");
+      moves[m](store);  // no cell beyond the limit yet: whole rows move
+      moves[m](store);
+      c.widen(store);
+      const std::string tail0 = store.Text(kTailCol, 0);
+      const std::string tail1 = store.Text(kTailCol, 1);
+      ASSERT_EQ(tail0, "t0");
+      moves[m](store);
+      EXPECT_EQ(store.Text(0, 0), "r1");
+      EXPECT_EQ(store.Text(0, 1), "r0");
+      EXPECT_EQ(store.Text(kTailCol, 0), tail0);
+      EXPECT_EQ(store.Text(kTailCol, 1), tail1);
+    }
+  }
+}
+
 TEST(GridCellStoreTest, AnOrderThatIsNoPermutationOrANegativeRowRaisesAndChangesNothing) {
   const std::vector<std::function<void(TGridCellStore&)>> calls = {
       [](TGridCellStore& s) { s.PermuteRows(0, {0, 0, 1}, kLimit); },
