@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "framework/controls/inplace_edit.h"
 
@@ -109,6 +110,25 @@ void TCustomGrid::SetRowHeights(int index, int value) {
   if (rows_.Size(index) == value) return;
   rows_.SetSize(index, value);
   RowHeightsChanged();
+}
+
+void TCustomGrid::SetAllRowHeights(const std::vector<int>& heights) {
+  const std::vector<int>& now = rows_.Sizes();
+  const std::size_t count = std::min(heights.size(), now.size());
+  if (std::equal(heights.begin(), heights.begin() + static_cast<std::ptrdiff_t>(count), now.begin())) return;
+  rows_.SetSizes(heights);
+  RowHeightsChanged();
+}
+
+void TCustomGrid::RotateRowHeights(int first, int middle, int end) {
+  if (first >= middle || middle >= end) return;
+  CheckRow(first);
+  CheckRow(end - 1);
+  const auto begin = rows_.Sizes().begin();
+  // Rows all of one height look the same turned: the layout does not change then.
+  const bool alike = std::adjacent_find(begin + first, begin + end, std::not_equal_to<int>()) == begin + end;
+  rows_.Rotate(first, middle, end);
+  if (!alike) RowHeightsChanged();
 }
 
 void TCustomGrid::SetGridLineWidth(int value) {

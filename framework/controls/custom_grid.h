@@ -44,6 +44,12 @@ class TCustomGrid : public TCustomControl {
   void SetColWidths(int index, int value);
   int RowHeights(int index) const { return rows_.Size(index); }
   void SetRowHeights(int index, int value);
+  // Every row's height, and all of them set at once (one change of the layout at most): a list shorter than
+  // RowCount leaves the rows after it, a longer one is cut.
+  const std::vector<int>& AllRowHeights() const { return rows_.Sizes(); }
+  void SetAllRowHeights(const std::vector<int>& heights);
+  // Rows first .. end - 1 take their heights as std::rotate turns them: row middle's goes to row first.
+  void RotateRowHeights(int first, int middle, int end);
   // 0 leaves no room between cells.
   int GridLineWidth() const { return gridLineWidth_; }
   void SetGridLineWidth(int value);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 #include "framework/rtl/exceptions.h"
@@ -16,12 +17,13 @@ const std::string& NoText() {
   return empty;
 }
 
-// The first cell at or after col. Rows are mostly filled from column 0 on, so a column's cell is first
-// looked for at its own index.
+// The first cell at or after col. Most rows hold every column from their first on, so a column's cell is
+// first looked for at its distance from the first.
 template <class Line>
 auto LowerBound(Line& line, int col) {
-  const auto at = static_cast<std::size_t>(col);
-  if (at < line.size() && line[at].col == col) return line.begin() + col;
+  if (line.empty()) return line.end();
+  const auto at = static_cast<std::size_t>(col - line.front().col);
+  if (at < line.size() && line[at].col == col) return line.begin() + static_cast<std::ptrdiff_t>(at);
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
 }
 
@@ -173,6 +175,23 @@ void TGridCellStore::MoveColumn(int from, int to) {
   }
 }
 
+void TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
+  Check(first);
+  if (first >= middle || middle >= end) return;
+  NoteColumn(end - 1);
+  const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
+  for (std::size_t row = 0; row < rows; ++row) {
+    Line& line = rows_[row];
+    const auto begin = LowerBound(line, first);
+    const auto mid = LowerBound(line, middle);
+    const auto stop = LowerBound(line, end);
+    if (begin == stop) continue;
+    for (auto cell = begin; cell != mid; ++cell) cell->col += end - middle;
+    for (auto cell = mid; cell != stop; ++cell) cell->col -= middle - first;
+    std::rotate(begin, mid, stop);
+  }
+}
+
 void TGridCellStore::DeleteRow(int row) {
   Check(row);
   if (static_cast<std::size_t>(row) < rows_.size()) rows_.erase(rows_.begin() + row);
@@ -235,6 +254,20 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
     Line& line = lines[k];
     line.insert(line.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
   }
+}
+
+void TGridCellStore::RotateRows(int first, int middle, int end, int colLimit) {
+  Check(first);
+  if (first >= middle || middle >= end) return;
+  if (!NoTailsAt(colLimit)) {
+    std::vector<int> order(static_cast<std::size_t>(end - first));
+    std::iota(order.begin(), order.end(), first);
+    std::rotate(order.begin(), order.begin() + (middle - first), order.end());
+    PermuteRows(first, order, colLimit);
+    return;
+  }
+  LineAt(end - 1);
+  std::rotate(rows_.begin() + first, rows_.begin() + middle, rows_.begin() + end);
 }
 
 void TGridCellStore::ExchangeRows(int row1, int row2, int colLimit) {

@@ -29,6 +29,9 @@ class TGridCellStore {
   // Row (column) from takes place to; the rows between shift by one towards from.
   void MoveRow(int from, int to);
   void MoveColumn(int from, int to);
+  // In rows 0 .. rowEnd - 1, the cells of columns first .. end - 1 turn as std::rotate turns them: column
+  // middle becomes column first. The other cells stay.
+  void RotateColumns(int rowEnd, int first, int middle, int end);
   // The row (column) leaves the store; every row (column) after it moves up (left) by one.
   void DeleteRow(int row);
   void DeleteColumn(int col);
@@ -40,6 +43,8 @@ class TGridCellStore {
   // Row first + k takes what row order[k] held, for every k; order names each of the rows first ..
   // first + order.size() - 1 once (else EListError, and nothing changed).
   void PermuteRows(int first, const std::vector<int>& order, int colLimit);
+  // Rows first .. end - 1 turned as std::rotate turns them: row middle becomes row first.
+  void RotateRows(int first, int middle, int end, int colLimit);
   void ExchangeRows(int row1, int row2, int colLimit);
   // Row to gets copies of row from's texts and the same objects; row from is unchanged.
   void CopyRow(int from, int to, int colLimit);

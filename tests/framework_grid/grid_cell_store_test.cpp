@@ -63,6 +63,8 @@ TEST(GridCellStoreTest, RowOperationsMoveTheCellsBeforeTheLimitAndLeaveTheRestIn
        "r0/;/tail1;r2/tail2;r1/;/;", {0, -1, 2, 1}},
       {"delete two rows", [](TGridCellStore& s) { s.DeleteRows(1, 2); }, "r0/;r3/;/;/;/;", {0, 3, -1, -1}},
       {"move a row", [](TGridCellStore& s) { s.MoveRow(3, 0); }, "r3/;r0/;r1/tail1;r2/tail2;/;", {3, 0, 1, 2}},
+      {"rotate", [](TGridCellStore& s) { s.RotateRows(0, 2, 4, kLimit); }, "r2/;r3/tail1;r0/tail2;r1/;/;",
+       {2, 3, 0, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,6 +94,7 @@ TEST(GridCellStoreTest, ACellThatComesToLieBeyondTheLimitLaterStaysInItsRow) {
   const std::vector<std::function<void(TGridCellStore&)>> moves = {
       [](TGridCellStore& s) { s.ExchangeRows(0, 1, kLimit); },
       [](TGridCellStore& s) { s.PermuteRows(0, {1, 0}, kLimit); },
+      [](TGridCellStore& s) { s.RotateRows(0, 1, 2, kLimit); },
   };
   for (const Case& c : cases) {
     for (size_t m = 0; m < moves.size(); ++m) {
@@ -114,6 +117,28 @@ TEST(GridCellStoreTest, ACellThatComesToLieBeyondTheLimitLaterStaysInItsRow) {
       EXPECT_EQ(store.Text(kTailCol, 1), tail1);
     }
   }
+}
+
+TEST(GridCellStoreTest, ColumnsTurnWithinTheirRangeInTheRowsAskedForOnly) {
+  TGridCellStore store;
+  TObject object;
+  for (int col = 0; col < 5; ++col) store.SetText(col, 0, "a" + std::to_string(col));
+  store.SetObject(1, 0, &object);
+  store.SetText(7, 0, "t");
+  store.SetText(1, 1, "b1");  // a sparse row
+  store.SetText(3, 1, "b3");
+  store.SetText(1, 2, "c1");  // past the rows asked for
+  store.RotateColumns(2, 1, 3, 5);
+  const auto row = [&](int r) {
+    std::string shown;
+    for (int col = 0; col < 8; ++col) shown += store.Text(col, r) + ",";
+    return shown;
+  };
+  EXPECT_EQ(row(0), "a0,a3,a4,a1,a2,,,t,");
+  EXPECT_EQ(store.Object(3, 0), &object);
+  EXPECT_EQ(store.Object(1, 0), nullptr);
+  EXPECT_EQ(row(1), ",b3,,b1,,,,,");
+  EXPECT_EQ(row(2), ",c1,,,,,,,");
 }
 
 TEST(GridCellStoreTest, AnOrderThatIsNoPermutationOrANegativeRowRaisesAndChangesNothing) {

@@ -58,6 +58,8 @@ TEST_F(FindTest, EveryFlagNarrowsOrOrdersTheSearch) {
       {"match case", none, "ALPHA", gfMatchCase, {3, 2}},
       {"whole cell", {1, 1}, "alpha", gfWholeCell, {2, 4}},
       {"match start", none, "pha", gfMatchStart, none},
+      {"whole cell in another case", {2, 4}, "alpha", gfWholeCell, {3, 2}},
+      {"start of a longer text in another case", {1, 1}, "ALPHAB", gfMatchStart, {2, 2}},
       {"anywhere in the text", none, "bet", 0, {2, 1}},
       {"pattern", none, "g*a", gfPattern, {1, 2}},
       {"column order goes down", {1, 1}, "a", 0, {1, 2}},

@@ -43,11 +43,9 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
 
 }  // namespace
 
-void TVxStringGrid::CopyColumnCells(int from, int to) {
-  for (int row = 0; row < RowCount(); ++row) {
-    SetRawCellText(to, row, GetRawCellText(from, row));
-    SetRawCellObject(to, row, GetRawCellObject(from, row));
-  }
+void TVxStringGrid::RotateColumnCells(int first, int middle, int end) {
+  CellStore().RotateColumns(RowCount(), first, middle, end);
+  Invalidate();
 }
 
 void TVxStringGrid::InsertCols(int col, int count) {
@@ -56,8 +54,9 @@ void TVxStringGrid::InsertCols(int col, int count) {
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
     const int shown = ColCount() - hiddenColumnCount_;
+    // The columns from col on move right by count; the count columns that come round to col are emptied below.
+    if (col + count < ColCount()) RotateColumnCells(col, ColCount() - count, ColCount());
     for (int i = ColCount() - 1; i >= col + count; --i) {
-      CopyColumnCells(i - count, i);
       if (i < shown) SetColWidths(i, ColWidths(i - count));
       if (i < kVisibilityEntries) {
         columnVisible_[static_cast<std::size_t>(i)] = columnVisible_[static_cast<std::size_t>(i - count)];
@@ -86,9 +85,11 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   {
     TWithHiddenColumns raised(this, hiddenColumnCount_);
     const int total = ColCount();
+    // The columns after the removed ones move left by count; the removed ones come round to the end, where
+    // they are emptied.
+    if (col + count < total) RotateColumnCells(col, col + count, total);
     for (int i = col; i < total; ++i) {
       if (i + count < total) {
-        CopyColumnCells(i + count, i);
         SetColWidths(i, ColWidths(i + count));
       } else {
         DetachColumnObjects(i);

@@ -2,6 +2,7 @@
 // or backwards, testing each with MatchCellText under the flags of the search; a search continued from a
 // hit runs on to the range's end and never wraps.
 #include <string>
+#include <string_view>
 
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/filter_match.h"
@@ -20,10 +21,43 @@ constexpr int kFindHit = 4;
 
 bool Has(TGridFindFlags flags, TGridFindFlag flag) { return (flags & flag) != 0; }
 
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Where the upper-cased ASCII text holds the (upper-cased) searched text, without making the upper-cased
+// copy: the search runs over every cell of the grid.
+std::size_t FindAsciiUpperCased(std::string_view text, std::string_view upper) {
+  if (upper.size() > text.size()) return std::string::npos;
+  if (upper.empty()) return 0;
+  const std::size_t last = text.size() - upper.size();
+  for (std::size_t at = 0; at <= last; ++at) {
+    if (AsciiUpper(text[at]) != upper[0]) continue;
+    std::size_t i = 1;
+    while (i < upper.size() && AsciiUpper(text[at + i]) == upper[i]) ++i;
+    if (i == upper.size()) return at;
+  }
+  return std::string::npos;
+}
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool TVxStringGrid::MatchCellText(int col, int row) {
   std::string text = Has(findFlags_, gfHiddenRows) ? RealRowText(col, row) : GetCellEx(col, row);
+  // The common search (no case, no markup, no pattern) over ASCII text compares in place: upper-casing ASCII
+  // maps the letters alone, in every language.
+  if (!Has(findFlags_, gfMatchCase) && !Has(findFlags_, gfStripHTML) && !Has(findFlags_, gfPattern) &&
+      searchText_ != "\"\"" && IsAscii(text)) {
+    const std::size_t at = FindAsciiUpperCased(text, searchText_);
+    if (at == std::string::npos) return false;
+    if (Has(findFlags_, gfMatchStart) && at != 0) return false;
+    return !Has(findFlags_, gfWholeCell) || (at == 0 && text.size() == searchText_.size());
+  }
   if (!Has(findFlags_, gfMatchCase)) text = fw::AnsiUpperCase(text);
   if (Has(findFlags_, gfStripHTML)) text = StripHTML(text);
   if (searchText_ == "\"\"") return text.empty();

@@ -219,6 +219,8 @@ void TVxStringGrid::SubGroup(int col) {
 void TVxStringGrid::UnGroup() {
   if (groupColumn_ < 1) return;
   HideCellEditor();
+  // One repaint at the end, not one per cell written and row removed.
+  const fw::PairedScope update = UpdateLock();
   TGrouping* g = grouping_.get();
   const bool expandOne = CellNode()->ExpandOne();
   CellNode()->SetExpandOne(false);

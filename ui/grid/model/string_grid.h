@@ -2062,8 +2062,9 @@ class TVxStringGrid : public TBaseGrid,
   int EnclosingNodeRow(int nodeRow);
   // Control items move with a row or column that moved from one index to another.
   static int MovedIndex(int index, int fromIndex, int toIndex);
-  // Texts and objects of a column over every row (the store's columns beyond ColCount too).
-  void CopyColumnCells(int from, int to);
+  // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
+  // middle becomes column first. The cells move; no text is copied.
+  void RotateColumnCells(int first, int middle, int end);
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
   bool FloatingFooterShown();
   bool FooterRowShown();
