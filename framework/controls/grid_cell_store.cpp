@@ -27,15 +27,17 @@ auto LowerBound(Line& line, int col) {
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
 }
 
-// The row's line, made when missing. A line that has no room yet gets room for as many cells as the row
+// The row's line, made when missing. A line that has no room yet gets room for one cell more than the row
 // above holds: rows are mostly alike, and every buffer a row outgrows is a free, which the Windows heap
-// makes dear (it fills each freed block).
+// makes dear (it fills each freed block, and a heap full of outgrown buffers of one size is slow to give
+// out the next size). The cell more takes a column that every row gets later (a node column) without a
+// new buffer per row.
 template <class Rows>
 auto& LineForWrite(Rows& rows, int row) {
   const auto at = static_cast<std::size_t>(row);
   if (at >= rows.size()) rows.resize(at + 1);
   auto& line = rows[at];
-  if (line.capacity() == 0) line.reserve(std::max<std::size_t>(at > 0 ? rows[at - 1].size() : 0, 4));
+  if (line.capacity() == 0) line.reserve(std::max<std::size_t>(at > 0 ? rows[at - 1].size() + 1 : 0, 4));
   return line;
 }
 

@@ -12,14 +12,14 @@ namespace ui {
 TRowSortKeys::TRowSortKeys(TVxStringGrid* grid, int lo, int hi)
     : grid_(grid), lo_(lo), count_(hi >= lo ? hi - lo + 1 : 0), lastCol_(grid->ColCount() - 2) {}
 
-std::size_t TRowSortKeys::KeySlot(TColumnKeys& column, int col, int row) {
+const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, int col, int row) {
   std::int32_t& slot = column.slots[static_cast<std::size_t>(row - lo_)];
-  if (slot < 0) {
-    TSortCellKey& key = column.keys.emplace_back();
-    TSortKeyReader(grid_, col, column.format).Read(row, key);
-    slot = static_cast<std::int32_t>(column.keys.size() - 1);
-  }
-  return static_cast<std::size_t>(slot);
+  if (slot >= 0) return column.At(static_cast<std::size_t>(slot));
+  if (column.count == column.blocks.size() * kBlockKeys) column.blocks.push_back(std::make_unique<TSortCellKey[]>(kBlockKeys));
+  TSortCellKey& key = column.At(column.count);
+  TSortKeyReader(grid_, col, column.format).Read(row, key);
+  slot = static_cast<std::int32_t>(column.count++);
+  return key;
 }
 
 int TRowSortKeys::CompareCells(int col, int row1, int row2, bool descending) {
@@ -28,15 +28,12 @@ int TRowSortKeys::CompareCells(int col, int row1, int row2, bool descending) {
     TColumnKeys column;
     column.format = TSortKeyReader::FormatOf(grid_, col);
     column.slots.assign(static_cast<std::size_t>(count_), -1);
-    // The sorted column reads every row's key; a column after it only those of rows that tie.
-    if (columns_.empty()) column.keys.reserve(static_cast<std::size_t>(count_));
     found = columns_.emplace(col, std::move(column)).first;
   }
   TColumnKeys& column = found->second;
-  // Both read before either is referred to: a read may move the block.
-  const std::size_t slot1 = KeySlot(column, col, row1);
-  const std::size_t slot2 = KeySlot(column, col, row2);
-  return CompareSortKeys(grid_, col, column.format, column.keys[slot1], row1, column.keys[slot2], row2, descending);
+  const TSortCellKey& key1 = Key(column, col, row1);
+  const TSortCellKey& key2 = Key(column, col, row2);
+  return CompareSortKeys(grid_, col, column.format, key1, row1, key2, row2, descending);
 }
 
 int TRowSortKeys::CompareFull(int col, int row1, int row2) {

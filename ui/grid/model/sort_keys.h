@@ -73,16 +73,20 @@ class TRowSortKeys {
   int CompareIndexed(int depth, int row1, int row2);
 
  private:
-  // A column's keys lie in one block, in the order they were first read: a key for every row of the range
-  // in the sorted column, for the rows that tie in it in the columns after.
+  // A column's keys lie in blocks of kBlockKeys, in the order they were first read: a key for every row of
+  // the range in the sorted column, for the rows that tie in it in the columns after. A full block stays
+  // where it is (no key is moved, no block grows into a new one).
+  static constexpr std::size_t kBlockKeys = 4096;
   struct TColumnKeys {
     TSortFormat format;
-    std::vector<std::int32_t> slots;  // by row from lo: the row's key in keys, -1 until read
-    std::vector<TSortCellKey> keys;
+    std::vector<std::int32_t> slots;  // by row from lo: the row's key's number, -1 until read
+    std::vector<std::unique_ptr<TSortCellKey[]>> blocks;
+    std::size_t count = 0;
+    TSortCellKey& At(std::size_t slot) { return blocks[slot / kBlockKeys][slot % kBlockKeys]; }
   };
   int CompareCells(int col, int row1, int row2, bool descending);
-  // The row's key's place in the column's keys, read on first use.
-  std::size_t KeySlot(TColumnKeys& column, int col, int row);
+  // The row's key, read on first use.
+  const TSortCellKey& Key(TColumnKeys& column, int col, int row);
 
   TVxStringGrid* grid_;
   int lo_;
