@@ -43,8 +43,8 @@ auto& LineForWrite(Rows& rows, int row) {
 
 }  // namespace
 
-void TGridCellStore::Check(int index) {
-  if (index < 0) throw EListError(Format("List index out of bounds (%d)", index));
+void TGridCellStore::RaiseIndexError(int index) {
+  throw EListError(Format("List index out of bounds (%d)", index));
 }
 
 const TGridCellStore::Cell* TGridCellStore::FindIn(const Line& line, int col) {
@@ -101,6 +101,15 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
   NoteColumn(col);
   PlaceIn(line, col).text = std::move(text);
   TidyIn(line, col);
+}
+
+const std::string& TGridCellStore::TextAndObject(int col, int row, TObject*& object) const {
+  Check(col);
+  Check(row);
+  const Line* line = FindLine(row);
+  const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
+  object = cell != nullptr ? cell->object : nullptr;
+  return cell != nullptr ? cell->text : NoText();
 }
 
 TObject* TGridCellStore::Object(int col, int row) const {

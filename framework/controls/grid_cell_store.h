@@ -23,6 +23,8 @@ class TGridCellStore {
   void SetText(int col, int row, std::string text);
   TObject* Object(int col, int row) const;
   void SetObject(int col, int row, TObject* object);
+  // Text and Object in one look-up, for a scan over many cells.
+  const std::string& TextAndObject(int col, int row, TObject*& object) const;
   // The cells whose object slot is not empty, wherever they lie, row by row from the top left.
   std::vector<TGridCoord> ObjectCells() const;
 
@@ -81,7 +83,10 @@ class TGridCellStore {
   };
 
  private:
-  static void Check(int index);
+  static void Check(int index) {
+    if (index < 0) RaiseIndexError(index);
+  }
+  [[noreturn]] static void RaiseIndexError(int index);
   static const Cell* FindIn(const Line& line, int col);
   static Cell& PlaceIn(Line& line, int col);
   // Drops the cell at col when it holds nothing any more.

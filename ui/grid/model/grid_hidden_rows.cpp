@@ -167,6 +167,8 @@ void TVxStringGrid::UnhideRows(int first, int last) {
 }
 
 void TVxStringGrid::HideRowList(const TIntList& rows) {
+  // One repaint at the end, not one per row moved.
+  const fw::PairedScope update = UpdateLock();
   const int oldCount = RowCount();
   const std::vector<int> heights = AllRowHeights();
 
@@ -213,6 +215,7 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
 void TVxStringGrid::UnhideLastLevel() {
   // Without an open level there is nothing to undo (the store's level-0 rows belong to node contraction).
   if (hideLevel_ <= 0) return;
+  const fw::PairedScope update = UpdateLock();
   const int level = hideLevel_ - 1;
   if (Row() >= RowCount()) SelectSingleCell(FixedCols(), FixedRows());
 

@@ -1213,6 +1213,9 @@ class TVxStringGrid : public TBaseGrid,
   void SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found, TGridFindFlags flags);
   // The test of one cell against the search text and flags of the search under way.
   bool MatchCellText(int col, int row);
+  // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
+  // the cells tested, and the hidden rows are not searched.
+  bool StoredTextsSearchable(TGridFindFlags flags) const;
   fw::TPoint LastFoundCell() const { return lastFoundCell_; }
   TGridFindFlags LastFindFlags() const { return findFlags_; }
   // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
