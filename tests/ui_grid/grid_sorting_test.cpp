@@ -144,6 +144,33 @@ TEST_F(SortTest, AscendingDescendingTiesAndFixedRowsAndFooters) {
   EXPECT_EQ(Column(grid, 0), "4,1,2,3,F,");
 }
 
+TEST_F(SortTest, ANumberColumnSortsByValueWithTiesByTheNextColumnsOrInTheirOrderWithoutFull) {
+  struct Case {
+    bool full;
+    TSortDirection direction;
+    const char* ids;
+  };
+  const Case cases[] = {
+      {true, sdAscending, "2,6,5,3,1,4,"},
+      {false, sdAscending, "2,5,6,1,3,4,"},
+      {true, sdDescending, "4,1,3,5,6,2,"},
+      {false, sdDescending, "1,3,4,5,6,2,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.full ? "full, " : "") + (c.direction == sdAscending ? "ascending" : "descending"));
+    // 10, 10 and 1e1 tie, and so do 3 and 3.0.
+    auto* grid = MakeGrid(
+        {{"1", "10", "b"}, {"2", "-2.5", "a"}, {"3", "10", "a"}, {"4", "1e1", "c"}, {"5", "3", "z"}, {"6", "3.0", "y"}});
+    grid->SortSettings()->Full = c.full;
+    grid->SortSettings()->Direction = c.direction;
+    grid->SortSettings()->Column = 1;
+    grid->QSort();
+    EXPECT_EQ(Column(grid, 0), c.ids);
+    grid->UnSort();
+    EXPECT_EQ(Column(grid, 0), "1,2,3,4,5,6,");
+  }
+}
+
 TEST_F(SortTest, RowsMoveWithTheirObjectsAndHeightsAndTiesKeepTheirOrder) {
   auto* grid = MakeGrid({{"1", "b"}, {"2", "a"}, {"3", "b"}, {"4", "a"}, {"5", "b"}, {"6", "a"}});
   std::vector<TCellProperties*> props;

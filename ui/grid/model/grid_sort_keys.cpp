@@ -22,7 +22,7 @@ const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, int col, int row) {
   return key;
 }
 
-int TRowSortKeys::CompareCells(int col, int row1, int row2, bool descending) {
+TRowSortKeys::TColumnKeys& TRowSortKeys::ColumnOf(int col) {
   auto found = columns_.find(col);
   if (found == columns_.end()) {
     TColumnKeys column;
@@ -30,7 +30,11 @@ int TRowSortKeys::CompareCells(int col, int row1, int row2, bool descending) {
     column.slots.assign(static_cast<std::size_t>(count_), -1);
     found = columns_.emplace(col, std::move(column)).first;
   }
-  TColumnKeys& column = found->second;
+  return found->second;
+}
+
+int TRowSortKeys::CompareCells(int col, int row1, int row2, bool descending) {
+  TColumnKeys& column = ColumnOf(col);
   const TSortCellKey& key1 = Key(column, col, row1);
   const TSortCellKey& key2 = Key(column, col, row2);
   return CompareSortKeys(grid_, col, column.format, key1, row1, key2, row2, descending);
@@ -44,6 +48,35 @@ int TRowSortKeys::CompareFull(int col, int row1, int row2) {
     if (result != 0 || !grid_->SortSettings()->Full || col > lastCol_) return result;
     ++col;
   }
+}
+
+int TRowSortKeys::CompareFullAfter(int col, int row1, int row2) {
+  if (!grid_->SortSettings()->Full || col > lastCol_) return 0;
+  return CompareFull(col + 1, row1, row2);
+}
+
+bool TRowSortKeys::PlainNumbers(int col, std::vector<long double>& numbers) {
+  numbers.clear();
+  if (count_ == 0) return false;
+  TColumnKeys& column = ColumnOf(col);
+  const TSortStyle style = column.format.style;
+  if (style != ssAuto && style != ssNumber && style != ssGroupedNumber && style != ssNumberOrText &&
+      style != ssNumberOrTextNoCase) {
+    return false;
+  }
+  // ssNumber and ssGroupedNumber compare every cell as a number; the automatic and number-or-text styles
+  // only cells that read as numbers.
+  const bool mustLookNumeric = style != ssNumber && style != ssGroupedNumber;
+  numbers.reserve(static_cast<std::size_t>(count_));
+  for (int row = lo_; row < lo_ + count_; ++row) {
+    const TSortCellKey& key = Key(column, col, row);
+    if ((style == ssAuto && key.checkBox) || (mustLookNumeric && !key.numeric) || !key.numberRead || key.numberEmpty) {
+      numbers.clear();
+      return false;
+    }
+    numbers.push_back(key.number);
+  }
+  return true;
 }
 
 int TRowSortKeys::CompareIndexed(int depth, int row1, int row2) {

@@ -194,9 +194,26 @@ void TVxStringGrid::QuickSortRows(int col, int lo, int hi) {
   TRowSortKeys keys(this, lo, hi);
   const int target = sortTarget_;
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
-  std::iota(order.begin(), order.end(), lo);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return keys.CompareFull(col, a, b) == -target; });
+  std::vector<long double> numbers;
+  if (!IsIgnoredColumn(col) && keys.PlainNumbers(col, numbers)) {
+    // A column of numbers: the entries carry their numbers, so that most comparisons read nothing else.
+    struct TEntry {
+      long double number;
+      int row;
+    };
+    std::vector<TEntry> entries(order.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) entries[k] = TEntry{numbers[k], lo + static_cast<int>(k)};
+    std::stable_sort(entries.begin(), entries.end(), [&](const TEntry& a, const TEntry& b) {
+      if (a.number < b.number) return target == 1;
+      if (b.number < a.number) return target == -1;
+      return keys.CompareFullAfter(col, a.row, b.row) == -target;
+    });
+    for (std::size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].row;
+  } else {
+    std::iota(order.begin(), order.end(), lo);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys.CompareFull(col, a, b) == -target; });
+  }
   ApplyRowOrder(lo, order);
 }
 

@@ -71,6 +71,12 @@ class TRowSortKeys {
   // As CompareRowsFull and CompareRowsIndexed.
   int CompareFull(int col, int row1, int row2);
   int CompareIndexed(int depth, int row1, int row2);
+  // As CompareRowsFull of two rows that tie in col: the columns after it, when Full asks for them.
+  int CompareFullAfter(int col, int row1, int row2);
+  // Every row's number in the column, when each of its cells compares as a number that is there (under the
+  // column's style: no check box, read as a number, not blank), so that two cells compare as their numbers
+  // do; false otherwise. Reads every key of the column.
+  bool PlainNumbers(int col, std::vector<long double>& numbers);
 
  private:
   // A column's keys lie in blocks of kBlockKeys, in the order they were first read: a key for every row of
@@ -85,6 +91,8 @@ class TRowSortKeys {
     TSortCellKey& At(std::size_t slot) { return blocks[slot / kBlockKeys][slot % kBlockKeys]; }
   };
   int CompareCells(int col, int row1, int row2, bool descending);
+  // The column's keys, made with its format (OnGetFormat fires) on first use.
+  TColumnKeys& ColumnOf(int col);
   // The row's key, read on first use.
   const TSortCellKey& Key(TColumnKeys& column, int col, int row);
 
