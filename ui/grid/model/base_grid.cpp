@@ -128,14 +128,20 @@ void TBaseGrid::DetachCellObject(int col, int row) {
 }
 
 void TBaseGrid::DetachRowObjects(int row) {
+  const bool lastRow = row == RowCount() - 1;
   for (int col = 0; col < ColCount(); ++col) {
+    // As in DetachColumnObjects.
+    if (!lastRow && Objects(col, row) == nullptr && fw::TStringGrid::Cells(col, row).empty()) continue;
     SetObjects(col, row, nullptr);
     SetCellEx(col, row, "");
   }
 }
 
 void TBaseGrid::DetachColumnObjects(int col) {
-  for (int row = 0; row < RowCount(); ++row) {
+  const int last = RowCount() - 1;
+  for (int row = 0; row <= last; ++row) {
+    // A cell that holds nothing has nothing to let go; the last row's write also updates a floating footer.
+    if (row < last && Objects(col, row) == nullptr && fw::TStringGrid::Cells(col, row).empty()) continue;
     SetObjects(col, row, nullptr);
     SetCellEx(col, row, "");
   }

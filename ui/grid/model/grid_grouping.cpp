@@ -98,7 +98,8 @@ void TVxStringGrid::Group(int col) {
         last = i;
         ++i;
       }
-      if (i < RowCount() - 1) previous = GetRawCellText(col, i);
+      // Row i holds value: a header inserted above moved it down to i.
+      if (i < RowCount() - 1) previous = value;
       ++i;
     }
     if (last != -1) {

@@ -20,11 +20,14 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
     // Every row below the insertion moves down here, a floating footer's row with them, so it stays last.
     RotateRowCells(row, RowCount() - count, RowCount());
     RotateRowHeights(row, RowCount() - count, RowCount());
+    // The new rows are emptied in the store and repainted as one range.
+    const int cols = GetColCountEx();
     for (int i = row; i < row + count; ++i) {
       SetRowHeights(i, DefaultRowHeight());
-      EmptyRowSlots(i);
+      CellStore().EmptyRow(i, cols);
       DetachRowObjects(i);
     }
+    fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row + count - 1});
   }
   if (ShowModified()->Enabled() && row < modifiedRows_->Count()) {
     for (int i = 0; i < count; ++i) modifiedRows_->Insert(row, 0);
