@@ -4,6 +4,7 @@
 #include "ui/grid/model/base_grid.h"
 
 #include <memory>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "ui/foundation/text_utils.h"
@@ -49,7 +50,12 @@ TBaseGrid::~TBaseGrid() {
 
 TCellProperties* TBaseGrid::PropsAt(int col, int row) {
   if (col < 0 || row < 0 || col >= GetColCountEx() || row >= RowCount()) return nullptr;
-  return dynamic_cast<TCellProperties*>(Objects(col, row));
+  fw::TObject* object = Objects(col, row);
+  if (object == nullptr) return nullptr;
+  // Almost every slot holds the grid's own property object: its exact type is a cheaper test than the cast,
+  // which whole-grid operations would pay for every row.
+  if (typeid(*object) == typeid(TCellProperties)) return static_cast<TCellProperties*>(object);
+  return dynamic_cast<TCellProperties*>(object);
 }
 
 bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(col, row) != nullptr; }
