@@ -278,7 +278,15 @@ void TGridCellStore::RotateRows(int first, int middle, int end, int colLimit) {
     return;
   }
   LineAt(end - 1);
-  std::rotate(rows_.begin() + first, rows_.begin() + middle, rows_.begin() + end);
+  const auto begin = rows_.begin();
+  if (middle == end - 1) {
+    // One row to the front (one row inserted): the rows between move down one each.
+    Line held = std::move(rows_[static_cast<std::size_t>(middle)]);
+    std::move_backward(begin + first, begin + middle, begin + end);
+    rows_[static_cast<std::size_t>(first)] = std::move(held);
+    return;
+  }
+  std::rotate(begin + first, begin + middle, begin + end);
 }
 
 void TGridCellStore::ExchangeRows(int row1, int row2, int colLimit) {

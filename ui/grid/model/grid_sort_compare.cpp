@@ -150,9 +150,15 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
   key.text = sort->SortOnVirtualCells ? grid_->GetCellEx(col_, row) : grid_->GetRawCellText(col_, row);
   const bool automatic = style == ssAuto;
   const bool numberOrText = style == ssNumberOrText || style == ssNumberOrTextNoCase;
-  if (automatic) {
+  // Only a cell of one of the check-box types can be checked.
+  bool mayBeChecked = false;
+  if (automatic || style == ssCheckState) {
     const TCellType type = grid_->GetCellType(col_, row);
-    key.checkBox = type == ctCheckBox || type == ctDataCheckBox || type == ctVirtCheckBox || type == ctRowCheckBox;
+    const bool checkBox = type == ctCheckBox || type == ctDataCheckBox || type == ctVirtCheckBox || type == ctRowCheckBox;
+    if (automatic) key.checkBox = checkBox;
+    mayBeChecked = checkBox || type == ctTriStateCheckBox;
+  }
+  if (automatic) {
     const char separator = fw::FormatSettings.DateSeparator;
     const std::string& t = key.text;
     const std::size_t at = t.find(separator);
@@ -163,7 +169,7 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
     }
   }
   if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
-  if (automatic || style == ssCheckState) key.checked = grid_->CellChecked(col_, row);
+  if (mayBeChecked) key.checked = grid_->CellChecked(col_, row);
   if (automatic || numberOrText || style == ssNumber || style == ssGroupedNumber) {
     std::string t = key.text;
     EraseFirst(t, format_.suffix);
