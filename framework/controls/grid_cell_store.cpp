@@ -186,9 +186,10 @@ void TGridCellStore::MoveColumn(int from, int to) {
   }
 }
 
-void TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
+bool TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
   Check(first);
-  if (first >= middle || middle >= end) return;
+  if (first >= middle || middle >= end) return false;
+  bool cameRound = false;
   NoteColumn(end - 1);
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
   for (std::size_t row = 0; row < rows; ++row) {
@@ -199,8 +200,10 @@ void TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
     if (begin == stop) continue;
     for (auto cell = begin; cell != mid; ++cell) cell->col += end - middle;
     for (auto cell = mid; cell != stop; ++cell) cell->col -= middle - first;
+    cameRound = cameRound || mid != stop;
     std::rotate(begin, mid, stop);
   }
+  return cameRound;
 }
 
 void TGridCellStore::DeleteRow(int row) {

@@ -128,7 +128,7 @@ TEST(GridCellStoreTest, ColumnsTurnWithinTheirRangeInTheRowsAskedForOnly) {
   store.SetText(1, 1, "b1");  // a sparse row
   store.SetText(3, 1, "b3");
   store.SetText(1, 2, "c1");  // past the rows asked for
-  store.RotateColumns(2, 1, 3, 5);
+  EXPECT_TRUE(store.RotateColumns(2, 1, 3, 5));
   const auto row = [&](int r) {
     std::string shown;
     for (int col = 0; col < 8; ++col) shown += store.Text(col, r) + ",";
@@ -139,6 +139,9 @@ TEST(GridCellStoreTest, ColumnsTurnWithinTheirRangeInTheRowsAskedForOnly) {
   EXPECT_EQ(store.Object(1, 0), nullptr);
   EXPECT_EQ(row(1), ",b3,,b1,,,,,");
   EXPECT_EQ(row(2), ",c1,,,,,,,");
+  // Nothing in column 6 of those rows comes round: the turn says so and changes nothing.
+  EXPECT_FALSE(store.RotateColumns(2, 5, 6, 7));
+  EXPECT_EQ(row(0), "a0,a3,a4,a1,a2,,,t,");
 }
 
 TEST(GridCellStoreTest, AnOrderThatIsNoPermutationOrANegativeRowRaisesAndChangesNothing) {

@@ -43,9 +43,10 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
 
 }  // namespace
 
-void TVxStringGrid::RotateColumnCells(int first, int middle, int end) {
-  CellStore().RotateColumns(RowCount(), first, middle, end);
+bool TVxStringGrid::RotateColumnCells(int first, int middle, int end) {
+  const bool cameRound = CellStore().RotateColumns(RowCount(), first, middle, end);
   Invalidate();
+  return cameRound;
 }
 
 void TVxStringGrid::InsertCols(int col, int count) {
@@ -55,7 +56,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
     TWithHiddenColumns all(this, hiddenColumnCount_);
     const int shown = ColCount() - hiddenColumnCount_;
     // The columns from col on move right by count; the count columns that come round to col are emptied below.
-    if (col + count < ColCount()) RotateColumnCells(col, ColCount() - count, ColCount());
+    const bool cellsCameRound = col + count >= ColCount() || RotateColumnCells(col, ColCount() - count, ColCount());
     for (int i = ColCount() - 1; i >= col + count; --i) {
       if (i < shown) SetColWidths(i, ColWidths(i - count));
       if (i < kVisibilityEntries) {
@@ -66,7 +67,13 @@ void TVxStringGrid::InsertCols(int col, int count) {
     for (int i = col; i < col + count; ++i) {
       if (i < shown) SetColWidths(i, DefaultColWidth());
       if (i < kVisibilityEntries) columnVisible_[static_cast<std::size_t>(i)] = 1;
-      DetachColumnObjects(i);
+      if (cellsCameRound) {
+        DetachColumnObjects(i);
+      } else {
+        // Nothing came round into the column; the last row's write still updates a floating footer.
+        SetRawCellObject(i, RowCount() - 1, nullptr);
+        SetCellEx(i, RowCount() - 1, "");
+      }
     }
   }
   InsertHiddenRowColumns(*this, col, count);

@@ -2066,8 +2066,8 @@ class TVxStringGrid : public TBaseGrid,
   // Control items move with a row or column that moved from one index to another.
   static int MovedIndex(int index, int fromIndex, int toIndex);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
-  // middle becomes column first. The cells move; no text is copied.
-  void RotateColumnCells(int first, int middle, int end);
+  // middle becomes column first. The cells move; no text is copied. False when no cell came round.
+  bool RotateColumnCells(int first, int middle, int end);
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
   bool FloatingFooterShown();
   bool FooterRowShown();
