@@ -171,6 +171,40 @@ TEST_F(SortTest, ANumberColumnSortsByValueWithTiesByTheNextColumnsOrInTheirOrder
   }
 }
 
+// Short texts are compared in place, longer ones through their keys: both give the same order.
+TEST_F(SortTest, ATextColumnSortsByItsTextsWithTiesByTheNextColumnsWhateverTheTextsLength) {
+  struct Case {
+    bool full;
+    bool ignoreCase;
+    TSortDirection direction;
+    const char* ids;
+  };
+  const Case cases[] = {
+      {true, false, sdAscending, "6,2,3,5,4,1,"},
+      {true, true, sdAscending, "6,3,5,4,2,1,"},
+      {true, false, sdDescending, "1,4,5,3,2,6,"},
+      {false, false, sdAscending, "6,2,3,5,1,4,"},
+  };
+  for (const char* tail : {"", " and a text longer than the short ones"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.ids) + (*tail != 0 ? ", long texts" : ", short texts"));
+      const auto text = [&](const char* head) { return std::string(head) + tail; };
+      auto* grid = MakeGrid({{"1", text("b"), "30"},
+                             {"2", text("B"), "10"},
+                             {"3", text("a"), "20"},
+                             {"4", text("b"), "5"},
+                             {"5", text("ab"), "1"},
+                             {"6", text("A"), "7"}});
+      grid->SortSettings()->Full = c.full;
+      grid->SortSettings()->IgnoreCase = c.ignoreCase;
+      grid->SortSettings()->Direction = c.direction;
+      grid->SortSettings()->Column = 1;
+      grid->QSort();
+      EXPECT_EQ(Column(grid, 0), c.ids);
+    }
+  }
+}
+
 TEST_F(SortTest, RowsMoveWithTheirObjectsAndHeightsAndTiesKeepTheirOrder) {
   auto* grid = MakeGrid({{"1", "b"}, {"2", "a"}, {"3", "b"}, {"4", "a"}, {"5", "b"}, {"6", "a"}});
   std::vector<TCellProperties*> props;

@@ -1,6 +1,8 @@
 // The row comparisons of a sort over keys read once per cell: the same results as CompareRowsFull and
 // CompareRowsIndexed, with OnGetFormat asked once per column and each cell's text read once.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -75,6 +77,37 @@ bool TRowSortKeys::PlainNumbers(int col, std::vector<long double>& numbers) {
       return false;
     }
     numbers.push_back(key.number);
+  }
+  return true;
+}
+
+int TShortSortText::Compare(const TShortSortText& other) const {
+  const int common = std::memcmp(bytes, other.bytes, std::min(length, other.length));
+  if (common != 0) return common < 0 ? -1 : 1;
+  return length < other.length ? -1 : (length > other.length ? 1 : 0);
+}
+
+bool TRowSortKeys::PlainShortTexts(int col, std::vector<TShortSortText>& texts) {
+  texts.clear();
+  if (count_ == 0) return false;
+  const TSortSettings* sort = grid_->SortSettings();
+  TColumnKeys& column = ColumnOf(col);
+  const TSortStyle style = column.format.style;
+  if (style != ssAuto && style != ssText && style != ssTextSame && style != ssTextNoCase) return false;
+  // The automatic style compares a column of plain texts as ssTextNoCase with IgnoreCase, else as ssText.
+  const bool folded = style == ssTextNoCase || (style == ssAuto && sort->IgnoreCase);
+  texts.reserve(static_cast<std::size_t>(count_));
+  for (int row = lo_; row < lo_ + count_; ++row) {
+    const TSortCellKey& key = Key(column, col, row);
+    const std::string& text = folded ? key.folded : key.text;
+    const bool automaticText = style != ssAuto || (!key.checkBox && !key.numeric && !key.dateLike);
+    if (!automaticText || text.size() > TShortSortText::kMaxLength || (sort->IgnoreBlanks && key.text.empty())) {
+      texts.clear();
+      return false;
+    }
+    TShortSortText& shortText = texts.emplace_back();
+    std::memcpy(shortText.bytes, text.data(), text.size());
+    shortText.length = static_cast<std::uint8_t>(text.size());
   }
   return true;
 }

@@ -43,6 +43,14 @@ struct TSortCellKey {
   std::wstring wide;     // the display text as 16-bit text (ssWideTextNoCase)
 };
 
+// A text of up to 15 bytes, held in place; two compare as the std::strings they were copied from.
+struct TShortSortText {
+  static constexpr std::size_t kMaxLength = 15;
+  char bytes[kMaxLength] = {};
+  std::uint8_t length = 0;
+  int Compare(const TShortSortText& other) const;
+};
+
 // Reads the keys of one column for one format. Only what the format's style can compare is read.
 class TSortKeyReader {
  public:
@@ -77,6 +85,10 @@ class TRowSortKeys {
   // column's style: no check box, read as a number, not blank), so that two cells compare as their numbers
   // do; false otherwise. Reads every key of the column.
   bool PlainNumbers(int col, std::vector<long double>& numbers);
+  // Every row's compared text in the column, when each cell compares as its own text of up to 15 bytes (under
+  // the column's style: a text style, or the automatic style on a column without check boxes, numbers or
+  // dates; no blank while blanks are placed), so that two cells compare as those texts do; false otherwise.
+  bool PlainShortTexts(int col, std::vector<TShortSortText>& texts);
 
  private:
   // A column's keys lie in blocks of kBlockKeys, in the order they were first read: a key for every row of
