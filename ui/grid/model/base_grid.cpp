@@ -63,6 +63,8 @@ bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(col, row) !
 TCellProperties* TBaseGrid::GetCellProperties(int col, int row) {
   fw::TObject* object = Objects(col, row);
   if (object == nullptr) return NewCellProperties(col, row);
+  // As in PropsAt: the exact type first.
+  if (typeid(*object) == typeid(TCellProperties)) return static_cast<TCellProperties*>(object);
   auto* props = dynamic_cast<TCellProperties*>(object);
   if (props == nullptr) throw EVxGridError("The cell holds an object that is not a cell property object");
   return props;
