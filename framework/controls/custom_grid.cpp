@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "framework/controls/inplace_edit.h"
 
@@ -111,6 +112,25 @@ void TCustomGrid::SetRowHeights(int index, int value) {
   RowHeightsChanged();
 }
 
+void TCustomGrid::SetAllRowHeights(const std::vector<int>& heights) {
+  const std::vector<int>& now = rows_.Sizes();
+  const std::size_t count = std::min(heights.size(), now.size());
+  if (std::equal(heights.begin(), heights.begin() + static_cast<std::ptrdiff_t>(count), now.begin())) return;
+  rows_.SetSizes(heights);
+  RowHeightsChanged();
+}
+
+void TCustomGrid::RotateRowHeights(int first, int middle, int end) {
+  if (first >= middle || middle >= end) return;
+  CheckRow(first);
+  CheckRow(end - 1);
+  const auto begin = rows_.Sizes().begin();
+  // Rows all of one height look the same turned: the layout does not change then.
+  const bool alike = std::adjacent_find(begin + first, begin + end, std::not_equal_to<int>()) == begin + end;
+  rows_.Rotate(first, middle, end);
+  if (!alike) RowHeightsChanged();
+}
+
 void TCustomGrid::SetGridLineWidth(int value) {
   value = std::max(value, 0);
   if (value == gridLineWidth_) return;
@@ -183,6 +203,7 @@ void TCustomGrid::ColumnMoved(int, int) {}
 void TCustomGrid::RowMoved(int, int) {}
 void TCustomGrid::SizeChanged(int, int) {}
 void TCustomGrid::TopLeftChanged() {}
+bool TCustomGrid::RepaintsHeld() const { return false; }
 
 void TCustomGrid::ColWidthsChanged() { LayoutChanged(); }
 void TCustomGrid::RowHeightsChanged() { LayoutChanged(); }
@@ -225,7 +246,7 @@ TRect TCustomGrid::CellRect(int ACol, int ARow) const {
 void TCustomGrid::InvalidateCell(int ACol, int ARow) { InvalidateGridRect(TGridRect{ACol, ARow, ACol, ARow}); }
 
 void TCustomGrid::InvalidateGridRect(const TGridRect& cells) {
-  if (!HandleAllocated()) return;
+  if (!HandleAllocated() || RepaintsHeld()) return;
   // Most cells a bulk write touches lie out of view.
   const int rowExtent = ClientExtent(rows_);
   if (!rows_.AnyInView(cells.Top, cells.Bottom, gridLineWidth_, rowExtent)) return;

@@ -44,6 +44,12 @@ class TCustomGrid : public TCustomControl {
   void SetColWidths(int index, int value);
   int RowHeights(int index) const { return rows_.Size(index); }
   void SetRowHeights(int index, int value);
+  // Every row's height, and all of them set at once (one change of the layout at most): a list shorter than
+  // RowCount leaves the rows after it, a longer one is cut.
+  const std::vector<int>& AllRowHeights() const { return rows_.Sizes(); }
+  void SetAllRowHeights(const std::vector<int>& heights);
+  // Rows first .. end - 1 take their heights as std::rotate turns them: row middle's goes to row first.
+  void RotateRowHeights(int first, int middle, int end);
   // 0 leaves no room between cells.
   int GridLineWidth() const { return gridLineWidth_; }
   void SetGridLineWidth(int value);
@@ -139,6 +145,9 @@ class TCustomGrid : public TCustomControl {
   virtual void RowHeightsChanged();
   // After LeftCol or TopRow changed.
   virtual void TopLeftChanged();
+  // True while the window's drawing is held and the whole grid is repainted once it resumes: cell repaint
+  // requests are then not asked for one by one.
+  virtual bool RepaintsHeld() const;
   // Whether the point (client coordinates) starts sizing: gsColSizing (gsRowSizing) near the right
   // (bottom) border of a column (row) while the point lies in the fixed rows (columns) and goColSizing
   // (goRowSizing) is on; Index is the line being sized, SizingPos the border's position and SizingOfs the

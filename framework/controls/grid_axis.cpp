@@ -35,6 +35,18 @@ void TGridAxis::SetSize(int index, int value) {
   sizes_[static_cast<size_t>(index)] = value;
 }
 
+void TGridAxis::SetSizes(const std::vector<int>& sizes) {
+  std::copy_n(sizes.begin(), std::min(sizes.size(), sizes_.size()), sizes_.begin());
+}
+
+void TGridAxis::Rotate(int first, int middle, int end) {
+  if (first >= middle || middle >= end) return;
+  Check(first);
+  Check(end - 1);
+  const auto begin = sizes_.begin();
+  std::rotate(begin + first, begin + middle, begin + end);
+}
+
 void TGridAxis::Move(int from, int to) {
   Check(from);
   Check(to);

@@ -28,6 +28,12 @@ class TGridAxis {
 
   // Moves the size at from to to, the sizes between shift by one.
   void Move(int from, int to);
+  // Every cell's size, and all of them at once: a list shorter than the axis leaves the sizes after it,
+  // a longer one is cut to the count.
+  const std::vector<int>& Sizes() const { return sizes_; }
+  void SetSizes(const std::vector<int>& sizes);
+  // The sizes of cells first .. end - 1 turned as std::rotate turns them: cell middle's goes to first.
+  void Rotate(int first, int middle, int end);
   void Delete(int index, int count = 1);
   // Multiplies every size and the default by m / d.
   void Scale(int m, int d);

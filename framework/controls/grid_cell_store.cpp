@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 #include "framework/rtl/exceptions.h"
@@ -16,27 +17,34 @@ const std::string& NoText() {
   return empty;
 }
 
+// The first cell at or after col. Most rows hold every column from their first on, so a column's cell is
+// first looked for at its distance from the first.
 template <class Line>
 auto LowerBound(Line& line, int col) {
+  if (line.empty()) return line.end();
+  const auto at = static_cast<std::size_t>(col - line.front().col);
+  if (at < line.size() && line[at].col == col) return line.begin() + static_cast<std::ptrdiff_t>(at);
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
 }
 
-// The row's line, made when missing. A line that has no room yet gets room for as many cells as the row
+// The row's line, made when missing. A line that has no room yet gets room for one cell more than the row
 // above holds: rows are mostly alike, and every buffer a row outgrows is a free, which the Windows heap
-// makes dear (it fills each freed block).
+// makes dear (it fills each freed block, and a heap full of outgrown buffers of one size is slow to give
+// out the next size). The cell more takes a column that every row gets later (a node column) without a
+// new buffer per row.
 template <class Rows>
 auto& LineForWrite(Rows& rows, int row) {
   const auto at = static_cast<std::size_t>(row);
   if (at >= rows.size()) rows.resize(at + 1);
   auto& line = rows[at];
-  if (line.capacity() == 0) line.reserve(std::max<std::size_t>(at > 0 ? rows[at - 1].size() : 0, 4));
+  if (line.capacity() == 0) line.reserve(std::max<std::size_t>(at > 0 ? rows[at - 1].size() + 1 : 0, 4));
   return line;
 }
 
 }  // namespace
 
-void TGridCellStore::Check(int index) {
-  if (index < 0) throw EListError(Format("List index out of bounds (%d)", index));
+void TGridCellStore::RaiseIndexError(int index) {
+  throw EListError(Format("List index out of bounds (%d)", index));
 }
 
 const TGridCellStore::Cell* TGridCellStore::FindIn(const Line& line, int col) {
@@ -55,9 +63,9 @@ void TGridCellStore::TidyIn(Line& line, int col) {
   if (cell != line.end() && cell->col == col && cell->text.empty() && cell->object == nullptr) line.erase(cell);
 }
 
-TGridCellStore::Line TGridCellStore::SplitTail(Line& line, int colLimit) {
+TGridCellStore::Line TGridCellStore::SplitTail(Line& line, int colLimit) const {
   Line tail;
-  if (line.empty() || line.back().col < colLimit) return tail;
+  if (NoTailsAt(colLimit) || line.empty() || line.back().col < colLimit) return tail;
   const auto from = LowerBound(line, colLimit);
   tail.assign(std::make_move_iterator(from), std::make_move_iterator(line.end()));
   line.erase(from, line.end());
@@ -90,8 +98,18 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
     if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
   }
   Line& line = LineForWrite(rows_, row);
+  NoteColumn(col);
   PlaceIn(line, col).text = std::move(text);
   TidyIn(line, col);
+}
+
+const std::string& TGridCellStore::TextAndObject(int col, int row, TObject*& object) const {
+  Check(col);
+  Check(row);
+  const Line* line = FindLine(row);
+  const Cell* cell = line != nullptr ? FindIn(*line, col) : nullptr;
+  object = cell != nullptr ? cell->object : nullptr;
+  return cell != nullptr ? cell->text : NoText();
 }
 
 TObject* TGridCellStore::Object(int col, int row) const {
@@ -109,6 +127,7 @@ void TGridCellStore::SetObject(int col, int row, TObject* object) {
     if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
   }
   Line& line = LineForWrite(rows_, row);
+  NoteColumn(col);
   PlaceIn(line, col).object = object;
   TidyIn(line, col);
 }
@@ -142,6 +161,7 @@ void TGridCellStore::MoveColumn(int from, int to) {
   if (from == to) return;
   const int low = std::min(from, to);
   const int high = std::max(from, to);
+  NoteColumn(high);
   for (Line& line : rows_) {
     const auto begin = LowerBound(line, low);
     auto end = begin;
@@ -164,6 +184,26 @@ void TGridCellStore::MoveColumn(int from, int to) {
       }
     }
   }
+}
+
+bool TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
+  Check(first);
+  if (first >= middle || middle >= end) return false;
+  bool cameRound = false;
+  NoteColumn(end - 1);
+  const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
+  for (std::size_t row = 0; row < rows; ++row) {
+    Line& line = rows_[row];
+    const auto begin = LowerBound(line, first);
+    const auto mid = LowerBound(line, middle);
+    const auto stop = LowerBound(line, end);
+    if (begin == stop) continue;
+    for (auto cell = begin; cell != mid; ++cell) cell->col += end - middle;
+    for (auto cell = mid; cell != stop; ++cell) cell->col -= middle - first;
+    cameRound = cameRound || mid != stop;
+    std::rotate(begin, mid, stop);
+  }
+  return cameRound;
 }
 
 void TGridCellStore::DeleteRow(int row) {
@@ -203,7 +243,7 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
   Line* lines = rows_.data() + first;
   // The cells beyond the limit keep their rows: taken aside first, put back last.
   std::vector<std::pair<int, Line>> tails;
-  for (int k = 0; k < count; ++k) {
+  for (int k = 0; k < count && !NoTailsAt(colLimit); ++k) {
     Line tail = SplitTail(lines[k], colLimit);
     if (!tail.empty()) tails.emplace_back(k, std::move(tail));
   }
@@ -230,6 +270,28 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
   }
 }
 
+void TGridCellStore::RotateRows(int first, int middle, int end, int colLimit) {
+  Check(first);
+  if (first >= middle || middle >= end) return;
+  if (!NoTailsAt(colLimit)) {
+    std::vector<int> order(static_cast<std::size_t>(end - first));
+    std::iota(order.begin(), order.end(), first);
+    std::rotate(order.begin(), order.begin() + (middle - first), order.end());
+    PermuteRows(first, order, colLimit);
+    return;
+  }
+  LineAt(end - 1);
+  const auto begin = rows_.begin();
+  if (middle == end - 1) {
+    // One row to the front (one row inserted): the rows between move down one each.
+    Line held = std::move(rows_[static_cast<std::size_t>(middle)]);
+    std::move_backward(begin + first, begin + middle, begin + end);
+    rows_[static_cast<std::size_t>(first)] = std::move(held);
+    return;
+  }
+  std::rotate(begin + first, begin + middle, begin + end);
+}
+
 void TGridCellStore::ExchangeRows(int row1, int row2, int colLimit) {
   Check(row1);
   Check(row2);
@@ -237,6 +299,10 @@ void TGridCellStore::ExchangeRows(int row1, int row2, int colLimit) {
   LineAt(std::max(row1, row2));
   Line& line1 = rows_[static_cast<std::size_t>(row1)];
   Line& line2 = rows_[static_cast<std::size_t>(row2)];
+  if (NoTailsAt(colLimit)) {
+    line1.swap(line2);
+    return;
+  }
   Line tail1 = SplitTail(line1, colLimit);
   Line tail2 = SplitTail(line2, colLimit);
   line1.swap(line2);
@@ -286,6 +352,7 @@ void TGridCellStore::PutRow(int row, TRowCells cells, int colLimit) {
   Line tail = SplitTail(line, colLimit);
   line = std::move(cells.cells_);
   line.erase(LowerBound(line, colLimit), line.end());
+  if (!line.empty()) NoteColumn(line.back().col);
   line.insert(line.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));
 }
 

@@ -7,6 +7,7 @@
 //
 // Layout: one line object per row, in a vector indexed by row; a line keeps its cells in a small array
 // ordered by column. Moving, exchanging or reordering rows moves line objects, never the cells' texts.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,18 @@ class TGridCellStore {
   void SetText(int col, int row, std::string text);
   TObject* Object(int col, int row) const;
   void SetObject(int col, int row, TObject* object);
+  // Text and Object in one look-up, for a scan over many cells.
+  const std::string& TextAndObject(int col, int row, TObject*& object) const;
   // The cells whose object slot is not empty, wherever they lie, row by row from the top left.
   std::vector<TGridCoord> ObjectCells() const;
 
   // Row (column) from takes place to; the rows between shift by one towards from.
   void MoveRow(int from, int to);
   void MoveColumn(int from, int to);
+  // In rows 0 .. rowEnd - 1, the cells of columns first .. end - 1 turn as std::rotate turns them: column
+  // middle becomes column first. The other cells stay. True when a cell of columns middle .. end - 1 came
+  // round (false: columns first .. first + end - middle - 1 are empty in those rows now).
+  bool RotateColumns(int rowEnd, int first, int middle, int end);
   // The row (column) leaves the store; every row (column) after it moves up (left) by one.
   void DeleteRow(int row);
   void DeleteColumn(int col);
@@ -39,6 +46,8 @@ class TGridCellStore {
   // Row first + k takes what row order[k] held, for every k; order names each of the rows first ..
   // first + order.size() - 1 once (else EListError, and nothing changed).
   void PermuteRows(int first, const std::vector<int>& order, int colLimit);
+  // Rows first .. end - 1 turned as std::rotate turns them: row middle becomes row first.
+  void RotateRows(int first, int middle, int end, int colLimit);
   void ExchangeRows(int row1, int row2, int colLimit);
   // Row to gets copies of row from's texts and the same objects; row from is unchanged.
   void CopyRow(int from, int to, int colLimit);
@@ -75,17 +84,25 @@ class TGridCellStore {
   };
 
  private:
-  static void Check(int index);
+  static void Check(int index) {
+    if (index < 0) RaiseIndexError(index);
+  }
+  [[noreturn]] static void RaiseIndexError(int index);
   static const Cell* FindIn(const Line& line, int col);
   static Cell& PlaceIn(Line& line, int col);
   // Drops the cell at col when it holds nothing any more.
   static void TidyIn(Line& line, int col);
   // The cells at or beyond colLimit, taken out of the line (which keeps those before).
-  static Line SplitTail(Line& line, int colLimit);
+  Line SplitTail(Line& line, int colLimit) const;
+  // No cell lies at or beyond colLimit: the row operations then move whole lines.
+  bool NoTailsAt(int colLimit) const { return colLimit >= colEnd_; }
+  void NoteColumn(int col) { colEnd_ = std::max(colEnd_, col + 1); }
   const Line* FindLine(int row) const;
   Line& LineAt(int row);
 
   std::vector<Line> rows_;
+  // Past the highest column a cell may hold: raised by every write, never lowered.
+  int colEnd_ = 0;
 };
 
 }  // namespace fw

@@ -63,6 +63,8 @@ TEST(GridCellStoreTest, RowOperationsMoveTheCellsBeforeTheLimitAndLeaveTheRestIn
        "r0/;/tail1;r2/tail2;r1/;/;", {0, -1, 2, 1}},
       {"delete two rows", [](TGridCellStore& s) { s.DeleteRows(1, 2); }, "r0/;r3/;/;/;/;", {0, 3, -1, -1}},
       {"move a row", [](TGridCellStore& s) { s.MoveRow(3, 0); }, "r3/;r0/;r1/tail1;r2/tail2;/;", {3, 0, 1, 2}},
+      {"rotate", [](TGridCellStore& s) { s.RotateRows(0, 2, 4, kLimit); }, "r2/;r3/tail1;r0/tail2;r1/;/;",
+       {2, 3, 0, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,6 +73,75 @@ TEST(GridCellStoreTest, RowOperationsMoveTheCellsBeforeTheLimitAndLeaveTheRestIn
     EXPECT_EQ(f.Rows(), c.rows);
     for (int row = 0; row < 4; ++row) EXPECT_EQ(f.ObjectAt(row), c.objects[static_cast<size_t>(row)]) << "row " << row;
   }
+}
+
+// A store whose rows hold nothing beyond the limit moves whole rows; a cell that comes to lie beyond it
+// afterwards (a column moved there, a row put back wider) must still stay in its row.
+TEST(GridCellStoreTest, ACellThatComesToLieBeyondTheLimitLaterStaysInItsRow) {
+  struct Case {
+    const char* name;
+    std::function<void(TGridCellStore&)> widen;
+  };
+  const Case cases[] = {
+      {"column moved past the limit", [](TGridCellStore& s) { s.MoveColumn(1, kTailCol); }},
+      {"row put back with a wider cell",
+       [](TGridCellStore& s) {
+         TGridCellStore::TRowCells cells = s.TakeRow(0, kLimit);
+         cells.Set(kTailCol, "t0", nullptr);
+         s.PutRow(0, std::move(cells), kTailCol + 1);
+       }},
+  };
+  const std::vector<std::function<void(TGridCellStore&)>> moves = {
+      [](TGridCellStore& s) { s.ExchangeRows(0, 1, kLimit); },
+      [](TGridCellStore& s) { s.PermuteRows(0, {1, 0}, kLimit); },
+      [](TGridCellStore& s) { s.RotateRows(0, 1, 2, kLimit); },
+  };
+  for (const Case& c : cases) {
+    for (size_t m = 0; m < moves.size(); ++m) {
+      SCOPED_TRACE(std::string(c.name) + ", move " + std::to_string(m));
+      TGridCellStore store;
+      store.SetText(0, 0, "r0");
+      store.SetText(1, 0, "t0");
+      store.SetText(0, 1, "r1");
+      store.SetText(1, 1, "t1");
+      moves[m](store);  // no cell beyond the limit yet: whole rows move
+      moves[m](store);
+      c.widen(store);
+      const std::string tail0 = store.Text(kTailCol, 0);
+      const std::string tail1 = store.Text(kTailCol, 1);
+      ASSERT_EQ(tail0, "t0");
+      moves[m](store);
+      EXPECT_EQ(store.Text(0, 0), "r1");
+      EXPECT_EQ(store.Text(0, 1), "r0");
+      EXPECT_EQ(store.Text(kTailCol, 0), tail0);
+      EXPECT_EQ(store.Text(kTailCol, 1), tail1);
+    }
+  }
+}
+
+TEST(GridCellStoreTest, ColumnsTurnWithinTheirRangeInTheRowsAskedForOnly) {
+  TGridCellStore store;
+  TObject object;
+  for (int col = 0; col < 5; ++col) store.SetText(col, 0, "a" + std::to_string(col));
+  store.SetObject(1, 0, &object);
+  store.SetText(7, 0, "t");
+  store.SetText(1, 1, "b1");  // a sparse row
+  store.SetText(3, 1, "b3");
+  store.SetText(1, 2, "c1");  // past the rows asked for
+  EXPECT_TRUE(store.RotateColumns(2, 1, 3, 5));
+  const auto row = [&](int r) {
+    std::string shown;
+    for (int col = 0; col < 8; ++col) shown += store.Text(col, r) + ",";
+    return shown;
+  };
+  EXPECT_EQ(row(0), "a0,a3,a4,a1,a2,,,t,");
+  EXPECT_EQ(store.Object(3, 0), &object);
+  EXPECT_EQ(store.Object(1, 0), nullptr);
+  EXPECT_EQ(row(1), ",b3,,b1,,,,,");
+  EXPECT_EQ(row(2), ",c1,,,,,,,");
+  // Nothing in column 6 of those rows comes round: the turn says so and changes nothing.
+  EXPECT_FALSE(store.RotateColumns(2, 5, 6, 7));
+  EXPECT_EQ(row(0), "a0,a3,a4,a1,a2,,,t,");
 }
 
 TEST(GridCellStoreTest, AnOrderThatIsNoPermutationOrANegativeRowRaisesAndChangesNothing) {

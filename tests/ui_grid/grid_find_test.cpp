@@ -58,6 +58,8 @@ TEST_F(FindTest, EveryFlagNarrowsOrOrdersTheSearch) {
       {"match case", none, "ALPHA", gfMatchCase, {3, 2}},
       {"whole cell", {1, 1}, "alpha", gfWholeCell, {2, 4}},
       {"match start", none, "pha", gfMatchStart, none},
+      {"whole cell in another case", {2, 4}, "alpha", gfWholeCell, {3, 2}},
+      {"start of a longer text in another case", {1, 1}, "ALPHAB", gfMatchStart, {2, 2}},
       {"anywhere in the text", none, "bet", 0, {2, 1}},
       {"pattern", none, "g*a", gfPattern, {1, 2}},
       {"column order goes down", {1, 1}, "a", 0, {1, 2}},
@@ -174,6 +176,52 @@ TEST_F(FindTest, FindNotifyBracketsTheSearchAndCountsEachTestedCell) {
   EXPECT_EQ(grid->calls.front(), (std::pair<int, int>{0, -1}));
   EXPECT_EQ(grid->calls.back(), (std::pair<int, int>{2, -1}));
   EXPECT_EQ(grid->calls.size(), 2u + 3u);
+}
+
+// A plain grid reads its stored texts a block of rows at a time; a derived grid (which may show other texts)
+// tests cell by cell in column order. Both must find the same cell for every search: over several blocks of
+// rows, forwards and backwards, continued from hits, with a merged area, markup and non-ASCII text.
+TEST_F(FindTest, APlainGridFindsWhatACellByCellSearchFinds) {
+  constexpr int kCols = 5;
+  constexpr int kRows = 300;
+  auto* plain = Make<TVxStringGrid>();
+  auto* watched = Make<NotifyGrid>();
+  const char* words[] = {"alpha", "Beta", "gamma", "", "ALPHABET", "x<b>al</b>", "\xC4rger", "delta"};
+  for (TVxStringGrid* grid : {plain, static_cast<TVxStringGrid*>(watched)}) {
+    grid->SetColCount(kCols);
+    grid->SetRowCount(kRows);
+    unsigned seed = 7;
+    for (int row = 0; row < kRows; ++row) {
+      for (int col = 0; col < kCols; ++col) {
+        seed = seed * 1103515245u + 12345u;
+        grid->SetCells(col, row, (seed >> 16) % 5 == 0 ? words[(seed >> 8) % 8] : "n" + std::to_string(row));
+      }
+    }
+    grid->SetCells(3, 250, "needle");
+    grid->MergeCells(2, 200, 2, 2);
+    grid->SetCells(2, 200, "merged");
+  }
+  const std::vector<const char*> texts = {"alpha", "ALPHA", "al", "\xE4rger", "\"\"", "needle", "merged", "g*a", "n29"};
+  const std::vector<TGridFindFlags> flagSets = {0,           gfMatchCase, gfWholeCell, gfMatchStart,  gfBackward,
+                                                gfStripHTML, gfPattern,   gfFixedCells, gfBackward | gfWholeCell};
+  int hits = 0;
+  for (const char* text : texts) {
+    for (const TGridFindFlags flags : flagSets) {
+      fw::TPoint fromPlain{-1, -1};
+      fw::TPoint fromWatched{-1, -1};
+      // The first hit, then every hit after it to the end of the range.
+      for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(std::string(text) + ", flags " + std::to_string(flags) + ", step " + std::to_string(step));
+        fromPlain = plain->FindCell(fromPlain, text, flags);
+        fromWatched = watched->FindCell(fromWatched, text, flags);
+        ASSERT_EQ(fromPlain.X, fromWatched.X);
+        ASSERT_EQ(fromPlain.Y, fromWatched.Y);
+        if (fromPlain.X == -1) break;
+        ++hits;
+      }
+    }
+  }
+  EXPECT_GT(hits, 100);
 }
 
 }  // namespace

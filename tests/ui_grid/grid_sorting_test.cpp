@@ -83,6 +83,11 @@ TEST_F(SortTest, EachStyleComparesByItsRule) {
       {ssNumber, "", '.', ',', "abc", "xyz", 0},
       {ssNumber, "", '.', ',', "", "5", -1},
       {ssNumber, "", '.', ',', "", "-1", 1},
+      {ssNumber, "", '.', ',', "-7", "+3", -1},
+      {ssNumber, "", '.', ',', "123456789012345679", "123456789012345678", 1},
+      {ssNumber, "", '.', ',', "1234567890123456789", "123456789012345679", 1},
+      {ssNumber, "", '.', ',', "-0", "0", 0},
+      {ssNumber, "", '.', ',', "12", "12.5", -1},
       {ssGroupedNumber, "", '.', ',', "1,234", "999", 1},
       {ssDateDMY, "", '.', ',', "01/02/2020", "02/01/2020", 1},
       {ssDateMDY, "", '.', ',', "01/02/2020", "02/01/2020", -1},
@@ -137,6 +142,67 @@ TEST_F(SortTest, AscendingDescendingTiesAndFixedRowsAndFooters) {
   grid->SortSettings()->Column = -1;
   grid->QSort();
   EXPECT_EQ(Column(grid, 0), "4,1,2,3,F,");
+}
+
+TEST_F(SortTest, ANumberColumnSortsByValueWithTiesByTheNextColumnsOrInTheirOrderWithoutFull) {
+  struct Case {
+    bool full;
+    TSortDirection direction;
+    const char* ids;
+  };
+  const Case cases[] = {
+      {true, sdAscending, "2,6,5,3,1,4,"},
+      {false, sdAscending, "2,5,6,1,3,4,"},
+      {true, sdDescending, "4,1,3,5,6,2,"},
+      {false, sdDescending, "1,3,4,5,6,2,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.full ? "full, " : "") + (c.direction == sdAscending ? "ascending" : "descending"));
+    // 10, 10 and 1e1 tie, and so do 3 and 3.0.
+    auto* grid = MakeGrid(
+        {{"1", "10", "b"}, {"2", "-2.5", "a"}, {"3", "10", "a"}, {"4", "1e1", "c"}, {"5", "3", "z"}, {"6", "3.0", "y"}});
+    grid->SortSettings()->Full = c.full;
+    grid->SortSettings()->Direction = c.direction;
+    grid->SortSettings()->Column = 1;
+    grid->QSort();
+    EXPECT_EQ(Column(grid, 0), c.ids);
+    grid->UnSort();
+    EXPECT_EQ(Column(grid, 0), "1,2,3,4,5,6,");
+  }
+}
+
+// Short texts are compared in place, longer ones through their keys: both give the same order.
+TEST_F(SortTest, ATextColumnSortsByItsTextsWithTiesByTheNextColumnsWhateverTheTextsLength) {
+  struct Case {
+    bool full;
+    bool ignoreCase;
+    TSortDirection direction;
+    const char* ids;
+  };
+  const Case cases[] = {
+      {true, false, sdAscending, "6,2,3,5,4,1,"},
+      {true, true, sdAscending, "6,3,5,4,2,1,"},
+      {true, false, sdDescending, "1,4,5,3,2,6,"},
+      {false, false, sdAscending, "6,2,3,5,1,4,"},
+  };
+  for (const char* tail : {"", " and a text longer than the short ones"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.ids) + (*tail != 0 ? ", long texts" : ", short texts"));
+      const auto text = [&](const char* head) { return std::string(head) + tail; };
+      auto* grid = MakeGrid({{"1", text("b"), "30"},
+                             {"2", text("B"), "10"},
+                             {"3", text("a"), "20"},
+                             {"4", text("b"), "5"},
+                             {"5", text("ab"), "1"},
+                             {"6", text("A"), "7"}});
+      grid->SortSettings()->Full = c.full;
+      grid->SortSettings()->IgnoreCase = c.ignoreCase;
+      grid->SortSettings()->Direction = c.direction;
+      grid->SortSettings()->Column = 1;
+      grid->QSort();
+      EXPECT_EQ(Column(grid, 0), c.ids);
+    }
+  }
 }
 
 TEST_F(SortTest, RowsMoveWithTheirObjectsAndHeightsAndTiesKeepTheirOrder) {

@@ -9,14 +9,20 @@ namespace ui {
 void TVxStringGrid::BeginUpdate() {
   if (!Visible()) return;
   ++updateCount_;
-  if (HandleAllocated()) SendMessageA(Handle(), WM_SETREDRAW, 0, 0);
+  if (HandleAllocated()) {
+    SendMessageA(Handle(), WM_SETREDRAW, 0, 0);
+    redrawHeld_ = true;
+  }
 }
+
+bool TVxStringGrid::RepaintsHeld() const { return redrawHeld_; }
 
 // Counts down whether or not the grid is visible, so a grid hidden or shown between the two calls is
 // never left without painting.
 void TVxStringGrid::EndUpdate() {
   if (updateCount_ <= 0) return;
   --updateCount_;
+  if (updateCount_ == 0) redrawHeld_ = false;
   if (updateCount_ != 0 || ComponentState().Contains(fw::csDestroying) || !HandleAllocated()) return;
   SendMessageA(Handle(), WM_SETREDRAW, 1, 0);
   InvalidateRect(Handle(), nullptr, FALSE);

@@ -4,6 +4,7 @@
 #include "ui/grid/model/base_grid.h"
 
 #include <memory>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "ui/foundation/text_utils.h"
@@ -49,7 +50,12 @@ TBaseGrid::~TBaseGrid() {
 
 TCellProperties* TBaseGrid::PropsAt(int col, int row) {
   if (col < 0 || row < 0 || col >= GetColCountEx() || row >= RowCount()) return nullptr;
-  return dynamic_cast<TCellProperties*>(Objects(col, row));
+  fw::TObject* object = Objects(col, row);
+  if (object == nullptr) return nullptr;
+  // Almost every slot holds the grid's own property object: its exact type is a cheaper test than the cast,
+  // which whole-grid operations would pay for every row.
+  if (typeid(*object) == typeid(TCellProperties)) return static_cast<TCellProperties*>(object);
+  return dynamic_cast<TCellProperties*>(object);
 }
 
 bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(col, row) != nullptr; }
@@ -57,6 +63,8 @@ bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(col, row) !
 TCellProperties* TBaseGrid::GetCellProperties(int col, int row) {
   fw::TObject* object = Objects(col, row);
   if (object == nullptr) return NewCellProperties(col, row);
+  // As in PropsAt: the exact type first.
+  if (typeid(*object) == typeid(TCellProperties)) return static_cast<TCellProperties*>(object);
   auto* props = dynamic_cast<TCellProperties*>(object);
   if (props == nullptr) throw EVxGridError("The cell holds an object that is not a cell property object");
   return props;
@@ -128,14 +136,20 @@ void TBaseGrid::DetachCellObject(int col, int row) {
 }
 
 void TBaseGrid::DetachRowObjects(int row) {
+  const bool lastRow = row == RowCount() - 1;
   for (int col = 0; col < ColCount(); ++col) {
+    // As in DetachColumnObjects.
+    if (!lastRow && Objects(col, row) == nullptr && fw::TStringGrid::Cells(col, row).empty()) continue;
     SetObjects(col, row, nullptr);
     SetCellEx(col, row, "");
   }
 }
 
 void TBaseGrid::DetachColumnObjects(int col) {
-  for (int row = 0; row < RowCount(); ++row) {
+  const int last = RowCount() - 1;
+  for (int row = 0; row <= last; ++row) {
+    // A cell that holds nothing has nothing to let go; the last row's write also updates a floating footer.
+    if (row < last && Objects(col, row) == nullptr && fw::TStringGrid::Cells(col, row).empty()) continue;
     SetObjects(col, row, nullptr);
     SetCellEx(col, row, "");
   }

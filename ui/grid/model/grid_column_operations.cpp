@@ -44,11 +44,10 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
 
 }  // namespace
 
-void TVxStringGrid::CopyColumnCells(int from, int to) {
-  for (int row = 0; row < RowCount(); ++row) {
-    SetRawCellText(to, row, GetRawCellText(from, row));
-    SetRawCellObject(to, row, GetRawCellObject(from, row));
-  }
+bool TVxStringGrid::RotateColumnCells(int first, int middle, int end) {
+  const bool cameRound = CellStore().RotateColumns(RowCount(), first, middle, end);
+  Invalidate();
+  return cameRound;
 }
 
 void TVxStringGrid::InsertCols(int col, int count) {
@@ -59,8 +58,9 @@ void TVxStringGrid::InsertCols(int col, int count) {
   {
     TWithHiddenColumns all(this, hiddenColumnCount_);
     const int shown = ColCount() - hiddenColumnCount_;
+    // The columns from col on move right by count; the count columns that come round to col are emptied below.
+    const bool cellsCameRound = col + count >= ColCount() || RotateColumnCells(col, ColCount() - count, ColCount());
     for (int i = ColCount() - 1; i >= col + count; --i) {
-      CopyColumnCells(i - count, i);
       if (i < shown) SetColWidths(i, ColWidths(i - count));
       if (i < kVisibilityEntries) {
         columnVisible_[static_cast<std::size_t>(i)] = columnVisible_[static_cast<std::size_t>(i - count)];
@@ -70,7 +70,13 @@ void TVxStringGrid::InsertCols(int col, int count) {
     for (int i = col; i < col + count; ++i) {
       if (i < shown) SetColWidths(i, DefaultColWidth());
       if (i < kVisibilityEntries) columnVisible_[static_cast<std::size_t>(i)] = 1;
-      DetachColumnObjects(i);
+      if (cellsCameRound) {
+        DetachColumnObjects(i);
+      } else {
+        // Nothing came round into the column; the last row's write still updates a floating footer.
+        SetRawCellObject(i, RowCount() - 1, nullptr);
+        SetCellEx(i, RowCount() - 1, "");
+      }
     }
   }
   InsertHiddenRowColumns(*this, col, count);
@@ -97,9 +103,11 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   {
     TWithHiddenColumns raised(this, hiddenColumnCount_);
     const int total = ColCount();
+    // The columns after the removed ones move left by count; the removed ones come round to the end, where
+    // they are emptied.
+    if (col + count < total) RotateColumnCells(col, col + count, total);
     for (int i = col; i < total; ++i) {
       if (i + count < total) {
-        CopyColumnCells(i + count, i);
         SetColWidths(i, ColWidths(i + count));
       } else {
         DetachColumnObjects(i);

@@ -2,6 +2,8 @@
 // or backwards, testing each with MatchCellText under the flags of the search; a search continued from a
 // hit runs on to the range's end and never wraps.
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/filter_match.h"
@@ -20,18 +22,62 @@ constexpr int kFindHit = 4;
 
 bool Has(TGridFindFlags flags, TGridFindFlag flag) { return (flags & flag) != 0; }
 
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Where the upper-cased ASCII text holds the (upper-cased) searched text, without making the upper-cased
+// copy: the search runs over every cell of the grid.
+std::size_t FindAsciiUpperCased(std::string_view text, std::string_view upper) {
+  if (upper.size() > text.size()) return std::string::npos;
+  if (upper.empty()) return 0;
+  const std::size_t last = text.size() - upper.size();
+  for (std::size_t at = 0; at <= last; ++at) {
+    if (AsciiUpper(text[at]) != upper[0]) continue;
+    std::size_t i = 1;
+    while (i < upper.size() && AsciiUpper(text[at + i]) == upper[i]) ++i;
+    if (i == upper.size()) return at;
+  }
+  return std::string::npos;
+}
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+// Whether a cell's text is a hit for the search text (upper-cased already unless gfMatchCase) under the flags.
+bool MatchesSearch(std::string_view text, const std::string& search, TGridFindFlags flags) {
+  const bool matchCase = Has(flags, gfMatchCase);
+  // A plain search over text that needs no upper-casing, or ASCII text (whose upper case maps the letters
+  // alone, in every language), compares in place: the search runs over every cell of the grid.
+  if (!Has(flags, gfStripHTML) && !Has(flags, gfPattern) && search != "\"\"" && (matchCase || IsAscii(text))) {
+    const std::size_t at = matchCase ? text.find(search) : FindAsciiUpperCased(text, search);
+    if (at == std::string::npos) return false;
+    if (Has(flags, gfMatchStart) && at != 0) return false;
+    return !Has(flags, gfWholeCell) || (at == 0 && text.size() == search.size());
+  }
+  std::string upper = matchCase ? std::string(text) : fw::AnsiUpperCase(text);
+  if (Has(flags, gfStripHTML)) upper = StripHTML(upper);
+  if (search == "\"\"") return upper.empty();
+  if (Has(flags, gfPattern)) return MatchFilterCondition(search, upper, matchCase);
+  const std::size_t at = upper.find(search);
+  if (at == std::string::npos) return false;
+  if (Has(flags, gfMatchStart) && at != 0) return false;
+  return !Has(flags, gfWholeCell) || upper == search;
+}
+
 }  // namespace
 
+bool TVxStringGrid::StoredTextsSearchable(TGridFindFlags flags) const {
+  // A derived grid may show other texts (GetDisplText) or watch each tested cell (FindNotify).
+  return typeid(*this) == typeid(TVxStringGrid) && !Has(flags, gfHiddenRows) && !OnGetDisplText &&
+         !OnGetDisplWideText && !URLShowInText && !grouping_->ShowGroupCount;
+}
+
 bool TVxStringGrid::MatchCellText(int col, int row) {
-  std::string text = Has(findFlags_, gfHiddenRows) ? RealRowText(col, row) : GetCellEx(col, row);
-  if (!Has(findFlags_, gfMatchCase)) text = fw::AnsiUpperCase(text);
-  if (Has(findFlags_, gfStripHTML)) text = StripHTML(text);
-  if (searchText_ == "\"\"") return text.empty();
-  if (Has(findFlags_, gfPattern)) return MatchFilterCondition(searchText_, text, Has(findFlags_, gfMatchCase));
-  const std::size_t at = text.find(searchText_);
-  if (at == std::string::npos) return false;
-  if (Has(findFlags_, gfMatchStart) && at != 0) return false;
-  return !Has(findFlags_, gfWholeCell) || text == searchText_;
+  const std::string text = Has(findFlags_, gfHiddenRows) ? RealRowText(col, row) : GetCellEx(col, row);
+  return MatchesSearch(text, searchText_, findFlags_);
 }
 
 void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found,
@@ -116,6 +162,35 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
       if (found.X != -1) break;
       c = firstCol;
     }
+  } else if (StoredTextsSearchable(flags)) {
+    // The same first hit in column order, found a block of rows at a time: each block's rows are read in
+    // every column still before the best hit, so that a row's cells are read together rather than once per
+    // column pass over the whole grid. A hit in a block ends the columns after it in every later block.
+    const fw::TGridCellStore& store = CellStore();
+    const auto matches = [&](int shown, int row) {
+      const int col = realColumn(shown);
+      // A cell with properties may belong to a merged area, whose text its base cell holds.
+      fw::TObject* object = nullptr;
+      const std::string& text = store.TextAndObject(col, row, object);
+      return object != nullptr ? MatchCellText(col, row) : MatchesSearch(text, searchText_, flags);
+    };
+    constexpr int kBlockRows = 64;
+    const int startCol = c;
+    const int startRow = r;
+    bool hit = false;
+    for (int block = firstRow; inRows(block); block += step * kBlockRows) {
+      for (int col = startCol; inCols(col) && (!hit || (found.X - col) * step > 0); col += step) {
+        for (int k = 0, row = block; k < kBlockRows && inRows(row); ++k, row += step) {
+          if (col == startCol && (row - startRow) * step < 0) continue;  // the first column starts at the start row
+          if (!matches(col, row)) continue;
+          found = fw::TPoint{col, row};
+          hit = true;
+          break;
+        }
+        if (hit && found.X == col) break;
+      }
+    }
+    if (hit) lastFoundCell_ = found;
   } else {
     for (; inCols(c); c += step) {
       for (; inRows(r); r += step) {

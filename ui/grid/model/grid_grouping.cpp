@@ -99,7 +99,8 @@ void TVxStringGrid::Group(int col) {
         last = i;
         ++i;
       }
-      if (i < RowCount() - 1) previous = GetRawCellText(col, i);
+      // Row i holds value: a header inserted above moved it down to i.
+      if (i < RowCount() - 1) previous = value;
       ++i;
     }
     if (last != -1) {
@@ -219,6 +220,8 @@ void TVxStringGrid::SubGroup(int col) {
 void TVxStringGrid::UnGroup() {
   if (groupColumn_ < 1) return;
   HideCellEditor();
+  // One repaint at the end, not one per cell written and row removed.
+  const fw::PairedScope update = UpdateLock();
   TGrouping* g = grouping_.get();
   const bool expandOne = CellNode()->ExpandOne();
   CellNode()->SetExpandOne(false);

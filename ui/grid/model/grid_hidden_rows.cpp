@@ -4,7 +4,6 @@
 // undoes, so stacked levels come back in reverse order.
 #include <algorithm>
 #include <exception>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -60,10 +59,9 @@ void TVxStringGrid::PermuteRowCells(int first, const std::vector<int>& order) {
 
 void TVxStringGrid::RotateRowCells(int first, int middle, int end) {
   if (first >= middle || middle >= end) return;
-  std::vector<int> order(static_cast<std::size_t>(end - first));
-  std::iota(order.begin(), order.end(), first);
-  std::rotate(order.begin(), order.begin() + (middle - first), order.end());
-  PermuteRowCells(first, order);
+  const int cols = GetColCountEx();
+  CellStore().RotateRows(first, middle, end, cols);
+  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, end - 1});
 }
 
 // Counted by distinct index, as DisplToRealRow counts them, so that the two maps undo each other: entries of
@@ -173,9 +171,10 @@ void TVxStringGrid::UnhideRows(int first, int last) {
 }
 
 void TVxStringGrid::HideRowList(const TIntList& rows) {
+  // One repaint at the end, not one per row moved.
+  const fw::PairedScope update = UpdateLock();
   const int oldCount = RowCount();
-  std::vector<int> heights(static_cast<std::size_t>(oldCount));
-  for (int row = 0; row < oldCount; ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
+  const std::vector<int> heights = AllRowHeights();
 
   {
     const fw::UpdateScope<TGridItems> update(*hiddenRows_);
@@ -213,15 +212,14 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   for (int row = to; row < oldCount; ++row) EmptyRowSlots(row);
   rowsPlacedByCaller_ = true;
   SetRowCount(oldCount - rows.Count());
-  for (int row = 0; row < RowCount() && row < static_cast<int>(keptHeights.size()); ++row) {
-    SetRowHeights(row, keptHeights[static_cast<std::size_t>(row)]);
-  }
+  SetAllRowHeights(keptHeights);
   UpdateCellControls(false);
 }
 
 void TVxStringGrid::UnhideLastLevel() {
   // Without an open level there is nothing to undo (the store's level-0 rows belong to node contraction).
   if (hideLevel_ <= 0) return;
+  const fw::PairedScope update = UpdateLock();
   const int level = hideLevel_ - 1;
   if (Row() >= RowCount()) SelectSingleCell(FixedCols(), FixedRows());
 
@@ -277,10 +275,10 @@ void TVxStringGrid::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
     targets[i] = next;
   }
 
-  std::vector<int> heights(static_cast<std::size_t>(oldCount));
-  for (int row = 0; row < oldCount; ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
+  const std::vector<int> heights = AllRowHeights();
   rowsPlacedByCaller_ = true;
   SetRowCount(newCount);
+  std::vector<int> newHeights = AllRowHeights();
 
   // Refilled from the bottom: a row takes its entry or the next grid row from above, so every row and
   // every entry lands in exactly one slot.
@@ -294,10 +292,11 @@ void TVxStringGrid::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
       --entry;
     } else {
       order[static_cast<std::size_t>(target)] = source;
-      if (source < target) SetRowHeights(target, heights[static_cast<std::size_t>(source)]);
+      if (source < target) newHeights[static_cast<std::size_t>(target)] = heights[static_cast<std::size_t>(source)];
       --source;
     }
   }
+  SetAllRowHeights(newHeights);
   int spare = oldCount;
   for (int& row : order) {
     if (row < 0) row = spare++;

@@ -20,12 +20,15 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
     SetRowCount(RowCount() + count);
     // Every row below the insertion moves down here, a floating footer's row with them, so it stays last.
     RotateRowCells(row, RowCount() - count, RowCount());
-    for (int i = RowCount() - 1; i >= row + count; --i) SetRowHeights(i, RowHeights(i - count));
+    RotateRowHeights(row, RowCount() - count, RowCount());
+    // The new rows are emptied in the store and repainted as one range.
+    const int cols = GetColCountEx();
     for (int i = row; i < row + count; ++i) {
       SetRowHeights(i, DefaultRowHeight());
-      EmptyRowSlots(i);
+      CellStore().EmptyRow(i, cols);
       DetachRowObjects(i);
     }
+    fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row + count - 1});
   }
   if (ShowModified()->Enabled() && row < modifiedRows_->Count()) {
     for (int i = 0; i < count; ++i) modifiedRows_->Insert(row, 0);
@@ -72,9 +75,7 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
       if (FixedRows() < RowCount() - 1) SetOptions(options - fw::TGridOptions{fw::goRowSelect});
     }
     if (GridHasNodes() && Row() >= 0 && Row() < RowCount()) MoveColRow(FixedCols(), Row(), true, false);
-    std::vector<int> heights;
-    heights.reserve(static_cast<std::size_t>(RowCount()));
-    for (int i = 0; i < RowCount(); ++i) heights.push_back(RowHeights(i));
+    std::vector<int> heights = AllRowHeights();
 
     if (adjust) {
       std::vector<int> removedRealRows;
@@ -95,9 +96,7 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
       HideSelection();
       selectionHidden_ = false;
     }
-    for (int i = 0; i < RowCount() && i < static_cast<int>(heights.size()); ++i) {
-      SetRowHeights(i, heights[static_cast<std::size_t>(i)]);
-    }
+    SetAllRowHeights(heights);
   }
   update.Close();
 

@@ -2,8 +2,10 @@
 // per column, affixes, blanks), and the row comparisons of the plain and the indexed sort.
 #include <windows.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/formatsettings.h"
@@ -32,6 +34,24 @@ void EraseFirst(std::string& text, const std::string& part) {
   if (part.empty()) return;
   const std::size_t at = text.find(part);
   if (at != std::string::npos) text.erase(at, part.size());
+}
+
+// The value of a decimal number text. A whole number of up to 18 digits is exact in a long double, which is
+// what the library's conversion gives too; it is counted here without the conversion's big-number
+// arithmetic, which allocates on every call.
+long double DecimalValue(std::string_view number) {
+  std::size_t at = 0;
+  const bool negative = !number.empty() && number[0] == '-';
+  if (!number.empty() && (number[0] == '-' || number[0] == '+')) ++at;
+  const std::string_view digits = number.substr(at);
+  if (!digits.empty() && digits.size() <= 18 &&
+      digits.find_first_not_of("0123456789") == std::string_view::npos) {
+    std::uint64_t whole = 0;
+    for (const char c : digits) whole = whole * 10 + static_cast<std::uint64_t>(c - '0');
+    const auto value = static_cast<long double>(whole);
+    return negative ? -value : value;
+  }
+  return std::strtold(std::string(number).c_str(), nullptr);
 }
 
 // Blanks, a sign, digits, a "." with digits, an exponent, and nothing after. The value is that of the
@@ -68,7 +88,7 @@ bool ParseDecimal(const std::string& text, long double& value) {
       end = j;
     }
   }
-  value = digits ? std::strtold(text.substr(start, end - start).c_str(), nullptr) : 0;
+  value = digits ? DecimalValue(std::string_view(text).substr(start, end - start)) : 0;
   return digits && end == n && i == n;
 }
 
@@ -130,9 +150,15 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
   key.text = sort->SortOnVirtualCells ? grid_->GetCellEx(col_, row) : grid_->GetRawCellText(col_, row);
   const bool automatic = style == ssAuto;
   const bool numberOrText = style == ssNumberOrText || style == ssNumberOrTextNoCase;
-  if (automatic) {
+  // Only a cell of one of the check-box types can be checked.
+  bool mayBeChecked = false;
+  if (automatic || style == ssCheckState) {
     const TCellType type = grid_->GetCellType(col_, row);
-    key.checkBox = type == ctCheckBox || type == ctDataCheckBox || type == ctVirtCheckBox || type == ctRowCheckBox;
+    const bool checkBox = type == ctCheckBox || type == ctDataCheckBox || type == ctVirtCheckBox || type == ctRowCheckBox;
+    if (automatic) key.checkBox = checkBox;
+    mayBeChecked = checkBox || type == ctTriStateCheckBox;
+  }
+  if (automatic) {
     const char separator = fw::FormatSettings.DateSeparator;
     const std::string& t = key.text;
     const std::size_t at = t.find(separator);
@@ -143,7 +169,7 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
     }
   }
   if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
-  if (automatic || style == ssCheckState) key.checked = grid_->CellChecked(col_, row);
+  if (mayBeChecked) key.checked = grid_->CellChecked(col_, row);
   if (automatic || numberOrText || style == ssNumber || style == ssGroupedNumber) {
     std::string t = key.text;
     EraseFirst(t, format_.suffix);

@@ -1,6 +1,8 @@
 // The row comparisons of a sort over keys read once per cell: the same results as CompareRowsFull and
 // CompareRowsIndexed, with OnGetFormat asked once per column and each cell's text read once.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -13,23 +15,28 @@ TRowSortKeys::TRowSortKeys(TVxStringGrid* grid, int lo, int hi)
     : grid_(grid), lo_(lo), count_(hi >= lo ? hi - lo + 1 : 0), lastCol_(grid->ColCount() - 2) {}
 
 const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, int col, int row) {
-  std::unique_ptr<TSortCellKey>& key = column.keys[static_cast<std::size_t>(row - lo_)];
-  if (!key) {
-    key = std::make_unique<TSortCellKey>();
-    TSortKeyReader(grid_, col, column.format).Read(row, *key);
-  }
-  return *key;
+  std::int32_t& slot = column.slots[static_cast<std::size_t>(row - lo_)];
+  if (slot >= 0) return column.At(static_cast<std::size_t>(slot));
+  if (column.count == column.blocks.size() * kBlockKeys) column.blocks.push_back(std::make_unique<TSortCellKey[]>(kBlockKeys));
+  TSortCellKey& key = column.At(column.count);
+  TSortKeyReader(grid_, col, column.format).Read(row, key);
+  slot = static_cast<std::int32_t>(column.count++);
+  return key;
 }
 
-int TRowSortKeys::CompareCells(int col, int row1, int row2, bool descending) {
+TRowSortKeys::TColumnKeys& TRowSortKeys::ColumnOf(int col) {
   auto found = columns_.find(col);
   if (found == columns_.end()) {
     TColumnKeys column;
     column.format = TSortKeyReader::FormatOf(grid_, col);
-    column.keys.resize(static_cast<std::size_t>(count_));
+    column.slots.assign(static_cast<std::size_t>(count_), -1);
     found = columns_.emplace(col, std::move(column)).first;
   }
-  TColumnKeys& column = found->second;
+  return found->second;
+}
+
+int TRowSortKeys::CompareCells(int col, int row1, int row2, bool descending) {
+  TColumnKeys& column = ColumnOf(col);
   const TSortCellKey& key1 = Key(column, col, row1);
   const TSortCellKey& key2 = Key(column, col, row2);
   return CompareSortKeys(grid_, col, column.format, key1, row1, key2, row2, descending);
@@ -43,6 +50,66 @@ int TRowSortKeys::CompareFull(int col, int row1, int row2) {
     if (result != 0 || !grid_->SortSettings()->Full || col > lastCol_) return result;
     ++col;
   }
+}
+
+int TRowSortKeys::CompareFullAfter(int col, int row1, int row2) {
+  if (!grid_->SortSettings()->Full || col > lastCol_) return 0;
+  return CompareFull(col + 1, row1, row2);
+}
+
+bool TRowSortKeys::PlainNumbers(int col, std::vector<long double>& numbers) {
+  numbers.clear();
+  if (count_ == 0) return false;
+  TColumnKeys& column = ColumnOf(col);
+  const TSortStyle style = column.format.style;
+  if (style != ssAuto && style != ssNumber && style != ssGroupedNumber && style != ssNumberOrText &&
+      style != ssNumberOrTextNoCase) {
+    return false;
+  }
+  // ssNumber and ssGroupedNumber compare every cell as a number; the automatic and number-or-text styles
+  // only cells that read as numbers.
+  const bool mustLookNumeric = style != ssNumber && style != ssGroupedNumber;
+  numbers.reserve(static_cast<std::size_t>(count_));
+  for (int row = lo_; row < lo_ + count_; ++row) {
+    const TSortCellKey& key = Key(column, col, row);
+    if ((style == ssAuto && key.checkBox) || (mustLookNumeric && !key.numeric) || !key.numberRead || key.numberEmpty) {
+      numbers.clear();
+      return false;
+    }
+    numbers.push_back(key.number);
+  }
+  return true;
+}
+
+int TShortSortText::Compare(const TShortSortText& other) const {
+  const int common = std::memcmp(bytes, other.bytes, std::min(length, other.length));
+  if (common != 0) return common < 0 ? -1 : 1;
+  return length < other.length ? -1 : (length > other.length ? 1 : 0);
+}
+
+bool TRowSortKeys::PlainShortTexts(int col, std::vector<TShortSortText>& texts) {
+  texts.clear();
+  if (count_ == 0) return false;
+  const TSortSettings* sort = grid_->SortSettings();
+  TColumnKeys& column = ColumnOf(col);
+  const TSortStyle style = column.format.style;
+  if (style != ssAuto && style != ssText && style != ssTextSame && style != ssTextNoCase) return false;
+  // The automatic style compares a column of plain texts as ssTextNoCase with IgnoreCase, else as ssText.
+  const bool folded = style == ssTextNoCase || (style == ssAuto && sort->IgnoreCase);
+  texts.reserve(static_cast<std::size_t>(count_));
+  for (int row = lo_; row < lo_ + count_; ++row) {
+    const TSortCellKey& key = Key(column, col, row);
+    const std::string& text = folded ? key.folded : key.text;
+    const bool automaticText = style != ssAuto || (!key.checkBox && !key.numeric && !key.dateLike);
+    if (!automaticText || text.size() > TShortSortText::kMaxLength || (sort->IgnoreBlanks && key.text.empty())) {
+      texts.clear();
+      return false;
+    }
+    TShortSortText& shortText = texts.emplace_back();
+    std::memcpy(shortText.bytes, text.data(), text.size());
+    shortText.length = static_cast<std::uint8_t>(text.size());
+  }
+  return true;
 }
 
 int TRowSortKeys::CompareIndexed(int depth, int row1, int row2) {

@@ -21,6 +21,24 @@ namespace ui {
 
 namespace {
 
+// The rows lo, lo + 1, ... in the sorted order of their keys (compare gives -1, 0 or 1 as CompareCells does for
+// their cells; tie the same for the rows' following columns), written to order. The entries carry the keys,
+// so that most comparisons read nothing else.
+template <class Key, class Compare, class Tie>
+void OrderByKeys(int lo, const std::vector<Key>& keys, int target, Compare compare, Tie tie, std::vector<int>& order) {
+  struct TEntry {
+    Key key;
+    int row;
+  };
+  std::vector<TEntry> entries(keys.size());
+  for (std::size_t k = 0; k < entries.size(); ++k) entries[k] = TEntry{keys[k], lo + static_cast<int>(k)};
+  std::stable_sort(entries.begin(), entries.end(), [&](const TEntry& a, const TEntry& b) {
+    const int result = compare(a.key, b.key);
+    return (result != 0 ? result : tie(a.row, b.row)) == -target;
+  });
+  for (std::size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].row;
+}
+
 // Column 0 (texts and slots) taken aside while the other columns sort, and put back.
 class TColumnZeroAside {
  public:
@@ -194,9 +212,20 @@ void TVxStringGrid::QuickSortRows(int col, int lo, int hi) {
   TRowSortKeys keys(this, lo, hi);
   const int target = sortTarget_;
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
-  std::iota(order.begin(), order.end(), lo);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return keys.CompareFull(col, a, b) == -target; });
+  const auto tie = [&](int row1, int row2) { return keys.CompareFullAfter(col, row1, row2); };
+  std::vector<long double> numbers;
+  std::vector<TShortSortText> texts;
+  const bool compared = !IsIgnoredColumn(col);
+  if (compared && keys.PlainNumbers(col, numbers)) {
+    OrderByKeys(lo, numbers, target, [](long double a, long double b) { return a < b ? -1 : (b < a ? 1 : 0); }, tie, order);
+  } else if (compared && keys.PlainShortTexts(col, texts)) {
+    OrderByKeys(lo, texts, target, [](const TShortSortText& a, const TShortSortText& b) { return a.Compare(b); }, tie,
+                order);
+  } else {
+    std::iota(order.begin(), order.end(), lo);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return keys.CompareFull(col, a, b) == -target; });
+  }
   ApplyRowOrder(lo, order);
 }
 

@@ -23,12 +23,13 @@ struct TSortFormat {
   std::string suffix;
 };
 
+// What most comparisons read comes first: the number, the flags and the text's length share the key's
+// first cache line.
 struct TSortCellKey {
-  std::string text;      // the text compared: display or stored
-  std::string folded;    // the text with ASCII letters upper-cased (no-case styles)
-  std::string stripped;  // the display text without markup (ssHTMLText)
-  std::wstring wide;     // the display text as 16-bit text (ssWideTextNoCase)
   long double number = 0;
+  double date = 0;            // the locale's date-time value (ssDateTime)
+  double dayDate = 0;         // the DMY or MDY value (ssDateDMY, ssDateMDY)
+  std::intptr_t image = 0;
   bool numberRead = false;    // the number parsed, or the cell's display text is empty
   bool numberEmpty = true;    // nothing is left of the text once the affixes are removed
   bool numeric = false;       // NumericTextType calls the text a number
@@ -36,9 +37,18 @@ struct TSortCellKey {
   bool checked = false;
   bool dateLike = false;      // ssAuto's date test of a first cell holds
   bool dateSeparator = false; // the text holds the date separator
-  double date = 0;            // the locale's date-time value (ssDateTime)
-  double dayDate = 0;         // the DMY or MDY value (ssDateDMY, ssDateMDY)
-  std::intptr_t image = 0;
+  std::string text;      // the text compared: display or stored
+  std::string folded;    // the text with ASCII letters upper-cased (no-case styles)
+  std::string stripped;  // the display text without markup (ssHTMLText)
+  std::wstring wide;     // the display text as 16-bit text (ssWideTextNoCase)
+};
+
+// A text of up to 15 bytes, held in place; two compare as the std::strings they were copied from.
+struct TShortSortText {
+  static constexpr std::size_t kMaxLength = 15;
+  char bytes[kMaxLength] = {};
+  std::uint8_t length = 0;
+  int Compare(const TShortSortText& other) const;
 };
 
 // Reads the keys of one column for one format. Only what the format's style can compare is read.
@@ -69,13 +79,33 @@ class TRowSortKeys {
   // As CompareRowsFull and CompareRowsIndexed.
   int CompareFull(int col, int row1, int row2);
   int CompareIndexed(int depth, int row1, int row2);
+  // As CompareRowsFull of two rows that tie in col: the columns after it, when Full asks for them.
+  int CompareFullAfter(int col, int row1, int row2);
+  // Every row's number in the column, when each of its cells compares as a number that is there (under the
+  // column's style: no check box, read as a number, not blank), so that two cells compare as their numbers
+  // do; false otherwise. Reads every key of the column.
+  bool PlainNumbers(int col, std::vector<long double>& numbers);
+  // Every row's compared text in the column, when each cell compares as its own text of up to 15 bytes (under
+  // the column's style: a text style, or the automatic style on a column without check boxes, numbers or
+  // dates; no blank while blanks are placed), so that two cells compare as those texts do; false otherwise.
+  bool PlainShortTexts(int col, std::vector<TShortSortText>& texts);
 
  private:
+  // A column's keys lie in blocks of kBlockKeys, in the order they were first read: a key for every row of
+  // the range in the sorted column, for the rows that tie in it in the columns after. A full block stays
+  // where it is (no key is moved, no block grows into a new one).
+  static constexpr std::size_t kBlockKeys = 4096;
   struct TColumnKeys {
     TSortFormat format;
-    std::vector<std::unique_ptr<TSortCellKey>> keys;  // by row from lo, made when first read
+    std::vector<std::int32_t> slots;  // by row from lo: the row's key's number, -1 until read
+    std::vector<std::unique_ptr<TSortCellKey[]>> blocks;
+    std::size_t count = 0;
+    TSortCellKey& At(std::size_t slot) { return blocks[slot / kBlockKeys][slot % kBlockKeys]; }
   };
   int CompareCells(int col, int row1, int row2, bool descending);
+  // The column's keys, made with its format (OnGetFormat fires) on first use.
+  TColumnKeys& ColumnOf(int col);
+  // The row's key, read on first use.
   const TSortCellKey& Key(TColumnKeys& column, int col, int row);
 
   TVxStringGrid* grid_;

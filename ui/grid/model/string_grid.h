@@ -1213,6 +1213,9 @@ class TVxStringGrid : public TBaseGrid,
   void SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found, TGridFindFlags flags);
   // The test of one cell against the search text and flags of the search under way.
   bool MatchCellText(int col, int row);
+  // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
+  // the cells tested, and the hidden rows are not searched.
+  bool StoredTextsSearchable(TGridFindFlags flags) const;
   fw::TPoint LastFoundCell() const { return lastFoundCell_; }
   TGridFindFlags LastFindFlags() const { return findFlags_; }
   // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
@@ -1806,6 +1809,8 @@ class TVxStringGrid : public TBaseGrid,
 
   // Hints and the scroll follow-up: the framework's hooks
   void TopLeftChanged() override;
+  // While the update lock holds the window's drawing, cell repaints are left to its end.
+  bool RepaintsHeld() const override;
   // What the hint over the cell under HintInfo's cursor shows, and where.
   void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
 
@@ -1931,6 +1936,8 @@ class TVxStringGrid : public TBaseGrid,
   char passwordChar_ = '*';
   int currentStyle_ = 6;
   int updateCount_ = 0;
+  // BeginUpdate turned the window's drawing off; the EndUpdate that ends the lock repaints everything.
+  bool redrawHeld_ = false;
   int rememberedDefaultRowHeight_ = 0;
 
   fw::TCustomForm* resizeForm_ = nullptr;
@@ -2060,8 +2067,9 @@ class TVxStringGrid : public TBaseGrid,
   int EnclosingNodeRow(int nodeRow);
   // Control items move with a row or column that moved from one index to another.
   static int MovedIndex(int index, int fromIndex, int toIndex);
-  // Texts and objects of a column over every row (the store's columns beyond ColCount too).
-  void CopyColumnCells(int from, int to);
+  // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
+  // middle becomes column first. The cells move; no text is copied. False when no cell came round.
+  bool RotateColumnCells(int first, int middle, int end);
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
   bool FloatingFooterShown();
   bool FooterRowShown();
