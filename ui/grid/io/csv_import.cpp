@@ -77,6 +77,8 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
 
   int linesRead = 0;
   int lastProgress = -1;
+  // The rows the reader fills are repainted once, at the end or before a progress event.
+  const fw::PairedScope repaints = GatherCellRepaints();
   while (!lines.AtEnd() && (maxRows <= 0 || linesRead < maxRows)) {
     lines.ReadLine(line);
     ++linesRead;
@@ -89,6 +91,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
       const int progress = static_cast<int>(fw::Round(static_cast<double>(linesRead) / counted * 100.0));
       if (progress != lastProgress) {
         lastProgress = progress;
+        RepaintGatheredCells();
         OnFileProgress(this, static_cast<std::int16_t>(progress));
       }
     }
