@@ -200,9 +200,7 @@ void TReader::ReadProperty(TComponent* Component) {
   std::size_t start = 0;
   for (std::size_t dot = propName_.find('.'); dot != std::string::npos; dot = propName_.find('.', start)) {
     const std::string part = propName_.substr(start, dot - start);
-    TStoredProperties list;
-    instance->ListStoredProperties(list);
-    const TPropInfo* info = list.Find(part);
+    const TPropInfo* info = StoredPropertiesOf(*instance).Find(part);
     if (info == nullptr || info->kind != TPropKind::Object || info->getObject(instance) == nullptr) {
       PropertyError("Property " + part + " does not exist");
     }
@@ -210,9 +208,7 @@ void TReader::ReadProperty(TComponent* Component) {
     start = dot + 1;
   }
   propLeaf_ = propName_.substr(start);
-  TStoredProperties list;
-  instance->ListStoredProperties(list);
-  const TPropInfo* info = list.Find(propLeaf_);
+  const TPropInfo* info = StoredPropertiesOf(*instance).Find(propLeaf_);
   if (info != nullptr && info->kind != TPropKind::Object) {
     ReadPropValue(instance, *info, Component);
     return;

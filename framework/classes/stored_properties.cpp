@@ -1,5 +1,11 @@
 #include "framework/classes/stored_properties.h"
 
+#include <memory>
+#include <mutex>
+#include <typeinfo>
+#include <unordered_map>
+
+#include "framework/classes/persistent.h"
 #include "framework/rtl/textutils.h"
 
 namespace fw {
@@ -9,6 +15,22 @@ const TPropInfo* TStoredProperties::Find(const std::string& name) const {
     if (SameText(info.name, name)) return &info;
   }
   return nullptr;
+}
+
+const TStoredProperties& StoredPropertiesOf(const TPersistent& instance) {
+  // Kept to the process's end on purpose: objects written while statics are torn down can still ask.
+  static auto* const lock = new std::mutex;
+  // Keyed by the class's type record: a class seen through two modules has two records and is listed once
+  // for each, alike.
+  static auto* const lists = new std::unordered_map<const std::type_info*, std::unique_ptr<TStoredProperties>>;
+  const std::lock_guard<std::mutex> hold(*lock);
+  std::unique_ptr<TStoredProperties>& list = (*lists)[&typeid(instance)];
+  if (!list) {
+    auto made = std::make_unique<TStoredProperties>();
+    instance.ListStoredProperties(*made);
+    list = std::move(made);
+  }
+  return *list;
 }
 
 TPropInfo& TStoredProperties::Add(std::string name, TPropKind kind) {

@@ -74,6 +74,7 @@ class TCustomGrid : public TCustomControl {
   // event whose handler may paint).
   PairedScope GatherCellRepaints();
   void RepaintGatheredCells();
+  bool GatheringCellRepaints() const { return gatherDepth_ > 0; }
 
   // ---- View and selection ----------------------------------------------------------------------------
   int TopRow() const { return rows_.First(); }

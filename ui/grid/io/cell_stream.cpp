@@ -371,6 +371,8 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
   TBlockLanding landing(header.FullGrid, point);
   int lastRow = -1;
   int lastProgress = -1;
+  // The placed cells are repainted once, at the end or before a progress event.
+  const fw::PairedScope repaints = GatherCellRepaints();
   while (stream->Position() < stream->Size() - 1) {
     TGridCellIO& cell = *io.cell;
     ReadRecord(stream, &cell);
@@ -383,6 +385,7 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
       const int progress = Percent(row, RowCount());
       if (OnFileProgress && progress != lastProgress) {
         lastProgress = progress;
+        RepaintGatheredCells();
         OnFileProgress(this, static_cast<std::int16_t>(progress));
       }
     }
