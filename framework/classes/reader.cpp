@@ -2,6 +2,8 @@
 #include <windows.h>
 
 #include <cstring>
+#include <typeinfo>
+#include <utility>
 
 #include "framework/classes/component.h"
 #include "framework/classes/stored_properties.h"
@@ -71,11 +73,25 @@ TValueType TReader::NextValue() {
 }
 
 std::string TReader::ReadShortStr() {
+  std::string text;
+  ReadShortStrInto(text);
+  return text;
+}
+
+void TReader::ReadShortStrInto(std::string& text) {
   std::uint8_t length = 0;
   ReadBytes(&length, 1);
-  std::string text(length, '\0');
+  text.resize(length);
   ReadBytes(text.data(), length);
-  return text;
+}
+
+const TPropInfo* TReader::FindProperty(const TPersistent& instance, std::string_view name) {
+  const std::type_info* type = &typeid(instance);
+  if (listed_[0].type != type) {
+    std::swap(listed_[0], listed_[1]);
+    if (listed_[0].type != type) listed_[0] = TListedClass{type, &StoredPropertiesOf(instance), 0};
+  }
+  return listed_[0].list->FindNext(name, listed_[0].last);
 }
 
 std::uint32_t TReader::ReadLength() {
@@ -179,13 +195,17 @@ void TReader::ReadComponent(TComponent* Component) {
   }
   const std::string name = ReadShortStr();
   if (!name.empty()) Component->SetName(name);
-  bool propertiesRead = false;
-  ReadComponent(Component, [&] {
-    propertiesRead = true;
-    while (!EndOfList()) ReadProperty(Component);
+  // Two pointers captured, so the call's function object needs no allocation of its own.
+  struct {
+    TComponent* component;
+    bool read;
+  } properties{Component, false};
+  ReadComponent(Component, [this, &properties] {
+    properties.read = true;
+    while (!EndOfList()) ReadProperty(properties.component);
     ReadListEnd();
   });
-  if (!propertiesRead) throw EReadError("Properties of " + className + " were not read");
+  if (!properties.read) throw EReadError("Properties of " + className + " were not read");
   if (!EndOfList()) throw EReadError("Invalid stream format");  // records carry no children
   ReadListEnd();
 }
@@ -195,20 +215,20 @@ void TReader::PropertyError(const std::string& message) const {
 }
 
 void TReader::ReadProperty(TComponent* Component) {
-  propName_ = ReadShortStr();
+  ReadShortStrInto(propName_);
   TPersistent* instance = Component;
   std::size_t start = 0;
   for (std::size_t dot = propName_.find('.'); dot != std::string::npos; dot = propName_.find('.', start)) {
-    const std::string part = propName_.substr(start, dot - start);
-    const TPropInfo* info = StoredPropertiesOf(*instance).Find(part);
+    const std::string_view part = std::string_view(propName_).substr(start, dot - start);
+    const TPropInfo* info = FindProperty(*instance, part);
     if (info == nullptr || info->kind != TPropKind::Object || info->getObject(instance) == nullptr) {
-      PropertyError("Property " + part + " does not exist");
+      PropertyError("Property " + std::string(part) + " does not exist");
     }
     instance = info->getObject(instance);
     start = dot + 1;
   }
-  propLeaf_ = propName_.substr(start);
-  const TPropInfo* info = StoredPropertiesOf(*instance).Find(propLeaf_);
+  propLeaf_.assign(propName_, start);
+  const TPropInfo* info = FindProperty(*instance, propLeaf_);
   if (info != nullptr && info->kind != TPropKind::Object) {
     ReadPropValue(instance, *info, Component);
     return;

@@ -10,9 +10,22 @@
 
 namespace fw {
 
-const TPropInfo* TStoredProperties::Find(const std::string& name) const {
+const TPropInfo* TStoredProperties::Find(std::string_view name) const {
   for (const TPropInfo& info : items_) {
     if (SameText(info.name, name)) return &info;
+  }
+  return nullptr;
+}
+
+const TPropInfo* TStoredProperties::FindNext(std::string_view name, std::size_t& hint) const {
+  if (!namesUnique_) return Find(name);
+  const std::size_t count = items_.size();
+  for (std::size_t step = 1; step <= count; ++step) {
+    const std::size_t at = (hint + step) % count;
+    if (SameText(items_[at].name, name)) {
+      hint = at;
+      return &items_[at];
+    }
   }
   return nullptr;
 }
@@ -28,6 +41,10 @@ const TStoredProperties& StoredPropertiesOf(const TPersistent& instance) {
   if (!list) {
     auto made = std::make_unique<TStoredProperties>();
     instance.ListStoredProperties(*made);
+    made->namesUnique_ = true;
+    for (const TPropInfo& info : made->items_) {
+      if (made->Find(info.name) != &info) made->namesUnique_ = false;
+    }
     list = std::move(made);
   }
   return *list;
