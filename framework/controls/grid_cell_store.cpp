@@ -45,6 +45,8 @@ const TGridCellStore::Cell* TGridCellStore::FindIn(const Line& line, int col) {
 }
 
 TGridCellStore::Cell& TGridCellStore::PlaceIn(Line& line, int col) {
+  // A row filled from left to right gets each cell at its end.
+  if (line.empty() || line.back().col < col) return line.emplace_back(Cell{col, std::string(), nullptr});
   auto cell = LowerBound(line, col);
   if (cell == line.end() || cell->col != col) cell = line.insert(cell, Cell{col, std::string(), nullptr});
   return *cell;
@@ -90,8 +92,9 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
     if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
   }
   Line& line = LineForWrite(rows_, row);
+  const bool emptied = text.empty();
   PlaceIn(line, col).text = std::move(text);
-  TidyIn(line, col);
+  if (emptied) TidyIn(line, col);
 }
 
 TObject* TGridCellStore::Object(int col, int row) const {
