@@ -103,6 +103,9 @@ class TReader : public TFiler {
     std::size_t last = 0;  // the entry found last
   };
   TListedClass listed_[2];
+  // The class name of the component read last, and its class.
+  const std::type_info* namedType_ = nullptr;
+  std::string className_;
 };
 
 // The loading protocol that stands in for stored form descriptions:

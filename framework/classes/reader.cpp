@@ -190,8 +190,12 @@ void TReader::ReadComponent(TComponent* Component) {
   ReadBytes(signature, sizeof signature);
   if (std::memcmp(signature, kRecordSignature, sizeof signature) != 0) throw EReadError("Invalid stream format");
   const std::string className = ReadShortStr();
-  if (!SameText(className, Component->ClassName())) {
-    throw EReadError("A " + className + " record cannot be read into a " + Component->ClassName());
+  if (namedType_ != &typeid(*Component)) {
+    className_ = Component->ClassName();
+    namedType_ = &typeid(*Component);
+  }
+  if (!SameText(className, className_)) {
+    throw EReadError("A " + className + " record cannot be read into a " + className_);
   }
   const std::string name = ReadShortStr();
   if (!name.empty()) Component->SetName(name);

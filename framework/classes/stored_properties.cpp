@@ -19,9 +19,11 @@ const TPropInfo* TStoredProperties::Find(std::string_view name) const {
 
 const TPropInfo* TStoredProperties::FindNext(std::string_view name, std::size_t& hint) const {
   if (!namesUnique_) return Find(name);
+  // The entry after the hint first, then the hint itself (a nested object's properties come through the
+  // same entry one after another), then the others.
   const std::size_t count = items_.size();
-  for (std::size_t step = 1; step <= count; ++step) {
-    const std::size_t at = (hint + step) % count;
+  for (std::size_t step = 0; step < count; ++step) {
+    const std::size_t at = (hint + (step == 0 ? 1 : step == 1 ? 0 : step)) % count;
     if (SameText(items_[at].name, name)) {
       hint = at;
       return &items_[at];
