@@ -40,6 +40,9 @@ void TGridCellStore::Check(int index) {
 }
 
 const TGridCellStore::Cell* TGridCellStore::FindIn(const Line& line, int col) {
+  // A row whose cells are all filled from column 0 on keeps each cell at its column's index.
+  const auto at = static_cast<std::size_t>(col);
+  if (at < line.size() && line[at].col == col) return &line[at];
   const auto cell = LowerBound(line, col);
   return cell != line.end() && cell->col == col ? &*cell : nullptr;
 }
