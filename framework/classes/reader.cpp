@@ -231,12 +231,12 @@ void TReader::ReadProperty(TComponent* Component) {
     instance = info->getObject(instance);
     start = dot + 1;
   }
-  propLeaf_.assign(propName_, start);
-  const TPropInfo* info = FindProperty(*instance, propLeaf_);
+  const TPropInfo* info = FindProperty(*instance, std::string_view(propName_).substr(start));
   if (info != nullptr && info->kind != TPropKind::Object) {
     ReadPropValue(instance, *info, Component);
     return;
   }
+  propLeaf_.assign(propName_, start);
   propFound_ = false;
   instance->DefineProperties(this);
   if (!propFound_) PropertyError("Property " + propLeaf_ + " does not exist");

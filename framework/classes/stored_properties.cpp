@@ -24,7 +24,7 @@ const TPropInfo* TStoredProperties::FindNext(std::string_view name, std::size_t&
   const std::size_t count = items_.size();
   for (std::size_t step = 0; step < count; ++step) {
     const std::size_t at = (hint + (step == 0 ? 1 : step == 1 ? 0 : step)) % count;
-    if (SameText(items_[at].name, name)) {
+    if (items_[at].name.size() == name.size() && SameText(items_[at].name, name)) {
       hint = at;
       return &items_[at];
     }
