@@ -27,6 +27,7 @@ enum TOperation { opInsert, opRemove };
 class TComponent;
 struct TPropInfo;
 class TStoredProperties;
+class TMemoryStream;
 
 // The reading step of loading: code that builds a form reads each component through a reader, which
 // knows the root (the form), and the parent the component is read into. ReadComponent runs the
@@ -41,8 +42,7 @@ class TStoredProperties;
 class TReader : public TFiler {
  public:
   explicit TReader(TComponent* Root, TComponent* Parent = nullptr) : TFiler(nullptr), root_(Root), parent_(Parent) {}
-  explicit TReader(TStream* Stream, TComponent* Root = nullptr, TComponent* Parent = nullptr)
-      : TFiler(Stream), root_(Root), parent_(Parent) {}
+  explicit TReader(TStream* Stream, TComponent* Root = nullptr, TComponent* Parent = nullptr);
   TComponent* Root() const { return root_; }
   // The control the components are read into (null for non-visual components).
   TComponent* Parent() const { return parent_; }
@@ -78,6 +78,8 @@ class TReader : public TFiler {
  private:
   TValueType ReadValue();
   void ReadBytes(void* data, std::size_t count);
+  // Back over the byte just read (a peek).
+  void StepBack();
   std::string ReadShortStr();
   // Into a buffer the reader keeps (no allocation once it is large enough).
   void ReadShortStrInto(std::string& text);
@@ -103,6 +105,9 @@ class TReader : public TFiler {
     std::size_t last = 0;  // the entry found last
   };
   TListedClass listed_[2];
+  // The stream when it is a memory stream itself (not a class derived from one): its bytes are read without a
+  // virtual call, a record being read mostly a byte at a time.
+  TMemoryStream* memory_ = nullptr;
   // The class name of the component read last, and its class.
   const std::type_info* namedType_ = nullptr;
   std::string className_;

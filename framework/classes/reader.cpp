@@ -44,10 +44,22 @@ TComponent* NamedIn(TComponent* owner, const std::string& name) {
 
 }  // namespace
 
+TReader::TReader(TStream* Stream, TComponent* Root, TComponent* Parent)
+    : TFiler(Stream), root_(Root), parent_(Parent) {
+  if (Stream != nullptr && typeid(*Stream) == typeid(TMemoryStream)) memory_ = static_cast<TMemoryStream*>(Stream);
+}
+
 void TReader::ReadBytes(void* data, std::size_t count) {
   if (Stream() == nullptr) throw EReadError("Stream read error");
   if (count > 0x7FFFFFFF) throw EReadError("Stream read error");
-  if (count > 0) Stream()->ReadBuffer(data, static_cast<std::int32_t>(count));
+  if (count == 0) return;
+  if (memory_ == nullptr) {
+    Stream()->ReadBuffer(data, static_cast<std::int32_t>(count));
+    return;
+  }
+  // TStream::ReadBuffer's rule, with the memory stream's own Read called directly.
+  const auto wanted = static_cast<std::int32_t>(count);
+  if (memory_->TMemoryStream::Read(data, wanted) != wanted) throw EReadError("Stream read error");
 }
 
 TValueType TReader::ReadValue() {
@@ -62,14 +74,22 @@ TValueType TReader::ReadValue() {
 bool TReader::EndOfList() {
   std::uint8_t next = 0;
   ReadBytes(&next, 1);
-  Stream()->Seek(-1, soCurrent);
+  StepBack();
   return next == static_cast<std::uint8_t>(TValueType::vaNull);
 }
 
 TValueType TReader::NextValue() {
   const TValueType type = ReadValue();
-  Stream()->Seek(-1, soCurrent);
+  StepBack();
   return type;
+}
+
+void TReader::StepBack() {
+  if (memory_ != nullptr) {
+    memory_->TMemoryStream::Seek(-1, soCurrent);
+  } else {
+    Stream()->Seek(-1, soCurrent);
+  }
 }
 
 std::string TReader::ReadShortStr() {
