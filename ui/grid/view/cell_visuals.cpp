@@ -7,6 +7,7 @@
 #include "framework/graphics/font.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/blend_colors.h"
+#include "ui/grid/view/cell_font.h"
 
 namespace ui {
 
@@ -16,16 +17,6 @@ bool IsPlainCellType(TCellType type) { return type == ctNone || type == ctRotate
 
 bool IsControlCellType(TCellType type) {
   return type == ctCheckBox || type == ctDataCheckBox || type == ctRadio || type == ctButton || type == ctRadioButton;
-}
-
-// Gives font the description of source unless it has it already: a canvas font given the same description
-// again makes a new GDI font at its next use, which painting or measuring cell after cell would pay for each.
-void AssignFont(fw::TFont* font, const fw::TFont* source) {
-  const bool same = font->Name() == source->Name() &&
-                    font->Height() == MulDiv(source->Height(), font->PixelsPerInch(), source->PixelsPerInch()) &&
-                    font->Color() == source->Color() && font->Style() == source->Style() &&
-                    font->Charset() == source->Charset() && font->Pitch() == source->Pitch();
-  if (!same) font->Assign(const_cast<fw::TFont*>(source));
 }
 
 }  // namespace
@@ -46,7 +37,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
 
   // 1. The grid's font for the area (the print fonts come with the print settings).
   const bool fixedArea = col < FixedCols() || row < TBaseGrid::FixedRows();
-  AssignFont(font, fixedArea ? FixedFont() : Font());
+  AssignFontIfDiffers(font, fixedArea ? FixedFont() : Font());
 
   // 2. Real indices for the cell store and the events.
   const int realCol = realColumn ? RealColIndex(col) : col;
@@ -105,7 +96,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
   const bool fixed = IsFixedForDrawing(col, realCol, row);
   if (fixed && !cellColor && !printing) {
     brush->SetColor(FixedColor());
-    AssignFont(font, FixedFont());
+    AssignFontIfDiffers(font, FixedFont());
     state.Include(fw::gdFixed);
   }
   if (fixed && !cellColor && Look() > glClassic) {
@@ -236,7 +227,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
 void TVxStringGrid::ApplyCellFont(int realCol, int displayCol, fw::TBrush* brush, fw::TFont* font, int row) {
   bool fixed = false;
   IsFixedCell(realCol, row, fixed);
-  AssignFont(font, fixed || displayCol < FixedCols() || row < TBaseGrid::FixedRows() ? FixedFont() : Font());
+  AssignFontIfDiffers(font, fixed || displayCol < FixedCols() || row < TBaseGrid::FixedRows() ? FixedFont() : Font());
   if (HasCellProperties(realCol, row)) {
     const TCellProperties* props = GetCellProperties(realCol, row);
     if (props->FontColor != kColorNotSet) font->SetColor(props->FontColor);
