@@ -38,17 +38,22 @@ const TStoredProperties& StoredPropertiesOf(const TPersistent& instance) {
   // Keyed by the class's type record: a class seen through two modules has two records and is listed once
   // for each, alike.
   static auto* const lists = new std::unordered_map<const std::type_info*, std::unique_ptr<TStoredProperties>>;
-  const std::lock_guard<std::mutex> hold(*lock);
-  std::unique_ptr<TStoredProperties>& list = (*lists)[&typeid(instance)];
-  if (!list) {
-    auto made = std::make_unique<TStoredProperties>();
-    instance.ListStoredProperties(*made);
-    made->namesUnique_ = true;
-    for (const TPropInfo& info : made->items_) {
-      if (made->Find(info.name) != &info) made->namesUnique_ = false;
-    }
-    list = std::move(made);
+  const std::type_info* type = &typeid(instance);
+  {
+    const std::lock_guard<std::mutex> hold(*lock);
+    const auto found = lists->find(type);
+    if (found != lists->end()) return *found->second;
   }
+  // Listed outside the lock (the class's own code runs); a thread that listed the class meanwhile wins.
+  auto made = std::make_unique<TStoredProperties>();
+  instance.ListStoredProperties(*made);
+  made->namesUnique_ = true;
+  for (const TPropInfo& info : made->items_) {
+    if (made->Find(info.name) != &info) made->namesUnique_ = false;
+  }
+  const std::lock_guard<std::mutex> hold(*lock);
+  std::unique_ptr<TStoredProperties>& list = (*lists)[type];
+  if (!list) list = std::move(made);
   return *list;
 }
 
