@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/classes/filer.h"
@@ -25,6 +26,8 @@ enum TOperation { opInsert, opRemove };
 
 class TComponent;
 struct TPropInfo;
+class TStoredProperties;
+class TMemoryStream;
 
 // The reading step of loading: code that builds a form reads each component through a reader, which
 // knows the root (the form), and the parent the component is read into. ReadComponent runs the
@@ -39,8 +42,7 @@ struct TPropInfo;
 class TReader : public TFiler {
  public:
   explicit TReader(TComponent* Root, TComponent* Parent = nullptr) : TFiler(nullptr), root_(Root), parent_(Parent) {}
-  explicit TReader(TStream* Stream, TComponent* Root = nullptr, TComponent* Parent = nullptr)
-      : TFiler(Stream), root_(Root), parent_(Parent) {}
+  explicit TReader(TStream* Stream, TComponent* Root = nullptr, TComponent* Parent = nullptr);
   TComponent* Root() const { return root_; }
   // The control the components are read into (null for non-visual components).
   TComponent* Parent() const { return parent_; }
@@ -76,8 +78,16 @@ class TReader : public TFiler {
  private:
   TValueType ReadValue();
   void ReadBytes(void* data, std::size_t count);
+  // Back over the byte just read (a peek).
+  void StepBack();
   std::string ReadShortStr();
+  // Into a buffer the reader keeps (no allocation once it is large enough).
+  void ReadShortStrInto(std::string& text);
   std::uint32_t ReadLength();
+  // The last two classes asked for are kept at hand: a record's properties alternate between the component
+  // and one nested object.
+  // The stored property of that name in the instance's class (null when there is none).
+  const TPropInfo* FindProperty(const TPersistent& instance, std::string_view name);
   void ReadProperty(TComponent* Component);
   void ReadPropValue(TPersistent* Instance, const TPropInfo& Info, TComponent* Component);
   TComponent* FindReference(TComponent* Component, const std::string& Name) const;
@@ -89,6 +99,18 @@ class TReader : public TFiler {
   std::string propName_;   // the property being read: its full path
   std::string propLeaf_;   // its last part, matched by DefineProperty
   bool propFound_ = false;
+  struct TListedClass {
+    const std::type_info* type = nullptr;
+    const TStoredProperties* list = nullptr;
+    std::size_t last = 0;  // the entry found last
+  };
+  TListedClass listed_[2];
+  // The stream when it is a memory stream itself (not a class derived from one): its bytes are read without a
+  // virtual call, a record being read mostly a byte at a time.
+  TMemoryStream* memory_ = nullptr;
+  // The class name of the component read last, and its class.
+  const std::type_info* namedType_ = nullptr;
+  std::string className_;
 };
 
 // The loading protocol that stands in for stored form descriptions:

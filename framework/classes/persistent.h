@@ -16,7 +16,8 @@ class TPersistent : public TObject {
   // The object this one belongs to (a collection for its items, an owner for a component), or null.
   virtual TPersistent* GetOwner() const { return nullptr; }
 
-  // The stored properties of the class, its base's first (stored_properties.h).
+  // The stored properties of the class, its base's first (stored_properties.h). The list is the class's:
+  // it never depends on the state of an instance, and the filers ask for it once per class.
   virtual void ListStoredProperties(TStoredProperties& List) const { (void)List; }
   // Values the class stores itself, defined through Filer->DefineProperty / DefineBinaryProperty.
   virtual void DefineProperties(TFiler* Filer) { (void)Filer; }

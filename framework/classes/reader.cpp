@@ -2,6 +2,8 @@
 #include <windows.h>
 
 #include <cstring>
+#include <typeinfo>
+#include <utility>
 
 #include "framework/classes/component.h"
 #include "framework/classes/stored_properties.h"
@@ -42,10 +44,22 @@ TComponent* NamedIn(TComponent* owner, const std::string& name) {
 
 }  // namespace
 
+TReader::TReader(TStream* Stream, TComponent* Root, TComponent* Parent)
+    : TFiler(Stream), root_(Root), parent_(Parent) {
+  if (Stream != nullptr && typeid(*Stream) == typeid(TMemoryStream)) memory_ = static_cast<TMemoryStream*>(Stream);
+}
+
 void TReader::ReadBytes(void* data, std::size_t count) {
   if (Stream() == nullptr) throw EReadError("Stream read error");
   if (count > 0x7FFFFFFF) throw EReadError("Stream read error");
-  if (count > 0) Stream()->ReadBuffer(data, static_cast<std::int32_t>(count));
+  if (count == 0) return;
+  if (memory_ == nullptr) {
+    Stream()->ReadBuffer(data, static_cast<std::int32_t>(count));
+    return;
+  }
+  // TStream::ReadBuffer's rule, with the memory stream's own Read called directly.
+  const auto wanted = static_cast<std::int32_t>(count);
+  if (memory_->TMemoryStream::Read(data, wanted) != wanted) throw EReadError("Stream read error");
 }
 
 TValueType TReader::ReadValue() {
@@ -60,22 +74,44 @@ TValueType TReader::ReadValue() {
 bool TReader::EndOfList() {
   std::uint8_t next = 0;
   ReadBytes(&next, 1);
-  Stream()->Seek(-1, soCurrent);
+  StepBack();
   return next == static_cast<std::uint8_t>(TValueType::vaNull);
 }
 
 TValueType TReader::NextValue() {
   const TValueType type = ReadValue();
-  Stream()->Seek(-1, soCurrent);
+  StepBack();
   return type;
 }
 
+void TReader::StepBack() {
+  if (memory_ != nullptr) {
+    memory_->TMemoryStream::Seek(-1, soCurrent);
+  } else {
+    Stream()->Seek(-1, soCurrent);
+  }
+}
+
 std::string TReader::ReadShortStr() {
+  std::string text;
+  ReadShortStrInto(text);
+  return text;
+}
+
+void TReader::ReadShortStrInto(std::string& text) {
   std::uint8_t length = 0;
   ReadBytes(&length, 1);
-  std::string text(length, '\0');
+  text.resize(length);
   ReadBytes(text.data(), length);
-  return text;
+}
+
+const TPropInfo* TReader::FindProperty(const TPersistent& instance, std::string_view name) {
+  const std::type_info* type = &typeid(instance);
+  if (listed_[0].type != type) {
+    std::swap(listed_[0], listed_[1]);
+    if (listed_[0].type != type) listed_[0] = TListedClass{type, &StoredPropertiesOf(instance), 0};
+  }
+  return listed_[0].list->FindNext(name, listed_[0].last);
 }
 
 std::uint32_t TReader::ReadLength() {
@@ -174,18 +210,26 @@ void TReader::ReadComponent(TComponent* Component) {
   ReadBytes(signature, sizeof signature);
   if (std::memcmp(signature, kRecordSignature, sizeof signature) != 0) throw EReadError("Invalid stream format");
   const std::string className = ReadShortStr();
-  if (!SameText(className, Component->ClassName())) {
-    throw EReadError("A " + className + " record cannot be read into a " + Component->ClassName());
+  if (namedType_ != &typeid(*Component)) {
+    className_ = Component->ClassName();
+    namedType_ = &typeid(*Component);
+  }
+  if (!SameText(className, className_)) {
+    throw EReadError("A " + className + " record cannot be read into a " + className_);
   }
   const std::string name = ReadShortStr();
   if (!name.empty()) Component->SetName(name);
-  bool propertiesRead = false;
-  ReadComponent(Component, [&] {
-    propertiesRead = true;
-    while (!EndOfList()) ReadProperty(Component);
+  // Two pointers captured, so the call's function object needs no allocation of its own.
+  struct {
+    TComponent* component;
+    bool read;
+  } properties{Component, false};
+  ReadComponent(Component, [this, &properties] {
+    properties.read = true;
+    while (!EndOfList()) ReadProperty(properties.component);
     ReadListEnd();
   });
-  if (!propertiesRead) throw EReadError("Properties of " + className + " were not read");
+  if (!properties.read) throw EReadError("Properties of " + className + " were not read");
   if (!EndOfList()) throw EReadError("Invalid stream format");  // records carry no children
   ReadListEnd();
 }
@@ -195,28 +239,24 @@ void TReader::PropertyError(const std::string& message) const {
 }
 
 void TReader::ReadProperty(TComponent* Component) {
-  propName_ = ReadShortStr();
+  ReadShortStrInto(propName_);
   TPersistent* instance = Component;
   std::size_t start = 0;
   for (std::size_t dot = propName_.find('.'); dot != std::string::npos; dot = propName_.find('.', start)) {
-    const std::string part = propName_.substr(start, dot - start);
-    TStoredProperties list;
-    instance->ListStoredProperties(list);
-    const TPropInfo* info = list.Find(part);
+    const std::string_view part = std::string_view(propName_).substr(start, dot - start);
+    const TPropInfo* info = FindProperty(*instance, part);
     if (info == nullptr || info->kind != TPropKind::Object || info->getObject(instance) == nullptr) {
-      PropertyError("Property " + part + " does not exist");
+      PropertyError("Property " + std::string(part) + " does not exist");
     }
     instance = info->getObject(instance);
     start = dot + 1;
   }
-  propLeaf_ = propName_.substr(start);
-  TStoredProperties list;
-  instance->ListStoredProperties(list);
-  const TPropInfo* info = list.Find(propLeaf_);
+  const TPropInfo* info = FindProperty(*instance, std::string_view(propName_).substr(start));
   if (info != nullptr && info->kind != TPropKind::Object) {
     ReadPropValue(instance, *info, Component);
     return;
   }
+  propLeaf_.assign(propName_, start);
   propFound_ = false;
   instance->DefineProperties(this);
   if (!propFound_) PropertyError("Property " + propLeaf_ + " does not exist");

@@ -5,7 +5,8 @@
 //
 // Kinds: integers (written in the smallest of the 8-, 16- and 32-bit forms), Booleans, enumerations (by
 // value name), sets (by element names), floats, texts, nested persistent objects (their own properties
-// written as "Object.Property") and component references (by name). String lists and graphics store
+// written as "Object.Property") and component references (by name). A class's list depends on the class
+// alone, never on an instance's state: the filers take it from StoredPropertiesOf, made once per class. String lists and graphics store
 // their contents through DefineProperties (a list of texts, binary data).
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -54,7 +56,11 @@ struct TPropInfo {
 class TStoredProperties {
  public:
   const std::vector<TPropInfo>& Items() const { return items_; }
-  const TPropInfo* Find(const std::string& name) const;  // ignoring case
+  const TPropInfo* Find(std::string_view name) const;  // ignoring case
+  // As Find, looking from the entry after hint on first (a record's properties come in the list's order);
+  // hint is left at the entry found. The entry is Find's whenever no name is in the list twice, which
+  // StoredPropertiesOf notes for the lists it keeps (other lists are looked through from the start).
+  const TPropInfo* FindNext(std::string_view name, std::size_t& hint) const;
 
   template <class C, class Get, class Set>
   TPropInfo& Integer(std::string name, Get get, Set set) {
@@ -115,7 +121,13 @@ class TStoredProperties {
     return info;
   }
 
+  friend const TStoredProperties& StoredPropertiesOf(const TPersistent& instance);
   std::vector<TPropInfo> items_;
+  bool namesUnique_ = false;
 };
+
+// The stored properties of the instance's class, listed once per class and kept while the program runs, so
+// that writing or reading many records of one class lists its properties once. Any thread.
+const TStoredProperties& StoredPropertiesOf(const TPersistent& instance);
 
 }  // namespace fw

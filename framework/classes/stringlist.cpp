@@ -130,7 +130,9 @@ void TStringList::SetCaseSensitive(bool value) {
   if (sorted_) SortItems();
 }
 
-std::string TStringList::Get(int index) const {
+std::string TStringList::Get(int index) const { return TextAt(index); }
+
+const std::string& TStringList::TextAt(int index) const {
   Check(index);
   return items_[static_cast<std::size_t>(index)].text;
 }

@@ -49,6 +49,9 @@ class TStringList : public TStrings {
 
  protected:
   std::string Get(int index) const override;
+  // The stored text itself, valid until the list changes (a reader that copies it into a buffer of its own
+  // pays no allocation per line).
+  const std::string& TextAt(int index) const;
   void Put(int index, const std::string& s) override;
   TObject* GetObjectAt(int index) const override;
   void PutObjectAt(int index, TObject* object) override;

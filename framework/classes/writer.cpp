@@ -43,6 +43,16 @@ void TWriter::WriteShortStr(const std::string& text) {
   WriteBytes(text.data(), text.size());
 }
 
+// The name as one short text behind the nested object's path, without joining the two first.
+void TWriter::WritePropName(const std::string& name) {
+  const std::size_t size = prefix_.size() + name.size();
+  if (size > 255) throw EWriteError("Name too long for the stream: " + (prefix_ + name).substr(0, 32) + "...");
+  const auto length = static_cast<std::uint8_t>(size);
+  WriteBytes(&length, 1);
+  WriteBytes(prefix_.data(), prefix_.size());
+  WriteBytes(name.data(), name.size());
+}
+
 void TWriter::WriteInteger(std::int64_t Value) {
   if (Value >= INT8_MIN && Value <= INT8_MAX) {
     WriteValue(TValueType::vaInt8);
@@ -105,9 +115,7 @@ void TWriter::WriteComponent(TComponent* Component) {
 }
 
 void TWriter::WriteProperties(TPersistent* Instance) {
-  TStoredProperties list;
-  Instance->ListStoredProperties(list);
-  for (const TPropInfo& info : list.Items()) {
+  for (const TPropInfo& info : StoredPropertiesOf(*Instance).Items()) {
     if (!info.stored) continue;
     switch (info.kind) {
       case TPropKind::Integer:

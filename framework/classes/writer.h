@@ -43,7 +43,7 @@ class TWriter : public TFiler {
   void WriteValue(TValueType type);
   void WriteBytes(const void* data, std::size_t count);
   void WriteShortStr(const std::string& text);
-  void WritePropName(const std::string& name) { WriteShortStr(prefix_ + name); }
+  void WritePropName(const std::string& name);
   void WriteProperties(TPersistent* Instance);
 
   std::string prefix_;  // "Object." while a nested object's properties are written

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "framework/controls/inplace_edit.h"
 
@@ -247,6 +248,14 @@ void TCustomGrid::InvalidateCell(int ACol, int ARow) { InvalidateGridRect(TGridR
 
 void TCustomGrid::InvalidateGridRect(const TGridRect& cells) {
   if (!HandleAllocated() || RepaintsHeld()) return;
+  if (gatherDepth_ > 0) {
+    gathered_ = anyGathered_ ? TGridRect{std::min(gathered_.Left, cells.Left), std::min(gathered_.Top, cells.Top),
+                                         std::max(gathered_.Right, cells.Right),
+                                         std::max(gathered_.Bottom, cells.Bottom)}
+                             : cells;
+    anyGathered_ = true;
+    return;
+  }
   // Most cells a bulk write touches lie out of view.
   const int rowExtent = ClientExtent(rows_);
   if (!rows_.AnyInView(cells.Top, cells.Bottom, gridLineWidth_, rowExtent)) return;
@@ -266,6 +275,21 @@ void TCustomGrid::InvalidateGridRect(const TGridRect& cells) {
   if (area.IsEmpty()) return;
   const RECT r = area.ToRECT();
   InvalidateRect(Handle(), &r, FALSE);
+}
+
+PairedScope TCustomGrid::GatherCellRepaints() {
+  ++gatherDepth_;
+  return PairedScope([this] {
+    if (--gatherDepth_ == 0) RepaintGatheredCells();
+  });
+}
+
+void TCustomGrid::RepaintGatheredCells() {
+  if (!anyGathered_) return;
+  anyGathered_ = false;
+  const int depth = std::exchange(gatherDepth_, 0);
+  const PairedScope restore([this, depth] { gatherDepth_ = depth; });
+  InvalidateGridRect(gathered_);
 }
 
 int TCustomGrid::VisibleRowCount() const { return rows_.FullyVisibleCount(gridLineWidth_, ClientExtent(rows_)); }

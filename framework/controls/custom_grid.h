@@ -8,6 +8,7 @@
 // followed by a grid line of GridLineWidth pixels (rows likewise). A column of negative width is hidden.
 // The current cell moves only after SelectCell allowed it, whoever moves it (code included); structural
 // changes that take its cell away put it back inside the grid without asking. GUI thread only.
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/custom_control.h"
 #include "framework/controls/grid_axis.h"
 #include "framework/controls/grid_types.h"
@@ -73,6 +74,13 @@ class TCustomGrid : public TCustomControl {
   // The cell's rectangle in the client area (without its lines); empty for a cell out of view.
   TRect CellRect(int ACol, int ARow) const;
   void InvalidateCell(int ACol, int ARow);
+  // Cell repaints asked for while the scope lasts are gathered into one rectangle of cells and asked of the
+  // window once, when the outermost scope ends: a write of many cells pays for one repaint instead of a
+  // look at the view per cell. RepaintGatheredCells asks for what was gathered so far (before a progress
+  // event whose handler may paint).
+  PairedScope GatherCellRepaints();
+  void RepaintGatheredCells();
+  bool GatheringCellRepaints() const { return gatherDepth_ > 0; }
 
   // ---- View and selection ----------------------------------------------------------------------------
   int TopRow() const { return rows_.First(); }
@@ -261,6 +269,10 @@ class TCustomGrid : public TCustomControl {
   TScrollStyle scrollBars_ = ssBoth;
   TFormBorderStyle borderStyle_ = bsSingle;
   bool updatingScrollBars_ = false;
+  // GatherCellRepaints: the open scopes and the cells asked for so far (none while gathered_ is empty).
+  int gatherDepth_ = 0;
+  bool anyGathered_ = false;
+  TGridRect gathered_{};
   // Mouse state: the line being sized or moved, the sizing border, the move target, the tracking line
   // shown, the last mouse point (for the scroll timer) and whether the timer runs.
   int sizingIndex_ = 0;

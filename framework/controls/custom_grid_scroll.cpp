@@ -9,6 +9,29 @@
 
 namespace fw {
 
+namespace {
+
+// Whether setting this range and position would leave the bar as it is: shown exactly when its range is not
+// empty, enabled while shown, and with the same values. The window system redraws the bar's frame on every
+// SetScrollInfo, changed or not, which a grid growing in steps would pay at every step.
+bool BarAlreadySet(HWND window, int bar, const SCROLLINFO& wanted) {
+  SCROLLINFO current{};
+  current.cbSize = sizeof(current);
+  current.fMask = SIF_ALL;
+  if (!GetScrollInfo(window, bar, &current)) return false;
+  if (current.nMin != wanted.nMin || current.nMax != wanted.nMax || current.nPos != wanted.nPos) return false;
+  SCROLLBARINFO state{};
+  state.cbSize = sizeof(state);
+  if (!GetScrollBarInfo(window, bar == SB_HORZ ? OBJID_HSCROLL : OBJID_VSCROLL, &state)) return false;
+  const bool shown = (state.rgstate[0] & STATE_SYSTEM_INVISIBLE) == 0;
+  const bool enabled = (state.rgstate[0] & STATE_SYSTEM_UNAVAILABLE) == 0;
+  const int page = static_cast<int>(current.nPage);
+  const bool empty = current.nMin >= current.nMax - std::max(page - 1, 0);
+  return empty ? !shown : shown && enabled;
+}
+
+}  // namespace
+
 int TCustomGrid::ScrollSteps(const TGridAxis& axis) const {
   return axis.MaxFirst(gridLineWidth_, ClientExtent(axis)) - axis.FixedCount();
 }
@@ -40,7 +63,8 @@ void TCustomGrid::UpdateScrollRange() {
       info.nMin = 0;
       info.nMax = shown ? std::min(steps, kThumbMax) : 0;
       info.nPos = shown ? ThumbOf(*axis) : 0;
-      SetScrollInfo(Handle(), horizontal ? SB_HORZ : SB_VERT, &info, TRUE);
+      const int bar = horizontal ? SB_HORZ : SB_VERT;
+      if (!BarAlreadySet(Handle(), bar, info)) SetScrollInfo(Handle(), bar, &info, TRUE);
     }
   }
   updatingScrollBars_ = false;

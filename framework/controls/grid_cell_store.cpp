@@ -48,11 +48,16 @@ void TGridCellStore::RaiseIndexError(int index) {
 }
 
 const TGridCellStore::Cell* TGridCellStore::FindIn(const Line& line, int col) {
+  // A row whose cells are all filled from column 0 on keeps each cell at its column's index.
+  const auto at = static_cast<std::size_t>(col);
+  if (at < line.size() && line[at].col == col) return &line[at];
   const auto cell = LowerBound(line, col);
   return cell != line.end() && cell->col == col ? &*cell : nullptr;
 }
 
 TGridCellStore::Cell& TGridCellStore::PlaceIn(Line& line, int col) {
+  // A row filled from left to right gets each cell at its end.
+  if (line.empty() || line.back().col < col) return line.emplace_back(Cell{col, std::string(), nullptr});
   auto cell = LowerBound(line, col);
   if (cell == line.end() || cell->col != col) cell = line.insert(cell, Cell{col, std::string(), nullptr});
   return *cell;
@@ -99,8 +104,9 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
   }
   Line& line = LineForWrite(rows_, row);
   NoteColumn(col);
+  const bool emptied = text.empty();
   PlaceIn(line, col).text = std::move(text);
-  TidyIn(line, col);
+  if (emptied) TidyIn(line, col);
 }
 
 const std::string& TGridCellStore::TextAndObject(int col, int row, TObject*& object) const {

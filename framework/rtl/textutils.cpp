@@ -57,8 +57,13 @@ int CompareStr(std::string_view a, std::string_view b) { return Sign(a.compare(b
 
 int CompareText(std::string_view a, std::string_view b) { return CompareStr(UpperCase(a), UpperCase(b)); }
 
+// Compared in place: the readers of stored records ask it for every property name.
 bool SameText(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && CompareText(a, b) == 0;
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  }
+  return true;
 }
 
 int AnsiCompareStr(std::string_view a, std::string_view b) { return CollationCompare(a, b, 0); }

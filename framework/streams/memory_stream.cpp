@@ -12,7 +12,12 @@ std::int32_t TMemoryStream::Read(void* Buffer, std::int32_t Count) {
   const auto size = static_cast<std::int64_t>(data_.size());
   if (Count <= 0 || position_ < 0 || position_ >= size) return 0;
   const auto n = static_cast<std::int32_t>(std::min<std::int64_t>(Count, size - position_));
-  std::memcpy(Buffer, data_.data() + position_, static_cast<size_t>(n));
+  // The component records are read mostly a byte at a time (value tags, lengths): those copy without a call.
+  if (n == 1) {
+    *static_cast<std::uint8_t*>(Buffer) = data_[static_cast<size_t>(position_)];
+  } else {
+    std::memcpy(Buffer, data_.data() + position_, static_cast<size_t>(n));
+  }
   position_ += n;
   return n;
 }
@@ -21,7 +26,11 @@ std::int32_t TMemoryStream::Write(const void* Buffer, std::int32_t Count) {
   if (Count <= 0 || position_ < 0) return 0;
   const std::int64_t end = position_ + Count;
   if (end > static_cast<std::int64_t>(data_.size())) data_.resize(static_cast<size_t>(end));
-  std::memcpy(data_.data() + position_, Buffer, static_cast<size_t>(Count));
+  if (Count == 1) {
+    data_[static_cast<size_t>(position_)] = *static_cast<const std::uint8_t*>(Buffer);
+  } else {
+    std::memcpy(data_.data() + position_, Buffer, static_cast<size_t>(Count));
+  }
   position_ = end;
   return Count;
 }

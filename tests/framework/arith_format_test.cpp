@@ -185,6 +185,9 @@ TEST(TextHelpers, OneBasedAndCaseRules) {
   EXPECT_EQ(s, "hXYlo");
   EXPECT_EQ(Trim("\t a b \r\n"), "a b");
   EXPECT_TRUE(SameText("Abc", "aBC"));
+  EXPECT_FALSE(SameText("abc", "abcd"));
+  EXPECT_FALSE(SameText("a[", "A{"));          // one bit apart, but not a letter's two cases
+  EXPECT_FALSE(SameText("\xe4", "\xc4"));     // letters beyond ASCII are compared as they are
   EXPECT_LT(CompareText("abc", "ABD"), 0);
   EXPECT_EQ(StringReplace("a-A-a", "a", "x", rfReplaceAll | rfIgnoreCase), "x-x-x");
   EXPECT_EQ(StringReplace("a-a", "a", "x", 0), "x-a");

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "framework/classes/class_registry.h"
@@ -93,6 +95,32 @@ class TSample : public TComponent {
           Writer->WriteListEnd();
         },
         !wide.empty());
+  }
+};
+
+// Two integers; TRepeatedName lists the first name again (that entry writes into c).
+class TTwoValues : public TComponent {
+ public:
+  using TComponent::TComponent;
+  int a = 0;
+  int b = 0;
+  int c = 0;
+  void ListStoredProperties(TStoredProperties& List) const override {
+    TComponent::ListStoredProperties(List);
+    List.Integer<TTwoValues>("Alpha", [](TTwoValues* o) { return o->a; },
+                             [](TTwoValues* o, std::int64_t v) { o->a = static_cast<int>(v); });
+    List.Integer<TTwoValues>("Beta", [](TTwoValues* o) { return o->b; },
+                             [](TTwoValues* o, std::int64_t v) { o->b = static_cast<int>(v); });
+  }
+};
+
+class TRepeatedName : public TTwoValues {
+ public:
+  using TTwoValues::TTwoValues;
+  void ListStoredProperties(TStoredProperties& List) const override {
+    TTwoValues::ListStoredProperties(List);
+    List.Integer<TTwoValues>("ALPHA", [](TTwoValues* o) { return o->c; },
+                             [](TTwoValues* o, std::int64_t v) { o->c = static_cast<int>(v); });
   }
 };
 
@@ -277,6 +305,47 @@ TEST_F(ComponentRecordTest, PropertyNamesLongerThanAValueTagReadBack) {
   Read(stream, copy);
   EXPECT_EQ(copy->nested.width, 7);
   EXPECT_EQ(copy->nested.caption, "long");
+}
+
+// A record as another writer may have made it: the properties in any order, a name given twice.
+TEST_F(ComponentRecordTest, PropertiesAreFoundInAnyOrderAndARepeatedNameIsItsFirstEntry) {
+  const auto record = [](const std::string& className, const std::vector<std::pair<std::string, int>>& values) {
+    std::string bytes(kRecordSignature, sizeof kRecordSignature);
+    const auto shortText = [&bytes](const std::string& text) {
+      bytes += static_cast<char>(text.size());
+      bytes += text;
+    };
+    shortText(className);
+    shortText("");
+    for (const auto& [name, value] : values) {
+      shortText(name);
+      bytes += static_cast<char>(TValueType::vaInt8);
+      bytes += static_cast<char>(value);
+    }
+    bytes += std::string(2, static_cast<char>(TValueType::vaNull));
+    return bytes;
+  };
+  struct Case {
+    const char* what;
+    bool repeated;
+    std::vector<std::pair<std::string, int>> values;
+    int a, b, c;
+  };
+  const Case cases[] = {
+      {"list order", false, {{"Alpha", 1}, {"Beta", 2}}, 1, 2, 0},
+      {"backwards", false, {{"Beta", 2}, {"alpha", 1}}, 1, 2, 0},
+      {"each twice", false, {{"Alpha", 1}, {"Beta", 2}, {"Alpha", 3}, {"Beta", 4}}, 3, 4, 0},
+      {"a name listed twice", true, {{"Alpha", 1}, {"Beta", 2}, {"Alpha", 3}, {"Beta", 4}}, 3, 4, 0},
+  };
+  for (const Case& c : cases) {
+    TTwoValues* into = c.repeated ? Create<TRepeatedName>(form_) : Create<TTwoValues>(form_);
+    const std::string bytes = record(c.repeated ? "TRepeatedName" : "TTwoValues", c.values);
+    TMemoryStream stream;
+    stream.WriteBuffer(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+    stream.SetPosition(0);
+    Read(stream, into);
+    EXPECT_EQ(std::make_tuple(into->a, into->b, into->c), std::make_tuple(c.a, c.b, c.c)) << c.what;
+  }
 }
 
 TEST_F(ComponentRecordTest, ARecordOfAnotherClassRaises) {

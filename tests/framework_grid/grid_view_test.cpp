@@ -253,5 +253,49 @@ TEST_F(GridTest, StructureChangesReachTheHooksWithTheOldCounts) {
   EXPECT_EQ(grid->Hooks[grid->Hooks.size() - 2], "TopLeftChanged 1 1");
 }
 
+// Cell writes inside a gathering scope ask the window for nothing until the outermost scope ends (or the
+// gathered cells are asked for early); then the written cells in view are invalid, and nothing else.
+TEST_F(GridTest, CellRepaintsGatheredInAScopeAreAskedForOnceItEnds) {
+  auto* grid = MakeGrid(kWidth, kHeight);
+  grid->SetRowCount(100);
+  Form()->Show();
+  const HWND window = grid->Handle();
+  const auto invalid = [window] {
+    RECT r{};
+    return GetUpdateRect(window, &r, FALSE) ? TRect{r.left, r.top, r.right, r.bottom} : TRect{};
+  };
+  const auto contains = [](const TRect& outer, const TRect& inner) {
+    return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+           outer.Bottom >= inner.Bottom;
+  };
+  UpdateWindow(window);
+  ValidateRect(window, nullptr);
+  {
+    const PairedScope outer = grid->GatherCellRepaints();
+    {
+      const PairedScope inner = grid->GatherCellRepaints();
+      grid->SetCells(1, 1, "a");
+      grid->SetCells(1, 90, "out of view");
+    }
+    grid->SetCells(2, 2, "b");
+    EXPECT_TRUE(invalid().IsEmpty()) << "asked for before the scope ended";
+  }
+  const TRect asked = invalid();
+  EXPECT_TRUE(contains(asked, Bounds(65, 25, 64, 24))) << asked.Left << "," << asked.Top;
+  EXPECT_TRUE(contains(asked, Bounds(130, 50, 64, 24))) << asked.Right << "," << asked.Bottom;
+  EXPECT_FALSE(contains(asked, Bounds(0, 0, 64, 24))) << "the fixed cells were not written";
+
+  // Asked for early: what was gathered so far is invalid at once; a scope with no write asks for nothing.
+  ValidateRect(window, nullptr);
+  {
+    const PairedScope scope = grid->GatherCellRepaints();
+    grid->SetCells(1, 1, "c");
+    grid->RepaintGatheredCells();
+    EXPECT_TRUE(contains(invalid(), Bounds(65, 25, 64, 24)));
+    ValidateRect(window, nullptr);
+  }
+  EXPECT_TRUE(invalid().IsEmpty());
+}
+
 }  // namespace
 }  // namespace fw

@@ -78,6 +78,8 @@ void TVxColGrid::FillFromItems(TDropDownItems* Items) {
   if (dropDown_ == nullptr) return;
   const int columns = Columns()->Count();
   if (ColCount() != columns) SetColCount(columns);
+  // The rows are repainted once, when they are all filled.
+  const fw::PairedScope repaints = GatherCellRepaints();
   for (int c = 0; c < columns; ++c) {
     SetCellEx(c, 0, Columns()->Items(c)->Header());
     SetCellUserObject(c, 0, ItemTag(-1));

@@ -51,8 +51,7 @@ struct TCellStreamComponents {
 };
 
 // Reads the next record into the component; records carry no name for the component to keep.
-void ReadRecord(fw::TStream* stream, fw::TComponent* component) {
-  fw::TReader reader(stream);
+void ReadRecord(fw::TReader& reader, fw::TComponent* component) {
   reader.ReadComponent(component);
   component->SetName(std::string());
 }
@@ -120,19 +119,19 @@ class TBlockLanding {
 };
 
 // Reads the record of the object a graphic of this type carries, into its component.
-void ReadObjectRecord(fw::TStream* stream, TCellStreamComponents& io, TCellType type) {
+void ReadObjectRecord(fw::TReader& reader, TCellStreamComponents& io, TCellType type) {
   switch (type) {
     case ctBitmap:
-    case ctBitButton: ReadRecord(stream, io.bitmap); break;
-    case ctIcon: ReadRecord(stream, io.icon); break;
+    case ctBitButton: ReadRecord(reader, io.bitmap); break;
+    case ctIcon: ReadRecord(reader, io.icon); break;
     case ctRadio:
     case ctImages:
       // An empty list is not in the record: it must not read as the previous cell's list.
       io.strings->Strings()->Clear();
-      ReadRecord(stream, io.strings);
+      ReadRecord(reader, io.strings);
       break;
-    case ctPicture: ReadRecord(stream, io.picture); break;
-    case ctFilePicture: ReadRecord(stream, io.filePicture); break;
+    case ctPicture: ReadRecord(reader, io.picture); break;
+    case ctFilePicture: ReadRecord(reader, io.filePicture); break;
     default: break;
   }
 }
@@ -205,6 +204,8 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   // What a new property object holds of the two values Assign leaves out.
   const TCellProperties fresh(this, 0, 0);
   int lastProgress = -1;
+  // Copying a cell's properties into the record's asks for repaints of that cell: one at the end instead.
+  const fw::PairedScope repaints = GatherCellRepaints();
   FindNotify(0, rect.Top);
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
     FindNotify(5, row);
@@ -267,6 +268,7 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
       const int progress = Percent(row - rect.Top, rect.Bottom - rect.Top);
       if (progress != lastProgress) {
         lastProgress = progress;
+        RepaintGatheredCells();
         OnFileProgress(this, static_cast<std::int16_t>(progress));
       }
     }
@@ -299,7 +301,8 @@ namespace {
 TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw::TStream* stream) {
   const std::int64_t start = stream->Position();
   TCellStreamComponents io(grid);
-  ReadRecord(stream, io.header);
+  fw::TReader reader(stream);
+  ReadRecord(reader, io.header);
   const TGridPropIO& header = *io.header;
   const long long claimed = static_cast<long long>(header.ColCount) * header.RowCount;
   if (header.ColCount < 0 || header.RowCount < 0 || claimed > kMaxBlockCells) {
@@ -318,19 +321,19 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
   long long cells = 0;
   while (stream->Position() < stream->Size() - 1) {
     TGridCellIO& cell = *io.cell;
-    ReadRecord(stream, &cell);
+    ReadRecord(reader, &cell);
     const fw::TPoint target = landing.Of(cell);
     if (++cells > claimed) break;
     if (target.X < 0 || target.Y < 0) {
       throw fw::EReadError("A cell of the cell block lands before the grid's first column or row");
     }
     if (cell.HasProp) {
-      ReadRecord(stream, io.props);
+      ReadRecord(reader, io.props);
       if (io.props->HasGraphic) {
         ioGraphic->CellText.clear();
         ioGraphic->CellValue = 0.0;
-        ReadRecord(stream, io.graphic);
-        ReadObjectRecord(stream, io, ioGraphic->CellType);
+        ReadRecord(reader, io.graphic);
+        ReadObjectRecord(reader, io, ioGraphic->CellType);
         if (ioGraphic->CellType == ctImages && ioGraphic->CellCreated) {
           // Image indexes that are no numbers would stop the placing half-way.
           TIntList indexes(0, 0);
@@ -353,7 +356,8 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
 
 void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
   TCellStreamComponents io(this);
-  ReadRecord(stream, io.header);
+  fw::TReader reader(stream);
+  ReadRecord(reader, io.header);
   const TGridPropIO& header = *io.header;
 
   if (header.FullGrid) {
@@ -371,9 +375,11 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
   TBlockLanding landing(header.FullGrid, point);
   int lastRow = -1;
   int lastProgress = -1;
+  // The placed cells are repainted once, at the end or before a progress event.
+  const fw::PairedScope repaints = GatherCellRepaints();
   while (stream->Position() < stream->Size() - 1) {
     TGridCellIO& cell = *io.cell;
-    ReadRecord(stream, &cell);
+    ReadRecord(reader, &cell);
     const fw::TPoint target = landing.Of(cell);
     const int col = target.X;
     const int row = target.Y;
@@ -383,6 +389,7 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
       const int progress = Percent(row, RowCount());
       if (OnFileProgress && progress != lastProgress) {
         lastProgress = progress;
+        RepaintGatheredCells();
         OnFileProgress(this, static_cast<std::int16_t>(progress));
       }
     }
@@ -390,7 +397,7 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
     if (cell.HasProp) {
       TCellProperties* target = GetCellProperties(col, row);
       ioProps->Assign(target);
-      ReadRecord(stream, io.props);
+      ReadRecord(reader, io.props);
       ioProps->OwnerCol = col;
       ioProps->OwnerRow = row;
       FitSpans(*ioProps, col, row, GetColCountEx(), RowCount());
@@ -400,10 +407,10 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
         // Values a record leaves out are the empty ones, not those of the previous graphic.
         ioGraphic->CellText.clear();
         ioGraphic->CellValue = 0.0;
-        ReadRecord(stream, io.graphic);
+        ReadRecord(reader, io.graphic);
         TCellGraphic* graphic = CreateCellGraphic(col, row);
         if (graphic != nullptr) graphic->Assign(ioGraphic);
-        ReadObjectRecord(stream, io, ioGraphic->CellType);
+        ReadObjectRecord(reader, io, ioGraphic->CellType);
         // The object is made only for a graphic that owns it: one the record says the graphic did not make
         // would belong to nobody.
         if (graphic != nullptr && graphic->CellCreated) {

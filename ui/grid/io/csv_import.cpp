@@ -1,5 +1,6 @@
 // The CSV reader: a delimited text file or stream into the grid, growing it as it reads.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/rtl/arith.h"
@@ -77,6 +78,8 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
 
   int linesRead = 0;
   int lastProgress = -1;
+  // The rows the reader fills are repainted once, at the end or before a progress event.
+  const fw::PairedScope repaints = GatherCellRepaints();
   while (!lines.AtEnd() && (maxRows <= 0 || linesRead < maxRows)) {
     lines.ReadLine(line);
     ++linesRead;
@@ -89,6 +92,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
       const int progress = static_cast<int>(fw::Round(static_cast<double>(linesRead) / counted * 100.0));
       if (progress != lastProgress) {
         lastProgress = progress;
+        RepaintGatheredCells();
         OnFileProgress(this, static_cast<std::int16_t>(progress));
       }
     }
@@ -124,32 +128,35 @@ void TVxStringGrid::LoadCSVLine(std::string& line, char delimiter, int row, int&
     if (ColCount() < col - hiddenCount) SetColCount(col - hiddenCount);
   };
 
+  // What is left of the line to parse: the fields before it are cut off its front.
+  std::string_view rest(line);
   std::string field;
-  while (delimiter != '\0' && line.find(delimiter) != std::string::npos) {
-    if (line[0] == '"') {
-      line.erase(0, 1);
+  for (std::size_t at = delimiter != '\0' ? rest.find(delimiter) : std::string_view::npos;
+       at != std::string_view::npos; at = rest.find(delimiter)) {
+    if (rest[0] == '"') {
+      rest.remove_prefix(1);
       int quote = 0;
-      FindUnpairedChar('"', line, quote);
+      FindUnpairedChar('"', rest, quote);
       if (quote > 0) {
-        RemoveDoubledChar('"', std::string_view(line).substr(0, static_cast<size_t>(quote - 1)), field);
-        line.erase(0, static_cast<size_t>(quote));
+        RemoveDoubledChar('"', rest.substr(0, static_cast<size_t>(quote - 1)), field);
+        rest.remove_prefix(static_cast<size_t>(quote));
       } else {
         // An unterminated quoted field is empty; the parser goes on after the next delimiter.
         field.clear();
       }
+      at = rest.find(delimiter);
     } else {
-      field = line.substr(0, line.find(delimiter));
+      field.assign(rest.substr(0, at));
     }
-    const size_t next = line.find(delimiter);
-    if (next != std::string::npos) line.erase(0, next + 1);
+    if (at != std::string_view::npos) rest.remove_prefix(at + 1);
     store(field);
   }
-  if (line.empty()) return;
-  if (line[0] == '"') {
-    line.erase(0, 1);
-    if (!line.empty() && line.back() == '"') line.pop_back();
+  if (rest.empty()) return;
+  if (rest[0] == '"') {
+    rest.remove_prefix(1);
+    if (!rest.empty() && rest.back() == '"') rest.remove_suffix(1);
   }
-  RemoveDoubledChar('"', line, field);
+  RemoveDoubledChar('"', rest, field);
   store(field);
 }
 

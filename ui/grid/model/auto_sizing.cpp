@@ -2,9 +2,11 @@
 // cell margins, the grid lines and the caller's extra room, kept within the grid's size limits.
 #include <windows.h>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/text_width_cache.h"
 
 namespace ui {
 
@@ -58,6 +60,12 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
       break;
   }
 
+  // The column's texts are measured from one width table per font, unless a sizing around this one holds
+  // its tables already.
+  TTextWidthCache widths;
+  TTextWidthCache* const outer = sizingWidths_;
+  if (outer == nullptr) sizingWidths_ = &widths;
+  const fw::PairedScope restore([this, outer] { sizingWidths_ = outer; });
   int largest = 0;
   for (int row = firstRow; row <= lastRow; ++row) {
     if (SpansColumns(realCol, row)) continue;

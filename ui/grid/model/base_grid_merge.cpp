@@ -194,6 +194,12 @@ fw::TPoint TBaseGrid::CellSize(int col, int row) {
 
 void TBaseGrid::InvalidateCellArea(int col, int row) {
   if (!HandleAllocated() || col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
+  // While a bulk write gathers its repaints, the area joins them as the whole grid: one repaint at the end
+  // instead of a window request per cell.
+  if (GatheringCellRepaints()) {
+    fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, 0, ColCount() - 1, RowCount() - 1});
+    return;
+  }
   const RECT r = CellRectEx(col, row).ToRECT();
   InvalidateRect(Handle(), &r, TRUE);
 }

@@ -3,7 +3,7 @@
 namespace ui {
 
 void TFileStringList::ReadLine(std::string& text) {
-  text = Strings(position_);
+  text.assign(TextAt(position_));
   ++position_;
 }
 

@@ -105,6 +105,7 @@ namespace ui {
 
 class THTMLHintWindow;
 class TNoActiveForm;
+class TTextWidthCache;
 class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
@@ -1944,6 +1945,9 @@ class TVxStringGrid : public TBaseGrid,
   TFormResizeHub::TToken resizeToken_ = 0;
 
   int largestRowCount_ = 0;
+  // The width tables of the column sizing under way (none outside one): its cells' texts are measured
+  // through them.
+  TTextWidthCache* sizingWidths_ = nullptr;
   bool fixedRowAlways_ = false;
   int requestedFixedRows_ = 1;
 

@@ -14,6 +14,7 @@
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/model/grid_cell_draw.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/cell_font.h"
 
 namespace ui {
 
@@ -66,7 +67,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   TCellVisuals v;
   if (TContentVisuals* passed = std::exchange(contentVisuals_, nullptr); passed != nullptr) {
     v = passed->Visuals;
-    canvas->Font()->Assign(&passed->Font);
+    AssignFontIfDiffers(canvas->Font(), &passed->Font);
     canvas->Brush()->SetColor(passed->BrushColor);
     state = passed->State;
   } else {

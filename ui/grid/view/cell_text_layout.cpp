@@ -12,6 +12,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/text_width_cache.h"
 
 namespace ui {
 
@@ -111,11 +112,11 @@ void TVxStringGrid::GetCellTextExtentEx(int realCol, int displayCol, fw::TPoint&
     text = renderer->Text();
   }
 
-  canvas->TextExtent("");  // the cell font into the DC for the direct measures below
   const bool rotated = GetCellType(realCol, row) == ctRotated;
   int w = 0;
   int h = 0;
   if (kind == kCellUnicode) {
+    canvas->TextExtent("");  // the cell font into the DC for the direct measure
     std::wstring wide;
     DecodeUnicodeText(text, wide);
     RECT measured{r.Left, r.Top, r.Right, r.Bottom};
@@ -125,6 +126,7 @@ void TVxStringGrid::GetCellTextExtentEx(int realCol, int displayCol, fw::TPoint&
     w = measured.right - measured.left;
     h = measured.bottom - measured.top;
   } else if (wrapInWidth) {
+    canvas->TextExtent("");  // the cell font into the DC for the direct measure
     r.Right -= 2;
     if (EditorMode() && realCol == RealColIndex(Col()) && row == Row() && !text.empty() && text.back() == '\n') {
       text += "w";
@@ -147,10 +149,10 @@ void TVxStringGrid::GetCellTextExtentEx(int realCol, int displayCol, fw::TPoint&
         rest.clear();
       }
       if (URLShow && !URLFull && IsURL(line)) StripURLProtocol(line);
-      w = std::max(w, canvas->TextWidth(line));
+      w = std::max(w, sizingWidths_ != nullptr ? sizingWidths_->TextWidth(*canvas, line) : canvas->TextWidth(line));
       ++lines;
     } while (!rest.empty());
-    h = lines * canvas->TextHeight("gh");
+    h = lines * (sizingWidths_ != nullptr ? sizingWidths_->LineHeight(*canvas) : canvas->TextHeight("gh"));
   }
 
   if (renderer != nullptr) {

@@ -7,6 +7,7 @@
 #include "framework/graphics/font.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/blend_colors.h"
+#include "ui/grid/view/cell_font.h"
 
 namespace ui {
 
@@ -36,7 +37,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
 
   // 1. The grid's font for the area (the print fonts come with the print settings).
   const bool fixedArea = col < FixedCols() || row < TBaseGrid::FixedRows();
-  font->Assign(fixedArea ? FixedFont() : Font());
+  AssignFontIfDiffers(font, fixedArea ? FixedFont() : Font());
 
   // 2. Real indices for the cell store and the events.
   const int realCol = realColumn ? RealColIndex(col) : col;
@@ -95,7 +96,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
   const bool fixed = IsFixedForDrawing(col, realCol, row);
   if (fixed && !cellColor && !printing) {
     brush->SetColor(FixedColor());
-    font->Assign(FixedFont());
+    AssignFontIfDiffers(font, FixedFont());
     state.Include(fw::gdFixed);
   }
   if (fixed && !cellColor && Look() > glClassic) {
@@ -226,7 +227,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
 void TVxStringGrid::ApplyCellFont(int realCol, int displayCol, fw::TBrush* brush, fw::TFont* font, int row) {
   bool fixed = false;
   IsFixedCell(realCol, row, fixed);
-  font->Assign(fixed || displayCol < FixedCols() || row < TBaseGrid::FixedRows() ? FixedFont() : Font());
+  AssignFontIfDiffers(font, fixed || displayCol < FixedCols() || row < TBaseGrid::FixedRows() ? FixedFont() : Font());
   if (HasCellProperties(realCol, row)) {
     const TCellProperties* props = GetCellProperties(realCol, row);
     if (props->FontColor != kColorNotSet) font->SetColor(props->FontColor);

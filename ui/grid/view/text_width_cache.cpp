@@ -1,0 +1,55 @@
+#include "ui/grid/view/text_width_cache.h"
+
+#include <windows.h>
+
+#include "framework/graphics/canvas.h"
+
+namespace ui {
+
+TTextWidthCache::TFontWidths& TTextWidthCache::WidthsOf(fw::TCanvas& canvas) {
+  fw::TFont& font = *canvas.Font();
+  for (TFontWidths& known : fonts_) {
+    if (known.height == font.Height() && known.style == font.Style() && known.charset == font.Charset() &&
+        known.pitch == font.Pitch() && known.name == font.Name()) {
+      return known;
+    }
+  }
+  TFontWidths& made = fonts_.emplace_back();
+  made.name = font.Name();
+  made.height = font.Height();
+  made.style = font.Style();
+  made.charset = font.Charset();
+  made.pitch = font.Pitch();
+  made.lineHeight = canvas.TextHeight("gh");  // also puts the font into the device context
+  std::string every;
+  for (char c = kFirst; c <= kLast; ++c) every += c;
+  made.summable = GetCharWidth32A(canvas.Handle(), static_cast<UINT>(kFirst), static_cast<UINT>(kLast),
+                                  made.widths.data()) != FALSE;
+  if (made.summable) {
+    int sum = 0;
+    for (const int width : made.widths) sum += width;
+    made.summable = sum == canvas.TextWidth(every);
+  }
+  return made;
+}
+
+int TTextWidthCache::TextWidth(fw::TCanvas& canvas, std::string_view text) {
+  const TFontWidths& font = WidthsOf(canvas);
+  if (font.summable) {
+    int sum = 0;
+    bool summed = true;
+    for (const char c : text) {
+      if (c < kFirst || c > kLast) {
+        summed = false;
+        break;
+      }
+      sum += font.widths[static_cast<std::size_t>(c - kFirst)];
+    }
+    if (summed) return sum;
+  }
+  return canvas.TextWidth(std::string(text));
+}
+
+int TTextWidthCache::LineHeight(fw::TCanvas& canvas) { return WidthsOf(canvas).lineHeight; }
+
+}  // namespace ui

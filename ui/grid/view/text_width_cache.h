@@ -1,0 +1,48 @@
+// Widths of single-line texts as a canvas measures them, for a pass that measures many cells in a few fonts
+// (sizing columns to their texts). The advance widths of the printable ASCII characters are asked of the
+// window system once per font, and a text made of those characters only is measured as their sum, which is
+// what the system's text extent adds up for it. A font whose sum does not give the system's extent for a
+// text of all those characters (extra spacing set in the device context, say) is always measured by the
+// canvas, as is any text with other characters. The line height (of "gh") is asked once per font.
+//
+// Valid while the canvas's device context keeps its settings: hold one for one pass. GUI thread only.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/graphics/font.h"
+
+namespace fw {
+class TCanvas;
+}
+
+namespace ui {
+
+class TTextWidthCache {
+ public:
+  // The canvas's font is the one measured with, as for TCanvas::TextWidth and TextHeight.
+  int TextWidth(fw::TCanvas& canvas, std::string_view text);
+  int LineHeight(fw::TCanvas& canvas);
+
+ private:
+  static constexpr char kFirst = ' ';
+  static constexpr char kLast = '~';
+  struct TFontWidths {
+    std::string name;
+    int height = 0;
+    fw::TFontStyles style;
+    BYTE charset = 0;
+    fw::TFontPitch pitch = fw::fpDefault;
+    bool summable = false;
+    std::array<int, kLast - kFirst + 1> widths{};
+    int lineHeight = 0;
+  };
+  TFontWidths& WidthsOf(fw::TCanvas& canvas);
+
+  std::vector<TFontWidths> fonts_;
+};
+
+}  // namespace ui
