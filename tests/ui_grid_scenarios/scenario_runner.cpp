@@ -64,6 +64,9 @@ std::map<HWND, std::string> ProcessWindows() {
   return walk.windows;
 }
 
+// A timer's call that ends the menu a scenario's right click opened (nothing when none is open).
+void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+
 int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
 
 // A failed check: ends the scenario with its message.
@@ -659,10 +662,15 @@ class Run {
     AddCurrentCells(allow);
     AddCellAt(allow, point);
     switch (action.c) {
-      case 1:
+      case 1: {
+        // A right click on a text editor opens the edit control's context menu, a modal loop of its own: a
+        // timer ends whatever menu the click opened, as the user's next click elsewhere would.
+        const UINT_PTR menuCloser = SetTimer(nullptr, 0, 100, CloseMenu);
         PostMouse(WM_RBUTTONDOWN, MK_RBUTTON, point);
         PostMouse(WM_RBUTTONUP, 0, point);
+        KillTimer(nullptr, menuCloser);
         break;
+      }
       case 2:
         PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
         PostMouse(WM_LBUTTONUP, 0, point);
