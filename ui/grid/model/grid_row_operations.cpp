@@ -39,6 +39,9 @@ void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
 
 void TVxStringGrid::RemoveRows(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
+  // An open editor writes its value back while its cell is still there: afterwards the cell may be another
+  // row's, a header's when no normal row is left.
+  HideCellEditor();
   count = std::min(count, RowCount() - row);
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
   DeleteRowSelectFlags(row, count);
@@ -47,6 +50,7 @@ void TVxStringGrid::RemoveRows(int row, int count) {
 
 void TVxStringGrid::RemoveRowsEx(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
+  HideCellEditor();
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
   const int hidden = hiddenColumnCount_;
