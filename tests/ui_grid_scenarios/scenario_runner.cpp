@@ -615,6 +615,14 @@ class Run {
       case VK_DELETE:
         allow.visibilityFree = s_.insertDeleteKeys;
         break;
+      // Right and Left on a node row whose current cell is in a merged area expand and contract the node.
+      case VK_LEFT:
+      case VK_RIGHT:
+        if (grid_->NodeCount() > 0) {
+          allow.visibilityFree = true;
+          allow.hiddenLevel = 0;
+        }
+        break;
       default:
         break;
     }

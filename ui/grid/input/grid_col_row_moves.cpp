@@ -138,7 +138,9 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     }
   }
   const int currentCol = MovedIndex(Col(), FromIndex, ToIndex);
-  if (currentCol != Col() && currentCol >= FixedCols() && currentCol < ColCount()) {
+  // A current row parked outside the grid (no normal row left) keeps the cell where it is.
+  if (currentCol != Col() && currentCol >= FixedCols() && currentCol < ColCount() && Row() >= 0 &&
+      Row() < RowCount()) {
     // The current cell follows its column without asking SelectCell: nothing was chosen anew.
     const FlagScope simulated(simulatedClick_);
     MoveColRow(currentCol, Row(), true, false);

@@ -2,6 +2,7 @@
 // ColCount shrinks by one; the shown columns keep their order, and the visibility table maps real columns
 // to display columns and back. Its width is kept (16 bits) until it is shown again.
 #include <cstdint>
+#include <exception>
 
 #include "ui/grid/model/string_grid.h"
 
@@ -48,7 +49,14 @@ void TVxStringGrid::SetColumnVisible(int col, bool visible) {
 }
 
 void TVxStringGrid::HideColumns(int first, int last) {
-  HideCellEditor();
+  // The columns are hidden whatever the editor's write-back notice does: a handler that raises there gets its
+  // exception through once they are.
+  std::exception_ptr raised;
+  try {
+    HideCellEditor();
+  } catch (...) {
+    raised = std::current_exception();
+  }
   for (int i = first; i <= last; ++i) {
     if (i < 0 || i >= kHideableColumns || IsHiddenColumn(i)) continue;
     if (i >= ColCount() + hiddenColumnCount_ || ColCount() <= 1) continue;
@@ -63,6 +71,7 @@ void TVxStringGrid::HideColumns(int first, int last) {
     fw::TCustomGrid::SetColCount(ColCount() - 1);
   }
   Invalidate();
+  if (raised) std::rethrow_exception(raised);
 }
 
 void TVxStringGrid::UnHideColumns(int first, int last) {

@@ -3,6 +3,7 @@
 // slots left behind by rows that moved are emptied), and keeps the hidden columns' cells, the hidden-row
 // indices, the row marks and selection flags, the embedded controls and the footer row in step.
 #include <algorithm>
+#include <exception>
 #include <set>
 #include <vector>
 
@@ -11,6 +12,20 @@
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
+namespace {
+
+// Closes an open editor with its value written back before rows go; the exception of a handler that raises on
+// the way comes back, to be passed on once the rows are gone.
+std::exception_ptr CloseEditorBeforeRowsGo(TVxStringGrid& grid) {
+  try {
+    grid.HideCellEditor();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void TVxStringGrid::RebuildSelectedRows() {
   disjunctRowSelect_->Clear();
@@ -41,15 +56,20 @@ void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
 
 void TVxStringGrid::RemoveRows(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
-  HideCellEditor();
+  // An open editor writes its value back while its cell is still there: afterwards the cell may be another
+  // row's, a header's when no normal row is left. The rows go whatever its change notice does; a handler's
+  // exception gets through once they are gone.
+  const std::exception_ptr raised = CloseEditorBeforeRowsGo(*this);
   count = std::min(count, RowCount() - row);
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
   DeleteRowSelectFlags(row, count);
   RemoveRowsInternal(row, count, true);
+  if (raised) std::rethrow_exception(raised);
 }
 
 void TVxStringGrid::RemoveRowsEx(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
+  const std::exception_ptr raised = CloseEditorBeforeRowsGo(*this);
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
   const int hidden = hiddenColumnCount_;
@@ -114,6 +134,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     SetTopRow(RowCount() + FixedRows() - visible - 2);
   }
   if (controlList_->Count() > 0) UpdateCellControls(false);
+  if (raised) std::rethrow_exception(raised);
 }
 
 void TVxStringGrid::RemoveRowsShift(int row, int count) {
