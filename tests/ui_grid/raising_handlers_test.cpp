@@ -85,6 +85,17 @@ TEST_F(RaisingHandlersTest, TheRedrawLockComesBackWhenAHandlerRaisesInsideIt) {
          grid->OnSelectCell = [](fw::TObject*, int, int, bool&) { throw fw::Exception("select handler"); };
          Key(grid, VK_DOWN);
        }},
+      {"End with the horizontal scroll kept, the scroll back raising",
+       [](TVxStringGrid* grid) {
+         grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goRowSelect});
+         grid->Navigation()->SetKeepHorizScroll(true);
+         grid->Navigation()->SetHomeEndKey(heFirstLastRow);
+         grid->SetLeftCol(5);
+         grid->OnTopLeftChanged = [grid](fw::TObject*) {
+           if (grid->LeftCol() == 5) throw fw::Exception("top-left handler");
+         };
+         Key(grid, VK_END);
+       }},
       {"a header click that sorts",
        [](TVxStringGrid* grid) {
          grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goRowSelect});
@@ -119,6 +130,7 @@ TEST_F(RaisingHandlersTest, TheRedrawLockComesBackWhenAHandlerRaisesInsideIt) {
     }
     EXPECT_FALSE(reported.empty()) << "the handler never ran";
     grid->OnSelectCell = nullptr;
+    grid->OnTopLeftChanged = nullptr;
     grid->OnGetFormat = nullptr;
     grid->OnGetDisplText = nullptr;
     EXPECT_TRUE(Paints(grid));

@@ -273,8 +273,9 @@ bool TVxStringGrid::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftSt
       Message.Result = 0;
       if (Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll()) {
         SuspendPaint();
+        // Painting comes back however the scroll ends, also when a top-left handler raises.
+        const fw::PairedScope paintBack([this] { ClearUpdateCount(); });
         SetLeftCol(oldLeftCol);
-        ClearUpdateCount();
       }
       return true;
     }

@@ -119,8 +119,9 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   if (Navigation()->KeepHorizScroll() && keepLeftColOnDrag_ && GridState() != fw::gsColMoving &&
       LeftCol() != mouseDownLeftCol_) {
     SuspendPaint();
+    // Painting comes back however the scroll ends, also when a top-left handler raises.
+    const fw::PairedScope paintBack([this] { ClearUpdateCount(); });
     SetLeftCol(mouseDownLeftCol_);
-    ClearUpdateCount();
   }
 
   // 19, 20. Sizing reports and the size hint.
