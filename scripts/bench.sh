@@ -18,6 +18,11 @@
 #   - the string grid's bulk row operations: 10,000 rows inserted into and removed from 100,000, AutoSizeColumns
 #     over 100,000 rows, grouping 100,000 rows on a column of 100 values and ungrouping them;
 #   - the grid drop-down: opening a list of 10,000 items and narrowing it by one typed letter.
+# Every benchmark program runs on one processor, with the Wine session it talks to (the last processor this
+# script may use): under Wine each call into the window system or the kernel is a round trip to the wineserver
+# process, and with the program and the server on different processors each trip pays a wake-up across them,
+# which a Windows system call does not; spread over eight processors that made the same programs two to six
+# times slower (docs/PERFORMANCE.md). TRELVIK_BENCH_ALL_PROCESSORS=1 runs them unpinned.
 # Usage: scripts/bench.sh [--runs N] [--presses N] [--changes N] [--idle-seconds N]   (defaults 3, 100, 10, 20)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,38 +33,47 @@ prefix="$build/bench-prefix"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" --no-warn-unused-cli >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench >/dev/null
 
+pin=()
+if [ -z "${TRELVIK_BENCH_ALL_PROCESSORS:-}" ] && command -v taskset >/dev/null; then
+  allowed=$(awk '/^Cpus_allowed_list/ {print $2}' /proc/self/status)
+  pin=(taskset -c "${allowed##*[,-]}")
+  # A session left from an earlier run would keep its own processors.
+  WINEPREFIX="$prefix" "$(command -v wineserver || echo /usr/lib/wine/wineserver)" -k >/dev/null 2>&1 || true
+fi
+bench() { "${pin[@]}" "$root/scripts/wine-run.sh" --prefix "$prefix" "$@"; }
+
 echo "== the program =="
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/program_bench.exe" "$@"
+bench "$build/bin/program_bench.exe" "$@"
 echo
 echo "== the program's main form =="
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target main_form_bench >/dev/null
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/main_form_bench.exe" 5
+bench "$build/bin/main_form_bench.exe" 5
 echo
 echo "== the board library alone =="
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/switch_latency_bench.exe" 200
+bench "$build/bin/switch_latency_bench.exe" 200
 echo
 echo "== the analog watch =="
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/watch_bench.exe" 1000
+bench "$build/bin/watch_bench.exe" 1000
 echo
 echo "== the string grid =="
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_hide_rows_bench.exe" 3
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_paint_bench.exe" 50
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_csv_import_bench.exe" 3
+bench "$build/bin/grid_hide_rows_bench.exe" 3
+bench "$build/bin/grid_paint_bench.exe" 50
+bench "$build/bin/grid_csv_import_bench.exe" 3
 # The string grid's cell stream: writing a 1,000 x 50 block with properties on every tenth cell and reading
 # it back into another grid.
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_cell_stream_bench >/dev/null
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_cell_stream_bench.exe" 3
+bench "$build/bin/grid_cell_stream_bench.exe" 3
 # The string grid's filtering and find: a one-condition filter over 100,000 rows, the last row's text found
 # in a 100,000 x 10 grid.
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_filter_find_bench >/dev/null
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_filter_find_bench.exe" 3
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_sort_bench.exe" 3
+bench "$build/bin/grid_filter_find_bench.exe" 3
+bench "$build/bin/grid_sort_bench.exe" 3
 # The string grid's operations on many rows: bulk insertion and removal, AutoSizeColumns, grouping.
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_bulk_rows_bench >/dev/null
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_bulk_rows_bench.exe" 3
+bench "$build/bin/grid_bulk_rows_bench.exe" 3
 # The grid drop-down: opening a list of 10,000 items and narrowing it by one letter typed in the edit.
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_dropdown_bench >/dev/null
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_dropdown_bench.exe" 3
+bench "$build/bin/grid_dropdown_bench.exe" 3
 # The string grid's mouse move: 1,000 moves across a 1,000 x 50 grid with the hover row and hot fixed cells.
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_mouse_move_bench >/dev/null
-"$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/grid_mouse_move_bench.exe" 1000
+bench "$build/bin/grid_mouse_move_bench.exe" 1000
