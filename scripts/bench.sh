@@ -31,7 +31,8 @@ prefix="$build/bench-prefix"
 
 "$root/scripts/bootstrap.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" --no-warn-unused-cli >/dev/null
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench \
+  main_form_bench grid_cell_stream_bench grid_filter_find_bench grid_bulk_rows_bench grid_dropdown_bench grid_mouse_move_bench >/dev/null
 
 pin=()
 if [ -z "${TRELVIK_BENCH_ALL_PROCESSORS:-}" ] && command -v taskset >/dev/null; then
@@ -46,7 +47,6 @@ echo "== the program =="
 bench "$build/bin/program_bench.exe" "$@"
 echo
 echo "== the program's main form =="
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target main_form_bench >/dev/null
 bench "$build/bin/main_form_bench.exe" 5
 echo
 echo "== the board library alone =="
@@ -61,19 +61,14 @@ bench "$build/bin/grid_paint_bench.exe" 50
 bench "$build/bin/grid_csv_import_bench.exe" 3
 # The string grid's cell stream: writing a 1,000 x 50 block with properties on every tenth cell and reading
 # it back into another grid.
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_cell_stream_bench >/dev/null
 bench "$build/bin/grid_cell_stream_bench.exe" 3
 # The string grid's filtering and find: a one-condition filter over 100,000 rows, the last row's text found
 # in a 100,000 x 10 grid.
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_filter_find_bench >/dev/null
 bench "$build/bin/grid_filter_find_bench.exe" 3
 bench "$build/bin/grid_sort_bench.exe" 3
 # The string grid's operations on many rows: bulk insertion and removal, AutoSizeColumns, grouping.
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_bulk_rows_bench >/dev/null
 bench "$build/bin/grid_bulk_rows_bench.exe" 3
 # The grid drop-down: opening a list of 10,000 items and narrowing it by one letter typed in the edit.
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_dropdown_bench >/dev/null
 bench "$build/bin/grid_dropdown_bench.exe" 3
 # The string grid's mouse move: 1,000 moves across a 1,000 x 50 grid with the hover row and hot fixed cells.
-cmake --build "$build" -j "${JOBS:-$(nproc)}" --target grid_mouse_move_bench >/dev/null
 bench "$build/bin/grid_mouse_move_bench.exe" 1000

@@ -241,7 +241,7 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
   for (const int source : order) {
     const int k = source - first;
     if (k < 0 || k >= count || done[static_cast<std::size_t>(k)] != 0) {
-      throw EListError(Format("List index out of bounds (%d)", source));
+      RaiseIndexError(source);
     }
     done[static_cast<std::size_t>(k)] = 1;
   }

@@ -37,8 +37,6 @@ class TTimerWindow {
   bool Start(UINT_PTR id, unsigned interval);
   void Stop(UINT_PTR id);
 
-  HWND Handle() const { return window_.Handle(); }
-
  private:
   struct Entry {
     TObject* sender;

@@ -30,8 +30,6 @@ constexpr char kPopupFormName[] = "gridform";
 
 bool TVxStringGrid::CanEditShow() {
   if (validating_) return false;
-  // The header rows a grid keeps while every normal row is filtered out are the framework's normal rows
-  // then, but never edited.
   bool answer = TBaseGrid::CanEditShow() && Row() >= FixedRows();
   if (ComponentState().Contains(fw::csDesigning)) return answer;
   // The header rows a grid keeps fixed while no other row is left (every row filtered out) are not edited,

@@ -37,7 +37,7 @@ void TVxStringGrid::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftSta
     if (key == VK_SPACE && currentInGrid && MouseActions()->DisjunctColSelect()) SetColSelect(Col(), !GetColSelect(Col()));
     // Only a normal row is deleted by the key: a program may have put the current cell on a header or footer,
     // and with every normal row filtered out the grid keeps one header row fewer fixed (FixedRowAlways).
-    const int headerRows = std::max(FixedRows(), FixedRowAlways() ? requestedFixedRows_ : 0);
+    const int headerRows = HeaderRowsKept();
     if (key == VK_DELETE && Navigation()->AllowDeleteRow() && !alt && Row() >= headerRows &&
         Row() < RowCount() - FixedFooters()) {
       KeyDownDeleteRow();
@@ -83,7 +83,7 @@ bool TVxStringGrid::KeyDownInsertRow() {
   if (!canInsert) return false;
   // With every normal row filtered out the current row is a header row (the grid then keeps one header row
   // fewer fixed): the new row goes below the headers, never among them (the headers are the first real rows).
-  const int headerRows = std::max(FixedRows(), FixedRowAlways() ? requestedFixedRows_ : 0);
+  const int headerRows = HeaderRowsKept();
   const int realRow = Row() < headerRows ? headerRows : RealRowIndex(Row());
   fw::PairedScope filterBack = FilterOffForAWhile();
   if (realRow < RowCount()) SetRow(realRow);

@@ -272,9 +272,8 @@ bool TVxStringGrid::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftSt
       FireKeyDown(key, shift);
       Message.Result = 0;
       if (Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll()) {
-        SuspendPaint();
         // Painting comes back however the scroll ends, also when a top-left handler raises.
-        const fw::PairedScope paintBack([this] { ClearUpdateCount(); });
+        const fw::PairedScope paintBack = SuspendPaintScope();
         SetLeftCol(oldLeftCol);
       }
       return true;

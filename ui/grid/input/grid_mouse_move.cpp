@@ -118,9 +118,8 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   // 18. The left column stays where the press found it.
   if (Navigation()->KeepHorizScroll() && keepLeftColOnDrag_ && GridState() != fw::gsColMoving &&
       LeftCol() != mouseDownLeftCol_) {
-    SuspendPaint();
     // Painting comes back however the scroll ends, also when a top-left handler raises.
-    const fw::PairedScope paintBack([this] { ClearUpdateCount(); });
+    const fw::PairedScope paintBack = SuspendPaintScope();
     SetLeftCol(mouseDownLeftCol_);
   }
 

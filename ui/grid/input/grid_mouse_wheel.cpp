@@ -62,9 +62,8 @@ void TVxStringGrid::WMMouseWheel(fw::TMessage& Message) {
       // value written back, so that it is never left over a cell that is no longer the current one.
       if (!scroll && editing_ && nonTextEditing_) HideCellEditor();
       const int leftCol = LeftCol();
-      SuspendPaint();
       // Painting comes back however the step ends, also when a row-change handler raises.
-      const fw::PairedScope paintBack([this] { ClearUpdateCount(); });
+      const fw::PairedScope paintBack = SuspendPaintScope();
       if (mouse->DisjunctRowSelect() && !scroll) ClearRowSelect();
       if (!scroll) {
         SetRow(target);
@@ -113,8 +112,7 @@ bool TVxStringGrid::BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint M
   bool result = true;
   try {
     if (Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll()) {
-      SuspendPaint();
-      const fw::PairedScope paintBack([this] { ClearUpdateCount(); });
+      const fw::PairedScope paintBack = SuspendPaintScope();
       const int leftCol = LeftCol();
       result = baseStep();
       SetLeftCol(leftCol);

@@ -89,11 +89,11 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   HideCellEditor();
   // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
   // them emptied and still in the grid. Its exception goes on to the caller once they are gone.
-  std::exception_ptr raised;
+  std::exception_ptr clearError;
   try {
     ClearCols(col, count);
   } catch (...) {
-    raised = std::current_exception();
+    clearError = std::current_exception();
   }
   RemoveHiddenRowColumns(*this, col, count);
   int hiddenRemoved = 0;
@@ -101,7 +101,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     if (columnVisible_[static_cast<std::size_t>(i)] == 0) ++hiddenRemoved;
   }
   {
-    TWithHiddenColumns raised(this, hiddenColumnCount_);
+    TWithHiddenColumns withHidden(this, hiddenColumnCount_);
     const int total = ColCount();
     // The columns after the removed ones move left by count; the removed ones come round to the end, where
     // they are emptied.
@@ -124,7 +124,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   // A removed hidden column leaves the hidden count with it; the shown ones leave ColCount.
   hiddenColumnCount_ -= hiddenRemoved;
   SetColCount(ColCount() - (count - hiddenRemoved));
-  if (raised) std::rethrow_exception(raised);
+  if (clearError) std::rethrow_exception(clearError);
   CellsChanged(fw::TRect{col, 0, col + count, RowCount() - 1});
 }
 

@@ -1151,6 +1151,14 @@ class TVxStringGrid : public TBaseGrid,
   // Counts up without touching the window's redraw state; ClearUpdateCount drops the lock at once.
   void SuspendPaint() { ++updateCount_; }
   void ClearUpdateCount() { updateCount_ = 0; }
+  // SuspendPaint until the scope ends, however it ends (a raising handler included).
+  fw::PairedScope SuspendPaintScope() {
+    SuspendPaint();
+    return fw::PairedScope([this] { ClearUpdateCount(); });
+  }
+  // The header rows the program set: with every normal row filtered out the grid keeps one fewer fixed
+  // (FixedRowAlways), and the one it no longer counts is still a header.
+  int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? requestedFixedRows_ : 0); }
   // The widths that column scaling starts from, taken after loading.
   void RememberColWidths();
   int SynchWidth() const { return synchWidth_; }

@@ -21,11 +21,11 @@ TTextWidthCache::TFontWidths& TTextWidthCache::WidthsOf(fw::TCanvas& canvas) {
   made.charset = font.Charset();
   made.pitch = font.Pitch();
   made.lineHeight = canvas.TextHeight("gh");  // also puts the font into the device context
-  std::string every;
-  for (char c = kFirst; c <= kLast; ++c) every += c;
   made.summable = GetCharWidth32A(canvas.Handle(), static_cast<UINT>(kFirst), static_cast<UINT>(kLast),
                                   made.widths.data()) != FALSE;
   if (made.summable) {
+    std::string every;
+    for (char c = kFirst; c <= kLast; ++c) every += c;
     int sum = 0;
     for (const int width : made.widths) sum += width;
     made.summable = sum == canvas.TextWidth(every);
