@@ -15,7 +15,7 @@
 #include "framework/forms/form.h"
 #include "framework/startup/modules.h"
 #include "tests/bench/bench_timing.h"
-#include "ui/dropdown/grid_dropdown.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 #include "ui/foundation/foundation_modules.h"
 
 using bench::Counter;

@@ -17,7 +17,7 @@
 #include "framework/rtl/datetime.h"
 #include "framework/services/clock.h"
 #include "framework/startup/modules.h"
-#include "ui/dropdown/watch.h"
+#include "ui/dropdown/watch/watch.h"
 #include "ui/foundation/foundation_modules.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/ui_dropdown/dropdown_test_support.h"
-#include "ui/dropdown/button_panel.h"
+#include "ui/dropdown/calculator/button_panel.h"
 
 namespace ui {
 namespace {

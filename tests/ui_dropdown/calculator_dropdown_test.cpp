@@ -8,7 +8,7 @@
 
 #include "framework/rtl/formatsettings.h"
 #include "tests/ui_dropdown/popup_test_support.h"
-#include "ui/dropdown/calculator_dropdown.h"
+#include "ui/dropdown/calculator/calculator_dropdown.h"
 
 namespace ui {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "framework/controls/cursors.h"
 #include "tests/ui_dropdown/popup_test_support.h"
-#include "ui/dropdown/color_picker_dropdown.h"
-#include "ui/dropdown/dropdown_bars.h"
-#include "ui/dropdown/dropdown_form.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/base/dropdown_bars.h"
+#include "ui/dropdown/base/dropdown_form.h"
 
 namespace ui {
 namespace {

@@ -9,9 +9,9 @@
 #include "framework/controls/edit.h"
 #include "framework/rtl/datetime.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/dropdown/date_auto_tab.h"
-#include "ui/dropdown/date_time_picker_module.h"
-#include "ui/dropdown/vx_date_time_picker.h"
+#include "ui/dropdown/date/date_auto_tab.h"
+#include "ui/dropdown/date/date_time_picker_module.h"
+#include "ui/dropdown/date/vx_date_time_picker.h"
 
 namespace ui {
 namespace {

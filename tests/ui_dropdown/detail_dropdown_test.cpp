@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "tests/ui_dropdown/popup_test_support.h"
-#include "ui/dropdown/detail_dropdown.h"
-#include "ui/dropdown/dropdown_form.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/dropdown/base/dropdown_form.h"
 
 namespace ui {
 namespace {

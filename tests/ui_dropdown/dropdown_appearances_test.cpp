@@ -9,8 +9,8 @@
 #include "framework/classes/component.h"
 #include "framework/rtl/exceptions.h"
 #include "tests/support/notify_counter.h"
-#include "ui/dropdown/dropdown_bar_appearance.h"
-#include "ui/dropdown/dropdown_button_appearance.h"
+#include "ui/dropdown/base/dropdown_bar_appearance.h"
+#include "ui/dropdown/base/dropdown_button_appearance.h"
 
 namespace ui::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/services/cursorpos.h"
 #include "tests/ui_dropdown/popup_test_support.h"
-#include "ui/dropdown/dropdown_drawing.h"
+#include "ui/dropdown/base/dropdown_drawing.h"
 
 namespace ui::testing {
 namespace {

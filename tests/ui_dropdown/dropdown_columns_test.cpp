@@ -7,7 +7,7 @@
 
 #include "framework/classes/component.h"
 #include "framework/rtl/exceptions.h"
-#include "ui/dropdown/dropdown_columns.h"
+#include "ui/dropdown/lists/dropdown_columns.h"
 
 namespace ui {
 namespace {

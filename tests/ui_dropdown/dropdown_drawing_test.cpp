@@ -13,8 +13,8 @@
 #include "framework/rtl/arith.h"
 #include "framework/rtl/formatsettings.h"
 #include "tests/ui_dropdown/dropdown_test_support.h"
-#include "ui/dropdown/dropdown_drawing.h"
-#include "ui/dropdown/dropdown_number_text.h"
+#include "ui/dropdown/base/dropdown_drawing.h"
+#include "ui/dropdown/base/dropdown_number_text.h"
 
 namespace ui::dropdown {
 namespace {

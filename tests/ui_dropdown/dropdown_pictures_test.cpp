@@ -12,14 +12,14 @@
 #include "tests/support/picture_file.h"
 #include "tests/ui_dropdown/popup_test_support.h"
 #include "tests/ui_dropdown/watch_test_support.h"
-#include "ui/dropdown/calculator_dropdown.h"
-#include "ui/dropdown/color_picker_dropdown.h"
-#include "ui/dropdown/detail_dropdown.h"
-#include "ui/dropdown/image_picker_dropdown.h"
-#include "ui/dropdown/memo_dropdown.h"
-#include "ui/dropdown/multi_column_dropdown.h"
-#include "ui/dropdown/time_picker_dropdown.h"
-#include "ui/dropdown/trackbar_dropdown.h"
+#include "ui/dropdown/calculator/calculator_dropdown.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/dropdown/items/image_picker_dropdown.h"
+#include "ui/dropdown/simple/memo_dropdown.h"
+#include "ui/dropdown/lists/multi_column_dropdown.h"
+#include "ui/dropdown/watch/time_picker_dropdown.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
 
 namespace ui::testing {
 namespace {

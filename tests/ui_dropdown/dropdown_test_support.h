@@ -9,7 +9,7 @@
 
 #include "framework/graphics/canvas.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/dropdown/dropdown_edit.h"
+#include "ui/dropdown/base/dropdown_edit.h"
 
 namespace ui::testing {
 

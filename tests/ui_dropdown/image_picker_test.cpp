@@ -9,7 +9,7 @@
 
 #include "framework/services/keystate.h"
 #include "tests/ui_dropdown/popup_test_support.h"
-#include "ui/dropdown/image_picker_dropdown.h"
+#include "ui/dropdown/items/image_picker_dropdown.h"
 
 namespace ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/ui_dropdown/dropdown_test_support.h"
-#include "ui/dropdown/item_appearance.h"
+#include "ui/dropdown/base/item_appearance.h"
 
 namespace ui {
 namespace {

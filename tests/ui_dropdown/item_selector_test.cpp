@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "tests/ui_dropdown/dropdown_test_support.h"
-#include "ui/dropdown/dropdown_drawing.h"
-#include "ui/dropdown/item_selector.h"
+#include "ui/dropdown/base/dropdown_drawing.h"
+#include "ui/dropdown/items/item_selector.h"
 
 namespace ui {
 namespace {

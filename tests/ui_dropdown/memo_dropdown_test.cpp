@@ -9,8 +9,8 @@
 #include "framework/graphics/canvas_scope.h"
 #include "framework/graphics/gdi_handles.h"
 #include "tests/ui_dropdown/popup_test_support.h"
-#include "ui/dropdown/dropdown_drawing.h"
-#include "ui/dropdown/memo_dropdown.h"
+#include "ui/dropdown/base/dropdown_drawing.h"
+#include "ui/dropdown/simple/memo_dropdown.h"
 
 namespace ui {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/rtl/exceptions.h"
-#include "ui/dropdown/wide_strings.h"
+#include "ui/dropdown/unicode/wide_strings.h"
 
 namespace ui::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "framework/controls/draw_text.h"
-#include "ui/dropdown/dropdown_drawing.h"
+#include "ui/dropdown/base/dropdown_drawing.h"
 #include "tests/ui_dropdown/multi_column_test_support.h"
 
 namespace ui::testing {

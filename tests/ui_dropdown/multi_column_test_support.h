@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/ui_dropdown/popup_test_support.h"
-#include "ui/dropdown/multi_column_dropdown.h"
+#include "ui/dropdown/lists/multi_column_dropdown.h"
 
 namespace ui::testing {
 

@@ -9,8 +9,8 @@
 
 #include "framework/classes/stringlist.h"
 #include "tests/ui_dropdown/multi_column_test_support.h"
-#include "ui/dropdown/memo_dropdown.h"
-#include "ui/dropdown/trackbar_dropdown.h"
+#include "ui/dropdown/simple/memo_dropdown.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
 
 namespace ui::testing {
 namespace {

@@ -9,14 +9,14 @@
 
 #include "framework/controls/memo.h"
 #include "tests/ui_dropdown/popup_test_support.h"
-#include "ui/dropdown/button_panel.h"
-#include "ui/dropdown/calculator_dropdown.h"
-#include "ui/dropdown/color_picker_dropdown.h"
-#include "ui/dropdown/detail_dropdown.h"
-#include "ui/dropdown/dropdown_button.h"
-#include "ui/dropdown/dropdown_form.h"
-#include "ui/dropdown/item_selector.h"
-#include "ui/dropdown/memo_dropdown.h"
+#include "ui/dropdown/calculator/button_panel.h"
+#include "ui/dropdown/calculator/calculator_dropdown.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/dropdown/base/dropdown_button.h"
+#include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/items/item_selector.h"
+#include "ui/dropdown/simple/memo_dropdown.h"
 
 namespace ui::testing {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "framework/controls/panel.h"
 #include "tests/ui_dropdown/dropdown_test_support.h"
-#include "ui/dropdown/dropdown_bars.h"
-#include "ui/dropdown/dropdown_button.h"
-#include "ui/dropdown/dropdown_form.h"
+#include "ui/dropdown/base/dropdown_bars.h"
+#include "ui/dropdown/base/dropdown_button.h"
+#include "ui/dropdown/base/dropdown_form.h"
 
 namespace ui::testing {
 

@@ -12,7 +12,7 @@
 #include "framework/services/keystate.h"
 #include "tests/ui_dropdown/popup_test_support.h"
 #include "tests/ui_dropdown/watch_test_support.h"
-#include "ui/dropdown/time_picker_dropdown.h"
+#include "ui/dropdown/watch/time_picker_dropdown.h"
 
 namespace ui {
 namespace {

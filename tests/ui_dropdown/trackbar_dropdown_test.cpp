@@ -6,8 +6,8 @@
 #include <string>
 
 #include "tests/ui_dropdown/popup_test_support.h"
-#include "ui/dropdown/dropdown_form.h"
-#include "ui/dropdown/trackbar_dropdown.h"
+#include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
 
 namespace ui {
 namespace {

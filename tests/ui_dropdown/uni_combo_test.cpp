@@ -13,7 +13,7 @@
 #include "framework/services/imeresult.h"
 #include "framework/services/service.h"
 #include "tests/ui_dropdown/unicode_window_fixture.h"
-#include "ui/dropdown/uni_combo_box.h"
+#include "ui/dropdown/unicode/uni_combo_box.h"
 
 namespace ui {
 namespace {

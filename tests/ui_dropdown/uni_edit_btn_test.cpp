@@ -9,7 +9,7 @@
 #include "framework/services/keystate.h"
 #include "framework/services/service.h"
 #include "tests/ui_dropdown/unicode_window_fixture.h"
-#include "ui/dropdown/uni_edit_btn.h"
+#include "ui/dropdown/unicode/uni_edit_btn.h"
 
 namespace ui {
 namespace {

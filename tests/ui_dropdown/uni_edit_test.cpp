@@ -13,8 +13,8 @@
 #include "framework/services/imeresult.h"
 #include "framework/services/service.h"
 #include "tests/ui_dropdown/unicode_window_fixture.h"
-#include "ui/dropdown/uni_edit.h"
-#include "ui/dropdown/wide_control_text.h"
+#include "ui/dropdown/unicode/uni_edit.h"
+#include "ui/dropdown/unicode/wide_control_text.h"
 
 namespace ui {
 namespace {

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "tests/ui_dropdown/unicode_window_fixture.h"
-#include "ui/dropdown/uni_flat_combo.h"
+#include "ui/dropdown/unicode/uni_flat_combo.h"
 #include "ui/foundation/theme_library.h"
 
 namespace ui {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/dropdown/wide_window_trap.h"
+#include "ui/dropdown/unicode/wide_window_trap.h"
 
 namespace ui::testing {
 

@@ -1,7 +1,7 @@
 // The watch's drawing routines on their own: text with a face GDI+ does not know, pictures (keyed and
 // stretched, or a PNG at its own size) and the failure to copy one, rounded and plain outlines, the hit
 // test of the face's ellipse.
-#include "ui/dropdown/watch_drawing.h"
+#include "ui/dropdown/watch/watch_drawing.h"
 
 #include <gtest/gtest.h>
 

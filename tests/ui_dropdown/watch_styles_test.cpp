@@ -11,7 +11,7 @@
 
 #include "framework/graphics/bitmap.h"
 #include "tests/ui_dropdown/watch_test_support.h"
-#include "ui/dropdown/watch_styles.h"
+#include "ui/dropdown/watch/watch_styles.h"
 
 namespace ui {
 namespace {

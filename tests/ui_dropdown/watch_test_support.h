@@ -12,7 +12,7 @@
 #include "framework/messaging/timer.h"
 #include "framework/rtl/datetime.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/dropdown/watch.h"
+#include "ui/dropdown/watch/watch.h"
 
 namespace ui::testing {
 

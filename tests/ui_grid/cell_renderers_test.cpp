@@ -14,7 +14,7 @@
 #include "framework/graphics/bitmap.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/color_box.h"
-#include "ui/dropdown/dropdown_drawing.h"
+#include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/model/grid_platform.h"

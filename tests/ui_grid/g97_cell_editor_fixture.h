@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/dropdown/wide_window_trap.h"
+#include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/grid/edit/asg_edit_btn.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/ui_dropdown/popup_test_support.h"
-#include "ui/dropdown/dropdown_form.h"
-#include "ui/dropdown/grid_dropdown.h"
+#include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 
 namespace ui::testing {
 

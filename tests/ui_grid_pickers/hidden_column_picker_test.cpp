@@ -9,11 +9,11 @@
 
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "tests/ui_grid_pickers/picker_list_items.h"
-#include "ui/dropdown/detail_dropdown.h"
-#include "ui/dropdown/dropdown_columns.h"
-#include "ui/dropdown/dropdown_edit.h"
-#include "ui/dropdown/grid_dropdown.h"
-#include "ui/dropdown/multi_column_dropdown.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/dropdown/lists/dropdown_columns.h"
+#include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/grid/edit/picker_editor_wrappers.h"
 
 namespace ui::testing {

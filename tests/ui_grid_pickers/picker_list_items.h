@@ -2,10 +2,10 @@
 // the multi-column and the grid drop-downs (one column each).
 #pragma once
 
-#include "ui/dropdown/detail_dropdown.h"
-#include "ui/dropdown/dropdown_columns.h"
-#include "ui/dropdown/grid_dropdown.h"
-#include "ui/dropdown/multi_column_dropdown.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/dropdown/lists/dropdown_columns.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/grid/edit/picker_editor_wrappers.h"
 #include "ui/grid/model/string_grid.h"
 

@@ -9,13 +9,13 @@
 
 #include "tests/ui_grid_pickers/picker_list_items.h"
 #include "tests/ui_grid_pickers/s100w_picker_editor_fixture.h"
-#include "ui/dropdown/color_picker_dropdown.h"
-#include "ui/dropdown/detail_dropdown.h"
-#include "ui/dropdown/dropdown_columns.h"
-#include "ui/dropdown/grid_dropdown.h"
-#include "ui/dropdown/image_picker_dropdown.h"
-#include "ui/dropdown/memo_dropdown.h"
-#include "ui/dropdown/multi_column_dropdown.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/dropdown/lists/dropdown_columns.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/dropdown/items/image_picker_dropdown.h"
+#include "ui/dropdown/simple/memo_dropdown.h"
+#include "ui/dropdown/lists/multi_column_dropdown.h"
 
 namespace ui::testing {
 namespace {

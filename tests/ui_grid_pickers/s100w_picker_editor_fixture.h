@@ -13,7 +13,7 @@
 #include "framework/graphics/image_list.h"
 #include "framework/services/keystate.h"
 #include "tests/ui_grid/g96_cell_editor_fixture.h"
-#include "ui/dropdown/dropdown_edit.h"
+#include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/grid/edit/picker_editor_wrappers.h"
 #include "ui/grid/model/string_grid.h"
 

@@ -8,9 +8,9 @@
 
 #include "framework/services/cursorpos.h"
 #include "tests/ui_grid_pickers/s100w_picker_editor_fixture.h"
-#include "ui/dropdown/calculator_dropdown.h"
-#include "ui/dropdown/color_picker_dropdown.h"
-#include "ui/dropdown/item_picker_dropdown.h"
+#include "ui/dropdown/calculator/calculator_dropdown.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/items/item_picker_dropdown.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 
 namespace ui::testing {

@@ -5,7 +5,7 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/messaging/timer.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/foundation/theme_library.h"
 
 namespace ui {

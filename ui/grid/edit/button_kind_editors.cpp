@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/graphics/canvas.h"
-#include "ui/dropdown/wide_text.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"

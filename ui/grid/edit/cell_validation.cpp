@@ -6,10 +6,10 @@
 #include <commctrl.h>
 
 #include "framework/controls/inplace_edit.h"
-#include "ui/dropdown/wide_text.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/model/grid_undo_redo.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

@@ -2,14 +2,14 @@
 // registers: owned and parented by the grid, hidden and disabled, given the grid's style number and face
 // colours; the colour editor with the basic colours and its choices reported as OnColorSelect, the image
 // editor's as OnImageSelect. Also the relays of the pop-ups' header and footer buttons.
-#include "ui/dropdown/calculator_dropdown.h"
-#include "ui/dropdown/color_picker_dropdown.h"
-#include "ui/dropdown/detail_dropdown.h"
-#include "ui/dropdown/image_picker_dropdown.h"
-#include "ui/dropdown/memo_dropdown.h"
-#include "ui/dropdown/multi_column_dropdown.h"
-#include "ui/dropdown/time_picker_dropdown.h"
-#include "ui/dropdown/trackbar_dropdown.h"
+#include "ui/dropdown/calculator/calculator_dropdown.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/dropdown/items/image_picker_dropdown.h"
+#include "ui/dropdown/simple/memo_dropdown.h"
+#include "ui/dropdown/lists/multi_column_dropdown.h"
+#include "ui/dropdown/watch/time_picker_dropdown.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/model/string_grid.h"
 

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "framework/controls/inplace_edit.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/string_grid.h"

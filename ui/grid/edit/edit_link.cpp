@@ -5,7 +5,7 @@
 #include "framework/controls/win_control.h"
 #include "framework/forms/form.h"
 #include "framework/controls/inplace_edit.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 // A face-colour record reaching the grid's button editors: the edit-button editor's button, the combo
 // editor, the spin editor and the date picker (the last two made here when they do not exist yet) take
 // the record's button colours; the combo also its border (the grid's colour) and the flat look.
-#include "ui/dropdown/edit_button.h"
+#include "ui/dropdown/unicode/edit_button.h"
 #include "ui/grid/edit/asg_spin_button.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_edit_btn.h"

@@ -10,8 +10,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/dropdown/date_auto_tab.h"
-#include "ui/dropdown/vx_date_time_picker.h"
+#include "ui/dropdown/date/date_auto_tab.h"
+#include "ui/dropdown/date/vx_date_time_picker.h"
 #include "ui/grid/edit/asg_date_time_picker.h"
 
 namespace ui {

@@ -5,7 +5,7 @@
 
 #include "framework/controls/messages.h"
 #include "framework/graphics/canvas.h"
-#include "ui/dropdown/wide_text.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

@@ -7,9 +7,9 @@
 // text from its own items.
 #include <string>
 
-#include "ui/dropdown/uni_edit.h"
-#include "ui/dropdown/uni_edit_btn.h"
-#include "ui/dropdown/uni_flat_combo.h"
+#include "ui/dropdown/unicode/uni_edit.h"
+#include "ui/dropdown/unicode/uni_edit_btn.h"
+#include "ui/dropdown/unicode/uni_flat_combo.h"
 
 namespace ui {
 

@@ -20,15 +20,15 @@
 // (picker_editors.h) registers, owns it and frees it. GUI thread only.
 #include <string>
 
-#include "ui/dropdown/calculator_dropdown.h"
-#include "ui/dropdown/color_picker_dropdown.h"
-#include "ui/dropdown/detail_dropdown.h"
-#include "ui/dropdown/grid_dropdown.h"
-#include "ui/dropdown/image_picker_dropdown.h"
-#include "ui/dropdown/memo_dropdown.h"
-#include "ui/dropdown/multi_column_dropdown.h"
-#include "ui/dropdown/time_picker_dropdown.h"
-#include "ui/dropdown/trackbar_dropdown.h"
+#include "ui/dropdown/calculator/calculator_dropdown.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/dropdown/items/image_picker_dropdown.h"
+#include "ui/dropdown/simple/memo_dropdown.h"
+#include "ui/dropdown/lists/multi_column_dropdown.h"
+#include "ui/dropdown/watch/time_picker_dropdown.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/grid/edit/picker_editor_template.h"
 
 namespace ui {

@@ -9,7 +9,7 @@
 #include "framework/controls/messages.h"
 #include "framework/services/cursorpos.h"
 #include "framework/services/keystate.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
 

@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "framework/controls/messages.h"
-#include "ui/dropdown/wide_text.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/model/string_grid.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

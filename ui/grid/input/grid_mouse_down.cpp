@@ -1,7 +1,7 @@
 // The grid's step inside the framework's handling of every press: range-select-and-edit, the fixed cells'
 // drop-down button with its menu, fixed-cell editing and the synchronised grid; and the fixed-cell editor.
 #include "framework/menus/menu.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"

@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "framework/graphics/gdi_handles.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 

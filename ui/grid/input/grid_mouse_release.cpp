@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "framework/forms/screen.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"

@@ -2,7 +2,7 @@
 // Tab on to the parent, and starting an edit on the cell reached.
 #include <windows.h>
 
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

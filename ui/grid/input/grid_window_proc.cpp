@@ -12,7 +12,7 @@
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/input/grid_cursors.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 

@@ -1,7 +1,7 @@
 // TVxStringGrid: push and expand buttons, in-cell scroll bars and the events of ratings and pickers.
 #include "framework/rtl/arith.h"
-#include "ui/dropdown/color_picker_dropdown.h"
-#include "ui/dropdown/image_picker_dropdown.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/items/image_picker_dropdown.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

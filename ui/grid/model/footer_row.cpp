@@ -1,6 +1,6 @@
 // The floating footer's row: its calculation by each footer cell's calculation kind, its repaint, and its
 // move to the new last row when the row count changes.
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

@@ -9,7 +9,7 @@
 
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

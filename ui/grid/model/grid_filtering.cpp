@@ -6,7 +6,7 @@
 
 #include "framework/rtl/arith.h"
 #include "framework/rtl/textutils.h"
-#include "ui/dropdown/wide_text.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"

@@ -2,7 +2,7 @@
 // and hiding the selection outside the grid while rows change.
 #include <algorithm>
 
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

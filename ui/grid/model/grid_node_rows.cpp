@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "framework/controls/control.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

@@ -6,7 +6,7 @@
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

@@ -7,7 +7,7 @@
 #include "framework/controls/create_params.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/canvas.h"
-#include "ui/dropdown/dropdown_drawing.h"
+#include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_button.h"

@@ -14,7 +14,7 @@
 #include "framework/classes/persistent.h"
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/colors.h"
-#include "ui/dropdown/dropdown_bar_appearance.h"
+#include "ui/dropdown/base/dropdown_bar_appearance.h"
 #include "ui/grid/settings/grid_settings_owner.h"
 
 namespace ui {

@@ -7,7 +7,7 @@
 #include "framework/controls/inplace_edit.h"
 #include "framework/forms/application.h"
 #include "framework/rtl/arith.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

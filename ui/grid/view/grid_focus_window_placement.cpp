@@ -4,7 +4,7 @@
 
 #include "framework/graphics/gdi_handles.h"
 #include "ui/grid/model/grid_focus_hook.h"
-#include "ui/dropdown/flag_scope.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/alpha_mask.h"
 

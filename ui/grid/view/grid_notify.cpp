@@ -8,7 +8,7 @@
 #include "framework/controls/rich_edit.h"
 #include "framework/rtl/datetime.h"
 #include "framework/services/cursorpos.h"
-#include "ui/dropdown/wide_text.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/vx_rich_edit.h"

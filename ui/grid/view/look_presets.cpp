@@ -6,7 +6,7 @@
 #include "framework/classes/component.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/style_detection.h"
-#include "ui/dropdown/dropdown_edit.h"
+#include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {

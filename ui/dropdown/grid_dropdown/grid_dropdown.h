@@ -1,0 +1,368 @@
+// TCustomVxGridDropDown: a drop-down edit whose pop-up holds a full string grid, its own TVxColGrid. The
+// grid shows the drop-down's Columns and Items (UseItems, the default) or rows the program writes into it
+// through GetGrid (UseItems off). The value is a row, ItemIndex, shown in the edit as the row's text in
+// LookupColumn. Typing in the edit finds the first row whose lookup text starts with the typed characters
+// (lmLookup) or narrows the grid to the rows that contain them (lmNarrowDown); lmNone leaves the rows.
+//
+// Each opening re-applies the drop-down's settings objects (search footer, bands, navigation, mouse
+// actions), sorting, editing and sizing choices and binds the grid's events to the DoGrid... relays, which
+// fire the drop-down's OnGrid... events (the grid as sender, except OnGridTopLeftChanged and the key events,
+// which come from the drop-down). With UseItems each opening refills the rows from the items; without it
+// the rows belong to the program and stay between openings. A header click that sorts keeps the current
+// item's row current: every data row's column-0 object holds its item index.
+//
+// While the list is open ItemIndex follows the grid's row selection (not during wheel steps); Esc restores
+// the row of the opening. The list starts at the current value's row, so accepting it without a move keeps
+// the value. Narrowing filters stay until the control is entered again or the lookup entry is emptied.
+//
+// Construction follows the drop-down base: the header font, the collections and the settings objects are
+// made in the constructor (the base's style calls reach the header font), the grid with the pop-up window,
+// the defaults in AfterConstruction after the base's. GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "framework/classes/stringlist.h"
+#include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown_events.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown_grid.h"
+#include "ui/dropdown/lists/list_grid_layout.h"
+#include "ui/dropdown/lists/lookup_completion.h"
+#include "ui/dropdown/lists/multi_column_look.h"
+#include "ui/grid/edit/edit_events.h"
+#include "ui/grid/model/search_footer.h"
+#include "ui/grid/settings/bands.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
+#include "ui/grid/view/cell_draw_events.h"
+#include "ui/grid/view/cell_text_events.h"
+#include "ui/grid/view/scroll_events.h"
+
+namespace ui {
+
+// How typed characters act: a prefix look-up, a narrowing filter, or nothing.
+enum TLookupMethod : std::uint8_t { lmLookup, lmNarrowDown, lmNone };
+// dsDropDownList: the edit takes no typing of its own; characters only look up entries.
+enum TDropDownStyle : std::uint8_t { dsDropDown, dsDropDownList };
+// gsSingleColumn: a header click sorts by one column; gsMultiColumn also shows the sort index.
+enum TGridSorting : std::uint8_t { gsNone, gsSingleColumn, gsMultiColumn };
+
+class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook {
+ public:
+  explicit TCustomVxGridDropDown(fw::TComponent* AOwner);
+  ~TCustomVxGridDropDown() override;
+  void AfterConstruction() override;
+
+  // ---- the grid and the value ----
+  // The grid in the pop-up; made with the pop-up window.
+  TVxColGrid* GetGrid() const { return grid_; }
+  int ItemIndex() const { return itemIndex_; }
+  // With UseItems: ignored at or beyond the number of items, else the text is the item's lookup line.
+  // Without: ignored when equal to the current value or not below the grid's RowCount; the text is the
+  // grid's cell (LookupColumn, Value + 1), empty for a negative value; without a grid only stored.
+  void SetItemIndex(int Value);
+  // EndUpdate rebuilds the lookup list from the items; BeginUpdate does nothing.
+  void BeginUpdate() {}
+  void EndUpdate() { completion_.Rebuild(items_.get(), lookupColumn_); }
+  const fw::TStringList* LookupList() const { return &completion_.List(); }
+  // The characters typed for the look-up.
+  const std::string& LookupEntry() const { return lookupEntry_; }
+
+  // ---- published ----
+  TDropDownItems* Items() const { return items_.get(); }
+  void SetItems(TDropDownItems* Value) { items_->Assign(Value); }
+  bool UseItems() const { return useItems_; }
+  void SetUseItems(bool Value) { useItems_ = Value; }
+  int LookupColumn() const { return lookupColumn_; }
+  void SetLookupColumn(int Value) { lookupColumn_ = Value; }
+  TLookupMethod LookupMethod() const { return lookupMethod_; }
+  void SetLookupMethod(TLookupMethod Value) { lookupMethod_ = Value; }
+  TDropDownStyle Style() const { return style_; }
+  // Also allows typing in the edit only for dsDropDown.
+  void SetStyle(TDropDownStyle Value);
+  bool CaseSensitive() const { return caseSensitive_; }
+  void SetCaseSensitive(bool Value) { caseSensitive_ = Value; }
+  bool ColumnSizing() const { return columnSizing_; }
+  void SetColumnSizing(bool Value) { columnSizing_ = Value; }
+  bool ColumnMoving() const { return columnMoving_; }
+  void SetColumnMoving(bool Value) { columnMoving_ = Value; }
+  bool RowSizing() const { return rowSizing_; }
+  void SetRowSizing(bool Value) { rowSizing_ = Value; }
+  bool RowMoving() const { return rowMoving_; }
+  void SetRowMoving(bool Value) { rowMoving_ = Value; }
+  bool RowSelect() const { return rowSelect_; }
+  void SetRowSelect(bool Value) { rowSelect_ = Value; }
+  bool GridEditable() const { return gridEditable_; }
+  void SetGridEditable(bool Value) { gridEditable_ = Value; }
+  TGridSorting Sorting() const { return sorting_; }
+  void SetSorting(TGridSorting Value) { sorting_ = Value; }
+  bool AutoShowDropDown() const { return autoShowDropDown_; }
+  void SetAutoShowDropDown(bool Value) { autoShowDropDown_ = Value; }
+  bool AutoSizeColumns() const { return autoSizeColumns_; }
+  void SetAutoSizeColumns(bool Value) { autoSizeColumns_ = Value; }
+  bool DropDownAutoWidth() const { return dropDownAutoWidth_; }
+  void SetDropDownAutoWidth(bool Value) { dropDownAutoWidth_ = Value; }
+  bool ColumnSizeWithDropDown() const { return columnSizeWithDropDown_; }
+  void SetColumnSizeWithDropDown(bool Value) { columnSizeWithDropDown_ = Value; }
+  int DropDownRowHeight() const { return dropDownRowHeight_; }
+  void SetDropDownRowHeight(int Value) { dropDownRowHeight_ = Value; }
+  // Stored; the grid paints the selection with its own colours.
+  fw::TColor SelectionTextColor() const { return selectionTextColor_; }
+  void SetSelectionTextColor(fw::TColor Value) { selectionTextColor_ = Value; }
+  bool HoverRow() const { return hoverRow_; }
+  void SetHoverRow(bool Value) { hoverRow_ = Value; }
+  fw::TColor HoverRowColor() const { return hoverRowColor_; }
+  void SetHoverRowColor(fw::TColor Value) { hoverRowColor_ = Value; }
+  fw::TColor HoverRowColorTo() const { return hoverRowColorTo_; }
+  void SetHoverRowColorTo(fw::TColor Value) { hoverRowColorTo_ = Value; }
+  // Referenced; given to the grid at once when it exists; forgotten when the list goes.
+  fw::TCustomImageList* GridImages() const { return gridImages_; }
+  void SetGridImages(fw::TCustomImageList* Value);
+  // The settings objects the grid copies at each opening; writing copies.
+  TSearchFooter* SearchFooter() const { return searchFooter_.get(); }
+  void SetSearchFooter(TSearchFooter* Value) { searchFooter_->Assign(Value); }
+  TBands* Bands() const { return bands_.get(); }
+  void SetBands(TBands* Value) { bands_->Assign(Value); }
+  TNavigation* Navigation() const { return navigation_.get(); }
+  void SetNavigation(TNavigation* Value) { navigation_->Assign(Value); }
+  TMouseActions* MouseActions() const { return mouseActions_.get(); }
+  void SetMouseActions(TMouseActions* Value) { mouseActions_->Assign(Value); }
+
+  // After a row was picked in the list.
+  fw::TNotifyEvent OnSelect;
+
+  // ---- the grid's events, relayed ----
+  TAnchorClickEvent OnGridAnchorClick;
+  TAnchorEvent OnGridAnchorEnter;
+  TAnchorEvent OnGridAnchorExit;
+  TAnchorHintEvent OnGridAnchorHint;
+  TButtonClickEvent OnGridButtonClick;
+  // Stored; never fired (the grid's sort events keep the current item).
+  TCanSortEvent OnGridCanSort;
+  TClickSortEvent OnGridClickSort;
+  TCustomCompareEvent OnGridCustomCompare;
+  TRawCompareEvent OnGridRawCompare;
+  TColumnSizeEvent OnGridColumnSize;
+  TColumnSizingEvent OnGridColumnSizing;
+  TEndColumnSizeEvent OnGridEndColumnSize;
+  TRowSizeEvent OnGridRowSize;
+  TRowSizingEvent OnGridRowSizing;
+  TEndRowSizeEvent OnGridEndRowSize;
+  TRowSizeEvent OnGridRowMove;
+  TRowSizeEvent OnGridRowMoving;
+  fw::TMovedEvent OnGridRowMoved;
+  TColumnSizeEvent OnGridColumnMove;
+  TColumnSizeEvent OnGridColumnMoving;
+  fw::TMovedEvent OnGridColumnMoved;
+  TCustomCellDrawEvent OnGridCustomCellDraw;
+  TCustomCellDrawEvent OnGridCustomCellBkgDraw;
+  TGridBalloonEvent OnGridCellBalloon;
+  TGridAlignEvent OnGridGetAlignment;
+  TGridColorEvent OnGridGetCellColor;
+  TGridGradientEvent OnGridGetCellGradient;
+  TFloatFormatEvent OnGridGetFloatFormat;
+  TGetEditorTypeEvent OnGridGetEditorType;
+  TClickCellEvent OnGridGetEditorProp;
+  TCanEditCellEvent OnGridCanEditCell;
+  TEllipsClickEvent OnGridEllipsClick;
+  TGetDisplTextEvent OnGridGetDiplText;
+  TGridFormatEvent OnGridGetFormat;
+  TGridHintEvent OnGridHint;
+  TOfficeHintEvent OnGridOfficeHint;
+  fw::TMouseMoveEvent OnGridMouseMove;
+  fw::TMouseEvent OnGridMouseDown;
+  fw::TMouseEvent OnGridMouseUp;
+  fw::TKeyEvent OnGridKeyDown;
+  fw::TKeyEvent OnGridKeyUp;
+  fw::TKeyPressEvent OnGridKeyPress;
+  TClickCellEvent OnGridRightClickCell;
+  TScrollHintEvent OnGridScrollHint;
+  fw::TNotifyEvent OnGridTopLeftChanged;
+  TSearchEditChangeEvent OnGridSearchEditChange;
+  // Stored; never fired.
+  TSpinClickEvent OnGridSpinClick;
+  TAutoAddRowEvent OnGridAutoAddRow;
+  TAutoInsertRowEvent OnGridInsertRow;
+  TAutoInsertColEvent OnGridInsertCol;
+  TAutoDeleteRowEvent OnGridDeleteRow;
+  TCanAddRowEvent OnGridCanAddRow;
+  TCanInsertRowEvent OnGridCanInsertRow;
+  TCanDeleteRowEvent OnGridCanDeleteRow;
+  TCheckBoxClickEvent OnGridCheckBoxClick;
+
+  // ---- the drop-down protocol ----
+  void CreateDropDownForm() override;
+  void BeforeDropDown() override;
+  void ShowDropDown() override;
+  void PlaceDropDownControl() override;
+  void SizeDropDownForm() override;
+  void HideDropDown(bool Cancel) override;
+  void DropDownControlKeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void DropDownControlKeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void DropDownControlKeyPress(char& Key) override;
+  void DropDownFormSizing() override;
+  void SelectNextItem() override;
+  void SelectPreviousItem() override;
+  void SetSelectionColorStyle(int Style) override;
+  void ApplyStyle(int Style) override;
+  void WndProc(fw::TMessage& Message) override;
+
+  // 6.0.1.0.
+  std::uint32_t GetVersionNumber() const override;
+  // A new item collection owned by the control.
+  virtual TDropDownItems* CreateItems();
+
+  // ---- the relays, in the order of the grid's events ----
+  virtual void DoGridAnchorClick(fw::TObject* Sender, int ARow, int ACol, const std::string& Anchor, bool& AutoHandle);
+  virtual void DoGridAnchorEnter(fw::TObject* Sender, int ARow, int ACol, const std::string& Anchor);
+  virtual void DoGridAnchorExit(fw::TObject* Sender, int ARow, int ACol, const std::string& Anchor);
+  virtual void DoGridAnchorHint(fw::TObject* Sender, int ARow, int ACol, std::string& Anchor);
+  virtual void DoGridButtonClick(fw::TObject* Sender, int ACol, int ARow);
+  virtual void DoGridCanSort(fw::TObject* Sender, int ACol, bool& DoSort);
+  virtual void DoGridClickSort(fw::TObject* Sender, int ACol);
+  virtual void DoGridCustomCompare(fw::TObject* Sender, const std::string& str1, const std::string& str2, int& Res);
+  virtual void DoGridRawCompare(fw::TObject* Sender, int ACol, int Row1, int Row2, int& Res);
+  virtual void DoGridColumnSize(fw::TObject* Sender, int ACol, bool& Allow);
+  virtual void DoGridColumnSizing(fw::TObject* Sender, int ACol, int ColumnSize);
+  virtual void DoGridEndColumnSize(fw::TObject* Sender, int ACol);
+  virtual void DoGridRowSize(fw::TObject* Sender, int ARow, bool& Allow);
+  virtual void DoGridRowSizing(fw::TObject* Sender, int ARow, int RowSize);
+  virtual void DoGridEndRowSize(fw::TObject* Sender, int ARow);
+  virtual void DoGridRowMove(fw::TObject* Sender, int ARow, bool& Allow);
+  virtual void DoGridRowMoving(fw::TObject* Sender, int ARow, bool& Allow);
+  virtual void DoGridRowMoved(fw::TObject* Sender, int FromIndex, int ToIndex);
+  virtual void DoGridColumnMove(fw::TObject* Sender, int ACol, bool& Allow);
+  virtual void DoGridColumnMoving(fw::TObject* Sender, int ACol, bool& Allow);
+  virtual void DoGridColumnMoved(fw::TObject* Sender, int FromIndex, int ToIndex);
+  virtual void DoGridCustomCellDraw(fw::TObject* Sender, fw::TCanvas* Canvas, int ACol, int ARow,
+                                    fw::TGridDrawState AState, const fw::TRect& ARect, bool Printing);
+  virtual void DoGridCustomCellBkgDraw(fw::TObject* Sender, fw::TCanvas* Canvas, int ACol, int ARow,
+                                       fw::TGridDrawState AState, const fw::TRect& ARect, bool Printing);
+  virtual void DoGridCellBalloon(fw::TObject* Sender, int ACol, int ARow, std::string& ATitle, std::string& AText,
+                                 int& AIcon);
+  virtual void DoGridGetAlignment(fw::TObject* Sender, int ARow, int ACol, fw::TAlignment& HAlign,
+                                  TVAlignment& VAlign);
+  virtual void DoGridGetCellColor(fw::TObject* Sender, int ARow, int ACol, fw::TGridDrawState AState,
+                                  fw::TBrush* ABrush, fw::TFont* AFont);
+  virtual void DoGridGetCellGradient(fw::TObject* Sender, int ARow, int ACol, fw::TColor& Color, fw::TColor& ColorTo,
+                                     fw::TColor& ColorMirror, fw::TColor& ColorMirrorTo, TCellGradientDirection& GD);
+  virtual void DoGridGetFloatFormat(fw::TObject* Sender, int ACol, int ARow, bool& IsFloat, std::string& FloatFormat);
+  virtual void DoGridGetEditorType(fw::TObject* Sender, int ACol, int ARow, TEditorType& AEditor);
+  virtual void DoGridGetEditorProp(fw::TObject* Sender, int ACol, int ARow);
+  virtual void DoGridCanEditCell(fw::TObject* Sender, int ARow, int ACol, bool& CanEdit);
+  virtual void DoGridEllipsClick(fw::TObject* Sender, int ACol, int ARow, std::string& S);
+  virtual void DoGridGetDiplText(fw::TObject* Sender, int ACol, int ARow, std::string& Value);
+  virtual void DoGridGetFormat(fw::TObject* Sender, int ACol, TSortStyle& AStyle, std::string& aPrefix,
+                               std::string& aSuffix);
+  virtual void DoGridHint(fw::TObject* Sender, int ARow, int ACol, std::string& hintstr);
+  virtual void DoGridOfficeHint(fw::TObject* Sender, int ACol, int ARow, TVxHintInfo* OfficeHint);
+  virtual void DoGridMouseMove(fw::TObject* Sender, fw::TShiftState Shift, int X, int Y);
+  virtual void DoGridMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
+  virtual void DoGridMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y);
+  virtual void DoGridKeyDown(fw::TObject* Sender, WORD& Key, fw::TShiftState Shift);
+  virtual void DoGridKeyUp(fw::TObject* Sender, WORD& Key, fw::TShiftState Shift);
+  virtual void DoGridKeyPress(fw::TObject* Sender, char& Key);
+  virtual void DoGridRightClickCell(fw::TObject* Sender, int ARow, int ACol);
+  virtual void DoGridScrollHint(fw::TObject* Sender, int ARow, std::string& hintstr);
+  virtual void DoGridTopLeftChanged(fw::TObject* Sender);
+  virtual void DoGridSearchEditChange(fw::TObject* Sender, const std::string& Value, bool& DefaultSearch);
+  virtual void DoGridSpinClick(fw::TObject* Sender, int ACol, int ARow, int AValue, bool UpDown);
+  virtual void DoGridAutoAddRow(fw::TObject* Sender, int ARow);
+  virtual void DoGridInsertRow(fw::TObject* Sender, int ARow);
+  virtual void DoGridInsertCol(fw::TObject* Sender, int ACol);
+  virtual void DoGridDeleteRow(fw::TObject* Sender, int ARow);
+  virtual void DoGridCanAddRow(fw::TObject* Sender, bool& CanAdd);
+  virtual void DoGridCanInsertRow(fw::TObject* Sender, int ARow, bool& CanInsert);
+  virtual void DoGridCanDeleteRow(fw::TObject* Sender, int ARow, bool& CanDelete);
+
+  // The grid's header-click sorting: before a sort the current item is remembered, after it its row is
+  // made current again.
+  void GridCanSort(int ACol, bool& DoSort);
+  void GridClickSort(int ACol);
+  // The grid's check-box clicks, passed on to OnGridCheckBoxClick.
+  void GridCheckBoxClick(fw::TObject* Sender, int ACol, int ARow, bool State);
+
+ protected:
+  void Loaded() override;
+  void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
+  void DoEnter() override;
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void Change() override;
+
+ private:
+  // The number of entries the row steps count: the items, or the grid's data rows.
+  int EntryCount() const;
+  // The item of grid row Row, and the row of item Item (the current ItemIndex when no row holds it).
+  int ItemOfRow(int Row) const;
+  int RowOfItem(int Item) const;
+  void Step(TListStep Direction);
+
+  // ---- the list (grid_dropdown_list.cpp) ----
+  void ApplyColumnSettings();
+  void ApplyGridOptions();
+  void BindGridEvents();
+  void ScaleColumns();
+  void RowSelected(int Row);
+  void RowPicked();
+
+  // ---- typing (grid_dropdown_typing.cpp) ----
+  // The look-up for a typed character; the found row or item, -1 when none.
+  int Lookup(char Key);
+  // The first item (UseItems) or data row whose lookup text starts with Entry without its outer blanks;
+  // -1 when none.
+  int PrefixSearch(const std::string& Entry) const;
+  // The found item's lookup line, or the found row's lookup cell.
+  std::string FoundText(int Found) const;
+  void LookupBackspace();
+  // Selects the text after the lookup entry.
+  void SelectAfterEntry();
+
+  bool balloonFlag_ = false;
+  // Set while BeforeDropDown fills and positions the rows: row selections then leave the value alone.
+  bool opening_ = false;
+  bool caseSensitive_ = false;
+  bool columnSizing_ = false;
+  bool columnMoving_ = false;
+  int lookupColumn_ = 0;
+  TLookupMethod lookupMethod_ = lmLookup;
+  bool useItems_ = true;
+  std::unique_ptr<TDropDownItems> items_;
+  int itemIndex_ = -1;
+  TVxColGrid* grid_ = nullptr;
+  int selectedRow_ = -1;
+  TLookupCompletion completion_;
+  bool rowSelect_ = true;
+  std::unique_ptr<TSearchFooter> searchFooter_;
+  std::unique_ptr<TBands> bands_;
+  std::unique_ptr<TNavigation> navigation_;
+  std::unique_ptr<TMouseActions> mouseActions_;
+  int oldItemIndex_ = -1;
+  bool dropDownAutoWidth_ = true;
+  bool columnSizeWithDropDown_ = true;
+  fw::TColor selectionTextColor_ = 0;
+  int dropDownRowHeight_ = 22;
+  int rememberedItem_ = -1;
+  TDropDownStyle style_ = dsDropDown;
+  std::string lookupEntry_;
+  bool hoverRow_ = false;
+  fw::TColor hoverRowColor_ = fw::clInfoBk;
+  fw::TColor hoverRowColorTo_ = fw::clNone;
+  TGridSorting sorting_ = gsNone;
+  bool gridEditable_ = false;
+  fw::TCustomImageList* gridImages_ = nullptr;
+  bool rowMoving_ = false;
+  bool rowSizing_ = false;
+  bool autoShowDropDown_ = false;
+  bool autoSizeColumns_ = true;
+};
+
+// The published form.
+class TVxGridDropDown : public TCustomVxGridDropDown {
+ public:
+  using TCustomVxGridDropDown::TCustomVxGridDropDown;
+};
+
+}  // namespace ui

@@ -1,0 +1,155 @@
+// The grid drop-down's grid: construction, the rows filled from the items with the item-to-row link, the
+// keys, the wheel and the mouse releases that pick a row.
+#include "ui/dropdown/grid_dropdown/grid_dropdown_grid.h"
+
+#include <windows.h>
+
+#include <cstdint>
+
+#include "ui/foundation/flag_scope.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+
+namespace ui {
+
+namespace {
+
+// The item index a data row keeps in its column-0 object.
+fw::TObject* ItemTag(int Item) { return reinterpret_cast<fw::TObject*>(static_cast<std::intptr_t>(Item)); }
+int TagItem(fw::TObject* Tag) { return static_cast<int>(reinterpret_cast<std::intptr_t>(Tag)); }
+
+}  // namespace
+
+TVxColGrid::TVxColGrid(fw::TComponent* AOwner) : TVxStringGrid(AOwner), TMultiColumnLook(this, 0x808080, 0) {
+  SetFixedRowAlways(true);
+  SetFixedRows(1);
+  SetFixedCols(0);
+  fw::TGridOptions options = Options();
+  options.Include(fw::goHorzLine);
+  options.Include(fw::goRowSelect);
+  options.Exclude(fw::goRangeSelect);
+  SetOptions(options);
+  SetParentCtl3D(false);
+  SetCtl3D(false);
+  SetBorderStyle(fw::bsNone);
+  gridLineWidth_ = 1;
+}
+
+TVxColGrid::~TVxColGrid() = default;
+
+void TVxColGrid::SetImages(fw::TCustomImageList* Value) {
+  if (images_ == Value) return;
+  images_ = Value;
+  if (Value != nullptr) Value->FreeNotification(this);
+}
+
+void TVxColGrid::SetGridLineWidth(int Value) {
+  gridLineWidth_ = Value;
+  TBaseGrid::SetGridLineWidth(0);
+  Invalidate();
+}
+
+void TVxColGrid::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
+  TVxStringGrid::Notification(AComponent, Operation);
+  if (Operation == fw::opRemove && AComponent == images_ && !ComponentState().Contains(fw::csDestroying)) {
+    images_ = nullptr;
+  }
+}
+
+void TVxColGrid::DoSelect() {
+  if (OnSelect) OnSelect(this);
+}
+
+// ---- the rows and their items ----
+
+int TVxColGrid::ItemOfRow(int Row) {
+  if (Row < 0 || Row >= RowCount()) return Row;
+  return TagItem(GetCellUserObject(0, Row));
+}
+
+int TVxColGrid::RowOfItem(int Item) {
+  if (Item < 0) return -1;
+  for (int r = FixedRows(); r < RowCount(); ++r) {
+    if (TagItem(GetCellUserObject(0, r)) == Item) return r;
+  }
+  return -1;
+}
+
+void TVxColGrid::FillFromItems(TDropDownItems* Items) {
+  if (dropDown_ == nullptr) return;
+  const int columns = Columns()->Count();
+  if (ColCount() != columns) SetColCount(columns);
+  // The rows are repainted once, when they are all filled.
+  const fw::PairedScope repaints = GatherCellRepaints();
+  for (int c = 0; c < columns; ++c) {
+    SetCellEx(c, 0, Columns()->Items(c)->Header());
+    SetCellUserObject(c, 0, ItemTag(-1));
+  }
+  for (int k = 0; k < Items->Count(); ++k) {
+    const TDropDownItem* item = Items->Items(k);
+    for (int c = 0; c < columns; ++c) SetCellEx(c, k + 1, item->Line(c));
+    SetCellUserObject(0, k + 1, ItemTag(k));
+  }
+}
+
+// ---- keys, wheel and mouse ----
+
+void TVxColGrid::Dispatch(fw::TMessage& Message) {
+  if (Message.Msg == WM_GETDLGCODE) {
+    Message.Result = DLGC_WANTARROWS | DLGC_WANTTAB;
+    return;
+  }
+  TVxStringGrid::Dispatch(Message);
+}
+
+void TVxColGrid::WndProc(fw::TMessage& Message) {
+  // Tab goes nowhere; Enter picks through KeyDown and types no character.
+  if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_TAB) return;
+  if (Message.Msg == WM_CHAR && Message.WParam == VK_RETURN) {
+    Message.Result = 1;
+    return;
+  }
+  TVxStringGrid::WndProc(Message);
+}
+
+void TVxColGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  confirmFlag_ = true;
+  if (Shift.Contains(fw::ssAlt) && (Key == VK_UP || Key == VK_DOWN)) {
+    if (dropDown_ != nullptr && dropDown_->HandleAllocated()) SendMessageA(dropDown_->Handle(), WM_KEYDOWN, Key, 0);
+    return;
+  }
+  if (Key == VK_RETURN) {
+    WORD none = 0;
+    TVxStringGrid::KeyDown(none, Shift);
+    DoSelect();
+    return;
+  }
+  TVxStringGrid::KeyDown(Key, Shift);
+}
+
+bool TVxColGrid::DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) {
+  const FlagScope wheel(wheelFlag_);
+  confirmFlag_ = false;
+  return TVxStringGrid::DoMouseWheelDown(Shift, MousePos);
+}
+
+bool TVxColGrid::DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) {
+  const FlagScope wheel(wheelFlag_);
+  confirmFlag_ = false;
+  return TVxStringGrid::DoMouseWheelUp(Shift, MousePos);
+}
+
+void TVxColGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
+  confirmFlag_ = true;
+  TVxStringGrid::MouseDown(Button, Shift, X, Y);
+}
+
+void TVxColGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
+  TVxStringGrid::MouseUp(Button, Shift, X, Y);
+  if (Button != fw::mbLeft) return;
+  const fw::TGridCoord cell = MouseCoord(X, Y);
+  if (cell.X < 0 || cell.Y < FixedRows() || cell.Y >= RowCount()) return;
+  if (HasCheckBox(cell.X, cell.Y)) return;
+  DoSelect();
+}
+
+}  // namespace ui

@@ -1,0 +1,78 @@
+// TVxColGrid: the string grid in the grid drop-down's pop-up. It keeps a copy of the drop-down's columns
+// and the header and line settings (stored only: it paints with the string grid's own painting), fills its
+// rows from the drop-down's items with each data row's item index in its column-0 object, so a sort keeps
+// the link between row and item, and reports a pick (a left release on a data cell without a check box,
+// Enter) through DoSelect.
+//
+// Like the multi-column list it keeps the wheel flag (on while a wheel step moves the current row, which
+// then does not change the drop-down's value) and the confirm flag (the current row may be taken as the
+// value when the list closes: set by a press or a key, cleared by a wheel step). Made with the pop-up
+// window, owned by its drop-down. GUI thread only.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/graphics/image_list.h"
+#include "ui/dropdown/lists/multi_column_grid.h"
+#include "ui/dropdown/lists/multi_column_look.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+class TCustomVxGridDropDown;
+
+class TVxColGrid : public TVxStringGrid, public TMultiColumnLook {
+ public:
+  explicit TVxColGrid(fw::TComponent* AOwner);
+  ~TVxColGrid() override;
+
+  TCustomVxGridDropDown* DropDown() const { return dropDown_; }
+  void SetDropDown(TCustomVxGridDropDown* Value) { dropDown_ = Value; }
+
+  // Referenced; forgotten when the image list goes.
+  fw::TCustomImageList* Images() const { return images_; }
+  void SetImages(fw::TCustomImageList* Value);
+  // Stored; the string grid's own lines stay at 0 width. Repaints.
+  int GridLineWidth() const { return gridLineWidth_; }
+  void SetGridLineWidth(int Value);
+
+  // Stored; the grid does not fire them.
+  TDrawCellEvent OnDrawCell;
+  TGetCellPropEvent OnGetCellProp;
+  TGetCellTextEvent OnGetCellText;
+  // Fired by DoSelect with the grid as sender.
+  fw::TNotifyEvent OnSelect;
+  virtual void DoSelect();
+
+  bool WheelFlag() const { return wheelFlag_; }
+  bool ConfirmFlag() const { return confirmFlag_; }
+  void SetConfirmFlag(bool Value) { confirmFlag_ = Value; }
+
+  // The item of a data row: its column-0 object when the row lies in the grid, else the row itself.
+  int ItemOfRow(int Row);
+  // The first data row holding Item; -1 when none does.
+  int RowOfItem(int Item);
+  // The header from the columns' captions and one row per item, each data row's column-0 object its item.
+  void FillFromItems(TDropDownItems* Items);
+
+  void WndProc(fw::TMessage& Message) override;
+  void Dispatch(fw::TMessage& Message) override;
+
+ protected:
+  void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  bool DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+
+ private:
+  TCustomVxGridDropDown* dropDown_ = nullptr;
+  fw::TCustomImageList* images_ = nullptr;
+  int gridLineWidth_ = 1;
+  bool wheelFlag_ = false;
+  bool confirmFlag_ = false;
+};
+
+}  // namespace ui

@@ -1,0 +1,210 @@
+// The grid drop-down's list: the grid made with the pop-up, the settings, options and rows it takes at each
+// opening, the pop-up's width and the columns scaled to it, the row that follows the list while it is
+// open, picking and closing, and the current item kept across a header-click sort.
+#include <windows.h>
+
+#include "ui/dropdown/base/dropdown_form.h"
+#include "ui/foundation/flag_scope.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+
+namespace ui {
+
+namespace {
+
+// Extra width of every column the grid sizes to its texts itself.
+constexpr int kAutoSizeExtraWidth = 4;
+
+void SetOption(fw::TGridOptions& Options, fw::TGridOption Option, bool On) {
+  if (On) {
+    Options.Include(Option);
+  } else {
+    Options.Exclude(Option);
+  }
+}
+
+}  // namespace
+
+// ---- the pop-up ----
+
+void TCustomVxGridDropDown::CreateDropDownForm() {
+  TVxCustomDropDown::CreateDropDownForm();
+  if (DropDownForm() == nullptr) return;
+  if (grid_ == nullptr) {
+    grid_ = fw::Create<TVxColGrid>(this);
+    grid_->SetParent(DropDownForm());
+  }
+  grid_->SetDropDown(this);
+  grid_->SetBounds(0, 0, grid_->Width(), 180);
+  grid_->SetColor(DropDownColor());
+  grid_->SetDoubleBuffered(true);
+  grid_->Navigation()->SetHomeEndKey(heFirstLastRow);
+}
+
+void TCustomVxGridDropDown::PlaceDropDownControl() {
+  SetControl(grid_);
+  TVxCustomDropDown::PlaceDropDownControl();
+}
+
+// ---- opening ----
+
+void TCustomVxGridDropDown::BeforeDropDown() {
+  // Closing by deactivation keeps the chosen row.
+  if (DropDownForm() != nullptr) DropDownForm()->SetCancelOnDeactivate(false);
+  if (grid_ != nullptr) {
+    // Filling and positioning the rows selects cells of rows whose items are not in place yet: the value
+    // follows the grid only once the list is positioned.
+    const FlagScope opening(opening_);
+    TVxColGrid& grid = *grid_;
+    ApplyColumnSettings();
+    grid.SetColor(DropDownColor());
+    TSortSettings& sort = *grid.SortSettings();
+    sort.SetShow(sorting_ != gsNone);
+    sort.IndexShow = sorting_ == gsMultiColumn;
+    balloonFlag_ = false;
+    BindGridEvents();
+    grid.SearchFooter()->Assign(searchFooter_.get());
+    grid.MouseActions()->Assign(mouseActions_.get());
+    grid.Navigation()->Assign(navigation_.get());
+    grid.Bands()->Assign(bands_.get());
+    ApplyGridOptions();
+    grid.ApplyStyle(GetStyle());
+    if (useItems_) {
+      TVxCustomDropDown::BeforeDropDown();
+      grid.SetRowCount(items_->Count() + 1);
+      grid.SetFixedRows(1);
+      grid.FillFromItems(items_.get());
+    } else {
+      const int found = PrefixSearch(Text());
+      if (found >= 0) {
+        grid.SetRow(found);
+      } else if (grid.FixedRows() < grid.RowCount()) {
+        grid.SetRow(grid.FixedRows());
+      }
+    }
+    if (sort.Column >= 0 && sort.Show()) grid.QSort();
+    // The current item's row, found after the sort, so the list starts at the value.
+    if (useItems_) {
+      const int row = RowOfItem(itemIndex_);
+      if (row >= grid.FixedRows() && row < grid.RowCount()) grid.SetRow(row);
+    }
+  }
+  oldItemIndex_ = itemIndex_;
+  if (grid_ == nullptr || !useItems_) TVxCustomDropDown::BeforeDropDown();
+}
+
+void TCustomVxGridDropDown::ApplyColumnSettings() {
+  TVxColGrid& grid = *grid_;
+  grid.SetDropDown(this);
+  grid.AssignLook(*this);
+  const int columns = Columns()->Count();
+  if (grid.ColCount() < columns) grid.SetColCount(columns);
+  if (useItems_) grid.SetRowCount(items_->Count() + 1);
+  for (int c = 0; c < columns && c < grid.ColCount(); ++c) grid.SetColWidths(c, Columns()->Items(c)->Width());
+  grid.HoverRow = hoverRow_;
+  grid.HoverRowColor = hoverRowColor_;
+  grid.HoverRowColorTo = hoverRowColorTo_;
+  grid.SetImages(Images());
+  grid.SetDefaultRowHeight(dropDownRowHeight_);
+  grid.SetRowHeights(0, headerHeight_);
+  fw::TGridOptions options = grid.Options();
+  SetOption(options, fw::goColSizing, columnSizing_);
+  SetOption(options, fw::goColMoving, columnMoving_);
+  SetOption(options, fw::goRowSizing, rowSizing_);
+  SetOption(options, fw::goRowMoving, rowMoving_);
+  grid.SetOptions(options);
+  if (DropDownForm() == nullptr || grid.Parent() != DropDownForm()) return;
+  if (autoSizeColumns_) {
+    if (useItems_) {
+      AutoSizeListColumns(grid, grid.Columns(), items_.get(), grid.Images(), DropDownForm()->Canvas());
+    } else {
+      grid.TVxStringGrid::AutoSizeColumns(true, kAutoSizeExtraWidth);
+    }
+  }
+  WordWrapListHeights(grid, grid.Columns(), items_.get(), grid.Images(), DropDownForm()->Canvas(), grid.FixedRows(),
+                      grid.DefaultRowHeight());
+}
+
+void TCustomVxGridDropDown::ApplyGridOptions() {
+  TVxColGrid& grid = *grid_;
+  fw::TGridOptions options = grid.Options();
+  options.Include(fw::goThumbTracking);
+  SetOption(options, fw::goRowSelect, rowSelect_);
+  SetOption(options, fw::goEditing, gridEditable_);
+  grid.SetOptions(options);
+  grid.SetGridImages(gridImages_);
+}
+
+void TCustomVxGridDropDown::ShowDropDown() {
+  TVxCustomDropDown::ShowDropDown();
+  if (grid_ == nullptr) return;
+  TVxColGrid& grid = *grid_;
+  if (!useItems_) {
+    while (Columns()->Count() < grid.ColCount()) Columns()->Add();
+  }
+  if (!DroppedDown()) return;
+  ScaleColumns();
+  if (grid.VisibleRowCount() + grid.FixedRows() < grid.RowCount()) {
+    if (grid.Row() > grid.TopRow() + grid.VisibleRowCount() || grid.Row() < grid.TopRow()) grid.SetTopRow(grid.Row());
+  }
+  grid.SetTabStop(true);
+  if (grid.CanFocus()) grid.SetFocus();
+  // The list starts at the value's row: accepting it without a move keeps the value.
+  selectedRow_ = grid.Row();
+}
+
+void TCustomVxGridDropDown::SizeDropDownForm() {
+  TVxCustomDropDown::SizeDropDownForm();
+  if (!dropDownAutoWidth_ || DropDownForm() == nullptr || grid_ == nullptr) return;
+  FitPopupToTable(*grid_, *DropDownForm(), DropDownBorderWidth(), grid_->FixedRows());
+}
+
+void TCustomVxGridDropDown::DropDownFormSizing() { ScaleColumns(); }
+
+void TCustomVxGridDropDown::ScaleColumns() {
+  if (!columnSizeWithDropDown_ || grid_ == nullptr || DropDownForm() == nullptr) return;
+  ScaleListColumns(*grid_, grid_->Columns(), DropDownForm()->Width(), grid_->FixedRows());
+}
+
+// ---- the row while the list is open ----
+
+void TCustomVxGridDropDown::RowSelected(int Row) {
+  selectedRow_ = Row;
+  if (grid_ == nullptr || grid_->WheelFlag() || opening_) return;
+  if (useItems_) {
+    SetItemIndex(ItemOfRow(Row));
+    return;
+  }
+  SetText(grid_->Cells(lookupColumn_, Row));
+  itemIndex_ = Row - grid_->FixedRows();
+}
+
+void TCustomVxGridDropDown::RowPicked() {
+  if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(useItems_ ? ItemOfRow(grid_->Row()) : grid_->Row() - 1);
+  HideDropDown(false);
+  if (OnSelect) OnSelect(this);
+}
+
+void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
+  if (DropDownForm() != nullptr && DropDownForm()->Visible()) {
+    if (Cancel) {
+      SetItemIndex(oldItemIndex_);
+    } else {
+      if (grid_ != nullptr && grid_->ConfirmFlag()) {
+        SetItemIndex(useItems_ ? ItemOfRow(selectedRow_) : selectedRow_ - grid_->FixedRows());
+      }
+      oldItemIndex_ = itemIndex_;
+    }
+  }
+  TVxCustomDropDown::HideDropDown(Cancel);
+}
+
+// ---- header-click sorting ----
+
+void TCustomVxGridDropDown::GridCanSort(int, bool&) { rememberedItem_ = itemIndex_; }
+
+void TCustomVxGridDropDown::GridClickSort(int) {
+  const int row = RowOfItem(rememberedItem_);
+  if (grid_ != nullptr && row >= 0 && row < grid_->RowCount()) grid_->SetRow(row);
+}
+
+}  // namespace ui

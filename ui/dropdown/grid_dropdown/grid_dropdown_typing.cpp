@@ -1,0 +1,226 @@
+// The grid drop-down's typing: the look-up by prefix or by narrowing filter for characters typed in the
+// edit or in the open list, the edit's keys (row steps, auto-completion, Enter while a grid cell is
+// edited) and the keys the open list keeps.
+#include <windows.h>
+
+#include "framework/rtl/textutils.h"
+#include "framework/services/keystate.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+
+namespace ui {
+
+namespace {
+
+constexpr char kEscape = '\x1b';
+
+// The keys the open list moves its current row with itself.
+bool ListKey(WORD Key) {
+  return Key == VK_PRIOR || Key == VK_NEXT || Key == VK_END || Key == VK_HOME || Key == VK_UP || Key == VK_DOWN;
+}
+
+// PgUp, PgDn, End, Home and the arrows.
+bool MoveKey(WORD Key) { return Key >= VK_PRIOR && Key <= VK_DOWN; }
+
+}  // namespace
+
+// ---- the look-up ----
+
+int TCustomVxGridDropDown::PrefixSearch(const std::string& Entry) const {
+  const std::string typed = fw::Trim(Entry);
+  if (useItems_) return FindItemPrefix(items_.get(), lookupColumn_, typed, caseSensitive_);
+  if (grid_ == nullptr) return -1;
+  const std::string key = caseSensitive_ ? typed : UpperText(typed);
+  for (int r = grid_->FixedRows(); r < grid_->RowCount(); ++r) {
+    const std::string cell = grid_->Cells(lookupColumn_, r);
+    if ((caseSensitive_ ? cell : UpperText(cell)).starts_with(key)) return r;
+  }
+  return -1;
+}
+
+std::string TCustomVxGridDropDown::FoundText(int Found) const {
+  if (useItems_) return items_->Items(Found)->Line(lookupColumn_);
+  return grid_->Cells(lookupColumn_, Found);
+}
+
+void TCustomVxGridDropDown::SelectAfterEntry() {
+  const int typed = static_cast<int>(lookupEntry_.size());
+  SetSelStart(typed);
+  SetSelLength(static_cast<int>(Text().size()) - typed);
+}
+
+void TCustomVxGridDropDown::LookupBackspace() {
+  const int start = SelStart();
+  const int length = SelLength();
+  if (length > 0) {
+    std::string rest = Text();
+    rest.erase(static_cast<size_t>(start), static_cast<size_t>(length));
+    SetText(rest);
+    SetSelStart(static_cast<int>(rest.size()));
+    return;
+  }
+  if (!lookupEntry_.empty()) lookupEntry_.pop_back();
+  SetText(lookupEntry_);
+  SetSelStart(static_cast<int>(lookupEntry_.size()));
+}
+
+int TCustomVxGridDropDown::Lookup(char Key) {
+  if (lookupMethod_ == lmNone) return -1;
+  if (Key == '\b') {
+    LookupBackspace();
+    // A shorter entry widens the narrowing; a look-up by prefix searches nothing.
+    if (lookupMethod_ == lmLookup) return -1;
+  } else if (Key != '\t') {
+    lookupEntry_ += Key;
+  }
+  const std::string typed = fw::Trim(lookupEntry_);
+  if (lookupMethod_ == lmNarrowDown) {
+    if (grid_ == nullptr) return -1;
+    if (typed.empty()) {
+      grid_->RemoveAllFilters();
+    } else {
+      grid_->SetFixedRowAlways(true);
+      grid_->NarrowDown(typed, lookupColumn_);
+      if (style_ == dsDropDown && grid_->RowCount() > grid_->FixedRows()) {
+        SetText(grid_->Cells(lookupColumn_, grid_->FixedRows()));
+        SelectAfterEntry();
+      }
+    }
+    return grid_->FixedRows();
+  }
+  int found = PrefixSearch(lookupEntry_);
+  if (found >= 0) {
+    itemIndex_ = found;
+    SetText(FoundText(found));
+    if (style_ == dsDropDown) SelectAfterEntry();
+    return found;
+  }
+  if (style_ != dsDropDownList) return -1;
+  // Nothing starts with the entry: the character starts a new one when some entry starts with it.
+  found = PrefixSearch(std::string(1, Key));
+  if (found < 0) {
+    lookupEntry_.clear();
+    return -1;
+  }
+  itemIndex_ = found;
+  SetText(FoundText(found));
+  lookupEntry_ = std::string(1, Key);
+  return found;
+}
+
+// ---- the edit ----
+
+void TCustomVxGridDropDown::WndProc(fw::TMessage& Message) {
+  if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_RETURN && grid_ != nullptr) grid_->SetConfirmFlag(true);
+  TVxCustomDropDown::WndProc(Message);
+  if (Message.Msg == WM_CHAR) {
+    const char key = static_cast<char>(Message.WParam & 0xFF);
+    // Enter and Esc close or confirm; they are no part of an entry.
+    if (key != 0 && key != '\r' && key != kEscape) Lookup(key);
+    if (autoShowDropDown_ && !DroppedDown()) DropDown();
+    return;
+  }
+  if (Message.Msg != WM_KEYDOWN || !Enabled() || fw::IsKeyDown(VK_MENU)) return;
+  const auto key = static_cast<WORD>(Message.WParam);
+  if (ListKey(key)) lookupEntry_.clear();
+  const bool toEnds = style_ == dsDropDownList && !fw::IsKeyDown(VK_SHIFT);
+  switch (key) {
+    case VK_PRIOR: Step(TListStep::PageUp); break;
+    case VK_NEXT: Step(TListStep::PageDown); break;
+    case VK_END:
+      if (toEnds) Step(TListStep::Last);
+      break;
+    case VK_HOME:
+      if (toEnds) Step(TListStep::First);
+      break;
+    case VK_UP: Step(TListStep::Previous); break;
+    case VK_DOWN: Step(TListStep::Next); break;
+    default: break;
+  }
+}
+
+void TCustomVxGridDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (grid_ != nullptr && grid_->Options().Contains(fw::goEditing) && grid_->Editing() && Key == VK_RETURN &&
+      !Shift.Contains(fw::ssShift)) {
+    // Enter ends the cell edit in the list: the edited cell's row becomes the value.
+    grid_->HideCellEditor();
+    SetText(grid_->Cells(lookupColumn_, grid_->Row()));
+    itemIndex_ = grid_->Row() - grid_->FixedRows();
+    Key = 0;
+    return;
+  }
+  if (lookupColumn_ < 0 || items_->Count() == 0) {
+    TVxCustomDropDown::KeyDown(Key, Shift);
+    return;
+  }
+  completion_.KeyDown(Key);
+  if (Key == VK_RETURN && completion_.TakeExactEntry(*this, itemIndex_)) Change();
+  if (Key == VK_ESCAPE || MoveKey(Key)) lookupEntry_.clear();
+  TVxCustomDropDown::KeyDown(Key, Shift);
+  if (Key == VK_ESCAPE) SetItemIndex(completion_.List().IndexOf(Text()));
+}
+
+void TCustomVxGridDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {
+  TVxCustomDropDown::KeyUp(Key, Shift);
+  if (grid_ != nullptr && grid_->Options().Contains(fw::goEditing) && grid_->Editing() && Key == VK_RETURN &&
+      !Shift.Contains(fw::ssShift)) {
+    if (grid_->Col() == lookupColumn_) {
+      CloseUp(false);
+    } else {
+      grid_->HideCellEditor();
+    }
+  }
+  completion_.KeyUp(*this, [this](int Index) { SetItemIndex(Index); });
+}
+
+void TCustomVxGridDropDown::Change() {
+  completion_.BeginChange();
+  TVxCustomDropDown::Change();
+  completion_.Change(*this, itemIndex_, ComponentState().Contains(fw::csDesigning));
+}
+
+void TCustomVxGridDropDown::DoEnter() {
+  TVxCustomDropDown::DoEnter();
+  // A narrowing left from the last visit goes.
+  if (grid_ != nullptr) grid_->RemoveAllFilters();
+  lookupEntry_.clear();
+}
+
+// ---- the open list's keys ----
+
+void TCustomVxGridDropDown::DropDownControlKeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (!ListKey(Key) || Shift.Contains(fw::ssAlt)) TVxCustomDropDown::DropDownControlKeyDown(Key, Shift);
+  DoGridKeyDown(this, Key, Shift);
+}
+
+void TCustomVxGridDropDown::DropDownControlKeyUp(WORD& Key, fw::TShiftState Shift) {
+  if (ListKey(Key) && !Shift.Contains(fw::ssAlt)) {
+    lookupEntry_.clear();
+  } else {
+    TVxCustomDropDown::DropDownControlKeyUp(Key, Shift);
+  }
+  DoGridKeyUp(this, Key, Shift);
+}
+
+void TCustomVxGridDropDown::DropDownControlKeyPress(char& Key) {
+  const bool closing = (Key == '\r' || Key == kEscape) && !fw::IsKeyDown(VK_MENU);
+  if (closing || (grid_ != nullptr && grid_->Options().Contains(fw::goEditing))) {
+    lookupEntry_.clear();
+  } else if (grid_ != nullptr) {
+    const int found = Lookup(Key);
+    // A found item's row through the rows' item links, so a sorted list lands on the item's own row.
+    int row = found;
+    if (useItems_ && lookupMethod_ == lmLookup) row = found >= 0 ? grid_->RowOfItem(found) : -1;
+    TVxColGrid& grid = *grid_;
+    if (row >= grid.FixedRows() && row < grid.RowCount()) {
+      if (grid.VisibleRowCount() + grid.FixedRows() < grid.RowCount()) grid.SetTopRow(row);
+      grid.SetRow(row);
+      grid.SetCol(0);
+      grid.RepaintRow(row);
+    } else {
+      lookupEntry_.clear();
+    }
+  }
+  DoGridKeyPress(this, Key);
+}
+
+}  // namespace ui

@@ -1,0 +1,133 @@
+#include "ui/dropdown/lists/list_grid_layout.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "framework/controls/draw_text.h"
+#include "framework/rtl/arith.h"
+#include "ui/dropdown/base/dropdown_drawing.h"
+
+namespace ui {
+
+namespace {
+
+// The rows a page move steps.
+constexpr int kPageRows = 10;
+
+// The cell's image index in a ctImage column; -1 otherwise.
+int CellImage(const TDropDownItem* Item, const TDropDownColumn* Column) {
+  return Item != nullptr && Column->ColumnType() == ctImage ? Item->ImageIndex() : -1;
+}
+
+}  // namespace
+
+TDropDownItem* ItemOfListRow(TDropDownItems* Items, int Row) {
+  return Row - 1 >= 0 && Row - 1 < Items->Count() ? Items->Items(Row - 1) : nullptr;
+}
+
+void AutoSizeListColumns(fw::TStringGrid& Grid, TDropDownColumns* Columns, TDropDownItems* Items,
+                         fw::TCustomImageList* Images, fw::TCanvas* Canvas) {
+  for (int c = 0; c < Columns->Count() && c < Grid.ColCount(); ++c) {
+    TDropDownColumn* column = Columns->Items(c);
+    if (!column->AutoSize()) continue;
+    Canvas->SetFont(column->Font());
+    int width = 0;
+    for (int r = 1; r < Grid.RowCount(); ++r) {
+      const TDropDownItem* item = ItemOfListRow(Items, r);
+      const std::string text = item != nullptr ? item->Line(c) : std::string();
+      int cell = CellImage(item, column) >= 0 && Images != nullptr ? Images->Width() + 4 : 0;
+      if (!text.empty()) {
+        SIZE size{};
+        dropdown::GetTextSize(Canvas, text, size);
+        cell += size.cx + 6;
+      }
+      width = std::max(width, cell);
+    }
+    column->SetWidth(width);
+    Grid.SetColWidths(c, width);
+  }
+}
+
+void WordWrapListHeights(fw::TStringGrid& Grid, TDropDownColumns* Columns, TDropDownItems* Items,
+                         fw::TCustomImageList* Images, fw::TCanvas* Canvas, int FirstRow, int HeightWithoutItem) {
+  bool wraps = false;
+  for (int c = 0; c < Columns->Count(); ++c) wraps = wraps || Columns->Items(c)->Wordwrap();
+  if (!wraps) return;
+  for (int r = FirstRow; r < Grid.RowCount(); ++r) {
+    const TDropDownItem* item = ItemOfListRow(Items, r);
+    if (item == nullptr) {
+      Grid.SetRowHeights(r, HeightWithoutItem);
+      continue;
+    }
+    int height = kMinWrappedRowHeight;
+    for (int c = 0; c < Columns->Count() && c < Grid.ColCount(); ++c) {
+      TDropDownColumn* column = Columns->Items(c);
+      if (!column->Wordwrap()) continue;
+      const std::string text = item->Line(c);
+      int cell = CellImage(item, column) >= 0 && Images != nullptr ? Images->Height() + 6 : 0;
+      if (!text.empty()) {
+        Canvas->SetFont(column->Font());
+        const fw::TRect measured =
+            fw::DrawCanvasText(Canvas, text, fw::TRect{0, 0, Grid.ColWidths(c), 500}, DT_CALCRECT | DT_WORDBREAK);
+        cell = std::max(cell, measured.Height() + 6);
+      }
+      height = std::max(height, cell);
+    }
+    Grid.SetRowHeights(r, height);
+  }
+}
+
+void FitPopupToTable(fw::TStringGrid& Grid, fw::TWinControl& Popup, int BorderWidth, int FixedRows) {
+  // The grid has no border of its own: the table is as wide as its columns.
+  int width = 0;
+  for (int c = 0; c < Grid.ColCount(); ++c) width += Grid.ColWidths(c);
+  if (Grid.VisibleRowCount() + FixedRows != Grid.RowCount()) width += GetSystemMetrics(SM_CXVSCROLL);
+  Grid.SetAlign(fw::alNone);
+  Grid.SetWidth(width);
+  Popup.SetWidth(Grid.Width() + 2 * BorderWidth);
+  Grid.SetAlign(fw::alClient);
+}
+
+void ScaleListColumns(fw::TStringGrid& Grid, TDropDownColumns* Columns, int Available, int FixedRows) {
+  Grid.SetScrollBars(fw::ssVertical);
+  if (Columns->Count() == 0) return;
+  int total = 1;
+  for (int c = 0; c < Columns->Count(); ++c) total += Columns->Items(c)->Width();
+  if (Grid.VisibleRowCount() < Grid.RowCount() - FixedRows) Available -= GetSystemMetrics(SM_CXVSCROLL);
+  const double factor = static_cast<double>(Available) / total;
+  // Each column is rounded; the rounding error runs on, and a column takes one pixel more whenever it
+  // passes a whole pixel.
+  double error = 0.0;
+  for (int c = 0; c < Columns->Count() && c < Grid.ColCount(); ++c) {
+    const double exact = factor * Columns->Items(c)->Width();
+    const int rounded = static_cast<int>(fw::Round(exact));
+    error += exact - rounded;
+    if (error > 1.0) {
+      Grid.SetColWidths(c, rounded + 1);
+      error -= 1.0;
+    } else {
+      Grid.SetColWidths(c, rounded);
+    }
+  }
+}
+
+std::optional<int> ListStepTarget(TListStep Step, int ItemIndex, int Count) {
+  if (Count <= 0) return std::nullopt;
+  if (ItemIndex < 0 && Step != TListStep::Last) return 0;
+  switch (Step) {
+    case TListStep::Next:
+      if (ItemIndex + 1 < Count) return ItemIndex + 1;
+      return std::nullopt;
+    case TListStep::Previous:
+      if (ItemIndex - 1 >= 0) return ItemIndex - 1;
+      return std::nullopt;
+    case TListStep::PageDown: return std::min(ItemIndex + kPageRows, Count - 1);
+    case TListStep::PageUp: return std::max(ItemIndex - kPageRows, 0);
+    case TListStep::First: return 0;
+    case TListStep::Last: return Count - 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace ui

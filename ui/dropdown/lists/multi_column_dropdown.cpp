@@ -1,0 +1,160 @@
+// The multi-column drop-down: construction, copying, the value and its lookup list, the edit's keys with
+// auto-completion and Enter's exact match, and the style table. The list in the pop-up is in
+// multi_column_list.cpp, typing in the open list in multi_column_typing.cpp.
+#include "ui/dropdown/lists/multi_column_dropdown.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "framework/services/keystate.h"
+#include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/lists/list_style_table.h"
+#include "ui/dropdown/lists/lookup_completion.h"
+
+namespace ui {
+
+
+// ---- construction ----
+
+TVxMultiColumnDropDown::TVxMultiColumnDropDown(fw::TComponent* AOwner)
+    : TVxCustomDropDown(AOwner),
+      TMultiColumnLook(this, 0xF1EDEB, 0xD1BBA4),
+      items_(std::make_unique<TDropDownItems>(this)) {}
+
+TVxMultiColumnDropDown::~TVxMultiColumnDropDown() {
+  // The grid draws from the items and columns: it goes before them.
+  fw::FreeAndNil(grid_);
+}
+
+void TVxMultiColumnDropDown::AfterConstruction() {
+  TVxCustomDropDown::AfterConstruction();
+  columnSizing_ = false;
+  lookupColumn_ = 0;
+  headerColorTo_ = 0x808080;
+  headerColor_ = fw::clWhite;
+  headerHeight_ = 25;
+  lineColor_ = 0xC0C0C0;
+  SetDropDownColor(fw::clWhite);
+  SetDropDownHeight(200);
+  itemIndex_ = -1;
+  oldItemIndex_ = -1;
+  completion_.SetEnabled(true);
+  SetAutoSelect(true);
+  dropDownAutoWidth_ = true;
+  SetSelectionColorStyle(1);
+  selectionTextColor_ = 0;
+  columnSizeWithDropDown_ = true;
+  dropDownRowHeight_ = 22;
+}
+
+void TVxMultiColumnDropDown::Assign(fw::TPersistent* Source) {
+  TVxCustomDropDown::Assign(Source);
+  auto* source = dynamic_cast<TVxMultiColumnDropDown*>(Source);
+  if (source == nullptr) return;
+  caseSensitive_ = source->caseSensitive_;
+  dropDownAutoWidth_ = source->dropDownAutoWidth_;
+  dropDownRowHeight_ = source->dropDownRowHeight_;
+  AssignLook(*source);
+  columnSizing_ = source->columnSizing_;
+  columnSizeWithDropDown_ = source->columnSizeWithDropDown_;
+  lookupColumn_ = source->lookupColumn_;
+  selectionTextColor_ = source->selectionTextColor_;
+  items_->Assign(source->items_.get());
+  itemIndex_ = source->itemIndex_;
+}
+
+void TVxMultiColumnDropDown::Loaded() {
+  TVxCustomDropDown::Loaded();
+  RebuildLookup();
+}
+
+void TVxMultiColumnDropDown::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
+  TVxCustomDropDown::Notification(AComponent, Operation);
+  // The pop-up window frees its children: the list grid goes with it.
+  if (Operation == fw::opRemove && AComponent == grid_) grid_ = nullptr;
+}
+
+// ---- the value ----
+
+std::string TVxMultiColumnDropDown::LookupText(int Index) const {
+  if (Index < 0 || Index >= items_->Count() || lookupColumn_ < 0) return {};
+  return items_->Items(Index)->Line(lookupColumn_);
+}
+
+void TVxMultiColumnDropDown::SetItemIndex(int Value) {
+  if (Value >= items_->Count()) return;
+  itemIndex_ = Value;
+  SetText(LookupText(Value));
+}
+
+int TVxMultiColumnDropDown::IndexOfLookup(const std::string& S) const {
+  if (lookupColumn_ < 0) return -1;
+  for (int i = 0; i < items_->Count(); ++i) {
+    const TDropDownItem* item = items_->Items(i);
+    if (item->HasLine(lookupColumn_) && item->Line(lookupColumn_) == S) return i;
+  }
+  return -1;
+}
+
+void TVxMultiColumnDropDown::RebuildLookup() { completion_.Rebuild(items_.get(), lookupColumn_); }
+
+int TVxMultiColumnDropDown::FindPrefix(const std::string& Prefix, bool KeepCase) const {
+  return FindItemPrefix(items_.get(), lookupColumn_, Prefix, KeepCase);
+}
+
+// ---- the edit's keys ----
+
+void TVxMultiColumnDropDown::Change() {
+  completion_.BeginChange();
+  TVxCustomDropDown::Change();
+  completion_.Change(*this, itemIndex_, Designing());
+}
+
+void TVxMultiColumnDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  if (!HasLookup()) {
+    TVxCustomDropDown::KeyDown(Key, Shift);
+    return;
+  }
+  completion_.KeyDown(Key);
+  if (Key == VK_RETURN && completion_.TakeExactEntry(*this, itemIndex_)) Change();
+  TVxCustomDropDown::KeyDown(Key, Shift);
+  if (Key == VK_ESCAPE) SetItemIndex(completion_.List().IndexOf(Text()));
+}
+
+void TVxMultiColumnDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {
+  TVxCustomDropDown::KeyUp(Key, Shift);
+  completion_.KeyUp(*this, [this](int Index) { SetItemIndex(Index); });
+}
+
+void TVxMultiColumnDropDown::WndProc(fw::TMessage& Message) {
+  TVxCustomDropDown::WndProc(Message);
+  if (Message.Msg != WM_KEYDOWN || !Enabled() || fw::IsKeyDown(VK_MENU)) return;
+  switch (static_cast<WORD>(Message.WParam)) {
+    case VK_PRIOR: Step(TListStep::PageUp); break;
+    case VK_NEXT: Step(TListStep::PageDown); break;
+    case VK_END:
+      if (!EditorEnabled()) Step(TListStep::Last);
+      break;
+    case VK_HOME:
+      if (!EditorEnabled()) Step(TListStep::First);
+      break;
+    case VK_UP: SelectPreviousItem(); break;
+    case VK_DOWN: SelectNextItem(); break;
+    default: break;
+  }
+}
+
+// ---- styles ----
+
+void TVxMultiColumnDropDown::SetSelectionColorStyle(int Style) {
+  SetListSelectionLineColors(*this, Style);
+  TVxCustomDropDown::SetSelectionColorStyle(Style);
+}
+
+void TVxMultiColumnDropDown::ApplyStyle(int Style) {
+  TVxCustomDropDown::ApplyStyle(Style);
+  ApplyListStyle(*this, *this, selectionTextColor_, Style, 15);
+}
+
+}  // namespace ui
