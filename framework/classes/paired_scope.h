@@ -3,7 +3,7 @@
 // an exception leaves it, so a raising handler between the two halves never leaves the state half-changed.
 //
 // The opening step is done by whoever makes the scope (see UpdateScope in updatescope.h and FlagScope in
-// ui/dropdown/flag_scope.h, both built on this one type). A closing step that raises while another
+// ui/foundation/flag_scope.h, both built on this one type). A closing step that raises while another
 // exception is already on its way out is dropped, so the first one goes on; otherwise it passes on.
 #pragma once
 
