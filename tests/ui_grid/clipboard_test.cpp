@@ -160,11 +160,11 @@ TEST_F(ClipboardTest, CheckBoxCellsPastedPastTheLastRowKeepTheirGraphicsUntilThe
   grid_ = nullptr;
 }
 
-// A graphic that counts its destruction.
-class CountedGraphic : public TCellGraphic {
+// A graphic that counts its destruction, to be replaced by a pasted one.
+class ReplacedGraphic : public TCellGraphic {
  public:
-  explicit CountedGraphic(int* destroyed) : destroyed_(destroyed) {}
-  ~CountedGraphic() override { ++*destroyed_; }
+  explicit ReplacedGraphic(int* destroyed) : destroyed_(destroyed) {}
+  ~ReplacedGraphic() override { ++*destroyed_; }
 
  private:
   int* destroyed_;
@@ -180,7 +180,7 @@ TEST_F(ClipboardTest, APastedGraphicPastTheLastRowFreesTheOneItReplaces) {
   PressWithControl(grid_, 'C');
   const int lastRow = grid_->RowCount() - 1;
   int destroyed = 0;
-  grid_->GetCellProperties(1, lastRow + 1)->GraphicObject = new CountedGraphic(&destroyed);
+  grid_->GetCellProperties(1, lastRow + 1)->GraphicObject = new ReplacedGraphic(&destroyed);
   Select(1, lastRow, 1, lastRow);
   PressWithControl(grid_, 'V');
   EXPECT_EQ(destroyed, 1);
