@@ -146,8 +146,9 @@ void TVxStringGrid::SetFilterActive(bool value) {
     filterActive_ = value;
     if (value) {
       // A filter that leaves no normal row keeps the header rows fixed, as the grid's own filters do: the
-      // framework would otherwise make the last header row a normal row, which Delete then removes.
-      if (!fixedRowAlways_) {
+      // framework would otherwise make the last header row a normal row, which Delete then removes. A grid
+      // without header rows has none to keep.
+      if (!fixedRowAlways_ && TBaseGrid::FixedRows() > 0) {
         fixedRowAlways_ = true;
         fixedRowAlwaysForFilter_ = true;
       }
