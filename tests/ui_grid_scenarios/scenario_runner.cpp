@@ -1480,6 +1480,7 @@ class Run {
   Allowance WithFooterFigures(const Allowance& given) const {
     Allowance allow = given;
     if (footerKey_.empty()) return allow;
+    allow.unmatchedRows.insert(footerKey_);
     std::set<int> added;
     for (int c = 0; c < model_.RealCols(); ++c) {
       if (c == model_.keyCol || allow.freeColumns.count(c) != 0) continue;
