@@ -2,14 +2,18 @@
 // growth, read-only cells, smart paste and the cut's single change report.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/clipboard/clipboard.h"
+#include "framework/graphics/bitmap.h"
 #include "framework/rtl/datetime.h"
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
+#include "ui/grid/model/file_picture.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
@@ -154,6 +158,132 @@ TEST_F(ClipboardTest, CheckBoxCellsPastedPastTheLastRowKeepTheirGraphicsUntilThe
   EXPECT_TRUE(grid_->GetCellGraphic(1, lastRow + 1)->CellBoolean);
   grid_->Free();  // each graphic freed once
   grid_ = nullptr;
+}
+
+// A graphic that counts its destruction, to be replaced by a pasted one.
+class ReplacedGraphic : public TCellGraphic {
+ public:
+  explicit ReplacedGraphic(int* destroyed) : destroyed_(destroyed) {}
+  ~ReplacedGraphic() override { ++*destroyed_; }
+
+ private:
+  int* destroyed_;
+};
+
+TEST_F(ClipboardTest, APastedGraphicPastTheLastRowFreesTheOneItReplaces) {
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  grid_->Navigation()->SetAllowClipboardRowGrow(false);
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->Handle();
+  for (int row = 1; row <= 2; ++row) grid_->CreateCellGraphic(1, row)->CellType = ctCheckBox;
+  Select(1, 1, 1, 2);
+  PressWithControl(grid_, 'C');
+  const int lastRow = grid_->RowCount() - 1;
+  int destroyed = 0;
+  grid_->GetCellProperties(1, lastRow + 1)->GraphicObject = new ReplacedGraphic(&destroyed);
+  Select(1, lastRow, 1, lastRow);
+  PressWithControl(grid_, 'V');
+  EXPECT_EQ(destroyed, 1);
+  grid_->SetRowCount(lastRow + 2);
+  EXPECT_EQ(grid_->GetCellType(1, lastRow + 1), ctCheckBox);
+  grid_->Free();
+  grid_ = nullptr;
+  EXPECT_EQ(destroyed, 1);
+}
+
+// Rows grown by a cell block pasted at the last rows above a footer row: the block lands above it, and the
+// footer row stays last with its cells.
+TEST_F(ClipboardTest, ACellBlockGrowingTheGridLandsAboveTheFooterRow) {
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->Handle();
+  Fill(1, 1, {{"a"}, {"b"}, {"c"}});
+  grid_->FloatingFooter()->SetVisible(true);
+  const int footer = grid_->RowCount() - 1;
+  grid_->SetCells(0, footer, "Total");
+  grid_->GetCellProperties(1, footer)->CalcType = 1;
+  Select(1, 1, 1, 3);
+  PressWithControl(grid_, 'C');
+  Select(1, footer - 1, 1, footer - 1);
+  PressWithControl(grid_, 'V');
+  ASSERT_EQ(grid_->RowCount(), footer + 3);
+  EXPECT_EQ(Column(1, footer - 1, footer + 1), (Texts{"a", "b", "c"}));
+  EXPECT_EQ(grid_->Cells(0, footer + 2), "Total");
+  EXPECT_EQ(grid_->GetCellProperties(1, footer + 2)->CalcType, 1);
+  grid_->FloatingFooter()->SetVisible(false);
+}
+
+// Puts back the cell block on the clipboard with each name replaced by another of the same length.
+void RenameInClipboardBlock(const std::vector<std::pair<std::string, std::string>>& names) {
+  fw::TClipboard* clipboard = fw::Clipboard();
+  clipboard->Open();
+  HANDLE block = clipboard->GetAsHandle(GridCellsClipboardFormat());
+  ASSERT_NE(block, nullptr);
+  std::string bytes(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
+  GlobalUnlock(block);
+  for (const auto& [from, to] : names) {
+    ASSERT_EQ(from.size(), to.size());
+    const std::size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    bytes.replace(at, from.size(), to);
+  }
+  HGLOBAL renamed = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes.size());
+  std::copy(bytes.begin(), bytes.end(), static_cast<char*>(GlobalLock(renamed)));
+  GlobalUnlock(renamed);
+  clipboard->Clear();
+  clipboard->SetAsHandle(GridCellsClipboardFormat(), renamed);
+  clipboard->Close();
+}
+
+// A block put on the clipboard elsewhere names the files of its picture cells: only a file of this computer
+// is opened; a share or a path relative to some folder is refused, with one message naming them, and the
+// rest of the block is pasted all the same.
+TEST_F(ClipboardTest, APastedBlockOpensOnlyPictureFilesOfThisComputer) {
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->Handle();
+  char folder[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, folder);
+  std::vector<std::string> files;
+  for (int row = 1; row <= 4; ++row) {
+    const std::string file = std::string(folder) + "trelvik_pasted_picture" + std::to_string(row) + ".bmp";
+    fw::TBitmap bitmap;
+    bitmap.SetSize(12, 9);
+    bitmap.SaveToFile(file);
+    files.push_back(file);
+    grid_->SetCells(1, row, "picture " + std::to_string(row));
+    TCellGraphic* graphic = grid_->CreateCellGraphic(1, row);
+    graphic->CellType = ctFilePicture;
+    graphic->CellCreated = true;
+    auto* picture = fw::Create<TFilePicture>();
+    picture->SetFilename(file);
+    graphic->CellContent = picture;
+  }
+  const std::size_t length = files[0].size();
+  const std::string share = "\\\\srv\\share\\" + std::string(length - 16, 'p') + ".bmp";
+  const std::string slashes = "//srv/share/" + std::string(length - 16, 'q') + ".bmp";
+  const std::string relative = std::string(length - 4, 'r') + ".bmp";
+  Select(1, 1, 1, 4);
+  PressWithControl(grid_, 'C');
+  RenameInClipboardBlock({{files[1], share}, {files[2], slashes}, {files[3], relative}});
+
+  std::vector<std::string> errors;
+  App().OnException = [&errors](fw::TObject*, fw::Exception& e) { errors.push_back(e.Message()); };
+  Select(3, 1, 3, 1);
+  PressWithControl(grid_, 'V');
+  App().OnException = nullptr;
+  const auto pictureAt = [this](int row) { return grid_->GetCellGraphic(3, row)->CellContent.As<TFilePicture>(); };
+  EXPECT_EQ(Column(3, 1, 4), (Texts{"picture 1", "picture 2", "picture 3", "picture 4"}));
+  ASSERT_NE(pictureAt(1), nullptr);
+  EXPECT_EQ(pictureAt(1)->Filename(), files[0]);
+  EXPECT_EQ(pictureAt(1)->Width(), 12);
+  for (int row = 2; row <= 4; ++row) {
+    ASSERT_NE(pictureAt(row), nullptr);
+    EXPECT_EQ(pictureAt(row)->Filename(), "") << row;
+  }
+  ASSERT_EQ(errors.size(), 1u);
+  for (const std::string& name : {share, slashes, relative}) EXPECT_NE(errors[0].find(name), std::string::npos) << name;
+  for (const std::string& file : files) DeleteFileA(file.c_str());
 }
 
 TEST_F(ClipboardTest, PastedTextFillsEditableCellsAndCountsFields) {

@@ -8,6 +8,8 @@
 #include "framework/controls/hint_window.h"
 #include "framework/controls/messages.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/editing_grid_fixture.h"
+#include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -56,26 +58,25 @@ TEST_F(FooterTest, CalculationsOverADisplayedColumnSkipOrCountTheTextsAsSpecifie
   EXPECT_DOUBLE_EQ(static_cast<double>(letters->CalcColumnDistinct(1, -1, -1)), 3.0);
 }
 
-TEST_F(FooterTest, ATextThatIsNoNumberIsSkippedOrRaisesByCalculationAndPlace) {
-  const auto raises = [](auto calculation) {
-    try {
-      calculation();
-    } catch (const EVxGridError& e) {
-      return std::string(e.what());
-    }
-    return std::string("no error");
+TEST_F(FooterTest, ATextThatIsNoNumberIsSkippedWhereverItStands) {
+  const struct {
+    std::vector<std::string> texts;
+    double sum, min, max, stdDev;
+  } cases[] = {
+      // The spread is taken over the average's values: a note counts as 0 there, as in the average.
+      {{"4", "abc", "7"}, 11, 4, 7, std::sqrt(((4 - 11.0 / 3) * (4 - 11.0 / 3) + (11.0 / 3) * (11.0 / 3) +
+                                              (7 - 11.0 / 3) * (7 - 11.0 / 3)) / 3)},
+      {{"abc", "-4", "7"}, 3, -4, 7, std::sqrt((1 + 25 + 36) / 3.0)},
+      {{"n/a", "x"}, 0, 0, 0, 0},
   };
-  const std::string error = "Cell does not contain a float value";
-  CalcGrid* middle = ColumnOf(*this, {"4", "abc", "7"});
-  EXPECT_DOUBLE_EQ(static_cast<double>(middle->CalcColumnSum(1, -1, -1)), 11.0);
-  EXPECT_DOUBLE_EQ(static_cast<double>(middle->CalcColumnMin(1, -1, -1)), 4.0);
-  EXPECT_DOUBLE_EQ(static_cast<double>(middle->CalcColumnMax(1, -1, -1)), 7.0);
-  EXPECT_EQ(raises([&] { middle->CalcColumnStdDev(1, -1, -1); }), error);
-
-  CalcGrid* first = ColumnOf(*this, {"abc", "4", "7"});
-  EXPECT_DOUBLE_EQ(static_cast<double>(first->CalcColumnSum(1, -1, -1)), 11.0);
-  EXPECT_EQ(raises([&] { first->CalcColumnMin(1, -1, -1); }), error);
-  EXPECT_EQ(raises([&] { first->CalcColumnMax(1, -1, -1); }), error);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.texts.front());
+    CalcGrid* grid = ColumnOf(*this, c.texts);
+    EXPECT_DOUBLE_EQ(static_cast<double>(grid->CalcColumnSum(1, -1, -1)), c.sum);
+    EXPECT_DOUBLE_EQ(static_cast<double>(grid->CalcColumnMin(1, -1, -1)), c.min);
+    EXPECT_DOUBLE_EQ(static_cast<double>(grid->CalcColumnMax(1, -1, -1)), c.max);
+    EXPECT_NEAR(static_cast<double>(grid->CalcColumnStdDev(1, -1, -1)), c.stdDev, 1e-12);
+  }
 }
 
 TEST_F(FooterTest, ACoveredPartOfAMergedCellIsNotCounted) {
@@ -347,6 +348,44 @@ TEST_F(FooterTest, TheFaceColourRecordColoursTheFooterLikeTheHeader) {
   colors.HeaderFill = 0x336699;
   grid->ApplyStyleColors(colors);
   EXPECT_EQ(grid->FloatingFooter()->Color(), 0x336699);
+}
+
+using FooterEditTest = EditingGridTest;
+
+// A note among the figures of a column with a footer: every edit of another cell recalculates the footer,
+// and none of them raises to the application.
+TEST_F(FooterEditTest, EditingAColumnThatHoldsANoteRecalculatesItsFooterWithoutAnError) {
+  std::vector<std::string> errors;
+  App().OnException = [&errors](fw::TObject*, fw::Exception& e) { errors.push_back(e.Message()); };
+  const char* texts[] = {"n/a", "4", "8", "6"};
+  for (int row = 1; row <= 4; ++row) {
+    for (int col = 1; col <= 3; ++col) grid_->SetCells(col, row, texts[row - 1]);
+  }
+  grid_->FloatingFooter()->SetVisible(true);
+  const int footer = grid_->RowCount() - 1;
+  const std::uint8_t kinds[] = {4, 5, 9};  // minimum, maximum, standard deviation
+  for (int col = 1; col <= 3; ++col) grid_->GetCellProperties(col, footer)->CalcType = kinds[col - 1];
+
+  for (int col = 1; col <= 3; ++col) {
+    grid_->MoveToCell(col, 2);
+    SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_F2, 1);
+    SendMessageA(grid_->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001));
+    TVxInplaceEdit* editor = grid_->TextEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(WaitForFocus(editor->Handle()));
+    SendMessageA(editor->Handle(), EM_SETSEL, 0, -1);
+    for (const char c : std::string("12")) SendMessageA(editor->Handle(), WM_CHAR, static_cast<unsigned char>(c), 1);
+    SendMessageA(editor->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+    SendMessageA(editor->Handle(), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+    ProcessMessages();
+    EXPECT_EQ(grid_->Cells(col, 2), "12");
+  }
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  // Over 12, 8 and 6 (the note is no figure); the spread over 0, 12, 8, 6 around their average 6.5.
+  EXPECT_EQ(grid_->Cells(1, footer), "6.00");
+  EXPECT_EQ(grid_->Cells(2, footer), "12.00");
+  EXPECT_EQ(grid_->Cells(3, footer), "4.33");
+  App().OnException = nullptr;
 }
 
 }  // namespace

@@ -7,7 +7,12 @@
 
 #include "framework/controls/rich_edit.h"
 #include "framework/controls/scroll_bar.h"
+#include "framework/graphics/bitmap.h"
+#include "framework/graphics/image_list.h"
+#include "framework/graphics/picture.h"
+#include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/foundation/html_picture.h"
 #include "ui/grid/edit/cell_control_editors.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/edit/vx_rich_edit.h"
@@ -93,6 +98,54 @@ TEST_F(CellControlsTest, EditAndPasswordControlsWriteTheirValueBackOnceAndTabToT
 
   grid->ControlEditExit(edit);  // a second exit notification changes nothing
   EXPECT_EQ(done.size(), 2u);
+}
+
+// F2 lays the cell out as it paints: the pictures before a control, from the grid's images or its picture
+// container, push the control right, and the editor opens on the control, where a click on it opens it too.
+TEST_F(CellControlsTest, F2OpensTheControlEditorOnTheControlRightOfAPictureBeforeIt) {
+  constexpr int kPictureWidth = 48;
+  fw::TBitmap picture;
+  picture.SetSize(kPictureWidth, 16);
+  auto* images = fw::Create<fw::TImageList>(Form());
+  images->SetSize(kPictureWidth, 16);
+  images->Add(&picture, nullptr);
+  grid->SetGridImages(images);
+  auto* container = fw::Create<TPictureContainer>(Form());
+  {
+    fw::TMemoryStream stream;
+    picture.SaveToStream(&stream);
+    stream.SetPosition(0);
+    TPictureItem* item = container->Items()->Add();
+    item->SetName("logo");
+    item->Picture()->LoadFromStream(&stream);
+  }
+  grid->SetPictureContainer(container);
+  fw::TGridOptions options = grid->Options();
+  options.Include(fw::goEditing);
+  grid->SetOptions(options);
+  const std::string control = "<CONTROL TYPE=\"EDIT\" ID=\"name\" VALUE=\"Ann\" WIDTH=\"60\">";
+  for (const char* source : {"idx:0", "logo"}) {
+    SCOPED_TRACE(source);
+    grid->SetCells(1, 1, std::string("<IMG src=\"") + source + "\">" + control);
+    const fw::TRect cell = grid->CellRect(1, 1);
+    const LPARAM onControl = MAKELPARAM(cell.Left + grid->CellMargin().X + kPictureWidth + 20, cell.Top + 8);
+    SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, onControl);
+    SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, onControl);
+    TControlEdit* edit = grid->ControlEdit();
+    ASSERT_TRUE(edit->Visible());
+    const fw::TRect clicked{edit->Left(), edit->Top(), edit->Left() + edit->Width(), edit->Top() + edit->Height()};
+    grid->ControlEditExit(edit);
+    ASSERT_FALSE(edit->Visible());
+
+    SendMessageA(grid->Handle(), WM_KEYDOWN, VK_F2, 1);
+    SendMessageA(grid->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001));
+    ASSERT_TRUE(edit->Visible());
+    EXPECT_GE(edit->Left(), cell.Left + kPictureWidth);
+    EXPECT_EQ(edit->Left(), clicked.Left);
+    EXPECT_EQ(edit->Top(), clicked.Top);
+    EXPECT_EQ(edit->Width(), clicked.Width());
+    grid->ControlEditExit(edit);
+  }
 }
 
 TEST_F(CellControlsTest, MaskControlTakesItsPropAsEditMask) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/edit.h"
 #include "framework/menus/menu.h"
 #include "framework/services/keystate.h"
 #include "framework/services/shellopen.h"
@@ -242,6 +243,25 @@ TEST_F(MouseButtonsTest, NodeGlyphReportsOneModifierAndHonoursTheVeto) {
   }
   EXPECT_TRUE(shifts.back() == fw::TShiftState{fw::ssAlt});
   EXPECT_TRUE(grid_->IsNodeContracted(2));
+}
+
+TEST_F(MouseButtonsTest, AControlOfANodesFirstRowComesBackOnItsCellWhenTheNodeExpands) {
+  grid_->MouseActions()->SetPreciseNodeClick(false);
+  grid_->AddNode(2, 3);
+  auto* control = Make<fw::TEdit>(fw::TRect{0, 0, 40, 12}, grid_);
+  grid_->GetCellProperties(1, 3)->Control = control;
+  Click(At(0, 2, 5, 10));
+  ASSERT_TRUE(grid_->IsNodeContracted(2));
+  EXPECT_FALSE(control->Visible());
+  Click(At(0, 2, 5, 10));
+  ASSERT_FALSE(grid_->IsNodeContracted(2));
+  EXPECT_TRUE(control->Visible());
+  const fw::TRect cell = grid_->CellRect(1, 3);
+  EXPECT_EQ(control->Left(), cell.Left);
+  EXPECT_EQ(control->Top(), cell.Top);
+  EXPECT_EQ(control->Width(), cell.Width());
+  EXPECT_EQ(control->Height(), cell.Height());
+  EXPECT_TRUE(IsWindowVisible(control->Handle()));
 }
 
 TEST_F(MouseButtonsTest, RefusedClickChangesNothingAndRaisesNoMouseDown) {

@@ -17,6 +17,7 @@
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/edit/asg_combo_box.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -376,6 +377,26 @@ TEST_F(GridComboTest, AListComboOnATextNotAmongItsItemsTakesTheFirstItem) {
   EditAt(3, 2);
   EXPECT_TRUE(changes_.empty());
   grid_->HideCellEditor();
+}
+
+using EditorKindsTest = CellEditorTest;
+
+// An editor control open on the cell edits it: a program's second ShowEditor does not lay the text editor
+// over it.
+TEST_F(EditorKindsTest, ASecondShowEditorLeavesTheTextEditorHiddenUnderAnOpenEditorControl) {
+  for (const TEditorType kind : {edComboEdit, edSpinEdit, edEditBtn}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    kind_ = kind;
+    grid_->MoveToCell(1, 1);
+    SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_F2, 1);
+    SendMessageA(grid_->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001));
+    ASSERT_TRUE(grid_->NonTextEditing());
+    grid_->ShowEditor();
+    EXPECT_TRUE(grid_->TextEditor() == nullptr || !grid_->TextEditor()->Visible());
+    EXPECT_TRUE(grid_->NonTextEditing());
+    grid_->HideCellEditor();
+    EXPECT_FALSE(grid_->NonTextEditing());
+  }
 }
 
 }  // namespace

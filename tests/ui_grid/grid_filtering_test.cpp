@@ -13,6 +13,7 @@
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui::testing {
 namespace {
@@ -116,6 +117,29 @@ TEST_F(FilterTest, ConditionChainsKeepMatchingRowsAndSwitchingOffBringsAllBackIn
     EXPECT_EQ(Shown(grid), kNames);
     EXPECT_EQ(grid->HideLevel(), 0);
   }
+}
+
+// A program's filter that leaves no normal row, without FixedRowAlways: the header row stays a header (Delete
+// leaves it), and FixedRowAlways is the program's own again once the filter is off.
+TEST_F(FilterTest, AFilterHidingEveryRowKeepsTheHeaderRowFixed) {
+  auto* grid = MakeFilterGrid(*this);
+  grid->SetFixedRowAlways(false);
+  grid->Navigation()->SetAllowDeleteRow(true);
+  grid->HandleNeeded();
+  SetConditions(grid, {{"no such name"}});
+  grid->SetFilterActive(true);
+  ASSERT_EQ(grid->RowCount(), 1);
+  EXPECT_EQ(grid->FixedRows(), 1);
+  grid->SetRow(0);
+  SendMessageA(grid->Handle(), WM_KEYDOWN, VK_DELETE, 1);
+  SendMessageA(grid->Handle(), WM_KEYUP, VK_DELETE, static_cast<LPARAM>(0xC0000001));
+  EXPECT_EQ(grid->RowCount(), 1);
+  EXPECT_EQ(grid->Cells(1, 0), "Name");
+  grid->SetFilterActive(false);
+  EXPECT_EQ(grid->Cells(1, 0), "Name");
+  EXPECT_EQ(grid->FixedRows(), 1);
+  EXPECT_EQ(Shown(grid), kNames);
+  EXPECT_FALSE(grid->FixedRowAlways());
 }
 
 TEST_F(FilterTest, RaisingMatcherCountsAsNotMetAndCustomFilterHasTheLastWord) {

@@ -173,8 +173,10 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
         return c < static_cast<int>(row.size()) ? row[static_cast<size_t>(c)] : std::string();
       };
       for (size_t d = 0; d < grid.shown.size(); ++d) {
-        if (shownMap[d] >= 0)
-          texts.push_back(fromGrid ? text(grid.shown[d].texts) : text(rows[static_cast<size_t>(shownMap[d])].texts));
+        if (shownMap[d] < 0) continue;
+        const ModelRow& row = rows[static_cast<size_t>(shownMap[d])];
+        if (allow.unmatchedRows.count(row.key) != 0) continue;
+        texts.push_back(fromGrid ? text(grid.shown[d].texts) : text(row.texts));
       }
       return texts;
     };

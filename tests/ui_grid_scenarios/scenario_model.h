@@ -47,6 +47,7 @@ struct Allowance {
   // Cells (row key, real column) that may take another text, when rule accepts it (no rule: any text).
   std::set<std::pair<std::string, int>> freeCells;
   std::set<int> freeColumns;  // every cell of these real columns
+  std::set<std::string> unmatchedRows;  // rows (keys) whose texts do not tell moved columns apart (figures)
   std::function<bool(const std::string& key, int col, const std::string& before, const std::string& after)> rule;
   bool Any() const {
     return orderFree || visibilityFree || newRows || rowsMayGo || columnOrderFree || !freeCells.empty() ||

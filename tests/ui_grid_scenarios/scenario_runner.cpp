@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -66,6 +68,24 @@ std::map<HWND, std::string> ProcessWindows() {
 }
 
 int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
+
+// A figure as the footer writes it: an integer, or a number with its decimal places ("%.2f").
+bool IsFigure(const std::string& text) {
+  size_t at = text.empty() || text[0] != '-' ? 0 : 1;
+  const size_t digits = at;
+  while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+  if (at == digits) return false;
+  if (at == text.size()) return true;
+  if (text[at] != '.' || at + 1 == text.size()) return false;
+  for (++at; at < text.size(); ++at) {
+    if (!std::isdigit(static_cast<unsigned char>(text[at]))) return false;
+  }
+  return true;
+}
+
+// The footer row's calculation of each data column, in turn: sum, average, count, minimum, maximum, distinct
+// values and standard deviation (the cell properties' calculation kinds).
+constexpr std::uint8_t kFooterCalcs[] = {1, 2, 3, 4, 5, 8, 9};
 
 // A right click may open a context menu (an open editor's own, or a menu of the grid), whose modal loop waits
 // for the user: while the scope lasts a thread timer closes any menu in the user's place.
@@ -177,14 +197,16 @@ class Run {
       return std::string(kWords[std::uniform_int_distribution<int>(0, 11)(texts)]);
     };
     const int cols = s_.dataCols + 1;
-    const int rowCount = s_.fixedRows + s_.normalRows + s_.fixedFooters;
+    // A footer with calculations owns the grid's last row: it is the one fixed footer row.
+    const int footers = s_.footerCalcs ? 1 : s_.fixedFooters;
+    const int rowCount = s_.fixedRows + s_.normalRows + footers;
     grid_->SetColCount(cols);
     // A grid that filters keeps its header rows fixed while every normal row is filtered out.
     grid_->SetFixedRowAlways(s_.fixedRows > 0);
     grid_->SetRowCount(std::max(rowCount, 1));
     if (s_.fixedRows < rowCount) grid_->SetFixedRows(s_.fixedRows);
     if (s_.fixedCols < cols) grid_->SetFixedCols(s_.fixedCols);
-    grid_->SetFixedFooters(s_.fixedFooters);
+    grid_->SetFixedFooters(footers);
     model_.keyCol = s_.dataCols;
     model_.colHidden.assign(static_cast<size_t>(cols), false);
     model_.fixedRows = grid_->FixedRows();
@@ -241,7 +263,21 @@ class Run {
     grid_->Navigation()->SetAllowClipboardShortCuts(true);
     grid_->Navigation()->SetAllowClipboardColGrow(false);
     grid_->SortSettings()->SetShow(s_.sortOnHeader);
-    if (s_.floatingFooter) {
+    if (s_.footerCalcs) {
+      // The footer shows the last row, whose data columns each hold a calculation over the rows; what they
+      // show from now on follows every change of the rows (Check lets them take any figure).
+      grid_->FloatingFooter()->SetFooterStyle(fsFixedLastRow);
+      grid_->FloatingFooter()->SetVisible(true);
+      footerKey_ = model_.rows.back().key;
+      const int footerRow = grid_->RowCount() - 1;
+      for (int c = s_.fixedCols; c < s_.dataCols; ++c) {
+        grid_->GetCellProperties(c, footerRow)->CalcType = kFooterCalcs[static_cast<size_t>(c) % std::size(kFooterCalcs)];
+      }
+      grid_->UpdateFooterRow(-1);
+      for (int c = 0; c < s_.dataCols; ++c) {
+        model_.rows.back().texts[static_cast<size_t>(c)] = grid_->GetRawCellText(c, footerRow);
+      }
+    } else if (s_.floatingFooter) {
       grid_->FloatingFooter()->SetFooterStyle(fsColumnPreview);
       grid_->FloatingFooter()->SetVisible(true);
       // A floating footer of this style takes the fixed footer rows away: from now on they are normal rows.
@@ -1340,6 +1376,14 @@ class Run {
       stream.SetPosition(0);
       grid_->LoadCSVStream(&stream, false);
     });
+    // A load that does not append leaves the footer row of a floating footer empty over the grid's columns
+    // (the calculations then fill their cells again).
+    for (ModelRow& row : model_.rows) {
+      if (footerKey_.empty() || row.key != footerKey_) continue;
+      for (int c = 0; c < cols && c < static_cast<int>(row.texts.size()); ++c) {
+        if (c != model_.keyCol) row.texts[static_cast<size_t>(c)].clear();
+      }
+    }
     // Every field lands in its display column of its row; nothing else changes. An empty last field is no
     // field: its cell keeps its text.
     for (int r = 0; r < lines; ++r) {
@@ -1431,7 +1475,28 @@ class Run {
     return snap;
   }
 
-  void Check(const Allowance& allow, const std::string& after) {
+  // The footer row's calculated cells: each may take any figure after any action (and what else the action
+  // lets it take).
+  Allowance WithFooterFigures(const Allowance& given) const {
+    Allowance allow = given;
+    if (footerKey_.empty()) return allow;
+    allow.unmatchedRows.insert(footerKey_);
+    std::set<int> added;
+    for (int c = 0; c < model_.RealCols(); ++c) {
+      if (c == model_.keyCol || allow.freeColumns.count(c) != 0) continue;
+      if (allow.freeCells.insert({footerKey_, c}).second) added.insert(c);
+    }
+    allow.rule = [key = footerKey_, added, rule = given.rule](const std::string& k, int col, const std::string& before,
+                                                              const std::string& after) {
+      if (k == key && IsFigure(after)) return true;
+      if (k == key && added.count(col) != 0) return false;
+      return !rule || rule(k, col, before, after);
+    };
+    return allow;
+  }
+
+  void Check(const Allowance& given, const std::string& after) {
+    const Allowance allow = WithFooterFigures(given);
     std::ostringstream problem;
     if (!appExceptions_.empty())
       problem << "an exception reached the application: \"" << appExceptions_.front() << "\"";
@@ -1532,6 +1597,7 @@ class Run {
   bool ctrl_ = false;
   std::string typed_;
   std::string everTyped_;
+  std::string footerKey_;  // the key of the footer row with calculations; empty without one
   std::vector<std::string> copied_;
   std::string clipboardText_;
   int copiedWidth_ = 0;

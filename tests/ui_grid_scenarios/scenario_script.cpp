@@ -147,6 +147,8 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   s.raiseIn = draw.Chance(35) ? draw.Between(0, RaisingHandlerCount() - 1) : -1;
   s.raiseEvery = draw.Between(1, 5);
   for (int i = 0; i < actionCount; ++i) scenario.actions.push_back(NewAction(draw));
+  // Drawn after the actions, so that the scenarios drawn before it came along stay as they were.
+  s.footerCalcs = draw.Chance(15);
   return scenario;
 }
 
@@ -175,7 +177,7 @@ std::string ToText(const Scenario& scenario) {
       << s.sortCol << ' ' << s.groupCol << ' ' << s.editing << ' ' << s.rowSelect << ' ' << s.disjunctRows << ' '
       << s.disjunctCells << ' ' << s.floatingFooter << ' ' << s.searchFooter << ' ' << s.colMoving << ' ' << s.rowMoving
       << ' ' << s.sizing << ' ' << s.insertDeleteKeys << ' ' << s.sortOnHeader << ' ' << s.raiseIn << ' '
-      << s.raiseEvery << '\n';
+      << s.raiseEvery << ' ' << s.footerCalcs << '\n';
   for (const Action& action : scenario.actions) out << "do " << DescribeAction(action) << '\n';
   return out.str();
 }
@@ -221,7 +223,8 @@ bool FromText(const std::string& text, Scenario& scenario, std::string& error) {
       s.editors = ints(fields);
     } else if (word == "features") {
       const std::vector<int> v = ints(fields);
-      ok = v.size() == 18;
+      // A replay written before the footer's calculations came along has one value fewer.
+      ok = v.size() == 18 || v.size() == 19;
       if (ok) {
         s.checkCol = v[0];
         s.filterCol = v[1];
@@ -241,6 +244,7 @@ bool FromText(const std::string& text, Scenario& scenario, std::string& error) {
         s.sortOnHeader = v[15] != 0;
         s.raiseIn = v[16];
         s.raiseEvery = v[17];
+        s.footerCalcs = v.size() > 18 && v[18] != 0;
       }
     } else if (word == "do") {
       Action action;

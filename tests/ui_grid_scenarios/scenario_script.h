@@ -82,6 +82,7 @@ struct Settings {
   bool disjunctCells = false;
   bool floatingFooter = false;
   bool searchFooter = false;
+  bool footerCalcs = false;  // the floating footer shows the last row with a calculation in each data column
   bool colMoving = false;
   bool rowMoving = false;
   bool sizing = true;

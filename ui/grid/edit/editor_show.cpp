@@ -35,6 +35,9 @@ bool TVxStringGrid::CanEditShow() {
   // The header rows a grid keeps fixed while no other row is left (every row filtered out) are not edited,
   // although the framework counts them as normal rows then.
   if (FixedRowAlways() && Row() < requestedFixedRows_ && RowCount() <= requestedFixedRows_) answer = false;
+  // An editor control of its own edits the cell already: the text editor never goes over it (a program's
+  // second ShowEditor, a key the framework takes for one).
+  if (editing_ && nonTextEditing_) answer = false;
   const fw::TPoint base = BaseCellOf(GetRealCol(), Row());
   if (answer && !nonTextEditing_ &&
       (HasCheckBox(base.X, base.Y) || IsRadio(base.X, base.Y) || IsRadioButton(base.X, base.Y) ||

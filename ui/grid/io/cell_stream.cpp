@@ -145,6 +145,25 @@ void PlaceCopy(Slot& slot, fw::TPersistent* source) {
   copy->Assign(source);
 }
 
+// A file picture of a placed block opens only a file of this computer: a block another program or machine
+// made must not make the grid reach out to whatever server its names point at. A refused name is dropped
+// (the cell shows no picture) and kept for the one message at the end of the placing.
+void AdmitFilePicture(TFilePicture& picture, std::vector<std::string>& refused) {
+  const std::string name = picture.Filename();
+  if (name.empty()) return;
+  if (!IsLocalPictureFile(name)) {
+    refused.push_back(name);
+    TFilePicture none;
+    picture.Assign(&none);
+    return;
+  }
+  try {
+    picture.SetFilename(name);
+  } catch (const fw::Exception&) {
+    // A local file that does not load (gone, another format) keeps its name without a size.
+  }
+}
+
 // Spans that travel in a block are made to fit the grid they land in, so that every covered cell leads to
 // its base cell in one step and no area reaches past the grid: a base cell's area is cut at the grid's last
 // column and row, a covered cell must lie right of or below a base cell inside the grid, and anything else
@@ -377,6 +396,7 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
   int lastProgress = -1;
   // The placed cells are repainted once, at the end or before a progress event.
   const fw::PairedScope repaints = GatherCellRepaints();
+  std::vector<std::string> refusedFiles;
   while (stream->Position() < stream->Size() - 1) {
     TGridCellIO& cell = *io.cell;
     ReadRecord(reader, &cell);
@@ -426,13 +446,22 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
               break;
             }
             case ctPicture: PlaceCopy<fw::TPicture>(graphic->CellContent, io.picture->Picture()); break;
-            case ctFilePicture: PlaceCopy<TFilePicture>(graphic->CellContent, io.filePicture->Picture()); break;
+            case ctFilePicture:
+              AdmitFilePicture(*io.filePicture->Picture(), refusedFiles);
+              PlaceCopy<TFilePicture>(graphic->CellContent, io.filePicture->Picture());
+              break;
             default: break;
           }
         }
       }
     }
     cell.Cell.clear();
+  }
+  if (!refusedFiles.empty()) {
+    std::string names;
+    for (const std::string& name : refusedFiles) names += (names.empty() ? "" : ", ") + name;
+    throw EVxGridError("Pictures were not opened: the pasted cells name files that are not on this computer: " +
+                       names);
   }
 }
 

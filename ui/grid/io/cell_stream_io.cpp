@@ -175,17 +175,13 @@ void TCellGraphic::ListStoredProperties(fw::TStoredProperties& List) const {
 void TFilePicture::ListStoredProperties(fw::TStoredProperties& List) const {
   fw::TPersistent::ListStoredProperties(List);
   using F = TFilePicture;
-  // A file that cannot be opened here (a block pasted from another machine) keeps its name without a size
-  // instead of stopping the read of the whole block.
+  // Reading a block opens no file: the name comes from whoever made the block (another program, another
+  // machine), and the grid decides what it opens when it places the cell.
   List.Text<F>("Filename", [](F* o) { return o->Filename(); },
                [](F* o, const std::string& v) {
-                 try {
-                   o->SetFilename(v);
-                 } catch (const fw::Exception&) {
-                   o->filename_ = v;
-                   o->width_ = 0;
-                   o->height_ = 0;
-                 }
+                 o->filename_ = v;
+                 o->width_ = 0;
+                 o->height_ = 0;
                });
 }
 

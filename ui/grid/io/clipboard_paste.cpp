@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "framework/clipboard/clipboard.h"
@@ -45,6 +46,7 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
   const UINT cellsFormat = GridCellsClipboardFormat();
   if (AllowFmtClipboard() && cellsFormat != 0 && clipboard->HasFormat(cellsFormat)) {
     int handled = 0;
+    std::exception_ptr refusal;
     {
       TClipboardSession session;
       BeforePasteHook();
@@ -61,18 +63,28 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
       const bool insert = Navigation()->ClipboardPasteAction() == paInsert;
       if (rowGrow || colGrow || insert) {
         if (header.ColCount + col >= ColCount() && colGrow) SetColCount(header.ColCount + col);
-        if (header.RowCount + row >= RowCount() && rowGrow) SetRowCount(header.RowCount + row);
+        // A footer row stays below the block: the rows grown make room for the block above it.
+        const int footerRows = FooterRowShown() ? 1 : 0;
+        if (header.RowCount + row + footerRows >= RowCount() && rowGrow) {
+          SetRowCount(header.RowCount + row + footerRows);
+        }
         lastLineFields = ColCount();
         lineCount = RowCount();
         if (insert) InsertRows(row, header.RowCount);
       }
-      PlaceCellBlock(fw::TPoint{col, row}, &stream);
+      // Refused picture files are reported once the paste is complete: the cells are placed all the same.
+      try {
+        PlaceCellBlock(fw::TPoint{col, row}, &stream);
+      } catch (const EVxGridError&) {
+        refusal = std::current_exception();
+      }
       const bool fromHere = header.ID != 0 && header.ID == CellBlockWindowId(this);
       DrawModifiedHook(fromHere ? CopySourceCell : fw::TPoint{-1, -1},
                        fw::TRect{col, row, col + header.ColCount - 1, row + header.RowCount - 1}, LastClipboardCopy);
       handled = header.ColCount * header.RowCount;
     }
     AfterPasteHook();
+    if (refusal) std::rethrow_exception(refusal);
     return handled;
   }
 

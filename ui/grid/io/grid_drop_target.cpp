@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "framework/forms/form.h"
+#include "framework/messaging/exception_boundary.h"
 #include "framework/services/cursorpos.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/arrow_window.h"
@@ -183,7 +184,13 @@ void TGridDropTarget::DropCells(fw::TPoint point, fw::TMemoryStream* stream) {
     return;
   }
   stream->SetPosition(0);
-  grid_->LoadCellsFromBinStream(fw::TPoint{c, r}, stream);
+  // Refused picture files come to the user as the application shows errors (the drop itself swallows what
+  // raises): the cells are placed all the same and the drop goes on.
+  try {
+    grid_->LoadCellsFromBinStream(fw::TPoint{c, r}, stream);
+  } catch (const EVxGridError&) {
+    fw::HandleException(grid_);
+  }
   if (grid_->OnOleDropped) grid_->OnOleDropped(grid_, grid_->Selection());
 }
 

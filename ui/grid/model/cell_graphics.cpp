@@ -82,10 +82,13 @@ TCellType TVxStringGrid::GetCellType(int col, int row) {
 }
 
 TCellGraphic* TVxStringGrid::CreateCellGraphic(int col, int row) {
-  if (auto* old = dynamic_cast<TCellGraphic*>(GetCellGraphicObject(col, row));
-      old != nullptr && old != rowCheckBox_.get()) {
-    GetCellProperties(col, row)->GraphicObject = nullptr;
-    if (!old->Shared()) old->Free();
+  // The graphic replaced is read from the slot itself, as the new one is stored: a cell past the counts (a
+  // pasted block that runs beyond the grid) holds one as well, and it would be lost otherwise.
+  if (auto* slot = dynamic_cast<TCellProperties*>(Objects(col, row)); slot != nullptr) {
+    if (auto* old = dynamic_cast<TCellGraphic*>(slot->GraphicObject); old != nullptr && old != rowCheckBox_.get()) {
+      slot->GraphicObject = nullptr;
+      if (!old->Shared()) old->Free();
+    }
   }
   auto graphic = std::make_unique<TCellGraphic>();
   SetCellGraphicObject(col, row, graphic.get());

@@ -33,19 +33,26 @@ bool TVxStringGrid::FooterRowCounts(int row, bool realRows) {
   return plainRow || hidden || GroupColumn() < 0;
 }
 
+bool TVxStringGrid::CountedFloat(int ACol, int row, bool realRows, long double& value) {
+  if (!FooterRowCounts(row, realRows) || !IsBaseCell(ACol, realRows ? RealToDisplRow(row) : row)) return false;
+  FindNotify(kCalcRow, row);
+  try {
+    value = realRows ? GetRealRowFloats(ACol, row) : GetFloats(ACol, row);
+    return true;
+  } catch (const EVxGridError&) {
+    // A text that is not a number (a note, "n/a") is no figure: the footer keeps calculating the others.
+    return false;
+  }
+}
+
 long double TVxStringGrid::CalcColumnSum(int ACol, int FromRow, int ToRow) {
   NormalizeCalcRange(FromRow, ToRow);
   const bool realRows = RangeHasHiddenRows(ToRow);
   long double sum = 0;
   FindNotify(kCalcStart, FromRow);
   for (int row = FromRow; row <= ToRow; ++row) {
-    if (!FooterRowCounts(row, realRows) || !IsBaseCell(ACol, realRows ? RealToDisplRow(row) : row)) continue;
-    FindNotify(kCalcRow, row);
-    try {
-      sum += realRows ? GetRealRowFloats(ACol, row) : GetFloats(ACol, row);
-    } catch (const EVxGridError&) {
-      // A cell without a number adds nothing.
-    }
+    long double value = 0;
+    if (CountedFloat(ACol, row, realRows, value)) sum += value;
   }
   FindNotify(kCalcEnd, -1);
   return sum;
@@ -57,20 +64,18 @@ long double TVxStringGrid::CalcColumnAverage(int ACol, int FromRow, int ToRow) {
   return CalcColumnSum(ACol, FromRow, ToRow) / (ToRow - FromRow + 1);
 }
 
+// The extreme of the figures the range holds; 0 when it holds none.
 long double TVxStringGrid::CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest) {
   NormalizeCalcRange(FromRow, ToRow);
   const bool realRows = RangeHasHiddenRows(ToRow);
-  long double result = GetFloats(ACol, FromRow);
+  long double result = 0;
+  bool found = false;
   FindNotify(kCalcStart, FromRow);
   for (int row = FromRow; row <= ToRow; ++row) {
-    if (!FooterRowCounts(row, realRows) || !IsBaseCell(ACol, realRows ? RealToDisplRow(row) : row)) continue;
-    FindNotify(kCalcRow, row);
-    try {
-      const long double value = realRows ? GetRealRowFloats(ACol, row) : GetFloats(ACol, row);
-      if (largest ? value > result : value < result) result = value;
-    } catch (const EVxGridError&) {
-      // A cell without a number is skipped.
-    }
+    long double value = 0;
+    if (!CountedFloat(ACol, row, realRows, value)) continue;
+    if (!found || (largest ? value > result : value < result)) result = value;
+    found = true;
   }
   FindNotify(kCalcEnd, -1);
   return result;
@@ -84,16 +89,20 @@ long double TVxStringGrid::CalcColumnMax(int ACol, int FromRow, int ToRow) {
   return CalcColumnExtreme(ACol, FromRow, ToRow, true);
 }
 
+// The spread of the very values the average is taken over: every row of the range, a row the sum does not
+// count (no figure, a node or summary row of a grouped grid) as 0.
 long double TVxStringGrid::CalcColumnStdDev(int ACol, int FromRow, int ToRow) {
   NormalizeCalcRange(FromRow, ToRow);
   // An empty range has no spread (rather than the square root of 0 / 0).
   if (ToRow < FromRow) return 0;
   const long double average = CalcColumnAverage(ACol, FromRow, ToRow);
+  const bool realRows = RangeHasHiddenRows(ToRow);
   long double squares = 0;
   FindNotify(kCalcStart, FromRow);
   for (int row = FromRow; row <= ToRow; ++row) {
-    FindNotify(kCalcRow, row);
-    const long double deviation = GetFloats(ACol, row) - average;
+    long double value = 0;
+    CountedFloat(ACol, row, realRows, value);
+    const long double deviation = value - average;
     squares += deviation * deviation;
   }
   FindNotify(kCalcEnd, -1);

@@ -1,5 +1,7 @@
 #include "ui/grid/model/file_picture.h"
 
+#include <windows.h>
+
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/picture.h"
 #include "framework/rtl/exceptions.h"
@@ -35,6 +37,26 @@ void TFilePicture::DrawFromFile(fw::TCanvas* canvas, const fw::TRect& rect) {
     return;
   }
   canvas->StretchDraw(rect, picture.Graphic());
+}
+
+bool IsLocalPictureFile(const std::string& name) {
+  if (name.size() < 3) return false;
+  const char drive = name[0];
+  const bool letter = (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
+  if (!letter || name[1] != ':' || (name[2] != '\\' && name[2] != '/')) return false;
+  const std::string root{drive, ':', '\\'};
+  switch (GetDriveTypeA(root.c_str())) {
+    case DRIVE_FIXED:
+    case DRIVE_REMOVABLE:
+    case DRIVE_CDROM:
+    case DRIVE_RAMDISK:
+      break;
+    default:
+      return false;
+  }
+  const DWORD attributes = GetFileAttributesA(name.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return true;
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
 }  // namespace ui

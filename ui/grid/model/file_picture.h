@@ -26,7 +26,7 @@ class TFilePicture : public fw::TPersistent {
   void Assign(fw::TPersistent* Source) override;
   // Stretch-draws the file into the rectangle; nothing without a name or for a file that does not load.
   void DrawFromFile(fw::TCanvas* canvas, const fw::TRect& rect);
-  // Cell stream: only Filename is stored (Width and Height follow from the file).
+  // Cell stream: only Filename is stored (Width and Height follow from the file); reading it opens nothing.
   void ListStoredProperties(fw::TStoredProperties& List) const override;
 
  private:
@@ -34,5 +34,11 @@ class TFilePicture : public fw::TPersistent {
   int width_ = 0;
   int height_ = 0;
 };
+
+// Whether a file name names a file of this computer that the picture may open: an absolute path on a local
+// drive (not a network share, a mapped network drive, a device or long-path prefix, or a path relative to
+// a current folder), which is not a folder or a link. A local file that does not exist passes: opening it
+// fails here and reaches nothing else.
+bool IsLocalPictureFile(const std::string& name);
 
 }  // namespace ui

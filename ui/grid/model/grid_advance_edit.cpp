@@ -155,21 +155,11 @@ void TVxStringGrid::StartControlEdit(int displCol, int row, const std::string& c
     if (CanFocus()) SetFocus();
     return;
   }
-  fw::TRect area = CellAreaRect(col, row);
-  area.Left += CellMargin().X + 1;
-  area.Top += CellMargin().Y + 1;
-  if (HasCheckBox(realCol.Index(), row)) area.Left += ControlLook()->CheckSize();
-
+  // Laid out as the cell paints and a click hit-tests it: the grid's images and picture container size the
+  // pictures before the control, so the editor lands on the control that shows.
   THTMLTextParams params;
-  params.Text = text;
-  params.Bounds = area;
-  params.HitTestOnly = true;
-  params.ShadowColor = 0x808080;
-  params.HoverBackColor = fw::clNone;
-  params.HoverTextColor = fw::clNone;
-  params.LinkColor = URLColor;
   params.ControlId = next;
-  DrawHTMLText(Canvas(), params);
+  HitTestCellHTML(displCol, row, text, -1, -1, params);
   ShowControlEditor(text, params.ControlType, row, realCol.Index(), params.ControlRect, params.ControlValue, next);
 }
 

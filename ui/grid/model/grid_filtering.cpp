@@ -145,6 +145,13 @@ void TVxStringGrid::SetFilterActive(bool value) {
     HideCellEditor();
     filterActive_ = value;
     if (value) {
+      // A filter that leaves no normal row keeps the header rows fixed, as the grid's own filters do: the
+      // framework would otherwise make the last header row a normal row, which Delete then removes. A grid
+      // without header rows has none to keep.
+      if (!fixedRowAlways_ && TBaseGrid::FixedRows() > 0) {
+        fixedRowAlways_ = true;
+        fixedRowAlwaysForFilter_ = true;
+      }
       if (Row() >= RowCount() || Col() >= ColCount()) SelectSingleCell(FixedCols(), FixedRows());
       {
         const fw::PairedScope update = UpdateLock();
@@ -156,6 +163,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
       SetFixedRows(filterFixedRows_);
       if (selectionHidden_) RestoreSelection();
       if (hideLevel_ > 0) --hideLevel_;
+      EndFilterHeaderRows();
     }
     SetTopRow(FixedRows());
   }
@@ -169,6 +177,13 @@ void TVxStringGrid::RemoveLastFilter() {
   if (selectionHidden_) RestoreSelection();
   UpdateFooterRow(-1);
   --hideLevel_;
+  EndFilterHeaderRows();
+}
+
+void TVxStringGrid::EndFilterHeaderRows() {
+  if (hideLevel_ > 0 || !fixedRowAlwaysForFilter_) return;
+  fixedRowAlwaysForFilter_ = false;
+  fixedRowAlways_ = false;
 }
 
 void TVxStringGrid::RemoveAllFilters() {

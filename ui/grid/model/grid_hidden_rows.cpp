@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/classes/updatescope.h"
+#include "framework/controls/control.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -159,6 +160,12 @@ void TVxStringGrid::UnhideRows(int first, int last) {
         raised = std::current_exception();
       }
       for (int k = 0; k < count; ++k) MoveItemToRow(entries[static_cast<std::size_t>(k)], at + k);
+      // HideRows took the control of the block's first row out of view: it comes back on that row's cell.
+      if (fw::TControl* control = GetCellControl(1, at)) {
+        const fw::TRect cell = CellRect(1, at);
+        control->SetBounds(cell.Left, cell.Top, cell.Width(), cell.Height());
+        control->SetVisible(true);
+      }
       for (int i = hiddenRows_->Count() - 1; i >= 0; --i) {
         const int idx = hiddenRows_->Item(i)->Idx();
         if (idx >= first && idx <= last) hiddenRows_->Delete(i);

@@ -172,7 +172,10 @@ class TVxStringGrid : public TBaseGrid,
   // fixed rows as rows gives one fewer, the request is remembered, and 0 fixed rows read as 1. A count the
   // framework refuses raises its EInvalidGridOperation and leaves the request as it was.
   bool FixedRowAlways() const { return fixedRowAlways_; }
-  void SetFixedRowAlways(bool value) { fixedRowAlways_ = value; }
+  void SetFixedRowAlways(bool value) {
+    fixedRowAlways_ = value;
+    fixedRowAlwaysForFilter_ = false;
+  }
   int FixedRows() const override;
   void SetFixedRows(int value);
   // The largest row count the grid has had.
@@ -2100,8 +2103,12 @@ class TVxStringGrid : public TBaseGrid,
   void FreeOwnedComponent(T*& component, const char* name);
   // The footer row moves with the row count: the old last row's cells go to the new last row.
   void MoveFooterRow(int oldCount);
+  // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
+  void EndFilterHeaderRows();
   // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
   bool FooterRowCounts(int row, bool realRows);
+  // The figure of a counted row of a calculation's range; false for a row not counted or no number.
+  bool CountedFloat(int ACol, int row, bool realRows, long double& value);
   long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
   bool RangeHasHiddenRows(int toRow);
   void NormalizeCalcRange(int& fromRow, int& toRow);
@@ -2209,6 +2216,8 @@ class TVxStringGrid : public TBaseGrid,
   bool filterActive_ = false;
   int filterDropDownRow_ = 0;
   int filterFixedRows_ = 0;
+  // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
+  bool fixedRowAlwaysForFilter_ = false;
   std::string narrowDownText_;
   TGridFindFlags findFlags_ = 0;
   std::string searchText_;
