@@ -15,6 +15,9 @@ packages=(
   binutils-mingw-w64-i686       # windres and objdump for the release and its checks
   binutils-mingw-w64-x86-64
   wine64                        # runs the test build, headless
+  fonts-wine                    # the fonts every Wine prefix of the project sees: Wine's own faces
+  fonts-dejavu-core             # and DejaVu Sans for every other face (scripts/fonts/wine-fonts.conf),
+  fonts-dejavu-extra            # its oblique styles
   googletest                    # built from its sources with each test build
 )
 # A caller may name more packages it needs (scripts/run.sh: a virtual display when there is none).

@@ -41,12 +41,12 @@ case "$seconds" in ''|*[!0-9]*) echo "run.sh: --seconds takes a whole number" >&
 headless=0
 [ -z "${DISPLAY:-}" ] && headless=1
 
-# Installs what is missing (Wine's own fonts: Tahoma, MS Sans Serif..., the faces the windows ask for, so that
-# they look as stored; Xvfb when headless) and builds the targets after the first argument, which names them.
+# Installs what is missing (Xvfb when headless) and builds the targets after the first argument, which names
+# them.
 install_and_build() {
   local what=$1
   shift
-  local extra=(fonts-wine)
+  local extra=()
   [ "$headless" = 1 ] && extra+=(xvfb xauth)
   "$root/scripts/bootstrap.sh" "${extra[@]}"
   echo "== building $what =="
@@ -68,8 +68,6 @@ use_run_prefix() {
       >/dev/null
   }
   show_windows || show_windows
-  # Wine's own faces in the prefix's Fonts folder: the pictures show the faces the windows ask for.
-  "$root/scripts/wine-fonts.sh" "$prefix"
   # The session that made the prefix still runs its desktop on the null driver: the run starts a session of its
   # own.
   "$wineserver" -w

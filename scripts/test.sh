@@ -37,7 +37,7 @@ trap print_phases EXIT
 begin_phase "install"
 # A virtual display for the test of the run command's pictures (the other tests need none); the compiler
 # cache for both builds.
-"$root/scripts/bootstrap.sh" xvfb xauth ccache fonts-wine
+"$root/scripts/bootstrap.sh" xvfb xauth ccache
 
 begin_phase "release (out/)"
 "$root/scripts/build-release.sh"
@@ -54,3 +54,25 @@ begin_phase "tests (x86_64)"
 # Most areas spend their time waiting on Wine and on windows' messages rather than computing, so more areas
 # run at once than there are processors; the longest start first (see the areas' COST in the CMake files).
 ctest --test-dir "$build" --output-on-failure -j "$((jobs > 2 ? jobs : 3))"
+
+begin_phase "fonts pinned"
+# The Wine processes see only the project's fonts (scripts/wine-run.sh, scripts/fonts/wine-fonts.conf), whatever
+# the machine has installed. The check: the areas that measure and draw text run once more while a family of the
+# check's own, in a folder of the build tree, is visible to the system's fontconfig and preferred for every face;
+# they must pass again.
+check_fonts="$build/font-check"
+mkdir -p "$check_fonts"
+perl "$root/scripts/fonts/make-check-font.pl" "$check_fonts/check-sans.ttf"
+cat >"$check_fonts/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">${FONTCONFIG_FILE:-/etc/fonts/fonts.conf}</include>
+  <dir>$check_fonts</dir>
+  <match target="pattern">
+    <edit name="family" mode="prepend" binding="strong"><string>Check Sans</string></edit>
+  </match>
+</fontconfig>
+EOF
+FONTCONFIG_FILE="$check_fonts/fonts.conf" ctest --test-dir "$build" --output-on-failure -j "$((jobs > 2 ? jobs : 3))" \
+  -R '^(ui_foundation|ui_controls|ui_text|ui_dropdown)$'

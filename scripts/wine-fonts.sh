@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Puts Wine's own faces (Tahoma, MS Sans Serif, Marlett, ..., from the Debian package fonts-wine) into a Wine
 # prefix's Fonts folder, so that windows asking for them get them and not a substitute face. Does nothing for
-# a face already there. Fails when the package's fonts are missing.
+# a face already there. Fails when the package's fonts are missing. scripts/wine-run.sh calls it for each prefix
+# it sets up.
 # Usage: wine-fonts.sh PREFIX
 set -euo pipefail
 

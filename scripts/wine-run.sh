@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows program under wine64 in a private prefix (never the user's), creating the prefix on first
 # use with Wine's null graphics driver so windows can be created without a display. Passes the exit status back.
+# Every Wine process it starts sees the same fonts whatever the machine has installed: Wine's own faces in the
+# prefix's Fonts folder and, through fontconfig, only the family scripts/fonts/wine-fonts.conf names.
 # Usage: wine-run.sh --prefix DIR program.exe [args...]
 set -uo pipefail
 
@@ -11,19 +13,23 @@ fi
 prefix=$(realpath -m "$2")  # Wine wants an absolute prefix
 shift 2
 
+scripts=$(cd "$(dirname "$0")" && pwd)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
 
 export WINEPREFIX=$prefix
 export WINEDEBUG=-all
 export WINEARCH=win64
+# The fonts: the project's own fontconfig configuration in place of the system's and the user's.
+export FONTCONFIG_FILE=$scripts/fonts/wine-fonts.conf
+unset FONTCONFIG_PATH FONTCONFIG_SYSROOT
 # No Mono or Gecko installation prompts.
 export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
 # Creates the prefix; the ready mark is set only when every step succeeded, so a failed set-up is tried
 # again next time instead of leaving a half-made prefix in use. Wine's own output is shown on failure.
 # The mark names the set-up's version: a prefix made by an older set-up is made again.
-ready_mark=.trelvik-ready-2
+ready_mark=.trelvik-ready-3
 set_up_prefix() {
   local log=$prefix.setup.log
   rm -rf "$prefix"
@@ -41,6 +47,8 @@ set_up_prefix() {
     cat "$log" >&2
     return 1
   fi
+  # Wine's own faces (Tahoma, MS Sans Serif, Marlett), so that windows asking for them get them.
+  "$scripts/wine-fonts.sh" "$prefix" || return 1
   rm -f "$log"
   touch "$prefix/$ready_mark"
 }

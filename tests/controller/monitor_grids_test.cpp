@@ -129,6 +129,10 @@ Ink InkIn(const fw::testing::MemoryBitmap& bitmap, const RECT& r) {
 TEST_F(MonitorGridsTest, CellsAreCentredInTheFunctionAndStatusColumnsAndOnCellsAndTheHeaderAreBold) {
   TZedArave* form = MakeForm();
   ui::TVxStringGrid* grid = form->stringgrid1;
+  // Wine's own Tahoma draws its bold at 12 points with the regular glyphs while it measures the bold ones:
+  // the cells are drawn in a face whose bold is drawn as measured.
+  grid->Font()->SetName("DejaVu Sans");
+  grid->FixedFont()->SetName("DejaVu Sans");
   form->write_switch_states();
   grid->SetRowCount(3);
   grid->SetCells(2, 1, "Status");  // a plain cell: the grid's own left-aligned text

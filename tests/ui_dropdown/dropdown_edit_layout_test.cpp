@@ -195,11 +195,12 @@ TEST_F(DropDownLayoutTest, AClickInsideTheSelectionKeepsItUntilTheRelease) {
   EXPECT_EQ(dropDown->SelStart(), dropDown->CharFromPos(fw::TPoint{x, y}));
   EXPECT_EQ(dropDown->SelLength(), 0);
 
-  // Outside the selection the edit places the caret at the press.
+  // Outside the selection the edit places the caret at the press: on the left edge of character 10, which is
+  // nearer to that character's start than to any other whatever the glyphs' widths.
   dropDown->SetSelStart(0);
   dropDown->SetSelLength(3);
   const LRESULT beyond = SendMessageA(dropDown->Handle(), EM_POSFROMCHAR, 10, 0);
-  const int fx = static_cast<short>(LOWORD(beyond)) + 1;
+  const int fx = static_cast<short>(LOWORD(beyond));
   PostMessageA(dropDown->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(fx, y));
   ProcessMessages();
   EXPECT_EQ(dropDown->SelLength(), 0);

@@ -35,7 +35,12 @@ TEST_F(HtmlEngineTest, TagsSetTheFontOfTheTextThatFollows) {
       {"<FONT SIZE=\"5\">Wide text</FONT>", "Wide text", size(16)},
       {"<FONT SIZE=\"2\">Wide text</FONT>", "Wide text", size(10)},
       {"<FONT SIZE=\"22\">Wide text</FONT>", "Wide text", size(22)},
-      {"<FACE-IS-IGNORED SIZE=\"4\">Wide text", "Wide text", size(14)},  // the leading F decides
+      // The leading F makes it a font tag; its FACE takes the first quoted value, "4", for the face's name.
+      {"<FACE-IS-A-FONT-TAG SIZE=\"4\">Wide text", "Wide text",
+       [](fw::TFont* f) {
+         f->SetName("4");
+         f->SetSize(14);
+       }},
       {"<B>W</B>ide text", nullptr, nullptr},
   };
   for (const Case& c : cases) {
