@@ -126,9 +126,9 @@ void TZedArave::BuildMenu() {
   SetMenu(MainMenu1);
 }
 
-// The header, left to right: the aircraft type, Save (and the hidden New, Open and Find), the place of the three
-// status banners, and a column with the output test box above the mode button. The banners are window-less,
-// so nothing windowed may lie under them; nothing overlaps the mode button either.
+// The header, left to right: the aircraft type, Save, the place of the three status banners, and a column with
+// the output test box above the mode button. The banners are window-less: of the windowed controls only the
+// hidden New, Open and Find lie under them. Nothing overlaps the mode button.
 void TZedArave::BuildHeader() {
   header_panel = Make<ui::TVxSmoothPanel>(this, this, "header_panel", 0, 0, 790, kHeaderHeight);
   header_panel->SetAlign(fw::alTop);
