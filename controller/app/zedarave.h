@@ -472,7 +472,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   ui::TVxGlowButton* VxGlowButton2 = nullptr;  // Open
   ui::TVxOfficeCheckBox* Test_Mode1 = nullptr;
   ui::TW7SpeedButton* button35 = nullptr;
-  fw::TLabel* Test_Mode_Label = nullptr;
+  ui::TVxSmoothLabel* Test_Mode_Label = nullptr;
 
   ui::TVxSmoothTabPager* pagecontrol1 = nullptr;
   std::array<ui::TVxSmoothTabPage*, 8> pages{};
@@ -619,6 +619,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void ApplySettings();
   void RunDiscovery(std::int32_t mode);
   void EndDiscoveryEarly();
+  void FitBoardListWidth();
   void SettleBoard(int steps);
   void ConfigureBoard(const tbuffer_id& entry, std::int32_t mode);
   bool ModelSeenBefore(const std::string& model) const;

@@ -81,6 +81,12 @@ constexpr int kEncoderColumns[] = {56, 128, 200};
 constexpr int kEncoderTop = 38;
 constexpr int kEncoderPitch = 24;
 
+// The header: its height (the basic-mode window of 115 pixels keeps the status bar whole below it), the left edge
+// of the status banners and of the right-hand column.
+constexpr int kHeaderHeight = 55;
+constexpr int kBannerLeft = 232;
+constexpr int kHeaderColumn = 626;
+
 }  // namespace
 
 void TZedArave::BuildMenu() {
@@ -120,38 +126,48 @@ void TZedArave::BuildMenu() {
   SetMenu(MainMenu1);
 }
 
+// The header, left to right: the aircraft type, Save, the place of the three status banners, and a column with
+// the output test box above the mode button. The banners are window-less: of the windowed controls only the
+// hidden New, Open and Find lie under them. Nothing overlaps the mode button.
 void TZedArave::BuildHeader() {
-  header_panel = Make<ui::TVxSmoothPanel>(this, this, "header_panel", 0, 0, 790, 60);
+  header_panel = Make<ui::TVxSmoothPanel>(this, this, "header_panel", 0, 0, 790, kHeaderHeight);
   header_panel->SetAlign(fw::alTop);
   header_panel->SetCaption("");
-  aircraft_type = Make<ui::TVxOfficeRadioGroup>(this, header_panel, "aircraft_type", 4, 2, 220, 54);
+  aircraft_type = Make<ui::TVxOfficeRadioGroup>(this, header_panel, "aircraft_type", 4, 1, 140, 54);
   aircraft_type->SetCaption("Aircraft Type");
   aircraft_type->Items()->Add("ORVA 737QTX");
   aircraft_type->Items()->Add("ORVA 777");
-  VxGlowButton3 = Make<ui::TVxGlowButton>(this, header_panel, "VxGlowButton3", 230, 10, 80, 36);
+  VxGlowButton3 = Make<ui::TVxGlowButton>(this, header_panel, "VxGlowButton3", 150, 10, 80, 36);
   VxGlowButton3->SetCaption("Save");
-  VxGlowButton1 = Make<ui::TVxGlowButton>(this, header_panel, "VxGlowButton1", 315, 10, 60, 36);
+  VxGlowButton1 = Make<ui::TVxGlowButton>(this, header_panel, "VxGlowButton1", 236, 10, 60, 36);
   VxGlowButton1->SetCaption("New");
   VxGlowButton1->SetVisible(false);
-  VxGlowButton2 = Make<ui::TVxGlowButton>(this, header_panel, "VxGlowButton2", 380, 10, 60, 36);
+  VxGlowButton2 = Make<ui::TVxGlowButton>(this, header_panel, "VxGlowButton2", 302, 10, 60, 36);
   VxGlowButton2->SetCaption("Open");
   VxGlowButton2->SetVisible(false);
-  VxGlowButton4 = Make<ui::TVxGlowButton>(this, header_panel, "VxGlowButton4", 445, 10, 60, 36);
+  VxGlowButton4 = Make<ui::TVxGlowButton>(this, header_panel, "VxGlowButton4", 368, 10, 60, 36);
   VxGlowButton4->SetCaption("Find");
   VxGlowButton4->SetVisible(false);
-  Test_Mode1 = Make<ui::TVxOfficeCheckBox>(this, header_panel, "Test_Mode1", 510, 6, 130, 20);
+  // The banners, one above the other in the same place; each shows alone.
+  const auto banner = [this](const char* name) {
+    auto* label = Make<ui::TVxSmoothLabel>(this, header_panel, name, kBannerLeft, 8, 391, 40);
+    StyleBanner(label);
+    return label;
+  };
+  initializing_devices = banner("initializing_devices");
+  save_label = banner("save_label");
+  Test_Mode_Label = banner("Test_Mode_Label");
+  Test_Mode_Label->Caption()->SetText("Test Mode Active");
+  Test_Mode1 = Make<ui::TVxOfficeCheckBox>(this, header_panel, "Test_Mode1", kHeaderColumn, 4, 156, 20);
   Test_Mode1->SetCaption("Test ALL Outputs");
-  Test_Mode_Label = Make<fw::TLabel>(this, header_panel, "Test_Mode_Label", 510, 30, 130, 16);
-  Test_Mode_Label->SetCaption("Test Mode Active");
-  Test_Mode_Label->SetVisible(false);
-  button35 = Make<ui::TW7SpeedButton>(this, header_panel, "button35", 625, 16, 160, 25);
+  button35 = Make<ui::TW7SpeedButton>(this, header_panel, "button35", kHeaderColumn, 28, 156, 25);
   button35->SetCaption("Enable Program Mode");
   button35->SetEnabled(false);
   mark_saved();
 }
 
 void TZedArave::BuildPages() {
-  pagecontrol1 = Make<ui::TVxSmoothTabPager>(this, this, "pagecontrol1", 0, 60, 790, 400);
+  pagecontrol1 = Make<ui::TVxSmoothTabPager>(this, this, "pagecontrol1", 0, kHeaderHeight, 790, 400);
   pagecontrol1->SetAlign(fw::alClient);
   pagecontrol1->SetTabPosition(ui::tpTopLeft);
   pagecontrol1->TabSettings()->SetStartMargin(4);
@@ -181,6 +197,13 @@ void TZedArave::BuildPages() {
   BuildAssignmentPages();
   BuildMonitorPage();
   BuildAxisPages(pages[6], pages[7]);
+  // The pages paint a gradient face: the labels placed on them show it behind their text, even when empty.
+  for (int i = 0; i < ComponentCount(); ++i) {
+    auto* label = dynamic_cast<fw::TLabel*>(Components(i));
+    if (label != nullptr && dynamic_cast<ui::TVxSmoothTabPage*>(label->Parent()) != nullptr) {
+      label->SetTransparent(true);
+    }
+  }
 }
 
 // What the form stores on each W7 button it places: the plain look, fades in 15 ms and out 40 ms, 16-pixel
@@ -356,10 +379,6 @@ void TZedArave::BuildStatusPage(ui::TVxSmoothTabPage* page) {
   Label5->SetCaption("Initializing..");
   Label181 = Make<fw::TLabel>(this, page, "Label181", 4, 276, 200, 16);
   Label181->SetCaption("DC Power : OFF");
-  initializing_devices = Make<ui::TVxSmoothLabel>(this, page, "initializing_devices", 210, 274, 290, 20);
-  StyleBanner(initializing_devices);
-  save_label = Make<ui::TVxSmoothLabel>(this, page, "save_label", 210, 274, 290, 20);
-  StyleBanner(save_label);
   ProgressBar = Make<ui::TVxSmoothProgressBar>(this, page, "ProgressBar", 210, 298, 290, 14);
   StyleProgressBar(ProgressBar, 601, true, "%.0f%%");
   input_progress = Make<ui::TVxSmoothProgressBar>(this, page, "input_progress", 210, 298, 290, 10);

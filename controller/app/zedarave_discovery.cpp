@@ -14,6 +14,7 @@
 #include "controller/app/zedarave.h"
 #include "framework/controls/label.h"
 #include "framework/controls/list_box.h"
+#include "framework/graphics/gdi_handles.h"
 #include "framework/forms/application.h"
 #include "framework/messaging/exception_boundary.h"
 #include "framework/messaging/timer.h"
@@ -27,6 +28,8 @@ namespace trelvik {
 namespace {
 
 constexpr int kMaxListedBoards = 20;
+// The list box's own space left and right of a line's text.
+constexpr int kListTextMargin = 8;
 constexpr std::uint32_t kSettleStepMs = 10;
 // A board's settling wait in 10 ms steps is bounded (30 s): a delay from CONFIG.INI beyond it would keep the
 // outputs suspended and the discovery running for days.
@@ -81,6 +84,22 @@ void TZedArave::refresh_devices(std::uint8_t /*flag*/, std::int32_t mode) {
 }
 
 // Ends a discovery that could not list the boards: the next device change can discover again.
+// The board lines are wider than the list: it scrolls sideways as far as its widest line.
+void TZedArave::FitBoardListWidth() {
+  const fw::MemoryDC dc;
+  const fw::SelectedObject font(dc.Get(), board_info_disp->Font()->Handle());
+  fw::TStrings* lines = board_info_disp->Items();
+  int widest = 0;
+  for (int i = 0; i < lines->Count(); ++i) {
+    const std::string line = lines->Strings(i);
+    SIZE size{};
+    if (GetTextExtentPoint32A(dc.Get(), line.c_str(), static_cast<int>(line.size()), &size)) {
+      widest = std::max(widest, static_cast<int>(size.cx));
+    }
+  }
+  board_info_disp->SetScrollWidth(widest + kListTextMargin);
+}
+
 void TZedArave::EndDiscoveryEarly() {
   save_Timer->SetEnabled(true);
   Api().Enable_DeviceChange_Notification_Callback(1, &OnBoardDeviceChange);
@@ -227,6 +246,7 @@ void TZedArave::RunDiscovery(std::int32_t mode) {
   list->Add(std::to_string(connected) + (connected <= 1 ? " Device Connected" : " Devices Connected"));
   if (ignored > 0) list->Add(std::to_string(ignored) + (ignored == 1 ? " Device Ignored" : " Devices Ignored"));
   list->Add(" ");
+  FitBoardListWidth();
   initializing_devices->Caption()->SetText("Finalizing");
 
   // Pack the kept boards toward slot 1 in their order.

@@ -278,6 +278,13 @@ void TControl::Dispatch(TMessage& Message) {
         MouseMove(MouseKeysToShiftState(Message.WParam), GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
       }
       break;
+    case CM_VISIBLECHANGED:
+      // A window-less control lives in its parent's pixels: what it covered, or covers now, paints again.
+      if (parent_ != nullptr && parent_->HandleAllocated()) {
+        const RECT area = BoundsRect().ToRECT();
+        InvalidateRect(parent_->handle_, &area, Message.WParam == 0 || !controlStyle_.Contains(csOpaque));
+      }
+      break;
     case CM_ENABLEDCHANGED:
     case CM_TEXTCHANGED:
     case CM_COLORCHANGED:

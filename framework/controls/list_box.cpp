@@ -13,8 +13,20 @@ TCustomListBox::TCustomListBox(TComponent* AOwner) : TCustomListControl(AOwner, 
 void TCustomListBox::CreateParams(TCreateParams& Params) {
   TCustomListControl::CreateParams(Params);
   CreateSubClass(Params, "LISTBOX");
-  Params.Style |= LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL;
+  Params.Style |= LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL;
   Params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TCustomListBox::CreateWnd() {
+  TCustomListControl::CreateWnd();
+  if (scrollWidth_ > 0) SendMessageA(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(scrollWidth_), 0);
+}
+
+void TCustomListBox::SetScrollWidth(int value) {
+  value = value < 0 ? 0 : value;
+  if (scrollWidth_ == value) return;
+  scrollWidth_ = value;
+  if (HandleAllocated()) SendMessageA(Handle(), LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(value), 0);
 }
 
 int TCustomListBox::TopIndex() {

@@ -42,6 +42,11 @@ std::string BoxMessage(HWND box) {
 
 }  // namespace
 
+bool IsCloseQuestion(const std::string& seen) {
+  static const std::string question = ": Save Before Closing ?";
+  return seen.size() >= question.size() && seen.compare(seen.size() - question.size(), question.size(), question) == 0;
+}
+
 MessageBoxWatch::~MessageBoxWatch() { Stop(); }
 
 void MessageBoxWatch::Start(DWORD processId) {

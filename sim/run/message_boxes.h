@@ -13,6 +13,9 @@
 
 namespace trelvikrun {
 
+// A box as the watch notes it ("caption: text") is the program's question on closing with unsaved changes.
+bool IsCloseQuestion(const std::string& seen);
+
 class MessageBoxWatch {
  public:
   MessageBoxWatch() = default;

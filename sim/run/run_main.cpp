@@ -43,7 +43,7 @@ constexpr DWORD kResizeMs = 5000;        // the window's new height after a mode
 
 // Where a user clicks in the main window's client area: the header's "Enable Program Mode" button, and the
 // tabs of the "ZEDArave Status" and "CDU      Assignments" pages.
-constexpr POINT kModeButton{715, 28};
+constexpr POINT kModeButton{710, 40};
 constexpr POINT kStatusTab{77, 82};
 constexpr POINT kCduTab{227, 82};
 
@@ -387,6 +387,7 @@ class Run {
       }
     }
     if (options_.interactive) {
+      interactiveFrom_ = boxes_.Seen().size();
       account_.Line("run", Direction::kNone, "paused: close the program's window to end");
       const ULONGLONG deadline = GetTickCount64() + kInteractiveMs;
       while (program_.Running() && GetTickCount64() < deadline) {
@@ -504,10 +505,19 @@ class Run {
     return Fail(kChecksFailed, what);
   }
 
-  // The program runs unattended here: any message box it showed is a failure.
+  // The program runs unattended until the interactive part: any message box it showed is a failure. From the
+  // interactive part on, the question the program asks when the user closes it with unsaved changes was asked
+  // for; every other box still counts.
   void NoMessageBoxes() {
     boxes_.Stop();
-    for (const std::string& box : boxes_.Seen()) account_.Failed("message box shown: " + box);
+    const std::vector<std::string> seen = boxes_.Seen();
+    for (std::size_t i = 0; i < seen.size(); ++i) {
+      if (i >= interactiveFrom_ && IsCloseQuestion(seen[i])) {
+        account_.Line("program", Direction::kNone, "asked at close: " + seen[i]);
+      } else {
+        account_.Failed("message box shown: " + seen[i]);
+      }
+    }
   }
 
   bool Crashed(const std::string& output) const {
@@ -526,6 +536,8 @@ class Run {
   Account& account_;
   ProgramProcess program_;
   MessageBoxWatch boxes_;
+  // The boxes seen before the interactive part (all of them without one).
+  std::size_t interactiveFrom_ = static_cast<std::size_t>(-1);
   std::string folder_;
   std::string simulatorPipe_;
 };

@@ -1,9 +1,12 @@
 // Board discovery over the recording board library: the board list text, families, roles, failures,
 // and a change that arrives while a discovery runs.
+#include <windows.h>
+
 #include <algorithm>
 
 #include "controller/app/event_bridge.h"
 #include "framework/classes/strings.h"
+#include "framework/controls/list_box.h"
 #include "framework/messaging/timer.h"
 #include "main_form_fixture.h"
 
@@ -71,6 +74,39 @@ TEST_F(DiscoveryTest, KeepsEnabledFamiliesListsThemAndGivesTheCdusTheirRoles) {
   EXPECT_EQ(unbinds[1], "UnBind(" + std::to_string(cdu) + ")");
   EXPECT_EQ(form->cdu_fo_session, form->board_table[3].session);
   EXPECT_NE(form->cdu_fo_session, cdu);
+}
+
+// The board lines are wider than the list on the status page: it scrolls sideways as far as the end of the
+// widest of them.
+TEST_F(DiscoveryTest, TheBoardListScrollsSidewaysToTheEndOfItsWidestLine) {
+  Boards().boards = {{"03E8MCP00001", "330A", 64, 100, 0, 24}, {"3302CDU00002", "3302", 80, 5, 16, 0}};
+  TZedArave* form = Form();
+  form->SetHeight(509);
+  form->Show();
+  form->refresh_devices(0, 2);
+  const HWND list = form->board_info_disp->Handle();
+  const int extent = static_cast<int>(SendMessageA(list, LB_GETHORIZONTALEXTENT, 0, 0));
+  const HDC dc = GetDC(list);
+  const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(list, WM_GETFONT, 0, 0)));
+  int widest = 0;
+  for (const std::string& line : Lines(form->board_list_lines())) {
+    SIZE size{};
+    GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
+  SelectObject(dc, previous);
+  ReleaseDC(list, dc);
+  RECT client{};
+  GetClientRect(list, &client);
+  ASSERT_GT(widest, client.right) << "the lines fit: nothing to show";
+  EXPECT_GE(extent, widest);
+  SCROLLINFO bar{};
+  bar.cbSize = sizeof bar;
+  bar.fMask = SIF_RANGE | SIF_PAGE;
+  ASSERT_TRUE(GetScrollInfo(list, SB_HORZ, &bar));
+  EXPECT_GE(bar.nMax - bar.nMin + 1, widest);
+  EXPECT_LT(static_cast<int>(bar.nPage), bar.nMax - bar.nMin + 1);
+  form->Hide();
 }
 
 TEST_F(DiscoveryTest, CountsMcpBoardsIgnoredWhileTheirFamilyIsOff) {

@@ -21,6 +21,9 @@
 #include "tests/framework/ui_test_support.h"
 #include "ui/controls/color_button.h"
 #include "ui/controls/glow_button.h"
+#include "ui/controls/office_check_box.h"
+#include "ui/controls/smooth_label.h"
+#include "ui/controls/smooth_panel.h"
 #include "ui/controls/smooth_tab_pager.h"
 #include "ui/controls/w7_speed_button.h"
 
@@ -225,6 +228,100 @@ TEST_F(MainWindowLookTest, TheNewAndOpenButtonsRunTheirFileCommands) {
       }};
   Press(form->VxGlowButton2);
   EXPECT_EQ(opened, 1);
+}
+
+// The header as a user meets it: no two of its shown controls overlap (the window-less banners share one place
+// and show one at a time), and ticking "Test ALL Outputs" puts the "Test Mode Active" banner on it at the next LED
+// pass, until the box is unticked.
+TEST_F(MainWindowLookTest, TheHeaderKeepsItsControlsApartAndShowsTheTestModeBanner) {
+  TZedArave* form = MakeForm();
+  form->Show();
+  Pump();
+  ui::TVxSmoothPanel* header = form->header_panel;
+  for (ui::TVxSmoothLabel* banner : {form->Test_Mode_Label, form->initializing_devices, form->save_label}) {
+    EXPECT_EQ(banner->Parent(), header) << banner->Name();
+    EXPECT_EQ(banner->BoundsRect(), form->Test_Mode_Label->BoundsRect()) << banner->Name();
+    EXPECT_EQ(banner->Width(), 391);
+    EXPECT_EQ(banner->Height(), 40);
+  }
+  std::vector<fw::TControl*> shown;
+  for (int i = 0; i < header->ControlCount(); ++i) {
+    fw::TControl* c = header->Controls(i);
+    if (c->Visible() || c == form->Test_Mode_Label) shown.push_back(c);
+  }
+  for (std::size_t a = 0; a < shown.size(); ++a) {
+    const fw::TRect ra = shown[a]->BoundsRect();
+    EXPECT_LE(ra.Right, header->Width()) << shown[a]->Name();
+    EXPECT_LE(ra.Bottom, header->Height()) << shown[a]->Name();
+    for (std::size_t b = a + 1; b < shown.size(); ++b) {
+      RECT common{};
+      const RECT x = ra.ToRECT();
+      const RECT y = shown[b]->BoundsRect().ToRECT();
+      EXPECT_FALSE(IntersectRect(&common, &x, &y)) << shown[a]->Name() << " overlaps " << shown[b]->Name();
+    }
+  }
+
+  const fw::TRect place = form->Test_Mode_Label->BoundsRect();
+  fw::testing::MemoryBitmap before(header->Width(), header->Height());
+  header->PaintTo(before.DC(), 0, 0);
+  const HWND box = form->Test_Mode1->Handle();
+  SendMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageA(box, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  ASSERT_TRUE(form->test_mode_active);
+  form->Output_Loop_LED();
+  EXPECT_TRUE(form->Test_Mode_Label->Visible());
+  EXPECT_FALSE(form->Label5->Visible());
+  fw::testing::MemoryBitmap shownBanner(header->Width(), header->Height());
+  header->PaintTo(shownBanner.DC(), 0, 0);
+  // The banner's band, lime at its top row (the fill leaves the last column), and its text.
+  int lime = 0;
+  for (int x = place.Left; x < place.Right - 1; ++x) {
+    const fw::TColor c = shownBanner.Pixel(x, place.Top + 1);
+    lime += (c & 0xFF) < 0x30 && ((c >> 8) & 0xFF) > 0xE0 && ((c >> 16) & 0xFF) < 0x30 ? 1 : 0;
+  }
+  EXPECT_EQ(lime, place.Width() - 1);
+  EXPECT_GT(Differing(before, shownBanner, place), place.Width() * place.Height() / 2);
+
+  SendMessageA(box, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageA(box, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  form->Output_Loop_LED();
+  EXPECT_FALSE(form->Test_Mode_Label->Visible());
+  fw::testing::MemoryBitmap after(header->Width(), header->Height());
+  header->PaintTo(after.DC(), 0, 0);
+  EXPECT_EQ(Differing(before, after, place), 0);
+}
+
+// In basic mode (115 pixels, from the start and from the header's button) the status bar lies whole inside the
+// window's client area, below the header.
+TEST_F(MainWindowLookTest, BasicModeShowsTheWholeStatusBar) {
+  TZedArave* form = MakeForm();
+  form->Show();
+  Pump();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "at start" : "back from program mode");
+    ASSERT_EQ(form->Height(), 115);
+    EXPECT_EQ(form->StatusBar1->Top(), form->header_panel->Height());
+    EXPECT_LE(form->StatusBar1->Top() + form->StatusBar1->Height(), form->ClientHeight());
+    form->Button35Click();
+    form->Button35Click();
+  }
+}
+
+// Labels on the pages show the page's face behind them: an empty one leaves no mark.
+TEST_F(MainWindowLookTest, EmptyLabelsOnTheCduPageLeaveThePageFaceAlone) {
+  TZedArave* form = ProgramModeForm();
+  ui::TVxSmoothTabPage* page = form->pages[3];
+  form->pagecontrol1->SelectPage(3);
+  Pump();
+  fw::TLabel* label = form->brightness_labels[1];
+  ASSERT_EQ(label->Caption(), "");
+  ASSERT_GT(label->Width(), 0);
+  fw::testing::MemoryBitmap withLabel(page->Width(), page->Height());
+  page->PaintTo(withLabel.DC(), 0, 0);
+  label->SetVisible(false);
+  fw::testing::MemoryBitmap without(page->Width(), page->Height());
+  page->PaintTo(without.DC(), 0, 0);
+  EXPECT_EQ(Differing(withLabel, without, label->BoundsRect()), 0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/controls/label.h"
 #include "framework/messaging/timer.h"
 #include "main_form_fixture.h"
+#include "ui/controls/smooth_label.h"
 
 namespace trelvik::testing {
 namespace {

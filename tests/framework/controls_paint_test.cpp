@@ -72,6 +72,24 @@ TEST_F(ControlPaintTest, FormPaintsItsColourAndEveryChildInPlace) {
   EXPECT_EQ(bitmap.Pixel(15, 15), clYellow);
 }
 
+// Hiding or showing a window-less child marks its place on the parent for painting, so the parent's next
+// paint takes it away or draws it.
+TEST_F(ControlPaintTest, ShowingOrHidingAGraphicChildRepaintsItsPlace) {
+  auto* box = MakeChild<GraphicBox>(form_, form_, Bounds(100, 10, 10, 10));
+  form_->Show();
+  const HWND window = form_->Handle();
+  for (const bool visible : {false, true}) {
+    ValidateRect(window, nullptr);
+    box->SetVisible(visible);
+    RECT pending{};
+    ASSERT_TRUE(GetUpdateRect(window, &pending, FALSE)) << "visible " << visible;
+    RECT covered{};
+    const RECT place{100, 10, 110, 20};
+    EXPECT_TRUE(IntersectRect(&covered, &pending, &place) && EqualRect(&covered, &place)) << "visible " << visible;
+  }
+  form_->Hide();
+}
+
 TEST_F(ControlPaintTest, CanvasOutsidePaintMeasuresWithTheControlsWindow) {
   auto* control = MakeChild<PaintedControl>(form_, form_, Rect(0, 0, 50, 20));
   control->Canvas()->Font()->SetSize(10);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "sim/run/program_windows.h"
 #include "tests/program_e2e/program_run.h"
 #include "tests/support/child_process.h"
 #include "tests/support/scratch_folder.h"
@@ -132,6 +134,67 @@ TEST(FlightRunFailures, AProgramThatCannotStartAndBadOptionsEndTheRunNonZero) {
     EXPECT_EQ(run.ExitCode(), c.exitCode) << c.arguments << "\n" << run.Output();
     EXPECT_NE(run.Output().find(c.says), std::string::npos) << c.arguments << "\n" << run.Output();
   }
+}
+
+// The interactive part of the run: the user makes a change, closes the program and answers its "Save Before
+// Closing ?" with No. That question was asked for: the run counts no failure and ends cleanly. Every wait bounded.
+TEST(FlightRunInteractive, TheCloseQuestionAUserAskedForIsNoFailure) {
+  trelvik::testing::ScratchFolder folder("flight_interactive");
+  testsupport::ChildProcess run("trelvik_run.exe", "--seconds 0 --interactive --folder " + folder.Path());
+  ASSERT_TRUE(run.Started());
+  const auto until = [](const std::function<bool()>& holds, DWORD ms) {
+    const ULONGLONG deadline = GetTickCount64() + ms;
+    while (!holds()) {
+      if (GetTickCount64() >= deadline) return false;
+      Sleep(50);
+    }
+    return true;
+  };
+  ASSERT_TRUE(until([&] { return Has(run.OutputSoFar(), "paused: close the program's window"); }, 180000))
+      << run.OutputSoFar();
+  const HWND main = FindWindowA(nullptr, "VDK-Trelvik: VDK to ORVA Hardware Interface - Version 2.00");
+  ASSERT_NE(main, nullptr);
+  const auto height = [main] {
+    RECT r{};
+    GetWindowRect(main, &r);
+    return r.bottom - r.top;
+  };
+  // Program mode, the CDU page, and its captain's "Clear": the Save button turns red.
+  ASSERT_TRUE(trelvikrun::ClickAt(main, POINT{710, 40}));
+  ASSERT_TRUE(until([&] { return height() == 509; }, 5000));
+  ASSERT_TRUE(trelvikrun::ClickAt(main, POINT{227, 82}));
+  ASSERT_TRUE(trelvikrun::ClickAt(main, POINT{220, 142}));
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  DWORD program = 0;
+  GetWindowThreadProcessId(main, &program);
+  HWND question = nullptr;
+  ASSERT_TRUE(until(
+      [&] {
+        for (HWND window : trelvikrun::TopLevelWindows(program)) {
+          char name[16] = {};
+          GetClassNameA(window, name, sizeof name);
+          if (std::string(name) == "#32770") question = window;
+        }
+        return question != nullptr;
+      },
+      10000))
+      << "the program asked nothing";
+  // A user reads the question before answering it; so does the run's watch (every 10 ms).
+  ASSERT_TRUE(until(
+      [&] {
+        char caption[64] = {};
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutA(question, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption), SMTO_ABORTIFHUNG,
+                            1000, &copied);
+        return std::string(caption) == "Changes Detected";
+      },
+      10000));
+  Sleep(500);
+  PostMessageA(question, WM_COMMAND, IDNO, 0);
+  ASSERT_TRUE(run.Wait(60000)) << run.Output();
+  EXPECT_EQ(run.ExitCode(), 0u) << run.Output();
+  EXPECT_TRUE(Has(run.Output(), "asked at close: Changes Detected: Save Before Closing ?")) << run.Output();
+  EXPECT_FALSE(Has(run.Output(), "FAILED")) << run.Output();
 }
 
 }  // namespace

@@ -99,11 +99,17 @@ DWORD WINAPI ChildProcess::GatherOutput(void* self) {
   char chunk[512];
   DWORD read = 0;
   while (ReadFile(child.outputRead_, chunk, sizeof(chunk), &read, nullptr) && read > 0) {
+    const std::lock_guard<std::mutex> lock(child.outputLock_);
     for (DWORD i = 0; i < read; ++i) {
       if (chunk[i] != '\r') child.output_.push_back(chunk[i]);  // the child's text-mode line ends
     }
   }
   return 0;
+}
+
+std::string ChildProcess::OutputSoFar() const {
+  const std::lock_guard<std::mutex> lock(outputLock_);
+  return output_;
 }
 
 void ChildProcess::FinishGathering() {

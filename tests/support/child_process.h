@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ class ChildProcess {
   DWORD ProcessId() const { return process_ != nullptr ? GetProcessId(process_) : 0; }
   // What the child wrote to its standard output and error, line ends as "\n".
   const std::string& Output() const { return output_; }
+  // What it has written so far, while it runs.
+  std::string OutputSoFar() const;
 
  private:
   static DWORD WINAPI GatherOutput(void* self);
@@ -40,6 +43,7 @@ class ChildProcess {
   HANDLE outputRead_ = nullptr;
   HANDLE gatherer_ = nullptr;
   std::string output_;
+  mutable std::mutex outputLock_;
 };
 
 // Starts this test program again to run its child entry `entry`.

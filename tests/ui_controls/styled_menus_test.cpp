@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "ui/controls/main_menu.h"
 #include "ui/controls/menu_animation.h"
 #include "ui/controls/menu_item_painting.h"
+#include "ui/controls/menu_window_shape.h"
 #include "ui/controls/popup_menu.h"
 
 namespace ui {
@@ -418,6 +420,68 @@ TEST_F(StyledMenuTest, ARealPopupShowsTheStyledItemsAndRunsTheChosenOne) {
   Form()->Show();
   popup->Popup(50, 50);
   EXPECT_EQ(clicked, std::vector<std::string>{"Clear\\nall values"});
+}
+
+// The drop-down windows the system shows for a pop-up and an item's sub-menu, each with the part its shape leaves
+// on screen; looked at from a timer while the menu runs, which it then closes.
+struct ShownDropDowns {
+  std::vector<RECT> shown;  // screen rectangles of the shaped parts, in the order the windows were made
+  int looks = 0;
+};
+ShownDropDowns* shownDropDowns = nullptr;
+
+void CALLBACK LookAtDropDowns(HWND, UINT, UINT_PTR, DWORD) {
+  ShownDropDowns& seen = *shownDropDowns;
+  std::vector<HWND> windows;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM found) -> BOOL {
+        char name[16] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (std::string(name) == "#32768" && IsWindowVisible(window) && IsShapedDropDownWindow(window)) {
+          reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  if (windows.size() < 2 && ++seen.looks < 100) return;
+  for (HWND window : windows) {
+    RECT frame{};
+    RECT part{};
+    GetWindowRect(window, &frame);
+    GetWindowRgnBox(window, &part);
+    OffsetRect(&part, frame.left, frame.top);
+    seen.shown.push_back(part);
+  }
+  EndMenu();
+}
+
+// A sub-menu that opens to the right starts where the shaped drop-down that opened it ends, not a gap further.
+TEST_F(StyledMenuTest, ASubMenuOpeningToTheRightAdjoinsItsDropDown) {
+  fw::ServiceDouble<BOOL(HWND, HMENU, UINT, RECT*)> geometry{
+      MenuItemRectService, [](HWND window, HMENU menu, UINT position, RECT* r) {
+        return GetMenuItemRect(window, menu, position, r);
+      }};
+  auto* popup = fw::Create<TVxPopupMenu>(Form());
+  Item(Item(popup->Items(), "Operation Mode"), "Basic Mode");
+  Item(popup->Items()->Items(0), "Program Mode");
+  Item(popup->Items(), "Log");
+  ShownDropDowns seen;
+  shownDropDowns = &seen;
+  UINT_PTR timer = 0;
+  popup->OnPopup = [&](fw::TObject*) {
+    for (WPARAM key : {VK_DOWN, VK_RIGHT}) PostMessageA(popup->WindowHandle(), WM_KEYDOWN, key, 0);
+    timer = SetTimer(nullptr, 0, 50, &LookAtDropDowns);
+  };
+  Form()->Show();
+  popup->Popup(50, 50);
+  KillTimer(nullptr, timer);
+  shownDropDowns = nullptr;
+  ASSERT_EQ(seen.shown.size(), 2u) << "the sub-menu did not open";
+  const RECT& opener = seen.shown[0].left < seen.shown[1].left ? seen.shown[0] : seen.shown[1];
+  const RECT& sub = seen.shown[0].left < seen.shown[1].left ? seen.shown[1] : seen.shown[0];
+  EXPECT_LE(std::abs(sub.left - opener.right), 2) << "drop-down ends at " << opener.right << ", sub-menu starts at "
+                                                  << sub.left;
 }
 
 TEST(StyledMenuModule, MenuAnimationIsOffWhileRunningAndPutBack) {

@@ -626,15 +626,16 @@ bool PaintFor(fw::TObject* sender, fw::TCanvas* canvas, fw::TOwnerDrawState stat
   return true;
 }
 
-bool OpensToTheRight(const ItemPaint& p, HWND window) {
+bool OpensToTheRight(const ItemPaint& p) {
   TMenuItem* parent = p.item->Parent();
   if (parent == nullptr || parent->Parent() == nullptr || IsBarItem(parent)) return true;
   if (!parent->Visible()) return false;
   RECT first{};
   MenuItemRectService(nullptr, parent->Handle(), 0, &first);
   if (IsRectEmpty(&first)) return true;
+  // The parent item in its own drop-down: the system finds that window (the open one lies elsewhere).
   RECT own{};
-  MenuItemRectService(window, parent->Parent()->Handle(), VisiblePosition(parent), &own);
+  MenuItemRectService(nullptr, parent->Parent()->Handle(), VisiblePosition(parent), &own);
   return own.left < first.left || (own.left == first.left && own.right < first.right);
 }
 
@@ -647,7 +648,7 @@ void FrameDropDownWindow(const ItemPaint& p) {
   if (auto* popup = dynamic_cast<fw::TPopupMenu*>(menu); popup != nullptr && popup->WindowHandle() == window) return;
   TDropDownWindowLook look;
   look.level = Depth(p.item) + (menu->IsMenuBar() ? 0 : 1);
-  look.opensRight = OpensToTheRight(p, window);
+  look.opensRight = OpensToTheRight(p);
   look.borderColor = p.styler->MenuBorderColor();
   look.backgroundColor = p.styler->Background()->Color();
   if (look.level == 1 && menu->IsMenuBar()) {
