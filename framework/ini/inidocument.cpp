@@ -25,11 +25,13 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
   return true;
 }
 
-// A name the program asks for, as the file's characters: it ends at a NUL and is trimmed.
-std::wstring Wanted(std::string_view name) {
+// A name the program asks for, as the file's characters: it ends at a NUL and is trimmed or taken as it is.
+std::wstring Wanted(std::string_view name, IniDocument::Match match) {
   const std::wstring wide = initext::FromAnsi(name.substr(0, name.find('\0')));
-  return std::wstring(TrimBlanks(wide));
+  return std::wstring(match == IniDocument::Match::kTrimmed ? TrimBlanks(wide) : std::wstring_view(wide));
 }
+
+bool Listed(const std::wstring& name) { return name.empty() || name.front() != L';'; }
 
 std::wstring_view Unquoted(std::wstring_view value) {
   if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front()) {
@@ -50,6 +52,17 @@ IniDocument::IniDocument(std::string_view bytes) {
     lines_.push_back(Parse(std::move(raw)));
   }
   if (newline_.empty()) newline_ = initext::Encode(L"\r\n", encoding_);
+  HideRepeatedUnnamed();
+}
+
+void IniDocument::HideRepeatedUnnamed() {
+  std::optional<bool> previousUnnamed;  // of the section's last key that counts
+  for (Line& line : lines_) {
+    if (line.kind == Kind::kHeader) previousUnnamed.reset();
+    if (line.kind != Kind::kKey) continue;
+    line.hidden = line.unnamed && previousUnnamed.value_or(false);
+    if (!line.hidden) previousUnnamed = line.name.empty();
+  }
 }
 
 IniDocument::Line IniDocument::Parse(initext::RawLine raw) const {
@@ -67,16 +80,14 @@ IniDocument::Line IniDocument::Parse(initext::RawLine raw) const {
       return line;
     }
   }
-  if (text.front() == L';') {
-    line.kind = Kind::kComment;
-    return line;
-  }
   line.kind = Kind::kKey;
   const std::size_t equals = text.find(L'=');
   if (equals == std::wstring_view::npos) {
     line.name = UpToNul(text);
   } else {
-    line.name = UpToNul(TrimBlanks(text.substr(0, equals)));
+    const std::wstring_view name = TrimBlanks(text.substr(0, equals));
+    line.unnamed = name.empty();
+    line.name = UpToNul(name);
     line.value = UpToNul(TrimBlanks(text.substr(equals + 1)));
   }
   return line;
@@ -88,8 +99,8 @@ std::string IniDocument::Text() const {
   return text;
 }
 
-std::optional<IniDocument::Span> IniDocument::FindSection(std::string_view section) const {
-  const std::wstring wanted = Wanted(section);
+std::optional<IniDocument::Span> IniDocument::FindSection(std::string_view section, Match match) const {
+  const std::wstring wanted = Wanted(section, match);
   std::optional<std::size_t> header;  // none: the lines before the first header, whose name is empty
   for (std::size_t at = 0; at <= lines_.size(); ++at) {
     if (at < lines_.size() && lines_[at].kind != Kind::kHeader) continue;
@@ -101,29 +112,29 @@ std::optional<IniDocument::Span> IniDocument::FindSection(std::string_view secti
   return std::nullopt;
 }
 
-std::optional<std::size_t> IniDocument::FindKey(const Span& span, std::string_view key) const {
-  const std::wstring wanted = Wanted(key);
+std::optional<std::size_t> IniDocument::FindKey(const Span& span, std::string_view key, Match match) const {
+  const std::wstring wanted = Wanted(key, match);
   for (std::size_t at = span.first; at < span.end; ++at) {
-    if (lines_[at].kind == Kind::kKey && SameName(lines_[at].name, wanted)) return at;
+    if (IsKey(lines_[at]) && SameName(lines_[at].name, wanted)) return at;
   }
   return std::nullopt;
 }
 
 std::optional<std::string> IniDocument::Value(std::string_view section, std::string_view key) const {
-  const std::optional<Span> span = FindSection(section);
+  const std::optional<Span> span = FindSection(section, Match::kTrimmed);
   if (!span) return std::nullopt;
-  const std::optional<std::size_t> line = FindKey(*span, key);
+  const std::optional<std::size_t> line = FindKey(*span, key, Match::kTrimmed);
   if (!line || !lines_[*line].value) return std::nullopt;
   return initext::ToAnsi(Unquoted(*lines_[*line].value));
 }
 
 std::vector<std::string> IniDocument::Keys(std::string_view section) const {
   std::vector<std::string> keys;
-  const std::optional<Span> span = FindSection(section);
+  const std::optional<Span> span = FindSection(section, Match::kExact);
   if (!span) return keys;
   for (std::size_t at = span->first; at < span->end; ++at) {
     const Line& line = lines_[at];
-    if (line.kind != Kind::kKey || !line.value) continue;
+    if (!IsKey(line) || !line.value || !Listed(line.name)) continue;
     if (line.name.empty()) break;
     keys.push_back(initext::ToAnsi(line.name));
   }
@@ -132,11 +143,11 @@ std::vector<std::string> IniDocument::Keys(std::string_view section) const {
 
 std::vector<std::string> IniDocument::SectionLines(std::string_view section) const {
   std::vector<std::string> lines;
-  const std::optional<Span> span = FindSection(section);
+  const std::optional<Span> span = FindSection(section, Match::kExact);
   if (!span) return lines;
   for (std::size_t at = span->first; at < span->end; ++at) {
     const Line& line = lines_[at];
-    if (line.kind != Kind::kKey) continue;
+    if (!IsKey(line) || !Listed(line.name)) continue;
     std::wstring entry = line.name;
     if (line.value) entry += L"=" + *line.value;
     if (entry.empty()) break;
@@ -148,9 +159,7 @@ std::vector<std::string> IniDocument::SectionLines(std::string_view section) con
 std::vector<std::string> IniDocument::Sections() const {
   std::vector<std::string> sections;
   for (const Line& line : lines_) {
-    if (line.kind != Kind::kHeader) continue;
-    if (line.name.empty()) break;
-    sections.push_back(initext::ToAnsi(line.name));
+    if (line.kind == Kind::kHeader && !line.name.empty()) sections.push_back(initext::ToAnsi(line.name));
   }
   return sections;
 }
@@ -173,6 +182,7 @@ void IniDocument::Replace(std::size_t at, std::size_t count, std::wstring_view t
   const auto first = lines_.begin() + static_cast<std::ptrdiff_t>(at);
   lines_.erase(first, first + static_cast<std::ptrdiff_t>(count));
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), lines.begin(), lines.end());
+  HideRepeatedUnnamed();
 }
 
 void IniDocument::Insert(std::size_t at, std::wstring_view text) {
@@ -183,35 +193,38 @@ void IniDocument::Insert(std::size_t at, std::wstring_view text) {
 
 void IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
   const std::wstring wideValue = initext::FromAnsi(value.substr(0, value.find('\0')));
-  const std::optional<Span> span = FindSection(section);
+  const std::wstring wideKey = Wanted(key, Match::kTrimmed);
+  const std::optional<Span> span = FindSection(section, Match::kTrimmed);
   if (!span) {
     if (!lines_.empty() && lines_.back().kind != Kind::kBlank) Insert(lines_.size(), L"");
-    Insert(lines_.size(), L"[" + Wanted(section) + L"]");
-    Insert(lines_.size(), Wanted(key) + L"=" + wideValue);
+    Insert(lines_.size(), L"[" + Wanted(section, Match::kTrimmed) + L"]");
+    Insert(lines_.size(), wideKey + L"=" + wideValue);
     return;
   }
-  if (const std::optional<std::size_t> line = FindKey(*span, key)) {
+  if (const std::optional<std::size_t> line = FindKey(*span, key, Match::kTrimmed)) {
     const std::wstring entry = lines_[*line].name + L"=" + wideValue;  // the key as the file spells it
     Replace(*line, 1, entry, lines_[*line].end);
     return;
   }
   std::size_t at = span->end;
   while (at > span->first && lines_[at - 1].kind == Kind::kBlank) --at;
-  Insert(at, Wanted(key) + L"=" + wideValue);
+  Insert(at, wideKey + L"=" + wideValue);
 }
 
 void IniDocument::EraseSection(std::string_view section) {
-  const std::optional<Span> span = FindSection(section);
+  const std::optional<Span> span = FindSection(section, Match::kExact);
   if (!span) return;
   const std::size_t first = span->header.value_or(0);
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(first), lines_.begin() + static_cast<std::ptrdiff_t>(span->end));
+  HideRepeatedUnnamed();
 }
 
 void IniDocument::DeleteKey(std::string_view section, std::string_view key) {
-  const std::optional<Span> span = FindSection(section);
+  const std::optional<Span> span = FindSection(section, Match::kExact);
   if (!span) return;
-  if (const std::optional<std::size_t> line = FindKey(*span, key)) {
+  if (const std::optional<std::size_t> line = FindKey(*span, key, Match::kExact)) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+    HideRepeatedUnnamed();
   }
 }
 

@@ -6,11 +6,14 @@
 //   Key = Value    an entry: key and value are trimmed at the first '='
 //   Key            a line without '=' is a key without a value: it reads as absent, yet a write of that
 //                  key gives it its value in place and DeleteKey removes it
-//   ; ...          a comment ('#' is not one)
+//   ; ...          a comment: a key whose name starts with ';', left out of every list ('#' starts an
+//                  ordinary key)
 // Blanks are space, tab, vertical tab, form feed and Ctrl-Z. Lines before the first header form a section
 // whose name is empty. Names match without regard to the case of ASCII letters only; the first section of
-// a name counts, and in it the first line of a key. A name or value ends at a NUL character. A value read
-// alone loses one pair of matching quotes ("..." or '...') around it.
+// a name counts, and in it the first line of a key. Reading a value and writing one trim the names asked
+// for; the lists, DeleteKey and EraseSection take them as they are. A name or value ends at a NUL
+// character. A line with nothing before its '=' counts for nothing when the key before it in the section
+// has an empty name. A value read alone loses one pair of matching quotes ("..." or '...') around it.
 #pragma once
 
 #include <optional>
@@ -28,13 +31,16 @@ class IniDocument {
   explicit IniDocument(std::string_view bytes = {});
   std::string Text() const;
 
+  // How a name asked for meets the names in the file.
+  enum class Match { kTrimmed, kExact };
+
   // Nothing when the key is absent or has no value.
   std::optional<std::string> Value(std::string_view section, std::string_view key) const;
   // The names of the keys that have a value, in file order, up to the first empty name.
   std::vector<std::string> Keys(std::string_view section) const;
   // Every key as "name=value" (value as written, quotes kept) or "name" alone for a key without a value.
   std::vector<std::string> SectionLines(std::string_view section) const;
-  // Every header's name in file order (a name twice is listed twice), up to the first empty name.
+  // Every header's name in file order (a name twice is listed twice), but for empty ones.
   std::vector<std::string> Sections() const;
   // What a read of an absent key gives for Default: Default without its trailing spaces (but its first
   // character is kept).
@@ -50,14 +56,17 @@ class IniDocument {
   void DeleteKey(std::string_view section, std::string_view key);
 
  private:
-  enum class Kind { kBlank, kComment, kHeader, kKey };
+  enum class Kind { kBlank, kHeader, kKey };
   struct Line {
     std::string bytes;  // as the file holds it
     std::string end;
     Kind kind = Kind::kBlank;
     std::wstring name;  // of a header or a key
     std::optional<std::wstring> value;
+    bool unnamed = false;  // nothing before the '='
+    bool hidden = false;   // an unnamed key right after a key of an empty name counts for nothing
   };
+  static bool IsKey(const Line& line) { return line.kind == Kind::kKey && !line.hidden; }
   struct Span {
     std::size_t first;  // the section's first line after its header
     std::size_t end;    // the next header, or the end
@@ -65,8 +74,9 @@ class IniDocument {
   };
 
   Line Parse(initext::RawLine raw) const;
-  std::optional<Span> FindSection(std::string_view section) const;
-  std::optional<std::size_t> FindKey(const Span& span, std::string_view key) const;
+  void HideRepeatedUnnamed();
+  std::optional<Span> FindSection(std::string_view section, Match match) const;
+  std::optional<std::size_t> FindKey(const Span& span, std::string_view key, Match match) const;
   // Puts the text (in characters) in place of `count` lines at `at`; a line end inside it makes more lines.
   void Replace(std::size_t at, std::size_t count, std::wstring_view text, std::string end);
   void Insert(std::size_t at, std::wstring_view text);
