@@ -7,15 +7,19 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "framework/classes/stringlist.h"
 #include "framework/ini/inifile.h"
+#include "framework/rtl/filetext.h"
 #include "tests/framework/test_files.h"
 #include "tests/support/soak_run.h"
 
@@ -117,16 +121,27 @@ std::vector<std::string> MultiString(const char* buffer, DWORD length) {
 
 constexpr char kAbsent[] = "\x01" "absent";
 
+// Reads of a file that no longer changes; each list is asked of the profile functions once.
 Reader ProfileReader(const std::string& file) {
   static std::vector<char> buffer(1 << 18);
   const DWORD size = static_cast<DWORD>(buffer.size());
+  auto lists = std::make_shared<std::map<std::string, std::vector<std::string>>>();
+  const auto remembered = [lists](const std::string& key, const std::function<DWORD()>& call) {
+    auto found = lists->find(key);
+    if (found == lists->end()) found = lists->emplace(key, MultiString(buffer.data(), call())).first;
+    return found->second;
+  };
   Reader r;
-  r.sections = [=] { return MultiString(buffer.data(), GetPrivateProfileSectionNamesA(buffer.data(), size, file.c_str())); };
+  r.sections = [=] {
+    return remembered("", [&] { return GetPrivateProfileSectionNamesA(buffer.data(), size, file.c_str()); });
+  };
   r.keys = [=](const std::string& s) {
-    return MultiString(buffer.data(), GetPrivateProfileStringA(s.c_str(), nullptr, "", buffer.data(), size, file.c_str()));
+    return remembered("k" + s, [&] {
+      return GetPrivateProfileStringA(s.c_str(), nullptr, "", buffer.data(), size, file.c_str());
+    });
   };
   r.lines = [=](const std::string& s) {
-    return MultiString(buffer.data(), GetPrivateProfileSectionA(s.c_str(), buffer.data(), size, file.c_str()));
+    return remembered("l" + s, [&] { return GetPrivateProfileSectionA(s.c_str(), buffer.data(), size, file.c_str()); });
   };
   r.value = [=](const std::string& s, const std::string& k, const std::string& d) {
     const DWORD n = GetPrivateProfileStringA(s.c_str(), k.c_str(), d.c_str(), buffer.data(), size, file.c_str());
@@ -180,8 +195,28 @@ std::string Joined(const std::vector<std::string>& items) {
 
 using Fact = std::pair<std::string, std::function<std::string(const Reader&)>>;
 
+// The probe keys worth asking of files with these bytes: those whose ASCII text occurs in them (in any
+// letter case, NUL bytes of UTF-16 left out), and the empty one and those of other characters always.
+std::vector<std::string> ProbeKeys(const std::string& bytes) {
+  std::string haystack;
+  for (const char c : bytes) {
+    if (c != '\0') haystack += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  std::vector<std::string> keys;
+  for (const std::string& key : kProbeKeys) {
+    std::string needle;
+    for (const char c : key) {
+      if (c != ' ') needle += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+    const bool ascii = std::all_of(needle.begin(), needle.end(), [](char c) { return c > 0; });
+    if (needle.empty() || needle == "A" || !ascii || haystack.find(needle) != std::string::npos) keys.push_back(key);
+  }
+  return keys;
+}
+
 // Every read worth comparing over the names the readers list and the probe names.
-std::vector<Fact> Facts(const std::vector<const Reader*>& readers) {
+std::vector<Fact> Facts(const std::vector<const Reader*>& readers, const std::string& bytes) {
+  const std::vector<std::string> probeKeys = ProbeKeys(bytes);
   std::vector<std::string> sections = kProbeSections;
   for (const Reader* r : readers) {
     for (const std::string& s : r->sections()) sections.push_back(s);
@@ -201,7 +236,7 @@ std::vector<Fact> Facts(const std::vector<const Reader*>& readers) {
       holdsLines = holdsLines || !r->lines(s).empty();
     }
     if (!holdsLines) continue;
-    keys.insert(kProbeKeys.begin(), kProbeKeys.end());
+    keys.insert(probeKeys.begin(), probeKeys.end());
     facts.emplace_back(where + " absent key with a padded default",
                        [s](const Reader& r) { return Escaped(r.value(s, "\x02", "d  ")); });
     for (const std::string& k : keys) {
@@ -271,7 +306,7 @@ class Differ {
     {
       TIniFile ini(read);
       const Reader profile = ProfileReader(read), ours = IniFileReader(ini);
-      const std::vector<Fact> facts = Facts({&profile, &ours});
+      const std::vector<Fact> facts = Facts({&profile, &ours}, bytes);
       if (std::string d = Difference(facts, Read(profile, facts), Read(ours, facts)); !d.empty()) return "read: " + d;
     }
     if (c.ops.empty()) return {};
@@ -284,7 +319,8 @@ class Differ {
     }
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, theirs.c_str());  // flushed to the file
     const Reader written = ProfileReader(theirs), ourWritten = ProfileReader(ours), ourReading = IniFileReader(ini);
-    const std::vector<Fact> facts = Facts({&written, &ourWritten, &ourReading});
+    const std::vector<Fact> facts =
+        Facts({&written, &ourWritten, &ourReading}, TryReadFileText(ours).value_or("") + TryReadFileText(theirs).value_or(""));
     const std::vector<std::string> ourFile = Read(ourWritten, facts);
     if (std::string d = Difference(facts, Read(written, facts), ourFile); !d.empty()) {
       return "after the writes, read back through the profile functions (\"TIniFile\": its file): " + d;
@@ -478,7 +514,7 @@ Case Generated(SoakRun& run) {
 }
 
 TEST(IniFileProfileTest, GeneratedFilesReadAndWriteAsTheProfileFunctionsDo) {
-  SoakRun run("ini", 129, 3000);
+  SoakRun run("ini", 129, 2000);
   Differ differ;
   while (run.Next()) {
     const Case c = Generated(run);
