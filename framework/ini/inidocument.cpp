@@ -46,6 +46,7 @@ IniDocument::IniDocument(std::string_view bytes) {
   initext::Split split = initext::SplitLines(bytes);
   encoding_ = split.encoding;
   bom_ = std::move(split.bom);
+  tail_ = std::move(split.tail);
   lines_.reserve(split.lines.size());
   for (initext::RawLine& raw : split.lines) {
     if (newline_.empty() && !raw.end.empty()) newline_ = raw.end;  // new lines follow the file's own convention
@@ -96,7 +97,7 @@ IniDocument::Line IniDocument::Parse(initext::RawLine raw) const {
 std::string IniDocument::Text() const {
   std::string text = bom_;
   for (const Line& line : lines_) text.append(line.bytes).append(line.end);
-  return text;
+  return text + tail_;
 }
 
 std::optional<IniDocument::Span> IniDocument::FindSection(std::string_view section, Match match) const {

@@ -84,6 +84,7 @@ class IniDocument {
   initext::Encoding encoding_ = initext::Encoding::kAnsi;
   std::string bom_;
   std::vector<Line> lines_;
+  std::string tail_;
   std::string newline_;
 };
 

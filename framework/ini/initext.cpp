@@ -43,7 +43,7 @@ std::string WideToMultiByte(UINT codePage, std::wstring_view text) {
 std::vector<RawLine> SplitEncoded(std::string_view bytes, Encoding encoding) {
   std::vector<RawLine> lines;
   const std::size_t unit = UnitSize(encoding);
-  const std::size_t whole = bytes.size() - bytes.size() % unit;  // a stray byte joins the last line
+  const std::size_t whole = bytes.size() - bytes.size() % unit;
   std::size_t start = 0;
   std::size_t at = 0;
   while (at < whole) {
@@ -73,7 +73,12 @@ Split SplitLines(std::string_view bytes) {
     split.encoding = Encoding::kUtf8;
     split.bom = bytes.substr(0, 3);
   }
-  split.lines = SplitEncoded(bytes.substr(split.bom.size()), split.encoding);
+  std::string_view body = bytes.substr(split.bom.size());
+  if (body.size() % UnitSize(split.encoding) != 0) {
+    split.tail = body.substr(body.size() - 1);
+    body.remove_suffix(1);
+  }
+  split.lines = SplitEncoded(body, split.encoding);
   return split;
 }
 
@@ -88,7 +93,6 @@ std::wstring Decode(std::string_view bytes, Encoding encoding) {
       std::wstring text;
       text.reserve(bytes.size() / 2);
       for (std::size_t at = 0; at + 1 < bytes.size(); at += 2) text.push_back(static_cast<wchar_t>(Unit(bytes, at, encoding)));
-      if (bytes.size() % 2 != 0) text.push_back(L'\xFFFD');
       return text;
     }
   }

@@ -25,11 +25,12 @@ struct Split {
   Encoding encoding = Encoding::kAnsi;
   std::string bom;  // the byte-order mark as found
   std::vector<RawLine> lines;
+  std::string tail;  // a stray last byte of a UTF-16 file: no character, kept after everything else
 };
 
-// Cuts the file's bytes into lines. A stray last byte of a UTF-16 file stays in the last line's content.
+// Cuts the file's bytes into lines.
 Split SplitLines(std::string_view bytes);
-// Cuts text already in the file's encoding into lines (used for lines the program adds).
+// Cuts text already in the file's encoding (whole code units) into lines.
 std::vector<RawLine> SplitEncoded(std::string_view bytes, Encoding encoding);
 
 // A line's content as characters; what cannot be decoded becomes U+FFFD.
