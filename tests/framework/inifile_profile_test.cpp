@@ -343,28 +343,26 @@ class Differ {
   std::string previous_[3];
 };
 
-// The case without as many of its lines and writes as can go while the same kind of difference stays.
+// Leaves out each of the case's lines (or writes) whose absence still shows a difference; whether any went.
+template <typename Item>
+bool LeaveOut(Differ& differ, Case& c, std::vector<Item> Case::*items) {
+  bool left = false;
+  for (std::size_t i = 0; i < (c.*items).size();) {
+    Case fewer = c;
+    (fewer.*items).erase((fewer.*items).begin() + static_cast<std::ptrdiff_t>(i));
+    if (differ.Run(fewer).empty()) {
+      ++i;
+    } else {
+      c = std::move(fewer);
+      left = true;
+    }
+  }
+  return left;
+}
+
+// The case with as few lines and writes as still show a difference.
 Case Shrunk(Differ& differ, Case c) {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (std::size_t i = 0; i < c.lines.size(); ++i) {
-      Case fewer = c;
-      fewer.lines.erase(fewer.lines.begin() + static_cast<std::ptrdiff_t>(i));
-      if (!differ.Run(fewer).empty()) {
-        c = std::move(fewer);
-        changed = true;
-        --i;
-      }
-    }
-    for (std::size_t i = 0; i < c.ops.size(); ++i) {
-      Case fewer = c;
-      fewer.ops.erase(fewer.ops.begin() + static_cast<std::ptrdiff_t>(i));
-      if (!differ.Run(fewer).empty()) {
-        c = std::move(fewer);
-        changed = true;
-        --i;
-      }
-    }
+  while (LeaveOut(differ, c, &Case::lines) | LeaveOut(differ, c, &Case::ops)) {
   }
   return c;
 }
