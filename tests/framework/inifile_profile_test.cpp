@@ -434,6 +434,8 @@ TEST(IniFileProfileTest, TableOfFilesReadsAndWritesAsTheProfileFunctionsDo) {
       // Long lines, values and keys of thousands of characters.
       CaseOf("[S]\r\nk=" + std::string(70000, 'x') + "y\r\n" + std::string(5000, 'K') + "=2\r\nafter=1\r\n",
              {Write("S", "after", std::string(20000, 'z')), Write("S", std::string(5000, 'K'), "3")}),
+      // A value holding line ends makes more lines, in the file as in TIniFile's own reading.
+      CaseOf("[S]\r\nk=1\r\n[T]\n", {Write("S", "k", "a\r\nb=c\rd"), Write("S", "new", "x\n[T]\ny=1"), Write("T", "y", "2")}),
       // A NUL ends a name or a value.
       CaseOf(std::string("[S]\r\nk=a\0b\r\nj\0i=2\r\nq=3\r\n", 25), {Write("S", "q", "4")}),
       // Ordinary files: empty, missing a final line end, with comments and blank lines kept.
