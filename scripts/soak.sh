@@ -6,7 +6,7 @@
 # and end.
 #
 # Usage: scripts/soak.sh [--seconds N] [--count N] [--seed S] [SOURCE...]
-#   SOURCE: html reports simconnect files tcp joystick grid-streams grid-scenarios longrun (default: all of them)
+#   SOURCE: html reports simconnect files tcp joystick ini grid-streams grid-scenarios longrun (default: all of them)
 #   --seconds N  the whole soak's time: each source gets an equal share, the long run a double one
 #   --count N    inputs per source instead (the long run: actions); without either, the test suite's counts
 #   --seed S     the generators' seed (default: each source's own fixed seed, as in the test suite)
@@ -28,6 +28,7 @@ simconnect  aircraft_tests      RecordsSoakTest.*
 files       controller_tests    FilesSoakTest.*
 tcp         controller_tests    TcpRecordsSoakTest.*
 joystick    controller_tests    AxisChannelsTest.StatesAndAssignmentsAtAndBeyondTheirRangesAreSurvived
+ini         framework_tests     IniFileProfileTest.GeneratedFilesReadAndWriteAsTheProfileFunctionsDo
 grid-streams ui_grid_tests      GridStreamsSoakTest.*
 grid-scenarios ui_grid_scenarios_tests GridScenarios.RandomScenariosKeepTheGridEqualToItsPlainModel
 longrun     program_e2e_tests   LongRun.*

@@ -31,7 +31,7 @@ class TCustomIniFile : public TObject {
   bool ReadBool(const std::string& Section, const std::string& Ident, bool Default);
   void WriteBool(const std::string& Section, const std::string& Ident, bool Value);
 
-  // Fill the list (cleared first): entry names / "name=value" lines / section names.
+  // Fill the list (cleared first): entry names / the entries as "name=value" lines / section names.
   virtual void ReadSection(const std::string& Section, TStrings* Strings) = 0;
   virtual void ReadSectionValues(const std::string& Section, TStrings* Strings) = 0;
   virtual void ReadSections(TStrings* Strings) = 0;

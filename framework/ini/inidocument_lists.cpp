@@ -5,22 +5,24 @@
 
 namespace fw {
 
-void ListSectionNames(const IniDocument& document, const std::string& section, TStrings* strings) {
+namespace {
+
+void Fill(TStrings* strings, const std::vector<std::string>& items) {
   UpdateScope<TStrings> update(*strings);
   strings->Clear();
-  for (const auto& [key, value] : document.Entries(section)) strings->Add(key);
+  for (const std::string& item : items) strings->Add(item);
+}
+
+}  // namespace
+
+void ListSectionNames(const IniDocument& document, const std::string& section, TStrings* strings) {
+  Fill(strings, document.Keys(section));
 }
 
 void ListSectionValues(const IniDocument& document, const std::string& section, TStrings* strings) {
-  UpdateScope<TStrings> update(*strings);
-  strings->Clear();
-  for (const auto& [key, value] : document.Entries(section)) strings->Add(key + "=" + value);
+  Fill(strings, document.SectionLines(section));
 }
 
-void ListSections(const IniDocument& document, TStrings* strings) {
-  UpdateScope<TStrings> update(*strings);
-  strings->Clear();
-  for (const std::string& section : document.Sections()) strings->Add(section);
-}
+void ListSections(const IniDocument& document, TStrings* strings) { Fill(strings, document.Sections()); }
 
 }  // namespace fw

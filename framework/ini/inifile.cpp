@@ -39,7 +39,7 @@ void TIniFile::Save() {
 }
 
 std::string TIniFile::ReadString(const std::string& Section, const std::string& Ident, const std::string& Default) {
-  return Current().Value(Section, Ident).value_or(Default);
+  return Current().Value(Section, Ident).value_or(IniDocument::DefaultAsRead(Default));
 }
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value) {
@@ -58,7 +58,7 @@ void TIniFile::ReadSectionValues(const std::string& Section, TStrings* Strings) 
 
 void TIniFile::ReadSections(TStrings* Strings) { ListSections(Current(), Strings); }
 
-bool TIniFile::SectionExists(const std::string& Section) { return !Current().Entries(Section).empty(); }
+bool TIniFile::SectionExists(const std::string& Section) { return !Current().Keys(Section).empty(); }
 
 bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident) {
   return Current().Value(Section, Ident).has_value();

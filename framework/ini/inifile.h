@@ -1,6 +1,7 @@
-// TIniFile: settings in an INI file, read and written by the framework itself (not the system's profile
-// functions, which rewrite blank lines and comments). Every write goes to the file at once and changes
-// only the line concerned; everything else in the file stays as it was.
+// TIniFile: settings in an INI file, read as the system's profile functions read the same bytes
+// (inidocument.h), but written by the framework itself: those functions rewrite the whole file, dropping
+// blank lines, spacing and undecodable characters. Every write goes to the file at once and changes only
+// the line concerned; everything else in the file, its encoding and line ends stay as they were.
 //
 // A missing or unreadable file reads as empty; a file that cannot be written raises EIniFileException.
 // A write replaces the file as a whole, so a failed one leaves the file as it was.
@@ -25,7 +26,7 @@ class TIniFile : public TCustomIniFile {
   void ReadSection(const std::string& Section, TStrings* Strings) override;
   void ReadSectionValues(const std::string& Section, TStrings* Strings) override;
   void ReadSections(TStrings* Strings) override;
-  // A section exists when it has at least one key.
+  // A section exists when ReadSection lists at least one key; a key exists when it has a value.
   bool SectionExists(const std::string& Section) override;
   bool ValueExists(const std::string& Section, const std::string& Ident) override;
   void EraseSection(const std::string& Section) override;

@@ -12,7 +12,7 @@ TMemIniFile::TMemIniFile(const std::string& FileName)
     : TCustomIniFile(ExpandFileName(FileName)), document_(TryReadFileText(this->FileName()).value_or(std::string())) {}
 
 std::string TMemIniFile::ReadString(const std::string& Section, const std::string& Ident, const std::string& Default) {
-  return document_.Value(Section, Ident).value_or(Default);
+  return document_.Value(Section, Ident).value_or(IniDocument::DefaultAsRead(Default));
 }
 
 void TMemIniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value) {
@@ -30,7 +30,7 @@ void TMemIniFile::ReadSectionValues(const std::string& Section, TStrings* String
 
 void TMemIniFile::ReadSections(TStrings* Strings) { ListSections(document_, Strings); }
 
-bool TMemIniFile::SectionExists(const std::string& Section) { return !document_.Entries(Section).empty(); }
+bool TMemIniFile::SectionExists(const std::string& Section) { return !document_.Keys(Section).empty(); }
 
 bool TMemIniFile::ValueExists(const std::string& Section, const std::string& Ident) {
   return document_.Value(Section, Ident).has_value();

@@ -1,6 +1,6 @@
-// TMemIniFile: an INI file read once into memory. Reads and changes work on the memory copy; the file
-// changes only at UpdateFile, which replaces it as a whole (a new file next to it, then moved over it),
-// so a failed update leaves the old file intact and raises EIniFileException.
+// TMemIniFile: an INI file read once into memory, and read as TIniFile reads it. Reads and changes work on
+// the memory copy; the file changes only at UpdateFile, which replaces it as a whole (a new file next to
+// it, then moved over it), so a failed update leaves the old file intact and raises EIniFileException.
 #pragma once
 
 #include <string>
@@ -20,7 +20,7 @@ class TMemIniFile : public TCustomIniFile {
   void ReadSection(const std::string& Section, TStrings* Strings) override;
   void ReadSectionValues(const std::string& Section, TStrings* Strings) override;
   void ReadSections(TStrings* Strings) override;
-  // A section exists when it has at least one key.
+  // A section exists when ReadSection lists at least one key; a key exists when it has a value.
   bool SectionExists(const std::string& Section) override;
   bool ValueExists(const std::string& Section, const std::string& Ident) override;
   void EraseSection(const std::string& Section) override;

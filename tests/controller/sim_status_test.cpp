@@ -12,7 +12,7 @@
 namespace trelvik::testing {
 namespace {
 
-using Texts = std::vector<std::string>;
+using StatusTexts = std::vector<std::string>;
 
 class SimStatusTest : public MainFormTest {
  protected:
@@ -61,7 +61,7 @@ TEST_F(SimStatusTest, TheStatusBarHasEveryPanelTheProgramWritesAndTheLastOneIsIn
 }
 
 TEST_F(SimStatusTest, OpenQuitAndOpenAgainKeepTheFlagTheListAndPanel3Consistent) {
-  const Texts opened{"Sim 10.0.62615.0", "SimConnect 10.0.62615.0", "", "Flight Sim Detected"};
+  const StatusTexts opened{"Sim 10.0.62615.0", "SimConnect 10.0.62615.0", "", "Flight Sim Detected"};
   Open();
   EXPECT_EQ(Lines(form_->fs_info_lines()), opened);
   EXPECT_EQ(form_->status_text(3), "Flight Sim Detected");
@@ -70,7 +70,7 @@ TEST_F(SimStatusTest, OpenQuitAndOpenAgainKeepTheFlagTheListAndPanel3Consistent)
   EXPECT_EQ(form_->status_text(1), "ORVA 737 Aircraft Detected");
 
   Quit();
-  EXPECT_EQ(Lines(form_->fs_info_lines()), Texts{"Flight Sim Closed"});
+  EXPECT_EQ(Lines(form_->fs_info_lines()), StatusTexts{"Flight Sim Closed"});
   EXPECT_EQ(form_->status_text(3), "Flight Sim Closed");
   EXPECT_FALSE(form_->sim_detected);
   EXPECT_EQ(aircraft::SimSession(), nullptr);
@@ -105,7 +105,7 @@ TEST_F(SimStatusTest, AnIdlePassThatFailsEveryTimeIsShownOnceAndLogged) {
 }
 
 TEST(ErrorReports, EachTextIsShownOnceAndLoggedAtPowersOfTen) {
-  Texts logged, shown;
+  StatusTexts logged, shown;
   ErrorReports* reports = nullptr;
   ErrorReports made([&](const std::string& t) { logged.push_back(t); },
                     [&](const std::string& t) {
@@ -115,15 +115,15 @@ TEST(ErrorReports, EachTextIsShownOnceAndLoggedAtPowersOfTen) {
   reports = &made;
   for (int i = 0; i < 1000; ++i) made.Report("a");
   made.Report("b");
-  EXPECT_EQ(shown, (Texts{"a", "b"}));
+  EXPECT_EQ(shown, (StatusTexts{"a", "b"}));
   // What fails while a box is up is logged and never shown, not even later.
-  EXPECT_EQ(logged, (Texts{"Error: a", "Error: while shown", "Error: a (10 times)", "Error: a (100 times)",
+  EXPECT_EQ(logged, (StatusTexts{"Error: a", "Error: while shown", "Error: a (10 times)", "Error: a (100 times)",
                            "Error: a (1000 times)", "Error: b"}));
   EXPECT_EQ(made.Occurrences("while shown"), 2u);
 }
 
 TEST(ErrorReports, PastTheTrackedTextsNewOnesAreLoggedOnly) {
-  Texts logged, shown;
+  StatusTexts logged, shown;
   ErrorReports reports([&](const std::string& t) { logged.push_back(t); },
                        [&](const std::string& t) { shown.push_back(t); });
   for (std::size_t i = 0; i < ErrorReports::kTrackedTexts + 2; ++i) reports.Report("error " + std::to_string(i));

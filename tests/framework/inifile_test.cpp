@@ -187,3 +187,30 @@ TEST_F(IniFileTest, WritesReplaceTheWholeFileAndAFailedOneLeavesItIntact) {
   EXPECT_EQ(FilesIn(folder_), 1);
   EXPECT_EQ(ini.ReadString("SETTINGS", "Speed", ""), "slow");
 }
+
+// The system's profile functions rewrite the whole file on a write and lose some of what they read past:
+// a header of an empty name (its keys join the section before), bytes that are not UTF-8 in a UTF-8 file
+// (they become U+FFFD), a key with nothing before its '=' right after another, text after a header's ']',
+// a stray last byte of a UTF-16 file, lone CR line ends. A write here keeps all of them and changes only its line.
+TEST_F(IniFileTest, AWriteKeepsWhatTheProfileFunctionsLose) {
+  const std::string utf16 = std::string("\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\x16\x04\r\0\n\0", 22);
+  const struct {
+    std::string before;
+    const char* section;
+    const char* key;
+    std::string after;
+  } cases[] = {
+      {"a=1\r\n[]\r\nz=1\r\n", "", "a", "a=2\r\n[]\r\nz=1\r\n"},
+      {"\xEF\xBB\xBF[S]\r\nbad=\xFF\xC3\r\nk=v\r\n", "S", "k", "\xEF\xBB\xBF[S]\r\nbad=\xFF\xC3\r\nk=2\r\n"},
+      {"[S]\r\n=a\r\n=b\r\nk=1\r\n", "S", "k", "[S]\r\n=a\r\n=b\r\nk=2\r\n"},
+      {"[S] note\r\nk=1\r\n", "S", "k", "[S] note\r\nk=2\r\n"},
+      {"[S]\rk=1\r", "S", "new", "[S]\rk=1\rnew=2\r"},
+      {utf16 + "x", "S", "new", utf16 + std::string("n\0e\0w\0=\0" "2\0\r\0\n\0x", 15)},
+  };
+  for (const auto& c : cases) {
+    Write(c.before);
+    TIniFile ini(fileName_);
+    ini.WriteString(c.section, c.key, "2");
+    EXPECT_EQ(Read(), c.after) << c.before;
+  }
+}
