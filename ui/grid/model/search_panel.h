@@ -62,6 +62,8 @@ class TSearchPanel : public fw::TCustomPanel {
   std::string HintHighlight;
   // The texts and hints into the controls.
   void ApplyTexts();
+  // A control's left edge: as given, or mirrored within the bar when the grid reads right to left.
+  int Place(int left, int width);
   fw::TNotifyEvent OnForwardClick;
   fw::TNotifyEvent OnBackwardClick;
   fw::TNotifyEvent OnEditChange;
@@ -73,8 +75,6 @@ class TSearchPanel : public fw::TCustomPanel {
   void Paint() override;
 
  private:
-  // The control's left edge, mirrored right to left.
-  int Place(int left, int width);
   void EditChanged(fw::TObject* Sender);
   void Fire(const fw::TNotifyEvent& event);
 
