@@ -267,14 +267,21 @@ TEST_F(FooterTest, TemplateTagsAreFilledFromTheCurrentRow) {
   for (const auto& c : cases) EXPECT_EQ(grid->FooterPanel()->FillTemplate(c.text), c.filled) << c.text;
 }
 
-TEST_F(FooterTest, HintsAndClicksFindTheColumnAsTheFooterPaintsIt) {
-  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+// A 300 x 200 grid of 20 columns 40 wide, two of them fixed, scrolled to column 5, its footer shown.
+TVxStringGrid* ScrolledFooterGrid(FooterTest& test, bool rightToLeft) {
+  auto* grid = test.Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+  if (rightToLeft) grid->SetBiDiMode(fw::bdRightToLeft);
   grid->HandleNeeded();
   grid->SetColCount(20);
   grid->SetFixedCols(2);
   grid->SetDefaultColWidth(40);
   grid->SetLeftCol(5);
   grid->FloatingFooter()->SetVisible(true);
+  return grid;
+}
+
+TEST_F(FooterTest, HintsAndClicksFindTheColumnAsTheFooterPaintsIt) {
+  TVxStringGrid* grid = ScrolledFooterGrid(*this, false);
   TFooterPanel* panel = grid->FooterPanel();
   std::vector<int> hinted;
   grid->OnGridHint = [&](fw::TObject*, int row, int col, std::string& hint) {
@@ -313,14 +320,7 @@ TEST_F(FooterTest, HintsAndClicksFindTheColumnAsTheFooterPaintsIt) {
 TEST_F(FooterTest, RightToLeftHintsAndClicksCountTheColumnsFromTheRightEdge) {
   const fw::TSysLocale saved = fw::SysLocale;
   fw::SysLocale.MiddleEast = true;
-  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
-  grid->SetBiDiMode(fw::bdRightToLeft);
-  grid->HandleNeeded();
-  grid->SetColCount(20);
-  grid->SetFixedCols(2);
-  grid->SetDefaultColWidth(40);
-  grid->SetLeftCol(5);
-  grid->FloatingFooter()->SetVisible(true);
+  TVxStringGrid* grid = ScrolledFooterGrid(*this, true);
   grid->FloatingFooter()->SetShowHint(true);
   TFooterPanel* panel = grid->FooterPanel();
   ASSERT_TRUE(grid->UseRightToLeftAlignment());
