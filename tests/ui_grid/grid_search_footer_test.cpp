@@ -101,6 +101,16 @@ TEST_F(SearchFooterTest, RightToLeftMirrorsTheLayoutInsideTheBar) {
   EXPECT_EQ(box->Left(), width - box->Width() - 330);
   grid->SearchFooter()->SetShowHighLight(true);
   EXPECT_EQ(box->Left(), width - box->Width() - 425);
+
+  // A bar laid out left to right keeps the box with its other controls when the grid turns afterwards.
+  auto* turned = Make<TVxStringGrid>(fw::TRect{0, 0, 600, 300});
+  turned->SearchFooter()->SetVisible(true);
+  turned->HandleNeeded();
+  turned->SearchPanel()->HandleNeeded();
+  turned->SetBiDiMode(fw::bdRightToLeft);
+  turned->SearchFooter()->SetShowHighLight(false);
+  EXPECT_EQ(turned->SearchPanel()->MatchCaseBox()->Left(), 330);
+  EXPECT_EQ(turned->SearchPanel()->SearchEdit()->Left(), 25);
   fw::SysLocale = saved;
 }
 
