@@ -150,6 +150,7 @@ void TZedArave::FormCreate() {
   step.emplace(fw::TraceKind::kStartup, fw::kStartupInputs);
   MSWheel1 = fw::Create<input::DOVWheel>(this);
   MSWheel1->SetName("MSWheel1");
+  MSWheel1->SetAuto(true);
   MSWheel1->OnIntelliScroll = [this](std::int32_t zdelta, std::int32_t, std::int32_t, std::int32_t) {
     MSWheel1IntelliScroll(zdelta);
   };

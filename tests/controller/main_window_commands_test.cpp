@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "components/input/mswheel.h"
 #include "controller/app/event_bridge.h"
 #include "framework/controls/check_box.h"
 #include "framework/controls/label.h"
@@ -149,6 +150,14 @@ TEST_F(MainWindowCommandsTest, WheelAndKeysScrollTheShownAssignmentPage) {
   form->MSWheel1IntelliScroll(120);  // another page is shown
   EXPECT_EQ(bar->Position(), 500);
   form->pagecontrol1->SelectPage(1);
+  // The form's wheel component as the form places it: automatic scrolling on, only OnIntelliScroll
+  // wired; a wheel message to the form's window scrolls the page through it.
+  EXPECT_TRUE(form->MSWheel1->Auto());
+  EXPECT_EQ(form->MSWheel1->Version(), "1.5.0.0");
+  EXPECT_FALSE(form->MSWheel1->OnWheelEvent || form->MSWheel1->OnIntelliZoom || form->MSWheel1->OnIntelliDataZoom);
+  SendMessageA(form->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), MAKELPARAM(0, 0));
+  EXPECT_EQ(bar->Position(), 466);
+  bar->SetPosition(500);
   form->MSWheel1IntelliScroll(120);
   EXPECT_EQ(bar->Position(), 466);
   form->MSWheel1IntelliScroll(-240);

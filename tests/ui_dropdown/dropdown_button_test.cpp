@@ -104,10 +104,14 @@ TEST_F(DropDownButtonTest, TheStyledLookShowsEachStateWithTheSeparatorLine) {
     dropDown->Free();
   }
 
-  // Without a frame colour there is no separator.
+  // Without a frame colour the separator is still drawn, in the colour an unset colour paints with (the
+  // unset arrow's black).
   auto* plain = MakeDropDown();
+  ASSERT_EQ(plain->BorderColor(), fw::clNone);
   plain->Button()->SetButtonColor(normal);
-  EXPECT_EQ(PaintedButton(plain->Button()).Pixel(0, 5), normal);
+  const PaintedButton unset(plain->Button());
+  EXPECT_EQ(unset.Pixel(0, 5), fw::clBlack);
+  EXPECT_EQ(unset.Pixel(1, 5), normal);
 }
 
 TEST_F(DropDownButtonTest, AGlyphReplacesTheArrowUnscaledAtTheCorner) {

@@ -1,13 +1,19 @@
 // The grid's behaviour settings: navigation, mouse actions, the synchronised grid, row bands, balloon
 // tooltips and the modified-row marker: their defaults, the setters with side effects, which writes tell
-// the grid and Assign.
+// the grid, Assign, and a stored grid read back with them.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
+#include "framework/classes/component.h"
+#include "framework/classes/writer.h"
 #include "framework/controls/string_grid.h"
+#include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/settings_test_support.h"
+#include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/balloon_settings.h"
 #include "ui/grid/settings/bands.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -509,6 +515,116 @@ TEST(ShowModified, StartsOffInYellowAndEveryColourWriteTellsTheGrid) {
   TBands foreign;
   copy.Assign(&foreign);
   EXPECT_EQ(copy.Color(), fw::clRed);
+}
+
+// ---- a stored grid ----
+
+// A grid written as a component record and read back into a new grid of the form, as a stored form
+// description is read: while the form loads, the new grid's Loaded running at the end.
+class StoredGridTest : public fw::testing::StdControlTest {
+ protected:
+  static std::string Record(TVxStringGrid* grid) {
+    fw::TMemoryStream stream;
+    fw::TWriter(&stream).WriteComponent(grid);
+    return std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size()));
+  }
+  TVxStringGrid* ReadBack(const std::string& record) {
+    fw::TMemoryStream stream;
+    stream.WriteBuffer(record.data(), static_cast<std::int32_t>(record.size()));
+    stream.SetPosition(0);
+    fw::BeginLoading(Form());
+    auto* copy = Make<TVxStringGrid>();
+    fw::TReader(&stream, Form()).ReadComponent(copy);
+    fw::EndLoading(Form());
+    return copy;
+  }
+};
+
+TEST_F(StoredGridTest, DefaultSettingsStoreNothingAndEveryChangedOneIsReadBack) {
+  auto* grid = Make<TVxStringGrid>();
+  const std::string plain = Record(grid);
+  for (const char* object : {"Navigation", "Bands", "MouseActions", "SyncGrid", "Balloon", "ShowModified"}) {
+    EXPECT_EQ(plain.find(object), std::string::npos) << object;
+  }
+
+  auto* partner = Make<fw::TStringGrid>();
+  partner->SetName("Partner");
+  TNavigation* navigation = grid->Navigation();
+  TurnEverySwitchOver(*navigation, kNavigationSwitches);
+  navigation->SetClipboardPasteAction(paInsert);
+  navigation->SetAdvanceDirection(adTopBottom);
+  navigation->SetInsertPosition(pInsertAfter);
+  navigation->SetHomeEndKey(heFirstLastCell);
+  navigation->SetTabAdvanceDirection(adTopBottom);
+  navigation->SetCursorAdvance(caLoop);
+  TMouseActions* mouse = grid->MouseActions();
+  TurnEverySwitchOver(*mouse, kMouseSwitches);
+  mouse->SetFixedRowsEdit(fceRightClick);
+  mouse->SetFixedColsEdit(fceDblClick);
+  mouse->SetFixedRowsEditor(fceComboList);
+  mouse->SetFixedColsEditor(fceComboEdit);
+  mouse->SetWheelIncrement(3);
+  mouse->SetWheelAction(waScroll);
+  mouse->FixedComboValues()->Add("Alpha");
+  mouse->FixedComboValues()->Add("Beta");
+  grid->SyncGrid()->SetGrid(partner);
+  grid->SyncGrid()->SetScrollVertical(true);
+  grid->SyncGrid()->SetMoveColumn(true);
+  grid->Bands()->SetPrint(true);
+  grid->Bands()->SetActive(true);
+  grid->Bands()->SetPrimaryLength(3);
+  grid->Bands()->SetSecondaryLength(2);
+  grid->Bands()->SetPrimaryColor(0x102030);
+  grid->Bands()->SetSecondaryColor(fw::clBtnFace);
+  TBalloonSettings* balloon = grid->Balloon();
+  balloon->SetBackgroundColor(fw::clRed);
+  balloon->SetTextColor(fw::clWhite);
+  balloon->SetReshowDelay(100);
+  balloon->SetInitialDelay(0);
+  balloon->SetAutoHideDelay(3000);
+  balloon->SetTransparency(40);
+  balloon->SetEnable(true);
+  grid->ShowModified()->SetEnabled(true);
+  grid->ShowModified()->SetColor(fw::clLime);
+
+  TVxStringGrid* copy = ReadBack(Record(grid));
+  ExpectEverySwitchTurnedOver(*copy->Navigation(), kNavigationSwitches);
+  EXPECT_EQ(copy->Navigation()->ClipboardPasteAction(), paInsert);
+  EXPECT_EQ(copy->Navigation()->AdvanceDirection(), adTopBottom);
+  EXPECT_EQ(copy->Navigation()->InsertPosition(), pInsertAfter);
+  EXPECT_EQ(copy->Navigation()->HomeEndKey(), heFirstLastCell);
+  EXPECT_EQ(copy->Navigation()->TabAdvanceDirection(), adTopBottom);
+  EXPECT_EQ(copy->Navigation()->CursorAdvance(), caLoop);
+  ExpectEverySwitchTurnedOver(*copy->MouseActions(), kMouseSwitches);
+  EXPECT_EQ(copy->MouseActions()->FixedRowsEdit(), fceRightClick);
+  EXPECT_EQ(copy->MouseActions()->FixedColsEdit(), fceDblClick);
+  EXPECT_EQ(copy->MouseActions()->FixedRowsEditor(), fceComboList);
+  EXPECT_EQ(copy->MouseActions()->FixedColsEditor(), fceComboEdit);
+  EXPECT_EQ(copy->MouseActions()->WheelIncrement(), 3);
+  EXPECT_EQ(copy->MouseActions()->WheelAction(), waScroll);
+  EXPECT_EQ(copy->MouseActions()->FixedComboValues()->CommaText(), "Alpha,Beta");
+  EXPECT_EQ(copy->SyncGrid()->Grid(), partner);
+  EXPECT_TRUE(copy->SyncGrid()->ScrollVertical() && copy->SyncGrid()->MoveColumn());
+  EXPECT_FALSE(copy->SyncGrid()->ScrollHorizontal() || copy->SyncGrid()->SelectionRow() ||
+               copy->SyncGrid()->SelectionColumn() || copy->SyncGrid()->MoveRow());
+  TBands* bands = copy->Bands();
+  EXPECT_TRUE(bands->Print() && bands->Active());
+  EXPECT_EQ(bands->PrimaryLength(), 3);
+  EXPECT_EQ(bands->SecondaryLength(), 2);
+  EXPECT_EQ(bands->BandPeriod(), 5);
+  EXPECT_EQ(bands->PrimaryColor(), 0x102030);
+  EXPECT_EQ(bands->SecondaryColor(), fw::clBtnFace);
+  EXPECT_EQ(copy->Balloon()->BackgroundColor(), fw::clRed);
+  EXPECT_EQ(copy->Balloon()->TextColor(), fw::clWhite);
+  EXPECT_EQ(copy->Balloon()->ReshowDelay(), 100);
+  EXPECT_EQ(copy->Balloon()->InitialDelay(), 0);
+  EXPECT_EQ(copy->Balloon()->AutoHideDelay(), 3000);
+  EXPECT_EQ(copy->Balloon()->Transparency(), 40);
+  EXPECT_TRUE(copy->Balloon()->Enable());
+  EXPECT_TRUE(copy->ShowModified()->Enabled());
+  EXPECT_EQ(copy->ShowModified()->Color(), fw::clLime);
+  // The grid's own handlers stay with the copy's settings.
+  EXPECT_TRUE(copy->Bands()->OnChange && copy->ShowModified()->OnChange && copy->Balloon()->OnEnableChange);
 }
 
 }  // namespace

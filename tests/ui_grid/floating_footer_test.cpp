@@ -7,6 +7,7 @@
 
 #include "framework/controls/hint_window.h"
 #include "framework/controls/messages.h"
+#include "framework/rtl/syslocale.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
@@ -267,14 +268,21 @@ TEST_F(FooterTest, TemplateTagsAreFilledFromTheCurrentRow) {
   for (const auto& c : cases) EXPECT_EQ(grid->FooterPanel()->FillTemplate(c.text), c.filled) << c.text;
 }
 
-TEST_F(FooterTest, HintsAndClicksFindTheColumnAsTheFooterPaintsIt) {
-  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+// A 300 x 200 grid of 20 columns 40 wide, two of them fixed, scrolled to column 5, its footer shown.
+TVxStringGrid* ScrolledFooterGrid(FooterTest& test, bool rightToLeft) {
+  auto* grid = test.Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+  if (rightToLeft) grid->SetBiDiMode(fw::bdRightToLeft);
   grid->HandleNeeded();
   grid->SetColCount(20);
   grid->SetFixedCols(2);
   grid->SetDefaultColWidth(40);
   grid->SetLeftCol(5);
   grid->FloatingFooter()->SetVisible(true);
+  return grid;
+}
+
+TEST_F(FooterTest, HintsAndClicksFindTheColumnAsTheFooterPaintsIt) {
+  TVxStringGrid* grid = ScrolledFooterGrid(*this, false);
   TFooterPanel* panel = grid->FooterPanel();
   std::vector<int> hinted;
   grid->OnGridHint = [&](fw::TObject*, int row, int col, std::string& hint) {
@@ -308,6 +316,34 @@ TEST_F(FooterTest, HintsAndClicksFindTheColumnAsTheFooterPaintsIt) {
   SendMessageA(panel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(125, 3));
   SendMessageA(panel->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(125, 3));
   EXPECT_EQ(clicks, (std::vector<std::string>{"click", std::to_string(grid->RowCount() - 1) + ",6"}));
+}
+
+TEST_F(FooterTest, RightToLeftHintsAndClicksCountTheColumnsFromTheRightEdge) {
+  const fw::TSysLocale saved = fw::SysLocale;
+  fw::SysLocale.MiddleEast = true;
+  TVxStringGrid* grid = ScrolledFooterGrid(*this, true);
+  grid->FloatingFooter()->SetShowHint(true);
+  TFooterPanel* panel = grid->FooterPanel();
+  ASSERT_TRUE(grid->UseRightToLeftAlignment());
+  const int width = panel->ClientWidth();
+  grid->OnGridHint = [](fw::TObject*, int, int col, std::string& hint) { hint = "column " + std::to_string(col); };
+  const auto hintAt = [&](int x) {
+    fw::THintInfo info;
+    info.CursorPos = fw::TPoint{x, 3};
+    panel->Perform(fw::CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
+    return info.HintStr;
+  };
+  EXPECT_EQ(hintAt(width - 1 - 5), "column 0");
+  EXPECT_EQ(hintAt(width - 1 - 85), "column 5");  // the first scrolling column
+  // The left edge shows the column that the painting reaches last.
+  EXPECT_EQ(hintAt(0), "column " + std::to_string(5 + (width - 1 - 80) / 40));
+
+  std::vector<int> clicked;
+  grid->OnClickCell = [&](fw::TObject*, int, int col) { clicked.push_back(col); };
+  SendMessageA(panel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(width - 1 - 125, 3));
+  SendMessageA(panel->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(width - 1 - 125, 3));
+  EXPECT_EQ(clicked, std::vector<int>{6});
+  fw::SysLocale = saved;
 }
 
 TEST_F(FooterTest, ThePanelPaintsTheFooterRowInItsColourAndHandsScrollingCellsToOnFooterPaint) {

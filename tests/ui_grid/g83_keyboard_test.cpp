@@ -108,6 +108,33 @@ TEST_F(KeyboardTest, WrapIsAsymmetricWithFixedRightColumnsAndFooters) {
   EXPECT_EQ(grid->Row(), 3);
 }
 
+TEST_F(KeyboardTest, LeftAndRightJumpOverFixedCellsAlsoWhenRowsAreSelected) {
+  // Column 2 is fixed in every row; the columns all fit, so row selection has nothing to scroll.
+  grid->OnIsFixedCell = [](fw::TObject*, int, int col, bool& fixed) { fixed = col == 2; };
+  struct Case {
+    bool rowSelect;
+    int col;
+    WORD key;
+    int wantCol;
+  };
+  const Case cases[] = {{false, 3, VK_LEFT, 1}, {false, 1, VK_RIGHT, 3}, {true, 3, VK_LEFT, 1}, {true, 1, VK_RIGHT, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.col) + (c.rowSelect ? " row select" : "") + (c.key == VK_LEFT ? " left" : " right"));
+    fw::TGridOptions options = grid->Options();
+    if (c.rowSelect) {
+      options.Include(fw::goRowSelect);
+    } else {
+      options.Exclude(fw::goRowSelect);
+    }
+    grid->SetOptions(options);
+    Place(c.col, 2);
+    Key(c.key);
+    EXPECT_EQ(grid->Col(), c.wantCol);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(grid->LeftCol(), 1);
+  }
+}
+
 TEST_F(KeyboardTest, UpAndDownSkipDisabledRows) {
   grid->SetRowCount(6);
   for (int row = 0; row < 6; ++row) grid->DisabledRows()->Add(row == 2 || row == 3 ? 1 : 0);

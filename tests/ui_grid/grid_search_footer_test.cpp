@@ -1,6 +1,7 @@
-// The string grid's search bar on a real window: its layout, auto search with the red
-// edit, highlighting on and off, find next and previous from the buttons and from Return and Ctrl+Return,
-// the accelerators through CM_DIALOGCHAR, closing, the looks' bar colours and the last row kept above it.
+// The string grid's search bar on a real window: its layout (also right to left and after a scroll bar
+// changed the client area), auto search with the red edit, highlighting on and off, find next and previous
+// from the buttons and from Return and Ctrl+Return, the accelerators through CM_DIALOGCHAR, closing, the
+// looks' bar colours and the last row kept above it.
 #include <windows.h>
 
 #include <string>
@@ -94,7 +95,36 @@ TEST_F(SearchFooterTest, RightToLeftMirrorsTheLayoutInsideTheBar) {
       {bar->CloseButton(), 5}, {bar->HighlightButton(), 330}, {bar->MatchCaseBox(), 425},
   };
   for (const Expected& e : layout) EXPECT_EQ(e.control->Left(), width - e.control->Width() - e.left);
+  // The footer's changes place the check box again, mirrored as well.
+  TVxCheckBox* box = bar->MatchCaseBox();
+  grid->SearchFooter()->SetShowHighLight(false);
+  EXPECT_EQ(box->Left(), width - box->Width() - 330);
+  grid->SearchFooter()->SetShowHighLight(true);
+  EXPECT_EQ(box->Left(), width - box->Width() - 425);
+
+  // A bar laid out left to right keeps the box with its other controls when the grid turns afterwards.
+  auto* turned = Make<TVxStringGrid>(fw::TRect{0, 0, 600, 300});
+  turned->SearchFooter()->SetVisible(true);
+  turned->HandleNeeded();
+  turned->SearchPanel()->HandleNeeded();
+  turned->SetBiDiMode(fw::bdRightToLeft);
+  turned->SearchFooter()->SetShowHighLight(false);
+  EXPECT_EQ(turned->SearchPanel()->MatchCaseBox()->Left(), 330);
+  EXPECT_EQ(turned->SearchPanel()->SearchEdit()->Left(), 25);
   fw::SysLocale = saved;
+}
+
+TEST_F(SearchFooterTest, TheBarStaysAlongTheBottomWhenAScrollBarNarrowsTheClientArea) {
+  auto* grid = MakeGrid();  // four columns: no horizontal scroll bar
+  TSearchPanel* bar = grid->SearchPanel();
+  const int before = grid->ClientHeight();
+  EXPECT_EQ(bar->Top() + bar->Height(), before);
+  grid->SetColCount(30);  // the horizontal bar appears: the window keeps its bounds, its client area shrinks
+  ASSERT_LT(grid->ClientHeight(), before);
+  EXPECT_EQ(bar->Height(), 32);
+  EXPECT_EQ(bar->Top() + bar->Height(), grid->ClientHeight());
+  grid->SetColCount(4);
+  EXPECT_EQ(bar->Top() + bar->Height(), before);
 }
 
 TEST_F(SearchFooterTest, TypingSearchesAtOnceAndTurnsTheEditRedWhenNothingIsFound) {

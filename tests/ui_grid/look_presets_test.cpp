@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/classes/component.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/office_keys.h"
 #include "ui/foundation/draw_utils.h"
@@ -182,6 +183,32 @@ TEST_F(LookTest, ALookStoredWhileLoadingKeepsTheStoredColours) {
   EXPECT_EQ(grid->FixedColor(), 0x654321);
   EXPECT_EQ(grid->BorderColor(), 0xB99D7F);  // the frame is every look's
   fw::EndLoading(Form());
+}
+
+TEST_F(LookTest, AnNRVLookReadFromADescriptionIsAppliedOnceLoaded) {
+  fw::BeginLoading(Form());
+  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 200, 100});
+  fw::TReader(Form(), Form()).ReadComponent(grid, [&] {
+    grid->SetSelectionColor(0x123456);
+    grid->SetLook(glNRV);
+  });
+  EXPECT_EQ(grid->SelectionColor(), 0x123456);  // while loading the stored colours stay
+  fw::EndLoading(Form());
+  EXPECT_EQ(grid->Look(), glNRV);
+  EXPECT_EQ(grid->SelectionColor(), 0xEACAB6);
+  EXPECT_EQ(grid->ActiveCellColor, 0xEACAB6);
+  EXPECT_EQ(grid->ControlLook()->FixedGradientFrom(), fw::clWhite);
+  EXPECT_EQ(grid->ControlLook()->FixedGradientTo(), 0xC0C0C0);
+
+  // Another look read the same way keeps the stored colours.
+  fw::BeginLoading(Form());
+  auto* standard = Make<TVxStringGrid>(fw::TRect{0, 0, 200, 100});
+  fw::TReader(Form(), Form()).ReadComponent(standard, [&] {
+    standard->SetSelectionColor(0x123456);
+    standard->SetLook(glStandard);
+  });
+  fw::EndLoading(Form());
+  EXPECT_EQ(standard->SelectionColor(), 0x123456);
 }
 
 TEST_F(LookTest, FaceColoursMakeTheGridClassicFlatAndMetro) {

@@ -1,9 +1,12 @@
-// The string grid's window and lifecycle: window creation (timer, theme flag), loading, copying another
+// The string grid's window and lifecycle: window creation (timer, theme flag), loading (the stored fixed
+// areas, the header lists written again), copying another
 // grid, the skipped repaint, the scroll bars kept shown, the edit mask, the parent form and the wheel
 // component moving a real grid's row.
 #include <string>
 
 #include "components/input/mswheel.h"
+#include "framework/classes/component.h"
+#include "framework/classes/stringlist.h"
 #include "framework/controls/panel.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/model/grid_platform.h"
@@ -62,6 +65,27 @@ TEST_F(GridWindowTest, LoadingTakesTheStoredFixedAreasAndMovesTheAlwaysEditOptio
   EXPECT_EQ(grid->FixedRows(), 1);
   grid->SetRowCount(5);
   EXPECT_EQ(grid->FixedRows(), 2);
+}
+
+TEST_F(GridWindowTest, LoadingWritesTheHeaderListsIntoTheColumnsAndRowsReadAfterThem) {
+  fw::TStringList columns, rows;
+  columns.SetCommaText("Id,Name,Speed,Heading,Altitude,Mode,Lamp,Board");
+  for (int i = 0; i < 12; ++i) rows.Add("R" + std::to_string(i));
+  fw::BeginLoading(Form());
+  auto* grid = Make<TVxStringGrid>();  // 5 columns, 10 rows
+  // The description holds the header lists before the counts that make room for all of them.
+  fw::TReader(Form(), Form()).ReadComponent(grid, [&] {
+    grid->SetColumnHeaders(&columns);
+    grid->SetRowHeaders(&rows);
+    grid->SetColCount(8);
+    grid->SetRowCount(12);
+  });
+  fw::EndLoading(Form());
+  EXPECT_EQ(grid->Cells(4, 0), "Altitude");
+  EXPECT_EQ(grid->Cells(7, 0), "Board");
+  EXPECT_EQ(grid->Cells(0, 9), "R9");
+  EXPECT_EQ(grid->Cells(0, 11), "R11");
+  EXPECT_EQ(grid->Cells(0, 0), "R0");  // the row headers are written last
 }
 
 TEST_F(GridWindowTest, AssignCopiesAnotherStringGridSoThatEverySizeLands) {

@@ -105,8 +105,9 @@ void TVxDropDownSpeedButton::PaintStyled(TDropDownEditButton& owner) {
   canvas->Brush()->SetColor(fill);
   canvas->Pen()->SetColor(fill);
   canvas->Rectangle(client);
-  // The separator towards the edit, in the drop-down's frame colour (none while that is not set).
-  if (TVxCustomDropDown* dropDown = DropDown(); dropDown != nullptr && dropDown->BorderColor() != fw::clNone) {
+  // The separator towards the edit, in the drop-down's frame colour; one that is not set draws as clNone
+  // draws, as the arrow colours do.
+  if (TVxCustomDropDown* dropDown = DropDown()) {
     canvas->Pen()->SetColor(dropDown->BorderColor());
     canvas->MoveTo(0, client.Top);
     canvas->LineTo(0, client.Bottom);

@@ -328,11 +328,11 @@ bool TVxStringGrid::KeyDownSkipFixed(WORD& key, fw::TShiftState shift) {
   const bool rowSelect = Options().Contains(fw::goRowSelect);
   int col = Col();
   int row = Row();
-  if (key == left && !rowSelect && col > FixedCols() && IsFixed(col - 1, row)) {
+  if (key == left && col > FixedCols() && IsFixed(col - 1, row)) {
     int target = col - 1;
     while (target > FixedCols() && IsFixed(target, row)) --target;
     if (!IsFixed(target, row)) col = target;
-  } else if (key == right && !rowSelect && col < ColCount() - FixedRightCols() && col + 1 < ColCount() &&
+  } else if (key == right && col < ColCount() - FixedRightCols() && col + 1 < ColCount() &&
              IsFixed(col + 1, row)) {
     int target = col + 1;
     while (target < ColCount() - FixedRightCols() - 1 && IsFixed(target, row)) ++target;

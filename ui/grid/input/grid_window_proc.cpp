@@ -180,6 +180,13 @@ void TVxStringGrid::WMPaint(fw::TMessage& Message) {
 void TVxStringGrid::WMEraseBkgnd(fw::TMessage& Message) { Message.Result = 0; }
 
 void TVxStringGrid::WMSize(fw::TMessage& Message) {
+  if (searchPanel_ != nullptr && searchPanel_->Visible()) {
+    // A client area that changed without the window's bounds (a scroll bar shown or hidden) lays nothing
+    // out again: a change of the bar's height makes it take its place along the new bottom edge.
+    searchPanel_->SetHeight(33);
+    searchPanel_->SetHeight(32);
+    searchPanel_->SetAlign(fw::alBottom);
+  }
   TColumnSize* size = ColumnSize();
   if (size == nullptr) return;
   const int clientWidth = LOWORD(Message.LParam);

@@ -48,7 +48,9 @@ int TFooterPanel::PaintedWidth() const {
   return width;
 }
 
-int TFooterPanel::ColumnAt(int x) const {
+int TFooterPanel::ColumnAt(int x) {
+  // Right to left the columns are painted mirrored within the panel: x is taken back to the painted order.
+  if (grid_->UseRightToLeftAlignment()) x = ClientWidth() - 1 - x;
   int left = 0;
   const auto hit = [&](int col) {
     const int width = grid_->ColWidths(col);

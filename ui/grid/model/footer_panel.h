@@ -19,9 +19,9 @@ class TFooterPanel : public fw::TCustomPanel {
   explicit TFooterPanel(fw::TComponent* AOwner);
 
   TVxStringGrid* Grid() const { return grid_; }
-  // The footer column under a client x (the fixed columns from the left, then the columns from LeftCol);
-  // -1 right of the last column.
-  int ColumnAt(int x) const;
+  // The footer column under a client x (the fixed columns from the left, then the columns from LeftCol,
+  // from the right edge when the grid reads right to left); -1 beyond the last column.
+  int ColumnAt(int x);
   // The column whose hint shows; -1 for none.
   int LastHintColumn() const { return lastHintColumn_; }
   // Replaces every "<#N>" of a template by the text of cell (N, current row); a tag that is no number is

@@ -220,7 +220,7 @@ void TVxStringGrid::UpdateSearchFooter(fw::TObject*) {
     bar->MatchCaseBox()->SetTransparent(true);
     bar->BackwardButton()->SetVisible(footer->ShowFindPrev());
     bar->ForwardButton()->SetVisible(footer->ShowFindNext());
-    bar->MatchCaseBox()->SetLeft(footer->ShowHighLight() ? 425 : 330);
+    bar->MatchCaseBox()->SetLeft(bar->Place(footer->ShowHighLight() ? 425 : 330, bar->MatchCaseBox()->Width()));
     for (TVxGridButton* button : {bar->ForwardButton(), bar->BackwardButton(), bar->HighlightButton()}) {
       button->SetHeight(button->Visible() ? 23 : 0);
     }

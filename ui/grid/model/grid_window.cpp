@@ -1,5 +1,5 @@
 // The grid's window: its creation (drop target, theme registration, balloon, timer, theme flag, wheel
-// settings), loading, repaint, resizing, the
+// settings), loading (the header lists written again, the NRV look applied), repaint, resizing, the
 // whole-row height, the border colour and the scroll bars kept shown.
 #include <windows.h>
 
@@ -57,6 +57,15 @@ void TVxStringGrid::ReadWheelSettings() {
 
 void TVxStringGrid::Loaded() {
   TBaseGrid::Loaded();
+  // The header lists may have been read before the counts and fixed areas that make room for them.
+  WriteColumnHeaders();
+  WriteRowHeaders();
+  if (look_ == glNRV) {
+    // Read while loading, the look kept the stored colours; now its own are applied (the writer skips a
+    // look it already has).
+    look_ = glCustom;
+    SetLook(glNRV);
+  }
   if (AutoSize) AutoSizeColumns(false, 4);
   if (columnSize_->Save) LoadColumnSizes();
   requestedFixedRows_ = TBaseGrid::FixedRows();

@@ -69,9 +69,7 @@ void TSearchPanel::SetColorTo(fw::TColor value) {
   Invalidate();
 }
 
-int TSearchPanel::Place(int left, int width) {
-  return grid_->UseRightToLeftAlignment() ? ClientWidth() - width - left : left;
-}
+int TSearchPanel::Place(int left, int width) { return mirrored_ ? ClientWidth() - width - left : left; }
 
 void TSearchPanel::Fire(const fw::TNotifyEvent& event) {
   if (event) event(this);
@@ -105,6 +103,7 @@ void TSearchPanel::CreateWnd() {
   fw::TCustomPanel::CreateWnd();
   if (edit_ != nullptr) return;
 
+  mirrored_ = grid_->UseRightToLeftAlignment();
   edit_ = new TRetEdit(this);
   edit_->SetParent(this);
   edit_->SetBounds(Place(25, 110), 6, 110, edit_->Height());
@@ -154,7 +153,7 @@ void TSearchPanel::CreateWnd() {
   matchCase_->SetBounds(Place(425, matchCase_->Width()), 8, matchCase_->Width(), 18);
 
   // Mirrored, the controls keep their distance from the right edge when the bar is widened with the grid.
-  if (grid_->UseRightToLeftAlignment()) {
+  if (mirrored_) {
     for (fw::TControl* control : std::initializer_list<fw::TControl*>{edit_, forward_, backward_, close_, highlight_,
                                                                         matchCase_}) {
       control->SetAnchors(fw::TAnchors{fw::akTop, fw::akRight});

@@ -62,6 +62,9 @@ class TSearchPanel : public fw::TCustomPanel {
   std::string HintHighlight;
   // The texts and hints into the controls.
   void ApplyTexts();
+  // A control's left edge: as given, or mirrored within the bar when the bar laid its controls out right to
+  // left (the grid read right to left when the bar's window was made).
+  int Place(int left, int width);
   fw::TNotifyEvent OnForwardClick;
   fw::TNotifyEvent OnBackwardClick;
   fw::TNotifyEvent OnEditChange;
@@ -73,8 +76,6 @@ class TSearchPanel : public fw::TCustomPanel {
   void Paint() override;
 
  private:
-  // The control's left edge, mirrored right to left.
-  int Place(int left, int width);
   void EditChanged(fw::TObject* Sender);
   void Fire(const fw::TNotifyEvent& event);
 
@@ -85,6 +86,7 @@ class TSearchPanel : public fw::TCustomPanel {
   TVxGridButton* close_ = nullptr;
   TVxGridButton* highlight_ = nullptr;
   TVxCheckBox* matchCase_ = nullptr;
+  bool mirrored_ = false;
   fw::TColor colorTo_ = 0x1FFFFFFF;
 };
 

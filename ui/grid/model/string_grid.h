@@ -197,6 +197,9 @@ class TVxStringGrid : public TBaseGrid,
   TSyncGrid* SyncGrid() { return syncGrid_.get(); }
   TBalloonSettings* Balloon() { return balloon_.get(); }
   TShowModified* ShowModified() { return showModified_.get(); }
+  // A stored grid holds these six settings objects (Navigation, Bands, MouseActions, SyncGrid, Balloon,
+  // ShowModified), each as a nested object; reading one writes through the objects' setters.
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
 
   // ---- Published settings with their starting values -------------------------------------------------
   fw::TColor SelectionColor() const { return selectionColor_; }

@@ -15,6 +15,8 @@ class TBalloonSettings : public fw::TPersistent {
   // Another balloon settings object: every stored value copied as it is, no notification. Any other
   // source is ignored.
   void Assign(fw::TPersistent* Source) override;
+  // The colours, the three delays, Transparency and Enable, each with its construction value as default.
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
 
   // True while the grid's balloon window exists (kept by the grid).
   bool Initialised() const { return initialised_; }

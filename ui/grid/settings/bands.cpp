@@ -1,5 +1,7 @@
 #include "ui/grid/settings/bands.h"
 
+#include "ui/grid/settings/stored_settings.h"
+
 namespace ui {
 
 void TBands::Assign(fw::TPersistent* Source) {
@@ -37,6 +39,17 @@ bool TBands::BandColorAt(int Offset, fw::TColor& Color) const {
   if (bandPeriod_ <= 0) return false;
   Color = Offset % bandPeriod_ < primaryLength_ ? primaryColor_ : secondaryColor_;
   return true;
+}
+
+void TBands::ListStoredProperties(fw::TStoredProperties& List) const {
+  fw::TPersistent::ListStoredProperties(List);
+  using B = TBands;
+  stored::Switch(List, "Print", &B::Print, &B::SetPrint, false);
+  stored::Switch(List, "Active", &B::Active, &B::SetActive, false);
+  stored::Number(List, "SecondaryLength", &B::SecondaryLength, &B::SetSecondaryLength, 1);
+  stored::Number(List, "PrimaryLength", &B::PrimaryLength, &B::SetPrimaryLength, 1);
+  stored::Number(List, "SecondaryColor", &B::SecondaryColor, &B::SetSecondaryColor, fw::clWindow);
+  stored::Number(List, "PrimaryColor", &B::PrimaryColor, &B::SetPrimaryColor, fw::clInfoBk);
 }
 
 }  // namespace ui

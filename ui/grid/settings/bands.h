@@ -14,6 +14,8 @@ class TBands : public fw::TPersistent {
   // Another bands object: every value copied as it is (the period follows the lengths), no notification.
   // Any other source is ignored.
   void Assign(fw::TPersistent* Source) override;
+  // Print, Active, the two lengths and the two colours, each with its construction value as default.
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
 
   bool Print() const { return print_; }
   void SetPrint(bool Value) { print_ = Value; }

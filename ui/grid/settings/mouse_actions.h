@@ -25,6 +25,8 @@ class TMouseActions : public fw::TPersistent {
   // Another mouse-actions object: every switch copied as it is and FixedComboValues' items, no
   // notification. Any other source is ignored.
   void Assign(fw::TPersistent* Source) override;
+  // Every switch below, in this order, each with its construction value as default, then FixedComboValues.
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
 
   bool ColSelect() const { return v_.colSelect; }
   void SetColSelect(bool Value) { v_.colSelect = Value; }

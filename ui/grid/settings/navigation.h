@@ -21,6 +21,8 @@ class TNavigation : public fw::TPersistent {
  public:
   // Another navigation object: every switch copied as it is, no notification. Any other source is ignored.
   void Assign(fw::TPersistent* Source) override;
+  // Every switch below, in this order, each with its construction value as default.
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
 
   bool AllowInsertRow() const { return v_.allowInsertRow; }
   void SetAllowInsertRow(bool Value) { v_.allowInsertRow = Value; }

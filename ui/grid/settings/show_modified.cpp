@@ -1,5 +1,7 @@
 #include "ui/grid/settings/show_modified.h"
 
+#include "ui/grid/settings/stored_settings.h"
+
 namespace ui {
 
 void TShowModified::Assign(fw::TPersistent* Source) {
@@ -12,6 +14,13 @@ void TShowModified::Assign(fw::TPersistent* Source) {
 void TShowModified::SetColor(fw::TColor Value) {
   color_ = Value;
   if (OnChange) OnChange(this);
+}
+
+void TShowModified::ListStoredProperties(fw::TStoredProperties& List) const {
+  fw::TPersistent::ListStoredProperties(List);
+  using S = TShowModified;
+  stored::Switch(List, "Enabled", &S::Enabled, &S::SetEnabled, false);
+  stored::Number(List, "Color", &S::Color, &S::SetColor, fw::clYellow);
 }
 
 }  // namespace ui

@@ -12,6 +12,8 @@ class TShowModified : public fw::TPersistent {
   // Another object of this class: Enabled and Color copied as they are, no notification. Any other source
   // is ignored.
   void Assign(fw::TPersistent* Source) override;
+  // Enabled and Color, each with its construction value as default.
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool Value) { enabled_ = Value; }

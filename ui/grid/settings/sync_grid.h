@@ -19,6 +19,8 @@ class TSyncGrid : public fw::TPersistent {
   // Another sync object: Grid through its setter (so the owner is refused), then the six switches; no
   // notification. Any other source is ignored.
   void Assign(fw::TPersistent* Source) override;
+  // The six switches and Grid (a reference by name), each switch with its construction value as default.
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
 
   bool ScrollHorizontal() const { return v_.scrollHorizontal; }
   void SetScrollHorizontal(bool Value) { v_.scrollHorizontal = Value; }
