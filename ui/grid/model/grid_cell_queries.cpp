@@ -230,6 +230,21 @@ bool TVxStringGrid::GetColumnFilter(int col) {
   return values->Count() > 0;
 }
 
+bool TVxStringGrid::ColumnHasFilterValues(int col) {
+  if (OnGetColumnFilter) return GetColumnFilter(col);
+  if (!FilterDropDownClear.empty()) return true;
+  if (!FilterDropDownAuto || (col < FixedCols() && FilterDropDownColumns != fdAll)) return false;
+  for (int row = FixedRows(); row <= RowCount() - FixedFooters() - 1; ++row) {
+    if (!SpansColumns(col, row)) return true;
+  }
+  const int allRows = RowCount() + NumHiddenRows();
+  for (int i = 0; i < hiddenRows_->Count(); ++i) {
+    const TGridItem* kept = hiddenRows_->Item(i);
+    if (kept->Idx() >= 0 && kept->Idx() < allRows && col < kept->CellCount()) return true;
+  }
+  return false;
+}
+
 void TVxStringGrid::GetCellCursor(int col, int row, int x, int y) {
   if (!OnGetCellCursor) return;
   fw::TCursor cursor = Cursor();
