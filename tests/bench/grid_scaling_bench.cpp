@@ -1,8 +1,8 @@
 // How the string grid's data operations grow with their data: each operation timed at four sizes, each double
 // the last, with the growth from one size to the next (2.0 is linear, about 2.1-2.3 is n log n; more is a path
 // whose cost grows faster than the work). Two series: rows (a grid of N rows x 10 columns of short numbers) and
-// one cell's text (a text of M megabytes). Ends with the memory of the largest row grid: its working set, and
-// the bytes each cell of short plain text costs beyond its characters.
+// one cell's text (a text of M megabytes). Starts with the memory of the largest row grid: the process's working
+// set, and the bytes each cell of short plain text costs beyond its characters.
 //
 //   grid_scaling_bench [first-rows] [first-megabytes]     default 125000 and 0.5; prints milliseconds
 #include <windows.h>
@@ -89,9 +89,6 @@ void Check(bool condition, const char* what) {
 class Table {
  public:
   void Add(const std::string& operation, int size, double ms) {
-    // Progress on the error stream, so that a run that takes long shows where it is.
-    std::fprintf(stderr, "  %s [%d]: %.1f ms\n", operation.c_str(), size, ms);
-    std::fflush(stderr);
     if (times_.find(operation) == times_.end()) order_.push_back(operation);
     times_[operation][size] = ms;
   }
@@ -160,7 +157,6 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
     stream.SetPosition(0);
     table.Add("cell stream read (LoadCellsFromBinStream)", size,
               Time([&] { target->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream); }));
-    if (target->Cells(kCols - 1, rows) != lastText) std::fprintf(stderr, "rows %d cols %d: '%s' src '%s'\n", target->RowCount(), target->ColCount(), target->Cells(kCols - 1, rows).c_str(), grid->Cells(kCols - 1, rows).c_str()), std::fprintf(stderr, "found at %d %d; row 1: %s %s\n", target->FindCell(fw::TPoint{-1, -1}, lastText, 0).X, target->FindCell(fw::TPoint{-1, -1}, lastText, 0).Y, target->Cells(0, 1).c_str(), target->Cells(2, 1).c_str());
     Check(target->Cells(kCols - 1, rows) == lastText, "cell stream");
     target->Free();
   }
@@ -280,31 +276,42 @@ void TimeText(bench::GridBenchHost& host, int size, std::size_t bytes, Table& ta
   app->ProcessMessages();
 }
 
-std::size_t WorkingSet() {
-  PROCESS_MEMORY_COUNTERS counters{};
+struct MemoryFigures {
+  std::size_t workingSet = 0;
+  std::size_t privateBytes = 0;
+};
+
+MemoryFigures ProcessMemory() {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
   counters.cb = sizeof counters;
-  GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-  return counters.WorkingSetSize;
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  return MemoryFigures{counters.WorkingSetSize, counters.PrivateUsage};
 }
 
+double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+// Taken first, before any other grid has left its freed memory with the heap.
 void Memory(bench::GridBenchHost& host, int rows) {
-  const std::size_t before = WorkingSet();
+  const MemoryFigures before = ProcessMemory();
   auto* grid = host.AddGrid();
   grid->SetBounds(0, 0, 780, 580);
   FillRows(grid, rows);
-  const std::size_t after = WorkingSet();
+  const MemoryFigures after = ProcessMemory();
   std::size_t characters = 0;
   for (int row = 0; row <= rows; ++row) {
     for (int col = 0; col < kCols; ++col) characters += grid->GetRawCellText(col, row).size();
   }
   const double cells = static_cast<double>(rows + 1) * kCols;
-  std::printf("memory of a %d x %d grid of short plain texts:\n", rows, kCols);
-  std::printf("  working set of the process                 %10.1f MB\n", static_cast<double>(after) / (1 << 20));
-  std::printf("  the grid's share                           %10.1f MB\n",
-              static_cast<double>(after - std::min(after, before)) / (1 << 20));
-  std::printf("  bytes per cell beyond its characters       %10.1f (characters %.1f per cell)\n",
-              (static_cast<double>(after - std::min(after, before)) - static_cast<double>(characters)) / cells,
+  // Wine does not count private bytes; the working set's growth is what the grid's memory took.
+  const std::size_t privateGrowth = after.privateBytes - std::min(after.privateBytes, before.privateBytes);
+  const std::size_t workingGrowth = after.workingSet - std::min(after.workingSet, before.workingSet);
+  const double grown = static_cast<double>(privateGrowth > 0 ? privateGrowth : workingGrowth);
+  std::printf("memory of a %d x %d grid of short plain texts (%.1f characters per cell):\n", rows, kCols,
               static_cast<double>(characters) / cells);
+  std::printf("  working set of the process                 %10.1f MB\n", Megabytes(after.workingSet));
+  std::printf("  memory the grid added                      %10.1f MB\n", grown / (1 << 20));
+  std::printf("  bytes per cell beyond its characters       %10.1f\n", (grown - static_cast<double>(characters)) / cells);
+  std::printf("\n");
   grid->Free();
 }
 
@@ -313,11 +320,14 @@ void Memory(bench::GridBenchHost& host, int rows) {
 int main(int argc, char** argv) {
   // First rows 0 leaves the row series out.
   const int firstRows = argc > 1 ? std::atoi(argv[1]) : 125000;
-  const double firstMegabytes = argc > 2 ? std::max(0.01, std::atof(argv[2])) : 0.5;
+  // First megabytes 0 leaves the text series out.
+  const double firstMegabytes = argc > 2 ? std::atof(argv[2]) : 0.5;
   try {
     bench::GridBenchHost host(800, 600);
     host.Form()->Show();
     host.App()->ProcessMessages();
+
+    if (firstRows > 0) Memory(host, firstRows << (kSizes - 1));
 
     Table rows;
     std::vector<std::string> rowSizes;
@@ -333,17 +343,18 @@ int main(int argc, char** argv) {
 
     Table text;
     std::vector<std::string> textSizes;
-    for (int i = 0; i < kSizes; ++i) {
+    for (int i = 0; i < kSizes && firstMegabytes > 0; ++i) {
       const double megabytes = firstMegabytes * (1 << i);
       char name[32];
       std::snprintf(name, sizeof name, "%.2g MB", megabytes);
       textSizes.push_back(name);
       TimeText(host, i, static_cast<std::size_t>(megabytes * 1024 * 1024), text);
     }
-    text.Print("string grid, one cell's text of M megabytes, milliseconds:", textSizes);
-    std::printf("\n");
+    if (firstMegabytes > 0) {
+      text.Print("string grid, one cell's text of M megabytes, milliseconds:", textSizes);
+      std::printf("\n");
+    }
 
-    if (firstRows > 0) Memory(host, firstRows << (kSizes - 1));
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "grid_scaling_bench: %s\n", e.what());
