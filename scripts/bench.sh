@@ -32,7 +32,7 @@ prefix="$build/bench-prefix"
 "$root/scripts/bootstrap.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" --no-warn-unused-cli >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench \
-  main_form_bench grid_cell_stream_bench grid_filter_find_bench grid_bulk_rows_bench grid_dropdown_bench grid_mouse_move_bench >/dev/null
+  main_form_bench grid_cell_stream_bench grid_filter_find_bench grid_bulk_rows_bench grid_dropdown_bench grid_mouse_move_bench grid_scaling_bench >/dev/null
 
 pin=()
 if [ -z "${TRELVIK_BENCH_ALL_PROCESSORS:-}" ] && command -v taskset >/dev/null; then
@@ -72,3 +72,6 @@ bench "$build/bin/grid_bulk_rows_bench.exe" 3
 bench "$build/bin/grid_dropdown_bench.exe" 3
 # The string grid's mouse move: 1,000 moves across a 1,000 x 50 grid with the hover row and hot fixed cells.
 bench "$build/bin/grid_mouse_move_bench.exe" 1000
+# The string grid's data operations at four sizes, each double the last (125,000 to 1,000,000 rows; one cell's
+# text of 0.5 to 4 MB), with the growth per doubling, and the memory of the million-row grid.
+bench "$build/bin/grid_scaling_bench.exe" "${TRELVIK_BENCH_SCALING_ROWS:-125000}" "${TRELVIK_BENCH_SCALING_MB:-0.5}"

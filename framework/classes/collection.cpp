@@ -78,7 +78,15 @@ TCollectionItem* TCollection::Add() { return itemClass_(this); }
 TCollectionItem* TCollection::Insert(int index) {
   if (index < 0 || index > Count()) IndexError(index);
   TCollectionItem* item = Add();
-  item->SetIndex(index);
+  // The new item stands last: it is moved from there without being looked for, which would walk the whole
+  // list for every item inserted.
+  if (items_.empty() || items_.back() != item) {
+    item->SetIndex(index);
+  } else if (index != Count() - 1) {
+    items_.pop_back();
+    items_.insert(items_.begin() + index, item);
+    Changed();
+  }
   return item;
 }
 

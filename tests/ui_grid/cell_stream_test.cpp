@@ -211,6 +211,27 @@ TEST_F(CellStreamTest, MergedCellsCarryTheBaseTextAndTheBlockLandsRelativeToItsF
   EXPECT_EQ(target_->Cells(1, 2), "");
 }
 
+// Rows travel as 16 bits: a block taller than 65536 rows wraps more than once and must still land each row
+// on its own, whole-grid or placed at a point.
+TEST_F(CellStreamTest, ABlockOfMoreThan65536RowsLandsEveryRowInItsPlace) {
+  constexpr int kRows = 140000;
+  source_->SetColCount(1);
+  source_->SetRowCount(kRows);
+  for (int row = 0; row < kRows; ++row) source_->SetRawCellText(0, row, std::to_string(row));
+  for (const bool wholeGrid : {true, false}) {
+    SCOPED_TRACE(wholeGrid ? "whole grid" : "a block placed at row 2");
+    fw::TMemoryStream stream;
+    Write(wholeGrid ? TGridRect{0, 0, 0, kRows - 1} : TGridRect{0, 1, 0, kRows - 1}, stream);
+    target_->SetColCount(1);
+    target_->SetRowCount(kRows + 2);
+    target_->LoadCellsFromBinStream(fw::TPoint{0, wholeGrid ? 0 : 2}, &stream);
+    const int shift = wholeGrid ? 0 : 1;
+    for (const int row : {1, 65535, 65536, 65537, 131072, kRows - 1}) {
+      EXPECT_EQ(target_->GetRawCellText(0, row + shift), std::to_string(row)) << "row " << row;
+    }
+  }
+}
+
 TEST_F(CellStreamTest, AWholeGridBlockResizesTheTargetAndAMalformedOneLeavesItAlone) {
   source_->SetColCount(3);
   source_->SetRowCount(2);

@@ -347,6 +347,69 @@ TEST_F(QueryTest, ColumnFilterListsSortedDistinctValuesQuotedWithTheClearEntryFi
   EXPECT_FALSE(grid->GetColumnFilter(1));
 }
 
+// The filter button (sized in by AutoSizeCol on the filter row) shows exactly when the column's list would hold
+// an entry, which painting and sizing ask without building the list.
+TEST_F(QueryTest, TheFilterButtonShowsExactlyWhenTheColumnHasAList) {
+  struct Case {
+    const char* name;
+    bool automatic;
+    bool clearEntry;
+    int col;
+    bool allColumns;
+    bool rowsMerged;
+    bool rowsHidden;
+  };
+  const Case cases[] = {
+      {"values of a normal column", true, false, 1, false, false, false},
+      {"no values without the automatic list", false, false, 1, false, false, false},
+      {"only the clear entry", true, true, 1, false, true, false},
+      {"a fixed column", true, false, 0, false, false, false},
+      {"a fixed column when every column filters", true, false, 0, true, false, false},
+      {"every shown row merged across the column", true, false, 1, false, true, false},
+      {"every row but the merged one hidden", true, false, 1, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(3);
+    grid->SetRowCount(4);
+    grid->ColumnSize()->Rows = arAll;
+    grid->SetCells(c.col, 0, "H");
+    for (int row = 1; row < 4; ++row) grid->SetCells(c.col, row, "v" + std::to_string(row));
+    if (c.rowsHidden) grid->HideRows(2, 3);
+    if (c.rowsMerged) grid->MergeCells(0, 1, 3, 1);
+    if (c.rowsMerged && !c.rowsHidden) {
+      grid->MergeCells(0, 2, 3, 1);
+      grid->MergeCells(0, 3, 3, 1);
+    }
+    grid->FilterDropDownClear = c.clearEntry ? "(All)" : "";
+    grid->FilterDropDownColumns = c.allColumns ? fdAll : fdNormal;
+    grid->AutoSizeCol(c.col, 0);
+    const int plain = grid->ColWidths(c.col);
+    grid->FilterDropDownAuto = c.automatic;
+    const bool hasList = grid->GetColumnFilter(c.col);
+    grid->AutoSizeCol(c.col, 0);
+    EXPECT_EQ(grid->ColWidths(c.col) > plain, hasList) << "list of " << grid->DistinctValues()->Count();
+  }
+}
+
+// The kept texts of hidden rows are values too; of values equal but for case the first stays.
+TEST_F(QueryTest, ColumnFilterTakesHiddenRowsAndKeepsTheFirstOfValuesEqualButForCase) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetRowCount(6);
+  const char* texts[] = {"b", "A", "a", "c", "B"};
+  for (int row = 1; row < 6; ++row) grid->SetCells(1, row, texts[row - 1]);
+  grid->HideRows(4, 5);
+  grid->FilterDropDownAuto = true;
+  grid->FilterDropDownClear.clear();
+  ASSERT_TRUE(grid->GetColumnFilter(1));
+  const fw::TStringList* values = grid->DistinctValues();
+  ASSERT_EQ(values->Count(), 3);
+  EXPECT_EQ(values->Strings(0), "A");
+  EXPECT_EQ(values->Strings(1), "b");
+  EXPECT_EQ(values->Strings(2), "c");
+}
+
 TEST_F(QueryTest, WideAndStrippedCellTexts) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetCellWideText(1, 1, L"\u0416x");

@@ -139,12 +139,14 @@ int FindUnpairedChar(char Ch, std::string_view S, int& Position) {
 }
 
 int CountUnpairedChar(char Ch, std::string_view S) {
-  std::string rest(S);
+  // What is left to search is a view that moves on past each find: cutting a copy's front would move the
+  // rest of a long line for every character found.
+  std::string_view rest = S;
   int count = 0;
   int position = 0;
   while (FindUnpairedChar(Ch, rest, position) > 0) {
     ++count;
-    rest.erase(0, static_cast<std::size_t>(position));
+    rest.remove_prefix(static_cast<std::size_t>(position));
   }
   return count;
 }

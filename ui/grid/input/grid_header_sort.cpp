@@ -43,7 +43,7 @@ void TVxStringGrid::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState 
   }
   const bool inButtonZone = X > cell.Right - kHeaderButtonZone;
   if (inButtonZone && ControlLook()->FixedDropDownButton() && CanShowFixedDropDown(col)) return;
-  if (inButtonZone && GetColumnFilter(col)) return;
+  if (inButtonZone && ColumnHasFilterValues(col)) return;
   const fw::TGridCoord pressed = MouseCoord(mouseDownPos_.X, mouseDownPos_.Y);
   if (r != sort->Row() || pressed.Y != sort->Row() || FixedRows() < 1 || IsInCheckBox(col, r, X, Y) || !sort->Show() ||
       movedInRelease_ || RowCount() <= 2) {

@@ -1,4 +1,5 @@
 // The grid's binary cell stream: a block of cells written as component records and placed again.
+#include <climits>
 #include <algorithm>
 #include <cstdint>
 #include <memory>
@@ -101,14 +102,25 @@ std::vector<int> SizeList(const std::string& text, int count, const char* what) 
 
 // Where the cells of a block land: at their distance from the block's first cell (a whole-grid block's
 // origin is (0, 0)) from the reading point. Positions travel as 16 bits, so a block copied across row
-// (column) 65535 has its later cells wrapped to small numbers: the distance is taken the same way.
+// (column) 65535 has its later cells wrapped to small numbers: the distance is taken the same way. A block of
+// more than 65536 rows wraps more than once, so the row distance is followed from record to record instead:
+// the writer goes down the rows in order, each record's row a small step from the last one's.
 class TBlockLanding {
  public:
   TBlockLanding(bool fullGrid, fw::TPoint point) : fullGrid_(fullGrid), point_(point) {}
   fw::TPoint Of(const TGridCellIO& cell) {
-    if (first_ && !fullGrid_) origin_ = fw::TPoint{cell.Col, cell.Row};
+    if (first_) {
+      if (!fullGrid_) origin_ = fw::TPoint{cell.Col, cell.Row};
+      rowDistance_ = (cell.Row - origin_.Y) & 0xFFFF;
+    } else {
+      const int step = (cell.Row - lastRow_) & 0xFFFF;
+      rowDistance_ += step <= 0x7FFF ? step : step - 0x10000;
+    }
     first_ = false;
-    return fw::TPoint{((cell.Col - origin_.X) & 0xFFFF) + point_.X, ((cell.Row - origin_.Y) & 0xFFFF) + point_.Y};
+    lastRow_ = cell.Row;
+    // A foreign block that goes up or down without end lands outside the grid, never on a wrapped row.
+    const long long row = std::clamp(rowDistance_ + point_.Y, -1LL, static_cast<long long>(INT_MAX));
+    return fw::TPoint{((cell.Col - origin_.X) & 0xFFFF) + point_.X, static_cast<int>(row)};
   }
 
  private:
@@ -116,6 +128,8 @@ class TBlockLanding {
   fw::TPoint point_;
   fw::TPoint origin_{0, 0};
   bool first_ = true;
+  int lastRow_ = 0;
+  long long rowDistance_ = 0;
 };
 
 // Reads the record of the object a graphic of this type carries, into its component.

@@ -2,12 +2,18 @@
 // editing, sorting and filtering ask through them and a derived grid overrides the operation.
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/classes/updatescope.h"
 #include "framework/controls/cursors.h"
 #include "framework/forms/screen.h"
 #include "framework/graphics/pen.h"
 #include "framework/rtl/textutils.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/background.h"
 
@@ -194,23 +200,49 @@ std::string FilterValue(const std::string& text) {
 bool TVxStringGrid::GetColumnFilter(int col) {
   fw::TStringList* values = distinctValues_.get();
   values->Clear();
-  values->SetSorted(true);
+  values->SetSorted(false);
   if (FilterDropDownAuto && (col >= FixedCols() || FilterDropDownColumns == fdAll)) {
+    // Gathered first and sorted once: a sorted insertion per row would move the list's tail each time.
+    std::vector<std::string> gathered;
     for (int row = FixedRows(); row <= RowCount() - FixedFooters() - 1; ++row) {
       // A cell merged across columns is a heading over the rows, not a value of this column.
       if (SpansColumns(col, row)) continue;
-      values->Add(FilterValue(fw::Trim(GetCellEx(col, row))));
+      gathered.push_back(FilterValue(fw::Trim(GetCellEx(col, row))));
     }
-    const int allRows = RowCount() + NumHiddenRows();
-    for (int realRow = 0; realRow < allRows && NumHiddenRows() > 0; ++realRow) {
-      const TGridItem* kept = RealRowHiddenItem(realRow);
-      if (kept != nullptr && col < kept->CellCount()) values->Add(FilterValue(kept->CellText(col)));
+    for (const TGridItem* kept : KeptRowsInRowOrder(*hiddenRows_, RowCount() + NumHiddenRows())) {
+      if (col < kept->CellCount()) gathered.push_back(FilterValue(kept->CellText(col)));
     }
+    const bool caseSensitive = values->CaseSensitive();
+    const auto compare = [caseSensitive](const std::string& a, const std::string& b) {
+      return caseSensitive ? fw::AnsiCompareStr(a, b) : fw::AnsiCompareText(a, b);
+    };
+    // Of values equal but for case, the first gathered stays, as the sorted list's own insertion keeps it.
+    std::stable_sort(gathered.begin(), gathered.end(),
+                     [&](const std::string& a, const std::string& b) { return compare(a, b) < 0; });
+    gathered.erase(std::unique(gathered.begin(), gathered.end(),
+                               [&](const std::string& a, const std::string& b) { return compare(a, b) == 0; }),
+                   gathered.end());
+    const fw::UpdateScope update(*values);
+    for (std::string& value : gathered) values->Add(value);
   }
-  values->SetSorted(false);
   if (!FilterDropDownClear.empty()) values->Insert(0, FilterDropDownClear);
   if (OnGetColumnFilter) OnGetColumnFilter(this, col, values);
   return values->Count() > 0;
+}
+
+bool TVxStringGrid::ColumnHasFilterValues(int col) {
+  if (OnGetColumnFilter) return GetColumnFilter(col);
+  if (!FilterDropDownClear.empty()) return true;
+  if (!FilterDropDownAuto || (col < FixedCols() && FilterDropDownColumns != fdAll)) return false;
+  for (int row = FixedRows(); row <= RowCount() - FixedFooters() - 1; ++row) {
+    if (!SpansColumns(col, row)) return true;
+  }
+  const int allRows = RowCount() + NumHiddenRows();
+  for (int i = 0; i < hiddenRows_->Count(); ++i) {
+    const TGridItem* kept = hiddenRows_->Item(i);
+    if (kept->Idx() >= 0 && kept->Idx() < allRows && col < kept->CellCount()) return true;
+  }
+  return false;
 }
 
 void TVxStringGrid::GetCellCursor(int col, int row, int x, int y) {

@@ -92,7 +92,10 @@ int TVxStringGrid::DisplToRealRow(int row) const {
   return row + below;
 }
 
-bool TVxStringGrid::IsHiddenRow(int row) const { return FindHiddenRow(*hiddenRows_, row) != nullptr; }
+bool TVxStringGrid::IsHiddenRow(int row) const {
+  const std::vector<int>& hidden = hiddenRows_->DistinctIndices();
+  return std::binary_search(hidden.begin(), hidden.end(), row);
+}
 
 TGridItem* TVxStringGrid::RealRowHiddenItem(int realRow) { return FindHiddenRow(*hiddenRows_, realRow); }
 
@@ -119,9 +122,11 @@ void TVxStringGrid::HideRows(int first, int last) {
 
   // The range's rows still shown stand together from shownAt on: rows of it hidden already (by a filter level
   // or a contracted sub-node) are not in the grid, so the next shown one is the one after those taken.
+  // The rows hidden before: the store's own sorted indices are made again after every entry added below.
+  const std::vector<int> hiddenBefore = hiddenRows_->DistinctIndices();
   int added = 0;
   for (int v = first; v <= last; ++v) {
-    if (IsHiddenRow(v)) continue;
+    if (std::binary_search(hiddenBefore.begin(), hiddenBefore.end(), v)) continue;
     TGridItem* item = hiddenRows_->InsertItem(place++);
     MoveRowToItem(shownAt + added, item);
     item->SetIdx(v);

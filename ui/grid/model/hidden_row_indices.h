@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "ui/grid/model/grid_item.h"
@@ -18,6 +19,21 @@ inline void MoveHiddenRowsPastRemoved(TGridItems& store, const std::vector<int>&
                         removedRealRows.begin();
     if (before > 0) item->SetIdx(item->Idx() - static_cast<int>(before));
   }
+}
+
+// The store's entries by real row, ascending, each real row below rowLimit once (its first entry, as a look-up of
+// the row finds it): one pass and a sort, where a look-up per real row would walk the store each time.
+inline std::vector<const TGridItem*> KeptRowsInRowOrder(const TGridItems& store, int rowLimit) {
+  std::vector<const TGridItem*> kept;
+  kept.reserve(static_cast<std::size_t>(store.Count()));
+  for (int i = 0; i < store.Count(); ++i) {
+    const TGridItem* item = store.Item(i);
+    if (item->Idx() >= 0 && item->Idx() < rowLimit) kept.push_back(item);
+  }
+  std::stable_sort(kept.begin(), kept.end(), [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
+  kept.erase(std::unique(kept.begin(), kept.end(), [](const TGridItem* a, const TGridItem* b) { return a->Idx() == b->Idx(); }),
+             kept.end());
+  return kept;
 }
 
 }  // namespace ui

@@ -2169,6 +2169,11 @@ class TVxStringGrid : public TBaseGrid,
   TScrollControl* vertScrollControl_ = nullptr;
   TScrollControl* horzScrollControl_ = nullptr;
 
+  // Whether the column's filter list holds an entry, for painting, sizing and the header's click zone: the
+  // list itself (GetColumnFilter) reads every row, this stops at the first value. With OnGetColumnFilter the
+  // handler has the last word, so the list is built.
+  bool ColumnHasFilterValues(int col);
+
   // CSV import, spreadsheet import and the column layout store: helpers
   // The stored CSV line's fields from column col of the row on; the column counter ends past the last.
   void LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount);

@@ -125,7 +125,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   // 5. The filter button of a column with a value list, in the filter row. Without a source of values
   // (the column's texts or OnGetColumnFilter) the list holds at most the clear entry: no button.
   const bool filterButton =
-      row == FilterDropDownRow() && (FilterDropDownAuto || OnGetColumnFilter) && GetColumnFilter(realCol);
+      row == FilterDropDownRow() && (FilterDropDownAuto || OnGetColumnFilter) && ColumnHasFilterValues(realCol);
   if (filterButton) DrawFilterButton(canvas, realCol, rect);
 
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.

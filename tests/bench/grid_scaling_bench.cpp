@@ -1,0 +1,363 @@
+// How the string grid's data operations grow with their data: each operation timed at four sizes, each double
+// the last, with the growth from one size to the next (2.0 is linear, about 2.1-2.3 is n log n; more is a path
+// whose cost grows faster than the work). Two series: rows (a grid of N rows x 10 columns of short numbers) and
+// one cell's text (a text of M megabytes). Starts with the memory of the largest row grid: the process's working
+// set, and the bytes each cell of short plain text costs beyond its characters.
+//
+//   grid_scaling_bench [first-rows] [first-megabytes]     default 125000 and 0.5; prints milliseconds
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "framework/streams/memory_stream.h"
+#include "tests/bench/bench_timing.h"
+#include "tests/bench/grid_bench_host.h"
+#include "ui/grid/model/filter_data.h"
+#include "ui/grid/model/int_list.h"
+#include "ui/grid/model/string_grid.h"
+
+using bench::Counter;
+using bench::Milliseconds;
+
+namespace {
+
+constexpr int kCols = 10;
+constexpr int kSizes = 4;
+constexpr int kGroups = 100;
+
+std::string CellNumber(int row, int col) { return std::to_string(row * kCols + col); }
+
+// A grid of rows x 10 columns, a header row and the data rows below it; column 1 holds 100 group values.
+void FillRows(ui::TVxStringGrid* grid, int rows) {
+  grid->SetColCount(kCols);
+  grid->SetRowCount(rows + 1);
+  for (int col = 0; col < kCols; ++col) grid->SetRawCellText(col, 0, "H" + std::to_string(col));
+  for (int row = 1; row <= rows; ++row) {
+    grid->SetRawCellText(0, row, std::to_string(row));
+    grid->SetRawCellText(1, row, "g" + std::to_string((row * 7919) % kGroups));
+    for (int col = 2; col < kCols; ++col) grid->SetRawCellText(col, row, CellNumber((row * 7919) % rows, col));
+  }
+}
+
+std::string CsvText(int rows) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(rows) * 80);
+  for (int row = 0; row < rows; ++row) {
+    for (int col = 0; col < kCols; ++col) {
+      if (col > 0) text += ',';
+      text += CellNumber(row, col);
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+void PutTextOnClipboard(const std::string& text) {
+  if (!OpenClipboard(nullptr)) throw std::runtime_error("the clipboard cannot be opened");
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  if (memory == nullptr) {
+    CloseClipboard();
+    throw std::runtime_error("no memory for the clipboard");
+  }
+  char* bytes = static_cast<char*>(GlobalLock(memory));
+  std::copy(text.begin(), text.end(), bytes);
+  bytes[text.size()] = '\0';
+  GlobalUnlock(memory);
+  if (SetClipboardData(CF_TEXT, memory) == nullptr) GlobalFree(memory);
+  CloseClipboard();
+}
+
+double Time(const std::function<void()>& action) {
+  const LONGLONG start = Counter();
+  action();
+  return Milliseconds(Counter() - start);
+}
+
+void Check(bool condition, const char* what) {
+  if (!condition) throw std::runtime_error(std::string("wrong result: ") + what);
+}
+
+// An operation's times, one per size, in the order the operations were first timed.
+class Table {
+ public:
+  void Add(const std::string& operation, int size, double ms) {
+    if (times_.find(operation) == times_.end()) order_.push_back(operation);
+    times_[operation][size] = ms;
+  }
+  void Print(const char* title, const std::vector<std::string>& sizeNames) const {
+    std::printf("%s\n  %-44s", title, "operation");
+    for (const std::string& name : sizeNames) std::printf(" %10s", name.c_str());
+    std::printf("   growth per doubling\n");
+    for (const std::string& operation : order_) {
+      const auto& row = times_.at(operation);
+      std::printf("  %-44s", operation.c_str());
+      for (int i = 0; i < kSizes; ++i) {
+        const auto at = row.find(i);
+        if (at == row.end()) {
+          std::printf(" %10s", "-");
+        } else {
+          std::printf(" %10.1f", at->second);
+        }
+      }
+      std::printf("  ");
+      double worst = 0;
+      for (int i = 1; i < kSizes; ++i) {
+        const auto low = row.find(i - 1);
+        const auto high = row.find(i);
+        if (low == row.end() || high == row.end()) continue;
+        // Below a millisecond the ratio says more about the clock than about the work.
+        const double ratio = high->second / std::max(low->second, 1.0);
+        worst = std::max(worst, ratio);
+        std::printf(" %5.2f", ratio);
+      }
+      std::printf("%s\n", worst > 2.3 ? "   faster than n log n" : "");
+    }
+  }
+
+ private:
+  std::vector<std::string> order_;
+  std::map<std::string, std::map<int, double>> times_;
+};
+
+void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
+  auto* app = host.App();
+  {
+    const std::string csv = CsvText(rows);
+    fw::TMemoryStream stream;
+    stream.WriteBuffer(csv.data(), static_cast<std::int32_t>(csv.size()));
+    auto* grid = host.AddGrid();
+    grid->SetBounds(0, 0, 780, 580);
+    app->ProcessMessages();
+    stream.SetPosition(0);
+    table.Add("CSV import (LoadCSVStream)", size, Time([&] { grid->LoadCSVStream(&stream, false); }));
+    Check(grid->RowCount() == rows && grid->Cells(kCols - 1, rows - 1) == CellNumber(rows - 1, kCols - 1), "CSV");
+    grid->Free();
+  }
+
+  auto* grid = host.AddGrid();
+  grid->SetBounds(0, 0, 780, 580);
+  FillRows(grid, rows);
+  app->ProcessMessages();
+  const std::string lastText = "the last row";
+  grid->SetRawCellText(kCols - 1, rows, lastText);
+
+  {
+    fw::TMemoryStream stream;
+    table.Add("cell stream write (WriteCellBlock)", size,
+              Time([&] { grid->WriteCellBlock(ui::TGridRect{0, 0, kCols - 1, rows}, &stream); }));
+    auto* target = host.AddGrid();
+    stream.SetPosition(0);
+    table.Add("cell stream read (LoadCellsFromBinStream)", size,
+              Time([&] { target->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream); }));
+    Check(target->Cells(kCols - 1, rows) == lastText, "cell stream");
+    target->Free();
+  }
+  {
+    fw::TMemoryStream stream;
+    table.Add("text stream write (WriteGridStream)", size, Time([&] { grid->WriteGridStream(&stream); }));
+    auto* target = host.AddGrid();
+    stream.SetPosition(0);
+    table.Add("text stream read (ReadGridStream)", size, Time([&] { target->ReadGridStream(&stream); }));
+    Check(target->Cells(kCols - 1, rows) == lastText, "text stream");
+    target->Free();
+  }
+  {
+    PutTextOnClipboard(CsvText(rows / 2));
+    auto* target = host.AddGrid();
+    target->SetColCount(kCols);
+    target->SetRowCount(2);
+    target->SetOptions(target->Options() + fw::TGridOptions{fw::goEditing});
+    int lines = 0;
+    int fields = 0;
+    table.Add("paste of rows/2 x 10 (PasteClipboardAt)", size,
+              Time([&] { target->PasteClipboardAt(0, 1, lines, fields); }));
+    Check(target->RowCount() >= rows / 2, "paste");
+    target->Free();
+  }
+
+  grid->SortSettings()->Column = 2;
+  table.Add("sort on a numeric column (QSort)", size, Time([&] { grid->QSort(); }));
+  table.Add("UnSort", size, Time([&] { grid->UnSort(); }));
+  Check(grid->Cells(kCols - 1, rows) == lastText, "unsort");
+
+  ui::TFilterData* condition = grid->Filter()->AddCondition();
+  condition->Column = 2;
+  condition->Condition = "*1";
+  table.Add("filter on (one condition)", size, Time([&] { grid->SetFilterActive(true); }));
+  table.Add("filter off", size, Time([&] { grid->SetFilterActive(false); }));
+  grid->Filter()->Clear();
+  Check(grid->RowCount() == rows + 1, "filter off");
+
+  table.Add("find the last row's text (FindCell)", size,
+            Time([&] { Check(grid->FindCell(fw::TPoint{-1, -1}, lastText, 0).Y == rows, "find"); }));
+
+  {
+    ui::TIntList everyOther(0, 0);
+    for (int row = 1; row <= rows; row += 2) everyOther.Add(row);
+    table.Add("hide every other row (HideRowList)", size, Time([&] { grid->HideRowList(everyOther); }));
+    table.Add("show them (UnhideLastLevel)", size, Time([&] {
+                grid->UnhideLastLevel();
+                grid->SetHideLevel(grid->HideLevel() - 1);
+              }));
+    table.Add("hide a block of rows/2 (HideRows)", size, Time([&] { grid->HideRows(rows / 4, rows / 4 + rows / 2); }));
+    table.Add("show the block (UnhideRows)", size, Time([&] { grid->UnhideRows(rows / 4, rows / 4 + rows / 2); }));
+    Check(grid->RowCount() == rows + 1, "hide and show");
+  }
+
+  table.Add("insert rows/10 in the middle (InsertRows)", size, Time([&] { grid->InsertRows(rows / 2, rows / 10); }));
+  table.Add("remove them (RemoveRows)", size, Time([&] { grid->RemoveRows(rows / 2, rows / 10); }));
+  Check(grid->RowCount() == rows + 1 && grid->Cells(kCols - 1, rows) == lastText, "insert and remove");
+
+  table.Add("AutoSizeColumns", size, Time([&] { grid->AutoSizeColumns(false, 4); }));
+  app->ProcessMessages();
+
+  table.Add("Group on 100 values", size, Time([&] { grid->Group(1); }));
+  table.Add("UnGroup", size, Time([&] { grid->UnGroup(); }));
+  Check(grid->RowCount() == rows + 1, "ungroup");
+  app->ProcessMessages();
+
+  grid->SetFilterDropDownRow(0);
+  grid->SetFilterDropDownAuto(true);
+  app->ProcessMessages();
+  table.Add("paint, filter row with automatic lists", size, Time([&] {
+              grid->Invalidate();
+              UpdateWindow(grid->Handle());
+            }));
+  table.Add("a filter list's values (GetColumnFilter)", size, Time([&] { grid->GetColumnFilter(2); }));
+  grid->Free();
+  app->ProcessMessages();
+}
+
+void TimeText(bench::GridBenchHost& host, int size, std::size_t bytes, Table& table) {
+  auto* app = host.App();
+  std::string text(bytes, 'x');
+  for (std::size_t i = 79; i < bytes; i += 80) text[i] = ' ';
+
+  auto* grid = host.AddGrid();
+  grid->SetBounds(0, 0, 780, 580);
+  grid->SetColCount(4);
+  grid->SetRowCount(4);
+  app->ProcessMessages();
+  {
+    const std::string csv = "a,\"" + text + "\",c\r\nd,e,f\r\n";
+    fw::TMemoryStream stream;
+    stream.WriteBuffer(csv.data(), static_cast<std::int32_t>(csv.size()));
+    stream.SetPosition(0);
+    table.Add("a field read from CSV (LoadCSVStream)", size, Time([&] { grid->LoadCSVStream(&stream, false); }));
+    Check(grid->Cells(1, 0) == text, "CSV field");
+  }
+  table.Add("set (Cells)", size, Time([&] { grid->SetCells(1, 1, text); }));
+  table.Add("painted", size, Time([&] {
+              grid->Invalidate();
+              UpdateWindow(grid->Handle());
+            }));
+  grid->SetCol(1);
+  grid->SetRow(1);
+  table.Add("copied (ClipboardCopySelection)", size, Time([&] { grid->ClipboardCopySelection(); }));
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  table.Add("edited (editor opened and closed)", size, Time([&] {
+              grid->ShowEditor();
+              grid->HideEditor();
+            }));
+  Check(grid->Cells(1, 1) == text, "edit");
+  {
+    fw::TMemoryStream stream;
+    table.Add("stored back (WriteGridStream)", size, Time([&] { grid->WriteGridStream(&stream); }));
+  }
+  grid->Free();
+  app->ProcessMessages();
+}
+
+struct MemoryFigures {
+  std::size_t workingSet = 0;
+  std::size_t privateBytes = 0;
+};
+
+MemoryFigures ProcessMemory() {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  return MemoryFigures{counters.WorkingSetSize, counters.PrivateUsage};
+}
+
+double Megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+// Taken first, before any other grid has left its freed memory with the heap.
+void Memory(bench::GridBenchHost& host, int rows) {
+  const MemoryFigures before = ProcessMemory();
+  auto* grid = host.AddGrid();
+  grid->SetBounds(0, 0, 780, 580);
+  FillRows(grid, rows);
+  const MemoryFigures after = ProcessMemory();
+  std::size_t characters = 0;
+  for (int row = 0; row <= rows; ++row) {
+    for (int col = 0; col < kCols; ++col) characters += grid->GetRawCellText(col, row).size();
+  }
+  const double cells = static_cast<double>(rows + 1) * kCols;
+  // Wine does not count private bytes; the working set's growth is what the grid's memory took.
+  const std::size_t privateGrowth = after.privateBytes - std::min(after.privateBytes, before.privateBytes);
+  const std::size_t workingGrowth = after.workingSet - std::min(after.workingSet, before.workingSet);
+  const double grown = static_cast<double>(privateGrowth > 0 ? privateGrowth : workingGrowth);
+  std::printf("memory of a %d x %d grid of short plain texts (%.1f characters per cell):\n", rows, kCols,
+              static_cast<double>(characters) / cells);
+  std::printf("  working set of the process                 %10.1f MB\n", Megabytes(after.workingSet));
+  std::printf("  memory the grid added                      %10.1f MB\n", grown / (1 << 20));
+  std::printf("  bytes per cell beyond its characters       %10.1f\n", (grown - static_cast<double>(characters)) / cells);
+  std::printf("\n");
+  grid->Free();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // First rows 0 leaves the row series out.
+  const int firstRows = argc > 1 ? std::atoi(argv[1]) : 125000;
+  // First megabytes 0 leaves the text series out.
+  const double firstMegabytes = argc > 2 ? std::atof(argv[2]) : 0.5;
+  try {
+    bench::GridBenchHost host(800, 600);
+    host.Form()->Show();
+    host.App()->ProcessMessages();
+
+    if (firstRows > 0) Memory(host, firstRows << (kSizes - 1));
+
+    Table rows;
+    std::vector<std::string> rowSizes;
+    for (int i = 0; i < kSizes && firstRows > 0; ++i) {
+      const int n = firstRows << i;
+      rowSizes.push_back(std::to_string(n));
+      TimeRows(host, i, n, rows);
+    }
+    if (firstRows > 0) {
+      rows.Print("string grid, N rows x 10 columns, milliseconds:", rowSizes);
+      std::printf("\n");
+    }
+
+    Table text;
+    std::vector<std::string> textSizes;
+    for (int i = 0; i < kSizes && firstMegabytes > 0; ++i) {
+      const double megabytes = firstMegabytes * (1 << i);
+      char name[32];
+      std::snprintf(name, sizeof name, "%.2g MB", megabytes);
+      textSizes.push_back(name);
+      TimeText(host, i, static_cast<std::size_t>(megabytes * 1024 * 1024), text);
+    }
+    if (firstMegabytes > 0) {
+      text.Print("string grid, one cell's text of M megabytes, milliseconds:", textSizes);
+      std::printf("\n");
+    }
+
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "grid_scaling_bench: %s\n", e.what());
+    return 1;
+  }
+}
