@@ -166,8 +166,61 @@ void TASGUniCustomCombo::EnabledChanged() {
   }
 }
 
+bool TASGUniCustomCombo::OwnsWindow(HWND window) {
+  return window != nullptr && HandleAllocated() && (window == Handle() || IsChild(Handle(), window));
+}
+
+void TASGUniCustomCombo::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
+  if (ChildWindow == nullptr || ChildWindow != EditHandle()) {
+    TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
+    return;
+  }
+  switch (Message.Msg) {
+    case WM_KEYDOWN:
+    case WM_KEYUP: {
+      WORD key = static_cast<WORD>(Message.WParam);
+      if (Message.Msg == WM_KEYDOWN) {
+        KeyDown(key, fw::KeyboardShiftState());
+      } else {
+        KeyUp(key, fw::KeyboardShiftState());
+      }
+      if (key == 0) {
+        Message.Result = 0;
+        return;
+      }
+      Message.WParam = key;
+      break;
+    }
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+      TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
+      if (OwnsWindow(reinterpret_cast<HWND>(Message.WParam))) return;
+      if (Message.Msg == WM_SETFOCUS) {
+        if (fw::TWinControl* top = fw::GetTopParent(this)) {
+          top->Perform(fw::CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(this));
+        }
+        Perform(fw::CM_ENTER);
+      } else {
+        Perform(fw::CM_EXIT);
+        Invalidate();
+      }
+      return;
+    }
+    default:
+      break;
+  }
+  TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
+}
+
 void TASGUniCustomCombo::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
+    case WM_KILLFOCUS:
+      // Handing the focus on to the edit part keeps it inside the combo: no exit.
+      if (OwnsWindow(reinterpret_cast<HWND>(Message.WParam))) {
+        DefaultHandler(Message);
+        return;
+      }
+      break;
     case WM_PAINT:
       if (flat_) {
         PaintFlat(Message);

@@ -273,10 +273,9 @@ void TVxStringGrid::CloseButtonEditor() {
 
 void TVxStringGrid::WideEllipsClick(fw::TObject*) {
   const std::wstring before = uniEditBtnEditor_->Text();
-  const std::string narrow = NarrowText(before);
-  std::string value = narrow;
+  std::wstring value = before;
   if (OnWideEllipsClick) OnWideEllipsClick(this, GetRealCol(), Row(), value);
-  if (value != narrow) uniEditBtnEditor_->SetText(WidenText(value));
+  if (value != before) uniEditBtnEditor_->SetText(value);
 }
 
 }  // namespace ui
