@@ -121,10 +121,26 @@ TEST_F(HiddenColumnEditorsTest, EveryKindLiesOnTheShownCellAndStoresIntoItsRealC
 }
 
 // The Unicode combo opened by a click or by F2 keeps the focus once the click or key is over, and what is
-// typed into it, Greek or Chinese, is what the cell holds after it is left.
+// typed into it, Greek or Chinese, is what the cell holds after it is left; left unchanged or with
+// Escape it leaves a plain cell's text as it was.
 TEST_F(HiddenColumnEditorsTest, TheWideComboKeepsTheFocusAndStoresWideText) {
   const HiddenLayout& layout = kHiddenLayouts[0];
   for (OpenBy by : {OpenBy::Mouse, OpenBy::Key}) {
+    for (const bool escape : {false, true}) {
+      SCOPED_TRACE(std::string(Name(by)) + (escape ? ", Escape" : ", unchanged"));
+      Arrange(layout);
+      grid_->SetCells(layout.RealCol, layout.Row, "1,5");
+      Open(edUniComboEdit, by, layout.DisplCol, layout.Row);
+      ASSERT_TRUE(grid_->Editing());
+      if (escape) {
+        Type(L"x");
+        Key(GetFocus(), VK_ESCAPE);
+        ProcessMessages();
+      }
+      Leave(layout);
+      EXPECT_FALSE(grid_->Editing());
+      EXPECT_EQ(grid_->Cells(layout.RealCol, layout.Row), "1,5");
+    }
     for (const wchar_t* text : {L"\u0391\u03b2\u03b3", L"\u4e2d\u6587"}) {
       SCOPED_TRACE(Name(by));
       Arrange(layout);
