@@ -5,6 +5,7 @@
 #include "framework/forms/screen.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/services/keystate.h"
+#include "ui/dropdown/combo_edit_part.h"
 #include "ui/foundation/theme_library.h"
 
 namespace ui {
@@ -166,48 +167,29 @@ void TASGUniCustomCombo::EnabledChanged() {
   }
 }
 
-bool TASGUniCustomCombo::OwnsWindow(HWND window) {
-  return window != nullptr && HandleAllocated() && (window == Handle() || IsChild(Handle(), window));
-}
-
 void TASGUniCustomCombo::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
-  if (ChildWindow == nullptr || ChildWindow != EditHandle()) {
-    TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
-    return;
-  }
-  switch (Message.Msg) {
-    case WM_KEYDOWN:
-    case WM_KEYUP: {
-      WORD key = static_cast<WORD>(Message.WParam);
-      if (Message.Msg == WM_KEYDOWN) {
-        KeyDown(key, fw::KeyboardShiftState());
-      } else {
-        KeyUp(key, fw::KeyboardShiftState());
+  if (ChildWindow != nullptr && ChildWindow == EditHandle()) {
+    switch (Message.Msg) {
+      case WM_KEYDOWN:
+      case WM_KEYUP: {
+        const auto handle = [this](WORD& key, bool down) {
+          if (down) {
+            KeyDown(key, fw::KeyboardShiftState());
+          } else {
+            KeyUp(key, fw::KeyboardShiftState());
+          }
+        };
+        if (RouteEditPartKey(Message, handle)) return;
+        break;
       }
-      if (key == 0) {
-        Message.Result = 0;
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS:
+        TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
+        FollowEditPartFocus(this, Message);
         return;
-      }
-      Message.WParam = key;
-      break;
+      default:
+        break;
     }
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS: {
-      TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
-      if (OwnsWindow(reinterpret_cast<HWND>(Message.WParam))) return;
-      if (Message.Msg == WM_SETFOCUS) {
-        if (fw::TWinControl* top = fw::GetTopParent(this)) {
-          top->Perform(fw::CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(this));
-        }
-        Perform(fw::CM_ENTER);
-      } else {
-        Perform(fw::CM_EXIT);
-        Invalidate();
-      }
-      return;
-    }
-    default:
-      break;
   }
   TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
 }
@@ -216,7 +198,7 @@ void TASGUniCustomCombo::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case WM_KILLFOCUS:
       // Handing the focus on to the edit part keeps it inside the combo: no exit.
-      if (OwnsWindow(reinterpret_cast<HWND>(Message.WParam))) {
+      if (ComboOwnsWindow(this, reinterpret_cast<HWND>(Message.WParam))) {
         DefaultHandler(Message);
         return;
       }

@@ -42,8 +42,6 @@ class TASGUniCustomCombo : public TCustomUNIComboBox {
   void PaintFrames();
 
  private:
-  // The combo's window or one of its children.
-  bool OwnsWindow(HWND window);
   bool FrameHighlighted();
   bool ButtonHighlighted();
   bool ActiveControl() const;
