@@ -443,8 +443,21 @@ void TWinControl::Repaint() {
 void TWinControl::PaintTo(HDC DC, int X, int Y) {
   const TRect client = ClientRect();
   const OffsetClippedDC placed(DC, X, Y, client.Width(), client.Height());
-  Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC));
-  Perform(WM_PAINT, reinterpret_cast<WPARAM>(DC));
+  if (IsStandardControl() && !client.IsEmpty()) {
+    // A system control paints into a bitmap of its own, which has no clipping region, over a copy of what
+    // lies beneath it: some system controls lose a region of their own making each time they paint into a
+    // clipped device context (Wine's check box does whenever its caption is empty).
+    MemoryDC memory(DC);
+    GdiObject<HBITMAP> buffer(CreateCompatibleBitmap(DC, client.Width(), client.Height()));
+    SelectedObject selected(memory.Get(), buffer.Get());
+    BitBlt(memory.Get(), 0, 0, client.Width(), client.Height(), DC, 0, 0, SRCCOPY);
+    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()));
+    Perform(WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()));
+    BitBlt(DC, 0, 0, client.Width(), client.Height(), memory.Get(), 0, 0, SRCCOPY);
+  } else {
+    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC));
+    Perform(WM_PAINT, reinterpret_cast<WPARAM>(DC));
+  }
   for (TControl* child : controls_) {
     auto* windowed = dynamic_cast<TWinControl*>(child);
     if (windowed != nullptr && windowed->Visible()) windowed->PaintTo(DC, windowed->Left(), windowed->Top());

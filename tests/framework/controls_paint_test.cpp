@@ -2,6 +2,8 @@
 // children render into a memory bitmap, with or without windows of their own.
 #include <gtest/gtest.h>
 
+#include "framework/controls/check_box.h"
+#include "sim/control/object_counts.h"
 #include "ui_test_controls.h"
 #include "ui_test_support.h"
 
@@ -88,6 +90,23 @@ TEST_F(ControlPaintTest, ShowingOrHidingAGraphicChildRepaintsItsPlace) {
     EXPECT_TRUE(IntersectRect(&covered, &pending, &place) && EqualRect(&covered, &place)) << "visible " << visible;
   }
   form_->Hide();
+}
+
+// A system control paints in place, within its bounds only, and painting it again and again holds no more
+// drawing objects (under Wine an empty-captioned check box painted into a clipped device context loses a
+// region each time).
+TEST_F(ControlPaintTest, SystemControlsPaintInPlaceAndHoldNoObjects) {
+  auto* box = MakeChild<TCheckBox>(form_, form_, Bounds(20, 30, 60, 18));
+  box->SetCaption("");
+  form_->HandleNeeded();
+  const TRect client = form_->ClientRect();
+  MemoryBitmap bitmap(client.Width(), client.Height());
+  form_->PaintTo(bitmap.DC(), 0, 0);
+  EXPECT_EQ(bitmap.Pixel(10, 10), clSilver);
+  EXPECT_LT(bitmap.Count(RECT{20, 30, 80, 48}, clSilver), 60 * 18);  // its check square
+  const long before = testsupport::GdiObjectCount();
+  for (int i = 0; i < 20; ++i) form_->PaintTo(bitmap.DC(), 0, 0);
+  EXPECT_LE(testsupport::GdiObjectCount(), before);
 }
 
 TEST_F(ControlPaintTest, CanvasOutsidePaintMeasuresWithTheControlsWindow) {

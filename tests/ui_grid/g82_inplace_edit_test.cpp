@@ -162,6 +162,22 @@ TEST_F(InplaceEditTest, PasswordsAreMaskedOnOneLineAndTheLimitDropsSilently) {
   EXPECT_EQ(editor->Text(), "ab");
 }
 
+// A limit changed while the editor is open holds at once, in the editor and in its window, both ways.
+TEST_F(InplaceEditTest, AMaxEditLengthChangedWhileOpenHoldsAtOnce) {
+  TVxInplaceEdit* editor = Open(edNormal);
+  ASSERT_NE(editor, nullptr);
+  Start(editor, "ab");
+  grid_->SetMaxEditLength(3);
+  EXPECT_EQ(editor->LengthLimit(), 3);
+  EXPECT_EQ(SendMessageA(editor->Handle(), EM_GETLIMITTEXT, 0, 0), 3);
+  Typed(editor, "cde");
+  EXPECT_EQ(editor->Text(), "abc");
+  grid_->SetMaxEditLength(0);
+  EXPECT_EQ(editor->LengthLimit(), 0);
+  Typed(editor, "de");
+  EXPECT_EQ(editor->Text(), "abcde");
+}
+
 TEST_F(InplaceEditTest, EscapeCtrlAAndCtrlEnterStayInTheEditor) {
   grid_->SetCells(1, 1, "before");
   grid_->Navigation()->SetAllowCtrlEnter(false);

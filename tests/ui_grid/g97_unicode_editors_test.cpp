@@ -164,13 +164,14 @@ TEST_F(UnicodeEditorsTest, TheComboStepsByWheelCompletesFromItsItemsAndFitsItsLi
 }
 
 TEST_F(UnicodeEditorsTest, TheEditWithButtonsButtonAsksOnWideEllipsClick) {
-  grid_->SetCellWideText(2, 2, L"ab");
-  std::vector<std::string> asked;
-  grid_->OnWideEllipsClick = [&](fw::TObject*, int col, int row, std::string& s) {
+  // Greek in, Chinese out: neither fits an 8-bit code page, so both must pass as 16-bit text.
+  grid_->SetCellWideText(2, 2, L"\u0391\u03b2\u03b3");
+  std::vector<std::wstring> asked;
+  grid_->OnWideEllipsClick = [&](fw::TObject*, int col, int row, std::wstring& s) {
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 2);
     asked.push_back(s);
-    s = "picked";
+    s = L"\u4e2d\u6587";
   };
   EditAt(edUniEditBtn, 2, 2);
   TGridUniEditBtn* editor = grid_->UniEditBtnEditor();
@@ -178,10 +179,10 @@ TEST_F(UnicodeEditorsTest, TheEditWithButtonsButtonAsksOnWideEllipsClick) {
   const LPARAM at = MAKELPARAM(part->Width() / 2, part->Height() / 2);
   SendMessageW(part->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageW(part->Handle(), WM_LBUTTONUP, 0, at);
-  EXPECT_EQ(asked, std::vector<std::string>{"ab"});
-  EXPECT_EQ(editor->Text(), L"picked");
+  EXPECT_EQ(asked, std::vector<std::wstring>{L"\u0391\u03b2\u03b3"});
+  EXPECT_EQ(editor->Text(), L"\u4e2d\u6587");
   grid_->HideCellEditor();
-  EXPECT_EQ(grid_->GetCellWideText(2, 2), L"picked");
+  EXPECT_EQ(grid_->GetCellWideText(2, 2), L"\u4e2d\u6587");
 }
 
 }  // namespace

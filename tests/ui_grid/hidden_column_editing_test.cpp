@@ -14,6 +14,7 @@
 #include "tests/ui_grid/g85_mouse_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/settings/control_look.h"
 
 namespace ui::testing {
@@ -32,7 +33,7 @@ enum class Placement {
 enum class Stored {
   Typed,          // the typed text
   HoldsTyped,     // a text holding the typed one (rich text)
-  AnyValue,       // a value of the editor's own (a date or time the picker holds)
+  AnyValue,       // a value of the editor's own (a date or time the picker holds, once a field is stepped)
   Nothing,        // the editor writes nothing back: the cell stays empty
 };
 
@@ -55,6 +56,7 @@ const EditorKind kEditorKinds[] = {
     {edUniEdit, "wide edit", Placement::InMargins, Stored::Typed},
     {edUniMemo, "wide memo", Placement::InMargins, Stored::Typed},
     {edUniEditBtn, "wide edit with button", Placement::Cell, Stored::Typed},
+    {edUniComboEdit, "wide combo", Placement::CellWidth, Stored::Typed},
     {edRichEdit, "rich text", Placement::Cell, Stored::HoldsTyped},
     {edDateEdit, "date", Placement::Cell, Stored::AnyValue},
     {edTimeEdit, "time", Placement::Cell, Stored::AnyValue},
@@ -95,7 +97,13 @@ TEST_F(HiddenColumnEditorsTest, EveryKindLiesOnTheShownCellAndStoresIntoItsRealC
         EXPECT_NE(GetWindowLongA(editor, GWL_STYLE) & WS_VISIBLE, 0);
         ExpectPlaced(kind.Where, grid_->CellRect(layout.DisplCol, layout.Row), RectInGrid(editor));
 
-        if (kind.What != Stored::Nothing) Type(L"42");
+        if (kind.What == Stored::AnyValue) {
+          // A picker writes back only a value that changed: a field is stepped.
+          Key(editor, VK_RIGHT);
+          Key(editor, VK_UP);
+        } else if (kind.What != Stored::Nothing) {
+          Type(L"42");
+        }
         Leave(layout);
         EXPECT_FALSE(grid_->Editing());
         const std::string stored = grid_->Cells(layout.RealCol, layout.Row);
@@ -108,6 +116,47 @@ TEST_F(HiddenColumnEditorsTest, EveryKindLiesOnTheShownCellAndStoresIntoItsRealC
         EXPECT_EQ(OtherCellsChanged(layout), std::vector<std::string>{});
         grid_->HideCellEditor();
       }
+    }
+  }
+}
+
+// The Unicode combo opened by a click or by F2 keeps the focus once the click or key is over, and what is
+// typed into it, Greek or Chinese, is what the cell holds after it is left; left unchanged or with
+// Escape it leaves a plain cell's text as it was.
+TEST_F(HiddenColumnEditorsTest, TheWideComboKeepsTheFocusAndStoresWideText) {
+  const HiddenLayout& layout = kHiddenLayouts[0];
+  for (OpenBy by : {OpenBy::Mouse, OpenBy::Key}) {
+    for (const bool escape : {false, true}) {
+      SCOPED_TRACE(std::string(Name(by)) + (escape ? ", Escape" : ", unchanged"));
+      Arrange(layout);
+      grid_->SetCells(layout.RealCol, layout.Row, "1,5");
+      Open(edUniComboEdit, by, layout.DisplCol, layout.Row);
+      ASSERT_TRUE(grid_->Editing());
+      if (escape) {
+        Type(L"x");
+        Key(GetFocus(), VK_ESCAPE);
+        ProcessMessages();
+      }
+      Leave(layout);
+      EXPECT_FALSE(grid_->Editing());
+      EXPECT_EQ(grid_->Cells(layout.RealCol, layout.Row), "1,5");
+    }
+    for (const wchar_t* text : {L"\u0391\u03b2\u03b3", L"\u4e2d\u6587"}) {
+      SCOPED_TRACE(Name(by));
+      Arrange(layout);
+      Open(edUniComboEdit, by, layout.DisplCol, layout.Row);
+      ProcessMessages();
+      ASSERT_TRUE(grid_->Editing());
+      HWND editor = FocusedEditor();
+      ASSERT_NE(editor, nullptr);
+      EXPECT_EQ(editor, grid_->UniComboEditor()->Handle());
+      EXPECT_TRUE(grid_->UniComboEditor()->Visible());
+      Type(text);
+      ProcessMessages();
+      EXPECT_EQ(grid_->UniComboEditor()->Text(), text);
+      Leave(layout);
+      EXPECT_FALSE(grid_->Editing());
+      EXPECT_EQ(grid_->GetCellWideText(layout.RealCol, layout.Row), text);
     }
   }
 }

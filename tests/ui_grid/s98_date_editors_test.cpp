@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -239,7 +240,7 @@ TEST_F(DateEditorTest, DigitsMoveToTheNextFieldUnlessTheLastOneChanged) {
   EXPECT_EQ(rights, 1);
 }
 
-TEST_F(DateEditorTest, EscapeTakesTheCellsDateBackOrTodayForNoDate) {
+TEST_F(DateEditorTest, EscapeTakesTheCellsDateBackOrTodayForNoDateAndLeavesTheCell) {
   struct Case {
     const char* cell;
     fw::TDateTime shown;
@@ -251,10 +252,10 @@ TEST_F(DateEditorTest, EscapeTakesTheCellsDateBackOrTodayForNoDate) {
     picker->SetDate(EncodeDate(2030, 1, 2));
     Key(picker, VK_ESCAPE);
     EXPECT_NEAR(picker->Date(), c.shown, kTol);
-    // The edit ends with the value written back.
+    // The edit ends cancelled: the cell keeps its own text.
     EXPECT_FALSE(picker->Visible());
     EXPECT_FALSE(grid_->Editing());
-    EXPECT_EQ(grid_->Cells(1, 1), fw::FormatDateTime("dd/mm/yyyy", c.shown));
+    EXPECT_EQ(grid_->Cells(1, 1), c.cell);
   }
 }
 
@@ -314,12 +315,17 @@ TEST_F(DateEditorTest, WriteBackByKindTickAndFormat) {
   EXPECT_EQ(grid_->Cells(1, 1), "");
   showCheckbox_ = false;
 
-  // The time as the picker's format shows it; the long time format is the process's again afterwards.
+  // A changed time as the picker's format shows it; the long time format is the process's again
+  // afterwards. An unchanged one leaves the cell's text.
   format_ = "HH:mm";
   picker = OpenDate(edTimeEdit, 2, 1, "14:05:33");
   EXPECT_NEAR(picker->Time(), EncodeTime(14, 5, 33, 0), kTol);
   grid_->HideCellEditor();
-  EXPECT_EQ(grid_->Cells(2, 1), "14:05");
+  EXPECT_EQ(grid_->Cells(2, 1), "14:05:33");
+  picker = OpenDate(edTimeEdit, 2, 1, "14:05:33");
+  picker->SetTime(EncodeTime(9, 7, 0, 0));
+  grid_->HideCellEditor();
+  EXPECT_EQ(grid_->Cells(2, 1), "09:07");
   EXPECT_EQ(fw::FormatSettings.LongTimeFormat, "hh:nn:ss");
 
   // Date and time: the short date, a blank, the short time; unticked: empty.
@@ -336,12 +342,13 @@ TEST_F(DateEditorTest, WriteBackByKindTickAndFormat) {
   EXPECT_EQ(grid_->Cells(3, 1), "");
 }
 
-TEST_F(DateEditorTest, CombinedEditorEscapePutsBackOnlyTheDateAndTabKeepsTheTime) {
-  TGridDateTimePicker* picker = OpenDateTime(1, 1, "11/12/2026 08:30");
+TEST_F(DateEditorTest, CombinedEditorEscapeCancelsAndTabKeepsTheTime) {
+  TGridDateTimePicker* picker = OpenDateTime(1, 1, "11/12/2026 08:30:15");
   picker->SetDateTime(EncodeDate(2027, 3, 1) + EncodeTime(17, 45, 0, 0));
   Key(picker, VK_ESCAPE);
   EXPECT_FALSE(picker->Visible());
-  EXPECT_EQ(grid_->Cells(1, 1), "11/12/2026 17:45");
+  EXPECT_NEAR(picker->DateTime(), EncodeDate(2026, 12, 11) + EncodeTime(8, 30, 15, 0), kTol);
+  EXPECT_EQ(grid_->Cells(1, 1), "11/12/2026 08:30:15");
 
   grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
   picker = OpenDateTime(1, 1, "11/12/2026 08:30");
@@ -349,6 +356,86 @@ TEST_F(DateEditorTest, CombinedEditorEscapePutsBackOnlyTheDateAndTabKeepsTheTime
   Key(picker, VK_TAB);
   EXPECT_EQ(grid_->Cells(1, 1), "01/03/2027 17:45");
   EXPECT_EQ(grid_->Col(), 2);
+}
+
+// The program reads and writes its cells day-first while the native pickers show the system's order: an
+// edit left unchanged, however it is left, or cancelled never rewrites the cell (not even into the same
+// value in another form), and a changed value is written in the program's formats.
+TEST_F(DateEditorTest, ConvertingEditorsWriteOnlyAChangedValueInTheProgramsFormats) {
+  format_ = "";  // the pickers show the system's own formats
+  fw::FormatSettings.ShortDateFormat = "dd/MM/yyyy";
+  const auto press = [this](WORD key) {
+    HWND target = GetFocus();
+    SendMessageA(target, WM_KEYDOWN, key, 0);
+    SendMessageA(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000000u));
+    ProcessMessages();
+  };
+  const auto clickCell = [this](int col, int row) {
+    const fw::TRect r = grid_->CellRect(col, row);
+    const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+    ProcessMessages();
+  };
+  const auto open = [&](TEditorType kind, const char* text) {
+    kind_ = kind;
+    grid_->SetCells(1, 1, text);
+    grid_->MoveToCell(1, 1);
+    grid_->SetFocus();
+    press(VK_F2);
+  };
+  struct Kind {
+    TEditorType kind;
+    const char* cell;
+  };
+  const Kind kinds[] = {
+      {edDateEdit, "03/04/2021"},       {edDateEditUpDown, "3/4/2021"},
+      {edTimeEdit, "14:05:33"},         {edDateTimeEdit, "03/04/2021 14:05:33"},
+      {edSpinEdit, "twelve"},           {edFloatSpinEdit, "3.14159"},
+      {edDateSpinEdit, "3/4/2021"},     {edTimeSpinEdit, "7:05"},
+  };
+  struct Exit {
+    const char* name;
+    std::vector<WORD> keys;
+    bool click;
+  };
+  const Exit exits[] = {
+      {"Escape, click", {VK_ESCAPE}, true},
+      {"Escape, Down", {VK_ESCAPE, VK_DOWN}, false},
+      {"click", {}, true},
+      {"Enter, Down", {VK_RETURN, VK_DOWN}, false},
+  };
+  for (const Kind& k : kinds) {
+    for (const Exit& e : exits) {
+      SCOPED_TRACE(::testing::Message() << k.kind << " " << k.cell << ", " << e.name);
+      open(k.kind, k.cell);
+      ASSERT_TRUE(grid_->Editing());
+      ASSERT_TRUE(IsChild(grid_->Handle(), GetFocus()));  // the editor has the focus
+      for (WORD key : e.keys) press(key);
+      if (e.click) clickCell(3, 3);
+      EXPECT_FALSE(grid_->Editing());
+      EXPECT_EQ(grid_->Cells(1, 1), k.cell);
+    }
+  }
+  // The date picker shows the system's order, which differs from the program's here.
+  open(edDateEdit, "03/04/2021");
+  TGridDatePicker* picker = grid_->GetDatePickerEditor();
+  ASSERT_TRUE(WaitForFocus(picker->Handle()));
+  ASSERT_NE(picker->Text(), "03/04/2021");
+  // A field stepped by the native control: the new date is written day-first.
+  press(VK_RIGHT);
+  press(VK_UP);
+  ASSERT_GT(std::abs(picker->Date() - EncodeDate(2021, 4, 3)), 0.5);
+  clickCell(3, 3);
+  EXPECT_EQ(grid_->Cells(1, 1), fw::FormatDateTime("dd/mm/yyyy", picker->Date()));
+  // The same for a time: the program's long time format, not the system's.
+  open(edTimeEdit, "14:05:33");
+  ASSERT_TRUE(WaitForFocus(picker->Handle()));
+  press(VK_RIGHT);
+  press(VK_UP);
+  ASSERT_GT(std::abs(picker->Time() - EncodeTime(14, 5, 33, 0)), 1e-6);
+  clickCell(3, 3);
+  EXPECT_EQ(grid_->Cells(1, 1), fw::FormatDateTime("hh:nn:ss", picker->Time()));
 }
 
 TEST_F(DateEditorTest, PickerEventsReachTheGridsEvents) {

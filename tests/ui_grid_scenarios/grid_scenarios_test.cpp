@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/rtl/formatsettings.h"
 #include "sim/control/object_counts.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/soak_run.h"
@@ -74,16 +75,31 @@ std::vector<std::string> ReplayFiles() {
   return files;
 }
 
+// The scenarios run under a program's own formats, which differ from the system's: day-first dates,
+// 24-hour times, a decimal comma. Editors that show the system's forms must still read and write these.
 class GridScenarios : public fw::testing::ApplicationTest {
  protected:
   void SetUp() override {
     ApplicationTest::SetUp();
+    saved_ = fw::FormatSettings;
+    fw::FormatSettings.ShortDateFormat = "dd/MM/yyyy";
+    fw::FormatSettings.LongDateFormat = "dd MMMM yyyy";
+    fw::FormatSettings.DateSeparator = '/';
+    fw::FormatSettings.ShortTimeFormat = "hh:nn";
+    fw::FormatSettings.LongTimeFormat = "hh:nn:ss";
+    fw::FormatSettings.TimeSeparator = ':';
+    fw::FormatSettings.DecimalSeparator = ',';
+    fw::FormatSettings.ThousandSeparator = '.';
     StartGridUnit();
   }
   void TearDown() override {
     ApplicationTest::TearDown();
     StopGridUnit();
+    fw::FormatSettings = saved_;
   }
+
+ private:
+  fw::TFormatSettings saved_;
 };
 
 TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {

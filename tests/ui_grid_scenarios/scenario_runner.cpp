@@ -17,12 +17,14 @@
 
 #include "framework/controls/inplace_edit.h"
 #include "framework/forms/form.h"
+#include "framework/rtl/datetime.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
+#include "ui/foundation/text_utils.h"
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/filter_data.h"
 #include "ui/grid/model/floating_footer.h"
@@ -192,9 +194,10 @@ class Run {
     grid_->SetBounds(8, 8, kGridWidth, kGridHeight);
     std::mt19937 texts(scenario_.seed ^ static_cast<std::uint32_t>(scenario_.index * 7919));
     const auto word = [&texts] {
-      static const char* const kWords[] = {"ab",  "apple", "b", "berry", "12",  "7",
-                                           "x y", "Apple", "a", "cc",    "100", ""};
-      return std::string(kWords[std::uniform_int_distribution<int>(0, 11)(texts)]);
+      // A date and a decimal number in the program's formats, which differ from the system's.
+      static const char* const kWords[] = {"ab",  "apple", "b",  "berry", "12",         "7",  "x y",
+                                           "Apple", "a",   "cc", "100",   "03/04/2021", "1,5", ""};
+      return std::string(kWords[std::uniform_int_distribution<int>(0, 13)(texts)]);
     };
     const int cols = s_.dataCols + 1;
     // A footer with calculations owns the grid's last row: it is the one fixed footer row.
@@ -999,6 +1002,15 @@ class Run {
     };
   }
 
+  // A cell's text as its characters: an encoded 16-bit text decoded, a character beyond ASCII a '?'.
+  static std::string PlainOf(const std::string& cell) {
+    std::wstring wide;
+    DecodeUnicodeText(cell, wide);
+    std::string plain;
+    for (wchar_t c : wide) plain += c < 128 ? static_cast<char>(c) : '?';
+    return plain;
+  }
+
   // The narrower rule for a cell that user input changed: a text the cell's editor kind can leave from what
   // was typed, a check box's two texts, a pasted or cut text, or, after an undo, a text the cell had before.
   bool TypedTextFits(const std::string& rowKey, int col, const std::string& before, const std::string& after) {
@@ -1009,8 +1021,18 @@ class Run {
         col >= 0 && col < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(col)] : 0;
     const TypedRule rule = kScenarioEditors[static_cast<size_t>(kind)].rule;
     if (rule == TypedRule::Learned) return true;
-    std::string allowed = before + typed_ + everTyped_;
-    for (char ch : after) {
+    if (rule == TypedRule::Date) {
+      fw::TDateTime date = 0;
+      return after == before || after.empty() ||
+             (fw::TryStrToDate(after, date) && fw::FormatDateTime("ddddd", date) == after);
+    }
+    const std::string text = rule == TypedRule::Wide ? PlainOf(after) : after;
+    std::string allowed = (rule == TypedRule::Wide ? PlainOf(before) : before) + typed_ + everTyped_;
+    // An open Unicode editor keeps the text it took from the cell when a program writes the cell meanwhile.
+    if (rule == TypedRule::Wide) {
+      for (const std::string& had : history_[{rowKey, col}]) allowed += PlainOf(had);
+    }
+    for (char ch : text) {
       const bool fits =
           allowed.find(ch) != std::string::npos ||
           (rule == TypedRule::Upper &&

@@ -33,7 +33,10 @@ enum class TypedRule {
   Exact,    // the typed characters as typed
   Upper,    // upper-cased
   Digits,   // only the digits (and a leading sign) stay
-  Learned,  // the kind decides (a list, a date, a picker): the cell may take any text
+  Learned,  // the kind decides (a list, a picker): the cell may take any text
+  Date,     // a date editor: the cell keeps its text, is emptied, or takes a date written in the program's
+            // short date format (never in the system's order that the native picker shows)
+  Wide,     // a Unicode editor: as Exact, read through the cell's encoding of 16-bit text
 };
 
 struct ScenarioEditor {
@@ -49,12 +52,13 @@ inline constexpr ScenarioEditor kScenarioEditors[] = {
     {edComboList, TypedRule::Learned},
     {edSpinEdit, TypedRule::Learned},
     {edEditBtn, TypedRule::Learned},
-    {edDateEdit, TypedRule::Learned},
+    {edDateEdit, TypedRule::Date},
     {edCheckBox, TypedRule::Learned},
     {edMemoDropDown, TypedRule::Learned},
     {edCalculatorDropDown, TypedRule::Learned},
     {edColorPickerDropDown, TypedRule::Learned},
     {edNone, TypedRule::Exact},
+    {edUniComboEdit, TypedRule::Wide},
 };
 inline constexpr int EditorKindCount() { return static_cast<int>(std::size(kScenarioEditors)); }
 

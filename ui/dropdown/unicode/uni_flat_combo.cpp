@@ -5,6 +5,7 @@
 #include "framework/forms/screen.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/services/keystate.h"
+#include "ui/controls/combo_edit_part.h"
 #include "ui/foundation/theme_library.h"
 
 namespace ui {
@@ -166,8 +167,42 @@ void TASGUniCustomCombo::EnabledChanged() {
   }
 }
 
+void TASGUniCustomCombo::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
+  if (ChildWindow != nullptr && ChildWindow == EditHandle()) {
+    switch (Message.Msg) {
+      case WM_KEYDOWN:
+      case WM_KEYUP: {
+        const auto handle = [this](WORD& key, bool down) {
+          if (down) {
+            KeyDown(key, fw::KeyboardShiftState());
+          } else {
+            KeyUp(key, fw::KeyboardShiftState());
+          }
+        };
+        if (RouteEditPartKey(Message, handle)) return;
+        break;
+      }
+      case WM_SETFOCUS:
+      case WM_KILLFOCUS:
+        TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
+        FollowEditPartFocus(this, Message);
+        return;
+      default:
+        break;
+    }
+  }
+  TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
+}
+
 void TASGUniCustomCombo::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
+    case WM_KILLFOCUS:
+      // Handing the focus on to the edit part keeps it inside the combo: no exit.
+      if (ComboOwnsWindow(this, reinterpret_cast<HWND>(Message.WParam))) {
+        DefaultHandler(Message);
+        return;
+      }
+      break;
     case WM_PAINT:
       if (flat_) {
         PaintFlat(Message);

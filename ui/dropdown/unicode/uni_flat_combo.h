@@ -3,7 +3,9 @@
 // FocusBorder while the mouse is over it or it has the focus) and drop button (themed with IsWinXP when
 // the theme library is there, classic otherwise; none for the simple style). Disabled it shows its
 // parent's colour and gets its own back when enabled again. AutoFocus takes the focus when the mouse
-// enters. GUI thread only.
+// enters. The edit part holds the combo's focus: the focus moving between the combo and its edit part
+// neither enters nor leaves the combo, and the edit part's key-downs and key-ups go through the combo's
+// KeyDown and KeyUp (a key they clear goes no further). GUI thread only.
 #include "ui/dropdown/unicode/uni_combo_box.h"
 
 namespace ui {
@@ -35,6 +37,7 @@ class TASGUniCustomCombo : public TCustomUNIComboBox {
 
  protected:
   void CreateWnd() override;
+  void ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) override;
   // The frame and button frame on the window's device context.
   void PaintFrames();
 

@@ -7,6 +7,7 @@
 #include "framework/forms/form.h"
 #include "framework/forms/screen.h"
 #include "framework/graphics/gdi_handles.h"
+#include "ui/controls/combo_edit_part.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/edit/editor_frame_helpers.h"
 #include "ui/grid/model/grid_platform.h"
@@ -272,9 +273,7 @@ bool TAsgCustomCombo::ThemesActive() const { return ComboThemesActive(comCtl6_);
 
 bool TAsgCustomCombo::IsActiveControl() { return IsActiveControlOf(this); }
 
-bool TAsgCustomCombo::OwnsWindow(HWND window) {
-  return window != nullptr && HandleAllocated() && (window == Handle() || IsChild(Handle(), window));
-}
+bool TAsgCustomCombo::OwnsWindow(HWND window) { return ComboOwnsWindow(this, window); }
 
 bool TAsgCustomCombo::OwnPainting() const {
   return flat_ || IsComboColorSet(ButtonColor) || IsComboColorSet(borderColor_) || (IsComboColorSet(FocusBorderColor) && hasFocus_) ||
@@ -410,31 +409,22 @@ void TAsgCustomCombo::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDP
     switch (Message.Msg) {
       case WM_KEYDOWN:
       case WM_KEYUP: {
-        WORD key = static_cast<WORD>(Message.WParam);
-        if (Message.Msg == WM_KEYDOWN) KeyDown(key, fw::KeyboardShiftState());
-        else KeyUp(key, fw::KeyboardShiftState());
-        if (key == 0) {
-          Message.Result = 0;
-          return;
-        }
-        Message.WParam = key;
+        const auto handle = [this](WORD& key, bool down) {
+          if (down) {
+            KeyDown(key, fw::KeyboardShiftState());
+          } else {
+            KeyUp(key, fw::KeyboardShiftState());
+          }
+        };
+        if (RouteEditPartKey(Message, handle)) return;
         break;
       }
       case WM_SETFOCUS:
-      case WM_KILLFOCUS: {
-        // The edit part holds the combo's focus: the focus coming from or going to a window outside the
-        // combo enters or leaves the combo.
+      case WM_KILLFOCUS:
+        // The edit part holds the combo's focus.
         fw::TCustomComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
-        if (OwnsWindow(reinterpret_cast<HWND>(Message.WParam))) return;
-        if (Message.Msg == WM_SETFOCUS) {
-          if (fw::TWinControl* top = fw::GetTopParent(this)) top->Perform(fw::CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(this));
-          Perform(fw::CM_ENTER);
-        } else {
-          Perform(fw::CM_EXIT);
-          Invalidate();
-        }
+        FollowEditPartFocus(this, Message);
         return;
-      }
       case WM_CHAR: {
         char key = static_cast<char>(Message.WParam);
         KeyPress(key);

@@ -7,6 +7,7 @@
 
 #include "framework/graphics/canvas.h"
 #include "ui/dropdown/unicode/wide_text.h"
+#include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
@@ -222,7 +223,11 @@ bool TVxStringGrid::StoreButtonKindEditorValue(int ACol, int ARow) {
   const auto storeWide = [&](const std::wstring& value) {
     editing_ = false;
     if (OnSetEditWideText) OnSetEditWideText(this, ACol, ARow, value);
-    SetCellWideText(ACol, ARow, value);
+    // A text the cell holds already stays as it is held: an unchanged or cancelled edit does not turn a
+    // plain cell into an encoded one.
+    std::wstring held;
+    DecodeUnicodeText(GetRawCellText(ACol, ARow), held);
+    if (value != held) SetCellWideText(ACol, ARow, value);
     InvalidateCellArea(DisplOf(TRealCol{ACol}).Index(), ARow);
   };
   switch (currentEditor_) {
@@ -273,10 +278,9 @@ void TVxStringGrid::CloseButtonEditor() {
 
 void TVxStringGrid::WideEllipsClick(fw::TObject*) {
   const std::wstring before = uniEditBtnEditor_->Text();
-  const std::string narrow = NarrowText(before);
-  std::string value = narrow;
+  std::wstring value = before;
   if (OnWideEllipsClick) OnWideEllipsClick(this, GetRealCol(), Row(), value);
-  if (value != narrow) uniEditBtnEditor_->SetText(WidenText(value));
+  if (value != before) uniEditBtnEditor_->SetText(value);
 }
 
 }  // namespace ui

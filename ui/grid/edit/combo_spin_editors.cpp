@@ -1,5 +1,5 @@
 // The combo and spin cell editors in the grid's edit cycle: laying them over the cell, filled and focused,
-// and writing their values back into the cell when the edit ends.
+// and writing their values back into the cell when the edit ends (a spin only a value the user changed).
 #include <windows.h>
 
 #include "framework/rtl/floattext.h"
@@ -107,6 +107,7 @@ void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw
       break;
     }
   }
+  ConvertedEditOpened(spin->Text());
   if (spin->CanFocus()) spin->SetFocus();
   if (typedChar_ != 0 && spin->HandleAllocated()) {
     PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
@@ -134,7 +135,9 @@ void TVxStringGrid::StoreComboEditorValue(int realCol, int row) {
 void TVxStringGrid::StoreSpinEditorValue(int realCol, int row) {
   editing_ = false;
   TGridSpin* spin = GetSpinEditor();
-  if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
+  // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.
+  if (!ConvertedEditChanged(spin->Text())) {
+  } else if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
     SetCellEx(realCol, row, "");
   } else {
     switch (currentEditor_) {

@@ -1,6 +1,7 @@
 // The date, date-and-time and time cell editors in the grid's edit cycle: made on first use with their
-// events routed to the grid's relays, laid over the cell, filled and focused, and written back into the
-// cell when the edit ends. Without common controls of version 4.70 or later none of them shows.
+// events routed to the grid's relays, laid over the cell, filled and focused, and, when the user changed
+// the value, written back into the cell in the program's formats when the edit ends. Without common
+// controls of version 4.70 or later none of them shows.
 #include <windows.h>
 
 #include "framework/rtl/formatsettings.h"
@@ -73,6 +74,7 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
       picker->SetDateMode(currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
       GetEditorProp(GetRealCol(), Row(), link);
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
+      ConvertedEditOpened(picker->ValueText());
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
@@ -103,6 +105,7 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
       picker->SetVisible(true);
       picker->SetColor(color);
       GetEditorProp(GetRealCol(), Row(), link);
+      ConvertedEditOpened(picker->ValueText());
       if (picker->CanFocus()) picker->SetFocus();
       editControl_ = picker;
       break;
@@ -119,6 +122,7 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
       picker->SetBorderStyle(fw::bsNone);
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() < height ? height : picker->Height());
       GetEditorProp(GetRealCol(), Row(), link);
+      ConvertedEditOpened(picker->ValueText());
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
@@ -134,7 +138,8 @@ void TVxStringGrid::StoreDateEditorValue(int realCol, int row) {
     case edDateEdit:
     case edDateEditUpDown: {
       if (datePicker_ == nullptr) return;
-      SetEditTextDispl(realCol, row, datePicker_->Checked() ? datePicker_->Text() : std::string());
+      const std::string text = datePicker_->ValueText();
+      if (ConvertedEditChanged(text)) SetEditTextDispl(realCol, row, text);
       editing_ = false;
       datePicker_->SetEnabled(false);
       datePicker_->SetVisible(false);
@@ -144,7 +149,8 @@ void TVxStringGrid::StoreDateEditorValue(int realCol, int row) {
     case edTimeEdit: {
       if (datePicker_ == nullptr) return;
       TGridDatePicker* picker = datePicker_;
-      SetEditTextDispl(realCol, row, ReadUnderLongTimeFormat(picker->Format(), [picker] { return picker->Text(); }));
+      const std::string text = picker->ValueText();
+      if (ConvertedEditChanged(text)) SetEditTextDispl(realCol, row, text);
       picker->SetEnabled(false);
       picker->SetVisible(false);
       editing_ = false;
@@ -152,12 +158,8 @@ void TVxStringGrid::StoreDateEditorValue(int realCol, int row) {
     }
     default: {
       if (dateTimePicker_ == nullptr) return;
-      std::string text;
-      if (dateTimePicker_->Checked()) {
-        const fw::TDateTime value = dateTimePicker_->DateTime();
-        text = fw::FormatDateTime("ddddd", value) + " " + fw::FormatDateTime("t", value);
-      }
-      SetEditTextDispl(realCol, row, text);
+      const std::string text = dateTimePicker_->ValueText();
+      if (ConvertedEditChanged(text)) SetEditTextDispl(realCol, row, text);
       editing_ = false;
       dateTimePicker_->SetEnabled(false);
       dateTimePicker_->SetVisible(false);

@@ -71,9 +71,24 @@ bool TGridDatePicker::TakeText(const std::string& text) {
   return true;
 }
 
+std::string TGridDatePicker::ValueText() const {
+  if (Kind() == fw::dtkTime) {
+    const fw::TDateTime time = Time();
+    return ReadUnderLongTimeFormat(Format(), [time] { return fw::FormatDateTime("tt", time); });
+  }
+  return Checked() ? fw::FormatDateTime("ddddd", Date()) : std::string();
+}
+
 bool TGridDatePicker::WriteAndValidate() {
-  const std::string text = Text();
-  grid_->SetCurrentCell(text);
+  // An unchanged value leaves the cell's own text as it is, and that text is validated.
+  const std::string value = ValueText();
+  std::string text;
+  if (grid_->ConvertedEditChanged(value)) {
+    text = value;
+    grid_->SetCurrentCell(text);
+  } else {
+    grid_->GetCurrentCellRaw(text);
+  }
   if (!grid_->ValidateCell(text)) {
     TakeText(grid_->ValidatedValue());
     Repaint();
@@ -91,6 +106,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
+    grid_->CancelConvertedEdit();
     std::string text;
     grid_->GetCurrentCellRaw(text);
     if (!TakeText(text)) SetDateTime(fw::Now());
@@ -178,6 +194,12 @@ TGridDateTimePicker::TGridDateTimePicker(fw::TComponent* AOwner) : TVxDateTimePi
   grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
 }
 
+std::string TGridDateTimePicker::ValueText() {
+  if (!Checked()) return {};
+  const fw::TDateTime value = DateTime();
+  return fw::FormatDateTime("ddddd", value) + " " + fw::FormatDateTime("t", value);
+}
+
 void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (grid_ == nullptr) {
     TVxDateTimePicker::KeyDown(Key, Shift);
@@ -185,8 +207,9 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   switch (Key) {
     case VK_ESCAPE:
-      // The date goes back to the one before editing; the time of day stays as edited.
-      SetDate(grid_->DateTimeBeforeEdit());
+      // The edit is cancelled: the value before editing comes back and the cell keeps its text.
+      grid_->CancelConvertedEdit();
+      SetDateTime(grid_->DateTimeBeforeEdit());
       grid_->HideCellEditor();
       if (grid_->CanFocus()) grid_->SetFocus();
       Key = 0;

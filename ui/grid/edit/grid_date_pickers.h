@@ -1,9 +1,11 @@
 // The string grid's date and time cell editors. TGridDatePicker edits edDateEdit, edDateEditUpDown and
 // edTimeEdit: after a typed digit it posts itself "DTPShiftFocus" and, once the native control has taken
 // the digit, moves on to the next field when PickerFieldAdvances says so; Escape takes the cell's text
-// back, Enter and Tab write and validate, leaving it writes the value back. TGridDateTimePicker edits
-// edDateTimeEdit (a date and its time companion); its Escape puts back only the date of the value before
-// editing. The grid makes each on first use, owned and parented by the grid. GUI thread only.
+// back and cancels the edit, Enter and Tab write and validate, leaving it writes a changed value back.
+// TGridDateTimePicker edits edDateTimeEdit (a date and its time companion); its Escape puts back the value
+// before editing and cancels the edit. Both write the cell in the program's formats, never in the
+// system's order that the native control shows. The grid makes each on first use, owned and parented by
+// the grid. GUI thread only.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +54,10 @@ class TGridDatePicker : public TAsgDateTimePicker {
   // The value as the text reads (a time for dtkTime, else a date); false, the value unchanged, when it
   // does not convert.
   bool TakeText(const std::string& text);
+  // The value as the cell takes it, in the program's formats whatever the system shows: a date in the
+  // short date format (empty while unticked); a time in the long time format, or in the picker's Format
+  // when that is set.
+  std::string ValueText() const;
 
   void Dispatch(fw::TMessage& Message) override;
 
@@ -77,6 +83,9 @@ class TGridDateTimePicker : public TVxDateTimePicker {
  public:
   explicit TGridDateTimePicker(fw::TComponent* AOwner);
   TVxStringGrid* Grid() const { return grid_; }
+  // The value as the cell takes it: the short date, a blank and the short time of the program's formats;
+  // empty while unticked.
+  std::string ValueText();
 
  protected:
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;

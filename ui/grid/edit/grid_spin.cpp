@@ -43,17 +43,26 @@ void TGridSpin::DownClick(fw::TObject* Sender) {
 }
 
 bool TGridSpin::WriteAndValidate() {
-  grid_->SetCurrentCell(Text());
+  // An unchanged value leaves the cell's own text as it is, and that text is validated.
+  std::string text = Text();
+  const bool changed = grid_->ConvertedEditChanged(text);
+  if (changed) {
+    grid_->SetCurrentCell(text);
+  } else {
+    grid_->GetCurrentCellRaw(text);
+  }
   std::string stored;
-  if (!grid_->ValidateCell(Text())) {
+  if (!grid_->ValidateCell(text)) {
     grid_->GetCurrentCellRaw(stored);
     SetText(stored);
     SetSelStart(static_cast<int>(stored.size()));
     Repaint();
     return false;
   }
-  grid_->GetCurrentCellRaw(stored);
-  SetText(stored);
+  if (changed) {
+    grid_->GetCurrentCellRaw(stored);
+    SetText(stored);
+  }
   return true;
 }
 
@@ -70,6 +79,7 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   switch (Key) {
     case VK_ESCAPE:
+      grid_->CancelConvertedEdit();
       SetText(grid_->ValueBeforeEdit());
       if (SpinType() == sptNormal) SetValue(Value());
       if (SpinType() == sptFloat) SetFloatValue(FloatValue());

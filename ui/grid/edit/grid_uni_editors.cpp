@@ -256,8 +256,9 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
-    SetText(CurrentWideText(grid_));
+    // Clearing the selection empties the edit part: the cell's text goes in after it.
     SetItemIndex(-1);
+    SetText(CurrentWideText(grid_));
   }
   const WORD key = Key;
   grid_->EditorKeyNavigate(key, Shift);

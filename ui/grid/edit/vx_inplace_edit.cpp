@@ -242,11 +242,16 @@ void TVxInplaceEdit::Dispatch(fw::TMessage& Message) {
   fw::TInplaceEdit::Dispatch(Message);
 }
 
+void TVxInplaceEdit::TakeEditLimit() {
+  if (grid_ == nullptr) return;
+  lengthLimit_ = static_cast<std::int16_t>(grid_->MaxEditLength());
+  if (!IsMasked()) SetMaxLength(grid_->MaxEditLength());
+}
+
 void TVxInplaceEdit::WMSetFocus() {
   hadFocus_ = true;
   grid_->loadingEditor_ = false;
-  lengthLimit_ = static_cast<std::int16_t>(grid_->MaxEditLength());
-  if (!IsMasked()) SetMaxLength(grid_->MaxEditLength());
+  TakeEditLimit();
   const bool caretRequest = grid_->CaretPositionRequest;
   grid_->CaretPositionRequest = false;
   if (IsMasked() && Nav()->ImproveMaskSel() && !caretRequest) {

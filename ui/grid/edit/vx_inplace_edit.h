@@ -25,6 +25,8 @@ class TVxInplaceEdit : public fw::TInplaceEdit {
   // The most characters the editor takes; 0 or less: no limit.
   std::int16_t LengthLimit() const { return lengthLimit_; }
   void SetLengthLimit(std::int16_t value) { lengthLimit_ = value; }
+  // The grid's MaxEditLength as this editor's limit and, unless masked, its window's.
+  void TakeEditLimit();
   // Right-aligned text. Both writers make the window again.
   bool VAlign() const { return vAlign_; }
   void SetVAlign(bool value);

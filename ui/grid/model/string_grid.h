@@ -1657,6 +1657,13 @@ class TVxStringGrid : public TBaseGrid,
   fw::TDateTime DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
   // Reads an edited cell's text as a date for the date editor (else the framework's conversion).
   TCustomStrToDateEvent OnCustomStrToDate;
+  // The editors that convert the cell's text (dates, times, numbers) write back only a value the user
+  // changed: ValueText is the editor's value as the cell would take it, compared with the one it opened
+  // with. Escape in such an editor cancels the edit: nothing is written back.
+  void CancelConvertedEdit() { convertedCancelled_ = true; }
+  bool ConvertedEditChanged(const std::string& ValueText) const {
+    return !convertedCancelled_ && ValueText != convertedAtShow_;
+  }
   // An editor left by an accepted Tab: with goTabs it hides, the grid takes the focus and tabs on
   // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
   void LeaveEditorByTab(bool backward);
@@ -2525,6 +2532,13 @@ class TVxStringGrid : public TBaseGrid,
   TGridDatePicker* datePicker_ = nullptr;
   TGridDateTimePicker* dateTimePicker_ = nullptr;
   fw::TDateTime dateTimeBeforeEdit_ = 0;
+  // A converting editor's value text as it opened, and whether its edit was cancelled.
+  void ConvertedEditOpened(const std::string& ValueText) {
+    convertedAtShow_ = ValueText;
+    convertedCancelled_ = false;
+  }
+  std::string convertedAtShow_;
+  bool convertedCancelled_ = false;
 
 };
 

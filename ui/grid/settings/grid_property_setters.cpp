@@ -7,6 +7,7 @@
 
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/theme_notifier.h"
+#include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/search_footer.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/scroll_control.h"
@@ -157,8 +158,11 @@ void TVxStringGrid::SetShowSelection(bool value) {
   Invalidate();
 }
 
-// The in-place text editor takes the limit when it is made.
-void TVxStringGrid::SetMaxEditLength(int value) { maxEditLength_ = value; }
+// The in-place text editor takes the limit when it is made or gains the focus, and at once when it exists.
+void TVxStringGrid::SetMaxEditLength(int value) {
+  maxEditLength_ = value;
+  if (auto* editor = dynamic_cast<TVxInplaceEdit*>(GetInplaceEditor())) editor->TakeEditLimit();
+}
 
 void TVxStringGrid::SetVAlignment(TVAlignment value) {
   VAlignment = value;

@@ -15,7 +15,8 @@ using TScrollCellEvent = std::function<void(fw::TObject* Sender, int ACol, int A
                                             int ScrollMin, int ScrollMax)>;
 using TEndColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol)>;
 using TEndRowSizeEvent = std::function<void(fw::TObject* Sender, int ARow)>;
-using TWideEllipsClickEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::string& S)>;
+// The Unicode edit-with-button editor's 16-bit text, which the handler may change.
+using TWideEllipsClickEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::wstring& S)>;
 // Directions: bit 0 up, bit 1 down, bit 2 left, bit 3 right.
 using TDragScrollEvent =
     std::function<void(fw::TObject* Sender, int TopRow, int LeftCol, int& DragScrollDir, bool& CanScroll)>;
