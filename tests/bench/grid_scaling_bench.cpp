@@ -5,7 +5,7 @@
 // the bytes each cell of short plain text costs beyond its characters.
 //
 //   grid_scaling_bench [first-rows] [first-megabytes] [first-editor-kilobytes]
-//       default 125000, 0.5 and 4; prints milliseconds
+//       default 125000, 0.5 and 2; prints milliseconds
 #include <windows.h>
 #include <psapi.h>
 
@@ -355,7 +355,7 @@ int main(int argc, char** argv) {
   const int firstRows = argc > 1 ? std::atoi(argv[1]) : 125000;
   const double firstMegabytes = argc > 2 ? std::max(0.01, std::atof(argv[2])) : 0.5;
   // First kilobytes 0 leaves the editor series out.
-  const int firstEditorKilobytes = argc > 3 ? std::atoi(argv[3]) : 4;
+  const int firstEditorKilobytes = argc > 3 ? std::atoi(argv[3]) : 2;
   try {
     bench::GridBenchHost host(800, 600);
     host.Form()->Show();

@@ -167,7 +167,7 @@ TEST_F(CellTextTest, WrappedTextsAreAlignedByTheHeightOfAllTheirLines) {
   grid->SetRowCount(1);
   for (int col = 0; col < 4; ++col) grid->SetColWidths(col, 250);
   grid->SetRowHeights(0, 2000);
-  std::string tall;  // short lines: the first 4096 characters take about 1,700 pixels, the whole about 4,300
+  std::string tall;  // short lines: the first 4,096 characters take about 1,700 pixels, the whole about 4,300
   while (tall.size() < 10000) tall += std::string(30, 'x') + "\r\n";
   const std::string shortText = "a few words that wrap over three or four lines of the cell";
   grid->OnGetAlignment = [](fw::TObject*, int, int col, fw::TAlignment&, TVAlignment& vAlign) {

@@ -65,8 +65,8 @@ void AlignLinesVertically(fw::TRect& r, int textHeight, TVAlignment align) {
 // time that grows faster than the text. measure(start, length) gives the height of that part.
 template <typename Text, typename Measure>
 int WrappedHeightWithin(const Text& text, int room, Measure measure) {
-  constexpr std::size_t kFirstPart = 4096;
-  constexpr std::size_t kWordRoom = 256;
+  constexpr std::size_t kFirstPart = 1024;
+  constexpr std::size_t kWordRoom = 128;
   for (std::size_t length = kFirstPart; length < text.size(); length *= 2) {
     // The part ends after a space or a line break where one is near, so that its last word is whole.
     const auto breaksAfter = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\n' || text[at] == '\t'; };
