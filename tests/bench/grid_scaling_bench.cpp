@@ -249,6 +249,14 @@ std::string LongText(std::size_t bytes) {
   return text;
 }
 
+// The fastest of a few runs: the text series' times are tens of milliseconds, where one run says more about
+// the machine's other work than about the operation.
+double Fastest(const std::function<void()>& action) {
+  double best = Time(action);
+  for (int run = 1; run < 3; ++run) best = std::min(best, Time(action));
+  return best;
+}
+
 void TimeText(bench::GridBenchHost& host, int size, std::size_t bytes, Table& table) {
   auto* app = host.App();
   const std::string text = LongText(bytes);
@@ -258,36 +266,34 @@ void TimeText(bench::GridBenchHost& host, int size, std::size_t bytes, Table& ta
   grid->SetColCount(4);
   grid->SetRowCount(4);
   app->ProcessMessages();
+  const auto paint = [&] {
+    grid->Invalidate();
+    UpdateWindow(grid->Handle());
+  };
   {
     const std::string csv = "a,\"" + text + "\",c\r\nd,e,f\r\n";
     fw::TMemoryStream stream;
     stream.WriteBuffer(csv.data(), static_cast<std::int32_t>(csv.size()));
-    stream.SetPosition(0);
     // Read into the shown grid, as a user opens a file: the grid paints what it read.
-    table.Add("a field read from CSV, painted (LoadCSVStream)", size, Time([&] {
+    table.Add("a field read from CSV, painted (LoadCSVStream)", size, Fastest([&] {
+                stream.SetPosition(0);
                 grid->LoadCSVStream(&stream, false);
                 UpdateWindow(grid->Handle());
               }));
     Check(grid->Cells(1, 0) == text, "CSV field");
   }
-  table.Add("set (Cells)", size, Time([&] { grid->SetCells(1, 1, text); }));
-  table.Add("painted", size, Time([&] {
-              grid->Invalidate();
-              UpdateWindow(grid->Handle());
-            }));
+  table.Add("set (Cells)", size, Fastest([&] { grid->SetCells(1, 1, text); }));
+  table.Add("painted", size, Fastest(paint));
   grid->VAlignment = ui::vtaCenter;
-  table.Add("painted, centred vertically", size, Time([&] {
-              grid->Invalidate();
-              UpdateWindow(grid->Handle());
-            }));
+  table.Add("painted, centred vertically", size, Fastest(paint));
   grid->VAlignment = ui::vtaTop;
   grid->SetCol(1);
   grid->SetRow(1);
-  table.Add("copied (ClipboardCopySelection)", size, Time([&] { grid->ClipboardCopySelection(); }));
-  {
-    fw::TMemoryStream stream;
-    table.Add("stored back (WriteGridStream)", size, Time([&] { grid->WriteGridStream(&stream); }));
-  }
+  table.Add("copied (ClipboardCopySelection)", size, Fastest([&] { grid->ClipboardCopySelection(); }));
+  table.Add("stored back (WriteGridStream)", size, Fastest([&] {
+              fw::TMemoryStream stream;
+              grid->WriteGridStream(&stream);
+            }));
   grid->Free();
   app->ProcessMessages();
 }
