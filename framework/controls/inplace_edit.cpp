@@ -29,6 +29,7 @@ void TInplaceEdit::UpdateContents() {
     SetEditMask(grid_->GetEditMask(grid_->Col(), grid_->Row()));
     if (!IsMasked()) SetMaxLength(grid_->GetEditLimit());
     startText_ = grid_->GetEditText(grid_->Col(), grid_->Row());
+    TakeCellLook();
     SetText(startText_);
   } catch (...) {
     updating_ = false;

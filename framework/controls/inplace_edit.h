@@ -27,6 +27,9 @@ class TInplaceEdit : public TCustomMaskEdit {
   void Change() override;
   void KeyDown(WORD& Key, TShiftState Shift) override;
   void KeyPress(char& Key) override;
+  // Called by UpdateContents once the cell's text is known and before the window takes it: a text laid out
+  // in its final look is laid out once. Does nothing here.
+  virtual void TakeCellLook() {}
   // No validation on leaving: the grid decides when a cell is done.
   void DoExit() override;
 

@@ -1,10 +1,12 @@
 // How the string grid's data operations grow with their data: each operation timed at four sizes, each double
 // the last, with the growth from one size to the next (2.0 is linear, about 2.1-2.3 is n log n; more is a path
-// whose cost grows faster than the work). Two series: rows (a grid of N rows x 10 columns of short numbers) and
-// one cell's text (a text of M megabytes). Starts with the memory of the largest row grid: the process's working
-// set, and the bytes each cell of short plain text costs beyond its characters.
+// whose cost grows faster than the work). Three series: rows (a grid of N rows x 10 columns of short numbers),
+// one cell's text (a text of M megabytes) and the cell editor on such a text (K kilobytes). Starts with the memory
+// of the largest row grid: the process's working set, and the bytes each cell of short plain text costs beyond its
+// characters.
 //
-//   grid_scaling_bench [first-rows] [first-megabytes]     default 125000 and 0.5; prints milliseconds
+//   grid_scaling_bench [first-rows] [first-megabytes] [first-editor-kilobytes]
+//       default 125000, 0.5 and 2; prints milliseconds
 #include <windows.h>
 #include <psapi.h>
 
@@ -16,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/inplace_edit.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/bench/bench_timing.h"
 #include "tests/bench/grid_bench_host.h"
@@ -236,42 +239,86 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
   app->ProcessMessages();
 }
 
-void TimeText(bench::GridBenchHost& host, int size, std::size_t bytes, Table& table) {
-  auto* app = host.App();
+// One paragraph of words of 79 characters: a pasted log or a note without line breaks.
+std::string LongText(std::size_t bytes) {
   std::string text(bytes, 'x');
   for (std::size_t i = 79; i < bytes; i += 80) text[i] = ' ';
+  return text;
+}
+
+// The fastest of a few runs: the text series' times are tens of milliseconds, where one run says more about
+// the machine's other work than about the operation.
+double Fastest(const std::function<void()>& action) {
+  double best = Time(action);
+  for (int run = 1; run < 3; ++run) best = std::min(best, Time(action));
+  return best;
+}
+
+void TimeText(bench::GridBenchHost& host, int size, std::size_t bytes, Table& table) {
+  auto* app = host.App();
+  const std::string text = LongText(bytes);
 
   auto* grid = host.AddGrid();
   grid->SetBounds(0, 0, 780, 580);
   grid->SetColCount(4);
   grid->SetRowCount(4);
   app->ProcessMessages();
+  const auto paint = [&] {
+    grid->Invalidate();
+    UpdateWindow(grid->Handle());
+  };
   {
     const std::string csv = "a,\"" + text + "\",c\r\nd,e,f\r\n";
     fw::TMemoryStream stream;
     stream.WriteBuffer(csv.data(), static_cast<std::int32_t>(csv.size()));
-    stream.SetPosition(0);
-    table.Add("a field read from CSV (LoadCSVStream)", size, Time([&] { grid->LoadCSVStream(&stream, false); }));
+    // Read into the shown grid, as a user opens a file: the grid paints what it read.
+    table.Add("a field read from CSV, painted (LoadCSVStream)", size, Fastest([&] {
+                stream.SetPosition(0);
+                grid->LoadCSVStream(&stream, false);
+                UpdateWindow(grid->Handle());
+              }));
     Check(grid->Cells(1, 0) == text, "CSV field");
   }
-  table.Add("set (Cells)", size, Time([&] { grid->SetCells(1, 1, text); }));
-  table.Add("painted", size, Time([&] {
-              grid->Invalidate();
-              UpdateWindow(grid->Handle());
-            }));
+  table.Add("set (Cells)", size, Fastest([&] { grid->SetCells(1, 1, text); }));
+  table.Add("painted", size, Fastest(paint));
+  grid->VAlignment = ui::vtaCenter;
+  table.Add("painted, centred vertically", size, Fastest(paint));
+  grid->VAlignment = ui::vtaTop;
   grid->SetCol(1);
   grid->SetRow(1);
-  table.Add("copied (ClipboardCopySelection)", size, Time([&] { grid->ClipboardCopySelection(); }));
-  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
-  table.Add("edited (editor opened and closed)", size, Time([&] {
-              grid->ShowEditor();
-              grid->HideEditor();
+  table.Add("copied (ClipboardCopySelection)", size, Fastest([&] { grid->ClipboardCopySelection(); }));
+  table.Add("stored back (WriteGridStream)", size, Fastest([&] {
+              fw::TMemoryStream stream;
+              grid->WriteGridStream(&stream);
             }));
-  Check(grid->Cells(1, 1) == text, "edit");
-  {
-    fw::TMemoryStream stream;
-    table.Add("stored back (WriteGridStream)", size, Time([&] { grid->WriteGridStream(&stream); }));
-  }
+  grid->Free();
+  app->ProcessMessages();
+}
+
+// The cell editor as a user meets it: opened on the cell (F2), the caret taken to the end and a character
+// typed, closed with the value stored back into the cell.
+void TimeEditor(bench::GridBenchHost& host, int size, std::size_t bytes, Table& table) {
+  auto* app = host.App();
+  const std::string text = LongText(bytes);
+  auto* grid = host.AddGrid();
+  grid->SetBounds(0, 0, 780, 580);
+  grid->SetColCount(4);
+  grid->SetRowCount(4);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->SetCells(1, 1, text);
+  grid->SetCol(1);
+  grid->SetRow(1);
+  app->ProcessMessages();
+  grid->SetFocus();
+  table.Add("opened (ShowEditor)", size, Time([&] { grid->ShowEditor(); }));
+  fw::TInplaceEdit* editor = grid->InplaceEditor();
+  Check(editor != nullptr && editor->HandleAllocated(), "editor shown");
+  table.Add("a key typed at the end (End, then a character)", size, Time([&] {
+              SendMessageA(editor->Handle(), WM_KEYDOWN, VK_END, 0);
+              SendMessageA(editor->Handle(), WM_CHAR, 'z', 0);
+            }));
+  table.Add("closed and stored back (HideCellEditor)", size, Time([&] { grid->HideCellEditor(); }));
+  Check(grid->Cells(1, 1) == text + "z", "edit stored back");
   grid->Free();
   app->ProcessMessages();
 }
@@ -322,6 +369,8 @@ int main(int argc, char** argv) {
   const int firstRows = argc > 1 ? std::atoi(argv[1]) : 125000;
   // First megabytes 0 leaves the text series out.
   const double firstMegabytes = argc > 2 ? std::atof(argv[2]) : 0.5;
+  // First kilobytes 0 leaves the editor series out.
+  const int firstEditorKilobytes = argc > 3 ? std::atoi(argv[3]) : 2;
   try {
     bench::GridBenchHost host(800, 600);
     host.Form()->Show();
@@ -355,6 +404,19 @@ int main(int argc, char** argv) {
       std::printf("\n");
     }
 
+    // The editor's own series is smaller: the window system's edit control lays a word-wrapped paragraph out
+    // in a time that grows with its square under Wine (see docs/PERFORMANCE.md).
+    Table editor;
+    std::vector<std::string> editorSizes;
+    for (int i = 0; i < kSizes && firstEditorKilobytes > 0; ++i) {
+      const int kilobytes = firstEditorKilobytes << i;
+      editorSizes.push_back(std::to_string(kilobytes) + " KB");
+      TimeEditor(host, i, static_cast<std::size_t>(kilobytes) * 1024, editor);
+    }
+    if (firstEditorKilobytes > 0) {
+      editor.Print("string grid, the cell editor on one cell's text of K kilobytes, milliseconds:", editorSizes);
+      std::printf("\n");
+    }
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "grid_scaling_bench: %s\n", e.what());

@@ -157,6 +157,49 @@ TEST_F(CellTextTest, APasswordCellShowsStarsAndTheStoreKeepsTheText) {
   EXPECT_GT(inked, 0);
 }
 
+// A wrapped text is moved down by what its lines leave of a centred or bottom-aligned cell, and one taller than
+// the cell stays at its top however long it is, also when its first few thousand characters alone would fit.
+TEST_F(CellTextTest, WrappedTextsAreAlignedByTheHeightOfAllTheirLines) {
+  auto* grid = Make<TextGrid>(fw::TRect{0, 0, 1010, 2100});
+  grid->SetFixedCols(0);
+  grid->SetFixedRows(0);
+  grid->SetColCount(4);
+  grid->SetRowCount(1);
+  for (int col = 0; col < 4; ++col) grid->SetColWidths(col, 250);
+  grid->SetRowHeights(0, 2000);
+  std::string tall;  // short lines: the first 4,096 characters take about 1,700 pixels, the whole about 4,300
+  while (tall.size() < 10000) tall += std::string(30, 'x') + "\r\n";
+  const std::string shortText = "a few words that wrap over three or four lines of the cell";
+  grid->OnGetAlignment = [](fw::TObject*, int, int col, fw::TAlignment&, TVAlignment& vAlign) {
+    vAlign = col == 1 || col == 3 ? vtaCenter : col == 2 ? vtaBottom : vtaTop;
+  };
+  // The first row of the cell, from its top, that holds the text's ink.
+  const auto inkTop = [&](MemoryBitmap& bitmap, int col) {
+    const fw::TRect cell = grid->CellRectEx(col, 0);
+    const fw::TColor background = bitmap.Pixel(cell.Right - 3, cell.Top + 1);
+    for (int y = cell.Top + 1; y < cell.Bottom - 1; ++y) {
+      for (int x = cell.Left + 1; x < cell.Right - 3; ++x) {
+        if (bitmap.Pixel(x, y) != background) return y - cell.Top;
+      }
+    }
+    return -1;
+  };
+  MemoryBitmap bitmap(grid->Width(), grid->Height());
+  for (int col = 0; col < 3; ++col) grid->SetCells(col, 0, tall);
+  grid->SetCells(3, 0, shortText);
+  grid->PaintTo(bitmap.DC(), 0, 0);
+  const int top = inkTop(bitmap, 0);
+  ASSERT_GT(top, 0);
+  EXPECT_EQ(inkTop(bitmap, 1), top) << "a tall text centred";
+  EXPECT_EQ(inkTop(bitmap, 2), top) << "a tall text at the bottom";
+  EXPECT_GT(inkTop(bitmap, 3), 900) << "a short text centred";
+  for (int col = 0; col < 3; ++col) grid->SetCells(col, 0, shortText);
+  grid->PaintTo(bitmap.DC(), 0, 0);
+  EXPECT_LT(inkTop(bitmap, 0), 20) << "a short text at the top";
+  EXPECT_EQ(inkTop(bitmap, 1), inkTop(bitmap, 3));
+  EXPECT_GT(inkTop(bitmap, 2), 1900) << "a short text at the bottom";
+}
+
 TEST_F(CellTextTest, ExtentsOfEmptyLinesWrappedHtmlRotatedAndLinkCells) {
   TextGrid* grid = MakeGrid();
   fw::TCanvas* canvas = grid->Canvas();

@@ -100,6 +100,57 @@ class SeparatorScope {
   char thousands_;
 };
 
+// Each opening takes its cell's text, font and colour with the text placed inside the cell (the formatting
+// rectangle at 3, 3 without margins): on a cell of another look, back on a cell of the same look, and when the
+// editor-properties event gives the editor a font of its own.
+TEST_F(InplaceEditTest, EachOpeningTakesItsCellsLookWithTheTextInItsPlace) {
+  grid_->SetCells(1, 1, "plain");
+  grid_->SetCells(2, 1, "large");
+  grid_->OnGetCellColor = [](fw::TObject*, int row, int col, fw::TGridDrawState, fw::TBrush* brush, fw::TFont* font) {
+    if (col != 2 || row != 1) return;
+    font->SetSize(14);
+    font->SetStyle(fw::TFontStyles{fw::fsBold});
+    brush->SetColor(0x00FFFF);
+  };
+  int eventSize = 0;
+  grid_->OnGetEditorProp = [&](fw::TObject*, int, int, TEditLink*&) {
+    if (eventSize != 0) grid_->TextEditor()->Font()->SetSize(eventSize);
+  };
+  const int plainSize = grid_->Font()->Size();
+  struct Case {
+    int col;
+    int eventSize;
+    const char* text;
+    int size;
+    bool bold;
+    fw::TColor color;
+  };
+  const Case cases[] = {
+      {1, 0, "plain", plainSize, false, grid_->Color()}, {2, 0, "large", 14, true, 0x00FFFF},
+      {2, 0, "large", 14, true, 0x00FFFF},               {1, 0, "plain", plainSize, false, grid_->Color()},
+      {1, 0, "plain", plainSize, false, grid_->Color()}, {1, 20, "plain", 20, false, grid_->Color()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "cell " << c.col << ", event size " << c.eventSize);
+    eventSize = c.eventSize;
+    TVxInplaceEdit* editor = Open(edNormal, c.col, 1);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->Text(), c.text);
+    EXPECT_EQ(editor->Font()->Size(), c.size);
+    EXPECT_EQ(editor->Font()->Style().Contains(fw::fsBold), c.bold);
+    EXPECT_EQ(editor->Color(), c.color);
+    RECT client{};
+    GetClientRect(editor->Handle(), &client);
+    RECT format{};
+    SendMessageA(editor->Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    EXPECT_EQ(format.left, 3);
+    EXPECT_EQ(format.top, 3);
+    EXPECT_EQ(format.right, client.right - 2);
+    EXPECT_EQ(SendMessageA(editor->Handle(), EM_GETMARGINS, 0, 0), 0);
+    grid_->HideCellEditor();
+  }
+}
+
 TEST_F(InplaceEditTest, EachKindFiltersTheTypedCharacters) {
   struct Case {
     TEditorType kind;

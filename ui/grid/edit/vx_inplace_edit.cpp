@@ -15,6 +15,18 @@
 
 namespace ui {
 
+namespace {
+
+// Whether assigning source to font would change nothing.
+bool SameFont(const fw::TFont* font, const fw::TFont* source) {
+  return font->Name() == source->Name() &&
+         font->Height() == MulDiv(source->Height(), font->PixelsPerInch(), source->PixelsPerInch()) &&
+         font->Color() == source->Color() && font->Style() == source->Style() &&
+         font->Charset() == source->Charset() && font->Pitch() == source->Pitch();
+}
+
+}  // namespace
+
 TVxInplaceEdit::TVxInplaceEdit(fw::TComponent* AOwner)
     : fw::TInplaceEdit(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)) {}
 
@@ -79,13 +91,25 @@ void TVxInplaceEdit::UpdateContents() {
     const FlagScope quiet(grid_->loadingEditor_, true);
     fw::TInplaceEdit::UpdateContents();
   }
-  const int row = grid_->Row();
-  // The cell's colour and font as the painter resolves them.
-  SetColor(grid_->ResolveEditorLook(grid_->CurrentDisplCol(), row));
-  Font()->Assign(grid_->Canvas()->Font());
-  editedCell_ = fw::TPoint{grid_->Col(), row};
+  editedCell_ = fw::TPoint{grid_->Col(), grid_->Row()};
   TEditLink* noLink = nullptr;
-  grid_->GetEditorProp(grid_->CurrentRealCol().Index(), row, noLink);
+  grid_->GetEditorProp(grid_->CurrentRealCol().Index(), grid_->Row(), noLink);
+  // A font given meanwhile (the event, a window made again for the alignment) reset the formatting rectangle.
+  ApplyFormatRect();
+}
+
+// The edit control lays its text out again for every font and formatting rectangle it is given, and for a long
+// word-wrapped text each layout costs more than the text's length: the cell's look comes before its text.
+void TVxInplaceEdit::TakeCellLook() {
+  if (grid_ == nullptr) return;
+  // The cell's colour and font as the painter resolves them.
+  SetColor(grid_->ResolveEditorLook(grid_->CurrentDisplCol(), grid_->Row()));
+  // An equal font is not given again (each is a layout), but the editor keeps it as its own all the same.
+  if (SameFont(Font(), grid_->Canvas()->Font())) {
+    SetParentFont(false);
+  } else {
+    Font()->Assign(grid_->Canvas()->Font());
+  }
   // The cell's font reset the formatting rectangle: without it the text would stand higher and further
   // left than the cell showed it.
   ApplyFormatRect();
@@ -119,9 +143,16 @@ void TVxInplaceEdit::ApplyFormatRect() {
   if (!HandleAllocated()) return;
   RECT client{};
   GetClientRect(Handle(), &client);
+  RECT format{3, 3, client.right - 2, client.bottom};
+  // The control may shorten the bottom to whole lines; a resize or a font puts the whole client area back.
+  RECT current{};
+  SendMessageA(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&current));
+  if (SendMessageA(Handle(), EM_GETMARGINS, 0, 0) == 0 && current.left == format.left &&
+      current.top == format.top && current.right == format.right && current.bottom <= format.bottom) {
+    return;
+  }
   // The rectangle alone places the text: margins on top of it would move it right of the cell's text.
   SendMessageA(Handle(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-  RECT format{3, 3, client.right - 2, client.bottom};
   SendMessageA(Handle(), EM_SETRECTNP, 0, reinterpret_cast<LPARAM>(&format));
 }
 

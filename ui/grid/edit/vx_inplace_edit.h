@@ -52,11 +52,13 @@ class TVxInplaceEdit : public fw::TInplaceEdit {
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
   void KeyPress(char& Key) override;
   void Change() override;
+  void TakeCellLook() override;
 
  private:
   TNavigation* Nav() const;
   bool PasswordKind() const;
-  // The formatting rectangle inside the cell; a new font resets it, so it is given again after one.
+  // The formatting rectangle inside the cell; a new font resets it, so it is given again after one. Given
+  // only when the window's differs: the edit control lays its whole text out again for each.
   void ApplyFormatRect();
   // The message handlers the window procedure runs. WMKeyDown: true when the key ends here; verticalMove
   // tells that Up or Down leaves the editor at its first or last line.

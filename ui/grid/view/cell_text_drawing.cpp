@@ -6,7 +6,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <string>
 
 #include "framework/controls/draw_text.h"
 #include "framework/graphics/canvas.h"
@@ -55,6 +57,27 @@ void AlignLinesVertically(fw::TRect& r, int textHeight, TVAlignment align) {
   const int room = r.Height() - textHeight;
   if (room <= 0 || align == vtaTop) return;
   r.Top += align == vtaCenter ? room / 2 : room;
+}
+
+// The height of a wrapped text as far as its vertical placement needs it. A text at least as tall as the room
+// stays at the top, so its lines are measured only until they fill the room: a leading part of a text never
+// takes more lines than the whole, and measuring a long paragraph whole (a pasted log) costs the window system
+// time that grows faster than the text. measure(start, length) gives the height of that part.
+template <typename Text, typename Measure>
+int WrappedHeightWithin(const Text& text, int room, Measure measure) {
+  constexpr std::size_t kFirstPart = 1024;
+  constexpr std::size_t kWordRoom = 128;
+  for (std::size_t length = kFirstPart; length < text.size(); length *= 2) {
+    // The part ends after a space or a line break where one is near, so that its last word is whole.
+    const auto breaksAfter = [&](std::size_t at) { return text[at] == ' ' || text[at] == '\n' || text[at] == '\t'; };
+    std::size_t cut = length;
+    while (cut > length - kWordRoom && !breaksAfter(cut - 1)) --cut;
+    if (cut == length - kWordRoom) cut = length;
+    if (text[cut - 1] == '\r' && text[cut] == '\n') ++cut;  // a CR LF pair stays whole
+    const int height = measure(text.data(), cut);
+    if (height >= room) return height;
+  }
+  return measure(text.data(), text.size());
 }
 
 // The filter button's width at a header cell's right edge.
@@ -241,12 +264,15 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       const UINT flags = alignFlags | DT_END_ELLIPSIS | DT_NOPREFIX |
                          static_cast<UINT>(wordWrap || Multilinecells ? DT_WORDBREAK : DT_SINGLELINE);
       const int oldMode = PrepareTextDC(canvas);
-      if ((flags & DT_SINGLELINE) == 0) {
-        RECT measured = area;
-        DrawTextExW(canvas->Handle(), wide.data(), static_cast<int>(wide.size()), &measured, flags | DT_CALCRECT,
-                    nullptr);
+      if ((flags & DT_SINGLELINE) == 0 && vAlign != vtaTop) {
         fw::TRect aligned{area.left, area.top, area.right, area.bottom};
-        AlignLinesVertically(aligned, measured.bottom - measured.top, vAlign);
+        const int height = WrappedHeightWithin(wide, aligned.Height(), [&](const wchar_t* start, std::size_t length) {
+          RECT measured = area;
+          DrawTextExW(canvas->Handle(), const_cast<wchar_t*>(start), static_cast<int>(length), &measured,
+                      flags | DT_CALCRECT, nullptr);
+          return static_cast<int>(measured.bottom - measured.top);
+        });
+        AlignLinesVertically(aligned, height, vAlign);
         area.top = aligned.Top;
       }
       DrawTextExW(canvas->Handle(), wide.data(), static_cast<int>(wide.size()), &area, flags, nullptr);
@@ -282,8 +308,11 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
       // A centred header of the sorted column leaves the indicator room on its left.
       if (sortIndicator && hAlign == fw::taCenter && realCol == sortSettings_->Column) r.Left += kSortIndicatorRoom;
-      if ((flags & DT_SINGLELINE) == 0) {
-        AlignLinesVertically(r, fw::MeasureCanvasText(canvas, text, r.Width(), flags).cy, vAlign);
+      if ((flags & DT_SINGLELINE) == 0 && vAlign != vtaTop) {
+        const int height = WrappedHeightWithin(text, r.Height(), [&](const char* start, std::size_t length) {
+          return static_cast<int>(fw::MeasureCanvasText(canvas, std::string(start, length), r.Width(), flags).cy);
+        });
+        AlignLinesVertically(r, height, vAlign);
       }
       fw::DrawCanvasText(canvas, text, r, flags);
       if (markerLength > 0 && (graphic == nullptr || graphic->CellType == ctValue)) {
