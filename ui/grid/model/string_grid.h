@@ -1906,6 +1906,11 @@ class TVxStringGrid : public TBaseGrid,
   fw::TInplaceEdit* CreateEditor() override;
 
  private:
+  // The mouse state the painters show, read through these.
+  bool ControlButtonDown() const { return controlButtonDown_; }
+  bool DisjunctRestart() const { return disjunctRestart_; }
+  int MoveFrom() const { return moveFrom_; }
+
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
   T* MakeOwned(std::unique_ptr<T>& slot, const char* name, Args&&... args);
@@ -2113,6 +2118,12 @@ class TVxStringGrid : public TBaseGrid,
   bool CellScrollBarMessage(fw::TMessage& Message);
   void HideEditorOverCheckBox();
   void StopDragScrollTimer();
+  // A column or row sized by the mouse: the size change notes it (before the framework's reaction) and
+  // finishes it (after: the other sizes scaled, the end-of-sizing event, the column-size query).
+  void NoteUserColumnSizing();
+  void FinishUserColumnSizing();
+  void NoteUserRowSizing();
+  void FinishUserRowSizing();
   void ScaleOtherSizes(bool columns, int sized, int oldSize);
   TFooterPanel* footerPanel_ = nullptr;
   std::unique_ptr<TFloatingFooter> floatingFooter_;
@@ -2335,6 +2346,8 @@ class TVxStringGrid : public TBaseGrid,
   void RegisterBalloonTool(int icon, const std::string& text, const std::string& title);
   // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT).
   void FillBalloonText(NMHDR* header);
+  // A date picker's change told as OnDateTimeChange; the date-and-time editor tells its own.
+  void NotifyDateTimeChange(const NMHDR* header);
   // With the focus helper on, the glowing frame goes around the current cell.
   void PlaceFocusHelper();
   std::unique_ptr<TFocusHelper> focusHelper_;
@@ -2501,6 +2514,8 @@ class TVxStringGrid : public TBaseGrid,
   void ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
   void StoreDateEditorValue(int realCol, int row);
   void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
+  // A face-colour record given to the drop-down editors made so far.
+  void ApplyDropDownEditorColors(const TControlFaceColors& colors);
   // The button colours of a face-colour record given to the edit-button, combo, spin and date editors.
   void ApplyEditorFaceColors(const TControlFaceColors& colors);
   // The cell text as the date editor reads it; the current date and time when it is empty or no date.

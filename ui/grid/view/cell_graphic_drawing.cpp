@@ -398,8 +398,9 @@ void TVxStringGrid::DrawCellButton(fw::TCanvas* canvas, int realCol, int row, co
   std::uint8_t kind = look->FlatButton() ? fkFlat : PlatformFlags().WinXP ? fkThemed : fkClassic;
   if (Flat && FaceColorsSet()) kind = fkCustom;
   // Hot while the mouse is over this cell's button (the mouse move keeps the hovered cell).
-  const bool hovered = hoverButtonCell_.X >= 0 && hoverButtonCell_.Y == row && hoverButtonCell_.X < ColCount() &&
-                       RealColIndex(hoverButtonCell_.X) == realCol;
+  const fw::TGridCoord hoverButton = HoverButtonCell();
+  const bool hovered = hoverButton.X >= 0 && hoverButton.Y == row && hoverButton.X < ColCount() &&
+                       RealColIndex(hoverButton.X) == realCol;
   std::uint8_t faceState = graphic->CellBoolean ? fsDown : hovered ? fsHot : fsNormal;
   if (!canEdit && !look->NoDisabledButtonLook() && !expand) faceState = fsDisabled;
   ReportCellPaint("button", face, faceState);

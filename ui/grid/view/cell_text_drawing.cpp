@@ -132,7 +132,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   const bool normalCell = !fixed && row >= TBaseGrid::FixedRows();
   const bool outsideDisjunct = (MouseActions()->DisjunctRowSelect() && !GetRowSelect(row)) ||
                                (MouseActions()->DisjunctColSelect() && !GetColSelect(realCol));
-  if (normalCell && outsideDisjunct && !disjunctRestart_) {
+  if (normalCell && outsideDisjunct && !DisjunctRestart()) {
     canvas->Brush()->SetColor(Color());
     canvas->Font()->SetColor(Font()->Color());
     GetCellColor(realCol, row, canvas->Font(), canvas->Brush(), state);
@@ -313,7 +313,7 @@ void TVxStringGrid::DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int 
   // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
   params.BlinkOn = !EnableBlink || blinkOn_;
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
-  if (controlButtonDown_ && ControlCell.Col.Index() == realCol && ControlCell.Row == row && HandleAllocated()) {
+  if (ControlButtonDown() && ControlCell.Col.Index() == realCol && ControlCell.Row == row && HandleAllocated()) {
     params.Pressed = true;
     POINT mouse = fw::CursorPos();
     ::ScreenToClient(Handle(), &mouse);
@@ -321,7 +321,8 @@ void TVxStringGrid::DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int 
     params.HitY = mouse.y;
   }
   // The anchor under the mouse, in the cell the mouse move found it in.
-  params.HoverLink = hoverURLCell_.X == col && hoverURLCell_.Y == row ? hoverAnchorIndex_ : -1;
+  const fw::TGridCoord hoverLinkCell = HoverURLCell();
+  params.HoverLink = hoverLinkCell.X == col && hoverLinkCell.Y == row ? HoverAnchorIndex() : -1;
   params.ThemeWindow = Handle();
   params.BiDiMode = UseRightToLeftAlignment() ? 1 : 0;
   DrawHTMLText(canvas, params);

@@ -21,7 +21,7 @@ bool TVxStringGrid::SortHeaderCell(int col, int realCol, int row) {
 
 bool TVxStringGrid::FixedCellHovered(int col, int row) {
   if (!IsHoverFixedCell(col, row)) return false;
-  if (GridState() == fw::gsColMoving) return col == moveFrom_;
+  if (GridState() == fw::gsColMoving) return col == MoveFrom();
   return HoveredFixedCell.X == col && HoveredFixedCell.Y == row;
 }
 
