@@ -44,7 +44,7 @@ void TVxStringGrid::FreeOwned(std::unique_ptr<T>& slot, const char* name) {
   if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, false);
 }
 
-TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
+TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner), painter_(MakeGridPainter(*this)) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.

@@ -103,6 +103,13 @@ class TTimer;
 
 namespace ui {
 
+class TVxStringGrid;
+// The painting part (view/grid_painter.h), made and freed by the painting side.
+class TGridPainter;
+struct TGridPainterDelete {
+  void operator()(TGridPainter* painter) const;
+};
+TGridPainter* MakeGridPainter(TVxStringGrid& grid);
 class THTMLHintWindow;
 class TNoActiveForm;
 class TTextWidthCache;
@@ -157,6 +164,10 @@ class TVxStringGrid : public TBaseGrid,
                       public IControlStyle,
                       public IControlFaceColors,
                       public input::IWheelScrollGrid {
+  // The parts, each the state and helpers of one concern behind a pointer; made first, freed last.
+  friend class TGridPainter;
+  std::unique_ptr<TGridPainter, TGridPainterDelete> painter_;
+
  public:
   explicit TVxStringGrid(fw::TComponent* AOwner);
   ~TVxStringGrid() override;
@@ -1669,6 +1680,8 @@ class TVxStringGrid : public TBaseGrid,
   void ColumnMoved(int FromIndex, int ToIndex) override;
   // Draws the frame in BorderColor.
   void DrawBorderFrame();
+  // The painting part, for tests that read a paint pass's state.
+  TGridPainter& Painter() { return *painter_; }
   // The cell selection sets it to skip the next Invalidate.
   bool skipNextInvalidate_ = false;
 
@@ -1687,10 +1700,6 @@ class TVxStringGrid : public TBaseGrid,
                           bool withSelection, bool printing, fw::TGridDrawState& state) override;
   // Told at the end of every paint; nothing by default.
   virtual void AfterPaint();
-  // The cell's own border lines on the sides its border query asks for.
-  void DrawCellBorders(int realCol, int row, const fw::TRect& rect);
-  // The text step of the cell content.
-  void DrawCellText(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state);
   // The image list of a cell's image graphics; nullptr for none.
   virtual fw::TCustomImageList* GetCellImageList(int col, int row);
   // Whether a fixed column's header offers a drop-down button.
@@ -1698,34 +1707,6 @@ class TVxStringGrid : public TBaseGrid,
   // Property writers and flat scroll bars: the floating footer's repaint
   void UpdateFloatingFooter() override;
 
-  // Cell renderers: a cell's graphic on its placed rectangle (which it may change for the steps after it)
-  // and the background picture inside a cell.
-  void DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TRect& rect, TCellGraphic* graphic,
-                       TCellVAlign vAlign, fw::TGridDrawState state);
-  void DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect& rect);
-  void DrawCellBackGroundTiled(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect);
-  void DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect);
-  // The node glyph of a node row's column 0, and the tree lines of the other rows there.
-  void DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect& rect, const TCellGraphic* graphic,
-                     fw::TGridDrawState state);
-  void DrawTreeLines(fw::TCanvas* canvas, int row, fw::TRect& rect);
-  // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
-  int drawnTextWidth_ = 0;
-  // The colours the cell being painted shows unselected, for the text step to go back to.
-  fw::TColor unselectedBrush_ = kColorNotSet;
-  fw::TColor unselectedFont_ = kColorNotSet;
-  // An HTML cell's text through the engine with the grid's pictures, blink phase and pressed button.
-  void DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int row, THTMLTextParams& params);
-  void KeepDrawnTextWidth(int width);
-  // The cell's number for a graphic; a text that is no number reads as 0.
-  int CellIntegerOrZero(int realCol, int row);
-  double CellFloatOrZero(int realCol, int row);
-  void DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, int angle);
-  void DrawCellButton(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, const fw::TRect& inner,
-                      const fw::TRect& placed, TCellGraphic* graphic, bool canEdit);
-  void DrawCellProgress(fw::TCanvas* canvas, int realCol, int row, fw::TRect rect, TCellGraphic* graphic);
-  void PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int realCol, int row, const fw::TRect& r,
-                                  fw::TGridDrawState state, bool fixed);
 
   // Scrolling and sizing: the framework's hooks and the grid's messages
   void SizeChanged(int OldColCount, int OldRowCount) override;
@@ -1754,8 +1735,6 @@ class TVxStringGrid : public TBaseGrid,
   // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
   // of its buttons
   bool SearchFooterDialogChar(fw::TMessage& Message);
-  // The header cell's filter button: the drop-down's glyph for the column's state, or the built-in one.
-  void DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::TRect& rect);
   // Tab advance, the wheel, the cursor zones and the drag image window: handlers, hooks and mouse state
   void WMMouseWheel(fw::TMessage& Message);
   void WMSetCursor(fw::TMessage& Message);
@@ -1919,16 +1898,6 @@ class TVxStringGrid : public TBaseGrid,
 
   // Cell drawing: fixed by the cell's fixed query or by lying in the fixed columns or rows.
   bool IsFixedForDrawing(int displayCol, int realCol, int row);
-  bool FixedCellHovered(int col, int row);
-  void PaintFixedCellBackground(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r, fw::TColor colorTo,
-                                fw::TColor colorMirror, fw::TColor colorMirrorTo);
-  void PaintListViewHeader(fw::TCanvas* canvas, int col, int row, const fw::TRect& r);
-  void PaintAlwaysVisibleButtons(fw::TCanvas* canvas, int col, int row, fw::TRect& r);
-  // A scroll-bar cell's bar, drawn at its right edge from the cell's range and position; r loses its width.
-  void PaintCellScrollBar(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r);
-  // The row indicator in column 0 of the current row; the width it moved the left edge by (0 when none).
-  int PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, fw::TRect& r);
-  void PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r);
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
   std::unique_ptr<TControlLook> controlLook_;
@@ -2302,11 +2271,6 @@ class TVxStringGrid : public TBaseGrid,
   void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
   void ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo);
   void RecordGroupColumn(int col, bool displayTexts);
-  bool SortHeaderCell(int col, int realCol, int row);
-  // The sort indicator beside a header text: whether the cell shows one, and the indicator itself around
-  // its centre (x, y).
-  bool ShowsSortIndicator(int realCol, int row);
-  void DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, int y);
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
   int trackedRow_ = -1;
@@ -2359,8 +2323,6 @@ class TVxStringGrid : public TBaseGrid,
   // The balloon's text as the tooltip reads it until it asks again.
   std::string balloonText_;
   std::wstring balloonWideText_;
-  // Moving the focus window makes position messages of its own, which the thread hook passes back.
-  bool movingFocusWindow_ = false;
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
   friend class TVxRichEdit;
