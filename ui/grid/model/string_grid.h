@@ -110,6 +110,11 @@ struct TGridPainterDelete {
   void operator()(TGridPainter* painter) const;
 };
 TGridPainter* MakeGridPainter(TVxStringGrid& grid);
+// The real/display index maps (model/grid_row_col_map.h).
+class TGridRowColMap;
+struct TGridRowColMapDelete {
+  void operator()(TGridRowColMap* map) const;
+};
 class THTMLHintWindow;
 class TNoActiveForm;
 class TTextWidthCache;
@@ -167,6 +172,7 @@ class TVxStringGrid : public TBaseGrid,
   // The parts, each the state and helpers of one concern behind a pointer; made first, freed last.
   friend class TGridPainter;
   std::unique_ptr<TGridPainter, TGridPainterDelete> painter_;
+  std::unique_ptr<TGridRowColMap, TGridRowColMapDelete> rowColMap_;
 
  public:
   explicit TVxStringGrid(fw::TComponent* AOwner);
@@ -272,9 +278,9 @@ class TVxStringGrid : public TBaseGrid,
   // Raw access to the visibility table, columns 0 to 512.
   bool IsColumnVisible(int col) const;
   void SetColumnVisible(int col, bool visible);
-  int NumHiddenColumns() const { return hiddenColumnCount_; }
+  int NumHiddenColumns() const;
   // ColCount with the hidden columns.
-  int GetColCountEx() override { return ColCount() + hiddenColumnCount_; }
+  int GetColCountEx() override;
   // The real column of the current column.
   int GetRealCol() const { return CurrentRealCol().Index(); }
   // The columns searching, sorting and auto-sizing skip.
@@ -285,7 +291,7 @@ class TVxStringGrid : public TBaseGrid,
   void HideColumn(int col) { HideColumns(col, col); }
   void UnHideColumns(int first, int last);
   void UnHideColumn(int col) { UnHideColumns(col, col); }
-  void UnHideColumnsAll() { UnHideColumns(0, ColCount() + hiddenColumnCount_); }
+  void UnHideColumnsAll();
   // Real rows count the rows kept in the hidden-row store.
   int DisplToRealRow(int row) const;
   int RealToDisplRow(int row) const;
@@ -1959,14 +1965,6 @@ class TVxStringGrid : public TBaseGrid,
   // Range walks of the highlighting.
   void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight, int col1,
                      int row1, int col2, int row2);
-  static std::array<std::uint8_t, 513> AllColumnsShown() {
-    std::array<std::uint8_t, 513> shown{};
-    shown.fill(1);
-    return shown;
-  }
-  std::array<std::uint8_t, 513> columnVisible_ = AllColumnsShown();
-  std::array<std::uint16_t, 513> hiddenColumnWidths_{};
-  int hiddenColumnCount_ = 0;
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
   fw::TList rowSelectFlags_;
