@@ -34,9 +34,10 @@ function(library_of path out)
 endfunction()
 
 # Each part's header, and the folders whose files may include it (tests may include any).
-set(part_headers "ui/grid/view/grid_painter.h" "ui/grid/model/grid_row_col_map.h")
+set(part_headers "ui/grid/view/grid_painter.h" "ui/grid/model/grid_row_col_map.h" "ui/grid/edit/grid_editing.h")
 set(part_includers_ui/grid/view/grid_painter.h "view")
 set(part_includers_ui/grid/model/grid_row_col_map.h "model" "view" "edit" "input" "io")
+set(part_includers_ui/grid/edit/grid_editing.h "edit" "input")
 
 # The folders a concern folder's files may include headers of, besides its own, model/ and settings/.
 set(allowed_view "")

@@ -11,6 +11,7 @@
 #include "framework/services/keystate.h"
 #include "ui/dropdown/flag_scope.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -76,7 +77,7 @@ void TVxInplaceEdit::UpdateContents() {
   // A password cell needs a window of its own kind (and a cell after it the plain one again).
   if (HandleAllocated() && (windowPassword_ != PasswordKind() || wordWrap_ != grid_->WordWrap())) RecreateWnd();
   {
-    const FlagScope quiet(grid_->loadingEditor_, true);
+    const FlagScope quiet(grid_->edit_->loadingEditor_, true);
     fw::TInplaceEdit::UpdateContents();
   }
   const int row = grid_->Row();
@@ -163,12 +164,12 @@ void TVxInplaceEdit::KeepAfterRefusal() {
 }
 
 void TVxInplaceEdit::StoreTextIntoCell() {
-  const FlagScope guard(grid_->validating_, true);
+  const FlagScope guard(grid_->edit_->validating_, true);
   grid_->SetCurrentCellEdit(Text());
 }
 
 void TVxInplaceEdit::TakeCellRawText() {
-  const FlagScope quiet(grid_->loadingEditor_, true);
+  const FlagScope quiet(grid_->edit_->loadingEditor_, true);
   // The cell's own text: a merged area's is its base cell's, which the editor edits.
   std::string raw;
   grid_->GetCurrentCellRaw(raw);
@@ -244,7 +245,7 @@ void TVxInplaceEdit::Dispatch(fw::TMessage& Message) {
 
 void TVxInplaceEdit::WMSetFocus() {
   hadFocus_ = true;
-  grid_->loadingEditor_ = false;
+  grid_->edit_->loadingEditor_ = false;
   lengthLimit_ = static_cast<std::int16_t>(grid_->MaxEditLength());
   if (!IsMasked()) SetMaxLength(grid_->MaxEditLength());
   const bool caretRequest = grid_->CaretPositionRequest;
@@ -496,7 +497,7 @@ void TVxInplaceEdit::WalkRight(WORD& Key) {
 
 void TVxInplaceEdit::Change() {
   fw::TInplaceEdit::Change();
-  if (grid_ == nullptr || grid_->loadingEditor_ || !grid_->OnEditChange) return;
+  if (grid_ == nullptr || grid_->edit_->loadingEditor_ || !grid_->OnEditChange) return;
   grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 

@@ -48,7 +48,8 @@ void TVxStringGrid::FreeOwned(std::unique_ptr<T>& slot, const char* name) {
 void TGridRowColMapDelete::operator()(TGridRowColMap* map) const { delete map; }
 
 TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
-    : TBaseGrid(AOwner), painter_(MakeGridPainter(*this)), rowColMap_(new TGridRowColMap()) {
+    : TBaseGrid(AOwner), painter_(MakeGridPainter(*this)), rowColMap_(new TGridRowColMap()),
+      edit_(MakeGridEditing()) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.

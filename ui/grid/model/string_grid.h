@@ -110,6 +110,12 @@ struct TGridPainterDelete {
   void operator()(TGridPainter* painter) const;
 };
 TGridPainter* MakeGridPainter(TVxStringGrid& grid);
+// The edit cycle's state (edit/grid_editing.h), made and freed by the editing side.
+class TGridEditing;
+struct TGridEditingDelete {
+  void operator()(TGridEditing* editing) const;
+};
+TGridEditing* MakeGridEditing();
 // The real/display index maps (model/grid_row_col_map.h).
 class TGridRowColMap;
 struct TGridRowColMapDelete {
@@ -173,6 +179,7 @@ class TVxStringGrid : public TBaseGrid,
   friend class TGridPainter;
   std::unique_ptr<TGridPainter, TGridPainterDelete> painter_;
   std::unique_ptr<TGridRowColMap, TGridRowColMapDelete> rowColMap_;
+  std::unique_ptr<TGridEditing, TGridEditingDelete> edit_;
 
  public:
   explicit TVxStringGrid(fw::TComponent* AOwner);
@@ -2166,7 +2173,6 @@ class TVxStringGrid : public TBaseGrid,
   std::string lookupText_;
   int lookupTicks_ = 0;
   bool storingEditorValue_ = false;
-  bool ignoreEnter_ = false;
   // Filtering, find and the search footer: owned objects and state
   void NarrowDownCondition(const std::string& text, int column);
   // Scrolls until the row's bottom lies above a visible search bar.
@@ -2234,24 +2240,13 @@ class TVxStringGrid : public TBaseGrid,
   bool OpenEditorOnFocus(HWND previousFocus);
   bool editing_ = false;
   bool validatePending_ = false;
-  bool validating_ = false;
   bool nonTextEditing_ = false;
-  bool donePending_ = false;
   bool textEditAllowed_ = false;
-  bool loadingEditor_ = false;
-  bool editorActive_ = false;
   TEditorType currentEditor_ = edNormal;
   fw::TWinControl* editControl_ = nullptr;
   std::string valueBeforeEdit_;
   fw::TPoint editCell_{-1, -1};
-  std::string origValue_;
-  std::wstring origWideValue_;
   std::string validatedValue_;
-  std::string editStartText_;
-  // The in-place edit link control's window procedure before the grid hooked it.
-  std::function<void(fw::TMessage&)> editLinkWindowProc_;
-  // Set while a refused edit's editor opens again with the restored value (no change of the user's).
-  bool reopeningEditor_ = false;
 
   // Sorting and grouping: owned settings and state
   enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
