@@ -1720,7 +1720,6 @@ class TVxStringGrid : public TBaseGrid,
   // Property writers and flat scroll bars: the floating footer's repaint
   void UpdateFloatingFooter() override;
 
-
   // Scrolling and sizing: the framework's hooks and the grid's messages
   void SizeChanged(int OldColCount, int OldRowCount) override;
   void ColWidthsChanged() override;
