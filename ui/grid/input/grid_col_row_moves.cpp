@@ -15,8 +15,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kVisibilityEntries = TGridRowColMap::kVisibilityEntries;
-
 // The value at from taken out and put in again at to, the ones between shifting by one.
 template <class Values>
 void MoveEntry(Values& values, int from, int to) {
@@ -105,7 +103,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
       }
     }
     if (rowColMap_->hiddenColumnCount_ > 0) {
-      const int entries = std::min(ColCount() + rowColMap_->hiddenColumnCount_, kVisibilityEntries);
+      const int entries = std::min(ColCount() + rowColMap_->hiddenColumnCount_, TGridRowColMap::kVisibilityEntries);
       TGridRowColMap& map = *rowColMap_;
       std::vector<std::uint8_t> visible(map.columnVisible_.begin(), map.columnVisible_.begin() + entries);
       std::vector<std::uint16_t> saved(map.hiddenColumnWidths_.begin(), map.hiddenColumnWidths_.begin() + entries);

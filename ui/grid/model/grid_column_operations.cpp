@@ -12,8 +12,6 @@
 namespace ui {
 namespace {
 
-constexpr int kVisibilityEntries = TGridRowColMap::kVisibilityEntries;
-
 // Hidden rows keep one text and object per real column: columns put into or taken out of the grid are put
 // into or taken out of every hidden row too, so that a row shown again has its cells in their columns.
 void InsertHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
@@ -63,7 +61,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
     const bool cellsCameRound = col + count >= ColCount() || RotateColumnCells(col, ColCount() - count, ColCount());
     for (int i = ColCount() - 1; i >= col + count; --i) {
       if (i < shown) SetColWidths(i, ColWidths(i - count));
-      if (i < kVisibilityEntries) {
+      if (i < TGridRowColMap::kVisibilityEntries) {
         TGridRowColMap& map = *rowColMap_;
         map.columnVisible_[static_cast<std::size_t>(i)] = map.columnVisible_[static_cast<std::size_t>(i - count)];
         map.hiddenColumnWidths_[static_cast<std::size_t>(i)] =
@@ -72,7 +70,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
     }
     for (int i = col; i < col + count; ++i) {
       if (i < shown) SetColWidths(i, DefaultColWidth());
-      if (i < kVisibilityEntries) rowColMap_->columnVisible_[static_cast<std::size_t>(i)] = 1;
+      if (i < TGridRowColMap::kVisibilityEntries) rowColMap_->columnVisible_[static_cast<std::size_t>(i)] = 1;
       if (cellsCameRound) {
         DetachColumnObjects(i);
       } else {
@@ -100,7 +98,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   }
   RemoveHiddenRowColumns(*this, col, count);
   int hiddenRemoved = 0;
-  for (int i = col; i < col + count && i < kVisibilityEntries; ++i) {
+  for (int i = col; i < col + count && i < TGridRowColMap::kVisibilityEntries; ++i) {
     if (rowColMap_->columnVisible_[static_cast<std::size_t>(i)] == 0) ++hiddenRemoved;
   }
   {
@@ -115,8 +113,8 @@ void TVxStringGrid::RemoveCols(int col, int count) {
       } else {
         DetachColumnObjects(i);
       }
-      if (i < kVisibilityEntries) {
-        const bool inTable = i + count < kVisibilityEntries;
+      if (i < TGridRowColMap::kVisibilityEntries) {
+        const bool inTable = i + count < TGridRowColMap::kVisibilityEntries;
         rowColMap_->columnVisible_[static_cast<std::size_t>(i)] =
             inTable && i + count < total ? rowColMap_->columnVisible_[static_cast<std::size_t>(i + count)] : 1;
         rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i)] =
