@@ -19,6 +19,7 @@
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/model/grid_platform.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui::testing {
 namespace {
@@ -50,7 +51,7 @@ class RenderGrid : public TVxStringGrid {
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect,
                         fw::TGridDrawState state) override {
     TVxStringGrid::PaintCellContent(canvas, col, row, rect, state);
-    painted_[{col, row}] = {rect, drawnTextWidth_};
+    painted_[{col, row}] = {rect, Painter().drawnTextWidth_};
   }
 
  private:

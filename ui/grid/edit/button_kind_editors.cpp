@@ -12,6 +12,7 @@
 #include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_uni_editors.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -272,7 +273,7 @@ void TVxStringGrid::CloseButtonEditor() {
   Retire(buttonEditor_);
   editing_ = false;
   nonTextEditing_ = false;
-  donePending_ = false;
+  edit_->donePending_ = false;
   if (CanFocus()) SetFocus();
 }
 

@@ -10,30 +10,31 @@
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
 bool TVxStringGrid::ValidateCell(const std::string& Value) {
-  if (!validatePending_ || validating_) return true;
+  if (!validatePending_ || edit_->validating_) return true;
   validatePending_ = false;
   bool valid = true;
   {
-    const FlagScope scope(validating_);
+    const FlagScope scope(edit_->validating_);
     const int col = DisplToRealCol(editCell_.X);
     const int row = editCell_.Y;
     std::string value = Value;
     validatedValue_ = value;
-    if (value != origValue_) {
+    if (value != edit_->origValue_) {
       const bool advanceOnEnter = Navigation()->AdvanceOnEnter();
       Navigation()->SetAdvanceOnEnter(false);
       try {
         if (cellChecker_ != nullptr && cellChecker_->AutoCorrect) value = cellChecker_->Correct(col, row, value);
         if (OnCellValidate) OnCellValidate(this, col, row, value, valid);
-        if (value != origValue_ && FixedCols() > 0) MarkEditRowModified(RealRowIndex(Row()));
+        if (value != edit_->origValue_ && FixedCols() > 0) MarkEditRowModified(RealRowIndex(Row()));
         if (valid) CellValidated(col, row);
         if (cellChecker_ != nullptr && cellChecker_->AutoMarkError) value = cellChecker_->MarkError(col, row, value);
-        if (valid && UndoRedo() != nullptr) UndoRedo()->RecordChange(col, row, value, origValue_);
+        if (valid && UndoRedo() != nullptr) UndoRedo()->RecordChange(col, row, value, edit_->origValue_);
         if (valid) CellsChanged(fw::TRect{col, row, col, row});
       } catch (...) {
         Navigation()->SetAdvanceOnEnter(advanceOnEnter);
@@ -48,7 +49,7 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
         ReopenRefusedEdit(corrected, value, std::wstring(), false);
         if (!InvalidEntryTitle.empty() || !InvalidEntryText.empty()) ShowInvalidEntryBalloon();
       }
-      origValue_ = GetRawCellText(col, row);
+      edit_->origValue_ = GetRawCellText(col, row);
     }
     SaveEditOriginal(Col(), Row());
   }
@@ -57,17 +58,17 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
 }
 
 bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
-  if (!validatePending_ || validating_) return true;
+  if (!validatePending_ || edit_->validating_) return true;
   validatePending_ = false;
   bool valid = true;
-  const FlagScope scope(validating_);
+  const FlagScope scope(edit_->validating_);
   const int col = DisplToRealCol(editCell_.X);
   const int row = editCell_.Y;
   std::wstring value = Value;
-  if (value != origWideValue_) {
+  if (value != edit_->origWideValue_) {
     CellValidated(col, row);
     if (OnCellValidateWide) OnCellValidateWide(this, col, row, value, valid);
-    if (value != origWideValue_ && ShowModified()->Enabled() && FixedCols() > 0) MarkEditRowModified(row);
+    if (value != edit_->origWideValue_ && ShowModified()->Enabled() && FixedCols() > 0) MarkEditRowModified(row);
     if (valid) CellsChanged(fw::TRect{col, row, col, row});
     if (valid) {
       SetCellWideText(BaseCellOf(col, row).X, BaseCellOf(col, row).Y, value);
@@ -75,7 +76,7 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
     } else {
       ReopenRefusedEdit(value != Value, std::string(), value, true);
     }
-    origWideValue_ = GetCellWideText(col, row);
+    edit_->origWideValue_ = GetCellWideText(col, row);
   }
   SaveEditOriginal(Col(), Row());
   return valid;
@@ -93,10 +94,10 @@ void TVxStringGrid::ReopenRefusedEdit(bool withValue, const std::string& value, 
   const bool otherColumn = Col() != editCell_.X;
   HideEditor();
   if (wide) {
-    SetCellWideText(col, row, withValue ? wideValue : origWideValue_);
+    SetCellWideText(col, row, withValue ? wideValue : edit_->origWideValue_);
     InvalidateCellArea(col, row);
   } else {
-    SetCellEx(col, row, withValue ? value : origValue_);
+    SetCellEx(col, row, withValue ? value : edit_->origValue_);
   }
   if (Col() != editCell_.X || Row() != editCell_.Y) MoveToCell(editCell_.X, editCell_.Y);
   validatePending_ = true;
@@ -105,8 +106,8 @@ void TVxStringGrid::ReopenRefusedEdit(bool withValue, const std::string& value, 
   if (nonTextEditing_ && editing_) return;
   // The editor opens again while this validation is still under way: the guard steps aside for it.
   {
-    const FlagScope steppingAside(validating_, false);
-    const FlagScope reopening(reopeningEditor_);
+    const FlagScope steppingAside(edit_->validating_, false);
+    const FlagScope reopening(edit_->reopeningEditor_);
     ShowCellEdit();
   }
   if (!withValue && otherColumn && InplaceEditor() != nullptr) InplaceEditor()->Invalidate();

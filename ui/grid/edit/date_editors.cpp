@@ -1,9 +1,12 @@
 // The date, date-and-time and time cell editors in the grid's edit cycle: made on first use with their
 // events routed to the grid's relays, laid over the cell, filled and focused, and, when the user changed
 // the value, written back into the cell in the program's formats when the edit ends. Without common
-// controls of version 4.70 or later none of them shows.
+// controls of version 4.70 or later none of them shows. Also a date picker's change notification, told as
+// OnDateTimeChange.
 #include <windows.h>
+#include <commctrl.h>
 
+#include "framework/rtl/datetime.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
 #include "framework/services/clock.h"
@@ -176,6 +179,21 @@ void TVxStringGrid::ApplyDatePickerFaceColors(const TControlFaceColors& colors) 
   picker->ButtonBorderColor = colors.NormalBorder;
   picker->SetBorderColor(colors.NormalFill);
   picker->SetMetroLook(true);
+}
+
+void TVxStringGrid::NotifyDateTimeChange(const NMHDR* header) {
+  // The date-and-time editor reports its own changes (date and time together) through its relay.
+  const bool fromDateTimeEditor = dateTimePicker_ != nullptr && dateTimePicker_->HandleAllocated() &&
+                                  header->hwndFrom == dateTimePicker_->Handle();
+  if (OnDateTimeChange && !fromDateTimeEditor) {
+    const SYSTEMTIME& time = reinterpret_cast<const NMDATETIMECHANGE*>(header)->st;
+    fw::TDateTime value = 0;
+    if (time.wYear != 0 && time.wMonth != 0 && time.wDay != 0) {
+      value = fw::EncodeDate(time.wYear, time.wMonth, time.wDay) +
+              fw::EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
+    }
+    OnDateTimeChange(this, GetRealCol(), Row(), value);
+  }
 }
 
 }  // namespace ui

@@ -1,7 +1,8 @@
 // The grid's nine drop-down cell editors, made on first use by the creators the library above the grid
 // registers: owned and parented by the grid, hidden and disabled, given the grid's style number and face
 // colours; the colour editor with the basic colours and its choices reported as OnColorSelect, the image
-// editor's as OnImageSelect. Also the relays of the pop-ups' header and footer buttons.
+// editor's as OnImageSelect. Also the relays of the pop-ups' header and footer buttons, and a style number
+// or face-colour record reaching the editors made so far.
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/detail_dropdown.h"
@@ -99,6 +100,24 @@ TVxCustomDropDown* TVxStringGrid::DropDownEditorOf(TEditorType kind) {
 
 void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
   if (OnDropDownHeaderButtonClick) OnDropDownHeaderButtonClick(this, GetRealCol(), Row(), ButtonIndex);
+}
+
+// The track-bar and grid drop-down editors are left out: they take the style when they are made and each
+// time they are shown.
+void TVxStringGrid::ApplyStyleToEditors(int Style) {
+  if (ComponentState().Contains(fw::csDesigning)) return;
+  for (TVxCustomDropDown* editor : {colorDropDown_, imageDropDown_, gridDropDown_, detailDropDown_,
+                                    timepickerDropDown_, calculatorDropDown_, memoDropDown_}) {
+    if (editor != nullptr) editor->ApplyStyle(Style);
+  }
+}
+
+void TVxStringGrid::ApplyDropDownEditorColors(const TControlFaceColors& colors) {
+  for (TVxCustomDropDown* editor : {memoDropDown_, trackbarDropDown_, timepickerDropDown_, calculatorDropDown_,
+                                    vxGridDropDown_, detailDropDown_, gridDropDown_, colorDropDown_,
+                                    imageDropDown_}) {
+    if (editor != nullptr) editor->ApplyStyleColors(colors);
+  }
 }
 
 void TVxStringGrid::DoDropDownFooterButtonClick(fw::TObject*, int ButtonIndex) {

@@ -6,12 +6,17 @@
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
 namespace ui {
 
+// The edit cycle's state lives from the grid's construction to the end of its destructor.
+TGridEditing* MakeGridEditing() { return new TGridEditing(); }
+
+void TGridEditingDelete::operator()(TGridEditing* editing) const { delete editing; }
 
 void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
@@ -20,19 +25,19 @@ void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
   editCell_ = fw::TPoint{ACol, ARow};
   const int realCol = DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= GetColCountEx() || ARow >= RowCount()) {
-    origValue_.clear();
-    origWideValue_.clear();
+    edit_->origValue_.clear();
+    edit_->origWideValue_.clear();
     return;
   }
   // An edit of a merged area is an edit of its base cell.
   const fw::TPoint base = BaseCellOf(realCol, ARow);
-  origValue_ = GetRawCellText(base.X, base.Y);
-  origWideValue_ = GetCellWideText(base.X, base.Y);
+  edit_->origValue_ = GetRawCellText(base.X, base.Y);
+  edit_->origWideValue_ = GetCellWideText(base.X, base.Y);
 }
 
 void TVxStringGrid::Click() {
   TBaseGrid::Click();
-  editorActive_ = false;
+  edit_->editorActive_ = false;
   SaveEditOriginal(Col(), Row());
 }
 
@@ -44,12 +49,12 @@ void TVxStringGrid::ShowCellEdit() {
   }
   if (Row() < TopRow()) SetTopRow(Row());
   if (Col() < LeftCol()) SetLeftCol(Col());
-  editStartText_ = GetCellEx(realCol, Row());
+  edit_->editStartText_ = GetCellEx(realCol, Row());
   // An edit opened from code is of the current cell: its end writes there, never into the cell that was
   // clicked last. A refused value being reopened, or an edit of this cell still to be checked, keeps the
   // value from before its edit.
   const bool thisCellPending = validatePending_ && editCell_.X == Col() && editCell_.Y == Row();
-  if (!reopeningEditor_ && !thisCellPending) SaveEditOriginal(Col(), Row());
+  if (!edit_->reopeningEditor_ && !thisCellPending) SaveEditOriginal(Col(), Row());
   ShowEditor();
 }
 
@@ -75,7 +80,7 @@ void TVxStringGrid::PostEditDone(int ACol, int ARow) {
 }
 
 void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
-  const FlagScope ignoring(ignoreEnter_);
+  const FlagScope ignoring(edit_->ignoreEnter_);
   validatePending_ = false;
   HideCellEditor();
   if (Navigation()->AppendOnArrowDown() && Key == VK_DOWN && IsLastRow()) AppendRow();
@@ -92,7 +97,7 @@ void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
 
 std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
   // The text editor's change notices of the load are not the user's typing.
-  const FlagScope loading(loadingEditor_, true);
+  const FlagScope loading(edit_->loadingEditor_, true);
   const fw::TPoint base = BaseCellOf(DisplToRealCol(ACol), ARow);
   // The text editor is right-aligned exactly for right-justified cells.
   if (TVxInplaceEdit* editor = TextEditor()) {

@@ -7,6 +7,7 @@
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
 #include "ui/grid/edit/edit_link.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -29,7 +30,7 @@ constexpr char kPopupFormName[] = "gridform";
 }  // namespace
 
 bool TVxStringGrid::CanEditShow() {
-  if (validating_) return false;
+  if (edit_->validating_) return false;
   bool answer = TBaseGrid::CanEditShow() && Row() >= FixedRows();
   if (ComponentState().Contains(fw::csDesigning)) return answer;
   // The header rows a grid keeps fixed while no other row is left (every row filtered out) are not edited,
@@ -44,27 +45,27 @@ bool TVxStringGrid::CanEditShow() {
        IsButton(base.X, base.Y))) {
     answer = false;
   } else if (answer && !nonTextEditing_) {
-    loadingEditor_ = true;
+    edit_->loadingEditor_ = true;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
     valueBeforeEdit_ = GetRawCellText(base.X, base.Y);
     currentEditor_ = DefaultEditor;
     if (OnGetEditorType) OnGetEditorType(this, base.X, base.Y, currentEditor_);
     if (currentEditor_ == edNone) {
-      loadingEditor_ = false;
+      edit_->loadingEditor_ = false;
       return false;
     }
     // The edit begins on the current cell, however it was opened (a key, typing, a click, Tab): its end
     // writes there. A refused value being reopened, or an edit of this cell still to be checked, keeps the
     // value from before its edit.
-    if (!reopeningEditor_ && !(validatePending_ && editCell_.X == Col() && editCell_.Y == Row())) {
+    if (!edit_->reopeningEditor_ && !(validatePending_ && editCell_.X == Col() && editCell_.Y == Row())) {
       SaveEditOriginal(Col(), Row());
     }
     editing_ = true;
-    editorActive_ = true;
+    edit_->editorActive_ = true;
     if (IsTextEditorKind(currentEditor_)) {
       textEditAllowed_ = true;
     } else {
-      loadingEditor_ = false;
+      edit_->loadingEditor_ = false;
       ShowCellEditor(DisplOf(TRealCol{base.X}).Index(), base.Y);
       answer = false;
       PlaceFocusHelper();
@@ -80,7 +81,7 @@ bool TVxStringGrid::CanEditShow() {
 void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
   validatePending_ = true;
   nonTextEditing_ = true;
-  donePending_ = true;
+  edit_->donePending_ = true;
   // Placed and coloured by the display column; the kinds' rows read and write by the real one.
   const TDisplCol col{ACol};
   fw::TRect cell = CellAreaRect(col, ARow);
@@ -169,7 +170,7 @@ void TVxStringGrid::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TF
   AskEditorProp(GetRealCol(), Row());
   link->SetEditorValue(text);
   link->SetFocus(true);
-  donePending_ = true;
+  edit_->donePending_ = true;
   fw::TWinControl* control = link->GetEditControl();
   if (control != nullptr && typedChar_ != 0 && control->HandleAllocated()) {
     PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
@@ -180,12 +181,12 @@ void TVxStringGrid::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TF
 }
 
 void TVxStringGrid::HookEditLinkControl(fw::TWinControl* control) {
-  editLinkWindowProc_ = control->WindowProc();
+  edit_->editLinkWindowProc_ = control->WindowProc();
   editLink_->WndProcHooked = true;
   control->SetWindowProc([this, control](fw::TMessage& Message) {
     TVxStringGrid* grid = this;  // the hook may be replaced below: only locals from here on
     fw::TWinControl* edited = control;
-    const auto previous = grid->editLinkWindowProc_;
+    const auto previous = grid->edit_->editLinkWindowProc_;
     if (previous) {
       previous(Message);
     } else {
@@ -198,8 +199,8 @@ void TVxStringGrid::HookEditLinkControl(fw::TWinControl* control) {
 }
 
 void TVxStringGrid::UnhookEditLinkControl(fw::TWinControl* control) {
-  if (editLinkWindowProc_) control->SetWindowProc(editLinkWindowProc_);
-  editLinkWindowProc_ = nullptr;
+  if (edit_->editLinkWindowProc_) control->SetWindowProc(edit_->editLinkWindowProc_);
+  edit_->editLinkWindowProc_ = nullptr;
 }
 
 void TVxStringGrid::AskEditorProp(int ACol, int ARow) {

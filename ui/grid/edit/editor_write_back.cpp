@@ -3,6 +3,7 @@
 // editor stores its text itself.
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/edit_link.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -28,7 +29,7 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
   nonTextEditing_ = false;
   storingEditorValue_ = true;
   const ClearOnExit writingBack(storingEditorValue_);
-  const ClearOnExit donePending(donePending_);
+  const ClearOnExit donePending(edit_->donePending_);
   const int realCol = DisplToRealCol(ACol);
   typedChar_ = 0;
   switch (currentEditor_) {
@@ -72,7 +73,7 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
     default:
       break;
   }
-  if (currentEditor_ != edNormal && donePending_) PostEditDone(realCol, ARow);
+  if (currentEditor_ != edNormal && edit_->donePending_) PostEditDone(realCol, ARow);
 }
 
 void TVxStringGrid::StoreEditLinkValue(int realCol, int ARow) {

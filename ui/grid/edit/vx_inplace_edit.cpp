@@ -11,6 +11,7 @@
 #include "framework/services/keystate.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -88,7 +89,7 @@ void TVxInplaceEdit::UpdateContents() {
   // A password cell needs a window of its own kind (and a cell after it the plain one again).
   if (HandleAllocated() && (windowPassword_ != PasswordKind() || wordWrap_ != grid_->WordWrap())) RecreateWnd();
   {
-    const FlagScope quiet(grid_->loadingEditor_, true);
+    const FlagScope quiet(grid_->edit_->loadingEditor_, true);
     fw::TInplaceEdit::UpdateContents();
   }
   editedCell_ = fw::TPoint{grid_->Col(), grid_->Row()};
@@ -194,12 +195,12 @@ void TVxInplaceEdit::KeepAfterRefusal() {
 }
 
 void TVxInplaceEdit::StoreTextIntoCell() {
-  const FlagScope guard(grid_->validating_, true);
+  const FlagScope guard(grid_->edit_->validating_, true);
   grid_->SetCurrentCellEdit(Text());
 }
 
 void TVxInplaceEdit::TakeCellRawText() {
-  const FlagScope quiet(grid_->loadingEditor_, true);
+  const FlagScope quiet(grid_->edit_->loadingEditor_, true);
   // The cell's own text: a merged area's is its base cell's, which the editor edits.
   std::string raw;
   grid_->GetCurrentCellRaw(raw);
@@ -281,7 +282,7 @@ void TVxInplaceEdit::TakeEditLimit() {
 
 void TVxInplaceEdit::WMSetFocus() {
   hadFocus_ = true;
-  grid_->loadingEditor_ = false;
+  grid_->edit_->loadingEditor_ = false;
   TakeEditLimit();
   const bool caretRequest = grid_->CaretPositionRequest;
   grid_->CaretPositionRequest = false;
@@ -532,7 +533,7 @@ void TVxInplaceEdit::WalkRight(WORD& Key) {
 
 void TVxInplaceEdit::Change() {
   fw::TInplaceEdit::Change();
-  if (grid_ == nullptr || grid_->loadingEditor_ || !grid_->OnEditChange) return;
+  if (grid_ == nullptr || grid_->edit_->loadingEditor_ || !grid_->OnEditChange) return;
   grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 

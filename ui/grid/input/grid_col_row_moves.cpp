@@ -8,13 +8,12 @@
 #include <vector>
 
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
 namespace {
-
-constexpr int kVisibilityEntries = 513;
 
 // The value at from taken out and put in again at to, the ones between shifting by one.
 template <class Values>
@@ -103,18 +102,19 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         SetColWidths(col, widths[static_cast<std::size_t>(col)]);
       }
     }
-    if (hiddenColumnCount_ > 0) {
-      const int entries = std::min(ColCount() + hiddenColumnCount_, kVisibilityEntries);
-      std::vector<std::uint8_t> visible(columnVisible_.begin(), columnVisible_.begin() + entries);
-      std::vector<std::uint16_t> saved(hiddenColumnWidths_.begin(), hiddenColumnWidths_.begin() + entries);
+    if (rowColMap_->hiddenColumnCount_ > 0) {
+      const int entries = std::min(ColCount() + rowColMap_->hiddenColumnCount_, TGridRowColMap::kVisibilityEntries);
+      TGridRowColMap& map = *rowColMap_;
+      std::vector<std::uint8_t> visible(map.columnVisible_.begin(), map.columnVisible_.begin() + entries);
+      std::vector<std::uint16_t> saved(map.hiddenColumnWidths_.begin(), map.hiddenColumnWidths_.begin() + entries);
       MoveEntry(visible, fromReal, toReal);
       MoveEntry(saved, fromReal, toReal);
-      std::copy(visible.begin(), visible.end(), columnVisible_.begin());
-      std::copy(saved.begin(), saved.end(), hiddenColumnWidths_.begin());
+      std::copy(visible.begin(), visible.end(), map.columnVisible_.begin());
+      std::copy(saved.begin(), saved.end(), map.hiddenColumnWidths_.begin());
     }
     movedInRelease_ = true;
   }
-  if (hiddenColumnCount_ > 0) {
+  if (rowColMap_->hiddenColumnCount_ > 0) {
     TBaseGrid::ColumnMoved(fromReal, toReal);
   } else {
     TBaseGrid::ColumnMoved(FromIndex, ToIndex);

@@ -13,6 +13,7 @@
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/input/grid_cursors.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
@@ -318,7 +319,7 @@ void TVxStringGrid::WMKillFocus(fw::TMessage& Message) {
 }
 
 void TVxStringGrid::DoEnter() {
-  if (ignoreEnter_) return;
+  if (edit_->ignoreEnter_) return;
   try {
     TBaseGrid::DoEnter();
     if (Options().Contains(fw::goEditing) || MouseActions()->RangeSelectAndEdit()) SelectCell(Col(), Row());
@@ -350,7 +351,7 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
     if (IsPlainTextEditor(kind)) {
       // Filling or refilling the editor is no change: storing the text it was filled with would write the
       // cell's stripped or narrowed form over the cell (tags and wide characters lost by only opening it).
-      if (editor != nullptr && !reopeningEditor_) {
+      if (editor != nullptr && !edit_->reopeningEditor_) {
         shown = editor;
         text = editor->Text();
       }

@@ -72,7 +72,7 @@ void TVxStringGrid::ClearAll() {
   if (!ComponentState().Contains(fw::csDestroying)) RemoveAllNodes();
   if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, GetColCountEx() - 1, RowCount() - 1);
   lookupText_.clear();
-  if (hiddenColumnCount_ > 0) Invalidate();
+  if (NumHiddenColumns() > 0) Invalidate();
 }
 
 void TVxStringGrid::TrimRect(int col1, int row1, int col2, int row2) {

@@ -5,13 +5,12 @@
 
 #include "ui/grid/model/cell_properties.h"
 #include "ui/grid/model/grid_item.h"
+#include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
 namespace {
-
-constexpr int kVisibilityEntries = 513;
 
 // Hidden rows keep one text and object per real column: columns put into or taken out of the grid are put
 // into or taken out of every hidden row too, so that a row shown again has its cells in their columns.
@@ -56,20 +55,22 @@ void TVxStringGrid::InsertCols(int col, int count) {
   HideCellEditor();
   SetColCount(ColCount() + count);
   {
-    TWithHiddenColumns all(this, hiddenColumnCount_);
-    const int shown = ColCount() - hiddenColumnCount_;
+    TWithHiddenColumns all(this, rowColMap_->hiddenColumnCount_);
+    const int shown = ColCount() - rowColMap_->hiddenColumnCount_;
     // The columns from col on move right by count; the count columns that come round to col are emptied below.
     const bool cellsCameRound = col + count >= ColCount() || RotateColumnCells(col, ColCount() - count, ColCount());
     for (int i = ColCount() - 1; i >= col + count; --i) {
       if (i < shown) SetColWidths(i, ColWidths(i - count));
-      if (i < kVisibilityEntries) {
-        columnVisible_[static_cast<std::size_t>(i)] = columnVisible_[static_cast<std::size_t>(i - count)];
-        hiddenColumnWidths_[static_cast<std::size_t>(i)] = hiddenColumnWidths_[static_cast<std::size_t>(i - count)];
+      if (i < TGridRowColMap::kVisibilityEntries) {
+        TGridRowColMap& map = *rowColMap_;
+        map.columnVisible_[static_cast<std::size_t>(i)] = map.columnVisible_[static_cast<std::size_t>(i - count)];
+        map.hiddenColumnWidths_[static_cast<std::size_t>(i)] =
+            map.hiddenColumnWidths_[static_cast<std::size_t>(i - count)];
       }
     }
     for (int i = col; i < col + count; ++i) {
       if (i < shown) SetColWidths(i, DefaultColWidth());
-      if (i < kVisibilityEntries) columnVisible_[static_cast<std::size_t>(i)] = 1;
+      if (i < TGridRowColMap::kVisibilityEntries) rowColMap_->columnVisible_[static_cast<std::size_t>(i)] = 1;
       if (cellsCameRound) {
         DetachColumnObjects(i);
       } else {
@@ -83,7 +84,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
 }
 
 void TVxStringGrid::RemoveCols(int col, int count) {
-  const int all = ColCount() + hiddenColumnCount_;
+  const int all = ColCount() + rowColMap_->hiddenColumnCount_;
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
   HideCellEditor();
@@ -97,11 +98,11 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   }
   RemoveHiddenRowColumns(*this, col, count);
   int hiddenRemoved = 0;
-  for (int i = col; i < col + count && i < kVisibilityEntries; ++i) {
-    if (columnVisible_[static_cast<std::size_t>(i)] == 0) ++hiddenRemoved;
+  for (int i = col; i < col + count && i < TGridRowColMap::kVisibilityEntries; ++i) {
+    if (rowColMap_->columnVisible_[static_cast<std::size_t>(i)] == 0) ++hiddenRemoved;
   }
   {
-    TWithHiddenColumns withHidden(this, hiddenColumnCount_);
+    TWithHiddenColumns withHidden(this, rowColMap_->hiddenColumnCount_);
     const int total = ColCount();
     // The columns after the removed ones move left by count; the removed ones come round to the end, where
     // they are emptied.
@@ -112,17 +113,17 @@ void TVxStringGrid::RemoveCols(int col, int count) {
       } else {
         DetachColumnObjects(i);
       }
-      if (i < kVisibilityEntries) {
-        const bool inTable = i + count < kVisibilityEntries;
-        columnVisible_[static_cast<std::size_t>(i)] =
-            inTable && i + count < total ? columnVisible_[static_cast<std::size_t>(i + count)] : 1;
-        hiddenColumnWidths_[static_cast<std::size_t>(i)] =
-            inTable ? hiddenColumnWidths_[static_cast<std::size_t>(i + count)] : 0;
+      if (i < TGridRowColMap::kVisibilityEntries) {
+        const bool inTable = i + count < TGridRowColMap::kVisibilityEntries;
+        rowColMap_->columnVisible_[static_cast<std::size_t>(i)] =
+            inTable && i + count < total ? rowColMap_->columnVisible_[static_cast<std::size_t>(i + count)] : 1;
+        rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i)] =
+            inTable ? rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i + count)] : 0;
       }
     }
   }
   // A removed hidden column leaves the hidden count with it; the shown ones leave ColCount.
-  hiddenColumnCount_ -= hiddenRemoved;
+  rowColMap_->hiddenColumnCount_ -= hiddenRemoved;
   SetColCount(ColCount() - (count - hiddenRemoved));
   if (clearError) std::rethrow_exception(clearError);
   CellsChanged(fw::TRect{col, 0, col + count, RowCount() - 1});

@@ -2,6 +2,7 @@
 // values, optionally a summary row after it), a second level of groups inside them, and undoing both.
 #include <string>
 
+#include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -40,7 +41,7 @@ void TVxStringGrid::ClearGroupRowColors(int row, fw::TColor color, fw::TColor co
 void TVxStringGrid::RecordGroupColumn(int col, bool displayTexts) {
   groupColumn_ = col;
   // The column is a real one; a hidden column's width is the one it had when it was hidden.
-  groupColWidth_ = IsHiddenColumn(col) ? hiddenColumnWidths_[static_cast<std::size_t>(col)]
+  groupColWidth_ = IsHiddenColumn(col) ? rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(col)]
                                        : ColWidths(RealToDisplCol(col));
   const auto text = [&](int row) { return displayTexts ? GetCellEx(col, row) : GetRawCellText(col, row); };
   groupHeaderText_ = FixedRows() > 0 ? text(0) : std::string();

@@ -1,52 +1,34 @@
 // TVxStringGrid: hidden columns. A hidden column keeps its cells in the store at its real index while
 // ColCount shrinks by one; the shown columns keep their order, and the visibility table maps real columns
-// to display columns and back. Its width is kept (16 bits) until it is shown again.
+// to display columns and back (TGridRowColMap). Its width is kept (16 bits) until it is shown again.
 #include <cstdint>
 #include <exception>
 
+#include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 namespace {
 
-constexpr int kHideableColumns = 512;
+constexpr int kHideableColumns = TGridRowColMap::kHideableColumns;
 
 }  // namespace
 
-int TVxStringGrid::RealToDisplCol(int col) const {
-  if (col >= kHideableColumns || hiddenColumnCount_ == 0) return col;
-  int hidden = 0;
-  for (int i = 0; i < col; ++i) {
-    if (columnVisible_[static_cast<std::size_t>(i)] == 0) ++hidden;
-  }
-  return col - hidden;
-}
+int TVxStringGrid::RealToDisplCol(int col) const { return rowColMap_->RealToDisplCol(col); }
 
-int TVxStringGrid::DisplToRealCol(int col) const {
-  if (col >= kHideableColumns || hiddenColumnCount_ == 0) return col;
-  int shown = 0;
-  for (int j = 0; j < kHideableColumns; ++j) {
-    if (columnVisible_[static_cast<std::size_t>(j)] == 0) continue;
-    if (shown == col) return j;
-    ++shown;
-  }
-  return 0;
-}
+int TVxStringGrid::DisplToRealCol(int col) const { return rowColMap_->DisplToRealCol(col); }
 
-bool TVxStringGrid::IsHiddenColumn(int col) const {
-  if (col < 0 || col >= kHideableColumns) return false;
-  return columnVisible_[static_cast<std::size_t>(col)] == 0;
-}
+bool TVxStringGrid::IsHiddenColumn(int col) const { return rowColMap_->IsHiddenColumn(col); }
 
-bool TVxStringGrid::IsColumnVisible(int col) const {
-  if (col < 0 || col > kHideableColumns) return true;
-  return columnVisible_[static_cast<std::size_t>(col)] != 0;
-}
+bool TVxStringGrid::IsColumnVisible(int col) const { return rowColMap_->IsColumnVisible(col); }
 
-void TVxStringGrid::SetColumnVisible(int col, bool visible) {
-  if (col < 0 || col > kHideableColumns) return;
-  columnVisible_[static_cast<std::size_t>(col)] = visible ? 1 : 0;
-}
+void TVxStringGrid::SetColumnVisible(int col, bool visible) { rowColMap_->SetColumnVisible(col, visible); }
+
+int TVxStringGrid::NumHiddenColumns() const { return rowColMap_->hiddenColumnCount_; }
+
+int TVxStringGrid::GetColCountEx() { return ColCount() + rowColMap_->hiddenColumnCount_; }
+
+void TVxStringGrid::UnHideColumnsAll() { UnHideColumns(0, ColCount() + rowColMap_->hiddenColumnCount_); }
 
 void TVxStringGrid::HideColumns(int first, int last) {
   // The columns are hidden whatever the editor's write-back notice does: a handler that raises there gets its
@@ -59,12 +41,12 @@ void TVxStringGrid::HideColumns(int first, int last) {
   }
   for (int i = first; i <= last; ++i) {
     if (i < 0 || i >= kHideableColumns || IsHiddenColumn(i)) continue;
-    if (i >= ColCount() + hiddenColumnCount_ || ColCount() <= 1) continue;
+    if (i >= ColCount() + rowColMap_->hiddenColumnCount_ || ColCount() <= 1) continue;
     const int p = RealToDisplCol(i);
-    hiddenColumnWidths_[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(ColWidths(p));
+    rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(ColWidths(p));
     for (int k = p; k <= ColCount() - 2; ++k) SetColWidths(k, ColWidths(k + 1));
-    ++hiddenColumnCount_;
-    columnVisible_[static_cast<std::size_t>(i)] = 0;
+    ++rowColMap_->hiddenColumnCount_;
+    rowColMap_->columnVisible_[static_cast<std::size_t>(i)] = 0;
     // A selection parked outside the grid (no normal row left) has no row to move on: the column count's
     // own change keeps its column inside.
     if (Col() == ColCount() - 1 && Row() >= 0 && Row() < RowCount()) MoveColRow(Col() - 1, Row(), true, false);
@@ -78,11 +60,11 @@ void TVxStringGrid::UnHideColumns(int first, int last) {
   HideCellEditor();
   for (int i = first; i <= last; ++i) {
     if (!IsHiddenColumn(i)) continue;
-    --hiddenColumnCount_;
-    columnVisible_[static_cast<std::size_t>(i)] = 1;
+    --rowColMap_->hiddenColumnCount_;
+    rowColMap_->columnVisible_[static_cast<std::size_t>(i)] = 1;
     fw::TCustomGrid::SetColCount(ColCount() + 1);
     for (int k = ColCount() - 1; k >= RealToDisplCol(i + 1) && k >= 1; --k) SetColWidths(k, ColWidths(k - 1));
-    SetColWidths(RealToDisplCol(i), hiddenColumnWidths_[static_cast<std::size_t>(i)]);
+    SetColWidths(RealToDisplCol(i), rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i)]);
   }
   Invalidate();
 }

@@ -9,6 +9,7 @@
 
 #include "framework/classes/updatescope.h"
 #include "framework/controls/control.h"
+#include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -65,31 +66,15 @@ void TVxStringGrid::RotateRowCells(int first, int middle, int end) {
   fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, end - 1});
 }
 
-// Counted by distinct index, as DisplToRealRow counts them, so that the two maps undo each other: entries of
-// stacked hide levels may share an index, and counting each would put a shown row above the grid.
 int TVxStringGrid::HiddenRowsBefore(int row) const {
-  const std::vector<int>& hidden = hiddenRows_->DistinctIndices();
-  return static_cast<int>(std::lower_bound(hidden.begin(), hidden.end(), row) - hidden.begin());
+  return TGridRowColMap::HiddenRowsBefore(hiddenRows_->DistinctIndices(), row);
 }
 
 int TVxStringGrid::RealToDisplRow(int row) const { return row - HiddenRowsBefore(row); }
 
 int TVxStringGrid::DisplToRealRow(int row) const {
   if (hiddenRows_->Count() == 0 || row < 0) return row;
-  // The shown row n is real row n + k, k the number of hidden rows before it: with the hidden indices
-  // h[0] < h[1] < ..., h[i] lies before it exactly when h[i] - i <= n, and h[i] - i never decreases.
-  const std::vector<int>& hidden = hiddenRows_->DistinctIndices();
-  int below = 0;
-  int above = static_cast<int>(hidden.size());
-  while (below < above) {
-    const int mid = below + (above - below) / 2;
-    if (hidden[static_cast<std::size_t>(mid)] - mid <= row) {
-      below = mid + 1;
-    } else {
-      above = mid;
-    }
-  }
-  return row + below;
+  return TGridRowColMap::DisplToRealRow(hiddenRows_->DistinctIndices(), row);
 }
 
 bool TVxStringGrid::IsHiddenRow(int row) const {

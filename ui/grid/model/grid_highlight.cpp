@@ -57,7 +57,7 @@ void TVxStringGrid::HighlightInGrid(bool fixedCells, bool caseSensitive, const s
     HighlightInRange(text, kHighlightTag, caseSensitive, 0, 0, GetColCountEx() - 1, RowCount() - 1);
   } else {
     HighlightInRange(text, kHighlightTag, caseSensitive, FixedCols(), FixedRows(),
-                     ColCount() - FixedRightCols() + hiddenColumnCount_ - 1, RowCount() - FixedFooters() - 1);
+                     ColCount() - FixedRightCols() + NumHiddenColumns() - 1, RowCount() - FixedFooters() - 1);
   }
 }
 
@@ -65,7 +65,7 @@ void TVxStringGrid::UnHighlightInGrid(bool fixedCells) {
   if (fixedCells) {
     UnHighlightInRange(kHighlightTag, 0, 0, GetColCountEx() - 1, RowCount() - 1);
   } else {
-    UnHighlightInRange(kHighlightTag, FixedCols(), FixedRows(), ColCount() - FixedRightCols() + hiddenColumnCount_ - 1,
+    UnHighlightInRange(kHighlightTag, FixedCols(), FixedRows(), ColCount() - FixedRightCols() + NumHiddenColumns() - 1,
                        RowCount() - FixedFooters() - 1);
   }
 }

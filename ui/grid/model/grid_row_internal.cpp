@@ -15,7 +15,7 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
   if (count <= 0) return;
   if (selectionHidden_ || Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) RestoreSelection();
   {
-    TWithHiddenColumns all(this, hiddenColumnCount_);
+    TWithHiddenColumns all(this, NumHiddenColumns());
     rowsPlacedByCaller_ = true;
     SetRowCount(RowCount() + count);
     // Every row below the insertion moves down here, a floating footer's row with them, so it stays last.
@@ -67,7 +67,7 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
   const int keptRow = Row();
   bool rowSelect = false;
   {
-    TWithHiddenColumns all(this, hiddenColumnCount_);
+    TWithHiddenColumns all(this, NumHiddenColumns());
     const int keptTop = TopRow();
     fw::TGridOptions options = Options();
     if (options.Contains(fw::goRowSelect)) {

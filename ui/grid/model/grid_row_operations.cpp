@@ -72,7 +72,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   const std::exception_ptr raised = CloseEditorBeforeRowsGo(*this);
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
-  const int hidden = hiddenColumnCount_;
+  const int hidden = NumHiddenColumns();
   const int realAfter = DisplToRealRow(row + count);
   std::vector<int> removedRealRows;
   for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
@@ -155,7 +155,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
     footerBack = fw::PairedScope([this] { floatingFooter_->SetVisible(true); });
   }
   {
-    TWithHiddenColumns all(this, hiddenColumnCount_);
+    TWithHiddenColumns all(this, NumHiddenColumns());
     const int rows = RowCount();
     RotateRowCells(row, row + count, rows);
     for (int i = std::max(row, rows - count); i < rows; ++i) EmptyRowSlots(i);

@@ -10,6 +10,7 @@
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/model/grid_row_col_map.h"
 
 namespace ui {
 
@@ -44,7 +45,11 @@ void TVxStringGrid::FreeOwned(std::unique_ptr<T>& slot, const char* name) {
   if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, false);
 }
 
-TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner) : TBaseGrid(AOwner) {
+void TGridRowColMapDelete::operator()(TGridRowColMap* map) const { delete map; }
+
+TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
+    : TBaseGrid(AOwner), painter_(MakeGridPainter(*this)), rowColMap_(new TGridRowColMap()),
+      edit_(MakeGridEditing()) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.

@@ -103,6 +103,24 @@ class TTimer;
 
 namespace ui {
 
+class TVxStringGrid;
+// The painting part (view/grid_painter.h), made and freed by the painting side.
+class TGridPainter;
+struct TGridPainterDelete {
+  void operator()(TGridPainter* painter) const;
+};
+TGridPainter* MakeGridPainter(TVxStringGrid& grid);
+// The edit cycle's state (edit/grid_editing.h), made and freed by the editing side.
+class TGridEditing;
+struct TGridEditingDelete {
+  void operator()(TGridEditing* editing) const;
+};
+TGridEditing* MakeGridEditing();
+// The real/display index maps (model/grid_row_col_map.h).
+class TGridRowColMap;
+struct TGridRowColMapDelete {
+  void operator()(TGridRowColMap* map) const;
+};
 class THTMLHintWindow;
 class TNoActiveForm;
 class TTextWidthCache;
@@ -157,6 +175,12 @@ class TVxStringGrid : public TBaseGrid,
                       public IControlStyle,
                       public IControlFaceColors,
                       public input::IWheelScrollGrid {
+  // The parts, each the state and helpers of one concern behind a pointer; made first, freed last.
+  friend class TGridPainter;
+  std::unique_ptr<TGridPainter, TGridPainterDelete> painter_;
+  std::unique_ptr<TGridRowColMap, TGridRowColMapDelete> rowColMap_;
+  std::unique_ptr<TGridEditing, TGridEditingDelete> edit_;
+
  public:
   explicit TVxStringGrid(fw::TComponent* AOwner);
   ~TVxStringGrid() override;
@@ -267,9 +291,9 @@ class TVxStringGrid : public TBaseGrid,
   // Raw access to the visibility table, columns 0 to 512.
   bool IsColumnVisible(int col) const;
   void SetColumnVisible(int col, bool visible);
-  int NumHiddenColumns() const { return hiddenColumnCount_; }
+  int NumHiddenColumns() const;
   // ColCount with the hidden columns.
-  int GetColCountEx() override { return ColCount() + hiddenColumnCount_; }
+  int GetColCountEx() override;
   // The real column of the current column.
   int GetRealCol() const { return CurrentRealCol().Index(); }
   // The columns searching, sorting and auto-sizing skip.
@@ -280,7 +304,7 @@ class TVxStringGrid : public TBaseGrid,
   void HideColumn(int col) { HideColumns(col, col); }
   void UnHideColumns(int first, int last);
   void UnHideColumn(int col) { UnHideColumns(col, col); }
-  void UnHideColumnsAll() { UnHideColumns(0, ColCount() + hiddenColumnCount_); }
+  void UnHideColumnsAll();
   // Real rows count the rows kept in the hidden-row store.
   int DisplToRealRow(int row) const;
   int RealToDisplRow(int row) const;
@@ -1682,6 +1706,8 @@ class TVxStringGrid : public TBaseGrid,
   void ColumnMoved(int FromIndex, int ToIndex) override;
   // Draws the frame in BorderColor.
   void DrawBorderFrame();
+  // The painting part, for tests that read a paint pass's state.
+  TGridPainter& Painter() { return *painter_; }
   // The cell selection sets it to skip the next Invalidate.
   bool skipNextInvalidate_ = false;
 
@@ -1700,45 +1726,12 @@ class TVxStringGrid : public TBaseGrid,
                           bool withSelection, bool printing, fw::TGridDrawState& state) override;
   // Told at the end of every paint; nothing by default.
   virtual void AfterPaint();
-  // The cell's own border lines on the sides its border query asks for.
-  void DrawCellBorders(int realCol, int row, const fw::TRect& rect);
-  // The text step of the cell content.
-  void DrawCellText(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state);
   // The image list of a cell's image graphics; nullptr for none.
   virtual fw::TCustomImageList* GetCellImageList(int col, int row);
   // Whether a fixed column's header offers a drop-down button.
   bool CanShowFixedDropDown(int col);
   // Property writers and flat scroll bars: the floating footer's repaint
   void UpdateFloatingFooter() override;
-
-  // Cell renderers: a cell's graphic on its placed rectangle (which it may change for the steps after it)
-  // and the background picture inside a cell.
-  void DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TRect& rect, TCellGraphic* graphic,
-                       TCellVAlign vAlign, fw::TGridDrawState state);
-  void DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect& rect);
-  void DrawCellBackGroundTiled(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect);
-  void DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect);
-  // The node glyph of a node row's column 0, and the tree lines of the other rows there.
-  void DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect& rect, const TCellGraphic* graphic,
-                     fw::TGridDrawState state);
-  void DrawTreeLines(fw::TCanvas* canvas, int row, fw::TRect& rect);
-  // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
-  int drawnTextWidth_ = 0;
-  // The colours the cell being painted shows unselected, for the text step to go back to.
-  fw::TColor unselectedBrush_ = kColorNotSet;
-  fw::TColor unselectedFont_ = kColorNotSet;
-  // An HTML cell's text through the engine with the grid's pictures, blink phase and pressed button.
-  void DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int row, THTMLTextParams& params);
-  void KeepDrawnTextWidth(int width);
-  // The cell's number for a graphic; a text that is no number reads as 0.
-  int CellIntegerOrZero(int realCol, int row);
-  double CellFloatOrZero(int realCol, int row);
-  void DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, int angle);
-  void DrawCellButton(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, const fw::TRect& inner,
-                      const fw::TRect& placed, TCellGraphic* graphic, bool canEdit);
-  void DrawCellProgress(fw::TCanvas* canvas, int realCol, int row, fw::TRect rect, TCellGraphic* graphic);
-  void PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int realCol, int row, const fw::TRect& r,
-                                  fw::TGridDrawState state, bool fixed);
 
   // Scrolling and sizing: the framework's hooks and the grid's messages
   void SizeChanged(int OldColCount, int OldRowCount) override;
@@ -1767,8 +1760,6 @@ class TVxStringGrid : public TBaseGrid,
   // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
   // of its buttons
   bool SearchFooterDialogChar(fw::TMessage& Message);
-  // The header cell's filter button: the drop-down's glyph for the column's state, or the built-in one.
-  void DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::TRect& rect);
   // Tab advance, the wheel, the cursor zones and the drag image window: handlers, hooks and mouse state
   void WMMouseWheel(fw::TMessage& Message);
   void WMSetCursor(fw::TMessage& Message);
@@ -1919,6 +1910,11 @@ class TVxStringGrid : public TBaseGrid,
   fw::TInplaceEdit* CreateEditor() override;
 
  private:
+  // The mouse state the painters show, read through these.
+  bool ControlButtonDown() const { return controlButtonDown_; }
+  bool DisjunctRestart() const { return disjunctRestart_; }
+  int MoveFrom() const { return moveFrom_; }
+
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
   T* MakeOwned(std::unique_ptr<T>& slot, const char* name, Args&&... args);
@@ -1927,16 +1923,6 @@ class TVxStringGrid : public TBaseGrid,
 
   // Cell drawing: fixed by the cell's fixed query or by lying in the fixed columns or rows.
   bool IsFixedForDrawing(int displayCol, int realCol, int row);
-  bool FixedCellHovered(int col, int row);
-  void PaintFixedCellBackground(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r, fw::TColor colorTo,
-                                fw::TColor colorMirror, fw::TColor colorMirrorTo);
-  void PaintListViewHeader(fw::TCanvas* canvas, int col, int row, const fw::TRect& r);
-  void PaintAlwaysVisibleButtons(fw::TCanvas* canvas, int col, int row, fw::TRect& r);
-  // A scroll-bar cell's bar, drawn at its right edge from the cell's range and position; r loses its width.
-  void PaintCellScrollBar(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r);
-  // The row indicator in column 0 of the current row; the width it moved the left edge by (0 when none).
-  int PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, fw::TRect& r);
-  void PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r);
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
   std::unique_ptr<TControlLook> controlLook_;
@@ -1998,14 +1984,6 @@ class TVxStringGrid : public TBaseGrid,
   // Range walks of the highlighting.
   void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight, int col1,
                      int row1, int col2, int row2);
-  static std::array<std::uint8_t, 513> AllColumnsShown() {
-    std::array<std::uint8_t, 513> shown{};
-    shown.fill(1);
-    return shown;
-  }
-  std::array<std::uint8_t, 513> columnVisible_ = AllColumnsShown();
-  std::array<std::uint16_t, 513> hiddenColumnWidths_{};
-  int hiddenColumnCount_ = 0;
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
   fw::TList rowSelectFlags_;
@@ -2130,6 +2108,12 @@ class TVxStringGrid : public TBaseGrid,
   bool CellScrollBarMessage(fw::TMessage& Message);
   void HideEditorOverCheckBox();
   void StopDragScrollTimer();
+  // A column or row sized by the mouse: the size change notes it (before the framework's reaction) and
+  // finishes it (after: the other sizes scaled, the end-of-sizing event, the column-size query).
+  void NoteUserColumnSizing();
+  void FinishUserColumnSizing();
+  void NoteUserRowSizing();
+  void FinishUserRowSizing();
   void ScaleOtherSizes(bool columns, int sized, int oldSize);
   TFooterPanel* footerPanel_ = nullptr;
   std::unique_ptr<TFloatingFooter> floatingFooter_;
@@ -2210,7 +2194,6 @@ class TVxStringGrid : public TBaseGrid,
   std::string lookupText_;
   int lookupTicks_ = 0;
   bool storingEditorValue_ = false;
-  bool ignoreEnter_ = false;
   // Filtering, find and the search footer: owned objects and state
   void NarrowDownCondition(const std::string& text, int column);
   // Scrolls until the row's bottom lies above a visible search bar.
@@ -2280,24 +2263,13 @@ class TVxStringGrid : public TBaseGrid,
   bool OpenEditorOnFocus(HWND previousFocus);
   bool editing_ = false;
   bool validatePending_ = false;
-  bool validating_ = false;
   bool nonTextEditing_ = false;
-  bool donePending_ = false;
   bool textEditAllowed_ = false;
-  bool loadingEditor_ = false;
-  bool editorActive_ = false;
   TEditorType currentEditor_ = edNormal;
   fw::TWinControl* editControl_ = nullptr;
   std::string valueBeforeEdit_;
   fw::TPoint editCell_{-1, -1};
-  std::string origValue_;
-  std::wstring origWideValue_;
   std::string validatedValue_;
-  std::string editStartText_;
-  // The in-place edit link control's window procedure before the grid hooked it.
-  std::function<void(fw::TMessage&)> editLinkWindowProc_;
-  // Set while a refused edit's editor opens again with the restored value (no change of the user's).
-  bool reopeningEditor_ = false;
 
   // Sorting and grouping: owned settings and state
   enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
@@ -2315,11 +2287,6 @@ class TVxStringGrid : public TBaseGrid,
   void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
   void ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo);
   void RecordGroupColumn(int col, bool displayTexts);
-  bool SortHeaderCell(int col, int realCol, int row);
-  // The sort indicator beside a header text: whether the cell shows one, and the indicator itself around
-  // its centre (x, y).
-  bool ShowsSortIndicator(int realCol, int row);
-  void DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, int y);
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
   int trackedRow_ = -1;
@@ -2359,6 +2326,8 @@ class TVxStringGrid : public TBaseGrid,
   void RegisterBalloonTool(int icon, const std::string& text, const std::string& title);
   // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT).
   void FillBalloonText(NMHDR* header);
+  // A date picker's change told as OnDateTimeChange; the date-and-time editor tells its own.
+  void NotifyDateTimeChange(const NMHDR* header);
   // With the focus helper on, the glowing frame goes around the current cell.
   void PlaceFocusHelper();
   std::unique_ptr<TFocusHelper> focusHelper_;
@@ -2370,8 +2339,6 @@ class TVxStringGrid : public TBaseGrid,
   // The balloon's text as the tooltip reads it until it asks again.
   std::string balloonText_;
   std::wstring balloonWideText_;
-  // Moving the focus window makes position messages of its own, which the thread hook passes back.
-  bool movingFocusWindow_ = false;
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
   friend class TVxRichEdit;
@@ -2525,6 +2492,8 @@ class TVxStringGrid : public TBaseGrid,
   void ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
   void StoreDateEditorValue(int realCol, int row);
   void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
+  // A face-colour record given to the drop-down editors made so far.
+  void ApplyDropDownEditorColors(const TControlFaceColors& colors);
   // The button colours of a face-colour record given to the edit-button, combo, spin and date editors.
   void ApplyEditorFaceColors(const TControlFaceColors& colors);
   // The cell text as the date editor reads it; the current date and time when it is empty or no date.

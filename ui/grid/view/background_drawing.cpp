@@ -9,6 +9,7 @@
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/model/grid_clip_scope.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -85,8 +86,8 @@ void TVxStringGrid::DrawBackGroundTiled(const fw::TRect& rect) {
   TileBitmap(Canvas(), BackGround()->Bitmap(), rect, 0, 0);
 }
 
-void TVxStringGrid::DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect& rect) {
-  TBackGround* back = BackGround();
+void TGridPainter::DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect& rect) {
+  TBackGround* back = q.BackGround();
   fw::TBitmap* bitmap = back->Bitmap();
   const fw::TRect picture{back->Left(), back->Top(), back->Left() + bitmap->Width(), back->Top() + bitmap->Height()};
   const fw::TRect overlap{std::max(rect.Left, picture.Left), std::max(rect.Top, picture.Top),
@@ -99,24 +100,24 @@ void TVxStringGrid::DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect
   SetBkMode(canvas->Handle(), oldMode);
 }
 
-void TVxStringGrid::DrawCellBackGroundTiled(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect) {
-  fw::TBitmap* bitmap = BackGround()->Bitmap();
+void TGridPainter::DrawCellBackGroundTiled(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect) {
+  fw::TBitmap* bitmap = q.BackGround()->Bitmap();
   if (bitmap->Width() <= 0 || bitmap->Height() <= 0) return;
   // The phase depends only on the columns and rows before the cell, so tiles meet across cells and stay
   // in place while scrolling.
-  const bool normalOnly = BackGround()->Cells() == bcNormal;
+  const bool normalOnly = q.BackGround()->Cells() == bcNormal;
   int phaseX = 0;
-  for (int c = normalOnly ? FixedCols() : 0; c < col; ++c) phaseX += ColWidths(c);
+  for (int c = normalOnly ? q.FixedCols() : 0; c < col; ++c) phaseX += q.ColWidths(c);
   int phaseY = 0;
-  for (int r = normalOnly ? TBaseGrid::FixedRows() : 0; r < row; ++r) phaseY += RowHeights(r);
+  for (int r = normalOnly ? q.TBaseGrid::FixedRows() : 0; r < row; ++r) phaseY += q.RowHeights(r);
   TileBitmap(canvas, bitmap, fw::TRect{rect.Left - 1, rect.Top - 1, rect.Right, rect.Bottom},
              phaseX % bitmap->Width(), phaseY % bitmap->Height());
 }
 
-void TVxStringGrid::DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect) {
-  TBackGround* back = BackGround();
+void TGridPainter::DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect) {
+  TBackGround* back = q.BackGround();
   const bool horizontal = back->Display() == bdGradientHorz;
-  const int extent = horizontal ? ClientWidth() : ClientHeight();
+  const int extent = horizontal ? q.ClientWidth() : q.ClientHeight();
   const fw::TColor from =
       ColorAtPosition(back->Color(), back->ColorTo(), 0, extent, horizontal ? rect.Left : rect.Top);
   const fw::TColor to =

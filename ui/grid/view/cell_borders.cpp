@@ -4,26 +4,27 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/pen.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
-void TVxStringGrid::DrawCellBorders(int realCol, int row, const fw::TRect& rect) {
-  fw::TCanvas* canvas = Canvas();
+void TGridPainter::DrawCellBorders(int realCol, int row, const fw::TRect& rect) {
+  fw::TCanvas* canvas = q.Canvas();
   fw::TPen saved;
   saved.Assign(canvas->Pen());
   TCellBorders borders;
-  GetCellBorder(realCol, row, borders, canvas->Pen());
+  q.GetCellBorder(realCol, row, borders, canvas->Pen());
   fw::TPen left, right, bottom, top;
   for (fw::TPen* pen : {&left, &right, &bottom, &top}) pen->Assign(canvas->Pen());
-  if (OnGetCellBorderProp) OnGetCellBorderProp(this, row, realCol, &left, &top, &right, &bottom);
+  if (q.OnGetCellBorderProp) q.OnGetCellBorderProp(&q, row, realCol, &left, &top, &right, &bottom);
 
   const int half = (canvas->Pen()->Width() + 1) / 2;
   fw::TRect r = rect;
-  if (Options().Contains(fw::goVertLine)) {
+  if (q.Options().Contains(fw::goVertLine)) {
     r.Left += half;
     r.Right -= half;
   }
-  if (Options().Contains(fw::goHorzLine)) {
+  if (q.Options().Contains(fw::goHorzLine)) {
     r.Top += half;
     r.Bottom -= half;
   }
@@ -35,10 +36,10 @@ void TVxStringGrid::DrawCellBorders(int realCol, int row, const fw::TRect& rect)
   if (borders.Contains(cbLeft)) line(&left, std::max(0, r.Left), rect.Top, std::max(0, r.Left), r.Bottom);
   if (borders.Contains(cbRight)) line(&right, r.Right - 1, rect.Top, r.Right - 1, r.Bottom);
   if (borders.Contains(cbTop)) {
-    const int y = GridLineWidth() == 0 ? r.Top + 1 : std::max(0, r.Top - GridLineWidth());
+    const int y = q.GridLineWidth() == 0 ? r.Top + 1 : std::max(0, r.Top - q.GridLineWidth());
     line(&top, r.Left, y, r.Right, y);
   }
-  if (borders.Contains(cbBottom)) line(&bottom, r.Left - GridLineWidth() - 1, r.Bottom - 1, r.Right, r.Bottom - 1);
+  if (borders.Contains(cbBottom)) line(&bottom, r.Left - q.GridLineWidth() - 1, r.Bottom - 1, r.Right, r.Bottom - 1);
   canvas->SetPen(&saved);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/model/grid_cell_draw.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_font.h"
 
 namespace ui {
@@ -60,7 +61,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   const int realCol = RealColIndex(col);
 
   // A scroll-bar cell shows its bar at the right edge, hovered or not.
-  PaintCellScrollBar(canvas, col, realCol, row, r);
+  painter_->PaintCellScrollBar(canvas, col, realCol, row, r);
 
   // The colours and font without the selection, which the text step applies itself: passed on by the cell
   // painter that resolved them with its own, else resolved here.
@@ -83,9 +84,9 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   int graphicWidth = 0;
   TCellGraphic* graphic =
       GetPaintedGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
-  drawnTextWidth_ = 0;
-  unselectedBrush_ = canvas->Brush()->Color();
-  unselectedFont_ = canvas->Font()->Color();
+  painter_->drawnTextWidth_ = 0;
+  painter_->unselectedBrush_ = canvas->Brush()->Color();
+  painter_->unselectedFont_ = canvas->Font()->Color();
 
   if (state.Contains(fw::gdSelected) && !state.Contains(fw::gdFocused) && SelectionColor() == kColorNotSet) {
     canvas->Brush()->SetColor(fw::clHighlight);
@@ -97,12 +98,12 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   const bool fixed = IsFixedForDrawing(col, realCol, row);
   const TGridLook look = Look();
   if (fixed && (look == glNRV || look == glXP || look == glVista || look == glWin7 || look == glOffice2007)) {
-    PaintFixedCellBackground(canvas, col, realCol, row, r, v.colorTo, v.colorMirror, v.colorMirrorTo);
+    painter_->PaintFixedCellBackground(canvas, col, realCol, row, r, v.colorTo, v.colorMirror, v.colorMirrorTo);
   }
 
-  const int indicatorWidth = PaintRowIndicator(canvas, realCol, row, r);
+  const int indicatorWidth = painter_->PaintRowIndicator(canvas, realCol, row, r);
 
-  if (fixed && look == glListView && !Flat) PaintListViewHeader(canvas, col, row, r);
+  if (fixed && look == glListView && !Flat) painter_->PaintListViewHeader(canvas, col, row, r);
 
   if (ShowModified()->Enabled() && col == 0 && GetRowModified(row)) {
     canvas->Brush()->SetColor(ShowModified()->Color());
@@ -113,7 +114,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   if (OnCustomCellBkgDraw) OnCustomCellBkgDraw(this, canvas, realCol, row, state, r, false);
 
   const int rightEdge = r.Right;
-  if (!fixed) PaintAlwaysVisibleButtons(canvas, col, row, r);
+  if (!fixed) painter_->PaintAlwaysVisibleButtons(canvas, col, row, r);
 
   // A cell-draw object that paints the cell's background goes before the text.
   IGridCellDraw* background = nullptr;
@@ -121,23 +122,23 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
     background = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object());
     if (background != nullptr && background->IsBackground()) {
       fw::TRect grown{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
-      DrawCellGraphic(canvas, col, row, grown, graphic, graphicVAlign, state);
+      painter_->DrawCellGraphic(canvas, col, row, grown, graphic, graphicVAlign, state);
     } else {
       background = nullptr;
     }
   }
 
   // The text step.
-  if (drawText) DrawCellText(canvas, col, row, r, state);
+  if (drawText) painter_->DrawCellText(canvas, col, row, r, state);
 
   r.Right = rightEdge;
   canvas->Brush()->SetColor(brushColor);
   canvas->Font()->SetColor(fontColor);
   r = fw::TRect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
-  DrawCellBorders(realCol, row, r);
+  painter_->DrawCellBorders(realCol, row, r);
   r.Left -= indicatorWidth;
 
-  if (fixed && !Flat) PaintFixedLookEdges(canvas, r);
+  if (fixed && !Flat) painter_->PaintFixedLookEdges(canvas, r);
 
   if (FixedRightCols() > 0 && col >= ColCount() - FixedRightCols() && Flat && look != glClassic) {
     canvas->Pen()->SetColor(0x808080);
@@ -155,13 +156,13 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   // The tree lines of the rows under the nodes move the cell's left edge to the row's indent.
   const bool normalRow = row >= TBaseGrid::FixedRows() && row < RowCount() - FixedFooters();
   if (realCol == 0 && normalRow && GridHasNodes() && CellNode()->ShowTree() && !RowIsNode(row)) {
-    DrawTreeLines(canvas, row, r);
+    painter_->DrawTreeLines(canvas, row, r);
   }
 
   // The graphic, after the text so that it can stand beside it.
   if (graphic != nullptr && background == nullptr) {
     if (fixed) r.Top += 1;
-    DrawCellGraphic(canvas, col, row, r, graphic, graphicVAlign, state);
+    painter_->DrawCellGraphic(canvas, col, row, r, graphic, graphicVAlign, state);
   }
 
   if (OnDrawCell) {
@@ -182,25 +183,25 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   }
 }
 
-void TVxStringGrid::PaintCellScrollBar(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r) {
-  fw::TScrollBar* bar = cellScrollBar_;
-  if (bar == nullptr || !IsScrollBarCell(realCol, row)) return;
-  const TScrollBarRange range = GetScrollBarRange(realCol, row);
+void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r) {
+  fw::TScrollBar* bar = q.cellScrollBar_;
+  if (bar == nullptr || !q.IsScrollBarCell(realCol, row)) return;
+  const TScrollBarRange range = q.GetScrollBarRange(realCol, row);
   if (range.Minimum >= range.Maximum) return;
   // The cell's bar as the live control shows it under the mouse (the control's width, the cell's page, range
   // 0 .. maximum, position and height) at the cell's right edge; the hidden control itself paints nothing.
   r.Right -= bar->Width();
   const fw::TRect area{r.Right, r.Top, r.Right + bar->Width(), r.Bottom};
-  PaintVerticalScrollBar(canvas->Handle(), area, range.Maximum, range.Minimum, GetScrollBarPosition(realCol, row));
+  PaintVerticalScrollBar(canvas->Handle(), area, range.Maximum, range.Minimum, q.GetScrollBarPosition(realCol, row));
   (void)col;
 }
 
-int TVxStringGrid::PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, fw::TRect& r) {
-  fw::TBitmap* indicator = rowIndicator_.get();
-  if (realCol != 0 || row != Row() || FixedCols() <= 0 || indicator == nullptr || indicator->Empty()) return 0;
+int TGridPainter::PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, fw::TRect& r) {
+  fw::TBitmap* indicator = q.rowIndicator_.get();
+  if (realCol != 0 || row != q.Row() || q.FixedCols() <= 0 || indicator == nullptr || indicator->Empty()) return 0;
   int top = r.Top;
-  if (VAlignment == vtaCenter) top = r.Top + (r.Height() - indicator->Height()) / 2;
-  if (VAlignment == vtaBottom) top = r.Bottom - indicator->Height();
+  if (q.VAlignment == vtaCenter) top = r.Top + (r.Height() - indicator->Height()) / 2;
+  if (q.VAlignment == vtaBottom) top = r.Bottom - indicator->Height();
   const fw::TTransparentMode mode = indicator->TransparentMode();
   const bool transparent = indicator->Transparent();
   indicator->SetTransparentMode(fw::tmAuto);
@@ -212,13 +213,13 @@ int TVxStringGrid::PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, 
   return indicator->Width();
 }
 
-void TVxStringGrid::PaintListViewHeader(fw::TCanvas* canvas, int col, int row, const fw::TRect& r) {
-  if (PlatformFlags().WinXP && ThemeLib.OpenThemeData != nullptr && ThemeLib.DrawThemeBackground != nullptr &&
+void TGridPainter::PaintListViewHeader(fw::TCanvas* canvas, int col, int row, const fw::TRect& r) {
+  if (q.PlatformFlags().WinXP && ThemeLib.OpenThemeData != nullptr && ThemeLib.DrawThemeBackground != nullptr &&
       ThemeLib.CloseThemeData != nullptr) {
-    const bool inside = HoveredFixedCell.X == col && HoveredFixedCell.Y == row;
+    const bool inside = q.HoveredFixedCell.X == col && q.HoveredFixedCell.Y == row;
     const int part = inside ? kHeaderItemPart : kHeaderItemRightPart;
-    const int themeState = !inside ? kHeaderNormal : FixedCellPressed ? kHeaderPressed : kHeaderHot;
-    HTHEME theme = ThemeLib.OpenThemeData(Handle(), L"header");
+    const int themeState = !inside ? kHeaderNormal : q.FixedCellPressed ? kHeaderPressed : kHeaderHot;
+    HTHEME theme = ThemeLib.OpenThemeData(q.Handle(), L"header");
     const RECT box = r.ToRECT();
     ThemeLib.DrawThemeBackground(theme, canvas->Handle(), part, themeState, &box, nullptr);
     ThemeLib.CloseThemeData(theme);
@@ -231,30 +232,30 @@ void TVxStringGrid::PaintListViewHeader(fw::TCanvas* canvas, int col, int row, c
   }
 }
 
-void TVxStringGrid::PaintAlwaysVisibleButtons(fw::TCanvas* canvas, int col, int row, fw::TRect& r) {
-  TControlLook* controlLook = ControlLook();
+void TGridPainter::PaintAlwaysVisibleButtons(fw::TCanvas* canvas, int col, int row, fw::TRect& r) {
+  TControlLook* controlLook = q.ControlLook();
   if (!controlLook->DropDownAlwaysVisible() && !controlLook->SpinButtonsAlwaysVisible()) return;
-  std::uint8_t kind = controlLook->FlatButton() ? fkFlat : PlatformFlags().WinXP ? fkThemed : fkClassic;
-  if (Flat && FaceColorsSet()) kind = fkCustom;
+  std::uint8_t kind = controlLook->FlatButton() ? fkFlat : q.PlatformFlags().WinXP ? fkThemed : fkClassic;
+  if (q.Flat && q.FaceColorsSet()) kind = fkCustom;
   bool canEdit = true;
-  CanEditCellEx(col, row, canEdit);
+  q.CanEditCellEx(col, row, canEdit);
   const std::uint8_t buttonState = canEdit ? fsNormal : fsDisabled;
-  if (controlLook->DropDownAlwaysVisible() && HasComboBox(col, row)) {
-    DrawComboButton(canvas, Handle(), fw::TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, buttonState,
-                    FaceColors());
+  if (controlLook->DropDownAlwaysVisible() && q.HasComboBox(col, row)) {
+    DrawComboButton(canvas, q.Handle(), fw::TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, buttonState,
+                    q.FaceColors());
     r.Right -= kCellButtonWidth;
   }
-  if (controlLook->SpinButtonsAlwaysVisible() && HasSpinEdit(col, row)) {
-    DrawSpinButtons(canvas, Handle(), fw::TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, buttonState,
-                    FaceColors());
+  if (controlLook->SpinButtonsAlwaysVisible() && q.HasSpinEdit(col, row)) {
+    DrawSpinButtons(canvas, q.Handle(), fw::TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, buttonState,
+                    q.FaceColors());
     r.Right -= kCellButtonWidth;
   }
 }
 
-void TVxStringGrid::PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r) {
-  const fw::TGridOptions options = Options();
+void TGridPainter::PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r) {
+  const fw::TGridOptions options = q.Options();
   canvas->Pen()->SetWidth(1);
-  switch (Look()) {
+  switch (q.Look()) {
     case glClassic: {
       r.Top -= 1;
       r.Bottom += 1;
@@ -271,7 +272,7 @@ void TVxStringGrid::PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r) {
     case glXP:
       r.Bottom += 1;
       if (options.Contains(fw::goFixedHorzLine)) {
-        canvas->Pen()->SetColor(HalveColor(FixedColor()));
+        canvas->Pen()->SetColor(HalveColor(q.FixedColor()));
         DrawLine(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
         canvas->Pen()->SetColor(fw::clWhite);
         DrawLine(canvas, r.Right - 2, r.Top + 1, r.Left + 1, r.Top + 1);
@@ -282,14 +283,14 @@ void TVxStringGrid::PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r) {
       r.Right += 1;
       r.Bottom += 1;
       if (options.Contains(fw::goFixedHorzLine)) {
-        canvas->Pen()->SetColor(HalveColor(FixedColor()));
+        canvas->Pen()->SetColor(HalveColor(q.FixedColor()));
         DrawLine(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
         canvas->Pen()->SetColor(fw::clWhite);
         DrawLine(canvas, r.Right, r.Top + 1, r.Left + 1, r.Top + 1);
         canvas->LineTo(r.Left + 1, r.Bottom - 1);
       }
       if (options.Contains(fw::goFixedVertLine)) {
-        canvas->Pen()->SetColor(HalveColor(FixedColor()));
+        canvas->Pen()->SetColor(HalveColor(q.FixedColor()));
         DrawLine(canvas, r.Right - 2, r.Top, r.Right - 2, r.Bottom - 1);
         canvas->Pen()->SetColor(fw::clWhite);
         DrawLine(canvas, r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);

@@ -22,6 +22,7 @@
 #include "ui/grid/model/grid_cell_draw.h"
 #include "ui/grid/model/int_list.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
 
 namespace ui {
@@ -91,12 +92,12 @@ TProgressLevelsLook LevelsLookOf(const TGridProgressAppearance& a) {
 
 }  // namespace
 
-void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TRect& rect, TCellGraphic* graphic,
+void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TRect& rect, TCellGraphic* graphic,
                                     TCellVAlign vAlign, fw::TGridDrawState state) {
-  const int realCol = RealColIndex(col);
+  const int realCol = q.RealColIndex(col);
   const TCellType type = graphic->CellType;
   const fw::TRect received = rect;
-  const fw::TPoint margin = CellMargin();
+  const fw::TPoint margin = q.CellMargin();
   if (type != ctNode && type != ctProgress && type != ctRangeIndicator && type != ctXPProgress) {
     rect = fw::TRect{rect.Left + margin.X - 1, rect.Top + margin.Y - 1, rect.Right - margin.X + 1,
                      rect.Bottom - margin.Y + 1};
@@ -106,11 +107,11 @@ void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::T
   bool drawText = true;
   int gh = 0;
   int gw = 0;
-  GetCellGraphicLayout(realCol, row, layoutV, hAlign, drawText, gh, gw);
+  q.GetCellGraphicLayout(realCol, row, layoutV, hAlign, drawText, gh, gw);
   const int tw = drawnTextWidth_;
   const int width = rect.Width();
   const int height = rect.Height();
-  const int alignment = GetCellAlignment(realCol, row);
+  const int alignment = q.GetCellAlignment(realCol, row);
   const auto textH = static_cast<fw::TAlignment>(alignment & 0xFF);
   const auto textV = static_cast<TVAlignment>((alignment >> 8) & 0xFF);
 
@@ -141,7 +142,7 @@ void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::T
       x = room > 0 ? rect.Left + (width - room) / 2 - gw : rect.Left + (width - gw) / 2;
     }
     x = std::max(x, rect.Left + 1);
-    if (FromTextAlignment(textV) != FromTextAlignment(VAlignment)) vAlign = FromTextAlignment(textV);
+    if (FromTextAlignment(textV) != FromTextAlignment(q.VAlignment)) vAlign = FromTextAlignment(textV);
   }
   // Vertical place.
   int y = rect.Top + 1;
@@ -155,9 +156,9 @@ void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::T
   fw::TRect placed{x, y, hAlign == haFull ? rect.Right : x + gw, vAlign == vaFull ? rect.Bottom : y + gh};
 
   bool canEdit = true;
-  CanEditCellEx(realCol, row, canEdit);
+  q.CanEditCellEx(realCol, row, canEdit);
   const bool selected = state.Contains(fw::gdSelected);
-  TControlLook* look = ControlLook();
+  TControlLook* look = q.ControlLook();
 
   switch (type) {
     case ctBitmap:
@@ -178,18 +179,18 @@ void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::T
       canvas->Draw(placed.Left, placed.Top, graphic->CellIconContent.As<fw::TIcon>());
       break;
     case ctImageList:
-      if (fw::TCustomImageList* list = GetCellImageList(realCol, row); list != nullptr) {
+      if (fw::TCustomImageList* list = q.GetCellImageList(realCol, row); list != nullptr) {
         list->Draw(canvas, placed.Left, placed.Top, graphic->CellIndex, true);
       }
       break;
     case ctDataImage:
-      if (fw::TCustomImageList* list = GetCellImageList(realCol, row); list != nullptr) {
+      if (fw::TCustomImageList* list = q.GetCellImageList(realCol, row); list != nullptr) {
         const int index = CellIntegerOrZero(realCol, row) + graphic->CellIndex;
         if (index >= 0 && index < list->Count()) list->Draw(canvas, placed.Left, placed.Top, index, true);
       }
       break;
     case ctImages:
-      if (fw::TCustomImageList* list = GetCellImageList(realCol, row); list != nullptr) {
+      if (fw::TCustomImageList* list = q.GetCellImageList(realCol, row); list != nullptr) {
         if (const auto* indices = graphic->CellContent.As<TIntList>(); indices != nullptr) {
           int px = placed.Left;
           int py = placed.Top;
@@ -206,31 +207,31 @@ void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::T
       break;
     case ctCheckBox:
     case ctRowCheckBox:
-      DrawCheckBoxGlyph(placed, graphic->CellBoolean, fw::cbUnchecked, false, look->ControlStyle(),
+      q.DrawCheckBoxGlyph(placed, graphic->CellBoolean, fw::cbUnchecked, false, look->ControlStyle(),
                         graphic->CellAngle > 0, canEdit);
       break;
     case ctDataCheckBox:
     case ctVirtCheckBox: {
       std::string checkTrue;
-      GetCheckTrue(realCol, row, checkTrue);
-      DrawCheckBoxGlyph(placed, GetCellEx(realCol, row) == checkTrue, fw::cbUnchecked, false, look->ControlStyle(),
+      q.GetCheckTrue(realCol, row, checkTrue);
+      q.DrawCheckBoxGlyph(placed, q.GetCellEx(realCol, row) == checkTrue, fw::cbUnchecked, false, look->ControlStyle(),
                         false, canEdit);
       break;
     }
     case ctTriStateCheckBox:
-      DrawCheckBoxGlyph(placed, false, graphic->CellCheckBoxState, true, look->ControlStyle(), graphic->CellAngle > 0,
+      q.DrawCheckBoxGlyph(placed, false, graphic->CellCheckBoxState, true, look->ControlStyle(), graphic->CellAngle > 0,
                         canEdit);
       break;
     case ctRadioButton: {
       const int size = look->RadioSize();
       const fw::TRect button{placed.Left + margin.X, placed.Top, placed.Left + margin.X + size, placed.Top + size};
-      DrawRadioGroup(canvas, button, false, 1, look->ControlStyle(), row, realCol, selected, nullptr, !canEdit, false,
+      q.DrawRadioGroup(canvas, button, false, 1, look->ControlStyle(), row, realCol, selected, nullptr, !canEdit, false,
                      graphic->CellBoolean ? 0 : kNoItemOn, 1);
       break;
     }
     case ctRadio:
       if (auto* items = graphic->CellContent.As<fw::TStrings>(); items != nullptr) {
-        DrawRadioGroup(canvas, rect, false, 1, look->ControlStyle(), row, realCol, selected, items, !canEdit,
+        q.DrawRadioGroup(canvas, rect, false, 1, look->ControlStyle(), row, realCol, selected, items, !canEdit,
                        graphic->CellBoolean, graphic->CellIndex, items->Count());
       }
       break;
@@ -250,9 +251,9 @@ void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::T
       DrawCellProgress(canvas, realCol, row, rect, graphic);
       break;
     case ctXPProgress: {
-      TProgressLevelsLook levels = LevelsLookOf(*ProgressAppearance());
+      TProgressLevelsLook levels = LevelsLookOf(*q.ProgressAppearance());
       if (levels.Color == kColorNotSet) levels.Color = canvas->Brush()->Color();
-      levels.Font = Font();
+      levels.Font = q.Font();
       const fw::TRect bar{rect.Left + look->ProgressMarginX(), rect.Top + look->ProgressMarginY(),
                           rect.Right - look->ProgressMarginX() - 1, rect.Bottom - look->ProgressMarginY() - 1};
       // An empty range reads as 0 % rather than dividing by zero.
@@ -312,7 +313,7 @@ void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::T
                                                fw::TPoint{received.Right - 2, received.Top},
                                                fw::TPoint{received.Right - 2, received.Top + 5}};
         canvas->Polygon(points);
-        canvas->Brush()->SetColor(Color());
+        canvas->Brush()->SetColor(q.Color());
       }
       break;
     case ctPicture:
@@ -335,7 +336,7 @@ void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::T
     case ctInterface:
       if (auto* cellDraw = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object()); cellDraw != nullptr) {
         cellDraw->Draw(canvas, fw::TRect{rect.Left - 1, rect.Top - 1, rect.Right, rect.Bottom}, realCol, row, selected,
-                       this);
+                       &q);
       }
       break;
     default:
@@ -343,30 +344,30 @@ void TVxStringGrid::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::T
   }
 }
 
-int TVxStringGrid::CellIntegerOrZero(int realCol, int row) {
+int TGridPainter::CellIntegerOrZero(int realCol, int row) {
   try {
-    return GetInts(realCol, row);
+    return q.GetInts(realCol, row);
   } catch (const EVxGridError&) {
     return 0;
   }
 }
 
-double TVxStringGrid::CellFloatOrZero(int realCol, int row) {
+double TGridPainter::CellFloatOrZero(int realCol, int row) {
   try {
-    return static_cast<double>(GetFloats(realCol, row));
+    return static_cast<double>(q.GetFloats(realCol, row));
   } catch (const EVxGridError&) {
     return 0.0;
   }
 }
 
-void TVxStringGrid::DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, int angle) {
-  const std::string text = GetCellEx(realCol, row);
+void TGridPainter::DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, int angle) {
+  const std::string text = q.GetCellEx(realCol, row);
   LOGFONTA font{};
   GetObjectA(canvas->Font()->Handle(), sizeof(font), &font);
   font.lfEscapement = angle * 10;
   font.lfOrientation = angle * 10;
   const fw::GdiObject<HFONT> rotated(CreateFontIndirectA(&font));
-  const int alignment = GetCellAlignment(realCol, row);
+  const int alignment = q.GetCellAlignment(realCol, row);
   const auto textH = static_cast<fw::TAlignment>(alignment & 0xFF);
   const auto textV = static_cast<TVAlignment>((alignment >> 8) & 0xFF);
   const int hAlign = textH == fw::taRightJustify ? 1 : textH == fw::taCenter ? 2 : 0;
@@ -375,7 +376,7 @@ void TVxStringGrid::DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int ro
   HDC dc = canvas->Handle();
   const fw::SelectedObject selected(dc, rotated.Get());
   fw::TRect start = cell;
-  PlaceRotatedText(start, angle, vAlign, hAlign, text);
+  q.PlaceRotatedText(start, angle, vAlign, hAlign, text);
   const fw::TRect clip{cell.Left + 2, cell.Top + 2, cell.Right - 2, cell.Bottom - 2};
   const RECT box = clip.ToRECT();
   const UINT oldAlign = SetTextAlign(dc, TA_TOP | TA_LEFT);
@@ -386,24 +387,25 @@ void TVxStringGrid::DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int ro
   SetTextAlign(dc, oldAlign);
 }
 
-void TVxStringGrid::DrawCellButton(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell,
+void TGridPainter::DrawCellButton(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell,
                                    const fw::TRect& inner, const fw::TRect& placed, TCellGraphic* graphic, bool canEdit) {
-  TControlLook* look = ControlLook();
+  TControlLook* look = q.ControlLook();
   const bool expand = graphic->CellType == ctExpand;
   const fw::TRect face =
       expand ? fw::TRect{inner.Right - kExpandSize, inner.Top, inner.Right, inner.Top + kExpandSize} : placed;
   graphic->CellValue =
       static_cast<double>(((face.Left - cell.Left) & 0xFFFF) | (((face.Top - cell.Top) & 0xFFFF) << 16));
 
-  std::uint8_t kind = look->FlatButton() ? fkFlat : PlatformFlags().WinXP ? fkThemed : fkClassic;
-  if (Flat && FaceColorsSet()) kind = fkCustom;
+  std::uint8_t kind = look->FlatButton() ? fkFlat : q.PlatformFlags().WinXP ? fkThemed : fkClassic;
+  if (q.Flat && q.FaceColorsSet()) kind = fkCustom;
   // Hot while the mouse is over this cell's button (the mouse move keeps the hovered cell).
-  const bool hovered = hoverButtonCell_.X >= 0 && hoverButtonCell_.Y == row && hoverButtonCell_.X < ColCount() &&
-                       RealColIndex(hoverButtonCell_.X) == realCol;
+  const fw::TGridCoord hoverButton = q.HoverButtonCell();
+  const bool hovered = hoverButton.X >= 0 && hoverButton.Y == row && hoverButton.X < q.ColCount() &&
+                       q.RealColIndex(hoverButton.X) == realCol;
   std::uint8_t faceState = graphic->CellBoolean ? fsDown : hovered ? fsHot : fsNormal;
   if (!canEdit && !look->NoDisabledButtonLook() && !expand) faceState = fsDisabled;
   ReportCellPaint("button", face, faceState);
-  DrawButtonFace(canvas, Handle(), face, kind, faceState, FaceColors());
+  DrawButtonFace(canvas, q.Handle(), face, kind, faceState, q.FaceColors());
   const int shift = faceState == fsDown ? 1 : 0;
 
   if (expand) {
@@ -439,7 +441,7 @@ void TVxStringGrid::DrawCellButton(fw::TCanvas* canvas, int realCol, int row, co
   }
   const fw::TColor fontColor = canvas->Font()->Color();
   if (kind == fkCustom) {
-    const TControlFaceColors& colors = FaceColors();
+    const TControlFaceColors& colors = q.FaceColors();
     switch (faceState) {
       case fsDown: canvas->Font()->SetColor(colors.DownText); break;
       case fsHot: canvas->Font()->SetColor(colors.HotText); break;
@@ -457,17 +459,17 @@ void TVxStringGrid::DrawCellButton(fw::TCanvas* canvas, int realCol, int row, co
   (void)row;
 }
 
-void TVxStringGrid::DrawCellProgress(fw::TCanvas* canvas, int realCol, int row, fw::TRect rect,
+void TGridPainter::DrawCellProgress(fw::TCanvas* canvas, int realCol, int row, fw::TRect rect,
                                      TCellGraphic* graphic) {
-  TControlLook* look = ControlLook();
+  TControlLook* look = q.ControlLook();
   const double value = CellFloatOrZero(realCol, row);
   const TControlStyle style = look->ControlStyle();
-  if ((style == TControlStyle::csWinXP || style == TControlStyle::csTheme) && PlatformFlags().WinXP &&
+  if ((style == TControlStyle::csWinXP || style == TControlStyle::csTheme) && q.PlatformFlags().WinXP &&
       look->ProgressXP() && ThemeLib.OpenThemeData != nullptr && ThemeLib.DrawThemeBackground != nullptr &&
       ThemeLib.CloseThemeData != nullptr) {
     rect = fw::TRect{rect.Left + look->ProgressMarginX(), rect.Top + look->ProgressMarginY(),
                      rect.Right - look->ProgressMarginX(), rect.Bottom - look->ProgressMarginY()};
-    HTHEME theme = ThemeLib.OpenThemeData(Handle(), L"Progress");
+    HTHEME theme = ThemeLib.OpenThemeData(q.Handle(), L"Progress");
     const RECT bar = rect.ToRECT();
     ThemeLib.DrawThemeBackground(theme, canvas->Handle(), kProgressBarPart, 0, &bar, nullptr);
     const double share = std::clamp(value, 0.0, 100.0) / 100.0;

@@ -20,6 +20,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/grid_clip_scope.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
 
 namespace ui {
@@ -85,62 +86,62 @@ constexpr int kFilterButtonRoom = 16;
 
 }  // namespace
 
-void TVxStringGrid::DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::TRect& rect) {
-  const bool active = Filter()->HasFilter(realCol);
-  fw::TBitmap* glyph = active ? FilterDropDown()->GlyphActive() : FilterDropDown()->Glyph();
+void TGridPainter::DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::TRect& rect) {
+  const bool active = q.Filter()->HasFilter(realCol);
+  fw::TBitmap* glyph = active ? q.FilterDropDown()->GlyphActive() : q.FilterDropDown()->Glyph();
   const fw::TRect place{rect.Right - kFilterButtonRoom, rect.Top, rect.Right, rect.Top + kFilterButtonRoom};
   ReportCellPaint("FilterButton", place, active ? 1 : 0);
   if (glyph->Empty()) {
-    DrawBitmapResource(canvas, FixedColor(), place, "ASGFILT");
+    DrawBitmapResource(canvas, q.FixedColor(), place, "ASGFILT");
   } else {
     glyph->SetTransparent(true);
     canvas->Draw(place.Left, place.Top, glyph);
   }
 }
 
-void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect,
+void TGridPainter::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect,
                                  fw::TGridDrawState state) {
-  const int realCol = RealColIndex(col);
-  const bool fixed = IsFixedForDrawing(col, realCol, row);
-  const bool normalColumn = col >= FixedCols() && col < ColCount() - FixedRightCols();
+  const int realCol = q.RealColIndex(col);
+  const bool fixed = q.IsFixedForDrawing(col, realCol, row);
+  const bool normalColumn = col >= q.FixedCols() && col < q.ColCount() - q.FixedRightCols();
   fw::TRect r = rect;
 
   // 1. Selection colours.
-  fw::TColor linkColor = URLColor;
-  const bool disjunctRowSelected = Options().Contains(fw::goRowSelect) && MouseActions()->DisjunctRowSelect() &&
-                                   normalColumn && GetRowSelect(row);
-  if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !fixed && ShowSelection) {
-    if (SelectionColor() != kColorNotSet) canvas->Brush()->SetColor(SelectionColor());
-    if (SelectionTextColor != kColorNotSet) {
-      canvas->Font()->SetColor(SelectionTextColor);
-      linkColor = SelectionTextColor;
+  fw::TColor linkColor = q.URLColor;
+  const bool disjunctRowSelected = q.Options().Contains(fw::goRowSelect) && q.MouseActions()->DisjunctRowSelect() &&
+                                   normalColumn && q.GetRowSelect(row);
+  if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !fixed && q.ShowSelection) {
+    if (q.SelectionColor() != kColorNotSet) canvas->Brush()->SetColor(q.SelectionColor());
+    if (q.SelectionTextColor != kColorNotSet) {
+      canvas->Font()->SetColor(q.SelectionTextColor);
+      linkColor = q.SelectionTextColor;
     }
-  } else if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !ShowSelection &&
-             (!Focused() || HasCheckBox(realCol, row))) {
+  } else if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !q.ShowSelection &&
+             (!q.Focused() || q.HasCheckBox(realCol, row))) {
     canvas->Brush()->SetColor(unselectedBrush_);
     canvas->Font()->SetColor(unselectedFont_);
   }
 
   // 2-3. The text as shown; a password cell shows a mask.
-  std::string text = GetFormattedCell(realCol, row);
-  std::uint8_t kind = CellTextType(text, EnableHTML);
+  std::string text = q.GetFormattedCell(realCol, row);
+  std::uint8_t kind = CellTextType(text, q.EnableHTML);
   if (kind == kCellFormula) {
-    GetCellForFilter(realCol, row, text);
-    kind = CellTextType(text, EnableHTML);
+    q.GetCellForFilter(realCol, row, text);
+    kind = CellTextType(text, q.EnableHTML);
   }
   int markerStart = 0;
   int markerLength = 0;
-  GetCellMarker(realCol, row, markerStart, markerLength);
-  if (IsPasswordCell(realCol, row)) FillWithChar(text, PasswordChar());
+  q.GetCellMarker(realCol, row, markerStart, markerLength);
+  if (q.IsPasswordCell(realCol, row)) FillWithChar(text, q.PasswordChar());
 
   // 4. Fixed cells start inside their grid lines. A scroll-bar cell scrolled down shows its text moved up
   // by the position, clipped to the cell (the drawing below keeps the cell's bottom edge).
   if (fixed) {
-    r.Left += GridLineWidth();
-    r.Top += GridLineWidth();
+    r.Left += q.GridLineWidth();
+    r.Top += q.GridLineWidth();
   }
   std::optional<ClipScope> scrolledClip;
-  if (const int position = GetScrollBarPosition(realCol, row); position > 0) {
+  if (const int position = q.GetScrollBarPosition(realCol, row); position > 0) {
     scrolledClip.emplace(canvas->Handle(), rect);
     r.Top -= position;
   }
@@ -148,42 +149,42 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   // 5. The filter button of a column with a value list, in the filter row. Without a source of values
   // (the column's texts or OnGetColumnFilter) the list holds at most the clear entry: no button.
   const bool filterButton =
-      row == FilterDropDownRow() && (FilterDropDownAuto || OnGetColumnFilter) && ColumnHasFilterValues(realCol);
+      row == q.FilterDropDownRow() && (q.FilterDropDownAuto || q.OnGetColumnFilter) && q.ColumnHasFilterValues(realCol);
   if (filterButton) DrawFilterButton(canvas, realCol, rect);
 
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.
-  const bool normalCell = !fixed && row >= TBaseGrid::FixedRows();
-  const bool outsideDisjunct = (MouseActions()->DisjunctRowSelect() && !GetRowSelect(row)) ||
-                               (MouseActions()->DisjunctColSelect() && !GetColSelect(realCol));
-  if (normalCell && outsideDisjunct && !disjunctRestart_) {
-    canvas->Brush()->SetColor(Color());
-    canvas->Font()->SetColor(Font()->Color());
-    GetCellColor(realCol, row, canvas->Font(), canvas->Brush(), state);
-    canvas->Font()->SetSize(canvas->Font()->Size() + ZoomLevel());
+  const bool normalCell = !fixed && row >= q.TBaseGrid::FixedRows();
+  const bool outsideDisjunct = (q.MouseActions()->DisjunctRowSelect() && !q.GetRowSelect(row)) ||
+                               (q.MouseActions()->DisjunctColSelect() && !q.GetColSelect(realCol));
+  if (normalCell && outsideDisjunct && !q.DisjunctRestart()) {
+    canvas->Brush()->SetColor(q.Color());
+    canvas->Font()->SetColor(q.Font()->Color());
+    q.GetCellColor(realCol, row, canvas->Font(), canvas->Brush(), state);
+    canvas->Font()->SetSize(canvas->Font()->Size() + q.ZoomLevel());
   }
 
   // 7. The background picture, where the cell has no colour of its own.
   PaintCellBackGroundPicture(canvas, col, realCol, row, r, state, fixed);
 
   // 8. The selection's outline on the sides of this cell that lie on its edges, and the resize handle.
-  if (SelectionRectangle && !fixed) {
-    const fw::TGridRect selection = Selection();
-    const fw::TPoint base = BaseCellOf(col, row);
+  if (q.SelectionRectangle && !fixed) {
+    const fw::TGridRect selection = q.Selection();
+    const fw::TPoint base = q.BaseCellOf(col, row);
     if (base.X >= selection.Left && base.X <= selection.Right && base.Y >= selection.Top &&
         base.Y <= selection.Bottom) {
-      const fw::TPoint span = CellSpan(base.X, base.Y);
+      const fw::TPoint span = q.CellSpan(base.X, base.Y);
       const int lastCol = base.X + std::max(span.X - 1, 0);
       const int lastRow = base.Y + std::max(span.Y - 1, 0);
       const fw::TColor penColor = canvas->Pen()->Color();
       canvas->Pen()->SetColor(fw::clBlack);
       canvas->Pen()->SetWidth(2);
-      const int left = rect.Left - GridLineWidth() + 1;
-      const int top = rect.Top - GridLineWidth() + 1;
+      const int left = rect.Left - q.GridLineWidth() + 1;
+      const int top = rect.Top - q.GridLineWidth() + 1;
       if (base.X == selection.Left) DrawLine(canvas, left, top, left, rect.Bottom);
       if (lastCol >= selection.Right) DrawLine(canvas, rect.Right - 1, top, rect.Right - 1, rect.Bottom);
       if (base.Y == selection.Top) DrawLine(canvas, left, top, rect.Right, top);
       if (lastRow >= selection.Bottom) DrawLine(canvas, left, rect.Bottom, rect.Right, rect.Bottom);
-      if (SelectionResizer && lastCol >= selection.Right && lastRow >= selection.Bottom) {
+      if (q.SelectionResizer && lastCol >= selection.Right && lastRow >= selection.Bottom) {
         const fw::TColor brushColor = canvas->Brush()->Color();
         canvas->Brush()->SetColor(fw::clBlack);
         canvas->FillRect(fw::TRect{rect.Right - 4, rect.Bottom - 4, rect.Right, rect.Bottom});
@@ -201,10 +202,10 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   int graphicHeight = 0;
   int graphicWidth = 0;
   TCellGraphic* graphic =
-      GetPaintedGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
+      q.GetPaintedGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
   if (!drawText) return;
 
-  const fw::TPoint margin = CellMargin();
+  const fw::TPoint margin = q.CellMargin();
   r.Left += margin.X;
   r.Right -= margin.X;
   r.Top += margin.Y;
@@ -217,14 +218,14 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
     if (graphicVAlign == vaAboveText) r.Top += graphicHeight;
     if (graphicVAlign == vaUnderText) r.Bottom -= graphicHeight;
   }
-  if (col == 0 && GridHasNodes() && !RowIsNode(row)) r.Left += NodeIndent(row);
+  if (col == 0 && q.GridHasNodes() && !q.RowIsNode(row)) r.Left += q.NodeIndent(row);
 
-  const int alignment = GetCellAlignment(realCol, row);
+  const int alignment = q.GetCellAlignment(realCol, row);
   const auto hAlign = static_cast<fw::TAlignment>(alignment & 0xFF);
   const auto vAlign = static_cast<TVAlignment>((alignment >> 8) & 0xFF);
-  bool wordWrap = WordWrap();
-  if (HasCellProperties(realCol, row)) wordWrap = GetCellProperties(realCol, row)->WordWrap();
-  DoGetWordWrap(realCol, row, wordWrap);
+  bool wordWrap = q.WordWrap();
+  if (q.HasCellProperties(realCol, row)) wordWrap = q.GetCellProperties(realCol, row)->WordWrap();
+  q.DoGetWordWrap(realCol, row, wordWrap);
   const UINT alignFlags = HorizontalFlags(hAlign) | VerticalFlags(vAlign);
   // The sort indicator's vertical centre follows the text's vertical alignment.
   const bool sortIndicator = ShowsSortIndicator(realCol, row);
@@ -238,8 +239,8 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       if (sortIndicator) r.Right -= kSortIndicatorRoom;
       params.Bounds = fw::TRect{r.Left - 1, r.Top, r.Right - (filterButton ? kFilterButtonRoom + 2 : 0), r.Bottom};
       params.LinkColor = linkColor;
-      params.HoverOnly = URLUnderlineOnHover;
-      params.WordWrap = EnhTextSize;
+      params.HoverOnly = q.URLUnderlineOnHover;
+      params.WordWrap = q.EnhTextSize;
       DrawCellHTML(canvas, col, realCol, row, params);
       if (graphic != nullptr) KeepDrawnTextWidth(params.TextWidth);
       if (sortIndicator) DrawSortIndicator(canvas, realCol, r.Right + 2, indicatorY);
@@ -247,11 +248,11 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
     }
     case kCellRTF: {
       canvas->Pen()->SetColor(canvas->Brush()->Color());
-      if (!(state.Contains(fw::gdSelected) && !state.Contains(fw::gdFocused) && SelectionColor() == kColorNotSet)) {
+      if (!(state.Contains(fw::gdSelected) && !state.Contains(fw::gdFocused) && q.SelectionColor() == kColorNotSet)) {
         canvas->FillRect(r);
       }
       canvas->Brush()->SetStyle(fw::bsClear);
-      DrawRichTextCell(realCol, row, r, canvas);
+      q.DrawRichTextCell(realCol, row, r, canvas);
       canvas->Brush()->SetStyle(fw::bsSolid);
       canvas->Font()->SetColor(fw::clBlack);
       break;
@@ -262,7 +263,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       if (sortIndicator) r.Right -= kSortIndicatorRoom;
       RECT area{r.Left, r.Top, r.Right, r.Bottom};
       const UINT flags = alignFlags | DT_END_ELLIPSIS | DT_NOPREFIX |
-                         static_cast<UINT>(wordWrap || Multilinecells ? DT_WORDBREAK : DT_SINGLELINE);
+                         static_cast<UINT>(wordWrap || q.Multilinecells ? DT_WORDBREAK : DT_SINGLELINE);
       const int oldMode = PrepareTextDC(canvas);
       if ((flags & DT_SINGLELINE) == 0 && vAlign != vtaTop) {
         fw::TRect aligned{area.left, area.top, area.right, area.bottom};
@@ -281,33 +282,34 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       break;
     }
     default: {
-      const bool link = URLShow && IsURL(text);
+      const bool link = q.URLShow && IsURL(text);
       const fw::TFontStyles style = canvas->Font()->Style();
       if (link) {
-        if (!URLFull) StripURLProtocol(text);
+        if (!q.URLFull) StripURLProtocol(text);
         fw::TFontStyles underlined = style;
         underlined.Include(fw::fsUnderline);
         canvas->Font()->SetStyle(underlined);
         canvas->Font()->SetColor(linkColor);
       }
       UINT flags = 0;
-      if (LineCount(text, Multilinecells) == 1 && !wordWrap) {
+      if (LineCount(text, q.Multilinecells) == 1 && !wordWrap) {
         std::string first;
         std::string rest = text;
         CutFirstLine(rest, false, first);
         text = first;
-        flags = DT_SINGLELINE | static_cast<UINT>(EnhTextSize ? DT_END_ELLIPSIS : 0);
+        flags = DT_SINGLELINE | static_cast<UINT>(q.EnhTextSize ? DT_END_ELLIPSIS : 0);
       } else {
-        flags = DT_EDITCONTROL | static_cast<UINT>(wordWrap && !Multilinecells && EnhTextSize ? DT_END_ELLIPSIS : 0);
+        flags = DT_EDITCONTROL |
+                static_cast<UINT>(wordWrap && !q.Multilinecells && q.EnhTextSize ? DT_END_ELLIPSIS : 0);
       }
       flags |= alignFlags;
-      flags |= wordWrap || Multilinecells ? DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK
+      flags |= wordWrap || q.Multilinecells ? DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK
                                           : DT_NOPREFIX | DT_EXPANDTABS | DT_SINGLELINE;
-      if (UseRightToLeftReading()) flags |= DT_RTLREADING;
+      if (q.UseRightToLeftReading()) flags |= DT_RTLREADING;
       if (filterButton) r.Right -= kFilterButtonRoom;
       if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
       // A centred header of the sorted column leaves the indicator room on its left.
-      if (sortIndicator && hAlign == fw::taCenter && realCol == sortSettings_->Column) r.Left += kSortIndicatorRoom;
+      if (sortIndicator && hAlign == fw::taCenter && realCol == q.sortSettings_->Column) r.Left += kSortIndicatorRoom;
       if ((flags & DT_SINGLELINE) == 0 && vAlign != vtaTop) {
         const int height = WrappedHeightWithin(text, r.Height(), [&](const char* start, std::size_t length) {
           return static_cast<int>(fw::MeasureCanvasText(canvas, std::string(start, length), r.Width(), flags).cy);
@@ -316,7 +318,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
       }
       fw::DrawCanvasText(canvas, text, r, flags);
       if (markerLength > 0 && (graphic == nullptr || graphic->CellType == ctValue)) {
-        DrawErrorUnderline(this, canvas, text, r, canvas->TextHeight("hg"), markerStart, markerLength);
+        DrawErrorUnderline(&q, canvas, text, r, canvas->TextHeight("hg"), markerStart, markerLength);
       }
       if (sortIndicator) {
         const int cellWidth = rect.Right - rect.Left;
@@ -334,38 +336,40 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   }
 }
 
-void TVxStringGrid::DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int row, THTMLTextParams& params) {
-  params.ImageList = GetCellImageList(realCol, row);
-  params.PictureContainer = pictureContainer_;
-  params.PictureCache = htmlPictureCache_.get();
+void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int row, THTMLTextParams& params) {
+  params.ImageList = q.GetCellImageList(realCol, row);
+  params.PictureContainer = q.pictureContainer_;
+  params.PictureCache = q.htmlPictureCache_.get();
   params.ShadowColor = 0x808080;
   // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
-  params.BlinkOn = !EnableBlink || blinkOn_;
+  params.BlinkOn = !q.EnableBlink || q.blinkOn_;
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
-  if (controlButtonDown_ && ControlCell.Col.Index() == realCol && ControlCell.Row == row && HandleAllocated()) {
+  if (q.ControlButtonDown() && q.ControlCell.Col.Index() == realCol && q.ControlCell.Row == row &&
+      q.HandleAllocated()) {
     params.Pressed = true;
     POINT mouse = fw::CursorPos();
-    ::ScreenToClient(Handle(), &mouse);
+    ::ScreenToClient(q.Handle(), &mouse);
     params.HitX = mouse.x;
     params.HitY = mouse.y;
   }
   // The anchor under the mouse, in the cell the mouse move found it in.
-  params.HoverLink = hoverURLCell_.X == col && hoverURLCell_.Y == row ? hoverAnchorIndex_ : -1;
-  params.ThemeWindow = Handle();
-  params.BiDiMode = UseRightToLeftAlignment() ? 1 : 0;
+  const fw::TGridCoord hoverLinkCell = q.HoverURLCell();
+  params.HoverLink = hoverLinkCell.X == col && hoverLinkCell.Y == row ? q.HoverAnchorIndex() : -1;
+  params.ThemeWindow = q.Handle();
+  params.BiDiMode = q.UseRightToLeftAlignment() ? 1 : 0;
   DrawHTMLText(canvas, params);
 }
 
-void TVxStringGrid::KeepDrawnTextWidth(int width) { drawnTextWidth_ = width > 0 ? width + 2 : 0; }
+void TGridPainter::KeepDrawnTextWidth(int width) { drawnTextWidth_ = width > 0 ? width + 2 : 0; }
 
-void TVxStringGrid::PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int realCol, int row,
+void TGridPainter::PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int realCol, int row,
                                                const fw::TRect& r, fw::TGridDrawState state, bool fixed) {
-  TBackGround* back = BackGround();
+  TBackGround* back = q.BackGround();
   const TBackGroundCells cells = back->Cells();
   const bool covered = cells == bcAll || (fixed ? cells == bcFixed : cells == bcNormal);
-  const bool ownColor = GetCellBrushColor(realCol, row) != kColorNotSet;
-  const int line = GridLineWidth();
-  if (!back->Bitmap()->Empty() && !ownColor && covered && !(state.Contains(fw::gdSelected) && ShowSelection)) {
+  const bool ownColor = q.GetCellBrushColor(realCol, row) != kColorNotSet;
+  const int line = q.GridLineWidth();
+  if (!back->Bitmap()->Empty() && !ownColor && covered && !(state.Contains(fw::gdSelected) && q.ShowSelection)) {
     const fw::TRect area{r.Left - line + 1, r.Top - line + 1, r.Right, r.Bottom};
     if (back->Display() == bdTile) {
       DrawCellBackGroundTiled(canvas, col, row, area);
@@ -374,11 +378,11 @@ void TVxStringGrid::PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int
     }
   }
   if (!back->IsGradient()) return;
-  const TCellType type = GetCellType(realCol, row);
+  const TCellType type = q.GetCellType(realCol, row);
   const bool control =
       type == ctCheckBox || type == ctDataCheckBox || type == ctRadio || type == ctButton || type == ctRadioButton;
-  const bool unselected = !state.Contains(fw::gdSelected) || !ShowSelection ||
-                          (state.Contains(fw::gdFocused) && !Options().Contains(fw::goDrawFocusSelected));
+  const bool unselected = !state.Contains(fw::gdSelected) || !q.ShowSelection ||
+                          (state.Contains(fw::gdFocused) && !q.Options().Contains(fw::goDrawFocusSelected));
   if ((!ownColor || control) && covered && unselected) {
     DrawCellBackGroundGradient(canvas, fw::TRect{r.Left - 1, r.Top - line, r.Right, r.Bottom + line - 1});
   }

@@ -122,7 +122,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
   // 11. What the cell shows unselected.
   const fw::TColor unselectedBrush = brush->Color();
   const fw::TColor unselectedFont = font->Color();
-  const bool dragging = disjunctRestart_;
+  const bool dragging = DisjunctRestart();
 
   // 12-16 on one set of brush, font, state and colours; selectable: the row, column and range selection.
   const auto applySelection = [&](bool selectable, fw::TBrush* b, fw::TFont* f, fw::TGridDrawState& s,

@@ -1,9 +1,6 @@
 // The reaction to changed counts, column widths and row heights: the stretched column that fills the
-// client width, proportional sizing of every column (row) after the user sized one, the end-of-sizing
-// events and the column-size query.
-#include <algorithm>
-#include <utility>
-
+// client width, the editors following their cell, and the column-size query; a sizing by the mouse is
+// noted and finished by the input side (input/grid_user_sizing.cpp).
 #include "framework/controls/inplace_edit.h"
 #include "framework/forms/application.h"
 #include "framework/rtl/arith.h"
@@ -72,50 +69,12 @@ void TVxStringGrid::StretchColumn(int Col) {
   }
 }
 
-void TVxStringGrid::ScaleOtherSizes(bool columns, int sized, int oldSize) {
-  const int count = columns ? ColCount() : RowCount();
-  const int first = columns ? TBaseGrid::FixedCols() : TBaseGrid::FixedRows();
-  const int newSize = columns ? ColWidths(sized) : RowHeights(sized);
-  for (int i = first; i < count; ++i) {
-    if (i == sized) continue;
-    if (columns) {
-      SetColWidths(i, static_cast<int>(fw::Round(static_cast<double>(ColWidths(i)) * newSize / oldSize)));
-    } else {
-      SetRowHeights(i, static_cast<int>(fw::Round(static_cast<double>(RowHeights(i)) * newSize / oldSize)));
-    }
-  }
-}
-
 void TVxStringGrid::ColWidthsChanged() {
-  // A width that changes while the left button is let go ends a sizing: that release sorts nothing.
-  if (inLeftButtonUp_) sizedInRelease_ = true;
-  // The mouse sized the column by its border: this change finishes that sizing.
-  if (std::exchange(colSized_, false) && sizeCell_.X >= 0 && sizeCell_.X < ColCount()) {
-    SizingCol = sizeCell_.X;
-    SizingOldSize = sizeCellExtent_.X;
-    FinishingColSizing = true;
-  }
-  if (sizeHintVisible_) HideSizeHint();
+  NoteUserColumnSizing();
+  if (SizeHintVisible()) HideSizeHint();
   if (stretchDone_) StretchStoredColumn();
   TBaseGrid::ColWidthsChanged();
-  if (FinishingColSizing && SizingCol >= 0 && SizingCol < ColCount()) {
-    const int col = SizingCol;
-    if (mouseActions_->AllColumnSize() && SizingOldSize > 0) {
-      FinishingColSizing = false;
-      ScaleOtherSizes(true, col, SizingOldSize);
-      FinishingColSizing = true;
-    }
-    if (OnEndColumnSize) OnEndColumnSize(this, col);
-    int width = ColWidths(col);
-    UpdateColumnSize(col, width);
-    if (width != ColWidths(col)) {
-      FinishingColSizing = false;
-      SetColWidths(col, width);
-    }
-    FinishingColSizing = false;
-    SizingCol = -1;
-    SizingRow = -1;
-  }
+  FinishUserColumnSizing();
   // An editor follows the current cell; a selection parked outside the grid (no normal row left) has none.
   const bool currentInGrid = Col() >= 0 && Col() < ColCount() && Row() >= 0 && Row() < RowCount();
   if (currentInGrid && EditorMode() && InplaceEditor() != nullptr) {
@@ -123,9 +82,10 @@ void TVxStringGrid::ColWidthsChanged() {
     InplaceEditor()->SetBounds(r.Left, r.Top, r.Width(), r.Height());
   }
   // A shown editor control follows its cell too (keeping its own height: a combo's is its edit's).
-  if (currentInGrid && editing_ && nonTextEditing_ && editControl_ != nullptr && editControl_->Visible()) {
+  fw::TWinControl* editControl = EditControl();
+  if (currentInGrid && Editing() && NonTextEditing() && editControl != nullptr && editControl->Visible()) {
     const fw::TRect r = CellAreaRect(TDisplCol{Col()}, Row());
-    editControl_->SetBounds(r.Left, r.Top, r.Width(), editControl_->Height());
+    editControl->SetBounds(r.Left, r.Top, r.Width(), editControl->Height());
   }
   HideEditorOverCheckBox();
   RepaintFloatingFooter();
@@ -134,24 +94,10 @@ void TVxStringGrid::ColWidthsChanged() {
 }
 
 void TVxStringGrid::RowHeightsChanged() {
-  if (std::exchange(rowSized_, false) && sizeCell_.Y >= 0 && sizeCell_.Y < RowCount()) {
-    SizingRow = sizeCell_.Y;
-    SizingOldSize = sizeCellExtent_.Y;
-    FinishingRowSizing = true;
-  }
-  if (sizeHintVisible_) HideSizeHint();
+  NoteUserRowSizing();
+  if (SizeHintVisible()) HideSizeHint();
   TBaseGrid::RowHeightsChanged();
-  if (FinishingRowSizing && SizingRow >= 0 && SizingRow < RowCount()) {
-    const int row = SizingRow;
-    if (mouseActions_->AllRowSize() && SizingOldSize > 0) {
-      FinishingRowSizing = false;
-      ScaleOtherSizes(false, row, SizingOldSize);
-    }
-    if (OnEndRowSize) OnEndRowSize(this, row);
-    FinishingRowSizing = false;
-    SizingCol = -1;
-    SizingRow = -1;
-  }
+  FinishUserRowSizing();
   HideEditorOverCheckBox();
   UpdateCellControls(false);
 }

@@ -2,6 +2,7 @@
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -13,41 +14,42 @@ constexpr int kFixedDropDownWidth = 16;
 }  // namespace
 
 // The header cell of the sorted column in the last fixed row, right of the fixed columns unless those sort too.
-bool TVxStringGrid::SortHeaderCell(int col, int realCol, int row) {
-  const TSortSettings* sort = sortSettings_.get();
+bool TGridPainter::SortHeaderCell(int col, int realCol, int row) {
+  const TSortSettings* sort = q.sortSettings_.get();
   return sort->Column != -1 && sort->HeaderColor() != kColorNotSet && realCol == sort->Column &&
-         row == TBaseGrid::FixedRows() - 1 && (col >= FixedCols() || sort->FixedCols);
+         row == q.TBaseGrid::FixedRows() - 1 && (col >= q.FixedCols() || sort->FixedCols);
 }
 
-bool TVxStringGrid::FixedCellHovered(int col, int row) {
-  if (!IsHoverFixedCell(col, row)) return false;
-  if (GridState() == fw::gsColMoving) return col == moveFrom_;
-  return HoveredFixedCell.X == col && HoveredFixedCell.Y == row;
+bool TGridPainter::FixedCellHovered(int col, int row) {
+  if (!q.IsHoverFixedCell(col, row)) return false;
+  if (q.GridState() == fw::gsColMoving) return col == q.MoveFrom();
+  return q.HoveredFixedCell.X == col && q.HoveredFixedCell.Y == row;
 }
 
-void TVxStringGrid::PaintFixedCellBackground(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r,
+void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r,
                                              fw::TColor colorTo, fw::TColor colorMirror, fw::TColor colorMirrorTo) {
-  const TFixedCellColors& set = FixedCellColors();
+  const TFixedCellColors& set = q.FixedCellColors();
   if (!FixedCellHovered(col, row)) {
-    const bool rowHeader = FixedCols() > 0 && row == Row() && col == FixedCols() - 1;
-    const bool colHeader = TBaseGrid::FixedRows() > 0 && col == Col() && row == TBaseGrid::FixedRows() - 1;
-    if (ActiveCellShow && (rowHeader || colHeader)) {
-      DrawMirrorGradient(canvas, r, ActiveCellColor, ActiveCellColorTo, kColorNotSet, kColorNotSet, true, kColorNotSet,
-                         false, true);
+    const bool rowHeader = q.FixedCols() > 0 && row == q.Row() && col == q.FixedCols() - 1;
+    const bool colHeader = q.TBaseGrid::FixedRows() > 0 && col == q.Col() && row == q.TBaseGrid::FixedRows() - 1;
+    if (q.ActiveCellShow && (rowHeader || colHeader)) {
+      DrawMirrorGradient(canvas, r, q.ActiveCellColor, q.ActiveCellColorTo, kColorNotSet, kColorNotSet, true,
+                         kColorNotSet, false, true);
     } else if (SortHeaderCell(col, realCol, row)) {
-      const TSortSettings* sort = sortSettings_.get();
+      const TSortSettings* sort = q.sortSettings_.get();
       DrawMirrorGradient(canvas, r, sort->HeaderColor(), sort->HeaderColorTo(), sort->HeaderMirrorColor(),
                          sort->HeaderMirrorColorTo(), true, kColorNotSet, true, true);
-    } else if (!Flat) {
+    } else if (!q.Flat) {
       DrawMirrorGradient(canvas, r, canvas->Brush()->Color(), colorTo, colorMirror, colorMirrorTo, true,
-                         Look() == glVista ? fw::clWhite : kColorNotSet, true, true);
+                         q.Look() == glVista ? fw::clWhite : kColorNotSet, true, true);
     }
     return;
   }
 
   r.Bottom += 1;
-  const bool moving = GridState() == fw::gsColMoving;
-  const bool dropDown = FixedCellPressed && !moving && ControlLook()->FixedDropDownButton() && CanShowFixedDropDown(realCol);
+  const bool moving = q.GridState() == fw::gsColMoving;
+  const bool dropDown =
+      q.FixedCellPressed && !moving && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol);
   const auto hover = [&](const fw::TRect& part) {
     DrawMirrorGradient(canvas, part, set.HoverFrom, set.HoverTo, set.HoverMirrorFrom, set.HoverMirrorTo, true,
                        set.HoverBorder, false, true);
@@ -56,12 +58,12 @@ void TVxStringGrid::PaintFixedCellBackground(fw::TCanvas* canvas, int col, int r
     DrawMirrorGradient(canvas, part, set.DownFrom, set.DownTo, set.DownMirrorFrom, set.DownMirrorTo, true,
                        set.DownBorder, false, true);
   };
-  if (!FixedCellPressed || moving) {
+  if (!q.FixedCellPressed || moving) {
     hover(r);
   } else if (dropDown) {
     const fw::TRect button{r.Right - kFixedDropDownWidth, r.Top, r.Right, r.Bottom};
     const fw::TRect rest{r.Left, r.Top, r.Right - kFixedDropDownWidth, r.Bottom};
-    if (FixedDropDownPressed) {
+    if (q.FixedDropDownPressed) {
       pressed(button);
       hover(rest);
     } else {
@@ -71,8 +73,8 @@ void TVxStringGrid::PaintFixedCellBackground(fw::TCanvas* canvas, int col, int r
   } else {
     pressed(r);
   }
-  if (ControlLook()->FixedDropDownButton() && CanShowFixedDropDown(realCol)) {
-    canvas->Pen()->SetColor(FixedCellPressed && !moving ? set.DownBorder : set.HoverBorder);
+  if (q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol)) {
+    canvas->Pen()->SetColor(q.FixedCellPressed && !moving ? set.DownBorder : set.HoverBorder);
     canvas->MoveTo(r.Right - kFixedDropDownWidth, r.Top);
     canvas->LineTo(r.Right - kFixedDropDownWidth, r.Bottom);
     DrawSmallTriangle(canvas, r.Right - 8, r.Top + 8, fw::clBlack);

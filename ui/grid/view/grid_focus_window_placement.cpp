@@ -6,6 +6,7 @@
 #include "ui/grid/model/grid_focus_hook.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/alpha_mask.h"
 
 namespace ui {
@@ -61,18 +62,21 @@ void TVxStringGrid::ShowFocusWindow(const fw::TRect& rect) {
   // The window owns its region once it took it.
   if (::SetWindowRgn(window, frame, FALSE) == 0) ::DeleteObject(frame);
 
-  const FlagScope moving(movingFocusWindow_);
+  const FlagScope moving(painter_->movingFocusWindow_);
   focusWindow_->ShowAt(FrameAround(ToScreen(Handle(), rect)));
 }
 
 void TVxStringGrid::MoveFocusWindow() {
-  if (focusWindow_ == nullptr || movingFocusWindow_ || !HandleAllocated() || !focusWindow_->HandleAllocated()) return;
+  if (focusWindow_ == nullptr || painter_->movingFocusWindow_ || !HandleAllocated() ||
+      !focusWindow_->HandleAllocated()) {
+    return;
+  }
   const fw::TRect screen = FrameAround(ToScreen(Handle(), CellRectEx(Col(), Row())));
   if (screen.Left == focusWindow_->Left() && screen.Top == focusWindow_->Top() &&
       screen.Width() == focusWindow_->Width() && screen.Height() == focusWindow_->Height()) {
     return;
   }
-  const FlagScope moving(movingFocusWindow_);
+  const FlagScope moving(painter_->movingFocusWindow_);
   focusWindow_->MoveTo(screen);
 }
 

@@ -6,11 +6,9 @@
 #include <algorithm>
 
 #include "framework/controls/rich_edit.h"
-#include "framework/rtl/datetime.h"
 #include "framework/services/cursorpos.h"
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/html_text_routines.h"
-#include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -37,22 +35,10 @@ void TVxStringGrid::WMNotify(fw::TMessage& Message) {
     return;
   }
   switch (header->code) {
-    case DTN_DATETIMECHANGE: {
-      // The date-and-time editor reports its own changes (date and time together) through its relay.
-      const bool fromDateTimeEditor = dateTimePicker_ != nullptr && dateTimePicker_->HandleAllocated() &&
-                                      header->hwndFrom == dateTimePicker_->Handle();
-      if (OnDateTimeChange && !fromDateTimeEditor) {
-        const SYSTEMTIME& time = reinterpret_cast<NMDATETIMECHANGE*>(header)->st;
-        fw::TDateTime value = 0;
-        if (time.wYear != 0 && time.wMonth != 0 && time.wDay != 0) {
-          value = fw::EncodeDate(time.wYear, time.wMonth, time.wDay) +
-                  fw::EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
-        }
-        OnDateTimeChange(this, GetRealCol(), Row(), value);
-      }
+    case DTN_DATETIMECHANGE:
+      NotifyDateTimeChange(header);
       TBaseGrid::WndProc(Message);
       return;
-    }
     case TTN_SHOW:
     case TTN_POP:
       return;

@@ -319,16 +319,6 @@ void TVxStringGrid::ApplyStyle(int Style) {
   if (Style != 8 && scrollType_ == ssMetro) SetScrollType(ssNormal);
 }
 
-// The track-bar and grid drop-down editors are left out: they take the style when they are made and each
-// time they are shown.
-void TVxStringGrid::ApplyStyleToEditors(int Style) {
-  if (ComponentState().Contains(fw::csDesigning)) return;
-  for (TVxCustomDropDown* editor : {colorDropDown_, imageDropDown_, gridDropDown_, detailDropDown_,
-                                    timepickerDropDown_, calculatorDropDown_, memoDropDown_}) {
-    if (editor != nullptr) editor->ApplyStyle(Style);
-  }
-}
-
 void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   faceColors_ = Colors;
   SetLook(glClassic);
@@ -364,13 +354,7 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);
   cellNode_->SetNodeType(cnFlat);
   // The drop-down editors made so far take the record too.
-  if (!ComponentState().Contains(fw::csDesigning)) {
-    for (TVxCustomDropDown* editor : {memoDropDown_, trackbarDropDown_, timepickerDropDown_, calculatorDropDown_,
-                                      vxGridDropDown_, detailDropDown_, gridDropDown_, colorDropDown_,
-                                      imageDropDown_}) {
-      if (editor != nullptr) editor->ApplyStyleColors(Colors);
-    }
-  }
+  if (!ComponentState().Contains(fw::csDesigning)) ApplyDropDownEditorColors(Colors);
   Invalidate();
 }
 

@@ -5,40 +5,41 @@
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
 
 namespace ui {
 
 
-void TVxStringGrid::DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect& rect, const TCellGraphic* graphic,
+void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect& rect, const TCellGraphic* graphic,
                                   fw::TGridDrawState state) {
-  TCellNode* node = CellNode();
+  TCellNode* node = q.CellNode();
   const int indent = node->NodeIndent();
-  const int x0 = rect.Left + NodeIndent(row);
+  const int x0 = rect.Left + q.NodeIndent(row);
   const bool contracted = graphic->CellBoolean;
   const int middle = (rect.Top + rect.Bottom) / 2;
-  const bool normalRow = row >= TBaseGrid::FixedRows() && row < RowCount() - FixedFooters();
+  const bool normalRow = row >= q.TBaseGrid::FixedRows() && row < q.RowCount() - q.FixedFooters();
 
   // 1. The tree line through the node.
   if (node->ShowTree() && normalRow) {
     canvas->Pen()->SetColor(node->TreeColor());
     canvas->Pen()->SetWidth(1);
     const int x = x0 - indent + indent / 2 + 2;
-    const int own = NodeIndent(row);
-    if (row + 1 < RowCount()) {
-      const int next = NodeIndent(row + 1);
+    const int own = q.NodeIndent(row);
+    if (row + 1 < q.RowCount()) {
+      const int next = q.NodeIndent(row + 1);
       if (next > 0 && !(contracted && next < own)) DrawLine(canvas, x, middle, x, rect.Bottom);
     }
-    if (row > 0 && NodeIndent(row - 1) >= own) DrawLine(canvas, x, rect.Top, x, rect.Top + 6);
+    if (row > 0 && q.NodeIndent(row - 1) >= own) DrawLine(canvas, x, rect.Top, x, rect.Top + 6);
   }
 
   // 2. The box's place and background.
   const int start = x0 - indent / 2 - 4;
   fw::TColor background = canvas->Brush()->Color();
-  if (background == kColorNotSet) background = FixedCols() > 0 ? FixedColor() : Color();
-  const bool disjunctRow = MouseActions()->DisjunctRowSelect() && Options().Contains(fw::goRowSelect) &&
-                           GetRowSelect(row) && RealColIndex(0) >= FixedCols();
-  if (ShowSelection && (state.Contains(fw::gdSelected) || disjunctRow)) background = SelectionColor();
+  if (background == kColorNotSet) background = q.FixedCols() > 0 ? q.FixedColor() : q.Color();
+  const bool disjunctRow = q.MouseActions()->DisjunctRowSelect() && q.Options().Contains(fw::goRowSelect) &&
+                           q.GetRowSelect(row) && q.RealColIndex(0) >= q.FixedCols();
+  if (q.ShowSelection && (state.Contains(fw::gdSelected) || disjunctRow)) background = q.SelectionColor();
 
   // 3. The glyph by the node type.
   const TNodeType type = node->NodeType();
@@ -88,24 +89,24 @@ void TVxStringGrid::DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect&
   canvas->Brush()->SetColor(background);
 }
 
-void TVxStringGrid::DrawTreeLines(fw::TCanvas* canvas, int row, fw::TRect& rect) {
-  TCellNode* node = CellNode();
+void TGridPainter::DrawTreeLines(fw::TCanvas* canvas, int row, fw::TRect& rect) {
+  TCellNode* node = q.CellNode();
   const int indent = node->NodeIndent();
   const int cellLeft = rect.Left;
-  const int rowIndent = NodeIndent(row);
+  const int rowIndent = q.NodeIndent(row);
   rect.Left = cellLeft + rowIndent;
   canvas->Pen()->SetColor(node->TreeColor());
   canvas->Pen()->SetWidth(1);
   const int x = cellLeft + rowIndent - indent + indent / 2 + 2;
   const int y = (rect.Top + rect.Bottom) / 2;
   auto levelOf = [this](int r) {
-    return r < RowCount() && HasCellProperties(0, r) ? GetCellProperties(0, r)->NodeLevel : 0;
+    return r < q.RowCount() && q.HasCellProperties(0, r) ? q.GetCellProperties(0, r)->NodeLevel : 0;
   };
   const int level = levelOf(row);
-  const bool lastRow = row + 1 >= RowCount();
+  const bool lastRow = row + 1 >= q.RowCount();
   const int nextLevel = lastRow ? 0 : levelOf(row + 1);
   if (level > 0) DrawLine(canvas, x, y, node->ShowTreeFull() ? rect.Right : cellLeft + rowIndent + 4, y);
-  switch (GetNodeLine(row)) {
+  switch (q.GetNodeLine(row)) {
     case 1: DrawLine(canvas, x, rect.Top, x, y); break;
     case 2: DrawLine(canvas, x, rect.Top, x, rect.Bottom + 4); break;
     default: break;

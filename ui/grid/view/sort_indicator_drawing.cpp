@@ -8,6 +8,7 @@
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
 
 namespace ui {
@@ -32,23 +33,23 @@ void DrawGlyph(fw::TCanvas* canvas, fw::TBitmap* glyph, int x, int y) {
 
 }  // namespace
 
-bool TVxStringGrid::ShowsSortIndicator(int realCol, int row) {
-  const TSortSettings* sort = sortSettings_.get();
-  if (!IsSortIndicatorCell(realCol, row) || FixedRows() <= 0) return false;
-  const int position = sortIndexes_->FindSortColumn(realCol);
+bool TGridPainter::ShowsSortIndicator(int realCol, int row) {
+  const TSortSettings* sort = q.sortSettings_.get();
+  if (!q.IsSortIndicatorCell(realCol, row) || q.FixedRows() <= 0) return false;
+  const int position = q.sortIndexes_->FindSortColumn(realCol);
   if (realCol != sort->Column && position < 0) return false;
-  if (realCol < FixedCols() && !sort->FixedCols) return false;
+  if (realCol < q.FixedCols() && !sort->FixedCols) return false;
   return position <= 0 || sort->IndexShow;
 }
 
-void TVxStringGrid::DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, int y) {
-  TSortSettings* sort = sortSettings_.get();
+void TGridPainter::DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, int y) {
+  TSortSettings* sort = q.sortSettings_.get();
   const fw::TRect where{x - 7, y - 7, x + 7, y + 8};
   if (sort->IndexShow) {
-    const int position = sortIndexes_->FindSortColumn(realCol);
+    const int position = q.sortIndexes_->FindSortColumn(realCol);
     if (position < 0) return;
     const bool descending =
-        (static_cast<std::uint32_t>(sortIndexes_->GetItem(position)) & TSortIndexList::kDescending) != 0;
+        (static_cast<std::uint32_t>(q.sortIndexes_->GetItem(position)) & TSortIndexList::kDescending) != 0;
     const bool pictures = !sort->IndexUpGlyph()->Empty() && !sort->IndexDownGlyph()->Empty();
     const fw::TColor brushColor = canvas->Brush()->Color();
     canvas->Brush()->SetColor(sort->IndexColor);
@@ -101,7 +102,7 @@ void TVxStringGrid::DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, i
     canvas->Pen()->SetColor(penColor);
   } else {
     DrawGlyph(canvas, glyph, x - 4, y - 4);
-    SetBkColor(canvas->Handle(), fw::ColorToRGB(FixedColor()));
+    SetBkColor(canvas->Handle(), fw::ColorToRGB(q.FixedColor()));
   }
   ReportCellPaint(descending ? "SortDown" : "SortUp", where, 0);
 }

@@ -1,0 +1,80 @@
+// A column or row sized by the mouse, as the size change sees it: the border the press found becomes the
+// sizing that the change finishes (the other columns or rows scaled with AllColumnSize/AllRowSize, the
+// end-of-sizing event, the column-size query), and a width change inside the left button's release marks
+// that release as a sizing (it sorts nothing).
+#include <utility>
+
+#include "framework/rtl/arith.h"
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+void TVxStringGrid::NoteUserColumnSizing() {
+  // A width that changes while the left button is let go ends a sizing: that release sorts nothing.
+  if (inLeftButtonUp_) sizedInRelease_ = true;
+  // The mouse sized the column by its border: this change finishes that sizing.
+  if (std::exchange(colSized_, false) && sizeCell_.X >= 0 && sizeCell_.X < ColCount()) {
+    SizingCol = sizeCell_.X;
+    SizingOldSize = sizeCellExtent_.X;
+    FinishingColSizing = true;
+  }
+}
+
+void TVxStringGrid::FinishUserColumnSizing() {
+  if (FinishingColSizing && SizingCol >= 0 && SizingCol < ColCount()) {
+    const int col = SizingCol;
+    if (mouseActions_->AllColumnSize() && SizingOldSize > 0) {
+      FinishingColSizing = false;
+      ScaleOtherSizes(true, col, SizingOldSize);
+      FinishingColSizing = true;
+    }
+    if (OnEndColumnSize) OnEndColumnSize(this, col);
+    int width = ColWidths(col);
+    UpdateColumnSize(col, width);
+    if (width != ColWidths(col)) {
+      FinishingColSizing = false;
+      SetColWidths(col, width);
+    }
+    FinishingColSizing = false;
+    SizingCol = -1;
+    SizingRow = -1;
+  }
+}
+
+void TVxStringGrid::NoteUserRowSizing() {
+  if (std::exchange(rowSized_, false) && sizeCell_.Y >= 0 && sizeCell_.Y < RowCount()) {
+    SizingRow = sizeCell_.Y;
+    SizingOldSize = sizeCellExtent_.Y;
+    FinishingRowSizing = true;
+  }
+}
+
+void TVxStringGrid::FinishUserRowSizing() {
+  if (FinishingRowSizing && SizingRow >= 0 && SizingRow < RowCount()) {
+    const int row = SizingRow;
+    if (mouseActions_->AllRowSize() && SizingOldSize > 0) {
+      FinishingRowSizing = false;
+      ScaleOtherSizes(false, row, SizingOldSize);
+    }
+    if (OnEndRowSize) OnEndRowSize(this, row);
+    FinishingRowSizing = false;
+    SizingCol = -1;
+    SizingRow = -1;
+  }
+}
+
+void TVxStringGrid::ScaleOtherSizes(bool columns, int sized, int oldSize) {
+  const int count = columns ? ColCount() : RowCount();
+  const int first = columns ? TBaseGrid::FixedCols() : TBaseGrid::FixedRows();
+  const int newSize = columns ? ColWidths(sized) : RowHeights(sized);
+  for (int i = first; i < count; ++i) {
+    if (i == sized) continue;
+    if (columns) {
+      SetColWidths(i, static_cast<int>(fw::Round(static_cast<double>(ColWidths(i)) * newSize / oldSize)));
+    } else {
+      SetRowHeights(i, static_cast<int>(fw::Round(static_cast<double>(RowHeights(i)) * newSize / oldSize)));
+    }
+  }
+}
+
+}  // namespace ui

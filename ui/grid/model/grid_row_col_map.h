@@ -1,0 +1,46 @@
+// TGridRowColMap: the string grid's maps between real and display indices, without a window.
+// Columns: a visibility table over the first 512 real columns; a hidden column keeps its cells at its real
+// index and its width (16 bits) until it is shown again, and a column from 512 on maps to itself. Rows: a
+// hidden row leaves the cell store for the hidden-row store, so the store's rows are display rows and a real
+// row counts the hidden ones too; the row maps work over the hidden rows' distinct indices in ascending order
+// (entries of stacked hide levels may share an index), so that each undoes the other. The grid owns one.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace ui {
+
+class TGridRowColMap {
+ public:
+  static constexpr int kHideableColumns = 512;
+  static constexpr int kVisibilityEntries = 513;
+
+  int RealToDisplCol(int realCol) const;
+  // A display column beyond the shown ones reads as real column 0.
+  int DisplToRealCol(int displCol) const;
+  bool IsHiddenColumn(int realCol) const;
+  // Out of the table (below 0, above 512): visible, and not recorded.
+  bool IsColumnVisible(int realCol) const;
+  void SetColumnVisible(int realCol, bool visible);
+
+  // hidden: the hidden rows' distinct indices, ascending.
+  static int HiddenRowsBefore(const std::vector<int>& hidden, int row);
+  static int RealToDisplRow(const std::vector<int>& hidden, int row);
+  static int DisplToRealRow(const std::vector<int>& hidden, int row);
+
+  // The tables, which the column operations and moves shift with the columns.
+  std::array<std::uint8_t, kVisibilityEntries> columnVisible_ = AllColumnsShown();
+  std::array<std::uint16_t, kVisibilityEntries> hiddenColumnWidths_{};
+  int hiddenColumnCount_ = 0;
+
+ private:
+  static std::array<std::uint8_t, kVisibilityEntries> AllColumnsShown() {
+    std::array<std::uint8_t, kVisibilityEntries> shown{};
+    shown.fill(1);
+    return shown;
+  }
+};
+
+}  // namespace ui
