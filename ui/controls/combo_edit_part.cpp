@@ -33,4 +33,20 @@ void FollowEditPartFocus(fw::TWinControl* combo, const fw::TMessage& Message) {
   }
 }
 
+bool RouteEditPartMessage(fw::TWinControl* combo, fw::TMessage& Message,
+                          const std::function<void(WORD& key, bool down)>& handle, const std::function<void()>& base) {
+  switch (Message.Msg) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      return RouteEditPartKey(Message, handle);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      base();
+      FollowEditPartFocus(combo, Message);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace ui

@@ -22,4 +22,10 @@ bool RouteEditPartKey(fw::TMessage& Message, const std::function<void(WORD& key,
 // going to a window outside the combo enters or leaves the combo.
 void FollowEditPartFocus(fw::TWinControl* combo, const fw::TMessage& Message);
 
+// The edit part's key and focus messages as the combo's own: a key-down or key-up through handle (as
+// RouteEditPartKey), a focus change through the combo's own handling of it (base) and then followed (as
+// FollowEditPartFocus). True when the message needs nothing more; false for every other message.
+bool RouteEditPartMessage(fw::TWinControl* combo, fw::TMessage& Message,
+                          const std::function<void(WORD& key, bool down)>& handle, const std::function<void()>& base);
+
 }  // namespace ui

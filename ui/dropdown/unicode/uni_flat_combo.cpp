@@ -169,27 +169,16 @@ void TASGUniCustomCombo::EnabledChanged() {
 
 void TASGUniCustomCombo::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) {
   if (ChildWindow != nullptr && ChildWindow == EditHandle()) {
-    switch (Message.Msg) {
-      case WM_KEYDOWN:
-      case WM_KEYUP: {
-        const auto handle = [this](WORD& key, bool down) {
-          if (down) {
-            KeyDown(key, fw::KeyboardShiftState());
-          } else {
-            KeyUp(key, fw::KeyboardShiftState());
-          }
-        };
-        if (RouteEditPartKey(Message, handle)) return;
-        break;
+    // The edit part holds the combo's focus and its keys go through the combo's own handling.
+    const auto handle = [this](WORD& key, bool down) {
+      if (down) {
+        KeyDown(key, fw::KeyboardShiftState());
+      } else {
+        KeyUp(key, fw::KeyboardShiftState());
       }
-      case WM_SETFOCUS:
-      case WM_KILLFOCUS:
-        TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
-        FollowEditPartFocus(this, Message);
-        return;
-      default:
-        break;
-    }
+    };
+    const auto base = [&] { TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc); };
+    if (RouteEditPartMessage(this, Message, handle, base)) return;
   }
   TCustomUNIComboBox::ComboWndProc(Message, ChildWindow, ChildProc);
 }
