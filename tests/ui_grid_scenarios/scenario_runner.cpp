@@ -539,17 +539,26 @@ class Run {
     Check(allow, DescribeAction(action));
   }
 
+  bool TextEditorShown() const {
+    fw::TWinControl* editor = grid_->GetInplaceEditor();
+    return editor != nullptr && editor->HandleAllocated() && IsWindowVisible(editor->Handle());
+  }
+
   // With TRELVIK_SCENARIO_TRACE set, each action's resulting state goes to standard output.
   void Trace(const std::string& what) {
     static const bool on = GetEnvironmentVariableA("TRELVIK_SCENARIO_TRACE", nullptr, 0) > 0;
     if (!on) return;
     const fw::TGridRect sel = grid_->GetSelection();
+    const HWND focus = GetFocus();
+    char focusClass[64] = {};
+    if (focus != nullptr) GetClassNameA(focus, focusClass, sizeof focusClass);
     std::printf(
         "TRACE %s: cell (%d, %d) of %d x %d, selection (%d, %d)-(%d, %d), editing %d kind %d, hidden rows %d, "
-        "focus %p grid %p\n",
+        "focus %p (%s, %s) grid %p%s\n",
         what.c_str(), grid_->Col(), grid_->Row(), grid_->ColCount(), grid_->RowCount(), sel.Left, sel.Top, sel.Right,
         sel.Bottom, grid_->Editing() ? 1 : 0, static_cast<int>(grid_->CurrentEditor()), grid_->NumHiddenRows(),
-        static_cast<void*>(GetFocus()), static_cast<void*>(grid_->Handle()));
+        static_cast<void*>(focus), focusClass, focus != nullptr && IsWindowVisible(focus) ? "shown" : "hidden",
+        static_cast<void*>(grid_->Handle()), TextEditorShown() ? ", text editor shown" : "");
     for (int r = 0; r < grid_->RowCount(); ++r) {
       std::string line;
       for (int c = 0; c < grid_->ColCount() + grid_->NumHiddenColumns(); ++c) {
