@@ -402,5 +402,35 @@ TEST_F(KeyboardTest, EscapeRestoresTheValueBeforeEditingAndStillReachesOnKeyPres
   EXPECT_EQ(keys, (std::vector<char>{VK_ESCAPE}));
 }
 
+// The value from before an edit belongs to the cell it was read from. A program's selection while the edit
+// waits for its check takes the new cell's text; a filter then puts another row under the current cell, and
+// Escape leaves that row's text alone.
+TEST_F(KeyboardTest, EscapeAfterAFilterPutAnotherRowUnderTheCurrentCellLeavesItsTextAlone) {
+  grid->SetRowCount(7);
+  for (int r = 1; r < 7; ++r) {
+    grid->SetCells(1, r, "row" + std::to_string(r));
+    grid->SetCells(2, r, r <= 2 ? "keep" : "drop");
+  }
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  Form()->Show();
+  grid->SetFocus();
+  Place(1, 1);
+  Key(VK_F2);
+  ASSERT_TRUE(grid->ValidatePending());
+  grid->SetSelection(fw::TGridRect{1, 6, 1, 6});
+  ASSERT_TRUE(grid->ValidatePending());
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Condition = "keep";
+  condition->Column = 2;
+  grid->SetFilterActive(true);
+  ASSERT_EQ(grid->RowCount(), 3);
+  ASSERT_EQ(grid->Row(), 2);
+  grid->SetFocus();
+  Char(VK_ESCAPE);
+  EXPECT_EQ(grid->Cells(1, 2), "row2");
+  grid->SetFilterActive(false);
+  for (int r = 1; r < 7; ++r) EXPECT_EQ(grid->Cells(1, r), "row" + std::to_string(r)) << r;
+}
+
 }  // namespace
 }  // namespace ui::testing

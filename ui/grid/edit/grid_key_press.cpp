@@ -12,10 +12,7 @@ namespace ui {
 
 void TVxStringGrid::KeyPress(char& Key) {
   if (Key == VK_ESCAPE) {
-    // The value from before the edit belongs to the edited cell: once the current cell moved away from it (a
-    // program's selection, a filter), Escape leaves the current cell's text alone.
-    const bool onEditedCell = editCell_.X == Col() && editCell_.Y == Row();
-    if (Options().Contains(fw::goEditing) && validatePending_ && onEditedCell) RestoreEditOriginal();
+    if (Options().Contains(fw::goEditing) && validatePending_) RestoreEditOriginal();
     if (OnKeyPress) OnKeyPress(this, Key);
     return;
   }
