@@ -267,6 +267,28 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTh
   EXPECT_TRUE(Paints(grid));
 }
 
+// A program shows a hidden column while an edit waits for a check that raises: as when hiding one, the
+// column comes back and the exception passes on to the program.
+TEST_F(RaisingHandlersTest, AColumnShownAgainOverARaisingWriteBackIsShown) {
+  TVxStringGrid* grid = MakeGrid(5, 4);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboEdit; };
+  grid->HideColumn(2);
+  ASSERT_EQ(grid->ColCount(), 4);
+  grid->OnCellValidate = [](fw::TObject*, int, int, std::string&, bool&) { throw fw::Exception("validate handler"); };
+  Form()->Show();
+  grid->SetFocus();
+  grid->MoveToCell(1, 1);
+  Key(grid, VK_F2);
+  ASSERT_TRUE(grid->NonTextEditing());
+  grid->Combobox()->SetText("typed");
+  EXPECT_THROW(grid->UnHideColumn(2), fw::Exception);
+  EXPECT_FALSE(grid->IsHiddenColumn(2));
+  EXPECT_EQ(grid->ColCount(), 5);
+  grid->OnCellValidate = nullptr;
+  EXPECT_TRUE(Paints(grid));
+}
+
 // ---- sizing ---------------------------------------------------------------------------------------------
 
 TEST_F(RaisingHandlersTest, AStoredStretchColumnAReducedCountTookAwayStretchesNothingOnResize) {

@@ -11,6 +11,16 @@ namespace {
 
 constexpr int kHideableColumns = 512;
 
+// An open editor written back before columns change; what a handler raised there, to be passed on after.
+std::exception_ptr WriteBackKeepingTheRaise(TVxStringGrid& grid) {
+  try {
+    grid.HideCellEditor();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int TVxStringGrid::RealToDisplCol(int col) const {
@@ -51,12 +61,7 @@ void TVxStringGrid::SetColumnVisible(int col, bool visible) {
 void TVxStringGrid::HideColumns(int first, int last) {
   // The columns are hidden whatever the editor's write-back notice does: a handler that raises there gets its
   // exception through once they are.
-  std::exception_ptr raised;
-  try {
-    HideCellEditor();
-  } catch (...) {
-    raised = std::current_exception();
-  }
+  const std::exception_ptr raised = WriteBackKeepingTheRaise(*this);
   for (int i = first; i <= last; ++i) {
     if (i < 0 || i >= kHideableColumns || IsHiddenColumn(i)) continue;
     if (i >= ColCount() + hiddenColumnCount_ || ColCount() <= 1) continue;
@@ -75,7 +80,8 @@ void TVxStringGrid::HideColumns(int first, int last) {
 }
 
 void TVxStringGrid::UnHideColumns(int first, int last) {
-  HideCellEditor();
+  // As for hiding: the columns come back whatever the write-back notice does.
+  const std::exception_ptr raised = WriteBackKeepingTheRaise(*this);
   for (int i = first; i <= last; ++i) {
     if (!IsHiddenColumn(i)) continue;
     --hiddenColumnCount_;
@@ -85,6 +91,7 @@ void TVxStringGrid::UnHideColumns(int first, int last) {
     SetColWidths(RealToDisplCol(i), hiddenColumnWidths_[static_cast<std::size_t>(i)]);
   }
   Invalidate();
+  if (raised) std::rethrow_exception(raised);
 }
 
 }  // namespace ui
