@@ -623,8 +623,9 @@ class Run {
     const bool cut = (key.ctrl && key.key == 'X') || (shift && key.key == VK_DELETE);
     std::vector<int> clearedRows;
     // Only when the key reaches the grid, which is where it is sent while no window has the focus: a window
-    // made again may have left the focus on the form.
-    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing() && FocusTarget() == grid_->Handle()) {
+    // made again may have left the focus on the form. An edit whose editor is out of view (its cell scrolled or
+    // sized away) leaves the key to the grid too.
+    if (cut && grid_->MouseActions()->DisjunctRowSelect() && FocusTarget() == grid_->Handle()) {
       for (int row = grid_->FixedRows(); row < grid_->RowCount(); ++row) {
         if (grid_->GetRowSelect(row)) clearedRows.push_back(row);
       }
