@@ -380,11 +380,12 @@ class Run {
   }
 
   // A program's row or column operation first closes an open editor, whose write-back a raising validation
-  // handler may stop: the operation then ends before anything moved. False when the call raised and left every
-  // row and every cell outside the edited row where it was.
+  // handler may stop: the operation then ends before anything moved. A value still waiting for its check (its
+  // handler raised before) is checked again there. False when the call raised and left every row and every
+  // cell outside the edited row where it was.
   template <class F>
   bool CallerChanged(F&& call) {
-    const bool editing = grid_->Editing();
+    const bool editing = grid_->Editing() || grid_->ValidatePending();
     const GridSnapshot before = editing ? Snapshot() : GridSnapshot{};
     const std::string editedKey = editing ? KeyOf(grid_->Row()) : std::string();
     const int raisedBefore = raisedSeen_;
