@@ -289,6 +289,31 @@ TEST_F(RaisingHandlersTest, AColumnShownAgainOverARaisingWriteBackIsShown) {
   EXPECT_TRUE(Paints(grid));
 }
 
+// A cut of disjunct selected rows whose change notice raises: every selected row is cleared, never a cut that
+// stopped after the first, and the exception still reaches the program.
+TEST_F(RaisingHandlersTest, ACutOfSelectedRowsWhoseChangeNoticeRaisesClearsEverySelectedRow) {
+  TVxStringGrid* grid = MakeGrid(4, 6);
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  grid->Navigation()->SetAllowClipboardShortCuts(true);
+  grid->SetRowSelect(1, true);
+  grid->SetRowSelect(3, true);
+  grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("cells handler"); };
+  reported.clear();
+  {
+    const fw::ServiceDouble<SHORT(int)> ctrl(fw::KeyState,
+                                             [](int key) -> SHORT { return key == VK_CONTROL ? SHORT(-32768) : 0; });
+    Key(grid, 'X');
+  }
+  EXPECT_FALSE(reported.empty());
+  for (int c = 1; c < 4; ++c) {
+    EXPECT_EQ(grid->Cells(c, 1), "") << c;
+    EXPECT_EQ(grid->Cells(c, 3), "") << c;
+    EXPECT_NE(grid->Cells(c, 2), "") << c;
+  }
+  grid->OnCellsChanged = nullptr;
+  EXPECT_TRUE(Paints(grid));
+}
+
 // ---- sizing ---------------------------------------------------------------------------------------------
 
 TEST_F(RaisingHandlersTest, AStoredStretchColumnAReducedCountTookAwayStretchesNothingOnResize) {

@@ -461,10 +461,9 @@ class Run {
         DoUnhideColumn(action);
         break;
       case Act::UnhideAll:
-        Caller([&] {
-          grid_->UnHideColumnsAll();
-          grid_->HideColumn(model_.keyCol);
-        });
+        // The columns come back whatever a raising write-back does; the key column is hidden again after.
+        Caller([&] { grid_->UnHideColumnsAll(); });
+        Caller([&] { grid_->HideColumn(model_.keyCol); });
         for (int c = 0; c < model_.RealCols(); ++c) model_.colHidden[static_cast<size_t>(c)] = c == model_.keyCol;
         break;
       case Act::FilterOn: {
