@@ -1,6 +1,7 @@
 #include "tests/ui_grid_scenarios/scenario_model.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace ui::scenarios {
@@ -165,8 +166,11 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       return false;
     }
   }
-  // Columns moved by the user: each grid column is the model column whose texts it holds.
+  // Columns moved by the user: each grid column is the model column whose texts it holds. Rows with a cell the
+  // action may change (an editor written back as the drag began) do not take part in the matching.
   if (allow.columnOrderFree) {
+    std::set<std::string> changing;
+    for (const auto& cell : allow.freeCells) changing.insert(cell.first);
     const auto columnTexts = [&](int c, bool fromGrid) {
       std::vector<std::string> texts;
       const auto text = [c](const std::vector<std::string>& row) {
@@ -175,7 +179,7 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       for (size_t d = 0; d < grid.shown.size(); ++d) {
         if (shownMap[d] < 0) continue;
         const ModelRow& row = rows[static_cast<size_t>(shownMap[d])];
-        if (allow.unmatchedRows.count(row.key) != 0) continue;
+        if (allow.unmatchedRows.count(row.key) != 0 || changing.count(row.key) != 0) continue;
         texts.push_back(fromGrid ? text(grid.shown[d].texts) : text(row.texts));
       }
       return texts;
