@@ -166,11 +166,11 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       return false;
     }
   }
-  // Columns moved by the user: each grid column is the model column whose texts it holds. Rows with a cell the
-  // action may change (an editor written back as the drag began) do not take part in the matching.
+  // Columns moved by the user: each grid column is the model column whose texts it holds. When some column
+  // finds none, the rows with a cell the action may change (an editor written back as the drag began) are left
+  // out of the matching and it is tried once more.
   if (allow.columnOrderFree) {
     std::set<std::string> changing;
-    for (const auto& cell : allow.freeCells) changing.insert(cell.first);
     const auto columnTexts = [&](int c, bool fromGrid) {
       std::vector<std::string> texts;
       const auto text = [c](const std::vector<std::string>& row) {
@@ -184,25 +184,33 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       }
       return texts;
     };
-    std::vector<int> from(static_cast<size_t>(cols), -1);
-    std::vector<bool> used(static_cast<size_t>(cols), false);
-    for (int j = 0; j < cols; ++j) {
-      if (j == keyCol) {
-        from[static_cast<size_t>(j)] = j;
-        used[static_cast<size_t>(j)] = true;
-        continue;
-      }
-      const std::vector<std::string> want = columnTexts(j, true);
-      for (int pass = 0; pass < 2 && from[static_cast<size_t>(j)] < 0; ++pass) {
-        for (int k = 0; k < cols; ++k) {
-          if (used[static_cast<size_t>(k)] || k == keyCol || (pass == 0 && k != j)) continue;
-          if (columnTexts(k, false) == want) {
-            from[static_cast<size_t>(j)] = k;
-            used[static_cast<size_t>(k)] = true;
-            break;
+    std::vector<int> from;
+    const auto match = [&] {
+      from.assign(static_cast<size_t>(cols), -1);
+      std::vector<bool> used(static_cast<size_t>(cols), false);
+      for (int j = 0; j < cols; ++j) {
+        if (j == keyCol) {
+          from[static_cast<size_t>(j)] = j;
+          used[static_cast<size_t>(j)] = true;
+          continue;
+        }
+        const std::vector<std::string> want = columnTexts(j, true);
+        for (int pass = 0; pass < 2 && from[static_cast<size_t>(j)] < 0; ++pass) {
+          for (int k = 0; k < cols; ++k) {
+            if (used[static_cast<size_t>(k)] || k == keyCol || (pass == 0 && k != j)) continue;
+            if (columnTexts(k, false) == want) {
+              from[static_cast<size_t>(j)] = k;
+              used[static_cast<size_t>(k)] = true;
+              break;
+            }
           }
         }
       }
+      return std::find(from.begin(), from.end(), -1) == from.end();
+    };
+    if (!match() && !allow.freeCells.empty()) {
+      for (const auto& cell : allow.freeCells) changing.insert(cell.first);
+      match();
     }
     if (std::find(from.begin(), from.end(), -1) == from.end()) {
       for (ModelRow& row : rows) {
