@@ -2,6 +2,7 @@
 // deletion with the filter, select-all, the clipboard keys, typing into the grid and type-ahead.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -427,6 +428,58 @@ TEST_F(KeyboardTest, EscapeRestoresTheValueBeforeEditingAndStillReachesOnKeyPres
   Char(VK_ESCAPE);
   EXPECT_EQ(grid->Cells(1, 1), "original");
   EXPECT_EQ(keys, (std::vector<char>{VK_ESCAPE}));
+}
+
+// The value from before an edit belongs to the cell it was read from. A program's selection while the edit
+// waits for its check takes the new cell's text; a filter or rows a program inserts then put another row under
+// the current cell, and Escape leaves that row's text alone.
+TEST_F(KeyboardTest, EscapeAfterAnotherRowCameUnderTheCurrentCellLeavesItsTextAlone) {
+  struct Case {
+    const char* name;
+    int selectedRow;
+    std::function<void()> moveRows;
+    int rowAfter;
+    std::vector<std::string> column1;  // rows 1 onwards once the rows are all shown again
+  };
+  const std::vector<Case> cases{
+      {"a filter", 6,
+       [this] {
+         TFilterData* condition = grid->Filter()->Add();
+         condition->Condition = "keep";
+         condition->Column = 2;
+         grid->SetFilterActive(true);
+       },
+       2, {"row1", "row2", "row3", "row4", "row5", "row6"}},
+      {"rows inserted above", 3, [this] { grid->InsertRows(1, 1); }, 3,
+       {"", "row1", "row2", "row3", "row4", "row5", "row6"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid->SetRowCount(7);
+    for (int r = 1; r < 7; ++r) {
+      grid->SetCells(1, r, "row" + std::to_string(r));
+      grid->SetCells(2, r, r <= 2 ? "keep" : "drop");
+    }
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    Form()->Show();
+    grid->SetFocus();
+    Place(1, 1);
+    Key(VK_F2);
+    ASSERT_TRUE(grid->ValidatePending());
+    grid->SetSelection(fw::TGridRect{1, c.selectedRow, 1, c.selectedRow});
+    ASSERT_TRUE(grid->ValidatePending());
+    c.moveRows();
+    ASSERT_EQ(grid->Row(), c.rowAfter);
+    const std::string under = grid->Cells(1, c.rowAfter);
+    grid->SetFocus();
+    Char(VK_ESCAPE);
+    EXPECT_EQ(grid->Cells(1, c.rowAfter), under);
+    grid->SetFilterActive(false);
+    for (size_t i = 0; i < c.column1.size(); ++i) EXPECT_EQ(grid->Cells(1, static_cast<int>(i) + 1), c.column1[i]) << i;
+    grid->Free();
+    grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 250});
+    grid->SetColCount(5);
+  }
 }
 
 }  // namespace

@@ -474,5 +474,52 @@ TEST_F(GridEditingTest, TheFocusNeverOpensAnEditorOnACheckBoxCell) {
   EXPECT_TRUE(grid_->EditorMode());
 }
 
+// An open editor and the rows or the window under it changing.
+class EditorUnderChangesTest : public GridEditingTest {
+ protected:
+  // The text editor opened by F2 on (col, row) of the focused grid, its text replaced as typing would.
+  void TypeInto(int col, int row, const std::string& text) {
+    Form()->Show();
+    grid_->SetFocus();
+    grid_->MoveToCell(col, row);
+    SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_F2, 1);
+    SendMessageA(grid_->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001u));
+    ASSERT_TRUE(TextEditorShown());
+    Editor()->SetText(text);
+    ASSERT_EQ(grid_->Cells(col, row), text);
+  }
+};
+
+// A program expands a node above the edited row: the editor writes back and closes while its cell is still
+// the row it edits, and the rows shown above do not slide under it.
+TEST_F(EditorUnderChangesTest, ExpandingANodeAboveTheEditedRowClosesTheEditorFirst) {
+  grid_->SetRowCount(8);
+  for (int r = 1; r < 8; ++r) grid_->SetCells(1, r, "r" + std::to_string(r));
+  grid_->AddNode(1, 3);
+  grid_->ContractNode(1);
+  ASSERT_EQ(grid_->Cells(1, 2), "r4");
+  TypeInto(1, 2, "typed");
+  grid_->ExpandNode(1);
+  EXPECT_FALSE(TextEditorShown());
+  EXPECT_FALSE(grid_->Editing());
+  const std::vector<std::string> expected{"r1", "r2", "r3", "typed", "r5", "r6", "r7"};
+  for (int r = 1; r < 8; ++r) EXPECT_EQ(grid_->Cells(1, r), expected[static_cast<size_t>(r - 1)]) << r;
+}
+
+// The grid's window is made again while the text editor is open: the edit ends with the old window, and the
+// editor does not come back shown (and focusable) over a grid that edits nothing.
+TEST_F(EditorUnderChangesTest, AWindowMadeAgainDoesNotBringBackTheEndedTextEditor) {
+  TypeInto(1, 1, "typed");
+  grid_->SetBorderStyle(grid_->BorderStyle() == fw::bsNone ? fw::bsSingle : fw::bsNone);
+  ASSERT_TRUE(grid_->HandleAllocated());
+  EXPECT_FALSE(grid_->Editing());
+  EXPECT_FALSE(Editor()->HandleAllocated() && IsWindowVisible(Editor()->Handle()));
+  EXPECT_EQ(grid_->Cells(1, 1), "typed");
+  // Opened again, it edits as before.
+  grid_->SetFocus();
+  SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_F2, 1);
+  EXPECT_TRUE(TextEditorShown());
+}
+
 }  // namespace
 }  // namespace ui::testing

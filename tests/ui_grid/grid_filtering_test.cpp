@@ -142,6 +142,27 @@ TEST_F(FilterTest, AFilterHidingEveryRowKeepsTheHeaderRowFixed) {
   EXPECT_FALSE(grid->FixedRowAlways());
 }
 
+// Two header rows and every normal row removed: the framework counts the second header row as a normal row,
+// and a filter switched on hides neither header row.
+TEST_F(FilterTest, AFilterOnAGridLeftWithItsTwoHeaderRowsHidesNeitherOfThem) {
+  auto* grid = MakeFilterGrid(*this);
+  grid->SetFixedRowAlways(false);
+  grid->SetFixedRows(2);
+  grid->SetCells(1, 1, "Second");
+  grid->HandleNeeded();
+  grid->RemoveRows(2, grid->RowCount() - 2);
+  ASSERT_EQ(grid->RowCount(), 2);
+  SetConditions(grid, {{"no such name"}});
+  grid->SetFilterActive(true);
+  EXPECT_EQ(grid->RowCount(), 2);
+  EXPECT_EQ(grid->NumHiddenRows(), 0);
+  EXPECT_EQ(grid->Cells(1, 0), "Name");
+  EXPECT_EQ(grid->Cells(1, 1), "Second");
+  grid->SetFilterActive(false);
+  EXPECT_EQ(grid->RowCount(), 2);
+  EXPECT_EQ(grid->Cells(1, 1), "Second");
+}
+
 TEST_F(FilterTest, RaisingMatcherCountsAsNotMetAndCustomFilterHasTheLastWord) {
   auto* grid = MakeFilterGrid(*this);
   auto* const original = TVxStringGrid::FilterConditionMatcher;

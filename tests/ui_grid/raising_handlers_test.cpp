@@ -19,6 +19,7 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/ui_grid/g85_mouse_support.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
+#include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/model/filter_data.h"
 #include "ui/grid/model/grouping.h"
@@ -207,6 +208,109 @@ TEST_F(RaisingHandlersTest, SelectionFlagsPastTheCountsClearWithoutRaising) {
   grid->SetColCount(8);
   EXPECT_FALSE(grid->GetRowSelect(8));
   EXPECT_FALSE(grid->GetColSelect(6));
+  EXPECT_TRUE(Paints(grid));
+}
+
+// ---- a press's move and a pending check -------------------------------------------------------------
+
+// The selection report of a header's release raises: the column move the press started ends with that
+// release, so the next click on a cell moves no column.
+TEST_F(RaisingHandlersTest, ARaisingSelectionReportAtAHeaderReleaseLeavesNoColumnMoveRunning) {
+  TVxStringGrid* grid = MakeGrid(5, 4);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goColMoving});
+  for (int c = 0; c < 5; ++c) grid->SetCells(c, 0, "H" + std::to_string(c));
+  grid->OnSelectionChanged = [](fw::TObject*, int, int, int, int) { throw fw::Exception("selection handler"); };
+  reported.clear();
+  const fw::TPoint header = Mid(grid, 2, 0);
+  SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(header));
+  SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(header));
+  ASSERT_FALSE(reported.empty());
+  EXPECT_EQ(grid->GridState(), fw::gsNormal);
+  EXPECT_NE(GetCapture(), grid->Handle());
+  grid->OnSelectionChanged = nullptr;
+  const fw::TPoint cell = Mid(grid, 1, 2);
+  SendMessageA(grid->Handle(), WM_MOUSEMOVE, MK_LBUTTON, At(cell));
+  SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(cell));
+  SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(cell));
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(grid->Cells(c, 0), "H" + std::to_string(c)) << c;
+  EXPECT_EQ(grid->Col(), 1);
+  EXPECT_TRUE(Paints(grid));
+}
+
+// A validation whose handler raises accepted nothing: the value still waits for its check, so a program's
+// move of the current cell closes the editor control left open and checks the value again.
+TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTheNextMove) {
+  TVxStringGrid* grid = MakeGrid(5, 6);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboEdit; };
+  int checks = 0;
+  grid->OnCellValidate = [&checks](fw::TObject*, int, int, std::string&, bool&) {
+    if (++checks == 1) throw fw::Exception("validate handler");
+  };
+  Form()->Show();
+  grid->SetFocus();
+  grid->MoveToCell(1, 1);
+  Key(grid, VK_F2);
+  TGridCombo* combo = grid->Combobox();
+  ASSERT_TRUE(grid->NonTextEditing());
+  ASSERT_EQ(grid->EditControl(), combo);
+  combo->SetText("typed");
+  reported.clear();
+  SendMessageA(combo->EditHandle(), WM_KEYDOWN, VK_TAB, 1);
+  ASSERT_FALSE(reported.empty());
+  ASSERT_EQ(checks, 1);
+  grid->SetSelection(fw::TGridRect{2, 4, 2, 4});
+  EXPECT_EQ(checks, 2);
+  EXPECT_FALSE(grid->NonTextEditing());
+  EXPECT_FALSE(combo->Visible());
+  EXPECT_EQ(grid->Cells(1, 1), "typed");
+  EXPECT_TRUE(Paints(grid));
+}
+
+// A program shows a hidden column while an edit waits for a check that raises: as when hiding one, the
+// column comes back and the exception passes on to the program.
+TEST_F(RaisingHandlersTest, AColumnShownAgainOverARaisingWriteBackIsShown) {
+  TVxStringGrid* grid = MakeGrid(5, 4);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboEdit; };
+  grid->HideColumn(2);
+  ASSERT_EQ(grid->ColCount(), 4);
+  grid->OnCellValidate = [](fw::TObject*, int, int, std::string&, bool&) { throw fw::Exception("validate handler"); };
+  Form()->Show();
+  grid->SetFocus();
+  grid->MoveToCell(1, 1);
+  Key(grid, VK_F2);
+  ASSERT_TRUE(grid->NonTextEditing());
+  grid->Combobox()->SetText("typed");
+  EXPECT_THROW(grid->UnHideColumn(2), fw::Exception);
+  EXPECT_FALSE(grid->IsHiddenColumn(2));
+  EXPECT_EQ(grid->ColCount(), 5);
+  grid->OnCellValidate = nullptr;
+  EXPECT_TRUE(Paints(grid));
+}
+
+// A cut of disjunct selected rows whose change notice raises: every selected row is cleared, never a cut that
+// stopped after the first, and the exception still reaches the program.
+TEST_F(RaisingHandlersTest, ACutOfSelectedRowsWhoseChangeNoticeRaisesClearsEverySelectedRow) {
+  TVxStringGrid* grid = MakeGrid(4, 6);
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  grid->Navigation()->SetAllowClipboardShortCuts(true);
+  grid->SetRowSelect(1, true);
+  grid->SetRowSelect(3, true);
+  grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("cells handler"); };
+  reported.clear();
+  {
+    const fw::ServiceDouble<SHORT(int)> ctrl(fw::KeyState,
+                                             [](int key) -> SHORT { return key == VK_CONTROL ? SHORT(-32768) : 0; });
+    Key(grid, 'X');
+  }
+  EXPECT_FALSE(reported.empty());
+  for (int c = 1; c < 4; ++c) {
+    EXPECT_EQ(grid->Cells(c, 1), "") << c;
+    EXPECT_EQ(grid->Cells(c, 3), "") << c;
+    EXPECT_NE(grid->Cells(c, 2), "") << c;
+  }
+  grid->OnCellsChanged = nullptr;
   EXPECT_TRUE(Paints(grid));
 }
 

@@ -1,6 +1,7 @@
 #include "tests/ui_grid_scenarios/scenario_model.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace ui::scenarios {
@@ -165,8 +166,11 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       return false;
     }
   }
-  // Columns moved by the user: each grid column is the model column whose texts it holds.
+  // Columns moved by the user: each grid column is the model column whose texts it holds. When some column
+  // finds none, the rows with a cell the action may change (an editor written back as the drag began) are left
+  // out of the matching and it is tried once more.
   if (allow.columnOrderFree) {
+    std::set<std::string> changing;
     const auto columnTexts = [&](int c, bool fromGrid) {
       std::vector<std::string> texts;
       const auto text = [c](const std::vector<std::string>& row) {
@@ -175,30 +179,38 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       for (size_t d = 0; d < grid.shown.size(); ++d) {
         if (shownMap[d] < 0) continue;
         const ModelRow& row = rows[static_cast<size_t>(shownMap[d])];
-        if (allow.unmatchedRows.count(row.key) != 0) continue;
+        if (allow.unmatchedRows.count(row.key) != 0 || changing.count(row.key) != 0) continue;
         texts.push_back(fromGrid ? text(grid.shown[d].texts) : text(row.texts));
       }
       return texts;
     };
-    std::vector<int> from(static_cast<size_t>(cols), -1);
-    std::vector<bool> used(static_cast<size_t>(cols), false);
-    for (int j = 0; j < cols; ++j) {
-      if (j == keyCol) {
-        from[static_cast<size_t>(j)] = j;
-        used[static_cast<size_t>(j)] = true;
-        continue;
-      }
-      const std::vector<std::string> want = columnTexts(j, true);
-      for (int pass = 0; pass < 2 && from[static_cast<size_t>(j)] < 0; ++pass) {
-        for (int k = 0; k < cols; ++k) {
-          if (used[static_cast<size_t>(k)] || k == keyCol || (pass == 0 && k != j)) continue;
-          if (columnTexts(k, false) == want) {
-            from[static_cast<size_t>(j)] = k;
-            used[static_cast<size_t>(k)] = true;
-            break;
+    std::vector<int> from;
+    const auto match = [&] {
+      from.assign(static_cast<size_t>(cols), -1);
+      std::vector<bool> used(static_cast<size_t>(cols), false);
+      for (int j = 0; j < cols; ++j) {
+        if (j == keyCol) {
+          from[static_cast<size_t>(j)] = j;
+          used[static_cast<size_t>(j)] = true;
+          continue;
+        }
+        const std::vector<std::string> want = columnTexts(j, true);
+        for (int pass = 0; pass < 2 && from[static_cast<size_t>(j)] < 0; ++pass) {
+          for (int k = 0; k < cols; ++k) {
+            if (used[static_cast<size_t>(k)] || k == keyCol || (pass == 0 && k != j)) continue;
+            if (columnTexts(k, false) == want) {
+              from[static_cast<size_t>(j)] = k;
+              used[static_cast<size_t>(k)] = true;
+              break;
+            }
           }
         }
       }
+      return std::find(from.begin(), from.end(), -1) == from.end();
+    };
+    if (!match() && !allow.freeCells.empty()) {
+      for (const auto& cell : allow.freeCells) changing.insert(cell.first);
+      match();
     }
     if (std::find(from.begin(), from.end(), -1) == from.end()) {
       for (ModelRow& row : rows) {

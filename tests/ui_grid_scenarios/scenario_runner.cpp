@@ -385,11 +385,12 @@ class Run {
   }
 
   // A program's row or column operation first closes an open editor, whose write-back a raising validation
-  // handler may stop: the operation then ends before anything moved. False when the call raised and left every
-  // row and every cell outside the edited row where it was.
+  // handler may stop: the operation then ends before anything moved. A value still waiting for its check (its
+  // handler raised before) is checked again there. False when the call raised and left every row and every
+  // cell outside the edited row where it was.
   template <class F>
   bool CallerChanged(F&& call) {
-    const bool editing = grid_->Editing();
+    const bool editing = grid_->Editing() || grid_->ValidatePending();
     const GridSnapshot before = editing ? Snapshot() : GridSnapshot{};
     const std::string editedKey = editing ? KeyOf(grid_->Row()) : std::string();
     const int raisedBefore = raisedSeen_;
@@ -465,10 +466,9 @@ class Run {
         DoUnhideColumn(action);
         break;
       case Act::UnhideAll:
-        Caller([&] {
-          grid_->UnHideColumnsAll();
-          grid_->HideColumn(model_.keyCol);
-        });
+        // The columns come back whatever a raising write-back does; the key column is hidden again after.
+        Caller([&] { grid_->UnHideColumnsAll(); });
+        Caller([&] { grid_->HideColumn(model_.keyCol); });
         for (int c = 0; c < model_.RealCols(); ++c) model_.colHidden[static_cast<size_t>(c)] = c == model_.keyCol;
         break;
       case Act::FilterOn: {
@@ -544,17 +544,26 @@ class Run {
     Check(allow, DescribeAction(action));
   }
 
+  bool TextEditorShown() const {
+    fw::TWinControl* editor = grid_->GetInplaceEditor();
+    return editor != nullptr && editor->HandleAllocated() && IsWindowVisible(editor->Handle());
+  }
+
   // With TRELVIK_SCENARIO_TRACE set, each action's resulting state goes to standard output.
   void Trace(const std::string& what) {
     static const bool on = GetEnvironmentVariableA("TRELVIK_SCENARIO_TRACE", nullptr, 0) > 0;
     if (!on) return;
     const fw::TGridRect sel = grid_->GetSelection();
+    const HWND focus = GetFocus();
+    char focusClass[64] = {};
+    if (focus != nullptr) GetClassNameA(focus, focusClass, sizeof focusClass);
     std::printf(
         "TRACE %s: cell (%d, %d) of %d x %d, selection (%d, %d)-(%d, %d), editing %d kind %d, hidden rows %d, "
-        "focus %p grid %p\n",
+        "focus %p (%s, %s) grid %p%s\n",
         what.c_str(), grid_->Col(), grid_->Row(), grid_->ColCount(), grid_->RowCount(), sel.Left, sel.Top, sel.Right,
         sel.Bottom, grid_->Editing() ? 1 : 0, static_cast<int>(grid_->CurrentEditor()), grid_->NumHiddenRows(),
-        static_cast<void*>(GetFocus()), static_cast<void*>(grid_->Handle()));
+        static_cast<void*>(focus), focusClass, focus != nullptr && IsWindowVisible(focus) ? "shown" : "hidden",
+        static_cast<void*>(grid_->Handle()), TextEditorShown() ? ", text editor shown" : "");
     for (int r = 0; r < grid_->RowCount(); ++r) {
       std::string line;
       for (int c = 0; c < grid_->ColCount() + grid_->NumHiddenColumns(); ++c) {
@@ -619,8 +628,9 @@ class Run {
     const bool cut = (key.ctrl && key.key == 'X') || (shift && key.key == VK_DELETE);
     std::vector<int> clearedRows;
     // Only when the key reaches the grid, which is where it is sent while no window has the focus: a window
-    // made again may have left the focus on the form.
-    if (cut && grid_->MouseActions()->DisjunctRowSelect() && !grid_->Editing() && FocusTarget() == grid_->Handle()) {
+    // made again may have left the focus on the form. An edit whose editor is out of view (its cell scrolled or
+    // sized away) leaves the key to the grid too.
+    if (cut && grid_->MouseActions()->DisjunctRowSelect() && FocusTarget() == grid_->Handle()) {
       for (int row = grid_->FixedRows(); row < grid_->RowCount(); ++row) {
         if (grid_->GetRowSelect(row)) clearedRows.push_back(row);
       }

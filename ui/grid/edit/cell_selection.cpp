@@ -155,7 +155,10 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
   }
   AfterSelectDecision(ACol, ARow, oldRow, oldSelection, answer);
   // The value Escape puts back is the current cell's: a refused cell never became current.
-  if (answer) valueBeforeEdit_ = newText;
+  if (answer) {
+    valueBeforeEdit_ = newText;
+    valueBeforeEditCell_ = fw::TPoint{DisplToRealCol(ACol), RealRowIndex(ARow)};
+  }
   return answer;
 }
 

@@ -38,6 +38,9 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
         if (valid) CellsChanged(fw::TRect{col, row, col, row});
       } catch (...) {
         Navigation()->SetAdvanceOnEnter(advanceOnEnter);
+        // A check that raised accepted nothing: the value still waits for its validation, so the editor left
+        // open is closed and checked again when the current cell moves.
+        validatePending_ = true;
         throw;
       }
       Navigation()->SetAdvanceOnEnter(advanceOnEnter);
@@ -66,10 +69,15 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
   const int row = editCell_.Y;
   std::wstring value = Value;
   if (value != edit_->origWideValue_) {
-    CellValidated(col, row);
-    if (OnCellValidateWide) OnCellValidateWide(this, col, row, value, valid);
-    if (value != edit_->origWideValue_ && ShowModified()->Enabled() && FixedCols() > 0) MarkEditRowModified(row);
-    if (valid) CellsChanged(fw::TRect{col, row, col, row});
+    try {
+      CellValidated(col, row);
+      if (OnCellValidateWide) OnCellValidateWide(this, col, row, value, valid);
+      if (value != edit_->origWideValue_ && ShowModified()->Enabled() && FixedCols() > 0) MarkEditRowModified(row);
+      if (valid) CellsChanged(fw::TRect{col, row, col, row});
+    } catch (...) {
+      validatePending_ = true;  // as for a text cell: nothing was accepted
+      throw;
+    }
     if (valid) {
       SetCellWideText(BaseCellOf(col, row).X, BaseCellOf(col, row).Y, value);
       InvalidateCellArea(col, row);

@@ -48,6 +48,7 @@ bool TVxStringGrid::CanEditShow() {
     edit_->loadingEditor_ = true;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
     valueBeforeEdit_ = GetRawCellText(base.X, base.Y);
+    valueBeforeEditCell_ = fw::TPoint{base.X, RealRowIndex(base.Y)};
     currentEditor_ = DefaultEditor;
     if (OnGetEditorType) OnGetEditorType(this, base.X, base.Y, currentEditor_);
     if (currentEditor_ == edNone) {

@@ -87,6 +87,13 @@ void TVxStringGrid::StoreEditLinkValue(int realCol, int ARow) {
 
 void TVxStringGrid::RestoreEditOriginal() {
   const int realCol = GetRealCol();
+  // The value belongs to the cell it was read from: once the current cell is another one (a program's move, a
+  // filter or a removal that put another row under it), putting it back would overwrite that cell.
+  const fw::TPoint base = BaseCellOf(realCol, Row());
+  const auto readFrom = [this](int col, int row) {
+    return valueBeforeEditCell_.X == col && valueBeforeEditCell_.Y == RealRowIndex(row);
+  };
+  if (!readFrom(realCol, Row()) && !readFrom(base.X, base.Y)) return;
   SetCellEx(realCol, Row(), valueBeforeEdit_);
   SetCellEx(realCol, Row(), GetCellEx(realCol, Row()));
 }

@@ -113,8 +113,16 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
       }
     }
   }
-  // 8.
-  if (report) SelectionChanged(sel0.Left, sel0.Top, sel0.Right, sel0.Bottom);
+  // 8. A report whose handler raises still ends what the press started: a column or row move left running
+  // would be dropped by the next click anywhere.
+  try {
+    if (report) SelectionChanged(sel0.Left, sel0.Top, sel0.Right, sel0.Bottom);
+  } catch (...) {
+    CancelMoveMode();
+    CancelGridState();
+    if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
+    throw;
+  }
   // 9. The framework's release and OnMouseUp.
   if (GridState() == fw::gsColMoving && Button == fw::mbRight) return;
   TBaseGrid::MouseUp(Button, Shift, X, Y);

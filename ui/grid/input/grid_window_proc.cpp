@@ -47,6 +47,10 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     if (HandleAllocated()) KillTimer(Handle(), kGridTimer);
     RevokeDropTargetOfWindow();
     DoneBalloon();
+    // The text editor's edit ended when its window went (the focus passed to the grid), but the framework
+    // still shows it: made again with the grid, it would come back shown and focusable over a grid that edits
+    // nothing, and what reached it would go into the cell unchecked.
+    if (EditorMode() && !editing_ && !ComponentState().Contains(fw::csDestroying)) HideEditor();
   }
   if (ComponentState().Contains(fw::csDestroying)) {
     TBaseGrid::WndProc(Message);

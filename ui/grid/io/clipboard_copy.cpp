@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "framework/clipboard/clipboard.h"
@@ -182,16 +183,28 @@ void TVxStringGrid::CopyCellsToClipboard(const TGridRect& range) {
 void TVxStringGrid::ClipboardCutSelection() {
   const fw::TGridRect selection = Selection();
   ClipboardCopySelection();
+  // Every selected row (column) is cleared whatever the change notice of one does: a handler that raises gets
+  // its first exception through once the cut is whole, never a cut that stopped half-way.
+  std::exception_ptr raised;
+  const auto keepingTheRaise = [&raised](const auto& clear) {
+    try {
+      clear();
+    } catch (...) {
+      if (!raised) raised = std::current_exception();
+    }
+  };
   if (MouseActions()->DisjunctRowSelect()) {
     for (int row = FixedRows(); row < RowCount(); ++row) {
       if (!GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row)) continue;
-      ClearRows(row, 1);
+      keepingTheRaise([this, row] { ClearRows(row, 1); });
       if (ShowModified()->Enabled()) SetRowModified(row, true);
     }
+    if (raised) std::rethrow_exception(raised);
   } else if (MouseActions()->DisjunctColSelect()) {
     for (int col = FixedCols(); col < ColCount(); ++col) {
-      if (GetColSelect(col)) ClearCols(col, 1);
+      if (GetColSelect(col)) keepingTheRaise([this, col] { ClearCols(col, 1); });
     }
+    if (raised) std::rethrow_exception(raised);
   } else {
     TVxGridUndoRedo* undo = UndoRedo();
     if (undo != nullptr) undo->BeginSequence();

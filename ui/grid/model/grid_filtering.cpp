@@ -2,6 +2,7 @@
 // hidden-row store; switching FilterActive off, RemoveLastFilter and the incremental NarrowDown take the
 // levels back one at a time. The pick list and the check list of a filter row write the conditions of one
 // column.
+#include <algorithm>
 #include <string>
 
 #include "framework/rtl/arith.h"
@@ -113,7 +114,10 @@ bool TVxStringGrid::MatchFilter(int row) {
 
 void TVxStringGrid::ApplyFilter() {
   filterFixedRows_ = FixedRows();
-  const int first = FixedRows();
+  // Header rows kept fixed are never filtered, also while every normal row is gone and the framework counts
+  // the last of them as a normal row.
+  const int keptHeaders = fixedRowAlways_ ? std::min(requestedFixedRows_, RowCount()) : 0;
+  const int first = std::max(FixedRows(), keptHeaders);
   const int last = RowCount() - FixedFooters() - 1;
   const int normalRows = RowCount() - FixedFooters() - FixedRows();
   TIntList failing(0, 0);

@@ -12,6 +12,16 @@ namespace {
 
 constexpr int kHideableColumns = TGridRowColMap::kHideableColumns;
 
+// An open editor written back before columns change; what a handler raised there, to be passed on after.
+std::exception_ptr WriteBackKeepingTheRaise(TVxStringGrid& grid) {
+  try {
+    grid.HideCellEditor();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 int TVxStringGrid::RealToDisplCol(int col) const { return rowColMap_->RealToDisplCol(col); }
@@ -33,12 +43,7 @@ void TVxStringGrid::UnHideColumnsAll() { UnHideColumns(0, ColCount() + rowColMap
 void TVxStringGrid::HideColumns(int first, int last) {
   // The columns are hidden whatever the editor's write-back notice does: a handler that raises there gets its
   // exception through once they are.
-  std::exception_ptr raised;
-  try {
-    HideCellEditor();
-  } catch (...) {
-    raised = std::current_exception();
-  }
+  const std::exception_ptr raised = WriteBackKeepingTheRaise(*this);
   for (int i = first; i <= last; ++i) {
     if (i < 0 || i >= kHideableColumns || IsHiddenColumn(i)) continue;
     if (i >= ColCount() + rowColMap_->hiddenColumnCount_ || ColCount() <= 1) continue;
@@ -57,7 +62,8 @@ void TVxStringGrid::HideColumns(int first, int last) {
 }
 
 void TVxStringGrid::UnHideColumns(int first, int last) {
-  HideCellEditor();
+  // As for hiding: the columns come back whatever the write-back notice does.
+  const std::exception_ptr raised = WriteBackKeepingTheRaise(*this);
   for (int i = first; i <= last; ++i) {
     if (!IsHiddenColumn(i)) continue;
     --rowColMap_->hiddenColumnCount_;
@@ -67,6 +73,7 @@ void TVxStringGrid::UnHideColumns(int first, int last) {
     SetColWidths(RealToDisplCol(i), rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i)]);
   }
   Invalidate();
+  if (raised) std::rethrow_exception(raised);
 }
 
 }  // namespace ui

@@ -46,6 +46,9 @@ void TVxStringGrid::ExpandOneNode(int realRow) {
   const int row = RealToDisplRow(realRow);
   TCellGraphic* node = NodeGraphicOf(row);
   if (node == nullptr || !node->CellBoolean) return;
+  // As for a contraction: an open editor writes its value back while its cell is still the row it edits; the
+  // rows shown above it would slide another row under it.
+  HideCellEditor();
   node->CellBoolean = false;
   int next = row + 1;
   if (node->CellIndex == 0) {

@@ -2268,6 +2268,8 @@ class TVxStringGrid : public TBaseGrid,
   TEditorType currentEditor_ = edNormal;
   fw::TWinControl* editControl_ = nullptr;
   std::string valueBeforeEdit_;
+  // The cell that value was read from: real column and real row, which rows hidden or shown since keep.
+  fw::TPoint valueBeforeEditCell_{-1, -1};
   fw::TPoint editCell_{-1, -1};
   std::string validatedValue_;
 
