@@ -160,7 +160,7 @@ DWORD WINAPI WorkerThread::Run(void* parameter) {
     SetEvent(state->bodyDone.get());
     WaitForSingleObject(state->released.get(), INFINITE);
   }
-  // Released: this thread holds a reference to the module (or the module is the program's own).
+  // Released, with a reference to this module that keeps its code here until the thread has left.
   LingerForTests();
   const HMODULE module = state->exitReference;
   state.reset();
