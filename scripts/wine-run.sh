@@ -4,14 +4,19 @@
 # Every Wine process it starts sees the same fonts whatever the machine has installed: Wine's own faces in the
 # prefix's Fonts folder and, through fontconfig, only the family scripts/fonts/wine-fonts.conf names.
 # Usage: wine-run.sh --prefix DIR program.exe [args...]
+#        wine-run.sh --prefix DIR --prepare   (makes the prefix and starts its session, running nothing of ours)
 set -uo pipefail
 
 if [ "${1:-}" != "--prefix" ] || [ $# -lt 3 ]; then
-  echo "usage: $0 --prefix DIR program.exe [args...]" >&2
+  echo "usage: $0 --prefix DIR program.exe [args...] | --prefix DIR --prepare" >&2
   exit 2
 fi
 prefix=$(realpath -m "$2")  # Wine wants an absolute prefix
 shift 2
+prepare=false
+if [ "$1" = "--prepare" ] && [ $# -eq 1 ]; then
+  prepare=true
+fi
 
 scripts=$(cd "$(dirname "$0")" && pwd)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
@@ -98,6 +103,26 @@ mkdir -p "$(dirname "$prefix")"
 # to a file instead, which is passed on as it grows until the program ends.
 output=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 trap 'rm -f "$output"' EXIT
+
+# Preparing runs only Wine's own programs: the session's services and an empty command. Wine has been seen to
+# crash there under heavy load (a page fault in one of its processes as eight sessions started at once, in
+# prefixes set up long before), which is none of the tests' business: the session is ended and started again,
+# three tries at most, each failure shown.
+if $prepare; then
+  for attempt in 1 2 3; do
+    "$wine" cmd /c exit >"$output" 2>&1
+    status=$?
+    if [ "$status" -eq 0 ] && ! grep -q '^wine: Unhandled' "$output"; then
+      exit 0
+    fi
+    cat "$output" >&2
+    echo "wine-run: Wine failed while starting the session in $prefix (try $attempt of 3)" >&2
+    "$wineserver" -k >/dev/null 2>&1
+    "$wineserver" -w >/dev/null 2>&1
+    "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&- || true
+  done
+  exit 1
+fi
 "$wine" "$@" >"$output" 2>&1 &
 program=$!
 tail -q -n +1 -s 0.1 -f --pid="$program" "$output"

@@ -41,7 +41,7 @@ bool CDeviceChangeDetector::Start(Adapter adapter, DeviceChangeCallback callback
   run->ready.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
   if (!run->ready) return false;
   if (!thread_.Start([run](const WorkerStop&) { RunWindow(*run); }, L"ventrix device-change detector")) return false;
-  const HANDLE waits[] = {run->ready.get(), thread_.Handle()};
+  const HANDLE waits[] = {run->ready.get(), thread_.BodyEnded()};
   WaitForMultipleObjects(2, waits, FALSE, kStartWaitMs);
   if (run->window.load() == nullptr) {
     // The window could not be made (the thread has ended or ends at once) or never came in time.

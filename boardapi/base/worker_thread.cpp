@@ -1,6 +1,7 @@
 #include "boardapi/base/worker_thread.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <new>
 #include <utility>
 
@@ -13,8 +14,15 @@ struct WorkerStop::State {
   UniqueHandle thread;
   DWORD threadId = 0;
   UniqueHandle stopEvent;  // manual reset
-  UniqueHandle bodyDone;   // set as the thread's last act in the body's code
   std::atomic<bool> stopRequested{false};
+  // Set when the body has returned, in the same call that starts the thread's wait for its release, so that
+  // once it is set the thread runs none of this module's code until it is released.
+  UniqueHandle bodyDone;
+  UniqueHandle released;  // manual reset: the thread may leave
+  // The reference to this module that the thread gives back as it ends (FreeLibraryAndExitThread), taken by
+  // whoever released it, so the module stays loaded for as long as the thread runs its code.
+  HMODULE exitReference = nullptr;
+  std::atomic<bool> releaseGiven{false};
 };
 
 namespace {
@@ -33,6 +41,31 @@ void DescribeThread(HANDLE thread, const wchar_t* name) {
   }();
   if (describe != nullptr && name != nullptr && *name != 0) describe(thread, name);
 }
+
+#ifdef VENTRIX_TEST_HOOKS
+// Tests make a worker linger in this module's code after it reported its end (VENTRIX_TEST_WORKER_LINGER_MS),
+// the moment a slow thread can be caught at when the library goes.
+void LingerForTests() {
+  char text[16];
+  const DWORD length = GetEnvironmentVariableA("VENTRIX_TEST_WORKER_LINGER_MS", text, sizeof(text));
+  if (length > 0 && length < sizeof(text)) Sleep(std::strtoul(text, nullptr, 10));
+}
+#else
+void LingerForTests() {}
+#endif
+
+// Lets a thread whose body has ended (or will end) leave: it gets a reference to this module first, which it
+// gives back as it ends. Never while the module is being unloaded: the loader lock is held then and the module
+// goes whatever its count, so such a thread stays where it waits, in the system's code, harmless.
+void ReleaseThread(WorkerStop::State& state) {
+  if (LibraryIsUnloading() || state.releaseGiven.exchange(true)) return;
+  HMODULE module = nullptr;
+  if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                         reinterpret_cast<LPCWSTR>(reinterpret_cast<const void*>(&ReleaseThread)), &module)) {
+    state.exitReference = module;
+  }
+  SetEvent(state.released.get());
+}
 }  // namespace
 
 bool WorkerStop::Requested() const { return state_.stopRequested.load(); }
@@ -47,7 +80,12 @@ HANDLE WorkerStop::Event() const { return state_.stopEvent.get(); }
 WorkerThread::~WorkerThread() {
   if (!state_) return;
   RequestStop();
-  if (IsCurrentThread() || !Join(kOwnerJoinMs)) state_.reset();
+  if (IsCurrentThread() || !Join(kOwnerJoinMs)) LetGo();
+}
+
+void WorkerThread::LetGo() {
+  ReleaseThread(*state_);  // it leaves on its own once its body returns
+  state_.reset();
 }
 
 bool WorkerThread::Running() const {
@@ -55,6 +93,8 @@ bool WorkerThread::Running() const {
 }
 
 HANDLE WorkerThread::Handle() const { return state_ ? state_->thread.get() : nullptr; }
+
+HANDLE WorkerThread::BodyEnded() const { return state_ ? state_->bodyDone.get() : nullptr; }
 
 bool WorkerThread::IsCurrentThread() const { return state_ && state_->threadId == GetCurrentThreadId(); }
 
@@ -68,7 +108,7 @@ bool WorkerThread::Start(Body body, const wchar_t* name) noexcept {
   if (state_) {
     if (IsCurrentThread()) {
       RequestStop();
-      state_.reset();  // ends by itself once its body returns
+      LetGo();
     } else if (!Join(kOwnerJoinMs)) {
       return false;
     }
@@ -81,7 +121,8 @@ bool WorkerThread::Start(Body body, const wchar_t* name) noexcept {
   }
   state->stopEvent.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
   state->bodyDone.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
-  if (!state->stopEvent || !state->bodyDone) return false;
+  state->released.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  if (!state->stopEvent || !state->bodyDone || !state->released) return false;
   state->body = std::move(body);
   // The thread's own share of the state, handed over through its parameter.
   auto* parameter = new (std::nothrow) std::shared_ptr<WorkerStop::State>(state);
@@ -102,7 +143,7 @@ bool WorkerThread::Start(Body body, const wchar_t* name) noexcept {
 
 DWORD WINAPI WorkerThread::Run(void* parameter) {
   auto* handed = static_cast<std::shared_ptr<WorkerStop::State>*>(parameter);
-  const std::shared_ptr<WorkerStop::State> state = std::move(*handed);
+  std::shared_ptr<WorkerStop::State> state = std::move(*handed);
   delete handed;
   try {
     state->body(WorkerStop(*state));
@@ -113,14 +154,27 @@ DWORD WINAPI WorkerThread::Run(void* parameter) {
     state->body = nullptr;  // what the body kept alive is released here, on its own thread
   } catch (...) {
   }
-  SetEvent(state->bodyDone.get());
+  // The end is told and the wait for the release begun in one call: whoever sees the end knows this thread is
+  // inside the system until it is released, so a library unloading (which never releases) may go at once.
+  if (SignalObjectAndWait(state->bodyDone.get(), state->released.get(), INFINITE, FALSE) == WAIT_FAILED) {
+    SetEvent(state->bodyDone.get());
+    WaitForSingleObject(state->released.get(), INFINITE);
+  }
+  // Released, with a reference to this module that keeps its code here until the thread has left.
+  LingerForTests();
+  const HMODULE module = state->exitReference;
+  state.reset();
+  if (module != nullptr) FreeLibraryAndExitThread(module, 0);
   return 0;
 }
 
 bool WorkerThread::Join(DWORD limitMs) {
   if (!state_) return true;
   if (IsCurrentThread()) {
+    // Asked from the body itself (a program's callback): the thread leaves as soon as its body returns, without
+    // waiting for the owner's join.
     RequestStop();
+    ReleaseThread(*state_);
     return false;
   }
   const std::shared_ptr<WorkerStop::State> state = state_;
@@ -131,7 +185,10 @@ bool WorkerThread::Join(DWORD limitMs) {
     const HANDLE ends[] = {state->bodyDone.get(), state->thread.get()};
     const DWORD woken = WaitForMultipleObjects(2, ends, FALSE, limitMs);
     ended = woken == WAIT_OBJECT_0 || woken == WAIT_OBJECT_0 + 1;
-    if (ended) WaitForSingleObject(state->thread.get(), LibraryIsUnloading() ? 0 : kExitWaitMs);
+    if (woken == WAIT_OBJECT_0) {
+      ReleaseThread(*state);  // not while unloading: the thread then waits on where it is
+      if (!LibraryIsUnloading()) WaitForSingleObject(state->thread.get(), kExitWaitMs);
+    }
   }
   if (!ended) return false;
   if (state_ == state) state_.reset();

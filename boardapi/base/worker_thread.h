@@ -8,6 +8,13 @@
 // Nothing the body throws leaves the thread. Every wait for a worker is bounded, and none holds the library
 // lock, since the worker may be waiting for it inside a callback. The wait is on the body's end and only
 // briefly on the thread's exit, which cannot finish while the loader lock is held (library unload).
+//
+// The module's code never goes while a worker runs it. A worker whose body has returned waits, inside the
+// system, for its release; whoever releases it (the owner's join, the owner letting it go, or a stop asked on
+// the worker's own thread) first takes a reference to the module for it, which the thread gives back with FreeLibraryAndExitThread. While the module
+// is being unloaded by FreeLibrary nothing is released: a worker that ended is left waiting there (the
+// process's end takes it), so the unload may go on as soon as the bodies have returned. A body that ends
+// unasked leaves its thread waiting for the owner's join.
 #pragma once
 
 #include <windows.h>
@@ -52,12 +59,14 @@ class WorkerThread {
   // Started and its body has not returned yet.
   bool Running() const;
   HANDLE Handle() const;
+  // Set once the body has returned (the thread itself may still be waiting for its release).
+  HANDLE BodyEnded() const;
   bool IsCurrentThread() const;
 
   void RequestStop();
   // Waits up to limitMs for the body to return, then lets go of the thread. False on time-out (the worker is
-  // kept and the wait can be repeated) and on the worker's own thread (the stop is asked for; the owner waits
-  // later).
+  // kept and the wait can be repeated) and on the worker's own thread (the stop is asked for and the thread
+  // leaves once its body returns; the owner waits later).
   bool Join(DWORD limitMs);
   bool Stop(DWORD limitMs) {
     RequestStop();
@@ -66,6 +75,8 @@ class WorkerThread {
 
  private:
   static DWORD WINAPI Run(void* parameter);
+  // Lets go of a worker that has not been joined; it leaves on its own once its body returns.
+  void LetGo();
 
   std::shared_ptr<WorkerStop::State> state_;
 };

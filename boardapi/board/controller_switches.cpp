@@ -102,7 +102,7 @@ bool CventrixController::StartKeyMatrixThread(KeyMatrixReaderContext context) {
     return false;
   }
   // A reader that ends before it signals (it cannot) must not leave the starter waiting.
-  const HANDLE started[] = {startEvent.get(), readerThread_.Handle()};
+  const HANDLE started[] = {startEvent.get(), readerThread_.BodyEnded()};
   WaitForMultipleObjects(2, started, FALSE, kReaderStartWaitMs);
   return true;
 }

@@ -86,10 +86,15 @@ TEST_F(HidFault, AccessViolationInAReadersSystemCallEndsThatPipesReadingOnly) {
   ASSERT_TRUE(hidsim::WaitInputTaken(board, 1, 20000));
   hidsim::InjectReadAccessViolation(board);
   hidsim::InjectInput(board, 0, {0, 7, 0, 0, 0});
-  ASSERT_EQ(WaitForSingleObject(reader, 20000), WAIT_OBJECT_0);
-  const std::string text = ReadWholeFile(log);
+  // The reader logs the fault as its reading ends (its thread then waits for the close to let it go).
+  const std::string fault = "HidPipe::StartRead]: Code: 0xC0000005 ";
+  std::string text = ReadWholeFile(log);
+  for (int waits = 0; CountOf(text, fault) == 0 && waits < 2000; ++waits) {
+    Sleep(10);
+    text = ReadWholeFile(log);
+  }
   RemoveControllerLogFile(log);
-  EXPECT_EQ(CountOf(text, "HidPipe::StartRead]: Code: 0xC0000005 "), 1) << text;
+  EXPECT_EQ(CountOf(text, fault), 1) << text;
 
   // What it read before stays readable; a read that would wait for no end now answers at once, as the reader
   // is gone, and the other pipe goes on.

@@ -4,7 +4,8 @@
 //                              then unbinds and closes
 //   exit-open NAME             leaves the controllers open, NAME bound and the detector running, and ends
 //                              the process by returning from main
-//   free-open NAME             the same, then unloads the library with FreeLibrary and prints "freed"
+//   free-open NAME             the same, then unloads the library with FreeLibrary, goes on for a second (a
+//                              thread left in the unloaded code would fault by then) and prints "freed"
 #include <windows.h>
 
 #include <cstdio>
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(scenario, "free-open") == 0 && argc == 3) {
     if (!LeaveEverythingOpen(library, argv[2])) return 4;
     FreeLibrary(library.module);
+    Sleep(1000);
     std::printf("freed\n");
     return 0;
   }
