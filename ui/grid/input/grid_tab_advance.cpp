@@ -70,7 +70,7 @@ void TVxStringGrid::TabAdvanceBackward() {
   }
   if (Col() > firstCol) {
     int col = Col() - 1;
-    while (col >= firstCol && !(IsTabStop(col, Row()) && IsBaseCell(col, Row()))) --col;
+    while (col >= firstCol && !(IsTabStop(col, Row()) && IsBaseCell(RealOf(TDisplCol{col}).Index(), Row()))) --col;
     if (col >= firstCol) {
       SetCol(col);
       return;
@@ -78,7 +78,7 @@ void TVxStringGrid::TabAdvanceBackward() {
     int last = LastTabStopCol(rowAbove);
     if (last < 0) last = firstCol;
     SetSelection(fw::TGridRect{last, rowAbove, last, rowAbove});
-    if (!IsBaseCell(Col(), Row())) MoveToBaseCell();
+    if (!IsBaseCell(GetRealCol(), Row())) MoveToBaseCell();
     return;
   }
   int col = lastCol;
@@ -126,7 +126,7 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
       if (Navigation()->TabToNextAtEnd()) PostTabToParent();
     }
     simulated.Close();
-    return !IsBaseCell(Col(), Row());
+    return !IsBaseCell(GetRealCol(), Row());
   }
   if (IsLastRow()) {
     bool added = false;
@@ -152,7 +152,7 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
   }
   const auto firstBaseTabStop = [&](int row) {
     for (int col = firstCol; col < ColCount(); ++col) {
-      if (IsBaseCell(col, row) && IsTabStop(col, row)) return col;
+      if (IsBaseCell(RealOf(TDisplCol{col}).Index(), row) && IsTabStop(col, row)) return col;
     }
     return -1;
   };

@@ -93,11 +93,13 @@ void TVxStringGrid::GetSelectionAsText(std::string& text) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) text += "\r\n";
     for (int col = range.Left; col <= range.Right; ++col) {
-      std::string cell = GetCellEx(col, rows[i]);
+      // The selection is shown columns; the text is the cell's at its real column.
+      const TRealCol realCol = RealOf(TDisplCol{col});
+      std::string cell = GetCellEx(realCol, rows[i]);
       // A rich-text cell goes as the plain text the rich-text control shows.
       if (cell.find("{\\") != std::string::npos) {
         if (TVxRichEdit* renderer = GetRichRenderer()) {
-          LoadCellIntoRichEdit(col, rows[i], renderer);
+          LoadCellIntoRichEdit(realCol.Index(), rows[i], renderer);
           cell = renderer->Text();
         }
       }

@@ -131,7 +131,7 @@ void TVxStringGrid::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.
   const bool normalCell = !fixed && row >= TBaseGrid::FixedRows();
   const bool outsideDisjunct = (MouseActions()->DisjunctRowSelect() && !GetRowSelect(row)) ||
-                               (MouseActions()->DisjunctColSelect() && !GetColSelect(realCol));
+                               (MouseActions()->DisjunctColSelect() && !ColSelected(TRealCol{realCol}));
   if (normalCell && outsideDisjunct && !disjunctRestart_) {
     canvas->Brush()->SetColor(Color());
     canvas->Font()->SetColor(Font()->Color());
