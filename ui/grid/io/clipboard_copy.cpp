@@ -97,7 +97,7 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
   const bool colFilter = MouseActions()->DisjunctColSelect() && disjunctOnly;
   auto rowIncluded = [&](int row) {
     if (!rowFilter) return true;
-    return GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row);
+    return ShownRowSelected(TDisplRow{row});
   };
   auto colIncluded = [&](int col) { return !colFilter || GetColSelect(col); };
   auto cellText = [&](int col, int row) {
@@ -189,7 +189,7 @@ void TVxStringGrid::ClipboardCutSelection() {
   ClipboardCopySelection();
   if (MouseActions()->DisjunctRowSelect()) {
     for (int row = FixedRows(); row < RowCount(); ++row) {
-      if (!GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row)) continue;
+      if (!ShownRowSelected(TDisplRow{row})) continue;
       ClearRows(row, 1);
       if (ShowModified()->Enabled()) SetRowModified(row, true);
     }

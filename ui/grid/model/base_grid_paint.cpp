@@ -89,7 +89,7 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool paint
     // cell (a damaged block) leave the cell to paint alone instead of following them. A base cell in a
     // hidden column paints at the area's first shown column, which is the shown cell asked for.
     const int baseCol = DisplColOf(base.Col).Index();
-    if (baseProps != nullptr && baseProps != own && baseProps->IsBaseCell && baseCol != col) {
+    if (baseProps != nullptr && baseProps != own && baseProps->IsBaseCell && (baseCol != col || base.Row != row)) {
       if (!painting) {
         RunCellPainter(canvas, baseCol, base.Row, false, state, rect);
         return;

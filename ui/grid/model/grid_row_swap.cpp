@@ -67,7 +67,7 @@ bool TVxStringGrid::IsSelected(int col, int row) {
   if (row < FixedRows() || col < FixedCols()) return false;
   if (MouseActions()->DisjunctCellSelect()) return disjunctCells_->HasValue(CellKey(col, row));
   if (MouseActions()->DisjunctRowSelect()) {
-    return GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row);
+    return ShownRowSelected(TDisplRow{row});
   }
   if (MouseActions()->DisjunctColSelect()) return GetColSelect(col);
   const fw::TGridRect range = GetSelection();
@@ -84,7 +84,7 @@ void TVxStringGrid::GetSelectionAsText(std::string& text) {
   std::vector<int> rows;
   if (MouseActions()->DisjunctRowSelect()) {
     for (int row = FixedRows(); row < RowCount(); ++row) {
-      if (GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row)) rows.push_back(row);
+      if (ShownRowSelected(TDisplRow{row})) rows.push_back(row);
     }
   } else {
     for (int row = range.Top; row <= range.Bottom; ++row) rows.push_back(row);

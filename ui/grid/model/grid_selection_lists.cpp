@@ -70,6 +70,10 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
   if (OnRowDisjunctSelected) OnRowDisjunctSelected(this, row);
 }
 
+bool TVxStringGrid::ShownRowSelected(TDisplRow row) {
+  return GetRowSelect(MouseActions()->RowSelectPersistent() ? RealOf(row).Index() : row.Index());
+}
+
 bool TVxStringGrid::ColSelected(TRealCol col) const {
   return col.Index() >= 0 && col.Index() < colSelectFlags_.Count() && colSelectFlags_.Items(col.Index()) != nullptr;
 }

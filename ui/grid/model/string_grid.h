@@ -286,6 +286,8 @@ class TVxStringGrid : public TBaseGrid,
   int DisplToRealRow(int row) const;
   int RealToDisplRow(int row) const;
   int RealRowIndex(int row) const { return DisplToRealRow(row); }
+  TRealRow RealOf(TDisplRow row) const { return TRealRow{DisplToRealRow(row.Index())}; }
+  TDisplRow DisplOf(TRealRow row) const { return TDisplRow{RealToDisplRow(row.Index())}; }
   int DisplRowIndex(int row) const { return RealToDisplRow(row); }
   bool IsHiddenRow(int row) const;
   // The same test through a list of the hidden rows' indices, made on the first call (when list is
@@ -319,6 +321,9 @@ class TVxStringGrid : public TBaseGrid,
   void SetColSelect(int displCol, bool selected);
   // A column's flag by real column: false for a column the flags never reached; never raises.
   bool ColSelected(TRealCol col) const;
+  // Whether a shown row is in the disjunct row selection: its flag is kept by real row with persistent row
+  // selection, by the row of the grid otherwise.
+  bool ShownRowSelected(TDisplRow row);
   void ClearRowSelect();
   void ClearColSelect();
   void SelectionToRowSelect(bool all);
@@ -1334,8 +1339,8 @@ class TVxStringGrid : public TBaseGrid,
   TGetEditWideTextEvent OnGetEditWideText;
 
   // Binary cell stream and clipboard
-  // Appends the records of the cells from rect's top-left to its bottom-right corner (inclusive) at the
-  // stream's position.
+  // Appends the records of the cells from rect's top-left to its bottom-right corner (inclusive, shown
+  // columns, each cell read at its real column) at the stream's position.
   void WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* stream);
   // Reads records from the stream's position to its end and places them with the block's first cell at
   // point (X column, Y row). A whole-grid block first resizes the grid; a malformed one raises
