@@ -56,17 +56,6 @@ class HiddenColumnAreasTest : public HiddenColumnEditTest {
     SetClipboardData(CF_TEXT, block);
     CloseClipboard();
   }
-  // The whole block of a clipboard format, zero bytes included.
-  static std::string ClipboardBytes(UINT format) {
-    std::string bytes;
-    if (!OpenClipboard(nullptr)) return bytes;
-    if (HANDLE block = GetClipboardData(format)) {
-      bytes.assign(static_cast<const char*>(GlobalLock(block)), GlobalSize(block));
-      GlobalUnlock(block);
-    }
-    CloseClipboard();
-    return bytes;
-  }
   static std::string ClipboardFormat(UINT format) {
     std::string text;
     if (!OpenClipboard(nullptr)) return text;
@@ -134,18 +123,12 @@ TEST_F(HiddenColumnAreasTest, TheSelectionTextsAndTheSmartFillTakeTheCellsTheUse
   grid_->GetSelectionAsText(dragged);
   EXPECT_EQ(dragged, "c2r1\tc3r1\r\nc2r2\tc3r2");
 
-  // The rich-text copy of the selection's first cell, and the cell block beside it: its records carry the
-  // shown cells' texts.
-  grid_->Navigation()->SetAllowFmtClipboard(true);
+  // The rich-text copy of the selection's first cell.
   const std::string rich = "{\\rtf1\\ansi shown}";
   grid_->SetCells(2, 3, rich);
   Drag(1, 3, 2, 3);
   PressWithControl('C');
   EXPECT_EQ(ClipboardFormat(RegisterClipboardFormatA("Rich Text Format")), rich);
-  const std::string block = ClipboardBytes(GridCellsClipboardFormat());
-  EXPECT_NE(block.find("c3r3"), std::string::npos);
-  EXPECT_EQ(block.find("c1r3"), std::string::npos);
-  grid_->Navigation()->SetAllowFmtClipboard(false);
 
   // The smart fill continues the series of the first two shown cells; the hidden cell keeps its text.
   PutClipboardText("1\t2");

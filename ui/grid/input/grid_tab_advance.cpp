@@ -95,7 +95,7 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
   const int firstCol = FirstAdvanceCol();
   const int endCol = ColCount() - VisibleFixedRightCols();
   const int lastRow = RowCount() - FixedFooters() - 1;
-  const fw::TPoint span = CellSpan(Col(), Row());
+  const fw::TPoint span = CellSpan(GetRealCol(), Row());
   if (Navigation()->TabAdvanceDirection() == adTopBottom) {
     if (Row() + span.Y + 1 < RowCount() - FixedFooters()) {
       SetRow(Row() + span.Y + 1);
@@ -110,9 +110,10 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
     }
     return false;
   }
-  if (Col() + span.X + 1 < endCol) {
+  const int pastArea = ShownColumnPastArea(CurrentDisplCol(), Row()).Index();
+  if (pastArea < endCol) {
     FlagScope simulated(simulatedClick_);
-    int col = Col() + span.X + 1;
+    int col = pastArea;
     while (col < endCol && !IsTabStop(col, Row())) ++col;
     if (col < endCol) {
       SetCol(col);

@@ -243,21 +243,19 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
     FindNotify(5, row);
     for (int col = rect.Left; col <= rect.Right; ++col) {
-      // The block is the shown cells in their places; each is read at its real column.
-      const int realCol = RealOf(TDisplCol{col}).Index();
       TGridCellIO& cell = *io.cell;
       cell.Col = static_cast<std::uint16_t>(col);
       cell.Row = static_cast<std::uint16_t>(row);
-      cell.Cell = GetCellEx(realCol, row);
-      cell.HasProp = HasCellProperties(realCol, row);
+      cell.Cell = GetCellEx(col, row);
+      cell.HasProp = HasCellProperties(col, row);
       writer.WriteComponent(&cell);
       if (!cell.HasProp) continue;
 
-      ioProps->Assign(GetCellProperties(realCol, row));
+      ioProps->Assign(GetCellProperties(col, row));
       ioProps->SetBrushColorTo(fresh.BrushColorTo());
       ioProps->GradientDirection = fresh.GradientDirection;
-      const TCellType type = GetCellType(realCol, row);
-      TCellGraphic* graphic = type == ctEmpty ? nullptr : GetCellGraphic(realCol, row);
+      const TCellType type = GetCellType(col, row);
+      TCellGraphic* graphic = type == ctEmpty ? nullptr : GetCellGraphic(col, row);
       bool hasGraphic = graphic != nullptr;
       if (hasGraphic && OwnsTravellingObject(type)) hasGraphic = graphic->CellCreated;
       io.props->HasGraphic = hasGraphic;

@@ -113,6 +113,8 @@ class TBaseGrid : public TObjStringGrid {
   // The shown cell where the area holding a shown cell is placed (its base cell's display column, or the
   // first shown column of the area when the base's own column is hidden).
   fw::TPoint ShownBaseCellOf(TDisplCol col, int row);
+  // The first shown column right of the area holding a shown cell (the next column outside an area).
+  TDisplCol ShownColumnPastArea(TDisplCol col, int row);
   bool IsBaseCell(int col, int row);
   // The cell has properties and spans of its own above 0 (any cell of a larger area).
   bool IsMergedCell(int col, int row);

@@ -106,6 +106,13 @@ fw::TPoint TBaseGrid::ShownBaseCellOf(TDisplCol col, int row) {
   return fw::TPoint{DisplColOf(base.Col).Index(), base.Row};
 }
 
+TDisplCol TBaseGrid::ShownColumnPastArea(TDisplCol col, int row) {
+  TRealCell base;
+  const TCellProperties* props = BasePropsOf(RealColOf(col), row, base);
+  if (props == nullptr || props->CellSpanX < 0) return TDisplCol{col.Index() + 1};
+  return DisplColOf(TRealCol{base.Col.Index() + props->CellSpanX + 1});
+}
+
 TCellProperties* TBaseGrid::BasePropsOf(TRealCol col, int row, TRealCell& base) {
   base = TRealCell{col, row};
   const TCellProperties* props = PropsAt(col.Index(), row);

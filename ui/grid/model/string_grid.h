@@ -1339,8 +1339,8 @@ class TVxStringGrid : public TBaseGrid,
   TGetEditWideTextEvent OnGetEditWideText;
 
   // Binary cell stream and clipboard
-  // Appends the records of the cells from rect's top-left to its bottom-right corner (inclusive, shown
-  // columns, each cell read at its real column) at the stream's position.
+  // Appends the records of the cells from rect's top-left to its bottom-right corner (inclusive) at the
+  // stream's position.
   void WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* stream);
   // Reads records from the stream's position to its end and places them with the block's first cell at
   // point (X column, Y row). A whole-grid block first resizes the grid; a malformed one raises
