@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/services/keystate.h"
+#include "tests/framework/ui_test_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -87,6 +88,17 @@ TEST_F(HiddenColumnAreasTest, AMergedAreaBesideOrAcrossAHiddenColumnIsEnteredAtI
     grid_->HideCellEditor();
     Hide({layout.Hidden});
     grid_->MergeCells(2, kRow, 3, 1);
+    // The area is painted in its base cell's colour over all its shown columns, and no further.
+    const auto green = static_cast<fw::TColor>(RGB(0, 0xC0, 0));
+    grid_->GetCellProperties(2, kRow)->SetBrushColor(green);
+    {
+      fw::testing::MemoryBitmap picture(grid_->Width(), grid_->Height());
+      grid_->PaintTo(picture.DC(), 0, 0);
+      const fw::TRect covered = grid_->CellRect(layout.LastDisplCol, kRow);
+      const fw::TRect after = grid_->CellRect(layout.LastDisplCol + 1, kRow);
+      EXPECT_EQ(picture.Pixel(covered.Left + 3, covered.Top + 3), green);
+      EXPECT_NE(picture.Pixel(after.Left + 3, after.Top + 3), green);
+    }
     // The area's covered part, the shown cell of real column 4, is clicked twice: the first click makes
     // the area's base cell current, the second edits it.
     Open(edNormal, OpenBy::Mouse, layout.LastDisplCol, kRow);
