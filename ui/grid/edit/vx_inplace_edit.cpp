@@ -518,7 +518,7 @@ void TVxInplaceEdit::WalkRight(WORD& Key) {
   const int row = grid_->Row();
   const int lastCol = grid_->ColCount() - 1 - grid_->FixedRightCols();
   if (col < lastCol) {
-    const int next = col + 1 + grid_->CellSpan(grid_->DisplToRealCol(col), row).X;
+    const int next = grid_->ShownColumnPastArea(TDisplCol{col}, row).Index();
     if (next <= lastCol && grid_->IsControlCell(grid_->DisplToRealCol(next), row)) {
       if (ValidateText()) {
         grid_->HideCellEditor();

@@ -113,7 +113,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
     }
   }
   if (key != VK_SPACE) return;
-  const fw::TPoint base = BaseCellOf(Col(), Row());
+  const fw::TPoint base = ShownBaseCellOf(CurrentDisplCol(), Row());
   if (IsFixed(base.X, base.Y)) return;
   bool allow = true;
   if (OnSelectCell) OnSelectCell(this, base.X, base.Y, allow);

@@ -91,7 +91,7 @@ void TVxStringGrid::WMLButtonDblClk(fw::TMessage& Message) {
     fw::TGridOptions options = Options();
     options.Include(fw::goEditing);
     SetOptions(options);
-    const fw::TPoint base = BaseCellOf(c, r);
+    const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, r);
     const fw::TRect baseRect = CellRect(base.X, base.Y);
     MouseDown(fw::mbLeft, fw::TShiftState{}, baseRect.Left + 4, baseRect.Top + 4);
     if (!EditorMode()) ShowCellEdit();
@@ -120,7 +120,7 @@ void TVxStringGrid::WMRButtonDown(fw::TMessage& Message) {
       bool canSelect = true;
       if (OnSelectCell) OnSelectCell(this, c, r, canSelect);
     } else {
-      const fw::TPoint base = BaseCellOf(c, r);
+      const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, r);
       const bool keepLeft = Navigation()->KeepHorizScroll();
       const int left = LeftCol();
       fw::PairedScope update;

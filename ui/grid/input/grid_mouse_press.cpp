@@ -132,7 +132,8 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
 
   const int origCol = c;
   const int origRow = r;
-  const fw::TPoint base = BaseCellOf(c, r);
+  // The shown cell of the merged area clicked; the area itself is found at the clicked cell's real column.
+  const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, r);
   c = base.X;
   r = base.Y;
   if (actions->CaretPositioning()) CaretPositionRequest = true;
@@ -178,7 +179,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
 
   if (PressCellKind(c, r, X, Y, single)) return;
 
-  if (!isFixed && !OnMouseDown && IsMergedCell(c, r)) {
+  if (!isFixed && !OnMouseDown && IsMergedCell(RealOf(TDisplCol{c}).Index(), r)) {
     const fw::TRect baseRect = CellRect(c, r);
     if (BiDiMode() == fw::bdLeftToRight) {
       X = baseRect.Left + 2;
@@ -269,7 +270,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   }
 
   PressCell(Message, c, r, origCol, origRow, X, Y);
-  if (IsMergedCell(c, r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) ShowCellEdit();
+  if (IsMergedCell(RealOf(TDisplCol{c}).Index(), r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) ShowCellEdit();
 
   if (direct && X >= cellRect.Left + kCellEdgeMargin && X <= cellRect.Right - kCellEdgeMargin && !IsControlCell(rc, r)) {
     if (dblClickOnly && alwaysDropDown) {
@@ -285,7 +286,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
     if (oldCol != c && OnColChanging) OnColChanging(this, oldCol, c, change);
     if ((oldRow != r || oldCol != c) && OnCellChanging) OnCellChanging(this, oldRow, oldCol, r, c, change);
     if (change) {
-      const bool origIsBase = IsBaseCell(origCol, origRow);
+      const bool origIsBase = IsBaseCell(RealOf(TDisplCol{origCol}).Index(), origRow);
       const int editCol = origIsBase ? origCol : c;
       const int editRow = origIsBase ? origRow : r;
       SetSelection(fw::TGridRect{editCol, editRow, editCol, editRow});

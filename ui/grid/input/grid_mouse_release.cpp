@@ -204,7 +204,7 @@ bool TVxStringGrid::ReleasePressedCell(int c, int r, int X, int Y) {
   if (enabled || noDisabledLook || fixedPressed) {
     if (!RowIsNode(pressed.Y)) SetButtonDown(pressed.X, pressed.Y, false);
     if (valid) {
-      const fw::TPoint base = BaseCellOf(c, r);
+      const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, r);
       const fw::TPoint pt{X, Y};
       const bool fixedRule = (FixedAsButtons && pressed.X < FixedCols()) || pressed.Y < FixedRows();
       // A normal cell's button counts only when the release is on the pressed cell itself.

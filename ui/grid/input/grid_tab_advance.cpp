@@ -70,7 +70,7 @@ void TVxStringGrid::TabAdvanceBackward() {
   }
   if (Col() > firstCol) {
     int col = Col() - 1;
-    while (col >= firstCol && !(IsTabStop(col, Row()) && IsBaseCell(col, Row()))) --col;
+    while (col >= firstCol && !(IsTabStop(col, Row()) && IsBaseCell(RealOf(TDisplCol{col}).Index(), Row()))) --col;
     if (col >= firstCol) {
       SetCol(col);
       return;
@@ -78,7 +78,7 @@ void TVxStringGrid::TabAdvanceBackward() {
     int last = LastTabStopCol(rowAbove);
     if (last < 0) last = firstCol;
     SetSelection(fw::TGridRect{last, rowAbove, last, rowAbove});
-    if (!IsBaseCell(Col(), Row())) MoveToBaseCell();
+    if (!IsBaseCell(GetRealCol(), Row())) MoveToBaseCell();
     return;
   }
   int col = lastCol;
@@ -95,7 +95,7 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
   const int firstCol = FirstAdvanceCol();
   const int endCol = ColCount() - VisibleFixedRightCols();
   const int lastRow = RowCount() - FixedFooters() - 1;
-  const fw::TPoint span = CellSpan(Col(), Row());
+  const fw::TPoint span = CellSpan(GetRealCol(), Row());
   if (Navigation()->TabAdvanceDirection() == adTopBottom) {
     if (Row() + span.Y + 1 < RowCount() - FixedFooters()) {
       SetRow(Row() + span.Y + 1);
@@ -110,9 +110,10 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
     }
     return false;
   }
-  if (Col() + span.X + 1 < endCol) {
+  const int pastArea = ShownColumnPastArea(CurrentDisplCol(), Row()).Index();
+  if (pastArea < endCol) {
     FlagScope simulated(simulatedClick_);
-    int col = Col() + span.X + 1;
+    int col = pastArea;
     while (col < endCol && !IsTabStop(col, Row())) ++col;
     if (col < endCol) {
       SetCol(col);
@@ -126,7 +127,7 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
       if (Navigation()->TabToNextAtEnd()) PostTabToParent();
     }
     simulated.Close();
-    return !IsBaseCell(Col(), Row());
+    return !IsBaseCell(GetRealCol(), Row());
   }
   if (IsLastRow()) {
     bool added = false;
@@ -152,7 +153,7 @@ bool TVxStringGrid::TabAdvanceStep(bool backward) {
   }
   const auto firstBaseTabStop = [&](int row) {
     for (int col = firstCol; col < ColCount(); ++col) {
-      if (IsBaseCell(col, row) && IsTabStop(col, row)) return col;
+      if (IsBaseCell(RealOf(TDisplCol{col}).Index(), row) && IsTabStop(col, row)) return col;
     }
     return -1;
   };

@@ -49,20 +49,25 @@ fw::TRect AsRect(const fw::TGridRect& r) { return fw::TRect{r.Left, r.Top, r.Rig
 void TVxStringGrid::ExtendSelectionToMerges() {
   fw::TGridRect selection = Selection();
   bool merged = false;
-  if (IsMergedCell(selection.Left, selection.Top)) {
+  // The selection is shown cells; the areas are found at their real columns and widened to where they show.
+  const TRealCol topLeft = RealOf(TDisplCol{selection.Left});
+  if (IsMergedCell(topLeft.Index(), selection.Top)) {
     merged = true;
-    const fw::TPoint base = BaseCellOf(selection.Left, selection.Top);
+    const fw::TPoint base = ShownBaseCellOf(TDisplCol{selection.Left}, selection.Top);
     selection.Left = std::min(selection.Left, base.X);
     selection.Top = std::min(selection.Top, base.Y);
   }
-  if (IsMergedCell(selection.Right, selection.Bottom)) {
+  const TRealCol bottomRight = RealOf(TDisplCol{selection.Right});
+  if (IsMergedCell(bottomRight.Index(), selection.Bottom)) {
     merged = true;
-    const fw::TPoint base = BaseCellOf(selection.Right, selection.Bottom);
-    const fw::TPoint span = CellSpan(selection.Right, selection.Bottom);
+    const TRealCell base = BaseCellOf(bottomRight, selection.Bottom);
+    const fw::TPoint span = CellSpan(bottomRight.Index(), selection.Bottom);
+    // The area's last shown column: the one before the first shown column past the area.
+    const int lastShown = DisplOf(TRealCol{base.Col.Index() + span.X + 1}).Index() - 1;
     // An area may reach past the grid's last row or column (rows of it filtered out or contracted since):
     // the selection stays inside the grid.
-    selection.Right = std::min(std::max(selection.Right, base.X + span.X), ColCount() - 1);
-    selection.Bottom = std::min(std::max(selection.Bottom, base.Y + span.Y), RowCount() - 1);
+    selection.Right = std::min(std::max(selection.Right, lastShown), ColCount() - 1);
+    selection.Bottom = std::min(std::max(selection.Bottom, base.Row + span.Y), RowCount() - 1);
   }
   if (merged) SetSelection(selection);
 }
@@ -93,7 +98,7 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
   const bool colFilter = MouseActions()->DisjunctColSelect() && disjunctOnly;
   auto rowIncluded = [&](int row) {
     if (!rowFilter) return true;
-    return GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row);
+    return ShownRowSelected(TDisplRow{row});
   };
   auto colIncluded = [&](int col) { return !colFilter || GetColSelect(col); };
   auto cellText = [&](int col, int row) {
@@ -147,14 +152,14 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
   {
     TClipboardSession session;
     fw::Clipboard()->SetAsText(text);
-    if (Navigation()->AllowRTFClipboard()) CopyRichTextToClipboard(range.Left, range.Top);
+    if (Navigation()->AllowRTFClipboard()) CopyRichTextToClipboard(RealOf(TDisplCol{range.Left}).Index(), range.Top);
     if (Navigation()->AllowFmtClipboard()) CopyCellsToClipboard(range);
   }
   FindNotify(2, -1);
 }
 
-void TVxStringGrid::CopyRichTextToClipboard(int col, int row) {
-  const std::string text = GetCellEx(col, row);
+void TVxStringGrid::CopyRichTextToClipboard(int realCol, int row) {
+  const std::string text = GetCellEx(TRealCol{realCol}, row);
   if (text.find("{\\") == std::string::npos) return;
   HGLOBAL block = CopyToGlobal(text.c_str(), text.size() + 1);
   if (block == nullptr) return;
@@ -195,7 +200,7 @@ void TVxStringGrid::ClipboardCutSelection() {
   };
   if (MouseActions()->DisjunctRowSelect()) {
     for (int row = FixedRows(); row < RowCount(); ++row) {
-      if (!GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row)) continue;
+      if (!ShownRowSelected(TDisplRow{row})) continue;
       keepingTheRaise([this, row] { ClearRows(row, 1); });
       if (ShowModified()->Enabled()) SetRowModified(row, true);
     }

@@ -65,8 +65,11 @@ void TVxStringGrid::ClipboardPasteSelection() {
   const bool oneColumn = width == 1;
   const bool oneRow = height == 1;
   if (n >= 2 && (oneColumn || oneRow)) {
-    const std::string a = GetCellEx(sel.Left, sel.Top);
-    const std::string b = oneColumn && !oneRow ? GetCellEx(sel.Left, sel.Top + 1) : GetCellEx(sel.Left + 1, sel.Top);
+    // The series starts from the first two cells the user sees: the second is the next shown column's.
+    const TDisplCol left{sel.Left};
+    const std::string a = GetCellEx(RealOf(left), sel.Top);
+    const std::string b = oneColumn && !oneRow ? GetCellEx(RealOf(left), sel.Top + 1)
+                                               : GetCellEx(RealOf(TDisplCol{sel.Left + 1}), sel.Top);
     const fw::TFormatSettings& fs = fw::FormatSettings;
     const bool dates = (LooksLikeDate(a) || Contains(a, fs.TimeSeparator)) &&
                        (LooksLikeDate(b) || Contains(b, fs.TimeSeparator));

@@ -284,7 +284,8 @@ bool TBaseGrid::HasCellBorderEvent() { return false; }
 void TBaseGrid::ResolveCellVisuals(int, int, TCellGradientDirection&, bool&, TVAlignment&, fw::TAlignment&, fw::TFont*,
                                    fw::TColor&, fw::TColor&, fw::TColor&, fw::TBrush*, bool, bool, bool,
                                    fw::TGridDrawState&) {}
-int TBaseGrid::DisplayColumnOf(int col) { return col; }
+int TBaseGrid::DisplayColumnOf(int realCol) { return realCol; }
+int TBaseGrid::RealColumnOf(int displCol) { return displCol; }
 int TBaseGrid::GetColCountEx() { return ColCount(); }
 
 }  // namespace ui

@@ -24,6 +24,7 @@
 #include "framework/graphics/font.h"
 #include "framework/rtl/exceptions.h"
 #include "ui/grid/model/cell_properties.h"
+#include "ui/grid/model/column_index.h"
 #include "ui/grid/model/obj_string_grid.h"
 
 namespace ui {
@@ -105,7 +106,15 @@ class TBaseGrid : public TObjStringGrid {
   void SetCellPropsUsed(bool value) { cellPropsUsed_ = value; }
 
   // ---- Merged cells ----------------------------------------------------------------------------------
-  fw::TPoint BaseCellOf(int col, int row);
+  // A merged area lives in the cell store: these queries take real columns (and give the base cell's real
+  // column); the geometry below takes shown columns and finds the area through the real one.
+  fw::TPoint BaseCellOf(int realCol, int row);
+  TRealCell BaseCellOf(TRealCol col, int row);
+  // The shown cell where the area holding a shown cell is placed (its base cell's display column, or the
+  // first shown column of the area when the base's own column is hidden).
+  fw::TPoint ShownBaseCellOf(TDisplCol col, int row);
+  // The first shown column right of the area holding a shown cell (the next column outside an area).
+  TDisplCol ShownColumnPastArea(TDisplCol col, int row);
   bool IsBaseCell(int col, int row);
   // The cell has properties and spans of its own above 0 (any cell of a larger area).
   bool IsMergedCell(int col, int row);
@@ -120,6 +129,7 @@ class TBaseGrid : public TObjStringGrid {
   int MergedAreaCount() const { return mergedAreaCount_; }
 
   // ---- Geometry --------------------------------------------------------------------------------------
+  // Shown columns from here on.
   // The cell's rectangle from the widths and heights alone, placed for the current LeftCol and TopRow
   // (outside the client area when scrolled out of view).
   fw::TRect CellRectFromSizes(int col, int row);
@@ -132,7 +142,8 @@ class TBaseGrid : public TObjStringGrid {
 
   // ---- Cell text -------------------------------------------------------------------------------------
   // The text of the cell's base cell, through the display-text events for rows below DataRowCount.
-  std::string GetCellEx(int col, int row);
+  std::string GetCellEx(int realCol, int row);
+  std::string GetCellEx(TRealCol col, int row) { return GetCellEx(col.Index(), row); }
   // Writes the base cell's text and repaints the area.
   void SetCellEx(int col, int row, const std::string& text);
 
@@ -209,7 +220,10 @@ class TBaseGrid : public TObjStringGrid {
                                   fw::TGridDrawState& state);
 
  public:
-  virtual int DisplayColumnOf(int col);
+  // The column maps: the base grid knows no hidden columns, so both give the column itself; a grid that
+  // hides columns maps a real column to its display column and back.
+  virtual int DisplayColumnOf(int realCol);
+  virtual int RealColumnOf(int displCol);
   // Makes the area of colCount x rowCount cells from (col, row) one cell shown by its top-left cell.
   // Earlier areas it overlaps are overwritten cell by cell; counts below 1 change no cell.
   virtual void MergeCells(int col, int row, int colCount, int rowCount);
@@ -245,10 +259,13 @@ class TBaseGrid : public TObjStringGrid {
 
  private:
   TCellProperties* NewCellProperties(int col, int row);
+  // The typed forms of the column maps; a column left of the grid stays as it is.
+  TRealCol RealColOf(TDisplCol col) { return TRealCol{col.Index() < 0 ? col.Index() : RealColumnOf(col.Index())}; }
+  TDisplCol DisplColOf(TRealCol col) { return TDisplCol{col.Index() < 0 ? col.Index() : DisplayColumnOf(col.Index())}; }
   // The rectangles of a merged area's base cell and far corner cell; false for a cell outside an area.
-  bool AreaCornerRects(int col, int row, fw::TRect& first, fw::TRect& last);
-  // The base cell's properties of a cell with properties; nullptr otherwise.
-  TCellProperties* BasePropsOf(int col, int row, fw::TPoint& base);
+  bool AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TRect& last);
+  // The base cell's properties of a cell with properties (base: the base cell's real column); nullptr otherwise.
+  TCellProperties* BasePropsOf(TRealCol col, int row, TRealCell& base);
   // Runs the user's object or graphic write with a blank in an empty cell, as the cell-object writers do.
   template <class Write>
   void WithNonEmptyText(int col, int row, Write write);

@@ -27,13 +27,13 @@ void TBaseGrid::TopLeftChanged() {
   const int lastRow = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);
   for (int col = 0; col < FixedCols(); ++col) {
     for (int row = TopRow(); row <= lastRow; ++row) {
-      if (IsMergedCell(col, row)) InvalidateCellArea(col, row);
+      if (IsMergedCell(RealColOf(TDisplCol{col}).Index(), row)) InvalidateCellArea(col, row);
     }
   }
   const int lastCol = std::min(LeftCol() + VisibleColCount(), ColCount() - 1);
   for (int row = 0; row < FixedRows(); ++row) {
     for (int col = LeftCol(); col <= lastCol; ++col) {
-      if (IsMergedCell(col, row)) InvalidateCellArea(col, row);
+      if (IsMergedCell(RealColOf(TDisplCol{col}).Index(), row)) InvalidateCellArea(col, row);
     }
   }
 }
@@ -43,23 +43,25 @@ void TBaseGrid::PlaceCurrent(int col, int row) {
 }
 
 void TBaseGrid::MoveToBaseCell() {
-  if (PropsAt(Col(), Row()) == nullptr) return;
-  const fw::TPoint base = BaseCellOf(Col(), Row());
+  if (PropsAt(RealColOf(TDisplCol{Col()}).Index(), Row()) == nullptr) return;
+  const fw::TPoint base = ShownBaseCellOf(TDisplCol{Col()}, Row());
   if (base.X != Col() || base.Y != Row()) MoveColRow(base.X, base.Y, true, true);
 }
 
 void TBaseGrid::LeaveAreaForward(bool columns) {
-  fw::TPoint base;
-  const TCellProperties* props = BasePropsOf(Col(), Row(), base);
+  TRealCell base;
+  const TCellProperties* props = BasePropsOf(RealColOf(TDisplCol{Col()}), Row(), base);
   if (props == nullptr) return;
   if (columns) {
-    const int last = base.X + props->CellSpanX;
-    if (last >= Col() && Col() < ColCount() - 1 && base.X < ColCount() - 1 && last < ColCount()) {
+    // The area's first and last shown columns.
+    const int first = DisplColOf(base.Col).Index();
+    const int last = DisplColOf(TRealCol{base.Col.Index() + props->CellSpanX + 1}).Index() - 1;
+    if (last >= Col() && Col() < ColCount() - 1 && first < ColCount() - 1 && last < ColCount()) {
       PlaceCurrent(last, Row());
     }
   } else {
-    const int last = base.Y + props->CellSpanY;
-    if (last >= Row() && Row() < RowCount() - 1 && base.Y < RowCount() - 1 && last < RowCount()) {
+    const int last = base.Row + props->CellSpanY;
+    if (last >= Row() && Row() < RowCount() - 1 && base.Row < RowCount() - 1 && last < RowCount()) {
       PlaceCurrent(Col(), last);
     }
   }
@@ -67,10 +69,11 @@ void TBaseGrid::LeaveAreaForward(bool columns) {
 
 void TBaseGrid::LeaveAreaBackward(bool columns) {
   // Only a current cell placed inside an area by other means: the step then starts from the area's edge.
-  fw::TPoint base;
-  if (BasePropsOf(Col(), Row(), base) == nullptr) return;
-  if (columns && base.X < Col()) PlaceCurrent(std::max(base.X, FixedCols()), Row());
-  if (!columns && base.Y < Row()) PlaceCurrent(Col(), std::max(base.Y, FixedRows()));
+  TRealCell base;
+  if (BasePropsOf(RealColOf(TDisplCol{Col()}), Row(), base) == nullptr) return;
+  const int first = DisplColOf(base.Col).Index();
+  if (columns && first < Col()) PlaceCurrent(std::max(first, FixedCols()), Row());
+  if (!columns && base.Row < Row()) PlaceCurrent(Col(), std::max(base.Row, FixedRows()));
 }
 
 void TBaseGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {

@@ -57,7 +57,7 @@ void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
     }
   }
   for (int c = col; c < col + colCount; ++c) {
-    for (int r = row; r < row + rowCount; ++r) InvalidateCellArea(c, r);
+    for (int r = row; r < row + rowCount; ++r) InvalidateCellArea(DisplayColumnOf(c), r);
   }
 }
 
@@ -67,7 +67,7 @@ void TBaseGrid::UnmergeCells(int col, int row) {
     own->IsBaseCell = true;
     own->CellSpanX = -1;
     own->CellSpanY = -1;
-    InvalidateCellArea(col, row);
+    InvalidateCellArea(DisplayColumnOf(col), row);
     return;
   }
   const fw::TPoint base = BaseCellOf(col, row);
@@ -83,23 +83,42 @@ void TBaseGrid::UnmergeCells(int col, int row) {
     }
   }
   for (int c = base.X; c <= base.X + spanX; ++c) {
-    for (int r = base.Y; r <= base.Y + spanY; ++r) InvalidateCellArea(c, r);
+    for (int r = base.Y; r <= base.Y + spanY; ++r) InvalidateCellArea(DisplayColumnOf(c), r);
   }
   --mergedAreaCount_;
 }
 
-fw::TPoint TBaseGrid::BaseCellOf(int col, int row) {
-  const TCellProperties* props = PropsAt(col, row);
-  if (props == nullptr || IsStrayAreaCell(*this, props, col, row)) return fw::TPoint{col, row};
-  return props->BaseCellFromSpans(col, row);
+TRealCell TBaseGrid::BaseCellOf(TRealCol col, int row) {
+  const int c = col.Index();
+  const TCellProperties* props = PropsAt(c, row);
+  if (props == nullptr || IsStrayAreaCell(*this, props, c, row)) return TRealCell{col, row};
+  const fw::TPoint base = props->BaseCellFromSpans(c, row);
+  return TRealCell{TRealCol{base.X}, base.Y};
 }
 
-TCellProperties* TBaseGrid::BasePropsOf(int col, int row, fw::TPoint& base) {
-  base = fw::TPoint{col, row};
-  const TCellProperties* props = PropsAt(col, row);
-  if (props == nullptr || IsStrayAreaCell(*this, props, col, row)) return nullptr;
-  base = props->BaseCellFromSpans(col, row);
-  return PropsAt(base.X, base.Y);
+fw::TPoint TBaseGrid::BaseCellOf(int realCol, int row) {
+  const TRealCell base = BaseCellOf(TRealCol{realCol}, row);
+  return fw::TPoint{base.Col.Index(), base.Row};
+}
+
+fw::TPoint TBaseGrid::ShownBaseCellOf(TDisplCol col, int row) {
+  const TRealCell base = BaseCellOf(RealColOf(col), row);
+  return fw::TPoint{DisplColOf(base.Col).Index(), base.Row};
+}
+
+TDisplCol TBaseGrid::ShownColumnPastArea(TDisplCol col, int row) {
+  TRealCell base;
+  const TCellProperties* props = BasePropsOf(RealColOf(col), row, base);
+  if (props == nullptr || props->CellSpanX < 0) return TDisplCol{col.Index() + 1};
+  return DisplColOf(TRealCol{base.Col.Index() + props->CellSpanX + 1});
+}
+
+TCellProperties* TBaseGrid::BasePropsOf(TRealCol col, int row, TRealCell& base) {
+  base = TRealCell{col, row};
+  const TCellProperties* props = PropsAt(col.Index(), row);
+  if (props == nullptr || IsStrayAreaCell(*this, props, col.Index(), row)) return nullptr;
+  base = BaseCellOf(col, row);
+  return PropsAt(base.Col.Index(), base.Row);
 }
 
 bool TBaseGrid::IsBaseCell(int col, int row) {
@@ -116,22 +135,22 @@ bool TBaseGrid::IsMergedCell(int col, int row) {
 bool TBaseGrid::IsXMergedCell(int col, int row) { return IsMergedCell(col, row) && !IsBaseCell(col, row); }
 
 bool TBaseGrid::SpansColumns(int col, int row) {
-  fw::TPoint base;
-  const TCellProperties* props = BasePropsOf(col, row, base);
+  TRealCell base;
+  const TCellProperties* props = BasePropsOf(TRealCol{col}, row, base);
   return props != nullptr && props->CellSpanX > 0;
 }
 
 bool TBaseGrid::SpansRows(int col, int row) {
-  fw::TPoint base;
-  const TCellProperties* props = BasePropsOf(col, row, base);
+  TRealCell base;
+  const TCellProperties* props = BasePropsOf(TRealCol{col}, row, base);
   return props != nullptr && props->CellSpanY > 0;
 }
 
 fw::TPoint TBaseGrid::CellSpan(int col, int row) {
   const TCellProperties* own = PropsAt(col, row);
   if (own == nullptr || own->CellSpanX == -1 || own->CellSpanY == -1) return fw::TPoint{0, 0};
-  fw::TPoint base;
-  const TCellProperties* props = BasePropsOf(col, row, base);
+  TRealCell base;
+  const TCellProperties* props = BasePropsOf(TRealCol{col}, row, base);
   return props != nullptr ? fw::TPoint{props->CellSpanX, props->CellSpanY} : fw::TPoint{0, 0};
 }
 
@@ -155,30 +174,36 @@ fw::TRect TBaseGrid::CellRectFromSizes(int col, int row) {
   return fw::TRect{x, y, x + std::max(ColWidths(col), 0), y + std::max(RowHeights(row), 0)};
 }
 
-bool TBaseGrid::AreaCornerRects(int col, int row, fw::TRect& first, fw::TRect& last) {
-  const TCellProperties* props = PropsAt(col, row);
+bool TBaseGrid::AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TRect& last) {
+  if (col.Index() < 0) return false;
+  const TRealCol realCol = RealColOf(col);
+  const TCellProperties* props = PropsAt(realCol.Index(), row);
   if (props == nullptr || (props->CellSpanX == -1 && props->CellSpanY == -1)) return false;
-  fw::TPoint base;
-  const TCellProperties* baseProps = BasePropsOf(col, row, base);
+  TRealCell base;
+  const TCellProperties* baseProps = BasePropsOf(realCol, row, base);
   // Spans that lead before the grid's first column or row make no area.
-  if (base.X < 0 || base.Y < 0) return false;
+  if (base.Col.Index() < 0 || base.Row < 0) return false;
   const int spanX = baseProps != nullptr ? std::max(baseProps->CellSpanX, 0) : 0;
   const int spanY = baseProps != nullptr ? std::max(baseProps->CellSpanY, 0) : 0;
-  // An area merged beyond the grid's present counts ends at its last column (row).
-  first = CellRectFromSizes(base.X, base.Y);
-  last = CellRectFromSizes(std::min(base.X + spanX, ColCount() - 1), std::min(base.Y + spanY, RowCount() - 1));
+  // The area is placed on the shown columns among its real ones: a hidden column inside takes no room, a
+  // hidden first or last column leaves the area to its shown ones. An area merged
+  // beyond the grid's present counts ends at its last column (row).
+  const int firstCol = DisplColOf(base.Col).Index();
+  const int lastCol = std::max(DisplColOf(TRealCol{base.Col.Index() + spanX + 1}).Index() - 1, firstCol);
+  first = CellRectFromSizes(firstCol, base.Row);
+  last = CellRectFromSizes(std::min(lastCol, ColCount() - 1), std::min(base.Row + spanY, RowCount() - 1));
   return true;
 }
 
 fw::TRect TBaseGrid::CellRectEx(int col, int row) {
   fw::TRect first;
   fw::TRect last;
-  if (AreaCornerRects(col, row, first, last)) {
+  if (AreaCornerRects(TDisplCol{col}, row, first, last)) {
     if (first.Width() == 0) first.Right += 1;
     if (last.Width() == 0) last.Left -= 1;
     return Union(first, last);
   }
-  const TCellProperties* props = PropsAt(col, row);
+  const TCellProperties* props = col >= 0 ? PropsAt(RealColOf(TDisplCol{col}).Index(), row) : nullptr;
   if (props != nullptr && props->Control != nullptr) return CellRectFromSizes(col, row);
   const fw::TRect shown = CellRect(col, row);
   return fw::TRect{shown.Left, shown.Top, shown.Left + ColWidths(col), shown.Top + RowHeights(row)};
@@ -187,7 +212,7 @@ fw::TRect TBaseGrid::CellRectEx(int col, int row) {
 fw::TPoint TBaseGrid::CellSize(int col, int row) {
   fw::TRect first;
   fw::TRect last;
-  if (!AreaCornerRects(col, row, first, last)) return fw::TPoint{ColWidths(col), RowHeights(row)};
+  if (!AreaCornerRects(TDisplCol{col}, row, first, last)) return fw::TPoint{ColWidths(col), RowHeights(row)};
   const fw::TRect area = Union(first, last);
   return fw::TPoint{area.Width(), area.Height()};
 }

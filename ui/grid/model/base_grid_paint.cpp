@@ -80,19 +80,22 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool paint
 
   // A merged area is painted from its base cell, once per pass. Background-only painting into another
   // canvas draws the base cell's background for every cell asked and leaves the pass alone.
-  TCellProperties* own = PropsAt(col, row);
+  // The cell's properties are found at its real column; the area is painted where it shows.
+  TCellProperties* own = PropsAt(RealColOf(TDisplCol{col}).Index(), row);
   if (own != nullptr && !own->IsBaseCell) {
-    fw::TPoint base;
-    TCellProperties* baseProps = BasePropsOf(col, row, base);
+    TRealCell base;
+    TCellProperties* baseProps = BasePropsOf(RealColOf(TDisplCol{col}), row, base);
     // Only a real base cell paints the area: spans that point at the cell itself or at another covered
-    // cell (a damaged block) leave the cell to paint alone instead of following them.
-    if (baseProps != nullptr && baseProps != own && baseProps->IsBaseCell) {
+    // cell (a damaged block) leave the cell to paint alone instead of following them. A base cell in a
+    // hidden column paints at the area's first shown column, which is the shown cell asked for.
+    const int baseCol = DisplColOf(base.Col).Index();
+    if (baseProps != nullptr && baseProps != own && baseProps->IsBaseCell && (baseCol != col || base.Row != row)) {
       if (!painting) {
-        RunCellPainter(canvas, base.X, base.Y, false, state, rect);
+        RunCellPainter(canvas, baseCol, base.Row, false, state, rect);
         return;
       }
       // The base cell stamps the pass when it paints.
-      if (baseProps->LastPaintPass != paintPass_) RunCellPainter(canvas, base.X, base.Y, true, state, rect);
+      if (baseProps->LastPaintPass != paintPass_) RunCellPainter(canvas, baseCol, base.Row, true, state, rect);
       return;
     }
   }

@@ -1,32 +1,31 @@
-// The two kinds of column index inside the grid. A real column counts hidden columns and addresses the
-// cell store (texts, properties, graphics, every event); a display column counts shown columns only and
-// is what the framework, the geometry, painting and the mouse use. The grid's helpers that take one kind
-// take it as one of these types, so that passing the other is a compile error; TVxStringGrid::RealOf and
-// TVxStringGrid::DisplOf are the only conversions. The raw index leaves a type only through Index(), at
-// the framework and public-member boundaries, where the name of the receiving parameter says its kind.
+// The two kinds of column index inside the grid, and of row index. A real column counts hidden columns and
+// addresses the cell store (texts, properties, graphics, every event); a display column counts shown columns
+// only and is what the framework, the geometry, painting and the mouse use. Rows the other way round: a
+// hidden row leaves the cell store, so a display row is a row of the grid and of the store, and a real row
+// counts the hidden rows too (what the row lists keep). The grid's helpers that take one kind take it as one
+// of these types, so that passing the other is a compile error; TVxStringGrid::RealOf and
+// TVxStringGrid::DisplOf are the only conversions. The raw index leaves a type only through Index(), at the
+// framework and public-member boundaries, where the name of the receiving parameter says its kind.
 #pragma once
 
 namespace ui {
 
-class TRealCol {
+// One kind of index: made only explicitly from an int, compared only with its own kind, no arithmetic.
+template <class Kind>
+class TKindedIndex {
  public:
-  constexpr explicit TRealCol(int index) : index_(index) {}
+  constexpr explicit TKindedIndex(int index) : index_(index) {}
   constexpr int Index() const { return index_; }
-  friend constexpr bool operator==(TRealCol, TRealCol) = default;
+  friend constexpr bool operator==(TKindedIndex, TKindedIndex) = default;
 
  private:
   int index_;
 };
 
-class TDisplCol {
- public:
-  constexpr explicit TDisplCol(int index) : index_(index) {}
-  constexpr int Index() const { return index_; }
-  friend constexpr bool operator==(TDisplCol, TDisplCol) = default;
-
- private:
-  int index_;
-};
+using TRealCol = TKindedIndex<struct RealColumnKind>;
+using TDisplCol = TKindedIndex<struct DisplayColumnKind>;
+using TRealRow = TKindedIndex<struct RealRowKind>;
+using TDisplRow = TKindedIndex<struct DisplayRowKind>;
 
 // A cell of the store: a real column and a row of the grid.
 struct TRealCell {

@@ -16,10 +16,10 @@ namespace ui {
 
 bool TVxStringGrid::StepAdvance(int& col, int& row, bool forward) {
   const int lastNormalRow = RowCount() - FixedFooters() - 1;
-  const fw::TPoint span = CellSpan(col, row);
+  const int pastArea = ShownColumnPastArea(TDisplCol{col}, row).Index();
   if (forward && Navigation()->AdvanceDirection() == adLeftRight) {
-    if (col + span.X < ColCount() - VisibleFixedRightCols() - 1) {
-      col += span.X + 1;
+    if (pastArea < ColCount() - VisibleFixedRightCols()) {
+      col = pastArea;
     } else if (row + 1 != RowCount() - FixedFooters()) {
       ++row;
       col = FirstAdvanceCol();
@@ -47,7 +47,7 @@ bool TVxStringGrid::StepAdvance(int& col, int& row, bool forward) {
         if (++col >= ColCount()) col = FirstAdvanceCol();
       } else if (Navigation()->AdvanceInsert()) {
         fw::TCustomGrid::SetColCount(ColCount() + 1);
-        col += span.X + 1;
+        col = pastArea;
         row = FixedRows();
         if (OnAutoInsertCol) OnAutoInsertCol(this, ColCount() - FixedRightCols() - 1);
       } else {

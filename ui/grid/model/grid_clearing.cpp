@@ -54,9 +54,8 @@ void TVxStringGrid::ClearCols(int col, int count) {
 
 void TVxStringGrid::ClearSelection() {
   if (MouseActions()->DisjunctRowSelect()) {
-    const bool persistent = MouseActions()->RowSelectPersistent();
     for (int row = FixedRows(); row < RowCount(); ++row) {
-      if (GetRowSelect(persistent ? DisplToRealRow(row) : row)) ClearRows(row, 1);
+      if (ShownRowSelected(TDisplRow{row})) ClearRows(row, 1);
     }
   } else if (MouseActions()->DisjunctColSelect()) {
     for (int col = FixedCols(); col < ColCount(); ++col) {

@@ -67,7 +67,7 @@ bool TVxStringGrid::IsSelected(int col, int row) {
   if (row < FixedRows() || col < FixedCols()) return false;
   if (MouseActions()->DisjunctCellSelect()) return disjunctCells_->HasValue(CellKey(col, row));
   if (MouseActions()->DisjunctRowSelect()) {
-    return GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row);
+    return ShownRowSelected(TDisplRow{row});
   }
   if (MouseActions()->DisjunctColSelect()) return GetColSelect(col);
   const fw::TGridRect range = GetSelection();
@@ -84,7 +84,7 @@ void TVxStringGrid::GetSelectionAsText(std::string& text) {
   std::vector<int> rows;
   if (MouseActions()->DisjunctRowSelect()) {
     for (int row = FixedRows(); row < RowCount(); ++row) {
-      if (GetRowSelect(MouseActions()->RowSelectPersistent() ? DisplToRealRow(row) : row)) rows.push_back(row);
+      if (ShownRowSelected(TDisplRow{row})) rows.push_back(row);
     }
   } else {
     for (int row = range.Top; row <= range.Bottom; ++row) rows.push_back(row);
@@ -93,11 +93,13 @@ void TVxStringGrid::GetSelectionAsText(std::string& text) {
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) text += "\r\n";
     for (int col = range.Left; col <= range.Right; ++col) {
-      std::string cell = GetCellEx(col, rows[i]);
+      // The selection is shown columns; the text is the cell's at its real column.
+      const TRealCol realCol = RealOf(TDisplCol{col});
+      std::string cell = GetCellEx(realCol, rows[i]);
       // A rich-text cell goes as the plain text the rich-text control shows.
       if (cell.find("{\\") != std::string::npos) {
         if (TVxRichEdit* renderer = GetRichRenderer()) {
-          LoadCellIntoRichEdit(col, rows[i], renderer);
+          LoadCellIntoRichEdit(realCol.Index(), rows[i], renderer);
           cell = renderer->Text();
         }
       }

@@ -25,9 +25,12 @@ void RepaintSelectionRow(TVxStringGrid& grid, int key) {
   if (row >= 0 && row < grid.RowCount()) grid.RepaintRow(row);
 }
 
-// A column flag's key is a display column; one past a reduced column count has nothing to repaint.
-void RepaintSelectionCol(TVxStringGrid& grid, int col) {
-  if (col >= 0 && col < grid.ColCount()) grid.RepaintCol(col);
+// A column flag's key is a real column; a hidden one, or one past a reduced column count, has nothing to
+// repaint.
+void RepaintSelectionCol(TVxStringGrid& grid, TRealCol col) {
+  if (col.Index() < 0 || grid.IsHiddenColumn(col.Index())) return;
+  const TDisplCol shown = grid.DisplOf(col);
+  if (shown.Index() < grid.ColCount()) grid.RepaintCol(shown.Index());
 }
 
 }  // namespace
@@ -67,17 +70,25 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
   if (OnRowDisjunctSelected) OnRowDisjunctSelected(this, row);
 }
 
-bool TVxStringGrid::GetColSelect(int col) {
-  if (col < 0 || col >= ColCount()) throw EVxGridError("Invalid column accessed");
-  GrowTo(colSelectFlags_, col + 1);
-  return colSelectFlags_.Items(col) != nullptr;
+bool TVxStringGrid::ShownRowSelected(TDisplRow row) {
+  return GetRowSelect(MouseActions()->RowSelectPersistent() ? RealOf(row).Index() : row.Index());
 }
 
-void TVxStringGrid::SetColSelect(int col, bool selected) {
-  if (col < 0 || col >= ColCount()) throw EVxGridError("Invalid column accessed");
-  GrowTo(colSelectFlags_, col + 1);
-  if ((colSelectFlags_.Items(col) != nullptr) != selected) RepaintSelectionCol(*this, col);
-  colSelectFlags_.SetItems(col, selected ? kFlagSet : nullptr);
+bool TVxStringGrid::ColSelected(TRealCol col) const {
+  return col.Index() >= 0 && col.Index() < colSelectFlags_.Count() && colSelectFlags_.Items(col.Index()) != nullptr;
+}
+
+bool TVxStringGrid::GetColSelect(int displCol) {
+  if (displCol < 0 || displCol >= ColCount()) throw EVxGridError("Invalid column accessed");
+  return ColSelected(RealOf(TDisplCol{displCol}));
+}
+
+void TVxStringGrid::SetColSelect(int displCol, bool selected) {
+  if (displCol < 0 || displCol >= ColCount()) throw EVxGridError("Invalid column accessed");
+  const TRealCol col = RealOf(TDisplCol{displCol});
+  GrowTo(colSelectFlags_, col.Index() + 1);
+  if (ColSelected(col) != selected) RepaintSelectionCol(*this, col);
+  colSelectFlags_.SetItems(col.Index(), selected ? kFlagSet : nullptr);
 }
 
 void TVxStringGrid::ClearRowSelect() {
@@ -92,7 +103,7 @@ void TVxStringGrid::ClearRowSelect() {
 void TVxStringGrid::ClearColSelect() {
   for (int col = 0; col < colSelectFlags_.Count(); ++col) {
     if (colSelectFlags_.Items(col) == nullptr) continue;
-    RepaintSelectionCol(*this, col);
+    RepaintSelectionCol(*this, TRealCol{col});
     colSelectFlags_.SetItems(col, nullptr);
   }
 }

@@ -279,6 +279,7 @@ class TVxStringGrid : public TBaseGrid,
   int RealToDisplCol(int realCol) const;
   int DisplToRealCol(int displCol) const;
   int DisplayColumnOf(int realCol) override { return RealToDisplCol(realCol); }
+  int RealColumnOf(int displCol) override { return DisplToRealCol(displCol); }
   int RealColIndex(int displCol) const { return DisplToRealCol(displCol); }
   // The typed forms of the two maps (column_index.h): the only conversions between the two kinds.
   TRealCol RealOf(TDisplCol col) const { return TRealCol{DisplToRealCol(col.Index())}; }
@@ -309,6 +310,8 @@ class TVxStringGrid : public TBaseGrid,
   int DisplToRealRow(int row) const;
   int RealToDisplRow(int row) const;
   int RealRowIndex(int row) const { return DisplToRealRow(row); }
+  TRealRow RealOf(TDisplRow row) const { return TRealRow{DisplToRealRow(row.Index())}; }
+  TDisplRow DisplOf(TRealRow row) const { return TDisplRow{RealToDisplRow(row.Index())}; }
   int DisplRowIndex(int row) const { return RealToDisplRow(row); }
   bool IsHiddenRow(int row) const;
   // The same test through a list of the hidden rows' indices, made on the first call (when list is
@@ -336,8 +339,15 @@ class TVxStringGrid : public TBaseGrid,
   // the selected cells as keys (column in the low 16 bits, row in the high 16 bits).
   bool GetRowSelect(int row);
   void SetRowSelect(int row, bool selected);
-  bool GetColSelect(int col);
-  void SetColSelect(int col, bool selected);
+  // The column flags are kept by real column, so that a selected column stays selected while columns
+  // before it are hidden or shown again; these two take a shown column.
+  bool GetColSelect(int displCol);
+  void SetColSelect(int displCol, bool selected);
+  // A column's flag by real column: false for a column the flags never reached; never raises.
+  bool ColSelected(TRealCol col) const;
+  // Whether a shown row is in the disjunct row selection: its flag is kept by real row with persistent row
+  // selection, by the row of the grid otherwise.
+  bool ShownRowSelected(TDisplRow row);
   void ClearRowSelect();
   void ClearColSelect();
   void SelectionToRowSelect(bool all);
@@ -1372,7 +1382,8 @@ class TVxStringGrid : public TBaseGrid,
   void ClipboardPasteSelection();
   // Puts the range on the clipboard as text and, as the navigation settings ask, rich text and cells.
   void CopyRangeToClipboard(const TGridRect& range, bool disjunctOnly);
-  void CopyRichTextToClipboard(int col, int row);
+  // The cell's text as rich text, when it is rich text.
+  void CopyRichTextToClipboard(int realCol, int row);
   // The range's cell block as "TVxStringGrid Cells", exactly the stream's bytes.
   void CopyCellsToClipboard(const TGridRect& range);
   void ExtendSelectionToMerges();

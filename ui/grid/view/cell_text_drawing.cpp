@@ -155,7 +155,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw:
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.
   const bool normalCell = !fixed && row >= q.TBaseGrid::FixedRows();
   const bool outsideDisjunct = (q.MouseActions()->DisjunctRowSelect() && !q.GetRowSelect(row)) ||
-                               (q.MouseActions()->DisjunctColSelect() && !q.GetColSelect(realCol));
+                               (q.MouseActions()->DisjunctColSelect() && !q.ColSelected(TRealCol{realCol}));
   if (normalCell && outsideDisjunct && !q.DisjunctRestart()) {
     canvas->Brush()->SetColor(q.Color());
     canvas->Font()->SetColor(q.Font()->Color());

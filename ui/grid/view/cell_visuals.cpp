@@ -156,7 +156,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
 
     // 13. Disjunct columns.
     if (actions->DisjunctColSelect() && selectable) {
-      const bool listed = GetColSelect(realCol) && !(dragging && col == Col());
+      const bool listed = ColSelected(TRealCol{realCol}) && !(dragging && col == Col());
       if (listed) {
         b->SetColor(SelectionColor());
         showSelected(true);

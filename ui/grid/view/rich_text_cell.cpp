@@ -36,7 +36,7 @@ void TVxStringGrid::DrawRichTextCell(int col, int row, const fw::TRect& rect, fw
   const bool inRange = displayCol >= selection.Left && displayCol <= selection.Right && row >= selection.Top &&
                        row <= selection.Bottom && !(displayCol == Col() && row == Row() && Focused());
   const bool disjunct = (MouseActions()->DisjunctRowSelect() && GetRowSelect(row)) ||
-                        (MouseActions()->DisjunctColSelect() && GetColSelect(col));
+                        (MouseActions()->DisjunctColSelect() && ColSelected(TRealCol{col}));
   if ((inRange || disjunct) && SelectionTextColor != kColorNotSet && !SelectionRTFKeep &&
       GetMapMode(dc) == MM_TEXT) {
     SendMessageA(window, EM_SETSEL, 0, -1);

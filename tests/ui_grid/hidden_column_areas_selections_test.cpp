@@ -1,0 +1,184 @@
+// Merged areas, selection texts, the smart fill, the rich-text copy and the disjunct column flags beside
+// hidden columns, through real messages: each reads and keeps cells by their real column and places them
+// where they show.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/services/keystate.h"
+#include "tests/framework/ui_test_support.h"
+#include "tests/ui_grid/hidden_column_edit_fixture.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
+
+namespace ui::testing {
+namespace {
+
+class HiddenColumnAreasTest : public HiddenColumnEditTest {
+ protected:
+  // Every cell holds its real address and the listed real columns are hidden.
+  void Hide(const std::vector<int>& hidden) {
+    Arrange(HiddenLayout{"", hidden, 1, 1, 0});
+    grid_->SetCells(1, 0, Address(1, 0));
+  }
+  fw::TPoint Middle(int displCol, int row) {
+    const fw::TRect r = grid_->CellRect(displCol, row);
+    return fw::TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  }
+  // A selection drawn with the mouse from one shown cell to another.
+  void Drag(int fromCol, int fromRow, int toCol, int toRow) {
+    // A press in the current cell would edit it.
+    if (grid_->Col() == fromCol && grid_->Row() == fromRow) grid_->MoveToCell(toCol, toRow);
+    const fw::TPoint from = Middle(fromCol, fromRow);
+    const fw::TPoint to = Middle(toCol, toRow);
+    SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.X, from.Y));
+    SendMessageA(grid_->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.X, to.Y));
+    SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(to.X, to.Y));
+    ProcessMessages();
+  }
+  // A key pressed on the grid with Ctrl held for the key-state service.
+  void PressWithControl(WORD key) {
+    const fw::ServiceDouble<SHORT(int)> ctrl(fw::KeyState,
+                                            [](int k) -> SHORT { return k == VK_CONTROL ? SHORT(-32768) : 0; });
+    SendMessageA(grid_->Handle(), WM_KEYDOWN, key, 1);
+    SendMessageA(grid_->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    ProcessMessages();
+  }
+  static void PutClipboardText(const std::string& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    std::memcpy(GlobalLock(block), text.c_str(), text.size() + 1);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    CloseClipboard();
+  }
+  static std::string ClipboardFormat(UINT format) {
+    std::string text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE block = GetClipboardData(format)) {
+      text = static_cast<const char*>(GlobalLock(block));
+      GlobalUnlock(block);
+    }
+    CloseClipboard();
+    return text;
+  }
+};
+
+// A merged area in a normal row, with a column hidden left of it or inside it.
+struct AreaLayout {
+  const char* Name;
+  int Hidden;         // the hidden real column
+  int BaseDisplCol;   // where the area starts showing (its base cell is real column 2)
+  int LastDisplCol;   // its last shown column (real column 4)
+};
+
+TEST_F(HiddenColumnAreasTest, AMergedAreaBesideOrAcrossAHiddenColumnIsEnteredAtItsBaseAndEditedWhole) {
+  const AreaLayout layouts[] = {
+      {"hidden left of the area", 1, 1, 3},
+      {"hidden inside the area", 3, 2, 3},
+  };
+  constexpr int kRow = 2;
+  for (const AreaLayout& layout : layouts) {
+    SCOPED_TRACE(layout.Name);
+    grid_->HideCellEditor();
+    Hide({layout.Hidden});
+    grid_->MergeCells(2, kRow, 3, 1);
+    // The area is painted in its base cell's colour over all its shown columns, and no further.
+    const auto green = static_cast<fw::TColor>(RGB(0, 0xC0, 0));
+    grid_->GetCellProperties(2, kRow)->SetBrushColor(green);
+    {
+      fw::testing::MemoryBitmap picture(grid_->Width(), grid_->Height());
+      grid_->PaintTo(picture.DC(), 0, 0);
+      const fw::TRect covered = grid_->CellRect(layout.LastDisplCol, kRow);
+      const fw::TRect after = grid_->CellRect(layout.LastDisplCol + 1, kRow);
+      EXPECT_EQ(picture.Pixel(covered.Left + 3, covered.Top + 3), green);
+      EXPECT_NE(picture.Pixel(after.Left + 3, after.Top + 3), green);
+    }
+    // The area's covered part, the shown cell of real column 4, is clicked twice: the first click makes
+    // the area's base cell current, the second edits it.
+    Open(edNormal, OpenBy::Mouse, layout.LastDisplCol, kRow);
+    EXPECT_EQ(grid_->Col(), layout.BaseDisplCol);
+    EXPECT_EQ(grid_->GetRealCol(), 2);
+    ASSERT_TRUE(grid_->Editing());
+    ASSERT_FALSE(askedCols_.empty());
+    for (int asked : askedCols_) EXPECT_EQ(asked, 2);
+    HWND editor = FocusedEditor();
+    ASSERT_NE(editor, nullptr);
+    const fw::TRect placed = RectInGrid(editor);
+    EXPECT_EQ(placed.Left, grid_->CellRect(layout.BaseDisplCol, kRow).Left);
+    EXPECT_EQ(placed.Right, grid_->CellRect(layout.LastDisplCol, kRow).Right - 1);
+    // The area's rectangle covers the same shown columns from any of its shown cells.
+    const fw::TRect area = grid_->CellRectEx(layout.LastDisplCol, kRow);
+    EXPECT_EQ(area.Left, placed.Left);
+    EXPECT_EQ(area.Right, grid_->CellRect(layout.LastDisplCol, kRow).Right);
+    grid_->HideCellEditor();
+    grid_->UnmergeCells(2, kRow);
+  }
+}
+
+TEST_F(HiddenColumnAreasTest, TheSelectionTextsAndTheSmartFillTakeTheCellsTheUserSees) {
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goRangeSelect});
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->Navigation()->SetAllowSmartClipboard(true);
+  grid_->Navigation()->SetAllowRTFClipboard(true);
+  Hide({1});
+
+  // The text an OLE drag of the selection carries.
+  Drag(1, 1, 2, 2);
+  ASSERT_EQ(grid_->Selection(), (fw::TGridRect{1, 1, 2, 2}));
+  std::string dragged;
+  grid_->GetSelectionAsText(dragged);
+  EXPECT_EQ(dragged, "c2r1\tc3r1\r\nc2r2\tc3r2");
+
+  // The rich-text copy of the selection's first cell.
+  const std::string rich = "{\\rtf1\\ansi shown}";
+  grid_->SetCells(2, 3, rich);
+  Drag(1, 3, 2, 3);
+  PressWithControl('C');
+  EXPECT_EQ(ClipboardFormat(RegisterClipboardFormatA("Rich Text Format")), rich);
+
+  // The smart fill continues the series of the first two shown cells; the hidden cell keeps its text.
+  PutClipboardText("1\t2");
+  Drag(1, 4, 4, 4);
+  ASSERT_EQ(grid_->Selection(), (fw::TGridRect{1, 4, 4, 4}));
+  PressWithControl('V');
+  EXPECT_EQ((std::vector<std::string>{grid_->Cells(1, 4), grid_->Cells(2, 4), grid_->Cells(3, 4), grid_->Cells(4, 4),
+                                      grid_->Cells(5, 4)}),
+            (std::vector<std::string>{"c1r4", "1", "2", "3", "4"}));
+}
+
+TEST_F(HiddenColumnAreasTest, ADisjunctColumnFlagKeepsItsRealColumnWhileAColumnBeforeItIsHidden) {
+  grid_->MouseActions()->SetDisjunctColSelect(true);
+  Hide({});
+  grid_->MoveToCell(kCols - 2, 2);
+  grid_->SetFocus();
+  // Right to the last column selects it alone.
+  Key(grid_->Handle(), VK_RIGHT);
+  ASSERT_EQ(grid_->Col(), kCols - 1);
+  ASSERT_TRUE(grid_->GetColSelect(kCols - 1));
+
+  grid_->HideColumn(1);
+  // The selected column is still the last shown one; the painter reads its flag too.
+  EXPECT_TRUE(grid_->GetColSelect(grid_->ColCount() - 1));
+  EXPECT_FALSE(grid_->GetColSelect(1));
+  UpdateWindow(grid_->Handle());
+
+  // A plain click selects the clicked column alone.
+  ClickCell(2, 3);
+  EXPECT_TRUE(grid_->GetColSelect(2));
+  EXPECT_FALSE(grid_->GetColSelect(grid_->ColCount() - 1));
+  EXPECT_THROW(grid_->GetColSelect(grid_->ColCount()), EVxGridError);
+
+  // Shown again, the hidden column comes back unselected.
+  grid_->UnHideColumn(1);
+  EXPECT_FALSE(grid_->GetColSelect(1));
+  EXPECT_TRUE(grid_->GetColSelect(3));
+}
+
+}  // namespace
+}  // namespace ui::testing
