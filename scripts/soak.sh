@@ -11,7 +11,7 @@
 #   --seconds N  the whole soak's time: each source gets an equal share, the long run a double one
 #   --count N    inputs per source instead (the long run: actions); without either, the test suite's counts
 #   --seed S     the generators' seed (default: each source's own fixed seed, as in the test suite)
-#   --hang-seconds N  the scenario sources' bound on one scenario (default 120): one that takes longer is a hang,
+#   --hang-seconds N  the scenario sources' bound on one scenario (default 60): one that takes longer is a hang,
 #                it is saved and shortened like a failure, and the soak goes on with the next scenario
 # A failing input is saved in build/x86_64/soak/ as <source>-<seed>-<index>.bin; the same run again with
 # TRELVIK_SOAK_FIRST=<index> and --count 1 --seed <seed> tries that input alone. A hang ends the test program:
@@ -40,7 +40,7 @@ dropdown-scenarios ui_dropdown_scenarios_tests DropDownScenarios.RandomScenarios
 longrun     program_e2e_tests   LongRun.*
 "
 
-seconds=0 count=0 seed="" hang_seconds=120
+seconds=0 count=0 seed="" hang_seconds=60
 chosen=()
 while [ $# -gt 0 ]; do
   case "$1" in
