@@ -324,9 +324,14 @@ class Run {
   void Check(const std::string& after) {
     std::ostringstream problem;
     if (!stray_.empty()) problem << "an exception reached the application: \"" << stray_.front() << "\"";
-    // Each exception of the handler reaches the application (or the program's call) once.
-    if (problem.str().empty() && seen_ != thrown_)
+    // An action whose handler raised lets one of its exceptions reach the application (or the program's call):
+    // one raised while the control puts its state right after another is dropped, so the first goes on.
+    if (problem.str().empty() && thrown_ > checkedThrown_ && seen_ == checkedSeen_)
+      problem << "the handler raised " << thrown_ - checkedThrown_ << " times, the application saw none";
+    if (problem.str().empty() && seen_ > thrown_)
       problem << "the handler raised " << thrown_ << " times, the application saw " << seen_;
+    checkedThrown_ = thrown_;
+    checkedSeen_ = seen_;
     if (problem.str().empty()) {
       if (!control_->HandleAllocated() || !IsWindow(control_->Handle())) problem << "the control has no window";
     }
@@ -447,6 +452,8 @@ class Run {
   int thrown_ = 0;
   int seen_ = 0;
   int checkedOpen_ = 0;
+  int checkedThrown_ = 0;
+  int checkedSeen_ = 0;
   std::string lastText_;
   std::vector<std::string> stray_;
 };

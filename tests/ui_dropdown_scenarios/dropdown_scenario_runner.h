@@ -1,7 +1,7 @@
 // Runs a drop-down scenario: makes its control on a shown form beside a plain edit, sets its handlers (the
 // scenario's one raising on every n-th call), does the actions one by one as a user (window messages) or a
 // calling program (the control's members) does them, and after each checks what every state must keep: no
-// exception but the handler's own reached the application, and that one once; the control and its open
+// exception but the handler's own reached the application, and one of those when it raised; the control and its open
 // pop-up paint; the "dropped down" answer is whether the pop-up window is shown; the text the window shows is
 // the control's text and the picker's value agrees with it; the focus is on a window that can hold it. At the
 // end the control must still open and close. The first failure ends the run.
