@@ -72,7 +72,7 @@ std::string ToText(const Scenario& s) {
   out << "control " << KindName(s.kind) << " editor " << (s.editorEnabled ? 1 : 0) << " header "
       << (s.header ? 1 : 0) << " footer " << (s.footer ? 1 : 0) << "\n";
   if (s.raiseIn >= 0) out << "raise " << HandlerName(static_cast<Handler>(s.raiseIn)) << " " << s.raiseEvery << "\n";
-  if (!s.knownFault.empty()) out << "known " << s.knownFault << "\n";
+  if (!s.knownFault.empty()) out << "known-fault " << s.knownFault << "\n";
   for (const Action& a : s.actions) {
     out << "do " << ActName(a.kind) << " " << a.a << " " << a.b;
     if (!a.text.empty()) out << " " << a.text;
@@ -109,7 +109,7 @@ bool FromText(const std::string& text, Scenario& s, std::string& error) {
       Handler h = Handler::Change;
       ok = static_cast<bool>(words >> handler >> s.raiseEvery) && FromName(handler, kHandlerNames, h);
       s.raiseIn = static_cast<int>(h);
-    } else if (word == "known") {
+    } else if (word == "known-fault") {
       std::getline(words >> std::ws, s.knownFault);
     } else if (word == "do") {
       Action a;

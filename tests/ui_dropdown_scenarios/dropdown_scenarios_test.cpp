@@ -93,6 +93,24 @@ TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
   }
 }
 
+// A saved scenario reads back as the one that was run (texts with spaces, empty texts, every act and handler).
+TEST(DropDownScenarioText, GeneratedScenariosReadBackFromTheirText) {
+  for (int index = 0; index < 200; ++index) {
+    Scenario written = Generate(kSuiteSeed, index, kActionsPerScenario);
+    if (index % 3 == 0) written.knownFault = "a fault other work mends";
+    Scenario read;
+    std::string error;
+    ASSERT_TRUE(FromText(ToText(written), read, error)) << error;
+    EXPECT_EQ(ToText(read), ToText(written));
+    EXPECT_EQ(read.actions.size(), written.actions.size());
+  }
+  Scenario read;
+  std::string error;
+  EXPECT_FALSE(FromText("control sofa editor 1 header 0 footer 0\n", read, error));
+  EXPECT_FALSE(FromText("do jump 1 2\n", read, error));
+  EXPECT_NE(error.find("line 1"), std::string::npos);
+}
+
 // Each file is a scenario that once failed, shortened to the actions that made it fail.
 TEST_F(DropDownScenarios, ReplayFilesRunClean) {
   std::vector<std::string> stillKnown;
