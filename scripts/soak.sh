@@ -5,13 +5,18 @@
 # what was checked, and for the long run the program's handles, GDI and USER objects and working set at start
 # and end.
 #
-# Usage: scripts/soak.sh [--seconds N] [--count N] [--seed S] [SOURCE...]
-#   SOURCE: html reports simconnect files tcp joystick ini grid-streams grid-scenarios longrun (default: all of them)
+# Usage: scripts/soak.sh [--seconds N] [--count N] [--seed S] [--hang-seconds N] [SOURCE...]
+#   SOURCE: html reports simconnect files tcp joystick ini grid-streams grid-scenarios dropdown-scenarios longrun
+#           (default: all of them)
 #   --seconds N  the whole soak's time: each source gets an equal share, the long run a double one
 #   --count N    inputs per source instead (the long run: actions); without either, the test suite's counts
 #   --seed S     the generators' seed (default: each source's own fixed seed, as in the test suite)
+#   --hang-seconds N  the scenario sources' bound on one scenario (default 60): one that takes longer is a hang,
+#                it is saved and shortened like a failure, and the soak goes on with the next scenario
 # A failing input is saved in build/x86_64/soak/ as <source>-<seed>-<index>.bin; the same run again with
-# TRELVIK_SOAK_FIRST=<index> and --count 1 --seed <seed> tries that input alone.
+# TRELVIK_SOAK_FIRST=<index> and --count 1 --seed <seed> tries that input alone. A hang ends the test program:
+# its scenario is shortened by running the program again on it (TRELVIK_SCENARIO_SHORTEN, its trials kept in
+# <input>.journal so a trial that hangs again is not lost), and the source starts again after it.
 # Exit status: 0 when every source ran clean, 1 when any failed, 2 for a wrong option.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +25,7 @@ prefix="$build/soak-prefix"
 saved="$build/soak"
 
 # One line per source: name, test program, the test that is its generator ("-": a soak program of its own,
-# given the options as arguments).
+# given the options as arguments), and whether a scenario of it that takes too long is a hang ("hang").
 sources_table="
 html        html_soak           -
 reports     boardapi_dll_tests  ReportsSoakTest.*
@@ -30,18 +35,20 @@ tcp         controller_tests    TcpRecordsSoakTest.*
 joystick    controller_tests    AxisChannelsTest.StatesAndAssignmentsAtAndBeyondTheirRangesAreSurvived
 ini         framework_tests     IniFileProfileTest.GeneratedFilesReadAndWriteAsTheProfileFunctionsDo
 grid-streams ui_grid_tests      GridStreamsSoakTest.*
-grid-scenarios ui_grid_scenarios_tests GridScenarios.RandomScenariosKeepTheGridEqualToItsPlainModel
+grid-scenarios ui_grid_scenarios_tests GridScenarios.RandomScenariosKeepTheGridEqualToItsPlainModel hang
+dropdown-scenarios ui_dropdown_scenarios_tests DropDownScenarios.RandomScenariosLeaveTheControlWhole hang
 longrun     program_e2e_tests   LongRun.*
 "
 
-seconds=0 count=0 seed=""
+seconds=0 count=0 seed="" hang_seconds=60
 chosen=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds=${2:?}; shift 2 ;;
     --count) count=${2:?}; shift 2 ;;
     --seed) seed=${2:?}; shift 2 ;;
-    -h|--help) sed -n '2,16p' "$0"; exit 0 ;;
+    --hang-seconds) hang_seconds=${2:?}; shift 2 ;;
+    -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     -*) echo "soak: unknown option $1" >&2; exit 2 ;;
     *) chosen+=("$1"); shift ;;
   esac
@@ -66,7 +73,7 @@ windows_path() { echo "Z:${1//\//\\}"; }
 rows=()
 status=0
 for source in "${chosen[@]}"; do
-  read -r _ program filter < <(awk -v s="$source" '$1 == s' <<<"$sources_table")
+  read -r _ program filter hangs < <(awk -v s="$source" '$1 == s' <<<"$sources_table")
   share=0
   if [ "$seconds" -gt 0 ]; then
     share=$((seconds / shares))
@@ -75,7 +82,6 @@ for source in "${chosen[@]}"; do
   log="$saved/$source.log"
   echo "== $source ($program$([ "$share" -gt 0 ] && echo ", $share s")) ==" >&2
   start=$(date +%s)
-  set +e
   # With a time, a count of 0 means "until the time is up"; without either, the test's own count.
   runs=$count
   [ "$share" -gt 0 ] || [ "$count" -gt 0 ] || runs=""
@@ -84,16 +90,76 @@ for source in "${chosen[@]}"; do
     [ "$share" -gt 0 ] && arguments+=(--seconds "$share")
     [ -n "$runs" ] && [ "$runs" -gt 0 ] && arguments+=(--count "$runs")
     [ -n "$seed" ] && arguments+=(--seed "$seed")
+    set +e
     "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/$program.exe" "${arguments[@]}" >"$log" 2>&1
+    code=$?
+    set -e
+    summary=$(grep -a "^SOAK $source " "$log" | tail -n 1 || true)
   else
-    TRELVIK_SOAK_SECONDS=$share TRELVIK_SOAK_COUNT=$runs \
-      TRELVIK_SOAK_SEED=$seed TRELVIK_SOAK_SAVE=$(windows_path "$saved") \
-      "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/$program.exe" --gtest_filter="$filter" >"$log" 2>&1
+    bound=0
+    [ "$hangs" = hang ] && bound=$hang_seconds
+    : >"$log"
+    run_seed=$seed first=0 tried=0 hung=0 hung_inputs="" left_seconds=$share summary=""
+    # Each pass runs the generator from input `first`; a hang ends the pass, and the next starts after it.
+    while :; do
+      segment="$log.part"
+      set +e
+      TRELVIK_SOAK_SECONDS=$left_seconds TRELVIK_SOAK_COUNT=$runs TRELVIK_SOAK_FIRST=$first \
+        TRELVIK_SOAK_SEED=$run_seed TRELVIK_SOAK_SAVE=$(windows_path "$saved") TRELVIK_SOAK_HANG_SECONDS=$bound \
+        "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/$program.exe" --gtest_filter="$filter" >"$segment" 2>&1
+      code=$?
+      set -e
+      cat "$segment" >>"$log"
+      hang=$(grep -a "^SOAK-HANG $source " "$segment" | tail -n 1 || true)
+      if [ -z "$hang" ]; then
+        part=$(grep -a "^SOAK $source " "$segment" | tail -n 1 || true)
+        if [ -n "$part" ]; then
+          # The summary of the whole source: this pass's, with the inputs and hangs of the passes before it.
+          part_inputs=$(sed -n 's/.* inputs=\([0-9]*\).*/\1/p' <<<"$part")
+          part_failures=$(sed -n 's/.* failures=\([0-9]*\).*/\1/p' <<<"$part")
+          summary=$(sed -e "s/ inputs=[0-9]* failures=[0-9]*/ inputs=$((part_inputs + tried)) failures=$((part_failures + hung))/" <<<"$part")
+          [ "$hung" -eq 0 ] || summary="$summary hangs=$hung"
+        fi
+        break
+      fi
+      # A hang: its scenario was saved; shorten it, then go on after it.
+      hung=$((hung + 1))
+      index=$(sed -n 's/.* index=\([0-9]*\).*/\1/p' <<<"$hang")
+      left=$(sed -n 's/.* left=\(-\{0,1\}[0-9]*\).*/\1/p' <<<"$hang")
+      run_seed=$(sed -n 's/.* seed=\([0-9]*\).*/\1/p' <<<"$hang")
+      input=$(sed -n 's/.* input=\([^ ]*\).*/\1/p' <<<"$hang")
+      unix_input="$saved/$(basename "${input//\\//}")"
+      tried=$((tried + index - first + 1))
+      echo "   $source: scenario $index (seed $run_seed) took more than $bound s; shortening it" >&2
+      rm -f "$unix_input.journal"
+      for _ in 1 2 3 4 5 6 7 8; do
+        set +e
+        TRELVIK_SCENARIO_SHORTEN="$input" TRELVIK_SOAK_HANG_SECONDS=$bound TRELVIK_SOAK_SAVE=$(windows_path "$saved") \
+          "$root/scripts/wine-run.sh" --prefix "$prefix" "$build/bin/$program.exe" --gtest_filter="$filter" \
+          >"$log.part" 2>&1
+        set -e
+        cat "$log.part" >>"$log"
+        grep -aq "^SOAK-SHORTENED $source " "$log.part" && break
+      done
+      echo "SOAK-FAILURE $source seed=$run_seed index=$index input=$input hang: took more than $bound s" >>"$log"
+      rm -f "$saved/$source-$run_seed-current.bin"
+      first=$((index + 1))
+      if [ -n "$runs" ] && [ "$runs" -gt 0 ]; then
+        runs=$left
+        [ "$runs" -gt 0 ] || { summary="SOAK $source inputs=$tried failures=$hung hangs=$hung"; break; }
+      elif [ -z "$runs" ]; then
+        # The test's own count: what was left of it.
+        runs=$left
+        [ "$runs" -gt 0 ] || { summary="SOAK $source inputs=$tried failures=$hung hangs=$hung"; break; }
+      fi
+      if [ "$share" -gt 0 ]; then
+        left_seconds=$((share - ($(date +%s) - start)))
+        [ "$left_seconds" -gt 0 ] || { summary="SOAK $source inputs=$tried failures=$hung hangs=$hung"; break; }
+      fi
+    done
+    rm -f "$log.part"
   fi
-  code=$?
-  set -e
   took=$(( $(date +%s) - start ))
-  summary=$(grep -a "^SOAK $source " "$log" | tail -n 1 || true)
   inputs=$(sed -n 's/.* inputs=\([0-9]*\).*/\1/p' <<<"$summary")
   failures=$(sed -n 's/.* failures=\([0-9]*\).*/\1/p' <<<"$summary")
   checked=$(sed -e 's/^SOAK [a-z-]* inputs=[0-9]* failures=[0-9]* *//' <<<"$summary")

@@ -39,7 +39,8 @@ SoakRun::SoakRun(std::string source, std::uint32_t defaultSeed, int defaultCount
       count_(static_cast<int>(Number("TRELVIK_SOAK_COUNT", defaultCount))),
       seconds_(static_cast<int>(Number("TRELVIK_SOAK_SECONDS", 0))),
       saveFolder_(Variable("TRELVIK_SOAK_SAVE")),
-      started_(GetTickCount64()) {
+      started_(GetTickCount64()),
+      hangWatch_(HangWatch::SecondsFromEnvironment()) {
   if (count_ == 0 && seconds_ == 0) count_ = defaultCount;
   if (saveFolder_.empty()) {
     char temp[MAX_PATH] = {};
@@ -51,6 +52,7 @@ SoakRun::SoakRun(std::string source, std::uint32_t defaultSeed, int defaultCount
 }
 
 SoakRun::~SoakRun() {
+  hangWatch_.Stop();
   DeleteFileA(InputFile("current").c_str());
   std::string line = "SOAK " + source_ + " inputs=" + std::to_string(tried_) + " failures=" + std::to_string(failures_);
   for (const auto& [name, amount] : counts_) line += " " + name + "=" + std::to_string(amount);
@@ -59,6 +61,7 @@ SoakRun::~SoakRun() {
 }
 
 bool SoakRun::Next() {
+  hangWatch_.Stop();
   if (count_ > 0 && tried_ >= count_) return false;
   if (seconds_ > 0 && GetTickCount64() - started_ >= static_cast<unsigned long long>(seconds_) * 1000) return false;
   ++index_;
@@ -66,6 +69,8 @@ bool SoakRun::Next() {
   std::seed_seq sequence{seed_, static_cast<std::uint32_t>(index_)};
   random_.seed(sequence);
   input_.clear();
+  hangWatch_.Start(source_, seed_, index_, count_ > 0 ? count_ - tried_ : -1, InputFile(std::to_string(index_)),
+                   input_);
   return true;
 }
 
@@ -84,6 +89,7 @@ std::string SoakRun::InputFile(const std::string& name) const {
 
 void SoakRun::SetInput(const std::vector<std::uint8_t>& bytes) {
   input_ = bytes;
+  hangWatch_.SetBytes(input_);
   WriteBytes(InputFile("current"), input_);
 }
 

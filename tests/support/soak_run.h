@@ -7,6 +7,8 @@
 // Input i draws from its own generator seeded by (seed, i), so one input is reproduced without the ones
 // before it: TRELVIK_SOAK_FIRST=i TRELVIK_SOAK_COUNT=1 runs just that one. A failure is a test failure, and its
 // input's bytes are saved as "<source>-<seed>-<index>.bin" in the save folder (or the temporary folder).
+// With TRELVIK_SOAK_HANG_SECONDS, an input that takes longer than that is reported as a hang and ends the
+// process (see hang_watch.h); the script starts the run again after it.
 // At the end one line "SOAK <source> inputs=N failures=F [name=value ...]" goes to standard output; the soak
 // script reads it.
 #pragma once
@@ -16,6 +18,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include "tests/support/hang_watch.h"
 
 namespace trelvik::testing {
 
@@ -62,6 +66,7 @@ class SoakRun {
   std::mt19937 random_;
   std::vector<std::uint8_t> input_;
   std::map<std::string, long long> counts_;
+  HangWatch hangWatch_;
 };
 
 }  // namespace trelvik::testing

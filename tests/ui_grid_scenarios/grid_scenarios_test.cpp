@@ -14,6 +14,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "sim/control/object_counts.h"
 #include "tests/framework/ui_test_support.h"
+#include "tests/support/action_shrink.h"
 #include "tests/support/soak_run.h"
 #include "tests/ui_grid_scenarios/scenario_runner.h"
 #include "ui/grid/settings/grid_unit.h"
@@ -104,6 +105,16 @@ class GridScenarios : public fw::testing::ApplicationTest {
 
 TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
   WarmUp(App());
+  // The soak's shortening of a scenario that hung, instead of the run.
+  if (trelvik::testing::ShortenSavedScenario(
+          "grid-scenarios", [this](const std::string& text, trelvik::testing::HangWatch& watch,
+                                   const std::string& journal) {
+            Scenario hung;
+            std::string error;
+            if (!FromText(text, hung, error)) return std::string();
+            return ToText(ShrinkScenario(App(), hung, ShrinkRuns(), journal, &watch));
+          }))
+    return;
   const long gdiBefore = testsupport::GdiObjectCount();
   const long userBefore = testsupport::UserObjectCount();
   long actions = 0;

@@ -23,6 +23,7 @@
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/ui_test_support.h"
+#include "tests/support/action_shrink.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
 #include "ui/foundation/text_utils.h"
@@ -1662,40 +1663,15 @@ void WarmUp(fw::TApplication& app) {
   RunScenario(app, scenario);
 }
 
-Scenario ShrinkScenario(fw::TApplication& app, const Scenario& failed, int budgetRuns) {
-  Scenario best = failed;
-  if (budgetRuns <= 0) return best;
-  // Actions after the failing one play no part.
-  const Outcome first = RunScenario(app, best);
-  if (!first.failed) return best;
-  if (first.action >= 0 && first.action < static_cast<int>(best.actions.size()))
-    best.actions.resize(static_cast<size_t>(first.action) + 1);
-  int runs = 1;
-  // Drop chunks, halving their size, while the scenario keeps failing.
-  for (size_t chunk = std::max<size_t>(1, best.actions.size() / 2); chunk >= 1 && runs < budgetRuns; chunk /= 2) {
-    bool dropped = true;
-    while (dropped && runs < budgetRuns) {
-      dropped = false;
-      for (size_t start = 0; start < best.actions.size() && runs < budgetRuns;) {
-        Scenario trial = best;
-        const size_t end = std::min(trial.actions.size(), start + chunk);
-        trial.actions.erase(trial.actions.begin() + static_cast<std::ptrdiff_t>(start),
-                            trial.actions.begin() + static_cast<std::ptrdiff_t>(end));
-        ++runs;
+Scenario ShrinkScenario(fw::TApplication& app, const Scenario& failed, int budgetRuns, const std::string& journal,
+                        trelvik::testing::HangWatch* watch) {
+  return trelvik::testing::ShrinkScenarioActions<Scenario>(
+      failed, budgetRuns,
+      [&app](const Scenario& trial) {
         const Outcome outcome = RunScenario(app, trial);
-        if (outcome.failed) {
-          if (outcome.action >= 0 && outcome.action < static_cast<int>(trial.actions.size()))
-            trial.actions.resize(static_cast<size_t>(outcome.action) + 1);
-          best = trial;
-          dropped = true;
-        } else {
-          start += chunk;
-        }
-      }
-    }
-    if (chunk == 1) break;
-  }
-  return best;
+        return trelvik::testing::TrialResult{outcome.failed, outcome.action};
+      },
+      journal, watch);
 }
 
 }  // namespace ui::scenarios

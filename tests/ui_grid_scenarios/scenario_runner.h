@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/forms/application.h"
+#include "tests/support/hang_watch.h"
 #include "tests/ui_grid_scenarios/scenario_script.h"
 
 namespace ui::scenarios {
@@ -29,7 +30,10 @@ Outcome RunScenario(fw::TApplication& app, const Scenario& scenario, int limit =
 void WarmUp(fw::TApplication& app);
 
 // The shortest list of the failed scenario's actions found that still fails (actions dropped while it keeps
-// failing, at most `budgetRuns` runs).
-Scenario ShrinkScenario(fw::TApplication& app, const Scenario& failed, int budgetRuns);
+// failing, at most `budgetRuns` runs); with a journal, a shortening the process did not live through goes on
+// where it ended (see tests/support/action_shrink.h).
+// A watch given starts its clock again for every run.
+Scenario ShrinkScenario(fw::TApplication& app, const Scenario& failed, int budgetRuns, const std::string& journal = {},
+                        trelvik::testing::HangWatch* watch = nullptr);
 
 }  // namespace ui::scenarios

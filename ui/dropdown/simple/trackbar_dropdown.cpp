@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/control_types.h"
 #include "framework/rtl/intconv.h"
 #include "framework/services/keystate.h"
@@ -133,9 +134,12 @@ void TVxTrackBarDropDown::WndProc(fw::TMessage& Message) {
 }
 
 void TVxTrackBarDropDown::Change() {
+  // The position follows the typed number also when a change handler raises: the number stays in the edit.
+  const fw::PairedScope follow([this] {
+    std::int32_t value = 0;
+    if (fw::TryStrToInt(Text(), value)) SetPosition(value);
+  });
   TVxCustomDropDown::Change();
-  std::int32_t value = 0;
-  if (fw::TryStrToInt(Text(), value)) SetPosition(value);
 }
 
 void TVxTrackBarDropDown::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {

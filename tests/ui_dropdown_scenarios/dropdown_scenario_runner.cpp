@@ -1,0 +1,479 @@
+#include "tests/ui_dropdown_scenarios/dropdown_scenario_runner.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <sstream>
+
+#include "framework/controls/edit.h"
+#include "framework/forms/form.h"
+#include "framework/rtl/exceptions.h"
+#include "tests/support/action_shrink.h"
+#include "ui/dropdown/base/dropdown_bars.h"
+#include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/calculator/calculator_dropdown.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/simple/memo_dropdown.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
+
+namespace ui::dropdown_scenarios {
+namespace {
+
+constexpr const char* kRaised = "A scenario handler raised";
+constexpr WORD kKeys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_BACK, VK_DELETE, VK_RETURN,
+                          VK_ESCAPE, VK_F4, VK_TAB, VK_PRIOR, VK_NEXT};
+
+int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
+
+struct CheckFailed {
+  std::string message;
+};
+
+// The drop-down with a plain panel as its picker: the base control's own behaviour.
+class PlainDropDown : public TVxCustomDropDown {
+ public:
+  explicit PlainDropDown(fw::TComponent* AOwner) : TVxCustomDropDown(AOwner), panel_(fw::Create<fw::TEdit>(this)) {
+    panel_->SetBounds(0, 0, 150, 24);
+    SetControl(panel_);
+  }
+  void BeforeDropDown() override {
+    TVxCustomDropDown::BeforeDropDown();
+    SetControl(panel_);
+    SetFocusControl(panel_);
+  }
+
+ private:
+  fw::TEdit* panel_;
+};
+
+class Run {
+ public:
+  Run(fw::TApplication& app, const Scenario& scenario) : app_(app), s_(scenario) {}
+  Run(const Run&) = delete;
+  Run& operator=(const Run&) = delete;
+  ~Run() { TearDown(); }
+
+  Outcome Go(int limit) {
+    Outcome outcome;
+    int current = -1;
+    try {
+      SetUp();
+      Check("the set-up");
+      const int count = limit < 0 ? static_cast<int>(s_.actions.size())
+                                  : std::min(limit, static_cast<int>(s_.actions.size()));
+      for (current = 0; current < count; ++current) {
+        Do(s_.actions[static_cast<size_t>(current)]);
+        Settle();
+        ++outcome.actionsDone;
+        Check(DescribeAction(s_.actions[static_cast<size_t>(current)]));
+      }
+      current = count;
+      StillWorks();
+    } catch (const CheckFailed& failure) {
+      outcome.failed = true;
+      outcome.action = current;
+      outcome.message = failure.message;
+    } catch (const std::exception& e) {
+      outcome.failed = true;
+      outcome.action = current;
+      outcome.message = std::string("the run raised: ") + e.what();
+    }
+    outcome.raised = thrown_;
+    outcome.checkedOpen = checkedOpen_;
+    return outcome;
+  }
+
+ private:
+  // ---- Set-up ---------------------------------------------------------------------------------------------
+  void SetUp() {
+    app_.OnException = [this](fw::TObject*, fw::Exception& e) {
+      if (e.Message() == kRaised)
+        ++seen_;
+      else
+        stray_.push_back(e.Message());
+    };
+    form_ = fw::Create<fw::TForm>(&app_);
+    form_->SetBounds(40, 40, 360, 200);
+    other_ = fw::Create<fw::TEdit>(form_);
+    other_->SetParent(form_);
+    other_->SetBounds(20, 120, 150, 24);
+    switch (s_.kind) {
+      case Kind::Plain:
+        control_ = fw::Create<PlainDropDown>(form_);
+        break;
+      case Kind::Calculator:
+        control_ = fw::Create<TVxCalculatorDropdown>(form_);
+        break;
+      case Kind::Colour: {
+        auto* colour = fw::Create<TVxColorPickerDropDown>(form_);
+        colour->AddBasicColors();
+        colour->OnSelect = [this](fw::TObject*) { Called(Handler::Picker); };
+        control_ = colour;
+        break;
+      }
+      case Kind::TrackBar: {
+        auto* track = fw::Create<TVxTrackBarDropDown>(form_);
+        track->SetMin(0);
+        track->SetMax(50);
+        track->OnTrackChange = [this](fw::TObject*) { Called(Handler::Picker); };
+        control_ = track;
+        break;
+      }
+      case Kind::Memo: {
+        auto* memo = fw::Create<TVxMemoDropDown>(form_);
+        memo->OnMemoChange = [this](fw::TObject*) { Called(Handler::Picker); };
+        control_ = memo;
+        break;
+      }
+      case Kind::Count:
+        throw CheckFailed{"no such control"};
+    }
+    control_->SetParent(form_);
+    control_->SetBounds(20, 20, 200, 21);
+    control_->SetEditorEnabled(s_.editorEnabled);
+    if (s_.header) {
+      control_->DropDownHeader()->SetVisible(true);
+      for (const char* caption : {"One", "Two"}) control_->DropDownHeader()->Buttons()->Add()->SetCaption(caption);
+    }
+    if (s_.footer) {
+      control_->DropDownFooter()->SetVisible(true);
+      control_->DropDownFooter()->Buttons()->Add()->SetCaption("Keep");
+      TFooterButton* close = control_->DropDownFooter()->Buttons()->Add();
+      close->SetCaption("OK");
+      close->SetModalResult(fw::mrOk);
+    }
+    const bool pickerReports = s_.kind == Kind::Colour || s_.kind == Kind::TrackBar || s_.kind == Kind::Memo;
+    control_->OnChange = [this, pickerReports](fw::TObject*) {
+      Called(Handler::Change);
+      if (!pickerReports) Called(Handler::Picker);
+    };
+    control_->OnBeforeDropDown = [this](fw::TObject*) { Called(Handler::BeforeDropDown); };
+    control_->OnDropDown = [this](fw::TObject*, bool&) { Called(Handler::DropDown); };
+    control_->OnDropUp = [this](fw::TObject*, bool) { Called(Handler::DropUp); };
+    control_->OnDropDownHeaderButtonClick = [this](fw::TObject*, int) { Called(Handler::HeaderButton); };
+    control_->OnDropDownFooterButtonClick = [this](fw::TObject*, int) { Called(Handler::FooterButton); };
+    control_->OnGetHeaderText = [this](fw::TObject*, std::string&) { Called(Handler::HeaderText); };
+    form_->Show();
+    Program([this] { control_->SetFocus(); });
+    Settle();
+  }
+
+  void TearDown() {
+    if (form_ == nullptr) return;
+    raising_ = false;
+    fw::TForm* form = form_;
+    form_ = nullptr;
+    control_ = nullptr;
+    try {
+      form->Free();
+    } catch (...) {
+    }
+    if (elsewhere_ != nullptr) {
+      try {
+        elsewhere_->Free();
+      } catch (...) {
+      }
+      elsewhere_ = nullptr;
+    }
+    app_.OnException = nullptr;
+  }
+
+  // The scenario's handler raises on every n-th call.
+  void Called(Handler handler) {
+    if (!raising_ || static_cast<int>(handler) != s_.raiseIn) return;
+    if (++calls_ % std::max(1, s_.raiseEvery) != 0) return;
+    ++thrown_;
+    throw fw::Exception(kRaised);
+  }
+
+  // A call as a program makes it: the handler's exception comes out of it (and only that one).
+  void Program(const std::function<void()>& call) {
+    try {
+      call();
+    } catch (const fw::Exception& e) {
+      if (e.Message() != kRaised) throw CheckFailed{"a program's call raised \"" + e.Message() + "\""};
+      ++seen_;
+    }
+  }
+
+  // ---- Doing ----------------------------------------------------------------------------------------------
+  void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      app_.ProcessMessages();
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+    app_.ProcessMessages();
+  }
+
+  HWND Focused() const {
+    const HWND focus = GetFocus();
+    return focus != nullptr ? focus : control_->Handle();
+  }
+
+  void Post(HWND window, WORD key, bool alt = false) {
+    const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
+    const LPARAM altBit = alt ? (LPARAM{1} << 29) : 0;
+    PostMessageA(window, down, key, 1 | altBit);
+    PostMessageA(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u) | altBit);
+    app_.ProcessMessages();
+  }
+
+  void ClickButton() {
+    TDropDownEditButton* button = control_->Button();
+    if (button == nullptr || !button->HandleAllocated()) return;
+    RECT r{};
+    GetClientRect(button->Handle(), &r);
+    const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+    PostMessageA(button->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(button->Handle(), WM_LBUTTONUP, 0, at);
+    app_.ProcessMessages();
+  }
+
+  bool PopupShown() const {
+    TDropDownForm* form = control_->DropDownForm();
+    return form != nullptr && form->HandleAllocated() && IsWindowVisible(form->Handle());
+  }
+
+  void Do(const Action& a) {
+    switch (a.kind) {
+      case Act::Open:
+        switch (Pick(a.a, 4)) {
+          case 0: Post(Focused(), VK_F4); break;
+          case 1: Post(Focused(), VK_DOWN, true); break;
+          case 2: ClickButton(); break;
+          default: Program([this] { control_->DropDown(); }); break;
+        }
+        break;
+      case Act::Close:
+        switch (Pick(a.a, 5)) {
+          case 0: Post(Focused(), VK_RETURN); break;
+          case 1: Post(Focused(), VK_ESCAPE); break;
+          case 2: Post(Focused(), VK_F4); break;
+          case 3: Program([this, &a] { control_->CloseUp(a.b % 2 == 1); }); break;
+          default: ClickButton(); break;
+        }
+        break;
+      case Act::Type: {
+        const HWND window = Focused();
+        for (const char ch : a.text) PostMessageA(window, WM_CHAR, static_cast<unsigned char>(ch), 1);
+        break;
+      }
+      case Act::Key:
+        Post(Focused(), kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))]);
+        break;
+      case Act::Pick: {
+        const int steps = 1 + Pick(a.a, 4);
+        for (int i = 0; i < steps; ++i) Post(Focused(), a.b % 2 == 1 ? VK_RIGHT : VK_DOWN);
+        Post(Focused(), VK_RETURN);
+        break;
+      }
+      case Act::BarButton: {
+        TDropDownForm* form = control_->DropDownForm();
+        if (form == nullptr || !PopupShown()) break;
+        TDropDownBar* bar = Pick(a.a, 2) == 0 ? static_cast<TDropDownBar*>(form->Header()) : form->Footer();
+        if (bar == nullptr || !bar->Visible() || bar->ButtonList().Count() == 0) break;
+        TVxButton* button = bar->Button(Pick(a.b, bar->ButtonList().Count()));
+        if (!button->HandleAllocated()) break;
+        RECT r{};
+        GetClientRect(button->Handle(), &r);
+        const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
+        PostMessageA(button->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageA(button->Handle(), WM_LBUTTONUP, 0, at);
+        break;
+      }
+      case Act::Focus:
+        switch (Pick(a.a, 3)) {
+          case 0: Program([this] { other_->SetFocus(); }); break;
+          case 1:
+            SetForegroundWindow(form_->Handle());
+            Program([this] { control_->SetFocus(); });
+            break;
+          default:
+            if (elsewhere_ == nullptr) {
+              elsewhere_ = fw::Create<fw::TForm>(&app_);
+              elsewhere_->SetBounds(500, 400, 100, 80);
+            }
+            elsewhere_->Show();
+            SetForegroundWindow(elsewhere_->Handle());
+            SetActiveWindow(elsewhere_->Handle());
+            break;
+        }
+        break;
+      case Act::Recreate:
+        Program([this] { control_->RecreateWnd(); });
+        break;
+      case Act::SetText:
+        Program([this, &a] { control_->SetText(a.text); });
+        break;
+      case Act::Wheel: {
+        const HWND window = Focused();
+        RECT r{};
+        GetWindowRect(window, &r);
+        const short notch = Pick(a.a, 2) == 0 ? WHEEL_DELTA : -WHEEL_DELTA;
+        PostMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, notch), MAKELPARAM(r.left + 4, r.top + 4));
+        break;
+      }
+      case Act::Count:
+        break;
+    }
+  }
+
+  // ---- Checking -------------------------------------------------------------------------------------------
+  void Check(const std::string& after) {
+    std::ostringstream problem;
+    if (!stray_.empty()) problem << "an exception reached the application: \"" << stray_.front() << "\"";
+    // An action whose handler raised lets one of its exceptions reach the application (or the program's call):
+    // one raised while the control puts its state right after another is dropped, so the first goes on.
+    if (problem.str().empty() && thrown_ > checkedThrown_ && seen_ == checkedSeen_)
+      problem << "the handler raised " << thrown_ - checkedThrown_ << " times, the application saw none";
+    if (problem.str().empty() && seen_ > thrown_)
+      problem << "the handler raised " << thrown_ << " times, the application saw " << seen_;
+    checkedThrown_ = thrown_;
+    checkedSeen_ = seen_;
+    if (problem.str().empty()) {
+      if (!control_->HandleAllocated() || !IsWindow(control_->Handle())) problem << "the control has no window";
+    }
+    if (problem.str().empty()) Paints(problem);
+    if (problem.str().empty() && control_->DroppedDown() != PopupShown()) {
+      problem << "the control answers " << (control_->DroppedDown() ? "dropped down" : "closed") << " while its pop-up "
+              << (PopupShown() ? "is shown" : "is hidden");
+    }
+    if (PopupShown()) ++checkedOpen_;
+    if (problem.str().empty()) TextAgrees(problem);
+    if (problem.str().empty()) FocusSensible(problem);
+    if (!problem.str().empty()) throw CheckFailed{problem.str() + " (after " + after + ")"};
+  }
+
+  // The control (and its open pop-up) paints into a bitmap without raising.
+  void Paints(std::ostringstream& problem) {
+    const int before = static_cast<int>(stray_.size());
+    RedrawWindow(control_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    if (PopupShown())
+      RedrawWindow(control_->DropDownForm()->Handle(), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, control_->Width(), control_->Height());
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    try {
+      control_->PaintTo(dc, 0, 0);
+    } catch (const std::exception& e) {
+      problem << "painting into a bitmap raised \"" << e.what() << "\"";
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    if (problem.str().empty() && static_cast<int>(stray_.size()) != before)
+      problem << "painting raised \"" << stray_.back() << "\"";
+  }
+
+  void TextAgrees(std::ostringstream& problem) {
+    char shown[512] = {};
+    GetWindowTextA(control_->Handle(), shown, sizeof shown);
+    if (control_->Text() != shown) {
+      problem << "the window shows \"" << shown << "\" while the control's text is \"" << control_->Text() << "\"";
+      return;
+    }
+    const std::string text = control_->Text();
+    const bool textChanged = text != lastText_;
+    lastText_ = text;
+    if (auto* track = dynamic_cast<TVxTrackBarDropDown*>(control_)) {
+      // A whole number in the range, as the text, is the position. Until the track bar exists, keys change the
+      // position without writing the text: then only a text just written must agree.
+      char* end = nullptr;
+      const long number = std::strtol(text.c_str(), &end, 10);
+      if ((textChanged || track->TrackBar() != nullptr) && !text.empty() && end != nullptr && *end == 0 &&
+          number >= track->Min() && number <= track->Max() && number != track->Position())
+        problem << "the text is \"" << text << "\" while the position is " << track->Position();
+      if (track->TrackBar() != nullptr && track->TrackBar()->Position() != track->Position())
+        problem << "the track bar shows " << track->TrackBar()->Position() << " while the position is "
+                << track->Position();
+    }
+    if (auto* colour = dynamic_cast<TVxColorPickerDropDown*>(control_)) {
+      const int index = colour->ItemIndex();
+      if (index < -1 || index >= colour->Colors()->Count()) {
+        problem << "the colour's item index " << index << " is outside its " << colour->Colors()->Count() << " colours";
+      } else if (index >= 0 && colour->Colors()->Items(index)->Color() != colour->SelectedColor()) {
+        problem << "the colour's item " << index << " is " << colour->Colors()->Items(index)->Color()
+                << " while the selected colour is " << colour->SelectedColor();
+      }
+    }
+  }
+
+  // The focus is on the drop-down, the other edit, a window of the shown pop-up, or outside the form.
+  void FocusSensible(std::ostringstream& problem) {
+    const HWND focus = GetFocus();
+    if (focus == nullptr) return;
+    if (!IsWindow(focus)) {
+      problem << "the focus is on a window that is gone";
+      return;
+    }
+    TDropDownForm* popup = control_->DropDownForm();
+    const bool inPopup =
+        popup != nullptr && popup->HandleAllocated() && (focus == popup->Handle() || IsChild(popup->Handle(), focus));
+    if (inPopup && !PopupShown()) problem << "the focus is in the hidden pop-up";
+    if (!IsWindowVisible(focus)) problem << "the focus is on a hidden window";
+  }
+
+  // With no handler raising, the control still opens and closes from its keys and its program calls.
+  void StillWorks() {
+    raising_ = false;
+    const std::string label = "the end: ";
+    if (PopupShown()) control_->CloseUp(true);
+    Settle();
+    Check(label + "closing");
+    if (!control_->Enabled() || control_->ReadOnly()) return;
+    SetForegroundWindow(form_->Handle());
+    control_->SetFocus();
+    Settle();
+    // The reopening guard after a close by deactivation.
+    Sleep(260);
+    control_->DropDown();
+    Settle();
+    Check(label + "opening");
+    if (!control_->DroppedDown()) throw CheckFailed{"the control no longer opens"};
+    Post(control_->Handle(), VK_ESCAPE);
+    Settle();
+    Check(label + "Esc");
+    if (control_->DroppedDown()) throw CheckFailed{"Esc no longer closes the pop-up"};
+  }
+
+  fw::TApplication& app_;
+  const Scenario& s_;
+  fw::TForm* form_ = nullptr;
+  fw::TForm* elsewhere_ = nullptr;
+  fw::TEdit* other_ = nullptr;
+  TVxCustomDropDown* control_ = nullptr;
+  bool raising_ = true;
+  int calls_ = 0;
+  int thrown_ = 0;
+  int seen_ = 0;
+  int checkedOpen_ = 0;
+  int checkedThrown_ = 0;
+  int checkedSeen_ = 0;
+  std::string lastText_;
+  std::vector<std::string> stray_;
+};
+
+}  // namespace
+
+Outcome RunScenario(fw::TApplication& app, const Scenario& scenario, int limit) {
+  Run run(app, scenario);
+  return run.Go(limit);
+}
+
+Scenario ShrinkScenario(fw::TApplication& app, const Scenario& failed, int budgetRuns, const std::string& journal,
+                        trelvik::testing::HangWatch* watch) {
+  return trelvik::testing::ShrinkScenarioActions<Scenario>(
+      failed, budgetRuns,
+      [&app](const Scenario& trial) {
+        const Outcome outcome = RunScenario(app, trial);
+        return trelvik::testing::TrialResult{outcome.failed, outcome.action};
+      },
+      journal, watch);
+}
+
+}  // namespace ui::dropdown_scenarios

@@ -1,0 +1,137 @@
+#include "tests/ui_dropdown_scenarios/dropdown_scenario_script.h"
+
+#include <random>
+#include <sstream>
+
+namespace ui::dropdown_scenarios {
+namespace {
+
+constexpr const char* kActNames[] = {"open",  "close", "type",     "key",      "pick",
+                                     "bar",   "focus", "recreate", "set-text", "wheel"};
+constexpr const char* kKindNames[] = {"plain", "calculator", "colour", "track-bar", "memo"};
+constexpr const char* kHandlerNames[] = {"change",        "before-drop-down", "drop-down",   "drop-up",
+                                         "header-button", "footer-button",    "header-text", "picker"};
+static_assert(std::size(kActNames) == static_cast<size_t>(Act::Count));
+static_assert(std::size(kKindNames) == static_cast<size_t>(Kind::Count));
+static_assert(std::size(kHandlerNames) == static_cast<size_t>(Handler::Count));
+
+template <class E, size_t N>
+bool FromName(const std::string& name, const char* const (&names)[N], E& value) {
+  for (size_t i = 0; i < N; ++i) {
+    if (name == names[i]) {
+      value = static_cast<E>(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Texts of the kinds the controls read: numbers, words, signs, and an empty one.
+std::string TypedText(std::mt19937& random) {
+  static const char* const texts[] = {"1", "42", "-7", "3.5", "1e3", "abc", "+", "*", "=", "0", "9999999", "x y", ""};
+  return texts[std::uniform_int_distribution<size_t>(0, std::size(texts) - 1)(random)];
+}
+
+}  // namespace
+
+const char* ActName(Act act) { return kActNames[static_cast<int>(act)]; }
+const char* KindName(Kind kind) { return kKindNames[static_cast<int>(kind)]; }
+const char* HandlerName(Handler handler) { return kHandlerNames[static_cast<int>(handler)]; }
+
+Scenario Generate(std::uint32_t seed, int index, int actionCount) {
+  Scenario s;
+  s.seed = seed;
+  s.index = index;
+  std::seed_seq sequence{seed, static_cast<std::uint32_t>(index)};
+  std::mt19937 random(sequence);
+  const auto between = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  s.kind = static_cast<Kind>(between(0, static_cast<int>(Kind::Count) - 1));
+  s.editorEnabled = between(0, 3) != 0;
+  s.header = between(0, 1) == 1;
+  s.footer = between(0, 1) == 1;
+  s.raiseIn = between(0, 3) == 0 ? -1 : between(0, static_cast<int>(Handler::Count) - 1);
+  s.raiseEvery = between(1, 4);
+  // Opening, closing and typing come most often: the weights follow the order of Act.
+  static const int weights[] = {6, 5, 4, 4, 3, 2, 2, 1, 2, 1};
+  static_assert(std::size(weights) == static_cast<size_t>(Act::Count));
+  std::discrete_distribution<int> act(std::begin(weights), std::end(weights));
+  for (int i = 0; i < actionCount; ++i) {
+    Action a;
+    a.kind = static_cast<Act>(act(random));
+    a.a = between(0, 9999);
+    a.b = between(0, 9999);
+    if (a.kind == Act::Type || a.kind == Act::SetText) a.text = TypedText(random);
+    s.actions.push_back(a);
+  }
+  return s;
+}
+
+std::string ToText(const Scenario& s) {
+  std::ostringstream out;
+  out << "scenario " << s.seed << " " << s.index << "\n";
+  out << "control " << KindName(s.kind) << " editor " << (s.editorEnabled ? 1 : 0) << " header "
+      << (s.header ? 1 : 0) << " footer " << (s.footer ? 1 : 0) << "\n";
+  if (s.raiseIn >= 0) out << "raise " << HandlerName(static_cast<Handler>(s.raiseIn)) << " " << s.raiseEvery << "\n";
+  if (!s.knownFault.empty()) out << "known-fault " << s.knownFault << "\n";
+  for (const Action& a : s.actions) {
+    out << "do " << ActName(a.kind) << " " << a.a << " " << a.b;
+    if (!a.text.empty()) out << " " << a.text;
+    out << "\n";
+  }
+  return out.str();
+}
+
+bool FromText(const std::string& text, Scenario& s, std::string& error) {
+  s = Scenario{};
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string word;
+    words >> word;
+    bool ok = true;
+    if (word == "scenario") {
+      ok = static_cast<bool>(words >> s.seed >> s.index);
+    } else if (word == "control") {
+      std::string kind, editor, header, footer;
+      int e = 1, h = 0, f = 0;
+      ok = static_cast<bool>(words >> kind >> editor >> e >> header >> h >> footer >> f) &&
+           FromName(kind, kKindNames, s.kind);
+      s.editorEnabled = e != 0;
+      s.header = h != 0;
+      s.footer = f != 0;
+    } else if (word == "raise") {
+      std::string handler;
+      Handler h = Handler::Change;
+      ok = static_cast<bool>(words >> handler >> s.raiseEvery) && FromName(handler, kHandlerNames, h);
+      s.raiseIn = static_cast<int>(h);
+    } else if (word == "known-fault") {
+      std::getline(words >> std::ws, s.knownFault);
+    } else if (word == "do") {
+      Action a;
+      std::string act;
+      ok = static_cast<bool>(words >> act >> a.a >> a.b) && FromName(act, kActNames, a.kind);
+      std::getline(words >> std::ws, a.text);
+      s.actions.push_back(a);
+    } else {
+      ok = false;
+    }
+    if (!ok) {
+      error = "line " + std::to_string(number) + " is no part of a scenario: " + line;
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string DescribeAction(const Action& a) {
+  std::string text = std::string(ActName(a.kind)) + " " + std::to_string(a.a) + " " + std::to_string(a.b);
+  if (!a.text.empty()) text += " \"" + a.text + "\"";
+  return text;
+}
+
+}  // namespace ui::dropdown_scenarios

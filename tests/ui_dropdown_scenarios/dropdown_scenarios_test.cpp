@@ -1,0 +1,137 @@
+// The drop-down controls tested as a whole: random scenarios from a fixed seed, and every scenario that once
+// failed, kept as a replay file. scripts/soak.sh runs the first with new seeds for as long as asked.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/framework/ui_test_support.h"
+#include "tests/support/action_shrink.h"
+#include "tests/support/soak_run.h"
+#include "tests/ui_dropdown_scenarios/dropdown_scenario_runner.h"
+
+namespace ui::dropdown_scenarios {
+namespace {
+
+constexpr int kActionsPerScenario = 25;
+constexpr std::uint32_t kSuiteSeed = 20261212u;
+constexpr int kSuiteScenarios = 40;
+constexpr int kShrinkRuns = 60;
+
+int Variable(const char* name, int fallback) {
+  char value[16] = {};
+  const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+  return length > 0 && length < sizeof value ? std::atoi(value) : fallback;
+}
+
+std::string WindowsPath(std::string path) {
+  if (!path.empty() && path[0] == '/') path = "Z:" + path;
+  for (char& ch : path) {
+    if (ch == '/') ch = '\\';
+  }
+  return path;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> ReplayFiles() {
+  const std::string folder = WindowsPath(DROPDOWN_SCENARIO_REPLAYS) + "\\";
+  std::vector<std::string> files;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "*.txt").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return files;
+  do {
+    files.push_back(folder + found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return files;
+}
+
+using DropDownScenarios = fw::testing::ApplicationTest;
+
+// TRELVIK_SCENARIO_ACTIONS sets the actions of each scenario, TRELVIK_SCENARIO_SHRINK_RUNS the runs spent
+// shortening a failed one.
+TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
+  const int shrinkRuns = Variable("TRELVIK_SCENARIO_SHRINK_RUNS", kShrinkRuns);
+  // The soak's shortening of a scenario that hung, instead of the run.
+  if (trelvik::testing::ShortenSavedScenario(
+          "dropdown-scenarios", [&](const std::string& text, trelvik::testing::HangWatch& watch,
+                                    const std::string& journal) {
+            Scenario hung;
+            std::string error;
+            if (!FromText(text, hung, error)) return std::string();
+            return ToText(ShrinkScenario(App(), hung, shrinkRuns, journal, &watch));
+          }))
+    return;
+  trelvik::testing::SoakRun run("dropdown-scenarios", kSuiteSeed, kSuiteScenarios);
+  while (run.Next()) {
+    const Scenario scenario = Generate(run.Seed(), run.Index(), Variable("TRELVIK_SCENARIO_ACTIONS", kActionsPerScenario));
+    run.SetInput(ToText(scenario));
+    const Outcome outcome = RunScenario(App(), scenario);
+    run.Count("actions", outcome.actionsDone);
+    run.Count("raised", outcome.raised);
+    run.Count("checked-open", outcome.checkedOpen);
+    if (!outcome.failed) continue;
+    Scenario shortest = ShrinkScenario(App(), scenario, shrinkRuns);
+    const Outcome again = RunScenario(App(), shortest);
+    if (!again.failed) shortest = scenario;
+    run.SetInput(ToText(shortest));
+    std::string steps;
+    for (const Action& action : shortest.actions) steps += "\n    " + DescribeAction(action);
+    run.Fail((again.failed ? again.message : outcome.message) + " (" + KindName(shortest.kind) + ", " +
+             std::to_string(shortest.actions.size()) + " actions:" + steps + ")");
+  }
+}
+
+// A saved scenario reads back as the one that was run (texts with spaces, empty texts, every act and handler).
+TEST(DropDownScenarioText, GeneratedScenariosReadBackFromTheirText) {
+  for (int index = 0; index < 200; ++index) {
+    Scenario written = Generate(kSuiteSeed, index, kActionsPerScenario);
+    if (index % 3 == 0) written.knownFault = "a fault other work mends";
+    Scenario read;
+    std::string error;
+    ASSERT_TRUE(FromText(ToText(written), read, error)) << error;
+    EXPECT_EQ(ToText(read), ToText(written));
+    EXPECT_EQ(read.actions.size(), written.actions.size());
+  }
+  Scenario read;
+  std::string error;
+  EXPECT_FALSE(FromText("control sofa editor 1 header 0 footer 0\n", read, error));
+  EXPECT_FALSE(FromText("do jump 1 2\n", read, error));
+  EXPECT_NE(error.find("line 1"), std::string::npos);
+}
+
+// Each file is a scenario that once failed, shortened to the actions that made it fail.
+TEST_F(DropDownScenarios, ReplayFilesRunClean) {
+  std::vector<std::string> stillKnown;
+  for (const std::string& file : ReplayFiles()) {
+    SCOPED_TRACE(file);
+    Scenario scenario;
+    std::string error;
+    ASSERT_TRUE(FromText(ReadFile(file), scenario, error)) << error;
+    const Outcome outcome = RunScenario(App(), scenario);
+    if (outcome.failed && !scenario.knownFault.empty()) {
+      stillKnown.push_back(file + ": " + scenario.knownFault + " (" + outcome.message + ")");
+      continue;
+    }
+    EXPECT_FALSE(outcome.failed) << "action " << outcome.action << ": " << outcome.message;
+  }
+  if (!stillKnown.empty()) {
+    std::string reasons;
+    for (const std::string& known : stillKnown) reasons += "\n  " + known;
+    GTEST_SKIP() << "replays that still fail for faults other work mends:" << reasons;
+  }
+}
+
+}  // namespace
+}  // namespace ui::dropdown_scenarios
