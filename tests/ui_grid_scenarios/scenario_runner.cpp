@@ -19,6 +19,7 @@
 #include "framework/forms/form.h"
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/exceptions.h"
+#include "framework/rtl/formatsettings.h"
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/ui_test_support.h"
@@ -71,14 +72,15 @@ std::map<HWND, std::string> ProcessWindows() {
 
 int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
 
-// A figure as the footer writes it: an integer, or a number with its decimal places ("%.2f").
+// A figure as the footer writes it: an integer, or a number with its decimal places ("%.2f", with the
+// program's decimal separator).
 bool IsFigure(const std::string& text) {
   size_t at = text.empty() || text[0] != '-' ? 0 : 1;
   const size_t digits = at;
   while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
   if (at == digits) return false;
   if (at == text.size()) return true;
-  if (text[at] != '.' || at + 1 == text.size()) return false;
+  if (text[at] != fw::FormatSettings.DecimalSeparator || at + 1 == text.size()) return false;
   for (++at; at < text.size(); ++at) {
     if (!std::isdigit(static_cast<unsigned char>(text[at]))) return false;
   }
