@@ -129,6 +129,29 @@ TEST_F(ColRowMovesTest, RowDropOnTheFooterRowIsIgnoredOtherwiseOnRowMovedSeesThe
   EXPECT_EQ(heightsSeen.size(), 1u) << "no OnRowMoved for the refused drop";
 }
 
+// A program removes rows while the user drags the last one by its fixed cell: the dragged row is gone, so
+// the drag pictures nothing and the drop moves nothing, and no error reaches the application.
+TEST_F(ColRowMovesTest, ARowRemovedByAProgramDuringItsDragIsMovedNowhere) {
+  Form()->Show();
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goRowMoving});
+  std::vector<std::string> errors;
+  App().OnException = [&errors](fw::TObject*, fw::Exception& e) { errors.push_back(e.Message()); };
+  const fw::TRect from = grid_->CellRect(0, 5);
+  const fw::TRect to = grid_->CellRect(0, 1);
+  SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.Left + 10, from.Top + 5));
+  SendMessageA(grid_->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.Left + 10, to.Top + 20));
+  grid_->RemoveRows(3, 3);
+  for (const UINT message : {UINT{WM_MOUSEMOVE}, UINT{WM_LBUTTONUP}}) {
+    SendMessageA(grid_->Handle(), message, message == WM_MOUSEMOVE ? MK_LBUTTON : 0,
+                 MAKELPARAM(to.Left + 10, to.Top + 5));
+  }
+  ProcessMessages();
+  App().OnException = nullptr;
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  ASSERT_EQ(grid_->RowCount(), 3);
+  for (int row = 0; row < 3; ++row) EXPECT_EQ(grid_->Cells(0, row), Name(0, row)) << row;
+}
+
 TEST_F(ColRowMovesTest, TwoGridsSyncedBothWaysMoveOnceEach) {
   auto* other = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
   other->SetColCount(8);

@@ -296,6 +296,33 @@ TEST_F(SortTest, NodeGroupSortingKeepsChildrenUnderTheirNodes) {
   EXPECT_TRUE(grid->RowIsNode(5));
 }
 
+// The only shown column is the node column, whose cells refuse being selected: the edit typed into one is
+// never checked by a move. The sort ends it with the rows' texts in place, and an Escape after the sort
+// writes nothing into the row that came to the edited place.
+TEST_F(SortTest, AnEditTheSortEndedIsNotPutBackByEscape) {
+  auto* grid = MakeGrid({{"r1", "c"}, {"r2", "a"}, {"r3", "b"}, {"r4", "d"}});
+  grid->SetFixedCols(1);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->AddNode(1, 2);
+  Form()->Show();
+  grid->HideColumn(1);
+  grid->SetFocus();
+  ASSERT_TRUE(WaitForFocus(grid->Handle()));
+  grid->SetRow(1);
+  ASSERT_EQ(grid->Col(), 0);
+  SendMessageA(grid->Handle(), WM_CHAR, '7', 1);
+  ASSERT_TRUE(grid->Editing());
+  grid->SortSettings()->Column = 1;
+  grid->QSort();
+  ProcessMessages();
+  EXPECT_FALSE(grid->Editing());
+  const std::string sorted = Column(grid, 0);
+  EXPECT_EQ(sorted, "r2,r3,7,r4,");
+  SendMessageA(grid->Handle(), WM_CHAR, VK_ESCAPE, 1);
+  ProcessMessages();
+  EXPECT_EQ(Column(grid, 0), sorted);
+}
+
 TEST_F(SortTest, ASortThatRaisesLeavesTheGridAsItWas) {
   int destroyed = 0;
   {

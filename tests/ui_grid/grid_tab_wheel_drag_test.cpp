@@ -313,6 +313,36 @@ TEST_F(WheelTest, OnlyTheAlwaysShownFixedRowIgnoresTheWheel) {
   EXPECT_EQ(downEvents, 0);
 }
 
+// A wheel turned while the text editor has the focus reaches the editor's window first, which hands it to the
+// grid. With no row left to step to, the edit goes on: the editor keeps the focus and Escape puts back the
+// text from before it.
+TEST_F(GridTabWheelDragTest, AWheelWithNoRowToGoToLeavesTheEditOpen) {
+  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 250});
+  grid->SetColCount(3);
+  grid->SetRowCount(2);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->SetCells(1, 1, "12");
+  Form()->Show();
+  grid->SetFocus();
+  ASSERT_TRUE(WaitForFocus(grid->Handle()));
+  grid->MoveToCell(1, 1);
+  SendMessageA(grid->Handle(), WM_CHAR, '9', 1);
+  fw::TInplaceEdit* editor = grid->GetInplaceEditor();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(grid->Editing());
+  for (const int delta : {-WHEEL_DELTA, WHEEL_DELTA}) {
+    SendMessageA(editor->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)), MAKELPARAM(50, 50));
+    ProcessMessages();
+    EXPECT_EQ(grid->Row(), 1) << delta;
+    EXPECT_TRUE(grid->Editing()) << delta;
+    EXPECT_EQ(GetFocus(), editor->Handle()) << delta;
+  }
+  SendMessageA(editor->Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
+  ProcessMessages();
+  EXPECT_EQ(grid->Cells(1, 1), "12");
+  grid->Free();
+}
+
 // The mouse placed on the screen at a client point of the grid, over the grid's window.
 class PlacedMouse {
  public:

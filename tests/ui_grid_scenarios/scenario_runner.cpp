@@ -73,8 +73,8 @@ std::map<HWND, std::string> ProcessWindows() {
 
 int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
 
-// A figure as the footer writes it: an integer, or a number with its decimal places ("%.2f"), after the
-// program's decimal separator.
+// A figure as the footer writes it: an integer, or a number with its decimal places ("%.2f", with the
+// program's decimal separator).
 bool IsFigure(const std::string& text) {
   size_t at = text.empty() || text[0] != '-' ? 0 : 1;
   const size_t digits = at;
@@ -1448,15 +1448,31 @@ class Run {
     }
     for (const auto& [real, m, text] : takes)
       model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(real)] = text;
-    // Without multi-line cells a cell comes back with its first line only.
-    for (int r = 0; r < grid_->RowCount() && !grid_->Multilinecells; ++r) {
+    // A text with a CR is written with every CR as character 9, LF as 8 and zero character as 1 (a tab it
+    // holds stays 9); a line read with character 8 in it takes every 9 for a CR, 8 for LF and 1 for a zero
+    // character: such a tab comes back as a line break. Without multi-line cells a cell comes back with its
+    // first line only.
+    const auto throughStream = [multiLine = grid_->Multilinecells](std::string& text) {
+      const auto swap = [&text](const char (&from)[3], const char (&to)[3]) {
+        for (char& ch : text) {
+          for (size_t i = 0; i < 3; ++i) {
+            if (ch == from[i]) {
+              ch = to[i];
+              break;
+            }
+          }
+        }
+      };
+      if (text.find('\r') != std::string::npos) swap({'\r', '\n', '\0'}, {'\x09', '\x08', '\x01'});
+      if (text.find('\x08') != std::string::npos) swap({'\x09', '\x08', '\x01'}, {'\r', '\n', '\0'});
+      const size_t lineEnd = text.find('\r');
+      if (!multiLine && lineEnd != std::string::npos) text.erase(lineEnd);
+    };
+    for (int r = 0; r < grid_->RowCount(); ++r) {
       const int m = model_.ShownIndex(r);
       for (int c = 0; c < grid_->ColCount() && m >= 0; ++c) {
         const int real = model_.RealCol(c);
-        if (real < 0) continue;
-        std::string& text = model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(real)];
-        const size_t lineEnd = text.find('\r');
-        if (lineEnd != std::string::npos) text.erase(lineEnd);
+        if (real >= 0) throughStream(model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(real)]);
       }
     }
     Caller([&] {

@@ -40,7 +40,9 @@ void TVxStringGrid::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
   THeaderDragButton* header = HeaderDragButton();
   StartColRowMove();
   // c. The picture of the moved column or row.
-  if (columns && moveFrom_ >= FixedCols() && r >= 0) {
+  // The moved column or row is pictured while it is still in the grid: a program may have taken it away
+  // since the press.
+  if (columns && moveFrom_ >= FixedCols() && moveFrom_ < ColCount() && r >= 0) {
     if (showCells && DragImageWindow == nullptr) {
       DragImageWindow = CreateDragImage(moveFrom_, TopRow(), moveFrom_,
                                         std::min(TopRow() + VisibleRowCount(), RowCount() - 1));
@@ -49,7 +51,7 @@ void TVxStringGrid::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
       header->SetCaption(GetCellEx(DisplToRealCol(moveFrom_), 0));
       header->SetBounds(header->Left(), header->Top(), ColWidths(moveFrom_), RowHeights(r));
     }
-  } else if (!columns && moveFrom_ >= FixedRows() && c >= 0) {
+  } else if (!columns && moveFrom_ >= FixedRows() && moveFrom_ < RowCount() && c >= 0) {
     if (showCells && DragImageWindow == nullptr) {
       DragImageWindow = CreateDragImage(LeftCol(), moveFrom_, std::min(LeftCol() + VisibleColCount(), ColCount() - 1),
                                         moveFrom_);
@@ -161,13 +163,14 @@ bool TVxStringGrid::CompleteEnhancedMove(int c, int r) {
   const bool counted = cursor != fw::crNoDrop;
   fw::Screen->SetCursor(fw::crDefault);
   if (state == fw::gsColMoving) {
-    if (counted && moveFrom_ >= 0 && c >= FixedCols() && c < ColCount() && c != moveFrom_) {
+    // A column or row a program took away since the press is moved nowhere.
+    if (counted && moveFrom_ >= 0 && moveFrom_ < ColCount() && c >= FixedCols() && c < ColCount() && c != moveFrom_) {
       MoveColumn(moveFrom_, c);
     } else if (!counted) {
       RepaintRow(0);
     }
   } else {
-    if (counted && moveFrom_ >= 0 && r >= FixedRows() && r < RowCount() && r != moveFrom_) {
+    if (counted && moveFrom_ >= 0 && moveFrom_ < RowCount() && r >= FixedRows() && r < RowCount() && r != moveFrom_) {
       MoveRow(moveFrom_, r);
     } else if (!counted) {
       RepaintCol(0);

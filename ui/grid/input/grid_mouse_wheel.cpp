@@ -119,7 +119,9 @@ bool TVxStringGrid::BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint M
     } else {
       const bool editing = EditorMode();
       if (down || (Col() < ColCount() && Row() < RowCount())) result = baseStep();
-      if (editing && CanFocus()) SetFocus();
+      // The step closed the editor: the grid takes the focus back. A step that found no row to go to leaves
+      // the edit open, with its focus.
+      if (editing && !EditorMode() && CanFocus()) SetFocus();
     }
   } catch (...) {
     MouseActions()->SetDirectEdit(directEdit);

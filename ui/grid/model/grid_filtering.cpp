@@ -146,7 +146,9 @@ fw::PairedScope TVxStringGrid::FilterOffForAWhile() {
 void TVxStringGrid::SetFilterActive(bool value) {
   if (value != filterActive_) {
     // An open editor writes its value back before rows leave or come back: its cell would be another row's.
+    // As before a sort, a check its cell never came to ends with it.
     HideCellEditor();
+    if (!editing_) validatePending_ = false;
     filterActive_ = value;
     if (value) {
       // A filter that leaves no normal row keeps the header rows fixed, as the grid's own filters do: the

@@ -113,8 +113,11 @@ void TVxStringGrid::RunSort(TSortKind kind) {
   const bool groups = kind == TSortKind::NodeGroups || kind == TSortKind::NodeGroupsIndexed;
   if (byIndex && sortIndexes_->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
   if (!byIndex && sort->Column < 0) return;
-  // An open editor writes its value back before the rows move: its cell would be another row's after.
+  // An open editor writes its value back before the rows move: its cell would be another row's after. A
+  // check its cell never came to (a node column's cell refuses being selected) ends with it: Escape would
+  // otherwise put the old text into the row that comes to its place.
   HideCellEditor();
+  if (!editing_) validatePending_ = false;
   if (rowIndexes_->Count() != RowCount()) InitRowIndexes();
   if (plain) sortIndexes_->Clear();
 
@@ -293,7 +296,9 @@ void TVxStringGrid::SortNodeGroups(bool indexed) {
 void TVxStringGrid::UnSort() {
   // A list that no longer covers every row cannot tell where the rows were.
   if (rowIndexes_->Count() != RowCount() || RowCount() == 0) return;
+  // As before a sort: the edit ends before the rows go back.
   HideCellEditor();
+  if (!editing_) validatePending_ = false;
   unsortWork_->Clear();
   for (int row = 0; row < rowIndexes_->Count(); ++row) unsortWork_->Add(rowIndexes_->GetItem(row));
   TColumnZeroAside column0(this, sortSettings_->NormalCellsOnly && FixedCols() > 0);
