@@ -186,6 +186,8 @@ void TVxStringGrid::TabAdvance(bool backward) {
   // there is no cell to go on to.
   if (start.X < 0 || start.X >= ColCount() || start.Y < 0 || start.Y >= RowCount()) return;
   if (FixedRowAlways() && RowCount() == 1) return;
+  // Rows hidden by a filter and a contraction may leave the fixed rows alone in the grid: no row to go to.
+  if (FixedRows() >= RowCount() - FixedFooters()) return;
   tabAdvanceCell_ = start;
   try {
     const long long maxSteps = static_cast<long long>(ColCount()) * RowCount() + 1;
