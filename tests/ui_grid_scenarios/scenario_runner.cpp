@@ -1410,14 +1410,6 @@ class Run {
       stream.SetPosition(0);
       grid_->LoadCSVStream(&stream, false);
     });
-    // A load that does not append leaves the footer row of a floating footer empty over the grid's columns
-    // (the calculations then fill their cells again).
-    for (ModelRow& row : model_.rows) {
-      if (footerKey_.empty() || row.key != footerKey_) continue;
-      for (int c = 0; c < cols && c < static_cast<int>(row.texts.size()); ++c) {
-        if (c != model_.keyCol) row.texts[static_cast<size_t>(c)].clear();
-      }
-    }
     // Every field lands in its display column of its row; nothing else changes. An empty last field is no
     // field: its cell keeps its text.
     for (int r = 0; r < lines; ++r) {
@@ -1425,6 +1417,17 @@ class Run {
         const std::string& field = fields[static_cast<size_t>(r)][static_cast<size_t>(c)];
         if (c == cols - 1 && field.empty()) continue;
         model_.Text(c, r) = field;
+      }
+    }
+    // A load that does not append then empties the footer row of a floating footer over the grid's columns
+    // (the calculations fill their cells again). That row is the grid's last shown row: when a contracted node
+    // hides the row that carried the calculations, the row shown last takes its place, and a hidden row keeps
+    // its texts.
+    const int last = model_.ShownIndex(model_.ShownCount() - 1);
+    if (!footerKey_.empty() && last >= 0) {
+      ModelRow& row = model_.rows[static_cast<size_t>(last)];
+      for (int c = 0; c < cols && c < static_cast<int>(row.texts.size()); ++c) {
+        if (c != model_.keyCol) row.texts[static_cast<size_t>(c)].clear();
       }
     }
   }
