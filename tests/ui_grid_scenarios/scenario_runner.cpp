@@ -1040,10 +1040,9 @@ class Run {
     }
     const std::string text = rule == TypedRule::Wide ? PlainOf(after) : after;
     std::string allowed = (rule == TypedRule::Wide ? PlainOf(before) : before) + typed_ + everTyped_;
-    // An open Unicode editor keeps the text it took from the cell when a program writes the cell meanwhile.
-    if (rule == TypedRule::Wide) {
-      for (const std::string& had : history_[{rowKey, col}]) allowed += PlainOf(had);
-    }
+    // An open editor keeps the text it took from the cell when a program writes the cell meanwhile (a loaded
+    // file, a set text) and writes that back.
+    for (const std::string& had : history_[{rowKey, col}]) allowed += rule == TypedRule::Wide ? PlainOf(had) : had;
     for (char ch : text) {
       const bool fits =
           allowed.find(ch) != std::string::npos ||
@@ -1051,7 +1050,7 @@ class Run {
            allowed.find(static_cast<char>(std::tolower(static_cast<unsigned char>(ch)))) != std::string::npos);
       if (!fits) return false;
     }
-    if (rule == TypedRule::Digits && after != before) {
+    if (rule == TypedRule::Digits && after != before && history_[{rowKey, col}].count(after) == 0) {
       for (char ch : after) {
         if (!std::isdigit(static_cast<unsigned char>(ch)) && ch != '-' && before.find(ch) == std::string::npos)
           return false;
