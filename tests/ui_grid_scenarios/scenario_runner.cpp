@@ -1317,7 +1317,12 @@ class Run {
     if (end < first) return;
     const int row = first + Pick(action.a, end - first + 1);
     const int count = 1 + action.b % 3;
-    if (CallerChanged([&] { grid_->InsertRows(row, count); })) model_.InsertShownRows(row, count);
+    // A current cell outside the grid is put back first; a row-change handler that raises there ends the
+    // call before any row is inserted.
+    const int raisedBefore = raisedSeen_, rowsBefore = grid_->RowCount();
+    if (!CallerChanged([&] { grid_->InsertRows(row, count); })) return;
+    if (raisedSeen_ != raisedBefore && grid_->RowCount() == rowsBefore) return;
+    model_.InsertShownRows(row, count);
   }
 
   void DoRemoveRows(const Action& action) {
