@@ -1041,10 +1041,9 @@ class Run {
     }
     const std::string text = rule == TypedRule::Wide ? PlainOf(after) : after;
     std::string allowed = (rule == TypedRule::Wide ? PlainOf(before) : before) + typed_ + everTyped_;
-    // An open Unicode editor keeps the text it took from the cell when a program writes the cell meanwhile.
-    if (rule == TypedRule::Wide) {
-      for (const std::string& had : history_[{rowKey, col}]) allowed += PlainOf(had);
-    }
+    // An open editor keeps the text it took from the cell when a program writes the cell meanwhile (a loaded
+    // file, a set text) and writes that back.
+    for (const std::string& had : history_[{rowKey, col}]) allowed += rule == TypedRule::Wide ? PlainOf(had) : had;
     for (char ch : text) {
       const bool fits =
           allowed.find(ch) != std::string::npos ||
@@ -1052,7 +1051,7 @@ class Run {
            allowed.find(static_cast<char>(std::tolower(static_cast<unsigned char>(ch)))) != std::string::npos);
       if (!fits) return false;
     }
-    if (rule == TypedRule::Digits && after != before) {
+    if (rule == TypedRule::Digits && after != before && history_[{rowKey, col}].count(after) == 0) {
       for (char ch : after) {
         if (!std::isdigit(static_cast<unsigned char>(ch)) && ch != '-' && before.find(ch) == std::string::npos)
           return false;
@@ -1319,7 +1318,12 @@ class Run {
     if (end < first) return;
     const int row = first + Pick(action.a, end - first + 1);
     const int count = 1 + action.b % 3;
-    if (CallerChanged([&] { grid_->InsertRows(row, count); })) model_.InsertShownRows(row, count);
+    // A current cell outside the grid is put back first; a row-change handler that raises there ends the
+    // call before any row is inserted.
+    const int raisedBefore = raisedSeen_, rowsBefore = grid_->RowCount();
+    if (!CallerChanged([&] { grid_->InsertRows(row, count); })) return;
+    if (raisedSeen_ != raisedBefore && grid_->RowCount() == rowsBefore) return;
+    model_.InsertShownRows(row, count);
   }
 
   void DoRemoveRows(const Action& action) {
@@ -1411,14 +1415,6 @@ class Run {
       stream.SetPosition(0);
       grid_->LoadCSVStream(&stream, false);
     });
-    // A load that does not append leaves the footer row of a floating footer empty over the grid's columns
-    // (the calculations then fill their cells again).
-    for (ModelRow& row : model_.rows) {
-      if (footerKey_.empty() || row.key != footerKey_) continue;
-      for (int c = 0; c < cols && c < static_cast<int>(row.texts.size()); ++c) {
-        if (c != model_.keyCol) row.texts[static_cast<size_t>(c)].clear();
-      }
-    }
     // Every field lands in its display column of its row; nothing else changes. An empty last field is no
     // field: its cell keeps its text.
     for (int r = 0; r < lines; ++r) {
@@ -1426,6 +1422,17 @@ class Run {
         const std::string& field = fields[static_cast<size_t>(r)][static_cast<size_t>(c)];
         if (c == cols - 1 && field.empty()) continue;
         model_.Text(c, r) = field;
+      }
+    }
+    // A load that does not append then empties the footer row of a floating footer over the grid's columns
+    // (the calculations fill their cells again). That row is the grid's last shown row: when a contracted node
+    // hides the row that carried the calculations, the row shown last takes its place, and a hidden row keeps
+    // its texts.
+    const int last = model_.ShownIndex(model_.ShownCount() - 1);
+    if (!footerKey_.empty() && last >= 0) {
+      ModelRow& row = model_.rows[static_cast<size_t>(last)];
+      for (int c = 0; c < cols && c < static_cast<int>(row.texts.size()); ++c) {
+        if (c != model_.keyCol) row.texts[static_cast<size_t>(c)].clear();
       }
     }
   }
