@@ -482,5 +482,42 @@ TEST_F(KeyboardTest, EscapeAfterAnotherRowCameUnderTheCurrentCellLeavesItsTextAl
   }
 }
 
+// An edit waiting for its check (a program's selection took its value from row 3) and a program's row move
+// that takes row 3 elsewhere: the value from before the edit goes with that row, so Escape leaves the row now
+// under the current cell alone.
+TEST_F(KeyboardTest, EscapeAfterARowMoveTookTheEditedRowAwayLeavesTheCurrentCellAlone) {
+  struct Case {
+    int from;
+    int to;
+    std::vector<std::string> column1;  // rows 1 onwards after the move
+  };
+  const std::vector<Case> cases{
+      {2, 4, {"row1", "row3", "row4", "row2", "row5", "row6"}},  // the edited row goes up a row
+      {5, 1, {"row5", "row1", "row2", "row3", "row4", "row6"}},  // and down a row
+      {3, 6, {"row1", "row2", "row4", "row5", "row6", "row3"}},  // the edited row itself moves
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+    grid->SetRowCount(7);
+    for (int r = 1; r < 7; ++r) grid->SetCells(1, r, "row" + std::to_string(r));
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    Form()->Show();
+    grid->SetFocus();
+    Place(1, 1);
+    Key(VK_F2);
+    grid->SetSelection(fw::TGridRect{1, 3, 1, 3});
+    ASSERT_TRUE(grid->ValidatePending());
+    grid->MoveRow(c.from, c.to);
+    ASSERT_EQ(grid->Row(), 3);
+    ASSERT_TRUE(grid->ValidatePending());
+    grid->SetFocus();
+    Char(VK_ESCAPE);
+    for (size_t i = 0; i < c.column1.size(); ++i) EXPECT_EQ(grid->Cells(1, static_cast<int>(i) + 1), c.column1[i]) << i;
+    grid->Free();
+    grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 250});
+    grid->SetColCount(5);
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

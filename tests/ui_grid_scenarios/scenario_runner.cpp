@@ -1170,6 +1170,8 @@ class Run {
         if (untested.count(row.key) != 0) continue;
         const auto edited = written.find(row.key);
         std::string text = edited != written.end() ? edited->second : row.texts[static_cast<size_t>(realCol)];
+        // The filter tests an encoded 16-bit text (a Unicode editor's write-back) by its characters.
+        if (text.find("|\\") != std::string::npos) text = PlainOf(text);
         while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.erase(0, 1);
         if (text.empty() || text[0] != letter) row.hidden = -2;  // marked; set below so the display rows stay
       }

@@ -176,6 +176,11 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
     throw;
   }
   OnRowMoved = rowMoved;
+  // The value from before an edit stays with the row it was read from: Escape puts it back there only.
+  if (valueBeforeEditCell_.Y >= 0 && !IsHiddenRow(valueBeforeEditCell_.Y)) {
+    const int shownRow = MovedIndex(RealToDisplRow(valueBeforeEditCell_.Y), FromIndex, ToIndex);
+    valueBeforeEditCell_.Y = DisplToRealRow(shownRow);
+  }
   if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
   if (other != nullptr && other != this && SyncGrid()->MoveRow() && !syncMoving_) {
