@@ -78,6 +78,12 @@ void PutTextOnClipboard(const std::string& text) {
   CloseClipboard();
 }
 
+// The whole grid painted at once, as after a change the user sees.
+void RepaintNow(ui::TVxStringGrid* grid) {
+  grid->Invalidate();
+  UpdateWindow(grid->Handle());
+}
+
 double Time(const std::function<void()>& action) {
   const LONGLONG start = Counter();
   action();
@@ -230,10 +236,7 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
   grid->SetFilterDropDownRow(0);
   grid->SetFilterDropDownAuto(true);
   app->ProcessMessages();
-  table.Add("paint, filter row with automatic lists", size, Time([&] {
-              grid->Invalidate();
-              UpdateWindow(grid->Handle());
-            }));
+  table.Add("paint, filter row with automatic lists", size, Time([&] { RepaintNow(grid); }));
   table.Add("a filter list's values (GetColumnFilter)", size, Time([&] { grid->GetColumnFilter(2); }));
   grid->Free();
   app->ProcessMessages();
@@ -263,10 +266,7 @@ void TimeText(bench::GridBenchHost& host, int size, std::size_t bytes, Table& ta
   grid->SetColCount(4);
   grid->SetRowCount(4);
   app->ProcessMessages();
-  const auto paint = [&] {
-    grid->Invalidate();
-    UpdateWindow(grid->Handle());
-  };
+  const auto paint = [&] { RepaintNow(grid); };
   {
     const std::string csv = "a,\"" + text + "\",c\r\nd,e,f\r\n";
     fw::TMemoryStream stream;

@@ -12,6 +12,7 @@
 
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
+#include "tests/support/replay_files.h"
 #include "tests/support/soak_run.h"
 #include "tests/ui_dropdown_scenarios/dropdown_scenario_runner.h"
 
@@ -27,34 +28,6 @@ int Variable(const char* name, int fallback) {
   char value[16] = {};
   const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
   return length > 0 && length < sizeof value ? std::atoi(value) : fallback;
-}
-
-std::string WindowsPath(std::string path) {
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  for (char& ch : path) {
-    if (ch == '/') ch = '\\';
-  }
-  return path;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> ReplayFiles() {
-  const std::string folder = WindowsPath(DROPDOWN_SCENARIO_REPLAYS) + "\\";
-  std::vector<std::string> files;
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "*.txt").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
-  do {
-    files.push_back(folder + found.cFileName);
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
-  return files;
 }
 
 using DropDownScenarios = fw::testing::ApplicationTest;
@@ -113,24 +86,10 @@ TEST(DropDownScenarioText, GeneratedScenariosReadBackFromTheirText) {
 
 // Each file is a scenario that once failed, shortened to the actions that made it fail.
 TEST_F(DropDownScenarios, ReplayFilesRunClean) {
-  std::vector<std::string> stillKnown;
-  for (const std::string& file : ReplayFiles()) {
-    SCOPED_TRACE(file);
-    Scenario scenario;
-    std::string error;
-    ASSERT_TRUE(FromText(ReadFile(file), scenario, error)) << error;
-    const Outcome outcome = RunScenario(App(), scenario);
-    if (outcome.failed && !scenario.knownFault.empty()) {
-      stillKnown.push_back(file + ": " + scenario.knownFault + " (" + outcome.message + ")");
-      continue;
-    }
-    EXPECT_FALSE(outcome.failed) << "action " << outcome.action << ": " << outcome.message;
-  }
-  if (!stillKnown.empty()) {
-    std::string reasons;
-    for (const std::string& known : stillKnown) reasons += "\n  " + known;
-    GTEST_SKIP() << "replays that still fail for faults other work mends:" << reasons;
-  }
+  trelvik::testing::RunReplayFiles<Scenario>(
+      trelvik::testing::ReplayFilesIn(DROPDOWN_SCENARIO_REPLAYS),
+      [](const std::string& text, Scenario& scenario, std::string& error) { return FromText(text, scenario, error); },
+      [this](const Scenario& scenario) { return RunScenario(App(), scenario); });
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "sim/control/object_counts.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
+#include "tests/support/replay_files.h"
 #include "tests/support/soak_run.h"
 #include "tests/ui_grid_scenarios/scenario_runner.h"
 #include "ui/grid/settings/grid_unit.h"
@@ -34,14 +35,6 @@ constexpr int kRunAgain = 20;
 
 constexpr int kShrinkRuns = 80;
 
-std::string WindowsPath(std::string path) {
-  if (!path.empty() && path[0] == '/') path = "Z:" + path;
-  for (char& ch : path) {
-    if (ch == '/') ch = '\\';
-  }
-  return path;
-}
-
 // TRELVIK_SCENARIO_ACTIONS sets the actions of each scenario (the soak's and the suite's: 40).
 int ActionsPerScenario() {
   char value[16] = {};
@@ -54,26 +47,6 @@ int ShrinkRuns() {
   char value[16] = {};
   const DWORD length = GetEnvironmentVariableA("TRELVIK_SCENARIO_SHRINK_RUNS", value, sizeof value);
   return length > 0 && length < sizeof value ? std::atoi(value) : kShrinkRuns;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> ReplayFiles() {
-  const std::string folder = WindowsPath(GRID_SCENARIO_REPLAYS) + "\\";
-  std::vector<std::string> files;
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "*.txt").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
-  do {
-    files.push_back(folder + found.cFileName);
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
-  return files;
 }
 
 // The scenarios run under a program's own formats, which differ from the system's: day-first dates,
@@ -170,29 +143,15 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
 // Each file is a scenario that once failed, shortened to the actions that made it fail.
 TEST_F(GridScenarios, ReplayFilesRunClean) {
   WarmUp(App());
-  std::vector<std::string> stillKnown;
   // TRELVIK_SCENARIO_FILE names one replay file to run alone (with TRELVIK_SCENARIO_TRACE, step by step).
   char only[MAX_PATH] = {};
   const DWORD onlyLength = GetEnvironmentVariableA("TRELVIK_SCENARIO_FILE", only, sizeof only);
-  const std::vector<std::string> files =
-      onlyLength > 0 && onlyLength < sizeof only ? std::vector<std::string>{only} : ReplayFiles();
-  for (const std::string& file : files) {
-    SCOPED_TRACE(file);
-    Scenario scenario;
-    std::string error;
-    ASSERT_TRUE(FromText(ReadFile(file), scenario, error)) << error;
-    const Outcome outcome = RunScenario(App(), scenario);
-    if (outcome.failed && !scenario.knownFault.empty()) {
-      stillKnown.push_back(file + ": " + scenario.knownFault + " (" + outcome.message + ")");
-      continue;
-    }
-    EXPECT_FALSE(outcome.failed) << "action " << outcome.action << ": " << outcome.message;
-  }
-  if (!stillKnown.empty()) {
-    std::string reasons;
-    for (const std::string& known : stillKnown) reasons += "\n  " + known;
-    GTEST_SKIP() << "replays that still fail for faults other work mends:" << reasons;
-  }
+  const std::vector<std::string> files = onlyLength > 0 && onlyLength < sizeof only
+                                             ? std::vector<std::string>{only}
+                                             : trelvik::testing::ReplayFilesIn(GRID_SCENARIO_REPLAYS);
+  trelvik::testing::RunReplayFiles<Scenario>(
+      files, [](const std::string& text, Scenario& scenario, std::string& error) { return FromText(text, scenario, error); },
+      [this](const Scenario& scenario) { return RunScenario(App(), scenario); });
 }
 
 }  // namespace
