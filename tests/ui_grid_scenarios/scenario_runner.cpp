@@ -1244,7 +1244,8 @@ class Run {
     Trace("sort");
     Check(allow, "sort");
     // Where the column holds only lower-case words (numbers compare otherwise, and a mix has no one order),
-    // the normal rows now come in the order of its texts.
+    // the normal rows now come in the order of its texts. A check box compares by its state, whatever its text
+    // (a loaded file writes words into them).
     std::vector<std::string> words;
     bool plain = grid_->NodeCount() == 0 && grid_->GroupColumn() < 0;
     for (int d = model_.FirstNormal(); d < model_.EndNormal() && plain; ++d) {
@@ -1252,7 +1253,7 @@ class Run {
       const std::string& text = row.texts[static_cast<size_t>(realCol)];
       // A cell of a merged area compares as its area's base cell shows it, not by its own text.
       plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }) &&
-              !grid_->IsMergedCell(realCol, d);
+              !grid_->IsMergedCell(realCol, d) && !grid_->HasCheckBox(realCol, d);
       words.push_back(text);
     }
     if (!plain) words.clear();
