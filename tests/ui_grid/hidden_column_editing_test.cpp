@@ -1,6 +1,7 @@
 // Editing with hidden columns, through real messages: every editor kind opened by mouse and by key on a
 // shown cell right of a hidden column (and on the last shown column with a hidden one before it) lies on
-// that cell, and what is typed lands in the cell's real column; an HTML cell's controls are edited there
+// that cell, and what is typed lands in the cell's real column (in a merged area whose base column is
+// hidden, in the base cell); an HTML cell's controls are edited there
 // and Tab goes to the same cell's next control; a header click sorts and reports the real column; the
 // hover puts the cell scroll bar on the shown cell, and scrolling it moves the real cell's position.
 #include <windows.h>
@@ -157,6 +158,43 @@ TEST_F(HiddenColumnEditorsTest, TheWideComboKeepsTheFocusAndStoresWideText) {
       Leave(layout);
       EXPECT_FALSE(grid_->Editing());
       EXPECT_EQ(grid_->GetCellWideText(layout.RealCol, layout.Row), text);
+    }
+  }
+}
+
+// A merged area is edited as its base cell, also where the current cell is another of the area's (its base
+// column hidden): a Unicode editor writes what is typed into the base, as the text editor does, and the
+// cell under it keeps its own text. The area lies over real columns 2 and 3.
+TEST_F(HiddenColumnEditorsTest, AMergedAreaIsWrittenIntoItsBaseCellByEveryWideKind) {
+  struct Case {
+    const char* name;
+    bool baseHidden;
+  };
+  for (const Case& layout : {Case{"base shown", false}, Case{"base hidden", true}}) {
+    for (TEditorType kind : {edNormal, edUniEdit, edUniMemo, edUniEditBtn, edUniComboEdit}) {
+      for (OpenBy by : {OpenBy::Mouse, OpenBy::Key}) {
+        // A key edits the area's base cell once the base column is shown: that case has no other cell.
+        if (by == OpenBy::Key && !layout.baseHidden) continue;
+        SCOPED_TRACE(std::string(layout.name) + ", kind " + std::to_string(static_cast<int>(kind)) + " by " + Name(by));
+        const HiddenLayout plain{"none", {}, 3, 3, 2};
+        Arrange(plain);
+        grid_->SetCells(3, 2, "c3r2");
+        grid_->MergeCells(2, 2, 2, 1);
+        if (layout.baseHidden) grid_->HideColumn(2);
+        // The area's second cell (real column 3) is clicked or made current; a shown base takes the current
+        // cell, a hidden one leaves it on the second cell, which is display column 2 then.
+        Open(kind, by, layout.baseHidden ? 2 : 3, 2);
+        ASSERT_TRUE(grid_->Editing());
+        ASSERT_EQ(grid_->Col(), 2);
+        Type(L"42");
+        Leave(plain);
+        EXPECT_FALSE(grid_->Editing());
+        EXPECT_EQ(grid_->GetCellWideText(2, 2), L"42");
+        EXPECT_EQ(grid_->GetRawCellText(3, 2), "c3r2");
+        grid_->HideCellEditor();
+        grid_->UnHideColumnsAll();
+        grid_->UnmergeCells(2, 2);
+      }
     }
   }
 }

@@ -224,11 +224,13 @@ bool TVxStringGrid::StoreButtonKindEditorValue(int ACol, int ARow) {
   const auto storeWide = [&](const std::wstring& value) {
     editing_ = false;
     if (OnSetEditWideText) OnSetEditWideText(this, ACol, ARow, value);
-    // A text the cell holds already stays as it is held: an unchanged or cancelled edit does not turn a
-    // plain cell into an encoded one.
+    // The editor showed the merged area's base cell and writes there, as the text kinds do. A text the cell
+    // holds already stays as it is held: an unchanged or cancelled edit does not turn a plain cell into an
+    // encoded one.
+    const fw::TPoint base = BaseCellOf(ACol, ARow);
     std::wstring held;
-    DecodeUnicodeText(GetRawCellText(ACol, ARow), held);
-    if (value != held) SetCellWideText(ACol, ARow, value);
+    DecodeUnicodeText(GetRawCellText(base.X, base.Y), held);
+    if (value != held) SetCellWideText(base.X, base.Y, value);
     InvalidateCellArea(DisplOf(TRealCol{ACol}).Index(), ARow);
   };
   switch (currentEditor_) {
