@@ -337,17 +337,20 @@ TEST_F(ClipboardTest, ColumnGrowthAtTheLastColumn) {
 }
 
 // Rows added by a text paste under a floating footer: a footer of the last-row style owns the last row, which
-// stays last with its text; a footer of another style owns no row, and a line pasted into the last row stays.
+// stays last with its text, also when the paste begins on it (every line goes into a row added above it); a
+// footer of another style owns no row, and a line pasted into the last row stays.
 TEST_F(ClipboardTest, RowsGrownUnderAFloatingFooterKeepEveryPastedLine) {
   struct Case {
     const char* name;
     TFooterStyle style;
     int firstRow;  // the pasted lines land in column 1 from here on
     int keptRow;   // where the text of the last row's column 2 ends
+    int rows;
   };
   const Case cases[] = {
-      {"last-row footer: the paste stops above it", fsFixedLastRow, 5, 8},
-      {"column preview footer: the last row is pasted into", fsColumnPreview, 6, 7},
+      {"last-row footer: the paste stops above it", fsFixedLastRow, 5, 8, 9},
+      {"last-row footer: a paste on the footer row goes above it", fsFixedLastRow, 7, 10, 11},
+      {"column preview footer: the last row is pasted into", fsColumnPreview, 6, 7, 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -360,7 +363,7 @@ TEST_F(ClipboardTest, RowsGrownUnderAFloatingFooterKeepEveryPastedLine) {
     int lines = 0;
     int fields = 0;
     grid_->PasteText(1, c.firstRow, lines, fields, "a\r\nb\r\nc");
-    EXPECT_EQ(grid_->RowCount(), 9);
+    EXPECT_EQ(grid_->RowCount(), c.rows);
     EXPECT_EQ(Column(1, c.firstRow, c.firstRow + 2), (Texts{"a", "b", "c"}));
     EXPECT_EQ(grid_->Cells(2, c.keptRow), "kept");
   }

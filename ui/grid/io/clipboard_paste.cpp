@@ -126,6 +126,13 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
     ++lineCount;
     PasteNotify(3, fw::TGridCoord{-1, i});
     if (!line.text.empty() && Navigation()->ClipboardPasteAction() == paInsert) InsertRows(i, 1);
+    // A paste that begins on the footer row (the current cell is left there once every other row is filtered
+    // out or removed) puts its first line into a row added above the footer: stored in the footer row, the line
+    // would go down with it as the next line's row is added, and that line would overwrite it.
+    if (i == RowCount() - 1 && FooterRowShown() && Navigation()->AllowClipboardRowGrow()) {
+      const fw::PairedScope placed([this] { rowsPlacedByCaller_ = false; });
+      AddRow();
+    }
     const std::vector<std::string_view> pieces = SplitPasteFields(line.text);
     lastLineFields = static_cast<int>(pieces.size());
     int j = col;
@@ -163,7 +170,7 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
     // Only a footer of the last-row style owns the last row: the paste stops above it, and a row added
     // moves it down. A footer of another style owns no row, and the last row holds what was just pasted
     // there: the added row comes after it.
-    const bool footerRow = FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow;
+    const bool footerRow = FooterRowShown();
     const int rowLimit = footerRow ? RowCount() - 1 : RowCount();
     if (i >= rowLimit && line.endsWithBreak && line.moreFollows && Navigation()->AllowClipboardRowGrow()) {
       const fw::PairedScope placed([this] { rowsPlacedByCaller_ = false; });
