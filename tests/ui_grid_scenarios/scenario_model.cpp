@@ -1,6 +1,7 @@
 #include "tests/ui_grid_scenarios/scenario_model.h"
 
 #include <algorithm>
+#include <numeric>
 #include <set>
 #include <sstream>
 
@@ -166,9 +167,12 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       return false;
     }
   }
+  // The column each grid column was when the action named its free cells: another after a move by the user.
+  std::vector<int> namedAs(static_cast<size_t>(cols));
+  std::iota(namedAs.begin(), namedAs.end(), 0);
   // Columns moved by the user: each grid column is the model column whose texts it holds. When some column
   // finds none, the rows with a cell the action may change (an editor written back as the drag began) are left
-  // out of the matching and it is tried once more.
+  // out of the matching, each alone and then all together, and it is tried once more.
   if (allow.columnOrderFree) {
     std::set<std::string> changing;
     const auto columnTexts = [&](int c, bool fromGrid) {
@@ -209,8 +213,19 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       return std::find(from.begin(), from.end(), -1) == from.end();
     };
     if (!match() && !allow.freeCells.empty()) {
-      for (const auto& cell : allow.freeCells) changing.insert(cell.first);
-      match();
+      // One such row at a time first: leaving them all out can leave nothing that tells the columns apart
+      // (the header row a drag began on is one of them).
+      std::set<std::string> keys;
+      for (const auto& cell : allow.freeCells) keys.insert(cell.first);
+      bool found = false;
+      for (const std::string& key : keys) {
+        changing = {key};
+        if ((found = match())) break;
+      }
+      if (!found) {
+        changing = keys;
+        match();
+      }
     }
     if (std::find(from.begin(), from.end(), -1) == from.end()) {
       for (ModelRow& row : rows) {
@@ -223,6 +238,7 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       for (int j = 0; j < cols; ++j)
         hidden[static_cast<size_t>(j)] = colHidden[static_cast<size_t>(from[static_cast<size_t>(j)])];
       colHidden = std::move(hidden);
+      namedAs = from;
     }
   }
   for (int c = 0; c < cols; ++c) {
@@ -313,9 +329,10 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       const std::string& want = row.texts[static_cast<size_t>(c)];
       const std::string got = c < static_cast<int>(gridRow.texts.size()) ? gridRow.texts[static_cast<size_t>(c)] : "";
       if (want == got) continue;
-      if (allow.freeColumns.count(c) != 0) continue;
-      const bool freeCell = allow.freeCells.count({row.key, c}) != 0;
-      if (freeCell && (!allow.rule || allow.rule(row.key, c, want, got))) continue;
+      const int named = namedAs[static_cast<size_t>(c)];
+      if (allow.freeColumns.count(named) != 0) continue;
+      const bool freeCell = allow.freeCells.count({row.key, named}) != 0;
+      if (freeCell && (!allow.rule || allow.rule(row.key, named, want, got))) continue;
       why << where << " row " << index << " (key " << Quote(row.key) << "), real column " << c << ": grid "
           << Quote(got) << ", model " << Quote(want) << (freeCell ? " (not a text the action may leave)" : "");
       return false;
