@@ -1,6 +1,7 @@
 #include "tests/ui_grid_scenarios/raising_events.h"
 
 #include <iterator>
+#include <string>
 #include <utility>
 
 #include "ui/grid/model/string_grid.h"
@@ -26,13 +27,12 @@ struct RaisingEvent {
 };
 
 // Events whose mere handler changes what the grid does (a custom comparison, the filter list's values, the
-// editor kinds the scenario sets) are not among them.
+// numbers' format, the editor kinds the scenario sets) are not among them.
 constexpr RaisingEvent kEvents[] = {
     // Cells
     {"OnGetCellColor", &ArmMember<&TVxStringGrid::OnGetCellColor>},
     {"OnGetAlignment", &ArmMember<&TVxStringGrid::OnGetAlignment>},
     {"OnGetFormat", &ArmMember<&TVxStringGrid::OnGetFormat>},
-    {"OnGetFloatFormat", &ArmMember<&TVxStringGrid::OnGetFloatFormat>},
     {"OnGetDisplText", &ArmMember<&TVxStringGrid::OnGetDisplText>},
     {"OnGetWordWrap", &ArmMember<&TVxStringGrid::OnGetWordWrap>},
     {"OnCanEditCell", &ArmMember<&TVxStringGrid::OnCanEditCell>},
@@ -121,6 +121,13 @@ int RaisingEventCount() { return static_cast<int>(std::size(kEvents)); }
 
 const char* RaisingEventName(int event) {
   return event >= 0 && event < RaisingEventCount() ? kEvents[event].name : "?";
+}
+
+int RaisingEventIndex(const std::string& name) {
+  for (int event = 0; event < RaisingEventCount(); ++event) {
+    if (name == kEvents[event].name) return event;
+  }
+  return -1;
 }
 
 void ArmRaisingEvent(TVxStringGrid& grid, int event, std::function<void()> call) {

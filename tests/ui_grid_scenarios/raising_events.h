@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace ui {
 class TVxStringGrid;
@@ -13,6 +14,8 @@ namespace ui::scenarios {
 
 int RaisingEventCount();
 const char* RaisingEventName(int event);
+// -1 for a name that is none of them.
+int RaisingEventIndex(const std::string& name);
 
 // Gives the event a handler that only calls `call` (which may raise) and otherwise leaves every argument as the
 // grid passed it, so that a handler that does not raise changes nothing the grid does.

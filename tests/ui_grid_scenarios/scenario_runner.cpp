@@ -358,7 +358,8 @@ class Run {
   // From now on the event's handler raises on its b-th call (once); the scenario's end frees the grid with
   // nothing raising.
   void ArmRaise(const Action& action) {
-    const int event = action.a;
+    const int event = RaisingEventIndex(action.text);
+    if (event < 0) throw CheckFailed{"no event is named \"" + action.text + "\""};
     raiseOnCall_[event] = std::max(1, action.b);
     ArmRaisingEvent(*grid_, event, [this, event] {
       int& left = raiseOnCall_[event];

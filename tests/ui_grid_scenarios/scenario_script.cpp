@@ -154,7 +154,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   for (int n = draw.Chance(50) ? draw.Between(1, 2) : 0; n > 0; --n) {
     Action raise;
     raise.kind = Act::Raise;
-    raise.a = draw.Between(0, RaisingEventCount() - 1);
+    raise.text = RaisingEventName(draw.Between(0, RaisingEventCount() - 1));
     raise.b = draw.Chance(60) ? 1 : draw.Between(2, 6);
     const int at = draw.Between(0, static_cast<int>(scenario.actions.size()));
     scenario.actions.insert(scenario.actions.begin() + at, raise);

@@ -50,7 +50,7 @@ enum class Act {
   TextStream,   // the whole-grid text stream written and read back
   BinStream,    // the cells' binary stream written and read back
   // As a calling program's handler does it.
-  Raise,  // a: an event (an index into the raising events); its handler raises on its b-th call from now on
+  Raise,  // text: an event's name (of the raising events); its handler raises on its b-th call from now on
   Count
 };
 
