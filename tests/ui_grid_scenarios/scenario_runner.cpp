@@ -24,8 +24,10 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
+#include "tests/ui_grid_scenarios/raising_events.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
+#include "tests/ui_grid_scenarios/state_checks.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/filter_data.h"
@@ -353,6 +355,21 @@ class Run {
     }
   }
 
+  // From now on the event's handler raises on its b-th call (once); the scenario's end frees the grid with
+  // nothing raising.
+  void ArmRaise(const Action& action) {
+    const int event = RaisingEventIndex(action.text);
+    if (event < 0) throw CheckFailed{"no event is named \"" + action.text + "\""};
+    raiseOnCall_[event] = std::max(1, action.b);
+    ArmRaisingEvent(*grid_, event, [this, event] {
+      int& left = raiseOnCall_[event];
+      if (form_ != nullptr && left > 0 && --left == 0) {
+        ++raisedThrown_;
+        throw fw::Exception(kRaised);
+      }
+    });
+  }
+
   void TearDown() {
     if (form_ == nullptr) return;
     SetKeys(false, false);
@@ -536,6 +553,9 @@ class Run {
       case Act::BinStream:
         DoBinStream(action);
         break;
+      case Act::Raise:
+        ArmRaise(action);
+        break;
       case Act::Count:
         break;
     }
@@ -559,10 +579,10 @@ class Run {
     char focusClass[64] = {};
     if (focus != nullptr) GetClassNameA(focus, focusClass, sizeof focusClass);
     std::printf(
-        "TRACE %s: cell (%d, %d) of %d x %d, selection (%d, %d)-(%d, %d), editing %d kind %d, hidden rows %d, "
+        "TRACE %s: cell (%d, %d) of %d x %d, selection (%d, %d)-(%d, %d), editing %d mode %d kind %d, hidden rows %d, "
         "focus %p (%s, %s) grid %p%s\n",
         what.c_str(), grid_->Col(), grid_->Row(), grid_->ColCount(), grid_->RowCount(), sel.Left, sel.Top, sel.Right,
-        sel.Bottom, grid_->Editing() ? 1 : 0, static_cast<int>(grid_->CurrentEditor()), grid_->NumHiddenRows(),
+        sel.Bottom, grid_->Editing() ? 1 : 0, grid_->EditorMode() ? 1 : 0, static_cast<int>(grid_->CurrentEditor()), grid_->NumHiddenRows(),
         static_cast<void*>(focus), focusClass, focus != nullptr && IsWindowVisible(focus) ? "shown" : "hidden",
         static_cast<void*>(grid_->Handle()), TextEditorShown() ? ", text editor shown" : "");
     for (int r = 0; r < grid_->RowCount(); ++r) {
@@ -1564,14 +1584,22 @@ class Run {
     raisedCounted_ = raisedThrown_;
     if (problem.str().empty() && grid_->UpdateCount() != 0) problem << "the update count is " << grid_->UpdateCount();
     if (problem.str().empty()) {
-      try {
-        fw::testing::MemoryBitmap bitmap(std::max(1, grid_->Width()), std::max(1, grid_->Height()));
-        grid_->PaintTo(bitmap.DC(), 0, 0);
-      } catch (const std::exception& e) {
-        problem << "painting into a bitmap raised \"" << e.what() << "\"";
+      // A handler that raises in the first paint: the next paint completes.
+      for (int attempt = 0; attempt < 2; ++attempt) {
+        const int raisedBefore = raisedThrown_;
+        try {
+          fw::testing::MemoryBitmap bitmap(std::max(1, grid_->Width()), std::max(1, grid_->Height()));
+          grid_->PaintTo(bitmap.DC(), 0, 0);
+          break;
+        } catch (const std::exception& e) {
+          if (attempt == 0 && raisedThrown_ != raisedBefore && e.what() == std::string(kRaised)) continue;
+          problem << "painting into a bitmap raised \"" << e.what() << "\"";
+          break;
+        }
       }
       if (!appExceptions_.empty()) problem << "painting handed the application \"" << appExceptions_.front() << "\"";
     }
+    if (problem.str().empty()) CheckAnswers(problem);
     // With no normal row left the selection is parked outside the grid (and not marked hidden).
     const bool normalRows = grid_->RowCount() - grid_->FixedRows() - grid_->FixedFooters() > 0;
     if (problem.str().empty() && !grid_->SelectionHidden() && normalRows) {
@@ -1602,6 +1630,19 @@ class Run {
     pasted_.clear();
     undoFree_ = false;
     if (!problem.str().empty()) throw CheckFailed{"after " + after + ": " + problem.str()};
+  }
+
+  // The grid's answers agree with what its window shows, and the window paints.
+  void CheckAnswers(std::ostringstream& problem) {
+    std::string found = EditingAnswerProblem(*grid_);
+    if (found.empty()) found = FilterAnswerProblem(*grid_, model_.hideLevels);
+    if (found.empty()) {
+      const int raisedBefore = raisedThrown_;
+      found = RepaintProblem(*grid_);
+      if (!found.empty() && raisedThrown_ != raisedBefore) found = RepaintProblem(*grid_);
+      if (found.empty() && !appExceptions_.empty()) found = "painting handed the application \"" + appExceptions_.front() + "\"";
+    }
+    problem << found;
   }
 
   void CheckEditor(std::ostringstream& problem) {
@@ -1653,6 +1694,7 @@ class Run {
   int raisedThrown_ = 0;
   int raisedCounted_ = 0;
   int handlerCalls_ = 0;
+  std::map<int, int> raiseOnCall_;  // by armed event: the calls until its handler raises (0: it has raised)
   const Action* current_ = nullptr;
   bool shift_ = false;
   bool ctrl_ = false;
@@ -1678,6 +1720,7 @@ Outcome RunScenario(fw::TApplication& app, const Scenario& scenario, int limit) 
 
 void WarmUp(fw::TApplication& app) {
   Scenario scenario = Generate(1, 0, 0);
+  scenario.actions.clear();
   scenario.settings.editing = true;
   for (Act act : {Act::CopyPaste, Act::Type, Act::Click, Act::Key, Act::Drag, Act::Wheel, Act::HeaderClick}) {
     Action action;

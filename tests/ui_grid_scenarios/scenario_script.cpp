@@ -4,6 +4,7 @@
 #include <random>
 #include <sstream>
 
+#include "tests/ui_grid_scenarios/raising_events.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
 
 namespace ui::scenarios {
@@ -14,7 +15,7 @@ constexpr std::array<const char*, static_cast<size_t>(Act::Count)> kNames = {
     "set-text",    "select",       "move-column", "move-row",    "size-column", "hide-column",  "unhide-column",
     "unhide-all",  "filter-on",    "filter-off",  "add-node",    "contract",    "expand",       "sort",
     "unsort",      "group",        "ungroup",     "insert-rows", "remove-rows", "insert-cols",  "remove-cols",
-    "scroll-bars", "border-style", "copy-paste",  "csv-load",    "text-stream", "bin-stream"};
+    "scroll-bars", "border-style", "copy-paste",  "csv-load",    "text-stream", "bin-stream",  "raise"};
 
 // How often each action is drawn: user input most.
 struct Weight {
@@ -149,6 +150,15 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   for (int i = 0; i < actionCount; ++i) scenario.actions.push_back(NewAction(draw));
   // Drawn after the actions, so that the scenarios drawn before it came along stay as they were.
   s.footerCalcs = draw.Chance(15);
+  // Then a handler of the program that raises once, on a call of its event, from a point of the scenario on.
+  for (int n = draw.Chance(50) ? draw.Between(1, 2) : 0; n > 0; --n) {
+    Action raise;
+    raise.kind = Act::Raise;
+    raise.text = RaisingEventName(draw.Between(0, RaisingEventCount() - 1));
+    raise.b = draw.Chance(60) ? 1 : draw.Between(2, 6);
+    const int at = draw.Between(0, static_cast<int>(scenario.actions.size()));
+    scenario.actions.insert(scenario.actions.begin() + at, raise);
+  }
   return scenario;
 }
 

@@ -49,6 +49,8 @@ enum class Act {
   CsvLoad,      // a: the lines' seed
   TextStream,   // the whole-grid text stream written and read back
   BinStream,    // the cells' binary stream written and read back
+  // As a calling program's handler does it.
+  Raise,  // text: an event's name (of the raising events); its handler raises on its b-th call from now on
   Count
 };
 

@@ -133,9 +133,10 @@ void TVxInplaceEdit::BoundsChanged() {
   const int width = r.Right - r.Left - 1;
   const int height = r.Bottom - r.Top - 1;
   {
+    // An editor hidden while its cell is out of view stays hidden: only showing it again shows its window.
     const FlagScope placing(placing_, true);
     SetWindowPos(Handle(), nullptr, r.Left, r.Top, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOREDRAW);
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | (Visible() ? SWP_SHOWWINDOW : 0));
   }
   ApplyFormatRect();
 }

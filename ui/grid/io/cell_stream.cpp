@@ -12,6 +12,7 @@
 #include "framework/rtl/intconv.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/cell_stream_io.h"
+#include "ui/grid/io/progress_reports.h"
 #include "ui/grid/model/int_list.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -237,6 +238,7 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   // What a new property object holds of the two values Assign leaves out.
   const TCellProperties fresh(this, 0, 0);
   int lastProgress = -1;
+  TProgressReports progressReports(OnFileProgress, this);
   // Copying a cell's properties into the record's asks for repaints of that cell: one at the end instead.
   const fw::PairedScope repaints = GatherCellRepaints();
   FindNotify(0, rect.Top);
@@ -302,11 +304,12 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
       if (progress != lastProgress) {
         lastProgress = progress;
         RepaintGatheredCells();
-        OnFileProgress(this, static_cast<std::int16_t>(progress));
+        progressReports.Report(static_cast<std::int16_t>(progress));
       }
     }
   }
   FindNotify(2, -1);
+  progressReports.PassOnRaised();
 }
 
 void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream) {
@@ -408,6 +411,7 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
   TBlockLanding landing(header.FullGrid, point);
   int lastRow = -1;
   int lastProgress = -1;
+  TProgressReports progressReports(OnFileProgress, this);
   // The placed cells are repainted once, at the end or before a progress event.
   const fw::PairedScope repaints = GatherCellRepaints();
   std::vector<std::string> refusedFiles;
@@ -424,7 +428,7 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
       if (OnFileProgress && progress != lastProgress) {
         lastProgress = progress;
         RepaintGatheredCells();
-        OnFileProgress(this, static_cast<std::int16_t>(progress));
+        progressReports.Report(static_cast<std::int16_t>(progress));
       }
     }
 
@@ -477,6 +481,7 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
     throw EVxGridError("Pictures were not opened: the pasted cells name files that are not on this computer: " +
                        names);
   }
+  progressReports.PassOnRaised();
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "framework/streams/file_stream.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/io/csv_delimiter.h"
+#include "ui/grid/io/progress_reports.h"
 #include "ui/grid/model/file_string_list.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -78,6 +79,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
 
   int linesRead = 0;
   int lastProgress = -1;
+  TProgressReports progressReports(OnFileProgress, this);
   // The rows the reader fills are repainted once, at the end or before a progress event.
   const fw::PairedScope repaints = GatherCellRepaints();
   while (!lines.AtEnd() && (maxRows <= 0 || linesRead < maxRows)) {
@@ -93,7 +95,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
       if (progress != lastProgress) {
         lastProgress = progress;
         RepaintGatheredCells();
-        OnFileProgress(this, static_cast<std::int16_t>(progress));
+        progressReports.Report(static_cast<std::int16_t>(progress));
       }
     }
   }
@@ -109,6 +111,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   }
   CellsChanged(fw::TRect{0, 0, ColCount(), RowCount()});
   CellsChangedUpdate();
+  progressReports.PassOnRaised();
 }
 
 void TVxStringGrid::LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount) {

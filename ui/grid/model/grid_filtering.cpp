@@ -160,6 +160,14 @@ void TVxStringGrid::SetFilterActive(bool value) {
       }
       if (Row() >= RowCount() || Col() >= ColCount()) SelectSingleCell(FixedCols(), FixedRows());
       {
+        // A handler that raises before the failing rows were hidden (a custom filter, a progress report)
+        // leaves the filter off, as it was.
+        const int levelBefore = hideLevel_;
+        const fw::PairedScope offUnlessApplied([this, levelBefore] {
+          if (hideLevel_ != levelBefore) return;
+          filterActive_ = false;
+          EndFilterHeaderRows();
+        });
         const fw::PairedScope update = UpdateLock();
         ApplyFilter();
       }
