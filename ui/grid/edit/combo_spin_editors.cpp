@@ -9,6 +9,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -107,7 +108,7 @@ void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw
       break;
     }
   }
-  ConvertedEditOpened(spin->Text());
+  edit_->ConvertedEditOpened(spin->Text());
   if (spin->CanFocus()) spin->SetFocus();
   if (typedChar_ != 0 && spin->HandleAllocated()) {
     PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);

@@ -11,13 +11,14 @@
 #include "framework/rtl/textutils.h"
 #include "framework/services/clock.h"
 #include "ui/grid/edit/grid_date_pickers.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
 namespace ui {
 
 TGridDatePicker* TVxStringGrid::GetDatePickerEditor() {
-  if (datePicker_ == nullptr) {
+  if (edit_->datePicker_ == nullptr) {
     TGridDatePicker* picker = fw::Create<TGridDatePicker>(this);
     picker->SetParent(this);
     picker->SetEnabled(false);
@@ -29,13 +30,13 @@ TGridDatePicker* TVxStringGrid::GetDatePickerEditor() {
     picker->OnChange = [this, picker](fw::TObject*) {
       DatePickerChange(picker->DateTime(), picker->Kind() == fw::dtkTime);
     };
-    datePicker_ = picker;
+    edit_->datePicker_ = picker;
   }
-  return datePicker_;
+  return edit_->datePicker_;
 }
 
 TGridDateTimePicker* TVxStringGrid::GetDateTimePickerEditor() {
-  if (dateTimePicker_ == nullptr) {
+  if (edit_->dateTimePicker_ == nullptr) {
     TGridDateTimePicker* picker = fw::Create<TGridDateTimePicker>(this);
     picker->SetParent(this);
     picker->SetVisible(false);
@@ -43,58 +44,63 @@ TGridDateTimePicker* TVxStringGrid::GetDateTimePickerEditor() {
     picker->SetAutoTab(true);
     picker->OnCloseUp = [this](fw::TObject*) { DatePickerCloseUp(); };
     picker->OnChange = [this, picker](fw::TObject*) { DateTimePickerChange(picker->DateTime()); };
-    dateTimePicker_ = picker;
+    edit_->dateTimePicker_ = picker;
   }
-  return dateTimePicker_;
+  return edit_->dateTimePicker_;
 }
 
-fw::TDateTime TVxStringGrid::DateOfEditText(const std::string& text) {
+void TGridEditing::ConvertedEditOpened(const std::string& ValueText) {
+  q.convertedAtShow_ = ValueText;
+  q.convertedCancelled_ = false;
+}
+
+fw::TDateTime TGridEditing::DateOfEditText(const std::string& text) {
   fw::TDateTime date = fw::Now();
   if (text.empty()) return date;
-  if (OnCustomStrToDate) {
-    OnCustomStrToDate(this, text, date);
+  if (q.OnCustomStrToDate) {
+    q.OnCustomStrToDate(&q, text, date);
   } else if (!fw::TryStrToDate(fw::Trim(text), date)) {
     date = fw::Now();
   }
   return date;
 }
 
-void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+void TGridEditing::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
   if (!ComCtrlOK()) return;
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
-  const std::string text = GetEditText(ACol, ARow);
-  TEditLink* link = editLink_;
-  switch (currentEditor_) {
+  const std::string text = q.GetEditText(ACol, ARow);
+  TEditLink* link = q.editLink_;
+  switch (q.currentEditor_) {
     case edDateEdit:
     case edDateEditUpDown: {
-      TGridDatePicker* picker = GetDatePickerEditor();
-      editing_ = true;
-      picker->SetParent(this);
+      TGridDatePicker* picker = q.GetDatePickerEditor();
+      q.editing_ = true;
+      picker->SetParent(&q);
       picker->RebuildWindow();
       picker->SetDateTime(DateOfEditText(text));
       picker->SetKind(fw::dtkDate);
-      picker->SetDateMode(currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
-      GetEditorProp(GetRealCol(), Row(), link);
+      picker->SetDateMode(q.currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
+      q.GetEditorProp(q.GetRealCol(), q.Row(), link);
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
       ConvertedEditOpened(picker->ValueText());
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
       if (picker->CanFocus()) picker->SetFocus();
-      if (MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
+      if (q.MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
         SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
       }
-      if (typedChar_ != 0 && picker->HandleAllocated()) {
-        PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+      if (q.typedChar_ != 0 && picker->HandleAllocated()) {
+        PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
       }
-      editControl_ = picker;
+      q.editControl_ = picker;
       break;
     }
     case edTimeEdit: {
-      TGridDatePicker* picker = GetDatePickerEditor();
-      editing_ = true;
-      picker->SetParent(this);
+      TGridDatePicker* picker = q.GetDatePickerEditor();
+      q.editing_ = true;
+      picker->SetParent(&q);
       picker->RebuildWindow();
       fw::TDateTime time = 0;
       if (!text.empty() && fw::TryStrToTime(fw::Trim(text), time)) {
@@ -107,24 +113,24 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
-      GetEditorProp(GetRealCol(), Row(), link);
+      q.GetEditorProp(q.GetRealCol(), q.Row(), link);
       ConvertedEditOpened(picker->ValueText());
       if (picker->CanFocus()) picker->SetFocus();
-      editControl_ = picker;
+      q.editControl_ = picker;
       break;
     }
     default: {
-      TGridDateTimePicker* picker = GetDateTimePickerEditor();
-      editing_ = true;
-      picker->SetParent(this);
+      TGridDateTimePicker* picker = q.GetDateTimePickerEditor();
+      q.editing_ = true;
+      picker->SetParent(&q);
       fw::TDateTime value = fw::Now();
       if (text.empty() || !fw::TryStrToDateTime(fw::Trim(text), value)) value = fw::Now();
-      dateTimeBeforeEdit_ = value;
+      q.dateTimeBeforeEdit_ = value;
       picker->SetDateTime(value);
       picker->SetKind(dkDateTime);
       picker->SetBorderStyle(fw::bsNone);
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() < height ? height : picker->Height());
-      GetEditorProp(GetRealCol(), Row(), link);
+      q.GetEditorProp(q.GetRealCol(), q.Row(), link);
       ConvertedEditOpened(picker->ValueText());
       picker->SetEnabled(true);
       picker->SetVisible(true);
@@ -135,15 +141,15 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
   }
 }
 
-void TVxStringGrid::StoreDateEditorValue(int realCol, int row) {
+void TGridEditing::StoreDateEditorValue(int realCol, int row) {
   if (!ComCtrlOK()) return;
-  switch (currentEditor_) {
+  switch (q.currentEditor_) {
     case edDateEdit:
     case edDateEditUpDown: {
       if (datePicker_ == nullptr) return;
       const std::string text = datePicker_->ValueText();
-      if (ConvertedEditChanged(text)) SetEditTextDispl(realCol, row, text);
-      editing_ = false;
+      if (q.ConvertedEditChanged(text)) q.SetEditTextDispl(realCol, row, text);
+      q.editing_ = false;
       datePicker_->SetEnabled(false);
       datePicker_->SetVisible(false);
       if (HWND calendar = datePicker_->CalendarHandle()) ShowWindow(calendar, SW_HIDE);
@@ -153,17 +159,17 @@ void TVxStringGrid::StoreDateEditorValue(int realCol, int row) {
       if (datePicker_ == nullptr) return;
       TGridDatePicker* picker = datePicker_;
       const std::string text = picker->ValueText();
-      if (ConvertedEditChanged(text)) SetEditTextDispl(realCol, row, text);
+      if (q.ConvertedEditChanged(text)) q.SetEditTextDispl(realCol, row, text);
       picker->SetEnabled(false);
       picker->SetVisible(false);
-      editing_ = false;
+      q.editing_ = false;
       break;
     }
     default: {
       if (dateTimePicker_ == nullptr) return;
       const std::string text = dateTimePicker_->ValueText();
-      if (ConvertedEditChanged(text)) SetEditTextDispl(realCol, row, text);
-      editing_ = false;
+      if (q.ConvertedEditChanged(text)) q.SetEditTextDispl(realCol, row, text);
+      q.editing_ = false;
       dateTimePicker_->SetEnabled(false);
       dateTimePicker_->SetVisible(false);
       break;
@@ -171,8 +177,8 @@ void TVxStringGrid::StoreDateEditorValue(int realCol, int row) {
   }
 }
 
-void TVxStringGrid::ApplyDatePickerFaceColors(const TControlFaceColors& colors) {
-  TGridDatePicker* picker = GetDatePickerEditor();
+void TGridEditing::ApplyDatePickerFaceColors(const TControlFaceColors& colors) {
+  TGridDatePicker* picker = q.GetDatePickerEditor();
   picker->ButtonColor = colors.NormalFill;
   picker->ButtonColorHot = colors.HotFill;
   picker->ButtonColorDown = colors.DownFill;
@@ -183,8 +189,8 @@ void TVxStringGrid::ApplyDatePickerFaceColors(const TControlFaceColors& colors) 
 
 void TVxStringGrid::NotifyDateTimeChange(const NMHDR* header) {
   // The date-and-time editor reports its own changes (date and time together) through its relay.
-  const bool fromDateTimeEditor = dateTimePicker_ != nullptr && dateTimePicker_->HandleAllocated() &&
-                                  header->hwndFrom == dateTimePicker_->Handle();
+  const bool fromDateTimeEditor = edit_->dateTimePicker_ != nullptr && edit_->dateTimePicker_->HandleAllocated() &&
+                                  header->hwndFrom == edit_->dateTimePicker_->Handle();
   if (OnDateTimeChange && !fromDateTimeEditor) {
     const SYSTEMTIME& time = reinterpret_cast<const NMDATETIMECHANGE*>(header)->st;
     fw::TDateTime value = 0;

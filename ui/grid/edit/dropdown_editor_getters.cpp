@@ -12,59 +12,60 @@
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
-TVxCustomDropDown* TVxStringGrid::MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field) {
+TVxCustomDropDown* TGridEditing::MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field) {
   if (field != nullptr) return field;
   const TDropDownEditorCreator creator = DropDownEditorCreator(kind);
   if (creator == nullptr) return nullptr;
-  TVxCustomDropDown* editor = creator(this);
+  TVxCustomDropDown* editor = creator(&q);
   if (editor == nullptr) return nullptr;
   field = editor;
-  editor->SetParent(this);
+  editor->SetParent(&q);
   editor->SetVisible(false);
   editor->SetEnabled(false);
-  editor->ApplyStyle(currentStyle_);
-  editor->ApplyStyleColors(faceColors_);
+  editor->ApplyStyle(q.currentStyle_);
+  editor->ApplyStyleColors(q.faceColors_);
   return editor;
 }
 
 TVxTrackBarDropDown* TVxStringGrid::GetTrackbarDropDownEditor() {
-  const bool made = trackbarDropDown_ == nullptr;
-  auto* editor = static_cast<TVxTrackBarDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Trackbar, trackbarDropDown_));
+  const bool made = edit_->trackbarDropDown_ == nullptr;
+  auto* editor = static_cast<TVxTrackBarDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Trackbar, edit_->trackbarDropDown_));
   if (made && editor != nullptr) editor->SetEditorEnabled(true);
   return editor;
 }
 
 TVxMemoDropDown* TVxStringGrid::GetMemoDropDownEditor() {
-  return static_cast<TVxMemoDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Memo, memoDropDown_));
+  return static_cast<TVxMemoDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Memo, edit_->memoDropDown_));
 }
 
 TVxCalculatorDropdown* TVxStringGrid::GetCalculatorDropDownEditor() {
-  const bool made = calculatorDropDown_ == nullptr;
+  const bool made = edit_->calculatorDropDown_ == nullptr;
   auto* editor =
-      static_cast<TVxCalculatorDropdown*>(MakeDropDownEditor(TDropDownEditorKind::Calculator, calculatorDropDown_));
+      static_cast<TVxCalculatorDropdown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Calculator, edit_->calculatorDropDown_));
   if (made && editor != nullptr) editor->SetEditorEnabled(true);
   return editor;
 }
 
 TVxTimePickerDropDown* TVxStringGrid::GetTimepickerDropDownEditor() {
-  return static_cast<TVxTimePickerDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Timepicker, timepickerDropDown_));
+  return static_cast<TVxTimePickerDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Timepicker, edit_->timepickerDropDown_));
 }
 
 TVxDetailDropDown* TVxStringGrid::GetDetailPickerDropDownEditor() {
-  return static_cast<TVxDetailDropDown*>(MakeDropDownEditor(TDropDownEditorKind::DetailPicker, detailDropDown_));
+  return static_cast<TVxDetailDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::DetailPicker, edit_->detailDropDown_));
 }
 
 TVxMultiColumnDropDown* TVxStringGrid::GetGridDropDownEditor() {
-  return static_cast<TVxMultiColumnDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Grid, gridDropDown_));
+  return static_cast<TVxMultiColumnDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Grid, edit_->gridDropDown_));
 }
 
 TVxColorPickerDropDown* TVxStringGrid::GetColorDropDownEditor() {
-  const bool made = colorDropDown_ == nullptr;
-  auto* editor = static_cast<TVxColorPickerDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Color, colorDropDown_));
+  const bool made = edit_->colorDropDown_ == nullptr;
+  auto* editor = static_cast<TVxColorPickerDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Color, edit_->colorDropDown_));
   if (made && editor != nullptr) {
     editor->AddBasicColors();
     editor->OnSelect = [this](fw::TObject*) { ColorSelect(); };
@@ -73,27 +74,27 @@ TVxColorPickerDropDown* TVxStringGrid::GetColorDropDownEditor() {
 }
 
 TVxImagePickerDropDown* TVxStringGrid::GetImageDropDownEditor() {
-  const bool made = imageDropDown_ == nullptr;
-  auto* editor = static_cast<TVxImagePickerDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Image, imageDropDown_));
+  const bool made = edit_->imageDropDown_ == nullptr;
+  auto* editor = static_cast<TVxImagePickerDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Image, edit_->imageDropDown_));
   if (made && editor != nullptr) editor->OnSelect = [this](fw::TObject*) { ImageSelect(); };
   return editor;
 }
 
 TVxCustomDropDown* TVxStringGrid::GetVxGridDropDownEditor() {
-  return MakeDropDownEditor(TDropDownEditorKind::VxGrid, vxGridDropDown_);
+  return edit_->MakeDropDownEditor(TDropDownEditorKind::VxGrid, edit_->vxGridDropDown_);
 }
 
-TVxCustomDropDown* TVxStringGrid::DropDownEditorOf(TEditorType kind) {
+TVxCustomDropDown* TGridEditing::DropDownEditorOf(TEditorType kind) {
   switch (kind) {
-    case edTrackbarDropDown: return GetTrackbarDropDownEditor();
-    case edMemoDropDown: return GetMemoDropDownEditor();
-    case edCalculatorDropDown: return GetCalculatorDropDownEditor();
-    case edTimePickerDropDown: return GetTimepickerDropDownEditor();
-    case edDetailDropDown: return GetDetailPickerDropDownEditor();
-    case edGridDropDown: return GetGridDropDownEditor();
-    case edColorPickerDropDown: return GetColorDropDownEditor();
-    case edImagePickerDropDown: return GetImageDropDownEditor();
-    case edVxGridDropDown: return GetVxGridDropDownEditor();
+    case edTrackbarDropDown: return q.GetTrackbarDropDownEditor();
+    case edMemoDropDown: return q.GetMemoDropDownEditor();
+    case edCalculatorDropDown: return q.GetCalculatorDropDownEditor();
+    case edTimePickerDropDown: return q.GetTimepickerDropDownEditor();
+    case edDetailDropDown: return q.GetDetailPickerDropDownEditor();
+    case edGridDropDown: return q.GetGridDropDownEditor();
+    case edColorPickerDropDown: return q.GetColorDropDownEditor();
+    case edImagePickerDropDown: return q.GetImageDropDownEditor();
+    case edVxGridDropDown: return q.GetVxGridDropDownEditor();
     default: return nullptr;
   }
 }
@@ -106,16 +107,16 @@ void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
 // time they are shown.
 void TVxStringGrid::ApplyStyleToEditors(int Style) {
   if (ComponentState().Contains(fw::csDesigning)) return;
-  for (TVxCustomDropDown* editor : {colorDropDown_, imageDropDown_, gridDropDown_, detailDropDown_,
-                                    timepickerDropDown_, calculatorDropDown_, memoDropDown_}) {
+  for (TVxCustomDropDown* editor : {edit_->colorDropDown_, edit_->imageDropDown_, edit_->gridDropDown_, edit_->detailDropDown_,
+                                    edit_->timepickerDropDown_, edit_->calculatorDropDown_, edit_->memoDropDown_}) {
     if (editor != nullptr) editor->ApplyStyle(Style);
   }
 }
 
 void TVxStringGrid::ApplyDropDownEditorColors(const TControlFaceColors& colors) {
-  for (TVxCustomDropDown* editor : {memoDropDown_, trackbarDropDown_, timepickerDropDown_, calculatorDropDown_,
-                                    vxGridDropDown_, detailDropDown_, gridDropDown_, colorDropDown_,
-                                    imageDropDown_}) {
+  for (TVxCustomDropDown* editor : {edit_->memoDropDown_, edit_->trackbarDropDown_, edit_->timepickerDropDown_, edit_->calculatorDropDown_,
+                                    edit_->vxGridDropDown_, edit_->detailDropDown_, edit_->gridDropDown_, edit_->colorDropDown_,
+                                    edit_->imageDropDown_}) {
     if (editor != nullptr) editor->ApplyStyleColors(colors);
   }
 }

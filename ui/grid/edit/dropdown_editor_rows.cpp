@@ -14,6 +14,7 @@
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -30,7 +31,7 @@ int DataImageIndex(const std::string& text) {
 
 }  // namespace
 
-TVxCustomDropDown* TVxStringGrid::DropDownEditorField(TEditorType kind) const {
+TVxCustomDropDown* TGridEditing::DropDownEditorField(TEditorType kind) const {
   switch (kind) {
     case edTrackbarDropDown: return trackbarDropDown_;
     case edMemoDropDown: return memoDropDown_;
@@ -45,38 +46,38 @@ TVxCustomDropDown* TVxStringGrid::DropDownEditorField(TEditorType kind) const {
   }
 }
 
-void TVxStringGrid::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
-  TVxCustomDropDown* editor = DropDownEditorOf(currentEditor_);
+void TGridEditing::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+  TVxCustomDropDown* editor = DropDownEditorOf(q.currentEditor_);
   // No creator registered for the kind: nothing is shown and the cell keeps its value.
   if (editor == nullptr) return;
-  editing_ = true;
-  editor->SetDropDownFooter(ControlLook()->DropDownFooter());
-  editor->SetDropDownHeader(ControlLook()->DropDownHeader());
-  editor->ApplyStyle(currentStyle_);
+  q.editing_ = true;
+  editor->SetDropDownFooter(q.ControlLook()->DropDownFooter());
+  editor->SetDropDownHeader(q.ControlLook()->DropDownHeader());
+  editor->ApplyStyle(q.currentStyle_);
   editor->OnDropDownHeaderButtonClick = [this](fw::TObject* Sender, int Index) {
-    DoDropDownHeaderButtonClick(Sender, Index);
+    q.DoDropDownHeaderButtonClick(Sender, Index);
   };
   editor->OnDropDownFooterButtonClick = [this](fw::TObject* Sender, int Index) {
-    DoDropDownFooterButtonClick(Sender, Index);
+    q.DoDropDownFooterButtonClick(Sender, Index);
   };
 
-  if (currentEditor_ == edGridDropDown || currentEditor_ == edVxGridDropDown) {
+  if (q.currentEditor_ == edGridDropDown || q.currentEditor_ == edVxGridDropDown) {
     editor->SetColor(color);
     editor->SetEditorEnabled(true);
   }
-  if (currentEditor_ == edVxGridDropDown) {
+  if (q.currentEditor_ == edVxGridDropDown) {
     if (const TEmbeddedGridAccessor embedded = EmbeddedGridAccessor()) {
       if (TVxStringGrid* inner = embedded(editor)) inner->SetFixedRowAlways(true);
     }
   }
-  TEditLink* link = editLink_;
-  GetEditorProp(GetRealCol(), Row(), link);
+  TEditLink* link = q.editLink_;
+  q.GetEditorProp(q.GetRealCol(), q.Row(), link);
   // The handler may have filled the list's rows: the lookup list follows them.
-  if (currentEditor_ == edGridDropDown) {
+  if (q.currentEditor_ == edGridDropDown) {
     auto* list = static_cast<TVxMultiColumnDropDown*>(editor);
     list->BeginUpdate();
     list->EndUpdate();
-  } else if (currentEditor_ == edVxGridDropDown) {
+  } else if (q.currentEditor_ == edVxGridDropDown) {
     if (const TDropDownUpdateEnd updateEnd = VxGridUpdateEnd()) updateEnd(editor);
   }
 
@@ -85,26 +86,26 @@ void TVxStringGrid::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell
   editor->SetBorderStyle(fw::bsNone);
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
 
-  FillDropDownEditor(editor, ACol, ARow, GetEditText(ACol, ARow));
+  FillDropDownEditor(editor, ACol, ARow, q.GetEditText(ACol, ARow));
 
   editor->SetColor(color);
   editor->SetVisible(true);
   if (editor->CanFocus()) editor->SetFocus();
-  if (currentEditor_ == edDetailDropDown) {
+  if (q.currentEditor_ == edDetailDropDown) {
     auto* detail = static_cast<TVxDetailDropDown*>(editor);
     const int index = detail->Items()->IndexOfCaption(detail->Text());
     if (index >= 0) detail->SetItemIndex(index);
   }
-  if (typedChar_ != 0 && editor->HandleAllocated()) {
-    PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+  if (q.typedChar_ != 0 && editor->HandleAllocated()) {
+    PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
   }
-  if (MouseActions()->DirectComboDrop()) editor->DropDown();
-  editControl_ = editor;
+  if (q.MouseActions()->DirectComboDrop()) editor->DropDown();
+  q.editControl_ = editor;
 }
 
-void TVxStringGrid::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int, const std::string& text) {
-  const int realCol = DisplToRealCol(ACol);
-  switch (currentEditor_) {
+void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int, const std::string& text) {
+  const int realCol = q.DisplToRealCol(ACol);
+  switch (q.currentEditor_) {
     case edTrackbarDropDown: {
       auto* trackbar = static_cast<TVxTrackBarDropDown*>(editor);
       trackbar->SetPosition(fw::StrToIntDef(fw::Trim(text), 0));
@@ -136,22 +137,22 @@ void TVxStringGrid::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int,
     }
     case edColorPickerDropDown: {
       auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
-      const fw::TColor color = GetCellType(realCol, Row()) == ctShape ? GetShapeValue(realCol, Row())
-                                                                      : GetCellBrushColor(realCol, Row());
+      const fw::TColor color = q.GetCellType(realCol, q.Row()) == ctShape ? q.GetShapeValue(realCol, q.Row())
+                                                                      : q.GetCellBrushColor(realCol, q.Row());
       picker->SetSelectedColor(color);
       break;
     }
     case edImagePickerDropDown: {
       auto* picker = static_cast<TVxImagePickerDropDown*>(editor);
-      const TCellType type = GetCellType(realCol, Row());
+      const TCellType type = q.GetCellType(realCol, q.Row());
       if (type == ctImageList || type == ctDataImage) {
-        picker->SetImages(GridImages());
+        picker->SetImages(q.GridImages());
         if (picker->Items()->Count() == 0) picker->AddImagesFromList();
         int imageIndex = -1;
         if (type == ctImageList) {
-          GetCellImageIndex(realCol, Row(), imageIndex);
+          q.GetCellImageIndex(realCol, q.Row(), imageIndex);
         } else {
-          imageIndex = DataImageIndex(GetCellEx(realCol, Row()));
+          imageIndex = DataImageIndex(q.GetCellEx(realCol, q.Row()));
         }
         picker->SetSelectedImageIndex(imageIndex);
       }
@@ -165,16 +166,16 @@ void TVxStringGrid::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int,
   }
 }
 
-void TVxStringGrid::StoreDropDownEditorValue(int realCol, int row) {
-  TVxCustomDropDown* editor = DropDownEditorField(currentEditor_);
-  if (editor == nullptr || !editing_) return;
-  editing_ = false;
-  switch (currentEditor_) {
+void TGridEditing::StoreDropDownEditorValue(int realCol, int row) {
+  TVxCustomDropDown* editor = DropDownEditorField(q.currentEditor_);
+  if (editor == nullptr || !q.editing_) return;
+  q.editing_ = false;
+  switch (q.currentEditor_) {
     case edMemoDropDown: {
       const fw::TStringList* lines = static_cast<TVxMemoDropDown*>(editor)->MemoText();
       std::string text;
       for (int i = 0; i < lines->Count(); ++i) text += lines->Strings(i) + "\r\n";
-      SetEditTextDispl(realCol, row, text);
+      q.SetEditTextDispl(realCol, row, text);
       break;
     }
     case edColorPickerDropDown:
@@ -184,35 +185,35 @@ void TVxStringGrid::StoreDropDownEditorValue(int realCol, int row) {
       StoreImagePickerValue(static_cast<TVxImagePickerDropDown*>(editor), realCol, row);
       break;
     default:
-      SetEditTextDispl(realCol, row, editor->Text());
+      q.SetEditTextDispl(realCol, row, editor->Text());
       break;
   }
   editor->SetVisible(false);
   editor->SetEnabled(false);
 }
 
-void TVxStringGrid::StoreColorPickerValue(TVxColorPickerDropDown* editor, int realCol, int row) {
+void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, int realCol, int row) {
   fw::TColor color = editor->SelectedColor();
   std::string text;
   editor->GetColorText(text);
-  if (OnColorSelected) OnColorSelected(this, realCol, row, color, text);
-  SetEditTextDispl(realCol, row, text);
-  if (GetCellType(realCol, row) == ctShape) {
-    SetShapeValue(realCol, row, color);
+  if (q.OnColorSelected) q.OnColorSelected(&q, realCol, row, color, text);
+  q.SetEditTextDispl(realCol, row, text);
+  if (q.GetCellType(realCol, row) == ctShape) {
+    q.SetShapeValue(realCol, row, color);
   } else {
-    SetCellBrushColor(realCol, row, color);
+    q.SetCellBrushColor(realCol, row, color);
   }
 }
 
-void TVxStringGrid::StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row) {
+void TGridEditing::StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row) {
   int index = editor->GetSelectedImageIndex();
-  if (OnImageSelected) OnImageSelected(this, realCol, row, index);
-  const TCellType type = GetCellType(realCol, row);
+  if (q.OnImageSelected) q.OnImageSelected(&q, realCol, row, index);
+  const TCellType type = q.GetCellType(realCol, row);
   if (type == ctImageList) {
-    SetCellImageIndex(realCol, row, index);
-    RepaintCell(RealToDisplCol(realCol), row);
+    q.SetCellImageIndex(realCol, row, index);
+    q.RepaintCell(q.RealToDisplCol(realCol), row);
   } else if (type == ctDataImage) {
-    SetEditTextDispl(realCol, row, fw::IntToStr(index));
+    q.SetEditTextDispl(realCol, row, fw::IntToStr(index));
   }
 }
 

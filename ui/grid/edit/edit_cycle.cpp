@@ -14,7 +14,7 @@
 namespace ui {
 
 // The edit cycle's state lives from the grid's construction to the end of its destructor.
-TGridEditing* MakeGridEditing() { return new TGridEditing(); }
+TGridEditing* MakeGridEditing(TVxStringGrid& grid) { return new TGridEditing(grid); }
 
 void TGridEditingDelete::operator()(TGridEditing* editing) const { delete editing; }
 

@@ -5,6 +5,7 @@
 #include "ui/grid/edit/asg_spin_button.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_edit_btn.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -33,7 +34,7 @@ void TVxStringGrid::ApplyEditorFaceColors(const TControlFaceColors& colors) {
   }
   TGridSpin* spin = GetSpinEditor();
   if (spin->Button() != nullptr) TakeFaceButtonColors(*spin->Button(), colors);
-  ApplyDatePickerFaceColors(colors);
+  edit_->ApplyDatePickerFaceColors(colors);
 }
 
 }  // namespace ui

@@ -121,11 +121,11 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
     case edDetailDropDown: case edGridDropDown: case edColorPickerDropDown: case edImagePickerDropDown:
     case edVxGridDropDown:
-      ShowDropDownEditor(ACol, ARow, cell, color);
+      edit_->ShowDropDownEditor(ACol, ARow, cell, color);
       break;
     // The date and time editors
     case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
-      ShowDateEditor(ACol, ARow, cell, color);
+      edit_->ShowDateEditor(ACol, ARow, cell, color);
       break;
     default:
       // edDataCheckBox shows nothing.

@@ -64,11 +64,11 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
     case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
     case edDetailDropDown: case edGridDropDown: case edColorPickerDropDown: case edImagePickerDropDown:
     case edVxGridDropDown:
-      StoreDropDownEditorValue(realCol, ARow);
+      edit_->StoreDropDownEditorValue(realCol, ARow);
       break;
     // The date and time editors
     case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
-      StoreDateEditorValue(realCol, ARow);
+      edit_->StoreDateEditorValue(realCol, ARow);
       break;
     default:
       break;

@@ -1,19 +1,34 @@
-// TGridEditing: the string grid's edit cycle state that only the editing side and the input handling read
-// (the flags of an edit under way, the values it started from, the edit link's hooked window procedure). The
-// grid makes it first in its constructor and frees it last; its editing files and the window procedure include
-// this header. GUI thread only.
+// TGridEditing: the string grid's editing part. It holds the edit cycle's state that only the editing side
+// and the input handling read (the flags of an edit under way, the values it started from, the edit link's
+// hooked window procedure), the cell editors the grid makes on first use, and the set-up and write-back rows
+// of the editor kinds. The grid makes it first in its constructor and frees it last; it reaches the grid back
+// through the grid's own members (virtual ones dispatch to a derived grid). Only the grid's editing files and
+// the input handling include this header. GUI thread only.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "framework/controls/messages.h"
+#include "framework/graphics/colors.h"
+#include "framework/graphics/geometry.h"
+#include "framework/rtl/datetime.h"
+#include "ui/foundation/control_style.h"
+#include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/model/editor_type.h"
 
 namespace ui {
 
+class TVxStringGrid;
+class TVxCustomDropDown;
+class TVxColorPickerDropDown;
+class TVxImagePickerDropDown;
+class TGridDatePicker;
+class TGridDateTimePicker;
+
 class TGridEditing {
  public:
-  TGridEditing() = default;
+  explicit TGridEditing(TVxStringGrid& grid) : q(grid) {}
   TGridEditing(const TGridEditing&) = delete;
   TGridEditing& operator=(const TGridEditing&) = delete;
 
@@ -29,6 +44,41 @@ class TGridEditing {
   // Set while a refused edit's editor opens again with the restored value (no change of the user's).
   bool reopeningEditor_ = false;
   bool ignoreEnter_ = false;
+
+  // Drop-down cell editors: the fields the getters fill, set-up and write-back rows
+  // The editor of a drop-down kind through its getter; null for other kinds or without a creator.
+  TVxCustomDropDown* DropDownEditorOf(TEditorType kind);
+  // The editor of a drop-down kind if it was made; never makes one.
+  TVxCustomDropDown* DropDownEditorField(TEditorType kind) const;
+  // Made by the kind's creator, parented, hidden, disabled and given the style and face colours.
+  TVxCustomDropDown* MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field);
+  void ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int ARow, const std::string& text);
+  void StoreDropDownEditorValue(int realCol, int row);
+  void StoreColorPickerValue(TVxColorPickerDropDown* editor, int realCol, int row);
+  void StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row);
+  TVxCustomDropDown* trackbarDropDown_ = nullptr;
+  TVxCustomDropDown* memoDropDown_ = nullptr;
+  TVxCustomDropDown* calculatorDropDown_ = nullptr;
+  TVxCustomDropDown* timepickerDropDown_ = nullptr;
+  TVxCustomDropDown* detailDropDown_ = nullptr;
+  TVxCustomDropDown* gridDropDown_ = nullptr;
+  TVxCustomDropDown* colorDropDown_ = nullptr;
+  TVxCustomDropDown* imageDropDown_ = nullptr;
+  TVxCustomDropDown* vxGridDropDown_ = nullptr;
+  // Date and time cell editors: their set-up and write-back rows and the face colours they take
+  void ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void StoreDateEditorValue(int realCol, int row);
+  void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
+  // The cell text as the date editor reads it; the current date and time when it is empty or no date.
+  fw::TDateTime DateOfEditText(const std::string& text);
+  TGridDatePicker* datePicker_ = nullptr;
+  TGridDateTimePicker* dateTimePicker_ = nullptr;
+  // A converting editor's value text as it opened, and whether its edit was cancelled.
+  void ConvertedEditOpened(const std::string& ValueText);
+
+ private:
+  TVxStringGrid& q;
 };
 
 }  // namespace ui

@@ -49,7 +49,7 @@ void TGridRowColMapDelete::operator()(TGridRowColMap* map) const { delete map; }
 
 TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
     : TBaseGrid(AOwner), painter_(MakeGridPainter(*this)), rowColMap_(new TGridRowColMap()),
-      edit_(MakeGridEditing()) {
+      edit_(MakeGridEditing(*this)) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.

@@ -115,7 +115,7 @@ class TGridEditing;
 struct TGridEditingDelete {
   void operator()(TGridEditing* editing) const;
 };
-TGridEditing* MakeGridEditing();
+TGridEditing* MakeGridEditing(TVxStringGrid& grid);
 // The real/display index maps (model/grid_row_col_map.h).
 class TGridRowColMap;
 struct TGridRowColMapDelete {
@@ -177,6 +177,7 @@ class TVxStringGrid : public TBaseGrid,
                       public input::IWheelScrollGrid {
   // The parts, each the state and helpers of one concern behind a pointer; made first, freed last.
   friend class TGridPainter;
+  friend class TGridEditing;
   std::unique_ptr<TGridPainter, TGridPainterDelete> painter_;
   std::unique_ptr<TGridRowColMap, TGridRowColMapDelete> rowColMap_;
   std::unique_ptr<TGridEditing, TGridEditingDelete> edit_;
@@ -2480,45 +2481,12 @@ class TVxStringGrid : public TBaseGrid,
   // The left release under way (column width changes in it set the sized-in-release flag)
   bool inLeftButtonUp_ = false;
 
-  // Drop-down cell editors: the fields the getters fill, set-up and write-back rows
-  // The editor of a drop-down kind through its getter; null for other kinds or without a creator.
-  TVxCustomDropDown* DropDownEditorOf(TEditorType kind);
-  // The editor of a drop-down kind if it was made; never makes one.
-  TVxCustomDropDown* DropDownEditorField(TEditorType kind) const;
-  // Made by the kind's creator, parented, hidden, disabled and given the style and face colours.
-  TVxCustomDropDown* MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field);
-  void ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int ARow, const std::string& text);
-  void StoreDropDownEditorValue(int realCol, int row);
-  void StoreColorPickerValue(TVxColorPickerDropDown* editor, int realCol, int row);
-  void StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row);
-  TVxCustomDropDown* trackbarDropDown_ = nullptr;
-  TVxCustomDropDown* memoDropDown_ = nullptr;
-  TVxCustomDropDown* calculatorDropDown_ = nullptr;
-  TVxCustomDropDown* timepickerDropDown_ = nullptr;
-  TVxCustomDropDown* detailDropDown_ = nullptr;
-  TVxCustomDropDown* gridDropDown_ = nullptr;
-  TVxCustomDropDown* colorDropDown_ = nullptr;
-  TVxCustomDropDown* imageDropDown_ = nullptr;
-  TVxCustomDropDown* vxGridDropDown_ = nullptr;
-  // Date and time cell editors: their set-up and write-back rows and the face colours they take
-  void ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void StoreDateEditorValue(int realCol, int row);
-  void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
+  // Drop-down and date cell editors: the face colours they take (the looks set them)
   // A face-colour record given to the drop-down editors made so far.
   void ApplyDropDownEditorColors(const TControlFaceColors& colors);
   // The button colours of a face-colour record given to the edit-button, combo, spin and date editors.
   void ApplyEditorFaceColors(const TControlFaceColors& colors);
-  // The cell text as the date editor reads it; the current date and time when it is empty or no date.
-  fw::TDateTime DateOfEditText(const std::string& text);
-  TGridDatePicker* datePicker_ = nullptr;
-  TGridDateTimePicker* dateTimePicker_ = nullptr;
   fw::TDateTime dateTimeBeforeEdit_ = 0;
-  // A converting editor's value text as it opened, and whether its edit was cancelled.
-  void ConvertedEditOpened(const std::string& ValueText) {
-    convertedAtShow_ = ValueText;
-    convertedCancelled_ = false;
-  }
   std::string convertedAtShow_;
   bool convertedCancelled_ = false;
 
