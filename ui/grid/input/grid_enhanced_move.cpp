@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/forms/screen.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/header_drag_button.h"
@@ -42,26 +43,26 @@ void TVxStringGrid::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
   // c. The picture of the moved column or row.
   // The moved column or row is pictured while it is still in the grid: a program may have taken it away
   // since the press.
-  if (columns && moveFrom_ >= FixedCols() && moveFrom_ < ColCount() && r >= 0) {
+  if (columns && input_->moveFrom_ >= FixedCols() && input_->moveFrom_ < ColCount() && r >= 0) {
     if (showCells && DragImageWindow == nullptr) {
-      DragImageWindow = CreateDragImage(moveFrom_, TopRow(), moveFrom_,
+      DragImageWindow = CreateDragImage(input_->moveFrom_, TopRow(), input_->moveFrom_,
                                         std::min(TopRow() + VisibleRowCount(), RowCount() - 1));
     }
     if (header != nullptr) {
-      header->SetCaption(GetCellEx(DisplToRealCol(moveFrom_), 0));
-      header->SetBounds(header->Left(), header->Top(), ColWidths(moveFrom_), RowHeights(r));
+      header->SetCaption(GetCellEx(DisplToRealCol(input_->moveFrom_), 0));
+      header->SetBounds(header->Left(), header->Top(), ColWidths(input_->moveFrom_), RowHeights(r));
     }
-  } else if (!columns && moveFrom_ >= FixedRows() && moveFrom_ < RowCount() && c >= 0) {
+  } else if (!columns && input_->moveFrom_ >= FixedRows() && input_->moveFrom_ < RowCount() && c >= 0) {
     if (showCells && DragImageWindow == nullptr) {
-      DragImageWindow = CreateDragImage(LeftCol(), moveFrom_, std::min(LeftCol() + VisibleColCount(), ColCount() - 1),
-                                        moveFrom_);
+      DragImageWindow = CreateDragImage(LeftCol(), input_->moveFrom_, std::min(LeftCol() + VisibleColCount(), ColCount() - 1),
+                                        input_->moveFrom_);
     }
     if (header != nullptr) {
-      header->SetCaption(GetCellEx(0, moveFrom_));
-      header->SetBounds(header->Left(), header->Top(), ColWidths(c), RowHeights(moveFrom_));
+      header->SetCaption(GetCellEx(0, input_->moveFrom_));
+      header->SetBounds(header->Left(), header->Top(), ColWidths(c), RowHeights(input_->moveFrom_));
     }
   }
-  const fw::TPoint image = ClientToScreen(fw::TPoint{X - grabOffset_.X, Y - grabOffset_.Y});
+  const fw::TPoint image = ClientToScreen(fw::TPoint{X - input_->grabOffset_.X, Y - input_->grabOffset_.Y});
   if (showCells && DragImageWindow != nullptr && DragImageWindow->HandleAllocated()) {
     ::SetWindowPos(DragImageWindow->Handle(), HWND_TOPMOST, image.X, image.Y, 0, 0,
                    SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
@@ -71,31 +72,31 @@ void TVxStringGrid::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
   }
   if (columns) {
     // d. The arrows show the target the previous move found.
-    const int t = moveTarget_.X;
+    const int t = input_->moveTarget_.X;
     const bool shown = t >= FixedCols() && t >= LeftCol() && t <= LeftCol() + VisibleColCount() && t < ColCount();
     if (shown) {
       const fw::TRect cell = CellRect(t, 0);
       const fw::TPoint topLeft = ClientToScreen(fw::TPoint{cell.Left, cell.Top});
       const fw::TPoint bottomLeft = ClientToScreen(fw::TPoint{cell.Left, cell.Bottom});
-      const int x = t < moveFrom_ ? topLeft.X - 5 : topLeft.X + ColWidths(t) - 5;
+      const int x = t < input_->moveFrom_ ? topLeft.X - 5 : topLeft.X + ColWidths(t) - 5;
       ShowArrow(ArrowWindow(kArrowUp), true, x, bottomLeft.Y);
       ShowArrow(ArrowWindow(kArrowDown), true, x, topLeft.Y - 8);
     } else {
       ShowArrow(ArrowWindow(kArrowUp), false, 0, 0);
       ShowArrow(ArrowWindow(kArrowDown), false, 0, 0);
     }
-    moveTarget_ = fw::TGridCoord{c, 0};
+    input_->moveTarget_ = fw::TGridCoord{c, 0};
     if (OnColumnMoving) OnColumnMoving(this, c, allow);
   } else {
     // e. Row arrows; none over the floating footer's row.
-    const int t = moveTarget_.Y;
+    const int t = input_->moveTarget_.Y;
     if (!((FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow) && t == RowCount() - 1)) {
       const bool shown = t >= FixedRows() && t >= TopRow() && t <= TopRow() + VisibleRowCount() && t < RowCount();
       if (shown) {
         const fw::TRect cell = CellRect(0, t);
         const fw::TPoint topLeft = ClientToScreen(fw::TPoint{cell.Left, cell.Top});
         const fw::TPoint topRight = ClientToScreen(fw::TPoint{cell.Right, cell.Top});
-        const int y = t < moveFrom_ ? topLeft.Y - 5 : topLeft.Y + RowHeights(t) - 5;
+        const int y = t < input_->moveFrom_ ? topLeft.Y - 5 : topLeft.Y + RowHeights(t) - 5;
         ShowArrow(ArrowWindow(kArrowRight), true, topLeft.X - 10, y);
         ShowArrow(ArrowWindow(kArrowLeft), true, topRight.X, y);
       } else {
@@ -103,7 +104,7 @@ void TVxStringGrid::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
         ShowArrow(ArrowWindow(kArrowLeft), false, 0, 0);
       }
     }
-    moveTarget_ = fw::TGridCoord{0, r};
+    input_->moveTarget_ = fw::TGridCoord{0, r};
     if (OnRowMoving) OnRowMoving(this, r, allow);
   }
   // f. Scrolling at the edges.
@@ -164,21 +165,21 @@ bool TVxStringGrid::CompleteEnhancedMove(int c, int r) {
   fw::Screen->SetCursor(fw::crDefault);
   if (state == fw::gsColMoving) {
     // A column or row a program took away since the press is moved nowhere.
-    if (counted && moveFrom_ >= 0 && moveFrom_ < ColCount() && c >= FixedCols() && c < ColCount() && c != moveFrom_) {
-      MoveColumn(moveFrom_, c);
+    if (counted && input_->moveFrom_ >= 0 && input_->moveFrom_ < ColCount() && c >= FixedCols() && c < ColCount() && c != input_->moveFrom_) {
+      MoveColumn(input_->moveFrom_, c);
     } else if (!counted) {
       RepaintRow(0);
     }
   } else {
-    if (counted && moveFrom_ >= 0 && moveFrom_ < RowCount() && r >= FixedRows() && r < RowCount() && r != moveFrom_) {
-      MoveRow(moveFrom_, r);
+    if (counted && input_->moveFrom_ >= 0 && input_->moveFrom_ < RowCount() && r >= FixedRows() && r < RowCount() && r != input_->moveFrom_) {
+      MoveRow(input_->moveFrom_, r);
     } else if (!counted) {
       RepaintCol(0);
     }
   }
   if (HandleAllocated()) ::KillTimer(Handle(), kFrameworkScrollTimer);
   gridState_ = fw::gsNormal;
-  movedInRelease_ = true;
+  input_->movedInRelease_ = true;
   return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/services/clock.h"
 #include "framework/services/keystate.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -32,8 +33,8 @@ void TVxStringGrid::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState 
     OnRadioMouseUp(this, col, r, index);
   }
   // 19.
-  if (autoSizedOnDblClick_) {
-    autoSizedOnDblClick_ = false;
+  if (input_->autoSizedOnDblClick_) {
+    input_->autoSizedOnDblClick_ = false;
     return;
   }
   const fw::TRect cell = CellRect(c, r);
@@ -44,9 +45,9 @@ void TVxStringGrid::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState 
   const bool inButtonZone = X > cell.Right - kHeaderButtonZone;
   if (inButtonZone && ControlLook()->FixedDropDownButton() && CanShowFixedDropDown(col)) return;
   if (inButtonZone && ColumnHasFilterValues(col)) return;
-  const fw::TGridCoord pressed = MouseCoord(mouseDownPos_.X, mouseDownPos_.Y);
+  const fw::TGridCoord pressed = MouseCoord(input_->mouseDownPos_.X, input_->mouseDownPos_.Y);
   if (r != sort->Row() || pressed.Y != sort->Row() || FixedRows() < 1 || IsInCheckBox(col, r, X, Y) || !sort->Show() ||
-      movedInRelease_ || RowCount() <= 2) {
+      input_->movedInRelease_ || RowCount() <= 2) {
     return;
   }
   bool doSort = !IsIgnoredColumn(col);

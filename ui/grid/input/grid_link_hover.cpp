@@ -7,6 +7,7 @@
 #include "framework/forms/application.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -40,7 +41,7 @@ bool TVxStringGrid::LinkHover(int c, int r, int X, int Y) {
   bool chosen = false;
   if (!hit.Html) {
     if (URLShow && !hit.Anchor.empty()) {
-      internalCursor_ = true;
+      input_->internalCursor_ = true;
       TBaseGrid::SetCursor(fw::crHandPoint);
       chosen = true;
     }
@@ -75,7 +76,7 @@ bool TVxStringGrid::LinkHover(int c, int r, int X, int Y) {
       anchorHintText_.clear();
       fw::Application->CancelHint();
     }
-    internalCursor_ = true;
+    input_->internalCursor_ = true;
     TBaseGrid::SetCursor(AnchorCursor);
     chosen = true;
     if (anchor != hoverAnchor_) {

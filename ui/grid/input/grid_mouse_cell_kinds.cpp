@@ -4,6 +4,7 @@
 
 #include "framework/rtl/arith.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
@@ -89,7 +90,7 @@ bool TVxStringGrid::PressCellKind(int c, int r, int X, int Y, fw::TShiftState si
       !(nearEdge && options.Contains(fw::goColSizing))) {
     if (CanFocus()) SetFocus();
     if (OnMouseDown) OnMouseDown(this, fw::mbLeft, single, X, Y);
-    oleDragPending_ = true;
+    input_->oleDragPending_ = true;
     if (OnClickCell) OnClickCell(this, r, c);
     return true;
   }
@@ -112,7 +113,7 @@ bool TVxStringGrid::PressCellKind(int c, int r, int X, int Y, fw::TShiftState si
     }
     if (!PointInside(button, X, Y)) return false;
     SetButtonDown(c, r, true);
-    pressedCell_ = fw::TGridCoord{c, r};
+    input_->pressedCell_ = fw::TGridCoord{c, r};
     SetMouseCapture(true);
     if (OnClickCell) OnClickCell(this, r, c);
     return true;

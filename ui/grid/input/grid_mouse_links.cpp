@@ -9,6 +9,7 @@
 #include "framework/services/shellopen.h"
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -87,7 +88,7 @@ bool TVxStringGrid::PressLinkOrControl(int c, int r, int origCol, int origRow, i
       }
       if (controlType == "BUTTON") {
         ControlCell = TRealCell{TRealCol{rc}, r};
-        controlButtonDown_ = true;
+        input_->controlButtonDown_ = true;
         RepaintCell(c, r);
       } else if (controlType == "CHECK") {
         controlValue = Upper(controlValue) == "TRUE" ? "FALSE" : "TRUE";

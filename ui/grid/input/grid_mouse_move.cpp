@@ -14,6 +14,7 @@
 #include "framework/forms/application.h"
 #include "framework/forms/screen.h"
 #include "framework/services/keystate.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
@@ -41,13 +42,13 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   const fw::TGridRect sel0 = Selection();
 
   // 1. A drag of range-select-and-edit selects; editing comes back at the release.
-  if (mouseDownActive_ && MouseActions()->RangeSelectAndEdit() && Options().Contains(fw::goEditing) && !Editing()) {
+  if (input_->mouseDownActive_ && MouseActions()->RangeSelectAndEdit() && Options().Contains(fw::goEditing) && !Editing()) {
     fw::TGridOptions options = Options();
     options.Exclude(fw::goEditing);
     SetOptions(options);
   }
   // 2. The selection rectangle follows a range selection.
-  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == lastSelRect_)) lastSelRect_ = Selection();
+  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == input_->lastSelRect_)) input_->lastSelRect_ = Selection();
 
   // 3 to 6. Hover feedback.
   if (valid && !designing) HoverRowAndScrollBar(c, r);
@@ -63,8 +64,8 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   const bool onHandle = SelectionResizer && SelectionRectangle && InSelectionResizeHandle(X, Y);
 
   // 11. An OLE drag the press prepared.
-  if (oleDragPending_ && valid && (fw::AsyncKeyState(VK_LBUTTON) & 0x8000) != 0 &&
-      (std::abs(X - mouseDownPos_.X) > 3 || std::abs(Y - mouseDownPos_.Y) > 3) &&
+  if (input_->oleDragPending_ && valid && (fw::AsyncKeyState(VK_LBUTTON) & 0x8000) != 0 &&
+      (std::abs(X - input_->mouseDownPos_.X) > 3 || std::abs(Y - input_->mouseDownPos_.Y) > 3) &&
       DragDropSettings()->OleDropSource && GridState() != fw::gsColSizing && !onHandle) {
     StartOleDrag(c, r, X, Y);
   }
@@ -72,22 +73,22 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   bool cursorChosen = false;
   if (!designing) {
     // 12a. The framework sizes a column or row.
-    if (GridState() == fw::gsColSizing) colSized_ = true;
-    if (GridState() == fw::gsRowSizing) rowSized_ = true;
+    if (GridState() == fw::gsColSizing) input_->colSized_ = true;
+    if (GridState() == fw::gsRowSizing) input_->rowSized_ = true;
     // 12b. The framework's own move may be refused at every step.
     if (GridState() == fw::gsColMoving && OnColumnMove) {
       bool allow = true;
-      OnColumnMove(this, moveFrom_, allow);
+      OnColumnMove(this, input_->moveFrom_, allow);
       if (!allow) gridState_ = fw::gsNormal;
     } else if (GridState() == fw::gsRowMoving && OnRowMove) {
       bool allow = true;
-      OnRowMove(this, moveFrom_, allow);
+      OnRowMove(this, input_->moveFrom_, allow);
       if (!allow) gridState_ = fw::gsNormal;
     }
     // 12c to 12g. Enhanced moves.
     bool allow = true;
     if ((GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving) && RowCount() > 1 &&
-        !(fw::TPoint{X, Y} == mouseDownPos_) && EnhRowColMove && !fixedColSizing_ && !fixedRowSizing_) {
+        !(fw::TPoint{X, Y} == input_->mouseDownPos_) && EnhRowColMove && !input_->fixedColSizing_ && !input_->fixedRowSizing_) {
       EnhancedMoveStep(c, r, X, Y, allow);
     }
     // 12h. The zone a press would act on.
@@ -99,7 +100,7 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
 
   // 14. No zone or link asked for a cursor: the program's own comes back.
   if (!cursorChosen && Cursor() != gridCursor_) {
-    internalCursor_ = true;
+    input_->internalCursor_ = true;
     TBaseGrid::SetCursor(gridCursor_);
   }
 
@@ -107,20 +108,20 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   CloseOtherHints(c, r);
 
   // 16. The range selection's rectangle is repainted as it grows.
-  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == lastInvalidatedSel_)) {
+  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == input_->lastInvalidatedSel_)) {
     InvalidateGridRect(Selection());
-    lastInvalidatedSel_ = Selection();
+    input_->lastInvalidatedSel_ = Selection();
   }
 
   // 17. The framework's move and OnMouseMove.
   TBaseGrid::MouseMove(Shift, X, Y);
 
   // 18. The left column stays where the press found it.
-  if (Navigation()->KeepHorizScroll() && keepLeftColOnDrag_ && GridState() != fw::gsColMoving &&
-      LeftCol() != mouseDownLeftCol_) {
+  if (Navigation()->KeepHorizScroll() && input_->keepLeftColOnDrag_ && GridState() != fw::gsColMoving &&
+      LeftCol() != input_->mouseDownLeftCol_) {
     // Painting comes back however the scroll ends, also when a top-left handler raises.
     const fw::PairedScope paintBack = SuspendPaintScope();
-    SetLeftCol(mouseDownLeftCol_);
+    SetLeftCol(input_->mouseDownLeftCol_);
   }
 
   // 19, 20. Sizing reports and the size hint.
@@ -170,17 +171,17 @@ void TVxStringGrid::HoverRowAndScrollBar(int c, int r) {
 void TVxStringGrid::HoverFixedAndButtons(int c, int r, int X, int Y) {
   const fw::TGridCoord cell{c, r};
   // 4. Hot fixed cells.
-  if (HoverFixedCells != hfNone && !hoverFrozen_ && !(HoveredFixedCell == cell)) {
+  if (HoverFixedCells != hfNone && !input_->hoverFrozen_ && !(HoveredFixedCell == cell)) {
     const fw::TGridCoord previous = HoveredFixedCell;
     HoveredFixedCell = cell;
     if (IsCellHit(previous) && IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(previous);
     if (IsCellHit(cell) && IsHoverFixedCell(c, r)) RepaintCellIfValid(cell);
   }
   // 5. The list-view header look.
-  if (Look() == glListView && !(listViewHoverCell_ == cell)) {
-    const fw::TGridCoord previous = listViewHoverCell_;
+  if (Look() == glListView && !(input_->listViewHoverCell_ == cell)) {
+    const fw::TGridCoord previous = input_->listViewHoverCell_;
     if (IsCellHit(previous) && IsFixed(previous.X, previous.Y)) RepaintCellIfValid(previous);
-    listViewHoverCell_ = cell;
+    input_->listViewHoverCell_ = cell;
     if (IsCellHit(cell) && IsFixed(c, r)) RepaintCellIfValid(cell);
   }
   // 6. Hot in-cell and expand buttons.
@@ -206,35 +207,35 @@ void TVxStringGrid::HoverFixedAndButtons(int c, int r, int X, int Y) {
 }
 
 void TVxStringGrid::DragSelectFixedRowsCols(int c, int r, int Y) {
-  if (selectAnchor_ < 0) return;
+  if (input_->selectAnchor_ < 0) return;
   // 7. Whole rows over the fixed column.
-  if (MouseActions()->RowSelect() && hoverZone_ == 2 && r >= FixedRows() && r <= RowCount() - FixedFooters()) {
+  if (MouseActions()->RowSelect() && input_->hoverZone_ == 2 && r >= FixedRows() && r <= RowCount() - FixedFooters()) {
     const int to = std::max(FixedRows(), r);
-    const fw::TGridRect rows{FixedCols(), std::min(selectAnchor_, to), ColCount() - 1, std::max(selectAnchor_, to)};
+    const fw::TGridRect rows{FixedCols(), std::min(input_->selectAnchor_, to), ColCount() - 1, std::max(input_->selectAnchor_, to)};
     if (!(Selection() == rows)) {
       SetSelection(rows);
       if (SelectionRectangle) {
         const fw::TGridRect shown{LeftCol(), rows.Top, LeftCol() + VisibleColCount(), rows.Bottom};
         InvalidateGridRect(shown);
-        lastSelRect_ = rows;
+        input_->lastSelRect_ = rows;
       }
     }
     if (Y > Height() - 4) {
       if (TopRow() + VisibleRowCount() < RowCount()) SetTopRow(TopRow() + 1);
     } else if (FixedRows() > 0 && Y < CellRect(0, 0).Bottom && TopRow() > FixedRows()) {
       SetTopRow(TopRow() - 1);
-      scrolledUpOnSelect_ = true;
+      input_->scrolledUpOnSelect_ = true;
     }
   }
   // 8. Whole columns over the fixed row.
-  if (MouseActions()->ColSelect() && hoverZone_ == 1 && c >= 0) {
+  if (MouseActions()->ColSelect() && input_->hoverZone_ == 1 && c >= 0) {
     const int to = std::max(FixedCols(), c);
-    const fw::TGridRect cols{std::min(selectAnchor_, to), FixedRows(), std::max(selectAnchor_, to), RowCount() - 1};
+    const fw::TGridRect cols{std::min(input_->selectAnchor_, to), FixedRows(), std::max(input_->selectAnchor_, to), RowCount() - 1};
     if (!(Selection() == cols)) {
       SetSelection(cols);
       if (SelectionRectangle) {
         InvalidateGridRect(fw::TGridRect{cols.Left, TopRow(), cols.Right, TopRow() + VisibleRowCount()});
-        lastSelRect_ = cols;
+        input_->lastSelRect_ = cols;
       }
     }
   }
@@ -242,49 +243,49 @@ void TVxStringGrid::DragSelectFixedRowsCols(int c, int r, int Y) {
 
 void TVxStringGrid::FixedSizingHover(int c, int r, int X, int Y) {
   const bool valid = IsCellHit(fw::TGridCoord{c, r}) && !ComponentState().Contains(fw::csDesigning);
-  fixedColSizeHover_ = false;
+  input_->fixedColSizeHover_ = false;
   int x = 0;
   for (int i = 0; i < FixedCols(); ++i) {
-    if (valid && std::abs(x + ColWidths(i) - X) < kFixedSizeMargin) fixedColSizeHover_ = MouseActions()->SizeFixedCol();
+    if (valid && std::abs(x + ColWidths(i) - X) < kFixedSizeMargin) input_->fixedColSizeHover_ = MouseActions()->SizeFixedCol();
     x += ColWidths(i) + 1;
   }
-  if (fixedColSizing_) {
-    DrawColSizeLine(fixedColSizePos_);
-    fixedColSizePos_ = X;
+  if (input_->fixedColSizing_) {
+    DrawColSizeLine(input_->fixedColSizePos_);
+    input_->fixedColSizePos_ = X;
     DrawColSizeLine(X);
   }
-  fixedRowSizeHover_ = false;
+  input_->fixedRowSizeHover_ = false;
   int y = 0;
   for (int i = 0; i < FixedRows(); ++i) {
-    if (valid && std::abs(y + RowHeights(i) - Y) < kFixedSizeMargin) fixedRowSizeHover_ = MouseActions()->SizeFixedRow();
+    if (valid && std::abs(y + RowHeights(i) - Y) < kFixedSizeMargin) input_->fixedRowSizeHover_ = MouseActions()->SizeFixedRow();
     y += RowHeights(i) + 1;
   }
-  if (fixedRowSizing_) {
-    DrawRowSizeLine(fixedRowSizePos_);
-    fixedRowSizePos_ = Y;
+  if (input_->fixedRowSizing_) {
+    DrawRowSizeLine(input_->fixedRowSizePos_);
+    input_->fixedRowSizePos_ = Y;
     DrawRowSizeLine(Y);
   }
 }
 
 void TVxStringGrid::FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen) {
-  hoverZone_ = onHandle ? 5 : 0;
+  input_->hoverZone_ = onHandle ? 5 : 0;
   if (c < 0 || r < 0) return;
   const TMouseActions* actions = MouseActions();
   const bool fixedRow = r < FixedRows();
   const bool fixedCol = c < FixedCols();
   const int lastRow = RowCount() - 1 - ((FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow) ? 1 : 0);
-  const int firstRow = scrolledUpOnSelect_ ? 0 : FixedRows();
-  scrolledUpOnSelect_ = false;
+  const int firstRow = input_->scrolledUpOnSelect_ ? 0 : FixedRows();
+  input_->scrolledUpOnSelect_ = false;
   if (fixedRow && fixedCol && actions->AllSelect()) {
-    hoverZone_ = 3;
+    input_->hoverZone_ = 3;
   } else if (fixedRow && !fixedCol && actions->ColSelect() && !InSizingZone(X, Y)) {
-    hoverZone_ = 1;
+    input_->hoverZone_ = 1;
   } else if (fixedCol && !fixedRow && r >= firstRow && r <= lastRow && actions->RowSelect() && !InSizingZone(X, Y) &&
              !(c == 0 && RowIsNode(r) && HitsNodeGlyph(r, X))) {
-    hoverZone_ = 2;
+    input_->hoverZone_ = 2;
   }
-  if (hoverZone_ >= 1 && hoverZone_ <= 3) {
-    internalCursor_ = true;
+  if (input_->hoverZone_ >= 1 && input_->hoverZone_ <= 3) {
+    input_->internalCursor_ = true;
     cursorChosen = true;
   }
 }
@@ -307,34 +308,34 @@ void TVxStringGrid::ReportSizing(int X, int Y) {
   int colWidth = 0;
   int rowHeight = 0;
   if (frameworkCol) {
-    const int col = sizeCell_.X >= 0 ? sizeCell_.X : ColCount() - 1;
-    colWidth = X - CellRect(col, 0).Left - sizeGrabOffset_.X;
+    const int col = input_->sizeCell_.X >= 0 ? input_->sizeCell_.X : ColCount() - 1;
+    colWidth = X - CellRect(col, 0).Left - input_->sizeGrabOffset_.X;
   }
   if (frameworkRow) {
-    const int row = sizeCell_.Y >= 0 ? sizeCell_.Y : RowCount() - 1;
-    rowHeight = Y - CellRect(0, row).Top - sizeGrabOffset_.Y;
+    const int row = input_->sizeCell_.Y >= 0 ? input_->sizeCell_.Y : RowCount() - 1;
+    rowHeight = Y - CellRect(0, row).Top - input_->sizeGrabOffset_.Y;
   }
   // 19.
   if (OnColumnSizing) {
-    if (fixedColSizing_) OnColumnSizing(this, 0, fixedColSizePos_);
-    else if (frameworkCol) OnColumnSizing(this, sizeCell_.X, colWidth);
+    if (input_->fixedColSizing_) OnColumnSizing(this, 0, input_->fixedColSizePos_);
+    else if (frameworkCol) OnColumnSizing(this, input_->sizeCell_.X, colWidth);
   }
   if (OnRowSizing) {
-    if (fixedRowSizing_) OnRowSizing(this, 0, fixedRowSizePos_);
-    else if (frameworkRow) OnRowSizing(this, sizeCell_.Y, rowHeight);
+    if (input_->fixedRowSizing_) OnRowSizing(this, 0, input_->fixedRowSizePos_);
+    else if (frameworkRow) OnRowSizing(this, input_->sizeCell_.Y, rowHeight);
   }
   // 20.
   if (!designing && !HintShowSizing) return;
-  if (fixedColSizing_) {
-    ShowSizeHint("cw=<b>" + std::to_string(fixedColSizePos_) + "</b>", 0, 0);
-  } else if (fixedRowSizing_) {
-    ShowSizeHint("rh=<b>" + std::to_string(fixedRowSizePos_) + "</b>", 0, 0);
+  if (input_->fixedColSizing_) {
+    ShowSizeHint("cw=<b>" + std::to_string(input_->fixedColSizePos_) + "</b>", 0, 0);
+  } else if (input_->fixedRowSizing_) {
+    ShowSizeHint("rh=<b>" + std::to_string(input_->fixedRowSizePos_) + "</b>", 0, 0);
   } else if (frameworkCol) {
-    ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>", sizeCell_.X >= 0 ? sizeCell_.X : ColCount() - 1,
-                 sizeCell_.X >= 0 ? sizeCell_.Y : 0);
+    ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>", input_->sizeCell_.X >= 0 ? input_->sizeCell_.X : ColCount() - 1,
+                 input_->sizeCell_.X >= 0 ? input_->sizeCell_.Y : 0);
   } else if (frameworkRow) {
-    ShowSizeHint("rh=<b>" + std::to_string(rowHeight) + "</b>", sizeCell_.Y >= 0 ? sizeCell_.X : 0,
-                 sizeCell_.Y >= 0 ? sizeCell_.Y : RowCount() - 1);
+    ShowSizeHint("rh=<b>" + std::to_string(rowHeight) + "</b>", input_->sizeCell_.Y >= 0 ? input_->sizeCell_.X : 0,
+                 input_->sizeCell_.Y >= 0 ? input_->sizeCell_.Y : RowCount() - 1);
   }
 }
 

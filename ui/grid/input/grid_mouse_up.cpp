@@ -10,6 +10,7 @@
 
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -62,8 +63,8 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   // 6. A border let go beyond the grid's right (bottom) edge sizes nothing: the framework's release, which
   // would apply the size, never runs, so the column (row) keeps the size it had at the press.
   if ((GridState() == fw::gsColSizing && X > Width()) || (GridState() == fw::gsRowSizing && Y > Height())) {
-    colSized_ = false;
-    rowSized_ = false;
+    input_->colSized_ = false;
+    input_->rowSized_ = false;
     CancelGridState();
     return;
   }

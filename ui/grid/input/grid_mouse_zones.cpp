@@ -2,6 +2,7 @@
 // on a check box or radio button.
 #include <algorithm>
 
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ bool TVxStringGrid::PressZone(int c, int r, int, int, fw::TShiftState shift) {
     DoExit();
   };
 
-  if (c < FixedCols() && r < fixedRows && actions->AllSelect() && rangeSelect && hoverZone_ == 3) {
+  if (c < FixedCols() && r < fixedRows && actions->AllSelect() && rangeSelect && input_->hoverZone_ == 3) {
     if (CanFocus()) SetFocus();
     FindNotify(0, -1);
     FindNotify(1, RowCount() - 1);
@@ -32,18 +33,18 @@ bool TVxStringGrid::PressZone(int c, int r, int, int, fw::TShiftState shift) {
     return true;
   }
 
-  if (c < FixedCols() && r >= fixedRows && actions->RowSelect() && hoverZone_ == 2) {
+  if (c < FixedCols() && r >= fixedRows && actions->RowSelect() && input_->hoverZone_ == 2) {
     if (editing_ && CanFocus()) SetFocus();
     HideSelection();
     if (actions->DisjunctCellSelect()) disjunctCells_->Clear();
     finish(fw::TGridRect{FixedCols(), r, ColCount() - 1, shift.Contains(fw::ssShift) ? oldRow : r});
-    selectAnchor_ = r;
+    input_->selectAnchor_ = r;
     if (ActiveCellShow) RepaintActiveCellHeaders(oldCol, oldRow, Col(), Row());
     if (RowIndicator() != nullptr && !RowIndicator()->Empty()) RepaintCol(0);
     return true;
   }
 
-  if (c >= FixedCols() && r < fixedRows && actions->ColSelect() && rangeSelect && hoverZone_ == 1) {
+  if (c >= FixedCols() && r < fixedRows && actions->ColSelect() && rangeSelect && input_->hoverZone_ == 1) {
     if (CanFocus()) SetFocus();
     HideSelection();
     if (actions->DisjunctCellSelect()) disjunctCells_->Clear();
@@ -57,7 +58,7 @@ bool TVxStringGrid::PressZone(int c, int r, int, int, fw::TShiftState shift) {
       }
     }
     finish(fw::TGridRect{first, fixedRows, last, RowCount() - 1});
-    selectAnchor_ = c;
+    input_->selectAnchor_ = c;
     if (ActiveCellShow) RepaintActiveCellHeaders(oldCol, oldRow, Col(), Row());
     return true;
   }

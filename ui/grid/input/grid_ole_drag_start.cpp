@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/streams/memory_stream.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/header_drag_button.h"
@@ -26,7 +27,7 @@ constexpr DWORD kCopyOrMove = DROPEFFECT_COPY | DROPEFFECT_MOVE;
 
 void TVxStringGrid::StartOleDrag(int c, int r, int X, int Y) {
   TDragDropSettings* settings = DragDropSettings();
-  oleDragPending_ = false;
+  input_->oleDragPending_ = false;
   const int rc = DisplToRealCol(c);
   bool allow = true;
   if (settings->OleColumnsOnly && r >= FixedRows()) {
