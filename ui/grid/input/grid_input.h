@@ -6,8 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "framework/controls/control_types.h"
 #include "framework/controls/grid_types.h"
+#include "framework/controls/messages.h"
 #include "framework/graphics/geometry.h"
 
 namespace ui {
@@ -19,6 +22,51 @@ class TGridInput {
   explicit TGridInput(TVxStringGrid& grid) : q(grid) {}
   TGridInput(const TGridInput&) = delete;
   TGridInput& operator=(const TGridInput&) = delete;
+
+  // Press steps.
+  // The selection-resize handle under the point (client coordinates).
+  bool InSelectionResizeHandle(int X, int Y);
+  // Grabs the selection-resize handle; frameworkPress runs the framework's press in between.
+  void GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress);
+  // The steps of a press on a cell kind (check boxes, nodes, buttons, links, ...); true when the press
+  // ends there.
+  bool PressCellKind(int col, int row, int X, int Y, fw::TShiftState single);
+  bool PressLinkOrControl(int col, int row, int origCol, int origRow, int X, int Y);
+  bool PressZone(int col, int row, int X, int Y, fw::TShiftState shift);
+  bool PressCheckOrRadio(int col, int row, int X, int Y, bool canEdit);
+  void PressCell(fw::TMessage& Message, int col, int row, int origCol, int origRow, int X, int Y);
+  // Follows a link: a URL through the shell, "CELL://RxCy" to that cell.
+  void FollowAnchor(const std::string& anchor);
+
+  // Move steps; each returns whether it chose the cursor.
+  void HoverRowAndScrollBar(int c, int r);
+  void HoverFixedAndButtons(int c, int r, int X, int Y);
+  void DragSelectFixedRowsCols(int c, int r, int Y);
+  void FixedSizingHover(int c, int r, int X, int Y);
+  void StartOleDrag(int c, int r, int X, int Y);
+  void EnhancedMoveStep(int c, int r, int X, int Y, bool& allow);
+  void FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen);
+  bool LinkHover(int c, int r, int X, int Y);
+  // The link under a client point of a cell: an HTML cell's anchor ("ctrl" on a form control) with its
+  // 1-based index and title, or a plain text that is a URL.
+  struct TAnchorHit {
+    bool Html = false;
+    std::string Anchor;
+    int Index = -1;
+    std::string Title;
+  };
+  TAnchorHit AnchorAt(int c, int r, int X, int Y);
+  void CloseOtherHints(int c, int r);
+  void ReportSizing(int X, int Y);
+  void ShowSizeHint(const std::string& text, int col, int row);
+  void RepaintCellIfValid(fw::TGridCoord cell);
+  // Release steps.
+  void EndFixedSizing(int X, int Y);
+  bool ReleasePressedCell(int c, int r, int X, int Y);
+  bool CompleteEnhancedMove(int c, int r);
+  void HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift);
+  bool OpenFilterList(int c, int r, int X, int Y);
+  void HideDragVisuals();
 
   // Written by the mouse-move handling: 0 none, 1 a column header that selects its column, 2 a fixed-column
   // cell that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle.

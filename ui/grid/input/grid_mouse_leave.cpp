@@ -13,11 +13,11 @@ void TVxStringGrid::CMMouseLeave(fw::TMessage& Message) {
     if (HoverFixedCells != hfNone && HoveredFixedCell.X >= 0) {
       const fw::TGridCoord previous = HoveredFixedCell;
       HoveredFixedCell = fw::TGridCoord{-1, -1};
-      RepaintCellIfValid(previous);
+      input_->RepaintCellIfValid(previous);
     }
     if (Look() == glListView && input_->listViewHoverCell_.X >= 0 && input_->listViewHoverCell_.Y >= 0 &&
         IsFixed(input_->listViewHoverCell_.X, input_->listViewHoverCell_.Y)) {
-      RepaintCellIfValid(input_->listViewHoverCell_);
+      input_->RepaintCellIfValid(input_->listViewHoverCell_);
     }
   }
   if (HoverRow && HoverRowIndex >= 0) {

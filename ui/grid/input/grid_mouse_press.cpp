@@ -27,31 +27,31 @@ bool NearSideEdge(const fw::TRect& rect, int X) {
 
 }  // namespace
 
-bool TVxStringGrid::InSelectionResizeHandle(int X, int Y) {
-  const fw::TGridRect sel = Selection();
-  const fw::TRect cell = CellRect(sel.Right, sel.Bottom);
+bool TGridInput::InSelectionResizeHandle(int X, int Y) {
+  const fw::TGridRect sel = q.Selection();
+  const fw::TRect cell = q.CellRect(sel.Right, sel.Bottom);
   if (cell.Right <= cell.Left || cell.Bottom <= cell.Top) return false;
-  const int left = BiDiMode() == fw::bdLeftToRight ? cell.Right - kResizeHandleSize : cell.Left;
+  const int left = q.BiDiMode() == fw::bdLeftToRight ? cell.Right - kResizeHandleSize : cell.Left;
   const fw::TRect handle{left, cell.Bottom - kResizeHandleSize, left + kResizeHandleSize, cell.Bottom};
   return PointInside(handle, X, Y);
 }
 
-void TVxStringGrid::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress) {
-  const fw::TGridRect sel = Selection();
-  gridState_ = fw::gsSelecting;
-  input_->origSelection_ = sel;
-  ClipboardCopySelection();
-  input_->selectionResizing_ = true;
-  if (frameworkPress) FrameworkPress(Message);
+void TGridInput::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress) {
+  const fw::TGridRect sel = q.Selection();
+  q.gridState_ = fw::gsSelecting;
+  origSelection_ = sel;
+  q.ClipboardCopySelection();
+  selectionResizing_ = true;
+  if (frameworkPress) q.FrameworkPress(Message);
   {
     // The framework moved the current cell to the point; the selection stays as it was. Its range
     // selection drags the current cell and keeps the anchor, so the anchor goes to the top-left corner
     // and the current cell to the handle's: the drag stretches the selection from its top-left.
-    const FlagScope simulated(simulatedClick_);
-    SetSelection(fw::TGridRect{sel.Left, sel.Top, sel.Left, sel.Top});
-    MoveColRow(sel.Right, sel.Bottom, false, false);
+    const FlagScope simulated(q.simulatedClick_);
+    q.SetSelection(fw::TGridRect{sel.Left, sel.Top, sel.Left, sel.Top});
+    q.MoveColRow(sel.Right, sel.Bottom, false, false);
   }
-  MouseMove(fw::TShiftState{}, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+  q.MouseMove(fw::TShiftState{}, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
 }
 
 void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
@@ -65,8 +65,8 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
 
   fw::TGridOptions options = Options();
   TMouseActions* actions = MouseActions();
-  if (SelectionResizer && SelectionRectangle && InSelectionResizeHandle(X, Y)) {
-    GrabSelectionResizer(Message, !options.Contains(fw::goEditing) && !actions->RangeSelectAndEdit());
+  if (SelectionResizer && SelectionRectangle && input_->InSelectionResizeHandle(X, Y)) {
+    input_->GrabSelectionResizer(Message, !options.Contains(fw::goEditing) && !actions->RangeSelectAndEdit());
     Message.Result = 1;
     return;
   }
@@ -89,7 +89,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   if (!allow) return;
 
   if (input_->hoverZone_ == 5) {
-    GrabSelectionResizer(Message, !Options().Contains(fw::goEditing));
+    input_->GrabSelectionResizer(Message, !Options().Contains(fw::goEditing));
     return;
   }
 
@@ -178,7 +178,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
     }
   }
 
-  if (PressCellKind(c, r, X, Y, single)) return;
+  if (input_->PressCellKind(c, r, X, Y, single)) return;
 
   if (!isFixed && !OnMouseDown && IsMergedCell(RealOf(TDisplCol{c}).Index(), r)) {
     const fw::TRect baseRect = CellRect(c, r);
@@ -226,9 +226,9 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
     }
   }
 
-  if (PressLinkOrControl(c, r, origCol, origRow, X, Y)) return;
+  if (input_->PressLinkOrControl(c, r, origCol, origRow, X, Y)) return;
   input_->moveFrom_ = -1;
-  if (PressZone(c, r, X, Y, keys)) return;
+  if (input_->PressZone(c, r, X, Y, keys)) return;
 
   if (fixedRowCell && c >= FixedCols()) {
     input_->moveFrom_ = c;
@@ -241,7 +241,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   const int rc = RealColIndex(c);
   bool canEdit = Options().Contains(fw::goEditing) || actions->RangeSelectAndEdit();
   CanEditCellEx(rc, r, canEdit);
-  if (PressCheckOrRadio(c, r, X, Y, canEdit)) return;
+  if (input_->PressCheckOrRadio(c, r, X, Y, canEdit)) return;
 
   const bool normal = !isFixed;
   const bool alwaysDropDown = normal && ControlLook()->DropDownAlwaysVisible() && HasComboBox(rc, r);
@@ -270,7 +270,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
     return;
   }
 
-  PressCell(Message, c, r, origCol, origRow, X, Y);
+  input_->PressCell(Message, c, r, origCol, origRow, X, Y);
   if (IsMergedCell(RealOf(TDisplCol{c}).Index(), r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) ShowCellEdit();
 
   if (direct && X >= cellRect.Left + kCellEdgeMargin && X <= cellRect.Right - kCellEdgeMargin && !IsControlCell(rc, r)) {
@@ -298,34 +298,34 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   if (endSelecting) gridState_ = fw::gsSelecting;
 }
 
-void TVxStringGrid::PressCell(fw::TMessage& Message, int col, int row, int, int, int X, int) {
-  TMouseActions* actions = MouseActions();
-  const bool atEdge = row == TopRow() + VisibleRowCount() || col == LeftCol() + VisibleColCount() ||
-                      (col == LeftCol() && LeftCol() > FixedCols());
-  const bool holdUpdates = Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll();
+void TGridInput::PressCell(fw::TMessage& Message, int col, int row, int, int, int X, int) {
+  TMouseActions* actions = q.MouseActions();
+  const bool atEdge = row == q.TopRow() + q.VisibleRowCount() || col == q.LeftCol() + q.VisibleColCount() ||
+                      (col == q.LeftCol() && q.LeftCol() > q.FixedCols());
+  const bool holdUpdates = q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll();
   fw::PairedScope update;
-  if (holdUpdates) update = UpdateLock();
-  if (!SelectionHidden()) {
+  if (holdUpdates) update = q.UpdateLock();
+  if (!q.SelectionHidden()) {
     const fw::PairedScope alwaysEditBack(
-        [this, alwaysEdit = Navigation()->AlwaysEdit()] { Navigation()->SetAlwaysEdit(alwaysEdit); });
-    Navigation()->SetAlwaysEdit(false);
-    FrameworkPress(Message);
+        [this, alwaysEdit = q.Navigation()->AlwaysEdit()] { q.Navigation()->SetAlwaysEdit(alwaysEdit); });
+    q.Navigation()->SetAlwaysEdit(false);
+    q.FrameworkPress(Message);
   }
   if (holdUpdates) {
-    SetLeftCol(input_->mouseDownLeftCol_);
+    q.SetLeftCol(mouseDownLeftCol_);
     update.Close();
   }
-  if (GridState() == fw::gsSelecting && atEdge && actions->NoAutoRangeScroll()) gridState_ = fw::gsNormal;
-  if (TopRow() != input_->lastTopRow_ && actions->NoScrollOnPartialRow()) {
-    SetTopRow(input_->lastTopRow_);
-    if (HandleAllocated()) SendMessageA(Handle(), WM_LBUTTONUP, 0, 0);
+  if (q.GridState() == fw::gsSelecting && atEdge && actions->NoAutoRangeScroll()) q.gridState_ = fw::gsNormal;
+  if (q.TopRow() != lastTopRow_ && actions->NoScrollOnPartialRow()) {
+    q.SetTopRow(lastTopRow_);
+    if (q.HandleAllocated()) SendMessageA(q.Handle(), WM_LBUTTONUP, 0, 0);
   }
-  const bool fixedRowCell = row < TBaseGrid::FixedRows();
-  const bool onBorder = fixedRowCell && Options().Contains(fw::goColSizing) && NearSideEdge(CellRect(col, row), X);
-  if (!onBorder && OnClickCell) OnClickCell(this, row, col);
-  if (OnCellValidate) {
-    SaveEditOriginal(Col(), Row());
-    validatedValue_.clear();
+  const bool fixedRowCell = row < q.TBaseGrid::FixedRows();
+  const bool onBorder = fixedRowCell && q.Options().Contains(fw::goColSizing) && NearSideEdge(q.CellRect(col, row), X);
+  if (!onBorder && q.OnClickCell) q.OnClickCell(&q, row, col);
+  if (q.OnCellValidate) {
+    q.SaveEditOriginal(q.Col(), q.Row());
+    q.validatedValue_.clear();
   }
 }
 

@@ -32,7 +32,7 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   input_->hoverZone_ = 0;
   if (input_->controlButtonDown_) {
     input_->controlButtonDown_ = false;
-    RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
+    input_->RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
   }
   input_->mouseDownActive_ = false;
   // The spin halves serve the editor the press opened; one opened later starts from the cell's value.
@@ -49,7 +49,7 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
     }
   }
   // 2.
-  EndFixedSizing(X, Y);
+  input_->EndFixedSizing(X, Y);
   // 3. A fixed cell drawn as a pressed button is raised again.
   if (input_->fixedButtonDown_) {
     input_->fixedButtonDown_ = false;
@@ -68,7 +68,7 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   const int r = cell.Y;
   const bool valid = IsCellHit(cell);
   // 5.
-  ReleasePressedCell(c, r, X, Y);
+  input_->ReleasePressedCell(c, r, X, Y);
   // 6.
   if (sizeHintVisible_ && (designing || HintShowSizing)) HideSizeHint();
   // 7. A release on an in-cell or expand button ends here.
@@ -146,7 +146,7 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
     input_->deselectOnUp_ = false;
   }
   // 14. An enhanced move is dropped or refused.
-  CompleteEnhancedMove(c, r);
+  input_->CompleteEnhancedMove(c, r);
   // 15. The framework's release, the MouseUp override and OnMouseUp.
   TBaseGrid::WndProc(Message);
   if (GridState() == fw::gsSelecting) gridState_ = fw::gsNormal;
@@ -164,66 +164,66 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   }
   // 17 to 19.
   if (input_->movedInRelease_ || input_->sizedInRelease_ || !valid) return;
-  HeaderClickSort(c, r, X, Y, shift);
+  input_->HeaderClickSort(c, r, X, Y, shift);
 }
 
-void TVxStringGrid::EndFixedSizing(int X, int Y) {
-  if (input_->fixedColSizing_) {
-    input_->fixedColSizing_ = false;
-    input_->fixedColSizeHover_ = false;
-    const int i = input_->fixedColSizeIndex_;
+void TGridInput::EndFixedSizing(int X, int Y) {
+  if (fixedColSizing_) {
+    fixedColSizing_ = false;
+    fixedColSizeHover_ = false;
+    const int i = fixedColSizeIndex_;
     int before = 0;
-    for (int col = 0; col < i; ++col) before += ColWidths(col);
+    for (int col = 0; col < i; ++col) before += q.ColWidths(col);
     // Released left of its own start: no width rather than a negative one.
     int width = std::max(X - before, 0);
-    SetColWidths(i, width);
-    if (OnEndColumnSize) OnEndColumnSize(this, i);
-    if (OnUpdateColumnSize) {
+    q.SetColWidths(i, width);
+    if (q.OnEndColumnSize) q.OnEndColumnSize(&q, i);
+    if (q.OnUpdateColumnSize) {
       const int offered = width;
-      OnUpdateColumnSize(this, i, width);
-      if (width != offered) SetColWidths(i, width);
+      q.OnUpdateColumnSize(&q, i, width);
+      if (width != offered) q.SetColWidths(i, width);
     }
   }
-  if (input_->fixedRowSizing_) {
-    input_->fixedRowSizing_ = false;
-    input_->fixedRowSizeHover_ = false;
-    const int i = input_->fixedRowSizeIndex_;
+  if (fixedRowSizing_) {
+    fixedRowSizing_ = false;
+    fixedRowSizeHover_ = false;
+    const int i = fixedRowSizeIndex_;
     int before = 0;
-    for (int row = 0; row < i; ++row) before += RowHeights(row);
-    SetRowHeights(i, std::max(Y - before, 0));
-    if (OnEndRowSize) OnEndRowSize(this, i);
+    for (int row = 0; row < i; ++row) before += q.RowHeights(row);
+    q.SetRowHeights(i, std::max(Y - before, 0));
+    if (q.OnEndRowSize) q.OnEndRowSize(&q, i);
   }
 }
 
-bool TVxStringGrid::ReleasePressedCell(int c, int r, int X, int Y) {
-  if (!IsCellHit(input_->pressedCell_)) return false;
-  const fw::TGridCoord pressed = input_->pressedCell_;
+bool TGridInput::ReleasePressedCell(int c, int r, int X, int Y) {
+  if (!IsCellHit(pressedCell_)) return false;
+  const fw::TGridCoord pressed = pressedCell_;
   const bool valid = c >= 0 && r >= 0;
-  const bool noDisabledLook = ControlLook()->NoDisabledButtonLook();
-  const bool enabled = Options().Contains(fw::goEditing) || (valid && !noDisabledLook && CanEditCellInt(c, r));
-  const bool fixedPressed = pressed.X < FixedCols() || pressed.Y < FixedRows();
+  const bool noDisabledLook = q.ControlLook()->NoDisabledButtonLook();
+  const bool enabled = q.Options().Contains(fw::goEditing) || (valid && !noDisabledLook && q.CanEditCellInt(c, r));
+  const bool fixedPressed = pressed.X < q.FixedCols() || pressed.Y < q.FixedRows();
   if (enabled || noDisabledLook || fixedPressed) {
-    if (!RowIsNode(pressed.Y)) SetButtonDown(pressed.X, pressed.Y, false);
+    if (!q.RowIsNode(pressed.Y)) q.SetButtonDown(pressed.X, pressed.Y, false);
     if (valid) {
-      const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, r);
+      const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, r);
       const fw::TPoint pt{X, Y};
-      const bool fixedRule = (FixedAsButtons && pressed.X < FixedCols()) || pressed.Y < FixedRows();
+      const bool fixedRule = (q.FixedAsButtons && pressed.X < q.FixedCols()) || pressed.Y < q.FixedRows();
       // A normal cell's button counts only when the release is on the pressed cell itself.
       const bool samePressed = base.X == pressed.X && base.Y == pressed.Y;
       // The cell's kind and its expand button are looked up by real column, the graphic rectangle by shown one.
-      const int baseReal = RealColIndex(base.X);
+      const int baseReal = q.RealColIndex(base.X);
       // The events and the toggle take the pressed cell's real column.
-      const int pressedReal = RealColIndex(pressed.X);
-      if (fixedRule || (samePressed && IsButton(baseReal, base.Y) && GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
-        ButtonClick(pressedReal, pressed.Y);
+      const int pressedReal = q.RealColIndex(pressed.X);
+      if (fixedRule || (samePressed && q.IsButton(baseReal, base.Y) && q.GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
+        q.ButtonClick(pressedReal, pressed.Y);
       }
-      if (IsExpand(baseReal, base.Y) && (fixedRule || (samePressed && GetExpandRect(baseReal, base.Y).Contains(pt)))) {
-        ExpandClick(pressedReal, pressed.Y, ToggleExpand(pressedReal, pressed.Y));
+      if (q.IsExpand(baseReal, base.Y) && (fixedRule || (samePressed && q.GetExpandRect(baseReal, base.Y).Contains(pt)))) {
+        q.ExpandClick(pressedReal, pressed.Y, q.ToggleExpand(pressedReal, pressed.Y));
       }
     }
   }
-  input_->pressedCell_ = fw::TGridCoord{-1, -1};
-  if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
+  pressedCell_ = fw::TGridCoord{-1, -1};
+  if (q.HandleAllocated() && ::GetCapture() == q.Handle()) ::ReleaseCapture();
   return true;
 }
 

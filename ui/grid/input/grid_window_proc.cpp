@@ -319,7 +319,7 @@ void TVxStringGrid::WMKillFocus(fw::TMessage& Message) {
   // A pressed button of an HTML cell is drawn released once the focus goes.
   if (input_->controlButtonDown_) {
     input_->controlButtonDown_ = false;
-    RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
+    input_->RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
   }
 }
 
@@ -384,7 +384,7 @@ void TVxStringGrid::CancelMoveMode() {
   const bool moving = GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving;
   if (!moving || !EnhRowColMove || fw::Screen->Cursor() != fw::crDrag) return;
   fw::Screen->SetCursor(fw::crDefault);
-  HideDragVisuals();
+  input_->HideDragVisuals();
   if (HandleAllocated()) KillTimer(Handle(), fw::TCustomGrid::kScrollTimer);
   gridState_ = fw::gsNormal;
 }

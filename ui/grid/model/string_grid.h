@@ -1849,19 +1849,6 @@ class TVxStringGrid : public TBaseGrid,
   void RowMoved(int FromIndex, int ToIndex) override;
   // The framework's own press, double click and right press, with the message as it stands.
   void FrameworkPress(fw::TMessage& Message) { TBaseGrid::WndProc(Message); }
-  // The selection-resize handle under the point (client coordinates).
-  bool InSelectionResizeHandle(int X, int Y);
-  // Grabs the selection-resize handle; frameworkPress runs the framework's press in between.
-  void GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress);
-  // The steps of a press on a cell kind (check boxes, nodes, buttons, links, ...); true when the press
-  // ends there.
-  bool PressCellKind(int col, int row, int X, int Y, fw::TShiftState single);
-  bool PressLinkOrControl(int col, int row, int origCol, int origRow, int X, int Y);
-  bool PressZone(int col, int row, int X, int Y, fw::TShiftState shift);
-  bool PressCheckOrRadio(int col, int row, int X, int Y, bool canEdit);
-  void PressCell(fw::TMessage& Message, int col, int row, int origCol, int origRow, int X, int Y);
-  // Follows a link: a URL through the shell, "CELL://RxCy" to that cell.
-  void FollowAnchor(const std::string& anchor);
   // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
   // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
   bool CommitFixedCellEditor();
@@ -2392,36 +2379,8 @@ class TVxStringGrid : public TBaseGrid,
   bool changingAsked_ = false;
 
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
-  // Move steps; each returns whether it chose the cursor.
-  void HoverRowAndScrollBar(int c, int r);
-  void HoverFixedAndButtons(int c, int r, int X, int Y);
-  void DragSelectFixedRowsCols(int c, int r, int Y);
-  void FixedSizingHover(int c, int r, int X, int Y);
-  void StartOleDrag(int c, int r, int X, int Y);
-  void EnhancedMoveStep(int c, int r, int X, int Y, bool& allow);
-  void FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen);
-  bool LinkHover(int c, int r, int X, int Y);
-  // The link under a client point of a cell: an HTML cell's anchor ("ctrl" on a form control) with its
-  // 1-based index and title, or a plain text that is a URL.
-  struct TAnchorHit {
-    bool Html = false;
-    std::string Anchor;
-    int Index = -1;
-    std::string Title;
-  };
-  TAnchorHit AnchorAt(int c, int r, int X, int Y);
-  void CloseOtherHints(int c, int r);
-  void ReportSizing(int X, int Y);
-  void ShowSizeHint(const std::string& text, int col, int row);
+  // The size hint of a user sizing goes (the sizing's end and a column sizing the program runs).
   void HideSizeHint();
-  void RepaintCellIfValid(fw::TGridCoord cell);
-  // Release steps.
-  void EndFixedSizing(int X, int Y);
-  bool ReleasePressedCell(int c, int r, int X, int Y);
-  bool CompleteEnhancedMove(int c, int r);
-  void HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift);
-  bool OpenFilterList(int c, int r, int X, int Y);
-  void HideDragVisuals();
   fw::TGridCoord hoverButtonCell_{-1, -1};
   fw::TGridCoord hoverURLCell_{-1, -1};
   int hoverAnchorIndex_ = -1;
