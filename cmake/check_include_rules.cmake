@@ -15,10 +15,12 @@ endif()
 set(failures "")
 
 # Each part's header, and the folders whose files may include it (tests may include any).
-set(part_headers "ui/grid/view/grid_painter.h" "ui/grid/model/grid_row_col_map.h" "ui/grid/edit/grid_editing.h")
+set(part_headers "ui/grid/view/grid_painter.h" "ui/grid/model/grid_row_col_map.h" "ui/grid/edit/grid_editing.h"
+    "ui/grid/input/grid_input.h")
 set(part_includers_ui/grid/view/grid_painter.h "view")
 set(part_includers_ui/grid/model/grid_row_col_map.h "model" "view" "edit" "input" "io")
 set(part_includers_ui/grid/edit/grid_editing.h "edit" "input")
+set(part_includers_ui/grid/input/grid_input.h "input")
 
 # The folders a concern folder's files may include headers of, besides its own, model/ and settings/.
 set(allowed_view "")

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -15,9 +16,7 @@ namespace ui::testing {
 class MouseGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
-  using TVxStringGrid::hoverZone_;
-  using TVxStringGrid::fixedColSizeHover_;
-  using TVxStringGrid::fixedRowSizeHover_;
+  using TVxStringGrid::Input;
 };
 
 inline void AddOption(TVxStringGrid* grid, fw::TGridOption option) {

@@ -26,7 +26,6 @@ namespace {
 class StateGrid : public MouseGrid {
  public:
   using MouseGrid::MouseGrid;
-  using TVxStringGrid::controlButtonDown_;
   void CellChangedHook(int col, int row) override { hooked.push_back(fw::TPoint{col, row}); }
   std::vector<fw::TPoint> hooked;
 };
@@ -159,10 +158,10 @@ TEST_F(GridMouseStateTest, APressedHtmlButtonIsReleasedWhenTheFocusGoes) {
   const fw::TRect r = grid->CellRect(1, 3);
   const fw::TPoint margin = grid->CellMargin();
   Press(grid, r.Left + margin.X + 20, r.Top + margin.Y + 9);
-  ASSERT_TRUE(grid->controlButtonDown_);
+  ASSERT_TRUE(grid->Input().controlButtonDown_);
   other->SetFocus();
   ASSERT_TRUE(WaitForFocus(other->Handle()));
-  EXPECT_FALSE(grid->controlButtonDown_);
+  EXPECT_FALSE(grid->Input().controlButtonDown_);
   Release(grid, r.Left + margin.X + 20, r.Top + margin.Y + 9);
 }
 

@@ -13,6 +13,7 @@
 #include "framework/services/cursorpos.h"
 #include "framework/services/keystate.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/no_active_form.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -30,11 +31,11 @@ class MouseStateGrid : public TVxStringGrid {
     FixedEditRow = row;
   }
   void SetHoverZone(std::uint8_t zone, bool internal = false) {
-    hoverZone_ = zone;
-    internalCursor_ = internal;
+    Input().hoverZone_ = zone;
+    Input().internalCursor_ = internal;
   }
-  std::uint8_t HoverZone() const { return hoverZone_; }
-  void SetFixedColSizeHover(bool value) { fixedColSizeHover_ = value; }
+  std::uint8_t HoverZone() { return Input().hoverZone_; }
+  void SetFixedColSizeHover(bool value) { Input().fixedColSizeHover_ = value; }
 };
 
 TEST_F(GridTabWheelDragTest, DragImageWindowNeverActivatesNorTakesInput) {

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "framework/controls/messages.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -26,8 +27,8 @@ void TVxStringGrid::CMFontChanged(fw::TMessage& Message) { TBaseGrid::WndProc(Me
 
 void TVxStringGrid::CMCursorChanged(fw::TMessage& Message) {
   TBaseGrid::WndProc(Message);
-  if (!internalCursor_) hoverZone_ = 0;
-  internalCursor_ = false;
+  if (!input_->internalCursor_) input_->hoverZone_ = 0;
+  input_->internalCursor_ = false;
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -54,7 +55,7 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   HideCellEditor();
   {
     // The widths stay in place unless the enhanced move takes them along (ColumnMoved).
-    const FlagScope direct(directMove_);
+    const FlagScope direct(input_->directMove_);
     ColumnMoved(fromIndex, toIndex);
   }
   ColWidthsChanged();
@@ -72,7 +73,7 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   // An open editor writes its value back before the rows move: its cell would be another row's after.
   HideCellEditor();
   {
-    const FlagScope direct(directMove_);
+    const FlagScope direct(input_->directMove_);
     RowMoved(fromIndex, toIndex);
   }
   RowHeightsChanged();
@@ -94,7 +95,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   }
   if (EnhRowColMove) {
     // The framework's own move has carried the widths already.
-    if (directMove_) {
+    if (input_->directMove_) {
       std::vector<int> widths(static_cast<std::size_t>(ColCount()));
       for (int col = 0; col < ColCount(); ++col) widths[static_cast<std::size_t>(col)] = ColWidths(col);
       MoveEntry(widths, FromIndex, ToIndex);
@@ -112,7 +113,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
       std::copy(visible.begin(), visible.end(), map.columnVisible_.begin());
       std::copy(saved.begin(), saved.end(), map.hiddenColumnWidths_.begin());
     }
-    movedInRelease_ = true;
+    input_->movedInRelease_ = true;
   }
   if (rowColMap_->hiddenColumnCount_ > 0) {
     TBaseGrid::ColumnMoved(fromReal, toReal);
@@ -147,8 +148,8 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   }
   if (FloatingFooter()->Visible()) RepaintFloatingFooter();
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
-  if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !syncMoving_) {
-    const FlagScope forwarding(other->syncMoving_);
+  if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !input_->syncMoving_) {
+    const FlagScope forwarding(other->input_->syncMoving_);
     other->MoveColumn(FromIndex, ToIndex);
   }
 }
@@ -161,7 +162,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   try {
     TBaseGrid::RowMoved(FromIndex, ToIndex);
     if (EnhRowColMove) {
-      if (directMove_) {
+      if (input_->directMove_) {
         std::vector<int> heights(static_cast<std::size_t>(RowCount()));
         for (int row = 0; row < RowCount(); ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
         MoveEntry(heights, FromIndex, ToIndex);
@@ -169,7 +170,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
           SetRowHeights(row, heights[static_cast<std::size_t>(row)]);
         }
       }
-      movedInRelease_ = true;
+      input_->movedInRelease_ = true;
     }
   } catch (...) {
     OnRowMoved = rowMoved;
@@ -183,8 +184,8 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   }
   if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
-  if (other != nullptr && other != this && SyncGrid()->MoveRow() && !syncMoving_) {
-    const FlagScope forwarding(other->syncMoving_);
+  if (other != nullptr && other != this && SyncGrid()->MoveRow() && !input_->syncMoving_) {
+    const FlagScope forwarding(other->input_->syncMoving_);
     other->MoveRow(FromIndex, ToIndex);
   }
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/forms/screen.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/header_drag_button.h"
@@ -34,36 +35,36 @@ void ShowArrow(TArrowWindow* arrow, bool show, int x, int y) {
 
 }  // namespace
 
-void TVxStringGrid::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
-  const bool columns = GridState() == fw::gsColMoving;
-  const bool showCells = DragDropSettings()->ShowCells();
-  THeaderDragButton* header = HeaderDragButton();
-  StartColRowMove();
+void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
+  const bool columns = q.GridState() == fw::gsColMoving;
+  const bool showCells = q.DragDropSettings()->ShowCells();
+  THeaderDragButton* header = q.HeaderDragButton();
+  q.StartColRowMove();
   // c. The picture of the moved column or row.
   // The moved column or row is pictured while it is still in the grid: a program may have taken it away
   // since the press.
-  if (columns && moveFrom_ >= FixedCols() && moveFrom_ < ColCount() && r >= 0) {
-    if (showCells && DragImageWindow == nullptr) {
-      DragImageWindow = CreateDragImage(moveFrom_, TopRow(), moveFrom_,
-                                        std::min(TopRow() + VisibleRowCount(), RowCount() - 1));
+  if (columns && moveFrom_ >= q.FixedCols() && moveFrom_ < q.ColCount() && r >= 0) {
+    if (showCells && q.DragImageWindow == nullptr) {
+      q.DragImageWindow = q.CreateDragImage(moveFrom_, q.TopRow(), moveFrom_,
+                                        std::min(q.TopRow() + q.VisibleRowCount(), q.RowCount() - 1));
     }
     if (header != nullptr) {
-      header->SetCaption(GetCellEx(DisplToRealCol(moveFrom_), 0));
-      header->SetBounds(header->Left(), header->Top(), ColWidths(moveFrom_), RowHeights(r));
+      header->SetCaption(q.GetCellEx(q.DisplToRealCol(moveFrom_), 0));
+      header->SetBounds(header->Left(), header->Top(), q.ColWidths(moveFrom_), q.RowHeights(r));
     }
-  } else if (!columns && moveFrom_ >= FixedRows() && moveFrom_ < RowCount() && c >= 0) {
-    if (showCells && DragImageWindow == nullptr) {
-      DragImageWindow = CreateDragImage(LeftCol(), moveFrom_, std::min(LeftCol() + VisibleColCount(), ColCount() - 1),
+  } else if (!columns && moveFrom_ >= q.FixedRows() && moveFrom_ < q.RowCount() && c >= 0) {
+    if (showCells && q.DragImageWindow == nullptr) {
+      q.DragImageWindow = q.CreateDragImage(q.LeftCol(), moveFrom_, std::min(q.LeftCol() + q.VisibleColCount(), q.ColCount() - 1),
                                         moveFrom_);
     }
     if (header != nullptr) {
-      header->SetCaption(GetCellEx(0, moveFrom_));
-      header->SetBounds(header->Left(), header->Top(), ColWidths(c), RowHeights(moveFrom_));
+      header->SetCaption(q.GetCellEx(0, moveFrom_));
+      header->SetBounds(header->Left(), header->Top(), q.ColWidths(c), q.RowHeights(moveFrom_));
     }
   }
-  const fw::TPoint image = ClientToScreen(fw::TPoint{X - grabOffset_.X, Y - grabOffset_.Y});
-  if (showCells && DragImageWindow != nullptr && DragImageWindow->HandleAllocated()) {
-    ::SetWindowPos(DragImageWindow->Handle(), HWND_TOPMOST, image.X, image.Y, 0, 0,
+  const fw::TPoint image = q.ClientToScreen(fw::TPoint{X - grabOffset_.X, Y - grabOffset_.Y});
+  if (showCells && q.DragImageWindow != nullptr && q.DragImageWindow->HandleAllocated()) {
+    ::SetWindowPos(q.DragImageWindow->Handle(), HWND_TOPMOST, image.X, image.Y, 0, 0,
                    SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
   } else if (!showCells && header != nullptr && header->HandleAllocated()) {
     ::SetWindowPos(header->Handle(), HWND_TOPMOST, image.X, image.Y, header->Width(), header->Height(),
@@ -72,60 +73,60 @@ void TVxStringGrid::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
   if (columns) {
     // d. The arrows show the target the previous move found.
     const int t = moveTarget_.X;
-    const bool shown = t >= FixedCols() && t >= LeftCol() && t <= LeftCol() + VisibleColCount() && t < ColCount();
+    const bool shown = t >= q.FixedCols() && t >= q.LeftCol() && t <= q.LeftCol() + q.VisibleColCount() && t < q.ColCount();
     if (shown) {
-      const fw::TRect cell = CellRect(t, 0);
-      const fw::TPoint topLeft = ClientToScreen(fw::TPoint{cell.Left, cell.Top});
-      const fw::TPoint bottomLeft = ClientToScreen(fw::TPoint{cell.Left, cell.Bottom});
-      const int x = t < moveFrom_ ? topLeft.X - 5 : topLeft.X + ColWidths(t) - 5;
-      ShowArrow(ArrowWindow(kArrowUp), true, x, bottomLeft.Y);
-      ShowArrow(ArrowWindow(kArrowDown), true, x, topLeft.Y - 8);
+      const fw::TRect cell = q.CellRect(t, 0);
+      const fw::TPoint topLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
+      const fw::TPoint bottomLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Bottom});
+      const int x = t < moveFrom_ ? topLeft.X - 5 : topLeft.X + q.ColWidths(t) - 5;
+      ShowArrow(q.ArrowWindow(kArrowUp), true, x, bottomLeft.Y);
+      ShowArrow(q.ArrowWindow(kArrowDown), true, x, topLeft.Y - 8);
     } else {
-      ShowArrow(ArrowWindow(kArrowUp), false, 0, 0);
-      ShowArrow(ArrowWindow(kArrowDown), false, 0, 0);
+      ShowArrow(q.ArrowWindow(kArrowUp), false, 0, 0);
+      ShowArrow(q.ArrowWindow(kArrowDown), false, 0, 0);
     }
     moveTarget_ = fw::TGridCoord{c, 0};
-    if (OnColumnMoving) OnColumnMoving(this, c, allow);
+    if (q.OnColumnMoving) q.OnColumnMoving(&q, c, allow);
   } else {
     // e. Row arrows; none over the floating footer's row.
     const int t = moveTarget_.Y;
-    if (!((FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow) && t == RowCount() - 1)) {
-      const bool shown = t >= FixedRows() && t >= TopRow() && t <= TopRow() + VisibleRowCount() && t < RowCount();
+    if (!((q.FloatingFooter()->Visible() && q.FloatingFooter()->FooterStyle() == fsFixedLastRow) && t == q.RowCount() - 1)) {
+      const bool shown = t >= q.FixedRows() && t >= q.TopRow() && t <= q.TopRow() + q.VisibleRowCount() && t < q.RowCount();
       if (shown) {
-        const fw::TRect cell = CellRect(0, t);
-        const fw::TPoint topLeft = ClientToScreen(fw::TPoint{cell.Left, cell.Top});
-        const fw::TPoint topRight = ClientToScreen(fw::TPoint{cell.Right, cell.Top});
-        const int y = t < moveFrom_ ? topLeft.Y - 5 : topLeft.Y + RowHeights(t) - 5;
-        ShowArrow(ArrowWindow(kArrowRight), true, topLeft.X - 10, y);
-        ShowArrow(ArrowWindow(kArrowLeft), true, topRight.X, y);
+        const fw::TRect cell = q.CellRect(0, t);
+        const fw::TPoint topLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
+        const fw::TPoint topRight = q.ClientToScreen(fw::TPoint{cell.Right, cell.Top});
+        const int y = t < moveFrom_ ? topLeft.Y - 5 : topLeft.Y + q.RowHeights(t) - 5;
+        ShowArrow(q.ArrowWindow(kArrowRight), true, topLeft.X - 10, y);
+        ShowArrow(q.ArrowWindow(kArrowLeft), true, topRight.X, y);
       } else {
-        ShowArrow(ArrowWindow(kArrowRight), false, 0, 0);
-        ShowArrow(ArrowWindow(kArrowLeft), false, 0, 0);
+        ShowArrow(q.ArrowWindow(kArrowRight), false, 0, 0);
+        ShowArrow(q.ArrowWindow(kArrowLeft), false, 0, 0);
       }
     }
     moveTarget_ = fw::TGridCoord{0, r};
-    if (OnRowMoving) OnRowMoving(this, r, allow);
+    if (q.OnRowMoving) q.OnRowMoving(&q, r, allow);
   }
   // f. Scrolling at the edges.
   int fixedWidth = 0;
-  for (int i = 0; i < FixedCols(); ++i) fixedWidth += ColWidths(i) + GridLineWidth();
+  for (int i = 0; i < q.FixedCols(); ++i) fixedWidth += q.ColWidths(i) + q.GridLineWidth();
   int fixedHeight = 0;
-  for (int i = 0; i < FixedRows(); ++i) fixedHeight += RowHeights(i) + GridLineWidth();
-  if (columns && VisibleColCount() + FixedCols() < ColCount()) {
-    if (X < fixedWidth && LeftCol() > FixedCols()) {
-      SetLeftCol(LeftCol() - 1);
-      Repaint();
-    } else if (X > Width() && LeftCol() + VisibleColCount() < ColCount()) {
-      SetLeftCol(LeftCol() + 1);
-      Repaint();
+  for (int i = 0; i < q.FixedRows(); ++i) fixedHeight += q.RowHeights(i) + q.GridLineWidth();
+  if (columns && q.VisibleColCount() + q.FixedCols() < q.ColCount()) {
+    if (X < fixedWidth && q.LeftCol() > q.FixedCols()) {
+      q.SetLeftCol(q.LeftCol() - 1);
+      q.Repaint();
+    } else if (X > q.Width() && q.LeftCol() + q.VisibleColCount() < q.ColCount()) {
+      q.SetLeftCol(q.LeftCol() + 1);
+      q.Repaint();
     }
-  } else if (!columns && VisibleRowCount() + FixedRows() < RowCount()) {
-    if (Y < fixedHeight && TopRow() > FixedRows()) {
-      SetTopRow(TopRow() - 1);
-      Repaint();
-    } else if (Y > Height() && TopRow() + VisibleRowCount() < RowCount()) {
-      SetTopRow(TopRow() + 1);
-      Repaint();
+  } else if (!columns && q.VisibleRowCount() + q.FixedRows() < q.RowCount()) {
+    if (Y < fixedHeight && q.TopRow() > q.FixedRows()) {
+      q.SetTopRow(q.TopRow() - 1);
+      q.Repaint();
+    } else if (Y > q.Height() && q.TopRow() + q.VisibleRowCount() < q.RowCount()) {
+      q.SetTopRow(q.TopRow() + 1);
+      q.Repaint();
     }
   }
   // g. The header image shows when no picture of the cells does; the cursor tells the verdict.
@@ -134,50 +135,50 @@ void TVxStringGrid::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
     // The header image is a pop-up of no parent: its window is made the first time it shows.
     if (!showCells && !::IsWindowVisible(header->Handle())) {
       header->MoveTo(image.X, image.Y, true);
-      if (Parent() != nullptr && Parent()->HandleAllocated()) ::SetFocus(Parent()->Handle());
+      if (q.Parent() != nullptr && q.Parent()->HandleAllocated()) ::SetFocus(q.Parent()->Handle());
     }
   }
   fw::Screen->SetCursor(allow ? fw::crDrag : fw::crNoDrop);
 }
 
-void TVxStringGrid::HideDragVisuals() {
-  if (HeaderDragButton() != nullptr) {
-    HeaderDragButton()->SetEnabled(false);
-    HeaderDragButton()->HideButton();
+void TGridInput::HideDragVisuals() {
+  if (q.HeaderDragButton() != nullptr) {
+    q.HeaderDragButton()->SetEnabled(false);
+    q.HeaderDragButton()->HideButton();
   }
-  if (DragImageWindow != nullptr) fw::FreeAndNil(DragImageWindow);
-  for (int direction = 0; direction < 4; ++direction) ShowArrow(ArrowWindow(direction), false, 0, 0);
+  if (q.DragImageWindow != nullptr) fw::FreeAndNil(q.DragImageWindow);
+  for (int direction = 0; direction < 4; ++direction) ShowArrow(q.ArrowWindow(direction), false, 0, 0);
 }
 
-bool TVxStringGrid::CompleteEnhancedMove(int c, int r) {
+bool TGridInput::CompleteEnhancedMove(int c, int r) {
   const fw::TCursor cursor = fw::Screen->Cursor();
-  const fw::TGridState state = GridState();
+  const fw::TGridState state = q.GridState();
   if ((cursor != fw::crDrag && cursor != fw::crNoDrop) || (state != fw::gsColMoving && state != fw::gsRowMoving) ||
-      !EnhRowColMove) {
+      !q.EnhRowColMove) {
     return false;
   }
   // Losing the capture while still moving lets the framework take its moving line away.
-  if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
+  if (q.HandleAllocated() && ::GetCapture() == q.Handle()) ::ReleaseCapture();
   HideDragVisuals();
-  EndColRowMove();
+  q.EndColRowMove();
   const bool counted = cursor != fw::crNoDrop;
   fw::Screen->SetCursor(fw::crDefault);
   if (state == fw::gsColMoving) {
     // A column or row a program took away since the press is moved nowhere.
-    if (counted && moveFrom_ >= 0 && moveFrom_ < ColCount() && c >= FixedCols() && c < ColCount() && c != moveFrom_) {
-      MoveColumn(moveFrom_, c);
+    if (counted && moveFrom_ >= 0 && moveFrom_ < q.ColCount() && c >= q.FixedCols() && c < q.ColCount() && c != moveFrom_) {
+      q.MoveColumn(moveFrom_, c);
     } else if (!counted) {
-      RepaintRow(0);
+      q.RepaintRow(0);
     }
   } else {
-    if (counted && moveFrom_ >= 0 && moveFrom_ < RowCount() && r >= FixedRows() && r < RowCount() && r != moveFrom_) {
-      MoveRow(moveFrom_, r);
+    if (counted && moveFrom_ >= 0 && moveFrom_ < q.RowCount() && r >= q.FixedRows() && r < q.RowCount() && r != moveFrom_) {
+      q.MoveRow(moveFrom_, r);
     } else if (!counted) {
-      RepaintCol(0);
+      q.RepaintCol(0);
     }
   }
-  if (HandleAllocated()) ::KillTimer(Handle(), kFrameworkScrollTimer);
-  gridState_ = fw::gsNormal;
+  if (q.HandleAllocated()) ::KillTimer(q.Handle(), kFrameworkScrollTimer);
+  q.gridState_ = fw::gsNormal;
   movedInRelease_ = true;
   return true;
 }

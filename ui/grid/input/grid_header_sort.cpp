@@ -5,6 +5,7 @@
 
 #include "framework/services/clock.h"
 #include "framework/services/keystate.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -16,60 +17,60 @@ constexpr int kHeaderButtonZone = 16;
 
 }  // namespace
 
-void TVxStringGrid::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift) {
-  TSortSettings* sort = SortSettings();
+void TGridInput::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift) {
+  TSortSettings* sort = q.SortSettings();
   // 18.
-  if (c < FixedCols() && !sort->FixedCols) return;
-  const int col = RealOf(TDisplCol{c}).Index();
-  if (HasCheckBox(col, r) && OnCheckBoxMouseUp) {
+  if (c < q.FixedCols() && !sort->FixedCols) return;
+  const int col = q.RealOf(TDisplCol{c}).Index();
+  if (q.HasCheckBox(col, r) && q.OnCheckBoxMouseUp) {
     fw::TCheckBoxState state = fw::cbUnchecked;
-    GetCheckBoxStateEx(col, r, state);
-    OnCheckBoxMouseUp(this, col, r, state);
+    q.GetCheckBoxStateEx(col, r, state);
+    q.OnCheckBoxMouseUp(&q, col, r, state);
   }
-  if (IsRadio(col, r) && OnRadioMouseUp) {
+  if (q.IsRadio(col, r) && q.OnRadioMouseUp) {
     int index = -1;
-    GetRadioIndex(col, r, index);
-    OnRadioMouseUp(this, col, r, index);
+    q.GetRadioIndex(col, r, index);
+    q.OnRadioMouseUp(&q, col, r, index);
   }
   // 19.
   if (autoSizedOnDblClick_) {
     autoSizedOnDblClick_ = false;
     return;
   }
-  const fw::TRect cell = CellRect(c, r);
-  if (r == 0 && Options().Contains(fw::goColSizing) &&
+  const fw::TRect cell = q.CellRect(c, r);
+  if (r == 0 && q.Options().Contains(fw::goColSizing) &&
       (X - cell.Left < kBorderMargin || cell.Right - X < kBorderMargin)) {
     return;
   }
   const bool inButtonZone = X > cell.Right - kHeaderButtonZone;
-  if (inButtonZone && ControlLook()->FixedDropDownButton() && CanShowFixedDropDown(col)) return;
-  if (inButtonZone && ColumnHasFilterValues(col)) return;
-  const fw::TGridCoord pressed = MouseCoord(mouseDownPos_.X, mouseDownPos_.Y);
-  if (r != sort->Row() || pressed.Y != sort->Row() || FixedRows() < 1 || IsInCheckBox(col, r, X, Y) || !sort->Show() ||
-      movedInRelease_ || RowCount() <= 2) {
+  if (inButtonZone && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(col)) return;
+  if (inButtonZone && q.ColumnHasFilterValues(col)) return;
+  const fw::TGridCoord pressed = q.MouseCoord(mouseDownPos_.X, mouseDownPos_.Y);
+  if (r != sort->Row() || pressed.Y != sort->Row() || q.FixedRows() < 1 || q.IsInCheckBox(col, r, X, Y) || !sort->Show() ||
+      movedInRelease_ || q.RowCount() <= 2) {
     return;
   }
-  bool doSort = !IsIgnoredColumn(col);
-  if (OnCanSort) OnCanSort(this, col, doSort);
+  bool doSort = !q.IsIgnoredColumn(col);
+  if (q.OnCanSort) q.OnCanSort(&q, col, doSort);
   if (!doSort) {
-    RepaintCell(c, sort->Row());
+    q.RepaintCell(c, sort->Row());
     return;
   }
   // a.
-  HideCellEditor();
-  if (RowIndexes()->Count() != RowCount()) InitRowIndexes();
-  if (sort->AutoColumnMerge) SplitAllCells();
-  const bool keepLeft = Navigation()->KeepHorizScroll() && Options().Contains(fw::goRowSelect);
-  const int leftCol = LeftCol();
+  q.HideCellEditor();
+  if (q.RowIndexes()->Count() != q.RowCount()) q.InitRowIndexes();
+  if (sort->AutoColumnMerge) q.SplitAllCells();
+  const bool keepLeft = q.Navigation()->KeepHorizScroll() && q.Options().Contains(fw::goRowSelect);
+  const int leftCol = q.LeftCol();
   fw::PairedScope update;
-  if (keepLeft) update = UpdateLock();
+  if (keepLeft) update = q.UpdateLock();
   const std::uint32_t started = fw::TickCount();
   const bool ascendingFirst = sort->InitSortDirection == sdAscending;
   if (sort->IndexShow) {
     // b. Several columns: the index key adds a column or turns one round.
     const int key = sort->IndexSortKey == ikCtrl ? VK_CONTROL : VK_SHIFT;
     const bool keyHeld = fw::IsKeyDown(key) || Shift.Contains(key == VK_CONTROL ? fw::ssCtrl : fw::ssShift);
-    TSortIndexList* indexes = SortIndexes();
+    TSortIndexList* indexes = q.SortIndexes();
     if (keyHeld) {
       if (indexes->FindSortColumn(col) < 0) {
         indexes->AddSortColumn(col, ascendingFirst);
@@ -82,8 +83,8 @@ void TVxStringGrid::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState 
     } else {
       indexes->ToggleIndex(col);
     }
-    if (GridHasNodes()) QSortGroupIndexed();
-    else QSortIndexed();
+    if (q.GridHasNodes()) q.QSortGroupIndexed();
+    else q.QSortIndexed();
     sort->Column = indexes->Count() > 0 ? indexes->ColumnAt(0) : -1;
   } else {
     // c. One column: its direction turns round, and with UndoSort the third click un-sorts.
@@ -91,30 +92,30 @@ void TVxStringGrid::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState 
     if (sort->Column == col) {
       const TSortDirection before = sort->Direction;
       sort->Direction = before == sdAscending ? sdDescending : sdAscending;
-      if (before != sort->InitSortDirection && sort->UndoSort && !GridHasNodes()) unsort = true;
+      if (before != sort->InitSortDirection && sort->UndoSort && !q.GridHasNodes()) unsort = true;
     } else {
       sort->Direction = sort->InitSortDirection;
       sort->Column = col;
     }
     if (unsort) {
-      UnSort();
+      q.UnSort();
       sort->Column = -1;
-    } else if (GridHasNodes()) {
-      QSortGroup();
+    } else if (q.GridHasNodes()) {
+      q.QSortGroup();
     } else {
-      QSort();
+      q.QSort();
     }
   }
   // d.
   if (keepLeft) {
-    SetLeftCol(leftCol);
+    q.SetLeftCol(leftCol);
     update.Close();
   }
-  sortTime_ = fw::TickCount() - started;
+  q.sortTime_ = fw::TickCount() - started;
   // e.
-  if (sort->AutoColumnMerge) RemergeColumns();
-  if (ControlList()->Count() > 0) UpdateCellControls(true);
-  if (OnClickSort) OnClickSort(this, sort->Column);
+  if (sort->AutoColumnMerge) q.RemergeColumns();
+  if (q.ControlList()->Count() > 0) q.UpdateCellControls(true);
+  if (q.OnClickSort) q.OnClickSort(&q, sort->Column);
 }
 
 }  // namespace ui

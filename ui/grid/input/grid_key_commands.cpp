@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -49,9 +50,9 @@ void TVxStringGrid::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftSta
     }
   }
   const fw::TGridRect sel = Selection();
-  if (sel != lastInvalidatedSel_) {
+  if (sel != input_->lastInvalidatedSel_) {
     SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
-    lastInvalidatedSel_ = sel;
+    input_->lastInvalidatedSel_ = sel;
   }
 }
 

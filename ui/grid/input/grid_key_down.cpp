@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "framework/forms/form.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/string_grid.h"
@@ -42,7 +43,7 @@ void TVxStringGrid::WMKeyDown(fw::TMessage& Message) {
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
   const int oldLeftCol = LeftCol();
-  lastInvalidatedSel_ = Selection();
+  input_->lastInvalidatedSel_ = Selection();
   const bool keepHorz = (key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN) &&
                         Options().Contains(fw::goRowSelect) && LeftCol() != FixedCols() &&
                         Navigation()->KeepHorizScroll();
@@ -62,15 +63,15 @@ void TVxStringGrid::WMKeyDown(fw::TMessage& Message) {
   if (key == VK_TAB && Options().Contains(fw::goTabs)) {
     TabAdvance(shiftDown);
     const fw::TGridRect sel = Selection();
-    if (sel != lastInvalidatedSel_) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+    if (sel != input_->lastInvalidatedSel_) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
     return;
   }
 
   if (Navigation()->SkipFixedCells()) KeyDownSkipFixed(key, shift);
   if (key == VK_DOWN && IsLastRow() && Navigation()->AppendOnArrowDown()) AppendRow();
-  if (SelectionRectangle && Selection() != lastInvalidatedSel_) {
+  if (SelectionRectangle && Selection() != input_->lastInvalidatedSel_) {
     InvalidateGridRect(Selection());
-    lastInvalidatedSel_ = Selection();
+    input_->lastInvalidatedSel_ = Selection();
   }
 
   // The search footer keeps the last row above it.

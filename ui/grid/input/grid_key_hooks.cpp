@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/controls/string_grid.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/int_list.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -27,11 +28,11 @@ bool IsArrow(WORD key) { return key >= VK_LEFT && key <= VK_DOWN; }
 }  // namespace
 
 void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  keyDownCell_ = fw::TPoint{Col(), Row()};
+  input_->keyDownCell_ = fw::TPoint{Col(), Row()};
   const WORD key = Key;  // the framework clears a key it handled
   TBaseGrid::KeyDown(Key, Shift);
   if (Navigation()->CursorAdvance() != caDefault) WrapCursor(key);
-  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == keyDownCell_.Y) {
+  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->keyDownCell_.Y) {
     SkipDisabledRow(key);
   }
   if (fw::TStringGrid* sync = SyncGrid()->Grid(); sync != nullptr) {
@@ -42,8 +43,8 @@ void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
 void TVxStringGrid::WrapCursor(WORD key) {
   const bool snake = Navigation()->CursorAdvance() == caSnake;
-  const int col = keyDownCell_.X;
-  const int row = keyDownCell_.Y;
+  const int col = input_->keyDownCell_.X;
+  const int row = input_->keyDownCell_.Y;
   switch (key) {
     case VK_LEFT:
       if (col != FixedCols()) return;
@@ -70,7 +71,7 @@ void TVxStringGrid::WrapCursor(WORD key) {
 }
 
 void TVxStringGrid::SkipDisabledRow(WORD key) {
-  const int row = keyDownCell_.Y;
+  const int row = input_->keyDownCell_.Y;
   if (key == VK_UP && row > FixedRows()) {
     for (int candidate = row - 1; candidate >= FixedRows(); --candidate) {
       if (GetRowEnabled(candidate)) {
@@ -97,7 +98,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   if (Navigation()->AlwaysEdit() && (IsArrow(key) || tab) && !IsControlCell(GetRealCol(), Row())) ShowCellEdit();
   if (key == VK_TAB || IsArrow(key)) {
     const fw::TGridRect sel = Selection();
-    if (sel != lastInvalidatedSel_) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+    if (sel != input_->lastInvalidatedSel_) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
   }
   if (!MouseActions()->DisjunctCellSelect() || Options().Contains(fw::goEditing)) return;
   TIntList* cells = SelectedCells();

@@ -4,6 +4,7 @@
 
 #include "framework/rtl/arith.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
@@ -19,106 +20,106 @@ constexpr int kThemedRadioSize = 16;
 
 }  // namespace
 
-bool TVxStringGrid::PressCellKind(int c, int r, int X, int Y, fw::TShiftState single) {
-  const int rc = RealColIndex(c);
-  const fw::TRect rect = CellRect(c, r);
-  const int fixedRows = TBaseGrid::FixedRows();
+bool TGridInput::PressCellKind(int c, int r, int X, int Y, fw::TShiftState single) {
+  const int rc = q.RealColIndex(c);
+  const fw::TRect rect = q.CellRect(c, r);
+  const int fixedRows = q.TBaseGrid::FixedRows();
 
-  if (ControlLook()->SpinButtonsAlwaysVisible() && HasSpinEdit(c, r) && X > rect.Right - kSpinButtonWidth) {
+  if (q.ControlLook()->SpinButtonsAlwaysVisible() && q.HasSpinEdit(c, r) && X > rect.Right - kSpinButtonWidth) {
     if (Y > rect.Top + (rect.Bottom - rect.Top) / 2) {
-      spinDownPressed_ = true;
+      q.spinDownPressed_ = true;
     } else {
-      spinUpPressed_ = true;
+      q.spinUpPressed_ = true;
     }
   }
 
-  const bool nodeGlyph = c == 0 && RowIsNode(r) && HitsNodeGlyph(r, X);
-  if (nodeGlyph && r < fixedRows && MouseActions()->NodeAllExpandContract()) {
-    TCellGraphic* node = NodeGraphicOf(r);
+  const bool nodeGlyph = c == 0 && q.RowIsNode(r) && q.HitsNodeGlyph(r, X);
+  if (nodeGlyph && r < fixedRows && q.MouseActions()->NodeAllExpandContract()) {
+    TCellGraphic* node = q.NodeGraphicOf(r);
     if (node != nullptr) {
       if (node->CellBoolean) {
-        ExpandAllNodes();
+        q.ExpandAllNodes();
       } else {
-        ContractAllNodes();
+        q.ContractAllNodes();
       }
       node->CellBoolean = !node->CellBoolean;
     }
   }
   if (nodeGlyph && r >= fixedRows) {
-    if (OnMouseDown) OnMouseDown(this, fw::mbLeft, single, X, Y);
-    if (OnClickCell) OnClickCell(this, r, c);
-    const int realRow = RealRowIndex(r);
+    if (q.OnMouseDown) q.OnMouseDown(&q, fw::mbLeft, single, X, Y);
+    if (q.OnClickCell) q.OnClickCell(&q, r, c);
+    const int realRow = q.RealRowIndex(r);
     bool allow = true;
-    if (IsNodeContracted(r)) {
-      if (OnBeforeExpandNode) OnBeforeExpandNode(this, r, realRow, allow);
+    if (q.IsNodeContracted(r)) {
+      if (q.OnBeforeExpandNode) q.OnBeforeExpandNode(&q, r, realRow, allow);
       if (allow) {
-        ExpandNode(realRow);
-        if (OnExpandNode) OnExpandNode(this, r, realRow);
+        q.ExpandNode(realRow);
+        if (q.OnExpandNode) q.OnExpandNode(&q, r, realRow);
       }
     } else {
-      if (OnBeforeContractNode) OnBeforeContractNode(this, r, realRow, allow);
+      if (q.OnBeforeContractNode) q.OnBeforeContractNode(&q, r, realRow, allow);
       if (allow) {
-        ContractNode(realRow);
-        if (OnContractNode) OnContractNode(this, r, realRow);
+        q.ContractNode(realRow);
+        if (q.OnContractNode) q.OnContractNode(&q, r, realRow);
       }
     }
-    if (MouseActions()->MoveRowOnNodeClick()) SetRow(r);
+    if (q.MouseActions()->MoveRowOnNodeClick()) q.SetRow(r);
     return true;
   }
 
-  if (IsRadio(rc, r) && (CanEditCell(rc, r) || ControlLook()->RadioAlwaysActive())) {
-    HideCellEditor();
-    ClickRadioGroup(rc, r, X - rect.Left, Y - rect.Top);
-    if (CanFocus()) SetFocus();
+  if (q.IsRadio(rc, r) && (q.CanEditCell(rc, r) || q.ControlLook()->RadioAlwaysActive())) {
+    q.HideCellEditor();
+    q.ClickRadioGroup(rc, r, X - rect.Left, Y - rect.Top);
+    if (q.CanFocus()) q.SetFocus();
     return true;
   }
 
-  const fw::TGridOptions options = Options();
-  if (c == 0 && r >= fixedRows && NodeCount() > 0 && !MouseActions()->RowSelect() &&
+  const fw::TGridOptions options = q.Options();
+  if (c == 0 && r >= fixedRows && q.NodeCount() > 0 && !q.MouseActions()->RowSelect() &&
       !options.Contains(fw::goRowSizing)) {
-    if (OnMouseDown) OnMouseDown(this, fw::mbLeft, single, X, Y);
-    if (OnClickCell) OnClickCell(this, r, 0);
+    if (q.OnMouseDown) q.OnMouseDown(&q, fw::mbLeft, single, X, Y);
+    if (q.OnClickCell) q.OnClickCell(&q, r, 0);
     return true;
   }
 
   const bool headerPress = r < fixedRows;
   const bool nearEdge = X - rect.Left < kCellEdgeMargin || rect.Right - X < kCellEdgeMargin;
-  if ((IsSelected(c, r) || (headerPress && !EnhRowColMove)) && !options.Contains(fw::goEditing) && !IsButton(rc, r) &&
-      !HasCheckBox(rc, r) && DragDropSettings()->OleDropSource &&
-      !(headerPress && (MouseActions()->ColSelect() || MouseActions()->AllSelect())) && c >= FixedCols() &&
+  if ((q.IsSelected(c, r) || (headerPress && !q.EnhRowColMove)) && !options.Contains(fw::goEditing) && !q.IsButton(rc, r) &&
+      !q.HasCheckBox(rc, r) && q.DragDropSettings()->OleDropSource &&
+      !(headerPress && (q.MouseActions()->ColSelect() || q.MouseActions()->AllSelect())) && c >= q.FixedCols() &&
       !(nearEdge && options.Contains(fw::goColSizing))) {
-    if (CanFocus()) SetFocus();
-    if (OnMouseDown) OnMouseDown(this, fw::mbLeft, single, X, Y);
+    if (q.CanFocus()) q.SetFocus();
+    if (q.OnMouseDown) q.OnMouseDown(&q, fw::mbLeft, single, X, Y);
     oleDragPending_ = true;
-    if (OnClickCell) OnClickCell(this, r, c);
+    if (q.OnClickCell) q.OnClickCell(&q, r, c);
     return true;
   }
 
-  if (IsRating(rc, r) && CanEditCell(rc, r)) {
-    HideCellEditor();
+  if (q.IsRating(rc, r) && q.CanEditCell(rc, r)) {
+    q.HideCellEditor();
     double rate = static_cast<double>(fw::Round((X - rect.Left) / kRatingHalfPointWidth)) / 2.0;
-    if (RatingChange(rc, r, rate)) {
-      SetFloats(rc, r, rate);
-      RepaintCell(c, r);
+    if (q.RatingChange(rc, r, rate)) {
+      q.SetFloats(rc, r, rate);
+      q.RepaintCell(c, r);
     }
     return true;
   }
 
   const auto pressButton = [&](const fw::TRect& button) {
-    HideCellEditor();
-    if (!IsFixed(c, r) && (c != Col() || r != Row())) {
-      const FlagScope simulated(simulatedClick_);
-      MoveColRow(c, r, true, false);
+    q.HideCellEditor();
+    if (!q.IsFixed(c, r) && (c != q.Col() || r != q.Row())) {
+      const FlagScope simulated(q.simulatedClick_);
+      q.MoveColRow(c, r, true, false);
     }
     if (!PointInside(button, X, Y)) return false;
-    SetButtonDown(c, r, true);
+    q.SetButtonDown(c, r, true);
     pressedCell_ = fw::TGridCoord{c, r};
-    SetMouseCapture(true);
-    if (OnClickCell) OnClickCell(this, r, c);
+    q.SetMouseCapture(true);
+    if (q.OnClickCell) q.OnClickCell(&q, r, c);
     return true;
   };
-  if (IsButton(rc, r) && pressButton(GetCellGraphicRect(c, r))) return true;
-  if (IsExpand(rc, r) && pressButton(GetExpandRect(rc, r))) return true;
+  if (q.IsButton(rc, r) && pressButton(q.GetCellGraphicRect(c, r))) return true;
+  if (q.IsExpand(rc, r) && pressButton(q.GetExpandRect(rc, r))) return true;
   return false;
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/controls/drag_drop.h"
 #include "framework/forms/screen.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -52,7 +53,7 @@ void TVxStringGrid::WMLButtonDblClk(fw::TMessage& Message) {
       sized = c;
     }
     if (sized >= FixedCols()) {
-      autoSizedOnDblClick_ = true;
+      input_->autoSizedOnDblClick_ = true;
       bool allow = true;
       if (OnColumnSize) OnColumnSize(this, sized, allow);
       if (allow) {

@@ -3,6 +3,7 @@
 #include "framework/menus/menu.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_trans_editors.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -54,13 +55,13 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
     if (X > rect.Right - kDropDownButtonWidth && X < rect.Right - margin) {
       FixedDropDownPressed = true;
       if (fixedDropDownMenu_ != nullptr || OnFixedDropDownClick) {
-        hoverFrozen_ = true;
+        input_->hoverFrozen_ = true;
         fw::TPopupMenu* menu = fixedDropDownMenu_;
         if (menu != nullptr) menu->SetTag(c);
         bool keepHighlighted = false;
         if (OnFixedDropDownClick) OnFixedDropDownClick(this, c, r, menu, keepHighlighted);
         if (menu != nullptr) {
-          mouseDownActive_ = false;
+          input_->mouseDownActive_ = false;
           HoveredFixedCell = fw::TGridCoord{c, r};
           RepaintCell(c, r);
           const fw::TPoint at = ClientToScreen(fw::TPoint{rect.Right - kDropDownButtonWidth, rect.Top});
@@ -68,7 +69,7 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
           HoveredFixedCell = fw::TGridCoord{-1, -1};
           RepaintCell(c, r);
         }
-        hoverFrozen_ = keepHighlighted;
+        input_->hoverFrozen_ = keepHighlighted;
         return;
       }
     }
@@ -81,7 +82,7 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
   }
 
   {
-    const FlagScope inside(inMouseDown_);
+    const FlagScope inside(input_->inMouseDown_);
     TBaseGrid::MouseDown(Button, Shift, X, Y);
   }
   if (valid) CellChangedHook(c, r);

@@ -1,22 +1,23 @@
 // The mouse left the grid: the hover zone, the sizing hover and the hover looks go back to rest.
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
 void TVxStringGrid::CMMouseLeave(fw::TMessage& Message) {
   TBaseGrid::WndProc(Message);
-  hoverZone_ = 0;
-  fixedColSizeHover_ = false;
-  fixedRowSizeHover_ = false;
-  if (!hoverFrozen_) {
+  input_->hoverZone_ = 0;
+  input_->fixedColSizeHover_ = false;
+  input_->fixedRowSizeHover_ = false;
+  if (!input_->hoverFrozen_) {
     if (HoverFixedCells != hfNone && HoveredFixedCell.X >= 0) {
       const fw::TGridCoord previous = HoveredFixedCell;
       HoveredFixedCell = fw::TGridCoord{-1, -1};
-      RepaintCellIfValid(previous);
+      input_->RepaintCellIfValid(previous);
     }
-    if (Look() == glListView && listViewHoverCell_.X >= 0 && listViewHoverCell_.Y >= 0 &&
-        IsFixed(listViewHoverCell_.X, listViewHoverCell_.Y)) {
-      RepaintCellIfValid(listViewHoverCell_);
+    if (Look() == glListView && input_->listViewHoverCell_.X >= 0 && input_->listViewHoverCell_.Y >= 0 &&
+        IsFixed(input_->listViewHoverCell_.X, input_->listViewHoverCell_.Y)) {
+      input_->RepaintCellIfValid(input_->listViewHoverCell_);
     }
   }
   if (HoverRow && HoverRowIndex >= 0) {

@@ -9,6 +9,7 @@
 #include "framework/services/shellopen.h"
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -24,7 +25,7 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-void TVxStringGrid::FollowAnchor(const std::string& anchor) {
+void TGridInput::FollowAnchor(const std::string& anchor) {
   const std::size_t cellLink = Upper(anchor).find(kCellLink);
   if (cellLink == std::string::npos) {
     if (!IsURL(anchor)) return;
@@ -33,16 +34,16 @@ void TVxStringGrid::FollowAnchor(const std::string& anchor) {
   }
   fw::TPoint cell{};
   if (!ParseRowColReference(std::string_view(anchor).substr(cellLink + kCellLink.size()), cell)) return;
-  if (cell.X < 0 || cell.Y < 0 || cell.X >= ColCount() || cell.Y >= RowCount()) return;
-  MoveColRow(cell.X, cell.Y, true, false);
-  ScrollInView(cell.X, cell.Y);
+  if (cell.X < 0 || cell.Y < 0 || cell.X >= q.ColCount() || cell.Y >= q.RowCount()) return;
+  q.MoveColRow(cell.X, cell.Y, true, false);
+  q.ScrollInView(cell.X, cell.Y);
 }
 
-bool TVxStringGrid::PressLinkOrControl(int c, int r, int origCol, int origRow, int X, int Y) {
-  const int rc = RealColIndex(c);
-  std::string text = GetCellEx(rc, r);
-  const std::uint8_t kind = CellTextType(text, EnableHTML);
-  if (!URLShow && kind != kCellHTML) return false;
+bool TGridInput::PressLinkOrControl(int c, int r, int origCol, int origRow, int X, int Y) {
+  const int rc = q.RealColIndex(c);
+  std::string text = q.GetCellEx(rc, r);
+  const std::uint8_t kind = CellTextType(text, q.EnableHTML);
+  if (!q.URLShow && kind != kCellHTML) return false;
 
   std::string anchor;
   std::string controlId;
@@ -53,7 +54,7 @@ bool TVxStringGrid::PressLinkOrControl(int c, int r, int origCol, int origRow, i
     if (IsURL(text)) anchor = text;
   } else {
     THTMLTextParams params;
-    if (HitTestCellHTML(c, r, text, X, Y, params)) {
+    if (q.HitTestCellHTML(c, r, text, X, Y, params)) {
       if (params.HitLink == "ctrl") {
         controlId = params.ControlId;
         controlType = Upper(params.ControlType);
@@ -67,44 +68,44 @@ bool TVxStringGrid::PressLinkOrControl(int c, int r, int origCol, int origRow, i
 
   if (anchor.empty() && controlId.empty()) {
     if (kind == kCellHTML && Upper(text).find("<CONTROL") != std::string::npos) {
-      if (OnClickCell) OnClickCell(this, origRow, origCol);
-      HideCellEditor();
-      SelectSingleCell(c, r);
+      if (q.OnClickCell) q.OnClickCell(&q, origRow, origCol);
+      q.HideCellEditor();
+      q.SelectSingleCell(c, r);
       return true;
     }
     return false;
   }
 
   bool autoHandle = true;
-  bool editable = (Options().Contains(fw::goEditing) || EditingSuspended) &&
-                  !GetCellReadOnly(RealColIndex(origCol), origRow);
+  bool editable = (q.Options().Contains(fw::goEditing) || q.EditingSuspended) &&
+                  !q.GetCellReadOnly(q.RealColIndex(origCol), origRow);
   if (!controlId.empty()) {
-    DoCanEditCell(origCol, origRow, editable);
+    q.DoCanEditCell(origCol, origRow, editable);
     if (editable) {
-      if (ControlEditing()) {
-        ControlEditExit(this);
-        text = GetCellEx(rc, r);
+      if (q.ControlEditing()) {
+        q.ControlEditExit(&q);
+        text = q.GetCellEx(rc, r);
       }
       if (controlType == "BUTTON") {
-        ControlCell = TRealCell{TRealCol{rc}, r};
+        q.ControlCell = TRealCell{TRealCol{rc}, r};
         controlButtonDown_ = true;
-        RepaintCell(c, r);
+        q.RepaintCell(c, r);
       } else if (controlType == "CHECK") {
         controlValue = Upper(controlValue) == "TRUE" ? "FALSE" : "TRUE";
         SetHTMLControlValue(text, controlId, controlValue);
-        SetCellEx(rc, r, text);
+        q.SetCellEx(rc, r, text);
       } else if (controlType == "RADIO") {
         text = UncheckHTMLRadioControls(text);
         controlValue = "TRUE";
         SetHTMLControlValue(text, controlId, controlValue);
-        SetCellEx(rc, r, text);
+        q.SetCellEx(rc, r, text);
       }
-      if (OnControlClick) OnControlClick(this, r, rc, controlId, controlType, controlValue);
-      ShowControlEditor(text, controlType, r, rc, controlRect, controlValue, controlId);
+      if (q.OnControlClick) q.OnControlClick(&q, r, rc, controlId, controlType, controlValue);
+      q.ShowControlEditor(text, controlType, r, rc, controlRect, controlValue, controlId);
       autoHandle = false;
     }
-  } else if (OnAnchorClick) {
-    OnAnchorClick(this, r, c, anchor, autoHandle);
+  } else if (q.OnAnchorClick) {
+    q.OnAnchorClick(&q, r, c, anchor, autoHandle);
   }
   if (autoHandle && !anchor.empty()) FollowAnchor(anchor);
   return true;

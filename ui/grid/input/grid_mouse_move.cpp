@@ -14,6 +14,7 @@
 #include "framework/forms/application.h"
 #include "framework/forms/screen.h"
 #include "framework/services/keystate.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
@@ -28,8 +29,8 @@ constexpr int kSizeHintWidth = 200;
 
 }  // namespace
 
-void TVxStringGrid::RepaintCellIfValid(fw::TGridCoord cell) {
-  if (IsCellHit(cell) && cell.X < ColCount() && cell.Y < RowCount()) RepaintCell(cell.X, cell.Y);
+void TGridInput::RepaintCellIfValid(fw::TGridCoord cell) {
+  if (IsCellHit(cell) && cell.X < q.ColCount() && cell.Y < q.RowCount()) q.RepaintCell(cell.X, cell.Y);
 }
 
 void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
@@ -41,90 +42,90 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   const fw::TGridRect sel0 = Selection();
 
   // 1. A drag of range-select-and-edit selects; editing comes back at the release.
-  if (mouseDownActive_ && MouseActions()->RangeSelectAndEdit() && Options().Contains(fw::goEditing) && !Editing()) {
+  if (input_->mouseDownActive_ && MouseActions()->RangeSelectAndEdit() && Options().Contains(fw::goEditing) && !Editing()) {
     fw::TGridOptions options = Options();
     options.Exclude(fw::goEditing);
     SetOptions(options);
   }
   // 2. The selection rectangle follows a range selection.
-  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == lastSelRect_)) lastSelRect_ = Selection();
+  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == input_->lastSelRect_)) input_->lastSelRect_ = Selection();
 
   // 3 to 6. Hover feedback.
-  if (valid && !designing) HoverRowAndScrollBar(c, r);
-  HoverFixedAndButtons(c, r, X, Y);
+  if (valid && !designing) input_->HoverRowAndScrollBar(c, r);
+  input_->HoverFixedAndButtons(c, r, X, Y);
 
   // 7, 8. Row or column selection started in the fixed cells.
-  DragSelectFixedRowsCols(c, r, Y);
+  input_->DragSelectFixedRowsCols(c, r, Y);
 
   // 9. Fixed columns and rows: the sizing zone and the sizing line.
-  FixedSizingHover(c, r, X, Y);
+  input_->FixedSizingHover(c, r, X, Y);
 
   // 10. The selection's resize handle.
-  const bool onHandle = SelectionResizer && SelectionRectangle && InSelectionResizeHandle(X, Y);
+  const bool onHandle = SelectionResizer && SelectionRectangle && input_->InSelectionResizeHandle(X, Y);
 
   // 11. An OLE drag the press prepared.
-  if (oleDragPending_ && valid && (fw::AsyncKeyState(VK_LBUTTON) & 0x8000) != 0 &&
-      (std::abs(X - mouseDownPos_.X) > 3 || std::abs(Y - mouseDownPos_.Y) > 3) &&
+  if (input_->oleDragPending_ && valid && (fw::AsyncKeyState(VK_LBUTTON) & 0x8000) != 0 &&
+      (std::abs(X - input_->mouseDownPos_.X) > 3 || std::abs(Y - input_->mouseDownPos_.Y) > 3) &&
       DragDropSettings()->OleDropSource && GridState() != fw::gsColSizing && !onHandle) {
-    StartOleDrag(c, r, X, Y);
+    input_->StartOleDrag(c, r, X, Y);
   }
 
   bool cursorChosen = false;
   if (!designing) {
     // 12a. The framework sizes a column or row.
-    if (GridState() == fw::gsColSizing) colSized_ = true;
-    if (GridState() == fw::gsRowSizing) rowSized_ = true;
+    if (GridState() == fw::gsColSizing) input_->colSized_ = true;
+    if (GridState() == fw::gsRowSizing) input_->rowSized_ = true;
     // 12b. The framework's own move may be refused at every step.
     if (GridState() == fw::gsColMoving && OnColumnMove) {
       bool allow = true;
-      OnColumnMove(this, moveFrom_, allow);
+      OnColumnMove(this, input_->moveFrom_, allow);
       if (!allow) gridState_ = fw::gsNormal;
     } else if (GridState() == fw::gsRowMoving && OnRowMove) {
       bool allow = true;
-      OnRowMove(this, moveFrom_, allow);
+      OnRowMove(this, input_->moveFrom_, allow);
       if (!allow) gridState_ = fw::gsNormal;
     }
     // 12c to 12g. Enhanced moves.
     bool allow = true;
     if ((GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving) && RowCount() > 1 &&
-        !(fw::TPoint{X, Y} == mouseDownPos_) && EnhRowColMove && !fixedColSizing_ && !fixedRowSizing_) {
-      EnhancedMoveStep(c, r, X, Y, allow);
+        !(fw::TPoint{X, Y} == input_->mouseDownPos_) && EnhRowColMove && !input_->fixedColSizing_ && !input_->fixedRowSizing_) {
+      input_->EnhancedMoveStep(c, r, X, Y, allow);
     }
     // 12h. The zone a press would act on.
-    FindHoverZone(c, r, X, Y, onHandle, cursorChosen);
+    input_->FindHoverZone(c, r, X, Y, onHandle, cursorChosen);
   }
 
   // 13. Links and anchors.
-  if (valid && LinkHover(c, r, X, Y)) cursorChosen = true;
+  if (valid && input_->LinkHover(c, r, X, Y)) cursorChosen = true;
 
   // 14. No zone or link asked for a cursor: the program's own comes back.
   if (!cursorChosen && Cursor() != gridCursor_) {
-    internalCursor_ = true;
+    input_->internalCursor_ = true;
     TBaseGrid::SetCursor(gridCursor_);
   }
 
   // 15. Hints and balloons of another cell close.
-  CloseOtherHints(c, r);
+  input_->CloseOtherHints(c, r);
 
   // 16. The range selection's rectangle is repainted as it grows.
-  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == lastInvalidatedSel_)) {
+  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == input_->lastInvalidatedSel_)) {
     InvalidateGridRect(Selection());
-    lastInvalidatedSel_ = Selection();
+    input_->lastInvalidatedSel_ = Selection();
   }
 
   // 17. The framework's move and OnMouseMove.
   TBaseGrid::MouseMove(Shift, X, Y);
 
   // 18. The left column stays where the press found it.
-  if (Navigation()->KeepHorizScroll() && keepLeftColOnDrag_ && GridState() != fw::gsColMoving &&
-      LeftCol() != mouseDownLeftCol_) {
+  if (Navigation()->KeepHorizScroll() && input_->keepLeftColOnDrag_ && GridState() != fw::gsColMoving &&
+      LeftCol() != input_->mouseDownLeftCol_) {
     // Painting comes back however the scroll ends, also when a top-left handler raises.
     const fw::PairedScope paintBack = SuspendPaintScope();
-    SetLeftCol(mouseDownLeftCol_);
+    SetLeftCol(input_->mouseDownLeftCol_);
   }
 
   // 19, 20. Sizing reports and the size hint.
-  ReportSizing(X, Y);
+  input_->ReportSizing(X, Y);
 
   // 21. The drag image and arrows keep in step with the picture.
   if (EnhRowColMove && HandleAllocated()) Update();
@@ -134,28 +135,28 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   if (!(after == sel0)) SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
 }
 
-void TVxStringGrid::HoverRowAndScrollBar(int c, int r) {
-  if (HoverRow && r != HoverRowIndex) {
-    const int previous = HoverRowIndex;
-    HoverRowIndex = r;
-    RepaintRow(r);
-    if (previous >= 0 && previous < RowCount()) RepaintRow(previous);
+void TGridInput::HoverRowAndScrollBar(int c, int r) {
+  if (q.HoverRow && r != q.HoverRowIndex) {
+    const int previous = q.HoverRowIndex;
+    q.HoverRowIndex = r;
+    q.RepaintRow(r);
+    if (previous >= 0 && previous < q.RowCount()) q.RepaintRow(previous);
   }
-  fw::TScrollBar* bar = CellScrollBar();
+  fw::TScrollBar* bar = q.CellScrollBar();
   if (bar == nullptr) return;
   // The cell's scroll state is read at its real column; the bar is placed on the shown cell.
-  const int rc = RealOf(TDisplCol{c}).Index();
-  if (!IsScrollBarCell(rc, r)) {
+  const int rc = q.RealOf(TDisplCol{c}).Index();
+  if (!q.IsScrollBarCell(rc, r)) {
     if (bar->Visible()) bar->SetVisible(false);
-    CellScrollBarCell = TRealCell{};
+    q.CellScrollBarCell = TRealCell{};
     return;
   }
-  CellScrollBarCell = TRealCell{TRealCol{rc}, r};
-  const int position = GetScrollBarPosition(rc, r);
+  q.CellScrollBarCell = TRealCell{TRealCol{rc}, r};
+  const int position = q.GetScrollBarPosition(rc, r);
   bar->SetPosition(position);
-  const TScrollBarRange range = GetScrollBarRange(rc, r);
-  const fw::TRect cell = CellRect(c, r);
-  const int line = GridLineWidth();
+  const TScrollBarRange range = q.GetScrollBarRange(rc, r);
+  const fw::TRect cell = q.CellRect(c, r);
+  const int line = q.GridLineWidth();
   const int left = cell.Right - 17 - line;
   if (range.Minimum < range.Maximum && !(bar->Visible() && bar->Left() == left && bar->Top() == cell.Top + line)) {
     bar->SetPageSize(range.Minimum);
@@ -167,120 +168,120 @@ void TVxStringGrid::HoverRowAndScrollBar(int c, int r) {
   }
 }
 
-void TVxStringGrid::HoverFixedAndButtons(int c, int r, int X, int Y) {
+void TGridInput::HoverFixedAndButtons(int c, int r, int X, int Y) {
   const fw::TGridCoord cell{c, r};
   // 4. Hot fixed cells.
-  if (HoverFixedCells != hfNone && !hoverFrozen_ && !(HoveredFixedCell == cell)) {
-    const fw::TGridCoord previous = HoveredFixedCell;
-    HoveredFixedCell = cell;
-    if (IsCellHit(previous) && IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(previous);
-    if (IsCellHit(cell) && IsHoverFixedCell(c, r)) RepaintCellIfValid(cell);
+  if (q.HoverFixedCells != hfNone && !hoverFrozen_ && !(q.HoveredFixedCell == cell)) {
+    const fw::TGridCoord previous = q.HoveredFixedCell;
+    q.HoveredFixedCell = cell;
+    if (IsCellHit(previous) && q.IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(previous);
+    if (IsCellHit(cell) && q.IsHoverFixedCell(c, r)) RepaintCellIfValid(cell);
   }
   // 5. The list-view header look.
-  if (Look() == glListView && !(listViewHoverCell_ == cell)) {
+  if (q.Look() == glListView && !(listViewHoverCell_ == cell)) {
     const fw::TGridCoord previous = listViewHoverCell_;
-    if (IsCellHit(previous) && IsFixed(previous.X, previous.Y)) RepaintCellIfValid(previous);
+    if (IsCellHit(previous) && q.IsFixed(previous.X, previous.Y)) RepaintCellIfValid(previous);
     listViewHoverCell_ = cell;
-    if (IsCellHit(cell) && IsFixed(c, r)) RepaintCellIfValid(cell);
+    if (IsCellHit(cell) && q.IsFixed(c, r)) RepaintCellIfValid(cell);
   }
   // 6. Hot in-cell and expand buttons.
   bool onButton = false;
   if (IsCellHit(cell)) {
     const fw::TPoint pt{X, Y};
-    const int rc = RealColIndex(c);
-    onButton = (IsButton(rc, r) && GetCellGraphicRect(c, r).Contains(pt)) ||
-               (IsExpand(rc, r) && GetExpandRect(rc, r).Contains(pt));
+    const int rc = q.RealColIndex(c);
+    onButton = (q.IsButton(rc, r) && q.GetCellGraphicRect(c, r).Contains(pt)) ||
+               (q.IsExpand(rc, r) && q.GetExpandRect(rc, r).Contains(pt));
   }
   if (onButton) {
-    if (!(hoverButtonCell_ == cell)) {
-      const fw::TGridCoord previous = hoverButtonCell_;
-      hoverButtonCell_ = cell;
+    if (!(q.hoverButtonCell_ == cell)) {
+      const fw::TGridCoord previous = q.hoverButtonCell_;
+      q.hoverButtonCell_ = cell;
       RepaintCellIfValid(previous);
       RepaintCellIfValid(cell);
     }
-  } else if (IsCellHit(hoverButtonCell_)) {
-    const fw::TGridCoord previous = hoverButtonCell_;
-    hoverButtonCell_ = fw::TGridCoord{-1, -1};
+  } else if (IsCellHit(q.hoverButtonCell_)) {
+    const fw::TGridCoord previous = q.hoverButtonCell_;
+    q.hoverButtonCell_ = fw::TGridCoord{-1, -1};
     RepaintCellIfValid(previous);
   }
 }
 
-void TVxStringGrid::DragSelectFixedRowsCols(int c, int r, int Y) {
+void TGridInput::DragSelectFixedRowsCols(int c, int r, int Y) {
   if (selectAnchor_ < 0) return;
   // 7. Whole rows over the fixed column.
-  if (MouseActions()->RowSelect() && hoverZone_ == 2 && r >= FixedRows() && r <= RowCount() - FixedFooters()) {
-    const int to = std::max(FixedRows(), r);
-    const fw::TGridRect rows{FixedCols(), std::min(selectAnchor_, to), ColCount() - 1, std::max(selectAnchor_, to)};
-    if (!(Selection() == rows)) {
-      SetSelection(rows);
-      if (SelectionRectangle) {
-        const fw::TGridRect shown{LeftCol(), rows.Top, LeftCol() + VisibleColCount(), rows.Bottom};
-        InvalidateGridRect(shown);
+  if (q.MouseActions()->RowSelect() && hoverZone_ == 2 && r >= q.FixedRows() && r <= q.RowCount() - q.FixedFooters()) {
+    const int to = std::max(q.FixedRows(), r);
+    const fw::TGridRect rows{q.FixedCols(), std::min(selectAnchor_, to), q.ColCount() - 1, std::max(selectAnchor_, to)};
+    if (!(q.Selection() == rows)) {
+      q.SetSelection(rows);
+      if (q.SelectionRectangle) {
+        const fw::TGridRect shown{q.LeftCol(), rows.Top, q.LeftCol() + q.VisibleColCount(), rows.Bottom};
+        q.InvalidateGridRect(shown);
         lastSelRect_ = rows;
       }
     }
-    if (Y > Height() - 4) {
-      if (TopRow() + VisibleRowCount() < RowCount()) SetTopRow(TopRow() + 1);
-    } else if (FixedRows() > 0 && Y < CellRect(0, 0).Bottom && TopRow() > FixedRows()) {
-      SetTopRow(TopRow() - 1);
+    if (Y > q.Height() - 4) {
+      if (q.TopRow() + q.VisibleRowCount() < q.RowCount()) q.SetTopRow(q.TopRow() + 1);
+    } else if (q.FixedRows() > 0 && Y < q.CellRect(0, 0).Bottom && q.TopRow() > q.FixedRows()) {
+      q.SetTopRow(q.TopRow() - 1);
       scrolledUpOnSelect_ = true;
     }
   }
   // 8. Whole columns over the fixed row.
-  if (MouseActions()->ColSelect() && hoverZone_ == 1 && c >= 0) {
-    const int to = std::max(FixedCols(), c);
-    const fw::TGridRect cols{std::min(selectAnchor_, to), FixedRows(), std::max(selectAnchor_, to), RowCount() - 1};
-    if (!(Selection() == cols)) {
-      SetSelection(cols);
-      if (SelectionRectangle) {
-        InvalidateGridRect(fw::TGridRect{cols.Left, TopRow(), cols.Right, TopRow() + VisibleRowCount()});
+  if (q.MouseActions()->ColSelect() && hoverZone_ == 1 && c >= 0) {
+    const int to = std::max(q.FixedCols(), c);
+    const fw::TGridRect cols{std::min(selectAnchor_, to), q.FixedRows(), std::max(selectAnchor_, to), q.RowCount() - 1};
+    if (!(q.Selection() == cols)) {
+      q.SetSelection(cols);
+      if (q.SelectionRectangle) {
+        q.InvalidateGridRect(fw::TGridRect{cols.Left, q.TopRow(), cols.Right, q.TopRow() + q.VisibleRowCount()});
         lastSelRect_ = cols;
       }
     }
   }
 }
 
-void TVxStringGrid::FixedSizingHover(int c, int r, int X, int Y) {
-  const bool valid = IsCellHit(fw::TGridCoord{c, r}) && !ComponentState().Contains(fw::csDesigning);
+void TGridInput::FixedSizingHover(int c, int r, int X, int Y) {
+  const bool valid = IsCellHit(fw::TGridCoord{c, r}) && !q.ComponentState().Contains(fw::csDesigning);
   fixedColSizeHover_ = false;
   int x = 0;
-  for (int i = 0; i < FixedCols(); ++i) {
-    if (valid && std::abs(x + ColWidths(i) - X) < kFixedSizeMargin) fixedColSizeHover_ = MouseActions()->SizeFixedCol();
-    x += ColWidths(i) + 1;
+  for (int i = 0; i < q.FixedCols(); ++i) {
+    if (valid && std::abs(x + q.ColWidths(i) - X) < kFixedSizeMargin) fixedColSizeHover_ = q.MouseActions()->SizeFixedCol();
+    x += q.ColWidths(i) + 1;
   }
   if (fixedColSizing_) {
-    DrawColSizeLine(fixedColSizePos_);
+    q.DrawColSizeLine(fixedColSizePos_);
     fixedColSizePos_ = X;
-    DrawColSizeLine(X);
+    q.DrawColSizeLine(X);
   }
   fixedRowSizeHover_ = false;
   int y = 0;
-  for (int i = 0; i < FixedRows(); ++i) {
-    if (valid && std::abs(y + RowHeights(i) - Y) < kFixedSizeMargin) fixedRowSizeHover_ = MouseActions()->SizeFixedRow();
-    y += RowHeights(i) + 1;
+  for (int i = 0; i < q.FixedRows(); ++i) {
+    if (valid && std::abs(y + q.RowHeights(i) - Y) < kFixedSizeMargin) fixedRowSizeHover_ = q.MouseActions()->SizeFixedRow();
+    y += q.RowHeights(i) + 1;
   }
   if (fixedRowSizing_) {
-    DrawRowSizeLine(fixedRowSizePos_);
+    q.DrawRowSizeLine(fixedRowSizePos_);
     fixedRowSizePos_ = Y;
-    DrawRowSizeLine(Y);
+    q.DrawRowSizeLine(Y);
   }
 }
 
-void TVxStringGrid::FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen) {
+void TGridInput::FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen) {
   hoverZone_ = onHandle ? 5 : 0;
   if (c < 0 || r < 0) return;
-  const TMouseActions* actions = MouseActions();
-  const bool fixedRow = r < FixedRows();
-  const bool fixedCol = c < FixedCols();
-  const int lastRow = RowCount() - 1 - ((FloatingFooter()->Visible() && FloatingFooter()->FooterStyle() == fsFixedLastRow) ? 1 : 0);
-  const int firstRow = scrolledUpOnSelect_ ? 0 : FixedRows();
+  const TMouseActions* actions = q.MouseActions();
+  const bool fixedRow = r < q.FixedRows();
+  const bool fixedCol = c < q.FixedCols();
+  const int lastRow = q.RowCount() - 1 - ((q.FloatingFooter()->Visible() && q.FloatingFooter()->FooterStyle() == fsFixedLastRow) ? 1 : 0);
+  const int firstRow = scrolledUpOnSelect_ ? 0 : q.FixedRows();
   scrolledUpOnSelect_ = false;
   if (fixedRow && fixedCol && actions->AllSelect()) {
     hoverZone_ = 3;
-  } else if (fixedRow && !fixedCol && actions->ColSelect() && !InSizingZone(X, Y)) {
+  } else if (fixedRow && !fixedCol && actions->ColSelect() && !q.InSizingZone(X, Y)) {
     hoverZone_ = 1;
-  } else if (fixedCol && !fixedRow && r >= firstRow && r <= lastRow && actions->RowSelect() && !InSizingZone(X, Y) &&
-             !(c == 0 && RowIsNode(r) && HitsNodeGlyph(r, X))) {
+  } else if (fixedCol && !fixedRow && r >= firstRow && r <= lastRow && actions->RowSelect() && !q.InSizingZone(X, Y) &&
+             !(c == 0 && q.RowIsNode(r) && q.HitsNodeGlyph(r, X))) {
     hoverZone_ = 2;
   }
   if (hoverZone_ >= 1 && hoverZone_ <= 3) {
@@ -289,65 +290,65 @@ void TVxStringGrid::FindHoverZone(int c, int r, int X, int Y, bool onHandle, boo
   }
 }
 
-void TVxStringGrid::CloseOtherHints(int c, int r) {
-  if (hintCell_.X >= 0 && hintCell_.Y >= 0 && !(hintCell_.X == c && hintCell_.Y == r)) {
+void TGridInput::CloseOtherHints(int c, int r) {
+  if (q.hintCell_.X >= 0 && q.hintCell_.Y >= 0 && !(q.hintCell_.X == c && q.hintCell_.Y == r)) {
     if (fw::Application != nullptr) fw::Application->CancelHint();
-    hintCell_ = fw::TPoint{-1, -1};
+    q.hintCell_ = fw::TPoint{-1, -1};
   }
-  if (Balloon()->Enable() && !(balloonCell_.X == c && balloonCell_.Y == r)) {
-    if (balloonHandle_ != nullptr) ::SendMessageA(balloonHandle_, TTM_POP, 0, 0);
-    balloonCell_ = fw::TPoint{-1, -1};
+  if (q.Balloon()->Enable() && !(q.balloonCell_.X == c && q.balloonCell_.Y == r)) {
+    if (q.balloonHandle_ != nullptr) ::SendMessageA(q.balloonHandle_, TTM_POP, 0, 0);
+    q.balloonCell_ = fw::TPoint{-1, -1};
   }
 }
 
-void TVxStringGrid::ReportSizing(int X, int Y) {
-  const bool designing = ComponentState().Contains(fw::csDesigning);
-  const bool frameworkCol = GridState() == fw::gsColSizing;
-  const bool frameworkRow = GridState() == fw::gsRowSizing;
+void TGridInput::ReportSizing(int X, int Y) {
+  const bool designing = q.ComponentState().Contains(fw::csDesigning);
+  const bool frameworkCol = q.GridState() == fw::gsColSizing;
+  const bool frameworkRow = q.GridState() == fw::gsRowSizing;
   int colWidth = 0;
   int rowHeight = 0;
   if (frameworkCol) {
-    const int col = sizeCell_.X >= 0 ? sizeCell_.X : ColCount() - 1;
-    colWidth = X - CellRect(col, 0).Left - sizeGrabOffset_.X;
+    const int col = sizeCell_.X >= 0 ? sizeCell_.X : q.ColCount() - 1;
+    colWidth = X - q.CellRect(col, 0).Left - sizeGrabOffset_.X;
   }
   if (frameworkRow) {
-    const int row = sizeCell_.Y >= 0 ? sizeCell_.Y : RowCount() - 1;
-    rowHeight = Y - CellRect(0, row).Top - sizeGrabOffset_.Y;
+    const int row = sizeCell_.Y >= 0 ? sizeCell_.Y : q.RowCount() - 1;
+    rowHeight = Y - q.CellRect(0, row).Top - sizeGrabOffset_.Y;
   }
   // 19.
-  if (OnColumnSizing) {
-    if (fixedColSizing_) OnColumnSizing(this, 0, fixedColSizePos_);
-    else if (frameworkCol) OnColumnSizing(this, sizeCell_.X, colWidth);
+  if (q.OnColumnSizing) {
+    if (fixedColSizing_) q.OnColumnSizing(&q, 0, fixedColSizePos_);
+    else if (frameworkCol) q.OnColumnSizing(&q, sizeCell_.X, colWidth);
   }
-  if (OnRowSizing) {
-    if (fixedRowSizing_) OnRowSizing(this, 0, fixedRowSizePos_);
-    else if (frameworkRow) OnRowSizing(this, sizeCell_.Y, rowHeight);
+  if (q.OnRowSizing) {
+    if (fixedRowSizing_) q.OnRowSizing(&q, 0, fixedRowSizePos_);
+    else if (frameworkRow) q.OnRowSizing(&q, sizeCell_.Y, rowHeight);
   }
   // 20.
-  if (!designing && !HintShowSizing) return;
+  if (!designing && !q.HintShowSizing) return;
   if (fixedColSizing_) {
     ShowSizeHint("cw=<b>" + std::to_string(fixedColSizePos_) + "</b>", 0, 0);
   } else if (fixedRowSizing_) {
     ShowSizeHint("rh=<b>" + std::to_string(fixedRowSizePos_) + "</b>", 0, 0);
   } else if (frameworkCol) {
-    ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>", sizeCell_.X >= 0 ? sizeCell_.X : ColCount() - 1,
+    ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>", sizeCell_.X >= 0 ? sizeCell_.X : q.ColCount() - 1,
                  sizeCell_.X >= 0 ? sizeCell_.Y : 0);
   } else if (frameworkRow) {
     ShowSizeHint("rh=<b>" + std::to_string(rowHeight) + "</b>", sizeCell_.Y >= 0 ? sizeCell_.X : 0,
-                 sizeCell_.Y >= 0 ? sizeCell_.Y : RowCount() - 1);
+                 sizeCell_.Y >= 0 ? sizeCell_.Y : q.RowCount() - 1);
   }
 }
 
-void TVxStringGrid::ShowSizeHint(const std::string& text, int col, int row) {
-  THTMLHintWindow* window = ScrollHintWindow();
-  if (window == nullptr || !HandleAllocated()) return;
+void TGridInput::ShowSizeHint(const std::string& text, int col, int row) {
+  THTMLHintWindow* window = q.ScrollHintWindow();
+  if (window == nullptr || !q.HandleAllocated()) return;
   const fw::TRect size = window->CalcHintRect(kSizeHintWidth, text, nullptr);
-  const fw::TRect cell = CellRect(col, row);
+  const fw::TRect cell = q.CellRect(col, row);
   POINT origin{cell.Left, cell.Top};
-  ::ClientToScreen(Handle(), &origin);
-  window->SetColor(HintColor);
+  ::ClientToScreen(q.Handle(), &origin);
+  window->SetColor(q.HintColor);
   window->ActivateHint(fw::Bounds(origin.x, origin.y, size.Width(), size.Height()), text);
-  sizeHintVisible_ = true;
+  q.sizeHintVisible_ = true;
 }
 
 void TVxStringGrid::HideSizeHint() {

@@ -8,6 +8,7 @@
 
 #include "framework/graphics/gdi_handles.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -26,46 +27,46 @@ bool NearSideEdge(const fw::TRect& rect, int X) {
 
 }  // namespace
 
-bool TVxStringGrid::InSelectionResizeHandle(int X, int Y) {
-  const fw::TGridRect sel = Selection();
-  const fw::TRect cell = CellRect(sel.Right, sel.Bottom);
+bool TGridInput::InSelectionResizeHandle(int X, int Y) {
+  const fw::TGridRect sel = q.Selection();
+  const fw::TRect cell = q.CellRect(sel.Right, sel.Bottom);
   if (cell.Right <= cell.Left || cell.Bottom <= cell.Top) return false;
-  const int left = BiDiMode() == fw::bdLeftToRight ? cell.Right - kResizeHandleSize : cell.Left;
+  const int left = q.BiDiMode() == fw::bdLeftToRight ? cell.Right - kResizeHandleSize : cell.Left;
   const fw::TRect handle{left, cell.Bottom - kResizeHandleSize, left + kResizeHandleSize, cell.Bottom};
   return PointInside(handle, X, Y);
 }
 
-void TVxStringGrid::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress) {
-  const fw::TGridRect sel = Selection();
-  gridState_ = fw::gsSelecting;
+void TGridInput::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress) {
+  const fw::TGridRect sel = q.Selection();
+  q.gridState_ = fw::gsSelecting;
   origSelection_ = sel;
-  ClipboardCopySelection();
+  q.ClipboardCopySelection();
   selectionResizing_ = true;
-  if (frameworkPress) FrameworkPress(Message);
+  if (frameworkPress) q.FrameworkPress(Message);
   {
     // The framework moved the current cell to the point; the selection stays as it was. Its range
     // selection drags the current cell and keeps the anchor, so the anchor goes to the top-left corner
     // and the current cell to the handle's: the drag stretches the selection from its top-left.
-    const FlagScope simulated(simulatedClick_);
-    SetSelection(fw::TGridRect{sel.Left, sel.Top, sel.Left, sel.Top});
-    MoveColRow(sel.Right, sel.Bottom, false, false);
+    const FlagScope simulated(q.simulatedClick_);
+    q.SetSelection(fw::TGridRect{sel.Left, sel.Top, sel.Left, sel.Top});
+    q.MoveColRow(sel.Right, sel.Bottom, false, false);
   }
-  MouseMove(fw::TShiftState{}, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+  q.MouseMove(fw::TShiftState{}, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
 }
 
 void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   int X = GET_X_LPARAM(Message.LParam);
   int Y = GET_Y_LPARAM(Message.LParam);
-  clickPending_ = true;
-  mouseDownActive_ = true;
-  keepLeftColOnDrag_ = true;
+  input_->clickPending_ = true;
+  input_->mouseDownActive_ = true;
+  input_->keepLeftColOnDrag_ = true;
   spinUpPressed_ = false;
   spinDownPressed_ = false;
 
   fw::TGridOptions options = Options();
   TMouseActions* actions = MouseActions();
-  if (SelectionResizer && SelectionRectangle && InSelectionResizeHandle(X, Y)) {
-    GrabSelectionResizer(Message, !options.Contains(fw::goEditing) && !actions->RangeSelectAndEdit());
+  if (SelectionResizer && SelectionRectangle && input_->InSelectionResizeHandle(X, Y)) {
+    input_->GrabSelectionResizer(Message, !options.Contains(fw::goEditing) && !actions->RangeSelectAndEdit());
     Message.Result = 1;
     return;
   }
@@ -87,8 +88,8 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   if (OnCanClickCell) OnCanClickCell(this, r, c, allow);
   if (!allow) return;
 
-  if (hoverZone_ == 5) {
-    GrabSelectionResizer(Message, !Options().Contains(fw::goEditing));
+  if (input_->hoverZone_ == 5) {
+    input_->GrabSelectionResizer(Message, !Options().Contains(fw::goEditing));
     return;
   }
 
@@ -101,25 +102,25 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   }
 
   lookupText_.clear();
-  moveTarget_ = fw::TGridCoord{-1, -1};
-  oleDragPending_ = false;
-  pressedCell_ = fw::TGridCoord{-1, -1};
-  mouseDownLeftCol_ = LeftCol();
-  lastTopRow_ = TopRow();
+  input_->moveTarget_ = fw::TGridCoord{-1, -1};
+  input_->oleDragPending_ = false;
+  input_->pressedCell_ = fw::TGridCoord{-1, -1};
+  input_->mouseDownLeftCol_ = LeftCol();
+  input_->lastTopRow_ = TopRow();
 
   if (c == 0 && r != 0) {
-    sizeCell_ = MouseCoord(X, Y - 4);
+    input_->sizeCell_ = MouseCoord(X, Y - 4);
   } else if (r == 0) {
-    sizeCell_ = MouseCoord(X - 5, Y);
+    input_->sizeCell_ = MouseCoord(X - 5, Y);
   } else {
-    sizeCell_ = MouseCoord(X - 5, Y - 4);
+    input_->sizeCell_ = MouseCoord(X - 5, Y - 4);
   }
-  if (Look() == glListView && listViewHoverCell_.X >= 0 && listViewHoverCell_.Y >= 0) {
-    RepaintCell(listViewHoverCell_.X, listViewHoverCell_.Y);
+  if (Look() == glListView && input_->listViewHoverCell_.X >= 0 && input_->listViewHoverCell_.Y >= 0) {
+    RepaintCell(input_->listViewHoverCell_.X, input_->listViewHoverCell_.Y);
   }
-  const bool sizeCellValid = sizeCell_.X >= 0 && sizeCell_.Y >= 0;
-  if (sizeCellValid) sizeCellExtent_ = fw::TPoint{ColWidths(sizeCell_.X), RowHeights(sizeCell_.Y)};
-  mouseDownPos_ = fw::TPoint{X, Y};
+  const bool sizeCellValid = input_->sizeCell_.X >= 0 && input_->sizeCell_.Y >= 0;
+  if (sizeCellValid) input_->sizeCellExtent_ = fw::TPoint{ColWidths(input_->sizeCell_.X), RowHeights(input_->sizeCell_.Y)};
+  input_->mouseDownPos_ = fw::TPoint{X, Y};
 
   const bool fixedRowCell = c >= 0 && r >= 0 && r < TBaseGrid::FixedRows();
   const bool fixedColCell = c >= 0 && r >= 0 && c < FixedCols();
@@ -138,24 +139,24 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   r = base.Y;
   if (actions->CaretPositioning()) CaretPositionRequest = true;
 
-  if (fixedColSizeHover_) {
-    fixedColSizing_ = true;
-    fixedColSizePos_ = X;
+  if (input_->fixedColSizeHover_) {
+    input_->fixedColSizing_ = true;
+    input_->fixedColSizePos_ = X;
     DrawColSizeLine(X);
     int start = 0;
     for (int i = 0; i < FixedCols(); ++i) {
-      if (std::abs(start + ColWidths(i) - X) < kFixedSizingMargin) fixedColSizeIndex_ = i;
+      if (std::abs(start + ColWidths(i) - X) < kFixedSizingMargin) input_->fixedColSizeIndex_ = i;
       start += ColWidths(i) + 1;
     }
     return;
   }
-  if (fixedRowSizeHover_) {
-    fixedRowSizing_ = true;
-    fixedRowSizePos_ = Y;
+  if (input_->fixedRowSizeHover_) {
+    input_->fixedRowSizing_ = true;
+    input_->fixedRowSizePos_ = Y;
     DrawRowSizeLine(Y);
     int start = 0;
     for (int i = 0; i < TBaseGrid::FixedRows(); ++i) {
-      if (std::abs(start + RowHeights(i) - Y) < kFixedSizingMargin) fixedRowSizeIndex_ = i;
+      if (std::abs(start + RowHeights(i) - Y) < kFixedSizingMargin) input_->fixedRowSizeIndex_ = i;
       start += RowHeights(i) + 1;
     }
     return;
@@ -167,17 +168,17 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
 
   if (FixedAsButtons && options.Contains(fw::goFixedVertLine) && options.Contains(fw::goFixedHorzLine) && Ctl3D() &&
       (fixedRowCell || fixedColCell || otherFixed) && !(RowIsNode(r) && HitsNodeGlyph(r, X))) {
-    fixedButtonRect_ = CellRect(c, r);
-    pressedCell_ = fw::TGridCoord{c, r};
-    fixedButtonDown_ = true;
+    input_->fixedButtonRect_ = CellRect(c, r);
+    input_->pressedCell_ = fw::TGridCoord{c, r};
+    input_->fixedButtonDown_ = true;
     if (HandleAllocated()) {
       const fw::WindowDC dc(Handle());
-      RECT edge{fixedButtonRect_.Left, fixedButtonRect_.Top, fixedButtonRect_.Right, fixedButtonRect_.Bottom};
+      RECT edge{input_->fixedButtonRect_.Left, input_->fixedButtonRect_.Top, input_->fixedButtonRect_.Right, input_->fixedButtonRect_.Bottom};
       DrawEdge(dc.Get(), &edge, BDR_SUNKENINNER, BF_RECT);
     }
   }
 
-  if (PressCellKind(c, r, X, Y, single)) return;
+  if (input_->PressCellKind(c, r, X, Y, single)) return;
 
   if (!isFixed && !OnMouseDown && IsMergedCell(RealOf(TDisplCol{c}).Index(), r)) {
     const fw::TRect baseRect = CellRect(c, r);
@@ -197,10 +198,10 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   }
 
   if (sizeCellValid) {
-    const fw::TRect sizeRect = CellRect(sizeCell_.X, sizeCell_.Y);
-    sizeGrabOffset_ = fw::TPoint{mouseDownPos_.X - sizeRect.Right, mouseDownPos_.Y - sizeRect.Bottom};
+    const fw::TRect sizeRect = CellRect(input_->sizeCell_.X, input_->sizeCell_.Y);
+    input_->sizeGrabOffset_ = fw::TPoint{input_->mouseDownPos_.X - sizeRect.Right, input_->mouseDownPos_.Y - sizeRect.Bottom};
   } else {
-    sizeGrabOffset_ = mouseDownPos_;
+    input_->sizeGrabOffset_ = input_->mouseDownPos_;
   }
 
   if (actions->DisjunctRowSelect() && r >= TBaseGrid::FixedRows() && (c > 0 || !actions->HotmailRowSelect())) {
@@ -210,37 +211,37 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
       return;
     }
     if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
-      deselectOnUp_ = GetRowSelect(actions->RowSelectPersistent() ? RealRowIndex(r) : r);
+      input_->deselectOnUp_ = GetRowSelect(actions->RowSelectPersistent() ? RealRowIndex(r) : r);
     } else {
-      disjunctRestart_ = true;
+      input_->disjunctRestart_ = true;
       if (!keys.Contains(fw::ssAlt)) ClearRowSelect();
     }
   }
   if (actions->DisjunctColSelect() && c >= FixedCols()) {
     if (keys.Contains(fw::ssCtrl)) {
-      deselectOnUp_ = GetColSelect(c);
+      input_->deselectOnUp_ = GetColSelect(c);
     } else {
-      disjunctRestart_ = true;
+      input_->disjunctRestart_ = true;
       ClearColSelect();
     }
   }
 
-  if (PressLinkOrControl(c, r, origCol, origRow, X, Y)) return;
-  moveFrom_ = -1;
-  if (PressZone(c, r, X, Y, keys)) return;
+  if (input_->PressLinkOrControl(c, r, origCol, origRow, X, Y)) return;
+  input_->moveFrom_ = -1;
+  if (input_->PressZone(c, r, X, Y, keys)) return;
 
   if (fixedRowCell && c >= FixedCols()) {
-    moveFrom_ = c;
+    input_->moveFrom_ = c;
   } else if (fixedColCell && r >= TBaseGrid::FixedRows()) {
-    moveFrom_ = r;
+    input_->moveFrom_ = r;
   }
   const fw::TRect cellRect = CellRect(c, r);
-  grabOffset_ = fw::TPoint{X - cellRect.Left, Y - cellRect.Top};
+  input_->grabOffset_ = fw::TPoint{X - cellRect.Left, Y - cellRect.Top};
 
   const int rc = RealColIndex(c);
   bool canEdit = Options().Contains(fw::goEditing) || actions->RangeSelectAndEdit();
   CanEditCellEx(rc, r, canEdit);
-  if (PressCheckOrRadio(c, r, X, Y, canEdit)) return;
+  if (input_->PressCheckOrRadio(c, r, X, Y, canEdit)) return;
 
   const bool normal = !isFixed;
   const bool alwaysDropDown = normal && ControlLook()->DropDownAlwaysVisible() && HasComboBox(rc, r);
@@ -269,7 +270,7 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
     return;
   }
 
-  PressCell(Message, c, r, origCol, origRow, X, Y);
+  input_->PressCell(Message, c, r, origCol, origRow, X, Y);
   if (IsMergedCell(RealOf(TDisplCol{c}).Index(), r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) ShowCellEdit();
 
   if (direct && X >= cellRect.Left + kCellEdgeMargin && X <= cellRect.Right - kCellEdgeMargin && !IsControlCell(rc, r)) {
@@ -297,34 +298,34 @@ void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
   if (endSelecting) gridState_ = fw::gsSelecting;
 }
 
-void TVxStringGrid::PressCell(fw::TMessage& Message, int col, int row, int, int, int X, int) {
-  TMouseActions* actions = MouseActions();
-  const bool atEdge = row == TopRow() + VisibleRowCount() || col == LeftCol() + VisibleColCount() ||
-                      (col == LeftCol() && LeftCol() > FixedCols());
-  const bool holdUpdates = Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll();
+void TGridInput::PressCell(fw::TMessage& Message, int col, int row, int, int, int X, int) {
+  TMouseActions* actions = q.MouseActions();
+  const bool atEdge = row == q.TopRow() + q.VisibleRowCount() || col == q.LeftCol() + q.VisibleColCount() ||
+                      (col == q.LeftCol() && q.LeftCol() > q.FixedCols());
+  const bool holdUpdates = q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll();
   fw::PairedScope update;
-  if (holdUpdates) update = UpdateLock();
-  if (!SelectionHidden()) {
+  if (holdUpdates) update = q.UpdateLock();
+  if (!q.SelectionHidden()) {
     const fw::PairedScope alwaysEditBack(
-        [this, alwaysEdit = Navigation()->AlwaysEdit()] { Navigation()->SetAlwaysEdit(alwaysEdit); });
-    Navigation()->SetAlwaysEdit(false);
-    FrameworkPress(Message);
+        [this, alwaysEdit = q.Navigation()->AlwaysEdit()] { q.Navigation()->SetAlwaysEdit(alwaysEdit); });
+    q.Navigation()->SetAlwaysEdit(false);
+    q.FrameworkPress(Message);
   }
   if (holdUpdates) {
-    SetLeftCol(mouseDownLeftCol_);
+    q.SetLeftCol(mouseDownLeftCol_);
     update.Close();
   }
-  if (GridState() == fw::gsSelecting && atEdge && actions->NoAutoRangeScroll()) gridState_ = fw::gsNormal;
-  if (TopRow() != lastTopRow_ && actions->NoScrollOnPartialRow()) {
-    SetTopRow(lastTopRow_);
-    if (HandleAllocated()) SendMessageA(Handle(), WM_LBUTTONUP, 0, 0);
+  if (q.GridState() == fw::gsSelecting && atEdge && actions->NoAutoRangeScroll()) q.gridState_ = fw::gsNormal;
+  if (q.TopRow() != lastTopRow_ && actions->NoScrollOnPartialRow()) {
+    q.SetTopRow(lastTopRow_);
+    if (q.HandleAllocated()) SendMessageA(q.Handle(), WM_LBUTTONUP, 0, 0);
   }
-  const bool fixedRowCell = row < TBaseGrid::FixedRows();
-  const bool onBorder = fixedRowCell && Options().Contains(fw::goColSizing) && NearSideEdge(CellRect(col, row), X);
-  if (!onBorder && OnClickCell) OnClickCell(this, row, col);
-  if (OnCellValidate) {
-    SaveEditOriginal(Col(), Row());
-    validatedValue_.clear();
+  const bool fixedRowCell = row < q.TBaseGrid::FixedRows();
+  const bool onBorder = fixedRowCell && q.Options().Contains(fw::goColSizing) && NearSideEdge(q.CellRect(col, row), X);
+  if (!onBorder && q.OnClickCell) q.OnClickCell(&q, row, col);
+  if (q.OnCellValidate) {
+    q.SaveEditOriginal(q.Col(), q.Row());
+    q.validatedValue_.clear();
   }
 }
 

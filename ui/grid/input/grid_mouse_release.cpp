@@ -8,6 +8,7 @@
 
 #include "framework/forms/screen.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -22,18 +23,18 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   const fw::TShiftState shift = fw::MouseKeysToShiftState(Message.WParam);
   const bool designing = ComponentState().Contains(fw::csDesigning);
   // Width changes from here on (fixed sizing, the framework's sizing) mark the release as a sizing one.
-  const FlagScope releasing(inLeftButtonUp_);
+  const FlagScope releasing(input_->inLeftButtonUp_);
   // 1.
-  movedInRelease_ = false;
-  sizedInRelease_ = false;
-  disjunctRestart_ = false;
-  keepLeftColOnDrag_ = false;
-  hoverZone_ = 0;
-  if (controlButtonDown_) {
-    controlButtonDown_ = false;
-    RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
+  input_->movedInRelease_ = false;
+  input_->sizedInRelease_ = false;
+  input_->disjunctRestart_ = false;
+  input_->keepLeftColOnDrag_ = false;
+  input_->hoverZone_ = 0;
+  if (input_->controlButtonDown_) {
+    input_->controlButtonDown_ = false;
+    input_->RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
   }
-  mouseDownActive_ = false;
+  input_->mouseDownActive_ = false;
   // The spin halves serve the editor the press opened; one opened later starts from the cell's value.
   spinUpPressed_ = false;
   spinDownPressed_ = false;
@@ -41,19 +42,19 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
     RepaintRow(0);
     if (FixedCols() > 0) RepaintCol(0);
   }
-  selectAnchor_ = -1;
+  input_->selectAnchor_ = -1;
   if (!designing) {
     for (int direction = 0; direction < 4; ++direction) {
       if (ArrowWindow(direction) != nullptr) ArrowWindow(direction)->HideArrow();
     }
   }
   // 2.
-  EndFixedSizing(X, Y);
+  input_->EndFixedSizing(X, Y);
   // 3. A fixed cell drawn as a pressed button is raised again.
-  if (fixedButtonDown_) {
-    fixedButtonDown_ = false;
+  if (input_->fixedButtonDown_) {
+    input_->fixedButtonDown_ = false;
     if (HandleAllocated()) {
-      RECT edge = fixedButtonRect_.ToRECT();
+      RECT edge = input_->fixedButtonRect_.ToRECT();
       const HDC dc = ::GetDC(Handle());
       if (dc != nullptr) {
         ::DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
@@ -67,7 +68,7 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   const int r = cell.Y;
   const bool valid = IsCellHit(cell);
   // 5.
-  ReleasePressedCell(c, r, X, Y);
+  input_->ReleasePressedCell(c, r, X, Y);
   // 6.
   if (sizeHintVisible_ && (designing || HintShowSizing)) HideSizeHint();
   // 7. A release on an in-cell or expand button ends here.
@@ -75,7 +76,7 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
     const fw::TPoint pt{X, Y};
     const int rc = RealColIndex(c);
     if ((IsButton(rc, r) && GetCellGraphicRect(c, r).Contains(pt)) || (IsExpand(rc, r) && GetExpandRect(rc, r).Contains(pt))) {
-      clickPending_ = false;
+      input_->clickPending_ = false;
       if (GridState() != fw::gsNormal) gridState_ = fw::gsNormal;
       if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
       Message.Result = 0;
@@ -84,20 +85,20 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   }
   // 8. OnClick of fixed cells; outside the cells counts as fixed.
   const bool fixedCell = r < FixedRows() || c < FixedCols();
-  if (OnClick && clickPending_ && fixedCell) {
+  if (OnClick && input_->clickPending_ && fixedCell) {
     const bool onColumnBorder = r >= 0 && r < FixedRows() && c >= 0 && Options().Contains(fw::goColSizing) &&
                                 ::GetCursor() == fw::Screen->Cursors(fw::crHSplit);
     if (!onColumnBorder) OnClick(this);
   }
-  clickPending_ = false;
+  input_->clickPending_ = false;
   // 9.
   if (GridState() == fw::gsSelecting || Dragging()) {
     gridState_ = fw::gsNormal;
     Click();
   }
   // 10. A press that prepared an OLE drag but never dragged.
-  if (oleDragPending_) {
-    oleDragPending_ = false;
+  if (input_->oleDragPending_) {
+    input_->oleDragPending_ = false;
     if (valid && c >= FixedCols() && r >= FixedRows()) {
       const TMouseActions* actions = MouseActions();
       const bool ole = DragDropSettings()->OleDropSource;
@@ -123,11 +124,11 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   const TMouseActions* actions = MouseActions();
   if (actions->DisjunctRowSelect() && c >= 0 && c < ColCount() && !(c == 0 && RowIsNode(r))) {
     if (!(c == 0 && actions->HotmailRowSelect())) SelectionToRowSelect(false);
-    if (r >= FixedRows() && r < RowCount() - FixedFooters() && deselectOnUp_) {
+    if (r >= FixedRows() && r < RowCount() - FixedFooters() && input_->deselectOnUp_) {
       SetRowSelect(r, false);
       if (actions->HotmailRowSelect()) RepaintCell(0, 0);
     }
-    deselectOnUp_ = false;
+    input_->deselectOnUp_ = false;
   }
   // 12. A click on an expanded node row selects its group.
   if (valid && c > 0 && RowIsNode(r) && !IsNodeContracted(r) && Grouping()->AutoSelectGroup) {
@@ -141,46 +142,46 @@ void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
   // 13. Disjunct columns.
   if (actions->DisjunctColSelect()) {
     SelectionToColSelect(false);
-    if (c >= FixedCols() && c < ColCount() - FixedRightCols() && deselectOnUp_) SetColSelect(c, false);
-    deselectOnUp_ = false;
+    if (c >= FixedCols() && c < ColCount() - FixedRightCols() && input_->deselectOnUp_) SetColSelect(c, false);
+    input_->deselectOnUp_ = false;
   }
   // 14. An enhanced move is dropped or refused.
-  CompleteEnhancedMove(c, r);
+  input_->CompleteEnhancedMove(c, r);
   // 15. The framework's release, the MouseUp override and OnMouseUp.
   TBaseGrid::WndProc(Message);
   if (GridState() == fw::gsSelecting) gridState_ = fw::gsNormal;
   // 16. The selection's resize handle let go: the copied cells fill the new range.
-  if (selectionResizing_) {
+  if (input_->selectionResizing_) {
     const fw::TGridRect now = Selection();
-    if (OnSelectionResize) OnSelectionResize(this, origSelection_, now);
+    if (OnSelectionResize) OnSelectionResize(this, input_->origSelection_, now);
     {
       // The copy fills the range also in a grid the user does not edit.
       const FlagScope permitted(EditingSuspended);
       ClipboardPasteSelection();
     }
-    selectionResizing_ = false;
-    if (OnSelectionResized) OnSelectionResized(this, origSelection_, now);
+    input_->selectionResizing_ = false;
+    if (OnSelectionResized) OnSelectionResized(this, input_->origSelection_, now);
   }
   // 17 to 19.
-  if (movedInRelease_ || sizedInRelease_ || !valid) return;
-  HeaderClickSort(c, r, X, Y, shift);
+  if (input_->movedInRelease_ || input_->sizedInRelease_ || !valid) return;
+  input_->HeaderClickSort(c, r, X, Y, shift);
 }
 
-void TVxStringGrid::EndFixedSizing(int X, int Y) {
+void TGridInput::EndFixedSizing(int X, int Y) {
   if (fixedColSizing_) {
     fixedColSizing_ = false;
     fixedColSizeHover_ = false;
     const int i = fixedColSizeIndex_;
     int before = 0;
-    for (int col = 0; col < i; ++col) before += ColWidths(col);
+    for (int col = 0; col < i; ++col) before += q.ColWidths(col);
     // Released left of its own start: no width rather than a negative one.
     int width = std::max(X - before, 0);
-    SetColWidths(i, width);
-    if (OnEndColumnSize) OnEndColumnSize(this, i);
-    if (OnUpdateColumnSize) {
+    q.SetColWidths(i, width);
+    if (q.OnEndColumnSize) q.OnEndColumnSize(&q, i);
+    if (q.OnUpdateColumnSize) {
       const int offered = width;
-      OnUpdateColumnSize(this, i, width);
-      if (width != offered) SetColWidths(i, width);
+      q.OnUpdateColumnSize(&q, i, width);
+      if (width != offered) q.SetColWidths(i, width);
     }
   }
   if (fixedRowSizing_) {
@@ -188,41 +189,41 @@ void TVxStringGrid::EndFixedSizing(int X, int Y) {
     fixedRowSizeHover_ = false;
     const int i = fixedRowSizeIndex_;
     int before = 0;
-    for (int row = 0; row < i; ++row) before += RowHeights(row);
-    SetRowHeights(i, std::max(Y - before, 0));
-    if (OnEndRowSize) OnEndRowSize(this, i);
+    for (int row = 0; row < i; ++row) before += q.RowHeights(row);
+    q.SetRowHeights(i, std::max(Y - before, 0));
+    if (q.OnEndRowSize) q.OnEndRowSize(&q, i);
   }
 }
 
-bool TVxStringGrid::ReleasePressedCell(int c, int r, int X, int Y) {
+bool TGridInput::ReleasePressedCell(int c, int r, int X, int Y) {
   if (!IsCellHit(pressedCell_)) return false;
   const fw::TGridCoord pressed = pressedCell_;
   const bool valid = c >= 0 && r >= 0;
-  const bool noDisabledLook = ControlLook()->NoDisabledButtonLook();
-  const bool enabled = Options().Contains(fw::goEditing) || (valid && !noDisabledLook && CanEditCellInt(c, r));
-  const bool fixedPressed = pressed.X < FixedCols() || pressed.Y < FixedRows();
+  const bool noDisabledLook = q.ControlLook()->NoDisabledButtonLook();
+  const bool enabled = q.Options().Contains(fw::goEditing) || (valid && !noDisabledLook && q.CanEditCellInt(c, r));
+  const bool fixedPressed = pressed.X < q.FixedCols() || pressed.Y < q.FixedRows();
   if (enabled || noDisabledLook || fixedPressed) {
-    if (!RowIsNode(pressed.Y)) SetButtonDown(pressed.X, pressed.Y, false);
+    if (!q.RowIsNode(pressed.Y)) q.SetButtonDown(pressed.X, pressed.Y, false);
     if (valid) {
-      const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, r);
+      const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, r);
       const fw::TPoint pt{X, Y};
-      const bool fixedRule = (FixedAsButtons && pressed.X < FixedCols()) || pressed.Y < FixedRows();
+      const bool fixedRule = (q.FixedAsButtons && pressed.X < q.FixedCols()) || pressed.Y < q.FixedRows();
       // A normal cell's button counts only when the release is on the pressed cell itself.
       const bool samePressed = base.X == pressed.X && base.Y == pressed.Y;
       // The cell's kind and its expand button are looked up by real column, the graphic rectangle by shown one.
-      const int baseReal = RealColIndex(base.X);
+      const int baseReal = q.RealColIndex(base.X);
       // The events and the toggle take the pressed cell's real column.
-      const int pressedReal = RealColIndex(pressed.X);
-      if (fixedRule || (samePressed && IsButton(baseReal, base.Y) && GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
-        ButtonClick(pressedReal, pressed.Y);
+      const int pressedReal = q.RealColIndex(pressed.X);
+      if (fixedRule || (samePressed && q.IsButton(baseReal, base.Y) && q.GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
+        q.ButtonClick(pressedReal, pressed.Y);
       }
-      if (IsExpand(baseReal, base.Y) && (fixedRule || (samePressed && GetExpandRect(baseReal, base.Y).Contains(pt)))) {
-        ExpandClick(pressedReal, pressed.Y, ToggleExpand(pressedReal, pressed.Y));
+      if (q.IsExpand(baseReal, base.Y) && (fixedRule || (samePressed && q.GetExpandRect(baseReal, base.Y).Contains(pt)))) {
+        q.ExpandClick(pressedReal, pressed.Y, q.ToggleExpand(pressedReal, pressed.Y));
       }
     }
   }
   pressedCell_ = fw::TGridCoord{-1, -1};
-  if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
+  if (q.HandleAllocated() && ::GetCapture() == q.Handle()) ::ReleaseCapture();
   return true;
 }
 

@@ -10,6 +10,7 @@
 
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -49,7 +50,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   const int c = cell.X;
   const int r = cell.Y;
   // 4. The filter list of a header's glyph; a release anywhere else closes the single list.
-  if (!OpenFilterList(c, r, X, Y)) {
+  if (!input_->OpenFilterList(c, r, X, Y)) {
     if (DropList()->Visible()) DropList()->Hide();
     FilterDropDownColumn = -1;
   }
@@ -62,8 +63,8 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   // 6. A border let go beyond the grid's right (bottom) edge sizes nothing: the framework's release, which
   // would apply the size, never runs, so the column (row) keeps the size it had at the press.
   if ((GridState() == fw::gsColSizing && X > Width()) || (GridState() == fw::gsRowSizing && Y > Height())) {
-    colSized_ = false;
-    rowSized_ = false;
+    input_->colSized_ = false;
+    input_->rowSized_ = false;
     CancelGridState();
     return;
   }
@@ -128,31 +129,31 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   TBaseGrid::MouseUp(Button, Shift, X, Y);
   if (IsCellHit(HoveredFixedCell) && HoveredFixedCell.Y == FixedRows() - 1 &&
       ControlLook()->FixedGradientDownFrom() != kColorNotSet) {
-    RepaintCellIfValid(HoveredFixedCell);
+    input_->RepaintCellIfValid(HoveredFixedCell);
   }
   const fw::TGridRect now = Selection();
   if (!(now == sel0)) SelectionChanged(now.Left, now.Top, now.Right, now.Bottom);
 }
 
-bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
-  if (c < 0 || r < 0 || r != FilterDropDownRow()) return false;
-  const int rcol = DisplToRealCol(c);
-  if (rcol == FilterDropDownColumn) return false;
-  const fw::TRect cell = CellRect(c, r);
+bool TGridInput::OpenFilterList(int c, int r, int X, int Y) {
+  if (c < 0 || r < 0 || r != q.FilterDropDownRow()) return false;
+  const int rcol = q.DisplToRealCol(c);
+  if (rcol == q.FilterDropDownColumn) return false;
+  const fw::TRect cell = q.CellRect(c, r);
   if (!(X > cell.Right - kGlyphZoneLeft && X < cell.Right - kGlyphZoneRight && Y < cell.Top + kGlyphZoneHeight)) {
     return false;
   }
-  if (!GetColumnFilter(rcol)) return false;
-  FilterDropDownColumn = rcol;
-  TFilterDropDown* look = FilterDropDown();
-  fw::TCustomListBox* list = FilterDropDownCheck ? static_cast<fw::TCustomListBox*>(DropCheckList())
-                                                 : static_cast<fw::TCustomListBox*>(DropList());
+  if (!q.GetColumnFilter(rcol)) return false;
+  q.FilterDropDownColumn = rcol;
+  TFilterDropDown* look = q.FilterDropDown();
+  fw::TCustomListBox* list = q.FilterDropDownCheck ? static_cast<fw::TCustomListBox*>(q.DropCheckList())
+                                                 : static_cast<fw::TCustomListBox*>(q.DropList());
   list->SetColor(look->Color);
   list->Font()->Assign(look->Font());
   list->Clear();
   // The entries are taken first: filling the list may ask for the column's values again.
   std::vector<std::string> entries;
-  for (int i = 0; i < DistinctValues()->Count(); ++i) entries.push_back(DistinctValues()->Strings(i));
+  for (int i = 0; i < q.DistinctValues()->Count(); ++i) entries.push_back(q.DistinctValues()->Strings(i));
   const int count = static_cast<int>(entries.size());
   int widest = 0;
   fw::TBitmap scratch;
@@ -165,9 +166,9 @@ bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
     list->Items()->Add(shown);
     widest = std::max(widest, scratch.Canvas()->TextWidth(shown));
   }
-  if (FilterDropDownCheck) {
+  if (q.FilterDropDownCheck) {
     // An entry is ticked when one of the column's conditions is that entry.
-    TFilter* conditions = Filter();
+    TFilter* conditions = q.Filter();
     for (int i = 0; i < count; ++i) {
       const std::string& entry = entries[static_cast<size_t>(i)];
       const std::string shown = DisplayPart(entry);
@@ -180,7 +181,7 @@ bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
           ticked = true;
         }
       }
-      DropCheckList()->SetChecked(i, ticked);
+      q.DropCheckList()->SetChecked(i, ticked);
     }
   } else if (count > 0) {
     list->SetItemIndex(0);
@@ -189,17 +190,17 @@ bool TVxStringGrid::OpenFilterList(int c, int r, int X, int Y) {
   int height = look->Height;
   // The list's window exists before it is measured: its own item height decides whether all entries fit
   // without a scroll bar, and a scroll bar would cut the widest entry.
-  list->SetParent(this);
+  list->SetParent(&q);
   if (look->AutoSize) {
     const int itemHeight = static_cast<int>(::SendMessageA(list->Handle(), LB_GETITEMHEIGHT, 0, 0));
     height = count * itemHeight + 2 * GetSystemMetrics(SM_CYEDGE);
     width = widest + 8 + 2 * GetSystemMetrics(SM_CXEDGE);
-    if (FilterDropDownCheck) width += itemHeight;  // the check boxes stand before the texts
+    if (q.FilterDropDownCheck) width += itemHeight;  // the check boxes stand before the texts
   }
   // The list opens under its column, below the filter button.
   int left = cell.Left;
   if (look->ColumnWidth) width = cell.Width();
-  if (left + width > Width()) left = std::max(CellRect(c, 0).Right - width, 0);
+  if (left + width > q.Width()) left = std::max(q.CellRect(c, 0).Right - width, 0);
   list->SetBounds(left, cell.Top + kGlyphZoneLeft, width, height);
   list->Show();
   if (list->CanFocus()) list->SetFocus();

@@ -2,51 +2,52 @@
 // on a check box or radio button.
 #include <algorithm>
 
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
-bool TVxStringGrid::PressZone(int c, int r, int, int, fw::TShiftState shift) {
-  TMouseActions* actions = MouseActions();
-  const bool rangeSelect = Options().Contains(fw::goRangeSelect);
-  const int fixedRows = TBaseGrid::FixedRows();
-  const int oldCol = Col();
-  const int oldRow = Row();
-  const fw::TGridRect sel = Selection();
+bool TGridInput::PressZone(int c, int r, int, int, fw::TShiftState shift) {
+  TMouseActions* actions = q.MouseActions();
+  const bool rangeSelect = q.Options().Contains(fw::goRangeSelect);
+  const int fixedRows = q.TBaseGrid::FixedRows();
+  const int oldCol = q.Col();
+  const int oldRow = q.Row();
+  const fw::TGridRect sel = q.Selection();
   const auto finish = [&](fw::TGridRect range) {
-    SetSelection(range);
-    selectionHidden_ = false;
-    DoExit();
+    q.SetSelection(range);
+    q.selectionHidden_ = false;
+    q.DoExit();
   };
 
-  if (c < FixedCols() && r < fixedRows && actions->AllSelect() && rangeSelect && hoverZone_ == 3) {
-    if (CanFocus()) SetFocus();
-    FindNotify(0, -1);
-    FindNotify(1, RowCount() - 1);
-    FindNotify(4, -1);
-    HideSelection();
-    fw::TGridRect range{FixedCols(), fixedRows, ColCount() - 1, RowCount() - 1};
-    SelectAllHook(range);
+  if (c < q.FixedCols() && r < fixedRows && actions->AllSelect() && rangeSelect && hoverZone_ == 3) {
+    if (q.CanFocus()) q.SetFocus();
+    q.FindNotify(0, -1);
+    q.FindNotify(1, q.RowCount() - 1);
+    q.FindNotify(4, -1);
+    q.HideSelection();
+    fw::TGridRect range{q.FixedCols(), fixedRows, q.ColCount() - 1, q.RowCount() - 1};
+    q.SelectAllHook(range);
     finish(range);
-    if (ActiveCellShow) RepaintActiveCellHeaders(oldCol, oldRow, Col(), Row());
+    if (q.ActiveCellShow) q.RepaintActiveCellHeaders(oldCol, oldRow, q.Col(), q.Row());
     return true;
   }
 
-  if (c < FixedCols() && r >= fixedRows && actions->RowSelect() && hoverZone_ == 2) {
-    if (editing_ && CanFocus()) SetFocus();
-    HideSelection();
-    if (actions->DisjunctCellSelect()) disjunctCells_->Clear();
-    finish(fw::TGridRect{FixedCols(), r, ColCount() - 1, shift.Contains(fw::ssShift) ? oldRow : r});
+  if (c < q.FixedCols() && r >= fixedRows && actions->RowSelect() && hoverZone_ == 2) {
+    if (q.editing_ && q.CanFocus()) q.SetFocus();
+    q.HideSelection();
+    if (actions->DisjunctCellSelect()) q.disjunctCells_->Clear();
+    finish(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, shift.Contains(fw::ssShift) ? oldRow : r});
     selectAnchor_ = r;
-    if (ActiveCellShow) RepaintActiveCellHeaders(oldCol, oldRow, Col(), Row());
-    if (RowIndicator() != nullptr && !RowIndicator()->Empty()) RepaintCol(0);
+    if (q.ActiveCellShow) q.RepaintActiveCellHeaders(oldCol, oldRow, q.Col(), q.Row());
+    if (q.RowIndicator() != nullptr && !q.RowIndicator()->Empty()) q.RepaintCol(0);
     return true;
   }
 
-  if (c >= FixedCols() && r < fixedRows && actions->ColSelect() && rangeSelect && hoverZone_ == 1) {
-    if (CanFocus()) SetFocus();
-    HideSelection();
-    if (actions->DisjunctCellSelect()) disjunctCells_->Clear();
+  if (c >= q.FixedCols() && r < fixedRows && actions->ColSelect() && rangeSelect && hoverZone_ == 1) {
+    if (q.CanFocus()) q.SetFocus();
+    q.HideSelection();
+    if (actions->DisjunctCellSelect()) q.disjunctCells_->Clear();
     int first = c;
     int last = c;
     if (shift.Contains(fw::ssShift)) {
@@ -56,59 +57,59 @@ bool TVxStringGrid::PressZone(int c, int r, int, int, fw::TShiftState shift) {
         first = sel.Left;
       }
     }
-    finish(fw::TGridRect{first, fixedRows, last, RowCount() - 1});
+    finish(fw::TGridRect{first, fixedRows, last, q.RowCount() - 1});
     selectAnchor_ = c;
-    if (ActiveCellShow) RepaintActiveCellHeaders(oldCol, oldRow, Col(), Row());
+    if (q.ActiveCellShow) q.RepaintActiveCellHeaders(oldCol, oldRow, q.Col(), q.Row());
     return true;
   }
   return false;
 }
 
-bool TVxStringGrid::PressCheckOrRadio(int c, int r, int X, int Y, bool canEdit) {
-  TMouseActions* actions = MouseActions();
-  const int rc = RealColIndex(c);
+bool TGridInput::PressCheckOrRadio(int c, int r, int X, int Y, bool canEdit) {
+  TMouseActions* actions = q.MouseActions();
+  const int rc = q.RealColIndex(c);
   const bool hotmailColumn = c == 0 && actions->HotmailRowSelect();
-  if (!(canEdit || ControlLook()->CheckAlwaysActive() || hotmailColumn)) return false;
-  const bool radioButton = IsRadioButton(rc, r);
-  if (!HasCheckBox(rc, r) && !radioButton) return false;
-  if (!IsInCheckBox(rc, r, X, Y)) return false;
+  if (!(canEdit || q.ControlLook()->CheckAlwaysActive() || hotmailColumn)) return false;
+  const bool radioButton = q.IsRadioButton(rc, r);
+  if (!q.HasCheckBox(rc, r) && !radioButton) return false;
+  if (!q.IsInCheckBox(rc, r, X, Y)) return false;
 
-  HideCellEditor();
-  if (CanFocus()) SetFocus();
-  const int realRow = RealRowIndex(r);
+  q.HideCellEditor();
+  if (q.CanFocus()) q.SetFocus();
+  const int realRow = q.RealRowIndex(r);
   if (radioButton) {
-    ToggleRadioButton(rc, r, true);
-    if (OnRadioButtonClick) OnRadioButtonClick(this, rc, r);
+    q.ToggleRadioButton(rc, r, true);
+    if (q.OnRadioButtonClick) q.OnRadioButtonClick(&q, rc, r);
   } else {
-    ToggleCheckBox(rc, r, true);
+    q.ToggleCheckBox(rc, r, true);
   }
-  if (ShowModified()->Enabled()) {
-    SetRowModified(r, true);
-    RepaintCell(0, r);
+  if (q.ShowModified()->Enabled()) {
+    q.SetRowModified(r, true);
+    q.RepaintCell(0, r);
   }
   if (hotmailColumn) {
-    SetSelection(fw::TGridRect{FixedCols(), r, ColCount() - 1, r});
-    SetRowSelect(realRow, !GetRowSelect(realRow));
-    if (realRow != r) RepaintCell(0, r);
-    if (Row() == r && !GetRowSelect(realRow)) HideSelection();
+    q.SetSelection(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, r});
+    q.SetRowSelect(realRow, !q.GetRowSelect(realRow));
+    if (realRow != r) q.RepaintCell(0, r);
+    if (q.Row() == r && !q.GetRowSelect(realRow)) q.HideSelection();
   }
   bool state = false;
-  GetCheckBoxState(rc, realRow, state);
-  if (!Navigation()->AlwaysEdit() && !IsFixed(c, r)) MoveColRow(c, r, true, false);
-  CheckBoxClick(c, r, state);
-  if (HideFocusRect) RepaintCell(c, r);
-  if (r < TBaseGrid::FixedRows() && !radioButton && actions->CheckAllCheck()) {
-    for (int row = TBaseGrid::FixedRows(); row < RowCount(); ++row) {
+  q.GetCheckBoxState(rc, realRow, state);
+  if (!q.Navigation()->AlwaysEdit() && !q.IsFixed(c, r)) q.MoveColRow(c, r, true, false);
+  q.CheckBoxClick(c, r, state);
+  if (q.HideFocusRect) q.RepaintCell(c, r);
+  if (r < q.TBaseGrid::FixedRows() && !radioButton && actions->CheckAllCheck()) {
+    for (int row = q.TBaseGrid::FixedRows(); row < q.RowCount(); ++row) {
       if (actions->HotmailRowSelect()) {
-        SetRowSelect(RealRowIndex(row), state);
+        q.SetRowSelect(q.RealRowIndex(row), state);
       } else {
-        SetCheckBoxState(rc, RealRowIndex(row), state);
+        q.SetCheckBoxState(rc, q.RealRowIndex(row), state);
       }
     }
-    Invalidate();
+    q.Invalidate();
   }
-  if (OnMouseDown) OnMouseDown(this, fw::mbLeft, fw::KeyboardShiftState(), X, Y);
-  Click();
+  if (q.OnMouseDown) q.OnMouseDown(&q, fw::mbLeft, fw::KeyboardShiftState(), X, Y);
+  q.Click();
   return true;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/streams/memory_stream.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/header_drag_button.h"
@@ -24,91 +25,91 @@ constexpr DWORD kCopyOrMove = DROPEFFECT_COPY | DROPEFFECT_MOVE;
 
 }  // namespace
 
-void TVxStringGrid::StartOleDrag(int c, int r, int X, int Y) {
-  TDragDropSettings* settings = DragDropSettings();
+void TGridInput::StartOleDrag(int c, int r, int X, int Y) {
+  TDragDropSettings* settings = q.DragDropSettings();
   oleDragPending_ = false;
-  const int rc = DisplToRealCol(c);
+  const int rc = q.DisplToRealCol(c);
   bool allow = true;
-  if (settings->OleColumnsOnly && r >= FixedRows()) {
+  if (settings->OleColumnsOnly && r >= q.FixedRows()) {
     allow = false;
-  } else if (OnOleDrag) {
-    OnOleDrag(this, r, rc, GetCellEx(rc, r), allow);
+  } else if (q.OnOleDrag) {
+    q.OnOleDrag(&q, r, rc, q.GetCellEx(rc, r), allow);
   }
   if (!allow) {
     // A range selection instead.
-    if (GridState() == fw::gsNormal) gridState_ = fw::gsSelecting;
+    if (q.GridState() == fw::gsNormal) q.gridState_ = fw::gsSelecting;
     return;
   }
   // a.
-  auto* source = new TGridDropSource(this);
+  auto* source = new TGridDropSource(&q);
   const fw::ComRef<IDropSource> sourceRef = fw::ComRef<IDropSource>::Share(source);
-  if (OnOleDragStart) OnOleDragStart(this, r, rc);
-  StartColRowMove();
+  if (q.OnOleDragStart) q.OnOleDragStart(&q, r, rc);
+  q.StartColRowMove();
   POINT screen{X, Y};
-  if (HandleAllocated()) ::ClientToScreen(Handle(), &screen);
-  const bool columnDrag = r < FixedRows() && settings->OleColumnDragDrop;
+  if (q.HandleAllocated()) ::ClientToScreen(q.Handle(), &screen);
+  const bool columnDrag = r < q.FixedRows() && settings->OleColumnDragDrop;
   // b. The picture of what is dragged follows the mouse.
   if (settings->ShowCells()) {
-    if (DragImageWindow == nullptr) {
-      ShowSelection = false;
-      const fw::TGridRect sel = Selection();
-      const int lastRow = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);
-      const int lastCol = std::min(LeftCol() + VisibleColCount(), ColCount() - 1);
-      DragImageWindow = columnDrag ? CreateDragImage(c, TopRow(), c, lastRow)
-                                   : CreateDragImage(std::max(sel.Left, LeftCol()), std::max(sel.Top, TopRow()),
+    if (q.DragImageWindow == nullptr) {
+      q.ShowSelection = false;
+      const fw::TGridRect sel = q.Selection();
+      const int lastRow = std::min(q.TopRow() + q.VisibleRowCount(), q.RowCount() - 1);
+      const int lastCol = std::min(q.LeftCol() + q.VisibleColCount(), q.ColCount() - 1);
+      q.DragImageWindow = columnDrag ? q.CreateDragImage(c, q.TopRow(), c, lastRow)
+                                   : q.CreateDragImage(std::max(sel.Left, q.LeftCol()), std::max(sel.Top, q.TopRow()),
                                                      std::min(sel.Right, lastCol), std::min(sel.Bottom, lastRow));
-      ShowSelection = true;
+      q.ShowSelection = true;
     }
-    if (DragImageWindow != nullptr && DragImageWindow->HandleAllocated()) {
-      const int left = UseRightToLeftAlignment() ? screen.x + ColWidths(0) - DragImageWindow->Width() : screen.x;
-      ::SetWindowPos(DragImageWindow->Handle(), HWND_TOPMOST, left, screen.y, 0, 0,
+    if (q.DragImageWindow != nullptr && q.DragImageWindow->HandleAllocated()) {
+      const int left = q.UseRightToLeftAlignment() ? screen.x + q.ColWidths(0) - q.DragImageWindow->Width() : screen.x;
+      ::SetWindowPos(q.DragImageWindow->Handle(), HWND_TOPMOST, left, screen.y, 0, 0,
                      SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     }
   }
   DWORD effect = DROPEFFECT_NONE;
   if (columnDrag) {
     // c. A column by its header.
-    THeaderDragButton* header = HeaderDragButton();
+    THeaderDragButton* header = q.HeaderDragButton();
     if (!settings->ShowCells() && header != nullptr) {
-      header->SetBounds(header->Left(), header->Top(), ColWidths(c), RowHeights(0));
-      header->SetCaption(GetCellEx(rc, r));
+      header->SetBounds(header->Left(), header->Top(), q.ColWidths(c), q.RowHeights(0));
+      header->SetCaption(q.GetCellEx(rc, r));
       header->MoveTo(screen.x, screen.y, true);
     }
     const HRESULT result = OleDragColumn(source, c, kCopyOrMove, effect);
-    if (result != DRAGDROP_S_CANCEL && OnOleDragStop) OnOleDragStop(this, static_cast<int>(effect));
+    if (result != DRAGDROP_S_CANCEL && q.OnOleDragStop) q.OnOleDragStop(&q, static_cast<int>(effect));
     if (header != nullptr) header->HideButton();
     for (int direction : {0, 1}) {
-      if (ArrowWindow(direction) != nullptr) ArrowWindow(direction)->HideArrow();
+      if (q.ArrowWindow(direction) != nullptr) q.ArrowWindow(direction)->HideArrow();
     }
     return;
   }
   // d. The selected cells as text.
-  DragSourceRect = Selection();
+  q.DragSourceRect = q.Selection();
   std::unique_ptr<fw::TMemoryStream> stream;
-  if (Navigation()->AllowFmtClipboard()) {
+  if (q.Navigation()->AllowFmtClipboard()) {
     stream = std::make_unique<fw::TMemoryStream>();
-    WriteCellBlock(TGridRect{DragSourceRect.Left, DragSourceRect.Top, DragSourceRect.Right, DragSourceRect.Bottom},
+    q.WriteCellBlock(TGridRect{q.DragSourceRect.Left, q.DragSourceRect.Top, q.DragSourceRect.Right, q.DragSourceRect.Bottom},
                    stream.get());
   }
   std::string text;
-  GetSelectionAsText(text);
-  const HRESULT result = OleDragText(source, text, GetCellEx(rc, r), effect, kCopyOrMove, stream.get());
+  q.GetSelectionAsText(text);
+  const HRESULT result = OleDragText(source, text, q.GetCellEx(rc, r), effect, kCopyOrMove, stream.get());
   if (result != DRAGDROP_S_CANCEL) {
     if (!settings->OleCopyAlways && effect == DROPEFFECT_MOVE) {
-      const fw::TGridRect from = DragSourceRect;
-      const bool disjunct = MouseActions()->DisjunctRowSelect();
-      if (settings->OleRemoveRows && Options().Contains(fw::goRangeSelect)) {
-        if (disjunct) RemoveSelectedRows();
-        else RemoveRows(from.Top, from.Bottom - from.Top + 1);
+      const fw::TGridRect from = q.DragSourceRect;
+      const bool disjunct = q.MouseActions()->DisjunctRowSelect();
+      if (settings->OleRemoveRows && q.Options().Contains(fw::goRangeSelect)) {
+        if (disjunct) q.RemoveSelectedRows();
+        else q.RemoveRows(from.Top, from.Bottom - from.Top + 1);
       } else if (disjunct) {
-        ClearSelection();
+        q.ClearSelection();
       } else {
-        ClearRect(from.Left, from.Top, from.Right, from.Bottom);
+        q.ClearRect(from.Left, from.Top, from.Right, from.Bottom);
       }
     }
-    if (OnOleDragStop) OnOleDragStop(this, static_cast<int>(effect));
+    if (q.OnOleDragStop) q.OnOleDragStop(&q, static_cast<int>(effect));
   }
-  DragSourceRect = fw::TGridRect{-1, -1, -1, -1};
+  q.DragSourceRect = fw::TGridRect{-1, -1, -1, -1};
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -181,14 +182,14 @@ void TVxStringGrid::TabAdvance(bool backward) {
     if (key != VK_TAB) return;
   }
   const fw::TGridCoord start{Col(), Row()};
-  if (start == tabAdvanceCell_) return;
+  if (start == input_->tabAdvanceCell_) return;
   // With no normal row left the selection is parked outside the grid, or on the header row the grid keeps:
   // there is no cell to go on to.
   if (start.X < 0 || start.X >= ColCount() || start.Y < 0 || start.Y >= RowCount()) return;
   if (FixedRowAlways() && RowCount() == 1) return;
   // Rows hidden by a filter and a contraction may leave the fixed rows alone in the grid: no row to go to.
   if (FixedRows() >= RowCount() - FixedFooters()) return;
-  tabAdvanceCell_ = start;
+  input_->tabAdvanceCell_ = start;
   try {
     const long long maxSteps = static_cast<long long>(ColCount()) * RowCount() + 1;
     for (long long step = 0; step < maxSteps; ++step) {
@@ -200,10 +201,10 @@ void TVxStringGrid::TabAdvance(bool backward) {
     if (Navigation()->AdvanceAutoEdit() && !IsControlCell(GetRealCol(), Row())) ClickCell(Col(), Row());
   } catch (...) {
     simulatedClick_ = false;
-    tabAdvanceCell_ = fw::TGridCoord{-1, -1};
+    input_->tabAdvanceCell_ = fw::TGridCoord{-1, -1};
     throw;
   }
-  tabAdvanceCell_ = fw::TGridCoord{-1, -1};
+  input_->tabAdvanceCell_ = fw::TGridCoord{-1, -1};
   if (Navigation()->AlwaysEdit() && CanFocus()) SetFocus();
 }
 

@@ -5,17 +5,18 @@
 #include <utility>
 
 #include "framework/rtl/arith.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
 void TVxStringGrid::NoteUserColumnSizing() {
   // A width that changes while the left button is let go ends a sizing: that release sorts nothing.
-  if (inLeftButtonUp_) sizedInRelease_ = true;
+  if (input_->inLeftButtonUp_) input_->sizedInRelease_ = true;
   // The mouse sized the column by its border: this change finishes that sizing.
-  if (std::exchange(colSized_, false) && sizeCell_.X >= 0 && sizeCell_.X < ColCount()) {
-    SizingCol = sizeCell_.X;
-    SizingOldSize = sizeCellExtent_.X;
+  if (std::exchange(input_->colSized_, false) && input_->sizeCell_.X >= 0 && input_->sizeCell_.X < ColCount()) {
+    SizingCol = input_->sizeCell_.X;
+    SizingOldSize = input_->sizeCellExtent_.X;
     FinishingColSizing = true;
   }
 }
@@ -42,9 +43,9 @@ void TVxStringGrid::FinishUserColumnSizing() {
 }
 
 void TVxStringGrid::NoteUserRowSizing() {
-  if (std::exchange(rowSized_, false) && sizeCell_.Y >= 0 && sizeCell_.Y < RowCount()) {
-    SizingRow = sizeCell_.Y;
-    SizingOldSize = sizeCellExtent_.Y;
+  if (std::exchange(input_->rowSized_, false) && input_->sizeCell_.Y >= 0 && input_->sizeCell_.Y < RowCount()) {
+    SizingRow = input_->sizeCell_.Y;
+    SizingOldSize = input_->sizeCellExtent_.Y;
     FinishingRowSizing = true;
   }
 }

@@ -14,6 +14,7 @@
 #include "ui/grid/input/grid_cursors.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
@@ -316,9 +317,9 @@ void TVxStringGrid::WMKillFocus(fw::TMessage& Message) {
   TBaseGrid::WndProc(Message);
   RepaintCurrentArea();
   // A pressed button of an HTML cell is drawn released once the focus goes.
-  if (controlButtonDown_) {
-    controlButtonDown_ = false;
-    RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
+  if (input_->controlButtonDown_) {
+    input_->controlButtonDown_ = false;
+    input_->RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
   }
 }
 
@@ -348,7 +349,7 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
   const bool redraw = editor != nullptr && editor->HandleAllocated();
   if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 0, 0);
   // A change made while the framework's press runs is the editor being filled for the click.
-  if (Editing() && !inMouseDown_) {
+  if (Editing() && !input_->inMouseDown_) {
     const TEditorType kind = CurrentEditor();
     fw::TWinControl* shown = nullptr;
     std::string text;
@@ -383,7 +384,7 @@ void TVxStringGrid::CancelMoveMode() {
   const bool moving = GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving;
   if (!moving || !EnhRowColMove || fw::Screen->Cursor() != fw::crDrag) return;
   fw::Screen->SetCursor(fw::crDefault);
-  HideDragVisuals();
+  input_->HideDragVisuals();
   if (HandleAllocated()) KillTimer(Handle(), fw::TCustomGrid::kScrollTimer);
   gridState_ = fw::gsNormal;
 }

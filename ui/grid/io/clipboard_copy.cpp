@@ -11,6 +11,7 @@
 #include "ui/grid/io/clipboard_session.h"
 #include "framework/controls/rich_edit.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/grid/io/selection_rect.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
@@ -41,8 +42,6 @@ HGLOBAL CopyToGlobal(const void* data, std::size_t size) {
   GlobalUnlock(block);
   return block;
 }
-
-fw::TRect AsRect(const fw::TGridRect& r) { return fw::TRect{r.Left, r.Top, r.Right, r.Bottom}; }
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "framework/rtl/format.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/intconv.h"
+#include "ui/grid/io/selection_rect.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -16,8 +17,6 @@ namespace ui {
 namespace {
 
 bool Contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
-
-fw::TRect AsRect(const fw::TGridRect& r) { return fw::TRect{r.Left, r.Top, r.Right, r.Bottom}; }
 
 }  // namespace
 

@@ -49,7 +49,7 @@ void TGridRowColMapDelete::operator()(TGridRowColMap* map) const { delete map; }
 
 TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
     : TBaseGrid(AOwner), painter_(MakeGridPainter(*this)), rowColMap_(new TGridRowColMap()),
-      edit_(MakeGridEditing(*this)) {
+      edit_(MakeGridEditing(*this)), input_(MakeGridInput(*this)) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.
@@ -165,10 +165,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   fw::TControlStyle style = ControlStyle();
   style.Exclude(fw::csClickEvents);
   SetControlStyle(style);
-  if (resizeForm_ != nullptr) {
-    formWidth_ = resizeForm_->Width();
-    formHeight_ = resizeForm_->Height();
-  }
+  RememberFormSize();
   // Hints, balloon tooltips and the focus window: the focus helper, the balloon's switch and, outside the
   // designer, the focus window.
   focusHelper_ = std::make_unique<TFocusHelper>();

@@ -116,6 +116,12 @@ struct TGridEditingDelete {
   void operator()(TGridEditing* editing) const;
 };
 TGridEditing* MakeGridEditing(TVxStringGrid& grid);
+// The mouse and key state (input/grid_input.h), made and freed by the input side.
+class TGridInput;
+struct TGridInputDelete {
+  void operator()(TGridInput* input) const;
+};
+TGridInput* MakeGridInput(TVxStringGrid& grid);
 // The real/display index maps (model/grid_row_col_map.h).
 class TGridRowColMap;
 struct TGridRowColMapDelete {
@@ -181,6 +187,8 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGridPainter, TGridPainterDelete> painter_;
   std::unique_ptr<TGridRowColMap, TGridRowColMapDelete> rowColMap_;
   std::unique_ptr<TGridEditing, TGridEditingDelete> edit_;
+  friend class TGridInput;
+  std::unique_ptr<TGridInput, TGridInputDelete> input_;
 
  public:
   explicit TVxStringGrid(fw::TComponent* AOwner);
@@ -1720,6 +1728,8 @@ class TVxStringGrid : public TBaseGrid,
   void DrawBorderFrame();
   // The painting part, for tests that read a paint pass's state.
   TGridPainter& Painter() { return *painter_; }
+  // The input part, for tests that read or set the mouse state.
+  TGridInput& Input() { return *input_; }
   // The cell selection sets it to skip the next Invalidate.
   bool skipNextInvalidate_ = false;
 
@@ -1787,15 +1797,6 @@ class TVxStringGrid : public TBaseGrid,
   // The fixed cell the fixed-cell edit or combo box edits; the mouse handling sets it when it shows one.
   int FixedEditCol = -1;
   int FixedEditRow = -1;
-  // Written by the mouse-move handling: 0 none, 1 a column header that selects its column, 2 a fixed-column
-  // cell that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle.
-  std::uint8_t hoverZone_ = 0;
-  // The grid changed the cursor itself: the cursor-change notification keeps the zone.
-  bool internalCursor_ = false;
-  bool fixedColSizeHover_ = false;
-  bool fixedColSizing_ = false;
-  bool fixedRowSizeHover_ = false;
-  bool fixedRowSizing_ = false;
   // Runs the base grid's one-row wheel step for the wheel hooks.
   bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
 
@@ -1849,67 +1850,15 @@ class TVxStringGrid : public TBaseGrid,
   void RowMoved(int FromIndex, int ToIndex) override;
   // The framework's own press, double click and right press, with the message as it stands.
   void FrameworkPress(fw::TMessage& Message) { TBaseGrid::WndProc(Message); }
-  // The selection-resize handle under the point (client coordinates).
-  bool InSelectionResizeHandle(int X, int Y);
-  // Grabs the selection-resize handle; frameworkPress runs the framework's press in between.
-  void GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress);
-  // The steps of a press on a cell kind (check boxes, nodes, buttons, links, ...); true when the press
-  // ends there.
-  bool PressCellKind(int col, int row, int X, int Y, fw::TShiftState single);
-  bool PressLinkOrControl(int col, int row, int origCol, int origRow, int X, int Y);
-  bool PressZone(int col, int row, int X, int Y, fw::TShiftState shift);
-  bool PressCheckOrRadio(int col, int row, int X, int Y, bool canEdit);
-  void PressCell(fw::TMessage& Message, int col, int row, int origCol, int origRow, int X, int Y);
-  // Follows a link: a URL through the shell, "CELL://RxCy" to that cell.
-  void FollowAnchor(const std::string& anchor);
   // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
   // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
   bool CommitFixedCellEditor();
   void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text, int realCol,
                            int row);
-  // Mouse state between messages: set at a press, updated by the mouse move, cleared at the release.
-  // Cells are (column, row) with (-1, -1) for none.
-  bool clickPending_ = false;
-  bool mouseDownActive_ = false;
-  bool keepLeftColOnDrag_ = false;
+  // A press on the upper or lower half of an always-shown spin button; the spin editor it opens takes the
+  // step once.
   bool spinUpPressed_ = false;
   bool spinDownPressed_ = false;
-  bool selectionResizing_ = false;
-  fw::TGridRect origSelection_{-1, -1, -1, -1};
-  fw::TGridCoord pressedCell_{-1, -1};
-  bool fixedButtonDown_ = false;
-  fw::TRect fixedButtonRect_{};
-  bool oleDragPending_ = false;
-  // The column (press in a fixed row) or row (press in a fixed column) a move would take; -1 otherwise.
-  int moveFrom_ = -1;
-  fw::TPoint grabOffset_{0, 0};
-  fw::TGridCoord moveTarget_{-1, -1};
-  // The cell whose right or bottom border lies at the press point, its extent then, the press point and
-  // the point's distance from that cell's right and bottom edges.
-  fw::TGridCoord sizeCell_{-1, -1};
-  fw::TPoint sizeCellExtent_{0, 0};
-  fw::TPoint mouseDownPos_{0, 0};
-  fw::TPoint sizeGrabOffset_{0, 0};
-  int fixedColSizeIndex_ = -1;
-  int fixedColSizePos_ = 0;
-  int fixedRowSizeIndex_ = -1;
-  int fixedRowSizePos_ = 0;
-  int selectAnchor_ = -1;
-  bool deselectOnUp_ = false;
-  bool disjunctRestart_ = false;
-  int mouseDownLeftCol_ = 0;
-  int lastTopRow_ = 0;
-  bool controlButtonDown_ = false;
-  bool autoSizedOnDblClick_ = false;
-  fw::TGridCoord listViewHoverCell_{-1, -1};
-  bool hoverFrozen_ = false;
-  bool inMouseDown_ = false;
-  // Set on the other grid while this one forwards a move to it, so that it does not forward it back.
-  bool syncMoving_ = false;
-  // Set by every enhanced move; the release reads it.
-  bool movedInRelease_ = false;
-  // Set while the grid's own MoveColumn or MoveRow runs: the framework has not moved the sizes.
-  bool directMove_ = false;
   // Keyboard and key press: the key messages and the framework's key hooks
   void WMKeyDown(fw::TMessage& Message);
   void WMChar(fw::TMessage& Message);
@@ -1923,9 +1872,9 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // The mouse state the painters show, read through these.
-  bool ControlButtonDown() const { return controlButtonDown_; }
-  bool DisjunctRestart() const { return disjunctRestart_; }
-  int MoveFrom() const { return moveFrom_; }
+  bool ControlButtonDown() const;
+  bool DisjunctRestart() const;
+  int MoveFrom() const;
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
@@ -1962,6 +1911,8 @@ class TVxStringGrid : public TBaseGrid,
 
   fw::TCustomForm* resizeForm_ = nullptr;
   TFormResizeHub::TToken resizeToken_ = 0;
+  // Keeps the owner form's size for SizeWithForm (nothing without a form).
+  void RememberFormSize();
 
   int largestRowCount_ = 0;
   // The width tables of the column sizing under way (none outside one): its cells' texts are measured
@@ -2249,7 +2200,6 @@ class TVxStringGrid : public TBaseGrid,
   bool StoreEditorChange(fw::TMessage& Message);
   // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
   void ComboNotification(const fw::TMessage& Message);
-  fw::TGridCoord tabAdvanceCell_{-1, -1};
   bool simulatedClick_ = false;
 
   // One measure of a cell graphic for the screen and for paper
@@ -2388,8 +2338,6 @@ class TVxStringGrid : public TBaseGrid,
   std::string controlId_;
   std::string controlType_;
   bool controlEditing_ = false;
-  fw::TGridRect lastInvalidatedSel_{};
-  fw::TPoint keyDownCell_{-1, -1};
 
   // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
   friend class TGridCombo;
@@ -2432,54 +2380,16 @@ class TVxStringGrid : public TBaseGrid,
   bool changingAsked_ = false;
 
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
-  // Move steps; each returns whether it chose the cursor.
-  void HoverRowAndScrollBar(int c, int r);
-  void HoverFixedAndButtons(int c, int r, int X, int Y);
-  void DragSelectFixedRowsCols(int c, int r, int Y);
-  void FixedSizingHover(int c, int r, int X, int Y);
-  void StartOleDrag(int c, int r, int X, int Y);
-  void EnhancedMoveStep(int c, int r, int X, int Y, bool& allow);
-  void FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen);
-  bool LinkHover(int c, int r, int X, int Y);
-  // The link under a client point of a cell: an HTML cell's anchor ("ctrl" on a form control) with its
-  // 1-based index and title, or a plain text that is a URL.
-  struct TAnchorHit {
-    bool Html = false;
-    std::string Anchor;
-    int Index = -1;
-    std::string Title;
-  };
-  TAnchorHit AnchorAt(int c, int r, int X, int Y);
-  void CloseOtherHints(int c, int r);
-  void ReportSizing(int X, int Y);
-  void ShowSizeHint(const std::string& text, int col, int row);
+  // The size hint of a user sizing goes (the sizing's end and a column sizing the program runs).
   void HideSizeHint();
-  void RepaintCellIfValid(fw::TGridCoord cell);
-  // Release steps.
-  void EndFixedSizing(int X, int Y);
-  bool ReleasePressedCell(int c, int r, int X, int Y);
-  bool CompleteEnhancedMove(int c, int r);
-  void HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift);
-  bool OpenFilterList(int c, int r, int X, int Y);
-  void HideDragVisuals();
   fw::TGridCoord hoverButtonCell_{-1, -1};
   fw::TGridCoord hoverURLCell_{-1, -1};
   int hoverAnchorIndex_ = -1;
   std::string hoverAnchor_;
-  fw::TGridRect lastSelRect_{-1, -1, -1, -1};
-  bool colSized_ = false;
-  bool rowSized_ = false;
   bool sizeHintVisible_ = false;
-  int formWidth_ = 0;
-  int formHeight_ = 0;
-  bool sizedInRelease_ = false;
   std::uint32_t sortTime_ = 0;
-  bool scrolledUpOnSelect_ = false;
   // The hit test of an HTML cell that the press and the hover share
   bool HitTestCellHTML(int c, int r, const std::string& text, int X, int Y, THTMLTextParams& params);
-
-  // The left release under way (column width changes in it set the sized-in-release flag)
-  bool inLeftButtonUp_ = false;
 
   // Drop-down and date cell editors: the face colours they take (the looks set them)
   // A face-colour record given to the drop-down editors made so far.

@@ -1,0 +1,17 @@
+// The input part's life: made by the grid's constructor, freed after the grid's destructor ran; and the
+// mouse state the painters show, read through the grid.
+#include "ui/grid/input/grid_input.h"
+
+#include "ui/grid/model/string_grid.h"
+
+namespace ui {
+
+TGridInput* MakeGridInput(TVxStringGrid& grid) { return new TGridInput(grid); }
+
+void TGridInputDelete::operator()(TGridInput* input) const { delete input; }
+
+bool TVxStringGrid::ControlButtonDown() const { return input_->controlButtonDown_; }
+bool TVxStringGrid::DisjunctRestart() const { return input_->disjunctRestart_; }
+int TVxStringGrid::MoveFrom() const { return input_->moveFrom_; }
+
+}  // namespace ui

@@ -1,0 +1,146 @@
+// TGridInput: the string grid's input part. It holds the mouse and key state that spans messages (the
+// press, the move and hover, the release, user sizing, enhanced moves, the key-down marks, the Tab walk's
+// cell and the form-resize distances). The grid makes it first in its constructor and frees it last; it
+// reaches the grid back through the grid's own members (virtual ones dispatch to a derived grid). Only the
+// grid's input files include this header. GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/controls/control_types.h"
+#include "framework/controls/grid_types.h"
+#include "framework/controls/messages.h"
+#include "framework/graphics/geometry.h"
+
+namespace ui {
+
+class TVxStringGrid;
+
+class TGridInput {
+ public:
+  explicit TGridInput(TVxStringGrid& grid) : q(grid) {}
+  TGridInput(const TGridInput&) = delete;
+  TGridInput& operator=(const TGridInput&) = delete;
+
+  // Press steps.
+  // The selection-resize handle under the point (client coordinates).
+  bool InSelectionResizeHandle(int X, int Y);
+  // Grabs the selection-resize handle; frameworkPress runs the framework's press in between.
+  void GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress);
+  // The steps of a press on a cell kind (check boxes, nodes, buttons, links, ...); true when the press
+  // ends there.
+  bool PressCellKind(int col, int row, int X, int Y, fw::TShiftState single);
+  bool PressLinkOrControl(int col, int row, int origCol, int origRow, int X, int Y);
+  bool PressZone(int col, int row, int X, int Y, fw::TShiftState shift);
+  bool PressCheckOrRadio(int col, int row, int X, int Y, bool canEdit);
+  void PressCell(fw::TMessage& Message, int col, int row, int origCol, int origRow, int X, int Y);
+  // Follows a link: a URL through the shell, "CELL://RxCy" to that cell.
+  void FollowAnchor(const std::string& anchor);
+
+  // Move steps; each returns whether it chose the cursor.
+  void HoverRowAndScrollBar(int c, int r);
+  void HoverFixedAndButtons(int c, int r, int X, int Y);
+  void DragSelectFixedRowsCols(int c, int r, int Y);
+  void FixedSizingHover(int c, int r, int X, int Y);
+  void StartOleDrag(int c, int r, int X, int Y);
+  void EnhancedMoveStep(int c, int r, int X, int Y, bool& allow);
+  void FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen);
+  bool LinkHover(int c, int r, int X, int Y);
+  // The link under a client point of a cell: an HTML cell's anchor ("ctrl" on a form control) with its
+  // 1-based index and title, or a plain text that is a URL.
+  struct TAnchorHit {
+    bool Html = false;
+    std::string Anchor;
+    int Index = -1;
+    std::string Title;
+  };
+  TAnchorHit AnchorAt(int c, int r, int X, int Y);
+  void CloseOtherHints(int c, int r);
+  void ReportSizing(int X, int Y);
+  void ShowSizeHint(const std::string& text, int col, int row);
+  void RepaintCellIfValid(fw::TGridCoord cell);
+  // Release steps.
+  void EndFixedSizing(int X, int Y);
+  bool ReleasePressedCell(int c, int r, int X, int Y);
+  bool CompleteEnhancedMove(int c, int r);
+  void HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift);
+  bool OpenFilterList(int c, int r, int X, int Y);
+  void HideDragVisuals();
+
+  // Written by the mouse-move handling: 0 none, 1 a column header that selects its column, 2 a fixed-column
+  // cell that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle.
+  std::uint8_t hoverZone_ = 0;
+  // The grid changed the cursor itself: the cursor-change notification keeps the zone.
+  bool internalCursor_ = false;
+  bool fixedColSizeHover_ = false;
+  bool fixedColSizing_ = false;
+  bool fixedRowSizeHover_ = false;
+  bool fixedRowSizing_ = false;
+
+  // Mouse state between messages: set at a press, updated by the mouse move, cleared at the release.
+  // Cells are (column, row) with (-1, -1) for none.
+  bool clickPending_ = false;
+  bool mouseDownActive_ = false;
+  bool keepLeftColOnDrag_ = false;
+  bool selectionResizing_ = false;
+  fw::TGridRect origSelection_{-1, -1, -1, -1};
+  fw::TGridCoord pressedCell_{-1, -1};
+  bool fixedButtonDown_ = false;
+  fw::TRect fixedButtonRect_{};
+  bool oleDragPending_ = false;
+  // The column (press in a fixed row) or row (press in a fixed column) a move would take; -1 otherwise.
+  int moveFrom_ = -1;
+  fw::TPoint grabOffset_{0, 0};
+  fw::TGridCoord moveTarget_{-1, -1};
+  // The cell whose right or bottom border lies at the press point, its extent then, the press point and
+  // the point's distance from that cell's right and bottom edges.
+  fw::TGridCoord sizeCell_{-1, -1};
+  fw::TPoint sizeCellExtent_{0, 0};
+  fw::TPoint mouseDownPos_{0, 0};
+  fw::TPoint sizeGrabOffset_{0, 0};
+  int fixedColSizeIndex_ = -1;
+  int fixedColSizePos_ = 0;
+  int fixedRowSizeIndex_ = -1;
+  int fixedRowSizePos_ = 0;
+  int selectAnchor_ = -1;
+  bool deselectOnUp_ = false;
+  bool disjunctRestart_ = false;
+  int mouseDownLeftCol_ = 0;
+  int lastTopRow_ = 0;
+  bool controlButtonDown_ = false;
+  bool autoSizedOnDblClick_ = false;
+  fw::TGridCoord listViewHoverCell_{-1, -1};
+  bool hoverFrozen_ = false;
+  bool inMouseDown_ = false;
+  // Set on the other grid while this one forwards a move to it, so that it does not forward it back.
+  bool syncMoving_ = false;
+  // Set by every enhanced move; the release reads it.
+  bool movedInRelease_ = false;
+  // Set while the grid's own MoveColumn or MoveRow runs: the framework has not moved the sizes.
+  bool directMove_ = false;
+
+  // The move, hover and release: the selection last repainted by a drag, the sizing of the press and
+  // whether the selection scrolled up.
+  fw::TGridRect lastSelRect_{-1, -1, -1, -1};
+  bool colSized_ = false;
+  bool rowSized_ = false;
+  bool sizedInRelease_ = false;
+  bool scrolledUpOnSelect_ = false;
+  // The left release under way (column width changes in it set the sized-in-release flag)
+  bool inLeftButtonUp_ = false;
+  // The owner form's size SizeWithForm keeps the grid's distances to.
+  int formWidth_ = 0;
+  int formHeight_ = 0;
+
+  // Key-down state: the selection the last key repainted and the cell the key went down in.
+  fw::TGridRect lastInvalidatedSel_{};
+  fw::TPoint keyDownCell_{-1, -1};
+  // The Tab walk's cell.
+  fw::TGridCoord tabAdvanceCell_{-1, -1};
+
+ private:
+  TVxStringGrid& q;
+};
+
+}  // namespace ui
