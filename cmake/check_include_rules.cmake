@@ -16,11 +16,14 @@ set(failures "")
 
 # Each part's header, and the folders whose files may include it (tests may include any).
 set(part_headers "ui/grid/view/grid_painter.h" "ui/grid/model/grid_row_col_map.h" "ui/grid/edit/grid_editing.h"
-    "ui/grid/input/grid_input.h")
+    "ui/grid/input/grid_input.h" "ui/grid/io/grid_exchange.h")
 set(part_includers_ui/grid/view/grid_painter.h "view")
 set(part_includers_ui/grid/model/grid_row_col_map.h "model" "view" "edit" "input" "io")
 set(part_includers_ui/grid/edit/grid_editing.h "edit" "input")
 set(part_includers_ui/grid/input/grid_input.h "input")
+# The exchange part: its own files, the grid's construction and destruction, its window's creation and
+# destruction (the drop target's registration) and the column layout store.
+set(part_includers_ui/grid/io/grid_exchange.h "io" "model" "input")
 
 # The folders a concern folder's files may include headers of, besides its own, model/ and settings/.
 set(allowed_view "")
@@ -50,7 +53,9 @@ set(known_crossings
     "ui/grid/input/grid_ole_drag_start.cpp|ui/grid/io/grid_drop_target.h"
     "ui/grid/input/grid_ole_drag_start.cpp|ui/grid/io/header_drag_button.h"
     "ui/grid/input/grid_ole_drag_start.cpp|ui/grid/io/arrow_window.h"
-    "ui/grid/input/grid_ole_drag_start.cpp|ui/grid/io/ole_drop_source.h")
+    "ui/grid/input/grid_ole_drag_start.cpp|ui/grid/io/ole_drop_source.h"
+    # The window's destruction takes the drop target's registration back through the exchange part.
+    "ui/grid/input/grid_window_proc.cpp|ui/grid/io/grid_exchange.h")
 set(seen_crossings "")
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp)

@@ -12,6 +12,7 @@
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/input/grid_cursors.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
@@ -46,7 +47,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     if (AutoThemeAdapt && HandleAllocated()) RegisterThemeWindow(false);
     if (panning_) EndPan();
     if (HandleAllocated()) KillTimer(Handle(), kGridTimer);
-    RevokeDropTargetOfWindow();
+    exchange_->RevokeDropTargetOfWindow();
     DoneBalloon();
     // The text editor's edit ended when its window went (the focus passed to the grid), but the framework
     // still shows it: made again with the grid, it would come back shown and focusable over a grid that edits

@@ -9,6 +9,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/io/csv_delimiter.h"
 #include "ui/grid/io/progress_reports.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/model/file_string_list.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -88,7 +89,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
     if (OemConvert) OemToAnsiString(line);
     if (row >= RowCount() - FixedFooters()) SetRowCount(row + kCsvGrowthStep);
     int col = firstCol;
-    LoadCSVLine(line, delimiter, row, col, hiddenCount);
+    exchange_->LoadCSVLine(line, delimiter, row, col, hiddenCount);
     ++row;
     if (OnFileProgress && counted > 0) {
       const int progress = static_cast<int>(fw::Round(static_cast<double>(linesRead) / counted * 100.0));
@@ -114,9 +115,9 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   progressReports.PassOnRaised();
 }
 
-void TVxStringGrid::LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount) {
+void TGridExchange::LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount) {
   const auto decode = [this](std::string& field) {
-    if (TildeLineBreaks) {
+    if (q.TildeLineBreaks) {
       DecodeTildeLineBreaks(field);
     } else {
       DecodeCellLineBreaks(field);
@@ -126,9 +127,9 @@ void TVxStringGrid::LoadCSVLine(std::string& line, char delimiter, int row, int&
     decode(field);
     // A field's position counts the shown columns unless the hidden ones are included; the store takes real
     // columns.
-    LoadCell(IncludeHiddenColumns ? col : DisplToRealCol(col), row, field);
+    q.LoadCell(q.IncludeHiddenColumns ? col : q.DisplToRealCol(col), row, field);
     ++col;
-    if (ColCount() < col - hiddenCount) SetColCount(col - hiddenCount);
+    if (q.ColCount() < col - hiddenCount) q.SetColCount(col - hiddenCount);
   };
 
   // What is left of the line to parse: the fields before it are cut off its front.

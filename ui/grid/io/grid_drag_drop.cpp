@@ -1,39 +1,45 @@
 // The grid's drag-and-drop objects: made at construction, the drop target's registration for the grid's
 // window (at the writer and at every making of the window) and its revoke (at the writer and when the window
-// goes), the settings' copy writers and the shift of a drag's source rows.
+// goes), the settings' copy writers and the shift of a drag's source rows; the exchange part's life (made by
+// the grid's constructor, freed after the grid's destructor ran).
 #include <ole2.h>
 
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/header_drag_button.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
-void TVxStringGrid::MakeDragDropObjects() {
-  dragDropSettings_ = std::make_unique<TDragDropSettings>(this);
-  dragScrollOptions_ = std::make_unique<TDragScrollOptions>();
-  dropSource_ = new TGridDropSource(this);
-  dropSourceRef_ = fw::ComRef<IDropSource>::Share(dropSource_);
-  if (ComponentState().Contains(fw::csDesigning)) return;
+TGridExchange* MakeGridExchange(TVxStringGrid& grid) { return new TGridExchange(grid); }
+
+void TGridExchangeDelete::operator()(TGridExchange* exchange) const { delete exchange; }
+
+void TGridExchange::MakeDragDropObjects() {
+  q.dragDropSettings_ = std::make_unique<TDragDropSettings>(&q);
+  q.dragScrollOptions_ = std::make_unique<TDragScrollOptions>();
+  q.dropSource_ = new TGridDropSource(&q);
+  dropSourceRef_ = fw::ComRef<IDropSource>::Share(q.dropSource_);
+  if (q.ComponentState().Contains(fw::csDesigning)) return;
   for (int direction = 0; direction < 4; ++direction) {
-    auto* arrow = fw::Create<TArrowWindow>(this, direction);
-    arrow->SetParent(this);
-    arrowWindows_[static_cast<size_t>(direction)] = arrow;
+    auto* arrow = fw::Create<TArrowWindow>(&q, direction);
+    arrow->SetParent(&q);
+    q.arrowWindows_[static_cast<size_t>(direction)] = arrow;
   }
-  headerDragButton_ = fw::Create<THeaderDragButton>(this);
-  headerDragButton_->Grid = this;
-  headerDragButton_->SetEnabled(false);
-  headerDragButton_->SetVisible(false);
+  q.headerDragButton_ = fw::Create<THeaderDragButton>(&q);
+  q.headerDragButton_->Grid = &q;
+  q.headerDragButton_->SetEnabled(false);
+  q.headerDragButton_->SetVisible(false);
 }
 
 void TVxStringGrid::RegisterDropTarget() {
   RevokeDropTarget();
   dropTarget_ = new TGridDropTarget(this);
-  dropTargetRef_ = fw::ComRef<IDropTarget>::Share(dropTarget_);
+  exchange_->dropTargetRef_ = fw::ComRef<IDropTarget>::Share(dropTarget_);
   // Without a window yet, its creation registers the target.
-  RegisterDropTargetOfWindow();
+  exchange_->RegisterDropTargetOfWindow();
 }
 
 void TVxStringGrid::RevokeDropTarget() {
@@ -42,15 +48,15 @@ void TVxStringGrid::RevokeDropTarget() {
   dropTargetRegistered_ = false;
 }
 
-void TVxStringGrid::RegisterDropTargetOfWindow() {
-  if (dropTargetRegistered_ || dropTarget_ == nullptr || !dragDropSettings_->OleDropTarget()) return;
-  if (!HandleAllocated()) return;
-  dropTargetRegistered_ = SUCCEEDED(::RegisterDragDrop(Handle(), dropTargetRef_.Get()));
+void TGridExchange::RegisterDropTargetOfWindow() {
+  if (q.dropTargetRegistered_ || q.dropTarget_ == nullptr || !q.dragDropSettings_->OleDropTarget()) return;
+  if (!q.HandleAllocated()) return;
+  q.dropTargetRegistered_ = SUCCEEDED(::RegisterDragDrop(q.Handle(), dropTargetRef_.Get()));
 }
 
-void TVxStringGrid::RevokeDropTargetOfWindow() {
-  if (dropTarget_ != nullptr && HandleAllocated()) ::RevokeDragDrop(Handle());
-  dropTargetRegistered_ = false;
+void TGridExchange::RevokeDropTargetOfWindow() {
+  if (q.dropTarget_ != nullptr && q.HandleAllocated()) ::RevokeDragDrop(q.Handle());
+  q.dropTargetRegistered_ = false;
 }
 
 void TVxStringGrid::SetDragDropSettings(TDragDropSettings* value) { dragDropSettings_->Assign(value); }

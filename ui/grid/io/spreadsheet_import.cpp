@@ -8,6 +8,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/intconv.h"
 #include "ui/grid/io/automation.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/spreadsheet_address.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -36,7 +37,7 @@ void TVxStringGrid::LoadXLSSheet(const std::string& fileName, const std::string&
   // Whatever happens from here on, the server quits and the cursor comes back; the first failure passes on.
   std::exception_ptr failure;
   try {
-    ImportWorksheet(*application, fileName, sheetName);
+    exchange_->ImportWorksheet(*application, fileName, sheetName);
   } catch (const std::exception&) {
     failure = std::current_exception();
   }
@@ -52,7 +53,7 @@ void TVxStringGrid::LoadXLSSheet(const std::string& fileName, const std::string&
   if (failure) std::rethrow_exception(failure);
 }
 
-void TVxStringGrid::ImportWorksheet(IAutomationObject& application, const std::string& fileName,
+void TGridExchange::ImportWorksheet(IAutomationObject& application, const std::string& fileName,
                                     const std::string& sheetName) {
   const TAutomationValue workbook =
       application.Call("Workbooks").AsObject().Call("Open", {TAutomationValue::FromText(fileName)});
@@ -71,32 +72,32 @@ void TVxStringGrid::ImportWorksheet(IAutomationObject& application, const std::s
   }
 
   const TSheetRange range = DecodeSheetAddress(sheet.AsObject().Call("UsedRange").AsObject().Call("Address").AsText());
-  const int fixedCols = FixedCols();
-  const int fixedRows = FixedRows();
+  const int fixedCols = q.FixedCols();
+  const int fixedRows = q.FixedRows();
   if (range.Complete()) {
-    SetColCount(range.LastCol - range.FirstCol + 1);
-    SetRowCount(range.LastRow - range.FirstRow + 1);
+    q.SetColCount(range.LastCol - range.FirstCol + 1);
+    q.SetRowCount(range.LastRow - range.FirstRow + 1);
   }
   const std::string rangeText = ColumnLetters(range.FirstCol) + fw::IntToStr(range.FirstRow) + ":" +
                                 ColumnLetters(range.LastCol) + fw::IntToStr(range.LastRow);
   int colOffset = 0;
-  if (!SaveFixedCells && !SaveFixedCols) {
+  if (!q.SaveFixedCells && !q.SaveFixedCols) {
     colOffset = fixedCols;
-    SetColCount(ColCount() + fixedCols);
+    q.SetColCount(q.ColCount() + fixedCols);
   }
   int rowOffset = 0;
-  if (!SaveFixedCells && !SaveFixedRows) {
+  if (!q.SaveFixedCells && !q.SaveFixedRows) {
     rowOffset = fixedRows;
-    SetRowCount(RowCount() + fixedRows);
+    q.SetRowCount(q.RowCount() + fixedRows);
   }
-  if (fixedCols < ColCount()) SetFixedCols(fixedCols);
-  if (fixedRows < RowCount()) SetFixedRows(fixedRows);
+  if (fixedCols < q.ColCount()) q.SetFixedCols(fixedCols);
+  if (fixedRows < q.RowCount()) q.SetFixedRows(fixedRows);
 
   if (range.SingleCell) {
     try {
       const TAutomationValue value = sheet.AsObject().Call("Rows").AsObject().Get(
           "Cells", {TAutomationValue::FromInteger(range.FirstRow), TAutomationValue::FromInteger(range.FirstCol)});
-      LoadCell(colOffset, rowOffset, value.AsText());
+      q.LoadCell(colOffset, rowOffset, value.AsText());
     } catch (const std::exception&) {
       throw fw::Exception(kIncorrectFile);
     }
@@ -104,12 +105,12 @@ void TVxStringGrid::ImportWorksheet(IAutomationObject& application, const std::s
     try {
       const TAutomationValue values =
           sheet.AsObject().Get("Range", {TAutomationValue::FromText(rangeText)}).AsObject().Call("Value");
-      for (int r = 1; r <= RowCount() - rowOffset; ++r) {
-        for (int c = 1; c <= ColCount() - colOffset; ++c) {
+      for (int r = 1; r <= q.RowCount() - rowOffset; ++r) {
+        for (int c = 1; c <= q.ColCount() - colOffset; ++c) {
           const TAutomationValue& value = values.At(r, c);
           // Objects and error values (such as #N/A) leave the cell as it is.
           if (value.Kind == TAutomationValue::avObject || value.Kind == TAutomationValue::avError) continue;
-          LoadCell(c + colOffset - 1, r + rowOffset - 1, value.AsText());
+          q.LoadCell(c + colOffset - 1, r + rowOffset - 1, value.AsText());
         }
       }
     } catch (const std::exception&) {

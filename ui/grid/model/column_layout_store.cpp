@@ -5,19 +5,20 @@
 #include "framework/ini/meminifile.h"
 #include "framework/ini/registry_inifile.h"
 #include "framework/rtl/intconv.h"
+#include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
-std::unique_ptr<fw::TCustomIniFile> TVxStringGrid::OpenColumnStore() {
-  if (ComponentState().Contains(fw::csDesigning)) return nullptr;
-  if (columnSize_->Key.empty() || columnSize_->Section.empty()) return nullptr;
-  if (columnSize_->Location == clIniFile) return std::make_unique<fw::TMemIniFile>(columnSize_->Key);
-  return std::make_unique<fw::TRegistryIniFile>(columnSize_->Key);
+std::unique_ptr<fw::TCustomIniFile> TGridExchange::OpenColumnStore() {
+  if (q.ComponentState().Contains(fw::csDesigning)) return nullptr;
+  if (q.columnSize_->Key.empty() || q.columnSize_->Section.empty()) return nullptr;
+  if (q.columnSize_->Location == clIniFile) return std::make_unique<fw::TMemIniFile>(q.columnSize_->Key);
+  return std::make_unique<fw::TRegistryIniFile>(q.columnSize_->Key);
 }
 
 void TVxStringGrid::SaveColumnSizes() {
-  const std::unique_ptr<fw::TCustomIniFile> store = OpenColumnStore();
+  const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
   const std::string& section = columnSize_->Section;
   for (int col = 0; col < ColCount(); ++col) store->WriteInteger(section, "Col" + fw::IntToStr(col), ColWidths(col));
@@ -25,7 +26,7 @@ void TVxStringGrid::SaveColumnSizes() {
 }
 
 void TVxStringGrid::LoadColumnSizes() {
-  const std::unique_ptr<fw::TCustomIniFile> store = OpenColumnStore();
+  const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
   const std::string& section = columnSize_->Section;
   for (int col = 0; col < ColCount(); ++col) {
@@ -36,7 +37,7 @@ void TVxStringGrid::LoadColumnSizes() {
 }
 
 void TVxStringGrid::SaveColumnPositions() {
-  const std::unique_ptr<fw::TCustomIniFile> store = OpenColumnStore();
+  const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
   for (int pos = 0; pos < columnOrder_->Count(); ++pos) {
     store->WriteInteger(columnSize_->Section, "Pos" + fw::IntToStr(pos), columnOrder_->GetItem(pos));
@@ -44,20 +45,22 @@ void TVxStringGrid::SaveColumnPositions() {
   store->UpdateFile();
 }
 
-void TVxStringGrid::ReadColumnOrder(fw::TCustomIniFile& store, int count) {
-  columnOrder_->Clear();
+void TGridExchange::ReadColumnOrder(fw::TCustomIniFile& store, int count) {
+  q.columnOrder_->Clear();
   for (int pos = 0; pos < count; ++pos) {
     const std::string name = "Pos" + fw::IntToStr(pos);
-    if (store.ValueExists(columnSize_->Section, name)) columnOrder_->Add(store.ReadInteger(columnSize_->Section, name, 0));
+    if (store.ValueExists(q.columnSize_->Section, name)) {
+      q.columnOrder_->Add(store.ReadInteger(q.columnSize_->Section, name, 0));
+    }
   }
 }
 
 void TVxStringGrid::LoadColumnPositions() {
-  const std::unique_ptr<fw::TCustomIniFile> store = OpenColumnStore();
+  const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
   if (store->ReadInteger(columnSize_->Section, "Pos0", -1) != -1) {
     const int count = ColCount() + NumHiddenColumns();
-    ReadColumnOrder(*store, count);
+    exchange_->ReadColumnOrder(*store, count);
     // The inverse order: for each column index, the positions that name it.
     std::vector<int> inverse;
     for (int col = 0; col < count; ++col) {
@@ -75,7 +78,7 @@ void TVxStringGrid::LoadColumnPositions() {
     UnHideColumnsAll();
     if (columnOrder_->Count() > 0) RestoreColumnOrder();
     for (int col : hidden) HideColumn(col);
-    ReadColumnOrder(*store, count);
+    exchange_->ReadColumnOrder(*store, count);
   }
   store->UpdateFile();
 }

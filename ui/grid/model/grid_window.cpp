@@ -8,6 +8,7 @@
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
+#include "ui/grid/io/grid_exchange.h"
 
 namespace ui {
 
@@ -15,7 +16,7 @@ void TVxStringGrid::CreateWnd() {
   if (ComponentState().Contains(fw::csDestroying)) return;
   TBaseGrid::CreateWnd();
   // What lives with the window handle is made again with every window (WM_DESTROY undoes it).
-  RegisterDropTargetOfWindow();
+  exchange_->RegisterDropTargetOfWindow();
   if (AutoThemeAdapt) RegisterThemeWindow(true);
   if (Parent() == nullptr) return;
   if (scrollType_ == ssMetro) CreateMetroScrollControls();

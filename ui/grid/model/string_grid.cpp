@@ -11,6 +11,7 @@
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/model/grid_row_col_map.h"
+#include "ui/grid/io/grid_exchange.h"
 
 namespace ui {
 
@@ -49,7 +50,7 @@ void TGridRowColMapDelete::operator()(TGridRowColMap* map) const { delete map; }
 
 TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
     : TBaseGrid(AOwner), painter_(MakeGridPainter(*this)), rowColMap_(new TGridRowColMap()),
-      edit_(MakeGridEditing(*this)), input_(MakeGridInput(*this)) {
+      edit_(MakeGridEditing(*this)), input_(MakeGridInput(*this)), exchange_(MakeGridExchange(*this)) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.
@@ -159,7 +160,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   sortSettings_ = std::make_unique<TSortSettings>(this);
   grouping_ = std::make_unique<TGrouping>();
   // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
-  MakeDragDropObjects();
+  exchange_->MakeDragDropObjects();
   // Mouse move and release: the release fires OnClick itself (fixed cells, ended selections), never the
   // framework's click of every release; the form size SizeWithForm starts from.
   fw::TControlStyle style = ControlStyle();
@@ -253,7 +254,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(distinctValues_, "DistinctValues");
   FreeOwnedComponent(cellScrollBar_, "CellScrollBar");
   // The system must not keep the drop target once the grid is gone.
-  RevokeDropTargetOfWindow();
+  exchange_->RevokeDropTargetOfWindow();
   // Filtering, find and the search footer
   fw::FreeAndNil(dropCheckList_);
   fw::FreeAndNil(dropList_);

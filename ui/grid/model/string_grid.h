@@ -92,7 +92,6 @@
 namespace fw {
 class TRichEdit;
 class TCustomForm;
-class TCustomIniFile;
 class TMemoryStream;
 class TStream;
 class TCustomImageList;
@@ -127,13 +126,18 @@ class TGridRowColMap;
 struct TGridRowColMapDelete {
   void operator()(TGridRowColMap* map) const;
 };
+// The exchange part (io/grid_exchange.h), made and freed by the exchange side.
+class TGridExchange;
+struct TGridExchangeDelete {
+  void operator()(TGridExchange* exchange) const;
+};
+TGridExchange* MakeGridExchange(TVxStringGrid& grid);
 class THTMLHintWindow;
 class TNoActiveForm;
 class TTextWidthCache;
 class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
-class IAutomationObject;
 class TDragDropSettings;
 class TGridDropTarget;
 class TGridDropSource;
@@ -189,6 +193,8 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGridEditing, TGridEditingDelete> edit_;
   friend class TGridInput;
   std::unique_ptr<TGridInput, TGridInputDelete> input_;
+  friend class TGridExchange;
+  std::unique_ptr<TGridExchange, TGridExchangeDelete> exchange_;
 
  public:
   explicit TVxStringGrid(fw::TComponent* AOwner);
@@ -2128,15 +2134,6 @@ class TVxStringGrid : public TBaseGrid,
   // handler has the last word, so the list is built.
   bool ColumnHasFilterValues(int col);
 
-  // CSV import, spreadsheet import and the column layout store: helpers
-  // The stored CSV line's fields from column col of the row on; the column counter ends past the last.
-  void LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount);
-  void ImportWorksheet(IAutomationObject& application, const std::string& fileName, const std::string& sheetName);
-  // The store ColumnSize names; nullptr when its key or section is empty or while designing.
-  std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
-  // The stored "Pos" entries present for positions 0 .. count - 1, in order.
-  void ReadColumnOrder(fw::TCustomIniFile& store, int count);
-
   // Window messages, painting, timers, Tab advance and the wheel: state and steps
   bool DispatchGridMessage(fw::TMessage& Message);
   void PanTick();
@@ -2260,20 +2257,13 @@ class TVxStringGrid : public TBaseGrid,
   std::string groupHeaderText_;
   std::string groupFooterText_;
 
-  // Drag and drop: owned objects and state
-  void MakeDragDropObjects();
-  // The window's registration: made with every window while OleDropTarget is on, taken back before the
-  // window goes.
-  void RegisterDropTargetOfWindow();
-  void RevokeDropTargetOfWindow();
+  // Drag and drop: owned objects and state (the COM references and the steps are the exchange part's)
   std::unique_ptr<TDragDropSettings> dragDropSettings_;
   std::unique_ptr<TDragScrollOptions> dragScrollOptions_;
   std::array<TArrowWindow*, 4> arrowWindows_{};
   THeaderDragButton* headerDragButton_ = nullptr;
-  fw::ComRef<IDropTarget> dropTargetRef_;
   TGridDropTarget* dropTarget_ = nullptr;
   bool dropTargetRegistered_ = false;
-  fw::ComRef<IDropSource> dropSourceRef_;
   TGridDropSource* dropSource_ = nullptr;
   // Finding cells under contracted nodes
   // Opens the contracted node that hides the real row; false when the row stays hidden.

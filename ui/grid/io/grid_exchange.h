@@ -1,0 +1,54 @@
+// TGridExchange: the string grid's exchange part. It holds the COM references that keep the grid's drop target
+// and drop source alive, and the steps of the exchange that only the grid itself calls: making the
+// drag-and-drop objects, the drop target's registration for the grid's window and its revoke, a CSV line's
+// fields into the cells, a worksheet's import through the spreadsheet server, and the column layout store. The
+// grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
+// members. Only the grid's exchange files, its window's creation and destruction and the column layout store
+// include this header. GUI thread only.
+#pragma once
+
+#include <ole2.h>
+
+#include <memory>
+#include <string>
+
+#include "framework/rtl/ole.h"
+
+namespace fw {
+class TCustomIniFile;
+}
+
+namespace ui {
+
+class TVxStringGrid;
+class IAutomationObject;
+
+class TGridExchange {
+ public:
+  explicit TGridExchange(TVxStringGrid& grid) : q(grid) {}
+  TGridExchange(const TGridExchange&) = delete;
+  TGridExchange& operator=(const TGridExchange&) = delete;
+
+  // Drag and drop: owned objects and state
+  void MakeDragDropObjects();
+  // The window's registration: made with every window while OleDropTarget is on, taken back before the
+  // window goes.
+  void RegisterDropTargetOfWindow();
+  void RevokeDropTargetOfWindow();
+  fw::ComRef<IDropTarget> dropTargetRef_;
+  fw::ComRef<IDropSource> dropSourceRef_;
+
+  // CSV import, spreadsheet import and the column layout store: helpers
+  // The stored CSV line's fields from column col of the row on; the column counter ends past the last.
+  void LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount);
+  void ImportWorksheet(IAutomationObject& application, const std::string& fileName, const std::string& sheetName);
+  // The store ColumnSize names; nullptr when its key or section is empty or while designing.
+  std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
+  // The stored "Pos" entries present for positions 0 .. count - 1, in order.
+  void ReadColumnOrder(fw::TCustomIniFile& store, int count);
+
+ private:
+  TVxStringGrid& q;
+};
+
+}  // namespace ui
