@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "framework/classes/updatescope.h"
 
@@ -90,10 +91,41 @@ TCollectionItem* TCollection::Insert(int index) {
   return item;
 }
 
+void TCollection::InsertItems(int index, int count) {
+  if (index < 0 || index > Count()) IndexError(index);
+  if (count <= 0) return;
+  UpdateScope<TCollection> update(*this);
+  const int end = Count();
+  for (int k = 0; k < count; ++k) Add();
+  // The new items stand last, in the order made: turned into place at once rather than moved one by one,
+  // which would move the items after the place for every item inserted.
+  std::rotate(items_.begin() + index, items_.begin() + end, items_.end());
+}
+
 void TCollection::Delete(int index) {
   TCollectionItem* item = Items(index);
   Notify(item, cnDeleting);
+  // Taken out at the place given: looking for it would walk the items after it for every item deleted.
+  items_.erase(items_.begin() + index);
+  item->collection_ = nullptr;
   item->Free();
+  Changed();
+}
+
+void TCollection::DeleteIf(const std::function<bool(TCollectionItem*)>& doomed) {
+  std::vector<TCollectionItem*> leaving;
+  std::vector<TCollectionItem*> staying;
+  staying.reserve(items_.size());
+  for (TCollectionItem* item : items_) (doomed(item) ? leaving : staying).push_back(item);
+  if (leaving.empty()) return;
+  UpdateScope<TCollection> update(*this);
+  // As Delete from the last item to the first: each hears of its deletion while it is still listed.
+  for (auto item = leaving.rbegin(); item != leaving.rend(); ++item) Notify(*item, cnDeleting);
+  items_ = std::move(staying);
+  for (auto item = leaving.rbegin(); item != leaving.rend(); ++item) {
+    (*item)->collection_ = nullptr;
+    (*item)->Free();
+  }
 }
 
 void TCollection::Clear() {

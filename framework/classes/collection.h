@@ -58,7 +58,12 @@ class TCollection : public TPersistent {
 
   TCollectionItem* Add();
   TCollectionItem* Insert(int index);
+  // As count Inserts at index, index + 1, ...; the items after them move once. One Update at the end.
+  void InsertItems(int index, int count);
   void Delete(int index);
+  // Deletes every item the test picks (each notified as Delete does, last first), in one pass over the list;
+  // the others keep their order. One Update at the end.
+  void DeleteIf(const std::function<bool(TCollectionItem*)>& doomed);
   void Clear();
   int Count() const { return static_cast<int>(items_.size()); }
   TCollectionItem* Items(int index) const;  // EListError when out of range

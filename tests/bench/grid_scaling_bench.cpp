@@ -22,6 +22,7 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/bench/bench_timing.h"
 #include "tests/bench/grid_bench_host.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 #include "ui/grid/model/filter_data.h"
 #include "ui/grid/model/int_list.h"
 #include "ui/grid/model/string_grid.h"
@@ -221,6 +222,16 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
     Check(grid->RowCount() == rows + 1, "hide and show");
   }
 
+  {
+    // A block shown again while the rows after it stay hidden: their entries follow the block's in the store.
+    const int tail = rows - rows / 4;
+    grid->HideRows(tail, rows);
+    table.Add("hide a block before hidden rows (HideRows)", size, Time([&] { grid->HideRows(rows / 4, rows / 2); }));
+    table.Add("show that block (UnhideRows)", size, Time([&] { grid->UnhideRows(rows / 4, rows / 2); }));
+    grid->UnhideRows(tail, rows);
+    Check(grid->RowCount() == rows + 1 && grid->Cells(kCols - 1, rows) == lastText, "hide and show before hidden");
+  }
+
   table.Add("insert rows/10 in the middle (InsertRows)", size, Time([&] { grid->InsertRows(rows / 2, rows / 10); }));
   table.Add("remove them (RemoveRows)", size, Time([&] { grid->RemoveRows(rows / 2, rows / 10); }));
   Check(grid->RowCount() == rows + 1 && grid->Cells(kCols - 1, rows) == lastText, "insert and remove");
@@ -239,6 +250,41 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
   table.Add("paint, filter row with automatic lists", size, Time([&] { RepaintNow(grid); }));
   table.Add("a filter list's values (GetColumnFilter)", size, Time([&] { grid->GetColumnFilter(2); }));
   grid->Free();
+  app->ProcessMessages();
+}
+
+// The grid drop-down with rows/10 items of two columns, every 26th name holding the letter typed: its list
+// opened (filled from the items, sized and shown) and narrowed by that letter.
+void TimeDropDown(bench::GridBenchHost& host, int size, int items, Table& table) {
+  auto* app = host.App();
+  constexpr char kLetter = 'q';
+  auto* list = fw::Create<ui::TVxGridDropDown>(host.Form());
+  list->SetParent(host.Form());
+  list->SetBounds(20, 20, 200, 21);
+  list->SetLookupMethod(ui::lmNarrowDown);
+  list->Columns()->Add()->SetHeader("Name");
+  list->Columns()->Add()->SetHeader("Number");
+  list->BeginUpdate();
+  int withLetter = 0;
+  for (int i = 0; i < items; ++i) {
+    const char first = static_cast<char>('a' + i % 26);
+    withLetter += first == kLetter ? 1 : 0;
+    ui::TDropDownItem* item = list->Items()->Add();
+    item->Text()->Add(std::string(1, first) + "item " + std::to_string(i));
+    item->Text()->Add(std::to_string(i * 7));
+  }
+  list->EndUpdate();
+  app->ProcessMessages();
+  table.Add("drop-down of rows/10 items: open the list", size, Time([&] {
+              list->DropDown();
+              app->ProcessMessages();
+            }));
+  Check(list->DroppedDown() && list->GetGrid()->RowCount() == items + 1, "drop-down open");
+  table.Add("drop-down: narrow it by a letter", size,
+            Time([&] { SendMessageA(list->Handle(), WM_CHAR, static_cast<unsigned char>(kLetter), 0); }));
+  Check(list->GetGrid()->RowCount() - 1 == withLetter, "drop-down narrowed");
+  list->CloseUp(true);
+  list->Free();
   app->ProcessMessages();
 }
 
@@ -384,6 +430,7 @@ int main(int argc, char** argv) {
       const int n = firstRows << i;
       rowSizes.push_back(std::to_string(n));
       TimeRows(host, i, n, rows);
+      TimeDropDown(host, i, n / 10, rows);
     }
     if (firstRows > 0) {
       rows.Print("string grid, N rows x 10 columns, milliseconds:", rowSizes);

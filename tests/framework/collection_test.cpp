@@ -118,3 +118,24 @@ TEST(Collection, AssignCopiesItems) {
   EXPECT_EQ(copy.log.back(), "update all");
   EXPECT_EQ(std::count(copy.log.begin(), copy.log.end(), "update all"), 1);
 }
+
+TEST(Collection, DeleteIfTakesThePickedItemsInOnePass) {
+  TColumns columns;
+  for (const char* title : {"a", "b", "c", "d", "e"}) static_cast<TColumn*>(columns.Add())->SetTitle(title);
+  auto* d = columns.Column(3);
+  columns.log.clear();
+  columns.DeleteIf([](TCollectionItem* item) {
+    const std::string title = static_cast<TColumn*>(item)->Title();
+    return title == "b" || title == "c" || title == "e";
+  });
+  EXPECT_EQ(Titles(columns), (V{"a", "d"}));
+  EXPECT_EQ(columns.log, (V{"deleting e", "deleting c", "deleting b", "update all"}));
+  EXPECT_EQ(d->Index(), 1);
+  d->Free();  // a kept item still leaves the collection on its own
+  EXPECT_EQ(Titles(columns), (V{"a"}));
+
+  columns.log.clear();
+  columns.DeleteIf([](TCollectionItem*) { return false; });
+  EXPECT_EQ(Titles(columns), (V{"a"}));
+  EXPECT_TRUE(columns.log.empty());
+}

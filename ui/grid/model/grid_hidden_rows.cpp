@@ -107,16 +107,21 @@ void TVxStringGrid::HideRows(int first, int last) {
 
   // The range's rows still shown stand together from shownAt on: rows of it hidden already (by a filter level
   // or a contracted sub-node) are not in the grid, so the next shown one is the one after those taken.
-  // The rows hidden before: the store's own sorted indices are made again after every entry added below.
-  const std::vector<int> hiddenBefore = hiddenRows_->DistinctIndices();
-  int added = 0;
-  for (int v = first; v <= last; ++v) {
-    if (std::binary_search(hiddenBefore.begin(), hiddenBefore.end(), v)) continue;
-    TGridItem* item = hiddenRows_->InsertItem(place++);
-    MoveRowToItem(shownAt + added, item);
-    item->SetIdx(v);
+  std::vector<int> newlyHidden;
+  {
+    const std::vector<int>& hiddenBefore = hiddenRows_->DistinctIndices();
+    for (int v = first; v <= last; ++v) {
+      if (!std::binary_search(hiddenBefore.begin(), hiddenBefore.end(), v)) newlyHidden.push_back(v);
+    }
+  }
+  // The entries go into the store at their place together: the entries after them move once.
+  const int added = static_cast<int>(newlyHidden.size());
+  hiddenRows_->InsertItems(place, added);
+  for (int k = 0; k < added; ++k) {
+    TGridItem* item = hiddenRows_->Item(place + k);
+    MoveRowToItem(shownAt + k, item);
+    item->SetIdx(newlyHidden[static_cast<std::size_t>(k)]);
     item->SetLevel(0);
-    ++added;
   }
   if (control != nullptr) control->SetVisible(false);
   RemoveRowsInternal(shownAt, added, false);
@@ -156,10 +161,10 @@ void TVxStringGrid::UnhideRows(int first, int last) {
         control->SetBounds(cell.Left, cell.Top, cell.Width(), cell.Height());
         control->SetVisible(true);
       }
-      for (int i = hiddenRows_->Count() - 1; i >= 0; --i) {
-        const int idx = hiddenRows_->Item(i)->Idx();
-        if (idx >= first && idx <= last) hiddenRows_->Delete(i);
-      }
+      hiddenRows_->DeleteIf([first, last](fw::TCollectionItem* item) {
+        const int idx = static_cast<TGridItem*>(item)->Idx();
+        return idx >= first && idx <= last;
+      });
       if (raised) std::rethrow_exception(raised);
     }
   }
@@ -240,9 +245,8 @@ void TVxStringGrid::UnhideLastLevel() {
   if (hideLevel_ < 2) {
     hiddenRows_->Clear();
   } else {
-    for (int i = hiddenRows_->Count() - 1; i >= 0; --i) {
-      if (hiddenRows_->Item(i)->Level() == level) hiddenRows_->Delete(i);
-    }
+    hiddenRows_->DeleteIf(
+        [level](fw::TCollectionItem* item) { return static_cast<TGridItem*>(item)->Level() == level; });
   }
   // A current cell parked outside while only header rows were shown could not be put back before the rows
   // came: it goes back now.
