@@ -7,21 +7,21 @@
 #include <functional>
 #include <sstream>
 
+#include "framework/controls/combo_box.h"
 #include "framework/controls/edit.h"
 #include "framework/forms/form.h"
 #include "framework/rtl/exceptions.h"
 #include "tests/support/action_shrink.h"
+#include "tests/ui_dropdown_scenarios/dropdown_scenario_controls.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_form.h"
-#include "ui/dropdown/calculator/calculator_dropdown.h"
-#include "ui/dropdown/colour/color_picker_dropdown.h"
-#include "ui/dropdown/simple/memo_dropdown.h"
-#include "ui/dropdown/simple/trackbar_dropdown.h"
+#include "ui/dropdown/date/vx_date_time_picker.h"
 
 namespace ui::dropdown_scenarios {
 namespace {
 
 constexpr const char* kRaised = "A scenario handler raised";
+constexpr const char* kMaskRefusal = "Invalid input value: the text does not match the mask";
 constexpr WORD kKeys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_HOME, VK_END, VK_BACK, VK_DELETE, VK_RETURN,
                           VK_ESCAPE, VK_F4, VK_TAB, VK_PRIOR, VK_NEXT};
 
@@ -29,23 +29,6 @@ int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 99
 
 struct CheckFailed {
   std::string message;
-};
-
-// The drop-down with a plain panel as its picker: the base control's own behaviour.
-class PlainDropDown : public TVxCustomDropDown {
- public:
-  explicit PlainDropDown(fw::TComponent* AOwner) : TVxCustomDropDown(AOwner), panel_(fw::Create<fw::TEdit>(this)) {
-    panel_->SetBounds(0, 0, 150, 24);
-    SetControl(panel_);
-  }
-  void BeforeDropDown() override {
-    TVxCustomDropDown::BeforeDropDown();
-    SetControl(panel_);
-    SetFocusControl(panel_);
-  }
-
- private:
-  fw::TEdit* panel_;
 };
 
 class Run {
@@ -89,9 +72,11 @@ class Run {
   // ---- Set-up ---------------------------------------------------------------------------------------------
   void SetUp() {
     app_.OnException = [this](fw::TObject*, fw::Exception& e) {
+      // The time picker's mask refuses, when the focus leaves, a text it cannot hold that was changed since
+      // it was written (a program's "0" and any key typed after it): the user's message, by design.
       if (e.Message() == kRaised)
         ++seen_;
-      else
+      else if (e.Message() != kMaskRefusal || s_.kind != Kind::TimePicker)
         stray_.push_back(e.Message());
     };
     form_ = fw::Create<fw::TForm>(&app_);
@@ -99,39 +84,17 @@ class Run {
     other_ = fw::Create<fw::TEdit>(form_);
     other_->SetParent(form_);
     other_->SetBounds(20, 120, 150, 24);
-    switch (s_.kind) {
-      case Kind::Plain:
-        control_ = fw::Create<PlainDropDown>(form_);
-        break;
-      case Kind::Calculator:
-        control_ = fw::Create<TVxCalculatorDropdown>(form_);
-        break;
-      case Kind::Colour: {
-        auto* colour = fw::Create<TVxColorPickerDropDown>(form_);
-        colour->AddBasicColors();
-        colour->OnSelect = [this](fw::TObject*) { Called(Handler::Picker); };
-        control_ = colour;
-        break;
-      }
-      case Kind::TrackBar: {
-        auto* track = fw::Create<TVxTrackBarDropDown>(form_);
-        track->SetMin(0);
-        track->SetMax(50);
-        track->OnTrackChange = [this](fw::TObject*) { Called(Handler::Picker); };
-        control_ = track;
-        break;
-      }
-      case Kind::Memo: {
-        auto* memo = fw::Create<TVxMemoDropDown>(form_);
-        memo->OnMemoChange = [this](fw::TObject*) { Called(Handler::Picker); };
-        control_ = memo;
-        break;
-      }
-      case Kind::Count:
-        throw CheckFailed{"no such control"};
+    made_ = MakeScenarioControl(s_.kind, form_, [this](Handler handler) { Called(handler); });
+    if (made_.window == nullptr) throw CheckFailed{"no such control"};
+    control_ = made_.dropDown;
+    window_ = made_.window;
+    window_->SetBounds(20, 20, 200, 21);
+    form_->Show();
+    if (control_ == nullptr) {
+      Program([this] { window_->SetFocus(); });
+      Settle();
+      return;
     }
-    control_->SetParent(form_);
-    control_->SetBounds(20, 20, 200, 21);
     control_->SetEditorEnabled(s_.editorEnabled);
     if (s_.header) {
       control_->DropDownHeader()->SetVisible(true);
@@ -144,7 +107,7 @@ class Run {
       close->SetCaption("OK");
       close->SetModalResult(fw::mrOk);
     }
-    const bool pickerReports = s_.kind == Kind::Colour || s_.kind == Kind::TrackBar || s_.kind == Kind::Memo;
+    const bool pickerReports = s_.kind != Kind::Plain && s_.kind != Kind::Calculator;
     control_->OnChange = [this, pickerReports](fw::TObject*) {
       Called(Handler::Change);
       if (!pickerReports) Called(Handler::Picker);
@@ -155,7 +118,6 @@ class Run {
     control_->OnDropDownHeaderButtonClick = [this](fw::TObject*, int) { Called(Handler::HeaderButton); };
     control_->OnDropDownFooterButtonClick = [this](fw::TObject*, int) { Called(Handler::FooterButton); };
     control_->OnGetHeaderText = [this](fw::TObject*, std::string&) { Called(Handler::HeaderText); };
-    form_->Show();
     Program([this] { control_->SetFocus(); });
     Settle();
   }
@@ -166,6 +128,7 @@ class Run {
     fw::TForm* form = form_;
     form_ = nullptr;
     control_ = nullptr;
+    window_ = nullptr;
     try {
       form->Free();
     } catch (...) {
@@ -209,7 +172,7 @@ class Run {
 
   HWND Focused() const {
     const HWND focus = GetFocus();
-    return focus != nullptr ? focus : control_->Handle();
+    return focus != nullptr ? focus : window_->Handle();
   }
 
   void Post(HWND window, WORD key, bool alt = false) {
@@ -221,6 +184,10 @@ class Run {
   }
 
   void ClickButton() {
+    if (control_ == nullptr) {
+      Post(Focused(), VK_F4);
+      return;
+    }
     TDropDownEditButton* button = control_->Button();
     if (button == nullptr || !button->HandleAllocated()) return;
     RECT r{};
@@ -232,8 +199,35 @@ class Run {
   }
 
   bool PopupShown() const {
+    if (control_ == nullptr) return false;
     TDropDownForm* form = control_->DropDownForm();
     return form != nullptr && form->HandleAllocated() && IsWindowVisible(form->Handle());
+  }
+
+  // The program opens (closes) the pop-up: a drop-down's DropDown (CloseUp), a combo box's list.
+  void ProgramOpens(bool open, bool cancel) {
+    if (control_ != nullptr) {
+      if (open) {
+        control_->DropDown();
+      } else {
+        control_->CloseUp(cancel);
+      }
+    } else if (auto* combo = dynamic_cast<fw::TCustomComboBox*>(window_)) {
+      combo->SetDroppedDown(open);
+    }
+  }
+
+  // The program writes the value: the text, or for the date-time picker a date and time drawn from the action.
+  void ProgramWrites(const Action& a) {
+    if (auto* date = dynamic_cast<TVxDateTimePicker*>(window_)) {
+      date->SetDateTime(45000.0 + a.b / 100.0);
+      return;
+    }
+    if (control_ != nullptr) {
+      control_->SetText(a.text);
+    } else {
+      window_->SetText(a.text);
+    }
   }
 
   void Do(const Action& a) {
@@ -243,7 +237,7 @@ class Run {
           case 0: Post(Focused(), VK_F4); break;
           case 1: Post(Focused(), VK_DOWN, true); break;
           case 2: ClickButton(); break;
-          default: Program([this] { control_->DropDown(); }); break;
+          default: Program([this] { ProgramOpens(true, false); }); break;
         }
         break;
       case Act::Close:
@@ -251,7 +245,7 @@ class Run {
           case 0: Post(Focused(), VK_RETURN); break;
           case 1: Post(Focused(), VK_ESCAPE); break;
           case 2: Post(Focused(), VK_F4); break;
-          case 3: Program([this, &a] { control_->CloseUp(a.b % 2 == 1); }); break;
+          case 3: Program([this, &a] { ProgramOpens(false, a.b % 2 == 1); }); break;
           default: ClickButton(); break;
         }
         break;
@@ -270,8 +264,8 @@ class Run {
         break;
       }
       case Act::BarButton: {
+        if (!PopupShown()) break;
         TDropDownForm* form = control_->DropDownForm();
-        if (form == nullptr || !PopupShown()) break;
         TDropDownBar* bar = Pick(a.a, 2) == 0 ? static_cast<TDropDownBar*>(form->Header()) : form->Footer();
         if (bar == nullptr || !bar->Visible() || bar->ButtonList().Count() == 0) break;
         TVxButton* button = bar->Button(Pick(a.b, bar->ButtonList().Count()));
@@ -288,7 +282,7 @@ class Run {
           case 0: Program([this] { other_->SetFocus(); }); break;
           case 1:
             SetForegroundWindow(form_->Handle());
-            Program([this] { control_->SetFocus(); });
+            Program([this] { window_->SetFocus(); });
             break;
           default:
             if (elsewhere_ == nullptr) {
@@ -302,10 +296,10 @@ class Run {
         }
         break;
       case Act::Recreate:
-        Program([this] { control_->RecreateWnd(); });
+        Program([this] { window_->RecreateWnd(); });
         break;
       case Act::SetText:
-        Program([this, &a] { control_->SetText(a.text); });
+        Program([this, &a] { ProgramWrites(a); });
         break;
       case Act::Wheel: {
         const HWND window = Focused();
@@ -333,10 +327,10 @@ class Run {
     checkedThrown_ = thrown_;
     checkedSeen_ = seen_;
     if (problem.str().empty()) {
-      if (!control_->HandleAllocated() || !IsWindow(control_->Handle())) problem << "the control has no window";
+      if (!window_->HandleAllocated() || !IsWindow(window_->Handle())) problem << "the control has no window";
     }
     if (problem.str().empty()) Paints(problem);
-    if (problem.str().empty() && control_->DroppedDown() != PopupShown()) {
+    if (problem.str().empty() && control_ != nullptr && control_->DroppedDown() != PopupShown()) {
       problem << "the control answers " << (control_->DroppedDown() ? "dropped down" : "closed") << " while its pop-up "
               << (PopupShown() ? "is shown" : "is hidden");
     }
@@ -349,16 +343,16 @@ class Run {
   // The control (and its open pop-up) paints into a bitmap without raising.
   void Paints(std::ostringstream& problem) {
     const int before = static_cast<int>(stray_.size());
-    RedrawWindow(control_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RedrawWindow(window_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (PopupShown())
       RedrawWindow(control_->DropDownForm()->Handle(), nullptr, nullptr,
                    RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
     const HDC screen = GetDC(nullptr);
     const HDC dc = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, control_->Width(), control_->Height());
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, window_->Width(), window_->Height());
     const HGDIOBJ old = SelectObject(dc, bitmap);
     try {
-      control_->PaintTo(dc, 0, 0);
+      window_->PaintTo(dc, 0, 0);
     } catch (const std::exception& e) {
       problem << "painting into a bitmap raised \"" << e.what() << "\"";
     }
@@ -371,36 +365,18 @@ class Run {
   }
 
   void TextAgrees(std::ostringstream& problem) {
+    // The date-time picker's window text is the system's own rendering of its value.
+    if (s_.kind == Kind::DateTime) return;
     char shown[512] = {};
-    GetWindowTextA(control_->Handle(), shown, sizeof shown);
-    if (control_->Text() != shown) {
-      problem << "the window shows \"" << shown << "\" while the control's text is \"" << control_->Text() << "\"";
+    GetWindowTextA(window_->Handle(), shown, sizeof shown);
+    const std::string text = window_->Text();
+    if (text != shown) {
+      problem << "the window shows \"" << shown << "\" while the control's text is \"" << text << "\"";
       return;
     }
-    const std::string text = control_->Text();
     const bool textChanged = text != lastText_;
     lastText_ = text;
-    if (auto* track = dynamic_cast<TVxTrackBarDropDown*>(control_)) {
-      // A whole number in the range, as the text, is the position. Until the track bar exists, keys change the
-      // position without writing the text: then only a text just written must agree.
-      char* end = nullptr;
-      const long number = std::strtol(text.c_str(), &end, 10);
-      if ((textChanged || track->TrackBar() != nullptr) && !text.empty() && end != nullptr && *end == 0 &&
-          number >= track->Min() && number <= track->Max() && number != track->Position())
-        problem << "the text is \"" << text << "\" while the position is " << track->Position();
-      if (track->TrackBar() != nullptr && track->TrackBar()->Position() != track->Position())
-        problem << "the track bar shows " << track->TrackBar()->Position() << " while the position is "
-                << track->Position();
-    }
-    if (auto* colour = dynamic_cast<TVxColorPickerDropDown*>(control_)) {
-      const int index = colour->ItemIndex();
-      if (index < -1 || index >= colour->Colors()->Count()) {
-        problem << "the colour's item index " << index << " is outside its " << colour->Colors()->Count() << " colours";
-      } else if (index >= 0 && colour->Colors()->Items(index)->Color() != colour->SelectedColor()) {
-        problem << "the colour's item " << index << " is " << colour->Colors()->Items(index)->Color()
-                << " while the selected colour is " << colour->SelectedColor();
-      }
-    }
+    CheckControlValue(made_, textChanged, problem);
   }
 
   // The focus is on the drop-down, the other edit, a window of the shown pop-up, or outside the form.
@@ -411,7 +387,7 @@ class Run {
       problem << "the focus is on a window that is gone";
       return;
     }
-    TDropDownForm* popup = control_->DropDownForm();
+    TDropDownForm* popup = control_ != nullptr ? control_->DropDownForm() : nullptr;
     const bool inPopup =
         popup != nullptr && popup->HandleAllocated() && (focus == popup->Handle() || IsChild(popup->Handle(), focus));
     if (inPopup && !PopupShown()) problem << "the focus is in the hidden pop-up";
@@ -425,6 +401,14 @@ class Run {
     if (PopupShown()) control_->CloseUp(true);
     Settle();
     Check(label + "closing");
+    if (control_ == nullptr) {
+      // Still takes the focus and a written text.
+      SetForegroundWindow(form_->Handle());
+      window_->SetFocus();
+      Settle();
+      Check(label + "focus");
+      return;
+    }
     if (!control_->Enabled() || control_->ReadOnly()) return;
     SetForegroundWindow(form_->Handle());
     control_->SetFocus();
@@ -446,7 +430,9 @@ class Run {
   fw::TForm* form_ = nullptr;
   fw::TForm* elsewhere_ = nullptr;
   fw::TEdit* other_ = nullptr;
-  TVxCustomDropDown* control_ = nullptr;
+  ScenarioControl made_;
+  TVxCustomDropDown* control_ = nullptr;  // the control when it is a drop-down
+  fw::TWinControl* window_ = nullptr;
   bool raising_ = true;
   int calls_ = 0;
   int thrown_ = 0;

@@ -8,7 +8,9 @@ namespace {
 
 constexpr const char* kActNames[] = {"open",  "close", "type",     "key",      "pick",
                                      "bar",   "focus", "recreate", "set-text", "wheel"};
-constexpr const char* kKindNames[] = {"plain", "calculator", "colour", "track-bar", "memo"};
+constexpr const char* kKindNames[] = {"plain",  "calculator", "colour",    "track-bar", "memo",
+                                      "time",   "multi-column", "detail", "image",     "grid",
+                                      "date-time", "uni-edit-button", "uni-combo"};
 constexpr const char* kHandlerNames[] = {"change",        "before-drop-down", "drop-down",   "drop-up",
                                          "header-button", "footer-button",    "header-text", "picker"};
 static_assert(std::size(kActNames) == static_cast<size_t>(Act::Count));
@@ -28,7 +30,8 @@ bool FromName(const std::string& name, const char* const (&names)[N], E& value) 
 
 // Texts of the kinds the controls read: numbers, words, signs, and an empty one.
 std::string TypedText(std::mt19937& random) {
-  static const char* const texts[] = {"1", "42", "-7", "3.5", "1e3", "abc", "+", "*", "=", "0", "9999999", "x y", ""};
+  static const char* const texts[] = {"1", "42", "-7", "3.5", "1e3", "abc", "+", "*", "=", "0", "9999999", "x y", "",
+                                      "12:30", "23:59:59", "ap", "Ba"};
   return texts[std::uniform_int_distribution<size_t>(0, std::size(texts) - 1)(random)];
 }
 

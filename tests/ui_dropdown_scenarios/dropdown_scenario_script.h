@@ -12,7 +12,22 @@
 namespace ui::dropdown_scenarios {
 
 // The controls a scenario is made on.
-enum class Kind { Plain, Calculator, Colour, TrackBar, Memo, Count };
+enum class Kind {
+  Plain,
+  Calculator,
+  Colour,
+  TrackBar,
+  Memo,
+  TimePicker,
+  MultiColumn,
+  Detail,
+  Image,
+  Grid,
+  DateTime,       // no pop-up of its own: the date-time picker with its companion time picker
+  UniEditButton,  // ... the Unicode edit with its button
+  UniCombo,       // ... the Unicode combo box
+  Count
+};
 
 // The handlers one of which may raise.
 enum class Handler {
@@ -23,7 +38,8 @@ enum class Handler {
   HeaderButton,
   FooterButton,
   HeaderText,  // the header's caption asked for
-  Picker,      // the picker's own report: the track bar's, the memo's, the colour's (OnChange for the others)
+  Picker,      // the picker's own report: the track bar's, the memo's, the colour's, the time's, the lists' selection,
+               // the date's companion, the edit's button, the combo box's Backspace (OnChange for the others)
   Count
 };
 

@@ -6,6 +6,7 @@
 
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/html_engine.h"
 
@@ -152,10 +153,7 @@ void TDropDownBar::Dispatch(fw::TMessage& Message) {
 void TDropDownBar::Paint() {
   fw::TCanvas* canvas = Canvas();
   const fw::TRect r = ClientRect();
-  if (OnDrawBackGround) {
-    OnDrawBackGround(this, canvas, r);
-    return;
-  }
+  if (dropdown::FireEvent(dropdown::Completed(), OnDrawBackGround, this, canvas, r)) return;
   TBarAppearance& a = *barAppearance_;
   if (a.ColorTo() != fw::clNone) {
     dropdown::DrawStepGradient(canvas, a.Color(), a.ColorTo(), a.GradientDirection() == dropdown::gdHorizontal, r, 80);
@@ -177,7 +175,7 @@ void TDropDownBar::Paint() {
     content.Left = x + images_->Width() + 4;
   }
   std::string text = a.Caption();
-  if (OnGetText) OnGetText(this, text);
+  dropdown::FireEvent(dropdown::Completed(), OnGetText, this, text);
   if (!text.empty()) {
     if (buttonList_.Count() > 0) content.Right = Button(buttonList_.Count() - 1)->Left() - 2;
     canvas->SetFont(a.Font());

@@ -1,4 +1,5 @@
 #include "ui/dropdown/base/dropdown_bar_appearance.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -7,7 +8,7 @@ TBarAppearance::TBarAppearance(fw::TComponent* Owner) : owner_(Owner) {}
 void TBarAppearance::SetVisible(bool Value) {
   if (visible_ == Value) return;
   visible_ = Value;
-  if (OnChange) OnChange(this);
+  dropdown::FireEvent(dropdown::Completed(), OnChange, this);
 }
 
 void TBarAppearance::CopyBar(TBarAppearance& source) {
@@ -26,7 +27,7 @@ void TBarAppearance::CopyBar(TBarAppearance& source) {
 
 void TBarAppearance::WatchButtons(TBarButtons& Buttons) {
   Buttons.OnChange = [this](fw::TObject*) {
-    if (OnButtonsChange) OnButtonsChange(this);
+    dropdown::FireEvent(dropdown::Completed(), OnButtonsChange, this);
   };
 }
 

@@ -10,6 +10,7 @@
 #include "framework/classes/collection.h"
 #include "framework/classes/events.h"
 #include "framework/forms/form_types.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -75,7 +76,7 @@ class TBarButtons : public fw::TCollection {
  private:
   friend class TBarButton;
   void ButtonChanged() {
-    if (OnChange) OnChange(this);
+    dropdown::FireEvent(dropdown::Completed(), OnChange, this);
   }
 };
 

@@ -7,6 +7,7 @@
 
 #include "framework/graphics/gdi_handles.h"
 #include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/foundation/theme_library.h"
 
@@ -202,7 +203,7 @@ TDropDownEditButton::TDropDownEditButton(fw::TComponent* AOwner) : fw::TWinContr
 }
 
 void TDropDownEditButton::ArrowPressed(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState, int, int) {
-  if (Button == fw::mbLeft && Sender == button_ && OnClick) OnClick(this);
+  if (Button == fw::mbLeft && Sender == button_) dropdown::FireEvent(dropdown::Completed(), OnClick, this);
 }
 
 void TDropDownEditButton::SetFocusControl(fw::TWinControl* Value) {

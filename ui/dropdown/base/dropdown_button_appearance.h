@@ -9,6 +9,7 @@
 #include "framework/graphics/colors.h"
 #include "framework/graphics/font.h"
 #include "ui/dropdown/base/dropdown_appearance_types.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -66,7 +67,7 @@ class TVxButtonAppearance : public fw::TPersistent {
   void Change(T& field, T value) {
     if (field == value) return;
     field = value;
-    if (OnChange) OnChange(this);
+    dropdown::FireEvent(dropdown::Completed(), OnChange, this);
   }
 
   fw::TColor borderColor_ = fw::clNone;

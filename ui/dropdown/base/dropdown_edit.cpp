@@ -9,6 +9,7 @@
 #include "framework/classes/component.h"
 #include "framework/classes/writer.h"
 #include "framework/graphics/gdi_handles.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/foundation/version_info.h"
 
 namespace ui {
@@ -150,17 +151,18 @@ void TVxCustomDropDown::SetControl(fw::TWinControl* Control) {
 // ---- small operations ----
 
 void TVxCustomDropDown::DoLabelClick() {
-  if (OnLabelClick) OnLabelClick(this);
+  dropdown::FireEvent(dropdown::Completed(), OnLabelClick, this);
 }
 
 void TVxCustomDropDown::DoLabelDblClick() {
-  if (OnLabelDblClick) OnLabelDblClick(this);
+  dropdown::FireEvent(dropdown::Completed(), OnLabelDblClick, this);
 }
 
 std::uint32_t TVxCustomDropDown::GetVersionNumber() const { return MakeVersionNr(1, 2, 1, 1); }
 
 void TVxCustomDropDown::BeforeDropDown() {
-  if (OnBeforeDropDown) OnBeforeDropDown(this);
+  // The first step of an opening: a raising handler stops it before anything changed.
+  dropdown::FireEvent(dropdown::StateBefore(), OnBeforeDropDown, this);
 }
 
 int TVxCustomDropDown::CharFromPos(fw::TPoint P) {

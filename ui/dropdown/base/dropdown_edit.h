@@ -315,11 +315,15 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   void SetTextSilently(const std::string& Value);
   // Runs one action of the user (a paste, a calculator key, the clean-up when the focus leaves) that may
   // write the text several times, and fires OnChange once for it: at the end, when the text then differs
-  // from the text at the start. The change handling of descendants still runs for each write. An exception
-  // leaving the action fires nothing.
+  // from the text at the start. The change handling of descendants (TextChanged) still runs for each write.
+  // An exception leaving the action fires nothing.
   void AsOneChange(const std::function<void()>& Action);
-  // Fires OnChange, or keeps it for the end of the action AsOneChange runs.
+  // Fires OnChange, or keeps it for the end of the action AsOneChange runs; then TextChanged, also when the
+  // handler raises.
   void Change() override;
+  // What a descendant derives from a changed text (its value, the list's item, the completion), run after
+  // OnChange and also when that handler raises, so the control never shows a text its value does not follow.
+  virtual void TextChanged() {}
 
  private:
   bool Designing() const { return ComponentState().Contains(fw::csDesigning); }

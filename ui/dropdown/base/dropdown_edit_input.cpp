@@ -9,6 +9,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/services/keystate.h"
 #include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -182,14 +183,8 @@ void TVxCustomDropDown::Dispatch(fw::TMessage& Message) {
     case fw::CM_EXIT: {
       fw::TCustomMaskEdit::Dispatch(Message);
       // The window may still hold the focus while it is told that it loses it.
-      const bool leaving = std::exchange(focusLeaving_, true);
-      try {
-        DrawBorders();
-      } catch (...) {
-        focusLeaving_ = leaving;
-        throw;
-      }
-      focusLeaving_ = leaving;
+      const FlagScope leaving(focusLeaving_);
+      DrawBorders();
       return;
     }
     case fw::CM_MOUSEENTER:

@@ -9,6 +9,7 @@
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -85,7 +86,8 @@ void TVxCustomDropDown::ShowDropDown() {
   form.SetBounds(at.X, top, form.Width(), form.Height());
 
   bool acceptDrop = true;
-  if (OnDropDown) OnDropDown(this, acceptDrop);
+  // A raising handler stops the opening as a refusal does: the pop-up stays hidden.
+  dropdown::FireEvent(dropdown::StateBefore(), OnDropDown, this, acceptDrop);
   if (!acceptDrop) return;
 
   // Only a pop-up that crosses the work area's right edge is moved; no other edge is corrected.
@@ -170,7 +172,7 @@ void TVxCustomDropDown::HideDropDown(bool Cancel) {
     const std::string old = oldText_;
     SetText(old);
   }
-  if (OnDropUp) OnDropUp(this, Cancel);
+  dropdown::FireEvent(dropdown::Completed(), OnDropUp, this, Cancel);
 }
 
 void TVxCustomDropDown::AfterDropUp() {

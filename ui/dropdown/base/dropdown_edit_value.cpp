@@ -8,11 +8,13 @@
 #include <string>
 #include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/rtl/floattext.h"
 #include "framework/rtl/format.h"
 #include "framework/rtl/formatsettings.h"
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/dropdown/base/dropdown_number_text.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace ui {
@@ -50,9 +52,12 @@ void TVxCustomDropDown::SetText(const std::string& Value) {
   if (precision_ > 0 && !value.empty() && value != "Error") {
     value = fw::Format(FixedFormat(precision_, editType_ == etGrouped), ParseFloat(value));
   }
+  // The written text is the value also when a change handler raises: the old text and the flag follow it.
+  const fw::PairedScope written([this, value] {
+    oldText_ = value;
+    SetModifiedFlag(false);
+  });
   fw::TCustomMaskEdit::SetText(value);
-  oldText_ = value;
-  SetModifiedFlag(false);
 }
 
 void TVxCustomDropDown::SetTextDirect(const std::string& Value) { fw::TCustomMaskEdit::SetText(Value); }
@@ -198,22 +203,24 @@ bool TVxCustomDropDown::ChangeSuppressed(fw::TMessage& Message) {
 void TVxCustomDropDown::Change() {
   if (oneChangeDepth_ > 0) {
     changeHeld_ = true;
+    TextChanged();
     return;
   }
-  fw::TCustomMaskEdit::Change();
+  dropdown::FireEvent(dropdown::Finished([this] { TextChanged(); }), OnChange, this);
 }
 
 void TVxCustomDropDown::AsOneChange(const std::function<void()>& Action) {
   const std::string before = Text();
-  ++oneChangeDepth_;
-  try {
+  // A change kept by an action that raised is no part of this one.
+  if (oneChangeDepth_ == 0) changeHeld_ = false;
+  {
+    ++oneChangeDepth_;
+    const fw::PairedScope depth([this] { --oneChangeDepth_; });
     Action();
-  } catch (...) {
-    if (--oneChangeDepth_ == 0) changeHeld_ = false;
-    throw;
   }
-  if (--oneChangeDepth_ > 0) return;
-  if (std::exchange(changeHeld_, false) && Text() != before) fw::TCustomMaskEdit::Change();
+  if (oneChangeDepth_ > 0) return;
+  // The text the action wrote is complete: a raising handler has nothing left to put right.
+  if (std::exchange(changeHeld_, false) && Text() != before) dropdown::FireEvent(dropdown::Completed(), OnChange, this);
 }
 
 }  // namespace ui

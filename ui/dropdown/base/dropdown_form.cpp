@@ -6,6 +6,7 @@
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -148,7 +149,7 @@ void TDropDownForm::Dispatch(fw::TMessage& Message) {
     case WM_GETDLGCODE: Message.Result = kWantedKeys; return;
     case WM_SIZING:
       DefaultHandler(Message);
-      if (OnSizing) OnSizing(this);
+      dropdown::FireEvent(dropdown::Completed(), OnSizing, this);
       return;
     case WM_GETMINMAXINFO: {
       DefaultHandler(Message);

@@ -8,6 +8,7 @@
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -57,7 +58,7 @@ void TVxHeader::DrawBorder(fw::TCanvas* ACanvas, const fw::TRect& R) {
 void TVxHeader::ConfigureButton(TVxButton*, TBarButton*) {}
 
 void TVxHeader::ReportClick(int Index) {
-  if (dropDown_->OnDropDownHeaderButtonClick) dropDown_->OnDropDownHeaderButtonClick(dropDown_, Index);
+  dropdown::FireEvent(dropdown::Completed(), dropDown_->OnDropDownHeaderButtonClick, dropDown_, Index);
 }
 
 // ---- footer ----
@@ -124,7 +125,7 @@ void TVxFooter::ConfigureButton(TVxButton* Button, TBarButton* Item) {
 }
 
 void TVxFooter::ReportClick(int Index) {
-  if (dropDown_->OnDropDownFooterButtonClick) dropDown_->OnDropDownFooterButtonClick(dropDown_, Index);
+  dropdown::FireEvent(dropdown::Completed(), dropDown_->OnDropDownFooterButtonClick, dropDown_, Index);
 }
 
 // ---- resizing by the grip ----

@@ -12,6 +12,7 @@
 #include "framework/services/cursorpos.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -197,14 +198,8 @@ void TVxButton::UnHotTimerTick() {
 void TVxButton::KeyboardClick() {
   state_ = TState::Down;
   Invalidate();
-  const bool previous = std::exchange(internalClick_, true);
-  try {
-    Click();
-  } catch (...) {
-    internalClick_ = previous;
-    throw;
-  }
-  internalClick_ = previous;
+  const FlagScope internal(internalClick_);
+  Click();
 }
 
 void TVxButton::Click() {

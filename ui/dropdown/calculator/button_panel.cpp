@@ -10,8 +10,9 @@
 #include "framework/controls/draw_text.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/bitmap.h"
-#include "ui/dropdown/calculator/button_panel_glow_key.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
+#include "ui/dropdown/calculator/button_panel_glow_key.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 namespace {
@@ -208,7 +209,7 @@ void TCustomButtonPanel::InvalidateKey(int Index) {
 }
 
 void TCustomButtonPanel::KeyClick(int Index) {
-  if (OnKeyClick) OnKeyClick(this, Index);
+  dropdown::FireEvent(dropdown::Completed(), OnKeyClick, this, Index);
 }
 
 void TCustomButtonPanel::Loaded() {

@@ -1,4 +1,5 @@
 #include "ui/dropdown/calculator/button_panel_items.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -39,7 +40,7 @@ TCalcButtonAppearance::~TCalcButtonAppearance() = default;
 void TCalcButtonAppearance::Store(fw::TColor& Field, fw::TColor Value) {
   if (Field == Value) return;
   Field = Value;
-  if (OnChange) OnChange(this);
+  dropdown::FireEvent(dropdown::Completed(), OnChange, this);
 }
 
 void TCalcButtonAppearance::Assign(fw::TPersistent* Source) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "framework/forms/application.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -136,7 +137,7 @@ void TVxColorCubePanel::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift
   selectedCell_ = cell;
   selectedColor_ = Cell(cell).Color;
   DrawCellOnWindow(cell);
-  if (OnSelect) OnSelect(this);
+  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 void TVxColorCubePanel::MouseMove(fw::TShiftState Shift, int X, int Y) {
@@ -170,7 +171,7 @@ void TVxColorCubePanel::MouseMove(fw::TShiftState Shift, int X, int Y) {
 
 void TVxColorCubePanel::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
   TVxCustomColorSelectorPanel::MouseUp(Button, Shift, X, Y);
-  if (OnPanelMouseUp) OnPanelMouseUp(this);
+  dropdown::FireEvent(dropdown::Completed(), OnPanelMouseUp, this);
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "framework/forms/screen.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -31,7 +32,7 @@ void TVxColorSpectrumPanel::AfterConstruction() {
   image_->OnMouseMove = [this](fw::TObject*, fw::TShiftState, int X, int Y) { ImageMouseMove(X, Y); };
   image_->OnMouseDown = [this](fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) { ImageMouseDown(); };
   image_->OnMouseUp = [this](fw::TObject*, fw::TMouseButton, fw::TShiftState, int, int) {
-    if (OnPanelMouseUp) OnPanelMouseUp(this);
+    dropdown::FireEvent(dropdown::Completed(), OnPanelMouseUp, this);
   };
 }
 
@@ -101,12 +102,12 @@ void TVxColorSpectrumPanel::ImageMouseMove(int X, int Y) {
 void TVxColorSpectrumPanel::ImageMouseDown() {
   selectedColor_ = hotColor_;
   DrawSwatchOnWindow(selectedSwatch_, selectedColor_);
-  if (OnSelect) OnSelect(this);
+  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 void TVxColorSpectrumPanel::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
   TVxCustomColorSelectorPanel::MouseUp(Button, Shift, X, Y);
-  if (OnPanelMouseUp) OnPanelMouseUp(this);
+  dropdown::FireEvent(dropdown::Completed(), OnPanelMouseUp, this);
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 
 #include "framework/controls/control_types.h"
 #include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -64,7 +65,7 @@ void TVxColorPickerDropDown::SetItemIndex(int Value) {
   itemIndex_ = Value;
   if (Value >= 0) selectedColor_ = colors_->Items(Value)->Color();
   Invalidate();
-  if (OnSelect) OnSelect(this);
+  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 void TVxColorPickerDropDown::SetSelectedColor(fw::TColor Value) {
@@ -221,7 +222,7 @@ void TVxColorPickerDropDown::PrepareStyle() {
         FillList();
         if (OnDrawColor) {
           selector_->OnDrawItem = [this](fw::TObject*, fw::TCanvas* Canvas, fw::TRect R, int Index) {
-            OnDrawColor(this, Canvas, R, Index);
+            dropdown::FireEvent(dropdown::Completed(), OnDrawColor, this, Canvas, R, Index);
           };
         } else {
           selector_->OnDrawItem = nullptr;
@@ -369,10 +370,7 @@ void TVxColorPickerDropDown::DrawSelectedColor() {
   if (colors_ == nullptr) return;
   DrawOnWindowDC([&](fw::TCanvas* canvas) {
     const fw::TRect r{1, 1, Width() - DropDownButtonWidth() - 2, Height() - 2};
-    if (OnDrawSelectedColor) {
-      OnDrawSelectedColor(this, canvas, r);
-      return;
-    }
+    if (dropdown::FireEvent(dropdown::Completed(), OnDrawSelectedColor, this, canvas, r)) return;
     if (selectedColor_ == fw::clNone) return;
     const int top = r.Top + (Height() - colorBoxHeight_) / 2;
     const fw::TRect swatch{r.Left + 4, top, r.Left + 4 + colorBoxWidth_, top + colorBoxHeight_};

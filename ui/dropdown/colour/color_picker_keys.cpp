@@ -5,6 +5,7 @@
 
 #include "framework/services/keystate.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -71,7 +72,7 @@ void TVxColorPickerDropDown::WndProc(fw::TMessage& Message) {
     ListKey(key, enterHandled);
   } else if (style_ == csDiscrete && discrete_ != nullptr) {
     InternalCall([&] { discrete_->HandleNavigationKey(key, EditorEnabled(), DroppedDown()); });
-    if (key == VK_RETURN && !enterHandled && OnSelect) OnSelect(this);
+    if (key == VK_RETURN && !enterHandled) dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
   }
 }
 
@@ -80,7 +81,7 @@ void TVxColorPickerDropDown::ListKey(WORD Key, bool EnterHandled) {
   const int count = colors_->Count();
   switch (Key) {
     case VK_RETURN:
-      if (!EnterHandled && OnSelect) OnSelect(this);
+      if (!EnterHandled) dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
       return;
     case VK_LEFT:
     case VK_RIGHT:

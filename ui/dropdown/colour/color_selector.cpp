@@ -7,6 +7,7 @@
 #include <array>
 
 #include "framework/controls/messages.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/items/box_flow.h"
 
 namespace ui {
@@ -103,7 +104,7 @@ void TCustomColorSelector::SelectColorBox(int Index) {
   if (Index < 0) return;
   selectedColor_ = items_->Items(Index)->Color();
   DrawColorBoxOnWindow(Index);
-  if (OnSelect) OnSelect(this);
+  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 void TCustomColorSelector::SetHotColorBox(int Index) {

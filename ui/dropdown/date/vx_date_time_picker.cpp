@@ -7,6 +7,7 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/rtl/arith.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/foundation/style_detection.h"
 
 namespace ui {
@@ -134,7 +135,7 @@ void TVxDateTimePicker::CreateCompanion() {
 
 void TVxDateTimePicker::CompanionChange() {
   NotifyChange();
-  if (OnCompanionChange) OnCompanionChange(this);
+  dropdown::FireEvent(dropdown::Completed(), OnCompanionChange, this);
 }
 
 void TVxDateTimePicker::UpdateCompanion() {
@@ -194,11 +195,11 @@ void TVxDateTimePicker::WriteToWindow() {
 // ---- events and keys ----
 
 void TVxDateTimePicker::NotifyChange() {
-  if (OnChange) OnChange(this);
+  dropdown::FireEvent(dropdown::Completed(), OnChange, this);
 }
 
 void TVxDateTimePicker::NotifyClick() {
-  if (OnClick) OnClick(this);
+  dropdown::FireEvent(dropdown::Completed(), OnClick, this);
 }
 
 void TVxDateTimePicker::CompanionKeyPress(char& /*Key*/) {}

@@ -12,6 +12,7 @@
 
 #include "framework/controls/label.h"
 #include "ui/controls/attached_label.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/date/custom_date_time_picker.h"
 #include "ui/dropdown/date/date_auto_tab.h"
 #include "ui/foundation/version_info.h"
@@ -100,8 +101,7 @@ class TVxDateTimePicker : public TCustomDateTimePicker, public TVersionedCompone
   bool ignoreNextCompanionCheck_ = false;
   bool firstPaintPending_ = true;
   TAttachedLabel label_{this, [this](bool Double) {
-    const fw::TNotifyEvent& event = Double ? OnLabelDblClick : OnLabelClick;
-    if (event) event(this);
+    dropdown::FireEvent(dropdown::Completed(), Double ? OnLabelDblClick : OnLabelClick, this);
   }};
   TCustomDateTimePicker* companion_ = nullptr;
 };

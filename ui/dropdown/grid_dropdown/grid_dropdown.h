@@ -291,6 +291,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
   void Change() override;
+  // The completion of the typed text.
+  void TextChanged() override;
 
  private:
   // The number of entries the row steps count: the items, or the grid's data rows.

@@ -6,8 +6,9 @@
 
 #include <cstdint>
 
-#include "ui/foundation/flag_scope.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -56,7 +57,7 @@ void TVxColGrid::Notification(fw::TComponent* AComponent, fw::TOperation Operati
 }
 
 void TVxColGrid::DoSelect() {
-  if (OnSelect) OnSelect(this);
+  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 // ---- the rows and their items ----

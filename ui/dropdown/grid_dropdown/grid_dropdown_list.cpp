@@ -4,8 +4,9 @@
 #include <windows.h>
 
 #include "ui/dropdown/base/dropdown_form.h"
-#include "ui/foundation/flag_scope.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -181,7 +182,7 @@ void TCustomVxGridDropDown::RowSelected(int Row) {
 void TCustomVxGridDropDown::RowPicked() {
   if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(useItems_ ? ItemOfRow(grid_->Row()) : grid_->Row() - 1);
   HideDropDown(false);
-  if (OnSelect) OnSelect(this);
+  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 void TCustomVxGridDropDown::HideDropDown(bool Cancel) {

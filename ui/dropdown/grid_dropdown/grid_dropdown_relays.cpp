@@ -5,18 +5,13 @@
 #include <utility>
 
 #include "ui/dropdown/base/dropdown_form.h"
-#include "ui/foundation/flag_scope.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
 namespace {
-
-// Calls the event when it is assigned.
-template <typename Event, typename... Args>
-void Fire(const Event& Handler, Args&&... Arguments) {
-  if (Handler) Handler(std::forward<Args>(Arguments)...);
-}
 
 // A handler that opens a window of its own must not close the list: the pop-up stays open while it runs,
 // and closes normally again afterwards, also when the handler raises.
@@ -113,122 +108,122 @@ void TCustomVxGridDropDown::DoGridAnchorClick(fw::TObject* Sender, int ARow, int
                                               bool& AutoHandle) {
   if (!OnGridAnchorClick) return;
   const fw::PairedScope keptOpen = KeepOpenWhileHandled(this);
-  OnGridAnchorClick(Sender, ARow, ACol, Anchor, AutoHandle);
+  dropdown::FireEvent(dropdown::Completed(), OnGridAnchorClick, Sender, ARow, ACol, Anchor, AutoHandle);
 }
 
 void TCustomVxGridDropDown::DoGridAnchorEnter(fw::TObject* Sender, int ARow, int ACol, const std::string& Anchor) {
-  Fire(OnGridAnchorEnter, Sender, ARow, ACol, Anchor);
+  dropdown::FireEvent(dropdown::Completed(), OnGridAnchorEnter, Sender, ARow, ACol, Anchor);
 }
 
 void TCustomVxGridDropDown::DoGridAnchorExit(fw::TObject* Sender, int ARow, int ACol, const std::string& Anchor) {
-  Fire(OnGridAnchorExit, Sender, ARow, ACol, Anchor);
+  dropdown::FireEvent(dropdown::Completed(), OnGridAnchorExit, Sender, ARow, ACol, Anchor);
 }
 
 void TCustomVxGridDropDown::DoGridAnchorHint(fw::TObject* Sender, int ARow, int ACol, std::string& Anchor) {
-  Fire(OnGridAnchorHint, Sender, ARow, ACol, Anchor);
+  dropdown::FireEvent(dropdown::Completed(), OnGridAnchorHint, Sender, ARow, ACol, Anchor);
 }
 
 void TCustomVxGridDropDown::DoGridButtonClick(fw::TObject* Sender, int ACol, int ARow) {
   if (!OnGridButtonClick) return;
   const fw::PairedScope keptOpen = KeepOpenWhileHandled(this);
-  OnGridButtonClick(Sender, ACol, ARow);
+  dropdown::FireEvent(dropdown::Completed(), OnGridButtonClick, Sender, ACol, ARow);
 }
 
 void TCustomVxGridDropDown::DoGridCanSort(fw::TObject* Sender, int ACol, bool& DoSort) {
-  Fire(OnGridCanSort, Sender, ACol, DoSort);
+  dropdown::FireEvent(dropdown::Completed(), OnGridCanSort, Sender, ACol, DoSort);
 }
 
-void TCustomVxGridDropDown::DoGridClickSort(fw::TObject* Sender, int ACol) { Fire(OnGridClickSort, Sender, ACol); }
+void TCustomVxGridDropDown::DoGridClickSort(fw::TObject* Sender, int ACol) { dropdown::FireEvent(dropdown::Completed(), OnGridClickSort, Sender, ACol); }
 
 void TCustomVxGridDropDown::DoGridCustomCompare(fw::TObject* Sender, const std::string& str1, const std::string& str2,
                                                 int& Res) {
-  Fire(OnGridCustomCompare, Sender, str1, str2, Res);
+  dropdown::FireEvent(dropdown::Completed(), OnGridCustomCompare, Sender, str1, str2, Res);
 }
 
 void TCustomVxGridDropDown::DoGridRawCompare(fw::TObject* Sender, int ACol, int Row1, int Row2, int& Res) {
-  Fire(OnGridRawCompare, Sender, ACol, Row1, Row2, Res);
+  dropdown::FireEvent(dropdown::Completed(), OnGridRawCompare, Sender, ACol, Row1, Row2, Res);
 }
 
 void TCustomVxGridDropDown::DoGridColumnSize(fw::TObject* Sender, int ACol, bool& Allow) {
-  Fire(OnGridColumnSize, Sender, ACol, Allow);
+  dropdown::FireEvent(dropdown::Completed(), OnGridColumnSize, Sender, ACol, Allow);
 }
 
 void TCustomVxGridDropDown::DoGridColumnSizing(fw::TObject* Sender, int ACol, int ColumnSize) {
-  Fire(OnGridColumnSizing, Sender, ACol, ColumnSize);
+  dropdown::FireEvent(dropdown::Completed(), OnGridColumnSizing, Sender, ACol, ColumnSize);
 }
 
 void TCustomVxGridDropDown::DoGridEndColumnSize(fw::TObject* Sender, int ACol) {
-  Fire(OnGridEndColumnSize, Sender, ACol);
+  dropdown::FireEvent(dropdown::Completed(), OnGridEndColumnSize, Sender, ACol);
 }
 
 void TCustomVxGridDropDown::DoGridRowSize(fw::TObject* Sender, int ARow, bool& Allow) {
-  Fire(OnGridRowSize, Sender, ARow, Allow);
+  dropdown::FireEvent(dropdown::Completed(), OnGridRowSize, Sender, ARow, Allow);
 }
 
 void TCustomVxGridDropDown::DoGridRowSizing(fw::TObject* Sender, int ARow, int RowSize) {
-  Fire(OnGridRowSizing, Sender, ARow, RowSize);
+  dropdown::FireEvent(dropdown::Completed(), OnGridRowSizing, Sender, ARow, RowSize);
 }
 
-void TCustomVxGridDropDown::DoGridEndRowSize(fw::TObject* Sender, int ARow) { Fire(OnGridEndRowSize, Sender, ARow); }
+void TCustomVxGridDropDown::DoGridEndRowSize(fw::TObject* Sender, int ARow) { dropdown::FireEvent(dropdown::Completed(), OnGridEndRowSize, Sender, ARow); }
 
 void TCustomVxGridDropDown::DoGridRowMove(fw::TObject* Sender, int ARow, bool& Allow) {
-  Fire(OnGridRowMove, Sender, ARow, Allow);
+  dropdown::FireEvent(dropdown::Completed(), OnGridRowMove, Sender, ARow, Allow);
 }
 
 void TCustomVxGridDropDown::DoGridRowMoving(fw::TObject* Sender, int ARow, bool& Allow) {
-  Fire(OnGridRowMoving, Sender, ARow, Allow);
+  dropdown::FireEvent(dropdown::Completed(), OnGridRowMoving, Sender, ARow, Allow);
 }
 
 void TCustomVxGridDropDown::DoGridRowMoved(fw::TObject* Sender, int FromIndex, int ToIndex) {
-  Fire(OnGridRowMoved, Sender, FromIndex, ToIndex);
+  dropdown::FireEvent(dropdown::Completed(), OnGridRowMoved, Sender, FromIndex, ToIndex);
 }
 
 void TCustomVxGridDropDown::DoGridColumnMove(fw::TObject* Sender, int ACol, bool& Allow) {
-  Fire(OnGridColumnMove, Sender, ACol, Allow);
+  dropdown::FireEvent(dropdown::Completed(), OnGridColumnMove, Sender, ACol, Allow);
 }
 
 void TCustomVxGridDropDown::DoGridColumnMoving(fw::TObject* Sender, int ACol, bool& Allow) {
-  Fire(OnGridColumnMoving, Sender, ACol, Allow);
+  dropdown::FireEvent(dropdown::Completed(), OnGridColumnMoving, Sender, ACol, Allow);
 }
 
 void TCustomVxGridDropDown::DoGridColumnMoved(fw::TObject* Sender, int FromIndex, int ToIndex) {
-  Fire(OnGridColumnMoved, Sender, FromIndex, ToIndex);
+  dropdown::FireEvent(dropdown::Completed(), OnGridColumnMoved, Sender, FromIndex, ToIndex);
 }
 
 void TCustomVxGridDropDown::DoGridCustomCellDraw(fw::TObject* Sender, fw::TCanvas* Canvas, int ACol, int ARow,
                                                  fw::TGridDrawState AState, const fw::TRect& ARect, bool Printing) {
-  Fire(OnGridCustomCellDraw, Sender, Canvas, ACol, ARow, AState, ARect, Printing);
+  dropdown::FireEvent(dropdown::Completed(), OnGridCustomCellDraw, Sender, Canvas, ACol, ARow, AState, ARect, Printing);
 }
 
 void TCustomVxGridDropDown::DoGridCustomCellBkgDraw(fw::TObject* Sender, fw::TCanvas* Canvas, int ACol, int ARow,
                                                     fw::TGridDrawState AState, const fw::TRect& ARect,
                                                     bool Printing) {
-  Fire(OnGridCustomCellBkgDraw, Sender, Canvas, ACol, ARow, AState, ARect, Printing);
+  dropdown::FireEvent(dropdown::Completed(), OnGridCustomCellBkgDraw, Sender, Canvas, ACol, ARow, AState, ARect, Printing);
 }
 
 void TCustomVxGridDropDown::DoGridCellBalloon(fw::TObject* Sender, int ACol, int ARow, std::string& ATitle,
                                               std::string& AText, int& AIcon) {
-  Fire(OnGridCellBalloon, Sender, ACol, ARow, ATitle, AText, AIcon);
+  dropdown::FireEvent(dropdown::Completed(), OnGridCellBalloon, Sender, ACol, ARow, ATitle, AText, AIcon);
 }
 
 void TCustomVxGridDropDown::DoGridGetAlignment(fw::TObject* Sender, int ARow, int ACol, fw::TAlignment& HAlign,
                                                TVAlignment& VAlign) {
   if (!OnGridGetAlignment) return;
   if (ACol >= 0 && ACol < Columns()->Count()) HAlign = Columns()->Items(ACol)->Alignment();
-  OnGridGetAlignment(Sender, ARow, ACol, HAlign, VAlign);
+  dropdown::FireEvent(dropdown::Completed(), OnGridGetAlignment, Sender, ARow, ACol, HAlign, VAlign);
 }
 
 void TCustomVxGridDropDown::DoGridGetCellColor(fw::TObject* Sender, int ARow, int ACol, fw::TGridDrawState AState,
                                                fw::TBrush* ABrush, fw::TFont* AFont) {
   if (!OnGridGetCellColor) return;
   if (ACol >= 0 && ACol < Columns()->Count() && ABrush != nullptr) ABrush->SetColor(Columns()->Items(ACol)->Color());
-  OnGridGetCellColor(Sender, ARow, ACol, AState, ABrush, AFont);
+  dropdown::FireEvent(dropdown::Completed(), OnGridGetCellColor, Sender, ARow, ACol, AState, ABrush, AFont);
 }
 
 void TCustomVxGridDropDown::DoGridGetCellGradient(fw::TObject* Sender, int ARow, int ACol, fw::TColor& Color,
                                                   fw::TColor& ColorTo, fw::TColor& ColorMirror,
                                                   fw::TColor& ColorMirrorTo, TCellGradientDirection& GD) {
-  Fire(OnGridGetCellGradient, Sender, ARow, ACol, Color, ColorTo, ColorMirror, ColorMirrorTo, GD);
+  dropdown::FireEvent(dropdown::Completed(), OnGridGetCellGradient, Sender, ARow, ACol, Color, ColorTo, ColorMirror, ColorMirrorTo, GD);
 }
 
 void TCustomVxGridDropDown::DoGridGetFloatFormat(fw::TObject* Sender, int ACol, int ARow, bool& IsFloat,
@@ -236,43 +231,43 @@ void TCustomVxGridDropDown::DoGridGetFloatFormat(fw::TObject* Sender, int ACol, 
   // The list shows its numbers as they are stored unless the drop-down's own handler names a format.
   FloatFormat.clear();
   if (!OnGridGetFloatFormat) return;
-  OnGridGetFloatFormat(Sender, ACol, ARow, IsFloat, FloatFormat);
+  dropdown::FireEvent(dropdown::Completed(), OnGridGetFloatFormat, Sender, ACol, ARow, IsFloat, FloatFormat);
 }
 
 void TCustomVxGridDropDown::DoGridGetEditorType(fw::TObject* Sender, int ACol, int ARow, TEditorType& AEditor) {
-  Fire(OnGridGetEditorType, Sender, ACol, ARow, AEditor);
+  dropdown::FireEvent(dropdown::Completed(), OnGridGetEditorType, Sender, ACol, ARow, AEditor);
 }
 
 void TCustomVxGridDropDown::DoGridGetEditorProp(fw::TObject* Sender, int ACol, int ARow) {
   // The grid names the column first; the event takes the row first.
-  Fire(OnGridGetEditorProp, Sender, ACol, ARow);
+  dropdown::FireEvent(dropdown::Completed(), OnGridGetEditorProp, Sender, ACol, ARow);
 }
 
 void TCustomVxGridDropDown::DoGridCanEditCell(fw::TObject* Sender, int ARow, int ACol, bool& CanEdit) {
-  Fire(OnGridCanEditCell, Sender, ARow, ACol, CanEdit);
+  dropdown::FireEvent(dropdown::Completed(), OnGridCanEditCell, Sender, ARow, ACol, CanEdit);
 }
 
 void TCustomVxGridDropDown::DoGridEllipsClick(fw::TObject* Sender, int ACol, int ARow, std::string& S) {
   if (!OnGridEllipsClick) return;
   const fw::PairedScope keptOpen = KeepOpenWhileHandled(this);
-  OnGridEllipsClick(Sender, ACol, ARow, S);
+  dropdown::FireEvent(dropdown::Completed(), OnGridEllipsClick, Sender, ACol, ARow, S);
 }
 
 void TCustomVxGridDropDown::DoGridGetDiplText(fw::TObject* Sender, int ACol, int ARow, std::string& Value) {
-  Fire(OnGridGetDiplText, Sender, ACol, ARow, Value);
+  dropdown::FireEvent(dropdown::Completed(), OnGridGetDiplText, Sender, ACol, ARow, Value);
 }
 
 void TCustomVxGridDropDown::DoGridGetFormat(fw::TObject* Sender, int ACol, TSortStyle& AStyle, std::string& aPrefix,
                                             std::string& aSuffix) {
-  Fire(OnGridGetFormat, Sender, ACol, AStyle, aPrefix, aSuffix);
+  dropdown::FireEvent(dropdown::Completed(), OnGridGetFormat, Sender, ACol, AStyle, aPrefix, aSuffix);
 }
 
 void TCustomVxGridDropDown::DoGridHint(fw::TObject* Sender, int ARow, int ACol, std::string& hintstr) {
-  Fire(OnGridHint, Sender, ARow, ACol, hintstr);
+  dropdown::FireEvent(dropdown::Completed(), OnGridHint, Sender, ARow, ACol, hintstr);
 }
 
 void TCustomVxGridDropDown::DoGridOfficeHint(fw::TObject* Sender, int ACol, int ARow, TVxHintInfo* OfficeHint) {
-  Fire(OnGridOfficeHint, Sender, ACol, ARow, OfficeHint);
+  dropdown::FireEvent(dropdown::Completed(), OnGridOfficeHint, Sender, ACol, ARow, OfficeHint);
 }
 
 void TCustomVxGridDropDown::DoGridMouseMove(fw::TObject* Sender, fw::TShiftState Shift, int X, int Y) {
@@ -284,68 +279,68 @@ void TCustomVxGridDropDown::DoGridMouseMove(fw::TObject* Sender, fw::TShiftState
     }
     balloonFlag_ = true;
   }
-  Fire(OnGridMouseMove, Sender, Shift, X, Y);
+  dropdown::FireEvent(dropdown::Completed(), OnGridMouseMove, Sender, Shift, X, Y);
 }
 
 void TCustomVxGridDropDown::DoGridMouseDown(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X,
                                             int Y) {
-  Fire(OnGridMouseDown, Sender, Button, Shift, X, Y);
+  dropdown::FireEvent(dropdown::Completed(), OnGridMouseDown, Sender, Button, Shift, X, Y);
 }
 
 void TCustomVxGridDropDown::DoGridMouseUp(fw::TObject* Sender, fw::TMouseButton Button, fw::TShiftState Shift, int X,
                                           int Y) {
-  Fire(OnGridMouseUp, Sender, Button, Shift, X, Y);
+  dropdown::FireEvent(dropdown::Completed(), OnGridMouseUp, Sender, Button, Shift, X, Y);
 }
 
 void TCustomVxGridDropDown::DoGridKeyDown(fw::TObject* Sender, WORD& Key, fw::TShiftState Shift) {
-  Fire(OnGridKeyDown, Sender, Key, Shift);
+  dropdown::FireEvent(dropdown::Completed(), OnGridKeyDown, Sender, Key, Shift);
 }
 
 void TCustomVxGridDropDown::DoGridKeyUp(fw::TObject* Sender, WORD& Key, fw::TShiftState Shift) {
-  Fire(OnGridKeyUp, Sender, Key, Shift);
+  dropdown::FireEvent(dropdown::Completed(), OnGridKeyUp, Sender, Key, Shift);
 }
 
-void TCustomVxGridDropDown::DoGridKeyPress(fw::TObject* Sender, char& Key) { Fire(OnGridKeyPress, Sender, Key); }
+void TCustomVxGridDropDown::DoGridKeyPress(fw::TObject* Sender, char& Key) { dropdown::FireEvent(dropdown::Completed(), OnGridKeyPress, Sender, Key); }
 
 void TCustomVxGridDropDown::DoGridRightClickCell(fw::TObject* Sender, int ARow, int ACol) {
-  Fire(OnGridRightClickCell, Sender, ARow, ACol);
+  dropdown::FireEvent(dropdown::Completed(), OnGridRightClickCell, Sender, ARow, ACol);
 }
 
 void TCustomVxGridDropDown::DoGridScrollHint(fw::TObject* Sender, int ARow, std::string& hintstr) {
-  Fire(OnGridScrollHint, Sender, ARow, hintstr);
+  dropdown::FireEvent(dropdown::Completed(), OnGridScrollHint, Sender, ARow, hintstr);
 }
 
-void TCustomVxGridDropDown::DoGridTopLeftChanged(fw::TObject*) { Fire(OnGridTopLeftChanged, this); }
+void TCustomVxGridDropDown::DoGridTopLeftChanged(fw::TObject*) { dropdown::FireEvent(dropdown::Completed(), OnGridTopLeftChanged, this); }
 
 void TCustomVxGridDropDown::DoGridSearchEditChange(fw::TObject* Sender, const std::string& Value,
                                                    bool& DefaultSearch) {
-  Fire(OnGridSearchEditChange, Sender, Value, DefaultSearch);
+  dropdown::FireEvent(dropdown::Completed(), OnGridSearchEditChange, Sender, Value, DefaultSearch);
 }
 
 void TCustomVxGridDropDown::DoGridSpinClick(fw::TObject* Sender, int ACol, int ARow, int AValue, bool UpDown) {
-  Fire(OnGridSpinClick, Sender, ACol, ARow, AValue, UpDown);
+  dropdown::FireEvent(dropdown::Completed(), OnGridSpinClick, Sender, ACol, ARow, AValue, UpDown);
 }
 
-void TCustomVxGridDropDown::DoGridAutoAddRow(fw::TObject* Sender, int ARow) { Fire(OnGridAutoAddRow, Sender, ARow); }
+void TCustomVxGridDropDown::DoGridAutoAddRow(fw::TObject* Sender, int ARow) { dropdown::FireEvent(dropdown::Completed(), OnGridAutoAddRow, Sender, ARow); }
 
-void TCustomVxGridDropDown::DoGridInsertRow(fw::TObject* Sender, int ARow) { Fire(OnGridInsertRow, Sender, ARow); }
+void TCustomVxGridDropDown::DoGridInsertRow(fw::TObject* Sender, int ARow) { dropdown::FireEvent(dropdown::Completed(), OnGridInsertRow, Sender, ARow); }
 
-void TCustomVxGridDropDown::DoGridInsertCol(fw::TObject* Sender, int ACol) { Fire(OnGridInsertCol, Sender, ACol); }
+void TCustomVxGridDropDown::DoGridInsertCol(fw::TObject* Sender, int ACol) { dropdown::FireEvent(dropdown::Completed(), OnGridInsertCol, Sender, ACol); }
 
-void TCustomVxGridDropDown::DoGridDeleteRow(fw::TObject* Sender, int ARow) { Fire(OnGridDeleteRow, Sender, ARow); }
+void TCustomVxGridDropDown::DoGridDeleteRow(fw::TObject* Sender, int ARow) { dropdown::FireEvent(dropdown::Completed(), OnGridDeleteRow, Sender, ARow); }
 
-void TCustomVxGridDropDown::DoGridCanAddRow(fw::TObject* Sender, bool& CanAdd) { Fire(OnGridCanAddRow, Sender, CanAdd); }
+void TCustomVxGridDropDown::DoGridCanAddRow(fw::TObject* Sender, bool& CanAdd) { dropdown::FireEvent(dropdown::Completed(), OnGridCanAddRow, Sender, CanAdd); }
 
 void TCustomVxGridDropDown::DoGridCanInsertRow(fw::TObject* Sender, int ARow, bool& CanInsert) {
-  Fire(OnGridCanInsertRow, Sender, ARow, CanInsert);
+  dropdown::FireEvent(dropdown::Completed(), OnGridCanInsertRow, Sender, ARow, CanInsert);
 }
 
 void TCustomVxGridDropDown::DoGridCanDeleteRow(fw::TObject* Sender, int ARow, bool& CanDelete) {
-  Fire(OnGridCanDeleteRow, Sender, ARow, CanDelete);
+  dropdown::FireEvent(dropdown::Completed(), OnGridCanDeleteRow, Sender, ARow, CanDelete);
 }
 
 void TCustomVxGridDropDown::GridCheckBoxClick(fw::TObject* Sender, int ACol, int ARow, bool State) {
-  Fire(OnGridCheckBoxClick, Sender, ACol, ARow, State);
+  dropdown::FireEvent(dropdown::Completed(), OnGridCheckBoxClick, Sender, ACol, ARow, State);
 }
 
 }  // namespace ui

@@ -175,6 +175,10 @@ void TCustomVxGridDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {
 void TCustomVxGridDropDown::Change() {
   completion_.BeginChange();
   TVxCustomDropDown::Change();
+}
+
+void TCustomVxGridDropDown::TextChanged() {
+  TVxCustomDropDown::TextChanged();
   completion_.Change(*this, itemIndex_, ComponentState().Contains(fw::csDesigning));
 }
 

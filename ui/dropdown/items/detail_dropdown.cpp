@@ -10,6 +10,7 @@
 #include "framework/graphics/bitmap.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -45,7 +46,7 @@ void TVxDetailDropDown::SetItemIndex(int Value) {
     SelectAll();
     Invalidate();
     if (selector_ != nullptr) selector_->Invalidate();
-    if (OnSelect) OnSelect(this);
+    dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
   }
   if (Value != itemIndex_ && Value == -1) {
     SetText("");
@@ -174,10 +175,7 @@ void TVxDetailDropDown::SetRowFont(fw::TCanvas* Canvas, fw::TFont* Font, int Ind
 }
 
 void TVxDetailDropDown::DrawRow(fw::TCanvas* Canvas, fw::TRect R, int Index) {
-  if (OnDrawSelectedImage) {
-    OnDrawSelectedImage(this, Canvas, R);
-    return;
-  }
+  if (dropdown::FireEvent(dropdown::Completed(), OnDrawSelectedImage, this, Canvas, R)) return;
   if (Index < 0 || Index >= items_->Count()) return;
   const TDetailItem* item = items_->Items(Index);
   const int rowWidth = R.Right - R.Left;

@@ -19,9 +19,9 @@
 #include <string>
 
 #include "framework/graphics/font.h"
+#include "ui/dropdown/base/item_layout.h"
 #include "ui/dropdown/items/detail_items.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
-#include "ui/dropdown/base/item_layout.h"
 #include "ui/dropdown/items/item_picker_dropdown.h"
 
 namespace ui {
@@ -69,8 +69,9 @@ class TVxDetailDropDown : public TVxItemPickerDropDown {
   void WndProc(fw::TMessage& Message) override;
 
  protected:
-  // Completes the typed text to the first matching caption.
   void Change() override;
+  // Completes the typed text to the first matching caption.
+  void TextChanged() override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
   int PickerItemCount() const override { return items_->Count(); }

@@ -5,8 +5,9 @@
 #include <utility>
 
 #include "framework/services/keystate.h"
-#include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -156,6 +157,10 @@ void TVxDetailDropDown::Change() {
   if (completing_) return;
   pendingCompletion_ = false;
   TVxCustomDropDown::Change();
+}
+
+void TVxDetailDropDown::TextChanged() {
+  TVxCustomDropDown::TextChanged();
   if (ComponentState().Contains(fw::csDesigning) || !autoCompletion_ || items_ == nullptr) return;
   // Modified against the text the editing started from.
   SetModifiedFlag(Text() != OldText());
@@ -174,14 +179,8 @@ void TVxDetailDropDown::CompleteText() {
       std::string completed = text.substr(0, prefix.size()) + caption.substr(std::min(prefix.size(), caption.size()));
       if (completed.size() > kMaxCompletedText) completed.resize(kMaxCompletedText);
       itemIndex_ = i;
-      const bool previous = std::exchange(completing_, true);
-      try {
-        SetText(completed);
-      } catch (...) {
-        completing_ = previous;
-        throw;
-      }
-      completing_ = previous;
+      const FlagScope completing(completing_);
+      SetText(completed);
       pendingCompletion_ = true;
       completedIndex_ = i;
       completedPrefix_ = static_cast<int>(prefix.size());
@@ -194,14 +193,8 @@ void TVxDetailDropDown::CompleteText() {
   }
   if (typed.empty()) return;
   if (typed != text) {
-    const bool previous = std::exchange(completing_, true);
-    try {
-      SetTextDirect(typed);
-    } catch (...) {
-      completing_ = previous;
-      throw;
-    }
-    completing_ = previous;
+    const FlagScope completing(completing_);
+    SetTextDirect(typed);
   }
   SetSelStart(static_cast<int>(typed.size()));
   SetSelLength(0);

@@ -5,6 +5,7 @@
 
 #include "framework/controls/control_types.h"
 #include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -29,7 +30,7 @@ void TVxImagePickerDropDown::SetItemIndex(int Value) {
   itemIndex_ = Value;
   Invalidate();
   Change();
-  if (OnSelect) OnSelect(this);
+  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 void TVxImagePickerDropDown::AddImagesFromList() {
@@ -91,7 +92,7 @@ void TVxImagePickerDropDown::BeforeDropDown() {
   if (selector_ != nullptr) {
     if (OnDrawItem) {
       selector_->OnDrawItem = [this](fw::TObject*, fw::TCanvas* Canvas, fw::TRect R, int Index) {
-        OnDrawItem(this, Canvas, R, Index);
+        dropdown::FireEvent(dropdown::Completed(), OnDrawItem, this, Canvas, R, Index);
       };
     } else {
       selector_->OnDrawItem = nullptr;
@@ -144,19 +145,17 @@ void TVxImagePickerDropDown::DrawSelectedImage() {
   if (items_ == nullptr) return;
   DrawOnWindowDC([&](fw::TCanvas* canvas) {
     const fw::TRect r = GetEditRect();
-    if (OnDrawSelectedImage) {
-      OnDrawSelectedImage(this, canvas, r);
-    } else if (itemIndex_ >= 0 && itemIndex_ < items_->Count()) {
-      const TImageItem* item = items_->Items(itemIndex_);
-      const int width = r.Right - r.Left;
-      const int height = r.Bottom - r.Top;
-      if (!item->Image()->Empty()) {
-        canvas->Draw(r.Left + (width - item->Image()->Width()) / 2, r.Top + (height - item->Image()->Height()) / 2,
-                     item->Image()->Graphic());
-      } else if (Images() != nullptr && item->ImageIndex() >= 0) {
-        Images()->Draw(canvas, r.Left + (width - Images()->Width()) / 2, r.Top + (height - Images()->Height()) / 2,
-                       item->ImageIndex(), true);
-      }
+    if (dropdown::FireEvent(dropdown::Completed(), OnDrawSelectedImage, this, canvas, r)) return;
+    if (itemIndex_ < 0 || itemIndex_ >= items_->Count()) return;
+    const TImageItem* item = items_->Items(itemIndex_);
+    const int width = r.Right - r.Left;
+    const int height = r.Bottom - r.Top;
+    if (!item->Image()->Empty()) {
+      canvas->Draw(r.Left + (width - item->Image()->Width()) / 2, r.Top + (height - item->Image()->Height()) / 2,
+                   item->Image()->Graphic());
+    } else if (Images() != nullptr && item->ImageIndex() >= 0) {
+      Images()->Draw(canvas, r.Left + (width - Images()->Width()) / 2, r.Top + (height - Images()->Height()) / 2,
+                     item->ImageIndex(), true);
     }
   });
 }

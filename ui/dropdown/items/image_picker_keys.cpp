@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/services/keystate.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
 
 namespace ui {
@@ -51,7 +52,7 @@ void TVxImagePickerDropDown::KeyAfterBase(WORD Key, bool EnterChoseHotItem) {
   const bool open = DroppedDown();
   switch (Key) {
     case VK_RETURN:
-      if (!EnterChoseHotItem && OnSelect) OnSelect(this);
+      if (!EnterChoseHotItem) dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
       return;
     case VK_PRIOR:
     case VK_NEXT: {

@@ -9,6 +9,7 @@
 #include "framework/graphics/gdi_handles.h"
 
 #include "ui/dropdown/base/dropdown_form.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -98,14 +99,8 @@ void TVxItemPickerDropDown::FillSelector(int Columns, TItemLayout Layout,
 }
 
 void TVxItemPickerDropDown::InternalCall(const std::function<void()>& Step) {
-  const bool previous = std::exchange(internalCall_, true);
-  try {
-    Step();
-  } catch (...) {
-    internalCall_ = previous;
-    throw;
-  }
-  internalCall_ = previous;
+  const FlagScope internal(internalCall_);
+  Step();
 }
 
 void TVxItemPickerDropDown::SelectInList(int Index, bool ScrollInView) {

@@ -1,5 +1,6 @@
 // The item selector's scrolling container: its settings, the operations the owning drop-down calls, and
 // scrolling an item into view.
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/items/item_selector.h"
 
 #include <windows.h>
@@ -15,7 +16,7 @@ TVxCustomItemSelector::TVxCustomItemSelector(fw::TComponent* AOwner)
   panel_ = fw::Create<TCustomItemSelector>(this);
   panel_->SetParent(this);
   panel_->OnSelect = [this](fw::TObject*) {
-    if (OnItemSelect) OnItemSelect(this);
+    dropdown::FireEvent(dropdown::Completed(), OnItemSelect, this);
   };
   UpdateLayout();
 }

@@ -3,6 +3,7 @@
 
 #include "framework/controls/control_canvas.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/items/item_selector.h"
 #include "ui/foundation/draw_utils.h"
 
@@ -33,10 +34,7 @@ void TCustomItemSelector::DrawItem(int Index, fw::TCanvas* Canvas) {
   const fw::TRect r = selector_->Items()->Items(Index)->ItemRect();
   if (r.Left < 0 && r.Right < 0) return;
   DrawFace(Index, Canvas, r);
-  if (selector_->OnDrawItem) {
-    selector_->OnDrawItem(this, Canvas, r, Index);
-    return;
-  }
+  if (dropdown::FireEvent(dropdown::Completed(), selector_->OnDrawItem, this, Canvas, r, Index)) return;
   DrawContent(Index, Canvas, r);
 }
 

@@ -10,8 +10,9 @@
 #include "framework/rtl/ansicase.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/textutils.h"
-#include "ui/dropdown/items/box_flow.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
+#include "ui/dropdown/core/fire_event.h"
+#include "ui/dropdown/items/box_flow.h"
 #include "ui/dropdown/items/item_selector.h"
 #include "ui/foundation/html_text_routines.h"
 
@@ -45,7 +46,7 @@ void TCustomItemSelector::SelectItem(int Index) {
   itemIndex_ = Index;
   if (Index < 0) return;
   DrawItemOnWindow(Index);
-  if (OnSelect) OnSelect(this);
+  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 void TCustomItemSelector::SetHotItem(int Index) {
@@ -136,10 +137,7 @@ void TCustomItemSelector::GetItemArea(fw::TRect& Area) {
 }
 
 void TCustomItemSelector::GetItemSize(SIZE& Size) {
-  if (selector_->OnItemSize) {
-    selector_->OnItemSize(this, Size);
-    return;
-  }
+  if (dropdown::FireEvent(dropdown::Completed(), selector_->OnItemSize, this, Size)) return;
   const bool colorBoxes = selector_->SelectorType() == stColor;
   int pw = colorBoxes ? selector_->ColorBoxWidth() : 0;
   int ph = colorBoxes ? selector_->ColorBoxHeight() : 0;

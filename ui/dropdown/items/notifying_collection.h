@@ -7,6 +7,7 @@
 
 #include "framework/classes/collection.h"
 #include "framework/classes/events.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -39,7 +40,7 @@ class TNotifyingItem : public fw::TCollectionItem {
     if (Field == Value) return;
     Field = std::move(Value);
     auto* items = dynamic_cast<TNotifyingCollection*>(Collection());
-    if (items != nullptr && items->OnChange) items->OnChange(items);
+    if (items != nullptr) dropdown::FireEvent(dropdown::Completed(), items->OnChange, items);
   }
 };
 

@@ -108,6 +108,10 @@ int TVxMultiColumnDropDown::FindPrefix(const std::string& Prefix, bool KeepCase)
 void TVxMultiColumnDropDown::Change() {
   completion_.BeginChange();
   TVxCustomDropDown::Change();
+}
+
+void TVxMultiColumnDropDown::TextChanged() {
+  TVxCustomDropDown::TextChanged();
   completion_.Change(*this, itemIndex_, Designing());
 }
 

@@ -110,6 +110,8 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
   void Change() override;
+  // The completion of the typed text.
+  void TextChanged() override;
 
  private:
   bool Designing() const { return ComponentState().Contains(fw::csDesigning); }

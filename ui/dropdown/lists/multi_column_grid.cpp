@@ -6,9 +6,10 @@
 
 #include "framework/controls/draw_text.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
-#include "ui/foundation/flag_scope.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/foundation/cell_grid_lines.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -69,7 +70,7 @@ void TMultiColumnGrid::Notification(fw::TComponent* AComponent, fw::TOperation O
 }
 
 void TMultiColumnGrid::DoSelect() {
-  if (OnSelect) OnSelect(this);
+  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 // ---- keys, wheel and mouse ----
@@ -131,10 +132,9 @@ void TMultiColumnGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, i
 // ---- drawing ----
 
 void TMultiColumnGrid::DrawCell(int ACol, int ARow, const fw::TRect& ARect, fw::TGridDrawState AState) {
-  if (dropDown_ != nullptr && dropDown_->OnDropDownDrawItem) {
-    dropDown_->OnDropDownDrawItem(dropDown_, ACol, ARow, Canvas(), ARect);
+  if (dropDown_ != nullptr &&
+      dropdown::FireEvent(dropdown::Completed(), dropDown_->OnDropDownDrawItem, dropDown_, ACol, ARow, Canvas(), ARect))
     return;
-  }
   PaintCell(ACol, ARow, ARect, AState);
 }
 
@@ -172,7 +172,8 @@ void TMultiColumnGrid::PaintCell(int ACol, int ARow, const fw::TRect& ARect, fw:
   } else {
     canvas->SetFont(headerFont_.get());
   }
-  if (dropDown_ != nullptr && dropDown_->OnDropDownGetItemText) dropDown_->OnDropDownGetItemText(dropDown_, ACol, ARow, text);
+  if (dropDown_ != nullptr)
+    dropdown::FireEvent(dropdown::Completed(), dropDown_->OnDropDownGetItemText, dropDown_, ACol, ARow, text);
 
   const bool fixed = AState.Contains(fw::gdFixed);
   const bool selected = !fixed && AState.Contains(fw::gdSelected);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/lists/list_grid_layout.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"
 
@@ -129,7 +130,7 @@ void TVxMultiColumnDropDown::RowSelected(int Row) {
 void TVxMultiColumnDropDown::RowPicked() {
   if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(grid_->Row() - 1);
   HideDropDown(false);
-  if (OnSelect) OnSelect(this);
+  dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 void TVxMultiColumnDropDown::HideDropDown(bool Cancel) {

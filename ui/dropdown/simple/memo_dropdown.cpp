@@ -7,11 +7,13 @@
 #include <string>
 #include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/graphics/canvas_scope.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/services/keystate.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace ui {
@@ -58,7 +60,7 @@ void TVxMemoDropDown::CreateDropDownForm() {
     memo_->SetBounds(memo_->Left(), memo_->Top(), memo_->Width(), kMemoHeight);
     memo_->SetBorderStyle(fw::bsNone);
     memo_->OnChange = [this](fw::TObject*) {
-      if (OnMemoChange) OnMemoChange(this);
+      dropdown::FireEvent(dropdown::Completed(), OnMemoChange, this);
     };
   }
   SetControl(memo_);
@@ -77,25 +79,19 @@ void TVxMemoDropDown::BeforeDropDown() {
 
 void TVxMemoDropDown::HideDropDown(bool Cancel) {
   // The focus coming back while the pop-up closes must not open it again.
-  const bool autoDrop = std::exchange(autoDrop_, false);
-  try {
-    const bool open = DropDownForm() != nullptr && DropDownForm()->Visible();
-    // The lines taken back (or kept) are one change of the edit text at most.
-    AsOneChange([this, Cancel, open] {
-      if (Cancel && memo_ != nullptr && open) memo_->Lines()->SetText(memoText_->Text());
-      {
-        // The base puts back a text it remembers only from its own writes, which this control does not use:
-        // that text is no line of MemoText, and the edit shows the kept lines again below.
-        const FlagScope internal(internalUpdate_);
-        TVxCustomDropDown::HideDropDown(Cancel);
-      }
-      if (Cancel && open) MemoTextChanged();
-    });
-  } catch (...) {
-    autoDrop_ = autoDrop;
-    throw;
-  }
-  autoDrop_ = autoDrop;
+  const FlagScope noAutoDrop(autoDrop_, false);
+  const bool open = DropDownForm() != nullptr && DropDownForm()->Visible();
+  // The lines taken back (or kept) are one change of the edit text at most.
+  AsOneChange([this, Cancel, open] {
+    if (Cancel && memo_ != nullptr && open) memo_->Lines()->SetText(memoText_->Text());
+    {
+      // The base puts back a text it remembers only from its own writes, which this control does not use:
+      // that text is no line of MemoText, and the edit shows the kept lines again below.
+      const FlagScope internal(internalUpdate_);
+      TVxCustomDropDown::HideDropDown(Cancel);
+    }
+    if (Cancel && open) MemoTextChanged();
+  });
 }
 
 void TVxMemoDropDown::AfterDropUp() {
@@ -127,14 +123,8 @@ std::string TVxMemoDropDown::ShownText() {
 
 void TVxMemoDropDown::MemoTextChanged() {
   const std::string shown = ShownText();
-  const bool previous = std::exchange(internalUpdate_, true);
-  try {
-    SetTextDirect(shown);
-  } catch (...) {
-    internalUpdate_ = previous;
-    throw;
-  }
-  internalUpdate_ = previous;
+  const FlagScope internal(internalUpdate_);
+  SetTextDirect(shown);
 }
 
 void TVxMemoDropDown::CreateWnd() {
@@ -145,15 +135,10 @@ void TVxMemoDropDown::CreateWnd() {
 void TVxMemoDropDown::Change() {
   if (!internalUpdate_) {
     // The typed line replaces the lines; the edit keeps what was typed.
-    fw::TNotifyEvent handler = std::exchange(memoText_->OnChange, nullptr);
-    try {
-      memoText_->Clear();
-      memoText_->Add(Text());
-    } catch (...) {
-      memoText_->OnChange = std::move(handler);
-      throw;
-    }
-    memoText_->OnChange = std::move(handler);
+    const fw::PairedScope detached(
+        [this, handler = std::exchange(memoText_->OnChange, nullptr)]() mutable { memoText_->OnChange = std::move(handler); });
+    memoText_->Clear();
+    memoText_->Add(Text());
   }
   TVxCustomDropDown::Change();
 }

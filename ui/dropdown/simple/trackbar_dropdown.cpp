@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "framework/classes/paired_scope.h"
 #include "framework/controls/control_types.h"
 #include "framework/rtl/intconv.h"
 #include "framework/services/keystate.h"
 #include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -113,7 +113,7 @@ void TVxTrackBarDropDown::BeforeDropDown() {
 void TVxTrackBarDropDown::TrackBarChange() {
   position_ = trackBar_->Position();
   SetTextDirect(std::to_string(position_));
-  if (OnTrackChange) OnTrackChange(this);
+  dropdown::FireEvent(dropdown::Completed(), OnTrackChange, this);
 }
 
 // ---- the number without the pop-up ----
@@ -133,13 +133,10 @@ void TVxTrackBarDropDown::WndProc(fw::TMessage& Message) {
   }
 }
 
-void TVxTrackBarDropDown::Change() {
-  // The position follows the typed number also when a change handler raises: the number stays in the edit.
-  const fw::PairedScope follow([this] {
-    std::int32_t value = 0;
-    if (fw::TryStrToInt(Text(), value)) SetPosition(value);
-  });
-  TVxCustomDropDown::Change();
+void TVxTrackBarDropDown::TextChanged() {
+  TVxCustomDropDown::TextChanged();
+  std::int32_t value = 0;
+  if (fw::TryStrToInt(Text(), value)) SetPosition(value);
 }
 
 void TVxTrackBarDropDown::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {

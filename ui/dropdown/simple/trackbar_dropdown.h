@@ -44,7 +44,7 @@ class TVxTrackBarDropDown : public TVxCustomDropDown {
 
  protected:
   // The text as a whole number becomes Position; any other text leaves Position as it is.
-  void Change() override;
+  void TextChanged() override;
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;

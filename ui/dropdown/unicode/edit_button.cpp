@@ -4,6 +4,7 @@
 
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/gdi_handles.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/foundation/theme_library.h"
 
 namespace ui {
@@ -177,7 +178,7 @@ void TAsgEditButton::Notification(fw::TComponent* AComponent, fw::TOperation Ope
 }
 
 void TAsgEditButton::ButtonMouseUp() {
-  if (OnClick) OnClick(this);
+  dropdown::FireEvent(dropdown::Completed(), OnClick, this);
   if (focusControl_ != nullptr && focusControl_->TabStop() && focusControl_->CanFocus() && !focusControl_->Focused()) {
     focusControl_->SetFocus();
   } else if (TabStop() && CanFocus()) {

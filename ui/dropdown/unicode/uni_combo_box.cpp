@@ -1,6 +1,7 @@
 #include "ui/dropdown/unicode/uni_combo_box.h"
 
 #include "framework/messaging/exception_boundary.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/unicode/wide_control_text.h"
 #include "ui/dropdown/unicode/wide_window.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
@@ -91,7 +92,7 @@ void TCustomUNIComboBox::EditCharHook(fw::TMessage&) {}
 
 void TCustomUNIComboBox::KeyPress(char& Key) {
   if (Key == kBackspace) {
-    if (OnKeyPress) OnKeyPress(this, Key);
+    dropdown::FireEvent(dropdown::Completed(), OnKeyPress, this, Key);
     return;
   }
   fw::TCustomComboBox::KeyPress(Key);

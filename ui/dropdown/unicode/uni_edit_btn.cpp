@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/services/keystate.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -71,7 +72,7 @@ void TAsgUniEditBtn::Resized() {
 }
 
 void TAsgUniEditBtn::ButtonClick(fw::TObject* Sender) {
-  if (OnClickBtn) OnClickBtn(Sender);
+  dropdown::FireEvent(dropdown::Completed(), OnClickBtn, Sender);
 }
 
 void TAsgUniEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {

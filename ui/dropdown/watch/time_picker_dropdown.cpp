@@ -2,8 +2,9 @@
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 
 #include "framework/rtl/formatsettings.h"
-#include "ui/foundation/flag_scope.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/watch/watch_styles.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -101,7 +102,7 @@ void TVxTimePickerDropDown::ReplacePart(int Index, int Value) {
   if (Value == parts[Index] || Value < 0 || Value > last) return;
   parts[Index] = static_cast<std::uint16_t>(Value);
   SetTime(fw::EncodeTime(parts[0], parts[1], parts[2], parts[3]));
-  if (OnTimeChange) OnTimeChange(this);
+  dropdown::FireEvent(dropdown::Completed(), OnTimeChange, this);
 }
 
 // ---- text ----

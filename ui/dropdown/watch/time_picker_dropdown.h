@@ -95,7 +95,8 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
 
  protected:
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
-  void Change() override;
+  // A complete typed time becomes the value.
+  void TextChanged() override;
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
 
  private:

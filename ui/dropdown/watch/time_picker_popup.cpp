@@ -4,8 +4,9 @@
 
 #include "framework/services/keystate.h"
 #include "ui/dropdown/base/dropdown_form.h"
-#include "ui/foundation/flag_scope.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/watch/time_picker_dropdown.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -96,7 +97,9 @@ void TVxTimePickerDropDown::WatchChange(fw::TObject*) {
   const fw::TDateTime shown = watch_->Time();
   if (timeEntry_ != nullptr && showTimePicker_ && timeEntry_->Time() != shown) {
     timeEntry_->SetTime(shown);
-    if (OnTimeChange) OnTimeChange(this);
+    // The value follows the watch also when the handler raises: the time entry already shows it.
+    dropdown::FireEvent(dropdown::Finished([this, shown] { SetTime(shown); }), OnTimeChange, this);
+    return;
   }
   SetTime(shown);
 }

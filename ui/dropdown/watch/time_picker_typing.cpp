@@ -8,8 +8,8 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
 #include "framework/services/keystate.h"
-#include "ui/foundation/flag_scope.h"
 #include "ui/dropdown/watch/time_picker_dropdown.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -49,8 +49,8 @@ bool TVxTimePickerDropDown::HasTimeSeparators(const std::string& Text) const {
   return more == (showSeconds_ ? 1 : 0);
 }
 
-void TVxTimePickerDropDown::Change() {
-  TVxCustomDropDown::Change();
+void TVxTimePickerDropDown::TextChanged() {
+  TVxCustomDropDown::TextChanged();
   if (internalCall_) return;
   const std::string text = Text();
   if (text.empty()) return;

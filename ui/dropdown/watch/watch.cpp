@@ -5,13 +5,14 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "framework/graphics/gdi_handles.h"
 #include "framework/messaging/timer.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/services/clock.h"
 #include "framework/services/cursorpos.h"
-#include "framework/graphics/gdi_handles.h"
-#include "ui/foundation/flag_scope.h"
+#include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/watch/watch_drawing.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/foundation/round_to_int.h"
 
 namespace ui {
@@ -189,7 +190,7 @@ void TVxWatch::SetAM(bool Value) {
 
 void TVxWatch::Report(int Value, int Target) {
   if (stepping_ && Value != Target) return;
-  if (OnChange) OnChange(this);
+  dropdown::FireEvent(dropdown::Completed(), OnChange, this);
 }
 
 void TVxWatch::SetHour(std::uint8_t Hour) {

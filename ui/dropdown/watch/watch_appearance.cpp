@@ -1,4 +1,5 @@
 #include "ui/dropdown/watch/watch_appearance.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -21,7 +22,7 @@ TWatchAppearance::TWatchAppearance()
 TWatchAppearance::~TWatchAppearance() { picture_->OnChange = nullptr; }
 
 void TWatchAppearance::Changed() {
-  if (OnChange) OnChange(this);
+  dropdown::FireEvent(dropdown::Completed(), OnChange, this);
 }
 
 void TWatchAppearance::SetHourFont(fw::TFont* value) {

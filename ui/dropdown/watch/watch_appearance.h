@@ -10,6 +10,7 @@
 #include "framework/graphics/colors.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/picture.h"
+#include "ui/dropdown/core/fire_event.h"
 
 namespace ui {
 
@@ -201,7 +202,7 @@ class TWatchSettings : public fw::TPersistent {
   void Update(T& field, const T& value) {
     if (field == value) return;
     field = value;
-    if (OnChange) OnChange(this);
+    dropdown::FireEvent(dropdown::Completed(), OnChange, this);
   }
 
   bool auto_ = false;

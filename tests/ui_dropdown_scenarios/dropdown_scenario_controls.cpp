@@ -1,0 +1,242 @@
+#include "tests/ui_dropdown_scenarios/dropdown_scenario_controls.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "framework/controls/edit.h"
+#include "framework/graphics/bitmap.h"
+#include "framework/graphics/image_list.h"
+#include "framework/rtl/datetime.h"
+#include "framework/rtl/formatsettings.h"
+#include "ui/dropdown/calculator/calculator_dropdown.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/date/vx_date_time_picker.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/dropdown/items/image_picker_dropdown.h"
+#include "ui/dropdown/lists/multi_column_dropdown.h"
+#include "ui/dropdown/simple/memo_dropdown.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
+#include "ui/dropdown/unicode/uni_edit_btn.h"
+#include "ui/dropdown/unicode/uni_flat_combo.h"
+#include "ui/dropdown/watch/time_picker_dropdown.h"
+
+namespace ui::dropdown_scenarios {
+namespace {
+
+// The drop-down with a plain panel as its picker: the base control's own behaviour.
+class PlainDropDown : public TVxCustomDropDown {
+ public:
+  explicit PlainDropDown(fw::TComponent* AOwner) : TVxCustomDropDown(AOwner), panel_(fw::Create<fw::TEdit>(this)) {
+    panel_->SetBounds(0, 0, 150, 24);
+    SetControl(panel_);
+  }
+  void BeforeDropDown() override {
+    TVxCustomDropDown::BeforeDropDown();
+    SetControl(panel_);
+    SetFocusControl(panel_);
+  }
+
+ private:
+  fw::TEdit* panel_;
+};
+
+const char* const kWords[] = {"Apple", "Apricot", "Banana", "Cherry", "Date", "x y", "42"};
+
+// Rows of two columns: a word and its number.
+void FillItems(TDropDownItems* items) {
+  int n = 0;
+  for (const char* word : kWords) {
+    TDropDownItem* item = items->Add();
+    item->Text()->Add(word);
+    item->Text()->Add(std::to_string(++n));
+  }
+}
+
+// Six coloured squares for the image picker, owned by the form.
+fw::TCustomImageList* Squares(fw::TComponent* owner) {
+  auto* images = fw::Create<fw::TImageList>(owner);
+  images->SetWidth(16);
+  images->SetHeight(16);
+  for (const fw::TColor color : {fw::clRed, fw::clGreen, fw::clBlue, fw::clYellow, fw::clAqua, fw::clFuchsia}) {
+    fw::TBitmap bitmap;
+    bitmap.SetSize(16, 16);
+    bitmap.Canvas()->Brush()->SetColor(color);
+    bitmap.Canvas()->FillRect(fw::TRect{0, 0, 16, 16});
+    images->Add(&bitmap, nullptr);
+  }
+  return images;
+}
+
+void CheckIndex(const char* what, int index, int count, std::ostringstream& problem) {
+  if (index < -1 || index >= count) problem << "the " << what << "'s item index " << index << " is outside its " << count << " items";
+}
+
+}  // namespace
+
+ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std::function<void(Handler)>& called) {
+  ScenarioControl made;
+  const auto picker = [called](fw::TObject*) { called(Handler::Picker); };
+  switch (kind) {
+    case Kind::Plain:
+      made.dropDown = fw::Create<PlainDropDown>(form);
+      break;
+    case Kind::Calculator:
+      made.dropDown = fw::Create<TVxCalculatorDropdown>(form);
+      break;
+    case Kind::Colour: {
+      auto* colour = fw::Create<TVxColorPickerDropDown>(form);
+      colour->AddBasicColors();
+      colour->OnSelect = picker;
+      made.dropDown = colour;
+      break;
+    }
+    case Kind::TrackBar: {
+      auto* track = fw::Create<TVxTrackBarDropDown>(form);
+      track->SetMin(0);
+      track->SetMax(50);
+      track->OnTrackChange = picker;
+      made.dropDown = track;
+      break;
+    }
+    case Kind::Memo: {
+      auto* memo = fw::Create<TVxMemoDropDown>(form);
+      memo->OnMemoChange = picker;
+      made.dropDown = memo;
+      break;
+    }
+    case Kind::TimePicker: {
+      auto* time = fw::Create<TVxTimePickerDropDown>(form);
+      time->SetShowTimePicker(true);
+      time->OnTimeChange = picker;
+      made.dropDown = time;
+      break;
+    }
+    case Kind::MultiColumn: {
+      auto* list = fw::Create<TVxMultiColumnDropDown>(form);
+      list->Columns()->Add();
+      list->Columns()->Add();
+      list->BeginUpdate();
+      FillItems(list->Items());
+      list->EndUpdate();
+      list->OnSelect = picker;
+      made.dropDown = list;
+      break;
+    }
+    case Kind::Detail: {
+      auto* detail = fw::Create<TVxDetailDropDown>(form);
+      for (const char* word : kWords) {
+        TDetailItem* item = detail->Items()->Add();
+        item->SetCaption(word);
+        item->SetNotes(std::string("<b>") + word + "</b> notes");
+      }
+      detail->OnSelect = picker;
+      made.dropDown = detail;
+      break;
+    }
+    case Kind::Image: {
+      auto* image = fw::Create<TVxImagePickerDropDown>(form);
+      image->SetImages(Squares(form));
+      for (int i = 0; i < 6; ++i) {
+        TImageItem* item = image->Items()->Add();
+        item->SetImageIndex(i);
+        item->SetCaption(kWords[i]);
+      }
+      image->OnSelect = picker;
+      made.dropDown = image;
+      break;
+    }
+    case Kind::Grid: {
+      auto* grid = fw::Create<TVxGridDropDown>(form);
+      grid->Columns()->Add();
+      grid->Columns()->Add();
+      grid->BeginUpdate();
+      FillItems(grid->Items());
+      grid->EndUpdate();
+      grid->OnSelect = picker;
+      made.dropDown = grid;
+      break;
+    }
+    case Kind::DateTime: {
+      auto* date = fw::Create<TVxDateTimePicker>(form);
+      date->OnChange = [called](fw::TObject*) { called(Handler::Change); };
+      date->OnCompanionChange = picker;
+      made.window = date;
+      break;
+    }
+    case Kind::UniEditButton: {
+      auto* edit = fw::Create<TAsgUniEditBtn>(form);
+      edit->OnChange = [called](fw::TObject*) { called(Handler::Change); };
+      edit->OnClickBtn = picker;
+      made.window = edit;
+      break;
+    }
+    case Kind::UniCombo: {
+      auto* combo = fw::Create<TASGUniComboBox>(form);
+      combo->SetParent(form);
+      for (const std::string word : kWords) combo->Items()->Add(std::wstring(word.begin(), word.end()));
+      combo->OnChange = [called](fw::TObject*) { called(Handler::Change); };
+      combo->OnKeyPress = [called](fw::TObject*, char&) { called(Handler::Picker); };
+      made.window = combo;
+      break;
+    }
+    case Kind::Count:
+      break;
+  }
+  if (made.dropDown != nullptr) made.window = made.dropDown;
+  if (made.window != nullptr) made.window->SetParent(form);
+  return made;
+}
+
+void CheckControlValue(const ScenarioControl& control, bool textChanged, std::ostringstream& problem) {
+  TVxCustomDropDown* dropDown = control.dropDown;
+  if (dropDown == nullptr) return;
+  const std::string text = dropDown->Text();
+  if (auto* track = dynamic_cast<TVxTrackBarDropDown*>(dropDown)) {
+    // A whole number in the range, as the text, is the position. Until the track bar exists, keys change the
+    // position without writing the text: then only a text just written must agree.
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if ((textChanged || track->TrackBar() != nullptr) && !text.empty() && end != nullptr && *end == 0 &&
+        number >= track->Min() && number <= track->Max() && number != track->Position())
+      problem << "the text is \"" << text << "\" while the position is " << track->Position();
+    if (track->TrackBar() != nullptr && track->TrackBar()->Position() != track->Position())
+      problem << "the track bar shows " << track->TrackBar()->Position() << " while the position is "
+              << track->Position();
+  }
+  if (auto* colour = dynamic_cast<TVxColorPickerDropDown*>(dropDown)) {
+    const int index = colour->ItemIndex();
+    if (index < -1 || index >= colour->Colors()->Count()) {
+      problem << "the colour's item index " << index << " is outside its " << colour->Colors()->Count() << " colours";
+    } else if (index >= 0 && colour->Colors()->Items(index)->Color() != colour->SelectedColor()) {
+      problem << "the colour's item " << index << " is " << colour->Colors()->Items(index)->Color()
+              << " while the selected colour is " << colour->SelectedColor();
+    }
+  }
+  if (auto* time = dynamic_cast<TVxTimePickerDropDown*>(dropDown)) {
+    // A whole time of day the text names ("hh:mm") is the value.
+    const char separator = fw::FormatSettings.TimeSeparator;
+    if (text.size() == 5 && text[2] == separator && std::isdigit(static_cast<unsigned char>(text[0])) &&
+        std::isdigit(static_cast<unsigned char>(text[1])) && std::isdigit(static_cast<unsigned char>(text[3])) &&
+        std::isdigit(static_cast<unsigned char>(text[4]))) {
+      const int h = std::atoi(text.substr(0, 2).c_str());
+      const int m = std::atoi(text.substr(3, 2).c_str());
+      std::uint16_t th = 0, tm = 0, ts = 0, tms = 0;
+      fw::DecodeTime(time->Time(), th, tm, ts, tms);
+      if (h < 24 && m < 60 && (h != th || m != tm))
+        problem << "the text is \"" << text << "\" while the time is " << th << ":" << tm;
+    }
+  }
+  if (auto* list = dynamic_cast<TVxMultiColumnDropDown*>(dropDown))
+    CheckIndex("list", list->ItemIndex(), list->Items()->Count(), problem);
+  if (auto* grid = dynamic_cast<TCustomVxGridDropDown*>(dropDown))
+    CheckIndex("grid drop-down", grid->ItemIndex(), grid->Items()->Count(), problem);
+  if (auto* detail = dynamic_cast<TVxDetailDropDown*>(dropDown))
+    CheckIndex("detail list", detail->ItemIndex(), detail->Items()->Count(), problem);
+  if (auto* image = dynamic_cast<TVxImagePickerDropDown*>(dropDown))
+    CheckIndex("image list", image->ItemIndex(), image->Items()->Count(), problem);
+}
+
+}  // namespace ui::dropdown_scenarios

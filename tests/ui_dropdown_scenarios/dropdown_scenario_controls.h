@@ -1,0 +1,29 @@
+// The controls a drop-down scenario is made on, each on a shown form with its handlers reporting to the run:
+// the drop-downs (the base with a plain picker, calculator, colour, track bar, memo, time picker, the list
+// drop-downs and the grid drop-down) and the controls of the family that have no pop-up of their own (the
+// date-time picker, the Unicode edit with its button and the Unicode combo box).
+#pragma once
+
+#include <functional>
+#include <sstream>
+
+#include "framework/controls/win_control.h"
+#include "tests/ui_dropdown_scenarios/dropdown_scenario_script.h"
+#include "ui/dropdown/base/dropdown_edit.h"
+
+namespace ui::dropdown_scenarios {
+
+struct ScenarioControl {
+  fw::TWinControl* window = nullptr;  // the control
+  TVxCustomDropDown* dropDown = nullptr;  // the same control when it is a drop-down, else none
+};
+
+// Makes the scenario's control (owned by and parented to the form) and points its handlers at called, which
+// raises for the scenario's handler. The header and footer bars are the run's.
+ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std::function<void(Handler)>& called);
+
+// What the control's own value must keep beside its text (the item index within its items, the time the
+// text names, the colour of the chosen item, the position the number names); the problem is written.
+void CheckControlValue(const ScenarioControl& control, bool textChanged, std::ostringstream& problem);
+
+}  // namespace ui::dropdown_scenarios
