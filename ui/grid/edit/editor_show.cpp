@@ -99,7 +99,7 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
     case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
     case edUniComboList: case edUniEditBtn:
-      if (editBtnEditor_ != nullptr) ShowButtonKindEditor(cell, color, Canvas()->Font(), ACol, ARow);
+      if (edit_->editBtnEditor_ != nullptr) edit_->ShowButtonKindEditor(cell, color, Canvas()->Font(), ACol, ARow);
       break;
     // The check-box editor.
     case edCheckBox:
@@ -109,13 +109,13 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
     case edRichEdit: ShowRichEditor(cell, color); break;
     case edComboEdit:
     case edComboList:
-      if (comboEditor_ != nullptr) ShowComboEditor(ACol, ARow, cell, color);
+      if (comboEditor_ != nullptr) edit_->ShowComboEditor(ACol, ARow, cell, color);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
     case edTimeSpinEdit:
     case edDateSpinEdit:
-      ShowSpinEditor(ACol, ARow, cell, color);
+      edit_->ShowSpinEditor(ACol, ARow, cell, color);
       break;
     // The drop-down kinds
     case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:

@@ -44,13 +44,13 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
       break;
     case edComboEdit:
     case edComboList:
-      if (comboEditor_ != nullptr) StoreComboEditorValue(realCol, ARow);
+      if (comboEditor_ != nullptr) edit_->StoreComboEditorValue(realCol, ARow);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
     case edTimeSpinEdit:
     case edDateSpinEdit:
-      StoreSpinEditorValue(realCol, ARow);
+      edit_->StoreSpinEditorValue(realCol, ARow);
       break;
     // The rich-text editor
     case edRichEdit: StoreRichEditorValue(realCol, ARow); break;
@@ -58,7 +58,7 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
     case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
     case edUniComboList: case edUniEditBtn:
-      StoreButtonKindEditorValue(realCol, ARow);
+      edit_->StoreButtonKindEditorValue(realCol, ARow);
       break;
     // The drop-down kinds
     case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:

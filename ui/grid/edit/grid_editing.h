@@ -17,6 +17,10 @@
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/model/editor_type.h"
 
+namespace fw {
+class TFont;
+}
+
 namespace ui {
 
 class TVxStringGrid;
@@ -25,6 +29,14 @@ class TVxColorPickerDropDown;
 class TVxImagePickerDropDown;
 class TGridDatePicker;
 class TGridDateTimePicker;
+class TGridSpin;
+class TGridEditBtn;
+class TGridUnitEditBtn;
+class TGridButton;
+class TGridUniEdit;
+class TGridUniMemo;
+class TGridUniEditBtn;
+class TGridUniCombo;
 
 class TGridEditing {
  public:
@@ -76,6 +88,26 @@ class TGridEditing {
   TGridDateTimePicker* dateTimePicker_ = nullptr;
   // A converting editor's value text as it opened, and whether its edit was cancelled.
   void ConvertedEditOpened(const std::string& ValueText);
+
+  // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
+  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void StoreComboEditorValue(int realCol, int row);
+  void StoreSpinEditorValue(int realCol, int row);
+  TGridSpin* spinEditor_ = nullptr;
+  // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it): made
+  // at construction, laid over the cell (display column) and written back (real column); false for a kind
+  // that is none of theirs
+  void MakeButtonKindEditors();
+  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow);
+  bool StoreButtonKindEditorValue(int ACol, int ARow);
+  TGridEditBtn* editBtnEditor_ = nullptr;
+  TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
+  TGridButton* buttonEditor_ = nullptr;
+  TGridUniEdit* uniEditEditor_ = nullptr;
+  TGridUniMemo* uniMemoEditor_ = nullptr;
+  TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
+  TGridUniCombo* uniComboEditor_ = nullptr;
 
  private:
   TVxStringGrid& q;

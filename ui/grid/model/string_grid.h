@@ -1820,11 +1820,8 @@ class TVxStringGrid : public TBaseGrid,
   void QuickSortRowIndexes(int lo, int hi);
   void SortRangeIndexed(int lo, int hi);
   void SortNodeGroups(bool indexed);
-  // Edit-with-button, unit, push-button and Unicode cell editors: made at construction, laid over the cell
-  // (display column) and written back (real column); false for a kind that is none of theirs
+  // Edit-with-button, unit, push-button and Unicode cell editors: made at construction
   void MakeButtonKindEditors();
-  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow);
-  bool StoreButtonKindEditorValue(int ACol, int ARow);
 
   // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
@@ -2394,20 +2391,7 @@ class TVxStringGrid : public TBaseGrid,
   // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
   friend class TGridCombo;
   friend class TGridSpin;
-  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void StoreComboEditorValue(int realCol, int row);
-  void StoreSpinEditorValue(int realCol, int row);
   TGridCombo* comboEditor_ = nullptr;
-  TGridSpin* spinEditor_ = nullptr;
-  // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it)
-  TGridEditBtn* editBtnEditor_ = nullptr;
-  TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
-  TGridButton* buttonEditor_ = nullptr;
-  TGridUniEdit* uniEditEditor_ = nullptr;
-  TGridUniMemo* uniMemoEditor_ = nullptr;
-  TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
-  TGridUniCombo* uniComboEditor_ = nullptr;
   // Cell selection rules, the text editor and the check-box editor: state and steps
   friend class TVxInplaceEdit;
   friend class TGridCheckBox;
