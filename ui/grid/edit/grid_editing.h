@@ -6,6 +6,8 @@
 // the input handling include this header. GUI thread only.
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 #include <string>
 
@@ -19,6 +21,7 @@
 
 namespace fw {
 class TFont;
+class TWinControl;
 }
 
 namespace ui {
@@ -37,6 +40,7 @@ class TGridUniEdit;
 class TGridUniMemo;
 class TGridUniEditBtn;
 class TGridUniCombo;
+class TVxRichEdit;
 
 class TGridEditing {
  public:
@@ -108,6 +112,21 @@ class TGridEditing {
   TGridUniMemo* uniMemoEditor_ = nullptr;
   TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
   TGridUniCombo* uniComboEditor_ = nullptr;
+
+  // The edit link of edCustom cells: its control laid over the cell, hooked for the keys that end the edit
+  // while it shows, and its row of the write-back
+  void ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text);
+  void HookEditLinkControl(fw::TWinControl* control);
+  void UnhookEditLinkControl(fw::TWinControl* control);
+  void StoreEditLinkValue(int realCol, int ARow);
+  // The rich-text editor and the hidden renderer of rich-text cells, made on first use; the rich-text
+  // editor's rows of the editor set-up and the write-back.
+  void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
+  void StoreRichEditorValue(int ACol, int ARow);
+  void RichEditorKeyDown(WORD key);
+  void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
+  TVxRichEdit* richEditor_ = nullptr;
+  TVxRichEdit* richRenderer_ = nullptr;
 
  private:
   TVxStringGrid& q;

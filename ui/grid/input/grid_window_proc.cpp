@@ -292,7 +292,7 @@ void TVxStringGrid::WMSetFocus(fw::TMessage& Message) {
   TBaseGrid::WndProc(Message);
   if (HasCheckBox(GetRealCol(), Row())) return;
   // Back from the rich-text editor: its value goes into the cell.
-  if (richEditor_ != nullptr && richEditor_->Visible()) HideCellEditor();
+  if (edit_->richEditor_ != nullptr && edit_->richEditor_->Visible()) HideCellEditor();
   if (OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
     Message.Result = 0;
     return;

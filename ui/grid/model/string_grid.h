@@ -2260,9 +2260,6 @@ class TVxStringGrid : public TBaseGrid,
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: state and steps
   friend class TEditLink;
-  void ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text);
-  void HookEditLinkControl(fw::TWinControl* control);
-  void UnhookEditLinkControl(fw::TWinControl* control);
   // Reopens the editor on the edit cell with the value after a refused edit.
   void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
   void ShowInvalidEntryBalloon();
@@ -2371,13 +2368,6 @@ class TVxStringGrid : public TBaseGrid,
   bool CurrentCellHasControlTag();
   void WrapCursor(WORD key);
   void SkipDisabledRow(WORD key);
-  // The rich-text editor's rows of the editor set-up and the write-back.
-  void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
-  void StoreRichEditorValue(int ACol, int ARow);
-  void RichEditorKeyDown(WORD key);
-  void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
-  TVxRichEdit* richEditor_ = nullptr;
-  TVxRichEdit* richRenderer_ = nullptr;
   TControlEdit* controlEdit_ = nullptr;
   TControlCombo* controlCombo_ = nullptr;
   TGridTransEdit* transEdit_ = nullptr;
@@ -2408,8 +2398,6 @@ class TVxStringGrid : public TBaseGrid,
   void AfterSelectDecision(int ACol, int ARow, int oldRow, const fw::TGridRect& oldSelection, bool answer);
   // The check-box editor over the cell (the set-up of its kind).
   void ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text);
-  // The edit link's row of the write-back.
-  void StoreEditLinkValue(int realCol, int ARow);
   TGridCheckBox* checkBoxEditor_ = nullptr;
   bool editingWasOn_ = false;
   // Set while a move whose caller fired the changing events itself runs (the Tab walk).
