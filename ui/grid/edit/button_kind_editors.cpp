@@ -49,108 +49,110 @@ void Retire(fw::TWinControl* editor) {
 
 }  // namespace
 
-void TVxStringGrid::MakeButtonKindEditors() {
-  const bool themed = platform_.WinXP;
-  uniEditEditor_ = MakeCellEditor<TGridUniEdit>(this);
+void TVxStringGrid::MakeButtonKindEditors() { edit_->MakeButtonKindEditors(); }
+
+void TGridEditing::MakeButtonKindEditors() {
+  const bool themed = q.platform_.WinXP;
+  uniEditEditor_ = MakeCellEditor<TGridUniEdit>(&q);
   uniEditEditor_->SetBorderStyle(fw::bsNone);
-  uniMemoEditor_ = MakeCellEditor<TGridUniMemo>(this);
+  uniMemoEditor_ = MakeCellEditor<TGridUniMemo>(&q);
   uniMemoEditor_->SetBorderStyle(fw::bsNone);
-  uniEditBtnEditor_ = MakeCellEditor<TGridUniEditBtn>(this);
+  uniEditBtnEditor_ = MakeCellEditor<TGridUniEditBtn>(&q);
   uniEditBtnEditor_->SetBorderStyle(fw::bsNone);
   uniEditBtnEditor_->SetIsWinXP(themed);
   uniEditBtnEditor_->SetButtonCaption("...");
-  uniEditBtnEditor_->OnClickBtn = [this](fw::TObject* Sender) { WideEllipsClick(Sender); };
-  uniComboEditor_ = MakeCellEditor<TGridUniCombo>(this);
+  uniEditBtnEditor_->OnClickBtn = [this](fw::TObject* Sender) { q.WideEllipsClick(Sender); };
+  uniComboEditor_ = MakeCellEditor<TGridUniCombo>(&q);
   uniComboEditor_->SetIsWinXP(themed);
-  editBtnEditor_ = MakeCellEditor<TGridEditBtn>(this);
+  editBtnEditor_ = MakeCellEditor<TGridEditBtn>(&q);
   editBtnEditor_->SetButtonCaption("...");
   editBtnEditor_->SetBorderStyle(fw::bsNone);
   editBtnEditor_->SetIsWinXP(themed);
-  unitEditBtnEditor_ = MakeCellEditor<TGridUnitEditBtn>(this);
+  unitEditBtnEditor_ = MakeCellEditor<TGridUnitEditBtn>(&q);
   unitEditBtnEditor_->SetButtonCaption("...");
   unitEditBtnEditor_->SetBorderStyle(fw::bsNone);
   unitEditBtnEditor_->OnUnitChanged = [this](fw::TObject* Sender, const std::string& NewUnit) {
-    UnitChanged(Sender, NewUnit);
+    q.UnitChanged(Sender, NewUnit);
   };
-  buttonEditor_ = MakeCellEditor<TGridButton>(this);
+  buttonEditor_ = MakeCellEditor<TGridButton>(&q);
 }
 
-TGridEditBtn* TVxStringGrid::EditBtnEditor() { return Adopted(this, editBtnEditor_); }
-TGridUnitEditBtn* TVxStringGrid::UnitEditBtnEditor() { return Adopted(this, unitEditBtnEditor_); }
-TGridButton* TVxStringGrid::ButtonEditor() { return Adopted(this, buttonEditor_); }
-TGridUniEdit* TVxStringGrid::UniEditEditor() { return Adopted(this, uniEditEditor_); }
-TGridUniMemo* TVxStringGrid::UniMemoEditor() { return Adopted(this, uniMemoEditor_); }
-TGridUniEditBtn* TVxStringGrid::UniEditBtnEditor() { return Adopted(this, uniEditBtnEditor_); }
-TGridUniCombo* TVxStringGrid::UniComboEditor() { return Adopted(this, uniComboEditor_); }
+TGridEditBtn* TVxStringGrid::EditBtnEditor() { return Adopted(this, edit_->editBtnEditor_); }
+TGridUnitEditBtn* TVxStringGrid::UnitEditBtnEditor() { return Adopted(this, edit_->unitEditBtnEditor_); }
+TGridButton* TVxStringGrid::ButtonEditor() { return Adopted(this, edit_->buttonEditor_); }
+TGridUniEdit* TVxStringGrid::UniEditEditor() { return Adopted(this, edit_->uniEditEditor_); }
+TGridUniMemo* TVxStringGrid::UniMemoEditor() { return Adopted(this, edit_->uniMemoEditor_); }
+TGridUniEditBtn* TVxStringGrid::UniEditBtnEditor() { return Adopted(this, edit_->uniEditBtnEditor_); }
+TGridUniCombo* TVxStringGrid::UniComboEditor() { return Adopted(this, edit_->uniComboEditor_); }
 
-bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol,
+bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol,
                                          int ARow) {
   const int w = cell.Right - cell.Left - 1;
   const int h = cell.Bottom - cell.Top - 1;
-  const int realCol = DisplToRealCol(ACol);
+  const int realCol = q.DisplToRealCol(ACol);
   const auto wideText = [&] {
-    std::wstring text = GetCellWideText(realCol, ARow);
-    if (OnGetEditWideText) OnGetEditWideText(this, realCol, ARow, text);
+    std::wstring text = q.GetCellWideText(realCol, ARow);
+    if (q.OnGetEditWideText) q.OnGetEditWideText(&q, realCol, ARow, text);
     return text;
   };
-  const char typed = typedChar_;
-  switch (currentEditor_) {
+  const char typed = q.typedChar_;
+  switch (q.currentEditor_) {
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: {
-      TGridEditBtn* editor = EditBtnEditor();
-      editing_ = true;
+      TGridEditBtn* editor = q.EditBtnEditor();
+      q.editing_ = true;
       editor->RecreateWnd();
       editor->SetBounds(cell.Left, cell.Top, w, editor->Height());
-      editor->SetText(GetEditText(ACol, ARow));
-      editor->SetMaxLength(GetEditLimit());
+      editor->SetText(q.GetEditText(ACol, ARow));
+      editor->SetMaxLength(q.GetEditLimit());
       editor->SetVisible(true);
       editor->SetEnabled(true);
       editor->SetColor(color);
       if (editor->CanFocus()) editor->SetFocus();
       editor->SetHeight(h);
       PostTypedChar(editor, typed);
-      editControl_ = editor;
+      q.editControl_ = editor;
       return true;
     }
     case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn: {
-      TGridUnitEditBtn* editor = UnitEditBtnEditor();
-      editing_ = true;
+      TGridUnitEditBtn* editor = q.UnitEditBtnEditor();
+      q.editing_ = true;
       editor->RecreateWnd();
       editor->SetBounds(cell.Left, cell.Top, w, editor->Height());
-      editor->SetMaxLength(GetEditLimit());
+      editor->SetMaxLength(q.GetEditLimit());
       editor->SetUnitID("");
       // A value that ends in none of the units stays whole in the editor (it is not lost on write-back).
-      const std::string text = GetEditText(ACol, ARow);
+      const std::string text = q.GetEditText(ACol, ARow);
       editor->SetText(text);
       editor->SetTextWithUnit(text);
-      AskEditorProp(realCol, ARow);
+      q.AskEditorProp(realCol, ARow);
       editor->SetVisible(true);
       editor->SetEnabled(true);
       editor->SetColor(color);
       if (editor->CanFocus()) editor->SetFocus();
       editor->SetHeight(h);
       PostTypedChar(editor, typed);
-      editControl_ = editor;
+      q.editControl_ = editor;
       return true;
     }
     case edButton: {
-      TGridButton* editor = ButtonEditor();
-      editing_ = true;
+      TGridButton* editor = q.ButtonEditor();
+      q.editing_ = true;
       editor->RebuildWindow();
       editor->SetBounds(cell.Left - 1, cell.Top - 1, w + 2, h + 2);
-      editor->SetCaption(GetEditText(ACol, ARow));
+      editor->SetCaption(q.GetEditText(ACol, ARow));
       editor->SetVisible(true);
       editor->SetEnabled(true);
       if (editor->CanFocus()) editor->SetFocus();
-      editControl_ = editor;
+      q.editControl_ = editor;
       return true;
     }
     case edUniEdit: case edUniMemo: {
-      TCustomUNIEdit* editor = currentEditor_ == edUniEdit
-                                   ? static_cast<TCustomUNIEdit*>(UniEditEditor())
-                                   : static_cast<TCustomUNIEdit*>(UniMemoEditor());
-      editing_ = true;
+      TCustomUNIEdit* editor = q.currentEditor_ == edUniEdit
+                                   ? static_cast<TCustomUNIEdit*>(q.UniEditEditor())
+                                   : static_cast<TCustomUNIEdit*>(q.UniMemoEditor());
+      q.editing_ = true;
       editor->RecreateWnd();
-      const fw::TPoint margin = CellMargin();
+      const fw::TPoint margin = q.CellMargin();
       editor->SetBounds(cell.Left + margin.X + 1, cell.Top + margin.Y + 1, w - 2 * margin.X - 2, h - 2 * margin.Y - 2);
       editor->SetVisible(true);
       editor->SetEnabled(true);
@@ -158,14 +160,14 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
       editor->Font()->Assign(font);
       editor->SetText(wideText());
       if (editor->CanFocus()) editor->SetFocus();
-      if (currentEditor_ == edUniMemo && !editor->Text().empty()) editor->SelectAll();
+      if (q.currentEditor_ == edUniMemo && !editor->Text().empty()) editor->SelectAll();
       PostTypedChar(editor, typed);
-      editControl_ = editor;
+      q.editControl_ = editor;
       return true;
     }
     case edUniComboEdit: case edUniComboList: {
-      TGridUniCombo* editor = UniComboEditor();
-      editing_ = true;
+      TGridUniCombo* editor = q.UniComboEditor();
+      q.editing_ = true;
       struct Item {
         std::wstring text;
         fw::TObject* object;
@@ -177,32 +179,32 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
       editor->SetBounds(cell.Left, cell.Top, 0, 0);
       editor->SetDroppedDown(false);
       editor->SetEnabled(true);
-      editor->SetStyle(currentEditor_ == edUniComboEdit ? fw::csDropDown : fw::csDropDownList);
+      editor->SetStyle(q.currentEditor_ == edUniComboEdit ? fw::csDropDown : fw::csDropDownList);
       editor->Items()->Clear();
       for (const Item& item : items) editor->Items()->AddObject(item.text, item.object);
       const std::wstring text = wideText();
-      if (currentEditor_ == edUniComboList) editor->SetItemIndex(editor->Items()->IndexOf(text));
+      if (q.currentEditor_ == edUniComboList) editor->SetItemIndex(editor->Items()->IndexOf(text));
       if (editor->ItemIndex() < 0 && editor->Items()->Count() > 0) editor->SetItemIndex(0);
       editor->SetWidth(w);
-      editor->SetHeight(editor->ItemHeight() * (ControlLook()->DropDownCount() + 1) + h);
+      editor->SetHeight(editor->ItemHeight() * (q.ControlLook()->DropDownCount() + 1) + h);
       editor->SetText(text);
       editor->SetColor(color);
       editor->SetVisible(true);
       editor->Font()->Assign(font);
-      editor->SetFlat(FlatComboLook(Look()));
-      editor->SetEtched(FlatComboLook(Look()));
-      if (Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
+      editor->SetFlat(FlatComboLook(q.Look()));
+      editor->SetEtched(FlatComboLook(q.Look()));
+      if (q.Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
       if (editor->CanFocus()) editor->SetFocus();
-      if (MouseActions()->DirectComboDrop() || ControlLook()->DropDownAlwaysVisible()) editor->SetDroppedDown(true);
+      if (q.MouseActions()->DirectComboDrop() || q.ControlLook()->DropDownAlwaysVisible()) editor->SetDroppedDown(true);
       if (editor->DropWidth() > 0 && editor->HandleAllocated()) {
         SendMessageW(editor->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(editor->DropWidth()), 0);
       }
-      editControl_ = editor;
+      q.editControl_ = editor;
       return true;
     }
     case edUniEditBtn: {
-      TGridUniEditBtn* editor = UniEditBtnEditor();
-      editing_ = true;
+      TGridUniEditBtn* editor = q.UniEditBtnEditor();
+      q.editing_ = true;
       editor->RecreateWnd();
       editor->SetBounds(cell.Left, cell.Top, w, h);
       editor->SetVisible(true);
@@ -212,7 +214,7 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
       editor->SetText(wideText());
       if (editor->CanFocus()) editor->SetFocus();
       PostTypedChar(editor, typed);
-      editControl_ = editor;
+      q.editControl_ = editor;
       return true;
     }
     default:
@@ -220,35 +222,35 @@ bool TVxStringGrid::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color
   }
 }
 
-bool TVxStringGrid::StoreButtonKindEditorValue(int ACol, int ARow) {
+bool TGridEditing::StoreButtonKindEditorValue(int ACol, int ARow) {
   const auto storeWide = [&](const std::wstring& value) {
-    editing_ = false;
-    if (OnSetEditWideText) OnSetEditWideText(this, ACol, ARow, value);
+    q.editing_ = false;
+    if (q.OnSetEditWideText) q.OnSetEditWideText(&q, ACol, ARow, value);
     // The editor showed the merged area's base cell and writes there, as the text kinds do. A text the cell
     // holds already stays as it is held: an unchanged or cancelled edit does not turn a plain cell into an
     // encoded one.
-    const fw::TPoint base = BaseCellOf(ACol, ARow);
+    const fw::TPoint base = q.BaseCellOf(ACol, ARow);
     std::wstring held;
-    DecodeUnicodeText(GetRawCellText(base.X, base.Y), held);
-    if (value != held) SetCellWideText(base.X, base.Y, value);
-    InvalidateCellArea(DisplOf(TRealCol{ACol}).Index(), ARow);
+    DecodeUnicodeText(q.GetRawCellText(base.X, base.Y), held);
+    if (value != held) q.SetCellWideText(base.X, base.Y, value);
+    q.InvalidateCellArea(q.DisplOf(TRealCol{ACol}).Index(), ARow);
   };
-  switch (currentEditor_) {
+  switch (q.currentEditor_) {
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn:
-      if (editing_) {
-        editing_ = false;
-        SetEditTextDispl(ACol, ARow, editBtnEditor_->Text());
+      if (q.editing_) {
+        q.editing_ = false;
+        q.SetEditTextDispl(ACol, ARow, editBtnEditor_->Text());
         Retire(editBtnEditor_);
       }
       return true;
     case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn:
-      SetEditTextDispl(ACol, ARow, unitEditBtnEditor_->GetTextWithUnit());
+      q.SetEditTextDispl(ACol, ARow, unitEditBtnEditor_->GetTextWithUnit());
       Retire(unitEditBtnEditor_);
-      editing_ = false;
+      q.editing_ = false;
       return true;
     case edButton:
       Retire(buttonEditor_);
-      editing_ = false;
+      q.editing_ = false;
       return true;
     case edUniEdit:
       storeWide(uniEditEditor_->Text());
@@ -272,7 +274,7 @@ bool TVxStringGrid::StoreButtonKindEditorValue(int ACol, int ARow) {
 }
 
 void TVxStringGrid::CloseButtonEditor() {
-  Retire(buttonEditor_);
+  Retire(edit_->buttonEditor_);
   editing_ = false;
   nonTextEditing_ = false;
   edit_->donePending_ = false;
@@ -280,10 +282,10 @@ void TVxStringGrid::CloseButtonEditor() {
 }
 
 void TVxStringGrid::WideEllipsClick(fw::TObject*) {
-  const std::wstring before = uniEditBtnEditor_->Text();
+  const std::wstring before = edit_->uniEditBtnEditor_->Text();
   std::wstring value = before;
   if (OnWideEllipsClick) OnWideEllipsClick(this, GetRealCol(), Row(), value);
-  if (value != before) uniEditBtnEditor_->SetText(value);
+  if (value != before) edit_->uniEditBtnEditor_->SetText(value);
 }
 
 }  // namespace ui

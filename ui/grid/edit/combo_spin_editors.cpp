@@ -16,22 +16,22 @@
 namespace ui {
 
 
-void TVxStringGrid::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+void TGridEditing::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
-  const bool list = currentEditor_ == edComboList;
-  TGridCombo* combo = comboEditor_;
-  editing_ = true;
-  combo->SetDropDownCount(ControlLook()->DropDownCount());
-  TEditLink* link = editLink_;
-  GetEditorProp(GetRealCol(), Row(), link);
+  const bool list = q.currentEditor_ == edComboList;
+  TGridCombo* combo = q.comboEditor_;
+  q.editing_ = true;
+  combo->SetDropDownCount(q.ControlLook()->DropDownCount());
+  TEditLink* link = q.editLink_;
+  q.GetEditorProp(q.GetRealCol(), q.Row(), link);
   combo->SetBounds(cell.Left, cell.Top, 0, 0);
   combo->SetEnabled(true);
   combo->SetDroppedDown(false);
   bool forced = false;
   if (list) {
     combo->SetStyle(fw::csDropDownList);
-    const int index = combo->Items()->IndexOf(GetCellEx(GetRealCol(), Row()));
+    const int index = combo->Items()->IndexOf(q.GetCellEx(q.GetRealCol(), q.Row()));
     if (index >= 0) {
       combo->SetItemIndex(index);
     } else {
@@ -47,44 +47,44 @@ void TVxStringGrid::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, f
                              ? static_cast<int>(SendMessageA(combo->Handle(), CB_GETITEMHEIGHT, 0, 0))
                              : combo->ItemHeight();
   combo->SetBounds(cell.Left, cell.Top, width, itemHeight * (combo->DropDownCount() + 1) + height);
-  combo->SetText(GetEditText(ACol, ARow));
+  combo->SetText(q.GetEditText(ACol, ARow));
   combo->SetColor(color);
-  if (!list) combo->SetMaxLength(MaxComboLength);
+  if (!list) combo->SetMaxLength(q.MaxComboLength);
   combo->SetVisible(true);
-  const bool flat = FlatComboLook(Look());
+  const bool flat = FlatComboLook(q.Look());
   combo->SetFlat(flat);
   combo->SetEtched(flat);
-  if (Navigation()->AutoComboDropSize()) {
+  if (q.Navigation()->AutoComboDropSize()) {
     combo->FitDropDownWidth();
   } else if (combo->DropWidth() > 0 && combo->HandleAllocated()) {
     SendMessageA(combo->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(combo->DropWidth()), 0);
   }
   if (combo->CanFocus()) combo->SetFocus();
-  if (typedChar_ != 0 && combo->HandleAllocated()) {
-    PostMessageA(combo->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+  if (q.typedChar_ != 0 && combo->HandleAllocated()) {
+    PostMessageA(combo->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
   }
-  if (MouseActions()->DirectComboDrop() || ControlLook()->DropDownAlwaysVisible()) combo->SetDroppedDown(true);
-  if (MouseActions()->DirectEdit() && MouseActions()->DirectComboDrop()) {
-    const fw::TGridRect selection = Selection();
-    SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+  if (q.MouseActions()->DirectComboDrop() || q.ControlLook()->DropDownAlwaysVisible()) combo->SetDroppedDown(true);
+  if (q.MouseActions()->DirectEdit() && q.MouseActions()->DirectComboDrop()) {
+    const fw::TGridRect selection = q.Selection();
+    q.SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
   }
   if (forced && combo->Items()->Count() > 0) combo->FireComboChange(0, combo->Items()->Strings(0));
-  editControl_ = combo;
+  q.editControl_ = combo;
 }
 
-void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
-  TGridSpin* spin = GetSpinEditor();
-  editing_ = true;
+void TGridEditing::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+  TGridSpin* spin = q.GetSpinEditor();
+  q.editing_ = true;
   spin->RebuildWindow();
   spin->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
   spin->SetVisible(true);
   spin->SetEnabled(true);
   spin->SetColor(color);
-  spin->ExcelStyleDecimalSeparator = ExcelStyleDecimalSeparator;
-  TEditLink* link = editLink_;
-  GetEditorProp(GetRealCol(), Row(), link);
-  const std::string text = GetEditText(ACol, ARow);
-  switch (currentEditor_) {
+  spin->ExcelStyleDecimalSeparator = q.ExcelStyleDecimalSeparator;
+  TEditLink* link = q.editLink_;
+  q.GetEditorProp(q.GetRealCol(), q.Row(), link);
+  const std::string text = q.GetEditText(ACol, ARow);
+  switch (q.currentEditor_) {
     case edSpinEdit:
       spin->SetValue(fw::StrToIntDef(fw::Trim(text), 0));
       spin->SetSpinType(sptNormal);
@@ -108,44 +108,44 @@ void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw
       break;
     }
   }
-  edit_->ConvertedEditOpened(spin->Text());
+  ConvertedEditOpened(spin->Text());
   if (spin->CanFocus()) spin->SetFocus();
-  if (typedChar_ != 0 && spin->HandleAllocated()) {
-    PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+  if (q.typedChar_ != 0 && spin->HandleAllocated()) {
+    PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
   }
   // A press on a half of an always-shown spin button opens the editor one step up or down, once: an editor
   // the same press opens again starts from the value the first one wrote back.
-  if (spinUpPressed_) {
+  if (q.spinUpPressed_) {
     spin->IncrementValue(false);
-  } else if (spinDownPressed_) {
+  } else if (q.spinDownPressed_) {
     spin->DecrementValue(false);
   }
-  spinUpPressed_ = false;
-  spinDownPressed_ = false;
-  editControl_ = spin;
+  q.spinUpPressed_ = false;
+  q.spinDownPressed_ = false;
+  q.editControl_ = spin;
 }
 
-void TVxStringGrid::StoreComboEditorValue(int realCol, int row) {
-  if (!editing_) return;
-  editing_ = false;
-  SetEditTextDispl(realCol, row, comboEditor_->Text());
-  comboEditor_->SetVisible(false);
-  comboEditor_->SetEnabled(false);
+void TGridEditing::StoreComboEditorValue(int realCol, int row) {
+  if (!q.editing_) return;
+  q.editing_ = false;
+  q.SetEditTextDispl(realCol, row, q.comboEditor_->Text());
+  q.comboEditor_->SetVisible(false);
+  q.comboEditor_->SetEnabled(false);
 }
 
-void TVxStringGrid::StoreSpinEditorValue(int realCol, int row) {
-  editing_ = false;
-  TGridSpin* spin = GetSpinEditor();
+void TGridEditing::StoreSpinEditorValue(int realCol, int row) {
+  q.editing_ = false;
+  TGridSpin* spin = q.GetSpinEditor();
   // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.
-  if (!ConvertedEditChanged(spin->Text())) {
+  if (!q.ConvertedEditChanged(spin->Text())) {
   } else if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
-    SetCellEx(realCol, row, "");
+    q.SetCellEx(realCol, row, "");
   } else {
-    switch (currentEditor_) {
-      case edSpinEdit: SetInts(realCol, row, spin->Value()); break;
-      case edFloatSpinEdit: SetFloats(realCol, row, spin->FloatValue()); break;
-      case edTimeSpinEdit: SetEditTextDispl(realCol, row, spin->Text()); break;
-      default: SetDates(realCol, row, spin->DateValue()); break;
+    switch (q.currentEditor_) {
+      case edSpinEdit: q.SetInts(realCol, row, spin->Value()); break;
+      case edFloatSpinEdit: q.SetFloats(realCol, row, spin->FloatValue()); break;
+      case edTimeSpinEdit: q.SetEditTextDispl(realCol, row, spin->Text()); break;
+      default: q.SetDates(realCol, row, spin->DateValue()); break;
     }
   }
   spin->SetEnabled(false);

@@ -6,6 +6,7 @@
 #include "framework/forms/form.h"
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -59,7 +60,7 @@ void TEditLink::SetCellValue(const std::string& Value) {
 void TEditLink::RestoreEditControl() {
   fw::TWinControl* control = GetEditControl();
   if (control == nullptr || EditStyle == esPopup) return;
-  if (WndProcHooked && Grid != nullptr) Grid->UnhookEditLinkControl(control);
+  if (WndProcHooked && Grid != nullptr) Grid->edit_->UnhookEditLinkControl(control);
   WndProcHooked = false;
   if (control->HandleAllocated()) control->Hide();
 }

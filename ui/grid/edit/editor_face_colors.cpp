@@ -24,8 +24,8 @@ void TakeFaceButtonColors(Control& control, const TControlFaceColors& colors) {
 }  // namespace
 
 void TVxStringGrid::ApplyEditorFaceColors(const TControlFaceColors& colors) {
-  if (editBtnEditor_ != nullptr && editBtnEditor_->ButtonPart() != nullptr) {
-    TakeFaceButtonColors(*editBtnEditor_->ButtonPart(), colors);
+  if (edit_->editBtnEditor_ != nullptr && edit_->editBtnEditor_->ButtonPart() != nullptr) {
+    TakeFaceButtonColors(*edit_->editBtnEditor_->ButtonPart(), colors);
   }
   if (comboEditor_ != nullptr) {
     TakeFaceButtonColors(*comboEditor_, colors);

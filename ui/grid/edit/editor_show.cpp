@@ -93,29 +93,29 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
   editControl_ = nullptr;
   switch (currentEditor_) {
     case edCustom:
-      if (editLink_ != nullptr) ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
+      if (editLink_ != nullptr) edit_->ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
       break;
     // Edit-with-button, unit, push-button and Unicode kinds
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
     case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
     case edUniComboList: case edUniEditBtn:
-      if (editBtnEditor_ != nullptr) ShowButtonKindEditor(cell, color, Canvas()->Font(), ACol, ARow);
+      if (edit_->editBtnEditor_ != nullptr) edit_->ShowButtonKindEditor(cell, color, Canvas()->Font(), ACol, ARow);
       break;
     // The check-box editor.
     case edCheckBox:
       ShowCheckBoxEditor(cell, GetEditText(ACol, ARow));
       break;
     // The rich-text editor
-    case edRichEdit: ShowRichEditor(cell, color); break;
+    case edRichEdit: edit_->ShowRichEditor(cell, color); break;
     case edComboEdit:
     case edComboList:
-      if (comboEditor_ != nullptr) ShowComboEditor(ACol, ARow, cell, color);
+      if (comboEditor_ != nullptr) edit_->ShowComboEditor(ACol, ARow, cell, color);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
     case edTimeSpinEdit:
     case edDateSpinEdit:
-      ShowSpinEditor(ACol, ARow, cell, color);
+      edit_->ShowSpinEditor(ACol, ARow, cell, color);
       break;
     // The drop-down kinds
     case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
@@ -134,12 +134,12 @@ void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
   typedChar_ = 0;
 }
 
-void TVxStringGrid::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {
-  TEditLink* link = editLink_;
-  editing_ = true;
-  link->Grid = this;
-  link->EditCol = RealToDisplCol(BaseCellOf(GetRealCol(), Row()).X);
-  link->EditRow = Row();
+void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {
+  TEditLink* link = q.editLink_;
+  q.editing_ = true;
+  link->Grid = &q;
+  link->EditCol = q.RealToDisplCol(q.BaseCellOf(q.GetRealCol(), q.Row()).X);
+  link->EditRow = q.Row();
   const bool popup = link->EditStyle == esPopup;
   if (popup) {
     if (link->WantPopupAutoWidth) link->PopupWidth = cell.Right - cell.Left;
@@ -152,7 +152,7 @@ void TVxStringGrid::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TF
     }
     fw::TCustomForm* form = link->PopupForm;
     fw::TPoint at{link->PopupLeft, link->PopupTop};
-    if (at.X == -1 || at.Y == -1) at = ClientToScreen(fw::TPoint{cell.Left, cell.Top});
+    if (at.X == -1 || at.Y == -1) at = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
     form->OnDeactivate = [link](fw::TObject* Sender) { link->PopupFormDeactivate(Sender); };
     form->SetBounds(at.X, at.Y, 0, 0);
     form->SetFormStyle(fw::fsStayOnTop);
@@ -162,30 +162,30 @@ void TVxStringGrid::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TF
     link->CreateEditor(form);
     link->SetRect(fw::TRect{0, 0, link->PopupWidth, link->PopupHeight});
   } else {
-    link->CreateEditor(this);
+    link->CreateEditor(&q);
     link->SetRect(cell);
   }
   link->SetVisible(true);
   link->SetCellProps(color, font);
   link->SetProperties();
-  AskEditorProp(GetRealCol(), Row());
+  q.AskEditorProp(q.GetRealCol(), q.Row());
   link->SetEditorValue(text);
   link->SetFocus(true);
-  edit_->donePending_ = true;
+  donePending_ = true;
   fw::TWinControl* control = link->GetEditControl();
-  if (control != nullptr && typedChar_ != 0 && control->HandleAllocated()) {
-    PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+  if (control != nullptr && q.typedChar_ != 0 && control->HandleAllocated()) {
+    PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
   }
-  editControl_ = control;
-  if (control != nullptr) control->FreeNotification(this);
+  q.editControl_ = control;
+  if (control != nullptr) control->FreeNotification(&q);
   if (!popup && control != nullptr && !link->WndProcHooked) HookEditLinkControl(control);
 }
 
-void TVxStringGrid::HookEditLinkControl(fw::TWinControl* control) {
-  edit_->editLinkWindowProc_ = control->WindowProc();
-  editLink_->WndProcHooked = true;
+void TGridEditing::HookEditLinkControl(fw::TWinControl* control) {
+  editLinkWindowProc_ = control->WindowProc();
+  q.editLink_->WndProcHooked = true;
   control->SetWindowProc([this, control](fw::TMessage& Message) {
-    TVxStringGrid* grid = this;  // the hook may be replaced below: only locals from here on
+    TVxStringGrid* grid = &q;  // the hook may be replaced below: only locals from here on
     fw::TWinControl* edited = control;
     const auto previous = grid->edit_->editLinkWindowProc_;
     if (previous) {
@@ -199,9 +199,9 @@ void TVxStringGrid::HookEditLinkControl(fw::TWinControl* control) {
   });
 }
 
-void TVxStringGrid::UnhookEditLinkControl(fw::TWinControl* control) {
-  if (edit_->editLinkWindowProc_) control->SetWindowProc(edit_->editLinkWindowProc_);
-  edit_->editLinkWindowProc_ = nullptr;
+void TGridEditing::UnhookEditLinkControl(fw::TWinControl* control) {
+  if (editLinkWindowProc_) control->SetWindowProc(editLinkWindowProc_);
+  editLinkWindowProc_ = nullptr;
 }
 
 void TVxStringGrid::AskEditorProp(int ACol, int ARow) {

@@ -39,26 +39,26 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
       editing_ = false;
       break;
     case edCustom:
-      StoreEditLinkValue(realCol, ARow);
+      edit_->StoreEditLinkValue(realCol, ARow);
       editing_ = false;
       break;
     case edComboEdit:
     case edComboList:
-      if (comboEditor_ != nullptr) StoreComboEditorValue(realCol, ARow);
+      if (comboEditor_ != nullptr) edit_->StoreComboEditorValue(realCol, ARow);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
     case edTimeSpinEdit:
     case edDateSpinEdit:
-      StoreSpinEditorValue(realCol, ARow);
+      edit_->StoreSpinEditorValue(realCol, ARow);
       break;
     // The rich-text editor
-    case edRichEdit: StoreRichEditorValue(realCol, ARow); break;
+    case edRichEdit: edit_->StoreRichEditorValue(realCol, ARow); break;
     // Edit-with-button, unit, push-button and Unicode kinds
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
     case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
     case edUniComboList: case edUniEditBtn:
-      StoreButtonKindEditorValue(realCol, ARow);
+      edit_->StoreButtonKindEditorValue(realCol, ARow);
       break;
     // The drop-down kinds
     case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
@@ -76,11 +76,11 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
   if (currentEditor_ != edNormal && edit_->donePending_) PostEditDone(realCol, ARow);
 }
 
-void TVxStringGrid::StoreEditLinkValue(int realCol, int ARow) {
-  if (ControlLook()->DropDownAlwaysVisible() && OnGetEditorType) OnGetEditorType(this, realCol, ARow, currentEditor_);
-  TEditLink* link = editLink_;
+void TGridEditing::StoreEditLinkValue(int realCol, int ARow) {
+  if (q.ControlLook()->DropDownAlwaysVisible() && q.OnGetEditorType) q.OnGetEditorType(&q, realCol, ARow, q.currentEditor_);
+  TEditLink* link = q.editLink_;
   if (link == nullptr) return;
-  SetEditTextDispl(realCol, ARow, link->GetEditorValue());
+  q.SetEditTextDispl(realCol, ARow, link->GetEditorValue());
   if (link->EditStyle != esPopup) link->SetVisible(false);
   link->RestoreEditControl();
 }

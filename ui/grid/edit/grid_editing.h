@@ -6,6 +6,8 @@
 // the input handling include this header. GUI thread only.
 #pragma once
 
+#include <windows.h>
+
 #include <functional>
 #include <string>
 
@@ -17,6 +19,11 @@
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/model/editor_type.h"
 
+namespace fw {
+class TFont;
+class TWinControl;
+}
+
 namespace ui {
 
 class TVxStringGrid;
@@ -25,6 +32,15 @@ class TVxColorPickerDropDown;
 class TVxImagePickerDropDown;
 class TGridDatePicker;
 class TGridDateTimePicker;
+class TGridSpin;
+class TGridEditBtn;
+class TGridUnitEditBtn;
+class TGridButton;
+class TGridUniEdit;
+class TGridUniMemo;
+class TGridUniEditBtn;
+class TGridUniCombo;
+class TVxRichEdit;
 
 class TGridEditing {
  public:
@@ -76,6 +92,41 @@ class TGridEditing {
   TGridDateTimePicker* dateTimePicker_ = nullptr;
   // A converting editor's value text as it opened, and whether its edit was cancelled.
   void ConvertedEditOpened(const std::string& ValueText);
+
+  // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
+  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void StoreComboEditorValue(int realCol, int row);
+  void StoreSpinEditorValue(int realCol, int row);
+  TGridSpin* spinEditor_ = nullptr;
+  // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it): made
+  // at construction, laid over the cell (display column) and written back (real column); false for a kind
+  // that is none of theirs
+  void MakeButtonKindEditors();
+  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow);
+  bool StoreButtonKindEditorValue(int ACol, int ARow);
+  TGridEditBtn* editBtnEditor_ = nullptr;
+  TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
+  TGridButton* buttonEditor_ = nullptr;
+  TGridUniEdit* uniEditEditor_ = nullptr;
+  TGridUniMemo* uniMemoEditor_ = nullptr;
+  TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
+  TGridUniCombo* uniComboEditor_ = nullptr;
+
+  // The edit link of edCustom cells: its control laid over the cell, hooked for the keys that end the edit
+  // while it shows, and its row of the write-back
+  void ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text);
+  void HookEditLinkControl(fw::TWinControl* control);
+  void UnhookEditLinkControl(fw::TWinControl* control);
+  void StoreEditLinkValue(int realCol, int ARow);
+  // The rich-text editor and the hidden renderer of rich-text cells, made on first use; the rich-text
+  // editor's rows of the editor set-up and the write-back.
+  void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
+  void StoreRichEditorValue(int ACol, int ARow);
+  void RichEditorKeyDown(WORD key);
+  void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
+  TVxRichEdit* richEditor_ = nullptr;
+  TVxRichEdit* richRenderer_ = nullptr;
 
  private:
   TVxStringGrid& q;

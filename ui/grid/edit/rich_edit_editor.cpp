@@ -3,6 +3,7 @@
 // the grid.
 #include <windows.h>
 
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/navigation.h"
@@ -11,43 +12,43 @@
 namespace ui {
 
 TVxRichEdit* TVxStringGrid::GetRichEditEditor() {
-  if (richEditor_ == nullptr) {
-    richEditor_ = fw::Create<TVxRichEdit>(this);
-    richEditor_->SetVisible(false);
-    richEditor_->SetEnabled(false);
-    richEditor_->SetParent(this);
-    richEditor_->OnSelectionChange = [this](fw::TObject*) { RichEditSelectionChanged(); };
+  if (edit_->richEditor_ == nullptr) {
+    edit_->richEditor_ = fw::Create<TVxRichEdit>(this);
+    edit_->richEditor_->SetVisible(false);
+    edit_->richEditor_->SetEnabled(false);
+    edit_->richEditor_->SetParent(this);
+    edit_->richEditor_->OnSelectionChange = [this](fw::TObject*) { RichEditSelectionChanged(); };
   }
-  return richEditor_;
+  return edit_->richEditor_;
 }
 
 TVxRichEdit* TVxStringGrid::GetRichRenderer() {
-  if (richRenderer_ == nullptr) {
-    richRenderer_ = fw::Create<TVxRichEdit>(this);
-    richRenderer_->TransparentWindow = true;
-    richRenderer_->SetVisible(false);
-    richRenderer_->SetBorderStyle(fw::bsNone);
-    richRenderer_->SetBounds(0, 0, 0, 0);
-    richRenderer_->SetParent(this);
+  if (edit_->richRenderer_ == nullptr) {
+    edit_->richRenderer_ = fw::Create<TVxRichEdit>(this);
+    edit_->richRenderer_->TransparentWindow = true;
+    edit_->richRenderer_->SetVisible(false);
+    edit_->richRenderer_->SetBorderStyle(fw::bsNone);
+    edit_->richRenderer_->SetBounds(0, 0, 0, 0);
+    edit_->richRenderer_->SetParent(this);
   }
-  return richRenderer_;
+  return edit_->richRenderer_;
 }
 
-void TVxStringGrid::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
-  TVxRichEdit* editor = GetRichEditEditor();
-  editing_ = true;
+void TGridEditing::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
+  TVxRichEdit* editor = q.GetRichEditEditor();
+  q.editing_ = true;
   editor->RebuildWindow();
-  editor->SetParent(this);
+  editor->SetParent(&q);
   editor->SetBorderStyle(fw::bsNone);
   editor->SetHideSelection(false);
   // Inside the cell's grid lines, as every other editor.
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-  TEditLink* link = editLink_;
-  GetEditorProp(GetRealCol(), Row(), link);
+  TEditLink* link = q.editLink_;
+  q.GetEditorProp(q.GetRealCol(), q.Row(), link);
   editor->LockResize();
   try {
-    LoadCellIntoRichEdit(GetRealCol(), Row(), editor);
-    if (Navigation()->EditSelectAll()) editor->SelectAll();
+    q.LoadCellIntoRichEdit(q.GetRealCol(), q.Row(), editor);
+    if (q.Navigation()->EditSelectAll()) editor->SelectAll();
     editor->SetVisible(true);
     editor->SetEnabled(true);
     const RECT format{2, 2, cell.Right - cell.Left - 2, cell.Bottom - cell.Top - 2};
@@ -59,39 +60,39 @@ void TVxStringGrid::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
     throw;
   }
   editor->UnlockResize();
-  editControl_ = editor;
+  q.editControl_ = editor;
 }
 
-void TVxStringGrid::StoreRichEditorValue(int ACol, int ARow) {
+void TGridEditing::StoreRichEditorValue(int ACol, int ARow) {
   if (richEditor_ == nullptr) return;
-  SetEditTextDispl(ACol, ARow, RichToCellText(richEditor_));
+  q.SetEditTextDispl(ACol, ARow, q.RichToCellText(richEditor_));
   richEditor_->SetEnabled(false);
   richEditor_->SetVisible(false);
-  editing_ = false;
+  q.editing_ = false;
 }
 
-void TVxStringGrid::HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested) {
+void TGridEditing::HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested) {
   if (sender == richRenderer_) {
     sender->ReqWidth = requested.Right - requested.Left;
     sender->ReqHeight = requested.Bottom - requested.Top;
   }
-  if (sender != richEditor_ || !sender->HandleAllocated() || !SizeWhileTyping()->Height || sender->ResizeLocked()) {
+  if (sender != richEditor_ || !sender->HandleAllocated() || !q.SizeWhileTyping()->Height || sender->ResizeLocked()) {
     return;
   }
   const int needed = requested.Bottom - requested.Top + 5;
-  const fw::TRect cell = CellRect(Col(), Row());
-  if (RowHeights(Row()) < needed && cell.Top + needed < Height()) {
+  const fw::TRect cell = q.CellRect(q.Col(), q.Row());
+  if (q.RowHeights(q.Row()) < needed && cell.Top + needed < q.Height()) {
     sender->SetBounds(sender->Left(), sender->Top(), sender->Width(), needed + 4);
-    SetRowHeights(Row(), needed + 5);
-    if (OnEndRowSize) OnEndRowSize(this, Row());
+    q.SetRowHeights(q.Row(), needed + 5);
+    if (q.OnEndRowSize) q.OnEndRowSize(&q, q.Row());
   }
 }
 
-void TVxStringGrid::RichEditorKeyDown(WORD key) {
-  if (WordWrap() || Multilinecells) return;
-  if (CanFocus()) SetFocus();
+void TGridEditing::RichEditorKeyDown(WORD key) {
+  if (q.WordWrap() || q.Multilinecells) return;
+  if (q.CanFocus()) q.SetFocus();
   WORD passed = key;
-  KeyDown(passed, fw::TShiftState{});
+  q.KeyDown(passed, fw::TShiftState{});
 }
 
 }  // namespace ui

@@ -1,3 +1,4 @@
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 
 #include <windows.h>
@@ -17,14 +18,14 @@ void TVxRichEdit::CreateParams(fw::TCreateParams& Params) {
 }
 
 void TVxRichEdit::RequestSize(const fw::TRect& Rect) {
-  if (grid_ != nullptr && !ComponentState().Contains(fw::csDesigning)) grid_->HandleRichResizeRequest(this, Rect);
+  if (grid_ != nullptr && !ComponentState().Contains(fw::csDesigning)) grid_->edit_->HandleRichResizeRequest(this, Rect);
   fw::TRichEdit::RequestSize(Rect);
 }
 
 void TVxRichEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;
   fw::TRichEdit::KeyDown(Key, Shift);
-  if (grid_ != nullptr && (key == VK_UP || key == VK_DOWN)) grid_->RichEditorKeyDown(key);
+  if (grid_ != nullptr && (key == VK_UP || key == VK_DOWN)) grid_->edit_->RichEditorKeyDown(key);
 }
 
 }  // namespace ui

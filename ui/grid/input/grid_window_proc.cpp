@@ -294,7 +294,7 @@ void TVxStringGrid::WMSetFocus(fw::TMessage& Message) {
   TBaseGrid::WndProc(Message);
   if (HasCheckBox(GetRealCol(), Row())) return;
   // Back from the rich-text editor: its value goes into the cell.
-  if (richEditor_ != nullptr && richEditor_->Visible()) HideCellEditor();
+  if (edit_->richEditor_ != nullptr && edit_->richEditor_->Visible()) HideCellEditor();
   if (OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
     Message.Result = 0;
     return;
@@ -362,14 +362,14 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
         text = editor->Text();
       }
     } else if (kind == edSpinEdit || kind == edFloatSpinEdit || kind == edTimeSpinEdit || kind == edDateSpinEdit) {
-      if (spinEditor_ != nullptr) {
-        shown = spinEditor_;
-        text = spinEditor_->Text();
+      if (edit_->spinEditor_ != nullptr) {
+        shown = edit_->spinEditor_;
+        text = edit_->spinEditor_->Text();
       }
     } else if (kind == edEditBtn || kind == edNumericEditBtn || kind == edFloatEditBtn) {
-      if (editBtnEditor_ != nullptr) {
-        shown = editBtnEditor_;
-        text = editBtnEditor_->Text();
+      if (edit_->editBtnEditor_ != nullptr) {
+        shown = edit_->editBtnEditor_;
+        text = edit_->editBtnEditor_->Text();
       }
     }
     // The spin and edit-button editors count once they are laid over the cell and filled.

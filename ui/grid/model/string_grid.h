@@ -1827,11 +1827,8 @@ class TVxStringGrid : public TBaseGrid,
   void QuickSortRowIndexes(int lo, int hi);
   void SortRangeIndexed(int lo, int hi);
   void SortNodeGroups(bool indexed);
-  // Edit-with-button, unit, push-button and Unicode cell editors: made at construction, laid over the cell
-  // (display column) and written back (real column); false for a kind that is none of theirs
+  // Edit-with-button, unit, push-button and Unicode cell editors: made at construction
   void MakeButtonKindEditors();
-  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow);
-  bool StoreButtonKindEditorValue(int ACol, int ARow);
 
   // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
@@ -2210,9 +2207,6 @@ class TVxStringGrid : public TBaseGrid,
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: state and steps
   friend class TEditLink;
-  void ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text);
-  void HookEditLinkControl(fw::TWinControl* control);
-  void UnhookEditLinkControl(fw::TWinControl* control);
   // Reopens the editor on the edit cell with the value after a refused edit.
   void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
   void ShowInvalidEntryBalloon();
@@ -2314,13 +2308,6 @@ class TVxStringGrid : public TBaseGrid,
   bool CurrentCellHasControlTag();
   void WrapCursor(WORD key);
   void SkipDisabledRow(WORD key);
-  // The rich-text editor's rows of the editor set-up and the write-back.
-  void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
-  void StoreRichEditorValue(int ACol, int ARow);
-  void RichEditorKeyDown(WORD key);
-  void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
-  TVxRichEdit* richEditor_ = nullptr;
-  TVxRichEdit* richRenderer_ = nullptr;
   TControlEdit* controlEdit_ = nullptr;
   TControlCombo* controlCombo_ = nullptr;
   TGridTransEdit* transEdit_ = nullptr;
@@ -2332,20 +2319,7 @@ class TVxStringGrid : public TBaseGrid,
   // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
   friend class TGridCombo;
   friend class TGridSpin;
-  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void StoreComboEditorValue(int realCol, int row);
-  void StoreSpinEditorValue(int realCol, int row);
   TGridCombo* comboEditor_ = nullptr;
-  TGridSpin* spinEditor_ = nullptr;
-  // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it)
-  TGridEditBtn* editBtnEditor_ = nullptr;
-  TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
-  TGridButton* buttonEditor_ = nullptr;
-  TGridUniEdit* uniEditEditor_ = nullptr;
-  TGridUniMemo* uniMemoEditor_ = nullptr;
-  TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
-  TGridUniCombo* uniComboEditor_ = nullptr;
   // Cell selection rules, the text editor and the check-box editor: state and steps
   friend class TVxInplaceEdit;
   friend class TGridCheckBox;
@@ -2362,8 +2336,6 @@ class TVxStringGrid : public TBaseGrid,
   void AfterSelectDecision(int ACol, int ARow, int oldRow, const fw::TGridRect& oldSelection, bool answer);
   // The check-box editor over the cell (the set-up of its kind).
   void ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text);
-  // The edit link's row of the write-back.
-  void StoreEditLinkValue(int realCol, int ARow);
   TGridCheckBox* checkBoxEditor_ = nullptr;
   bool editingWasOn_ = false;
   // Set while a move whose caller fired the changing events itself runs (the Tab walk).
