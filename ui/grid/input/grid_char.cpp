@@ -21,7 +21,7 @@ constexpr LPARAM kKeypadScanBit = 0x40 << 16;
 }  // namespace
 
 void TVxStringGrid::WMChar(fw::TMessage& Message) {
-  if (CurrentCellHasControlTag()) {
+  if (input_->CurrentCellHasControlTag()) {
     Message.Result = 1;
     return;
   }

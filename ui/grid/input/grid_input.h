@@ -68,6 +68,40 @@ class TGridInput {
   bool OpenFilterList(int c, int r, int X, int Y);
   void HideDragVisuals();
 
+  // Parts of the key-down handling; true when the message ends there.
+  bool KeyDownScrollOnly(fw::TMessage& Message, WORD key);
+  bool KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift);
+  void KeyDownControlCell(WORD key);
+  bool KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol);
+  bool KeyDownScrollColumns(fw::TMessage& Message, WORD key, fw::TShiftState shift);
+  bool KeyDownSkipFixed(WORD& key, fw::TShiftState shift);
+  void KeyDownAfterInherited(fw::TMessage& Message, WORD key, fw::TShiftState shift);
+  bool KeyDownInsertRow();
+  void KeyDownDeleteRow();
+  void KeyDownSelectAll();
+  void KeyDownDisjunct(WORD key, fw::TShiftState shift);
+  bool KeyDownClipboard(WORD key, fw::TShiftState shift);
+  void FireKeyDown(WORD key, fw::TShiftState shift);
+  bool CurrentCellHasControlTag();
+  void WrapCursor(WORD key);
+  void SkipDisabledRow(WORD key);
+
+  // The Tab walk.
+  // A tab stop: editable with goEditing, else not fixed.
+  bool IsTabStop(int col, int row);
+  int FirstTabStopCol(int row);
+  int LastTabStopCol(int row);
+  // One step of TabAdvance; false when the walk ends on the cell reached.
+  bool TabAdvanceStep(bool backward);
+  void TabAdvanceBackward();
+  // Moves the current cell with the Tab walk's events; false when a handler refused.
+  bool TabMoveTo(int col, int row);
+  void PostTabToParent();
+  void CancelMoveMode();
+
+  // Runs the base grid's one-row wheel step for the wheel hooks.
+  bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
+
   // Written by the mouse-move handling: 0 none, 1 a column header that selects its column, 2 a fixed-column
   // cell that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle.
   std::uint8_t hoverZone_ = 0;

@@ -95,48 +95,48 @@ void TVxStringGrid::WMMouseWheel(fw::TMessage& Message) {
 
 // With waScroll or the wheel off the hooks only fire the events; otherwise the base grid's one-row step
 // runs with DirectEdit off, keeping the horizontal scroll of a row-select grid when asked to.
-bool TVxStringGrid::BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos) {
-  if (MouseActions()->WheelAction() == waScroll || !EnableWheel) {
+bool TGridInput::BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos) {
+  if (q.MouseActions()->WheelAction() == waScroll || !q.EnableWheel) {
     bool handled = false;
-    const fw::TMouseWheelUpDownEvent& event = down ? OnMouseWheelDown : OnMouseWheelUp;
-    if (event) event(this, Shift, MousePos, handled);
+    const fw::TMouseWheelUpDownEvent& event = down ? q.OnMouseWheelDown : q.OnMouseWheelUp;
+    if (event) event(&q, Shift, MousePos, handled);
     return handled;
   }
   const auto baseStep = [&] {
-    return down ? TBaseGrid::DoMouseWheelDown(Shift, MousePos) : TBaseGrid::DoMouseWheelUp(Shift, MousePos);
+    return down ? q.TBaseGrid::DoMouseWheelDown(Shift, MousePos) : q.TBaseGrid::DoMouseWheelUp(Shift, MousePos);
   };
   // As in the grid's own wheel step: an editor control is closed before the current cell moves.
-  if (editing_ && nonTextEditing_) HideCellEditor();
-  const bool directEdit = MouseActions()->DirectEdit();
-  MouseActions()->SetDirectEdit(false);
+  if (q.editing_ && q.nonTextEditing_) q.HideCellEditor();
+  const bool directEdit = q.MouseActions()->DirectEdit();
+  q.MouseActions()->SetDirectEdit(false);
   bool result = true;
   try {
-    if (Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll()) {
-      const fw::PairedScope paintBack = SuspendPaintScope();
-      const int leftCol = LeftCol();
+    if (q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll()) {
+      const fw::PairedScope paintBack = q.SuspendPaintScope();
+      const int leftCol = q.LeftCol();
       result = baseStep();
-      SetLeftCol(leftCol);
+      q.SetLeftCol(leftCol);
     } else {
-      const bool editing = EditorMode();
-      if (down || (Col() < ColCount() && Row() < RowCount())) result = baseStep();
+      const bool editing = q.EditorMode();
+      if (down || (q.Col() < q.ColCount() && q.Row() < q.RowCount())) result = baseStep();
       // The step closed the editor: the grid takes the focus back. A step that found no row to go to leaves
       // the edit open, with its focus.
-      if (editing && !EditorMode() && CanFocus()) SetFocus();
+      if (editing && !q.EditorMode() && q.CanFocus()) q.SetFocus();
     }
   } catch (...) {
-    MouseActions()->SetDirectEdit(directEdit);
+    q.MouseActions()->SetDirectEdit(directEdit);
     throw;
   }
-  MouseActions()->SetDirectEdit(directEdit);
+  q.MouseActions()->SetDirectEdit(directEdit);
   return result;
 }
 
 bool TVxStringGrid::DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) {
-  return BaseWheelStep(true, Shift, MousePos);
+  return input_->BaseWheelStep(true, Shift, MousePos);
 }
 
 bool TVxStringGrid::DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) {
-  return BaseWheelStep(false, Shift, MousePos);
+  return input_->BaseWheelStep(false, Shift, MousePos);
 }
 
 }  // namespace ui

@@ -70,7 +70,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     }
     return;
   }
-  if (Message.Msg == WM_CANCELMODE) CancelMoveMode();
+  if (Message.Msg == WM_CANCELMODE) input_->CancelMoveMode();
   if (Message.Msg == WM_PAINT && paintCount_ == 0 && ScrollProportional) {
     UpdateVertScrollBar();
     UpdateHorzScrollBar();
@@ -380,13 +380,13 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
 }
 
 // A row or column move ends when the system cancels the mouse mode: its pictures and arrows go with it.
-void TVxStringGrid::CancelMoveMode() {
-  const bool moving = GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving;
-  if (!moving || !EnhRowColMove || fw::Screen->Cursor() != fw::crDrag) return;
+void TGridInput::CancelMoveMode() {
+  const bool moving = q.GridState() == fw::gsColMoving || q.GridState() == fw::gsRowMoving;
+  if (!moving || !q.EnhRowColMove || fw::Screen->Cursor() != fw::crDrag) return;
   fw::Screen->SetCursor(fw::crDefault);
-  input_->HideDragVisuals();
-  if (HandleAllocated()) KillTimer(Handle(), fw::TCustomGrid::kScrollTimer);
-  gridState_ = fw::gsNormal;
+  HideDragVisuals();
+  if (q.HandleAllocated()) KillTimer(q.Handle(), fw::TCustomGrid::kScrollTimer);
+  q.gridState_ = fw::gsNormal;
 }
 
 void TVxStringGrid::StartPan(fw::TMessage& Message) {

@@ -1796,8 +1796,6 @@ class TVxStringGrid : public TBaseGrid,
   // The fixed cell the fixed-cell edit or combo box edits; the mouse handling sets it when it shows one.
   int FixedEditCol = -1;
   int FixedEditRow = -1;
-  // Runs the base grid's one-row wheel step for the wheel hooks.
-  bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
   bool CanEditShow() override;
@@ -2185,17 +2183,6 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TSearchFooter> searchFooter_;
   TSearchPanel* searchPanel_ = nullptr;
   // Tab advance, the wheel, the cursor zones and the drag image window: state and steps
-  // A tab stop: editable with goEditing, else not fixed.
-  bool IsTabStop(int col, int row);
-  int FirstTabStopCol(int row);
-  int LastTabStopCol(int row);
-  // One step of TabAdvance; false when the walk ends on the cell reached.
-  bool TabAdvanceStep(bool backward);
-  void TabAdvanceBackward();
-  // Moves the current cell with the Tab walk's events; false when a handler refused.
-  bool TabMoveTo(int col, int row);
-  void PostTabToParent();
-  void CancelMoveMode();
   bool StoreEditorChange(fw::TMessage& Message);
   // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
   void ComboNotification(const fw::TMessage& Message);
@@ -2306,23 +2293,6 @@ class TVxStringGrid : public TBaseGrid,
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
   friend class TVxRichEdit;
   void MakeCellControlEditors();
-  // Parts of the key-down handling; true when the message ends there.
-  bool KeyDownScrollOnly(fw::TMessage& Message, WORD key);
-  bool KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift);
-  void KeyDownControlCell(WORD key);
-  bool KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol);
-  bool KeyDownScrollColumns(fw::TMessage& Message, WORD key, fw::TShiftState shift);
-  bool KeyDownSkipFixed(WORD& key, fw::TShiftState shift);
-  void KeyDownAfterInherited(fw::TMessage& Message, WORD key, fw::TShiftState shift);
-  bool KeyDownInsertRow();
-  void KeyDownDeleteRow();
-  void KeyDownSelectAll();
-  void KeyDownDisjunct(WORD key, fw::TShiftState shift);
-  bool KeyDownClipboard(WORD key, fw::TShiftState shift);
-  void FireKeyDown(WORD key, fw::TShiftState shift);
-  bool CurrentCellHasControlTag();
-  void WrapCursor(WORD key);
-  void SkipDisabledRow(WORD key);
   // The rich-text editor's rows of the editor set-up and the write-back.
   void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
   void StoreRichEditorValue(int ACol, int ARow);
