@@ -37,94 +37,94 @@ bool TGridInput::CurrentCellHasControlTag() {
   return upper.find("<CONTROL") != std::string::npos;
 }
 
-void TVxStringGrid::WMKeyDown(fw::TMessage& Message) {
+void TGridInput::WMKeyDown(fw::TMessage& Message) {
   WORD key = static_cast<WORD>(Message.WParam);
   const fw::TShiftState shift = fw::KeyboardShiftState();
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
-  const int oldLeftCol = LeftCol();
-  input_->lastInvalidatedSel_ = Selection();
+  const int oldLeftCol = q.LeftCol();
+  lastInvalidatedSel_ = q.Selection();
   const bool keepHorz = (key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN) &&
-                        Options().Contains(fw::goRowSelect) && LeftCol() != FixedCols() &&
-                        Navigation()->KeepHorizScroll();
+                        q.Options().Contains(fw::goRowSelect) && q.LeftCol() != q.FixedCols() &&
+                        q.Navigation()->KeepHorizScroll();
 
-  if (Navigation()->MoveScrollOnly() && input_->KeyDownScrollOnly(Message, key)) return;
-  if (input_->KeyDownEditSwitches(Message, key, shift)) return;
-  if ((key == VK_RETURN || key == VK_SPACE) && IsControlCell(GetRealCol(), Row())) input_->KeyDownControlCell(key);
-  if ((key == VK_HOME || key == VK_END) && !ctrl && input_->KeyDownHomeEnd(Message, key, shift, oldLeftCol)) return;
-  if ((key == VK_RIGHT || key == VK_LEFT) && RowIsNode(Row()) && IsMergedCell(GetRealCol(), Row())) {
+  if (q.Navigation()->MoveScrollOnly() && KeyDownScrollOnly(Message, key)) return;
+  if (KeyDownEditSwitches(Message, key, shift)) return;
+  if ((key == VK_RETURN || key == VK_SPACE) && q.IsControlCell(q.GetRealCol(), q.Row())) KeyDownControlCell(key);
+  if ((key == VK_HOME || key == VK_END) && !ctrl && KeyDownHomeEnd(Message, key, shift, oldLeftCol)) return;
+  if ((key == VK_RIGHT || key == VK_LEFT) && q.RowIsNode(q.Row()) && q.IsMergedCell(q.GetRealCol(), q.Row())) {
     if (key == VK_RIGHT) {
-      ExpandNode(RealRowIndex(Row()));
+      q.ExpandNode(q.RealRowIndex(q.Row()));
     } else {
-      ContractNode(RealRowIndex(Row()));
+      q.ContractNode(q.RealRowIndex(q.Row()));
     }
   }
-  if ((key == VK_LEFT || key == VK_RIGHT) && input_->KeyDownScrollColumns(Message, key, shift)) return;
-  if (key == VK_TAB && Options().Contains(fw::goTabs)) {
-    TabAdvance(shiftDown);
-    const fw::TGridRect sel = Selection();
-    if (sel != input_->lastInvalidatedSel_) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+  if ((key == VK_LEFT || key == VK_RIGHT) && KeyDownScrollColumns(Message, key, shift)) return;
+  if (key == VK_TAB && q.Options().Contains(fw::goTabs)) {
+    q.TabAdvance(shiftDown);
+    const fw::TGridRect sel = q.Selection();
+    if (sel != lastInvalidatedSel_) q.SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
     return;
   }
 
-  if (Navigation()->SkipFixedCells()) input_->KeyDownSkipFixed(key, shift);
-  if (key == VK_DOWN && IsLastRow() && Navigation()->AppendOnArrowDown()) AppendRow();
-  if (SelectionRectangle && Selection() != input_->lastInvalidatedSel_) {
-    InvalidateGridRect(Selection());
-    input_->lastInvalidatedSel_ = Selection();
+  if (q.Navigation()->SkipFixedCells()) KeyDownSkipFixed(key, shift);
+  if (key == VK_DOWN && q.IsLastRow() && q.Navigation()->AppendOnArrowDown()) q.AppendRow();
+  if (q.SelectionRectangle && q.Selection() != lastInvalidatedSel_) {
+    q.InvalidateGridRect(q.Selection());
+    lastInvalidatedSel_ = q.Selection();
   }
 
   // The search footer keeps the last row above it.
-  const bool footer = SearchFooterVisible() && TopRow() >= RowCount() - VisibleRowCount();
-  const bool lastRow = Row() == RowCount() - 1;
+  const bool footer = q.SearchFooterVisible() && q.TopRow() >= q.RowCount() - q.VisibleRowCount();
+  const bool lastRow = q.Row() == q.RowCount() - 1;
   bool footerLock = false;
   fw::PairedScope footerUpdate;
-  const int topRowBefore = TopRow();
+  const int topRowBefore = q.TopRow();
   if (footer) {
     if (key == VK_DOWN && lastRow) {
-      ScrollAboveSearchFooter();
+      q.ScrollAboveSearchFooter();
       Message.Result = 1;
-      input_->FireKeyDown(key, shift);
+      FireKeyDown(key, shift);
       return;
     }
-    if ((key == VK_RIGHT && lastRow && Col() == ColCount() - 1) ||
-        (key == VK_LEFT && lastRow && Col() == FixedCols())) {
+    if ((key == VK_RIGHT && lastRow && q.Col() == q.ColCount() - 1) ||
+        (key == VK_LEFT && lastRow && q.Col() == q.FixedCols())) {
       Message.Result = 1;
-      input_->FireKeyDown(key, shift);
+      FireKeyDown(key, shift);
       return;
     }
     const bool plainKey = key != VK_SHIFT && key != VK_MENU && !IsMoveKey(key);
     if ((lastRow && (key == VK_NEXT || key == VK_END || key == VK_LEFT || key == VK_RIGHT || key == VK_DOWN)) ||
         plainKey) {
-      footerUpdate = UpdateLock();
+      footerUpdate = q.UpdateLock();
       footerLock = true;
     }
   }
   fw::PairedScope horzUpdate;
-  if (keepHorz) horzUpdate = UpdateLock();
+  if (keepHorz) horzUpdate = q.UpdateLock();
 
   Message.WParam = key;
-  TBaseGrid::WndProc(Message);
+  q.TBaseGrid::WndProc(Message);
 
   if (footerLock) {
     const bool plainKey = key != VK_SHIFT && key != VK_MENU && !IsMoveKey(key);
-    if (plainKey && TopRow() >= RowCount() - VisibleRowCount()) SetTopRow(topRowBefore);
+    if (plainKey && q.TopRow() >= q.RowCount() - q.VisibleRowCount()) q.SetTopRow(topRowBefore);
     footerUpdate.Close();
   }
-  if (SearchFooterVisible() && Row() == RowCount() - 1 &&
+  if (q.SearchFooterVisible() && q.Row() == q.RowCount() - 1 &&
       (key == VK_NEXT || key == VK_END || key == VK_LEFT || key == VK_RIGHT || key == VK_DOWN)) {
-    const int limit = ClientRect().Bottom - (FooterPanel() != nullptr ? FooterPanel()->Height() : 0) + 2;
-    for (int guard = RowCount(); guard > 0 && CellRect(Col(), Row()).Bottom > limit; --guard) {
-      const int top = TopRow();
-      SetTopRow(top + 1);
-      if (TopRow() == top) break;
+    const int limit = q.ClientRect().Bottom - (q.FooterPanel() != nullptr ? q.FooterPanel()->Height() : 0) + 2;
+    for (int guard = q.RowCount(); guard > 0 && q.CellRect(q.Col(), q.Row()).Bottom > limit; --guard) {
+      const int top = q.TopRow();
+      q.SetTopRow(top + 1);
+      if (q.TopRow() == top) break;
     }
   }
   if (keepHorz) {
-    SetLeftCol(oldLeftCol);
+    q.SetLeftCol(oldLeftCol);
     horzUpdate.Close();
   }
-  input_->KeyDownAfterInherited(Message, key, shift);
+  KeyDownAfterInherited(Message, key, shift);
 }
 
 bool TGridInput::KeyDownScrollOnly(fw::TMessage& Message, WORD key) {

@@ -1768,12 +1768,6 @@ class TVxStringGrid : public TBaseGrid,
   void WndProc(fw::TMessage& Message) override;
   void DoEnter() override;
   void DoExit() override;
-  void WMPaint(fw::TMessage& Message);
-  void WMEraseBkgnd(fw::TMessage& Message);
-  void WMSize(fw::TMessage& Message);
-  void WMTimer(fw::TMessage& Message);
-  void WMSetFocus(fw::TMessage& Message);
-  void WMKillFocus(fw::TMessage& Message);
   // Repaints the merged area of the current cell (nothing for a cell outside one).
   void RepaintCurrentArea();
   void ShowModifiedChanged(fw::TObject* Sender);
@@ -1781,14 +1775,7 @@ class TVxStringGrid : public TBaseGrid,
   // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
   // of its buttons
   bool SearchFooterDialogChar(fw::TMessage& Message);
-  // Tab advance, the wheel, the cursor zones and the drag image window: handlers, hooks and mouse state
-  void WMMouseWheel(fw::TMessage& Message);
-  void WMSetCursor(fw::TMessage& Message);
-  void CMDialogChar(fw::TMessage& Message);
-  void CMEnabledChanged(fw::TMessage& Message);
-  void CMColorChanged(fw::TMessage& Message);
-  void CMFontChanged(fw::TMessage& Message);
-  void CMCursorChanged(fw::TMessage& Message);
+  // Tab advance, the wheel, the cursor zones and the drag image window: hooks
   // After the wheel moved the selection by rowsMoved rows; nothing by default.
   virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
   bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
@@ -1827,8 +1814,6 @@ class TVxStringGrid : public TBaseGrid,
   // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
-  void WMLButtonUp(fw::TMessage& Message);
-  void CMMouseLeave(fw::TMessage& Message);
 
   // Hints and the scroll follow-up: the framework's hooks
   void TopLeftChanged() override;
@@ -1837,11 +1822,7 @@ class TVxStringGrid : public TBaseGrid,
   // What the hint over the cell under HintInfo's cursor shows, and where.
   void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
 
-  // Mouse buttons and column and row moves: the handlers, the framework's hooks and the mouse state
-  void WMLButtonDown(fw::TMessage& Message);
-  void WMLButtonDblClk(fw::TMessage& Message);
-  void WMRButtonDown(fw::TMessage& Message);
-  void WMRButtonUp(fw::TMessage& Message);
+  // Mouse buttons and column and row moves: the framework's hooks and the mouse state
   // Runs inside the framework's handling of every press.
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void RowMoved(int FromIndex, int ToIndex) override;
@@ -1856,10 +1837,7 @@ class TVxStringGrid : public TBaseGrid,
   // step once.
   bool spinUpPressed_ = false;
   bool spinDownPressed_ = false;
-  // Keyboard and key press: the key messages and the framework's key hooks
-  void WMKeyDown(fw::TMessage& Message);
-  void WMChar(fw::TMessage& Message);
-  void WMKeyUp(fw::TMessage& Message);
+  // Keyboard and key press: the framework's key hooks
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
   void KeyPress(char& Key) override;
@@ -2134,21 +2112,12 @@ class TVxStringGrid : public TBaseGrid,
   // The stored "Pos" entries present for positions 0 .. count - 1, in order.
   void ReadColumnOrder(fw::TCustomIniFile& store, int count);
 
-  // Window messages, painting, timers, Tab advance and the wheel: state and steps
-  bool DispatchGridMessage(fw::TMessage& Message);
-  void PanTick();
-  void StartPan(fw::TMessage& Message);
-  void EndPan();
+  // Window messages, painting, timers, Tab advance and the wheel: state
   int synchWidth_ = -1;
-  std::vector<int> synchColWidths_;
-  bool inWMSize_ = false;
   int paintCount_ = 0;
   int timerTicks_ = 0;
   bool blinkOn_ = false;
   bool panning_ = false;
-  UINT_PTR panTimerId_ = 0;
-  HCURSOR panCursor_ = nullptr;
-  HCURSOR panPrevCursor_ = nullptr;
   bool ignoreSetFocus_ = false;
   // The lookup text typed for incremental search (filled by the key handling) and the ticks since.
   std::string lookupText_;
@@ -2266,7 +2235,6 @@ class TVxStringGrid : public TBaseGrid,
   bool ExpandNodeHolding(int realRow);
 
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
-  void CMHintShow(fw::TMessage& Message);
   void WMNotify(fw::TMessage& Message);
   void WMNCPaint(fw::TMessage& Message);
   // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
