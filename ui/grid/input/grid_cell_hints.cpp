@@ -7,6 +7,7 @@
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/html_hint_window.h"
 
@@ -21,11 +22,11 @@ constexpr int kAnchorHintDY = -16;
 
 }  // namespace
 
-void TVxStringGrid::CMHintShow(fw::TMessage& Message) {
+void TGridInput::CMHintShow(fw::TMessage& Message) {
   auto* info = reinterpret_cast<fw::THintInfo*>(Message.LParam);
   if (info != nullptr) {
     bool canShow = true;
-    BuildCellHint(info->HintStr, canShow, *info);
+    q.BuildCellHint(info->HintStr, canShow, *info);
   }
   Message.Result = 0;
 }

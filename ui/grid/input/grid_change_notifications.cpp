@@ -8,27 +8,27 @@
 namespace ui {
 
 // Only the search bar's buttons answer accelerators; nothing else runs, not even the inherited handling.
-void TVxStringGrid::CMDialogChar(fw::TMessage& Message) {
+void TGridInput::CMDialogChar(fw::TMessage& Message) {
   Message.Result = 0;
-  if (SearchFooterVisible() && SearchFooterDialogChar(Message)) Message.Result = 1;
+  if (q.SearchFooterVisible() && q.SearchFooterDialogChar(Message)) Message.Result = 1;
 }
 
-void TVxStringGrid::CMEnabledChanged(fw::TMessage& Message) {
-  TBaseGrid::WndProc(Message);
-  Invalidate();
+void TGridInput::CMEnabledChanged(fw::TMessage& Message) {
+  q.TBaseGrid::WndProc(Message);
+  q.Invalidate();
 }
 
-void TVxStringGrid::CMColorChanged(fw::TMessage& Message) {
-  TBaseGrid::WndProc(Message);
-  if (FloatingFooter()->Visible()) FloatingFooter()->Invalidate();
+void TGridInput::CMColorChanged(fw::TMessage& Message) {
+  q.TBaseGrid::WndProc(Message);
+  if (q.FloatingFooter()->Visible()) q.FloatingFooter()->Invalidate();
 }
 
-void TVxStringGrid::CMFontChanged(fw::TMessage& Message) { TBaseGrid::WndProc(Message); }
+void TGridInput::CMFontChanged(fw::TMessage& Message) { q.TBaseGrid::WndProc(Message); }
 
-void TVxStringGrid::CMCursorChanged(fw::TMessage& Message) {
-  TBaseGrid::WndProc(Message);
-  if (!input_->internalCursor_) input_->hoverZone_ = 0;
-  input_->internalCursor_ = false;
+void TGridInput::CMCursorChanged(fw::TMessage& Message) {
+  q.TBaseGrid::WndProc(Message);
+  if (!internalCursor_) hoverZone_ = 0;
+  internalCursor_ = false;
 }
 
 }  // namespace ui

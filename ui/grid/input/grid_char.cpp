@@ -4,6 +4,7 @@
 
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/keystate.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -20,60 +21,60 @@ constexpr LPARAM kKeypadScanBit = 0x40 << 16;
 
 }  // namespace
 
-void TVxStringGrid::WMChar(fw::TMessage& Message) {
+void TGridInput::WMChar(fw::TMessage& Message) {
   if (CurrentCellHasControlTag()) {
     Message.Result = 1;
     return;
   }
   char ch = static_cast<char>(Message.WParam);
   const bool ctrl = fw::IsKeyDown(VK_CONTROL);
-  const int realCol = GetRealCol();
-  if (MouseActions()->EditOnDblClickOnly()) {
-    bool canEdit = Options().Contains(fw::goEditing) || MouseActions()->RangeSelectAndEdit();
-    CanEditCellEx(realCol, Row(), canEdit);
-    if (canEdit) SetOptions(Options() + fw::TGridOptions{fw::goEditing});
+  const int realCol = q.GetRealCol();
+  if (q.MouseActions()->EditOnDblClickOnly()) {
+    bool canEdit = q.Options().Contains(fw::goEditing) || q.MouseActions()->RangeSelectAndEdit();
+    q.CanEditCellEx(realCol, q.Row(), canEdit);
+    if (canEdit) q.SetOptions(q.Options() + fw::TGridOptions{fw::goEditing});
   }
-  if (Navigation()->AllowClipboardShortCuts() && ctrl && (ch == kCtrlC || ch == kCtrlV || ch == kCtrlX)) {
+  if (q.Navigation()->AllowClipboardShortCuts() && ctrl && (ch == kCtrlC || ch == kCtrlV || ch == kCtrlX)) {
     Message.WParam = 0;
     return;
   }
-  const bool controlCell = IsControlCell(realCol, Row());
-  if (MouseActions()->RangeSelectAndEdit() && !controlCell && CanEditCell(realCol, Row()) && ch != VK_TAB &&
+  const bool controlCell = q.IsControlCell(realCol, q.Row());
+  if (q.MouseActions()->RangeSelectAndEdit() && !controlCell && q.CanEditCell(realCol, q.Row()) && ch != VK_TAB &&
       ch != VK_ESCAPE && !ctrl) {
     char typed = ch;
-    if (OnKeyPress) OnKeyPress(this, typed);
+    if (q.OnKeyPress) q.OnKeyPress(&q, typed);
     // The edit starts with the character the handler leaves; a cleared one starts none.
     if (typed == 0) return;
-    typedChar_ = typed;
-    SetOptions(Options() + fw::TGridOptions{fw::goEditing});
-    if (Col() < LeftCol() || Col() > LeftCol() + VisibleColCount() || Row() < TopRow() ||
-        Row() > TopRow() + VisibleRowCount()) {
-      ScrollInView(Col(), Row());
+    q.typedChar_ = typed;
+    q.SetOptions(q.Options() + fw::TGridOptions{fw::goEditing});
+    if (q.Col() < q.LeftCol() || q.Col() > q.LeftCol() + q.VisibleColCount() || q.Row() < q.TopRow() ||
+        q.Row() > q.TopRow() + q.VisibleRowCount()) {
+      q.ScrollInView(q.Col(), q.Row());
     }
-    const fw::TRect cell = CellRect(Col(), Row());
-    MouseDown(fw::mbLeft, fw::TShiftState{}, cell.Left + 2, cell.Top + 2);
+    const fw::TRect cell = q.CellRect(q.Col(), q.Row());
+    q.MouseDown(fw::mbLeft, fw::TShiftState{}, cell.Left + 2, cell.Top + 2);
     Message.WParam = static_cast<unsigned char>(typed);
-    TBaseGrid::WndProc(Message);
+    q.TBaseGrid::WndProc(Message);
     return;
   }
-  if (ExcelStyleDecimalSeparator && ch == '.' && (Message.LParam & kKeypadScanBit) != 0) {
+  if (q.ExcelStyleDecimalSeparator && ch == '.' && (Message.LParam & kKeypadScanBit) != 0) {
     ch = fw::FormatSettings.DecimalSeparator;
     Message.WParam = static_cast<unsigned char>(ch);
   }
   bool inheritedRan = false;
-  if (controlCell && ch == VK_RETURN && Navigation()->AdvanceOnEnter()) {
-    TBaseGrid::WndProc(Message);
+  if (controlCell && ch == VK_RETURN && q.Navigation()->AdvanceOnEnter()) {
+    q.TBaseGrid::WndProc(Message);
     inheritedRan = true;
   }
-  if (Options().Contains(fw::goEditing) && ch != VK_TAB && (ch == VK_BACK || static_cast<unsigned char>(ch) > 31)) {
-    if (OnKeyPress) OnKeyPress(this, ch);
-    typedChar_ = ch;
-    if (!controlCell && ch != 0) ShowEditorChar(ch);
+  if (q.Options().Contains(fw::goEditing) && ch != VK_TAB && (ch == VK_BACK || static_cast<unsigned char>(ch) > 31)) {
+    if (q.OnKeyPress) q.OnKeyPress(&q, ch);
+    q.typedChar_ = ch;
+    if (!controlCell && ch != 0) q.ShowEditorChar(ch);
     return;
   }
-  if (!inheritedRan) TBaseGrid::WndProc(Message);
+  if (!inheritedRan) q.TBaseGrid::WndProc(Message);
 }
 
-void TVxStringGrid::WMKeyUp(fw::TMessage& Message) { TBaseGrid::WndProc(Message); }
+void TGridInput::WMKeyUp(fw::TMessage& Message) { q.TBaseGrid::WndProc(Message); }
 
 }  // namespace ui

@@ -10,28 +10,28 @@
 
 namespace ui {
 
-void TVxStringGrid::WMSetCursor(fw::TMessage& Message) {
+void TGridInput::WMSetCursor(fw::TMessage& Message) {
   POINT mouse = fw::CursorPos();
-  if (HandleAllocated()) ::ScreenToClient(Handle(), &mouse);
+  if (q.HandleAllocated()) ::ScreenToClient(q.Handle(), &mouse);
   // Over a scroll bar a header zone no longer applies.
-  if (VisibleColCount() < ColCount() && input_->hoverZone_ == 2 && mouse.y > Height() - GetSystemMetrics(SM_CYHSCROLL)) {
-    input_->hoverZone_ = 0;
+  if (q.VisibleColCount() < q.ColCount() && hoverZone_ == 2 && mouse.y > q.Height() - GetSystemMetrics(SM_CYHSCROLL)) {
+    hoverZone_ = 0;
   }
-  if (VisibleRowCount() < RowCount() && input_->hoverZone_ == 1 && mouse.x > Width() - GetSystemMetrics(SM_CXVSCROLL)) {
-    input_->hoverZone_ = 0;
+  if (q.VisibleRowCount() < q.RowCount() && hoverZone_ == 1 && mouse.x > q.Width() - GetSystemMetrics(SM_CXVSCROLL)) {
+    hoverZone_ = 0;
   }
-  const bool sizing = GridState() == fw::gsColSizing || GridState() == fw::gsRowSizing;
-  if (input_->hoverZone_ != 0 && !sizing) {
-    const TGridCursorId id = input_->hoverZone_ == 1 ? gcColSelect : input_->hoverZone_ == 2 ? gcRowSelect : gcSelectAll;
+  const bool sizing = q.GridState() == fw::gsColSizing || q.GridState() == fw::gsRowSizing;
+  if (hoverZone_ != 0 && !sizing) {
+    const TGridCursorId id = hoverZone_ == 1 ? gcColSelect : hoverZone_ == 2 ? gcRowSelect : gcSelectAll;
     ::SetCursor(LoadGridCursor(id));
     Message.Result = 1;
   } else {
-    TBaseGrid::WndProc(Message);
-    const fw::TGridCoord cell = MouseCoord(mouse.x, mouse.y);
-    if (cell.X >= 0 && cell.Y >= 0) GetCellCursor(cell.X, cell.Y, mouse.x, mouse.y);
+    q.TBaseGrid::WndProc(Message);
+    const fw::TGridCoord cell = q.MouseCoord(mouse.x, mouse.y);
+    if (cell.X >= 0 && cell.Y >= 0) q.GetCellCursor(cell.X, cell.Y, mouse.x, mouse.y);
   }
-  if (input_->fixedColSizeHover_ || input_->fixedColSizing_) ::SetCursor(fw::Screen->Cursors(fw::crHSplit));
-  if (input_->fixedRowSizeHover_ || input_->fixedRowSizing_) ::SetCursor(fw::Screen->Cursors(fw::crVSplit));
+  if (fixedColSizeHover_ || fixedColSizing_) ::SetCursor(fw::Screen->Cursors(fw::crHSplit));
+  if (fixedRowSizeHover_ || fixedRowSizing_) ::SetCursor(fw::Screen->Cursors(fw::crVSplit));
 }
 
 }  // namespace ui

@@ -5,8 +5,11 @@
 // grid's input files include this header. GUI thread only.
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/controls/control_types.h"
 #include "framework/controls/grid_types.h"
@@ -67,6 +70,71 @@ class TGridInput {
   void HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift);
   bool OpenFilterList(int c, int r, int X, int Y);
   void HideDragVisuals();
+
+  // Parts of the key-down handling; true when the message ends there.
+  bool KeyDownScrollOnly(fw::TMessage& Message, WORD key);
+  bool KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift);
+  void KeyDownControlCell(WORD key);
+  bool KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol);
+  bool KeyDownScrollColumns(fw::TMessage& Message, WORD key, fw::TShiftState shift);
+  bool KeyDownSkipFixed(WORD& key, fw::TShiftState shift);
+  void KeyDownAfterInherited(fw::TMessage& Message, WORD key, fw::TShiftState shift);
+  bool KeyDownInsertRow();
+  void KeyDownDeleteRow();
+  void KeyDownSelectAll();
+  void KeyDownDisjunct(WORD key, fw::TShiftState shift);
+  bool KeyDownClipboard(WORD key, fw::TShiftState shift);
+  void FireKeyDown(WORD key, fw::TShiftState shift);
+  bool CurrentCellHasControlTag();
+  void WrapCursor(WORD key);
+  void SkipDisabledRow(WORD key);
+
+  // The Tab walk.
+  // A tab stop: editable with goEditing, else not fixed.
+  bool IsTabStop(int col, int row);
+  int FirstTabStopCol(int row);
+  int LastTabStopCol(int row);
+  // One step of TabAdvance; false when the walk ends on the cell reached.
+  bool TabAdvanceStep(bool backward);
+  void TabAdvanceBackward();
+  // Moves the current cell with the Tab walk's events; false when a handler refused.
+  bool TabMoveTo(int col, int row);
+  void PostTabToParent();
+  void CancelMoveMode();
+
+  // Runs the base grid's one-row wheel step for the wheel hooks.
+  bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
+
+  // The grid's window messages: the window procedure hands each here first; false for a message it leaves
+  // to the framework.
+  bool DispatchGridMessage(fw::TMessage& Message);
+  void WMPaint(fw::TMessage& Message);
+  void WMEraseBkgnd(fw::TMessage& Message);
+  void WMSize(fw::TMessage& Message);
+  void WMTimer(fw::TMessage& Message);
+  void WMSetFocus(fw::TMessage& Message);
+  void WMKillFocus(fw::TMessage& Message);
+  void WMMouseWheel(fw::TMessage& Message);
+  void WMSetCursor(fw::TMessage& Message);
+  void CMDialogChar(fw::TMessage& Message);
+  void CMEnabledChanged(fw::TMessage& Message);
+  void CMColorChanged(fw::TMessage& Message);
+  void CMFontChanged(fw::TMessage& Message);
+  void CMCursorChanged(fw::TMessage& Message);
+  void CMHintShow(fw::TMessage& Message);
+  void WMLButtonUp(fw::TMessage& Message);
+  void CMMouseLeave(fw::TMessage& Message);
+  void WMLButtonDown(fw::TMessage& Message);
+  void WMLButtonDblClk(fw::TMessage& Message);
+  void WMRButtonDown(fw::TMessage& Message);
+  void WMRButtonUp(fw::TMessage& Message);
+  void WMKeyDown(fw::TMessage& Message);
+  void WMChar(fw::TMessage& Message);
+  void WMKeyUp(fw::TMessage& Message);
+  // Panning with the middle button: the timer's step, its start and end.
+  void PanTick();
+  void StartPan(fw::TMessage& Message);
+  void EndPan();
 
   // Written by the mouse-move handling: 0 none, 1 a column header that selects its column, 2 a fixed-column
   // cell that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle.
@@ -138,6 +206,14 @@ class TGridInput {
   fw::TPoint keyDownCell_{-1, -1};
   // The Tab walk's cell.
   fw::TGridCoord tabAdvanceCell_{-1, -1};
+
+  // The window's state: the column widths a synchronised width change started from, a size message under
+  // way, and the pan's timer and cursors.
+  std::vector<int> synchColWidths_;
+  bool inWMSize_ = false;
+  UINT_PTR panTimerId_ = 0;
+  HCURSOR panCursor_ = nullptr;
+  HCURSOR panPrevCursor_ = nullptr;
 
  private:
   TVxStringGrid& q;

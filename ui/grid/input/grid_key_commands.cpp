@@ -12,151 +12,151 @@
 
 namespace ui {
 
-void TVxStringGrid::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState shift) {
+void TGridInput::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState shift) {
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
   const bool alt = shift.Contains(fw::ssAlt);
   const int referenceRow =
-      MouseActions()->DisjunctRowSelect() && MouseActions()->RowSelectPersistent() ? RealRowIndex(Row()) : Row();
+      q.MouseActions()->DisjunctRowSelect() && q.MouseActions()->RowSelectPersistent() ? q.RealRowIndex(q.Row()) : q.Row();
 
-  if (Navigation()->AllowClipboardShortCuts() && KeyDownClipboard(key, shift)) {
+  if (q.Navigation()->AllowClipboardShortCuts() && KeyDownClipboard(key, shift)) {
     // a clipboard key does nothing else
   } else {
-    if (key == VK_INSERT && Navigation()->AllowInsertRow() && !ctrl && !shiftDown && !alt && !KeyDownInsertRow()) {
+    if (key == VK_INSERT && q.Navigation()->AllowInsertRow() && !ctrl && !shiftDown && !alt && !KeyDownInsertRow()) {
       return;
     }
-    if (key == 'A' && ctrl && (Options().Contains(fw::goRowSelect) || Options().Contains(fw::goRangeSelect))) {
+    if (key == 'A' && ctrl && (q.Options().Contains(fw::goRowSelect) || q.Options().Contains(fw::goRangeSelect))) {
       KeyDownSelectAll();
     }
     KeyDownDisjunct(key, shift);
     // With every normal row removed the current cell is parked outside the grid: Space has no row or column
     // to toggle there.
-    const bool currentInGrid = Col() >= 0 && Col() < ColCount() && Row() >= 0 && Row() < RowCount();
-    if (key == VK_SPACE && currentInGrid && MouseActions()->DisjunctRowSelect()) {
-      SetRowSelect(referenceRow, !GetRowSelect(referenceRow));
+    const bool currentInGrid = q.Col() >= 0 && q.Col() < q.ColCount() && q.Row() >= 0 && q.Row() < q.RowCount();
+    if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctRowSelect()) {
+      q.SetRowSelect(referenceRow, !q.GetRowSelect(referenceRow));
     }
-    if (key == VK_SPACE && currentInGrid && MouseActions()->DisjunctColSelect()) SetColSelect(Col(), !GetColSelect(Col()));
+    if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctColSelect()) q.SetColSelect(q.Col(), !q.GetColSelect(q.Col()));
     // Only a normal row is deleted by the key: a program may have put the current cell on a header or footer,
     // and with every normal row filtered out the grid keeps one header row fewer fixed (FixedRowAlways).
-    const int headerRows = HeaderRowsKept();
-    if (key == VK_DELETE && Navigation()->AllowDeleteRow() && !alt && Row() >= headerRows &&
-        Row() < RowCount() - FixedFooters()) {
+    const int headerRows = q.HeaderRowsKept();
+    if (key == VK_DELETE && q.Navigation()->AllowDeleteRow() && !alt && q.Row() >= headerRows &&
+        q.Row() < q.RowCount() - q.FixedFooters()) {
       KeyDownDeleteRow();
     }
     if (key == VK_RETURN || key == VK_F2) {
-      SaveEditOriginal(Col(), Row());
-      if (CurrentCellHasControlTag()) StartControlEdit(Col(), Row(), std::string());
-      if (key == VK_F2) F2KeyHook();
+      q.SaveEditOriginal(q.Col(), q.Row());
+      if (CurrentCellHasControlTag()) q.StartControlEdit(q.Col(), q.Row(), std::string());
+      if (key == VK_F2) q.F2KeyHook();
     }
   }
-  const fw::TGridRect sel = Selection();
-  if (sel != input_->lastInvalidatedSel_) {
-    SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
-    input_->lastInvalidatedSel_ = sel;
+  const fw::TGridRect sel = q.Selection();
+  if (sel != lastInvalidatedSel_) {
+    q.SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+    lastInvalidatedSel_ = sel;
   }
 }
 
-bool TVxStringGrid::KeyDownClipboard(WORD key, fw::TShiftState shift) {
+bool TGridInput::KeyDownClipboard(WORD key, fw::TShiftState shift) {
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
   bool allow = true;
   if ((ctrl && key == 'X') || (shiftDown && key == VK_DELETE)) {
-    if (OnClipboardCut) OnClipboardCut(this, allow);
-    if (allow) ClipboardCutSelection();
+    if (q.OnClipboardCut) q.OnClipboardCut(&q, allow);
+    if (allow) q.ClipboardCutSelection();
     return true;
   }
   if ((ctrl && key == 'V') || (shiftDown && key == VK_INSERT)) {
-    if (OnClipboardPaste) OnClipboardPaste(this, allow);
-    if (allow) ClipboardPasteSelection();
+    if (q.OnClipboardPaste) q.OnClipboardPaste(&q, allow);
+    if (allow) q.ClipboardPasteSelection();
     return true;
   }
   if ((ctrl && key == 'C') || (ctrl && key == VK_INSERT)) {
-    if (OnClipboardCopy) OnClipboardCopy(this, allow);
-    if (allow) ClipboardCopySelection();
+    if (q.OnClipboardCopy) q.OnClipboardCopy(&q, allow);
+    if (allow) q.ClipboardCopySelection();
     return true;
   }
   return false;
 }
 
-bool TVxStringGrid::KeyDownInsertRow() {
+bool TGridInput::KeyDownInsertRow() {
   bool canInsert = true;
-  CanInsertRow(Row(), canInsert);
+  q.CanInsertRow(q.Row(), canInsert);
   if (!canInsert) return false;
   // With every normal row filtered out the current row is a header row (the grid then keeps one header row
   // fewer fixed): the new row goes below the headers, never among them (the headers are the first real rows).
-  const int headerRows = HeaderRowsKept();
-  const int realRow = Row() < headerRows ? headerRows : RealRowIndex(Row());
-  fw::PairedScope filterBack = FilterOffForAWhile();
-  if (realRow < RowCount()) SetRow(realRow);
+  const int headerRows = q.HeaderRowsKept();
+  const int realRow = q.Row() < headerRows ? headerRows : q.RealRowIndex(q.Row());
+  fw::PairedScope filterBack = q.FilterOffForAWhile();
+  if (realRow < q.RowCount()) q.SetRow(realRow);
   int used = realRow;
-  if (Navigation()->InsertPosition() == pInsertAfter) {
-    if (FixedRowAlways() && RowCount() == 1) {
-      InsertRowEx(used);
-      if (RowCount() > 1) SetRow(1);
+  if (q.Navigation()->InsertPosition() == pInsertAfter) {
+    if (q.FixedRowAlways() && q.RowCount() == 1) {
+      q.InsertRowEx(used);
+      if (q.RowCount() > 1) q.SetRow(1);
     } else {
-      used = RealRowIndex(Row() + 1);
-      const int target = Row() + 1;
-      InsertRowEx(used);
-      if (target < RowCount()) SetRow(target);
+      used = q.RealRowIndex(q.Row() + 1);
+      const int target = q.Row() + 1;
+      q.InsertRowEx(used);
+      if (target < q.RowCount()) q.SetRow(target);
     }
   } else {
-    InsertRowEx(used);
+    q.InsertRowEx(used);
   }
-  const int current = Row();
-  if (OnAutoInsertRow) OnAutoInsertRow(this, used);
+  const int current = q.Row();
+  if (q.OnAutoInsertRow) q.OnAutoInsertRow(&q, used);
   filterBack.Close();
-  if (current < RowCount()) SetRow(current);
-  UpdateFooterRow(-1);
+  if (current < q.RowCount()) q.SetRow(current);
+  q.UpdateFooterRow(-1);
   return true;
 }
 
-void TVxStringGrid::KeyDownDeleteRow() {
-  const int realRow = RealRowIndex(Row());
-  fw::PairedScope filterBack = FilterOffForAWhile();
+void TGridInput::KeyDownDeleteRow() {
+  const int realRow = q.RealRowIndex(q.Row());
+  fw::PairedScope filterBack = q.FilterOffForAWhile();
   bool canDelete = true;
-  if (OnCanDeleteRow) OnCanDeleteRow(this, realRow, canDelete);
+  if (q.OnCanDeleteRow) q.OnCanDeleteRow(&q, realRow, canDelete);
   if (!canDelete) return;
-  RemoveRowEx(realRow);
+  q.RemoveRowEx(realRow);
   filterBack.Close();
-  if (FloatingFooterShown() && Row() == RowCount() - 1 && RowCount() >= 2) SetRow(RowCount() - 2);
-  SaveEditOriginal(Col(), Row());
-  UpdateFooterRow(-1);
+  if (q.FloatingFooterShown() && q.Row() == q.RowCount() - 1 && q.RowCount() >= 2) q.SetRow(q.RowCount() - 2);
+  q.SaveEditOriginal(q.Col(), q.Row());
+  q.UpdateFooterRow(-1);
 }
 
-void TVxStringGrid::KeyDownSelectAll() {
-  const fw::TGridRect all{FirstAdvanceCol(), FixedRows(), ColCount() - FixedRightCols() - 1,
-                          RowCount() - FixedFooters() - 1};
+void TGridInput::KeyDownSelectAll() {
+  const fw::TGridRect all{q.FirstAdvanceCol(), q.FixedRows(), q.ColCount() - q.FixedRightCols() - 1,
+                          q.RowCount() - q.FixedFooters() - 1};
   if (all.Right < all.Left || all.Bottom < all.Top) return;
-  if (MouseActions()->DisjunctRowSelect()) {
-    for (int row = FixedRows(); row <= all.Bottom; ++row) SetRowSelect(row, true);
+  if (q.MouseActions()->DisjunctRowSelect()) {
+    for (int row = q.FixedRows(); row <= all.Bottom; ++row) q.SetRowSelect(row, true);
   }
-  SelectionRectHook(fw::TRect{all.Left, all.Top, all.Right, all.Bottom});
-  SetSelection(all);
-  MoveToCell(all.Right, all.Bottom);
-  ClickCell(all.Right, all.Bottom);
-  MoveToCell(all.Right, all.Bottom);
-  SetSelection(all);
+  q.SelectionRectHook(fw::TRect{all.Left, all.Top, all.Right, all.Bottom});
+  q.SetSelection(all);
+  q.MoveToCell(all.Right, all.Bottom);
+  q.ClickCell(all.Right, all.Bottom);
+  q.MoveToCell(all.Right, all.Bottom);
+  q.SetSelection(all);
 }
 
-void TVxStringGrid::KeyDownDisjunct(WORD key, fw::TShiftState shift) {
+void TGridInput::KeyDownDisjunct(WORD key, fw::TShiftState shift) {
   if (key < VK_PRIOR || key > VK_DOWN) return;
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
-  if (MouseActions()->DisjunctRowSelect()) {
-    const int referenceRow = MouseActions()->RowSelectPersistent() ? RealRowIndex(Row()) : Row();
-    if (!shiftDown && !ctrl) ClearRowSelect();
+  if (q.MouseActions()->DisjunctRowSelect()) {
+    const int referenceRow = q.MouseActions()->RowSelectPersistent() ? q.RealRowIndex(q.Row()) : q.Row();
+    if (!shiftDown && !ctrl) q.ClearRowSelect();
     if (shiftDown) {
-      SelectionToRowSelect(false);
+      q.SelectionToRowSelect(false);
     } else {
-      SetRowSelect(referenceRow, true);
+      q.SetRowSelect(referenceRow, true);
     }
   }
-  if (MouseActions()->DisjunctColSelect()) {
-    if (!shiftDown && !ctrl) ClearColSelect();
+  if (q.MouseActions()->DisjunctColSelect()) {
+    if (!shiftDown && !ctrl) q.ClearColSelect();
     if (shiftDown) {
-      SelectionToColSelect(false);
+      q.SelectionToColSelect(false);
     } else {
-      SetColSelect(Col(), true);
+      q.SetColSelect(q.Col(), true);
     }
   }
 }

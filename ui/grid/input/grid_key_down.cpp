@@ -25,70 +25,70 @@ bool IsMoveKey(WORD key) { return key >= VK_PRIOR && key <= VK_DOWN; }
 
 }  // namespace
 
-void TVxStringGrid::FireKeyDown(WORD key, fw::TShiftState shift) {
-  if (OnKeyDown) OnKeyDown(this, key, shift);
+void TGridInput::FireKeyDown(WORD key, fw::TShiftState shift) {
+  if (q.OnKeyDown) q.OnKeyDown(&q, key, shift);
 }
 
-bool TVxStringGrid::CurrentCellHasControlTag() {
-  const std::string text = GetCellEx(GetRealCol(), Row());
+bool TGridInput::CurrentCellHasControlTag() {
+  const std::string text = q.GetCellEx(q.GetRealCol(), q.Row());
   if (CellTextType(text, true) != kCellHTML) return false;
   std::string upper = text;
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return upper.find("<CONTROL") != std::string::npos;
 }
 
-void TVxStringGrid::WMKeyDown(fw::TMessage& Message) {
+void TGridInput::WMKeyDown(fw::TMessage& Message) {
   WORD key = static_cast<WORD>(Message.WParam);
   const fw::TShiftState shift = fw::KeyboardShiftState();
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
-  const int oldLeftCol = LeftCol();
-  input_->lastInvalidatedSel_ = Selection();
+  const int oldLeftCol = q.LeftCol();
+  lastInvalidatedSel_ = q.Selection();
   const bool keepHorz = (key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN) &&
-                        Options().Contains(fw::goRowSelect) && LeftCol() != FixedCols() &&
-                        Navigation()->KeepHorizScroll();
+                        q.Options().Contains(fw::goRowSelect) && q.LeftCol() != q.FixedCols() &&
+                        q.Navigation()->KeepHorizScroll();
 
-  if (Navigation()->MoveScrollOnly() && KeyDownScrollOnly(Message, key)) return;
+  if (q.Navigation()->MoveScrollOnly() && KeyDownScrollOnly(Message, key)) return;
   if (KeyDownEditSwitches(Message, key, shift)) return;
-  if ((key == VK_RETURN || key == VK_SPACE) && IsControlCell(GetRealCol(), Row())) KeyDownControlCell(key);
+  if ((key == VK_RETURN || key == VK_SPACE) && q.IsControlCell(q.GetRealCol(), q.Row())) KeyDownControlCell(key);
   if ((key == VK_HOME || key == VK_END) && !ctrl && KeyDownHomeEnd(Message, key, shift, oldLeftCol)) return;
-  if ((key == VK_RIGHT || key == VK_LEFT) && RowIsNode(Row()) && IsMergedCell(GetRealCol(), Row())) {
+  if ((key == VK_RIGHT || key == VK_LEFT) && q.RowIsNode(q.Row()) && q.IsMergedCell(q.GetRealCol(), q.Row())) {
     if (key == VK_RIGHT) {
-      ExpandNode(RealRowIndex(Row()));
+      q.ExpandNode(q.RealRowIndex(q.Row()));
     } else {
-      ContractNode(RealRowIndex(Row()));
+      q.ContractNode(q.RealRowIndex(q.Row()));
     }
   }
   if ((key == VK_LEFT || key == VK_RIGHT) && KeyDownScrollColumns(Message, key, shift)) return;
-  if (key == VK_TAB && Options().Contains(fw::goTabs)) {
-    TabAdvance(shiftDown);
-    const fw::TGridRect sel = Selection();
-    if (sel != input_->lastInvalidatedSel_) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+  if (key == VK_TAB && q.Options().Contains(fw::goTabs)) {
+    q.TabAdvance(shiftDown);
+    const fw::TGridRect sel = q.Selection();
+    if (sel != lastInvalidatedSel_) q.SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
     return;
   }
 
-  if (Navigation()->SkipFixedCells()) KeyDownSkipFixed(key, shift);
-  if (key == VK_DOWN && IsLastRow() && Navigation()->AppendOnArrowDown()) AppendRow();
-  if (SelectionRectangle && Selection() != input_->lastInvalidatedSel_) {
-    InvalidateGridRect(Selection());
-    input_->lastInvalidatedSel_ = Selection();
+  if (q.Navigation()->SkipFixedCells()) KeyDownSkipFixed(key, shift);
+  if (key == VK_DOWN && q.IsLastRow() && q.Navigation()->AppendOnArrowDown()) q.AppendRow();
+  if (q.SelectionRectangle && q.Selection() != lastInvalidatedSel_) {
+    q.InvalidateGridRect(q.Selection());
+    lastInvalidatedSel_ = q.Selection();
   }
 
   // The search footer keeps the last row above it.
-  const bool footer = SearchFooterVisible() && TopRow() >= RowCount() - VisibleRowCount();
-  const bool lastRow = Row() == RowCount() - 1;
+  const bool footer = q.SearchFooterVisible() && q.TopRow() >= q.RowCount() - q.VisibleRowCount();
+  const bool lastRow = q.Row() == q.RowCount() - 1;
   bool footerLock = false;
   fw::PairedScope footerUpdate;
-  const int topRowBefore = TopRow();
+  const int topRowBefore = q.TopRow();
   if (footer) {
     if (key == VK_DOWN && lastRow) {
-      ScrollAboveSearchFooter();
+      q.ScrollAboveSearchFooter();
       Message.Result = 1;
       FireKeyDown(key, shift);
       return;
     }
-    if ((key == VK_RIGHT && lastRow && Col() == ColCount() - 1) ||
-        (key == VK_LEFT && lastRow && Col() == FixedCols())) {
+    if ((key == VK_RIGHT && lastRow && q.Col() == q.ColCount() - 1) ||
+        (key == VK_LEFT && lastRow && q.Col() == q.FixedCols())) {
       Message.Result = 1;
       FireKeyDown(key, shift);
       return;
@@ -96,53 +96,53 @@ void TVxStringGrid::WMKeyDown(fw::TMessage& Message) {
     const bool plainKey = key != VK_SHIFT && key != VK_MENU && !IsMoveKey(key);
     if ((lastRow && (key == VK_NEXT || key == VK_END || key == VK_LEFT || key == VK_RIGHT || key == VK_DOWN)) ||
         plainKey) {
-      footerUpdate = UpdateLock();
+      footerUpdate = q.UpdateLock();
       footerLock = true;
     }
   }
   fw::PairedScope horzUpdate;
-  if (keepHorz) horzUpdate = UpdateLock();
+  if (keepHorz) horzUpdate = q.UpdateLock();
 
   Message.WParam = key;
-  TBaseGrid::WndProc(Message);
+  q.TBaseGrid::WndProc(Message);
 
   if (footerLock) {
     const bool plainKey = key != VK_SHIFT && key != VK_MENU && !IsMoveKey(key);
-    if (plainKey && TopRow() >= RowCount() - VisibleRowCount()) SetTopRow(topRowBefore);
+    if (plainKey && q.TopRow() >= q.RowCount() - q.VisibleRowCount()) q.SetTopRow(topRowBefore);
     footerUpdate.Close();
   }
-  if (SearchFooterVisible() && Row() == RowCount() - 1 &&
+  if (q.SearchFooterVisible() && q.Row() == q.RowCount() - 1 &&
       (key == VK_NEXT || key == VK_END || key == VK_LEFT || key == VK_RIGHT || key == VK_DOWN)) {
-    const int limit = ClientRect().Bottom - (FooterPanel() != nullptr ? FooterPanel()->Height() : 0) + 2;
-    for (int guard = RowCount(); guard > 0 && CellRect(Col(), Row()).Bottom > limit; --guard) {
-      const int top = TopRow();
-      SetTopRow(top + 1);
-      if (TopRow() == top) break;
+    const int limit = q.ClientRect().Bottom - (q.FooterPanel() != nullptr ? q.FooterPanel()->Height() : 0) + 2;
+    for (int guard = q.RowCount(); guard > 0 && q.CellRect(q.Col(), q.Row()).Bottom > limit; --guard) {
+      const int top = q.TopRow();
+      q.SetTopRow(top + 1);
+      if (q.TopRow() == top) break;
     }
   }
   if (keepHorz) {
-    SetLeftCol(oldLeftCol);
+    q.SetLeftCol(oldLeftCol);
     horzUpdate.Close();
   }
   KeyDownAfterInherited(Message, key, shift);
 }
 
-bool TVxStringGrid::KeyDownScrollOnly(fw::TMessage& Message, WORD key) {
-  const int visible = VisibleRowCount();
+bool TGridInput::KeyDownScrollOnly(fw::TMessage& Message, WORD key) {
+  const int visible = q.VisibleRowCount();
   switch (key) {
     case VK_PRIOR:
-      SetTopRow(TopRow() > visible + FixedRows() ? TopRow() - visible : FixedRows());
+      q.SetTopRow(q.TopRow() > visible + q.FixedRows() ? q.TopRow() - visible : q.FixedRows());
       break;
     case VK_NEXT:
-      if (TopRow() + visible < RowCount()) SetTopRow(TopRow() + visible);
+      if (q.TopRow() + visible < q.RowCount()) q.SetTopRow(q.TopRow() + visible);
       break;
-    case VK_END: SetTopRow(RowCount() - visible); break;
-    case VK_HOME: SetTopRow(FixedRows()); break;
+    case VK_END: q.SetTopRow(q.RowCount() - visible); break;
+    case VK_HOME: q.SetTopRow(q.FixedRows()); break;
     case VK_UP:
-      if (TopRow() > FixedRows()) SetTopRow(TopRow() - 1);
+      if (q.TopRow() > q.FixedRows()) q.SetTopRow(q.TopRow() - 1);
       break;
     case VK_DOWN:
-      if (TopRow() + visible < RowCount()) SetTopRow(TopRow() + 1);
+      if (q.TopRow() + visible < q.RowCount()) q.SetTopRow(q.TopRow() + 1);
       break;
     default: return false;
   }
@@ -150,32 +150,32 @@ bool TVxStringGrid::KeyDownScrollOnly(fw::TMessage& Message, WORD key) {
   return true;
 }
 
-bool TVxStringGrid::KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift) {
+bool TGridInput::KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift) {
   const bool enterOrF2 = key == VK_RETURN || key == VK_F2;
-  const int realCol = GetRealCol();
-  const bool editingOn = Options().Contains(fw::goEditing);
-  if (MouseActions()->EditOnDblClickOnly() && enterOrF2 && !editingOn) {
+  const int realCol = q.GetRealCol();
+  const bool editingOn = q.Options().Contains(fw::goEditing);
+  if (q.MouseActions()->EditOnDblClickOnly() && enterOrF2 && !editingOn) {
     // Asked as if range selection allowed editing.
     bool canEdit = true;
-    CanEditCellEx(realCol, Row(), canEdit);
-    if (canEdit && !IsFixed(Col(), Row())) SetOptions(Options() + fw::TGridOptions{fw::goEditing});
+    q.CanEditCellEx(realCol, q.Row(), canEdit);
+    if (canEdit && !q.IsFixed(q.Col(), q.Row())) q.SetOptions(q.Options() + fw::TGridOptions{fw::goEditing});
   }
-  if (MouseActions()->RangeSelectAndEdit() && !Options().Contains(fw::goEditing) && enterOrF2) {
-    if (!CanEditCell(realCol, Row())) {
+  if (q.MouseActions()->RangeSelectAndEdit() && !q.Options().Contains(fw::goEditing) && enterOrF2) {
+    if (!q.CanEditCell(realCol, q.Row())) {
       FireKeyDown(key, shift);
       key = 0;
       Message.Result = 1;
       return true;
     }
-    SetOptions(Options() + fw::TGridOptions{fw::goEditing});
-    ShowCellEdit();
+    q.SetOptions(q.Options() + fw::TGridOptions{fw::goEditing});
+    q.ShowCellEdit();
   }
-  if (key == 'F' && shift.Contains(fw::ssCtrl) && SearchFooterVisible() && SearchPanel() != nullptr &&
-      SearchPanel()->SearchEdit() != nullptr && SearchPanel()->SearchEdit()->CanFocus()) {
-    SearchPanel()->SearchEdit()->SetFocus();
+  if (key == 'F' && shift.Contains(fw::ssCtrl) && q.SearchFooterVisible() && q.SearchPanel() != nullptr &&
+      q.SearchPanel()->SearchEdit() != nullptr && q.SearchPanel()->SearchEdit()->CanFocus()) {
+    q.SearchPanel()->SearchEdit()->SetFocus();
   }
   if (enterOrF2) {
-    if (Options().Contains(fw::goEditing) && !CanEditCell(realCol, Row())) {
+    if (q.Options().Contains(fw::goEditing) && !q.CanEditCell(realCol, q.Row())) {
       FireKeyDown(key, shift);
       key = 0;
       Message.Result = 1;
@@ -183,19 +183,19 @@ bool TVxStringGrid::KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TS
     }
     if (CurrentCellHasControlTag()) {
       // No text editor over form controls: with editing on, the key edits the cell's first control.
-      if (Options().Contains(fw::goEditing)) {
-        SaveEditOriginal(Col(), Row());
-        StartControlEdit(Col(), Row(), std::string());
+      if (q.Options().Contains(fw::goEditing)) {
+        q.SaveEditOriginal(q.Col(), q.Row());
+        q.StartControlEdit(q.Col(), q.Row(), std::string());
       }
       Message.Result = 1;
       return true;
     }
   }
-  if (key == VK_RETURN && !CanEditCell(realCol, Row())) {
-    fw::TCustomForm* form = GetParentForm(this);
+  if (key == VK_RETURN && !q.CanEditCell(realCol, q.Row())) {
+    fw::TCustomForm* form = TVxStringGrid::GetParentForm(&q);
     auto* previewing = dynamic_cast<fw::TForm*>(form);
     if (previewing != nullptr && previewing->KeyPreview()) {
-      TBaseGrid::WndProc(Message);
+      q.TBaseGrid::WndProc(Message);
     } else {
       FireKeyDown(key, shift);
       key = 0;
@@ -205,98 +205,98 @@ bool TVxStringGrid::KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TS
   return false;
 }
 
-void TVxStringGrid::KeyDownControlCell(WORD key) {
-  const int realCol = GetRealCol();
-  bool mayAct = Options().Contains(fw::goEditing) || MouseActions()->RangeSelectAndEdit();
-  CanEditCellEx(realCol, Row(), mayAct);
-  if (key == VK_SPACE && (mayAct || ControlLook()->CheckAlwaysActive()) && HasCheckBox(realCol, Row())) {
-    ToggleCheckBox(realCol, Row(), false);
-    if (ShowModified()->Enabled()) {
-      SetRowModified(Row(), true);
-      RepaintCell(0, Row());
+void TGridInput::KeyDownControlCell(WORD key) {
+  const int realCol = q.GetRealCol();
+  bool mayAct = q.Options().Contains(fw::goEditing) || q.MouseActions()->RangeSelectAndEdit();
+  q.CanEditCellEx(realCol, q.Row(), mayAct);
+  if (key == VK_SPACE && (mayAct || q.ControlLook()->CheckAlwaysActive()) && q.HasCheckBox(realCol, q.Row())) {
+    q.ToggleCheckBox(realCol, q.Row(), false);
+    if (q.ShowModified()->Enabled()) {
+      q.SetRowModified(q.Row(), true);
+      q.RepaintCell(0, q.Row());
     }
     fw::TCheckBoxState state = fw::cbUnchecked;
-    GetCheckBoxStateEx(realCol, RealRowIndex(Row()), state);
-    CheckBoxClick(realCol, Row(), state == fw::cbChecked);
+    q.GetCheckBoxStateEx(realCol, q.RealRowIndex(q.Row()), state);
+    q.CheckBoxClick(realCol, q.Row(), state == fw::cbChecked);
   }
-  if (key == VK_SPACE && (mayAct || ControlLook()->RadioAlwaysActive())) {
-    if (IsRadio(realCol, Row())) {
-      ToggleRadio(realCol, Row(), false);
+  if (key == VK_SPACE && (mayAct || q.ControlLook()->RadioAlwaysActive())) {
+    if (q.IsRadio(realCol, q.Row())) {
+      q.ToggleRadio(realCol, q.Row(), false);
       int index = -1;
-      GetRadioIndex(realCol, Row(), index);
-      if (OnRadioClick) OnRadioClick(this, realCol, Row(), index);
-    } else if (IsRadioButton(realCol, Row())) {
-      ToggleRadioButton(realCol, Row(), false);
-      if (OnRadioButtonClick) OnRadioButtonClick(this, realCol, Row());
+      q.GetRadioIndex(realCol, q.Row(), index);
+      if (q.OnRadioClick) q.OnRadioClick(&q, realCol, q.Row(), index);
+    } else if (q.IsRadioButton(realCol, q.Row())) {
+      q.ToggleRadioButton(realCol, q.Row(), false);
+      if (q.OnRadioButtonClick) q.OnRadioButtonClick(&q, realCol, q.Row());
     }
   }
-  if (mayAct && IsButton(realCol, Row())) ButtonClick(realCol, Row());
-  RepaintCell(Col(), Row());
+  if (mayAct && q.IsButton(realCol, q.Row())) q.ButtonClick(realCol, q.Row());
+  q.RepaintCell(q.Col(), q.Row());
 }
 
-bool TVxStringGrid::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol) {
+bool TGridInput::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol) {
   const bool home = key == VK_HOME;
-  const bool singleFixedRow = FixedRowAlways() && RowCount() == 1;
-  switch (Navigation()->HomeEndKey()) {
+  const bool singleFixedRow = q.FixedRowAlways() && q.RowCount() == 1;
+  switch (q.Navigation()->HomeEndKey()) {
     case heFirstLastCell:
       if (home) {
-        MoveToCell(FixedCols(), FixedRows());
+        q.MoveToCell(q.FixedCols(), q.FixedRows());
       } else {
-        MoveToCell(ColCount() - 1, RowCount() - 1);
+        q.MoveToCell(q.ColCount() - 1, q.RowCount() - 1);
       }
-      MoveToBaseCell();
+      q.MoveToBaseCell();
       FireKeyDown(key, shift);
       Message.Result = 0;
       return true;
     case heFirstLastRow: {
       if (singleFixedRow) {
-        TBaseGrid::WndProc(Message);
+        q.TBaseGrid::WndProc(Message);
         return true;
       }
-      const int oldRow = Row();
-      const bool floating = FloatingFooterShown();
-      int target = FixedRows();
-      if (!home) target = floating && RowCount() > 2 ? RowCount() - 2 : RowCount() - FixedFooters() - 1;
-      SetRow(target);
-      if (!home && FixedFooters() > 0 && !floating) SetTopRow(RowCount() - VisibleRowCount());
-      MoveToBaseCell();
+      const int oldRow = q.Row();
+      const bool floating = q.FloatingFooterShown();
+      int target = q.FixedRows();
+      if (!home) target = floating && q.RowCount() > 2 ? q.RowCount() - 2 : q.RowCount() - q.FixedFooters() - 1;
+      q.SetRow(target);
+      if (!home && q.FixedFooters() > 0 && !floating) q.SetTopRow(q.RowCount() - q.VisibleRowCount());
+      q.MoveToBaseCell();
       if (!shift.Contains(fw::ssShift)) {
-        if (MouseActions()->DisjunctRowSelect()) {
-          ClearRowSelect();
-          SelectionToRowSelect(false);
+        if (q.MouseActions()->DisjunctRowSelect()) {
+          q.ClearRowSelect();
+          q.SelectionToRowSelect(false);
         }
       } else {
-        SetSelection(fw::TGridRect{FixedCols(), std::min(oldRow, Row()), ColCount() - 1, std::max(oldRow, Row())});
-        if (MouseActions()->DisjunctRowSelect()) SelectionToRowSelect(false);
+        q.SetSelection(fw::TGridRect{q.FixedCols(), std::min(oldRow, q.Row()), q.ColCount() - 1, std::max(oldRow, q.Row())});
+        if (q.MouseActions()->DisjunctRowSelect()) q.SelectionToRowSelect(false);
       }
-      if (!home && floating) SetTopRow(RowCount() - VisibleRowCount());
+      if (!home && floating) q.SetTopRow(q.RowCount() - q.VisibleRowCount());
       FireKeyDown(key, shift);
       Message.Result = 0;
-      if (Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll()) {
+      if (q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll()) {
         // Painting comes back however the scroll ends, also when a top-left handler raises.
-        const fw::PairedScope paintBack = SuspendPaintScope();
-        SetLeftCol(oldLeftCol);
+        const fw::PairedScope paintBack = q.SuspendPaintScope();
+        q.SetLeftCol(oldLeftCol);
       }
       return true;
     }
     case heFirstLastColumn:
-      if (Options().Contains(fw::goRowSelect)) return false;
+      if (q.Options().Contains(fw::goRowSelect)) return false;
       if (singleFixedRow) {
-        TBaseGrid::WndProc(Message);
+        q.TBaseGrid::WndProc(Message);
         return true;
       }
       if (shift.Contains(fw::ssShift)) {
-        const int edge = home ? FixedCols() : ColCount() - FixedRightCols() - 1;
-        SetSelection(fw::TGridRect{std::min(Col(), edge), Row(), std::max(Col(), edge), Row()});
-        RepaintRow(Row());
+        const int edge = home ? q.FixedCols() : q.ColCount() - q.FixedRightCols() - 1;
+        q.SetSelection(fw::TGridRect{std::min(q.Col(), edge), q.Row(), std::max(q.Col(), edge), q.Row()});
+        q.RepaintRow(q.Row());
       } else if (home) {
-        SetCol(FirstAdvanceCol());
-        SetLeftCol(FirstAdvanceCol());
-        MoveToBaseCell();
+        q.SetCol(q.FirstAdvanceCol());
+        q.SetLeftCol(q.FirstAdvanceCol());
+        q.MoveToBaseCell();
       } else {
-        SetCol(ColCount() - 1);
-        SetLeftCol(std::max(FixedCols(), ColCount() - VisibleColCount()));
-        MoveToBaseCell();
+        q.SetCol(q.ColCount() - 1);
+        q.SetLeftCol(std::max(q.FixedCols(), q.ColCount() - q.VisibleColCount()));
+        q.MoveToBaseCell();
       }
       FireKeyDown(key, shift);
       Message.Result = 0;
@@ -305,57 +305,57 @@ bool TVxStringGrid::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftSt
   return false;
 }
 
-bool TVxStringGrid::KeyDownScrollColumns(fw::TMessage& Message, WORD key, fw::TShiftState shift) {
-  if (!Options().Contains(fw::goRowSelect) || RowIsNode(Row())) return false;
-  if (FixedCols() + VisibleColCount() >= ColCount()) return false;
-  const bool scroll = Navigation()->LeftRightRowSelect() ? shift.Contains(fw::ssCtrl) : true;
+bool TGridInput::KeyDownScrollColumns(fw::TMessage& Message, WORD key, fw::TShiftState shift) {
+  if (!q.Options().Contains(fw::goRowSelect) || q.RowIsNode(q.Row())) return false;
+  if (q.FixedCols() + q.VisibleColCount() >= q.ColCount()) return false;
+  const bool scroll = q.Navigation()->LeftRightRowSelect() ? shift.Contains(fw::ssCtrl) : true;
   if (scroll) {
     if (key == VK_LEFT) {
-      SetLeftCol(std::max(FixedCols(), LeftCol() - 1));
-    } else if (LeftCol() + VisibleColCount() < ColCount()) {
-      SetLeftCol(LeftCol() + 1);
+      q.SetLeftCol(std::max(q.FixedCols(), q.LeftCol() - 1));
+    } else if (q.LeftCol() + q.VisibleColCount() < q.ColCount()) {
+      q.SetLeftCol(q.LeftCol() + 1);
     }
   }
-  if (Navigation()->LeftRightRowSelect()) return false;
+  if (q.Navigation()->LeftRightRowSelect()) return false;
   FireKeyDown(key, shift);
   Message.Result = 0;
   return true;
 }
 
-bool TVxStringGrid::KeyDownSkipFixed(WORD& key, fw::TShiftState shift) {
-  const bool rightToLeft = BiDiMode() == fw::bdRightToLeft;
+bool TGridInput::KeyDownSkipFixed(WORD& key, fw::TShiftState shift) {
+  const bool rightToLeft = q.BiDiMode() == fw::bdRightToLeft;
   const WORD left = rightToLeft ? VK_RIGHT : VK_LEFT;
   const WORD right = rightToLeft ? VK_LEFT : VK_RIGHT;
-  const bool rowSelect = Options().Contains(fw::goRowSelect);
-  int col = Col();
-  int row = Row();
-  if (key == left && col > FixedCols() && IsFixed(col - 1, row)) {
+  const bool rowSelect = q.Options().Contains(fw::goRowSelect);
+  int col = q.Col();
+  int row = q.Row();
+  if (key == left && col > q.FixedCols() && q.IsFixed(col - 1, row)) {
     int target = col - 1;
-    while (target > FixedCols() && IsFixed(target, row)) --target;
-    if (!IsFixed(target, row)) col = target;
-  } else if (key == right && col < ColCount() - FixedRightCols() && col + 1 < ColCount() &&
-             IsFixed(col + 1, row)) {
+    while (target > q.FixedCols() && q.IsFixed(target, row)) --target;
+    if (!q.IsFixed(target, row)) col = target;
+  } else if (key == right && col < q.ColCount() - q.FixedRightCols() && col + 1 < q.ColCount() &&
+             q.IsFixed(col + 1, row)) {
     int target = col + 1;
-    while (target < ColCount() - FixedRightCols() - 1 && IsFixed(target, row)) ++target;
-    if (target < ColCount() - FixedRightCols() && !IsFixed(target, row)) col = target;
-  } else if (key == VK_UP && row > FixedRows() && IsFixed(col, row - 1)) {
+    while (target < q.ColCount() - q.FixedRightCols() - 1 && q.IsFixed(target, row)) ++target;
+    if (target < q.ColCount() - q.FixedRightCols() && !q.IsFixed(target, row)) col = target;
+  } else if (key == VK_UP && row > q.FixedRows() && q.IsFixed(col, row - 1)) {
     int target = row - 1;
     if (!rowSelect) {
-      while (target > FixedRows() && IsFixed(col, target)) --target;
-      if (IsFixed(col, target)) target = row;
+      while (target > q.FixedRows() && q.IsFixed(col, target)) --target;
+      if (q.IsFixed(col, target)) target = row;
     }
     row = target;
-  } else if (key == VK_DOWN && row < RowCount() - FixedFooters() && row + 1 < RowCount() && IsFixed(col, row + 1)) {
+  } else if (key == VK_DOWN && row < q.RowCount() - q.FixedFooters() && row + 1 < q.RowCount() && q.IsFixed(col, row + 1)) {
     int target = row + 1;
     if (!rowSelect) {
-      while (target < RowCount() - FixedFooters() - 1 && IsFixed(col, target)) ++target;
-      if (target >= RowCount() - FixedFooters() || IsFixed(col, target)) target = row;
+      while (target < q.RowCount() - q.FixedFooters() - 1 && q.IsFixed(col, target)) ++target;
+      if (target >= q.RowCount() - q.FixedFooters() || q.IsFixed(col, target)) target = row;
     }
     row = target;
   } else {
     return false;
   }
-  if (col != Col() || row != Row()) MoveToCell(col, row);
+  if (col != q.Col() || row != q.Row()) q.MoveToCell(col, row);
   FireKeyDown(key, shift);
   key = 0;
   return true;

@@ -31,9 +31,9 @@ void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
   input_->keyDownCell_ = fw::TPoint{Col(), Row()};
   const WORD key = Key;  // the framework clears a key it handled
   TBaseGrid::KeyDown(Key, Shift);
-  if (Navigation()->CursorAdvance() != caDefault) WrapCursor(key);
+  if (Navigation()->CursorAdvance() != caDefault) input_->WrapCursor(key);
   if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->keyDownCell_.Y) {
-    SkipDisabledRow(key);
+    input_->SkipDisabledRow(key);
   }
   if (fw::TStringGrid* sync = SyncGrid()->Grid(); sync != nullptr) {
     if (SyncGrid()->SelectionColumn() && Col() < sync->ColCount()) sync->SetCol(Col());
@@ -41,48 +41,48 @@ void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
 }
 
-void TVxStringGrid::WrapCursor(WORD key) {
-  const bool snake = Navigation()->CursorAdvance() == caSnake;
-  const int col = input_->keyDownCell_.X;
-  const int row = input_->keyDownCell_.Y;
+void TGridInput::WrapCursor(WORD key) {
+  const bool snake = q.Navigation()->CursorAdvance() == caSnake;
+  const int col = keyDownCell_.X;
+  const int row = keyDownCell_.Y;
   switch (key) {
     case VK_LEFT:
-      if (col != FixedCols()) return;
-      if (snake && Row() > FixedRows()) SetRow(Row() - 1);
-      SetCol(ColCount() - FixedRightCols() - 1);
+      if (col != q.FixedCols()) return;
+      if (snake && q.Row() > q.FixedRows()) q.SetRow(q.Row() - 1);
+      q.SetCol(q.ColCount() - q.FixedRightCols() - 1);
       break;
     case VK_UP:
-      if (row != FixedRows()) return;
-      if (snake && Col() > FixedCols()) SetCol(Col() - 1);
-      SetRow(RowCount() - FixedFooters() - 1);
+      if (row != q.FixedRows()) return;
+      if (snake && q.Col() > q.FixedCols()) q.SetCol(q.Col() - 1);
+      q.SetRow(q.RowCount() - q.FixedFooters() - 1);
       break;
     case VK_RIGHT:
-      if (col != ColCount() - 1) return;
-      if (snake && Row() < RowCount() - FixedFooters() - 1) SetRow(Row() + 1);
-      SetCol(FixedCols());
+      if (col != q.ColCount() - 1) return;
+      if (snake && q.Row() < q.RowCount() - q.FixedFooters() - 1) q.SetRow(q.Row() + 1);
+      q.SetCol(q.FixedCols());
       break;
     case VK_DOWN:
-      if (row != RowCount() - 1) return;
-      if (snake && Col() < ColCount() - FixedRightCols() - 1) SetCol(Col() + 1);
-      SetRow(FixedRows());
+      if (row != q.RowCount() - 1) return;
+      if (snake && q.Col() < q.ColCount() - q.FixedRightCols() - 1) q.SetCol(q.Col() + 1);
+      q.SetRow(q.FixedRows());
       break;
     default: break;
   }
 }
 
-void TVxStringGrid::SkipDisabledRow(WORD key) {
-  const int row = input_->keyDownCell_.Y;
-  if (key == VK_UP && row > FixedRows()) {
-    for (int candidate = row - 1; candidate >= FixedRows(); --candidate) {
-      if (GetRowEnabled(candidate)) {
-        SetRow(candidate);
+void TGridInput::SkipDisabledRow(WORD key) {
+  const int row = keyDownCell_.Y;
+  if (key == VK_UP && row > q.FixedRows()) {
+    for (int candidate = row - 1; candidate >= q.FixedRows(); --candidate) {
+      if (q.GetRowEnabled(candidate)) {
+        q.SetRow(candidate);
         return;
       }
     }
-  } else if (key == VK_DOWN && row < RowCount() - 1) {
-    for (int candidate = row + 1; candidate <= RowCount() - 1; ++candidate) {
-      if (GetRowEnabled(candidate)) {
-        SetRow(candidate);
+  } else if (key == VK_DOWN && row < q.RowCount() - 1) {
+    for (int candidate = row + 1; candidate <= q.RowCount() - 1; ++candidate) {
+      if (q.GetRowEnabled(candidate)) {
+        q.SetRow(candidate);
         return;
       }
     }

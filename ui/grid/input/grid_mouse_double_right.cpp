@@ -17,25 +17,25 @@ namespace {
 
 }  // namespace
 
-void TVxStringGrid::WMLButtonDblClk(fw::TMessage& Message) {
+void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
   const int X = GET_X_LPARAM(Message.LParam);
   const int Y = GET_Y_LPARAM(Message.LParam);
-  TMouseActions* actions = MouseActions();
-  const fw::TGridCoord at = MouseCoord(X, Y);
+  TMouseActions* actions = q.MouseActions();
+  const fw::TGridCoord at = q.MouseCoord(X, Y);
   int c = at.X;
   int r = at.Y;
-  fw::PairedScope simulated([this] { simulatedClick_ = false; });
-  if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && !IsControlCell(RealColIndex(c), r)) {
-    simulatedClick_ = true;
+  fw::PairedScope simulated([this] { q.simulatedClick_ = false; });
+  if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && !q.IsControlCell(q.RealColIndex(c), r)) {
+    q.simulatedClick_ = true;
   }
-  const auto frameworkDoubleClick = [&] { FrameworkPress(Message); };
+  const auto frameworkDoubleClick = [&] { q.FrameworkPress(Message); };
   if (c == -1) {
-    if (FixedRowAlways()) {
+    if (q.FixedRowAlways()) {
       frameworkDoubleClick();
       simulated.Close();
       return;
     }
-    c = ColCount() - 1;
+    c = q.ColCount() - 1;
     r = 0;
   }
   if (r < 0) {
@@ -43,122 +43,122 @@ void TVxStringGrid::WMLButtonDblClk(fw::TMessage& Message) {
     simulated.Close();
     return;
   }
-  const int rc = RealColIndex(c);
-  const fw::TRect rect = CellRect(c, r);
-  if (r < TBaseGrid::FixedRows() && Options().Contains(fw::goColSizing) && actions->AutoSizeColOnDblClick()) {
+  const int rc = q.RealColIndex(c);
+  const fw::TRect rect = q.CellRect(c, r);
+  if (r < q.TBaseGrid::FixedRows() && q.Options().Contains(fw::goColSizing) && actions->AutoSizeColOnDblClick()) {
     int sized = -1;
     if (X - rect.Left < kCellEdgeMargin) {
       sized = c - 1;
     } else if (rect.Right - X < kCellEdgeMargin) {
       sized = c;
     }
-    if (sized >= FixedCols()) {
-      input_->autoSizedOnDblClick_ = true;
+    if (sized >= q.FixedCols()) {
+      autoSizedOnDblClick_ = true;
       bool allow = true;
-      if (OnColumnSize) OnColumnSize(this, sized, allow);
+      if (q.OnColumnSize) q.OnColumnSize(&q, sized, allow);
       if (allow) {
-        AutoSizeCol(sized, 0);
-        if (OnEndColumnSize) OnEndColumnSize(this, sized);
+        q.AutoSizeCol(sized, 0);
+        if (q.OnEndColumnSize) q.OnEndColumnSize(&q, sized);
       }
       simulated.Close();
-      FrameworkPress(Message);
+      q.FrameworkPress(Message);
       return;
     }
   }
-  if ((IsButton(rc, r) && PointInside(GetCellGraphicRect(c, r), X, Y)) ||
-      (IsExpand(rc, r) && PointInside(GetExpandRect(rc, r), X, Y))) {
+  if ((q.IsButton(rc, r) && PointInside(q.GetCellGraphicRect(c, r), X, Y)) ||
+      (q.IsExpand(rc, r) && PointInside(q.GetExpandRect(rc, r), X, Y))) {
     simulated.Close();
     return;
   }
-  if (IsControlCell(rc, r)) {
+  if (q.IsControlCell(rc, r)) {
     frameworkDoubleClick();
     simulated.Close();
     return;
   }
   frameworkDoubleClick();
-  if (OnDblClickCell) OnDblClickCell(this, r, c);
+  if (q.OnDblClickCell) q.OnDblClickCell(&q, r, c);
   if (actions->EditOnDblClickOnly()) {
     const fw::PairedScope rangeSelectBack(
         [actions, before = actions->RangeSelectAndEdit()] { actions->SetRangeSelectAndEdit(before); });
     actions->SetRangeSelectAndEdit(true);
-    if (CanEditCell(rc, r)) {
-      fw::TGridOptions options = Options();
+    if (q.CanEditCell(rc, r)) {
+      fw::TGridOptions options = q.Options();
       options.Include(fw::goEditing);
-      SetOptions(options);
-      SaveEditOriginal(c, r);
-      ShowCellEdit();
+      q.SetOptions(options);
+      q.SaveEditOriginal(c, r);
+      q.ShowCellEdit();
     }
-  } else if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && CanEditCell(rc, r)) {
-    fw::TGridOptions options = Options();
+  } else if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && q.CanEditCell(rc, r)) {
+    fw::TGridOptions options = q.Options();
     options.Include(fw::goEditing);
-    SetOptions(options);
-    const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, r);
-    const fw::TRect baseRect = CellRect(base.X, base.Y);
-    MouseDown(fw::mbLeft, fw::TShiftState{}, baseRect.Left + 4, baseRect.Top + 4);
-    if (!EditorMode()) ShowCellEdit();
+    q.SetOptions(options);
+    const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, r);
+    const fw::TRect baseRect = q.CellRect(base.X, base.Y);
+    q.MouseDown(fw::mbLeft, fw::TShiftState{}, baseRect.Left + 4, baseRect.Top + 4);
+    if (!q.EditorMode()) q.ShowCellEdit();
   }
   simulated.Close();
-  if ((r < TBaseGrid::FixedRows() && actions->FixedRowsEdit() == fceDblClick) ||
-      (c < FixedCols() && actions->FixedColsEdit() == fceDblClick)) {
-    EditFixedCell(c, r);
+  if ((r < q.TBaseGrid::FixedRows() && actions->FixedRowsEdit() == fceDblClick) ||
+      (c < q.FixedCols() && actions->FixedColsEdit() == fceDblClick)) {
+    q.EditFixedCell(c, r);
   }
 }
 
-void TVxStringGrid::WMRButtonDown(fw::TMessage& Message) {
+void TGridInput::WMRButtonDown(fw::TMessage& Message) {
   const int X = GET_X_LPARAM(Message.LParam);
   const int Y = GET_Y_LPARAM(Message.LParam);
-  FrameworkPress(Message);
-  TMouseActions* actions = MouseActions();
-  const fw::TGridCoord at = MouseCoord(X, Y);
+  q.FrameworkPress(Message);
+  TMouseActions* actions = q.MouseActions();
+  const fw::TGridCoord at = q.MouseCoord(X, Y);
   const int c = at.X;
   const int r = at.Y;
   const bool valid = c >= 0 && r >= 0;
-  if (actions->SelectOnRightClick() && valid && !IsFixed(c, r) &&
-      !(actions->DisjunctCellSelect() && IsSelected(c, r))) {
-    MouseDown(fw::mbLeft, fw::TShiftState{}, X, Y);
-    MouseUp(fw::mbLeft, fw::TShiftState{}, X, Y);
-    if (IsSelected(c, r)) {
+  if (actions->SelectOnRightClick() && valid && !q.IsFixed(c, r) &&
+      !(actions->DisjunctCellSelect() && q.IsSelected(c, r))) {
+    q.MouseDown(fw::mbLeft, fw::TShiftState{}, X, Y);
+    q.MouseUp(fw::mbLeft, fw::TShiftState{}, X, Y);
+    if (q.IsSelected(c, r)) {
       bool canSelect = true;
-      if (OnSelectCell) OnSelectCell(this, c, r, canSelect);
+      if (q.OnSelectCell) q.OnSelectCell(&q, c, r, canSelect);
     } else {
-      const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, r);
-      const bool keepLeft = Navigation()->KeepHorizScroll();
-      const int left = LeftCol();
+      const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, r);
+      const bool keepLeft = q.Navigation()->KeepHorizScroll();
+      const int left = q.LeftCol();
       fw::PairedScope update;
-      if (keepLeft) update = UpdateLock();
-      MoveColRow(base.X, base.Y, true, true);
-      if (keepLeft) SetLeftCol(left);
+      if (keepLeft) update = q.UpdateLock();
+      q.MoveColRow(base.X, base.Y, true, true);
+      if (keepLeft) q.SetLeftCol(left);
     }
     if (actions->DisjunctRowSelect()) {
       const fw::TShiftState keys = fw::KeyboardShiftState();
       if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
-        SetRowSelect(r, !GetRowSelect(r));
-      } else if (GetRowSelectCount() > 1 && PopupMenu() != nullptr) {
-        if (!GetRowSelect(r)) {
-          ClearRowSelect();
-          SetRowSelect(r, true);
+        q.SetRowSelect(r, !q.GetRowSelect(r));
+      } else if (q.GetRowSelectCount() > 1 && q.PopupMenu() != nullptr) {
+        if (!q.GetRowSelect(r)) {
+          q.ClearRowSelect();
+          q.SetRowSelect(r, true);
         }
       } else {
-        ClearRowSelect();
-        SetRowSelect(r, true);
+        q.ClearRowSelect();
+        q.SetRowSelect(r, true);
       }
     }
   }
-  if (OnRightClickCell) OnRightClickCell(this, r, c);
-  if (URLShow && URLEdit && valid && IsURL(GetCellEx(RealColIndex(c), r))) {
-    MoveColRow(c, r, true, true);
-    ShowEditor();
+  if (q.OnRightClickCell) q.OnRightClickCell(&q, r, c);
+  if (q.URLShow && q.URLEdit && valid && IsURL(q.GetCellEx(q.RealColIndex(c), r))) {
+    q.MoveColRow(c, r, true, true);
+    q.ShowEditor();
   }
 }
 
-void TVxStringGrid::WMRButtonUp(fw::TMessage& Message) {
+void TGridInput::WMRButtonUp(fw::TMessage& Message) {
   const fw::TCursor cursor = fw::Screen->Cursor();
-  const bool moving = GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving;
+  const bool moving = q.GridState() == fw::gsColMoving || q.GridState() == fw::gsRowMoving;
   if ((cursor == fw::crDrag || cursor == fw::crNoDrop) && moving) {
     Message.Result = 0;
     return;
   }
-  FrameworkPress(Message);
+  q.FrameworkPress(Message);
 }
 
 }  // namespace ui

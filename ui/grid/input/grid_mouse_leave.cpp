@@ -4,26 +4,26 @@
 
 namespace ui {
 
-void TVxStringGrid::CMMouseLeave(fw::TMessage& Message) {
-  TBaseGrid::WndProc(Message);
-  input_->hoverZone_ = 0;
-  input_->fixedColSizeHover_ = false;
-  input_->fixedRowSizeHover_ = false;
-  if (!input_->hoverFrozen_) {
-    if (HoverFixedCells != hfNone && HoveredFixedCell.X >= 0) {
-      const fw::TGridCoord previous = HoveredFixedCell;
-      HoveredFixedCell = fw::TGridCoord{-1, -1};
-      input_->RepaintCellIfValid(previous);
+void TGridInput::CMMouseLeave(fw::TMessage& Message) {
+  q.TBaseGrid::WndProc(Message);
+  hoverZone_ = 0;
+  fixedColSizeHover_ = false;
+  fixedRowSizeHover_ = false;
+  if (!hoverFrozen_) {
+    if (q.HoverFixedCells != hfNone && q.HoveredFixedCell.X >= 0) {
+      const fw::TGridCoord previous = q.HoveredFixedCell;
+      q.HoveredFixedCell = fw::TGridCoord{-1, -1};
+      RepaintCellIfValid(previous);
     }
-    if (Look() == glListView && input_->listViewHoverCell_.X >= 0 && input_->listViewHoverCell_.Y >= 0 &&
-        IsFixed(input_->listViewHoverCell_.X, input_->listViewHoverCell_.Y)) {
-      input_->RepaintCellIfValid(input_->listViewHoverCell_);
+    if (q.Look() == glListView && listViewHoverCell_.X >= 0 && listViewHoverCell_.Y >= 0 &&
+        q.IsFixed(listViewHoverCell_.X, listViewHoverCell_.Y)) {
+      RepaintCellIfValid(listViewHoverCell_);
     }
   }
-  if (HoverRow && HoverRowIndex >= 0) {
-    const int previous = HoverRowIndex;
-    HoverRowIndex = -1;
-    if (previous < RowCount()) RepaintRow(previous);
+  if (q.HoverRow && q.HoverRowIndex >= 0) {
+    const int previous = q.HoverRowIndex;
+    q.HoverRowIndex = -1;
+    if (previous < q.RowCount()) q.RepaintRow(previous);
   }
 }
 

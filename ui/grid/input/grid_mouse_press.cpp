@@ -54,248 +54,248 @@ void TGridInput::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress
   q.MouseMove(fw::TShiftState{}, GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
 }
 
-void TVxStringGrid::WMLButtonDown(fw::TMessage& Message) {
+void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   int X = GET_X_LPARAM(Message.LParam);
   int Y = GET_Y_LPARAM(Message.LParam);
-  input_->clickPending_ = true;
-  input_->mouseDownActive_ = true;
-  input_->keepLeftColOnDrag_ = true;
-  spinUpPressed_ = false;
-  spinDownPressed_ = false;
+  clickPending_ = true;
+  mouseDownActive_ = true;
+  keepLeftColOnDrag_ = true;
+  q.spinUpPressed_ = false;
+  q.spinDownPressed_ = false;
 
-  fw::TGridOptions options = Options();
-  TMouseActions* actions = MouseActions();
-  if (SelectionResizer && SelectionRectangle && input_->InSelectionResizeHandle(X, Y)) {
-    input_->GrabSelectionResizer(Message, !options.Contains(fw::goEditing) && !actions->RangeSelectAndEdit());
+  fw::TGridOptions options = q.Options();
+  TMouseActions* actions = q.MouseActions();
+  if (q.SelectionResizer && q.SelectionRectangle && InSelectionResizeHandle(X, Y)) {
+    GrabSelectionResizer(Message, !options.Contains(fw::goEditing) && !actions->RangeSelectAndEdit());
     Message.Result = 1;
     return;
   }
 
-  const fw::TGridCoord at = MouseCoord(X, Y);
+  const fw::TGridCoord at = q.MouseCoord(X, Y);
   int c = at.X;
   int r = at.Y;
-  const fw::TGridRect sel = Selection();
+  const fw::TGridRect sel = q.Selection();
   if (options.Contains(fw::goEditing) && actions->RangeSelectAndEdit()) {
     // Half-open: the selection's last column and row count as outside.
     const bool inside = c >= sel.Left && c < sel.Right && r >= sel.Top && r < sel.Bottom;
     if (!inside) {
       options.Exclude(fw::goEditing);
-      SetOptions(options);
+      q.SetOptions(options);
     }
   }
 
   bool allow = true;
-  if (OnCanClickCell) OnCanClickCell(this, r, c, allow);
+  if (q.OnCanClickCell) q.OnCanClickCell(&q, r, c, allow);
   if (!allow) return;
 
-  if (input_->hoverZone_ == 5) {
-    input_->GrabSelectionResizer(Message, !Options().Contains(fw::goEditing));
+  if (hoverZone_ == 5) {
+    GrabSelectionResizer(Message, !q.Options().Contains(fw::goEditing));
     return;
   }
 
-  const fw::TShiftState single = SingleModifier();
+  const fw::TShiftState single = TVxStringGrid::SingleModifier();
   const fw::TShiftState keys = fw::KeyboardShiftState();
-  const bool valid = c >= 0 && r >= 0 && c < ColCount() && r < RowCount();
-  if (actions->DisjunctCellSelect() && !single.Contains(fw::ssCtrl) && valid && !IsFixed(c, r)) {
-    disjunctCells_->Clear();
-    Invalidate();
+  const bool valid = c >= 0 && r >= 0 && c < q.ColCount() && r < q.RowCount();
+  if (actions->DisjunctCellSelect() && !single.Contains(fw::ssCtrl) && valid && !q.IsFixed(c, r)) {
+    q.disjunctCells_->Clear();
+    q.Invalidate();
   }
 
-  lookupText_.clear();
-  input_->moveTarget_ = fw::TGridCoord{-1, -1};
-  input_->oleDragPending_ = false;
-  input_->pressedCell_ = fw::TGridCoord{-1, -1};
-  input_->mouseDownLeftCol_ = LeftCol();
-  input_->lastTopRow_ = TopRow();
+  q.lookupText_.clear();
+  moveTarget_ = fw::TGridCoord{-1, -1};
+  oleDragPending_ = false;
+  pressedCell_ = fw::TGridCoord{-1, -1};
+  mouseDownLeftCol_ = q.LeftCol();
+  lastTopRow_ = q.TopRow();
 
   if (c == 0 && r != 0) {
-    input_->sizeCell_ = MouseCoord(X, Y - 4);
+    sizeCell_ = q.MouseCoord(X, Y - 4);
   } else if (r == 0) {
-    input_->sizeCell_ = MouseCoord(X - 5, Y);
+    sizeCell_ = q.MouseCoord(X - 5, Y);
   } else {
-    input_->sizeCell_ = MouseCoord(X - 5, Y - 4);
+    sizeCell_ = q.MouseCoord(X - 5, Y - 4);
   }
-  if (Look() == glListView && input_->listViewHoverCell_.X >= 0 && input_->listViewHoverCell_.Y >= 0) {
-    RepaintCell(input_->listViewHoverCell_.X, input_->listViewHoverCell_.Y);
+  if (q.Look() == glListView && listViewHoverCell_.X >= 0 && listViewHoverCell_.Y >= 0) {
+    q.RepaintCell(listViewHoverCell_.X, listViewHoverCell_.Y);
   }
-  const bool sizeCellValid = input_->sizeCell_.X >= 0 && input_->sizeCell_.Y >= 0;
-  if (sizeCellValid) input_->sizeCellExtent_ = fw::TPoint{ColWidths(input_->sizeCell_.X), RowHeights(input_->sizeCell_.Y)};
-  input_->mouseDownPos_ = fw::TPoint{X, Y};
+  const bool sizeCellValid = sizeCell_.X >= 0 && sizeCell_.Y >= 0;
+  if (sizeCellValid) sizeCellExtent_ = fw::TPoint{q.ColWidths(sizeCell_.X), q.RowHeights(sizeCell_.Y)};
+  mouseDownPos_ = fw::TPoint{X, Y};
 
-  const bool fixedRowCell = c >= 0 && r >= 0 && r < TBaseGrid::FixedRows();
-  const bool fixedColCell = c >= 0 && r >= 0 && c < FixedCols();
+  const bool fixedRowCell = c >= 0 && r >= 0 && r < q.TBaseGrid::FixedRows();
+  const bool fixedColCell = c >= 0 && r >= 0 && c < q.FixedCols();
 
   if (c == -1 || r == -1) {
-    HideCellEditor();
-    if (!FixedRowAlways()) FrameworkPress(Message);
+    q.HideCellEditor();
+    if (!q.FixedRowAlways()) q.FrameworkPress(Message);
     return;
   }
 
   const int origCol = c;
   const int origRow = r;
   // The shown cell of the merged area clicked; the area itself is found at the clicked cell's real column.
-  const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, r);
+  const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, r);
   c = base.X;
   r = base.Y;
-  if (actions->CaretPositioning()) CaretPositionRequest = true;
+  if (actions->CaretPositioning()) q.CaretPositionRequest = true;
 
-  if (input_->fixedColSizeHover_) {
-    input_->fixedColSizing_ = true;
-    input_->fixedColSizePos_ = X;
-    DrawColSizeLine(X);
+  if (fixedColSizeHover_) {
+    fixedColSizing_ = true;
+    fixedColSizePos_ = X;
+    q.DrawColSizeLine(X);
     int start = 0;
-    for (int i = 0; i < FixedCols(); ++i) {
-      if (std::abs(start + ColWidths(i) - X) < kFixedSizingMargin) input_->fixedColSizeIndex_ = i;
-      start += ColWidths(i) + 1;
+    for (int i = 0; i < q.FixedCols(); ++i) {
+      if (std::abs(start + q.ColWidths(i) - X) < kFixedSizingMargin) fixedColSizeIndex_ = i;
+      start += q.ColWidths(i) + 1;
     }
     return;
   }
-  if (input_->fixedRowSizeHover_) {
-    input_->fixedRowSizing_ = true;
-    input_->fixedRowSizePos_ = Y;
-    DrawRowSizeLine(Y);
+  if (fixedRowSizeHover_) {
+    fixedRowSizing_ = true;
+    fixedRowSizePos_ = Y;
+    q.DrawRowSizeLine(Y);
     int start = 0;
-    for (int i = 0; i < TBaseGrid::FixedRows(); ++i) {
-      if (std::abs(start + RowHeights(i) - Y) < kFixedSizingMargin) input_->fixedRowSizeIndex_ = i;
-      start += RowHeights(i) + 1;
+    for (int i = 0; i < q.TBaseGrid::FixedRows(); ++i) {
+      if (std::abs(start + q.RowHeights(i) - Y) < kFixedSizingMargin) fixedRowSizeIndex_ = i;
+      start += q.RowHeights(i) + 1;
     }
     return;
   }
 
-  const bool isFixed = IsFixed(c, r);
-  if (fixedRowCell || fixedColCell || isFixed) HideCellEditor();
+  const bool isFixed = q.IsFixed(c, r);
+  if (fixedRowCell || fixedColCell || isFixed) q.HideCellEditor();
   const bool otherFixed = isFixed && !fixedRowCell && !fixedColCell;
 
-  if (FixedAsButtons && options.Contains(fw::goFixedVertLine) && options.Contains(fw::goFixedHorzLine) && Ctl3D() &&
-      (fixedRowCell || fixedColCell || otherFixed) && !(RowIsNode(r) && HitsNodeGlyph(r, X))) {
-    input_->fixedButtonRect_ = CellRect(c, r);
-    input_->pressedCell_ = fw::TGridCoord{c, r};
-    input_->fixedButtonDown_ = true;
-    if (HandleAllocated()) {
-      const fw::WindowDC dc(Handle());
-      RECT edge{input_->fixedButtonRect_.Left, input_->fixedButtonRect_.Top, input_->fixedButtonRect_.Right, input_->fixedButtonRect_.Bottom};
+  if (q.FixedAsButtons && options.Contains(fw::goFixedVertLine) && options.Contains(fw::goFixedHorzLine) && q.Ctl3D() &&
+      (fixedRowCell || fixedColCell || otherFixed) && !(q.RowIsNode(r) && q.HitsNodeGlyph(r, X))) {
+    fixedButtonRect_ = q.CellRect(c, r);
+    pressedCell_ = fw::TGridCoord{c, r};
+    fixedButtonDown_ = true;
+    if (q.HandleAllocated()) {
+      const fw::WindowDC dc(q.Handle());
+      RECT edge{fixedButtonRect_.Left, fixedButtonRect_.Top, fixedButtonRect_.Right, fixedButtonRect_.Bottom};
       DrawEdge(dc.Get(), &edge, BDR_SUNKENINNER, BF_RECT);
     }
   }
 
-  if (input_->PressCellKind(c, r, X, Y, single)) return;
+  if (PressCellKind(c, r, X, Y, single)) return;
 
-  if (!isFixed && !OnMouseDown && IsMergedCell(RealOf(TDisplCol{c}).Index(), r)) {
-    const fw::TRect baseRect = CellRect(c, r);
-    if (BiDiMode() == fw::bdLeftToRight) {
+  if (!isFixed && !q.OnMouseDown && q.IsMergedCell(q.RealOf(TDisplCol{c}).Index(), r)) {
+    const fw::TRect baseRect = q.CellRect(c, r);
+    if (q.BiDiMode() == fw::bdLeftToRight) {
       X = baseRect.Left + 2;
     } else {
       X = baseRect.Left + 2;
-      for (int col = c; col < origCol; ++col) X += ColWidths(col);
+      for (int col = c; col < origCol; ++col) X += q.ColWidths(col);
     }
     Y = baseRect.Top + 2;
     Message.LParam = MAKELPARAM(X, Y);
   }
 
-  if (c >= ColCount() || r >= RowCount()) {
-    FrameworkPress(Message);
+  if (c >= q.ColCount() || r >= q.RowCount()) {
+    q.FrameworkPress(Message);
     return;
   }
 
   if (sizeCellValid) {
-    const fw::TRect sizeRect = CellRect(input_->sizeCell_.X, input_->sizeCell_.Y);
-    input_->sizeGrabOffset_ = fw::TPoint{input_->mouseDownPos_.X - sizeRect.Right, input_->mouseDownPos_.Y - sizeRect.Bottom};
+    const fw::TRect sizeRect = q.CellRect(sizeCell_.X, sizeCell_.Y);
+    sizeGrabOffset_ = fw::TPoint{mouseDownPos_.X - sizeRect.Right, mouseDownPos_.Y - sizeRect.Bottom};
   } else {
-    input_->sizeGrabOffset_ = input_->mouseDownPos_;
+    sizeGrabOffset_ = mouseDownPos_;
   }
 
-  if (actions->DisjunctRowSelect() && r >= TBaseGrid::FixedRows() && (c > 0 || !actions->HotmailRowSelect())) {
+  if (actions->DisjunctRowSelect() && r >= q.TBaseGrid::FixedRows() && (c > 0 || !actions->HotmailRowSelect())) {
     if (keys.Contains(fw::ssShift)) {
-      FrameworkPress(Message);
-      SetSelection(fw::TGridRect{c, r, sel.Left, sel.Top});
+      q.FrameworkPress(Message);
+      q.SetSelection(fw::TGridRect{c, r, sel.Left, sel.Top});
       return;
     }
     if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
-      input_->deselectOnUp_ = GetRowSelect(actions->RowSelectPersistent() ? RealRowIndex(r) : r);
+      deselectOnUp_ = q.GetRowSelect(actions->RowSelectPersistent() ? q.RealRowIndex(r) : r);
     } else {
-      input_->disjunctRestart_ = true;
-      if (!keys.Contains(fw::ssAlt)) ClearRowSelect();
+      disjunctRestart_ = true;
+      if (!keys.Contains(fw::ssAlt)) q.ClearRowSelect();
     }
   }
-  if (actions->DisjunctColSelect() && c >= FixedCols()) {
+  if (actions->DisjunctColSelect() && c >= q.FixedCols()) {
     if (keys.Contains(fw::ssCtrl)) {
-      input_->deselectOnUp_ = GetColSelect(c);
+      deselectOnUp_ = q.GetColSelect(c);
     } else {
-      input_->disjunctRestart_ = true;
-      ClearColSelect();
+      disjunctRestart_ = true;
+      q.ClearColSelect();
     }
   }
 
-  if (input_->PressLinkOrControl(c, r, origCol, origRow, X, Y)) return;
-  input_->moveFrom_ = -1;
-  if (input_->PressZone(c, r, X, Y, keys)) return;
+  if (PressLinkOrControl(c, r, origCol, origRow, X, Y)) return;
+  moveFrom_ = -1;
+  if (PressZone(c, r, X, Y, keys)) return;
 
-  if (fixedRowCell && c >= FixedCols()) {
-    input_->moveFrom_ = c;
-  } else if (fixedColCell && r >= TBaseGrid::FixedRows()) {
-    input_->moveFrom_ = r;
+  if (fixedRowCell && c >= q.FixedCols()) {
+    moveFrom_ = c;
+  } else if (fixedColCell && r >= q.TBaseGrid::FixedRows()) {
+    moveFrom_ = r;
   }
-  const fw::TRect cellRect = CellRect(c, r);
-  input_->grabOffset_ = fw::TPoint{X - cellRect.Left, Y - cellRect.Top};
+  const fw::TRect cellRect = q.CellRect(c, r);
+  grabOffset_ = fw::TPoint{X - cellRect.Left, Y - cellRect.Top};
 
-  const int rc = RealColIndex(c);
-  bool canEdit = Options().Contains(fw::goEditing) || actions->RangeSelectAndEdit();
-  CanEditCellEx(rc, r, canEdit);
-  if (input_->PressCheckOrRadio(c, r, X, Y, canEdit)) return;
+  const int rc = q.RealColIndex(c);
+  bool canEdit = q.Options().Contains(fw::goEditing) || actions->RangeSelectAndEdit();
+  q.CanEditCellEx(rc, r, canEdit);
+  if (PressCheckOrRadio(c, r, X, Y, canEdit)) return;
 
   const bool normal = !isFixed;
-  const bool alwaysDropDown = normal && ControlLook()->DropDownAlwaysVisible() && HasComboBox(rc, r);
+  const bool alwaysDropDown = normal && q.ControlLook()->DropDownAlwaysVisible() && q.HasComboBox(rc, r);
   const bool dblClickOnly = actions->EditOnDblClickOnly();
   const bool direct = normal && (canEdit || (dblClickOnly && alwaysDropDown)) &&
                       (actions->DirectEdit() || alwaysDropDown);
   if (direct) {
-    HideCellEditor();
-    if (CanFocus()) SetFocus();
+    q.HideCellEditor();
+    if (q.CanFocus()) q.SetFocus();
   }
 
-  const fw::TGridRect now = Selection();
+  const fw::TGridRect now = q.Selection();
   const bool inCurrent = PointInside(cellRect, X, Y) && now.Left == c && now.Right == c && now.Top == r && now.Bottom == r;
   bool endSelecting = false;
   if (!inCurrent && actions->RangeSelectAndEdit() && normal && !canEdit) {
-    fw::TGridOptions current = Options();
+    fw::TGridOptions current = q.Options();
     current.Exclude(fw::goEditing);
-    SetOptions(current);
+    q.SetOptions(current);
     endSelecting = true;
   }
 
   if (otherFixed) {
-    const TFloatingFooter* footer = FloatingFooter();
-    const bool footerRow = footer->Visible() && footer->FooterStyle() == fsFixedLastRow && r == RowCount() - 1;
-    if (!footerRow && OnClickCell) OnClickCell(this, r, c);
+    const TFloatingFooter* footer = q.FloatingFooter();
+    const bool footerRow = footer->Visible() && footer->FooterStyle() == fsFixedLastRow && r == q.RowCount() - 1;
+    if (!footerRow && q.OnClickCell) q.OnClickCell(&q, r, c);
     return;
   }
 
-  input_->PressCell(Message, c, r, origCol, origRow, X, Y);
-  if (IsMergedCell(RealOf(TDisplCol{c}).Index(), r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) ShowCellEdit();
+  PressCell(Message, c, r, origCol, origRow, X, Y);
+  if (q.IsMergedCell(q.RealOf(TDisplCol{c}).Index(), r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) q.ShowCellEdit();
 
-  if (direct && X >= cellRect.Left + kCellEdgeMargin && X <= cellRect.Right - kCellEdgeMargin && !IsControlCell(rc, r)) {
+  if (direct && X >= cellRect.Left + kCellEdgeMargin && X <= cellRect.Right - kCellEdgeMargin && !q.IsControlCell(rc, r)) {
     if (dblClickOnly && alwaysDropDown) {
-      fw::TGridOptions current = Options();
+      fw::TGridOptions current = q.Options();
       current.Include(fw::goEditing);
-      SetOptions(current);
-      if (CanFocus()) SetFocus();
+      q.SetOptions(current);
+      if (q.CanFocus()) q.SetFocus();
     }
     bool change = true;
-    const int oldRow = Row();
-    const int oldCol = Col();
-    if (oldRow != r && OnRowChanging) OnRowChanging(this, oldRow, r, change);
-    if (oldCol != c && OnColChanging) OnColChanging(this, oldCol, c, change);
-    if ((oldRow != r || oldCol != c) && OnCellChanging) OnCellChanging(this, oldRow, oldCol, r, c, change);
+    const int oldRow = q.Row();
+    const int oldCol = q.Col();
+    if (oldRow != r && q.OnRowChanging) q.OnRowChanging(&q, oldRow, r, change);
+    if (oldCol != c && q.OnColChanging) q.OnColChanging(&q, oldCol, c, change);
+    if ((oldRow != r || oldCol != c) && q.OnCellChanging) q.OnCellChanging(&q, oldRow, oldCol, r, c, change);
     if (change) {
-      const bool origIsBase = IsBaseCell(RealOf(TDisplCol{origCol}).Index(), origRow);
+      const bool origIsBase = q.IsBaseCell(q.RealOf(TDisplCol{origCol}).Index(), origRow);
       const int editCol = origIsBase ? origCol : c;
       const int editRow = origIsBase ? origRow : r;
-      SetSelection(fw::TGridRect{editCol, editRow, editCol, editRow});
-      SaveEditOriginal(editCol, editRow);
-      ShowEditor();
+      q.SetSelection(fw::TGridRect{editCol, editRow, editCol, editRow});
+      q.SaveEditOriginal(editCol, editRow);
+      q.ShowEditor();
     }
   }
-  if (endSelecting) gridState_ = fw::gsSelecting;
+  if (endSelecting) q.gridState_ = fw::gsSelecting;
 }
 
 void TGridInput::PressCell(fw::TMessage& Message, int col, int row, int, int, int X, int) {

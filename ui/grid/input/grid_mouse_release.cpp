@@ -17,154 +17,154 @@
 namespace ui {
 
 
-void TVxStringGrid::WMLButtonUp(fw::TMessage& Message) {
+void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   const int X = GET_X_LPARAM(Message.LParam);
   const int Y = GET_Y_LPARAM(Message.LParam);
   const fw::TShiftState shift = fw::MouseKeysToShiftState(Message.WParam);
-  const bool designing = ComponentState().Contains(fw::csDesigning);
+  const bool designing = q.ComponentState().Contains(fw::csDesigning);
   // Width changes from here on (fixed sizing, the framework's sizing) mark the release as a sizing one.
-  const FlagScope releasing(input_->inLeftButtonUp_);
+  const FlagScope releasing(inLeftButtonUp_);
   // 1.
-  input_->movedInRelease_ = false;
-  input_->sizedInRelease_ = false;
-  input_->disjunctRestart_ = false;
-  input_->keepLeftColOnDrag_ = false;
-  input_->hoverZone_ = 0;
-  if (input_->controlButtonDown_) {
-    input_->controlButtonDown_ = false;
-    input_->RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
+  movedInRelease_ = false;
+  sizedInRelease_ = false;
+  disjunctRestart_ = false;
+  keepLeftColOnDrag_ = false;
+  hoverZone_ = 0;
+  if (controlButtonDown_) {
+    controlButtonDown_ = false;
+    RepaintCellIfValid(fw::TGridCoord{q.DisplOf(q.ControlCell.Col).Index(), q.ControlCell.Row});
   }
-  input_->mouseDownActive_ = false;
+  mouseDownActive_ = false;
   // The spin halves serve the editor the press opened; one opened later starts from the cell's value.
-  spinUpPressed_ = false;
-  spinDownPressed_ = false;
-  if (Look() == glListView) {
-    RepaintRow(0);
-    if (FixedCols() > 0) RepaintCol(0);
+  q.spinUpPressed_ = false;
+  q.spinDownPressed_ = false;
+  if (q.Look() == glListView) {
+    q.RepaintRow(0);
+    if (q.FixedCols() > 0) q.RepaintCol(0);
   }
-  input_->selectAnchor_ = -1;
+  selectAnchor_ = -1;
   if (!designing) {
     for (int direction = 0; direction < 4; ++direction) {
-      if (ArrowWindow(direction) != nullptr) ArrowWindow(direction)->HideArrow();
+      if (q.ArrowWindow(direction) != nullptr) q.ArrowWindow(direction)->HideArrow();
     }
   }
   // 2.
-  input_->EndFixedSizing(X, Y);
+  EndFixedSizing(X, Y);
   // 3. A fixed cell drawn as a pressed button is raised again.
-  if (input_->fixedButtonDown_) {
-    input_->fixedButtonDown_ = false;
-    if (HandleAllocated()) {
-      RECT edge = input_->fixedButtonRect_.ToRECT();
-      const HDC dc = ::GetDC(Handle());
+  if (fixedButtonDown_) {
+    fixedButtonDown_ = false;
+    if (q.HandleAllocated()) {
+      RECT edge = fixedButtonRect_.ToRECT();
+      const HDC dc = ::GetDC(q.Handle());
       if (dc != nullptr) {
         ::DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
-        ::ReleaseDC(Handle(), dc);
+        ::ReleaseDC(q.Handle(), dc);
       }
     }
   }
   // 4.
-  const fw::TGridCoord cell = MouseCoord(X, Y);
+  const fw::TGridCoord cell = q.MouseCoord(X, Y);
   const int c = cell.X;
   const int r = cell.Y;
   const bool valid = IsCellHit(cell);
   // 5.
-  input_->ReleasePressedCell(c, r, X, Y);
+  ReleasePressedCell(c, r, X, Y);
   // 6.
-  if (sizeHintVisible_ && (designing || HintShowSizing)) HideSizeHint();
+  if (q.sizeHintVisible_ && (designing || q.HintShowSizing)) q.HideSizeHint();
   // 7. A release on an in-cell or expand button ends here.
   if (valid) {
     const fw::TPoint pt{X, Y};
-    const int rc = RealColIndex(c);
-    if ((IsButton(rc, r) && GetCellGraphicRect(c, r).Contains(pt)) || (IsExpand(rc, r) && GetExpandRect(rc, r).Contains(pt))) {
-      input_->clickPending_ = false;
-      if (GridState() != fw::gsNormal) gridState_ = fw::gsNormal;
-      if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
+    const int rc = q.RealColIndex(c);
+    if ((q.IsButton(rc, r) && q.GetCellGraphicRect(c, r).Contains(pt)) || (q.IsExpand(rc, r) && q.GetExpandRect(rc, r).Contains(pt))) {
+      clickPending_ = false;
+      if (q.GridState() != fw::gsNormal) q.gridState_ = fw::gsNormal;
+      if (q.HandleAllocated() && ::GetCapture() == q.Handle()) ::ReleaseCapture();
       Message.Result = 0;
       return;
     }
   }
   // 8. OnClick of fixed cells; outside the cells counts as fixed.
-  const bool fixedCell = r < FixedRows() || c < FixedCols();
-  if (OnClick && input_->clickPending_ && fixedCell) {
-    const bool onColumnBorder = r >= 0 && r < FixedRows() && c >= 0 && Options().Contains(fw::goColSizing) &&
+  const bool fixedCell = r < q.FixedRows() || c < q.FixedCols();
+  if (q.OnClick && clickPending_ && fixedCell) {
+    const bool onColumnBorder = r >= 0 && r < q.FixedRows() && c >= 0 && q.Options().Contains(fw::goColSizing) &&
                                 ::GetCursor() == fw::Screen->Cursors(fw::crHSplit);
-    if (!onColumnBorder) OnClick(this);
+    if (!onColumnBorder) q.OnClick(&q);
   }
-  input_->clickPending_ = false;
+  clickPending_ = false;
   // 9.
-  if (GridState() == fw::gsSelecting || Dragging()) {
-    gridState_ = fw::gsNormal;
-    Click();
+  if (q.GridState() == fw::gsSelecting || q.Dragging()) {
+    q.gridState_ = fw::gsNormal;
+    q.Click();
   }
   // 10. A press that prepared an OLE drag but never dragged.
-  if (input_->oleDragPending_) {
-    input_->oleDragPending_ = false;
-    if (valid && c >= FixedCols() && r >= FixedRows()) {
-      const TMouseActions* actions = MouseActions();
-      const bool ole = DragDropSettings()->OleDropSource;
+  if (oleDragPending_) {
+    oleDragPending_ = false;
+    if (valid && c >= q.FixedCols() && r >= q.FixedRows()) {
+      const TMouseActions* actions = q.MouseActions();
+      const bool ole = q.DragDropSettings()->OleDropSource;
       const bool ctrl = shift.Contains(fw::ssCtrl);
-      if (actions->DisjunctRowSelect() && ole && !ctrl) ClearRowSelect();
+      if (actions->DisjunctRowSelect() && ole && !ctrl) q.ClearRowSelect();
       if (actions->DisjunctRowSelect() && ole && (ctrl || actions->DisjunctRowSelectNoCtrl())) {
-        SetRowSelect(r, !GetRowSelect(r));
-        if (OnMouseUp) OnMouseUp(this, fw::mbLeft, ctrl ? fw::TShiftState{fw::ssCtrl} : fw::TShiftState{}, X, Y);
+        q.SetRowSelect(r, !q.GetRowSelect(r));
+        if (q.OnMouseUp) q.OnMouseUp(&q, fw::mbLeft, ctrl ? fw::TShiftState{fw::ssCtrl} : fw::TShiftState{}, X, Y);
         Message.Result = 0;
         return;
       }
-      const bool indicator = RowIndicator() != nullptr && !RowIndicator()->Empty() && FixedCols() > 0;
-      if (indicator) RepaintCell(0, Row());
-      if (Options().Contains(fw::goRowSelect)) {
-        SetSelection(fw::TGridRect{FixedCols(), r, ColCount() - 1, r});
+      const bool indicator = q.RowIndicator() != nullptr && !q.RowIndicator()->Empty() && q.FixedCols() > 0;
+      if (indicator) q.RepaintCell(0, q.Row());
+      if (q.Options().Contains(fw::goRowSelect)) {
+        q.SetSelection(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, r});
       } else {
-        SetSelection(fw::TGridRect{c, r, c, r});
+        q.SetSelection(fw::TGridRect{c, r, c, r});
       }
-      if (indicator) RepaintCell(0, Row());
+      if (indicator) q.RepaintCell(0, q.Row());
     }
   }
   // 11. Disjunct rows.
-  const TMouseActions* actions = MouseActions();
-  if (actions->DisjunctRowSelect() && c >= 0 && c < ColCount() && !(c == 0 && RowIsNode(r))) {
-    if (!(c == 0 && actions->HotmailRowSelect())) SelectionToRowSelect(false);
-    if (r >= FixedRows() && r < RowCount() - FixedFooters() && input_->deselectOnUp_) {
-      SetRowSelect(r, false);
-      if (actions->HotmailRowSelect()) RepaintCell(0, 0);
+  const TMouseActions* actions = q.MouseActions();
+  if (actions->DisjunctRowSelect() && c >= 0 && c < q.ColCount() && !(c == 0 && q.RowIsNode(r))) {
+    if (!(c == 0 && actions->HotmailRowSelect())) q.SelectionToRowSelect(false);
+    if (r >= q.FixedRows() && r < q.RowCount() - q.FixedFooters() && deselectOnUp_) {
+      q.SetRowSelect(r, false);
+      if (actions->HotmailRowSelect()) q.RepaintCell(0, 0);
     }
-    input_->deselectOnUp_ = false;
+    deselectOnUp_ = false;
   }
   // 12. A click on an expanded node row selects its group.
-  if (valid && c > 0 && RowIsNode(r) && !IsNodeContracted(r) && Grouping()->AutoSelectGroup) {
-    const int span = NodeSpanOf(r);
+  if (valid && c > 0 && q.RowIsNode(r) && !q.IsNodeContracted(r) && q.Grouping()->AutoSelectGroup) {
+    const int span = q.NodeSpanOf(r);
     if (actions->DisjunctRowSelect()) {
-      for (int row = r + 1; row < std::min(r + span, RowCount()); ++row) SetRowSelect(row, true);
+      for (int row = r + 1; row < std::min(r + span, q.RowCount()); ++row) q.SetRowSelect(row, true);
     } else {
-      SetSelection(fw::TGridRect{FixedCols(), r, ColCount() - 1, std::min(r + span - 1, RowCount() - 1)});
+      q.SetSelection(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, std::min(r + span - 1, q.RowCount() - 1)});
     }
   }
   // 13. Disjunct columns.
   if (actions->DisjunctColSelect()) {
-    SelectionToColSelect(false);
-    if (c >= FixedCols() && c < ColCount() - FixedRightCols() && input_->deselectOnUp_) SetColSelect(c, false);
-    input_->deselectOnUp_ = false;
+    q.SelectionToColSelect(false);
+    if (c >= q.FixedCols() && c < q.ColCount() - q.FixedRightCols() && deselectOnUp_) q.SetColSelect(c, false);
+    deselectOnUp_ = false;
   }
   // 14. An enhanced move is dropped or refused.
-  input_->CompleteEnhancedMove(c, r);
+  CompleteEnhancedMove(c, r);
   // 15. The framework's release, the MouseUp override and OnMouseUp.
-  TBaseGrid::WndProc(Message);
-  if (GridState() == fw::gsSelecting) gridState_ = fw::gsNormal;
+  q.TBaseGrid::WndProc(Message);
+  if (q.GridState() == fw::gsSelecting) q.gridState_ = fw::gsNormal;
   // 16. The selection's resize handle let go: the copied cells fill the new range.
-  if (input_->selectionResizing_) {
-    const fw::TGridRect now = Selection();
-    if (OnSelectionResize) OnSelectionResize(this, input_->origSelection_, now);
+  if (selectionResizing_) {
+    const fw::TGridRect now = q.Selection();
+    if (q.OnSelectionResize) q.OnSelectionResize(&q, origSelection_, now);
     {
       // The copy fills the range also in a grid the user does not edit.
-      const FlagScope permitted(EditingSuspended);
-      ClipboardPasteSelection();
+      const FlagScope permitted(q.EditingSuspended);
+      q.ClipboardPasteSelection();
     }
-    input_->selectionResizing_ = false;
-    if (OnSelectionResized) OnSelectionResized(this, input_->origSelection_, now);
+    selectionResizing_ = false;
+    if (q.OnSelectionResized) q.OnSelectionResized(&q, origSelection_, now);
   }
   // 17 to 19.
-  if (input_->movedInRelease_ || input_->sizedInRelease_ || !valid) return;
-  input_->HeaderClickSort(c, r, X, Y, shift);
+  if (movedInRelease_ || sizedInRelease_ || !valid) return;
+  HeaderClickSort(c, r, X, Y, shift);
 }
 
 void TGridInput::EndFixedSizing(int X, int Y) {

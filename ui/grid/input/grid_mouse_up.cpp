@@ -119,7 +119,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   try {
     if (report) SelectionChanged(sel0.Left, sel0.Top, sel0.Right, sel0.Bottom);
   } catch (...) {
-    CancelMoveMode();
+    input_->CancelMoveMode();
     CancelGridState();
     if (HandleAllocated() && ::GetCapture() == Handle()) ::ReleaseCapture();
     throw;

@@ -8,6 +8,7 @@
 #include "framework/controls/messages.h"
 #include "framework/rtl/arith.h"
 #include "framework/services/keystate.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -20,62 +21,62 @@ constexpr int kZoomExtraSize = 4;
 
 void TVxStringGrid::AfterKeyNavigate(int, bool&) {}
 
-void TVxStringGrid::WMMouseWheel(fw::TMessage& Message) {
-  if (Parent() != nullptr && Parent()->Perform(fw::CM_MOUSEWHEEL, Message.WParam, Message.LParam) != 0) {
-    TBaseGrid::WndProc(Message);
+void TGridInput::WMMouseWheel(fw::TMessage& Message) {
+  if (q.Parent() != nullptr && q.Parent()->Perform(fw::CM_MOUSEWHEEL, Message.WParam, Message.LParam) != 0) {
+    q.TBaseGrid::WndProc(Message);
     return;
   }
   const int delta = static_cast<short>(HIWORD(Message.WParam));
   const bool down = delta < 0;
   bool handled = false;
-  if (fw::IsKeyDown(VK_CONTROL) && IntelliZoom) {
-    Zoom(down ? -WheelScrollLines() : WheelScrollLines());
-    AutoSizeCells(true, kZoomExtraSize, kZoomExtraSize);
+  if (fw::IsKeyDown(VK_CONTROL) && q.IntelliZoom) {
+    q.Zoom(down ? -q.WheelScrollLines() : q.WheelScrollLines());
+    q.AutoSizeCells(true, kZoomExtraSize, kZoomExtraSize);
     // The zoom is the wheel's whole effect: the inherited handling would move a row as well.
     Message.Result = 1;
     return;
   }
-  if (EnableWheel) {
-    if (RowCount() <= FixedRows()) return;
-    TMouseActions* mouse = MouseActions();
+  if (q.EnableWheel) {
+    if (q.RowCount() <= q.FixedRows()) return;
+    TMouseActions* mouse = q.MouseActions();
     const bool scroll = mouse->WheelAction() == waScroll;
-    int step = mouse->WheelIncrement() >= 1 ? mouse->WheelIncrement() : WheelScrollLines();
-    const int oldRow = Row();
-    int target = Row();
+    int step = mouse->WheelIncrement() >= 1 ? mouse->WheelIncrement() : q.WheelScrollLines();
+    const int oldRow = q.Row();
+    int target = q.Row();
     if (scroll) {
       if (down) {
-        if (TopRow() < RowCount() - VisibleRowCount() && TopRow() + step >= FixedRows()) SetTopRow(TopRow() + step);
+        if (q.TopRow() < q.RowCount() - q.VisibleRowCount() && q.TopRow() + step >= q.FixedRows()) q.SetTopRow(q.TopRow() + step);
       } else {
-        if (TopRow() - step < FixedRows()) step = TopRow() - FixedRows();
-        if (TopRow() > FixedRows()) SetTopRow(TopRow() - step);
+        if (q.TopRow() - step < q.FixedRows()) step = q.TopRow() - q.FixedRows();
+        if (q.TopRow() > q.FixedRows()) q.SetTopRow(q.TopRow() - step);
       }
     } else {
-      target = down ? Row() + step : Row() - step;
+      target = down ? q.Row() + step : q.Row() - step;
     }
-    const int lastRow = RowCount() - FixedFooters() - 1;
+    const int lastRow = q.RowCount() - q.FixedFooters() - 1;
     if (target > lastRow) target = lastRow;
-    if (target < FixedRows()) target = FixedRows();
-    if (Col() > ColCount() - 1) SetCol(ColCount() - 1);
-    if (Col() < FixedCols()) SetCol(FixedCols());
-    if (target >= FixedRows() && target < RowCount()) {
+    if (target < q.FixedRows()) target = q.FixedRows();
+    if (q.Col() > q.ColCount() - 1) q.SetCol(q.ColCount() - 1);
+    if (q.Col() < q.FixedCols()) q.SetCol(q.FixedCols());
+    if (target >= q.FixedRows() && target < q.RowCount()) {
       // The framework closes its text editor when the cell moves; an editor control is closed here, with its
       // value written back, so that it is never left over a cell that is no longer the current one.
-      if (!scroll && editing_ && nonTextEditing_) HideCellEditor();
-      const int leftCol = LeftCol();
+      if (!scroll && q.editing_ && q.nonTextEditing_) q.HideCellEditor();
+      const int leftCol = q.LeftCol();
       // Painting comes back however the step ends, also when a row-change handler raises.
-      const fw::PairedScope paintBack = SuspendPaintScope();
-      if (mouse->DisjunctRowSelect() && !scroll) ClearRowSelect();
+      const fw::PairedScope paintBack = q.SuspendPaintScope();
+      if (mouse->DisjunctRowSelect() && !scroll) q.ClearRowSelect();
       if (!scroll) {
-        SetRow(target);
-        if (Row() != target) {
-          SetRow(Row() + static_cast<int>(fw::Round((target - Row()) / 2.0)));
-          if (!down && TopRow() > FixedRows()) SetTopRow(TopRow() - 1);
+        q.SetRow(target);
+        if (q.Row() != target) {
+          q.SetRow(q.Row() + static_cast<int>(fw::Round((target - q.Row()) / 2.0)));
+          if (!down && q.TopRow() > q.FixedRows()) q.SetTopRow(q.TopRow() - 1);
         }
       }
-      if (Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll()) SetLeftCol(leftCol);
+      if (q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll()) q.SetLeftCol(leftCol);
     }
     handled = true;
-    AfterKeyNavigate(std::abs(Row() - oldRow), handled);
+    q.AfterKeyNavigate(std::abs(q.Row() - oldRow), handled);
     if ((mouse->WheelIncrement() != 0 || mouse->DisjunctRowSelect()) && handled) {
       Message.Result = 1;
       fw::TShiftState shift;
@@ -85,58 +86,58 @@ void TVxStringGrid::WMMouseWheel(fw::TMessage& Message) {
         point = fw::TPoint{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
       }
       bool eventHandled = false;
-      const fw::TMouseWheelUpDownEvent& event = down ? OnMouseWheelDown : OnMouseWheelUp;
-      if (event) event(this, shift, point, eventHandled);
+      const fw::TMouseWheelUpDownEvent& event = down ? q.OnMouseWheelDown : q.OnMouseWheelUp;
+      if (event) event(&q, shift, point, eventHandled);
     }
-    if (SearchFooterVisible() && TopRow() == RowCount() - VisibleRowCount()) ScrollAboveSearchFooter();
+    if (q.SearchFooterVisible() && q.TopRow() == q.RowCount() - q.VisibleRowCount()) q.ScrollAboveSearchFooter();
   }
-  if (MouseActions()->WheelIncrement() == 0 || !handled) TBaseGrid::WndProc(Message);
+  if (q.MouseActions()->WheelIncrement() == 0 || !handled) q.TBaseGrid::WndProc(Message);
 }
 
 // With waScroll or the wheel off the hooks only fire the events; otherwise the base grid's one-row step
 // runs with DirectEdit off, keeping the horizontal scroll of a row-select grid when asked to.
-bool TVxStringGrid::BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos) {
-  if (MouseActions()->WheelAction() == waScroll || !EnableWheel) {
+bool TGridInput::BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos) {
+  if (q.MouseActions()->WheelAction() == waScroll || !q.EnableWheel) {
     bool handled = false;
-    const fw::TMouseWheelUpDownEvent& event = down ? OnMouseWheelDown : OnMouseWheelUp;
-    if (event) event(this, Shift, MousePos, handled);
+    const fw::TMouseWheelUpDownEvent& event = down ? q.OnMouseWheelDown : q.OnMouseWheelUp;
+    if (event) event(&q, Shift, MousePos, handled);
     return handled;
   }
   const auto baseStep = [&] {
-    return down ? TBaseGrid::DoMouseWheelDown(Shift, MousePos) : TBaseGrid::DoMouseWheelUp(Shift, MousePos);
+    return down ? q.TBaseGrid::DoMouseWheelDown(Shift, MousePos) : q.TBaseGrid::DoMouseWheelUp(Shift, MousePos);
   };
   // As in the grid's own wheel step: an editor control is closed before the current cell moves.
-  if (editing_ && nonTextEditing_) HideCellEditor();
-  const bool directEdit = MouseActions()->DirectEdit();
-  MouseActions()->SetDirectEdit(false);
+  if (q.editing_ && q.nonTextEditing_) q.HideCellEditor();
+  const bool directEdit = q.MouseActions()->DirectEdit();
+  q.MouseActions()->SetDirectEdit(false);
   bool result = true;
   try {
-    if (Options().Contains(fw::goRowSelect) && Navigation()->KeepHorizScroll()) {
-      const fw::PairedScope paintBack = SuspendPaintScope();
-      const int leftCol = LeftCol();
+    if (q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll()) {
+      const fw::PairedScope paintBack = q.SuspendPaintScope();
+      const int leftCol = q.LeftCol();
       result = baseStep();
-      SetLeftCol(leftCol);
+      q.SetLeftCol(leftCol);
     } else {
-      const bool editing = EditorMode();
-      if (down || (Col() < ColCount() && Row() < RowCount())) result = baseStep();
+      const bool editing = q.EditorMode();
+      if (down || (q.Col() < q.ColCount() && q.Row() < q.RowCount())) result = baseStep();
       // The step closed the editor: the grid takes the focus back. A step that found no row to go to leaves
       // the edit open, with its focus.
-      if (editing && !EditorMode() && CanFocus()) SetFocus();
+      if (editing && !q.EditorMode() && q.CanFocus()) q.SetFocus();
     }
   } catch (...) {
-    MouseActions()->SetDirectEdit(directEdit);
+    q.MouseActions()->SetDirectEdit(directEdit);
     throw;
   }
-  MouseActions()->SetDirectEdit(directEdit);
+  q.MouseActions()->SetDirectEdit(directEdit);
   return result;
 }
 
 bool TVxStringGrid::DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) {
-  return BaseWheelStep(true, Shift, MousePos);
+  return input_->BaseWheelStep(true, Shift, MousePos);
 }
 
 bool TVxStringGrid::DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) {
-  return BaseWheelStep(false, Shift, MousePos);
+  return input_->BaseWheelStep(false, Shift, MousePos);
 }
 
 }  // namespace ui

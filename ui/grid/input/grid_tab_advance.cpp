@@ -8,166 +8,166 @@
 
 namespace ui {
 
-bool TVxStringGrid::IsTabStop(int col, int row) {
-  if (Options().Contains(fw::goEditing)) return CanEditCell(RealColIndex(col), row);
-  return !IsFixed(col, row);
+bool TGridInput::IsTabStop(int col, int row) {
+  if (q.Options().Contains(fw::goEditing)) return q.CanEditCell(q.RealColIndex(col), row);
+  return !q.IsFixed(col, row);
 }
 
-int TVxStringGrid::FirstTabStopCol(int row) {
-  if (row < 0 || row >= RowCount()) return -1;
-  for (int col = 0; col < ColCount(); ++col) {
+int TGridInput::FirstTabStopCol(int row) {
+  if (row < 0 || row >= q.RowCount()) return -1;
+  for (int col = 0; col < q.ColCount(); ++col) {
     if (IsTabStop(col, row)) return col;
   }
   return -1;
 }
 
-int TVxStringGrid::LastTabStopCol(int row) {
-  if (row < 0 || row >= RowCount()) return -1;
-  for (int col = ColCount() - 1; col >= 0; --col) {
+int TGridInput::LastTabStopCol(int row) {
+  if (row < 0 || row >= q.RowCount()) return -1;
+  for (int col = q.ColCount() - 1; col >= 0; --col) {
     if (IsTabStop(col, row)) return col;
   }
   return -1;
 }
 
-void TVxStringGrid::PostTabToParent() {
-  if (!HandleAllocated()) return;
-  HWND parent = ::GetParent(Handle());
+void TGridInput::PostTabToParent() {
+  if (!q.HandleAllocated()) return;
+  HWND parent = ::GetParent(q.Handle());
   if (parent != nullptr) PostMessageA(parent, WM_KEYDOWN, VK_TAB, 0);
 }
 
-bool TVxStringGrid::TabMoveTo(int col, int row) {
+bool TGridInput::TabMoveTo(int col, int row) {
   bool allow = true;
-  if (OnRowChanging) OnRowChanging(this, Row(), row, allow);
-  if (OnCellChanging) OnCellChanging(this, Row(), Col(), row, col, allow);
-  if (OnColChanging) OnColChanging(this, Col(), col, allow);
+  if (q.OnRowChanging) q.OnRowChanging(&q, q.Row(), row, allow);
+  if (q.OnCellChanging) q.OnCellChanging(&q, q.Row(), q.Col(), row, col, allow);
+  if (q.OnColChanging) q.OnColChanging(&q, q.Col(), col, allow);
   if (!allow) return false;
   // The events were asked: the selection does not ask them again for the two steps of the move.
-  const bool asked = changingAsked_;
-  changingAsked_ = true;
+  const bool asked = q.changingAsked_;
+  q.changingAsked_ = true;
   try {
-    SetCol(col);
-    SetRow(row);
+    q.SetCol(col);
+    q.SetRow(row);
   } catch (...) {
-    changingAsked_ = asked;
+    q.changingAsked_ = asked;
     throw;
   }
-  changingAsked_ = asked;
+  q.changingAsked_ = asked;
   return true;
 }
 
-void TVxStringGrid::TabAdvanceBackward() {
-  const int firstCol = FirstAdvanceCol();
-  const int lastCol = ColCount() - VisibleFixedRightCols() - 1;
-  const int lastRow = RowCount() - FixedFooters() - 1;
-  const int rowAbove = Row() > FixedRows() ? Row() - 1 : lastRow;
-  if (Navigation()->TabAdvanceDirection() == adTopBottom) {
-    if (Row() > FixedRows()) {
-      SetRow(Row() - 1);
+void TGridInput::TabAdvanceBackward() {
+  const int firstCol = q.FirstAdvanceCol();
+  const int lastCol = q.ColCount() - q.VisibleFixedRightCols() - 1;
+  const int lastRow = q.RowCount() - q.FixedFooters() - 1;
+  const int rowAbove = q.Row() > q.FixedRows() ? q.Row() - 1 : lastRow;
+  if (q.Navigation()->TabAdvanceDirection() == adTopBottom) {
+    if (q.Row() > q.FixedRows()) {
+      q.SetRow(q.Row() - 1);
     } else {
-      SetRow(lastRow);
-      SetCol(Col() > firstCol ? Col() - 1 : lastCol);
+      q.SetRow(lastRow);
+      q.SetCol(q.Col() > firstCol ? q.Col() - 1 : lastCol);
     }
     return;
   }
-  if (Col() > firstCol) {
-    int col = Col() - 1;
-    while (col >= firstCol && !(IsTabStop(col, Row()) && IsBaseCell(RealOf(TDisplCol{col}).Index(), Row()))) --col;
+  if (q.Col() > firstCol) {
+    int col = q.Col() - 1;
+    while (col >= firstCol && !(IsTabStop(col, q.Row()) && q.IsBaseCell(q.RealOf(TDisplCol{col}).Index(), q.Row()))) --col;
     if (col >= firstCol) {
-      SetCol(col);
+      q.SetCol(col);
       return;
     }
     int last = LastTabStopCol(rowAbove);
     if (last < 0) last = firstCol;
-    SetSelection(fw::TGridRect{last, rowAbove, last, rowAbove});
-    if (!IsBaseCell(GetRealCol(), Row())) MoveToBaseCell();
+    q.SetSelection(fw::TGridRect{last, rowAbove, last, rowAbove});
+    if (!q.IsBaseCell(q.GetRealCol(), q.Row())) q.MoveToBaseCell();
     return;
   }
   int col = lastCol;
-  while (col > FixedCols() && !IsTabStop(col, rowAbove)) --col;
-  SetCol(col);
-  SetRow(rowAbove);
+  while (col > q.FixedCols() && !IsTabStop(col, rowAbove)) --col;
+  q.SetCol(col);
+  q.SetRow(rowAbove);
 }
 
-bool TVxStringGrid::TabAdvanceStep(bool backward) {
+bool TGridInput::TabAdvanceStep(bool backward) {
   if (backward) {
     TabAdvanceBackward();
     return false;
   }
-  const int firstCol = FirstAdvanceCol();
-  const int endCol = ColCount() - VisibleFixedRightCols();
-  const int lastRow = RowCount() - FixedFooters() - 1;
-  const fw::TPoint span = CellSpan(GetRealCol(), Row());
-  if (Navigation()->TabAdvanceDirection() == adTopBottom) {
-    if (Row() + span.Y + 1 < RowCount() - FixedFooters()) {
-      SetRow(Row() + span.Y + 1);
+  const int firstCol = q.FirstAdvanceCol();
+  const int endCol = q.ColCount() - q.VisibleFixedRightCols();
+  const int lastRow = q.RowCount() - q.FixedFooters() - 1;
+  const fw::TPoint span = q.CellSpan(q.GetRealCol(), q.Row());
+  if (q.Navigation()->TabAdvanceDirection() == adTopBottom) {
+    if (q.Row() + span.Y + 1 < q.RowCount() - q.FixedFooters()) {
+      q.SetRow(q.Row() + span.Y + 1);
       return false;
     }
-    GotoFirstRow();
-    if (Col() < endCol - 1) {
-      SetCol(Col() + 1);
+    q.GotoFirstRow();
+    if (q.Col() < endCol - 1) {
+      q.SetCol(q.Col() + 1);
     } else {
-      SetCol(firstCol);
-      if (Navigation()->TabToNextAtEnd()) PostTabToParent();
+      q.SetCol(firstCol);
+      if (q.Navigation()->TabToNextAtEnd()) PostTabToParent();
     }
     return false;
   }
-  const int pastArea = ShownColumnPastArea(CurrentDisplCol(), Row()).Index();
+  const int pastArea = q.ShownColumnPastArea(q.CurrentDisplCol(), q.Row()).Index();
   if (pastArea < endCol) {
-    FlagScope simulated(simulatedClick_);
+    FlagScope simulated(q.simulatedClick_);
     int col = pastArea;
-    while (col < endCol && !IsTabStop(col, Row())) ++col;
+    while (col < endCol && !IsTabStop(col, q.Row())) ++col;
     if (col < endCol) {
-      SetCol(col);
-    } else if (Row() < lastRow) {
-      const int next = FirstTabStopCol(Row() + 1);
-      TabMoveTo(next >= 0 ? next : FixedCols(), Row() + 1);
+      q.SetCol(col);
+    } else if (q.Row() < lastRow) {
+      const int next = FirstTabStopCol(q.Row() + 1);
+      TabMoveTo(next >= 0 ? next : q.FixedCols(), q.Row() + 1);
     } else {
       // Past the last tab stop of the grid: back to the first one.
-      const int first = FirstTabStopCol(FixedRows());
-      if (first >= 0) SetSelection(fw::TGridRect{first, FixedRows(), first, FixedRows()});
-      if (Navigation()->TabToNextAtEnd()) PostTabToParent();
+      const int first = FirstTabStopCol(q.FixedRows());
+      if (first >= 0) q.SetSelection(fw::TGridRect{first, q.FixedRows(), first, q.FixedRows()});
+      if (q.Navigation()->TabToNextAtEnd()) PostTabToParent();
     }
     simulated.Close();
-    return !IsBaseCell(GetRealCol(), Row());
+    return !q.IsBaseCell(q.GetRealCol(), q.Row());
   }
-  if (IsLastRow()) {
+  if (q.IsLastRow()) {
     bool added = false;
-    if (!Navigation()->TabToNextAtEnd() && Navigation()->AdvanceInsert()) {
+    if (!q.Navigation()->TabToNextAtEnd() && q.Navigation()->AdvanceInsert()) {
       bool canAdd = true;
-      CanAddRow(canAdd);
+      q.CanAddRow(canAdd);
       if (canAdd) {
-        if (FloatingFooter()->Visible()) {
-          InsertRows(RowCount() - 1, 1);
-          SetRow(RowCount() - 2);
+        if (q.FloatingFooter()->Visible()) {
+          q.InsertRows(q.RowCount() - 1, 1);
+          q.SetRow(q.RowCount() - 2);
         } else {
-          SetRowCount(RowCount() + 1);
-          SetRow(RowCount() - 1);
+          q.SetRowCount(q.RowCount() + 1);
+          q.SetRow(q.RowCount() - 1);
         }
-        if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
+        if (q.OnAutoAddRow) q.OnAutoAddRow(&q, q.RowCount() - q.FixedFooters() - 1);
         added = true;
       }
     }
-    if (!added) GotoFirstRow();
-    SetCol(FixedCols());
-    if (Navigation()->TabToNextAtEnd()) PostTabToParent();
+    if (!added) q.GotoFirstRow();
+    q.SetCol(q.FixedCols());
+    if (q.Navigation()->TabToNextAtEnd()) PostTabToParent();
     return false;
   }
   const auto firstBaseTabStop = [&](int row) {
-    for (int col = firstCol; col < ColCount(); ++col) {
-      if (IsBaseCell(RealOf(TDisplCol{col}).Index(), row) && IsTabStop(col, row)) return col;
+    for (int col = firstCol; col < q.ColCount(); ++col) {
+      if (q.IsBaseCell(q.RealOf(TDisplCol{col}).Index(), row) && IsTabStop(col, row)) return col;
     }
     return -1;
   };
-  for (int row = Row() + 1; row < RowCount(); ++row) {
+  for (int row = q.Row() + 1; row < q.RowCount(); ++row) {
     const int col = firstBaseTabStop(row);
     if (col < 0) continue;
-    const FlagScope simulated(simulatedClick_);
-    SetCol(col);
-    SetRow(row);
+    const FlagScope simulated(q.simulatedClick_);
+    q.SetCol(col);
+    q.SetRow(row);
     return false;
   }
-  SetCol(ColCount() - 1);
-  SetRow(RowCount() - 1);
+  q.SetCol(q.ColCount() - 1);
+  q.SetRow(q.RowCount() - 1);
   return true;
 }
 
@@ -194,7 +194,7 @@ void TVxStringGrid::TabAdvance(bool backward) {
     const long long maxSteps = static_cast<long long>(ColCount()) * RowCount() + 1;
     for (long long step = 0; step < maxSteps; ++step) {
       const fw::TGridCoord before{Col(), Row()};
-      bool again = TabAdvanceStep(backward);
+      bool again = input_->TabAdvanceStep(backward);
       if (!again && Options().Contains(fw::goEditing) && !CanEditCell(RealColIndex(Col()), Row())) again = true;
       if (!again || fw::TGridCoord{Col(), Row()} == before) break;
     }

@@ -2,6 +2,7 @@
 // rule and the repaints its option objects ask for.
 #include <windows.h>
 
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -45,8 +46,8 @@ std::string TVxStringGrid::GetVersionString() {
 }
 
 void TVxStringGrid::RememberColWidths() {
-  synchColWidths_.clear();
-  for (int col = 0; col < ColCount(); ++col) synchColWidths_.push_back(ColWidths(col));
+  input_->synchColWidths_.clear();
+  for (int col = 0; col < ColCount(); ++col) input_->synchColWidths_.push_back(ColWidths(col));
   synchWidth_ = Width();
 }
 

@@ -45,7 +45,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_DESTROY) {
     // Undoes what the window's creation made; a window made again makes it again.
     if (AutoThemeAdapt && HandleAllocated()) RegisterThemeWindow(false);
-    if (panning_) EndPan();
+    if (panning_) input_->EndPan();
     if (HandleAllocated()) KillTimer(Handle(), kGridTimer);
     exchange_->RevokeDropTargetOfWindow();
     DoneBalloon();
@@ -71,7 +71,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     }
     return;
   }
-  if (Message.Msg == WM_CANCELMODE) CancelMoveMode();
+  if (Message.Msg == WM_CANCELMODE) input_->CancelMoveMode();
   if (Message.Msg == WM_PAINT && paintCount_ == 0 && ScrollProportional) {
     UpdateVertScrollBar();
     UpdateHorzScrollBar();
@@ -85,21 +85,21 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
   }
   ComboNotification(Message);
   if (Message.Msg == WM_TIMER && panning_ && WheelMessage() != 0 && IntelliPan != ipNone) {
-    PanTick();
+    input_->PanTick();
     const fw::TGridRect after = Selection();
     if (!SameRect(before, after)) SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
     return;
   }
   if (panning_ && (Message.Msg == WM_MBUTTONDOWN || Message.Msg == WM_LBUTTONDOWN ||
                    Message.Msg == WM_RBUTTONDOWN || Message.Msg == WM_KEYDOWN)) {
-    EndPan();
+    input_->EndPan();
   } else if (Message.Msg == WM_MBUTTONDOWN && WheelMessage() != 0 && IntelliPan != ipNone &&
              RowCount() > FixedRows()) {
-    StartPan(Message);
+    input_->StartPan(Message);
   }
   if (Message.Msg == WheelMessage() && WheelMessage() != 0 && !panning_) {
-    WMMouseWheel(Message);
-  } else if (!DispatchGridMessage(Message)) {
+    input_->WMMouseWheel(Message);
+  } else if (!input_->DispatchGridMessage(Message)) {
     TBaseGrid::WndProc(Message);
   }
   // The framework sets its own scroll ranges while it handles these; the proportional bars go after it.
@@ -112,13 +112,13 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
   if (!SameRect(before, after)) SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
 }
 
-bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
+bool TGridInput::DispatchGridMessage(fw::TMessage& Message) {
   switch (Message.Msg) {
     case WM_PAINT: WMPaint(Message); return true;
     case WM_ERASEBKGND: WMEraseBkgnd(Message); return true;
     case WM_SIZE: WMSize(Message); return true;
     case WM_TIMER:
-      if (Message.WParam != kGridTimer) return false;
+      if (Message.WParam != TVxStringGrid::kGridTimer) return false;
       WMTimer(Message);
       return true;
     case WM_SETFOCUS: WMSetFocus(Message); return true;
@@ -134,8 +134,8 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
     case fw::CM_MOUSELEAVE: CMMouseLeave(Message); return true;
     // Hints, balloon tooltips and the grid's notifications
     case fw::CM_HINTSHOW: CMHintShow(Message); return true;
-    case WM_NOTIFY: WMNotify(Message); return true;
-    case WM_NCPAINT: WMNCPaint(Message); return true;
+    case WM_NOTIFY: q.WMNotify(Message); return true;
+    case WM_NCPAINT: q.WMNCPaint(Message); return true;
     // Mouse buttons
     case WM_LBUTTONDOWN: WMLButtonDown(Message); return true;
     case WM_LBUTTONDBLCLK: WMLButtonDblClk(Message); return true;
@@ -149,15 +149,15 @@ bool TVxStringGrid::DispatchGridMessage(fw::TMessage& Message) {
   }
 }
 
-void TVxStringGrid::WMPaint(fw::TMessage& Message) {
-  if (updateCount_ >= 1) {
+void TGridInput::WMPaint(fw::TMessage& Message) {
+  if (q.updateCount_ >= 1) {
     Message.Result = 0;
     return;
   }
-  if (!DoubleBuffered() || Message.WParam != 0 || !HandleAllocated()) {
-    TBaseGrid::WndProc(Message);
+  if (!q.DoubleBuffered() || Message.WParam != 0 || !q.HandleAllocated()) {
+    q.TBaseGrid::WndProc(Message);
   } else {
-    const fw::TRect client = ClientRect();
+    const fw::TRect client = q.ClientRect();
     fw::GdiObject<HBITMAP> buffer;
     {
       const fw::WindowDC screen(nullptr);
@@ -165,8 +165,8 @@ void TVxStringGrid::WMPaint(fw::TMessage& Message) {
     }
     fw::MemoryDC memory(nullptr);
     const fw::SelectedObject selected(memory.Get(), buffer.Get());
-    const fw::PaintSession paint(Handle());
-    SendMessageA(Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()),
+    const fw::PaintSession paint(q.Handle());
+    SendMessageA(q.Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(memory.Get()),
                  reinterpret_cast<LPARAM>(memory.Get()));
     Message.WParam = reinterpret_cast<WPARAM>(memory.Get());
     try {
@@ -178,128 +178,128 @@ void TVxStringGrid::WMPaint(fw::TMessage& Message) {
     Message.WParam = 0;
     BitBlt(paint.DC(), 0, 0, client.Width(), client.Height(), memory.Get(), 0, 0, SRCCOPY);
   }
-  if (!TabStop() && paintCount_ == 0) {
-    ++paintCount_;
-    UpdateVertScrollBar();
+  if (!q.TabStop() && q.paintCount_ == 0) {
+    ++q.paintCount_;
+    q.UpdateVertScrollBar();
   }
 }
 
-void TVxStringGrid::WMEraseBkgnd(fw::TMessage& Message) { Message.Result = 0; }
+void TGridInput::WMEraseBkgnd(fw::TMessage& Message) { Message.Result = 0; }
 
-void TVxStringGrid::WMSize(fw::TMessage& Message) {
-  if (searchPanel_ != nullptr && searchPanel_->Visible()) {
+void TGridInput::WMSize(fw::TMessage& Message) {
+  if (q.searchPanel_ != nullptr && q.searchPanel_->Visible()) {
     // A client area that changed without the window's bounds (a scroll bar shown or hidden) lays nothing
     // out again: a change of the bar's height makes it take its place along the new bottom edge.
-    searchPanel_->SetHeight(33);
-    searchPanel_->SetHeight(32);
-    searchPanel_->SetAlign(fw::alBottom);
+    q.searchPanel_->SetHeight(33);
+    q.searchPanel_->SetHeight(32);
+    q.searchPanel_->SetAlign(fw::alBottom);
   }
-  TColumnSize* size = ColumnSize();
+  TColumnSize* size = q.ColumnSize();
   if (size == nullptr) return;
   const int clientWidth = LOWORD(Message.LParam);
-  if (synchWidth_ > 0 && size->SynchWithGrid) {
-    HideCellEditor();
-    const double factor = TBaseGrid::BorderStyle() == fw::bsSingle ? (clientWidth + 2) / static_cast<double>(synchWidth_)
-                                                        : clientWidth / static_cast<double>(synchWidth_);
-    const int first = size->SynchNormalCellsOnly ? FixedCols() : 0;
-    const int last = size->SynchNormalCellsOnly ? ColCount() - FixedRightCols() - 1 : ColCount() - 1;
+  if (q.synchWidth_ > 0 && size->SynchWithGrid) {
+    q.HideCellEditor();
+    const double factor = q.TBaseGrid::BorderStyle() == fw::bsSingle ? (clientWidth + 2) / static_cast<double>(q.synchWidth_)
+                                                        : clientWidth / static_cast<double>(q.synchWidth_);
+    const int first = size->SynchNormalCellsOnly ? q.FixedCols() : 0;
+    const int last = size->SynchNormalCellsOnly ? q.ColCount() - q.FixedRightCols() - 1 : q.ColCount() - 1;
     for (int col = first; col <= last; ++col) {
       if (col < static_cast<int>(synchColWidths_.size())) {
-        SetColWidths(col, static_cast<int>(synchColWidths_[static_cast<size_t>(col)] * factor));
+        q.SetColWidths(col, static_cast<int>(synchColWidths_[static_cast<size_t>(col)] * factor));
       }
     }
   }
   bool stretched = false;
-  if (size->Stretch() && (ScrollBarAlways == saNone || ScrollBarAlways == saVert) && ColCount() > 0) {
-    const int stretchCol = size->StretchColumn == -1 ? ColCount() - 1 : size->StretchColumn;
+  if (size->Stretch() && (q.ScrollBarAlways == saNone || q.ScrollBarAlways == saVert) && q.ColCount() > 0) {
+    const int stretchCol = size->StretchColumn == -1 ? q.ColCount() - 1 : size->StretchColumn;
     // A stored column that a smaller ColCount took away (or one below -1) stretches nothing.
-    const bool usable = stretchCol >= 0 && stretchCol < ColCount();
+    const bool usable = stretchCol >= 0 && stretchCol < q.ColCount();
     int others = 0;
-    for (int col = 0; col < ColCount(); ++col) {
-      if (col != stretchCol) others += ColWidths(col);
+    for (int col = 0; col < q.ColCount(); ++col) {
+      if (col != stretchCol) others += q.ColWidths(col);
     }
-    if (usable && others < Width()) {
-      StretchColumn(size->StretchColumn);
+    if (usable && others < q.Width()) {
+      q.StretchColumn(size->StretchColumn);
       stretched = true;
     }
-    if ((ScrollBars() == fw::ssHorizontal || ScrollBars() == fw::ssBoth) && ScrollBarAlways == saNone &&
-        HandleAllocated() && usable) {
-      ShowScrollBar(Handle(), SB_HORZ, clientWidth < others + ColWidths(stretchCol));
+    if ((q.ScrollBars() == fw::ssHorizontal || q.ScrollBars() == fw::ssBoth) && q.ScrollBarAlways == saNone &&
+        q.HandleAllocated() && usable) {
+      ShowScrollBar(q.Handle(), SB_HORZ, clientWidth < others + q.ColWidths(stretchCol));
     }
-    if (stretched && ScrollBarAlways == saNone) {
-      if (OnResize) OnResize(this);
+    if (stretched && q.ScrollBarAlways == saNone) {
+      if (q.OnResize) q.OnResize(&q);
       return;
     }
   }
-  TBaseGrid::WndProc(Message);
+  q.TBaseGrid::WndProc(Message);
   if (stretched || inWMSize_) return;
   const FlagScope sizing(inWMSize_);
-  SyncFlatVScrollBar();
-  SyncFlatHScrollBar();
-  FlatShowScrollBar(SB_HORZ, VisibleColCount() + FixedCols() < ColCount());
-  FlatShowScrollBar(SB_VERT, VisibleRowCount() + FixedRows() < RowCount());
+  q.SyncFlatVScrollBar();
+  q.SyncFlatHScrollBar();
+  q.FlatShowScrollBar(SB_HORZ, q.VisibleColCount() + q.FixedCols() < q.ColCount());
+  q.FlatShowScrollBar(SB_VERT, q.VisibleRowCount() + q.FixedRows() < q.RowCount());
 }
 
-void TVxStringGrid::WMTimer(fw::TMessage& Message) {
+void TGridInput::WMTimer(fw::TMessage& Message) {
   Message.Result = 0;
-  ++timerTicks_;
-  if (Navigation()->AutoGotoIncremental() && ++lookupTicks_ >= kLookupExpiryTicks) {
-    lookupText_.clear();
-    lookupTicks_ = 0;
+  ++q.timerTicks_;
+  if (q.Navigation()->AutoGotoIncremental() && ++q.lookupTicks_ >= kLookupExpiryTicks) {
+    q.lookupText_.clear();
+    q.lookupTicks_ = 0;
   }
-  if (Hovering && HandleAllocated()) {
+  if (q.Hovering && q.HandleAllocated()) {
     POINT screen = fw::CursorPos();
-    if (fw::WindowAtPoint(screen) == Handle()) {
+    if (fw::WindowAtPoint(screen) == q.Handle()) {
       POINT client = screen;
-      ::ScreenToClient(Handle(), &client);
-      const fw::TRect area = ClientRect();
+      ::ScreenToClient(q.Handle(), &client);
+      const fw::TRect area = q.ClientRect();
       if (client.x >= area.Left && client.x < area.Right && client.y >= area.Top && client.y < area.Bottom) {
-        const fw::TGridCoord cell = MouseCoord(client.x, client.y);
-        if (cell.X >= FixedCols() && cell.X < ColCount() && cell.Y >= FixedRows() && cell.Y < RowCount()) {
-          if (CanFocus()) SetFocus();
-          SetRow(cell.Y);
-          SetCol(cell.X);
+        const fw::TGridCoord cell = q.MouseCoord(client.x, client.y);
+        if (cell.X >= q.FixedCols() && cell.X < q.ColCount() && cell.Y >= q.FixedRows() && cell.Y < q.RowCount()) {
+          if (q.CanFocus()) q.SetFocus();
+          q.SetRow(cell.Y);
+          q.SetCol(cell.X);
         }
       }
     }
   }
-  if (!EnableBlink) return;
-  blinkOn_ = !blinkOn_;
+  if (!q.EnableBlink) return;
+  q.blinkOn_ = !q.blinkOn_;
   const auto repaintBlinking = [this](int col, int row) {
-    if (col < 0 || row < 0 || col >= ColCount() || row >= RowCount()) return;
-    std::string text = Cells(RealColIndex(col), row);
+    if (col < 0 || row < 0 || col >= q.ColCount() || row >= q.RowCount()) return;
+    std::string text = q.Cells(q.RealColIndex(col), row);
     for (char& c : text) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-    if (text.find("<BLI") != std::string::npos) RepaintCell(col, row);
+    if (text.find("<BLI") != std::string::npos) q.RepaintCell(col, row);
   };
-  const int lastRow = TopRow() + VisibleRowCount() - 1;
-  for (int row = TopRow(); row <= lastRow; ++row) {
-    for (int col = LeftCol(); col <= LeftCol() + VisibleColCount() + NumHiddenColumns() - 1; ++col) {
+  const int lastRow = q.TopRow() + q.VisibleRowCount() - 1;
+  for (int row = q.TopRow(); row <= lastRow; ++row) {
+    for (int col = q.LeftCol(); col <= q.LeftCol() + q.VisibleColCount() + q.NumHiddenColumns() - 1; ++col) {
       repaintBlinking(col, row);
     }
   }
-  for (int row = 0; row < FixedRows(); ++row) {
-    for (int col = LeftCol(); col <= LeftCol() + VisibleColCount() - 1; ++col) repaintBlinking(col, row);
+  for (int row = 0; row < q.FixedRows(); ++row) {
+    for (int col = q.LeftCol(); col <= q.LeftCol() + q.VisibleColCount() - 1; ++col) repaintBlinking(col, row);
   }
-  for (int col = 0; col < FixedCols(); ++col) {
-    for (int row = TopRow(); row <= lastRow; ++row) repaintBlinking(col, row);
+  for (int col = 0; col < q.FixedCols(); ++col) {
+    for (int row = q.TopRow(); row <= lastRow; ++row) repaintBlinking(col, row);
   }
 }
 
-void TVxStringGrid::WMSetFocus(fw::TMessage& Message) {
+void TGridInput::WMSetFocus(fw::TMessage& Message) {
   // The edit-link glue asks to pass over one focus change; the flag never outlives it.
-  if (ignoreSetFocus_) {
-    ignoreSetFocus_ = false;
+  if (q.ignoreSetFocus_) {
+    q.ignoreSetFocus_ = false;
     return;
   }
-  TBaseGrid::WndProc(Message);
-  if (HasCheckBox(GetRealCol(), Row())) return;
+  q.TBaseGrid::WndProc(Message);
+  if (q.HasCheckBox(q.GetRealCol(), q.Row())) return;
   // Back from the rich-text editor: its value goes into the cell.
-  if (edit_->richEditor_ != nullptr && edit_->richEditor_->Visible()) HideCellEditor();
-  if (OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
+  if (q.edit_->richEditor_ != nullptr && q.edit_->richEditor_->Visible()) q.HideCellEditor();
+  if (q.OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
     Message.Result = 0;
     return;
   }
-  RepaintCurrentArea();
+  q.RepaintCurrentArea();
 }
 
 void TVxStringGrid::RepaintCurrentArea() {
@@ -310,17 +310,17 @@ void TVxStringGrid::RepaintCurrentArea() {
   if (span.X > 0 || span.Y > 0) RepaintCell(Col(), Row());
 }
 
-void TVxStringGrid::WMKillFocus(fw::TMessage& Message) {
-  if (storingEditorValue_) {
+void TGridInput::WMKillFocus(fw::TMessage& Message) {
+  if (q.storingEditorValue_) {
     Message.Result = 1;
     return;
   }
-  TBaseGrid::WndProc(Message);
-  RepaintCurrentArea();
+  q.TBaseGrid::WndProc(Message);
+  q.RepaintCurrentArea();
   // A pressed button of an HTML cell is drawn released once the focus goes.
-  if (input_->controlButtonDown_) {
-    input_->controlButtonDown_ = false;
-    input_->RepaintCellIfValid(fw::TGridCoord{DisplOf(ControlCell.Col).Index(), ControlCell.Row});
+  if (controlButtonDown_) {
+    controlButtonDown_ = false;
+    RepaintCellIfValid(fw::TGridCoord{q.DisplOf(q.ControlCell.Col).Index(), q.ControlCell.Row});
   }
 }
 
@@ -381,77 +381,77 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
 }
 
 // A row or column move ends when the system cancels the mouse mode: its pictures and arrows go with it.
-void TVxStringGrid::CancelMoveMode() {
-  const bool moving = GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving;
-  if (!moving || !EnhRowColMove || fw::Screen->Cursor() != fw::crDrag) return;
+void TGridInput::CancelMoveMode() {
+  const bool moving = q.GridState() == fw::gsColMoving || q.GridState() == fw::gsRowMoving;
+  if (!moving || !q.EnhRowColMove || fw::Screen->Cursor() != fw::crDrag) return;
   fw::Screen->SetCursor(fw::crDefault);
-  input_->HideDragVisuals();
-  if (HandleAllocated()) KillTimer(Handle(), fw::TCustomGrid::kScrollTimer);
-  gridState_ = fw::gsNormal;
+  HideDragVisuals();
+  if (q.HandleAllocated()) KillTimer(q.Handle(), fw::TCustomGrid::kScrollTimer);
+  q.gridState_ = fw::gsNormal;
 }
 
-void TVxStringGrid::StartPan(fw::TMessage& Message) {
+void TGridInput::StartPan(fw::TMessage& Message) {
   panCursor_ = PanCursor(0, 0);
   panPrevCursor_ = ::SetCursor(panCursor_);
-  panning_ = true;
-  panTimerId_ = SetTimer(Handle(), kPanTimer, 10, nullptr);
-  IntelliPanAnchor = fw::TPoint{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
-  SetCapture(Handle());
-  SetShowHint(false);
-  DrawIntelliPanIcon();
+  q.panning_ = true;
+  panTimerId_ = SetTimer(q.Handle(), kPanTimer, 10, nullptr);
+  q.IntelliPanAnchor = fw::TPoint{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
+  SetCapture(q.Handle());
+  q.SetShowHint(false);
+  q.DrawIntelliPanIcon();
 }
 
-void TVxStringGrid::EndPan() {
-  if (GetCapture() == Handle()) ReleaseCapture();
-  KillTimer(Handle(), kPanTimer);
+void TGridInput::EndPan() {
+  if (GetCapture() == q.Handle()) ReleaseCapture();
+  KillTimer(q.Handle(), kPanTimer);
   panTimerId_ = 0;
   ::SetCursor(panPrevCursor_);
-  SetShowHint(true);
-  panning_ = false;
-  RepaintIntelliPanIcon();
+  q.SetShowHint(true);
+  q.panning_ = false;
+  q.RepaintIntelliPanIcon();
 }
 
-void TVxStringGrid::PanTick() {
+void TGridInput::PanTick() {
   POINT mouse = fw::CursorPos();
-  ::ScreenToClient(Handle(), &mouse);
-  int dx = mouse.x < IntelliPanAnchor.X - kPanDeadZone ? -1 : mouse.x > IntelliPanAnchor.X + kPanDeadZone ? 1 : 0;
-  int dy = mouse.y < IntelliPanAnchor.Y - kPanDeadZone ? -1 : mouse.y > IntelliPanAnchor.Y + kPanDeadZone ? 1 : 0;
-  if (IntelliPan == ipHorizontal) dy = 0;
-  if (IntelliPan == ipVertical) dx = 0;
-  const int lastRow = RowCount() - FixedFooters() - 1;
-  if (Row() < FixedRows()) SetRow(FixedRows());
-  if (Row() > lastRow && lastRow >= FixedRows()) SetRow(lastRow);
-  if (Col() > ColCount() - FixedRightCols() - 1) SetCol(ColCount() - FixedRightCols() - 1);
-  if (Col() < FixedCols()) SetCol(FixedCols());
-  if (MouseActions()->WheelAction() == waScroll) {
-    if (dx == -1 && LeftCol() > FixedCols()) {
-      RepaintIntelliPanIcon();
-      SetLeftCol(LeftCol() - 1);
-    } else if (dx == 1 && LeftCol() < ColCount() - VisibleColCount()) {
-      RepaintIntelliPanIcon();
-      SetLeftCol(LeftCol() + 1);
+  ::ScreenToClient(q.Handle(), &mouse);
+  int dx = mouse.x < q.IntelliPanAnchor.X - kPanDeadZone ? -1 : mouse.x > q.IntelliPanAnchor.X + kPanDeadZone ? 1 : 0;
+  int dy = mouse.y < q.IntelliPanAnchor.Y - kPanDeadZone ? -1 : mouse.y > q.IntelliPanAnchor.Y + kPanDeadZone ? 1 : 0;
+  if (q.IntelliPan == ipHorizontal) dy = 0;
+  if (q.IntelliPan == ipVertical) dx = 0;
+  const int lastRow = q.RowCount() - q.FixedFooters() - 1;
+  if (q.Row() < q.FixedRows()) q.SetRow(q.FixedRows());
+  if (q.Row() > lastRow && lastRow >= q.FixedRows()) q.SetRow(lastRow);
+  if (q.Col() > q.ColCount() - q.FixedRightCols() - 1) q.SetCol(q.ColCount() - q.FixedRightCols() - 1);
+  if (q.Col() < q.FixedCols()) q.SetCol(q.FixedCols());
+  if (q.MouseActions()->WheelAction() == waScroll) {
+    if (dx == -1 && q.LeftCol() > q.FixedCols()) {
+      q.RepaintIntelliPanIcon();
+      q.SetLeftCol(q.LeftCol() - 1);
+    } else if (dx == 1 && q.LeftCol() < q.ColCount() - q.VisibleColCount()) {
+      q.RepaintIntelliPanIcon();
+      q.SetLeftCol(q.LeftCol() + 1);
     }
-    if (dy == -1 && TopRow() > FixedRows()) {
-      RepaintIntelliPanIcon();
-      SetTopRow(TopRow() - 1);
-    } else if (dy == 1 && TopRow() < RowCount() - VisibleRowCount()) {
-      RepaintIntelliPanIcon();
-      SetTopRow(TopRow() + 1);
+    if (dy == -1 && q.TopRow() > q.FixedRows()) {
+      q.RepaintIntelliPanIcon();
+      q.SetTopRow(q.TopRow() - 1);
+    } else if (dy == 1 && q.TopRow() < q.RowCount() - q.VisibleRowCount()) {
+      q.RepaintIntelliPanIcon();
+      q.SetTopRow(q.TopRow() + 1);
     }
   } else {
-    if ((dx == -1 && Col() > FixedCols()) || (dx == 1 && Col() < ColCount() - FixedRightCols() - 1)) {
-      const int col = Col() + dx;
-      if (col < LeftCol() || col >= LeftCol() + VisibleColCount()) RepaintIntelliPanIcon();
-      if (col >= FixedCols() && col <= ColCount() - 1) SetCol(col);
+    if ((dx == -1 && q.Col() > q.FixedCols()) || (dx == 1 && q.Col() < q.ColCount() - q.FixedRightCols() - 1)) {
+      const int col = q.Col() + dx;
+      if (col < q.LeftCol() || col >= q.LeftCol() + q.VisibleColCount()) q.RepaintIntelliPanIcon();
+      if (col >= q.FixedCols() && col <= q.ColCount() - 1) q.SetCol(col);
     }
-    if ((dy == -1 && Row() > FixedRows()) || (dy == 1 && Row() < lastRow)) {
-      const int row = Row() + dy;
-      if (row < TopRow() || row >= TopRow() + VisibleRowCount()) RepaintIntelliPanIcon();
-      if (row >= 0 && row <= RowCount() - 1) SetRow(row);
+    if ((dy == -1 && q.Row() > q.FixedRows()) || (dy == 1 && q.Row() < lastRow)) {
+      const int row = q.Row() + dy;
+      if (row < q.TopRow() || row >= q.TopRow() + q.VisibleRowCount()) q.RepaintIntelliPanIcon();
+      if (row >= 0 && row <= q.RowCount() - 1) q.SetRow(row);
     }
   }
   ::SetCursor(dx == 0 && dy == 0 ? panCursor_ : PanCursor(dx, dy));
-  DrawIntelliPanIcon();
+  q.DrawIntelliPanIcon();
 }
 
 }  // namespace ui

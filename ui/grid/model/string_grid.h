@@ -1775,12 +1775,6 @@ class TVxStringGrid : public TBaseGrid,
   void WndProc(fw::TMessage& Message) override;
   void DoEnter() override;
   void DoExit() override;
-  void WMPaint(fw::TMessage& Message);
-  void WMEraseBkgnd(fw::TMessage& Message);
-  void WMSize(fw::TMessage& Message);
-  void WMTimer(fw::TMessage& Message);
-  void WMSetFocus(fw::TMessage& Message);
-  void WMKillFocus(fw::TMessage& Message);
   // Repaints the merged area of the current cell (nothing for a cell outside one).
   void RepaintCurrentArea();
   void ShowModifiedChanged(fw::TObject* Sender);
@@ -1788,14 +1782,7 @@ class TVxStringGrid : public TBaseGrid,
   // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
   // of its buttons
   bool SearchFooterDialogChar(fw::TMessage& Message);
-  // Tab advance, the wheel, the cursor zones and the drag image window: handlers, hooks and mouse state
-  void WMMouseWheel(fw::TMessage& Message);
-  void WMSetCursor(fw::TMessage& Message);
-  void CMDialogChar(fw::TMessage& Message);
-  void CMEnabledChanged(fw::TMessage& Message);
-  void CMColorChanged(fw::TMessage& Message);
-  void CMFontChanged(fw::TMessage& Message);
-  void CMCursorChanged(fw::TMessage& Message);
+  // Tab advance, the wheel, the cursor zones and the drag image window: hooks
   // After the wheel moved the selection by rowsMoved rows; nothing by default.
   virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
   bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
@@ -1803,8 +1790,6 @@ class TVxStringGrid : public TBaseGrid,
   // The fixed cell the fixed-cell edit or combo box edits; the mouse handling sets it when it shows one.
   int FixedEditCol = -1;
   int FixedEditRow = -1;
-  // Runs the base grid's one-row wheel step for the wheel hooks.
-  bool BaseWheelStep(bool down, fw::TShiftState Shift, fw::TPoint MousePos);
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
   bool CanEditShow() override;
@@ -1833,8 +1818,6 @@ class TVxStringGrid : public TBaseGrid,
   // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
-  void WMLButtonUp(fw::TMessage& Message);
-  void CMMouseLeave(fw::TMessage& Message);
 
   // Hints and the scroll follow-up: the framework's hooks
   void TopLeftChanged() override;
@@ -1843,11 +1826,7 @@ class TVxStringGrid : public TBaseGrid,
   // What the hint over the cell under HintInfo's cursor shows, and where.
   void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
 
-  // Mouse buttons and column and row moves: the handlers, the framework's hooks and the mouse state
-  void WMLButtonDown(fw::TMessage& Message);
-  void WMLButtonDblClk(fw::TMessage& Message);
-  void WMRButtonDown(fw::TMessage& Message);
-  void WMRButtonUp(fw::TMessage& Message);
+  // Mouse buttons and column and row moves: the framework's hooks and the mouse state
   // Runs inside the framework's handling of every press.
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void RowMoved(int FromIndex, int ToIndex) override;
@@ -1862,10 +1841,7 @@ class TVxStringGrid : public TBaseGrid,
   // step once.
   bool spinUpPressed_ = false;
   bool spinDownPressed_ = false;
-  // Keyboard and key press: the key messages and the framework's key hooks
-  void WMKeyDown(fw::TMessage& Message);
-  void WMChar(fw::TMessage& Message);
-  void WMKeyUp(fw::TMessage& Message);
+  // Keyboard and key press: the framework's key hooks
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
   void KeyPress(char& Key) override;
@@ -2131,21 +2107,12 @@ class TVxStringGrid : public TBaseGrid,
   // handler has the last word, so the list is built.
   bool ColumnHasFilterValues(int col);
 
-  // Window messages, painting, timers, Tab advance and the wheel: state and steps
-  bool DispatchGridMessage(fw::TMessage& Message);
-  void PanTick();
-  void StartPan(fw::TMessage& Message);
-  void EndPan();
+  // Window messages, painting, timers, Tab advance and the wheel: state
   int synchWidth_ = -1;
-  std::vector<int> synchColWidths_;
-  bool inWMSize_ = false;
   int paintCount_ = 0;
   int timerTicks_ = 0;
   bool blinkOn_ = false;
   bool panning_ = false;
-  UINT_PTR panTimerId_ = 0;
-  HCURSOR panCursor_ = nullptr;
-  HCURSOR panPrevCursor_ = nullptr;
   bool ignoreSetFocus_ = false;
   // The lookup text typed for incremental search (filled by the key handling) and the ticks since.
   std::string lookupText_;
@@ -2180,17 +2147,6 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TSearchFooter> searchFooter_;
   TSearchPanel* searchPanel_ = nullptr;
   // Tab advance, the wheel, the cursor zones and the drag image window: state and steps
-  // A tab stop: editable with goEditing, else not fixed.
-  bool IsTabStop(int col, int row);
-  int FirstTabStopCol(int row);
-  int LastTabStopCol(int row);
-  // One step of TabAdvance; false when the walk ends on the cell reached.
-  bool TabAdvanceStep(bool backward);
-  void TabAdvanceBackward();
-  // Moves the current cell with the Tab walk's events; false when a handler refused.
-  bool TabMoveTo(int col, int row);
-  void PostTabToParent();
-  void CancelMoveMode();
   bool StoreEditorChange(fw::TMessage& Message);
   // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
   void ComboNotification(const fw::TMessage& Message);
@@ -2264,7 +2220,6 @@ class TVxStringGrid : public TBaseGrid,
   bool ExpandNodeHolding(int realRow);
 
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
-  void CMHintShow(fw::TMessage& Message);
   void WMNotify(fw::TMessage& Message);
   void WMNCPaint(fw::TMessage& Message);
   // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
@@ -2291,23 +2246,6 @@ class TVxStringGrid : public TBaseGrid,
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
   friend class TVxRichEdit;
   void MakeCellControlEditors();
-  // Parts of the key-down handling; true when the message ends there.
-  bool KeyDownScrollOnly(fw::TMessage& Message, WORD key);
-  bool KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift);
-  void KeyDownControlCell(WORD key);
-  bool KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol);
-  bool KeyDownScrollColumns(fw::TMessage& Message, WORD key, fw::TShiftState shift);
-  bool KeyDownSkipFixed(WORD& key, fw::TShiftState shift);
-  void KeyDownAfterInherited(fw::TMessage& Message, WORD key, fw::TShiftState shift);
-  bool KeyDownInsertRow();
-  void KeyDownDeleteRow();
-  void KeyDownSelectAll();
-  void KeyDownDisjunct(WORD key, fw::TShiftState shift);
-  bool KeyDownClipboard(WORD key, fw::TShiftState shift);
-  void FireKeyDown(WORD key, fw::TShiftState shift);
-  bool CurrentCellHasControlTag();
-  void WrapCursor(WORD key);
-  void SkipDisabledRow(WORD key);
   TControlEdit* controlEdit_ = nullptr;
   TControlCombo* controlCombo_ = nullptr;
   TGridTransEdit* transEdit_ = nullptr;
