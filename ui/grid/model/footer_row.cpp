@@ -2,6 +2,7 @@
 // move to the new last row when the row count changes.
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -60,9 +61,9 @@ void TVxStringGrid::MoveFooterRow(int oldCount) {
   const FlagScope moving(movingFooterRow_);
   // The new last row's own cell properties would be lost under the footer's: they are freed first.
   FreeCellPropsInRect(0, to, GetColCountEx() - 1, to);
-  CopyRowCells(from, to);
+  model_->CopyRowCells(from, to);
   // The footer's cell objects now belong to the new last row.
-  EmptyRowSlots(from);
+  model_->EmptyRowSlots(from);
   UpdateFooterRow(-1);
 }
 
