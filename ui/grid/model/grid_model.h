@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/graphics/colors.h"
 #include "ui/grid/model/int_list.h"
 
 namespace ui {
@@ -71,6 +72,17 @@ class TGridModel {
   int sortTarget_ = 1;
   std::unique_ptr<TIntList> unsortWork_;
   //@@SORT2
+
+  // Grouping: the group rows' looks and the grouped column's record
+  bool GroupingAutoCheckGroup();
+  void ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
+  void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
+  void ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo);
+  void RecordGroupColumn(int col, bool displayTexts);
+  int groupColWidth_ = 0;
+  std::string groupHeaderText_;
+  std::string groupFooterText_;
+  //@@GROUP
 
  private:
   TVxStringGrid& q;

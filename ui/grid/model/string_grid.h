@@ -2263,17 +2263,9 @@ class TVxStringGrid : public TBaseGrid,
 
   // Sorting and grouping: owned settings and state
   friend class TSortKeyReader;
-  bool GroupingAutoCheckGroup() { return grouping_->AutoCheckGroup; }
-  void ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
-  void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
-  void ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo);
-  void RecordGroupColumn(int col, bool displayTexts);
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
   int groupColumn_ = -1;
-  int groupColWidth_ = 0;
-  std::string groupHeaderText_;
-  std::string groupFooterText_;
 
   // Drag and drop: owned objects and state (the COM references and the steps are the exchange part's)
   std::unique_ptr<TDragDropSettings> dragDropSettings_;
