@@ -54,17 +54,17 @@ void TVxStringGrid::UpdateFooter(int col) {
   }
 }
 
-void TVxStringGrid::MoveFooterRow(int oldCount) {
+void TGridModel::MoveFooterRow(int oldCount) {
   const int from = oldCount - 1;
-  const int to = RowCount() - 1;
+  const int to = q.RowCount() - 1;
   if (from < 0 || from == to) return;
-  const FlagScope moving(movingFooterRow_);
+  const FlagScope moving(q.movingFooterRow_);
   // The new last row's own cell properties would be lost under the footer's: they are freed first.
-  FreeCellPropsInRect(0, to, GetColCountEx() - 1, to);
-  model_->CopyRowCells(from, to);
+  q.FreeCellPropsInRect(0, to, q.GetColCountEx() - 1, to);
+  CopyRowCells(from, to);
   // The footer's cell objects now belong to the new last row.
-  model_->EmptyRowSlots(from);
-  UpdateFooterRow(-1);
+  EmptyRowSlots(from);
+  q.UpdateFooterRow(-1);
 }
 
 }  // namespace ui

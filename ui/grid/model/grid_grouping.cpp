@@ -61,7 +61,7 @@ void TVxStringGrid::Group(int col) {
 
   TGrouping* g = grouping_.get();
   // The search bar is laid out again once the update is over (declared first, so closed last).
-  const fw::PairedScope relayout([this] { RelayoutSearchPanel(); });
+  const fw::PairedScope relayout([this] { model_->RelayoutSearchPanel(); });
   const fw::PairedScope update = UpdateLock();
   // A raising handler (the sort's, a change event's) before the column has gone leaves the grid not grouped:
   // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out. The
@@ -144,11 +144,11 @@ void TVxStringGrid::Group(int col) {
   }
 }
 
-void TVxStringGrid::RelayoutSearchPanel() {
-  if (!SearchFooterVisible() || searchPanel_ == nullptr) return;
-  const int width = searchPanel_->Width();
-  searchPanel_->SetWidth(width + 1);
-  searchPanel_->SetWidth(width);
+void TGridModel::RelayoutSearchPanel() {
+  if (!q.SearchFooterVisible() || q.searchPanel_ == nullptr) return;
+  const int width = q.searchPanel_->Width();
+  q.searchPanel_->SetWidth(width + 1);
+  q.searchPanel_->SetWidth(width);
 }
 
 void TVxStringGrid::SubGroup(int col) {

@@ -84,6 +84,37 @@ class TGridModel {
   std::string groupFooterText_;
   //@@GROUP
 
+  // Filtering, find and the search footer
+  void NarrowDownCondition(const std::string& text, int column);
+  // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
+  void EndFilterHeaderRows();
+  std::string narrowDownText_;
+  // Scrolls until the row's bottom lies above a visible search bar.
+  void ScrollRowAboveSearchFooter(int row);
+  void SearchFooterFind(bool next);
+  // The column a search footer action is confined to; -1 for none.
+  int SearchFooterColumn();
+  // Highlights every occurrence of the text (or removes the highlights) in the footer's column or grid.
+  void SearchFooterMarks(bool on, const std::string& text);
+  // A visible search bar lays its controls out anew (one pixel wider and back).
+  void RelayoutSearchPanel();
+  // Range walks of the highlighting.
+  void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight, int col1,
+                     int row1, int col2, int row2);
+  //@@FILTER
+
+  // Footer row and column calculations
+  // The footer row moves with the row count: the old last row's cells go to the new last row.
+  void MoveFooterRow(int oldCount);
+  // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
+  bool FooterRowCounts(int row, bool realRows);
+  // The figure of a counted row of a calculation's range; false for a row not counted or no number.
+  bool CountedFloat(int ACol, int row, bool realRows, long double& value);
+  long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
+  bool RangeHasHiddenRows(int toRow);
+  void NormalizeCalcRange(int& fromRow, int& toRow);
+  //@@FOOTER
+
  private:
   TVxStringGrid& q;
 };

@@ -1979,9 +1979,6 @@ class TVxStringGrid : public TBaseGrid,
   // Hidden columns and rows, selection lists and navigation state
   // One step of the advance order from (col, row); false when the step ends the advance.
   bool StepAdvance(int& col, int& row, bool forward);
-  // Range walks of the highlighting.
-  void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight, int col1,
-                     int row1, int col2, int row2);
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
   fw::TList rowSelectFlags_;
@@ -2086,17 +2083,6 @@ class TVxStringGrid : public TBaseGrid,
   T* MakeOwnedComponent(const char* name);
   template <class T>
   void FreeOwnedComponent(T*& component, const char* name);
-  // The footer row moves with the row count: the old last row's cells go to the new last row.
-  void MoveFooterRow(int oldCount);
-  // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
-  void EndFilterHeaderRows();
-  // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
-  bool FooterRowCounts(int row, bool realRows);
-  // The figure of a counted row of a calculation's range; false for a row not counted or no number.
-  bool CountedFloat(int ACol, int row, bool realRows, long double& value);
-  long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
-  bool RangeHasHiddenRows(int toRow);
-  void NormalizeCalcRange(int& fromRow, int& toRow);
   void ShowScrollHint(const std::string& text, int number);
   void HideScrollHint();
   // The cells under a fixed background picture: taken before and after scrolling.
@@ -2183,18 +2169,8 @@ class TVxStringGrid : public TBaseGrid,
   int lookupTicks_ = 0;
   bool storingEditorValue_ = false;
   // Filtering, find and the search footer: owned objects and state
-  void NarrowDownCondition(const std::string& text, int column);
-  // Scrolls until the row's bottom lies above a visible search bar.
-  void ScrollRowAboveSearchFooter(int row);
-  // A visible search bar lays its controls out anew (one pixel wider and back).
-  void RelayoutSearchPanel();
-  void SearchFooterFind(bool next);
   // The looks' and styles' colours of the search bar (none before the footer exists).
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
-  // The column a search footer action is confined to; -1 for none.
-  int SearchFooterColumn();
-  // Highlights every occurrence of the text (or removes the highlights) in the footer's column or grid.
-  void SearchFooterMarks(bool on, const std::string& text);
   std::unique_ptr<TFilter> filter_;
   std::unique_ptr<TFilterDropDown> filterDropDown_;
   TDropList* dropList_ = nullptr;
@@ -2204,7 +2180,6 @@ class TVxStringGrid : public TBaseGrid,
   int filterFixedRows_ = 0;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
   bool fixedRowAlwaysForFilter_ = false;
-  std::string narrowDownText_;
   TGridFindFlags findFlags_ = 0;
   std::string searchText_;
   fw::TPoint lastFoundCell_{-1, -1};
