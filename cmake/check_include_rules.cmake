@@ -16,7 +16,7 @@ set(failures "")
 
 # Each part's header, and the folders whose files may include it (tests may include any).
 set(part_headers "ui/grid/view/grid_painter.h" "ui/grid/model/grid_row_col_map.h" "ui/grid/edit/grid_editing.h"
-    "ui/grid/input/grid_input.h" "ui/grid/io/grid_exchange.h")
+    "ui/grid/input/grid_input.h" "ui/grid/io/grid_exchange.h" "ui/grid/model/grid_model.h")
 set(part_includers_ui/grid/view/grid_painter.h "view")
 set(part_includers_ui/grid/model/grid_row_col_map.h "model" "view" "edit" "input" "io")
 set(part_includers_ui/grid/edit/grid_editing.h "edit" "input")
@@ -24,6 +24,7 @@ set(part_includers_ui/grid/input/grid_input.h "input")
 # The exchange part: its own files, the grid's construction and destruction, its window's creation and
 # destruction (the drop target's registration) and the column layout store.
 set(part_includers_ui/grid/io/grid_exchange.h "io" "model" "input")
+set(part_includers_ui/grid/model/grid_model.h "model")
 
 # The folders a concern folder's files may include headers of, besides its own, model/ and settings/.
 set(allowed_view "")

@@ -2,6 +2,7 @@
 // with the tri-state cycles, the group propagation and the undo record — and the precise hit box.
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -126,7 +127,7 @@ bool TVxStringGrid::ToggleCheckBox(int col, int row, bool checkEditing) {
   if (graphic == nullptr || !IsCheckBoxKind(graphic->CellType)) return false;
 
   // The group around the row: its own node, or the node above it.
-  const bool grouped = GroupingAutoCheckGroup();
+  const bool grouped = model_->GroupingAutoCheckGroup();
   const bool nodeRow = RowIsNode(row);
   int span = 0;
   bool contracted = false;

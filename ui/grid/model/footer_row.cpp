@@ -2,6 +2,7 @@
 // move to the new last row when the row count changes.
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -53,17 +54,17 @@ void TVxStringGrid::UpdateFooter(int col) {
   }
 }
 
-void TVxStringGrid::MoveFooterRow(int oldCount) {
+void TGridModel::MoveFooterRow(int oldCount) {
   const int from = oldCount - 1;
-  const int to = RowCount() - 1;
+  const int to = q.RowCount() - 1;
   if (from < 0 || from == to) return;
-  const FlagScope moving(movingFooterRow_);
+  const FlagScope moving(q.movingFooterRow_);
   // The new last row's own cell properties would be lost under the footer's: they are freed first.
-  FreeCellPropsInRect(0, to, GetColCountEx() - 1, to);
+  q.FreeCellPropsInRect(0, to, q.GetColCountEx() - 1, to);
   CopyRowCells(from, to);
   // The footer's cell objects now belong to the new last row.
   EmptyRowSlots(from);
-  UpdateFooterRow(-1);
+  q.UpdateFooterRow(-1);
 }
 
 }  // namespace ui

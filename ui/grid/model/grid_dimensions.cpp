@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -23,7 +24,7 @@ void TVxStringGrid::SetRowCount(int value) {
   UpdateScrollBarsAlways(false);
   if (scrollType_ != ssNormal) UpdateFlatScrollBars();
   if (!rowsPlacedByCaller && floatingFooter_ && floatingFooter_->Visible() && RowCount() != oldCount) {
-    MoveFooterRow(oldCount);
+    model_->MoveFooterRow(oldCount);
   }
 }
 

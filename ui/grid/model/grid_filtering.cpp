@@ -11,6 +11,7 @@
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -177,7 +178,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
       SetFixedRows(filterFixedRows_);
       if (selectionHidden_) RestoreSelection();
       if (hideLevel_ > 0) --hideLevel_;
-      EndFilterHeaderRows();
+      model_->EndFilterHeaderRows();
     }
     SetTopRow(FixedRows());
   }
@@ -191,13 +192,13 @@ void TVxStringGrid::RemoveLastFilter() {
   if (selectionHidden_) RestoreSelection();
   UpdateFooterRow(-1);
   --hideLevel_;
-  EndFilterHeaderRows();
+  model_->EndFilterHeaderRows();
 }
 
-void TVxStringGrid::EndFilterHeaderRows() {
-  if (hideLevel_ > 0 || !fixedRowAlwaysForFilter_) return;
-  fixedRowAlwaysForFilter_ = false;
-  fixedRowAlways_ = false;
+void TGridModel::EndFilterHeaderRows() {
+  if (q.hideLevel_ > 0 || !q.fixedRowAlwaysForFilter_) return;
+  q.fixedRowAlwaysForFilter_ = false;
+  q.fixedRowAlways_ = false;
 }
 
 void TVxStringGrid::RemoveAllFilters() {
@@ -208,9 +209,9 @@ void TVxStringGrid::RemoveAllFilters() {
   }
 }
 
-void TVxStringGrid::NarrowDownCondition(const std::string& text, int column) {
-  filter_->Clear();
-  TFilterData* data = filter_->AddCondition();
+void TGridModel::NarrowDownCondition(const std::string& text, int column) {
+  q.filter_->Clear();
+  TFilterData* data = q.filter_->AddCondition();
   if (column == -1) {
     data->Data = fcRow;
     data->Condition = text;
@@ -221,22 +222,22 @@ void TVxStringGrid::NarrowDownCondition(const std::string& text, int column) {
   }
   data->CaseSensitive = false;
   data->Column = column;
-  ApplyFilter();
+  q.ApplyFilter();
 }
 
 void TVxStringGrid::NarrowDown(const std::string& text, int column) {
   SetFixedRowAlways(true);
-  const std::string& previous = narrowDownText_;
+  const std::string& previous = model_->narrowDownText_;
   if (text.size() == previous.size() + 1 && text.compare(0, previous.size(), previous) == 0) {
-    NarrowDownCondition(text, column);
+    model_->NarrowDownCondition(text, column);
   } else if (!text.empty() && text.size() + 1 == previous.size() &&
              previous.compare(0, text.size(), text) == 0) {
     RemoveLastFilter();
   } else {
     RemoveAllFilters();
-    if (!text.empty()) NarrowDownCondition(text, column);
+    if (!text.empty()) model_->NarrowDownCondition(text, column);
   }
-  narrowDownText_ = text;
+  model_->narrowDownText_ = text;
 }
 
 void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {

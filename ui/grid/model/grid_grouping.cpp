@@ -5,6 +5,7 @@
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -19,33 +20,35 @@ fw::TColor AsRGB(fw::TColor color, bool toRGB) {
 
 }  // namespace
 
-void TVxStringGrid::ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor,
+bool TGridModel::GroupingAutoCheckGroup() { return q.grouping_->AutoCheckGroup; }
+
+void TGridModel::ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor,
                                         bool toRGB) {
-  if (color != kColorNotSet) SetRowBrushColor(row, AsRGB(color, toRGB));
-  if (colorTo != kColorNotSet) SetRowBrushColorTo(row, AsRGB(colorTo, toRGB));
-  if (textColor != kColorNotSet) SetRowFontColor(row, AsRGB(textColor, toRGB));
+  if (color != kColorNotSet) q.SetRowBrushColor(row, AsRGB(color, toRGB));
+  if (colorTo != kColorNotSet) q.SetRowBrushColorTo(row, AsRGB(colorTo, toRGB));
+  if (textColor != kColorNotSet) q.SetRowFontColor(row, AsRGB(textColor, toRGB));
 }
 
-void TVxStringGrid::MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor) {
-  MergeCells(fromCol, row, ColCount() - fromCol, 1);
-  if (color != kColorNotSet) SetCellBrushColor(fromCol, row, color);
-  if (colorTo != kColorNotSet) SetCellBrushColorTo(fromCol, row, colorTo);
-  if (textColor != kColorNotSet) SetCellFontColor(fromCol, row, textColor);
+void TGridModel::MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor) {
+  q.MergeCells(fromCol, row, q.ColCount() - fromCol, 1);
+  if (color != kColorNotSet) q.SetCellBrushColor(fromCol, row, color);
+  if (colorTo != kColorNotSet) q.SetCellBrushColorTo(fromCol, row, colorTo);
+  if (textColor != kColorNotSet) q.SetCellFontColor(fromCol, row, textColor);
 }
 
-void TVxStringGrid::ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo) {
-  if (color != kColorNotSet) SetRowBrushColor(row, fw::clNone);
-  if (colorTo != kColorNotSet) SetRowBrushColorTo(row, fw::clNone);
+void TGridModel::ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo) {
+  if (color != kColorNotSet) q.SetRowBrushColor(row, fw::clNone);
+  if (colorTo != kColorNotSet) q.SetRowBrushColorTo(row, fw::clNone);
 }
 
-void TVxStringGrid::RecordGroupColumn(int col, bool displayTexts) {
-  groupColumn_ = col;
+void TGridModel::RecordGroupColumn(int col, bool displayTexts) {
+  q.groupColumn_ = col;
   // The column is a real one; a hidden column's width is the one it had when it was hidden.
-  groupColWidth_ = IsHiddenColumn(col) ? rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(col)]
-                                       : ColWidths(RealToDisplCol(col));
-  const auto text = [&](int row) { return displayTexts ? GetCellEx(col, row) : GetRawCellText(col, row); };
-  groupHeaderText_ = FixedRows() > 0 ? text(0) : std::string();
-  groupFooterText_ = FixedFooters() > 0 ? text(RowCount() - 1) : std::string();
+  groupColWidth_ = q.IsHiddenColumn(col) ? q.rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(col)]
+                                       : q.ColWidths(q.RealToDisplCol(col));
+  const auto text = [&](int row) { return displayTexts ? q.GetCellEx(col, row) : q.GetRawCellText(col, row); };
+  groupHeaderText_ = q.FixedRows() > 0 ? text(0) : std::string();
+  groupFooterText_ = q.FixedFooters() > 0 ? text(q.RowCount() - 1) : std::string();
 }
 
 void TVxStringGrid::Group(int col) {
@@ -58,7 +61,7 @@ void TVxStringGrid::Group(int col) {
 
   TGrouping* g = grouping_.get();
   // The search bar is laid out again once the update is over (declared first, so closed last).
-  const fw::PairedScope relayout([this] { RelayoutSearchPanel(); });
+  const fw::PairedScope relayout([this] { model_->RelayoutSearchPanel(); });
   const fw::PairedScope update = UpdateLock();
   // A raising handler (the sort's, a change event's) before the column has gone leaves the grid not grouped:
   // the recorded column goes too, so that no later UnGroup puts a column back that was never taken out. The
@@ -68,7 +71,7 @@ void TVxStringGrid::Group(int col) {
     if (GetAllColCount() == columnsBefore) groupColumn_ = -1;
   });
   {
-    RecordGroupColumn(col, false);
+    model_->RecordGroupColumn(col, false);
     const int header = col == 1 ? 2 : 1;
     if (sortSettings_->AutoSortForGrouping) {
       sortSettings_->Column = col;
@@ -80,7 +83,7 @@ void TVxStringGrid::Group(int col) {
       if (g->Summary && last > FixedRows()) {
         InsertRows(last, 1);
         MarkSummaryRow(DisplToRealRow(last));
-        if (!g->MergeSummary) ApplyGroupRowColors(last, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+        if (!g->MergeSummary) model_->ApplyGroupRowColors(last, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
         ++last;
         ++next;
       }
@@ -96,7 +99,7 @@ void TVxStringGrid::Group(int col) {
         if (last != -1) closeGroup(last, i);
         InsertRows(i, 1);
         SetCellEx(header, i, value);
-        if (!g->MergeHeader) ApplyGroupRowColors(i, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
+        if (!g->MergeHeader) model_->ApplyGroupRowColors(i, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
         last = i;
         ++i;
       }
@@ -106,11 +109,11 @@ void TVxStringGrid::Group(int col) {
     }
     if (last != -1) {
       closeGroup(last, i);
-      if (!g->MergeHeader) ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
+      if (!g->MergeHeader) model_->ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
       if (g->Summary) {
         InsertRows(i, 1);
         MarkSummaryRow(DisplToRealRow(i));
-        if (!g->MergeSummary) ApplyGroupRowColors(i, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+        if (!g->MergeSummary) model_->ApplyGroupRowColors(i, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
       }
     }
 
@@ -120,10 +123,10 @@ void TVxStringGrid::Group(int col) {
     if (g->MergeHeader || mergeSummary) {
       for (int row = FixedRows(); row < RowCount(); ++row) {
         if (g->MergeHeader && RowIsNode(row)) {
-          MergeGroupRow(row, 1, AsRGB(g->HeaderColor, true), AsRGB(g->HeaderColorTo, true),
+          model_->MergeGroupRow(row, 1, AsRGB(g->HeaderColor, true), AsRGB(g->HeaderColorTo, true),
                         AsRGB(g->HeaderTextColor, true));
         } else if (mergeSummary && IsSummaryRow(row)) {
-          MergeGroupRow(row, 1, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
+          model_->MergeGroupRow(row, 1, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
         }
       }
     }
@@ -141,11 +144,11 @@ void TVxStringGrid::Group(int col) {
   }
 }
 
-void TVxStringGrid::RelayoutSearchPanel() {
-  if (!SearchFooterVisible() || searchPanel_ == nullptr) return;
-  const int width = searchPanel_->Width();
-  searchPanel_->SetWidth(width + 1);
-  searchPanel_->SetWidth(width);
+void TGridModel::RelayoutSearchPanel() {
+  if (!q.SearchFooterVisible() || q.searchPanel_ == nullptr) return;
+  const int width = q.searchPanel_->Width();
+  q.searchPanel_->SetWidth(width + 1);
+  q.searchPanel_->SetWidth(width);
 }
 
 void TVxStringGrid::SubGroup(int col) {
@@ -153,14 +156,14 @@ void TVxStringGrid::SubGroup(int col) {
   TGrouping* g = grouping_.get();
   const fw::PairedScope update = UpdateLock();
   {
-    RecordGroupColumn(col, true);
+    model_->RecordGroupColumn(col, true);
     const int header = col + 1;
     const auto plainRow = [&](int row) { return !RowIsNode(row) && !IsSummaryRow(row); };
     const auto styleHeader = [&](int row) {
       if (g->MergeHeader) {
-        MergeGroupRow(row, header, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor);
+        model_->MergeGroupRow(row, header, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor);
       } else {
-        ApplyGroupRowColors(row, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
+        model_->ApplyGroupRowColors(row, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
       }
     };
     const auto makeSubNode = [&](int row, int span) {
@@ -209,9 +212,9 @@ void TVxStringGrid::SubGroup(int col) {
       InsertRows(i, 1);
       MarkSummaryRow(DisplToRealRow(i));
       if (g->MergeSummary) {
-        MergeGroupRow(i, header, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
+        model_->MergeGroupRow(i, header, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
       } else {
-        ApplyGroupRowColors(i, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+        model_->ApplyGroupRowColors(i, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
       }
     }
     SetRow(FixedRows());
@@ -237,9 +240,9 @@ void TVxStringGrid::UnGroup() {
   const int header = groupColumn_ == 1 ? 2 : 1;
 
   InsertCols(groupColumn_, 1);
-  SetColWidths(RealToDisplCol(groupColumn_), groupColWidth_);
-  if (FixedRows() > 0) SetCellEx(groupColumn_, 0, groupHeaderText_);
-  if (FixedFooters() > 0) SetCellEx(groupColumn_, RowCount() - 1, groupFooterText_);
+  SetColWidths(RealToDisplCol(groupColumn_), model_->groupColWidth_);
+  if (FixedRows() > 0) SetCellEx(groupColumn_, 0, model_->groupHeaderText_);
+  if (FixedFooters() > 0) SetCellEx(groupColumn_, RowCount() - 1, model_->groupFooterText_);
 
   int i = FixedRows();
   std::string value;
@@ -255,7 +258,7 @@ void TVxStringGrid::UnGroup() {
         if (g->MergeSummary) {
           UnmergeCells(1, summary);
         } else {
-          ClearGroupRowColors(summary, g->SummaryColor, g->SummaryColorTo);
+          model_->ClearGroupRowColors(summary, g->SummaryColor, g->SummaryColorTo);
         }
         ClearRows(summary, 1);
         RemoveRows(summary, 1);
@@ -266,7 +269,7 @@ void TVxStringGrid::UnGroup() {
     if (g->MergeHeader) {
       UnmergeCells(1, i);
     } else {
-      ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
+      model_->ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
     }
     ClearRows(i, 1);
     const int rowsBefore = RowCount();
@@ -300,7 +303,7 @@ void TVxStringGrid::SubUnGroup(int col) {
     if (g->MergeHeader) {
       UnmergeCells(col + 1, i);
     } else {
-      ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
+      model_->ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
       if (g->HeaderTextColor != kColorNotSet) SetRowFontColor(i, fw::clNone);
     }
     RemoveNodeChild(DisplToRealRow(i));

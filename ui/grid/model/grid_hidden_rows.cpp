@@ -11,6 +11,7 @@
 #include "framework/controls/control.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -26,51 +27,51 @@ TGridItem* FindHiddenRow(const TGridItems& store, int realRow) {
 
 }  // namespace
 
-void TVxStringGrid::MoveRowToItem(int row, TGridItem* item) {
-  const int cols = GetColCountEx();
-  item->PutCells(CellStore().TakeRow(row, cols), cols);
-  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
-  item->SetHeight(row < RowCount() ? RowHeights(row) : DefaultRowHeight());
+void TGridModel::MoveRowToItem(int row, TGridItem* item) {
+  const int cols = q.GetColCountEx();
+  item->PutCells(q.CellStore().TakeRow(row, cols), cols);
+  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
+  item->SetHeight(row < q.RowCount() ? q.RowHeights(row) : q.DefaultRowHeight());
 }
 
-void TVxStringGrid::MoveItemToRow(TGridItem* item, int row) {
+void TGridModel::MoveItemToRow(TGridItem* item, int row) {
   const int cols = item->CellCount();
-  CellStore().PutRow(row, item->TakeCells(), cols);
-  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
-  if (row < RowCount()) SetRowHeights(row, item->Height());
+  q.CellStore().PutRow(row, item->TakeCells(), cols);
+  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
+  if (row < q.RowCount()) q.SetRowHeights(row, item->Height());
 }
 
-void TVxStringGrid::CopyRowCells(int from, int to) {
-  const int cols = GetColCountEx();
-  CellStore().CopyRow(from, to, cols);
-  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, to, cols - 1, to});
+void TGridModel::CopyRowCells(int from, int to) {
+  const int cols = q.GetColCountEx();
+  q.CellStore().CopyRow(from, to, cols);
+  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, to, cols - 1, to});
 }
 
-void TVxStringGrid::EmptyRowSlots(int row) {
-  const int cols = GetColCountEx();
-  CellStore().EmptyRow(row, cols);
-  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
+void TGridModel::EmptyRowSlots(int row) {
+  const int cols = q.GetColCountEx();
+  q.CellStore().EmptyRow(row, cols);
+  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
 }
 
-void TVxStringGrid::PermuteRowCells(int first, const std::vector<int>& order) {
+void TGridModel::PermuteRowCells(int first, const std::vector<int>& order) {
   if (order.empty()) return;
-  const int cols = GetColCountEx();
-  CellStore().PermuteRows(first, order, cols);
-  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, first + static_cast<int>(order.size()) - 1});
+  const int cols = q.GetColCountEx();
+  q.CellStore().PermuteRows(first, order, cols);
+  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, first + static_cast<int>(order.size()) - 1});
 }
 
-void TVxStringGrid::RotateRowCells(int first, int middle, int end) {
+void TGridModel::RotateRowCells(int first, int middle, int end) {
   if (first >= middle || middle >= end) return;
-  const int cols = GetColCountEx();
-  CellStore().RotateRows(first, middle, end, cols);
-  fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, end - 1});
+  const int cols = q.GetColCountEx();
+  q.CellStore().RotateRows(first, middle, end, cols);
+  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, end - 1});
 }
 
-int TVxStringGrid::HiddenRowsBefore(int row) const {
-  return TGridRowColMap::HiddenRowsBefore(hiddenRows_->DistinctIndices(), row);
+int TGridModel::HiddenRowsBefore(int row) const {
+  return TGridRowColMap::HiddenRowsBefore(q.hiddenRows_->DistinctIndices(), row);
 }
 
-int TVxStringGrid::RealToDisplRow(int row) const { return row - HiddenRowsBefore(row); }
+int TVxStringGrid::RealToDisplRow(int row) const { return row - model_->HiddenRowsBefore(row); }
 
 int TVxStringGrid::DisplToRealRow(int row) const {
   if (hiddenRows_->Count() == 0 || row < 0) return row;
@@ -101,7 +102,7 @@ void TVxStringGrid::HideRows(int first, int last) {
     if (idx < first) place = i + 1;
   }
   if (already == last - first + 1) return;
-  const int shownAt = first - HiddenRowsBefore(first);
+  const int shownAt = first - model_->HiddenRowsBefore(first);
   // Looked up before the row's cells leave the grid.
   fw::TControl* control = GetCellControl(1, shownAt);
 
@@ -119,7 +120,7 @@ void TVxStringGrid::HideRows(int first, int last) {
   hiddenRows_->InsertItems(place, added);
   for (int k = 0; k < added; ++k) {
     TGridItem* item = hiddenRows_->Item(place + k);
-    MoveRowToItem(shownAt + k, item);
+    model_->MoveRowToItem(shownAt + k, item);
     item->SetIdx(newlyHidden[static_cast<std::size_t>(k)]);
     item->SetLevel(0);
   }
@@ -133,7 +134,7 @@ void TVxStringGrid::UnhideRows(int first, int last) {
   ShowModified()->SetEnabled(false);
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
   if (IsHiddenRow(first)) {
-    const int at = first - HiddenRowsBefore(first);
+    const int at = first - model_->HiddenRowsBefore(first);
     // Every entry of the block gets a row of its own, in the order of the indices. A filter level's entries
     // keep rows of the grid as it stood when they were hidden, so one of them may share its index with a
     // contracted node's row: both come back, neither over the other.
@@ -154,7 +155,7 @@ void TVxStringGrid::UnhideRows(int first, int last) {
       } catch (...) {
         raised = std::current_exception();
       }
-      for (int k = 0; k < count; ++k) MoveItemToRow(entries[static_cast<std::size_t>(k)], at + k);
+      for (int k = 0; k < count; ++k) model_->MoveItemToRow(entries[static_cast<std::size_t>(k)], at + k);
       // HideRows took the control of the block's first row out of view: it comes back on that row's cell.
       if (fw::TControl* control = GetCellControl(1, at)) {
         const fw::TRect cell = CellRect(1, at);
@@ -183,7 +184,7 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
     for (int i = 0; i < rows.Count(); ++i) {
       const int row = rows.GetItem(i);
       TGridItem* item = hiddenRows_->AddItem();
-      MoveRowToItem(row, item);
+      model_->MoveRowToItem(row, item);
       item->SetIdx(row);
       item->SetLevel(hideLevel_);
       item->SetListed(true);
@@ -210,8 +211,8 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   }
   const int to = static_cast<int>(order.size());
   order.insert(order.end(), left.begin(), left.end());
-  PermuteRowCells(0, order);
-  for (int row = to; row < oldCount; ++row) EmptyRowSlots(row);
+  model_->PermuteRowCells(0, order);
+  for (int row = to; row < oldCount; ++row) model_->EmptyRowSlots(row);
   rowsPlacedByCaller_ = true;
   SetRowCount(oldCount - rows.Count());
   SetAllRowHeights(keptHeights);
@@ -239,8 +240,8 @@ void TVxStringGrid::UnhideLastLevel() {
       byRealIndex.push_back(item);
     }
   }
-  RestoreHiddenEntries(std::move(listed));
-  if (hideLevel_ < 2) RestoreHiddenEntries(std::move(byRealIndex));
+  model_->RestoreHiddenEntries(std::move(listed));
+  if (hideLevel_ < 2) model_->RestoreHiddenEntries(std::move(byRealIndex));
 
   if (hideLevel_ < 2) {
     hiddenRows_->Clear();
@@ -256,11 +257,11 @@ void TVxStringGrid::UnhideLastLevel() {
   UpdateCellControls(false);
 }
 
-void TVxStringGrid::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
+void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   if (entries.empty()) return;
   std::stable_sort(entries.begin(), entries.end(),
                    [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
-  const int oldCount = RowCount();
+  const int oldCount = q.RowCount();
   const int count = static_cast<int>(entries.size());
   const int newCount = oldCount + count;
   // Each entry's row: its index, moved down past an entry placed before it and up so that all fit.
@@ -276,10 +277,10 @@ void TVxStringGrid::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
     targets[i] = next;
   }
 
-  const std::vector<int> heights = AllRowHeights();
-  rowsPlacedByCaller_ = true;
-  SetRowCount(newCount);
-  std::vector<int> newHeights = AllRowHeights();
+  const std::vector<int> heights = q.AllRowHeights();
+  q.rowsPlacedByCaller_ = true;
+  q.SetRowCount(newCount);
+  std::vector<int> newHeights = q.AllRowHeights();
 
   // Refilled from the bottom: a row takes its entry or the next grid row from above, so every row and
   // every entry lands in exactly one slot.
@@ -297,7 +298,7 @@ void TVxStringGrid::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
       --source;
     }
   }
-  SetAllRowHeights(newHeights);
+  q.SetAllRowHeights(newHeights);
   int spare = oldCount;
   for (int& row : order) {
     if (row < 0) row = spare++;
@@ -309,10 +310,10 @@ void TVxStringGrid::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   }
 }
 
-void TVxStringGrid::ReturnHiddenRowObjects() {
-  const int first = std::max(RowCount(), LargestRowCount());
-  for (int i = 0; i < hiddenRows_->Count(); ++i) MoveItemToRow(hiddenRows_->Item(i), first + i);
-  hiddenRows_->Clear();
+void TGridModel::ReturnHiddenRowObjects() {
+  const int first = std::max(q.RowCount(), q.LargestRowCount());
+  for (int i = 0; i < q.hiddenRows_->Count(); ++i) MoveItemToRow(q.hiddenRows_->Item(i), first + i);
+  q.hiddenRows_->Clear();
 }
 
 }  // namespace ui

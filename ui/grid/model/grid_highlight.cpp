@@ -2,6 +2,7 @@
 // range, a column or the whole grid (hidden columns included, as real columns).
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 namespace {
@@ -10,30 +11,30 @@ constexpr const char* kHighlightTag = "hi";
 
 }  // namespace
 
-void TVxStringGrid::HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive,
+void TGridModel::HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive,
                                   bool highlight, int col1, int row1, int col2, int row2) {
   for (int row = row1; row <= row2; ++row) {
     for (int col = col1; col <= col2; ++col) {
-      if (!IsBaseCell(col, row)) continue;
-      const std::string cell = OnGetDisplText ? GetCellEx(col, row) : GetRawCellText(col, row);
+      if (!q.IsBaseCell(col, row)) continue;
+      const std::string cell = q.OnGetDisplText ? q.GetCellEx(col, row) : q.GetRawCellText(col, row);
       std::string result;
       if (highlight) {
         HighlightText(cell, text, tag, result, caseSensitive);
       } else {
         UnhighlightText(cell, tag, result);
       }
-      SetCellEx(col, row, result);
+      q.SetCellEx(col, row, result);
     }
   }
 }
 
 void TVxStringGrid::HighlightInRange(const std::string& text, const std::string& tag, bool caseSensitive, int col1,
                                      int row1, int col2, int row2) {
-  HighlightWalk(text, tag, caseSensitive, true, col1, row1, col2, row2);
+  model_->HighlightWalk(text, tag, caseSensitive, true, col1, row1, col2, row2);
 }
 
 void TVxStringGrid::UnHighlightInRange(const std::string& tag, int col1, int row1, int col2, int row2) {
-  HighlightWalk("", tag, false, false, col1, row1, col2, row2);
+  model_->HighlightWalk("", tag, false, false, col1, row1, col2, row2);
 }
 
 void TVxStringGrid::HighlightInColumn(bool fixedCells, bool caseSensitive, int col, const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -50,7 +51,7 @@ void TVxStringGrid::ScrollInView(int col, int row) {
   if (top > RowCount() - visibleRows + 1) top = RowCount() + 1 - visibleRows;
   if (FixedRows() + visibleRows >= RowCount()) return;
   SetTopRow(top);
-  ScrollRowAboveSearchFooter(row);
+  model_->ScrollRowAboveSearchFooter(row);
 }
 
 void TVxStringGrid::HideSelection() {

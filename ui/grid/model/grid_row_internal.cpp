@@ -7,6 +7,7 @@
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
@@ -19,7 +20,7 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
     rowsPlacedByCaller_ = true;
     SetRowCount(RowCount() + count);
     // Every row below the insertion moves down here, a floating footer's row with them, so it stays last.
-    RotateRowCells(row, RowCount() - count, RowCount());
+    model_->RotateRowCells(row, RowCount() - count, RowCount());
     RotateRowHeights(row, RowCount() - count, RowCount());
     // The new rows are emptied in the store and repainted as one range.
     const int cols = GetColCountEx();

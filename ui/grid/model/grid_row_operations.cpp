@@ -9,6 +9,7 @@
 
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
@@ -105,9 +106,9 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
       for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
     }
     const int rows = RowCount();
-    RotateRowCells(row, row + count, rows);
+    model_->RotateRowCells(row, row + count, rows);
     for (int i = row; i + count < rows; ++i) SetRowHeights(i, RowHeights(i + count));
-    for (int i = std::max(row, rows - count); i < rows; ++i) EmptyRowSlots(i);
+    for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(i);
     const int dataRows = dataRowCount_;
     SetRowCount(rows - count);
     dataRowCount_ = dataRows - count;
@@ -157,8 +158,8 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   {
     TWithHiddenColumns all(this, NumHiddenColumns());
     const int rows = RowCount();
-    RotateRowCells(row, row + count, rows);
-    for (int i = std::max(row, rows - count); i < rows; ++i) EmptyRowSlots(i);
+    model_->RotateRowCells(row, row + count, rows);
+    for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(i);
     if (MouseActions()->DisjunctRowSelect()) {
       for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
     }

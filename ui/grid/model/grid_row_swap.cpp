@@ -7,6 +7,7 @@
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -56,10 +57,10 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
     SetRowModified(row2, modified1);
   }
   // The row a sort keeps track of follows its content.
-  if (trackedRow_ == row1) {
-    trackedRow_ = row2;
-  } else if (trackedRow_ == row2) {
-    trackedRow_ = row1;
+  if (model_->trackedRow_ == row1) {
+    model_->trackedRow_ = row2;
+  } else if (model_->trackedRow_ == row2) {
+    model_->trackedRow_ = row1;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "framework/controls/accelerators.h"
 #include "framework/rtl/ansicase.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
 
@@ -46,14 +47,14 @@ void TVxStringGrid::ScrollAboveSearchFooter() {
   }
 }
 
-void TVxStringGrid::ScrollRowAboveSearchFooter(int row) {
-  if (!SearchFooterVisible() || searchPanel_ == nullptr) return;
-  int limit = Height() - searchPanel_->Height();
-  if (FixedCols() + VisibleColCount() < ColCount()) limit -= ::GetSystemMetrics(SM_CYHSCROLL);
-  while (CellRect(0, row).Bottom > limit) {
-    const int top = TopRow();
-    SetTopRow(top + 1);
-    if (TopRow() == top) break;
+void TGridModel::ScrollRowAboveSearchFooter(int row) {
+  if (!q.SearchFooterVisible() || q.searchPanel_ == nullptr) return;
+  int limit = q.Height() - q.searchPanel_->Height();
+  if (q.FixedCols() + q.VisibleColCount() < q.ColCount()) limit -= ::GetSystemMetrics(SM_CYHSCROLL);
+  while (q.CellRect(0, row).Bottom > limit) {
+    const int top = q.TopRow();
+    q.SetTopRow(top + 1);
+    if (q.TopRow() == top) break;
   }
 }
 
@@ -63,25 +64,25 @@ void TVxStringGrid::SetSearchFooterColors(fw::TColor color, fw::TColor colorTo) 
   searchFooter_->SetColorTo(colorTo);
 }
 
-int TVxStringGrid::SearchFooterColumn() {
-  const int col = searchFooter_->SearchColumn();
-  return col >= 0 && col < ColCount() ? col : -1;
+int TGridModel::SearchFooterColumn() {
+  const int col = q.searchFooter_->SearchColumn();
+  return col >= 0 && col < q.ColCount() ? col : -1;
 }
 
-void TVxStringGrid::SearchFooterMarks(bool on, const std::string& text) {
+void TGridModel::SearchFooterMarks(bool on, const std::string& text) {
   const int col = SearchFooterColumn();
-  const bool matchCase = searchPanel_->MatchCaseTicked();
+  const bool matchCase = q.searchPanel_->MatchCaseTicked();
   if (col == -1) {
     if (on) {
-      HighlightInGrid(false, matchCase, text);
+      q.HighlightInGrid(false, matchCase, text);
     } else {
-      UnHighlightInGrid(false);
+      q.UnHighlightInGrid(false);
     }
   } else {
     if (on) {
-      HighlightInColumn(false, matchCase, col, text);
+      q.HighlightInColumn(false, matchCase, col, text);
     } else {
-      UnHighlightInColumn(false, col);
+      q.UnHighlightInColumn(false, col);
     }
   }
 }
@@ -103,12 +104,12 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
   if (searchFooter_->SearchFixedCells()) flags |= gfFixedCells;
   if (searchFooter_->SearchHiddenRows()) flags |= gfHiddenRows;
   if (searchFooter_->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
-  if (SearchFooterColumn() != -1) {
-    PresetSearchColumn = SearchFooterColumn();
+  if (model_->SearchFooterColumn() != -1) {
+    PresetSearchColumn = model_->SearchFooterColumn();
     flags |= gfPresetColumn;
   }
   const bool marks = highlightDown || searchFooter_->AlwaysHighLight();
-  if (marks) SearchFooterMarks(false, text);
+  if (marks) model_->SearchFooterMarks(false, text);
 
   if (!text.empty()) {
     lastFoundCell_ = FindCell(fw::TPoint{-1, -1}, text, flags);
@@ -119,55 +120,55 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
     } else {
       RecolorEdit(edit, fw::clWindow);
       ScrollInView(found.X, found.Y);
-      if (marks) SearchFooterMarks(true, text);
+      if (marks) model_->SearchFooterMarks(true, text);
     }
   } else {
     RecolorEdit(edit, fw::clWindow);
-    if (highlightDown) SearchFooterMarks(false, text);
+    if (highlightDown) model_->SearchFooterMarks(false, text);
   }
 }
 
-void TVxStringGrid::SearchFooterFind(bool next) {
-  TRetEdit* edit = searchPanel_->SearchEdit();
+void TGridModel::SearchFooterFind(bool next) {
+  TRetEdit* edit = q.searchPanel_->SearchEdit();
   if (edit == nullptr) return;
   const std::string text = edit->Text();
-  if (!searchFooter_->AutoSearch()) {
-    if (text != searchFooter_->LastSearch) lastFoundCell_ = fw::TPoint{-1, -1};
-    searchFooter_->LastSearch = text;
+  if (!q.searchFooter_->AutoSearch()) {
+    if (text != q.searchFooter_->LastSearch) q.lastFoundCell_ = fw::TPoint{-1, -1};
+    q.searchFooter_->LastSearch = text;
   }
   TGridFindFlags flags = gfGotoCell;
   if (!next) flags |= gfBackward;
-  if (searchPanel_->HighlightDown()) flags |= gfStripHTML;
-  if (searchPanel_->MatchCaseTicked()) flags |= gfMatchCase;
-  if (searchFooter_->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
-  if (searchFooter_->SearchMatchStart()) flags |= gfMatchStart;
+  if (q.searchPanel_->HighlightDown()) flags |= gfStripHTML;
+  if (q.searchPanel_->MatchCaseTicked()) flags |= gfMatchCase;
+  if (q.searchFooter_->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
+  if (q.searchFooter_->SearchMatchStart()) flags |= gfMatchStart;
   if (SearchFooterColumn() != -1) {
-    PresetSearchColumn = SearchFooterColumn();
+    q.PresetSearchColumn = SearchFooterColumn();
     flags |= gfPresetColumn;
   }
-  if (next && searchFooter_->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
+  if (next && q.searchFooter_->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
 
-  lastFoundCell_ = FindCell(lastFoundCell_, text, flags);
-  const fw::TPoint found = lastFoundCell_;
-  if (found.X != -1 && next) ScrollInView(found.X, found.Y);
-  const bool footer = FloatingFooterShown();
-  if (Row() > TopRow() + VisibleRowCount() - 2 - (footer ? 1 : 0) &&
-      VisibleRowCount() + FixedRows() + (footer ? 1 : 0) < RowCount()) {
-    SetTopRow(TopRow() + 2);
+  q.lastFoundCell_ = q.FindCell(q.lastFoundCell_, text, flags);
+  const fw::TPoint found = q.lastFoundCell_;
+  if (found.X != -1 && next) q.ScrollInView(found.X, found.Y);
+  const bool footer = q.FloatingFooterShown();
+  if (q.Row() > q.TopRow() + q.VisibleRowCount() - 2 - (footer ? 1 : 0) &&
+      q.VisibleRowCount() + q.FixedRows() + (footer ? 1 : 0) < q.RowCount()) {
+    q.SetTopRow(q.TopRow() + 2);
   }
-  if (found.X != -1 && !next) ScrollInView(found.X, found.Y);
-  SearchFooterAction(text, found.X, found.Y, next ? saFindNext : saFindPrevious);
-  searchPanel_->Invalidate();
+  if (found.X != -1 && !next) q.ScrollInView(found.X, found.Y);
+  q.SearchFooterAction(text, found.X, found.Y, next ? saFindNext : saFindPrevious);
+  q.searchPanel_->Invalidate();
 }
 
-void TVxStringGrid::SearchFooterFindNext(fw::TObject*) { SearchFooterFind(true); }
+void TVxStringGrid::SearchFooterFindNext(fw::TObject*) { model_->SearchFooterFind(true); }
 
-void TVxStringGrid::SearchFooterFindPrev(fw::TObject*) { SearchFooterFind(false); }
+void TVxStringGrid::SearchFooterFindPrev(fw::TObject*) { model_->SearchFooterFind(false); }
 
 void TVxStringGrid::SearchFooterHighlight(fw::TObject*) {
   TRetEdit* edit = searchPanel_->SearchEdit();
   if (edit == nullptr) return;
-  SearchFooterMarks(searchPanel_->HighlightDown(), edit->Text());
+  model_->SearchFooterMarks(searchPanel_->HighlightDown(), edit->Text());
 }
 
 void TVxStringGrid::SearchFooterClose(fw::TObject*) {

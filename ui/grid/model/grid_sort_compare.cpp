@@ -14,6 +14,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/sort_keys.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -103,8 +104,8 @@ double DateValue(fw::TDateTime (*parse)(std::string_view), const std::string& te
 }  // namespace
 
 // A cell without a check box counts as unchecked.
-bool TVxStringGrid::CellChecked(int col, int row) {
-  const TCellGraphic* graphic = GetCellGraphic(col, row);
+bool TGridModel::CellChecked(int col, int row) {
+  const TCellGraphic* graphic = q.GetCellGraphic(col, row);
   if (graphic == nullptr) return false;
   switch (graphic->CellType) {
     case ctCheckBox:
@@ -115,8 +116,8 @@ bool TVxStringGrid::CellChecked(int col, int row) {
     case ctVirtCheckBox:
     case ctRowCheckBox: {
       std::string checkTrue;
-      GetCheckTrue(col, row, checkTrue);
-      return GetCellEx(col, row) == checkTrue;
+      q.GetCheckTrue(col, row, checkTrue);
+      return q.GetCellEx(col, row) == checkTrue;
     }
     default:
       return false;
@@ -124,13 +125,17 @@ bool TVxStringGrid::CellChecked(int col, int row) {
 }
 
 int TVxStringGrid::CompareCells(int col, int row1, int row2, bool descending) {
-  const TSortFormat format = TSortKeyReader::FormatOf(this, col);
-  const TSortKeyReader reader(this, col, format);
+  return model_->CompareCells(col, row1, row2, descending);
+}
+
+int TGridModel::CompareCells(int col, int row1, int row2, bool descending) {
+  const TSortFormat format = TSortKeyReader::FormatOf(&q, col);
+  const TSortKeyReader reader(&q, col, format);
   TSortCellKey key1;
   TSortCellKey key2;
   reader.Read(row1, key1);
   reader.Read(row2, key2);
-  return CompareSortKeys(this, col, format, key1, row1, key2, row2, descending);
+  return CompareSortKeys(&q, col, format, key1, row1, key2, row2, descending);
 }
 
 TSortFormat TSortKeyReader::FormatOf(TVxStringGrid* grid, int col) {
@@ -169,7 +174,7 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
     }
   }
   if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
-  if (mayBeChecked) key.checked = grid_->CellChecked(col_, row);
+  if (mayBeChecked) key.checked = grid_->model_->CellChecked(col_, row);
   if (automatic || numberOrText || style == ssNumber || style == ssGroupedNumber) {
     std::string t = key.text;
     EraseFirst(t, format_.suffix);
@@ -288,26 +293,26 @@ int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, con
   return result;
 }
 
-int TVxStringGrid::CompareRowsFull(int col, int row1, int row2) {
+int TGridModel::CompareRowsFull(int col, int row1, int row2) {
   // Ties go on to every following column, in the same direction.
-  const bool descending = sortSettings_->Direction == sdDescending;
-  const int lastCol = ColCount() - 2;
+  const bool descending = q.sortSettings_->Direction == sdDescending;
+  const int lastCol = q.ColCount() - 2;
   int result = 0;
   for (;;) {
-    result = IsIgnoredColumn(col) ? 0 : CompareCells(col, row1, row2, descending);
-    if (result != 0 || !sortSettings_->Full || col > lastCol) return result;
+    result = q.IsIgnoredColumn(col) ? 0 : CompareCells(col, row1, row2, descending);
+    if (result != 0 || !q.sortSettings_->Full || col > lastCol) return result;
     ++col;
   }
 }
 
-int TVxStringGrid::CompareRowsIndexed(int depth, int row1, int row2) {
-  const int last = sortIndexes_->Count() - 1;
+int TGridModel::CompareRowsIndexed(int depth, int row1, int row2) {
+  const int last = q.sortIndexes_->Count() - 1;
   for (;;) {
-    const auto entry = static_cast<std::uint32_t>(sortIndexes_->GetItem(depth));
+    const auto entry = static_cast<std::uint32_t>(q.sortIndexes_->GetItem(depth));
     const bool descending = (entry & TSortIndexList::kDescending) != 0;
     const int col = static_cast<int>(entry & ~TSortIndexList::kDescending);
-    const int result = IsIgnoredColumn(col) ? 0 : CompareCells(col, row1, row2, descending);
-    if (result == 0 && sortSettings_->Full && depth < last) {
+    const int result = q.IsIgnoredColumn(col) ? 0 : CompareCells(col, row1, row2, descending);
+    if (result == 0 && q.sortSettings_->Full && depth < last) {
       ++depth;
       continue;
     }

@@ -15,6 +15,7 @@
 
 #include "ui/grid/model/sort_keys.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
@@ -68,26 +69,26 @@ void TVxStringGrid::InitRowIndexes() {
   for (int row = 0; row < RowCount(); ++row) rowIndexes_->Add(row);
 }
 
-void TVxStringGrid::QSort() { RunSort(TSortKind::Plain); }
+void TVxStringGrid::QSort() { model_->RunSort(TGridModel::TSortKind::Plain); }
 
-void TVxStringGrid::QSortIndexed() { RunSort(TSortKind::Indexed); }
+void TVxStringGrid::QSortIndexed() { model_->RunSort(TGridModel::TSortKind::Indexed); }
 
-void TVxStringGrid::QSortGroup() { RunSort(TSortKind::NodeGroups); }
+void TVxStringGrid::QSortGroup() { model_->RunSort(TGridModel::TSortKind::NodeGroups); }
 
-void TVxStringGrid::QSortGroupIndexed() { RunSort(TSortKind::NodeGroupsIndexed); }
+void TVxStringGrid::QSortGroupIndexed() { model_->RunSort(TGridModel::TSortKind::NodeGroupsIndexed); }
 
-void TVxStringGrid::SetWorkRowCount(int count) {
-  const int dataRows = dataRowCount_;
-  rowsPlacedByCaller_ = true;
-  SetRowCount(count);
-  dataRowCount_ = dataRows;
+void TGridModel::SetWorkRowCount(int count) {
+  const int dataRows = q.dataRowCount_;
+  q.rowsPlacedByCaller_ = true;
+  q.SetRowCount(count);
+  q.dataRowCount_ = dataRows;
 }
 
-void TVxStringGrid::ClearWorkRows(int first, int last) {
+void TGridModel::ClearWorkRows(int first, int last) {
   for (int row = first; row <= last; ++row) EmptyRowSlots(row);
 }
 
-void TVxStringGrid::ApplyRowOrder(int first, const std::vector<int>& order) {
+void TGridModel::ApplyRowOrder(int first, const std::vector<int>& order) {
   // holds[p]: whose content position p has now; at[c]: where content c is now (both from first).
   const int count = static_cast<int>(order.size());
   std::vector<int> holds(order.size());
@@ -97,7 +98,7 @@ void TVxStringGrid::ApplyRowOrder(int first, const std::vector<int>& order) {
     const int content = order[static_cast<std::size_t>(k)] - first;
     const int p = at[static_cast<std::size_t>(content)];
     if (p == k) continue;
-    SwapRows(first + k, first + p);
+    q.SwapRows(first + k, first + p);
     const int displaced = holds[static_cast<std::size_t>(k)];
     holds[static_cast<std::size_t>(k)] = content;
     at[static_cast<std::size_t>(content)] = k;
@@ -106,47 +107,47 @@ void TVxStringGrid::ApplyRowOrder(int first, const std::vector<int>& order) {
   }
 }
 
-void TVxStringGrid::RunSort(TSortKind kind) {
-  TSortSettings* sort = sortSettings_.get();
+void TGridModel::RunSort(TSortKind kind) {
+  TSortSettings* sort = q.sortSettings_.get();
   const bool plain = kind == TSortKind::Plain;
   const bool byIndex = kind == TSortKind::Indexed || kind == TSortKind::NodeGroupsIndexed;
   const bool groups = kind == TSortKind::NodeGroups || kind == TSortKind::NodeGroupsIndexed;
-  if (byIndex && sortIndexes_->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
+  if (byIndex && q.sortIndexes_->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
   if (!byIndex && sort->Column < 0) return;
   // An open editor writes its value back before the rows move: its cell would be another row's after. A
   // check its cell never came to (a node column's cell refuses being selected) ends with it: Escape would
   // otherwise put the old text into the row that comes to its place.
-  HideCellEditor();
-  if (!editing_) validatePending_ = false;
-  if (rowIndexes_->Count() != RowCount()) InitRowIndexes();
-  if (plain) sortIndexes_->Clear();
+  q.HideCellEditor();
+  if (!q.editing_) q.validatePending_ = false;
+  if (q.rowIndexes_->Count() != q.RowCount()) q.InitRowIndexes();
+  if (plain) q.sortIndexes_->Clear();
 
-  TColumnZeroAside column0(this, sort->NormalCellsOnly && FixedCols() > 0);
-  const int topRow = TopRow();
-  fw::PairedScope update = UpdateLock();
-  const bool footerVisible = floatingFooter_->Visible();
-  const int fixedFooters = FixedFooters();
+  TColumnZeroAside column0(&q, sort->NormalCellsOnly && q.FixedCols() > 0);
+  const int topRow = q.TopRow();
+  fw::PairedScope update = q.UpdateLock();
+  const bool footerVisible = q.floatingFooter_->Visible();
+  const int fixedFooters = q.FixedFooters();
   // The floating footer keeps the grid's last row for itself: shown while the work rows come and go, it would
   // carry the last data row away with it (node groups too).
-  if (footerVisible) floatingFooter_->SetVisible(false);
+  if (footerVisible) q.floatingFooter_->SetVisible(false);
 
-  const int count = RowCount();
-  const int oldRow = Row();
+  const int count = q.RowCount();
+  const int oldRow = q.Row();
   // The row indices count from the identity while sorting, so that a failed sort can undo its exchanges.
   std::vector<std::int32_t> indexes(static_cast<std::size_t>(count));
   for (int row = 0; row < count; ++row) {
-    indexes[static_cast<std::size_t>(row)] = rowIndexes_->GetItem(row);
-    rowIndexes_->SetItem(row, row);
+    indexes[static_cast<std::size_t>(row)] = q.rowIndexes_->GetItem(row);
+    q.rowIndexes_->SetItem(row, row);
   }
   bool workRows = false;
   try {
-    const bool staleRows = largestRowCount_ - NumHiddenRows() > count;
+    const bool staleRows = q.largestRowCount_ - q.NumHiddenRows() > count;
     SetWorkRowCount(count + 3);
     workRows = true;
     if (staleRows) ClearWorkRows(count, count + 2);
-    TWithHiddenColumns widened(this, NumHiddenColumns());
+    TWithHiddenColumns widened(&q, q.NumHiddenColumns());
     trackedRow_ = oldRow;
-    if (Navigation()->MoveRowOnSort()) SetRow(plain ? count - 1 : count);
+    if (q.Navigation()->MoveRowOnSort()) q.SetRow(plain ? count - 1 : count);
 
     const int last = count - 1 - fixedFooters;
     try {
@@ -154,15 +155,15 @@ void TVxStringGrid::RunSort(TSortKind kind) {
       if (groups) {
         SortNodeGroups(byIndex);
       } else if (plain) {
-        if (FixedRows() < last) QuickSortRows(sort->Column, FixedRows(), last);
-      } else if (FixedRows() < last) {
-        QuickSortRowsIndexed(0, FixedRows(), last);
+        if (q.FixedRows() < last) QuickSortRows(sort->Column, q.FixedRows(), last);
+      } else if (q.FixedRows() < last) {
+        QuickSortRowsIndexed(0, q.FixedRows(), last);
       }
     } catch (...) {
       // Every exchange made so far is undone through the row indices.
       try {
         unsortWork_->Clear();
-        for (int row = 0; row < count; ++row) unsortWork_->Add(rowIndexes_->GetItem(row));
+        for (int row = 0; row < count; ++row) unsortWork_->Add(q.rowIndexes_->GetItem(row));
         QuickSortRowIndexes(0, count - 1);
       } catch (...) {
       }
@@ -170,55 +171,55 @@ void TVxStringGrid::RunSort(TSortKind kind) {
     }
 
     ClearWorkRows(count, count + 2);
-    if (!plain || !MouseActions()->DisjunctRowSelect()) {
-      if (Navigation()->MoveRowOnSort()) {
-        SetRow(trackedRow_);
-        lastUpdateRow_ = -1;
+    if (!plain || !q.MouseActions()->DisjunctRowSelect()) {
+      if (q.Navigation()->MoveRowOnSort()) {
+        q.SetRow(trackedRow_);
+        q.lastUpdateRow_ = -1;
       } else {
-        SetRow(oldRow);
+        q.SetRow(oldRow);
       }
     }
     widened.Restore();
-    SetRowCount(count);
+    q.SetRowCount(count);
     workRows = false;
     for (int row = 0; row < count; ++row) {
-      rowIndexes_->SetItem(row, indexes[static_cast<std::size_t>(rowIndexes_->GetItem(row))]);
+      q.rowIndexes_->SetItem(row, indexes[static_cast<std::size_t>(q.rowIndexes_->GetItem(row))]);
     }
-    if (plain && OnRowUpdate && !Navigation()->MoveRowOnSort()) OnRowUpdate(this, oldRow, Row());
+    if (plain && q.OnRowUpdate && !q.Navigation()->MoveRowOnSort()) q.OnRowUpdate(&q, oldRow, q.Row());
   } catch (...) {
     if (workRows) {
-      ClearWorkRows(count, RowCount() - 1);
-      SetRowCount(count);
+      ClearWorkRows(count, q.RowCount() - 1);
+      q.SetRowCount(count);
     }
-    for (int row = 0; row < count && row < rowIndexes_->Count(); ++row) {
-      rowIndexes_->SetItem(row, indexes[static_cast<std::size_t>(row)]);
+    for (int row = 0; row < count && row < q.rowIndexes_->Count(); ++row) {
+      q.rowIndexes_->SetItem(row, indexes[static_cast<std::size_t>(row)]);
     }
-    if (Row() != oldRow && oldRow < RowCount()) SetRow(oldRow);
+    if (q.Row() != oldRow && oldRow < q.RowCount()) q.SetRow(oldRow);
     column0.PutBack();
-    if (Navigation()->KeepScrollOnSort()) SetTopRow(topRow);
-    if (footerVisible) floatingFooter_->SetVisible(true);
-    SetFixedFooters(fixedFooters);
+    if (q.Navigation()->KeepScrollOnSort()) q.SetTopRow(topRow);
+    if (footerVisible) q.floatingFooter_->SetVisible(true);
+    q.SetFixedFooters(fixedFooters);
     update.Close();
     throw;
   }
   column0.PutBack();
-  if (Navigation()->KeepScrollOnSort()) SetTopRow(topRow);
-  if (footerVisible) floatingFooter_->SetVisible(true);
-  SetFixedFooters(fixedFooters);
+  if (q.Navigation()->KeepScrollOnSort()) q.SetTopRow(topRow);
+  if (footerVisible) q.floatingFooter_->SetVisible(true);
+  q.SetFixedFooters(fixedFooters);
   update.Close();
-  if (!groups && floatingFooter_->Visible()) RepaintFloatingFooter();
-  if (plain && SearchFooterVisible()) Invalidate();
+  if (!groups && q.floatingFooter_->Visible()) q.RepaintFloatingFooter();
+  if (plain && q.SearchFooterVisible()) q.Invalidate();
 }
 
-void TVxStringGrid::QuickSortRows(int col, int lo, int hi) {
+void TGridModel::QuickSortRows(int col, int lo, int hi) {
   if (lo >= hi) return;
-  TRowSortKeys keys(this, lo, hi);
+  TRowSortKeys keys(&q, lo, hi);
   const int target = sortTarget_;
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
   const auto tie = [&](int row1, int row2) { return keys.CompareFullAfter(col, row1, row2); };
   std::vector<long double> numbers;
   std::vector<TShortSortText> texts;
-  const bool compared = !IsIgnoredColumn(col);
+  const bool compared = !q.IsIgnoredColumn(col);
   if (compared && keys.PlainNumbers(col, numbers)) {
     OrderByKeys(lo, numbers, target, [](long double a, long double b) { return a < b ? -1 : (b < a ? 1 : 0); }, tie, order);
   } else if (compared && keys.PlainShortTexts(col, texts)) {
@@ -232,16 +233,16 @@ void TVxStringGrid::QuickSortRows(int col, int lo, int hi) {
   ApplyRowOrder(lo, order);
 }
 
-void TVxStringGrid::QuickSortRowsIndexed(int depth, int lo, int hi) {
+void TGridModel::QuickSortRowsIndexed(int depth, int lo, int hi) {
   if (lo >= hi) return;
-  TRowSortKeys keys(this, lo, hi);
+  TRowSortKeys keys(&q, lo, hi);
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
   std::iota(order.begin(), order.end(), lo);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys.CompareIndexed(depth, a, b) == -1; });
   ApplyRowOrder(lo, order);
 }
 
-void TVxStringGrid::QuickSortRowIndexes(int lo, int hi) {
+void TGridModel::QuickSortRowIndexes(int lo, int hi) {
   if (lo >= hi) return;
   TIntList* w = unsortWork_.get();
   std::vector<std::int32_t> values(static_cast<std::size_t>(hi - lo + 1));
@@ -257,11 +258,11 @@ void TVxStringGrid::QuickSortRowIndexes(int lo, int hi) {
   }
 }
 
-void TVxStringGrid::SortRangeIndexed(int lo, int hi) {
-  const int count = RowCount();
+void TGridModel::SortRangeIndexed(int lo, int hi) {
+  const int count = q.RowCount();
   SetWorkRowCount(count + 3);
   try {
-    TWithHiddenColumns widened(this, NumHiddenColumns());
+    TWithHiddenColumns widened(&q, q.NumHiddenColumns());
     QuickSortRowsIndexed(0, lo, hi);
   } catch (...) {
     ClearWorkRows(count, count + 2);
@@ -272,23 +273,23 @@ void TVxStringGrid::SortRangeIndexed(int lo, int hi) {
   SetWorkRowCount(count);
 }
 
-void TVxStringGrid::SortNodeGroups(bool indexed) {
+void TGridModel::SortNodeGroups(bool indexed) {
   // The data rows end before the three work rows of the frame.
-  const int last = RowCount() - 4 - FixedFooters();
+  const int last = q.RowCount() - 4 - q.FixedFooters();
   int deepest = 0;
-  for (int row = FixedRows(); row <= last; ++row) {
-    if (RowIsNode(row)) deepest = std::max(deepest, GetNodeLevel(row));
+  for (int row = q.FixedRows(); row <= last; ++row) {
+    if (q.RowIsNode(row)) deepest = std::max(deepest, q.GetNodeLevel(row));
   }
-  for (int row = FixedRows(); row <= last; ++row) {
-    if (!RowIsNode(row) || IsNodeContracted(row) || GetNodeLevel(row) != deepest) continue;
+  for (int row = q.FixedRows(); row <= last; ++row) {
+    if (!q.RowIsNode(row) || q.IsNodeContracted(row) || q.GetNodeLevel(row) != deepest) continue;
     // A span counts the node's rows as they were made; rows a filter hid since then are not in the grid, so
     // the range ends at the last data row at the latest (never in the footer or the work rows).
-    const int end = std::min(row + NodeSpanOf(row) - 1, last);
+    const int end = std::min(row + q.NodeSpanOf(row) - 1, last);
     if (end - row < 2) continue;
     if (indexed) {
       SortRangeIndexed(row + 1, end);
     } else {
-      QuickSortRows(sortSettings_->Column, row + 1, end);
+      QuickSortRows(q.sortSettings_->Column, row + 1, end);
     }
   }
 }
@@ -299,13 +300,13 @@ void TVxStringGrid::UnSort() {
   // As before a sort: the edit ends before the rows go back.
   HideCellEditor();
   if (!editing_) validatePending_ = false;
-  unsortWork_->Clear();
-  for (int row = 0; row < rowIndexes_->Count(); ++row) unsortWork_->Add(rowIndexes_->GetItem(row));
+  model_->unsortWork_->Clear();
+  for (int row = 0; row < rowIndexes_->Count(); ++row) model_->unsortWork_->Add(rowIndexes_->GetItem(row));
   TColumnZeroAside column0(this, sortSettings_->NormalCellsOnly && FixedCols() > 0);
   fw::PairedScope update = UpdateLock();
   try {
     TWithHiddenColumns widened(this, NumHiddenColumns());
-    QuickSortRowIndexes(0, RowCount() - 1);
+    model_->QuickSortRowIndexes(0, RowCount() - 1);
   } catch (...) {
     column0.PutBack();
     update.Close();

@@ -1,4 +1,5 @@
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 #include <algorithm>
 #include <exception>
@@ -50,7 +51,8 @@ void TGridRowColMapDelete::operator()(TGridRowColMap* map) const { delete map; }
 
 TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
     : TBaseGrid(AOwner), painter_(MakeGridPainter(*this)), rowColMap_(new TGridRowColMap()),
-      edit_(MakeGridEditing(*this)), input_(MakeGridInput(*this)), exchange_(MakeGridExchange(*this)) {
+      edit_(MakeGridEditing(*this)), input_(MakeGridInput(*this)), exchange_(MakeGridExchange(*this)),
+      model_(MakeGridModel(*this)) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.
@@ -84,7 +86,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(lookupItems_, "LookupItems");
   MakeOwned(sortIndexes_, "SortIndexes", 0, 0);
   MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
-  MakeOwned(unsortWork_, "UnsortWork", 0, 0);
+  MakeOwned(model_->unsortWork_, "UnsortWork", 0, 0);
   MakeOwned(mergedColumns_, "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
     MergedColumnsChanged(list);
   };
@@ -211,7 +213,7 @@ TVxStringGrid::~TVxStringGrid() {
   }
   // No contracted row stays in the hidden-row store.
   if (GridHasNodes()) ExpandAllNodes();
-  ReturnHiddenRowObjects();
+  model_->ReturnHiddenRowObjects();
   FreeOwnedComponent(footerPanel_, "FooterPanel");
   FreeOwned(spareFont_, "SpareFont");
   FreeOwned(floatingFooter_, "FloatingFooter");
@@ -234,7 +236,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(lookupItems_, "LookupItems");
   FreeOwned(sortIndexes_, "SortIndexes");
   FreeOwned(rowIndexes_, "RowIndexes");
-  FreeOwned(unsortWork_, "UnsortWork");
+  FreeOwned(model_->unsortWork_, "UnsortWork");
   FreeOwned(mergedColumns_, "MergedColumns");
   FreeOwned(disjunctCells_, "DisjunctCells");
   FreeOwned(disjunctRowSelect_, "DisjunctRowSelect");

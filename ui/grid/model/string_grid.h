@@ -132,6 +132,12 @@ struct TGridExchangeDelete {
   void operator()(TGridExchange* exchange) const;
 };
 TGridExchange* MakeGridExchange(TVxStringGrid& grid);
+// The model part (model/grid_model.h), made and freed by the model side.
+class TGridModel;
+struct TGridModelDelete {
+  void operator()(TGridModel* model) const;
+};
+TGridModel* MakeGridModel(TVxStringGrid& grid);
 class THTMLHintWindow;
 class TNoActiveForm;
 class TTextWidthCache;
@@ -195,6 +201,8 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGridInput, TGridInputDelete> input_;
   friend class TGridExchange;
   std::unique_ptr<TGridExchange, TGridExchangeDelete> exchange_;
+  friend class TGridModel;
+  std::unique_ptr<TGridModel, TGridModelDelete> model_;
 
  public:
   explicit TVxStringGrid(fw::TComponent* AOwner);
@@ -1803,15 +1811,8 @@ class TVxStringGrid : public TBaseGrid,
   // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
   fw::TColor ResolveEditorLook(TDisplCol col, int row);
 
-  // Sorting and grouping: the comparisons and the quick sorts (1: the first row comes after the second)
+  // Sorting and grouping: the comparison of two cells (1: the first row comes after the second)
   int CompareCells(int col, int row1, int row2, bool descending);
-  int CompareRowsFull(int col, int row1, int row2);
-  int CompareRowsIndexed(int depth, int row1, int row2);
-  void QuickSortRows(int col, int lo, int hi);
-  void QuickSortRowsIndexed(int depth, int lo, int hi);
-  void QuickSortRowIndexes(int lo, int hi);
-  void SortRangeIndexed(int lo, int hi);
-  void SortNodeGroups(bool indexed);
   // Edit-with-button, unit, push-button and Unicode cell editors: made at construction
   void MakeButtonKindEditors();
 
@@ -1901,31 +1902,8 @@ class TVxStringGrid : public TBaseGrid,
   int requestedFixedRows_ = 1;
 
   // Hidden columns and rows, selection lists and navigation state
-  // Moves a grid row's cells over all real columns (the column count raised by the hidden columns for the
-  // duration) and its height into an item, or back; the row (the item) is left without them.
-  void MoveRowToItem(int row, TGridItem* item);
-  void MoveItemToRow(TGridItem* item, int row);
-  // Texts and objects of every real column, without freeing or repainting anything else.
-  void CopyRowCells(int from, int to);
-  void EmptyRowSlots(int row);
-  // Row first + k takes the texts and objects (every real column) that row order[k] held; order names each
-  // of its rows once. The cells move; no text is copied.
-  void PermuteRowCells(int first, const std::vector<int>& order);
-  // The same for rows first .. end - 1 turned as std::rotate turns them: row middle becomes row first.
-  void RotateRowCells(int first, int middle, int end);
-  // Puts hidden-row entries back among the grid's rows, each at its index where the entries before it
-  // leave room; the grid grows by their number. The store keeps them (the caller deletes them).
-  void RestoreHiddenEntries(std::vector<TGridItem*> entries);
-  // At destruction: the hidden rows' cell objects go to store rows beyond the counts, where the base grid
-  // frees each once.
-  void ReturnHiddenRowObjects();
-  // The number of store entries whose index lies below row.
-  int HiddenRowsBefore(int row) const;
   // One step of the advance order from (col, row); false when the step ends the advance.
   bool StepAdvance(int& col, int& row, bool forward);
-  // Range walks of the highlighting.
-  void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight, int col1,
-                     int row1, int col2, int row2);
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
   fw::TList rowSelectFlags_;
@@ -1955,7 +1933,6 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TIntList> ignoreColumns_;
   std::unique_ptr<TIntList> columnOrder_;
   std::unique_ptr<TIntList> rowIndexes_;
-  std::unique_ptr<TIntList> unsortWork_;
   std::unique_ptr<TIntList> mergedColumns_;
   std::unique_ptr<TIntList> disjunctCells_;
   std::unique_ptr<TIntList> disjunctRowSelect_;
@@ -2031,17 +2008,6 @@ class TVxStringGrid : public TBaseGrid,
   T* MakeOwnedComponent(const char* name);
   template <class T>
   void FreeOwnedComponent(T*& component, const char* name);
-  // The footer row moves with the row count: the old last row's cells go to the new last row.
-  void MoveFooterRow(int oldCount);
-  // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
-  void EndFilterHeaderRows();
-  // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
-  bool FooterRowCounts(int row, bool realRows);
-  // The figure of a counted row of a calculation's range; false for a row not counted or no number.
-  bool CountedFloat(int ACol, int row, bool realRows, long double& value);
-  long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
-  bool RangeHasHiddenRows(int toRow);
-  void NormalizeCalcRange(int& fromRow, int& toRow);
   void ShowScrollHint(const std::string& text, int number);
   void HideScrollHint();
   // The cells under a fixed background picture: taken before and after scrolling.
@@ -2119,18 +2085,8 @@ class TVxStringGrid : public TBaseGrid,
   int lookupTicks_ = 0;
   bool storingEditorValue_ = false;
   // Filtering, find and the search footer: owned objects and state
-  void NarrowDownCondition(const std::string& text, int column);
-  // Scrolls until the row's bottom lies above a visible search bar.
-  void ScrollRowAboveSearchFooter(int row);
-  // A visible search bar lays its controls out anew (one pixel wider and back).
-  void RelayoutSearchPanel();
-  void SearchFooterFind(bool next);
   // The looks' and styles' colours of the search bar (none before the footer exists).
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
-  // The column a search footer action is confined to; -1 for none.
-  int SearchFooterColumn();
-  // Highlights every occurrence of the text (or removes the highlights) in the footer's column or grid.
-  void SearchFooterMarks(bool on, const std::string& text);
   std::unique_ptr<TFilter> filter_;
   std::unique_ptr<TFilterDropDown> filterDropDown_;
   TDropList* dropList_ = nullptr;
@@ -2140,7 +2096,6 @@ class TVxStringGrid : public TBaseGrid,
   int filterFixedRows_ = 0;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
   bool fixedRowAlwaysForFilter_ = false;
-  std::string narrowDownText_;
   TGridFindFlags findFlags_ = 0;
   std::string searchText_;
   fw::TPoint lastFoundCell_{-1, -1};
@@ -2183,29 +2138,10 @@ class TVxStringGrid : public TBaseGrid,
   std::string validatedValue_;
 
   // Sorting and grouping: owned settings and state
-  enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
-  void RunSort(TSortKind kind);
-  // Work rows past the data rows: the count changes, the data rows and the footer row stay as they are.
-  void SetWorkRowCount(int count);
-  void ClearWorkRows(int first, int last);
-  // Row first + k takes the content row order[k] had, through SwapRows, each exchange putting one row in
-  // its place for good.
-  void ApplyRowOrder(int first, const std::vector<int>& order);
-  bool CellChecked(int col, int row);
   friend class TSortKeyReader;
-  bool GroupingAutoCheckGroup() { return grouping_->AutoCheckGroup; }
-  void ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
-  void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
-  void ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo);
-  void RecordGroupColumn(int col, bool displayTexts);
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
-  int trackedRow_ = -1;
-  int sortTarget_ = 1;
   int groupColumn_ = -1;
-  int groupColWidth_ = 0;
-  std::string groupHeaderText_;
-  std::string groupFooterText_;
 
   // Drag and drop: owned objects and state (the COM references and the steps are the exchange part's)
   std::unique_ptr<TDragDropSettings> dragDropSettings_;

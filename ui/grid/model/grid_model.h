@@ -1,0 +1,122 @@
+// TGridModel: the string grid's model part. It holds the model's working state that no public getter returns
+// and the model's own steps: moving a row's cells into a hidden-row entry and back, the sort engine, the
+// grouping's row looks, the footer calculation, the filter, the search bar and the nodes. The grid makes it
+// first in its constructor and frees it last; it reaches the grid back through the grid's own members (virtual
+// ones dispatch to a derived grid). Only the grid's model files and the few that run its steps include this
+// header. GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/graphics/colors.h"
+#include "ui/grid/model/int_list.h"
+
+namespace ui {
+
+class TVxStringGrid;
+class TGridItem;
+
+class TGridModel {
+ public:
+  explicit TGridModel(TVxStringGrid& grid) : q(grid) {}
+  TGridModel(const TGridModel&) = delete;
+  TGridModel& operator=(const TGridModel&) = delete;
+
+  // Hidden rows: the row movers
+  // Moves a grid row's cells over all real columns (the column count raised by the hidden columns for the
+  // duration) and its height into an item, or back; the row (the item) is left without them.
+  void MoveRowToItem(int row, TGridItem* item);
+  void MoveItemToRow(TGridItem* item, int row);
+  // Texts and objects of every real column, without freeing or repainting anything else.
+  void CopyRowCells(int from, int to);
+  void EmptyRowSlots(int row);
+  // Row first + k takes the texts and objects (every real column) that row order[k] held; order names each
+  // of its rows once. The cells move; no text is copied.
+  void PermuteRowCells(int first, const std::vector<int>& order);
+  // The same for rows first .. end - 1 turned as std::rotate turns them: row middle becomes row first.
+  void RotateRowCells(int first, int middle, int end);
+  // Puts hidden-row entries back among the grid's rows, each at its index where the entries before it
+  // leave room; the grid grows by their number. The store keeps them (the caller deletes them).
+  void RestoreHiddenEntries(std::vector<TGridItem*> entries);
+  // At destruction: the hidden rows' cell objects go to store rows beyond the counts, where the base grid
+  // frees each once.
+  void ReturnHiddenRowObjects();
+  // The number of store entries whose index lies below row.
+  int HiddenRowsBefore(int row) const;
+  //@@MOVERS
+
+  // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
+  int CompareCells(int col, int row1, int row2, bool descending);
+  int CompareRowsFull(int col, int row1, int row2);
+  int CompareRowsIndexed(int depth, int row1, int row2);
+  void QuickSortRows(int col, int lo, int hi);
+  void QuickSortRowsIndexed(int depth, int lo, int hi);
+  void QuickSortRowIndexes(int lo, int hi);
+  void SortRangeIndexed(int lo, int hi);
+  void SortNodeGroups(bool indexed);
+  bool CellChecked(int col, int row);
+  //@@SORT1
+  // Sorting: the runs and the work state
+  enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
+  void RunSort(TSortKind kind);
+  // Work rows past the data rows: the count changes, the data rows and the footer row stay as they are.
+  void SetWorkRowCount(int count);
+  void ClearWorkRows(int first, int last);
+  // Row first + k takes the content row order[k] had, through SwapRows, each exchange putting one row in
+  // its place for good.
+  void ApplyRowOrder(int first, const std::vector<int>& order);
+  int trackedRow_ = -1;
+  int sortTarget_ = 1;
+  std::unique_ptr<TIntList> unsortWork_;
+  //@@SORT2
+
+  // Grouping: the group rows' looks and the grouped column's record
+  bool GroupingAutoCheckGroup();
+  void ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
+  void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
+  void ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo);
+  void RecordGroupColumn(int col, bool displayTexts);
+  int groupColWidth_ = 0;
+  std::string groupHeaderText_;
+  std::string groupFooterText_;
+  //@@GROUP
+
+  // Filtering, find and the search footer
+  void NarrowDownCondition(const std::string& text, int column);
+  // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
+  void EndFilterHeaderRows();
+  std::string narrowDownText_;
+  // Scrolls until the row's bottom lies above a visible search bar.
+  void ScrollRowAboveSearchFooter(int row);
+  void SearchFooterFind(bool next);
+  // The column a search footer action is confined to; -1 for none.
+  int SearchFooterColumn();
+  // Highlights every occurrence of the text (or removes the highlights) in the footer's column or grid.
+  void SearchFooterMarks(bool on, const std::string& text);
+  // A visible search bar lays its controls out anew (one pixel wider and back).
+  void RelayoutSearchPanel();
+  // Range walks of the highlighting.
+  void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight, int col1,
+                     int row1, int col2, int row2);
+  //@@FILTER
+
+  // Footer row and column calculations
+  // The footer row moves with the row count: the old last row's cells go to the new last row.
+  void MoveFooterRow(int oldCount);
+  // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
+  bool FooterRowCounts(int row, bool realRows);
+  // The figure of a counted row of a calculation's range; false for a row not counted or no number.
+  bool CountedFloat(int ACol, int row, bool realRows, long double& value);
+  long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
+  bool RangeHasHiddenRows(int toRow);
+  void NormalizeCalcRange(int& fromRow, int& toRow);
+  //@@FOOTER
+
+ private:
+  TVxStringGrid& q;
+};
+
+}  // namespace ui
