@@ -1,5 +1,6 @@
 // TVxStringGrid: grouping rows by a column's values into node rows (a header row above each run of equal
 // values, optionally a summary row after it), a second level of groups inside them, and undoing both.
+#include <algorithm>
 #include <string>
 
 #include "ui/grid/model/grid_row_col_map.h"
@@ -234,18 +235,21 @@ void TVxStringGrid::UnGroup() {
     CellNode()->SetExpandOne(expandOne);
   });
   ExpandAllNodes();
-  const int header = groupColumn_ == 1 ? 2 : 1;
+  // The column goes back where it was taken out, or last when a program cut the column count below that
+  // place (the recorded place follows the insertion itself).
+  const int col = std::min(groupColumn_, GetColCountEx());
+  const int header = col == 1 ? 2 : 1;
 
-  InsertCols(groupColumn_, 1);
-  SetColWidths(RealToDisplCol(groupColumn_), groupColWidth_);
-  if (FixedRows() > 0) SetCellEx(groupColumn_, 0, groupHeaderText_);
-  if (FixedFooters() > 0) SetCellEx(groupColumn_, RowCount() - 1, groupFooterText_);
+  InsertCols(col, 1);
+  SetColWidths(RealToDisplCol(col), groupColWidth_);
+  if (FixedRows() > 0) SetCellEx(col, 0, groupHeaderText_);
+  if (FixedFooters() > 0) SetCellEx(col, RowCount() - 1, groupFooterText_);
 
   int i = FixedRows();
   std::string value;
   while (i <= RowCount() - FixedFooters() - 1) {
     if (!RowIsNode(i)) {
-      SetCellEx(groupColumn_, i, value);
+      SetCellEx(col, i, value);
       ++i;
       continue;
     }
