@@ -26,6 +26,7 @@
 #include "tests/support/action_shrink.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
+#include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/filter_data.h"
@@ -1520,16 +1521,25 @@ class Run {
     const auto keyOf = [&](const std::vector<std::string>& texts) {
       return model_.keyCol < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(model_.keyCol)] : std::string();
     };
+    // The search footer's highlight button marks the matches in the cells' texts (the key column's too): the
+    // model has the texts without the marks.
+    const auto unmarked = [this](std::string text) {
+      if (!s_.searchFooter || text.find('<') == std::string::npos) return text;
+      std::string plain;
+      UnhighlightText(text, "hi", plain);
+      return plain;
+    };
     for (int r = 0; r < grid_->RowCount(); ++r) {
       GridSnapshot::Row row;
-      for (int c = 0; c < realCols; ++c) row.texts.push_back(grid_->GetRawCellText(c, r));
+      for (int c = 0; c < realCols; ++c) row.texts.push_back(unmarked(grid_->GetRawCellText(c, r)));
       row.key = keyOf(row.texts);
       snap.shown.push_back(row);
     }
     for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
       const TGridItem* item = grid_->HiddenRows()->Item(h);
       GridSnapshot::Row row;
-      for (int c = 0; c < realCols; ++c) row.texts.push_back(c < item->CellCount() ? item->CellText(c) : std::string());
+      for (int c = 0; c < realCols; ++c)
+        row.texts.push_back(unmarked(c < item->CellCount() ? item->CellText(c) : std::string()));
       row.key = keyOf(row.texts);
       snap.hidden.push_back(row);
     }
