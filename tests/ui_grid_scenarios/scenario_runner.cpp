@@ -952,10 +952,11 @@ class Run {
     // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
     // that is the first normal column), or, where the cell refuses it, the cell stays as it was.
     fw::TGridRect selection = grid_->GetSelection();
-    // The paste first widens the selection to whole merged areas (looked up at the selection's own indexes):
-    // a top-left cell inside an area starts the block at the area's base.
-    if (grid_->IsMergedCell(selection.Left, selection.Top)) {
-      const fw::TPoint base = grid_->BaseCellOf(selection.Left, selection.Top);
+    // The paste first widens the selection to whole merged areas (looked up at the real column of the shown
+    // top-left cell): a top-left cell inside an area starts the block where the area shows.
+    const int leftReal = model_.RealCol(selection.Left);
+    if (leftReal >= 0 && grid_->IsMergedCell(leftReal, selection.Top)) {
+      const fw::TPoint base = grid_->ShownBaseCellOf(TDisplCol{selection.Left}, selection.Top);
       selection.Left = std::min(selection.Left, base.X);
       selection.Top = std::min(selection.Top, base.Y);
     }
