@@ -1283,6 +1283,8 @@ class Run {
     Caller([&] { grid_->Group(realCol); });
     if (grid_->GroupColumn() == realCol) {
       model_.RemoveColumns(realCol, 1);
+      // As with a removal, the column's editor kind goes with it.
+      if (realCol < static_cast<int>(columnEditors_.size())) columnEditors_.erase(columnEditors_.begin() + realCol);
       MoveAllowedCells(allow, ColumnRemoved(realCol));
     }
     allow.orderFree = true;
@@ -1306,6 +1308,7 @@ class Run {
     Caller([&] { grid_->UnGroup(); });
     if (grid_->GroupColumn() >= 0) return;
     model_.InsertColumns(col, 1);
+    columnEditors_.insert(columnEditors_.begin() + std::min(col, static_cast<int>(columnEditors_.size())), 0);
     MoveAllowedCells(allow, ColumnsInserted(col, 1));
     allow.freeColumns.insert(col);
     allow.orderFree = true;
