@@ -101,6 +101,19 @@ TEST_F(GroupingTest, UnGroupPutsTheColumnBackBetweenItsNeighboursAfterColumnChan
   }
 }
 
+// A node the program added is a row of its group, not a header: ungrouping keeps it with its texts and its
+// group's value, and it stays a node.
+TEST_F(GroupingTest, UnGroupKeepsTheRowsOfNodesTheProgramAdded) {
+  auto* grid = MakeGrid();
+  grid->AddNode(1, 2);
+  grid->Group(2);
+  grid->UnGroup();
+  EXPECT_EQ(grid->RowCount(), 4);
+  EXPECT_EQ(Rows(grid, 1), "y,x,z,");
+  EXPECT_EQ(Rows(grid, 2), "A,B,B,");
+  EXPECT_EQ(grid->NodeCount(), 1);
+}
+
 TEST_F(GroupingTest, SummaryRowsFollowEachGroup) {
   auto* grid = MakeGrid();
   grid->Grouping()->Summary = true;

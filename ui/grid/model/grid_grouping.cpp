@@ -14,6 +14,10 @@ namespace {
 // A value no cell holds: the first row always starts a group.
 const std::string kNoValue = "\xFF\xFE";
 
+// The node cell's variant of a group header; a node a program added holds -1, a sub-group header its column.
+constexpr int kGroupHeaderNode = 0;
+constexpr int kProgramNode = -1;
+
 fw::TColor AsRGB(fw::TColor color, bool toRGB) {
   return toRGB && color != kColorNotSet ? static_cast<fw::TColor>(fw::ColorToRGB(color)) : color;
 }
@@ -86,6 +90,7 @@ void TVxStringGrid::Group(int col) {
         ++next;
       }
       AddNode(DisplToRealRow(last), next - last);
+      if (TCellGraphic* node = NodeGraphicOf(last)) node->CellVariantValue = kGroupHeaderNode;
     };
 
     int i = FixedRows();
@@ -245,10 +250,15 @@ void TVxStringGrid::UnGroup() {
   if (FixedRows() > 0) SetCellEx(col, 0, groupHeaderText_);
   if (FixedFooters() > 0) SetCellEx(col, RowCount() - 1, groupFooterText_);
 
+  // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
+  const auto programNode = [this](int row) {
+    const TCellGraphic* node = NodeGraphicOf(row);
+    return node != nullptr && node->CellVariantValue == TCellVariant(kProgramNode);
+  };
   int i = FixedRows();
   std::string value;
   while (i <= RowCount() - FixedFooters() - 1) {
-    if (!RowIsNode(i)) {
+    if (!RowIsNode(i) || programNode(i)) {
       SetCellEx(col, i, value);
       ++i;
       continue;
