@@ -337,8 +337,8 @@ TEST_F(ClipboardTest, ColumnGrowthAtTheLastColumn) {
 }
 
 // Rows added by a text paste under a floating footer: a footer of the last-row style owns the last row, which
-// stays last with its text, also when the paste begins on it (every line goes into a row added above it); a
-// footer of another style owns no row, and a line pasted into the last row stays.
+// stays last with its text, also when the paste begins on it (every line goes into a row added above it, and
+// an empty text adds none); a footer of another style owns no row, and a line pasted into the last row stays.
 TEST_F(ClipboardTest, RowsGrownUnderAFloatingFooterKeepEveryPastedLine) {
   struct Case {
     const char* name;
@@ -367,6 +367,13 @@ TEST_F(ClipboardTest, RowsGrownUnderAFloatingFooterKeepEveryPastedLine) {
     EXPECT_EQ(Column(1, c.firstRow, c.firstRow + 2), (Texts{"a", "b", "c"}));
     EXPECT_EQ(grid_->Cells(2, c.keptRow), "kept");
   }
+  // An empty text pasted on the footer row adds no row.
+  grid_->FloatingFooter()->SetFooterStyle(fsFixedLastRow);
+  const int rows = grid_->RowCount();
+  int lines = 0;
+  int fields = 0;
+  grid_->PasteText(1, rows - 1, lines, fields, "");
+  EXPECT_EQ(grid_->RowCount(), rows);
   grid_->FloatingFooter()->SetVisible(false);
 }
 

@@ -52,6 +52,68 @@ TEST_F(GroupingTest, GroupMakesHeaderNodesAndUnGroupBringsTheColumnBack) {
   EXPECT_EQ(grid->NodeCount(), 0);
 }
 
+// The column a grouping took out comes back between the same neighbours after columns were inserted or
+// removed meanwhile (column 1, which holds the group headers' values, stays), and last when a program cut the
+// column count below its place; ungrouping never reaches past the grid's columns.
+TEST_F(GroupingTest, UnGroupPutsTheColumnBackBetweenItsNeighboursAfterColumnChanges) {
+  struct Case {
+    const char* name;
+    int groupCol;
+    void (*change)(TVxStringGrid*);
+    const char* headers;  // row 0 after ungrouping; the grouped column's is G
+  };
+  const Case cases[] = {
+      {"nothing changed", 3, [](TVxStringGrid*) {}, ",a,b,G,d,"},
+      {"a column removed before it", 3, [](TVxStringGrid* g) { g->RemoveCols(2, 1); }, ",a,G,d,"},
+      {"two removed before it, one at a time", 4,
+       [](TVxStringGrid* g) {
+         g->RemoveCols(2, 1);
+         g->RemoveCols(2, 1);
+       },
+       ",a,G,"},
+      {"two removed before it at once", 4, [](TVxStringGrid* g) { g->RemoveCols(2, 2); }, ",a,G,"},
+      {"a column inserted before it", 3, [](TVxStringGrid* g) { g->InsertCols(2, 1); }, ",a,,b,G,d,"},
+      {"a column removed after it", 2, [](TVxStringGrid* g) { g->RemoveCols(3, 1); }, ",a,G,c,"},
+      {"the column count cut below its place", 3, [](TVxStringGrid* g) { g->SetColCount(2); }, ",a,G,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(5);
+    grid->SetRowCount(4);
+    const char* headers[] = {"", "a", "b", "c", "d"};
+    for (int col = 0; col < 5; ++col) grid->SetCells(col, 0, col == c.groupCol ? "G" : headers[col]);
+    for (int row = 1; row < 4; ++row) grid->SetCells(c.groupCol, row, row == 2 ? "A" : "B");
+    grid->Group(c.groupCol);
+    ASSERT_EQ(grid->GroupColumn(), c.groupCol);
+    c.change(grid);
+    grid->UnGroup();
+    EXPECT_EQ(grid->GroupColumn(), -1);
+    std::string texts;
+    int back = -1;
+    for (int col = 0; col < grid->ColCount(); ++col) {
+      texts += grid->GetRawCellText(col, 0) + ",";
+      if (grid->GetRawCellText(col, 0) == "G") back = col;
+    }
+    EXPECT_EQ(texts, c.headers);
+    ASSERT_GE(back, 0);
+    EXPECT_EQ(Rows(grid, back), "A,B,B,");
+  }
+}
+
+// A node the program added is a row of its group, not a header: ungrouping keeps it with its texts and its
+// group's value, and it stays a node.
+TEST_F(GroupingTest, UnGroupKeepsTheRowsOfNodesTheProgramAdded) {
+  auto* grid = MakeGrid();
+  grid->AddNode(1, 2);
+  grid->Group(2);
+  grid->UnGroup();
+  EXPECT_EQ(grid->RowCount(), 4);
+  EXPECT_EQ(Rows(grid, 1), "y,x,z,");
+  EXPECT_EQ(Rows(grid, 2), "A,B,B,");
+  EXPECT_EQ(grid->NodeCount(), 1);
+}
+
 TEST_F(GroupingTest, SummaryRowsFollowEachGroup) {
   auto* grid = MakeGrid();
   grid->Grouping()->Summary = true;

@@ -27,6 +27,7 @@
 #include "tests/ui_grid_scenarios/raising_events.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
+#include "ui/foundation/html_text_routines.h"
 #include "tests/ui_grid_scenarios/state_checks.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/cell_graphic.h"
@@ -971,10 +972,11 @@ class Run {
     // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
     // that is the first normal column), or, where the cell refuses it, the cell stays as it was.
     fw::TGridRect selection = grid_->GetSelection();
-    // The paste first widens the selection to whole merged areas (looked up at the selection's own indexes):
-    // a top-left cell inside an area starts the block at the area's base.
-    if (grid_->IsMergedCell(selection.Left, selection.Top)) {
-      const fw::TPoint base = grid_->BaseCellOf(selection.Left, selection.Top);
+    // The paste first widens the selection to whole merged areas (looked up at the real column of the shown
+    // top-left cell): a top-left cell inside an area starts the block where the area shows.
+    const int leftReal = model_.RealCol(selection.Left);
+    if (leftReal >= 0 && grid_->IsMergedCell(leftReal, selection.Top)) {
+      const fw::TPoint base = grid_->ShownBaseCellOf(TDisplCol{selection.Left}, selection.Top);
       selection.Left = std::min(selection.Left, base.X);
       selection.Top = std::min(selection.Top, base.Y);
     }
@@ -1301,6 +1303,8 @@ class Run {
     Caller([&] { grid_->Group(realCol); });
     if (grid_->GroupColumn() == realCol) {
       model_.RemoveColumns(realCol, 1);
+      // As with a removal, the column's editor kind goes with it.
+      if (realCol < static_cast<int>(columnEditors_.size())) columnEditors_.erase(columnEditors_.begin() + realCol);
       MoveAllowedCells(allow, ColumnRemoved(realCol));
     }
     allow.orderFree = true;
@@ -1324,6 +1328,7 @@ class Run {
     Caller([&] { grid_->UnGroup(); });
     if (grid_->GroupColumn() >= 0) return;
     model_.InsertColumns(col, 1);
+    columnEditors_.insert(columnEditors_.begin() + std::min(col, static_cast<int>(columnEditors_.size())), 0);
     MoveAllowedCells(allow, ColumnsInserted(col, 1));
     allow.freeColumns.insert(col);
     allow.orderFree = true;
@@ -1540,16 +1545,25 @@ class Run {
     const auto keyOf = [&](const std::vector<std::string>& texts) {
       return model_.keyCol < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(model_.keyCol)] : std::string();
     };
+    // The search footer's highlight button marks the matches in the cells' texts (the key column's too): the
+    // model has the texts without the marks.
+    const auto unmarked = [this](std::string text) {
+      if (!s_.searchFooter || text.find('<') == std::string::npos) return text;
+      std::string plain;
+      UnhighlightText(text, "hi", plain);
+      return plain;
+    };
     for (int r = 0; r < grid_->RowCount(); ++r) {
       GridSnapshot::Row row;
-      for (int c = 0; c < realCols; ++c) row.texts.push_back(grid_->GetRawCellText(c, r));
+      for (int c = 0; c < realCols; ++c) row.texts.push_back(unmarked(grid_->GetRawCellText(c, r)));
       row.key = keyOf(row.texts);
       snap.shown.push_back(row);
     }
     for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
       const TGridItem* item = grid_->HiddenRows()->Item(h);
       GridSnapshot::Row row;
-      for (int c = 0; c < realCols; ++c) row.texts.push_back(c < item->CellCount() ? item->CellText(c) : std::string());
+      for (int c = 0; c < realCols; ++c)
+        row.texts.push_back(unmarked(c < item->CellCount() ? item->CellText(c) : std::string()));
       row.key = keyOf(row.texts);
       snap.hidden.push_back(row);
     }

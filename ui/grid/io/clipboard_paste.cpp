@@ -128,8 +128,10 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
     if (!line.text.empty() && Navigation()->ClipboardPasteAction() == paInsert) InsertRows(i, 1);
     // A paste that begins on the footer row (the current cell is left there once every other row is filtered
     // out or removed) puts its first line into a row added above the footer: stored in the footer row, the line
-    // would go down with it as the next line's row is added, and that line would overwrite it.
-    if (i == RowCount() - 1 && FooterRowShown() && Navigation()->AllowClipboardRowGrow()) {
+    // would go down with it as the next line's row is added, and that line would overwrite it. An empty text
+    // adds no row.
+    const bool somethingToPaste = !line.text.empty() || line.moreFollows;
+    if (i == RowCount() - 1 && somethingToPaste && FooterRowShown() && Navigation()->AllowClipboardRowGrow()) {
       const fw::PairedScope placed([this] { rowsPlacedByCaller_ = false; });
       AddRow();
     }

@@ -1,5 +1,6 @@
 // TVxStringGrid: grouping rows by a column's values into node rows (a header row above each run of equal
 // values, optionally a summary row after it), a second level of groups inside them, and undoing both.
+#include <algorithm>
 #include <string>
 
 #include "ui/grid/model/grid_row_col_map.h"
@@ -13,6 +14,10 @@ namespace {
 
 // A value no cell holds: the first row always starts a group.
 const std::string kNoValue = "\xFF\xFE";
+
+// The node cell's variant of a group header; a node a program added holds -1, a sub-group header its column.
+constexpr int kGroupHeaderNode = 0;
+constexpr int kProgramNode = -1;
 
 fw::TColor AsRGB(fw::TColor color, bool toRGB) {
   return toRGB && color != kColorNotSet ? static_cast<fw::TColor>(fw::ColorToRGB(color)) : color;
@@ -88,6 +93,7 @@ void TVxStringGrid::Group(int col) {
         ++next;
       }
       AddNode(DisplToRealRow(last), next - last);
+      if (TCellGraphic* node = NodeGraphicOf(last)) node->CellVariantValue = kGroupHeaderNode;
     };
 
     int i = FixedRows();
@@ -237,18 +243,26 @@ void TVxStringGrid::UnGroup() {
     CellNode()->SetExpandOne(expandOne);
   });
   ExpandAllNodes();
-  const int header = groupColumn_ == 1 ? 2 : 1;
+  // The column goes back where it was taken out, or last when a program cut the column count below that
+  // place (the recorded place follows the insertion itself).
+  const int col = std::min(groupColumn_, GetColCountEx());
+  const int header = col == 1 ? 2 : 1;
 
-  InsertCols(groupColumn_, 1);
-  SetColWidths(RealToDisplCol(groupColumn_), model_->groupColWidth_);
-  if (FixedRows() > 0) SetCellEx(groupColumn_, 0, model_->groupHeaderText_);
-  if (FixedFooters() > 0) SetCellEx(groupColumn_, RowCount() - 1, model_->groupFooterText_);
+  InsertCols(col, 1);
+  SetColWidths(RealToDisplCol(col), model_->groupColWidth_);
+  if (FixedRows() > 0) SetCellEx(col, 0, model_->groupHeaderText_);
+  if (FixedFooters() > 0) SetCellEx(col, RowCount() - 1, model_->groupFooterText_);
 
+  // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
+  const auto programNode = [this](int row) {
+    const TCellGraphic* node = NodeGraphicOf(row);
+    return node != nullptr && node->CellVariantValue == TCellVariant(kProgramNode);
+  };
   int i = FixedRows();
   std::string value;
   while (i <= RowCount() - FixedFooters() - 1) {
-    if (!RowIsNode(i)) {
-      SetCellEx(groupColumn_, i, value);
+    if (!RowIsNode(i) || programNode(i)) {
+      SetCellEx(col, i, value);
       ++i;
       continue;
     }
