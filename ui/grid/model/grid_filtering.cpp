@@ -3,7 +3,9 @@
 // levels back one at a time. The pick list and the check list of a filter row write the conditions of one
 // column.
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/rtl/arith.h"
 #include "framework/rtl/textutils.h"
@@ -99,7 +101,18 @@ bool TVxStringGrid::MatchFilter(int row) {
         met = true;
       } else {
         try {
-          met = FilterConditionMatcher(data->Condition, text, data->CaseSensitive);
+          // The run's condition read once, unless a handler changed the condition since (or a test put its own
+          // condition test in place).
+          const std::size_t at = static_cast<std::size_t>(i);
+          const TFilterCondition* prepared =
+              filterRunConditions_ != nullptr && at < filterRunConditions_->size() ? (*filterRunConditions_)[at].get()
+                                                                                   : nullptr;
+          if (prepared != nullptr && FilterConditionMatcher == &MatchFilterCondition &&
+              prepared->CaseSensitive() == data->CaseSensitive && prepared->Text() == data->Condition) {
+            met = prepared->Matches(text);
+          } else {
+            met = FilterConditionMatcher(data->Condition, text, data->CaseSensitive);
+          }
         } catch (...) {
           met = false;
         }
@@ -120,6 +133,17 @@ void TVxStringGrid::ApplyFilter() {
   const int first = std::max(FixedRows(), keptHeaders);
   const int last = RowCount() - FixedFooters() - 1;
   const int normalRows = RowCount() - FixedFooters() - FixedRows();
+  // Each condition is read once for the run, not once per row.
+  std::vector<std::unique_ptr<TFilterCondition>> conditions;
+  for (int i = 0; i < filter_->Count(); ++i) {
+    const TFilterData* data = filter_->Items(i);
+    conditions.push_back(data->Data == fcRow || data->Condition.empty()
+                             ? nullptr
+                             : std::make_unique<TFilterCondition>(data->Condition, data->CaseSensitive));
+  }
+  const auto* outerRun = filterRunConditions_;
+  filterRunConditions_ = &conditions;
+  const fw::PairedScope runOver([this, outerRun] { filterRunConditions_ = outerRun; });
   TIntList failing(0, 0);
   int steps = 0;
   std::int16_t percent = 0;
