@@ -293,6 +293,8 @@ struct TFilterCondition::TStep {
   char pending = '\0';
   // The operand as MatchPattern takes it (upper-cased without CaseSensitive), or the group.
   std::string operand;
+  // Without comparisons or negation an operand is a wildcard pattern alone.
+  bool wildcardOnly = false;
   std::unique_ptr<TFilterCondition> group;
 };
 
@@ -328,6 +330,9 @@ TFilterCondition::TFilterCondition(std::string_view Condition, bool CaseSensitiv
   last.pending = pending;
   last.operand = operand(condition);
   steps_.push_back(std::move(last));
+  for (TStep& step : steps_) {
+    step.wildcardOnly = !step.group && step.operand.find_first_of(std::string_view("<>!\0", 4)) == std::string::npos;
+  }
 }
 
 TFilterCondition::~TFilterCondition() = default;
@@ -340,7 +345,15 @@ bool TFilterCondition::Matches(std::string_view Value) const {
 bool TFilterCondition::MatchesPrepared(std::string_view value) const {
   bool result = true;
   for (const TStep& step : steps_) {
-    const bool operand = step.group ? step.group->MatchesPrepared(value) : MatchPattern(step.operand, value);
+    bool operand = false;
+    if (step.group) {
+      operand = step.group->MatchesPrepared(value);
+    } else if (step.wildcardOnly) {
+      bool negate = false;
+      operand = WildcardWalk(step.operand, UpToZero(value), negate);
+    } else {
+      operand = MatchPattern(step.operand, value);
+    }
     switch (step.pending) {
       case '\0': result = operand; break;
       case '&': result = result && operand; break;

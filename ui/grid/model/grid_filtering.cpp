@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/rtl/arith.h"
@@ -61,13 +62,15 @@ bool TVxStringGrid::MatchFilter(int row) {
   bool result = true;
   for (int i = 0; i < filter_->Count(); ++i) {
     const TFilterData* data = filter_->Items(i);
+    // A stored text is read in place; the others are made into text.
     std::string text;
+    std::string_view view;
     switch (data->Data) {
       case fcVirtual:
         text = GetCellEx(data->Column, row);
         break;
       case fcNormal:
-        text = GetRawCellText(data->Column, row);
+        view = fw::TStringGrid::Cells(data->Column, row);
         break;
       case fcStripHTML:
         text = GetStrippedCell(data->Column, row);
@@ -79,23 +82,26 @@ bool TVxStringGrid::MatchFilter(int row) {
         for (int col = 0; col < ColCount(); ++col) text += GetCellEx(col, row) + "\r\n";
         break;
     }
-    text = fw::Trim(text);
-    if (text.find("|\\") != std::string::npos) {
+    if (data->Data != fcNormal) view = text;
+    while (!view.empty() && static_cast<unsigned char>(view.front()) <= ' ') view.remove_prefix(1);
+    while (!view.empty() && static_cast<unsigned char>(view.back()) <= ' ') view.remove_suffix(1);
+    if (view.find("|\\") != std::string_view::npos) {
       std::wstring wide;
-      DecodeUnicodeText(text, wide);
+      DecodeUnicodeText(std::string(view), wide);
       text = NarrowText(wide);
+      view = text;
     }
 
     bool met = false;
     if (data->Data == fcRow) {
-      met = AsciiUpper(text).find(AsciiUpper(data->Condition)) != std::string::npos;
+      met = AsciiUpper(std::string(view)).find(AsciiUpper(data->Condition)) != std::string::npos;
     } else {
-      if (!data->Prefix.empty() && text.compare(0, data->Prefix.size(), data->Prefix) == 0) {
-        text.erase(0, data->Prefix.size());
+      if (!data->Prefix.empty() && view.compare(0, data->Prefix.size(), data->Prefix) == 0) {
+        view.remove_prefix(data->Prefix.size());
       }
       if (!data->Suffix.empty()) {
-        const std::size_t at = text.find(data->Suffix);
-        if (at != std::string::npos && at + data->Suffix.size() == text.size()) text.erase(at);
+        const std::size_t at = view.find(data->Suffix);
+        if (at != std::string_view::npos && at + data->Suffix.size() == view.size()) view = view.substr(0, at);
       }
       if (data->Condition.empty()) {
         met = true;
@@ -109,9 +115,9 @@ bool TVxStringGrid::MatchFilter(int row) {
                                                                                    : nullptr;
           if (prepared != nullptr && FilterConditionMatcher == &MatchFilterCondition &&
               prepared->CaseSensitive() == data->CaseSensitive && prepared->Text() == data->Condition) {
-            met = prepared->Matches(text);
+            met = prepared->Matches(view);
           } else {
-            met = FilterConditionMatcher(data->Condition, text, data->CaseSensitive);
+            met = FilterConditionMatcher(data->Condition, view, data->CaseSensitive);
           }
         } catch (...) {
           met = false;
@@ -148,7 +154,9 @@ void TVxStringGrid::ApplyFilter() {
   int steps = 0;
   std::int16_t percent = 0;
   for (int row = first; row <= last; ++row) {
-    if (!FilterNormalCellsOnly || (!RowIsNode(row) && !IsSummaryRow(row))) {
+    // A node row or a summary row is told by its column-0 cell's type, read once.
+    const TCellType kind = FilterNormalCellsOnly ? GetCellType(0, row) : ctEmpty;
+    if (kind != ctNode && kind != ctSummary) {
       if (!MatchFilter(row)) failing.Add(row);
       ++steps;
       if (OnFilterProgress && normalRows > 0) {
