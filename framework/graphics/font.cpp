@@ -1,12 +1,30 @@
 #include "framework/graphics/font.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace fw {
 
 namespace {
 constexpr int kPointsPerInch = 72;
 constexpr int kDefaultSize = 8;
+
+// What the system's MulDiv gives (the product over the divisor, rounded half away from zero; -1 for a zero
+// divisor or a result beyond 32 bits), without a call into the system for every size asked or set: a column
+// sizing asks for each cell.
+int ScaleRounded(int value, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  std::int64_t product = static_cast<std::int64_t>(value) * numerator;
+  std::int64_t divisor = denominator;
+  if (divisor < 0) {
+    product = -product;
+    divisor = -divisor;
+  }
+  const std::int64_t half = divisor / 2;
+  const std::int64_t result = product >= 0 ? (product + half) / divisor : (product - half) / divisor;
+  if (result > INT32_MAX || result < -INT32_MAX) return -1;
+  return static_cast<int>(result);
+}
 }  // namespace
 
 int ScreenPixelsPerInch() {
@@ -18,11 +36,11 @@ int ScreenPixelsPerInch() {
 }
 
 TFont::TFont()
-    : pixelsPerInch_(ScreenPixelsPerInch()), height_(-MulDiv(kDefaultSize, pixelsPerInch_, kPointsPerInch)) {}
+    : pixelsPerInch_(ScreenPixelsPerInch()), height_(-ScaleRounded(kDefaultSize, pixelsPerInch_, kPointsPerInch)) {}
 
 void TFont::SetName(const std::string& value) { Update(name_, value); }
-int TFont::Size() const { return -MulDiv(height_, kPointsPerInch, pixelsPerInch_); }
-void TFont::SetSize(int value) { SetHeight(-MulDiv(value, pixelsPerInch_, kPointsPerInch)); }
+int TFont::Size() const { return -ScaleRounded(height_, kPointsPerInch, pixelsPerInch_); }
+void TFont::SetSize(int value) { SetHeight(-ScaleRounded(value, pixelsPerInch_, kPointsPerInch)); }
 void TFont::SetHeight(int value) { Update(height_, value); }
 void TFont::SetColor(TColor value) { Update(color_, value); }
 void TFont::SetStyle(TFontStyles value) { Update(style_, value); }
@@ -38,7 +56,7 @@ void TFont::Assign(TPersistent* Source) {
   if (other == this) return;
   name_ = other->name_;
   // The same size in points whatever resolution each font was made for.
-  height_ = MulDiv(other->height_, pixelsPerInch_, other->pixelsPerInch_);
+  height_ = ScaleRounded(other->height_, pixelsPerInch_, other->pixelsPerInch_);
   color_ = other->color_;
   style_ = other->style_;
   charset_ = other->charset_;

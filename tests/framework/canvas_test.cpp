@@ -155,6 +155,15 @@ TEST(GraphicsObjects, FontSizeAndHeightConvertThroughThePixelsPerInch) {
   copy.Assign(&font);
   EXPECT_EQ(copy.Size(), 12);
   EXPECT_EQ(copy.Name(), font.Name());
+
+  // Both ways round as the system's MulDiv does, halves and negative sizes included.
+  const int ppi = font.PixelsPerInch();
+  for (int value = -300; value <= 300; ++value) {
+    font.SetSize(value);
+    ASSERT_EQ(font.Height(), -MulDiv(value, ppi, 72)) << "size " << value;
+    font.SetHeight(value);
+    ASSERT_EQ(font.Size(), -MulDiv(value, 72, ppi)) << "height " << value;
+  }
 }
 
 TEST(GraphicsObjects, ColouringAClearBrushMakesItSolid) {

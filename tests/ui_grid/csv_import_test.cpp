@@ -112,6 +112,17 @@ TEST_F(CsvImportTest, LongerLinesWidenTheGridAndTheRowCountEndsAtTheLastLine) {
   EXPECT_EQ(Row(3, 2), (Texts{"h", ""}));
 }
 
+TEST_F(CsvImportTest, LinesEndAtCarriageReturnLineFeedOrEitherAlone) {
+  // The delimiter is found from the first two lines whatever ends them; a break at the very end starts no line.
+  Load(grid_, "a;b\rc;d\ne;f\r\r\ng;h\n");
+  EXPECT_EQ(grid_->RowCount(), 5);
+  EXPECT_EQ(Row(0, 2), (Texts{"a", "b"}));
+  EXPECT_EQ(Row(1, 2), (Texts{"c", "d"}));
+  EXPECT_EQ(Row(2, 2), (Texts{"e", "f"}));
+  EXPECT_EQ(Row(3, 2), (Texts{"", ""}));
+  EXPECT_EQ(Row(4, 2), (Texts{"g", "h"}));
+}
+
 TEST_F(CsvImportTest, GrowsInStepsOfAThousandRowsAndTrimsAtTheEnd) {
   std::string text;
   for (int i = 0; i < 1500; ++i) text += "r" + std::to_string(i) + ",x\r\n";

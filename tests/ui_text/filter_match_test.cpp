@@ -18,6 +18,9 @@ void ExpectAll(std::initializer_list<Case> cases, bool caseSensitive) {
   for (const Case& c : cases) {
     EXPECT_EQ(MatchFilterCondition(c.condition, c.value, caseSensitive), c.expected)
         << "condition [" << c.condition << "] value [" << c.value << "]";
+    // The condition read once gives the same answer.
+    EXPECT_EQ(TFilterCondition(c.condition, caseSensitive).Matches(c.value), c.expected)
+        << "read once: condition [" << c.condition << "] value [" << c.value << "]";
   }
 }
 
@@ -68,6 +71,9 @@ TEST(FilterChains, LeftToRightWithGroups) {
              {"(a", "a", true},            {"(a", "b", false},         {"((", "", true},
              {"x|(a|", "a", true}, {"x|(a&", "a", false},         {"(((a|b", "b", true}},
             true);
+  // Without case: every operand of the chain and its groups, and the value, upper-cased.
+  ExpectAll({{"A|b&C", "c", false}, {"a*&(*B|*c)", "Ab", true}, {"(x|B)&*", "b", true}, {"!A*", "abc", false}},
+            false);
 }
 
 TEST(FilterHelpers, QuotesParenthesesAndNumbers) {

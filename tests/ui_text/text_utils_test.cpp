@@ -101,7 +101,8 @@ TEST(TextClassification, CellTextKinds) {
       {"<b>bold", true, kCellPlain},   {"<B>bold", true, kCellHTML},
       {"<B>bold", false, kCellPlain},  {"a<I>b", true, kCellHTML},
       {"|\\\0a", false, kCellUnicode}, {std::string("|\\\0=\0A", 6), false, kCellFormula},
-      {"|\\", false, kCellUnicode},
+      {"|\\", false, kCellUnicode},   {"a<", true, kCellPlain},
+      {"<x<C>", true, kCellHTML},     {"1 < 2", true, kCellPlain},
   };
   for (const Case& c : cases) EXPECT_EQ(CellTextType(c.text, c.html), c.expected) << c.text;
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <memory>
 
 #include "framework/rtl/ansicase.h"
 #include "framework/rtl/formatsettings.h"
@@ -285,6 +286,81 @@ bool MatchFilterCondition(std::string_view Condition, std::string_view Value, bo
     pending = separator;
   }
   combine(MatchFilterOperand(condition, Value, CaseSensitive));
+  return result;
+}
+
+struct TFilterCondition::TStep {
+  char pending = '\0';
+  // The operand as MatchPattern takes it (upper-cased without CaseSensitive), or the group.
+  std::string operand;
+  // Without comparisons or negation an operand is a wildcard pattern alone.
+  bool wildcardOnly = false;
+  std::unique_ptr<TFilterCondition> group;
+};
+
+TFilterCondition::TFilterCondition(std::string_view Condition, bool CaseSensitive)
+    : text_(Condition), caseSensitive_(CaseSensitive) {
+  // The same walk as MatchFilterCondition's, which depends on the condition alone.
+  std::string condition = RemoveBlanksOutsideQuotes(fw::Trim(Condition));
+  if (!condition.empty() && condition[0] == '=') condition.erase(0, 1);
+  const auto operand = [CaseSensitive](std::string_view text) {
+    return CaseSensitive ? std::string(text) : fw::AnsiUpperCase(text);
+  };
+  char pending = '\0';
+  for (;;) {
+    int position = -1;
+    const char separator = FindCharOutsideQuotes(kSeparators, condition, position);
+    if (position == -1) break;
+    TStep step;
+    step.pending = pending;
+    if (condition[0] == '(') {
+      const int close = MatchingParenPosition(condition);
+      const std::size_t end = close > 0 ? static_cast<std::size_t>(close) : condition.size();
+      step.group = std::make_unique<TFilterCondition>(
+          condition.substr(1, close > 0 ? end - 2 : std::string::npos), CaseSensitive);
+      condition.erase(0, end);
+    } else {
+      step.operand = operand(std::string_view(condition).substr(0, static_cast<std::size_t>(position) - 1));
+      condition.erase(0, static_cast<std::size_t>(position));
+    }
+    steps_.push_back(std::move(step));
+    pending = separator;
+  }
+  TStep last;
+  last.pending = pending;
+  last.operand = operand(condition);
+  steps_.push_back(std::move(last));
+  for (TStep& step : steps_) {
+    step.wildcardOnly = !step.group && step.operand.find_first_of(std::string_view("<>!\0", 4)) == std::string::npos;
+  }
+}
+
+TFilterCondition::~TFilterCondition() = default;
+
+bool TFilterCondition::Matches(std::string_view Value) const {
+  if (caseSensitive_) return MatchesPrepared(Value);
+  return MatchesPrepared(fw::AnsiUpperCase(Value));
+}
+
+bool TFilterCondition::MatchesPrepared(std::string_view value) const {
+  bool result = true;
+  for (const TStep& step : steps_) {
+    bool operand = false;
+    if (step.group) {
+      operand = step.group->MatchesPrepared(value);
+    } else if (step.wildcardOnly) {
+      bool negate = false;
+      operand = WildcardWalk(step.operand, UpToZero(value), negate);
+    } else {
+      operand = MatchPattern(step.operand, value);
+    }
+    switch (step.pending) {
+      case '\0': result = operand; break;
+      case '&': result = result && operand; break;
+      case '(': break;  // the empty operand after a group
+      default: result = result || operand; break;
+    }
+  }
   return result;
 }
 

@@ -6,12 +6,35 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/rtl/datetime.h"
 
 namespace ui {
 
 bool MatchFilterCondition(std::string_view Condition, std::string_view Value, bool CaseSensitive);
+
+// A condition read once and tested against many values, each test giving what MatchFilterCondition gives for
+// the same condition and value (numbers and dates still follow FormatSettings at each test).
+class TFilterCondition {
+ public:
+  TFilterCondition(std::string_view Condition, bool CaseSensitive);
+  ~TFilterCondition();
+  TFilterCondition(const TFilterCondition&) = delete;
+  TFilterCondition& operator=(const TFilterCondition&) = delete;
+  const std::string& Text() const { return text_; }
+  bool CaseSensitive() const { return caseSensitive_; }
+  bool Matches(std::string_view Value) const;
+
+ private:
+  // One operand or parenthesised group, with the separator that joined it to the steps before ('\0' first).
+  struct TStep;
+  bool MatchesPrepared(std::string_view value) const;
+
+  std::string text_;
+  bool caseSensitive_;
+  std::vector<TStep> steps_;
+};
 // One operand; without CaseSensitive both texts are upper-cased by the locale first.
 bool MatchFilterOperand(std::string_view Operand, std::string_view Value, bool CaseSensitive);
 // Comparisons and wildcards of one operand (both texts end at a zero character).

@@ -175,15 +175,14 @@ bool IsFloatChar(char Ch) { return Ch == '+' || Ch == '-' || Ch == '.' || IsDigi
 bool IsNumberOrSignChar(char Ch) { return IsNumberChar(Ch) || Ch == '+' || Ch == '-'; }
 
 std::uint8_t CellTextType(std::string_view S, bool AllowHTML) {
-  const std::string text = std::string(S) + ' ';
-  if (text[0] == '=') return kCellFormula;
-  if (StartsWith(text, "|\\")) {
-    return (text.size() > 4 && text[3] == '=' && text[4] == '\0') ? kCellFormula : kCellUnicode;
-  }
-  if (StartsWith(text, "{\\")) return kCellRTF;
+  // Read in place: every cell measured or painted asks.
+  if (!S.empty() && S[0] == '=') return kCellFormula;
+  if (StartsWith(S, "|\\")) return (S.size() > 4 && S[3] == '=' && S[4] == '\0') ? kCellFormula : kCellUnicode;
+  if (StartsWith(S, "{\\")) return kCellRTF;
   if (AllowHTML) {
-    for (const char* tag : {"</", "<B", "<I", "<C"}) {
-      if (text.find(tag) != std::string::npos) return kCellHTML;
+    // A tag's start: "</", "<B", "<I" or "<C".
+    for (std::size_t at = S.find('<'); at != std::string_view::npos; at = S.find('<', at + 1)) {
+      if (at + 1 < S.size() && std::string_view("/BIC").find(S[at + 1]) != std::string_view::npos) return kCellHTML;
     }
   }
   return kCellPlain;

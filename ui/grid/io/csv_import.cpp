@@ -1,4 +1,6 @@
 // The CSV reader: a delimited text file or stream into the grid, growing it as it reads.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +10,8 @@
 #include "framework/streams/file_stream.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/io/csv_delimiter.h"
-#include "ui/grid/io/progress_reports.h"
 #include "ui/grid/io/grid_exchange.h"
-#include "ui/grid/model/file_string_list.h"
+#include "ui/grid/io/progress_reports.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -32,6 +33,49 @@ class DelimiterRestore {
   char saved_;
 };
 
+// The lines of a text read as one block, as a string list reads a text: each line ends at "\r\n", "\r" or
+// "\n", and a break at the very end starts no further line. Lines are read in order, each as a view into the
+// block: no string is made per line.
+class TTextLines {
+ public:
+  explicit TTextLines(fw::TStream* stream) {
+    const std::int64_t remaining = stream->Size() - stream->Position();
+    text_.resize(static_cast<std::size_t>(std::max<std::int64_t>(remaining, 0)));
+    if (!text_.empty()) stream->ReadBuffer(text_.data(), static_cast<std::int32_t>(text_.size()));
+  }
+  bool Empty() const { return text_.empty(); }
+  bool AtEnd() const { return at_ >= text_.size(); }
+  // The next line (the read position moves past it and its break).
+  std::string_view Next() { return NextFrom(at_); }
+  // The line this many lines after the next one (0: the next one), or "" past the end; the read position stays.
+  std::string_view Peek(int ahead) const {
+    std::size_t at = at_;
+    std::string_view line;
+    for (int i = 0; i <= ahead; ++i) line = at < text_.size() ? NextFrom(at) : std::string_view();
+    return line;
+  }
+  // The lines from the read position on.
+  int CountLeft() const {
+    int count = 0;
+    for (std::size_t at = at_; at < text_.size(); ++count) NextFrom(at);
+    return count;
+  }
+
+ private:
+  std::string_view NextFrom(std::size_t& at) const {
+    std::size_t end = text_.find_first_of("\r\n", at);
+    if (end == std::string::npos) end = text_.size();
+    const std::string_view line(text_.data() + at, end - at);
+    at = end;
+    if (at < text_.size() && text_[at] == '\r') ++at;
+    if (at < text_.size() && text_[at] == '\n') ++at;
+    return line;
+  }
+
+  std::string text_;
+  std::size_t at_ = 0;
+};
+
 }  // namespace
 
 void TVxStringGrid::LoadCSVFile(const std::string& fileName, int maxRows) { LoadCSVFileEx(fileName, false, maxRows); }
@@ -44,9 +88,8 @@ void TVxStringGrid::LoadCSVFileEx(const std::string& fileName, bool append, int 
 void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows) {
   const int firstCol = SaveColStart();
   const int firstRow = SaveRowStart();
-  TFileStringList lines;
-  lines.LoadFromStream(stream);
-  if (lines.Count() == 0) throw fw::Exception("File is empty");
+  TTextLines lines(stream);
+  if (lines.Empty()) throw fw::Exception("File is empty");
 
   // A footer row keeps its texts below the appended lines; the reader starts on it, emptied. Its cell
   // objects stay in place and move with the row count, which carries the footer row to the new last row.
@@ -65,17 +108,19 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   }
 
   DelimiterRestore restore(Delimiter);
-  if (Delimiter == '\0') Delimiter = DetectCsvDelimiter(lines.Strings(0), lines.Count() > 1 ? lines.Strings(1) : "");
+  if (Delimiter == '\0') Delimiter = DetectCsvDelimiter(lines.Peek(0), lines.Peek(1));
   const char delimiter = Delimiter;
 
   int counted = 0;
   if (OnFileProgress) {
-    counted = lines.Count() - (LoadFirstLine ? 0 : 1);
-    SetRowCount(append ? lines.Count() + RowCount() : lines.Count() + firstRow + FixedFooters());
+    const int count = lines.CountLeft();
+    counted = count - (LoadFirstLine ? 0 : 1);
+    SetRowCount(append ? count + RowCount() : count + firstRow + FixedFooters());
   }
 
+  // Each line is read into this one buffer.
   std::string line;
-  if (!LoadFirstLine) lines.ReadLine(line);
+  if (!LoadFirstLine) lines.Next();
   const int hiddenCount = IncludeHiddenColumns ? NumHiddenColumns() : 0;
 
   int linesRead = 0;
@@ -84,7 +129,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   // The rows the reader fills are repainted once, at the end or before a progress event.
   const fw::PairedScope repaints = GatherCellRepaints();
   while (!lines.AtEnd() && (maxRows <= 0 || linesRead < maxRows)) {
-    lines.ReadLine(line);
+    line.assign(lines.Next());
     ++linesRead;
     if (OemConvert) OemToAnsiString(line);
     if (row >= RowCount() - FixedFooters()) SetRowCount(row + kCsvGrowthStep);

@@ -67,6 +67,11 @@ void TVxStringGrid::SaveCell(int col, int row, std::string& text) {
 }
 
 void TVxStringGrid::LoadCell(int col, int row, const std::string& text) {
+  // A copy only for a handler that may change it.
+  if (!OnLoadCell) {
+    SetRawCellText(col, row, text);
+    return;
+  }
   std::string value = text;
   if (OnLoadCell) OnLoadCell(this, col, row, value);
   SetRawCellText(col, row, value);

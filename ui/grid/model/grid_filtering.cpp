@@ -3,7 +3,10 @@
 // levels back one at a time. The pick list and the check list of a filter row write the conditions of one
 // column.
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "framework/rtl/arith.h"
 #include "framework/rtl/textutils.h"
@@ -60,13 +63,15 @@ bool TVxStringGrid::MatchFilter(int row) {
   bool result = true;
   for (int i = 0; i < filter_->Count(); ++i) {
     const TFilterData* data = filter_->Items(i);
+    // A stored text is read in place; the others are made into text.
     std::string text;
+    std::string_view view;
     switch (data->Data) {
       case fcVirtual:
         text = GetCellEx(data->Column, row);
         break;
       case fcNormal:
-        text = GetRawCellText(data->Column, row);
+        view = fw::TStringGrid::Cells(data->Column, row);
         break;
       case fcStripHTML:
         text = GetStrippedCell(data->Column, row);
@@ -78,29 +83,43 @@ bool TVxStringGrid::MatchFilter(int row) {
         for (int col = 0; col < ColCount(); ++col) text += GetCellEx(col, row) + "\r\n";
         break;
     }
-    text = fw::Trim(text);
-    if (text.find("|\\") != std::string::npos) {
+    if (data->Data != fcNormal) view = text;
+    while (!view.empty() && static_cast<unsigned char>(view.front()) <= ' ') view.remove_prefix(1);
+    while (!view.empty() && static_cast<unsigned char>(view.back()) <= ' ') view.remove_suffix(1);
+    if (view.find("|\\") != std::string_view::npos) {
       std::wstring wide;
-      DecodeUnicodeText(text, wide);
+      DecodeUnicodeText(std::string(view), wide);
       text = NarrowText(wide);
+      view = text;
     }
 
     bool met = false;
     if (data->Data == fcRow) {
-      met = AsciiUpper(text).find(AsciiUpper(data->Condition)) != std::string::npos;
+      met = AsciiUpper(std::string(view)).find(AsciiUpper(data->Condition)) != std::string::npos;
     } else {
-      if (!data->Prefix.empty() && text.compare(0, data->Prefix.size(), data->Prefix) == 0) {
-        text.erase(0, data->Prefix.size());
+      if (!data->Prefix.empty() && view.compare(0, data->Prefix.size(), data->Prefix) == 0) {
+        view.remove_prefix(data->Prefix.size());
       }
       if (!data->Suffix.empty()) {
-        const std::size_t at = text.find(data->Suffix);
-        if (at != std::string::npos && at + data->Suffix.size() == text.size()) text.erase(at);
+        const std::size_t at = view.find(data->Suffix);
+        if (at != std::string_view::npos && at + data->Suffix.size() == view.size()) view = view.substr(0, at);
       }
       if (data->Condition.empty()) {
         met = true;
       } else {
         try {
-          met = FilterConditionMatcher(data->Condition, text, data->CaseSensitive);
+          // The run's condition read once, unless a handler changed the condition since (or a test put its own
+          // condition test in place).
+          const std::size_t at = static_cast<std::size_t>(i);
+          const TFilterCondition* prepared =
+              filterRunConditions_ != nullptr && at < filterRunConditions_->size() ? (*filterRunConditions_)[at].get()
+                                                                                   : nullptr;
+          if (prepared != nullptr && FilterConditionMatcher == &MatchFilterCondition &&
+              prepared->CaseSensitive() == data->CaseSensitive && prepared->Text() == data->Condition) {
+            met = prepared->Matches(view);
+          } else {
+            met = FilterConditionMatcher(data->Condition, view, data->CaseSensitive);
+          }
         } catch (...) {
           met = false;
         }
@@ -121,11 +140,24 @@ void TVxStringGrid::ApplyFilter() {
   const int first = std::max(FixedRows(), keptHeaders);
   const int last = RowCount() - FixedFooters() - 1;
   const int normalRows = RowCount() - FixedFooters() - FixedRows();
+  // Each condition is read once for the run, not once per row.
+  std::vector<std::unique_ptr<TFilterCondition>> conditions;
+  for (int i = 0; i < filter_->Count(); ++i) {
+    const TFilterData* data = filter_->Items(i);
+    conditions.push_back(data->Data == fcRow || data->Condition.empty()
+                             ? nullptr
+                             : std::make_unique<TFilterCondition>(data->Condition, data->CaseSensitive));
+  }
+  const auto* outerRun = filterRunConditions_;
+  filterRunConditions_ = &conditions;
+  const fw::PairedScope runOver([this, outerRun] { filterRunConditions_ = outerRun; });
   TIntList failing(0, 0);
   int steps = 0;
   std::int16_t percent = 0;
   for (int row = first; row <= last; ++row) {
-    if (!FilterNormalCellsOnly || (!RowIsNode(row) && !IsSummaryRow(row))) {
+    // A node row or a summary row is told by its column-0 cell's type, read once.
+    const TCellType kind = FilterNormalCellsOnly ? GetCellType(0, row) : ctEmpty;
+    if (kind != ctNode && kind != ctSummary) {
       if (!MatchFilter(row)) failing.Add(row);
       ++steps;
       if (OnFilterProgress && normalRows > 0) {

@@ -103,6 +103,7 @@ class TTimer;
 namespace ui {
 
 class TVxStringGrid;
+class TFilterCondition;
 // The painting part (view/grid_painter.h), made and freed by the painting side.
 class TGridPainter;
 struct TGridPainterDelete {
@@ -2092,6 +2093,9 @@ class TVxStringGrid : public TBaseGrid,
   TDropList* dropList_ = nullptr;
   TDropCheckList* dropCheckList_ = nullptr;
   bool filterActive_ = false;
+  // The conditions of the filter run under way (ApplyFilter), one per filter item, each read once; null
+  // outside a run.
+  const std::vector<std::unique_ptr<TFilterCondition>>* filterRunConditions_ = nullptr;
   int filterDropDownRow_ = 0;
   int filterFixedRows_ = 0;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
