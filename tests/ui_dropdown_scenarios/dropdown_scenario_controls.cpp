@@ -190,6 +190,16 @@ ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std:
   return made;
 }
 
+int ChosenItem(const ScenarioControl& control) {
+  TVxCustomDropDown* dropDown = control.dropDown;
+  if (auto* list = dynamic_cast<TVxMultiColumnDropDown*>(dropDown)) return list->ItemIndex();
+  if (auto* grid = dynamic_cast<TCustomVxGridDropDown*>(dropDown)) return grid->ItemIndex();
+  if (auto* detail = dynamic_cast<TVxDetailDropDown*>(dropDown)) return detail->ItemIndex();
+  if (auto* image = dynamic_cast<TVxImagePickerDropDown*>(dropDown)) return image->ItemIndex();
+  if (auto* colour = dynamic_cast<TVxColorPickerDropDown*>(dropDown)) return colour->ItemIndex();
+  return -2;
+}
+
 void CheckControlValue(const ScenarioControl& control, bool textChanged, std::ostringstream& problem) {
   TVxCustomDropDown* dropDown = control.dropDown;
   if (dropDown == nullptr) return;

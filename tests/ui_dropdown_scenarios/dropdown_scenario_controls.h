@@ -22,6 +22,9 @@ struct ScenarioControl {
 // raises for the scenario's handler. The header and footer bars are the run's.
 ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std::function<void(Handler)>& called);
 
+// The item a list drop-down (multi-column, grid, detail, image, colour) has chosen; -2 for the other controls.
+int ChosenItem(const ScenarioControl& control);
+
 // What the control's own value must keep beside its text (the item index within its items, the time the
 // text names, the colour of the chosen item, the position the number names); the problem is written.
 void CheckControlValue(const ScenarioControl& control, bool textChanged, std::ostringstream& problem);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <sstream>
+#include <utility>
 
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit.h"
@@ -243,9 +244,15 @@ class Run {
       case Act::Close:
         switch (Pick(a.a, 5)) {
           case 0: Post(Focused(), VK_RETURN); break;
-          case 1: Post(Focused(), VK_ESCAPE); break;
+          case 1:
+            cancelAsked_ = PopupShown();
+            Post(Focused(), VK_ESCAPE);
+            break;
           case 2: Post(Focused(), VK_F4); break;
-          case 3: Program([this, &a] { ProgramOpens(false, a.b % 2 == 1); }); break;
+          case 3:
+            cancelAsked_ = PopupShown() && a.b % 2 == 1;
+            Program([this, &a] { ProgramOpens(false, a.b % 2 == 1); });
+            break;
           default: ClickButton(); break;
         }
         break;
@@ -335,6 +342,7 @@ class Run {
               << (PopupShown() ? "is shown" : "is hidden");
     }
     if (PopupShown()) ++checkedOpen_;
+    if (problem.str().empty()) CancelPutBack(problem);
     if (problem.str().empty()) TextAgrees(problem);
     if (problem.str().empty()) FocusSensible(problem);
     if (!problem.str().empty()) throw CheckFailed{problem.str() + " (after " + after + ")"};
@@ -377,6 +385,18 @@ class Run {
     const bool textChanged = text != lastText_;
     lastText_ = text;
     CheckControlValue(made_, textChanged, problem);
+  }
+
+  // A list closed by a cancel (Esc, or the program's CloseUp with Cancel) chose again the item it opened with.
+  void CancelPutBack(std::ostringstream& problem) {
+    const bool shown = PopupShown();
+    const int chosen = ChosenItem(made_);
+    const bool putsBack = chosen != -2 && (s_.kind != Kind::Detail || itemAtOpening_ != -1) &&
+                          (s_.kind != Kind::Colour);
+    if (std::exchange(cancelAsked_, false) && !shown && putsBack && chosen != itemAtOpening_)
+      problem << "a cancel left item " << chosen << " chosen, the list opened with item " << itemAtOpening_;
+    if (shown && !wasShown_) itemAtOpening_ = chosen;
+    wasShown_ = shown;
   }
 
   // The focus is on the drop-down, the other edit, a window of the shown pop-up, or outside the form.
@@ -441,6 +461,9 @@ class Run {
   int checkedThrown_ = 0;
   int checkedSeen_ = 0;
   std::string lastText_;
+  bool cancelAsked_ = false;
+  bool wasShown_ = false;
+  int itemAtOpening_ = -1;
   std::vector<std::string> stray_;
 };
 

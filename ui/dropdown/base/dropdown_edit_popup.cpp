@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "framework/forms/application.h"
+#include "framework/classes/paired_scope.h"
 #include "framework/forms/screen.h"
 #include "framework/services/clock.h"
 #include "framework/services/screenmetrics.h"
@@ -168,11 +169,12 @@ void TVxCustomDropDown::HideDropDown(bool Cancel) {
   userHeight_ = dropDownForm_->Height();
   dropDownForm_->Hide();
   if (fw::Application != nullptr) fw::Application->CancelHint();
+  // The pop-up is closed: OnDropUp reports it also when a change handler raises while the old text comes back.
+  const fw::PairedScope reported([this, Cancel] { dropdown::FireEvent(dropdown::Completed(), OnDropUp, this, Cancel); });
   if (Cancel) {
     const std::string old = oldText_;
     SetText(old);
   }
-  dropdown::FireEvent(dropdown::Completed(), OnDropUp, this, Cancel);
 }
 
 void TVxCustomDropDown::AfterDropUp() {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/control_types.h"
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/core/fire_event.h"
@@ -300,13 +301,16 @@ void TVxColorPickerDropDown::PlaceDropDownControl() {
 }
 
 void TVxColorPickerDropDown::HideDropDown(bool Cancel) {
+  // A cancel puts the colour back also when a handler raises while the pop-up closes.
+  const fw::PairedScope putBack([this, Cancel] {
+    if (!Cancel) return;
+    if (style_ == csList && selector_ != nullptr) {
+      SetItemIndex(oldIndex_);
+    } else if (style_ == csDiscrete && discrete_ != nullptr) {
+      discrete_->SetSelectedColor(oldColor_);
+    }
+  });
   TVxCustomDropDown::HideDropDown(Cancel);
-  if (!Cancel) return;
-  if (style_ == csList && selector_ != nullptr) {
-    SetItemIndex(oldIndex_);
-  } else if (style_ == csDiscrete && discrete_ != nullptr) {
-    discrete_->SetSelectedColor(oldColor_);
-  }
 }
 
 void TVxColorPickerDropDown::DropDownFormDestroyed() {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "ui/dropdown/base/dropdown_form.h"
+#include "framework/classes/paired_scope.h"
 #include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 #include "ui/foundation/flag_scope.h"
@@ -180,12 +181,18 @@ void TCustomVxGridDropDown::RowSelected(int Row) {
 }
 
 void TCustomVxGridDropDown::RowPicked() {
-  if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(useItems_ ? ItemOfRow(grid_->Row()) : grid_->Row() - 1);
-  HideDropDown(false);
+  {
+    // A pick closes the list also when a change handler raises on the way: the picked row is the value.
+    const fw::PairedScope close([this] { HideDropDown(false); });
+    if (grid_ != nullptr && grid_->ConfirmFlag())
+      SetItemIndex(useItems_ ? ItemOfRow(grid_->Row()) : grid_->Row() - 1);
+  }
   dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
 void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
+  // The list closes also when a change handler raises while the item follows the closing.
+  const fw::PairedScope close([this, Cancel] { TVxCustomDropDown::HideDropDown(Cancel); });
   if (DropDownForm() != nullptr && DropDownForm()->Visible()) {
     if (Cancel) {
       SetItemIndex(oldItemIndex_);
@@ -196,7 +203,6 @@ void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
       oldItemIndex_ = itemIndex_;
     }
   }
-  TVxCustomDropDown::HideDropDown(Cancel);
 }
 
 // ---- header-click sorting ----

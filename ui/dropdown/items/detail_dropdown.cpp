@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/control_types.h"
 #include "framework/controls/draw_text.h"
 #include "framework/graphics/bitmap.h"
@@ -116,8 +117,11 @@ void TVxDetailDropDown::SizeDropDownForm() {
 void TVxDetailDropDown::HideDropDown(bool Cancel) {
   // Only a closing of the open list puts the index back: Esc with the list closed keeps the selection.
   const bool open = DropDownForm() != nullptr && DropDownForm()->Visible();
+  // Also when a handler raises while the list closes.
+  const fw::PairedScope putBack([this, Cancel, open] {
+    if (Cancel && open && selector_ != nullptr && oldIndex_ != -1) SetItemIndex(oldIndex_);
+  });
   TVxCustomDropDown::HideDropDown(Cancel);
-  if (Cancel && open && selector_ != nullptr && oldIndex_ != -1) SetItemIndex(oldIndex_);
 }
 
 void TVxDetailDropDown::DropDownFormSizing() {

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/control_types.h"
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/core/fire_event.h"
@@ -125,8 +126,11 @@ void TVxImagePickerDropDown::SizeDropDownForm() {
 void TVxImagePickerDropDown::HideDropDown(bool Cancel) {
   // Only a closing of the open list puts the index back: Esc with the list closed keeps the selection.
   const bool open = DropDownForm() != nullptr && DropDownForm()->Visible();
+  // Also when a handler raises while the list closes.
+  const fw::PairedScope putBack([this, Cancel, open] {
+    if (Cancel && open && selector_ != nullptr) SetItemIndex(oldIndex_);
+  });
   TVxCustomDropDown::HideDropDown(Cancel);
-  if (Cancel && open && selector_ != nullptr) SetItemIndex(oldIndex_);
 }
 
 void TVxImagePickerDropDown::ItemChosen() {

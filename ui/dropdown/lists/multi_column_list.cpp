@@ -6,9 +6,11 @@
 #include <algorithm>
 
 #include "ui/dropdown/base/dropdown_form.h"
+#include "framework/classes/paired_scope.h"
 #include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/lists/list_grid_layout.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -36,7 +38,6 @@ void TVxMultiColumnDropDown::BeforeDropDown() {
   TVxCustomDropDown::BeforeDropDown();
   // Closing by deactivation keeps the chosen row.
   if (DropDownForm() != nullptr) DropDownForm()->SetCancelOnDeactivate(false);
-  showing_ = true;
   if (grid_ != nullptr) {
     FillList();
     fw::TGridOptions options = grid_->Options();
@@ -93,6 +94,9 @@ void TVxMultiColumnDropDown::WordWrapHeights() {
 }
 
 void TVxMultiColumnDropDown::ShowDropDown() {
+  // Filling and positioning the list moves its row: the value follows the grid only once it is open, also
+  // when a handler stops the opening.
+  const FlagScope showing(showing_);
   TVxCustomDropDown::ShowDropDown();
   if (grid_ != nullptr && DropDownForm() != nullptr && DropDownForm()->Visible()) {
     ScaleColumns();
@@ -104,7 +108,6 @@ void TVxMultiColumnDropDown::ShowDropDown() {
       if (cell.Left == 0 && cell.Top == 0) grid_->SetTopRow(grid_->Row() - grid_->VisibleRowCount() + 1);
     }
   }
-  showing_ = false;
 }
 
 void TVxMultiColumnDropDown::SizeDropDownForm() {
@@ -128,8 +131,11 @@ void TVxMultiColumnDropDown::RowSelected(int Row) {
 }
 
 void TVxMultiColumnDropDown::RowPicked() {
-  if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(grid_->Row() - 1);
-  HideDropDown(false);
+  {
+    // A pick closes the list also when a change handler raises on the way: the picked row is the value.
+    const fw::PairedScope close([this] { HideDropDown(false); });
+    if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(grid_->Row() - 1);
+  }
   dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
@@ -138,13 +144,16 @@ void TVxMultiColumnDropDown::HideDropDown(bool Cancel) {
     TVxCustomDropDown::HideDropDown(Cancel);
     return;
   }
+  // The item follows the closing also when a handler raises while the list closes.
+  const fw::PairedScope follow([this, Cancel] {
+    if (Cancel) {
+      SetItemIndex(oldItemIndex_);
+      return;
+    }
+    if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(grid_->Row() - 1);
+    oldItemIndex_ = itemIndex_;
+  });
   TVxCustomDropDown::HideDropDown(Cancel);
-  if (Cancel) {
-    SetItemIndex(oldItemIndex_);
-    return;
-  }
-  if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(grid_->Row() - 1);
-  oldItemIndex_ = itemIndex_;
 }
 
 // ---- the row moves of the edit's keys and the wheel ----

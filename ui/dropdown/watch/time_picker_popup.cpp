@@ -2,6 +2,7 @@
 // synchronisation with the value, the keys of the open pop-up and the closing order.
 #include <windows.h>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/services/keystate.h"
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/core/fire_event.h"
@@ -147,22 +148,20 @@ void TVxTimePickerDropDown::HideDropDown(bool Cancel) {
     return;
   }
   if (!Cancel) {
+    // The watch's time is the value also when a handler raises while the pop-up closes.
+    const fw::PairedScope taken([this] { SetTime(watch_->Time()); });
     TVxCustomDropDown::HideDropDown(false);
-    SetTime(watch_->Time());
     return;
   }
   // A cancel puts back the time and the text the pop-up opened with; the base's write-back of its old
-  // text then writes that same text.
-  {
-    const FlagScope closing(cancelling_);
-    time_ = timeAtOpen_;
-    {
-      const FlagScope own(internalCall_);
-      SetText(textAtOpen_);
-    }
-    TVxCustomDropDown::HideDropDown(true);
-  }
-  watch_->SetTime(time_);
+  // text then writes that same text. The pop-up closes and the watch shows the time again also when a
+  // change handler raises on the way.
+  const fw::PairedScope watchBack([this] { watch_->SetTime(time_); });
+  const FlagScope closing(cancelling_);
+  const fw::PairedScope close([this] { TVxCustomDropDown::HideDropDown(true); });
+  time_ = timeAtOpen_;
+  const FlagScope own(internalCall_);
+  SetText(textAtOpen_);
 }
 
 void TVxTimePickerDropDown::AfterDropUp() {
