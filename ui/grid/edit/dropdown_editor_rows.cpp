@@ -14,6 +14,7 @@
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -69,8 +70,12 @@ void TVxStringGrid::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell
       if (TVxStringGrid* inner = embedded(editor)) inner->SetFixedRowAlways(true);
     }
   }
+  // A program's handler that raises while the editor is set up (its properties, the change notice of the
+  // cell's text put into it) leaves no edit without an editor: the editor opens with the typed character,
+  // then the first exception passes on.
+  THeldException held;
   TEditLink* link = editLink_;
-  GetEditorProp(GetRealCol(), Row(), link);
+  held.Run([&] { GetEditorProp(GetRealCol(), Row(), link); });
   // The handler may have filled the list's rows: the lookup list follows them.
   if (currentEditor_ == edGridDropDown) {
     auto* list = static_cast<TVxMultiColumnDropDown*>(editor);
@@ -85,7 +90,7 @@ void TVxStringGrid::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell
   editor->SetBorderStyle(fw::bsNone);
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
 
-  FillDropDownEditor(editor, ACol, ARow, GetEditText(ACol, ARow));
+  held.Run([&] { FillDropDownEditor(editor, ACol, ARow, GetEditText(ACol, ARow)); });
 
   editor->SetColor(color);
   editor->SetVisible(true);
@@ -100,6 +105,7 @@ void TVxStringGrid::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell
   }
   if (MouseActions()->DirectComboDrop()) editor->DropDown();
   editControl_ = editor;
+  held.PassOn();
 }
 
 void TVxStringGrid::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int, const std::string& text) {
