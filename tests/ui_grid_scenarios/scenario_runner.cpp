@@ -439,6 +439,7 @@ class Run {
     lastThrowSite.clear();
     Allowance allow;
     const bool editingBefore = grid_->Editing();
+    const bool filterWasActive = grid_->FilterActive();
     // Whatever the action, an open editor may write its value back into its cell.
     AddEditCells(allow);
     switch (action.kind) {
@@ -561,6 +562,7 @@ class Run {
         break;
     }
     (void)editingBefore;
+    if (action.kind <= Act::BorderDrag) FilterSwitchedByUser(filterWasActive, allow);
     Settle();
     Trace(DescribeAction(action));
     Check(allow, DescribeAction(action));
@@ -661,7 +663,6 @@ class Run {
     if (key.key == VK_SPACE) typed_ += ' ';
     const bool intoEditor = EditorHasFocus();
     const bool intoFilterList = FilterListHasFocus();
-    const bool filterWasActive = grid_->FilterActive();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     ClearRowsByKey(clearedKeys);
@@ -703,7 +704,6 @@ class Run {
     // filter is switched off and on again, which brings back what the only hide level hid, node contraction's
     // rows included, and hides what the remaining conditions fail; a filter that was off is on afterwards.
     if (intoFilterList) {
-      if (!filterWasActive && grid_->FilterActive()) ++model_.hideLevels;
       allow.visibilityFree = true;
       allow.hiddenLevel = model_.hideLevels;
     }
@@ -713,6 +713,24 @@ class Run {
     // Undo, and Escape in an editor (the text from before the edit comes back), leave a text the cell had.
     if ((key.ctrl && key.key == 'Z') || key.key == VK_ESCAPE) undoFree_ = true;
     UseTypedRule(allow);
+  }
+
+  // A pick in a filter list (a click on it, Enter in it) switches the filter on, or off again with the
+  // "(All)" entry: a hide level more or fewer.
+  void FilterSwitchedByUser(bool wasActive, Allowance& allow) {
+    if (grid_->FilterActive() == wasActive) return;
+    if (grid_->FilterActive()) {
+      ++model_.hideLevels;
+    } else {
+      const int level = model_.hideLevels;
+      for (ModelRow& row : model_.rows) {
+        if (row.hidden == level || (level <= 1 && row.hidden >= 0)) row.hidden = -1;
+      }
+      model_.hideLevels = std::max(0, level - 1);
+      allow.orderFree = true;
+    }
+    allow.visibilityFree = true;
+    allow.hiddenLevel = model_.hideLevels;
   }
 
   std::vector<std::string> KeysOf(const std::vector<int>& displayRows) const {
@@ -1654,7 +1672,9 @@ class Run {
       const int raisedBefore = raisedThrown_;
       found = RepaintProblem(*grid_);
       if (!found.empty() && raisedThrown_ != raisedBefore) found = RepaintProblem(*grid_);
-      if (found.empty() && !appExceptions_.empty()) found = "painting handed the application \"" + appExceptions_.front() + "\"";
+      if (found.empty() && !appExceptions_.empty()) {
+        found = "painting handed the application \"" + appExceptions_.front() + "\"";
+      }
     }
     problem << found;
   }

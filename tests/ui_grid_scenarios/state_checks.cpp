@@ -30,7 +30,9 @@ std::string EditingAnswerProblem(TVxStringGrid& grid) {
               (textEditor ? "its text editor" : editControl ? "an editor control" : "its check box editor") +
               " is shown";
   }
-  if (problem.empty() && grid.EditorMode() && !grid.Editing()) problem = "the text editor is on, but the grid does not edit";
+  if (problem.empty() && grid.EditorMode() && !grid.Editing()) {
+    problem = "the text editor is on, but the grid does not edit";
+  }
   return problem;
 }
 

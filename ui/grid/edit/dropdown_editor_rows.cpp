@@ -15,6 +15,7 @@
 #include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -70,8 +71,12 @@ void TGridEditing::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell,
       if (TVxStringGrid* inner = embedded(editor)) inner->SetFixedRowAlways(true);
     }
   }
+  // A program's handler that raises while the editor is set up (its properties, the change notice of the
+  // cell's text put into it) leaves no edit without an editor: the editor opens with the typed character,
+  // then the first exception passes on.
+  THeldException held;
   TEditLink* link = q.editLink_;
-  q.GetEditorProp(q.GetRealCol(), q.Row(), link);
+  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   // The handler may have filled the list's rows: the lookup list follows them.
   if (q.currentEditor_ == edGridDropDown) {
     auto* list = static_cast<TVxMultiColumnDropDown*>(editor);
@@ -86,7 +91,7 @@ void TGridEditing::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell,
   editor->SetBorderStyle(fw::bsNone);
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
 
-  FillDropDownEditor(editor, ACol, ARow, q.GetEditText(ACol, ARow));
+  held.Run([&] { FillDropDownEditor(editor, ACol, ARow, q.GetEditText(ACol, ARow)); });
 
   editor->SetColor(color);
   editor->SetVisible(true);
@@ -101,6 +106,7 @@ void TGridEditing::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell,
   }
   if (q.MouseActions()->DirectComboDrop()) editor->DropDown();
   q.editControl_ = editor;
+  held.PassOn();
 }
 
 void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int, const std::string& text) {

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
-#include <utility>
 
 #include "ui/grid/io/grid_file_events.h"
+#include "ui/grid/model/held_exception.h"
 
 namespace ui {
 
@@ -16,22 +15,15 @@ class TProgressReports {
   TProgressReports(const TGridProgressEvent& event, fw::TObject* sender) : event_(event), sender_(sender) {}
 
   void Report(std::int16_t progress) {
-    if (!event_ || raised_) return;
-    try {
-      event_(sender_, progress);
-    } catch (...) {
-      raised_ = std::current_exception();
-    }
+    if (event_ && !held_.Raised()) held_.Run([&] { event_(sender_, progress); });
   }
   // At the operation's end: the handler's exception, if it raised.
-  void PassOnRaised() {
-    if (raised_) std::rethrow_exception(std::exchange(raised_, nullptr));
-  }
+  void PassOnRaised() { held_.PassOn(); }
 
  private:
   const TGridProgressEvent& event_;
   fw::TObject* sender_;
-  std::exception_ptr raised_;
+  THeldException held_;
 };
 
 }  // namespace ui

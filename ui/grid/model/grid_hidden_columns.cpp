@@ -2,25 +2,15 @@
 // ColCount shrinks by one; the shown columns keep their order, and the visibility table maps real columns
 // to display columns and back (TGridRowColMap). Its width is kept (16 bits) until it is shown again.
 #include <cstdint>
-#include <exception>
 
 #include "ui/grid/model/grid_row_col_map.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 namespace {
 
 constexpr int kHideableColumns = TGridRowColMap::kHideableColumns;
-
-// An open editor written back before columns change; what a handler raised there, to be passed on after.
-std::exception_ptr WriteBackKeepingTheRaise(TVxStringGrid& grid) {
-  try {
-    grid.HideCellEditor();
-  } catch (...) {
-    return std::current_exception();
-  }
-  return nullptr;
-}
 
 }  // namespace
 
@@ -41,9 +31,10 @@ int TVxStringGrid::GetColCountEx() { return ColCount() + rowColMap_->hiddenColum
 void TVxStringGrid::UnHideColumnsAll() { UnHideColumns(0, ColCount() + rowColMap_->hiddenColumnCount_); }
 
 void TVxStringGrid::HideColumns(int first, int last) {
-  // The columns are hidden whatever the editor's write-back notice does: a handler that raises there gets its
-  // exception through once they are.
-  const std::exception_ptr raised = WriteBackKeepingTheRaise(*this);
+  // The columns are hidden whatever the editor's write-back notice or the current cell's move off a hidden
+  // column does: a handler that raises there gets its exception through once they are.
+  THeldException held;
+  held.Run([this] { HideCellEditor(); });
   for (int i = first; i <= last; ++i) {
     if (i < 0 || i >= kHideableColumns || IsHiddenColumn(i)) continue;
     if (i >= ColCount() + rowColMap_->hiddenColumnCount_ || ColCount() <= 1) continue;
@@ -54,16 +45,19 @@ void TVxStringGrid::HideColumns(int first, int last) {
     rowColMap_->columnVisible_[static_cast<std::size_t>(i)] = 0;
     // A selection parked outside the grid (no normal row left) has no row to move on: the column count's
     // own change keeps its column inside.
-    if (Col() == ColCount() - 1 && Row() >= 0 && Row() < RowCount()) MoveColRow(Col() - 1, Row(), true, false);
+    if (Col() == ColCount() - 1 && Row() >= 0 && Row() < RowCount()) {
+      held.Run([this] { MoveColRow(Col() - 1, Row(), true, false); });
+    }
     fw::TCustomGrid::SetColCount(ColCount() - 1);
   }
   Invalidate();
-  if (raised) std::rethrow_exception(raised);
+  held.PassOn();
 }
 
 void TVxStringGrid::UnHideColumns(int first, int last) {
   // As for hiding: the columns come back whatever the write-back notice does.
-  const std::exception_ptr raised = WriteBackKeepingTheRaise(*this);
+  THeldException held;
+  held.Run([this] { HideCellEditor(); });
   for (int i = first; i <= last; ++i) {
     if (!IsHiddenColumn(i)) continue;
     --rowColMap_->hiddenColumnCount_;
@@ -73,7 +67,7 @@ void TVxStringGrid::UnHideColumns(int first, int last) {
     SetColWidths(RealToDisplCol(i), rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i)]);
   }
   Invalidate();
-  if (raised) std::rethrow_exception(raised);
+  held.PassOn();
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/hidden_row_indices.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
@@ -59,6 +60,9 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
       controlList_->Delete(i);
     }
   }
+  // The grid's own moves of the current cell fire the program's changing events; one that raises stops no
+  // removal half-way (the removed rows' cell objects are gone already): its exception passes on at the end.
+  THeldException held;
   fw::PairedScope disjunctOff([this, disjunctRows = MouseActions()->DisjunctRowSelect()] {
     MouseActions()->SetDisjunctRowSelect(disjunctRows);
   });
@@ -75,7 +79,9 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
       rowSelect = true;
       if (FixedRows() < RowCount() - 1) SetOptions(options - fw::TGridOptions{fw::goRowSelect});
     }
-    if (GridHasNodes() && Row() >= 0 && Row() < RowCount()) MoveColRow(FixedCols(), Row(), true, false);
+    if (GridHasNodes() && Row() >= 0 && Row() < RowCount()) {
+      held.Run([&] { MoveColRow(FixedCols(), Row(), true, false); });
+    }
     std::vector<int> heights = AllRowHeights();
 
     if (adjust) {
@@ -87,10 +93,10 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
     heights.erase(heights.begin() + row, heights.begin() + row + count);
 
     if (keptRow < RowCount()) {
-      MoveColRow(Col(), keptRow, true, false);
+      held.Run([&] { MoveColRow(Col(), keptRow, true, false); });
       fw::TCustomGrid::SetTopRow(keptTop);
     } else if (RowCount() > FixedRows()) {
-      MoveColRow(Col(), RowCount() - 1, true, false);
+      held.Run([&] { MoveColRow(Col(), RowCount() - 1, true, false); });
       if (Row() >= RowCount()) HideSelection();
       selectionHidden_ = false;
     } else {
@@ -101,12 +107,12 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
   }
   update.Close();
 
-  CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
+  held.Run([&] { CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count}); });
   if (TopRow() >= RowCount() - 1) fw::TCustomGrid::SetTopRow(RowCount() - 1);
   if (Row() >= RowCount() && RowCount() > FixedRows()) {
     {
       const FlagScope moving(internalMove_);
-      SelectSingleCell(FixedCols(), FixedRows());
+      held.Run([&] { SelectSingleCell(FixedCols(), FixedRows()); });
       if (rowSelect) SetOptions(Options() + fw::TGridOptions{fw::goRowSelect});
     }
     HideSelection();
@@ -116,6 +122,7 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
   }
   disjunctOff.Close();
   if (controlList_->Count() > 0) UpdateCellControls(false);
+  held.PassOn();
 }
 
 }  // namespace ui
