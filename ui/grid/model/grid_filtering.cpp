@@ -199,7 +199,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
         const fw::PairedScope offUnlessApplied([this, levelBefore] {
           if (hideLevel_ != levelBefore) return;
           filterActive_ = false;
-          EndFilterHeaderRows();
+          model_->EndFilterHeaderRows();
         });
         const fw::PairedScope update = UpdateLock();
         ApplyFilter();
