@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -41,16 +42,16 @@ bool TVxStringGrid::TabMoveTo(int col, int row) {
   if (OnColChanging) OnColChanging(this, Col(), col, allow);
   if (!allow) return false;
   // The events were asked: the selection does not ask them again for the two steps of the move.
-  const bool asked = changingAsked_;
-  changingAsked_ = true;
+  const bool asked = edit_->changingAsked_;
+  edit_->changingAsked_ = true;
   try {
     SetCol(col);
     SetRow(row);
   } catch (...) {
-    changingAsked_ = asked;
+    edit_->changingAsked_ = asked;
     throw;
   }
-  changingAsked_ = asked;
+  edit_->changingAsked_ = asked;
   return true;
 }
 

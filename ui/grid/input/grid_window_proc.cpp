@@ -293,7 +293,7 @@ void TVxStringGrid::WMSetFocus(fw::TMessage& Message) {
   if (HasCheckBox(GetRealCol(), Row())) return;
   // Back from the rich-text editor: its value goes into the cell.
   if (edit_->richEditor_ != nullptr && edit_->richEditor_->Visible()) HideCellEditor();
-  if (OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
+  if (edit_->OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
     Message.Result = 0;
     return;
   }
