@@ -2257,7 +2257,9 @@ class TVxStringGrid : public TBaseGrid,
   };
   void MeasureCellGraphic(int col, int row, const TGraphicPaper* paper, int& width, int& height);
 
-  // Editor kinds, editor set-up, the in-place edit cycle and validation: state and steps
+  // Editor kinds, editor set-up, the in-place edit cycle and validation: the state behind the getters (the
+  // rest of the cycle's state, the editors made on first use and the set-up and write-back rows are the edit
+  // part's, edit/grid_editing.h)
   bool editing_ = false;
   bool validatePending_ = false;
   bool nonTextEditing_ = false;
@@ -2368,7 +2370,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TGridRect lastInvalidatedSel_{};
   fw::TPoint keyDownCell_{-1, -1};
 
-  // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
+  // The combo cell editor, made at construction
   TGridCombo* comboEditor_ = nullptr;
   // Cell selection rules, the text editor and the check-box editor: state and steps
   // Switches goEditing without repainting the whole grid.
