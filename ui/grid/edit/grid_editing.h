@@ -17,6 +17,7 @@
 #include "framework/graphics/geometry.h"
 #include "framework/rtl/datetime.h"
 #include "ui/foundation/control_style.h"
+#include "ui/grid/edit/button_editor_events.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/model/column_index.h"
 #include "ui/grid/model/editor_type.h"
@@ -35,13 +36,6 @@ class TVxImagePickerDropDown;
 class TGridDatePicker;
 class TGridDateTimePicker;
 class TGridSpin;
-class TGridEditBtn;
-class TGridUnitEditBtn;
-class TGridButton;
-class TGridUniEdit;
-class TGridUniMemo;
-class TGridUniEditBtn;
-class TGridUniCombo;
 class TVxRichEdit;
 
 class TGridEditing {
