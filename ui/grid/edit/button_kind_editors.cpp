@@ -85,8 +85,7 @@ TGridUniMemo* TVxStringGrid::UniMemoEditor() { return Adopted(this, edit_->uniMe
 TGridUniEditBtn* TVxStringGrid::UniEditBtnEditor() { return Adopted(this, edit_->uniEditBtnEditor_); }
 TGridUniCombo* TVxStringGrid::UniComboEditor() { return Adopted(this, edit_->uniComboEditor_); }
 
-bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol,
-                                         int ARow) {
+bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow) {
   const int w = cell.Right - cell.Left - 1;
   const int h = cell.Bottom - cell.Top - 1;
   const int realCol = q.DisplToRealCol(ACol);
@@ -147,9 +146,8 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
       return true;
     }
     case edUniEdit: case edUniMemo: {
-      TCustomUNIEdit* editor = q.currentEditor_ == edUniEdit
-                                   ? static_cast<TCustomUNIEdit*>(q.UniEditEditor())
-                                   : static_cast<TCustomUNIEdit*>(q.UniMemoEditor());
+      TCustomUNIEdit* editor = q.currentEditor_ == edUniEdit ? static_cast<TCustomUNIEdit*>(q.UniEditEditor())
+                                                             : static_cast<TCustomUNIEdit*>(q.UniMemoEditor());
       q.editing_ = true;
       editor->RecreateWnd();
       const fw::TPoint margin = q.CellMargin();

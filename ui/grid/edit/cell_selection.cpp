@@ -6,6 +6,7 @@
 
 #include "framework/controls/inplace_edit.h"
 #include "framework/controls/scroll_bar.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -233,7 +234,7 @@ void TVxStringGrid::AfterSelectDecision(int ACol, int ARow, int oldRow, const fw
 
 void TVxStringGrid::CellChanging(int ACol, int ARow, bool& Allow) {
   // A move whose caller asked the changing events already.
-  if (changingAsked_) return;
+  if (edit_->changingAsked_) return;
   if (ARow != Row() && OnRowChanging) OnRowChanging(this, Row(), ARow, Allow);
   if (ACol != Col() && OnColChanging) OnColChanging(this, Col(), ACol, Allow);
   if ((ACol != Col() || ARow != Row()) && !advancing_ && OnCellChanging) {

@@ -31,7 +31,7 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
       try {
         if (cellChecker_ != nullptr && cellChecker_->AutoCorrect) value = cellChecker_->Correct(col, row, value);
         if (OnCellValidate) OnCellValidate(this, col, row, value, valid);
-        if (value != edit_->origValue_ && FixedCols() > 0) MarkEditRowModified(RealRowIndex(Row()));
+        if (value != edit_->origValue_ && FixedCols() > 0) edit_->MarkEditRowModified(RealRowIndex(Row()));
         if (valid) CellValidated(col, row);
         if (cellChecker_ != nullptr && cellChecker_->AutoMarkError) value = cellChecker_->MarkError(col, row, value);
         if (valid && UndoRedo() != nullptr) UndoRedo()->RecordChange(col, row, value, edit_->origValue_);
@@ -49,8 +49,8 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
         SetCellEx(col, row, value);
       } else {
         const bool corrected = value != Value;
-        ReopenRefusedEdit(corrected, value, std::wstring(), false);
-        if (!InvalidEntryTitle.empty() || !InvalidEntryText.empty()) ShowInvalidEntryBalloon();
+        edit_->ReopenRefusedEdit(corrected, value, std::wstring(), false);
+        if (!InvalidEntryTitle.empty() || !InvalidEntryText.empty()) edit_->ShowInvalidEntryBalloon();
       }
       edit_->origValue_ = GetRawCellText(col, row);
     }
@@ -72,7 +72,9 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
     try {
       CellValidated(col, row);
       if (OnCellValidateWide) OnCellValidateWide(this, col, row, value, valid);
-      if (value != edit_->origWideValue_ && ShowModified()->Enabled() && FixedCols() > 0) MarkEditRowModified(row);
+      if (value != edit_->origWideValue_ && ShowModified()->Enabled() && FixedCols() > 0) {
+        edit_->MarkEditRowModified(row);
+      }
       if (valid) CellsChanged(fw::TRect{col, row, col, row});
     } catch (...) {
       validatePending_ = true;  // as for a text cell: nothing was accepted
@@ -82,7 +84,7 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
       SetCellWideText(BaseCellOf(col, row).X, BaseCellOf(col, row).Y, value);
       InvalidateCellArea(col, row);
     } else {
-      ReopenRefusedEdit(value != Value, std::string(), value, true);
+      edit_->ReopenRefusedEdit(value != Value, std::string(), value, true);
     }
     edit_->origWideValue_ = GetCellWideText(col, row);
   }
@@ -90,44 +92,44 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
   return valid;
 }
 
-void TVxStringGrid::MarkEditRowModified(int row) {
-  SetRowModified(row, true);
-  if (ShowModified()->Enabled()) RepaintCell(0, Row());
+void TGridEditing::MarkEditRowModified(int row) {
+  q.SetRowModified(row, true);
+  if (q.ShowModified()->Enabled()) q.RepaintCell(0, q.Row());
 }
 
-void TVxStringGrid::ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue,
-                                      bool wide) {
-  const int col = DisplToRealCol(editCell_.X);
-  const int row = editCell_.Y;
-  const bool otherColumn = Col() != editCell_.X;
-  HideEditor();
+void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue,
+                                     bool wide) {
+  const int col = q.DisplToRealCol(q.editCell_.X);
+  const int row = q.editCell_.Y;
+  const bool otherColumn = q.Col() != q.editCell_.X;
+  q.HideEditor();
   if (wide) {
-    SetCellWideText(col, row, withValue ? wideValue : edit_->origWideValue_);
-    InvalidateCellArea(col, row);
+    q.SetCellWideText(col, row, withValue ? wideValue : origWideValue_);
+    q.InvalidateCellArea(col, row);
   } else {
-    SetCellEx(col, row, withValue ? value : edit_->origValue_);
+    q.SetCellEx(col, row, withValue ? value : origValue_);
   }
-  if (Col() != editCell_.X || Row() != editCell_.Y) MoveToCell(editCell_.X, editCell_.Y);
-  validatePending_ = true;
+  if (q.Col() != q.editCell_.X || q.Row() != q.editCell_.Y) q.MoveToCell(q.editCell_.X, q.editCell_.Y);
+  q.validatePending_ = true;
   // A non-text editor that is still shown stays the cell's editor (it takes the value itself): showing
   // the text editor over it would end its edit with the refused value written back.
-  if (nonTextEditing_ && editing_) return;
+  if (q.nonTextEditing_ && q.editing_) return;
   // The editor opens again while this validation is still under way: the guard steps aside for it.
   {
-    const FlagScope steppingAside(edit_->validating_, false);
-    const FlagScope reopening(edit_->reopeningEditor_);
-    ShowCellEdit();
+    const FlagScope steppingAside(validating_, false);
+    const FlagScope reopening(reopeningEditor_);
+    q.ShowCellEdit();
   }
-  if (!withValue && otherColumn && InplaceEditor() != nullptr) InplaceEditor()->Invalidate();
+  if (!withValue && otherColumn && q.InplaceEditor() != nullptr) q.InplaceEditor()->Invalidate();
 }
 
-void TVxStringGrid::ShowInvalidEntryBalloon() {
+void TGridEditing::ShowInvalidEntryBalloon() {
   HWND target = nullptr;
-  if (!nonTextEditing_ && editing_) {
-    fw::TInplaceEdit* editor = InplaceEditor();
+  if (!q.nonTextEditing_ && q.editing_) {
+    fw::TInplaceEdit* editor = q.InplaceEditor();
     if (editor != nullptr && editor->HandleAllocated()) target = editor->Handle();
-  } else if (editControl_ != nullptr && editControl_->HandleAllocated()) {
-    target = editControl_->Handle();
+  } else if (q.editControl_ != nullptr && q.editControl_->HandleAllocated()) {
+    target = q.editControl_->Handle();
     COMBOBOXINFO combo{};
     combo.cbSize = sizeof(combo);
     const bool editableCombo = GetComboBoxInfo(target, &combo) != FALSE &&
@@ -136,13 +138,13 @@ void TVxStringGrid::ShowInvalidEntryBalloon() {
   }
   // Check boxes and date pickers record no control: there is nothing to show the balloon on.
   if (target == nullptr) return;
-  const std::wstring title = WidenText(InvalidEntryTitle);
-  const std::wstring text = WidenText(InvalidEntryText);
+  const std::wstring title = WidenText(q.InvalidEntryTitle);
+  const std::wstring text = WidenText(q.InvalidEntryText);
   EDITBALLOONTIP tip{};
   tip.cbStruct = sizeof(tip);
   tip.pszTitle = title.c_str();
   tip.pszText = text.c_str();
-  tip.ttiIcon = static_cast<INT>(InvalidEntryIcon);
+  tip.ttiIcon = static_cast<INT>(q.InvalidEntryIcon);
   SendMessageA(target, EM_SHOWBALLOONTIP, 0, reinterpret_cast<LPARAM>(&tip));
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "framework/controls/messages.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -41,7 +42,7 @@ void TGridCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (key == VK_RETURN) grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
   if (key == VK_UP || key == VK_DOWN) {
     WORD moved = key;
-    grid_->KeyDown(moved, Shift);
+    grid_->EditPart().GridKeyDown(moved, Shift);
   }
 }
 
@@ -51,9 +52,9 @@ void TGridCheckBox::DoExit() {
   fw::TCheckBox::DoExit();
 }
 
-void TVxStringGrid::ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text) {
-  editing_ = true;
-  TGridCheckBox* editor = checkBoxEditor_;
+void TGridEditing::ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text) {
+  q.editing_ = true;
+  TGridCheckBox* editor = q.checkBoxEditor_;
   editor->RebuildWindow();
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
   editor->SetCaption(text);

@@ -34,7 +34,8 @@ TVxCustomDropDown* TGridEditing::MakeDropDownEditor(TDropDownEditorKind kind, TV
 
 TVxTrackBarDropDown* TVxStringGrid::GetTrackbarDropDownEditor() {
   const bool made = edit_->trackbarDropDown_ == nullptr;
-  auto* editor = static_cast<TVxTrackBarDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Trackbar, edit_->trackbarDropDown_));
+  auto* editor = static_cast<TVxTrackBarDropDown*>(
+      edit_->MakeDropDownEditor(TDropDownEditorKind::Trackbar, edit_->trackbarDropDown_));
   if (made && editor != nullptr) editor->SetEditorEnabled(true);
   return editor;
 }
@@ -45,27 +46,31 @@ TVxMemoDropDown* TVxStringGrid::GetMemoDropDownEditor() {
 
 TVxCalculatorDropdown* TVxStringGrid::GetCalculatorDropDownEditor() {
   const bool made = edit_->calculatorDropDown_ == nullptr;
-  auto* editor =
-      static_cast<TVxCalculatorDropdown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Calculator, edit_->calculatorDropDown_));
+  auto* editor = static_cast<TVxCalculatorDropdown*>(
+      edit_->MakeDropDownEditor(TDropDownEditorKind::Calculator, edit_->calculatorDropDown_));
   if (made && editor != nullptr) editor->SetEditorEnabled(true);
   return editor;
 }
 
 TVxTimePickerDropDown* TVxStringGrid::GetTimepickerDropDownEditor() {
-  return static_cast<TVxTimePickerDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Timepicker, edit_->timepickerDropDown_));
+  return static_cast<TVxTimePickerDropDown*>(
+      edit_->MakeDropDownEditor(TDropDownEditorKind::Timepicker, edit_->timepickerDropDown_));
 }
 
 TVxDetailDropDown* TVxStringGrid::GetDetailPickerDropDownEditor() {
-  return static_cast<TVxDetailDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::DetailPicker, edit_->detailDropDown_));
+  return static_cast<TVxDetailDropDown*>(
+      edit_->MakeDropDownEditor(TDropDownEditorKind::DetailPicker, edit_->detailDropDown_));
 }
 
 TVxMultiColumnDropDown* TVxStringGrid::GetGridDropDownEditor() {
-  return static_cast<TVxMultiColumnDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Grid, edit_->gridDropDown_));
+  return static_cast<TVxMultiColumnDropDown*>(
+      edit_->MakeDropDownEditor(TDropDownEditorKind::Grid, edit_->gridDropDown_));
 }
 
 TVxColorPickerDropDown* TVxStringGrid::GetColorDropDownEditor() {
   const bool made = edit_->colorDropDown_ == nullptr;
-  auto* editor = static_cast<TVxColorPickerDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Color, edit_->colorDropDown_));
+  auto* editor = static_cast<TVxColorPickerDropDown*>(
+      edit_->MakeDropDownEditor(TDropDownEditorKind::Color, edit_->colorDropDown_));
   if (made && editor != nullptr) {
     editor->AddBasicColors();
     editor->OnSelect = [this](fw::TObject*) { ColorSelect(); };
@@ -75,7 +80,8 @@ TVxColorPickerDropDown* TVxStringGrid::GetColorDropDownEditor() {
 
 TVxImagePickerDropDown* TVxStringGrid::GetImageDropDownEditor() {
   const bool made = edit_->imageDropDown_ == nullptr;
-  auto* editor = static_cast<TVxImagePickerDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Image, edit_->imageDropDown_));
+  auto* editor = static_cast<TVxImagePickerDropDown*>(
+      edit_->MakeDropDownEditor(TDropDownEditorKind::Image, edit_->imageDropDown_));
   if (made && editor != nullptr) editor->OnSelect = [this](fw::TObject*) { ImageSelect(); };
   return editor;
 }
@@ -107,16 +113,17 @@ void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
 // time they are shown.
 void TVxStringGrid::ApplyStyleToEditors(int Style) {
   if (ComponentState().Contains(fw::csDesigning)) return;
-  for (TVxCustomDropDown* editor : {edit_->colorDropDown_, edit_->imageDropDown_, edit_->gridDropDown_, edit_->detailDropDown_,
-                                    edit_->timepickerDropDown_, edit_->calculatorDropDown_, edit_->memoDropDown_}) {
+  for (TVxCustomDropDown* editor :
+       {edit_->colorDropDown_, edit_->imageDropDown_, edit_->gridDropDown_, edit_->detailDropDown_,
+        edit_->timepickerDropDown_, edit_->calculatorDropDown_, edit_->memoDropDown_}) {
     if (editor != nullptr) editor->ApplyStyle(Style);
   }
 }
 
 void TVxStringGrid::ApplyDropDownEditorColors(const TControlFaceColors& colors) {
-  for (TVxCustomDropDown* editor : {edit_->memoDropDown_, edit_->trackbarDropDown_, edit_->timepickerDropDown_, edit_->calculatorDropDown_,
-                                    edit_->vxGridDropDown_, edit_->detailDropDown_, edit_->gridDropDown_, edit_->colorDropDown_,
-                                    edit_->imageDropDown_}) {
+  for (TVxCustomDropDown* editor : {edit_->memoDropDown_, edit_->trackbarDropDown_, edit_->timepickerDropDown_,
+                                    edit_->calculatorDropDown_, edit_->vxGridDropDown_, edit_->detailDropDown_,
+                                    edit_->gridDropDown_, edit_->colorDropDown_, edit_->imageDropDown_}) {
     if (editor != nullptr) editor->ApplyStyleColors(colors);
   }
 }

@@ -144,7 +144,7 @@ void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int, 
     case edColorPickerDropDown: {
       auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
       const fw::TColor color = q.GetCellType(realCol, q.Row()) == ctShape ? q.GetShapeValue(realCol, q.Row())
-                                                                      : q.GetCellBrushColor(realCol, q.Row());
+                                                                          : q.GetCellBrushColor(realCol, q.Row());
       picker->SetSelectedColor(color);
       break;
     }

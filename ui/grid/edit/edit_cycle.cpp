@@ -18,6 +18,13 @@ TGridEditing* MakeGridEditing(TVxStringGrid& grid) { return new TGridEditing(gri
 
 void TGridEditingDelete::operator()(TGridEditing* editing) const { delete editing; }
 
+void TGridEditing::GridKeyDown(WORD& key, fw::TShiftState shift) { q.KeyDown(key, shift); }
+void TGridEditing::GridKeyPress(char& key) { q.KeyPress(key); }
+bool TGridEditing::GridSelectCell(int col, int row) { return q.SelectCell(col, row); }
+void TGridEditing::ForgetTypedChar() { q.typedChar_ = 0; }
+void TGridEditing::DropPendingValidation() { q.validatePending_ = false; }
+void TGridEditing::EndEditorShown() { q.editing_ = false; }
+
 void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
   // back): its edit belongs to the cell it was opened on until it closes.
@@ -121,24 +128,24 @@ std::string TVxStringGrid::EllipsClick(const std::string& S) {
   return value;
 }
 
-bool TVxStringGrid::OpenEditorOnFocus(HWND previousFocus) {
-  if (!Navigation()->AlwaysEdit()) return false;
-  const bool inView = Col() >= LeftCol() && Col() <= LeftCol() + VisibleColCount() - 1 && Row() >= TopRow() &&
-                      Row() <= TopRow() + VisibleRowCount() - 1;
-  bool canEdit = Options().Contains(fw::goEditing) || MouseActions()->RangeSelectAndEdit();
-  fw::TInplaceEdit* editor = InplaceEditor();
+bool TGridEditing::OpenEditorOnFocus(HWND previousFocus) {
+  if (!q.Navigation()->AlwaysEdit()) return false;
+  const bool inView = q.Col() >= q.LeftCol() && q.Col() <= q.LeftCol() + q.VisibleColCount() - 1 &&
+                      q.Row() >= q.TopRow() && q.Row() <= q.TopRow() + q.VisibleRowCount() - 1;
+  bool canEdit = q.Options().Contains(fw::goEditing) || q.MouseActions()->RangeSelectAndEdit();
+  fw::TInplaceEdit* editor = q.InplaceEditor();
   if (editor != nullptr) {
     const HWND editorWindow = editor->HandleAllocated() ? editor->Handle() : nullptr;
-    const bool moving = gridState_ == fw::gsColMoving || gridState_ == fw::gsRowMoving;
-    if (previousFocus == editorWindow || moving || currentEditor_ != edNormal) return false;
-    CanEditCellEx(GetRealCol(), Row(), canEdit);
+    const bool moving = q.gridState_ == fw::gsColMoving || q.gridState_ == fw::gsRowMoving;
+    if (previousFocus == editorWindow || moving || q.currentEditor_ != edNormal) return false;
+    q.CanEditCellEx(q.GetRealCol(), q.Row(), canEdit);
     if (!inView || !canEdit) return false;
-    ShowCellEdit();
+    q.ShowCellEdit();
     return true;
   }
-  if (MouseActions()->DirectEdit() || ControlLook()->DropDownAlwaysVisible()) return false;
-  CanEditCellEx(GetRealCol(), Row(), canEdit);
-  if (inView && canEdit && HasComboBox(GetRealCol(), Row())) ShowCellEdit();
+  if (q.MouseActions()->DirectEdit() || q.ControlLook()->DropDownAlwaysVisible()) return false;
+  q.CanEditCellEx(q.GetRealCol(), q.Row(), canEdit);
+  if (inView && canEdit && q.HasComboBox(q.GetRealCol(), q.Row())) q.ShowCellEdit();
   return false;
 }
 

@@ -60,7 +60,7 @@ void TEditLink::SetCellValue(const std::string& Value) {
 void TEditLink::RestoreEditControl() {
   fw::TWinControl* control = GetEditControl();
   if (control == nullptr || EditStyle == esPopup) return;
-  if (WndProcHooked && Grid != nullptr) Grid->edit_->UnhookEditLinkControl(control);
+  if (WndProcHooked && Grid != nullptr) Grid->EditPart().UnhookEditLinkControl(control);
   WndProcHooked = false;
   if (control->HandleAllocated()) control->Hide();
 }

@@ -1,10 +1,11 @@
 // The colour and font a cell editor takes: the cell painter's resolved visuals for the shown cell, left
 // in the grid canvas's brush and font.
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
 
-fw::TColor TVxStringGrid::ResolveEditorLook(TDisplCol col, int row) {
+fw::TColor TGridEditing::ResolveEditorLook(TDisplCol col, int row) {
   TCellGradientDirection gradientDirection{};
   bool wordWrap = false;
   TVAlignment vAlign{};
@@ -13,10 +14,10 @@ fw::TColor TVxStringGrid::ResolveEditorLook(TDisplCol col, int row) {
   fw::TColor colorMirror = kColorNotSet;
   fw::TColor colorTo = kColorNotSet;
   fw::TGridDrawState state;
-  fw::TCanvas* canvas = Canvas();
+  fw::TCanvas* canvas = q.Canvas();
   // The painter's resolve maps its display column to the real one for the cell-store reads.
-  ResolveCellVisuals(col.Index(), row, gradientDirection, wordWrap, vAlign, hAlign, canvas->Font(), colorMirrorTo,
-                     colorMirror, colorTo, canvas->Brush(), true, false, false, state);
+  q.ResolveCellVisuals(col.Index(), row, gradientDirection, wordWrap, vAlign, hAlign, canvas->Font(), colorMirrorTo,
+                       colorMirror, colorTo, canvas->Brush(), true, false, false, state);
   return canvas->Brush()->Color();
 }
 

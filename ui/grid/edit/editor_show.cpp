@@ -67,7 +67,7 @@ bool TVxStringGrid::CanEditShow() {
       textEditAllowed_ = true;
     } else {
       edit_->loadingEditor_ = false;
-      ShowCellEditor(DisplOf(TRealCol{base.X}).Index(), base.Y);
+      edit_->ShowCellEditor(DisplOf(TRealCol{base.X}).Index(), base.Y);
       answer = false;
       PlaceFocusHelper();
     }
@@ -79,59 +79,59 @@ bool TVxStringGrid::CanEditShow() {
   return answer;
 }
 
-void TVxStringGrid::ShowCellEditor(int ACol, int ARow) {
-  validatePending_ = true;
-  nonTextEditing_ = true;
-  edit_->donePending_ = true;
+void TGridEditing::ShowCellEditor(int ACol, int ARow) {
+  q.validatePending_ = true;
+  q.nonTextEditing_ = true;
+  donePending_ = true;
   // Placed and coloured by the display column; the kinds' rows read and write by the real one.
   const TDisplCol col{ACol};
-  fw::TRect cell = CellAreaRect(col, ARow);
-  if (BiDiMode() == fw::bdRightToLeft) ++cell.Left;
-  const fw::TColor color = ResolveEditorLook(col, Row());
+  fw::TRect cell = q.CellAreaRect(col, ARow);
+  if (q.BiDiMode() == fw::bdRightToLeft) ++cell.Left;
+  const fw::TColor color = ResolveEditorLook(col, q.Row());
 
-  gridState_ = fw::gsNormal;
-  editControl_ = nullptr;
-  switch (currentEditor_) {
+  q.gridState_ = fw::gsNormal;
+  q.editControl_ = nullptr;
+  switch (q.currentEditor_) {
     case edCustom:
-      if (editLink_ != nullptr) edit_->ShowEditLink(cell, color, Canvas()->Font(), GetEditText(ACol, ARow));
+      if (q.editLink_ != nullptr) ShowEditLink(cell, color, q.Canvas()->Font(), q.GetEditText(ACol, ARow));
       break;
     // Edit-with-button, unit, push-button and Unicode kinds
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
     case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
     case edUniComboList: case edUniEditBtn:
-      if (edit_->editBtnEditor_ != nullptr) edit_->ShowButtonKindEditor(cell, color, Canvas()->Font(), ACol, ARow);
+      if (editBtnEditor_ != nullptr) ShowButtonKindEditor(cell, color, q.Canvas()->Font(), ACol, ARow);
       break;
     // The check-box editor.
     case edCheckBox:
-      ShowCheckBoxEditor(cell, GetEditText(ACol, ARow));
+      ShowCheckBoxEditor(cell, q.GetEditText(ACol, ARow));
       break;
     // The rich-text editor
-    case edRichEdit: edit_->ShowRichEditor(cell, color); break;
+    case edRichEdit: ShowRichEditor(cell, color); break;
     case edComboEdit:
     case edComboList:
-      if (comboEditor_ != nullptr) edit_->ShowComboEditor(ACol, ARow, cell, color);
+      if (q.comboEditor_ != nullptr) ShowComboEditor(ACol, ARow, cell, color);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
     case edTimeSpinEdit:
     case edDateSpinEdit:
-      edit_->ShowSpinEditor(ACol, ARow, cell, color);
+      ShowSpinEditor(ACol, ARow, cell, color);
       break;
     // The drop-down kinds
     case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
     case edDetailDropDown: case edGridDropDown: case edColorPickerDropDown: case edImagePickerDropDown:
     case edVxGridDropDown:
-      edit_->ShowDropDownEditor(ACol, ARow, cell, color);
+      ShowDropDownEditor(ACol, ARow, cell, color);
       break;
     // The date and time editors
     case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
-      edit_->ShowDateEditor(ACol, ARow, cell, color);
+      ShowDateEditor(ACol, ARow, cell, color);
       break;
     default:
       // edDataCheckBox shows nothing.
       break;
   }
-  typedChar_ = 0;
+  q.typedChar_ = 0;
 }
 
 void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {

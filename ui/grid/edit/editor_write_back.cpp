@@ -77,7 +77,9 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
 }
 
 void TGridEditing::StoreEditLinkValue(int realCol, int ARow) {
-  if (q.ControlLook()->DropDownAlwaysVisible() && q.OnGetEditorType) q.OnGetEditorType(&q, realCol, ARow, q.currentEditor_);
+  if (q.ControlLook()->DropDownAlwaysVisible() && q.OnGetEditorType) {
+    q.OnGetEditorType(&q, realCol, ARow, q.currentEditor_);
+  }
   TEditLink* link = q.editLink_;
   if (link == nullptr) return;
   q.SetEditTextDispl(realCol, ARow, link->GetEditorValue());

@@ -5,6 +5,7 @@
 #include "framework/controls/messages.h"
 #include "framework/rtl/ansicase.h"
 #include "framework/services/cursorpos.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/switch_held_off.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -124,7 +125,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
       const SwitchHeldOff<TNavigation> held(grid_->Navigation(), &TNavigation::AlwaysEdit, &TNavigation::SetAlwaysEdit);
       if (grid_->CanFocus()) grid_->SetFocus();
     }
-    grid_->KeyDown(Key, Shift);
+    grid_->EditPart().GridKeyDown(Key, Shift);
     return;
   }
   const bool dropped = Style() == fw::csDropDownList || DroppedDown();
@@ -168,7 +169,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
                                               &TMouseActions::SetDirectComboClose);
       grid_->HideCellEditor();
     }
-    if (Key == VK_LEFT || Key == VK_RIGHT) grid_->KeyDown(Key, Shift);
+    if (Key == VK_LEFT || Key == VK_RIGHT) grid_->EditPart().GridKeyDown(Key, Shift);
     if (Key == VK_PRIOR || Key == VK_NEXT || (Key >= VK_LEFT && Key <= VK_DOWN)) {
       Key = 0;
       return;

@@ -11,18 +11,21 @@
 #include <functional>
 #include <string>
 
+#include "framework/controls/control_types.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
 #include "framework/rtl/datetime.h"
 #include "ui/foundation/control_style.h"
+#include "ui/grid/edit/button_editor_events.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/model/column_index.h"
 #include "ui/grid/model/editor_type.h"
 
 namespace fw {
 class TFont;
 class TWinControl;
-}
+}  // namespace fw
 
 namespace ui {
 
@@ -33,13 +36,6 @@ class TVxImagePickerDropDown;
 class TGridDatePicker;
 class TGridDateTimePicker;
 class TGridSpin;
-class TGridEditBtn;
-class TGridUnitEditBtn;
-class TGridButton;
-class TGridUniEdit;
-class TGridUniMemo;
-class TGridUniEditBtn;
-class TGridUniCombo;
 class TVxRichEdit;
 
 class TGridEditing {
@@ -127,6 +123,31 @@ class TGridEditing {
   void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
   TVxRichEdit* richEditor_ = nullptr;
   TVxRichEdit* richRenderer_ = nullptr;
+
+  // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
+  void ShowCellEditor(int displCol, int ARow);
+  // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
+  fw::TColor ResolveEditorLook(TDisplCol col, int row);
+  // The check-box editor over the cell (the set-up of its kind).
+  void ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text);
+  // Reopens the editor on the edit cell with the value after a refused edit.
+  void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
+  void ShowInvalidEntryBalloon();
+  // The rows' modified mark after a changed value.
+  void MarkEditRowModified(int row);
+  // With Navigation.AlwaysEdit the focus coming to the grid opens the editor; true when it did.
+  bool OpenEditorOnFocus(HWND previousFocus);
+  // Set while a move whose caller fired the changing events itself runs (the Tab walk).
+  bool changingAsked_ = false;
+
+  // The editors' access to the grid: its key handling and cell selection (virtual: a derived grid's own
+  // runs), and the marks of the edit cycle the text editor ends when the focus leaves it or Enter adds a line.
+  void GridKeyDown(WORD& key, fw::TShiftState shift);
+  void GridKeyPress(char& key);
+  bool GridSelectCell(int col, int row);
+  void ForgetTypedChar();
+  void DropPendingValidation();
+  void EndEditorShown();
 
  private:
   TVxStringGrid& q;

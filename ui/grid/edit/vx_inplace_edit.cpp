@@ -89,7 +89,7 @@ void TVxInplaceEdit::UpdateContents() {
   // A password cell needs a window of its own kind (and a cell after it the plain one again).
   if (HandleAllocated() && (windowPassword_ != PasswordKind() || wordWrap_ != grid_->WordWrap())) RecreateWnd();
   {
-    const FlagScope quiet(grid_->edit_->loadingEditor_, true);
+    const FlagScope quiet(grid_->EditPart().loadingEditor_, true);
     fw::TInplaceEdit::UpdateContents();
   }
   editedCell_ = fw::TPoint{grid_->Col(), grid_->Row()};
@@ -104,7 +104,7 @@ void TVxInplaceEdit::UpdateContents() {
 void TVxInplaceEdit::TakeCellLook() {
   if (grid_ == nullptr) return;
   // The cell's colour and font as the painter resolves them.
-  SetColor(grid_->ResolveEditorLook(grid_->CurrentDisplCol(), grid_->Row()));
+  SetColor(grid_->EditPart().ResolveEditorLook(grid_->CurrentDisplCol(), grid_->Row()));
   // An equal font is not given again (each is a layout), but the editor keeps it as its own all the same.
   if (SameFont(Font(), grid_->Canvas()->Font())) {
     SetParentFont(false);
@@ -182,7 +182,7 @@ bool TVxInplaceEdit::ValidateText() {
 }
 
 void TVxInplaceEdit::TakeValidatedText() {
-  const std::string& value = grid_->validatedValue_;
+  const std::string& value = grid_->ValidatedValue();
   if (value != Text()) SetText(value);
 }
 
@@ -196,12 +196,12 @@ void TVxInplaceEdit::KeepAfterRefusal() {
 }
 
 void TVxInplaceEdit::StoreTextIntoCell() {
-  const FlagScope guard(grid_->edit_->validating_, true);
+  const FlagScope guard(grid_->EditPart().validating_, true);
   grid_->SetCurrentCellEdit(Text());
 }
 
 void TVxInplaceEdit::TakeCellRawText() {
-  const FlagScope quiet(grid_->edit_->loadingEditor_, true);
+  const FlagScope quiet(grid_->EditPart().loadingEditor_, true);
   // The cell's own text: a merged area's is its base cell's, which the editor edits.
   std::string raw;
   grid_->GetCurrentCellRaw(raw);
@@ -210,7 +210,7 @@ void TVxInplaceEdit::TakeCellRawText() {
 
 void TVxInplaceEdit::SendEnterToGrid() {
   char enter = '\r';
-  grid_->KeyPress(enter);
+  grid_->EditPart().GridKeyPress(enter);
 }
 
 void TVxInplaceEdit::WndProc(fw::TMessage& Message) {
@@ -283,7 +283,7 @@ void TVxInplaceEdit::TakeEditLimit() {
 
 void TVxInplaceEdit::WMSetFocus() {
   hadFocus_ = true;
-  grid_->edit_->loadingEditor_ = false;
+  grid_->EditPart().loadingEditor_ = false;
   TakeEditLimit();
   const bool caretRequest = grid_->CaretPositionRequest;
   grid_->CaretPositionRequest = false;
@@ -308,7 +308,7 @@ void TVxInplaceEdit::WMSetFocus() {
 }
 
 void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
-  grid_->typedChar_ = 0;
+  grid_->EditPart().ForgetTypedChar();
   const std::string text = Text();
   if (grid_->LookupHistory && grid_->LookupItems()->IndexOf(text) < 0) grid_->LookupItems()->Add(text);
   grid_->FormulaModeHook(false);
@@ -320,8 +320,8 @@ void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
     // The focus left for another window: the edit ends here, whether or not the validation raises.
     const auto finish = [this] {
       grid_->HideCellEditor();
-      grid_->validatePending_ = false;
-      grid_->editing_ = false;
+      grid_->EditPart().DropPendingValidation();
+      grid_->EditPart().EndEditorShown();
     };
     try {
       grid_->ValidateCell(text);
@@ -331,7 +331,7 @@ void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
       throw;
     }
     finish();
-    grid_->SelectCell(editedCell_.X, editedCell_.Y);
+    grid_->EditPart().GridSelectCell(editedCell_.X, editedCell_.Y);
   }
   TakeCellRawText();
   grid_->ReportEditProgress(Text(), fw::TPoint{-1, -1}, -1);
@@ -351,7 +351,7 @@ bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
   const bool multiLineGrid = grid_->WordWrap() || grid_->Multilinecells;
 
   if (key == VK_ESCAPE) {
-    SetText(grid_->valueBeforeEdit_);
+    SetText(grid_->ValueBeforeEdit());
     if (grid_->NonTextEditing()) grid_->HideCellEditor();
     return false;
   }
@@ -412,7 +412,9 @@ void TVxInplaceEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_BACK || Key == VK_DELETE) {
     autoCompleteArmed_ = false;
   } else if (Key == VK_RETURN) {
-    if (!Nav()->AllowCtrlEnter() && (grid_->WordWrap() || grid_->Multilinecells)) grid_->validatePending_ = false;
+    if (!Nav()->AllowCtrlEnter() && (grid_->WordWrap() || grid_->Multilinecells)) {
+      grid_->EditPart().DropPendingValidation();
+    }
     if ((Shift.Contains(fw::ssShift) || Shift.Contains(fw::ssCtrl)) && grid_->SizeWhileTyping()->Height &&
         grid_->Multilinecells) {
       GrowRowForLine();
@@ -534,7 +536,7 @@ void TVxInplaceEdit::WalkRight(WORD& Key) {
 
 void TVxInplaceEdit::Change() {
   fw::TInplaceEdit::Change();
-  if (grid_ == nullptr || grid_->edit_->loadingEditor_ || !grid_->OnEditChange) return;
+  if (grid_ == nullptr || grid_->EditPart().loadingEditor_ || !grid_->OnEditChange) return;
   grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 

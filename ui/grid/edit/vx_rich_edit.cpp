@@ -1,9 +1,9 @@
-#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 
 #include <windows.h>
 
 #include "framework/controls/create_params.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -18,14 +18,16 @@ void TVxRichEdit::CreateParams(fw::TCreateParams& Params) {
 }
 
 void TVxRichEdit::RequestSize(const fw::TRect& Rect) {
-  if (grid_ != nullptr && !ComponentState().Contains(fw::csDesigning)) grid_->edit_->HandleRichResizeRequest(this, Rect);
+  if (grid_ != nullptr && !ComponentState().Contains(fw::csDesigning)) {
+    grid_->EditPart().HandleRichResizeRequest(this, Rect);
+  }
   fw::TRichEdit::RequestSize(Rect);
 }
 
 void TVxRichEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;
   fw::TRichEdit::KeyDown(Key, Shift);
-  if (grid_ != nullptr && (key == VK_UP || key == VK_DOWN)) grid_->edit_->RichEditorKeyDown(key);
+  if (grid_ != nullptr && (key == VK_UP || key == VK_DOWN)) grid_->EditPart().RichEditorKeyDown(key);
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -42,16 +43,16 @@ bool TGridInput::TabMoveTo(int col, int row) {
   if (q.OnColChanging) q.OnColChanging(&q, q.Col(), col, allow);
   if (!allow) return false;
   // The events were asked: the selection does not ask them again for the two steps of the move.
-  const bool asked = q.changingAsked_;
-  q.changingAsked_ = true;
+  const bool asked = q.edit_->changingAsked_;
+  q.edit_->changingAsked_ = true;
   try {
     q.SetCol(col);
     q.SetRow(row);
   } catch (...) {
-    q.changingAsked_ = asked;
+    q.edit_->changingAsked_ = asked;
     throw;
   }
-  q.changingAsked_ = asked;
+  q.edit_->changingAsked_ = asked;
   return true;
 }
 

@@ -295,7 +295,7 @@ void TGridInput::WMSetFocus(fw::TMessage& Message) {
   if (q.HasCheckBox(q.GetRealCol(), q.Row())) return;
   // Back from the rich-text editor: its value goes into the cell.
   if (q.edit_->richEditor_ != nullptr && q.edit_->richEditor_->Visible()) q.HideCellEditor();
-  if (q.OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
+  if (q.edit_->OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
     Message.Result = 0;
     return;
   }

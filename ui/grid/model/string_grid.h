@@ -1360,6 +1360,9 @@ class TVxStringGrid : public TBaseGrid,
   void RichToCell(fw::TRichEdit* RichEdit, std::string& Text) { Text = RichToCellText(RichEdit); }
   // The shown editor's value into the cell (display column), by kind.
   void StoreCellEditorValue(int displCol, int ARow);
+  // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle; only the
+  // editing files and the input handling include its header.
+  TGridEditing& EditPart() const { return *edit_; }
   // Editing state, read by the editors and the input handling.
   bool Editing() const { return editing_; }
   bool ValidatePending() const { return validatePending_; }
@@ -1807,10 +1810,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetEditText(int displCol, int ARow, const std::string& Value) override;
   int GetEditLimit() override;
   void Click() override;
-  // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
-  void ShowCellEditor(int displCol, int ARow);
-  // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
-  fw::TColor ResolveEditorLook(TDisplCol col, int row);
 
   // Sorting and grouping: the comparison of two cells (1: the first row comes after the second)
   int CompareCells(int col, int row1, int row2, bool descending);
@@ -2120,15 +2119,9 @@ class TVxStringGrid : public TBaseGrid,
   };
   void MeasureCellGraphic(int col, int row, const TGraphicPaper* paper, int& width, int& height);
 
-  // Editor kinds, editor set-up, the in-place edit cycle and validation: state and steps
-  friend class TEditLink;
-  // Reopens the editor on the edit cell with the value after a refused edit.
-  void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
-  void ShowInvalidEntryBalloon();
-  // The rows' modified mark after a changed value.
-  void MarkEditRowModified(int row);
-  // With Navigation.AlwaysEdit the focus coming to the grid opens the editor; true when it did.
-  bool OpenEditorOnFocus(HWND previousFocus);
+  // Editor kinds, editor set-up, the in-place edit cycle and validation: the state behind the getters (the
+  // rest of the cycle's state, the editors made on first use and the set-up and write-back rows are the edit
+  // part's, edit/grid_editing.h)
   bool editing_ = false;
   bool validatePending_ = false;
   bool nonTextEditing_ = false;
@@ -2184,7 +2177,6 @@ class TVxStringGrid : public TBaseGrid,
   std::wstring balloonWideText_;
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
-  friend class TVxRichEdit;
   void MakeCellControlEditors();
   TControlEdit* controlEdit_ = nullptr;
   TControlCombo* controlCombo_ = nullptr;
@@ -2194,13 +2186,9 @@ class TVxStringGrid : public TBaseGrid,
   std::string controlType_;
   bool controlEditing_ = false;
 
-  // Combo and spin cell editors: set-up and write-back rows, the editors' access to the grid's keys
-  friend class TGridCombo;
-  friend class TGridSpin;
+  // The combo cell editor, made at construction
   TGridCombo* comboEditor_ = nullptr;
   // Cell selection rules, the text editor and the check-box editor: state and steps
-  friend class TVxInplaceEdit;
-  friend class TGridCheckBox;
   // Switches goEditing without repainting the whole grid.
   void SwitchEditing(bool on);
   // The footers keep the target row visible; false when the row cannot become current.
@@ -2212,12 +2200,8 @@ class TVxStringGrid : public TBaseGrid,
   bool DecideMove(int ACol, int ARow, std::string& newText);
   // The repaints and notices after a selection decision.
   void AfterSelectDecision(int ACol, int ARow, int oldRow, const fw::TGridRect& oldSelection, bool answer);
-  // The check-box editor over the cell (the set-up of its kind).
-  void ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text);
   TGridCheckBox* checkBoxEditor_ = nullptr;
   bool editingWasOn_ = false;
-  // Set while a move whose caller fired the changing events itself runs (the Tab walk).
-  bool changingAsked_ = false;
 
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
   // The size hint of a user sizing goes (the sizing's end and a column sizing the program runs).
