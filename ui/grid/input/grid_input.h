@@ -30,6 +30,8 @@ class TGridInput {
   TGridInput(const TGridInput&) = delete;
   TGridInput& operator=(const TGridInput&) = delete;
 
+  // The framework's own press, double click and right press, with the message as it stands.
+  void FrameworkPress(fw::TMessage& Message);
   // Press steps.
   // The selection-resize handle under the point (client coordinates).
   bool InSelectionResizeHandle(int X, int Y);

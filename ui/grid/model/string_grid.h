@@ -1822,8 +1822,6 @@ class TVxStringGrid : public TBaseGrid,
   // Runs inside the framework's handling of every press.
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void RowMoved(int FromIndex, int ToIndex) override;
-  // The framework's own press, double click and right press, with the message as it stands.
-  void FrameworkPress(fw::TMessage& Message) { TBaseGrid::WndProc(Message); }
   // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
   // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
   bool CommitFixedCellEditor();
