@@ -7,7 +7,6 @@
 #include <set>
 #include <utility>
 
-#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {

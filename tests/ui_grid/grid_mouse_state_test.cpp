@@ -15,6 +15,7 @@
 #include "framework/services/oledragloop.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/g85_mouse_support.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/header_drag_button.h"

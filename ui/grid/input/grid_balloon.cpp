@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "ui/grid/input/fade_layered_window.h"
+#include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -28,8 +29,8 @@ void SetDelay(HWND balloon, WPARAM which, int delay) {
 void TVxStringGrid::InitBalloon() {
   // The tool is the grid's window: without it there is nothing to register yet; its creation comes back here.
   if (balloon_->Initialised() || !HandleAllocated()) return;
-  CreateBalloonWindow();
-  RegisterBalloonTool(3, "VxGrid", "ToolTipText");
+  input_->CreateBalloonWindow();
+  input_->RegisterBalloonTool(3, "VxGrid", "ToolTipText");
   SetDelay(balloonHandle_, TTDT_INITIAL, balloon_->InitialDelay());
   SetDelay(balloonHandle_, TTDT_RESHOW, balloon_->ReshowDelay());
   SetDelay(balloonHandle_, TTDT_AUTOPOP, balloon_->AutoHideDelay());
@@ -40,7 +41,7 @@ void TVxStringGrid::InitBalloon() {
 }
 
 void TVxStringGrid::DoneBalloon() {
-  if (balloonHandle_ != nullptr) DestroyBalloonWindow();
+  if (balloonHandle_ != nullptr) input_->DestroyBalloonWindow();
   balloon_->SetInitialised(false);
 }
 
@@ -53,42 +54,42 @@ void TVxStringGrid::BalloonEnableChanged(fw::TObject*) {
   }
 }
 
-void TVxStringGrid::CreateBalloonWindow() {
+void TGridInput::CreateBalloonWindow() {
   INITCOMMONCONTROLSEX init{};
   init.dwSize = sizeof(init);
   init.dwICC = ICC_WIN95_CLASSES;
   ::InitCommonControlsEx(&init);
-  balloonHandle_ = ::CreateWindowExA(0, kTooltipClass, nullptr, kBalloonStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                                     CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr, ::GetModuleHandleA(nullptr),
+  q.balloonHandle_ = ::CreateWindowExA(0, kTooltipClass, nullptr, kBalloonStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, q.Handle(), nullptr, ::GetModuleHandleA(nullptr),
                                      nullptr);
-  if (balloonHandle_ != nullptr) {
-    ::SetWindowPos(balloonHandle_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  if (q.balloonHandle_ != nullptr) {
+    ::SetWindowPos(q.balloonHandle_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
 }
 
-void TVxStringGrid::DestroyBalloonWindow() {
+void TGridInput::DestroyBalloonWindow() {
   // The grid's window owns the tooltip: when that window goes, the system has destroyed the tooltip first.
-  if (::IsWindow(balloonHandle_)) ::DestroyWindow(balloonHandle_);
-  balloonHandle_ = nullptr;
+  if (::IsWindow(q.balloonHandle_)) ::DestroyWindow(q.balloonHandle_);
+  q.balloonHandle_ = nullptr;
 }
 
-void TVxStringGrid::RegisterBalloonTool(int icon, const std::string&, const std::string& title) {
-  if (!HandleAllocated()) return;
+void TGridInput::RegisterBalloonTool(int icon, const std::string&, const std::string& title) {
+  if (!q.HandleAllocated()) return;
   RECT client{};
-  if (!::GetClientRect(Handle(), &client)) return;
+  if (!::GetClientRect(q.Handle(), &client)) return;
   TOOLINFOA tool{};
   tool.cbSize = sizeof(tool);
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
   tool.hinst = ::GetModuleHandleA(nullptr);
-  tool.hwnd = Handle();
-  tool.uId = reinterpret_cast<UINT_PTR>(Handle());
+  tool.hwnd = q.Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(q.Handle());
   tool.rect = client;
   tool.lpszText = LPSTR_TEXTCALLBACKA;
-  ::SendMessageA(balloonHandle_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+  ::SendMessageA(q.balloonHandle_, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
   char buffer[256] = {};
   std::memcpy(buffer, title.data(), std::min(title.size(), sizeof(buffer) - 1));
   const int shownIcon = icon < 0 || icon > 3 ? 0 : icon;
-  ::SendMessageA(balloonHandle_, TTM_SETTITLEA, static_cast<WPARAM>(shownIcon), reinterpret_cast<LPARAM>(buffer));
+  ::SendMessageA(q.balloonHandle_, TTM_SETTITLEA, static_cast<WPARAM>(shownIcon), reinterpret_cast<LPARAM>(buffer));
 }
 
 }  // namespace ui

@@ -26,83 +26,83 @@ void TGridInput::CMHintShow(fw::TMessage& Message) {
   auto* info = reinterpret_cast<fw::THintInfo*>(Message.LParam);
   if (info != nullptr) {
     bool canShow = true;
-    q.BuildCellHint(info->HintStr, canShow, *info);
+    BuildCellHint(info->HintStr, canShow, *info);
   }
   Message.Result = 0;
 }
 
-void TVxStringGrid::BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo) {
+void TGridInput::BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo) {
   (void)CanShow;
-  GridHintFontName = Font()->Name();
+  GridHintFontName = q.Font()->Name();
   const fw::TPoint cursor = HintInfo.CursorPos;
-  const fw::TGridCoord cell = MouseCoord(cursor.X, cursor.Y);
+  const fw::TGridCoord cell = q.MouseCoord(cursor.X, cursor.Y);
   const int c = cell.X;
   const int r = cell.Y;
-  if (c >= 0 && r >= 0 && c < ColCount() && r < RowCount()) {
-    const int rc = DisplToRealCol(c);
-    hintCell_ = fw::TPoint{c, r};
-    const fw::TRect rect = CellRectEx(c, r);
+  if (c >= 0 && r >= 0 && c < q.ColCount() && r < q.RowCount()) {
+    const int rc = q.DisplToRealCol(c);
+    q.hintCell_ = fw::TPoint{c, r};
+    const fw::TRect rect = q.CellRectEx(c, r);
     // The hint changes as the mouse enters another cell.
     HintInfo.CursorRect = rect;
     fw::TPoint pos{cursor.X, rect.Bottom + kHintBelowCell};
-    if (CellHasComment(rc, r, HintStr)) pos = fw::TPoint{rect.Right, rect.Top};
+    if (q.CellHasComment(rc, r, HintStr)) pos = fw::TPoint{rect.Right, rect.Top};
 
-    const std::string raw = GetRawCellText(rc, r);
-    const std::uint8_t kind = CellTextType(raw, EnableHTML);
-    if (AnchorHint && kind == kCellHTML) {
-      const fw::TPoint margin = CellMargin();
+    const std::string raw = q.GetRawCellText(rc, r);
+    const std::uint8_t kind = CellTextType(raw, q.EnableHTML);
+    if (q.AnchorHint && kind == kCellHTML) {
+      const fw::TPoint margin = q.CellMargin();
       THTMLTextParams params;
-      params.Text = GetCellEx(rc, r);
+      params.Text = q.GetCellEx(rc, r);
       params.Bounds = fw::TRect{rect.Left + margin.X - 1, rect.Top + margin.Y, rect.Right - margin.X, rect.Bottom};
-      params.ImageList = GetCellImageList(rc, r);
+      params.ImageList = q.GetCellImageList(rc, r);
       params.HitX = cursor.X;
       params.HitY = cursor.Y;
       params.HitTestOnly = true;
-      params.LinkColor = URLColor;
-      DrawHTMLText(Canvas(), params);
+      params.LinkColor = q.URLColor;
+      DrawHTMLText(q.Canvas(), params);
       if (!params.HitLink.empty()) {
         std::string anchor = params.HitTitle.empty() ? params.HitLink : params.HitTitle;
-        if (OnAnchorHint) OnAnchorHint(this, r, rc, anchor);
-        anchorHintText_ = anchor;
+        if (q.OnAnchorHint) q.OnAnchorHint(&q, r, rc, anchor);
+        q.anchorHintText_ = anchor;
         HintStr = anchor;
         pos = fw::TPoint{cursor.X + kAnchorHintDX, cursor.Y + kAnchorHintDY};
       }
     }
-    const bool normalCell = c >= FixedCols() && r >= FixedRows() && c < ColCount() - FixedRightCols() &&
-                            r < RowCount() - FixedFooters();
-    if (HintShowCells && normalCell) {
+    const bool normalCell = c >= q.FixedCols() && r >= q.FixedRows() && c < q.ColCount() - q.FixedRightCols() &&
+                            r < q.RowCount() - q.FixedFooters();
+    if (q.HintShowCells && normalCell) {
       pos.Y = rect.Top;
       if (kind == kCellUnicode) {
-        HintStr = NarrowText(GetCellWideText(rc, r));
-      } else if (HTMLHint) {
+        HintStr = NarrowText(q.GetCellWideText(rc, r));
+      } else if (q.HTMLHint) {
         HintStr = raw;
       } else {
-        HintStr = GetStrippedCell(rc, r);
+        HintStr = q.GetStrippedCell(rc, r);
       }
     }
-    if (HintShowLargeText) {
+    if (q.HintShowLargeText) {
       fw::TPoint needed{0, 0};
-      GetCellTextExtent(rc, r, needed, false, false);
+      q.GetCellTextExtent(rc, r, needed, false, false);
       if (needed.X > rect.Width() || needed.Y > rect.Height()) {
         pos.Y = rect.Top;
-        HintStr = kind == kCellHTML && !HTMLHint ? GetStrippedCell(rc, r) : raw;
+        HintStr = kind == kCellHTML && !q.HTMLHint ? q.GetStrippedCell(rc, r) : raw;
       }
     }
-    if (!(FloatingFooter()->Visible() && r == RowCount() - 1)) {
+    if (!(q.FloatingFooter()->Visible() && r == q.RowCount() - 1)) {
       std::wstring wideHint;
-      GetCellHint(c, r, wideHint, HintStr);
+      q.GetCellHint(c, r, wideHint, HintStr);
     }
     const std::uint8_t hintKind = CellTextType(HintStr, true);
-    if ((hintKind == kCellHTML || hintKind == kCellUnicode) && UseInternalHintClass) {
+    if ((hintKind == kCellHTML || hintKind == kCellUnicode) && q.UseInternalHintClass) {
       HintInfo.HintWindowClass = fw::CreateHintWindow<THTMLHintWindow>;
     }
-    if (HandleAllocated()) {
+    if (q.HandleAllocated()) {
       POINT screen{pos.X, pos.Y};
-      ::ClientToScreen(Handle(), &screen);
+      ::ClientToScreen(q.Handle(), &screen);
       HintInfo.HintPos = fw::TPoint{screen.x, screen.y};
     }
   }
-  HintInfo.HintColor = HintColor;
+  HintInfo.HintColor = q.HintColor;
 }
 
 }  // namespace ui

@@ -10,6 +10,8 @@ TGridInput* MakeGridInput(TVxStringGrid& grid) { return new TGridInput(grid); }
 
 void TGridInputDelete::operator()(TGridInput* input) const { delete input; }
 
+void TGridInput::FrameworkPress(fw::TMessage& Message) { q.TBaseGrid::WndProc(Message); }
+
 bool TVxStringGrid::ControlButtonDown() const { return input_->controlButtonDown_; }
 bool TVxStringGrid::DisjunctRestart() const { return input_->disjunctRestart_; }
 int TVxStringGrid::MoveFrom() const { return input_->moveFrom_; }

@@ -16,6 +16,10 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/geometry.h"
 
+namespace fw {
+struct THintInfo;
+}
+
 namespace ui {
 
 class TVxStringGrid;
@@ -26,6 +30,8 @@ class TGridInput {
   TGridInput(const TGridInput&) = delete;
   TGridInput& operator=(const TGridInput&) = delete;
 
+  // The framework's own press, double click and right press, with the message as it stands.
+  void FrameworkPress(fw::TMessage& Message);
   // Press steps.
   // The selection-resize handle under the point (client coordinates).
   bool InSelectionResizeHandle(int X, int Y);
@@ -131,6 +137,16 @@ class TGridInput {
   void WMKeyDown(fw::TMessage& Message);
   void WMChar(fw::TMessage& Message);
   void WMKeyUp(fw::TMessage& Message);
+  // Repaints the merged area of the current cell (nothing for a cell outside one).
+  void RepaintCurrentArea();
+  // What the hint over the cell under HintInfo's cursor shows, and where.
+  void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
+  // The balloon window: made and destroyed as Balloon.Enable switches, and its tool over the grid.
+  void CreateBalloonWindow();
+  void DestroyBalloonWindow();
+  void RegisterBalloonTool(int icon, const std::string& text, const std::string& title);
+  // A user sizing of one column (row) scales the other non-fixed ones by its new size over its old one.
+  void ScaleOtherSizes(bool columns, int sized, int oldSize);
   // Panning with the middle button: the timer's step, its start and end.
   void PanTick();
   void StartPan(fw::TMessage& Message);

@@ -28,7 +28,7 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
   if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && !q.IsControlCell(q.RealColIndex(c), r)) {
     q.simulatedClick_ = true;
   }
-  const auto frameworkDoubleClick = [&] { q.FrameworkPress(Message); };
+  const auto frameworkDoubleClick = [&] { FrameworkPress(Message); };
   if (c == -1) {
     if (q.FixedRowAlways()) {
       frameworkDoubleClick();
@@ -61,7 +61,7 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
         if (q.OnEndColumnSize) q.OnEndColumnSize(&q, sized);
       }
       simulated.Close();
-      q.FrameworkPress(Message);
+      FrameworkPress(Message);
       return;
     }
   }
@@ -107,7 +107,7 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
 void TGridInput::WMRButtonDown(fw::TMessage& Message) {
   const int X = GET_X_LPARAM(Message.LParam);
   const int Y = GET_Y_LPARAM(Message.LParam);
-  q.FrameworkPress(Message);
+  FrameworkPress(Message);
   TMouseActions* actions = q.MouseActions();
   const fw::TGridCoord at = q.MouseCoord(X, Y);
   const int c = at.X;
@@ -158,7 +158,7 @@ void TGridInput::WMRButtonUp(fw::TMessage& Message) {
     Message.Result = 0;
     return;
   }
-  q.FrameworkPress(Message);
+  FrameworkPress(Message);
 }
 
 }  // namespace ui

@@ -42,7 +42,7 @@ void TGridInput::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress
   origSelection_ = sel;
   q.ClipboardCopySelection();
   selectionResizing_ = true;
-  if (frameworkPress) q.FrameworkPress(Message);
+  if (frameworkPress) FrameworkPress(Message);
   {
     // The framework moved the current cell to the point; the selection stays as it was. Its range
     // selection drags the current cell and keeps the anchor, so the anchor goes to the top-left corner
@@ -127,7 +127,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
 
   if (c == -1 || r == -1) {
     q.HideCellEditor();
-    if (!q.FixedRowAlways()) q.FrameworkPress(Message);
+    if (!q.FixedRowAlways()) FrameworkPress(Message);
     return;
   }
 
@@ -193,7 +193,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   if (c >= q.ColCount() || r >= q.RowCount()) {
-    q.FrameworkPress(Message);
+    FrameworkPress(Message);
     return;
   }
 
@@ -206,7 +206,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
 
   if (actions->DisjunctRowSelect() && r >= q.TBaseGrid::FixedRows() && (c > 0 || !actions->HotmailRowSelect())) {
     if (keys.Contains(fw::ssShift)) {
-      q.FrameworkPress(Message);
+      FrameworkPress(Message);
       q.SetSelection(fw::TGridRect{c, r, sel.Left, sel.Top});
       return;
     }
@@ -309,7 +309,7 @@ void TGridInput::PressCell(fw::TMessage& Message, int col, int row, int, int, in
     const fw::PairedScope alwaysEditBack(
         [this, alwaysEdit = q.Navigation()->AlwaysEdit()] { q.Navigation()->SetAlwaysEdit(alwaysEdit); });
     q.Navigation()->SetAlwaysEdit(false);
-    q.FrameworkPress(Message);
+    FrameworkPress(Message);
   }
   if (holdUpdates) {
     q.SetLeftCol(mouseDownLeftCol_);

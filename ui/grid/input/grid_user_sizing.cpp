@@ -26,7 +26,7 @@ void TVxStringGrid::FinishUserColumnSizing() {
     const int col = SizingCol;
     if (mouseActions_->AllColumnSize() && SizingOldSize > 0) {
       FinishingColSizing = false;
-      ScaleOtherSizes(true, col, SizingOldSize);
+      input_->ScaleOtherSizes(true, col, SizingOldSize);
       FinishingColSizing = true;
     }
     if (OnEndColumnSize) OnEndColumnSize(this, col);
@@ -55,7 +55,7 @@ void TVxStringGrid::FinishUserRowSizing() {
     const int row = SizingRow;
     if (mouseActions_->AllRowSize() && SizingOldSize > 0) {
       FinishingRowSizing = false;
-      ScaleOtherSizes(false, row, SizingOldSize);
+      input_->ScaleOtherSizes(false, row, SizingOldSize);
     }
     if (OnEndRowSize) OnEndRowSize(this, row);
     FinishingRowSizing = false;
@@ -64,16 +64,16 @@ void TVxStringGrid::FinishUserRowSizing() {
   }
 }
 
-void TVxStringGrid::ScaleOtherSizes(bool columns, int sized, int oldSize) {
-  const int count = columns ? ColCount() : RowCount();
-  const int first = columns ? TBaseGrid::FixedCols() : TBaseGrid::FixedRows();
-  const int newSize = columns ? ColWidths(sized) : RowHeights(sized);
+void TGridInput::ScaleOtherSizes(bool columns, int sized, int oldSize) {
+  const int count = columns ? q.ColCount() : q.RowCount();
+  const int first = columns ? q.TBaseGrid::FixedCols() : q.TBaseGrid::FixedRows();
+  const int newSize = columns ? q.ColWidths(sized) : q.RowHeights(sized);
   for (int i = first; i < count; ++i) {
     if (i == sized) continue;
     if (columns) {
-      SetColWidths(i, static_cast<int>(fw::Round(static_cast<double>(ColWidths(i)) * newSize / oldSize)));
+      q.SetColWidths(i, static_cast<int>(fw::Round(static_cast<double>(q.ColWidths(i)) * newSize / oldSize)));
     } else {
-      SetRowHeights(i, static_cast<int>(fw::Round(static_cast<double>(RowHeights(i)) * newSize / oldSize)));
+      q.SetRowHeights(i, static_cast<int>(fw::Round(static_cast<double>(q.RowHeights(i)) * newSize / oldSize)));
     }
   }
 }

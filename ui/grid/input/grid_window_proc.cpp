@@ -299,15 +299,15 @@ void TGridInput::WMSetFocus(fw::TMessage& Message) {
     Message.Result = 0;
     return;
   }
-  q.RepaintCurrentArea();
+  RepaintCurrentArea();
 }
 
-void TVxStringGrid::RepaintCurrentArea() {
+void TGridInput::RepaintCurrentArea() {
   // A merged current cell repaints its whole area, which RepaintCell takes from the area's base: the current
   // cell need not be the base (a heading merged from a fixed column holds the first normal cell), and
   // stepping the area's span from the current cell would run past the area and the grid.
-  const fw::TPoint span = CellSpan(GetRealCol(), Row());
-  if (span.X > 0 || span.Y > 0) RepaintCell(Col(), Row());
+  const fw::TPoint span = q.CellSpan(q.GetRealCol(), q.Row());
+  if (span.X > 0 || span.Y > 0) q.RepaintCell(q.Col(), q.Row());
 }
 
 void TGridInput::WMKillFocus(fw::TMessage& Message) {
@@ -316,7 +316,7 @@ void TGridInput::WMKillFocus(fw::TMessage& Message) {
     return;
   }
   q.TBaseGrid::WndProc(Message);
-  q.RepaintCurrentArea();
+  RepaintCurrentArea();
   // A pressed button of an HTML cell is drawn released once the focus goes.
   if (controlButtonDown_) {
     controlButtonDown_ = false;

@@ -1787,8 +1787,6 @@ class TVxStringGrid : public TBaseGrid,
   void WndProc(fw::TMessage& Message) override;
   void DoEnter() override;
   void DoExit() override;
-  // Repaints the merged area of the current cell (nothing for a cell outside one).
-  void RepaintCurrentArea();
   void ShowModifiedChanged(fw::TObject* Sender);
   void BandsChanged(fw::TObject* Sender);
   // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
@@ -1824,15 +1822,11 @@ class TVxStringGrid : public TBaseGrid,
   void TopLeftChanged() override;
   // While the update lock holds the window's drawing, cell repaints are left to its end.
   bool RepaintsHeld() const override;
-  // What the hint over the cell under HintInfo's cursor shows, and where.
-  void BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInfo& HintInfo);
 
   // Mouse buttons and column and row moves: the framework's hooks and the mouse state
   // Runs inside the framework's handling of every press.
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void RowMoved(int FromIndex, int ToIndex) override;
-  // The framework's own press, double click and right press, with the message as it stands.
-  void FrameworkPress(fw::TMessage& Message) { TBaseGrid::WndProc(Message); }
   // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
   // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
   bool CommitFixedCellEditor();
@@ -2022,7 +2016,6 @@ class TVxStringGrid : public TBaseGrid,
   void FinishUserColumnSizing();
   void NoteUserRowSizing();
   void FinishUserRowSizing();
-  void ScaleOtherSizes(bool columns, int sized, int oldSize);
   TFooterPanel* footerPanel_ = nullptr;
   std::unique_ptr<TFloatingFooter> floatingFooter_;
   THTMLHintWindow* scrollHintWindow_ = nullptr;
@@ -2157,9 +2150,6 @@ class TVxStringGrid : public TBaseGrid,
   void WMNCPaint(fw::TMessage& Message);
   // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
   void BalloonEnableChanged(fw::TObject* Sender);
-  void CreateBalloonWindow();
-  void DestroyBalloonWindow();
-  void RegisterBalloonTool(int icon, const std::string& text, const std::string& title);
   // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT).
   void FillBalloonText(NMHDR* header);
   // A date picker's change told as OnDateTimeChange; the date-and-time editor tells its own.
