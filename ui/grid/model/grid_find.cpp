@@ -9,6 +9,7 @@
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -209,7 +210,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   int row = found.Y;
   if (Has(flags, gfHiddenRows) && NumHiddenRows() > 0) {
     // A row under a contracted node is shown by opening the node; one hidden otherwise is reported, not shown.
-    if (IsHiddenRow(row) && !ExpandNodeHolding(row)) return;
+    if (IsHiddenRow(row) && !model_->ExpandNodeHolding(row)) return;
     row = RealToDisplRow(row);
   }
   const int col = Has(flags, gfHiddenColumns) ? RealToDisplCol(found.X) : found.X;
@@ -223,15 +224,15 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   }
 }
 
-bool TVxStringGrid::ExpandNodeHolding(int realRow) {
+bool TGridModel::ExpandNodeHolding(int realRow) {
   // The rows a contracted node hides lie between it and the next row still shown.
   int above = realRow - 1;
-  while (above >= FixedRows() && IsHiddenRow(above)) --above;
-  if (above < FixedRows()) return false;
-  const int node = RealToDisplRow(above);
-  if (!RowIsNode(node) || !IsNodeContracted(node)) return false;
-  ExpandNode(above);
-  return !IsHiddenRow(realRow);
+  while (above >= q.FixedRows() && q.IsHiddenRow(above)) --above;
+  if (above < q.FixedRows()) return false;
+  const int node = q.RealToDisplRow(above);
+  if (!q.RowIsNode(node) || !q.IsNodeContracted(node)) return false;
+  q.ExpandNode(above);
+  return !q.IsHiddenRow(realRow);
 }
 
 fw::TPoint TVxStringGrid::FindCell(fw::TPoint startCell, const std::string& text, TGridFindFlags flags) {

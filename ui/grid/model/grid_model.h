@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/classes/list.h"
+#include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "ui/grid/model/int_list.h"
 
@@ -114,6 +116,24 @@ class TGridModel {
   bool RangeHasHiddenRows(int toRow);
   void NormalizeCalcRange(int& fromRow, int& toRow);
   //@@FOOTER
+
+  // Selections and nodes: the selection flags, the saved selection and the row and node steps over them
+  fw::TList rowSelectFlags_;
+  fw::TList colSelectFlags_;
+  fw::TGridRect savedSelection_{};
+  // The selected-rows list made again from the row selection flags.
+  void RebuildSelectedRows();
+  // Row selection flags follow removed rows.
+  void DeleteRowSelectFlags(int row, int count);
+  // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
+  int EnclosingNodeRow(int nodeRow);
+  // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
+  // middle becomes column first. The cells move; no text is copied. False when no cell came round.
+  bool RotateColumnCells(int first, int middle, int end);
+  // Finding cells under contracted nodes
+  // Opens the contracted node that hides the real row; false when the row stays hidden.
+  bool ExpandNodeHolding(int realRow);
+  //@@NODES
 
  private:
   TVxStringGrid& q;
