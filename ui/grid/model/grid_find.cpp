@@ -78,7 +78,7 @@ bool TVxStringGrid::StoredTextsSearchable(TGridFindFlags flags) const {
 
 bool TVxStringGrid::MatchCellText(int col, int row) {
   const std::string text = Has(findFlags_, gfHiddenRows) ? RealRowText(col, row) : GetCellEx(col, row);
-  return MatchesSearch(text, searchText_, findFlags_);
+  return MatchesSearch(text, model_->searchText_, findFlags_);
 }
 
 void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found,
@@ -86,7 +86,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   lastFoundCell_ = fw::TPoint{-1, -1};
   found = lastFoundCell_;
   findFlags_ = flags;
-  searchText_ = Has(flags, gfMatchCase) ? text : fw::AnsiUpperCase(text);
+  model_->searchText_ = Has(flags, gfMatchCase) ? text : fw::AnsiUpperCase(text);
   if (ColCount() == FixedCols() || ColCount() == 0) return;
   if (RowCount() + NumHiddenRows() == FixedRows() || RowCount() == 0) return;
 
@@ -173,7 +173,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
       // A cell with properties may belong to a merged area, whose text its base cell holds.
       fw::TObject* object = nullptr;
       const std::string& text = store.TextAndObject(col, row, object);
-      return object != nullptr ? MatchCellText(col, row) : MatchesSearch(text, searchText_, flags);
+      return object != nullptr ? MatchCellText(col, row) : MatchesSearch(text, model_->searchText_, flags);
     };
     constexpr int kBlockRows = 64;
     const int startCol = c;

@@ -2166,11 +2166,9 @@ class TVxStringGrid : public TBaseGrid,
   TDropCheckList* dropCheckList_ = nullptr;
   bool filterActive_ = false;
   int filterDropDownRow_ = 0;
-  int filterFixedRows_ = 0;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
   bool fixedRowAlwaysForFilter_ = false;
   TGridFindFlags findFlags_ = 0;
-  std::string searchText_;
   fw::TPoint lastFoundCell_{-1, -1};
   std::unique_ptr<TSearchFooter> searchFooter_;
   TSearchPanel* searchPanel_ = nullptr;
