@@ -7,6 +7,7 @@
 #include "ui/grid/model/grid_item.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
@@ -43,9 +44,9 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
 
 }  // namespace
 
-bool TVxStringGrid::RotateColumnCells(int first, int middle, int end) {
-  const bool cameRound = CellStore().RotateColumns(RowCount(), first, middle, end);
-  Invalidate();
+bool TGridModel::RotateColumnCells(int first, int middle, int end) {
+  const bool cameRound = q.CellStore().RotateColumns(q.RowCount(), first, middle, end);
+  q.Invalidate();
   return cameRound;
 }
 
@@ -61,7 +62,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
     TWithHiddenColumns all(this, rowColMap_->hiddenColumnCount_);
     const int shown = ColCount() - rowColMap_->hiddenColumnCount_;
     // The columns from col on move right by count; the count columns that come round to col are emptied below.
-    const bool cellsCameRound = col + count >= ColCount() || RotateColumnCells(col, ColCount() - count, ColCount());
+    const bool cellsCameRound = col + count >= ColCount() || model_->RotateColumnCells(col, ColCount() - count, ColCount());
     for (int i = ColCount() - 1; i >= col + count; --i) {
       if (i < shown) SetColWidths(i, ColWidths(i - count));
       if (i < TGridRowColMap::kVisibilityEntries) {
@@ -111,7 +112,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     const int total = ColCount();
     // The columns after the removed ones move left by count; the removed ones come round to the end, where
     // they are emptied.
-    if (col + count < total) RotateColumnCells(col, col + count, total);
+    if (col + count < total) model_->RotateColumnCells(col, col + count, total);
     for (int i = col; i < total; ++i) {
       if (i + count < total) {
         SetColWidths(i, ColWidths(i + count));

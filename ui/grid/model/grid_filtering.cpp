@@ -133,7 +133,7 @@ bool TVxStringGrid::MatchFilter(int row) {
 }
 
 void TVxStringGrid::ApplyFilter() {
-  filterFixedRows_ = FixedRows();
+  model_->filterFixedRows_ = FixedRows();
   // Header rows kept fixed are never filtered, also while every normal row is gone and the framework counts
   // the last of them as a normal row.
   const int keptHeaders = fixedRowAlways_ ? std::min(requestedFixedRows_, RowCount()) : 0;
@@ -207,7 +207,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
       selectionHidden_ = false;
     } else {
       UnhideLastLevel();
-      SetFixedRows(filterFixedRows_);
+      SetFixedRows(model_->filterFixedRows_);
       if (selectionHidden_) RestoreSelection();
       if (hideLevel_ > 0) --hideLevel_;
       model_->EndFilterHeaderRows();
@@ -220,7 +220,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
 void TVxStringGrid::RemoveLastFilter() {
   if (hideLevel_ < 1) return;
   UnhideLastLevel();
-  SetFixedRows(filterFixedRows_);
+  SetFixedRows(model_->filterFixedRows_);
   if (selectionHidden_) RestoreSelection();
   UpdateFooterRow(-1);
   --hideLevel_;

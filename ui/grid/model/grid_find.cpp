@@ -9,6 +9,7 @@
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -77,7 +78,7 @@ bool TVxStringGrid::StoredTextsSearchable(TGridFindFlags flags) const {
 
 bool TVxStringGrid::MatchCellText(int col, int row) {
   const std::string text = Has(findFlags_, gfHiddenRows) ? RealRowText(col, row) : GetCellEx(col, row);
-  return MatchesSearch(text, searchText_, findFlags_);
+  return MatchesSearch(text, model_->searchText_, findFlags_);
 }
 
 void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found,
@@ -85,7 +86,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   lastFoundCell_ = fw::TPoint{-1, -1};
   found = lastFoundCell_;
   findFlags_ = flags;
-  searchText_ = Has(flags, gfMatchCase) ? text : fw::AnsiUpperCase(text);
+  model_->searchText_ = Has(flags, gfMatchCase) ? text : fw::AnsiUpperCase(text);
   if (ColCount() == FixedCols() || ColCount() == 0) return;
   if (RowCount() + NumHiddenRows() == FixedRows() || RowCount() == 0) return;
 
@@ -172,7 +173,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
       // A cell with properties may belong to a merged area, whose text its base cell holds.
       fw::TObject* object = nullptr;
       const std::string& text = store.TextAndObject(col, row, object);
-      return object != nullptr ? MatchCellText(col, row) : MatchesSearch(text, searchText_, flags);
+      return object != nullptr ? MatchCellText(col, row) : MatchesSearch(text, model_->searchText_, flags);
     };
     constexpr int kBlockRows = 64;
     const int startCol = c;
@@ -209,7 +210,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   int row = found.Y;
   if (Has(flags, gfHiddenRows) && NumHiddenRows() > 0) {
     // A row under a contracted node is shown by opening the node; one hidden otherwise is reported, not shown.
-    if (IsHiddenRow(row) && !ExpandNodeHolding(row)) return;
+    if (IsHiddenRow(row) && !model_->ExpandNodeHolding(row)) return;
     row = RealToDisplRow(row);
   }
   const int col = Has(flags, gfHiddenColumns) ? RealToDisplCol(found.X) : found.X;
@@ -223,15 +224,15 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   }
 }
 
-bool TVxStringGrid::ExpandNodeHolding(int realRow) {
+bool TGridModel::ExpandNodeHolding(int realRow) {
   // The rows a contracted node hides lie between it and the next row still shown.
   int above = realRow - 1;
-  while (above >= FixedRows() && IsHiddenRow(above)) --above;
-  if (above < FixedRows()) return false;
-  const int node = RealToDisplRow(above);
-  if (!RowIsNode(node) || !IsNodeContracted(node)) return false;
-  ExpandNode(above);
-  return !IsHiddenRow(realRow);
+  while (above >= q.FixedRows() && q.IsHiddenRow(above)) --above;
+  if (above < q.FixedRows()) return false;
+  const int node = q.RealToDisplRow(above);
+  if (!q.RowIsNode(node) || !q.IsNodeContracted(node)) return false;
+  q.ExpandNode(above);
+  return !q.IsHiddenRow(realRow);
 }
 
 fw::TPoint TVxStringGrid::FindCell(fw::TPoint startCell, const std::string& text, TGridFindFlags flags) {

@@ -1,9 +1,9 @@
 // TGridModel: the string grid's model part. It holds the model's working state that no public getter returns
 // and the model's own steps: moving a row's cells into a hidden-row entry and back, the sort engine, the
-// grouping's row looks, the footer calculation, the filter, the search bar and the nodes. The grid makes it
-// first in its constructor and frees it last; it reaches the grid back through the grid's own members (virtual
-// ones dispatch to a derived grid). Only the grid's model files and the few that run its steps include this
-// header. GUI thread only.
+// grouping's row looks, the footer calculation, the filter, the search bar, the selection flags and the nodes.
+// The grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
+// members (virtual ones dispatch to a derived grid). Only the grid's model files include this header. GUI thread
+// only.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/classes/list.h"
+#include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "ui/grid/model/int_list.h"
 
@@ -46,7 +48,6 @@ class TGridModel {
   void ReturnHiddenRowObjects();
   // The number of store entries whose index lies below row.
   int HiddenRowsBefore(int row) const;
-  //@@MOVERS
 
   // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
   int CompareCells(int col, int row1, int row2, bool descending);
@@ -57,8 +58,8 @@ class TGridModel {
   void QuickSortRowIndexes(int lo, int hi);
   void SortRangeIndexed(int lo, int hi);
   void SortNodeGroups(bool indexed);
+  // Whether the cell's check box is checked; a cell without one counts as unchecked.
   bool CellChecked(int col, int row);
-  //@@SORT1
   // Sorting: the runs and the work state
   enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
   void RunSort(TSortKind kind);
@@ -71,7 +72,6 @@ class TGridModel {
   int trackedRow_ = -1;
   int sortTarget_ = 1;
   std::unique_ptr<TIntList> unsortWork_;
-  //@@SORT2
 
   // Grouping: the group rows' looks and the grouped column's record
   bool GroupingAutoCheckGroup();
@@ -82,13 +82,15 @@ class TGridModel {
   int groupColWidth_ = 0;
   std::string groupHeaderText_;
   std::string groupFooterText_;
-  //@@GROUP
 
   // Filtering, find and the search footer
   void NarrowDownCondition(const std::string& text, int column);
   // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
   void EndFilterHeaderRows();
   std::string narrowDownText_;
+  int filterFixedRows_ = 0;
+  // The text of the last find.
+  std::string searchText_;
   // Scrolls until the row's bottom lies above a visible search bar.
   void ScrollRowAboveSearchFooter(int row);
   void SearchFooterFind(bool next);
@@ -101,7 +103,6 @@ class TGridModel {
   // Range walks of the highlighting.
   void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight, int col1,
                      int row1, int col2, int row2);
-  //@@FILTER
 
   // Footer row and column calculations
   // The footer row moves with the row count: the old last row's cells go to the new last row.
@@ -113,7 +114,23 @@ class TGridModel {
   long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
   bool RangeHasHiddenRows(int toRow);
   void NormalizeCalcRange(int& fromRow, int& toRow);
-  //@@FOOTER
+
+  // Selections and nodes: the selection flags, the saved selection and the row and node steps over them
+  fw::TList rowSelectFlags_;
+  fw::TList colSelectFlags_;
+  fw::TGridRect savedSelection_{};
+  // The selected-rows list made again from the row selection flags.
+  void RebuildSelectedRows();
+  // Row selection flags follow removed rows.
+  void DeleteRowSelectFlags(int row, int count);
+  // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
+  int EnclosingNodeRow(int nodeRow);
+  // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
+  // middle becomes column first. The cells move; no text is copied. False when no cell came round.
+  bool RotateColumnCells(int first, int middle, int end);
+  // Finding cells under contracted nodes: opens the contracted node that hides the real row; false when the row
+  // stays hidden.
+  bool ExpandNodeHolding(int realRow);
 
  private:
   TVxStringGrid& q;

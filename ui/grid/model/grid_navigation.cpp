@@ -55,14 +55,14 @@ void TVxStringGrid::ScrollInView(int col, int row) {
 }
 
 void TVxStringGrid::HideSelection() {
-  savedSelection_ = Selection();
+  model_->savedSelection_ = Selection();
   SelectSingleCell(ColCount(), RowCount());
   selectionHidden_ = true;
 }
 
 void TVxStringGrid::RestoreSelection() {
   selectionHidden_ = false;
-  fw::TGridRect target = savedSelection_;
+  fw::TGridRect target = model_->savedSelection_;
   if (target.Top >= RowCount() || target.Left >= ColCount()) {
     const int row = FixedRowAlways() && RowCount() <= FixedRows() ? 0 : FixedRows();
     const int col = FixedColAlways() && ColCount() <= FixedCols() ? 0 : FixedCols();

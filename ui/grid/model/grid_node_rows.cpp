@@ -5,6 +5,7 @@
 #include "framework/controls/control.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -151,7 +152,7 @@ void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
     int outer = parent;
     int bound = level;
     while (bound > 1 && outer >= FixedRows()) {
-      outer = EnclosingNodeRow(outer);
+      outer = model_->EnclosingNodeRow(outer);
       if (outer == -1) break;
       ChangeNodeSpan(outer, 1);
       ChangeNodeSubNodeCount(outer, 1);
@@ -196,7 +197,7 @@ void TVxStringGrid::RemoveNodeChild(int realRow) {
     for (;;) {
       ExpandNode(DisplToRealRow(parent));
       if (GetNodeLevel(parent) <= 1) break;
-      parent = EnclosingNodeRow(parent);
+      parent = model_->EnclosingNodeRow(parent);
       if (parent == -1 || GetNodeLevel(parent) >= parentLevel) break;
       if (NodeSpanOf(parent) > 1) {
         ChangeNodeSpan(parent, -1);

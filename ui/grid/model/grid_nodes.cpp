@@ -64,8 +64,8 @@ int TVxStringGrid::ParentNodeRow(int row) {
   return fallback;
 }
 
-int TVxStringGrid::EnclosingNodeRow(int nodeRow) {
-  const int parent = ParentNodeRow(nodeRow);
+int TGridModel::EnclosingNodeRow(int nodeRow) {
+  const int parent = q.ParentNodeRow(nodeRow);
   return parent == nodeRow ? -1 : parent;
 }
 

@@ -28,20 +28,20 @@ std::exception_ptr CloseEditorBeforeRowsGo(TVxStringGrid& grid) {
 
 }  // namespace
 
-void TVxStringGrid::RebuildSelectedRows() {
-  disjunctRowSelect_->Clear();
-  for (int row = 0; row < RowCount() && row < rowSelectFlags_.Count(); ++row) {
-    if (rowSelectFlags_.Items(row) != nullptr) disjunctRowSelect_->Add(row);
+void TGridModel::RebuildSelectedRows() {
+  q.disjunctRowSelect_->Clear();
+  for (int row = 0; row < q.RowCount() && row < rowSelectFlags_.Count(); ++row) {
+    if (rowSelectFlags_.Items(row) != nullptr) q.disjunctRowSelect_->Add(row);
   }
 }
 
 void TVxStringGrid::InsertRowSelectFlags(int row, int count) {
-  if (row < 0 || row >= rowSelectFlags_.Count()) return;
-  for (int i = 0; i < count; ++i) rowSelectFlags_.Insert(row, nullptr);
-  RebuildSelectedRows();
+  if (row < 0 || row >= model_->rowSelectFlags_.Count()) return;
+  for (int i = 0; i < count; ++i) model_->rowSelectFlags_.Insert(row, nullptr);
+  model_->RebuildSelectedRows();
 }
 
-void TVxStringGrid::DeleteRowSelectFlags(int row, int count) {
+void TGridModel::DeleteRowSelectFlags(int row, int count) {
   if (row < 0) return;
   for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
   RebuildSelectedRows();
@@ -63,7 +63,7 @@ void TVxStringGrid::RemoveRows(int row, int count) {
   const std::exception_ptr raised = CloseEditorBeforeRowsGo(*this);
   count = std::min(count, RowCount() - row);
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
-  DeleteRowSelectFlags(row, count);
+  model_->DeleteRowSelectFlags(row, count);
   RemoveRowsInternal(row, count, true);
   if (raised) std::rethrow_exception(raised);
 }
@@ -103,7 +103,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
       if (row < disabledRows_->Count()) disabledRows_->Delete(row);
     }
     if (MouseActions()->DisjunctRowSelect()) {
-      for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
+      for (int i = 0; i < count && row < model_->rowSelectFlags_.Count(); ++i) model_->rowSelectFlags_.Delete(row);
     }
     const int rows = RowCount();
     model_->RotateRowCells(row, row + count, rows);
@@ -127,7 +127,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   footerBack.Close();
   SetFixedFooters(keptFooters);
   update.Close();
-  if (MouseActions()->DisjunctRowSelect()) RebuildSelectedRows();
+  if (MouseActions()->DisjunctRowSelect()) model_->RebuildSelectedRows();
 
   CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
   const int visible = VisibleRowCount();
@@ -161,7 +161,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
     model_->RotateRowCells(row, row + count, rows);
     for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(i);
     if (MouseActions()->DisjunctRowSelect()) {
-      for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
+      for (int i = 0; i < count && row < model_->rowSelectFlags_.Count(); ++i) model_->rowSelectFlags_.Delete(row);
     }
     const int dataRows = dataRowCount_;
     SetRowCount(rows - count);
@@ -177,7 +177,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   footerBack.Close();
   SetFixedFooters(keptFooters);
   update.Close();
-  if (MouseActions()->DisjunctRowSelect()) RebuildSelectedRows();
+  if (MouseActions()->DisjunctRowSelect()) model_->RebuildSelectedRows();
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
     TGridItem* item = hiddenRows_->Item(i);
     if (item->Idx() > row + count - 1) item->SetIdx(item->Idx() - count);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 namespace {
@@ -43,8 +44,8 @@ bool TVxStringGrid::GetRowSelect(int row) {
     const fw::TGridRect range = Selection();
     return InRange(row, range.Top, range.Bottom);
   }
-  GrowTo(rowSelectFlags_, row + 1);
-  return rowSelectFlags_.Items(row) != nullptr;
+  GrowTo(model_->rowSelectFlags_, row + 1);
+  return model_->rowSelectFlags_.Items(row) != nullptr;
 }
 
 void TVxStringGrid::SetRowSelect(int row, bool selected) {
@@ -52,19 +53,19 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
     throw EVxGridError("Invalid row accessed");
   }
   bool allow = true;
-  if ((row >= rowSelectFlags_.Count() || (rowSelectFlags_.Items(row) != nullptr) != selected) &&
+  if ((row >= model_->rowSelectFlags_.Count() || (model_->rowSelectFlags_.Items(row) != nullptr) != selected) &&
       OnRowDisjunctSelect) {
     OnRowDisjunctSelect(this, row, selected, allow);
   }
   if (!allow) return;
-  GrowTo(rowSelectFlags_, row + 1);
+  GrowTo(model_->rowSelectFlags_, row + 1);
   if (selected) {
-    if (rowSelectFlags_.Items(row) != kFlagSet) RepaintSelectionRow(*this, row);
-    rowSelectFlags_.SetItems(row, kFlagSet);
+    if (model_->rowSelectFlags_.Items(row) != kFlagSet) RepaintSelectionRow(*this, row);
+    model_->rowSelectFlags_.SetItems(row, kFlagSet);
     if (!disjunctRowSelect_->HasValue(row)) disjunctRowSelect_->Add(row);
   } else {
-    if (rowSelectFlags_.Items(row) != nullptr) RepaintSelectionRow(*this, row);
-    rowSelectFlags_.SetItems(row, nullptr);
+    if (model_->rowSelectFlags_.Items(row) != nullptr) RepaintSelectionRow(*this, row);
+    model_->rowSelectFlags_.SetItems(row, nullptr);
     disjunctRowSelect_->RemoveValue(row);
   }
   if (OnRowDisjunctSelected) OnRowDisjunctSelected(this, row);
@@ -75,7 +76,7 @@ bool TVxStringGrid::ShownRowSelected(TDisplRow row) {
 }
 
 bool TVxStringGrid::ColSelected(TRealCol col) const {
-  return col.Index() >= 0 && col.Index() < colSelectFlags_.Count() && colSelectFlags_.Items(col.Index()) != nullptr;
+  return col.Index() >= 0 && col.Index() < model_->colSelectFlags_.Count() && model_->colSelectFlags_.Items(col.Index()) != nullptr;
 }
 
 bool TVxStringGrid::GetColSelect(int displCol) {
@@ -86,25 +87,25 @@ bool TVxStringGrid::GetColSelect(int displCol) {
 void TVxStringGrid::SetColSelect(int displCol, bool selected) {
   if (displCol < 0 || displCol >= ColCount()) throw EVxGridError("Invalid column accessed");
   const TRealCol col = RealOf(TDisplCol{displCol});
-  GrowTo(colSelectFlags_, col.Index() + 1);
+  GrowTo(model_->colSelectFlags_, col.Index() + 1);
   if (ColSelected(col) != selected) RepaintSelectionCol(*this, col);
-  colSelectFlags_.SetItems(col.Index(), selected ? kFlagSet : nullptr);
+  model_->colSelectFlags_.SetItems(col.Index(), selected ? kFlagSet : nullptr);
 }
 
 void TVxStringGrid::ClearRowSelect() {
-  for (int row = 0; row < rowSelectFlags_.Count(); ++row) {
-    if (rowSelectFlags_.Items(row) == nullptr) continue;
+  for (int row = 0; row < model_->rowSelectFlags_.Count(); ++row) {
+    if (model_->rowSelectFlags_.Items(row) == nullptr) continue;
     RepaintSelectionRow(*this, row);
-    rowSelectFlags_.SetItems(row, nullptr);
+    model_->rowSelectFlags_.SetItems(row, nullptr);
   }
   disjunctRowSelect_->Clear();
 }
 
 void TVxStringGrid::ClearColSelect() {
-  for (int col = 0; col < colSelectFlags_.Count(); ++col) {
-    if (colSelectFlags_.Items(col) == nullptr) continue;
+  for (int col = 0; col < model_->colSelectFlags_.Count(); ++col) {
+    if (model_->colSelectFlags_.Items(col) == nullptr) continue;
     RepaintSelectionCol(*this, TRealCol{col});
-    colSelectFlags_.SetItems(col, nullptr);
+    model_->colSelectFlags_.SetItems(col, nullptr);
   }
 }
 
@@ -131,10 +132,10 @@ int TVxStringGrid::GetRowSelectCount() {
     const fw::TGridRect range = Selection();
     return std::abs(range.Bottom - range.Top) + 1;
   }
-  const int last = std::min(RowCount() + NumHiddenRows(), rowSelectFlags_.Count());
+  const int last = std::min(RowCount() + NumHiddenRows(), model_->rowSelectFlags_.Count());
   int count = 0;
   for (int row = 0; row < last; ++row) {
-    if (rowSelectFlags_.Items(row) != nullptr) ++count;
+    if (model_->rowSelectFlags_.Items(row) != nullptr) ++count;
   }
   return count;
 }

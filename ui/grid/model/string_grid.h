@@ -1900,9 +1900,6 @@ class TVxStringGrid : public TBaseGrid,
   bool StepAdvance(int& col, int& row, bool forward);
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
-  fw::TList rowSelectFlags_;
-  fw::TList colSelectFlags_;
-  fw::TGridRect savedSelection_{};
   bool selectionHidden_ = false;
   int lastUpdateRow_ = 0;
   fw::TPoint moveOrigin_{};
@@ -1979,21 +1976,13 @@ class TVxStringGrid : public TBaseGrid,
   int nodeCount_ = 0;
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(int row);
-  // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
-  int EnclosingNodeRow(int nodeRow);
   // Control items move with a row or column that moved from one index to another.
   static int MovedIndex(int index, int fromIndex, int toIndex);
-  // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
-  // middle becomes column first. The cells move; no text is copied. False when no cell came round.
-  bool RotateColumnCells(int first, int middle, int end);
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
   bool FloatingFooterShown();
   bool FooterRowShown();
-  // The selected-rows list made again from the row selection flags.
-  void RebuildSelectedRows();
   // Row selection flags follow inserted and removed rows.
   void InsertRowSelectFlags(int row, int count);
-  void DeleteRowSelectFlags(int row, int count);
 
   // Floating footer, scrolling and sizing: owned objects and state
   friend class TFooterPanel;
@@ -2089,11 +2078,9 @@ class TVxStringGrid : public TBaseGrid,
   // outside a run.
   const std::vector<std::unique_ptr<TFilterCondition>>* filterRunConditions_ = nullptr;
   int filterDropDownRow_ = 0;
-  int filterFixedRows_ = 0;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
   bool fixedRowAlwaysForFilter_ = false;
   TGridFindFlags findFlags_ = 0;
-  std::string searchText_;
   fw::TPoint lastFoundCell_{-1, -1};
   std::unique_ptr<TSearchFooter> searchFooter_;
   TSearchPanel* searchPanel_ = nullptr;
@@ -2141,9 +2128,6 @@ class TVxStringGrid : public TBaseGrid,
   TGridDropTarget* dropTarget_ = nullptr;
   bool dropTargetRegistered_ = false;
   TGridDropSource* dropSource_ = nullptr;
-  // Finding cells under contracted nodes
-  // Opens the contracted node that hides the real row; false when the row stays hidden.
-  bool ExpandNodeHolding(int realRow);
 
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
   void WMNotify(fw::TMessage& Message);
