@@ -5,6 +5,7 @@
 // to the grid's window and the real clipboard.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -332,6 +333,36 @@ TEST_F(RaisingHandlersTest, AStoredStretchColumnAReducedCountTookAwayStretchesNo
   EXPECT_EQ(grid->ColWidths(2), widthBefore);
   // Asked for by the program, the column out of range is still an error.
   EXPECT_THROW(grid->StretchColumn(4), EVxGridError);
+  EXPECT_TRUE(Paints(grid));
+}
+
+// ---- ungrouping ------------------------------------------------------------------------------------------
+
+// Ungrouping whose change notice raises as the header and summary rows are cleared: every one of them goes all
+// the same, the data rows get their column back, and the exception still reaches the program.
+TEST_F(RaisingHandlersTest, AnUngroupWhoseChangeNoticeRaisesTakesEveryGroupRowOut) {
+  TVxStringGrid* grid = MakeGrid(4, 5);
+  for (int r = 1; r < 5; ++r) {
+    grid->SetCells(1, r, "r" + std::to_string(r));
+    grid->SetCells(2, r, r < 3 ? "x" : "y");
+  }
+  grid->Grouping()->Summary = true;
+  grid->Group(2);
+  ASSERT_GT(grid->RowCount(), 7);
+  grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("cells handler"); };
+  EXPECT_THROW(grid->UnGroup(), fw::Exception);
+  grid->OnCellsChanged = nullptr;
+  EXPECT_EQ(grid->GroupColumn(), -1);
+  ASSERT_EQ(grid->RowCount(), 5);
+  // Each row with its value back, in the order the grouping's sort gave them.
+  std::vector<std::string> rows;
+  for (int r = 1; r < 5; ++r) {
+    EXPECT_FALSE(grid->RowIsNode(r)) << r;
+    EXPECT_FALSE(grid->IsSummaryRow(r)) << r;
+    rows.push_back(grid->Cells(1, r) + grid->Cells(2, r));
+  }
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, (std::vector<std::string>{"r1x", "r2x", "r3y", "r4y"}));
   EXPECT_TRUE(Paints(grid));
 }
 

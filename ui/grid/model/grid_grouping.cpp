@@ -1,6 +1,7 @@
 // TVxStringGrid: grouping rows by a column's values into node rows (a header row above each run of equal
 // values, optionally a summary row after it), a second level of groups inside them, and undoing both.
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "ui/grid/model/grid_row_col_map.h"
@@ -258,6 +259,23 @@ void TVxStringGrid::UnGroup() {
     const TCellGraphic* node = NodeGraphicOf(row);
     return node != nullptr && node->CellVariantValue == TCellVariant(kProgramNode);
   };
+  // The header and summary rows go whatever the change notices of their clearing and removal do: a handler
+  // that raises there must not leave a cleared row behind and the rest of the groups in place. Its exception
+  // goes on to the caller once the grid is ungrouped.
+  std::exception_ptr raised;
+  const auto takeOut = [this, &raised](int row) {
+    for (const bool remove : {false, true}) {
+      try {
+        if (remove) {
+          RemoveRows(row, 1);
+        } else {
+          ClearRows(row, 1);
+        }
+      } catch (...) {
+        if (!raised) raised = std::current_exception();
+      }
+    }
+  };
   int i = FixedRows();
   std::string value;
   while (i <= RowCount() - FixedFooters() - 1) {
@@ -274,8 +292,7 @@ void TVxStringGrid::UnGroup() {
         } else {
           model_->ClearGroupRowColors(summary, g->SummaryColor, g->SummaryColorTo);
         }
-        ClearRows(summary, 1);
-        RemoveRows(summary, 1);
+        takeOut(summary);
       }
     }
     value = GetRawCellText(header, i);
@@ -285,15 +302,15 @@ void TVxStringGrid::UnGroup() {
     } else {
       model_->ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
     }
-    ClearRows(i, 1);
     const int rowsBefore = RowCount();
-    RemoveRows(i, 1);
+    takeOut(i);
     // The grid keeps one row: a header that could not go was the last row, and no row is left to take a value.
     if (RowCount() == rowsBefore) break;
   }
 
   ungrouped.Close();
   Invalidate();
+  if (raised) std::rethrow_exception(raised);
 }
 
 void TVxStringGrid::SubUnGroup(int col) {
