@@ -72,6 +72,7 @@ bench "$build/bin/grid_bulk_rows_bench.exe" 3
 bench "$build/bin/grid_dropdown_bench.exe" 3
 # The string grid's mouse move: 1,000 moves across a 1,000 x 50 grid with the hover row and hot fixed cells.
 bench "$build/bin/grid_mouse_move_bench.exe" 1000
-# The string grid's data operations at four sizes, each double the last (125,000 to 1,000,000 rows; one cell's
-# text of 0.5 to 4 MB), with the growth per doubling, and the memory of the million-row grid.
+# The string grid's data operations at four sizes, each double the last (125,000 to 1,000,000 rows, the grid
+# drop-down's list of a tenth as many items; one cell's text of 0.5 to 4 MB), with the growth per doubling, and
+# the memory of the million-row grid.
 bench "$build/bin/grid_scaling_bench.exe" "${TRELVIK_BENCH_SCALING_ROWS:-125000}" "${TRELVIK_BENCH_SCALING_MB:-0.5}"

@@ -1,9 +1,9 @@
 // How the string grid's data operations grow with their data: each operation timed at four sizes, each double
 // the last, with the growth from one size to the next (2.0 is linear, about 2.1-2.3 is n log n; more is a path
-// whose cost grows faster than the work). Three series: rows (a grid of N rows x 10 columns of short numbers),
-// one cell's text (a text of M megabytes) and the cell editor on such a text (K kilobytes). Starts with the memory
-// of the largest row grid: the process's working set, and the bytes each cell of short plain text costs beyond its
-// characters.
+// whose cost grows faster than the work). Three series: rows (a grid of N rows x 10 columns of short numbers, and
+// the grid drop-down's list of N/10 items), one cell's text (a text of M megabytes) and the cell editor on such a
+// text (K kilobytes). Starts with the memory of the largest row grid: the process's working set, and the bytes
+// each cell of short plain text costs beyond its characters.
 //
 //   grid_scaling_bench [first-rows] [first-megabytes] [first-editor-kilobytes]
 //       default 125000, 0.5 and 2; prints milliseconds
