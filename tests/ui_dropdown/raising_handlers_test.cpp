@@ -176,6 +176,27 @@ TEST_F(RaisingHandlerTest, AListCancelledWhileAHandlerRaisesGivesBackItsItem) {
   }
 }
 
+// A row clicked in the detail list closes it with that row chosen, also when the change handler raises on the way.
+TEST_F(RaisingHandlerTest, ARowClickedWhileTheChangeHandlerRaisesClosesTheListWithThatRow) {
+  auto* detail = MakeDropDown<TVxDetailDropDown>();
+  for (const char* caption : {"Alpha", "Beta", "Gamma"}) detail->Items()->Add()->SetCaption(caption);
+  Form()->Show();
+  ProcessMessages();
+  detail->SetItemIndex(0);
+  Open(detail);
+  ASSERT_TRUE(detail->DroppedDown());
+  detail->OnChange = Raise;
+  fw::TWinControl* panel = detail->Selector()->Panel();
+  const fw::TRect row = detail->Selector()->Panel()->GetItemRect(1);
+  PostClick(panel->Handle(), row.Left + 5, row.Top + 5);
+  ProcessMessages();
+  EXPECT_FALSE(reported.empty());
+  EXPECT_FALSE(detail->DroppedDown());
+  EXPECT_FALSE(detail->DropDownForm()->Visible());
+  EXPECT_EQ(detail->ItemIndex(), 1);
+  EXPECT_EQ(detail->Text(), "Beta");
+}
+
 // The calculator's cancel writes back the text it opened with before the base closes: a raising change
 // handler there still closes the pop-up.
 TEST_F(RaisingHandlerTest, ACalculatorCancelledWhileTheChangeHandlerRaisesEndsClosed) {

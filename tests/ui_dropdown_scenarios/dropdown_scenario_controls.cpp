@@ -45,14 +45,22 @@ class PlainDropDown : public TVxCustomDropDown {
 
 const char* const kWords[] = {"Apple", "Apricot", "Banana", "Cherry", "Date", "x y", "42"};
 
-// Rows of two columns: a word and its number.
-void FillItems(TDropDownItems* items) {
+// A list drop-down (multi-column or grid) of two columns, each row a word and its number.
+template <class List>
+List* MakeList(fw::TWinControl* form, const fw::TNotifyEvent& selected) {
+  auto* list = fw::Create<List>(form);
+  list->Columns()->Add();
+  list->Columns()->Add();
+  list->BeginUpdate();
   int n = 0;
   for (const char* word : kWords) {
-    TDropDownItem* item = items->Add();
+    TDropDownItem* item = list->Items()->Add();
     item->Text()->Add(word);
     item->Text()->Add(std::to_string(++n));
   }
+  list->EndUpdate();
+  list->OnSelect = selected;
+  return list;
 }
 
 // Six coloured squares for the image picker, owned by the form.
@@ -78,7 +86,7 @@ void CheckIndex(const char* what, int index, int count, std::ostringstream& prob
 
 ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std::function<void(Handler)>& called) {
   ScenarioControl made;
-  const auto picker = [called](fw::TObject*) { called(Handler::Picker); };
+  const fw::TNotifyEvent picker = [called](fw::TObject*) { called(Handler::Picker); };
   switch (kind) {
     case Kind::Plain:
       made.dropDown = fw::Create<PlainDropDown>(form);
@@ -114,17 +122,9 @@ ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std:
       made.dropDown = time;
       break;
     }
-    case Kind::MultiColumn: {
-      auto* list = fw::Create<TVxMultiColumnDropDown>(form);
-      list->Columns()->Add();
-      list->Columns()->Add();
-      list->BeginUpdate();
-      FillItems(list->Items());
-      list->EndUpdate();
-      list->OnSelect = picker;
-      made.dropDown = list;
+    case Kind::MultiColumn:
+      made.dropDown = MakeList<TVxMultiColumnDropDown>(form, picker);
       break;
-    }
     case Kind::Detail: {
       auto* detail = fw::Create<TVxDetailDropDown>(form);
       for (const char* word : kWords) {
@@ -148,17 +148,9 @@ ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std:
       made.dropDown = image;
       break;
     }
-    case Kind::Grid: {
-      auto* grid = fw::Create<TVxGridDropDown>(form);
-      grid->Columns()->Add();
-      grid->Columns()->Add();
-      grid->BeginUpdate();
-      FillItems(grid->Items());
-      grid->EndUpdate();
-      grid->OnSelect = picker;
-      made.dropDown = grid;
+    case Kind::Grid:
+      made.dropDown = MakeList<TVxGridDropDown>(form, picker);
       break;
-    }
     case Kind::DateTime: {
       auto* date = fw::Create<TVxDateTimePicker>(form);
       date->OnChange = [called](fw::TObject*) { called(Handler::Change); };

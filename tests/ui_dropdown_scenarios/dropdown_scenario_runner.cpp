@@ -244,10 +244,7 @@ class Run {
       case Act::Close:
         switch (Pick(a.a, 5)) {
           case 0: Post(Focused(), VK_RETURN); break;
-          case 1:
-            cancelAsked_ = PopupShown();
-            Post(Focused(), VK_ESCAPE);
-            break;
+          case 1: Post(Focused(), VK_ESCAPE); break;
           case 2: Post(Focused(), VK_F4); break;
           case 3:
             cancelAsked_ = PopupShown() && a.b % 2 == 1;
@@ -387,7 +384,8 @@ class Run {
     CheckControlValue(made_, textChanged, problem);
   }
 
-  // A list closed by a cancel (Esc, or the program's CloseUp with Cancel) chose again the item it opened with.
+  // A list closed by the program's cancel chose again the item it opened with. (Esc is no such check: the
+  // detail and multi-column lists then choose the item the text names.)
   void CancelPutBack(std::ostringstream& problem) {
     const bool shown = PopupShown();
     const int chosen = ChosenItem(made_);

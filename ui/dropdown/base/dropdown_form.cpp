@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/services/clock.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
@@ -137,6 +138,13 @@ void TDropDownForm::Activated(fw::TMessage& Message) {
   } else {
     Hide();
   }
+}
+
+void TDropDownForm::DoHide() {
+  const fw::PairedScope hidden([this] {
+    if (!Visible() && HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
+  });
+  fw::TCustomForm::DoHide();
 }
 
 void TDropDownForm::Dispatch(fw::TMessage& Message) {

@@ -59,6 +59,9 @@ class TDropDownForm : public fw::TForm {
   void AdjustClientRect(fw::TRect& Rect) override;
   void PaintWindow(HDC DC) override;
   void DestroyWnd() override;
+  // The drop-down's close-up steps run here, before the window is hidden: the window goes also when a handler
+  // they call raises, so the pop-up is never shown while the drop-down answers closed.
+  void DoHide() override;
   // The background gradient and the border.
   virtual void Paint();
 

@@ -323,14 +323,20 @@ void TVxColorPickerDropDown::DropDownFormDestroyed() {
 }
 
 void TVxColorPickerDropDown::ItemChosen() {
+  // A choice of the user closes the list also when a handler raises on the way: the chosen item is the value.
+  const fw::PairedScope close([this] {
+    if (!internalCall_) HideDropDown(false);
+  });
   SetItemIndex(selector_->ItemIndex());
-  if (!internalCall_) HideDropDown(false);
 }
 
 void TVxColorPickerDropDown::PanelChosen(fw::TColor Color, bool Close) {
+  // A colour chosen on a panel closes the pop-up also when a handler raises on the way.
+  const fw::PairedScope close([this, Close] {
+    if (Close) HideDropDown(false);
+  });
   SetSelectedColor(Color);
   SetItemIndex(-1);
-  if (Close) HideDropDown(false);
 }
 
 // ---- the edit area ----

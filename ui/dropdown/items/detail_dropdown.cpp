@@ -130,13 +130,16 @@ void TVxDetailDropDown::DropDownFormSizing() {
 }
 
 void TVxDetailDropDown::ItemChosen() {
+  // A choice of the user closes the list also when a handler raises on the way: the chosen item is the value.
+  const fw::PairedScope close([this] {
+    if (!internalCall_) HideDropDown(false);
+  });
   const int index = selector_->ItemIndex();
   SetItemIndex(index);
   if (index >= 0 && index < items_->Count()) {
     SetText(items_->Items(index)->Caption());
     SelectAll();
   }
-  if (!internalCall_) HideDropDown(false);
 }
 
 // ---- the rows ----

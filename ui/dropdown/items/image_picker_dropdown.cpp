@@ -134,8 +134,11 @@ void TVxImagePickerDropDown::HideDropDown(bool Cancel) {
 }
 
 void TVxImagePickerDropDown::ItemChosen() {
+  // A choice of the user closes the list also when a handler raises on the way: the chosen item is the value.
+  const fw::PairedScope close([this] {
+    if (!internalCall_) HideDropDown(false);
+  });
   SetItemIndex(selector_->ItemIndex());
-  if (!internalCall_) HideDropDown(false);
 }
 
 // ---- the edit area ----
