@@ -151,7 +151,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   // Drawn after the actions, so that the scenarios drawn before it came along stay as they were.
   s.footerCalcs = draw.Chance(15);
   // Then a handler of the program that raises once, on a call of its event, from a point of the scenario on.
-  for (int n = draw.Chance(50) ? draw.Between(1, 2) : 0; n > 0; --n) {
+  for (int n = draw.Chance(60) ? draw.Between(1, 4) : 0; n > 0; --n) {
     Action raise;
     raise.kind = Act::Raise;
     raise.text = RaisingEventName(draw.Between(0, RaisingEventCount() - 1));
