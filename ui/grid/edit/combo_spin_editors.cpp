@@ -10,10 +10,41 @@
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_spin.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
+namespace {
 
+// The cell's text as the spin editor's value, by the editor's kind.
+void SetSpinEditorValue(TEditorType kind, TGridSpin& spin, const std::string& text) {
+  switch (kind) {
+    case edSpinEdit:
+      spin.SetValue(fw::StrToIntDef(fw::Trim(text), 0));
+      spin.SetSpinType(sptNormal);
+      break;
+    case edFloatSpinEdit: {
+      std::string plain;
+      StripNumberFormatting(text, plain);
+      spin.SetFloatValue(fw::StrToFloatDef(fw::Trim(plain), 0));
+      spin.SetSpinType(sptFloat);
+      break;
+    }
+    case edTimeSpinEdit:
+      spin.SetText(text);
+      spin.SetSpinType(sptTime);
+      break;
+    default: {
+      fw::TDateTime date = 0;
+      if (fw::Trim(text).empty() || !fw::TryStrToDate(fw::Trim(text), date)) date = fw::Now();
+      spin.SetDateValue(date);
+      spin.SetSpinType(sptDate);
+      break;
+    }
+  }
+}
+
+}  // namespace
 
 void TVxStringGrid::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
   const int width = cell.Right - cell.Left - 1;
@@ -21,9 +52,13 @@ void TVxStringGrid::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, f
   const bool list = currentEditor_ == edComboList;
   TGridCombo* combo = comboEditor_;
   editing_ = true;
+  // A program's handler that raises while the editor is set up (its properties, the change notices of the
+  // item or text put into it) leaves no edit without an editor: the editor opens, then the first exception
+  // passes on.
+  THeldException held;
   combo->SetDropDownCount(ControlLook()->DropDownCount());
   TEditLink* link = editLink_;
-  GetEditorProp(GetRealCol(), Row(), link);
+  held.Run([&] { GetEditorProp(GetRealCol(), Row(), link); });
   combo->SetBounds(cell.Left, cell.Top, 0, 0);
   combo->SetEnabled(true);
   combo->SetDroppedDown(false);
@@ -35,7 +70,7 @@ void TVxStringGrid::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, f
       combo->SetItemIndex(index);
     } else {
       combo->SetItemIndex(0);
-      combo->RunChange();
+      held.Run([combo] { combo->RunChange(); });
       forced = true;
     }
   } else {
@@ -46,7 +81,7 @@ void TVxStringGrid::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, f
                              ? static_cast<int>(SendMessageA(combo->Handle(), CB_GETITEMHEIGHT, 0, 0))
                              : combo->ItemHeight();
   combo->SetBounds(cell.Left, cell.Top, width, itemHeight * (combo->DropDownCount() + 1) + height);
-  combo->SetText(GetEditText(ACol, ARow));
+  held.Run([&] { combo->SetText(GetEditText(ACol, ARow)); });
   combo->SetColor(color);
   if (!list) combo->SetMaxLength(MaxComboLength);
   combo->SetVisible(true);
@@ -67,8 +102,11 @@ void TVxStringGrid::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, f
     const fw::TGridRect selection = Selection();
     SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
   }
-  if (forced && combo->Items()->Count() > 0) combo->FireComboChange(0, combo->Items()->Strings(0));
+  if (forced && combo->Items()->Count() > 0) {
+    held.Run([combo] { combo->FireComboChange(0, combo->Items()->Strings(0)); });
+  }
   editControl_ = combo;
+  held.PassOn();
 }
 
 void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
@@ -80,34 +118,13 @@ void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw
   spin->SetEnabled(true);
   spin->SetColor(color);
   spin->ExcelStyleDecimalSeparator = ExcelStyleDecimalSeparator;
+  // As for the combo box: a raising set-up handler or change notice leaves the editor open and focused.
+  THeldException held;
   TEditLink* link = editLink_;
-  GetEditorProp(GetRealCol(), Row(), link);
+  held.Run([&] { GetEditorProp(GetRealCol(), Row(), link); });
   const std::string text = GetEditText(ACol, ARow);
-  switch (currentEditor_) {
-    case edSpinEdit:
-      spin->SetValue(fw::StrToIntDef(fw::Trim(text), 0));
-      spin->SetSpinType(sptNormal);
-      break;
-    case edFloatSpinEdit: {
-      std::string plain;
-      StripNumberFormatting(text, plain);
-      spin->SetFloatValue(fw::StrToFloatDef(fw::Trim(plain), 0));
-      spin->SetSpinType(sptFloat);
-      break;
-    }
-    case edTimeSpinEdit:
-      spin->SetText(text);
-      spin->SetSpinType(sptTime);
-      break;
-    default: {
-      fw::TDateTime date = 0;
-      if (fw::Trim(text).empty() || !fw::TryStrToDate(fw::Trim(text), date)) date = fw::Now();
-      spin->SetDateValue(date);
-      spin->SetSpinType(sptDate);
-      break;
-    }
-  }
-  ConvertedEditOpened(spin->Text());
+  held.Run([&] { SetSpinEditorValue(currentEditor_, *spin, text); });
+  held.Run([&] { ConvertedEditOpened(spin->Text()); });
   if (spin->CanFocus()) spin->SetFocus();
   if (typedChar_ != 0 && spin->HandleAllocated()) {
     PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
@@ -122,6 +139,7 @@ void TVxStringGrid::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw
   spinUpPressed_ = false;
   spinDownPressed_ = false;
   editControl_ = spin;
+  held.PassOn();
 }
 
 void TVxStringGrid::StoreComboEditorValue(int realCol, int row) {
