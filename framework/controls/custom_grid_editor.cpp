@@ -1,6 +1,8 @@
 // TCustomGrid: the in-place editor protocol. The editor is made once through CreateEditor, shown over the
 // current cell when CanEditShow allows it, and follows the cell while it is always shown (goAlwaysShowEditor)
 // or closes when the cell moves.
+#include <exception>
+
 #include "framework/controls/custom_grid.h"
 #include "framework/controls/inplace_edit.h"
 
@@ -38,16 +40,34 @@ void TCustomGrid::ShowEditor() {
   editorMode_ = true;
   editCell_ = cell;
   UpdateEditor();
-  if (refill) inplaceEdit_->UpdateContents();
+  // A handler that raises while the editor is filled leaves no editor shown without the focus: the editor
+  // takes it, then the exception passes on.
+  std::exception_ptr raised;
+  if (refill) {
+    try {
+      inplaceEdit_->UpdateContents();
+    } catch (...) {
+      raised = std::current_exception();
+    }
+  }
   if (HandleAllocated() && inplaceEdit_->Visible() && inplaceEdit_->CanFocus()) inplaceEdit_->SetFocus();
+  if (raised) std::rethrow_exception(raised);
 }
 
 void TCustomGrid::ShowEditorChar(char Ch) {
-  ShowEditor();
-  if (!editorMode_) return;
-  // The typed character takes the place of the cell's text.
-  inplaceEdit_->SetText(std::string());
-  if (inplaceEdit_->HandleAllocated()) inplaceEdit_->Perform(WM_CHAR, static_cast<unsigned char>(Ch), 0);
+  // The typed character reaches the editor also when a handler raised while it opened.
+  std::exception_ptr raised;
+  try {
+    ShowEditor();
+  } catch (...) {
+    raised = std::current_exception();
+  }
+  if (editorMode_) {
+    // The typed character takes the place of the cell's text.
+    inplaceEdit_->SetText(std::string());
+    if (inplaceEdit_->HandleAllocated()) inplaceEdit_->Perform(WM_CHAR, static_cast<unsigned char>(Ch), 0);
+  }
+  if (raised) std::rethrow_exception(raised);
 }
 
 void TCustomGrid::HideEditor() {

@@ -1,5 +1,7 @@
 #include "framework/controls/inplace_edit.h"
 
+#include <exception>
+
 #include "framework/controls/custom_grid.h"
 
 namespace fw {
@@ -25,9 +27,17 @@ void TInplaceEdit::BoundsChanged() {
 void TInplaceEdit::UpdateContents() {
   if (grid_ == nullptr) return;
   updating_ = true;
+  // A handler that raises while the cell's mask or length limit is asked leaves the editor without them, but
+  // with the cell's text (never the text of the cell edited before): its exception passes on once that is in.
+  std::exception_ptr raised;
   try {
     SetEditMask(grid_->GetEditMask(grid_->Col(), grid_->Row()));
     if (!IsMasked()) SetMaxLength(grid_->GetEditLimit());
+  } catch (...) {
+    raised = std::current_exception();
+    SetEditMask(std::string());
+  }
+  try {
     startText_ = grid_->GetEditText(grid_->Col(), grid_->Row());
     TakeCellLook();
     SetText(startText_);
@@ -38,6 +48,7 @@ void TInplaceEdit::UpdateContents() {
   updating_ = false;
   SelectAll();
   SetModified(false);
+  if (raised) std::rethrow_exception(raised);
 }
 
 void TInplaceEdit::Change() {

@@ -2,8 +2,10 @@
 
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <utility>
 
+#include "tests/ui_grid_scenarios/scenario_tables.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::scenarios {
@@ -21,98 +23,107 @@ void ArmMember(TVxStringGrid& grid, Call call) {
   Give(grid.*Member, std::move(call));
 }
 
+constexpr int KeyNamed(std::string_view name) {
+  for (int key = 0; key < KeyCount(); ++key) {
+    if (name == kScenarioKeys[key].name) return key;
+  }
+  return -1;
+}
+
 struct RaisingEvent {
   const char* name;
   void (*arm)(TVxStringGrid&, Call);
+  RaisingTrigger trigger;
 };
 
-// Events whose mere handler changes what the grid does (a custom comparison, the filter list's values, the
-// numbers' format, the editor kinds the scenario sets) are not among them.
+// Each with an action that commonly fires it. Events whose mere handler changes what the grid does (a custom
+// comparison, the filter list's values, the numbers' format, the editor kinds the scenario sets) are not among
+// them.
 constexpr RaisingEvent kEvents[] = {
     // Cells
-    {"OnGetCellColor", &ArmMember<&TVxStringGrid::OnGetCellColor>},
-    {"OnGetAlignment", &ArmMember<&TVxStringGrid::OnGetAlignment>},
-    {"OnGetFormat", &ArmMember<&TVxStringGrid::OnGetFormat>},
-    {"OnGetDisplText", &ArmMember<&TVxStringGrid::OnGetDisplText>},
-    {"OnGetWordWrap", &ArmMember<&TVxStringGrid::OnGetWordWrap>},
-    {"OnCanEditCell", &ArmMember<&TVxStringGrid::OnCanEditCell>},
-    {"OnClickCell", &ArmMember<&TVxStringGrid::OnClickCell>},
-    {"OnDblClickCell", &ArmMember<&TVxStringGrid::OnDblClickCell>},
-    {"OnRightClickCell", &ArmMember<&TVxStringGrid::OnRightClickCell>},
-    {"OnCellChanging", &ArmMember<&TVxStringGrid::OnCellChanging>},
+    {"OnGetCellColor", &ArmMember<&TVxStringGrid::OnGetCellColor>, {}},
+    {"OnGetAlignment", &ArmMember<&TVxStringGrid::OnGetAlignment>, {}},
+    {"OnGetFormat", &ArmMember<&TVxStringGrid::OnGetFormat>, {Act::Sort}},
+    {"OnGetDisplText", &ArmMember<&TVxStringGrid::OnGetDisplText>, {}},
+    {"OnGetWordWrap", &ArmMember<&TVxStringGrid::OnGetWordWrap>, {}},
+    {"OnCanEditCell", &ArmMember<&TVxStringGrid::OnCanEditCell>, {Act::Type}},
+    {"OnClickCell", &ArmMember<&TVxStringGrid::OnClickCell>, {Act::Click}},
+    {"OnDblClickCell", &ArmMember<&TVxStringGrid::OnDblClickCell>, {Act::Click}},
+    {"OnRightClickCell", &ArmMember<&TVxStringGrid::OnRightClickCell>, {Act::Click}},
+    {"OnCellChanging", &ArmMember<&TVxStringGrid::OnCellChanging>, {Act::Key}},
     // The edit cycle
-    {"OnGetEditorProp", &ArmMember<&TVxStringGrid::OnGetEditorProp>},
-    {"OnGetEditMask", &ArmMember<&TVxStringGrid::OnGetEditMask>},
-    {"OnCellValidate", &ArmMember<&TVxStringGrid::OnCellValidate>},
-    {"OnEditingDone", &ArmMember<&TVxStringGrid::OnEditingDone>},
-    {"OnEditCellDone", &ArmMember<&TVxStringGrid::OnEditCellDone>},
-    {"OnEditChange", &ArmMember<&TVxStringGrid::OnEditChange>},
-    {"OnCellsChanged", &ArmMember<&TVxStringGrid::OnCellsChanged>},
-    {"OnAutoAdvance", &ArmMember<&TVxStringGrid::OnAutoAdvance>},
-    {"OnComboDropDown", &ArmMember<&TVxStringGrid::OnComboDropDown>},
-    {"OnComboCloseUp", &ArmMember<&TVxStringGrid::OnComboCloseUp>},
-    {"OnKeyDown", &ArmMember<&TVxStringGrid::OnKeyDown>},
-    {"OnKeyPress", &ArmMember<&TVxStringGrid::OnKeyPress>},
+    {"OnGetEditorProp", &ArmMember<&TVxStringGrid::OnGetEditorProp>, {Act::Type}},
+    {"OnGetEditMask", &ArmMember<&TVxStringGrid::OnGetEditMask>, {Act::Type}},
+    {"OnCellValidate", &ArmMember<&TVxStringGrid::OnCellValidate>, {Act::Key, KeyNamed("Enter")}},
+    {"OnEditingDone", &ArmMember<&TVxStringGrid::OnEditingDone>, {Act::Key, KeyNamed("Enter")}},
+    {"OnEditCellDone", &ArmMember<&TVxStringGrid::OnEditCellDone>, {Act::Key, KeyNamed("Enter")}},
+    {"OnEditChange", &ArmMember<&TVxStringGrid::OnEditChange>, {Act::Type}},
+    {"OnCellsChanged", &ArmMember<&TVxStringGrid::OnCellsChanged>, {Act::Key, KeyNamed("Enter")}},
+    {"OnAutoAdvance", &ArmMember<&TVxStringGrid::OnAutoAdvance>, {Act::Key, KeyNamed("Enter")}},
+    {"OnComboDropDown", &ArmMember<&TVxStringGrid::OnComboDropDown>, {Act::Key, KeyNamed("F2")}},
+    {"OnComboCloseUp", &ArmMember<&TVxStringGrid::OnComboCloseUp>, {Act::Key, KeyNamed("Escape")}},
+    {"OnKeyDown", &ArmMember<&TVxStringGrid::OnKeyDown>, {Act::Key}},
+    {"OnKeyPress", &ArmMember<&TVxStringGrid::OnKeyPress>, {Act::Type}},
     // Selection
-    {"OnSelectionChanged", &ArmMember<&TVxStringGrid::OnSelectionChanged>},
-    {"OnRowChanging", &ArmMember<&TVxStringGrid::OnRowChanging>},
-    {"OnColChanging", &ArmMember<&TVxStringGrid::OnColChanging>},
-    {"OnSelectCell", &ArmMember<&TVxStringGrid::OnSelectCell>},
-    {"OnTopLeftChanged", &ArmMember<&TVxStringGrid::OnTopLeftChanged>},
-    {"OnRowUpdate", &ArmMember<&TVxStringGrid::OnRowUpdate>},
-    {"OnRowDisjunctSelect", &ArmMember<&TVxStringGrid::OnRowDisjunctSelect>},
+    {"OnSelectionChanged", &ArmMember<&TVxStringGrid::OnSelectionChanged>, {Act::Click}},
+    {"OnRowChanging", &ArmMember<&TVxStringGrid::OnRowChanging>, {Act::Key, KeyNamed("Down")}},
+    {"OnColChanging", &ArmMember<&TVxStringGrid::OnColChanging>, {Act::Key, KeyNamed("Tab")}},
+    {"OnSelectCell", &ArmMember<&TVxStringGrid::OnSelectCell>, {Act::Click}},
+    {"OnTopLeftChanged", &ArmMember<&TVxStringGrid::OnTopLeftChanged>, {Act::Wheel}},
+    {"OnRowUpdate", &ArmMember<&TVxStringGrid::OnRowUpdate>, {Act::Key, KeyNamed("Down")}},
+    {"OnRowDisjunctSelect", &ArmMember<&TVxStringGrid::OnRowDisjunctSelect>, {Act::Click}},
     // Sorting and filtering
-    {"OnCanSort", &ArmMember<&TVxStringGrid::OnCanSort>},
-    {"OnClickSort", &ArmMember<&TVxStringGrid::OnClickSort>},
-    {"OnCustomFilter", &ArmMember<&TVxStringGrid::OnCustomFilter>},
-    {"OnFilterProgress", &ArmMember<&TVxStringGrid::OnFilterProgress>},
-    {"OnFilterSelect", &ArmMember<&TVxStringGrid::OnFilterSelect>},
-    {"OnFilterCheck", &ArmMember<&TVxStringGrid::OnFilterCheck>},
+    {"OnCanSort", &ArmMember<&TVxStringGrid::OnCanSort>, {Act::HeaderClick}},
+    {"OnClickSort", &ArmMember<&TVxStringGrid::OnClickSort>, {Act::HeaderClick}},
+    {"OnCustomFilter", &ArmMember<&TVxStringGrid::OnCustomFilter>, {Act::FilterOn}},
+    {"OnFilterProgress", &ArmMember<&TVxStringGrid::OnFilterProgress>, {Act::FilterOn}},
+    {"OnFilterSelect", &ArmMember<&TVxStringGrid::OnFilterSelect>, {Act::HeaderClick}},
+    {"OnFilterCheck", &ArmMember<&TVxStringGrid::OnFilterCheck>, {Act::HeaderClick}},
     // Nodes
-    {"OnBeforeContractNode", &ArmMember<&TVxStringGrid::OnBeforeContractNode>},
-    {"OnBeforeExpandNode", &ArmMember<&TVxStringGrid::OnBeforeExpandNode>},
-    {"OnContractNode", &ArmMember<&TVxStringGrid::OnContractNode>},
-    {"OnExpandNode", &ArmMember<&TVxStringGrid::OnExpandNode>},
+    {"OnBeforeContractNode", &ArmMember<&TVxStringGrid::OnBeforeContractNode>, {Act::Contract}},
+    {"OnBeforeExpandNode", &ArmMember<&TVxStringGrid::OnBeforeExpandNode>, {Act::Expand}},
+    {"OnContractNode", &ArmMember<&TVxStringGrid::OnContractNode>, {Act::Contract}},
+    {"OnExpandNode", &ArmMember<&TVxStringGrid::OnExpandNode>, {Act::Expand}},
     // The clipboard
-    {"OnClipboardCopy", &ArmMember<&TVxStringGrid::OnClipboardCopy>},
-    {"OnClipboardCut", &ArmMember<&TVxStringGrid::OnClipboardCut>},
-    {"OnClipboardPaste", &ArmMember<&TVxStringGrid::OnClipboardPaste>},
-    {"OnClipboardBeforePasteCell", &ArmMember<&TVxStringGrid::OnClipboardBeforePasteCell>},
-    {"OnClipboardAfterPasteCell", &ArmMember<&TVxStringGrid::OnClipboardAfterPasteCell>},
+    {"OnClipboardCopy", &ArmMember<&TVxStringGrid::OnClipboardCopy>, {Act::CopyPaste}},
+    {"OnClipboardCut", &ArmMember<&TVxStringGrid::OnClipboardCut>, {Act::Key, KeyNamed("Ctrl+X")}},
+    {"OnClipboardPaste", &ArmMember<&TVxStringGrid::OnClipboardPaste>, {Act::CopyPaste}},
+    {"OnClipboardBeforePasteCell", &ArmMember<&TVxStringGrid::OnClipboardBeforePasteCell>, {Act::CopyPaste}},
+    {"OnClipboardAfterPasteCell", &ArmMember<&TVxStringGrid::OnClipboardAfterPasteCell>, {Act::CopyPaste}},
     // Column and row moves, by dragging and by a program
-    {"OnColumnMoving", &ArmMember<&TVxStringGrid::OnColumnMoving>},
-    {"OnRowMoving", &ArmMember<&TVxStringGrid::OnRowMoving>},
-    {"OnColumnMove", &ArmMember<&TVxStringGrid::OnColumnMove>},
-    {"OnRowMove", &ArmMember<&TVxStringGrid::OnRowMove>},
-    {"OnColumnMoved", &ArmMember<&TVxStringGrid::OnColumnMoved>},
-    {"OnRowMoved", &ArmMember<&TVxStringGrid::OnRowMoved>},
+    {"OnColumnMoving", &ArmMember<&TVxStringGrid::OnColumnMoving>, {Act::Drag}},
+    {"OnRowMoving", &ArmMember<&TVxStringGrid::OnRowMoving>, {Act::Drag}},
+    {"OnColumnMove", &ArmMember<&TVxStringGrid::OnColumnMove>, {Act::MoveColumn}},
+    {"OnRowMove", &ArmMember<&TVxStringGrid::OnRowMove>, {Act::MoveRow}},
+    {"OnColumnMoved", &ArmMember<&TVxStringGrid::OnColumnMoved>, {Act::MoveColumn}},
+    {"OnRowMoved", &ArmMember<&TVxStringGrid::OnRowMoved>, {Act::MoveRow}},
     // The footer and the search bar
-    {"OnFooterCalc", &ArmMember<&TVxStringGrid::OnFooterCalc>},
-    {"OnSearchEditChange", &ArmMember<&TVxStringGrid::OnSearchEditChange>},
+    {"OnFooterCalc", &ArmMember<&TVxStringGrid::OnFooterCalc>, {Act::SetText}},
+    {"OnSearchEditChange", &ArmMember<&TVxStringGrid::OnSearchEditChange>, {Act::Type}},
     // Check boxes
-    {"OnCheckBoxClick", &ArmMember<&TVxStringGrid::OnCheckBoxClick>},
-    {"OnCheckBoxChange", &ArmMember<&TVxStringGrid::OnCheckBoxChange>},
-    {"OnCheckBoxMouseUp", &ArmMember<&TVxStringGrid::OnCheckBoxMouseUp>},
+    {"OnCheckBoxClick", &ArmMember<&TVxStringGrid::OnCheckBoxClick>, {Act::Click}},
+    {"OnCheckBoxChange", &ArmMember<&TVxStringGrid::OnCheckBoxChange>, {Act::Click}},
+    {"OnCheckBoxMouseUp", &ArmMember<&TVxStringGrid::OnCheckBoxMouseUp>, {Act::Click}},
     // Sizing
-    {"OnColumnSizing", &ArmMember<&TVxStringGrid::OnColumnSizing>},
-    {"OnColumnSize", &ArmMember<&TVxStringGrid::OnColumnSize>},
-    {"OnEndColumnSize", &ArmMember<&TVxStringGrid::OnEndColumnSize>},
-    {"OnRowSizing", &ArmMember<&TVxStringGrid::OnRowSizing>},
-    {"OnRowSize", &ArmMember<&TVxStringGrid::OnRowSize>},
-    {"OnEndRowSize", &ArmMember<&TVxStringGrid::OnEndRowSize>},
-    {"OnUpdateColumnSize", &ArmMember<&TVxStringGrid::OnUpdateColumnSize>},
+    {"OnColumnSizing", &ArmMember<&TVxStringGrid::OnColumnSizing>, {Act::BorderDrag}},
+    {"OnColumnSize", &ArmMember<&TVxStringGrid::OnColumnSize>, {Act::BorderDrag}},
+    {"OnEndColumnSize", &ArmMember<&TVxStringGrid::OnEndColumnSize>, {Act::BorderDrag}},
+    {"OnRowSizing", &ArmMember<&TVxStringGrid::OnRowSizing>, {Act::Drag}},
+    {"OnRowSize", &ArmMember<&TVxStringGrid::OnRowSize>, {Act::Drag}},
+    {"OnEndRowSize", &ArmMember<&TVxStringGrid::OnEndRowSize>, {Act::Drag}},
+    {"OnUpdateColumnSize", &ArmMember<&TVxStringGrid::OnUpdateColumnSize>, {Act::BorderDrag}},
     // Files and streams
-    {"OnFileProgress", &ArmMember<&TVxStringGrid::OnFileProgress>},
+    {"OnFileProgress", &ArmMember<&TVxStringGrid::OnFileProgress>, {Act::CsvLoad}},
     // Rows inserted, appended and deleted by keys
-    {"OnCanInsertRow", &ArmMember<&TVxStringGrid::OnCanInsertRow>},
-    {"OnAutoInsertRow", &ArmMember<&TVxStringGrid::OnAutoInsertRow>},
-    {"OnCanAddRow", &ArmMember<&TVxStringGrid::OnCanAddRow>},
-    {"OnAutoAddRow", &ArmMember<&TVxStringGrid::OnAutoAddRow>},
-    {"OnCanDeleteRow", &ArmMember<&TVxStringGrid::OnCanDeleteRow>},
-    {"OnAutoDeleteRow", &ArmMember<&TVxStringGrid::OnAutoDeleteRow>},
+    {"OnCanInsertRow", &ArmMember<&TVxStringGrid::OnCanInsertRow>, {Act::Key, KeyNamed("Insert")}},
+    {"OnAutoInsertRow", &ArmMember<&TVxStringGrid::OnAutoInsertRow>, {Act::Key, KeyNamed("Insert")}},
+    {"OnCanAddRow", &ArmMember<&TVxStringGrid::OnCanAddRow>, {Act::Key, KeyNamed("Down")}},
+    {"OnAutoAddRow", &ArmMember<&TVxStringGrid::OnAutoAddRow>, {Act::Key, KeyNamed("Down")}},
+    {"OnCanDeleteRow", &ArmMember<&TVxStringGrid::OnCanDeleteRow>, {Act::Key, KeyNamed("Delete")}},
+    {"OnAutoDeleteRow", &ArmMember<&TVxStringGrid::OnAutoDeleteRow>, {Act::Key, KeyNamed("Delete")}},
     // The mouse
-    {"OnMouseDown", &ArmMember<&TVxStringGrid::OnMouseDown>},
-    {"OnMouseUp", &ArmMember<&TVxStringGrid::OnMouseUp>},
+    {"OnMouseDown", &ArmMember<&TVxStringGrid::OnMouseDown>, {Act::Click}},
+    {"OnMouseUp", &ArmMember<&TVxStringGrid::OnMouseUp>, {Act::Click}},
 };
 
 }  // namespace
@@ -128,6 +139,10 @@ int RaisingEventIndex(const std::string& name) {
     if (name == kEvents[event].name) return event;
   }
   return -1;
+}
+
+RaisingTrigger RaisingEventTrigger(int event) {
+  return event >= 0 && event < RaisingEventCount() ? kEvents[event].trigger : RaisingTrigger{};
 }
 
 void ArmRaisingEvent(TVxStringGrid& grid, int event, std::function<void()> call) {

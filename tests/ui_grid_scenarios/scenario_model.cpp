@@ -104,6 +104,7 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
                           std::vector<std::pair<int, std::string>>& newKeys) {
   std::ostringstream why;
   const int cols = RealCols();
+  columnsFrom.clear();
   if (static_cast<int>(grid.colHidden.size()) != cols) {
     why << "the grid has " << grid.colHidden.size() << " real columns, the model " << cols;
     error = why.str();
@@ -239,6 +240,9 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
         hidden[static_cast<size_t>(j)] = colHidden[static_cast<size_t>(from[static_cast<size_t>(j)])];
       colHidden = std::move(hidden);
       namedAs = from;
+      for (int j = 0; j < cols && columnsFrom.empty(); ++j) {
+        if (from[static_cast<size_t>(j)] != j) columnsFrom = from;
+      }
     }
   }
   for (int c = 0; c < cols; ++c) {
@@ -330,8 +334,11 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       const std::string got = c < static_cast<int>(gridRow.texts.size()) ? gridRow.texts[static_cast<size_t>(c)] : "";
       if (want == got) continue;
       const int named = namedAs[static_cast<size_t>(c)];
-      if (allow.freeColumns.count(named) != 0) continue;
-      const bool freeCell = allow.freeCells.count({row.key, named}) != 0;
+      if (allow.freeColumns.count(named) != 0 || allow.freeColumns.count(c) != 0) continue;
+      // A cell named before the columns moved is named by the column it came from.
+      const int cameFrom = columnsFrom.empty() ? c : columnsFrom[static_cast<size_t>(c)];
+      const bool freeCell = allow.freeCells.count({row.key, named}) != 0 || allow.freeCells.count({row.key, c}) != 0 ||
+                            allow.freeCells.count({row.key, cameFrom}) != 0;
       if (freeCell && (!allow.rule || allow.rule(row.key, named, want, got))) continue;
       why << where << " row " << index << " (key " << Quote(row.key) << "), real column " << c << ": grid "
           << Quote(got) << ", model " << Quote(want) << (freeCell ? " (not a text the action may leave)" : "");

@@ -63,6 +63,9 @@ class GridModel {
   int fixedRows = 0;
   int fixedFooters = 0;
   int hideLevels = 0;
+  // After a reconciliation that took in a new order of the columns: the column each real column came from
+  // (empty when none moved).
+  std::vector<int> columnsFrom;
 
   int ShownCount() const;
   // The model index of the shown row at a display row; -1 outside.

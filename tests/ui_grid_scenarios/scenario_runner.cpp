@@ -1066,7 +1066,11 @@ class Run {
 
   // The narrower rule for a cell that user input changed: a text the cell's editor kind can leave from what
   // was typed, a check box's two texts, a pasted or cut text, or, after an undo, a text the cell had before.
-  bool TypedTextFits(const std::string& rowKey, int col, const std::string& before, const std::string& after) {
+  bool TypedTextFits(const std::string& rowKey, int movedCol, const std::string& before, const std::string& after) {
+    // A column the user dragged is judged by its editor and its texts from before the drag.
+    const int col = movedCol < static_cast<int>(model_.columnsFrom.size())
+                        ? model_.columnsFrom[static_cast<size_t>(movedCol)]
+                        : movedCol;
     if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) return after == paste->second;
     if (allowedTexts_.count(after) != 0 || after == grid_->CheckTrue() || after == grid_->CheckFalse()) return true;
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
@@ -1655,6 +1659,7 @@ class Run {
           else
             grid_->HiddenRows()->Item(-1 - row)->SetCellText(model_.keyCol, key);
         }
+        FollowDraggedColumns();
         RecordHistory();
       }
     }
@@ -1703,6 +1708,29 @@ class Run {
               << placed.bottom << "), its cell (" << grid_->Col() << ", " << grid_->Row() << ") at (" << cell.Left
               << ", " << cell.Top << ", " << cell.Right << ", " << cell.Bottom << ")";
     }
+  }
+
+  // Columns the user dragged take their editor kinds and the texts they had along.
+  void FollowDraggedColumns() {
+    const std::vector<int>& from = model_.columnsFrom;
+    if (from.empty()) return;
+    std::vector<int> kinds = columnEditors_;
+    for (size_t j = 0; j < from.size() && j < kinds.size(); ++j) {
+      const auto source = static_cast<size_t>(from[j]);
+      if (source < columnEditors_.size()) kinds[j] = columnEditors_[source];
+    }
+    columnEditors_ = std::move(kinds);
+    std::vector<int> to(from.size(), -1);
+    for (size_t j = 0; j < from.size(); ++j) {
+      if (static_cast<size_t>(from[j]) < to.size()) to[static_cast<size_t>(from[j])] = static_cast<int>(j);
+    }
+    std::map<std::pair<std::string, int>, std::set<std::string>> moved;
+    for (auto& [cell, texts] : history_) {
+      const auto was = static_cast<size_t>(cell.second);
+      const int c = cell.second >= 0 && was < to.size() ? to[was] : cell.second;
+      moved[{cell.first, c}] = std::move(texts);
+    }
+    history_ = std::move(moved);
   }
 
   void RecordHistory() {

@@ -51,6 +51,8 @@ std::string RandomWord(Draw& draw) {
   return kWords[draw.Between(0, static_cast<int>(std::size(kWords)) - 1)];
 }
 
+Action NewActionOf(Draw& draw, Act act);
+
 Action NewAction(Draw& draw) {
   int total = 0;
   for (const Weight& w : kWeights) total += w.weight;
@@ -63,6 +65,10 @@ Action NewAction(Draw& draw) {
     }
     pick -= w.weight;
   }
+  return NewActionOf(draw, act);
+}
+
+Action NewActionOf(Draw& draw, Act act) {
   Action action;
   action.kind = act;
   action.a = draw.Share();
@@ -151,13 +157,21 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   // Drawn after the actions, so that the scenarios drawn before it came along stay as they were.
   s.footerCalcs = draw.Chance(15);
   // Then a handler of the program that raises once, on a call of its event, from a point of the scenario on.
-  for (int n = draw.Chance(50) ? draw.Between(1, 2) : 0; n > 0; --n) {
+  for (int n = draw.Chance(60) ? draw.Between(1, 4) : 0; n > 0; --n) {
     Action raise;
     raise.kind = Act::Raise;
-    raise.text = RaisingEventName(draw.Between(0, RaisingEventCount() - 1));
+    const int event = draw.Between(0, RaisingEventCount() - 1);
+    raise.text = RaisingEventName(event);
     raise.b = draw.Chance(60) ? 1 : draw.Between(2, 6);
     const int at = draw.Between(0, static_cast<int>(scenario.actions.size()));
     scenario.actions.insert(scenario.actions.begin() + at, raise);
+    // Mostly followed by an action that fires the event.
+    const RaisingTrigger trigger = RaisingEventTrigger(event);
+    if (draw.Chance(70) && trigger.act != Act::Count) {
+      Action fire = NewActionOf(draw, trigger.act);
+      if (trigger.key >= 0) fire.a = trigger.key;
+      scenario.actions.insert(scenario.actions.begin() + at + 1, fire);
+    }
   }
   return scenario;
 }

@@ -11,10 +11,41 @@
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
+namespace {
 
+// The cell's text as the spin editor's value, by the editor's kind.
+void SetSpinEditorValue(TEditorType kind, TGridSpin& spin, const std::string& text) {
+  switch (kind) {
+    case edSpinEdit:
+      spin.SetValue(fw::StrToIntDef(fw::Trim(text), 0));
+      spin.SetSpinType(sptNormal);
+      break;
+    case edFloatSpinEdit: {
+      std::string plain;
+      StripNumberFormatting(text, plain);
+      spin.SetFloatValue(fw::StrToFloatDef(fw::Trim(plain), 0));
+      spin.SetSpinType(sptFloat);
+      break;
+    }
+    case edTimeSpinEdit:
+      spin.SetText(text);
+      spin.SetSpinType(sptTime);
+      break;
+    default: {
+      fw::TDateTime date = 0;
+      if (fw::Trim(text).empty() || !fw::TryStrToDate(fw::Trim(text), date)) date = fw::Now();
+      spin.SetDateValue(date);
+      spin.SetSpinType(sptDate);
+      break;
+    }
+  }
+}
+
+}  // namespace
 
 void TGridEditing::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
   const int width = cell.Right - cell.Left - 1;
@@ -22,9 +53,13 @@ void TGridEditing::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw
   const bool list = q.currentEditor_ == edComboList;
   TGridCombo* combo = q.comboEditor_;
   q.editing_ = true;
+  // A program's handler that raises while the editor is set up (its properties, the change notices of the
+  // item or text put into it) leaves no edit without an editor: the editor opens, then the first exception
+  // passes on.
+  THeldException held;
   combo->SetDropDownCount(q.ControlLook()->DropDownCount());
   TEditLink* link = q.editLink_;
-  q.GetEditorProp(q.GetRealCol(), q.Row(), link);
+  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   combo->SetBounds(cell.Left, cell.Top, 0, 0);
   combo->SetEnabled(true);
   combo->SetDroppedDown(false);
@@ -36,7 +71,7 @@ void TGridEditing::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw
       combo->SetItemIndex(index);
     } else {
       combo->SetItemIndex(0);
-      combo->RunChange();
+      held.Run([combo] { combo->RunChange(); });
       forced = true;
     }
   } else {
@@ -47,7 +82,7 @@ void TGridEditing::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw
                              ? static_cast<int>(SendMessageA(combo->Handle(), CB_GETITEMHEIGHT, 0, 0))
                              : combo->ItemHeight();
   combo->SetBounds(cell.Left, cell.Top, width, itemHeight * (combo->DropDownCount() + 1) + height);
-  combo->SetText(q.GetEditText(ACol, ARow));
+  held.Run([&] { combo->SetText(q.GetEditText(ACol, ARow)); });
   combo->SetColor(color);
   if (!list) combo->SetMaxLength(q.MaxComboLength);
   combo->SetVisible(true);
@@ -68,8 +103,11 @@ void TGridEditing::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw
     const fw::TGridRect selection = q.Selection();
     q.SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
   }
-  if (forced && combo->Items()->Count() > 0) combo->FireComboChange(0, combo->Items()->Strings(0));
+  if (forced && combo->Items()->Count() > 0) {
+    held.Run([combo] { combo->FireComboChange(0, combo->Items()->Strings(0)); });
+  }
   q.editControl_ = combo;
+  held.PassOn();
 }
 
 void TGridEditing::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
@@ -81,34 +119,13 @@ void TGridEditing::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw:
   spin->SetEnabled(true);
   spin->SetColor(color);
   spin->ExcelStyleDecimalSeparator = q.ExcelStyleDecimalSeparator;
+  // As for the combo box: a raising set-up handler or change notice leaves the editor open and focused.
+  THeldException held;
   TEditLink* link = q.editLink_;
-  q.GetEditorProp(q.GetRealCol(), q.Row(), link);
+  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   const std::string text = q.GetEditText(ACol, ARow);
-  switch (q.currentEditor_) {
-    case edSpinEdit:
-      spin->SetValue(fw::StrToIntDef(fw::Trim(text), 0));
-      spin->SetSpinType(sptNormal);
-      break;
-    case edFloatSpinEdit: {
-      std::string plain;
-      StripNumberFormatting(text, plain);
-      spin->SetFloatValue(fw::StrToFloatDef(fw::Trim(plain), 0));
-      spin->SetSpinType(sptFloat);
-      break;
-    }
-    case edTimeSpinEdit:
-      spin->SetText(text);
-      spin->SetSpinType(sptTime);
-      break;
-    default: {
-      fw::TDateTime date = 0;
-      if (fw::Trim(text).empty() || !fw::TryStrToDate(fw::Trim(text), date)) date = fw::Now();
-      spin->SetDateValue(date);
-      spin->SetSpinType(sptDate);
-      break;
-    }
-  }
-  ConvertedEditOpened(spin->Text());
+  held.Run([&] { SetSpinEditorValue(q.currentEditor_, *spin, text); });
+  held.Run([&] { ConvertedEditOpened(spin->Text()); });
   if (spin->CanFocus()) spin->SetFocus();
   if (q.typedChar_ != 0 && spin->HandleAllocated()) {
     PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
@@ -123,6 +140,7 @@ void TGridEditing::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw:
   q.spinUpPressed_ = false;
   q.spinDownPressed_ = false;
   q.editControl_ = spin;
+  held.PassOn();
 }
 
 void TGridEditing::StoreComboEditorValue(int realCol, int row) {

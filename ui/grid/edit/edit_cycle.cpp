@@ -78,12 +78,15 @@ void TVxStringGrid::HideCellEditor() {
 }
 
 void TVxStringGrid::PostEditDone(int ACol, int ARow) {
+  // The edit has ended, and its end is posted, whatever the handler of the notice does.
+  const fw::PairedScope ended([this, ACol, ARow] {
+    editing_ = false;
+    const UINT message = GridEditDoneMessage();
+    if (message != 0 && HandleAllocated()) {
+      PostMessageA(Handle(), message, static_cast<WPARAM>(ACol), static_cast<LPARAM>(ARow));
+    }
+  });
   if (OnEditingDone) OnEditingDone(this);
-  editing_ = false;
-  const UINT message = GridEditDoneMessage();
-  if (message != 0 && HandleAllocated()) {
-    PostMessageA(Handle(), message, static_cast<WPARAM>(ACol), static_cast<LPARAM>(ARow));
-  }
 }
 
 void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {

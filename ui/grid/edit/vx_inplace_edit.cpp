@@ -88,11 +88,12 @@ void TVxInplaceEdit::UpdateContents() {
   }
   // A password cell needs a window of its own kind (and a cell after it the plain one again).
   if (HandleAllocated() && (windowPassword_ != PasswordKind() || wordWrap_ != grid_->WordWrap())) RecreateWnd();
+  // The edit is of this cell from here on, also when a handler raises while the editor is filled.
+  editedCell_ = fw::TPoint{grid_->Col(), grid_->Row()};
   {
     const FlagScope quiet(grid_->EditPart().loadingEditor_, true);
     fw::TInplaceEdit::UpdateContents();
   }
-  editedCell_ = fw::TPoint{grid_->Col(), grid_->Row()};
   TEditLink* noLink = nullptr;
   grid_->GetEditorProp(grid_->CurrentRealCol().Index(), grid_->Row(), noLink);
   // A font given meanwhile (the event, a window made again for the alignment) reset the formatting rectangle.
