@@ -13,6 +13,7 @@
 #include "ui/grid/io/header_drag_button.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/ole_drop_source.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/no_active_form.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -103,6 +104,8 @@ void TVxStringGrid::StartOleDrag(int c, int r, int X, int Y) {
       } else if (disjunct) {
         ClearSelection();
       } else {
+        // The dragged cells are the shown ones: cleared at their real columns, the hidden ones between kept.
+        const FlagScope shownColumns(IncludeHiddenColumns);
         ClearRect(from.Left, from.Top, from.Right, from.Bottom);
       }
     }
