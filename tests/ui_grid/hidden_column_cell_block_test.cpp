@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/clipboard/clipboard.h"
 #include "framework/rtl/ole.h"
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
@@ -175,6 +176,41 @@ TEST_F(HiddenColumnCellBlockTest, ACutOfDisjunctColumnsClearsTheSelectedColumnsB
   ASSERT_TRUE(source_->GetColSelect(3));
   PressWithControl(source_, 'X');
   EXPECT_EQ(RowTexts(source_, 2), (std::vector<std::string>{"c0r2", "c1r2", "c2r2", "c3r2", "", "c5r2"}));
+}
+
+TEST_F(HiddenColumnCellBlockTest, APastedTextReportsEachCellByItsRealColumn) {
+  target_->Navigation()->SetAllowFmtClipboard(false);
+  target_->Navigation()->SetAllowSmartClipboard(true);
+  target_->HideColumn(1);
+  std::vector<int> before;
+  std::vector<int> after;
+  target_->OnClipboardBeforePasteCell = [&](fw::TObject*, int col, int, std::string&, bool&) { before.push_back(col); };
+  target_->OnClipboardAfterPasteCell = [&](fw::TObject*, int col, int, const std::string&) { after.push_back(col); };
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  {
+    fw::Clipboard()->Open();
+    fw::Clipboard()->SetAsText("x\ty");
+    fw::Clipboard()->Close();
+  }
+  DragSelect(target_, 1, 3, 1, 3);
+  PressWithControl(target_, 'V');
+  EXPECT_EQ(RowTexts(target_, 3), (std::vector<std::string>{"t0r3", "t1r3", "x", "y", "t4r3", "t5r3"}));
+  EXPECT_EQ(before, (std::vector<int>{2, 3}));
+  EXPECT_EQ(after, (std::vector<int>{2, 3}));
+
+  // The smart fill of one value over a selection reports its cells the same way (the first by the paste).
+  before.clear();
+  {
+    fw::Clipboard()->Open();
+    fw::Clipboard()->SetAsText("z");
+    fw::Clipboard()->Close();
+  }
+  DragSelect(target_, 1, 4, 2, 4);
+  PressWithControl(target_, 'V');
+  EXPECT_EQ(RowTexts(target_, 4), (std::vector<std::string>{"t0r4", "t1r4", "z", "z", "t4r4", "t5r4"}));
+  EXPECT_EQ(before, (std::vector<int>{2, 3}));
 }
 
 }  // namespace
