@@ -274,11 +274,10 @@ TEST_F(GridRelayTest, TheSortCompareAndSpinEventsAreNeverFired) {
   EXPECT_FALSE(grid->OnCustomCompare);
   EXPECT_FALSE(grid->OnRawCompare);
   Calls.clear();
-  bool sorts = true;
-  list->GridCanSort(1, sorts);
+  list->GridCanSort();
   grid->SortSettings()->Column = 1;
   grid->QSort();
-  list->GridClickSort(1);
+  list->GridClickSort();
   for (const Call& call : Calls) {
     EXPECT_TRUE(call.Name != "CanSort" && call.Name != "ClickSort" && call.Name != "CustomCompare" &&
                 call.Name != "RawCompare" && call.Name != "SpinClick")

@@ -24,7 +24,7 @@ TEST_F(GridDropDownTest, OpeningFillsTheRowsFromTheItemsAndStartsAtTheValuesRow)
   EXPECT_EQ(grid->Cells(1, 0), "Colour");
   EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Banana", "Date"}));
   EXPECT_EQ(grid->Cells(1, 4), "brown");
-  for (int r = 1; r < 5; ++r) EXPECT_EQ(grid->ItemOfRow(r), r - 1);
+  for (int r = 1; r < 5; ++r) EXPECT_EQ(grid->ItemOfRow(TDisplRow{r}), r - 1);
   EXPECT_EQ(grid->Row(), 3);
   EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
 }
@@ -70,16 +70,15 @@ TEST_F(GridDropDownTest, TheCurrentItemsRowIsCurrentAgainAfterTheListWasSorted) 
   TVxColGrid* grid = list->GetGrid();
   ASSERT_EQ(grid->Row(), 1);
   // What a header click on column 0 does: the sort bookkeeping around the grid's sort.
-  bool sorts = true;
-  list->GridCanSort(0, sorts);
+  list->GridCanSort();
   grid->SortSettings()->Column = 0;
   grid->SortSettings()->Direction = sdAscending;
   grid->QSort();
-  list->GridClickSort(0);
+  list->GridClickSort();
   EXPECT_EQ(Column0(grid), (Strings{"Apple", "Banana", "Cherry", "Date"}));
   // The column-0 objects moved with their rows.
-  EXPECT_EQ(grid->ItemOfRow(1), 1);
-  EXPECT_EQ(grid->ItemOfRow(3), 0);
+  EXPECT_EQ(grid->ItemOfRow(TDisplRow{1}), 1);
+  EXPECT_EQ(grid->ItemOfRow(TDisplRow{3}), 0);
   EXPECT_EQ(grid->Row(), 3);
   EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
   // Picking a row after the sort takes that row's item, not the item of the row's number.
@@ -240,7 +239,7 @@ TEST_F(GridDropDownTest, AHeaderClickSortsTheListAndKeepsTheCurrentItemsRow) {
   SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, at);
   EXPECT_NE(Column0(grid), before);  // the click sorted the column the other way
-  EXPECT_EQ(grid->ItemOfRow(grid->Row()), 0);
+  EXPECT_EQ(grid->ItemOfRow(TDisplRow{grid->Row()}), 0);
   EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
 }
 

@@ -134,5 +134,25 @@ TEST_F(GridDropDownTest, AutoShowDropDownOpensTheListAtTheFirstCharacter) {
   EXPECT_EQ(list->GetGrid()->Row(), 4);
 }
 
+TEST_F(GridDropDownTest, ALookupColumnBehindAHiddenColumnIsSearchedAndEndsTheEditOfItsCells) {
+  auto* list = MakeProgramList();
+  list->SetLookupColumn(1);
+  list->SetGridEditable(true);
+  list->SetRowSelect(false);
+  TVxColGrid* grid = list->GetGrid();
+  // The program hides the first column: the colours show in the first column.
+  grid->HideColumn(0);
+  Type(list->Handle(), "g");
+  EXPECT_EQ(list->Text(), "green");
+
+  ASSERT_TRUE(OpenList(list));
+  grid->SetCol(0);
+  grid->ShowCellEdit();
+  ASSERT_TRUE(grid->Editing());
+  // The release of Enter while a cell of the lookup column is edited closes the list.
+  KeyUp(list->Handle(), VK_RETURN);
+  EXPECT_FALSE(list->DroppedDown());
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -25,6 +25,7 @@
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
 #include "tests/ui_grid_scenarios/raising_events.h"
+#include "tests/ui_grid_scenarios/scenario_index_checks.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
 #include "tests/ui_grid_scenarios/state_checks.h"
@@ -294,6 +295,8 @@ class Run {
     }
     if (s_.searchFooter) grid_->SearchFooter()->SetVisible(true);
     InstallRaisingHandler();
+    grid_->Navigation()->SetAllowFmtClipboard(s_.fmtClipboard);
+    reported_.Install(grid_);
     // The key column is hidden for good; then the scenario's own hidden columns.
     grid_->HideColumn(model_.keyCol);
     model_.colHidden[static_cast<size_t>(model_.keyCol)] = true;
@@ -985,6 +988,8 @@ class Run {
 
   void AddPasteRange(Allowance& allow) {
     RememberCopy();
+    // The cell block, when the grid takes it, carries the cells' texts as the grid read them.
+    const bool cellBlock = s_.fmtClipboard && ClipboardBlockTexts(copied_, copiedWidth_, copiedRows_);
     if (copied_.empty() || copiedWidth_ <= 0) return;
     const int rows = copiedRows_;
     // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
@@ -1011,7 +1016,7 @@ class Run {
           // A merged area takes the text into its base cell: any of the block's texts may land there.
           AddCell(allow, col, row);
           allowedTexts_.insert(copied_.begin(), copied_.end());
-        } else if (grid_->HasCheckBox(realCol, row)) {
+        } else if (grid_->HasCheckBox(realCol, row) && !cellBlock) {
           // A check box is checked exactly when the pasted text is the checked text.
           pasted_[{key, realCol}] = copied_[index] == grid_->CheckTrue() ? grid_->CheckTrue() : grid_->CheckFalse();
         } else {
@@ -1430,6 +1435,8 @@ class Run {
     targets >> tx >> ty;
     Caller([&] { grid_->SetSelection(fw::TGridRect{c1, r1, c2, r2}); });
     Settle();
+    if (const std::string wrong = CheckSelectionText(grid_, model_); !wrong.empty())
+      throw CheckFailed{"after " + DescribeAction(action) + ": " + wrong};
     AddCurrentCells(allow);
     PressKey('C', false, true);
     RememberCopy();
@@ -1618,6 +1625,11 @@ class Run {
     if (!appExceptions_.empty())
       problem << "an exception reached the application: \"" << appExceptions_.front() << "\"";
     raisedCounted_ = raisedThrown_;
+    if (problem.str().empty()) {
+      std::string indexes = reported_.Take();
+      if (indexes.empty()) indexes = CheckShownAreasAndFlags(grid_);
+      problem << indexes;
+    }
     if (problem.str().empty() && grid_->UpdateCount() != 0) problem << "the update count is " << grid_->UpdateCount();
     if (problem.str().empty()) {
       // A handler that raises in the first paint: the next paint completes.
@@ -1750,6 +1762,7 @@ class Run {
   fw::TForm* form_ = nullptr;
   TVxStringGrid* grid_ = nullptr;
   GridModel model_;
+  ReportedCellWatch reported_;
   std::vector<int> columnEditors_;
   std::vector<std::string> appExceptions_;
   int raisedSeen_ = 0;

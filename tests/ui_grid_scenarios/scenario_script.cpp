@@ -156,6 +156,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   for (int i = 0; i < actionCount; ++i) scenario.actions.push_back(NewAction(draw));
   // Drawn after the actions, so that the scenarios drawn before it came along stay as they were.
   s.footerCalcs = draw.Chance(15);
+  s.fmtClipboard = draw.Chance(30);
   // Then a handler of the program that raises once, on a call of its event, from a point of the scenario on.
   for (int n = draw.Chance(60) ? draw.Between(1, 4) : 0; n > 0; --n) {
     Action raise;
@@ -202,6 +203,7 @@ std::string ToText(const Scenario& scenario) {
       << s.disjunctCells << ' ' << s.floatingFooter << ' ' << s.searchFooter << ' ' << s.colMoving << ' ' << s.rowMoving
       << ' ' << s.sizing << ' ' << s.insertDeleteKeys << ' ' << s.sortOnHeader << ' ' << s.raiseIn << ' '
       << s.raiseEvery << ' ' << s.footerCalcs << '\n';
+  if (s.fmtClipboard) out << "clipboard-cells 1\n";
   for (const Action& action : scenario.actions) out << "do " << DescribeAction(action) << '\n';
   return out.str();
 }
@@ -270,6 +272,10 @@ bool FromText(const std::string& text, Scenario& scenario, std::string& error) {
         s.raiseEvery = v[17];
         s.footerCalcs = v.size() > 18 && v[18] != 0;
       }
+    } else if (word == "clipboard-cells") {
+      int on = 0;
+      ok = static_cast<bool>(fields >> on);
+      s.fmtClipboard = on != 0;
     } else if (word == "do") {
       Action action;
       std::string name;

@@ -92,6 +92,7 @@ struct Settings {
   bool sortOnHeader = false;
   int raiseIn = -1;    // the handler that raises (an index into the scenario handlers), -1 none
   int raiseEvery = 3;  // it raises on every n-th call
+  bool fmtClipboard = false;  // copy and paste carry the cell block (the grid's own clipboard format) too
 };
 
 struct Scenario {

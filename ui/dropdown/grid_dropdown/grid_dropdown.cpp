@@ -37,7 +37,7 @@ void TCustomVxGridDropDown::AfterConstruction() {
   columnMoving_ = false;
   rowSizing_ = false;
   rowMoving_ = false;
-  lookupColumn_ = 0;
+  lookupColumn_ = TRealCol{0};
   headerColorTo_ = 0x808080;
   headerColor_ = fw::clWhite;
   headerHeight_ = 25;
@@ -105,7 +105,7 @@ void TCustomVxGridDropDown::SetItemIndex(int Value) {
   if (useItems_) {
     if (Value >= items_->Count()) return;
     itemIndex_ = Value;
-    SetText(Value < 0 || lookupColumn_ < 0 ? std::string() : items_->Items(Value)->Line(lookupColumn_));
+    SetText(Value < 0 || lookupColumn_.Index() < 0 ? std::string() : items_->Items(Value)->Line(lookupColumn_.Index()));
     return;
   }
   if (grid_ == nullptr) {
@@ -114,7 +114,8 @@ void TCustomVxGridDropDown::SetItemIndex(int Value) {
   }
   if (Value == itemIndex_ || Value >= grid_->RowCount()) return;
   itemIndex_ = Value;
-  SetText(Value < 0 ? std::string() : grid_->Cells(lookupColumn_, Value + 1));
+  // Without items the value is the data row below the one header row.
+  SetText(Value < 0 ? std::string() : LookupCell(TDisplRow{Value + 1}));
 }
 
 int TCustomVxGridDropDown::EntryCount() const {
@@ -122,11 +123,17 @@ int TCustomVxGridDropDown::EntryCount() const {
   return grid_ != nullptr ? grid_->RowCount() - grid_->FixedRows() : 0;
 }
 
-int TCustomVxGridDropDown::ItemOfRow(int Row) const { return grid_ != nullptr ? grid_->ItemOfRow(Row) : Row; }
+int TCustomVxGridDropDown::ItemOfRow(TDisplRow Row) const {
+  return grid_ != nullptr ? grid_->ItemOfRow(Row) : Row.Index();
+}
 
-int TCustomVxGridDropDown::RowOfItem(int Item) const {
-  const int row = grid_ != nullptr ? grid_->RowOfItem(Item) : -1;
-  return row >= 0 ? row : itemIndex_;
+TDisplRow TCustomVxGridDropDown::RowOfItem(int Item) const {
+  const TDisplRow row = grid_ != nullptr ? grid_->RowOfItem(Item) : TDisplRow{-1};
+  return row.Index() >= 0 ? row : TDisplRow{itemIndex_};
+}
+
+std::string TCustomVxGridDropDown::LookupCell(TDisplRow Row) const {
+  return grid_ != nullptr ? grid_->GetCellEx(lookupColumn_, Row.Index()) : std::string();
 }
 
 // ---- the row steps ----

@@ -65,7 +65,7 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void SetItemIndex(int Value);
   // EndUpdate rebuilds the lookup list from the items; BeginUpdate does nothing.
   void BeginUpdate() {}
-  void EndUpdate() { completion_.Rebuild(items_.get(), lookupColumn_); }
+  void EndUpdate() { completion_.Rebuild(items_.get(), lookupColumn_.Index()); }
   const fw::TStringList* LookupList() const { return &completion_.List(); }
   // The characters typed for the look-up.
   const std::string& LookupEntry() const { return lookupEntry_; }
@@ -75,8 +75,9 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void SetItems(TDropDownItems* Value) { items_->Assign(Value); }
   bool UseItems() const { return useItems_; }
   void SetUseItems(bool Value) { useItems_ = Value; }
-  int LookupColumn() const { return lookupColumn_; }
-  void SetLookupColumn(int Value) { lookupColumn_ = Value; }
+  // The items' line and the grid's real column that the value shows and the look-up searches.
+  int LookupColumn() const { return lookupColumn_.Index(); }
+  void SetLookupColumn(int realCol) { lookupColumn_ = TRealCol{realCol}; }
   TLookupMethod LookupMethod() const { return lookupMethod_; }
   void SetLookupMethod(TLookupMethod Value) { lookupMethod_ = Value; }
   TDropDownStyle Style() const { return style_; }
@@ -278,9 +279,9 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   virtual void DoGridCanDeleteRow(fw::TObject* Sender, int ARow, bool& CanDelete);
 
   // The grid's header-click sorting: before a sort the current item is remembered, after it its row is
-  // made current again.
-  void GridCanSort(int ACol, bool& DoSort);
-  void GridClickSort(int ACol);
+  // made current again (whatever column sorts).
+  void GridCanSort();
+  void GridClickSort();
   // The grid's check-box clicks, passed on to OnGridCheckBoxClick.
   void GridCheckBoxClick(fw::TObject* Sender, int ACol, int ARow, bool State);
 
@@ -297,9 +298,12 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
  private:
   // The number of entries the row steps count: the items, or the grid's data rows.
   int EntryCount() const;
-  // The item of grid row Row, and the row of item Item (the current ItemIndex when no row holds it).
-  int ItemOfRow(int Row) const;
-  int RowOfItem(int Item) const;
+  // The item of grid row Row, and the row of item Item (the current ItemIndex taken as the row when no row
+  // holds it).
+  int ItemOfRow(TDisplRow Row) const;
+  TDisplRow RowOfItem(int Item) const;
+  // The text of the lookup column in a grid row.
+  std::string LookupCell(TDisplRow Row) const;
   void Step(TListStep Direction);
 
   // ---- the list (grid_dropdown_list.cpp) ----
@@ -307,17 +311,18 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void ApplyGridOptions();
   void BindGridEvents();
   void ScaleColumns();
-  void RowSelected(int Row);
+  void RowSelected(TDisplRow Row);
   void RowPicked();
 
   // ---- typing (grid_dropdown_typing.cpp) ----
   // The look-up for a typed character; the found row or item, -1 when none.
   int Lookup(char Key);
+  // The entry a look-up finds is what ItemIndex takes: an item with UseItems, a grid row without.
   // The first item (UseItems) or data row whose lookup text starts with Entry without its outer blanks;
   // -1 when none.
   int PrefixSearch(const std::string& Entry) const;
   // The found item's lookup line, or the found row's lookup cell.
-  std::string FoundText(int Found) const;
+  std::string FoundText(int FoundEntry) const;
   void LookupBackspace();
   // Selects the text after the lookup entry.
   void SelectAfterEntry();
@@ -328,13 +333,13 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   bool caseSensitive_ = false;
   bool columnSizing_ = false;
   bool columnMoving_ = false;
-  int lookupColumn_ = 0;
+  TRealCol lookupColumn_{0};
   TLookupMethod lookupMethod_ = lmLookup;
   bool useItems_ = true;
   std::unique_ptr<TDropDownItems> items_;
   int itemIndex_ = -1;
   TVxColGrid* grid_ = nullptr;
-  int selectedRow_ = -1;
+  TDisplRow selectedRow_{-1};
   TLookupCompletion completion_;
   bool rowSelect_ = true;
   std::unique_ptr<TSearchFooter> searchFooter_;

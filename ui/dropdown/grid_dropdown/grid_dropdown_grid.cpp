@@ -14,7 +14,8 @@ namespace ui {
 
 namespace {
 
-// The item index a data row keeps in its column-0 object.
+// The item index a data row keeps in the object of its cell in the store's column 0.
+constexpr TRealCol kItemTagCol{0};
 fw::TObject* ItemTag(int Item) { return reinterpret_cast<fw::TObject*>(static_cast<std::intptr_t>(Item)); }
 int TagItem(fw::TObject* Tag) { return static_cast<int>(reinterpret_cast<std::intptr_t>(Tag)); }
 
@@ -62,17 +63,17 @@ void TVxColGrid::DoSelect() {
 
 // ---- the rows and their items ----
 
-int TVxColGrid::ItemOfRow(int Row) {
-  if (Row < 0 || Row >= RowCount()) return Row;
-  return TagItem(GetCellUserObject(0, Row));
+int TVxColGrid::ItemOfRow(TDisplRow Row) {
+  if (Row.Index() < 0 || Row.Index() >= RowCount()) return Row.Index();
+  return TagItem(GetCellUserObject(kItemTagCol.Index(), Row.Index()));
 }
 
-int TVxColGrid::RowOfItem(int Item) {
-  if (Item < 0) return -1;
+TDisplRow TVxColGrid::RowOfItem(int Item) {
+  if (Item < 0) return TDisplRow{-1};
   for (int r = FixedRows(); r < RowCount(); ++r) {
-    if (TagItem(GetCellUserObject(0, r)) == Item) return r;
+    if (TagItem(GetCellUserObject(kItemTagCol.Index(), r)) == Item) return TDisplRow{r};
   }
-  return -1;
+  return TDisplRow{-1};
 }
 
 void TVxColGrid::FillFromItems(TDropDownItems* Items) {
@@ -85,10 +86,11 @@ void TVxColGrid::FillFromItems(TDropDownItems* Items) {
     SetCellEx(c, 0, Columns()->Items(c)->Header());
     SetCellUserObject(c, 0, ItemTag(-1));
   }
+  // The fill writes the store's columns: the lines of the items are the real columns.
   for (int k = 0; k < Items->Count(); ++k) {
     const TDropDownItem* item = Items->Items(k);
     for (int c = 0; c < columns; ++c) SetCellEx(c, k + 1, item->Line(c));
-    SetCellUserObject(0, k + 1, ItemTag(k));
+    SetCellUserObject(kItemTagCol.Index(), k + 1, ItemTag(k));
   }
 }
 

@@ -49,10 +49,11 @@ class TVxColGrid : public TVxStringGrid, public TMultiColumnLook {
   bool ConfirmFlag() const { return confirmFlag_; }
   void SetConfirmFlag(bool Value) { confirmFlag_ = Value; }
 
-  // The item of a data row: its column-0 object when the row lies in the grid, else the row itself.
-  int ItemOfRow(int Row);
-  // The first data row holding Item; -1 when none does.
-  int RowOfItem(int Item);
+  // The item of a data row (a row of the grid as it shows now): its column-0 object when the row lies in the
+  // grid, else the row's index itself.
+  int ItemOfRow(TDisplRow Row);
+  // The first data row holding Item; row -1 when none does.
+  TDisplRow RowOfItem(int Item);
   // The header from the columns' captions and one row per item, each data row's column-0 object its item.
   void FillFromItems(TDropDownItems* Items);
 

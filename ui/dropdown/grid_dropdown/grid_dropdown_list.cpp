@@ -86,8 +86,8 @@ void TCustomVxGridDropDown::BeforeDropDown() {
     if (sort.Column >= 0 && sort.Show()) grid.QSort();
     // The current item's row, found after the sort, so the list starts at the value.
     if (useItems_) {
-      const int row = RowOfItem(itemIndex_);
-      if (row >= grid.FixedRows() && row < grid.RowCount()) grid.SetRow(row);
+      const TDisplRow row = RowOfItem(itemIndex_);
+      if (row.Index() >= grid.FixedRows() && row.Index() < grid.RowCount()) grid.SetRow(row.Index());
     }
   }
   oldItemIndex_ = itemIndex_;
@@ -151,7 +151,7 @@ void TCustomVxGridDropDown::ShowDropDown() {
   grid.SetTabStop(true);
   if (grid.CanFocus()) grid.SetFocus();
   // The list starts at the value's row: accepting it without a move keeps the value.
-  selectedRow_ = grid.Row();
+  selectedRow_ = TDisplRow{grid.Row()};
 }
 
 void TCustomVxGridDropDown::SizeDropDownForm() {
@@ -169,15 +169,15 @@ void TCustomVxGridDropDown::ScaleColumns() {
 
 // ---- the row while the list is open ----
 
-void TCustomVxGridDropDown::RowSelected(int Row) {
+void TCustomVxGridDropDown::RowSelected(TDisplRow Row) {
   selectedRow_ = Row;
   if (grid_ == nullptr || grid_->WheelFlag() || opening_) return;
   if (useItems_) {
     SetItemIndex(ItemOfRow(Row));
     return;
   }
-  SetText(grid_->Cells(lookupColumn_, Row));
-  itemIndex_ = Row - grid_->FixedRows();
+  SetText(LookupCell(Row));
+  itemIndex_ = Row.Index() - grid_->FixedRows();
 }
 
 void TCustomVxGridDropDown::RowPicked() {
@@ -185,7 +185,7 @@ void TCustomVxGridDropDown::RowPicked() {
     // A pick closes the list also when a change handler raises on the way: the picked row is the value.
     const fw::PairedScope close([this] { HideDropDown(false); });
     if (grid_ != nullptr && grid_->ConfirmFlag())
-      SetItemIndex(useItems_ ? ItemOfRow(grid_->Row()) : grid_->Row() - 1);
+      SetItemIndex(useItems_ ? ItemOfRow(TDisplRow{grid_->Row()}) : grid_->Row() - 1);
   }
   dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
@@ -198,7 +198,7 @@ void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
       SetItemIndex(oldItemIndex_);
     } else {
       if (grid_ != nullptr && grid_->ConfirmFlag()) {
-        SetItemIndex(useItems_ ? ItemOfRow(selectedRow_) : selectedRow_ - grid_->FixedRows());
+        SetItemIndex(useItems_ ? ItemOfRow(selectedRow_) : selectedRow_.Index() - grid_->FixedRows());
       }
       oldItemIndex_ = itemIndex_;
     }
@@ -207,11 +207,11 @@ void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
 
 // ---- header-click sorting ----
 
-void TCustomVxGridDropDown::GridCanSort(int, bool&) { rememberedItem_ = itemIndex_; }
+void TCustomVxGridDropDown::GridCanSort() { rememberedItem_ = itemIndex_; }
 
-void TCustomVxGridDropDown::GridClickSort(int) {
-  const int row = RowOfItem(rememberedItem_);
-  if (grid_ != nullptr && row >= 0 && row < grid_->RowCount()) grid_->SetRow(row);
+void TCustomVxGridDropDown::GridClickSort() {
+  const TDisplRow row = RowOfItem(rememberedItem_);
+  if (grid_ != nullptr && row.Index() >= 0 && row.Index() < grid_->RowCount()) grid_->SetRow(row.Index());
 }
 
 }  // namespace ui

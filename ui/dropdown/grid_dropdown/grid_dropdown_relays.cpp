@@ -75,11 +75,11 @@ void TCustomVxGridDropDown::BindGridEvents() {
   grid.OnAnchorHint = std::bind(&TCustomVxGridDropDown::DoGridAnchorHint, this, _1, _2, _3, _4);
   // A header click's sort: the current item is remembered before and its row found again after.
   grid.OnCanSort = [this](fw::TObject* Sender, int ACol, bool& DoSort) {
-    GridCanSort(ACol, DoSort);
+    GridCanSort();
     DoGridCanSort(Sender, ACol, DoSort);
   };
   grid.OnClickSort = [this](fw::TObject* Sender, int ACol) {
-    GridClickSort(ACol);
+    GridClickSort();
     DoGridClickSort(Sender, ACol);
   };
   grid.OnColumnSizing = std::bind(&TCustomVxGridDropDown::DoGridColumnSizing, this, _1, _2, _3);
@@ -94,7 +94,7 @@ void TCustomVxGridDropDown::BindGridEvents() {
   grid.OnCanDeleteRow = std::bind(&TCustomVxGridDropDown::DoGridCanDeleteRow, this, _1, _2, _3);
   grid.OnCheckBoxClick = std::bind(&TCustomVxGridDropDown::GridCheckBoxClick, this, _1, _2, _3, _4);
   grid.OnSelect = [this](fw::TObject*) { RowPicked(); };
-  grid.OnSelectCell = [this](fw::TObject*, int, int ARow, bool&) { RowSelected(ARow); };
+  grid.OnSelectCell = [this](fw::TObject*, int, int ARow, bool&) { RowSelected(TDisplRow{ARow}); };
   // A row or column move that ends lets the list close again when another window takes the activation.
   grid.ColRowMoveStarted = [](fw::TObject*) {};
   grid.ColRowMoveEnded = [this](fw::TObject*) {

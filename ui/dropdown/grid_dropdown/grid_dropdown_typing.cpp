@@ -27,19 +27,19 @@ bool MoveKey(WORD Key) { return Key >= VK_PRIOR && Key <= VK_DOWN; }
 
 int TCustomVxGridDropDown::PrefixSearch(const std::string& Entry) const {
   const std::string typed = fw::Trim(Entry);
-  if (useItems_) return FindItemPrefix(items_.get(), lookupColumn_, typed, caseSensitive_);
+  if (useItems_) return FindItemPrefix(items_.get(), lookupColumn_.Index(), typed, caseSensitive_);
   if (grid_ == nullptr) return -1;
   const std::string key = caseSensitive_ ? typed : UpperText(typed);
   for (int r = grid_->FixedRows(); r < grid_->RowCount(); ++r) {
-    const std::string cell = grid_->Cells(lookupColumn_, r);
+    const std::string cell = LookupCell(TDisplRow{r});
     if ((caseSensitive_ ? cell : UpperText(cell)).starts_with(key)) return r;
   }
   return -1;
 }
 
-std::string TCustomVxGridDropDown::FoundText(int Found) const {
-  if (useItems_) return items_->Items(Found)->Line(lookupColumn_);
-  return grid_->Cells(lookupColumn_, Found);
+std::string TCustomVxGridDropDown::FoundText(int FoundEntry) const {
+  if (useItems_) return items_->Items(FoundEntry)->Line(lookupColumn_.Index());
+  return LookupCell(TDisplRow{FoundEntry});
 }
 
 void TCustomVxGridDropDown::SelectAfterEntry() {
@@ -79,9 +79,9 @@ int TCustomVxGridDropDown::Lookup(char Key) {
       grid_->RemoveAllFilters();
     } else {
       grid_->SetFixedRowAlways(true);
-      grid_->NarrowDown(typed, lookupColumn_);
+      grid_->NarrowDown(typed, lookupColumn_.Index());
       if (style_ == dsDropDown && grid_->RowCount() > grid_->FixedRows()) {
-        SetText(grid_->Cells(lookupColumn_, grid_->FixedRows()));
+        SetText(LookupCell(TDisplRow{grid_->FixedRows()}));
         SelectAfterEntry();
       }
     }
@@ -143,12 +143,12 @@ void TCustomVxGridDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
       !Shift.Contains(fw::ssShift)) {
     // Enter ends the cell edit in the list: the edited cell's row becomes the value.
     grid_->HideCellEditor();
-    SetText(grid_->Cells(lookupColumn_, grid_->Row()));
+    SetText(LookupCell(TDisplRow{grid_->Row()}));
     itemIndex_ = grid_->Row() - grid_->FixedRows();
     Key = 0;
     return;
   }
-  if (lookupColumn_ < 0 || items_->Count() == 0) {
+  if (lookupColumn_.Index() < 0 || items_->Count() == 0) {
     TVxCustomDropDown::KeyDown(Key, Shift);
     return;
   }
@@ -163,7 +163,8 @@ void TCustomVxGridDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {
   TVxCustomDropDown::KeyUp(Key, Shift);
   if (grid_ != nullptr && grid_->Options().Contains(fw::goEditing) && grid_->Editing() && Key == VK_RETURN &&
       !Shift.Contains(fw::ssShift)) {
-    if (grid_->Col() == lookupColumn_) {
+    // Enter in a cell of the lookup column closes the list: the current cell's real column is compared.
+    if (grid_->CurrentRealCol() == lookupColumn_) {
       CloseUp(false);
     } else {
       grid_->HideCellEditor();
@@ -212,14 +213,14 @@ void TCustomVxGridDropDown::DropDownControlKeyPress(char& Key) {
   } else if (grid_ != nullptr) {
     const int found = Lookup(Key);
     // A found item's row through the rows' item links, so a sorted list lands on the item's own row.
-    int row = found;
-    if (useItems_ && lookupMethod_ == lmLookup) row = found >= 0 ? grid_->RowOfItem(found) : -1;
+    TDisplRow row{found};
+    if (useItems_ && lookupMethod_ == lmLookup) row = found >= 0 ? grid_->RowOfItem(found) : TDisplRow{-1};
     TVxColGrid& grid = *grid_;
-    if (row >= grid.FixedRows() && row < grid.RowCount()) {
-      if (grid.VisibleRowCount() + grid.FixedRows() < grid.RowCount()) grid.SetTopRow(row);
-      grid.SetRow(row);
+    if (row.Index() >= grid.FixedRows() && row.Index() < grid.RowCount()) {
+      if (grid.VisibleRowCount() + grid.FixedRows() < grid.RowCount()) grid.SetTopRow(row.Index());
+      grid.SetRow(row.Index());
       grid.SetCol(0);
-      grid.RepaintRow(row);
+      grid.RepaintRow(row.Index());
     } else {
       lookupEntry_.clear();
     }

@@ -14,6 +14,7 @@
 #include "ui/grid/io/header_drag_button.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/ole_drop_source.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/no_active_form.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -104,6 +105,8 @@ void TGridInput::StartOleDrag(int c, int r, int X, int Y) {
       } else if (disjunct) {
         q.ClearSelection();
       } else {
+        // The dragged cells are the shown ones: cleared at their real columns, the hidden ones between kept.
+        const FlagScope shownColumns(q.IncludeHiddenColumns);
         q.ClearRect(from.Left, from.Top, from.Right, from.Bottom);
       }
     }

@@ -244,9 +244,11 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   FindNotify(0, rect.Top);
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
     FindNotify(5, row);
-    for (int col = rect.Left; col <= rect.Right; ++col) {
+    for (int displCol = rect.Left; displCol <= rect.Right; ++displCol) {
+      // The record is placed by the shown column the user saw; the cell is read at its store column.
+      const int col = BlockStoreCol(TDisplCol{displCol}).Index();
       TGridCellIO& cell = *io.cell;
-      cell.Col = static_cast<std::uint16_t>(col);
+      cell.Col = static_cast<std::uint16_t>(displCol);
       cell.Row = static_cast<std::uint16_t>(row);
       cell.Cell = GetCellEx(col, row);
       cell.HasProp = HasCellProperties(col, row);
@@ -310,6 +312,12 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   }
   FindNotify(2, -1);
   progressReports.PassOnRaised();
+}
+
+TRealCol TVxStringGrid::BlockStoreCol(TDisplCol col) const {
+  if (col.Index() < ColCount()) return RealOf(col);
+  // Past the shown columns: every hidden column lies before them.
+  return TRealCol{col.Index() + NumHiddenColumns()};
 }
 
 void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream) {
@@ -419,7 +427,8 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
     TGridCellIO& cell = *io.cell;
     ReadRecord(reader, &cell);
     const fw::TPoint target = landing.Of(cell);
-    const int col = target.X;
+    // The block lands on shown columns; each cell goes into the store at the real column behind it.
+    const int col = BlockStoreCol(TDisplCol{target.X}).Index();
     const int row = target.Y;
     SetCellEx(col, row, cell.Cell);
     if (row != lastRow) {

@@ -206,7 +206,7 @@ void TVxStringGrid::ClipboardCutSelection() {
     if (raised) std::rethrow_exception(raised);
   } else if (MouseActions()->DisjunctColSelect()) {
     for (int col = FixedCols(); col < ColCount(); ++col) {
-      if (GetColSelect(col)) keepingTheRaise([this, col] { ClearCols(col, 1); });
+      if (GetColSelect(col)) keepingTheRaise([this, col] { ClearCols(RealColIndex(col), 1); });
     }
     if (raised) std::rethrow_exception(raised);
   } else {
@@ -225,7 +225,11 @@ void TVxStringGrid::ClipboardCutSelection() {
     }
     if (undo != nullptr) undo->EndSequence();
     if (Navigation()->AllowFmtClipboard()) {
-      FreeCellPropsInRect(selection.Left, selection.Top, selection.Right, selection.Bottom);
+      // The cut cells' properties, at the real columns of the shown ones (a hidden column's cells stay).
+      for (int col = selection.Left; col <= selection.Right; ++col) {
+        const int realCol = RealColIndex(col);
+        FreeCellPropsInRect(realCol, selection.Top, realCol, selection.Bottom);
+      }
     }
   }
   LastClipboardCopy = false;

@@ -145,23 +145,25 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
       if (j < ColCount() && i < RowCount() &&
           (CanEditCell(RealColIndex(j), i) || Navigation()->AllowClipboardAlways())) {
         bool allow = true;
+        // The events report the cell by its real column, as the store holds it.
+        const int realCol = RealColIndex(j);
         const bool wide = value.rfind("|\\", 0) == 0;
         std::wstring wideValue;
         if (wide) {
           DecodeUnicodeText(value, wideValue);
-          if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, j, i, wideValue, allow);
+          if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, realCol, i, wideValue, allow);
           EncodeUnicodeText(wideValue, value);
         } else if (OnClipboardBeforePasteCell) {
-          OnClipboardBeforePasteCell(this, j, i, value, allow);
+          OnClipboardBeforePasteCell(this, realCol, i, value, allow);
         }
         if (allow) {
           StoreCellValue(j, i, value);
           maxCol = std::max(maxCol, j);
           maxRow = std::max(maxRow, i);
           if (wide) {
-            if (OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, j, i, wideValue);
+            if (OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, realCol, i, wideValue);
           } else if (OnClipboardAfterPasteCell) {
-            OnClipboardAfterPasteCell(this, j, i, value);
+            OnClipboardAfterPasteCell(this, realCol, i, value);
           }
         }
       }

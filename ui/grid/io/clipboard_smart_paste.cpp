@@ -39,9 +39,11 @@ void TVxStringGrid::ClipboardPasteSelection() {
   auto store = [&](int col, int row, std::string value) {
     const bool topLeft = isTopLeft(col, row);
     bool allow = true;
-    if (!topLeft && OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, col, row, value, allow);
+    // The events report the cell by its real column, as the store holds it.
+    const int realCol = RealColIndex(col);
+    if (!topLeft && OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, realCol, row, value, allow);
     if (allow) StoreCellValue(col, row, value);
-    if (!topLeft && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, col, row, value);
+    if (!topLeft && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, realCol, row, value);
     return allow;
   };
 

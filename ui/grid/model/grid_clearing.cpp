@@ -1,6 +1,7 @@
 // TVxStringGrid: clearing cell ranges, rows, columns, the selection and the whole grid, and trimming texts.
 #include <string>
 
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -59,10 +60,12 @@ void TVxStringGrid::ClearSelection() {
     }
   } else if (MouseActions()->DisjunctColSelect()) {
     for (int col = FixedCols(); col < ColCount(); ++col) {
-      if (GetColSelect(col)) ClearCols(col, 1);
+      if (GetColSelect(col)) ClearCols(RealColIndex(col), 1);
     }
   } else {
+    // The selected range is shown cells: cleared at their real columns, a hidden column between kept.
     const fw::TGridRect range = Selection();
+    const FlagScope shownColumns(IncludeHiddenColumns);
     ClearRect(range.Left, range.Top, range.Right, range.Bottom);
   }
 }

@@ -1389,12 +1389,15 @@ class TVxStringGrid : public TBaseGrid,
   fw::TNotifyEvent OnEditingDone;
   TGetEditWideTextEvent OnGetEditWideText;
 
-  // Binary cell stream and clipboard
-  // Appends the records of the cells from rect's top-left to its bottom-right corner (inclusive) at the
-  // stream's position.
+  // Binary cell stream and clipboard. A block is a rectangle of shown cells: its records are placed by
+  // display column and each cell is read from (written into) the store at the real column behind it, so a
+  // block taken from a grid with hidden columns carries the cells the user saw, and lands on the shown
+  // columns of a grid with other columns hidden.
+  // Appends the records of the cells from rect's top-left to its bottom-right corner (inclusive, display
+  // columns) at the stream's position.
   void WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* stream);
   // Reads records from the stream's position to its end and places them with the block's first cell at
-  // point (X column, Y row). A whole-grid block first resizes the grid; a malformed one raises
+  // point (X display column, Y row). A whole-grid block first resizes the grid; a malformed one raises
   // EReadError before anything changes.
   void LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream);
   // The two halves of LoadCellsFromBinStream, for a caller that changes the grid in between (the paste's
@@ -1808,6 +1811,10 @@ class TVxStringGrid : public TBaseGrid,
   void SetEditText(int displCol, int ARow, const std::string& Value) override;
   int GetEditLimit() override;
   void Click() override;
+
+  // The store column of a cell block's display column; past the shown columns, the columns after the hidden
+  // ones.
+  TRealCol BlockStoreCol(TDisplCol col) const;
 
   // Sorting and grouping: the comparison of two cells (1: the first row comes after the second)
   int CompareCells(int col, int row1, int row2, bool descending);
