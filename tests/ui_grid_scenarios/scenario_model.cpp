@@ -339,7 +339,9 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       const int cameFrom = columnsFrom.empty() ? c : columnsFrom[static_cast<size_t>(c)];
       const bool freeCell = allow.freeCells.count({row.key, named}) != 0 || allow.freeCells.count({row.key, c}) != 0 ||
                             allow.freeCells.count({row.key, cameFrom}) != 0;
-      if (freeCell && (!allow.rule || allow.rule(row.key, named, want, got))) continue;
+      // The rule asks after the column as the action named it and as it stands now (a user's drag moves both).
+      if (freeCell && (!allow.rule || allow.rule(row.key, named, want, got) || allow.rule(row.key, c, want, got)))
+        continue;
       why << where << " row " << index << " (key " << Quote(row.key) << "), real column " << c << ": grid "
           << Quote(got) << ", model " << Quote(want) << (freeCell ? " (not a text the action may leave)" : "");
       return false;
