@@ -1329,7 +1329,7 @@ class TVxStringGrid : public TBaseGrid,
   //   FEditorShown = FEditing (editing_), FValidatePending = FEditPending (validatePending_),
   //   FNonTextEditing = FNonTextEditorShown (nonTextEditing_), FTextEditAllowed = FTextEditorUsed
   //   (textEditAllowed_), FTypedChar = FFirstEditChar (typedChar_), FCurrentEditor = FEditorType
-  //   (currentEditor_), the editor-text suppression = FLoadingEditor (loadingEditor_);
+  //   (currentEditor_), the editor-text suppression = FLoadingEditor (the edit part's loadingEditor_);
   //   PostEditDone = NotifyEditingDone, HandleEditorKey = EditorKeyNavigate, CellToRich =
   //   LoadCellIntoRichEdit, RichToCellText = RichToCell; the editors' TabToNextCell is TabAdvance.
   // Shows the editor on the current cell from code (nothing over a clickable cell control).
