@@ -54,8 +54,8 @@ void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
     }
   } else if (!columns && moveFrom_ >= q.FixedRows() && moveFrom_ < q.RowCount() && c >= 0) {
     if (showCells && q.DragImageWindow == nullptr) {
-      q.DragImageWindow = q.CreateDragImage(q.LeftCol(), moveFrom_, std::min(q.LeftCol() + q.VisibleColCount(), q.ColCount() - 1),
-                                        moveFrom_);
+      q.DragImageWindow = q.CreateDragImage(q.LeftCol(), moveFrom_,
+                                            std::min(q.LeftCol() + q.VisibleColCount(), q.ColCount() - 1), moveFrom_);
     }
     if (header != nullptr) {
       header->SetCaption(q.GetCellEx(0, moveFrom_));
@@ -73,7 +73,8 @@ void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
   if (columns) {
     // d. The arrows show the target the previous move found.
     const int t = moveTarget_.X;
-    const bool shown = t >= q.FixedCols() && t >= q.LeftCol() && t <= q.LeftCol() + q.VisibleColCount() && t < q.ColCount();
+    const bool shown =
+        t >= q.FixedCols() && t >= q.LeftCol() && t <= q.LeftCol() + q.VisibleColCount() && t < q.ColCount();
     if (shown) {
       const fw::TRect cell = q.CellRect(t, 0);
       const fw::TPoint topLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
@@ -90,8 +91,10 @@ void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
   } else {
     // e. Row arrows; none over the floating footer's row.
     const int t = moveTarget_.Y;
-    if (!((q.FloatingFooter()->Visible() && q.FloatingFooter()->FooterStyle() == fsFixedLastRow) && t == q.RowCount() - 1)) {
-      const bool shown = t >= q.FixedRows() && t >= q.TopRow() && t <= q.TopRow() + q.VisibleRowCount() && t < q.RowCount();
+    if (!((q.FloatingFooter()->Visible() && q.FloatingFooter()->FooterStyle() == fsFixedLastRow) &&
+          t == q.RowCount() - 1)) {
+      const bool shown =
+          t >= q.FixedRows() && t >= q.TopRow() && t <= q.TopRow() + q.VisibleRowCount() && t < q.RowCount();
       if (shown) {
         const fw::TRect cell = q.CellRect(0, t);
         const fw::TPoint topLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
@@ -165,13 +168,15 @@ bool TGridInput::CompleteEnhancedMove(int c, int r) {
   fw::Screen->SetCursor(fw::crDefault);
   if (state == fw::gsColMoving) {
     // A column or row a program took away since the press is moved nowhere.
-    if (counted && moveFrom_ >= 0 && moveFrom_ < q.ColCount() && c >= q.FixedCols() && c < q.ColCount() && c != moveFrom_) {
+    if (counted && moveFrom_ >= 0 && moveFrom_ < q.ColCount() && c >= q.FixedCols() && c < q.ColCount() &&
+        c != moveFrom_) {
       q.MoveColumn(moveFrom_, c);
     } else if (!counted) {
       q.RepaintRow(0);
     }
   } else {
-    if (counted && moveFrom_ >= 0 && moveFrom_ < q.RowCount() && r >= q.FixedRows() && r < q.RowCount() && r != moveFrom_) {
+    if (counted && moveFrom_ >= 0 && moveFrom_ < q.RowCount() && r >= q.FixedRows() && r < q.RowCount() &&
+        r != moveFrom_) {
       q.MoveRow(moveFrom_, r);
     } else if (!counted) {
       q.RepaintCol(0);

@@ -46,8 +46,8 @@ void TGridInput::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shi
   if (inButtonZone && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(col)) return;
   if (inButtonZone && q.ColumnHasFilterValues(col)) return;
   const fw::TGridCoord pressed = q.MouseCoord(mouseDownPos_.X, mouseDownPos_.Y);
-  if (r != sort->Row() || pressed.Y != sort->Row() || q.FixedRows() < 1 || q.IsInCheckBox(col, r, X, Y) || !sort->Show() ||
-      movedInRelease_ || q.RowCount() <= 2) {
+  if (r != sort->Row() || pressed.Y != sort->Row() || q.FixedRows() < 1 || q.IsInCheckBox(col, r, X, Y) ||
+      !sort->Show() || movedInRelease_ || q.RowCount() <= 2) {
     return;
   }
   bool doSort = !q.IsIgnoredColumn(col);

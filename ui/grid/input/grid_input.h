@@ -1,8 +1,10 @@
 // TGridInput: the string grid's input part. It holds the mouse and key state that spans messages (the
 // press, the move and hover, the release, user sizing, enhanced moves, the key-down marks, the Tab walk's
-// cell and the form-resize distances). The grid makes it first in its constructor and frees it last; it
-// reaches the grid back through the grid's own members (virtual ones dispatch to a derived grid). Only the
-// grid's input files include this header. GUI thread only.
+// cell, the form-resize distances and the pan) and the input side's steps: the window-message handlers the
+// grid's window procedure hands a message to, and the press, move, release, key-down and Tab walk steps. The
+// grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
+// members (virtual ones dispatch to a derived grid). Only the grid's input files include this header. GUI
+// thread only.
 #pragma once
 
 #include <windows.h>
@@ -32,6 +34,7 @@ class TGridInput {
 
   // The framework's own press, double click and right press, with the message as it stands.
   void FrameworkPress(fw::TMessage& Message);
+
   // Press steps.
   // The selection-resize handle under the point (client coordinates).
   bool InSelectionResizeHandle(int X, int Y);

@@ -16,8 +16,9 @@ void TGridInput::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState 
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
   const bool alt = shift.Contains(fw::ssAlt);
-  const int referenceRow =
-      q.MouseActions()->DisjunctRowSelect() && q.MouseActions()->RowSelectPersistent() ? q.RealRowIndex(q.Row()) : q.Row();
+  const int referenceRow = q.MouseActions()->DisjunctRowSelect() && q.MouseActions()->RowSelectPersistent()
+                               ? q.RealRowIndex(q.Row())
+                               : q.Row();
 
   if (q.Navigation()->AllowClipboardShortCuts() && KeyDownClipboard(key, shift)) {
     // a clipboard key does nothing else
@@ -35,7 +36,9 @@ void TGridInput::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState 
     if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctRowSelect()) {
       q.SetRowSelect(referenceRow, !q.GetRowSelect(referenceRow));
     }
-    if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctColSelect()) q.SetColSelect(q.Col(), !q.GetColSelect(q.Col()));
+    if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctColSelect()) {
+      q.SetColSelect(q.Col(), !q.GetColSelect(q.Col()));
+    }
     // Only a normal row is deleted by the key: a program may have put the current cell on a header or footer,
     // and with every normal row filtered out the grid keeps one header row fewer fixed (FixedRowAlways).
     const int headerRows = q.HeaderRowsKept();

@@ -266,7 +266,8 @@ bool TGridInput::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState
           q.SelectionToRowSelect(false);
         }
       } else {
-        q.SetSelection(fw::TGridRect{q.FixedCols(), std::min(oldRow, q.Row()), q.ColCount() - 1, std::max(oldRow, q.Row())});
+        q.SetSelection(
+            fw::TGridRect{q.FixedCols(), std::min(oldRow, q.Row()), q.ColCount() - 1, std::max(oldRow, q.Row())});
         if (q.MouseActions()->DisjunctRowSelect()) q.SelectionToRowSelect(false);
       }
       if (!home && floating) q.SetTopRow(q.RowCount() - q.VisibleRowCount());
@@ -345,7 +346,8 @@ bool TGridInput::KeyDownSkipFixed(WORD& key, fw::TShiftState shift) {
       if (q.IsFixed(col, target)) target = row;
     }
     row = target;
-  } else if (key == VK_DOWN && row < q.RowCount() - q.FixedFooters() && row + 1 < q.RowCount() && q.IsFixed(col, row + 1)) {
+  } else if (key == VK_DOWN && row < q.RowCount() - q.FixedFooters() && row + 1 < q.RowCount() &&
+             q.IsFixed(col, row + 1)) {
     int target = row + 1;
     if (!rowSelect) {
       while (target < q.RowCount() - q.FixedFooters() - 1 && q.IsFixed(col, target)) ++target;

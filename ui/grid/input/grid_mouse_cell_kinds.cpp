@@ -84,8 +84,8 @@ bool TGridInput::PressCellKind(int c, int r, int X, int Y, fw::TShiftState singl
 
   const bool headerPress = r < fixedRows;
   const bool nearEdge = X - rect.Left < kCellEdgeMargin || rect.Right - X < kCellEdgeMargin;
-  if ((q.IsSelected(c, r) || (headerPress && !q.EnhRowColMove)) && !options.Contains(fw::goEditing) && !q.IsButton(rc, r) &&
-      !q.HasCheckBox(rc, r) && q.DragDropSettings()->OleDropSource &&
+  if ((q.IsSelected(c, r) || (headerPress && !q.EnhRowColMove)) && !options.Contains(fw::goEditing) &&
+      !q.IsButton(rc, r) && !q.HasCheckBox(rc, r) && q.DragDropSettings()->OleDropSource &&
       !(headerPress && (q.MouseActions()->ColSelect() || q.MouseActions()->AllSelect())) && c >= q.FixedCols() &&
       !(nearEdge && options.Contains(fw::goColSizing))) {
     if (q.CanFocus()) q.SetFocus();

@@ -42,13 +42,16 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   const fw::TGridRect sel0 = Selection();
 
   // 1. A drag of range-select-and-edit selects; editing comes back at the release.
-  if (input_->mouseDownActive_ && MouseActions()->RangeSelectAndEdit() && Options().Contains(fw::goEditing) && !Editing()) {
+  if (input_->mouseDownActive_ && MouseActions()->RangeSelectAndEdit() && Options().Contains(fw::goEditing) &&
+      !Editing()) {
     fw::TGridOptions options = Options();
     options.Exclude(fw::goEditing);
     SetOptions(options);
   }
   // 2. The selection rectangle follows a range selection.
-  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == input_->lastSelRect_)) input_->lastSelRect_ = Selection();
+  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == input_->lastSelRect_)) {
+    input_->lastSelRect_ = Selection();
+  }
 
   // 3 to 6. Hover feedback.
   if (valid && !designing) input_->HoverRowAndScrollBar(c, r);
@@ -88,7 +91,8 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
     // 12c to 12g. Enhanced moves.
     bool allow = true;
     if ((GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving) && RowCount() > 1 &&
-        !(fw::TPoint{X, Y} == input_->mouseDownPos_) && EnhRowColMove && !input_->fixedColSizing_ && !input_->fixedRowSizing_) {
+        !(fw::TPoint{X, Y} == input_->mouseDownPos_) && EnhRowColMove && !input_->fixedColSizing_ &&
+        !input_->fixedRowSizing_) {
       input_->EnhancedMoveStep(c, r, X, Y, allow);
     }
     // 12h. The zone a press would act on.
@@ -246,7 +250,9 @@ void TGridInput::FixedSizingHover(int c, int r, int X, int Y) {
   fixedColSizeHover_ = false;
   int x = 0;
   for (int i = 0; i < q.FixedCols(); ++i) {
-    if (valid && std::abs(x + q.ColWidths(i) - X) < kFixedSizeMargin) fixedColSizeHover_ = q.MouseActions()->SizeFixedCol();
+    if (valid && std::abs(x + q.ColWidths(i) - X) < kFixedSizeMargin) {
+      fixedColSizeHover_ = q.MouseActions()->SizeFixedCol();
+    }
     x += q.ColWidths(i) + 1;
   }
   if (fixedColSizing_) {
@@ -257,7 +263,9 @@ void TGridInput::FixedSizingHover(int c, int r, int X, int Y) {
   fixedRowSizeHover_ = false;
   int y = 0;
   for (int i = 0; i < q.FixedRows(); ++i) {
-    if (valid && std::abs(y + q.RowHeights(i) - Y) < kFixedSizeMargin) fixedRowSizeHover_ = q.MouseActions()->SizeFixedRow();
+    if (valid && std::abs(y + q.RowHeights(i) - Y) < kFixedSizeMargin) {
+      fixedRowSizeHover_ = q.MouseActions()->SizeFixedRow();
+    }
     y += q.RowHeights(i) + 1;
   }
   if (fixedRowSizing_) {
@@ -273,7 +281,8 @@ void TGridInput::FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& 
   const TMouseActions* actions = q.MouseActions();
   const bool fixedRow = r < q.FixedRows();
   const bool fixedCol = c < q.FixedCols();
-  const int lastRow = q.RowCount() - 1 - ((q.FloatingFooter()->Visible() && q.FloatingFooter()->FooterStyle() == fsFixedLastRow) ? 1 : 0);
+  const int lastRow = q.RowCount() - 1 -
+                      ((q.FloatingFooter()->Visible() && q.FloatingFooter()->FooterStyle() == fsFixedLastRow) ? 1 : 0);
   const int firstRow = scrolledUpOnSelect_ ? 0 : q.FixedRows();
   scrolledUpOnSelect_ = false;
   if (fixedRow && fixedCol && actions->AllSelect()) {

@@ -254,7 +254,8 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   const fw::TGridRect now = q.Selection();
-  const bool inCurrent = PointInside(cellRect, X, Y) && now.Left == c && now.Right == c && now.Top == r && now.Bottom == r;
+  const bool inCurrent =
+      PointInside(cellRect, X, Y) && now.Left == c && now.Right == c && now.Top == r && now.Bottom == r;
   bool endSelecting = false;
   if (!inCurrent && actions->RangeSelectAndEdit() && normal && !canEdit) {
     fw::TGridOptions current = q.Options();
@@ -271,9 +272,12 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   PressCell(Message, c, r, origCol, origRow, X, Y);
-  if (q.IsMergedCell(q.RealOf(TDisplCol{c}).Index(), r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) q.ShowCellEdit();
+  if (q.IsMergedCell(q.RealOf(TDisplCol{c}).Index(), r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) {
+    q.ShowCellEdit();
+  }
 
-  if (direct && X >= cellRect.Left + kCellEdgeMargin && X <= cellRect.Right - kCellEdgeMargin && !q.IsControlCell(rc, r)) {
+  if (direct && X >= cellRect.Left + kCellEdgeMargin && X <= cellRect.Right - kCellEdgeMargin &&
+      !q.IsControlCell(rc, r)) {
     if (dblClickOnly && alwaysDropDown) {
       fw::TGridOptions current = q.Options();
       current.Include(fw::goEditing);

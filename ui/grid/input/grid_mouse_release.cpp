@@ -75,7 +75,8 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   if (valid) {
     const fw::TPoint pt{X, Y};
     const int rc = q.RealColIndex(c);
-    if ((q.IsButton(rc, r) && q.GetCellGraphicRect(c, r).Contains(pt)) || (q.IsExpand(rc, r) && q.GetExpandRect(rc, r).Contains(pt))) {
+    if ((q.IsButton(rc, r) && q.GetCellGraphicRect(c, r).Contains(pt)) ||
+        (q.IsExpand(rc, r) && q.GetExpandRect(rc, r).Contains(pt))) {
       clickPending_ = false;
       if (q.GridState() != fw::gsNormal) q.gridState_ = fw::gsNormal;
       if (q.HandleAllocated() && ::GetCapture() == q.Handle()) ::ReleaseCapture();
@@ -214,10 +215,12 @@ bool TGridInput::ReleasePressedCell(int c, int r, int X, int Y) {
       const int baseReal = q.RealColIndex(base.X);
       // The events and the toggle take the pressed cell's real column.
       const int pressedReal = q.RealColIndex(pressed.X);
-      if (fixedRule || (samePressed && q.IsButton(baseReal, base.Y) && q.GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
+      if (fixedRule ||
+          (samePressed && q.IsButton(baseReal, base.Y) && q.GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
         q.ButtonClick(pressedReal, pressed.Y);
       }
-      if (q.IsExpand(baseReal, base.Y) && (fixedRule || (samePressed && q.GetExpandRect(baseReal, base.Y).Contains(pt)))) {
+      if (q.IsExpand(baseReal, base.Y) &&
+          (fixedRule || (samePressed && q.GetExpandRect(baseReal, base.Y).Contains(pt)))) {
         q.ExpandClick(pressedReal, pressed.Y, q.ToggleExpand(pressedReal, pressed.Y));
       }
     }

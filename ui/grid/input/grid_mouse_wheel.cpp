@@ -45,7 +45,9 @@ void TGridInput::WMMouseWheel(fw::TMessage& Message) {
     int target = q.Row();
     if (scroll) {
       if (down) {
-        if (q.TopRow() < q.RowCount() - q.VisibleRowCount() && q.TopRow() + step >= q.FixedRows()) q.SetTopRow(q.TopRow() + step);
+        if (q.TopRow() < q.RowCount() - q.VisibleRowCount() && q.TopRow() + step >= q.FixedRows()) {
+          q.SetTopRow(q.TopRow() + step);
+        }
       } else {
         if (q.TopRow() - step < q.FixedRows()) step = q.TopRow() - q.FixedRows();
         if (q.TopRow() > q.FixedRows()) q.SetTopRow(q.TopRow() - step);

@@ -89,8 +89,9 @@ void TGridInput::StartOleDrag(int c, int r, int X, int Y) {
   std::unique_ptr<fw::TMemoryStream> stream;
   if (q.Navigation()->AllowFmtClipboard()) {
     stream = std::make_unique<fw::TMemoryStream>();
-    q.WriteCellBlock(TGridRect{q.DragSourceRect.Left, q.DragSourceRect.Top, q.DragSourceRect.Right, q.DragSourceRect.Bottom},
-                   stream.get());
+    q.WriteCellBlock(
+        TGridRect{q.DragSourceRect.Left, q.DragSourceRect.Top, q.DragSourceRect.Right, q.DragSourceRect.Bottom},
+        stream.get());
   }
   std::string text;
   q.GetSelectionAsText(text);

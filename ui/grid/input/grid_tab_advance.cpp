@@ -72,7 +72,9 @@ void TGridInput::TabAdvanceBackward() {
   }
   if (q.Col() > firstCol) {
     int col = q.Col() - 1;
-    while (col >= firstCol && !(IsTabStop(col, q.Row()) && q.IsBaseCell(q.RealOf(TDisplCol{col}).Index(), q.Row()))) --col;
+    while (col >= firstCol && !(IsTabStop(col, q.Row()) && q.IsBaseCell(q.RealOf(TDisplCol{col}).Index(), q.Row()))) {
+      --col;
+    }
     if (col >= firstCol) {
       q.SetCol(col);
       return;

@@ -199,8 +199,9 @@ void TGridInput::WMSize(fw::TMessage& Message) {
   const int clientWidth = LOWORD(Message.LParam);
   if (q.synchWidth_ > 0 && size->SynchWithGrid) {
     q.HideCellEditor();
-    const double factor = q.TBaseGrid::BorderStyle() == fw::bsSingle ? (clientWidth + 2) / static_cast<double>(q.synchWidth_)
-                                                        : clientWidth / static_cast<double>(q.synchWidth_);
+    const double factor = q.TBaseGrid::BorderStyle() == fw::bsSingle
+                              ? (clientWidth + 2) / static_cast<double>(q.synchWidth_)
+                              : clientWidth / static_cast<double>(q.synchWidth_);
     const int first = size->SynchNormalCellsOnly ? q.FixedCols() : 0;
     const int last = size->SynchNormalCellsOnly ? q.ColCount() - q.FixedRightCols() - 1 : q.ColCount() - 1;
     for (int col = first; col <= last; ++col) {
@@ -395,7 +396,8 @@ void TGridInput::StartPan(fw::TMessage& Message) {
   panPrevCursor_ = ::SetCursor(panCursor_);
   q.panning_ = true;
   panTimerId_ = SetTimer(q.Handle(), kPanTimer, 10, nullptr);
-  q.IntelliPanAnchor = fw::TPoint{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
+  q.IntelliPanAnchor =
+      fw::TPoint{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
   SetCapture(q.Handle());
   q.SetShowHint(false);
   q.DrawIntelliPanIcon();
