@@ -208,6 +208,43 @@ TEST_F(HiddenTest, StackedLevelsUndoneInReverseOrderRestoreTheGridAndEmptyTheSto
   EXPECT_EQ(grid->RowCount(), 12);
 }
 
+TEST_F(HiddenTest, ABlockBeforeHiddenRowsAndThousandsOfEntriesComeBackInOrder) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(2);
+  grid->SetRowCount(3000);
+  FillCells(grid);
+  const auto expectRows = [grid](const std::vector<std::pair<int, int>>& runs) {
+    std::vector<std::string> expected;
+    for (const auto& [first, last] : runs) {
+      for (int row = first; row <= last; ++row) expected.push_back("c1r" + std::to_string(row));
+    }
+    EXPECT_EQ(ColumnTexts(grid, 1), expected);
+  };
+
+  // The tail hidden first: the block's entries go in before the tail's and leave from among them.
+  grid->HideRows(2000, 2999);
+  grid->HideRows(500, 1499);
+  EXPECT_EQ(grid->NumHiddenRows(), 2000);
+  expectRows({{0, 499}, {1500, 1999}});
+  grid->UnhideRows(500, 1499);
+  EXPECT_EQ(grid->NumHiddenRows(), 1000);
+  expectRows({{0, 1999}});
+
+  // Two rounds of a level of a thousand entries over the thousand kept ones.
+  for (int round = 0; round < 2; ++round) {
+    TIntList everyOther(0, 0);
+    for (int row = 0; row < 2000; row += 2) everyOther.Add(row);
+    grid->HideRowList(everyOther);
+    EXPECT_EQ(grid->RowCount(), 1000);
+    EXPECT_EQ(grid->GetRawCellText(1, 999), "c1r1999");
+    grid->UnhideLastLevel();
+    grid->SetHideLevel(grid->HideLevel() - 1);
+    expectRows({{0, 2999}});
+    EXPECT_EQ(grid->NumHiddenRows(), 0);
+    grid->HideRows(2000, 2999);
+  }
+}
+
 TEST_F(HiddenTest, RowStepsMoveHiddenColumnCellsAndKeepTheCurrentRow) {
   auto* grid = Make<TVxStringGrid>();
   FillCells(grid);

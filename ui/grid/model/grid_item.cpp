@@ -1,9 +1,78 @@
 #include "ui/grid/model/grid_item.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
 #include <utility>
+#include <vector>
 
 namespace ui {
+
+namespace {
+
+// Room for entries, in blocks of many. A slot freed is taken again first; the blocks go back to the heap once
+// no entry lives, so a filter switched off leaves nothing behind. GUI thread only, as the entries are.
+class TGridItemPool {
+ public:
+  void* Take() {
+    if (free_ != nullptr) {
+      Slot* slot = free_;
+      free_ = slot->next;
+      ++live_;
+      return slot;
+    }
+    if (blocks_.empty() || used_ == kSlotsPerBlock) {
+      blocks_.reserve(blocks_.size() + 1);
+      blocks_.emplace_back(new Slot[kSlotsPerBlock]);
+      used_ = 0;
+    }
+    ++live_;
+    return &blocks_.back()[used_++];
+  }
+  void Give(void* memory) {
+    auto* slot = static_cast<Slot*>(memory);
+    slot->next = free_;
+    free_ = slot;
+    if (--live_ == 0) {
+      blocks_.clear();
+      free_ = nullptr;
+      used_ = 0;
+    }
+  }
+
+ private:
+  union Slot {
+    Slot* next;
+    alignas(TGridItem) unsigned char bytes[sizeof(TGridItem)];
+  };
+  static constexpr std::size_t kSlotsPerBlock = 1024;
+  std::vector<std::unique_ptr<Slot[]>> blocks_;
+  std::size_t used_ = 0;
+  Slot* free_ = nullptr;
+  std::size_t live_ = 0;
+};
+
+// Kept to the process's end: an entry freed while statics are torn down still finds it.
+TGridItemPool& ItemPool() {
+  static auto* const pool = new TGridItemPool;
+  return *pool;
+}
+
+}  // namespace
+
+void* TGridItem::operator new(std::size_t size) {
+  return size == sizeof(TGridItem) ? ItemPool().Take() : ::operator new(size);
+}
+
+void TGridItem::operator delete(void* memory, std::size_t size) noexcept {
+  if (memory == nullptr) return;
+  if (size == sizeof(TGridItem)) {
+    ItemPool().Give(memory);
+  } else {
+    ::operator delete(memory);
+  }
+}
 
 TGridItem::TGridItem(fw::TCollection* Collection) : fw::TCollectionItem(Collection) {}
 

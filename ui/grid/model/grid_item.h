@@ -5,6 +5,7 @@
 // thread only.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ class TGridItem : public fw::TCollectionItem {
  public:
   explicit TGridItem(fw::TCollection* Collection);
   ~TGridItem() override;
+  // A hide level's entries come and go by the tens of thousands: they are taken from blocks of many, not a heap
+  // block each. Another size (a derived class's) goes to the heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size) noexcept;
 
   // The row's real index (HideRows), or its index in the grid when it was hidden (HideRowList).
   int Idx() const { return idx_; }
