@@ -72,6 +72,8 @@ class TGridModel {
   int trackedRow_ = -1;
   int sortTarget_ = 1;
   std::unique_ptr<TIntList> unsortWork_;
+  // The column widths' work list (made and freed by the grid in its order).
+  std::unique_ptr<TIntList> savedColWidths_;
 
   // Grouping: the group rows' looks and the grouped column's record
   bool GroupingAutoCheckGroup();

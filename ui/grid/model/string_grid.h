@@ -2001,7 +2001,6 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<fw::TStringList> swapList_;
   std::unique_ptr<fw::TStringList> distinctValues_;
   std::unique_ptr<fw::TFont> spareFont_;
-  std::unique_ptr<TIntList> savedColWidths_;
   std::unique_ptr<TIntList> ignoreColumns_;
   std::unique_ptr<TIntList> columnOrder_;
   std::unique_ptr<TIntList> rowIndexes_;
