@@ -58,7 +58,7 @@ void TGridModel::MoveFooterRow(int oldCount) {
   const int from = oldCount - 1;
   const int to = q.RowCount() - 1;
   if (from < 0 || from == to) return;
-  const FlagScope moving(q.movingFooterRow_);
+  const FlagScope moving(movingFooterRow_);
   // The new last row's own cell properties would be lost under the footer's: they are freed first.
   q.FreeCellPropsInRect(0, to, q.GetColCountEx() - 1, to);
   CopyRowCells(from, to);

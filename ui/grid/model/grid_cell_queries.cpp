@@ -15,6 +15,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/background.h"
 
 namespace ui {
@@ -115,7 +116,7 @@ bool TVxStringGrid::HasEditorNone(int col, int row) {
 
 void TVxStringGrid::IsFixedCell(int col, int row, bool& fixed) {
   fixed = fixed || (FixedRowAlways() && row <= requestedFixedRows_ && RowCount() == requestedFixedRows_) ||
-          (FixedColAlways() && col < requestedFixedCols_ && ColCount() == requestedFixedCols_) ||
+          (FixedColAlways() && col < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_) ||
           col < FixedCols() || row < FixedRows();
   if (!fixed && OnIsFixedCell) OnIsFixedCell(this, row, col, fixed);
 }

@@ -30,7 +30,7 @@ void TVxStringGrid::SetRowCount(int value) {
 
 void TVxStringGrid::SetColCount(int value) {
   TBaseGrid::SetColCount(value);
-  if (fixedColAlways_ && requestedFixedCols_ < ColCount()) TBaseGrid::SetFixedCols(requestedFixedCols_);
+  if (fixedColAlways_ && model_->requestedFixedCols_ < ColCount()) TBaseGrid::SetFixedCols(model_->requestedFixedCols_);
   largestColCount_ = std::max(largestColCount_, ColCount());
   RepaintFloatingFooter();
   SetBounds(Left(), Top(), Width(), Height());
@@ -56,7 +56,7 @@ int TVxStringGrid::FixedCols() const {
 
 void TVxStringGrid::SetFixedCols(int value) {
   TBaseGrid::SetFixedCols(value >= ColCount() && fixedColAlways_ ? ColCount() - 1 : value);
-  if (!Loading()) requestedFixedCols_ = value;
+  if (!Loading()) model_->requestedFixedCols_ = value;
 }
 
 int TVxStringGrid::GetAllColCount() { return ColCount() + NumHiddenColumns(); }

@@ -72,6 +72,8 @@ class TGridModel {
   int trackedRow_ = -1;
   int sortTarget_ = 1;
   std::unique_ptr<TIntList> unsortWork_;
+  // The column widths' work list (made and freed by the grid in its order).
+  std::unique_ptr<TIntList> savedColWidths_;
 
   // Grouping: the group rows' looks and the grouped column's record
   bool GroupingAutoCheckGroup();
@@ -107,6 +109,8 @@ class TGridModel {
   // Footer row and column calculations
   // The footer row moves with the row count: the old last row's cells go to the new last row.
   void MoveFooterRow(int oldCount);
+  // Set while the footer row's cells move to the new last row.
+  bool movingFooterRow_ = false;
   // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
   bool FooterRowCounts(int row, bool realRows);
   // The figure of a counted row of a calculation's range; false for a row not counted or no number.
@@ -114,6 +118,9 @@ class TGridModel {
   long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
   bool RangeHasHiddenRows(int toRow);
   void NormalizeCalcRange(int& fromRow, int& toRow);
+
+  // Dimensions: the fixed columns asked for, which FixedColAlways gives back once the grid has more columns.
+  int requestedFixedCols_ = 1;
 
   // Selections and nodes: the selection flags, the saved selection and the row and node steps over them
   fw::TList rowSelectFlags_;

@@ -6,6 +6,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/grid_exchange.h"
@@ -70,7 +71,7 @@ void TVxStringGrid::Loaded() {
   if (AutoSize) AutoSizeColumns(false, 4);
   if (columnSize_->Save) LoadColumnSizes();
   requestedFixedRows_ = TBaseGrid::FixedRows();
-  requestedFixedCols_ = TBaseGrid::FixedCols();
+  model_->requestedFixedCols_ = TBaseGrid::FixedCols();
   rememberedDefaultRowHeight_ = DefaultRowHeight();
   RowHeightLowerLimit = DefaultRowHeight();
   ColWidthLowerLimit = 10;

@@ -73,7 +73,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
   MakeOwned(columnHeaders_, "ColumnHeaders")->OnChange = [this](fw::TObject*) { ColumnHeaderListChanged(); };
   MakeOwned(htmlPictureCache_, "HTMLPictureCache");
-  MakeOwned(savedColWidths_, "SavedColWidths", -1, -1);
+  MakeOwned(model_->savedColWidths_, "SavedColWidths", -1, -1);
   MakeOwned(fixedFont_, "FixedFont");
   fixedFont_->SetName("Tahoma");
   fixedFont_->SetStyle(fw::TFontStyles{fw::fsBold});
@@ -228,7 +228,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(mouseActions_, "MouseActions");
   FreeOwned(columnHeaders_, "ColumnHeaders");
   FreeOwned(htmlPictureCache_, "HTMLPictureCache");
-  FreeOwned(savedColWidths_, "SavedColWidths");
+  FreeOwned(model_->savedColWidths_, "SavedColWidths");
   FreeOwned(fixedFont_, "FixedFont");
   FreeOwned(activeCellFont_, "ActiveCellFont");
   FreeOwned(rowHeaders_, "RowHeaders");

@@ -1927,7 +1927,6 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<fw::TStringList> swapList_;
   std::unique_ptr<fw::TStringList> distinctValues_;
   std::unique_ptr<fw::TFont> spareFont_;
-  std::unique_ptr<TIntList> savedColWidths_;
   std::unique_ptr<TIntList> ignoreColumns_;
   std::unique_ptr<TIntList> columnOrder_;
   std::unique_ptr<TIntList> rowIndexes_;
@@ -1948,7 +1947,6 @@ class TVxStringGrid : public TBaseGrid,
   bool gridWordWrap_ = true;
   bool integralHeight_ = false;
   bool fixedColAlways_ = false;
-  int requestedFixedCols_ = 1;
   int largestColCount_ = 0;
   int fixedRightCols_ = 0;
   int fixedFooters_ = 0;
@@ -2021,7 +2019,6 @@ class TVxStringGrid : public TBaseGrid,
   int dragScrollDirections_ = 0;
   bool stretching_ = false;
   bool stretchDone_ = false;
-  bool movingFooterRow_ = false;
   // Set by a row operation just before it changes the row count and places every row itself, the footer
   // row included; the count's writer then leaves the footer row where the operation puts it.
   bool rowsPlacedByCaller_ = false;
