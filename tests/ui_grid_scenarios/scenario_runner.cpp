@@ -1395,8 +1395,11 @@ class Run {
     Caller([&] { grid_->SetSelection(fw::TGridRect{targetCol, targetRow, targetCol, targetRow}); });
     Settle();
     AddCurrentCells(allow);
-    PasteFreedoms(allow, EditorHasFocus());
+    // The block lands where the selection is once the keys reached the grid: a key moves a current cell inside a
+    // merged area to the area's base first.
+    const bool intoEditor = EditorHasFocus();
     PressKey('V', false, true);
+    PasteFreedoms(allow, intoEditor);
     AddCurrentCells(allow);
     UseTypedRule(allow);
   }
