@@ -1631,6 +1631,9 @@ class Run {
     GetWindowRect(editor->Handle(), &placed);
     MapWindowPoints(nullptr, grid_->Handle(), reinterpret_cast<POINT*>(&placed), 2);
     const fw::TRect cell = grid_->CellRectEx(grid_->Col(), grid_->Row());
+    // A column a border drag sized to nothing (the width a drag left of its start gives, 0 or below) leaves the
+    // editor no place to lie over.
+    if (cell.Right <= cell.Left) return;
     // In a merged area (the current cell may be any of its cells with range selection) an editor control
     // edits the area's base cell and lies over it.
     const fw::TPoint base = grid_->BaseCellOf(grid_->RealColIndex(grid_->Col()), grid_->Row());
