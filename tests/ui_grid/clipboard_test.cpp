@@ -377,6 +377,22 @@ TEST_F(ClipboardTest, RowsGrownUnderAFloatingFooterKeepEveryPastedLine) {
   grid_->FloatingFooter()->SetVisible(false);
 }
 
+// With every normal row removed the selection is parked outside the grid: Ctrl+V has no cell to paste at and
+// adds no row (which would stay empty with the current cell outside the grid).
+TEST_F(ClipboardTest, CtrlVWithEveryNormalRowRemovedAddsNoRow) {
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->SetFixedRowAlways(true);
+  grid_->Handle();
+  grid_->RemoveRows(1, grid_->RowCount() - 1);
+  ASSERT_EQ(grid_->RowCount(), 1);
+  const fw::TGridRect parked = grid_->Selection();
+  ASSERT_TRUE(parked.Left >= grid_->ColCount() || parked.Top >= grid_->RowCount());
+  PutText("a\tb\r\nc\td\r\n");
+  PressWithControl(grid_, 'V');
+  EXPECT_EQ(grid_->RowCount(), 1);
+  EXPECT_EQ(grid_->Cells(1, 0), "");
+}
+
 TEST_F(ClipboardTest, WithoutEditingTextIsNotPastedButCellsAre) {
   grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
   int lines = 0;

@@ -1444,8 +1444,11 @@ class Run {
     Caller([&] { grid_->SetSelection(fw::TGridRect{targetCol, targetRow, targetCol, targetRow}); });
     Settle();
     AddCurrentCells(allow);
-    PasteFreedoms(allow, EditorHasFocus());
+    // The block lands where the selection is once the keys reached the grid: a key moves a current cell inside a
+    // merged area to the area's base first.
+    const bool intoEditor = EditorHasFocus();
     PressKey('V', false, true);
+    PasteFreedoms(allow, intoEditor);
     AddCurrentCells(allow);
     UseTypedRule(allow);
   }
@@ -1706,6 +1709,9 @@ class Run {
     GetWindowRect(editor->Handle(), &placed);
     MapWindowPoints(nullptr, grid_->Handle(), reinterpret_cast<POINT*>(&placed), 2);
     const fw::TRect cell = grid_->CellRectEx(grid_->Col(), grid_->Row());
+    // A column a border drag sized to nothing (the width a drag left of its start gives, 0 or below) leaves the
+    // editor no place to lie over.
+    if (cell.Right <= cell.Left) return;
     // In a merged area (the current cell may be any of its cells with range selection) an editor control
     // edits the area's base cell and lies over it.
     const fw::TPoint base = grid_->BaseCellOf(grid_->RealColIndex(grid_->Col()), grid_->Row());

@@ -21,6 +21,10 @@ bool Contains(const std::string& text, char c) { return text.find(c) != std::str
 }  // namespace
 
 void TVxStringGrid::ClipboardPasteSelection() {
+  // With every normal row removed the selection is parked outside the grid: there is no cell to paste at (the
+  // rows a paste adds would stay empty and leave the current cell outside the grid).
+  const fw::TGridRect parked = Selection();
+  if (parked.Left >= ColCount() || parked.Top >= RowCount()) return;
   PasteNotify(0, fw::TGridCoord{-1, -1});
   ExtendSelectionToMerges();
   const fw::TGridRect sel = Selection();
