@@ -11,6 +11,7 @@
 #include "framework/rtl/textutils.h"
 #include "framework/services/clock.h"
 #include "ui/grid/edit/grid_date_pickers.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
@@ -65,6 +66,10 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
   const int height = cell.Bottom - cell.Top - 1;
   const std::string text = GetEditText(ACol, ARow);
   TEditLink* link = editLink_;
+  // A program's handler that raises while the picker is set up (its properties, the change notice of the
+  // cell's date put into it) leaves no edit without an editor: the picker opens, then the first exception
+  // passes on.
+  THeldException held;
   switch (currentEditor_) {
     case edDateEdit:
     case edDateEditUpDown: {
@@ -72,12 +77,12 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
       editing_ = true;
       picker->SetParent(this);
       picker->RebuildWindow();
-      picker->SetDateTime(DateOfEditText(text));
+      held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
       picker->SetKind(fw::dtkDate);
       picker->SetDateMode(currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
-      GetEditorProp(GetRealCol(), Row(), link);
+      held.Run([&] { GetEditorProp(GetRealCol(), Row(), link); });
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
-      ConvertedEditOpened(picker->ValueText());
+      held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
@@ -97,18 +102,20 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
       picker->SetParent(this);
       picker->RebuildWindow();
       fw::TDateTime time = 0;
-      if (!text.empty() && fw::TryStrToTime(fw::Trim(text), time)) {
-        picker->SetTime(time);
-      } else {
-        picker->SetDateTime(fw::Now());
-      }
+      held.Run([&] {
+        if (!text.empty() && fw::TryStrToTime(fw::Trim(text), time)) {
+          picker->SetTime(time);
+        } else {
+          picker->SetDateTime(fw::Now());
+        }
+      });
       picker->SetKind(fw::dtkTime);
       picker->SetBounds(cell.Left, cell.Top, width, height);
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
-      GetEditorProp(GetRealCol(), Row(), link);
-      ConvertedEditOpened(picker->ValueText());
+      held.Run([&] { GetEditorProp(GetRealCol(), Row(), link); });
+      held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
       if (picker->CanFocus()) picker->SetFocus();
       editControl_ = picker;
       break;
@@ -120,12 +127,12 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
       fw::TDateTime value = fw::Now();
       if (text.empty() || !fw::TryStrToDateTime(fw::Trim(text), value)) value = fw::Now();
       dateTimeBeforeEdit_ = value;
-      picker->SetDateTime(value);
+      held.Run([&] { picker->SetDateTime(value); });
       picker->SetKind(dkDateTime);
       picker->SetBorderStyle(fw::bsNone);
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() < height ? height : picker->Height());
-      GetEditorProp(GetRealCol(), Row(), link);
-      ConvertedEditOpened(picker->ValueText());
+      held.Run([&] { GetEditorProp(GetRealCol(), Row(), link); });
+      held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
@@ -133,6 +140,7 @@ void TVxStringGrid::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw
       break;
     }
   }
+  held.PassOn();
 }
 
 void TVxStringGrid::StoreDateEditorValue(int realCol, int row) {
