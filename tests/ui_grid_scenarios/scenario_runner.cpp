@@ -369,6 +369,7 @@ class Run {
       int& left = raiseOnCall_[event];
       if (form_ != nullptr && left > 0 && --left == 0) {
         ++raisedThrown_;
+        raisedNow_.insert(RaisingEventName(event));
         throw fw::Exception(kRaised);
       }
     });
@@ -440,6 +441,7 @@ class Run {
   void Do(const Action& action) {
     current_ = &action;
     lastThrowSite.clear();
+    raisedNow_.clear();
     Allowance allow;
     const bool editingBefore = grid_->Editing();
     const bool filterWasActive = grid_->FilterActive();
@@ -668,7 +670,8 @@ class Run {
     const bool intoFilterList = FilterListHasFocus();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
-    ClearRowsByKey(clearedKeys);
+    // A cut whose notice raised stopped before anything was cut.
+    if (raisedNow_.count("OnClipboardCut") == 0) ClearRowsByKey(clearedKeys);
     AddCurrentCells(allow);
     switch (key.key) {
       case VK_INSERT:
@@ -1775,7 +1778,8 @@ class Run {
   int raisedThrown_ = 0;
   int raisedCounted_ = 0;
   int handlerCalls_ = 0;
-  std::map<int, int> raiseOnCall_;  // by armed event: the calls until its handler raises (0: it has raised)
+  std::map<int, int> raiseOnCall_;
+  std::set<std::string> raisedNow_;  // the events whose handlers raised in the action under way  // by armed event: the calls until its handler raises (0: it has raised)
   const Action* current_ = nullptr;
   bool shift_ = false;
   bool ctrl_ = false;

@@ -13,6 +13,7 @@
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -99,9 +100,11 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: {
       TGridEditBtn* editor = q.EditBtnEditor();
       q.editing_ = true;
+      // A change notice of the cell's text that raises leaves the editor open: its exception passes on after.
+      THeldException held;
       editor->RecreateWnd();
       editor->SetBounds(cell.Left, cell.Top, w, editor->Height());
-      editor->SetText(q.GetEditText(ACol, ARow));
+      held.Run([&] { editor->SetText(q.GetEditText(ACol, ARow)); });
       editor->SetMaxLength(q.GetEditLimit());
       editor->SetVisible(true);
       editor->SetEnabled(true);
@@ -110,20 +113,25 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
       editor->SetHeight(h);
       PostTypedChar(editor, typed);
       q.editControl_ = editor;
+      held.PassOn();
       return true;
     }
     case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn: {
       TGridUnitEditBtn* editor = q.UnitEditBtnEditor();
       q.editing_ = true;
+      // As for the edit with a button: the editor opens whatever a change notice or set-up handler raises.
+      THeldException held;
       editor->RecreateWnd();
       editor->SetBounds(cell.Left, cell.Top, w, editor->Height());
       editor->SetMaxLength(q.GetEditLimit());
       editor->SetUnitID("");
       // A value that ends in none of the units stays whole in the editor (it is not lost on write-back).
       const std::string text = q.GetEditText(ACol, ARow);
-      editor->SetText(text);
-      editor->SetTextWithUnit(text);
-      q.AskEditorProp(realCol, ARow);
+      held.Run([&] {
+        editor->SetText(text);
+        editor->SetTextWithUnit(text);
+      });
+      held.Run([&] { q.AskEditorProp(realCol, ARow); });
       editor->SetVisible(true);
       editor->SetEnabled(true);
       editor->SetColor(color);
@@ -131,6 +139,7 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
       editor->SetHeight(h);
       PostTypedChar(editor, typed);
       q.editControl_ = editor;
+      held.PassOn();
       return true;
     }
     case edButton: {

@@ -12,6 +12,7 @@
 #include "framework/services/clock.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
@@ -71,6 +72,10 @@ void TGridEditing::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw:
   const int height = cell.Bottom - cell.Top - 1;
   const std::string text = q.GetEditText(ACol, ARow);
   TEditLink* link = q.editLink_;
+  // A program's handler that raises while the picker is set up (its properties, the change notice of the
+  // cell's date put into it) leaves no edit without an editor: the picker opens, then the first exception
+  // passes on.
+  THeldException held;
   switch (q.currentEditor_) {
     case edDateEdit:
     case edDateEditUpDown: {
@@ -78,12 +83,12 @@ void TGridEditing::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw:
       q.editing_ = true;
       picker->SetParent(&q);
       picker->RebuildWindow();
-      picker->SetDateTime(DateOfEditText(text));
+      held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
       picker->SetKind(fw::dtkDate);
       picker->SetDateMode(q.currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
-      q.GetEditorProp(q.GetRealCol(), q.Row(), link);
+      held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
-      ConvertedEditOpened(picker->ValueText());
+      held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
@@ -103,18 +108,20 @@ void TGridEditing::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw:
       picker->SetParent(&q);
       picker->RebuildWindow();
       fw::TDateTime time = 0;
-      if (!text.empty() && fw::TryStrToTime(fw::Trim(text), time)) {
-        picker->SetTime(time);
-      } else {
-        picker->SetDateTime(fw::Now());
-      }
+      held.Run([&] {
+        if (!text.empty() && fw::TryStrToTime(fw::Trim(text), time)) {
+          picker->SetTime(time);
+        } else {
+          picker->SetDateTime(fw::Now());
+        }
+      });
       picker->SetKind(fw::dtkTime);
       picker->SetBounds(cell.Left, cell.Top, width, height);
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
-      q.GetEditorProp(q.GetRealCol(), q.Row(), link);
-      ConvertedEditOpened(picker->ValueText());
+      held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+      held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
       if (picker->CanFocus()) picker->SetFocus();
       q.editControl_ = picker;
       break;
@@ -126,12 +133,12 @@ void TGridEditing::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw:
       fw::TDateTime value = fw::Now();
       if (text.empty() || !fw::TryStrToDateTime(fw::Trim(text), value)) value = fw::Now();
       q.dateTimeBeforeEdit_ = value;
-      picker->SetDateTime(value);
+      held.Run([&] { picker->SetDateTime(value); });
       picker->SetKind(dkDateTime);
       picker->SetBorderStyle(fw::bsNone);
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() < height ? height : picker->Height());
-      q.GetEditorProp(q.GetRealCol(), q.Row(), link);
-      ConvertedEditOpened(picker->ValueText());
+      held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+      held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
@@ -139,6 +146,7 @@ void TGridEditing::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw:
       break;
     }
   }
+  held.PassOn();
 }
 
 void TGridEditing::StoreDateEditorValue(int realCol, int row) {

@@ -30,6 +30,12 @@ TGridPickerEditor<TBase>::TGridPickerEditor(fw::TComponent* AOwner)
     : TBase(AOwner), grid_(dynamic_cast<TVxStringGrid*>(AOwner)) {}
 
 template <class TBase>
+void TGridPickerEditor<TBase>::AfterConstruction() {
+  TBase::AfterConstruction();
+  made_ = true;
+}
+
+template <class TBase>
 bool TGridPickerEditor<TBase>::IsNavigationKey(WORD Key, fw::TShiftState Shift) {
   switch (Key) {
     case VK_TAB: case VK_RETURN: case VK_ESCAPE: case VK_PRIOR: case VK_NEXT: case VK_END: case VK_UP:
@@ -111,7 +117,7 @@ void TGridPickerEditor<TBase>::PlaceCaretAtMouse() {
 template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
-  if (grid_ == nullptr || !grid_->OnEditChange) return;
+  if (grid_ == nullptr || !made_ || !grid_->OnEditChange) return;
   grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), this->Text());
 }
 

@@ -45,8 +45,10 @@ class TGridPickerEditor : public TBase {
 
   void WndProc(fw::TMessage& Message) override;
   void Dispatch(fw::TMessage& Message) override;
+  void AfterConstruction() override;
 
  protected:
+  // The grid hears of the editor's changes once the editor is made: the value it starts with is no change.
   void Change() override;
   void DoExit() override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
@@ -78,6 +80,7 @@ class TGridPickerEditor : public TBase {
   bool FocusGoesToPopup() const;
 
   TVxStringGrid* grid_;
+  bool made_ = false;
   // While the editor loses the focus: the window that takes it.
   HWND focusTarget_ = nullptr;
 };

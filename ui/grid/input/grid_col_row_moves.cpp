@@ -10,6 +10,7 @@
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/grid_row_col_map.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -115,11 +116,16 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     }
     input_->movedInRelease_ = true;
   }
-  if (rowColMap_->hiddenColumnCount_ > 0) {
-    TBaseGrid::ColumnMoved(fromReal, toReal);
-  } else {
-    TBaseGrid::ColumnMoved(FromIndex, ToIndex);
-  }
+  // The framework's notice fires OnColumnMoved: a handler that raises there leaves no hidden row, sort
+  // setting or current cell behind the moved column; its exception passes on once they follow.
+  THeldException held;
+  held.Run([&] {
+    if (rowColMap_->hiddenColumnCount_ > 0) {
+      TBaseGrid::ColumnMoved(fromReal, toReal);
+    } else {
+      TBaseGrid::ColumnMoved(FromIndex, ToIndex);
+    }
+  });
   const int allColumns = GetAllColCount();
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
     TGridItem* item = hiddenRows_->Item(i);
@@ -152,6 +158,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     const FlagScope forwarding(other->input_->syncMoving_);
     other->MoveColumn(FromIndex, ToIndex);
   }
+  held.PassOn();
 }
 
 void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
