@@ -95,7 +95,8 @@ bool TVxStringGrid::PressCheckOrRadio(int c, int r, int X, int Y, bool canEdit) 
   bool state = false;
   GetCheckBoxState(rc, realRow, state);
   if (!Navigation()->AlwaysEdit() && !IsFixed(c, r)) MoveColRow(c, r, true, false);
-  CheckBoxClick(c, r, state);
+  // Reported by the real column, as the keys' and the check-box editor's toggles are.
+  CheckBoxClick(rc, r, state);
   if (HideFocusRect) RepaintCell(c, r);
   if (r < TBaseGrid::FixedRows() && !radioButton && actions->CheckAllCheck()) {
     for (int row = TBaseGrid::FixedRows(); row < RowCount(); ++row) {
