@@ -16,6 +16,7 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/io/drag_formats.h"
+#include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/source_data_object.h"
 #include "ui/grid/model/cell_graphic.h"
@@ -211,6 +212,25 @@ TEST_F(HiddenColumnCellBlockTest, APastedTextReportsEachCellByItsRealColumn) {
   PressWithControl(target_, 'V');
   EXPECT_EQ(RowTexts(target_, 4), (std::vector<std::string>{"t0r4", "t1r4", "z", "z", "t4r4", "t5r4"}));
   EXPECT_EQ(before, (std::vector<int>{2, 3}));
+}
+
+TEST_F(HiddenColumnCellBlockTest, TheShownCellsOfAGridWithAHiddenColumnAreNoWholeGridBlock) {
+  source_->HideColumn(2);
+  // Every shown cell: placed back, it must not clear the grid and take the hidden column's cells away.
+  fw::TMemoryStream block;
+  source_->WriteCellBlock(TGridRect{0, 0, source_->ColCount() - 1, kRows - 1}, &block);
+  block.SetPosition(0);
+  EXPECT_FALSE(source_->CheckCellBlock(fw::TPoint{0, 0}, &block).FullGrid);
+  source_->LoadCellsFromBinStream(fw::TPoint{0, 0}, &block);
+  EXPECT_EQ(RowTexts(source_, 1), (std::vector<std::string>{"c0r1", "c1r1", "c2r1", "c3r1", "c4r1", "c5r1"}));
+
+  // A block reaching past the last rows (a selection left where rows went) is written with the cells there.
+  fw::TMemoryStream past;
+  EXPECT_NO_THROW(source_->WriteCellBlock(TGridRect{1, kRows - 1, 2, kRows + 1}, &past));
+  past.SetPosition(0);
+  const TCellBlockHeader header = source_->CheckCellBlock(fw::TPoint{1, 1}, &past);
+  EXPECT_EQ(header.RowCount, 3);
+  EXPECT_EQ(header.ColCount, 2);
 }
 
 }  // namespace

@@ -1015,11 +1015,16 @@ class Run {
         const std::string key = KeyOf(row);
         if (realCol < 0 || key.empty()) continue;
         allow.freeCells.insert({key, realCol});
-        if (grid_->IsMergedCell(realCol, row)) {
+        if (cellBlock) {
+          // The cell block places texts, spans and graphics and may grow the rows around a footer first: each
+          // landing cell may take any text of the block (or keep its own); no other cell may change.
+          AddCell(allow, col, row);
+          allowedTexts_.insert(copied_.begin(), copied_.end());
+        } else if (grid_->IsMergedCell(realCol, row)) {
           // A merged area takes the text into its base cell: any of the block's texts may land there.
           AddCell(allow, col, row);
           allowedTexts_.insert(copied_.begin(), copied_.end());
-        } else if (grid_->HasCheckBox(realCol, row) && !cellBlock) {
+        } else if (grid_->HasCheckBox(realCol, row)) {
           // A check box is checked exactly when the pasted text is the checked text.
           pasted_[{key, realCol}] = copied_[index] == grid_->CheckTrue() ? grid_->CheckTrue() : grid_->CheckFalse();
         } else {

@@ -96,7 +96,8 @@ bool TGridInput::PressCheckOrRadio(int c, int r, int X, int Y, bool canEdit) {
   bool state = false;
   q.GetCheckBoxState(rc, realRow, state);
   if (!q.Navigation()->AlwaysEdit() && !q.IsFixed(c, r)) q.MoveColRow(c, r, true, false);
-  q.CheckBoxClick(c, r, state);
+  // Reported by the real column, as the keys' and the check-box editor's toggles are.
+  q.CheckBoxClick(rc, r, state);
   if (q.HideFocusRect) q.RepaintCell(c, r);
   if (r < q.TBaseGrid::FixedRows() && !radioButton && actions->CheckAllCheck()) {
     for (int row = q.TBaseGrid::FixedRows(); row < q.RowCount(); ++row) {

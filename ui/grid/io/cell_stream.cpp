@@ -222,14 +222,21 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   } else {
     header.FullGrid = RowCount() - FixedRows() == header.RowCount && ColCount() - FixedCols() == header.ColCount;
   }
+  // The shown cells of a grid with hidden columns are not the whole grid: a block of them must not clear and
+  // resize the grid it is placed in (pasted back, it would take the hidden columns' cells away).
+  if (NumHiddenColumns() > 0) header.FullGrid = false;
   header.ID = CellBlockWindowId(this);
+  // A block may reach past the grid (a selection left where rows or columns went): those columns and rows
+  // are written with the default sizes, their cells as the store holds them.
   for (int col = rect.Left; col <= rect.Right; ++col) {
     if (col > rect.Left) header.ColWidths += ',';
-    header.ColWidths += fw::IntToStr(ColWidths(col));
+    const bool inGrid = col >= 0 && col < ColCount();
+    header.ColWidths += fw::IntToStr(inGrid ? ColWidths(col) : DefaultColWidth());
   }
   for (int row = rect.Top; row <= rect.Bottom; ++row) {
     if (row > rect.Top) header.RowHeights += ',';
-    header.RowHeights += fw::IntToStr(RowHeights(row));
+    const bool inGrid = row >= 0 && row < RowCount();
+    header.RowHeights += fw::IntToStr(inGrid ? RowHeights(row) : DefaultRowHeight());
   }
   writer.WriteComponent(&header);
 
