@@ -416,16 +416,26 @@ class Run {
     const bool editing = grid_->Editing() || grid_->ValidatePending();
     const GridSnapshot before = editing ? Snapshot() : GridSnapshot{};
     const std::string editedKey = editing ? KeyOf(grid_->Row()) : std::string();
+    // The edited cell (and the base of its merged area) may take the editor's value whatever the call did.
+    std::set<int> editedCols;
+    if (editing) {
+      const int realCol = model_.RealCol(grid_->Col());
+      editedCols.insert(realCol);
+      if (realCol >= 0) editedCols.insert(grid_->BaseCellOf(realCol, grid_->Row()).X);
+    }
     const int raisedBefore = raisedSeen_;
     Caller(std::forward<F>(call));
     if (!editing || raisedSeen_ == raisedBefore) return true;
     const GridSnapshot after = Snapshot();
-    const auto sameRows = [&editedKey](const std::vector<GridSnapshot::Row>& a,
-                                       const std::vector<GridSnapshot::Row>& b) {
+    const auto sameRows = [&editedKey, &editedCols](const std::vector<GridSnapshot::Row>& a,
+                                                    const std::vector<GridSnapshot::Row>& b) {
       if (a.size() != b.size()) return false;
       for (size_t i = 0; i < a.size(); ++i) {
         if (a[i].key != b[i].key || a[i].texts.size() != b[i].texts.size()) return false;
-        if (a[i].key != editedKey && a[i].texts != b[i].texts) return false;
+        for (size_t c = 0; c < a[i].texts.size(); ++c) {
+          const bool edited = a[i].key == editedKey && editedCols.count(static_cast<int>(c)) != 0;
+          if (!edited && a[i].texts[c] != b[i].texts[c]) return false;
+        }
       }
       return true;
     };
