@@ -3,8 +3,8 @@
 // drag-and-drop objects, the drop target's registration for the grid's window and its revoke, a CSV line's
 // fields into the cells, a worksheet's import through the spreadsheet server, and the column layout store. The
 // grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's own
-// members. Only the grid's exchange files, its window's creation and destruction and the column layout store
-// include this header. GUI thread only.
+// members. Only the grid's exchange files, its construction, its window's creation and destruction and the column
+// layout store include this header. GUI thread only.
 #pragma once
 
 #include <ole2.h>
