@@ -123,11 +123,25 @@ if $prepare; then
   done
   exit 1
 fi
-"$wine" "$@" >"$output" 2>&1 &
-program=$!
-tail -q -n +1 -s 0.1 -f --pid="$program" "$output"
-wait "$program"
-status=$?
+# A program of ours prints before it ends (GoogleTest its first line at once). A run that fails having printed
+# nothing never reached it: seen under heavy load when the session's server was ending as the program started
+# (exit status 1 in a fifth of a second, no output). Such a run, ended within two seconds, is tried again in
+# a new session, three tries at most, each such failure shown; a program that ran longer is never run twice.
+for attempt in 1 2 3; do
+  : >"$output"
+  started=$(date +%s%N)
+  "$wine" "$@" >"$output" 2>&1 &
+  program=$!
+  tail -q -n +1 -s 0.1 -f --pid="$program" "$output"
+  wait "$program"
+  status=$?
+  if [ "$status" -eq 0 ] || [ -s "$output" ] || [ $(( $(date +%s%N) - started )) -gt 2000000000 ]; then
+    break
+  fi
+  echo "wine-run: Wine ended with status $status before the program printed anything in $prefix (try $attempt of 3)" >&2
+  "$wineserver" -w >/dev/null 2>&1
+  "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&- || true
+done
 # Wine's debugger ends a crashed program with exit code 0: the crash report is what tells.
 if [ "$status" -eq 0 ] && grep -q '^wine: Unhandled' "$output"; then
   echo "wine-run: the program crashed" >&2
