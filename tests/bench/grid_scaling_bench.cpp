@@ -222,7 +222,7 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
       // come from its entry in the hidden-row store.
       grid->HideRowList(everyOther);
       std::size_t characters = 0;
-      table.Add("read every cell, every other row hidden (RealRowText)", size, Time([&] {
+      table.Add("read every cell, half hidden (RealRowText)", size, Time([&] {
                   for (int row = 1; row <= rows; ++row) {
                     for (int col = 0; col < kCols; ++col) characters += grid->RealRowText(col, row).size();
                   }
