@@ -217,6 +217,20 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
                 grid->UnhideLastLevel();
                 grid->SetHideLevel(grid->HideLevel() - 1);
               }));
+    {
+      // Every cell of the grid read by its real row while every other row is hidden: a hidden row's cells
+      // come from its entry in the hidden-row store.
+      grid->HideRowList(everyOther);
+      std::size_t characters = 0;
+      table.Add("read every cell, half hidden (RealRowText)", size, Time([&] {
+                  for (int row = 1; row <= rows; ++row) {
+                    for (int col = 0; col < kCols; ++col) characters += grid->RealRowText(col, row).size();
+                  }
+                }));
+      grid->UnhideLastLevel();
+      grid->SetHideLevel(grid->HideLevel() - 1);
+      Check(characters > 0 && grid->RealRowText(kCols - 1, rows) == lastText, "read hidden cells");
+    }
     table.Add("hide a block of rows/2 (HideRows)", size, Time([&] { grid->HideRows(rows / 4, rows / 4 + rows / 2); }));
     table.Add("show the block (UnhideRows)", size, Time([&] { grid->UnhideRows(rows / 4, rows / 4 + rows / 2); }));
     Check(grid->RowCount() == rows + 1, "hide and show");

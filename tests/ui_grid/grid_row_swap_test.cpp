@@ -144,6 +144,16 @@ TEST_F(RowSwapTest, RealRowReadsAndTheColumnFilterSeeHiddenRows) {
   EXPECT_EQ(grid->RealRowHiddenItem(3), nullptr);
   ASSERT_NE(grid->RealRowHiddenItem(6), nullptr);
   EXPECT_EQ(grid->RealRowHiddenItem(6)->CellText(1), "v2");
+  // The lookup follows the store as rows come back and others go.
+  grid->UnhideRows(5, 6);
+  EXPECT_EQ(grid->RealRowHiddenItem(6), nullptr);
+  EXPECT_EQ(grid->RealRowText(1, 6), "v2");
+  grid->HideRows(8, 9);
+  ASSERT_NE(grid->RealRowHiddenItem(9), nullptr);
+  EXPECT_EQ(grid->RealRowText(1, 9), "v1");
+  EXPECT_EQ(grid->RealRowText(1, 4), "v0");
+  grid->UnhideRows(8, 9);
+  grid->HideRows(5, 6);
 
   // Rows 4..6 hold v0, v1, v2; only v3 (row 3, 7) and v0 (row 8) are shown beside them.
   TIntList filtered(0, 0);

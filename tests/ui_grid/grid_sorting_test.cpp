@@ -205,6 +205,28 @@ TEST_F(SortTest, ATextColumnSortsByItsTextsWithTiesByTheNextColumnsWhateverTheTe
   }
 }
 
+// Most rows tie in the sorted column (as when grouping): the next column orders them, a tie there goes on to
+// the column after, and rows tying in every column keep their order; the next column of numbers or of texts.
+TEST_F(SortTest, RowsThatMostlyTieGoOnToTheNextColumnsAndThenKeepTheirOrder) {
+  for (const bool numbers : {true, false}) {
+    for (const TSortDirection direction : {sdAscending, sdDescending}) {
+      SCOPED_TRACE(std::string(numbers ? "numbers" : "texts") + (direction == sdAscending ? ", ascending" : ", descending"));
+      const std::string one = numbers ? "1" : "p";
+      const std::string two = numbers ? "2" : "q";
+      auto* grid = MakeGrid({{"1", "x", two, "b"},
+                             {"2", "x", one, "z"},
+                             {"3", "x", two, "a"},
+                             {"4", "y", one, "c"},
+                             {"5", "x", one, "a"},
+                             {"6", "x", one, "a"}});
+      grid->SortSettings()->Direction = direction;
+      grid->SortSettings()->Column = 1;
+      grid->QSort();
+      EXPECT_EQ(Column(grid, 0), direction == sdAscending ? "5,6,2,3,1,4," : "4,1,3,2,5,6,");
+    }
+  }
+}
+
 TEST_F(SortTest, RowsMoveWithTheirObjectsAndHeightsAndTiesKeepTheirOrder) {
   auto* grid = MakeGrid({{"1", "b"}, {"2", "a"}, {"3", "b"}, {"4", "a"}, {"5", "b"}, {"6", "a"}});
   std::vector<TCellProperties*> props;

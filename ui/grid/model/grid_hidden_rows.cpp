@@ -15,18 +15,6 @@
 
 namespace ui {
 
-namespace {
-
-// The store's entry for a real row, or null while the row is shown.
-TGridItem* FindHiddenRow(const TGridItems& store, int realRow) {
-  for (int i = 0; i < store.Count(); ++i) {
-    if (store.Item(i)->Idx() == realRow) return store.Item(i);
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void TGridModel::MoveRowToItem(int row, TGridItem* item) {
   const int cols = q.GetColCountEx();
   item->PutCells(q.CellStore().TakeRow(row, cols), cols);
@@ -83,7 +71,7 @@ bool TVxStringGrid::IsHiddenRow(int row) const {
   return std::binary_search(hidden.begin(), hidden.end(), row);
 }
 
-TGridItem* TVxStringGrid::RealRowHiddenItem(int realRow) { return FindHiddenRow(*hiddenRows_, realRow); }
+TGridItem* TVxStringGrid::RealRowHiddenItem(int realRow) { return hiddenRows_->FindIdx(realRow); }
 
 bool TVxStringGrid::IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) const {
   if (!list) {

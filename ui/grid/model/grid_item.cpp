@@ -137,15 +137,33 @@ void TGridItem::SetIdx(int value) {
 
 const std::vector<int>& TGridItems::SortedIndices() const {
   if (!sortedValid_) {
+    byIndex_.clear();
+    byIndex_.reserve(static_cast<std::size_t>(Count()));
+    for (int i = 0; i < Count(); ++i) byIndex_.push_back(Item(i));
+    std::sort(byIndex_.begin(), byIndex_.end(),
+              [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
     sorted_.clear();
-    sorted_.reserve(static_cast<std::size_t>(Count()));
-    for (int i = 0; i < Count(); ++i) sorted_.push_back(Item(i)->Idx());
-    std::sort(sorted_.begin(), sorted_.end());
+    sorted_.reserve(byIndex_.size());
+    for (const TGridItem* item : byIndex_) sorted_.push_back(item->Idx());
     distinct_ = sorted_;
     distinct_.erase(std::unique(distinct_.begin(), distinct_.end()), distinct_.end());
     sortedValid_ = true;
   }
   return sorted_;
+}
+
+TGridItem* TGridItems::FindIdx(int idx) const {
+  const std::vector<int>& sorted = SortedIndices();
+  const auto first = std::lower_bound(sorted.begin(), sorted.end(), idx);
+  if (first == sorted.end() || *first != idx) return nullptr;
+  const auto at = static_cast<std::size_t>(first - sorted.begin());
+  // Entries of stacked hide levels may share an index: the first of them in the store's order is the one,
+  // and the store may have been reordered since the sort, so those few are looked for in the store.
+  if (at + 1 >= sorted.size() || sorted[at + 1] != idx) return byIndex_[at];
+  for (int i = 0; i < Count(); ++i) {
+    if (Item(i)->Idx() == idx) return Item(i);
+  }
+  return nullptr;
 }
 
 const std::vector<int>& TGridItems::DistinctIndices() const {

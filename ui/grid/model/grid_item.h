@@ -75,6 +75,8 @@ class TGridItems : public fw::TCollection {
   // distinct ones (rows of stacked hide levels may share an index).
   const std::vector<int>& SortedIndices() const;
   const std::vector<int>& DistinctIndices() const;
+  // The first item (in the store's order) whose index is idx, or null; found in the sorted indices.
+  TGridItem* FindIdx(int idx) const;
   void IndicesChanged() { sortedValid_ = false; }
 
  protected:
@@ -82,6 +84,8 @@ class TGridItems : public fw::TCollection {
 
  private:
   mutable std::vector<int> sorted_;
+  // The items by index, in step with sorted_.
+  mutable std::vector<TGridItem*> byIndex_;
   mutable std::vector<int> distinct_;
   mutable bool sortedValid_ = false;
 };

@@ -22,22 +22,76 @@ namespace ui {
 
 namespace {
 
-// The rows lo, lo + 1, ... in the sorted order of their keys (compare gives -1, 0 or 1 as CompareCells does for
-// their cells; tie the same for the rows' following columns), written to order. The entries carry the keys,
-// so that most comparisons read nothing else.
-template <class Key, class Compare, class Tie>
-void OrderByKeys(int lo, const std::vector<Key>& keys, int target, Compare compare, Tie tie, std::vector<int>& order) {
+// The runs of the sorted order (from, to: positions in it) whose rows tie in the sorted column, and how many
+// rows they hold together.
+struct TTieRuns {
+  std::vector<std::pair<std::size_t, std::size_t>> runs;
+  std::size_t rows = 0;
+};
+
+// The rows lo, lo + 1, ... in the sorted order of their keys alone (compare gives -1, 0 or 1 as CompareCells
+// does for their cells), written to order, with the runs that tie; OrderTies then orders each run. The entries
+// carry the keys, so that the comparisons read nothing else.
+template <class Key, class Compare>
+TTieRuns OrderByKeys(int lo, const std::vector<Key>& keys, int target, Compare compare, std::vector<int>& order) {
   struct TEntry {
     Key key;
     int row;
   };
   std::vector<TEntry> entries(keys.size());
   for (std::size_t k = 0; k < entries.size(); ++k) entries[k] = TEntry{keys[k], lo + static_cast<int>(k)};
-  std::stable_sort(entries.begin(), entries.end(), [&](const TEntry& a, const TEntry& b) {
-    const int result = compare(a.key, b.key);
-    return (result != 0 ? result : tie(a.row, b.row)) == -target;
-  });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [&](const TEntry& a, const TEntry& b) { return compare(a.key, b.key) == -target; });
+  TTieRuns ties;
+  for (std::size_t k = 0; k < entries.size();) {
+    std::size_t end = k + 1;
+    while (end < entries.size() && compare(entries[k].key, entries[end].key) == 0) ++end;
+    if (end - k > 1) {
+      ties.runs.emplace_back(k, end);
+      ties.rows += end - k;
+    }
+    k = end;
+  }
   for (std::size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].row;
+  return ties;
+}
+
+// Orders each run of rows that tie in col by the columns after it, as a full sort does. When most rows tie (a
+// sort for grouping: a few values over many rows), the next column's keys are read once for every row and
+// compared in place when they are plain, rather than looked up for each comparison.
+void OrderTies(TVxStringGrid& grid, TRowSortKeys& keys, int col, int lo, int target, const TTieRuns& ties,
+               std::vector<int>& order) {
+  if (ties.runs.empty()) return;
+  const auto orderRuns = [&](const auto& compareRows) {
+    for (const auto& [from, to] : ties.runs) {
+      std::stable_sort(order.begin() + static_cast<std::ptrdiff_t>(from), order.begin() + static_cast<std::ptrdiff_t>(to),
+                       [&](int a, int b) { return compareRows(a, b) == -target; });
+    }
+  };
+  const int next = col + 1;
+  if (2 * ties.rows >= order.size() && grid.SortSettings()->Full && next < grid.ColCount() &&
+      !grid.IsIgnoredColumn(next)) {
+    const auto after = [&](int a, int b) { return keys.CompareFullAfter(next, a, b); };
+    const auto at = [lo](int row) { return static_cast<std::size_t>(row - lo); };
+    std::vector<long double> numbers;
+    if (keys.PlainNumbers(next, numbers)) {
+      orderRuns([&](int a, int b) {
+        const long double x = numbers[at(a)];
+        const long double y = numbers[at(b)];
+        return x < y ? -1 : (y < x ? 1 : after(a, b));
+      });
+      return;
+    }
+    std::vector<TShortSortText> texts;
+    if (keys.PlainShortTexts(next, texts)) {
+      orderRuns([&](int a, int b) {
+        const int result = texts[at(a)].Compare(texts[at(b)]);
+        return result != 0 ? result : after(a, b);
+      });
+      return;
+    }
+  }
+  orderRuns([&](int a, int b) { return keys.CompareFullAfter(col, a, b); });
 }
 
 // Column 0 (texts and slots) taken aside while the other columns sort, and put back.
@@ -216,15 +270,17 @@ void TGridModel::QuickSortRows(int col, int lo, int hi) {
   TRowSortKeys keys(&q, lo, hi);
   const int target = sortTarget_;
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
-  const auto tie = [&](int row1, int row2) { return keys.CompareFullAfter(col, row1, row2); };
   std::vector<long double> numbers;
   std::vector<TShortSortText> texts;
   const bool compared = !q.IsIgnoredColumn(col);
   if (compared && keys.PlainNumbers(col, numbers)) {
-    OrderByKeys(lo, numbers, target, [](long double a, long double b) { return a < b ? -1 : (b < a ? 1 : 0); }, tie, order);
+    const TTieRuns ties =
+        OrderByKeys(lo, numbers, target, [](long double a, long double b) { return a < b ? -1 : (b < a ? 1 : 0); }, order);
+    OrderTies(q, keys, col, lo, target, ties, order);
   } else if (compared && keys.PlainShortTexts(col, texts)) {
-    OrderByKeys(lo, texts, target, [](const TShortSortText& a, const TShortSortText& b) { return a.Compare(b); }, tie,
-                order);
+    const TTieRuns ties =
+        OrderByKeys(lo, texts, target, [](const TShortSortText& a, const TShortSortText& b) { return a.Compare(b); }, order);
+    OrderTies(q, keys, col, lo, target, ties, order);
   } else {
     std::iota(order.begin(), order.end(), lo);
     std::stable_sort(order.begin(), order.end(),
