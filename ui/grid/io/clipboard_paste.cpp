@@ -184,6 +184,10 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
   }
   // The empty piece after a final line break is not stored, but counts.
   if (lines.trailingEmptyPiece) ++fields;
+  // A current cell parked outside while only header rows were shown goes back once the paste added rows.
+  if ((Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) && RowCount() > FixedRows()) {
+    RestoreSelection();
+  }
   if (undo != nullptr) undo->EndSequence();
   DrawModifiedHook(CopySourceCell, fw::TRect{col, row, maxCol, maxRow}, LastClipboardCopy);
   CellsChanged(fw::TRect{RealColIndex(col), row, RealColIndex(maxCol), maxRow});
