@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/clipboard/clipboard.h"
@@ -15,6 +17,7 @@
 #include "framework/services/beep.h"
 #include "framework/services/keystate.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -149,6 +152,27 @@ TEST_F(InplaceEditTest, EachOpeningTakesItsCellsLookWithTheTextInItsPlace) {
     EXPECT_EQ(SendMessageA(editor->Handle(), EM_GETMARGINS, 0, 0), 0);
     grid_->HideCellEditor();
   }
+}
+
+// The grid asked whether its text editor may open, as the framework asks it.
+class EditorAskingGrid : public TVxStringGrid {
+ public:
+  using TVxStringGrid::TVxStringGrid;
+  using TVxStringGrid::CanEditShow;
+};
+
+// An editor-type handler that raises stops that opening only: the editor's text changes are not left held back.
+TEST_F(InplaceEditTest, AnEditorTypeHandlerThatRaisesLeavesNoEditorLoading) {
+  auto* grid = Make<EditorAskingGrid>(fw::TRect{0, 0, 380, 260});
+  grid->SetColCount(4);
+  grid->SetRowCount(4);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->Handle();
+  grid->MoveToCell(1, 1);
+  grid->OnGetEditorType = [](fw::TObject*, int, int, TEditorType&) { throw std::runtime_error("no editor here"); };
+  EXPECT_THROW(grid->CanEditShow(), std::runtime_error);
+  EXPECT_FALSE(grid->EditPart().loadingEditor_);
+  EXPECT_FALSE(grid->Editing());
 }
 
 TEST_F(InplaceEditTest, EachKindFiltersTheTypedCharacters) {

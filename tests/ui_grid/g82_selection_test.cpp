@@ -3,6 +3,7 @@
 // a pending value that fails validation keeping the cell, and the relays' events.
 #include <windows.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -115,6 +116,18 @@ TEST_F(CellSelectionTest, OnRowUpdateReportsEachRowOnceWithThePreviousReportedRo
   grid_->SetRow(5);
   EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{1, 3}, {3, 5}}));
   EXPECT_EQ(grid_->LastUpdateRow(), 5);
+
+  // A handler that raises has still been told of its row: the next report starts from there.
+  reports.clear();
+  bool raise = true;
+  grid_->OnRowUpdate = [&](fw::TObject*, int oldRow, int newRow) {
+    reports.emplace_back(oldRow, newRow);
+    if (std::exchange(raise, false)) throw std::runtime_error("row update refused");
+  };
+  EXPECT_THROW(grid_->SetRow(2), std::runtime_error);
+  EXPECT_EQ(grid_->LastUpdateRow(), 2);
+  grid_->SetRow(4);
+  EXPECT_EQ(reports, (std::vector<std::pair<int, int>>{{5, 2}, {2, 4}}));
 }
 
 TEST_F(CellSelectionTest, APendingValueThatFailsValidationKeepsTheCell) {

@@ -8,6 +8,7 @@
 #include "framework/forms/screen.h"
 #include "framework/graphics/gdi_handles.h"
 #include "ui/controls/combo_edit_part.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/edit/editor_frame_helpers.h"
 #include "ui/grid/model/grid_platform.h"
@@ -476,7 +477,7 @@ void TAsgCustomCombo::Dispatch(fw::TMessage& Message) {
         button.left = button.right - buttonWidth_;
         InvalidateRect(Handle(), &button, FALSE);
       }
-      if (code == CBN_CLOSEUP && OnDropUp) OnDropUp(this);
+      if (code == CBN_CLOSEUP) FireEvent(Completed(), OnDropUp, this);
       return;
     }
     case WM_SETFOCUS:

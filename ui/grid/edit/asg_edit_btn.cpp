@@ -1,6 +1,7 @@
 #include "ui/grid/edit/asg_edit_btn.h"
 
 #include "framework/services/keystate.h"
+#include "ui/foundation/fire_event.h"
 
 namespace ui {
 
@@ -68,7 +69,7 @@ void TAsgEditBtn::Resized() {
 }
 
 void TAsgEditBtn::ButtonClick(fw::TObject* Sender) {
-  if (OnClickBtn) OnClickBtn(Sender);
+  FireEvent(Completed(), OnClickBtn, Sender);
 }
 
 void TAsgEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {

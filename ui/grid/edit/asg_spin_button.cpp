@@ -5,6 +5,7 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/messaging/timer.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/theme_library.h"
 
@@ -265,9 +266,9 @@ void TAsgSpinButton::Loaded() {
 
 void TAsgSpinButton::ButtonClick(fw::TObject* Sender) {
   if (Sender == upButton_) {
-    if (OnUpClick) OnUpClick(this);
+    FireEvent(Completed(), OnUpClick, this);
   } else if (Sender == downButton_) {
-    if (OnDownClick) OnDownClick(this);
+    FireEvent(Completed(), OnDownClick, this);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/gdi_handles.h"
 #include "framework/menus/menu.h"
+#include "ui/foundation/fire_event.h"
 
 namespace ui {
 
@@ -76,7 +77,7 @@ void TAsgUnitEditBtn::ChooseUnit(UINT id) {
   if (id < 1 || id > static_cast<UINT>(units_->Count())) return;
   const std::string previous = unitID_;
   SetUnitID(units_->Strings(static_cast<int>(id) - 1));
-  if (unitID_ != previous && OnUnitChanged) OnUnitChanged(this, unitID_);
+  if (unitID_ != previous) FireEvent(Completed(), OnUnitChanged, this, unitID_);
 }
 
 void TAsgUnitEditBtn::PaintUnit() {

@@ -7,6 +7,7 @@
 
 #include "framework/graphics/canvas.h"
 #include "ui/dropdown/unicode/wide_text.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_button.h"
@@ -92,7 +93,7 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
   const int realCol = q.DisplToRealCol(ACol);
   const auto wideText = [&] {
     std::wstring text = q.GetCellWideText(realCol, ARow);
-    if (q.OnGetEditWideText) q.OnGetEditWideText(&q, realCol, ARow, text);
+    FireEvent(Completed(), q.OnGetEditWideText, &q, realCol, ARow, text);
     return text;
   };
   const char typed = q.typedChar_;
@@ -232,7 +233,7 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
 bool TGridEditing::StoreButtonKindEditorValue(int ACol, int ARow) {
   const auto storeWide = [&](const std::wstring& value) {
     q.editing_ = false;
-    if (q.OnSetEditWideText) q.OnSetEditWideText(&q, ACol, ARow, value);
+    FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);
     // The editor showed the merged area's base cell and writes there, as the text kinds do. A text the cell
     // holds already stays as it is held: an unchanged or cancelled edit does not turn a plain cell into an
     // encoded one.
@@ -291,7 +292,7 @@ void TVxStringGrid::CloseButtonEditor() {
 void TVxStringGrid::WideEllipsClick(fw::TObject*) {
   const std::wstring before = edit_->uniEditBtnEditor_->Text();
   std::wstring value = before;
-  if (OnWideEllipsClick) OnWideEllipsClick(this, GetRealCol(), Row(), value);
+  FireEvent(Completed(), OnWideEllipsClick, this, GetRealCol(), Row(), value);
   if (value != before) edit_->uniEditBtnEditor_->SetText(value);
 }
 

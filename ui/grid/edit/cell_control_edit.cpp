@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "framework/controls/scroll_bar.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_controls.h"
 #include "ui/grid/edit/cell_control_editors.h"
 #include "ui/grid/model/cell_properties.h"
@@ -58,7 +59,8 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
   // The list is filled anew for every control.
   combo->Items()->Clear();
   if (OnControlComboList) {
-    OnControlComboList(this, row, realCol, controlId, controlType, value, combo->Items(), allowTyping, dropCount);
+    FireEvent(Completed(), OnControlComboList, this, row, realCol, controlId, controlType, value, combo->Items(),
+              allowTyping, dropCount);
   }
   combo->SetStyle(allowTyping ? fw::csDropDown : fw::csDropDownList);
   const int index = combo->Items()->IndexOf(value);
@@ -91,10 +93,9 @@ void TVxStringGrid::ControlEditExit(fw::TObject*) {
     SetCellEx(realCol, ControlCell.Row, text);
     editor->SetVisible(false);
   }
-  if (OnControlEditDone) {
-    OnControlEditDone(this, ControlCell.Row, ControlCell.Col.Index(), controlId_, controlType_, value);
-  }
-  controlType_.clear();
+  // The control's edit is over whether the handler returns or raises.
+  FireEvent(Finished([this] { controlType_.clear(); }), OnControlEditDone, this, ControlCell.Row,
+            ControlCell.Col.Index(), controlId_, controlType_, value);
 }
 
 void TVxStringGrid::UpdateCellControls(bool rebuild) {

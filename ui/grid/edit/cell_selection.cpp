@@ -6,6 +6,7 @@
 
 #include "framework/controls/inplace_edit.h"
 #include "framework/controls/scroll_bar.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -225,7 +226,7 @@ void TVxStringGrid::AfterSelectDecision(int ACol, int ARow, int oldRow, const fw
   if (answer && !Loading() && ARow != lastUpdateRow_) {
     const int previous = lastUpdateRow_;
     lastUpdateRow_ = ARow;
-    if (OnRowUpdate) OnRowUpdate(this, previous, ARow);
+    FireEvent(Completed(), OnRowUpdate, this, previous, ARow);
   }
   if (OnGetCellBorder) {
     for (int row = oldSelection.Top; row <= oldSelection.Bottom; ++row) RepaintRow(row);
@@ -235,25 +236,26 @@ void TVxStringGrid::AfterSelectDecision(int ACol, int ARow, int oldRow, const fw
 void TVxStringGrid::CellChanging(int ACol, int ARow, bool& Allow) {
   // A move whose caller asked the changing events already.
   if (edit_->changingAsked_) return;
-  if (ARow != Row() && OnRowChanging) OnRowChanging(this, Row(), ARow, Allow);
-  if (ACol != Col() && OnColChanging) OnColChanging(this, Col(), ACol, Allow);
+  if (ARow != Row()) FireEvent(StateBefore(), OnRowChanging, this, Row(), ARow, Allow);
+  if (ACol != Col()) FireEvent(StateBefore(), OnColChanging, this, Col(), ACol, Allow);
   if ((ACol != Col() || ARow != Row()) && !advancing_ && OnCellChanging) {
-    OnCellChanging(this, Row(), Col(), ARow, ACol, Allow);
+    FireEvent(StateBefore(), OnCellChanging, this, Row(), Col(), ARow, ACol, Allow);
   }
 }
 
 void TVxStringGrid::CheckBoxClick(int ACol, int ARow, bool State) {
-  if (OnCheckBoxClick) OnCheckBoxClick(this, ACol, ARow, State);
+  FireEvent(Completed(), OnCheckBoxClick, this, ACol, ARow, State);
 }
 
 void TVxStringGrid::ScrollCell(int ACol, int ARow) {
   if (!OnScrollCell) return;
-  OnScrollCell(this, ACol, ARow, cellScrollBar_->Position(), cellScrollBar_->Min(), cellScrollBar_->Max());
+  FireEvent(Completed(), OnScrollCell, this, ACol, ARow, cellScrollBar_->Position(), cellScrollBar_->Min(),
+            cellScrollBar_->Max());
 }
 
 bool TVxStringGrid::CanShowFixedDropDown(int col) {
   bool canShow = true;
-  if (OnCanShowFixedDropDown) OnCanShowFixedDropDown(this, col, canShow);
+  FireEvent(StateBefore(), OnCanShowFixedDropDown, this, col, canShow);
   return canShow;
 }
 
@@ -266,7 +268,7 @@ void TVxStringGrid::EndColRowMove() {
 }
 
 void TVxStringGrid::PrintGetPageNum(int PageNum, int PageColNum, std::string& PageNumString) {
-  if (OnPrintGetPageNum) OnPrintGetPageNum(this, PageNum, PageColNum, PageNumString);
+  FireEvent(Completed(), OnPrintGetPageNum, this, PageNum, PageColNum, PageNumString);
 }
 
 }  // namespace ui

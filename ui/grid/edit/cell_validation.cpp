@@ -7,6 +7,7 @@
 
 #include "framework/controls/inplace_edit.h"
 #include "ui/dropdown/unicode/wide_text.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/foundation/flag_scope.h"
@@ -30,7 +31,7 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
       Navigation()->SetAdvanceOnEnter(false);
       try {
         if (cellChecker_ != nullptr && cellChecker_->AutoCorrect) value = cellChecker_->Correct(col, row, value);
-        if (OnCellValidate) OnCellValidate(this, col, row, value, valid);
+        FireEvent(StateBefore(), OnCellValidate, this, col, row, value, valid);
         if (value != edit_->origValue_ && FixedCols() > 0) edit_->MarkEditRowModified(RealRowIndex(Row()));
         if (valid) CellValidated(col, row);
         if (cellChecker_ != nullptr && cellChecker_->AutoMarkError) value = cellChecker_->MarkError(col, row, value);
@@ -71,7 +72,7 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
   if (value != edit_->origWideValue_) {
     try {
       CellValidated(col, row);
-      if (OnCellValidateWide) OnCellValidateWide(this, col, row, value, valid);
+      FireEvent(StateBefore(), OnCellValidateWide, this, col, row, value, valid);
       if (value != edit_->origWideValue_ && ShowModified()->Enabled() && FixedCols() > 0) {
         edit_->MarkEditRowModified(row);
       }
@@ -151,7 +152,7 @@ void TGridEditing::ShowInvalidEntryBalloon() {
 void TVxStringGrid::CellValidated(int ACol, int) { UpdateFooterRow(ACol); }
 
 void TVxStringGrid::CellsChanged(const fw::TRect& cells) {
-  if (OnCellsChanged) OnCellsChanged(this, cells);
+  FireEvent(Completed(), OnCellsChanged, this, cells);
   UpdateFooterRow(-1);
 }
 

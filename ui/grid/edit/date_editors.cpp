@@ -10,6 +10,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
 #include "framework/services/clock.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/held_exception.h"
@@ -59,7 +60,7 @@ fw::TDateTime TGridEditing::DateOfEditText(const std::string& text) {
   fw::TDateTime date = fw::Now();
   if (text.empty()) return date;
   if (q.OnCustomStrToDate) {
-    q.OnCustomStrToDate(&q, text, date);
+    FireEvent(Completed(), q.OnCustomStrToDate, &q, text, date);
   } else if (!fw::TryStrToDate(fw::Trim(text), date)) {
     date = fw::Now();
   }
@@ -206,7 +207,7 @@ void TVxStringGrid::NotifyDateTimeChange(const NMHDR* header) {
       value = fw::EncodeDate(time.wYear, time.wMonth, time.wDay) +
               fw::EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
     }
-    OnDateTimeChange(this, GetRealCol(), Row(), value);
+    FireEvent(Completed(), OnDateTimeChange, this, GetRealCol(), Row(), value);
   }
 }
 

@@ -11,6 +11,7 @@
 #include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
@@ -106,7 +107,7 @@ TVxCustomDropDown* TGridEditing::DropDownEditorOf(TEditorType kind) {
 }
 
 void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
-  if (OnDropDownHeaderButtonClick) OnDropDownHeaderButtonClick(this, GetRealCol(), Row(), ButtonIndex);
+  FireEvent(Completed(), OnDropDownHeaderButtonClick, this, GetRealCol(), Row(), ButtonIndex);
 }
 
 // The track-bar and grid drop-down editors are left out: they take the style when they are made and each
@@ -129,7 +130,7 @@ void TVxStringGrid::ApplyDropDownEditorColors(const TControlFaceColors& colors) 
 }
 
 void TVxStringGrid::DoDropDownFooterButtonClick(fw::TObject*, int ButtonIndex) {
-  if (OnDropDownFooterButtonClick) OnDropDownFooterButtonClick(this, GetRealCol(), Row(), ButtonIndex);
+  FireEvent(Completed(), OnDropDownFooterButtonClick, this, GetRealCol(), Row(), ButtonIndex);
 }
 
 }  // namespace ui

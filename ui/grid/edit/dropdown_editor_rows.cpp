@@ -13,6 +13,7 @@
 #include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/held_exception.h"
@@ -202,7 +203,7 @@ void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, int rea
   fw::TColor color = editor->SelectedColor();
   std::string text;
   editor->GetColorText(text);
-  if (q.OnColorSelected) q.OnColorSelected(&q, realCol, row, color, text);
+  FireEvent(Completed(), q.OnColorSelected, &q, realCol, row, color, text);
   q.SetEditTextDispl(realCol, row, text);
   if (q.GetCellType(realCol, row) == ctShape) {
     q.SetShapeValue(realCol, row, color);
@@ -213,7 +214,7 @@ void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, int rea
 
 void TGridEditing::StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row) {
   int index = editor->GetSelectedImageIndex();
-  if (q.OnImageSelected) q.OnImageSelected(&q, realCol, row, index);
+  FireEvent(Completed(), q.OnImageSelected, &q, realCol, row, index);
   const TCellType type = q.GetCellType(realCol, row);
   if (type == ctImageList) {
     q.SetCellImageIndex(realCol, row, index);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "framework/controls/inplace_edit.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/edit/grid_editing.h"
@@ -86,7 +87,7 @@ void TVxStringGrid::PostEditDone(int ACol, int ARow) {
       PostMessageA(Handle(), message, static_cast<WPARAM>(ACol), static_cast<LPARAM>(ARow));
     }
   });
-  if (OnEditingDone) OnEditingDone(this);
+  FireEvent(Completed(), OnEditingDone, this);
 }
 
 void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
@@ -127,7 +128,7 @@ int TVxStringGrid::GetEditLimit() { return MaxEditLength(); }
 
 std::string TVxStringGrid::EllipsClick(const std::string& S) {
   std::string value = S;
-  if (OnEllipsClick) OnEllipsClick(this, GetRealCol(), Row(), value);
+  FireEvent(Completed(), OnEllipsClick, this, GetRealCol(), Row(), value);
   return value;
 }
 

@@ -6,6 +6,7 @@
 #include "framework/classes/object.h"
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
@@ -50,7 +51,9 @@ bool TVxStringGrid::CanEditShow() {
     valueBeforeEdit_ = GetRawCellText(base.X, base.Y);
     valueBeforeEditCell_ = fw::TPoint{base.X, RealRowIndex(base.Y)};
     currentEditor_ = DefaultEditor;
-    if (OnGetEditorType) OnGetEditorType(this, base.X, base.Y, currentEditor_);
+    // A raising handler stops the opening: the editor's text changes are no longer held back.
+    FireEvent(StateBefore([this] { edit_->loadingEditor_ = false; }), OnGetEditorType, this, base.X, base.Y,
+              currentEditor_);
     if (currentEditor_ == edNone) {
       edit_->loadingEditor_ = false;
       return false;
@@ -211,8 +214,8 @@ void TVxStringGrid::AskEditorProp(int ACol, int ARow) {
 }
 
 void TVxStringGrid::GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink) {
-  if (OnGetEditorProp) OnGetEditorProp(this, ACol, ARow, AEditLink);
-  if (OnGridGetEditorProp) OnGridGetEditorProp(this, ACol, ARow);
+  FireEvent(Completed(), OnGetEditorProp, this, ACol, ARow, AEditLink);
+  FireEvent(Completed(), OnGridGetEditorProp, this, ACol, ARow);
 }
 
 bool TVxStringGrid::EditorWantsTab() {

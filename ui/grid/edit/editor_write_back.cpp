@@ -1,6 +1,7 @@
 // The value of a closed non-text editor written back into its cell by the editor's kind, the value before
 // editing put back, and the grid's empty editor hooks. The text kinds have no row here: the framework's
 // editor stores its text itself.
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_editing.h"
@@ -78,7 +79,7 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
 
 void TGridEditing::StoreEditLinkValue(int realCol, int ARow) {
   if (q.ControlLook()->DropDownAlwaysVisible() && q.OnGetEditorType) {
-    q.OnGetEditorType(&q, realCol, ARow, q.currentEditor_);
+    FireEvent(Completed(), q.OnGetEditorType, &q, realCol, ARow, q.currentEditor_);
   }
   TEditLink* link = q.editLink_;
   if (link == nullptr) return;

@@ -5,6 +5,7 @@
 #include "framework/controls/messages.h"
 #include "framework/rtl/ansicase.h"
 #include "framework/services/cursorpos.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/switch_held_off.h"
 #include "ui/grid/model/string_grid.h"
@@ -48,10 +49,10 @@ void TGridCombo::FireComboChange(int AItemIndex, const std::string& ASelection) 
   if (grid_ == nullptr) return;
   const int col = grid_->GetRealCol();
   const int row = grid_->Row();
-  if (grid_->OnComboChange) grid_->OnComboChange(grid_, col, row, AItemIndex, ASelection);
+  FireEvent(Completed(), grid_->OnComboChange, grid_, col, row, AItemIndex, ASelection);
   if (grid_->OnComboObjectChange) {
     fw::TObject* object = AItemIndex >= 0 && AItemIndex < Items()->Count() ? Items()->Objects(AItemIndex) : nullptr;
-    grid_->OnComboObjectChange(grid_, col, row, AItemIndex, ASelection, object);
+    FireEvent(Completed(), grid_->OnComboObjectChange, grid_, col, row, AItemIndex, ASelection, object);
   }
 }
 
@@ -189,9 +190,9 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
 void TGridCombo::KeyPress(char& Key) {
   const int before = ItemIndex();
-  if (grid_ != nullptr && grid_->OnKeyPress) grid_->OnKeyPress(this, Key);
+  if (grid_ != nullptr) FireEvent(Completed(), grid_->OnKeyPress, this, Key);
   if (Key == VK_ESCAPE) Key = 0;
-  if (Key == VK_RETURN && OnReturnKey) OnReturnKey(this);
+  if (Key == VK_RETURN) FireEvent(Completed(), OnReturnKey, this);
   if (Key == VK_RETURN || Key == VK_TAB) Key = 0;
   TAsgComboBox::KeyPress(Key);
   const int after = ItemIndex();
@@ -205,7 +206,7 @@ void TGridCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
 
 void TGridCombo::Change() {
   TAsgComboBox::Change();
-  if (grid_ != nullptr && grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
+  if (grid_ != nullptr) FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 
 void TGridCombo::WheelStep(fw::TMessage& Message) {
@@ -219,7 +220,7 @@ void TGridCombo::WheelStep(fw::TMessage& Message) {
   if (grid_ == nullptr) return;
   const int selected = ItemIndex();
   const std::string text = selected >= 0 && selected < Items()->Count() ? Items()->Strings(selected) : std::string();
-  if (grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), text);
+  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), text);
   FireComboChange(selected, text);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
 #include "framework/services/clock.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 
@@ -140,7 +141,7 @@ void TGridDatePicker::KeyPress(char& Key) {
   if (digit && HandleAllocated() && DTPShiftFocusMessage() != 0) {
     PostMessageA(Handle(), DTPShiftFocusMessage(), 0, 0);
   }
-  if (grid_ != nullptr && grid_->OnKeyPress) grid_->OnKeyPress(grid_, Key);
+  if (grid_ != nullptr) FireEvent(Completed(), grid_->OnKeyPress, grid_, Key);
 }
 
 void TGridDatePicker::LastFieldChanged() {

@@ -7,6 +7,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/beep.h"
 #include "framework/services/keystate.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -110,14 +111,14 @@ void TGridEditBtn::WndProc(fw::TMessage& Message) {
 
 void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const bool navigation = IsEditButtonNavigationKey(Key);
-  if (!navigation && grid_->OnKeyDown) grid_->OnKeyDown(grid_, Key, Shift);
+  if (!navigation) FireEvent(Completed(), grid_->OnKeyDown, grid_, Key, Shift);
   lookupEnabled_ = Key != VK_BACK && Key != VK_DELETE;
   selStartAtKeyDown_ = SelStart();
   if (Shift.Contains(fw::ssCtrl) || !navigation) {
     TAsgEditBtn::KeyDown(Key, Shift);
     return;
   }
-  if (OnKeyDown) OnKeyDown(this, Key, Shift);
+  FireEvent(Completed(), OnKeyDown, this, Key, Shift);
   if (Key == 0) return;
 
   if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
@@ -184,7 +185,7 @@ bool TGridEditBtn::CursorWalk(WORD Key) {
 }
 
 void TGridEditBtn::KeyUp(WORD& Key, fw::TShiftState Shift) {
-  if (grid_->OnKeyUp) grid_->OnKeyUp(grid_, Key, Shift);
+  FireEvent(Completed(), grid_->OnKeyUp, grid_, Key, Shift);
   const bool noShift = !Shift.Contains(fw::ssShift) && !Shift.Contains(fw::ssCtrl) && !Shift.Contains(fw::ssAlt);
   if (grid_->Navigation()->CursorWalkEditor() && noShift && (Key == VK_RIGHT || Key == VK_LEFT)) {
     if (CursorWalk(Key)) {
@@ -219,7 +220,7 @@ void TGridEditBtn::Lookup() {
 }
 
 void TGridEditBtn::KeyPress(char& Key) {
-  if (grid_->OnKeyPress) grid_->OnKeyPress(grid_, Key);
+  FireEvent(Completed(), grid_->OnKeyPress, grid_, Key);
   if (Key == kTab) return;
   TAsgEditBtn::KeyPress(Key);
 }
@@ -228,8 +229,8 @@ void TGridEditBtn::Paste() {
   if (!fw::Clipboard()->HasFormat(CF_TEXT)) return;
   bool allow = true;
   std::string value = fw::Clipboard()->AsText();
-  if (grid_->OnClipboardPaste) grid_->OnClipboardPaste(this, allow);
-  if (grid_->OnClipboardBeforePasteCell) grid_->OnClipboardBeforePasteCell(this, grid_->GetRealCol(), grid_->Row(), value, allow);
+  FireEvent(StateBefore(), grid_->OnClipboardPaste, this, allow);
+  FireEvent(StateBefore(), grid_->OnClipboardBeforePasteCell, this, grid_->GetRealCol(), grid_->Row(), value, allow);
   if (!allow) return;
   if (value.size() >= 2 && value.compare(value.size() - 2, 2, "\r\n") == 0) value.erase(value.size() - 2);
   const bool replacing = SelLength() > 0;
@@ -263,12 +264,12 @@ void TGridEditBtn::Dispatch(fw::TMessage& Message) {
 
 void TGridEditBtn::DblClick() {
   TAsgEditBtn::DblClick();
-  if (grid_->OnDblClickCell) grid_->OnDblClickCell(grid_, grid_->Row(), grid_->GetRealCol());
+  FireEvent(Completed(), grid_->OnDblClickCell, grid_, grid_->Row(), grid_->GetRealCol());
 }
 
 void TGridEditBtn::Change() {
   TAsgEditBtn::Change();
-  if (grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
+  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 
 void TGridEditBtn::DoExit() {

@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 
@@ -13,12 +14,12 @@ namespace ui {
 void TVxStringGrid::KeyPress(char& Key) {
   if (Key == VK_ESCAPE) {
     if (Options().Contains(fw::goEditing) && validatePending_) RestoreEditOriginal();
-    if (OnKeyPress) OnKeyPress(this, Key);
+    FireEvent(Completed(), OnKeyPress, this, Key);
     return;
   }
   const int realCol = GetRealCol();
   if (Key == VK_RETURN && !Navigation()->AdvanceOnEnter() && !CanEditCell(realCol, Row())) {
-    if (OnKeyPress) OnKeyPress(this, Key);
+    FireEvent(Completed(), OnKeyPress, this, Key);
     Key = 0;
     return;
   }
@@ -26,9 +27,9 @@ void TVxStringGrid::KeyPress(char& Key) {
   if (Key == VK_RETURN && (!gridFocused || IsControlCell(realCol, Row()))) {
     AdvanceEdit(Col(), Row(), false, true, true, false, nonTextEditing_);
     if (!Navigation()->AdvanceAutoEdit()) {
-      if (OnKeyPress) OnKeyPress(this, Key);
+      FireEvent(Completed(), OnKeyPress, this, Key);
     } else if (IsControlCell(GetRealCol(), Row())) {
-      if (OnKeyPress) OnKeyPress(this, Key);
+      FireEvent(Completed(), OnKeyPress, this, Key);
       if (Navigation()->AdvanceOnEnter()) ShowCellEdit();
     }
     Key = 0;

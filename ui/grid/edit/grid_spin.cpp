@@ -1,6 +1,7 @@
 #include "ui/grid/edit/grid_spin.h"
 
 #include "framework/controls/messages.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -18,16 +19,16 @@ void TGridSpin::FireSpinClick(bool up) {
   const int row = grid_->Row();
   switch (SpinType()) {
     case sptNormal:
-      if (grid_->OnSpinClick) grid_->OnSpinClick(grid_, col, row, Value(), up);
+      FireEvent(Completed(), grid_->OnSpinClick, grid_, col, row, Value(), up);
       break;
     case sptFloat:
-      if (grid_->OnFloatSpinClick) grid_->OnFloatSpinClick(grid_, col, row, FloatValue(), up);
+      FireEvent(Completed(), grid_->OnFloatSpinClick, grid_, col, row, FloatValue(), up);
       break;
     case sptDate:
-      if (grid_->OnDateSpinClick) grid_->OnDateSpinClick(grid_, col, row, DateValue(), up);
+      FireEvent(Completed(), grid_->OnDateSpinClick, grid_, col, row, DateValue(), up);
       break;
     case sptTime:
-      if (grid_->OnTimeSpinClick) grid_->OnTimeSpinClick(grid_, col, row, TimeValue(), up);
+      FireEvent(Completed(), grid_->OnTimeSpinClick, grid_, col, row, TimeValue(), up);
       break;
   }
 }
@@ -75,7 +76,7 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
     const bool toMax = Key == VK_HOME;
     if (SpinType() == sptNormal) SetValue(toMax ? MaxValue : MinValue);
     if (SpinType() == sptFloat) SetFloatValue(toMax ? MaxFloatValue : MinFloatValue);
-    if (grid_->OnSpinClick) grid_->OnSpinClick(grid_, grid_->GetRealCol(), grid_->Row(), Value(), toMax);
+    FireEvent(Completed(), grid_->OnSpinClick, grid_, grid_->GetRealCol(), grid_->Row(), Value(), toMax);
   }
   switch (Key) {
     case VK_ESCAPE:
@@ -122,7 +123,7 @@ void TGridSpin::KeyPress(char& Key) {
 
 void TGridSpin::Change() {
   TAsgSpinEdit::Change();
-  if (grid_ != nullptr && grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
+  if (grid_ != nullptr) FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 
 void TGridSpin::DoExit() {

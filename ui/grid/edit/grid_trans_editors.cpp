@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -16,9 +17,9 @@ bool CommitFixedCellText(fw::TWinControl* editor, TVxStringGrid* grid, int col, 
   }
   std::string text = editor->Text();
   bool valid = true;
-  if (grid->OnCellValidate) grid->OnCellValidate(grid, col, row, text, valid);
+  FireEvent(StateBefore(), grid->OnCellValidate, grid, col, row, text, valid);
   if (valid) {
-    if (grid->OnEditingDone) grid->OnEditingDone(grid);
+    FireEvent(Completed(), grid->OnEditingDone, grid);
     grid->SetCellEx(col, row, text);
     editor->SetVisible(false);
     return true;

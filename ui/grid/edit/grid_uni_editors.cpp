@@ -6,6 +6,7 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/canvas.h"
 #include "ui/dropdown/unicode/wide_text.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -183,10 +184,10 @@ void TGridUniCombo::FireComboChange(fw::TObject* Sender, int index) {
   const std::string text = index >= 0 && index < Items()->Count() ? NarrowText(Items()->Strings(index)) : std::string();
   const int col = grid_->GetRealCol();
   const int row = grid_->Row();
-  if (grid_->OnComboChange) grid_->OnComboChange(Sender, col, row, index, text);
+  FireEvent(Completed(), grid_->OnComboChange, Sender, col, row, index, text);
   if (grid_->OnComboObjectChange) {
     fw::TObject* object = index >= 0 && index < Items()->Count() ? Items()->GetObjectAt(index) : nullptr;
-    grid_->OnComboObjectChange(grid_, col, row, index, text, object);
+    FireEvent(Completed(), grid_->OnComboObjectChange, grid_, col, row, index, text, object);
   }
 }
 
@@ -205,7 +206,7 @@ void TGridUniCombo::WndProc(fw::TMessage& Message) {
   }
   const int now = ItemIndex();
   const std::string text = now >= 0 ? NarrowText(Items()->Strings(now)) : std::string();
-  if (grid_->OnEditChange) grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), text);
+  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), text);
   FireComboChange(grid_, now);
   Message.Result = 0;
 }
@@ -271,7 +272,7 @@ void TGridUniCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
 }
 
 void TGridUniCombo::KeyPress(char& Key) {
-  if (Key == kEnter && OnReturnKey) OnReturnKey(this);
+  if (Key == kEnter) FireEvent(Completed(), OnReturnKey, this);
   if (Key == kTab || Key == kEnter) Key = 0;
   const int before = ItemIndex();
   TASGUniComboBox::KeyPress(Key);

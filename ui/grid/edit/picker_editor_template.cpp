@@ -13,6 +13,7 @@
 #include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -118,7 +119,7 @@ template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
   if (grid_ == nullptr || !made_ || !grid_->OnEditChange) return;
-  grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), this->Text());
+  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), this->Text());
 }
 
 template <class TBase>
@@ -138,7 +139,7 @@ void TGridPickerEditor<TBase>::DoExit() {
 
 template <class TBase>
 void TGridPickerEditor<TBase>::KeyPress(char& Key) {
-  if (grid_ != nullptr && grid_->OnKeyPress) grid_->OnKeyPress(this, Key);
+  if (grid_ != nullptr) FireEvent(Completed(), grid_->OnKeyPress, this, Key);
   if (Key == kEscapeKey || Key == kEnterKey || Key == kTabKey) Key = 0;
   TBase::KeyPress(Key);
 }

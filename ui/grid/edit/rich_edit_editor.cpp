@@ -3,6 +3,7 @@
 // the grid.
 #include <windows.h>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
@@ -84,7 +85,7 @@ void TGridEditing::HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect&
   if (q.RowHeights(q.Row()) < needed && cell.Top + needed < q.Height()) {
     sender->SetBounds(sender->Left(), sender->Top(), sender->Width(), needed + 4);
     q.SetRowHeights(q.Row(), needed + 5);
-    if (q.OnEndRowSize) q.OnEndRowSize(&q, q.Row());
+    FireEvent(Completed(), q.OnEndRowSize, &q, q.Row());
   }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/controls/messages.h"
 #include "framework/services/cursorpos.h"
 #include "framework/services/keystate.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/grid_editing.h"
@@ -253,7 +254,7 @@ void TVxInplaceEdit::WndProc(fw::TMessage& Message) {
       return;
     case WM_LBUTTONDBLCLK:
       fw::TInplaceEdit::WndProc(Message);
-      if (grid_->OnDblClickCell) grid_->OnDblClickCell(grid_, grid_->Row(), grid_->GetRealCol());
+      FireEvent(Completed(), grid_->OnDblClickCell, grid_, grid_->Row(), grid_->GetRealCol());
       return;
     default:
       break;
@@ -447,7 +448,7 @@ void TVxInplaceEdit::GrowRowForLine() {
     grid_->SizeRowToLines(row, lines, 0);
   }
   grid_->ColumnSize()->SynchWithGrid = synch;
-  if (grid_->OnEndRowSize) grid_->OnEndRowSize(grid_, row);
+  FireEvent(Completed(), grid_->OnEndRowSize, grid_, row);
 }
 
 void TVxInplaceEdit::KeyUp(WORD& Key, fw::TShiftState Shift) {
@@ -474,7 +475,7 @@ void TVxInplaceEdit::KeyUp(WORD& Key, fw::TShiftState Shift) {
     grid_->ColumnSize()->SynchWithGrid = false;
     grid_->AutoSizeRow(grid_->Row(), 0);
     grid_->ColumnSize()->SynchWithGrid = synch;
-    if (grid_->OnEndRowSize) grid_->OnEndRowSize(grid_, grid_->Row());
+    FireEvent(Completed(), grid_->OnEndRowSize, grid_, grid_->Row());
   }
 }
 
@@ -538,7 +539,7 @@ void TVxInplaceEdit::WalkRight(WORD& Key) {
 void TVxInplaceEdit::Change() {
   fw::TInplaceEdit::Change();
   if (grid_ == nullptr || grid_->EditPart().loadingEditor_ || !grid_->OnEditChange) return;
-  grid_->OnEditChange(grid_, grid_->GetRealCol(), grid_->Row(), Text());
+  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 
 }  // namespace ui

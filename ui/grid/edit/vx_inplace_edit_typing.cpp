@@ -10,6 +10,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/beep.h"
 #include "framework/services/keystate.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/string_grid.h"
@@ -211,11 +212,11 @@ void TVxInplaceEdit::WMPaste(fw::TMessage& Message) {
   std::string pasted = fw::Clipboard()->AsText();
   if (pasted.empty()) return;
   bool allow = true;
-  if (grid_->OnClipboardPaste) grid_->OnClipboardPaste(this, allow);
+  FireEvent(StateBefore(), grid_->OnClipboardPaste, this, allow);
   if (!allow) return;
   const int col = grid_->GetRealCol();
   const int row = grid_->Row();
-  if (grid_->OnClipboardBeforePasteCell) grid_->OnClipboardBeforePasteCell(this, col, row, pasted, allow);
+  FireEvent(StateBefore(), grid_->OnClipboardBeforePasteCell, this, col, row, pasted, allow);
   if (!allow) return;
   if (IsMasked()) {
     // A mask places the characters itself, position by position.
@@ -245,7 +246,7 @@ void TVxInplaceEdit::WMPaste(fw::TMessage& Message) {
       }
     }
   }
-  if (grid_->OnClipboardAfterPasteCell) grid_->OnClipboardAfterPasteCell(this, col, row, Text());
+  FireEvent(Completed(), grid_->OnClipboardAfterPasteCell, this, col, row, Text());
 }
 
 }  // namespace ui

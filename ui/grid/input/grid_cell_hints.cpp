@@ -5,6 +5,7 @@
 
 #include "framework/controls/messages.h"
 #include "ui/dropdown/unicode/wide_text.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/input/grid_input.h"
@@ -62,7 +63,7 @@ void TGridInput::BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInf
       DrawHTMLText(q.Canvas(), params);
       if (!params.HitLink.empty()) {
         std::string anchor = params.HitTitle.empty() ? params.HitLink : params.HitTitle;
-        if (q.OnAnchorHint) q.OnAnchorHint(&q, r, rc, anchor);
+        FireEvent(Completed(), q.OnAnchorHint, &q, r, rc, anchor);
         q.anchorHintText_ = anchor;
         HintStr = anchor;
         pos = fw::TPoint{cursor.X + kAnchorHintDX, cursor.Y + kAnchorHintDY};

@@ -4,6 +4,7 @@
 
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/keystate.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -42,7 +43,7 @@ void TGridInput::WMChar(fw::TMessage& Message) {
   if (q.MouseActions()->RangeSelectAndEdit() && !controlCell && q.CanEditCell(realCol, q.Row()) && ch != VK_TAB &&
       ch != VK_ESCAPE && !ctrl) {
     char typed = ch;
-    if (q.OnKeyPress) q.OnKeyPress(&q, typed);
+    FireEvent(Completed(), q.OnKeyPress, &q, typed);
     // The edit starts with the character the handler leaves; a cleared one starts none.
     if (typed == 0) return;
     q.typedChar_ = typed;
@@ -67,7 +68,7 @@ void TGridInput::WMChar(fw::TMessage& Message) {
     inheritedRan = true;
   }
   if (q.Options().Contains(fw::goEditing) && ch != VK_TAB && (ch == VK_BACK || static_cast<unsigned char>(ch) > 31)) {
-    if (q.OnKeyPress) q.OnKeyPress(&q, ch);
+    FireEvent(Completed(), q.OnKeyPress, &q, ch);
     q.typedChar_ = ch;
     if (!controlCell && ch != 0) q.ShowEditorChar(ch);
     return;

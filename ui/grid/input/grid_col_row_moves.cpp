@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/grid_row_col_map.h"
@@ -189,7 +190,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
     const int shownRow = MovedIndex(RealToDisplRow(valueBeforeEditCell_.Y), FromIndex, ToIndex);
     valueBeforeEditCell_.Y = DisplToRealRow(shownRow);
   }
-  if (OnRowMoved) OnRowMoved(this, FromIndex, ToIndex);
+  FireEvent(Completed(), OnRowMoved, this, FromIndex, ToIndex);
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
   if (other != nullptr && other != this && SyncGrid()->MoveRow() && !input_->syncMoving_) {
     const FlagScope forwarding(other->input_->syncMoving_);

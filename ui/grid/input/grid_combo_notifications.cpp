@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/controls/win_control.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/switch_held_off.h"
@@ -96,13 +97,13 @@ void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
           text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
         }
       }
-      OnComboChange(this, Col(), Row(), index, text);
+      FireEvent(Completed(), OnComboChange, this, Col(), Row(), index, text);
     }
     return;
   }
   // Any other combo typed into reports as the combo editor's text with no item.
   if (code == CBN_EDITCHANGE && OnComboChange && IsComboWindow(from)) {
-    OnComboChange(this, Col(), Row(), -1, combo != nullptr ? combo->Text() : std::string());
+    FireEvent(Completed(), OnComboChange, this, Col(), Row(), -1, combo != nullptr ? combo->Text() : std::string());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/forms/screen.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -87,7 +88,7 @@ void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
       ShowArrow(q.ArrowWindow(kArrowDown), false, 0, 0);
     }
     moveTarget_ = fw::TGridCoord{c, 0};
-    if (q.OnColumnMoving) q.OnColumnMoving(&q, c, allow);
+    FireEvent(StateBefore(), q.OnColumnMoving, &q, c, allow);
   } else {
     // e. Row arrows; none over the floating footer's row.
     const int t = moveTarget_.Y;
@@ -108,7 +109,7 @@ void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
       }
     }
     moveTarget_ = fw::TGridCoord{0, r};
-    if (q.OnRowMoving) q.OnRowMoving(&q, r, allow);
+    FireEvent(StateBefore(), q.OnRowMoving, &q, r, allow);
   }
   // f. Scrolling at the edges.
   int fixedWidth = 0;

@@ -5,6 +5,7 @@
 
 #include "framework/services/clock.h"
 #include "framework/services/keystate.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -25,12 +26,12 @@ void TGridInput::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shi
   if (q.HasCheckBox(col, r) && q.OnCheckBoxMouseUp) {
     fw::TCheckBoxState state = fw::cbUnchecked;
     q.GetCheckBoxStateEx(col, r, state);
-    q.OnCheckBoxMouseUp(&q, col, r, state);
+    FireEvent(Completed(), q.OnCheckBoxMouseUp, &q, col, r, state);
   }
   if (q.IsRadio(col, r) && q.OnRadioMouseUp) {
     int index = -1;
     q.GetRadioIndex(col, r, index);
-    q.OnRadioMouseUp(&q, col, r, index);
+    FireEvent(Completed(), q.OnRadioMouseUp, &q, col, r, index);
   }
   // 19.
   if (autoSizedOnDblClick_) {
@@ -51,7 +52,7 @@ void TGridInput::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shi
     return;
   }
   bool doSort = !q.IsIgnoredColumn(col);
-  if (q.OnCanSort) q.OnCanSort(&q, col, doSort);
+  FireEvent(StateBefore(), q.OnCanSort, &q, col, doSort);
   if (!doSort) {
     q.RepaintCell(c, sort->Row());
     return;
@@ -115,7 +116,7 @@ void TGridInput::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shi
   // e.
   if (sort->AutoColumnMerge) q.RemergeColumns();
   if (q.ControlList()->Count() > 0) q.UpdateCellControls(true);
-  if (q.OnClickSort) q.OnClickSort(&q, sort->Column);
+  FireEvent(Completed(), q.OnClickSort, &q, sort->Column);
 }
 
 }  // namespace ui

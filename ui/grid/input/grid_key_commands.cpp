@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -64,17 +65,17 @@ bool TGridInput::KeyDownClipboard(WORD key, fw::TShiftState shift) {
   const bool shiftDown = shift.Contains(fw::ssShift);
   bool allow = true;
   if ((ctrl && key == 'X') || (shiftDown && key == VK_DELETE)) {
-    if (q.OnClipboardCut) q.OnClipboardCut(&q, allow);
+    FireEvent(StateBefore(), q.OnClipboardCut, &q, allow);
     if (allow) q.ClipboardCutSelection();
     return true;
   }
   if ((ctrl && key == 'V') || (shiftDown && key == VK_INSERT)) {
-    if (q.OnClipboardPaste) q.OnClipboardPaste(&q, allow);
+    FireEvent(StateBefore(), q.OnClipboardPaste, &q, allow);
     if (allow) q.ClipboardPasteSelection();
     return true;
   }
   if ((ctrl && key == 'C') || (ctrl && key == VK_INSERT)) {
-    if (q.OnClipboardCopy) q.OnClipboardCopy(&q, allow);
+    FireEvent(StateBefore(), q.OnClipboardCopy, &q, allow);
     if (allow) q.ClipboardCopySelection();
     return true;
   }
@@ -106,7 +107,7 @@ bool TGridInput::KeyDownInsertRow() {
     q.InsertRowEx(used);
   }
   const int current = q.Row();
-  if (q.OnAutoInsertRow) q.OnAutoInsertRow(&q, used);
+  FireEvent(Completed(), q.OnAutoInsertRow, &q, used);
   filterBack.Close();
   if (current < q.RowCount()) q.SetRow(current);
   q.UpdateFooterRow(-1);
@@ -117,7 +118,7 @@ void TGridInput::KeyDownDeleteRow() {
   const int realRow = q.RealRowIndex(q.Row());
   fw::PairedScope filterBack = q.FilterOffForAWhile();
   bool canDelete = true;
-  if (q.OnCanDeleteRow) q.OnCanDeleteRow(&q, realRow, canDelete);
+  FireEvent(StateBefore(), q.OnCanDeleteRow, &q, realRow, canDelete);
   if (!canDelete) return;
   q.RemoveRowEx(realRow);
   filterBack.Close();

@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "framework/forms/form.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/search_panel.h"
@@ -26,7 +27,7 @@ bool IsMoveKey(WORD key) { return key >= VK_PRIOR && key <= VK_DOWN; }
 }  // namespace
 
 void TGridInput::FireKeyDown(WORD key, fw::TShiftState shift) {
-  if (q.OnKeyDown) q.OnKeyDown(&q, key, shift);
+  FireEvent(Completed(), q.OnKeyDown, &q, key, shift);
 }
 
 bool TGridInput::CurrentCellHasControlTag() {
@@ -224,10 +225,10 @@ void TGridInput::KeyDownControlCell(WORD key) {
       q.ToggleRadio(realCol, q.Row(), false);
       int index = -1;
       q.GetRadioIndex(realCol, q.Row(), index);
-      if (q.OnRadioClick) q.OnRadioClick(&q, realCol, q.Row(), index);
+      FireEvent(Completed(), q.OnRadioClick, &q, realCol, q.Row(), index);
     } else if (q.IsRadioButton(realCol, q.Row())) {
       q.ToggleRadioButton(realCol, q.Row(), false);
-      if (q.OnRadioButtonClick) q.OnRadioButtonClick(&q, realCol, q.Row());
+      FireEvent(Completed(), q.OnRadioButtonClick, &q, realCol, q.Row());
     }
   }
   if (mayAct && q.IsButton(realCol, q.Row())) q.ButtonClick(realCol, q.Row());

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "framework/controls/string_grid.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/int_list.h"
 #include "ui/grid/model/string_grid.h"
@@ -117,7 +118,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   const fw::TPoint base = ShownBaseCellOf(CurrentDisplCol(), Row());
   if (IsFixed(base.X, base.Y)) return;
   bool allow = true;
-  if (OnSelectCell) OnSelectCell(this, base.X, base.Y, allow);
+  FireEvent(StateBefore(), OnSelectCell, this, base.X, base.Y, allow);
   if (!allow) return;
   const auto repaintListed = [this, cells] {
     for (int i = 0; i < cells->Count(); ++i) {

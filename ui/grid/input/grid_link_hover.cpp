@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/forms/application.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/input/grid_input.h"
@@ -70,7 +71,7 @@ bool TGridInput::LinkHover(int c, int r, int X, int Y) {
     std::string hint = hit.Title;
     if (hint.empty() && q.OnAnchorHint) {
       hint = anchor;
-      q.OnAnchorHint(&q, r, c, hint);
+      FireEvent(Completed(), q.OnAnchorHint, &q, r, c, hint);
     }
     if (hint != q.anchorHintText_ && !q.anchorHintText_.empty() && fw::Application != nullptr) {
       q.anchorHintText_.clear();
@@ -80,12 +81,12 @@ bool TGridInput::LinkHover(int c, int r, int X, int Y) {
     q.TBaseGrid::SetCursor(TVxStringGrid::AnchorCursor);
     chosen = true;
     if (anchor != q.hoverAnchor_) {
-      if (q.OnAnchorEnter) q.OnAnchorEnter(&q, r, c, anchor);
+      FireEvent(Completed(), q.OnAnchorEnter, &q, r, c, anchor);
       q.hoverAnchor_ = anchor;
     }
   } else if (!q.hoverAnchor_.empty()) {
     // c. The mouse left the anchor.
-    if (q.OnAnchorExit) q.OnAnchorExit(&q, r, c, std::string());
+    FireEvent(Completed(), q.OnAnchorExit, &q, r, c, std::string());
     q.hoverAnchor_.clear();
   }
   return chosen;

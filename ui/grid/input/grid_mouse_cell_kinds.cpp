@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/rtl/arith.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
@@ -46,21 +47,21 @@ bool TGridInput::PressCellKind(int c, int r, int X, int Y, fw::TShiftState singl
     }
   }
   if (nodeGlyph && r >= fixedRows) {
-    if (q.OnMouseDown) q.OnMouseDown(&q, fw::mbLeft, single, X, Y);
-    if (q.OnClickCell) q.OnClickCell(&q, r, c);
+    FireEvent(Completed(), q.OnMouseDown, &q, fw::mbLeft, single, X, Y);
+    FireEvent(Completed(), q.OnClickCell, &q, r, c);
     const int realRow = q.RealRowIndex(r);
     bool allow = true;
     if (q.IsNodeContracted(r)) {
-      if (q.OnBeforeExpandNode) q.OnBeforeExpandNode(&q, r, realRow, allow);
+      FireEvent(StateBefore(), q.OnBeforeExpandNode, &q, r, realRow, allow);
       if (allow) {
         q.ExpandNode(realRow);
-        if (q.OnExpandNode) q.OnExpandNode(&q, r, realRow);
+        FireEvent(Completed(), q.OnExpandNode, &q, r, realRow);
       }
     } else {
-      if (q.OnBeforeContractNode) q.OnBeforeContractNode(&q, r, realRow, allow);
+      FireEvent(StateBefore(), q.OnBeforeContractNode, &q, r, realRow, allow);
       if (allow) {
         q.ContractNode(realRow);
-        if (q.OnContractNode) q.OnContractNode(&q, r, realRow);
+        FireEvent(Completed(), q.OnContractNode, &q, r, realRow);
       }
     }
     if (q.MouseActions()->MoveRowOnNodeClick()) q.SetRow(r);
@@ -77,8 +78,8 @@ bool TGridInput::PressCellKind(int c, int r, int X, int Y, fw::TShiftState singl
   const fw::TGridOptions options = q.Options();
   if (c == 0 && r >= fixedRows && q.NodeCount() > 0 && !q.MouseActions()->RowSelect() &&
       !options.Contains(fw::goRowSizing)) {
-    if (q.OnMouseDown) q.OnMouseDown(&q, fw::mbLeft, single, X, Y);
-    if (q.OnClickCell) q.OnClickCell(&q, r, 0);
+    FireEvent(Completed(), q.OnMouseDown, &q, fw::mbLeft, single, X, Y);
+    FireEvent(Completed(), q.OnClickCell, &q, r, 0);
     return true;
   }
 
@@ -89,9 +90,9 @@ bool TGridInput::PressCellKind(int c, int r, int X, int Y, fw::TShiftState singl
       !(headerPress && (q.MouseActions()->ColSelect() || q.MouseActions()->AllSelect())) && c >= q.FixedCols() &&
       !(nearEdge && options.Contains(fw::goColSizing))) {
     if (q.CanFocus()) q.SetFocus();
-    if (q.OnMouseDown) q.OnMouseDown(&q, fw::mbLeft, single, X, Y);
+    FireEvent(Completed(), q.OnMouseDown, &q, fw::mbLeft, single, X, Y);
     oleDragPending_ = true;
-    if (q.OnClickCell) q.OnClickCell(&q, r, c);
+    FireEvent(Completed(), q.OnClickCell, &q, r, c);
     return true;
   }
 
@@ -115,7 +116,7 @@ bool TGridInput::PressCellKind(int c, int r, int X, int Y, fw::TShiftState singl
     q.SetButtonDown(c, r, true);
     pressedCell_ = fw::TGridCoord{c, r};
     q.SetMouseCapture(true);
-    if (q.OnClickCell) q.OnClickCell(&q, r, c);
+    FireEvent(Completed(), q.OnClickCell, &q, r, c);
     return true;
   };
   if (q.IsButton(rc, r) && pressButton(q.GetCellGraphicRect(c, r))) return true;
@@ -157,7 +158,7 @@ void TVxStringGrid::ClickRadioGroup(int col, int row, int dx, int dy) {
   }
   SetCellEx(base.X, base.Y, GetCellEx(base.X, base.Y));
   SetRadioIndex(base.X, base.Y, picked);
-  if (OnRadioClick) OnRadioClick(this, RealToDisplCol(base.X), base.Y, picked);
+  FireEvent(Completed(), OnRadioClick, this, RealToDisplCol(base.X), base.Y, picked);
 }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 
 #include "framework/controls/drag_drop.h"
 #include "framework/forms/screen.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
@@ -55,10 +56,10 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
     if (sized >= q.FixedCols()) {
       autoSizedOnDblClick_ = true;
       bool allow = true;
-      if (q.OnColumnSize) q.OnColumnSize(&q, sized, allow);
+      FireEvent(StateBefore(), q.OnColumnSize, &q, sized, allow);
       if (allow) {
         q.AutoSizeCol(sized, 0);
-        if (q.OnEndColumnSize) q.OnEndColumnSize(&q, sized);
+        FireEvent(Completed(), q.OnEndColumnSize, &q, sized);
       }
       simulated.Close();
       FrameworkPress(Message);
@@ -76,7 +77,7 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
     return;
   }
   frameworkDoubleClick();
-  if (q.OnDblClickCell) q.OnDblClickCell(&q, r, c);
+  FireEvent(Completed(), q.OnDblClickCell, &q, r, c);
   if (actions->EditOnDblClickOnly()) {
     const fw::PairedScope rangeSelectBack(
         [actions, before = actions->RangeSelectAndEdit()] { actions->SetRangeSelectAndEdit(before); });
@@ -119,7 +120,7 @@ void TGridInput::WMRButtonDown(fw::TMessage& Message) {
     q.MouseUp(fw::mbLeft, fw::TShiftState{}, X, Y);
     if (q.IsSelected(c, r)) {
       bool canSelect = true;
-      if (q.OnSelectCell) q.OnSelectCell(&q, c, r, canSelect);
+      FireEvent(StateBefore(), q.OnSelectCell, &q, c, r, canSelect);
     } else {
       const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, r);
       const bool keepLeft = q.Navigation()->KeepHorizScroll();
@@ -144,7 +145,7 @@ void TGridInput::WMRButtonDown(fw::TMessage& Message) {
       }
     }
   }
-  if (q.OnRightClickCell) q.OnRightClickCell(&q, r, c);
+  FireEvent(Completed(), q.OnRightClickCell, &q, r, c);
   if (q.URLShow && q.URLEdit && valid && IsURL(q.GetCellEx(q.RealColIndex(c), r))) {
     q.MoveColRow(c, r, true, true);
     q.ShowEditor();

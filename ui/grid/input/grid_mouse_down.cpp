@@ -1,6 +1,7 @@
 // The grid's step inside the framework's handling of every press: range-select-and-edit, the fixed cells'
 // drop-down button with its menu, fixed-cell editing and the synchronised grid; and the fixed-cell editor.
 #include "framework/menus/menu.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/input/grid_input.h"
@@ -59,7 +60,7 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
         fw::TPopupMenu* menu = fixedDropDownMenu_;
         if (menu != nullptr) menu->SetTag(c);
         bool keepHighlighted = false;
-        if (OnFixedDropDownClick) OnFixedDropDownClick(this, c, r, menu, keepHighlighted);
+        FireEvent(StateBefore(), OnFixedDropDownClick, this, c, r, menu, keepHighlighted);
         if (menu != nullptr) {
           input_->mouseDownActive_ = false;
           HoveredFixedCell = fw::TGridCoord{c, r};
@@ -120,7 +121,7 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
 void TVxStringGrid::EditFixedCell(int col, int row) {
   if (!CommitFixedCellEditor()) return;
   bool canEdit = true;
-  if (OnCanEditCell) OnCanEditCell(this, row, col, canEdit);
+  FireEvent(StateBefore(), OnCanEditCell, this, row, col, canEdit);
   if (!canEdit) return;
   FixedEditCol = col;
   FixedEditRow = row;

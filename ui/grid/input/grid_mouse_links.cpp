@@ -7,6 +7,7 @@
 
 #include "framework/forms/application.h"
 #include "framework/services/shellopen.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/grid/input/grid_input.h"
@@ -68,7 +69,7 @@ bool TGridInput::PressLinkOrControl(int c, int r, int origCol, int origRow, int 
 
   if (anchor.empty() && controlId.empty()) {
     if (kind == kCellHTML && Upper(text).find("<CONTROL") != std::string::npos) {
-      if (q.OnClickCell) q.OnClickCell(&q, origRow, origCol);
+      FireEvent(Completed(), q.OnClickCell, &q, origRow, origCol);
       q.HideCellEditor();
       q.SelectSingleCell(c, r);
       return true;
@@ -100,12 +101,12 @@ bool TGridInput::PressLinkOrControl(int c, int r, int origCol, int origRow, int 
         SetHTMLControlValue(text, controlId, controlValue);
         q.SetCellEx(rc, r, text);
       }
-      if (q.OnControlClick) q.OnControlClick(&q, r, rc, controlId, controlType, controlValue);
+      FireEvent(Completed(), q.OnControlClick, &q, r, rc, controlId, controlType, controlValue);
       q.ShowControlEditor(text, controlType, r, rc, controlRect, controlValue, controlId);
       autoHandle = false;
     }
   } else if (q.OnAnchorClick) {
-    q.OnAnchorClick(&q, r, c, anchor, autoHandle);
+    FireEvent(StateBefore(), q.OnAnchorClick, &q, r, c, anchor, autoHandle);
   }
   if (autoHandle && !anchor.empty()) FollowAnchor(anchor);
   return true;

@@ -14,6 +14,7 @@
 #include "framework/forms/application.h"
 #include "framework/forms/screen.h"
 #include "framework/services/keystate.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -81,11 +82,11 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
     // 12b. The framework's own move may be refused at every step.
     if (GridState() == fw::gsColMoving && OnColumnMove) {
       bool allow = true;
-      OnColumnMove(this, input_->moveFrom_, allow);
+      FireEvent(StateBefore(), OnColumnMove, this, input_->moveFrom_, allow);
       if (!allow) gridState_ = fw::gsNormal;
     } else if (GridState() == fw::gsRowMoving && OnRowMove) {
       bool allow = true;
-      OnRowMove(this, input_->moveFrom_, allow);
+      FireEvent(StateBefore(), OnRowMove, this, input_->moveFrom_, allow);
       if (!allow) gridState_ = fw::gsNormal;
     }
     // 12c to 12g. Enhanced moves.
@@ -326,12 +327,12 @@ void TGridInput::ReportSizing(int X, int Y) {
   }
   // 19.
   if (q.OnColumnSizing) {
-    if (fixedColSizing_) q.OnColumnSizing(&q, 0, fixedColSizePos_);
-    else if (frameworkCol) q.OnColumnSizing(&q, sizeCell_.X, colWidth);
+    if (fixedColSizing_) FireEvent(Completed(), q.OnColumnSizing, &q, 0, fixedColSizePos_);
+    else if (frameworkCol) FireEvent(Completed(), q.OnColumnSizing, &q, sizeCell_.X, colWidth);
   }
   if (q.OnRowSizing) {
-    if (fixedRowSizing_) q.OnRowSizing(&q, 0, fixedRowSizePos_);
-    else if (frameworkRow) q.OnRowSizing(&q, sizeCell_.Y, rowHeight);
+    if (fixedRowSizing_) FireEvent(Completed(), q.OnRowSizing, &q, 0, fixedRowSizePos_);
+    else if (frameworkRow) FireEvent(Completed(), q.OnRowSizing, &q, sizeCell_.Y, rowHeight);
   }
   // 20.
   if (!designing && !q.HintShowSizing) return;

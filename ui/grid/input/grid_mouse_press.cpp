@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "framework/graphics/gdi_handles.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
@@ -85,7 +86,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   bool allow = true;
-  if (q.OnCanClickCell) q.OnCanClickCell(&q, r, c, allow);
+  FireEvent(StateBefore(), q.OnCanClickCell, &q, r, c, allow);
   if (!allow) return;
 
   if (hoverZone_ == 5) {
@@ -267,7 +268,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   if (otherFixed) {
     const TFloatingFooter* footer = q.FloatingFooter();
     const bool footerRow = footer->Visible() && footer->FooterStyle() == fsFixedLastRow && r == q.RowCount() - 1;
-    if (!footerRow && q.OnClickCell) q.OnClickCell(&q, r, c);
+    if (!footerRow) FireEvent(Completed(), q.OnClickCell, &q, r, c);
     return;
   }
 
@@ -287,9 +288,9 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
     bool change = true;
     const int oldRow = q.Row();
     const int oldCol = q.Col();
-    if (oldRow != r && q.OnRowChanging) q.OnRowChanging(&q, oldRow, r, change);
-    if (oldCol != c && q.OnColChanging) q.OnColChanging(&q, oldCol, c, change);
-    if ((oldRow != r || oldCol != c) && q.OnCellChanging) q.OnCellChanging(&q, oldRow, oldCol, r, c, change);
+    if (oldRow != r) FireEvent(StateBefore(), q.OnRowChanging, &q, oldRow, r, change);
+    if (oldCol != c) FireEvent(StateBefore(), q.OnColChanging, &q, oldCol, c, change);
+    if ((oldRow != r || oldCol != c)) FireEvent(StateBefore(), q.OnCellChanging, &q, oldRow, oldCol, r, c, change);
     if (change) {
       const bool origIsBase = q.IsBaseCell(q.RealOf(TDisplCol{origCol}).Index(), origRow);
       const int editCol = origIsBase ? origCol : c;
@@ -326,7 +327,7 @@ void TGridInput::PressCell(fw::TMessage& Message, int col, int row, int, int, in
   }
   const bool fixedRowCell = row < q.TBaseGrid::FixedRows();
   const bool onBorder = fixedRowCell && q.Options().Contains(fw::goColSizing) && NearSideEdge(q.CellRect(col, row), X);
-  if (!onBorder && q.OnClickCell) q.OnClickCell(&q, row, col);
+  if (!onBorder) FireEvent(Completed(), q.OnClickCell, &q, row, col);
   if (q.OnCellValidate) {
     q.SaveEditOriginal(q.Col(), q.Row());
     q.validatedValue_.clear();

@@ -1,5 +1,6 @@
 // The small pieces of the mouse handling: the single modifier the grid reports, the select-all hook and
 // the unit editor's relay.
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -20,7 +21,7 @@ fw::TShiftState TVxStringGrid::SingleModifier() {
 void TVxStringGrid::SelectAllHook(fw::TGridRect&) {}
 
 void TVxStringGrid::UnitChanged(fw::TObject*, const std::string& NewUnit) {
-  if (OnUnitChanged) OnUnitChanged(this, GetRealCol(), Row(), NewUnit);
+  FireEvent(Completed(), OnUnitChanged, this, GetRealCol(), Row(), NewUnit);
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "framework/forms/screen.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
@@ -89,7 +90,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   if (q.OnClick && clickPending_ && fixedCell) {
     const bool onColumnBorder = r >= 0 && r < q.FixedRows() && c >= 0 && q.Options().Contains(fw::goColSizing) &&
                                 ::GetCursor() == fw::Screen->Cursors(fw::crHSplit);
-    if (!onColumnBorder) q.OnClick(&q);
+    if (!onColumnBorder) FireEvent(Completed(), q.OnClick, &q);
   }
   clickPending_ = false;
   // 9.
@@ -107,7 +108,8 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
       if (actions->DisjunctRowSelect() && ole && !ctrl) q.ClearRowSelect();
       if (actions->DisjunctRowSelect() && ole && (ctrl || actions->DisjunctRowSelectNoCtrl())) {
         q.SetRowSelect(r, !q.GetRowSelect(r));
-        if (q.OnMouseUp) q.OnMouseUp(&q, fw::mbLeft, ctrl ? fw::TShiftState{fw::ssCtrl} : fw::TShiftState{}, X, Y);
+        FireEvent(Completed(), q.OnMouseUp, &q, fw::mbLeft, ctrl ? fw::TShiftState{fw::ssCtrl} : fw::TShiftState{}, X,
+                  Y);
         Message.Result = 0;
         return;
       }
@@ -154,14 +156,14 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   // 16. The selection's resize handle let go: the copied cells fill the new range.
   if (selectionResizing_) {
     const fw::TGridRect now = q.Selection();
-    if (q.OnSelectionResize) q.OnSelectionResize(&q, origSelection_, now);
+    FireEvent(Completed(), q.OnSelectionResize, &q, origSelection_, now);
     {
       // The copy fills the range also in a grid the user does not edit.
       const FlagScope permitted(q.EditingSuspended);
       q.ClipboardPasteSelection();
     }
     selectionResizing_ = false;
-    if (q.OnSelectionResized) q.OnSelectionResized(&q, origSelection_, now);
+    FireEvent(Completed(), q.OnSelectionResized, &q, origSelection_, now);
   }
   // 17 to 19.
   if (movedInRelease_ || sizedInRelease_ || !valid) return;
@@ -178,10 +180,10 @@ void TGridInput::EndFixedSizing(int X, int Y) {
     // Released left of its own start: no width rather than a negative one.
     int width = std::max(X - before, 0);
     q.SetColWidths(i, width);
-    if (q.OnEndColumnSize) q.OnEndColumnSize(&q, i);
+    FireEvent(Completed(), q.OnEndColumnSize, &q, i);
     if (q.OnUpdateColumnSize) {
       const int offered = width;
-      q.OnUpdateColumnSize(&q, i, width);
+      FireEvent(Completed(), q.OnUpdateColumnSize, &q, i, width);
       if (width != offered) q.SetColWidths(i, width);
     }
   }
@@ -192,7 +194,7 @@ void TGridInput::EndFixedSizing(int X, int Y) {
     int before = 0;
     for (int row = 0; row < i; ++row) before += q.RowHeights(row);
     q.SetRowHeights(i, std::max(Y - before, 0));
-    if (q.OnEndRowSize) q.OnEndRowSize(&q, i);
+    FireEvent(Completed(), q.OnEndRowSize, &q, i);
   }
 }
 

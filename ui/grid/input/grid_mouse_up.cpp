@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/graphics/bitmap.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
@@ -80,7 +81,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
       }
     } else {
       bool canSelect = true;
-      if (OnSelectCell) OnSelectCell(this, base.X, base.Y, canSelect);
+      FireEvent(StateBefore(), OnSelectCell, this, base.X, base.Y, canSelect);
       if (!canSelect) return;
       const std::int32_t key = CellKey(base.X, base.Y);
       if (Shift.Contains(fw::ssShift)) {

@@ -2,6 +2,7 @@
 // on a check box or radio button.
 #include <algorithm>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -79,7 +80,7 @@ bool TGridInput::PressCheckOrRadio(int c, int r, int X, int Y, bool canEdit) {
   const int realRow = q.RealRowIndex(r);
   if (radioButton) {
     q.ToggleRadioButton(rc, r, true);
-    if (q.OnRadioButtonClick) q.OnRadioButtonClick(&q, rc, r);
+    FireEvent(Completed(), q.OnRadioButtonClick, &q, rc, r);
   } else {
     q.ToggleCheckBox(rc, r, true);
   }
@@ -109,7 +110,7 @@ bool TGridInput::PressCheckOrRadio(int c, int r, int X, int Y, bool canEdit) {
     }
     q.Invalidate();
   }
-  if (q.OnMouseDown) q.OnMouseDown(&q, fw::mbLeft, fw::KeyboardShiftState(), X, Y);
+  FireEvent(Completed(), q.OnMouseDown, &q, fw::mbLeft, fw::KeyboardShiftState(), X, Y);
   q.Click();
   return true;
 }

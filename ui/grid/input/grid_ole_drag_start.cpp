@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/streams/memory_stream.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
@@ -34,7 +35,7 @@ void TGridInput::StartOleDrag(int c, int r, int X, int Y) {
   if (settings->OleColumnsOnly && r >= q.FixedRows()) {
     allow = false;
   } else if (q.OnOleDrag) {
-    q.OnOleDrag(&q, r, rc, q.GetCellEx(rc, r), allow);
+    FireEvent(StateBefore(), q.OnOleDrag, &q, r, rc, q.GetCellEx(rc, r), allow);
   }
   if (!allow) {
     // A range selection instead.
@@ -44,7 +45,7 @@ void TGridInput::StartOleDrag(int c, int r, int X, int Y) {
   // a.
   auto* source = new TGridDropSource(&q);
   const fw::ComRef<IDropSource> sourceRef = fw::ComRef<IDropSource>::Share(source);
-  if (q.OnOleDragStart) q.OnOleDragStart(&q, r, rc);
+  FireEvent(Completed(), q.OnOleDragStart, &q, r, rc);
   q.StartColRowMove();
   POINT screen{X, Y};
   if (q.HandleAllocated()) ::ClientToScreen(q.Handle(), &screen);
@@ -77,7 +78,7 @@ void TGridInput::StartOleDrag(int c, int r, int X, int Y) {
       header->MoveTo(screen.x, screen.y, true);
     }
     const HRESULT result = OleDragColumn(source, c, kCopyOrMove, effect);
-    if (result != DRAGDROP_S_CANCEL && q.OnOleDragStop) q.OnOleDragStop(&q, static_cast<int>(effect));
+    if (result != DRAGDROP_S_CANCEL) FireEvent(Completed(), q.OnOleDragStop, &q, static_cast<int>(effect));
     if (header != nullptr) header->HideButton();
     for (int direction : {0, 1}) {
       if (q.ArrowWindow(direction) != nullptr) q.ArrowWindow(direction)->HideArrow();
@@ -111,7 +112,7 @@ void TGridInput::StartOleDrag(int c, int r, int X, int Y) {
         q.ClearRect(from.Left, from.Top, from.Right, from.Bottom);
       }
     }
-    if (q.OnOleDragStop) q.OnOleDragStop(&q, static_cast<int>(effect));
+    FireEvent(Completed(), q.OnOleDragStop, &q, static_cast<int>(effect));
   }
   q.DragSourceRect = fw::TGridRect{-1, -1, -1, -1};
 }

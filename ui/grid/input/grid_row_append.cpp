@@ -1,6 +1,7 @@
 // Appending a normal row with its events, and the rows and columns the advance walks between.
 #include <algorithm>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -27,7 +28,7 @@ void TVxStringGrid::AppendRow() {
   }
   if (footer || FixedFooters() > 0) SetRow(Row() + 1);
   if (footer) UpdateFooterRow(-1);
-  if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
+  FireEvent(Completed(), OnAutoAddRow, this, RowCount() - FixedFooters() - 1);
 }
 
 bool TVxStringGrid::IsLastRow() {

@@ -2,6 +2,7 @@
 // Tab on to the parent, and starting an edit on the cell reached.
 #include <windows.h>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
@@ -38,9 +39,9 @@ void TGridInput::PostTabToParent() {
 
 bool TGridInput::TabMoveTo(int col, int row) {
   bool allow = true;
-  if (q.OnRowChanging) q.OnRowChanging(&q, q.Row(), row, allow);
-  if (q.OnCellChanging) q.OnCellChanging(&q, q.Row(), q.Col(), row, col, allow);
-  if (q.OnColChanging) q.OnColChanging(&q, q.Col(), col, allow);
+  FireEvent(StateBefore(), q.OnRowChanging, &q, q.Row(), row, allow);
+  FireEvent(StateBefore(), q.OnCellChanging, &q, q.Row(), q.Col(), row, col, allow);
+  FireEvent(StateBefore(), q.OnColChanging, &q, q.Col(), col, allow);
   if (!allow) return false;
   // The events were asked: the selection does not ask them again for the two steps of the move.
   const bool asked = q.edit_->changingAsked_;
@@ -146,7 +147,7 @@ bool TGridInput::TabAdvanceStep(bool backward) {
           q.SetRowCount(q.RowCount() + 1);
           q.SetRow(q.RowCount() - 1);
         }
-        if (q.OnAutoAddRow) q.OnAutoAddRow(&q, q.RowCount() - q.FixedFooters() - 1);
+        FireEvent(Completed(), q.OnAutoAddRow, &q, q.RowCount() - q.FixedFooters() - 1);
         added = true;
       }
     }
@@ -181,7 +182,7 @@ void TVxStringGrid::TabAdvance(bool backward) {
     WORD key = VK_TAB;
     fw::TShiftState shift;
     if (backward) shift.Include(fw::ssShift);
-    OnKeyDown(this, key, shift);
+    FireEvent(Completed(), OnKeyDown, this, key, shift);
     if (key != VK_TAB) return;
   }
   const fw::TGridCoord start{Col(), Row()};

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "framework/rtl/arith.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -29,7 +30,7 @@ void TVxStringGrid::FinishUserColumnSizing() {
       input_->ScaleOtherSizes(true, col, SizingOldSize);
       FinishingColSizing = true;
     }
-    if (OnEndColumnSize) OnEndColumnSize(this, col);
+    FireEvent(Completed(), OnEndColumnSize, this, col);
     int width = ColWidths(col);
     UpdateColumnSize(col, width);
     if (width != ColWidths(col)) {
@@ -57,7 +58,7 @@ void TVxStringGrid::FinishUserRowSizing() {
       FinishingRowSizing = false;
       input_->ScaleOtherSizes(false, row, SizingOldSize);
     }
-    if (OnEndRowSize) OnEndRowSize(this, row);
+    FireEvent(Completed(), OnEndRowSize, this, row);
     FinishingRowSizing = false;
     SizingCol = -1;
     SizingRow = -1;

@@ -7,6 +7,7 @@
 #include "framework/controls/messages.h"
 #include "framework/forms/screen.h"
 #include "framework/services/cursorpos.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/theme_notifier.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_spin.h"
@@ -61,7 +62,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
   const fw::TGridRect before = Selection();
   if (Message.Msg == GridEditDoneMessage() && Message.Msg != 0) {
     if (OnEditCellDone) {
-      OnEditCellDone(this, static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
+      FireEvent(Completed(), OnEditCellDone, this, static_cast<int>(Message.WParam), static_cast<int>(Message.LParam));
     }
     if (MouseActions()->EditOnDblClickOnly()) {
       HideCellEditor();
@@ -228,7 +229,7 @@ void TGridInput::WMSize(fw::TMessage& Message) {
       ShowScrollBar(q.Handle(), SB_HORZ, clientWidth < others + q.ColWidths(stretchCol));
     }
     if (stretched && q.ScrollBarAlways == saNone) {
-      if (q.OnResize) q.OnResize(&q);
+      FireEvent(Completed(), q.OnResize, &q);
       return;
     }
   }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/clipboard/clipboard.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/clipboard_session.h"
 #include "framework/controls/rich_edit.h"
@@ -233,7 +234,7 @@ void TVxStringGrid::ClipboardCutSelection() {
     }
   }
   LastClipboardCopy = false;
-  if (OnCellsChanged) OnCellsChanged(this, AsRect(selection));
+  FireEvent(Completed(), OnCellsChanged, this, AsRect(selection));
   if (NumHiddenColumns() > 0) Invalidate();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/clipboard/clipboard.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/io/clipboard_session.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/cell_stream_io.h"
@@ -151,19 +152,19 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
         std::wstring wideValue;
         if (wide) {
           DecodeUnicodeText(value, wideValue);
-          if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, realCol, i, wideValue, allow);
+          FireEvent(StateBefore(), OnClipboardBeforePasteWideCell, this, realCol, i, wideValue, allow);
           EncodeUnicodeText(wideValue, value);
         } else if (OnClipboardBeforePasteCell) {
-          OnClipboardBeforePasteCell(this, realCol, i, value, allow);
+          FireEvent(StateBefore(), OnClipboardBeforePasteCell, this, realCol, i, value, allow);
         }
         if (allow) {
           StoreCellValue(j, i, value);
           maxCol = std::max(maxCol, j);
           maxRow = std::max(maxRow, i);
           if (wide) {
-            if (OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, realCol, i, wideValue);
+            FireEvent(Completed(), OnClipboardAfterPasteWideCell, this, realCol, i, wideValue);
           } else if (OnClipboardAfterPasteCell) {
-            OnClipboardAfterPasteCell(this, realCol, i, value);
+            FireEvent(Completed(), OnClipboardAfterPasteCell, this, realCol, i, value);
           }
         }
       }

@@ -9,6 +9,7 @@
 #include "framework/rtl/format.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/intconv.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/io/selection_rect.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -45,9 +46,9 @@ void TVxStringGrid::ClipboardPasteSelection() {
     bool allow = true;
     // The events report the cell by its real column, as the store holds it.
     const int realCol = RealColIndex(col);
-    if (!topLeft && OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, realCol, row, value, allow);
+    if (!topLeft) FireEvent(StateBefore(), OnClipboardBeforePasteCell, this, realCol, row, value, allow);
     if (allow) StoreCellValue(col, row, value);
-    if (!topLeft && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, realCol, row, value);
+    if (!topLeft) FireEvent(Completed(), OnClipboardAfterPasteCell, this, realCol, row, value);
     return allow;
   };
 

@@ -9,6 +9,7 @@
 #include "framework/messaging/exception_boundary.h"
 #include "framework/services/cursorpos.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/header_drag_button.h"
@@ -92,7 +93,7 @@ void TGridDropTarget::DragOverPoint(fw::TPoint point, bool& allow, int offeredFo
     allow = r >= 0 && r < grid_->FixedRows() && c >= grid_->FixedCols();
   }
   allow = allow || files || cells;
-  if (grid_->OnOleDragOver) grid_->OnOleDragOver(grid_, r, c, allow);
+  FireEvent(StateBefore(), grid_->OnOleDragOver, grid_, r, c, allow);
   allow = allow && ((r >= 0 && c >= 0) || files);
 
   if (column && allow) {
@@ -139,7 +140,7 @@ void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) {
     grid_->MeasurePasteText(text, size);
     const bool rowSelect = grid_->Options().Contains(fw::goRowSelect);
     if (rowSelect) c = settings->OleEntireRows ? 0 : grid_->FixedCols();
-    if (grid_->OnOleDrop) grid_->OnOleDrop(grid_, r, c, text, allow);
+    FireEvent(StateBefore(), grid_->OnOleDrop, grid_, r, c, text, allow);
     if (allow) {
       const int extent = size.Y + 1;
       if (settings->OleRemoveRows) grid_->ShiftDragSourceRows(r, extent);
@@ -169,7 +170,7 @@ void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) {
   }
   HideArrows(false, true, true);
   HideHeaderImage();
-  if (grid_->OnOleDropped) grid_->OnOleDropped(grid_, dropped);
+  FireEvent(Completed(), grid_->OnOleDropped, grid_, dropped);
 }
 
 void TGridDropTarget::DropCells(fw::TPoint point, fw::TMemoryStream* stream) {
@@ -191,7 +192,7 @@ void TGridDropTarget::DropCells(fw::TPoint point, fw::TMemoryStream* stream) {
   } catch (const EVxGridError&) {
     fw::HandleException(grid_);
   }
-  if (grid_->OnOleDropped) grid_->OnOleDropped(grid_, grid_->Selection());
+  FireEvent(Completed(), grid_->OnOleDropped, grid_, grid_->Selection());
 }
 
 void TGridDropTarget::DropColumn(fw::TPoint point, int column) {
@@ -220,7 +221,7 @@ void TGridDropTarget::DropColumn(fw::TPoint point, int column) {
       grid_->EnhRowColMove = enhanced;
     }
   }
-  if (grid_->OnOleDropCol) grid_->OnOleDropCol(grid_, r, column, c);
+  FireEvent(Completed(), grid_->OnOleDropCol, grid_, r, column, c);
 }
 
 void TGridDropTarget::DropIntoCell(fw::TPoint point, const std::string& text, const TOleDragDropEvent& event) {
@@ -248,15 +249,15 @@ void TGridDropTarget::DropFiles(fw::TPoint point, fw::TStrings* fileNames) {
     int r = -1;
     grid_->CellAtScreenPoint(point, c, r);
     bool allow = true;
-    if (grid_->OnOleDropFile) grid_->OnOleDropFile(grid_, r, c, name, allow);
+    FireEvent(StateBefore(), grid_->OnOleDropFile, grid_, r, c, name, allow);
     if (allow) {
       const std::string upper = UpperCase(name);
       if (upper.find(".CSV") != std::string::npos) {
-        if (grid_->OnOleDrop) grid_->OnOleDrop(grid_, -1, -1, name, allow);
+        FireEvent(StateBefore(), grid_->OnOleDrop, grid_, -1, -1, name, allow);
         if (allow) grid_->LoadCSVFile(name, 0);
       }
       if (upper.find(".XLS") != std::string::npos) {
-        if (grid_->OnOleDrop) grid_->OnOleDrop(grid_, -1, -1, name, allow);
+        FireEvent(StateBefore(), grid_->OnOleDrop, grid_, -1, -1, name, allow);
         if (allow) grid_->LoadXLSFile(name);
       }
     }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <unordered_set>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/cell_graphic.h"
 
@@ -210,11 +211,11 @@ void TBaseGrid::SetCellEx(int col, int row, const std::string& text) {
 }
 
 void TBaseGrid::GetDisplText(int col, int row, std::string& text) {
-  if (OnGetDisplText) OnGetDisplText(this, col, row, text);
+  FireEvent(Completed(), OnGetDisplText, this, col, row, text);
 }
 
 void TBaseGrid::GetDisplWideText(int col, int row, std::wstring& text) {
-  if (OnGetDisplWideText) OnGetDisplWideText(this, col, row, text);
+  FireEvent(Completed(), OnGetDisplWideText, this, col, row, text);
 }
 
 // ---- Settings -------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 #include "framework/rtl/arith.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -100,7 +101,7 @@ TScrollBarRange TVxStringGrid::GetScrollBarRange(int col, int row) {
 
 bool TVxStringGrid::RatingChange(int col, int row, double& newRate) {
   bool allow = true;
-  if (OnRatingChange) OnRatingChange(this, col, row, newRate, allow);
+  FireEvent(StateBefore(), OnRatingChange, this, col, row, newRate, allow);
   return allow;
 }
 
@@ -111,14 +112,14 @@ void TVxStringGrid::ColorSelect() {
   if (editor == nullptr) return;
   std::string text;
   editor->GetColorText(text);
-  OnColorSelect(this, GetRealCol(), Row(), editor->SelectedColor(), text);
+  FireEvent(Completed(), OnColorSelect, this, GetRealCol(), Row(), editor->SelectedColor(), text);
 }
 
 void TVxStringGrid::ImageSelect() {
   if (!OnImageSelect) return;
   TVxImagePickerDropDown* editor = GetImageDropDownEditor();
   if (editor == nullptr) return;
-  OnImageSelect(this, GetRealCol(), Row(), editor->ItemIndex());
+  FireEvent(Completed(), OnImageSelect, this, GetRealCol(), Row(), editor->ItemIndex());
 }
 
 }  // namespace ui

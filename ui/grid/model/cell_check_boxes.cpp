@@ -1,5 +1,6 @@
 // TVxStringGrid: check boxes of the five kinds — reading, setting and changing their state, toggling them
 // with the tri-state cycles, the group propagation and the undo record — and the precise hit box.
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -238,7 +239,7 @@ bool TVxStringGrid::IsInCheckBox(int col, int row, int x, int y) {
 }
 
 void TVxStringGrid::CheckBoxChange(int col, int row, bool state) {
-  if (OnCheckBoxChange) OnCheckBoxChange(this, col, row, state);
+  FireEvent(Completed(), OnCheckBoxChange, this, col, row, state);
 }
 
 }  // namespace ui

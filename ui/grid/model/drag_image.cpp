@@ -8,6 +8,7 @@
 #include "framework/controls/image.h"
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/canvas.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/no_active_form.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -83,7 +84,8 @@ TNoActiveForm* TVxStringGrid::CreateDragImage(int left, int top, int right, int 
 void TVxStringGrid::FixedCellEditChange(fw::TObject* Sender) {
   if (!OnEditChange) return;
   auto* control = dynamic_cast<fw::TControl*>(Sender);
-  OnEditChange(this, FixedEditCol, FixedEditRow, control != nullptr ? control->Text() : std::string());
+  FireEvent(Completed(), OnEditChange, this, FixedEditCol, FixedEditRow,
+            control != nullptr ? control->Text() : std::string());
 }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/grid/model/filter_drop_down.h"
 
 #include "framework/controls/messages.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -27,12 +28,12 @@ void TFilterDropDown::Assign(fw::TPersistent* Source) {
 
 void TFilterDropDown::SetGlyph(fw::TBitmap* value) {
   glyph_->Assign(value);
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
 }
 
 void TFilterDropDown::SetGlyphActive(fw::TBitmap* value) {
   glyphActive_->Assign(value);
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
 }
 
 bool DropListCancelMode(fw::TWinControl* list, TVxStringGrid* grid) {
@@ -55,7 +56,7 @@ void TDropList::Dispatch(fw::TMessage& Message) {
 
 void TDropList::Choose() {
   Hide();
-  if (OnSelect) OnSelect(this, ItemIndex());
+  FireEvent(Completed(), OnSelect, this, ItemIndex());
 }
 
 void TDropList::KeyDown(WORD& Key, fw::TShiftState Shift) {
@@ -77,7 +78,7 @@ void TDropCheckList::Dispatch(fw::TMessage& Message) {
 
 void TDropCheckList::ClickCheck() {
   fw::TCheckListBox::ClickCheck();
-  if (OnSelect) OnSelect(this, -1);
+  FireEvent(Completed(), OnSelect, this, -1);
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@
 #include "framework/controls/messages.h"
 #include "framework/forms/application.h"
 #include "framework/rtl/intconv.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -38,7 +39,7 @@ void TFooterPanel::CreateWnd() {
   fw::TCustomPanel::CreateWnd();
   TFloatingFooter* footer = grid_->FloatingFooter();
   SetHeight(footer != nullptr && footer->Visible() ? footer->Height() : 0);
-  if (grid_->OnCreatedFloatingFooter) grid_->OnCreatedFloatingFooter(grid_);
+  FireEvent(Completed(), grid_->OnCreatedFloatingFooter, grid_);
 }
 
 int TFooterPanel::PaintedWidth() const {
@@ -105,7 +106,7 @@ void TFooterPanel::Paint() {
       PaintPreview(width);
       break;
     case fsCustomPaint:
-      if (grid_->OnFooterPaint) grid_->OnFooterPaint(this, footer->Column(), Canvas(), Mirrored(ClientRect()));
+      FireEvent(Completed(), grid_->OnFooterPaint, this, footer->Column(), Canvas(), Mirrored(ClientRect()));
       break;
   }
   if (footer->BorderColor() != kColorNotSet) Line(Canvas(), footer->BorderColor(), 0, 0, width, 0);
@@ -163,7 +164,8 @@ void TFooterPanel::PaintFooterRow(int width) {
           fw::TFont font;
           brush.SetColor(kColorNotSet);
           font.Assign(grid->Font());
-          grid->OnGetCellColor(grid, row, realCol, fw::TGridDrawState{fw::gdFixed}, &brush, &font);
+          FireEvent(Completed(), grid->OnGetCellColor, grid, row, realCol, fw::TGridDrawState{fw::gdFixed}, &brush,
+                    &font);
           if (brush.Color() != kColorNotSet) {
             canvas->Brush()->SetColor(brush.Color());
             canvas->FillRect(shown);
@@ -177,7 +179,7 @@ void TFooterPanel::PaintFooterRow(int width) {
       }
       if (grid->IsBaseCell(realCol, row)) {
         if (scrolling(col) && grid->OnFooterPaint) {
-          grid->OnFooterPaint(this, col, canvas, shown);
+          FireEvent(Completed(), grid->OnFooterPaint, this, col, canvas, shown);
         } else {
           grid->PaintCellContent(canvas, col, row, shown, fw::TGridDrawState{fw::gdFixed});
         }
@@ -210,7 +212,7 @@ void TFooterPanel::PaintPreview(int width) {
   try {
     if (footer->FooterStyle() == fsColumnPreview) {
       if (grid->OnFooterPaint) {
-        grid->OnFooterPaint(this, footer->Column(), canvas, framed);
+        FireEvent(Completed(), grid->OnFooterPaint, this, footer->Column(), canvas, framed);
       } else if (grid->Row() >= 0 && grid->Row() < grid->RowCount()) {
         // With no normal row left the current row is parked outside the grid: there is no cell to preview.
         grid->PaintCellContent(canvas, footer->Column(), grid->Row(), framed, fw::TGridDrawState{});
@@ -240,7 +242,8 @@ void TFooterPanel::Dispatch(fw::TMessage& Message) {
     case fw::CM_HINTSHOW: {
       auto* info = reinterpret_cast<fw::THintInfo*>(Message.LParam);
       const int col = info != nullptr ? ColumnAt(info->CursorPos.X) : -1;
-      if (info != nullptr && col >= 0 && grid_->OnGridHint) grid_->OnGridHint(grid_, grid_->RowCount() - 1, col, info->HintStr);
+      if (info != nullptr && col >= 0) FireEvent(Completed(), grid_->OnGridHint, grid_, grid_->RowCount() - 1, col,
+                                                 info->HintStr);
       lastHintColumn_ = ShowHint() ? col : -1;
       Message.Result = ShowHint() ? 0 : 1;
       return;
@@ -265,8 +268,8 @@ void TFooterPanel::MouseMove(fw::TShiftState Shift, int X, int Y) {
 
 void TFooterPanel::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
   fw::TCustomPanel::MouseUp(Button, Shift, X, Y);
-  if (grid_->OnClick) grid_->OnClick(grid_);
-  if (grid_->OnClickCell) grid_->OnClickCell(grid_, grid_->RowCount() - 1, ColumnAt(X));
+  FireEvent(Completed(), grid_->OnClick, grid_);
+  FireEvent(Completed(), grid_->OnClickCell, grid_, grid_->RowCount() - 1, ColumnAt(X));
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 // The floating footer's row: its calculation by each footer cell's calculation kind, its repaint, and its
 // move to the new last row when the row count changes.
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -42,9 +43,9 @@ void TVxStringGrid::UpdateFooter(int col) {
       case fcCustom: {
         std::string value;
         if (OnFooterCalc) {
-          OnFooterCalc(this, c, RowCount() + hidden - 1, value);
+          FireEvent(Completed(), OnFooterCalc, this, c, RowCount() + hidden - 1, value);
         } else if (footer->OnCalcFooter) {
-          footer->OnCalcFooter(this, c, RowCount() + hidden - 1, value);
+          FireEvent(Completed(), footer->OnCalcFooter, this, c, RowCount() + hidden - 1, value);
         }
         SetCellEx(c, footerRow, value);
         break;

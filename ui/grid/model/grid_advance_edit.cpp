@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/flag_scope.h"
@@ -30,7 +31,7 @@ bool TVxStringGrid::StepAdvance(int& col, int& row, bool forward) {
       if (canAdd) {
         AppendEmptyRow();
         ++row;
-        if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
+        FireEvent(Completed(), OnAutoAddRow, this, RowCount() - FixedFooters() - 1);
         if (row >= RowCount()) return false;
         bool editable = false;
         for (int c = FixedCols(); c < ColCount() && !editable; ++c) editable = CanEditCell(RealColIndex(c), row);
@@ -49,7 +50,7 @@ bool TVxStringGrid::StepAdvance(int& col, int& row, bool forward) {
         fw::TCustomGrid::SetColCount(ColCount() + 1);
         col = pastArea;
         row = FixedRows();
-        if (OnAutoInsertCol) OnAutoInsertCol(this, ColCount() - FixedRightCols() - 1);
+        FireEvent(Completed(), OnAutoInsertCol, this, ColCount() - FixedRightCols() - 1);
       } else {
         row = FixedRows();
         col = FirstAdvanceCol();
@@ -97,12 +98,12 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   }
 
   bool allow = true;
-  if (OnAutoAdvance) OnAutoAdvance(this, moveOrigin_.Y, moveOrigin_.X, row, col, allow);
+  FireEvent(StateBefore(), OnAutoAdvance, this, moveOrigin_.Y, moveOrigin_.X, row, col, allow);
   if (!allow) {
     SelectCell(previous.X, previous.Y);
   } else {
     bool allowChange = true;
-    if (OnCellChanging) OnCellChanging(this, moveOrigin_.Y, moveOrigin_.X, row, col, allowChange);
+    FireEvent(StateBefore(), OnCellChanging, this, moveOrigin_.Y, moveOrigin_.X, row, col, allowChange);
     const FlagScope advancing(advancing_);
     if (allowChange) {
       MoveColRow(col, Row(), true, true);
@@ -133,7 +134,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
       }
       advancing.Close();
       bool ignored = true;
-      if (OnCellChanging) OnCellChanging(this, previous.Y, previous.X, Row(), Col(), ignored);
+      FireEvent(Completed(), OnCellChanging, this, previous.Y, previous.X, Row(), Col(), ignored);
       // The cell left behind edited in an editor of its own: the framework's text editor is not wanted here.
       TEditorType previousKind = DefaultEditor;
       GetCellEditorCombo(RealColIndex(previous.X), previous.Y, previousKind);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "framework/graphics/colors.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
@@ -225,15 +226,16 @@ std::string TVxStringGrid::GetStrippedCell(int col, int row) { return StripHTML(
 // ---- Date editors -------------------------------------------------------------------------------------
 
 void TVxStringGrid::DateTimePickerChange(fw::TDateTime value) {
-  if (OnDateTimeChange) OnDateTimeChange(this, GetRealCol(), Row(), value);
+  FireEvent(Completed(), OnDateTimeChange, this, GetRealCol(), Row(), value);
 }
 
 void TVxStringGrid::DatePickerChange(fw::TDateTime value, bool editsTime) {
-  if (OnEditChange) OnEditChange(this, GetRealCol(), Row(), editsTime ? fw::TimeToStr(value) : fw::DateToStr(value));
+  FireEvent(Completed(), OnEditChange, this, GetRealCol(), Row(),
+            editsTime ? fw::TimeToStr(value) : fw::DateToStr(value));
 }
 
 void TVxStringGrid::DatePickerCloseUp() {
-  if (OnDatePickerCloseUp) OnDatePickerCloseUp(this, Row(), GetRealCol());
+  FireEvent(Completed(), OnDatePickerCloseUp, this, Row(), GetRealCol());
   if (MouseActions()->DirectDateClose()) HideCellEditor();
 }
 
@@ -249,7 +251,7 @@ void TVxStringGrid::DatePickerDropDown(HWND picker, bool showToday, bool showTod
     ::SendMessageA(calendar, kMcmGetMinReqRect, 0, reinterpret_cast<LPARAM>(&minimum));
     ::MoveWindow(calendar, 0, 0, minimum.right - minimum.left + 2, minimum.bottom - minimum.top + 2, TRUE);
   }
-  if (OnDatePickerDropDown) OnDatePickerDropDown(this, Row(), GetRealCol());
+  FireEvent(Completed(), OnDatePickerDropDown, this, Row(), GetRealCol());
 }
 
 fw::TStrings* TVxStringGrid::RealRowHiddenStrings(int realRow) {

@@ -11,6 +11,7 @@
 #include "framework/forms/screen.h"
 #include "framework/graphics/pen.h"
 #include "framework/rtl/textutils.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/hidden_row_indices.h"
@@ -39,11 +40,11 @@ bool TakesCellBrush(TCellType type) {
 }  // namespace
 
 void TVxStringGrid::GetCellHint(int col, int row, std::wstring& wideHint, std::string& hint) {
-  if (OnGridHint) OnGridHint(this, row, col, hint);
+  FireEvent(Completed(), OnGridHint, this, row, col, hint);
   officeHint_->Notes()->SetText(hint);
-  if (OnGridWideHint) OnGridWideHint(this, row, col, wideHint);
+  FireEvent(Completed(), OnGridWideHint, this, row, col, wideHint);
   if (!wideHint.empty()) EncodeUnicodeText(wideHint, hint);
-  if (OnOfficeHint) OnOfficeHint(this, col, row, officeHint_.get());
+  FireEvent(Completed(), OnOfficeHint, this, col, row, officeHint_.get());
 }
 
 void TVxStringGrid::GetCellColor(int col, int row, fw::TFont* font, fw::TBrush* brush, fw::TGridDrawState state) {
@@ -64,11 +65,11 @@ void TVxStringGrid::GetCellColor(int col, int row, fw::TFont* font, fw::TBrush* 
     if (props->FontSize != 0) font->SetSize(props->FontSize);
     if (!props->FontName.empty()) font->SetName(props->FontName);
   }
-  if (OnGetCellColor) OnGetCellColor(this, row, col, state, brush, font);
+  FireEvent(Completed(), OnGetCellColor, this, row, col, state, brush, font);
 }
 
 void TVxStringGrid::GetCellPrintColor(int col, int row, fw::TBrush* brush, fw::TFont* font, fw::TGridDrawState state) {
-  if (OnGetCellPrintColor) OnGetCellPrintColor(this, row, col, state, brush, font);
+  FireEvent(Completed(), OnGetCellPrintColor, this, row, col, state, brush, font);
 }
 
 void TVxStringGrid::GetCellBorder(int col, int row, TCellBorders& borders, fw::TPen* pen) {
@@ -83,34 +84,34 @@ void TVxStringGrid::GetCellBorder(int col, int row, TCellBorders& borders, fw::T
     pen->SetColor(g->SummaryLineColor);
     pen->SetWidth(g->SummaryLineWidth);
   }
-  if (OnGetCellBorder) OnGetCellBorder(this, row, col, pen, borders);
+  FireEvent(Completed(), OnGetCellBorder, this, row, col, pen, borders);
 }
 
 void TVxStringGrid::GetCellPrintBorder(int col, int row, fw::TPen* pen, TCellBorders& borders) {
-  if (OnGetCellPrintBorder) OnGetCellPrintBorder(this, row, col, pen, borders);
+  FireEvent(Completed(), OnGetCellPrintBorder, this, row, col, pen, borders);
 }
 
 void TVxStringGrid::GetAlignment(int col, int row, fw::TAlignment& hAlign, TVAlignment& vAlign) {
   if (col == 0 && MouseActions()->HotmailRowSelect()) hAlign = fw::taCenter;
-  if (OnGetAlignment) OnGetAlignment(this, row, col, hAlign, vAlign);
+  FireEvent(Completed(), OnGetAlignment, this, row, col, hAlign, vAlign);
 }
 
 void TVxStringGrid::GetCellFormat(int col, TSortStyle& style, std::string& prefix, std::string& suffix) {
-  if (OnGetFormat) OnGetFormat(this, col, style, prefix, suffix);
+  FireEvent(Completed(), OnGetFormat, this, col, style, prefix, suffix);
 }
 
 void TVxStringGrid::GetCellEditorSpin(int col, int row, TEditorType& editor) {
-  if (OnGetEditorType) OnGetEditorType(this, col, row, editor);
+  FireEvent(Completed(), OnGetEditorType, this, col, row, editor);
 }
 
 void TVxStringGrid::GetCellEditorCombo(int col, int row, TEditorType& editor) {
-  if (OnGetEditorType) OnGetEditorType(this, col, row, editor);
+  FireEvent(Completed(), OnGetEditorType, this, col, row, editor);
 }
 
 bool TVxStringGrid::HasEditorNone(int col, int row) {
   if (!OnGetEditorType) return false;
   TEditorType editor = edNormal;
-  OnGetEditorType(this, col, row, editor);
+  FireEvent(Completed(), OnGetEditorType, this, col, row, editor);
   return editor == edNone;
 }
 
@@ -118,11 +119,11 @@ void TVxStringGrid::IsFixedCell(int col, int row, bool& fixed) {
   fixed = fixed || (FixedRowAlways() && row <= requestedFixedRows_ && RowCount() == requestedFixedRows_) ||
           (FixedColAlways() && col < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_) ||
           col < FixedCols() || row < FixedRows();
-  if (!fixed && OnIsFixedCell) OnIsFixedCell(this, row, col, fixed);
+  if (!fixed) FireEvent(Completed(), OnIsFixedCell, this, row, col, fixed);
 }
 
 void TVxStringGrid::DoCanEditCell(int col, int row, bool& canEdit) {
-  if (OnCanEditCell) OnCanEditCell(this, row, col, canEdit);
+  FireEvent(StateBefore(), OnCanEditCell, this, row, col, canEdit);
 }
 
 void TVxStringGrid::CanEditCellEx(int col, int row, bool& canEdit) {
@@ -143,17 +144,17 @@ void TVxStringGrid::CanEditCellEx(int col, int row, bool& canEdit) {
 }
 
 void TVxStringGrid::DoIsPasswordCell(int col, int row, bool& password) {
-  if (OnIsPasswordCell) OnIsPasswordCell(this, row, col, password);
+  FireEvent(Completed(), OnIsPasswordCell, this, row, col, password);
 }
 
 void TVxStringGrid::DoGetWordWrap(int col, int row, bool& wordWrap) {
-  if (OnGetWordWrap) OnGetWordWrap(this, col, row, wordWrap);
+  FireEvent(Completed(), OnGetWordWrap, this, col, row, wordWrap);
 }
 
 bool TVxStringGrid::HasComboBox(int col, int row) {
   bool result = false;
   if (OnHasComboBox) {
-    OnHasComboBox(this, col, row, result);
+    FireEvent(Completed(), OnHasComboBox, this, col, row, result);
   } else if (ControlLook()->DropDownAlwaysVisible()) {
     TEditorType editor = DefaultEditor;
     GetCellEditorCombo(col, row, editor);
@@ -166,7 +167,7 @@ bool TVxStringGrid::HasSpinEdit(int col, int row) {
   if (col < FixedCols() || row < FixedRows()) return false;
   bool result = false;
   if (OnHasSpinEdit) {
-    OnHasSpinEdit(this, col, row, result);
+    FireEvent(Completed(), OnHasSpinEdit, this, col, row, result);
   } else if (ControlLook()->SpinButtonsAlwaysVisible()) {
     TEditorType editor = DefaultEditor;
     GetCellEditorSpin(col, row, editor);
@@ -177,12 +178,12 @@ bool TVxStringGrid::HasSpinEdit(int col, int row) {
 
 void TVxStringGrid::GetCheckTrue(int col, int row, std::string& text) {
   text = checkTrue_;
-  if (OnGetCheckTrue) OnGetCheckTrue(this, col, row, text);
+  FireEvent(Completed(), OnGetCheckTrue, this, col, row, text);
 }
 
 void TVxStringGrid::GetCheckFalse(int col, int row, std::string& text) {
   text = checkFalse_;
-  if (OnGetCheckFalse) OnGetCheckFalse(this, col, row, text);
+  FireEvent(Completed(), OnGetCheckFalse, this, col, row, text);
 }
 
 namespace {
@@ -227,7 +228,7 @@ bool TVxStringGrid::GetColumnFilter(int col) {
     for (std::string& value : gathered) values->Add(value);
   }
   if (!FilterDropDownClear.empty()) values->Insert(0, FilterDropDownClear);
-  if (OnGetColumnFilter) OnGetColumnFilter(this, col, values);
+  FireEvent(Completed(), OnGetColumnFilter, this, col, values);
   return values->Count() > 0;
 }
 
@@ -249,29 +250,29 @@ bool TVxStringGrid::ColumnHasFilterValues(int col) {
 void TVxStringGrid::GetCellCursor(int col, int row, int x, int y) {
   if (!OnGetCellCursor) return;
   fw::TCursor cursor = Cursor();
-  OnGetCellCursor(this, col, row, x, y, cursor);
+  FireEvent(Completed(), OnGetCellCursor, this, col, row, x, y, cursor);
   ::SetCursor(fw::Screen->Cursors(cursor));
 }
 
 void TVxStringGrid::SearchFooterAction(const std::string& text, int col, int row, TSearchAction action) {
-  if (OnSearchFooterAction) OnSearchFooterAction(this, text, col, row, action);
+  FireEvent(Completed(), OnSearchFooterAction, this, text, col, row, action);
 }
 
 void TVxStringGrid::ButtonClick(int col, int row) {
-  if (OnButtonClick) OnButtonClick(this, col, row);
+  FireEvent(Completed(), OnButtonClick, this, col, row);
 }
 
 void TVxStringGrid::ExpandClick(int col, int row, bool expanded) {
-  if (OnExpandClick) OnExpandClick(this, col, row, expanded);
+  FireEvent(Completed(), OnExpandClick, this, col, row, expanded);
   SetRowHeights(row, GetExpandHeight(col, row, expanded));
 }
 
 void TVxStringGrid::ComboCloseUp(fw::TGridCoord cell) {
-  if (OnComboCloseUp) OnComboCloseUp(this, cell.Y, cell.X);
+  FireEvent(Completed(), OnComboCloseUp, this, cell.Y, cell.X);
 }
 
 void TVxStringGrid::ComboDropDown(fw::TGridCoord cell) {
-  if (OnComboDropDown) OnComboDropDown(this, cell.Y, cell.X);
+  FireEvent(Completed(), OnComboDropDown, this, cell.Y, cell.X);
 }
 
 void TVxStringGrid::GetCellDefaults(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,

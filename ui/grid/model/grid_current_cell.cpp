@@ -2,6 +2,7 @@
 // texts of a cell for filters and files; the row insertion and removal entry points; and the event relays.
 #include "framework/controls/rich_edit.h"
 #include "framework/controls/std_types.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -63,7 +64,7 @@ void TVxStringGrid::SaveCell(int col, int row, std::string& text) {
       text = renderer->Text();
     }
   }
-  if (OnSaveCell) OnSaveCell(this, col, row, text);
+  FireEvent(Completed(), OnSaveCell, this, col, row, text);
 }
 
 void TVxStringGrid::LoadCell(int col, int row, const std::string& text) {
@@ -73,7 +74,7 @@ void TVxStringGrid::LoadCell(int col, int row, const std::string& text) {
     return;
   }
   std::string value = text;
-  if (OnLoadCell) OnLoadCell(this, col, row, value);
+  FireEvent(Completed(), OnLoadCell, this, col, row, value);
   SetRawCellText(col, row, value);
 }
 
@@ -99,7 +100,7 @@ void TVxStringGrid::RemoveRowEx(int row) {
   } else {
     RemoveRows(row, 1);
   }
-  if (OnAutoDeleteRow) OnAutoDeleteRow(this, row);
+  FireEvent(Completed(), OnAutoDeleteRow, this, row);
 }
 
 // ---- Event relays -------------------------------------------------------------------------------------
@@ -109,15 +110,15 @@ void TVxStringGrid::SelectionChanged(int left, int top, int right, int bottom) {
     const fw::TGridRect selection = Selection();
     RepaintRect(fw::TRect{selection.Left, selection.Top, selection.Right, selection.Bottom});
   }
-  if (OnSelectionChanged) OnSelectionChanged(this, left, top, right, bottom);
+  FireEvent(Completed(), OnSelectionChanged, this, left, top, right, bottom);
 }
 
 void TVxStringGrid::FixedEdit(int col, int row, TGridFixedCellEditor& editor, fw::TStringList* values) {
-  if (OnFixedEdit) OnFixedEdit(this, col, row, editor, values);
+  FireEvent(Completed(), OnFixedEdit, this, col, row, editor, values);
 }
 
 void TVxStringGrid::FilterDone() {
-  if (OnFilterDone) OnFilterDone(this);
+  FireEvent(Completed(), OnFilterDone, this);
 }
 
 // ---- Hooks for derived grids --------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "framework/rtl/textutils.h"
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/filter_match.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -128,7 +129,7 @@ bool TVxStringGrid::MatchFilter(int row) {
     result = CombineCondition(data->Operation, result, met);
     if (data->Operation == foSHORT && !met) break;
   }
-  if (OnCustomFilter) OnCustomFilter(this, row, result);
+  FireEvent(Completed(), OnCustomFilter, this, row, result);
   return result;
 }
 
@@ -162,12 +163,12 @@ void TVxStringGrid::ApplyFilter() {
       ++steps;
       if (OnFilterProgress && normalRows > 0) {
         percent = static_cast<std::int16_t>(fw::Round(100.0 * steps / normalRows));
-        OnFilterProgress(this, percent);
+        FireEvent(Completed(), OnFilterProgress, this, percent);
       }
     }
   }
   HideRowList(failing);
-  if (OnFilterProgress && normalRows > 0) OnFilterProgress(this, percent);
+  if (normalRows > 0) FireEvent(Completed(), OnFilterProgress, this, percent);
 }
 
 fw::PairedScope TVxStringGrid::FilterOffForAWhile() {
@@ -284,7 +285,7 @@ void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
     if (itemIndex < DistinctValues()->Count()) SplitFilterEntry(DistinctValues()->Strings(itemIndex), friendlyName, condition);
     if (AutoFilterUpdate) SetFilterActive(false);
     if (condition == FilterDropDownClear) condition.clear();
-    if (OnFilterSelect) OnFilterSelect(this, column, itemIndex, friendlyName, condition);
+    FireEvent(Completed(), OnFilterSelect, this, column, itemIndex, friendlyName, condition);
     if (!condition.empty()) {
       filter_->ColumnCondition(column)->Condition = condition;
     } else {
@@ -314,7 +315,7 @@ void TVxStringGrid::FilterCheck(fw::TObject* Sender, int) {
       std::string condition;
       SplitFilterEntry(DistinctValues()->Strings(i), friendlyName, condition);
       if (condition == FilterDropDownClear) condition.clear();
-      if (OnFilterCheck) OnFilterCheck(this, column, i, friendlyName, condition, checkList);
+      FireEvent(Completed(), OnFilterCheck, this, column, i, friendlyName, condition, checkList);
       TFilterData* data = filter_->Add();
       data->Condition = condition;
       data->Column = column;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -74,13 +75,13 @@ void TVxStringGrid::CalcSizingState(int X, int Y, fw::TGridState& State, int& In
   MouseToCell(X - 6, Y, col, row);
   if (row >= 0 && row < FixedRows() && col >= 0 && OnColumnSize) {
     bool allow = true;
-    OnColumnSize(this, col, allow);
+    FireEvent(StateBefore(), OnColumnSize, this, col, allow);
     if (!allow) State = fw::gsNormal;
   }
   MouseToCell(X, Y - 6, col, row);
   if (col >= 0 && col < FixedCols() && row >= 0 && OnRowSize) {
     bool allow = true;
-    OnRowSize(this, row, allow);
+    FireEvent(StateBefore(), OnRowSize, this, row, allow);
     if (!allow) State = fw::gsNormal;
   }
 }

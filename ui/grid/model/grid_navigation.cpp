@@ -2,6 +2,7 @@
 // and hiding the selection outside the grid while rows change.
 #include <algorithm>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -23,8 +24,8 @@ void TVxStringGrid::SetRow(int row) {
   }
   fw::TCustomGrid::SetRow(row);
   if (Row() != lastUpdateRow_ && OnRowUpdate) {
-    OnRowUpdate(this, lastUpdateRow_, Row());
-    lastUpdateRow_ = Row();
+    // The row is reported whether the handler returns or raises: the next report starts from it.
+    FireEvent(Finished([this] { lastUpdateRow_ = Row(); }), OnRowUpdate, this, lastUpdateRow_, Row());
   }
   if (MouseActions()->DisjunctRowSelect()) SelectionToRowSelect(false);
   fw::TStringGrid* synced = SyncGrid()->Grid();

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -217,11 +218,11 @@ void TVxStringGrid::AppendEmptyRow() {
 }
 
 void TVxStringGrid::CanAddRow(bool& canAdd) {
-  if (OnCanAddRow) OnCanAddRow(this, canAdd);
+  FireEvent(StateBefore(), OnCanAddRow, this, canAdd);
 }
 
 void TVxStringGrid::CanInsertRow(int row, bool& canInsert) {
-  if (OnCanInsertRow) OnCanInsertRow(this, row, canInsert);
+  FireEvent(StateBefore(), OnCanInsertRow, this, row, canInsert);
 }
 
 int TVxStringGrid::MovedIndex(int index, int fromIndex, int toIndex) {

@@ -6,6 +6,7 @@
 
 #include "framework/controls/accelerators.h"
 #include "framework/rtl/ansicase.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/settings/grid_button.h"
@@ -92,7 +93,7 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
   if (edit == nullptr) return;
   const std::string text = edit->Text();
   bool defaultSearch = true;
-  if (OnSearchEditChange) OnSearchEditChange(this, text, defaultSearch);
+  FireEvent(Completed(), OnSearchEditChange, this, text, defaultSearch);
   if (!defaultSearch || !searchFooter_->AutoSearch()) return;
 
   const bool highlightDown = searchPanel_->HighlightDown();
@@ -172,7 +173,7 @@ void TVxStringGrid::SearchFooterHighlight(fw::TObject*) {
 }
 
 void TVxStringGrid::SearchFooterClose(fw::TObject*) {
-  if (OnSearchFooterClose) OnSearchFooterClose(this);
+  FireEvent(Completed(), OnSearchFooterClose, this);
   searchFooter_->SetVisible(false);
 }
 

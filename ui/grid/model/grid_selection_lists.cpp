@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -55,7 +56,7 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
   bool allow = true;
   if ((row >= model_->rowSelectFlags_.Count() || (model_->rowSelectFlags_.Items(row) != nullptr) != selected) &&
       OnRowDisjunctSelect) {
-    OnRowDisjunctSelect(this, row, selected, allow);
+    FireEvent(StateBefore(), OnRowDisjunctSelect, this, row, selected, allow);
   }
   if (!allow) return;
   GrowTo(model_->rowSelectFlags_, row + 1);
@@ -68,7 +69,7 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
     model_->rowSelectFlags_.SetItems(row, nullptr);
     disjunctRowSelect_->RemoveValue(row);
   }
-  if (OnRowDisjunctSelected) OnRowDisjunctSelected(this, row);
+  FireEvent(Completed(), OnRowDisjunctSelected, this, row);
 }
 
 bool TVxStringGrid::ShownRowSelected(TDisplRow row) {

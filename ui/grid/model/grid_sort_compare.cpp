@@ -10,6 +10,7 @@
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/sort_keys.h"
@@ -256,11 +257,11 @@ int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, con
       break;
     case ssCustomCompare:
       result = 0;
-      if (grid->OnCustomCompare) grid->OnCustomCompare(grid, key1.text, key2.text, result);
+      FireEvent(Completed(), grid->OnCustomCompare, grid, key1.text, key2.text, result);
       break;
     case ssRawCompare:
       result = 0;
-      if (grid->OnRawCompare) grid->OnRawCompare(grid, col, row1, row2, result);
+      FireEvent(Completed(), grid->OnRawCompare, grid, col, row1, row2, result);
       break;
     case ssHTMLText:
       empty1 = key1.stripped.empty();

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/sort_keys.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -239,7 +240,7 @@ void TGridModel::RunSort(TSortKind kind) {
     for (int row = 0; row < count; ++row) {
       q.rowIndexes_->SetItem(row, indexes[static_cast<std::size_t>(q.rowIndexes_->GetItem(row))]);
     }
-    if (plain && q.OnRowUpdate && !q.Navigation()->MoveRowOnSort()) q.OnRowUpdate(&q, oldRow, q.Row());
+    if (plain && !q.Navigation()->MoveRowOnSort()) FireEvent(Completed(), q.OnRowUpdate, &q, oldRow, q.Row());
   } catch (...) {
     if (workRows) {
       ClearWorkRows(count, q.RowCount() - 1);

@@ -9,6 +9,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/intconv.h"
 #include "framework/rtl/textutils.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -101,7 +102,7 @@ std::string TVxStringGrid::Version() {
 }
 
 void TVxStringGrid::RichEditSelectionChanged() {
-  if (OnRichEditSelectionChange) OnRichEditSelectionChange(this);
+  FireEvent(Completed(), OnRichEditSelectionChange, this);
 }
 
 }  // namespace ui

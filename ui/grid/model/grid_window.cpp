@@ -5,6 +5,7 @@
 
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -170,7 +171,7 @@ void TVxStringGrid::UpdateScrollBarsAlways(bool force) {
 
 std::string TVxStringGrid::GetEditMask(int ACol, int ARow) {
   std::string value = EditMask;
-  if (OnGetEditMask) OnGetEditMask(this, ACol, ARow, value);
+  FireEvent(Completed(), OnGetEditMask, this, ACol, ARow, value);
   return value;
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/classes/stringlist.h"
 #include "framework/rtl/intconv.h"
+#include "ui/foundation/fire_event.h"
 
 namespace ui {
 
@@ -18,7 +19,7 @@ std::int32_t FromSlot(void* slot) { return static_cast<std::int32_t>(reinterpret
 // ---- TIntList --------------------------------------------------------------------------------------------
 
 void TIntList::Changed() {
-  if (OnChange) OnChange(this, colTag_, rowTag_);
+  FireEvent(Completed(), OnChange, this, colTag_, rowTag_);
 }
 
 std::int32_t TIntList::GetItem(int index) const { return FromSlot(Items(index)); }

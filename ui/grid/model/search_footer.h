@@ -11,6 +11,7 @@
 #include "framework/classes/persistent.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/font.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/find_flags.h"
 
 namespace ui {
@@ -90,7 +91,7 @@ class TSearchFooter : public fw::TPersistent {
     Store(field, value);
   }
   void Changed() {
-    if (OnChange) OnChange(this);
+    FireEvent(Completed(), OnChange, this);
   }
 
   bool visible_ = false;

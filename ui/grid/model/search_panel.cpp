@@ -9,6 +9,7 @@
 #include "framework/graphics/canvas.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/foundation/draw_utils.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
@@ -33,9 +34,9 @@ void TRetEdit::CreateParams(fw::TCreateParams& Params) {
 void TRetEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_RETURN) {
     if (Shift.Contains(fw::ssCtrl)) {
-      if (OnCtrlReturn) OnCtrlReturn(this);
+      FireEvent(Completed(), OnCtrlReturn, this);
     } else {
-      if (OnReturn) OnReturn(this);
+      FireEvent(Completed(), OnReturn, this);
     }
     return;
   }
@@ -44,7 +45,7 @@ void TRetEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
 void TRetEdit::KeyPress(char& Key) {
   if (Key == '\r' || Key == '\n') {
-    if (OnKeyPress) OnKeyPress(this, Key);
+    FireEvent(Completed(), OnKeyPress, this, Key);
     Key = '\0';
     return;
   }
@@ -160,7 +161,7 @@ void TSearchPanel::CreateWnd() {
     }
   }
   ApplyTexts();
-  if (grid_->OnCreatedSearchFooter) grid_->OnCreatedSearchFooter(grid_);
+  FireEvent(Completed(), grid_->OnCreatedSearchFooter, grid_);
 }
 
 void TSearchPanel::Paint() {

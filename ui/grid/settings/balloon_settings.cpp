@@ -1,5 +1,6 @@
 #include "ui/grid/settings/balloon_settings.h"
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/settings/stored_settings.h"
 
 namespace ui {
@@ -10,7 +11,7 @@ void TBalloonSettings::Assign(fw::TPersistent* Source) {
 
 void TBalloonSettings::SetEnable(bool Value) {
   v_.enable = Value;
-  if (OnEnableChange) OnEnableChange(this);
+  FireEvent(Completed(), OnEnableChange, this);
 }
 
 void TBalloonSettings::ListStoredProperties(fw::TStoredProperties& List) const {

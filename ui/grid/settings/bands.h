@@ -6,6 +6,7 @@
 #include "framework/classes/events.h"
 #include "framework/classes/persistent.h"
 #include "framework/graphics/colors.h"
+#include "ui/foundation/fire_event.h"
 
 namespace ui {
 
@@ -43,7 +44,7 @@ class TBands : public fw::TPersistent {
   void ChangeLength(int& field, int value);
   void ChangeColor(fw::TColor& field, fw::TColor value);
   void Changed() {
-    if (OnChange) OnChange(this);
+    FireEvent(Completed(), OnChange, this);
   }
 
   bool print_ = false;

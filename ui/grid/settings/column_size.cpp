@@ -1,5 +1,7 @@
 #include "ui/grid/settings/column_size.h"
 
+#include "ui/foundation/fire_event.h"
+
 namespace ui {
 
 void TColumnSize::Assign(fw::TPersistent* Source) {
@@ -18,7 +20,7 @@ void TColumnSize::Assign(fw::TPersistent* Source) {
 
 void TColumnSize::SetStretch(bool value) {
   stretch_ = value;
-  if (OnStretch) OnStretch(this);
+  FireEvent(Completed(), OnStretch, this);
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include "framework/controls/accelerators.h"
 #include "framework/controls/win_control.h"
 #include "framework/menus/menu.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/grid/model/cell_properties.h"
 #include "ui/grid/model/grid_platform.h"
@@ -237,7 +238,7 @@ void TVxGridButton::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
   if (dropDownButton_ && X > Width() - kGridButtonDropDownWidth) {
     state_ = stUp;
     Invalidate();
-    if (OnDropDown) OnDropDown(this);
+    FireEvent(Completed(), OnDropDown, this);
     if (dropDownMenu_ != nullptr) {
       const fw::TPoint at = ClientToScreen(fw::TPoint{0, Height()});
       dropDownMenu_->Popup(at.X, at.Y);
@@ -308,14 +309,14 @@ void TVxGridButton::Dispatch(fw::TMessage& Message) {
         mouseIn_ = true;
         Invalidate();
       }
-      if (OnMouseEnter) OnMouseEnter(this);
+      FireEvent(Completed(), OnMouseEnter, this);
       break;
     case fw::CM_MOUSELEAVE:
       if (!tracking_) {
         mouseIn_ = false;
         Invalidate();
       }
-      if (OnMouseLeave) OnMouseLeave(this);
+      FireEvent(Completed(), OnMouseLeave, this);
       break;
     case fw::CM_TEXTCHANGED:
     case fw::CM_FONTCHANGED:

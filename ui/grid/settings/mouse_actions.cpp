@@ -1,5 +1,6 @@
 #include "ui/grid/settings/mouse_actions.h"
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/settings/stored_settings.h"
 
 namespace ui {
@@ -17,18 +18,18 @@ void TMouseActions::SetHotmailRowSelect(bool Value) {
     v_.disjunctRowSelect = true;
     v_.checkAllCheck = true;
   }
-  if (OnRepaint) OnRepaint(this);
+  FireEvent(Completed(), OnRepaint, this);
 }
 
 void TMouseActions::SetWheelAction(TWheelAction Value) {
   if (v_.wheelAction == Value) return;
   v_.wheelAction = Value;
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
 }
 
 void TMouseActions::SetEditOnDblClickOnly(bool Value) {
   v_.editOnDblClickOnly = Value;
-  if (Value && OnEditOff) OnEditOff(this);
+  if (Value) FireEvent(Completed(), OnEditOff, this);
 }
 
 void TMouseActions::ListStoredProperties(fw::TStoredProperties& List) const {

@@ -7,6 +7,7 @@
 
 #include "framework/classes/events.h"
 #include "framework/classes/persistent.h"
+#include "ui/foundation/fire_event.h"
 
 namespace ui {
 
@@ -114,7 +115,7 @@ class TNavigation : public fw::TPersistent {
 
  private:
   void Changed() {
-    if (OnChange) OnChange(this);
+    FireEvent(Completed(), OnChange, this);
   }
 
   // The stored switches, in the order the form stream has them.

@@ -9,6 +9,7 @@
 #include "framework/classes/events.h"
 #include "framework/classes/persistent.h"
 #include "framework/graphics/colors.h"
+#include "ui/foundation/fire_event.h"
 
 namespace ui {
 
@@ -76,7 +77,7 @@ class TGridProgressAppearance : public fw::TPersistent {
     Changed();
   }
   void Changed() {
-    if (OnChange) OnChange(this);
+    FireEvent(Completed(), OnChange, this);
   }
 
   struct Values {

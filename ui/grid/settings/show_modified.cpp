@@ -1,5 +1,6 @@
 #include "ui/grid/settings/show_modified.h"
 
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/settings/stored_settings.h"
 
 namespace ui {
@@ -13,7 +14,7 @@ void TShowModified::Assign(fw::TPersistent* Source) {
 
 void TShowModified::SetColor(fw::TColor Value) {
   color_ = Value;
-  if (OnChange) OnChange(this);
+  FireEvent(Completed(), OnChange, this);
 }
 
 void TShowModified::ListStoredProperties(fw::TStoredProperties& List) const {

@@ -3,6 +3,7 @@
 
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/pen.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 
@@ -16,7 +17,7 @@ void TGridPainter::DrawCellBorders(int realCol, int row, const fw::TRect& rect) 
   q.GetCellBorder(realCol, row, borders, canvas->Pen());
   fw::TPen left, right, bottom, top;
   for (fw::TPen* pen : {&left, &right, &bottom, &top}) pen->Assign(canvas->Pen());
-  if (q.OnGetCellBorderProp) q.OnGetCellBorderProp(&q, row, realCol, &left, &top, &right, &bottom);
+  FireEvent(Completed(), q.OnGetCellBorderProp, &q, row, realCol, &left, &top, &right, &bottom);
 
   const int half = (canvas->Pen()->Width() + 1) / 2;
   fw::TRect r = rect;

@@ -11,6 +11,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/model/grid_cell_draw.h"
 #include "ui/grid/model/string_grid.h"
@@ -111,7 +112,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
     canvas->Brush()->SetColor(brushColor);
   }
 
-  if (OnCustomCellBkgDraw) OnCustomCellBkgDraw(this, canvas, realCol, row, state, r, false);
+  FireEvent(Completed(), OnCustomCellBkgDraw, this, canvas, realCol, row, state, r, false);
 
   const int rightEdge = r.Right;
   if (!fixed) painter_->PaintAlwaysVisibleButtons(canvas, col, row, r);
@@ -167,11 +168,11 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
 
   if (OnDrawCell) {
     const fw::TRect saved = r;
-    OnDrawCell(this, realCol, row,
-               fw::TRect{r.Left + 1, r.Top + 1, r.Right - GridLineWidth(), r.Bottom - GridLineWidth()}, state);
+    FireEvent(Completed(), OnDrawCell, this, realCol, row,
+              fw::TRect{r.Left + 1, r.Top + 1, r.Right - GridLineWidth(), r.Bottom - GridLineWidth()}, state);
     r = saved;
   }
-  if (OnCustomCellDraw) OnCustomCellDraw(this, canvas, realCol, row, state, r, false);
+  FireEvent(Completed(), OnCustomCellDraw, this, canvas, realCol, row, state, r, false);
 
   // The focus rectangle once around the current cell's whole area.
   const fw::TPoint base = BaseCellOf(col, row);

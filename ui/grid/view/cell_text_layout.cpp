@@ -8,6 +8,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/rtl/format.h"
 #include "framework/rtl/textutils.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/vx_rich_edit.h"
@@ -50,7 +51,7 @@ std::string TVxStringGrid::GetFormattedCell(int col, int row) {
   if (!OnGetFloatFormat || !IsNumberType(NumericTextType(text))) return text;
   bool isFloat = true;
   std::string format = FloatFormat;
-  OnGetFloatFormat(this, col, row, isFloat, format);
+  FireEvent(Completed(), OnGetFloatFormat, this, col, row, isFloat, format);
   if (!isFloat || format.empty()) return text;
   try {
     if (format.find('d') != std::string::npos) return fw::Format(format, GetInts(col, row));

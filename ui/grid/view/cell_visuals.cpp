@@ -5,6 +5,7 @@
 
 #include "framework/graphics/brush.h"
 #include "framework/graphics/font.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/blend_colors.h"
 #include "ui/grid/view/cell_font.h"
@@ -115,7 +116,8 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
   }
   if (OnGetCellGradient) {
     fw::TColor color = brush->Color();
-    OnGetCellGradient(this, row, realCol, color, colorTo, colorMirror, colorMirrorTo, gradientDirection);
+    FireEvent(Completed(), OnGetCellGradient, this, row, realCol, color, colorTo, colorMirror, colorMirrorTo,
+              gradientDirection);
     brush->SetColor(color);
   }
 

@@ -4,6 +4,7 @@
 #include "framework/controls/inplace_edit.h"
 #include "framework/forms/application.h"
 #include "framework/rtl/arith.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -103,11 +104,11 @@ void TVxStringGrid::RowHeightsChanged() {
 }
 
 void TVxStringGrid::UpdateColumnSize(int ACol, int& AWidth) {
-  if (OnUpdateColumnSize) OnUpdateColumnSize(this, ACol, AWidth);
+  FireEvent(Completed(), OnUpdateColumnSize, this, ACol, AWidth);
 }
 
 void TVxStringGrid::UpdateColumnSize2(int ACol, int& AWidth) {
-  if (OnUpdateColumnSize) OnUpdateColumnSize(this, ACol, AWidth);
+  FireEvent(Completed(), OnUpdateColumnSize, this, ACol, AWidth);
 }
 
 }  // namespace ui

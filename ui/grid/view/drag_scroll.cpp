@@ -1,6 +1,7 @@
 // Automatic scrolling while something is dragged near the grid's edges: a timer started on entering a
 // margin steps the view once after the initial delay and then at the repeat delay.
 #include "framework/messaging/timer.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -57,7 +58,7 @@ void TVxStringGrid::DragScrollTimer(fw::TObject*) {
   if (dragScrollTimer_ != nullptr) dragScrollTimer_->SetInterval(options->Delays.RepeatDelay);
   int directions = dragScrollDirections_;
   bool canScroll = true;
-  if (OnDragScroll) OnDragScroll(this, TopRow(), LeftCol(), directions, canScroll);
+  FireEvent(StateBefore(), OnDragScroll, this, TopRow(), LeftCol(), directions, canScroll);
   if (!canScroll) return;
   if ((directions & kScrollUp) != 0 && TopRow() > TBaseGrid::FixedRows()) SetTopRow(TopRow() - 1);
   if ((directions & kScrollDown) != 0 && TopRow() + VisibleRowCount() < RowCount()) SetTopRow(TopRow() + 1);

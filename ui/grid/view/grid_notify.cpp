@@ -8,6 +8,7 @@
 #include "framework/controls/rich_edit.h"
 #include "framework/services/cursorpos.h"
 #include "ui/dropdown/unicode/wide_text.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/model/string_grid.h"
@@ -94,7 +95,7 @@ void TVxStringGrid::FillBalloonText(NMHDR* header) {
   int icon = 1;
   if (inCells) {
     GetBalloonInfo(rc, cell.Y, title, text, icon);
-    if (OnCellBalloon) OnCellBalloon(this, rc, cell.Y, title, text, icon);
+    FireEvent(Completed(), OnCellBalloon, this, rc, cell.Y, title, text, icon);
   }
   balloonCell_ = fw::TPoint{cell.X, cell.Y};
   balloonText_ = text;

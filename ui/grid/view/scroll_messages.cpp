@@ -8,6 +8,7 @@
 #include "framework/rtl/intconv.h"
 #include "framework/services/cursorpos.h"
 #include "framework/graphics/bitmap.h"
+#include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/background.h"
 #include "ui/grid/settings/html_hint_window.h"
@@ -49,7 +50,7 @@ void TVxStringGrid::Dispatch(fw::TMessage& Message) {
 
 void TVxStringGrid::ShowScrollHint(const std::string& text, int number) {
   std::string hint = text;
-  if (OnScrollHint) OnScrollHint(this, number, hint);
+  FireEvent(Completed(), OnScrollHint, this, number, hint);
   THTMLHintWindow* window = scrollHintWindow_;
   if (window == nullptr) return;
   const fw::TRect size = window->CalcHintRect(kScrollHintWidth, hint, nullptr);
@@ -161,7 +162,7 @@ bool TVxStringGrid::CellScrollBarMessage(fw::TMessage& Message) {
     const TRealCell cell = CellScrollBarCell;
     SetScrollBarPosition(cell.Col.Index(), cell.Row, bar->Position());
     RepaintCell(DisplOf(cell.Col).Index(), cell.Row);
-    if (OnScrollCell) OnScrollCell(this, cell.Col.Index(), cell.Row, bar->Position(), bar->Min(), bar->Max());
+    FireEvent(Completed(), OnScrollCell, this, cell.Col.Index(), cell.Row, bar->Position(), bar->Min(), bar->Max());
   }
   return true;
 }
