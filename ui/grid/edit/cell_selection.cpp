@@ -8,6 +8,8 @@
 #include "framework/controls/scroll_bar.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/model/search_panel.h"
 
 namespace ui {
 

@@ -80,4 +80,6 @@ void TDropCheckList::ClickCheck() {
   if (OnSelect) OnSelect(this, -1);
 }
 
+void TVxStringGrid::SetFilterDropDown(TFilterDropDown* value) { filterDropDown_->Assign(value); }
+
 }  // namespace ui

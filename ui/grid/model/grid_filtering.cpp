@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/controls/check_list_box.h"
+#include "framework/controls/list_box.h"
 #include "framework/rtl/arith.h"
 #include "framework/rtl/textutils.h"
 #include "ui/dropdown/unicode/wide_text.h"

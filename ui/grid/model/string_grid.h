@@ -32,17 +32,13 @@
 #include "ui/grid/edit/selection_edit_events.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/cell_graphic.h"
-#include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/model/cell_object_events.h"
 #include "ui/grid/model/column_index.h"
 #include "ui/grid/model/editor_type.h"
 #include "ui/grid/model/filter_data.h"
-#include "ui/grid/model/filter_drop_down.h"
 #include "ui/grid/model/find_flags.h"
 #include "ui/grid/model/search_footer.h"
-#include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/floating_footer.h"
-#include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/form_resize_hub.h"
 #include "ui/grid/model/grid_item.h"
 #include "ui/grid/io/grid_file_events.h"
@@ -70,22 +66,17 @@
 #include "ui/grid/settings/show_modified.h"
 #include "ui/grid/settings/size_while_typing.h"
 #include "ui/grid/settings/sync_grid.h"
-#include "ui/grid/view/background.h"
 #include "ui/grid/view/cell_draw_events.h"
 #include "ui/grid/view/cell_text_events.h"
 #include "ui/grid/view/scroll_events.h"
 #include "ui/grid/io/clipboard_events.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/input/grid_mouse_move_events.h"
-#include "framework/controls/hint_window.h"
 #include "ui/grid/input/hint_events.h"
-#include "ui/grid/view/focus_helper.h"
-#include "ui/grid/view/grid_focus_window.h"
 #include "ui/grid/input/grid_mouse_events.h"
 #include "ui/grid/edit/cell_control_events.h"
 #include "ui/grid/input/grid_key_events.h"
 #include "ui/grid/edit/button_editor_events.h"
-#include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/dropdown_editor_events.h"
 #include "ui/grid/edit/date_editor_events.h"
 
@@ -141,6 +132,16 @@ struct TGridModelDelete {
 TGridModel* MakeGridModel(TVxStringGrid& grid);
 class THTMLHintWindow;
 class TNoActiveForm;
+// Settings and windows the grid owns or points to, reached through its getters.
+class TBackGround;
+class TFocusHelper;
+class TGridFocusWindow;
+class TDragScrollOptions;
+class TSearchPanel;
+class TFooterPanel;
+class TFilterDropDown;
+class TDropList;
+class TDropCheckList;
 class TTextWidthCache;
 class TEditLink;
 class TVxStringGridCheck;
@@ -1264,7 +1265,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void FilterCheck(fw::TObject* Sender, int itemIndex);
   void FilterDropDownChanged(fw::TObject* Sender);
   TFilterDropDown* FilterDropDown() { return filterDropDown_.get(); }
-  void SetFilterDropDown(TFilterDropDown* value) { filterDropDown_->Assign(value); }
+  void SetFilterDropDown(TFilterDropDown* value);
   // Only a row below FixedRows is taken.
   int FilterDropDownRow() const { return filterDropDownRow_; }
   void SetFilterDropDownRow(int value);
@@ -1518,7 +1519,7 @@ class TVxStringGrid : public TBaseGrid,
   TAnchorHintEvent OnAnchorHint;
   TGridBalloonEvent OnCellBalloon;
   TFocusHelper* FocusHelper() { return focusHelper_.get(); }
-  void SetFocusHelper(TFocusHelper* value) { focusHelper_->Assign(value); }
+  void SetFocusHelper(TFocusHelper* value);
   void SetSyncGrid(TSyncGrid* value);
   // Builds and shows the glowing frame around a cell rectangle (client coordinates).
   void ShowFocusWindow(const fw::TRect& rect);

@@ -6,6 +6,7 @@
 #include "framework/rtl/arith.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/footer_panel.h"
 
 namespace ui {
 
