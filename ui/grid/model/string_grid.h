@@ -1887,8 +1887,6 @@ class TVxStringGrid : public TBaseGrid,
   char passwordChar_ = '*';
   int currentStyle_ = 6;
   int updateCount_ = 0;
-  // BeginUpdate turned the window's drawing off; the EndUpdate that ends the lock repaints everything.
-  bool redrawHeld_ = false;
   int rememberedDefaultRowHeight_ = 0;
 
   fw::TCustomForm* resizeForm_ = nullptr;
@@ -2017,9 +2015,6 @@ class TVxStringGrid : public TBaseGrid,
   bool scrollHintShown_ = false;
   fw::TScrollBar* cellScrollBar_ = nullptr;
   fw::TTimer* dragScrollTimer_ = nullptr;
-  int dragScrollDirections_ = 0;
-  bool stretching_ = false;
-  bool stretchDone_ = false;
   // Set by a row operation just before it changes the row count and places every row itself, the footer
   // row included; the count's writer then leaves the footer row where the operation puts it.
   bool rowsPlacedByCaller_ = false;
@@ -2079,9 +2074,6 @@ class TVxStringGrid : public TBaseGrid,
   TDropList* dropList_ = nullptr;
   TDropCheckList* dropCheckList_ = nullptr;
   bool filterActive_ = false;
-  // The conditions of the filter run under way (ApplyFilter), one per filter item, each read once; null
-  // outside a run.
-  const std::vector<std::unique_ptr<TFilterCondition>>* filterRunConditions_ = nullptr;
   int filterDropDownRow_ = 0;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
   bool fixedRowAlwaysForFilter_ = false;
