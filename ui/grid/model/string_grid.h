@@ -6,6 +6,18 @@
 // construction in a fixed order and frees each once in its destructor. The settings objects keep a
 // reference to the grid (as IGridSettingsOwner) that they do not own. On a form, the grid subscribes to
 // the form's resize through TFormResizeHub and unsubscribes when freed. GUI thread only.
+//
+// This header is the grid's public face: its members, the virtual hooks, the fields behind the public
+// getters and one pointer per part. The state and helpers only the implementation reaches live in the parts,
+// each in its concern's folder; a change of that concern touches the part's header, not this one:
+//   painting: cell drawing and its scratch state, drag scroll, column stretch    view/grid_painter.h
+//   the edit cycle: its flags and starting values, the cell editors              edit/grid_editing.h
+//   mouse and keys: hover, sizing, moves, panning, the update lock               input/grid_input.h
+//   exchange: drag-and-drop objects, drop target, CSV and worksheet import       io/grid_exchange.h
+//   rows and columns: hidden rows, sorting, grouping, filtering and find         model/grid_model.h
+//   the real/display index maps                                                  model/grid_row_col_map.h
+// The events of each concern are declared in its *_events.h, the only headers of view/, edit/, input/ and
+// io/ this one includes; owned settings and windows reached through getters are declared by name only.
 #pragma once
 
 #include <windows.h>
@@ -1853,6 +1865,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TInplaceEdit* CreateEditor() override;
 
  private:
+  // ---- Helpers the concerns share ---------------------------------------------------------------------
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;
@@ -1868,6 +1881,7 @@ class TVxStringGrid : public TBaseGrid,
   bool IsFixedForDrawing(int displayCol, int realCol, int row);
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
+  // ---- Owned settings, colours and the fields behind the public getters ------------------------------
   std::unique_ptr<TControlLook> controlLook_;
   std::unique_ptr<TNavigation> navigation_;
   std::unique_ptr<TBands> bands_;
