@@ -1,7 +1,8 @@
 # Holds the include directions inside the string grid at file level (run by the test command as the test
 # include_rules; cmake -DROOT=<checkout> -P cmake/check_include_rules.cmake); the order of the UI libraries and of
 # the drop-down folders is held by include_order (cmake/include_order.txt):
-#  - no grid header includes the component's header model/string_grid.h; a part's own header is included only
+#  - no grid header includes the component's header model/string_grid.h, and that header includes no header of
+#    view/, edit/, input/ or io/ but their event types (*_events.h); a part's own header is included only
 #    where its part may be reached from; and the concern folders include one another's headers only along the
 #    allowed directions, model <- view, model <- edit, model/edit <- input, model <- io (settings/ and the
 #    event-type headers *_events.h are the public face and free to all). The few crossings the later parts take
@@ -55,6 +56,8 @@ set(known_crossings
     "ui/grid/input/grid_ole_drag_start.cpp|ui/grid/io/header_drag_button.h"
     "ui/grid/input/grid_ole_drag_start.cpp|ui/grid/io/arrow_window.h"
     "ui/grid/input/grid_ole_drag_start.cpp|ui/grid/io/ole_drop_source.h"
+    # Scrolling repaints the whole window when a tiled background has to move with the cells.
+    "ui/grid/input/grid_scroll_follow_up.cpp|ui/grid/view/background.h"
     # The window's destruction takes the drop target's registration back through the exchange part.
     "ui/grid/input/grid_window_proc.cpp|ui/grid/io/grid_exchange.h")
 set(seen_crossings "")
@@ -81,6 +84,10 @@ foreach(file ${files})
       continue()
     endif()
     set(to_folder ${CMAKE_MATCH_1})
+    if(file STREQUAL "ui/grid/model/string_grid.h" AND to_folder MATCHES "^(view|edit|input|io)$" AND
+       NOT header MATCHES "_events\\.h$")
+      list(APPEND failures "the component's header includes ${header}: it may include only the event types of ${to_folder}/")
+    endif()
     if(header IN_LIST part_headers AND NOT from_folder STREQUAL "")
       if(NOT from_folder IN_LIST part_includers_${header})
         list(APPEND failures "${file} includes the part header ${header}, which ${from_folder}/ may not reach")

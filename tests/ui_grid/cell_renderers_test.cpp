@@ -20,6 +20,7 @@
 #include "ui/grid/model/grid_platform.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
+#include "ui/grid/view/background.h"
 
 namespace ui::testing {
 namespace {

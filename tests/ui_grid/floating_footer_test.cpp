@@ -12,6 +12,7 @@
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/footer_panel.h"
 
 namespace ui::testing {
 namespace {

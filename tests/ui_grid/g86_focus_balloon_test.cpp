@@ -20,6 +20,8 @@
 #include "ui/grid/model/grid_focus_hook.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/view/focus_helper.h"
+#include "ui/grid/view/grid_focus_window.h"
 
 namespace ui::testing {
 namespace {

@@ -10,6 +10,8 @@
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
 #include "ui/grid/settings/html_hint_window.h"
+#include "framework/controls/hint_window.h"
+#include "ui/grid/model/search_panel.h"
 
 namespace ui::testing {
 namespace {

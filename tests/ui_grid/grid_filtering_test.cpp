@@ -14,6 +14,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/navigation.h"
+#include "ui/grid/model/filter_drop_down.h"
 
 namespace ui::testing {
 namespace {

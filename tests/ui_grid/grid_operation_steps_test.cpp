@@ -21,6 +21,9 @@
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/size_while_typing.h"
 #include "ui/grid/view/background.h"
+#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/model/search_panel.h"
 
 namespace ui::testing {
 namespace {

@@ -24,6 +24,8 @@
 #include "ui/grid/model/grid_cell_draw.h"
 #include "ui/grid/model/int_list.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/model/search_panel.h"
 
 namespace ui::testing {
 namespace {

@@ -13,6 +13,7 @@
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
+#include "ui/grid/model/search_panel.h"
 
 namespace ui::testing {
 namespace {

@@ -38,6 +38,7 @@
 #include "ui/grid/model/search_footer.h"
 #include "ui/grid/model/sort_settings.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/filter_drop_down.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
 

@@ -9,6 +9,8 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/model/search_panel.h"
 
 namespace ui {
 

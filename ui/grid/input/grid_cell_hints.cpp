@@ -11,6 +11,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/html_hint_window.h"
+#include "framework/controls/hint_window.h"
 
 namespace ui {
 

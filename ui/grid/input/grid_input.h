@@ -213,6 +213,8 @@ class TGridInput {
   bool colSized_ = false;
   bool rowSized_ = false;
   bool sizedInRelease_ = false;
+  // BeginUpdate turned the window's drawing off; the EndUpdate that ends the lock repaints everything.
+  bool redrawHeld_ = false;
   bool scrolledUpOnSelect_ = false;
   // The left release under way (column width changes in it set the sized-in-release flag)
   bool inLeftButtonUp_ = false;

@@ -14,6 +14,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/filter_drop_down.h"
 
 namespace ui {
 

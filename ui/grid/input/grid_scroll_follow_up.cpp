@@ -3,6 +3,8 @@
 // floating footer and the cell controls, and a synchronised grid scrolled along.
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/scroll_control.h"
+#include "ui/grid/model/search_panel.h"
+#include "ui/grid/view/background.h"
 
 namespace ui {
 

@@ -12,18 +12,18 @@ void TVxStringGrid::BeginUpdate() {
   ++updateCount_;
   if (HandleAllocated()) {
     SendMessageA(Handle(), WM_SETREDRAW, 0, 0);
-    redrawHeld_ = true;
+    input_->redrawHeld_ = true;
   }
 }
 
-bool TVxStringGrid::RepaintsHeld() const { return redrawHeld_; }
+bool TVxStringGrid::RepaintsHeld() const { return input_->redrawHeld_; }
 
 // Counts down whether or not the grid is visible, so a grid hidden or shown between the two calls is
 // never left without painting.
 void TVxStringGrid::EndUpdate() {
   if (updateCount_ <= 0) return;
   --updateCount_;
-  if (updateCount_ == 0) redrawHeld_ = false;
+  if (updateCount_ == 0) input_->redrawHeld_ = false;
   if (updateCount_ != 0 || ComponentState().Contains(fw::csDestroying) || !HandleAllocated()) return;
   SendMessageA(Handle(), WM_SETREDRAW, 1, 0);
   InvalidateRect(Handle(), nullptr, FALSE);

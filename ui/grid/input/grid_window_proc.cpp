@@ -19,6 +19,7 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/model/search_panel.h"
 
 namespace ui {
 

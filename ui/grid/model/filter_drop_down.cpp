@@ -81,4 +81,6 @@ void TDropCheckList::ClickCheck() {
   FireEvent(Completed(), OnSelect, this, -1);
 }
 
+void TVxStringGrid::SetFilterDropDown(TFilterDropDown* value) { filterDropDown_->Assign(value); }
+
 }  // namespace ui

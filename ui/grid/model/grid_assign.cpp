@@ -8,6 +8,8 @@
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/view/focus_helper.h"
 
 namespace ui {
 

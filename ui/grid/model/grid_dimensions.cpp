@@ -4,6 +4,7 @@
 
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/footer_panel.h"
 
 namespace ui {
 

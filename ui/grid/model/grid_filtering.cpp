@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/controls/check_list_box.h"
+#include "framework/controls/list_box.h"
 #include "framework/rtl/arith.h"
 #include "framework/rtl/textutils.h"
 #include "ui/dropdown/unicode/wide_text.h"
@@ -112,9 +114,9 @@ bool TVxStringGrid::MatchFilter(int row) {
           // The run's condition read once, unless a handler changed the condition since (or a test put its own
           // condition test in place).
           const std::size_t at = static_cast<std::size_t>(i);
+          const auto* runConditions = model_->filterRunConditions_;
           const TFilterCondition* prepared =
-              filterRunConditions_ != nullptr && at < filterRunConditions_->size() ? (*filterRunConditions_)[at].get()
-                                                                                   : nullptr;
+              runConditions != nullptr && at < runConditions->size() ? (*runConditions)[at].get() : nullptr;
           if (prepared != nullptr && FilterConditionMatcher == &MatchFilterCondition &&
               prepared->CaseSensitive() == data->CaseSensitive && prepared->Text() == data->Condition) {
             met = prepared->Matches(view);
@@ -149,9 +151,9 @@ void TVxStringGrid::ApplyFilter() {
                              ? nullptr
                              : std::make_unique<TFilterCondition>(data->Condition, data->CaseSensitive));
   }
-  const auto* outerRun = filterRunConditions_;
-  filterRunConditions_ = &conditions;
-  const fw::PairedScope runOver([this, outerRun] { filterRunConditions_ = outerRun; });
+  const auto* outerRun = model_->filterRunConditions_;
+  model_->filterRunConditions_ = &conditions;
+  const fw::PairedScope runOver([this, outerRun] { model_->filterRunConditions_ = outerRun; });
   TIntList failing(0, 0);
   int steps = 0;
   std::int16_t percent = 0;

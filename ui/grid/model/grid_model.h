@@ -20,6 +20,7 @@ namespace ui {
 
 class TVxStringGrid;
 class TGridItem;
+class TFilterCondition;
 
 class TGridModel {
  public:
@@ -91,6 +92,9 @@ class TGridModel {
   void EndFilterHeaderRows();
   std::string narrowDownText_;
   int filterFixedRows_ = 0;
+  // The conditions of the filter run under way (ApplyFilter), one per filter item, each read once; null
+  // outside a run.
+  const std::vector<std::unique_ptr<TFilterCondition>>* filterRunConditions_ = nullptr;
   // The text of the last find.
   std::string searchText_;
   // Scrolls until the row's bottom lies above a visible search bar.

@@ -11,6 +11,7 @@
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
+#include "ui/grid/model/search_panel.h"
 
 namespace ui {
 

@@ -11,6 +11,9 @@
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/grid_exchange.h"
+#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/model/search_panel.h"
+#include "ui/grid/view/background.h"
 
 namespace ui {
 

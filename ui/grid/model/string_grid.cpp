@@ -13,6 +13,13 @@
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/io/grid_exchange.h"
+#include "ui/grid/model/drag_scroll_options.h"
+#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/model/search_panel.h"
+#include "ui/grid/view/background.h"
+#include "ui/grid/view/focus_helper.h"
+#include "ui/grid/view/grid_focus_window.h"
 
 namespace ui {
 

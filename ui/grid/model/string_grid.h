@@ -6,6 +6,18 @@
 // construction in a fixed order and frees each once in its destructor. The settings objects keep a
 // reference to the grid (as IGridSettingsOwner) that they do not own. On a form, the grid subscribes to
 // the form's resize through TFormResizeHub and unsubscribes when freed. GUI thread only.
+//
+// This header is the grid's public face: its members, the virtual hooks, the fields behind the public
+// getters and one pointer per part. The state and helpers only the implementation reaches live in the parts,
+// each in its concern's folder; a change of that concern touches the part's header, not this one:
+//   painting: cell drawing and its scratch state, drag scroll, column stretch    view/grid_painter.h
+//   the edit cycle: its flags and starting values, the cell editors              edit/grid_editing.h
+//   mouse and keys: hover, sizing, moves, panning, the update lock               input/grid_input.h
+//   exchange: drag-and-drop objects, drop target, CSV and worksheet import       io/grid_exchange.h
+//   rows and columns: hidden rows, sorting, grouping, filtering and find         model/grid_model.h
+//   the real/display index maps                                                  model/grid_row_col_map.h
+// The events of each concern are declared in its *_events.h, the only headers of view/, edit/, input/ and
+// io/ this one includes; owned settings and windows reached through getters are declared by name only.
 #pragma once
 
 #include <windows.h>
@@ -32,17 +44,13 @@
 #include "ui/grid/edit/selection_edit_events.h"
 #include "ui/grid/model/base_grid.h"
 #include "ui/grid/model/cell_graphic.h"
-#include "ui/grid/model/drag_scroll_options.h"
 #include "ui/grid/model/cell_object_events.h"
 #include "ui/grid/model/column_index.h"
 #include "ui/grid/model/editor_type.h"
 #include "ui/grid/model/filter_data.h"
-#include "ui/grid/model/filter_drop_down.h"
 #include "ui/grid/model/find_flags.h"
 #include "ui/grid/model/search_footer.h"
-#include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/floating_footer.h"
-#include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/form_resize_hub.h"
 #include "ui/grid/model/grid_item.h"
 #include "ui/grid/io/grid_file_events.h"
@@ -70,22 +78,17 @@
 #include "ui/grid/settings/show_modified.h"
 #include "ui/grid/settings/size_while_typing.h"
 #include "ui/grid/settings/sync_grid.h"
-#include "ui/grid/view/background.h"
 #include "ui/grid/view/cell_draw_events.h"
 #include "ui/grid/view/cell_text_events.h"
 #include "ui/grid/view/scroll_events.h"
 #include "ui/grid/io/clipboard_events.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/input/grid_mouse_move_events.h"
-#include "framework/controls/hint_window.h"
 #include "ui/grid/input/hint_events.h"
-#include "ui/grid/view/focus_helper.h"
-#include "ui/grid/view/grid_focus_window.h"
 #include "ui/grid/input/grid_mouse_events.h"
 #include "ui/grid/edit/cell_control_events.h"
 #include "ui/grid/input/grid_key_events.h"
 #include "ui/grid/edit/button_editor_events.h"
-#include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/dropdown_editor_events.h"
 #include "ui/grid/edit/date_editor_events.h"
 
@@ -141,6 +144,16 @@ struct TGridModelDelete {
 TGridModel* MakeGridModel(TVxStringGrid& grid);
 class THTMLHintWindow;
 class TNoActiveForm;
+// Settings and windows the grid owns or points to, reached through its getters.
+class TBackGround;
+class TFocusHelper;
+class TGridFocusWindow;
+class TDragScrollOptions;
+class TSearchPanel;
+class TFooterPanel;
+class TFilterDropDown;
+class TDropList;
+class TDropCheckList;
 class TTextWidthCache;
 class TEditLink;
 class TVxStringGridCheck;
@@ -1264,7 +1277,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void FilterCheck(fw::TObject* Sender, int itemIndex);
   void FilterDropDownChanged(fw::TObject* Sender);
   TFilterDropDown* FilterDropDown() { return filterDropDown_.get(); }
-  void SetFilterDropDown(TFilterDropDown* value) { filterDropDown_->Assign(value); }
+  void SetFilterDropDown(TFilterDropDown* value);
   // Only a row below FixedRows is taken.
   int FilterDropDownRow() const { return filterDropDownRow_; }
   void SetFilterDropDownRow(int value);
@@ -1518,7 +1531,7 @@ class TVxStringGrid : public TBaseGrid,
   TAnchorHintEvent OnAnchorHint;
   TGridBalloonEvent OnCellBalloon;
   TFocusHelper* FocusHelper() { return focusHelper_.get(); }
-  void SetFocusHelper(TFocusHelper* value) { focusHelper_->Assign(value); }
+  void SetFocusHelper(TFocusHelper* value);
   void SetSyncGrid(TSyncGrid* value);
   // Builds and shows the glowing frame around a cell rectangle (client coordinates).
   void ShowFocusWindow(const fw::TRect& rect);
@@ -1852,6 +1865,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TInplaceEdit* CreateEditor() override;
 
  private:
+  // ---- Helpers the concerns share ---------------------------------------------------------------------
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;
@@ -1867,6 +1881,7 @@ class TVxStringGrid : public TBaseGrid,
   bool IsFixedForDrawing(int displayCol, int realCol, int row);
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
+  // ---- Owned settings, colours and the fields behind the public getters ------------------------------
   std::unique_ptr<TControlLook> controlLook_;
   std::unique_ptr<TNavigation> navigation_;
   std::unique_ptr<TBands> bands_;
@@ -1886,8 +1901,6 @@ class TVxStringGrid : public TBaseGrid,
   char passwordChar_ = '*';
   int currentStyle_ = 6;
   int updateCount_ = 0;
-  // BeginUpdate turned the window's drawing off; the EndUpdate that ends the lock repaints everything.
-  bool redrawHeld_ = false;
   int rememberedDefaultRowHeight_ = 0;
 
   fw::TCustomForm* resizeForm_ = nullptr;
@@ -2016,9 +2029,6 @@ class TVxStringGrid : public TBaseGrid,
   bool scrollHintShown_ = false;
   fw::TScrollBar* cellScrollBar_ = nullptr;
   fw::TTimer* dragScrollTimer_ = nullptr;
-  int dragScrollDirections_ = 0;
-  bool stretching_ = false;
-  bool stretchDone_ = false;
   // Set by a row operation just before it changes the row count and places every row itself, the footer
   // row included; the count's writer then leaves the footer row where the operation puts it.
   bool rowsPlacedByCaller_ = false;
@@ -2078,9 +2088,6 @@ class TVxStringGrid : public TBaseGrid,
   TDropList* dropList_ = nullptr;
   TDropCheckList* dropCheckList_ = nullptr;
   bool filterActive_ = false;
-  // The conditions of the filter run under way (ApplyFilter), one per filter item, each read once; null
-  // outside a run.
-  const std::vector<std::unique_ptr<TFilterCondition>>* filterRunConditions_ = nullptr;
   int filterDropDownRow_ = 0;
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
   bool fixedRowAlwaysForFilter_ = false;

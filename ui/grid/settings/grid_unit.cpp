@@ -26,6 +26,8 @@
 #include "ui/grid/model/grid_focus_hook.h"
 #include "ui/grid/model/grid_platform.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/model/search_panel.h"
 
 namespace ui {
 

@@ -10,6 +10,8 @@
 #include "ui/grid/model/grid_clip_scope.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
+#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/view/background.h"
 
 namespace ui {
 

@@ -2,6 +2,7 @@
 // list with the image index of image-list cells, and the picture container HTML cells name pictures from.
 #include "framework/graphics/image_list.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/background.h"
 
 namespace ui {
 

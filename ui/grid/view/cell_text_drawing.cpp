@@ -22,6 +22,8 @@
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
+#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/view/background.h"
 
 namespace ui {
 

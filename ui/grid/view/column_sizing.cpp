@@ -7,6 +7,8 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
+#include "ui/grid/model/footer_panel.h"
 
 namespace ui {
 
@@ -44,9 +46,9 @@ void TVxStringGrid::StretchColumn(int Col) {
   if (state.Contains(fw::csLoading) || state.Contains(fw::csDestroying) || Terminating()) return;
   if (Col == -1) Col = ColCount() - 1;
   if (Col >= ColCount()) throw EVxGridError("Stretch column index out of range");
-  if (ColCount() == 0 || !ColumnSize()->Stretch() || stretching_) return;
+  if (ColCount() == 0 || !ColumnSize()->Stretch() || painter_->stretching_) return;
   {
-    const FlagScope stretching(stretching_);
+    const FlagScope stretching(painter_->stretching_);
     const int client = ClientWidth();
     if (ColCount() == 1) {
       SetColWidths(Col, client);
@@ -62,7 +64,7 @@ void TVxStringGrid::StretchColumn(int Col) {
       }
     }
   }
-  stretchDone_ = true;
+  painter_->stretchDone_ = true;
   if (floatingFooter_->Visible() && footerPanel_ != nullptr) {
     // Docked again at the bottom, under any control that came since.
     footerPanel_->SetAlign(fw::alNone);
@@ -73,7 +75,7 @@ void TVxStringGrid::StretchColumn(int Col) {
 void TVxStringGrid::ColWidthsChanged() {
   NoteUserColumnSizing();
   if (SizeHintVisible()) HideSizeHint();
-  if (stretchDone_) StretchStoredColumn();
+  if (painter_->stretchDone_) StretchStoredColumn();
   TBaseGrid::ColWidthsChanged();
   FinishUserColumnSizing();
   // An editor follows the current cell; a selection parked outside the grid (no normal row left) has none.

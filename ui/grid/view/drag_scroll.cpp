@@ -3,6 +3,8 @@
 #include "framework/messaging/timer.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
+#include "ui/grid/model/drag_scroll_options.h"
 
 namespace ui {
 
@@ -26,13 +28,13 @@ void TVxStringGrid::DragOver(fw::TObject* Source, int X, int Y, fw::TDragState S
   if (options == nullptr || !options->Active || State == fw::dsDragLeave) {
     StopDragScrollTimer();
   } else {
-    const int previous = dragScrollDirections_;
+    const int previous = painter_->dragScrollDirections_;
     int directions = 0;
     if (Y < options->Margins.TopMargin) directions |= kScrollUp;
     if (Y > Height() - options->Margins.BottomMargin) directions |= kScrollDown;
     if (X < options->Margins.LeftMargin) directions |= kScrollLeft;
     if (X > Width() - options->Margins.RightMargin) directions |= kScrollRight;
-    dragScrollDirections_ = directions;
+    painter_->dragScrollDirections_ = directions;
     if (directions == 0) {
       StopDragScrollTimer();
     } else if (dragScrollTimer_ == nullptr) {
@@ -56,7 +58,7 @@ void TVxStringGrid::DragScrollTimer(fw::TObject*) {
     return;
   }
   if (dragScrollTimer_ != nullptr) dragScrollTimer_->SetInterval(options->Delays.RepeatDelay);
-  int directions = dragScrollDirections_;
+  int directions = painter_->dragScrollDirections_;
   bool canScroll = true;
   FireEvent(StateBefore(), OnDragScroll, this, TopRow(), LeftCol(), directions, canScroll);
   if (!canScroll) return;

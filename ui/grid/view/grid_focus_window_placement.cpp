@@ -8,6 +8,8 @@
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/alpha_mask.h"
+#include "ui/grid/view/focus_helper.h"
+#include "ui/grid/view/grid_focus_window.h"
 
 namespace ui {
 
@@ -90,5 +92,7 @@ void TVxStringGrid::PlaceFocusHelper() {
   SetFocusWindowGrid(this);
   ShowFocusWindow(CellRectEx(Col(), Row()));
 }
+
+void TVxStringGrid::SetFocusHelper(TFocusHelper* value) { focusHelper_->Assign(value); }
 
 }  // namespace ui

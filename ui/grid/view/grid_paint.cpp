@@ -2,6 +2,7 @@
 // background outside the cells and the after-paint notification.
 #include "framework/graphics/canvas.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/background.h"
 
 namespace ui {
 

@@ -79,6 +79,10 @@ class TGridPainter {
   void DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, int y);
   // Moving the focus window makes position messages of its own, which the thread hook passes back.
   bool movingFocusWindow_ = false;
+  // The directions the drag scroll last ran in, and the column stretch under way and done.
+  int dragScrollDirections_ = 0;
+  bool stretching_ = false;
+  bool stretchDone_ = false;
 
  private:
   TVxStringGrid& q;
