@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -178,6 +179,31 @@ TEST_F(HiddenColumnAreasTest, ADisjunctColumnFlagKeepsItsRealColumnWhileAColumnB
   grid_->UnHideColumn(1);
   EXPECT_FALSE(grid_->GetColSelect(1));
   EXPECT_TRUE(grid_->GetColSelect(3));
+}
+
+TEST_F(HiddenColumnAreasTest, AlwaysVisibleButtonsAreAskedForByTheShownCellsRealColumn) {
+  Hide({1});
+  std::vector<int> combo;
+  std::vector<int> spin;
+  grid_->OnHasComboBox = [&combo](fw::TObject*, int col, int, bool& has) {
+    combo.push_back(col);
+    has = col == kCols - 1;
+  };
+  grid_->OnHasSpinEdit = [&spin](fw::TObject*, int col, int, bool& has) {
+    spin.push_back(col);
+    has = false;
+  };
+  grid_->ControlLook()->SetDropDownAlwaysVisible(true);
+  grid_->ControlLook()->SetSpinButtonsAlwaysVisible(true);
+  InvalidateRect(grid_->Handle(), nullptr, TRUE);
+  UpdateWindow(grid_->Handle());
+
+  // The painted normal cells are real columns 2..5: the hidden one is never asked, the last one is.
+  for (const std::vector<int>* asked : {&combo, &spin}) {
+    ASSERT_FALSE(asked->empty());
+    EXPECT_EQ(std::count(asked->begin(), asked->end(), 1), 0);
+    EXPECT_GT(std::count(asked->begin(), asked->end(), kCols - 1), 0);
+  }
 }
 
 }  // namespace
