@@ -14,6 +14,7 @@
 #include "framework/classes/list.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
+#include "ui/grid/model/column_index.h"
 #include "ui/grid/model/int_list.h"
 
 namespace ui {
@@ -50,7 +51,7 @@ class TGridModel {
   int HiddenRowsBefore(int row) const;
 
   // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
-  int CompareCells(int col, int row1, int row2, bool descending);
+  int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
   int CompareRowsFull(int col, int row1, int row2);
   int CompareRowsIndexed(int depth, int row1, int row2);
   void QuickSortRows(int col, int lo, int hi);
@@ -59,7 +60,7 @@ class TGridModel {
   void SortRangeIndexed(int lo, int hi);
   void SortNodeGroups(bool indexed);
   // Whether the cell's check box is checked; a cell without one counts as unchecked.
-  bool CellChecked(int col, int row);
+  bool CellChecked(TRealCol col, TDisplRow row);
   // Sorting: the runs and the work state
   enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
   void RunSort(TSortKind kind);
@@ -94,7 +95,7 @@ class TGridModel {
   // The text of the last find.
   std::string searchText_;
   // Scrolls until the row's bottom lies above a visible search bar.
-  void ScrollRowAboveSearchFooter(int row);
+  void ScrollRowAboveSearchFooter(TDisplRow row);
   void SearchFooterFind(bool next);
   // The column a search footer action is confined to; -1 for none.
   int SearchFooterColumn();
@@ -131,13 +132,13 @@ class TGridModel {
   // Row selection flags follow removed rows.
   void DeleteRowSelectFlags(int row, int count);
   // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
-  int EnclosingNodeRow(int nodeRow);
+  TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
   // middle becomes column first. The cells move; no text is copied. False when no cell came round.
   bool RotateColumnCells(int first, int middle, int end);
   // Finding cells under contracted nodes: opens the contracted node that hides the real row; false when the row
   // stays hidden.
-  bool ExpandNodeHolding(int realRow);
+  bool ExpandNodeHolding(TRealRow realRow);
 
  private:
   TVxStringGrid& q;
