@@ -31,11 +31,11 @@ class TGridModel {
   // Hidden rows: the row movers
   // Moves a grid row's cells over all real columns (the column count raised by the hidden columns for the
   // duration) and its height into an item, or back; the row (the item) is left without them.
-  void MoveRowToItem(int row, TGridItem* item);
-  void MoveItemToRow(TGridItem* item, int row);
+  void MoveRowToItem(TDisplRow row, TGridItem* item);
+  void MoveItemToRow(TGridItem* item, TDisplRow row);
   // Texts and objects of every real column, without freeing or repainting anything else.
-  void CopyRowCells(int from, int to);
-  void EmptyRowSlots(int row);
+  void CopyRowCells(TDisplRow from, TDisplRow to);
+  void EmptyRowSlots(TDisplRow row);
   // Row first + k takes the texts and objects (every real column) that row order[k] held; order names each
   // of its rows once. The cells move; no text is copied.
   void PermuteRowCells(int first, const std::vector<int>& order);
@@ -130,7 +130,7 @@ class TGridModel {
   // The selected-rows list made again from the row selection flags.
   void RebuildSelectedRows();
   // Row selection flags follow removed rows.
-  void DeleteRowSelectFlags(int row, int count);
+  void DeleteRowSelectFlags(TDisplRow row, int count);
   // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
   TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column

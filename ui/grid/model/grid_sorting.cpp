@@ -85,7 +85,7 @@ void TGridModel::SetWorkRowCount(int count) {
 }
 
 void TGridModel::ClearWorkRows(int first, int last) {
-  for (int row = first; row <= last; ++row) EmptyRowSlots(row);
+  for (int row = first; row <= last; ++row) EmptyRowSlots(TDisplRow{row});
 }
 
 void TGridModel::ApplyRowOrder(int first, const std::vector<int>& order) {
