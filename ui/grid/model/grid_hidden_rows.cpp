@@ -55,14 +55,18 @@ void TGridModel::EmptyRowSlots(TDisplRow row) {
   q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row.Index(), cols - 1, row.Index()});
 }
 
-void TGridModel::PermuteRowCells(int first, const std::vector<int>& order) {
+void TGridModel::PermuteRowCells(TDisplRow firstRow, const std::vector<int>& order) {
   if (order.empty()) return;
+  const int first = firstRow.Index();
   const int cols = q.GetColCountEx();
   q.CellStore().PermuteRows(first, order, cols);
   q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, first + static_cast<int>(order.size()) - 1});
 }
 
-void TGridModel::RotateRowCells(int first, int middle, int end) {
+void TGridModel::RotateRowCells(TDisplRow firstRow, TDisplRow middleRow, TDisplRow endRow) {
+  const int first = firstRow.Index();
+  const int middle = middleRow.Index();
+  const int end = endRow.Index();
   if (first >= middle || middle >= end) return;
   const int cols = q.GetColCountEx();
   q.CellStore().RotateRows(first, middle, end, cols);
@@ -213,7 +217,7 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   }
   const int to = static_cast<int>(order.size());
   order.insert(order.end(), left.begin(), left.end());
-  model_->PermuteRowCells(0, order);
+  model_->PermuteRowCells(TDisplRow{0}, order);
   for (int row = to; row < oldCount; ++row) model_->EmptyRowSlots(TDisplRow{row});
   rowsPlacedByCaller_ = true;
   SetRowCount(oldCount - rows.Count());
@@ -305,7 +309,7 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   for (int& row : order) {
     if (row < 0) row = spare++;
   }
-  PermuteRowCells(0, order);
+  PermuteRowCells(TDisplRow{0}, order);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     EmptyRowSlots(TDisplRow{targets[i]});
     MoveItemToRow(entries[i], TDisplRow{targets[i]});

@@ -38,9 +38,9 @@ class TGridModel {
   void EmptyRowSlots(TDisplRow row);
   // Row first + k takes the texts and objects (every real column) that row order[k] held; order names each
   // of its rows once. The cells move; no text is copied.
-  void PermuteRowCells(int first, const std::vector<int>& order);
+  void PermuteRowCells(TDisplRow first, const std::vector<int>& order);
   // The same for rows first .. end - 1 turned as std::rotate turns them: row middle becomes row first.
-  void RotateRowCells(int first, int middle, int end);
+  void RotateRowCells(TDisplRow first, TDisplRow middle, TDisplRow end);
   // Puts hidden-row entries back among the grid's rows, each at its index where the entries before it
   // leave room; the grid grows by their number. The store keeps them (the caller deletes them).
   void RestoreHiddenEntries(std::vector<TGridItem*> entries);
@@ -52,12 +52,10 @@ class TGridModel {
 
   // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
-  int CompareRowsFull(int col, int row1, int row2);
-  int CompareRowsIndexed(int depth, int row1, int row2);
-  void QuickSortRows(int col, int lo, int hi);
-  void QuickSortRowsIndexed(int depth, int lo, int hi);
-  void QuickSortRowIndexes(int lo, int hi);
-  void SortRangeIndexed(int lo, int hi);
+  void QuickSortRows(TRealCol col, TDisplRow lo, TDisplRow hi);
+  void QuickSortRowsIndexed(int depth, TDisplRow lo, TDisplRow hi);
+  void QuickSortRowIndexes(TDisplRow lo, TDisplRow hi);
+  void SortRangeIndexed(TDisplRow lo, TDisplRow hi);
   void SortNodeGroups(bool indexed);
   // Whether the cell's check box is checked; a cell without one counts as unchecked.
   bool CellChecked(TRealCol col, TDisplRow row);
@@ -66,10 +64,10 @@ class TGridModel {
   void RunSort(TSortKind kind);
   // Work rows past the data rows: the count changes, the data rows and the footer row stay as they are.
   void SetWorkRowCount(int count);
-  void ClearWorkRows(int first, int last);
+  void ClearWorkRows(TDisplRow first, TDisplRow last);
   // Row first + k takes the content row order[k] had, through SwapRows, each exchange putting one row in
   // its place for good.
-  void ApplyRowOrder(int first, const std::vector<int>& order);
+  void ApplyRowOrder(TDisplRow first, const std::vector<int>& order);
   int trackedRow_ = -1;
   int sortTarget_ = 1;
   std::unique_ptr<TIntList> unsortWork_;

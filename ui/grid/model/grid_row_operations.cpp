@@ -106,7 +106,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
       for (int i = 0; i < count && row < model_->rowSelectFlags_.Count(); ++i) model_->rowSelectFlags_.Delete(row);
     }
     const int rows = RowCount();
-    model_->RotateRowCells(row, row + count, rows);
+    model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
     for (int i = row; i + count < rows; ++i) SetRowHeights(i, RowHeights(i + count));
     for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
     const int dataRows = dataRowCount_;
@@ -158,7 +158,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   {
     TWithHiddenColumns all(this, NumHiddenColumns());
     const int rows = RowCount();
-    model_->RotateRowCells(row, row + count, rows);
+    model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
     for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
     if (MouseActions()->DisjunctRowSelect()) {
       for (int i = 0; i < count && row < model_->rowSelectFlags_.Count(); ++i) model_->rowSelectFlags_.Delete(row);

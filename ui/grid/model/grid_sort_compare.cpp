@@ -295,32 +295,4 @@ int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, con
   return result;
 }
 
-int TGridModel::CompareRowsFull(int col, int row1, int row2) {
-  // Ties go on to every following column, in the same direction.
-  const bool descending = q.sortSettings_->Direction == sdDescending;
-  const int lastCol = q.ColCount() - 2;
-  int result = 0;
-  for (;;) {
-    result = q.IsIgnoredColumn(col) ? 0 : CompareCells(TRealCol{col}, TDisplRow{row1}, TDisplRow{row2}, descending);
-    if (result != 0 || !q.sortSettings_->Full || col > lastCol) return result;
-    ++col;
-  }
-}
-
-int TGridModel::CompareRowsIndexed(int depth, int row1, int row2) {
-  const int last = q.sortIndexes_->Count() - 1;
-  for (;;) {
-    const auto entry = static_cast<std::uint32_t>(q.sortIndexes_->GetItem(depth));
-    const bool descending = (entry & TSortIndexList::kDescending) != 0;
-    const int col = static_cast<int>(entry & ~TSortIndexList::kDescending);
-    const int result =
-        q.IsIgnoredColumn(col) ? 0 : CompareCells(TRealCol{col}, TDisplRow{row1}, TDisplRow{row2}, descending);
-    if (result == 0 && q.sortSettings_->Full && depth < last) {
-      ++depth;
-      continue;
-    }
-    return descending ? -result : result;
-  }
-}
-
 }  // namespace ui
