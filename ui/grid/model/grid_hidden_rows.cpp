@@ -73,11 +73,11 @@ void TGridModel::RotateRowCells(TDisplRow firstRow, TDisplRow middleRow, TDisplR
   q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, end - 1});
 }
 
-int TGridModel::HiddenRowsBefore(int row) const {
-  return TGridRowColMap::HiddenRowsBefore(q.hiddenRows_->DistinctIndices(), row);
+int TGridModel::HiddenRowsBefore(TRealRow row) const {
+  return TGridRowColMap::HiddenRowsBefore(q.hiddenRows_->DistinctIndices(), row.Index());
 }
 
-int TVxStringGrid::RealToDisplRow(int row) const { return row - model_->HiddenRowsBefore(row); }
+int TVxStringGrid::RealToDisplRow(int row) const { return row - model_->HiddenRowsBefore(TRealRow{row}); }
 
 int TVxStringGrid::DisplToRealRow(int row) const {
   if (hiddenRows_->Count() == 0 || row < 0) return row;
@@ -108,7 +108,7 @@ void TVxStringGrid::HideRows(int first, int last) {
     if (idx < first) place = i + 1;
   }
   if (already == last - first + 1) return;
-  const int shownAt = first - model_->HiddenRowsBefore(first);
+  const int shownAt = DisplOf(TRealRow{first}).Index();
   // Looked up before the row's cells leave the grid.
   fw::TControl* control = GetCellControl(1, shownAt);
 
@@ -140,7 +140,7 @@ void TVxStringGrid::UnhideRows(int first, int last) {
   ShowModified()->SetEnabled(false);
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
   if (IsHiddenRow(first)) {
-    const int at = first - model_->HiddenRowsBefore(first);
+    const int at = DisplOf(TRealRow{first}).Index();
     // Every entry of the block gets a row of its own, in the order of the indices. A filter level's entries
     // keep rows of the grid as it stood when they were hidden, so one of them may share its index with a
     // contracted node's row: both come back, neither over the other.

@@ -47,8 +47,8 @@ class TGridModel {
   // At destruction: the hidden rows' cell objects go to store rows beyond the counts, where the base grid
   // frees each once.
   void ReturnHiddenRowObjects();
-  // The number of store entries whose index lies below row.
-  int HiddenRowsBefore(int row) const;
+  // The number of store entries whose index lies below the real row.
+  int HiddenRowsBefore(TRealRow row) const;
 
   // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
@@ -68,7 +68,8 @@ class TGridModel {
   // Row first + k takes the content row order[k] had, through SwapRows, each exchange putting one row in
   // its place for good.
   void ApplyRowOrder(TDisplRow first, const std::vector<int>& order);
-  int trackedRow_ = -1;
+  // The row whose content a sort follows, as it moves.
+  TDisplRow trackedRow_{-1};
   int sortTarget_ = 1;
   std::unique_ptr<TIntList> unsortWork_;
   // The column widths' work list (made and freed by the grid in its order).
@@ -133,7 +134,7 @@ class TGridModel {
   TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
   // middle becomes column first. The cells move; no text is copied. False when no cell came round.
-  bool RotateColumnCells(int first, int middle, int end);
+  bool RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
   // Finding cells under contracted nodes: opens the contracted node that hides the real row; false when the row
   // stays hidden.
   bool ExpandNodeHolding(TRealRow realRow);

@@ -147,7 +147,7 @@ void TGridModel::RunSort(TSortKind kind) {
     workRows = true;
     if (staleRows) ClearWorkRows(TDisplRow{count}, TDisplRow{count + 2});
     TWithHiddenColumns widened(&q, q.NumHiddenColumns());
-    trackedRow_ = oldRow;
+    trackedRow_ = TDisplRow{oldRow};
     if (q.Navigation()->MoveRowOnSort()) q.SetRow(plain ? count - 1 : count);
 
     const int last = count - 1 - fixedFooters;
@@ -174,7 +174,7 @@ void TGridModel::RunSort(TSortKind kind) {
     ClearWorkRows(TDisplRow{count}, TDisplRow{count + 2});
     if (!plain || !q.MouseActions()->DisjunctRowSelect()) {
       if (q.Navigation()->MoveRowOnSort()) {
-        q.SetRow(trackedRow_);
+        q.SetRow(trackedRow_.Index());
         q.lastUpdateRow_ = -1;
       } else {
         q.SetRow(oldRow);
