@@ -206,5 +206,17 @@ TEST_F(HiddenColumnAreasTest, AlwaysVisibleButtonsAreAskedForByTheShownCellsReal
   }
 }
 
+// The edited row is marked modified where it shows, below a hidden row too.
+TEST_F(HiddenColumnAreasTest, AnEditedRowBelowAHiddenRowIsMarkedWhereItShows) {
+  Hide({});
+  grid_->HideRows(1, 1);
+  Open(edNormal, OpenBy::Key, 2, 2);
+  Type(L"x");
+  ClickCell(1, 1);
+  ASSERT_EQ(grid_->Cells(2, 2), "x");
+  EXPECT_TRUE(grid_->GetRowModified(2));
+  EXPECT_FALSE(grid_->GetRowModified(3));
+}
+
 }  // namespace
 }  // namespace ui::testing

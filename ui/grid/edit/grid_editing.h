@@ -134,7 +134,7 @@ class TGridEditing {
   void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
   void ShowInvalidEntryBalloon();
   // The rows' modified mark after a changed value.
-  void MarkEditRowModified(int row);
+  void MarkEditRowModified(TDisplRow row);
   // With Navigation.AlwaysEdit the focus coming to the grid opens the editor; true when it did.
   bool OpenEditorOnFocus(HWND previousFocus);
   // Set while a move whose caller fired the changing events itself runs (the Tab walk).
