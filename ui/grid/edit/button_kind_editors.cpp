@@ -229,7 +229,9 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
   }
 }
 
-bool TGridEditing::StoreButtonKindEditorValue(int ACol, int ARow) {
+bool TGridEditing::StoreButtonKindEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int ACol = storeCol.Index();
+  const int ARow = storeRow.Index();
   const auto storeWide = [&](const std::wstring& value) {
     q.editing_ = false;
     if (q.OnSetEditWideText) q.OnSetEditWideText(&q, ACol, ARow, value);

@@ -143,7 +143,9 @@ void TGridEditing::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw:
   held.PassOn();
 }
 
-void TGridEditing::StoreComboEditorValue(int realCol, int row) {
+void TGridEditing::StoreComboEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   if (!q.editing_) return;
   q.editing_ = false;
   q.SetEditTextDispl(realCol, row, q.comboEditor_->Text());
@@ -151,7 +153,9 @@ void TGridEditing::StoreComboEditorValue(int realCol, int row) {
   q.comboEditor_->SetEnabled(false);
 }
 
-void TGridEditing::StoreSpinEditorValue(int realCol, int row) {
+void TGridEditing::StoreSpinEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   q.editing_ = false;
   TGridSpin* spin = q.GetSpinEditor();
   // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.

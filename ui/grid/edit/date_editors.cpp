@@ -149,7 +149,9 @@ void TGridEditing::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw:
   held.PassOn();
 }
 
-void TGridEditing::StoreDateEditorValue(int realCol, int row) {
+void TGridEditing::StoreDateEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   if (!ComCtrlOK()) return;
   switch (q.currentEditor_) {
     case edDateEdit:

@@ -172,7 +172,9 @@ void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int, 
   }
 }
 
-void TGridEditing::StoreDropDownEditorValue(int realCol, int row) {
+void TGridEditing::StoreDropDownEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   TVxCustomDropDown* editor = DropDownEditorField(q.currentEditor_);
   if (editor == nullptr || !q.editing_) return;
   q.editing_ = false;
@@ -185,10 +187,10 @@ void TGridEditing::StoreDropDownEditorValue(int realCol, int row) {
       break;
     }
     case edColorPickerDropDown:
-      StoreColorPickerValue(static_cast<TVxColorPickerDropDown*>(editor), realCol, row);
+      StoreColorPickerValue(static_cast<TVxColorPickerDropDown*>(editor), storeCol, storeRow);
       break;
     case edImagePickerDropDown:
-      StoreImagePickerValue(static_cast<TVxImagePickerDropDown*>(editor), realCol, row);
+      StoreImagePickerValue(static_cast<TVxImagePickerDropDown*>(editor), storeCol, storeRow);
       break;
     default:
       q.SetEditTextDispl(realCol, row, editor->Text());
@@ -198,7 +200,9 @@ void TGridEditing::StoreDropDownEditorValue(int realCol, int row) {
   editor->SetEnabled(false);
 }
 
-void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, int realCol, int row) {
+void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   fw::TColor color = editor->SelectedColor();
   std::string text;
   editor->GetColorText(text);
@@ -211,7 +215,9 @@ void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, int rea
   }
 }
 
-void TGridEditing::StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row) {
+void TGridEditing::StoreImagePickerValue(TVxImagePickerDropDown* editor, TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   int index = editor->GetSelectedImageIndex();
   if (q.OnImageSelected) q.OnImageSelected(&q, realCol, row, index);
   const TCellType type = q.GetCellType(realCol, row);

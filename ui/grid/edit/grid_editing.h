@@ -66,9 +66,9 @@ class TGridEditing {
   TVxCustomDropDown* MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field);
   void ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
   void FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int ARow, const std::string& text);
-  void StoreDropDownEditorValue(int realCol, int row);
-  void StoreColorPickerValue(TVxColorPickerDropDown* editor, int realCol, int row);
-  void StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row);
+  void StoreDropDownEditorValue(TRealCol realCol, TDisplRow row);
+  void StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol realCol, TDisplRow row);
+  void StoreImagePickerValue(TVxImagePickerDropDown* editor, TRealCol realCol, TDisplRow row);
   TVxCustomDropDown* trackbarDropDown_ = nullptr;
   TVxCustomDropDown* memoDropDown_ = nullptr;
   TVxCustomDropDown* calculatorDropDown_ = nullptr;
@@ -80,7 +80,7 @@ class TGridEditing {
   TVxCustomDropDown* vxGridDropDown_ = nullptr;
   // Date and time cell editors: their set-up and write-back rows and the face colours they take
   void ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void StoreDateEditorValue(int realCol, int row);
+  void StoreDateEditorValue(TRealCol realCol, TDisplRow row);
   void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
   // The cell text as the date editor reads it; the current date and time when it is empty or no date.
   fw::TDateTime DateOfEditText(const std::string& text);
@@ -92,15 +92,15 @@ class TGridEditing {
   // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
   void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
   void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void StoreComboEditorValue(int realCol, int row);
-  void StoreSpinEditorValue(int realCol, int row);
+  void StoreComboEditorValue(TRealCol realCol, TDisplRow row);
+  void StoreSpinEditorValue(TRealCol realCol, TDisplRow row);
   TGridSpin* spinEditor_ = nullptr;
   // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it): made
   // at construction, laid over the cell (display column) and written back (real column); false for a kind
   // that is none of theirs
   void MakeButtonKindEditors();
   bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow);
-  bool StoreButtonKindEditorValue(int ACol, int ARow);
+  bool StoreButtonKindEditorValue(TRealCol realCol, TDisplRow row);
   TGridEditBtn* editBtnEditor_ = nullptr;
   TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
   TGridButton* buttonEditor_ = nullptr;
@@ -114,11 +114,11 @@ class TGridEditing {
   void ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text);
   void HookEditLinkControl(fw::TWinControl* control);
   void UnhookEditLinkControl(fw::TWinControl* control);
-  void StoreEditLinkValue(int realCol, int ARow);
+  void StoreEditLinkValue(TRealCol realCol, TDisplRow row);
   // The rich-text editor and the hidden renderer of rich-text cells, made on first use; the rich-text
   // editor's rows of the editor set-up and the write-back.
   void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
-  void StoreRichEditorValue(int ACol, int ARow);
+  void StoreRichEditorValue(TRealCol realCol, TDisplRow row);
   void RichEditorKeyDown(WORD key);
   void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
   TVxRichEdit* richEditor_ = nullptr;
