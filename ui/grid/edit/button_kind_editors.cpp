@@ -86,10 +86,13 @@ TGridUniMemo* TVxStringGrid::UniMemoEditor() { return Adopted(this, edit_->uniMe
 TGridUniEditBtn* TVxStringGrid::UniEditBtnEditor() { return Adopted(this, edit_->uniEditBtnEditor_); }
 TGridUniCombo* TVxStringGrid::UniComboEditor() { return Adopted(this, edit_->uniComboEditor_); }
 
-bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow) {
+bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, TDisplCol cellCol,
+                                        TDisplRow cellRow) {
+  const int ACol = cellCol.Index();
+  const int ARow = cellRow.Index();
   const int w = cell.Right - cell.Left - 1;
   const int h = cell.Bottom - cell.Top - 1;
-  const int realCol = q.DisplToRealCol(ACol);
+  const int realCol = q.RealOf(cellCol).Index();
   const auto wideText = [&] {
     std::wstring text = q.GetCellWideText(realCol, ARow);
     if (q.OnGetEditWideText) q.OnGetEditWideText(&q, realCol, ARow, text);

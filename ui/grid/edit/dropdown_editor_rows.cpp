@@ -47,7 +47,10 @@ TVxCustomDropDown* TGridEditing::DropDownEditorField(TEditorType kind) const {
   }
 }
 
-void TGridEditing::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& cell,
+                                      fw::TColor color) {
+  const int ACol = cellCol.Index();
+  const int ARow = cellRow.Index();
   TVxCustomDropDown* editor = DropDownEditorOf(q.currentEditor_);
   // No creator registered for the kind: nothing is shown and the cell keeps its value.
   if (editor == nullptr) return;
@@ -91,7 +94,7 @@ void TGridEditing::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell,
   editor->SetBorderStyle(fw::bsNone);
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
 
-  held.Run([&] { FillDropDownEditor(editor, ACol, ARow, q.GetEditText(ACol, ARow)); });
+  held.Run([&] { FillDropDownEditor(editor, cellCol, cellRow, q.GetEditText(ACol, ARow)); });
 
   editor->SetColor(color);
   editor->SetVisible(true);
@@ -109,8 +112,9 @@ void TGridEditing::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell,
   held.PassOn();
 }
 
-void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int, const std::string& text) {
-  const int realCol = q.DisplToRealCol(ACol);
+void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, TDisplCol cellCol, TDisplRow,
+                                      const std::string& text) {
+  const int realCol = q.RealOf(cellCol).Index();
   switch (q.currentEditor_) {
     case edTrackbarDropDown: {
       auto* trackbar = static_cast<TVxTrackBarDropDown*>(editor);

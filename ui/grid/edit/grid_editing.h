@@ -64,8 +64,8 @@ class TGridEditing {
   TVxCustomDropDown* DropDownEditorField(TEditorType kind) const;
   // Made by the kind's creator, parented, hidden, disabled and given the style and face colours.
   TVxCustomDropDown* MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field);
-  void ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int ARow, const std::string& text);
+  void ShowDropDownEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
+  void FillDropDownEditor(TVxCustomDropDown* editor, TDisplCol col, TDisplRow row, const std::string& text);
   void StoreDropDownEditorValue(TRealCol realCol, TDisplRow row);
   void StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol realCol, TDisplRow row);
   void StoreImagePickerValue(TVxImagePickerDropDown* editor, TRealCol realCol, TDisplRow row);
@@ -79,7 +79,7 @@ class TGridEditing {
   TVxCustomDropDown* imageDropDown_ = nullptr;
   TVxCustomDropDown* vxGridDropDown_ = nullptr;
   // Date and time cell editors: their set-up and write-back rows and the face colours they take
-  void ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void ShowDateEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
   void StoreDateEditorValue(TRealCol realCol, TDisplRow row);
   void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
   // The cell text as the date editor reads it; the current date and time when it is empty or no date.
@@ -90,8 +90,8 @@ class TGridEditing {
   void ConvertedEditOpened(const std::string& ValueText);
 
   // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
-  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
+  void ShowComboEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
+  void ShowSpinEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
   void StoreComboEditorValue(TRealCol realCol, TDisplRow row);
   void StoreSpinEditorValue(TRealCol realCol, TDisplRow row);
   TGridSpin* spinEditor_ = nullptr;
@@ -99,7 +99,7 @@ class TGridEditing {
   // at construction, laid over the cell (display column) and written back (real column); false for a kind
   // that is none of theirs
   void MakeButtonKindEditors();
-  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow);
+  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, TDisplCol col, TDisplRow row);
   bool StoreButtonKindEditorValue(TRealCol realCol, TDisplRow row);
   TGridEditBtn* editBtnEditor_ = nullptr;
   TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
@@ -125,7 +125,7 @@ class TGridEditing {
   TVxRichEdit* richRenderer_ = nullptr;
 
   // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
-  void ShowCellEditor(int displCol, int ARow);
+  void ShowCellEditor(TDisplCol col, TDisplRow row);
   // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
   fw::TColor ResolveEditorLook(TDisplCol col, int row);
   // The check-box editor over the cell (the set-up of its kind).
