@@ -86,7 +86,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   // Placed and coloured by the display column; the kinds' rows read and write by the real one.
   fw::TRect cell = q.CellAreaRect(col, row.Index());
   if (q.BiDiMode() == fw::bdRightToLeft) ++cell.Left;
-  const fw::TColor color = ResolveEditorLook(col, q.Row());
+  const fw::TColor color = ResolveEditorLook(col, TDisplRow{q.Row()});
 
   q.gridState_ = fw::gsNormal;
   q.editControl_ = nullptr;

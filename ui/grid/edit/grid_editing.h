@@ -127,7 +127,7 @@ class TGridEditing {
   // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
   void ShowCellEditor(TDisplCol col, TDisplRow row);
   // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
-  fw::TColor ResolveEditorLook(TDisplCol col, int row);
+  fw::TColor ResolveEditorLook(TDisplCol col, TDisplRow row);
   // The check-box editor over the cell (the set-up of its kind).
   void ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text);
   // Reopens the editor on the edit cell with the value after a refused edit.
@@ -144,7 +144,7 @@ class TGridEditing {
   // runs), and the marks of the edit cycle the text editor ends when the focus leaves it or Enter adds a line.
   void GridKeyDown(WORD& key, fw::TShiftState shift);
   void GridKeyPress(char& key);
-  bool GridSelectCell(int col, int row);
+  bool GridSelectCell(TDisplCol col, TDisplRow row);
   void ForgetTypedChar();
   void DropPendingValidation();
   void EndEditorShown();
