@@ -181,7 +181,7 @@ TEST_F(HiddenColumnAreasTest, ADisjunctColumnFlagKeepsItsRealColumnWhileAColumnB
   EXPECT_TRUE(grid_->GetColSelect(3));
 }
 
-TEST_F(HiddenColumnAreasTest, AlwaysVisibleButtonsAreAskedForByTheShownCellsRealColumn) {
+TEST_F(HiddenColumnAreasTest, AlwaysVisibleButtonsArePaintedAndPressedByTheShownCellsRealColumn) {
   Hide({1});
   std::vector<int> combo;
   std::vector<int> spin;
@@ -189,8 +189,10 @@ TEST_F(HiddenColumnAreasTest, AlwaysVisibleButtonsAreAskedForByTheShownCellsReal
     combo.push_back(col);
     has = col == kCols - 1;
   };
-  grid_->OnHasSpinEdit = [&spin](fw::TObject*, int col, int, bool& has) {
-    spin.push_back(col);
+  std::vector<int> pressed;
+  bool pressing = false;
+  grid_->OnHasSpinEdit = [&](fw::TObject*, int col, int, bool& has) {
+    (pressing ? pressed : spin).push_back(col);
     has = false;
   };
   grid_->ControlLook()->SetDropDownAlwaysVisible(true);
@@ -204,6 +206,15 @@ TEST_F(HiddenColumnAreasTest, AlwaysVisibleButtonsAreAskedForByTheShownCellsReal
     EXPECT_EQ(std::count(asked->begin(), asked->end(), 1), 0);
     EXPECT_GT(std::count(asked->begin(), asked->end(), kCols - 1), 0);
   }
+
+  // A press on the always-visible spin buttons asks the pressed cell's real column.
+  const fw::TRect last = grid_->CellRect(grid_->ColCount() - 1, 2);
+  pressing = true;
+  SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(last.Right - 4, last.Top + 4));
+  pressing = false;
+  SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(last.Right - 4, last.Top + 4));
+  ProcessMessages();
+  EXPECT_EQ(pressed, std::vector<int>{kCols - 1});
 }
 
 // The edited row is marked modified where it shows, below a hidden row too.

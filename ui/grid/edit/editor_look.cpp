@@ -16,8 +16,8 @@ fw::TColor TGridEditing::ResolveEditorLook(TDisplCol col, TDisplRow row) {
   fw::TGridDrawState state;
   fw::TCanvas* canvas = q.Canvas();
   // The painter's resolve maps its display column to the real one for the cell-store reads.
-  q.ResolveCellVisuals(col.Index(), row.Index(), gradientDirection, wordWrap, vAlign, hAlign, canvas->Font(), colorMirrorTo,
-                       colorMirror, colorTo, canvas->Brush(), true, false, false, state);
+  q.ResolveCellVisuals(col.Index(), row.Index(), gradientDirection, wordWrap, vAlign, hAlign, canvas->Font(),
+                       colorMirrorTo, colorMirror, colorTo, canvas->Brush(), true, false, false, state);
   return canvas->Brush()->Color();
 }
 
