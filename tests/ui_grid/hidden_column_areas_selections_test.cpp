@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -178,6 +179,54 @@ TEST_F(HiddenColumnAreasTest, ADisjunctColumnFlagKeepsItsRealColumnWhileAColumnB
   grid_->UnHideColumn(1);
   EXPECT_FALSE(grid_->GetColSelect(1));
   EXPECT_TRUE(grid_->GetColSelect(3));
+}
+
+TEST_F(HiddenColumnAreasTest, AlwaysVisibleButtonsArePaintedAndPressedByTheShownCellsRealColumn) {
+  Hide({1});
+  std::vector<int> combo;
+  std::vector<int> spin;
+  grid_->OnHasComboBox = [&combo](fw::TObject*, int col, int, bool& has) {
+    combo.push_back(col);
+    has = col == kCols - 1;
+  };
+  std::vector<int> pressed;
+  bool pressing = false;
+  grid_->OnHasSpinEdit = [&](fw::TObject*, int col, int, bool& has) {
+    (pressing ? pressed : spin).push_back(col);
+    has = false;
+  };
+  grid_->ControlLook()->SetDropDownAlwaysVisible(true);
+  grid_->ControlLook()->SetSpinButtonsAlwaysVisible(true);
+  InvalidateRect(grid_->Handle(), nullptr, TRUE);
+  UpdateWindow(grid_->Handle());
+
+  // The painted normal cells are real columns 2..5: the hidden one is never asked, the last one is.
+  for (const std::vector<int>* asked : {&combo, &spin}) {
+    ASSERT_FALSE(asked->empty());
+    EXPECT_EQ(std::count(asked->begin(), asked->end(), 1), 0);
+    EXPECT_GT(std::count(asked->begin(), asked->end(), kCols - 1), 0);
+  }
+
+  // A press on the always-visible spin buttons asks the pressed cell's real column.
+  const fw::TRect last = grid_->CellRect(grid_->ColCount() - 1, 2);
+  pressing = true;
+  SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(last.Right - 4, last.Top + 4));
+  pressing = false;
+  SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(last.Right - 4, last.Top + 4));
+  ProcessMessages();
+  EXPECT_EQ(pressed, std::vector<int>{kCols - 1});
+}
+
+// The edited row is marked modified where it shows, below a hidden row too.
+TEST_F(HiddenColumnAreasTest, AnEditedRowBelowAHiddenRowIsMarkedWhereItShows) {
+  Hide({});
+  grid_->HideRows(1, 1);
+  Open(edNormal, OpenBy::Key, 2, 2);
+  Type(L"x");
+  ClickCell(1, 1);
+  ASSERT_EQ(grid_->Cells(2, 2), "x");
+  EXPECT_TRUE(grid_->GetRowModified(2));
+  EXPECT_FALSE(grid_->GetRowModified(3));
 }
 
 }  // namespace

@@ -87,10 +87,13 @@ TGridUniMemo* TVxStringGrid::UniMemoEditor() { return Adopted(this, edit_->uniMe
 TGridUniEditBtn* TVxStringGrid::UniEditBtnEditor() { return Adopted(this, edit_->uniEditBtnEditor_); }
 TGridUniCombo* TVxStringGrid::UniComboEditor() { return Adopted(this, edit_->uniComboEditor_); }
 
-bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow) {
+bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, TDisplCol cellCol,
+                                        TDisplRow cellRow) {
+  const int ACol = cellCol.Index();
+  const int ARow = cellRow.Index();
   const int w = cell.Right - cell.Left - 1;
   const int h = cell.Bottom - cell.Top - 1;
-  const int realCol = q.DisplToRealCol(ACol);
+  const int realCol = q.RealOf(cellCol).Index();
   const auto wideText = [&] {
     std::wstring text = q.GetCellWideText(realCol, ARow);
     FireEvent(Completed(), q.OnGetEditWideText, &q, realCol, ARow, text);
@@ -230,7 +233,9 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
   }
 }
 
-bool TGridEditing::StoreButtonKindEditorValue(int ACol, int ARow) {
+bool TGridEditing::StoreButtonKindEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int ACol = storeCol.Index();
+  const int ARow = storeRow.Index();
   const auto storeWide = [&](const std::wstring& value) {
     q.editing_ = false;
     FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);

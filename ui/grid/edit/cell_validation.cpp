@@ -32,7 +32,7 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
       try {
         if (cellChecker_ != nullptr && cellChecker_->AutoCorrect) value = cellChecker_->Correct(col, row, value);
         FireEvent(StateBefore(), OnCellValidate, this, col, row, value, valid);
-        if (value != edit_->origValue_ && FixedCols() > 0) edit_->MarkEditRowModified(RealRowIndex(Row()));
+        if (value != edit_->origValue_ && FixedCols() > 0) edit_->MarkEditRowModified(TDisplRow{row});
         if (valid) CellValidated(col, row);
         if (cellChecker_ != nullptr && cellChecker_->AutoMarkError) value = cellChecker_->MarkError(col, row, value);
         if (valid && UndoRedo() != nullptr) UndoRedo()->RecordChange(col, row, value, edit_->origValue_);
@@ -74,7 +74,7 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
       CellValidated(col, row);
       FireEvent(StateBefore(), OnCellValidateWide, this, col, row, value, valid);
       if (value != edit_->origWideValue_ && ShowModified()->Enabled() && FixedCols() > 0) {
-        edit_->MarkEditRowModified(row);
+        edit_->MarkEditRowModified(TDisplRow{row});
       }
       if (valid) CellsChanged(fw::TRect{col, row, col, row});
     } catch (...) {
@@ -93,9 +93,9 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
   return valid;
 }
 
-void TGridEditing::MarkEditRowModified(int row) {
-  q.SetRowModified(row, true);
-  if (q.ShowModified()->Enabled()) q.RepaintCell(0, q.Row());
+void TGridEditing::MarkEditRowModified(TDisplRow row) {
+  // The modified flags follow the grid's rows, as the row indicator that shows them.
+  q.SetRowModified(row.Index(), true);
 }
 
 void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue,

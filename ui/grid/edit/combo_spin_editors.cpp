@@ -47,7 +47,9 @@ void SetSpinEditorValue(TEditorType kind, TGridSpin& spin, const std::string& te
 
 }  // namespace
 
-void TGridEditing::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+void TGridEditing::ShowComboEditor(TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& cell, fw::TColor color) {
+  const int ACol = cellCol.Index();
+  const int ARow = cellRow.Index();
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
   const bool list = q.currentEditor_ == edComboList;
@@ -110,7 +112,9 @@ void TGridEditing::ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw
   held.PassOn();
 }
 
-void TGridEditing::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+void TGridEditing::ShowSpinEditor(TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& cell, fw::TColor color) {
+  const int ACol = cellCol.Index();
+  const int ARow = cellRow.Index();
   TGridSpin* spin = q.GetSpinEditor();
   q.editing_ = true;
   spin->RebuildWindow();
@@ -143,7 +147,9 @@ void TGridEditing::ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw:
   held.PassOn();
 }
 
-void TGridEditing::StoreComboEditorValue(int realCol, int row) {
+void TGridEditing::StoreComboEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   if (!q.editing_) return;
   q.editing_ = false;
   q.SetEditTextDispl(realCol, row, q.comboEditor_->Text());
@@ -151,7 +157,9 @@ void TGridEditing::StoreComboEditorValue(int realCol, int row) {
   q.comboEditor_->SetEnabled(false);
 }
 
-void TGridEditing::StoreSpinEditorValue(int realCol, int row) {
+void TGridEditing::StoreSpinEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   q.editing_ = false;
   TGridSpin* spin = q.GetSpinEditor();
   // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.

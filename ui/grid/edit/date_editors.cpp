@@ -67,7 +67,9 @@ fw::TDateTime TGridEditing::DateOfEditText(const std::string& text) {
   return date;
 }
 
-void TGridEditing::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& cell, fw::TColor color) {
+  const int ACol = cellCol.Index();
+  const int ARow = cellRow.Index();
   if (!ComCtrlOK()) return;
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
@@ -150,7 +152,9 @@ void TGridEditing::ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw:
   held.PassOn();
 }
 
-void TGridEditing::StoreDateEditorValue(int realCol, int row) {
+void TGridEditing::StoreDateEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   if (!ComCtrlOK()) return;
   switch (q.currentEditor_) {
     case edDateEdit:

@@ -48,7 +48,10 @@ TVxCustomDropDown* TGridEditing::DropDownEditorField(TEditorType kind) const {
   }
 }
 
-void TGridEditing::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color) {
+void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& cell,
+                                      fw::TColor color) {
+  const int ACol = cellCol.Index();
+  const int ARow = cellRow.Index();
   TVxCustomDropDown* editor = DropDownEditorOf(q.currentEditor_);
   // No creator registered for the kind: nothing is shown and the cell keeps its value.
   if (editor == nullptr) return;
@@ -92,7 +95,7 @@ void TGridEditing::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell,
   editor->SetBorderStyle(fw::bsNone);
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
 
-  held.Run([&] { FillDropDownEditor(editor, ACol, ARow, q.GetEditText(ACol, ARow)); });
+  held.Run([&] { FillDropDownEditor(editor, cellCol, cellRow, q.GetEditText(ACol, ARow)); });
 
   editor->SetColor(color);
   editor->SetVisible(true);
@@ -110,8 +113,9 @@ void TGridEditing::ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell,
   held.PassOn();
 }
 
-void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int, const std::string& text) {
-  const int realCol = q.DisplToRealCol(ACol);
+void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, TDisplCol cellCol, TDisplRow,
+                                      const std::string& text) {
+  const int realCol = q.RealOf(cellCol).Index();
   switch (q.currentEditor_) {
     case edTrackbarDropDown: {
       auto* trackbar = static_cast<TVxTrackBarDropDown*>(editor);
@@ -173,7 +177,9 @@ void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int, 
   }
 }
 
-void TGridEditing::StoreDropDownEditorValue(int realCol, int row) {
+void TGridEditing::StoreDropDownEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   TVxCustomDropDown* editor = DropDownEditorField(q.currentEditor_);
   if (editor == nullptr || !q.editing_) return;
   q.editing_ = false;
@@ -186,10 +192,10 @@ void TGridEditing::StoreDropDownEditorValue(int realCol, int row) {
       break;
     }
     case edColorPickerDropDown:
-      StoreColorPickerValue(static_cast<TVxColorPickerDropDown*>(editor), realCol, row);
+      StoreColorPickerValue(static_cast<TVxColorPickerDropDown*>(editor), storeCol, storeRow);
       break;
     case edImagePickerDropDown:
-      StoreImagePickerValue(static_cast<TVxImagePickerDropDown*>(editor), realCol, row);
+      StoreImagePickerValue(static_cast<TVxImagePickerDropDown*>(editor), storeCol, storeRow);
       break;
     default:
       q.SetEditTextDispl(realCol, row, editor->Text());
@@ -199,7 +205,9 @@ void TGridEditing::StoreDropDownEditorValue(int realCol, int row) {
   editor->SetEnabled(false);
 }
 
-void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, int realCol, int row) {
+void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   fw::TColor color = editor->SelectedColor();
   std::string text;
   editor->GetColorText(text);
@@ -212,7 +220,9 @@ void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, int rea
   }
 }
 
-void TGridEditing::StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row) {
+void TGridEditing::StoreImagePickerValue(TVxImagePickerDropDown* editor, TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int row = storeRow.Index();
   int index = editor->GetSelectedImageIndex();
   FireEvent(Completed(), q.OnImageSelected, &q, realCol, row, index);
   const TCellType type = q.GetCellType(realCol, row);

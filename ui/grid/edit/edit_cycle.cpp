@@ -21,7 +21,7 @@ void TGridEditingDelete::operator()(TGridEditing* editing) const { delete editin
 
 void TGridEditing::GridKeyDown(WORD& key, fw::TShiftState shift) { q.KeyDown(key, shift); }
 void TGridEditing::GridKeyPress(char& key) { q.KeyPress(key); }
-bool TGridEditing::GridSelectCell(int col, int row) { return q.SelectCell(col, row); }
+bool TGridEditing::GridSelectCell(TDisplCol col, TDisplRow row) { return q.SelectCell(col.Index(), row.Index()); }
 void TGridEditing::ForgetTypedChar() { q.typedChar_ = 0; }
 void TGridEditing::DropPendingValidation() { q.validatePending_ = false; }
 void TGridEditing::EndEditorShown() { q.editing_ = false; }

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-fw::TColor TGridEditing::ResolveEditorLook(TDisplCol col, int row) {
+fw::TColor TGridEditing::ResolveEditorLook(TDisplCol col, TDisplRow row) {
   TCellGradientDirection gradientDirection{};
   bool wordWrap = false;
   TVAlignment vAlign{};
@@ -16,8 +16,8 @@ fw::TColor TGridEditing::ResolveEditorLook(TDisplCol col, int row) {
   fw::TGridDrawState state;
   fw::TCanvas* canvas = q.Canvas();
   // The painter's resolve maps its display column to the real one for the cell-store reads.
-  q.ResolveCellVisuals(col.Index(), row, gradientDirection, wordWrap, vAlign, hAlign, canvas->Font(), colorMirrorTo,
-                       colorMirror, colorTo, canvas->Brush(), true, false, false, state);
+  q.ResolveCellVisuals(col.Index(), row.Index(), gradientDirection, wordWrap, vAlign, hAlign, canvas->Font(),
+                       colorMirrorTo, colorMirror, colorTo, canvas->Brush(), true, false, false, state);
   return canvas->Brush()->Color();
 }
 

@@ -70,7 +70,7 @@ bool TVxStringGrid::CanEditShow() {
       textEditAllowed_ = true;
     } else {
       edit_->loadingEditor_ = false;
-      edit_->ShowCellEditor(DisplOf(TRealCol{base.X}).Index(), base.Y);
+      edit_->ShowCellEditor(DisplOf(TRealCol{base.X}), TDisplRow{base.Y});
       answer = false;
       PlaceFocusHelper();
     }
@@ -82,53 +82,54 @@ bool TVxStringGrid::CanEditShow() {
   return answer;
 }
 
-void TGridEditing::ShowCellEditor(int ACol, int ARow) {
+void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   q.validatePending_ = true;
   q.nonTextEditing_ = true;
   donePending_ = true;
   // Placed and coloured by the display column; the kinds' rows read and write by the real one.
-  const TDisplCol col{ACol};
-  fw::TRect cell = q.CellAreaRect(col, ARow);
+  fw::TRect cell = q.CellAreaRect(col, row.Index());
   if (q.BiDiMode() == fw::bdRightToLeft) ++cell.Left;
-  const fw::TColor color = ResolveEditorLook(col, q.Row());
+  const fw::TColor color = ResolveEditorLook(col, TDisplRow{q.Row()});
 
   q.gridState_ = fw::gsNormal;
   q.editControl_ = nullptr;
   switch (q.currentEditor_) {
     case edCustom:
-      if (q.editLink_ != nullptr) ShowEditLink(cell, color, q.Canvas()->Font(), q.GetEditText(ACol, ARow));
+      if (q.editLink_ != nullptr) {
+        ShowEditLink(cell, color, q.Canvas()->Font(), q.GetEditText(col.Index(), row.Index()));
+      }
       break;
     // Edit-with-button, unit, push-button and Unicode kinds
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
     case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
     case edUniComboList: case edUniEditBtn:
-      if (editBtnEditor_ != nullptr) ShowButtonKindEditor(cell, color, q.Canvas()->Font(), ACol, ARow);
+      if (editBtnEditor_ != nullptr) ShowButtonKindEditor(cell, color, q.Canvas()->Font(), col, row);
       break;
     // The check-box editor.
     case edCheckBox:
-      ShowCheckBoxEditor(cell, q.GetEditText(ACol, ARow));
+      ShowCheckBoxEditor(cell, q.GetEditText(col.Index(), row.Index()));
       break;
     // The rich-text editor
     case edRichEdit: ShowRichEditor(cell, color); break;
     case edComboEdit:
     case edComboList:
-      if (q.comboEditor_ != nullptr) ShowComboEditor(ACol, ARow, cell, color);
+      if (q.comboEditor_ != nullptr) ShowComboEditor(col, row, cell, color);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
     case edTimeSpinEdit:
     case edDateSpinEdit:
-      ShowSpinEditor(ACol, ARow, cell, color);
+      ShowSpinEditor(col, row, cell, color);
       break;
     // The drop-down kinds
     case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
     case edDetailDropDown: case edGridDropDown: case edColorPickerDropDown: case edImagePickerDropDown:
     case edVxGridDropDown:
-      ShowDropDownEditor(ACol, ARow, cell, color);
+      ShowDropDownEditor(col, row, cell, color);
       break;
     // The date and time editors
     case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
-      ShowDateEditor(ACol, ARow, cell, color);
+      ShowDateEditor(col, row, cell, color);
       break;
     default:
       // edDataCheckBox shows nothing.

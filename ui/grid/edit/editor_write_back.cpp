@@ -31,7 +31,9 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
   storingEditorValue_ = true;
   const ClearOnExit writingBack(storingEditorValue_);
   const ClearOnExit donePending(edit_->donePending_);
-  const int realCol = DisplToRealCol(ACol);
+  const TRealCol cellCol = RealOf(TDisplCol{ACol});
+  const TDisplRow cellRow{ARow};
+  const int realCol = cellCol.Index();
   typedChar_ = 0;
   switch (currentEditor_) {
     case edCheckBox:
@@ -40,36 +42,36 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
       editing_ = false;
       break;
     case edCustom:
-      edit_->StoreEditLinkValue(realCol, ARow);
+      edit_->StoreEditLinkValue(cellCol, cellRow);
       editing_ = false;
       break;
     case edComboEdit:
     case edComboList:
-      if (comboEditor_ != nullptr) edit_->StoreComboEditorValue(realCol, ARow);
+      if (comboEditor_ != nullptr) edit_->StoreComboEditorValue(cellCol, cellRow);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
     case edTimeSpinEdit:
     case edDateSpinEdit:
-      edit_->StoreSpinEditorValue(realCol, ARow);
+      edit_->StoreSpinEditorValue(cellCol, cellRow);
       break;
     // The rich-text editor
-    case edRichEdit: edit_->StoreRichEditorValue(realCol, ARow); break;
+    case edRichEdit: edit_->StoreRichEditorValue(cellCol, cellRow); break;
     // Edit-with-button, unit, push-button and Unicode kinds
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
     case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
     case edUniComboList: case edUniEditBtn:
-      edit_->StoreButtonKindEditorValue(realCol, ARow);
+      edit_->StoreButtonKindEditorValue(cellCol, cellRow);
       break;
     // The drop-down kinds
     case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
     case edDetailDropDown: case edGridDropDown: case edColorPickerDropDown: case edImagePickerDropDown:
     case edVxGridDropDown:
-      edit_->StoreDropDownEditorValue(realCol, ARow);
+      edit_->StoreDropDownEditorValue(cellCol, cellRow);
       break;
     // The date and time editors
     case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
-      edit_->StoreDateEditorValue(realCol, ARow);
+      edit_->StoreDateEditorValue(cellCol, cellRow);
       break;
     default:
       break;
@@ -77,7 +79,9 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
   if (currentEditor_ != edNormal && edit_->donePending_) PostEditDone(realCol, ARow);
 }
 
-void TGridEditing::StoreEditLinkValue(int realCol, int ARow) {
+void TGridEditing::StoreEditLinkValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int realCol = storeCol.Index();
+  const int ARow = storeRow.Index();
   if (q.ControlLook()->DropDownAlwaysVisible() && q.OnGetEditorType) {
     FireEvent(Completed(), q.OnGetEditorType, &q, realCol, ARow, q.currentEditor_);
   }

@@ -64,11 +64,11 @@ class TGridEditing {
   TVxCustomDropDown* DropDownEditorField(TEditorType kind) const;
   // Made by the kind's creator, parented, hidden, disabled and given the style and face colours.
   TVxCustomDropDown* MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field);
-  void ShowDropDownEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void FillDropDownEditor(TVxCustomDropDown* editor, int ACol, int ARow, const std::string& text);
-  void StoreDropDownEditorValue(int realCol, int row);
-  void StoreColorPickerValue(TVxColorPickerDropDown* editor, int realCol, int row);
-  void StoreImagePickerValue(TVxImagePickerDropDown* editor, int realCol, int row);
+  void ShowDropDownEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
+  void FillDropDownEditor(TVxCustomDropDown* editor, TDisplCol col, TDisplRow row, const std::string& text);
+  void StoreDropDownEditorValue(TRealCol realCol, TDisplRow row);
+  void StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol realCol, TDisplRow row);
+  void StoreImagePickerValue(TVxImagePickerDropDown* editor, TRealCol realCol, TDisplRow row);
   TVxCustomDropDown* trackbarDropDown_ = nullptr;
   TVxCustomDropDown* memoDropDown_ = nullptr;
   TVxCustomDropDown* calculatorDropDown_ = nullptr;
@@ -79,8 +79,8 @@ class TGridEditing {
   TVxCustomDropDown* imageDropDown_ = nullptr;
   TVxCustomDropDown* vxGridDropDown_ = nullptr;
   // Date and time cell editors: their set-up and write-back rows and the face colours they take
-  void ShowDateEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void StoreDateEditorValue(int realCol, int row);
+  void ShowDateEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
+  void StoreDateEditorValue(TRealCol realCol, TDisplRow row);
   void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
   // The cell text as the date editor reads it; the current date and time when it is empty or no date.
   fw::TDateTime DateOfEditText(const std::string& text);
@@ -90,17 +90,17 @@ class TGridEditing {
   void ConvertedEditOpened(const std::string& ValueText);
 
   // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
-  void ShowComboEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void ShowSpinEditor(int ACol, int ARow, const fw::TRect& cell, fw::TColor color);
-  void StoreComboEditorValue(int realCol, int row);
-  void StoreSpinEditorValue(int realCol, int row);
+  void ShowComboEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
+  void ShowSpinEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
+  void StoreComboEditorValue(TRealCol realCol, TDisplRow row);
+  void StoreSpinEditorValue(TRealCol realCol, TDisplRow row);
   TGridSpin* spinEditor_ = nullptr;
   // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it): made
   // at construction, laid over the cell (display column) and written back (real column); false for a kind
   // that is none of theirs
   void MakeButtonKindEditors();
-  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, int ACol, int ARow);
-  bool StoreButtonKindEditorValue(int ACol, int ARow);
+  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, TDisplCol col, TDisplRow row);
+  bool StoreButtonKindEditorValue(TRealCol realCol, TDisplRow row);
   TGridEditBtn* editBtnEditor_ = nullptr;
   TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
   TGridButton* buttonEditor_ = nullptr;
@@ -114,27 +114,27 @@ class TGridEditing {
   void ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text);
   void HookEditLinkControl(fw::TWinControl* control);
   void UnhookEditLinkControl(fw::TWinControl* control);
-  void StoreEditLinkValue(int realCol, int ARow);
+  void StoreEditLinkValue(TRealCol realCol, TDisplRow row);
   // The rich-text editor and the hidden renderer of rich-text cells, made on first use; the rich-text
   // editor's rows of the editor set-up and the write-back.
   void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
-  void StoreRichEditorValue(int ACol, int ARow);
+  void StoreRichEditorValue(TRealCol realCol, TDisplRow row);
   void RichEditorKeyDown(WORD key);
   void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
   TVxRichEdit* richEditor_ = nullptr;
   TVxRichEdit* richRenderer_ = nullptr;
 
   // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
-  void ShowCellEditor(int displCol, int ARow);
+  void ShowCellEditor(TDisplCol col, TDisplRow row);
   // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
-  fw::TColor ResolveEditorLook(TDisplCol col, int row);
+  fw::TColor ResolveEditorLook(TDisplCol col, TDisplRow row);
   // The check-box editor over the cell (the set-up of its kind).
   void ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text);
   // Reopens the editor on the edit cell with the value after a refused edit.
   void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
   void ShowInvalidEntryBalloon();
   // The rows' modified mark after a changed value.
-  void MarkEditRowModified(int row);
+  void MarkEditRowModified(TDisplRow row);
   // With Navigation.AlwaysEdit the focus coming to the grid opens the editor; true when it did.
   bool OpenEditorOnFocus(HWND previousFocus);
   // Set while a move whose caller fired the changing events itself runs (the Tab walk).
@@ -144,7 +144,7 @@ class TGridEditing {
   // runs), and the marks of the edit cycle the text editor ends when the focus leaves it or Enter adds a line.
   void GridKeyDown(WORD& key, fw::TShiftState shift);
   void GridKeyPress(char& key);
-  bool GridSelectCell(int col, int row);
+  bool GridSelectCell(TDisplCol col, TDisplRow row);
   void ForgetTypedChar();
   void DropPendingValidation();
   void EndEditorShown();

@@ -64,7 +64,9 @@ void TGridEditing::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
   q.editControl_ = editor;
 }
 
-void TGridEditing::StoreRichEditorValue(int ACol, int ARow) {
+void TGridEditing::StoreRichEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+  const int ACol = storeCol.Index();
+  const int ARow = storeRow.Index();
   if (richEditor_ == nullptr) return;
   q.SetEditTextDispl(ACol, ARow, q.RichToCellText(richEditor_));
   richEditor_->SetEnabled(false);

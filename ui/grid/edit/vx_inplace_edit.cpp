@@ -106,7 +106,7 @@ void TVxInplaceEdit::UpdateContents() {
 void TVxInplaceEdit::TakeCellLook() {
   if (grid_ == nullptr) return;
   // The cell's colour and font as the painter resolves them.
-  SetColor(grid_->EditPart().ResolveEditorLook(grid_->CurrentDisplCol(), grid_->Row()));
+  SetColor(grid_->EditPart().ResolveEditorLook(grid_->CurrentDisplCol(), TDisplRow{grid_->Row()}));
   // An equal font is not given again (each is a layout), but the editor keeps it as its own all the same.
   if (SameFont(Font(), grid_->Canvas()->Font())) {
     SetParentFont(false);
@@ -333,7 +333,7 @@ void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
       throw;
     }
     finish();
-    grid_->EditPart().GridSelectCell(editedCell_.X, editedCell_.Y);
+    grid_->EditPart().GridSelectCell(TDisplCol{editedCell_.X}, TDisplRow{editedCell_.Y});
   }
   TakeCellRawText();
   grid_->ReportEditProgress(Text(), fw::TPoint{-1, -1}, -1);

@@ -26,7 +26,7 @@ bool TGridInput::PressCellKind(int c, int r, int X, int Y, fw::TShiftState singl
   const fw::TRect rect = q.CellRect(c, r);
   const int fixedRows = q.TBaseGrid::FixedRows();
 
-  if (q.ControlLook()->SpinButtonsAlwaysVisible() && q.HasSpinEdit(c, r) && X > rect.Right - kSpinButtonWidth) {
+  if (q.ControlLook()->SpinButtonsAlwaysVisible() && q.HasSpinEdit(rc, r) && X > rect.Right - kSpinButtonWidth) {
     if (Y > rect.Top + (rect.Bottom - rect.Top) / 2) {
       q.spinDownPressed_ = true;
     } else {

@@ -133,8 +133,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
     ++linesRead;
     if (OemConvert) OemToAnsiString(line);
     if (row >= RowCount() - FixedFooters()) SetRowCount(row + kCsvGrowthStep);
-    int col = firstCol;
-    exchange_->LoadCSVLine(line, delimiter, row, col, hiddenCount);
+    exchange_->LoadCSVLine(line, delimiter, TDisplRow{row}, firstCol, hiddenCount);
     ++row;
     if (OnFileProgress && counted > 0) {
       const int progress = static_cast<int>(fw::Round(static_cast<double>(linesRead) / counted * 100.0));
@@ -160,7 +159,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   progressReports.PassOnRaised();
 }
 
-void TGridExchange::LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount) {
+void TGridExchange::LoadCSVLine(std::string& line, char delimiter, TDisplRow row, int firstField, int hiddenCount) {
   const auto decode = [this](std::string& field) {
     if (q.TildeLineBreaks) {
       DecodeTildeLineBreaks(field);
@@ -168,13 +167,15 @@ void TGridExchange::LoadCSVLine(std::string& line, char delimiter, int row, int&
       DecodeCellLineBreaks(field);
     }
   };
+  int position = firstField;
   const auto store = [&](std::string& field) {
     decode(field);
     // A field's position counts the shown columns unless the hidden ones are included; the store takes real
     // columns.
-    q.LoadCell(q.IncludeHiddenColumns ? col : q.DisplToRealCol(col), row, field);
-    ++col;
-    if (q.ColCount() < col - hiddenCount) q.SetColCount(col - hiddenCount);
+    const TRealCol realCol = q.IncludeHiddenColumns ? TRealCol{position} : q.RealOf(TDisplCol{position});
+    q.LoadCell(realCol.Index(), row.Index(), field);
+    ++position;
+    if (q.ColCount() < position - hiddenCount) q.SetColCount(position - hiddenCount);
   };
 
   // What is left of the line to parse: the fields before it are cut off its front.

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "framework/rtl/ole.h"
+#include "ui/grid/model/column_index.h"
 
 namespace fw {
 class TCustomIniFile;
@@ -39,8 +40,9 @@ class TGridExchange {
   fw::ComRef<IDropSource> dropSourceRef_;
 
   // CSV import, spreadsheet import and the column layout store: helpers
-  // The stored CSV line's fields from column col of the row on; the column counter ends past the last.
-  void LoadCSVLine(std::string& line, char delimiter, int row, int& col, int hiddenCount);
+  // The stored CSV line's fields into the row, the first at field position firstField: a position counts the
+  // real columns when the hidden ones are included (hiddenCount of them), else the shown ones.
+  void LoadCSVLine(std::string& line, char delimiter, TDisplRow row, int firstField, int hiddenCount);
   void ImportWorksheet(IAutomationObject& application, const std::string& fileName, const std::string& sheetName);
   // The store ColumnSize names; nullptr when its key or section is empty or while designing.
   std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();

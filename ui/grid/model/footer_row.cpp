@@ -63,9 +63,9 @@ void TGridModel::MoveFooterRow(int oldCount) {
   const FlagScope moving(movingFooterRow_);
   // The new last row's own cell properties would be lost under the footer's: they are freed first.
   q.FreeCellPropsInRect(0, to, q.GetColCountEx() - 1, to);
-  CopyRowCells(from, to);
+  CopyRowCells(TDisplRow{from}, TDisplRow{to});
   // The footer's cell objects now belong to the new last row.
-  EmptyRowSlots(from);
+  EmptyRowSlots(TDisplRow{from});
   q.UpdateFooterRow(-1);
 }
 

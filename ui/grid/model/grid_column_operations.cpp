@@ -44,8 +44,8 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
 
 }  // namespace
 
-bool TGridModel::RotateColumnCells(int first, int middle, int end) {
-  const bool cameRound = q.CellStore().RotateColumns(q.RowCount(), first, middle, end);
+bool TGridModel::RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end) {
+  const bool cameRound = q.CellStore().RotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index());
   q.Invalidate();
   return cameRound;
 }
@@ -62,7 +62,9 @@ void TVxStringGrid::InsertCols(int col, int count) {
     TWithHiddenColumns all(this, rowColMap_->hiddenColumnCount_);
     const int shown = ColCount() - rowColMap_->hiddenColumnCount_;
     // The columns from col on move right by count; the count columns that come round to col are emptied below.
-    const bool cellsCameRound = col + count >= ColCount() || model_->RotateColumnCells(col, ColCount() - count, ColCount());
+    const bool cellsCameRound =
+        col + count >= ColCount() ||
+        model_->RotateColumnCells(TRealCol{col}, TRealCol{ColCount() - count}, TRealCol{ColCount()});
     for (int i = ColCount() - 1; i >= col + count; --i) {
       if (i < shown) SetColWidths(i, ColWidths(i - count));
       if (i < TGridRowColMap::kVisibilityEntries) {
@@ -112,7 +114,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     const int total = ColCount();
     // The columns after the removed ones move left by count; the removed ones come round to the end, where
     // they are emptied.
-    if (col + count < total) model_->RotateColumnCells(col, col + count, total);
+    if (col + count < total) model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total});
     for (int i = col; i < total; ++i) {
       if (i + count < total) {
         SetColWidths(i, ColWidths(i + count));

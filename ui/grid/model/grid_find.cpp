@@ -210,7 +210,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   int row = found.Y;
   if (Has(flags, gfHiddenRows) && NumHiddenRows() > 0) {
     // A row under a contracted node is shown by opening the node; one hidden otherwise is reported, not shown.
-    if (IsHiddenRow(row) && !model_->ExpandNodeHolding(row)) return;
+    if (IsHiddenRow(row) && !model_->ExpandNodeHolding(TRealRow{row})) return;
     row = RealToDisplRow(row);
   }
   const int col = Has(flags, gfHiddenColumns) ? RealToDisplCol(found.X) : found.X;
@@ -224,15 +224,15 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   }
 }
 
-bool TGridModel::ExpandNodeHolding(int realRow) {
+bool TGridModel::ExpandNodeHolding(TRealRow realRow) {
   // The rows a contracted node hides lie between it and the next row still shown.
-  int above = realRow - 1;
+  int above = realRow.Index() - 1;
   while (above >= q.FixedRows() && q.IsHiddenRow(above)) --above;
   if (above < q.FixedRows()) return false;
-  const int node = q.RealToDisplRow(above);
-  if (!q.RowIsNode(node) || !q.IsNodeContracted(node)) return false;
+  const TDisplRow node = q.DisplOf(TRealRow{above});
+  if (!q.RowIsNode(node.Index()) || !q.IsNodeContracted(node.Index())) return false;
   q.ExpandNode(above);
-  return !q.IsHiddenRow(realRow);
+  return !q.IsHiddenRow(realRow.Index());
 }
 
 fw::TPoint TVxStringGrid::FindCell(fw::TPoint startCell, const std::string& text, TGridFindFlags flags) {

@@ -15,51 +15,57 @@
 
 namespace ui {
 
-void TGridModel::MoveRowToItem(int row, TGridItem* item) {
+void TGridModel::MoveRowToItem(TDisplRow storeRow, TGridItem* item) {
+  const int row = storeRow.Index();
   const int cols = q.GetColCountEx();
   item->PutCells(q.CellStore().TakeRow(row, cols), cols);
   q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
   item->SetHeight(row < q.RowCount() ? q.RowHeights(row) : q.DefaultRowHeight());
 }
 
-void TGridModel::MoveItemToRow(TGridItem* item, int row) {
+void TGridModel::MoveItemToRow(TGridItem* item, TDisplRow storeRow) {
+  const int row = storeRow.Index();
   const int cols = item->CellCount();
   q.CellStore().PutRow(row, item->TakeCells(), cols);
   q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
   if (row < q.RowCount()) q.SetRowHeights(row, item->Height());
 }
 
-void TGridModel::CopyRowCells(int from, int to) {
+void TGridModel::CopyRowCells(TDisplRow from, TDisplRow to) {
   const int cols = q.GetColCountEx();
-  q.CellStore().CopyRow(from, to, cols);
-  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, to, cols - 1, to});
+  q.CellStore().CopyRow(from.Index(), to.Index(), cols);
+  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, to.Index(), cols - 1, to.Index()});
 }
 
-void TGridModel::EmptyRowSlots(int row) {
+void TGridModel::EmptyRowSlots(TDisplRow row) {
   const int cols = q.GetColCountEx();
-  q.CellStore().EmptyRow(row, cols);
-  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
+  q.CellStore().EmptyRow(row.Index(), cols);
+  q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row.Index(), cols - 1, row.Index()});
 }
 
-void TGridModel::PermuteRowCells(int first, const std::vector<int>& order) {
+void TGridModel::PermuteRowCells(TDisplRow firstRow, const std::vector<int>& order) {
   if (order.empty()) return;
+  const int first = firstRow.Index();
   const int cols = q.GetColCountEx();
   q.CellStore().PermuteRows(first, order, cols);
   q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, first + static_cast<int>(order.size()) - 1});
 }
 
-void TGridModel::RotateRowCells(int first, int middle, int end) {
+void TGridModel::RotateRowCells(TDisplRow firstRow, TDisplRow middleRow, TDisplRow endRow) {
+  const int first = firstRow.Index();
+  const int middle = middleRow.Index();
+  const int end = endRow.Index();
   if (first >= middle || middle >= end) return;
   const int cols = q.GetColCountEx();
   q.CellStore().RotateRows(first, middle, end, cols);
   q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, end - 1});
 }
 
-int TGridModel::HiddenRowsBefore(int row) const {
-  return TGridRowColMap::HiddenRowsBefore(q.hiddenRows_->DistinctIndices(), row);
+int TGridModel::HiddenRowsBefore(TRealRow row) const {
+  return TGridRowColMap::HiddenRowsBefore(q.hiddenRows_->DistinctIndices(), row.Index());
 }
 
-int TVxStringGrid::RealToDisplRow(int row) const { return row - model_->HiddenRowsBefore(row); }
+int TVxStringGrid::RealToDisplRow(int row) const { return row - model_->HiddenRowsBefore(TRealRow{row}); }
 
 int TVxStringGrid::DisplToRealRow(int row) const {
   if (hiddenRows_->Count() == 0 || row < 0) return row;
@@ -90,7 +96,7 @@ void TVxStringGrid::HideRows(int first, int last) {
     if (idx < first) place = i + 1;
   }
   if (already == last - first + 1) return;
-  const int shownAt = first - model_->HiddenRowsBefore(first);
+  const int shownAt = DisplOf(TRealRow{first}).Index();
   // Looked up before the row's cells leave the grid.
   fw::TControl* control = GetCellControl(1, shownAt);
 
@@ -108,7 +114,7 @@ void TVxStringGrid::HideRows(int first, int last) {
   hiddenRows_->InsertItems(place, added);
   for (int k = 0; k < added; ++k) {
     TGridItem* item = hiddenRows_->Item(place + k);
-    model_->MoveRowToItem(shownAt + k, item);
+    model_->MoveRowToItem(TDisplRow{shownAt + k}, item);
     item->SetIdx(newlyHidden[static_cast<std::size_t>(k)]);
     item->SetLevel(0);
   }
@@ -122,7 +128,7 @@ void TVxStringGrid::UnhideRows(int first, int last) {
   ShowModified()->SetEnabled(false);
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
   if (IsHiddenRow(first)) {
-    const int at = first - model_->HiddenRowsBefore(first);
+    const int at = DisplOf(TRealRow{first}).Index();
     // Every entry of the block gets a row of its own, in the order of the indices. A filter level's entries
     // keep rows of the grid as it stood when they were hidden, so one of them may share its index with a
     // contracted node's row: both come back, neither over the other.
@@ -143,7 +149,7 @@ void TVxStringGrid::UnhideRows(int first, int last) {
       } catch (...) {
         raised = std::current_exception();
       }
-      for (int k = 0; k < count; ++k) model_->MoveItemToRow(entries[static_cast<std::size_t>(k)], at + k);
+      for (int k = 0; k < count; ++k) model_->MoveItemToRow(entries[static_cast<std::size_t>(k)], TDisplRow{at + k});
       // HideRows took the control of the block's first row out of view: it comes back on that row's cell.
       if (fw::TControl* control = GetCellControl(1, at)) {
         const fw::TRect cell = CellRect(1, at);
@@ -172,7 +178,7 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
     for (int i = 0; i < rows.Count(); ++i) {
       const int row = rows.GetItem(i);
       TGridItem* item = hiddenRows_->AddItem();
-      model_->MoveRowToItem(row, item);
+      model_->MoveRowToItem(TDisplRow{row}, item);
       item->SetIdx(row);
       item->SetLevel(hideLevel_);
       item->SetListed(true);
@@ -199,8 +205,8 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   }
   const int to = static_cast<int>(order.size());
   order.insert(order.end(), left.begin(), left.end());
-  model_->PermuteRowCells(0, order);
-  for (int row = to; row < oldCount; ++row) model_->EmptyRowSlots(row);
+  model_->PermuteRowCells(TDisplRow{0}, order);
+  for (int row = to; row < oldCount; ++row) model_->EmptyRowSlots(TDisplRow{row});
   rowsPlacedByCaller_ = true;
   SetRowCount(oldCount - rows.Count());
   SetAllRowHeights(keptHeights);
@@ -291,16 +297,16 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   for (int& row : order) {
     if (row < 0) row = spare++;
   }
-  PermuteRowCells(0, order);
+  PermuteRowCells(TDisplRow{0}, order);
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    EmptyRowSlots(targets[i]);
-    MoveItemToRow(entries[i], targets[i]);
+    EmptyRowSlots(TDisplRow{targets[i]});
+    MoveItemToRow(entries[i], TDisplRow{targets[i]});
   }
 }
 
 void TGridModel::ReturnHiddenRowObjects() {
   const int first = std::max(q.RowCount(), q.LargestRowCount());
-  for (int i = 0; i < q.hiddenRows_->Count(); ++i) MoveItemToRow(q.hiddenRows_->Item(i), first + i);
+  for (int i = 0; i < q.hiddenRows_->Count(); ++i) MoveItemToRow(q.hiddenRows_->Item(i), TDisplRow{first + i});
   q.hiddenRows_->Clear();
 }
 

@@ -14,6 +14,7 @@
 #include "framework/classes/list.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
+#include "ui/grid/model/column_index.h"
 #include "ui/grid/model/int_list.h"
 
 namespace ui {
@@ -31,46 +32,45 @@ class TGridModel {
   // Hidden rows: the row movers
   // Moves a grid row's cells over all real columns (the column count raised by the hidden columns for the
   // duration) and its height into an item, or back; the row (the item) is left without them.
-  void MoveRowToItem(int row, TGridItem* item);
-  void MoveItemToRow(TGridItem* item, int row);
+  void MoveRowToItem(TDisplRow row, TGridItem* item);
+  void MoveItemToRow(TGridItem* item, TDisplRow row);
   // Texts and objects of every real column, without freeing or repainting anything else.
-  void CopyRowCells(int from, int to);
-  void EmptyRowSlots(int row);
+  void CopyRowCells(TDisplRow from, TDisplRow to);
+  void EmptyRowSlots(TDisplRow row);
   // Row first + k takes the texts and objects (every real column) that row order[k] held; order names each
   // of its rows once. The cells move; no text is copied.
-  void PermuteRowCells(int first, const std::vector<int>& order);
+  void PermuteRowCells(TDisplRow first, const std::vector<int>& order);
   // The same for rows first .. end - 1 turned as std::rotate turns them: row middle becomes row first.
-  void RotateRowCells(int first, int middle, int end);
+  void RotateRowCells(TDisplRow first, TDisplRow middle, TDisplRow end);
   // Puts hidden-row entries back among the grid's rows, each at its index where the entries before it
   // leave room; the grid grows by their number. The store keeps them (the caller deletes them).
   void RestoreHiddenEntries(std::vector<TGridItem*> entries);
   // At destruction: the hidden rows' cell objects go to store rows beyond the counts, where the base grid
   // frees each once.
   void ReturnHiddenRowObjects();
-  // The number of store entries whose index lies below row.
-  int HiddenRowsBefore(int row) const;
+  // The number of store entries whose index lies below the real row.
+  int HiddenRowsBefore(TRealRow row) const;
 
   // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
-  int CompareCells(int col, int row1, int row2, bool descending);
-  int CompareRowsFull(int col, int row1, int row2);
-  int CompareRowsIndexed(int depth, int row1, int row2);
-  void QuickSortRows(int col, int lo, int hi);
-  void QuickSortRowsIndexed(int depth, int lo, int hi);
-  void QuickSortRowIndexes(int lo, int hi);
-  void SortRangeIndexed(int lo, int hi);
+  int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
+  void QuickSortRows(TRealCol col, TDisplRow lo, TDisplRow hi);
+  void QuickSortRowsIndexed(int depth, TDisplRow lo, TDisplRow hi);
+  void QuickSortRowIndexes(TDisplRow lo, TDisplRow hi);
+  void SortRangeIndexed(TDisplRow lo, TDisplRow hi);
   void SortNodeGroups(bool indexed);
   // Whether the cell's check box is checked; a cell without one counts as unchecked.
-  bool CellChecked(int col, int row);
+  bool CellChecked(TRealCol col, TDisplRow row);
   // Sorting: the runs and the work state
   enum class TSortKind : std::uint8_t { Plain, Indexed, NodeGroups, NodeGroupsIndexed };
   void RunSort(TSortKind kind);
   // Work rows past the data rows: the count changes, the data rows and the footer row stay as they are.
   void SetWorkRowCount(int count);
-  void ClearWorkRows(int first, int last);
+  void ClearWorkRows(TDisplRow first, TDisplRow last);
   // Row first + k takes the content row order[k] had, through SwapRows, each exchange putting one row in
   // its place for good.
-  void ApplyRowOrder(int first, const std::vector<int>& order);
-  int trackedRow_ = -1;
+  void ApplyRowOrder(TDisplRow first, const std::vector<int>& order);
+  // The row whose content a sort follows, as it moves.
+  TDisplRow trackedRow_{-1};
   int sortTarget_ = 1;
   std::unique_ptr<TIntList> unsortWork_;
   // The column widths' work list (made and freed by the grid in its order).
@@ -98,7 +98,7 @@ class TGridModel {
   // The text of the last find.
   std::string searchText_;
   // Scrolls until the row's bottom lies above a visible search bar.
-  void ScrollRowAboveSearchFooter(int row);
+  void ScrollRowAboveSearchFooter(TDisplRow row);
   void SearchFooterFind(bool next);
   // The column a search footer action is confined to; -1 for none.
   int SearchFooterColumn();
@@ -133,15 +133,15 @@ class TGridModel {
   // The selected-rows list made again from the row selection flags.
   void RebuildSelectedRows();
   // Row selection flags follow removed rows.
-  void DeleteRowSelectFlags(int row, int count);
+  void DeleteRowSelectFlags(TDisplRow row, int count);
   // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
-  int EnclosingNodeRow(int nodeRow);
+  TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
   // middle becomes column first. The cells move; no text is copied. False when no cell came round.
-  bool RotateColumnCells(int first, int middle, int end);
+  bool RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
   // Finding cells under contracted nodes: opens the contracted node that hides the real row; false when the row
   // stays hidden.
-  bool ExpandNodeHolding(int realRow);
+  bool ExpandNodeHolding(TRealRow realRow);
 
  private:
   TVxStringGrid& q;

@@ -52,7 +52,7 @@ void TVxStringGrid::ScrollInView(int col, int row) {
   if (top > RowCount() - visibleRows + 1) top = RowCount() + 1 - visibleRows;
   if (FixedRows() + visibleRows >= RowCount()) return;
   SetTopRow(top);
-  model_->ScrollRowAboveSearchFooter(row);
+  model_->ScrollRowAboveSearchFooter(TDisplRow{row});
 }
 
 void TVxStringGrid::HideSelection() {

@@ -152,7 +152,7 @@ void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
     int outer = parent;
     int bound = level;
     while (bound > 1 && outer >= FixedRows()) {
-      outer = model_->EnclosingNodeRow(outer);
+      outer = model_->EnclosingNodeRow(TDisplRow{outer}).Index();
       if (outer == -1) break;
       ChangeNodeSpan(outer, 1);
       ChangeNodeSubNodeCount(outer, 1);
@@ -197,7 +197,7 @@ void TVxStringGrid::RemoveNodeChild(int realRow) {
     for (;;) {
       ExpandNode(DisplToRealRow(parent));
       if (GetNodeLevel(parent) <= 1) break;
-      parent = model_->EnclosingNodeRow(parent);
+      parent = model_->EnclosingNodeRow(TDisplRow{parent}).Index();
       if (parent == -1 || GetNodeLevel(parent) >= parentLevel) break;
       if (NodeSpanOf(parent) > 1) {
         ChangeNodeSpan(parent, -1);

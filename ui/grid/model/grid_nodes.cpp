@@ -64,9 +64,9 @@ int TVxStringGrid::ParentNodeRow(int row) {
   return fallback;
 }
 
-int TGridModel::EnclosingNodeRow(int nodeRow) {
-  const int parent = q.ParentNodeRow(nodeRow);
-  return parent == nodeRow ? -1 : parent;
+TDisplRow TGridModel::EnclosingNodeRow(TDisplRow nodeRow) {
+  const TDisplRow parent{q.ParentNodeRow(nodeRow.Index())};
+  return parent == nodeRow ? TDisplRow{-1} : parent;
 }
 
 int TVxStringGrid::GetNodeLine(int row) {

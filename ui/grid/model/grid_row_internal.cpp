@@ -21,7 +21,7 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
     rowsPlacedByCaller_ = true;
     SetRowCount(RowCount() + count);
     // Every row below the insertion moves down here, a floating footer's row with them, so it stays last.
-    model_->RotateRowCells(row, RowCount() - count, RowCount());
+    model_->RotateRowCells(TDisplRow{row}, TDisplRow{RowCount() - count}, TDisplRow{RowCount()});
     RotateRowHeights(row, RowCount() - count, RowCount());
     // The new rows are emptied in the store and repainted as one range.
     const int cols = GetColCountEx();

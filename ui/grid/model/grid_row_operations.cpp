@@ -42,9 +42,9 @@ void TVxStringGrid::InsertRowSelectFlags(int row, int count) {
   model_->RebuildSelectedRows();
 }
 
-void TGridModel::DeleteRowSelectFlags(int row, int count) {
-  if (row < 0) return;
-  for (int i = 0; i < count && row < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row);
+void TGridModel::DeleteRowSelectFlags(TDisplRow row, int count) {
+  if (row.Index() < 0) return;
+  for (int i = 0; i < count && row.Index() < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row.Index());
   RebuildSelectedRows();
 }
 
@@ -64,7 +64,7 @@ void TVxStringGrid::RemoveRows(int row, int count) {
   const std::exception_ptr raised = CloseEditorBeforeRowsGo(*this);
   count = std::min(count, RowCount() - row);
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
-  model_->DeleteRowSelectFlags(row, count);
+  model_->DeleteRowSelectFlags(TDisplRow{row}, count);
   RemoveRowsInternal(row, count, true);
   if (raised) std::rethrow_exception(raised);
 }
@@ -107,9 +107,9 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
       for (int i = 0; i < count && row < model_->rowSelectFlags_.Count(); ++i) model_->rowSelectFlags_.Delete(row);
     }
     const int rows = RowCount();
-    model_->RotateRowCells(row, row + count, rows);
+    model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
     for (int i = row; i + count < rows; ++i) SetRowHeights(i, RowHeights(i + count));
-    for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(i);
+    for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
     const int dataRows = dataRowCount_;
     SetRowCount(rows - count);
     dataRowCount_ = dataRows - count;
@@ -159,8 +159,8 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   {
     TWithHiddenColumns all(this, NumHiddenColumns());
     const int rows = RowCount();
-    model_->RotateRowCells(row, row + count, rows);
-    for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(i);
+    model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
+    for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
     if (MouseActions()->DisjunctRowSelect()) {
       for (int i = 0; i < count && row < model_->rowSelectFlags_.Count(); ++i) model_->rowSelectFlags_.Delete(row);
     }

@@ -57,10 +57,10 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
     SetRowModified(row2, modified1);
   }
   // The row a sort keeps track of follows its content.
-  if (model_->trackedRow_ == row1) {
-    model_->trackedRow_ = row2;
-  } else if (model_->trackedRow_ == row2) {
-    model_->trackedRow_ = row1;
+  if (model_->trackedRow_ == TDisplRow{row1}) {
+    model_->trackedRow_ = TDisplRow{row2};
+  } else if (model_->trackedRow_ == TDisplRow{row2}) {
+    model_->trackedRow_ = TDisplRow{row1};
   }
 }
 

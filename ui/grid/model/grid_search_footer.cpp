@@ -49,11 +49,11 @@ void TVxStringGrid::ScrollAboveSearchFooter() {
   }
 }
 
-void TGridModel::ScrollRowAboveSearchFooter(int row) {
+void TGridModel::ScrollRowAboveSearchFooter(TDisplRow row) {
   if (!q.SearchFooterVisible() || q.searchPanel_ == nullptr) return;
   int limit = q.Height() - q.searchPanel_->Height();
   if (q.FixedCols() + q.VisibleColCount() < q.ColCount()) limit -= ::GetSystemMetrics(SM_CYHSCROLL);
-  while (q.CellRect(0, row).Bottom > limit) {
+  while (q.CellRect(0, row.Index()).Bottom > limit) {
     const int top = q.TopRow();
     q.SetTopRow(top + 1);
     if (q.TopRow() == top) break;

@@ -105,7 +105,9 @@ double DateValue(fw::TDateTime (*parse)(std::string_view), const std::string& te
 }  // namespace
 
 // A cell without a check box counts as unchecked.
-bool TGridModel::CellChecked(int col, int row) {
+bool TGridModel::CellChecked(TRealCol realCol, TDisplRow cellRow) {
+  const int col = realCol.Index();
+  const int row = cellRow.Index();
   const TCellGraphic* graphic = q.GetCellGraphic(col, row);
   if (graphic == nullptr) return false;
   switch (graphic->CellType) {
@@ -126,17 +128,17 @@ bool TGridModel::CellChecked(int col, int row) {
 }
 
 int TVxStringGrid::CompareCells(int col, int row1, int row2, bool descending) {
-  return model_->CompareCells(col, row1, row2, descending);
+  return model_->CompareCells(TRealCol{col}, TDisplRow{row1}, TDisplRow{row2}, descending);
 }
 
-int TGridModel::CompareCells(int col, int row1, int row2, bool descending) {
-  const TSortFormat format = TSortKeyReader::FormatOf(&q, col);
-  const TSortKeyReader reader(&q, col, format);
+int TGridModel::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
+  const TSortFormat format = TSortKeyReader::FormatOf(&q, col.Index());
+  const TSortKeyReader reader(&q, col.Index(), format);
   TSortCellKey key1;
   TSortCellKey key2;
-  reader.Read(row1, key1);
-  reader.Read(row2, key2);
-  return CompareSortKeys(&q, col, format, key1, row1, key2, row2, descending);
+  reader.Read(row1.Index(), key1);
+  reader.Read(row2.Index(), key2);
+  return CompareSortKeys(&q, col.Index(), format, key1, row1.Index(), key2, row2.Index(), descending);
 }
 
 TSortFormat TSortKeyReader::FormatOf(TVxStringGrid* grid, int col) {
@@ -175,7 +177,7 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
     }
   }
   if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
-  if (mayBeChecked) key.checked = grid_->model_->CellChecked(col_, row);
+  if (mayBeChecked) key.checked = grid_->model_->CellChecked(TRealCol{col_}, TDisplRow{row});
   if (automatic || numberOrText || style == ssNumber || style == ssGroupedNumber) {
     std::string t = key.text;
     EraseFirst(t, format_.suffix);
@@ -292,33 +294,6 @@ int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, con
     if (descending) result = -result;
   }
   return result;
-}
-
-int TGridModel::CompareRowsFull(int col, int row1, int row2) {
-  // Ties go on to every following column, in the same direction.
-  const bool descending = q.sortSettings_->Direction == sdDescending;
-  const int lastCol = q.ColCount() - 2;
-  int result = 0;
-  for (;;) {
-    result = q.IsIgnoredColumn(col) ? 0 : CompareCells(col, row1, row2, descending);
-    if (result != 0 || !q.sortSettings_->Full || col > lastCol) return result;
-    ++col;
-  }
-}
-
-int TGridModel::CompareRowsIndexed(int depth, int row1, int row2) {
-  const int last = q.sortIndexes_->Count() - 1;
-  for (;;) {
-    const auto entry = static_cast<std::uint32_t>(q.sortIndexes_->GetItem(depth));
-    const bool descending = (entry & TSortIndexList::kDescending) != 0;
-    const int col = static_cast<int>(entry & ~TSortIndexList::kDescending);
-    const int result = q.IsIgnoredColumn(col) ? 0 : CompareCells(col, row1, row2, descending);
-    if (result == 0 && q.sortSettings_->Full && depth < last) {
-      ++depth;
-      continue;
-    }
-    return descending ? -result : result;
-  }
 }
 
 }  // namespace ui

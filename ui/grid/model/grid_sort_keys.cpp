@@ -1,5 +1,5 @@
-// The row comparisons of a sort over keys read once per cell: the same results as CompareRowsFull and
-// CompareRowsIndexed, with OnGetFormat asked once per column and each cell's text read once.
+// The row comparisons of a sort over keys read once per cell: the same results as comparing the cells one by
+// one, with OnGetFormat asked once per column and each cell's text read once.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

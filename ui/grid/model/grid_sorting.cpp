@@ -139,11 +139,12 @@ void TGridModel::SetWorkRowCount(int count) {
   q.dataRowCount_ = dataRows;
 }
 
-void TGridModel::ClearWorkRows(int first, int last) {
-  for (int row = first; row <= last; ++row) EmptyRowSlots(row);
+void TGridModel::ClearWorkRows(TDisplRow first, TDisplRow last) {
+  for (int row = first.Index(); row <= last.Index(); ++row) EmptyRowSlots(TDisplRow{row});
 }
 
-void TGridModel::ApplyRowOrder(int first, const std::vector<int>& order) {
+void TGridModel::ApplyRowOrder(TDisplRow firstRow, const std::vector<int>& order) {
+  const int first = firstRow.Index();
   // holds[p]: whose content position p has now; at[c]: where content c is now (both from first).
   const int count = static_cast<int>(order.size());
   std::vector<int> holds(order.size());
@@ -199,9 +200,9 @@ void TGridModel::RunSort(TSortKind kind) {
     const bool staleRows = q.largestRowCount_ - q.NumHiddenRows() > count;
     SetWorkRowCount(count + 3);
     workRows = true;
-    if (staleRows) ClearWorkRows(count, count + 2);
+    if (staleRows) ClearWorkRows(TDisplRow{count}, TDisplRow{count + 2});
     TWithHiddenColumns widened(&q, q.NumHiddenColumns());
-    trackedRow_ = oldRow;
+    trackedRow_ = TDisplRow{oldRow};
     if (q.Navigation()->MoveRowOnSort()) q.SetRow(plain ? count - 1 : count);
 
     const int last = count - 1 - fixedFooters;
@@ -210,25 +211,25 @@ void TGridModel::RunSort(TSortKind kind) {
       if (groups) {
         SortNodeGroups(byIndex);
       } else if (plain) {
-        if (q.FixedRows() < last) QuickSortRows(sort->Column, q.FixedRows(), last);
+        if (q.FixedRows() < last) QuickSortRows(TRealCol{sort->Column}, TDisplRow{q.FixedRows()}, TDisplRow{last});
       } else if (q.FixedRows() < last) {
-        QuickSortRowsIndexed(0, q.FixedRows(), last);
+        QuickSortRowsIndexed(0, TDisplRow{q.FixedRows()}, TDisplRow{last});
       }
     } catch (...) {
       // Every exchange made so far is undone through the row indices.
       try {
         unsortWork_->Clear();
         for (int row = 0; row < count; ++row) unsortWork_->Add(q.rowIndexes_->GetItem(row));
-        QuickSortRowIndexes(0, count - 1);
+        QuickSortRowIndexes(TDisplRow{0}, TDisplRow{count - 1});
       } catch (...) {
       }
       throw;
     }
 
-    ClearWorkRows(count, count + 2);
+    ClearWorkRows(TDisplRow{count}, TDisplRow{count + 2});
     if (!plain || !q.MouseActions()->DisjunctRowSelect()) {
       if (q.Navigation()->MoveRowOnSort()) {
-        q.SetRow(trackedRow_);
+        q.SetRow(trackedRow_.Index());
         q.lastUpdateRow_ = -1;
       } else {
         q.SetRow(oldRow);
@@ -243,7 +244,7 @@ void TGridModel::RunSort(TSortKind kind) {
     if (plain && !q.Navigation()->MoveRowOnSort()) FireEvent(Completed(), q.OnRowUpdate, &q, oldRow, q.Row());
   } catch (...) {
     if (workRows) {
-      ClearWorkRows(count, q.RowCount() - 1);
+      ClearWorkRows(TDisplRow{count}, TDisplRow{q.RowCount() - 1});
       q.SetRowCount(count);
     }
     for (int row = 0; row < count && row < q.rowIndexes_->Count(); ++row) {
@@ -266,7 +267,10 @@ void TGridModel::RunSort(TSortKind kind) {
   if (plain && q.SearchFooterVisible()) q.Invalidate();
 }
 
-void TGridModel::QuickSortRows(int col, int lo, int hi) {
+void TGridModel::QuickSortRows(TRealCol sortCol, TDisplRow loRow, TDisplRow hiRow) {
+  const int col = sortCol.Index();
+  const int lo = loRow.Index();
+  const int hi = hiRow.Index();
   if (lo >= hi) return;
   TRowSortKeys keys(&q, lo, hi);
   const int target = sortTarget_;
@@ -287,19 +291,23 @@ void TGridModel::QuickSortRows(int col, int lo, int hi) {
     std::stable_sort(order.begin(), order.end(),
                      [&](int a, int b) { return keys.CompareFull(col, a, b) == -target; });
   }
-  ApplyRowOrder(lo, order);
+  ApplyRowOrder(loRow, order);
 }
 
-void TGridModel::QuickSortRowsIndexed(int depth, int lo, int hi) {
+void TGridModel::QuickSortRowsIndexed(int depth, TDisplRow loRow, TDisplRow hiRow) {
+  const int lo = loRow.Index();
+  const int hi = hiRow.Index();
   if (lo >= hi) return;
   TRowSortKeys keys(&q, lo, hi);
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
   std::iota(order.begin(), order.end(), lo);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys.CompareIndexed(depth, a, b) == -1; });
-  ApplyRowOrder(lo, order);
+  ApplyRowOrder(loRow, order);
 }
 
-void TGridModel::QuickSortRowIndexes(int lo, int hi) {
+void TGridModel::QuickSortRowIndexes(TDisplRow loRow, TDisplRow hiRow) {
+  const int lo = loRow.Index();
+  const int hi = hiRow.Index();
   if (lo >= hi) return;
   TIntList* w = unsortWork_.get();
   std::vector<std::int32_t> values(static_cast<std::size_t>(hi - lo + 1));
@@ -309,24 +317,24 @@ void TGridModel::QuickSortRowIndexes(int lo, int hi) {
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     return values[static_cast<std::size_t>(a - lo)] < values[static_cast<std::size_t>(b - lo)];
   });
-  ApplyRowOrder(lo, order);
+  ApplyRowOrder(loRow, order);
   for (int row = lo; row <= hi; ++row) {
     w->SetItem(row, values[static_cast<std::size_t>(order[static_cast<std::size_t>(row - lo)] - lo)]);
   }
 }
 
-void TGridModel::SortRangeIndexed(int lo, int hi) {
+void TGridModel::SortRangeIndexed(TDisplRow lo, TDisplRow hi) {
   const int count = q.RowCount();
   SetWorkRowCount(count + 3);
   try {
     TWithHiddenColumns widened(&q, q.NumHiddenColumns());
     QuickSortRowsIndexed(0, lo, hi);
   } catch (...) {
-    ClearWorkRows(count, count + 2);
+    ClearWorkRows(TDisplRow{count}, TDisplRow{count + 2});
     SetWorkRowCount(count);
     throw;
   }
-  ClearWorkRows(count, count + 2);
+  ClearWorkRows(TDisplRow{count}, TDisplRow{count + 2});
   SetWorkRowCount(count);
 }
 
@@ -344,9 +352,9 @@ void TGridModel::SortNodeGroups(bool indexed) {
     const int end = std::min(row + q.NodeSpanOf(row) - 1, last);
     if (end - row < 2) continue;
     if (indexed) {
-      SortRangeIndexed(row + 1, end);
+      SortRangeIndexed(TDisplRow{row + 1}, TDisplRow{end});
     } else {
-      QuickSortRows(q.sortSettings_->Column, row + 1, end);
+      QuickSortRows(TRealCol{q.sortSettings_->Column}, TDisplRow{row + 1}, TDisplRow{end});
     }
   }
 }
@@ -363,7 +371,7 @@ void TVxStringGrid::UnSort() {
   fw::PairedScope update = UpdateLock();
   try {
     TWithHiddenColumns widened(this, NumHiddenColumns());
-    model_->QuickSortRowIndexes(0, RowCount() - 1);
+    model_->QuickSortRowIndexes(TDisplRow{0}, TDisplRow{RowCount() - 1});
   } catch (...) {
     column0.PutBack();
     update.Close();

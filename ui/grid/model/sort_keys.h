@@ -76,10 +76,11 @@ int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, con
 class TRowSortKeys {
  public:
   TRowSortKeys(TVxStringGrid* grid, int lo, int hi);
-  // As CompareRowsFull and CompareRowsIndexed.
+  // Full: a tie in col goes on to every following column in the sort's direction, when Full asks for it.
+  // Indexed: the sort index list's columns from depth on, each in its own direction.
   int CompareFull(int col, int row1, int row2);
   int CompareIndexed(int depth, int row1, int row2);
-  // As CompareRowsFull of two rows that tie in col: the columns after it, when Full asks for them.
+  // As CompareFull of two rows that tie in col: the columns after it, when Full asks for them.
   int CompareFullAfter(int col, int row1, int row2);
   // Every row's number in the column, when each of its cells compares as a number that is there (under the
   // column's style: no check box, read as a number, not blank), so that two cells compare as their numbers

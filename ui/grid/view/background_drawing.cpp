@@ -102,16 +102,16 @@ void TGridPainter::DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect&
   SetBkMode(canvas->Handle(), oldMode);
 }
 
-void TGridPainter::DrawCellBackGroundTiled(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect) {
+void TGridPainter::DrawCellBackGroundTiled(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect) {
   fw::TBitmap* bitmap = q.BackGround()->Bitmap();
   if (bitmap->Width() <= 0 || bitmap->Height() <= 0) return;
   // The phase depends only on the columns and rows before the cell, so tiles meet across cells and stay
   // in place while scrolling.
   const bool normalOnly = q.BackGround()->Cells() == bcNormal;
   int phaseX = 0;
-  for (int c = normalOnly ? q.FixedCols() : 0; c < col; ++c) phaseX += q.ColWidths(c);
+  for (int c = normalOnly ? q.FixedCols() : 0; c < col.Index(); ++c) phaseX += q.ColWidths(c);
   int phaseY = 0;
-  for (int r = normalOnly ? q.TBaseGrid::FixedRows() : 0; r < row; ++r) phaseY += q.RowHeights(r);
+  for (int r = normalOnly ? q.TBaseGrid::FixedRows() : 0; r < row.Index(); ++r) phaseY += q.RowHeights(r);
   TileBitmap(canvas, bitmap, fw::TRect{rect.Left - 1, rect.Top - 1, rect.Right, rect.Bottom},
              phaseX % bitmap->Width(), phaseY % bitmap->Height());
 }

@@ -9,15 +9,15 @@
 
 namespace ui {
 
-void TGridPainter::DrawCellBorders(int realCol, int row, const fw::TRect& rect) {
+void TGridPainter::DrawCellBorders(TRealCol realCol, TDisplRow row, const fw::TRect& rect) {
   fw::TCanvas* canvas = q.Canvas();
   fw::TPen saved;
   saved.Assign(canvas->Pen());
   TCellBorders borders;
-  q.GetCellBorder(realCol, row, borders, canvas->Pen());
+  q.GetCellBorder(realCol.Index(), row.Index(), borders, canvas->Pen());
   fw::TPen left, right, bottom, top;
   for (fw::TPen* pen : {&left, &right, &bottom, &top}) pen->Assign(canvas->Pen());
-  FireEvent(Completed(), q.OnGetCellBorderProp, &q, row, realCol, &left, &top, &right, &bottom);
+  FireEvent(Completed(), q.OnGetCellBorderProp, &q, row.Index(), realCol.Index(), &left, &top, &right, &bottom);
 
   const int half = (canvas->Pen()->Width() + 1) / 2;
   fw::TRect r = rect;

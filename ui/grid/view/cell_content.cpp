@@ -59,10 +59,13 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
                                      fw::TGridDrawState state) {
   fw::TRect r = rect;
   SetCtl3D(!Flat);
-  const int realCol = RealColIndex(col);
+  const TDisplCol cellCol{col};
+  const TRealCol cellRealCol = RealOf(cellCol);
+  const TDisplRow cellRow{row};
+  const int realCol = cellRealCol.Index();
 
   // A scroll-bar cell shows its bar at the right edge, hovered or not.
-  painter_->PaintCellScrollBar(canvas, col, realCol, row, r);
+  painter_->PaintCellScrollBar(canvas, cellRealCol, cellRow, r);
 
   // The colours and font without the selection, which the text step applies itself: passed on by the cell
   // painter that resolved them with its own, else resolved here.
@@ -99,12 +102,13 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   const bool fixed = IsFixedForDrawing(col, realCol, row);
   const TGridLook look = Look();
   if (fixed && (look == glNRV || look == glXP || look == glVista || look == glWin7 || look == glOffice2007)) {
-    painter_->PaintFixedCellBackground(canvas, col, realCol, row, r, v.colorTo, v.colorMirror, v.colorMirrorTo);
+    painter_->PaintFixedCellBackground(canvas, cellCol, cellRealCol, cellRow, r, v.colorTo, v.colorMirror,
+                                       v.colorMirrorTo);
   }
 
-  const int indicatorWidth = painter_->PaintRowIndicator(canvas, realCol, row, r);
+  const int indicatorWidth = painter_->PaintRowIndicator(canvas, cellRealCol, cellRow, r);
 
-  if (fixed && look == glListView && !Flat) painter_->PaintListViewHeader(canvas, col, row, r);
+  if (fixed && look == glListView && !Flat) painter_->PaintListViewHeader(canvas, cellCol, cellRow, r);
 
   if (ShowModified()->Enabled() && col == 0 && GetRowModified(row)) {
     canvas->Brush()->SetColor(ShowModified()->Color());
@@ -115,7 +119,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   FireEvent(Completed(), OnCustomCellBkgDraw, this, canvas, realCol, row, state, r, false);
 
   const int rightEdge = r.Right;
-  if (!fixed) painter_->PaintAlwaysVisibleButtons(canvas, col, row, r);
+  if (!fixed) painter_->PaintAlwaysVisibleButtons(canvas, cellRealCol, cellRow, r);
 
   // A cell-draw object that paints the cell's background goes before the text.
   IGridCellDraw* background = nullptr;
@@ -123,20 +127,20 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
     background = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object());
     if (background != nullptr && background->IsBackground()) {
       fw::TRect grown{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
-      painter_->DrawCellGraphic(canvas, col, row, grown, graphic, graphicVAlign, state);
+      painter_->DrawCellGraphic(canvas, cellCol, cellRow, grown, graphic, graphicVAlign, state);
     } else {
       background = nullptr;
     }
   }
 
   // The text step.
-  if (drawText) painter_->DrawCellText(canvas, col, row, r, state);
+  if (drawText) painter_->DrawCellText(canvas, cellCol, cellRow, r, state);
 
   r.Right = rightEdge;
   canvas->Brush()->SetColor(brushColor);
   canvas->Font()->SetColor(fontColor);
   r = fw::TRect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
-  painter_->DrawCellBorders(realCol, row, r);
+  painter_->DrawCellBorders(cellRealCol, cellRow, r);
   r.Left -= indicatorWidth;
 
   if (fixed && !Flat) painter_->PaintFixedLookEdges(canvas, r);
@@ -157,13 +161,13 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   // The tree lines of the rows under the nodes move the cell's left edge to the row's indent.
   const bool normalRow = row >= TBaseGrid::FixedRows() && row < RowCount() - FixedFooters();
   if (realCol == 0 && normalRow && GridHasNodes() && CellNode()->ShowTree() && !RowIsNode(row)) {
-    painter_->DrawTreeLines(canvas, row, r);
+    painter_->DrawTreeLines(canvas, cellRow, r);
   }
 
   // The graphic, after the text so that it can stand beside it.
   if (graphic != nullptr && background == nullptr) {
     if (fixed) r.Top += 1;
-    painter_->DrawCellGraphic(canvas, col, row, r, graphic, graphicVAlign, state);
+    painter_->DrawCellGraphic(canvas, cellCol, cellRow, r, graphic, graphicVAlign, state);
   }
 
   if (OnDrawCell) {
@@ -184,22 +188,25 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   }
 }
 
-void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r) {
+void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
   fw::TScrollBar* bar = q.cellScrollBar_;
-  if (bar == nullptr || !q.IsScrollBarCell(realCol, row)) return;
-  const TScrollBarRange range = q.GetScrollBarRange(realCol, row);
+  if (bar == nullptr || !q.IsScrollBarCell(realCol.Index(), row.Index())) return;
+  const TScrollBarRange range = q.GetScrollBarRange(realCol.Index(), row.Index());
   if (range.Minimum >= range.Maximum) return;
   // The cell's bar as the live control shows it under the mouse (the control's width, the cell's page, range
   // 0 .. maximum, position and height) at the cell's right edge; the hidden control itself paints nothing.
   r.Right -= bar->Width();
   const fw::TRect area{r.Right, r.Top, r.Right + bar->Width(), r.Bottom};
-  PaintVerticalScrollBar(canvas->Handle(), area, range.Maximum, range.Minimum, q.GetScrollBarPosition(realCol, row));
-  (void)col;
+  PaintVerticalScrollBar(canvas->Handle(), area, range.Maximum, range.Minimum,
+                         q.GetScrollBarPosition(realCol.Index(), row.Index()));
 }
 
-int TGridPainter::PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, fw::TRect& r) {
+int TGridPainter::PaintRowIndicator(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
   fw::TBitmap* indicator = q.rowIndicator_.get();
-  if (realCol != 0 || row != q.Row() || q.FixedCols() <= 0 || indicator == nullptr || indicator->Empty()) return 0;
+  if (realCol != TRealCol{0} || row != TDisplRow{q.Row()} || q.FixedCols() <= 0 || indicator == nullptr ||
+      indicator->Empty()) {
+    return 0;
+  }
   int top = r.Top;
   if (q.VAlignment == vtaCenter) top = r.Top + (r.Height() - indicator->Height()) / 2;
   if (q.VAlignment == vtaBottom) top = r.Bottom - indicator->Height();
@@ -214,10 +221,10 @@ int TGridPainter::PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, f
   return indicator->Width();
 }
 
-void TGridPainter::PaintListViewHeader(fw::TCanvas* canvas, int col, int row, const fw::TRect& r) {
+void TGridPainter::PaintListViewHeader(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& r) {
   if (q.PlatformFlags().WinXP && ThemeLib.OpenThemeData != nullptr && ThemeLib.DrawThemeBackground != nullptr &&
       ThemeLib.CloseThemeData != nullptr) {
-    const bool inside = q.HoveredFixedCell.X == col && q.HoveredFixedCell.Y == row;
+    const bool inside = q.HoveredFixedCell.X == col.Index() && q.HoveredFixedCell.Y == row.Index();
     const int part = inside ? kHeaderItemPart : kHeaderItemRightPart;
     const int themeState = !inside ? kHeaderNormal : q.FixedCellPressed ? kHeaderPressed : kHeaderHot;
     HTHEME theme = ThemeLib.OpenThemeData(q.Handle(), L"header");
@@ -233,20 +240,20 @@ void TGridPainter::PaintListViewHeader(fw::TCanvas* canvas, int col, int row, co
   }
 }
 
-void TGridPainter::PaintAlwaysVisibleButtons(fw::TCanvas* canvas, int col, int row, fw::TRect& r) {
+void TGridPainter::PaintAlwaysVisibleButtons(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
   TControlLook* controlLook = q.ControlLook();
   if (!controlLook->DropDownAlwaysVisible() && !controlLook->SpinButtonsAlwaysVisible()) return;
   std::uint8_t kind = controlLook->FlatButton() ? fkFlat : q.PlatformFlags().WinXP ? fkThemed : fkClassic;
   if (q.Flat && q.FaceColorsSet()) kind = fkCustom;
   bool canEdit = true;
-  q.CanEditCellEx(col, row, canEdit);
+  q.CanEditCellEx(realCol.Index(), row.Index(), canEdit);
   const std::uint8_t buttonState = canEdit ? fsNormal : fsDisabled;
-  if (controlLook->DropDownAlwaysVisible() && q.HasComboBox(col, row)) {
+  if (controlLook->DropDownAlwaysVisible() && q.HasComboBox(realCol.Index(), row.Index())) {
     DrawComboButton(canvas, q.Handle(), fw::TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, buttonState,
                     q.FaceColors());
     r.Right -= kCellButtonWidth;
   }
-  if (controlLook->SpinButtonsAlwaysVisible() && q.HasSpinEdit(col, row)) {
+  if (controlLook->SpinButtonsAlwaysVisible() && q.HasSpinEdit(realCol.Index(), row.Index())) {
     DrawSpinButtons(canvas, q.Handle(), fw::TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, buttonState,
                     q.FaceColors());
     r.Right -= kCellButtonWidth;

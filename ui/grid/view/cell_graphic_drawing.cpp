@@ -92,9 +92,12 @@ TProgressLevelsLook LevelsLookOf(const TGridProgressAppearance& a) {
 
 }  // namespace
 
-void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TRect& rect, TCellGraphic* graphic,
-                                    TCellVAlign vAlign, fw::TGridDrawState state) {
-  const int realCol = q.RealColIndex(col);
+void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRow cellRow, fw::TRect& rect,
+                                    TCellGraphic* graphic, TCellVAlign vAlign, fw::TGridDrawState state) {
+  // The graphic is placed in the shown cell and reads the store by the real column.
+  const TRealCol cellRealCol = q.RealOf(cellCol);
+  const int realCol = cellRealCol.Index();
+  const int row = cellRow.Index();
   const TCellType type = graphic->CellType;
   const fw::TRect received = rect;
   const fw::TPoint margin = q.CellMargin();
@@ -185,7 +188,7 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TR
       break;
     case ctDataImage:
       if (fw::TCustomImageList* list = q.GetCellImageList(realCol, row); list != nullptr) {
-        const int index = CellIntegerOrZero(realCol, row) + graphic->CellIndex;
+        const int index = CellIntegerOrZero(cellRealCol, cellRow) + graphic->CellIndex;
         if (index >= 0 && index < list->Count()) list->Draw(canvas, placed.Left, placed.Top, index, true);
       }
       break;
@@ -236,19 +239,20 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TR
       }
       break;
     case ctRotated:
-      DrawRotatedCellText(canvas, realCol, row, received, graphic->CellAngle);
+      DrawRotatedCellText(canvas, cellRealCol, cellRow, received, graphic->CellAngle);
       // A rotated header of the sorted column shows its mark in the top-right corner.
-      if (ShowsSortIndicator(realCol, row)) {
-        DrawSortIndicator(canvas, realCol, received.Right - kRotatedSortMarkInset, received.Top + kRotatedSortMarkDown);
+      if (ShowsSortIndicator(cellRealCol, cellRow)) {
+        DrawSortIndicator(canvas, cellRealCol, received.Right - kRotatedSortMarkInset,
+                          received.Top + kRotatedSortMarkDown);
       }
       break;
     case ctButton:
     case ctBitButton:
     case ctExpand:
-      DrawCellButton(canvas, realCol, row, received, rect, placed, graphic, canEdit);
+      DrawCellButton(canvas, cellRealCol, cellRow, received, rect, placed, graphic, canEdit);
       break;
     case ctProgress:
-      DrawCellProgress(canvas, realCol, row, rect, graphic);
+      DrawCellProgress(canvas, cellRealCol, cellRow, rect, graphic);
       break;
     case ctXPProgress: {
       TProgressLevelsLook levels = LevelsLookOf(*q.ProgressAppearance());
@@ -260,7 +264,7 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TR
       const int range = graphic->CellErrLen - graphic->CellErrFrom;
       const int percent =
           range == 0 ? 0
-                     : RoundToInt(std::abs(CellIntegerOrZero(realCol, row) - graphic->CellErrFrom) /
+                     : RoundToInt(std::abs(CellIntegerOrZero(cellRealCol, cellRow) - graphic->CellErrFrom) /
                                  static_cast<double>(range) * 100.0);
       DrawProgressLevels(canvas, bar, percent, levels);
       break;
@@ -268,7 +272,7 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TR
     case ctRangeIndicator: {
       const fw::TRect bar{rect.Left + look->ProgressMarginX(), rect.Top + look->ProgressMarginY(),
                           rect.Right - look->ProgressMarginX(), rect.Bottom - look->ProgressMarginY()};
-      DrawRangeIndicator(canvas, bar, CellIntegerOrZero(realCol, row), graphic->CellIndex, graphic->CellBoolean,
+      DrawRangeIndicator(canvas, bar, CellIntegerOrZero(cellRealCol, cellRow), graphic->CellIndex, graphic->CellBoolean,
                          graphic->CellContent.AsColor(), graphic->CellIconContent.AsColor());
       break;
     }
@@ -283,7 +287,7 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TR
       break;
     case ctRating: {
       // The value is cut down to halves: 2.3 shows two stars, 2.7 two and a half.
-      const double value = std::trunc(2.0 * CellFloatOrZero(realCol, row)) / 2.0;
+      const double value = std::trunc(2.0 * CellFloatOrZero(cellRealCol, cellRow)) / 2.0;
       const fw::TColor full = graphic->CellIndex;
       const fw::TColor empty = graphic->CellContent.AsColor();
       for (int i = 1; i <= graphic->CellAngle; ++i) {
@@ -326,7 +330,7 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TR
       }
       break;
     case ctNode:
-      DrawNodeGlyph(canvas, row, received, graphic, state);
+      DrawNodeGlyph(canvas, cellRow, received, graphic, state);
       break;
     case ctFilePicture:
       if (auto* picture = graphic->CellContent.As<TFilePicture>(); picture != nullptr) {
@@ -344,30 +348,31 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TR
   }
 }
 
-int TGridPainter::CellIntegerOrZero(int realCol, int row) {
+int TGridPainter::CellIntegerOrZero(TRealCol realCol, TDisplRow row) {
   try {
-    return q.GetInts(realCol, row);
+    return q.GetInts(realCol.Index(), row.Index());
   } catch (const EVxGridError&) {
     return 0;
   }
 }
 
-double TGridPainter::CellFloatOrZero(int realCol, int row) {
+double TGridPainter::CellFloatOrZero(TRealCol realCol, TDisplRow row) {
   try {
-    return static_cast<double>(q.GetFloats(realCol, row));
+    return static_cast<double>(q.GetFloats(realCol.Index(), row.Index()));
   } catch (const EVxGridError&) {
     return 0.0;
   }
 }
 
-void TGridPainter::DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, int angle) {
-  const std::string text = q.GetCellEx(realCol, row);
+void TGridPainter::DrawRotatedCellText(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell,
+                                       int angle) {
+  const std::string text = q.GetCellEx(realCol.Index(), row.Index());
   LOGFONTA font{};
   GetObjectA(canvas->Font()->Handle(), sizeof(font), &font);
   font.lfEscapement = angle * 10;
   font.lfOrientation = angle * 10;
   const fw::GdiObject<HFONT> rotated(CreateFontIndirectA(&font));
-  const int alignment = q.GetCellAlignment(realCol, row);
+  const int alignment = q.GetCellAlignment(realCol.Index(), row.Index());
   const auto textH = static_cast<fw::TAlignment>(alignment & 0xFF);
   const auto textV = static_cast<TVAlignment>((alignment >> 8) & 0xFF);
   const int hAlign = textH == fw::taRightJustify ? 1 : textH == fw::taCenter ? 2 : 0;
@@ -387,7 +392,7 @@ void TGridPainter::DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int row
   SetTextAlign(dc, oldAlign);
 }
 
-void TGridPainter::DrawCellButton(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell,
+void TGridPainter::DrawCellButton(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell,
                                    const fw::TRect& inner, const fw::TRect& placed, TCellGraphic* graphic, bool canEdit) {
   TControlLook* look = q.ControlLook();
   const bool expand = graphic->CellType == ctExpand;
@@ -400,8 +405,8 @@ void TGridPainter::DrawCellButton(fw::TCanvas* canvas, int realCol, int row, con
   if (q.Flat && q.FaceColorsSet()) kind = fkCustom;
   // Hot while the mouse is over this cell's button (the mouse move keeps the hovered cell).
   const fw::TGridCoord hoverButton = q.HoverButtonCell();
-  const bool hovered = hoverButton.X >= 0 && hoverButton.Y == row && hoverButton.X < q.ColCount() &&
-                       q.RealColIndex(hoverButton.X) == realCol;
+  const bool hovered = hoverButton.X >= 0 && TDisplRow{hoverButton.Y} == row && hoverButton.X < q.ColCount() &&
+                       q.RealOf(TDisplCol{hoverButton.X}) == realCol;
   std::uint8_t faceState = graphic->CellBoolean ? fsDown : hovered ? fsHot : fsNormal;
   if (!canEdit && !look->NoDisabledButtonLook() && !expand) faceState = fsDisabled;
   ReportCellPaint("button", face, faceState);
@@ -455,11 +460,9 @@ void TGridPainter::DrawCellButton(fw::TCanvas* canvas, int realCol, int row, con
                      DT_CENTER | DT_VCENTER | DT_END_ELLIPSIS | (multiLine ? DT_WORDBREAK : DT_SINGLELINE));
   SetBkMode(canvas->Handle(), oldMode);
   canvas->Font()->SetColor(fontColor);
-  (void)realCol;
-  (void)row;
 }
 
-void TGridPainter::DrawCellProgress(fw::TCanvas* canvas, int realCol, int row, fw::TRect rect,
+void TGridPainter::DrawCellProgress(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect rect,
                                      TCellGraphic* graphic) {
   TControlLook* look = q.ControlLook();
   const double value = CellFloatOrZero(realCol, row);

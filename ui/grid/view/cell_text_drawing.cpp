@@ -88,8 +88,8 @@ constexpr int kFilterButtonRoom = 16;
 
 }  // namespace
 
-void TGridPainter::DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::TRect& rect) {
-  const bool active = q.Filter()->HasFilter(realCol);
+void TGridPainter::DrawFilterButton(fw::TCanvas* canvas, TRealCol realCol, const fw::TRect& rect) {
+  const bool active = q.Filter()->HasFilter(realCol.Index());
   fw::TBitmap* glyph = active ? q.FilterDropDown()->GlyphActive() : q.FilterDropDown()->Glyph();
   const fw::TRect place{rect.Right - kFilterButtonRoom, rect.Top, rect.Right, rect.Top + kFilterButtonRoom};
   ReportCellPaint("FilterButton", place, active ? 1 : 0);
@@ -101,9 +101,13 @@ void TGridPainter::DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::
   }
 }
 
-void TGridPainter::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect,
+void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& rect,
                                  fw::TGridDrawState state) {
-  const int realCol = q.RealColIndex(col);
+  // The cell is placed by its display column and read from the store by its real one.
+  const TRealCol cellRealCol = q.RealOf(cellCol);
+  const int col = cellCol.Index();
+  const int realCol = cellRealCol.Index();
+  const int row = cellRow.Index();
   const bool fixed = q.IsFixedForDrawing(col, realCol, row);
   const bool normalColumn = col >= q.FixedCols() && col < q.ColCount() - q.FixedRightCols();
   fw::TRect r = rect;
@@ -152,12 +156,12 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw:
   // (the column's texts or OnGetColumnFilter) the list holds at most the clear entry: no button.
   const bool filterButton =
       row == q.FilterDropDownRow() && (q.FilterDropDownAuto || q.OnGetColumnFilter) && q.ColumnHasFilterValues(realCol);
-  if (filterButton) DrawFilterButton(canvas, realCol, rect);
+  if (filterButton) DrawFilterButton(canvas, cellRealCol, rect);
 
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.
   const bool normalCell = !fixed && row >= q.TBaseGrid::FixedRows();
   const bool outsideDisjunct = (q.MouseActions()->DisjunctRowSelect() && !q.GetRowSelect(row)) ||
-                               (q.MouseActions()->DisjunctColSelect() && !q.ColSelected(TRealCol{realCol}));
+                               (q.MouseActions()->DisjunctColSelect() && !q.ColSelected(cellRealCol));
   if (normalCell && outsideDisjunct && !q.DisjunctRestart()) {
     canvas->Brush()->SetColor(q.Color());
     canvas->Font()->SetColor(q.Font()->Color());
@@ -166,7 +170,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw:
   }
 
   // 7. The background picture, where the cell has no colour of its own.
-  PaintCellBackGroundPicture(canvas, col, realCol, row, r, state, fixed);
+  PaintCellBackGroundPicture(canvas, cellCol, cellRealCol, cellRow, r, state, fixed);
 
   // 8. The selection's outline on the sides of this cell that lie on its edges, and the resize handle.
   if (q.SelectionRectangle && !fixed) {
@@ -230,7 +234,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw:
   q.DoGetWordWrap(realCol, row, wordWrap);
   const UINT alignFlags = HorizontalFlags(hAlign) | VerticalFlags(vAlign);
   // The sort indicator's vertical centre follows the text's vertical alignment.
-  const bool sortIndicator = ShowsSortIndicator(realCol, row);
+  const bool sortIndicator = ShowsSortIndicator(cellRealCol, cellRow);
   const int indicatorY = vAlign == vtaCenter ? (rect.Top + rect.Bottom) / 2
                                              : (vAlign == vtaBottom ? rect.Bottom - 8 : rect.Top + 8);
 
@@ -243,9 +247,9 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw:
       params.LinkColor = linkColor;
       params.HoverOnly = q.URLUnderlineOnHover;
       params.WordWrap = q.EnhTextSize;
-      DrawCellHTML(canvas, col, realCol, row, params);
+      DrawCellHTML(canvas, cellCol, cellRealCol, cellRow, params);
       if (graphic != nullptr) KeepDrawnTextWidth(params.TextWidth);
-      if (sortIndicator) DrawSortIndicator(canvas, realCol, r.Right + 2, indicatorY);
+      if (sortIndicator) DrawSortIndicator(canvas, cellRealCol, r.Right + 2, indicatorY);
       break;
     }
     case kCellRTF: {
@@ -280,7 +284,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw:
       }
       DrawTextExW(canvas->Handle(), wide.data(), static_cast<int>(wide.size()), &area, flags, nullptr);
       SetBkMode(canvas->Handle(), oldMode);
-      if (sortIndicator) DrawSortIndicator(canvas, realCol, r.Right + 3, indicatorY);
+      if (sortIndicator) DrawSortIndicator(canvas, cellRealCol, r.Right + 3, indicatorY);
       break;
     }
     default: {
@@ -330,7 +334,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw:
         int x = rect.Left + 8;
         if (hAlign == fw::taLeftJustify) x = rect.Left + width + (graphicBefore ? graphicWidth : 0) + 10;
         if (hAlign == fw::taRightJustify) x = r.Right - width - 10;
-        DrawSortIndicator(canvas, realCol, x, indicatorY);
+        DrawSortIndicator(canvas, cellRealCol, x, indicatorY);
       }
       if (link) canvas->Font()->SetStyle(style);
       break;
@@ -338,15 +342,16 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, int col, int row, const fw:
   }
 }
 
-void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int row, THTMLTextParams& params) {
-  params.ImageList = q.GetCellImageList(realCol, row);
+void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
+                                THTMLTextParams& params) {
+  params.ImageList = q.GetCellImageList(realCol.Index(), row.Index());
   params.PictureContainer = q.pictureContainer_;
   params.PictureCache = q.htmlPictureCache_.get();
   params.ShadowColor = 0x808080;
   // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
   params.BlinkOn = !q.EnableBlink || q.blinkOn_;
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
-  if (q.ControlButtonDown() && q.ControlCell.Col.Index() == realCol && q.ControlCell.Row == row &&
+  if (q.ControlButtonDown() && q.ControlCell.Col == realCol && TDisplRow{q.ControlCell.Row} == row &&
       q.HandleAllocated()) {
     params.Pressed = true;
     POINT mouse = fw::CursorPos();
@@ -356,7 +361,7 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int r
   }
   // The anchor under the mouse, in the cell the mouse move found it in.
   const fw::TGridCoord hoverLinkCell = q.HoverURLCell();
-  params.HoverLink = hoverLinkCell.X == col && hoverLinkCell.Y == row ? q.HoverAnchorIndex() : -1;
+  params.HoverLink = TDisplCol{hoverLinkCell.X} == col && TDisplRow{hoverLinkCell.Y} == row ? q.HoverAnchorIndex() : -1;
   params.ThemeWindow = q.Handle();
   params.BiDiMode = q.UseRightToLeftAlignment() ? 1 : 0;
   DrawHTMLText(canvas, params);
@@ -364,12 +369,12 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int r
 
 void TGridPainter::KeepDrawnTextWidth(int width) { drawnTextWidth_ = width > 0 ? width + 2 : 0; }
 
-void TGridPainter::PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int realCol, int row,
+void TGridPainter::PaintCellBackGroundPicture(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
                                                const fw::TRect& r, fw::TGridDrawState state, bool fixed) {
   TBackGround* back = q.BackGround();
   const TBackGroundCells cells = back->Cells();
   const bool covered = cells == bcAll || (fixed ? cells == bcFixed : cells == bcNormal);
-  const bool ownColor = q.GetCellBrushColor(realCol, row) != kColorNotSet;
+  const bool ownColor = q.GetCellBrushColor(realCol.Index(), row.Index()) != kColorNotSet;
   const int line = q.GridLineWidth();
   if (!back->Bitmap()->Empty() && !ownColor && covered && !(state.Contains(fw::gdSelected) && q.ShowSelection)) {
     const fw::TRect area{r.Left - line + 1, r.Top - line + 1, r.Right, r.Bottom};
@@ -380,7 +385,7 @@ void TGridPainter::PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int 
     }
   }
   if (!back->IsGradient()) return;
-  const TCellType type = q.GetCellType(realCol, row);
+  const TCellType type = q.GetCellType(realCol.Index(), row.Index());
   const bool control =
       type == ctCheckBox || type == ctDataCheckBox || type == ctRadio || type == ctButton || type == ctRadioButton;
   const bool unselected = !state.Contains(fw::gdSelected) || !q.ShowSelection ||

@@ -14,24 +14,26 @@ constexpr int kFixedDropDownWidth = 16;
 }  // namespace
 
 // The header cell of the sorted column in the last fixed row, right of the fixed columns unless those sort too.
-bool TGridPainter::SortHeaderCell(int col, int realCol, int row) {
+bool TGridPainter::SortHeaderCell(TDisplCol col, TRealCol realCol, TDisplRow row) {
   const TSortSettings* sort = q.sortSettings_.get();
-  return sort->Column != -1 && sort->HeaderColor() != kColorNotSet && realCol == sort->Column &&
-         row == q.TBaseGrid::FixedRows() - 1 && (col >= q.FixedCols() || sort->FixedCols);
+  return sort->Column != -1 && sort->HeaderColor() != kColorNotSet && realCol == TRealCol{sort->Column} &&
+         row == TDisplRow{q.TBaseGrid::FixedRows() - 1} && (col.Index() >= q.FixedCols() || sort->FixedCols);
 }
 
-bool TGridPainter::FixedCellHovered(int col, int row) {
-  if (!q.IsHoverFixedCell(col, row)) return false;
-  if (q.GridState() == fw::gsColMoving) return col == q.MoveFrom();
-  return q.HoveredFixedCell.X == col && q.HoveredFixedCell.Y == row;
+bool TGridPainter::FixedCellHovered(TDisplCol col, TDisplRow row) {
+  if (!q.IsHoverFixedCell(col.Index(), row.Index())) return false;
+  if (q.GridState() == fw::gsColMoving) return col == TDisplCol{q.MoveFrom()};
+  return TDisplCol{q.HoveredFixedCell.X} == col && TDisplRow{q.HoveredFixedCell.Y} == row;
 }
 
-void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r,
-                                             fw::TColor colorTo, fw::TColor colorMirror, fw::TColor colorMirrorTo) {
+void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
+                                             fw::TRect& r, fw::TColor colorTo, fw::TColor colorMirror,
+                                             fw::TColor colorMirrorTo) {
   const TFixedCellColors& set = q.FixedCellColors();
   if (!FixedCellHovered(col, row)) {
-    const bool rowHeader = q.FixedCols() > 0 && row == q.Row() && col == q.FixedCols() - 1;
-    const bool colHeader = q.TBaseGrid::FixedRows() > 0 && col == q.Col() && row == q.TBaseGrid::FixedRows() - 1;
+    const bool rowHeader = q.FixedCols() > 0 && row == TDisplRow{q.Row()} && col == TDisplCol{q.FixedCols() - 1};
+    const bool colHeader = q.TBaseGrid::FixedRows() > 0 && col == q.CurrentDisplCol() &&
+                           row == TDisplRow{q.TBaseGrid::FixedRows() - 1};
     if (q.ActiveCellShow && (rowHeader || colHeader)) {
       DrawMirrorGradient(canvas, r, q.ActiveCellColor, q.ActiveCellColorTo, kColorNotSet, kColorNotSet, true,
                          kColorNotSet, false, true);
@@ -49,7 +51,8 @@ void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, int col, int re
   r.Bottom += 1;
   const bool moving = q.GridState() == fw::gsColMoving;
   const bool dropDown =
-      q.FixedCellPressed && !moving && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol);
+      q.FixedCellPressed && !moving && q.ControlLook()->FixedDropDownButton() &&
+      q.CanShowFixedDropDown(realCol.Index());
   const auto hover = [&](const fw::TRect& part) {
     DrawMirrorGradient(canvas, part, set.HoverFrom, set.HoverTo, set.HoverMirrorFrom, set.HoverMirrorTo, true,
                        set.HoverBorder, false, true);
@@ -73,7 +76,7 @@ void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, int col, int re
   } else {
     pressed(r);
   }
-  if (q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol)) {
+  if (q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol.Index())) {
     canvas->Pen()->SetColor(q.FixedCellPressed && !moving ? set.DownBorder : set.HoverBorder);
     canvas->MoveTo(r.Right - kFixedDropDownWidth, r.Top);
     canvas->LineTo(r.Right - kFixedDropDownWidth, r.Bottom);

@@ -12,6 +12,7 @@
 #include "framework/graphics/geometry.h"
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/cell_properties.h"
+#include "ui/grid/model/column_index.h"
 
 namespace fw {
 class TCanvas;
@@ -29,54 +30,55 @@ class TGridPainter {
   TGridPainter& operator=(const TGridPainter&) = delete;
 
   // The cell's own border lines on the sides its border query asks for.
-  void DrawCellBorders(int realCol, int row, const fw::TRect& rect);
+  void DrawCellBorders(TRealCol realCol, TDisplRow row, const fw::TRect& rect);
   // The text step of the cell content.
-  void DrawCellText(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state);
+  void DrawCellText(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect, fw::TGridDrawState state);
   // Cell renderers: a cell's graphic on its placed rectangle (which it may change for the steps after it)
   // and the background picture inside a cell.
-  void DrawCellGraphic(fw::TCanvas* canvas, int col, int row, fw::TRect& rect, TCellGraphic* graphic,
+  void DrawCellGraphic(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, fw::TRect& rect, TCellGraphic* graphic,
                        TCellVAlign vAlign, fw::TGridDrawState state);
   void DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect& rect);
-  void DrawCellBackGroundTiled(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect);
+  void DrawCellBackGroundTiled(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect);
   void DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect);
   // The node glyph of a node row's column 0, and the tree lines of the other rows there.
-  void DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect& rect, const TCellGraphic* graphic,
+  void DrawNodeGlyph(fw::TCanvas* canvas, TDisplRow row, const fw::TRect& rect, const TCellGraphic* graphic,
                      fw::TGridDrawState state);
-  void DrawTreeLines(fw::TCanvas* canvas, int row, fw::TRect& rect);
+  void DrawTreeLines(fw::TCanvas* canvas, TDisplRow row, fw::TRect& rect);
   // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
   int drawnTextWidth_ = 0;
   // The colours the cell being painted shows unselected, for the text step to go back to.
   fw::TColor unselectedBrush_ = kColorNotSet;
   fw::TColor unselectedFont_ = kColorNotSet;
   // An HTML cell's text through the engine with the grid's pictures, blink phase and pressed button.
-  void DrawCellHTML(fw::TCanvas* canvas, int col, int realCol, int row, THTMLTextParams& params);
+  void DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row, THTMLTextParams& params);
   void KeepDrawnTextWidth(int width);
   // The cell's number for a graphic; a text that is no number reads as 0.
-  int CellIntegerOrZero(int realCol, int row);
-  double CellFloatOrZero(int realCol, int row);
-  void DrawRotatedCellText(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, int angle);
-  void DrawCellButton(fw::TCanvas* canvas, int realCol, int row, const fw::TRect& cell, const fw::TRect& inner,
-                      const fw::TRect& placed, TCellGraphic* graphic, bool canEdit);
-  void DrawCellProgress(fw::TCanvas* canvas, int realCol, int row, fw::TRect rect, TCellGraphic* graphic);
-  void PaintCellBackGroundPicture(fw::TCanvas* canvas, int col, int realCol, int row, const fw::TRect& r,
-                                  fw::TGridDrawState state, bool fixed);
+  int CellIntegerOrZero(TRealCol realCol, TDisplRow row);
+  double CellFloatOrZero(TRealCol realCol, TDisplRow row);
+  void DrawRotatedCellText(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell, int angle);
+  void DrawCellButton(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell,
+                      const fw::TRect& inner, const fw::TRect& placed, TCellGraphic* graphic, bool canEdit);
+  void DrawCellProgress(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect rect, TCellGraphic* graphic);
+  void PaintCellBackGroundPicture(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
+                                  const fw::TRect& r, fw::TGridDrawState state, bool fixed);
   // The header cell's filter button: the drop-down's glyph for the column's state, or the built-in one.
-  void DrawFilterButton(fw::TCanvas* canvas, int realCol, const fw::TRect& rect);
-  bool FixedCellHovered(int col, int row);
-  void PaintFixedCellBackground(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r, fw::TColor colorTo,
-                                fw::TColor colorMirror, fw::TColor colorMirrorTo);
-  void PaintListViewHeader(fw::TCanvas* canvas, int col, int row, const fw::TRect& r);
-  void PaintAlwaysVisibleButtons(fw::TCanvas* canvas, int col, int row, fw::TRect& r);
+  void DrawFilterButton(fw::TCanvas* canvas, TRealCol realCol, const fw::TRect& rect);
+  bool FixedCellHovered(TDisplCol col, TDisplRow row);
+  void PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row, fw::TRect& r,
+                                fw::TColor colorTo, fw::TColor colorMirror, fw::TColor colorMirrorTo);
+  void PaintListViewHeader(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& r);
+  // The always-visible drop-down and spin buttons the cell's real column and row ask for; r loses their width.
+  void PaintAlwaysVisibleButtons(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
   // A scroll-bar cell's bar, drawn at its right edge from the cell's range and position; r loses its width.
-  void PaintCellScrollBar(fw::TCanvas* canvas, int col, int realCol, int row, fw::TRect& r);
+  void PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
   // The row indicator in column 0 of the current row; the width it moved the left edge by (0 when none).
-  int PaintRowIndicator(fw::TCanvas* canvas, int realCol, int row, fw::TRect& r);
+  int PaintRowIndicator(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
   void PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r);
-  bool SortHeaderCell(int col, int realCol, int row);
+  bool SortHeaderCell(TDisplCol col, TRealCol realCol, TDisplRow row);
   // The sort indicator beside a header text: whether the cell shows one, and the indicator itself around
   // its centre (x, y).
-  bool ShowsSortIndicator(int realCol, int row);
-  void DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, int y);
+  bool ShowsSortIndicator(TRealCol realCol, TDisplRow row);
+  void DrawSortIndicator(fw::TCanvas* canvas, TRealCol realCol, int x, int y);
   // Moving the focus window makes position messages of its own, which the thread hook passes back.
   bool movingFocusWindow_ = false;
   // The directions the drag scroll last ran in, and the column stretch under way and done.

@@ -11,8 +11,9 @@
 namespace ui {
 
 
-void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect& rect, const TCellGraphic* graphic,
-                                  fw::TGridDrawState state) {
+void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, TDisplRow nodeRow, const fw::TRect& rect,
+                                  const TCellGraphic* graphic, fw::TGridDrawState state) {
+  const int row = nodeRow.Index();
   TCellNode* node = q.CellNode();
   const int indent = node->NodeIndent();
   const int x0 = rect.Left + q.NodeIndent(row);
@@ -89,7 +90,8 @@ void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, int row, const fw::TRect& 
   canvas->Brush()->SetColor(background);
 }
 
-void TGridPainter::DrawTreeLines(fw::TCanvas* canvas, int row, fw::TRect& rect) {
+void TGridPainter::DrawTreeLines(fw::TCanvas* canvas, TDisplRow treeRow, fw::TRect& rect) {
+  const int row = treeRow.Index();
   TCellNode* node = q.CellNode();
   const int indent = node->NodeIndent();
   const int cellLeft = rect.Left;

@@ -33,20 +33,20 @@ void DrawGlyph(fw::TCanvas* canvas, fw::TBitmap* glyph, int x, int y) {
 
 }  // namespace
 
-bool TGridPainter::ShowsSortIndicator(int realCol, int row) {
+bool TGridPainter::ShowsSortIndicator(TRealCol realCol, TDisplRow row) {
   const TSortSettings* sort = q.sortSettings_.get();
-  if (!q.IsSortIndicatorCell(realCol, row) || q.FixedRows() <= 0) return false;
-  const int position = q.sortIndexes_->FindSortColumn(realCol);
-  if (realCol != sort->Column && position < 0) return false;
-  if (realCol < q.FixedCols() && !sort->FixedCols) return false;
+  if (!q.IsSortIndicatorCell(realCol.Index(), row.Index()) || q.FixedRows() <= 0) return false;
+  const int position = q.sortIndexes_->FindSortColumn(realCol.Index());
+  if (realCol != TRealCol{sort->Column} && position < 0) return false;
+  if (realCol.Index() < q.FixedCols() && !sort->FixedCols) return false;
   return position <= 0 || sort->IndexShow;
 }
 
-void TGridPainter::DrawSortIndicator(fw::TCanvas* canvas, int realCol, int x, int y) {
+void TGridPainter::DrawSortIndicator(fw::TCanvas* canvas, TRealCol realCol, int x, int y) {
   TSortSettings* sort = q.sortSettings_.get();
   const fw::TRect where{x - 7, y - 7, x + 7, y + 8};
   if (sort->IndexShow) {
-    const int position = q.sortIndexes_->FindSortColumn(realCol);
+    const int position = q.sortIndexes_->FindSortColumn(realCol.Index());
     if (position < 0) return;
     const bool descending =
         (static_cast<std::uint32_t>(q.sortIndexes_->GetItem(position)) & TSortIndexList::kDescending) != 0;
