@@ -352,6 +352,31 @@ TEST_F(GridTest, MergedAreasCoverTheirCellsRectanglesAndRowsShareTheirBase) {
   for (const Case& c : cases) EXPECT_EQ(grid->RowsInSameMerge(c.row1, c.row2), c.same) << c.row1 << "," << c.row2;
 }
 
+// An area merged over a cell of an earlier one replaces that one whole: the earlier area is undone, and
+// every cell of the new one shows its one rectangle.
+TEST_F(GridTest, AnAreaMergedOverAnotherUndoesTheOther) {
+  auto* grid = Make<TBaseGrid>(fw::TRect{0, 0, 300, 300});
+  grid->SetColCount(5);
+  grid->SetRowCount(9);
+  grid->MergeCells(1, 5, 2, 2);  // (1,5)-(2,6)
+  grid->MergeCells(2, 3, 2, 3);  // (2,3)-(3,5): takes (2,5)
+  for (const fw::TPoint cell : {fw::TPoint{1, 5}, fw::TPoint{1, 6}, fw::TPoint{2, 6}}) {
+    EXPECT_FALSE(grid->IsMergedCell(cell.X, cell.Y)) << cell.X << "," << cell.Y;
+    EXPECT_EQ(grid->CellRectEx(cell.X, cell.Y), grid->CellRect(cell.X, cell.Y));
+  }
+  const fw::TRect area = grid->CellRectEx(2, 3);
+  EXPECT_EQ(area, (fw::TRect{grid->CellRect(2, 3).Left, grid->CellRect(2, 3).Top, grid->CellRect(3, 5).Right,
+                             grid->CellRect(3, 5).Bottom}));
+  for (int col = 2; col <= 3; ++col) {
+    for (int row = 3; row <= 5; ++row) EXPECT_EQ(grid->CellRectEx(col, row), area) << col << "," << row;
+  }
+  // Undoing the new area leaves no cell of either merged.
+  grid->UnmergeCells(3, 4);
+  for (int col = 1; col <= 3; ++col) {
+    for (int row = 3; row <= 6; ++row) EXPECT_FALSE(grid->IsMergedCell(col, row)) << col << "," << row;
+  }
+}
+
 TEST_F(GridTest, KeysAndTheWheelStepOverAMergedAreaAndEndOnABaseCell) {
   auto* grid = Make<TBaseGrid>(fw::TRect{0, 0, 390, 200});
   grid->SetBorderStyle(fw::bsNone);

@@ -425,5 +425,50 @@ TEST_F(FooterEditTest, EditingAColumnThatHoldsANoteRecalculatesItsFooterWithoutA
   App().OnException = nullptr;
 }
 
+// Page Down in an open editor near the end of a grid whose last row is the footer: the page ends on the row
+// above the footer, and the editor's mode never outlives the edit (a move toward the footer row is refused
+// without scrolling the edited cell away).
+TEST_F(FooterEditTest, PageDownInAnEditorEndsAboveTheFooterRowWithTheEditClosed) {
+  grid_->SetRowCount(30);
+  grid_->FloatingFooter()->SetVisible(true);
+  const int footer = grid_->RowCount() - 1;
+  grid_->MoveToCell(1, footer - 5);
+  SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_F2, 1);
+  SendMessageA(grid_->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001));
+  TVxInplaceEdit* editor = grid_->TextEditor();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(WaitForFocus(editor->Handle()));
+  SendMessageA(editor->Handle(), WM_KEYDOWN, VK_NEXT, 1);
+  SendMessageA(editor->Handle(), WM_KEYUP, VK_NEXT, static_cast<LPARAM>(0xC0000001));
+  ProcessMessages();
+  EXPECT_EQ(grid_->Row(), footer - 1);
+  EXPECT_FALSE(grid_->CellRect(1, grid_->Row()).IsEmpty());
+  EXPECT_EQ(grid_->EditorMode(), grid_->Editing());
+  EXPECT_FALSE(IsWindowVisible(editor->Handle()));
+  // Once more on the last normal row: the footer row stays out of reach.
+  SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_NEXT, 1);
+  ProcessMessages();
+  EXPECT_EQ(grid_->Row(), footer - 1);
+}
+
+// An edit whose cell is scrolled out of view ends as the editor gives the focus back to the grid; scrolled
+// back, the cell shows no editor over a grid that no longer edits.
+TEST_F(FooterEditTest, AnEditorScrolledOutOfViewDoesNotComeBackAfterItsEditEnded) {
+  grid_->SetRowCount(40);
+  grid_->MoveToCell(1, 1);
+  SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_F2, 1);
+  SendMessageA(grid_->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001));
+  TVxInplaceEdit* editor = grid_->TextEditor();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_TRUE(WaitForFocus(editor->Handle()));
+  SendMessageA(grid_->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+  ProcessMessages();
+  EXPECT_EQ(grid_->EditorMode(), grid_->Editing());
+  SendMessageA(grid_->Handle(), WM_VSCROLL, SB_TOP, 0);
+  ProcessMessages();
+  EXPECT_EQ(grid_->EditorMode(), grid_->Editing());
+  EXPECT_EQ(IsWindowVisible(editor->Handle()) != FALSE, grid_->Editing());
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -277,5 +277,42 @@ TEST_F(GridMouseReleaseTest, AnOleMoveOfRowsRemovesTheSourceRowsWhereverTheyWent
   }
 }
 
+// A header border pressed and let go where it was changes no width: a program's later width change is no
+// end of the user's sizing (no end or query events), and an open editor still follows its cell.
+TEST_F(GridMouseReleaseTest, ABorderLetGoWhereItWasPressedLeavesNoSizingForAProgramsWidthChange) {
+  Form()->Show();
+  auto* grid = MakeGrid();
+  AddOption(grid, fw::goColSizing);
+  AddOption(grid, fw::goEditing);
+  std::vector<std::string> events;
+  grid->OnEndColumnSize = [&](fw::TObject*, int col) { events.push_back("end " + std::to_string(col)); };
+  grid->OnUpdateColumnSize = [&](fw::TObject*, int col, int&) {
+    events.push_back("update " + std::to_string(col));
+    throw fw::Exception("the column size handler failed");
+  };
+  const fw::TRect header = grid->CellRect(2, 0);
+  const fw::TPoint border{header.Right, Mid(grid, 2, 0).Y};
+  Press(grid, border.X, border.Y);
+  ASSERT_EQ(grid->GridState(), fw::gsColSizing);
+  MoveTo(grid, border, MK_LBUTTON);
+  Release(grid, border.X, border.Y);
+  EXPECT_EQ(grid->ColWidths(2), header.Width());
+
+  grid->MoveToCell(3, 2);
+  grid->SetFocus();
+  SendMessageA(grid->Handle(), WM_KEYDOWN, VK_F2, 1);
+  ASSERT_TRUE(grid->Editing());
+  EXPECT_NO_THROW(grid->SetColWidths(1, 100));
+  EXPECT_EQ(events, std::vector<std::string>{});
+  const fw::TRect cell = grid->CellRect(3, 2);
+  RECT placed{};
+  GetWindowRect(grid->GetInplaceEditor()->Handle(), &placed);
+  MapWindowPoints(nullptr, grid->Handle(), reinterpret_cast<POINT*>(&placed), 2);
+  EXPECT_EQ(placed.left, cell.Left);
+  EXPECT_EQ(placed.top, cell.Top);
+  grid->OnUpdateColumnSize = nullptr;
+  grid->Free();
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -49,15 +49,15 @@ void TVxStringGrid::SwitchEditing(bool on) {
 
 bool TVxStringGrid::KeepRowAboveFooters(int ACol, int ARow) {
   const int searchRoom = SearchFooterVisible() ? searchPanel_->Height() + 2 : 0;
-  bool allowed = true;
   if (floatingFooter_->Visible()) {
     const int footerHeight = footerPanel_ != nullptr ? footerPanel_->Height() : 0;
     const int line = ClientHeight() - footerHeight - searchRoom + 2;
     if (floatingFooter_->FooterStyle() == fsFixedLastRow) {
+      // The footer shows the last row: it never becomes current, and asking for it scrolls nothing (a scroll
+      // would take an open editor's cell out of view for a move that does not happen).
+      if (ARow == RowCount() - 1) return false;
       if (ARow >= TopRow() + VisibleRowCount()) SetTopRow(ARow + FixedRows() - VisibleRowCount());
-      if (CellRect(ACol, ARow).Bottom > line && ARow != RowCount() - 1) SetTopRow(TopRow() + 1);
-      // The footer shows the last row: it never becomes current.
-      allowed = ARow != RowCount() - 1;
+      if (CellRect(ACol, ARow).Bottom > line) SetTopRow(TopRow() + 1);
     } else {
       RepaintFloatingFooter();
       if (CellRect(ACol, ARow).Bottom > line && ARow < RowCount()) SetTopRow(TopRow() + 1);
@@ -71,7 +71,7 @@ bool TVxStringGrid::KeepRowAboveFooters(int ACol, int ARow) {
       if (TopRow() == top) break;  // the view cannot scroll further
     }
   }
-  return allowed;
+  return true;
 }
 
 std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {

@@ -341,6 +341,12 @@ void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
     hadFocus_ = false;
     grid_->PostEditDone(grid_->DisplToRealCol(editedCell_.X), editedCell_.Y);
   }
+  // Hidden because its cell went out of view, the editor gave the focus to the grid and its edit ended: it
+  // must not come back with the cell over a grid that edits nothing.
+  if (to == gridWindow && grid_->EditorMode() && !grid_->Editing() && HandleAllocated() &&
+      !IsWindowVisible(Handle())) {
+    grid_->HideEditor();
+  }
 }
 
 bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {

@@ -152,6 +152,10 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   CompleteEnhancedMove(c, r);
   // 15. The framework's release, the MouseUp override and OnMouseUp.
   q.TBaseGrid::WndProc(Message);
+  // A border let go where it was pressed changed no size: nothing is left for a later width or height change
+  // (a program's) to finish as the user's sizing.
+  colSized_ = false;
+  rowSized_ = false;
   if (q.GridState() == fw::gsSelecting) q.gridState_ = fw::gsNormal;
   // 16. The selection's resize handle let go: the copied cells fill the new range.
   if (selectionResizing_) {

@@ -4,6 +4,7 @@
 // that release as a sizing (it sorts nothing).
 #include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/rtl/arith.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
@@ -25,6 +26,12 @@ void TVxStringGrid::NoteUserColumnSizing() {
 void TVxStringGrid::FinishUserColumnSizing() {
   if (FinishingColSizing && SizingCol >= 0 && SizingCol < ColCount()) {
     const int col = SizingCol;
+    // The sizing is over also when a handler of its end raises.
+    const fw::PairedScope done([this] {
+      FinishingColSizing = false;
+      SizingCol = -1;
+      SizingRow = -1;
+    });
     if (mouseActions_->AllColumnSize() && SizingOldSize > 0) {
       FinishingColSizing = false;
       input_->ScaleOtherSizes(true, col, SizingOldSize);
@@ -37,9 +44,6 @@ void TVxStringGrid::FinishUserColumnSizing() {
       FinishingColSizing = false;
       SetColWidths(col, width);
     }
-    FinishingColSizing = false;
-    SizingCol = -1;
-    SizingRow = -1;
   }
 }
 

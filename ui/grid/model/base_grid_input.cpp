@@ -78,12 +78,14 @@ void TBaseGrid::LeaveAreaBackward(bool columns) {
 
 void TBaseGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
   switch (Key) {
-    case VK_NEXT:
-      // The footer row is never the target of a page.
-      if (ReserveLastRow && RowCount() > 1 && RowCount() == VisibleRowCount() + TopRow() - FixedRows() + 1) {
+    case VK_NEXT: {
+      // The footer row is never the target of a page: a page that would reach it ends on the row above it.
+      const int page = std::max(1, VisibleRowCount());
+      if (ReserveLastRow && RowCount() - 2 >= FixedRows() && Row() + page >= RowCount() - 1) {
         PlaceCurrent(Col(), RowCount() - 2);
       }
       break;
+    }
     case VK_RIGHT: LeaveAreaForward(true); break;
     case VK_DOWN: LeaveAreaForward(false); break;
     case VK_LEFT: LeaveAreaBackward(true); break;

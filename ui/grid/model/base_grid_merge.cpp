@@ -46,6 +46,14 @@ fw::TRect Union(const fw::TRect& a, const fw::TRect& b) {
 // ---- Merged cells ---------------------------------------------------------------------------------------
 
 void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
+  // An area merged over cells of others takes their place whole: each of them is undone first, so no area is
+  // left with cells that another one took.
+  for (int c = col; c < col + colCount; ++c) {
+    for (int r = row; r < row + rowCount; ++r) {
+      const TCellProperties* props = PropsAt(c, r);
+      if (props != nullptr && (props->CellSpanX != -1 || props->CellSpanY != -1)) UnmergeCells(c, r);
+    }
+  }
   ++mergedAreaCount_;
   for (int c = col; c < col + colCount; ++c) {
     for (int r = row; r < row + rowCount; ++r) {
