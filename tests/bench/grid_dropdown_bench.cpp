@@ -15,6 +15,7 @@
 #include "framework/forms/form.h"
 #include "framework/startup/modules.h"
 #include "tests/bench/bench_timing.h"
+#include "tests/bench/letter_dropdown.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 #include "ui/foundation/foundation_modules.h"
 
@@ -25,7 +26,7 @@ using bench::Milliseconds;
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   constexpr int kItems = 10000;
-  constexpr char kLetter = 'q';
+  constexpr char kLetter = bench::kNarrowLetter;
   try {
     fw::RegisterFrameworkModules();
     ui::RegisterFoundationModules();
@@ -33,23 +34,8 @@ int main(int argc, char** argv) {
     auto app = std::make_unique<fw::TApplication>();
     auto* form = fw::Create<fw::TForm>(app.get());
     form->SetBounds(0, 0, 500, 400);
-    auto* list = fw::Create<ui::TVxGridDropDown>(form);
-    list->SetParent(form);
-    list->SetBounds(20, 20, 200, 21);
-    list->SetLookupMethod(ui::lmNarrowDown);
-    list->Columns()->Add()->SetHeader("Name");
-    list->Columns()->Add()->SetHeader("Number");
-    list->BeginUpdate();
     int withLetter = 0;
-    for (int i = 0; i < kItems; ++i) {
-      // Every 26th name holds the letter.
-      const char first = static_cast<char>('a' + i % 26);
-      withLetter += first == kLetter ? 1 : 0;
-      ui::TDropDownItem* item = list->Items()->Add();
-      item->Text()->Add(std::string(1, first) + "item " + std::to_string(i));
-      item->Text()->Add(std::to_string(i * 7));
-    }
-    list->EndUpdate();
+    auto* list = bench::MakeLetterDropDown(form, kItems, withLetter);
     form->Show();
     app->ProcessMessages();
 

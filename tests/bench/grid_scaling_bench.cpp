@@ -22,6 +22,7 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/bench/bench_timing.h"
 #include "tests/bench/grid_bench_host.h"
+#include "tests/bench/letter_dropdown.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 #include "ui/grid/model/filter_data.h"
 #include "ui/grid/model/int_list.h"
@@ -271,23 +272,9 @@ void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
 // opened (filled from the items, sized and shown) and narrowed by that letter.
 void TimeDropDown(bench::GridBenchHost& host, int size, int items, Table& table) {
   auto* app = host.App();
-  constexpr char kLetter = 'q';
-  auto* list = fw::Create<ui::TVxGridDropDown>(host.Form());
-  list->SetParent(host.Form());
-  list->SetBounds(20, 20, 200, 21);
-  list->SetLookupMethod(ui::lmNarrowDown);
-  list->Columns()->Add()->SetHeader("Name");
-  list->Columns()->Add()->SetHeader("Number");
-  list->BeginUpdate();
+  constexpr char kLetter = bench::kNarrowLetter;
   int withLetter = 0;
-  for (int i = 0; i < items; ++i) {
-    const char first = static_cast<char>('a' + i % 26);
-    withLetter += first == kLetter ? 1 : 0;
-    ui::TDropDownItem* item = list->Items()->Add();
-    item->Text()->Add(std::string(1, first) + "item " + std::to_string(i));
-    item->Text()->Add(std::to_string(i * 7));
-  }
-  list->EndUpdate();
+  auto* list = bench::MakeLetterDropDown(host.Form(), items, withLetter);
   app->ProcessMessages();
   table.Add("drop-down of rows/10 items: open the list", size, Time([&] {
               list->DropDown();
