@@ -30,10 +30,10 @@ using ActionTrial = std::function<TrialResult(const std::vector<int>& kept)>;
 std::vector<int> ShrinkActions(int count, int budgetRuns, const ActionTrial& trial, const std::string& journal = {},
                                HangWatch* watch = nullptr);
 
-// ShrinkActions over a scenario type with a list `actions`: the shortest scenario found that still fails.
-template <class Scenario>
-Scenario ShrinkScenarioActions(const Scenario& failed, int budgetRuns,
-                               const std::function<TrialResult(const Scenario&)>& run, const std::string& journal,
+// ShrinkActions over a scenario type with a list `actions`: the shortest scenario found that still fails. run
+// takes a scenario and returns its outcome: anything with `failed` and `action` as in TrialResult.
+template <class Scenario, class Run>
+Scenario ShrinkScenarioActions(const Scenario& failed, int budgetRuns, const Run& run, const std::string& journal,
                                HangWatch* watch) {
   const auto listed = [&failed](const std::vector<int>& kept) {
     Scenario trial = failed;
@@ -43,7 +43,11 @@ Scenario ShrinkScenarioActions(const Scenario& failed, int budgetRuns,
   };
   return listed(ShrinkActions(
       static_cast<int>(failed.actions.size()), budgetRuns,
-      [&](const std::vector<int>& kept) { return run(listed(kept)); }, journal, watch));
+      [&](const std::vector<int>& kept) {
+        const auto outcome = run(listed(kept));
+        return TrialResult{outcome.failed, outcome.action};
+      },
+      journal, watch));
 }
 
 // The soak's shortening of an input that hung: TRELVIK_SCENARIO_SHORTEN names the saved input. Its text is

@@ -474,13 +474,8 @@ Outcome RunScenario(fw::TApplication& app, const Scenario& scenario, int limit) 
 
 Scenario ShrinkScenario(fw::TApplication& app, const Scenario& failed, int budgetRuns, const std::string& journal,
                         trelvik::testing::HangWatch* watch) {
-  return trelvik::testing::ShrinkScenarioActions<Scenario>(
-      failed, budgetRuns,
-      [&app](const Scenario& trial) {
-        const Outcome outcome = RunScenario(app, trial);
-        return trelvik::testing::TrialResult{outcome.failed, outcome.action};
-      },
-      journal, watch);
+  return trelvik::testing::ShrinkScenarioActions(
+      failed, budgetRuns, [&app](const Scenario& trial) { return RunScenario(app, trial); }, journal, watch);
 }
 
 }  // namespace ui::dropdown_scenarios
