@@ -1005,8 +1005,16 @@ class Run {
     // With only the header rows shown (every normal row filtered out or removed) the current cell waits on a
     // header or outside the grid: the paste changes nothing.
     if (model_.ShownCount() <= model_.FirstNormal()) return;
-    // The cell block, when the grid takes it, carries the cells' texts as the grid read them.
-    const bool cellBlock = s_.fmtClipboard && ClipboardBlockTexts(copied_, copiedWidth_, copiedRows_);
+    // The cell block, when the grid takes it, carries the cells' texts as the grid read them. Without one (an
+    // editor's cut puts only text there) the grid pastes the text.
+    std::vector<std::string> blockTexts;
+    int blockWidth = 0, blockRows = 0;
+    const bool cellBlock = s_.fmtClipboard && ClipboardBlockTexts(blockTexts, blockWidth, blockRows);
+    if (cellBlock) {
+      copied_ = std::move(blockTexts);
+      copiedWidth_ = blockWidth;
+      copiedRows_ = blockRows;
+    }
     if (copied_.empty() || copiedWidth_ <= 0) return;
     const int rows = copiedRows_;
     // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
