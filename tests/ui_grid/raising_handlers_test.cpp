@@ -201,6 +201,42 @@ TEST_F(RaisingHandlersTest, ASortWhoseWorkRowsScrollARaisingHandlerLeavesNoRowBe
   grid->Free();
 }
 
+// The filter's only shown row removed, the current cell waits outside the grid; switching the filter off puts it
+// back, and a selection handler that raises there leaves the filter on with its rows hidden (never off with its
+// rows still hidden). Without the raising handler the switch then brings every row back.
+TEST_F(RaisingHandlersTest, AFilterSwitchedOffOverARaisingSelectionReportStaysOnWithItsRows) {
+  TVxStringGrid* grid = MakeGrid(4, 8);
+  grid->SetFixedRowAlways(true);
+  grid->SetCells(1, 3, "kept");
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Condition = "kept";
+  condition->Column = 1;
+  grid->SetFilterActive(true);
+  ASSERT_EQ(grid->RowCount(), 2);
+  grid->RemoveRows(1, 1);
+  ASSERT_EQ(grid->RowCount(), 1);
+  grid->OnSelectCell = [](fw::TObject*, int, int, bool&) { throw fw::Exception("select handler"); };
+  reported.clear();
+  try {
+    grid->SetFilterActive(false);
+  } catch (const fw::Exception& e) {
+    reported.push_back(e.Message());
+  }
+  grid->OnSelectCell = nullptr;
+  EXPECT_EQ(reported, std::vector<std::string>{"select handler"});
+  EXPECT_TRUE(grid->FilterActive());
+  EXPECT_EQ(grid->NumHiddenRows(), 6);
+  EXPECT_EQ(grid->HideLevel(), 1);
+
+  grid->SetFilterActive(false);
+  EXPECT_FALSE(grid->FilterActive());
+  EXPECT_EQ(grid->RowCount(), 7);
+  EXPECT_EQ(grid->NumHiddenRows(), 0);
+  EXPECT_EQ(grid->HideLevel(), 0);
+  EXPECT_TRUE(Paints(grid));
+  grid->Free();
+}
+
 // ---- selection repaints ---------------------------------------------------------------------------------
 
 TEST_F(RaisingHandlersTest, ACheckBoxClickOnAFilteredHotmailGridsLastRowKeepsItsSelection) {

@@ -209,11 +209,21 @@ void TVxStringGrid::SetFilterActive(bool value) {
       }
       selectionHidden_ = false;
     } else {
+      // A handler that raises while the filter's rows come back (a selection report as the current cell is put
+      // back inside the grid) leaves the filter on while its rows are still hidden; once they are back the
+      // switch is finished.
+      const int level = hideLevel_ - 1;
+      const fw::PairedScope finish([this, level] {
+        if (level >= 0 && model_->RowsHiddenAtLevel(level)) {
+          filterActive_ = true;
+          return;
+        }
+        SetFixedRows(model_->filterFixedRows_);
+        if (selectionHidden_) RestoreSelection();
+        if (hideLevel_ > 0) --hideLevel_;
+        model_->EndFilterHeaderRows();
+      });
       UnhideLastLevel();
-      SetFixedRows(model_->filterFixedRows_);
-      if (selectionHidden_) RestoreSelection();
-      if (hideLevel_ > 0) --hideLevel_;
-      model_->EndFilterHeaderRows();
     }
     SetTopRow(FixedRows());
   }
@@ -228,6 +238,13 @@ void TVxStringGrid::RemoveLastFilter() {
   UpdateFooterRow(-1);
   --hideLevel_;
   model_->EndFilterHeaderRows();
+}
+
+bool TGridModel::RowsHiddenAtLevel(int level) const {
+  for (int i = 0; i < q.hiddenRows_->Count(); ++i) {
+    if (q.hiddenRows_->Item(i)->Level() == level) return true;
+  }
+  return false;
 }
 
 void TGridModel::EndFilterHeaderRows() {
