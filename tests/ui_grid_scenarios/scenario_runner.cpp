@@ -1025,15 +1025,9 @@ class Run {
     const int rows = copiedRows_;
     // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
     // that is the first normal column), or, where the cell refuses it, the cell stays as it was.
-    fw::TGridRect selection = grid_->GetSelection();
-    // The paste first widens the selection to whole merged areas (looked up at the real column of the shown
-    // top-left cell): a top-left cell inside an area starts the block where the area shows.
-    const int leftReal = model_.RealCol(selection.Left);
-    if (leftReal >= 0 && grid_->IsMergedCell(leftReal, selection.Top)) {
-      const fw::TPoint base = grid_->ShownBaseCellOf(TDisplCol{selection.Left}, selection.Top);
-      selection.Left = std::min(selection.Left, base.X);
-      selection.Top = std::min(selection.Top, base.Y);
-    }
+    // The paste first widened the selection to whole merged areas, where the grid let the area's first cell
+    // be selected (a node column is not): the block starts at the selection as the grid left it.
+    const fw::TGridRect selection = grid_->GetSelection();
     for (int j = 0; j < rows; ++j) {
       for (int i = 0; i < copiedWidth_; ++i) {
         const int col = selection.Left + i, row = selection.Top + j;
