@@ -172,6 +172,35 @@ TEST_F(RaisingHandlersTest, InsertAndDeleteKeysPutTheFilterBackWhenTheirHandlerR
   }
 }
 
+// A sort of a grid whose filter hides every normal row first grows the grid by its work rows, which scrolls the
+// header back into place: a scroll handler that raises there stops the program's sort with the grid as it was.
+TEST_F(RaisingHandlersTest, ASortWhoseWorkRowsScrollARaisingHandlerLeavesNoRowBehind) {
+  TVxStringGrid* grid = MakeGrid(4, 8);
+  grid->SetFixedRowAlways(true);
+  grid->SortSettings()->SetShow(true);
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Condition = "none of them";
+  condition->Column = 1;
+  grid->SetFilterActive(true);
+  ASSERT_EQ(grid->RowCount(), 1);
+  grid->OnTopLeftChanged = [](fw::TObject*) { throw fw::Exception("top-left handler"); };
+  reported.clear();
+  grid->SortSettings()->Column = 2;
+  try {
+    grid->QSort();
+  } catch (const fw::Exception& e) {
+    reported.push_back(e.Message());
+  }
+  grid->OnTopLeftChanged = nullptr;
+  EXPECT_EQ(reported, std::vector<std::string>{"top-left handler"});
+  EXPECT_EQ(grid->RowCount(), 1);
+  EXPECT_EQ(grid->NumHiddenRows(), 7);
+  grid->SetFilterActive(false);
+  EXPECT_EQ(grid->RowCount(), 8);
+  EXPECT_TRUE(Paints(grid));
+  grid->Free();
+}
+
 // ---- selection repaints ---------------------------------------------------------------------------------
 
 TEST_F(RaisingHandlersTest, ACheckBoxClickOnAFilteredHotmailGridsLastRowKeepsItsSelection) {

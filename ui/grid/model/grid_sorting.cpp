@@ -198,8 +198,10 @@ void TGridModel::RunSort(TSortKind kind) {
   bool workRows = false;
   try {
     const bool staleRows = q.largestRowCount_ - q.NumHiddenRows() > count;
-    SetWorkRowCount(count + 3);
+    // Growing the grid may scroll (a grid of only its header rows gets its fixed rows back), and a scroll
+    // handler that raises there leaves the work rows added.
     workRows = true;
+    SetWorkRowCount(count + 3);
     if (staleRows) ClearWorkRows(TDisplRow{count}, TDisplRow{count + 2});
     TWithHiddenColumns widened(&q, q.NumHiddenColumns());
     trackedRow_ = TDisplRow{oldRow};
