@@ -681,8 +681,14 @@ class Run {
     const bool intoFilterList = FilterListHasFocus();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
-    // A cut whose notice raised stopped before anything was cut.
-    if (raisedNow_.count("OnClipboardCut") == 0) ClearRowsByKey(clearedKeys);
+    // A cut whose notice or copy (a cell block reports its progress) raised stopped before anything was cut; the
+    // clearing empties a row's key cell too, so a stopped cut is one that left every key.
+    const bool cutStopped =
+        raisedNow_.count("OnClipboardCut") != 0 ||
+        (!raisedNow_.empty() && std::none_of(clearedRows.begin(), clearedRows.end(), [this](int row) {
+          return row < grid_->RowCount() && grid_->GetRawCellText(model_.keyCol, row).empty();
+        }));
+    if (!cutStopped) ClearRowsByKey(clearedKeys);
     AddCurrentCells(allow);
     switch (key.key) {
       case VK_INSERT:
