@@ -143,6 +143,31 @@ TEST_F(FilterTest, AFilterHidingEveryRowKeepsTheHeaderRowFixed) {
   EXPECT_FALSE(grid->FixedRowAlways());
 }
 
+// A filter that hides every normal row leaves the current cell on the footer row: typing there opens no editor
+// and the footer keeps its text, for the text editor and for an editor control alike.
+TEST_F(FilterTest, TypingWhileAFilterHidesEveryNormalRowLeavesTheFooterRowUnedited) {
+  for (const TEditorType kind : {edNormal, edMemoDropDown}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    auto* grid = MakeFilterGrid(*this);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    grid->SetFixedFooters(1);
+    grid->SetCells(1, grid->RowCount() - 1, "Total");
+    grid->OnGetEditorType = [kind](fw::TObject*, int, int, TEditorType& editor) { editor = kind; };
+    grid->HandleNeeded();
+    SetConditions(grid, {{"no such name"}});
+    grid->SetFilterActive(true);
+    ASSERT_EQ(grid->RowCount(), 2);
+    ASSERT_EQ(grid->Row(), 1);
+    SendMessageA(grid->Handle(), WM_KEYDOWN, 'B', 1);
+    SendMessageA(grid->Handle(), WM_CHAR, 'B', 1);
+    SendMessageA(grid->Handle(), WM_KEYUP, 'B', static_cast<LPARAM>(0xC0000001));
+    EXPECT_FALSE(grid->Editing());
+    grid->SetCol(2);
+    EXPECT_EQ(grid->Cells(1, 1), "Total");
+    grid->Free();
+  }
+}
+
 // Two header rows and every normal row removed: the framework counts the second header row as a normal row,
 // and a filter switched on hides neither header row.
 TEST_F(FilterTest, AFilterOnAGridLeftWithItsTwoHeaderRowsHidesNeitherOfThem) {

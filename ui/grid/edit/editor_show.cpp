@@ -37,6 +37,8 @@ bool TVxStringGrid::CanEditShow() {
   // The header rows a grid keeps fixed while no other row is left (every row filtered out) are not edited,
   // although the framework counts them as normal rows then.
   if (FixedRowAlways() && Row() < requestedFixedRows_ && RowCount() <= requestedFixedRows_) answer = false;
+  // Nor are the footer rows, where the current cell is left when a filter hides every normal row.
+  if (Row() >= RowCount() - FixedFooters()) answer = false;
   // An editor control of its own edits the cell already: the text editor never goes over it (a program's
   // second ShowEditor, a key the framework takes for one).
   if (editing_ && nonTextEditing_) answer = false;
