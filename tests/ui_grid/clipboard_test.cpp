@@ -393,6 +393,37 @@ TEST_F(ClipboardTest, CtrlVWithEveryNormalRowRemovedAddsNoRow) {
   EXPECT_EQ(grid_->Cells(1, 0), "");
 }
 
+// With every normal row filtered out the current cell waits on the header row the grid keeps: Ctrl+V of a cell
+// block leaves the column titles and the rows as they are. Rows a program adds then come below the header,
+// also while a floating footer is shown (its row is not the header).
+TEST_F(ClipboardTest, WithEveryNormalRowFilteredOutThePasteLeavesTheHeaderRow) {
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  grid_->SetFixedRowAlways(true);
+  grid_->FloatingFooter()->SetFooterStyle(fsColumnPreview);
+  grid_->FloatingFooter()->SetVisible(true);
+  grid_->Handle();
+  Fill(1, 0, {{"title", "name"}, {"a", "b"}, {"c", "d"}});
+  Select(1, 1, 2, 2);
+  grid_->ClipboardCopySelection();
+  TFilterData* condition = grid_->Filter()->Add();
+  condition->Column = 1;
+  condition->Condition = "no such text";
+  grid_->SetFilterActive(true);
+  ASSERT_EQ(grid_->RowCount(), 1);
+  ASSERT_EQ(grid_->Row(), 0);
+  PressWithControl(grid_, 'V');
+  EXPECT_EQ(grid_->RowCount(), 1);
+  EXPECT_EQ(grid_->Cells(1, 0), "title");
+  EXPECT_EQ(grid_->Cells(2, 0), "name");
+
+  grid_->AddRow();
+  ASSERT_EQ(grid_->RowCount(), 2);
+  EXPECT_EQ(grid_->Cells(1, 0), "title");
+  EXPECT_EQ(grid_->Cells(1, 1), "");
+  grid_->FloatingFooter()->SetVisible(false);
+}
+
 TEST_F(ClipboardTest, WithoutEditingTextIsNotPastedButCellsAre) {
   grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
   int lines = 0;

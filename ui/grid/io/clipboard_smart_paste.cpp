@@ -26,6 +26,9 @@ void TVxStringGrid::ClipboardPasteSelection() {
   // rows a paste adds would stay empty and leave the current cell outside the grid).
   const fw::TGridRect parked = Selection();
   if (parked.Left >= ColCount() || parked.Top >= RowCount()) return;
+  // With every normal row filtered out the current cell waits on a header row the grid keeps (the framework counts
+  // it as a normal row then): its texts are the column titles, which a paste does not overwrite.
+  if (parked.Top < HeaderRowsKept() && RowCount() <= HeaderRowsKept()) return;
   PasteNotify(0, fw::TGridCoord{-1, -1});
   ExtendSelectionToMerges();
   const fw::TGridRect sel = Selection();

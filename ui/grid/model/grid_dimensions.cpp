@@ -24,7 +24,11 @@ void TVxStringGrid::SetRowCount(int value) {
   UpdateHorzScrollBar();
   UpdateScrollBarsAlways(false);
   if (scrollType_ != ssNormal) UpdateFlatScrollBars();
-  if (!rowsPlacedByCaller && floatingFooter_ && floatingFooter_->Visible() && RowCount() != oldCount) {
+  // The footer's row is the last one below the header rows: while only the header rows kept fixed are left (every
+  // other row filtered out or removed), the last row is a header, which stays where it is.
+  const int headers = HeaderRowsKept();
+  if (!rowsPlacedByCaller && floatingFooter_ && floatingFooter_->Visible() && RowCount() != oldCount &&
+      oldCount > headers && RowCount() > headers) {
     model_->MoveFooterRow(oldCount);
   }
 }
