@@ -85,14 +85,29 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
       return;
     }
   }
-  // 8. OnClick of fixed cells; outside the cells counts as fixed.
+  // 8. OnClick of fixed cells; outside the cells counts as fixed. The release goes on to its end whether the
+  // handler returns or raises: the press's state is at rest after every release.
   const bool fixedCell = r < q.FixedRows() || c < q.FixedCols();
+  bool clicked = false;
   if (q.OnClick && clickPending_ && fixedCell) {
     const bool onColumnBorder = r >= 0 && r < q.FixedRows() && c >= 0 && q.Options().Contains(fw::goColSizing) &&
                                 ::GetCursor() == fw::Screen->Cursors(fw::crHSplit);
-    if (!onColumnBorder) FireEvent(Completed(), q.OnClick, &q);
+    clicked = !onColumnBorder;
   }
   clickPending_ = false;
+  if (clicked) {
+    FireEvent(Finished([&] { FinishLeftButtonUp(Message, cell, valid, shift); }), q.OnClick, &q);
+  } else {
+    FinishLeftButtonUp(Message, cell, valid, shift);
+  }
+}
+
+// Steps 9 to 19 of the left button's release, after OnClick of a fixed cell.
+void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, fw::TGridCoord cell, bool valid, fw::TShiftState shift) {
+  const int X = GET_X_LPARAM(Message.LParam);
+  const int Y = GET_Y_LPARAM(Message.LParam);
+  const int c = cell.X;
+  const int r = cell.Y;
   // 9.
   if (q.GridState() == fw::gsSelecting || q.Dragging()) {
     q.gridState_ = fw::gsNormal;

@@ -212,7 +212,7 @@ void TVxStringGrid::ClipboardCutSelection() {
     if (raised) std::rethrow_exception(raised);
   } else {
     TVxGridUndoRedo* undo = UndoRedo();
-    if (undo != nullptr) undo->BeginSequence();
+    fw::PairedScope sequence = UndoSequence(*this);
     for (int col = selection.Left; col <= selection.Right; ++col) {
       const int realCol = RealColIndex(col);
       for (int row = selection.Top; row <= selection.Bottom; ++row) {
@@ -224,7 +224,7 @@ void TVxStringGrid::ClipboardCutSelection() {
     if (ShowModified()->Enabled()) {
       for (int row = selection.Top; row <= selection.Bottom; ++row) SetRowModified(row, true);
     }
-    if (undo != nullptr) undo->EndSequence();
+    sequence.Close();
     if (Navigation()->AllowFmtClipboard()) {
       // The cut cells' properties, at the real columns of the shown ones (a hidden column's cells stay).
       for (int col = selection.Left; col <= selection.Right; ++col) {

@@ -88,6 +88,8 @@ class TGridModel {
 
   // Filtering, find and the search footer
   void NarrowDownCondition(const std::string& text, int column);
+  // The condition chosen in the filter list for the column, stored and (with AutoFilterUpdate) applied.
+  void ApplyFilterChoice(int column, const std::string& condition);
   // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
   void EndFilterHeaderRows();
   // Whether the hidden-row store still holds rows of the hide level.

@@ -3,7 +3,6 @@
 // slots left behind by rows that moved are emptied), and keeps the hidden columns' cells, the hidden-row
 // indices, the row marks and selection flags, the embedded controls and the footer row in step.
 #include <algorithm>
-#include <exception>
 #include <set>
 #include <vector>
 
@@ -11,23 +10,10 @@
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
-namespace {
-
-// Closes an open editor with its value written back before rows go; the exception of a handler that raises on
-// the way comes back, to be passed on once the rows are gone.
-std::exception_ptr CloseEditorBeforeRowsGo(TVxStringGrid& grid) {
-  try {
-    grid.HideCellEditor();
-  } catch (...) {
-    return std::current_exception();
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void TGridModel::RebuildSelectedRows() {
   q.disjunctRowSelect_->Clear();
@@ -61,17 +47,21 @@ void TVxStringGrid::RemoveRows(int row, int count) {
   // An open editor writes its value back while its cell is still there: afterwards the cell may be another
   // row's, a header's when no normal row is left. The rows go whatever its change notice does; a handler's
   // exception gets through once they are gone.
-  const std::exception_ptr raised = CloseEditorBeforeRowsGo(*this);
+  THeldException held;
+  held.Run([this] { HideCellEditor(); });
   count = std::min(count, RowCount() - row);
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
   model_->DeleteRowSelectFlags(TDisplRow{row}, count);
   RemoveRowsInternal(row, count, true);
-  if (raised) std::rethrow_exception(raised);
+  held.PassOn();
 }
 
 void TVxStringGrid::RemoveRowsEx(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
-  const std::exception_ptr raised = CloseEditorBeforeRowsGo(*this);
+  // The editor's write-back and the moves of the current cell fire the program's handlers; one that raises
+  // stops no removal half-way (the removed rows' cell objects go first): its exception passes on at the end.
+  THeldException held;
+  held.Run([this] { HideCellEditor(); });
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
   const int hidden = NumHiddenColumns();
@@ -83,7 +73,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     if (item->Row >= realAfter) item->Row -= count;
   }
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
-  SelectCell(Col(), Row());
+  held.Run([this] { SelectCell(Col(), Row()); });
 
   fw::PairedScope update = UpdateLock();
   const int keptTop = TopRow();
@@ -113,14 +103,18 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     const int dataRows = dataRowCount_;
     SetRowCount(rows - count);
     dataRowCount_ = dataRows - count;
-    if (Row() >= RowCount() && RowCount() > FixedRows()) MoveColRow(Col(), RowCount() - 1, true, false);
+    if (Row() >= RowCount() && RowCount() > FixedRows()) {
+      held.Run([this] { MoveColRow(Col(), RowCount() - 1, true, false); });
+    }
   }
   const int lastNormal = RowCount() - FixedFooters() - 1;
   if (keptRow < RowCount() - FixedFooters()) {
-    MoveColRow(Col(), keptRow, true, false);
-    SetTopRow(keptTop);
+    held.Run([&] {
+      MoveColRow(Col(), keptRow, true, false);
+      SetTopRow(keptTop);
+    });
   } else if (lastNormal >= FixedRows()) {
-    MoveColRow(Col(), lastNormal, true, false);
+    held.Run([&] { MoveColRow(Col(), lastNormal, true, false); });
   } else {
     HideSelection();
     selectionHidden_ = false;
@@ -130,13 +124,13 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   update.Close();
   if (MouseActions()->DisjunctRowSelect()) model_->RebuildSelectedRows();
 
-  CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
+  held.Run([&] { CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count}); });
   const int visible = VisibleRowCount();
   if (TopRow() >= RowCount() + FixedRows() - visible - 2 && RowCount() - visible - 1 > 0) {
-    SetTopRow(RowCount() + FixedRows() - visible - 2);
+    held.Run([&] { SetTopRow(RowCount() + FixedRows() - visible - 2); });
   }
   if (controlList_->Count() > 0) UpdateCellControls(false);
-  if (raised) std::rethrow_exception(raised);
+  held.PassOn();
 }
 
 void TVxStringGrid::RemoveRowsShift(int row, int count) {
