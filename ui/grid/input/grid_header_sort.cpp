@@ -18,11 +18,13 @@ constexpr int kHeaderButtonZone = 16;
 
 }  // namespace
 
-void TGridInput::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift) {
+void TGridInput::HeaderClickSort(TDisplCol displCol, TDisplRow row, int X, int Y, fw::TShiftState Shift) {
   TSortSettings* sort = q.SortSettings();
+  const int c = displCol.Index();
+  const int r = row.Index();
   // 18.
   if (c < q.FixedCols() && !sort->FixedCols) return;
-  const int col = q.RealOf(TDisplCol{c}).Index();
+  const int col = q.RealOf(displCol).Index();
   if (q.HasCheckBox(col, r) && q.OnCheckBoxMouseUp) {
     fw::TCheckBoxState state = fw::cbUnchecked;
     q.GetCheckBoxStateEx(col, r, state);

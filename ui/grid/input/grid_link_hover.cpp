@@ -19,10 +19,9 @@ bool SameCell(fw::TGridCoord a, fw::TGridCoord b) { return a.X == b.X && a.Y == 
 
 }  // namespace
 
-TGridInput::TAnchorHit TGridInput::AnchorAt(int c, int r, int X, int Y) {
+TGridInput::TAnchorHit TGridInput::AnchorAt(TDisplCol c, TDisplRow r, int X, int Y) {
   TAnchorHit hit;
-  const int rc = q.DisplToRealCol(c);
-  const std::string text = q.GetCellEx(rc, r);
+  const std::string text = q.GetCellEx(q.RealOf(c).Index(), r.Index());
   hit.Html = CellTextType(text, q.EnableHTML) == kCellHTML;
   if (!hit.Html) {
     if (IsURL(text)) hit.Anchor = text;
@@ -36,9 +35,11 @@ TGridInput::TAnchorHit TGridInput::AnchorAt(int c, int r, int X, int Y) {
   return hit;
 }
 
-bool TGridInput::LinkHover(int c, int r, int X, int Y) {
-  const fw::TGridCoord cell{c, r};
-  const TAnchorHit hit = AnchorAt(c, r, X, Y);
+bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
+  const fw::TGridCoord cell{col.Index(), row.Index()};
+  const int c = col.Index();
+  const int r = row.Index();
+  const TAnchorHit hit = AnchorAt(col, row, X, Y);
   bool chosen = false;
   if (!hit.Html) {
     if (q.URLShow && !hit.Anchor.empty()) {

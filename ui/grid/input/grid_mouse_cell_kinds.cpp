@@ -21,8 +21,10 @@ constexpr int kThemedRadioSize = 16;
 
 }  // namespace
 
-bool TGridInput::PressCellKind(int c, int r, int X, int Y, fw::TShiftState single) {
-  const int rc = q.RealColIndex(c);
+bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::TShiftState single) {
+  const int c = col.Index();
+  const int r = row.Index();
+  const int rc = q.RealOf(col).Index();
   const fw::TRect rect = q.CellRect(c, r);
   const int fixedRows = q.TBaseGrid::FixedRows();
 

@@ -160,7 +160,7 @@ void TVxStringGrid::StartControlEdit(int displCol, int row, const std::string& c
   // pictures before the control, so the editor lands on the control that shows.
   THTMLTextParams params;
   params.ControlId = next;
-  HitTestCellHTML(displCol, row, text, -1, -1, params);
+  HitTestCellHTML(col, TDisplRow{row}, text, -1, -1, params);
   ShowControlEditor(text, params.ControlType, row, realCol.Index(), params.ControlRect, params.ControlValue, next);
 }
 

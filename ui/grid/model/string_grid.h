@@ -1869,7 +1869,8 @@ class TVxStringGrid : public TBaseGrid,
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;
-  int MoveFrom() const;
+  // The column a column move took at the press; -1 for none.
+  TDisplCol MoveFrom() const;
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
@@ -2197,8 +2198,8 @@ class TVxStringGrid : public TBaseGrid,
   std::string hoverAnchor_;
   bool sizeHintVisible_ = false;
   std::uint32_t sortTime_ = 0;
-  // The hit test of an HTML cell that the press and the hover share
-  bool HitTestCellHTML(int c, int r, const std::string& text, int X, int Y, THTMLTextParams& params);
+  // The hit test of a shown HTML cell that the press and the hover share
+  bool HitTestCellHTML(TDisplCol col, TDisplRow row, const std::string& text, int X, int Y, THTMLTextParams& params);
 
   // Drop-down and date cell editors: the face colours they take (the looks set them)
   // A face-colour record given to the drop-down editors made so far.

@@ -22,7 +22,7 @@ bool TGridPainter::SortHeaderCell(TDisplCol col, TRealCol realCol, TDisplRow row
 
 bool TGridPainter::FixedCellHovered(TDisplCol col, TDisplRow row) {
   if (!q.IsHoverFixedCell(col.Index(), row.Index())) return false;
-  if (q.GridState() == fw::gsColMoving) return col == TDisplCol{q.MoveFrom()};
+  if (q.GridState() == fw::gsColMoving) return col == q.MoveFrom();
   return TDisplCol{q.HoveredFixedCell.X} == col && TDisplRow{q.HoveredFixedCell.Y} == row;
 }
 
