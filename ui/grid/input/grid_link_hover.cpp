@@ -39,6 +39,8 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
   const fw::TGridCoord cell{col.Index(), row.Index()};
   const int c = col.Index();
   const int r = row.Index();
+  // The anchor events report the cell's real column, as the hint's anchor event does.
+  const int rc = q.RealOf(col).Index();
   const TAnchorHit hit = AnchorAt(col, row, X, Y);
   bool chosen = false;
   if (!hit.Html) {
@@ -72,7 +74,7 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
     std::string hint = hit.Title;
     if (hint.empty() && q.OnAnchorHint) {
       hint = anchor;
-      FireEvent(Completed(), q.OnAnchorHint, &q, r, c, hint);
+      FireEvent(Completed(), q.OnAnchorHint, &q, r, rc, hint);
     }
     if (hint != q.anchorHintText_ && !q.anchorHintText_.empty() && fw::Application != nullptr) {
       q.anchorHintText_.clear();
@@ -82,12 +84,12 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
     q.TBaseGrid::SetCursor(TVxStringGrid::AnchorCursor);
     chosen = true;
     if (anchor != q.hoverAnchor_) {
-      FireEvent(Completed(), q.OnAnchorEnter, &q, r, c, anchor);
+      FireEvent(Completed(), q.OnAnchorEnter, &q, r, rc, anchor);
       q.hoverAnchor_ = anchor;
     }
   } else if (!q.hoverAnchor_.empty()) {
     // c. The mouse left the anchor.
-    FireEvent(Completed(), q.OnAnchorExit, &q, r, c, std::string());
+    FireEvent(Completed(), q.OnAnchorExit, &q, r, rc, std::string());
     q.hoverAnchor_.clear();
   }
   return chosen;

@@ -160,7 +160,8 @@ void TVxStringGrid::ClickRadioGroup(int col, int row, int dx, int dy) {
   }
   SetCellEx(base.X, base.Y, GetCellEx(base.X, base.Y));
   SetRadioIndex(base.X, base.Y, picked);
-  FireEvent(Completed(), OnRadioClick, this, RealToDisplCol(base.X), base.Y, picked);
+  // Reported by the real column, as the keys' pick is.
+  FireEvent(Completed(), OnRadioClick, this, base.X, base.Y, picked);
 }
 
 }  // namespace ui

@@ -109,7 +109,7 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
       autoHandle = false;
     }
   } else if (q.OnAnchorClick) {
-    FireEvent(StateBefore(), q.OnAnchorClick, &q, r, c, anchor, autoHandle);
+    FireEvent(StateBefore(), q.OnAnchorClick, &q, r, rc, anchor, autoHandle);
   }
   if (autoHandle && !anchor.empty()) FollowAnchor(anchor);
   return true;
