@@ -134,6 +134,21 @@ TEST_F(HiddenColumnInputTest, AButtonReleasedWithEditingOffIsEnabledByItsOwnCell
   }
 }
 
+TEST_F(HiddenColumnInputTest, AHeaderCellEditedInPlaceIsAskedAndReportedByItsRealColumn) {
+  grid_->MouseActions()->SetFixedRowsEdit(fceLeftClick);
+  grid_->OnEditChange = [this](fw::TObject*, int ACol, int ARow, const std::string& Value) {
+    events_.push_back(At(ACol, ARow) + " " + Value);
+  };
+  const fw::TRect header = grid_->CellRect(kShown, 0);
+  ClickAt(fw::TPoint{(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2});
+  ASSERT_FALSE(asked_.empty());
+  for (int col : asked_) EXPECT_EQ(col, kReal) << "the header cell's edit permission is asked of its real column";
+  Type(L"x");
+  ProcessMessages();
+  ASSERT_FALSE(events_.empty());
+  EXPECT_EQ(events_.back(), "4,0 x");
+}
+
 TEST_F(HiddenColumnInputTest, ARowDragOverTheFixedColumnCarriedIntoTheHeaderKeepsSelectingRows) {
   grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing} + fw::TGridOptions{fw::goRangeSelect});
   grid_->MouseActions()->SetRowSelect(true);

@@ -46,8 +46,8 @@ void TGridInput::HeaderClickSort(TDisplCol displCol, TDisplRow row, int X, int Y
     return;
   }
   const bool inButtonZone = X > cell.Right - kHeaderButtonZone;
-  if (inButtonZone && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(col)) return;
-  if (inButtonZone && q.ColumnHasFilterValues(col)) return;
+  if (inButtonZone && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(q.RealOf(displCol))) return;
+  if (inButtonZone && q.ColumnHasFilterValues(q.RealOf(displCol))) return;
   const fw::TGridCoord pressed = q.MouseCoord(mouseDownPos_.X, mouseDownPos_.Y);
   if (r != sort->Row() || pressed.Y != sort->Row() || q.FixedRows() < 1 || q.IsInCheckBox(col, r, X, Y) ||
       !sort->Show() || movedInRelease_ || q.RowCount() <= 2) {
