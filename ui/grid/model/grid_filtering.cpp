@@ -355,7 +355,7 @@ void TVxStringGrid::FilterDropDownChanged(fw::TObject*) { Invalidate(); }
 
 void TVxStringGrid::SetFilterDropDownRow(int value) {
   if (value >= FixedRows()) return;
-  filterDropDownRow_ = value;
+  filterDropDownRow_ = TDisplRow{value};
   Invalidate();
 }
 

@@ -22,9 +22,9 @@ void TGridModel::RebuildSelectedRows() {
   }
 }
 
-void TVxStringGrid::InsertRowSelectFlags(int row, int count) {
-  if (row < 0 || row >= model_->rowSelectFlags_.Count()) return;
-  for (int i = 0; i < count; ++i) model_->rowSelectFlags_.Insert(row, nullptr);
+void TVxStringGrid::InsertRowSelectFlags(TDisplRow row, int count) {
+  if (row.Index() < 0 || row.Index() >= model_->rowSelectFlags_.Count()) return;
+  for (int i = 0; i < count; ++i) model_->rowSelectFlags_.Insert(row.Index(), nullptr);
   model_->RebuildSelectedRows();
 }
 
@@ -39,7 +39,7 @@ void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   // An open editor writes its value back before the rows shift: its cell would be another row's after.
   HideCellEditor();
   InsertRowsInternal(row, count, adjustControls);
-  InsertRowSelectFlags(row, count);
+  InsertRowSelectFlags(TDisplRow{row}, count);
 }
 
 void TVxStringGrid::RemoveRows(int row, int count) {
@@ -217,13 +217,6 @@ void TVxStringGrid::CanAddRow(bool& canAdd) {
 
 void TVxStringGrid::CanInsertRow(int row, bool& canInsert) {
   FireEvent(StateBefore(), OnCanInsertRow, this, row, canInsert);
-}
-
-int TVxStringGrid::MovedIndex(int index, int fromIndex, int toIndex) {
-  if (index == fromIndex) return toIndex;
-  if (toIndex < fromIndex && index >= toIndex && index < fromIndex) return index + 1;
-  if (toIndex > fromIndex && index > fromIndex && index <= toIndex) return index - 1;
-  return index;
 }
 
 }  // namespace ui
