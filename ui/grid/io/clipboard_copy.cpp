@@ -172,13 +172,17 @@ void TVxStringGrid::CopyRichTextToClipboard(int realCol, int row) {
 }
 
 void TVxStringGrid::CopyCellsToClipboard(const TGridRect& range) {
+  // Without the unit's start there is no cell format: format 0 is no format the clipboard takes, and the
+  // refusal would end a Ctrl+C in an error box instead of the copied text.
+  const UINT format = GridCellsClipboardFormat();
+  if (format == 0) return;
   fw::TMemoryStream stream;
   WriteCellBlock(range, &stream);
   HGLOBAL block = CopyToGlobal(stream.Memory(), static_cast<std::size_t>(stream.Size()));
   if (block == nullptr) throw fw::EClipboardException("Out of memory for the clipboard");
   try {
     TClipboardSession session;
-    fw::Clipboard()->SetAsHandle(GridCellsClipboardFormat(), block);
+    fw::Clipboard()->SetAsHandle(format, block);
   } catch (...) {
     GlobalFree(block);
     throw;

@@ -42,8 +42,8 @@ class TGridModel {
   void PermuteRowCells(TDisplRow first, const std::vector<int>& order);
   // The same for rows first .. end - 1 turned as std::rotate turns them: row middle becomes row first.
   void RotateRowCells(TDisplRow first, TDisplRow middle, TDisplRow end);
-  // Puts hidden-row entries back among the grid's rows, each at its index where the entries before it
-  // leave room; the grid grows by their number. The store keeps them (the caller deletes them).
+  // Puts hidden-row entries back among the grid's rows, each at its real row less the store's other entries
+  // before it; the grid grows by their number. The store keeps them (the caller deletes them).
   void RestoreHiddenEntries(std::vector<TGridItem*> entries);
   // At destruction: the hidden rows' cell objects go to store rows beyond the counts, where the base grid
   // frees each once.

@@ -1427,7 +1427,8 @@ class TVxStringGrid : public TBaseGrid,
   void CopyRangeToClipboard(const TGridRect& range, bool disjunctOnly);
   // The cell's text as rich text, when it is rich text.
   void CopyRichTextToClipboard(int realCol, int row);
-  // The range's cell block as "TVxStringGrid Cells", exactly the stream's bytes.
+  // The range's cell block as "TVxStringGrid Cells", exactly the stream's bytes; nothing before the grid unit's
+  // start registered that format (a copy then carries the text alone).
   void CopyCellsToClipboard(const TGridRect& range);
   void ExtendSelectionToMerges();
   // Pastes the richest format on the clipboard with its top-left cell at the display cell; returns the
