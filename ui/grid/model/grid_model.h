@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/classes/list.h"
+#include "framework/controls/grid_cell_store.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "ui/grid/model/column_index.h"
@@ -153,8 +154,8 @@ class TGridModel {
   // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
   TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
-  // middle becomes column first. The cells move; no text is copied. False when no cell came round.
-  bool RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
+  // middle becomes column first. The cells move; no text is copied. The turn says which side held cells.
+  fw::TGridCellStore::TColumnTurn RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
   // Finding cells under contracted nodes: opens the contracted node that hides the real row; false when the row
   // stays hidden.
   bool ExpandNodeHolding(TRealRow realRow);
