@@ -192,10 +192,10 @@ void TGridCellStore::MoveColumn(int from, int to) {
   }
 }
 
-bool TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
+TGridCellStore::TColumnTurn TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
   Check(first);
-  if (first >= middle || middle >= end) return false;
-  bool cameRound = false;
+  TColumnTurn turn;
+  if (first >= middle || middle >= end) return turn;
   NoteColumn(end - 1);
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
   for (std::size_t row = 0; row < rows; ++row) {
@@ -206,10 +206,11 @@ bool TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
     if (begin == stop) continue;
     for (auto cell = begin; cell != mid; ++cell) cell->col += end - middle;
     for (auto cell = mid; cell != stop; ++cell) cell->col -= middle - first;
-    cameRound = cameRound || mid != stop;
+    turn.cameRound = turn.cameRound || mid != stop;
+    turn.wentRound = turn.wentRound || begin != mid;
     std::rotate(begin, mid, stop);
   }
-  return cameRound;
+  return turn;
 }
 
 void TGridCellStore::DeleteRow(int row) {

@@ -32,9 +32,14 @@ class TGridCellStore {
   void MoveRow(int from, int to);
   void MoveColumn(int from, int to);
   // In rows 0 .. rowEnd - 1, the cells of columns first .. end - 1 turn as std::rotate turns them: column
-  // middle becomes column first. The other cells stay. True when a cell of columns middle .. end - 1 came
-  // round (false: columns first .. first + end - middle - 1 are empty in those rows now).
-  bool RotateColumns(int rowEnd, int first, int middle, int end);
+  // middle becomes column first. The other cells stay. The turn says which side held cells: cameRound, a cell
+  // of columns middle .. end - 1 (false: columns first .. first + end - middle - 1 are empty in those rows
+  // now); wentRound, a cell of columns first .. middle - 1 (false: the columns from first + end - middle on).
+  struct TColumnTurn {
+    bool cameRound = false;
+    bool wentRound = false;
+  };
+  TColumnTurn RotateColumns(int rowEnd, int first, int middle, int end);
   // The row (column) leaves the store; every row (column) after it moves up (left) by one.
   void DeleteRow(int row);
   void DeleteColumn(int col);

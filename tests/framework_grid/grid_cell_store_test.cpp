@@ -128,7 +128,9 @@ TEST(GridCellStoreTest, ColumnsTurnWithinTheirRangeInTheRowsAskedForOnly) {
   store.SetText(1, 1, "b1");  // a sparse row
   store.SetText(3, 1, "b3");
   store.SetText(1, 2, "c1");  // past the rows asked for
-  EXPECT_TRUE(store.RotateColumns(2, 1, 3, 5));
+  const TGridCellStore::TColumnTurn turn = store.RotateColumns(2, 1, 3, 5);
+  EXPECT_TRUE(turn.cameRound);
+  EXPECT_TRUE(turn.wentRound);
   const auto row = [&](int r) {
     std::string shown;
     for (int col = 0; col < 8; ++col) shown += store.Text(col, r) + ",";
@@ -139,8 +141,10 @@ TEST(GridCellStoreTest, ColumnsTurnWithinTheirRangeInTheRowsAskedForOnly) {
   EXPECT_EQ(store.Object(1, 0), nullptr);
   EXPECT_EQ(row(1), ",b3,,b1,,,,,");
   EXPECT_EQ(row(2), ",c1,,,,,,,");
-  // Nothing in column 6 of those rows comes round: the turn says so and changes nothing.
-  EXPECT_FALSE(store.RotateColumns(2, 5, 6, 7));
+  // Nothing in columns 5 and 6 of those rows: the turn says so for both sides and changes nothing.
+  const TGridCellStore::TColumnTurn empty = store.RotateColumns(2, 5, 6, 7);
+  EXPECT_FALSE(empty.cameRound);
+  EXPECT_FALSE(empty.wentRound);
   EXPECT_EQ(row(0), "a0,a3,a4,a1,a2,,,t,");
 }
 

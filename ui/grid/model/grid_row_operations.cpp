@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/hidden_row_indices.h"
+#include "ui/grid/model/row_list_entries.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/held_exception.h"
@@ -32,6 +34,31 @@ void TGridModel::DeleteRowSelectFlags(TDisplRow row, int count) {
   if (row.Index() < 0) return;
   for (int i = 0; i < count && row.Index() < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row.Index());
   RebuildSelectedRows();
+}
+
+void TGridModel::InsertRowsBefore(const std::vector<TDisplRow>& before) {
+  if (before.empty()) return;
+  q.HideCellEditor();
+  // The flags follow the rows whatever the insertion's change notice does.
+  THeldException held;
+  held.Run([&] { InsertRowSet(before, true); });
+  if (before.front().Index() >= 0 && before.front().Index() < rowSelectFlags_.Count()) {
+    InsertNullEntries(rowSelectFlags_, before);
+    RebuildSelectedRows();
+  }
+  held.PassOn();
+}
+
+void TGridModel::RemoveRowsAt(const std::vector<TDisplRow>& gone, bool nodesMet) {
+  if (gone.empty()) return;
+  THeldException held;
+  held.Run([this] { q.HideCellEditor(); });
+  const int cols = q.GetColCountEx();
+  for (const TDisplRow row : gone) q.FreeCellPropsInRect(0, row.Index(), cols - 1, row.Index());
+  DeleteEntries(rowSelectFlags_, gone);
+  RebuildSelectedRows();
+  held.Run([&] { RemoveRowSet(gone, true, nodesMet); });
+  held.PassOn();
 }
 
 void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
