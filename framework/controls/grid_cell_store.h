@@ -8,7 +8,9 @@
 // Layout: one line object per row, in a vector indexed by row; a line keeps its cells in a small array
 // ordered by column. Moving, exchanging or reordering rows moves line objects, never the cells' texts.
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/classes/object.h"
@@ -18,9 +20,19 @@ namespace fw {
 
 class TGridCellStore {
  public:
+  // A text for a column of one row, for SetTexts.
+  struct TColumnText {
+    int col = 0;
+    std::string_view text;
+  };
+
   // The text stays valid until the store changes.
   const std::string& Text(int col, int row) const;
   void SetText(int col, int row, std::string text);
+  // As SetText for each of the texts in turn, into one row: a row filled from left to right (a file read
+  // line by line) gets its cells appended to one buffer, each text copied once. A negative index raises
+  // EListError before anything is written.
+  void SetTexts(int row, std::span<const TColumnText> texts);
   TObject* Object(int col, int row) const;
   void SetObject(int col, int row, TObject* object);
   // Text and Object in one look-up, for a scan over many cells.
