@@ -83,8 +83,10 @@ class TGridModel {
   void SetWorkRowCount(int count);
   void ClearWorkRows(TDisplRow first, TDisplRow last);
   // Row first + k takes the content row order[k] had, through SwapRows, each exchange putting one row in
-  // its place for good.
+  // its place for good. Where SwapRows is the grid's own, the exchanges would change no row height or row
+  // flag and nothing watches the row-index list, the order is applied in one pass with the same result.
   void ApplyRowOrder(TDisplRow first, const std::vector<int>& order);
+  bool RowOrderAppliesInOnePass(TDisplRow first, int count);
   // The row whose content a sort follows, as it moves.
   TDisplRow trackedRow_{-1};
   int sortTarget_ = 1;
