@@ -109,6 +109,8 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
 void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, fw::TGridCoord cell, bool valid, fw::TShiftState shift) {
   const int X = GET_X_LPARAM(Message.LParam);
   const int Y = GET_Y_LPARAM(Message.LParam);
+  const TDisplCol col{cell.X};
+  const TDisplRow row{cell.Y};
   const int c = cell.X;
   const int r = cell.Y;
   // 9.
