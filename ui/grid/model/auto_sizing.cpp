@@ -2,10 +2,14 @@
 // cell margins, the grid lines and the caller's extra room, kept within the grid's size limits.
 #include <windows.h>
 
+#include <typeinfo>
+
 #include "framework/classes/paired_scope.h"
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/cell_font.h"
 #include "ui/grid/view/text_width_cache.h"
 
 namespace ui {
@@ -66,19 +70,60 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
   TTextWidthCache* const outer = sizingWidths_;
   if (outer == nullptr) sizingWidths_ = &widths;
   const fw::PairedScope restore([this, outer] { sizingWidths_ = outer; });
+
+  // A cell with an empty slot (no properties: no merged area, graphic or font of its own) in a normal row and
+  // column of a grid of this very class, where no handler is asked on the way to its text and font, shows its
+  // stored text in the grid's font: it is measured from that font's table straight away, with the same
+  // result as the cell-by-cell queries. Any other cell, or a text the table cannot give, goes through them.
+  const int displayCol = RealToDisplCol(realCol);
+  const bool directColumn = typeid(*this) == typeid(TVxStringGrid) && !OnGetDisplText && !OnGetDisplWideText &&
+                            !OnGetFloatFormat && !OnIsFixedCell && !OnGetCellColor && !URLShowInText &&
+                            !(grouping_->ShowGroupCount && realCol == 1) &&
+                            !(realCol == 0 && MouseActions()->HotmailRowSelect()) && realCol >= FixedCols() &&
+                            displayCol >= FixedCols() &&
+                            !(FixedColAlways() && realCol < model_->requestedFixedCols_ &&
+                              ColCount() == model_->requestedFixedCols_);
+  const auto normalRow = [this](int row) {
+    return row >= FixedRows() && row >= TBaseGrid::FixedRows() &&
+           !(FixedRowAlways() && row <= requestedFixedRows_ && RowCount() == requestedFixedRows_);
+  };
+  const TTextWidthCache::TFontWidths* gridFont = nullptr;
+  const auto directWidth = [&](int row, int& width) {
+    fw::TObject* object = nullptr;
+    const std::string& text = CellStore().TextAndObject(realCol, row, object);
+    if (object != nullptr || !normalRow(row) || CellTextType(text, EnableHTML) != kCellPlain) return false;
+    if (Multilinecells && text.find('\r') != std::string::npos) return false;
+    if (URLShow && !URLFull && IsURL(text)) return false;
+    if (gridFont == nullptr) {
+      // The font the cell queries give such a cell, as they put it on the canvas.
+      fw::TFont* font = Canvas()->Font();
+      AssignFontIfDiffers(font, Font());
+      font->SetSize(font->Size() + ZoomLevel());
+      gridFont = &sizingWidths_->FontOf(*Canvas());
+    }
+    return TTextWidthCache::SumOf(*gridFont, text, width);
+  };
+
+  const bool sortColumn = realCol == sortSettings_->Column;
+  const bool comboButtons = ControlLook()->DropDownAlwaysVisible();
+  const int filterRow = FilterDropDownAuto ? FilterDropDownRow() : -1;
   int largest = 0;
   for (int row = firstRow; row <= lastRow; ++row) {
-    if (SpansColumns(realCol, row)) continue;
-    fw::TPoint text;
-    GetCellTextExtent(realCol, row, text, false, false);
+    int need = 0;
+    const TCellGraphic* graphic = nullptr;
     int graphicWidth = 0;
-    int graphicHeight = 0;
-    GetCellGraphicSize(realCol, row, graphicWidth, graphicHeight);
-    int need = graphicWidth + text.X;
-    if (ControlLook()->DropDownAlwaysVisible() && HasComboBox(realCol, row)) need += kComboButtonWidth;
-    if (FilterDropDownAuto && row == FilterDropDownRow() && ColumnHasFilterValues(realCol)) need += kFilterButtonWidth;
-    if (IsSortIndicatorCell(realCol, row) && realCol == sortSettings_->Column) need += kSortIndicatorWidth;
-    const TCellGraphic* graphic = GetCellGraphic(realCol, row);
+    if (!directColumn || !directWidth(row, need)) {
+      if (SpansColumns(realCol, row)) continue;
+      fw::TPoint text;
+      GetCellTextExtent(realCol, row, text, false, false);
+      int graphicHeight = 0;
+      GetCellGraphicSize(realCol, row, graphicWidth, graphicHeight);
+      need = graphicWidth + text.X;
+      graphic = GetCellGraphic(realCol, row);
+    }
+    if (comboButtons && HasComboBox(realCol, row)) need += kComboButtonWidth;
+    if (row == filterRow && ColumnHasFilterValues(TRealCol{realCol})) need += kFilterButtonWidth;
+    if (sortColumn && IsSortIndicatorCell(realCol, row)) need += kSortIndicatorWidth;
     if (graphic != nullptr && graphic->CellHAlign == haFull) {
       need = graphicWidth - 2 * (GridLineWidth() + 1) - CellMargin().X;
     }

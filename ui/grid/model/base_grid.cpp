@@ -199,6 +199,20 @@ void TBaseGrid::SetRawCellText(int col, int row, const std::string& text) {
   if (shown != col) InvalidateCell(shown, row);
 }
 
+void TBaseGrid::SetRawRowTexts(int row, std::span<const fw::TGridCellStore::TColumnText> texts) {
+  if (texts.empty()) return;
+  CellStore().SetTexts(row, texts);
+  // The cells are repainted at the indexes written and at the shown columns behind them, as one span.
+  int left = texts.front().col;
+  int right = left;
+  for (const auto& entry : texts) {
+    const int shown = DisplayColumnOf(entry.col);
+    left = std::min({left, entry.col, shown});
+    right = std::max({right, entry.col, shown});
+  }
+  InvalidateGridRect(fw::TGridRect{left, row, right, row});
+}
+
 void TBaseGrid::SetCellEx(int col, int row, const std::string& text) {
   if (HasCellProperties(col, row)) {
     const fw::TPoint base = BaseCellOf(col, row);

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "framework/controls/grid_types.h"
@@ -90,6 +91,8 @@ class TBaseGrid : public TObjStringGrid {
   // The framework's cell string and object slot, without merges, display text or ownership.
   std::string GetRawCellText(int col, int row) const { return fw::TStringGrid::Cells(col, row); }
   void SetRawCellText(int col, int row, const std::string& text);
+  // SetRawCellText for each of the texts in turn, into one row.
+  void SetRawRowTexts(int row, std::span<const fw::TGridCellStore::TColumnText> texts);
   fw::TObject* GetRawCellObject(int col, int row) const { return Objects(col, row); }
   void SetRawCellObject(int col, int row, fw::TObject* object) { SetObjects(col, row, object); }
   // Empty the text and the slot of a cell (of every cell of a row or column) without freeing the object.

@@ -232,7 +232,8 @@ bool TVxStringGrid::GetColumnFilter(int col) {
   return values->Count() > 0;
 }
 
-bool TVxStringGrid::ColumnHasFilterValues(int col) {
+bool TVxStringGrid::ColumnHasFilterValues(TRealCol realCol) {
+  const int col = realCol.Index();
   if (OnGetColumnFilter) return GetColumnFilter(col);
   if (!FilterDropDownClear.empty()) return true;
   if (!FilterDropDownAuto || (col < FixedCols() && FilterDropDownColumns != fdAll)) return false;

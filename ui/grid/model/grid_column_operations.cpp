@@ -44,10 +44,11 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
 
 }  // namespace
 
-bool TGridModel::RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end) {
-  const bool cameRound = q.CellStore().RotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index());
+fw::TGridCellStore::TColumnTurn TGridModel::RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end) {
+  const fw::TGridCellStore::TColumnTurn turn =
+      q.CellStore().RotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index());
   q.Invalidate();
-  return cameRound;
+  return turn;
 }
 
 void TVxStringGrid::InsertCols(int col, int count) {
@@ -64,7 +65,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
     // The columns from col on move right by count; the count columns that come round to col are emptied below.
     const bool cellsCameRound =
         col + count >= ColCount() ||
-        model_->RotateColumnCells(TRealCol{col}, TRealCol{ColCount() - count}, TRealCol{ColCount()});
+        model_->RotateColumnCells(TRealCol{col}, TRealCol{ColCount() - count}, TRealCol{ColCount()}).cameRound;
     for (int i = ColCount() - 1; i >= col + count; --i) {
       if (i < shown) SetColWidths(i, ColWidths(i - count));
       if (i < TGridRowColMap::kVisibilityEntries) {
@@ -113,13 +114,19 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     TWithHiddenColumns withHidden(this, rowColMap_->hiddenColumnCount_);
     const int total = ColCount();
     // The columns after the removed ones move left by count; the removed ones come round to the end, where
-    // they are emptied.
-    if (col + count < total) model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total});
+    // they are emptied (the clearing emptied them already unless a derived grid's kept something).
+    const bool cellsWentRound =
+        col + count >= total ||
+        model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total}).wentRound;
     for (int i = col; i < total; ++i) {
       if (i + count < total) {
         SetColWidths(i, ColWidths(i + count));
-      } else {
+      } else if (cellsWentRound) {
         DetachColumnObjects(i);
+      } else {
+        // Nothing went round into the column; the last row's write still updates a floating footer.
+        SetRawCellObject(i, RowCount() - 1, nullptr);
+        SetCellEx(i, RowCount() - 1, "");
       }
       if (i < TGridRowColMap::kVisibilityEntries) {
         const bool inTable = i + count < TGridRowColMap::kVisibilityEntries;

@@ -293,6 +293,7 @@ void TVxStringGrid::NarrowDown(const std::string& text, int column) {
 }
 
 void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
+  const fw::PairedScope closed([this] { FilterDropDownColumn = -1; });
   if (CanFocus()) SetFocus();
   const int column = FilterDropDownColumn;
   auto* list = dynamic_cast<fw::TCustomListBox*>(Sender);
@@ -304,20 +305,25 @@ void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
     if (itemIndex < DistinctValues()->Count()) SplitFilterEntry(DistinctValues()->Strings(itemIndex), friendlyName, condition);
     if (AutoFilterUpdate) SetFilterActive(false);
     if (condition == FilterDropDownClear) condition.clear();
-    FireEvent(Completed(), OnFilterSelect, this, column, itemIndex, friendlyName, condition);
-    if (!condition.empty()) {
-      filter_->ColumnCondition(column)->Condition = condition;
-    } else {
-      filter_->RemoveColumnConditions(column);
-    }
-    if (AutoFilterUpdate) {
-      SetFixedRowAlways(true);
-      SetFilterActive(true);
-      if (RowCount() - FixedFooters() > FixedRows()) SetRow(FixedRows());
-      FilterDone();
-    }
+    // The handler may change the condition but cannot refuse the user's choice: raising or not, the condition
+    // it leaves is applied and the filter switched on again.
+    FireEvent(Finished([&] { model_->ApplyFilterChoice(column, condition); }), OnFilterSelect, this, column,
+              itemIndex, friendlyName, condition);
   }
-  FilterDropDownColumn = -1;
+}
+
+void TGridModel::ApplyFilterChoice(int column, const std::string& condition) {
+  if (!condition.empty()) {
+    q.filter_->ColumnCondition(column)->Condition = condition;
+  } else {
+    q.filter_->RemoveColumnConditions(column);
+  }
+  if (q.AutoFilterUpdate) {
+    q.SetFixedRowAlways(true);
+    q.SetFilterActive(true);
+    if (q.RowCount() - q.FixedFooters() > q.FixedRows()) q.SetRow(q.FixedRows());
+    q.FilterDone();
+  }
 }
 
 void TVxStringGrid::FilterCheck(fw::TObject* Sender, int) {
@@ -349,7 +355,7 @@ void TVxStringGrid::FilterDropDownChanged(fw::TObject*) { Invalidate(); }
 
 void TVxStringGrid::SetFilterDropDownRow(int value) {
   if (value >= FixedRows()) return;
-  filterDropDownRow_ = value;
+  filterDropDownRow_ = TDisplRow{value};
   Invalidate();
 }
 

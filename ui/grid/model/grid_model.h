@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/classes/list.h"
+#include "framework/controls/grid_cell_store.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "ui/grid/model/column_index.h"
@@ -42,14 +43,29 @@ class TGridModel {
   void PermuteRowCells(TDisplRow first, const std::vector<int>& order);
   // The same for rows first .. end - 1 turned as std::rotate turns them: row middle becomes row first.
   void RotateRowCells(TDisplRow first, TDisplRow middle, TDisplRow end);
-  // Puts hidden-row entries back among the grid's rows, each at its index where the entries before it
-  // leave room; the grid grows by their number. The store keeps them (the caller deletes them).
+  // Puts hidden-row entries back among the grid's rows, each at its real row less the store's other entries
+  // before it; the grid grows by their number. The store keeps them (the caller deletes them).
   void RestoreHiddenEntries(std::vector<TGridItem*> entries);
   // At destruction: the hidden rows' cell objects go to store rows beyond the counts, where the base grid
   // frees each once.
   void ReturnHiddenRowObjects();
   // The number of store entries whose index lies below the real row.
   int HiddenRowsBefore(TRealRow row) const;
+
+  // Rows at many places in one pass (grouping's header and summary rows), each row moved once
+  // The row steps: an empty row before each listed row (rows of the grid as it stands, ascending; a row named
+  // twice gets two, RowCount() adds rows at the end), and the listed rows taken out (ascending, each once, all
+  // inside the grid), as InsertRowsInternal and RemoveRowsInternal would block by block from the top, each with
+  // one change notice (CellsChanged from the first new or removed row to the row after the last). nodesMet: the
+  // current cell moves to the first normal column as when the grid has nodes (a removal that follows the nodes'
+  // undoing does what the removal of each row among the nodes would have done).
+  void InsertRowSet(const std::vector<TDisplRow>& before, bool adjust);
+  void RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, bool nodesMet);
+  // As InsertRows and RemoveRows of each row from the top: the open editor written back first, the controls,
+  // the row lists and selection flags following, the removed rows' cell objects freed over every real column. A
+  // handler that raises stops nothing half-way: its exception passes on once the rows are in place.
+  void InsertRowsBefore(const std::vector<TDisplRow>& before);
+  void RemoveRowsAt(const std::vector<TDisplRow>& gone, bool nodesMet);
 
   // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
@@ -67,8 +83,10 @@ class TGridModel {
   void SetWorkRowCount(int count);
   void ClearWorkRows(TDisplRow first, TDisplRow last);
   // Row first + k takes the content row order[k] had, through SwapRows, each exchange putting one row in
-  // its place for good.
+  // its place for good. Where SwapRows is the grid's own, the exchanges would change no row height or row
+  // flag and nothing watches the row-index list, the order is applied in one pass with the same result.
   void ApplyRowOrder(TDisplRow first, const std::vector<int>& order);
+  bool RowOrderAppliesInOnePass(TDisplRow first, int count);
   // The row whose content a sort follows, as it moves.
   TDisplRow trackedRow_{-1};
   int sortTarget_ = 1;
@@ -78,16 +96,19 @@ class TGridModel {
 
   // Grouping: the group rows' looks and the grouped column's record
   bool GroupingAutoCheckGroup();
-  void ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
-  void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
-  void ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo);
-  void RecordGroupColumn(int col, bool displayTexts);
+  void ApplyGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
+  // Merged from fromCol over ColCount() - fromCol columns, as the grouping's steps count them.
+  void MergeGroupRow(TDisplRow row, TRealCol fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
+  void ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo);
+  void RecordGroupColumn(TRealCol col, bool displayTexts);
   int groupColWidth_ = 0;
   std::string groupHeaderText_;
   std::string groupFooterText_;
 
   // Filtering, find and the search footer
   void NarrowDownCondition(const std::string& text, int column);
+  // The condition chosen in the filter list for the column, stored and (with AutoFilterUpdate) applied.
+  void ApplyFilterChoice(int column, const std::string& condition);
   // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
   void EndFilterHeaderRows();
   // Whether the hidden-row store still holds rows of the hide level.
@@ -139,8 +160,8 @@ class TGridModel {
   // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
   TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
-  // middle becomes column first. The cells move; no text is copied. False when no cell came round.
-  bool RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
+  // middle becomes column first. The cells move; no text is copied. The turn says which side held cells.
+  fw::TGridCellStore::TColumnTurn RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
   // Finding cells under contracted nodes: opens the contracted node that hides the real row; false when the row
   // stays hidden.
   bool ExpandNodeHolding(TRealRow realRow);

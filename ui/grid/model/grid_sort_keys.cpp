@@ -69,6 +69,15 @@ bool TRowSortKeys::PlainNumbers(int col, std::vector<long double>& numbers) {
   // ssNumber and ssGroupedNumber compare every cell as a number; the automatic and number-or-text styles
   // only cells that read as numbers.
   const bool mustLookNumeric = style != ssNumber && style != ssGroupedNumber;
+  // A column of plain number texts is read straight into the numbers, without a full key per cell.
+  const TSortKeyReader reader(grid_, col, column.format);
+  if (reader.ReadsPlainNumbers()) {
+    numbers.resize(static_cast<std::size_t>(count_));
+    int row = lo_;
+    while (row < lo_ + count_ && reader.ReadPlainNumber(row, numbers[static_cast<std::size_t>(row - lo_)])) ++row;
+    if (row == lo_ + count_) return true;
+    numbers.clear();
+  }
   numbers.reserve(static_cast<std::size_t>(count_));
   for (int row = lo_; row < lo_ + count_; ++row) {
     const TSortCellKey& key = Key(column, col, row);

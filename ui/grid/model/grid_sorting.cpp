@@ -10,6 +10,7 @@
 #include <exception>
 #include <numeric>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,11 @@ TTieRuns OrderByKeys(int lo, const std::vector<Key>& keys, int target, Compare c
   };
   std::vector<TEntry> entries(keys.size());
   for (std::size_t k = 0; k < entries.size(); ++k) entries[k] = TEntry{keys[k], lo + static_cast<int>(k)};
-  std::stable_sort(entries.begin(), entries.end(),
-                   [&](const TEntry& a, const TEntry& b) { return compare(a.key, b.key) == -target; });
+  // Entries that tie keep their order by their rows: the order a stable sort gives, sorted in place.
+  std::sort(entries.begin(), entries.end(), [&](const TEntry& a, const TEntry& b) {
+    const int compared = compare(a.key, b.key);
+    return compared == 0 ? a.row < b.row : compared == -target;
+  });
   TTieRuns ties;
   for (std::size_t k = 0; k < entries.size();) {
     std::size_t end = k + 1;
@@ -143,8 +147,39 @@ void TGridModel::ClearWorkRows(TDisplRow first, TDisplRow last) {
   for (int row = first.Index(); row <= last.Index(); ++row) EmptyRowSlots(TDisplRow{row});
 }
 
+bool TGridModel::RowOrderAppliesInOnePass(TDisplRow firstRow, int count) {
+  const int first = firstRow.Index();
+  if (typeid(q) != typeid(TVxStringGrid) || first < 0 || first + count > q.rowIndexes_->Count() ||
+      q.rowIndexes_->OnChange) {
+    return false;
+  }
+  if ((q.sortSettings_->SingleColumn && q.sortSettings_->Column >= 0) ||
+      (q.MouseActions()->DisjunctRowSelect() && q.Navigation()->MoveRowOnSort()) || q.ShowModified()->Enabled()) {
+    return false;
+  }
+  // Exchanges of rows of one height change no height.
+  for (int row = first + 1; row < first + count; ++row) {
+    if (q.RowHeights(row) != q.RowHeights(first)) return false;
+  }
+  return true;
+}
+
 void TGridModel::ApplyRowOrder(TDisplRow firstRow, const std::vector<int>& order) {
   const int first = firstRow.Index();
+  if (RowOrderAppliesInOnePass(firstRow, static_cast<int>(order.size()))) {
+    // What the exchanges would do, done once: the row indices and the cells go to their places, and the
+    // tracked row follows its content.
+    std::vector<std::int32_t> indexes(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) indexes[k] = q.rowIndexes_->GetItem(order[k]);
+    for (std::size_t k = 0; k < order.size(); ++k) q.rowIndexes_->SetItem(first + static_cast<int>(k), indexes[k]);
+    PermuteRowCells(firstRow, order);
+    const int tracked = trackedRow_.Index();
+    if (tracked >= first && tracked < first + static_cast<int>(order.size())) {
+      const auto at = std::find(order.begin(), order.end(), tracked);
+      trackedRow_ = TDisplRow{first + static_cast<int>(at - order.begin())};
+    }
+    return;
+  }
   // holds[p]: whose content position p has now; at[c]: where content c is now (both from first).
   const int count = static_cast<int>(order.size());
   std::vector<int> holds(order.size());

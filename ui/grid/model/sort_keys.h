@@ -58,6 +58,12 @@ class TSortKeyReader {
   // The format the grid gives the column now (OnGetFormat fires once).
   static TSortFormat FormatOf(TVxStringGrid* grid, int col);
   void Read(int row, TSortCellKey& key) const;
+  // Whether ReadPlainNumber may be asked: a number style, in a grid of this very class whose text the sort
+  // reads is the stored text for a cell with an empty slot (no display handlers or display changes).
+  bool ReadsPlainNumbers() const;
+  // The number of the cell when its key would be a plain number (see TRowSortKeys::PlainNumbers), read from
+  // the stored text alone; false when it is not, or when only the full key can tell.
+  bool ReadPlainNumber(int row, long double& number) const;
 
  private:
   TVxStringGrid* grid_;
