@@ -424,6 +424,35 @@ TEST_F(ClipboardTest, WithEveryNormalRowFilteredOutThePasteLeavesTheHeaderRow) {
   grid_->FloatingFooter()->SetVisible(false);
 }
 
+// A footer row as well: the filter leaves the current cell on it, and Ctrl+V, of text or of a cell block, leaves
+// the footer as it is.
+TEST_F(ClipboardTest, WithEveryNormalRowFilteredOutThePasteLeavesTheFooterRow) {
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->SetFixedRowAlways(true);
+  grid_->SetFixedFooters(1);
+  grid_->Handle();
+  Fill(1, 0, {{"title", "name"}, {"a", "b"}, {"c", "d"}});
+  Fill(1, 7, {{"total", "sum"}});
+  for (const bool cellBlock : {false, true}) {
+    SCOPED_TRACE(cellBlock ? "cell block" : "text");
+    grid_->Navigation()->SetAllowFmtClipboard(cellBlock);
+    Select(1, 1, 2, 2);
+    grid_->ClipboardCopySelection();
+    TFilterData* condition = grid_->Filter()->Add();
+    condition->Column = 1;
+    condition->Condition = "no such text";
+    grid_->SetFilterActive(true);
+    ASSERT_EQ(grid_->RowCount(), 2);
+    ASSERT_EQ(grid_->Row(), 1);
+    PressWithControl(grid_, 'V');
+    EXPECT_EQ(grid_->RowCount(), 2);
+    EXPECT_EQ(Column(1, 0, 1), (std::vector<std::string>{"title", "total"}));
+    EXPECT_EQ(grid_->Cells(2, 1), "sum");
+    grid_->SetFilterActive(false);
+    grid_->Filter()->Clear();
+  }
+}
+
 TEST_F(ClipboardTest, WithoutEditingTextIsNotPastedButCellsAre) {
   grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
   int lines = 0;

@@ -1008,9 +1008,9 @@ class Run {
 
   void AddPasteRange(Allowance& allow) {
     RememberCopy();
-    // With only the header rows shown (every normal row filtered out or removed) the current cell waits on a
-    // header or outside the grid: the paste changes nothing.
-    if (model_.ShownCount() <= model_.FirstNormal()) return;
+    // With only the header and footer rows shown (every normal row filtered out or removed) the current cell
+    // waits on one of them or outside the grid: the paste changes nothing.
+    if (model_.EndNormal() <= model_.FirstNormal()) return;
     // The cell block, when the grid takes it, carries the cells' texts as the grid read them.
     const bool cellBlock = s_.fmtClipboard && ClipboardBlockTexts(copied_, copiedWidth_, copiedRows_);
     if (copied_.empty() || copiedWidth_ <= 0) return;

@@ -27,8 +27,8 @@ void TVxStringGrid::ClipboardPasteSelection() {
   const fw::TGridRect parked = Selection();
   if (parked.Left >= ColCount() || parked.Top >= RowCount()) return;
   // With every normal row filtered out the current cell waits on a header row the grid keeps (the framework counts
-  // it as a normal row then): its texts are the column titles, which a paste does not overwrite.
-  if (parked.Top < HeaderRowsKept() && RowCount() <= HeaderRowsKept()) return;
+  // it as a normal row then) or on a footer row: the column titles and the footer are not overwritten.
+  if (RowCount() - FixedFooters() <= HeaderRowsKept()) return;
   PasteNotify(0, fw::TGridCoord{-1, -1});
   ExtendSelectionToMerges();
   const fw::TGridRect sel = Selection();
