@@ -27,6 +27,7 @@
 #include "tests/ui_grid_scenarios/raising_events.h"
 #include "tests/ui_grid_scenarios/scenario_index_checks.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
+#include "tests/ui_grid_scenarios/scenario_reach.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
 #include "tests/ui_grid_scenarios/state_checks.h"
 #include "ui/foundation/html_text_routines.h"
@@ -36,6 +37,7 @@
 #include "ui/grid/model/floating_footer.h"
 #include "ui/grid/model/grid_item.h"
 #include "ui/grid/model/search_footer.h"
+#include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/sort_settings.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/filter_drop_down.h"
@@ -75,8 +77,6 @@ std::map<HWND, std::string> ProcessWindows() {
   }
   return walk.windows;
 }
-
-int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
 
 // A figure as the footer writes it: an integer, or a number with its decimal places ("%.2f", with the
 // program's decimal separator).
@@ -571,6 +571,23 @@ class Run {
       case Act::BinStream:
         DoBinStream(action);
         break;
+      case Act::NodeClick:
+      case Act::CheckClick:
+        DoControlClick(action, allow);
+        break;
+      case Act::FixedDrag:
+        DoFixedDrag(action, allow);
+        break;
+      case Act::FilterPick:
+        DoFilterPick(action, allow);
+        break;
+      case Act::SearchType:
+        DoSearchType(action, allow);
+        break;
+      case Act::Option:
+        Caller([&] { SetProgramOption(*grid_, action.a, action.b % 2 == 1); });
+        if (action.a == ProgramOptionNamed("FooterCustomCalc") && action.b % 2 == 1) customFooter_ = true;
+        break;
       case Act::Raise:
         ArmRaise(action);
         break;
@@ -578,7 +595,8 @@ class Run {
         break;
     }
     (void)editingBefore;
-    if (action.kind <= Act::BorderDrag) FilterSwitchedByUser(filterWasActive, allow);
+    const bool user = action.kind <= Act::BorderDrag || (action.kind >= Act::NodeClick && action.kind <= Act::SearchType);
+    if (user) FilterSwitchedByUser(filterWasActive, allow);
     Settle();
     Trace(DescribeAction(action));
     Check(allow, DescribeAction(action));
@@ -901,6 +919,64 @@ class Run {
     const fw::TPoint from{cell.Right - 1, (cell.Top + cell.Bottom) / 2};
     const fw::TPoint to{from.X + Pick(action.b, 100) - 40, from.Y};
     DragPoints(from, to, allow);
+  }
+
+  // A click on one of the grid's small controls (a node's button, a check box), where one is shown.
+  void DoControlClick(const Action& action, Allowance& allow) {
+    fw::TPoint point;
+    const bool shown = action.kind == Act::NodeClick ? NodeButtonPoint(*grid_, action.a, point)
+                                                     : CheckBoxPoint(*grid_, action.a, action.b, point);
+    if (!shown) return;
+    AddCurrentCells(allow);
+    AddCellAt(allow, point);
+    PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMouse(WM_LBUTTONUP, 0, point);
+    AddCurrentCells(allow);
+    UserFreedoms(allow);
+  }
+
+  void DoFixedDrag(const Action& action, Allowance& allow) {
+    fw::TPoint from, to;
+    if (FixedDragPoints(*grid_, action.c, action.a, action.b, from, to)) DragPoints(from, to, allow);
+  }
+
+  // A value picked in a column's filter list: the glyph opens the list, a click on an item picks (or ticks) it.
+  void DoFilterPick(const Action& action, Allowance& allow) {
+    fw::TPoint glyph;
+    if (!FilterGlyphPoint(*grid_, action.a, glyph)) return;
+    AddCurrentCells(allow);
+    PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, glyph);
+    PostMouse(WM_LBUTTONUP, 0, glyph);
+    fw::TPoint item;
+    if (FilterItemPoint(*grid_, action.b, item)) {
+      fw::TWinControl* list = grid_->FilterDropDownCheck ? static_cast<fw::TWinControl*>(grid_->DropCheckList())
+                                                         : static_cast<fw::TWinControl*>(grid_->DropList());
+      // The list closes on a click away from it, which it tells by where the cursor is: the user's is on the item.
+      POINT screen{item.X, item.Y};
+      ClientToScreen(list->Handle(), &screen);
+      SetCursorPos(screen.x, screen.y);
+      PostMessageA(list->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.X, item.Y));
+      PostMessageA(list->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(item.X, item.Y));
+      Settle();
+    }
+    AddCurrentCells(allow);
+    UserFreedoms(allow);
+    // As Enter in the list: the filter is switched off and on again around the pick.
+    allow.hiddenLevel = model_.hideLevels;
+  }
+
+  // Characters typed into the search bar's edit, after a click into it.
+  void DoSearchType(const Action& action, Allowance& allow) {
+    TSearchPanel* panel = grid_->SearchPanel();
+    fw::TWinControl* edit = panel != nullptr ? panel->SearchEdit() : nullptr;
+    if (edit == nullptr || !edit->HandleAllocated() || !IsWindowVisible(edit->Handle())) return;
+    AddCurrentCells(allow);
+    PostMessageA(edit->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    PostMessageA(edit->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    for (char ch : action.text) PostMessageA(edit->Handle(), WM_CHAR, static_cast<WPARAM>(ch), 1);
+    Settle();
+    AddCurrentCells(allow);
+    UserFreedoms(allow);
   }
 
   // What user input may do beyond the cells it touches: sort by a header click, move rows, show or hide rows
@@ -1632,9 +1708,10 @@ class Run {
       if (c == model_.keyCol || allow.freeColumns.count(c) != 0) continue;
       if (allow.freeCells.insert({footerKey_, c}).second) added.insert(c);
     }
-    allow.rule = [key = footerKey_, added, rule = given.rule](const std::string& k, int col, const std::string& before,
-                                                              const std::string& after) {
-      if (k == key && IsFigure(after)) return true;
+    allow.rule = [key = footerKey_, added, rule = given.rule, custom = customFooter_](
+                     const std::string& k, int col, const std::string& before, const std::string& after) {
+      // A calculation of the program's own whose handler gave no text leaves its footer cell empty.
+      if (k == key && (IsFigure(after) || (custom && after.empty()))) return true;
       if (k == key && added.count(col) != 0) return false;
       return !rule || rule(k, col, before, after);
     };
@@ -1802,6 +1879,7 @@ class Run {
   std::string typed_;
   std::string everTyped_;
   std::string footerKey_;  // the key of the footer row with calculations; empty without one
+  bool customFooter_ = false;  // a footer column was given a calculation of the program's own
   std::vector<std::string> copied_;
   std::string clipboardText_;
   int copiedWidth_ = 0;
