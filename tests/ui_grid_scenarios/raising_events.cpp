@@ -36,8 +36,9 @@ constexpr TriggerStep PressKey(std::string_view name) { return S(Act::Key, KeyNa
 constexpr TriggerStep SwitchOn(std::string_view option) { return S(Act::Option, ProgramOptionNamed(option), 1); }
 constexpr TriggerStep ClickOf(int kind) { return S(Act::Click, -1, -1, kind); }
 constexpr TriggerStep FixedDragOf(int kind) { return S(Act::FixedDrag, -1, -1, kind); }
-constexpr RaisingTrigger T(TriggerStep first, TriggerStep second = {}, TriggerStep third = {}) {
-  return RaisingTrigger{{first, second, third}};
+constexpr RaisingTrigger T(TriggerStep first, TriggerStep second = {}, TriggerStep third = {},
+                           TriggerStep fourth = {}) {
+  return RaisingTrigger{{first, second, third, fourth}};
 }
 
 struct RaisingEvent {
@@ -69,9 +70,9 @@ constexpr RaisingEvent kEvents[] = {
     {"OnEditCellDone", &ArmMember<&TVxStringGrid::OnEditCellDone>, T(S(Act::Type), PressKey("Enter"))},
     {"OnEditChange", &ArmMember<&TVxStringGrid::OnEditChange>, T(S(Act::Type))},
     {"OnCellsChanged", &ArmMember<&TVxStringGrid::OnCellsChanged>, T(PressKey("Enter"))},
-    {"OnAutoAdvance", &ArmMember<&TVxStringGrid::OnAutoAdvance>, T(SwitchOn("AdvanceOnEnter"), S(Act::Type), PressKey("Enter"))},
-    {"OnComboDropDown", &ArmMember<&TVxStringGrid::OnComboDropDown>, T(PressKey("F2"), PressKey("F4"))},
-    {"OnComboCloseUp", &ArmMember<&TVxStringGrid::OnComboCloseUp>, T(PressKey("F2"), PressKey("F4"), PressKey("Escape"))},
+    {"OnAutoAdvance", &ArmMember<&TVxStringGrid::OnAutoAdvance>, T(SwitchOn("AdvanceOnEnter"), SwitchOn("ComboColumn"), PressKey("F2"), PressKey("Enter"))},
+    {"OnComboDropDown", &ArmMember<&TVxStringGrid::OnComboDropDown>, T(SwitchOn("ComboColumn"), PressKey("F2"), PressKey("F4"))},
+    {"OnComboCloseUp", &ArmMember<&TVxStringGrid::OnComboCloseUp>, T(SwitchOn("ComboColumn"), PressKey("F2"), PressKey("F4"), PressKey("Escape"))},
     {"OnKeyDown", &ArmMember<&TVxStringGrid::OnKeyDown>, T(S(Act::Key))},
     {"OnKeyPress", &ArmMember<&TVxStringGrid::OnKeyPress>, T(S(Act::Type))},
     // Selection
@@ -83,17 +84,17 @@ constexpr RaisingEvent kEvents[] = {
     {"OnRowUpdate", &ArmMember<&TVxStringGrid::OnRowUpdate>, T(PressKey("Down"))},
     {"OnRowDisjunctSelect", &ArmMember<&TVxStringGrid::OnRowDisjunctSelect>, T(S(Act::Click))},
     // Sorting and filtering
-    {"OnCanSort", &ArmMember<&TVxStringGrid::OnCanSort>, T(S(Act::HeaderClick))},
-    {"OnClickSort", &ArmMember<&TVxStringGrid::OnClickSort>, T(S(Act::HeaderClick))},
+    {"OnCanSort", &ArmMember<&TVxStringGrid::OnCanSort>, T(SwitchOn("SortOnHeader"), S(Act::HeaderClick))},
+    {"OnClickSort", &ArmMember<&TVxStringGrid::OnClickSort>, T(SwitchOn("SortOnHeader"), S(Act::HeaderClick))},
     {"OnCustomFilter", &ArmMember<&TVxStringGrid::OnCustomFilter>, T(S(Act::FilterOn))},
     {"OnFilterProgress", &ArmMember<&TVxStringGrid::OnFilterProgress>, T(S(Act::FilterOn))},
     {"OnFilterSelect", &ArmMember<&TVxStringGrid::OnFilterSelect>, T(SwitchOn("FilterDropDownAuto"), S(Act::FilterPick))},
     {"OnFilterCheck", &ArmMember<&TVxStringGrid::OnFilterCheck>, T(SwitchOn("FilterDropDownAuto"), SwitchOn("FilterDropDownCheck"), S(Act::FilterPick))},
     // Nodes
-    {"OnBeforeContractNode", &ArmMember<&TVxStringGrid::OnBeforeContractNode>, T(S(Act::NodeClick))},
-    {"OnBeforeExpandNode", &ArmMember<&TVxStringGrid::OnBeforeExpandNode>, T(S(Act::NodeClick))},
-    {"OnContractNode", &ArmMember<&TVxStringGrid::OnContractNode>, T(S(Act::NodeClick))},
-    {"OnExpandNode", &ArmMember<&TVxStringGrid::OnExpandNode>, T(S(Act::NodeClick))},
+    {"OnBeforeContractNode", &ArmMember<&TVxStringGrid::OnBeforeContractNode>, T(S(Act::AddNode), S(Act::NodeClick))},
+    {"OnBeforeExpandNode", &ArmMember<&TVxStringGrid::OnBeforeExpandNode>, T(S(Act::AddNode), S(Act::NodeClick, 5000), S(Act::NodeClick, 5000))},
+    {"OnContractNode", &ArmMember<&TVxStringGrid::OnContractNode>, T(S(Act::AddNode), S(Act::NodeClick))},
+    {"OnExpandNode", &ArmMember<&TVxStringGrid::OnExpandNode>, T(S(Act::AddNode), S(Act::NodeClick, 5000), S(Act::NodeClick, 5000))},
     // The clipboard
     {"OnClipboardCopy", &ArmMember<&TVxStringGrid::OnClipboardCopy>, T(S(Act::CopyPaste))},
     {"OnClipboardCut", &ArmMember<&TVxStringGrid::OnClipboardCut>, T(PressKey("Ctrl+X"))},
@@ -101,36 +102,36 @@ constexpr RaisingEvent kEvents[] = {
     {"OnClipboardBeforePasteCell", &ArmMember<&TVxStringGrid::OnClipboardBeforePasteCell>, T(S(Act::CopyPaste))},
     {"OnClipboardAfterPasteCell", &ArmMember<&TVxStringGrid::OnClipboardAfterPasteCell>, T(S(Act::CopyPaste))},
     // Column and row moves, by dragging and by a program
-    {"OnColumnMoving", &ArmMember<&TVxStringGrid::OnColumnMoving>, T(FixedDragOf(2))},
-    {"OnRowMoving", &ArmMember<&TVxStringGrid::OnRowMoving>, T(FixedDragOf(1))},
-    {"OnColumnMove", &ArmMember<&TVxStringGrid::OnColumnMove>, T(FixedDragOf(2))},
-    {"OnRowMove", &ArmMember<&TVxStringGrid::OnRowMove>, T(FixedDragOf(1))},
+    {"OnColumnMoving", &ArmMember<&TVxStringGrid::OnColumnMoving>, T(SwitchOn("ColMoving"), FixedDragOf(2))},
+    {"OnRowMoving", &ArmMember<&TVxStringGrid::OnRowMoving>, T(SwitchOn("RowMoving"), FixedDragOf(1))},
+    {"OnColumnMove", &ArmMember<&TVxStringGrid::OnColumnMove>, T(SwitchOn("ColMoving"), FixedDragOf(2))},
+    {"OnRowMove", &ArmMember<&TVxStringGrid::OnRowMove>, T(SwitchOn("RowMoving"), FixedDragOf(1))},
     {"OnColumnMoved", &ArmMember<&TVxStringGrid::OnColumnMoved>, T(S(Act::MoveColumn))},
     {"OnRowMoved", &ArmMember<&TVxStringGrid::OnRowMoved>, T(S(Act::MoveRow))},
     // The footer and the search bar
     {"OnFooterCalc", &ArmMember<&TVxStringGrid::OnFooterCalc>, T(SwitchOn("FooterCustomCalc"), S(Act::SetText))},
-    {"OnSearchEditChange", &ArmMember<&TVxStringGrid::OnSearchEditChange>, T(S(Act::SearchType))},
+    {"OnSearchEditChange", &ArmMember<&TVxStringGrid::OnSearchEditChange>, T(SwitchOn("SearchBar"), S(Act::SearchType))},
     // Check boxes
-    {"OnCheckBoxClick", &ArmMember<&TVxStringGrid::OnCheckBoxClick>, T(S(Act::CheckClick))},
-    {"OnCheckBoxChange", &ArmMember<&TVxStringGrid::OnCheckBoxChange>, T(S(Act::CheckClick))},
-    {"OnCheckBoxMouseUp", &ArmMember<&TVxStringGrid::OnCheckBoxMouseUp>, T(S(Act::CheckClick))},
+    {"OnCheckBoxClick", &ArmMember<&TVxStringGrid::OnCheckBoxClick>, T(SwitchOn("CheckBoxes"), S(Act::CheckClick))},
+    {"OnCheckBoxChange", &ArmMember<&TVxStringGrid::OnCheckBoxChange>, T(SwitchOn("CheckBoxes"), S(Act::CheckClick))},
+    {"OnCheckBoxMouseUp", &ArmMember<&TVxStringGrid::OnCheckBoxMouseUp>, T(SwitchOn("CheckBoxes"), S(Act::CheckClick))},
     // Sizing
-    {"OnColumnSizing", &ArmMember<&TVxStringGrid::OnColumnSizing>, T(S(Act::BorderDrag))},
-    {"OnColumnSize", &ArmMember<&TVxStringGrid::OnColumnSize>, T(S(Act::BorderDrag))},
-    {"OnEndColumnSize", &ArmMember<&TVxStringGrid::OnEndColumnSize>, T(S(Act::BorderDrag))},
-    {"OnRowSizing", &ArmMember<&TVxStringGrid::OnRowSizing>, T(FixedDragOf(0))},
-    {"OnRowSize", &ArmMember<&TVxStringGrid::OnRowSize>, T(FixedDragOf(0))},
-    {"OnEndRowSize", &ArmMember<&TVxStringGrid::OnEndRowSize>, T(FixedDragOf(0))},
-    {"OnUpdateColumnSize", &ArmMember<&TVxStringGrid::OnUpdateColumnSize>, T(S(Act::BorderDrag))},
+    {"OnColumnSizing", &ArmMember<&TVxStringGrid::OnColumnSizing>, T(SwitchOn("Sizing"), S(Act::BorderDrag))},
+    {"OnColumnSize", &ArmMember<&TVxStringGrid::OnColumnSize>, T(SwitchOn("Sizing"), S(Act::BorderDrag))},
+    {"OnEndColumnSize", &ArmMember<&TVxStringGrid::OnEndColumnSize>, T(SwitchOn("Sizing"), S(Act::BorderDrag))},
+    {"OnRowSizing", &ArmMember<&TVxStringGrid::OnRowSizing>, T(SwitchOn("Sizing"), FixedDragOf(0))},
+    {"OnRowSize", &ArmMember<&TVxStringGrid::OnRowSize>, T(SwitchOn("Sizing"), FixedDragOf(0))},
+    {"OnEndRowSize", &ArmMember<&TVxStringGrid::OnEndRowSize>, T(SwitchOn("Sizing"), FixedDragOf(0))},
+    {"OnUpdateColumnSize", &ArmMember<&TVxStringGrid::OnUpdateColumnSize>, T(SwitchOn("Sizing"), S(Act::BorderDrag))},
     // Files and streams
     {"OnFileProgress", &ArmMember<&TVxStringGrid::OnFileProgress>, T(S(Act::CsvLoad))},
     // Rows inserted, appended and deleted by keys
-    {"OnCanInsertRow", &ArmMember<&TVxStringGrid::OnCanInsertRow>, T(PressKey("Insert"))},
-    {"OnAutoInsertRow", &ArmMember<&TVxStringGrid::OnAutoInsertRow>, T(PressKey("Insert"))},
+    {"OnCanInsertRow", &ArmMember<&TVxStringGrid::OnCanInsertRow>, T(SwitchOn("InsertDeleteKeys"), PressKey("Insert"))},
+    {"OnAutoInsertRow", &ArmMember<&TVxStringGrid::OnAutoInsertRow>, T(SwitchOn("InsertDeleteKeys"), PressKey("Insert"))},
     {"OnCanAddRow", &ArmMember<&TVxStringGrid::OnCanAddRow>, T(SwitchOn("AppendOnArrowDown"), PressKey("Ctrl+End"), PressKey("Down"))},
     {"OnAutoAddRow", &ArmMember<&TVxStringGrid::OnAutoAddRow>, T(SwitchOn("AppendOnArrowDown"), PressKey("Ctrl+End"), PressKey("Down"))},
-    {"OnCanDeleteRow", &ArmMember<&TVxStringGrid::OnCanDeleteRow>, T(PressKey("Delete"))},
-    {"OnAutoDeleteRow", &ArmMember<&TVxStringGrid::OnAutoDeleteRow>, T(PressKey("Delete"))},
+    {"OnCanDeleteRow", &ArmMember<&TVxStringGrid::OnCanDeleteRow>, T(SwitchOn("InsertDeleteKeys"), PressKey("Delete"))},
+    {"OnAutoDeleteRow", &ArmMember<&TVxStringGrid::OnAutoDeleteRow>, T(SwitchOn("InsertDeleteKeys"), PressKey("Delete"))},
     // The mouse
     {"OnMouseDown", &ArmMember<&TVxStringGrid::OnMouseDown>, T(S(Act::Click))},
     {"OnMouseUp", &ArmMember<&TVxStringGrid::OnMouseUp>, T(S(Act::Click))},

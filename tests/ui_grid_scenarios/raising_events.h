@@ -19,7 +19,7 @@ const char* RaisingEventName(int event);
 // -1 for a name that is none of them.
 int RaisingEventIndex(const std::string& name);
 
-// The actions that commonly fire the event, up to three in a row: each its kind (Act::Count for none) and the
+// The actions that commonly fire the event, up to four in a row: each its kind (Act::Count for none) and the
 // numbers it takes as given (-1 for a drawn one): a, the key's index for a key or the setting for an option;
 // b, an option's on (1) or off; c, the kind of a click or of a fixed-cell drag.
 struct TriggerStep {
@@ -29,7 +29,7 @@ struct TriggerStep {
   int c = -1;
 };
 struct RaisingTrigger {
-  TriggerStep steps[3];
+  TriggerStep steps[4];
 };
 RaisingTrigger RaisingEventTrigger(int event);
 

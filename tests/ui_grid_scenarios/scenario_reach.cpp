@@ -4,12 +4,16 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "framework/controls/list_box.h"
+#include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/model/cell_properties.h"
 #include "ui/grid/model/filter_drop_down.h"
 #include "ui/grid/model/floating_footer.h"
+#include "ui/grid/model/search_footer.h"
+#include "ui/grid/model/sort_settings.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 
@@ -23,6 +27,15 @@ bool Shown(TVxStringGrid& grid, const fw::TRect& cell) {
 }
 
 fw::TPoint Middle(const fw::TRect& r) { return fw::TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2}; }
+
+// Two different ones of `count` (at least 2) things by their shares: the second, where the shares pick the
+// same, is the next one round.
+std::pair<size_t, size_t> TwoOf(int count, int share, int otherShare) {
+  const int first = Pick(share, count);
+  int second = Pick(otherShare, count);
+  if (second == first) second = (first + 1) % count;
+  return {static_cast<size_t>(first), static_cast<size_t>(second)};
+}
 
 // The normal rows and columns shown in view.
 std::vector<int> RowsShown(TVxStringGrid& grid, int col) {
@@ -99,8 +112,9 @@ bool FixedDragPoints(TVxStringGrid& grid, int kind, int share, int target, fw::T
     if (grid.FixedRows() == 0) return false;
     const std::vector<int> cols = ColsShown(grid, 0);
     if (cols.size() < 2) return false;
-    from = Middle(grid.CellRect(cols[static_cast<size_t>(Pick(share, static_cast<int>(cols.size())))], 0));
-    to = Middle(grid.CellRect(cols[static_cast<size_t>(Pick(target, static_cast<int>(cols.size())))], 0));
+    const auto [first, second] = TwoOf(static_cast<int>(cols.size()), share, target);
+    from = Middle(grid.CellRect(cols[first], 0));
+    to = Middle(grid.CellRect(cols[second], 0));
     return true;
   }
   if (grid.FixedCols() == 0) return false;
@@ -113,8 +127,9 @@ bool FixedDragPoints(TVxStringGrid& grid, int kind, int share, int target, fw::T
     return true;
   }
   if (rows.size() < 2) return false;
-  from = Middle(cell);
-  to = Middle(grid.CellRect(0, rows[static_cast<size_t>(Pick(target, static_cast<int>(rows.size())))]));
+  const auto [first, second] = TwoOf(static_cast<int>(rows.size()), share, target);
+  from = Middle(grid.CellRect(0, rows[first]));
+  to = Middle(grid.CellRect(0, rows[second]));
   return true;
 }
 
@@ -175,7 +190,38 @@ void SetProgramOption(TVxStringGrid& grid, int option, bool on) {
       grid.UpdateFooterRow(-1);
       break;
     }
-    default:
+    case 6:
+    case 7: {
+      const fw::TGridOptions moving{option == 6 ? fw::goRowMoving : fw::goColMoving};
+      grid.SetOptions(on ? grid.Options() + moving : grid.Options() - moving);
+      break;
+    }
+    case 8:
+      grid.SearchFooter()->SetVisible(on);
+      break;
+    case 9: {
+      const int col = grid.ColCount() - 1;
+      if (!on || col < grid.FixedCols()) break;
+      const int real = grid.RealColIndex(col);
+      for (int r = grid.FixedRows(); r < grid.RowCount() - grid.FixedFooters(); ++r) {
+        if (grid.RowIsNode(r) || grid.IsSummaryRow(r) || grid.HasCheckBox(real, r)) continue;
+        grid.CreateCellGraphic(real, r)->CellType = ctDataCheckBox;
+      }
+      break;
+    }
+    case 10:
+      grid.Navigation()->SetAllowInsertRow(on);
+      grid.Navigation()->SetAllowDeleteRow(on);
+      break;
+    case 11:
+      grid.SortSettings()->SetShow(on);
+      break;
+    case 12: {
+      const fw::TGridOptions sizing{fw::goColSizing, fw::goRowSizing};
+      grid.SetOptions(on ? grid.Options() + sizing : grid.Options() - sizing);
+      break;
+    }
+    default:  // ComboColumn: the editor kinds are the runner's
       break;
   }
 }

@@ -295,6 +295,7 @@ class Run {
       model_.fixedFooters = grid_->FixedFooters();
     }
     if (s_.searchFooter) grid_->SearchFooter()->SetVisible(true);
+    searchBar_ = s_.searchFooter;
     InstallRaisingHandler();
     grid_->Navigation()->SetAllowFmtClipboard(s_.fmtClipboard);
     reported_.Install(grid_);
@@ -585,8 +586,18 @@ class Run {
         DoSearchType(action, allow);
         break;
       case Act::Option:
+        // The footer's calculations are those of the footer row, which is the grid's last while nothing hid it.
+        if (action.a == ProgramOptionNamed("FooterCustomCalc")) {
+          if (footerKey_.empty() || KeyOf(grid_->RowCount() - 1) != footerKey_) break;
+          customFooter_ = customFooter_ || action.b % 2 == 1;
+        }
+        searchBar_ = searchBar_ || (action.a == ProgramOptionNamed("SearchBar") && action.b % 2 == 1);
+        if (action.a == ProgramOptionNamed("ComboColumn") && action.b % 2 == 1) {
+          const int realCol = model_.RealCol(grid_->Col());
+          if (realCol >= 0 && realCol != model_.keyCol && realCol < static_cast<int>(columnEditors_.size()))
+            columnEditors_[static_cast<size_t>(realCol)] = kComboEditorKind;
+        }
         Caller([&] { SetProgramOption(*grid_, action.a, action.b % 2 == 1); });
-        if (action.a == ProgramOptionNamed("FooterCustomCalc") && action.b % 2 == 1) customFooter_ = true;
         break;
       case Act::Raise:
         ArmRaise(action);
@@ -710,9 +721,9 @@ class Run {
         allow.newRows = true;
         break;
       case VK_DELETE:
-        allow.rowsMayGo = s_.insertDeleteKeys;
+        allow.rowsMayGo = grid_->Navigation()->AllowDeleteRow();
         // Deleting the last row leaves the framework's one empty row.
-        allow.newRows = s_.insertDeleteKeys;
+        allow.newRows = grid_->Navigation()->AllowDeleteRow();
         break;
       default:
         break;
@@ -721,8 +732,10 @@ class Run {
     // hide level brings back what node contraction hid too.
     switch (key.key) {
       case VK_INSERT:
+        allow.visibilityFree = grid_->Navigation()->AllowInsertRow();
+        break;
       case VK_DELETE:
-        allow.visibilityFree = s_.insertDeleteKeys;
+        allow.visibilityFree = grid_->Navigation()->AllowDeleteRow();
         break;
       // Right and Left on a node row whose current cell is in a merged area expand and contract the node.
       case VK_LEFT:
@@ -882,7 +895,7 @@ class Run {
     AddCellAt(allow, to);
     AddCurrentCells(allow);
     UserFreedoms(allow);
-    allow.columnOrderFree = s_.colMoving;
+    allow.columnOrderFree = grid_->Options().Contains(fw::goColMoving);
   }
 
   void DoWheel(const Action& action, Allowance& allow) {
@@ -982,7 +995,7 @@ class Run {
   // What user input may do beyond the cells it touches: sort by a header click, move rows, show or hide rows
   // (a node's glyph, a filter list).
   void UserFreedoms(Allowance& allow) {
-    allow.orderFree = s_.sortOnHeader || s_.rowMoving;
+    allow.orderFree = grid_->SortSettings()->Show() || grid_->Options().Contains(fw::goRowMoving);
     allow.visibilityFree = true;
     allow.hiddenLevel = 0;
     UseTypedRule(allow);
@@ -1675,7 +1688,7 @@ class Run {
     // The search footer's highlight button marks the matches in the cells' texts (the key column's too): the
     // model has the texts without the marks.
     const auto unmarked = [this](std::string text) {
-      if (!s_.searchFooter || text.find('<') == std::string::npos) return text;
+      if (!searchBar_ || text.find('<') == std::string::npos) return text;
       std::string plain;
       UnhighlightText(text, "hi", plain);
       return plain;
@@ -1880,6 +1893,7 @@ class Run {
   std::string everTyped_;
   std::string footerKey_;  // the key of the footer row with calculations; empty without one
   bool customFooter_ = false;  // a footer column was given a calculation of the program's own
+  bool searchBar_ = false;     // the search bar was shown (its highlight may have marked the cells' texts)
   std::vector<std::string> copied_;
   std::string clipboardText_;
   int copiedWidth_ = 0;

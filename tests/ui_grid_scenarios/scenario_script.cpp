@@ -169,7 +169,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   s.raiseEvery = draw.Between(1, 5);
   for (int i = 0; i < actionCount; ++i) scenario.actions.push_back(NewAction(draw));
   // Drawn after the actions, so that the scenarios drawn before it came along stay as they were.
-  s.footerCalcs = draw.Chance(15);
+  s.footerCalcs = draw.Chance(30);
   s.fmtClipboard = draw.Chance(30);
   // Then a handler of the program that raises once, on a call of its event, from a point of the scenario on.
   for (int n = draw.Chance(60) ? draw.Between(1, 4) : 0; n > 0; --n) {

@@ -63,11 +63,23 @@ inline constexpr ScenarioEditor kScenarioEditors[] = {
     {edUniComboEdit, TypedRule::Wide},
 };
 inline constexpr int EditorKindCount() { return static_cast<int>(std::size(kScenarioEditors)); }
+inline constexpr int EditorKindOf(TEditorType kind) {
+  for (int i = 0; i < EditorKindCount(); ++i) {
+    if (kScenarioEditors[i].kind == kind) return i;
+  }
+  return 0;
+}
+inline constexpr int kComboEditorKind = EditorKindOf(edComboEdit);
 
 // The program settings an Option action switches on or off (scenario_reach.cpp sets them). FooterCustomCalc:
-// the footer row's last shown column, in a grid whose footer calculates, takes its figure from OnFooterCalc.
-inline constexpr const char* kProgramOptions[] = {"AdvanceOnEnter",      "AdvanceInsert",       "AppendOnArrowDown",
-                                                   "FilterDropDownAuto", "FilterDropDownCheck", "FooterCustomCalc"};
+// the last row's last shown column, in a grid whose footer calculates, takes its figure from OnFooterCalc (the
+// runner switches it only while that row is the footer row). CheckBoxes: the normal rows of the last shown
+// column get data check boxes (switched off, they stay). ComboColumn: the program's editor for the current
+// cell's column becomes a combo box (the runner keeps the editor kinds; switched off, it stays).
+inline constexpr const char* kProgramOptions[] = {
+    "AdvanceOnEnter", "AdvanceInsert", "AppendOnArrowDown", "FilterDropDownAuto", "FilterDropDownCheck",
+    "FooterCustomCalc", "RowMoving", "ColMoving", "SearchBar", "CheckBoxes", "InsertDeleteKeys", "SortOnHeader",
+    "Sizing", "ComboColumn"};
 inline constexpr int ProgramOptionCount() { return static_cast<int>(std::size(kProgramOptions)); }
 inline constexpr int ProgramOptionNamed(std::string_view name) {
   for (int option = 0; option < ProgramOptionCount(); ++option) {
