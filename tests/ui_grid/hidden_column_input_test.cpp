@@ -134,6 +134,45 @@ TEST_F(HiddenColumnInputTest, AButtonReleasedWithEditingOffIsEnabledByItsOwnCell
   }
 }
 
+TEST_F(HiddenColumnInputTest, AButtonWhosePressHidesAColumnBeforeItComesUpAndClicksWhereItNowShows) {
+  struct Case {
+    const char* release;
+    bool overTheButton;
+    std::vector<std::string> clicks;
+  };
+  const Case cases[] = {
+      {"where it was pressed, now another cell", false, {}},
+      {"over the button, moved left", true, {"4,2"}},
+  };
+  grid_->OnCanEditCell = nullptr;
+  for (const Case& c : cases) {
+    grid_->UnHideColumnsAll();
+    TCellGraphic* button = grid_->CreateCellGraphic(kReal, 2);
+    button->CellType = ctButton;
+    button->CellIndex = (20 << 16) | 60;
+    button->CellVAlign = vaCenter;
+    grid_->MoveToCell(1, 1);
+    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
+    // The program hides a column before the button while the press goes on.
+    grid_->OnClickCell = [this](fw::TObject*, int, int) { grid_->HideColumn(1); };
+    grid_->OnButtonClick = [this](fw::TObject*, int ACol, int ARow) { events_.push_back(At(ACol, ARow)); };
+    events_.clear();
+    const fw::TRect face = grid_->GetCellGraphicRect(kReal, 2);
+    const fw::TPoint pressed{(face.Left + face.Right) / 2, (face.Top + face.Bottom) / 2};
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, pressed);
+    ASSERT_TRUE(button->CellBoolean) << c.release;
+    ASSERT_TRUE(grid_->IsHiddenColumn(1)) << c.release;
+    const fw::TRect moved = grid_->GetCellGraphicRect(kShown, 2);
+    const fw::TPoint released =
+        c.overTheButton ? fw::TPoint{(moved.Left + moved.Right) / 2, (moved.Top + moved.Bottom) / 2} : pressed;
+    Send(WM_LBUTTONUP, 0, released);
+    ProcessMessages();
+    EXPECT_FALSE(button->CellBoolean) << c.release;
+    EXPECT_EQ(events_, c.clicks) << c.release;
+    grid_->OnClickCell = nullptr;
+  }
+}
+
 TEST_F(HiddenColumnInputTest, AHeaderCellEditedInPlaceIsAskedAndReportedByItsRealColumn) {
   grid_->MouseActions()->SetFixedRowsEdit(fceLeftClick);
   grid_->OnEditChange = [this](fw::TObject*, int ACol, int ARow, const std::string& Value) {

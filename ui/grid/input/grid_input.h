@@ -178,7 +178,8 @@ class TGridInput {
   bool keepLeftColOnDrag_ = false;
   bool selectionResizing_ = false;
   fw::TGridRect origSelection_{-1, -1, -1, -1};
-  fw::TGridCoord pressedCell_{-1, -1};
+  // The cell whose button (or fixed cell drawn as a button) the press holds down: kept by real column.
+  TRealCell pressedCell_;
   bool fixedButtonDown_ = false;
   fw::TRect fixedButtonRect_{};
   bool oleDragPending_ = false;

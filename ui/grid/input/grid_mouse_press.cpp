@@ -106,7 +106,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   q.lookupText_.clear();
   moveTarget_ = fw::TGridCoord{-1, -1};
   oleDragPending_ = false;
-  pressedCell_ = fw::TGridCoord{-1, -1};
+  pressedCell_ = TRealCell{};
   mouseDownLeftCol_ = TDisplCol{q.LeftCol()};
   lastTopRow_ = TDisplRow{q.TopRow()};
 
@@ -171,7 +171,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   if (q.FixedAsButtons && options.Contains(fw::goFixedVertLine) && options.Contains(fw::goFixedHorzLine) && q.Ctl3D() &&
       (fixedRowCell || fixedColCell || otherFixed) && !(q.RowIsNode(r.Index()) && q.HitsNodeGlyph(r.Index(), X))) {
     fixedButtonRect_ = q.CellRect(c.Index(), r.Index());
-    pressedCell_ = fw::TGridCoord{c.Index(), r.Index()};
+    pressedCell_ = TRealCell{q.RealOf(c), r.Index()};
     fixedButtonDown_ = true;
     if (q.HandleAllocated()) {
       const fw::WindowDC dc(q.Handle());

@@ -206,8 +206,9 @@ void TGridInput::EndFixedSizing(int X, int Y) {
 }
 
 bool TGridInput::ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y) {
-  if (!IsCellHit(pressedCell_)) return false;
-  const fw::TGridCoord pressed = pressedCell_;
+  if (pressedCell_.Col.Index() < 0 || pressedCell_.Row < 0) return false;
+  // The pressed cell where it shows now: a handler of the press may have hidden or shown a column since.
+  const fw::TGridCoord pressed{q.DisplOf(pressedCell_.Col).Index(), pressedCell_.Row};
   const bool valid = c.Index() >= 0 && r.Index() >= 0;
   const bool noDisabledLook = q.ControlLook()->NoDisabledButtonLook();
   const bool enabled = q.Options().Contains(fw::goEditing) ||
@@ -224,7 +225,7 @@ bool TGridInput::ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y) {
       // The cell's kind and its expand button are looked up by real column, the graphic rectangle by shown one.
       const int baseReal = q.RealOf(TDisplCol{base.X}).Index();
       // The events and the toggle take the pressed cell's real column.
-      const int pressedReal = q.RealOf(TDisplCol{pressed.X}).Index();
+      const int pressedReal = pressedCell_.Col.Index();
       if (fixedRule ||
           (samePressed && q.IsButton(baseReal, base.Y) && q.GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
         q.ButtonClick(pressedReal, pressed.Y);
@@ -235,7 +236,7 @@ bool TGridInput::ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y) {
       }
     }
   }
-  pressedCell_ = fw::TGridCoord{-1, -1};
+  pressedCell_ = TRealCell{};
   if (q.HandleAllocated() && ::GetCapture() == q.Handle()) ::ReleaseCapture();
   return true;
 }
