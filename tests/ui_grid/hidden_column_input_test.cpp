@@ -1,6 +1,7 @@
-// The mouse and the keys beside a hidden column, through real messages: what they act on is the shown cell
-// under the mouse, what they report and ask about is that cell's real column; and a drag that started
-// selecting rows over the fixed column never turns its row into a column.
+// The mouse and the keys beside a hidden column or row, through real messages: what they act on is the shown
+// cell under the mouse, what they report, ask about and keep is that cell's real column (and, for a persistent
+// row selection, its real row); and a drag that started selecting rows over the fixed column never turns its
+// row into a column.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -186,6 +187,24 @@ TEST_F(HiddenColumnInputTest, AHeaderCellEditedInPlaceIsAskedAndReportedByItsRea
   ProcessMessages();
   ASSERT_FALSE(events_.empty());
   EXPECT_EQ(events_.back(), "4,0 x");
+}
+
+TEST_F(HiddenColumnInputTest, AClickOnASelectedRowBelowAHiddenRowDeselectsThatRowWithPersistentRowSelection) {
+  grid_->UnHideColumnsAll();
+  grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
+  TMouseActions* actions = grid_->MouseActions();
+  actions->SetDisjunctRowSelect(true);
+  actions->SetDisjunctRowSelectNoCtrl(true);
+  actions->SetRowSelectPersistent(true);
+  grid_->HideRows(1, 1);
+  // Shown row 2 is real row 3; the persistent flags are kept by real row.
+  grid_->SetRowSelect(3, true);
+  ASSERT_TRUE(grid_->ShownRowSelected(TDisplRow{2}));
+  const fw::TRect cell = grid_->CellRect(3, 2);
+  ClickAt(fw::TPoint{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
+  EXPECT_FALSE(grid_->GetRowSelect(3)) << "the clicked row is deselected";
+  EXPECT_FALSE(grid_->GetRowSelect(2));
+  EXPECT_FALSE(grid_->ShownRowSelected(TDisplRow{2}));
 }
 
 TEST_F(HiddenColumnInputTest, ARowDragOverTheFixedColumnCarriedIntoTheHeaderKeepsSelectingRows) {

@@ -215,7 +215,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
       return;
     }
     if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
-      deselectOnUp_ = actions->RowSelectPersistent() ? q.GetRowSelect(q.RealOf(r).Index()) : q.GetRowSelect(r.Index());
+      deselectOnUp_ = q.ShownRowSelected(r);
     } else {
       disjunctRestart_ = true;
       if (!keys.Contains(fw::ssAlt)) q.ClearRowSelect();

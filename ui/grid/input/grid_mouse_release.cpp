@@ -110,7 +110,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
       const bool ctrl = shift.Contains(fw::ssCtrl);
       if (actions->DisjunctRowSelect() && ole && !ctrl) q.ClearRowSelect();
       if (actions->DisjunctRowSelect() && ole && (ctrl || actions->DisjunctRowSelectNoCtrl())) {
-        q.SetRowSelect(r, !q.GetRowSelect(r));
+        q.SetShownRowSelect(row, !q.ShownRowSelected(row));
         FireEvent(Completed(), q.OnMouseUp, &q, fw::mbLeft, ctrl ? fw::TShiftState{fw::ssCtrl} : fw::TShiftState{}, X,
                   Y);
         Message.Result = 0;
@@ -131,7 +131,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   if (actions->DisjunctRowSelect() && c >= 0 && c < q.ColCount() && !(c == 0 && q.RowIsNode(r))) {
     if (!(c == 0 && actions->HotmailRowSelect())) q.SelectionToRowSelect(false);
     if (r >= q.FixedRows() && r < q.RowCount() - q.FixedFooters() && deselectOnUp_) {
-      q.SetRowSelect(r, false);
+      q.SetShownRowSelect(row, false);
       if (actions->HotmailRowSelect()) q.RepaintCell(0, 0);
     }
     deselectOnUp_ = false;
@@ -140,7 +140,9 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   if (valid && c > 0 && q.RowIsNode(r) && !q.IsNodeContracted(r) && q.Grouping()->AutoSelectGroup) {
     const int span = q.NodeSpanOf(r);
     if (actions->DisjunctRowSelect()) {
-      for (int row = r + 1; row < std::min(r + span, q.RowCount()); ++row) q.SetRowSelect(row, true);
+      for (int inGroup = r + 1; inGroup < std::min(r + span, q.RowCount()); ++inGroup) {
+        q.SetShownRowSelect(TDisplRow{inGroup}, true);
+      }
     } else {
       q.SetSelection(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, std::min(r + span - 1, q.RowCount() - 1)});
     }
