@@ -187,7 +187,9 @@ class TGridInput {
   TDisplCol moveFromCol_{-1};
   TDisplRow moveFromRow_{-1};
   fw::TPoint grabOffset_{0, 0};
-  fw::TGridCoord moveTarget_{-1, -1};
+  // The column (row) the last step of an enhanced column (row) move found; -1 for none.
+  TDisplCol moveTargetCol_{-1};
+  TDisplRow moveTargetRow_{-1};
   // The cell whose right or bottom border lies at the press point, its extent then, the press point and
   // the point's distance from that cell's right and bottom edges.
   fw::TGridCoord sizeCell_{-1, -1};

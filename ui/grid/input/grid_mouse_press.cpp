@@ -104,7 +104,8 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   q.lookupText_.clear();
-  moveTarget_ = fw::TGridCoord{-1, -1};
+  moveTargetCol_ = TDisplCol{-1};
+  moveTargetRow_ = TDisplRow{-1};
   oleDragPending_ = false;
   pressedCell_ = TRealCell{};
   mouseDownLeftCol_ = TDisplCol{q.LeftCol()};
