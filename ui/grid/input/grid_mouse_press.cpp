@@ -79,7 +79,8 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   const fw::TGridRect sel = q.Selection();
   if (options.Contains(fw::goEditing) && actions->RangeSelectAndEdit()) {
     // Half-open: the selection's last column and row count as outside.
-    const bool inside = c.Index() >= sel.Left && c.Index() < sel.Right && r.Index() >= sel.Top && r.Index() < sel.Bottom;
+    const bool inside =
+        c.Index() >= sel.Left && c.Index() < sel.Right && r.Index() >= sel.Top && r.Index() < sel.Bottom;
     if (!inside) {
       options.Exclude(fw::goEditing);
       q.SetOptions(options);

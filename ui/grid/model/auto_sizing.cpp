@@ -76,7 +76,9 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
     GetCellGraphicSize(realCol, row, graphicWidth, graphicHeight);
     int need = graphicWidth + text.X;
     if (ControlLook()->DropDownAlwaysVisible() && HasComboBox(realCol, row)) need += kComboButtonWidth;
-    if (FilterDropDownAuto && row == FilterDropDownRow() && ColumnHasFilterValues(TRealCol{realCol})) need += kFilterButtonWidth;
+    if (FilterDropDownAuto && row == FilterDropDownRow() && ColumnHasFilterValues(TRealCol{realCol})) {
+      need += kFilterButtonWidth;
+    }
     if (IsSortIndicatorCell(realCol, row) && realCol == sortSettings_->Column) need += kSortIndicatorWidth;
     const TCellGraphic* graphic = GetCellGraphic(realCol, row);
     if (graphic != nullptr && graphic->CellHAlign == haFull) {
