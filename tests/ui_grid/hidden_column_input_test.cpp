@@ -196,15 +196,31 @@ TEST_F(HiddenColumnInputTest, AClickOnASelectedRowBelowAHiddenRowDeselectsThatRo
   actions->SetDisjunctRowSelect(true);
   actions->SetDisjunctRowSelectNoCtrl(true);
   actions->SetRowSelectPersistent(true);
+  actions->SetSelectOnRightClick(true);
   grid_->HideRows(1, 1);
-  // Shown row 2 is real row 3; the persistent flags are kept by real row.
-  grid_->SetRowSelect(3, true);
-  ASSERT_TRUE(grid_->ShownRowSelected(TDisplRow{2}));
   const fw::TRect cell = grid_->CellRect(3, 2);
-  ClickAt(fw::TPoint{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
-  EXPECT_FALSE(grid_->GetRowSelect(3)) << "the clicked row is deselected";
-  EXPECT_FALSE(grid_->GetRowSelect(2));
-  EXPECT_FALSE(grid_->ShownRowSelected(TDisplRow{2}));
+  const fw::TPoint middle{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+  struct Case {
+    const char* button;
+    UINT down, up;
+    WPARAM keys;
+  };
+  const Case cases[] = {
+      {"left", WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON},
+      {"right", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON},
+  };
+  for (const Case& c : cases) {
+    grid_->ClearRowSelect();
+    grid_->MoveToCell(1, 1);
+    // Shown row 2 is real row 3; the persistent flags are kept by real row.
+    grid_->SetRowSelect(3, true);
+    ASSERT_TRUE(grid_->ShownRowSelected(TDisplRow{2})) << c.button;
+    Send(c.down, c.keys, middle);
+    Send(c.up, 0, middle);
+    ProcessMessages();
+    EXPECT_FALSE(grid_->GetRowSelect(3)) << c.button << ": the clicked row is deselected";
+    EXPECT_FALSE(grid_->GetRowSelect(2)) << c.button;
+  }
 }
 
 TEST_F(HiddenColumnInputTest, ARowDragOverTheFixedColumnCarriedIntoTheHeaderKeepsSelectingRows) {
