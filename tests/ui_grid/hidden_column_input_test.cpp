@@ -1,6 +1,7 @@
-// The mouse and the keys beside a hidden column, through real messages: what they act on is the shown cell
-// under the mouse, what they report and ask about is that cell's real column; and a drag that started
-// selecting rows over the fixed column never turns its row into a column.
+// The mouse and the keys beside a hidden column or row, through real messages: what they act on is the shown
+// cell under the mouse, what they report, ask about and keep is that cell's real column (and, for a persistent
+// row selection, its real row); and a drag that started selecting rows over the fixed column never turns its
+// row into a column.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -134,6 +135,45 @@ TEST_F(HiddenColumnInputTest, AButtonReleasedWithEditingOffIsEnabledByItsOwnCell
   }
 }
 
+TEST_F(HiddenColumnInputTest, AButtonWhosePressHidesAColumnBeforeItComesUpAndClicksWhereItNowShows) {
+  struct Case {
+    const char* release;
+    bool overTheButton;
+    std::vector<std::string> clicks;
+  };
+  const Case cases[] = {
+      {"where it was pressed, now another cell", false, {}},
+      {"over the button, moved left", true, {"4,2"}},
+  };
+  grid_->OnCanEditCell = nullptr;
+  for (const Case& c : cases) {
+    grid_->UnHideColumnsAll();
+    TCellGraphic* button = grid_->CreateCellGraphic(kReal, 2);
+    button->CellType = ctButton;
+    button->CellIndex = (20 << 16) | 60;
+    button->CellVAlign = vaCenter;
+    grid_->MoveToCell(1, 1);
+    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
+    // The program hides a column before the button while the press goes on.
+    grid_->OnClickCell = [this](fw::TObject*, int, int) { grid_->HideColumn(1); };
+    grid_->OnButtonClick = [this](fw::TObject*, int ACol, int ARow) { events_.push_back(At(ACol, ARow)); };
+    events_.clear();
+    const fw::TRect face = grid_->GetCellGraphicRect(kReal, 2);
+    const fw::TPoint pressed{(face.Left + face.Right) / 2, (face.Top + face.Bottom) / 2};
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, pressed);
+    ASSERT_TRUE(button->CellBoolean) << c.release;
+    ASSERT_TRUE(grid_->IsHiddenColumn(1)) << c.release;
+    const fw::TRect moved = grid_->GetCellGraphicRect(kShown, 2);
+    const fw::TPoint released =
+        c.overTheButton ? fw::TPoint{(moved.Left + moved.Right) / 2, (moved.Top + moved.Bottom) / 2} : pressed;
+    Send(WM_LBUTTONUP, 0, released);
+    ProcessMessages();
+    EXPECT_FALSE(button->CellBoolean) << c.release;
+    EXPECT_EQ(events_, c.clicks) << c.release;
+    grid_->OnClickCell = nullptr;
+  }
+}
+
 TEST_F(HiddenColumnInputTest, AHeaderCellEditedInPlaceIsAskedAndReportedByItsRealColumn) {
   grid_->MouseActions()->SetFixedRowsEdit(fceLeftClick);
   grid_->OnEditChange = [this](fw::TObject*, int ACol, int ARow, const std::string& Value) {
@@ -147,6 +187,40 @@ TEST_F(HiddenColumnInputTest, AHeaderCellEditedInPlaceIsAskedAndReportedByItsRea
   ProcessMessages();
   ASSERT_FALSE(events_.empty());
   EXPECT_EQ(events_.back(), "4,0 x");
+}
+
+TEST_F(HiddenColumnInputTest, AClickOnASelectedRowBelowAHiddenRowDeselectsThatRowWithPersistentRowSelection) {
+  grid_->UnHideColumnsAll();
+  grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
+  TMouseActions* actions = grid_->MouseActions();
+  actions->SetDisjunctRowSelect(true);
+  actions->SetDisjunctRowSelectNoCtrl(true);
+  actions->SetRowSelectPersistent(true);
+  actions->SetSelectOnRightClick(true);
+  grid_->HideRows(1, 1);
+  const fw::TRect cell = grid_->CellRect(3, 2);
+  const fw::TPoint middle{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+  struct Case {
+    const char* button;
+    UINT down, up;
+    WPARAM keys;
+  };
+  const Case cases[] = {
+      {"left", WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON},
+      {"right", WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON},
+  };
+  for (const Case& c : cases) {
+    grid_->ClearRowSelect();
+    grid_->MoveToCell(1, 1);
+    // Shown row 2 is real row 3; the persistent flags are kept by real row.
+    grid_->SetRowSelect(3, true);
+    ASSERT_TRUE(grid_->ShownRowSelected(TDisplRow{2})) << c.button;
+    Send(c.down, c.keys, middle);
+    Send(c.up, 0, middle);
+    ProcessMessages();
+    EXPECT_FALSE(grid_->GetRowSelect(3)) << c.button << ": the clicked row is deselected";
+    EXPECT_FALSE(grid_->GetRowSelect(2)) << c.button;
+  }
 }
 
 TEST_F(HiddenColumnInputTest, ARowDragOverTheFixedColumnCarriedIntoTheHeaderKeepsSelectingRows) {

@@ -77,7 +77,7 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
   }
   if (columns) {
     // d. The arrows show the target the previous move found.
-    const int t = moveTarget_.X;
+    const int t = moveTargetCol_.Index();
     const bool shown =
         t >= q.FixedCols() && t >= q.LeftCol() && t <= q.LeftCol() + q.VisibleColCount() && t < q.ColCount();
     if (shown) {
@@ -91,11 +91,11 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
       ShowArrow(q.ArrowWindow(kArrowUp), false, 0, 0);
       ShowArrow(q.ArrowWindow(kArrowDown), false, 0, 0);
     }
-    moveTarget_ = fw::TGridCoord{c, 0};
+    moveTargetCol_ = col;
     FireEvent(StateBefore(), q.OnColumnMoving, &q, c, allow);
   } else {
     // e. Row arrows; none over the floating footer's row.
-    const int t = moveTarget_.Y;
+    const int t = moveTargetRow_.Index();
     if (!((q.FloatingFooter()->Visible() && q.FloatingFooter()->FooterStyle() == fsFixedLastRow) &&
           t == q.RowCount() - 1)) {
       const bool shown =
@@ -112,7 +112,7 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
         ShowArrow(q.ArrowWindow(kArrowLeft), false, 0, 0);
       }
     }
-    moveTarget_ = fw::TGridCoord{0, r};
+    moveTargetRow_ = row;
     FireEvent(StateBefore(), q.OnRowMoving, &q, r, allow);
   }
   // f. Scrolling at the edges.

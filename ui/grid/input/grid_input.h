@@ -179,7 +179,8 @@ class TGridInput {
   bool keepLeftColOnDrag_ = false;
   bool selectionResizing_ = false;
   fw::TGridRect origSelection_{-1, -1, -1, -1};
-  fw::TGridCoord pressedCell_{-1, -1};
+  // The cell whose button (or fixed cell drawn as a button) the press holds down: kept by real column.
+  TRealCell pressedCell_;
   bool fixedButtonDown_ = false;
   fw::TRect fixedButtonRect_{};
   bool oleDragPending_ = false;
@@ -187,7 +188,9 @@ class TGridInput {
   TDisplCol moveFromCol_{-1};
   TDisplRow moveFromRow_{-1};
   fw::TPoint grabOffset_{0, 0};
-  fw::TGridCoord moveTarget_{-1, -1};
+  // The column (row) the last step of an enhanced column (row) move found; -1 for none.
+  TDisplCol moveTargetCol_{-1};
+  TDisplRow moveTargetRow_{-1};
   // The cell whose right or bottom border lies at the press point, its extent then, the press point and
   // the point's distance from that cell's right and bottom edges.
   fw::TGridCoord sizeCell_{-1, -1};

@@ -346,7 +346,8 @@ void TGridInput::ReportSizing(int X, int Y) {
     ShowSizeHint("rh=<b>" + std::to_string(fixedRowSizePos_) + "</b>", TDisplCol{0}, TDisplRow{0});
   } else if (frameworkCol) {
     ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>",
-                 TDisplCol{sizeCell_.X >= 0 ? sizeCell_.X : q.ColCount() - 1}, TDisplRow{sizeCell_.X >= 0 ? sizeCell_.Y : 0});
+                 TDisplCol{sizeCell_.X >= 0 ? sizeCell_.X : q.ColCount() - 1},
+                 TDisplRow{sizeCell_.X >= 0 ? sizeCell_.Y : 0});
   } else if (frameworkRow) {
     ShowSizeHint("rh=<b>" + std::to_string(rowHeight) + "</b>", TDisplCol{sizeCell_.Y >= 0 ? sizeCell_.X : 0},
                  TDisplRow{sizeCell_.Y >= 0 ? sizeCell_.Y : q.RowCount() - 1});

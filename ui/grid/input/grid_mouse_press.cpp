@@ -79,7 +79,8 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   const fw::TGridRect sel = q.Selection();
   if (options.Contains(fw::goEditing) && actions->RangeSelectAndEdit()) {
     // Half-open: the selection's last column and row count as outside.
-    const bool inside = c.Index() >= sel.Left && c.Index() < sel.Right && r.Index() >= sel.Top && r.Index() < sel.Bottom;
+    const bool inside =
+        c.Index() >= sel.Left && c.Index() < sel.Right && r.Index() >= sel.Top && r.Index() < sel.Bottom;
     if (!inside) {
       options.Exclude(fw::goEditing);
       q.SetOptions(options);
@@ -104,9 +105,10 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   q.lookupText_.clear();
-  moveTarget_ = fw::TGridCoord{-1, -1};
+  moveTargetCol_ = TDisplCol{-1};
+  moveTargetRow_ = TDisplRow{-1};
   oleDragPending_ = false;
-  pressedCell_ = fw::TGridCoord{-1, -1};
+  pressedCell_ = TRealCell{};
   mouseDownLeftCol_ = TDisplCol{q.LeftCol()};
   lastTopRow_ = TDisplRow{q.TopRow()};
 
@@ -171,7 +173,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   if (q.FixedAsButtons && options.Contains(fw::goFixedVertLine) && options.Contains(fw::goFixedHorzLine) && q.Ctl3D() &&
       (fixedRowCell || fixedColCell || otherFixed) && !(q.RowIsNode(r.Index()) && q.HitsNodeGlyph(r.Index(), X))) {
     fixedButtonRect_ = q.CellRect(c.Index(), r.Index());
-    pressedCell_ = fw::TGridCoord{c.Index(), r.Index()};
+    pressedCell_ = TRealCell{q.RealOf(c), r.Index()};
     fixedButtonDown_ = true;
     if (q.HandleAllocated()) {
       const fw::WindowDC dc(q.Handle());
@@ -215,7 +217,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
       return;
     }
     if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
-      deselectOnUp_ = actions->RowSelectPersistent() ? q.GetRowSelect(q.RealOf(r).Index()) : q.GetRowSelect(r.Index());
+      deselectOnUp_ = q.ShownRowSelected(r);
     } else {
       disjunctRestart_ = true;
       if (!keys.Contains(fw::ssAlt)) q.ClearRowSelect();

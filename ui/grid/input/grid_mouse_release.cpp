@@ -127,7 +127,7 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, fw::TGridCoord cell, 
       const bool ctrl = shift.Contains(fw::ssCtrl);
       if (actions->DisjunctRowSelect() && ole && !ctrl) q.ClearRowSelect();
       if (actions->DisjunctRowSelect() && ole && (ctrl || actions->DisjunctRowSelectNoCtrl())) {
-        q.SetRowSelect(r, !q.GetRowSelect(r));
+        q.SetShownRowSelect(row, !q.ShownRowSelected(row));
         FireEvent(Completed(), q.OnMouseUp, &q, fw::mbLeft, ctrl ? fw::TShiftState{fw::ssCtrl} : fw::TShiftState{}, X,
                   Y);
         Message.Result = 0;
@@ -148,7 +148,7 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, fw::TGridCoord cell, 
   if (actions->DisjunctRowSelect() && c >= 0 && c < q.ColCount() && !(c == 0 && q.RowIsNode(r))) {
     if (!(c == 0 && actions->HotmailRowSelect())) q.SelectionToRowSelect(false);
     if (r >= q.FixedRows() && r < q.RowCount() - q.FixedFooters() && deselectOnUp_) {
-      q.SetRowSelect(r, false);
+      q.SetShownRowSelect(row, false);
       if (actions->HotmailRowSelect()) q.RepaintCell(0, 0);
     }
     deselectOnUp_ = false;
@@ -157,7 +157,9 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, fw::TGridCoord cell, 
   if (valid && c > 0 && q.RowIsNode(r) && !q.IsNodeContracted(r) && q.Grouping()->AutoSelectGroup) {
     const int span = q.NodeSpanOf(r);
     if (actions->DisjunctRowSelect()) {
-      for (int row = r + 1; row < std::min(r + span, q.RowCount()); ++row) q.SetRowSelect(row, true);
+      for (int inGroup = r + 1; inGroup < std::min(r + span, q.RowCount()); ++inGroup) {
+        q.SetShownRowSelect(TDisplRow{inGroup}, true);
+      }
     } else {
       q.SetSelection(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, std::min(r + span - 1, q.RowCount() - 1)});
     }
@@ -223,8 +225,9 @@ void TGridInput::EndFixedSizing(int X, int Y) {
 }
 
 bool TGridInput::ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y) {
-  if (!IsCellHit(pressedCell_)) return false;
-  const fw::TGridCoord pressed = pressedCell_;
+  if (pressedCell_.Col.Index() < 0 || pressedCell_.Row < 0) return false;
+  // The pressed cell where it shows now: a handler of the press may have hidden or shown a column since.
+  const fw::TGridCoord pressed{q.DisplOf(pressedCell_.Col).Index(), pressedCell_.Row};
   const bool valid = c.Index() >= 0 && r.Index() >= 0;
   const bool noDisabledLook = q.ControlLook()->NoDisabledButtonLook();
   const bool enabled = q.Options().Contains(fw::goEditing) ||
@@ -241,7 +244,7 @@ bool TGridInput::ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y) {
       // The cell's kind and its expand button are looked up by real column, the graphic rectangle by shown one.
       const int baseReal = q.RealOf(TDisplCol{base.X}).Index();
       // The events and the toggle take the pressed cell's real column.
-      const int pressedReal = q.RealOf(TDisplCol{pressed.X}).Index();
+      const int pressedReal = pressedCell_.Col.Index();
       if (fixedRule ||
           (samePressed && q.IsButton(baseReal, base.Y) && q.GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
         q.ButtonClick(pressedReal, pressed.Y);
@@ -252,7 +255,7 @@ bool TGridInput::ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y) {
       }
     }
   }
-  pressedCell_ = fw::TGridCoord{-1, -1};
+  pressedCell_ = TRealCell{};
   if (q.HandleAllocated() && ::GetCapture() == q.Handle()) ::ReleaseCapture();
   return true;
 }

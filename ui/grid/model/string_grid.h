@@ -1868,6 +1868,8 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share ---------------------------------------------------------------------
+  // Sets a shown row's disjunct selection flag by the kind the selection keeps (ShownRowSelected's).
+  void SetShownRowSelect(TDisplRow row, bool selected);
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;

@@ -155,7 +155,8 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   // 5. The filter button of a column with a value list, in the filter row. Without a source of values
   // (the column's texts or OnGetColumnFilter) the list holds at most the clear entry: no button.
   const bool filterButton =
-      row == q.FilterDropDownRow() && (q.FilterDropDownAuto || q.OnGetColumnFilter) && q.ColumnHasFilterValues(cellRealCol);
+      row == q.FilterDropDownRow() && (q.FilterDropDownAuto || q.OnGetColumnFilter) &&
+      q.ColumnHasFilterValues(cellRealCol);
   if (filterButton) DrawFilterButton(canvas, cellRealCol, rect);
 
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.
