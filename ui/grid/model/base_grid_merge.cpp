@@ -26,7 +26,9 @@ int StartOf(int index, int fixedCount, int first, Size size) {
 
 // A cell left over from an area that rows moved, hid or removed apart: its spans name a base cell that is no
 // base or does not reach back to it. It reads and writes as a cell of its own.
-bool IsStrayAreaCell(const TBaseGrid& grid, const TCellProperties* props, int col, int row) {
+bool IsStrayAreaCell(const TBaseGrid& grid, const TCellProperties* props, TRealCol realCol, TDisplRow storeRow) {
+  const int col = realCol.Index();
+  const int row = storeRow.Index();
   if (props == nullptr || props->IsBaseCell || props->CellSpanX == -1 || props->CellSpanY == -1) return false;
   const fw::TPoint base = props->BaseCellFromSpans(col, row);
   if (base.X == col && base.Y == row) return false;
@@ -70,7 +72,7 @@ void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
 }
 
 void TBaseGrid::UnmergeCells(int col, int row) {
-  if (TCellProperties* own = PropsAt(col, row); IsStrayAreaCell(*this, own, col, row)) {
+  if (TCellProperties* own = PropsAt(col, row); IsStrayAreaCell(*this, own, TRealCol{col}, TDisplRow{row})) {
     // What is left of an area that rows moved apart: only this cell forgets it.
     own->IsBaseCell = true;
     own->CellSpanX = -1;
@@ -99,7 +101,7 @@ void TBaseGrid::UnmergeCells(int col, int row) {
 TRealCell TBaseGrid::BaseCellOf(TRealCol col, int row) {
   const int c = col.Index();
   const TCellProperties* props = PropsAt(c, row);
-  if (props == nullptr || IsStrayAreaCell(*this, props, c, row)) return TRealCell{col, row};
+  if (props == nullptr || IsStrayAreaCell(*this, props, col, TDisplRow{row})) return TRealCell{col, row};
   const fw::TPoint base = props->BaseCellFromSpans(c, row);
   return TRealCell{TRealCol{base.X}, base.Y};
 }
@@ -124,20 +126,20 @@ TDisplCol TBaseGrid::ShownColumnPastArea(TDisplCol col, int row) {
 TCellProperties* TBaseGrid::BasePropsOf(TRealCol col, int row, TRealCell& base) {
   base = TRealCell{col, row};
   const TCellProperties* props = PropsAt(col.Index(), row);
-  if (props == nullptr || IsStrayAreaCell(*this, props, col.Index(), row)) return nullptr;
+  if (props == nullptr || IsStrayAreaCell(*this, props, col, TDisplRow{row})) return nullptr;
   base = BaseCellOf(col, row);
   return PropsAt(base.Col.Index(), base.Row);
 }
 
 bool TBaseGrid::IsBaseCell(int col, int row) {
   const TCellProperties* props = PropsAt(col, row);
-  return props == nullptr || props->IsBaseCell || IsStrayAreaCell(*this, props, col, row);
+  return props == nullptr || props->IsBaseCell || IsStrayAreaCell(*this, props, TRealCol{col}, TDisplRow{row});
 }
 
 bool TBaseGrid::IsMergedCell(int col, int row) {
   const TCellProperties* props = PropsAt(col, row);
   return props != nullptr && (props->CellSpanX > 0 || props->CellSpanY > 0) &&
-         !IsStrayAreaCell(*this, props, col, row);
+         !IsStrayAreaCell(*this, props, TRealCol{col}, TDisplRow{row});
 }
 
 bool TBaseGrid::IsXMergedCell(int col, int row) { return IsMergedCell(col, row) && !IsBaseCell(col, row); }
