@@ -52,7 +52,8 @@ TBaseGrid::~TBaseGrid() {
 
 // ---- Cell store -----------------------------------------------------------------------------------------
 
-TCellProperties* TBaseGrid::PropsAt(int col, int row) {
+TCellProperties* TBaseGrid::PropsAt(TRealCol realCol, int row) {
+  const int col = realCol.Index();
   if (col < 0 || row < 0 || col >= GetColCountEx() || row >= RowCount()) return nullptr;
   fw::TObject* object = Objects(col, row);
   if (object == nullptr) return nullptr;
@@ -62,7 +63,7 @@ TCellProperties* TBaseGrid::PropsAt(int col, int row) {
   return dynamic_cast<TCellProperties*>(object);
 }
 
-bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(col, row) != nullptr; }
+bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(TRealCol{col}, row) != nullptr; }
 
 TCellProperties* TBaseGrid::GetCellProperties(int col, int row) {
   fw::TObject* object = Objects(col, row);
@@ -112,7 +113,7 @@ void TBaseGrid::ReplaceCellProperties(int col, int row, TCellProperties* props) 
 }
 
 fw::TObject* TBaseGrid::GetCellUserObject(int col, int row) {
-  const TCellProperties* props = PropsAt(col, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, row);
   return props != nullptr ? props->CellObject : nullptr;
 }
 
@@ -128,7 +129,7 @@ void TBaseGrid::SetCellUserObject(int col, int row, fw::TObject* object) {
   WithNonEmptyText(TRealCol{col}, row, [&] { GetCellProperties(col, row)->CellObject = object; });
 }
 
-fw::TObject* TBaseGrid::GetCellGraphicObject(int col, int row) { return PropsGraphicObject(PropsAt(col, row)); }
+fw::TObject* TBaseGrid::GetCellGraphicObject(int col, int row) { return PropsGraphicObject(PropsAt(TRealCol{col}, row)); }
 
 void TBaseGrid::SetCellGraphicObject(int col, int row, fw::TObject* graphic) {
   if (ComponentState().Contains(fw::csDestroying)) return;

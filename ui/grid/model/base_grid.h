@@ -244,7 +244,7 @@ class TBaseGrid : public TObjStringGrid {
   // Moves the current cell to its base cell.
   void MoveToBaseCell();
   // The properties in the cell's slot, without making any (nullptr for a slot holding another class).
-  TCellProperties* PropsAt(int col, int row);
+  TCellProperties* PropsAt(TRealCol col, int row);
 
   int dataRowCount_ = 0;
 

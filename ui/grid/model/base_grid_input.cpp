@@ -43,7 +43,7 @@ void TBaseGrid::PlaceCurrent(TDisplCol col, int row) {
 }
 
 void TBaseGrid::MoveToBaseCell() {
-  if (PropsAt(RealColOf(TDisplCol{Col()}).Index(), Row()) == nullptr) return;
+  if (PropsAt(RealColOf(TDisplCol{Col()}), Row()) == nullptr) return;
   const fw::TPoint base = ShownBaseCellOf(TDisplCol{Col()}, Row());
   if (base.X != Col() || base.Y != Row()) MoveColRow(base.X, base.Y, true, true);
 }
