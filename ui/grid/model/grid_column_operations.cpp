@@ -15,7 +15,8 @@ namespace {
 
 // Hidden rows keep one text and object per real column: columns put into or taken out of the grid are put
 // into or taken out of every hidden row too, so that a row shown again has its cells in their columns.
-void InsertHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
+void InsertHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
+  const int col = realCol.Index();
   TGridItems* rows = grid.HiddenRows();
   for (int i = 0; i < rows->Count(); ++i) {
     // A row kept with fewer columns has nothing at or after col to move.
@@ -25,7 +26,8 @@ void InsertHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
 
 // The removed cells' properties are freed as the grid frees its own cells': through a slot past every row in
 // use, which is emptied again.
-void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
+void RemoveHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
+  const int col = realCol.Index();
   TGridItems* rows = grid.HiddenRows();
   const int scratch = std::max(grid.RowCount(), grid.LargestRowCount()) + rows->Count();
   for (int i = 0; i < rows->Count(); ++i) {
@@ -87,7 +89,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
       }
     }
   }
-  InsertHiddenRowColumns(*this, col, count);
+  InsertHiddenRowColumns(*this, TRealCol{col}, count);
 }
 
 void TVxStringGrid::RemoveCols(int col, int count) {
@@ -105,7 +107,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   } catch (...) {
     clearError = std::current_exception();
   }
-  RemoveHiddenRowColumns(*this, col, count);
+  RemoveHiddenRowColumns(*this, TRealCol{col}, count);
   int hiddenRemoved = 0;
   for (int i = col; i < col + count && i < TGridRowColMap::kVisibilityEntries; ++i) {
     if (rowColMap_->columnVisible_[static_cast<std::size_t>(i)] == 0) ++hiddenRemoved;

@@ -261,23 +261,25 @@ void TVxStringGrid::RemoveAllFilters() {
   }
 }
 
-void TGridModel::NarrowDownCondition(const std::string& text, int column) {
+void TGridModel::NarrowDownCondition(const std::string& text, std::optional<TRealCol> column) {
   q.filter_->Clear();
   TFilterData* data = q.filter_->AddCondition();
-  if (column == -1) {
+  if (!column) {
     data->Data = fcRow;
     data->Condition = text;
+    data->Column = -1;
   } else {
     data->Data = fcNormal;
     data->Condition = "*" + text + "*";
     if (text.find(' ') != std::string::npos) data->Condition = "\"" + data->Condition + "\"";
+    data->Column = column->Index();
   }
   data->CaseSensitive = false;
-  data->Column = column;
   q.ApplyFilter();
 }
 
-void TVxStringGrid::NarrowDown(const std::string& text, int column) {
+void TVxStringGrid::NarrowDown(const std::string& text, int realCol) {
+  const std::optional<TRealCol> column = realCol == -1 ? std::nullopt : std::optional<TRealCol>(TRealCol{realCol});
   SetFixedRowAlways(true);
   const std::string& previous = model_->narrowDownText_;
   if (text.size() == previous.size() + 1 && text.compare(0, previous.size(), previous) == 0) {

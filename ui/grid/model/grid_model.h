@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "framework/classes/list.h"
@@ -106,7 +108,9 @@ class TGridModel {
   std::string groupFooterText_;
 
   // Filtering, find and the search footer
-  void NarrowDownCondition(const std::string& text, int column);
+  // The filter's one condition for NarrowDown: the text inside the real column's cells, or anywhere in the row
+  // without a column.
+  void NarrowDownCondition(const std::string& text, std::optional<TRealCol> column);
   // The condition chosen in the filter list for the column, stored and (with AutoFilterUpdate) applied.
   void ApplyFilterChoice(int column, const std::string& condition);
   // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
@@ -123,27 +127,39 @@ class TGridModel {
   // Scrolls until the row's bottom lies above a visible search bar.
   void ScrollRowAboveSearchFooter(TDisplRow row);
   void SearchFooterFind(bool next);
-  // The column a search footer action is confined to; -1 for none.
-  int SearchFooterColumn();
+  // The shown column a search footer action is confined to; none for the whole grid.
+  std::optional<TDisplCol> SearchFooterColumn();
   // Highlights every occurrence of the text (or removes the highlights) in the footer's column or grid.
   void SearchFooterMarks(bool on, const std::string& text);
   // A visible search bar lays its controls out anew (one pixel wider and back).
   void RelayoutSearchPanel();
-  // Range walks of the highlighting.
-  void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight, int col1,
-                     int row1, int col2, int row2);
+  // Range walks of the highlighting, over real columns (hidden ones included) and the grid's rows.
+  void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight,
+                     TRealCol col1, TDisplRow row1, TRealCol col2, TDisplRow row2);
 
   // Footer row and column calculations
   // The footer row moves with the row count: the old last row's cells go to the new last row.
   void MoveFooterRow(int oldCount);
   // Set while the footer row's cells move to the new last row.
   bool movingFooterRow_ = false;
+  // A calculation's rows first .. last of one kind.
+  template <class Row>
+  struct TCalcRows {
+    Row First;
+    Row Last;
+  };
+  // The rows a calculation runs over: display rows, or real rows (hidden ones included) when the range runs
+  // past the shown data rows; either bound -1 takes the data rows.
+  using TCalcRange = std::variant<TCalcRows<TDisplRow>, TCalcRows<TRealRow>>;
+  TCalcRange CalcRange(int fromRow, int toRow);
   // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
-  bool FooterRowCounts(int row, bool realRows);
+  bool FooterRowCounts(TDisplRow row);
+  bool FooterRowCounts(TRealRow row);
   // The figure of a counted row of a calculation's range; false for a row not counted or no number.
-  bool CountedFloat(int ACol, int row, bool realRows, long double& value);
-  long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
-  bool RangeHasHiddenRows(int toRow);
+  bool CountedFloat(TRealCol col, TDisplRow row, long double& value);
+  bool CountedFloat(TRealCol col, TRealRow row, long double& value);
+  long double CalcColumnExtreme(TRealCol col, const TCalcRange& rows, bool largest);
+  // The public bounds before their kind is known: either one -1 takes the data rows.
   void NormalizeCalcRange(int& fromRow, int& toRow);
 
   // Dimensions: the fixed columns asked for, which FixedColAlways gives back once the grid has more columns.

@@ -1271,7 +1271,7 @@ class TVxStringGrid : public TBaseGrid,
   void RemoveAllFilters();
   // Incremental filtering while typing: a character more narrows by one level, one fewer widens by one,
   // anything else starts again from all rows. Column -1 tests the whole row.
-  void NarrowDown(const std::string& text, int column);
+  void NarrowDown(const std::string& text, int realCol);
   // The pick list's and the check list's choices.
   virtual void FilterSelect(fw::TObject* Sender, int itemIndex);
   virtual void FilterCheck(fw::TObject* Sender, int itemIndex);
