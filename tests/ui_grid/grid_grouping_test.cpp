@@ -177,12 +177,21 @@ TEST_F(GroupingTest, DataRowsKeepTheirCellsMergesAndSelectionsThroughGroupAndUnG
     condition->Column = 1;
     condition->Condition = "!b2";
     grid->SetFilterActive(true);
+    // The row lists end where their last entry is: the modified rows' before the later groups start.
+    grid->ShowModified()->SetEnabled(true);
+    grid->SetRowModified(2, true);
+    for (int row = 0; row <= 6; ++row) grid->DisabledRows()->Add(row == 6 ? 1 : 0);
     const std::string before = lines(grid);
     ASSERT_EQ(before, "a1 A h1 x1 |a2 A h2 x2 *|a3 A h3 x3 |b1 B h4 x4 |c1 C h6 x6 |c2 C h7 x7 M6*|c3 C h8 x8 M6|");
 
     grid->Group(2);
     EXPECT_EQ(lines(grid), c.grouped);
     EXPECT_EQ(grid->NumHiddenRows(), 1);
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(grid->GetRowModified(row), grid->GetRawCellText(1, row) == "a2");
+      EXPECT_EQ(grid->GetRowEnabled(row), grid->GetRawCellText(1, row) != "c2");
+    }
 
     grid->UnGroup();
     EXPECT_EQ(lines(grid), before);

@@ -4,6 +4,7 @@
 // column's width is kept; neither step touches the hidden-row store's levels or the row selection flags, which
 // the insertion and removal around them (InsertRows, RemoveRows and the model's row-set forms) keep in step.
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "ui/foundation/flag_scope.h"
@@ -179,7 +180,8 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
         keptHeights.push_back(heights[static_cast<std::size_t>(row)]);
       }
       order.insert(order.end(), rows.begin(), rows.end());
-      PermuteRowCells(TDisplRow{first}, order);
+      // Whole rows move, their cells past the columns too, as the deletion of each row would move them.
+      q.CellStore().PermuteRows(first, order, std::numeric_limits<int>::max());
       q.DeleteRowRange(oldCount - count, count);
       heights = std::move(keptHeights);
     }
