@@ -111,11 +111,11 @@ class TReader : public TFiler {
     std::size_t last = 0;  // the entry found last
   };
   TListedClass listed_[2];
-  // Full names resolved before, so that the names of many records of one class, which come in the same order,
-  // are each matched by one comparison of their bytes. A name resolves to a chain of nested objects and the
-  // property: each step's class is kept, and the chain is taken only where the same classes are met.
+  // Full names resolved before, per component class, so that the names of many records of one class, which
+  // come in the same order, are each matched by one comparison of their bytes. A name resolves to a chain of
+  // nested objects and the property: each step's class is kept, and the chain is taken only where the same
+  // classes are met.
   struct TResolvedName {
-    const std::type_info* type = nullptr;  // the component's class
     std::string name;
     struct TStep {
       const TPropInfo* info;
@@ -123,8 +123,14 @@ class TReader : public TFiler {
     };
     std::vector<TStep> steps;
   };
-  std::vector<TResolvedName> resolved_;
-  std::size_t nextResolved_ = 0;  // the entry after the one matched last: the next name's likely one
+  struct TResolvedClass {
+    const std::type_info* type = nullptr;
+    std::vector<TResolvedName> names;
+    std::size_t next = 0;  // the name after the one matched last: the next name's likely one
+  };
+  TResolvedClass* ResolvedClass(const std::type_info* type);
+  std::vector<TResolvedClass> resolved_;
+  std::size_t lastClass_ = 0;
   // The stream when it is a memory stream itself (not a class derived from one): its bytes are read without a
   // virtual call, a record being read mostly a byte at a time.
   TMemoryStream* memory_ = nullptr;

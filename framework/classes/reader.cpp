@@ -266,18 +266,33 @@ bool SameBytes(std::string_view a, std::string_view b) {
   return true;
 }
 
-// Names remembered per reader: a record class's properties and those of its nested objects.
+// Names remembered per class, and classes per reader.
 constexpr std::size_t kResolvedNames = 64;
+constexpr std::size_t kResolvedClasses = 16;
 
 }  // namespace
 
+TReader::TResolvedClass* TReader::ResolvedClass(const std::type_info* type) {
+  if (lastClass_ < resolved_.size() && resolved_[lastClass_].type == type) return &resolved_[lastClass_];
+  for (std::size_t at = 0; at < resolved_.size(); ++at) {
+    if (resolved_[at].type == type) {
+      lastClass_ = at;
+      return &resolved_[at];
+    }
+  }
+  return nullptr;
+}
+
 TPersistent* TReader::ResolvedBefore(TComponent* Component, std::string_view name, const TPropInfo*& info) {
-  const std::type_info* type = &typeid(*Component);
-  const std::size_t count = resolved_.size();
-  for (std::size_t step = 0; step < count; ++step) {
-    const std::size_t at = (nextResolved_ + step) % count;
-    const TResolvedName& entry = resolved_[at];
-    if (entry.type != type || !SameBytes(entry.name, name)) continue;
+  TResolvedClass* listed = ResolvedClass(&typeid(*Component));
+  if (listed == nullptr) return nullptr;
+  const std::size_t count = listed->names.size();
+  // From the name after the last one matched: a record's names follow the same order every time, and the
+  // next record starts again at the first.
+  std::size_t at = listed->next < count ? listed->next : 0;
+  for (std::size_t step = 0; step < count; ++step, at = at + 1 < count ? at + 1 : 0) {
+    const TResolvedName& entry = listed->names[at];
+    if (!SameBytes(entry.name, name)) continue;
     TPersistent* instance = Component;
     for (std::size_t k = 0; k + 1 < entry.steps.size(); ++k) {
       instance = entry.steps[k].info->getObject(instance);
@@ -285,7 +300,7 @@ TPersistent* TReader::ResolvedBefore(TComponent* Component, std::string_view nam
       if (instance == nullptr || &typeid(*instance) != entry.steps[k].held) return nullptr;
     }
     info = entry.steps.back().info;
-    nextResolved_ = at + 1;
+    listed->next = at + 1;
     return instance;
   }
   return nullptr;
@@ -314,9 +329,15 @@ void TReader::ReadProperty(TComponent* Component) {
   info = FindProperty(*instance, propName_.substr(start));
   if (info != nullptr && info->kind != TPropKind::Object) {
     steps.push_back(TResolvedName::TStep{info, nullptr});
-    if (resolved_.size() < kResolvedNames) {
-      resolved_.push_back(TResolvedName{&typeid(*Component), std::string(propName_), std::move(steps)});
-      nextResolved_ = resolved_.size();
+    TResolvedClass* listed = ResolvedClass(&typeid(*Component));
+    if (listed == nullptr && resolved_.size() < kResolvedClasses) {
+      resolved_.push_back(TResolvedClass{&typeid(*Component), {}, 0});
+      lastClass_ = resolved_.size() - 1;
+      listed = &resolved_.back();
+    }
+    if (listed != nullptr && listed->names.size() < kResolvedNames) {
+      listed->names.push_back(TResolvedName{std::string(propName_), std::move(steps)});
+      listed->next = listed->names.size();
     }
     ReadPropValue(instance, *info, Component);
     return;
