@@ -28,13 +28,16 @@ auto LowerBound(Line& line, int col) {
 }
 
 // Into an empty text. A short text (most cells hold a few characters) is copied a character at a time into the
-// text's own buffer: the C library's copy, called for a few bytes, costs more than the bytes.
+// text's own buffer: the C library's copy, called for a few bytes, costs more than the bytes, and appending
+// the characters one by one reads the text's length and place back after every character written.
 void CopyText(std::string_view from, std::string& to) {
   if (from.size() > 15) {
     to.assign(from);
     return;
   }
-  for (const char c : from) to.push_back(c);
+  to.resize(from.size());
+  char* into = to.data();
+  for (std::size_t i = 0; i < from.size(); ++i) into[i] = from[i];
 }
 
 // The row's line, made when missing. A line that has no room yet gets room for one cell more than the row

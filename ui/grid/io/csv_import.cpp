@@ -97,13 +97,13 @@ class TCsvFields {
     fields_.clear();
     madeUsed_ = 0;
   }
-  void Add(std::string_view text) { fields_.push_back(TField{text, -1}); }
+  void Add(std::string_view text) { Push(text, -1); }
   // A text made for the next field, given to it by AddMade.
   std::string& Made() {
     if (madeUsed_ == made_.size()) made_.emplace_back();
     return made_[madeUsed_];
   }
-  void AddMade() { fields_.push_back(TField{std::string_view(), static_cast<int>(madeUsed_++)}); }
+  void AddMade() { Push(std::string_view(), static_cast<int>(madeUsed_++)); }
   std::size_t Count() const { return fields_.size(); }
   std::string_view Text(std::size_t k) const {
     const TField& field = fields_[k];
@@ -115,8 +115,15 @@ class TCsvFields {
  private:
   struct TField {
     std::string_view text;
-    int made;  // the index of the made text, or -1
+    int made = -1;  // the index of the made text, or -1
   };
+  // Member by member into its place: a field made aside and copied whole is read back before its parts are
+  // written, a stall on every field.
+  void Push(std::string_view text, int made) {
+    TField& field = fields_.emplace_back();
+    field.text = text;
+    field.made = made;
+  }
   std::vector<TField> fields_;
   std::vector<std::string> made_;  // only ever grows: views into it are taken after a line is read
   std::size_t madeUsed_ = 0;
@@ -289,7 +296,9 @@ void TGridExchange::LoadCSVLine(std::string_view line, char delimiter, TDisplRow
     auto& texts = fields.Row();
     texts.clear();
     for (std::size_t k = 0; k < fields.Count(); ++k) {
-      texts.push_back({realCol(firstField + static_cast<int>(k)).Index(), fields.Text(k)});
+      auto& entry = texts.emplace_back();
+      entry.col = realCol(firstField + static_cast<int>(k)).Index();
+      entry.text = fields.Text(k);
     }
     q.SetRawRowTexts(row.Index(), texts);
     return;

@@ -173,6 +173,8 @@ class TGridTransCombo;
 struct THTMLTextParams;
 // What a binary cell block's header tells (io/cell_stream_io.h)
 struct TCellBlockHeader;
+// A checked cell block as its placing needs it (io/cell_stream.cpp)
+struct TReadCellBlock;
 // Drop-down cell editors (their controls; the grid's editor classes live in the library above it)
 class TVxCustomDropDown;
 class TVxTrackBarDropDown;
@@ -1830,6 +1832,8 @@ class TVxStringGrid : public TBaseGrid,
   // The store column of a cell block's display column; past the shown columns, the columns after the hidden
   // ones.
   TRealCol BlockStoreCol(TDisplCol col) const;
+  // Places a block read whole by the check; the property records are read again from the stream.
+  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream);
 
   // Sorting and grouping: the comparison of two cells (1: the first row comes after the second)
   int CompareCells(int col, int row1, int row2, bool descending);
