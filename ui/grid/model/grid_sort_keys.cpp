@@ -94,8 +94,12 @@ bool TRowSortKeys::PlainNumbersOfRows(int col, const std::vector<int>& rows, std
   numbers.clear();
   const TSortKeyReader reader(grid_, col, ColumnOf(col).format);
   if (!reader.ReadsPlainNumbers()) return false;
+  // The rows are read in their order in the grid: rows given in a sorted order lie all over the store.
+  std::vector<std::uint32_t> byRow(rows.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) byRow[k] = static_cast<std::uint32_t>(k);
+  std::sort(byRow.begin(), byRow.end(), [&rows](std::uint32_t a, std::uint32_t b) { return rows[a] < rows[b]; });
   numbers.resize(rows.size());
-  for (std::size_t k = 0; k < rows.size(); ++k) {
+  for (const std::uint32_t k : byRow) {
     if (!reader.ReadPlainNumber(rows[k], numbers[k])) {
       numbers.clear();
       return false;
