@@ -283,5 +283,26 @@ TEST_F(AutoSizingTest, TheTextAndFontHandlersAreAskedForEveryMeasuredCell) {
   EXPECT_EQ(grid->ColWidths(1), plain);
 }
 
+
+// Columns are sized one after another: a column-size handler that changes a later column's text sees that
+// column sized with it.
+TEST_F(AutoSizingTest, ALaterColumnIsSizedAfterTheColumnSizeHandlerOfAnEarlierOne) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(3);
+  grid->SetRowCount(4);
+  for (int row = 1; row < grid->RowCount(); ++row) {
+    grid->SetCells(1, row, "ab");
+    grid->SetCells(2, row, "ab");
+  }
+  grid->AutoSizeColumns(false, 0);
+  const int plain = grid->ColWidths(2);
+  grid->OnUpdateColumnSize = [grid](fw::TObject*, int col, int&) {
+    if (col == 1) grid->SetCells(2, 3, "a text the handler made much longer");
+  };
+  grid->AutoSizeColumns(false, 0);
+  EXPECT_GT(grid->ColWidths(2), plain);
+  EXPECT_EQ(grid->ColWidths(2), ColumnWidthFor(grid, TextWidth(grid, 2, 3)));
+}
+
 }  // namespace
 }  // namespace ui::testing

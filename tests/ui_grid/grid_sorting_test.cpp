@@ -528,5 +528,40 @@ TEST_F(SortTest, RowsMovedInOnePassEndAsTheExchangesLeaveThem) {
   }
 }
 
+// Rows that tie in the sorted column go on to the next columns' numbers, then texts, and keep their order when
+// they tie in all; whether few rows tie or most, in both directions.
+TEST_F(SortTest, TiesGoOnToTheNextNumbersAndTextsWhetherFewOrMostRowsTie) {
+  struct Row {
+    int id, first, second;
+    std::string third;
+  };
+  for (const int distinct : {25, 3}) {
+    for (const TSortDirection direction : {sdAscending, sdDescending}) {
+      SCOPED_TRACE(std::to_string(distinct) + (direction == sdAscending ? " values, ascending" : " values, descending"));
+      std::vector<Row> rows;
+      std::vector<std::vector<std::string>> texts;
+      for (int id = 1; id <= 30; ++id) {
+        const Row row{id, (id * 7) % distinct, (id * 5) % 4 - 2, std::string(1, static_cast<char>('a' + id % 3))};
+        rows.push_back(row);
+        texts.push_back({std::to_string(id), std::to_string(row.first), std::to_string(row.second), row.third});
+      }
+      auto* grid = MakeGrid(texts);
+      grid->SortSettings()->Column = 1;
+      grid->SortSettings()->Direction = direction;
+      grid->QSort();
+
+      const int sign = direction == sdAscending ? 1 : -1;
+      std::stable_sort(rows.begin(), rows.end(), [sign](const Row& a, const Row& b) {
+        if (a.first != b.first) return sign * (a.first - b.first) < 0;
+        if (a.second != b.second) return sign * (a.second - b.second) < 0;
+        return sign * a.third.compare(b.third) < 0;
+      });
+      std::string expected;
+      for (const Row& row : rows) expected += std::to_string(row.id) + ",";
+      EXPECT_EQ(Column(grid, 0), expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -155,6 +155,7 @@ class TFilterDropDown;
 class TDropList;
 class TDropCheckList;
 class TTextWidthCache;
+struct TDirectSizing;
 class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
@@ -1921,6 +1922,13 @@ class TVxStringGrid : public TBaseGrid,
   // The width tables of the column sizing under way (none outside one): its cells' texts are measured
   // through them.
   TTextWidthCache* sizingWidths_ = nullptr;
+  // The widths of the cells a sizing of many columns measured ahead, row by row (none outside one).
+  TDirectSizing* sizingDirect_ = nullptr;
+  // Column sizing: the rows measured, whether a column's plain cells may be measured directly from the
+  // grid font's table, and such a cell's width (false when the cell must go through the cell queries).
+  void SizingRows(int& firstRow, int& lastRow);
+  bool DirectSizingColumn(int realCol);
+  bool DirectCellWidth(int realCol, int row, int& width);
   bool fixedRowAlways_ = false;
   int requestedFixedRows_ = 1;
 

@@ -51,6 +51,8 @@ class TTextWidthCache {
   // The width of a text in a font from its table alone; false when the table cannot give it (the canvas
   // must measure it, in that font).
   static bool SumOf(const TFontWidths& font, std::string_view text, int& width);
+  // The table of the grid's cell font, once a sizing has put that font on the canvas.
+  const TFontWidths* gridFont = nullptr;
 
  private:
   // Texts remembered per font at most, so that a pass over many distinct texts keeps its memory bounded.
