@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/services/keystate.h"
+#include "tests/framework/ui_test_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "ui/grid/model/cell_graphic.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -221,6 +223,25 @@ TEST_F(HiddenColumnInputTest, AClickOnASelectedRowBelowAHiddenRowDeselectsThatRo
     EXPECT_FALSE(grid_->GetRowSelect(3)) << c.button << ": the clicked row is deselected";
     EXPECT_FALSE(grid_->GetRowSelect(2)) << c.button;
   }
+}
+
+TEST_F(HiddenColumnInputTest, SelectAllMarksEveryShownRowWithPersistentRowSelection) {
+  grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing} + fw::TGridOptions{fw::goRangeSelect});
+  TMouseActions* actions = grid_->MouseActions();
+  actions->SetDisjunctRowSelect(true);
+  actions->SetRowSelectPersistent(true);
+  grid_->HideRows(1, 1);
+  grid_->SetFocus();
+  {
+    const fw::ServiceDouble<SHORT(int)> ctrl(fw::KeyState,
+                                            [](int k) -> SHORT { return k == VK_CONTROL ? SHORT(-32768) : 0; });
+    Key(grid_->Handle(), 'A');
+  }
+  // Shown rows 1 to 3 are real rows 2 to 4; the persistent flags are kept by real row.
+  for (int shown = 1; shown < grid_->RowCount(); ++shown) {
+    EXPECT_TRUE(grid_->ShownRowSelected(TDisplRow{shown})) << shown;
+  }
+  EXPECT_TRUE(grid_->GetRowSelect(kRows - 1)) << "the last row, below the hidden one";
 }
 
 TEST_F(HiddenColumnInputTest, ARowDragOverTheFixedColumnCarriedIntoTheHeaderKeepsSelectingRows) {

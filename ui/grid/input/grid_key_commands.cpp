@@ -17,9 +17,7 @@ void TGridInput::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState 
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
   const bool alt = shift.Contains(fw::ssAlt);
-  const int referenceRow = q.MouseActions()->DisjunctRowSelect() && q.MouseActions()->RowSelectPersistent()
-                               ? q.RealRowIndex(q.Row())
-                               : q.Row();
+  const TDisplRow currentRow{q.Row()};
 
   if (q.Navigation()->AllowClipboardShortCuts() && KeyDownClipboard(key, shift)) {
     // a clipboard key does nothing else
@@ -35,7 +33,7 @@ void TGridInput::KeyDownAfterInherited(fw::TMessage&, WORD key, fw::TShiftState 
     // to toggle there.
     const bool currentInGrid = q.Col() >= 0 && q.Col() < q.ColCount() && q.Row() >= 0 && q.Row() < q.RowCount();
     if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctRowSelect()) {
-      q.SetRowSelect(referenceRow, !q.GetRowSelect(referenceRow));
+      q.SetShownRowSelect(currentRow, !q.ShownRowSelected(currentRow));
     }
     if (key == VK_SPACE && currentInGrid && q.MouseActions()->DisjunctColSelect()) {
       q.SetColSelect(q.Col(), !q.GetColSelect(q.Col()));
@@ -132,7 +130,7 @@ void TGridInput::KeyDownSelectAll() {
                           q.RowCount() - q.FixedFooters() - 1};
   if (all.Right < all.Left || all.Bottom < all.Top) return;
   if (q.MouseActions()->DisjunctRowSelect()) {
-    for (int row = q.FixedRows(); row <= all.Bottom; ++row) q.SetRowSelect(row, true);
+    for (int row = q.FixedRows(); row <= all.Bottom; ++row) q.SetShownRowSelect(TDisplRow{row}, true);
   }
   q.SelectionRectHook(fw::TRect{all.Left, all.Top, all.Right, all.Bottom});
   q.SetSelection(all);
@@ -147,12 +145,11 @@ void TGridInput::KeyDownDisjunct(WORD key, fw::TShiftState shift) {
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
   if (q.MouseActions()->DisjunctRowSelect()) {
-    const int referenceRow = q.MouseActions()->RowSelectPersistent() ? q.RealRowIndex(q.Row()) : q.Row();
     if (!shiftDown && !ctrl) q.ClearRowSelect();
     if (shiftDown) {
       q.SelectionToRowSelect(false);
     } else {
-      q.SetRowSelect(referenceRow, true);
+      q.SetShownRowSelect(TDisplRow{q.Row()}, true);
     }
   }
   if (q.MouseActions()->DisjunctColSelect()) {
