@@ -138,6 +138,31 @@ TEST_F(CsvImportTest, GrowsInStepsOfAThousandRowsAndTrimsAtTheEnd) {
   EXPECT_EQ(grid_->Cells(0, 1499), "r1499");
 }
 
+// A grid whose LoadCell does more, and a handler that changes the text, see every field, also of lines that
+// fit the grid's columns.
+class TCountingLoadGrid : public TVxStringGrid {
+ public:
+  using TVxStringGrid::TVxStringGrid;
+  std::vector<std::string> loaded;
+  void LoadCell(int col, int row, const std::string& text) override {
+    loaded.push_back(std::to_string(col) + "," + std::to_string(row) + "=" + text);
+    TVxStringGrid::LoadCell(col, row, text);
+  }
+};
+
+TEST_F(CsvImportTest, EveryFieldGoesThroughLoadCellAndTheHandler) {
+  auto* derived = Make<TCountingLoadGrid>();
+  derived->SetColCount(3);
+  Load(derived, "a,b\r\nc,d");
+  EXPECT_EQ(derived->loaded, (Texts{"0,0=a", "1,0=b", "0,1=c", "1,1=d"}));
+
+  grid_->SetColCount(3);
+  grid_->OnLoadCell = [](fw::TObject*, int col, int, std::string& text) { text += std::to_string(col); };
+  Load(grid_, "a,b\r\nc,d");
+  EXPECT_EQ(Row(0, 2), (Texts{"a0", "b1"}));
+  EXPECT_EQ(Row(1, 2), (Texts{"c0", "d1"}));
+}
+
 TEST_F(CsvImportTest, HeaderSkipAndMaximumRows) {
   grid_->LoadFirstLine = false;
   Load(grid_, "name,value\r\na,1\r\nb,2\r\nc,3\r\n", false, 2);
