@@ -201,8 +201,8 @@ TEST_F(GroupingTest, DataRowsKeepTheirCellsMergesAndSelectionsThroughGroupAndUnG
   }
 }
 
-// A change notice that raises while the group rows come or go stops neither half-way: the grid is grouped (and
-// ungrouped) whole, and the handler's exception reaches the caller at the end.
+// A change notice that raises while the group rows come or go (or a closed group opens) stops neither half-way:
+// the grid is grouped (and ungrouped) whole, and the handler's exception reaches the caller at the end.
 TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetColCount(3);
@@ -224,8 +224,15 @@ TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {
   EXPECT_TRUE(grid->RowIsNode(4));
   EXPECT_TRUE(grid->IsSummaryRow(7));
 
+  // A closed group opens first: its rows' notice raises too.
+  const auto raise = grid->OnCellsChanged;
+  grid->OnCellsChanged = nullptr;
+  grid->ContractNode(grid->RealRowIndex(4));
+  ASSERT_EQ(grid->NumHiddenRows(), 2);
+  grid->OnCellsChanged = raise;
   EXPECT_THROW(grid->UnGroup(), fw::Exception);
   EXPECT_EQ(grid->GroupColumn(), -1);
+  EXPECT_EQ(grid->NumHiddenRows(), 0);
   EXPECT_EQ(grid->RowCount(), 4);
   EXPECT_EQ(Rows(grid, 1), "x,y,z,");
   EXPECT_EQ(Rows(grid, 2), "A,B,B,");
