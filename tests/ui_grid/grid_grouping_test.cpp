@@ -239,6 +239,27 @@ TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {
   EXPECT_EQ(grid->NodeCount(), 0);
 }
 
+// The header rows go from under a current cell at the bottom of a scrolled grid whose rows are not all of one
+// height: the view is placed by the rows that stay, with their heights, so the current row stays in it.
+TEST_F(GroupingTest, UnGroupKeepsACurrentRowAtTheBottomInView) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(4);
+  grid->SetRowCount(16);
+  for (int row = 1; row < 16; ++row) {
+    grid->SetCells(1, row, "n" + std::to_string(row));
+    grid->SetCells(2, row, std::string(1, static_cast<char>('A' + (row * 7) % 4)));
+  }
+  grid->SetRowHeights(5, 30);
+  grid->Group(2);
+  grid->SetRow(grid->RowCount() - 2);
+  grid->ContractNode(grid->RealRowIndex(1));
+  grid->UnGroup();
+  ASSERT_EQ(grid->RowCount(), 16);
+  EXPECT_EQ(grid->Row(), 15);
+  EXPECT_GE(grid->Row(), grid->TopRow());
+  EXPECT_LT(grid->Row(), grid->TopRow() + grid->VisibleRowCount());
+}
+
 TEST_F(GroupingTest, ColumnZeroIsRefused) {
   auto* grid = MakeGrid();
   grid->SetFixedCols(0);
