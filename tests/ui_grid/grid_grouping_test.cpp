@@ -201,8 +201,8 @@ TEST_F(GroupingTest, DataRowsKeepTheirCellsMergesAndSelectionsThroughGroupAndUnG
   }
 }
 
-// A change notice that raises while the group rows come or go stops neither half-way: the grid is grouped (and
-// ungrouped) whole, and the handler's exception reaches the caller at the end.
+// A change notice that raises while the group rows come or go (or a closed group opens) stops neither half-way:
+// the grid is grouped (and ungrouped) whole, and the handler's exception reaches the caller at the end.
 TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetColCount(3);
@@ -224,12 +224,40 @@ TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {
   EXPECT_TRUE(grid->RowIsNode(4));
   EXPECT_TRUE(grid->IsSummaryRow(7));
 
+  // A closed group opens first: its rows' notice raises too.
+  const auto raise = grid->OnCellsChanged;
+  grid->OnCellsChanged = nullptr;
+  grid->ContractNode(grid->RealRowIndex(4));
+  ASSERT_EQ(grid->NumHiddenRows(), 2);
+  grid->OnCellsChanged = raise;
   EXPECT_THROW(grid->UnGroup(), fw::Exception);
   EXPECT_EQ(grid->GroupColumn(), -1);
+  EXPECT_EQ(grid->NumHiddenRows(), 0);
   EXPECT_EQ(grid->RowCount(), 4);
   EXPECT_EQ(Rows(grid, 1), "x,y,z,");
   EXPECT_EQ(Rows(grid, 2), "A,B,B,");
   EXPECT_EQ(grid->NodeCount(), 0);
+}
+
+// The header rows go from under a current cell at the bottom of a scrolled grid whose rows are not all of one
+// height: the view is placed by the rows that stay, with their heights, so the current row stays in it.
+TEST_F(GroupingTest, UnGroupKeepsACurrentRowAtTheBottomInView) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(4);
+  grid->SetRowCount(16);
+  for (int row = 1; row < 16; ++row) {
+    grid->SetCells(1, row, "n" + std::to_string(row));
+    grid->SetCells(2, row, std::string(1, static_cast<char>('A' + (row * 7) % 4)));
+  }
+  grid->SetRowHeights(5, 30);
+  grid->Group(2);
+  grid->SetRow(grid->RowCount() - 2);
+  grid->ContractNode(grid->RealRowIndex(1));
+  grid->UnGroup();
+  ASSERT_EQ(grid->RowCount(), 16);
+  EXPECT_EQ(grid->Row(), 15);
+  EXPECT_GE(grid->Row(), grid->TopRow());
+  EXPECT_LT(grid->Row(), grid->TopRow() + grid->VisibleRowCount());
 }
 
 TEST_F(GroupingTest, ColumnZeroIsRefused) {

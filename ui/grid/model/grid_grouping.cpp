@@ -267,7 +267,11 @@ void TVxStringGrid::UnGroup() {
     if (GetColCountEx() > columnsBefore) groupColumn_ = -1;
     CellNode()->SetExpandOne(expandOne);
   });
-  ExpandAllNodes();
+  // The header and summary rows go whatever the change notices of the nodes' opening, the rows' clearing and
+  // their removal do: a handler that raises there must not leave a cleared row behind and the rest of the groups
+  // in place. Its exception goes on to the caller once the grid is ungrouped.
+  THeldException held;
+  held.Run([this] { ExpandAllNodes(); });
   // The column goes back where it was taken out, or last when a program cut the column count below that
   // place (the recorded place follows the insertion itself).
   const int col = std::min(groupColumn_, GetColCountEx());
@@ -283,10 +287,6 @@ void TVxStringGrid::UnGroup() {
     const TCellGraphic* node = NodeGraphicOf(row);
     return node != nullptr && node->CellVariantValue == TCellVariant(kProgramNode);
   };
-  // The header and summary rows go whatever the change notices of their clearing and removal do: a handler
-  // that raises there must not leave a cleared row behind and the rest of the groups in place. Its exception
-  // goes on to the caller once the grid is ungrouped.
-  THeldException held;
   // Each is cleared where the walk meets it, and all go together once the walk is over (rows below them move up
   // once, not once per header); the walk's rows keep their places meanwhile.
   std::vector<char> taken(static_cast<std::size_t>(RowCount()), 0);

@@ -4,6 +4,7 @@
 
 #include "framework/controls/control.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -92,13 +93,17 @@ void TVxStringGrid::ExpandNode(int realRow) {
 
 void TVxStringGrid::ExpandAllNodes() {
   const fw::PairedScope update = UpdateLock();
+  // A handler that raises while a node opens (its rows' change notice) leaves no other node closed: every node
+  // opens, and the exception passes on at the end.
+  THeldException held;
   const int last = RowCount() + NumHiddenRows() - 1;
   for (int row = FixedRows(); row <= last && row < RowCount(); ++row) {
     if (!RowIsNode(row)) continue;
-    ExpandNode(DisplToRealRow(row));
+    held.Run([&] { ExpandNode(DisplToRealRow(row)); });
     if (TCellGraphic* node = NodeGraphicOf(row)) node->CellBoolean = false;
   }
-  UpdateFooterRow(-1);
+  held.Run([this] { UpdateFooterRow(-1); });
+  held.PassOn();
 }
 
 void TVxStringGrid::ContractAllNodes() {

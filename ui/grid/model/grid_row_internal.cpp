@@ -180,8 +180,12 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
         keptHeights.push_back(heights[static_cast<std::size_t>(row)]);
       }
       order.insert(order.end(), rows.begin(), rows.end());
-      // Whole rows move, their cells past the columns too, as the deletion of each row would move them.
+      // Whole rows move, their cells past the columns too, as the deletion of each row would move them; so do
+      // their heights, before the deletion, which places the view by them.
       q.CellStore().PermuteRows(first, order, std::numeric_limits<int>::max());
+      std::vector<int> turned = keptHeights;
+      for (const int row : rows) turned.push_back(heights[static_cast<std::size_t>(row)]);
+      q.SetAllRowHeights(turned);
       q.DeleteRowRange(oldCount - count, count);
       heights = std::move(keptHeights);
     }
