@@ -4,6 +4,7 @@
 // undoes, so stacked levels come back in reverse order.
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -253,10 +254,11 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   std::vector<int> staying;
   {
     std::vector<const TGridItem*> leaving(entries.begin(), entries.end());
-    std::sort(leaving.begin(), leaving.end());
+    const std::less<const TGridItem*> byAddress;
+    std::sort(leaving.begin(), leaving.end(), byAddress);
     for (int i = 0; i < q.hiddenRows_->Count(); ++i) {
       const TGridItem* item = q.hiddenRows_->Item(i);
-      if (!std::binary_search(leaving.begin(), leaving.end(), item)) staying.push_back(item->Idx());
+      if (!std::binary_search(leaving.begin(), leaving.end(), item, byAddress)) staying.push_back(item->Idx());
     }
     std::sort(staying.begin(), staying.end());
   }
