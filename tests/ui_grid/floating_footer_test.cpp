@@ -319,6 +319,29 @@ TEST_F(FooterTest, HintsAndClicksFindTheColumnAsTheFooterPaintsIt) {
   EXPECT_EQ(clicks, (std::vector<std::string>{"click", std::to_string(grid->RowCount() - 1) + ",6"}));
 }
 
+// The footer finds a shown column; its hint and its click report the real column, as every event does.
+TEST_F(FooterTest, HintsAndClicksRightOfAHiddenColumnReportTheRealColumn) {
+  TVxStringGrid* grid = ScrolledFooterGrid(*this, false);
+  grid->HideColumn(2);
+  grid->SetLeftCol(2);  // the footer's third column (x 80 .. 119) is real column 3
+  TFooterPanel* panel = grid->FooterPanel();
+  grid->FloatingFooter()->SetShowHint(true);
+  int hinted = -1;
+  grid->OnGridHint = [&](fw::TObject*, int, int col, std::string&) { hinted = col; };
+  fw::THintInfo info;
+  info.CursorPos = fw::TPoint{85, 3};
+  panel->Perform(fw::CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(hinted, 3);
+  EXPECT_EQ(panel->LastHintColumn(), 3);
+  std::vector<int> clicked;
+  grid->OnClickCell = [&](fw::TObject*, int, int col) { clicked.push_back(col); };
+  SendMessageA(panel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(85, 3));
+  SendMessageA(panel->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(85, 3));
+  SendMessageA(panel->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(45, 3));  // a fixed column: itself
+  SendMessageA(panel->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(45, 3));
+  EXPECT_EQ(clicked, (std::vector<int>{3, 1}));
+}
+
 TEST_F(FooterTest, RightToLeftHintsAndClicksCountTheColumnsFromTheRightEdge) {
   const fw::TSysLocale saved = fw::SysLocale;
   fw::SysLocale.MiddleEast = true;

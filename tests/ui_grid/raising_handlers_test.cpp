@@ -204,9 +204,10 @@ TEST_F(RaisingHandlersTest, ASortWhoseWorkRowsScrollARaisingHandlerLeavesNoRowBe
 }
 
 // The filter's only shown row removed, the current cell waits outside the grid; switching the filter off puts it
-// back, and a selection handler that raises there leaves the filter on with its rows hidden (never off with its
-// rows still hidden). Without the raising handler the switch then brings every row back.
-TEST_F(RaisingHandlersTest, AFilterSwitchedOffOverARaisingSelectionReportStaysOnWithItsRows) {
+// back, and a selection handler that raises there still leaves the filter off with every row back (never off
+// with its rows still hidden, nor half-way). The exception reaches the caller once, and the filter switches on
+// and off again afterwards.
+TEST_F(RaisingHandlersTest, AFilterSwitchedOffOverARaisingSelectionReportEndsOffWithEveryRowBack) {
   TVxStringGrid* grid = MakeGrid(4, 8);
   grid->SetFixedRowAlways(true);
   grid->SetCells(1, 3, "kept");
@@ -226,16 +227,19 @@ TEST_F(RaisingHandlersTest, AFilterSwitchedOffOverARaisingSelectionReportStaysOn
   }
   grid->OnSelectCell = nullptr;
   EXPECT_EQ(reported, std::vector<std::string>{"select handler"});
-  EXPECT_TRUE(grid->FilterActive());
-  EXPECT_EQ(grid->NumHiddenRows(), 6);
-  EXPECT_EQ(grid->HideLevel(), 1);
-
-  grid->SetFilterActive(false);
   EXPECT_FALSE(grid->FilterActive());
   EXPECT_EQ(grid->RowCount(), 7);
   EXPECT_EQ(grid->NumHiddenRows(), 0);
   EXPECT_EQ(grid->HideLevel(), 0);
   EXPECT_TRUE(Paints(grid));
+
+  grid->SetCells(1, 2, "kept");
+  grid->SetFilterActive(true);
+  EXPECT_EQ(grid->RowCount(), 2);
+  grid->SetFilterActive(false);
+  EXPECT_FALSE(grid->FilterActive());
+  EXPECT_EQ(grid->RowCount(), 7);
+  EXPECT_EQ(grid->HideLevel(), 0);
   grid->Free();
 }
 

@@ -49,7 +49,7 @@ int TFooterPanel::PaintedWidth() const {
   return width;
 }
 
-int TFooterPanel::ColumnAt(int x) {
+std::optional<TDisplCol> TFooterPanel::ColumnAt(int x) {
   // Right to left the columns are painted mirrored within the panel: x is taken back to the painted order.
   if (grid_->UseRightToLeftAlignment()) x = ClientWidth() - 1 - x;
   int left = 0;
@@ -60,12 +60,18 @@ int TFooterPanel::ColumnAt(int x) {
     return found;
   };
   for (int col = 0; col < grid_->FixedCols(); ++col) {
-    if (hit(col)) return col;
+    if (hit(col)) return TDisplCol{col};
   }
   for (int col = grid_->LeftCol(); col < grid_->ColCount(); ++col) {
-    if (hit(col)) return col;
+    if (hit(col)) return TDisplCol{col};
   }
-  return -1;
+  return std::nullopt;
+}
+
+// The events name the real column of the footer column under x (as every event of the grid does); -1 for none.
+int TFooterPanel::RealColumnAt(int x) {
+  const std::optional<TDisplCol> col = ColumnAt(x);
+  return col ? grid_->RealOf(*col).Index() : -1;
 }
 
 fw::TRect TFooterPanel::Mirrored(const fw::TRect& r) {
@@ -241,7 +247,7 @@ void TFooterPanel::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case fw::CM_HINTSHOW: {
       auto* info = reinterpret_cast<fw::THintInfo*>(Message.LParam);
-      const int col = info != nullptr ? ColumnAt(info->CursorPos.X) : -1;
+      const int col = info != nullptr ? RealColumnAt(info->CursorPos.X) : -1;
       if (info != nullptr && col >= 0) FireEvent(Completed(), grid_->OnGridHint, grid_, grid_->RowCount() - 1, col,
                                                  info->HintStr);
       lastHintColumn_ = ShowHint() ? col : -1;
@@ -259,7 +265,7 @@ void TFooterPanel::Dispatch(fw::TMessage& Message) {
 
 void TFooterPanel::MouseMove(fw::TShiftState Shift, int X, int Y) {
   fw::TCustomPanel::MouseMove(Shift, X, Y);
-  const int col = ColumnAt(X);
+  const int col = RealColumnAt(X);
   if (ShowHint() && lastHintColumn_ != -1 && col != lastHintColumn_) {
     if (fw::Application != nullptr) fw::Application->CancelHint();
     lastHintColumn_ = col;
@@ -269,7 +275,7 @@ void TFooterPanel::MouseMove(fw::TShiftState Shift, int X, int Y) {
 void TFooterPanel::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
   fw::TCustomPanel::MouseUp(Button, Shift, X, Y);
   FireEvent(Completed(), grid_->OnClick, grid_);
-  FireEvent(Completed(), grid_->OnClickCell, grid_, grid_->RowCount() - 1, ColumnAt(X));
+  FireEvent(Completed(), grid_->OnClickCell, grid_, grid_->RowCount() - 1, RealColumnAt(X));
 }
 
 }  // namespace ui

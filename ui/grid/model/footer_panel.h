@@ -5,9 +5,11 @@
 // keeps a reference to the grid that it does not own. GUI thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "framework/controls/panel.h"
+#include "ui/grid/model/column_index.h"
 
 namespace ui {
 
@@ -19,10 +21,10 @@ class TFooterPanel : public fw::TCustomPanel {
   explicit TFooterPanel(fw::TComponent* AOwner);
 
   TVxStringGrid* Grid() const { return grid_; }
-  // The footer column under a client x (the fixed columns from the left, then the columns from LeftCol,
-  // from the right edge when the grid reads right to left); -1 beyond the last column.
-  int ColumnAt(int x);
-  // The column whose hint shows; -1 for none.
+  // The shown footer column under a client x (the fixed columns from the left, then the columns from LeftCol,
+  // from the right edge when the grid reads right to left); none beyond the last column.
+  std::optional<TDisplCol> ColumnAt(int x);
+  // The real column whose hint shows; -1 for none.
   int LastHintColumn() const { return lastHintColumn_; }
   // Replaces every "<#N>" of a template by the text of cell (N, current row); a tag that is no number is
   // dropped and an unclosed one ends the scan, the rest kept as text.
@@ -37,6 +39,7 @@ class TFooterPanel : public fw::TCustomPanel {
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
 
  private:
+  int RealColumnAt(int x);
   // The width the painted part takes: the fixed columns and the columns from LeftCol on.
   int PaintedWidth() const;
   // A rectangle mirrored within the client width when the grid reads right to left.

@@ -16,6 +16,7 @@
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -180,6 +181,9 @@ fw::PairedScope TVxStringGrid::FilterOffForAWhile() {
 }
 
 void TVxStringGrid::SetFilterActive(bool value) {
+  // Switching off closes the level whatever a handler of the rows' return does: a filter left off with its
+  // level open would be undone again by the next one. The first exception gets through at the end.
+  THeldException held;
   if (value != filterActive_) {
     // An open editor writes its value back before rows leave or come back: its cell would be another row's.
     // As before a sort, a check its cell never came to ends with it.
@@ -209,42 +213,29 @@ void TVxStringGrid::SetFilterActive(bool value) {
       }
       selectionHidden_ = false;
     } else {
-      // A handler that raises while the filter's rows come back (a selection report as the current cell is put
-      // back inside the grid) leaves the filter on while its rows are still hidden; once they are back the
-      // switch is finished.
-      const int level = hideLevel_ - 1;
-      const fw::PairedScope finish([this, level] {
-        if (level >= 0 && model_->RowsHiddenAtLevel(level)) {
-          filterActive_ = true;
-          return;
-        }
-        SetFixedRows(model_->filterFixedRows_);
-        if (selectionHidden_) RestoreSelection();
-        if (hideLevel_ > 0) --hideLevel_;
-        model_->EndFilterHeaderRows();
-      });
-      UnhideLastLevel();
+      held.Run([this] { UnhideLastLevel(); });
+      held.Run([this] { SetFixedRows(model_->filterFixedRows_); });
+      if (selectionHidden_) held.Run([this] { RestoreSelection(); });
+      if (hideLevel_ > 0) --hideLevel_;
+      model_->EndFilterHeaderRows();
     }
-    SetTopRow(FixedRows());
+    held.Run([this] { SetTopRow(FixedRows()); });
   }
-  UpdateFooterRow(-1);
+  held.Run([this] { UpdateFooterRow(-1); });
+  held.PassOn();
 }
 
 void TVxStringGrid::RemoveLastFilter() {
   if (hideLevel_ < 1) return;
-  UnhideLastLevel();
-  SetFixedRows(model_->filterFixedRows_);
-  if (selectionHidden_) RestoreSelection();
-  UpdateFooterRow(-1);
+  // As for switching the filter off: the level closes whatever a handler does.
+  THeldException held;
+  held.Run([this] { UnhideLastLevel(); });
+  held.Run([this] { SetFixedRows(model_->filterFixedRows_); });
+  if (selectionHidden_) held.Run([this] { RestoreSelection(); });
+  held.Run([this] { UpdateFooterRow(-1); });
   --hideLevel_;
   model_->EndFilterHeaderRows();
-}
-
-bool TGridModel::RowsHiddenAtLevel(int level) const {
-  for (int i = 0; i < q.hiddenRows_->Count(); ++i) {
-    if (q.hiddenRows_->Item(i)->Level() == level) return true;
-  }
-  return false;
+  held.PassOn();
 }
 
 void TGridModel::EndFilterHeaderRows() {

@@ -4,12 +4,14 @@
 // undoes, so stacked levels come back in reverse order.
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "framework/classes/updatescope.h"
 #include "framework/controls/control.h"
 #include "ui/grid/model/grid_row_col_map.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -218,9 +220,13 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
 void TVxStringGrid::UnhideLastLevel() {
   // Without an open level there is nothing to undo (the store's level-0 rows belong to node contraction).
   if (hideLevel_ <= 0) return;
+  // The level comes back whole whatever a handler of the moves does (the top row's change, the selection's):
+  // rows shown again while their entries stayed in the store would hold each cell object twice. The first
+  // exception gets through once the store is in step with the grid.
+  THeldException held;
   const fw::PairedScope update = UpdateLock();
   const int level = hideLevel_ - 1;
-  if (Row() >= RowCount()) SelectSingleCell(FixedCols(), FixedRows());
+  if (Row() >= RowCount()) held.Run([this] { SelectSingleCell(FixedCols(), FixedRows()); });
 
   // The level's entries come back; undoing the first level also brings back what HideRows hid into level 0.
   // All of them at once, each at its real row among the rows that stay hidden.
@@ -229,7 +235,7 @@ void TVxStringGrid::UnhideLastLevel() {
     TGridItem* item = hiddenRows_->Item(i);
     if (item->Level() == level) back.push_back(item);
   }
-  model_->RestoreHiddenEntries(std::move(back));
+  held.Run([this, &back] { model_->RestoreHiddenEntries(std::move(back)); });
 
   if (hideLevel_ < 2) {
     hiddenRows_->Clear();
@@ -240,9 +246,10 @@ void TVxStringGrid::UnhideLastLevel() {
   // A current cell parked outside while only header rows were shown could not be put back before the rows
   // came: it goes back now.
   if ((Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) && RowCount() > FixedRows()) {
-    RestoreSelection();
+    held.Run([this] { RestoreSelection(); });
   }
-  UpdateCellControls(false);
+  held.Run([this] { UpdateCellControls(false); });
+  held.PassOn();
 }
 
 void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
@@ -253,10 +260,11 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   std::vector<int> staying;
   {
     std::vector<const TGridItem*> leaving(entries.begin(), entries.end());
-    std::sort(leaving.begin(), leaving.end());
+    const std::less<const TGridItem*> byAddress;
+    std::sort(leaving.begin(), leaving.end(), byAddress);
     for (int i = 0; i < q.hiddenRows_->Count(); ++i) {
       const TGridItem* item = q.hiddenRows_->Item(i);
-      if (!std::binary_search(leaving.begin(), leaving.end(), item)) staying.push_back(item->Idx());
+      if (!std::binary_search(leaving.begin(), leaving.end(), item, byAddress)) staying.push_back(item->Idx());
     }
     std::sort(staying.begin(), staying.end());
   }
@@ -278,10 +286,14 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
     targets[i] = next;
   }
 
+  // Every entry is moved into its row whatever a handler of the count's change does; its exception gets through
+  // at the end.
+  THeldException held;
   const std::vector<int> heights = q.AllRowHeights();
   q.rowsPlacedByCaller_ = true;
-  q.SetRowCount(newCount);
+  held.Run([this, newCount] { q.SetRowCount(newCount); });
   std::vector<int> newHeights = q.AllRowHeights();
+  newHeights.resize(static_cast<std::size_t>(newCount), q.DefaultRowHeight());
 
   // Refilled from the bottom: a row takes its entry or the next grid row from above, so every row and
   // every entry lands in exactly one slot.
@@ -299,7 +311,7 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
       --source;
     }
   }
-  q.SetAllRowHeights(newHeights);
+  held.Run([this, &newHeights] { q.SetAllRowHeights(newHeights); });
   int spare = oldCount;
   for (int& row : order) {
     if (row < 0) row = spare++;
@@ -307,8 +319,9 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   PermuteRowCells(TDisplRow{0}, order);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     EmptyRowSlots(TDisplRow{targets[i]});
-    MoveItemToRow(entries[i], TDisplRow{targets[i]});
+    held.Run([this, &entries, &targets, i] { MoveItemToRow(entries[i], TDisplRow{targets[i]}); });
   }
+  held.PassOn();
 }
 
 void TGridModel::ReturnHiddenRowObjects() {

@@ -115,8 +115,6 @@ class TGridModel {
   void ApplyFilterChoice(int column, const std::string& condition);
   // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
   void EndFilterHeaderRows();
-  // Whether the hidden-row store still holds rows of the hide level.
-  bool RowsHiddenAtLevel(int level) const;
   std::string narrowDownText_;
   int filterFixedRows_ = 0;
   // The conditions of the filter run under way (ApplyFilter), one per filter item, each read once; null
