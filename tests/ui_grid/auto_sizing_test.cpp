@@ -302,6 +302,16 @@ TEST_F(AutoSizingTest, ALaterColumnIsSizedAfterTheColumnSizeHandlerOfAnEarlierOn
   grid->AutoSizeColumns(false, 0);
   EXPECT_GT(grid->ColWidths(2), plain);
   EXPECT_EQ(grid->ColWidths(2), ColumnWidthFor(grid, TextWidth(grid, 2, 3)));
+
+  // So is the grid's font a handler gives it (the normal rows alone, each measured in it).
+  grid->ColumnSize()->Rows = arNormal;
+  grid->SetCells(2, 3, "ab");
+  grid->OnUpdateColumnSize = [grid](fw::TObject*, int col, int&) {
+    if (col == 1) grid->Font()->SetSize(24);
+  };
+  grid->AutoSizeColumns(false, 0);
+  EXPECT_GT(grid->ColWidths(2), plain);
+  EXPECT_EQ(grid->ColWidths(2), ColumnWidthFor(grid, TextWidth(grid, 2, 3)));
 }
 
 }  // namespace

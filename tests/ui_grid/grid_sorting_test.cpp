@@ -537,7 +537,8 @@ TEST_F(SortTest, TiesGoOnToTheNextNumbersAndTextsWhetherFewOrMostRowsTie) {
   };
   for (const int distinct : {25, 3}) {
     for (const TSortDirection direction : {sdAscending, sdDescending}) {
-      SCOPED_TRACE(std::to_string(distinct) + (direction == sdAscending ? " values, ascending" : " values, descending"));
+      SCOPED_TRACE(std::to_string(distinct) +
+                   (direction == sdAscending ? " values, ascending" : " values, descending"));
       std::vector<Row> rows;
       std::vector<std::vector<std::string>> texts;
       for (int id = 1; id <= 30; ++id) {
@@ -561,6 +562,15 @@ TEST_F(SortTest, TiesGoOnToTheNextNumbersAndTextsWhetherFewOrMostRowsTie) {
       EXPECT_EQ(Column(grid, 0), expected);
     }
   }
+}
+
+// Whole numbers past a double's precision still order by their values.
+TEST_F(SortTest, NumbersADoubleCannotTellApartSortByTheirValues) {
+  auto* grid = MakeGrid({{"1", "9007199254740993"}, {"2", "9007199254740992"}, {"3", "9007199254740994"},
+                         {"4", "9007199254740991"}});
+  grid->SortSettings()->Column = 1;
+  grid->QSort();
+  EXPECT_EQ(Column(grid, 0), "4,2,1,3,");
 }
 
 }  // namespace

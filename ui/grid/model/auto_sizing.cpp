@@ -173,11 +173,16 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
   const bool comboButtons = ControlLook()->DropDownAlwaysVisible();
   const int filterRow = FilterDropDownAuto ? FilterDropDownRow() : -1;
   int largest = ahead != nullptr ? ahead->largest : 0;
+  // The grid font's table is taken afresh for the column, and after any query or hook that may have run a
+  // handler (which could change the grid's font).
+  sizingWidths_->gridFont = nullptr;
   const auto measure = [&](int row) {
     int need = 0;
     const TCellGraphic* graphic = nullptr;
     int graphicWidth = 0;
-    if (!directColumn || !DirectCellWidth(realCol, row, need)) {
+    const bool direct = directColumn && DirectCellWidth(realCol, row, need);
+    if (!direct || comboButtons || row == filterRow) sizingWidths_->gridFont = nullptr;
+    if (!direct) {
       if (SpansColumns(realCol, row)) return;
       fw::TPoint text;
       GetCellTextExtent(realCol, row, text, false, false);

@@ -234,10 +234,25 @@ bool TSortKeyReader::ReadPlainNumber(int row, long double& number) const {
   // A cell with an object may lie in a merged area or hold a check box: only its full key tells.
   if (object != nullptr) return false;
   const TSortStyle style = format_.style;
+  const bool bare = format_.prefix.empty() && format_.suffix.empty() && style != ssGroupedNumber;
+  // A whole number (a minus and up to 18 digits) is an integer to every style and reads exactly: one pass.
+  if (bare) {
+    const std::size_t digits = text.size() - (!text.empty() && text[0] == '-' ? 1 : 0);
+    if (digits > 0 && digits <= 18) {
+      std::uint64_t whole = 0;
+      std::size_t at = text.size() - digits;
+      for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        whole = whole * 10 + static_cast<std::uint64_t>(text[at] - '0');
+      }
+      if (at == text.size()) {
+        number = text[0] == '-' ? -static_cast<long double>(whole) : static_cast<long double>(whole);
+        return true;
+      }
+    }
+  }
   if (style != ssNumber && style != ssGroupedNumber && !IsNumber(NumericTextType(text))) return false;
   // A text that does not read as a number may still count as one by its display text: the full key tells.
-  if (format_.prefix.empty() && format_.suffix.empty() && style != ssGroupedNumber &&
-      fw::FormatSettings.DecimalSeparator == '.') {
+  if (bare && fw::FormatSettings.DecimalSeparator == '.') {
     return !text.empty() && ParseDecimal(text, number);
   }
   const std::string t = NumberText(text, style, format_);

@@ -66,7 +66,10 @@ TTieRuns OrderByKeys(int lo, const std::vector<Key>& keys, int target, Compare c
 bool OrderTiesByNumbers(TRowSortKeys& keys, int next, int target, const TTieRuns& ties, std::vector<int>& order) {
   std::vector<int> rows;
   rows.reserve(ties.rows);
-  for (const auto& [from, to] : ties.runs) rows.insert(rows.end(), order.begin() + static_cast<std::ptrdiff_t>(from), order.begin() + static_cast<std::ptrdiff_t>(to));
+  for (const auto& [from, to] : ties.runs) {
+    rows.insert(rows.end(), order.begin() + static_cast<std::ptrdiff_t>(from),
+                order.begin() + static_cast<std::ptrdiff_t>(to));
+  }
   std::vector<long double> numbers;
   if (!keys.PlainNumbersOfRows(next, rows, numbers)) return false;
   struct TEntry {
@@ -349,7 +352,9 @@ void TGridModel::QuickSortRows(TRealCol sortCol, TDisplRow loRow, TDisplRow hiRo
     // which are smaller and quicker to compare.
     std::vector<double> doubles(numbers.begin(), numbers.end());
     bool exact = true;
-    for (std::size_t k = 0; exact && k < numbers.size(); ++k) exact = static_cast<long double>(doubles[k]) == numbers[k];
+    for (std::size_t k = 0; exact && k < numbers.size(); ++k) {
+      exact = static_cast<long double>(doubles[k]) == numbers[k];
+    }
     const TTieRuns ties = exact ? OrderByKeys(lo, doubles, target, compareNumbers, order)
                                 : OrderByKeys(lo, numbers, target, compareNumbers, order);
     OrderTies(q, keys, col, lo, target, ties, order);
