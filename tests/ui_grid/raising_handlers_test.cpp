@@ -13,6 +13,7 @@
 
 #include "framework/classes/writer.h"
 #include "framework/clipboard/clipboard.h"
+#include "framework/controls/check_list_box.h"
 #include "framework/graphics/bitmap.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/services/keystate.h"
@@ -462,6 +463,47 @@ TEST_F(RaisingHandlersTest, AFilterChoiceWhoseHandlerRaisesIsAppliedAndTheListOp
   ASSERT_TRUE(choose("y")) << "the glyph closed a list that was not open";
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(reported.empty());
+}
+
+// OnFilterCheck may change a ticked value's condition but not take the tick back: raising, every ticked value
+// filters and the filter is on.
+TEST_F(RaisingHandlersTest, AFilterTickWhoseHandlerRaisesIsAppliedWithTheOtherTicks) {
+  TVxStringGrid* grid = MakeGrid(4, 7);
+  grid->FilterDropDownClear.clear();
+  grid->FilterDropDownAuto = true;
+  grid->FilterDropDownCheck = true;
+  for (int r = 1; r < 7; ++r) grid->SetCells(2, r, std::string(1, "xyz"[r % 3]));
+  int calls = 0;
+  grid->OnFilterCheck = [&calls](fw::TObject*, int, int, const std::string&, std::string&, fw::TCheckListBox*) {
+    if (++calls == 1) throw fw::Exception("filter check handler");
+  };
+  Form()->Show();
+  const fw::TRect head = grid->CellRect(2, 0);
+  const fw::TPoint glyph{head.Right - 8, head.Top + 5};
+  SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(glyph));
+  SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(glyph));
+  TDropCheckList* list = grid->DropCheckList();
+  ASSERT_TRUE(list->Visible());
+  list->SetChecked(list->Items()->IndexOf("x"), true);
+  // The user ticks "y" by its box; the list tells a click away from it by where the cursor is.
+  const int y = list->Items()->IndexOf("y");
+  RECT item{};
+  SendMessageA(list->Handle(), LB_GETITEMRECT, static_cast<WPARAM>(y), reinterpret_cast<LPARAM>(&item));
+  POINT box{item.left + 7, (item.top + item.bottom) / 2};
+  POINT screen = box;
+  ClientToScreen(list->Handle(), &screen);
+  SetCursorPos(screen.x, screen.y);
+  reported.clear();
+  SendMessageA(list->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(box.x, box.y));
+  SendMessageA(list->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(box.x, box.y));
+  ProcessMessages();
+  ASSERT_TRUE(list->Checked(y));
+  ASSERT_EQ(reported, std::vector<std::string>{"filter check handler"});
+  EXPECT_TRUE(grid->FilterActive());
+  EXPECT_EQ(grid->Filter()->Count(), 2);
+  EXPECT_EQ(grid->RowCount(), 5);
+  for (int r = 1; r < grid->RowCount(); ++r) EXPECT_NE(grid->Cells(2, r), "z") << r;
+  EXPECT_TRUE(Paints(grid));
 }
 
 // A paste whose per-cell handler raises stops there, and ends the change sequence it began: the recorder

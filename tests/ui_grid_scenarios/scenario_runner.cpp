@@ -811,6 +811,12 @@ class Run {
 
   void DoType(const std::string& text, Allowance& allow) {
     AddCurrentCells(allow);
+    // Typed into a filter check list left open, a space ticks or unticks its current item: the filter is applied
+    // again, as with a key in the list.
+    if (FilterListHasFocus()) {
+      allow.visibilityFree = true;
+      allow.hiddenLevel = model_.hideLevels;
+    }
     for (char ch : text) {
       const SHORT scan = VkKeyScanA(ch);
       if (scan == -1) continue;

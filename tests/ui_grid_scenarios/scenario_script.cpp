@@ -172,7 +172,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   s.footerCalcs = draw.Chance(30);
   s.fmtClipboard = draw.Chance(30);
   // Then a handler of the program that raises once, on a call of its event, from a point of the scenario on.
-  for (int n = draw.Chance(60) ? draw.Between(1, 4) : 0; n > 0; --n) {
+  for (int n = draw.Chance(75) ? draw.Between(1, 5) : 0; n > 0; --n) {
     Action raise;
     raise.kind = Act::Raise;
     const int event = draw.Between(0, RaisingEventCount() - 1);

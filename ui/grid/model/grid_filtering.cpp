@@ -19,6 +19,7 @@
 #include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/held_exception.h"
 
 namespace ui {
 
@@ -325,6 +326,9 @@ void TVxStringGrid::FilterCheck(fw::TObject* Sender, int) {
   GetColumnFilter(column);
   if (AutoFilterUpdate) SetFilterActive(false);
   filter_->Clear();
+  // The handler may change each ticked value's condition but cannot take the tick back: raising, the condition it
+  // leaves is added all the same, the other ticks too, the filter is switched on, and then its exception goes on.
+  THeldException held;
   auto* checkList = dynamic_cast<fw::TCheckListBox*>(Sender);
   if (checkList != nullptr) {
     for (int i = 0; i < checkList->Count(); ++i) {
@@ -333,7 +337,7 @@ void TVxStringGrid::FilterCheck(fw::TObject* Sender, int) {
       std::string condition;
       SplitFilterEntry(DistinctValues()->Strings(i), friendlyName, condition);
       if (condition == FilterDropDownClear) condition.clear();
-      FireEvent(Completed(), OnFilterCheck, this, column, i, friendlyName, condition, checkList);
+      held.Run([&] { FireEvent(Completed(), OnFilterCheck, this, column, i, friendlyName, condition, checkList); });
       TFilterData* data = filter_->Add();
       data->Condition = condition;
       data->Column = column;
@@ -342,6 +346,7 @@ void TVxStringGrid::FilterCheck(fw::TObject* Sender, int) {
   }
   SetFilterActive(true);
   if (checkList != nullptr) checkList->Invalidate();
+  held.PassOn();
 }
 
 void TVxStringGrid::FilterDropDownChanged(fw::TObject*) { Invalidate(); }
