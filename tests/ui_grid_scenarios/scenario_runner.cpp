@@ -1477,6 +1477,9 @@ class Run {
     for (int row = 0; row < grid_->RowCount() - grid_->FixedFooters() && onlyGroupHeaders; ++row)
       onlyGroupHeaders = grid_->RowIsNode(row);
     allow.newRows = onlyGroupHeaders;
+    // Every node is expanded first: a handler that raises after that leaves the grid grouped with the rows of
+    // contracted groups shown again.
+    allow.visibilityFree = true;
     Caller([&] { grid_->UnGroup(); });
     if (grid_->GroupColumn() >= 0) return;
     model_.InsertColumns(col, 1);
