@@ -1247,9 +1247,10 @@ class Run {
         if (untested.count(row.key) != 0) continue;
         const auto edited = written.find(row.key);
         std::string text = edited != written.end() ? edited->second : row.texts[static_cast<size_t>(realCol)];
-        // The filter tests an encoded 16-bit text (a Unicode editor's write-back) by its characters.
-        if (text.find("|\\") != std::string::npos) text = PlainOf(text);
+        // The filter trims the text as stored, then tests an encoded 16-bit text (a Unicode editor's write-back)
+        // by its characters: blanks inside the encoding stay.
         while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.erase(0, 1);
+        if (text.find("|\\") != std::string::npos) text = PlainOf(text);
         if (text.empty() || text[0] != letter) row.hidden = -2;  // marked; set below so the display rows stay
       }
       for (ModelRow& row : model_.rows) {
