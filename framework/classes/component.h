@@ -83,12 +83,17 @@ class TReader : public TFiler {
   std::string ReadShortStr();
   // Into a buffer the reader keeps (no allocation once it is large enough).
   void ReadShortStrInto(std::string& text);
+  // A short string where it lies in a memory stream, else read into the buffer; valid until the next read.
+  std::string_view ReadShortStrView(std::string& buffer);
   std::uint32_t ReadLength();
   // The last two classes asked for are kept at hand: a record's properties alternate between the component
   // and one nested object.
   // The stored property of that name in the instance's class (null when there is none).
   const TPropInfo* FindProperty(const TPersistent& instance, std::string_view name);
   void ReadProperty(TComponent* Component);
+  // The property a full name stands for, resolved before from exactly these bytes for the component's class
+  // and the same classes along the path: the instance that holds it (null: not resolved before).
+  TPersistent* ResolvedBefore(TComponent* Component, std::string_view name, const TPropInfo*& info);
   void ReadPropValue(TPersistent* Instance, const TPropInfo& Info, TComponent* Component);
   TComponent* FindReference(TComponent* Component, const std::string& Name) const;
   [[noreturn]] void PropertyError(const std::string& message) const;
@@ -96,8 +101,9 @@ class TReader : public TFiler {
   TComponent* root_;
   TComponent* parent_;
   const std::function<void()>* properties_ = nullptr;
-  std::string propName_;   // the property being read: its full path
-  std::string propLeaf_;   // its last part, matched by DefineProperty
+  std::string_view propName_;  // the property being read: its full path (in the stream or nameBuffer_)
+  std::string nameBuffer_;
+  std::string propLeaf_;  // its last part, matched by DefineProperty
   bool propFound_ = false;
   struct TListedClass {
     const std::type_info* type = nullptr;
@@ -105,6 +111,26 @@ class TReader : public TFiler {
     std::size_t last = 0;  // the entry found last
   };
   TListedClass listed_[2];
+  // Full names resolved before, per component class, so that the names of many records of one class, which
+  // come in the same order, are each matched by one comparison of their bytes. A name resolves to a chain of
+  // nested objects and the property: each step's class is kept, and the chain is taken only where the same
+  // classes are met.
+  struct TResolvedName {
+    std::string name;
+    struct TStep {
+      const TPropInfo* info;
+      const std::type_info* held;  // the class of the object an Object step leads to
+    };
+    std::vector<TStep> steps;
+  };
+  struct TResolvedClass {
+    const std::type_info* type = nullptr;
+    std::vector<TResolvedName> names;
+    std::size_t next = 0;  // the name after the one matched last: the next name's likely one
+  };
+  TResolvedClass* ResolvedClass(const std::type_info* type);
+  std::vector<TResolvedClass> resolved_;
+  std::size_t lastClass_ = 0;
   // The stream when it is a memory stream itself (not a class derived from one): its bytes are read without a
   // virtual call, a record being read mostly a byte at a time.
   TMemoryStream* memory_ = nullptr;

@@ -15,8 +15,11 @@ namespace fw {
 
 class PairedScope {
  public:
+  // A scope with nothing to close: it never looks at the exceptions under way (a thread-local read, dear on
+  // paths that make one per cell).
   PairedScope() = default;
-  explicit PairedScope(std::function<void()> close) : close_(std::move(close)) {}
+  explicit PairedScope(std::function<void()> close)
+      : close_(std::move(close)), exceptions_(close_ ? std::uncaught_exceptions() : 0) {}
   PairedScope(PairedScope&& other) noexcept
       : close_(std::exchange(other.close_, nullptr)), exceptions_(other.exceptions_) {}
   PairedScope(const PairedScope&) = delete;
@@ -51,7 +54,8 @@ class PairedScope {
 
  private:
   std::function<void()> close_;
-  int exceptions_ = std::uncaught_exceptions();
+  // The exceptions under way when the closing step was given: more of them at the end means one is leaving.
+  int exceptions_ = 0;
 };
 
 }  // namespace fw

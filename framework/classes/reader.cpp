@@ -57,9 +57,14 @@ void TReader::ReadBytes(void* data, std::size_t count) {
     Stream()->ReadBuffer(data, static_cast<std::int32_t>(count));
     return;
   }
-  // TStream::ReadBuffer's rule, with the memory stream's own Read called directly.
-  const auto wanted = static_cast<std::int32_t>(count);
-  if (memory_->TMemoryStream::Read(data, wanted) != wanted) throw EReadError("Stream read error");
+  // The bytes taken where they lie: a record is read mostly a byte at a time (value tags, lengths).
+  const std::uint8_t* at = memory_->Take(static_cast<std::int64_t>(count));
+  if (at == nullptr) throw EReadError("Stream read error");
+  if (count == 1) {
+    *static_cast<std::uint8_t*>(data) = *at;
+  } else {
+    std::memcpy(data, at, count);
+  }
 }
 
 TValueType TReader::ReadValue() {
@@ -103,6 +108,19 @@ void TReader::ReadShortStrInto(std::string& text) {
   ReadBytes(&length, 1);
   text.resize(length);
   ReadBytes(text.data(), length);
+}
+
+std::string_view TReader::ReadShortStrView(std::string& buffer) {
+  std::uint8_t length = 0;
+  ReadBytes(&length, 1);
+  if (memory_ == nullptr) {
+    buffer.resize(length);
+    ReadBytes(buffer.data(), length);
+    return buffer;
+  }
+  const std::uint8_t* at = memory_->Take(length);
+  if (at == nullptr) throw EReadError("Stream read error");
+  return std::string_view(reinterpret_cast<const char*>(at), length);
 }
 
 const TPropInfo* TReader::FindProperty(const TPersistent& instance, std::string_view name) {
@@ -235,28 +253,96 @@ void TReader::ReadComponent(TComponent* Component) {
 }
 
 void TReader::PropertyError(const std::string& message) const {
-  throw EReadError("Error reading " + propName_ + ": " + message);
+  throw EReadError("Error reading " + std::string(propName_) + ": " + message);
+}
+
+namespace {
+
+bool SameBytes(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i] != b[i]) return false;
+  }
+  return true;
+}
+
+// Names remembered per class, and classes per reader.
+constexpr std::size_t kResolvedNames = 64;
+constexpr std::size_t kResolvedClasses = 16;
+
+}  // namespace
+
+TReader::TResolvedClass* TReader::ResolvedClass(const std::type_info* type) {
+  if (lastClass_ < resolved_.size() && resolved_[lastClass_].type == type) return &resolved_[lastClass_];
+  for (std::size_t at = 0; at < resolved_.size(); ++at) {
+    if (resolved_[at].type == type) {
+      lastClass_ = at;
+      return &resolved_[at];
+    }
+  }
+  return nullptr;
+}
+
+TPersistent* TReader::ResolvedBefore(TComponent* Component, std::string_view name, const TPropInfo*& info) {
+  TResolvedClass* listed = ResolvedClass(&typeid(*Component));
+  if (listed == nullptr) return nullptr;
+  const std::size_t count = listed->names.size();
+  // From the name after the last one matched: a record's names follow the same order every time, and the
+  // next record starts again at the first.
+  std::size_t at = listed->next < count ? listed->next : 0;
+  for (std::size_t step = 0; step < count; ++step, at = at + 1 < count ? at + 1 : 0) {
+    const TResolvedName& entry = listed->names[at];
+    if (!SameBytes(entry.name, name)) continue;
+    TPersistent* instance = Component;
+    for (std::size_t k = 0; k + 1 < entry.steps.size(); ++k) {
+      instance = entry.steps[k].info->getObject(instance);
+      // Another object there than the one the name was resolved through: resolved afresh.
+      if (instance == nullptr || &typeid(*instance) != entry.steps[k].held) return nullptr;
+    }
+    info = entry.steps.back().info;
+    listed->next = at + 1;
+    return instance;
+  }
+  return nullptr;
 }
 
 void TReader::ReadProperty(TComponent* Component) {
-  ReadShortStrInto(propName_);
+  propName_ = ReadShortStrView(nameBuffer_);
+  const TPropInfo* info = nullptr;
+  if (TPersistent* holder = ResolvedBefore(Component, propName_, info)) {
+    ReadPropValue(holder, *info, Component);
+    return;
+  }
   TPersistent* instance = Component;
+  std::vector<TResolvedName::TStep> steps;
   std::size_t start = 0;
   for (std::size_t dot = propName_.find('.'); dot != std::string::npos; dot = propName_.find('.', start)) {
-    const std::string_view part = std::string_view(propName_).substr(start, dot - start);
-    const TPropInfo* info = FindProperty(*instance, part);
+    const std::string_view part = propName_.substr(start, dot - start);
+    info = FindProperty(*instance, part);
     if (info == nullptr || info->kind != TPropKind::Object || info->getObject(instance) == nullptr) {
       PropertyError("Property " + std::string(part) + " does not exist");
     }
     instance = info->getObject(instance);
+    steps.push_back(TResolvedName::TStep{info, &typeid(*instance)});
     start = dot + 1;
   }
-  const TPropInfo* info = FindProperty(*instance, std::string_view(propName_).substr(start));
+  info = FindProperty(*instance, propName_.substr(start));
   if (info != nullptr && info->kind != TPropKind::Object) {
+    steps.push_back(TResolvedName::TStep{info, nullptr});
+    TResolvedClass* listed = ResolvedClass(&typeid(*Component));
+    if (listed == nullptr && resolved_.size() < kResolvedClasses) {
+      resolved_.push_back(TResolvedClass{&typeid(*Component), {}, 0});
+      lastClass_ = resolved_.size() - 1;
+      listed = &resolved_.back();
+    }
+    if (listed != nullptr && listed->names.size() < kResolvedNames) {
+      listed->names.push_back(TResolvedName{std::string(propName_), std::move(steps)});
+      listed->next = listed->names.size();
+    }
     ReadPropValue(instance, *info, Component);
     return;
   }
-  propLeaf_.assign(propName_, start);
+  propLeaf_.assign(propName_.substr(start));
   propFound_ = false;
   instance->DefineProperties(this);
   if (!propFound_) PropertyError("Property " + propLeaf_ + " does not exist");

@@ -27,6 +27,19 @@ auto LowerBound(Line& line, int col) {
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
 }
 
+// Into an empty text. A short text (most cells hold a few characters) is copied a character at a time into the
+// text's own buffer: the C library's copy, called for a few bytes, costs more than the bytes, and appending
+// the characters one by one reads the text's length and place back after every character written.
+void CopyText(std::string_view from, std::string& to) {
+  if (from.size() > 15) {
+    to.assign(from);
+    return;
+  }
+  to.resize(from.size());
+  char* into = to.data();
+  for (std::size_t i = 0; i < from.size(); ++i) into[i] = from[i];
+}
+
 // The row's line, made when missing. A line that has no room yet gets room for one cell more than the row
 // above holds: rows are mostly alike, and every buffer a row outgrows is a free, which the Windows heap
 // makes dear (it fills each freed block, and a heap full of outgrown buffers of one size is slow to give
@@ -107,6 +120,34 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
   const bool emptied = text.empty();
   PlaceIn(line, col).text = std::move(text);
   if (emptied) TidyIn(line, col);
+}
+
+void TGridCellStore::SetTexts(int row, std::span<const TColumnText> texts) {
+  Check(row);
+  if (texts.empty()) return;
+  bool ascending = true;
+  std::size_t filled = 0;
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    Check(texts[k].col);
+    if (k > 0 && texts[k].col <= texts[k - 1].col) ascending = false;
+    if (!texts[k].text.empty()) ++filled;
+  }
+  const Line* known = FindLine(row);
+  if (!ascending || (known != nullptr && !known->empty() && known->back().col >= texts.front().col)) {
+    for (const TColumnText& entry : texts) SetText(entry.col, row, std::string(entry.text));
+    return;
+  }
+  if (filled == 0) return;  // an empty text where no cell is leaves nothing
+  Line& line = LineAt(row);
+  // Room for one cell more, as a new row gets (a column every row gets later).
+  if (line.capacity() < line.size() + filled) line.reserve(line.size() + filled + 1);
+  for (const TColumnText& entry : texts) {
+    if (entry.text.empty()) continue;
+    Cell& cell = line.emplace_back();
+    cell.col = entry.col;
+    CopyText(entry.text, cell.text);
+  }
+  NoteColumn(line.back().col);
 }
 
 const std::string& TGridCellStore::TextAndObject(int col, int row, TObject*& object) const {
@@ -192,10 +233,10 @@ void TGridCellStore::MoveColumn(int from, int to) {
   }
 }
 
-bool TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
+TGridCellStore::TColumnTurn TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
   Check(first);
-  if (first >= middle || middle >= end) return false;
-  bool cameRound = false;
+  TColumnTurn turn;
+  if (first >= middle || middle >= end) return turn;
   NoteColumn(end - 1);
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
   for (std::size_t row = 0; row < rows; ++row) {
@@ -206,10 +247,11 @@ bool TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
     if (begin == stop) continue;
     for (auto cell = begin; cell != mid; ++cell) cell->col += end - middle;
     for (auto cell = mid; cell != stop; ++cell) cell->col -= middle - first;
-    cameRound = cameRound || mid != stop;
+    turn.cameRound = turn.cameRound || mid != stop;
+    turn.wentRound = turn.wentRound || begin != mid;
     std::rotate(begin, mid, stop);
   }
-  return cameRound;
+  return turn;
 }
 
 void TGridCellStore::DeleteRow(int row) {

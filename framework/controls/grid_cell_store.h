@@ -8,7 +8,9 @@
 // Layout: one line object per row, in a vector indexed by row; a line keeps its cells in a small array
 // ordered by column. Moving, exchanging or reordering rows moves line objects, never the cells' texts.
 #include <algorithm>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/classes/object.h"
@@ -18,9 +20,19 @@ namespace fw {
 
 class TGridCellStore {
  public:
+  // A text for a column of one row, for SetTexts.
+  struct TColumnText {
+    int col = 0;
+    std::string_view text;
+  };
+
   // The text stays valid until the store changes.
   const std::string& Text(int col, int row) const;
   void SetText(int col, int row, std::string text);
+  // As SetText for each of the texts in turn, into one row: a row filled from left to right (a file read
+  // line by line) gets its cells appended to one buffer, each text copied once. A negative index raises
+  // EListError before anything is written.
+  void SetTexts(int row, std::span<const TColumnText> texts);
   TObject* Object(int col, int row) const;
   void SetObject(int col, int row, TObject* object);
   // Text and Object in one look-up, for a scan over many cells.
@@ -32,9 +44,14 @@ class TGridCellStore {
   void MoveRow(int from, int to);
   void MoveColumn(int from, int to);
   // In rows 0 .. rowEnd - 1, the cells of columns first .. end - 1 turn as std::rotate turns them: column
-  // middle becomes column first. The other cells stay. True when a cell of columns middle .. end - 1 came
-  // round (false: columns first .. first + end - middle - 1 are empty in those rows now).
-  bool RotateColumns(int rowEnd, int first, int middle, int end);
+  // middle becomes column first. The other cells stay. The turn says which side held cells: cameRound, a cell
+  // of columns middle .. end - 1 (false: columns first .. first + end - middle - 1 are empty in those rows
+  // now); wentRound, a cell of columns first .. middle - 1 (false: the columns from first + end - middle on).
+  struct TColumnTurn {
+    bool cameRound = false;
+    bool wentRound = false;
+  };
+  TColumnTurn RotateColumns(int rowEnd, int first, int middle, int end);
   // The row (column) leaves the store; every row (column) after it moves up (left) by one.
   void DeleteRow(int row);
   void DeleteColumn(int col);

@@ -20,6 +20,14 @@ class TMemoryStream : public TStream {
   void SetSize(std::int64_t NewSize) override;
 
   void* Memory() { return data_.empty() ? nullptr : data_.data(); }
+  // The next count bytes where they lie, the position moved past them (valid until the next change of size);
+  // null, and nothing moved, when fewer are left. For a reader that takes a record's small parts in place.
+  const std::uint8_t* Take(std::int64_t count) {
+    if (count < 0 || position_ < 0 || count > static_cast<std::int64_t>(data_.size()) - position_) return nullptr;
+    const std::uint8_t* at = data_.data() + position_;
+    position_ += count;
+    return at;
+  }
   void Clear();
 
   // The whole of Stream (from its start), or of the file; replaces the contents, position 0.

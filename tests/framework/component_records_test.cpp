@@ -124,6 +124,37 @@ class TRepeatedName : public TTwoValues {
   }
 };
 
+// The names of TTwoValues the other way round.
+class TSwappedNames : public TTwoValues {
+ public:
+  using TTwoValues::TTwoValues;
+  void ListStoredProperties(TStoredProperties& List) const override {
+    TComponent::ListStoredProperties(List);
+    List.Integer<TTwoValues>("Beta", [](TTwoValues* o) { return o->a; },
+                             [](TTwoValues* o, std::int64_t v) { o->a = static_cast<int>(v); });
+    List.Integer<TTwoValues>("Alpha", [](TTwoValues* o) { return o->b; },
+                             [](TTwoValues* o, std::int64_t v) { o->b = static_cast<int>(v); });
+  }
+};
+
+// A record of integer properties as another writer may make it.
+std::string RecordBytes(const std::string& className, const std::vector<std::pair<std::string, int>>& values) {
+  std::string bytes(kRecordSignature, sizeof kRecordSignature);
+  const auto shortText = [&bytes](const std::string& text) {
+    bytes += static_cast<char>(text.size());
+    bytes += text;
+  };
+  shortText(className);
+  shortText("");
+  for (const auto& [name, value] : values) {
+    shortText(name);
+    bytes += static_cast<char>(TValueType::vaInt8);
+    bytes += static_cast<char>(value);
+  }
+  bytes += std::string(2, static_cast<char>(TValueType::vaNull));
+  return bytes;
+}
+
 class TOtherSample : public TComponent {
  public:
   using TComponent::TComponent;
@@ -309,22 +340,6 @@ TEST_F(ComponentRecordTest, PropertyNamesLongerThanAValueTagReadBack) {
 
 // A record as another writer may have made it: the properties in any order, a name given twice.
 TEST_F(ComponentRecordTest, PropertiesAreFoundInAnyOrderAndARepeatedNameIsItsFirstEntry) {
-  const auto record = [](const std::string& className, const std::vector<std::pair<std::string, int>>& values) {
-    std::string bytes(kRecordSignature, sizeof kRecordSignature);
-    const auto shortText = [&bytes](const std::string& text) {
-      bytes += static_cast<char>(text.size());
-      bytes += text;
-    };
-    shortText(className);
-    shortText("");
-    for (const auto& [name, value] : values) {
-      shortText(name);
-      bytes += static_cast<char>(TValueType::vaInt8);
-      bytes += static_cast<char>(value);
-    }
-    bytes += std::string(2, static_cast<char>(TValueType::vaNull));
-    return bytes;
-  };
   struct Case {
     const char* what;
     bool repeated;
@@ -339,12 +354,31 @@ TEST_F(ComponentRecordTest, PropertiesAreFoundInAnyOrderAndARepeatedNameIsItsFir
   };
   for (const Case& c : cases) {
     TTwoValues* into = c.repeated ? Create<TRepeatedName>(form_) : Create<TTwoValues>(form_);
-    const std::string bytes = record(c.repeated ? "TRepeatedName" : "TTwoValues", c.values);
+    const std::string bytes = RecordBytes(c.repeated ? "TRepeatedName" : "TTwoValues", c.values);
     TMemoryStream stream;
     stream.WriteBuffer(bytes.data(), static_cast<std::int32_t>(bytes.size()));
     stream.SetPosition(0);
     Read(stream, into);
     EXPECT_EQ(std::make_tuple(into->a, into->b, into->c), std::make_tuple(c.a, c.b, c.c)) << c.what;
+  }
+}
+
+// One reader over records of classes that give the same names to other properties, in either case.
+TEST_F(ComponentRecordTest, OneReaderFindsEachRecordsNamesInItsOwnClass) {
+  const std::string bytes = RecordBytes("TTwoValues", {{"Alpha", 1}, {"Beta", 2}}) +
+                            RecordBytes("TSwappedNames", {{"Alpha", 1}, {"Beta", 2}}) +
+                            RecordBytes("TTwoValues", {{"Alpha", 5}, {"BETA", 6}}) +
+                            RecordBytes("TSwappedNames", {{"beta", 7}, {"Alpha", 8}});
+  TMemoryStream stream;
+  stream.WriteBuffer(bytes.data(), static_cast<std::int32_t>(bytes.size()));
+  stream.SetPosition(0);
+  TTwoValues* read[] = {Create<TTwoValues>(form_), Create<TSwappedNames>(form_), Create<TTwoValues>(form_),
+                        Create<TSwappedNames>(form_)};
+  TReader reader(&stream, form_);
+  for (TTwoValues* into : read) reader.ReadComponent(into);
+  const std::pair<int, int> expected[] = {{1, 2}, {2, 1}, {5, 6}, {7, 8}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(std::make_pair(read[i]->a, read[i]->b), expected[i]) << "record " << i;
   }
 }
 

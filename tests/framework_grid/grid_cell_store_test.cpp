@@ -128,7 +128,9 @@ TEST(GridCellStoreTest, ColumnsTurnWithinTheirRangeInTheRowsAskedForOnly) {
   store.SetText(1, 1, "b1");  // a sparse row
   store.SetText(3, 1, "b3");
   store.SetText(1, 2, "c1");  // past the rows asked for
-  EXPECT_TRUE(store.RotateColumns(2, 1, 3, 5));
+  const TGridCellStore::TColumnTurn turn = store.RotateColumns(2, 1, 3, 5);
+  EXPECT_TRUE(turn.cameRound);
+  EXPECT_TRUE(turn.wentRound);
   const auto row = [&](int r) {
     std::string shown;
     for (int col = 0; col < 8; ++col) shown += store.Text(col, r) + ",";
@@ -139,8 +141,10 @@ TEST(GridCellStoreTest, ColumnsTurnWithinTheirRangeInTheRowsAskedForOnly) {
   EXPECT_EQ(store.Object(1, 0), nullptr);
   EXPECT_EQ(row(1), ",b3,,b1,,,,,");
   EXPECT_EQ(row(2), ",c1,,,,,,,");
-  // Nothing in column 6 of those rows comes round: the turn says so and changes nothing.
-  EXPECT_FALSE(store.RotateColumns(2, 5, 6, 7));
+  // Nothing in columns 5 and 6 of those rows: the turn says so for both sides and changes nothing.
+  const TGridCellStore::TColumnTurn empty = store.RotateColumns(2, 5, 6, 7);
+  EXPECT_FALSE(empty.cameRound);
+  EXPECT_FALSE(empty.wentRound);
   EXPECT_EQ(row(0), "a0,a3,a4,a1,a2,,,t,");
 }
 
@@ -157,6 +161,59 @@ TEST(GridCellStoreTest, AnOrderThatIsNoPermutationOrANegativeRowRaisesAndChanges
     EXPECT_THROW(calls[i](f.store), EListError) << "call " << i;
     EXPECT_EQ(f.Rows(), before) << "call " << i;
   }
+}
+
+// A row written at once holds what the same texts written one by one leave, whatever the row held before;
+// the store then knows its new columns, so a later row operation leaves those beyond the limit in their row.
+TEST(GridCellStoreTest, ARowOfTextsWrittenAtOnceEndsAsTheTextsWrittenOneByOne) {
+  using Texts = std::vector<TGridCellStore::TColumnText>;
+  const std::string longText(40, 'x');
+  struct Case {
+    const char* name;
+    std::function<void(TGridCellStore&)> before;
+    Texts texts;
+  };
+  const Case cases[] = {
+      {"an empty row", [](TGridCellStore&) {}, {{0, "a"}, {1, "b"}, {6, "far"}}},
+      {"after the row's cells", [](TGridCellStore& s) { s.SetText(0, 1, "kept"); }, {{1, "b"}, {2, longText}}},
+      {"over and before the row's cells",
+       [](TGridCellStore& s) {
+         s.SetText(1, 1, "old");
+         s.SetText(3, 1, "kept");
+       },
+       {{0, "a"}, {1, "new"}, {2, "c"}}},
+      {"empty texts clear a cell and make none", [](TGridCellStore& s) { s.SetText(1, 1, "old"); },
+       {{0, ""}, {1, ""}, {6, "far"}}},
+      {"columns out of order", [](TGridCellStore& s) { s.SetText(0, 1, "old"); }, {{6, "far"}, {0, "a"}, {1, ""}}},
+      {"nothing but empty texts", [](TGridCellStore&) {}, {{0, ""}, {4, ""}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TObject object;
+    TGridCellStore atOnce;
+    TGridCellStore oneByOne;
+    for (TGridCellStore* store : {&atOnce, &oneByOne}) {
+      c.before(*store);
+      store->SetObject(3, 0, &object);
+      store->SetText(0, 2, "next");
+    }
+    atOnce.SetTexts(1, c.texts);
+    for (const auto& entry : c.texts) oneByOne.SetText(entry.col, 1, std::string(entry.text));
+    for (TGridCellStore* store : {&atOnce, &oneByOne}) store->ExchangeRows(1, 2, kLimit);
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 8; ++col) {
+        EXPECT_EQ(atOnce.Text(col, row), oneByOne.Text(col, row)) << col << "," << row;
+        EXPECT_EQ(atOnce.Object(col, row), oneByOne.Object(col, row)) << col << "," << row;
+      }
+    }
+    EXPECT_EQ(atOnce.ObjectCells(), oneByOne.ObjectCells());
+  }
+  TGridCellStore store;
+  store.SetText(0, 0, "kept");
+  EXPECT_THROW(store.SetTexts(0, Texts{{1, "a"}, {-1, "b"}}), EListError);
+  EXPECT_THROW(store.SetTexts(-1, Texts{{1, "a"}}), EListError);
+  EXPECT_EQ(store.Text(0, 0), "kept");
+  EXPECT_EQ(store.Text(1, 0), "");
 }
 
 }  // namespace

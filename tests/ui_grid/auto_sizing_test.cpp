@@ -191,5 +191,118 @@ TEST_F(AutoSizingTest, MaxLinesInRowCountsLinesOnlyForMultiLineCells) {
   EXPECT_EQ(grid->MaxLinesInRow(2), 1);
 }
 
+
+// A grid of another class: column sizing asks it every cell query, which a derived grid may answer otherwise.
+class QueriedGrid : public TVxStringGrid {
+ public:
+  using TVxStringGrid::TVxStringGrid;
+};
+
+TEST_F(AutoSizingTest, ColumnWidthsAreThoseTheCellQueriesGive) {
+  const auto fill = [](TVxStringGrid* grid) {
+    grid->SetColCount(5);
+    grid->SetRowCount(7);
+    const char* texts[] = {"12", "a longer text", "Zu\xfc" "rich", "W", "", "Zu\xfc" "rich", "x y z"};
+    for (int row = 0; row < grid->RowCount(); ++row) {
+      for (int col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, row, texts[(row + col) % 7]);
+    }
+  };
+  const struct {
+    const char* name;
+    void (*setUp)(TVxStringGrid*);
+  } cases[] = {
+      {"plain texts, some not ASCII", [](TVxStringGrid*) {}},
+      {"every row, fixed ones in a bold font",
+       [](TVxStringGrid* g) {
+         g->ColumnSize()->Rows = arAll;
+         g->FixedFont()->SetStyle(fw::TFontStyles{fw::fsBold});
+         g->FixedFont()->SetSize(14);
+       }},
+      {"zoomed", [](TVxStringGrid* g) { g->Zoom(3); }},
+      {"a cell font of its own",
+       [](TVxStringGrid* g) {
+         g->SetCells(2, 3, "W");
+         g->GetCellProperties(2, 3)->FontSize = 20;
+       }},
+      {"lines in a multi-line cell",
+       [](TVxStringGrid* g) {
+         g->Multilinecells = true;
+         g->SetCells(3, 2, "ab\r\na much longer second line");
+       }},
+      {"a link shown without its protocol",
+       [](TVxStringGrid* g) {
+         g->URLShow = true;
+         g->SetCells(1, 4, "http://www.example.com/a/path");
+       }},
+      {"an HTML text", [](TVxStringGrid* g) { g->SetCells(4, 5, "<b>bold</b> and a much longer plain part"); }},
+      {"the sort indicator's room",
+       [](TVxStringGrid* g) {
+         g->ColumnSize()->Rows = arAll;
+         g->SortSettings()->Column = 2;
+         g->SortSettings()->SetShow(true);
+         g->SetCells(2, 0, "a much longer header text");
+       }},
+  };
+  for (const auto& c : cases) {
+    auto* direct = Make<TVxStringGrid>();
+    auto* queried = Make<QueriedGrid>();
+    for (TVxStringGrid* grid : {static_cast<TVxStringGrid*>(direct), static_cast<TVxStringGrid*>(queried)}) {
+      fill(grid);
+      c.setUp(grid);
+      grid->AutoSizeColumns(true, 0);
+    }
+    for (int col = 0; col < direct->ColCount(); ++col) {
+      EXPECT_EQ(direct->ColWidths(col), queried->ColWidths(col)) << c.name << ", column " << col;
+    }
+  }
+}
+
+TEST_F(AutoSizingTest, TheTextAndFontHandlersAreAskedForEveryMeasuredCell) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(3);
+  grid->SetRowCount(4);
+  for (int row = 1; row < grid->RowCount(); ++row) grid->SetCells(1, row, "ab");
+  grid->AutoSizeCol(1, 0);
+  const int plain = grid->ColWidths(1);
+
+  grid->OnGetDisplText = [](fw::TObject*, int col, int row, std::string& text) {
+    if (col == 1 && row == 2) text = "a text the handler made much longer";
+  };
+  grid->AutoSizeCol(1, 0);
+  const int shown = grid->ColWidths(1);
+  EXPECT_GT(shown, plain);
+  grid->OnGetDisplText = nullptr;
+
+  grid->OnGetCellColor = [](fw::TObject*, int row, int, fw::TGridDrawState, fw::TBrush*, fw::TFont* font) {
+    if (row == 3) font->SetSize(30);
+  };
+  grid->AutoSizeCol(1, 0);
+  EXPECT_GT(grid->ColWidths(1), plain);
+  grid->OnGetCellColor = nullptr;
+  grid->AutoSizeCol(1, 0);
+  EXPECT_EQ(grid->ColWidths(1), plain);
+}
+
+
+// Columns are sized one after another: a column-size handler that changes a later column's text sees that
+// column sized with it.
+TEST_F(AutoSizingTest, ALaterColumnIsSizedAfterTheColumnSizeHandlerOfAnEarlierOne) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(3);
+  grid->SetRowCount(4);
+  for (int row = 1; row < grid->RowCount(); ++row) {
+    grid->SetCells(1, row, "ab");
+    grid->SetCells(2, row, "ab");
+  }
+  grid->AutoSizeColumns(false, 0);
+  const int plain = grid->ColWidths(2);
+  grid->OnUpdateColumnSize = [grid](fw::TObject*, int col, int&) {
+    if (col == 1) grid->SetCells(2, 3, "a text the handler made much longer");
+  };
+  grid->AutoSizeColumns(false, 0);
+  EXPECT_GT(grid->ColWidths(2), plain);
+  EXPECT_EQ(grid->ColWidths(2), ColumnWidthFor(grid, TextWidth(grid, 2, 3)));
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -529,5 +529,30 @@ TEST_F(CellDrawingTest, TheFocusRectangleGoesOnceAroundAMergedCurrentCell) {
   for (int y = area.Top + 3; y < area.Bottom - 3; ++y) EXPECT_EQ(bitmap_->Pixel(seam, y), fill) << y;
 }
 
+TEST_F(CellDrawingTest, TheFocusRectangleFindsTheCurrentAreaByThePaintedCellsShownColumn) {
+  DrawingGrid* grid = MakeGrid();
+  grid->SetColCount(7);
+  // Real columns 1 and 2 hidden: shown columns 1 to 4 are real 3 to 6. The area over real 3 and 4 shows as
+  // shown columns 1 and 2; the current cell is shown column 3 (real 5), outside it.
+  grid->MergeCells(3, 2, 2, 1);
+  grid->HideColumn(1);
+  grid->HideColumn(2);
+  grid->SetCol(3);
+  grid->SetRow(2);
+  Form()->Show();
+  grid->SetFocus();
+  ASSERT_TRUE(WaitForFocus(grid->Handle()));
+  Paint(grid);
+  const auto dottedTop = [&](int displCol) {
+    const fw::TRect r = grid->CellRectEx(displCol, 2);
+    const fw::TColor fill = Fill(grid, displCol, 2);
+    int dotted = 0;
+    for (int x = r.Left + 1; x < r.Right - 2; ++x) dotted += bitmap_->Pixel(x, r.Top) != fill ? 1 : 0;
+    return dotted;
+  };
+  EXPECT_GT(dottedTop(3), grid->CellRectEx(3, 2).Width() / 4) << "around the current cell";
+  EXPECT_EQ(dottedTop(4), 0) << "none around the next cell, whose index names a cell of the area";
+}
+
 }  // namespace
 }  // namespace ui::testing

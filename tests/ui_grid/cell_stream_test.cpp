@@ -14,6 +14,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/fixtures/stored_cell_block.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/model/file_picture.h"
 #include "ui/grid/model/int_list.h"
@@ -299,6 +300,57 @@ TEST_F(CellStreamTest, ProgressOfAWriteRunsFromZeroToAHundred) {
   EXPECT_EQ(progress.front(), 0);
   EXPECT_EQ(progress.back(), 100);
   EXPECT_EQ(progress.size(), 11u);
+}
+
+
+// A block written before reads into the same cells, through a memory stream (read in place) and through any
+// other stream alike.
+TEST_F(CellStreamTest, ABlockStoredBeforeReadsTheSame) {
+  // A stream of another class than the memory stream: the reader takes its bytes through the stream's calls.
+  class TOtherStream : public fw::TMemoryStream {};
+  fw::TMemoryStream memory;
+  TOtherStream other;
+  for (fw::TMemoryStream* stream : std::initializer_list<fw::TMemoryStream*>{&memory, &other}) {
+    SCOPED_TRACE(stream == &memory ? "memory stream" : "another stream");
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(8);
+    grid->SetRowCount(8);
+    stream->WriteBuffer(kStoredCellBlock.data(), static_cast<std::int32_t>(kStoredCellBlock.size()));
+    stream->SetPosition(0);
+    grid->LoadCellsFromBinStream(fw::TPoint{1, 1}, stream);
+    EXPECT_EQ(stream->Position(), stream->Size());
+
+    EXPECT_EQ(grid->Cells(1, 1), "plain");
+    EXPECT_FALSE(grid->HasCellProperties(1, 1));
+    EXPECT_EQ(grid->Cells(2, 1), std::string(300, 'L'));
+    EXPECT_EQ(grid->Cells(3, 1), "");
+    const TCellProperties* props = grid->GetCellProperties(3, 1);
+    EXPECT_EQ(props->BrushColor(), 0x00C0FF);
+    EXPECT_TRUE(props->FontStyle.Contains(fw::fsBold));
+    EXPECT_FALSE(props->FontStyle.Contains(fw::fsItalic));
+    EXPECT_EQ(props->Alignment, fw::taCenter);
+    EXPECT_TRUE(props->ReadOnly);
+
+    const TCellGraphic* check = grid->GetCellGraphic(1, 2);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->CellType, ctCheckBox);
+    EXPECT_TRUE(check->CellBoolean);
+    EXPECT_EQ(check->CellValue, 2.5);
+    const TCellGraphic* radio = grid->GetCellGraphic(2, 2);
+    ASSERT_NE(radio, nullptr);
+    ASSERT_NE(radio->CellContent.As<fw::TStrings>(), nullptr);
+    EXPECT_EQ(radio->CellContent.As<fw::TStrings>()->CommaText(), "one,two");
+    EXPECT_EQ(radio->CellIndex, 1);
+    const TCellGraphic* images = grid->GetCellGraphic(3, 2);
+    ASSERT_NE(images, nullptr);
+    ASSERT_NE(images->CellContent.As<TIntList>(), nullptr);
+    EXPECT_EQ(images->CellContent.As<TIntList>()->CommaText(), "4,7");
+
+    EXPECT_EQ(grid->GetRawCellText(1, 3), "base");
+    EXPECT_EQ(grid->GetRawCellText(2, 3), "base");
+    EXPECT_EQ(grid->GetCellProperties(1, 3)->CellSpanX, 1);
+    EXPECT_EQ(grid->Cells(3, 3), "x\"y,z\r\nnext");
+  }
 }
 
 TEST(CellObjectStreamTest, AReferenceBeyond32BitsTravelsAsZero) {

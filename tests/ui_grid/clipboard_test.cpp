@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "framework/clipboard/clipboard.h"
+#include "framework/messaging/exception_boundary.h"
 #include "framework/graphics/bitmap.h"
 #include "framework/rtl/datetime.h"
 #include "framework/services/keystate.h"
@@ -126,6 +128,36 @@ void PressWithControl(TVxStringGrid* grid, WORD key) {
   const HeldControl ctrl;
   SendMessageA(grid->Handle(), WM_KEYDOWN, key, 1);
   SendMessageA(grid->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+}
+
+// A program that never started the grid unit has no cell format: Ctrl+C copies the text and leaves the cell
+// format out, with nothing raised to the window procedure's error box (which would wait for a click). Another
+// test of this process may have started the unit, so the copy runs in a process of its own.
+class ClipboardWithoutTheUnitTest : public fw::testing::StdControlTest {};
+
+TEST_F(ClipboardWithoutTheUnitTest, CtrlCCopiesTheTextAlone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The child's exit code names what went wrong.
+  enum { kCopied, kUnitStarted = 2, kRaised, kOtherText };
+  const auto copy = [this] {
+    if (GridCellsClipboardFormat() != 0) std::exit(kUnitStarted);
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(4);
+    grid->SetRowCount(4);
+    grid->SetCells(1, 1, "a");
+    grid->SetCells(2, 1, "b");
+    grid->Navigation()->SetAllowFmtClipboard(true);
+    grid->Navigation()->SetAllowClipboardShortCuts(true);
+    grid->SetSelection(fw::TGridRect{1, 1, 2, 1});
+    int raised = 0;
+    fw::SetExceptionBoundaryHandler([&raised](fw::TObject*) { ++raised; });
+    PressWithControl(grid, 'C');
+    if (raised != 0) std::exit(kRaised);
+    if (fw::Clipboard()->AsText() != "a\tb") std::exit(kOtherText);
+    fw::Clipboard()->Clear();
+    std::exit(kCopied);
+  };
+  EXPECT_EXIT(copy(), ::testing::ExitedWithCode(kCopied), "");
 }
 
 TEST_F(ClipboardTest, CheckBoxCellsPastedPastTheLastRowKeepTheirGraphicsUntilTheGridGrows) {

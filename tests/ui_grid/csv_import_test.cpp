@@ -208,6 +208,15 @@ TEST_F(CsvImportTest, HiddenColumnsKeepTheirTextsWhenNotIncluded) {
   EXPECT_EQ(grid_->ColCount(), 3);
   grid_->UnHideColumnsAll();
   EXPECT_EQ(Row(0, 4), (Texts{"a", "kept", "b", "c"}));
+
+  // Lines that fit the shown columns skip the hidden one as well.
+  grid_->SetCells(1, 1, "kept too");
+  grid_->HideColumn(1);
+  Load(grid_, "d,e,f\r\ng,,i");
+  EXPECT_EQ(grid_->ColCount(), 3);
+  grid_->UnHideColumnsAll();
+  EXPECT_EQ(Row(0, 4), (Texts{"d", "kept", "e", "f"}));
+  EXPECT_EQ(Row(1, 4), (Texts{"g", "kept too", "", "i"}));
 }
 
 TEST_F(CsvImportTest, OemLinesAreConvertedAsTheSystemConvertsThem) {

@@ -362,6 +362,53 @@ TEST_F(InplaceEditTest, PasteIsFilteredByKindWithItsEvents) {
   EXPECT_EQ(editor->Text(), "kept");
 }
 
+// Shift+Insert, Ctrl+Insert and Shift+Delete work the clipboard as Ctrl+V, Ctrl+C and Ctrl+X do: through the
+// editor's clipboard handling, with the kind's paste filter and the clipboard events.
+TEST_F(InplaceEditTest, TheEditControlsClipboardKeysTakeTheEditorsClipboardHandling) {
+  std::vector<std::string> events;
+  grid_->OnClipboardPaste = [&](fw::TObject*, bool&) { events.emplace_back("paste"); };
+  grid_->OnClipboardCopy = [&](fw::TObject*, bool&) { events.emplace_back("copy"); };
+  grid_->OnClipboardCut = [&](fw::TObject*, bool& allow) {
+    events.emplace_back("cut refused");
+    allow = false;
+  };
+  // The edit control reads the thread's keyboard state, the editor the key-state service: both hold the keys.
+  const auto hold = [this](bool shift, bool ctrl) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = state[VK_LSHIFT] = shift ? 0x80 : 0;
+    state[VK_CONTROL] = state[VK_LCONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(state);
+    shift_ = shift;
+    ctrl_ = ctrl;
+  };
+  TVxInplaceEdit* editor = Open(edNumeric);
+  ASSERT_NE(editor, nullptr);
+  Start(editor, "9");
+  fw::Clipboard()->SetAsText("03/04/2021");
+  hold(true, false);
+  Stroke(editor, VK_INSERT);
+  EXPECT_EQ(editor->Text(), "9");  // not a whole number: refused
+  EXPECT_EQ(grid_->Cells(1, 1), "9");
+  fw::Clipboard()->SetAsText("12");
+  Stroke(editor, VK_INSERT);
+  EXPECT_EQ(editor->Text(), "912");
+  EXPECT_EQ(grid_->Cells(1, 1), "912");
+
+  editor->SetSelStart(1);
+  editor->SetSelLength(2);
+  hold(false, true);
+  Stroke(editor, VK_INSERT);
+  EXPECT_EQ(fw::Clipboard()->AsText(), "12");
+  fw::Clipboard()->SetAsText("kept");
+  hold(true, false);
+  Stroke(editor, VK_DELETE);
+  hold(false, false);
+  EXPECT_EQ(editor->Text(), "912");
+  EXPECT_EQ(fw::Clipboard()->AsText(), "kept");
+  EXPECT_EQ(events, (std::vector<std::string>{"paste", "paste", "copy", "cut refused"}));
+}
+
 TEST_F(InplaceEditTest, LosingTheFocusToAnotherWindowValidatesAndAnnouncesTheEndOnce) {
   auto* other = Make<fw::TEdit>(fw::TRect{0, 270, 80, 20});
   std::vector<std::string> order;

@@ -175,10 +175,10 @@ class RelayGrid : public TVxStringGrid {
 
 TEST_F(CellSelectionTest, TheRelaysFireTheirEvents) {
   auto* relays = Make<RelayGrid>();
-  EXPECT_TRUE(relays->CanShowFixedDropDown(2));
+  EXPECT_TRUE(relays->CanShowFixedDropDown(TRealCol{2}));
   relays->OnCanShowFixedDropDown = [&](fw::TObject*, int col, bool& canShow) { canShow = col != 2; };
-  EXPECT_TRUE(relays->CanShowFixedDropDown(1));
-  EXPECT_FALSE(relays->CanShowFixedDropDown(2));
+  EXPECT_TRUE(relays->CanShowFixedDropDown(TRealCol{1}));
+  EXPECT_FALSE(relays->CanShowFixedDropDown(TRealCol{2}));
 
   std::string page;
   grid_->OnPrintGetPageNum = [](fw::TObject*, int pageNum, int pageCol, std::string& text) {

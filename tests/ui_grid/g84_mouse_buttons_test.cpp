@@ -344,7 +344,7 @@ TEST_F(MouseButtonsTest, FixedCellEditorOpensByTheConfiguredButtonOutsideTheSizi
   EXPECT_TRUE(edits.empty()) << "a left press does not open it";
   RightClick(At(2, 0, 20, 10));
   EXPECT_EQ(edits, std::vector<std::string>{"2,0"});
-  EXPECT_EQ(grid_->FixedEditCol, 2);
+  EXPECT_EQ(grid_->FixedEditCol, TRealCol{2});
 
   grid_->MouseActions()->SetFixedRowsEdit(fceLeftClick);
   fw::TGridOptions options = grid_->Options();
@@ -378,7 +378,7 @@ TEST_F(MouseButtonsTest, FixedCellEditorShowsTheHeaderTextAndARefusedCommitKeeps
   Click(At(3, 0, 20, 10));
   EXPECT_TRUE(edit->Visible());
   EXPECT_EQ(edit->Col, 2) << "the refused editor stays on its cell";
-  EXPECT_EQ(grid_->FixedEditCol, 2);
+  EXPECT_EQ(grid_->FixedEditCol, TRealCol{2});
 
   grid_->OnCellValidate = nullptr;
   grid_->MouseActions()->SetFixedRowsEditor(fceComboList);

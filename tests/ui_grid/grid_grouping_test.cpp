@@ -3,7 +3,9 @@
 #include <string>
 
 #include "framework/graphics/pen.h"
+#include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/model/filter_data.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -125,6 +127,109 @@ TEST_F(GroupingTest, SummaryRowsFollowEachGroup) {
   grid->UnGroup();
   EXPECT_EQ(grid->RowCount(), 4);
   EXPECT_EQ(Rows(grid, 2), "A,B,B,");
+}
+
+// The header and summary rows come and go while the data rows carry what belongs to them: the cells of a
+// hidden column, a merged area, the row selection flags, with a filtered-out row waiting in the hidden-row
+// store. One line per row: every real column's text, then "N<span>" for a node, "S" for a summary row, "M<base>"
+// for a merged cell of column 1 and "*" for a selected row.
+TEST_F(GroupingTest, DataRowsKeepTheirCellsMergesAndSelectionsThroughGroupAndUnGroup) {
+  const auto lines = [](TVxStringGrid* grid) {
+    std::string out;
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      for (int col = 1; col < grid->GetAllColCount(); ++col) out += grid->GetRawCellText(col, row) + " ";
+      if (grid->RowIsNode(row)) out += "N" + std::to_string(grid->NodeSpanOf(row));
+      if (grid->IsSummaryRow(row)) out += "S";
+      if (grid->IsMergedCell(1, row)) out += "M" + std::to_string(grid->BaseCellOf(1, row).Y);
+      if (grid->GetRowSelect(row)) out += "*";
+      out += "|";
+    }
+    return out;
+  };
+  const struct {
+    bool summary;
+    const char* grouped;
+  } cases[] = {
+      {false,
+       "A   N4*|a1 h1 x1 |a2 h2 x2 *|a3 h3 x3 |B   N2|b1 h4 x4 |C   N4|c1 h6 x6 |c2 h7 x7 M9*|c3 h8 x8 M9|"},
+      {true,
+       "A   N4*|a1 h1 x1 |a2 h2 x2 *|a3 h3 x3 |   S|B   N2|b1 h4 x4 |   S|C   N4|c1 h6 x6 |c2 h7 x7 M11*|"
+       "c3 h8 x8 M11|   S|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.summary ? "with summary rows" : "without summary rows");
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(5);
+    grid->SetRowCount(9);
+    const char* data[8][4] = {{"a1", "A", "h1", "x1"}, {"a2", "A", "h2", "x2"}, {"a3", "A", "h3", "x3"},
+                              {"b1", "B", "h4", "x4"}, {"b2", "B", "h5", "x5"}, {"c1", "C", "h6", "x6"},
+                              {"c2", "C", "h7", "x7"}, {"c3", "C", "h8", "x8"}};
+    for (int r = 0; r < 8; ++r) {
+      for (int col = 0; col < 4; ++col) grid->SetCells(col + 1, r + 1, data[r][col]);
+    }
+    grid->Grouping()->Summary = c.summary;
+    grid->MergeCells(1, 7, 1, 2);
+    grid->MouseActions()->SetDisjunctRowSelect(true);
+    grid->SetRowSelect(2, true);
+    grid->SetRowSelect(6, true);
+    grid->HideColumn(3);
+    TFilterData* condition = grid->Filter()->Add();
+    condition->Column = 1;
+    condition->Condition = "!b2";
+    grid->SetFilterActive(true);
+    // The row lists end where their last entry is: the modified rows' before the later groups start.
+    grid->ShowModified()->SetEnabled(true);
+    grid->SetRowModified(2, true);
+    for (int row = 0; row <= 6; ++row) grid->DisabledRows()->Add(row == 6 ? 1 : 0);
+    const std::string before = lines(grid);
+    ASSERT_EQ(before, "a1 A h1 x1 |a2 A h2 x2 *|a3 A h3 x3 |b1 B h4 x4 |c1 C h6 x6 |c2 C h7 x7 M6*|c3 C h8 x8 M6|");
+
+    grid->Group(2);
+    EXPECT_EQ(lines(grid), c.grouped);
+    EXPECT_EQ(grid->NumHiddenRows(), 1);
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      SCOPED_TRACE(row);
+      EXPECT_EQ(grid->GetRowModified(row), grid->GetRawCellText(1, row) == "a2");
+      EXPECT_EQ(grid->GetRowEnabled(row), grid->GetRawCellText(1, row) != "c2");
+    }
+
+    grid->UnGroup();
+    EXPECT_EQ(lines(grid), before);
+    grid->SetFilterActive(false);
+    EXPECT_EQ(grid->RowCount(), 9);
+    EXPECT_EQ(grid->GetRawCellText(1, 4), "b2");
+  }
+}
+
+// A change notice that raises while the group rows come or go stops neither half-way: the grid is grouped (and
+// ungrouped) whole, and the handler's exception reaches the caller at the end.
+TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(3);
+  grid->SetRowCount(4);
+  const char* rows[3][2] = {{"x", "A"}, {"y", "B"}, {"z", "B"}};
+  for (int r = 0; r < 3; ++r) {
+    grid->SetCells(1, r + 1, rows[r][0]);
+    grid->SetCells(2, r + 1, rows[r][1]);
+  }
+  grid->SortSettings()->AutoSortForGrouping = false;
+  grid->Grouping()->Summary = true;
+  grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("raised"); };
+
+  EXPECT_THROW(grid->Group(2), fw::Exception);
+  EXPECT_EQ(grid->GroupColumn(), 2);
+  EXPECT_EQ(Rows(grid, 1), "A,x,,B,y,z,,");
+  EXPECT_TRUE(grid->RowIsNode(1));
+  EXPECT_TRUE(grid->IsSummaryRow(3));
+  EXPECT_TRUE(grid->RowIsNode(4));
+  EXPECT_TRUE(grid->IsSummaryRow(7));
+
+  EXPECT_THROW(grid->UnGroup(), fw::Exception);
+  EXPECT_EQ(grid->GroupColumn(), -1);
+  EXPECT_EQ(grid->RowCount(), 4);
+  EXPECT_EQ(Rows(grid, 1), "x,y,z,");
+  EXPECT_EQ(Rows(grid, 2), "A,B,B,");
+  EXPECT_EQ(grid->NodeCount(), 0);
 }
 
 TEST_F(GroupingTest, ColumnZeroIsRefused) {

@@ -6,6 +6,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
+#include "tests/ui_grid/g85_mouse_support.h"
 #include "ui/grid/model/filter_data.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -135,6 +136,41 @@ TEST_F(NodeTest, SwitchingOffAFilterOverAContractedNodeBringsEveryRowBackOnceAnd
   }
   grid->ClearAll();
   EXPECT_EQ(gone, 10);
+}
+
+// A filter over a contracted node hides a row below it: the filter's entry keeps that row's real index (the
+// maps stay true), expanding the node by its glyph brings back the node's own rows only, and the filter's end
+// puts the row back between its neighbours.
+TEST_F(NodeTest, AFilterOverAContractedNodeKeepsTheRealRowsThroughTheNodesClicks) {
+  auto* grid = MakeTreeGrid(*this);
+  grid->MouseActions()->SetPreciseNodeClick(false);
+  grid->AddNode(2, 3);
+  const auto clickNode = [grid] {
+    const fw::TPoint p = Mid(grid, 0, 2);
+    Click(grid, p.X, p.Y);
+  };
+  clickNode();
+  ASSERT_TRUE(grid->IsNodeContracted(2));
+  ASSERT_EQ(Column1(grid), Rows({0, 1, 2, 5, 6, 7, 8, 9}));
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Condition = "*";
+  condition->Column = 1;
+  grid->OnCustomFilter = [grid](fw::TObject*, int row, bool& accept) { accept = grid->Cells(1, row) != Text(6); };
+  grid->SetFilterActive(true);
+  ASSERT_EQ(Column1(grid), Rows({0, 1, 2, 5, 7, 8, 9}));
+  EXPECT_TRUE(grid->IsHiddenRow(6));
+  EXPECT_FALSE(grid->IsHiddenRow(5));
+  EXPECT_EQ(grid->DisplToRealRow(4), 7);
+  EXPECT_EQ(grid->RealToDisplRow(7), 4);
+
+  clickNode();
+  ASSERT_FALSE(grid->IsNodeContracted(2));
+  EXPECT_EQ(Column1(grid), Rows({0, 1, 2, 3, 4, 5, 7, 8, 9}));
+  EXPECT_EQ(grid->NumHiddenRows(), 1);
+
+  grid->SetFilterActive(false);
+  EXPECT_EQ(Column1(grid), Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(grid->NumHiddenRows(), 0);
 }
 
 TEST_F(NodeTest, ContractingTheSubNodeThenTheOuterNodeHidesTheSubtreeAndExpandingShowsItAll) {

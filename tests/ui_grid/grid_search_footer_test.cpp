@@ -213,6 +213,25 @@ TEST_F(SearchFooterTest, HighlightButtonMarksEveryOccurrenceAndTakesTheMarksAway
   EXPECT_EQ(grid->GetRawCellText(1, 5), "alpha");
 }
 
+// SearchColumn names a shown column: with a column hidden before it, the search and the marks both go to the
+// cells shown there, none to the hidden column's.
+TEST_F(SearchFooterTest, TheSearchColumnIsTheShownOneForTheSearchAndTheMarks) {
+  auto* grid = MakeGrid();
+  TSearchPanel* bar = grid->SearchPanel();
+  grid->SetCells(2, 3, "alpha");
+  grid->HideColumn(1);  // real column 2 shows as column 1
+  grid->SearchFooter()->SetSearchColumn(1);
+  Type(grid, "alpha");
+  EXPECT_EQ(grid->Row(), 3);
+  bar->HighlightButton()->SetDown(true);
+  bar->HighlightButton()->Click();
+  EXPECT_NE(grid->GetRawCellText(2, 3).find("<hi>"), std::string::npos);
+  EXPECT_EQ(grid->GetRawCellText(1, 5), "alpha");
+  bar->HighlightButton()->SetDown(false);
+  bar->HighlightButton()->Click();
+  EXPECT_EQ(grid->GetRawCellText(2, 3), "alpha");
+}
+
 TEST_F(SearchFooterTest, CloseHidesTheBarAfterTellingTheProgram) {
   auto* grid = MakeGrid();
   int closed = 0;

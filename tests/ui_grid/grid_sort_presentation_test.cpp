@@ -20,6 +20,39 @@ class SortPresentationTest : public fw::testing::StdControlTest {
     for (int row = 1; row < 5; ++row) grid->SetCells(2, row, std::to_string(row));
     return grid;
   }
+  // What the sort steps of a painting drew: the probe's report of each mark.
+  struct Drawn {
+    std::string what;
+    fw::TRect where;
+    int value;
+  };
+  static inline std::vector<Drawn>* log_ = nullptr;
+  std::vector<Drawn> drawn_;
+  void SetUp() override {
+    StdControlTest::SetUp();
+    log_ = &drawn_;
+    TVxStringGrid::CellPaintProbe = [](const char* what, const fw::TRect& where, int value) {
+      const std::string name = what;
+      if (name.starts_with("Sort")) log_->push_back({name, where, value});
+    };
+  }
+  void TearDown() override {
+    TVxStringGrid::CellPaintProbe = nullptr;
+    log_ = nullptr;
+    StdControlTest::TearDown();
+  }
+  const std::vector<Drawn>& Paint(TVxStringGrid* grid) {
+    drawn_.clear();
+    fw::testing::MemoryBitmap bitmap(grid->Width(), grid->Height());
+    grid->PaintTo(bitmap.DC(), 0, 0);
+    return drawn_;
+  }
+  // Whether the mark's centre lies in the header cell of the shown column.
+  static bool Inside(TVxStringGrid* grid, const Drawn& d, int displCol) {
+    const fw::TRect cell = grid->CellRect(displCol, 0);
+    const int x = (d.where.Left + d.where.Right) / 2;
+    return x > cell.Left && x < cell.Right && d.where.Top >= cell.Top - 7 && d.where.Bottom <= cell.Bottom + 8;
+  }
 };
 
 TEST_F(SortPresentationTest, PresetsSetOrClearTheSortHeaderColours) {
@@ -67,28 +100,9 @@ TEST_F(SortPresentationTest, TheSortedColumnsHeaderTakesTheSortHeaderColour) {
 
 TEST_F(SortPresentationTest, TheIndicatorIsDrawnPlainOrNumberedInTheHeaderCell) {
   auto* grid = MakeGrid();
-  struct Drawn {
-    std::string what;
-    fw::TRect where;
-    int value;
-  };
-  static std::vector<Drawn>* log = nullptr;
-  std::vector<Drawn> drawn;
-  log = &drawn;
-  TVxStringGrid::CellPaintProbe = [](const char* what, const fw::TRect& where, int value) {
-    const std::string name = what;
-    if (name.starts_with("Sort")) log->push_back({name, where, value});
-  };
-  const auto paint = [&] {
-    drawn.clear();
-    fw::testing::MemoryBitmap bitmap(grid->Width(), grid->Height());
-    grid->PaintTo(bitmap.DC(), 0, 0);
-  };
-  const auto inside = [&](const Drawn& d, int col) {
-    const fw::TRect cell = grid->CellRect(col, 0);
-    const int x = (d.where.Left + d.where.Right) / 2;
-    return x > cell.Left && x < cell.Right && d.where.Top >= cell.Top - 7 && d.where.Bottom <= cell.Bottom + 8;
-  };
+  std::vector<Drawn>& drawn = drawn_;
+  const auto paint = [&] { Paint(grid); };
+  const auto inside = [&](const Drawn& d, int col) { return Inside(grid, d, col); };
 
   TSortSettings* sort = grid->SortSettings();
   sort->Column = 2;
@@ -122,8 +136,30 @@ TEST_F(SortPresentationTest, TheIndicatorIsDrawnPlainOrNumberedInTheHeaderCell) 
   grid->SetRowCount(2);
   paint();
   EXPECT_TRUE(drawn.empty());
-  TVxStringGrid::CellPaintProbe = nullptr;
-  log = nullptr;
+}
+
+// The fixed columns are the first shown ones: hiding a column before the sorted one can bring it among them,
+// where the indicator shows only with SortSettings.FixedCols.
+TEST_F(SortPresentationTest, AHiddenColumnBeforeTheSortedOneMovesItAmongTheFixedColumns) {
+  auto* grid = MakeGrid();
+  grid->SetFixedCols(2);
+  TSortSettings* sort = grid->SortSettings();
+  sort->SetShow(true);
+  sort->Column = 2;
+  ASSERT_EQ(Paint(grid).size(), 1u);
+  EXPECT_TRUE(Inside(grid, drawn_[0], 2));
+
+  grid->HideColumn(1);  // real column 2 is now the second fixed column
+  ASSERT_EQ(grid->FixedCols(), 2);
+  EXPECT_TRUE(Paint(grid).empty());
+  sort->FixedCols = true;
+  ASSERT_EQ(Paint(grid).size(), 1u);
+  EXPECT_TRUE(Inside(grid, drawn_[0], 1));
+
+  sort->FixedCols = false;
+  grid->UnHideColumn(1);
+  ASSERT_EQ(Paint(grid).size(), 1u);
+  EXPECT_TRUE(Inside(grid, drawn_[0], 2));
 }
 
 TEST_F(SortPresentationTest, AutoSizingKeepsRoomForTheIndicator) {

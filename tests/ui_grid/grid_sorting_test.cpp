@@ -438,5 +438,130 @@ TEST_F(SortTest, SearchSortColumnLooksInTheColumnTheIndicatorShows) {
   EXPECT_EQ(-1, grid->SearchSortColumn(""));
 }
 
+// Counts the exchanges a sort makes through the overridable step, which moves the rows as the grid's own.
+class ExchangeCountingGrid : public TVxStringGrid {
+ public:
+  using TVxStringGrid::TVxStringGrid;
+  int exchanges = 0;
+  void SwapRows(int row1, int row2) override {
+    ++exchanges;
+    TVxStringGrid::SwapRows(row1, row2);
+  }
+};
+
+// A grid of this class moves its rows in one pass where nothing sees the exchanges; a derived grid is given
+// every exchange. Both end alike, after the sort and after UnSort.
+TEST_F(SortTest, RowsMovedInOnePassEndAsTheExchangesLeaveThem) {
+  const auto fill = [](TVxStringGrid* grid) {
+    grid->SetColCount(4);
+    grid->SetRowCount(41);
+    grid->SetFixedCols(0);
+    for (int row = 1; row <= 40; ++row) {
+      grid->SetCells(0, row, std::to_string(row));
+      grid->SetCells(1, row, std::to_string((row * 37) % 11 - 5));  // ties among 40 rows
+      grid->SetCells(2, row, std::to_string((row * 13) % 7));
+      grid->SetCells(3, row, "h" + std::to_string(row));
+    }
+    grid->SortSettings()->Column = 1;
+    grid->HideColumn(3);
+  };
+  const struct {
+    const char* name;
+    void (*setUp)(TVxStringGrid*);
+  } cases[] = {
+      {"numbers with ties, the current row followed",
+       [](TVxStringGrid* g) {
+         g->Navigation()->SetMoveRowOnSort(true);
+         g->SetRow(7);
+       }},
+      {"descending, ties in their order", [](TVxStringGrid* g) {
+         g->SortSettings()->Direction = sdDescending;
+         g->SortSettings()->Full = false;
+       }},
+      {"numbers behind a prefix",
+       [](TVxStringGrid* g) {
+         for (int row = 1; row <= 40; ++row) g->SetCells(1, row, "$" + g->GetRawCellText(1, row));
+         g->OnGetFormat = [](fw::TObject*, int, TSortStyle& style, std::string& prefix, std::string&) {
+           style = ssNumber;
+           prefix = "$";
+         };
+       }},
+      {"a text among the numbers", [](TVxStringGrid* g) { g->SetCells(1, 9, "n/a"); }},
+      {"a cell with properties", [](TVxStringGrid* g) { g->GetCellProperties(1, 12)->FontSize = 12; }},
+      {"display texts of a handler",
+       [](TVxStringGrid* g) {
+         g->OnGetDisplText = [](fw::TObject*, int col, int row, std::string& text) {
+           if (col == 1 && row % 3 == 0) text = "-9";
+         };
+       }},
+      {"rows of other heights", [](TVxStringGrid* g) { g->SetRowHeights(5, 40); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* onePass = Make<TVxStringGrid>();
+    auto* exchanged = Make<ExchangeCountingGrid>();
+    // The cells of every column (the hidden one too) and the heights; with the state: the current row and the
+    // row-index list.
+    const auto cells = [](TVxStringGrid* grid, bool state) {
+      std::string all = state ? "row " + std::to_string(grid->Row()) + ":" : "";
+      for (int row = 1; row < grid->RowCount(); ++row) {
+        for (int col = 0; col < 4; ++col) all += grid->GetRawCellText(col, row) + ",";
+        if (state) all += std::to_string(grid->RowIndexes()->GetItem(row)) + "/";
+        all += std::to_string(grid->RowHeights(row)) + ";";
+      }
+      return all;
+    };
+    for (TVxStringGrid* grid : {onePass, static_cast<TVxStringGrid*>(exchanged)}) {
+      fill(grid);
+      c.setUp(grid);
+    }
+    const std::string before = cells(onePass, false);
+    onePass->QSort();
+    exchanged->QSort();
+    EXPECT_GT(exchanged->exchanges, 0);
+    EXPECT_EQ(cells(onePass, true), cells(exchanged, true));
+    EXPECT_NE(cells(onePass, false), before);
+    onePass->UnSort();
+    exchanged->UnSort();
+    EXPECT_EQ(cells(onePass, false), before);
+    EXPECT_EQ(cells(exchanged, true), cells(onePass, true));
+  }
+}
+
+// Rows that tie in the sorted column go on to the next columns' numbers, then texts, and keep their order when
+// they tie in all; whether few rows tie or most, in both directions.
+TEST_F(SortTest, TiesGoOnToTheNextNumbersAndTextsWhetherFewOrMostRowsTie) {
+  struct Row {
+    int id, first, second;
+    std::string third;
+  };
+  for (const int distinct : {25, 3}) {
+    for (const TSortDirection direction : {sdAscending, sdDescending}) {
+      SCOPED_TRACE(std::to_string(distinct) + (direction == sdAscending ? " values, ascending" : " values, descending"));
+      std::vector<Row> rows;
+      std::vector<std::vector<std::string>> texts;
+      for (int id = 1; id <= 30; ++id) {
+        const Row row{id, (id * 7) % distinct, (id * 5) % 4 - 2, std::string(1, static_cast<char>('a' + id % 3))};
+        rows.push_back(row);
+        texts.push_back({std::to_string(id), std::to_string(row.first), std::to_string(row.second), row.third});
+      }
+      auto* grid = MakeGrid(texts);
+      grid->SortSettings()->Column = 1;
+      grid->SortSettings()->Direction = direction;
+      grid->QSort();
+
+      const int sign = direction == sdAscending ? 1 : -1;
+      std::stable_sort(rows.begin(), rows.end(), [sign](const Row& a, const Row& b) {
+        if (a.first != b.first) return sign * (a.first - b.first) < 0;
+        if (a.second != b.second) return sign * (a.second - b.second) < 0;
+        return sign * a.third.compare(b.third) < 0;
+      });
+      std::string expected;
+      for (const Row& row : rows) expected += std::to_string(row.id) + ",";
+      EXPECT_EQ(Column(grid, 0), expected);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -26,9 +26,9 @@ using GridTabWheelDragTest = fw::testing::StdControlTest;
 class MouseStateGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
-  void EditFixedCell(int col, int row) {
-    FixedEditCol = col;
-    FixedEditRow = row;
+  void EditFixedCell(int realCol, int row) {
+    FixedEditCol = TRealCol{realCol};
+    FixedEditRow = TDisplRow{row};
   }
   void SetHoverZone(std::uint8_t zone, bool internal = false) {
     Input().hoverZone_ = zone;

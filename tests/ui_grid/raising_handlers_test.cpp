@@ -23,6 +23,8 @@
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/model/filter_data.h"
+#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/model/grouping.h"
 #include "ui/grid/model/sort_settings.h"
 #include "ui/grid/model/string_grid.h"
@@ -201,6 +203,42 @@ TEST_F(RaisingHandlersTest, ASortWhoseWorkRowsScrollARaisingHandlerLeavesNoRowBe
   grid->Free();
 }
 
+// The filter's only shown row removed, the current cell waits outside the grid; switching the filter off puts it
+// back, and a selection handler that raises there leaves the filter on with its rows hidden (never off with its
+// rows still hidden). Without the raising handler the switch then brings every row back.
+TEST_F(RaisingHandlersTest, AFilterSwitchedOffOverARaisingSelectionReportStaysOnWithItsRows) {
+  TVxStringGrid* grid = MakeGrid(4, 8);
+  grid->SetFixedRowAlways(true);
+  grid->SetCells(1, 3, "kept");
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Condition = "kept";
+  condition->Column = 1;
+  grid->SetFilterActive(true);
+  ASSERT_EQ(grid->RowCount(), 2);
+  grid->RemoveRows(1, 1);
+  ASSERT_EQ(grid->RowCount(), 1);
+  grid->OnSelectCell = [](fw::TObject*, int, int, bool&) { throw fw::Exception("select handler"); };
+  reported.clear();
+  try {
+    grid->SetFilterActive(false);
+  } catch (const fw::Exception& e) {
+    reported.push_back(e.Message());
+  }
+  grid->OnSelectCell = nullptr;
+  EXPECT_EQ(reported, std::vector<std::string>{"select handler"});
+  EXPECT_TRUE(grid->FilterActive());
+  EXPECT_EQ(grid->NumHiddenRows(), 6);
+  EXPECT_EQ(grid->HideLevel(), 1);
+
+  grid->SetFilterActive(false);
+  EXPECT_FALSE(grid->FilterActive());
+  EXPECT_EQ(grid->RowCount(), 7);
+  EXPECT_EQ(grid->NumHiddenRows(), 0);
+  EXPECT_EQ(grid->HideLevel(), 0);
+  EXPECT_TRUE(Paints(grid));
+  grid->Free();
+}
+
 // ---- selection repaints ---------------------------------------------------------------------------------
 
 TEST_F(RaisingHandlersTest, ACheckBoxClickOnAFilteredHotmailGridsLastRowKeepsItsSelection) {
@@ -366,6 +404,156 @@ TEST_F(RaisingHandlersTest, ACutOfSelectedRowsWhoseChangeNoticeRaisesClearsEvery
   }
   grid->OnCellsChanged = nullptr;
   EXPECT_TRUE(Paints(grid));
+}
+
+// ---- a fixed cell's click, a filter choice, a paste and a program's row removal ----------------------------
+
+// OnClick of a header cell raises: the release still runs to its end (no capture, no column move left, the
+// header click sorts), and the next clicks work as ever.
+TEST_F(RaisingHandlersTest, AFixedCellsClickThatRaisesStillEndsTheRelease) {
+  TVxStringGrid* grid = MakeGrid(5, 5);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goColMoving});
+  grid->SortSettings()->SetShow(true);
+  for (int c = 0; c < 5; ++c) grid->SetCells(c, 0, "H" + std::to_string(c));
+  for (int r = 1; r < 5; ++r) grid->SetCells(2, r, std::string(1, static_cast<char>('e' - r)));
+  int clicks = 0;
+  grid->OnClick = [&clicks](fw::TObject*) {
+    if (++clicks == 1) throw fw::Exception("click handler");
+  };
+  reported.clear();
+  const fw::TPoint header = Mid(grid, 2, 0);
+  SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(header));
+  SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(header));
+  ASSERT_EQ(reported, std::vector<std::string>{"click handler"});
+  EXPECT_EQ(grid->GridState(), fw::gsNormal);
+  EXPECT_NE(GetCapture(), grid->Handle());
+  EXPECT_EQ(grid->SortSettings()->Column, 2);
+  EXPECT_EQ(grid->Cells(2, 1), "a");
+  // A click on a cell moves the current cell and no column; one on a fixed cell fires OnClick again.
+  const fw::TPoint cell = Mid(grid, 1, 3);
+  SendMessageA(grid->Handle(), WM_MOUSEMOVE, MK_LBUTTON, At(cell));
+  SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(cell));
+  SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(cell));
+  EXPECT_EQ(grid->Row(), 3);
+  for (int c = 0; c < 5; ++c) EXPECT_EQ(grid->Cells(c, 0), "H" + std::to_string(c)) << c;
+  const int before = clicks;
+  const fw::TPoint fixed = Mid(grid, 0, 2);
+  SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(fixed));
+  SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(fixed));
+  EXPECT_EQ(clicks, before + 1);
+  EXPECT_EQ(reported.size(), 1u);
+  EXPECT_TRUE(Paints(grid));
+}
+
+// OnFilterSelect may change the chosen condition but not refuse it: raising, the choice is applied all the
+// same, the filter is on, and the list opens again at the next click on the glyph.
+TEST_F(RaisingHandlersTest, AFilterChoiceWhoseHandlerRaisesIsAppliedAndTheListOpensAgain) {
+  TVxStringGrid* grid = MakeGrid(4, 6);
+  grid->FilterDropDownClear.clear();
+  grid->FilterDropDownAuto = true;
+  for (int r = 1; r < 6; ++r) grid->SetCells(2, r, r % 2 == 0 ? "x" : "y");
+  int calls = 0;
+  grid->OnFilterSelect = [&calls](fw::TObject*, int, int, const std::string&, std::string&) {
+    if (++calls == 1) throw fw::Exception("filter select handler");
+  };
+  Form()->Show();
+  const fw::TRect head = grid->CellRect(2, 0);
+  const fw::TPoint glyph{head.Right - 8, head.Top + 5};
+  auto choose = [&](const std::string& value) {
+    SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(glyph));
+    SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, At(glyph));
+    TDropList* list = grid->DropList();
+    if (!list->Visible()) return false;
+    const int item = list->Items()->IndexOf(value);
+    SendMessageA(list->Handle(), LB_SETCURSEL, static_cast<WPARAM>(item), 0);
+    SendMessageA(list->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+    return true;
+  };
+  reported.clear();
+  ASSERT_TRUE(choose("y"));
+  ASSERT_EQ(reported, std::vector<std::string>{"filter select handler"});
+  EXPECT_TRUE(grid->FilterActive());
+  EXPECT_EQ(grid->Filter()->ColumnCondition(2)->Condition, "y");
+  EXPECT_EQ(grid->RowCount(), 4);
+  for (int r = 1; r < grid->RowCount(); ++r) EXPECT_EQ(grid->Cells(2, r), "y") << r;
+  EXPECT_EQ(grid->FilterDropDownColumn, -1);
+  EXPECT_EQ(grid->Row(), 1);
+  EXPECT_TRUE(Paints(grid));
+  ASSERT_TRUE(choose("y")) << "the glyph closed a list that was not open";
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(reported.empty());
+}
+
+// A paste whose per-cell handler raises stops there, and ends the change sequence it began: the recorder
+// holds no open sequence, and the next paste records one of its own.
+TEST_F(RaisingHandlersTest, APasteWhoseCellHandlerRaisesEndsItsUndoSequence) {
+  TVxStringGrid* grid = MakeGrid(5, 5);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->Navigation()->SetAllowClipboardShortCuts(true);
+  auto* recorder = fw::Create<TVxGridUndoRedo>(Form());
+  grid->SetUndoRedo(recorder);
+  int calls = 0;
+  grid->OnClipboardBeforePasteCell = [&calls](fw::TObject*, int, int, std::string&, bool&) {
+    if (++calls == 2) throw fw::Exception("paste cell handler");
+  };
+  fw::Clipboard()->SetAsText("p\tq\r\nr\ts");
+  auto markers = [recorder] {
+    std::string out;
+    for (int i = 0; i < recorder->Items()->Count(); ++i) {
+      const TUndoRedoItem* item = recorder->Items()->Items(i);
+      if (item->SequenceStart) out += "<";
+      if (item->SequenceStop) out += ">";
+    }
+    return out;
+  };
+  const fw::ServiceDouble<SHORT(int)> ctrl(fw::KeyState,
+                                           [](int key) -> SHORT { return key == VK_CONTROL ? SHORT(-32768) : 0; });
+  grid->SetSelection(fw::TGridRect{1, 1, 1, 1});
+  reported.clear();
+  Key(grid, 'V');
+  ASSERT_EQ(reported, std::vector<std::string>{"paste cell handler"});
+  EXPECT_EQ(grid->Cells(1, 1), "p");
+  EXPECT_EQ(markers(), "<>");
+  Key(grid, 'V');
+  EXPECT_EQ(reported.size(), 1u);
+  EXPECT_EQ(markers(), "<><>");
+  EXPECT_EQ(grid->Cells(2, 2), "s");
+  EXPECT_TRUE(Paints(grid));
+}
+
+// A program removes rows while the current cell's moves raise: the rows go whole, with their cell objects,
+// the exception reaches the program once, and the next key moves the current cell.
+TEST_F(RaisingHandlersTest, RowsRemovedWhileTheCurrentCellsMoveRaisesAreGoneWhole) {
+  struct Case {
+    const char* name;
+    int raiseOn;  // the call of OnSelectCell that raises
+  };
+  const Case cases[] = {{"the check before the rows go", 1}, {"the move after the rows went", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVxStringGrid* grid = MakeGrid(4, 8);
+    for (int r = 1; r < 8; ++r) grid->SetCells(1, r, "r" + std::to_string(r));
+    grid->MoveToCell(1, 6);
+    int calls = 0;
+    grid->OnSelectCell = [&calls, &c](fw::TObject*, int, int, bool&) {
+      if (++calls == c.raiseOn) throw fw::Exception("select handler");
+    };
+    EXPECT_THROW(grid->RemoveRowsEx(2, 2), fw::Exception);
+    ASSERT_EQ(grid->RowCount(), 6);
+    std::vector<std::string> rows;
+    for (int r = 1; r < 6; ++r) rows.push_back(grid->Cells(1, r));
+    EXPECT_EQ(rows, (std::vector<std::string>{"r1", "r4", "r5", "r6", "r7"}));
+    EXPECT_EQ(grid->UpdateCount(), 0);
+    EXPECT_GE(grid->Row(), 1);
+    EXPECT_LT(grid->Row(), 6);
+    const int row = grid->Row();
+    reported.clear();
+    Key(grid, VK_UP);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(grid->Row(), row - 1);
+    EXPECT_TRUE(Paints(grid));
+    grid->Free();
+  }
 }
 
 // ---- sizing ---------------------------------------------------------------------------------------------

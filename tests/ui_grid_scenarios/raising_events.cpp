@@ -30,6 +30,17 @@ constexpr int KeyNamed(std::string_view name) {
   return -1;
 }
 
+constexpr TriggerStep S(Act act, int a = -1, int b = -1, int c = -1) { return TriggerStep{act, a, b, c}; }
+constexpr TriggerStep PressKey(std::string_view name) { return S(Act::Key, KeyNamed(name)); }
+// A program setting switched on.
+constexpr TriggerStep SwitchOn(std::string_view option) { return S(Act::Option, ProgramOptionNamed(option), 1); }
+constexpr TriggerStep ClickOf(int kind) { return S(Act::Click, -1, -1, kind); }
+constexpr TriggerStep FixedDragOf(int kind) { return S(Act::FixedDrag, -1, -1, kind); }
+constexpr RaisingTrigger T(TriggerStep first, TriggerStep second = {}, TriggerStep third = {},
+                           TriggerStep fourth = {}) {
+  return RaisingTrigger{{first, second, third, fourth}};
+}
+
 struct RaisingEvent {
   const char* name;
   void (*arm)(TVxStringGrid&, Call);
@@ -43,87 +54,87 @@ constexpr RaisingEvent kEvents[] = {
     // Cells
     {"OnGetCellColor", &ArmMember<&TVxStringGrid::OnGetCellColor>, {}},
     {"OnGetAlignment", &ArmMember<&TVxStringGrid::OnGetAlignment>, {}},
-    {"OnGetFormat", &ArmMember<&TVxStringGrid::OnGetFormat>, {Act::Sort}},
+    {"OnGetFormat", &ArmMember<&TVxStringGrid::OnGetFormat>, T(S(Act::Sort))},
     {"OnGetDisplText", &ArmMember<&TVxStringGrid::OnGetDisplText>, {}},
     {"OnGetWordWrap", &ArmMember<&TVxStringGrid::OnGetWordWrap>, {}},
-    {"OnCanEditCell", &ArmMember<&TVxStringGrid::OnCanEditCell>, {Act::Type}},
-    {"OnClickCell", &ArmMember<&TVxStringGrid::OnClickCell>, {Act::Click}},
-    {"OnDblClickCell", &ArmMember<&TVxStringGrid::OnDblClickCell>, {Act::Click}},
-    {"OnRightClickCell", &ArmMember<&TVxStringGrid::OnRightClickCell>, {Act::Click}},
-    {"OnCellChanging", &ArmMember<&TVxStringGrid::OnCellChanging>, {Act::Key}},
+    {"OnCanEditCell", &ArmMember<&TVxStringGrid::OnCanEditCell>, T(S(Act::Type))},
+    {"OnClickCell", &ArmMember<&TVxStringGrid::OnClickCell>, T(S(Act::Click))},
+    {"OnDblClickCell", &ArmMember<&TVxStringGrid::OnDblClickCell>, T(ClickOf(2))},
+    {"OnRightClickCell", &ArmMember<&TVxStringGrid::OnRightClickCell>, T(ClickOf(1))},
+    {"OnCellChanging", &ArmMember<&TVxStringGrid::OnCellChanging>, T(S(Act::Key))},
     // The edit cycle
-    {"OnGetEditorProp", &ArmMember<&TVxStringGrid::OnGetEditorProp>, {Act::Type}},
-    {"OnGetEditMask", &ArmMember<&TVxStringGrid::OnGetEditMask>, {Act::Type}},
-    {"OnCellValidate", &ArmMember<&TVxStringGrid::OnCellValidate>, {Act::Key, KeyNamed("Enter")}},
-    {"OnEditingDone", &ArmMember<&TVxStringGrid::OnEditingDone>, {Act::Key, KeyNamed("Enter")}},
-    {"OnEditCellDone", &ArmMember<&TVxStringGrid::OnEditCellDone>, {Act::Key, KeyNamed("Enter")}},
-    {"OnEditChange", &ArmMember<&TVxStringGrid::OnEditChange>, {Act::Type}},
-    {"OnCellsChanged", &ArmMember<&TVxStringGrid::OnCellsChanged>, {Act::Key, KeyNamed("Enter")}},
-    {"OnAutoAdvance", &ArmMember<&TVxStringGrid::OnAutoAdvance>, {Act::Key, KeyNamed("Enter")}},
-    {"OnComboDropDown", &ArmMember<&TVxStringGrid::OnComboDropDown>, {Act::Key, KeyNamed("F2")}},
-    {"OnComboCloseUp", &ArmMember<&TVxStringGrid::OnComboCloseUp>, {Act::Key, KeyNamed("Escape")}},
-    {"OnKeyDown", &ArmMember<&TVxStringGrid::OnKeyDown>, {Act::Key}},
-    {"OnKeyPress", &ArmMember<&TVxStringGrid::OnKeyPress>, {Act::Type}},
+    {"OnGetEditorProp", &ArmMember<&TVxStringGrid::OnGetEditorProp>, T(S(Act::Type))},
+    {"OnGetEditMask", &ArmMember<&TVxStringGrid::OnGetEditMask>, T(S(Act::Type))},
+    {"OnCellValidate", &ArmMember<&TVxStringGrid::OnCellValidate>, T(S(Act::Type), PressKey("Enter"))},
+    {"OnEditingDone", &ArmMember<&TVxStringGrid::OnEditingDone>, T(PressKey("Enter"))},
+    {"OnEditCellDone", &ArmMember<&TVxStringGrid::OnEditCellDone>, T(S(Act::Type), PressKey("Enter"))},
+    {"OnEditChange", &ArmMember<&TVxStringGrid::OnEditChange>, T(S(Act::Type))},
+    {"OnCellsChanged", &ArmMember<&TVxStringGrid::OnCellsChanged>, T(PressKey("Enter"))},
+    {"OnAutoAdvance", &ArmMember<&TVxStringGrid::OnAutoAdvance>, T(SwitchOn("AdvanceOnEnter"), SwitchOn("ComboColumn"), PressKey("F2"), PressKey("Enter"))},
+    {"OnComboDropDown", &ArmMember<&TVxStringGrid::OnComboDropDown>, T(SwitchOn("ComboColumn"), PressKey("F2"), PressKey("F4"))},
+    {"OnComboCloseUp", &ArmMember<&TVxStringGrid::OnComboCloseUp>, T(SwitchOn("ComboColumn"), PressKey("F2"), PressKey("F4"), PressKey("Escape"))},
+    {"OnKeyDown", &ArmMember<&TVxStringGrid::OnKeyDown>, T(S(Act::Key))},
+    {"OnKeyPress", &ArmMember<&TVxStringGrid::OnKeyPress>, T(S(Act::Type))},
     // Selection
-    {"OnSelectionChanged", &ArmMember<&TVxStringGrid::OnSelectionChanged>, {Act::Click}},
-    {"OnRowChanging", &ArmMember<&TVxStringGrid::OnRowChanging>, {Act::Key, KeyNamed("Down")}},
-    {"OnColChanging", &ArmMember<&TVxStringGrid::OnColChanging>, {Act::Key, KeyNamed("Tab")}},
-    {"OnSelectCell", &ArmMember<&TVxStringGrid::OnSelectCell>, {Act::Click}},
-    {"OnTopLeftChanged", &ArmMember<&TVxStringGrid::OnTopLeftChanged>, {Act::Wheel}},
-    {"OnRowUpdate", &ArmMember<&TVxStringGrid::OnRowUpdate>, {Act::Key, KeyNamed("Down")}},
-    {"OnRowDisjunctSelect", &ArmMember<&TVxStringGrid::OnRowDisjunctSelect>, {Act::Click}},
+    {"OnSelectionChanged", &ArmMember<&TVxStringGrid::OnSelectionChanged>, T(S(Act::Click))},
+    {"OnRowChanging", &ArmMember<&TVxStringGrid::OnRowChanging>, T(PressKey("Down"))},
+    {"OnColChanging", &ArmMember<&TVxStringGrid::OnColChanging>, T(PressKey("Tab"))},
+    {"OnSelectCell", &ArmMember<&TVxStringGrid::OnSelectCell>, T(S(Act::Click))},
+    {"OnTopLeftChanged", &ArmMember<&TVxStringGrid::OnTopLeftChanged>, T(S(Act::Wheel))},
+    {"OnRowUpdate", &ArmMember<&TVxStringGrid::OnRowUpdate>, T(PressKey("Down"))},
+    {"OnRowDisjunctSelect", &ArmMember<&TVxStringGrid::OnRowDisjunctSelect>, T(S(Act::Click))},
     // Sorting and filtering
-    {"OnCanSort", &ArmMember<&TVxStringGrid::OnCanSort>, {Act::HeaderClick}},
-    {"OnClickSort", &ArmMember<&TVxStringGrid::OnClickSort>, {Act::HeaderClick}},
-    {"OnCustomFilter", &ArmMember<&TVxStringGrid::OnCustomFilter>, {Act::FilterOn}},
-    {"OnFilterProgress", &ArmMember<&TVxStringGrid::OnFilterProgress>, {Act::FilterOn}},
-    {"OnFilterSelect", &ArmMember<&TVxStringGrid::OnFilterSelect>, {Act::HeaderClick}},
-    {"OnFilterCheck", &ArmMember<&TVxStringGrid::OnFilterCheck>, {Act::HeaderClick}},
+    {"OnCanSort", &ArmMember<&TVxStringGrid::OnCanSort>, T(SwitchOn("SortOnHeader"), S(Act::HeaderClick))},
+    {"OnClickSort", &ArmMember<&TVxStringGrid::OnClickSort>, T(SwitchOn("SortOnHeader"), S(Act::HeaderClick))},
+    {"OnCustomFilter", &ArmMember<&TVxStringGrid::OnCustomFilter>, T(S(Act::FilterOn))},
+    {"OnFilterProgress", &ArmMember<&TVxStringGrid::OnFilterProgress>, T(S(Act::FilterOn))},
+    {"OnFilterSelect", &ArmMember<&TVxStringGrid::OnFilterSelect>, T(SwitchOn("FilterDropDownAuto"), S(Act::FilterPick))},
+    {"OnFilterCheck", &ArmMember<&TVxStringGrid::OnFilterCheck>, T(SwitchOn("FilterDropDownAuto"), SwitchOn("FilterDropDownCheck"), S(Act::FilterPick))},
     // Nodes
-    {"OnBeforeContractNode", &ArmMember<&TVxStringGrid::OnBeforeContractNode>, {Act::Contract}},
-    {"OnBeforeExpandNode", &ArmMember<&TVxStringGrid::OnBeforeExpandNode>, {Act::Expand}},
-    {"OnContractNode", &ArmMember<&TVxStringGrid::OnContractNode>, {Act::Contract}},
-    {"OnExpandNode", &ArmMember<&TVxStringGrid::OnExpandNode>, {Act::Expand}},
+    {"OnBeforeContractNode", &ArmMember<&TVxStringGrid::OnBeforeContractNode>, T(S(Act::AddNode), S(Act::NodeClick))},
+    {"OnBeforeExpandNode", &ArmMember<&TVxStringGrid::OnBeforeExpandNode>, T(S(Act::AddNode), S(Act::NodeClick, 5000), S(Act::NodeClick, 5000))},
+    {"OnContractNode", &ArmMember<&TVxStringGrid::OnContractNode>, T(S(Act::AddNode), S(Act::NodeClick))},
+    {"OnExpandNode", &ArmMember<&TVxStringGrid::OnExpandNode>, T(S(Act::AddNode), S(Act::NodeClick, 5000), S(Act::NodeClick, 5000))},
     // The clipboard
-    {"OnClipboardCopy", &ArmMember<&TVxStringGrid::OnClipboardCopy>, {Act::CopyPaste}},
-    {"OnClipboardCut", &ArmMember<&TVxStringGrid::OnClipboardCut>, {Act::Key, KeyNamed("Ctrl+X")}},
-    {"OnClipboardPaste", &ArmMember<&TVxStringGrid::OnClipboardPaste>, {Act::CopyPaste}},
-    {"OnClipboardBeforePasteCell", &ArmMember<&TVxStringGrid::OnClipboardBeforePasteCell>, {Act::CopyPaste}},
-    {"OnClipboardAfterPasteCell", &ArmMember<&TVxStringGrid::OnClipboardAfterPasteCell>, {Act::CopyPaste}},
+    {"OnClipboardCopy", &ArmMember<&TVxStringGrid::OnClipboardCopy>, T(S(Act::CopyPaste))},
+    {"OnClipboardCut", &ArmMember<&TVxStringGrid::OnClipboardCut>, T(PressKey("Ctrl+X"))},
+    {"OnClipboardPaste", &ArmMember<&TVxStringGrid::OnClipboardPaste>, T(S(Act::CopyPaste))},
+    {"OnClipboardBeforePasteCell", &ArmMember<&TVxStringGrid::OnClipboardBeforePasteCell>, T(S(Act::CopyPaste))},
+    {"OnClipboardAfterPasteCell", &ArmMember<&TVxStringGrid::OnClipboardAfterPasteCell>, T(S(Act::CopyPaste))},
     // Column and row moves, by dragging and by a program
-    {"OnColumnMoving", &ArmMember<&TVxStringGrid::OnColumnMoving>, {Act::Drag}},
-    {"OnRowMoving", &ArmMember<&TVxStringGrid::OnRowMoving>, {Act::Drag}},
-    {"OnColumnMove", &ArmMember<&TVxStringGrid::OnColumnMove>, {Act::MoveColumn}},
-    {"OnRowMove", &ArmMember<&TVxStringGrid::OnRowMove>, {Act::MoveRow}},
-    {"OnColumnMoved", &ArmMember<&TVxStringGrid::OnColumnMoved>, {Act::MoveColumn}},
-    {"OnRowMoved", &ArmMember<&TVxStringGrid::OnRowMoved>, {Act::MoveRow}},
+    {"OnColumnMoving", &ArmMember<&TVxStringGrid::OnColumnMoving>, T(SwitchOn("ColMoving"), FixedDragOf(2))},
+    {"OnRowMoving", &ArmMember<&TVxStringGrid::OnRowMoving>, T(SwitchOn("RowMoving"), FixedDragOf(1))},
+    {"OnColumnMove", &ArmMember<&TVxStringGrid::OnColumnMove>, T(SwitchOn("ColMoving"), FixedDragOf(2))},
+    {"OnRowMove", &ArmMember<&TVxStringGrid::OnRowMove>, T(SwitchOn("RowMoving"), FixedDragOf(1))},
+    {"OnColumnMoved", &ArmMember<&TVxStringGrid::OnColumnMoved>, T(S(Act::MoveColumn))},
+    {"OnRowMoved", &ArmMember<&TVxStringGrid::OnRowMoved>, T(S(Act::MoveRow))},
     // The footer and the search bar
-    {"OnFooterCalc", &ArmMember<&TVxStringGrid::OnFooterCalc>, {Act::SetText}},
-    {"OnSearchEditChange", &ArmMember<&TVxStringGrid::OnSearchEditChange>, {Act::Type}},
+    {"OnFooterCalc", &ArmMember<&TVxStringGrid::OnFooterCalc>, T(SwitchOn("FooterCustomCalc"), S(Act::SetText))},
+    {"OnSearchEditChange", &ArmMember<&TVxStringGrid::OnSearchEditChange>, T(SwitchOn("SearchBar"), S(Act::SearchType))},
     // Check boxes
-    {"OnCheckBoxClick", &ArmMember<&TVxStringGrid::OnCheckBoxClick>, {Act::Click}},
-    {"OnCheckBoxChange", &ArmMember<&TVxStringGrid::OnCheckBoxChange>, {Act::Click}},
-    {"OnCheckBoxMouseUp", &ArmMember<&TVxStringGrid::OnCheckBoxMouseUp>, {Act::Click}},
+    {"OnCheckBoxClick", &ArmMember<&TVxStringGrid::OnCheckBoxClick>, T(SwitchOn("CheckBoxes"), S(Act::CheckClick))},
+    {"OnCheckBoxChange", &ArmMember<&TVxStringGrid::OnCheckBoxChange>, T(SwitchOn("CheckBoxes"), S(Act::CheckClick))},
+    {"OnCheckBoxMouseUp", &ArmMember<&TVxStringGrid::OnCheckBoxMouseUp>, T(SwitchOn("CheckBoxes"), S(Act::CheckClick))},
     // Sizing
-    {"OnColumnSizing", &ArmMember<&TVxStringGrid::OnColumnSizing>, {Act::BorderDrag}},
-    {"OnColumnSize", &ArmMember<&TVxStringGrid::OnColumnSize>, {Act::BorderDrag}},
-    {"OnEndColumnSize", &ArmMember<&TVxStringGrid::OnEndColumnSize>, {Act::BorderDrag}},
-    {"OnRowSizing", &ArmMember<&TVxStringGrid::OnRowSizing>, {Act::Drag}},
-    {"OnRowSize", &ArmMember<&TVxStringGrid::OnRowSize>, {Act::Drag}},
-    {"OnEndRowSize", &ArmMember<&TVxStringGrid::OnEndRowSize>, {Act::Drag}},
-    {"OnUpdateColumnSize", &ArmMember<&TVxStringGrid::OnUpdateColumnSize>, {Act::BorderDrag}},
+    {"OnColumnSizing", &ArmMember<&TVxStringGrid::OnColumnSizing>, T(SwitchOn("Sizing"), S(Act::BorderDrag))},
+    {"OnColumnSize", &ArmMember<&TVxStringGrid::OnColumnSize>, T(SwitchOn("Sizing"), S(Act::BorderDrag))},
+    {"OnEndColumnSize", &ArmMember<&TVxStringGrid::OnEndColumnSize>, T(SwitchOn("Sizing"), S(Act::BorderDrag))},
+    {"OnRowSizing", &ArmMember<&TVxStringGrid::OnRowSizing>, T(SwitchOn("Sizing"), FixedDragOf(0))},
+    {"OnRowSize", &ArmMember<&TVxStringGrid::OnRowSize>, T(SwitchOn("Sizing"), FixedDragOf(0))},
+    {"OnEndRowSize", &ArmMember<&TVxStringGrid::OnEndRowSize>, T(SwitchOn("Sizing"), FixedDragOf(0))},
+    {"OnUpdateColumnSize", &ArmMember<&TVxStringGrid::OnUpdateColumnSize>, T(SwitchOn("Sizing"), S(Act::BorderDrag))},
     // Files and streams
-    {"OnFileProgress", &ArmMember<&TVxStringGrid::OnFileProgress>, {Act::CsvLoad}},
+    {"OnFileProgress", &ArmMember<&TVxStringGrid::OnFileProgress>, T(S(Act::CsvLoad))},
     // Rows inserted, appended and deleted by keys
-    {"OnCanInsertRow", &ArmMember<&TVxStringGrid::OnCanInsertRow>, {Act::Key, KeyNamed("Insert")}},
-    {"OnAutoInsertRow", &ArmMember<&TVxStringGrid::OnAutoInsertRow>, {Act::Key, KeyNamed("Insert")}},
-    {"OnCanAddRow", &ArmMember<&TVxStringGrid::OnCanAddRow>, {Act::Key, KeyNamed("Down")}},
-    {"OnAutoAddRow", &ArmMember<&TVxStringGrid::OnAutoAddRow>, {Act::Key, KeyNamed("Down")}},
-    {"OnCanDeleteRow", &ArmMember<&TVxStringGrid::OnCanDeleteRow>, {Act::Key, KeyNamed("Delete")}},
-    {"OnAutoDeleteRow", &ArmMember<&TVxStringGrid::OnAutoDeleteRow>, {Act::Key, KeyNamed("Delete")}},
+    {"OnCanInsertRow", &ArmMember<&TVxStringGrid::OnCanInsertRow>, T(SwitchOn("InsertDeleteKeys"), PressKey("Insert"))},
+    {"OnAutoInsertRow", &ArmMember<&TVxStringGrid::OnAutoInsertRow>, T(SwitchOn("InsertDeleteKeys"), PressKey("Insert"))},
+    {"OnCanAddRow", &ArmMember<&TVxStringGrid::OnCanAddRow>, T(SwitchOn("AppendOnArrowDown"), PressKey("Ctrl+End"), PressKey("Down"))},
+    {"OnAutoAddRow", &ArmMember<&TVxStringGrid::OnAutoAddRow>, T(SwitchOn("AppendOnArrowDown"), PressKey("Ctrl+End"), PressKey("Down"))},
+    {"OnCanDeleteRow", &ArmMember<&TVxStringGrid::OnCanDeleteRow>, T(SwitchOn("InsertDeleteKeys"), PressKey("Delete"))},
+    {"OnAutoDeleteRow", &ArmMember<&TVxStringGrid::OnAutoDeleteRow>, T(SwitchOn("InsertDeleteKeys"), PressKey("Delete"))},
     // The mouse
-    {"OnMouseDown", &ArmMember<&TVxStringGrid::OnMouseDown>, {Act::Click}},
-    {"OnMouseUp", &ArmMember<&TVxStringGrid::OnMouseUp>, {Act::Click}},
+    {"OnMouseDown", &ArmMember<&TVxStringGrid::OnMouseDown>, T(S(Act::Click))},
+    {"OnMouseUp", &ArmMember<&TVxStringGrid::OnMouseUp>, T(S(Act::Click))},
 };
 
 }  // namespace

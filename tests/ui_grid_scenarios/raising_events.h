@@ -19,11 +19,17 @@ const char* RaisingEventName(int event);
 // -1 for a name that is none of them.
 int RaisingEventIndex(const std::string& name);
 
-// An action that commonly fires the event: its kind (Act::Count for none in particular) and, for a key, the
-// index of the key (-1 for any).
-struct RaisingTrigger {
+// The actions that commonly fire the event, up to four in a row: each its kind (Act::Count for none) and the
+// numbers it takes as given (-1 for a drawn one): a, the key's index for a key or the setting for an option;
+// b, an option's on (1) or off; c, the kind of a click or of a fixed-cell drag.
+struct TriggerStep {
   Act act = Act::Count;
-  int key = -1;
+  int a = -1;
+  int b = -1;
+  int c = -1;
+};
+struct RaisingTrigger {
+  TriggerStep steps[4];
 };
 RaisingTrigger RaisingEventTrigger(int event);
 

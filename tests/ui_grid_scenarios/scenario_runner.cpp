@@ -27,6 +27,7 @@
 #include "tests/ui_grid_scenarios/raising_events.h"
 #include "tests/ui_grid_scenarios/scenario_index_checks.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
+#include "tests/ui_grid_scenarios/scenario_reach.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
 #include "tests/ui_grid_scenarios/state_checks.h"
 #include "ui/foundation/html_text_routines.h"
@@ -36,6 +37,7 @@
 #include "ui/grid/model/floating_footer.h"
 #include "ui/grid/model/grid_item.h"
 #include "ui/grid/model/search_footer.h"
+#include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/sort_settings.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/filter_drop_down.h"
@@ -75,8 +77,6 @@ std::map<HWND, std::string> ProcessWindows() {
   }
   return walk.windows;
 }
-
-int Pick(int share, int count) { return count <= 0 ? 0 : std::clamp(share, 0, 9999) * count / 10000; }
 
 // A figure as the footer writes it: an integer, or a number with its decimal places ("%.2f", with the
 // program's decimal separator).
@@ -295,6 +295,7 @@ class Run {
       model_.fixedFooters = grid_->FixedFooters();
     }
     if (s_.searchFooter) grid_->SearchFooter()->SetVisible(true);
+    searchBar_ = s_.searchFooter;
     InstallRaisingHandler();
     grid_->Navigation()->SetAllowFmtClipboard(s_.fmtClipboard);
     reported_.Install(grid_);
@@ -571,6 +572,33 @@ class Run {
       case Act::BinStream:
         DoBinStream(action);
         break;
+      case Act::NodeClick:
+      case Act::CheckClick:
+        DoControlClick(action, allow);
+        break;
+      case Act::FixedDrag:
+        DoFixedDrag(action, allow);
+        break;
+      case Act::FilterPick:
+        DoFilterPick(action, allow);
+        break;
+      case Act::SearchType:
+        DoSearchType(action, allow);
+        break;
+      case Act::Option:
+        // The footer's calculations are those of the footer row, which is the grid's last while nothing hid it.
+        if (action.a == ProgramOptionNamed("FooterCustomCalc")) {
+          if (footerKey_.empty() || KeyOf(grid_->RowCount() - 1) != footerKey_) break;
+          customFooter_ = customFooter_ || action.b % 2 == 1;
+        }
+        searchBar_ = searchBar_ || (action.a == ProgramOptionNamed("SearchBar") && action.b % 2 == 1);
+        if (action.a == ProgramOptionNamed("ComboColumn") && action.b % 2 == 1) {
+          const int realCol = model_.RealCol(grid_->Col());
+          if (realCol >= 0 && realCol != model_.keyCol && realCol < static_cast<int>(columnEditors_.size()))
+            columnEditors_[static_cast<size_t>(realCol)] = kComboEditorKind;
+        }
+        Caller([&] { SetProgramOption(*grid_, action.a, action.b % 2 == 1); });
+        break;
       case Act::Raise:
         ArmRaise(action);
         break;
@@ -578,7 +606,8 @@ class Run {
         break;
     }
     (void)editingBefore;
-    if (action.kind <= Act::BorderDrag) FilterSwitchedByUser(filterWasActive, allow);
+    const bool user = action.kind <= Act::BorderDrag || (action.kind >= Act::NodeClick && action.kind <= Act::SearchType);
+    if (user) FilterSwitchedByUser(filterWasActive, allow);
     Settle();
     Trace(DescribeAction(action));
     Check(allow, DescribeAction(action));
@@ -698,9 +727,9 @@ class Run {
         allow.newRows = true;
         break;
       case VK_DELETE:
-        allow.rowsMayGo = s_.insertDeleteKeys;
+        allow.rowsMayGo = grid_->Navigation()->AllowDeleteRow();
         // Deleting the last row leaves the framework's one empty row.
-        allow.newRows = s_.insertDeleteKeys;
+        allow.newRows = grid_->Navigation()->AllowDeleteRow();
         break;
       default:
         break;
@@ -709,8 +738,10 @@ class Run {
     // hide level brings back what node contraction hid too.
     switch (key.key) {
       case VK_INSERT:
+        allow.visibilityFree = grid_->Navigation()->AllowInsertRow();
+        break;
       case VK_DELETE:
-        allow.visibilityFree = s_.insertDeleteKeys;
+        allow.visibilityFree = grid_->Navigation()->AllowDeleteRow();
         break;
       // Right and Left on a node row whose current cell is in a merged area expand and contract the node.
       case VK_LEFT:
@@ -870,7 +901,7 @@ class Run {
     AddCellAt(allow, to);
     AddCurrentCells(allow);
     UserFreedoms(allow);
-    allow.columnOrderFree = s_.colMoving;
+    allow.columnOrderFree = grid_->Options().Contains(fw::goColMoving);
   }
 
   void DoWheel(const Action& action, Allowance& allow) {
@@ -909,10 +940,68 @@ class Run {
     DragPoints(from, to, allow);
   }
 
+  // A click on one of the grid's small controls (a node's button, a check box), where one is shown.
+  void DoControlClick(const Action& action, Allowance& allow) {
+    fw::TPoint point;
+    const bool shown = action.kind == Act::NodeClick ? NodeButtonPoint(*grid_, action.a, point)
+                                                     : CheckBoxPoint(*grid_, action.a, action.b, point);
+    if (!shown) return;
+    AddCurrentCells(allow);
+    AddCellAt(allow, point);
+    PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
+    PostMouse(WM_LBUTTONUP, 0, point);
+    AddCurrentCells(allow);
+    UserFreedoms(allow);
+  }
+
+  void DoFixedDrag(const Action& action, Allowance& allow) {
+    fw::TPoint from, to;
+    if (FixedDragPoints(*grid_, action.c, action.a, action.b, from, to)) DragPoints(from, to, allow);
+  }
+
+  // A value picked in a column's filter list: the glyph opens the list, a click on an item picks (or ticks) it.
+  void DoFilterPick(const Action& action, Allowance& allow) {
+    fw::TPoint glyph;
+    if (!FilterGlyphPoint(*grid_, action.a, glyph)) return;
+    AddCurrentCells(allow);
+    PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, glyph);
+    PostMouse(WM_LBUTTONUP, 0, glyph);
+    fw::TPoint item;
+    if (FilterItemPoint(*grid_, action.b, item)) {
+      fw::TWinControl* list = grid_->FilterDropDownCheck ? static_cast<fw::TWinControl*>(grid_->DropCheckList())
+                                                         : static_cast<fw::TWinControl*>(grid_->DropList());
+      // The list closes on a click away from it, which it tells by where the cursor is: the user's is on the item.
+      POINT screen{item.X, item.Y};
+      ClientToScreen(list->Handle(), &screen);
+      SetCursorPos(screen.x, screen.y);
+      PostMessageA(list->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(item.X, item.Y));
+      PostMessageA(list->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(item.X, item.Y));
+      Settle();
+    }
+    AddCurrentCells(allow);
+    UserFreedoms(allow);
+    // As Enter in the list: the filter is switched off and on again around the pick.
+    allow.hiddenLevel = model_.hideLevels;
+  }
+
+  // Characters typed into the search bar's edit, after a click into it.
+  void DoSearchType(const Action& action, Allowance& allow) {
+    TSearchPanel* panel = grid_->SearchPanel();
+    fw::TWinControl* edit = panel != nullptr ? panel->SearchEdit() : nullptr;
+    if (edit == nullptr || !edit->HandleAllocated() || !IsWindowVisible(edit->Handle())) return;
+    AddCurrentCells(allow);
+    PostMessageA(edit->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    PostMessageA(edit->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+    for (char ch : action.text) PostMessageA(edit->Handle(), WM_CHAR, static_cast<WPARAM>(ch), 1);
+    Settle();
+    AddCurrentCells(allow);
+    UserFreedoms(allow);
+  }
+
   // What user input may do beyond the cells it touches: sort by a header click, move rows, show or hide rows
   // (a node's glyph, a filter list).
   void UserFreedoms(Allowance& allow) {
-    allow.orderFree = s_.sortOnHeader || s_.rowMoving;
+    allow.orderFree = grid_->SortSettings()->Show() || grid_->Options().Contains(fw::goRowMoving);
     allow.visibilityFree = true;
     allow.hiddenLevel = 0;
     UseTypedRule(allow);
@@ -1011,21 +1100,23 @@ class Run {
     // With only the header and footer rows shown (every normal row filtered out or removed) the current cell
     // waits on one of them or outside the grid: the paste changes nothing.
     if (model_.EndNormal() <= model_.FirstNormal()) return;
-    // The cell block, when the grid takes it, carries the cells' texts as the grid read them.
-    const bool cellBlock = s_.fmtClipboard && ClipboardBlockTexts(copied_, copiedWidth_, copiedRows_);
+    // The cell block, when the grid takes it, carries the cells' texts as the grid read them. Without one (an
+    // editor's cut puts only text there) the grid pastes the text.
+    std::vector<std::string> blockTexts;
+    int blockWidth = 0, blockRows = 0;
+    const bool cellBlock = s_.fmtClipboard && ClipboardBlockTexts(blockTexts, blockWidth, blockRows);
+    if (cellBlock) {
+      copied_ = std::move(blockTexts);
+      copiedWidth_ = blockWidth;
+      copiedRows_ = blockRows;
+    }
     if (copied_.empty() || copiedWidth_ <= 0) return;
     const int rows = copiedRows_;
     // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
     // that is the first normal column), or, where the cell refuses it, the cell stays as it was.
-    fw::TGridRect selection = grid_->GetSelection();
-    // The paste first widens the selection to whole merged areas (looked up at the real column of the shown
-    // top-left cell): a top-left cell inside an area starts the block where the area shows.
-    const int leftReal = model_.RealCol(selection.Left);
-    if (leftReal >= 0 && grid_->IsMergedCell(leftReal, selection.Top)) {
-      const fw::TPoint base = grid_->ShownBaseCellOf(TDisplCol{selection.Left}, selection.Top);
-      selection.Left = std::min(selection.Left, base.X);
-      selection.Top = std::min(selection.Top, base.Y);
-    }
+    // The paste first widened the selection to whole merged areas, where the grid let the area's first cell
+    // be selected (a node column is not): the block starts at the selection as the grid left it.
+    const fw::TGridRect selection = grid_->GetSelection();
     for (int j = 0; j < rows; ++j) {
       for (int i = 0; i < copiedWidth_; ++i) {
         const int col = selection.Left + i, row = selection.Top + j;
@@ -1609,7 +1700,7 @@ class Run {
     // The search footer's highlight button marks the matches in the cells' texts (the key column's too): the
     // model has the texts without the marks.
     const auto unmarked = [this](std::string text) {
-      if (!s_.searchFooter || text.find('<') == std::string::npos) return text;
+      if (!searchBar_ || text.find('<') == std::string::npos) return text;
       std::string plain;
       UnhighlightText(text, "hi", plain);
       return plain;
@@ -1642,9 +1733,10 @@ class Run {
       if (c == model_.keyCol || allow.freeColumns.count(c) != 0) continue;
       if (allow.freeCells.insert({footerKey_, c}).second) added.insert(c);
     }
-    allow.rule = [key = footerKey_, added, rule = given.rule](const std::string& k, int col, const std::string& before,
-                                                              const std::string& after) {
-      if (k == key && IsFigure(after)) return true;
+    allow.rule = [key = footerKey_, added, rule = given.rule, custom = customFooter_](
+                     const std::string& k, int col, const std::string& before, const std::string& after) {
+      // A calculation of the program's own whose handler gave no text leaves its footer cell empty.
+      if (k == key && (IsFigure(after) || (custom && after.empty()))) return true;
       if (k == key && added.count(col) != 0) return false;
       return !rule || rule(k, col, before, after);
     };
@@ -1812,6 +1904,8 @@ class Run {
   std::string typed_;
   std::string everTyped_;
   std::string footerKey_;  // the key of the footer row with calculations; empty without one
+  bool customFooter_ = false;  // a footer column was given a calculation of the program's own
+  bool searchBar_ = false;     // the search bar was shown (its highlight may have marked the cells' texts)
   std::vector<std::string> copied_;
   std::string clipboardText_;
   int copiedWidth_ = 0;

@@ -15,7 +15,8 @@ constexpr std::array<const char*, static_cast<size_t>(Act::Count)> kNames = {
     "set-text",    "select",       "move-column", "move-row",    "size-column", "hide-column",  "unhide-column",
     "unhide-all",  "filter-on",    "filter-off",  "add-node",    "contract",    "expand",       "sort",
     "unsort",      "group",        "ungroup",     "insert-rows", "remove-rows", "insert-cols",  "remove-cols",
-    "scroll-bars", "border-style", "copy-paste",  "csv-load",    "text-stream", "bin-stream",  "raise"};
+    "scroll-bars", "border-style", "copy-paste",  "csv-load",    "text-stream", "bin-stream",  "node-click",
+    "check-click", "fixed-drag",   "filter-pick", "search-type", "option",      "raise"};
 
 // How often each action is drawn: user input most.
 struct Weight {
@@ -30,6 +31,8 @@ constexpr Weight kWeights[] = {
     {Act::Sort, 2},        {Act::UnSort, 1},     {Act::Group, 1},      {Act::UnGroup, 1},      {Act::InsertRows, 3},
     {Act::RemoveRows, 3},  {Act::InsertCols, 1}, {Act::RemoveCols, 1}, {Act::ScrollBars, 1},   {Act::BorderStyle, 1},
     {Act::CopyPaste, 3},   {Act::CsvLoad, 1},    {Act::TextStream, 1}, {Act::BinStream, 1},
+    {Act::NodeClick, 2},   {Act::CheckClick, 2}, {Act::FixedDrag, 2},  {Act::FilterPick, 2},   {Act::SearchType, 1},
+    {Act::Option, 2},
 };
 
 class Draw {
@@ -97,6 +100,17 @@ Action NewActionOf(Draw& draw, Act act) {
     case Act::FilterOn:
       action.text = std::string(1, "abx1"[draw.Between(0, 3)]);
       break;
+    case Act::SearchType:
+      action.text = std::string(1, "abx1"[draw.Between(0, 3)]);
+      if (draw.Chance(50)) action.text += "aby"[draw.Between(0, 2)];
+      break;
+    case Act::FixedDrag:
+      action.c = draw.Between(0, 2);
+      break;
+    case Act::Option:
+      action.a = draw.Between(0, ProgramOptionCount() - 1);
+      action.b = draw.Between(0, 1);
+      break;
     case Act::CopyPaste:
       action.text = std::to_string(draw.Share()) + " " + std::to_string(draw.Share());
       break;
@@ -155,7 +169,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   s.raiseEvery = draw.Between(1, 5);
   for (int i = 0; i < actionCount; ++i) scenario.actions.push_back(NewAction(draw));
   // Drawn after the actions, so that the scenarios drawn before it came along stay as they were.
-  s.footerCalcs = draw.Chance(15);
+  s.footerCalcs = draw.Chance(30);
   s.fmtClipboard = draw.Chance(30);
   // Then a handler of the program that raises once, on a call of its event, from a point of the scenario on.
   for (int n = draw.Chance(60) ? draw.Between(1, 4) : 0; n > 0; --n) {
@@ -168,10 +182,16 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
     scenario.actions.insert(scenario.actions.begin() + at, raise);
     // Mostly followed by an action that fires the event.
     const RaisingTrigger trigger = RaisingEventTrigger(event);
-    if (draw.Chance(70) && trigger.act != Act::Count) {
-      Action fire = NewActionOf(draw, trigger.act);
-      if (trigger.key >= 0) fire.a = trigger.key;
-      scenario.actions.insert(scenario.actions.begin() + at + 1, fire);
+    if (draw.Chance(70) && trigger.steps[0].act != Act::Count) {
+      int after = at + 1;
+      for (const TriggerStep& step : trigger.steps) {
+        if (step.act == Act::Count) break;
+        Action fire = NewActionOf(draw, step.act);
+        if (step.a >= 0) fire.a = step.a;
+        if (step.b >= 0) fire.b = step.b;
+        if (step.c >= 0) fire.c = step.c;
+        scenario.actions.insert(scenario.actions.begin() + after++, fire);
+      }
     }
   }
   return scenario;

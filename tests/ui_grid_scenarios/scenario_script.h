@@ -49,6 +49,14 @@ enum class Act {
   CsvLoad,      // a: the lines' seed
   TextStream,   // the whole-grid text stream written and read back
   BinStream,    // the cells' binary stream written and read back
+  // As a user does it, on the grid's small controls (see scenario_reach.h).
+  NodeClick,   // a: node share: a click on its expand button
+  CheckClick,  // a, b: column and row shares among the check boxes shown: a click on one
+  FixedDrag,   // a: row or column share, b: target share; c: 0 a row's lower border, 1 a row, 2 a column
+  FilterPick,  // a: column share: a click on its filter glyph, then b: the item share in the list opened
+  SearchType,  // text: the characters typed into the search bar's edit
+  // As a calling program does it.
+  Option,  // a: one of the program settings (see scenario_reach.h), b: on (odd) or off
   // As a calling program's handler does it.
   Raise,  // text: an event's name (of the raising events); its handler raises on its b-th call from now on
   Count

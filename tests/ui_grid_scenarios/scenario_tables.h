@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <iterator>
+#include <string_view>
 
 #include "ui/grid/model/editor_type.h"
 
@@ -25,6 +26,7 @@ inline constexpr ScenarioKey kScenarioKeys[] = {
     {'C', true, "Ctrl+C"},        {'V', true, "Ctrl+V"},       {'X', true, "Ctrl+X"},
     {'Z', true, "Ctrl+Z"},        {VK_RETURN, false, "Enter"}, {VK_ESCAPE, false, "Escape"},
     {VK_TAB, false, "Tab"},       {VK_DOWN, false, "Down"},    {VK_F2, false, "F2"},
+    {VK_END, true, "Ctrl+End"},   {VK_F4, false, "F4"},
 };
 inline constexpr int KeyCount() { return static_cast<int>(std::size(kScenarioKeys)); }
 
@@ -61,6 +63,30 @@ inline constexpr ScenarioEditor kScenarioEditors[] = {
     {edUniComboEdit, TypedRule::Wide},
 };
 inline constexpr int EditorKindCount() { return static_cast<int>(std::size(kScenarioEditors)); }
+inline constexpr int EditorKindOf(TEditorType kind) {
+  for (int i = 0; i < EditorKindCount(); ++i) {
+    if (kScenarioEditors[i].kind == kind) return i;
+  }
+  return 0;
+}
+inline constexpr int kComboEditorKind = EditorKindOf(edComboEdit);
+
+// The program settings an Option action switches on or off (scenario_reach.cpp sets them). FooterCustomCalc:
+// the last row's last shown column, in a grid whose footer calculates, takes its figure from OnFooterCalc (the
+// runner switches it only while that row is the footer row). CheckBoxes: the normal rows of the last shown
+// column get data check boxes (switched off, they stay). ComboColumn: the program's editor for the current
+// cell's column becomes a combo box (the runner keeps the editor kinds; switched off, it stays).
+inline constexpr const char* kProgramOptions[] = {
+    "AdvanceOnEnter", "AdvanceInsert", "AppendOnArrowDown", "FilterDropDownAuto", "FilterDropDownCheck",
+    "FooterCustomCalc", "RowMoving", "ColMoving", "SearchBar", "CheckBoxes", "InsertDeleteKeys", "SortOnHeader",
+    "Sizing", "ComboColumn"};
+inline constexpr int ProgramOptionCount() { return static_cast<int>(std::size(kProgramOptions)); }
+inline constexpr int ProgramOptionNamed(std::string_view name) {
+  for (int option = 0; option < ProgramOptionCount(); ++option) {
+    if (name == kProgramOptions[option]) return option;
+  }
+  return -1;
+}
 
 // The handlers a scenario may make raise.
 enum class RaisingHandler {

@@ -47,7 +47,9 @@ void TVxStringGrid::SwitchEditing(bool on) {
   SetOptions(options);
 }
 
-bool TVxStringGrid::KeepRowAboveFooters(int ACol, int ARow) {
+bool TVxStringGrid::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
+  const int ACol = col.Index();
+  const int ARow = row.Index();
   const int searchRoom = SearchFooterVisible() ? searchPanel_->Height() + 2 : 0;
   if (floatingFooter_->Visible()) {
     const int footerHeight = footerPanel_ != nullptr ? footerPanel_->Height() : 0;
@@ -74,8 +76,10 @@ bool TVxStringGrid::KeepRowAboveFooters(int ACol, int ARow) {
   return true;
 }
 
-std::string TVxStringGrid::DecideCellEditing(int ACol, int ARow) {
-  const int realCol = DisplToRealCol(ACol);
+std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
+  const int ACol = col.Index();
+  const int ARow = row.Index();
+  const int realCol = RealOf(col).Index();
   // A cell of a merged area shows and edits its base cell's text.
   const fw::TPoint base = BaseCellOf(realCol, ARow);
   std::string text = GetRawCellText(base.X, base.Y);
@@ -140,7 +144,9 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
   const fw::TGridRect oldSelection = Selection();
   bool answer = false;
   std::string newText = valueBeforeEdit_;
-  const bool footersAllow = KeepRowAboveFooters(ACol, ARow);
+  const TDisplCol col{ACol};
+  const TDisplRow row{ARow};
+  const bool footersAllow = KeepRowAboveFooters(col, row);
   if (footersAllow && ACol >= 0 && ARow >= 0) {
     const int realCol = DisplToRealCol(ACol);
     const fw::TPoint base = BaseCellOf(realCol, ARow);
@@ -155,9 +161,9 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
     }
     const bool nodeColumn = ACol == 0 && GridHasNodes() && !Options().Contains(fw::goRowSelect);
     const bool disabledRow = Navigation()->SkipDisabledRows() && disabledRows_->Count() > 0 && !GetRowEnabled(ARow);
-    if (!nodeColumn && !disabledRow) answer = DecideMove(ACol, ARow, newText);
+    if (!nodeColumn && !disabledRow) answer = DecideMove(col, row, newText);
   }
-  AfterSelectDecision(ACol, ARow, oldRow, oldSelection, answer);
+  AfterSelectDecision(col, row, TDisplRow{oldRow}, oldSelection, answer);
   // The value Escape puts back is the current cell's: a refused cell never became current.
   if (answer) {
     valueBeforeEdit_ = newText;
@@ -166,13 +172,15 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
   return answer;
 }
 
-bool TVxStringGrid::DecideMove(int ACol, int ARow, std::string& newText) {
+bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newText) {
+  const int ACol = col.Index();
+  const int ARow = row.Index();
   fw::TInplaceEdit* editor = InplaceEditor();
   const bool editorFocused = editor != nullptr && editor->HandleAllocated() && GetFocus() == editor->Handle();
   const bool nested = decidingGrid == this && ACol == Col() && ARow == Row();
   {
     const DecidingScope deciding(this);
-    newText = DecideCellEditing(ACol, ARow);
+    newText = DecideCellEditing(col, row);
   }
   bool allow = true;
   if (!validatePending_ || editorFocused || nested) {
@@ -205,8 +213,11 @@ bool TVxStringGrid::DecideMove(int ACol, int ARow, std::string& newText) {
   return answer;
 }
 
-void TVxStringGrid::AfterSelectDecision(int ACol, int ARow, int oldRow, const fw::TGridRect& oldSelection,
-                                        bool answer) {
+void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldDisplRow,
+                                        const fw::TGridRect& oldSelection, bool answer) {
+  const int ACol = col.Index();
+  const int ARow = row.Index();
+  const int oldRow = oldDisplRow.Index();
   if (rowIndicator_ != nullptr && !rowIndicator_->Empty() && FixedCols() > 0) {
     RepaintCell(0, oldRow);
     RepaintCell(0, ARow);
@@ -255,9 +266,9 @@ void TVxStringGrid::ScrollCell(int ACol, int ARow) {
             cellScrollBar_->Max());
 }
 
-bool TVxStringGrid::CanShowFixedDropDown(int col) {
+bool TVxStringGrid::CanShowFixedDropDown(TRealCol col) {
   bool canShow = true;
-  FireEvent(StateBefore(), OnCanShowFixedDropDown, this, col, canShow);
+  FireEvent(StateBefore(), OnCanShowFixedDropDown, this, col.Index(), canShow);
   return canShow;
 }
 

@@ -27,6 +27,14 @@ bool SameFont(const fw::TFont* font, const fw::TFont* source) {
          font->Charset() == source->Charset() && font->Pitch() == source->Pitch();
 }
 
+// The clipboard message the edit control's own clipboard key stands for; 0 for any other key.
+UINT ClipboardMessageOfKey(WORD key, bool shifted, bool ctrl, bool selected) {
+  if (key == VK_INSERT && shifted && !ctrl) return WM_PASTE;
+  if (key == VK_INSERT && ctrl && !shifted) return WM_COPY;
+  if (key == VK_DELETE && shifted && !ctrl && selected) return WM_CUT;
+  return 0;
+}
+
 }  // namespace
 
 TVxInplaceEdit::TVxInplaceEdit(fw::TComponent* AOwner)
@@ -365,6 +373,13 @@ bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
   }
   if (key == 'A' && ctrl && !fw::IsKeyDown(VK_RMENU)) {
     SelectAll();
+    return true;
+  }
+  // The edit control's own clipboard keys (Shift+Insert, Ctrl+Insert, Shift+Delete over a selection) may work
+  // the clipboard without its messages: they are sent as those messages, so the kind's paste filter and the
+  // clipboard events hold whichever key was pressed.
+  if (const UINT clipboard = ClipboardMessageOfKey(key, shifted, ctrl, SelLength() > 0); clipboard != 0) {
+    if (clipboard == WM_COPY || !ReadOnly()) SendMessageA(Handle(), clipboard, 0, 0);
     return true;
   }
   if (key == VK_RETURN && ctrl && !(Nav()->AllowCtrlEnter() && multiLineGrid)) return true;

@@ -11,8 +11,11 @@
 
 namespace ui {
 
-bool TVxStringGrid::HitTestCellHTML(int c, int r, const std::string& text, int X, int Y, THTMLTextParams& params) {
-  const int rc = RealColIndex(c);
+bool TVxStringGrid::HitTestCellHTML(TDisplCol col, TDisplRow row, const std::string& text, int X, int Y,
+                                    THTMLTextParams& params) {
+  const int c = col.Index();
+  const int r = row.Index();
+  const int rc = RealOf(col).Index();
   fw::TRect area = CellRectEx(c, r);
   int scrollY = 0;
   if (IsScrollBarCell(rc, r)) {

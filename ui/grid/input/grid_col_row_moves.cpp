@@ -63,7 +63,7 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   ColWidthsChanged();
   for (int i = 0; i < controlList_->Count(); ++i) {
     TControlItem* item = controlList_->GetItem(i);
-    item->Col = MovedIndex(item->Col, fromIndex, toIndex);
+    item->Col = MovedIndex(TDisplCol{item->Col}, TDisplCol{fromIndex}, TDisplCol{toIndex}).Index();
   }
   UpdateCellControls(false);
 }
@@ -81,14 +81,16 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   RowHeightsChanged();
   for (int i = 0; i < controlList_->Count(); ++i) {
     TControlItem* item = controlList_->GetItem(i);
-    item->Row = MovedIndex(item->Row, fromIndex, toIndex);
+    item->Row = MovedIndex(TDisplRow{item->Row}, TDisplRow{fromIndex}, TDisplRow{toIndex}).Index();
   }
   UpdateCellControls(false);
 }
 
 void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
-  const int fromReal = DisplToRealCol(FromIndex);
-  const int toReal = DisplToRealCol(ToIndex);
+  const TRealCol from = RealOf(TDisplCol{FromIndex});
+  const TRealCol to = RealOf(TDisplCol{ToIndex});
+  const int fromReal = from.Index();
+  const int toReal = to.Index();
   const int orderCount = columnOrder_->Count();
   if (fromReal >= 0 && toReal >= 0 && fromReal < orderCount && toReal < orderCount) {
     const int entry = columnOrder_->GetItem(fromReal);
@@ -134,18 +136,18 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     if (fromReal < count && toReal < count && fromReal >= 0 && toReal >= 0) MoveHiddenCell(*item, fromReal, toReal);
   }
   TSortSettings* sort = SortSettings();
-  sort->Column = MovedIndex(sort->Column, fromReal, toReal);
+  sort->Column = MovedIndex(TRealCol{sort->Column}, from, to).Index();
   TSortIndexList* indexes = SortIndexes();
   for (int i = 0; i < indexes->Count(); ++i) {
     const auto entry = static_cast<std::uint32_t>(indexes->GetItem(i));
     const auto col = static_cast<int>(entry & 0xFFFFu);
-    const int moved = MovedIndex(col, fromReal, toReal);
+    const int moved = MovedIndex(TRealCol{col}, from, to).Index();
     if (moved != col) {
       const std::uint32_t column = static_cast<std::uint32_t>(moved) & 0xFFFFu;
       indexes->SetItem(i, static_cast<std::int32_t>((entry & 0xFFFF0000u) | column));
     }
   }
-  const int currentCol = MovedIndex(Col(), FromIndex, ToIndex);
+  const int currentCol = MovedIndex(CurrentDisplCol(), TDisplCol{FromIndex}, TDisplCol{ToIndex}).Index();
   // A current row parked outside the grid (no normal row left) keeps the cell where it is.
   if (currentCol != Col() && currentCol >= FixedCols() && currentCol < ColCount() && Row() >= 0 &&
       Row() < RowCount()) {
@@ -187,8 +189,9 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   OnRowMoved = rowMoved;
   // The value from before an edit stays with the row it was read from: Escape puts it back there only.
   if (valueBeforeEditCell_.Y >= 0 && !IsHiddenRow(valueBeforeEditCell_.Y)) {
-    const int shownRow = MovedIndex(RealToDisplRow(valueBeforeEditCell_.Y), FromIndex, ToIndex);
-    valueBeforeEditCell_.Y = DisplToRealRow(shownRow);
+    const TDisplRow shownRow =
+        MovedIndex(DisplOf(TRealRow{valueBeforeEditCell_.Y}), TDisplRow{FromIndex}, TDisplRow{ToIndex});
+    valueBeforeEditCell_.Y = RealOf(shownRow).Index();
   }
   FireEvent(Completed(), OnRowMoved, this, FromIndex, ToIndex);
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());

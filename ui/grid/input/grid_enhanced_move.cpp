@@ -36,7 +36,11 @@ void ShowArrow(TArrowWindow* arrow, bool show, int x, int y) {
 
 }  // namespace
 
-void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
+void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bool& allow) {
+  const int c = col.Index();
+  const int r = row.Index();
+  const int fromCol = moveFromCol_.Index();
+  const int fromRow = moveFromRow_.Index();
   const bool columns = q.GridState() == fw::gsColMoving;
   const bool showCells = q.DragDropSettings()->ShowCells();
   THeaderDragButton* header = q.HeaderDragButton();
@@ -44,23 +48,23 @@ void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
   // c. The picture of the moved column or row.
   // The moved column or row is pictured while it is still in the grid: a program may have taken it away
   // since the press.
-  if (columns && moveFrom_ >= q.FixedCols() && moveFrom_ < q.ColCount() && r >= 0) {
+  if (columns && fromCol >= q.FixedCols() && fromCol < q.ColCount() && r >= 0) {
     if (showCells && q.DragImageWindow == nullptr) {
-      q.DragImageWindow = q.CreateDragImage(moveFrom_, q.TopRow(), moveFrom_,
-                                        std::min(q.TopRow() + q.VisibleRowCount(), q.RowCount() - 1));
+      q.DragImageWindow = q.CreateDragImage(fromCol, q.TopRow(), fromCol,
+                                            std::min(q.TopRow() + q.VisibleRowCount(), q.RowCount() - 1));
     }
     if (header != nullptr) {
-      header->SetCaption(q.GetCellEx(q.DisplToRealCol(moveFrom_), 0));
-      header->SetBounds(header->Left(), header->Top(), q.ColWidths(moveFrom_), q.RowHeights(r));
+      header->SetCaption(q.GetCellEx(q.RealOf(moveFromCol_).Index(), 0));
+      header->SetBounds(header->Left(), header->Top(), q.ColWidths(fromCol), q.RowHeights(r));
     }
-  } else if (!columns && moveFrom_ >= q.FixedRows() && moveFrom_ < q.RowCount() && c >= 0) {
+  } else if (!columns && fromRow >= q.FixedRows() && fromRow < q.RowCount() && c >= 0) {
     if (showCells && q.DragImageWindow == nullptr) {
-      q.DragImageWindow = q.CreateDragImage(q.LeftCol(), moveFrom_,
-                                            std::min(q.LeftCol() + q.VisibleColCount(), q.ColCount() - 1), moveFrom_);
+      q.DragImageWindow = q.CreateDragImage(q.LeftCol(), fromRow,
+                                            std::min(q.LeftCol() + q.VisibleColCount(), q.ColCount() - 1), fromRow);
     }
     if (header != nullptr) {
-      header->SetCaption(q.GetCellEx(0, moveFrom_));
-      header->SetBounds(header->Left(), header->Top(), q.ColWidths(c), q.RowHeights(moveFrom_));
+      header->SetCaption(q.GetCellEx(0, fromRow));
+      header->SetBounds(header->Left(), header->Top(), q.ColWidths(c), q.RowHeights(fromRow));
     }
   }
   const fw::TPoint image = q.ClientToScreen(fw::TPoint{X - grabOffset_.X, Y - grabOffset_.Y});
@@ -73,25 +77,25 @@ void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
   }
   if (columns) {
     // d. The arrows show the target the previous move found.
-    const int t = moveTarget_.X;
+    const int t = moveTargetCol_.Index();
     const bool shown =
         t >= q.FixedCols() && t >= q.LeftCol() && t <= q.LeftCol() + q.VisibleColCount() && t < q.ColCount();
     if (shown) {
       const fw::TRect cell = q.CellRect(t, 0);
       const fw::TPoint topLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
       const fw::TPoint bottomLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Bottom});
-      const int x = t < moveFrom_ ? topLeft.X - 5 : topLeft.X + q.ColWidths(t) - 5;
+      const int x = t < fromCol ? topLeft.X - 5 : topLeft.X + q.ColWidths(t) - 5;
       ShowArrow(q.ArrowWindow(kArrowUp), true, x, bottomLeft.Y);
       ShowArrow(q.ArrowWindow(kArrowDown), true, x, topLeft.Y - 8);
     } else {
       ShowArrow(q.ArrowWindow(kArrowUp), false, 0, 0);
       ShowArrow(q.ArrowWindow(kArrowDown), false, 0, 0);
     }
-    moveTarget_ = fw::TGridCoord{c, 0};
+    moveTargetCol_ = col;
     FireEvent(StateBefore(), q.OnColumnMoving, &q, c, allow);
   } else {
     // e. Row arrows; none over the floating footer's row.
-    const int t = moveTarget_.Y;
+    const int t = moveTargetRow_.Index();
     if (!((q.FloatingFooter()->Visible() && q.FloatingFooter()->FooterStyle() == fsFixedLastRow) &&
           t == q.RowCount() - 1)) {
       const bool shown =
@@ -100,7 +104,7 @@ void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
         const fw::TRect cell = q.CellRect(0, t);
         const fw::TPoint topLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
         const fw::TPoint topRight = q.ClientToScreen(fw::TPoint{cell.Right, cell.Top});
-        const int y = t < moveFrom_ ? topLeft.Y - 5 : topLeft.Y + q.RowHeights(t) - 5;
+        const int y = t < fromRow ? topLeft.Y - 5 : topLeft.Y + q.RowHeights(t) - 5;
         ShowArrow(q.ArrowWindow(kArrowRight), true, topLeft.X - 10, y);
         ShowArrow(q.ArrowWindow(kArrowLeft), true, topRight.X, y);
       } else {
@@ -108,7 +112,7 @@ void TGridInput::EnhancedMoveStep(int c, int r, int X, int Y, bool& allow) {
         ShowArrow(q.ArrowWindow(kArrowLeft), false, 0, 0);
       }
     }
-    moveTarget_ = fw::TGridCoord{0, r};
+    moveTargetRow_ = row;
     FireEvent(StateBefore(), q.OnRowMoving, &q, r, allow);
   }
   // f. Scrolling at the edges.
@@ -154,7 +158,11 @@ void TGridInput::HideDragVisuals() {
   for (int direction = 0; direction < 4; ++direction) ShowArrow(q.ArrowWindow(direction), false, 0, 0);
 }
 
-bool TGridInput::CompleteEnhancedMove(int c, int r) {
+bool TGridInput::CompleteEnhancedMove(TDisplCol col, TDisplRow row) {
+  const int c = col.Index();
+  const int r = row.Index();
+  const int fromCol = moveFromCol_.Index();
+  const int fromRow = moveFromRow_.Index();
   const fw::TCursor cursor = fw::Screen->Cursor();
   const fw::TGridState state = q.GridState();
   if ((cursor != fw::crDrag && cursor != fw::crNoDrop) || (state != fw::gsColMoving && state != fw::gsRowMoving) ||
@@ -169,16 +177,16 @@ bool TGridInput::CompleteEnhancedMove(int c, int r) {
   fw::Screen->SetCursor(fw::crDefault);
   if (state == fw::gsColMoving) {
     // A column or row a program took away since the press is moved nowhere.
-    if (counted && moveFrom_ >= 0 && moveFrom_ < q.ColCount() && c >= q.FixedCols() && c < q.ColCount() &&
-        c != moveFrom_) {
-      q.MoveColumn(moveFrom_, c);
+    if (counted && fromCol >= 0 && fromCol < q.ColCount() && c >= q.FixedCols() && c < q.ColCount() &&
+        c != fromCol) {
+      q.MoveColumn(fromCol, c);
     } else if (!counted) {
       q.RepaintRow(0);
     }
   } else {
-    if (counted && moveFrom_ >= 0 && moveFrom_ < q.RowCount() && r >= q.FixedRows() && r < q.RowCount() &&
-        r != moveFrom_) {
-      q.MoveRow(moveFrom_, r);
+    if (counted && fromRow >= 0 && fromRow < q.RowCount() && r >= q.FixedRows() && r < q.RowCount() &&
+        r != fromRow) {
+      q.MoveRow(fromRow, r);
     } else if (!counted) {
       q.RepaintCol(0);
     }

@@ -18,11 +18,13 @@ constexpr int kHeaderButtonZone = 16;
 
 }  // namespace
 
-void TGridInput::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift) {
+void TGridInput::HeaderClickSort(TDisplCol displCol, TDisplRow row, int X, int Y, fw::TShiftState Shift) {
   TSortSettings* sort = q.SortSettings();
+  const int c = displCol.Index();
+  const int r = row.Index();
   // 18.
   if (c < q.FixedCols() && !sort->FixedCols) return;
-  const int col = q.RealOf(TDisplCol{c}).Index();
+  const int col = q.RealOf(displCol).Index();
   if (q.HasCheckBox(col, r) && q.OnCheckBoxMouseUp) {
     fw::TCheckBoxState state = fw::cbUnchecked;
     q.GetCheckBoxStateEx(col, r, state);
@@ -44,8 +46,8 @@ void TGridInput::HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shi
     return;
   }
   const bool inButtonZone = X > cell.Right - kHeaderButtonZone;
-  if (inButtonZone && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(col)) return;
-  if (inButtonZone && q.ColumnHasFilterValues(col)) return;
+  if (inButtonZone && q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(q.RealOf(displCol))) return;
+  if (inButtonZone && q.ColumnHasFilterValues(q.RealOf(displCol))) return;
   const fw::TGridCoord pressed = q.MouseCoord(mouseDownPos_.X, mouseDownPos_.Y);
   if (r != sort->Row() || pressed.Y != sort->Row() || q.FixedRows() < 1 || q.IsInCheckBox(col, r, X, Y) ||
       !sort->Show() || movedInRelease_ || q.RowCount() <= 2) {

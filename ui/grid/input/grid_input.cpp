@@ -14,6 +14,6 @@ void TGridInput::FrameworkPress(fw::TMessage& Message) { q.TBaseGrid::WndProc(Me
 
 bool TVxStringGrid::ControlButtonDown() const { return input_->controlButtonDown_; }
 bool TVxStringGrid::DisjunctRestart() const { return input_->disjunctRestart_; }
-int TVxStringGrid::MoveFrom() const { return input_->moveFrom_; }
+TDisplCol TVxStringGrid::MoveFrom() const { return input_->moveFromCol_; }
 
 }  // namespace ui

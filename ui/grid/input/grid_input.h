@@ -17,6 +17,7 @@
 #include "framework/controls/grid_types.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/geometry.h"
+#include "ui/grid/model/column_index.h"
 
 namespace fw {
 struct THintInfo;
@@ -42,23 +43,26 @@ class TGridInput {
   void GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress);
   // The steps of a press on a cell kind (check boxes, nodes, buttons, links, ...); true when the press
   // ends there.
-  bool PressCellKind(int col, int row, int X, int Y, fw::TShiftState single);
-  bool PressLinkOrControl(int col, int row, int origCol, int origRow, int X, int Y);
-  bool PressZone(int col, int row, int X, int Y, fw::TShiftState shift);
-  bool PressCheckOrRadio(int col, int row, int X, int Y, bool canEdit);
-  void PressCell(fw::TMessage& Message, int col, int row, int origCol, int origRow, int X, int Y);
+  // The cells are the shown ones under the mouse (col, row: the merged area's shown base cell; origCol,
+  // origRow: the cell pressed).
+  bool PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::TShiftState single);
+  bool PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol origCol, TDisplRow origRow, int X, int Y);
+  bool PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift);
+  bool PressCheckOrRadio(TDisplCol col, TDisplRow row, int X, int Y, bool canEdit);
+  void PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, int X);
   // Follows a link: a URL through the shell, "CELL://RxCy" to that cell.
   void FollowAnchor(const std::string& anchor);
 
-  // Move steps; each returns whether it chose the cursor.
-  void HoverRowAndScrollBar(int c, int r);
-  void HoverFixedAndButtons(int c, int r, int X, int Y);
-  void DragSelectFixedRowsCols(int c, int r, int Y);
-  void FixedSizingHover(int c, int r, int X, int Y);
-  void StartOleDrag(int c, int r, int X, int Y);
-  void EnhancedMoveStep(int c, int r, int X, int Y, bool& allow);
-  void FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen);
-  bool LinkHover(int c, int r, int X, int Y);
+  // Move steps over the shown cell under the mouse (-1 outside the cells); each returns whether it chose the
+  // cursor.
+  void HoverRowAndScrollBar(TDisplCol c, TDisplRow r);
+  void HoverFixedAndButtons(TDisplCol c, TDisplRow r, int X, int Y);
+  void DragSelectFixedRowsCols(TDisplCol c, TDisplRow r, int Y);
+  void FixedSizingHover(TDisplCol c, TDisplRow r, int X, int Y);
+  void StartOleDrag(TDisplCol c, TDisplRow r, int X, int Y);
+  void EnhancedMoveStep(TDisplCol c, TDisplRow r, int X, int Y, bool& allow);
+  void FindHoverZone(TDisplCol c, TDisplRow r, int X, int Y, bool onHandle, bool& cursorChosen);
+  bool LinkHover(TDisplCol c, TDisplRow r, int X, int Y);
   // The link under a client point of a cell: an HTML cell's anchor ("ctrl" on a form control) with its
   // 1-based index and title, or a plain text that is a URL.
   struct TAnchorHit {
@@ -67,24 +71,24 @@ class TGridInput {
     int Index = -1;
     std::string Title;
   };
-  TAnchorHit AnchorAt(int c, int r, int X, int Y);
-  void CloseOtherHints(int c, int r);
+  TAnchorHit AnchorAt(TDisplCol c, TDisplRow r, int X, int Y);
+  void CloseOtherHints(TDisplCol c, TDisplRow r);
   void ReportSizing(int X, int Y);
-  void ShowSizeHint(const std::string& text, int col, int row);
+  void ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow row);
   void RepaintCellIfValid(fw::TGridCoord cell);
-  // Release steps.
+  // Release steps over the shown cell under the mouse.
   void EndFixedSizing(int X, int Y);
-  bool ReleasePressedCell(int c, int r, int X, int Y);
-  bool CompleteEnhancedMove(int c, int r);
-  void HeaderClickSort(int c, int r, int X, int Y, fw::TShiftState Shift);
-  bool OpenFilterList(int c, int r, int X, int Y);
+  bool ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y);
+  bool CompleteEnhancedMove(TDisplCol c, TDisplRow r);
+  void HeaderClickSort(TDisplCol c, TDisplRow r, int X, int Y, fw::TShiftState Shift);
+  bool OpenFilterList(TDisplCol c, TDisplRow r, int X, int Y);
   void HideDragVisuals();
 
   // Parts of the key-down handling; true when the message ends there.
   bool KeyDownScrollOnly(fw::TMessage& Message, WORD key);
   bool KeyDownEditSwitches(fw::TMessage& Message, WORD& key, fw::TShiftState shift);
   void KeyDownControlCell(WORD key);
-  bool KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol);
+  bool KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, TDisplCol oldLeftCol);
   bool KeyDownScrollColumns(fw::TMessage& Message, WORD key, fw::TShiftState shift);
   bool KeyDownSkipFixed(WORD& key, fw::TShiftState shift);
   void KeyDownAfterInherited(fw::TMessage& Message, WORD key, fw::TShiftState shift);
@@ -98,16 +102,17 @@ class TGridInput {
   void WrapCursor(WORD key);
   void SkipDisabledRow(WORD key);
 
-  // The Tab walk.
+  // The Tab walk, over shown cells.
   // A tab stop: editable with goEditing, else not fixed.
-  bool IsTabStop(int col, int row);
-  int FirstTabStopCol(int row);
-  int LastTabStopCol(int row);
+  bool IsTabStop(TDisplCol col, TDisplRow row);
+  // The row's first (last) tab stop; -1 for none.
+  TDisplCol FirstTabStopCol(TDisplRow row);
+  TDisplCol LastTabStopCol(TDisplRow row);
   // One step of TabAdvance; false when the walk ends on the cell reached.
   bool TabAdvanceStep(bool backward);
   void TabAdvanceBackward();
   // Moves the current cell with the Tab walk's events; false when a handler refused.
-  bool TabMoveTo(int col, int row);
+  bool TabMoveTo(TDisplCol col, TDisplRow row);
   void PostTabToParent();
   void CancelMoveMode();
 
@@ -132,6 +137,7 @@ class TGridInput {
   void CMCursorChanged(fw::TMessage& Message);
   void CMHintShow(fw::TMessage& Message);
   void WMLButtonUp(fw::TMessage& Message);
+  void FinishLeftButtonUp(fw::TMessage& Message, fw::TGridCoord cell, bool valid, fw::TShiftState shift);
   void CMMouseLeave(fw::TMessage& Message);
   void WMLButtonDown(fw::TMessage& Message);
   void WMLButtonDblClk(fw::TMessage& Message);
@@ -149,7 +155,8 @@ class TGridInput {
   void DestroyBalloonWindow();
   void RegisterBalloonTool(int icon, const std::string& text, const std::string& title);
   // A user sizing of one column (row) scales the other non-fixed ones by its new size over its old one.
-  void ScaleOtherSizes(bool columns, int sized, int oldSize);
+  void ScaleOtherColWidths(TDisplCol sized, int oldSize);
+  void ScaleOtherRowHeights(TDisplRow sized, int oldSize);
   // Panning with the middle button: the timer's step, its start and end.
   void PanTick();
   void StartPan(fw::TMessage& Message);
@@ -172,29 +179,35 @@ class TGridInput {
   bool keepLeftColOnDrag_ = false;
   bool selectionResizing_ = false;
   fw::TGridRect origSelection_{-1, -1, -1, -1};
-  fw::TGridCoord pressedCell_{-1, -1};
+  // The cell whose button (or fixed cell drawn as a button) the press holds down: kept by real column.
+  TRealCell pressedCell_;
   bool fixedButtonDown_ = false;
   fw::TRect fixedButtonRect_{};
   bool oleDragPending_ = false;
-  // The column (press in a fixed row) or row (press in a fixed column) a move would take; -1 otherwise.
-  int moveFrom_ = -1;
+  // The column (press in a fixed row) or the row (press in a fixed column) a move would take; -1 otherwise.
+  TDisplCol moveFromCol_{-1};
+  TDisplRow moveFromRow_{-1};
   fw::TPoint grabOffset_{0, 0};
-  fw::TGridCoord moveTarget_{-1, -1};
+  // The column (row) the last step of an enhanced column (row) move found; -1 for none.
+  TDisplCol moveTargetCol_{-1};
+  TDisplRow moveTargetRow_{-1};
   // The cell whose right or bottom border lies at the press point, its extent then, the press point and
   // the point's distance from that cell's right and bottom edges.
   fw::TGridCoord sizeCell_{-1, -1};
   fw::TPoint sizeCellExtent_{0, 0};
   fw::TPoint mouseDownPos_{0, 0};
   fw::TPoint sizeGrabOffset_{0, 0};
-  int fixedColSizeIndex_ = -1;
+  TDisplCol fixedColSizeIndex_{-1};
   int fixedColSizePos_ = 0;
-  int fixedRowSizeIndex_ = -1;
+  TDisplRow fixedRowSizeIndex_{-1};
   int fixedRowSizePos_ = 0;
-  int selectAnchor_ = -1;
+  // Where a drag over the fixed column (row) started selecting whole rows (columns); -1 for none.
+  TDisplRow selectAnchorRow_{-1};
+  TDisplCol selectAnchorCol_{-1};
   bool deselectOnUp_ = false;
   bool disjunctRestart_ = false;
-  int mouseDownLeftCol_ = 0;
-  int lastTopRow_ = 0;
+  TDisplCol mouseDownLeftCol_{0};
+  TDisplRow lastTopRow_{0};
   bool controlButtonDown_ = false;
   bool autoSizedOnDblClick_ = false;
   fw::TGridCoord listViewHoverCell_{-1, -1};

@@ -43,7 +43,7 @@ void TGridInput::WMKeyDown(fw::TMessage& Message) {
   const fw::TShiftState shift = fw::KeyboardShiftState();
   const bool ctrl = shift.Contains(fw::ssCtrl);
   const bool shiftDown = shift.Contains(fw::ssShift);
-  const int oldLeftCol = q.LeftCol();
+  const TDisplCol oldLeftCol{q.LeftCol()};
   lastInvalidatedSel_ = q.Selection();
   const bool keepHorz = (key == VK_PRIOR || key == VK_NEXT || key == VK_UP || key == VK_DOWN) &&
                         q.Options().Contains(fw::goRowSelect) && q.LeftCol() != q.FixedCols() &&
@@ -122,7 +122,7 @@ void TGridInput::WMKeyDown(fw::TMessage& Message) {
     }
   }
   if (keepHorz) {
-    q.SetLeftCol(oldLeftCol);
+    q.SetLeftCol(oldLeftCol.Index());
     horzUpdate.Close();
   }
   KeyDownAfterInherited(Message, key, shift);
@@ -235,7 +235,7 @@ void TGridInput::KeyDownControlCell(WORD key) {
   q.RepaintCell(q.Col(), q.Row());
 }
 
-bool TGridInput::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, int oldLeftCol) {
+bool TGridInput::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState shift, TDisplCol oldLeftCol) {
   const bool home = key == VK_HOME;
   const bool singleFixedRow = q.FixedRowAlways() && q.RowCount() == 1;
   switch (q.Navigation()->HomeEndKey()) {
@@ -277,7 +277,7 @@ bool TGridInput::KeyDownHomeEnd(fw::TMessage& Message, WORD key, fw::TShiftState
       if (q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll()) {
         // Painting comes back however the scroll ends, also when a top-left handler raises.
         const fw::PairedScope paintBack = q.SuspendPaintScope();
-        q.SetLeftCol(oldLeftCol);
+        q.SetLeftCol(oldLeftCol.Index());
       }
       return true;
     }

@@ -19,10 +19,9 @@ bool SameCell(fw::TGridCoord a, fw::TGridCoord b) { return a.X == b.X && a.Y == 
 
 }  // namespace
 
-TGridInput::TAnchorHit TGridInput::AnchorAt(int c, int r, int X, int Y) {
+TGridInput::TAnchorHit TGridInput::AnchorAt(TDisplCol c, TDisplRow r, int X, int Y) {
   TAnchorHit hit;
-  const int rc = q.DisplToRealCol(c);
-  const std::string text = q.GetCellEx(rc, r);
+  const std::string text = q.GetCellEx(q.RealOf(c).Index(), r.Index());
   hit.Html = CellTextType(text, q.EnableHTML) == kCellHTML;
   if (!hit.Html) {
     if (IsURL(text)) hit.Anchor = text;
@@ -36,9 +35,13 @@ TGridInput::TAnchorHit TGridInput::AnchorAt(int c, int r, int X, int Y) {
   return hit;
 }
 
-bool TGridInput::LinkHover(int c, int r, int X, int Y) {
-  const fw::TGridCoord cell{c, r};
-  const TAnchorHit hit = AnchorAt(c, r, X, Y);
+bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
+  const fw::TGridCoord cell{col.Index(), row.Index()};
+  const int c = col.Index();
+  const int r = row.Index();
+  // The anchor events report the cell's real column, as the hint's anchor event does.
+  const int rc = q.RealOf(col).Index();
+  const TAnchorHit hit = AnchorAt(col, row, X, Y);
   bool chosen = false;
   if (!hit.Html) {
     if (q.URLShow && !hit.Anchor.empty()) {
@@ -71,7 +74,7 @@ bool TGridInput::LinkHover(int c, int r, int X, int Y) {
     std::string hint = hit.Title;
     if (hint.empty() && q.OnAnchorHint) {
       hint = anchor;
-      FireEvent(Completed(), q.OnAnchorHint, &q, r, c, hint);
+      FireEvent(Completed(), q.OnAnchorHint, &q, r, rc, hint);
     }
     if (hint != q.anchorHintText_ && !q.anchorHintText_.empty() && fw::Application != nullptr) {
       q.anchorHintText_.clear();
@@ -81,12 +84,12 @@ bool TGridInput::LinkHover(int c, int r, int X, int Y) {
     q.TBaseGrid::SetCursor(TVxStringGrid::AnchorCursor);
     chosen = true;
     if (anchor != q.hoverAnchor_) {
-      FireEvent(Completed(), q.OnAnchorEnter, &q, r, c, anchor);
+      FireEvent(Completed(), q.OnAnchorEnter, &q, r, rc, anchor);
       q.hoverAnchor_ = anchor;
     }
   } else if (!q.hoverAnchor_.empty()) {
     // c. The mouse left the anchor.
-    FireEvent(Completed(), q.OnAnchorExit, &q, r, c, std::string());
+    FireEvent(Completed(), q.OnAnchorExit, &q, r, rc, std::string());
     q.hoverAnchor_.clear();
   }
   return chosen;

@@ -21,8 +21,10 @@ constexpr int kThemedRadioSize = 16;
 
 }  // namespace
 
-bool TGridInput::PressCellKind(int c, int r, int X, int Y, fw::TShiftState single) {
-  const int rc = q.RealColIndex(c);
+bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::TShiftState single) {
+  const int c = col.Index();
+  const int r = row.Index();
+  const int rc = q.RealOf(col).Index();
   const fw::TRect rect = q.CellRect(c, r);
   const int fixedRows = q.TBaseGrid::FixedRows();
 
@@ -114,7 +116,7 @@ bool TGridInput::PressCellKind(int c, int r, int X, int Y, fw::TShiftState singl
     }
     if (!PointInside(button, X, Y)) return false;
     q.SetButtonDown(c, r, true);
-    pressedCell_ = fw::TGridCoord{c, r};
+    pressedCell_ = TRealCell{TRealCol{rc}, r};
     q.SetMouseCapture(true);
     FireEvent(Completed(), q.OnClickCell, &q, r, c);
     return true;
@@ -158,7 +160,8 @@ void TVxStringGrid::ClickRadioGroup(int col, int row, int dx, int dy) {
   }
   SetCellEx(base.X, base.Y, GetCellEx(base.X, base.Y));
   SetRadioIndex(base.X, base.Y, picked);
-  FireEvent(Completed(), OnRadioClick, this, RealToDisplCol(base.X), base.Y, picked);
+  // Reported by the real column, as the keys' pick is.
+  FireEvent(Completed(), OnRadioClick, this, base.X, base.Y, picked);
 }
 
 }  // namespace ui

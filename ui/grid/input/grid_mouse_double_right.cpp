@@ -132,16 +132,18 @@ void TGridInput::WMRButtonDown(fw::TMessage& Message) {
     }
     if (actions->DisjunctRowSelect()) {
       const fw::TShiftState keys = fw::KeyboardShiftState();
+      // The row's flag by the kind the row selection keeps.
+      const TDisplRow row{r};
       if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
-        q.SetRowSelect(r, !q.GetRowSelect(r));
+        q.SetShownRowSelect(row, !q.ShownRowSelected(row));
       } else if (q.GetRowSelectCount() > 1 && q.PopupMenu() != nullptr) {
-        if (!q.GetRowSelect(r)) {
+        if (!q.ShownRowSelected(row)) {
           q.ClearRowSelect();
-          q.SetRowSelect(r, true);
+          q.SetShownRowSelect(row, true);
         }
       } else {
         q.ClearRowSelect();
-        q.SetRowSelect(r, true);
+        q.SetShownRowSelect(row, true);
       }
     }
   }

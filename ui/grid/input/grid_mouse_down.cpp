@@ -120,15 +120,16 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
 
 void TVxStringGrid::EditFixedCell(int col, int row) {
   if (!CommitFixedCellEditor()) return;
+  // The cell is asked about, remembered and edited by its real column, as every other cell is.
+  const TRealCol realCol = RealOf(TDisplCol{col});
   bool canEdit = true;
-  FireEvent(StateBefore(), OnCanEditCell, this, row, col, canEdit);
+  FireEvent(StateBefore(), OnCanEditCell, this, row, realCol.Index(), canEdit);
   if (!canEdit) return;
-  FixedEditCol = col;
-  FixedEditRow = row;
+  FixedEditCol = realCol;
+  FixedEditRow = TDisplRow{row};
   TGridFixedCellEditor kind = col == 0 ? MouseActions()->FixedColsEditor() : MouseActions()->FixedRowsEditor();
   FixedEdit(col, row, kind, MouseActions()->FixedComboValues());
-  const int realCol = RealColIndex(col);
-  ShowFixedCellEditor(kind, Shrunk(CellRect(col, row), 1), GetCellEx(realCol, row), realCol, row);
+  ShowFixedCellEditor(kind, Shrunk(CellRect(col, row), 1), GetCellEx(realCol.Index(), row), realCol, TDisplRow{row});
 }
 
 bool TVxStringGrid::CommitFixedCellEditor() {
@@ -140,7 +141,7 @@ bool TVxStringGrid::CommitFixedCellEditor() {
 }
 
 void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text,
-                                        int realCol, int row) {
+                                        TRealCol realCol, TDisplRow row) {
   const auto changed = [this](fw::TObject* Sender) { FixedCellEditChange(Sender); };
   if (kind == fceComboEdit || kind == fceComboList) {
     TGridTransCombo* combo = TransCombo();
@@ -150,8 +151,8 @@ void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRe
     combo->Items()->Assign(MouseActions()->FixedComboValues());
     combo->SetBounds(rect.Left - 1, rect.Top - 1, rect.Right - rect.Left + 1, rect.Bottom - rect.Top);
     combo->SetText(text);
-    combo->Col = realCol;
-    combo->Row = row;
+    combo->Col = realCol.Index();
+    combo->Row = row.Index();
     combo->OnChange = changed;
     combo->SetVisible(true);
     if (combo->CanFocus()) combo->SetFocus();
@@ -162,8 +163,8 @@ void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRe
   if (edit->Parent() != this) edit->SetParent(this);
   edit->SetBounds(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
   edit->SetText(text);
-  edit->Col = realCol;
-  edit->Row = row;
+  edit->Col = realCol.Index();
+  edit->Row = row.Index();
   edit->OnChange = changed;
   edit->SetVisible(true);
   if (edit->CanFocus()) edit->SetFocus();

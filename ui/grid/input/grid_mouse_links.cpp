@@ -40,8 +40,11 @@ void TGridInput::FollowAnchor(const std::string& anchor) {
   q.ScrollInView(cell.X, cell.Y);
 }
 
-bool TGridInput::PressLinkOrControl(int c, int r, int origCol, int origRow, int X, int Y) {
-  const int rc = q.RealColIndex(c);
+bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol origCol, TDisplRow origRow, int X,
+                                    int Y) {
+  const int c = col.Index();
+  const int r = row.Index();
+  const int rc = q.RealOf(col).Index();
   std::string text = q.GetCellEx(rc, r);
   const std::uint8_t kind = CellTextType(text, q.EnableHTML);
   if (!q.URLShow && kind != kCellHTML) return false;
@@ -55,7 +58,7 @@ bool TGridInput::PressLinkOrControl(int c, int r, int origCol, int origRow, int 
     if (IsURL(text)) anchor = text;
   } else {
     THTMLTextParams params;
-    if (q.HitTestCellHTML(c, r, text, X, Y, params)) {
+    if (q.HitTestCellHTML(col, row, text, X, Y, params)) {
       if (params.HitLink == "ctrl") {
         controlId = params.ControlId;
         controlType = Upper(params.ControlType);
@@ -69,7 +72,7 @@ bool TGridInput::PressLinkOrControl(int c, int r, int origCol, int origRow, int 
 
   if (anchor.empty() && controlId.empty()) {
     if (kind == kCellHTML && Upper(text).find("<CONTROL") != std::string::npos) {
-      FireEvent(Completed(), q.OnClickCell, &q, origRow, origCol);
+      FireEvent(Completed(), q.OnClickCell, &q, origRow.Index(), origCol.Index());
       q.HideCellEditor();
       q.SelectSingleCell(c, r);
       return true;
@@ -79,9 +82,9 @@ bool TGridInput::PressLinkOrControl(int c, int r, int origCol, int origRow, int 
 
   bool autoHandle = true;
   bool editable = (q.Options().Contains(fw::goEditing) || q.EditingSuspended) &&
-                  !q.GetCellReadOnly(q.RealColIndex(origCol), origRow);
+                  !q.GetCellReadOnly(q.RealOf(origCol).Index(), origRow.Index());
   if (!controlId.empty()) {
-    q.DoCanEditCell(origCol, origRow, editable);
+    q.DoCanEditCell(q.RealOf(origCol).Index(), origRow.Index(), editable);
     if (editable) {
       if (q.ControlEditing()) {
         q.ControlEditExit(&q);
@@ -106,7 +109,7 @@ bool TGridInput::PressLinkOrControl(int c, int r, int origCol, int origRow, int 
       autoHandle = false;
     }
   } else if (q.OnAnchorClick) {
-    FireEvent(StateBefore(), q.OnAnchorClick, &q, r, c, anchor, autoHandle);
+    FireEvent(StateBefore(), q.OnAnchorClick, &q, r, rc, anchor, autoHandle);
   }
   if (autoHandle && !anchor.empty()) FollowAnchor(anchor);
   return true;

@@ -36,8 +36,8 @@ void TGridInput::RepaintCellIfValid(fw::TGridCoord cell) {
 
 void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   const fw::TGridCoord cell = MouseCoord(X, Y);
-  const int c = cell.X;
-  const int r = cell.Y;
+  const TDisplCol c{cell.X};
+  const TDisplRow r{cell.Y};
   const bool valid = IsCellHit(cell);
   const bool designing = ComponentState().Contains(fw::csDesigning);
   const fw::TGridRect sel0 = Selection();
@@ -82,11 +82,11 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
     // 12b. The framework's own move may be refused at every step.
     if (GridState() == fw::gsColMoving && OnColumnMove) {
       bool allow = true;
-      FireEvent(StateBefore(), OnColumnMove, this, input_->moveFrom_, allow);
+      FireEvent(StateBefore(), OnColumnMove, this, input_->moveFromCol_.Index(), allow);
       if (!allow) gridState_ = fw::gsNormal;
     } else if (GridState() == fw::gsRowMoving && OnRowMove) {
       bool allow = true;
-      FireEvent(StateBefore(), OnRowMove, this, input_->moveFrom_, allow);
+      FireEvent(StateBefore(), OnRowMove, this, input_->moveFromRow_.Index(), allow);
       if (!allow) gridState_ = fw::gsNormal;
     }
     // 12c to 12g. Enhanced moves.
@@ -123,10 +123,10 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
 
   // 18. The left column stays where the press found it.
   if (Navigation()->KeepHorizScroll() && input_->keepLeftColOnDrag_ && GridState() != fw::gsColMoving &&
-      LeftCol() != input_->mouseDownLeftCol_) {
+      LeftCol() != input_->mouseDownLeftCol_.Index()) {
     // Painting comes back however the scroll ends, also when a top-left handler raises.
     const fw::PairedScope paintBack = SuspendPaintScope();
-    SetLeftCol(input_->mouseDownLeftCol_);
+    SetLeftCol(input_->mouseDownLeftCol_.Index());
   }
 
   // 19, 20. Sizing reports and the size hint.
@@ -140,27 +140,27 @@ void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
   if (!(after == sel0)) SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
 }
 
-void TGridInput::HoverRowAndScrollBar(int c, int r) {
-  if (q.HoverRow && r != q.HoverRowIndex) {
+void TGridInput::HoverRowAndScrollBar(TDisplCol c, TDisplRow r) {
+  if (q.HoverRow && r.Index() != q.HoverRowIndex) {
     const int previous = q.HoverRowIndex;
-    q.HoverRowIndex = r;
-    q.RepaintRow(r);
+    q.HoverRowIndex = r.Index();
+    q.RepaintRow(r.Index());
     if (previous >= 0 && previous < q.RowCount()) q.RepaintRow(previous);
   }
   fw::TScrollBar* bar = q.CellScrollBar();
   if (bar == nullptr) return;
   // The cell's scroll state is read at its real column; the bar is placed on the shown cell.
-  const int rc = q.RealOf(TDisplCol{c}).Index();
-  if (!q.IsScrollBarCell(rc, r)) {
+  const TRealCol rc = q.RealOf(c);
+  if (!q.IsScrollBarCell(rc.Index(), r.Index())) {
     if (bar->Visible()) bar->SetVisible(false);
     q.CellScrollBarCell = TRealCell{};
     return;
   }
-  q.CellScrollBarCell = TRealCell{TRealCol{rc}, r};
-  const int position = q.GetScrollBarPosition(rc, r);
+  q.CellScrollBarCell = TRealCell{rc, r.Index()};
+  const int position = q.GetScrollBarPosition(rc.Index(), r.Index());
   bar->SetPosition(position);
-  const TScrollBarRange range = q.GetScrollBarRange(rc, r);
-  const fw::TRect cell = q.CellRect(c, r);
+  const TScrollBarRange range = q.GetScrollBarRange(rc.Index(), r.Index());
+  const fw::TRect cell = q.CellRect(c.Index(), r.Index());
   const int line = q.GridLineWidth();
   const int left = cell.Right - 17 - line;
   if (range.Minimum < range.Maximum && !(bar->Visible() && bar->Left() == left && bar->Top() == cell.Top + line)) {
@@ -173,29 +173,29 @@ void TGridInput::HoverRowAndScrollBar(int c, int r) {
   }
 }
 
-void TGridInput::HoverFixedAndButtons(int c, int r, int X, int Y) {
-  const fw::TGridCoord cell{c, r};
+void TGridInput::HoverFixedAndButtons(TDisplCol c, TDisplRow r, int X, int Y) {
+  const fw::TGridCoord cell{c.Index(), r.Index()};
   // 4. Hot fixed cells.
   if (q.HoverFixedCells != hfNone && !hoverFrozen_ && !(q.HoveredFixedCell == cell)) {
     const fw::TGridCoord previous = q.HoveredFixedCell;
     q.HoveredFixedCell = cell;
     if (IsCellHit(previous) && q.IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(previous);
-    if (IsCellHit(cell) && q.IsHoverFixedCell(c, r)) RepaintCellIfValid(cell);
+    if (IsCellHit(cell) && q.IsHoverFixedCell(cell.X, cell.Y)) RepaintCellIfValid(cell);
   }
   // 5. The list-view header look.
   if (q.Look() == glListView && !(listViewHoverCell_ == cell)) {
     const fw::TGridCoord previous = listViewHoverCell_;
     if (IsCellHit(previous) && q.IsFixed(previous.X, previous.Y)) RepaintCellIfValid(previous);
     listViewHoverCell_ = cell;
-    if (IsCellHit(cell) && q.IsFixed(c, r)) RepaintCellIfValid(cell);
+    if (IsCellHit(cell) && q.IsFixed(cell.X, cell.Y)) RepaintCellIfValid(cell);
   }
   // 6. Hot in-cell and expand buttons.
   bool onButton = false;
   if (IsCellHit(cell)) {
     const fw::TPoint pt{X, Y};
-    const int rc = q.RealColIndex(c);
-    onButton = (q.IsButton(rc, r) && q.GetCellGraphicRect(c, r).Contains(pt)) ||
-               (q.IsExpand(rc, r) && q.GetExpandRect(rc, r).Contains(pt));
+    const int rc = q.RealOf(c).Index();
+    onButton = (q.IsButton(rc, cell.Y) && q.GetCellGraphicRect(cell.X, cell.Y).Contains(pt)) ||
+               (q.IsExpand(rc, cell.Y) && q.GetExpandRect(rc, cell.Y).Contains(pt));
   }
   if (onButton) {
     if (!(q.hoverButtonCell_ == cell)) {
@@ -211,12 +211,13 @@ void TGridInput::HoverFixedAndButtons(int c, int r, int X, int Y) {
   }
 }
 
-void TGridInput::DragSelectFixedRowsCols(int c, int r, int Y) {
-  if (selectAnchor_ < 0) return;
+void TGridInput::DragSelectFixedRowsCols(TDisplCol c, TDisplRow r, int Y) {
   // 7. Whole rows over the fixed column.
-  if (q.MouseActions()->RowSelect() && hoverZone_ == 2 && r >= q.FixedRows() && r <= q.RowCount() - q.FixedFooters()) {
-    const int to = std::max(q.FixedRows(), r);
-    const fw::TGridRect rows{q.FixedCols(), std::min(selectAnchor_, to), q.ColCount() - 1, std::max(selectAnchor_, to)};
+  const int rowAnchor = selectAnchorRow_.Index();
+  if (rowAnchor >= 0 && q.MouseActions()->RowSelect() && hoverZone_ == 2 && r.Index() >= q.FixedRows() &&
+      r.Index() <= q.RowCount() - q.FixedFooters()) {
+    const int to = std::max(q.FixedRows(), r.Index());
+    const fw::TGridRect rows{q.FixedCols(), std::min(rowAnchor, to), q.ColCount() - 1, std::max(rowAnchor, to)};
     if (!(q.Selection() == rows)) {
       q.SetSelection(rows);
       if (q.SelectionRectangle) {
@@ -233,9 +234,10 @@ void TGridInput::DragSelectFixedRowsCols(int c, int r, int Y) {
     }
   }
   // 8. Whole columns over the fixed row.
-  if (q.MouseActions()->ColSelect() && hoverZone_ == 1 && c >= 0) {
-    const int to = std::max(q.FixedCols(), c);
-    const fw::TGridRect cols{std::min(selectAnchor_, to), q.FixedRows(), std::max(selectAnchor_, to), q.RowCount() - 1};
+  const int colAnchor = selectAnchorCol_.Index();
+  if (colAnchor >= 0 && q.MouseActions()->ColSelect() && hoverZone_ == 1 && c.Index() >= 0) {
+    const int to = std::max(q.FixedCols(), c.Index());
+    const fw::TGridRect cols{std::min(colAnchor, to), q.FixedRows(), std::max(colAnchor, to), q.RowCount() - 1};
     if (!(q.Selection() == cols)) {
       q.SetSelection(cols);
       if (q.SelectionRectangle) {
@@ -246,8 +248,8 @@ void TGridInput::DragSelectFixedRowsCols(int c, int r, int Y) {
   }
 }
 
-void TGridInput::FixedSizingHover(int c, int r, int X, int Y) {
-  const bool valid = IsCellHit(fw::TGridCoord{c, r}) && !q.ComponentState().Contains(fw::csDesigning);
+void TGridInput::FixedSizingHover(TDisplCol c, TDisplRow r, int X, int Y) {
+  const bool valid = IsCellHit(fw::TGridCoord{c.Index(), r.Index()}) && !q.ComponentState().Contains(fw::csDesigning);
   fixedColSizeHover_ = false;
   int x = 0;
   for (int i = 0; i < q.FixedCols(); ++i) {
@@ -276,8 +278,10 @@ void TGridInput::FixedSizingHover(int c, int r, int X, int Y) {
   }
 }
 
-void TGridInput::FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& cursorChosen) {
+void TGridInput::FindHoverZone(TDisplCol col, TDisplRow row, int X, int Y, bool onHandle, bool& cursorChosen) {
   hoverZone_ = onHandle ? 5 : 0;
+  const int c = col.Index();
+  const int r = row.Index();
   if (c < 0 || r < 0) return;
   const TMouseActions* actions = q.MouseActions();
   const bool fixedRow = r < q.FixedRows();
@@ -300,12 +304,12 @@ void TGridInput::FindHoverZone(int c, int r, int X, int Y, bool onHandle, bool& 
   }
 }
 
-void TGridInput::CloseOtherHints(int c, int r) {
-  if (q.hintCell_.X >= 0 && q.hintCell_.Y >= 0 && !(q.hintCell_.X == c && q.hintCell_.Y == r)) {
+void TGridInput::CloseOtherHints(TDisplCol c, TDisplRow r) {
+  if (q.hintCell_.X >= 0 && q.hintCell_.Y >= 0 && !(q.hintCell_.X == c.Index() && q.hintCell_.Y == r.Index())) {
     if (fw::Application != nullptr) fw::Application->CancelHint();
     q.hintCell_ = fw::TPoint{-1, -1};
   }
-  if (q.Balloon()->Enable() && !(q.balloonCell_.X == c && q.balloonCell_.Y == r)) {
+  if (q.Balloon()->Enable() && !(q.balloonCell_.X == c.Index() && q.balloonCell_.Y == r.Index())) {
     if (q.balloonHandle_ != nullptr) ::SendMessageA(q.balloonHandle_, TTM_POP, 0, 0);
     q.balloonCell_ = fw::TPoint{-1, -1};
   }
@@ -337,23 +341,24 @@ void TGridInput::ReportSizing(int X, int Y) {
   // 20.
   if (!designing && !q.HintShowSizing) return;
   if (fixedColSizing_) {
-    ShowSizeHint("cw=<b>" + std::to_string(fixedColSizePos_) + "</b>", 0, 0);
+    ShowSizeHint("cw=<b>" + std::to_string(fixedColSizePos_) + "</b>", TDisplCol{0}, TDisplRow{0});
   } else if (fixedRowSizing_) {
-    ShowSizeHint("rh=<b>" + std::to_string(fixedRowSizePos_) + "</b>", 0, 0);
+    ShowSizeHint("rh=<b>" + std::to_string(fixedRowSizePos_) + "</b>", TDisplCol{0}, TDisplRow{0});
   } else if (frameworkCol) {
-    ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>", sizeCell_.X >= 0 ? sizeCell_.X : q.ColCount() - 1,
-                 sizeCell_.X >= 0 ? sizeCell_.Y : 0);
+    ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>",
+                 TDisplCol{sizeCell_.X >= 0 ? sizeCell_.X : q.ColCount() - 1},
+                 TDisplRow{sizeCell_.X >= 0 ? sizeCell_.Y : 0});
   } else if (frameworkRow) {
-    ShowSizeHint("rh=<b>" + std::to_string(rowHeight) + "</b>", sizeCell_.Y >= 0 ? sizeCell_.X : 0,
-                 sizeCell_.Y >= 0 ? sizeCell_.Y : q.RowCount() - 1);
+    ShowSizeHint("rh=<b>" + std::to_string(rowHeight) + "</b>", TDisplCol{sizeCell_.Y >= 0 ? sizeCell_.X : 0},
+                 TDisplRow{sizeCell_.Y >= 0 ? sizeCell_.Y : q.RowCount() - 1});
   }
 }
 
-void TGridInput::ShowSizeHint(const std::string& text, int col, int row) {
+void TGridInput::ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow row) {
   THTMLHintWindow* window = q.ScrollHintWindow();
   if (window == nullptr || !q.HandleAllocated()) return;
   const fw::TRect size = window->CalcHintRect(kSizeHintWidth, text, nullptr);
-  const fw::TRect cell = q.CellRect(col, row);
+  const fw::TRect cell = q.CellRect(col.Index(), row.Index());
   POINT origin{cell.Left, cell.Top};
   ::ClientToScreen(q.Handle(), &origin);
   window->SetColor(q.HintColor);

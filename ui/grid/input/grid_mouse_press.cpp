@@ -73,12 +73,14 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   const fw::TGridCoord at = q.MouseCoord(X, Y);
-  int c = at.X;
-  int r = at.Y;
+  // The shown cell under the mouse; from the merged-area lookup on, the area's shown base cell.
+  TDisplCol c{at.X};
+  TDisplRow r{at.Y};
   const fw::TGridRect sel = q.Selection();
   if (options.Contains(fw::goEditing) && actions->RangeSelectAndEdit()) {
     // Half-open: the selection's last column and row count as outside.
-    const bool inside = c >= sel.Left && c < sel.Right && r >= sel.Top && r < sel.Bottom;
+    const bool inside =
+        c.Index() >= sel.Left && c.Index() < sel.Right && r.Index() >= sel.Top && r.Index() < sel.Bottom;
     if (!inside) {
       options.Exclude(fw::goEditing);
       q.SetOptions(options);
@@ -86,7 +88,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   bool allow = true;
-  FireEvent(StateBefore(), q.OnCanClickCell, &q, r, c, allow);
+  FireEvent(StateBefore(), q.OnCanClickCell, &q, r.Index(), c.Index(), allow);
   if (!allow) return;
 
   if (hoverZone_ == 5) {
@@ -96,22 +98,23 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
 
   const fw::TShiftState single = TVxStringGrid::SingleModifier();
   const fw::TShiftState keys = fw::KeyboardShiftState();
-  const bool valid = c >= 0 && r >= 0 && c < q.ColCount() && r < q.RowCount();
-  if (actions->DisjunctCellSelect() && !single.Contains(fw::ssCtrl) && valid && !q.IsFixed(c, r)) {
+  const bool valid = c.Index() >= 0 && r.Index() >= 0 && c.Index() < q.ColCount() && r.Index() < q.RowCount();
+  if (actions->DisjunctCellSelect() && !single.Contains(fw::ssCtrl) && valid && !q.IsFixed(c.Index(), r.Index())) {
     q.disjunctCells_->Clear();
     q.Invalidate();
   }
 
   q.lookupText_.clear();
-  moveTarget_ = fw::TGridCoord{-1, -1};
+  moveTargetCol_ = TDisplCol{-1};
+  moveTargetRow_ = TDisplRow{-1};
   oleDragPending_ = false;
-  pressedCell_ = fw::TGridCoord{-1, -1};
-  mouseDownLeftCol_ = q.LeftCol();
-  lastTopRow_ = q.TopRow();
+  pressedCell_ = TRealCell{};
+  mouseDownLeftCol_ = TDisplCol{q.LeftCol()};
+  lastTopRow_ = TDisplRow{q.TopRow()};
 
-  if (c == 0 && r != 0) {
+  if (c.Index() == 0 && r.Index() != 0) {
     sizeCell_ = q.MouseCoord(X, Y - 4);
-  } else if (r == 0) {
+  } else if (r.Index() == 0) {
     sizeCell_ = q.MouseCoord(X - 5, Y);
   } else {
     sizeCell_ = q.MouseCoord(X - 5, Y - 4);
@@ -123,21 +126,21 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   if (sizeCellValid) sizeCellExtent_ = fw::TPoint{q.ColWidths(sizeCell_.X), q.RowHeights(sizeCell_.Y)};
   mouseDownPos_ = fw::TPoint{X, Y};
 
-  const bool fixedRowCell = c >= 0 && r >= 0 && r < q.TBaseGrid::FixedRows();
-  const bool fixedColCell = c >= 0 && r >= 0 && c < q.FixedCols();
+  const bool fixedRowCell = c.Index() >= 0 && r.Index() >= 0 && r.Index() < q.TBaseGrid::FixedRows();
+  const bool fixedColCell = c.Index() >= 0 && r.Index() >= 0 && c.Index() < q.FixedCols();
 
-  if (c == -1 || r == -1) {
+  if (c.Index() == -1 || r.Index() == -1) {
     q.HideCellEditor();
     if (!q.FixedRowAlways()) FrameworkPress(Message);
     return;
   }
 
-  const int origCol = c;
-  const int origRow = r;
+  const TDisplCol origCol = c;
+  const TDisplRow origRow = r;
   // The shown cell of the merged area clicked; the area itself is found at the clicked cell's real column.
-  const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, r);
-  c = base.X;
-  r = base.Y;
+  const fw::TPoint base = q.ShownBaseCellOf(c, r.Index());
+  c = TDisplCol{base.X};
+  r = TDisplRow{base.Y};
   if (actions->CaretPositioning()) q.CaretPositionRequest = true;
 
   if (fixedColSizeHover_) {
@@ -146,7 +149,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
     q.DrawColSizeLine(X);
     int start = 0;
     for (int i = 0; i < q.FixedCols(); ++i) {
-      if (std::abs(start + q.ColWidths(i) - X) < kFixedSizingMargin) fixedColSizeIndex_ = i;
+      if (std::abs(start + q.ColWidths(i) - X) < kFixedSizingMargin) fixedColSizeIndex_ = TDisplCol{i};
       start += q.ColWidths(i) + 1;
     }
     return;
@@ -157,20 +160,20 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
     q.DrawRowSizeLine(Y);
     int start = 0;
     for (int i = 0; i < q.TBaseGrid::FixedRows(); ++i) {
-      if (std::abs(start + q.RowHeights(i) - Y) < kFixedSizingMargin) fixedRowSizeIndex_ = i;
+      if (std::abs(start + q.RowHeights(i) - Y) < kFixedSizingMargin) fixedRowSizeIndex_ = TDisplRow{i};
       start += q.RowHeights(i) + 1;
     }
     return;
   }
 
-  const bool isFixed = q.IsFixed(c, r);
+  const bool isFixed = q.IsFixed(c.Index(), r.Index());
   if (fixedRowCell || fixedColCell || isFixed) q.HideCellEditor();
   const bool otherFixed = isFixed && !fixedRowCell && !fixedColCell;
 
   if (q.FixedAsButtons && options.Contains(fw::goFixedVertLine) && options.Contains(fw::goFixedHorzLine) && q.Ctl3D() &&
-      (fixedRowCell || fixedColCell || otherFixed) && !(q.RowIsNode(r) && q.HitsNodeGlyph(r, X))) {
-    fixedButtonRect_ = q.CellRect(c, r);
-    pressedCell_ = fw::TGridCoord{c, r};
+      (fixedRowCell || fixedColCell || otherFixed) && !(q.RowIsNode(r.Index()) && q.HitsNodeGlyph(r.Index(), X))) {
+    fixedButtonRect_ = q.CellRect(c.Index(), r.Index());
+    pressedCell_ = TRealCell{q.RealOf(c), r.Index()};
     fixedButtonDown_ = true;
     if (q.HandleAllocated()) {
       const fw::WindowDC dc(q.Handle());
@@ -181,19 +184,20 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
 
   if (PressCellKind(c, r, X, Y, single)) return;
 
-  if (!isFixed && !q.OnMouseDown && q.IsMergedCell(q.RealOf(TDisplCol{c}).Index(), r)) {
-    const fw::TRect baseRect = q.CellRect(c, r);
+  const TRealCol rc = q.RealOf(c);
+  if (!isFixed && !q.OnMouseDown && q.IsMergedCell(rc.Index(), r.Index())) {
+    const fw::TRect baseRect = q.CellRect(c.Index(), r.Index());
     if (q.BiDiMode() == fw::bdLeftToRight) {
       X = baseRect.Left + 2;
     } else {
       X = baseRect.Left + 2;
-      for (int col = c; col < origCol; ++col) X += q.ColWidths(col);
+      for (int col = c.Index(); col < origCol.Index(); ++col) X += q.ColWidths(col);
     }
     Y = baseRect.Top + 2;
     Message.LParam = MAKELPARAM(X, Y);
   }
 
-  if (c >= q.ColCount() || r >= q.RowCount()) {
+  if (c.Index() >= q.ColCount() || r.Index() >= q.RowCount()) {
     FrameworkPress(Message);
     return;
   }
@@ -205,22 +209,23 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
     sizeGrabOffset_ = mouseDownPos_;
   }
 
-  if (actions->DisjunctRowSelect() && r >= q.TBaseGrid::FixedRows() && (c > 0 || !actions->HotmailRowSelect())) {
+  if (actions->DisjunctRowSelect() && r.Index() >= q.TBaseGrid::FixedRows() &&
+      (c.Index() > 0 || !actions->HotmailRowSelect())) {
     if (keys.Contains(fw::ssShift)) {
       FrameworkPress(Message);
-      q.SetSelection(fw::TGridRect{c, r, sel.Left, sel.Top});
+      q.SetSelection(fw::TGridRect{c.Index(), r.Index(), sel.Left, sel.Top});
       return;
     }
     if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
-      deselectOnUp_ = q.GetRowSelect(actions->RowSelectPersistent() ? q.RealRowIndex(r) : r);
+      deselectOnUp_ = q.ShownRowSelected(r);
     } else {
       disjunctRestart_ = true;
       if (!keys.Contains(fw::ssAlt)) q.ClearRowSelect();
     }
   }
-  if (actions->DisjunctColSelect() && c >= q.FixedCols()) {
+  if (actions->DisjunctColSelect() && c.Index() >= q.FixedCols()) {
     if (keys.Contains(fw::ssCtrl)) {
-      deselectOnUp_ = q.GetColSelect(c);
+      deselectOnUp_ = q.GetColSelect(c.Index());
     } else {
       disjunctRestart_ = true;
       q.ClearColSelect();
@@ -228,24 +233,25 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   if (PressLinkOrControl(c, r, origCol, origRow, X, Y)) return;
-  moveFrom_ = -1;
-  if (PressZone(c, r, X, Y, keys)) return;
+  moveFromCol_ = TDisplCol{-1};
+  moveFromRow_ = TDisplRow{-1};
+  if (PressZone(c, r, keys)) return;
 
-  if (fixedRowCell && c >= q.FixedCols()) {
-    moveFrom_ = c;
-  } else if (fixedColCell && r >= q.TBaseGrid::FixedRows()) {
-    moveFrom_ = r;
+  if (fixedRowCell && c.Index() >= q.FixedCols()) {
+    moveFromCol_ = c;
+  } else if (fixedColCell && r.Index() >= q.TBaseGrid::FixedRows()) {
+    moveFromRow_ = r;
   }
-  const fw::TRect cellRect = q.CellRect(c, r);
+  const fw::TRect cellRect = q.CellRect(c.Index(), r.Index());
   grabOffset_ = fw::TPoint{X - cellRect.Left, Y - cellRect.Top};
 
-  const int rc = q.RealColIndex(c);
   bool canEdit = q.Options().Contains(fw::goEditing) || actions->RangeSelectAndEdit();
-  q.CanEditCellEx(rc, r, canEdit);
+  q.CanEditCellEx(rc.Index(), r.Index(), canEdit);
   if (PressCheckOrRadio(c, r, X, Y, canEdit)) return;
 
   const bool normal = !isFixed;
-  const bool alwaysDropDown = normal && q.ControlLook()->DropDownAlwaysVisible() && q.HasComboBox(rc, r);
+  const bool alwaysDropDown =
+      normal && q.ControlLook()->DropDownAlwaysVisible() && q.HasComboBox(rc.Index(), r.Index());
   const bool dblClickOnly = actions->EditOnDblClickOnly();
   const bool direct = normal && (canEdit || (dblClickOnly && alwaysDropDown)) &&
                       (actions->DirectEdit() || alwaysDropDown);
@@ -255,8 +261,8 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   const fw::TGridRect now = q.Selection();
-  const bool inCurrent =
-      PointInside(cellRect, X, Y) && now.Left == c && now.Right == c && now.Top == r && now.Bottom == r;
+  const bool inCurrent = PointInside(cellRect, X, Y) && now.Left == c.Index() && now.Right == c.Index() &&
+                         now.Top == r.Index() && now.Bottom == r.Index();
   bool endSelecting = false;
   if (!inCurrent && actions->RangeSelectAndEdit() && normal && !canEdit) {
     fw::TGridOptions current = q.Options();
@@ -267,18 +273,19 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
 
   if (otherFixed) {
     const TFloatingFooter* footer = q.FloatingFooter();
-    const bool footerRow = footer->Visible() && footer->FooterStyle() == fsFixedLastRow && r == q.RowCount() - 1;
-    if (!footerRow) FireEvent(Completed(), q.OnClickCell, &q, r, c);
+    const bool footerRow =
+        footer->Visible() && footer->FooterStyle() == fsFixedLastRow && r.Index() == q.RowCount() - 1;
+    if (!footerRow) FireEvent(Completed(), q.OnClickCell, &q, r.Index(), c.Index());
     return;
   }
 
-  PressCell(Message, c, r, origCol, origRow, X, Y);
-  if (q.IsMergedCell(q.RealOf(TDisplCol{c}).Index(), r) && normal && (inCurrent || actions->DirectEdit()) && canEdit) {
+  PressCell(Message, c, r, X);
+  if (q.IsMergedCell(rc.Index(), r.Index()) && normal && (inCurrent || actions->DirectEdit()) && canEdit) {
     q.ShowCellEdit();
   }
 
   if (direct && X >= cellRect.Left + kCellEdgeMargin && X <= cellRect.Right - kCellEdgeMargin &&
-      !q.IsControlCell(rc, r)) {
+      !q.IsControlCell(rc.Index(), r.Index())) {
     if (dblClickOnly && alwaysDropDown) {
       fw::TGridOptions current = q.Options();
       current.Include(fw::goEditing);
@@ -288,25 +295,28 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
     bool change = true;
     const int oldRow = q.Row();
     const int oldCol = q.Col();
-    if (oldRow != r) FireEvent(StateBefore(), q.OnRowChanging, &q, oldRow, r, change);
-    if (oldCol != c) FireEvent(StateBefore(), q.OnColChanging, &q, oldCol, c, change);
-    if ((oldRow != r || oldCol != c)) FireEvent(StateBefore(), q.OnCellChanging, &q, oldRow, oldCol, r, c, change);
+    if (oldRow != r.Index()) FireEvent(StateBefore(), q.OnRowChanging, &q, oldRow, r.Index(), change);
+    if (oldCol != c.Index()) FireEvent(StateBefore(), q.OnColChanging, &q, oldCol, c.Index(), change);
+    if (oldRow != r.Index() || oldCol != c.Index()) {
+      FireEvent(StateBefore(), q.OnCellChanging, &q, oldRow, oldCol, r.Index(), c.Index(), change);
+    }
     if (change) {
-      const bool origIsBase = q.IsBaseCell(q.RealOf(TDisplCol{origCol}).Index(), origRow);
-      const int editCol = origIsBase ? origCol : c;
-      const int editRow = origIsBase ? origRow : r;
-      q.SetSelection(fw::TGridRect{editCol, editRow, editCol, editRow});
-      q.SaveEditOriginal(editCol, editRow);
+      const bool origIsBase = q.IsBaseCell(q.RealOf(origCol).Index(), origRow.Index());
+      const TDisplCol editCol = origIsBase ? origCol : c;
+      const TDisplRow editRow = origIsBase ? origRow : r;
+      q.SetSelection(fw::TGridRect{editCol.Index(), editRow.Index(), editCol.Index(), editRow.Index()});
+      q.SaveEditOriginal(editCol.Index(), editRow.Index());
       q.ShowEditor();
     }
   }
   if (endSelecting) q.gridState_ = fw::gsSelecting;
 }
 
-void TGridInput::PressCell(fw::TMessage& Message, int col, int row, int, int, int X, int) {
+void TGridInput::PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, int X) {
   TMouseActions* actions = q.MouseActions();
-  const bool atEdge = row == q.TopRow() + q.VisibleRowCount() || col == q.LeftCol() + q.VisibleColCount() ||
-                      (col == q.LeftCol() && q.LeftCol() > q.FixedCols());
+  const bool atEdge = row.Index() == q.TopRow() + q.VisibleRowCount() ||
+                      col.Index() == q.LeftCol() + q.VisibleColCount() ||
+                      (col.Index() == q.LeftCol() && q.LeftCol() > q.FixedCols());
   const bool holdUpdates = q.Options().Contains(fw::goRowSelect) && q.Navigation()->KeepHorizScroll();
   fw::PairedScope update;
   if (holdUpdates) update = q.UpdateLock();
@@ -317,17 +327,18 @@ void TGridInput::PressCell(fw::TMessage& Message, int col, int row, int, int, in
     FrameworkPress(Message);
   }
   if (holdUpdates) {
-    q.SetLeftCol(mouseDownLeftCol_);
+    q.SetLeftCol(mouseDownLeftCol_.Index());
     update.Close();
   }
   if (q.GridState() == fw::gsSelecting && atEdge && actions->NoAutoRangeScroll()) q.gridState_ = fw::gsNormal;
-  if (q.TopRow() != lastTopRow_ && actions->NoScrollOnPartialRow()) {
-    q.SetTopRow(lastTopRow_);
+  if (q.TopRow() != lastTopRow_.Index() && actions->NoScrollOnPartialRow()) {
+    q.SetTopRow(lastTopRow_.Index());
     if (q.HandleAllocated()) SendMessageA(q.Handle(), WM_LBUTTONUP, 0, 0);
   }
-  const bool fixedRowCell = row < q.TBaseGrid::FixedRows();
-  const bool onBorder = fixedRowCell && q.Options().Contains(fw::goColSizing) && NearSideEdge(q.CellRect(col, row), X);
-  if (!onBorder) FireEvent(Completed(), q.OnClickCell, &q, row, col);
+  const bool fixedRowCell = row.Index() < q.TBaseGrid::FixedRows();
+  const bool onBorder = fixedRowCell && q.Options().Contains(fw::goColSizing) &&
+                        NearSideEdge(q.CellRect(col.Index(), row.Index()), X);
+  if (!onBorder) FireEvent(Completed(), q.OnClickCell, &q, row.Index(), col.Index());
   if (q.OnCellValidate) {
     q.SaveEditOriginal(q.Col(), q.Row());
     q.validatedValue_.clear();

@@ -43,7 +43,8 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
     q.RepaintRow(0);
     if (q.FixedCols() > 0) q.RepaintCol(0);
   }
-  selectAnchor_ = -1;
+  selectAnchorRow_ = TDisplRow{-1};
+  selectAnchorCol_ = TDisplCol{-1};
   if (!designing) {
     for (int direction = 0; direction < 4; ++direction) {
       if (q.ArrowWindow(direction) != nullptr) q.ArrowWindow(direction)->HideArrow();
@@ -65,17 +66,19 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   }
   // 4.
   const fw::TGridCoord cell = q.MouseCoord(X, Y);
+  const TDisplCol col{cell.X};
+  const TDisplRow row{cell.Y};
   const int c = cell.X;
   const int r = cell.Y;
   const bool valid = IsCellHit(cell);
   // 5.
-  ReleasePressedCell(c, r, X, Y);
+  ReleasePressedCell(col, row, X, Y);
   // 6.
   if (q.sizeHintVisible_ && (designing || q.HintShowSizing)) q.HideSizeHint();
   // 7. A release on an in-cell or expand button ends here.
   if (valid) {
     const fw::TPoint pt{X, Y};
-    const int rc = q.RealColIndex(c);
+    const int rc = q.RealOf(col).Index();
     if ((q.IsButton(rc, r) && q.GetCellGraphicRect(c, r).Contains(pt)) ||
         (q.IsExpand(rc, r) && q.GetExpandRect(rc, r).Contains(pt))) {
       clickPending_ = false;
@@ -85,14 +88,31 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
       return;
     }
   }
-  // 8. OnClick of fixed cells; outside the cells counts as fixed.
+  // 8. OnClick of fixed cells; outside the cells counts as fixed. The release goes on to its end whether the
+  // handler returns or raises: the press's state is at rest after every release.
   const bool fixedCell = r < q.FixedRows() || c < q.FixedCols();
+  bool clicked = false;
   if (q.OnClick && clickPending_ && fixedCell) {
     const bool onColumnBorder = r >= 0 && r < q.FixedRows() && c >= 0 && q.Options().Contains(fw::goColSizing) &&
                                 ::GetCursor() == fw::Screen->Cursors(fw::crHSplit);
-    if (!onColumnBorder) FireEvent(Completed(), q.OnClick, &q);
+    clicked = !onColumnBorder;
   }
   clickPending_ = false;
+  if (clicked) {
+    FireEvent(Finished([&] { FinishLeftButtonUp(Message, cell, valid, shift); }), q.OnClick, &q);
+  } else {
+    FinishLeftButtonUp(Message, cell, valid, shift);
+  }
+}
+
+// Steps 9 to 19 of the left button's release, after OnClick of a fixed cell.
+void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, fw::TGridCoord cell, bool valid, fw::TShiftState shift) {
+  const int X = GET_X_LPARAM(Message.LParam);
+  const int Y = GET_Y_LPARAM(Message.LParam);
+  const TDisplCol col{cell.X};
+  const TDisplRow row{cell.Y};
+  const int c = cell.X;
+  const int r = cell.Y;
   // 9.
   if (q.GridState() == fw::gsSelecting || q.Dragging()) {
     q.gridState_ = fw::gsNormal;
@@ -107,7 +127,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
       const bool ctrl = shift.Contains(fw::ssCtrl);
       if (actions->DisjunctRowSelect() && ole && !ctrl) q.ClearRowSelect();
       if (actions->DisjunctRowSelect() && ole && (ctrl || actions->DisjunctRowSelectNoCtrl())) {
-        q.SetRowSelect(r, !q.GetRowSelect(r));
+        q.SetShownRowSelect(row, !q.ShownRowSelected(row));
         FireEvent(Completed(), q.OnMouseUp, &q, fw::mbLeft, ctrl ? fw::TShiftState{fw::ssCtrl} : fw::TShiftState{}, X,
                   Y);
         Message.Result = 0;
@@ -128,7 +148,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   if (actions->DisjunctRowSelect() && c >= 0 && c < q.ColCount() && !(c == 0 && q.RowIsNode(r))) {
     if (!(c == 0 && actions->HotmailRowSelect())) q.SelectionToRowSelect(false);
     if (r >= q.FixedRows() && r < q.RowCount() - q.FixedFooters() && deselectOnUp_) {
-      q.SetRowSelect(r, false);
+      q.SetShownRowSelect(row, false);
       if (actions->HotmailRowSelect()) q.RepaintCell(0, 0);
     }
     deselectOnUp_ = false;
@@ -137,7 +157,9 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   if (valid && c > 0 && q.RowIsNode(r) && !q.IsNodeContracted(r) && q.Grouping()->AutoSelectGroup) {
     const int span = q.NodeSpanOf(r);
     if (actions->DisjunctRowSelect()) {
-      for (int row = r + 1; row < std::min(r + span, q.RowCount()); ++row) q.SetRowSelect(row, true);
+      for (int inGroup = r + 1; inGroup < std::min(r + span, q.RowCount()); ++inGroup) {
+        q.SetShownRowSelect(TDisplRow{inGroup}, true);
+      }
     } else {
       q.SetSelection(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, std::min(r + span - 1, q.RowCount() - 1)});
     }
@@ -149,7 +171,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
     deselectOnUp_ = false;
   }
   // 14. An enhanced move is dropped or refused.
-  CompleteEnhancedMove(c, r);
+  CompleteEnhancedMove(col, row);
   // 15. The framework's release, the MouseUp override and OnMouseUp.
   q.TBaseGrid::WndProc(Message);
   // A border let go where it was pressed changed no size: nothing is left for a later width or height change
@@ -171,14 +193,14 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   }
   // 17 to 19.
   if (movedInRelease_ || sizedInRelease_ || !valid) return;
-  HeaderClickSort(c, r, X, Y, shift);
+  HeaderClickSort(col, row, X, Y, shift);
 }
 
 void TGridInput::EndFixedSizing(int X, int Y) {
   if (fixedColSizing_) {
     fixedColSizing_ = false;
     fixedColSizeHover_ = false;
-    const int i = fixedColSizeIndex_;
+    const int i = fixedColSizeIndex_.Index();
     int before = 0;
     for (int col = 0; col < i; ++col) before += q.ColWidths(col);
     // Released left of its own start: no width rather than a negative one.
@@ -194,7 +216,7 @@ void TGridInput::EndFixedSizing(int X, int Y) {
   if (fixedRowSizing_) {
     fixedRowSizing_ = false;
     fixedRowSizeHover_ = false;
-    const int i = fixedRowSizeIndex_;
+    const int i = fixedRowSizeIndex_.Index();
     int before = 0;
     for (int row = 0; row < i; ++row) before += q.RowHeights(row);
     q.SetRowHeights(i, std::max(Y - before, 0));
@@ -202,25 +224,27 @@ void TGridInput::EndFixedSizing(int X, int Y) {
   }
 }
 
-bool TGridInput::ReleasePressedCell(int c, int r, int X, int Y) {
-  if (!IsCellHit(pressedCell_)) return false;
-  const fw::TGridCoord pressed = pressedCell_;
-  const bool valid = c >= 0 && r >= 0;
+bool TGridInput::ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y) {
+  if (pressedCell_.Col.Index() < 0 || pressedCell_.Row < 0) return false;
+  // The pressed cell where it shows now: a handler of the press may have hidden or shown a column since.
+  const fw::TGridCoord pressed{q.DisplOf(pressedCell_.Col).Index(), pressedCell_.Row};
+  const bool valid = c.Index() >= 0 && r.Index() >= 0;
   const bool noDisabledLook = q.ControlLook()->NoDisabledButtonLook();
-  const bool enabled = q.Options().Contains(fw::goEditing) || (valid && !noDisabledLook && q.CanEditCellInt(c, r));
+  const bool enabled = q.Options().Contains(fw::goEditing) ||
+                       (valid && !noDisabledLook && q.CanEditCellInt(q.RealOf(c).Index(), r.Index()));
   const bool fixedPressed = pressed.X < q.FixedCols() || pressed.Y < q.FixedRows();
   if (enabled || noDisabledLook || fixedPressed) {
     if (!q.RowIsNode(pressed.Y)) q.SetButtonDown(pressed.X, pressed.Y, false);
     if (valid) {
-      const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, r);
+      const fw::TPoint base = q.ShownBaseCellOf(c, r.Index());
       const fw::TPoint pt{X, Y};
       const bool fixedRule = (q.FixedAsButtons && pressed.X < q.FixedCols()) || pressed.Y < q.FixedRows();
       // A normal cell's button counts only when the release is on the pressed cell itself.
       const bool samePressed = base.X == pressed.X && base.Y == pressed.Y;
       // The cell's kind and its expand button are looked up by real column, the graphic rectangle by shown one.
-      const int baseReal = q.RealColIndex(base.X);
+      const int baseReal = q.RealOf(TDisplCol{base.X}).Index();
       // The events and the toggle take the pressed cell's real column.
-      const int pressedReal = q.RealColIndex(pressed.X);
+      const int pressedReal = pressedCell_.Col.Index();
       if (fixedRule ||
           (samePressed && q.IsButton(baseReal, base.Y) && q.GetCellGraphicRect(base.X, base.Y).Contains(pt))) {
         q.ButtonClick(pressedReal, pressed.Y);
@@ -231,7 +255,7 @@ bool TGridInput::ReleasePressedCell(int c, int r, int X, int Y) {
       }
     }
   }
-  pressedCell_ = fw::TGridCoord{-1, -1};
+  pressedCell_ = TRealCell{};
   if (q.HandleAllocated() && ::GetCapture() == q.Handle()) ::ReleaseCapture();
   return true;
 }

@@ -52,7 +52,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   const int c = cell.X;
   const int r = cell.Y;
   // 4. The filter list of a header's glyph; a release anywhere else closes the single list.
-  if (!input_->OpenFilterList(c, r, X, Y)) {
+  if (!input_->OpenFilterList(TDisplCol{c}, TDisplRow{r}, X, Y)) {
     if (DropList()->Visible()) DropList()->Hide();
     FilterDropDownColumn = -1;
   }
@@ -137,11 +137,11 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   if (!(now == sel0)) SelectionChanged(now.Left, now.Top, now.Right, now.Bottom);
 }
 
-bool TGridInput::OpenFilterList(int c, int r, int X, int Y) {
-  if (c < 0 || r < 0 || r != q.FilterDropDownRow()) return false;
-  const int rcol = q.DisplToRealCol(c);
+bool TGridInput::OpenFilterList(TDisplCol c, TDisplRow r, int X, int Y) {
+  if (c.Index() < 0 || r.Index() < 0 || r.Index() != q.FilterDropDownRow()) return false;
+  const int rcol = q.RealOf(c).Index();
   if (rcol == q.FilterDropDownColumn) return false;
-  const fw::TRect cell = q.CellRect(c, r);
+  const fw::TRect cell = q.CellRect(c.Index(), r.Index());
   if (!(X > cell.Right - kGlyphZoneLeft && X < cell.Right - kGlyphZoneRight && Y < cell.Top + kGlyphZoneHeight)) {
     return false;
   }
@@ -202,7 +202,7 @@ bool TGridInput::OpenFilterList(int c, int r, int X, int Y) {
   // The list opens under its column, below the filter button.
   int left = cell.Left;
   if (look->ColumnWidth) width = cell.Width();
-  if (left + width > q.Width()) left = std::max(q.CellRect(c, 0).Right - width, 0);
+  if (left + width > q.Width()) left = std::max(q.CellRect(c.Index(), 0).Right - width, 0);
   list->SetBounds(left, cell.Top + kGlyphZoneLeft, width, height);
   list->Show();
   if (list->CanFocus()) list->SetFocus();

@@ -8,7 +8,9 @@
 
 namespace ui {
 
-bool TGridInput::PressZone(int c, int r, int, int, fw::TShiftState shift) {
+bool TGridInput::PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift) {
+  const int c = col.Index();
+  const int r = row.Index();
   TMouseActions* actions = q.MouseActions();
   const bool rangeSelect = q.Options().Contains(fw::goRangeSelect);
   const int fixedRows = q.TBaseGrid::FixedRows();
@@ -39,7 +41,7 @@ bool TGridInput::PressZone(int c, int r, int, int, fw::TShiftState shift) {
     q.HideSelection();
     if (actions->DisjunctCellSelect()) q.disjunctCells_->Clear();
     finish(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, shift.Contains(fw::ssShift) ? oldRow : r});
-    selectAnchor_ = r;
+    selectAnchorRow_ = row;
     if (q.ActiveCellShow) q.RepaintActiveCellHeaders(oldCol, oldRow, q.Col(), q.Row());
     if (q.RowIndicator() != nullptr && !q.RowIndicator()->Empty()) q.RepaintCol(0);
     return true;
@@ -59,16 +61,18 @@ bool TGridInput::PressZone(int c, int r, int, int, fw::TShiftState shift) {
       }
     }
     finish(fw::TGridRect{first, fixedRows, last, q.RowCount() - 1});
-    selectAnchor_ = c;
+    selectAnchorCol_ = col;
     if (q.ActiveCellShow) q.RepaintActiveCellHeaders(oldCol, oldRow, q.Col(), q.Row());
     return true;
   }
   return false;
 }
 
-bool TGridInput::PressCheckOrRadio(int c, int r, int X, int Y, bool canEdit) {
+bool TGridInput::PressCheckOrRadio(TDisplCol col, TDisplRow row, int X, int Y, bool canEdit) {
   TMouseActions* actions = q.MouseActions();
-  const int rc = q.RealColIndex(c);
+  const int c = col.Index();
+  const int r = row.Index();
+  const int rc = q.RealOf(col).Index();
   const bool hotmailColumn = c == 0 && actions->HotmailRowSelect();
   if (!(canEdit || q.ControlLook()->CheckAlwaysActive() || hotmailColumn)) return false;
   const bool radioButton = q.IsRadioButton(rc, r);
@@ -77,7 +81,7 @@ bool TGridInput::PressCheckOrRadio(int c, int r, int X, int Y, bool canEdit) {
 
   q.HideCellEditor();
   if (q.CanFocus()) q.SetFocus();
-  const int realRow = q.RealRowIndex(r);
+  const int realRow = q.RealOf(row).Index();
   if (radioButton) {
     q.ToggleRadioButton(rc, r, true);
     FireEvent(Completed(), q.OnRadioButtonClick, &q, rc, r);

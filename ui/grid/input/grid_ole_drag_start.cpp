@@ -27,10 +27,12 @@ constexpr DWORD kCopyOrMove = DROPEFFECT_COPY | DROPEFFECT_MOVE;
 
 }  // namespace
 
-void TGridInput::StartOleDrag(int c, int r, int X, int Y) {
+void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
   TDragDropSettings* settings = q.DragDropSettings();
   oleDragPending_ = false;
-  const int rc = q.DisplToRealCol(c);
+  const int c = col.Index();
+  const int r = row.Index();
+  const int rc = q.RealOf(col).Index();
   bool allow = true;
   if (settings->OleColumnsOnly && r >= q.FixedRows()) {
     allow = false;

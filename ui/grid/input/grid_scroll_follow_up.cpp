@@ -21,8 +21,8 @@ void TVxStringGrid::TopLeftChanged() {
   fw::TGridRect shiftedBackground = FixedBackgroundCells();
   const bool fixedBackground = HasCells(shiftedBackground);
   if (fixedBackground) {
-    const int dx = rememberedLeftCol_ - LeftCol();
-    const int dy = rememberedTopRow_ - TopRow();
+    const int dx = rememberedLeftCol_.Index() - LeftCol();
+    const int dy = rememberedTopRow_.Index() - TopRow();
     shiftedBackground = fw::TGridRect{shiftedBackground.Left + dx, shiftedBackground.Top + dy,
                                       shiftedBackground.Right + dx, shiftedBackground.Bottom + dy};
   }
@@ -30,7 +30,7 @@ void TVxStringGrid::TopLeftChanged() {
   // Scrolled down with the search bar showing: one row further when the bar would cover the current cell.
   // The scroll that makes comes back here and does everything below for the new position.
   if (searchFooter_ != nullptr && searchFooter_->Visible() && searchPanel_ != nullptr &&
-      TopRow() > rememberedTopRow_) {
+      TopRow() > rememberedTopRow_.Index()) {
     const fw::TRect current = CellRect(Col(), Row());
     if (current.Bottom > ClientHeight() - searchPanel_->Height()) {
       const int top = TopRow();
@@ -62,8 +62,8 @@ void TVxStringGrid::FollowScroll(bool fixedBackground, const fw::TGridRect& shif
   SyncFlatHScrollBar();
   RepaintFloatingFooter();
   UpdateCellControls(false);
-  rememberedLeftCol_ = LeftCol();
-  rememberedTopRow_ = TopRow();
+  rememberedLeftCol_ = TDisplCol{LeftCol()};
+  rememberedTopRow_ = TDisplRow{TopRow()};
   if (ComponentState().Contains(fw::csDesigning)) Invalidate();
   if (fw::TStringGrid* synced = syncGrid_->Grid()) {
     if (syncGrid_->ScrollVertical()) synced->SetTopRow(TopRow());

@@ -10,25 +10,25 @@
 
 namespace ui {
 
-bool TGridInput::IsTabStop(int col, int row) {
-  if (q.Options().Contains(fw::goEditing)) return q.CanEditCell(q.RealColIndex(col), row);
-  return !q.IsFixed(col, row);
+bool TGridInput::IsTabStop(TDisplCol col, TDisplRow row) {
+  if (q.Options().Contains(fw::goEditing)) return q.CanEditCell(q.RealOf(col).Index(), row.Index());
+  return !q.IsFixed(col.Index(), row.Index());
 }
 
-int TGridInput::FirstTabStopCol(int row) {
-  if (row < 0 || row >= q.RowCount()) return -1;
+TDisplCol TGridInput::FirstTabStopCol(TDisplRow row) {
+  if (row.Index() < 0 || row.Index() >= q.RowCount()) return TDisplCol{-1};
   for (int col = 0; col < q.ColCount(); ++col) {
-    if (IsTabStop(col, row)) return col;
+    if (IsTabStop(TDisplCol{col}, row)) return TDisplCol{col};
   }
-  return -1;
+  return TDisplCol{-1};
 }
 
-int TGridInput::LastTabStopCol(int row) {
-  if (row < 0 || row >= q.RowCount()) return -1;
+TDisplCol TGridInput::LastTabStopCol(TDisplRow row) {
+  if (row.Index() < 0 || row.Index() >= q.RowCount()) return TDisplCol{-1};
   for (int col = q.ColCount() - 1; col >= 0; --col) {
-    if (IsTabStop(col, row)) return col;
+    if (IsTabStop(TDisplCol{col}, row)) return TDisplCol{col};
   }
-  return -1;
+  return TDisplCol{-1};
 }
 
 void TGridInput::PostTabToParent() {
@@ -37,18 +37,18 @@ void TGridInput::PostTabToParent() {
   if (parent != nullptr) PostMessageA(parent, WM_KEYDOWN, VK_TAB, 0);
 }
 
-bool TGridInput::TabMoveTo(int col, int row) {
+bool TGridInput::TabMoveTo(TDisplCol col, TDisplRow row) {
   bool allow = true;
-  FireEvent(StateBefore(), q.OnRowChanging, &q, q.Row(), row, allow);
-  FireEvent(StateBefore(), q.OnCellChanging, &q, q.Row(), q.Col(), row, col, allow);
-  FireEvent(StateBefore(), q.OnColChanging, &q, q.Col(), col, allow);
+  FireEvent(StateBefore(), q.OnRowChanging, &q, q.Row(), row.Index(), allow);
+  FireEvent(StateBefore(), q.OnCellChanging, &q, q.Row(), q.Col(), row.Index(), col.Index(), allow);
+  FireEvent(StateBefore(), q.OnColChanging, &q, q.Col(), col.Index(), allow);
   if (!allow) return false;
   // The events were asked: the selection does not ask them again for the two steps of the move.
   const bool asked = q.edit_->changingAsked_;
   q.edit_->changingAsked_ = true;
   try {
-    q.SetCol(col);
-    q.SetRow(row);
+    q.SetCol(col.Index());
+    q.SetRow(row.Index());
   } catch (...) {
     q.edit_->changingAsked_ = asked;
     throw;
@@ -61,7 +61,8 @@ void TGridInput::TabAdvanceBackward() {
   const int firstCol = q.FirstAdvanceCol();
   const int lastCol = q.ColCount() - q.VisibleFixedRightCols() - 1;
   const int lastRow = q.RowCount() - q.FixedFooters() - 1;
-  const int rowAbove = q.Row() > q.FixedRows() ? q.Row() - 1 : lastRow;
+  const TDisplRow rowAbove{q.Row() > q.FixedRows() ? q.Row() - 1 : lastRow};
+  const TDisplRow current{q.Row()};
   if (q.Navigation()->TabAdvanceDirection() == adTopBottom) {
     if (q.Row() > q.FixedRows()) {
       q.SetRow(q.Row() - 1);
@@ -73,23 +74,24 @@ void TGridInput::TabAdvanceBackward() {
   }
   if (q.Col() > firstCol) {
     int col = q.Col() - 1;
-    while (col >= firstCol && !(IsTabStop(col, q.Row()) && q.IsBaseCell(q.RealOf(TDisplCol{col}).Index(), q.Row()))) {
+    while (col >= firstCol &&
+           !(IsTabStop(TDisplCol{col}, current) && q.IsBaseCell(q.RealOf(TDisplCol{col}).Index(), q.Row()))) {
       --col;
     }
     if (col >= firstCol) {
       q.SetCol(col);
       return;
     }
-    int last = LastTabStopCol(rowAbove);
+    int last = LastTabStopCol(rowAbove).Index();
     if (last < 0) last = firstCol;
-    q.SetSelection(fw::TGridRect{last, rowAbove, last, rowAbove});
+    q.SetSelection(fw::TGridRect{last, rowAbove.Index(), last, rowAbove.Index()});
     if (!q.IsBaseCell(q.GetRealCol(), q.Row())) q.MoveToBaseCell();
     return;
   }
   int col = lastCol;
-  while (col > q.FixedCols() && !IsTabStop(col, rowAbove)) --col;
+  while (col > q.FixedCols() && !IsTabStop(TDisplCol{col}, rowAbove)) --col;
   q.SetCol(col);
-  q.SetRow(rowAbove);
+  q.SetRow(rowAbove.Index());
 }
 
 bool TGridInput::TabAdvanceStep(bool backward) {
@@ -119,15 +121,16 @@ bool TGridInput::TabAdvanceStep(bool backward) {
   if (pastArea < endCol) {
     FlagScope simulated(q.simulatedClick_);
     int col = pastArea;
-    while (col < endCol && !IsTabStop(col, q.Row())) ++col;
+    while (col < endCol && !IsTabStop(TDisplCol{col}, TDisplRow{q.Row()})) ++col;
     if (col < endCol) {
       q.SetCol(col);
     } else if (q.Row() < lastRow) {
-      const int next = FirstTabStopCol(q.Row() + 1);
-      TabMoveTo(next >= 0 ? next : q.FixedCols(), q.Row() + 1);
+      const TDisplRow below{q.Row() + 1};
+      const TDisplCol next = FirstTabStopCol(below);
+      TabMoveTo(next.Index() >= 0 ? next : TDisplCol{q.FixedCols()}, below);
     } else {
       // Past the last tab stop of the grid: back to the first one.
-      const int first = FirstTabStopCol(q.FixedRows());
+      const int first = FirstTabStopCol(TDisplRow{q.FixedRows()}).Index();
       if (first >= 0) q.SetSelection(fw::TGridRect{first, q.FixedRows(), first, q.FixedRows()});
       if (q.Navigation()->TabToNextAtEnd()) PostTabToParent();
     }
@@ -158,7 +161,7 @@ bool TGridInput::TabAdvanceStep(bool backward) {
   }
   const auto firstBaseTabStop = [&](int row) {
     for (int col = firstCol; col < q.ColCount(); ++col) {
-      if (q.IsBaseCell(q.RealOf(TDisplCol{col}).Index(), row) && IsTabStop(col, row)) return col;
+      if (q.IsBaseCell(q.RealOf(TDisplCol{col}).Index(), row) && IsTabStop(TDisplCol{col}, TDisplRow{row})) return col;
     }
     return -1;
   };

@@ -34,7 +34,7 @@ void TVxStringGrid::FinishUserColumnSizing() {
     });
     if (mouseActions_->AllColumnSize() && SizingOldSize > 0) {
       FinishingColSizing = false;
-      input_->ScaleOtherSizes(true, col, SizingOldSize);
+      input_->ScaleOtherColWidths(TDisplCol{col}, SizingOldSize);
       FinishingColSizing = true;
     }
     FireEvent(Completed(), OnEndColumnSize, this, col);
@@ -60,7 +60,7 @@ void TVxStringGrid::FinishUserRowSizing() {
     const int row = SizingRow;
     if (mouseActions_->AllRowSize() && SizingOldSize > 0) {
       FinishingRowSizing = false;
-      input_->ScaleOtherSizes(false, row, SizingOldSize);
+      input_->ScaleOtherRowHeights(TDisplRow{row}, SizingOldSize);
     }
     FireEvent(Completed(), OnEndRowSize, this, row);
     FinishingRowSizing = false;
@@ -69,17 +69,25 @@ void TVxStringGrid::FinishUserRowSizing() {
   }
 }
 
-void TGridInput::ScaleOtherSizes(bool columns, int sized, int oldSize) {
-  const int count = columns ? q.ColCount() : q.RowCount();
-  const int first = columns ? q.TBaseGrid::FixedCols() : q.TBaseGrid::FixedRows();
-  const int newSize = columns ? q.ColWidths(sized) : q.RowHeights(sized);
-  for (int i = first; i < count; ++i) {
-    if (i == sized) continue;
-    if (columns) {
-      q.SetColWidths(i, static_cast<int>(fw::Round(static_cast<double>(q.ColWidths(i)) * newSize / oldSize)));
-    } else {
-      q.SetRowHeights(i, static_cast<int>(fw::Round(static_cast<double>(q.RowHeights(i)) * newSize / oldSize)));
-    }
+namespace {
+
+int Scaled(int size, int newSize, int oldSize) {
+  return static_cast<int>(fw::Round(static_cast<double>(size) * newSize / oldSize));
+}
+
+}  // namespace
+
+void TGridInput::ScaleOtherColWidths(TDisplCol sized, int oldSize) {
+  const int newSize = q.ColWidths(sized.Index());
+  for (int i = q.TBaseGrid::FixedCols(); i < q.ColCount(); ++i) {
+    if (TDisplCol{i} != sized) q.SetColWidths(i, Scaled(q.ColWidths(i), newSize, oldSize));
+  }
+}
+
+void TGridInput::ScaleOtherRowHeights(TDisplRow sized, int oldSize) {
+  const int newSize = q.RowHeights(sized.Index());
+  for (int i = q.TBaseGrid::FixedRows(); i < q.RowCount(); ++i) {
+    if (TDisplRow{i} != sized) q.SetRowHeights(i, Scaled(q.RowHeights(i), newSize, oldSize));
   }
 }
 

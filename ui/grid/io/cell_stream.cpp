@@ -206,7 +206,29 @@ int Percent(int part, int whole) {
   return static_cast<int>(fw::Round(static_cast<double>(part) / static_cast<double>(whole < 1 ? 1 : whole) * 100.0));
 }
 
-TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw::TStream* stream);
+}  // namespace
+
+// What the check keeps of a block for its placing, so that the cell records are read once: the header, and
+// each cell's landing and text with the place of its property record in the stream (-1: it has none).
+struct TReadCellBlock {
+  struct TCell {
+    fw::TPoint target;
+    std::string text;
+    std::int64_t propsAt = -1;
+  };
+  TCellBlockHeader header;
+  std::vector<int> widths;   // a whole-grid block's column widths and row heights
+  std::vector<int> heights;
+  std::vector<TCell> cells;
+  std::int64_t end = 0;  // the stream's position after the block
+};
+
+namespace {
+
+// Reads the block at the stream's position whole, raising EReadError for one that cannot be placed whole (see
+// CheckCellBlock), and puts the position back. Keeps what the placing needs in block, when given.
+TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw::TStream* stream,
+                                       TReadCellBlock* block);
 
 }  // namespace
 
@@ -327,15 +349,14 @@ TRealCol TVxStringGrid::BlockStoreCol(TDisplCol col) const {
   return TRealCol{col.Index() + NumHiddenColumns()};
 }
 
-void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream) {
-  CheckCellBlock(point, stream);
-  PlaceCellBlock(point, stream);
-}
+namespace {
 
-TCellBlockHeader TVxStringGrid::CheckCellBlock(fw::TPoint point, fw::TStream* stream) {
+// CheckCellBlockRecords, with what its object records' readers raise turned into the block's EReadError;
+// the stream's position is put back.
+TCellBlockHeader CheckBlock(TVxStringGrid* grid, fw::TPoint point, fw::TStream* stream, TReadCellBlock* block) {
   const std::int64_t start = stream->Position();
   try {
-    return CheckCellBlockRecords(this, point, stream);
+    return CheckCellBlockRecords(grid, point, stream, block);
   } catch (const fw::EReadError&) {
     stream->SetPosition(start);
     throw;
@@ -347,9 +368,28 @@ TCellBlockHeader TVxStringGrid::CheckCellBlock(fw::TPoint point, fw::TStream* st
   }
 }
 
+}  // namespace
+
+void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream) {
+  TReadCellBlock block;
+  CheckBlock(this, point, stream, &block);
+  PlaceReadCellBlock(block, stream);
+}
+
+TCellBlockHeader TVxStringGrid::CheckCellBlock(fw::TPoint point, fw::TStream* stream) {
+  return CheckBlock(this, point, stream, nullptr);
+}
+
+void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
+  TReadCellBlock block;
+  CheckBlock(this, point, stream, &block);
+  PlaceReadCellBlock(block, stream);
+}
+
 namespace {
 
-TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw::TStream* stream) {
+TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw::TStream* stream,
+                                       TReadCellBlock* block) {
   const std::int64_t start = stream->Position();
   TCellStreamComponents io(grid);
   fw::TReader reader(stream);
@@ -361,8 +401,17 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
                          std::to_string(header.RowCount) + ") is not one a grid can take");
   }
   if (header.FullGrid) {
-    SizeList(header.ColWidths, header.ColCount, "column widths");
-    SizeList(header.RowHeights, header.RowCount, "row heights");
+    std::vector<int> widths = SizeList(header.ColWidths, header.ColCount, "column widths");
+    std::vector<int> heights = SizeList(header.RowHeights, header.RowCount, "row heights");
+    if (block != nullptr) {
+      block->widths = std::move(widths);
+      block->heights = std::move(heights);
+    }
+  }
+  // Room for the cells the header claims, as far as the stream's bytes can hold them (a cell record takes more
+  // than 16 bytes): a damaged header makes no large allocation.
+  if (block != nullptr) {
+    block->cells.reserve(static_cast<std::size_t>(std::min<long long>(claimed, (stream->Size() - stream->Position()) / 16)));
   }
 
   // The same reads as the placing below, in the same order and into the same reused components, so a
@@ -377,6 +426,9 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
     if (++cells > claimed) break;
     if (target.X < 0 || target.Y < 0) {
       throw fw::EReadError("A cell of the cell block lands before the grid's first column or row");
+    }
+    if (block != nullptr) {
+      block->cells.push_back(TReadCellBlock::TCell{target, std::move(cell.Cell), cell.HasProp ? stream->Position() : -1});
     }
     if (cell.HasProp) {
       ReadRecord(reader, io.props);
@@ -399,45 +451,43 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
                          " cells than its size (" + std::to_string(header.ColCount) + " x " +
                          std::to_string(header.RowCount) + ") says");
   }
+  const TCellBlockHeader read{header.ColCount, header.RowCount, header.FullGrid, header.ID};
+  if (block != nullptr) {
+    block->header = read;
+    block->end = stream->Position();
+  }
   stream->SetPosition(start);
-  return TCellBlockHeader{header.ColCount, header.RowCount, header.FullGrid, header.ID};
+  return read;
 }
 
 }  // namespace
 
-void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
+void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream) {
   TCellStreamComponents io(this);
   fw::TReader reader(stream);
-  ReadRecord(reader, io.header);
-  const TGridPropIO& header = *io.header;
+  const TCellBlockHeader& header = block.header;
 
   if (header.FullGrid) {
-    const std::vector<int> widths = SizeList(header.ColWidths, header.ColCount, "column widths");
-    const std::vector<int> heights = SizeList(header.RowHeights, header.RowCount, "row heights");
     ClearAll();
     SetRowCount(header.RowCount);
     SetColCount(header.ColCount);
-    for (int col = 0; col < header.ColCount; ++col) SetColWidths(col, widths[static_cast<std::size_t>(col)]);
-    for (int row = 0; row < header.RowCount; ++row) SetRowHeights(row, heights[static_cast<std::size_t>(row)]);
+    for (int col = 0; col < header.ColCount; ++col) SetColWidths(col, block.widths[static_cast<std::size_t>(col)]);
+    for (int row = 0; row < header.RowCount; ++row) SetRowHeights(row, block.heights[static_cast<std::size_t>(row)]);
   }
 
   TCellProperties* ioProps = io.props->CellProperties();
   TCellGraphic* ioGraphic = io.graphic->CellGraphic();
-  TBlockLanding landing(header.FullGrid, point);
   int lastRow = -1;
   int lastProgress = -1;
   TProgressReports progressReports(OnFileProgress, this);
   // The placed cells are repainted once, at the end or before a progress event.
   const fw::PairedScope repaints = GatherCellRepaints();
   std::vector<std::string> refusedFiles;
-  while (stream->Position() < stream->Size() - 1) {
-    TGridCellIO& cell = *io.cell;
-    ReadRecord(reader, &cell);
-    const fw::TPoint target = landing.Of(cell);
+  for (const TReadCellBlock::TCell& cell : block.cells) {
     // The block lands on shown columns; each cell goes into the store at the real column behind it.
-    const int col = BlockStoreCol(TDisplCol{target.X}).Index();
-    const int row = target.Y;
-    SetCellEx(col, row, cell.Cell);
+    const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
+    const int row = cell.target.Y;
+    SetCellEx(col, row, cell.text);
     if (row != lastRow) {
       lastRow = row;
       const int progress = Percent(row, RowCount());
@@ -448,9 +498,10 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
       }
     }
 
-    if (cell.HasProp) {
+    if (cell.propsAt >= 0) {
       TCellProperties* target = GetCellProperties(col, row);
       ioProps->Assign(target);
+      stream->SetPosition(cell.propsAt);
       ReadRecord(reader, io.props);
       ioProps->OwnerCol = col;
       ioProps->OwnerRow = row;
@@ -489,8 +540,8 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
         }
       }
     }
-    cell.Cell.clear();
   }
+  stream->SetPosition(block.end);
   if (!refusedFiles.empty()) {
     std::string names;
     for (const std::string& name : refusedFiles) names += (names.empty() ? "" : ", ") + name;

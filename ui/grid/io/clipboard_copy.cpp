@@ -172,13 +172,17 @@ void TVxStringGrid::CopyRichTextToClipboard(int realCol, int row) {
 }
 
 void TVxStringGrid::CopyCellsToClipboard(const TGridRect& range) {
+  // Without the unit's start there is no cell format: format 0 is no format the clipboard takes, and the
+  // refusal would end a Ctrl+C in an error box instead of the copied text.
+  const UINT format = GridCellsClipboardFormat();
+  if (format == 0) return;
   fw::TMemoryStream stream;
   WriteCellBlock(range, &stream);
   HGLOBAL block = CopyToGlobal(stream.Memory(), static_cast<std::size_t>(stream.Size()));
   if (block == nullptr) throw fw::EClipboardException("Out of memory for the clipboard");
   try {
     TClipboardSession session;
-    fw::Clipboard()->SetAsHandle(GridCellsClipboardFormat(), block);
+    fw::Clipboard()->SetAsHandle(format, block);
   } catch (...) {
     GlobalFree(block);
     throw;
@@ -212,7 +216,7 @@ void TVxStringGrid::ClipboardCutSelection() {
     if (raised) std::rethrow_exception(raised);
   } else {
     TVxGridUndoRedo* undo = UndoRedo();
-    if (undo != nullptr) undo->BeginSequence();
+    fw::PairedScope sequence = UndoSequence(*this);
     for (int col = selection.Left; col <= selection.Right; ++col) {
       const int realCol = RealColIndex(col);
       for (int row = selection.Top; row <= selection.Bottom; ++row) {
@@ -224,7 +228,7 @@ void TVxStringGrid::ClipboardCutSelection() {
     if (ShowModified()->Enabled()) {
       for (int row = selection.Top; row <= selection.Bottom; ++row) SetRowModified(row, true);
     }
-    if (undo != nullptr) undo->EndSequence();
+    sequence.Close();
     if (Navigation()->AllowFmtClipboard()) {
       // The cut cells' properties, at the real columns of the shown ones (a hidden column's cells stay).
       for (int col = selection.Left; col <= selection.Right; ++col) {

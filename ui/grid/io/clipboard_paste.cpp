@@ -114,8 +114,7 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
       !MouseActions()->RangeSelectAndEdit() && !EditingSuspended) {
     return 0;
   }
-  TVxGridUndoRedo* undo = UndoRedo();
-  if (undo != nullptr) undo->BeginSequence();
+  fw::PairedScope sequence = UndoSequence(*this);
   lineCount = 0;
   lastLineFields = 0;
   int i = row;
@@ -189,7 +188,7 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
   if ((Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) && RowCount() > FixedRows()) {
     RestoreSelection();
   }
-  if (undo != nullptr) undo->EndSequence();
+  sequence.Close();
   DrawModifiedHook(CopySourceCell, fw::TRect{col, row, maxCol, maxRow}, LastClipboardCopy);
   CellsChanged(fw::TRect{RealColIndex(col), row, RealColIndex(maxCol), maxRow});
   return fields;

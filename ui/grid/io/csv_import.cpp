@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
+#include "framework/controls/grid_cell_store.h"
 #include "framework/rtl/arith.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/streams/file_stream.h"
@@ -63,8 +65,8 @@ class TTextLines {
 
  private:
   std::string_view NextFrom(std::size_t& at) const {
-    std::size_t end = text_.find_first_of("\r\n", at);
-    if (end == std::string::npos) end = text_.size();
+    std::size_t end = at;
+    while (end < text_.size() && text_[end] != '\r' && text_[end] != '\n') ++end;
     const std::string_view line(text_.data() + at, end - at);
     at = end;
     if (at < text_.size() && text_[at] == '\r') ++at;
@@ -76,7 +78,57 @@ class TTextLines {
   std::size_t at_ = 0;
 };
 
+// The first place of c in text (npos: none). The fields of a line are short: a loop of the program's own finds
+// them faster than a call into the C library for each.
+std::size_t FindChar(std::string_view text, char c) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == c) return at;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
+
+// The fields of one CSV line: each a view of the line, or of a text made for it where the line's text is not
+// the field's (quotes undone, line breaks decoded). The buffers are kept from line to line.
+class TCsvFields {
+ public:
+  void Clear() {
+    fields_.clear();
+    madeUsed_ = 0;
+  }
+  void Add(std::string_view text) { Push(text, -1); }
+  // A text made for the next field, given to it by AddMade.
+  std::string& Made() {
+    if (madeUsed_ == made_.size()) made_.emplace_back();
+    return made_[madeUsed_];
+  }
+  void AddMade() { Push(std::string_view(), static_cast<int>(madeUsed_++)); }
+  std::size_t Count() const { return fields_.size(); }
+  std::string_view Text(std::size_t k) const {
+    const TField& field = fields_[k];
+    return field.made < 0 ? field.text : std::string_view(made_[static_cast<std::size_t>(field.made)]);
+  }
+  // The row's texts by column, for one write of the row.
+  std::vector<fw::TGridCellStore::TColumnText>& Row() { return row_; }
+
+ private:
+  struct TField {
+    std::string_view text;
+    int made = -1;  // the index of the made text, or -1
+  };
+  // Member by member into its place: a field made aside and copied whole is read back before its parts are
+  // written, a stall on every field.
+  void Push(std::string_view text, int made) {
+    TField& field = fields_.emplace_back();
+    field.text = text;
+    field.made = made;
+  }
+  std::vector<TField> fields_;
+  std::vector<std::string> made_;  // only ever grows: views into it are taken after a line is read
+  std::size_t madeUsed_ = 0;
+  std::vector<fw::TGridCellStore::TColumnText> row_;
+};
 
 void TVxStringGrid::LoadCSVFile(const std::string& fileName, int maxRows) { LoadCSVFileEx(fileName, false, maxRows); }
 
@@ -118,8 +170,9 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
     SetRowCount(append ? count + RowCount() : count + firstRow + FixedFooters());
   }
 
-  // Each line is read into this one buffer.
-  std::string line;
+  // A line is copied only to be converted.
+  std::string converted;
+  TCsvFields fields;
   if (!LoadFirstLine) lines.Next();
   const int hiddenCount = IncludeHiddenColumns ? NumHiddenColumns() : 0;
 
@@ -129,11 +182,15 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   // The rows the reader fills are repainted once, at the end or before a progress event.
   const fw::PairedScope repaints = GatherCellRepaints();
   while (!lines.AtEnd() && (maxRows <= 0 || linesRead < maxRows)) {
-    line.assign(lines.Next());
+    std::string_view line = lines.Next();
     ++linesRead;
-    if (OemConvert) OemToAnsiString(line);
+    if (OemConvert) {
+      converted.assign(line);
+      OemToAnsiString(converted);
+      line = converted;
+    }
     if (row >= RowCount() - FixedFooters()) SetRowCount(row + kCsvGrowthStep);
-    exchange_->LoadCSVLine(line, delimiter, TDisplRow{row}, firstCol, hiddenCount);
+    exchange_->LoadCSVLine(line, delimiter, TDisplRow{row}, firstCol, hiddenCount, fields);
     ++row;
     if (OnFileProgress && counted > 0) {
       const int progress = static_cast<int>(fw::Round(static_cast<double>(linesRead) / counted * 100.0));
@@ -159,34 +216,51 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   progressReports.PassOnRaised();
 }
 
-void TGridExchange::LoadCSVLine(std::string& line, char delimiter, TDisplRow row, int firstField, int hiddenCount) {
-  const auto decode = [this](std::string& field) {
-    if (q.TildeLineBreaks) {
-      DecodeTildeLineBreaks(field);
-    } else {
-      DecodeCellLineBreaks(field);
+void TGridExchange::LoadCSVLine(std::string_view line, char delimiter, TDisplRow row, int firstField,
+                                int hiddenCount, TCsvFields& fields) {
+  fields.Clear();
+  // A field whose line breaks are stored encoded is decoded into a made text; the others stay views.
+  const bool tilde = q.TildeLineBreaks;
+  const auto add = [&fields, tilde](std::string_view text, bool made) {
+    const bool encoded = tilde ? FindChar(text, '~') != std::string_view::npos || text == "^"
+                               : FindChar(text, '\x0B') != std::string_view::npos;
+    if (!encoded) {
+      if (made) {
+        fields.AddMade();
+      } else {
+        fields.Add(text);
+      }
+      return;
     }
+    std::string& decoded = fields.Made();
+    if (!made) decoded.assign(text);
+    if (tilde) {
+      DecodeTildeLineBreaks(decoded);
+    } else {
+      DecodeCellLineBreaks(decoded);
+    }
+    fields.AddMade();
   };
-  int position = firstField;
-  const auto store = [&](std::string& field) {
-    decode(field);
-    // A field's position counts the shown columns unless the hidden ones are included; the store takes real
-    // columns.
-    const TRealCol realCol = q.IncludeHiddenColumns ? TRealCol{position} : q.RealOf(TDisplCol{position});
-    q.LoadCell(realCol.Index(), row.Index(), field);
-    ++position;
-    if (q.ColCount() < position - hiddenCount) q.SetColCount(position - hiddenCount);
+  // Quotes undone into a made text; a field without quotes stays a view.
+  const auto addUnquoted = [&fields, &add](std::string_view text) {
+    if (FindChar(text, '"') == std::string_view::npos) {
+      add(text, false);
+      return;
+    }
+    std::string& plain = fields.Made();
+    RemoveDoubledChar('"', text, plain);
+    add(plain, true);
   };
 
   // What is left of the line to parse: the fields before it are cut off its front.
   std::string_view rest(line);
-  std::string field;
-  for (std::size_t at = delimiter != '\0' ? rest.find(delimiter) : std::string_view::npos;
-       at != std::string_view::npos; at = rest.find(delimiter)) {
+  for (std::size_t at = delimiter != '\0' ? FindChar(rest, delimiter) : std::string_view::npos;
+       at != std::string_view::npos; at = FindChar(rest, delimiter)) {
     if (rest[0] == '"') {
       rest.remove_prefix(1);
       int quote = 0;
       FindUnpairedChar('"', rest, quote);
+      std::string& field = fields.Made();
       if (quote > 0) {
         RemoveDoubledChar('"', rest.substr(0, static_cast<size_t>(quote - 1)), field);
         rest.remove_prefix(static_cast<size_t>(quote));
@@ -194,20 +268,48 @@ void TGridExchange::LoadCSVLine(std::string& line, char delimiter, TDisplRow row
         // An unterminated quoted field is empty; the parser goes on after the next delimiter.
         field.clear();
       }
-      at = rest.find(delimiter);
+      add(field, true);
+      at = FindChar(rest, delimiter);
     } else {
-      field.assign(rest.substr(0, at));
+      add(rest.substr(0, at), false);
     }
     if (at != std::string_view::npos) rest.remove_prefix(at + 1);
-    store(field);
   }
-  if (rest.empty()) return;
-  if (rest[0] == '"') {
-    rest.remove_prefix(1);
-    if (!rest.empty() && rest.back() == '"') rest.remove_suffix(1);
+  if (!rest.empty()) {
+    if (rest[0] == '"') {
+      rest.remove_prefix(1);
+      if (!rest.empty() && rest.back() == '"') rest.remove_suffix(1);
+    }
+    addUnquoted(rest);
   }
-  RemoveDoubledChar('"', rest, field);
-  store(field);
+  if (fields.Count() == 0) return;
+
+  // A field's position counts the shown columns unless the hidden ones are included; the store takes real
+  // columns.
+  const auto realCol = [this](int position) {
+    return q.IncludeHiddenColumns ? TRealCol{position} : q.RealOf(TDisplCol{position});
+  };
+  const int lastPosition = firstField + static_cast<int>(fields.Count());
+  // A plain grid without a load handler takes the row in one write when it has the columns already; a derived
+  // grid's LoadCell, a handler or a growing column count take the fields one by one.
+  if (typeid(q) == typeid(TVxStringGrid) && !q.OnLoadCell && q.ColCount() >= lastPosition - hiddenCount) {
+    auto& texts = fields.Row();
+    texts.clear();
+    for (std::size_t k = 0; k < fields.Count(); ++k) {
+      auto& entry = texts.emplace_back();
+      entry.col = realCol(firstField + static_cast<int>(k)).Index();
+      entry.text = fields.Text(k);
+    }
+    q.SetRawRowTexts(row.Index(), texts);
+    return;
+  }
+  std::string field;
+  for (std::size_t k = 0; k < fields.Count(); ++k) {
+    const int position = firstField + static_cast<int>(k);
+    field.assign(fields.Text(k));
+    q.LoadCell(realCol(position).Index(), row.Index(), field);
+    if (q.ColCount() < position + 1 - hiddenCount) q.SetColCount(position + 1 - hiddenCount);
+  }
 }
 
 }  // namespace ui

@@ -68,7 +68,7 @@ void TVxStringGrid::ShiftDragSourceRows(int row, int count) {
   if (DragSourceRect.Top < row) return;
   DragSourceRect.Top += count;
   DragSourceRect.Bottom += count;
-  if (MouseActions()->DisjunctRowSelect()) InsertRowSelectFlags(row, count);
+  if (MouseActions()->DisjunctRowSelect()) InsertRowSelectFlags(TDisplRow{row}, count);
 }
 
 }  // namespace ui

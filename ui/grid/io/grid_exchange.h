@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/rtl/ole.h"
 #include "ui/grid/model/column_index.h"
@@ -23,6 +24,7 @@ namespace ui {
 
 class TVxStringGrid;
 class IAutomationObject;
+class TCsvFields;
 
 class TGridExchange {
  public:
@@ -40,9 +42,10 @@ class TGridExchange {
   fw::ComRef<IDropSource> dropSourceRef_;
 
   // CSV import, spreadsheet import and the column layout store: helpers
-  // The stored CSV line's fields into the row, the first at field position firstField: a position counts the
-  // real columns when the hidden ones are included (hiddenCount of them), else the shown ones.
-  void LoadCSVLine(std::string& line, char delimiter, TDisplRow row, int firstField, int hiddenCount);
+  // The CSV line's fields (read by fields) into the row, the first at field position firstField: a position
+  // counts the real columns when the hidden ones are included (hiddenCount of them), else the shown ones.
+  void LoadCSVLine(std::string_view line, char delimiter, TDisplRow row, int firstField, int hiddenCount,
+                   TCsvFields& fields);
   void ImportWorksheet(IAutomationObject& application, const std::string& fileName, const std::string& sheetName);
   // The store ColumnSize names; nullptr when its key or section is empty or while designing.
   std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();

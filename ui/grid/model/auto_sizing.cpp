@@ -2,10 +2,16 @@
 // cell margins, the grid lines and the caller's extra room, kept within the grid's size limits.
 #include <windows.h>
 
+#include <algorithm>
+#include <typeinfo>
+#include <vector>
+
 #include "framework/classes/paired_scope.h"
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/view/cell_font.h"
 #include "ui/grid/view/text_width_cache.h"
 
 namespace ui {
@@ -27,9 +33,61 @@ int TVxStringGrid::GetXMargins() { return 2 * CellMargin().X; }
 
 int TVxStringGrid::GetYMargins() { return 2 * CellMargin().Y; }
 
+// The widths a sizing of many columns measured ahead for each column's plain cells, reading the store a row at
+// a time (a column at a time reaches every row once per column, and rows a sort has moved lie all over the
+// memory): the largest of them and the rows left to the cell queries, in order.
+struct TDirectSizing {
+  struct TColumn {
+    bool measured = false;
+    int largest = 0;
+    std::vector<int> otherRows;
+  };
+  std::vector<TColumn> columns;  // by real column
+};
+
 void TVxStringGrid::AutoSizeColumns(bool includeFixed, int extraWidth) {
   const int first = includeFixed ? 0 : FixedCols();
   const int last = includeFixed ? ColCount() - 1 : ColCount() - 1 - FixedRightCols();
+  TTextWidthCache widths;
+  TTextWidthCache* const outerWidths = sizingWidths_;
+  if (outerWidths == nullptr) sizingWidths_ = &widths;
+  TDirectSizing direct;
+  TDirectSizing* const outerDirect = sizingDirect_;
+  const fw::PairedScope restore([this, outerWidths, outerDirect] {
+    sizingWidths_ = outerWidths;
+    sizingDirect_ = outerDirect;
+  });
+  // Measuring ahead changes the order in which cells are read: only where nothing can see that order or change
+  // a cell while the columns are sized (no handler of the column size, the filter values or combo buttons).
+  if (outerDirect == nullptr && !OnUpdateColumnSize && !OnGetColumnFilter && !ControlLook()->DropDownAlwaysVisible()) {
+    std::vector<int> realCols;
+    for (int col = first; col <= last; ++col) {
+      const int realCol = RealColIndex(col);
+      if (realCol >= 0 && DirectSizingColumn(realCol)) realCols.push_back(realCol);
+    }
+    if (!realCols.empty()) {
+      int firstRow = 0;
+      int lastRow = 0;
+      SizingRows(firstRow, lastRow);
+      // The sort indicator's row and the filter button's take their room in the column's own pass.
+      const int sortRow = sortSettings_->Row();
+      const int filterRow = FilterDropDownAuto ? FilterDropDownRow() : -1;
+      direct.columns.resize(static_cast<std::size_t>(*std::max_element(realCols.begin(), realCols.end()) + 1));
+      for (const int realCol : realCols) direct.columns[static_cast<std::size_t>(realCol)].measured = true;
+      for (int row = firstRow; row <= lastRow; ++row) {
+        for (const int realCol : realCols) {
+          TDirectSizing::TColumn& column = direct.columns[static_cast<std::size_t>(realCol)];
+          int width = 0;
+          if (row != sortRow && row != filterRow && DirectCellWidth(realCol, row, width)) {
+            column.largest = std::max(column.largest, width);
+          } else {
+            column.otherRows.push_back(row);
+          }
+        }
+      }
+      sizingDirect_ = &direct;
+    }
+  }
   for (int col = first; col <= last; ++col) AutoSizeCol(col, 0);
   if (extraWidth == 0) return;
   for (int col = first; col <= last; ++col) {
@@ -44,10 +102,9 @@ void TVxStringGrid::AutoSizeCol(int col, int extraWidth) {
   }
 }
 
-void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
-  const int realCol = RealColIndex(col);
-  int firstRow = 0;
-  int lastRow = RowCount() - 1;
+void TVxStringGrid::SizingRows(int& firstRow, int& lastRow) {
+  firstRow = 0;
+  lastRow = RowCount() - 1;
   switch (ColumnSize()->Rows) {
     case arNormal:
       firstRow = TBaseGrid::FixedRows();
@@ -59,6 +116,45 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
     default:
       break;
   }
+}
+
+// A cell with an empty slot (no properties: no merged area, graphic or font of its own) in a normal row and
+// column of a grid of this very class, where no handler is asked on the way to its text and font, shows its
+// stored text in the grid's font: it is measured from that font's table straight away, with the same result
+// as the cell-by-cell queries. Any other cell, or a text the table cannot give, goes through them.
+bool TVxStringGrid::DirectSizingColumn(int realCol) {
+  return typeid(*this) == typeid(TVxStringGrid) && !OnGetDisplText && !OnGetDisplWideText && !OnGetFloatFormat &&
+         !OnIsFixedCell && !OnGetCellColor && !URLShowInText && !(grouping_->ShowGroupCount && realCol == 1) &&
+         !(realCol == 0 && MouseActions()->HotmailRowSelect()) && realCol >= FixedCols() &&
+         RealToDisplCol(realCol) >= FixedCols() &&
+         !(FixedColAlways() && realCol < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_);
+}
+
+bool TVxStringGrid::DirectCellWidth(int realCol, int row, int& width) {
+  if (row < FixedRows() || row < TBaseGrid::FixedRows() ||
+      (FixedRowAlways() && row <= requestedFixedRows_ && RowCount() == requestedFixedRows_)) {
+    return false;
+  }
+  fw::TObject* object = nullptr;
+  const std::string& text = CellStore().TextAndObject(realCol, row, object);
+  if (object != nullptr || CellTextType(text, EnableHTML) != kCellPlain) return false;
+  if (Multilinecells && text.find('\r') != std::string::npos) return false;
+  if (URLShow && !URLFull && IsURL(text)) return false;
+  if (sizingWidths_->gridFont == nullptr) {
+    // The font the cell queries give such a cell, as they put it on the canvas.
+    fw::TFont* font = Canvas()->Font();
+    AssignFontIfDiffers(font, Font());
+    font->SetSize(font->Size() + ZoomLevel());
+    sizingWidths_->gridFont = &sizingWidths_->FontOf(*Canvas());
+  }
+  return TTextWidthCache::SumOf(*sizingWidths_->gridFont, text, width);
+}
+
+void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
+  const int realCol = RealColIndex(col);
+  int firstRow = 0;
+  int lastRow = 0;
+  SizingRows(firstRow, lastRow);
 
   // The column's texts are measured from one width table per font, unless a sizing around this one holds
   // its tables already.
@@ -66,23 +162,42 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
   TTextWidthCache* const outer = sizingWidths_;
   if (outer == nullptr) sizingWidths_ = &widths;
   const fw::PairedScope restore([this, outer] { sizingWidths_ = outer; });
-  int largest = 0;
-  for (int row = firstRow; row <= lastRow; ++row) {
-    if (SpansColumns(realCol, row)) continue;
-    fw::TPoint text;
-    GetCellTextExtent(realCol, row, text, false, false);
+
+  const TDirectSizing::TColumn* ahead = nullptr;
+  if (sizingDirect_ != nullptr && realCol >= 0 && realCol < static_cast<int>(sizingDirect_->columns.size()) &&
+      sizingDirect_->columns[static_cast<std::size_t>(realCol)].measured) {
+    ahead = &sizingDirect_->columns[static_cast<std::size_t>(realCol)];
+  }
+  const bool directColumn = ahead == nullptr && DirectSizingColumn(realCol);
+  const bool sortColumn = realCol == sortSettings_->Column;
+  const bool comboButtons = ControlLook()->DropDownAlwaysVisible();
+  const int filterRow = FilterDropDownAuto ? FilterDropDownRow() : -1;
+  int largest = ahead != nullptr ? ahead->largest : 0;
+  const auto measure = [&](int row) {
+    int need = 0;
+    const TCellGraphic* graphic = nullptr;
     int graphicWidth = 0;
-    int graphicHeight = 0;
-    GetCellGraphicSize(realCol, row, graphicWidth, graphicHeight);
-    int need = graphicWidth + text.X;
-    if (ControlLook()->DropDownAlwaysVisible() && HasComboBox(realCol, row)) need += kComboButtonWidth;
-    if (FilterDropDownAuto && row == FilterDropDownRow() && ColumnHasFilterValues(realCol)) need += kFilterButtonWidth;
-    if (IsSortIndicatorCell(realCol, row) && realCol == sortSettings_->Column) need += kSortIndicatorWidth;
-    const TCellGraphic* graphic = GetCellGraphic(realCol, row);
+    if (!directColumn || !DirectCellWidth(realCol, row, need)) {
+      if (SpansColumns(realCol, row)) return;
+      fw::TPoint text;
+      GetCellTextExtent(realCol, row, text, false, false);
+      int graphicHeight = 0;
+      GetCellGraphicSize(realCol, row, graphicWidth, graphicHeight);
+      need = graphicWidth + text.X;
+      graphic = GetCellGraphic(realCol, row);
+    }
+    if (comboButtons && HasComboBox(realCol, row)) need += kComboButtonWidth;
+    if (row == filterRow && ColumnHasFilterValues(TRealCol{realCol})) need += kFilterButtonWidth;
+    if (sortColumn && IsSortIndicatorCell(realCol, row)) need += kSortIndicatorWidth;
     if (graphic != nullptr && graphic->CellHAlign == haFull) {
       need = graphicWidth - 2 * (GridLineWidth() + 1) - CellMargin().X;
     }
     if (need > largest) largest = need;
+  };
+  if (ahead != nullptr) {
+    for (const int row : ahead->otherRows) measure(row);
+  } else {
+    for (int row = firstRow; row <= lastRow; ++row) measure(row);
   }
 
   int width = GetXMargins() + largest + 2 * GridLineWidth() + 2;

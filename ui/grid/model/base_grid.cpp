@@ -17,7 +17,10 @@ namespace {
 
 // Frees the properties in a cell's slot (and their graphic when asked and it is a cell graphic) and
 // empties the slot. A slot that repeats an object already freed is only emptied.
-void FreeSlot(TBaseGrid* grid, int col, int row, std::unordered_set<fw::TObject*>& freed, bool withGraphic) {
+void FreeSlot(TBaseGrid* grid, TRealCol realCol, TDisplRow storeRow, std::unordered_set<fw::TObject*>& freed,
+              bool withGraphic) {
+  const int col = realCol.Index();
+  const int row = storeRow.Index();
   fw::TObject* object = grid->GetRawCellObject(col, row);
   if (object == nullptr) return;
   if (freed.count(object) == 0) {
@@ -49,7 +52,8 @@ TBaseGrid::~TBaseGrid() {
 
 // ---- Cell store -----------------------------------------------------------------------------------------
 
-TCellProperties* TBaseGrid::PropsAt(int col, int row) {
+TCellProperties* TBaseGrid::PropsAt(TRealCol realCol, int row) {
+  const int col = realCol.Index();
   if (col < 0 || row < 0 || col >= GetColCountEx() || row >= RowCount()) return nullptr;
   fw::TObject* object = Objects(col, row);
   if (object == nullptr) return nullptr;
@@ -59,11 +63,11 @@ TCellProperties* TBaseGrid::PropsAt(int col, int row) {
   return dynamic_cast<TCellProperties*>(object);
 }
 
-bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(col, row) != nullptr; }
+bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(TRealCol{col}, row) != nullptr; }
 
 TCellProperties* TBaseGrid::GetCellProperties(int col, int row) {
   fw::TObject* object = Objects(col, row);
-  if (object == nullptr) return NewCellProperties(col, row);
+  if (object == nullptr) return NewCellProperties(TRealCol{col}, row);
   // As in PropsAt: the exact type first.
   if (typeid(*object) == typeid(TCellProperties)) return static_cast<TCellProperties*>(object);
   auto* props = dynamic_cast<TCellProperties*>(object);
@@ -71,7 +75,8 @@ TCellProperties* TBaseGrid::GetCellProperties(int col, int row) {
   return props;
 }
 
-TCellProperties* TBaseGrid::NewCellProperties(int col, int row) {
+TCellProperties* TBaseGrid::NewCellProperties(TRealCol realCol, int row) {
+  const int col = realCol.Index();
   auto owned = std::make_unique<TCellProperties>(this, col, row);
   TCellProperties* props = owned.get();
   SetObjects(col, row, props);  // in the slot first: a derived grid's defaults may ask for the cell again
@@ -108,27 +113,27 @@ void TBaseGrid::ReplaceCellProperties(int col, int row, TCellProperties* props) 
 }
 
 fw::TObject* TBaseGrid::GetCellUserObject(int col, int row) {
-  const TCellProperties* props = PropsAt(col, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, row);
   return props != nullptr ? props->CellObject : nullptr;
 }
 
 template <class Write>
-void TBaseGrid::WithNonEmptyText(int col, int row, Write write) {
+void TBaseGrid::WithNonEmptyText(TRealCol col, int row, Write write) {
   const bool empty = GetCellEx(col, row).empty();
-  if (empty) SetCellEx(col, row, " ");
+  if (empty) SetCellEx(col.Index(), row, " ");
   write();
-  if (empty) SetCellEx(col, row, "");
+  if (empty) SetCellEx(col.Index(), row, "");
 }
 
 void TBaseGrid::SetCellUserObject(int col, int row, fw::TObject* object) {
-  WithNonEmptyText(col, row, [&] { GetCellProperties(col, row)->CellObject = object; });
+  WithNonEmptyText(TRealCol{col}, row, [&] { GetCellProperties(col, row)->CellObject = object; });
 }
 
-fw::TObject* TBaseGrid::GetCellGraphicObject(int col, int row) { return PropsGraphicObject(PropsAt(col, row)); }
+fw::TObject* TBaseGrid::GetCellGraphicObject(int col, int row) { return PropsGraphicObject(PropsAt(TRealCol{col}, row)); }
 
 void TBaseGrid::SetCellGraphicObject(int col, int row, fw::TObject* graphic) {
   if (ComponentState().Contains(fw::csDestroying)) return;
-  WithNonEmptyText(col, row, [&] { GetCellProperties(col, row)->GraphicObject = graphic; });
+  WithNonEmptyText(TRealCol{col}, row, [&] { GetCellProperties(col, row)->GraphicObject = graphic; });
 }
 
 void TBaseGrid::DetachCellObject(int col, int row) {
@@ -160,18 +165,18 @@ void TBaseGrid::FreeCellPropsInRect(int left, int top, int right, int bottom) {
   if (!cellPropsUsed_) return;
   std::unordered_set<fw::TObject*> freed;
   for (int row = top; row <= bottom; ++row) {
-    for (int col = left; col <= right; ++col) FreeSlot(this, col, row, freed, true);
+    for (int col = left; col <= right; ++col) FreeSlot(this, TRealCol{col}, TDisplRow{row}, freed, true);
   }
 }
 
 void TBaseGrid::FreeCellProps(int col, int row) {
   std::unordered_set<fw::TObject*> freed;
-  FreeSlot(this, col, row, freed, false);
+  FreeSlot(this, TRealCol{col}, TDisplRow{row}, freed, false);
 }
 
 void TBaseGrid::FreeEveryCellProps() {
   std::unordered_set<fw::TObject*> freed;
-  for (const fw::TGridCoord& cell : ObjectCells()) FreeSlot(this, cell.X, cell.Y, freed, true);
+  for (const fw::TGridCoord& cell : ObjectCells()) FreeSlot(this, TRealCol{cell.X}, TDisplRow{cell.Y}, freed, true);
 }
 
 // ---- Cell text ------------------------------------------------------------------------------------------
@@ -197,6 +202,20 @@ void TBaseGrid::SetRawCellText(int col, int row, const std::string& text) {
   // store's index counts the hidden columns too.
   const int shown = DisplayColumnOf(col);
   if (shown != col) InvalidateCell(shown, row);
+}
+
+void TBaseGrid::SetRawRowTexts(int row, std::span<const fw::TGridCellStore::TColumnText> texts) {
+  if (texts.empty()) return;
+  CellStore().SetTexts(row, texts);
+  // The cells are repainted at the indexes written and at the shown columns behind them, as one span.
+  int left = texts.front().col;
+  int right = left;
+  for (const auto& entry : texts) {
+    const int shown = DisplayColumnOf(entry.col);
+    left = std::min({left, entry.col, shown});
+    right = std::max({right, entry.col, shown});
+  }
+  InvalidateGridRect(fw::TGridRect{left, row, right, row});
 }
 
 void TBaseGrid::SetCellEx(int col, int row, const std::string& text) {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "framework/controls/grid_types.h"
@@ -90,6 +91,8 @@ class TBaseGrid : public TObjStringGrid {
   // The framework's cell string and object slot, without merges, display text or ownership.
   std::string GetRawCellText(int col, int row) const { return fw::TStringGrid::Cells(col, row); }
   void SetRawCellText(int col, int row, const std::string& text);
+  // SetRawCellText for each of the texts in turn, into one row.
+  void SetRawRowTexts(int row, std::span<const fw::TGridCellStore::TColumnText> texts);
   fw::TObject* GetRawCellObject(int col, int row) const { return Objects(col, row); }
   void SetRawCellObject(int col, int row, fw::TObject* object) { SetObjects(col, row, object); }
   // Empty the text and the slot of a cell (of every cell of a row or column) without freeing the object.
@@ -244,7 +247,7 @@ class TBaseGrid : public TObjStringGrid {
   // Moves the current cell to its base cell.
   void MoveToBaseCell();
   // The properties in the cell's slot, without making any (nullptr for a slot holding another class).
-  TCellProperties* PropsAt(int col, int row);
+  TCellProperties* PropsAt(TRealCol col, int row);
 
   int dataRowCount_ = 0;
 
@@ -258,7 +261,7 @@ class TBaseGrid : public TObjStringGrid {
   TContentVisuals* contentVisuals_ = nullptr;
 
  private:
-  TCellProperties* NewCellProperties(int col, int row);
+  TCellProperties* NewCellProperties(TRealCol col, int row);
   // The typed forms of the column maps; a column left of the grid stays as it is.
   TRealCol RealColOf(TDisplCol col) { return TRealCol{col.Index() < 0 ? col.Index() : RealColumnOf(col.Index())}; }
   TDisplCol DisplColOf(TRealCol col) { return TDisplCol{col.Index() < 0 ? col.Index() : DisplayColumnOf(col.Index())}; }
@@ -268,19 +271,20 @@ class TBaseGrid : public TObjStringGrid {
   TCellProperties* BasePropsOf(TRealCol col, int row, TRealCell& base);
   // Runs the user's object or graphic write with a blank in an empty cell, as the cell-object writers do.
   template <class Write>
-  void WithNonEmptyText(int col, int row, Write write);
+  void WithNonEmptyText(TRealCol col, int row, Write write);
   // The current cell moves without scrolling (the framework's step that follows scrolls).
-  void PlaceCurrent(int col, int row);
+  void PlaceCurrent(TDisplCol col, int row);
   // Before the framework's step of an arrow key or wheel turn: out of a merged area in that direction.
   void LeaveAreaForward(bool columns);
   void LeaveAreaBackward(bool columns);
   // The cell painter: painting on draws the whole cell on the grid's canvas (its rectangle taken from the
   // grid), painting off only the background and lines into the rectangle given.
-  void RunCellPainter(fw::TCanvas* canvas, int col, int row, bool painting, fw::TGridDrawState state, fw::TRect rect);
-  void PaintCellFill(fw::TCanvas* canvas, int col, fw::TGridDrawState state, const fw::TRect& rect,
+  void RunCellPainter(fw::TCanvas* canvas, TDisplCol col, int row, bool painting, fw::TGridDrawState state,
+                      fw::TRect rect);
+  void PaintCellFill(fw::TCanvas* canvas, TDisplCol col, fw::TGridDrawState state, const fw::TRect& rect,
                      TCellGradientDirection gradientDirection, fw::TColor colorTo, fw::TColor colorMirror,
                      fw::TColor colorMirrorTo);
-  void PaintCellGridLines(fw::TCanvas* canvas, int col, bool fixed, const fw::TRect& rect);
+  void PaintCellGridLines(fw::TCanvas* canvas, TDisplCol col, bool fixed, const fw::TRect& rect);
   // Frees every property object the store holds, beyond the counts too, each once.
   void FreeEveryCellProps();
 

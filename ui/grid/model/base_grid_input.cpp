@@ -38,12 +38,12 @@ void TBaseGrid::TopLeftChanged() {
   }
 }
 
-void TBaseGrid::PlaceCurrent(int col, int row) {
-  if (col != Col() || row != Row()) MoveColRow(col, row, true, false);
+void TBaseGrid::PlaceCurrent(TDisplCol col, int row) {
+  if (col.Index() != Col() || row != Row()) MoveColRow(col.Index(), row, true, false);
 }
 
 void TBaseGrid::MoveToBaseCell() {
-  if (PropsAt(RealColOf(TDisplCol{Col()}).Index(), Row()) == nullptr) return;
+  if (PropsAt(RealColOf(TDisplCol{Col()}), Row()) == nullptr) return;
   const fw::TPoint base = ShownBaseCellOf(TDisplCol{Col()}, Row());
   if (base.X != Col() || base.Y != Row()) MoveColRow(base.X, base.Y, true, true);
 }
@@ -57,12 +57,12 @@ void TBaseGrid::LeaveAreaForward(bool columns) {
     const int first = DisplColOf(base.Col).Index();
     const int last = DisplColOf(TRealCol{base.Col.Index() + props->CellSpanX + 1}).Index() - 1;
     if (last >= Col() && Col() < ColCount() - 1 && first < ColCount() - 1 && last < ColCount()) {
-      PlaceCurrent(last, Row());
+      PlaceCurrent(TDisplCol{last}, Row());
     }
   } else {
     const int last = base.Row + props->CellSpanY;
     if (last >= Row() && Row() < RowCount() - 1 && base.Row < RowCount() - 1 && last < RowCount()) {
-      PlaceCurrent(Col(), last);
+      PlaceCurrent(TDisplCol{Col()}, last);
     }
   }
 }
@@ -72,8 +72,8 @@ void TBaseGrid::LeaveAreaBackward(bool columns) {
   TRealCell base;
   if (BasePropsOf(RealColOf(TDisplCol{Col()}), Row(), base) == nullptr) return;
   const int first = DisplColOf(base.Col).Index();
-  if (columns && first < Col()) PlaceCurrent(std::max(first, FixedCols()), Row());
-  if (!columns && base.Row < Row()) PlaceCurrent(Col(), std::max(base.Row, FixedRows()));
+  if (columns && first < Col()) PlaceCurrent(TDisplCol{std::max(first, FixedCols())}, Row());
+  if (!columns && base.Row < Row()) PlaceCurrent(TDisplCol{Col()}, std::max(base.Row, FixedRows()));
 }
 
 void TBaseGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
@@ -82,7 +82,7 @@ void TBaseGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
       // The footer row is never the target of a page: a page that would reach it ends on the row above it.
       const int page = std::max(1, VisibleRowCount());
       if (ReserveLastRow && RowCount() - 2 >= FixedRows() && Row() + page >= RowCount() - 1) {
-        PlaceCurrent(Col(), RowCount() - 2);
+        PlaceCurrent(TDisplCol{Col()}, RowCount() - 2);
       }
       break;
     }

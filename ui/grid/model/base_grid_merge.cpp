@@ -26,7 +26,9 @@ int StartOf(int index, int fixedCount, int first, Size size) {
 
 // A cell left over from an area that rows moved, hid or removed apart: its spans name a base cell that is no
 // base or does not reach back to it. It reads and writes as a cell of its own.
-bool IsStrayAreaCell(const TBaseGrid& grid, const TCellProperties* props, int col, int row) {
+bool IsStrayAreaCell(const TBaseGrid& grid, const TCellProperties* props, TRealCol realCol, TDisplRow storeRow) {
+  const int col = realCol.Index();
+  const int row = storeRow.Index();
   if (props == nullptr || props->IsBaseCell || props->CellSpanX == -1 || props->CellSpanY == -1) return false;
   const fw::TPoint base = props->BaseCellFromSpans(col, row);
   if (base.X == col && base.Y == row) return false;
@@ -50,7 +52,7 @@ void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
   // left with cells that another one took.
   for (int c = col; c < col + colCount; ++c) {
     for (int r = row; r < row + rowCount; ++r) {
-      const TCellProperties* props = PropsAt(c, r);
+      const TCellProperties* props = PropsAt(TRealCol{c}, r);
       if (props != nullptr && (props->CellSpanX != -1 || props->CellSpanY != -1)) UnmergeCells(c, r);
     }
   }
@@ -70,7 +72,7 @@ void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
 }
 
 void TBaseGrid::UnmergeCells(int col, int row) {
-  if (TCellProperties* own = PropsAt(col, row); IsStrayAreaCell(*this, own, col, row)) {
+  if (TCellProperties* own = PropsAt(TRealCol{col}, row); IsStrayAreaCell(*this, own, TRealCol{col}, TDisplRow{row})) {
     // What is left of an area that rows moved apart: only this cell forgets it.
     own->IsBaseCell = true;
     own->CellSpanX = -1;
@@ -98,8 +100,8 @@ void TBaseGrid::UnmergeCells(int col, int row) {
 
 TRealCell TBaseGrid::BaseCellOf(TRealCol col, int row) {
   const int c = col.Index();
-  const TCellProperties* props = PropsAt(c, row);
-  if (props == nullptr || IsStrayAreaCell(*this, props, c, row)) return TRealCell{col, row};
+  const TCellProperties* props = PropsAt(col, row);
+  if (props == nullptr || IsStrayAreaCell(*this, props, col, TDisplRow{row})) return TRealCell{col, row};
   const fw::TPoint base = props->BaseCellFromSpans(c, row);
   return TRealCell{TRealCol{base.X}, base.Y};
 }
@@ -123,21 +125,21 @@ TDisplCol TBaseGrid::ShownColumnPastArea(TDisplCol col, int row) {
 
 TCellProperties* TBaseGrid::BasePropsOf(TRealCol col, int row, TRealCell& base) {
   base = TRealCell{col, row};
-  const TCellProperties* props = PropsAt(col.Index(), row);
-  if (props == nullptr || IsStrayAreaCell(*this, props, col.Index(), row)) return nullptr;
+  const TCellProperties* props = PropsAt(col, row);
+  if (props == nullptr || IsStrayAreaCell(*this, props, col, TDisplRow{row})) return nullptr;
   base = BaseCellOf(col, row);
-  return PropsAt(base.Col.Index(), base.Row);
+  return PropsAt(base.Col, base.Row);
 }
 
 bool TBaseGrid::IsBaseCell(int col, int row) {
-  const TCellProperties* props = PropsAt(col, row);
-  return props == nullptr || props->IsBaseCell || IsStrayAreaCell(*this, props, col, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, row);
+  return props == nullptr || props->IsBaseCell || IsStrayAreaCell(*this, props, TRealCol{col}, TDisplRow{row});
 }
 
 bool TBaseGrid::IsMergedCell(int col, int row) {
-  const TCellProperties* props = PropsAt(col, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, row);
   return props != nullptr && (props->CellSpanX > 0 || props->CellSpanY > 0) &&
-         !IsStrayAreaCell(*this, props, col, row);
+         !IsStrayAreaCell(*this, props, TRealCol{col}, TDisplRow{row});
 }
 
 bool TBaseGrid::IsXMergedCell(int col, int row) { return IsMergedCell(col, row) && !IsBaseCell(col, row); }
@@ -155,7 +157,7 @@ bool TBaseGrid::SpansRows(int col, int row) {
 }
 
 fw::TPoint TBaseGrid::CellSpan(int col, int row) {
-  const TCellProperties* own = PropsAt(col, row);
+  const TCellProperties* own = PropsAt(TRealCol{col}, row);
   if (own == nullptr || own->CellSpanX == -1 || own->CellSpanY == -1) return fw::TPoint{0, 0};
   TRealCell base;
   const TCellProperties* props = BasePropsOf(TRealCol{col}, row, base);
@@ -185,7 +187,7 @@ fw::TRect TBaseGrid::CellRectFromSizes(int col, int row) {
 bool TBaseGrid::AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TRect& last) {
   if (col.Index() < 0) return false;
   const TRealCol realCol = RealColOf(col);
-  const TCellProperties* props = PropsAt(realCol.Index(), row);
+  const TCellProperties* props = PropsAt(realCol, row);
   if (props == nullptr || (props->CellSpanX == -1 && props->CellSpanY == -1)) return false;
   TRealCell base;
   const TCellProperties* baseProps = BasePropsOf(realCol, row, base);
@@ -211,7 +213,7 @@ fw::TRect TBaseGrid::CellRectEx(int col, int row) {
     if (last.Width() == 0) last.Left -= 1;
     return Union(first, last);
   }
-  const TCellProperties* props = col >= 0 ? PropsAt(RealColOf(TDisplCol{col}).Index(), row) : nullptr;
+  const TCellProperties* props = col >= 0 ? PropsAt(RealColOf(TDisplCol{col}), row) : nullptr;
   if (props != nullptr && props->Control != nullptr) return CellRectFromSizes(col, row);
   const fw::TRect shown = CellRect(col, row);
   return fw::TRect{shown.Left, shown.Top, shown.Left + ColWidths(col), shown.Top + RowHeights(row)};

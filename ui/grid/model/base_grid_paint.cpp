@@ -60,16 +60,17 @@ void TBaseGrid::DrawCell(int ACol, int ARow, const fw::TRect& ARect, fw::TGridDr
 
 void TBaseGrid::PaintCellWithContent(fw::TCanvas* canvas, int col, fw::TGridDrawState state, const fw::TRect& rect,
                                      int row) {
-  RunCellPainter(canvas, col, row, true, state, rect);
+  RunCellPainter(canvas, TDisplCol{col}, row, true, state, rect);
 }
 
 void TBaseGrid::PaintCellBackground(fw::TCanvas* canvas, int col, fw::TGridDrawState state, const fw::TRect& rect,
                                     int row) {
-  RunCellPainter(canvas, col, row, false, state, rect);
+  RunCellPainter(canvas, TDisplCol{col}, row, false, state, rect);
 }
 
-void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool painting, fw::TGridDrawState state,
-                               fw::TRect rect) {
+void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, int row, bool painting,
+                               fw::TGridDrawState state, fw::TRect rect) {
+  const int col = displCol.Index();
   // The last row under the floating footer shows the grid's colour only.
   if (ReserveLastRow && row == RowCount() - 1) {
     canvas->Brush()->SetColor(Color());
@@ -81,15 +82,15 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool paint
   // A merged area is painted from its base cell, once per pass. Background-only painting into another
   // canvas draws the base cell's background for every cell asked and leaves the pass alone.
   // The cell's properties are found at its real column; the area is painted where it shows.
-  TCellProperties* own = PropsAt(RealColOf(TDisplCol{col}).Index(), row);
+  TCellProperties* own = PropsAt(RealColOf(displCol), row);
   if (own != nullptr && !own->IsBaseCell) {
     TRealCell base;
-    TCellProperties* baseProps = BasePropsOf(RealColOf(TDisplCol{col}), row, base);
+    TCellProperties* baseProps = BasePropsOf(RealColOf(displCol), row, base);
     // Only a real base cell paints the area: spans that point at the cell itself or at another covered
     // cell (a damaged block) leave the cell to paint alone instead of following them. A base cell in a
     // hidden column paints at the area's first shown column, which is the shown cell asked for.
-    const int baseCol = DisplColOf(base.Col).Index();
-    if (baseProps != nullptr && baseProps != own && baseProps->IsBaseCell && (baseCol != col || base.Row != row)) {
+    const TDisplCol baseCol = DisplColOf(base.Col);
+    if (baseProps != nullptr && baseProps != own && baseProps->IsBaseCell && (baseCol != displCol || base.Row != row)) {
       if (!painting) {
         RunCellPainter(canvas, baseCol, base.Row, false, state, rect);
         return;
@@ -159,8 +160,8 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool paint
     canvas->Pen()->SetColor(canvas->Brush()->Color());
   }
 
-  PaintCellFill(canvas, col, state, rect, v.gradientDirection, v.colorTo, v.colorMirror, v.colorMirrorTo);
-  PaintCellGridLines(canvas, col, fixed, rect);
+  PaintCellFill(canvas, displCol, state, rect, v.gradientDirection, v.colorTo, v.colorMirror, v.colorMirrorTo);
+  PaintCellGridLines(canvas, displCol, fixed, rect);
 
   fw::TRect contentRect = rect;
   if (fixed) {
@@ -180,9 +181,10 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, int col, int row, bool paint
   canvas->Pen()->SetStyle(fw::psSolid);
 }
 
-void TBaseGrid::PaintCellFill(fw::TCanvas* canvas, int col, fw::TGridDrawState state, const fw::TRect& rect,
-                              TCellGradientDirection gradientDirection, fw::TColor colorTo, fw::TColor colorMirror,
-                              fw::TColor colorMirrorTo) {
+void TBaseGrid::PaintCellFill(fw::TCanvas* canvas, TDisplCol displCol, fw::TGridDrawState state,
+                              const fw::TRect& rect, TCellGradientDirection gradientDirection, fw::TColor colorTo,
+                              fw::TColor colorMirror, fw::TColor colorMirrorTo) {
+  const int col = displCol.Index();
   const fw::TColor brush = canvas->Brush()->Color();
   if (state.Contains(fw::gdSelected) && selectionStyle_ != 0 && ShowSelectionFlag) {
     const fw::TGridRect selection = Selection();
@@ -216,11 +218,11 @@ void TBaseGrid::PaintCellFill(fw::TCanvas* canvas, int col, fw::TGridDrawState s
   }
 }
 
-void TBaseGrid::PaintCellGridLines(fw::TCanvas* canvas, int col, bool fixed, const fw::TRect& rect) {
+void TBaseGrid::PaintCellGridLines(fw::TCanvas* canvas, TDisplCol col, bool fixed, const fw::TRect& rect) {
   // With no line width the pen keeps the cell's colour and the pen's own one pixel. The tree column of a
-  // grid with nodes has no bottom line.
+  // grid with nodes (real column 0, where the node glyphs are) has no bottom line.
   const TCellGridLines lines{gridFixedLineColor_, gridLineColor_, gridLineWidth_, Options(), UseRightToLeftAlignment()};
-  DrawCellGridLines(canvas, rect, fixed, lines, !(col == 0 && GridHasNodes()));
+  DrawCellGridLines(canvas, rect, fixed, lines, !(RealColOf(col) == TRealCol{0} && GridHasNodes()));
 }
 
 void TBaseGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState) {

@@ -18,18 +18,19 @@ bool IsDataCheckBoxKind(TCellType type) { return type == ctDataCheckBox || type 
 
 }  // namespace
 
-TCellGraphic* TVxStringGrid::RealRowGraphic(int col, int realRow) {
-  if (NumHiddenRows() == 0) return GetCellGraphic(col, realRow);
-  const auto* props = dynamic_cast<TCellProperties*>(RealRowObject(col, realRow));
+TCellGraphic* TVxStringGrid::RealRowGraphic(TRealCol col, TRealRow realRow) {
+  // Without hidden rows a real row is the store's row.
+  if (NumHiddenRows() == 0) return GetCellGraphic(col.Index(), realRow.Index());
+  const auto* props = dynamic_cast<TCellProperties*>(RealRowObject(col.Index(), realRow.Index()));
   return props != nullptr ? dynamic_cast<TCellGraphic*>(props->GraphicObject) : nullptr;
 }
 
-void TVxStringGrid::RepaintRealRowCell(int col, int realRow) {
-  RepaintCell(RealToDisplCol(col), DisplRowIndex(realRow));
+void TVxStringGrid::RepaintRealRowCell(TRealCol col, TRealRow realRow) {
+  RepaintCell(DisplOf(col).Index(), DisplOf(realRow).Index());
 }
 
 bool TVxStringGrid::GetCheckBoxState(int col, int realRow, bool& state) {
-  const TCellGraphic* graphic = RealRowGraphic(col, realRow);
+  const TCellGraphic* graphic = RealRowGraphic(TRealCol{col}, TRealRow{realRow});
   if (graphic == nullptr) return false;
   const TCellType type = graphic->CellType;
   const bool hiddenRows = NumHiddenRows() > 0;
@@ -52,12 +53,12 @@ bool TVxStringGrid::GetCheckBoxState(int col, int realRow, bool& state) {
 }
 
 bool TVxStringGrid::SetCheckBoxState(int col, int realRow, bool state) {
-  TCellGraphic* graphic = RealRowGraphic(col, realRow);
+  TCellGraphic* graphic = RealRowGraphic(TRealCol{col}, TRealRow{realRow});
   if (graphic == nullptr) return false;
   const TCellType type = graphic->CellType;
   if (type == ctCheckBox) {
     graphic->CellBoolean = state;
-    RepaintRealRowCell(col, realRow);
+    RepaintRealRowCell(TRealCol{col}, TRealRow{realRow});
     return true;
   }
   if (IsDataCheckBoxKind(type)) {
@@ -83,7 +84,7 @@ bool TVxStringGrid::SetCheckBoxState(int col, int realRow, bool state) {
 }
 
 bool TVxStringGrid::ChangeCheckBoxState(int col, int row, bool state) {
-  TCellGraphic* graphic = RealRowGraphic(col, NumHiddenRows() > 0 ? DisplToRealRow(row) : row);
+  TCellGraphic* graphic = RealRowGraphic(TRealCol{col}, RealOf(TDisplRow{row}));
   if (graphic == nullptr) return false;
   const TCellType type = graphic->CellType;
   if (type == ctCheckBox) {
@@ -116,10 +117,10 @@ bool TVxStringGrid::ChangeCheckBoxState(int col, int row, bool state) {
 }
 
 bool TVxStringGrid::SetTriStateCheckBoxState(int col, int realRow, fw::TCheckBoxState state) {
-  TCellGraphic* graphic = RealRowGraphic(col, realRow);
+  TCellGraphic* graphic = RealRowGraphic(TRealCol{col}, TRealRow{realRow});
   if (graphic == nullptr || graphic->CellType != ctTriStateCheckBox) return false;
   graphic->CellCheckBoxState = state;
-  RepaintRealRowCell(col, realRow);
+  RepaintRealRowCell(TRealCol{col}, TRealRow{realRow});
   return true;
 }
 

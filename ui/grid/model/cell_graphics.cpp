@@ -115,16 +115,19 @@ bool TVxStringGrid::RemoveCellGraphicOfType(int col, int row, TCellType kind) {
 }
 
 void TVxStringGrid::GetCellGraphicSize(int col, int row, int& width, int& height) {
-  MeasureCellGraphic(col, row, nullptr, width, height);
+  MeasureCellGraphic(TRealCol{col}, TDisplRow{row}, nullptr, width, height);
 }
 
 void TVxStringGrid::GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
                                         int& height) {
   const TGraphicPaper paper{targetWidth, targetHeight, scale};
-  MeasureCellGraphic(col, row, &paper, width, height);
+  MeasureCellGraphic(TRealCol{col}, TDisplRow{row}, &paper, width, height);
 }
 
-void TVxStringGrid::MeasureCellGraphic(int col, int row, const TGraphicPaper* paper, int& width, int& height) {
+void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, const TGraphicPaper* paper, int& width,
+                                       int& height) {
+  const int col = realCol.Index();
+  const int row = displRow.Index();
   width = 0;
   height = 0;
   const TCellGraphic* graphic = GetCellGraphic(col, row);
@@ -132,7 +135,7 @@ void TVxStringGrid::MeasureCellGraphic(int col, int row, const TGraphicPaper* pa
   const bool screen = paper == nullptr;
   const std::string text = GetCellEx(col, row);
   const bool noText = text.empty();
-  const int displayCol = RealToDisplCol(col);
+  const int displayCol = DisplOf(realCol).Index();
   fw::TCanvas* canvas = Canvas();
   // A natural size; a side under the text rule counts where the graphic lies beside the text that way, or
   // there is no text.

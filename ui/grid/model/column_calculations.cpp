@@ -1,6 +1,8 @@
 // The column calculations the floating footer's row shows: sum, average, minimum, maximum, standard
 // deviation and the number of distinct values over a range of rows, each reported to FindNotify.
+#include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "framework/classes/stringlist.h"
 #include "ui/grid/model/string_grid.h"
@@ -23,22 +25,50 @@ void TGridModel::NormalizeCalcRange(int& fromRow, int& toRow) {
   toRow = q.RowCount() - q.FixedFooters() - 1;
 }
 
-// A range that runs past the shown data rows (the footer row excluded) numbers its rows over every real
-// row, hidden ones included.
-bool TGridModel::RangeHasHiddenRows(int toRow) { return toRow > q.RowCount() - q.FixedFooters() - 1; }
-
-bool TGridModel::FooterRowCounts(int row, bool realRows) {
-  const int displayRow = realRows ? q.RealToDisplRow(row) : row;
-  const bool hidden = realRows && q.IsHiddenRow(row);
-  const bool plainRow = !q.RowIsNode(displayRow) && !q.IsSummaryRow(displayRow);
-  return plainRow || hidden || q.GroupColumn() < 0;
+// A range that runs past the shown data rows (the footer row excluded) numbers its rows over every real row,
+// hidden ones included.
+TGridModel::TCalcRange TGridModel::CalcRange(int fromRow, int toRow) {
+  NormalizeCalcRange(fromRow, toRow);
+  if (toRow > q.RowCount() - q.FixedFooters() - 1) return TCalcRows<TRealRow>{TRealRow{fromRow}, TRealRow{toRow}};
+  return TCalcRows<TDisplRow>{TDisplRow{fromRow}, TDisplRow{toRow}};
 }
 
-bool TGridModel::CountedFloat(int ACol, int row, bool realRows, long double& value) {
-  if (!FooterRowCounts(row, realRows) || !q.IsBaseCell(ACol, realRows ? q.RealToDisplRow(row) : row)) return false;
-  q.FindNotify(kCalcRow, row);
+namespace {
+
+// Each row of the range, of its kind, to visit.
+template <class Visit>
+void ForEachCalcRow(const TGridModel::TCalcRange& range, Visit visit) {
+  std::visit(
+      [&visit](const auto& rows) {
+        using Row = decltype(rows.First);
+        for (int row = rows.First.Index(); row <= rows.Last.Index(); ++row) visit(Row{row});
+      },
+      range);
+}
+
+int FirstRowOf(const TGridModel::TCalcRange& range) {
+  return std::visit([](const auto& rows) { return rows.First.Index(); }, range);
+}
+
+// The number of rows of the range; 0 for an empty one.
+int RowsOf(const TGridModel::TCalcRange& range) {
+  return std::visit([](const auto& rows) { return std::max(rows.Last.Index() - rows.First.Index() + 1, 0); }, range);
+}
+
+}  // namespace
+
+bool TGridModel::FooterRowCounts(TDisplRow row) {
+  const bool plainRow = !q.RowIsNode(row.Index()) && !q.IsSummaryRow(row.Index());
+  return plainRow || q.GroupColumn() < 0;
+}
+
+bool TGridModel::FooterRowCounts(TRealRow row) { return q.IsHiddenRow(row.Index()) || FooterRowCounts(q.DisplOf(row)); }
+
+bool TGridModel::CountedFloat(TRealCol col, TDisplRow row, long double& value) {
+  if (!FooterRowCounts(row) || !q.IsBaseCell(col.Index(), row.Index())) return false;
+  q.FindNotify(kCalcRow, row.Index());
   try {
-    value = realRows ? q.GetRealRowFloats(ACol, row) : q.GetFloats(ACol, row);
+    value = q.GetFloats(col.Index(), row.Index());
     return true;
   } catch (const EVxGridError&) {
     // A text that is not a number (a note, "n/a") is no figure: the footer keeps calculating the others.
@@ -46,68 +76,76 @@ bool TGridModel::CountedFloat(int ACol, int row, bool realRows, long double& val
   }
 }
 
-long double TVxStringGrid::CalcColumnSum(int ACol, int FromRow, int ToRow) {
-  model_->NormalizeCalcRange(FromRow, ToRow);
-  const bool realRows = model_->RangeHasHiddenRows(ToRow);
-  long double sum = 0;
-  FindNotify(kCalcStart, FromRow);
-  for (int row = FromRow; row <= ToRow; ++row) {
-    long double value = 0;
-    if (model_->CountedFloat(ACol, row, realRows, value)) sum += value;
+bool TGridModel::CountedFloat(TRealCol col, TRealRow row, long double& value) {
+  if (!FooterRowCounts(row) || !q.IsBaseCell(col.Index(), q.DisplOf(row).Index())) return false;
+  q.FindNotify(kCalcRow, row.Index());
+  try {
+    value = q.GetRealRowFloats(col.Index(), row.Index());
+    return true;
+  } catch (const EVxGridError&) {
+    return false;
   }
+}
+
+long double TVxStringGrid::CalcColumnSum(int ACol, int FromRow, int ToRow) {
+  const TGridModel::TCalcRange rows = model_->CalcRange(FromRow, ToRow);
+  long double sum = 0;
+  FindNotify(kCalcStart, FirstRowOf(rows));
+  ForEachCalcRow(rows, [&](auto row) {
+    long double value = 0;
+    if (model_->CountedFloat(TRealCol{ACol}, row, value)) sum += value;
+  });
   FindNotify(kCalcEnd, -1);
   return sum;
 }
 
 long double TVxStringGrid::CalcColumnAverage(int ACol, int FromRow, int ToRow) {
-  model_->NormalizeCalcRange(FromRow, ToRow);
-  if (ToRow < FromRow) return 0;
-  return CalcColumnSum(ACol, FromRow, ToRow) / (ToRow - FromRow + 1);
+  const int rows = RowsOf(model_->CalcRange(FromRow, ToRow));
+  if (rows == 0) return 0;
+  return CalcColumnSum(ACol, FromRow, ToRow) / rows;
 }
 
 // The extreme of the figures the range holds; 0 when it holds none.
-long double TGridModel::CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest) {
-  NormalizeCalcRange(FromRow, ToRow);
-  const bool realRows = RangeHasHiddenRows(ToRow);
+long double TGridModel::CalcColumnExtreme(TRealCol col, const TCalcRange& rows, bool largest) {
   long double result = 0;
   bool found = false;
-  q.FindNotify(kCalcStart, FromRow);
-  for (int row = FromRow; row <= ToRow; ++row) {
+  q.FindNotify(kCalcStart, FirstRowOf(rows));
+  ForEachCalcRow(rows, [&](auto row) {
     long double value = 0;
-    if (!CountedFloat(ACol, row, realRows, value)) continue;
+    if (!CountedFloat(col, row, value)) return;
     if (!found || (largest ? value > result : value < result)) result = value;
     found = true;
-  }
+  });
   q.FindNotify(kCalcEnd, -1);
   return result;
 }
 
 long double TVxStringGrid::CalcColumnMin(int ACol, int FromRow, int ToRow) {
-  return model_->CalcColumnExtreme(ACol, FromRow, ToRow, false);
+  return model_->CalcColumnExtreme(TRealCol{ACol}, model_->CalcRange(FromRow, ToRow), false);
 }
 
 long double TVxStringGrid::CalcColumnMax(int ACol, int FromRow, int ToRow) {
-  return model_->CalcColumnExtreme(ACol, FromRow, ToRow, true);
+  return model_->CalcColumnExtreme(TRealCol{ACol}, model_->CalcRange(FromRow, ToRow), true);
 }
 
 // The spread of the very values the average is taken over: every row of the range, a row the sum does not
 // count (no figure, a node or summary row of a grouped grid) as 0.
 long double TVxStringGrid::CalcColumnStdDev(int ACol, int FromRow, int ToRow) {
-  model_->NormalizeCalcRange(FromRow, ToRow);
+  const TGridModel::TCalcRange rows = model_->CalcRange(FromRow, ToRow);
+  const int count = RowsOf(rows);
   // An empty range has no spread (rather than the square root of 0 / 0).
-  if (ToRow < FromRow) return 0;
+  if (count == 0) return 0;
   const long double average = CalcColumnAverage(ACol, FromRow, ToRow);
-  const bool realRows = model_->RangeHasHiddenRows(ToRow);
   long double squares = 0;
-  FindNotify(kCalcStart, FromRow);
-  for (int row = FromRow; row <= ToRow; ++row) {
+  FindNotify(kCalcStart, FirstRowOf(rows));
+  ForEachCalcRow(rows, [&](auto row) {
     long double value = 0;
-    model_->CountedFloat(ACol, row, realRows, value);
+    model_->CountedFloat(TRealCol{ACol}, row, value);
     const long double deviation = value - average;
     squares += deviation * deviation;
-  }
+  });
   FindNotify(kCalcEnd, -1);
-  return std::sqrt(squares / (ToRow - FromRow + 1));
+  return std::sqrt(squares / count);
 }
 
 long double TVxStringGrid::CalcColumnDistinct(int ACol, int FromRow, int ToRow) {

@@ -84,7 +84,7 @@ TNoActiveForm* TVxStringGrid::CreateDragImage(int left, int top, int right, int 
 void TVxStringGrid::FixedCellEditChange(fw::TObject* Sender) {
   if (!OnEditChange) return;
   auto* control = dynamic_cast<fw::TControl*>(Sender);
-  FireEvent(Completed(), OnEditChange, this, FixedEditCol, FixedEditRow,
+  FireEvent(Completed(), OnEditChange, this, FixedEditCol.Index(), FixedEditRow.Index(),
             control != nullptr ? control->Text() : std::string());
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
@@ -15,7 +16,14 @@
 
 namespace ui {
 
-bool TVxStringGrid::StepAdvance(int& col, int& row, bool forward) {
+bool TVxStringGrid::StepAdvance(TDisplCol& displCol, TDisplRow& displRow, bool forward) {
+  int col = displCol.Index();
+  int row = displRow.Index();
+  // The cell the step reached is handed back however it ends.
+  const fw::PairedScope handBack([&] {
+    displCol = TDisplCol{col};
+    displRow = TDisplRow{row};
+  });
   const int lastNormalRow = RowCount() - FixedFooters() - 1;
   const int pastArea = ShownColumnPastArea(TDisplCol{col}, row).Index();
   if (forward && Navigation()->AdvanceDirection() == adLeftRight) {
@@ -90,7 +98,12 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   std::set<std::pair<int, int>> passed{{col, row}};
   const long long pass = static_cast<long long>(ColCount()) * RowCount();
   for (long long steps = 0;; ++steps) {
-    if (!StepAdvance(col, row, forward)) return;
+    TDisplCol stepCol{col};
+    TDisplRow stepRow{row};
+    const bool stepped = StepAdvance(stepCol, stepRow, forward);
+    col = stepCol.Index();
+    row = stepRow.Index();
+    if (!stepped) return;
     bool canEdit = true;
     CanEditCellEx(RealColIndex(col), row, canEdit);
     if (canEdit) break;
@@ -160,7 +173,7 @@ void TVxStringGrid::StartControlEdit(int displCol, int row, const std::string& c
   // pictures before the control, so the editor lands on the control that shows.
   THTMLTextParams params;
   params.ControlId = next;
-  HitTestCellHTML(displCol, row, text, -1, -1, params);
+  HitTestCellHTML(col, TDisplRow{row}, text, -1, -1, params);
   ShowControlEditor(text, params.ControlType, row, realCol.Index(), params.ControlRect, params.ControlValue, next);
 }
 

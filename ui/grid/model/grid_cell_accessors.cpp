@@ -48,7 +48,7 @@ bool TVxStringGrid::CanEditCellInt(int col, int row) {
 }
 
 bool TVxStringGrid::GetCheckBoxStateEx(int col, int row, fw::TCheckBoxState& state) {
-  const TCellGraphic* graphic = RealRowGraphic(col, row);
+  const TCellGraphic* graphic = RealRowGraphic(TRealCol{col}, TRealRow{row});
   if (graphic == nullptr) return false;
   const std::string text = NumHiddenRows() == 0 ? GetCellEx(col, row) : RealRowText(col, row);
   const auto twoState = [](bool checked) { return checked ? fw::cbChecked : fw::cbUnchecked; };
@@ -93,17 +93,17 @@ fw::TObject* TVxStringGrid::RealRowObject(int col, int realRow) {
 }
 
 fw::TControl* TVxStringGrid::GetCellControl(int col, int row) {
-  const TCellProperties* props = PropsAt(col, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, row);
   return props != nullptr ? props->Control : nullptr;
 }
 
 fw::TColor TVxStringGrid::GetCellBrushColor(int col, int row) {
-  const TCellProperties* props = PropsAt(col, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, row);
   return props != nullptr ? props->BrushColor() : kColorNotSet;
 }
 
 bool TVxStringGrid::GetCellReadOnly(int col, int row) {
-  const TCellProperties* props = PropsAt(col, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, row);
   return props != nullptr && props->ReadOnly;
 }
 
@@ -126,7 +126,9 @@ void TVxStringGrid::SetCellFontColor(int col, int row, fw::TColor color) {
 // Taking a colour back touches only that colour: a cell's properties go only when nothing in them
 // differs from the cell's defaults any more, so merges, marks, objects and graphics are never lost.
 
-bool TVxStringGrid::HoldsOnlyDefaults(int col, int row, const TCellProperties* props) {
+bool TVxStringGrid::HoldsOnlyDefaults(TRealCol realCol, TDisplRow displRow, const TCellProperties* props) {
+  const int col = realCol.Index();
+  const int row = displRow.Index();
   if (!props->IsBaseCell || props->CellSpanX != -1 || props->CellSpanY != -1) return false;
   if (props->GraphicObject != nullptr || props->CellObject != nullptr || props->Control != nullptr) return false;
   if (props->ReadOnly || props->NodeLevel != 0 || props->CalcType != 0 || props->CalcObject != nullptr) return false;
@@ -161,28 +163,29 @@ bool TVxStringGrid::HoldsOnlyDefaults(int col, int row, const TCellProperties* p
          props->GradientDirection == gradientDirection;
 }
 
-void TVxStringGrid::SetRowColor(int row, fw::TColor color, void (*write)(TCellProperties*, fw::TColor)) {
+void TVxStringGrid::SetRowColor(TDisplRow displRow, fw::TColor color, void (*write)(TCellProperties*, fw::TColor)) {
+  const int row = displRow.Index();
   for (int col = FixedCols(); col < GetColCountEx(); ++col) {
     if (color != kColorNotSet) {
       write(GetCellProperties(col, row), color);
-    } else if (TCellProperties* props = PropsAt(col, row)) {
+    } else if (TCellProperties* props = PropsAt(TRealCol{col}, row)) {
       write(props, kColorNotSet);
-      if (HoldsOnlyDefaults(col, row, props)) FreeCellProps(col, row);
+      if (HoldsOnlyDefaults(TRealCol{col}, displRow, props)) FreeCellProps(col, row);
     }
   }
   RepaintRow(row);
 }
 
 void TVxStringGrid::SetRowBrushColor(int row, fw::TColor color) {
-  SetRowColor(row, color, [](TCellProperties* props, fw::TColor value) { props->SetBrushColor(value); });
+  SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->SetBrushColor(value); });
 }
 
 void TVxStringGrid::SetRowBrushColorTo(int row, fw::TColor color) {
-  SetRowColor(row, color, [](TCellProperties* props, fw::TColor value) { props->SetBrushColorTo(value); });
+  SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->SetBrushColorTo(value); });
 }
 
 void TVxStringGrid::SetRowFontColor(int row, fw::TColor color) {
-  SetRowColor(row, color, [](TCellProperties* props, fw::TColor value) { props->FontColor = value; });
+  SetRowColor(TDisplRow{row}, color, [](TCellProperties* props, fw::TColor value) { props->FontColor = value; });
 }
 
 // ---- Fixed-cell colour set ----------------------------------------------------------------------------

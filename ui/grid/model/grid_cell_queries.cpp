@@ -58,7 +58,7 @@ void TVxStringGrid::GetCellColor(int col, int row, fw::TFont* font, fw::TBrush* 
       brush->SetColor(ActiveCellColor);
     }
   }
-  if (const TCellProperties* props = PropsAt(col, row)) {
+  if (const TCellProperties* props = PropsAt(TRealCol{col}, row)) {
     if (TakesCellBrush(GetCellType(col, row)) && props->BrushColor() != kColorNotSet) brush->SetColor(props->BrushColor());
     if (props->FontColor != kColorNotSet) font->SetColor(props->FontColor);
     if (!props->FontStyle.Empty()) font->SetStyle(props->FontStyle);
@@ -129,7 +129,7 @@ void TVxStringGrid::DoCanEditCell(int col, int row, bool& canEdit) {
 void TVxStringGrid::CanEditCellEx(int col, int row, bool& canEdit) {
   const fw::TPoint base = BaseCellOf(col, row);
   if (canEdit) {
-    if (const TCellProperties* props = PropsAt(base.X, base.Y)) {
+    if (const TCellProperties* props = PropsAt(TRealCol{base.X}, base.Y)) {
       canEdit = !props->ReadOnly;
       if (!Options().Contains(fw::goEditing) && !EditingSuspended && !MouseActions()->RangeSelectAndEdit()) {
         canEdit = false;
@@ -232,7 +232,8 @@ bool TVxStringGrid::GetColumnFilter(int col) {
   return values->Count() > 0;
 }
 
-bool TVxStringGrid::ColumnHasFilterValues(int col) {
+bool TVxStringGrid::ColumnHasFilterValues(TRealCol realCol) {
+  const int col = realCol.Index();
   if (OnGetColumnFilter) return GetColumnFilter(col);
   if (!FilterDropDownClear.empty()) return true;
   if (!FilterDropDownAuto || (col < FixedCols() && FilterDropDownColumns != fdAll)) return false;

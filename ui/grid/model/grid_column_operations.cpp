@@ -15,7 +15,8 @@ namespace {
 
 // Hidden rows keep one text and object per real column: columns put into or taken out of the grid are put
 // into or taken out of every hidden row too, so that a row shown again has its cells in their columns.
-void InsertHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
+void InsertHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
+  const int col = realCol.Index();
   TGridItems* rows = grid.HiddenRows();
   for (int i = 0; i < rows->Count(); ++i) {
     // A row kept with fewer columns has nothing at or after col to move.
@@ -25,7 +26,8 @@ void InsertHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
 
 // The removed cells' properties are freed as the grid frees its own cells': through a slot past every row in
 // use, which is emptied again.
-void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
+void RemoveHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
+  const int col = realCol.Index();
   TGridItems* rows = grid.HiddenRows();
   const int scratch = std::max(grid.RowCount(), grid.LargestRowCount()) + rows->Count();
   for (int i = 0; i < rows->Count(); ++i) {
@@ -44,10 +46,11 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, int col, int count) {
 
 }  // namespace
 
-bool TGridModel::RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end) {
-  const bool cameRound = q.CellStore().RotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index());
+fw::TGridCellStore::TColumnTurn TGridModel::RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end) {
+  const fw::TGridCellStore::TColumnTurn turn =
+      q.CellStore().RotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index());
   q.Invalidate();
-  return cameRound;
+  return turn;
 }
 
 void TVxStringGrid::InsertCols(int col, int count) {
@@ -64,7 +67,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
     // The columns from col on move right by count; the count columns that come round to col are emptied below.
     const bool cellsCameRound =
         col + count >= ColCount() ||
-        model_->RotateColumnCells(TRealCol{col}, TRealCol{ColCount() - count}, TRealCol{ColCount()});
+        model_->RotateColumnCells(TRealCol{col}, TRealCol{ColCount() - count}, TRealCol{ColCount()}).cameRound;
     for (int i = ColCount() - 1; i >= col + count; --i) {
       if (i < shown) SetColWidths(i, ColWidths(i - count));
       if (i < TGridRowColMap::kVisibilityEntries) {
@@ -86,7 +89,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
       }
     }
   }
-  InsertHiddenRowColumns(*this, col, count);
+  InsertHiddenRowColumns(*this, TRealCol{col}, count);
 }
 
 void TVxStringGrid::RemoveCols(int col, int count) {
@@ -104,7 +107,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   } catch (...) {
     clearError = std::current_exception();
   }
-  RemoveHiddenRowColumns(*this, col, count);
+  RemoveHiddenRowColumns(*this, TRealCol{col}, count);
   int hiddenRemoved = 0;
   for (int i = col; i < col + count && i < TGridRowColMap::kVisibilityEntries; ++i) {
     if (rowColMap_->columnVisible_[static_cast<std::size_t>(i)] == 0) ++hiddenRemoved;
@@ -113,13 +116,19 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     TWithHiddenColumns withHidden(this, rowColMap_->hiddenColumnCount_);
     const int total = ColCount();
     // The columns after the removed ones move left by count; the removed ones come round to the end, where
-    // they are emptied.
-    if (col + count < total) model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total});
+    // they are emptied (the clearing emptied them already unless a derived grid's kept something).
+    const bool cellsWentRound =
+        col + count >= total ||
+        model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total}).wentRound;
     for (int i = col; i < total; ++i) {
       if (i + count < total) {
         SetColWidths(i, ColWidths(i + count));
-      } else {
+      } else if (cellsWentRound) {
         DetachColumnObjects(i);
+      } else {
+        // Nothing went round into the column; the last row's write still updates a floating footer.
+        SetRawCellObject(i, RowCount() - 1, nullptr);
+        SetCellEx(i, RowCount() - 1, "");
       }
       if (i < TGridRowColMap::kVisibilityEntries) {
         const bool inTable = i + count < TGridRowColMap::kVisibilityEntries;

@@ -209,11 +209,21 @@ void TVxStringGrid::SetFilterActive(bool value) {
       }
       selectionHidden_ = false;
     } else {
+      // A handler that raises while the filter's rows come back (a selection report as the current cell is put
+      // back inside the grid) leaves the filter on while its rows are still hidden; once they are back the
+      // switch is finished.
+      const int level = hideLevel_ - 1;
+      const fw::PairedScope finish([this, level] {
+        if (level >= 0 && model_->RowsHiddenAtLevel(level)) {
+          filterActive_ = true;
+          return;
+        }
+        SetFixedRows(model_->filterFixedRows_);
+        if (selectionHidden_) RestoreSelection();
+        if (hideLevel_ > 0) --hideLevel_;
+        model_->EndFilterHeaderRows();
+      });
       UnhideLastLevel();
-      SetFixedRows(model_->filterFixedRows_);
-      if (selectionHidden_) RestoreSelection();
-      if (hideLevel_ > 0) --hideLevel_;
-      model_->EndFilterHeaderRows();
     }
     SetTopRow(FixedRows());
   }
@@ -230,6 +240,13 @@ void TVxStringGrid::RemoveLastFilter() {
   model_->EndFilterHeaderRows();
 }
 
+bool TGridModel::RowsHiddenAtLevel(int level) const {
+  for (int i = 0; i < q.hiddenRows_->Count(); ++i) {
+    if (q.hiddenRows_->Item(i)->Level() == level) return true;
+  }
+  return false;
+}
+
 void TGridModel::EndFilterHeaderRows() {
   if (q.hideLevel_ > 0 || !q.fixedRowAlwaysForFilter_) return;
   q.fixedRowAlwaysForFilter_ = false;
@@ -244,23 +261,25 @@ void TVxStringGrid::RemoveAllFilters() {
   }
 }
 
-void TGridModel::NarrowDownCondition(const std::string& text, int column) {
+void TGridModel::NarrowDownCondition(const std::string& text, std::optional<TRealCol> column) {
   q.filter_->Clear();
   TFilterData* data = q.filter_->AddCondition();
-  if (column == -1) {
+  if (!column) {
     data->Data = fcRow;
     data->Condition = text;
+    data->Column = -1;
   } else {
     data->Data = fcNormal;
     data->Condition = "*" + text + "*";
     if (text.find(' ') != std::string::npos) data->Condition = "\"" + data->Condition + "\"";
+    data->Column = column->Index();
   }
   data->CaseSensitive = false;
-  data->Column = column;
   q.ApplyFilter();
 }
 
-void TVxStringGrid::NarrowDown(const std::string& text, int column) {
+void TVxStringGrid::NarrowDown(const std::string& text, int realCol) {
+  const std::optional<TRealCol> column = realCol == -1 ? std::nullopt : std::optional<TRealCol>(TRealCol{realCol});
   SetFixedRowAlways(true);
   const std::string& previous = model_->narrowDownText_;
   if (text.size() == previous.size() + 1 && text.compare(0, previous.size(), previous) == 0) {
@@ -276,6 +295,7 @@ void TVxStringGrid::NarrowDown(const std::string& text, int column) {
 }
 
 void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
+  const fw::PairedScope closed([this] { FilterDropDownColumn = -1; });
   if (CanFocus()) SetFocus();
   const int column = FilterDropDownColumn;
   auto* list = dynamic_cast<fw::TCustomListBox*>(Sender);
@@ -287,20 +307,25 @@ void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
     if (itemIndex < DistinctValues()->Count()) SplitFilterEntry(DistinctValues()->Strings(itemIndex), friendlyName, condition);
     if (AutoFilterUpdate) SetFilterActive(false);
     if (condition == FilterDropDownClear) condition.clear();
-    FireEvent(Completed(), OnFilterSelect, this, column, itemIndex, friendlyName, condition);
-    if (!condition.empty()) {
-      filter_->ColumnCondition(column)->Condition = condition;
-    } else {
-      filter_->RemoveColumnConditions(column);
-    }
-    if (AutoFilterUpdate) {
-      SetFixedRowAlways(true);
-      SetFilterActive(true);
-      if (RowCount() - FixedFooters() > FixedRows()) SetRow(FixedRows());
-      FilterDone();
-    }
+    // The handler may change the condition but cannot refuse the user's choice: raising or not, the condition
+    // it leaves is applied and the filter switched on again.
+    FireEvent(Finished([&] { model_->ApplyFilterChoice(column, condition); }), OnFilterSelect, this, column,
+              itemIndex, friendlyName, condition);
   }
-  FilterDropDownColumn = -1;
+}
+
+void TGridModel::ApplyFilterChoice(int column, const std::string& condition) {
+  if (!condition.empty()) {
+    q.filter_->ColumnCondition(column)->Condition = condition;
+  } else {
+    q.filter_->RemoveColumnConditions(column);
+  }
+  if (q.AutoFilterUpdate) {
+    q.SetFixedRowAlways(true);
+    q.SetFilterActive(true);
+    if (q.RowCount() - q.FixedFooters() > q.FixedRows()) q.SetRow(q.FixedRows());
+    q.FilterDone();
+  }
 }
 
 void TVxStringGrid::FilterCheck(fw::TObject* Sender, int) {
@@ -332,7 +357,7 @@ void TVxStringGrid::FilterDropDownChanged(fw::TObject*) { Invalidate(); }
 
 void TVxStringGrid::SetFilterDropDownRow(int value) {
   if (value >= FixedRows()) return;
-  filterDropDownRow_ = value;
+  filterDropDownRow_ = TDisplRow{value};
   Invalidate();
 }
 

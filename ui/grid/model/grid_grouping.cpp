@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "ui/grid/model/grid_row_col_map.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -28,31 +30,34 @@ fw::TColor AsRGB(fw::TColor color, bool toRGB) {
 
 bool TGridModel::GroupingAutoCheckGroup() { return q.grouping_->AutoCheckGroup; }
 
-void TGridModel::ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor,
-                                        bool toRGB) {
-  if (color != kColorNotSet) q.SetRowBrushColor(row, AsRGB(color, toRGB));
-  if (colorTo != kColorNotSet) q.SetRowBrushColorTo(row, AsRGB(colorTo, toRGB));
-  if (textColor != kColorNotSet) q.SetRowFontColor(row, AsRGB(textColor, toRGB));
+void TGridModel::ApplyGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor,
+                                     bool toRGB) {
+  if (color != kColorNotSet) q.SetRowBrushColor(row.Index(), AsRGB(color, toRGB));
+  if (colorTo != kColorNotSet) q.SetRowBrushColorTo(row.Index(), AsRGB(colorTo, toRGB));
+  if (textColor != kColorNotSet) q.SetRowFontColor(row.Index(), AsRGB(textColor, toRGB));
 }
 
-void TGridModel::MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor) {
-  q.MergeCells(fromCol, row, q.ColCount() - fromCol, 1);
-  if (color != kColorNotSet) q.SetCellBrushColor(fromCol, row, color);
-  if (colorTo != kColorNotSet) q.SetCellBrushColorTo(fromCol, row, colorTo);
-  if (textColor != kColorNotSet) q.SetCellFontColor(fromCol, row, textColor);
+void TGridModel::MergeGroupRow(TDisplRow row, TRealCol fromCol, fw::TColor color, fw::TColor colorTo,
+                               fw::TColor textColor) {
+  const int col = fromCol.Index();
+  q.MergeCells(col, row.Index(), q.ColCount() - col, 1);
+  if (color != kColorNotSet) q.SetCellBrushColor(col, row.Index(), color);
+  if (colorTo != kColorNotSet) q.SetCellBrushColorTo(col, row.Index(), colorTo);
+  if (textColor != kColorNotSet) q.SetCellFontColor(col, row.Index(), textColor);
 }
 
-void TGridModel::ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo) {
-  if (color != kColorNotSet) q.SetRowBrushColor(row, fw::clNone);
-  if (colorTo != kColorNotSet) q.SetRowBrushColorTo(row, fw::clNone);
+void TGridModel::ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo) {
+  if (color != kColorNotSet) q.SetRowBrushColor(row.Index(), fw::clNone);
+  if (colorTo != kColorNotSet) q.SetRowBrushColorTo(row.Index(), fw::clNone);
 }
 
-void TGridModel::RecordGroupColumn(int col, bool displayTexts) {
-  q.groupColumn_ = col;
+void TGridModel::RecordGroupColumn(TRealCol col, bool displayTexts) {
+  const int real = col.Index();
+  q.groupColumn_ = real;
   // The column is a real one; a hidden column's width is the one it had when it was hidden.
-  groupColWidth_ = q.IsHiddenColumn(col) ? q.rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(col)]
-                                       : q.ColWidths(q.RealToDisplCol(col));
-  const auto text = [&](int row) { return displayTexts ? q.GetCellEx(col, row) : q.GetRawCellText(col, row); };
+  groupColWidth_ = q.IsHiddenColumn(real) ? q.rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(real)]
+                                          : q.ColWidths(q.DisplOf(col).Index());
+  const auto text = [&](int row) { return displayTexts ? q.GetCellEx(real, row) : q.GetRawCellText(real, row); };
   groupHeaderText_ = q.FixedRows() > 0 ? text(0) : std::string();
   groupFooterText_ = q.FixedFooters() > 0 ? text(q.RowCount() - 1) : std::string();
 }
@@ -76,52 +81,70 @@ void TVxStringGrid::Group(int col) {
   fw::PairedScope forgetUnlessGrouped([this, columnsBefore] {
     if (GetAllColCount() == columnsBefore) groupColumn_ = -1;
   });
+  // A change notice that raises while the group rows come in stops nothing half-way: the grid is grouped
+  // whole and the exception passes on at the end.
+  THeldException held;
   {
-    model_->RecordGroupColumn(col, false);
+    model_->RecordGroupColumn(TRealCol{col}, false);
     const int header = col == 1 ? 2 : 1;
     if (sortSettings_->AutoSortForGrouping) {
       sortSettings_->Column = col;
       QSort();
     }
 
-    // Closes the group headed by last (rows last .. next - 1), with the summary row of the group before it.
-    const auto closeGroup = [&](int& last, int& next) {
-      if (g->Summary && last > FixedRows()) {
-        InsertRows(last, 1);
-        MarkSummaryRow(DisplToRealRow(last));
-        if (!g->MergeSummary) model_->ApplyGroupRowColors(last, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
-        ++last;
-        ++next;
-      }
-      AddNode(DisplToRealRow(last), next - last);
-      if (TCellGraphic* node = NodeGraphicOf(last)) node->CellVariantValue = kGroupHeaderNode;
+    // The groups: each run of equal stored texts in the column, by its first row.
+    const int end = RowCount() - FixedFooters();
+    std::vector<int> starts;
+    std::vector<std::string> values;
+    for (int i = FixedRows(); i < end; ++i) {
+      const std::string& value = CellStore().Text(col, i);
+      if (!values.empty() && value == values.back()) continue;
+      starts.push_back(i);
+      values.push_back(value);
+    }
+    const int groups = static_cast<int>(starts.size());
+    const auto groupEnd = [&](int group) {
+      return group + 1 < groups ? starts[static_cast<std::size_t>(group + 1)] : end;
     };
 
-    int i = FixedRows();
-    std::string previous = kNoValue;
-    int last = -1;
-    while (i <= RowCount() - 1 - FixedFooters()) {
-      const std::string value = GetRawCellText(col, i);
-      if (value != previous) {
-        if (last != -1) closeGroup(last, i);
-        InsertRows(i, 1);
-        SetCellEx(header, i, value);
-        if (!g->MergeHeader) model_->ApplyGroupRowColors(i, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
-        last = i;
-        ++i;
-      }
-      // Row i holds value: a header inserted above moved it down to i.
-      if (i < RowCount() - 1) previous = value;
-      ++i;
+    // A header row above each group and, with summaries, a summary row after each, all come in one pass: the
+    // summary of a group before the next group's header.
+    std::vector<TDisplRow> newRows;
+    for (int group = 0; group < groups; ++group) {
+      const int first = starts[static_cast<std::size_t>(group)];
+      if (g->Summary && group > 0) newRows.emplace_back(first);
+      newRows.emplace_back(first);
     }
-    if (last != -1) {
-      closeGroup(last, i);
-      if (!g->MergeHeader) model_->ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
-      if (g->Summary) {
-        InsertRows(i, 1);
-        MarkSummaryRow(DisplToRealRow(i));
-        if (!g->MergeSummary) model_->ApplyGroupRowColors(i, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+    if (g->Summary && groups > 0) newRows.emplace_back(end);
+    held.Run([&] { model_->InsertRowsBefore(newRows); });
+
+    // Each group's header (its value in the header column, the header colours) becomes a node over the group's
+    // rows, followed by its summary row.
+    int added = 0;
+    TDisplRow last{-1};
+    for (int group = 0; group < groups; ++group) {
+      const int first = starts[static_cast<std::size_t>(group)];
+      const int rows = groupEnd(group) - first;
+      const TDisplRow headerRow{first + added};
+      SetCellEx(header, headerRow.Index(), values[static_cast<std::size_t>(group)]);
+      if (!g->MergeHeader) {
+        model_->ApplyGroupRowColors(headerRow, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
       }
+      AddNode(RealOf(headerRow).Index(), rows + 1);
+      if (TCellGraphic* node = NodeGraphicOf(headerRow.Index())) node->CellVariantValue = kGroupHeaderNode;
+      added += 1;
+      if (g->Summary) {
+        const TDisplRow summaryRow{first + added + rows};
+        MarkSummaryRow(RealOf(summaryRow).Index());
+        if (!g->MergeSummary) {
+          model_->ApplyGroupRowColors(summaryRow, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+        }
+        added += 1;
+      }
+      last = headerRow;
+    }
+    if (groups > 0 && !g->MergeHeader) {
+      model_->ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
     }
 
     RemoveCols(col, 1);
@@ -130,10 +153,10 @@ void TVxStringGrid::Group(int col) {
     if (g->MergeHeader || mergeSummary) {
       for (int row = FixedRows(); row < RowCount(); ++row) {
         if (g->MergeHeader && RowIsNode(row)) {
-          model_->MergeGroupRow(row, 1, AsRGB(g->HeaderColor, true), AsRGB(g->HeaderColorTo, true),
-                        AsRGB(g->HeaderTextColor, true));
+          model_->MergeGroupRow(TDisplRow{row}, TRealCol{1}, AsRGB(g->HeaderColor, true), AsRGB(g->HeaderColorTo, true),
+                                AsRGB(g->HeaderTextColor, true));
         } else if (mergeSummary && IsSummaryRow(row)) {
-          model_->MergeGroupRow(row, 1, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
+          model_->MergeGroupRow(TDisplRow{row}, TRealCol{1}, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
         }
       }
     }
@@ -149,6 +172,7 @@ void TVxStringGrid::Group(int col) {
     }
     SetRow(FixedRows());
   }
+  held.PassOn();
 }
 
 void TGridModel::RelayoutSearchPanel() {
@@ -163,14 +187,14 @@ void TVxStringGrid::SubGroup(int col) {
   TGrouping* g = grouping_.get();
   const fw::PairedScope update = UpdateLock();
   {
-    model_->RecordGroupColumn(col, true);
+    model_->RecordGroupColumn(TRealCol{col}, true);
     const int header = col + 1;
     const auto plainRow = [&](int row) { return !RowIsNode(row) && !IsSummaryRow(row); };
     const auto styleHeader = [&](int row) {
       if (g->MergeHeader) {
-        model_->MergeGroupRow(row, header, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor);
+        model_->MergeGroupRow(TDisplRow{row}, TRealCol{header}, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor);
       } else {
-        model_->ApplyGroupRowColors(row, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
+        model_->ApplyGroupRowColors(TDisplRow{row}, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
       }
     };
     const auto makeSubNode = [&](int row, int span) {
@@ -219,9 +243,9 @@ void TVxStringGrid::SubGroup(int col) {
       InsertRows(i, 1);
       MarkSummaryRow(DisplToRealRow(i));
       if (g->MergeSummary) {
-        model_->MergeGroupRow(i, header, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
+        model_->MergeGroupRow(TDisplRow{i}, TRealCol{header}, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor);
       } else {
-        model_->ApplyGroupRowColors(i, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
+        model_->ApplyGroupRowColors(TDisplRow{i}, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
       }
     }
     SetRow(FixedRows());
@@ -262,55 +286,58 @@ void TVxStringGrid::UnGroup() {
   // The header and summary rows go whatever the change notices of their clearing and removal do: a handler
   // that raises there must not leave a cleared row behind and the rest of the groups in place. Its exception
   // goes on to the caller once the grid is ungrouped.
-  std::exception_ptr raised;
-  const auto takeOut = [this, &raised](int row) {
-    for (const bool remove : {false, true}) {
-      try {
-        if (remove) {
-          RemoveRows(row, 1);
-        } else {
-          ClearRows(row, 1);
-        }
-      } catch (...) {
-        if (!raised) raised = std::current_exception();
-      }
-    }
+  THeldException held;
+  // Each is cleared where the walk meets it, and all go together once the walk is over (rows below them move up
+  // once, not once per header); the walk's rows keep their places meanwhile.
+  std::vector<char> taken(static_cast<std::size_t>(RowCount()), 0);
+  bool anyTaken = false;
+  bool nodesMet = false;
+  const auto takeOut = [&](int row) {
+    held.Run([&] { ClearRows(row, 1); });
+    // Whether the first row to go left a grid with nodes: removed then, it would have put the current cell in
+    // the first normal column.
+    if (!anyTaken) nodesMet = GridHasNodes();
+    anyTaken = true;
+    taken[static_cast<std::size_t>(row)] = 1;
   };
-  int i = FixedRows();
+  const int end = RowCount() - FixedFooters();
   std::string value;
-  while (i <= RowCount() - FixedFooters() - 1) {
+  for (int i = FixedRows(); i < end; ++i) {
+    if (taken[static_cast<std::size_t>(i)] != 0) continue;
     if (!RowIsNode(i) || programNode(i)) {
       SetCellEx(col, i, value);
-      ++i;
       continue;
     }
     if (g->Summary) {
       const int summary = i + NodeSpanOf(i);
-      if (summary < RowCount() && IsSummaryRow(summary)) {
+      if (summary < RowCount() && IsSummaryRow(summary) && taken[static_cast<std::size_t>(summary)] == 0) {
         if (g->MergeSummary) {
           UnmergeCells(1, summary);
         } else {
-          model_->ClearGroupRowColors(summary, g->SummaryColor, g->SummaryColorTo);
+          model_->ClearGroupRowColors(TDisplRow{summary}, g->SummaryColor, g->SummaryColorTo);
         }
         takeOut(summary);
       }
     }
     value = GetRawCellText(header, i);
-    RemoveNode(DisplToRealRow(i));
+    RemoveNode(RealOf(TDisplRow{i}).Index());
     if (g->MergeHeader) {
       UnmergeCells(1, i);
     } else {
-      model_->ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
+      model_->ClearGroupRowColors(TDisplRow{i}, g->HeaderColor, g->HeaderColorTo);
     }
-    const int rowsBefore = RowCount();
     takeOut(i);
-    // The grid keeps one row: a header that could not go was the last row, and no row is left to take a value.
-    if (RowCount() == rowsBefore) break;
   }
+  // Without header rows a grid whose every row was a group's keeps one row, emptied.
+  std::vector<TDisplRow> gone;
+  for (std::size_t row = 0; row < taken.size(); ++row) {
+    if (taken[row] != 0) gone.emplace_back(static_cast<int>(row));
+  }
+  held.Run([&] { model_->RemoveRowsAt(gone, nodesMet); });
 
   ungrouped.Close();
   Invalidate();
-  if (raised) std::rethrow_exception(raised);
+  held.PassOn();
 }
 
 void TVxStringGrid::SubUnGroup(int col) {
@@ -334,7 +361,7 @@ void TVxStringGrid::SubUnGroup(int col) {
     if (g->MergeHeader) {
       UnmergeCells(col + 1, i);
     } else {
-      model_->ClearGroupRowColors(i, g->HeaderColor, g->HeaderColorTo);
+      model_->ClearGroupRowColors(TDisplRow{i}, g->HeaderColor, g->HeaderColorTo);
       if (g->HeaderTextColor != kColorNotSet) SetRowFontColor(i, fw::clNone);
     }
     RemoveNodeChild(DisplToRealRow(i));

@@ -129,9 +129,7 @@ void TVxStringGrid::UnhideRows(int first, int last) {
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
   if (IsHiddenRow(first)) {
     const int at = DisplOf(TRealRow{first}).Index();
-    // Every entry of the block gets a row of its own, in the order of the indices. A filter level's entries
-    // keep rows of the grid as it stood when they were hidden, so one of them may share its index with a
-    // contracted node's row: both come back, neither over the other.
+    // Every entry of the block gets a row of its own, in the order of the indices.
     std::vector<TGridItem*> entries;
     for (int i = 0; i < hiddenRows_->Count(); ++i) {
       TGridItem* item = hiddenRows_->Item(i);
@@ -173,15 +171,19 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   const int oldCount = RowCount();
   const std::vector<int> heights = AllRowHeights();
 
+  // Each entry keeps its row's real index, as HideRows' do: rows hidden before (a contracted node, an earlier
+  // level) lie between the listed ones, and the maps, the node's expansion and the level's undoing all count
+  // real rows. The indices are taken before the first entry joins the store.
+  std::vector<int> realRows;
+  realRows.reserve(static_cast<std::size_t>(rows.Count()));
+  for (int i = 0; i < rows.Count(); ++i) realRows.push_back(RealOf(TDisplRow{rows.GetItem(i)}).Index());
   {
     const fw::UpdateScope<TGridItems> update(*hiddenRows_);
     for (int i = 0; i < rows.Count(); ++i) {
-      const int row = rows.GetItem(i);
       TGridItem* item = hiddenRows_->AddItem();
-      model_->MoveRowToItem(TDisplRow{row}, item);
-      item->SetIdx(row);
+      model_->MoveRowToItem(TDisplRow{rows.GetItem(i)}, item);
+      item->SetIdx(realRows[static_cast<std::size_t>(i)]);
       item->SetLevel(hideLevel_);
-      item->SetListed(true);
     }
   }
   ++hideLevel_;
@@ -220,22 +222,14 @@ void TVxStringGrid::UnhideLastLevel() {
   const int level = hideLevel_ - 1;
   if (Row() >= RowCount()) SelectSingleCell(FixedCols(), FixedRows());
 
-  // The level's list names rows of the grid as it stood when they were hidden, so those come back first;
-  // undoing the first level then also brings back what HideRows hid into level 0, by real index. Each
-  // entry comes back exactly once, whatever indices the two kinds share.
-  std::vector<TGridItem*> listed;
-  std::vector<TGridItem*> byRealIndex;
+  // The level's entries come back; undoing the first level also brings back what HideRows hid into level 0.
+  // All of them at once, each at its real row among the rows that stay hidden.
+  std::vector<TGridItem*> back;
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
     TGridItem* item = hiddenRows_->Item(i);
-    if (item->Level() != level) continue;
-    if (item->Listed() || level > 0) {
-      listed.push_back(item);
-    } else {
-      byRealIndex.push_back(item);
-    }
+    if (item->Level() == level) back.push_back(item);
   }
-  model_->RestoreHiddenEntries(std::move(listed));
-  if (hideLevel_ < 2) model_->RestoreHiddenEntries(std::move(byRealIndex));
+  model_->RestoreHiddenEntries(std::move(back));
 
   if (hideLevel_ < 2) {
     hiddenRows_->Clear();
@@ -255,14 +249,27 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   if (entries.empty()) return;
   std::stable_sort(entries.begin(), entries.end(),
                    [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
+  // The real rows that stay hidden: an entry's row is its real index less those before it.
+  std::vector<int> staying;
+  {
+    std::vector<const TGridItem*> leaving(entries.begin(), entries.end());
+    std::sort(leaving.begin(), leaving.end());
+    for (int i = 0; i < q.hiddenRows_->Count(); ++i) {
+      const TGridItem* item = q.hiddenRows_->Item(i);
+      if (!std::binary_search(leaving.begin(), leaving.end(), item)) staying.push_back(item->Idx());
+    }
+    std::sort(staying.begin(), staying.end());
+  }
   const int oldCount = q.RowCount();
   const int count = static_cast<int>(entries.size());
   const int newCount = oldCount + count;
-  // Each entry's row: its index, moved down past an entry placed before it and up so that all fit.
+  // Each entry's row, moved down past an entry placed before it and up so that all fit.
   std::vector<int> targets(entries.size());
   int previous = -1;
   for (std::size_t i = 0; i < entries.size(); ++i) {
-    previous = std::max(entries[i]->Idx(), previous + 1);
+    const int idx = entries[i]->Idx();
+    const auto hiddenBefore = std::lower_bound(staying.begin(), staying.end(), idx) - staying.begin();
+    previous = std::max(idx - static_cast<int>(hiddenBefore), previous + 1);
     targets[i] = previous;
   }
   int next = newCount;

@@ -12,9 +12,9 @@ constexpr const char* kHighlightTag = "hi";
 }  // namespace
 
 void TGridModel::HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive,
-                                  bool highlight, int col1, int row1, int col2, int row2) {
-  for (int row = row1; row <= row2; ++row) {
-    for (int col = col1; col <= col2; ++col) {
+                               bool highlight, TRealCol col1, TDisplRow row1, TRealCol col2, TDisplRow row2) {
+  for (int row = row1.Index(); row <= row2.Index(); ++row) {
+    for (int col = col1.Index(); col <= col2.Index(); ++col) {
       if (!q.IsBaseCell(col, row)) continue;
       const std::string cell = q.OnGetDisplText ? q.GetCellEx(col, row) : q.GetRawCellText(col, row);
       std::string result;
@@ -30,11 +30,12 @@ void TGridModel::HighlightWalk(const std::string& text, const std::string& tag, 
 
 void TVxStringGrid::HighlightInRange(const std::string& text, const std::string& tag, bool caseSensitive, int col1,
                                      int row1, int col2, int row2) {
-  model_->HighlightWalk(text, tag, caseSensitive, true, col1, row1, col2, row2);
+  model_->HighlightWalk(text, tag, caseSensitive, true, TRealCol{col1}, TDisplRow{row1}, TRealCol{col2},
+                        TDisplRow{row2});
 }
 
 void TVxStringGrid::UnHighlightInRange(const std::string& tag, int col1, int row1, int col2, int row2) {
-  model_->HighlightWalk("", tag, false, false, col1, row1, col2, row2);
+  model_->HighlightWalk("", tag, false, false, TRealCol{col1}, TDisplRow{row1}, TRealCol{col2}, TDisplRow{row2});
 }
 
 void TVxStringGrid::HighlightInColumn(bool fixedCells, bool caseSensitive, int col, const std::string& text) {

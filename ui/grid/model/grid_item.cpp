@@ -157,7 +157,7 @@ TGridItem* TGridItems::FindIdx(int idx) const {
   const auto first = std::lower_bound(sorted.begin(), sorted.end(), idx);
   if (first == sorted.end() || *first != idx) return nullptr;
   const auto at = static_cast<std::size_t>(first - sorted.begin());
-  // Entries of stacked hide levels may share an index: the first of them in the store's order is the one,
+  // Should two entries share an index, the first of them in the store's order is the one,
   // and the store may have been reordered since the sort, so those few are looked for in the store.
   if (at + 1 >= sorted.size() || sorted[at + 1] != idx) return byIndex_[at];
   for (int i = 0; i < Count(); ++i) {

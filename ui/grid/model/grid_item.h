@@ -25,7 +25,7 @@ class TGridItem : public fw::TCollectionItem {
   static void* operator new(std::size_t size);
   static void operator delete(void* memory, std::size_t size) noexcept;
 
-  // The row's real index (HideRows), or its index in the grid when it was hidden (HideRowList).
+  // The row's real index.
   int Idx() const { return idx_; }
   void SetIdx(int value);
   int Height() const { return height_; }
@@ -50,10 +50,6 @@ class TGridItem : public fw::TCollectionItem {
   // 0 for rows hidden outside the hide levels and for the first level.
   int Level() const { return level_; }
   void SetLevel(int value) { level_ = value; }
-  // Hidden by a hide level's list (its index is the row's place in the grid as it was then), not by
-  // HideRows (a real index): the two kinds share level 0 and come back in two steps.
-  bool Listed() const { return listed_; }
-  void SetListed(bool value) { listed_ = value; }
 
  private:
   int idx_ = 0;
@@ -62,7 +58,6 @@ class TGridItem : public fw::TCollectionItem {
   int cellCount_ = 0;
   std::unique_ptr<fw::TStrings> items_;
   int level_ = 0;
-  bool listed_ = false;
 };
 
 class TGridItems : public fw::TCollection {
@@ -72,7 +67,7 @@ class TGridItems : public fw::TCollection {
   TGridItem* AddItem() { return static_cast<TGridItem*>(Add()); }
   TGridItem* InsertItem(int index) { return static_cast<TGridItem*>(Insert(index)); }
   // The items' indices in ascending order, made again only after the store or an index changed; the
-  // distinct ones (rows of stacked hide levels may share an index).
+  // distinct ones (a row two entries name once).
   const std::vector<int>& SortedIndices() const;
   const std::vector<int>& DistinctIndices() const;
   // The first item (in the store's order) whose index is idx, or null; found in the sorted indices.

@@ -8,10 +8,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "framework/classes/list.h"
+#include "framework/controls/grid_cell_store.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "ui/grid/model/column_index.h"
@@ -42,14 +45,29 @@ class TGridModel {
   void PermuteRowCells(TDisplRow first, const std::vector<int>& order);
   // The same for rows first .. end - 1 turned as std::rotate turns them: row middle becomes row first.
   void RotateRowCells(TDisplRow first, TDisplRow middle, TDisplRow end);
-  // Puts hidden-row entries back among the grid's rows, each at its index where the entries before it
-  // leave room; the grid grows by their number. The store keeps them (the caller deletes them).
+  // Puts hidden-row entries back among the grid's rows, each at its real row less the store's other entries
+  // before it; the grid grows by their number. The store keeps them (the caller deletes them).
   void RestoreHiddenEntries(std::vector<TGridItem*> entries);
   // At destruction: the hidden rows' cell objects go to store rows beyond the counts, where the base grid
   // frees each once.
   void ReturnHiddenRowObjects();
   // The number of store entries whose index lies below the real row.
   int HiddenRowsBefore(TRealRow row) const;
+
+  // Rows at many places in one pass (grouping's header and summary rows), each row moved once
+  // The row steps: an empty row before each listed row (rows of the grid as it stands, ascending; a row named
+  // twice gets two, RowCount() adds rows at the end), and the listed rows taken out (ascending, each once, all
+  // inside the grid), as InsertRowsInternal and RemoveRowsInternal would block by block from the top, each with
+  // one change notice (CellsChanged from the first new or removed row to the row after the last). nodesMet: the
+  // current cell moves to the first normal column as when the grid has nodes (a removal that follows the nodes'
+  // undoing does what the removal of each row among the nodes would have done).
+  void InsertRowSet(const std::vector<TDisplRow>& before, bool adjust);
+  void RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, bool nodesMet);
+  // As InsertRows and RemoveRows of each row from the top: the open editor written back first, the controls,
+  // the row lists and selection flags following, the removed rows' cell objects freed over every real column. A
+  // handler that raises stops nothing half-way: its exception passes on once the rows are in place.
+  void InsertRowsBefore(const std::vector<TDisplRow>& before);
+  void RemoveRowsAt(const std::vector<TDisplRow>& gone, bool nodesMet);
 
   // Sorting: the comparisons and the quick sorts (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
@@ -67,8 +85,10 @@ class TGridModel {
   void SetWorkRowCount(int count);
   void ClearWorkRows(TDisplRow first, TDisplRow last);
   // Row first + k takes the content row order[k] had, through SwapRows, each exchange putting one row in
-  // its place for good.
+  // its place for good. Where SwapRows is the grid's own, the exchanges would change no row height or row
+  // flag and nothing watches the row-index list, the order is applied in one pass with the same result.
   void ApplyRowOrder(TDisplRow first, const std::vector<int>& order);
+  bool RowOrderAppliesInOnePass(TDisplRow first, int count);
   // The row whose content a sort follows, as it moves.
   TDisplRow trackedRow_{-1};
   int sortTarget_ = 1;
@@ -78,18 +98,25 @@ class TGridModel {
 
   // Grouping: the group rows' looks and the grouped column's record
   bool GroupingAutoCheckGroup();
-  void ApplyGroupRowColors(int row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
-  void MergeGroupRow(int row, int fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
-  void ClearGroupRowColors(int row, fw::TColor color, fw::TColor colorTo);
-  void RecordGroupColumn(int col, bool displayTexts);
+  void ApplyGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor, bool toRGB);
+  // Merged from fromCol over ColCount() - fromCol columns, as the grouping's steps count them.
+  void MergeGroupRow(TDisplRow row, TRealCol fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
+  void ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo);
+  void RecordGroupColumn(TRealCol col, bool displayTexts);
   int groupColWidth_ = 0;
   std::string groupHeaderText_;
   std::string groupFooterText_;
 
   // Filtering, find and the search footer
-  void NarrowDownCondition(const std::string& text, int column);
+  // The filter's one condition for NarrowDown: the text inside the real column's cells, or anywhere in the row
+  // without a column.
+  void NarrowDownCondition(const std::string& text, std::optional<TRealCol> column);
+  // The condition chosen in the filter list for the column, stored and (with AutoFilterUpdate) applied.
+  void ApplyFilterChoice(int column, const std::string& condition);
   // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
   void EndFilterHeaderRows();
+  // Whether the hidden-row store still holds rows of the hide level.
+  bool RowsHiddenAtLevel(int level) const;
   std::string narrowDownText_;
   int filterFixedRows_ = 0;
   // The conditions of the filter run under way (ApplyFilter), one per filter item, each read once; null
@@ -100,27 +127,39 @@ class TGridModel {
   // Scrolls until the row's bottom lies above a visible search bar.
   void ScrollRowAboveSearchFooter(TDisplRow row);
   void SearchFooterFind(bool next);
-  // The column a search footer action is confined to; -1 for none.
-  int SearchFooterColumn();
+  // The shown column a search footer action is confined to; none for the whole grid.
+  std::optional<TDisplCol> SearchFooterColumn();
   // Highlights every occurrence of the text (or removes the highlights) in the footer's column or grid.
   void SearchFooterMarks(bool on, const std::string& text);
   // A visible search bar lays its controls out anew (one pixel wider and back).
   void RelayoutSearchPanel();
-  // Range walks of the highlighting.
-  void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight, int col1,
-                     int row1, int col2, int row2);
+  // Range walks of the highlighting, over real columns (hidden ones included) and the grid's rows.
+  void HighlightWalk(const std::string& text, const std::string& tag, bool caseSensitive, bool highlight,
+                     TRealCol col1, TDisplRow row1, TRealCol col2, TDisplRow row2);
 
   // Footer row and column calculations
   // The footer row moves with the row count: the old last row's cells go to the new last row.
   void MoveFooterRow(int oldCount);
   // Set while the footer row's cells move to the new last row.
   bool movingFooterRow_ = false;
+  // A calculation's rows first .. last of one kind.
+  template <class Row>
+  struct TCalcRows {
+    Row First;
+    Row Last;
+  };
+  // The rows a calculation runs over: display rows, or real rows (hidden ones included) when the range runs
+  // past the shown data rows; either bound -1 takes the data rows.
+  using TCalcRange = std::variant<TCalcRows<TDisplRow>, TCalcRows<TRealRow>>;
+  TCalcRange CalcRange(int fromRow, int toRow);
   // Whether a row of a calculation's range counts: no node or summary row unless hidden or ungrouped.
-  bool FooterRowCounts(int row, bool realRows);
+  bool FooterRowCounts(TDisplRow row);
+  bool FooterRowCounts(TRealRow row);
   // The figure of a counted row of a calculation's range; false for a row not counted or no number.
-  bool CountedFloat(int ACol, int row, bool realRows, long double& value);
-  long double CalcColumnExtreme(int ACol, int FromRow, int ToRow, bool largest);
-  bool RangeHasHiddenRows(int toRow);
+  bool CountedFloat(TRealCol col, TDisplRow row, long double& value);
+  bool CountedFloat(TRealCol col, TRealRow row, long double& value);
+  long double CalcColumnExtreme(TRealCol col, const TCalcRange& rows, bool largest);
+  // The public bounds before their kind is known: either one -1 takes the data rows.
   void NormalizeCalcRange(int& fromRow, int& toRow);
 
   // Dimensions: the fixed columns asked for, which FixedColAlways gives back once the grid has more columns.
@@ -137,8 +176,8 @@ class TGridModel {
   // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
   TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
-  // middle becomes column first. The cells move; no text is copied. False when no cell came round.
-  bool RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
+  // middle becomes column first. The cells move; no text is copied. The turn says which side held cells.
+  fw::TGridCellStore::TColumnTurn RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
   // Finding cells under contracted nodes: opens the contracted node that hides the real row; false when the row
   // stays hidden.
   bool ExpandNodeHolding(TRealRow realRow);

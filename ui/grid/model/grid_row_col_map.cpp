@@ -40,8 +40,8 @@ void TGridRowColMap::SetColumnVisible(int col, bool visible) {
   columnVisible_[static_cast<std::size_t>(col)] = visible ? 1 : 0;
 }
 
-// Counted by distinct index, as DisplToRealRow counts them, so that the two maps undo each other: entries of
-// stacked hide levels may share an index, and counting each would put a shown row above the grid.
+// Counted by distinct index, as DisplToRealRow counts them, so that the two maps undo each other: should two
+// entries share an index, counting each would put a shown row above the grid.
 int TGridRowColMap::HiddenRowsBefore(const std::vector<int>& hidden, int row) {
   return static_cast<int>(std::lower_bound(hidden.begin(), hidden.end(), row) - hidden.begin());
 }

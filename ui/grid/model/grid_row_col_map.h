@@ -3,7 +3,7 @@
 // index and its width (16 bits) until it is shown again, and a column from 512 on maps to itself. Rows: a
 // hidden row leaves the cell store for the hidden-row store, so the store's rows are display rows and a real
 // row counts the hidden ones too; the row maps work over the hidden rows' distinct indices in ascending order
-// (entries of stacked hide levels may share an index), so that each undoes the other. The grid owns one.
+// (a row two entries name counts once), so that each undoes the other. The grid owns one.
 #pragma once
 
 #include <array>

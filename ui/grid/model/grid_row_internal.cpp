@@ -1,127 +1,221 @@
-// TVxStringGrid: the two row steps that hiding and showing rows are made of. Both move whole rows with
-// the cells of the hidden columns (the column count is raised by the hidden columns for the duration) and
-// keep the last column's width; neither touches the hidden-row store's levels or the row selection flags.
+// TVxStringGrid: the row steps that inserting, removing, hiding and showing rows are made of, for one block of
+// rows or for rows at many places at once (grouping's header and summary rows). Every row moves once, with the
+// cells of the hidden columns (the column count is raised by the hidden columns for the duration), and the last
+// column's width is kept; neither step touches the hidden-row store's levels or the row selection flags, which
+// the insertion and removal around them (InsertRows, RemoveRows and the model's row-set forms) keep in step.
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/held_exception.h"
+#include "ui/grid/model/row_list_entries.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
+namespace {
+
+std::vector<TDisplRow> Block(int row, int count) {
+  std::vector<TDisplRow> rows;
+  rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) rows.emplace_back(row + i);
+  return rows;
+}
+
+bool IsOneBlock(const std::vector<int>& rows) {
+  return rows.back() - rows.front() + 1 == static_cast<int>(rows.size());
+}
+
+}  // namespace
 
 void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
   if (count <= 0) return;
-  if (selectionHidden_ || Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) RestoreSelection();
-  {
-    TWithHiddenColumns all(this, NumHiddenColumns());
-    rowsPlacedByCaller_ = true;
-    SetRowCount(RowCount() + count);
-    // Every row below the insertion moves down here, a floating footer's row with them, so it stays last.
-    model_->RotateRowCells(TDisplRow{row}, TDisplRow{RowCount() - count}, TDisplRow{RowCount()});
-    RotateRowHeights(row, RowCount() - count, RowCount());
-    // The new rows are emptied in the store and repainted as one range.
-    const int cols = GetColCountEx();
-    for (int i = row; i < row + count; ++i) {
-      SetRowHeights(i, DefaultRowHeight());
-      CellStore().EmptyRow(i, cols);
-      DetachRowObjects(i);
-    }
-    fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row + count - 1});
-  }
-  if (ShowModified()->Enabled() && row < modifiedRows_->Count()) {
-    for (int i = 0; i < count; ++i) modifiedRows_->Insert(row, 0);
-  }
-  if (row < disabledRows_->Count()) {
-    for (int i = 0; i < count; ++i) disabledRows_->Insert(row, 0);
-  }
-  if (adjust && controlList_->Count() > 0) {
-    const int realRow = DisplToRealRow(row);
-    for (int i = 0; i < controlList_->Count(); ++i) {
-      TControlItem* item = controlList_->GetItem(i);
-      if (item->Row >= realRow) item->Row += count;
-    }
-    UpdateCellControls(false);
-  }
-  if (!(ComponentState().Contains(fw::csDestroying))) CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
+  model_->InsertRowSet(std::vector<TDisplRow>(static_cast<std::size_t>(count), TDisplRow{row}), adjust);
 }
 
 void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
   if (row >= RowCount() || count <= 0) return;
-  count = std::min(count, RowCount() - row);
+  model_->RemoveRowSet(Block(row, std::min(count, RowCount() - row)), adjust, false);
+}
+
+void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust) {
+  if (before.empty()) return;
+  if (q.selectionHidden_ || q.Col() < 0 || q.Col() >= q.ColCount() || q.Row() < 0 || q.Row() >= q.RowCount()) {
+    q.RestoreSelection();
+  }
+  const int count = static_cast<int>(before.size());
+  // Where each new row lands: past the rows inserted before it.
+  std::vector<int> added(before.size());
+  for (int k = 0; k < count; ++k) added[static_cast<std::size_t>(k)] = before[static_cast<std::size_t>(k)].Index() + k;
+  const int first = added.front();
+  const int oldCount = q.RowCount();
+  {
+    TWithHiddenColumns all(&q, q.NumHiddenColumns());
+    q.rowsPlacedByCaller_ = true;
+    q.SetRowCount(oldCount + count);
+    const int newCount = q.RowCount();
+    // Every row below an insertion moves down here, a floating footer's row with them, so it stays last; the
+    // new rows take the empty rows the count added.
+    if (IsOneBlock(added)) {
+      RotateRowCells(TDisplRow{first}, TDisplRow{newCount - count}, TDisplRow{newCount});
+      q.RotateRowHeights(first, newCount - count, newCount);
+    } else {
+      const std::vector<int> heights = q.AllRowHeights();
+      std::vector<int> newHeights = heights;
+      std::vector<int> order;
+      order.reserve(static_cast<std::size_t>(newCount - first));
+      int source = first;
+      int spare = oldCount;
+      std::size_t k = 0;
+      for (int target = first; target < newCount; ++target) {
+        int from = 0;
+        if (k < added.size() && added[k] == target) {
+          from = spare++;
+          ++k;
+        } else {
+          from = source++;
+        }
+        order.push_back(from);
+        newHeights[static_cast<std::size_t>(target)] = heights[static_cast<std::size_t>(from)];
+      }
+      PermuteRowCells(TDisplRow{first}, order);
+      q.SetAllRowHeights(newHeights);
+    }
+    // The new rows are emptied in the store and repainted as one range.
+    const int cols = q.GetColCountEx();
+    for (const int row : added) {
+      q.SetRowHeights(row, q.DefaultRowHeight());
+      q.CellStore().EmptyRow(row, cols);
+      q.DetachRowObjects(row);
+    }
+    q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, added.back()});
+  }
+  // The row lists take an entry for each new row that lands inside them.
+  if (q.ShowModified()->Enabled()) InsertNullEntries(*q.modifiedRows_, before);
+  InsertNullEntries(*q.disabledRows_, before);
+  if (adjust && q.controlList_->Count() > 0) {
+    // Block by block, as the rows came: a control at or below a block's real row moves down past it.
+    for (std::size_t k = 0; k < added.size();) {
+      std::size_t end = k + 1;
+      while (end < added.size() && before[end] == before[k]) ++end;
+      const int realRow = q.DisplToRealRow(added[k]);
+      const int blockSize = static_cast<int>(end - k);
+      for (int i = 0; i < q.controlList_->Count(); ++i) {
+        TControlItem* item = q.controlList_->GetItem(i);
+        if (item->Row >= realRow) item->Row += blockSize;
+      }
+      k = end;
+    }
+    q.UpdateCellControls(false);
+  }
+  if (!(q.ComponentState().Contains(fw::csDestroying))) {
+    q.CellsChanged(fw::TRect{0, first, q.ColCount() - 1, added.back() + 1});
+  }
+}
+
+void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, bool nodesMet) {
+  if (gone.empty()) return;
+  std::vector<int> rows;
+  rows.reserve(gone.size());
+  for (const TDisplRow row : gone) rows.push_back(row.Index());
+  const int first = rows.front();
+  const int count = static_cast<int>(rows.size());
   if (adjust) {
-    for (int i = controlList_->Count() - 1; i >= 0; --i) {
-      TControlItem* item = controlList_->GetItem(i);
-      if (item->Row < row || item->Row >= row + count) continue;
+    for (int i = q.controlList_->Count() - 1; i >= 0; --i) {
+      TControlItem* item = q.controlList_->GetItem(i);
+      if (!std::binary_search(rows.begin(), rows.end(), item->Row)) continue;
       if (item->Control != nullptr) item->Control->SetVisible(false);
-      controlList_->Delete(i);
+      q.controlList_->Delete(i);
     }
   }
   // The grid's own moves of the current cell fire the program's changing events; one that raises stops no
   // removal half-way (the removed rows' cell objects are gone already): its exception passes on at the end.
   THeldException held;
-  fw::PairedScope disjunctOff([this, disjunctRows = MouseActions()->DisjunctRowSelect()] {
-    MouseActions()->SetDisjunctRowSelect(disjunctRows);
+  fw::PairedScope disjunctOff([this, disjunctRows = q.MouseActions()->DisjunctRowSelect()] {
+    q.MouseActions()->SetDisjunctRowSelect(disjunctRows);
   });
-  MouseActions()->SetDisjunctRowSelect(false);
+  q.MouseActions()->SetDisjunctRowSelect(false);
 
-  fw::PairedScope update = UpdateLock();
-  const int keptRow = Row();
+  fw::PairedScope update = q.UpdateLock();
+  const int keptRow = q.Row();
   bool rowSelect = false;
   {
-    TWithHiddenColumns all(this, NumHiddenColumns());
-    const int keptTop = TopRow();
-    fw::TGridOptions options = Options();
+    TWithHiddenColumns all(&q, q.NumHiddenColumns());
+    const int keptTop = q.TopRow();
+    fw::TGridOptions options = q.Options();
     if (options.Contains(fw::goRowSelect)) {
       rowSelect = true;
-      if (FixedRows() < RowCount() - 1) SetOptions(options - fw::TGridOptions{fw::goRowSelect});
+      if (q.FixedRows() < q.RowCount() - 1) q.SetOptions(options - fw::TGridOptions{fw::goRowSelect});
     }
-    if (GridHasNodes() && Row() >= 0 && Row() < RowCount()) {
-      held.Run([&] { MoveColRow(FixedCols(), Row(), true, false); });
+    if ((q.GridHasNodes() || nodesMet) && q.Row() >= 0 && q.Row() < q.RowCount()) {
+      held.Run([&] { q.MoveColRow(q.FixedCols(), q.Row(), true, false); });
     }
-    std::vector<int> heights = AllRowHeights();
+    std::vector<int> heights = q.AllRowHeights();
 
     if (adjust) {
       std::vector<int> removedRealRows;
-      for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
-      MoveHiddenRowsPastRemoved(*hiddenRows_, removedRealRows);
+      removedRealRows.reserve(rows.size());
+      for (const int row : rows) removedRealRows.push_back(q.DisplToRealRow(row));
+      MoveHiddenRowsPastRemoved(*q.hiddenRows_, removedRealRows);
     }
-    DeleteRowRange(row, count);
-    heights.erase(heights.begin() + row, heights.begin() + row + count);
-
-    if (keptRow < RowCount()) {
-      held.Run([&] { MoveColRow(Col(), keptRow, true, false); });
-      fw::TCustomGrid::SetTopRow(keptTop);
-    } else if (RowCount() > FixedRows()) {
-      held.Run([&] { MoveColRow(Col(), RowCount() - 1, true, false); });
-      if (Row() >= RowCount()) HideSelection();
-      selectionHidden_ = false;
+    if (IsOneBlock(rows)) {
+      q.DeleteRowRange(first, count);
+      heights.erase(heights.begin() + first, heights.begin() + first + count);
     } else {
-      HideSelection();
-      selectionHidden_ = false;
+      // The rows that stay move up in order, each once, and the removed ones go from the end together.
+      const int oldCount = q.RowCount();
+      std::vector<int> order;
+      order.reserve(static_cast<std::size_t>(oldCount - first));
+      std::vector<int> keptHeights(heights.begin(), heights.begin() + first);
+      std::size_t k = 0;
+      for (int row = first; row < oldCount; ++row) {
+        if (k < rows.size() && rows[k] == row) {
+          ++k;
+          continue;
+        }
+        order.push_back(row);
+        keptHeights.push_back(heights[static_cast<std::size_t>(row)]);
+      }
+      order.insert(order.end(), rows.begin(), rows.end());
+      // Whole rows move, their cells past the columns too, as the deletion of each row would move them.
+      q.CellStore().PermuteRows(first, order, std::numeric_limits<int>::max());
+      q.DeleteRowRange(oldCount - count, count);
+      heights = std::move(keptHeights);
     }
-    SetAllRowHeights(heights);
+
+    if (keptRow < q.RowCount()) {
+      held.Run([&] { q.MoveColRow(q.Col(), keptRow, true, false); });
+      q.fw::TCustomGrid::SetTopRow(keptTop);
+    } else if (q.RowCount() > q.FixedRows()) {
+      held.Run([&] { q.MoveColRow(q.Col(), q.RowCount() - 1, true, false); });
+      if (q.Row() >= q.RowCount()) q.HideSelection();
+      q.selectionHidden_ = false;
+    } else {
+      q.HideSelection();
+      q.selectionHidden_ = false;
+    }
+    q.SetAllRowHeights(heights);
   }
   update.Close();
 
-  held.Run([&] { CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count}); });
-  if (TopRow() >= RowCount() - 1) fw::TCustomGrid::SetTopRow(RowCount() - 1);
-  if (Row() >= RowCount() && RowCount() > FixedRows()) {
+  held.Run([&] { q.CellsChanged(fw::TRect{0, first, q.ColCount() - 1, rows.back() + 1}); });
+  if (q.TopRow() >= q.RowCount() - 1) q.fw::TCustomGrid::SetTopRow(q.RowCount() - 1);
+  if (q.Row() >= q.RowCount() && q.RowCount() > q.FixedRows()) {
     {
-      const FlagScope moving(internalMove_);
-      held.Run([&] { SelectSingleCell(FixedCols(), FixedRows()); });
-      if (rowSelect) SetOptions(Options() + fw::TGridOptions{fw::goRowSelect});
+      const FlagScope moving(q.internalMove_);
+      held.Run([&] { q.SelectSingleCell(q.FixedCols(), q.FixedRows()); });
+      if (rowSelect) q.SetOptions(q.Options() + fw::TGridOptions{fw::goRowSelect});
     }
-    HideSelection();
-    selectionHidden_ = false;
-  } else if (rowSelect && RowCount() > FixedRows()) {
-    SetOptions(Options() + fw::TGridOptions{fw::goRowSelect});
+    q.HideSelection();
+    q.selectionHidden_ = false;
+  } else if (rowSelect && q.RowCount() > q.FixedRows()) {
+    q.SetOptions(q.Options() + fw::TGridOptions{fw::goRowSelect});
   }
   disjunctOff.Close();
-  if (controlList_->Count() > 0) UpdateCellControls(false);
+  if (q.controlList_->Count() > 0) q.UpdateCellControls(false);
   held.PassOn();
 }
 

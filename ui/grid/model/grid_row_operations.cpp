@@ -3,31 +3,19 @@
 // slots left behind by rows that moved are emptied), and keeps the hidden columns' cells, the hidden-row
 // indices, the row marks and selection flags, the embedded controls and the footer row in step.
 #include <algorithm>
-#include <exception>
 #include <set>
 #include <vector>
 
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/hidden_row_indices.h"
+#include "ui/grid/model/row_list_entries.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/with_hidden_columns.h"
 
 namespace ui {
-namespace {
-
-// Closes an open editor with its value written back before rows go; the exception of a handler that raises on
-// the way comes back, to be passed on once the rows are gone.
-std::exception_ptr CloseEditorBeforeRowsGo(TVxStringGrid& grid) {
-  try {
-    grid.HideCellEditor();
-  } catch (...) {
-    return std::current_exception();
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void TGridModel::RebuildSelectedRows() {
   q.disjunctRowSelect_->Clear();
@@ -36,9 +24,9 @@ void TGridModel::RebuildSelectedRows() {
   }
 }
 
-void TVxStringGrid::InsertRowSelectFlags(int row, int count) {
-  if (row < 0 || row >= model_->rowSelectFlags_.Count()) return;
-  for (int i = 0; i < count; ++i) model_->rowSelectFlags_.Insert(row, nullptr);
+void TVxStringGrid::InsertRowSelectFlags(TDisplRow row, int count) {
+  if (row.Index() < 0 || row.Index() >= model_->rowSelectFlags_.Count()) return;
+  for (int i = 0; i < count; ++i) model_->rowSelectFlags_.Insert(row.Index(), nullptr);
   model_->RebuildSelectedRows();
 }
 
@@ -48,12 +36,37 @@ void TGridModel::DeleteRowSelectFlags(TDisplRow row, int count) {
   RebuildSelectedRows();
 }
 
+void TGridModel::InsertRowsBefore(const std::vector<TDisplRow>& before) {
+  if (before.empty()) return;
+  q.HideCellEditor();
+  // The flags follow the rows whatever the insertion's change notice does.
+  THeldException held;
+  held.Run([&] { InsertRowSet(before, true); });
+  if (before.front().Index() >= 0 && before.front().Index() < rowSelectFlags_.Count()) {
+    InsertNullEntries(rowSelectFlags_, before);
+    RebuildSelectedRows();
+  }
+  held.PassOn();
+}
+
+void TGridModel::RemoveRowsAt(const std::vector<TDisplRow>& gone, bool nodesMet) {
+  if (gone.empty()) return;
+  THeldException held;
+  held.Run([this] { q.HideCellEditor(); });
+  const int cols = q.GetColCountEx();
+  for (const TDisplRow row : gone) q.FreeCellPropsInRect(0, row.Index(), cols - 1, row.Index());
+  DeleteEntries(rowSelectFlags_, gone);
+  RebuildSelectedRows();
+  held.Run([&] { RemoveRowSet(gone, true, nodesMet); });
+  held.PassOn();
+}
+
 void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   if (count <= 0) return;
   // An open editor writes its value back before the rows shift: its cell would be another row's after.
   HideCellEditor();
   InsertRowsInternal(row, count, adjustControls);
-  InsertRowSelectFlags(row, count);
+  InsertRowSelectFlags(TDisplRow{row}, count);
 }
 
 void TVxStringGrid::RemoveRows(int row, int count) {
@@ -61,17 +74,21 @@ void TVxStringGrid::RemoveRows(int row, int count) {
   // An open editor writes its value back while its cell is still there: afterwards the cell may be another
   // row's, a header's when no normal row is left. The rows go whatever its change notice does; a handler's
   // exception gets through once they are gone.
-  const std::exception_ptr raised = CloseEditorBeforeRowsGo(*this);
+  THeldException held;
+  held.Run([this] { HideCellEditor(); });
   count = std::min(count, RowCount() - row);
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
   model_->DeleteRowSelectFlags(TDisplRow{row}, count);
   RemoveRowsInternal(row, count, true);
-  if (raised) std::rethrow_exception(raised);
+  held.PassOn();
 }
 
 void TVxStringGrid::RemoveRowsEx(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
-  const std::exception_ptr raised = CloseEditorBeforeRowsGo(*this);
+  // The editor's write-back and the moves of the current cell fire the program's handlers; one that raises
+  // stops no removal half-way (the removed rows' cell objects go first): its exception passes on at the end.
+  THeldException held;
+  held.Run([this] { HideCellEditor(); });
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
   const int hidden = NumHiddenColumns();
@@ -83,7 +100,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     if (item->Row >= realAfter) item->Row -= count;
   }
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
-  SelectCell(Col(), Row());
+  held.Run([this] { SelectCell(Col(), Row()); });
 
   fw::PairedScope update = UpdateLock();
   const int keptTop = TopRow();
@@ -113,14 +130,18 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     const int dataRows = dataRowCount_;
     SetRowCount(rows - count);
     dataRowCount_ = dataRows - count;
-    if (Row() >= RowCount() && RowCount() > FixedRows()) MoveColRow(Col(), RowCount() - 1, true, false);
+    if (Row() >= RowCount() && RowCount() > FixedRows()) {
+      held.Run([this] { MoveColRow(Col(), RowCount() - 1, true, false); });
+    }
   }
   const int lastNormal = RowCount() - FixedFooters() - 1;
   if (keptRow < RowCount() - FixedFooters()) {
-    MoveColRow(Col(), keptRow, true, false);
-    SetTopRow(keptTop);
+    held.Run([&] {
+      MoveColRow(Col(), keptRow, true, false);
+      SetTopRow(keptTop);
+    });
   } else if (lastNormal >= FixedRows()) {
-    MoveColRow(Col(), lastNormal, true, false);
+    held.Run([&] { MoveColRow(Col(), lastNormal, true, false); });
   } else {
     HideSelection();
     selectionHidden_ = false;
@@ -130,13 +151,13 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   update.Close();
   if (MouseActions()->DisjunctRowSelect()) model_->RebuildSelectedRows();
 
-  CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
+  held.Run([&] { CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count}); });
   const int visible = VisibleRowCount();
   if (TopRow() >= RowCount() + FixedRows() - visible - 2 && RowCount() - visible - 1 > 0) {
-    SetTopRow(RowCount() + FixedRows() - visible - 2);
+    held.Run([&] { SetTopRow(RowCount() + FixedRows() - visible - 2); });
   }
   if (controlList_->Count() > 0) UpdateCellControls(false);
-  if (raised) std::rethrow_exception(raised);
+  held.PassOn();
 }
 
 void TVxStringGrid::RemoveRowsShift(int row, int count) {
@@ -223,13 +244,6 @@ void TVxStringGrid::CanAddRow(bool& canAdd) {
 
 void TVxStringGrid::CanInsertRow(int row, bool& canInsert) {
   FireEvent(StateBefore(), OnCanInsertRow, this, row, canInsert);
-}
-
-int TVxStringGrid::MovedIndex(int index, int fromIndex, int toIndex) {
-  if (index == fromIndex) return toIndex;
-  if (toIndex < fromIndex && index >= toIndex && index < fromIndex) return index + 1;
-  if (toIndex > fromIndex && index > fromIndex && index <= toIndex) return index - 1;
-  return index;
 }
 
 }  // namespace ui

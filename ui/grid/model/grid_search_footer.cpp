@@ -66,25 +66,28 @@ void TVxStringGrid::SetSearchFooterColors(fw::TColor color, fw::TColor colorTo) 
   searchFooter_->SetColorTo(colorTo);
 }
 
-int TGridModel::SearchFooterColumn() {
+std::optional<TDisplCol> TGridModel::SearchFooterColumn() {
   const int col = q.searchFooter_->SearchColumn();
-  return col >= 0 && col < q.ColCount() ? col : -1;
+  if (col < 0 || col >= q.ColCount()) return std::nullopt;
+  return TDisplCol{col};
 }
 
 void TGridModel::SearchFooterMarks(bool on, const std::string& text) {
-  const int col = SearchFooterColumn();
+  const std::optional<TDisplCol> col = SearchFooterColumn();
   const bool matchCase = q.searchPanel_->MatchCaseTicked();
-  if (col == -1) {
+  if (!col) {
     if (on) {
       q.HighlightInGrid(false, matchCase, text);
     } else {
       q.UnHighlightInGrid(false);
     }
   } else {
+    // The marks go where the search looks: the cells of the shown column, at its real column.
+    const int realCol = q.RealOf(*col).Index();
     if (on) {
-      q.HighlightInColumn(false, matchCase, col, text);
+      q.HighlightInColumn(false, matchCase, realCol, text);
     } else {
-      q.UnHighlightInColumn(false, col);
+      q.UnHighlightInColumn(false, realCol);
     }
   }
 }
@@ -106,8 +109,8 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
   if (searchFooter_->SearchFixedCells()) flags |= gfFixedCells;
   if (searchFooter_->SearchHiddenRows()) flags |= gfHiddenRows;
   if (searchFooter_->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
-  if (model_->SearchFooterColumn() != -1) {
-    PresetSearchColumn = model_->SearchFooterColumn();
+  if (const std::optional<TDisplCol> col = model_->SearchFooterColumn()) {
+    PresetSearchColumn = col->Index();
     flags |= gfPresetColumn;
   }
   const bool marks = highlightDown || searchFooter_->AlwaysHighLight();
@@ -144,8 +147,8 @@ void TGridModel::SearchFooterFind(bool next) {
   if (q.searchPanel_->MatchCaseTicked()) flags |= gfMatchCase;
   if (q.searchFooter_->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
   if (q.searchFooter_->SearchMatchStart()) flags |= gfMatchStart;
-  if (SearchFooterColumn() != -1) {
-    q.PresetSearchColumn = SearchFooterColumn();
+  if (const std::optional<TDisplCol> col = SearchFooterColumn()) {
+    q.PresetSearchColumn = col->Index();
     flags |= gfPresetColumn;
   }
   if (next && q.searchFooter_->SearchDirection() == sdLeftRight) flags |= gfRowByRow;

@@ -76,6 +76,10 @@ bool TVxStringGrid::ShownRowSelected(TDisplRow row) {
   return GetRowSelect(MouseActions()->RowSelectPersistent() ? RealOf(row).Index() : row.Index());
 }
 
+void TVxStringGrid::SetShownRowSelect(TDisplRow row, bool selected) {
+  SetRowSelect(MouseActions()->RowSelectPersistent() ? RealOf(row).Index() : row.Index(), selected);
+}
+
 bool TVxStringGrid::ColSelected(TRealCol col) const {
   return col.Index() >= 0 && col.Index() < model_->colSelectFlags_.Count() && model_->colSelectFlags_.Items(col.Index()) != nullptr;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/formatsettings.h"
@@ -58,7 +59,7 @@ long double DecimalValue(std::string_view number) {
 
 // Blanks, a sign, digits, a "." with digits, an exponent, and nothing after. The value is that of the
 // longest leading part that reads as a number (0 when there is none), also when the whole text does not.
-bool ParseDecimal(const std::string& text, long double& value) {
+bool ParseDecimal(std::string_view text, long double& value) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   const auto digit = [&](std::size_t at) { return at < n && text[at] >= '0' && text[at] <= '9'; };
@@ -90,8 +91,22 @@ bool ParseDecimal(const std::string& text, long double& value) {
       end = j;
     }
   }
-  value = digits ? DecimalValue(std::string_view(text).substr(start, end - start)) : 0;
+  value = digits ? DecimalValue(text.substr(start, end - start)) : 0;
   return digits && end == n && i == n;
+}
+
+// The text a number style reads: the affixes removed, grouping separators too for ssGroupedNumber, and the
+// locale's decimal separator made a ".".
+std::string NumberText(const std::string& text, TSortStyle style, const TSortFormat& format) {
+  std::string t = text;
+  EraseFirst(t, format.suffix);
+  EraseFirst(t, format.prefix);
+  if (style == ssGroupedNumber) std::erase(t, fw::FormatSettings.ThousandSeparator);
+  if (fw::FormatSettings.DecimalSeparator != '.') {
+    const std::size_t at = t.find(fw::FormatSettings.DecimalSeparator);
+    if (at != std::string::npos) t[at] = '.';
+  }
+  return t;
 }
 
 double DateValue(fw::TDateTime (*parse)(std::string_view), const std::string& text) {
@@ -179,14 +194,7 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
   if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
   if (mayBeChecked) key.checked = grid_->model_->CellChecked(TRealCol{col_}, TDisplRow{row});
   if (automatic || numberOrText || style == ssNumber || style == ssGroupedNumber) {
-    std::string t = key.text;
-    EraseFirst(t, format_.suffix);
-    EraseFirst(t, format_.prefix);
-    if (style == ssGroupedNumber) std::erase(t, fw::FormatSettings.ThousandSeparator);
-    if (fw::FormatSettings.DecimalSeparator != '.') {
-      const std::size_t at = t.find(fw::FormatSettings.DecimalSeparator);
-      if (at != std::string::npos) t[at] = '.';
-    }
+    const std::string t = NumberText(key.text, style, format_);
     key.numberRead = ParseDecimal(t, key.number);
     if (!key.numberRead) {
       key.numberRead = sort->SortOnVirtualCells ? key.text.empty() : grid_->GetCellEx(col_, row).empty();
@@ -205,6 +213,35 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
   if (style == ssHTMLText) key.stripped = StripHTML(grid_->GetCellEx(col_, row));
   if (style == ssWideTextNoCase) DecodeUnicodeText(grid_->GetCellEx(col_, row), key.wide);
   if (style == ssImageIndex) key.image = grid_->GetCellImageKey(col_, row);
+}
+
+bool TSortKeyReader::ReadsPlainNumbers() const {
+  const TSortStyle style = format_.style;
+  if (style != ssAuto && style != ssNumber && style != ssGroupedNumber && style != ssNumberOrText &&
+      style != ssNumberOrTextNoCase) {
+    return false;
+  }
+  TVxStringGrid& grid = *grid_;
+  if (typeid(grid) != typeid(TVxStringGrid) || (col_ == 0 && grid.MouseActions()->HotmailRowSelect())) return false;
+  return !grid.SortSettings()->SortOnVirtualCells ||
+         (!grid.OnGetDisplText && !grid.OnGetDisplWideText && !grid.URLShowInText &&
+          !(grid.grouping_->ShowGroupCount && col_ == 1));
+}
+
+bool TSortKeyReader::ReadPlainNumber(int row, long double& number) const {
+  fw::TObject* object = nullptr;
+  const std::string& text = grid_->CellStore().TextAndObject(col_, row, object);
+  // A cell with an object may lie in a merged area or hold a check box: only its full key tells.
+  if (object != nullptr) return false;
+  const TSortStyle style = format_.style;
+  if (style != ssNumber && style != ssGroupedNumber && !IsNumber(NumericTextType(text))) return false;
+  // A text that does not read as a number may still count as one by its display text: the full key tells.
+  if (format_.prefix.empty() && format_.suffix.empty() && style != ssGroupedNumber &&
+      fw::FormatSettings.DecimalSeparator == '.') {
+    return !text.empty() && ParseDecimal(text, number);
+  }
+  const std::string t = NumberText(text, style, format_);
+  return !t.empty() && ParseDecimal(t, number);
 }
 
 int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, const TSortCellKey& key1, int row1,

@@ -15,6 +15,7 @@ TRowSortKeys::TRowSortKeys(TVxStringGrid* grid, int lo, int hi)
     : grid_(grid), lo_(lo), count_(hi >= lo ? hi - lo + 1 : 0), lastCol_(grid->ColCount() - 2) {}
 
 const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, int col, int row) {
+  if (column.slots.empty()) column.slots.assign(static_cast<std::size_t>(count_), -1);
   std::int32_t& slot = column.slots[static_cast<std::size_t>(row - lo_)];
   if (slot >= 0) return column.At(static_cast<std::size_t>(slot));
   if (column.count == column.blocks.size() * kBlockKeys) column.blocks.push_back(std::make_unique<TSortCellKey[]>(kBlockKeys));
@@ -29,7 +30,6 @@ TRowSortKeys::TColumnKeys& TRowSortKeys::ColumnOf(int col) {
   if (found == columns_.end()) {
     TColumnKeys column;
     column.format = TSortKeyReader::FormatOf(grid_, col);
-    column.slots.assign(static_cast<std::size_t>(count_), -1);
     found = columns_.emplace(col, std::move(column)).first;
   }
   return found->second;
@@ -69,6 +69,15 @@ bool TRowSortKeys::PlainNumbers(int col, std::vector<long double>& numbers) {
   // ssNumber and ssGroupedNumber compare every cell as a number; the automatic and number-or-text styles
   // only cells that read as numbers.
   const bool mustLookNumeric = style != ssNumber && style != ssGroupedNumber;
+  // A column of plain number texts is read straight into the numbers, without a full key per cell.
+  const TSortKeyReader reader(grid_, col, column.format);
+  if (reader.ReadsPlainNumbers()) {
+    numbers.resize(static_cast<std::size_t>(count_));
+    int row = lo_;
+    while (row < lo_ + count_ && reader.ReadPlainNumber(row, numbers[static_cast<std::size_t>(row - lo_)])) ++row;
+    if (row == lo_ + count_) return true;
+    numbers.clear();
+  }
   numbers.reserve(static_cast<std::size_t>(count_));
   for (int row = lo_; row < lo_ + count_; ++row) {
     const TSortCellKey& key = Key(column, col, row);
@@ -77,6 +86,24 @@ bool TRowSortKeys::PlainNumbers(int col, std::vector<long double>& numbers) {
       return false;
     }
     numbers.push_back(key.number);
+  }
+  return true;
+}
+
+bool TRowSortKeys::PlainNumbersOfRows(int col, const std::vector<int>& rows, std::vector<long double>& numbers) {
+  numbers.clear();
+  const TSortKeyReader reader(grid_, col, ColumnOf(col).format);
+  if (!reader.ReadsPlainNumbers()) return false;
+  // The rows are read in their order in the grid: rows given in a sorted order lie all over the store.
+  std::vector<std::uint32_t> byRow(rows.size());
+  for (std::size_t k = 0; k < rows.size(); ++k) byRow[k] = static_cast<std::uint32_t>(k);
+  std::sort(byRow.begin(), byRow.end(), [&rows](std::uint32_t a, std::uint32_t b) { return rows[a] < rows[b]; });
+  numbers.resize(rows.size());
+  for (const std::uint32_t k : byRow) {
+    if (!reader.ReadPlainNumber(rows[k], numbers[k])) {
+      numbers.clear();
+      return false;
+    }
   }
   return true;
 }

@@ -10,6 +10,7 @@
 #include <exception>
 #include <numeric>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -41,8 +42,11 @@ TTieRuns OrderByKeys(int lo, const std::vector<Key>& keys, int target, Compare c
   };
   std::vector<TEntry> entries(keys.size());
   for (std::size_t k = 0; k < entries.size(); ++k) entries[k] = TEntry{keys[k], lo + static_cast<int>(k)};
-  std::stable_sort(entries.begin(), entries.end(),
-                   [&](const TEntry& a, const TEntry& b) { return compare(a.key, b.key) == -target; });
+  // Entries that tie keep their order by their rows: the order a stable sort gives, sorted in place.
+  std::sort(entries.begin(), entries.end(), [&](const TEntry& a, const TEntry& b) {
+    const int compared = compare(a.key, b.key);
+    return compared == 0 ? a.row < b.row : compared == -target;
+  });
   TTieRuns ties;
   for (std::size_t k = 0; k < entries.size();) {
     std::size_t end = k + 1;
@@ -55,6 +59,33 @@ TTieRuns OrderByKeys(int lo, const std::vector<Key>& keys, int target, Compare c
   }
   for (std::size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].row;
   return ties;
+}
+
+// Orders each run by the next column's numbers, read for the runs' rows alone, when that column's keys are
+// plain numbers there; a tie goes on to the columns after it, and rows that tie in all keep their order.
+bool OrderTiesByNumbers(TRowSortKeys& keys, int next, int target, const TTieRuns& ties, std::vector<int>& order) {
+  std::vector<int> rows;
+  rows.reserve(ties.rows);
+  for (const auto& [from, to] : ties.runs) rows.insert(rows.end(), order.begin() + static_cast<std::ptrdiff_t>(from), order.begin() + static_cast<std::ptrdiff_t>(to));
+  std::vector<long double> numbers;
+  if (!keys.PlainNumbersOfRows(next, rows, numbers)) return false;
+  struct TEntry {
+    long double number;
+    int row;
+  };
+  std::vector<TEntry> run;
+  std::size_t at = 0;
+  for (const auto& [from, to] : ties.runs) {
+    run.clear();
+    for (std::size_t k = from; k < to; ++k, ++at) run.push_back(TEntry{numbers[at], rows[at]});
+    std::sort(run.begin(), run.end(), [&](const TEntry& a, const TEntry& b) {
+      int result = a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
+      if (result == 0) result = keys.CompareFullAfter(next, a.row, b.row);
+      return result == 0 ? a.row < b.row : result == -target;
+    });
+    for (std::size_t k = from; k < to; ++k) order[k] = run[k - from].row;
+  }
+  return true;
 }
 
 // Orders each run of rows that tie in col by the columns after it, as a full sort does. When most rows tie (a
@@ -70,8 +101,9 @@ void OrderTies(TVxStringGrid& grid, TRowSortKeys& keys, int col, int lo, int tar
     }
   };
   const int next = col + 1;
-  if (2 * ties.rows >= order.size() && grid.SortSettings()->Full && next < grid.ColCount() &&
-      !grid.IsIgnoredColumn(next)) {
+  const bool nextCompared = grid.SortSettings()->Full && next < grid.ColCount() && !grid.IsIgnoredColumn(next);
+  if (nextCompared && OrderTiesByNumbers(keys, next, target, ties, order)) return;
+  if (2 * ties.rows >= order.size() && nextCompared) {
     const auto after = [&](int a, int b) { return keys.CompareFullAfter(next, a, b); };
     const auto at = [lo](int row) { return static_cast<std::size_t>(row - lo); };
     std::vector<long double> numbers;
@@ -143,8 +175,39 @@ void TGridModel::ClearWorkRows(TDisplRow first, TDisplRow last) {
   for (int row = first.Index(); row <= last.Index(); ++row) EmptyRowSlots(TDisplRow{row});
 }
 
+bool TGridModel::RowOrderAppliesInOnePass(TDisplRow firstRow, int count) {
+  const int first = firstRow.Index();
+  if (typeid(q) != typeid(TVxStringGrid) || first < 0 || first + count > q.rowIndexes_->Count() ||
+      q.rowIndexes_->OnChange) {
+    return false;
+  }
+  if ((q.sortSettings_->SingleColumn && q.sortSettings_->Column >= 0) ||
+      (q.MouseActions()->DisjunctRowSelect() && q.Navigation()->MoveRowOnSort()) || q.ShowModified()->Enabled()) {
+    return false;
+  }
+  // Exchanges of rows of one height change no height.
+  for (int row = first + 1; row < first + count; ++row) {
+    if (q.RowHeights(row) != q.RowHeights(first)) return false;
+  }
+  return true;
+}
+
 void TGridModel::ApplyRowOrder(TDisplRow firstRow, const std::vector<int>& order) {
   const int first = firstRow.Index();
+  if (RowOrderAppliesInOnePass(firstRow, static_cast<int>(order.size()))) {
+    // What the exchanges would do, done once: the row indices and the cells go to their places, and the
+    // tracked row follows its content.
+    std::vector<std::int32_t> indexes(order.size());
+    for (std::size_t k = 0; k < order.size(); ++k) indexes[k] = q.rowIndexes_->GetItem(order[k]);
+    for (std::size_t k = 0; k < order.size(); ++k) q.rowIndexes_->SetItem(first + static_cast<int>(k), indexes[k]);
+    PermuteRowCells(firstRow, order);
+    const int tracked = trackedRow_.Index();
+    if (tracked >= first && tracked < first + static_cast<int>(order.size())) {
+      const auto at = std::find(order.begin(), order.end(), tracked);
+      trackedRow_ = TDisplRow{first + static_cast<int>(at - order.begin())};
+    }
+    return;
+  }
   // holds[p]: whose content position p has now; at[c]: where content c is now (both from first).
   const int count = static_cast<int>(order.size());
   std::vector<int> holds(order.size());
@@ -281,8 +344,14 @@ void TGridModel::QuickSortRows(TRealCol sortCol, TDisplRow loRow, TDisplRow hiRo
   std::vector<TShortSortText> texts;
   const bool compared = !q.IsIgnoredColumn(col);
   if (compared && keys.PlainNumbers(col, numbers)) {
-    const TTieRuns ties =
-        OrderByKeys(lo, numbers, target, [](long double a, long double b) { return a < b ? -1 : (b < a ? 1 : 0); }, order);
+    const auto compareNumbers = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
+    // Numbers that a double holds exactly (whole numbers up to 2^53, most of all) order as their doubles,
+    // which are smaller and quicker to compare.
+    std::vector<double> doubles(numbers.begin(), numbers.end());
+    bool exact = true;
+    for (std::size_t k = 0; exact && k < numbers.size(); ++k) exact = static_cast<long double>(doubles[k]) == numbers[k];
+    const TTieRuns ties = exact ? OrderByKeys(lo, doubles, target, compareNumbers, order)
+                                : OrderByKeys(lo, numbers, target, compareNumbers, order);
     OrderTies(q, keys, col, lo, target, ties, order);
   } else if (compared && keys.PlainShortTexts(col, texts)) {
     const TTieRuns ties =

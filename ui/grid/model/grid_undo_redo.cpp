@@ -40,6 +40,15 @@ void TVxGridUndoRedo::BeginSequence() { AddItem()->SequenceStart = true; }
 
 void TVxGridUndoRedo::EndSequence() { AddItem()->SequenceStop = true; }
 
+fw::PairedScope UndoSequence(TBaseGrid& grid) {
+  TVxGridUndoRedo* undo = grid.UndoRedo();
+  if (undo == nullptr) return {};
+  undo->BeginSequence();
+  return fw::PairedScope([&grid, undo] {
+    if (grid.UndoRedo() == undo) undo->EndSequence();
+  });
+}
+
 void TVxGridUndoRedo::Notification(fw::TComponent* AComponent, fw::TOperation Operation) {
   if (Operation == fw::opRemove && AComponent == grid_) grid_ = nullptr;
   TComponent::Notification(AComponent, Operation);

@@ -12,6 +12,7 @@
 
 #include "framework/classes/collection.h"
 #include "framework/classes/component.h"
+#include "framework/classes/paired_scope.h"
 
 namespace ui {
 
@@ -78,5 +79,10 @@ class TVxGridUndoRedo : public fw::TComponent {
   int level_ = 0;
   int maxLevel_ = 0;
 };
+
+// Begins a sequence of changes that the grid's recorder (when it has one) takes as one; the scope ends it, also
+// when a handler raises half-way, so that no sequence is left open. A recorder the grid no longer has gets no
+// end marker.
+fw::PairedScope UndoSequence(TBaseGrid& grid);
 
 }  // namespace ui

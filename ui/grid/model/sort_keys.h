@@ -58,6 +58,12 @@ class TSortKeyReader {
   // The format the grid gives the column now (OnGetFormat fires once).
   static TSortFormat FormatOf(TVxStringGrid* grid, int col);
   void Read(int row, TSortCellKey& key) const;
+  // Whether ReadPlainNumber may be asked: a number style, in a grid of this very class whose text the sort
+  // reads is the stored text for a cell with an empty slot (no display handlers or display changes).
+  bool ReadsPlainNumbers() const;
+  // The number of the cell when its key would be a plain number (see TRowSortKeys::PlainNumbers), read from
+  // the stored text alone; false when it is not, or when only the full key can tell.
+  bool ReadPlainNumber(int row, long double& number) const;
 
  private:
   TVxStringGrid* grid_;
@@ -86,6 +92,9 @@ class TRowSortKeys {
   // column's style: no check box, read as a number, not blank), so that two cells compare as their numbers
   // do; false otherwise. Reads every key of the column.
   bool PlainNumbers(int col, std::vector<long double>& numbers);
+  // The same for the rows given alone (numbers[k] for rows[k]), read from the stored texts where the column's
+  // keys are plain numbers there (TSortKeyReader::ReadPlainNumber); false otherwise, with no key read.
+  bool PlainNumbersOfRows(int col, const std::vector<int>& rows, std::vector<long double>& numbers);
   // Every row's compared text in the column, when each cell compares as its own text of up to 15 bytes (under
   // the column's style: a text style, or the automatic style on a column without check boxes, numbers or
   // dates; no blank while blanks are placed), so that two cells compare as those texts do; false otherwise.
@@ -98,7 +107,7 @@ class TRowSortKeys {
   static constexpr std::size_t kBlockKeys = 4096;
   struct TColumnKeys {
     TSortFormat format;
-    std::vector<std::int32_t> slots;  // by row from lo: the row's key's number, -1 until read
+    std::vector<std::int32_t> slots;  // by row from lo: the row's key's number, -1 until read (made then)
     std::vector<std::unique_ptr<TSortCellKey[]>> blocks;
     std::size_t count = 0;
     TSortCellKey& At(std::size_t slot) { return blocks[slot / kBlockKeys][slot % kBlockKeys]; }

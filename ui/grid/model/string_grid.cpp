@@ -133,8 +133,8 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(distinctValues_, "DistinctValues");
   distinctValues_->SetSorted(true);
   distinctValues_->SetDuplicates(fw::dupIgnore);
-  rememberedLeftCol_ = LeftCol();
-  rememberedTopRow_ = TopRow();
+  rememberedLeftCol_ = TDisplCol{LeftCol()};
+  rememberedTopRow_ = TDisplRow{TopRow()};
   cellScrollBar_ = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
   cellScrollBar_->SetVisible(false);
   cellScrollBar_->SetKind(fw::sbVertical);

@@ -155,6 +155,7 @@ class TFilterDropDown;
 class TDropList;
 class TDropCheckList;
 class TTextWidthCache;
+struct TDirectSizing;
 class TEditLink;
 class TVxStringGridCheck;
 class TScrollControl;
@@ -173,6 +174,8 @@ class TGridTransCombo;
 struct THTMLTextParams;
 // What a binary cell block's header tells (io/cell_stream_io.h)
 struct TCellBlockHeader;
+// A checked cell block as its placing needs it (io/cell_stream.cpp)
+struct TReadCellBlock;
 // Drop-down cell editors (their controls; the grid's editor classes live in the library above it)
 class TVxCustomDropDown;
 class TVxTrackBarDropDown;
@@ -1271,7 +1274,7 @@ class TVxStringGrid : public TBaseGrid,
   void RemoveAllFilters();
   // Incremental filtering while typing: a character more narrows by one level, one fewer widens by one,
   // anything else starts again from all rows. Column -1 tests the whole row.
-  void NarrowDown(const std::string& text, int column);
+  void NarrowDown(const std::string& text, int realCol);
   // The pick list's and the check list's choices.
   virtual void FilterSelect(fw::TObject* Sender, int itemIndex);
   virtual void FilterCheck(fw::TObject* Sender, int itemIndex);
@@ -1279,7 +1282,7 @@ class TVxStringGrid : public TBaseGrid,
   TFilterDropDown* FilterDropDown() { return filterDropDown_.get(); }
   void SetFilterDropDown(TFilterDropDown* value);
   // Only a row below FixedRows is taken.
-  int FilterDropDownRow() const { return filterDropDownRow_; }
+  int FilterDropDownRow() const { return filterDropDownRow_.Index(); }
   void SetFilterDropDownRow(int value);
   void SetFilterDropDownAuto(bool value);
   bool FilterDropDownCheck = false;
@@ -1427,7 +1430,8 @@ class TVxStringGrid : public TBaseGrid,
   void CopyRangeToClipboard(const TGridRect& range, bool disjunctOnly);
   // The cell's text as rich text, when it is rich text.
   void CopyRichTextToClipboard(int realCol, int row);
-  // The range's cell block as "TVxStringGrid Cells", exactly the stream's bytes.
+  // The range's cell block as "TVxStringGrid Cells", exactly the stream's bytes; nothing before the grid unit's
+  // start registered that format (a copy then carries the text alone).
   void CopyCellsToClipboard(const TGridRect& range);
   void ExtendSelectionToMerges();
   // Pastes the richest format on the clipboard with its top-left cell at the display cell; returns the
@@ -1785,7 +1789,7 @@ class TVxStringGrid : public TBaseGrid,
   // The image list of a cell's image graphics; nullptr for none.
   virtual fw::TCustomImageList* GetCellImageList(int col, int row);
   // Whether a fixed column's header offers a drop-down button.
-  bool CanShowFixedDropDown(int col);
+  bool CanShowFixedDropDown(TRealCol col);
   // Property writers and flat scroll bars: the floating footer's repaint
   void UpdateFloatingFooter() override;
 
@@ -1813,9 +1817,10 @@ class TVxStringGrid : public TBaseGrid,
   virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
   bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
   bool DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) override;
-  // The fixed cell the fixed-cell edit or combo box edits; the mouse handling sets it when it shows one.
-  int FixedEditCol = -1;
-  int FixedEditRow = -1;
+  // The fixed cell the fixed-cell edit or combo box edits (its real column); the mouse handling sets it when it
+  // shows one.
+  TRealCol FixedEditCol{-1};
+  TDisplRow FixedEditRow{-1};
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
   bool CanEditShow() override;
@@ -1828,6 +1833,8 @@ class TVxStringGrid : public TBaseGrid,
   // The store column of a cell block's display column; past the shown columns, the columns after the hidden
   // ones.
   TRealCol BlockStoreCol(TDisplCol col) const;
+  // Places a block read whole by the check; the property records are read again from the stream.
+  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream);
 
   // Sorting and grouping: the comparison of two cells (1: the first row comes after the second)
   int CompareCells(int col, int row1, int row2, bool descending);
@@ -1853,8 +1860,8 @@ class TVxStringGrid : public TBaseGrid,
   // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
   // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
   bool CommitFixedCellEditor();
-  void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text, int realCol,
-                           int row);
+  void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text,
+                           TRealCol realCol, TDisplRow row);
   // A press on the upper or lower half of an always-shown spin button; the spin editor it opens takes the
   // step once.
   bool spinUpPressed_ = false;
@@ -1869,10 +1876,13 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share ---------------------------------------------------------------------
+  // Sets a shown row's disjunct selection flag by the kind the selection keeps (ShownRowSelected's).
+  void SetShownRowSelect(TDisplRow row, bool selected);
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;
-  int MoveFrom() const;
+  // The column a column move took at the press; -1 for none.
+  TDisplCol MoveFrom() const;
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
@@ -1881,7 +1891,7 @@ class TVxStringGrid : public TBaseGrid,
   void FreeOwned(std::unique_ptr<T>& slot, const char* name);
 
   // Cell drawing: fixed by the cell's fixed query or by lying in the fixed columns or rows.
-  bool IsFixedForDrawing(int displayCol, int realCol, int row);
+  bool IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row);
   bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
 
   // ---- Owned settings, colours and the fields behind the public getters ------------------------------
@@ -1915,12 +1925,19 @@ class TVxStringGrid : public TBaseGrid,
   // The width tables of the column sizing under way (none outside one): its cells' texts are measured
   // through them.
   TTextWidthCache* sizingWidths_ = nullptr;
+  // The widths of the cells a sizing of many columns measured ahead, row by row (none outside one).
+  TDirectSizing* sizingDirect_ = nullptr;
+  // Column sizing: the rows measured, whether a column's plain cells may be measured directly from the
+  // grid font's table, and such a cell's width (false when the cell must go through the cell queries).
+  void SizingRows(int& firstRow, int& lastRow);
+  bool DirectSizingColumn(int realCol);
+  bool DirectCellWidth(int realCol, int row, int& width);
   bool fixedRowAlways_ = false;
   int requestedFixedRows_ = 1;
 
   // Hidden columns and rows, selection lists and navigation state
   // One step of the advance order from (col, row); false when the step ends the advance.
-  bool StepAdvance(int& col, int& row, bool forward);
+  bool StepAdvance(TDisplCol& col, TDisplRow& row, bool forward);
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
   bool selectionHidden_ = false;
@@ -1970,8 +1987,8 @@ class TVxStringGrid : public TBaseGrid,
   UINT wheelMessage_ = WM_MOUSEWHEEL;
   int wheelScrollLines_ = 3;
   bool loadedOnce_ = false;
-  int rememberedLeftCol_ = -1;
-  int rememberedTopRow_ = -1;
+  TDisplCol rememberedLeftCol_{-1};
+  TDisplRow rememberedTopRow_{-1};
   static constexpr UINT_PTR kGridTimer = 111;
 
 
@@ -1980,8 +1997,8 @@ class TVxStringGrid : public TBaseGrid,
   void ColumnHeaderListChanged();
   // Writes a colour into the row's cells from FixedCols on; clNone takes it back where there are
   // properties and frees them once only defaults remain.
-  void SetRowColor(int row, fw::TColor color, void (*write)(TCellProperties*, fw::TColor));
-  bool HoldsOnlyDefaults(int col, int row, const TCellProperties* props);
+  void SetRowColor(TDisplRow row, fw::TColor color, void (*write)(TCellProperties*, fw::TColor));
+  bool HoldsOnlyDefaults(TRealCol col, TDisplRow row, const TCellProperties* props);
   int zoomLevel_ = 0;
   bool zooming_ = false;
   fw::TCursor gridCursor_ = fw::crDefault;
@@ -1997,13 +2014,21 @@ class TVxStringGrid : public TBaseGrid,
   int nodeCount_ = 0;
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(int row);
-  // Control items move with a row or column that moved from one index to another.
-  static int MovedIndex(int index, int fromIndex, int toIndex);
+  // Control items move with a row or column that moved from one index to another; index, from and to are of
+  // one kind.
+  template <class Kind>
+  static TKindedIndex<Kind> MovedIndex(TKindedIndex<Kind> index, TKindedIndex<Kind> from, TKindedIndex<Kind> to) {
+    const int i = index.Index();
+    if (index == from) return to;
+    if (to.Index() < from.Index() && i >= to.Index() && i < from.Index()) return TKindedIndex<Kind>{i + 1};
+    if (to.Index() > from.Index() && i > from.Index() && i <= to.Index()) return TKindedIndex<Kind>{i - 1};
+    return index;
+  }
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
   bool FloatingFooterShown();
   bool FooterRowShown();
   // Row selection flags follow inserted and removed rows.
-  void InsertRowSelectFlags(int row, int count);
+  void InsertRowSelectFlags(TDisplRow row, int count);
 
   // Floating footer, scrolling and sizing: owned objects and state
   friend class TFooterPanel;
@@ -2050,9 +2075,8 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TColumnSize> columnSize_;
   std::unique_ptr<THTMLSettings> htmlSettings_;
   std::unique_ptr<TPrintSettings> printSettings_;
-  TCellGraphic* RealRowGraphic(int col, int realRow);
-  void RepaintRealRowCell(int col, int realRow);
-  void RecordCheckToggle(int col, int row, bool checked);
+  TCellGraphic* RealRowGraphic(TRealCol col, TRealRow realRow);
+  void RepaintRealRowCell(TRealCol col, TRealRow realRow);
 
   // Cell renderers: the background settings
   std::unique_ptr<TBackGround> backGround_;
@@ -2070,7 +2094,7 @@ class TVxStringGrid : public TBaseGrid,
   // Whether the column's filter list holds an entry, for painting, sizing and the header's click zone: the
   // list itself (GetColumnFilter) reads every row, this stops at the first value. With OnGetColumnFilter the
   // handler has the last word, so the list is built.
-  bool ColumnHasFilterValues(int col);
+  bool ColumnHasFilterValues(TRealCol col);
 
   // Window messages, painting, timers, Tab advance and the wheel: state
   int synchWidth_ = -1;
@@ -2091,7 +2115,7 @@ class TVxStringGrid : public TBaseGrid,
   TDropList* dropList_ = nullptr;
   TDropCheckList* dropCheckList_ = nullptr;
   bool filterActive_ = false;
-  int filterDropDownRow_ = 0;
+  TDisplRow filterDropDownRow_{0};
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
   bool fixedRowAlwaysForFilter_ = false;
   TGridFindFlags findFlags_ = 0;
@@ -2111,7 +2135,7 @@ class TVxStringGrid : public TBaseGrid,
     int Height;
     double Scale;
   };
-  void MeasureCellGraphic(int col, int row, const TGraphicPaper* paper, int& width, int& height);
+  void MeasureCellGraphic(TRealCol col, TDisplRow row, const TGraphicPaper* paper, int& width, int& height);
 
   // Editor kinds, editor set-up, the in-place edit cycle and validation: the state behind the getters (the
   // rest of the cycle's state, the editors made on first use and the set-up and write-back rows are the edit
@@ -2180,14 +2204,15 @@ class TVxStringGrid : public TBaseGrid,
   // Switches goEditing without repainting the whole grid.
   void SwitchEditing(bool on);
   // The footers keep the target row visible; false when the row cannot become current.
-  bool KeepRowAboveFooters(int ACol, int ARow);
+  bool KeepRowAboveFooters(TDisplCol col, TDisplRow row);
   // goEditing switched for a cell that may become current; returns the cell's text as read afterwards.
-  std::string DecideCellEditing(int ACol, int ARow);
+  std::string DecideCellEditing(TDisplCol col, TDisplRow row);
   // The editing decision and the answer for a cell that passed the refusals; newText: the text for
   // FValueBeforeEdit.
-  bool DecideMove(int ACol, int ARow, std::string& newText);
+  bool DecideMove(TDisplCol col, TDisplRow row, std::string& newText);
   // The repaints and notices after a selection decision.
-  void AfterSelectDecision(int ACol, int ARow, int oldRow, const fw::TGridRect& oldSelection, bool answer);
+  void AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow, const fw::TGridRect& oldSelection,
+                           bool answer);
   TGridCheckBox* checkBoxEditor_ = nullptr;
   bool editingWasOn_ = false;
 
@@ -2200,8 +2225,8 @@ class TVxStringGrid : public TBaseGrid,
   std::string hoverAnchor_;
   bool sizeHintVisible_ = false;
   std::uint32_t sortTime_ = 0;
-  // The hit test of an HTML cell that the press and the hover share
-  bool HitTestCellHTML(int c, int r, const std::string& text, int X, int Y, THTMLTextParams& params);
+  // The hit test of a shown HTML cell that the press and the hover share
+  bool HitTestCellHTML(TDisplCol col, TDisplRow row, const std::string& text, int X, int Y, THTMLTextParams& params);
 
   // Drop-down and date cell editors: the face colours they take (the looks set them)
   // A face-colour record given to the drop-down editors made so far.

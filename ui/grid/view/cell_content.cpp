@@ -99,7 +99,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   const fw::TColor brushColor = canvas->Brush()->Color();
   const fw::TColor fontColor = canvas->Font()->Color();
 
-  const bool fixed = IsFixedForDrawing(col, realCol, row);
+  const bool fixed = IsFixedForDrawing(cellCol, cellRealCol, cellRow);
   const TGridLook look = Look();
   if (fixed && (look == glNRV || look == glXP || look == glVista || look == glWin7 || look == glOffice2007)) {
     painter_->PaintFixedCellBackground(canvas, cellCol, cellRealCol, cellRow, r, v.colorTo, v.colorMirror,
@@ -179,9 +179,9 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   FireEvent(Completed(), OnCustomCellDraw, this, canvas, realCol, row, state, r, false);
 
   // The focus rectangle once around the current cell's whole area.
-  const fw::TPoint base = BaseCellOf(col, row);
+  const fw::TPoint base = ShownBaseCellOf(cellCol, row);
   if (!HideFocusRect && base.X == Col() && base.Y == Row() && Focused() && !Options().Contains(fw::goRowSelect) &&
-      !IsFixedForDrawing(Col(), RealColIndex(Col()), Row())) {
+      !IsFixedForDrawing(CurrentDisplCol(), CurrentRealCol(), TDisplRow{Row()})) {
     const int grow = GridLineWidth() - 1;
     fw::TRect focus{r.Left - grow, r.Top - grow, r.Right + grow - 1, r.Bottom + grow - 1};
     canvas->DrawFocusRect(focus);

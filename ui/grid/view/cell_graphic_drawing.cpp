@@ -330,7 +330,7 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisp
       }
       break;
     case ctNode:
-      DrawNodeGlyph(canvas, cellRow, received, graphic, state);
+      DrawNodeGlyph(canvas, cellCol, cellRow, received, graphic, state);
       break;
     case ctFilePicture:
       if (auto* picture = graphic->CellContent.As<TFilePicture>(); picture != nullptr) {

@@ -108,7 +108,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   const int col = cellCol.Index();
   const int realCol = cellRealCol.Index();
   const int row = cellRow.Index();
-  const bool fixed = q.IsFixedForDrawing(col, realCol, row);
+  const bool fixed = q.IsFixedForDrawing(cellCol, cellRealCol, cellRow);
   const bool normalColumn = col >= q.FixedCols() && col < q.ColCount() - q.FixedRightCols();
   fw::TRect r = rect;
 
@@ -155,7 +155,8 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   // 5. The filter button of a column with a value list, in the filter row. Without a source of values
   // (the column's texts or OnGetColumnFilter) the list holds at most the clear entry: no button.
   const bool filterButton =
-      row == q.FilterDropDownRow() && (q.FilterDropDownAuto || q.OnGetColumnFilter) && q.ColumnHasFilterValues(realCol);
+      row == q.FilterDropDownRow() && (q.FilterDropDownAuto || q.OnGetColumnFilter) &&
+      q.ColumnHasFilterValues(cellRealCol);
   if (filterButton) DrawFilterButton(canvas, cellRealCol, rect);
 
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.

@@ -22,10 +22,10 @@ bool IsControlCellType(TCellType type) {
 
 }  // namespace
 
-bool TVxStringGrid::IsFixedForDrawing(int displayCol, int realCol, int row) {
+bool TVxStringGrid::IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row) {
   bool fixed = false;
-  IsFixedCell(realCol, row, fixed);
-  return fixed || displayCol < FixedCols() || row < TBaseGrid::FixedRows();
+  IsFixedCell(realCol.Index(), row.Index(), fixed);
+  return fixed || displayCol.Index() < FixedCols() || row.Index() < TBaseGrid::FixedRows();
 }
 
 void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
@@ -42,6 +42,8 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
 
   // 2. Real indices for the cell store and the events.
   const int realCol = realColumn ? RealColIndex(col) : col;
+  // The shown column: col itself, or the one showing the real column the caller gave.
+  const TDisplCol displCol = realColumn ? TDisplCol{col} : DisplOf(TRealCol{col});
   TMouseActions* actions = MouseActions();
   const int realRow = actions->DisjunctRowSelect() && actions->RowSelectPersistent() ? DisplToRealRow(row) : row;
 
@@ -94,7 +96,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
   }
 
   // 7, 8. Fixed cells without a colour of their own: the fixed colour and font, the look's gradient.
-  const bool fixed = IsFixedForDrawing(col, realCol, row);
+  const bool fixed = IsFixedForDrawing(displCol, TRealCol{realCol}, TDisplRow{row});
   if (fixed && !cellColor && !printing) {
     brush->SetColor(FixedColor());
     AssignFontIfDiffers(font, FixedFont());

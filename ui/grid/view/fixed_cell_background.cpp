@@ -22,7 +22,7 @@ bool TGridPainter::SortHeaderCell(TDisplCol col, TRealCol realCol, TDisplRow row
 
 bool TGridPainter::FixedCellHovered(TDisplCol col, TDisplRow row) {
   if (!q.IsHoverFixedCell(col.Index(), row.Index())) return false;
-  if (q.GridState() == fw::gsColMoving) return col == TDisplCol{q.MoveFrom()};
+  if (q.GridState() == fw::gsColMoving) return col == q.MoveFrom();
   return TDisplCol{q.HoveredFixedCell.X} == col && TDisplRow{q.HoveredFixedCell.Y} == row;
 }
 
@@ -52,7 +52,7 @@ void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, 
   const bool moving = q.GridState() == fw::gsColMoving;
   const bool dropDown =
       q.FixedCellPressed && !moving && q.ControlLook()->FixedDropDownButton() &&
-      q.CanShowFixedDropDown(realCol.Index());
+      q.CanShowFixedDropDown(realCol);
   const auto hover = [&](const fw::TRect& part) {
     DrawMirrorGradient(canvas, part, set.HoverFrom, set.HoverTo, set.HoverMirrorFrom, set.HoverMirrorTo, true,
                        set.HoverBorder, false, true);
@@ -76,7 +76,7 @@ void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, 
   } else {
     pressed(r);
   }
-  if (q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol.Index())) {
+  if (q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol)) {
     canvas->Pen()->SetColor(q.FixedCellPressed && !moving ? set.DownBorder : set.HoverBorder);
     canvas->MoveTo(r.Right - kFixedDropDownWidth, r.Top);
     canvas->LineTo(r.Right - kFixedDropDownWidth, r.Bottom);

@@ -40,9 +40,9 @@ class TGridPainter {
   void DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect& rect);
   void DrawCellBackGroundTiled(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect);
   void DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect);
-  // The node glyph of a node row's column 0, and the tree lines of the other rows there.
-  void DrawNodeGlyph(fw::TCanvas* canvas, TDisplRow row, const fw::TRect& rect, const TCellGraphic* graphic,
-                     fw::TGridDrawState state);
+  // The node glyph of a node row's column 0 (shown at col), and the tree lines of the other rows there.
+  void DrawNodeGlyph(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect,
+                     const TCellGraphic* graphic, fw::TGridDrawState state);
   void DrawTreeLines(fw::TCanvas* canvas, TDisplRow row, fw::TRect& rect);
   // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
   int drawnTextWidth_ = 0;

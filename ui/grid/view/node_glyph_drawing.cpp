@@ -11,8 +11,8 @@
 namespace ui {
 
 
-void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, TDisplRow nodeRow, const fw::TRect& rect,
-                                  const TCellGraphic* graphic, fw::TGridDrawState state) {
+void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, TDisplCol col, TDisplRow nodeRow, const fw::TRect& rect,
+                                 const TCellGraphic* graphic, fw::TGridDrawState state) {
   const int row = nodeRow.Index();
   TCellNode* node = q.CellNode();
   const int indent = node->NodeIndent();
@@ -39,7 +39,7 @@ void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, TDisplRow nodeRow, const f
   fw::TColor background = canvas->Brush()->Color();
   if (background == kColorNotSet) background = q.FixedCols() > 0 ? q.FixedColor() : q.Color();
   const bool disjunctRow = q.MouseActions()->DisjunctRowSelect() && q.Options().Contains(fw::goRowSelect) &&
-                           q.GetRowSelect(row) && q.RealColIndex(0) >= q.FixedCols();
+                           q.GetRowSelect(row) && col.Index() >= q.FixedCols();
   if (q.ShowSelection && (state.Contains(fw::gdSelected) || disjunctRow)) background = q.SelectionColor();
 
   // 3. The glyph by the node type.

@@ -38,7 +38,8 @@ bool TGridPainter::ShowsSortIndicator(TRealCol realCol, TDisplRow row) {
   if (!q.IsSortIndicatorCell(realCol.Index(), row.Index()) || q.FixedRows() <= 0) return false;
   const int position = q.sortIndexes_->FindSortColumn(realCol.Index());
   if (realCol != TRealCol{sort->Column} && position < 0) return false;
-  if (realCol.Index() < q.FixedCols() && !sort->FixedCols) return false;
+  // The fixed columns are the first shown ones: a hidden column before the sorted one moves it among them.
+  if (q.DisplOf(realCol).Index() < q.FixedCols() && !sort->FixedCols) return false;
   return position <= 0 || sort->IndexShow;
 }
 

@@ -33,21 +33,26 @@ TTextWidthCache::TFontWidths& TTextWidthCache::WidthsOf(fw::TCanvas& canvas) {
   return made;
 }
 
-int TTextWidthCache::TextWidth(fw::TCanvas& canvas, std::string_view text) {
-  const TFontWidths& font = WidthsOf(canvas);
-  if (font.summable) {
-    int sum = 0;
-    bool summed = true;
-    for (const char c : text) {
-      if (c < kFirst || c > kLast) {
-        summed = false;
-        break;
-      }
-      sum += font.widths[static_cast<std::size_t>(c - kFirst)];
-    }
-    if (summed) return sum;
+bool TTextWidthCache::SumOf(const TFontWidths& font, std::string_view text, int& width) {
+  if (!font.summable) return false;
+  int sum = 0;
+  for (const char c : text) {
+    if (c < kFirst || c > kLast) return false;
+    sum += font.widths[static_cast<std::size_t>(c - kFirst)];
   }
-  return canvas.TextWidth(std::string(text));
+  width = sum;
+  return true;
+}
+
+int TTextWidthCache::TextWidth(fw::TCanvas& canvas, std::string_view text) {
+  TFontWidths& font = WidthsOf(canvas);
+  int width = 0;
+  if (SumOf(font, text, width)) return width;
+  std::string key(text);
+  if (const auto known = font.measured.find(key); known != font.measured.end()) return known->second;
+  width = canvas.TextWidth(key);
+  if (font.measured.size() < kMeasuredLimit) font.measured.emplace(std::move(key), width);
+  return width;
 }
 
 int TTextWidthCache::LineHeight(fw::TCanvas& canvas) { return WidthsOf(canvas).lineHeight; }
