@@ -811,11 +811,19 @@ class Run {
 
   void DoType(const std::string& text, Allowance& allow) {
     AddCurrentCells(allow);
+    // A blank typed into a filter check list ticks or clears the value under its caret: the filter is applied
+    // again, as after a pick.
+    bool intoFilterList = false;
     for (char ch : text) {
       const SHORT scan = VkKeyScanA(ch);
       if (scan == -1) continue;
       typed_ += ch;
+      intoFilterList = intoFilterList || FilterListHasFocus();
       PressKey(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0, false);
+    }
+    if (intoFilterList) {
+      allow.visibilityFree = true;
+      allow.hiddenLevel = model_.hideLevels;
     }
     AddCurrentCells(allow);
     UseTypedRule(allow);
