@@ -340,6 +340,30 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTh
   EXPECT_TRUE(Paints(grid));
 }
 
+// A scroll whose handler raises has still scrolled: what follows a scroll is done all the same, so an editor
+// control open before is closed (its cell moved away under it) and the next scroll starts from where this one
+// left the grid.
+TEST_F(RaisingHandlersTest, AScrollWhoseHandlerRaisesClosesAnOpenEditorControl) {
+  TVxStringGrid* grid = MakeGrid(5, 40);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboEdit; };
+  Form()->Show();
+  grid->SetFocus();
+  grid->MoveToCell(1, 1);
+  Key(grid, VK_F2);
+  TGridCombo* combo = grid->Combobox();
+  ASSERT_TRUE(grid->NonTextEditing());
+  grid->OnTopLeftChanged = [](fw::TObject*) { throw fw::Exception("top-left handler"); };
+  reported.clear();
+  SendMessageA(grid->Handle(), WM_VSCROLL, SB_PAGEDOWN, 0);
+  grid->OnTopLeftChanged = nullptr;
+  EXPECT_EQ(reported, std::vector<std::string>{"top-left handler"});
+  ASSERT_GT(grid->TopRow(), 1);
+  EXPECT_FALSE(grid->NonTextEditing());
+  EXPECT_FALSE(combo->Visible());
+  EXPECT_TRUE(Paints(grid));
+}
+
 // A program shows a hidden column while an edit waits for a check that raises: as when hiding one, the
 // column comes back and the exception passes on to the program.
 TEST_F(RaisingHandlersTest, AColumnShownAgainOverARaisingWriteBackIsShown) {

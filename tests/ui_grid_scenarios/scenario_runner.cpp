@@ -811,17 +811,19 @@ class Run {
 
   void DoType(const std::string& text, Allowance& allow) {
     AddCurrentCells(allow);
-    // Typed into a filter check list left open, a space ticks or unticks its current item: the filter is applied
-    // again, as with a key in the list.
-    if (FilterListHasFocus()) {
-      allow.visibilityFree = true;
-      allow.hiddenLevel = model_.hideLevels;
-    }
+    // A blank typed into a filter check list ticks or clears the value under its caret: the filter is applied
+    // again, as after a pick.
+    bool intoFilterList = false;
     for (char ch : text) {
       const SHORT scan = VkKeyScanA(ch);
       if (scan == -1) continue;
       typed_ += ch;
+      intoFilterList = intoFilterList || FilterListHasFocus();
       PressKey(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0, false);
+    }
+    if (intoFilterList) {
+      allow.visibilityFree = true;
+      allow.hiddenLevel = model_.hideLevels;
     }
     AddCurrentCells(allow);
     UseTypedRule(allow);
@@ -1344,9 +1346,10 @@ class Run {
         if (untested.count(row.key) != 0) continue;
         const auto edited = written.find(row.key);
         std::string text = edited != written.end() ? edited->second : row.texts[static_cast<size_t>(realCol)];
-        // The filter tests an encoded 16-bit text (a Unicode editor's write-back) by its characters.
-        if (text.find("|\\") != std::string::npos) text = PlainOf(text);
+        // The filter trims the text as stored, then tests an encoded 16-bit text (a Unicode editor's write-back)
+        // by its characters: blanks inside the encoding stay.
         while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.erase(0, 1);
+        if (text.find("|\\") != std::string::npos) text = PlainOf(text);
         if (text.empty() || text[0] != letter) row.hidden = -2;  // marked; set below so the display rows stay
       }
       for (ModelRow& row : model_.rows) {

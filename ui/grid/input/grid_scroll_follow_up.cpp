@@ -1,6 +1,7 @@
 // What follows every scroll of the grid: the current cell kept clear of the search bar, the fixed
 // background's cells, the selection rectangle, a shown non-text editor closed, the flat scroll bars, the
 // floating footer and the cell controls, and a synchronised grid scrolled along.
+#include "framework/classes/paired_scope.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/settings/scroll_control.h"
 #include "ui/grid/model/search_panel.h"
@@ -38,7 +39,15 @@ void TVxStringGrid::TopLeftChanged() {
     }
   }
 
+  // The program's scroll handler runs inside the framework grid's step, and the scroll has happened whether it
+  // returns or raises: what follows a scroll is done either way.
+  const fw::PairedScope followUp([this, fixedBackground, shiftedBackground] {
+    FollowScroll(fixedBackground, shiftedBackground);
+  });
   TBaseGrid::TopLeftChanged();
+}
+
+void TVxStringGrid::FollowScroll(bool fixedBackground, const fw::TGridRect& shiftedBackground) {
   if (SelectionRectangle && Selection().Bottom > Selection().Top) Invalidate();
   if (fixedBackground) {
     if (HasCells(shiftedBackground)) InvalidateGridRect(shiftedBackground);

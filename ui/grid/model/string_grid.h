@@ -1847,6 +1847,9 @@ class TVxStringGrid : public TBaseGrid,
 
   // Hints and the scroll follow-up: the framework's hooks
   void TopLeftChanged() override;
+  // What follows every scroll, also when the program's scroll handler raised (fixedBackground: the fixed
+  // background's cells before the scroll, shifted by it, are to be repainted).
+  void FollowScroll(bool fixedBackground, const fw::TGridRect& shiftedBackground);
   // While the update lock holds the window's drawing, cell repaints are left to its end.
   bool RepaintsHeld() const override;
 
