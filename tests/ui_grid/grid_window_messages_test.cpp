@@ -3,10 +3,13 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/model/filter_data.h"
 #include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui::testing {
 namespace {
@@ -126,6 +129,38 @@ TEST_F(GridWindowMessagesTest, AppendRowAsksAndReportsTheNewRow) {
   EXPECT_EQ(reported, 3);
   EXPECT_EQ(grid->Cells(1, 3), "");
   EXPECT_EQ(grid->Cells(1, 2), "last");
+  grid->Free();
+}
+
+// Down appends a row only from the last normal row: with every normal row filtered out the current cell waits
+// on the header row, which is not one, and Down there leaves the grid as it is (it appended a row above the
+// header and then raised "Grid index out of range").
+TEST_F(GridWindowMessagesTest, DownOnTheHeaderOfAGridFilteredToNothingAppendsNoRow) {
+  std::vector<std::string> reported;
+  App().OnException = [&](fw::TObject*, fw::Exception& e) { reported.push_back(e.Message()); };
+  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+  grid->SetColCount(3);
+  grid->SetRowCount(4);
+  for (int r = 0; r < 4; ++r) grid->SetCells(1, r, r == 0 ? "H1" : "row" + std::to_string(r));
+  grid->Navigation()->SetAppendOnArrowDown(true);
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Condition = "nothing like it";
+  condition->Column = 1;
+  grid->SetFilterActive(true);
+  ASSERT_EQ(grid->RowCount(), 1);
+  ASSERT_EQ(grid->Row(), 0);
+  EXPECT_FALSE(grid->IsLastRow());
+  SetFocus(grid->Handle());
+  SendMessageA(grid->Handle(), WM_KEYDOWN, VK_DOWN, 1);
+  SendMessageA(grid->Handle(), WM_KEYUP, VK_DOWN, static_cast<LPARAM>(0xC0000001u));
+  ProcessMessages();
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  EXPECT_EQ(grid->RowCount(), 1);
+  EXPECT_EQ(grid->Cells(1, 0), "H1");
+  grid->SetFilterActive(false);
+  EXPECT_EQ(grid->RowCount(), 4);
+  EXPECT_EQ(grid->Cells(1, 3), "row3");
+  App().OnException = nullptr;
   grid->Free();
 }
 
