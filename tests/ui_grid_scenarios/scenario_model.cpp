@@ -187,6 +187,14 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
         if (allow.unmatchedRows.count(row.key) != 0 || changing.count(row.key) != 0) continue;
         texts.push_back(fromGrid ? text(grid.shown[d].texts) : text(row.texts));
       }
+      // The hidden rows' cells move with their columns too: they tell apart columns whose shown cells are
+      // alike (every normal row filtered out, equal titles).
+      for (size_t h = 0; h < grid.hidden.size(); ++h) {
+        if (hiddenMap[h] < 0) continue;
+        const ModelRow& row = rows[static_cast<size_t>(hiddenMap[h])];
+        if (allow.unmatchedRows.count(row.key) != 0 || changing.count(row.key) != 0) continue;
+        texts.push_back(fromGrid ? text(grid.hidden[h].texts) : text(row.texts));
+      }
       return texts;
     };
     std::vector<int> from;
@@ -200,9 +208,11 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
           continue;
         }
         const std::vector<std::string> want = columnTexts(j, true);
-        for (int pass = 0; pass < 2 && from[static_cast<size_t>(j)] < 0; ++pass) {
+        // Alike columns (inserted empty ones) are told apart by whether they are hidden, which moves with them.
+        for (int pass = 0; pass < 3 && from[static_cast<size_t>(j)] < 0; ++pass) {
           for (int k = 0; k < cols; ++k) {
             if (used[static_cast<size_t>(k)] || k == keyCol || (pass == 0 && k != j)) continue;
+            if (pass < 2 && colHidden[static_cast<size_t>(k)] != grid.colHidden[static_cast<size_t>(j)]) continue;
             if (columnTexts(k, false) == want) {
               from[static_cast<size_t>(j)] = k;
               used[static_cast<size_t>(k)] = true;
