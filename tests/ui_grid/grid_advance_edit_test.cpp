@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/model/string_grid.h"
@@ -161,6 +162,26 @@ TEST_F(AdvanceTest, WithEditingTheDisjunctRowSelectionFollowsTheNewRow) {
   g.grid->AdvanceEdit(3, 1, false, false, true, false, true);
   EXPECT_EQ(g.grid->Row(), 2);
   EXPECT_EQ(g.grid->SelectedRows()->CommaText(), "2");
+}
+
+// With every normal row removed the current cell is parked outside the grid: Enter has no cell to go on to, and
+// nothing reaches the application.
+TEST_F(AdvanceTest, EnterWithEveryNormalRowRemovedGoesNowhere) {
+  AdvanceGrid g(*this);
+  g.grid->SetOptions(g.grid->Options() + fw::TGridOptions{fw::goEditing});
+  g.grid->SetFixedRowAlways(true);
+  g.grid->HandleNeeded();
+  g.grid->RemoveRows(1, 3);
+  ASSERT_EQ(g.grid->RowCount(), 1);
+  std::vector<std::string> errors;
+  App().OnException = [&errors](fw::TObject*, fw::Exception& e) { errors.push_back(e.Message()); };
+  SendMessageA(g.grid->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+  SendMessageA(g.grid->Handle(), WM_CHAR, VK_RETURN, 1);
+  SendMessageA(g.grid->Handle(), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001u));
+  App().OnException = nullptr;
+  EXPECT_EQ(errors, std::vector<std::string>{});
+  EXPECT_EQ(g.grid->RowCount(), 1);
+  EXPECT_EQ(g.advances, 0);
 }
 
 }  // namespace

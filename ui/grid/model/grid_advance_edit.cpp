@@ -87,6 +87,10 @@ bool TVxStringGrid::StepAdvance(TDisplCol& displCol, TDisplRow& displRow, bool f
 
 void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, bool forward, bool retry, bool edit) {
   if (!Navigation()->AdvanceOnEnter() && !force) return;
+  // With no normal row left the current cell is parked outside the grid, or on a header or footer row the grid
+  // keeps: there is no cell to go on to.
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
+  if (RowCount() - FixedFooters() <= HeaderRowsKept()) return;
   if (MouseActions()->RangeSelectAndEdit() && !Options().Contains(fw::goEditing)) {
     SetOptions(Options() + fw::TGridOptions{fw::goEditing});
   }
