@@ -201,6 +201,47 @@ TEST_F(GroupingTest, DataRowsKeepTheirCellsMergesAndSelectionsThroughGroupAndUnG
   }
 }
 
+// Rows filtered out keep their value of the grouped column through Group and UnGroup: a row hidden before the
+// grouping gets back the value it had, one hidden while grouped the value of the group it was hidden from.
+TEST_F(GroupingTest, FilteredOutRowsKeepTheirGroupValueThroughUnGroup) {
+  enum Step { FilterOn, Group, UnGroup, FilterOff };
+  const struct {
+    const char* name;
+    Step steps[4];
+    const char* kinds;
+  } cases[] = {
+      {"filtered before grouping", {FilterOn, Group, UnGroup, FilterOff}, "A,B,A,B,C,"},
+      {"filtered while grouped", {Group, FilterOn, UnGroup, FilterOff}, "A,A,B,B,C,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(3);
+    grid->SetRowCount(6);
+    const char* rows[5][2] = {{"v", "B"}, {"w", "A"}, {"x", "B"}, {"y", "C"}, {"z", "A"}};
+    for (int r = 0; r < 5; ++r) {
+      grid->SetCells(1, r + 1, rows[r][0]);
+      grid->SetCells(2, r + 1, rows[r][1]);
+    }
+    TFilterData* condition = grid->Filter()->Add();
+    condition->Column = 1;
+    condition->Condition = "!x";
+    for (const Step step : c.steps) {
+      if (step == FilterOn) grid->SetFilterActive(true);
+      if (step == Group) grid->Group(2);
+      if (step == UnGroup) grid->UnGroup();
+      if (step == FilterOff) grid->SetFilterActive(false);
+    }
+    ASSERT_EQ(grid->RowCount(), 6);
+    EXPECT_EQ(Rows(grid, 2), c.kinds);
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      if (grid->GetRawCellText(1, row) == "x") {
+        EXPECT_EQ(grid->GetRawCellText(2, row), "B");
+      }
+    }
+  }
+}
+
 // A change notice that raises while the group rows come or go (or a closed group opens) stops neither half-way:
 // the grid is grouped (and ungrouped) whole, and the handler's exception reaches the caller at the end.
 TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {

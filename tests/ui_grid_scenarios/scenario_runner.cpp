@@ -1056,6 +1056,7 @@ class Run {
   // The block the grid put on the clipboard as text: TAB between cells, CR LF between rows.
   void RememberCopy() {
     copied_.clear();
+    copiedField_.clear();
     copiedWidth_ = 0;
     if (!OpenClipboard(nullptr)) return;
     std::string text;
@@ -1086,21 +1087,28 @@ class Run {
       for (char ch : field) decoded += ch == '\x0B' ? std::string("\r\n") : std::string(1, ch);
       return decoded;
     };
-    int rows = 0;
+    // Lines may hold different numbers of fields (a cell's own text may hold a TAB): each line's fields land
+    // from the block's left column on, and the cells past a shorter line's last field keep their texts.
+    std::vector<std::vector<std::string>> fields;
     for (const std::string& line : lines) {
-      int width = 0;
+      std::vector<std::string>& row = fields.emplace_back();
       size_t start = 0;
       for (;;) {
         const size_t tab = line.find('\t', start);
-        copied_.push_back(unquoted(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
-        ++width;
+        row.push_back(unquoted(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
         if (tab == std::string::npos) break;
         start = tab + 1;
       }
-      copiedWidth_ = std::max(copiedWidth_, width);
-      ++rows;
+      copiedWidth_ = std::max(copiedWidth_, static_cast<int>(row.size()));
     }
-    copiedRows_ = rows;
+    for (const std::vector<std::string>& row : fields) {
+      for (int i = 0; i < copiedWidth_; ++i) {
+        const bool field = i < static_cast<int>(row.size());
+        copied_.push_back(field ? row[static_cast<size_t>(i)] : std::string());
+        copiedField_.push_back(field);
+      }
+    }
+    copiedRows_ = static_cast<int>(fields.size());
   }
 
   void AddPasteRange(Allowance& allow) {
@@ -1115,8 +1123,13 @@ class Run {
     const bool cellBlock = s_.fmtClipboard && ClipboardBlockTexts(blockTexts, blockWidth, blockRows);
     if (cellBlock) {
       copied_ = std::move(blockTexts);
+      copiedField_.assign(copied_.size(), true);
       copiedWidth_ = blockWidth;
       copiedRows_ = blockRows;
+    }
+    std::vector<std::string> blockFields;
+    for (size_t i = 0; i < copied_.size(); ++i) {
+      if (copiedField_[i]) blockFields.push_back(copied_[i]);
     }
     if (copied_.empty() || copiedWidth_ <= 0) return;
     const int rows = copiedRows_;
@@ -1129,7 +1142,8 @@ class Run {
       for (int i = 0; i < copiedWidth_; ++i) {
         const int col = selection.Left + i, row = selection.Top + j;
         const size_t index = static_cast<size_t>(j * copiedWidth_ + i);
-        if (col >= grid_->ColCount() || row >= grid_->RowCount() || index >= copied_.size()) continue;
+        if (col >= grid_->ColCount() || row >= grid_->RowCount() || index >= copied_.size() || !copiedField_[index])
+          continue;
         const int realCol = model_.RealCol(col);
         const std::string key = KeyOf(row);
         if (realCol < 0 || key.empty()) continue;
@@ -1138,11 +1152,11 @@ class Run {
           // The cell block places texts, spans and graphics and may grow the rows around a footer first: each
           // landing cell may take any text of the block (or keep its own); no other cell may change.
           AddCell(allow, col, row);
-          allowedTexts_.insert(copied_.begin(), copied_.end());
+          allowedTexts_.insert(blockFields.begin(), blockFields.end());
         } else if (grid_->IsMergedCell(realCol, row)) {
           // A merged area takes the text into its base cell: any of the block's texts may land there.
           AddCell(allow, col, row);
-          allowedTexts_.insert(copied_.begin(), copied_.end());
+          allowedTexts_.insert(blockFields.begin(), blockFields.end());
         } else if (grid_->HasCheckBox(realCol, row)) {
           // A check box is checked exactly when the pasted text is the checked text.
           pasted_[{key, realCol}] = copied_[index] == grid_->CheckTrue() ? grid_->CheckTrue() : grid_->CheckFalse();
@@ -1917,7 +1931,8 @@ class Run {
   std::string footerKey_;  // the key of the footer row with calculations; empty without one
   bool customFooter_ = false;  // a footer column was given a calculation of the program's own
   bool searchBar_ = false;     // the search bar was shown (its highlight may have marked the cells' texts)
-  std::vector<std::string> copied_;
+  std::vector<std::string> copied_;  // the copied block, copiedWidth_ texts a line
+  std::vector<bool> copiedField_;    // per text of copied_: whether its line has that field
   std::string clipboardText_;
   int copiedWidth_ = 0;
   int copiedRows_ = 0;

@@ -2,9 +2,13 @@
 // values, optionally a summary row after it), a second level of groups inside them, and undoing both.
 #include <algorithm>
 #include <exception>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ui/grid/model/grid_item.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/held_exception.h"
 #include "ui/grid/model/search_panel.h"
@@ -147,6 +151,11 @@ void TVxStringGrid::Group(int col) {
       model_->ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
     }
 
+    // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
+    for (int i = 0; i < hiddenRows_->Count(); ++i) {
+      TGridItem* item = hiddenRows_->Item(i);
+      item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(col)) : std::nullopt);
+    }
     RemoveCols(col, 1);
 
     const bool mergeSummary = g->MergeSummary && g->Summary;
@@ -302,6 +311,8 @@ void TVxStringGrid::UnGroup() {
   };
   const int end = RowCount() - FixedFooters();
   std::string value;
+  // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.
+  std::vector<std::pair<int, std::string>> headers;
   for (int i = FixedRows(); i < end; ++i) {
     if (taken[static_cast<std::size_t>(i)] != 0) continue;
     if (!RowIsNode(i) || programNode(i)) {
@@ -320,6 +331,7 @@ void TVxStringGrid::UnGroup() {
       }
     }
     value = GetRawCellText(header, i);
+    headers.emplace_back(RealOf(TDisplRow{i}).Index(), value);
     RemoveNode(RealOf(TDisplRow{i}).Index());
     if (g->MergeHeader) {
       UnmergeCells(1, i);
@@ -327,6 +339,21 @@ void TVxStringGrid::UnGroup() {
       model_->ClearGroupRowColors(TDisplRow{i}, g->HeaderColor, g->HeaderColorTo);
     }
     takeOut(i);
+  }
+  // The hidden rows (filtered out) get their values back too: the one kept aside when the grid was grouped,
+  // else the one of the group they were hidden from.
+  for (int i = 0; i < hiddenRows_->Count(); ++i) {
+    TGridItem* item = hiddenRows_->Item(i);
+    std::string text;
+    if (item->GroupText()) {
+      text = *item->GroupText();
+    } else {
+      const auto after = std::lower_bound(headers.begin(), headers.end(), item->Idx(),
+                                          [](const std::pair<int, std::string>& h, int idx) { return h.first < idx; });
+      if (after != headers.begin()) text = std::prev(after)->second;
+    }
+    item->SetGroupText(std::nullopt);
+    item->SetCellText(col, text);
   }
   // Without header rows a grid whose every row was a group's keeps one row, emptied.
   std::vector<TDisplRow> gone;

@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/classes/collection.h"
@@ -50,6 +52,10 @@ class TGridItem : public fw::TCollectionItem {
   // 0 for rows hidden outside the hide levels and for the first level.
   int Level() const { return level_; }
   void SetLevel(int value) { level_ = value; }
+  // The row's text in the column a grouping took out of the grid while the row was hidden; the ungrouping
+  // gives it back into the column it puts in again.
+  const std::optional<std::string>& GroupText() const { return groupText_; }
+  void SetGroupText(std::optional<std::string> text) { groupText_ = std::move(text); }
 
  private:
   int idx_ = 0;
@@ -58,6 +64,7 @@ class TGridItem : public fw::TCollectionItem {
   int cellCount_ = 0;
   std::unique_ptr<fw::TStrings> items_;
   int level_ = 0;
+  std::optional<std::string> groupText_;
 };
 
 class TGridItems : public fw::TCollection {
