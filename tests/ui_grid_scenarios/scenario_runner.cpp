@@ -418,7 +418,8 @@ class Run {
     const bool editing = grid_->Editing() || grid_->ValidatePending();
     const GridSnapshot before = editing ? Snapshot() : GridSnapshot{};
     const std::string editedKey = editing ? KeyOf(grid_->Row()) : std::string();
-    // The edited cell (and the base of its merged area) may take the editor's value whatever the call did.
+    // The edited cell (and the base of its merged area) may take the editor's value whatever the call did, and
+    // the footer row's calculations follow that value.
     std::set<int> editedCols;
     if (editing) {
       const int realCol = model_.RealCol(grid_->Col());
@@ -429,11 +430,12 @@ class Run {
     Caller(std::forward<F>(call));
     if (!editing || raisedSeen_ == raisedBefore) return true;
     const GridSnapshot after = Snapshot();
-    const auto sameRows = [&editedKey, &editedCols](const std::vector<GridSnapshot::Row>& a,
-                                                    const std::vector<GridSnapshot::Row>& b) {
+    const auto sameRows = [this, &editedKey, &editedCols](const std::vector<GridSnapshot::Row>& a,
+                                                          const std::vector<GridSnapshot::Row>& b) {
       if (a.size() != b.size()) return false;
       for (size_t i = 0; i < a.size(); ++i) {
         if (a[i].key != b[i].key || a[i].texts.size() != b[i].texts.size()) return false;
+        if (!footerKey_.empty() && a[i].key == footerKey_) continue;
         for (size_t c = 0; c < a[i].texts.size(); ++c) {
           const bool edited = a[i].key == editedKey && editedCols.count(static_cast<int>(c)) != 0;
           if (!edited && a[i].texts[c] != b[i].texts[c]) return false;
