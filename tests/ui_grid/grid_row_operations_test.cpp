@@ -1,13 +1,17 @@
 // Inserting, removing, clearing and moving rows and columns of the string grid: texts, heights, hidden
 // columns' cells and embedded-control indices travel with their lines, side lists follow, and every cell
 // property object is freed exactly once (they count their destruction, also in hidden columns).
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
 #include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
+#include "ui/grid/model/footer_panel.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui::testing {
 namespace {
@@ -335,6 +339,35 @@ TEST_F(RowOpsTest, ListedColumnsMergeEqualTextsWithinTheMainColumnsMerges) {
   EXPECT_FALSE(grid->IsMergedCell(2, 1));
   EXPECT_FALSE(grid->IsMergedCell(1, 1));
   EXPECT_EQ(grid->CellSpan(1, 3).Y, 2);
+}
+
+TEST_F(RowOpsTest, DownAppendingUnderAColumnPreviewFooterKeepsTheTextsOfAMergedAreaOverTheFooterRow) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(5);
+  grid->SetRowCount(10);
+  FillAddressedCells(grid);
+  // Real 1 .. 2 rows 7 .. 9: its base above the footer row, its covered cells in it with texts of their own.
+  grid->MergeCells(1, 7, 2, 3);
+  grid->FloatingFooter()->SetFooterStyle(fsColumnPreview);
+  grid->FloatingFooter()->SetVisible(true);
+  grid->Navigation()->SetAppendOnArrowDown(true);
+  Form()->Show();
+  grid->MoveToCell(3, 8);
+  grid->SetFocus();
+  ProcessMessages();
+  std::vector<std::vector<std::string>> before;
+  for (int col = 0; col < 5; ++col) before.push_back(RawColumn(grid, col));
+
+  SendMessageA(grid->Handle(), WM_KEYDOWN, VK_DOWN, 1);
+  SendMessageA(grid->Handle(), WM_KEYUP, VK_DOWN, static_cast<LPARAM>(0xC0000001u));
+  ProcessMessages();
+  ASSERT_EQ(grid->RowCount(), 11);
+  // Every cell keeps its own text; the new row above the footer row is empty.
+  for (int col = 0; col < 5; ++col) {
+    std::vector<std::string> expected = before[static_cast<size_t>(col)];
+    expected.insert(expected.end() - 1, "");
+    EXPECT_EQ(RawColumn(grid, col), expected) << col;
+  }
 }
 
 TEST_F(RowOpsTest, AdvanceInsertAppendsOneRowPerAdvanceAndARefusalKeepsTheLastRow) {

@@ -179,6 +179,30 @@ TEST_F(HiddenColumnCellBlockTest, ACutOfDisjunctColumnsClearsTheSelectedColumnsB
   EXPECT_EQ(RowTexts(source_, 2), (std::vector<std::string>{"c0r2", "c1r2", "c2r2", "c3r2", "", "c5r2"}));
 }
 
+TEST_F(HiddenColumnCellBlockTest, ACutKeepsAMergedAreaItHoldsOnlyInPart) {
+  // Real 2 .. 3 rows 1 .. 2, its base in the hidden column; real 4 .. 5 rows 1 .. 2, wholly in the cut.
+  source_->MergeCells(2, 1, 2, 2);
+  source_->MergeCells(4, 1, 2, 2);
+  source_->HideColumn(2);
+  // Display 1 .. 4 are real 1, 3 .. 5; drawn towards a plain cell, which stays the current one.
+  DragSelect(source_, 1, 1, 4, 3);
+  ASSERT_EQ(source_->Selection(), (fw::TGridRect{1, 1, 4, 3}));
+  PressWithControl(source_, 'X');
+  // The area's text went with the cut (it was copied from its base); the area stays whole. The split area's
+  // covered cell shows its own text again.
+  EXPECT_EQ(RowTexts(source_, 1), (std::vector<std::string>{"c0r1", "", "", "", "", "c5r1"}));
+  for (int row = 1; row <= 2; ++row) {
+    EXPECT_TRUE(source_->IsMergedCell(3, row)) << row;
+    EXPECT_EQ(source_->BaseCellOf(3, row), (fw::TPoint{2, 1})) << row;
+  }
+  EXPECT_EQ(source_->CellSpan(2, 1), (fw::TPoint{1, 1}));
+  // The area the cut held whole is split like every other cut cell.
+  for (int col = 4; col <= 5; ++col) {
+    EXPECT_FALSE(source_->HasCellProperties(col, 1)) << col;
+    EXPECT_FALSE(source_->HasCellProperties(col, 2)) << col;
+  }
+}
+
 TEST_F(HiddenColumnCellBlockTest, APastedTextReportsEachCellByItsRealColumn) {
   target_->Navigation()->SetAllowFmtClipboard(false);
   target_->Navigation()->SetAllowSmartClipboard(true);

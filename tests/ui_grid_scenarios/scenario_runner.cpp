@@ -710,6 +710,9 @@ class Run {
     if (key.key == VK_SPACE) typed_ += ' ';
     const bool intoEditor = EditorHasFocus();
     const bool intoFilterList = FilterListHasFocus();
+    // A cut empties a merged area's text at its base, which may lie outside the selection (in a hidden column):
+    // the areas are read before the cut may free their cells' properties.
+    if (cut) AddRange(allow, selection, {""});
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy (a cell block reports its progress) raised stopped before anything was cut; the
@@ -763,7 +766,6 @@ class Run {
       allow.visibilityFree = true;
       allow.hiddenLevel = model_.hideLevels;
     }
-    if (cut) AddRange(allow, selection, {""});
     // Ctrl+V and Shift+Insert paste.
     if ((key.ctrl && key.key == 'V') || (shift && key.key == VK_INSERT)) PasteFreedoms(allow, intoEditor);
     // Undo, and Escape in an editor (the text from before the edit comes back), leave a text the cell had.

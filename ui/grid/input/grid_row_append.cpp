@@ -13,13 +13,15 @@ void TVxStringGrid::AppendRow() {
   const int allCols = ColCount() + NumHiddenColumns();
   const bool footer = FloatingFooter()->Visible();
   if (footer) {
+    // The footer row's own texts, cell by cell: read and written back through a merged area's base, a
+    // covered cell's text would land in the base.
     std::vector<std::string> kept;
-    for (int col = 0; col < allCols; ++col) kept.push_back(Cells(col, RowCount() - 1));
+    for (int col = 0; col < allCols; ++col) kept.push_back(GetRawCellText(col, RowCount() - 1));
     AddRow();
     const int cleared = RowCount() - 2;
     for (int col = 0; col < allCols; ++col) SetCells(col, cleared, "");
     FreeCellPropsInRect(0, cleared, allCols - 1, cleared);
-    for (int col = 0; col < allCols; ++col) SetCells(col, RowCount() - 1, kept[static_cast<size_t>(col)]);
+    for (int col = 0; col < allCols; ++col) SetRawCellText(col, RowCount() - 1, kept[static_cast<size_t>(col)]);
   } else {
     AddRow();
     const int added = RowCount() - 1;

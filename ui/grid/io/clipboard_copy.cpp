@@ -5,6 +5,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "framework/clipboard/clipboard.h"
 #include "ui/foundation/fire_event.h"
@@ -230,11 +231,28 @@ void TVxStringGrid::ClipboardCutSelection() {
     }
     sequence.Close();
     if (Navigation()->AllowFmtClipboard()) {
-      // The cut cells' properties, at the real columns of the shown ones (a hidden column's cells stay).
-      for (int col = selection.Left; col <= selection.Right; ++col) {
-        const int realCol = RealColIndex(col);
-        FreeCellPropsInRect(realCol, selection.Top, realCol, selection.Bottom);
+      // The cut cells' properties, at the real columns of the shown ones (a hidden column's cells stay). A
+      // merged area is freed only when the cut holds all of it: freeing a part would leave its base spanning
+      // cells that no longer belong to it.
+      std::vector<int> cutCols;
+      for (int col = selection.Left; col <= selection.Right; ++col) cutCols.push_back(RealColIndex(col));
+      const auto wholeAreaCut = [&](int realCol, int row) {
+        if (!IsMergedCell(realCol, row)) return true;
+        const fw::TPoint base = BaseCellOf(realCol, row);
+        const fw::TPoint span = CellSpan(base.X, base.Y);
+        if (base.Y < selection.Top || base.Y + span.Y > selection.Bottom) return false;
+        for (int c = base.X; c <= base.X + span.X; ++c) {
+          if (std::find(cutCols.begin(), cutCols.end(), c) == cutCols.end()) return false;
+        }
+        return true;
+      };
+      std::vector<fw::TPoint> freed;
+      for (const int realCol : cutCols) {
+        for (int row = selection.Top; row <= selection.Bottom; ++row) {
+          if (wholeAreaCut(realCol, row)) freed.push_back(fw::TPoint{realCol, row});
+        }
       }
+      for (const fw::TPoint& cell : freed) FreeCellPropsInRect(cell.X, cell.Y, cell.X, cell.Y);
     }
   }
   LastClipboardCopy = false;
@@ -243,3 +261,4 @@ void TVxStringGrid::ClipboardCutSelection() {
 }
 
 }  // namespace ui
+
