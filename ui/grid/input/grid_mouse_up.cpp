@@ -131,7 +131,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   TBaseGrid::MouseUp(Button, Shift, X, Y);
   if (IsCellHit(HoveredFixedCell) && HoveredFixedCell.Y == FixedRows() - 1 &&
       ControlLook()->FixedGradientDownFrom() != kColorNotSet) {
-    input_->RepaintCellIfValid(HoveredFixedCell);
+    input_->RepaintCellIfValid(ShownCell(HoveredFixedCell));
   }
   const fw::TGridRect now = Selection();
   if (!(now == sel0)) SelectionChanged(now.Left, now.Top, now.Right, now.Bottom);
