@@ -1966,7 +1966,11 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TIntList> columnOrder_;
   std::unique_ptr<TIntList> rowIndexes_;
   std::unique_ptr<TIntList> mergedColumns_;
+  // The disjunct cells are listed by real column, so that a column hidden or shown before a selected cell
+  // leaves that cell selected; a cell whose column is hidden is neither shown nor repainted.
   std::unique_ptr<TIntList> disjunctCells_;
+  int DisjunctCellKey(TDisplCol col, int row) const { return CellKey(RealOf(col).Index(), row); }
+  void RepaintDisjunctCell(int key);
   std::unique_ptr<TIntList> disjunctRowSelect_;
   std::unique_ptr<TIntList> modifiedRows_;
   std::unique_ptr<TIntList> disabledRows_;
