@@ -286,10 +286,37 @@ TEST_F(CellControlsTest, RebuildListsTheCellsThatHoldAControl) {
   grid->GetCellProperties(3, 2);  // properties without a control
   grid->UpdateCellControls(true);
   ASSERT_EQ(grid->ControlList()->Count(), 1);
-  EXPECT_EQ(grid->ControlList()->GetItem(0)->Col, 2);
+  EXPECT_EQ(grid->ControlList()->GetItem(0)->Col.Index(), 2);
   EXPECT_EQ(grid->ControlList()->GetItem(0)->Row, 4);
   EXPECT_EQ(grid->ControlList()->GetItem(0)->Control, shown);
   grid->GetCellProperties(2, 4)->Control = nullptr;
+}
+
+// The list names a control's cell by real column: the rebuild reaches the last real column past a hidden one,
+// and a column move shifts the items by the real columns the cells moved between.
+TEST_F(CellControlsTest, TheListKeepsRealColumnsWithAColumnHiddenBeforeTheControls) {
+  auto* last = Make<fw::TEdit>(fw::TRect{0, 260, 50, 280});
+  auto* middle = Make<fw::TEdit>(fw::TRect{0, 260, 50, 280});
+  grid->GetCellProperties(3, 4)->Control = last;
+  grid->GetCellProperties(2, 1)->Control = middle;
+  grid->HideColumn(1);
+  grid->UpdateCellControls(true);
+  ASSERT_EQ(grid->ControlList()->Count(), 2);
+  const auto colOf = [this](fw::TControl* control) {
+    for (int i = 0; i < grid->ControlList()->Count(); ++i) {
+      if (grid->ControlList()->GetItem(i)->Control == control) return grid->ControlList()->GetItem(i)->Col.Index();
+    }
+    return -1;
+  };
+  EXPECT_EQ(colOf(last), 3);
+  EXPECT_EQ(colOf(middle), 2);
+  // Shown columns 1 and 2 are the real columns 2 and 3: their cells, and the controls, trade places.
+  grid->MoveColumn(2, 1);
+  EXPECT_EQ(grid->GetCellProperties(2, 4)->Control, last);
+  EXPECT_EQ(colOf(last), 2);
+  EXPECT_EQ(colOf(middle), 3);
+  grid->GetCellProperties(2, 4)->Control = nullptr;
+  grid->GetCellProperties(3, 1)->Control = nullptr;
 }
 
 TEST_F(CellControlsTest, RichTextCellIsEditedWrittenBackAndItsRowGrowsWithinTheGrid) {

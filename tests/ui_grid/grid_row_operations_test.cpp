@@ -259,13 +259,13 @@ TEST_F(RowOpsTest, MovingColumnsAndRowsMovesTheControlIndices) {
   controls->Add(1, 1, nullptr);
   controls->Add(5, 1, nullptr);
   grid->MoveColumn(1, 4);
-  EXPECT_EQ(controls->GetItem(0)->Col, 2);
-  EXPECT_EQ(controls->GetItem(1)->Col, 4);
-  EXPECT_EQ(controls->GetItem(2)->Col, 5);
+  EXPECT_EQ(controls->GetItem(0)->Col.Index(), 2);
+  EXPECT_EQ(controls->GetItem(1)->Col.Index(), 4);
+  EXPECT_EQ(controls->GetItem(2)->Col.Index(), 5);
   EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,2,3,4,1,5");  // filled before the first move
   grid->MoveColumn(4, 1);
-  EXPECT_EQ(controls->GetItem(0)->Col, 3);
-  EXPECT_EQ(controls->GetItem(1)->Col, 1);
+  EXPECT_EQ(controls->GetItem(0)->Col.Index(), 3);
+  EXPECT_EQ(controls->GetItem(1)->Col.Index(), 1);
 
   controls->Add(0, 6, nullptr);
   grid->MoveRow(6, 2);

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,26 @@ TEST_F(HiddenColumnEditorsTest, EveryKindLiesOnTheShownCellAndStoresIntoItsRealC
       }
     }
   }
+}
+
+// A cell the application calls fixed (OnIsFixedCell, asked with the real column) is not edited by F2 when
+// columns before it are hidden: the fixed test is asked of the cell's own real column.
+TEST_F(HiddenColumnEditorsTest, F2LeavesACellTheApplicationCallsFixedUneditedRightOfAHiddenColumn) {
+  for (const HiddenLayout& layout : kHiddenLayouts) {
+    SCOPED_TRACE(layout.Name);
+    std::vector<int> asked;
+    grid_->OnIsFixedCell = [&](fw::TObject*, int row, int col, bool& fixed) {
+      if (row == layout.Row) asked.push_back(col);
+      fixed = col == layout.RealCol;
+    };
+    Arrange(layout);
+    Open(edNormal, OpenBy::Key, layout.DisplCol, layout.Row);
+    ASSERT_EQ(grid_->Col(), layout.DisplCol);
+    EXPECT_FALSE(grid_->Editing());
+    EXPECT_NE(std::find(asked.begin(), asked.end(), layout.RealCol), asked.end());
+    grid_->HideCellEditor();
+  }
+  grid_->OnIsFixedCell = nullptr;
 }
 
 // The Unicode combo opened by a click or by F2 keeps the focus once the click or key is over, and what is

@@ -225,6 +225,43 @@ TEST_F(HiddenColumnInputTest, AClickOnASelectedRowBelowAHiddenRowDeselectsThatRo
   }
 }
 
+// Disjunct cells picked by clicks are kept by real column: showing the hidden column before them, or hiding
+// another one, leaves the same cells selected at their new shown places, and no other cell.
+TEST_F(HiddenColumnInputTest, DisjunctCellsPickedByClicksStayOnTheirCellsWhenColumnsBeforeThemAreShownOrHidden) {
+  grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
+  grid_->MouseActions()->SetDisjunctCellSelect(true);
+  const auto middle = [this](int displCol, int row) {
+    const fw::TRect r = grid_->CellRect(displCol, row);
+    return fw::TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+  };
+  ClickAt(middle(kShown, 2));
+  {
+    const fw::ServiceDouble<SHORT(int)> ctrl(fw::KeyState,
+                                            [](int k) -> SHORT { return k == VK_CONTROL ? SHORT(-32768) : 0; });
+    Send(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, middle(kShown + 1, 3));
+    Send(WM_LBUTTONUP, MK_CONTROL, middle(kShown + 1, 3));
+    ProcessMessages();
+  }
+  // The real cells picked: (4, 2) and (5, 3).
+  const auto selectedReal = [this] {
+    std::vector<std::string> cells;
+    for (int col = 1; col < grid_->ColCount(); ++col) {
+      for (int row = 1; row < grid_->RowCount(); ++row) {
+        if (grid_->IsSelected(col, row)) cells.push_back(At(grid_->RealColIndex(col), row));
+      }
+    }
+    return cells;
+  };
+  const std::vector<std::string> picked{At(kReal, 2), At(kReal + 1, 3)};
+  EXPECT_EQ(selectedReal(), picked);
+  grid_->UnHideColumn(1);
+  EXPECT_EQ(selectedReal(), picked) << "the hidden column shown again";
+  grid_->HideColumn(2);
+  EXPECT_EQ(selectedReal(), picked) << "another column hidden";
+  grid_->HideColumn(kReal);
+  EXPECT_EQ(selectedReal(), std::vector<std::string>{At(kReal + 1, 3)}) << "a selected cell's own column hidden";
+}
+
 TEST_F(HiddenColumnInputTest, SelectAllMarksEveryShownRowWithPersistentRowSelection) {
   grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing} + fw::TGridOptions{fw::goRangeSelect});
   TMouseActions* actions = grid_->MouseActions();

@@ -135,7 +135,7 @@ TEST(ControlListTest, FreesItsItemsButNeverTheControls) {
   auto* list = new TControlList;
   TControlItem* item = list->Add(2, 5, &first);
   EXPECT_EQ(list->GetItem(0), item);
-  EXPECT_EQ(item->Col, 2);
+  EXPECT_EQ(item->Col.Index(), 2);
   EXPECT_EQ(item->Row, 5);
   EXPECT_EQ(item->Control, &first);
   // Items the list holds, as Add puts them there, go with Delete and with the list.

@@ -102,7 +102,8 @@ void TVxStringGrid::UpdateCellControls(bool rebuild) {
   if (!HandleAllocated()) return;
   if (rebuild) {
     controlList_->Clear();
-    for (int col = 0; col < ColCount(); ++col) {
+    // Every column of the store, the hidden ones too: their cells keep their controls.
+    for (int col = 0; col < GetColCountEx(); ++col) {
       for (int row = 0; row < RowCount(); ++row) {
         if (!HasCellProperties(col, row)) continue;
         TCellProperties* props = GetCellProperties(col, row);

@@ -167,7 +167,8 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
   // The value Escape puts back is the current cell's: a refused cell never became current.
   if (answer) {
     valueBeforeEdit_ = newText;
-    valueBeforeEditCell_ = fw::TPoint{DisplToRealCol(ACol), RealRowIndex(ARow)};
+    valueBeforeEditCol_ = RealOf(TDisplCol{ACol});
+    valueBeforeEditRow_ = RealOf(TDisplRow{ARow});
   }
   return answer;
 }
@@ -196,10 +197,10 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
   // own text, never the text of a cell the current cell moved to meanwhile. An edited cell that is no longer
   // in the grid has nothing left to validate.
   const std::string remembered = valueBeforeEdit_;
-  const int editedCol = DisplToRealCol(editCell_.X);
-  const int editedRow = editCell_.Y;
+  const int editedCol = RealOf(editCell_.Col).Index();
+  const int editedRow = editCell_.Row;
   bool valid = true;
-  if (editCell_.X < 0 || editCell_.X >= ColCount() || editedRow < 0 || editedRow >= RowCount()) {
+  if (!IsShownCell(editCell_)) {
     validatePending_ = false;
   } else {
     // The edit of a merged area went into its base cell: that is the text to validate.

@@ -22,8 +22,8 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
   bool valid = true;
   {
     const FlagScope scope(edit_->validating_);
-    const int col = DisplToRealCol(editCell_.X);
-    const int row = editCell_.Y;
+    const int col = RealOf(editCell_.Col).Index();
+    const int row = editCell_.Row;
     std::string value = Value;
     validatedValue_ = value;
     if (value != edit_->origValue_) {
@@ -66,8 +66,8 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
   validatePending_ = false;
   bool valid = true;
   const FlagScope scope(edit_->validating_);
-  const int col = DisplToRealCol(editCell_.X);
-  const int row = editCell_.Y;
+  const int col = RealOf(editCell_.Col).Index();
+  const int row = editCell_.Row;
   std::wstring value = Value;
   if (value != edit_->origWideValue_) {
     try {
@@ -100,9 +100,10 @@ void TGridEditing::MarkEditRowModified(TDisplRow row) {
 
 void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue,
                                      bool wide) {
-  const int col = q.DisplToRealCol(q.editCell_.X);
-  const int row = q.editCell_.Y;
-  const bool otherColumn = q.Col() != q.editCell_.X;
+  const TDisplCell edited = q.editCell_;
+  const int col = q.RealOf(edited.Col).Index();
+  const int row = edited.Row;
+  const bool otherColumn = !(q.CurrentDisplCol() == edited.Col);
   q.HideEditor();
   if (wide) {
     q.SetCellWideText(col, row, withValue ? wideValue : origWideValue_);
@@ -110,7 +111,7 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
   } else {
     q.SetCellEx(col, row, withValue ? value : origValue_);
   }
-  if (q.Col() != q.editCell_.X || q.Row() != q.editCell_.Y) q.MoveToCell(q.editCell_.X, q.editCell_.Y);
+  if (otherColumn || q.Row() != row) q.MoveToCell(edited.Col.Index(), row);
   q.validatePending_ = true;
   // A non-text editor that is still shown stays the cell's editor (it takes the value itself): showing
   // the text editor over it would end its edit with the refused value written back.

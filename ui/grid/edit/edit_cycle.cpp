@@ -30,7 +30,7 @@ void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
   // back): its edit belongs to the cell it was opened on until it closes.
   if (editing_ && nonTextEditing_) return;
-  editCell_ = fw::TPoint{ACol, ARow};
+  editCell_ = TDisplCell{TDisplCol{ACol}, ARow};
   const int realCol = DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= GetColCountEx() || ARow >= RowCount()) {
     edit_->origValue_.clear();
@@ -61,7 +61,7 @@ void TVxStringGrid::ShowCellEdit() {
   // An edit opened from code is of the current cell: its end writes there, never into the cell that was
   // clicked last. A refused value being reopened, or an edit of this cell still to be checked, keeps the
   // value from before its edit.
-  const bool thisCellPending = validatePending_ && editCell_.X == Col() && editCell_.Y == Row();
+  const bool thisCellPending = validatePending_ && editCell_ == CurrentDisplCell();
   if (!edit_->reopeningEditor_ && !thisCellPending) SaveEditOriginal(Col(), Row());
   ShowEditor();
 }
@@ -71,9 +71,8 @@ void TVxStringGrid::HideCellEditor() {
   HideEditor();
   // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
   // or a drag elsewhere ends the edit only once the cell has moved).
-  const bool editedCellShown =
-      editCell_.X >= 0 && editCell_.X < ColCount() && editCell_.Y >= 0 && editCell_.Y < RowCount();
-  StoreCellEditorValue(editedCellShown ? editCell_.X : Col(), editedCellShown ? editCell_.Y : Row());
+  const TDisplCell stored = IsShownCell(editCell_) ? editCell_ : CurrentDisplCell();
+  StoreCellEditorValue(stored.Col.Index(), stored.Row);
   editing_ = false;
   SelectCell(Col(), Row());
 }

@@ -51,7 +51,8 @@ bool TVxStringGrid::CanEditShow() {
     edit_->loadingEditor_ = true;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
     valueBeforeEdit_ = GetRawCellText(base.X, base.Y);
-    valueBeforeEditCell_ = fw::TPoint{base.X, RealRowIndex(base.Y)};
+    valueBeforeEditCol_ = TRealCol{base.X};
+    valueBeforeEditRow_ = RealOf(TDisplRow{base.Y});
     currentEditor_ = DefaultEditor;
     // A raising handler stops the opening: the editor's text changes are no longer held back.
     FireEvent(StateBefore([this] { edit_->loadingEditor_ = false; }), OnGetEditorType, this, base.X, base.Y,
@@ -63,7 +64,7 @@ bool TVxStringGrid::CanEditShow() {
     // The edit begins on the current cell, however it was opened (a key, typing, a click, Tab): its end
     // writes there. A refused value being reopened, or an edit of this cell still to be checked, keeps the
     // value from before its edit.
-    if (!edit_->reopeningEditor_ && !(validatePending_ && editCell_.X == Col() && editCell_.Y == Row())) {
+    if (!edit_->reopeningEditor_ && !(validatePending_ && editCell_ == CurrentDisplCell())) {
       SaveEditOriginal(Col(), Row());
     }
     editing_ = true;

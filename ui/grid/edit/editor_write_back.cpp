@@ -98,7 +98,7 @@ void TVxStringGrid::RestoreEditOriginal() {
   // filter or a removal that put another row under it), putting it back would overwrite that cell.
   const fw::TPoint base = BaseCellOf(realCol, Row());
   const auto readFrom = [this](int col, int row) {
-    return valueBeforeEditCell_.X == col && valueBeforeEditCell_.Y == RealRowIndex(row);
+    return valueBeforeEditCol_ == TRealCol{col} && valueBeforeEditRow_ == RealOf(TDisplRow{row});
   };
   if (!readFrom(realCol, Row()) && !readFrom(base.X, base.Y)) return;
   SetCellEx(realCol, Row(), valueBeforeEdit_);

@@ -55,15 +55,18 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   if (fromIndex == toIndex) return;
   // The cells move under an open editor: it is closed first, its value written into the cell it edits.
   HideCellEditor();
+  const TRealCol fromReal = RealOf(TDisplCol{fromIndex});
+  const TRealCol toReal = RealOf(TDisplCol{toIndex});
   {
     // The widths stay in place unless the enhanced move takes them along (ColumnMoved).
     const FlagScope direct(input_->directMove_);
     ColumnMoved(fromIndex, toIndex);
   }
   ColWidthsChanged();
+  // The store's cells moved between the real columns behind the shown ones, and the controls with them.
   for (int i = 0; i < controlList_->Count(); ++i) {
     TControlItem* item = controlList_->GetItem(i);
-    item->Col = MovedIndex(TDisplCol{item->Col}, TDisplCol{fromIndex}, TDisplCol{toIndex}).Index();
+    item->Col = MovedIndex(item->Col, fromReal, toReal);
   }
   UpdateCellControls(false);
 }
@@ -188,10 +191,9 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   }
   OnRowMoved = rowMoved;
   // The value from before an edit stays with the row it was read from: Escape puts it back there only.
-  if (valueBeforeEditCell_.Y >= 0 && !IsHiddenRow(valueBeforeEditCell_.Y)) {
-    const TDisplRow shownRow =
-        MovedIndex(DisplOf(TRealRow{valueBeforeEditCell_.Y}), TDisplRow{FromIndex}, TDisplRow{ToIndex});
-    valueBeforeEditCell_.Y = RealOf(shownRow).Index();
+  if (valueBeforeEditRow_.Index() >= 0 && !IsHiddenRow(valueBeforeEditRow_.Index())) {
+    const TDisplRow shownRow = MovedIndex(DisplOf(valueBeforeEditRow_), TDisplRow{FromIndex}, TDisplRow{ToIndex});
+    valueBeforeEditRow_ = RealOf(shownRow);
   }
   FireEvent(Completed(), OnRowMoved, this, FromIndex, ToIndex);
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());

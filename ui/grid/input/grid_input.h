@@ -75,7 +75,7 @@ class TGridInput {
   void CloseOtherHints(TDisplCol c, TDisplRow r);
   void ReportSizing(int X, int Y);
   void ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow row);
-  void RepaintCellIfValid(fw::TGridCoord cell);
+  void RepaintCellIfValid(const TDisplCell& cell);
   // Release steps over the shown cell under the mouse.
   void EndFixedSizing(int X, int Y);
   bool ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y);
@@ -210,7 +210,7 @@ class TGridInput {
   TDisplRow lastTopRow_{0};
   bool controlButtonDown_ = false;
   bool autoSizedOnDblClick_ = false;
-  fw::TGridCoord listViewHoverCell_{-1, -1};
+  TDisplCell listViewHoverCell_;
   bool hoverFrozen_ = false;
   bool inMouseDown_ = false;
   // Set on the other grid while this one forwards a move to it, so that it does not forward it back.

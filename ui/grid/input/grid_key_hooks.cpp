@@ -105,12 +105,13 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   TIntList* cells = SelectedCells();
   if (Shift.Contains(fw::ssShift)) {
     for (int col = before.Left; col <= before.Right; ++col) {
-      for (int row = before.Top; row <= before.Bottom; ++row) cells->RemoveValue(CellKey(col, row));
+      for (int row = before.Top; row <= before.Bottom; ++row) cells->RemoveValue(DisjunctCellKey(TDisplCol{col}, row));
     }
     const fw::TGridRect now = Normalized(Selection());
     for (int col = now.Left; col <= now.Right; ++col) {
       for (int row = now.Top; row <= now.Bottom; ++row) {
-        if ((col != Col() || row != Row()) && !cells->HasValue(CellKey(col, row))) cells->Add(CellKey(col, row));
+        const int k = DisjunctCellKey(TDisplCol{col}, row);
+        if ((col != Col() || row != Row()) && !cells->HasValue(k)) cells->Add(k);
       }
     }
   }
@@ -121,12 +122,9 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   FireEvent(StateBefore(), OnSelectCell, this, base.X, base.Y, allow);
   if (!allow) return;
   const auto repaintListed = [this, cells] {
-    for (int i = 0; i < cells->Count(); ++i) {
-      const auto key32 = static_cast<std::uint32_t>(cells->GetItem(i));
-      RepaintCell(static_cast<int>(key32 & 0xFFFFu), static_cast<int>(key32 >> 16));
-    }
+    for (int i = 0; i < cells->Count(); ++i) RepaintDisjunctCell(cells->GetItem(i));
   };
-  const int baseKey = CellKey(base.X, base.Y);
+  const int baseKey = DisjunctCellKey(TDisplCol{base.X}, base.Y);
   if (Shift.Contains(fw::ssCtrl)) {
     if (cells->HasValue(baseKey)) {
       cells->RemoveValue(baseKey);
@@ -142,7 +140,8 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   if (sel.Left != sel.Right || sel.Top != sel.Bottom) {
     for (int col = sel.Left; col <= sel.Right; ++col) {
       for (int row = sel.Top; row <= sel.Bottom; ++row) {
-        if ((col != base.X || row != base.Y) && !cells->HasValue(CellKey(col, row))) cells->Add(CellKey(col, row));
+        const int k = DisjunctCellKey(TDisplCol{col}, row);
+        if ((col != base.X || row != base.Y) && !cells->HasValue(k)) cells->Add(k);
       }
     }
     repaintListed();

@@ -9,15 +9,10 @@
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
-
-namespace {
-
-bool SameCell(fw::TGridCoord a, fw::TGridCoord b) { return a.X == b.X && a.Y == b.Y; }
-
-}  // namespace
 
 TGridInput::TAnchorHit TGridInput::AnchorAt(TDisplCol c, TDisplRow r, int X, int Y) {
   TAnchorHit hit;
@@ -51,9 +46,9 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
     }
     // d. A link underlined elsewhere goes back to normal.
     if (q.URLUnderlineOnHover && q.hoverAnchorIndex_ >= 0) {
-      const fw::TGridCoord previous = q.hoverURLCell_;
+      const TDisplCell previous = q.hoverURLCell_;
       q.hoverAnchorIndex_ = -1;
-      q.hoverURLCell_ = fw::TGridCoord{-1, -1};
+      q.hoverURLCell_ = TDisplCell{};
       RepaintCellIfValid(previous);
     }
     return chosen;
@@ -61,13 +56,14 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
   const std::string anchor = hit.Html && hit.Anchor != "ctrl" ? hit.Anchor : std::string();
   const int index = anchor.empty() ? -1 : hit.Index;
   // a. The underline follows the anchor under the mouse; only cells whose underline changes repaint.
-  if (q.URLUnderlineOnHover && (!SameCell(q.hoverURLCell_, cell) || index != q.hoverAnchorIndex_)) {
-    const fw::TGridCoord previous = q.hoverURLCell_;
+  const TDisplCell shown = ShownCell(cell);
+  if (q.URLUnderlineOnHover && (!(q.hoverURLCell_ == shown) || index != q.hoverAnchorIndex_)) {
+    const TDisplCell previous = q.hoverURLCell_;
     const int previousIndex = q.hoverAnchorIndex_;
-    q.hoverURLCell_ = cell;
+    q.hoverURLCell_ = shown;
     q.hoverAnchorIndex_ = index;
-    if (!SameCell(previous, cell) && previousIndex >= 0) RepaintCellIfValid(previous);
-    if (index >= 0 || (SameCell(previous, cell) && previousIndex >= 0)) q.RepaintCell(c, r);
+    if (!(previous == shown) && previousIndex >= 0) RepaintCellIfValid(previous);
+    if (index >= 0 || (previous == shown && previousIndex >= 0)) q.RepaintCell(c, r);
   }
   if (!anchor.empty()) {
     // b. An anchor: its hint, the hand cursor, OnAnchorEnter.

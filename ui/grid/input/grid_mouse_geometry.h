@@ -4,6 +4,7 @@
 
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/geometry.h"
+#include "ui/grid/model/column_index.h"
 
 namespace ui {
 
@@ -14,5 +15,9 @@ inline bool PointInside(const fw::TRect& rect, int X, int Y) {
 }
 
 inline bool IsCellHit(fw::TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
+inline bool IsCellHit(const TDisplCell& cell) { return cell.Col.Index() >= 0 && cell.Row >= 0; }
+
+// The framework's cell under the mouse is a shown cell.
+inline TDisplCell ShownCell(fw::TGridCoord cell) { return TDisplCell{TDisplCol{cell.X}, cell.Y}; }
 
 }  // namespace ui

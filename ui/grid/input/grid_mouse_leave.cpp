@@ -1,5 +1,6 @@
 // The mouse left the grid: the hover zone, the sizing hover and the hover looks go back to rest.
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui {
@@ -13,10 +14,10 @@ void TGridInput::CMMouseLeave(fw::TMessage& Message) {
     if (q.HoverFixedCells != hfNone && q.HoveredFixedCell.X >= 0) {
       const fw::TGridCoord previous = q.HoveredFixedCell;
       q.HoveredFixedCell = fw::TGridCoord{-1, -1};
-      RepaintCellIfValid(previous);
+      RepaintCellIfValid(ShownCell(previous));
     }
-    if (q.Look() == glListView && listViewHoverCell_.X >= 0 && listViewHoverCell_.Y >= 0 &&
-        q.IsFixed(listViewHoverCell_.X, listViewHoverCell_.Y)) {
+    if (q.Look() == glListView && IsCellHit(listViewHoverCell_) &&
+        q.IsFixed(listViewHoverCell_.Col.Index(), listViewHoverCell_.Row)) {
       RepaintCellIfValid(listViewHoverCell_);
     }
   }

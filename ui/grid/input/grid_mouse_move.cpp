@@ -30,8 +30,8 @@ constexpr int kSizeHintWidth = 200;
 
 }  // namespace
 
-void TGridInput::RepaintCellIfValid(fw::TGridCoord cell) {
-  if (IsCellHit(cell) && cell.X < q.ColCount() && cell.Y < q.RowCount()) q.RepaintCell(cell.X, cell.Y);
+void TGridInput::RepaintCellIfValid(const TDisplCell& cell) {
+  if (q.IsShownCell(cell)) q.RepaintCell(cell.Col.Index(), cell.Row);
 }
 
 void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
@@ -179,15 +179,16 @@ void TGridInput::HoverFixedAndButtons(TDisplCol c, TDisplRow r, int X, int Y) {
   if (q.HoverFixedCells != hfNone && !hoverFrozen_ && !(q.HoveredFixedCell == cell)) {
     const fw::TGridCoord previous = q.HoveredFixedCell;
     q.HoveredFixedCell = cell;
-    if (IsCellHit(previous) && q.IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(previous);
-    if (IsCellHit(cell) && q.IsHoverFixedCell(cell.X, cell.Y)) RepaintCellIfValid(cell);
+    if (IsCellHit(previous) && q.IsHoverFixedCell(previous.X, previous.Y)) RepaintCellIfValid(ShownCell(previous));
+    if (IsCellHit(cell) && q.IsHoverFixedCell(cell.X, cell.Y)) RepaintCellIfValid(ShownCell(cell));
   }
   // 5. The list-view header look.
-  if (q.Look() == glListView && !(listViewHoverCell_ == cell)) {
-    const fw::TGridCoord previous = listViewHoverCell_;
-    if (IsCellHit(previous) && q.IsFixed(previous.X, previous.Y)) RepaintCellIfValid(previous);
-    listViewHoverCell_ = cell;
-    if (IsCellHit(cell) && q.IsFixed(cell.X, cell.Y)) RepaintCellIfValid(cell);
+  const TDisplCell shown{c, r.Index()};
+  if (q.Look() == glListView && !(listViewHoverCell_ == shown)) {
+    const TDisplCell previous = listViewHoverCell_;
+    if (IsCellHit(previous) && q.IsFixed(previous.Col.Index(), previous.Row)) RepaintCellIfValid(previous);
+    listViewHoverCell_ = shown;
+    if (IsCellHit(shown) && q.IsFixed(c.Index(), shown.Row)) RepaintCellIfValid(shown);
   }
   // 6. Hot in-cell and expand buttons.
   bool onButton = false;
@@ -198,15 +199,15 @@ void TGridInput::HoverFixedAndButtons(TDisplCol c, TDisplRow r, int X, int Y) {
                (q.IsExpand(rc, cell.Y) && q.GetExpandRect(rc, cell.Y).Contains(pt));
   }
   if (onButton) {
-    if (!(q.hoverButtonCell_ == cell)) {
-      const fw::TGridCoord previous = q.hoverButtonCell_;
-      q.hoverButtonCell_ = cell;
+    if (!(q.hoverButtonCell_ == shown)) {
+      const TDisplCell previous = q.hoverButtonCell_;
+      q.hoverButtonCell_ = shown;
       RepaintCellIfValid(previous);
-      RepaintCellIfValid(cell);
+      RepaintCellIfValid(shown);
     }
   } else if (IsCellHit(q.hoverButtonCell_)) {
-    const fw::TGridCoord previous = q.hoverButtonCell_;
-    q.hoverButtonCell_ = fw::TGridCoord{-1, -1};
+    const TDisplCell previous = q.hoverButtonCell_;
+    q.hoverButtonCell_ = TDisplCell{};
     RepaintCellIfValid(previous);
   }
 }
@@ -305,13 +306,14 @@ void TGridInput::FindHoverZone(TDisplCol col, TDisplRow row, int X, int Y, bool 
 }
 
 void TGridInput::CloseOtherHints(TDisplCol c, TDisplRow r) {
-  if (q.hintCell_.X >= 0 && q.hintCell_.Y >= 0 && !(q.hintCell_.X == c.Index() && q.hintCell_.Y == r.Index())) {
+  const TDisplCell shown{c, r.Index()};
+  if (IsCellHit(q.hintCell_) && !(q.hintCell_ == shown)) {
     if (fw::Application != nullptr) fw::Application->CancelHint();
-    q.hintCell_ = fw::TPoint{-1, -1};
+    q.hintCell_ = TDisplCell{};
   }
-  if (q.Balloon()->Enable() && !(q.balloonCell_.X == c.Index() && q.balloonCell_.Y == r.Index())) {
+  if (q.Balloon()->Enable() && !(q.balloonCell_ == shown)) {
     if (q.balloonHandle_ != nullptr) ::SendMessageA(q.balloonHandle_, TTM_POP, 0, 0);
-    q.balloonCell_ = fw::TPoint{-1, -1};
+    q.balloonCell_ = TDisplCell{};
   }
 }
 

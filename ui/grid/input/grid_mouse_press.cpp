@@ -119,8 +119,8 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   } else {
     sizeCell_ = q.MouseCoord(X - 5, Y - 4);
   }
-  if (q.Look() == glListView && listViewHoverCell_.X >= 0 && listViewHoverCell_.Y >= 0) {
-    q.RepaintCell(listViewHoverCell_.X, listViewHoverCell_.Y);
+  if (q.Look() == glListView && IsCellHit(listViewHoverCell_)) {
+    q.RepaintCell(listViewHoverCell_.Col.Index(), listViewHoverCell_.Row);
   }
   const bool sizeCellValid = sizeCell_.X >= 0 && sizeCell_.Y >= 0;
   if (sizeCellValid) sizeCellExtent_ = fw::TPoint{q.ColWidths(sizeCell_.X), q.RowHeights(sizeCell_.Y)};

@@ -84,17 +84,14 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
       bool canSelect = true;
       FireEvent(StateBefore(), OnSelectCell, this, base.X, base.Y, canSelect);
       if (!canSelect) return;
-      const std::int32_t key = CellKey(base.X, base.Y);
+      const std::int32_t key = DisjunctCellKey(TDisplCol{base.X}, base.Y);
       if (Shift.Contains(fw::ssShift)) {
         cells->Add(key);
       } else if (ctrl) {
         if (cells->HasValue(key)) cells->RemoveValue(key);
         else cells->Add(key);
       } else {
-        for (int i = 0; i < cells->Count(); ++i) {
-          const std::int32_t listed = cells->GetItem(i);
-          RepaintCell(listed & 0xFFFF, listed >> 16);
-        }
+        for (int i = 0; i < cells->Count(); ++i) RepaintDisjunctCell(cells->GetItem(i));
         cells->Clear();
         cells->Add(key);
       }
@@ -104,14 +101,11 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
       } else {
         for (int row = sel.Top; row <= sel.Bottom; ++row) {
           for (int col = sel.Left; col <= sel.Right; ++col) {
-            const std::int32_t k = CellKey(col, row);
+            const std::int32_t k = DisjunctCellKey(TDisplCol{col}, row);
             if (k != key && !cells->HasValue(k)) cells->Add(k);
           }
         }
-        for (int i = 0; i < cells->Count(); ++i) {
-          const std::int32_t listed = cells->GetItem(i);
-          RepaintCell(listed & 0xFFFF, listed >> 16);
-        }
+        for (int i = 0; i < cells->Count(); ++i) RepaintDisjunctCell(cells->GetItem(i));
         RepaintCell(c, r);
       }
     }
@@ -131,7 +125,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   TBaseGrid::MouseUp(Button, Shift, X, Y);
   if (IsCellHit(HoveredFixedCell) && HoveredFixedCell.Y == FixedRows() - 1 &&
       ControlLook()->FixedGradientDownFrom() != kColorNotSet) {
-    input_->RepaintCellIfValid(HoveredFixedCell);
+    input_->RepaintCellIfValid(ShownCell(HoveredFixedCell));
   }
   const fw::TGridRect now = Selection();
   if (!(now == sel0)) SelectionChanged(now.Left, now.Top, now.Right, now.Bottom);

@@ -323,7 +323,7 @@ void TGridInput::WMKillFocus(fw::TMessage& Message) {
   // A pressed button of an HTML cell is drawn released once the focus goes.
   if (controlButtonDown_) {
     controlButtonDown_ = false;
-    RepaintCellIfValid(fw::TGridCoord{q.DisplOf(q.ControlCell.Col).Index(), q.ControlCell.Row});
+    RepaintCellIfValid(TDisplCell{q.DisplOf(q.ControlCell.Col), q.ControlCell.Row});
   }
 }
 

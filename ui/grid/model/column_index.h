@@ -34,4 +34,11 @@ struct TRealCell {
   friend constexpr bool operator==(const TRealCell&, const TRealCell&) = default;
 };
 
+// A shown cell: a display column and a row of the grid.
+struct TDisplCell {
+  TDisplCol Col{-1};
+  int Row = -1;
+  friend constexpr bool operator==(const TDisplCell&, const TDisplCell&) = default;
+};
+
 }  // namespace ui

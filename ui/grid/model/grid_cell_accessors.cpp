@@ -43,7 +43,7 @@ bool TVxStringGrid::CanEditCellInt(int col, int row) {
   bool canEdit = true;
   CanEditCellEx(base.X, base.Y, canEdit);
   bool fixed = false;
-  IsFixedCell(RealColIndex(base.X), base.Y, fixed);
+  IsFixedCell(base.X, base.Y, fixed);
   return canEdit && !fixed;
 }
 

@@ -64,9 +64,16 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
   }
 }
 
+void TVxStringGrid::RepaintDisjunctCell(int key) {
+  const auto key32 = static_cast<std::uint32_t>(key);
+  const TDisplCol shown = DisplOf(TRealCol{static_cast<int>(key32 & 0xFFFFu)});
+  const int row = static_cast<int>(key32 >> 16);
+  if (shown.Index() >= 0 && shown.Index() < ColCount() && row < RowCount()) RepaintCell(shown.Index(), row);
+}
+
 bool TVxStringGrid::IsSelected(int col, int row) {
   if (row < FixedRows() || col < FixedCols()) return false;
-  if (MouseActions()->DisjunctCellSelect()) return disjunctCells_->HasValue(CellKey(col, row));
+  if (MouseActions()->DisjunctCellSelect()) return disjunctCells_->HasValue(DisjunctCellKey(TDisplCol{col}, row));
   if (MouseActions()->DisjunctRowSelect()) {
     return ShownRowSelected(TDisplRow{row});
   }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "framework/classes/list.h"
+#include "ui/grid/model/column_index.h"
 
 namespace fw {
 class TControl;
@@ -75,7 +76,8 @@ class TControlItem : public fw::TObject {
  public:
   TControlItem(int col, int row, fw::TControl* control) : Col(col), Row(row), Control(control) {}
 
-  int Col;
+  // The cell's real column: a column hidden or shown before it leaves the item on its cell.
+  TRealCol Col;
   int Row;
   fw::TControl* Control;
 };

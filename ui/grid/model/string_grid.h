@@ -326,6 +326,11 @@ class TVxStringGrid : public TBaseGrid,
   TDisplCol DisplOf(TRealCol col) const { return TDisplCol{RealToDisplCol(col.Index())}; }
   TDisplCol CurrentDisplCol() const { return TDisplCol{Col()}; }
   TRealCol CurrentRealCol() const { return RealOf(CurrentDisplCol()); }
+  TDisplCell CurrentDisplCell() const { return TDisplCell{CurrentDisplCol(), Row()}; }
+  // Whether a shown cell is within the shown columns and the rows.
+  bool IsShownCell(const TDisplCell& cell) const {
+    return cell.Col.Index() >= 0 && cell.Col.Index() < ColCount() && cell.Row >= 0 && cell.Row < RowCount();
+  }
   // The rectangle a shown cell takes (its whole merged area).
   fw::TRect CellAreaRect(TDisplCol col, int row) { return CellRectEx(col.Index(), row); }
   bool IsHiddenColumn(int realCol) const;
@@ -1388,7 +1393,7 @@ class TVxStringGrid : public TBaseGrid,
   // The control that edits now; null between edits and for kinds that record none.
   fw::TWinControl* EditControl() const { return editControl_; }
   const std::string& ValueBeforeEdit() const { return valueBeforeEdit_; }
-  fw::TPoint EditCell() const { return editCell_; }
+  fw::TPoint EditCell() const { return fw::TPoint{editCell_.Col.Index(), editCell_.Row}; }
   bool EditWithTags = false;
   // The cell checker validation asks; not owned, forgotten when freed.
   TVxStringGridCheck* CellChecker() const { return cellChecker_; }
@@ -1550,8 +1555,8 @@ class TVxStringGrid : public TBaseGrid,
   void DoneBalloon();
   HWND BalloonHandle() const { return balloonHandle_; }
   // The cells of the hint and of the balloon now showing, (-1, -1) none, and the anchor hint last given.
-  fw::TPoint HintCell() const { return hintCell_; }
-  fw::TPoint BalloonCell() const { return balloonCell_; }
+  fw::TPoint HintCell() const { return fw::TPoint{hintCell_.Col.Index(), hintCell_.Row}; }
+  fw::TPoint BalloonCell() const { return fw::TPoint{balloonCell_.Col.Index(), balloonCell_.Row}; }
   const std::string& AnchorHintText() const { return anchorHintText_; }
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
@@ -1687,8 +1692,8 @@ class TVxStringGrid : public TBaseGrid,
   bool SizeWithForm = false;
   // A hint with the size shows while a column or row is sized by dragging.
   bool HintShowSizing = false;
-  fw::TGridCoord HoverButtonCell() const { return hoverButtonCell_; }
-  fw::TGridCoord HoverURLCell() const { return hoverURLCell_; }
+  fw::TGridCoord HoverButtonCell() const { return fw::TGridCoord{hoverButtonCell_.Col.Index(), hoverButtonCell_.Row}; }
+  fw::TGridCoord HoverURLCell() const { return fw::TGridCoord{hoverURLCell_.Col.Index(), hoverURLCell_.Row}; }
   int HoverAnchorIndex() const { return hoverAnchorIndex_; }
   const std::string& HoverAnchor() const { return hoverAnchor_; }
   bool SizeHintVisible() const { return sizeHintVisible_; }
@@ -1964,7 +1969,11 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TIntList> columnOrder_;
   std::unique_ptr<TIntList> rowIndexes_;
   std::unique_ptr<TIntList> mergedColumns_;
+  // The disjunct cells are listed by real column, so that a column hidden or shown before a selected cell
+  // leaves that cell selected; a cell whose column is hidden is neither shown nor repainted.
   std::unique_ptr<TIntList> disjunctCells_;
+  int DisjunctCellKey(TDisplCol col, int row) const { return CellKey(RealOf(col).Index(), row); }
+  void RepaintDisjunctCell(int key);
   std::unique_ptr<TIntList> disjunctRowSelect_;
   std::unique_ptr<TIntList> modifiedRows_;
   std::unique_ptr<TIntList> disabledRows_;
@@ -2148,8 +2157,10 @@ class TVxStringGrid : public TBaseGrid,
   fw::TWinControl* editControl_ = nullptr;
   std::string valueBeforeEdit_;
   // The cell that value was read from: real column and real row, which rows hidden or shown since keep.
-  fw::TPoint valueBeforeEditCell_{-1, -1};
-  fw::TPoint editCell_{-1, -1};
+  TRealCol valueBeforeEditCol_{-1};
+  TRealRow valueBeforeEditRow_{-1};
+  // The shown cell an edit belongs to until it closes.
+  TDisplCell editCell_;
   std::string validatedValue_;
 
   // Sorting and grouping: owned settings and state
@@ -2181,8 +2192,8 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TFocusHelper> focusHelper_;
   TGridFocusWindow* focusWindow_ = nullptr;
   HWND balloonHandle_ = nullptr;
-  fw::TPoint hintCell_{-1, -1};
-  fw::TPoint balloonCell_{-1, -1};
+  TDisplCell hintCell_;
+  TDisplCell balloonCell_;
   std::string anchorHintText_;
   // The balloon's text as the tooltip reads it until it asks again.
   std::string balloonText_;
@@ -2219,8 +2230,8 @@ class TVxStringGrid : public TBaseGrid,
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
   // The size hint of a user sizing goes (the sizing's end and a column sizing the program runs).
   void HideSizeHint();
-  fw::TGridCoord hoverButtonCell_{-1, -1};
-  fw::TGridCoord hoverURLCell_{-1, -1};
+  TDisplCell hoverButtonCell_;
+  TDisplCell hoverURLCell_;
   int hoverAnchorIndex_ = -1;
   std::string hoverAnchor_;
   bool sizeHintVisible_ = false;
