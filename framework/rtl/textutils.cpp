@@ -72,6 +72,34 @@ int AnsiCompareText(std::string_view a, std::string_view b) { return CollationCo
 
 bool AnsiSameText(std::string_view a, std::string_view b) { return AnsiCompareText(a, b) == 0; }
 
+std::size_t AppendAnsiSortKey(std::string_view text, bool ignoreCase, std::string& keys) {
+  const DWORD flags = LCMAP_SORTKEY | (ignoreCase ? NORM_IGNORECASE : 0);
+  // An empty source with its length is refused; as a terminated string it gives the key of no text.
+  const char* source = text.empty() ? "" : text.data();
+  const int length = text.empty() ? -1 : static_cast<int>(text.size());
+  const std::size_t start = keys.size();
+  const auto map = [&](int room) {
+    return LCMapStringA(LOCALE_USER_DEFAULT, flags, source, length, room > 0 ? &keys[start] : nullptr, room);
+  };
+  // A key takes a few bytes per character; a longer one is measured first.
+  std::size_t room = text.size() * 4 + 16;
+  keys.resize(start + room);
+  int written = map(static_cast<int>(room));
+  if (written == 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER) {
+    keys.resize(start);
+    room = static_cast<std::size_t>(std::max(map(0), 0));
+    keys.resize(start + room);
+    written = room > 0 ? map(static_cast<int>(room)) : 0;
+  }
+  keys.resize(start + static_cast<std::size_t>(std::max(written, 0)));
+  if (written <= 0) {
+    // No key from the system: the text's own bytes behind a high one, so that no two such texts become one.
+    keys += '\xff';
+    keys.append(text);
+  }
+  return keys.size() - start;
+}
+
 int Pos(std::string_view needle, std::string_view text) {
   if (needle.empty()) return 0;
   const std::size_t at = text.find(needle);

@@ -2,6 +2,7 @@
 // from 1 as the framework's functions do.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,11 @@ bool SameText(std::string_view a, std::string_view b);
 int AnsiCompareStr(std::string_view a, std::string_view b);
 int AnsiCompareText(std::string_view a, std::string_view b);
 bool AnsiSameText(std::string_view a, std::string_view b);
+// Appends text's collation key to keys and gives its length in bytes. Two texts' keys compared byte by byte
+// (as std::string_view compares) order them as AnsiCompareText (ignoreCase) or AnsiCompareStr does, and are
+// equal exactly when those call the texts equal: sorting many texts takes one key per text, where each of
+// the sort's comparisons would ask the system again.
+std::size_t AppendAnsiSortKey(std::string_view text, bool ignoreCase, std::string& keys);
 
 // 1-based: Pos gives 0 when absent (and for an empty needle); Copy clips to the text.
 int Pos(std::string_view needle, std::string_view text);

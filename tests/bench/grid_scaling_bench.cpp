@@ -39,6 +39,10 @@ constexpr int kGroups = 100;
 
 std::string CellNumber(int row, int col) { return std::to_string(row * kCols + col); }
 
+// The row's place in a fixed shuffle of modulus places (7919 is a prime, so every size's rows keep distinct
+// places); taken in 64 bits, as a million rows times 7919 passes an int.
+int Scattered(int row, int modulus) { return static_cast<int>(static_cast<long long>(row) * 7919 % modulus); }
+
 // A grid of rows x 10 columns, a header row and the data rows below it; column 1 holds 100 group values.
 void FillRows(ui::TVxStringGrid* grid, int rows) {
   grid->SetColCount(kCols);
@@ -46,8 +50,8 @@ void FillRows(ui::TVxStringGrid* grid, int rows) {
   for (int col = 0; col < kCols; ++col) grid->SetRawCellText(col, 0, "H" + std::to_string(col));
   for (int row = 1; row <= rows; ++row) {
     grid->SetRawCellText(0, row, std::to_string(row));
-    grid->SetRawCellText(1, row, "g" + std::to_string((row * 7919) % kGroups));
-    for (int col = 2; col < kCols; ++col) grid->SetRawCellText(col, row, CellNumber((row * 7919) % rows, col));
+    grid->SetRawCellText(1, row, "g" + std::to_string(Scattered(row, kGroups)));
+    for (int col = 2; col < kCols; ++col) grid->SetRawCellText(col, row, CellNumber(Scattered(row, rows), col));
   }
 }
 

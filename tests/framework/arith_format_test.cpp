@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "framework/rtl/sysutils.h"
 
@@ -196,4 +198,34 @@ TEST(TextHelpers, OneBasedAndCaseRules) {
   EXPECT_EQ(ExtractFileExt("C:\\d.x\\file"), "");
   EXPECT_EQ(ChangeFileExt("C:\\dir\\file.ini", ".bak"), "C:\\dir\\file.bak");
   EXPECT_EQ(IncludeTrailingPathDelimiter("C:\\dir"), "C:\\dir\\");
+}
+
+// Sorting by collation keys must give the order the collation's own comparisons give, for every pair: the
+// blank text, case, accents, punctuation the collation weighs apart (hyphens, apostrophes), characters it
+// ignores, letters that sort as two, numbers as texts, and texts whose keys outgrow the first guess of a
+// few bytes per character.
+TEST(TextHelpers, SortKeysOrderTextsAsTheCollationComparesThem) {
+  const std::vector<std::string> texts = {
+      "", " ", "a", "A", "b", "B", "ab", "a b", "a-b", "-ab", "a'b", "co-op", "coop", "Co-op", "1", "10", "2",
+      "-1", "1.5", "1,5", "01", "\xe9", "\xc9", "e", "E", "\xdf", "ss", "SS", "\xe6", "ae", "\xad", "a\xad" "b",
+      std::string("a\0b", 3), "a\tb", "x=\"x\"", "~", "_", "\xff", std::string(100, '\x8c'),
+      std::string(100, '\x9c'), std::string(99, '\x8c') + "\x9c"};
+  const auto sign = [](int value) { return (value > 0) - (value < 0); };
+  for (const bool ignoreCase : {true, false}) {
+    std::vector<std::string> keys;
+    for (const std::string& text : texts) {
+      std::string key = "prefix";
+      const std::size_t length = AppendAnsiSortKey(text, ignoreCase, key);
+      ASSERT_EQ(key.size(), 6 + length);
+      ASSERT_GT(length, 0U);
+      keys.push_back(key.substr(6));
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      for (std::size_t j = 0; j < texts.size(); ++j) {
+        const int compared = ignoreCase ? AnsiCompareText(texts[i], texts[j]) : AnsiCompareStr(texts[i], texts[j]);
+        EXPECT_EQ(sign(keys[i].compare(keys[j])), sign(compared))
+            << (ignoreCase ? "ignoring case: " : "with case: ") << i << " vs " << j;
+      }
+    }
+  }
 }

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/classes/stringlist.h"
 #include "framework/graphics/pen.h"
+#include "ui/grid/model/filter_data.h"
+#include "ui/grid/model/int_list.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -408,6 +411,74 @@ TEST_F(QueryTest, ColumnFilterTakesHiddenRowsAndKeepsTheFirstOfValuesEqualButFor
   EXPECT_EQ(values->Strings(0), "A");
   EXPECT_EQ(values->Strings(1), "b");
   EXPECT_EQ(values->Strings(2), "c");
+}
+
+// The list holds what a sorted list that ignores duplicates holds after taking each value in turn: the shown
+// rows' values first, then those of rows a filter or a hide keeps aside, in row order. Values the collation
+// calls equal (case, characters it ignores) must meet however far apart they sort by their bytes.
+TEST_F(QueryTest, ColumnFilterHoldsWhatTheSortedListHoldsAfterTakingEachValueInTurn) {
+  struct Row {
+    const char* text;
+    bool shown;         // false: filtered out or hidden
+    const char* value;  // its entry in the list
+  };
+  const std::vector<Row> rows = {
+      {"b", true, "b"},         {"B", true, "B"},          {" a ", true, "a"},       {"A", false, "A"},
+      {"", true, ""},           {"  ", true, ""},          {"\xad", true, "\xad"},   {"10", true, "10"},
+      {"9", true, "9"},         {"-1", false, "-1"},       {"1.5", true, "1.5"},     {"co-op", true, "co-op"},
+      {"coop", true, "coop"},   {"Co-op", true, "Co-op"},  {"\xc9", false, "\xc9"},  {"\xe9", true, "\xe9"},
+      {"e", true, "e"},         {"\xdf", true, "\xdf"},    {"ss", true, "ss"},       {"SS", false, "SS"},
+      {"a b", true, "a b=\"a b\""}, {"A B", false, "A B=\"A B\""}, {" z ", false, " z =\" z \""},
+      {"<b>x</b>", true, "x=\"<b>x</b>\""}, {"x", true, "x"}, {"a-b", true, "a-b"}, {"ab", false, "ab"},
+      {"a'b", true, "a'b"},     {"b", false, "b"},         {"Z", true, "Z"},         {"z", false, "z"},
+  };
+  for (const bool caseSensitive : {false, true}) {
+    for (const bool byFilter : {true, false}) {
+      SCOPED_TRACE(std::string(caseSensitive ? "case-sensitive" : "ignoring case") +
+                   (byFilter ? ", rows filtered out" : ", rows hidden"));
+      auto* grid = Make<TVxStringGrid>();
+      grid->SetColCount(3);
+      grid->SetRowCount(static_cast<int>(rows.size()) + 1);
+      grid->SetCells(1, 0, "filter row");
+      grid->SetFilterDropDownRow(0);
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        grid->SetCells(1, static_cast<int>(i) + 1, rows[i].text);
+        grid->SetCells(2, static_cast<int>(i) + 1, rows[i].shown ? "in" : "out");
+      }
+      if (byFilter) {
+        TFilterData* condition = grid->Filter()->AddCondition();
+        condition->Column = 2;
+        condition->Condition = "in";
+        grid->SetFilterActive(true);
+      } else {
+        TIntList hidden(0, 0);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+          if (!rows[i].shown) hidden.Add(static_cast<int>(i) + 1);
+        }
+        grid->HideRowList(hidden);
+      }
+      grid->FilterDropDownAuto = true;
+      grid->FilterDropDownClear.clear();
+      grid->DistinctValues()->SetCaseSensitive(caseSensitive);
+
+      fw::TStringList expected;
+      expected.SetSorted(true);
+      expected.SetDuplicates(fw::dupIgnore);
+      expected.SetCaseSensitive(caseSensitive);
+      for (const bool shownPart : {true, false}) {
+        for (const Row& row : rows) {
+          if (row.shown == shownPart) expected.Add(row.value);
+        }
+      }
+      ASSERT_TRUE(grid->GetColumnFilter(1));
+      const fw::TStringList* values = grid->DistinctValues();
+      std::vector<std::string> got;
+      std::vector<std::string> want;
+      for (int i = 0; i < values->Count(); ++i) got.push_back(values->Strings(i));
+      for (int i = 0; i < expected.Count(); ++i) want.push_back(expected.Strings(i));
+      EXPECT_EQ(got, want);
+    }
+  }
 }
 
 TEST_F(QueryTest, WideAndStrippedCellTexts) {

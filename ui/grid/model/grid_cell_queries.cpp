@@ -14,6 +14,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/model/distinct_texts.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/model/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -214,18 +215,8 @@ bool TVxStringGrid::GetColumnFilter(int col) {
     for (const TGridItem* kept : KeptRowsInRowOrder(*hiddenRows_, RowCount() + NumHiddenRows())) {
       if (col < kept->CellCount()) gathered.push_back(FilterValue(kept->CellText(col)));
     }
-    const bool caseSensitive = values->CaseSensitive();
-    const auto compare = [caseSensitive](const std::string& a, const std::string& b) {
-      return caseSensitive ? fw::AnsiCompareStr(a, b) : fw::AnsiCompareText(a, b);
-    };
-    // Of values equal but for case, the first gathered stays, as the sorted list's own insertion keeps it.
-    std::stable_sort(gathered.begin(), gathered.end(),
-                     [&](const std::string& a, const std::string& b) { return compare(a, b) < 0; });
-    gathered.erase(std::unique(gathered.begin(), gathered.end(),
-                               [&](const std::string& a, const std::string& b) { return compare(a, b) == 0; }),
-                   gathered.end());
     const fw::UpdateScope update(*values);
-    for (std::string& value : gathered) values->Add(value);
+    for (std::string& value : SortedDistinctTexts(std::move(gathered), values->CaseSensitive())) values->Add(value);
   }
   if (!FilterDropDownClear.empty()) values->Insert(0, FilterDropDownClear);
   FireEvent(Completed(), OnGetColumnFilter, this, col, values);

@@ -1,0 +1,15 @@
+// The distinct texts of a column in the system's collation order, as a sorted string list that ignores
+// duplicates holds them once the texts were added in turn.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ui {
+
+// texts in the order they were gathered. Of texts the collation calls equal (equal but for case, unless
+// caseSensitive) the first gathered stays. Exact copies are set aside by a hash first, each remaining text
+// gets one collation key, and the keys are sorted once.
+std::vector<std::string> SortedDistinctTexts(std::vector<std::string> texts, bool caseSensitive);
+
+}  // namespace ui
