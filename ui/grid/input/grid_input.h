@@ -237,9 +237,9 @@ class TGridInput {
 
   // Key-down state: the selection the last key repainted and the cell the key went down in.
   fw::TGridRect lastInvalidatedSel_{};
-  fw::TPoint keyDownCell_{-1, -1};
+  TDisplCell keyDownCell_;
   // The Tab walk's cell.
-  fw::TGridCoord tabAdvanceCell_{-1, -1};
+  TDisplCell tabAdvanceCell_;
 
   // The window's state: the column widths a synchronised width change started from, a size message under
   // way, and the pan's timer and cursors.

@@ -29,11 +29,11 @@ bool IsArrow(WORD key) { return key >= VK_LEFT && key <= VK_DOWN; }
 }  // namespace
 
 void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  input_->keyDownCell_ = fw::TPoint{Col(), Row()};
+  input_->keyDownCell_ = CurrentDisplCell();
   const WORD key = Key;  // the framework clears a key it handled
   TBaseGrid::KeyDown(Key, Shift);
   if (Navigation()->CursorAdvance() != caDefault) input_->WrapCursor(key);
-  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->keyDownCell_.Y) {
+  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->keyDownCell_.Row) {
     input_->SkipDisabledRow(key);
   }
   if (fw::TStringGrid* sync = SyncGrid()->Grid(); sync != nullptr) {
@@ -44,8 +44,8 @@ void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
 
 void TGridInput::WrapCursor(WORD key) {
   const bool snake = q.Navigation()->CursorAdvance() == caSnake;
-  const int col = keyDownCell_.X;
-  const int row = keyDownCell_.Y;
+  const int col = keyDownCell_.Col.Index();
+  const int row = keyDownCell_.Row;
   switch (key) {
     case VK_LEFT:
       if (col != q.FixedCols()) return;
@@ -72,7 +72,7 @@ void TGridInput::WrapCursor(WORD key) {
 }
 
 void TGridInput::SkipDisabledRow(WORD key) {
-  const int row = keyDownCell_.Y;
+  const int row = keyDownCell_.Row;
   if (key == VK_UP && row > q.FixedRows()) {
     for (int candidate = row - 1; candidate >= q.FixedRows(); --candidate) {
       if (q.GetRowEnabled(candidate)) {

@@ -188,11 +188,11 @@ void TVxStringGrid::TabAdvance(bool backward) {
     FireEvent(Completed(), OnKeyDown, this, key, shift);
     if (key != VK_TAB) return;
   }
-  const fw::TGridCoord start{Col(), Row()};
+  const TDisplCell start = CurrentDisplCell();
   if (start == input_->tabAdvanceCell_) return;
   // With no normal row left the selection is parked outside the grid, or on the header row the grid keeps:
   // there is no cell to go on to.
-  if (start.X < 0 || start.X >= ColCount() || start.Y < 0 || start.Y >= RowCount()) return;
+  if (!IsShownCell(start)) return;
   if (FixedRowAlways() && RowCount() == 1) return;
   // Rows hidden by a filter and a contraction may leave the fixed rows alone in the grid: no row to go to.
   if (FixedRows() >= RowCount() - FixedFooters()) return;
@@ -208,10 +208,10 @@ void TVxStringGrid::TabAdvance(bool backward) {
     if (Navigation()->AdvanceAutoEdit() && !IsControlCell(GetRealCol(), Row())) ClickCell(Col(), Row());
   } catch (...) {
     simulatedClick_ = false;
-    input_->tabAdvanceCell_ = fw::TGridCoord{-1, -1};
+    input_->tabAdvanceCell_ = TDisplCell{};
     throw;
   }
-  input_->tabAdvanceCell_ = fw::TGridCoord{-1, -1};
+  input_->tabAdvanceCell_ = TDisplCell{};
   if (Navigation()->AlwaysEdit() && CanFocus()) SetFocus();
 }
 
