@@ -143,6 +143,26 @@ TEST_F(FilterTest, AFilterHidingEveryRowKeepsTheHeaderRowFixed) {
   EXPECT_FALSE(grid->FixedRowAlways());
 }
 
+// Down with row appending while a filter hides every normal row and a floating footer shows: the row is added
+// below the header, which keeps its place and titles (it is no footer row).
+TEST_F(FilterTest, DownAppendingWhileAFilterHidesEveryRowAddsTheRowBelowTheHeader) {
+  auto* grid = MakeFilterGrid(*this);
+  grid->Navigation()->SetAppendOnArrowDown(true);
+  grid->FloatingFooter()->SetFooterStyle(fsColumnPreview);
+  grid->FloatingFooter()->SetVisible(true);
+  grid->HandleNeeded();
+  SetConditions(grid, {{"no such name"}});
+  grid->SetFilterActive(true);
+  ASSERT_EQ(grid->RowCount(), 1);
+  grid->SetRow(0);
+  SendMessageA(grid->Handle(), WM_KEYDOWN, VK_DOWN, 1);
+  SendMessageA(grid->Handle(), WM_KEYUP, VK_DOWN, static_cast<LPARAM>(0xC0000001));
+  ASSERT_EQ(grid->RowCount(), 2);
+  EXPECT_EQ(grid->Cells(1, 0), "Name");
+  EXPECT_EQ(grid->Cells(1, 1), "");
+  grid->FloatingFooter()->SetVisible(false);
+}
+
 // A filter that hides every normal row leaves the current cell on the footer row: typing there opens no editor
 // and the footer keeps its text, for the text editor and for an editor control alike.
 TEST_F(FilterTest, TypingWhileAFilterHidesEveryNormalRowLeavesTheFooterRowUnedited) {

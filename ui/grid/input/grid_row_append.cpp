@@ -11,7 +11,9 @@ void TVxStringGrid::AppendRow() {
   CanAddRow(canAdd);
   if (!canAdd) return;
   const int allCols = ColCount() + NumHiddenColumns();
-  const bool footer = FloatingFooter()->Visible();
+  // The floating footer's row is the last one below the header rows: while only the header rows kept fixed are
+  // left (every other row filtered out), the row is added after them.
+  const bool footer = FloatingFooter()->Visible() && RowCount() > HeaderRowsKept();
   if (footer) {
     // The footer row's own texts, cell by cell: read and written back through a merged area's base, a
     // covered cell's text would land in the base.
