@@ -2,6 +2,7 @@
 // column scaling on resize and appending a row with its events.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,10 +133,10 @@ TEST_F(GridWindowMessagesTest, AppendRowAsksAndReportsTheNewRow) {
   grid->Free();
 }
 
-// Down appends a row only from the last normal row: with every normal row filtered out the current cell waits
-// on the header row, which is not one, and Down there leaves the grid as it is (it appended a row above the
-// header and then raised "Grid index out of range").
-TEST_F(GridWindowMessagesTest, DownOnTheHeaderOfAGridFilteredToNothingAppendsNoRow) {
+// With every normal row filtered out the current cell waits on the header row, the last row before the (absent)
+// footers: Down with row appending adds the row below the header, raises nothing, and the filtered rows come back
+// after it when the filter goes off (without a floating footer; the filter tests cover the one with it).
+TEST_F(GridWindowMessagesTest, DownOnTheHeaderOfAGridFilteredToNothingAppendsARowBelowIt) {
   std::vector<std::string> reported;
   App().OnException = [&](fw::TObject*, fw::Exception& e) { reported.push_back(e.Message()); };
   auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
@@ -149,17 +150,21 @@ TEST_F(GridWindowMessagesTest, DownOnTheHeaderOfAGridFilteredToNothingAppendsNoR
   grid->SetFilterActive(true);
   ASSERT_EQ(grid->RowCount(), 1);
   ASSERT_EQ(grid->Row(), 0);
-  EXPECT_FALSE(grid->IsLastRow());
   SetFocus(grid->Handle());
   SendMessageA(grid->Handle(), WM_KEYDOWN, VK_DOWN, 1);
   SendMessageA(grid->Handle(), WM_KEYUP, VK_DOWN, static_cast<LPARAM>(0xC0000001u));
   ProcessMessages();
   EXPECT_TRUE(reported.empty()) << reported.front();
-  EXPECT_EQ(grid->RowCount(), 1);
+  ASSERT_EQ(grid->RowCount(), 2);
   EXPECT_EQ(grid->Cells(1, 0), "H1");
+  EXPECT_EQ(grid->Cells(1, 1), "");
   grid->SetFilterActive(false);
-  EXPECT_EQ(grid->RowCount(), 4);
-  EXPECT_EQ(grid->Cells(1, 3), "row3");
+  EXPECT_EQ(grid->RowCount(), 5);
+  EXPECT_EQ(grid->Cells(1, 0), "H1");
+  std::vector<std::string> rows;
+  for (int r = 1; r < grid->RowCount(); ++r) rows.push_back(grid->Cells(1, r));
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, (std::vector<std::string>{"", "row1", "row2", "row3"}));
   App().OnException = nullptr;
   grid->Free();
 }

@@ -36,9 +36,6 @@ void TVxStringGrid::AppendRow() {
 }
 
 bool TVxStringGrid::IsLastRow() {
-  // Only a normal row can be the last one: with every normal row filtered out the current cell waits on a
-  // header row, which would otherwise count as the row before the (absent) footers.
-  if (Row() < FixedRows()) return false;
   return Row() + 1 == RowCount() - FixedFooters() || (FloatingFooter()->Visible() && Row() + 2 == RowCount());
 }
 
