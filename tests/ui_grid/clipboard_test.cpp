@@ -44,6 +44,13 @@ class ClipboardTest : public GridUnitTest {
     return texts;
   }
   static void PutText(const std::string& text) { fw::Clipboard()->SetAsText(text); }
+  // A filter whose condition no cell of column 1 meets.
+  void FilterOutEveryNormalRow() {
+    TFilterData* condition = grid_->Filter()->Add();
+    condition->Column = 1;
+    condition->Condition = "no such text";
+    grid_->SetFilterActive(true);
+  }
   void Select(int left, int top, int right, int bottom) { grid_->SetSelection(fw::TGridRect{left, top, right, bottom}); }
   TVxStringGrid* grid_ = nullptr;
 };
@@ -438,10 +445,7 @@ TEST_F(ClipboardTest, WithEveryNormalRowFilteredOutThePasteLeavesTheHeaderRow) {
   Fill(1, 0, {{"title", "name"}, {"a", "b"}, {"c", "d"}});
   Select(1, 1, 2, 2);
   grid_->ClipboardCopySelection();
-  TFilterData* condition = grid_->Filter()->Add();
-  condition->Column = 1;
-  condition->Condition = "no such text";
-  grid_->SetFilterActive(true);
+  FilterOutEveryNormalRow();
   ASSERT_EQ(grid_->RowCount(), 1);
   ASSERT_EQ(grid_->Row(), 0);
   PressWithControl(grid_, 'V');
@@ -470,10 +474,7 @@ TEST_F(ClipboardTest, WithEveryNormalRowFilteredOutThePasteLeavesTheFooterRow) {
     grid_->Navigation()->SetAllowFmtClipboard(cellBlock);
     Select(1, 1, 2, 2);
     grid_->ClipboardCopySelection();
-    TFilterData* condition = grid_->Filter()->Add();
-    condition->Column = 1;
-    condition->Condition = "no such text";
-    grid_->SetFilterActive(true);
+    FilterOutEveryNormalRow();
     ASSERT_EQ(grid_->RowCount(), 2);
     ASSERT_EQ(grid_->Row(), 1);
     PressWithControl(grid_, 'V');

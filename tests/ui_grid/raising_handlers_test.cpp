@@ -59,6 +59,15 @@ class RaisingHandlersTest : public GridUnitTest {
     SendMessageA(grid->Handle(), WM_KEYDOWN, key, 1);
     SendMessageA(grid->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
   }
+  // A combo editor opened by F2 on cell (1, 1) of the shown form's grid.
+  void OpenComboEditor(TVxStringGrid* grid) {
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    grid->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboEdit; };
+    Form()->Show();
+    grid->SetFocus();
+    grid->MoveToCell(1, 1);
+    Key(grid, VK_F2);
+  }
   // The grid paints again: its window's redraw is on and a paint through the window raises nothing.
   ::testing::AssertionResult Paints(TVxStringGrid* grid) {
     if (grid->UpdateCount() != 0) return ::testing::AssertionFailure() << "update count " << grid->UpdateCount();
@@ -314,16 +323,11 @@ TEST_F(RaisingHandlersTest, ARaisingSelectionReportAtAHeaderReleaseLeavesNoColum
 // move of the current cell closes the editor control left open and checks the value again.
 TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTheNextMove) {
   TVxStringGrid* grid = MakeGrid(5, 6);
-  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
-  grid->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboEdit; };
   int checks = 0;
   grid->OnCellValidate = [&checks](fw::TObject*, int, int, std::string&, bool&) {
     if (++checks == 1) throw fw::Exception("validate handler");
   };
-  Form()->Show();
-  grid->SetFocus();
-  grid->MoveToCell(1, 1);
-  Key(grid, VK_F2);
+  OpenComboEditor(grid);
   TGridCombo* combo = grid->Combobox();
   ASSERT_TRUE(grid->NonTextEditing());
   ASSERT_EQ(grid->EditControl(), combo);
@@ -345,12 +349,7 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTh
 // left the grid.
 TEST_F(RaisingHandlersTest, AScrollWhoseHandlerRaisesClosesAnOpenEditorControl) {
   TVxStringGrid* grid = MakeGrid(5, 40);
-  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
-  grid->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboEdit; };
-  Form()->Show();
-  grid->SetFocus();
-  grid->MoveToCell(1, 1);
-  Key(grid, VK_F2);
+  OpenComboEditor(grid);
   TGridCombo* combo = grid->Combobox();
   ASSERT_TRUE(grid->NonTextEditing());
   grid->OnTopLeftChanged = [](fw::TObject*) { throw fw::Exception("top-left handler"); };
