@@ -188,6 +188,35 @@ TEST_F(FilterTest, TypingWhileAFilterHidesEveryNormalRowLeavesTheFooterRowUnedit
   }
 }
 
+// A filter that hides the current row may leave the current cell on the footer row while normal rows stay shown.
+// Enter with AdvanceOnEnter in its last column has no next cell to go to: it leaves the grid as it is, where the step past the
+// footer raised "Grid index out of range" into the application.
+TEST_F(FilterTest, EnterAdvancingFromTheFooterRowGoesNowhere) {
+  std::vector<std::string> reported;
+  App().OnException = [&](fw::TObject*, fw::Exception& e) { reported.push_back(e.Message()); };
+  auto* grid = MakeFilterGrid(*this);
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->Navigation()->SetAdvanceOnEnter(true);
+  grid->SetFixedFooters(1);
+  grid->SetCells(1, grid->RowCount() - 1, "Total");
+  grid->HandleNeeded();
+  SetConditions(grid, {{"B*"}});
+  grid->SetFilterActive(true);
+  ASSERT_GT(grid->RowCount() - grid->FixedFooters(), grid->FixedRows());
+  const int footerRow = grid->RowCount() - 1;
+  grid->SetCol(grid->ColCount() - 1);
+  grid->SetRow(footerRow);
+  ASSERT_EQ(grid->Row(), footerRow);
+  SendMessageA(grid->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+  SendMessageA(grid->Handle(), WM_CHAR, VK_RETURN, 1);
+  SendMessageA(grid->Handle(), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  EXPECT_EQ(grid->Row(), footerRow);
+  EXPECT_EQ(grid->Cells(1, footerRow), "Total");
+  App().OnException = nullptr;
+  grid->Free();
+}
+
 // Two header rows and every normal row removed: the framework counts the second header row as a normal row,
 // and a filter switched on hides neither header row.
 TEST_F(FilterTest, AFilterOnAGridLeftWithItsTwoHeaderRowsHidesNeitherOfThem) {

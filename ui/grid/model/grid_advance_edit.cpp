@@ -91,6 +91,9 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   // keeps: there is no cell to go on to.
   if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
   if (RowCount() - FixedFooters() <= HeaderRowsKept()) return;
+  // A current cell left on a footer row (a filter that hid its row moves it there) has no next cell: the walk
+  // counts on starting from a normal row, and from a footer its next row lies past the grid.
+  if (row >= RowCount() - FixedFooters()) return;
   if (MouseActions()->RangeSelectAndEdit() && !Options().Contains(fw::goEditing)) {
     SetOptions(Options() + fw::TGridOptions{fw::goEditing});
   }
