@@ -253,6 +253,35 @@ TEST_F(RaisingHandlersTest, AFilterSwitchedOffOverARaisingSelectionReportEndsOff
   grid->Free();
 }
 
+// Every normal row removed, the current cell waits outside the grid; switching a filter on puts it back on the
+// header first, and a handler that raises there (OnCanEditCell, asked as the cell is selected) leaves the filter
+// off, as it was, never on without a level of hidden rows.
+TEST_F(RaisingHandlersTest, AFilterSwitchedOnOverARaisingSelectionOfAParkedCellStaysOff) {
+  TVxStringGrid* grid = MakeGrid(4, 6);
+  grid->SetFixedRowAlways(true);
+  grid->RemoveRows(1, 5);
+  ASSERT_EQ(grid->RowCount(), 1);
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Condition = "a";
+  condition->Column = 1;
+  grid->OnCanEditCell = [](fw::TObject*, int, int, bool&) { throw fw::Exception("can-edit handler"); };
+  reported.clear();
+  try {
+    grid->SetFilterActive(true);
+  } catch (const fw::Exception& e) {
+    reported.push_back(e.Message());
+  }
+  grid->OnCanEditCell = nullptr;
+  EXPECT_EQ(reported, std::vector<std::string>{"can-edit handler"});
+  EXPECT_FALSE(grid->FilterActive());
+  EXPECT_EQ(grid->HideLevel(), 0);
+  EXPECT_TRUE(Paints(grid));
+  grid->SetFilterActive(false);
+  EXPECT_FALSE(grid->FilterActive());
+  EXPECT_EQ(grid->HideLevel(), 0);
+  grid->Free();
+}
+
 // ---- selection repaints ---------------------------------------------------------------------------------
 
 TEST_F(RaisingHandlersTest, ACheckBoxClickOnAFilteredHotmailGridsLastRowKeepsItsSelection) {

@@ -192,23 +192,23 @@ void TVxStringGrid::SetFilterActive(bool value) {
     if (!editing_) validatePending_ = false;
     filterActive_ = value;
     if (value) {
-      // A filter that leaves no normal row keeps the header rows fixed, as the grid's own filters do: the
-      // framework would otherwise make the last header row a normal row, which Delete then removes. A grid
-      // without header rows has none to keep.
-      if (!fixedRowAlways_ && TBaseGrid::FixedRows() > 0) {
-        fixedRowAlways_ = true;
-        fixedRowAlwaysForFilter_ = true;
-      }
-      if (Row() >= RowCount() || Col() >= ColCount()) SelectSingleCell(FixedCols(), FixedRows());
       {
-        // A handler that raises before the failing rows were hidden (a custom filter, a progress report)
-        // leaves the filter off, as it was.
+        // A handler that raises before the failing rows were hidden (a custom filter, a progress report, the
+        // selection of a parked current cell) leaves the filter off, as it was.
         const int levelBefore = hideLevel_;
         const fw::PairedScope offUnlessApplied([this, levelBefore] {
           if (hideLevel_ != levelBefore) return;
           filterActive_ = false;
           model_->EndFilterHeaderRows();
         });
+        // A filter that leaves no normal row keeps the header rows fixed, as the grid's own filters do: the
+        // framework would otherwise make the last header row a normal row, which Delete then removes. A grid
+        // without header rows has none to keep.
+        if (!fixedRowAlways_ && TBaseGrid::FixedRows() > 0) {
+          fixedRowAlways_ = true;
+          fixedRowAlwaysForFilter_ = true;
+        }
+        if (Row() >= RowCount() || Col() >= ColCount()) SelectSingleCell(FixedCols(), FixedRows());
         const fw::PairedScope update = UpdateLock();
         ApplyFilter();
       }
