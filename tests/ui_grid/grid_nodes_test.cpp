@@ -40,6 +40,15 @@ int LevelOf(TVxStringGrid* grid, int row) {
   return grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0;
 }
 
+// A custom filter that hides the one row whose column 1 holds row n's text.
+void FilterOutTheRowOf(TVxStringGrid* grid, int n) {
+  TFilterData* condition = grid->Filter()->Add();
+  condition->Condition = "*";
+  condition->Column = 1;
+  grid->OnCustomFilter = [grid, n](fw::TObject*, int row, bool& accept) { accept = grid->Cells(1, row) != Text(n); };
+  grid->SetFilterActive(true);
+}
+
 TEST_F(NodeTest, AddedNodeCoversItsSpanAndMovesTheCurrentColumnOffColumnZero) {
   auto* grid = MakeTreeGrid(*this);
   EXPECT_FALSE(grid->GridHasNodes());
@@ -121,11 +130,7 @@ TEST_F(NodeTest, SwitchingOffAFilterOverAContractedNodeBringsEveryRowBackOnceAnd
   grid->ContractNode(2);
   ASSERT_EQ(Column1(grid), Rows({0, 1, 2, 5, 6, 7, 8, 9}));
   // A filter that hides the row after the node: its entry and the node's share an index.
-  TFilterData* condition = grid->Filter()->Add();
-  condition->Condition = "*";
-  condition->Column = 1;
-  grid->OnCustomFilter = [grid](fw::TObject*, int row, bool& accept) { accept = grid->Cells(1, row) != Text(6); };
-  grid->SetFilterActive(true);
+  FilterOutTheRowOf(grid, 6);
   ASSERT_EQ(Column1(grid), Rows({0, 1, 2, 5, 7, 8, 9}));
 
   grid->SetFilterActive(false);
@@ -152,11 +157,7 @@ TEST_F(NodeTest, AFilterOverAContractedNodeKeepsTheRealRowsThroughTheNodesClicks
   clickNode();
   ASSERT_TRUE(grid->IsNodeContracted(2));
   ASSERT_EQ(Column1(grid), Rows({0, 1, 2, 5, 6, 7, 8, 9}));
-  TFilterData* condition = grid->Filter()->Add();
-  condition->Condition = "*";
-  condition->Column = 1;
-  grid->OnCustomFilter = [grid](fw::TObject*, int row, bool& accept) { accept = grid->Cells(1, row) != Text(6); };
-  grid->SetFilterActive(true);
+  FilterOutTheRowOf(grid, 6);
   ASSERT_EQ(Column1(grid), Rows({0, 1, 2, 5, 7, 8, 9}));
   EXPECT_TRUE(grid->IsHiddenRow(6));
   EXPECT_FALSE(grid->IsHiddenRow(5));
