@@ -1242,7 +1242,12 @@ class Run {
     const int col = movedCol < static_cast<int>(model_.columnsFrom.size())
                         ? model_.columnsFrom[static_cast<size_t>(movedCol)]
                         : movedCol;
-    if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) return after == paste->second;
+    if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) {
+      if (after == paste->second) return true;
+      // A paste that a handler stopped may not have reached the cell: the edited cell then keeps what its
+      // editor wrote back, which its kind decides.
+      if (writtenBackBeforeStoppedPaste_ != std::pair{rowKey, col}) return false;
+    }
     if (allowedTexts_.count(after) != 0 || after == grid_->CheckTrue() || after == grid_->CheckFalse()) return true;
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
     const int kind =
@@ -1603,6 +1608,9 @@ class Run {
     std::istringstream targets(action.text);
     int tx = 0, ty = 0;
     targets >> tx >> ty;
+    // The selection ends an open edit: its editor writes its value back first.
+    const std::pair<std::string, int> edited =
+        grid_->Editing() ? std::pair{KeyOf(grid_->Row()), model_.RealCol(grid_->Col())} : std::pair{std::string(), -1};
     Caller([&] { grid_->SetSelection(fw::TGridRect{c1, r1, c2, r2}); });
     Settle();
     if (const std::string wrong = CheckSelectionText(grid_, model_); !wrong.empty())
@@ -1618,7 +1626,9 @@ class Run {
     // merged area to the area's base first.
     const bool intoEditor = EditorHasFocus();
     RememberMergeBases();
+    const int raisedBefore = raisedThrown_;
     PressKey('V', false, true);
+    if (raisedThrown_ != raisedBefore) writtenBackBeforeStoppedPaste_ = edited;
     PasteFreedoms(allow, intoEditor);
     AddCurrentCells(allow);
     UseTypedRule(allow);
@@ -1852,6 +1862,7 @@ class Run {
     }
     allowedTexts_.clear();
     pasted_.clear();
+    writtenBackBeforeStoppedPaste_ = {std::string(), -1};
     undoFree_ = false;
     if (!problem.str().empty()) throw CheckFailed{"after " + after + ": " + problem.str()};
   }
@@ -1966,6 +1977,8 @@ class Run {
   std::map<std::pair<std::string, int>, std::string> pasted_;
   // Each merged cell's base (row key and real column) as they were before a paste.
   std::map<std::pair<std::string, int>, std::pair<std::string, int>> basesBeforePaste_;
+  // The cell (row key, real column) whose open edit a copy-paste ended, when a handler stopped that paste.
+  std::pair<std::string, int> writtenBackBeforeStoppedPaste_{std::string(), -1};
   bool undoFree_ = false;
   std::map<std::pair<std::string, int>, std::set<std::string>> history_;
 };
