@@ -1,6 +1,6 @@
 // The grid drop-down's grid with a column the program hides: the items keep filling the store's columns,
-// the drop-down's columns size and scale the columns where the grid shows them, and a click on a check box
-// right of the hidden column does not pick its row.
+// the drop-down's columns (one for each of the store's columns) size and scale the columns where the grid
+// shows them, and a click on a check box right of the hidden column does not pick its row.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -64,6 +64,8 @@ TEST_F(GridDropDownTest, AClickOnACheckBoxRightOfAHiddenColumnDoesNotPickItsRow)
   // The colours show in the first column; Apple's has a check box.
   grid->CreateCellGraphic(1, 2)->CellType = ctCheckBox;
   ASSERT_TRUE(OpenList(list));
+  // The drop-down takes a column for each of the store's columns, the hidden one too.
+  EXPECT_EQ(list->Columns()->Count(), 2);
   Click(grid, 0, 2);
   EXPECT_TRUE(list->DroppedDown());
   Click(grid, 0, 3);
