@@ -128,6 +128,12 @@ void TVxColGrid::WndProc(fw::TMessage& Message) {
     Message.Result = 1;
     return;
   }
+  if (Message.Msg == WM_LBUTTONDOWN) {
+    const auto x = static_cast<short>(LOWORD(Message.LParam));
+    const auto y = static_cast<short>(HIWORD(Message.LParam));
+    pressedCol_ = TDisplCol{MouseCoord(x, y).X};
+    pressLeftCol_ = TDisplCol{LeftCol()};
+  }
   TVxStringGrid::WndProc(Message);
 }
 
@@ -166,7 +172,8 @@ void TVxColGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X
 void TVxColGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
   TVxStringGrid::MouseUp(Button, Shift, X, Y);
   if (Button != fw::mbLeft) return;
-  const fw::TGridCoord cell = MouseCoord(X, Y);
+  fw::TGridCoord cell = MouseCoord(X, Y);
+  if (TDisplCol{LeftCol()} != pressLeftCol_ && pressedCol_.Index() >= 0) cell.X = pressedCol_.Index();
   if (cell.X < 0 || cell.Y < FixedRows() || cell.Y >= RowCount()) return;
   // The check box is the stored cell's: the shown column is looked up in the store.
   if (HasCheckBox(RealOf(TDisplCol{cell.X}).Index(), cell.Y)) return;

@@ -82,6 +82,10 @@ class TVxColGrid : public TVxStringGrid, public TMultiColumnLook {
   int gridLineWidth_ = 1;
   bool wheelFlag_ = false;
   bool confirmFlag_ = false;
+  // The shown column under the last left press and the first scrolled column before it: a press on a
+  // column partly out of view scrolls it in, and its release is then over the pressed column.
+  TDisplCol pressedCol_{-1};
+  TDisplCol pressLeftCol_{-1};
 };
 
 }  // namespace ui
