@@ -938,6 +938,9 @@ class Run {
     if (cell.Right <= cell.Left) return;
     const fw::TPoint point{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
     AddCurrentCells(allow);
+    // A header cell given a check box (a block pasted with its cell formats) toggles it when the press lands in
+    // the box while the grid edits.
+    AddCell(allow, col, 0);
     PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
     PostMouse(WM_LBUTTONUP, 0, point);
     AddCurrentCells(allow);
