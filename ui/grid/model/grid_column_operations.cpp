@@ -59,7 +59,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
   HideCellEditor();
   // The column a grouping took out keeps its place between the same neighbours: columns inserted before it
   // move it right.
-  if (groupColumn_ >= 1 && groupColumn_ >= col) groupColumn_ += count;
+  if (groupColumn_.Index() >= 1 && groupColumn_.Index() >= col) groupColumn_ = TRealCol{groupColumn_.Index() + count};
   SetColCount(ColCount() + count);
   {
     TWithHiddenColumns all(this, rowColMap_->hiddenColumnCount_);
@@ -98,7 +98,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   if (col < 0 || count <= 0) return;
   HideCellEditor();
   // ... and columns removed before it move it left (never onto column 0, which ungrouping leaves alone).
-  if (groupColumn_ > col) groupColumn_ = std::max({1, col, groupColumn_ - count});
+  if (groupColumn_.Index() > col) groupColumn_ = TRealCol{std::max({1, col, groupColumn_.Index() - count})};
   // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
   // them emptied and still in the grid. Its exception goes on to the caller once they are gone.
   std::exception_ptr clearError;
