@@ -1842,8 +1842,8 @@ class TVxStringGrid : public TBaseGrid,
   // Places a block read whole by the check; the property records are read again from the stream.
   void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream);
 
-  // Sorting and grouping: the comparison of two cells (1: the first row comes after the second)
-  int CompareCells(int col, int row1, int row2, bool descending);
+  // Sorting and grouping: the comparison of two cells of a real column (1: the first row comes after the second)
+  int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
   // Edit-with-button, unit, push-button and Unicode cell editors: made at construction
   void MakeButtonKindEditors();
 
