@@ -144,7 +144,7 @@ TEST_F(HiddenTest, HiddenRowsComeBackWithTextsHeightsObjectsAndHiddenColumnCells
   EXPECT_EQ(entry->Idx(), 4);
   EXPECT_EQ(entry->Height(), 35);
   EXPECT_EQ(entry->Level(), 0);
-  EXPECT_EQ(entry->CellObject(2), props);
+  EXPECT_EQ(entry->CellObject(TRealCol{2}), props);
 
   grid->UnhideRows(5, 5);  // not hidden: nothing
   EXPECT_EQ(grid->RowCount(), 8);

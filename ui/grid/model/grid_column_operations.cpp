@@ -16,11 +16,10 @@ namespace {
 // Hidden rows keep one text and object per real column: columns put into or taken out of the grid are put
 // into or taken out of every hidden row too, so that a row shown again has its cells in their columns.
 void InsertHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
-  const int col = realCol.Index();
   TGridItems* rows = grid.HiddenRows();
   for (int i = 0; i < rows->Count(); ++i) {
     // A row kept with fewer columns has nothing at or after col to move.
-    rows->Item(i)->InsertCells(col, count);
+    rows->Item(i)->InsertCells(realCol, count);
   }
 }
 
@@ -33,8 +32,8 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
   for (int i = 0; i < rows->Count(); ++i) {
     TGridItem* texts = rows->Item(i);
     for (int k = 0; k < count && col < texts->CellCount(); ++k) {
-      fw::TObject* object = texts->CellObject(col);
-      texts->DeleteCell(col);
+      fw::TObject* object = texts->CellObject(realCol);
+      texts->DeleteCell(realCol);
       if (dynamic_cast<TCellProperties*>(object) == nullptr) continue;
       grid.SetRawCellObject(col, scratch, object);
       grid.RemoveCellGraphic(col, scratch);

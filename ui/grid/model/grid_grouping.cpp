@@ -154,7 +154,7 @@ void TVxStringGrid::Group(int col) {
     // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
     for (int i = 0; i < hiddenRows_->Count(); ++i) {
       TGridItem* item = hiddenRows_->Item(i);
-      item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(col)) : std::nullopt);
+      item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col})) : std::nullopt);
     }
     RemoveCols(col, 1);
 
@@ -353,7 +353,7 @@ void TVxStringGrid::UnGroup() {
       if (after != headers.begin()) text = std::prev(after)->second;
     }
     item->SetGroupText(std::nullopt);
-    item->SetCellText(col, text);
+    item->SetCellText(TRealCol{col}, text);
   }
   // Without header rows a grid whose every row was a group's keeps one row, emptied.
   std::vector<TDisplRow> gone;
