@@ -87,6 +87,28 @@ TEST_F(HiddenTest, AWrittenCellRightOfAHiddenColumnRepaintsWhereItIsShown) {
   }
 }
 
+// What reaches every column of the store reaches the last real column past a hidden one too: a new header list
+// empties the old headers, and splitting all cells splits an area in the last column.
+TEST_F(HiddenTest, HeadersAndSplittingReachTheLastRealColumnPastAHiddenOne) {
+  auto* grid = Make<TVxStringGrid>();
+  fw::TStringList headers;
+  for (const char* text : {"a", "b", "c", "d", "e"}) headers.Add(text);
+  grid->SetColumnHeaders(&headers);
+  grid->MergeCells(4, 1, 1, 3);
+  grid->HideColumn(1);
+
+  fw::TStringList shorter;
+  shorter.Add("x");
+  grid->SetColumnHeaders(&shorter);
+  std::vector<std::string> row0;
+  for (int col = 0; col < grid->GetColCountEx(); ++col) row0.push_back(grid->GetRawCellText(col, 0));
+  EXPECT_EQ(row0, (std::vector<std::string>{"x", "", "", "", ""}));
+
+  ASSERT_TRUE(grid->IsMergedCell(4, 1));
+  grid->SplitAllCells();
+  EXPECT_FALSE(grid->IsMergedCell(4, 1));
+}
+
 TEST_F(HiddenTest, ColumnsFrom512OnAndTheLastShownColumnCannotBeHidden) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetColCount(600);
