@@ -109,6 +109,19 @@ TEST_F(HiddenTest, HeadersAndSplittingReachTheLastRealColumnPastAHiddenOne) {
   EXPECT_FALSE(grid->IsMergedCell(4, 1));
 }
 
+// A merged column that follows another merges equal neighbours inside that column's areas, also when that column
+// is the last one past a hidden column.
+TEST_F(HiddenTest, AFollowingMergedColumnSeesTheAreasOfTheLastColumnPastAHiddenOne) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(4);
+  for (int row = 1; row < 4; ++row) grid->SetCells(2, row, "x");
+  grid->MergeCells(3, 1, 1, 2);
+  grid->HideColumn(1);
+  grid->MergeColumnCells(2, false);
+  EXPECT_EQ(grid->CellSpan(2, 1), (fw::TPoint{0, 1}));
+  EXPECT_FALSE(grid->IsMergedCell(2, 3));
+}
+
 TEST_F(HiddenTest, ColumnsFrom512OnAndTheLastShownColumnCannotBeHidden) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetColCount(600);
