@@ -120,6 +120,24 @@ TEST_F(FilterTest, ConditionChainsKeepMatchingRowsAndSwitchingOffBringsAllBackIn
   }
 }
 
+// The whole-row condition reads the row as it shows: the cells of the shown columns, the last one past a hidden
+// column too, and nothing of the hidden column.
+TEST_F(FilterTest, TheWholeRowConditionReadsTheShownColumnsAtTheirRealColumns) {
+  auto* grid = MakeFilterGrid(*this);
+  grid->HideColumn(2);  // "ABC" and "xabcx"; the markup of column 3 now shows in column 2
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"bold", {"Berry"}},
+      {"abc", {}},
+  };
+  for (const auto& [condition, shown] : cases) {
+    SCOPED_TRACE(condition);
+    SetConditions(grid, {{condition, foNONE, 1, true, fcRow}});
+    grid->SetFilterActive(true);
+    EXPECT_EQ(Shown(grid), shown);
+    grid->SetFilterActive(false);
+  }
+}
+
 // A program's filter that leaves no normal row, without FixedRowAlways: the header row stays a header (Delete
 // leaves it), and FixedRowAlways is the program's own again once the filter is off.
 TEST_F(FilterTest, AFilterHidingEveryRowKeepsTheHeaderRowFixed) {

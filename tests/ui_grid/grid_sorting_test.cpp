@@ -114,7 +114,7 @@ TEST_F(SortTest, EachStyleComparesByItsRule) {
     };
     grid->SetCells(1, 1, c.text1);
     grid->SetCells(1, 2, c.text2);
-    EXPECT_EQ(grid->CompareCells(1, 1, 2, false), c.expected);
+    EXPECT_EQ(grid->CompareCells(TRealCol{1}, TDisplRow{1}, TDisplRow{2}, false), c.expected);
   }
 }
 
@@ -122,10 +122,11 @@ TEST_F(SortTest, CheckStatesImageKeysAndRawCompares) {
   auto* grid = MakeGrid<CompareGrid>({{"", ""}, {"", ""}});
   grid->CreateCellGraphic(1, 1)->CellType = ctCheckBox;
   grid->GetCellGraphic(1, 1)->CellBoolean = true;
-  EXPECT_EQ(grid->CompareCells(1, 1, 2, false), 1) << "ssAuto takes the check state from the first row";
+  EXPECT_EQ(grid->CompareCells(TRealCol{1}, TDisplRow{1}, TDisplRow{2}, false), 1)
+      << "ssAuto takes the check state from the first row";
   grid->OnGetFormat = [](fw::TObject*, int, TSortStyle& style, std::string&, std::string&) { style = ssRawCompare; };
   grid->OnRawCompare = [](fw::TObject*, int col, int row1, int row2, int& res) { res = col + row1 - row2; };
-  EXPECT_EQ(grid->CompareCells(1, 2, 1, false), 2);
+  EXPECT_EQ(grid->CompareCells(TRealCol{1}, TDisplRow{2}, TDisplRow{1}, false), 2);
 }
 
 TEST_F(SortTest, AscendingDescendingTiesAndFixedRowsAndFooters) {

@@ -651,7 +651,7 @@ class Run {
     for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
       const TGridItem* item = grid_->HiddenRows()->Item(h);
       std::printf("TRACE   hidden %d: index %d, level %d, key %s\n", h, item->Idx(), item->Level(),
-                  item->CellCount() > model_.keyCol ? item->CellText(model_.keyCol).c_str() : "?");
+                  item->CellCount() > model_.keyCol ? item->CellText(TRealCol{model_.keyCol}).c_str() : "?");
     }
     std::fflush(stdout);
   }
@@ -1779,7 +1779,7 @@ class Run {
       const TGridItem* item = grid_->HiddenRows()->Item(h);
       GridSnapshot::Row row;
       for (int c = 0; c < realCols; ++c)
-        row.texts.push_back(unmarked(c < item->CellCount() ? item->CellText(c) : std::string()));
+        row.texts.push_back(unmarked(c < item->CellCount() ? item->CellText(TRealCol{c}) : std::string()));
       row.key = keyOf(row.texts);
       snap.hidden.push_back(row);
     }
@@ -1857,7 +1857,7 @@ class Run {
           if (row >= 0)
             grid_->SetRawCellText(model_.keyCol, row, key);
           else
-            grid_->HiddenRows()->Item(-1 - row)->SetCellText(model_.keyCol, key);
+            grid_->HiddenRows()->Item(-1 - row)->SetCellText(TRealCol{model_.keyCol}, key);
         }
         FollowDraggedColumns();
         RecordHistory();

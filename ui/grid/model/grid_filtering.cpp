@@ -85,7 +85,8 @@ bool TVxStringGrid::MatchFilter(int row) {
         GetCellForFilter(data->Column, row, text);
         break;
       case fcRow:
-        for (int col = 0; col < ColCount(); ++col) text += GetCellEx(col, row) + "\r\n";
+        // The row as it shows: each shown column's cell, read at its real column.
+        for (int col = 0; col < ColCount(); ++col) text += GetCellEx(RealOf(TDisplCol{col}).Index(), row) + "\r\n";
         break;
     }
     if (data->Data != fcNormal) view = text;

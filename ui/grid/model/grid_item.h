@@ -15,6 +15,7 @@
 #include "framework/classes/collection.h"
 #include "framework/classes/stringlist.h"
 #include "framework/controls/grid_cell_store.h"
+#include "ui/grid/model/column_index.h"
 
 namespace ui {
 
@@ -34,13 +35,14 @@ class TGridItem : public fw::TCollectionItem {
   void SetHeight(int value) { height_ = value; }
   // The cells: CellCount columns, each a text and an object. The item owns the texts, never the objects.
   int CellCount() const { return cellCount_; }
-  const std::string& CellText(int col) const { return cells_.Text(col); }
-  fw::TObject* CellObject(int col) const { return cells_.Object(col); }
+  // The cells are kept by real column.
+  const std::string& CellText(TRealCol col) const { return cells_.Text(col.Index()); }
+  fw::TObject* CellObject(TRealCol col) const { return cells_.Object(col.Index()); }
   // A column inside CellCount.
-  void SetCellText(int col, const std::string& text);
+  void SetCellText(TRealCol col, const std::string& text);
   // Columns put into (taken out of) the row at col; the cells after it move right (left).
-  void InsertCells(int col, int count);
-  void DeleteCell(int col);
+  void InsertCells(TRealCol col, int count);
+  void DeleteCell(TRealCol col);
   // The cells of count columns, given to the item; and taken from it (it is left with none).
   void PutCells(fw::TGridCellStore::TRowCells cells, int count);
   fw::TGridCellStore::TRowCells TakeCells();
@@ -77,8 +79,8 @@ class TGridItems : public fw::TCollection {
   // distinct ones (a row two entries name once).
   const std::vector<int>& SortedIndices() const;
   const std::vector<int>& DistinctIndices() const;
-  // The first item (in the store's order) whose index is idx, or null; found in the sorted indices.
-  TGridItem* FindIdx(int idx) const;
+  // The first item (in the store's order) whose index is the real row, or null; found in the sorted indices.
+  TGridItem* FindIdx(TRealRow row) const;
   void IndicesChanged() { sortedValid_ = false; }
 
  protected:

@@ -150,8 +150,8 @@ bool TGridModel::CellChecked(TRealCol realCol, TDisplRow cellRow) {
   }
 }
 
-int TVxStringGrid::CompareCells(int col, int row1, int row2, bool descending) {
-  return model_->CompareCells(TRealCol{col}, TDisplRow{row1}, TDisplRow{row2}, descending);
+int TVxStringGrid::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
+  return model_->CompareCells(col, row1, row2, descending);
 }
 
 int TGridModel::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {

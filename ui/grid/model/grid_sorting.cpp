@@ -348,7 +348,7 @@ void TGridModel::RunSort(TSortKind kind) {
     if (!plain || !q.MouseActions()->DisjunctRowSelect()) {
       if (q.Navigation()->MoveRowOnSort()) {
         q.SetRow(trackedRow_.Index());
-        q.lastUpdateRow_ = -1;
+        q.lastUpdateRow_ = TDisplRow{-1};
       } else {
         q.SetRow(oldRow);
       }
