@@ -18,10 +18,11 @@ const std::string& NoText() {
 }
 
 // The first cell at or after col. Most rows hold every column from their first on, so a column's cell is
-// first looked for at its distance from the first.
+// first looked for at its distance from the first; a column past the last cell (a row's limit) is told by the
+// last cell alone.
 template <class Line>
 auto LowerBound(Line& line, int col) {
-  if (line.empty()) return line.end();
+  if (line.empty() || line.back().col < col) return line.end();
   const auto at = static_cast<std::size_t>(col - line.front().col);
   if (at < line.size() && line[at].col == col) return line.begin() + static_cast<std::ptrdiff_t>(at);
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });

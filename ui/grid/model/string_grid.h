@@ -1310,6 +1310,9 @@ class TVxStringGrid : public TBaseGrid,
   // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
   // the cells tested, and the hidden rows are not searched.
   bool StoredTextsSearchable(TGridFindFlags flags) const;
+  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
+  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
+  bool ShowsStoredTexts(int realCol) const;
   fw::TPoint LastFoundCell() const { return lastFoundCell_; }
   TGridFindFlags LastFindFlags() const { return findFlags_; }
   // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
