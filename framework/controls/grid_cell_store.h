@@ -128,6 +128,9 @@ class TGridCellStore {
   Line& LineAt(int row);
 
   std::vector<Line> rows_;
+  // The lines of a permutation on their way, empty between two: its room is kept, as a new list of a large
+  // grid's size would cost the first touch of every one of its pages each time.
+  std::vector<Line> moved_;
   // Past the highest column a cell may hold: raised by every write, never lowered.
   int colEnd_ = 0;
 };
