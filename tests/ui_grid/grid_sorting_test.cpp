@@ -299,6 +299,29 @@ TEST_F(SortTest, UnSortRestoresTheOrderBeforeSeveralSorts) {
   EXPECT_EQ(Column(grid, 0), "1,2,3,4,");
 }
 
+// UnSort orders the rows by their row indices: a program's list with gaps and repeats still orders them, rows
+// of one index keeping their order.
+TEST_F(SortTest, UnSortOrdersByRowIndicesWithGapsAndRepeatsStably) {
+  auto* grid = MakeGrid({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}});
+  const struct {
+    const char* name;
+    std::vector<int> indexes;  // rows 0 to 5
+    const char* ids;
+  } cases[] = {
+      {"a permutation", {0, 4, 2, 5, 1, 3}, "4,2,5,1,3,"},
+      {"gaps", {0, 40, 20, 50, 10, 30}, "4,2,5,1,3,"},
+      {"repeats", {0, 2, 1, 2, 1, 0}, "5,2,4,1,3,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int row = 0; row < 6; ++row) grid->SetCells(0, row, row == 0 ? "id" : std::to_string(row));
+    grid->RowIndexes()->Clear();
+    for (const int index : c.indexes) grid->RowIndexes()->Add(index);
+    grid->UnSort();
+    EXPECT_EQ(Column(grid, 0), c.ids);
+  }
+}
+
 TEST_F(SortTest, NormalCellsOnlyKeepsColumnZero) {
   auto* grid = MakeGrid({{"r1", "c"}, {"r2", "a"}, {"r3", "b"}});
   grid->SetFixedCols(1);

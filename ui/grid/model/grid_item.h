@@ -56,17 +56,22 @@ class TGridItem : public fw::TCollectionItem {
   void SetLevel(int value) { level_ = value; }
   // The row's text in the column a grouping took out of the grid while the row was hidden; the ungrouping
   // gives it back into the column it puts in again.
-  const std::optional<std::string>& GroupText() const { return groupText_; }
-  void SetGroupText(std::optional<std::string> text) { groupText_ = std::move(text); }
+  // Null when there is none.
+  const std::string* GroupText() const { return groupText_.get(); }
+  void SetGroupText(std::optional<std::string> text) {
+    groupText_ = text ? std::make_unique<std::string>(std::move(*text)) : nullptr;
+  }
 
  private:
+  // A hide level holds an entry per hidden row: the members are laid out without gaps, and the rarely used
+  // ones are held apart.
   int idx_ = 0;
   int height_ = 0;
   fw::TGridCellStore::TRowCells cells_;
   int cellCount_ = 0;
-  std::unique_ptr<fw::TStrings> items_;
   int level_ = 0;
-  std::optional<std::string> groupText_;
+  std::unique_ptr<fw::TStrings> items_;
+  std::unique_ptr<std::string> groupText_;
 };
 
 class TGridItems : public fw::TCollection {

@@ -220,9 +220,7 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
 bool TSortKeyReader::ReadsStoredTexts() const {
   TVxStringGrid& grid = *grid_;
   if (typeid(grid) != typeid(TVxStringGrid) || (col_ == 0 && grid.MouseActions()->HotmailRowSelect())) return false;
-  return !grid.SortSettings()->SortOnVirtualCells ||
-         (!grid.OnGetDisplText && !grid.OnGetDisplWideText && !grid.URLShowInText &&
-          !(grid.grouping_->ShowGroupCount && col_ == 1));
+  return !grid.SortSettings()->SortOnVirtualCells || grid.ShowsStoredTexts(col_);
 }
 
 bool TSortKeyReader::ReadsPlainNumbers() const {

@@ -1312,6 +1312,9 @@ class TVxStringGrid : public TBaseGrid,
   bool StoredTextsSearchable(TGridFindFlags flags) const;
   // The last search's hit as FindCell gave it, in the kinds of the last search's flags; (-1, -1) for none.
   fw::TPoint LastFoundCell() const { return FoundCellAs(findFlags_); }
+  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
+  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
+  bool ShowsStoredTexts(int realCol) const;
   TGridFindFlags LastFindFlags() const { return findFlags_; }
   // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
   int PresetSearchColumn = 0;
