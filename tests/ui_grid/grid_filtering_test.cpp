@@ -299,6 +299,12 @@ TEST_F(FilterTest, AFilterOnAGridLeftWithItsTwoHeaderRowsHidesNeitherOfThem) {
   grid->SetFilterActive(false);
   EXPECT_EQ(grid->RowCount(), 2);
   EXPECT_EQ(grid->Cells(1, 1), "Second");
+  // Switched off, the filter gave both header rows back: switched on again it still tests neither.
+  grid->SetFilterActive(true);
+  EXPECT_EQ(grid->NumHiddenRows(), 0);
+  EXPECT_EQ(grid->Cells(1, 1), "Second");
+  grid->SetFilterActive(false);
+  EXPECT_EQ(grid->RowCount(), 2);
 }
 
 TEST_F(FilterTest, RaisingMatcherCountsAsNotMetAndCustomFilterHasTheLastWord) {

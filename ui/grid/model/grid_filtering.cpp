@@ -152,7 +152,10 @@ bool TVxStringGrid::MatchFilter(int row) {
 }
 
 void TVxStringGrid::ApplyFilter() {
-  model_->filterFixedRows_ = FixedRows();
+  // The header rows are remembered as the program asked for them: while every normal row is gone the framework
+  // counts one of them fewer, and giving that count back when the filter goes off would make the last header
+  // row a normal row, which the next filter then tests and may hide.
+  model_->filterFixedRows_ = HeaderRowsKept();
   // Header rows kept fixed are never filtered, also while every normal row is gone and the framework counts
   // the last of them as a normal row.
   const int keptHeaders = fixedRowAlways_ ? std::min(requestedFixedRows_, RowCount()) : 0;
