@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/edit.h"
 #include "framework/rtl/ole.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
+#include "ui/grid/model/cell_properties.h"
+#include "ui/grid/model/int_list.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -155,6 +158,50 @@ TEST_F(ColRowMovesTest, ARowRemovedByAProgramDuringItsDragIsMovedNowhere) {
   EXPECT_EQ(errors, std::vector<std::string>{});
   ASSERT_EQ(grid_->RowCount(), 3);
   for (int row = 0; row < 3; ++row) EXPECT_EQ(grid_->Cells(0, row), Name(0, row)) << row;
+}
+
+// The control list names a control's cell by real row, so a row hidden before it changes nothing: the rebuild
+// lists the real rows, a row dragged by the mouse takes its control to the real row it lands on, and a removal
+// hides the removed row's control and moves the controls below up past it, so that the next removal finds its
+// own control.
+TEST_F(ColRowMovesTest, TheControlListKeepsRealRowsWithARowHiddenBeforeTheControls) {
+  Form()->Show();
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goRowMoving});
+  auto* upper = Make<fw::TEdit>(fw::TRect{0, 320, 50, 340});
+  auto* lower = Make<fw::TEdit>(fw::TRect{60, 320, 110, 340});
+  grid_->GetCellProperties(2, 3)->Control = upper;
+  grid_->GetCellProperties(2, 5)->Control = lower;
+  grid_->HideRows(1, 1);  // the controls' cells now show at rows 2 and 4
+  grid_->UpdateCellControls(true);
+  TControlList* controls = grid_->ControlList();
+  const auto rowOf = [controls](fw::TControl* control) {
+    for (int i = 0; i < controls->Count(); ++i) {
+      if (controls->GetItem(i)->Control == control) return controls->GetItem(i)->Row.Index();
+    }
+    return -1;
+  };
+  EXPECT_EQ(rowOf(upper), 3);
+  EXPECT_EQ(rowOf(lower), 5);
+
+  // The upper control's row is dragged by its fixed cell from shown row 2 to shown row 1, real row 2.
+  const fw::TRect from = grid_->CellRect(0, 2);
+  const fw::TRect to = grid_->CellRect(0, 1);
+  SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.Left + 10, from.Top + 5));
+  SendMessageA(grid_->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.Left + 10, to.Top + 3));
+  SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(to.Left + 10, to.Top + 3));
+  ProcessMessages();
+  ASSERT_EQ(grid_->Cells(3, 1), Name(3, 3)) << "the row moved";
+  EXPECT_EQ(rowOf(upper), 2);
+  EXPECT_EQ(rowOf(lower), 5);
+
+  grid_->RemoveRows(1, 1);
+  EXPECT_FALSE(upper->Visible());
+  EXPECT_TRUE(lower->Visible());
+  EXPECT_EQ(rowOf(upper), -1);
+  EXPECT_EQ(rowOf(lower), 4);
+  grid_->RemoveRows(3, 1);  // the lower control's row, real row 4
+  EXPECT_FALSE(lower->Visible());
+  EXPECT_EQ(controls->Count(), 0);
 }
 
 // The user drags a row (column) holding, or landing inside, the merged area of columns 2 .. 3 and rows

@@ -713,6 +713,8 @@ class Run {
     // A cut empties a merged area's text at its base, which may lie outside the selection (in a hidden column):
     // the areas are read before the cut may free their cells' properties.
     if (cut) AddRange(allow, selection, {""});
+    const bool paste = (key.ctrl && key.key == 'V') || (shift && key.key == VK_INSERT);
+    if (paste) RememberMergeBases();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy (a cell block reports its progress) raised stopped before anything was cut; the
@@ -767,7 +769,7 @@ class Run {
       allow.hiddenLevel = model_.hideLevels;
     }
     // Ctrl+V and Shift+Insert paste.
-    if ((key.ctrl && key.key == 'V') || (shift && key.key == VK_INSERT)) PasteFreedoms(allow, intoEditor);
+    if (paste) PasteFreedoms(allow, intoEditor);
     // Undo, and Escape in an editor (the text from before the edit comes back), leave a text the cell had.
     if ((key.ctrl && key.key == 'Z') || key.key == VK_ESCAPE) undoFree_ = true;
     UseTypedRule(allow);
@@ -1115,6 +1117,23 @@ class Run {
     copiedRows_ = static_cast<int>(fields.size());
   }
 
+  // A cell block pasted over a merged area writes each cell's text at the area's base, then gives the cell the
+  // block's properties, which may take it out of the area: the areas are read before the paste.
+  void RememberMergeBases() {
+    basesBeforePaste_.clear();
+    for (int r = 0; r < grid_->RowCount(); ++r) {
+      const std::string key = KeyOf(r);
+      for (int c = 0; c < grid_->ColCount() && !key.empty(); ++c) {
+        const int real = model_.RealCol(c);
+        if (real < 0 || !grid_->IsMergedCell(real, r)) continue;
+        const fw::TPoint base = grid_->BaseCellOf(real, r);
+        const std::string baseKey = KeyOf(base.Y);
+        if (base.X >= 0 && base.X < model_.RealCols() && !baseKey.empty())
+          basesBeforePaste_[{key, real}] = {baseKey, base.X};
+      }
+    }
+  }
+
   void AddPasteRange(Allowance& allow) {
     RememberCopy();
     // With only the header and footer rows shown (every normal row filtered out or removed) the current cell
@@ -1156,6 +1175,8 @@ class Run {
           // The cell block places texts, spans and graphics and may grow the rows around a footer first: each
           // landing cell may take any text of the block (or keep its own); no other cell may change.
           AddCell(allow, col, row);
+          if (const auto base = basesBeforePaste_.find({key, realCol}); base != basesBeforePaste_.end())
+            allow.freeCells.insert(base->second);
           allowedTexts_.insert(blockFields.begin(), blockFields.end());
         } else if (grid_->IsMergedCell(realCol, row)) {
           // A merged area takes the text into its base cell: any of the block's texts may land there.
@@ -1221,7 +1242,12 @@ class Run {
     const int col = movedCol < static_cast<int>(model_.columnsFrom.size())
                         ? model_.columnsFrom[static_cast<size_t>(movedCol)]
                         : movedCol;
-    if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) return after == paste->second;
+    if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) {
+      if (after == paste->second) return true;
+      // A paste that a handler stopped may not have reached the cell: the edited cell then keeps what its
+      // editor wrote back, which its kind decides.
+      if (writtenBackBeforeStoppedPaste_ != std::pair{rowKey, col}) return false;
+    }
     if (allowedTexts_.count(after) != 0 || after == grid_->CheckTrue() || after == grid_->CheckFalse()) return true;
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
     const int kind =
@@ -1582,6 +1608,9 @@ class Run {
     std::istringstream targets(action.text);
     int tx = 0, ty = 0;
     targets >> tx >> ty;
+    // The selection ends an open edit: its editor writes its value back first.
+    const std::pair<std::string, int> edited =
+        grid_->Editing() ? std::pair{KeyOf(grid_->Row()), model_.RealCol(grid_->Col())} : std::pair{std::string(), -1};
     Caller([&] { grid_->SetSelection(fw::TGridRect{c1, r1, c2, r2}); });
     Settle();
     if (const std::string wrong = CheckSelectionText(grid_, model_); !wrong.empty())
@@ -1596,7 +1625,10 @@ class Run {
     // The block lands where the selection is once the keys reached the grid: a key moves a current cell inside a
     // merged area to the area's base first.
     const bool intoEditor = EditorHasFocus();
+    RememberMergeBases();
+    const int raisedBefore = raisedThrown_;
     PressKey('V', false, true);
+    if (raisedThrown_ != raisedBefore) writtenBackBeforeStoppedPaste_ = edited;
     PasteFreedoms(allow, intoEditor);
     AddCurrentCells(allow);
     UseTypedRule(allow);
@@ -1830,6 +1862,7 @@ class Run {
     }
     allowedTexts_.clear();
     pasted_.clear();
+    writtenBackBeforeStoppedPaste_ = {std::string(), -1};
     undoFree_ = false;
     if (!problem.str().empty()) throw CheckFailed{"after " + after + ": " + problem.str()};
   }
@@ -1942,6 +1975,10 @@ class Run {
   int copiedRows_ = 0;
   std::set<std::string> allowedTexts_;
   std::map<std::pair<std::string, int>, std::string> pasted_;
+  // Each merged cell's base (row key and real column) as they were before a paste.
+  std::map<std::pair<std::string, int>, std::pair<std::string, int>> basesBeforePaste_;
+  // The cell (row key, real column) whose open edit a copy-paste ended, when a handler stopped that paste.
+  std::pair<std::string, int> writtenBackBeforeStoppedPaste_{std::string(), -1};
   bool undoFree_ = false;
   std::map<std::pair<std::string, int>, std::set<std::string>> history_;
 };

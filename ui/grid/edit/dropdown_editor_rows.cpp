@@ -203,6 +203,9 @@ void TGridEditing::StoreDropDownEditorValue(TRealCol storeCol, TDisplRow storeRo
   }
   editor->SetVisible(false);
   editor->SetEnabled(false);
+  // Its pop-up goes with it: left open, it would keep the focus and hand its value, on the next navigation
+  // key, to whichever cell is current by then. Closed once the editor can no longer take the focus back.
+  editor->HideDropDown(false);
 }
 
 void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol storeCol, TDisplRow storeRow) {

@@ -82,9 +82,11 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
     RowMoved(fromIndex, toIndex);
   }
   RowHeightsChanged();
+  // The controls of the shown rows move with them; a hidden row's control stays on its row.
   for (int i = 0; i < controlList_->Count(); ++i) {
     TControlItem* item = controlList_->GetItem(i);
-    item->Row = MovedIndex(TDisplRow{item->Row}, TDisplRow{fromIndex}, TDisplRow{toIndex}).Index();
+    if (IsHiddenRow(item->Row.Index())) continue;
+    item->Row = RealOf(MovedIndex(DisplOf(item->Row), TDisplRow{fromIndex}, TDisplRow{toIndex}));
   }
   UpdateCellControls(false);
 }
