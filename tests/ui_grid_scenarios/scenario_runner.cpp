@@ -714,7 +714,7 @@ class Run {
     // the areas are read before the cut may free their cells' properties.
     if (cut) AddRange(allow, selection, {""});
     const bool paste = (key.ctrl && key.key == 'V') || (shift && key.key == VK_INSERT);
-    if (paste) RememberMergeBases();
+    if (paste) RememberBeforePaste();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy (a cell block reports its progress) raised stopped before anything was cut; the
@@ -1117,10 +1117,17 @@ class Run {
     copiedRows_ = static_cast<int>(fields.size());
   }
 
-  // A cell block pasted over a merged area writes each cell's text at the area's base, then gives the cell the
-  // block's properties, which may take it out of the area: the areas are read before the paste.
-  void RememberMergeBases() {
+  // What a paste is judged against, read before it. A cell block pasted over a merged area writes each cell's
+  // text at the area's base, then gives the cell the block's properties, which may take it out of the area. A
+  // cell the paste did not reach (a handler raised, the cell refused it) keeps the text it had right before
+  // the paste, which may be an open editor's write-back earlier in the same action.
+  void RememberBeforePaste() {
     basesBeforePaste_.clear();
+    textsBeforePaste_.clear();
+    for (const GridSnapshot::Row& row : Snapshot().shown) {
+      if (row.key.empty()) continue;
+      for (size_t c = 0; c < row.texts.size(); ++c) textsBeforePaste_[{row.key, static_cast<int>(c)}] = row.texts[c];
+    }
     for (int r = 0; r < grid_->RowCount(); ++r) {
       const std::string key = KeyOf(r);
       for (int c = 0; c < grid_->ColCount() && !key.empty(); ++c) {
@@ -1242,7 +1249,10 @@ class Run {
     const int col = movedCol < static_cast<int>(model_.columnsFrom.size())
                         ? model_.columnsFrom[static_cast<size_t>(movedCol)]
                         : movedCol;
-    if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) return after == paste->second;
+    if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) {
+      const auto had = textsBeforePaste_.find({rowKey, col});
+      return after == paste->second || (had != textsBeforePaste_.end() && after == had->second);
+    }
     if (allowedTexts_.count(after) != 0 || after == grid_->CheckTrue() || after == grid_->CheckFalse()) return true;
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
     const int kind =
@@ -1617,7 +1627,7 @@ class Run {
     // The block lands where the selection is once the keys reached the grid: a key moves a current cell inside a
     // merged area to the area's base first.
     const bool intoEditor = EditorHasFocus();
-    RememberMergeBases();
+    RememberBeforePaste();
     PressKey('V', false, true);
     PasteFreedoms(allow, intoEditor);
     AddCurrentCells(allow);
@@ -1852,6 +1862,7 @@ class Run {
     }
     allowedTexts_.clear();
     pasted_.clear();
+    textsBeforePaste_.clear();
     undoFree_ = false;
     if (!problem.str().empty()) throw CheckFailed{"after " + after + ": " + problem.str()};
   }
@@ -1966,6 +1977,7 @@ class Run {
   std::map<std::pair<std::string, int>, std::string> pasted_;
   // Each merged cell's base (row key and real column) as they were before a paste.
   std::map<std::pair<std::string, int>, std::pair<std::string, int>> basesBeforePaste_;
+  std::map<std::pair<std::string, int>, std::string> textsBeforePaste_;  // by row key and real column
   bool undoFree_ = false;
   std::map<std::pair<std::string, int>, std::set<std::string>> history_;
 };
