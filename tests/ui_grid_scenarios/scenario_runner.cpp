@@ -714,7 +714,7 @@ class Run {
     // the areas are read before the cut may free their cells' properties.
     if (cut) AddRange(allow, selection, {""});
     const bool paste = (key.ctrl && key.key == 'V') || (shift && key.key == VK_INSERT);
-    if (paste) RememberMergeBases();
+    if (paste) RememberBeforePaste();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy (a cell block reports its progress) raised stopped before anything was cut; the
@@ -1120,10 +1120,17 @@ class Run {
     copiedRows_ = static_cast<int>(fields.size());
   }
 
-  // A cell block pasted over a merged area writes each cell's text at the area's base, then gives the cell the
-  // block's properties, which may take it out of the area: the areas are read before the paste.
-  void RememberMergeBases() {
+  // What a paste is judged against, read before it. A cell block pasted over a merged area writes each cell's
+  // text at the area's base, then gives the cell the block's properties, which may take it out of the area. A
+  // cell the paste did not reach (a handler raised, the cell refused it) keeps the text it had right before
+  // the paste, which may be an open editor's write-back earlier in the same action.
+  void RememberBeforePaste() {
     basesBeforePaste_.clear();
+    textsBeforePaste_.clear();
+    for (const GridSnapshot::Row& row : Snapshot().shown) {
+      if (row.key.empty()) continue;
+      for (size_t c = 0; c < row.texts.size(); ++c) textsBeforePaste_[{row.key, static_cast<int>(c)}] = row.texts[c];
+    }
     for (int r = 0; r < grid_->RowCount(); ++r) {
       const std::string key = KeyOf(r);
       for (int c = 0; c < grid_->ColCount() && !key.empty(); ++c) {
@@ -1247,6 +1254,9 @@ class Run {
                         : movedCol;
     if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) {
       if (after == paste->second) return true;
+      if (const auto had = textsBeforePaste_.find({rowKey, col});
+          had != textsBeforePaste_.end() && after == had->second)
+        return true;
       // A paste that a handler stopped may not have reached the cell: the edited cell then keeps what its
       // editor wrote back, which its kind decides.
       if (writtenBackBeforeStoppedPaste_ != std::pair{rowKey, col}) return false;
@@ -1628,7 +1638,7 @@ class Run {
     // The block lands where the selection is once the keys reached the grid: a key moves a current cell inside a
     // merged area to the area's base first.
     const bool intoEditor = EditorHasFocus();
-    RememberMergeBases();
+    RememberBeforePaste();
     const int raisedBefore = raisedThrown_;
     PressKey('V', false, true);
     if (raisedThrown_ != raisedBefore) writtenBackBeforeStoppedPaste_ = edited;
@@ -1866,6 +1876,7 @@ class Run {
     allowedTexts_.clear();
     pasted_.clear();
     writtenBackBeforeStoppedPaste_ = {std::string(), -1};
+    textsBeforePaste_.clear();
     undoFree_ = false;
     if (!problem.str().empty()) throw CheckFailed{"after " + after + ": " + problem.str()};
   }
@@ -1982,6 +1993,7 @@ class Run {
   std::map<std::pair<std::string, int>, std::pair<std::string, int>> basesBeforePaste_;
   // The cell (row key, real column) whose open edit a copy-paste ended, when a handler stopped that paste.
   std::pair<std::string, int> writtenBackBeforeStoppedPaste_{std::string(), -1};
+  std::map<std::pair<std::string, int>, std::string> textsBeforePaste_;  // by row key and real column
   bool undoFree_ = false;
   std::map<std::pair<std::string, int>, std::set<std::string>> history_;
 };
