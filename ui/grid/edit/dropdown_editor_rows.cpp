@@ -203,6 +203,9 @@ void TGridEditing::StoreDropDownEditorValue(TRealCol storeCol, TDisplRow storeRo
   }
   editor->SetVisible(false);
   editor->SetEnabled(false);
+  // The pop-up goes with the edit (a program's move can end it while the pop-up is open and has the focus):
+  // left open, its keys would write the value into whichever cell is current by then.
+  editor->CloseUp(false);
 }
 
 void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol storeCol, TDisplRow storeRow) {
