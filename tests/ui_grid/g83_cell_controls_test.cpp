@@ -287,7 +287,7 @@ TEST_F(CellControlsTest, RebuildListsTheCellsThatHoldAControl) {
   grid->UpdateCellControls(true);
   ASSERT_EQ(grid->ControlList()->Count(), 1);
   EXPECT_EQ(grid->ControlList()->GetItem(0)->Col.Index(), 2);
-  EXPECT_EQ(grid->ControlList()->GetItem(0)->Row, 4);
+  EXPECT_EQ(grid->ControlList()->GetItem(0)->Row.Index(), 4);
   EXPECT_EQ(grid->ControlList()->GetItem(0)->Control, shown);
   grid->GetCellProperties(2, 4)->Control = nullptr;
 }

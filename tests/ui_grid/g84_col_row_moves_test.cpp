@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/edit.h"
 #include "framework/rtl/ole.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
+#include "ui/grid/model/cell_properties.h"
+#include "ui/grid/model/int_list.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -22,13 +25,18 @@ class ColRowMovesTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     Form()->SetBounds(-3000, -3000, 700, 400);
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 640, 300});
-    grid_->SetColCount(8);
-    grid_->SetRowCount(6);
+    grid_ = MakeNamedGrid();
+  }
+  // 8 columns of widths 40 .. 47 and 6 rows, each cell named by its place.
+  TVxStringGrid* MakeNamedGrid() {
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 640, 300});
+    grid->SetColCount(8);
+    grid->SetRowCount(6);
     for (int col = 0; col < 8; ++col) {
-      grid_->SetColWidths(col, 40 + col);
-      for (int row = 0; row < 6; ++row) grid_->SetCells(col, row, Name(col, row));
+      grid->SetColWidths(col, 40 + col);
+      for (int row = 0; row < 6; ++row) grid->SetCells(col, row, Name(col, row));
     }
+    return grid;
   }
   static std::string Name(int col, int row) {
     return std::string(1, static_cast<char>('A' + col)) + std::to_string(row);
@@ -150,6 +158,102 @@ TEST_F(ColRowMovesTest, ARowRemovedByAProgramDuringItsDragIsMovedNowhere) {
   EXPECT_EQ(errors, std::vector<std::string>{});
   ASSERT_EQ(grid_->RowCount(), 3);
   for (int row = 0; row < 3; ++row) EXPECT_EQ(grid_->Cells(0, row), Name(0, row)) << row;
+}
+
+// The control list names a control's cell by real row, so a row hidden before it changes nothing: the rebuild
+// lists the real rows, a row dragged by the mouse takes its control to the real row it lands on, and a removal
+// hides the removed row's control and moves the controls below up past it, so that the next removal finds its
+// own control.
+TEST_F(ColRowMovesTest, TheControlListKeepsRealRowsWithARowHiddenBeforeTheControls) {
+  Form()->Show();
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goRowMoving});
+  auto* upper = Make<fw::TEdit>(fw::TRect{0, 320, 50, 340});
+  auto* lower = Make<fw::TEdit>(fw::TRect{60, 320, 110, 340});
+  grid_->GetCellProperties(2, 3)->Control = upper;
+  grid_->GetCellProperties(2, 5)->Control = lower;
+  grid_->HideRows(1, 1);  // the controls' cells now show at rows 2 and 4
+  grid_->UpdateCellControls(true);
+  TControlList* controls = grid_->ControlList();
+  const auto rowOf = [controls](fw::TControl* control) {
+    for (int i = 0; i < controls->Count(); ++i) {
+      if (controls->GetItem(i)->Control == control) return controls->GetItem(i)->Row.Index();
+    }
+    return -1;
+  };
+  EXPECT_EQ(rowOf(upper), 3);
+  EXPECT_EQ(rowOf(lower), 5);
+
+  // The upper control's row is dragged by its fixed cell from shown row 2 to shown row 1, real row 2.
+  const fw::TRect from = grid_->CellRect(0, 2);
+  const fw::TRect to = grid_->CellRect(0, 1);
+  SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.Left + 10, from.Top + 5));
+  SendMessageA(grid_->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.Left + 10, to.Top + 3));
+  SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(to.Left + 10, to.Top + 3));
+  ProcessMessages();
+  ASSERT_EQ(grid_->Cells(3, 1), Name(3, 3)) << "the row moved";
+  EXPECT_EQ(rowOf(upper), 2);
+  EXPECT_EQ(rowOf(lower), 5);
+
+  grid_->RemoveRows(1, 1);
+  EXPECT_FALSE(upper->Visible());
+  EXPECT_TRUE(lower->Visible());
+  EXPECT_EQ(rowOf(upper), -1);
+  EXPECT_EQ(rowOf(lower), 4);
+  grid_->RemoveRows(3, 1);  // the lower control's row, real row 4
+  EXPECT_FALSE(lower->Visible());
+  EXPECT_EQ(controls->Count(), 0);
+}
+
+// The user drags a row (column) holding, or landing inside, the merged area of columns 2 .. 3 and rows
+// 2 .. 3: the area is split, its cells keeping their texts, where it would be torn apart; a move that shifts
+// it whole keeps it, its base where the base row (column) went.
+TEST_F(ColRowMovesTest, ADragThatWouldTearAMergedAreaApartSplitsIt) {
+  struct Case {
+    bool rows;
+    int from, to;
+    int base;  // the area's first row (column) after the move; -1: split
+  };
+  const Case cases[] = {
+      {true, 1, 3, 1},  {true, 5, 1, 3},  {true, 2, 4, -1}, {true, 3, 1, -1}, {true, 1, 2, -1}, {true, 5, 3, -1},
+      {false, 1, 3, 1}, {false, 4, 2, 3}, {false, 3, 5, -1}, {false, 6, 3, -1},
+  };
+  Form()->Show();
+  for (const Case& c : cases) {
+    grid_->Free();
+    grid_ = MakeNamedGrid();
+    grid_->SetOptions(grid_->Options() + fw::TGridOptions{c.rows ? fw::goRowMoving : fw::goColMoving});
+    grid_->MergeCells(2, 2, 2, 2);
+    const fw::TRect from = c.rows ? grid_->CellRect(0, c.from) : grid_->CellRect(c.from, 0);
+    const fw::TRect to = c.rows ? grid_->CellRect(0, c.to) : grid_->CellRect(c.to, 0);
+    SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.Left + 10, from.Top + 5));
+    SendMessageA(grid_->Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.Left + 10, to.Top + 5));
+    SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(to.Left + 10, to.Top + 5));
+    ProcessMessages();
+    const std::string move = (c.rows ? "row " : "column ") + std::to_string(c.from) + " -> " + std::to_string(c.to);
+    ASSERT_EQ(c.rows ? grid_->Cells(0, c.to) : grid_->Cells(c.to, 0), Name(c.rows ? 0 : c.from, c.rows ? c.from : 0))
+        << move;
+    if (c.base >= 0) {
+      const fw::TPoint base = c.rows ? fw::TPoint{2, c.base} : fw::TPoint{c.base, 2};
+      EXPECT_EQ(grid_->CellSpan(base.X, base.Y), (fw::TPoint{1, 1})) << move;
+      EXPECT_EQ(grid_->BaseCellOf(base.X + 1, base.Y + 1), base) << move;
+      continue;
+    }
+    // Where the line now at i came from.
+    const auto origin = [&c](int i) {
+      if (i == c.to) return c.from;
+      if (c.from < c.to && c.from <= i && i < c.to) return i + 1;
+      if (c.to < c.from && c.to < i && i <= c.from) return i - 1;
+      return i;
+    };
+    for (int col = 0; col < grid_->ColCount(); ++col) {
+      for (int row = 0; row < grid_->RowCount(); ++row) {
+        EXPECT_FALSE(grid_->IsMergedCell(col, row)) << move << ": " << col << ", " << row;
+        // Every cell reads its own text: the texts of the area's other cells show again.
+        EXPECT_EQ(grid_->Cells(col, row), c.rows ? Name(col, origin(row)) : Name(origin(col), row))
+            << move << ": " << col << ", " << row;
+      }
+    }
+  }
 }
 
 TEST_F(ColRowMovesTest, TwoGridsSyncedBothWaysMoveOnceEach) {

@@ -410,6 +410,38 @@ TEST_F(FilterTest, PickListWritesTheColumnConditionAndTheClearEntryRemovesIt) {
   EXPECT_EQ(grid->FilterDropDownColumn, -1);
 }
 
+// The filter's columns are real ones: the clear entry picked for a column shown after a hidden one repaints that
+// column's header, where its glyph shows, and a hidden column's conditions go without a repaint.
+TEST_F(FilterTest, TheClearEntryRepaintsTheHeaderWhereTheFilteredColumnShows) {
+  Form()->Show();
+  auto* grid = MakeFilterGrid(*this);
+  grid->FilterDropDownAuto = true;
+  grid->AutoFilterUpdate = false;  // the choice is only written: the grid is not filtered and repainted again
+  grid->HideColumn(1);
+  grid->Handle();
+  const auto updateBox = [grid] {
+    RECT box{};
+    GetUpdateRect(grid->Handle(), &box, FALSE);
+    return fw::TRect{box.left, box.top, box.right, box.bottom};
+  };
+  const auto clear = [grid](int realCol) {
+    grid->Filter()->ColumnCondition(realCol)->Condition = "x*";
+    ValidateRect(grid->Handle(), nullptr);
+    grid->FilterDropDownColumn = realCol;
+    grid->GetColumnFilter(realCol);
+    grid->DropList()->Items()->Assign(grid->DistinctValues());
+    grid->DropList()->OnSelect(grid->DropList(), 0);
+    EXPECT_FALSE(grid->Filter()->HasFilter(realCol));
+  };
+  clear(3);  // shown at column 2
+  const fw::TRect header = grid->CellRect(2, 0);
+  const fw::TRect box = updateBox();
+  EXPECT_TRUE(box.Left <= header.Left && box.Right >= header.Right && box.Top <= header.Top && box.Bottom >= header.Bottom)
+      << box.Left << "," << box.Top << "-" << box.Right << "," << box.Bottom;
+  clear(1);
+  EXPECT_TRUE(updateBox().IsEmpty());
+}
+
 TEST_F(FilterTest, CheckListOrsTheTickedValuesOfOneColumn) {
   auto* grid = MakeFilterGrid(*this);
   grid->FilterDropDownAuto = true;

@@ -57,8 +57,8 @@ TEST_F(RowOpsTest, InsertedRowsAreEmptyAndTheRowsBelowCarryTheirCellsControlsAnd
     EXPECT_EQ(grid->RowHeights(row + 2), 30 + row) << row;
   }
   EXPECT_EQ(grid->GetRawCellText(2, 2), AddressText(2, 2));
-  EXPECT_EQ(grid->ControlList()->GetItem(0)->Row, 7);
-  EXPECT_EQ(grid->ControlList()->GetItem(1)->Row, 2);
+  EXPECT_EQ(grid->ControlList()->GetItem(0)->Row.Index(), 7);
+  EXPECT_EQ(grid->ControlList()->GetItem(1)->Row.Index(), 2);
   EXPECT_TRUE(grid->GetRowModified(8));
   EXPECT_FALSE(grid->GetRowModified(6));
   // The selection flag follows its row; the new rows start unselected.
@@ -269,11 +269,11 @@ TEST_F(RowOpsTest, MovingColumnsAndRowsMovesTheControlIndices) {
 
   controls->Add(0, 6, nullptr);
   grid->MoveRow(6, 2);
-  EXPECT_EQ(controls->GetItem(3)->Row, 2);
-  EXPECT_EQ(controls->GetItem(0)->Row, 1);
+  EXPECT_EQ(controls->GetItem(3)->Row.Index(), 2);
+  EXPECT_EQ(controls->GetItem(0)->Row.Index(), 1);
   grid->MoveRow(1, 3);
-  EXPECT_EQ(controls->GetItem(0)->Row, 3);
-  EXPECT_EQ(controls->GetItem(3)->Row, 1);
+  EXPECT_EQ(controls->GetItem(0)->Row.Index(), 3);
+  EXPECT_EQ(controls->GetItem(3)->Row.Index(), 1);
 }
 
 TEST_F(RowOpsTest, ClearRectFreesOrDetachesAndOnlyAWholeGridClearResetsThePropertiesMark) {

@@ -2,12 +2,15 @@
 // column 0 kept aside, a sort that raises halfway, and the settings' own rules.
 #include <windows.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/formatsettings.h"
+#include "framework/rtl/textutils.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
 #include "ui/grid/model/string_grid.h"
@@ -560,6 +563,107 @@ TEST_F(SortTest, TiesGoOnToTheNextNumbersAndTextsWhetherFewOrMostRowsTie) {
       std::string expected;
       for (const Row& row : rows) expected += std::to_string(row.id) + ",";
       EXPECT_EQ(Column(grid, 0), expected);
+    }
+  }
+}
+
+// A grid whose cells are read through the full keys: a derived class may answer any of the cell queries.
+class FullKeyGrid : public TVxStringGrid {
+ public:
+  using TVxStringGrid::TVxStringGrid;
+};
+
+// Short texts order byte by byte as unsigned values, a text before the longer ones it begins (also across the
+// eighth byte, with a zero byte after it, and at the fifteenth), upper-cased first when the case is ignored;
+// whether a column holds few distinct texts among many rows or every row its own text, in both directions, with
+// ties going on to the next column or keeping their order. A grid of this class reads the stored texts, a derived
+// one the full keys: both end in the order a stable sort of the texts gives.
+TEST_F(SortTest, ShortTextsOrderByTheirBytesWhetherFewOrManyAndWhicheverWayTheyAreRead) {
+  const std::vector<std::string> edges = {"b", "B", "a", "ab", std::string("ab\0", 3), "\xE9t\xE9", "\xFF", "",
+                                          "abcdefgh", "abcdefghi", std::string("abcdefgh\0", 9), "abcdefgh\x80",
+                                          "ABCDEFGH", "abcdefghijklmno", "abcdefghijklmnp", "abcdefghijklmn"};
+  struct Row {
+    int id;
+    std::string text;
+    int next;
+  };
+  for (const bool distinctRows : {false, true}) {
+    for (const bool ignoreCase : {false, true}) {
+      for (const bool full : {true, false}) {
+        for (const TSortDirection direction : {sdAscending, sdDescending}) {
+          SCOPED_TRACE(std::string(distinctRows ? "every row its own text" : "few texts") +
+                       (ignoreCase ? ", case ignored" : "") + (full ? ", full" : "") +
+                       (direction == sdAscending ? ", ascending" : ", descending"));
+          std::vector<Row> rows;
+          std::vector<std::vector<std::string>> cells;
+          for (int id = 1; id <= 200; ++id) {
+            std::string text = edges[static_cast<std::size_t>(id * 7) % edges.size()];
+            // Texts of up to 11 bytes with a mark and the row's number after them: every text differs, none reads
+            // as a number, none is past 15 bytes.
+            if (distinctRows) text = text.substr(0, 11) + "~" + std::to_string(id);
+            rows.push_back(Row{id, text, (id * 5) % 3});
+            cells.push_back({std::to_string(id), text, std::to_string(rows.back().next)});
+          }
+          const int sign = direction == sdAscending ? 1 : -1;
+          const auto folded = [&](std::string text) { return ignoreCase ? fw::UpperCase(text) : text; };
+          std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+            const int texts = folded(a.text).compare(folded(b.text));
+            if (texts != 0) return sign * texts < 0;
+            return full && sign * (a.next - b.next) < 0;
+          });
+          std::string expected;
+          for (const Row& row : rows) expected += std::to_string(row.id) + ",";
+          for (TVxStringGrid* grid : {MakeGrid(cells), static_cast<TVxStringGrid*>(MakeGrid<FullKeyGrid>(cells))}) {
+            grid->SortSettings()->IgnoreCase = ignoreCase;
+            grid->SortSettings()->Full = full;
+            grid->SortSettings()->Direction = direction;
+            grid->SortSettings()->Column = 1;
+            grid->QSort();
+            EXPECT_EQ(Column(grid, 0), expected) << (typeid(*grid) == typeid(TVxStringGrid) ? "stored texts" : "full keys");
+          }
+        }
+      }
+    }
+  }
+}
+
+// A number, a date, a cell with properties or a blank among the texts sends the column to the full keys: the
+// plain grid orders it as a derived one does.
+TEST_F(SortTest, ATextColumnWithANumberADateAPropertyOrABlankSortsAsThroughItsFullKeys) {
+  const struct {
+    const char* name;
+    const char* odd;
+    void (*setUp)(TVxStringGrid*);
+  } cases[] = {
+      {"a number", "12", [](TVxStringGrid*) {}},
+      {"a date", "1/2", [](TVxStringGrid*) {}},
+      {"a cell with properties", "m", [](TVxStringGrid* g) { g->GetCellProperties(1, 9)->FontSize = 12; }},
+      {"blanks placed last", "", [](TVxStringGrid* g) {
+         g->SortSettings()->IgnoreBlanks = true;
+         g->SortSettings()->BlankPos = blLast;
+       }},
+  };
+  DecimalSeparatorScope separators('.', ',', '/', "d/m/yyyy");
+  for (const auto& c : cases) {
+    for (const TSortDirection direction : {sdAscending, sdDescending}) {
+      SCOPED_TRACE(std::string(c.name) + (direction == sdAscending ? ", ascending" : ", descending"));
+      std::vector<std::vector<std::string>> cells;
+      std::string unsorted;
+      for (int id = 1; id <= 30; ++id) {
+        const char* texts[] = {"k", "b", "zz", c.odd, "B"};
+        cells.push_back({std::to_string(id), texts[(id * 3) % 5], std::to_string(id % 4)});
+        unsorted += std::to_string(id) + ",";
+      }
+      std::vector<std::string> orders;
+      for (TVxStringGrid* grid : {MakeGrid(cells), static_cast<TVxStringGrid*>(MakeGrid<FullKeyGrid>(cells))}) {
+        c.setUp(grid);
+        grid->SortSettings()->Direction = direction;
+        grid->SortSettings()->Column = 1;
+        grid->QSort();
+        orders.push_back(Column(grid, 0));
+      }
+      EXPECT_EQ(orders[0], orders[1]);
+      EXPECT_NE(orders[0], unsorted);
     }
   }
 }

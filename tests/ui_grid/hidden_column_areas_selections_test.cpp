@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/inplace_edit.h"
 #include "framework/services/keystate.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
@@ -120,6 +121,29 @@ TEST_F(HiddenColumnAreasTest, AMergedAreaBesideOrAcrossAHiddenColumnIsEnteredAtI
     grid_->HideCellEditor();
     grid_->UnmergeCells(2, kRow);
   }
+}
+
+// With the fixed column hidden, real column 1 shows in the fixed column: an area based there is a fixed cell
+// wherever it is pressed. A press on its normal part ends an open edit as a press on any fixed cell does:
+// the typed text is kept, the editor is gone and the current cell stays.
+TEST_F(HiddenColumnAreasTest, APressOnAnAreaBasedInTheFixedColumnEndsTheEditAndMovesNothing) {
+  Hide({0});
+  constexpr int kAreaRow = 2;
+  grid_->MergeCells(1, kAreaRow, 2, 1);
+  ASSERT_EQ(grid_->ShownBaseCellOf(TDisplCol{1}, kAreaRow), (fw::TPoint{0, kAreaRow}));
+  Open(edNormal, OpenBy::Key, 3, 3);
+  ASSERT_TRUE(grid_->Editing());
+  Type(L"typed");
+
+  ClickCell(1, kAreaRow);
+  EXPECT_FALSE(grid_->Editing());
+  EXPECT_FALSE(grid_->EditorMode());
+  EXPECT_FALSE(IsWindowVisible(grid_->GetInplaceEditor()->Handle()));
+  EXPECT_EQ(grid_->Cells(4, 3), "typed");
+  EXPECT_EQ(grid_->Col(), 3);
+  EXPECT_EQ(grid_->Row(), 3);
+  // Nor does the keyboard edit it: the area's cells show in the fixed column's place.
+  EXPECT_FALSE(grid_->CanEditCell(2, kAreaRow));
 }
 
 TEST_F(HiddenColumnAreasTest, TheSelectionTextsAndTheSmartFillTakeTheCellsTheUserSees) {

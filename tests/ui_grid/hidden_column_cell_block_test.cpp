@@ -97,6 +97,17 @@ class HiddenColumnCellBlockTest : public fw::testing::StdControlTest {
     SendMessageA(grid->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
     ProcessMessages();
   }
+  // Ctrl+C over the source's shown cells drawn from (left, top) to (right, bottom).
+  void CopyFromSource(int left, int top, int right, int bottom) {
+    DragSelect(source_, left, top, right, bottom);
+    ASSERT_EQ(source_->Selection(), (fw::TGridRect{left, top, right, bottom}));
+    PressWithControl(source_, 'C');
+  }
+  // Ctrl+V at the target's shown cell.
+  void PasteIntoTarget(int col, int row) {
+    DragSelect(target_, col, row, col, row);
+    PressWithControl(target_, 'V');
+  }
 
   // The source hides real column 2 and marks two of the cells the user sees: a colour on real column 3 and a
   // check box on real column 4; the hidden column's cell carries a colour of its own that must stay behind.
@@ -126,13 +137,9 @@ class HiddenColumnCellBlockTest : public fw::testing::StdControlTest {
 
 TEST_F(HiddenColumnCellBlockTest, CellsCopiedAndPastedBetweenGridsHidingOtherColumnsAreTheShownOnes) {
   ArrangeSource();
-  DragSelect(source_, 1, 1, 3, 2);
-  ASSERT_EQ(source_->Selection(), (fw::TGridRect{1, 1, 3, 2}));
-  PressWithControl(source_, 'C');
-
+  CopyFromSource(1, 1, 3, 2);
   target_->HideColumn(1);
-  DragSelect(target_, 1, 3, 1, 3);
-  PressWithControl(target_, 'V');
+  PasteIntoTarget(1, 3);
   ExpectLanded();
 
   // Cut takes the shown cells' texts and properties; the hidden column between keeps both.
@@ -201,6 +208,48 @@ TEST_F(HiddenColumnCellBlockTest, ACutKeepsAMergedAreaItHoldsOnlyInPart) {
     EXPECT_FALSE(source_->HasCellProperties(col, 1)) << col;
     EXPECT_FALSE(source_->HasCellProperties(col, 2)) << col;
   }
+}
+
+// A cell with properties brings its spans: pasted onto the shown part of an area based in a hidden column, it
+// splits the area whole rather than leaving the area's other cells under a base that lost it.
+TEST_F(HiddenColumnCellBlockTest, ACellPastedOntoAnAreaBasedInAHiddenColumnSplitsTheArea) {
+  source_->SetCellBrushColor(1, 1, kMarked);
+  CopyFromSource(1, 1, 1, 1);
+  // Real 2 .. 3, rows 1 .. 3; with real 2 hidden, the area shows at display 2 (real 3).
+  target_->MergeCells(2, 1, 2, 3);
+  target_->HideColumn(2);
+  PasteIntoTarget(2, 1);
+  // The pasted text lands in the cell it was pasted on; the hidden base keeps the area's text.
+  EXPECT_EQ(RowTexts(target_, 1), (std::vector<std::string>{"t0r1", "t1r1", "t2r1", "c1r1", "t4r1", "t5r1"}));
+  EXPECT_EQ(target_->GetCellBrushColor(3, 1), kMarked);
+  for (int col = 2; col <= 3; ++col) {
+    for (int row = 1; row <= 3; ++row) {
+      EXPECT_FALSE(target_->IsMergedCell(col, row)) << col << ", " << row;
+      EXPECT_EQ(target_->BaseCellOf(col, row), (fw::TPoint{col, row})) << col << ", " << row;
+    }
+  }
+  EXPECT_EQ(target_->Cells(3, 2), "t3r2");
+}
+
+// A merged area copied whole lands whole on shown columns next to each other; landing on both sides of a
+// hidden column it would claim the hidden cell, so it is undone there, every cell keeping the text it got.
+TEST_F(HiddenColumnCellBlockTest, AnAreaPastedAcrossAHiddenColumnIsUndone) {
+  source_->MergeCells(1, 1, 2, 2);
+  CopyFromSource(1, 1, 2, 2);
+  // Display 1 .. 2 are real 1 and 3; display 3 .. 4 real 4 and 5.
+  target_->HideColumn(2);
+  PasteIntoTarget(1, 3);
+  for (int row = 3; row <= 4; ++row) {
+    EXPECT_EQ(RowTexts(target_, row),
+              (std::vector<std::string>{"t0r" + std::to_string(row), "c1r1", "t2r" + std::to_string(row), "c1r1",
+                                        "t4r" + std::to_string(row), "t5r" + std::to_string(row)}));
+    for (int col = 1; col <= 3; ++col) EXPECT_FALSE(target_->IsMergedCell(col, row)) << col << ", " << row;
+  }
+
+  PasteIntoTarget(3, 3);
+  EXPECT_EQ(target_->CellSpan(4, 3), (fw::TPoint{1, 1}));
+  EXPECT_EQ(target_->BaseCellOf(5, 4), (fw::TPoint{4, 3}));
+  EXPECT_EQ(target_->Cells(5, 4), "c1r1");
 }
 
 TEST_F(HiddenColumnCellBlockTest, APastedTextReportsEachCellByItsRealColumn) {

@@ -136,7 +136,7 @@ TEST(ControlListTest, FreesItsItemsButNeverTheControls) {
   TControlItem* item = list->Add(2, 5, &first);
   EXPECT_EQ(list->GetItem(0), item);
   EXPECT_EQ(item->Col.Index(), 2);
-  EXPECT_EQ(item->Row, 5);
+  EXPECT_EQ(item->Row.Index(), 5);
   EXPECT_EQ(item->Control, &first);
   // Items the list holds, as Add puts them there, go with Delete and with the list.
   list->SetItems(0, new CountedItem(&itemsGone, &first));

@@ -810,9 +810,35 @@ TEST_F(DamagedBlockTest, DamagedSpansArePlacedFittedToTheGridAndPaintWithoutRecu
   EXPECT_EQ(grid->GetRawCellText(3, 2), "s2");
   EXPECT_TRUE(grid->IsBaseCell(1, 2));
   EXPECT_FALSE(grid->IsMergedCell(1, 2));
-  EXPECT_EQ(grid->CellSpan(2, 2).X, 3);  // to the grid's last column
-  EXPECT_EQ(grid->CellSpan(2, 2).Y, 3);  // to its last row
+  // Cut to the grid's last column and row, the area would claim cells of which none leads back to it: it is
+  // no area.
+  EXPECT_EQ(grid->CellSpan(2, 2), (fw::TPoint{0, 0}));
+  EXPECT_FALSE(grid->IsMergedCell(2, 2));
   EXPECT_TRUE(grid->IsBaseCell(3, 2));
+  EXPECT_TRUE(Paints(grid));
+
+  // A 2 x 2 area pasted at the last column is cut to that column, and stays an area of the cells it holds.
+  block_.Clear();
+  Header(2, 2, "64,64", "20,20");
+  props = fw::Create<TGridCellPropIO>(nullptr, nullptr);
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 2; ++c) {
+      Cell(c, r, "area", true);
+      const bool base = c == 0 && r == 0;
+      props->CellProperties()->IsBaseCell = base;
+      props->CellProperties()->CellSpanX = base ? 1 : c;
+      props->CellProperties()->CellSpanY = base ? 1 : r;
+      props->HasGraphic = false;
+      Write(props);
+    }
+  }
+  props->Free();
+  grid->Navigation()->SetAllowClipboardColGrow(false);
+  PasteWithCtrlV(grid, 5, 2);
+  ASSERT_EQ(grid->ColCount(), 6);
+  EXPECT_TRUE(reported.empty()) << reported.front();
+  EXPECT_EQ(grid->CellSpan(5, 2), (fw::TPoint{0, 1}));
+  EXPECT_EQ(grid->BaseCellOf(5, 3), (fw::TPoint{5, 2}));
   EXPECT_TRUE(Paints(grid));
 }
 

@@ -9,6 +9,7 @@
 
 #include "framework/graphics/image_list.h"
 #include "ui/dropdown/base/dropdown_button.h"
+#include "ui/dropdown/base/dropdown_form.h"
 #include "tests/ui_grid/g97_cell_editor_fixture.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
@@ -204,6 +205,33 @@ TEST_F(DropDownEditorsTest, EachKindIsFilledFromTheCellAndWritesItsValueBack) {
   EXPECT_EQ(detail->ItemIndex(), 1);
   EXPECT_TRUE(detail->EditorEnabled());
   Leave();
+}
+
+TEST_F(DropDownEditorsTest, AProgramsMoveOfTheCurrentCellClosesTheOpenPopupOfTheEndedEdit) {
+  // F4 opens the pop-up, which takes the focus; a program then moves the current cell. The edit ends with
+  // the value written back, and the pop-up must not outlive it: open, it kept the focus and the next key
+  // in it went to the new current cell.
+  Form()->Show();
+  const TEditorType kinds[] = {edCalculatorDropDown, edMemoDropDown, edTrackbarDropDown, edTimePickerDropDown};
+  for (const TEditorType kind : kinds) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    EditAt(kind, 1, 1);
+    auto* editor = dynamic_cast<TVxCustomDropDown*>(grid_->EditControl());
+    ASSERT_NE(editor, nullptr);
+    editor->SetFocus();
+    Key(editor, VK_F4);
+    ProcessMessages();
+    ASSERT_TRUE(editor->DroppedDown());
+    const HWND popup = editor->DropDownForm()->Handle();
+    ASSERT_TRUE(IsWindowVisible(popup));
+    grid_->SetSelection(fw::TGridRect{2, 2, 2, 2});
+    ProcessMessages();
+    EXPECT_FALSE(grid_->Editing());
+    EXPECT_FALSE(editor->Visible());
+    EXPECT_FALSE(editor->DroppedDown());
+    EXPECT_FALSE(IsWindowVisible(popup));
+    EXPECT_NE(GetFocus(), popup);
+  }
 }
 
 TEST_F(DropDownEditorsTest, TrackbarAndMemoEditorsShowEachCellsOwnValue) {

@@ -43,6 +43,16 @@ TEST_F(GridDropDownTest, AcceptingTheListWithoutAMoveKeepsTheValue) {
   }
 }
 
+TEST_F(GridDropDownTest, AClickOnTheLastColumnPicksItsRow) {
+  // The columns scaled to the pop-up reach past the list's client area: the press scrolls the last one in.
+  auto* list = MakeList();
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  Click(grid, grid->ColCount() - 1, 3);
+  EXPECT_FALSE(list->DroppedDown());
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+}
+
 TEST_F(GridDropDownTest, EscapeGivesBackTheValueOfTheOpeningAndAMovedRowIsKeptOtherwise) {
   auto* list = MakeList();
   list->SetItemIndex(1);

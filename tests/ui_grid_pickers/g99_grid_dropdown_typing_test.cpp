@@ -26,6 +26,18 @@ TEST_F(GridDropDownTest, TypingLooksUpTheFirstEntryStartingWithTheTypedCharacter
   EXPECT_EQ(list->LookupEntry(), "ba");
 }
 
+TEST_F(GridDropDownTest, TypingInAListOfTheProgramsRowsTakesTheFoundRowsEntry) {
+  auto* list = MakeProgramList();
+  const HWND edit = list->Handle();
+  // The value counts the data rows from the first: Apple's row under the header is entry 1.
+  Type(edit, "a");
+  EXPECT_EQ(ValueOf(list), (Value{"Apple", 1}));
+  KeyDown(edit, VK_DOWN);
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+  ASSERT_TRUE(OpenList(list));
+  EXPECT_EQ(list->GetGrid()->Row(), 3);
+}
+
 TEST_F(GridDropDownTest, NarrowingLeavesTheRowsContainingTheEntryUntilItIsEmptyOrTheControlIsEntered) {
   auto* list = MakeProgramList();
   auto* other = MakeDropDown<TVxGridDropDown>(fw::TRect{20, 60, 220, 81});
@@ -63,6 +75,35 @@ TEST_F(GridDropDownTest, NarrowingTheOpenListAndPickingTakesTheRemainingRowsItem
   KeyDown(grid->Handle(), VK_RETURN);
   EXPECT_FALSE(list->DroppedDown());
   EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+}
+
+TEST_F(GridDropDownTest, AnOpeningRefillsANarrowedListWithEachItemOnce) {
+  const Strings all{"Cherry", "Apple", "Banana", "Date"};
+  auto* list = MakeList();
+  auto* other = MakeDropDown<TVxGridDropDown>(fw::TRect{20, 60, 220, 81});
+  list->SetLookupMethod(lmNarrowDown);
+  ASSERT_TRUE(OpenList(list));
+  TVxColGrid* grid = list->GetGrid();
+  Stroke(grid->Handle(), VK_ESCAPE);
+  // Typed in the edit, the narrowing stays across the opening, over the refilled rows.
+  Type(list->Handle(), "an");
+  ASSERT_TRUE(OpenList(list));
+  EXPECT_EQ(Column0(grid), (Strings{"Banana"}));
+  EXPECT_EQ(grid->NumHiddenRows(), 3);
+  Stroke(grid->Handle(), VK_ESCAPE);
+  // Entering the control again takes the narrowing away: every item comes back once.
+  ASSERT_TRUE(Focus(other));
+  ASSERT_TRUE(Focus(list));
+  EXPECT_EQ(Column0(grid), all);
+
+  // Typed in the list, Esc ends the entry: the next opening shows every item, with no hidden copy left.
+  ASSERT_TRUE(OpenList(list));
+  Type(grid->Handle(), "an");
+  EXPECT_EQ(Column0(grid), (Strings{"Banana"}));
+  Stroke(grid->Handle(), VK_ESCAPE);
+  ASSERT_TRUE(OpenList(list));
+  EXPECT_EQ(Column0(grid), all);
+  EXPECT_EQ(grid->NumHiddenRows(), 0);
 }
 
 TEST_F(GridDropDownTest, WithoutLookUpTypingMovesNoRowAndNoValue) {

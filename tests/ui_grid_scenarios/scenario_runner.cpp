@@ -714,7 +714,7 @@ class Run {
     // the areas are read before the cut may free their cells' properties.
     if (cut) AddRange(allow, selection, {""});
     const bool paste = (key.ctrl && key.key == 'V') || (shift && key.key == VK_INSERT);
-    if (paste) RememberBeforePaste();
+    if (paste) RememberMergeBases();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy (a cell block reports its progress) raised stopped before anything was cut; the
@@ -1117,17 +1117,10 @@ class Run {
     copiedRows_ = static_cast<int>(fields.size());
   }
 
-  // What a paste is judged against, read before it. A cell block pasted over a merged area writes each cell's
-  // text at the area's base, then gives the cell the block's properties, which may take it out of the area. A
-  // cell the paste did not reach (a handler raised, the cell refused it) keeps the text it had right before
-  // the paste, which may be an open editor's write-back earlier in the same action.
-  void RememberBeforePaste() {
+  // A cell block pasted over a merged area writes each cell's text at the area's base, then gives the cell the
+  // block's properties, which may take it out of the area: the areas are read before the paste.
+  void RememberMergeBases() {
     basesBeforePaste_.clear();
-    textsBeforePaste_.clear();
-    for (const GridSnapshot::Row& row : Snapshot().shown) {
-      if (row.key.empty()) continue;
-      for (size_t c = 0; c < row.texts.size(); ++c) textsBeforePaste_[{row.key, static_cast<int>(c)}] = row.texts[c];
-    }
     for (int r = 0; r < grid_->RowCount(); ++r) {
       const std::string key = KeyOf(r);
       for (int c = 0; c < grid_->ColCount() && !key.empty(); ++c) {
@@ -1250,8 +1243,10 @@ class Run {
                         ? model_.columnsFrom[static_cast<size_t>(movedCol)]
                         : movedCol;
     if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) {
-      const auto had = textsBeforePaste_.find({rowKey, col});
-      return after == paste->second || (had != textsBeforePaste_.end() && after == had->second);
+      if (after == paste->second) return true;
+      // A paste that a handler stopped may not have reached the cell: the edited cell then keeps what its
+      // editor wrote back, which its kind decides.
+      if (writtenBackBeforeStoppedPaste_ != std::pair{rowKey, col}) return false;
     }
     if (allowedTexts_.count(after) != 0 || after == grid_->CheckTrue() || after == grid_->CheckFalse()) return true;
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
@@ -1613,6 +1608,9 @@ class Run {
     std::istringstream targets(action.text);
     int tx = 0, ty = 0;
     targets >> tx >> ty;
+    // The selection ends an open edit: its editor writes its value back first.
+    const std::pair<std::string, int> edited =
+        grid_->Editing() ? std::pair{KeyOf(grid_->Row()), model_.RealCol(grid_->Col())} : std::pair{std::string(), -1};
     Caller([&] { grid_->SetSelection(fw::TGridRect{c1, r1, c2, r2}); });
     Settle();
     if (const std::string wrong = CheckSelectionText(grid_, model_); !wrong.empty())
@@ -1627,8 +1625,10 @@ class Run {
     // The block lands where the selection is once the keys reached the grid: a key moves a current cell inside a
     // merged area to the area's base first.
     const bool intoEditor = EditorHasFocus();
-    RememberBeforePaste();
+    RememberMergeBases();
+    const int raisedBefore = raisedThrown_;
     PressKey('V', false, true);
+    if (raisedThrown_ != raisedBefore) writtenBackBeforeStoppedPaste_ = edited;
     PasteFreedoms(allow, intoEditor);
     AddCurrentCells(allow);
     UseTypedRule(allow);
@@ -1862,7 +1862,7 @@ class Run {
     }
     allowedTexts_.clear();
     pasted_.clear();
-    textsBeforePaste_.clear();
+    writtenBackBeforeStoppedPaste_ = {std::string(), -1};
     undoFree_ = false;
     if (!problem.str().empty()) throw CheckFailed{"after " + after + ": " + problem.str()};
   }
@@ -1977,7 +1977,8 @@ class Run {
   std::map<std::pair<std::string, int>, std::string> pasted_;
   // Each merged cell's base (row key and real column) as they were before a paste.
   std::map<std::pair<std::string, int>, std::pair<std::string, int>> basesBeforePaste_;
-  std::map<std::pair<std::string, int>, std::string> textsBeforePaste_;  // by row key and real column
+  // The cell (row key, real column) whose open edit a copy-paste ended, when a handler stopped that paste.
+  std::pair<std::string, int> writtenBackBeforeStoppedPaste_{std::string(), -1};
   bool undoFree_ = false;
   std::map<std::pair<std::string, int>, std::set<std::string>> history_;
 };

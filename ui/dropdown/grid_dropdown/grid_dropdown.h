@@ -315,14 +315,16 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void RowPicked();
 
   // ---- typing (grid_dropdown_typing.cpp) ----
-  // The look-up for a typed character; the found row or item, -1 when none.
-  int Lookup(char Key);
-  // The entry a look-up finds is what ItemIndex takes: an item with UseItems, a grid row without.
-  // The first item (UseItems) or data row whose lookup text starts with Entry without its outer blanks;
-  // -1 when none.
+  // An entry is what ItemIndex takes: an item with UseItems, a data row counted from the first without.
+  // The look-up for a typed character: the row it lands on (the first row a narrowing leaves, the row of
+  // the entry it found), row -1 when none.
+  TDisplRow Lookup(char Key);
+  // The first entry whose lookup text starts with Entry without its outer blanks; -1 when none.
   int PrefixSearch(const std::string& Entry) const;
-  // The found item's lookup line, or the found row's lookup cell.
+  // The found item's lookup line, or the found data row's lookup cell.
   std::string FoundText(int FoundEntry) const;
+  // The grid row showing an entry: the row holding the item, or the data row; row -1 when none.
+  TDisplRow RowOfEntry(int Entry) const;
   void LookupBackspace();
   // Selects the text after the lookup entry.
   void SelectAfterEntry();

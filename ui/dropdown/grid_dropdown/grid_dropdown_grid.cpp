@@ -4,7 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
@@ -61,6 +63,21 @@ void TVxColGrid::DoSelect() {
   dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
 
+// ---- the columns of the list ----
+
+TListColumnPlaces TVxColGrid::ListColumnPlaces() {
+  return [this](TListColumn Column) -> std::optional<int> {
+    const TRealCol col = StoreColumnOf(Column);
+    if (col.Index() < 0 || col.Index() >= GetColCountEx() || IsHiddenColumn(col.Index())) return std::nullopt;
+    return DisplOf(col).Index();
+  };
+}
+
+void TVxColGrid::SetStoreColumnCount(int Count) {
+  // ColCount counts the shown columns; the hidden ones stay hidden beside them. The grid keeps one.
+  SetColCount(std::max(1, Count - NumHiddenColumns()));
+}
+
 // ---- the rows and their items ----
 
 int TVxColGrid::ItemOfRow(TDisplRow Row) {
@@ -79,17 +96,17 @@ TDisplRow TVxColGrid::RowOfItem(int Item) {
 void TVxColGrid::FillFromItems(TDropDownItems* Items) {
   if (dropDown_ == nullptr) return;
   const int columns = Columns()->Count();
-  if (ColCount() != columns) SetColCount(columns);
+  if (GetColCountEx() != columns) SetStoreColumnCount(columns);
   // The rows are repainted once, when they are all filled.
   const fw::PairedScope repaints = GatherCellRepaints();
   for (int c = 0; c < columns; ++c) {
-    SetCellEx(c, 0, Columns()->Items(c)->Header());
-    SetCellUserObject(c, 0, ItemTag(-1));
+    const TRealCol col = StoreColumnOf(TListColumn{c});
+    SetCellEx(col.Index(), 0, Columns()->Items(c)->Header());
+    SetCellUserObject(col.Index(), 0, ItemTag(-1));
   }
-  // The fill writes the store's columns: the lines of the items are the real columns.
   for (int k = 0; k < Items->Count(); ++k) {
     const TDropDownItem* item = Items->Items(k);
-    for (int c = 0; c < columns; ++c) SetCellEx(c, k + 1, item->Line(c));
+    for (int c = 0; c < columns; ++c) SetCellEx(StoreColumnOf(TListColumn{c}).Index(), k + 1, item->Line(c));
     SetCellUserObject(kItemTagCol.Index(), k + 1, ItemTag(k));
   }
 }
@@ -110,6 +127,12 @@ void TVxColGrid::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_CHAR && Message.WParam == VK_RETURN) {
     Message.Result = 1;
     return;
+  }
+  if (Message.Msg == WM_LBUTTONDOWN) {
+    const auto x = static_cast<short>(LOWORD(Message.LParam));
+    const auto y = static_cast<short>(HIWORD(Message.LParam));
+    pressedCol_ = TDisplCol{MouseCoord(x, y).X};
+    pressLeftCol_ = TDisplCol{LeftCol()};
   }
   TVxStringGrid::WndProc(Message);
 }
@@ -149,9 +172,11 @@ void TVxColGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X
 void TVxColGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {
   TVxStringGrid::MouseUp(Button, Shift, X, Y);
   if (Button != fw::mbLeft) return;
-  const fw::TGridCoord cell = MouseCoord(X, Y);
+  fw::TGridCoord cell = MouseCoord(X, Y);
+  if (TDisplCol{LeftCol()} != pressLeftCol_ && pressedCol_.Index() >= 0) cell.X = pressedCol_.Index();
   if (cell.X < 0 || cell.Y < FixedRows() || cell.Y >= RowCount()) return;
-  if (HasCheckBox(cell.X, cell.Y)) return;
+  // The check box is the stored cell's: the shown column is looked up in the store.
+  if (HasCheckBox(RealOf(TDisplCol{cell.X}).Index(), cell.Y)) return;
   DoSelect();
 }
 

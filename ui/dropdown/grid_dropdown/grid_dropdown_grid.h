@@ -14,6 +14,7 @@
 #include <string>
 
 #include "framework/graphics/image_list.h"
+#include "ui/dropdown/lists/list_column.h"
 #include "ui/dropdown/lists/multi_column_grid.h"
 #include "ui/dropdown/lists/multi_column_look.h"
 #include "ui/grid/model/string_grid.h"
@@ -49,6 +50,13 @@ class TVxColGrid : public TVxStringGrid, public TMultiColumnLook {
   bool ConfirmFlag() const { return confirmFlag_; }
   void SetConfirmFlag(bool Value) { confirmFlag_ = Value; }
 
+  // The drop-down's columns are the store's: list column c (an item's line c) fills the store's column c,
+  // shown wherever the grid shows that column, or not while the program hides it.
+  static TRealCol StoreColumnOf(TListColumn Column) { return TRealCol{Column.Index()}; }
+  TListColumnPlaces ListColumnPlaces();
+  // The store's columns (hidden ones included) made Count.
+  void SetStoreColumnCount(int Count);
+
   // The item of a data row (a row of the grid as it shows now): its column-0 object when the row lies in the
   // grid, else the row's index itself.
   int ItemOfRow(TDisplRow Row);
@@ -74,6 +82,10 @@ class TVxColGrid : public TVxStringGrid, public TMultiColumnLook {
   int gridLineWidth_ = 1;
   bool wheelFlag_ = false;
   bool confirmFlag_ = false;
+  // The shown column under the last left press and the first scrolled column before it: a press on a
+  // column partly out of view scrolls it in, and its release is then over the pressed column.
+  TDisplCol pressedCol_{-1};
+  TDisplCol pressLeftCol_{-1};
 };
 
 }  // namespace ui

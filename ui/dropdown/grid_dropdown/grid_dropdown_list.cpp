@@ -3,8 +3,11 @@
 // open, picking and closing, and the current item kept across a header-click sort.
 #include <windows.h>
 
+#include <optional>
+
 #include "ui/dropdown/base/dropdown_form.h"
 #include "framework/classes/paired_scope.h"
+#include "framework/rtl/textutils.h"
 #include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 #include "ui/foundation/flag_scope.h"
@@ -57,6 +60,9 @@ void TCustomVxGridDropDown::BeforeDropDown() {
     // follows the grid only once the list is positioned.
     const FlagScope opening(opening_);
     TVxColGrid& grid = *grid_;
+    // The items refill every row: the rows a narrowing hid come back first, or they would return later
+    // beside the refilled ones. The narrowing is made again once the rows are in place.
+    if (useItems_) grid.RemoveAllFilters();
     ApplyColumnSettings();
     grid.SetColor(DropDownColor());
     TSortSettings& sort = *grid.SortSettings();
@@ -78,12 +84,16 @@ void TCustomVxGridDropDown::BeforeDropDown() {
     } else {
       const int found = PrefixSearch(Text());
       if (found >= 0) {
-        grid.SetRow(found);
+        grid.SetRow(RowOfEntry(found).Index());
       } else if (grid.FixedRows() < grid.RowCount()) {
         grid.SetRow(grid.FixedRows());
       }
     }
     if (sort.Column >= 0 && sort.Show()) grid.QSort();
+    if (useItems_ && lookupMethod_ == lmNarrowDown) {
+      const std::string typed = fw::Trim(lookupEntry_);
+      if (!typed.empty()) grid.NarrowDown(typed, lookupColumn_.Index());
+    }
     // The current item's row, found after the sort, so the list starts at the value.
     if (useItems_) {
       const TDisplRow row = RowOfItem(itemIndex_);
@@ -99,9 +109,13 @@ void TCustomVxGridDropDown::ApplyColumnSettings() {
   grid.SetDropDown(this);
   grid.AssignLook(*this);
   const int columns = Columns()->Count();
-  if (grid.ColCount() < columns) grid.SetColCount(columns);
+  if (grid.GetColCountEx() < columns) grid.SetStoreColumnCount(columns);
   if (useItems_) grid.SetRowCount(items_->Count() + 1);
-  for (int c = 0; c < columns && c < grid.ColCount(); ++c) grid.SetColWidths(c, Columns()->Items(c)->Width());
+  const TListColumnPlaces places = grid.ListColumnPlaces();
+  for (int c = 0; c < columns; ++c) {
+    const std::optional<int> shown = places(TListColumn{c});
+    if (shown) grid.SetColWidths(*shown, Columns()->Items(c)->Width());
+  }
   grid.HoverRow = hoverRow_;
   grid.HoverRowColor = hoverRowColor_;
   grid.HoverRowColorTo = hoverRowColorTo_;
@@ -117,13 +131,13 @@ void TCustomVxGridDropDown::ApplyColumnSettings() {
   if (DropDownForm() == nullptr || grid.Parent() != DropDownForm()) return;
   if (autoSizeColumns_) {
     if (useItems_) {
-      AutoSizeListColumns(grid, grid.Columns(), items_.get(), grid.Images(), DropDownForm()->Canvas());
+      AutoSizeListColumns(grid, grid.Columns(), items_.get(), grid.Images(), DropDownForm()->Canvas(), places);
     } else {
       grid.TVxStringGrid::AutoSizeColumns(true, kAutoSizeExtraWidth);
     }
   }
   WordWrapListHeights(grid, grid.Columns(), items_.get(), grid.Images(), DropDownForm()->Canvas(), grid.FixedRows(),
-                      grid.DefaultRowHeight());
+                      grid.DefaultRowHeight(), places);
 }
 
 void TCustomVxGridDropDown::ApplyGridOptions() {
@@ -141,7 +155,8 @@ void TCustomVxGridDropDown::ShowDropDown() {
   if (grid_ == nullptr) return;
   TVxColGrid& grid = *grid_;
   if (!useItems_) {
-    while (Columns()->Count() < grid.ColCount()) Columns()->Add();
+    // One column for each of the store's columns, the hidden ones too.
+    while (Columns()->Count() < grid.GetColCountEx()) Columns()->Add();
   }
   if (!DroppedDown()) return;
   ScaleColumns();
@@ -164,7 +179,7 @@ void TCustomVxGridDropDown::DropDownFormSizing() { ScaleColumns(); }
 
 void TCustomVxGridDropDown::ScaleColumns() {
   if (!columnSizeWithDropDown_ || grid_ == nullptr || DropDownForm() == nullptr) return;
-  ScaleListColumns(*grid_, grid_->Columns(), DropDownForm()->Width(), grid_->FixedRows());
+  ScaleListColumns(*grid_, grid_->Columns(), DropDownForm()->Width(), grid_->FixedRows(), grid_->ListColumnPlaces());
 }
 
 // ---- the row while the list is open ----

@@ -209,6 +209,7 @@ void TCustomVxGridDropDown::DoGridCellBalloon(fw::TObject* Sender, int ACol, int
 void TCustomVxGridDropDown::DoGridGetAlignment(fw::TObject* Sender, int ARow, int ACol, fw::TAlignment& HAlign,
                                                TVAlignment& VAlign) {
   if (!OnGridGetAlignment) return;
+  // The grid names the store's column, and list column c fills store column c.
   if (ACol >= 0 && ACol < Columns()->Count()) HAlign = Columns()->Items(ACol)->Alignment();
   dropdown::FireEvent(dropdown::Completed(), OnGridGetAlignment, Sender, ARow, ACol, HAlign, VAlign);
 }
@@ -216,6 +217,7 @@ void TCustomVxGridDropDown::DoGridGetAlignment(fw::TObject* Sender, int ARow, in
 void TCustomVxGridDropDown::DoGridGetCellColor(fw::TObject* Sender, int ARow, int ACol, fw::TGridDrawState AState,
                                                fw::TBrush* ABrush, fw::TFont* AFont) {
   if (!OnGridGetCellColor) return;
+  // The store's column, as for the alignment.
   if (ACol >= 0 && ACol < Columns()->Count() && ABrush != nullptr) ABrush->SetColor(Columns()->Items(ACol)->Color());
   dropdown::FireEvent(dropdown::Completed(), OnGridGetCellColor, Sender, ARow, ACol, AState, ABrush, AFont);
 }

@@ -30,16 +30,25 @@ int TCustomVxGridDropDown::PrefixSearch(const std::string& Entry) const {
   if (useItems_) return FindItemPrefix(items_.get(), lookupColumn_.Index(), typed, caseSensitive_);
   if (grid_ == nullptr) return -1;
   const std::string key = caseSensitive_ ? typed : UpperText(typed);
-  for (int r = grid_->FixedRows(); r < grid_->RowCount(); ++r) {
+  const int first = grid_->FixedRows();
+  for (int r = first; r < grid_->RowCount(); ++r) {
     const std::string cell = LookupCell(TDisplRow{r});
-    if ((caseSensitive_ ? cell : UpperText(cell)).starts_with(key)) return r;
+    // The found data row as the value counts it, from the first data row on.
+    if ((caseSensitive_ ? cell : UpperText(cell)).starts_with(key)) return r - first;
   }
   return -1;
 }
 
 std::string TCustomVxGridDropDown::FoundText(int FoundEntry) const {
   if (useItems_) return items_->Items(FoundEntry)->Line(lookupColumn_.Index());
-  return LookupCell(TDisplRow{FoundEntry});
+  return LookupCell(RowOfEntry(FoundEntry));
+}
+
+TDisplRow TCustomVxGridDropDown::RowOfEntry(int Entry) const {
+  if (grid_ == nullptr || Entry < 0) return TDisplRow{-1};
+  // A sorted list keeps each item's row through the rows' item links.
+  if (useItems_) return grid_->RowOfItem(Entry);
+  return TDisplRow{Entry + grid_->FixedRows()};
 }
 
 void TCustomVxGridDropDown::SelectAfterEntry() {
@@ -63,18 +72,18 @@ void TCustomVxGridDropDown::LookupBackspace() {
   SetSelStart(static_cast<int>(lookupEntry_.size()));
 }
 
-int TCustomVxGridDropDown::Lookup(char Key) {
-  if (lookupMethod_ == lmNone) return -1;
+TDisplRow TCustomVxGridDropDown::Lookup(char Key) {
+  if (lookupMethod_ == lmNone) return TDisplRow{-1};
   if (Key == '\b') {
     LookupBackspace();
     // A shorter entry widens the narrowing; a look-up by prefix searches nothing.
-    if (lookupMethod_ == lmLookup) return -1;
+    if (lookupMethod_ == lmLookup) return TDisplRow{-1};
   } else if (Key != '\t') {
     lookupEntry_ += Key;
   }
   const std::string typed = fw::Trim(lookupEntry_);
   if (lookupMethod_ == lmNarrowDown) {
-    if (grid_ == nullptr) return -1;
+    if (grid_ == nullptr) return TDisplRow{-1};
     if (typed.empty()) {
       grid_->RemoveAllFilters();
     } else {
@@ -85,26 +94,26 @@ int TCustomVxGridDropDown::Lookup(char Key) {
         SelectAfterEntry();
       }
     }
-    return grid_->FixedRows();
+    return TDisplRow{grid_->FixedRows()};
   }
   int found = PrefixSearch(lookupEntry_);
   if (found >= 0) {
     itemIndex_ = found;
     SetText(FoundText(found));
     if (style_ == dsDropDown) SelectAfterEntry();
-    return found;
+    return RowOfEntry(found);
   }
-  if (style_ != dsDropDownList) return -1;
+  if (style_ != dsDropDownList) return TDisplRow{-1};
   // Nothing starts with the entry: the character starts a new one when some entry starts with it.
   found = PrefixSearch(std::string(1, Key));
   if (found < 0) {
     lookupEntry_.clear();
-    return -1;
+    return TDisplRow{-1};
   }
   itemIndex_ = found;
   SetText(FoundText(found));
   lookupEntry_ = std::string(1, Key);
-  return found;
+  return RowOfEntry(found);
 }
 
 // ---- the edit ----
@@ -211,14 +220,12 @@ void TCustomVxGridDropDown::DropDownControlKeyPress(char& Key) {
   if (closing || (grid_ != nullptr && grid_->Options().Contains(fw::goEditing))) {
     lookupEntry_.clear();
   } else if (grid_ != nullptr) {
-    const int found = Lookup(Key);
-    // A found item's row through the rows' item links, so a sorted list lands on the item's own row.
-    TDisplRow row{found};
-    if (useItems_ && lookupMethod_ == lmLookup) row = found >= 0 ? grid_->RowOfItem(found) : TDisplRow{-1};
+    const TDisplRow row = Lookup(Key);
     TVxColGrid& grid = *grid_;
     if (row.Index() >= grid.FixedRows() && row.Index() < grid.RowCount()) {
       if (grid.VisibleRowCount() + grid.FixedRows() < grid.RowCount()) grid.SetTopRow(row.Index());
       grid.SetRow(row.Index());
+      // The first shown column.
       grid.SetCol(0);
       grid.RepaintRow(row.Index());
     } else {

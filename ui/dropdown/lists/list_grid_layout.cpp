@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "framework/controls/draw_text.h"
 #include "framework/rtl/arith.h"
@@ -27,15 +29,17 @@ TDropDownItem* ItemOfListRow(TDropDownItems* Items, int Row) {
 }
 
 void AutoSizeListColumns(fw::TStringGrid& Grid, TDropDownColumns* Columns, TDropDownItems* Items,
-                         fw::TCustomImageList* Images, fw::TCanvas* Canvas) {
-  for (int c = 0; c < Columns->Count() && c < Grid.ColCount(); ++c) {
+                         fw::TCustomImageList* Images, fw::TCanvas* Canvas, const TListColumnPlaces& Places) {
+  for (int c = 0; c < Columns->Count(); ++c) {
+    const TListColumn listColumn{c};
     TDropDownColumn* column = Columns->Items(c);
-    if (!column->AutoSize()) continue;
+    const std::optional<int> place = Places(listColumn);
+    if (!column->AutoSize() || !place) continue;
     Canvas->SetFont(column->Font());
     int width = 0;
     for (int r = 1; r < Grid.RowCount(); ++r) {
       const TDropDownItem* item = ItemOfListRow(Items, r);
-      const std::string text = item != nullptr ? item->Line(c) : std::string();
+      const std::string text = item != nullptr ? item->Line(listColumn.Index()) : std::string();
       int cell = CellImage(item, column) >= 0 && Images != nullptr ? Images->Width() + 4 : 0;
       if (!text.empty()) {
         SIZE size{};
@@ -45,15 +49,21 @@ void AutoSizeListColumns(fw::TStringGrid& Grid, TDropDownColumns* Columns, TDrop
       width = std::max(width, cell);
     }
     column->SetWidth(width);
-    Grid.SetColWidths(c, width);
+    Grid.SetColWidths(*place, width);
   }
 }
 
 void WordWrapListHeights(fw::TStringGrid& Grid, TDropDownColumns* Columns, TDropDownItems* Items,
-                         fw::TCustomImageList* Images, fw::TCanvas* Canvas, int FirstRow, int HeightWithoutItem) {
-  bool wraps = false;
-  for (int c = 0; c < Columns->Count(); ++c) wraps = wraps || Columns->Items(c)->Wordwrap();
-  if (!wraps) return;
+                         fw::TCustomImageList* Images, fw::TCanvas* Canvas, int FirstRow, int HeightWithoutItem,
+                         const TListColumnPlaces& Places) {
+  // The wrapping columns the grid shows, with their grid columns.
+  std::vector<std::pair<TListColumn, int>> wrapping;
+  for (int c = 0; c < Columns->Count(); ++c) {
+    const TListColumn listColumn{c};
+    if (!Columns->Items(c)->Wordwrap()) continue;
+    if (const std::optional<int> place = Places(listColumn)) wrapping.emplace_back(listColumn, *place);
+  }
+  if (wrapping.empty()) return;
   for (int r = FirstRow; r < Grid.RowCount(); ++r) {
     const TDropDownItem* item = ItemOfListRow(Items, r);
     if (item == nullptr) {
@@ -61,15 +71,14 @@ void WordWrapListHeights(fw::TStringGrid& Grid, TDropDownColumns* Columns, TDrop
       continue;
     }
     int height = kMinWrappedRowHeight;
-    for (int c = 0; c < Columns->Count() && c < Grid.ColCount(); ++c) {
-      TDropDownColumn* column = Columns->Items(c);
-      if (!column->Wordwrap()) continue;
-      const std::string text = item->Line(c);
+    for (const auto& [listColumn, place] : wrapping) {
+      TDropDownColumn* column = Columns->Items(listColumn.Index());
+      const std::string text = item->Line(listColumn.Index());
       int cell = CellImage(item, column) >= 0 && Images != nullptr ? Images->Height() + 6 : 0;
       if (!text.empty()) {
         Canvas->SetFont(column->Font());
         const fw::TRect measured =
-            fw::DrawCanvasText(Canvas, text, fw::TRect{0, 0, Grid.ColWidths(c), 500}, DT_CALCRECT | DT_WORDBREAK);
+            fw::DrawCanvasText(Canvas, text, fw::TRect{0, 0, Grid.ColWidths(place), 500}, DT_CALCRECT | DT_WORDBREAK);
         cell = std::max(cell, measured.Height() + 6);
       }
       height = std::max(height, cell);
@@ -89,25 +98,31 @@ void FitPopupToTable(fw::TStringGrid& Grid, fw::TWinControl& Popup, int BorderWi
   Grid.SetAlign(fw::alClient);
 }
 
-void ScaleListColumns(fw::TStringGrid& Grid, TDropDownColumns* Columns, int Available, int FixedRows) {
+void ScaleListColumns(fw::TStringGrid& Grid, TDropDownColumns* Columns, int Available, int FixedRows,
+                      const TListColumnPlaces& Places) {
   Grid.SetScrollBars(fw::ssVertical);
-  if (Columns->Count() == 0) return;
+  // The shown columns with their grid columns: a hidden column takes no share of the width.
+  std::vector<std::pair<int, int>> shown;  // the grid column and the list column's Width
+  for (int c = 0; c < Columns->Count(); ++c) {
+    if (const std::optional<int> place = Places(TListColumn{c})) shown.emplace_back(*place, Columns->Items(c)->Width());
+  }
+  if (shown.empty()) return;
   int total = 1;
-  for (int c = 0; c < Columns->Count(); ++c) total += Columns->Items(c)->Width();
+  for (const auto& [place, width] : shown) total += width;
   if (Grid.VisibleRowCount() < Grid.RowCount() - FixedRows) Available -= GetSystemMetrics(SM_CXVSCROLL);
   const double factor = static_cast<double>(Available) / total;
   // Each column is rounded; the rounding error runs on, and a column takes one pixel more whenever it
   // passes a whole pixel.
   double error = 0.0;
-  for (int c = 0; c < Columns->Count() && c < Grid.ColCount(); ++c) {
-    const double exact = factor * Columns->Items(c)->Width();
+  for (const auto& [place, width] : shown) {
+    const double exact = factor * width;
     const int rounded = static_cast<int>(fw::Round(exact));
     error += exact - rounded;
     if (error > 1.0) {
-      Grid.SetColWidths(c, rounded + 1);
+      Grid.SetColWidths(place, rounded + 1);
       error -= 1.0;
     } else {
-      Grid.SetColWidths(c, rounded);
+      Grid.SetColWidths(place, rounded);
     }
   }
 }

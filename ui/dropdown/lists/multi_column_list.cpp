@@ -83,14 +83,16 @@ void TVxMultiColumnDropDown::FillList() {
 void TVxMultiColumnDropDown::AutoSizeColumns() {
   TMultiColumnGrid& grid = *grid_;
   if (grid.Parent() != DropDownForm() || DropDownForm() == nullptr) return;
-  AutoSizeListColumns(grid, grid.Columns(), items_.get(), grid.Images(), DropDownForm()->Canvas());
+  // The list's grid shows every column at its own index.
+  AutoSizeListColumns(grid, grid.Columns(), items_.get(), grid.Images(), DropDownForm()->Canvas(),
+                      OwnIndexPlaces(grid));
 }
 
 void TVxMultiColumnDropDown::WordWrapHeights() {
   TMultiColumnGrid& grid = *grid_;
   if (grid.Parent() != DropDownForm() || DropDownForm() == nullptr) return;
   WordWrapListHeights(grid, grid.Columns(), items_.get(), grid.Images(), DropDownForm()->Canvas(), grid.FixedRows(),
-                      kMinWrappedRowHeight);
+                      kMinWrappedRowHeight, OwnIndexPlaces(grid));
 }
 
 void TVxMultiColumnDropDown::ShowDropDown() {
@@ -120,7 +122,7 @@ void TVxMultiColumnDropDown::DropDownFormSizing() { ScaleColumns(); }
 
 void TVxMultiColumnDropDown::ScaleColumns() {
   if (!columnSizeWithDropDown_ || grid_ == nullptr || DropDownForm() == nullptr) return;
-  ScaleListColumns(*grid_, grid_->Columns(), DropDownForm()->Width(), grid_->FixedRows());
+  ScaleListColumns(*grid_, grid_->Columns(), DropDownForm()->Width(), grid_->FixedRows(), OwnIndexPlaces(*grid_));
 }
 
 // ---- the row while the list is open ----

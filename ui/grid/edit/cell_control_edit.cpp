@@ -107,7 +107,7 @@ void TVxStringGrid::UpdateCellControls(bool rebuild) {
       for (int row = 0; row < RowCount(); ++row) {
         if (!HasCellProperties(col, row)) continue;
         TCellProperties* props = GetCellProperties(col, row);
-        if (props != nullptr && props->Control != nullptr) controlList_->Add(col, row, props->Control);
+        if (props != nullptr && props->Control != nullptr) controlList_->Add(col, DisplToRealRow(row), props->Control);
       }
     }
   }

@@ -5,7 +5,6 @@
 
 #include "framework/rtl/intconv.h"
 #include "framework/rtl/textutils.h"
-#include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/detail_dropdown.h"
@@ -204,11 +203,9 @@ void TGridEditing::StoreDropDownEditorValue(TRealCol storeCol, TDisplRow storeRo
   }
   editor->SetVisible(false);
   editor->SetEnabled(false);
-  // An open pop-up goes with its editor (a program's move of the current cell ends the edit without
-  // deactivating it): left open, it would hand the keys the user presses next to the editor of an ended edit,
-  // which writes its text into whatever cell is current then. The value is taken already: the pop-up is only
-  // hidden, and the hidden editor no longer takes the focus back.
-  if (fw::TWinControl* popup = editor->DropDownForm(); popup != nullptr && popup->Visible()) popup->Hide();
+  // Its pop-up goes with it: left open, it would keep the focus and hand its value, on the next navigation
+  // key, to whichever cell is current by then. Closed once the editor can no longer take the focus back.
+  editor->HideDropDown(false);
 }
 
 void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol storeCol, TDisplRow storeRow) {

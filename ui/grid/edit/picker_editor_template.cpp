@@ -119,7 +119,7 @@ template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
   if (grid_ == nullptr || !made_ || !grid_->OnEditChange) return;
-  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), this->Text());
+  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->CurrentRealCol().Index(), grid_->Row(), this->Text());
 }
 
 template <class TBase>

@@ -1,7 +1,7 @@
 // What travels with a column or row that changes place: the column-order list, the sizes (enhanced moves
 // only, or the framework's own move, which carries them itself), the hidden-column tables, the texts of
 // hidden rows, the sort column and sort-index entries, the current column, the footer and the synchronised
-// grid.
+// grid. A merged area the move would tear apart is split before the cells move.
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -82,9 +82,11 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
     RowMoved(fromIndex, toIndex);
   }
   RowHeightsChanged();
+  // The controls of the shown rows move with them; a hidden row's control stays on its row.
   for (int i = 0; i < controlList_->Count(); ++i) {
     TControlItem* item = controlList_->GetItem(i);
-    item->Row = MovedIndex(TDisplRow{item->Row}, TDisplRow{fromIndex}, TDisplRow{toIndex}).Index();
+    if (IsHiddenRow(item->Row.Index())) continue;
+    item->Row = RealOf(MovedIndex(DisplOf(item->Row), TDisplRow{fromIndex}, TDisplRow{toIndex}));
   }
   UpdateCellControls(false);
 }
@@ -94,6 +96,8 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   const TRealCol to = RealOf(TDisplCol{ToIndex});
   const int fromReal = from.Index();
   const int toReal = to.Index();
+  // The cells move in the store between the real columns: an area the move would tear apart is split first.
+  SplitAreasTornByMove(false, fromReal, toReal);
   const int orderCount = columnOrder_->Count();
   if (fromReal >= 0 && toReal >= 0 && fromReal < orderCount && toReal < orderCount) {
     const int entry = columnOrder_->GetItem(fromReal);
@@ -170,6 +174,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
 void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   const TFloatingFooter* footer = FloatingFooter();
   if (footer->Visible() && footer->FooterStyle() == fsFixedLastRow && ToIndex == RowCount() - 1) return;
+  SplitAreasTornByMove(true, FromIndex, ToIndex);
   const fw::TMovedEvent rowMoved = OnRowMoved;
   OnRowMoved = nullptr;
   try {

@@ -475,6 +475,14 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     for (int row = 0; row < header.RowCount; ++row) SetRowHeights(row, block.heights[static_cast<std::size_t>(row)]);
   }
 
+  // A cell that brings its properties brings its spans: an area of the grid it lands in is split first (its
+  // other cells keep their texts), so the cell's text goes into the cell itself and no area is left with
+  // cells the block made its own.
+  for (const TReadCellBlock::TCell& cell : block.cells) {
+    const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
+    if (cell.propsAt >= 0 && IsMergedCell(col, cell.target.Y)) UnmergeCells(col, cell.target.Y);
+  }
+
   TCellProperties* ioProps = io.props->CellProperties();
   TCellGraphic* ioGraphic = io.graphic->CellGraphic();
   int lastRow = -1;
@@ -540,6 +548,11 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
         }
       }
     }
+  }
+  // An area of the block that did not land whole (its cells fell on both sides of a hidden column, or the
+  // block held only part of it) is undone.
+  for (const TReadCellBlock::TCell& cell : block.cells) {
+    if (cell.propsAt >= 0) DropHalfArea(BlockStoreCol(TDisplCol{cell.target.X}).Index(), cell.target.Y);
   }
   stream->SetPosition(block.end);
   if (!refusedFiles.empty()) {

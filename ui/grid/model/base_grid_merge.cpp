@@ -98,6 +98,69 @@ void TBaseGrid::UnmergeCells(int col, int row) {
   --mergedAreaCount_;
 }
 
+void TBaseGrid::SplitAreasTornByMove(bool rows, int from, int to) {
+  if (from == to) return;
+  // The line the moved one lands beside, past the place it takes: an area holding both is torn apart.
+  const int beside = from < to ? to + 1 : to - 1;
+  const int across = rows ? GetColCountEx() : RowCount();
+  for (const int line : {from, to}) {
+    for (int i = 0; i < across; ++i) {
+      const int col = rows ? i : line;
+      const int row = rows ? line : i;
+      if (!IsMergedCell(col, row)) continue;
+      TRealCell base;
+      const TCellProperties* props = BasePropsOf(TRealCol{col}, row, base);
+      if (props == nullptr) continue;
+      const int first = rows ? base.Row : base.Col.Index();
+      const int last = first + (rows ? props->CellSpanY : props->CellSpanX);
+      // An area one line deep along the move travels whole with its line, or stays.
+      if (last <= first) continue;
+      const bool holdsMoved = first <= from && from <= last;
+      const bool landsInside = first <= std::min(to, beside) && std::max(to, beside) <= last;
+      if (holdsMoved || landsInside) UnmergeCells(col, row);
+    }
+  }
+}
+
+void TBaseGrid::DropHalfArea(int col, int row) {
+  TCellProperties* own = PropsAt(TRealCol{col}, row);
+  if (own == nullptr || (own->CellSpanX == -1 && own->CellSpanY == -1)) return;
+  const auto plain = [](TCellProperties* props) {
+    props->IsBaseCell = true;
+    props->CellSpanX = -1;
+    props->CellSpanY = -1;
+  };
+  if (!own->IsBaseCell) {
+    if (IsStrayAreaCell(*this, own, TRealCol{col}, TDisplRow{row})) {
+      plain(own);
+      InvalidateCellArea(DisplayColumnOf(col), row);
+    }
+    return;
+  }
+  const int lastCol = col + std::max(own->CellSpanX, 0);
+  const int lastRow = row + std::max(own->CellSpanY, 0);
+  const auto leadsHere = [col, row](const TCellProperties* props, int c, int r) {
+    return props != nullptr && !props->IsBaseCell && props->CellSpanX == c - col && props->CellSpanY == r - row;
+  };
+  bool whole = true;
+  for (int c = col; c <= lastCol && whole; ++c) {
+    for (int r = row; r <= lastRow && whole; ++r) {
+      whole = (c == col && r == row) || leadsHere(PropsAt(TRealCol{c}, r), c, r);
+    }
+  }
+  if (whole) return;
+  for (int c = col; c <= lastCol; ++c) {
+    for (int r = row; r <= lastRow; ++r) {
+      TCellProperties* props = PropsAt(TRealCol{c}, r);
+      if (props != nullptr && (props == own || leadsHere(props, c, r))) plain(props);
+    }
+  }
+  // Each claimed cell shows as itself again, also where the area was painted over it.
+  for (int c = col; c <= lastCol; ++c) {
+    for (int r = row; r <= lastRow; ++r) InvalidateCellArea(DisplayColumnOf(c), r);
+  }
+}
+
 TRealCell TBaseGrid::BaseCellOf(TRealCol col, int row) {
   const int c = col.Index();
   const TCellProperties* props = PropsAt(col, row);

@@ -24,25 +24,27 @@ TFilterData* TFilter::AddCondition() {
   return data;
 }
 
-TFilterData* TFilter::ColumnCondition(int column) {
+TFilterData* TFilter::ColumnCondition(int realCol) {
   for (int i = 0; i < Count(); ++i) {
-    if (Items(i)->Column == column) return Items(i);
+    if (Items(i)->Column == realCol) return Items(i);
   }
   TFilterData* data = AddCondition();
-  data->Column = column;
+  data->Column = realCol;
   return data;
 }
 
-void TFilter::RemoveColumnConditions(int column) {
+void TFilter::RemoveColumnConditions(int realCol) {
+  const TRealCol col{realCol};
   for (int i = Count() - 1; i >= 0; --i) {
-    if (Items(i)->Column == column) Delete(i);
+    if (Items(i)->Column == col.Index()) Delete(i);
   }
-  if (grid_ != nullptr) grid_->RepaintCell(column, 0);
+  // A hidden column's header shows nowhere.
+  if (grid_ != nullptr && !grid_->IsHiddenColumn(col.Index())) grid_->RepaintCell(grid_->DisplOf(col).Index(), 0);
 }
 
-bool TFilter::HasFilter(int column) const {
+bool TFilter::HasFilter(int realCol) const {
   for (int i = 0; i < Count(); ++i) {
-    if (Items(i)->Column == column) return true;
+    if (Items(i)->Column == realCol) return true;
   }
   return false;
 }

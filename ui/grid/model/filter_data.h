@@ -26,6 +26,7 @@ class TFilterData : public fw::TCollectionItem {
   // Copies all seven fields from another TFilterData; any other source changes nothing.
   void Assign(fw::TPersistent* Source) override;
 
+  // The real column whose text the condition tests.
   int Column = 0;
   // Empty: met by every row.
   std::string Condition;
@@ -47,11 +48,11 @@ class TFilter : public fw::TCollection {
   TFilterData* Add() { return static_cast<TFilterData*>(fw::TCollection::Add()); }
   // Appends a condition: foNONE when it is the only one, foAND otherwise.
   TFilterData* AddCondition();
-  // The first condition of the column; a new one (AddCondition) for the column when there is none.
-  TFilterData* ColumnCondition(int column);
-  // Deletes every condition of the column and repaints the column's header cell (column, 0).
-  void RemoveColumnConditions(int column);
-  bool HasFilter(int column) const;
+  // The first condition of the real column; a new one (AddCondition) for it when there is none.
+  TFilterData* ColumnCondition(int realCol);
+  // Deletes every condition of the real column and repaints its header cell where the column shows.
+  void RemoveColumnConditions(int realCol);
+  bool HasFilter(int realCol) const;
 
  private:
   TVxStringGrid* grid_;

@@ -117,9 +117,12 @@ bool TVxStringGrid::HasEditorNone(int col, int row) {
 }
 
 void TVxStringGrid::IsFixedCell(int col, int row, bool& fixed) {
+  // The fixed columns are counted where the columns show: with a fixed column hidden, the real column after
+  // it shows, and is, fixed.
+  const int shownCol = DisplOf(TRealCol{col}).Index();
   fixed = fixed || (FixedRowAlways() && row <= requestedFixedRows_ && RowCount() == requestedFixedRows_) ||
-          (FixedColAlways() && col < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_) ||
-          col < FixedCols() || row < FixedRows();
+          (FixedColAlways() && shownCol < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_) ||
+          shownCol < FixedCols() || row < FixedRows();
   if (!fixed) FireEvent(Completed(), OnIsFixedCell, this, row, col, fixed);
 }
 

@@ -301,16 +301,16 @@ void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
     if (condition == FilterDropDownClear) condition.clear();
     // The handler may change the condition but cannot refuse the user's choice: raising or not, the condition
     // it leaves is applied and the filter switched on again.
-    FireEvent(Finished([&] { model_->ApplyFilterChoice(column, condition); }), OnFilterSelect, this, column,
+    FireEvent(Finished([&] { model_->ApplyFilterChoice(TRealCol{column}, condition); }), OnFilterSelect, this, column,
               itemIndex, friendlyName, condition);
   }
 }
 
-void TGridModel::ApplyFilterChoice(int column, const std::string& condition) {
+void TGridModel::ApplyFilterChoice(TRealCol col, const std::string& condition) {
   if (!condition.empty()) {
-    q.filter_->ColumnCondition(column)->Condition = condition;
+    q.filter_->ColumnCondition(col.Index())->Condition = condition;
   } else {
-    q.filter_->RemoveColumnConditions(column);
+    q.filter_->RemoveColumnConditions(col.Index());
   }
   if (q.AutoFilterUpdate) {
     q.SetFixedRowAlways(true);

@@ -112,7 +112,7 @@ class TGridModel {
   // without a column.
   void NarrowDownCondition(const std::string& text, std::optional<TRealCol> column);
   // The condition chosen in the filter list for the column, stored and (with AutoFilterUpdate) applied.
-  void ApplyFilterChoice(int column, const std::string& condition);
+  void ApplyFilterChoice(TRealCol col, const std::string& condition);
   // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
   void EndFilterHeaderRows();
   std::string narrowDownText_;

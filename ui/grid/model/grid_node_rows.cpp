@@ -210,13 +210,8 @@ void TVxStringGrid::RemoveNodeChild(int realRow) {
       }
     }
   }
-  const int removedRow = RealToDisplRow(realRow);
-  RemoveRows(removedRow, 1);
-  // The controls of the rows below move up once the removed row's own control has left with it.
-  for (int i = 0; i < controlList_->Count(); ++i) {
-    TControlItem* item = controlList_->GetItem(i);
-    if (item->Row > realRow) --item->Row;
-  }
+  // The removal takes the row's own control and moves the controls below up.
+  RemoveRows(RealToDisplRow(realRow), 1);
   --dataRowCount_;
 }
 

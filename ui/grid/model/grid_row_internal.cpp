@@ -105,7 +105,7 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust)
       const int blockSize = static_cast<int>(end - k);
       for (int i = 0; i < q.controlList_->Count(); ++i) {
         TControlItem* item = q.controlList_->GetItem(i);
-        if (item->Row >= realRow) item->Row += blockSize;
+        if (item->Row.Index() >= realRow) item->Row = TRealRow{item->Row.Index() + blockSize};
       }
       k = end;
     }
@@ -123,12 +123,22 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
   for (const TDisplRow row : gone) rows.push_back(row.Index());
   const int first = rows.front();
   const int count = static_cast<int>(rows.size());
+  std::vector<int> removedRealRows;
   if (adjust) {
+    removedRealRows.reserve(rows.size());
+    for (const TDisplRow row : gone) removedRealRows.push_back(q.RealOf(row).Index());
+    // The removed rows' controls are hidden and leave the list; the controls below move up past them, as the
+    // hidden rows' entries do.
     for (int i = q.controlList_->Count() - 1; i >= 0; --i) {
       TControlItem* item = q.controlList_->GetItem(i);
-      if (!std::binary_search(rows.begin(), rows.end(), item->Row)) continue;
-      if (item->Control != nullptr) item->Control->SetVisible(false);
-      q.controlList_->Delete(i);
+      const int realRow = item->Row.Index();
+      const auto before = std::lower_bound(removedRealRows.begin(), removedRealRows.end(), realRow);
+      if (before != removedRealRows.end() && *before == realRow) {
+        if (item->Control != nullptr) item->Control->SetVisible(false);
+        q.controlList_->Delete(i);
+      } else {
+        item->Row = TRealRow{realRow - static_cast<int>(before - removedRealRows.begin())};
+      }
     }
   }
   // The grid's own moves of the current cell fire the program's changing events; one that raises stops no
@@ -155,12 +165,7 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
     }
     std::vector<int> heights = q.AllRowHeights();
 
-    if (adjust) {
-      std::vector<int> removedRealRows;
-      removedRealRows.reserve(rows.size());
-      for (const int row : rows) removedRealRows.push_back(q.DisplToRealRow(row));
-      MoveHiddenRowsPastRemoved(*q.hiddenRows_, removedRealRows);
-    }
+    if (adjust) MoveHiddenRowsPastRemoved(*q.hiddenRows_, removedRealRows);
     if (IsOneBlock(rows)) {
       q.DeleteRowRange(first, count);
       heights.erase(heights.begin() + first, heights.begin() + first + count);

@@ -97,7 +97,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
   for (int i = 0; i < controlList_->Count(); ++i) {
     TControlItem* item = controlList_->GetItem(i);
-    if (item->Row >= realAfter) item->Row -= count;
+    if (item->Row.Index() >= realAfter) item->Row = TRealRow{item->Row.Index() - count};
   }
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
   held.Run([this] { SelectCell(Col(), Row()); });

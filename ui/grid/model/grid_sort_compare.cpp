@@ -109,6 +109,14 @@ std::string NumberText(const std::string& text, TSortStyle style, const TSortFor
   return t;
 }
 
+// ssAuto's date test: the first date separator stands second or third, between two digits.
+bool DateLike(std::string_view text) {
+  const std::size_t at = text.find(fw::FormatSettings.DateSeparator);
+  if (at == std::string_view::npos) return false;
+  const std::size_t p = at + 1;  // counted from 1
+  return p > 1 && p < 4 && p < text.size() && IsDigit(text[p - 2]) && IsDigit(text[p]);
+}
+
 double DateValue(fw::TDateTime (*parse)(std::string_view), const std::string& text) {
   try {
     return parse(text);
@@ -182,14 +190,8 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
     mayBeChecked = checkBox || type == ctTriStateCheckBox;
   }
   if (automatic) {
-    const char separator = fw::FormatSettings.DateSeparator;
-    const std::string& t = key.text;
-    const std::size_t at = t.find(separator);
-    key.dateSeparator = at != std::string::npos;
-    if (key.dateSeparator) {
-      const std::size_t p = at + 1;  // counted from 1
-      key.dateLike = p > 1 && p < 4 && p < t.size() && IsDigit(t[p - 2]) && IsDigit(t[p]);
-    }
+    key.dateSeparator = key.text.find(fw::FormatSettings.DateSeparator) != std::string::npos;
+    key.dateLike = key.dateSeparator && DateLike(key.text);
   }
   if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
   if (mayBeChecked) key.checked = grid_->model_->CellChecked(TRealCol{col_}, TDisplRow{row});
@@ -215,17 +217,33 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
   if (style == ssImageIndex) key.image = grid_->GetCellImageKey(col_, row);
 }
 
+bool TSortKeyReader::ReadsStoredTexts() const {
+  TVxStringGrid& grid = *grid_;
+  if (typeid(grid) != typeid(TVxStringGrid) || (col_ == 0 && grid.MouseActions()->HotmailRowSelect())) return false;
+  return !grid.SortSettings()->SortOnVirtualCells ||
+         (!grid.OnGetDisplText && !grid.OnGetDisplWideText && !grid.URLShowInText &&
+          !(grid.grouping_->ShowGroupCount && col_ == 1));
+}
+
 bool TSortKeyReader::ReadsPlainNumbers() const {
   const TSortStyle style = format_.style;
   if (style != ssAuto && style != ssNumber && style != ssGroupedNumber && style != ssNumberOrText &&
       style != ssNumberOrTextNoCase) {
     return false;
   }
-  TVxStringGrid& grid = *grid_;
-  if (typeid(grid) != typeid(TVxStringGrid) || (col_ == 0 && grid.MouseActions()->HotmailRowSelect())) return false;
-  return !grid.SortSettings()->SortOnVirtualCells ||
-         (!grid.OnGetDisplText && !grid.OnGetDisplWideText && !grid.URLShowInText &&
-          !(grid.grouping_->ShowGroupCount && col_ == 1));
+  return ReadsStoredTexts();
+}
+
+bool TSortKeyReader::ReadPlainShortText(int row, bool folded, TShortSortText& shortText) const {
+  fw::TObject* object = nullptr;
+  const std::string& text = grid_->CellStore().TextAndObject(col_, row, object);
+  // A cell with an object may lie in a merged area or hold a check box: only its full key tells.
+  if (object != nullptr || text.size() > TShortSortText::kMaxLength) return false;
+  if (grid_->SortSettings()->IgnoreBlanks && text.empty()) return false;
+  // The automatic style compares a text as a text only when it reads neither as a number nor as a date.
+  if (format_.style == ssAuto && (IsNumber(NumericTextType(text)) || DateLike(text))) return false;
+  shortText.Assign(folded ? fw::UpperCase(text) : text);
+  return true;
 }
 
 bool TSortKeyReader::ReadPlainNumber(int row, long double& number) const {

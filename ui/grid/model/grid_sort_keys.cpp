@@ -2,7 +2,6 @@
 // one, with OnGetFormat asked once per column and each cell's text read once.
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -94,13 +93,16 @@ bool TRowSortKeys::PlainNumbersOfRows(int col, const std::vector<int>& rows, std
   numbers.clear();
   const TSortKeyReader reader(grid_, col, ColumnOf(col).format);
   if (!reader.ReadsPlainNumbers()) return false;
-  // The rows are read in their order in the grid: rows given in a sorted order lie all over the store.
-  std::vector<std::uint32_t> byRow(rows.size());
-  for (std::size_t k = 0; k < rows.size(); ++k) byRow[k] = static_cast<std::uint32_t>(k);
-  std::sort(byRow.begin(), byRow.end(), [&rows](std::uint32_t a, std::uint32_t b) { return rows[a] < rows[b]; });
+  // The rows are read in their order in the grid: rows given in a sorted order lie all over the store. Each
+  // row of the range is given once at most.
+  std::vector<std::int32_t> given(static_cast<std::size_t>(count_), -1);  // by row from lo: its place in rows
+  for (std::size_t k = 0; k < rows.size(); ++k) {
+    given[static_cast<std::size_t>(rows[k] - lo_)] = static_cast<std::int32_t>(k);
+  }
   numbers.resize(rows.size());
-  for (const std::uint32_t k : byRow) {
-    if (!reader.ReadPlainNumber(rows[k], numbers[k])) {
+  for (int row = lo_; row < lo_ + count_; ++row) {
+    const std::int32_t k = given[static_cast<std::size_t>(row - lo_)];
+    if (k >= 0 && !reader.ReadPlainNumber(row, numbers[static_cast<std::size_t>(k)])) {
       numbers.clear();
       return false;
     }
@@ -108,10 +110,13 @@ bool TRowSortKeys::PlainNumbersOfRows(int col, const std::vector<int>& rows, std
   return true;
 }
 
-int TShortSortText::Compare(const TShortSortText& other) const {
-  const int common = std::memcmp(bytes, other.bytes, std::min(length, other.length));
-  if (common != 0) return common < 0 ? -1 : 1;
-  return length < other.length ? -1 : (length > other.length ? 1 : 0);
+void TShortSortText::Assign(std::string_view text) {
+  std::uint64_t words[2] = {0, 0};
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    words[k / 8] |= std::uint64_t{static_cast<unsigned char>(text[k])} << (56 - 8 * (k % 8));
+  }
+  head = words[0];
+  tail = words[1] | text.size();
 }
 
 bool TRowSortKeys::PlainShortTexts(int col, std::vector<TShortSortText>& texts) {
@@ -123,6 +128,17 @@ bool TRowSortKeys::PlainShortTexts(int col, std::vector<TShortSortText>& texts) 
   if (style != ssAuto && style != ssText && style != ssTextSame && style != ssTextNoCase) return false;
   // The automatic style compares a column of plain texts as ssTextNoCase with IgnoreCase, else as ssText.
   const bool folded = style == ssTextNoCase || (style == ssAuto && sort->IgnoreCase);
+  // A column of plain stored texts is read straight into the texts, without a full key per cell.
+  const TSortKeyReader reader(grid_, col, column.format);
+  if (reader.ReadsStoredTexts()) {
+    texts.resize(static_cast<std::size_t>(count_));
+    int row = lo_;
+    while (row < lo_ + count_ && reader.ReadPlainShortText(row, folded, texts[static_cast<std::size_t>(row - lo_)])) {
+      ++row;
+    }
+    if (row == lo_ + count_) return true;
+    texts.clear();
+  }
   texts.reserve(static_cast<std::size_t>(count_));
   for (int row = lo_; row < lo_ + count_; ++row) {
     const TSortCellKey& key = Key(column, col, row);
@@ -132,9 +148,7 @@ bool TRowSortKeys::PlainShortTexts(int col, std::vector<TShortSortText>& texts) 
       texts.clear();
       return false;
     }
-    TShortSortText& shortText = texts.emplace_back();
-    std::memcpy(shortText.bytes, text.data(), text.size());
-    shortText.length = static_cast<std::uint8_t>(text.size());
+    texts.emplace_back().Assign(text);
   }
   return true;
 }

@@ -7,6 +7,8 @@
 // every row back, takes the scratch rows and the widened columns away and then raises on: the grid is as
 // it was before.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <exception>
 #include <numeric>
 #include <string>
@@ -59,6 +61,54 @@ TTieRuns OrderByKeys(int lo, const std::vector<Key>& keys, int target, Compare c
   }
   for (std::size_t k = 0; k < entries.size(); ++k) order[k] = entries[k].row;
   return ties;
+}
+
+// The rows lo, lo + 1, ... in the sorted order of their texts when the texts are few against the rows (a
+// column of groups): each distinct text is found once in a table, the distinct texts are sorted, and the rows
+// are counted out to their texts' places in their own order, which is the order OrderByKeys gives. False, with
+// nothing written, when the column holds more distinct texts than that.
+bool OrderByFewTexts(int lo, const std::vector<TShortSortText>& texts, int target, std::vector<int>& order,
+                     TTieRuns& ties) {
+  const std::size_t limit = std::max<std::size_t>(64, texts.size() / 16);
+  std::size_t capacity = 128;
+  while (capacity < 2 * limit) capacity *= 2;
+  const int shift = 64 - std::countr_zero(capacity);
+  std::vector<std::int32_t> table(capacity, -1);  // the distinct texts' numbers, by their hashes
+  std::vector<TShortSortText> distinct;
+  std::vector<std::uint32_t> textOf(texts.size());  // by row from lo: the number of its distinct text
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    const TShortSortText& text = texts[k];
+    const std::uint64_t hash = (text.head ^ (text.tail * 0x9E3779B97F4A7C15ULL)) * 0xC2B2AE3D27D4EB4FULL;
+    auto at = static_cast<std::size_t>(hash >> shift);
+    while (table[at] >= 0 && distinct[static_cast<std::size_t>(table[at])].Compare(text) != 0) {
+      at = (at + 1) & (capacity - 1);
+    }
+    if (table[at] < 0) {
+      if (distinct.size() == limit) return false;
+      table[at] = static_cast<std::int32_t>(distinct.size());
+      distinct.push_back(text);
+    }
+    textOf[k] = static_cast<std::uint32_t>(table[at]);
+  }
+  // Where each distinct text's rows start in the order.
+  std::vector<std::uint32_t> sorted(distinct.size());
+  std::iota(sorted.begin(), sorted.end(), 0U);
+  std::sort(sorted.begin(), sorted.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return distinct[a].Compare(distinct[b]) == -target; });
+  std::vector<std::size_t> rowsOf(distinct.size(), 0);
+  for (const std::uint32_t text : textOf) ++rowsOf[text];
+  std::vector<std::size_t> start(distinct.size());
+  std::size_t next = 0;
+  for (const std::uint32_t text : sorted) {
+    start[text] = next;
+    if (rowsOf[text] > 1) {
+      ties.runs.emplace_back(next, next + rowsOf[text]);
+      ties.rows += rowsOf[text];
+    }
+    next += rowsOf[text];
+  }
+  for (std::size_t k = 0; k < texts.size(); ++k) order[start[textOf[k]]++] = lo + static_cast<int>(k);
+  return true;
 }
 
 // Orders each run by the next column's numbers, read for the runs' rows alone, when that column's keys are
@@ -359,8 +409,11 @@ void TGridModel::QuickSortRows(TRealCol sortCol, TDisplRow loRow, TDisplRow hiRo
                                 : OrderByKeys(lo, numbers, target, compareNumbers, order);
     OrderTies(q, keys, col, lo, target, ties, order);
   } else if (compared && keys.PlainShortTexts(col, texts)) {
-    const TTieRuns ties =
-        OrderByKeys(lo, texts, target, [](const TShortSortText& a, const TShortSortText& b) { return a.Compare(b); }, order);
+    TTieRuns ties;
+    if (!OrderByFewTexts(lo, texts, target, order, ties)) {
+      const auto compare = [](const TShortSortText& a, const TShortSortText& b) { return a.Compare(b); };
+      ties = OrderByKeys(lo, texts, target, compare, order);
+    }
     OrderTies(q, keys, col, lo, target, ties, order);
   } else {
     std::iota(order.begin(), order.end(), lo);

@@ -96,8 +96,8 @@ TControlList::~TControlList() {
   while (Count() > 0) TList::Delete(0);
 }
 
-TControlItem* TControlList::Add(int col, int row, fw::TControl* control) {
-  auto item = std::make_unique<TControlItem>(col, row, control);
+TControlItem* TControlList::Add(int realCol, int realRow, fw::TControl* control) {
+  auto item = std::make_unique<TControlItem>(realCol, realRow, control);
   TList::Add(item.get());
   return item.release();
 }

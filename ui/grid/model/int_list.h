@@ -74,11 +74,11 @@ class TSortIndexList : public TIntList {
 // A control shown in a cell. The item names the control; it never frees it.
 class TControlItem : public fw::TObject {
  public:
-  TControlItem(int col, int row, fw::TControl* control) : Col(col), Row(row), Control(control) {}
+  TControlItem(int realCol, int realRow, fw::TControl* control) : Col(realCol), Row(realRow), Control(control) {}
 
-  // The cell's real column: a column hidden or shown before it leaves the item on its cell.
+  // The cell's real column and real row: a column or row hidden or shown before it leaves the item on its cell.
   TRealCol Col;
-  int Row;
+  TRealRow Row;
   fw::TControl* Control;
 };
 
@@ -87,7 +87,7 @@ class TControlList : public fw::TList {
  public:
   ~TControlList() override;
 
-  TControlItem* Add(int col, int row, fw::TControl* control);
+  TControlItem* Add(int realCol, int realRow, fw::TControl* control);
   TControlItem* GetItem(int index) const { return static_cast<TControlItem*>(Items(index)); }
 
  protected:

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/grid/model/grid_events.h"
@@ -43,12 +44,18 @@ struct TSortCellKey {
   std::wstring wide;     // the display text as 16-bit text (ssWideTextNoCase)
 };
 
-// A text of up to 15 bytes, held in place; two compare as the std::strings they were copied from.
+// A text of up to 15 bytes, held in place as two numbers that order as the texts do: the bytes from the first
+// on, each by its unsigned value, then the length, so that a text comes before every longer text it begins.
+// Two compare as the std::strings they were made from.
 struct TShortSortText {
   static constexpr std::size_t kMaxLength = 15;
-  char bytes[kMaxLength] = {};
-  std::uint8_t length = 0;
-  int Compare(const TShortSortText& other) const;
+  std::uint64_t head = 0;  // bytes 0 to 7, the first the most significant
+  std::uint64_t tail = 0;  // bytes 8 to 14, then the length
+  void Assign(std::string_view text);
+  int Compare(const TShortSortText& other) const {
+    if (head != other.head) return head < other.head ? -1 : 1;
+    return tail < other.tail ? -1 : (tail > other.tail ? 1 : 0);
+  }
 };
 
 // Reads the keys of one column for one format. Only what the format's style can compare is read.
@@ -58,12 +65,18 @@ class TSortKeyReader {
   // The format the grid gives the column now (OnGetFormat fires once).
   static TSortFormat FormatOf(TVxStringGrid* grid, int col);
   void Read(int row, TSortCellKey& key) const;
-  // Whether ReadPlainNumber may be asked: a number style, in a grid of this very class whose text the sort
-  // reads is the stored text for a cell with an empty slot (no display handlers or display changes).
+  // Whether a cell with an empty slot compares its stored text: a grid of this very class whose text the sort
+  // reads is the stored text (no display handlers or display changes).
+  bool ReadsStoredTexts() const;
+  // Whether ReadPlainNumber may be asked: a number style, and ReadsStoredTexts.
   bool ReadsPlainNumbers() const;
   // The number of the cell when its key would be a plain number (see TRowSortKeys::PlainNumbers), read from
   // the stored text alone; false when it is not, or when only the full key can tell.
   bool ReadPlainNumber(int row, long double& number) const;
+  // The cell's text when its key would be a plain short text (see TRowSortKeys::PlainShortTexts), upper-cased
+  // when folded, read from the stored text alone; false when it is not, or when only the full key can tell.
+  // Asked only when ReadsStoredTexts.
+  bool ReadPlainShortText(int row, bool folded, TShortSortText& text) const;
 
  private:
   TVxStringGrid* grid_;
@@ -92,8 +105,9 @@ class TRowSortKeys {
   // column's style: no check box, read as a number, not blank), so that two cells compare as their numbers
   // do; false otherwise. Reads every key of the column.
   bool PlainNumbers(int col, std::vector<long double>& numbers);
-  // The same for the rows given alone (numbers[k] for rows[k]), read from the stored texts where the column's
-  // keys are plain numbers there (TSortKeyReader::ReadPlainNumber); false otherwise, with no key read.
+  // The same for the rows given alone, each once at most (numbers[k] for rows[k]), read from the stored texts
+  // where the column's keys are plain numbers there (TSortKeyReader::ReadPlainNumber); false otherwise, with no
+  // key read.
   bool PlainNumbersOfRows(int col, const std::vector<int>& rows, std::vector<long double>& numbers);
   // Every row's compared text in the column, when each cell compares as its own text of up to 15 bytes (under
   // the column's style: a text style, or the automatic style on a column without check boxes, numbers or

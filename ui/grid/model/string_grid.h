@@ -1291,7 +1291,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetFilterDropDownRow(int value);
   void SetFilterDropDownAuto(bool value);
   bool FilterDropDownCheck = false;
-  // The column whose filter list is open; -1 for none.
+  // The real column whose filter list is open; -1 for none.
   int FilterDropDownColumn = -1;
   TDropList* DropList() const { return dropList_; }
   TDropCheckList* DropCheckList() const { return dropCheckList_; }
