@@ -155,6 +155,35 @@ TEST_F(GridHeaderSortTest, TheFilterGlyphOpensAndClosesTheListAndAChoiceFilters)
   EXPECT_EQ(grid->Cells(2, 1), "y");
 }
 
+// Two header rows and no normal row left: each choice switches the filter off and on again, and neither the
+// first nor the second choice takes the second header row for a row to filter.
+TEST_F(GridHeaderSortTest, ChoicesInTheFilterListOfAGridLeftWithItsHeaderRowsHideNoHeaderRow) {
+  auto* grid = MakeGrid();
+  grid->FilterDropDownAuto = true;
+  grid->SetFixedRows(2);
+  grid->SetCells(2, 1, "second");
+  grid->RemoveRows(2, grid->RowCount() - 2);
+  ASSERT_EQ(grid->RowCount(), 2);
+  grid->OnGetColumnFilter = [](fw::TObject*, int, fw::TStrings* values) {
+    values->Clear();
+    values->Add("other");
+  };
+  const fw::TRect header = grid->CellRect(2, 0);
+  for (int choice = 0; choice < 2; ++choice) {
+    SCOPED_TRACE(choice);
+    Click(grid, header.Right - 8, header.Top + 5);
+    TDropList* list = grid->DropList();
+    ASSERT_TRUE(list->Visible());
+    list->SetItemIndex(0);
+    SendMessageA(list->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+    ASSERT_FALSE(list->Visible());
+    EXPECT_TRUE(grid->FilterActive());
+    EXPECT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->NumHiddenRows(), 0);
+    EXPECT_EQ(grid->Cells(2, 1), "second");
+  }
+}
+
 TEST_F(GridHeaderSortTest, TheCheckListTicksTheColumnsConditions) {
   auto* grid = MakeGrid();
   grid->FilterDropDownAuto = true;
