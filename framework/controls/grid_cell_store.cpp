@@ -18,10 +18,11 @@ const std::string& NoText() {
 }
 
 // The first cell at or after col. Most rows hold every column from their first on, so a column's cell is
-// first looked for at its distance from the first.
+// first looked for at its distance from the first; a column past the last cell (a row's limit) is told by the
+// last cell alone.
 template <class Line>
 auto LowerBound(Line& line, int col) {
-  if (line.empty()) return line.end();
+  if (line.empty() || line.back().col < col) return line.end();
   const auto at = static_cast<std::size_t>(col - line.front().col);
   if (at < line.size() && line[at].col == col) return line.begin() + static_cast<std::ptrdiff_t>(at);
   return std::lower_bound(line.begin(), line.end(), col, [](const auto& cell, int c) { return cell.col < c; });
@@ -295,23 +296,15 @@ void TGridCellStore::PermuteRows(int first, const std::vector<int>& order, int c
     Line tail = SplitTail(lines[k], colLimit);
     if (!tail.empty()) tails.emplace_back(k, std::move(tail));
   }
-  // Each cycle of the order once round, with one line held aside: every line moves once.
-  std::fill(done.begin(), done.end(), 0);
-  for (int start = 0; start < count; ++start) {
-    if (done[static_cast<std::size_t>(start)] != 0) continue;
-    done[static_cast<std::size_t>(start)] = 1;
-    int source = order[static_cast<std::size_t>(start)] - first;
-    if (source == start) continue;
-    Line held = std::move(lines[start]);
-    int at = start;
-    while (source != start) {
-      lines[at] = std::move(lines[source]);
-      done[static_cast<std::size_t>(source)] = 1;
-      at = source;
-      source = order[static_cast<std::size_t>(at)] - first;
-    }
-    lines[at] = std::move(held);
-  }
+  // Every line is moved once into a list in the order's sequence, then back: the order is read in sequence and
+  // the lines it names are reads that do not wait for one another, which the processor overlaps. (A walk round
+  // each cycle learns where the next line is only from the one before: on a large grid, whose lines no longer
+  // fit the processor's caches, a wait for the memory per row.)
+  moved_.clear();
+  moved_.reserve(order.size());
+  for (const int source : order) moved_.push_back(std::move(lines[source - first]));
+  std::move(moved_.begin(), moved_.end(), lines);
+  moved_.clear();
   for (auto& [k, tail] : tails) {
     Line& line = lines[k];
     line.insert(line.end(), std::make_move_iterator(tail.begin()), std::make_move_iterator(tail.end()));

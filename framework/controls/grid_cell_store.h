@@ -37,6 +37,16 @@ class TGridCellStore {
   void SetObject(int col, int row, TObject* object);
   // Text and Object in one look-up, for a scan over many cells.
   const std::string& TextAndObject(int col, int row, TObject*& object) const;
+  // Asks the processor to bring the row's first cells into its caches: a scan over many rows reads each row's
+  // cells from a block of their own, which it cannot foresee. Reads nothing, and a row not in the store is
+  // passed over.
+  void Prefetch(int row) const {
+    if (static_cast<std::size_t>(row) >= rows_.size()) return;
+    const char* cells = reinterpret_cast<const char*>(rows_[static_cast<std::size_t>(row)].data());
+    if (cells == nullptr) return;
+    __builtin_prefetch(cells);
+    __builtin_prefetch(cells + 64);
+  }
   // The cells whose object slot is not empty, wherever they lie, row by row from the top left.
   std::vector<TGridCoord> ObjectCells() const;
 
@@ -118,6 +128,9 @@ class TGridCellStore {
   Line& LineAt(int row);
 
   std::vector<Line> rows_;
+  // The lines of a permutation on their way, empty between two: its room is kept, as a new list of a large
+  // grid's size would cost the first touch of every one of its pages each time.
+  std::vector<Line> moved_;
   // Past the highest column a cell may hold: raised by every write, never lowered.
   int colEnd_ = 0;
 };

@@ -394,6 +394,15 @@ TEST_F(DragDropGridTest, LinksAndRichTextGoIntoTheCellUnlessRefused) {
   EXPECT_EQ(grid_->Cells(1, 1), "{\\rtf1 x}");
 }
 
+// With a column hidden before it, the shown cell under the point takes the text, not the cell of the store at
+// the shown column's index.
+TEST_F(DragDropGridTest, ALinkDroppedRightOfAHiddenColumnGoesIntoTheShownCell) {
+  grid_->HideColumn(1);
+  target_->DropLink(CellPoint(2, 3), "http://example.org");
+  EXPECT_EQ(grid_->Cells(3, 3), "http://example.org");
+  EXPECT_EQ(grid_->Cells(2, 3), "");
+}
+
 TEST_F(DragDropGridTest, CellsDroppedOutsideTheCellsAreRefused) {
   RegisterDragFormats();
   FillColumn(1, "c");

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -117,6 +118,68 @@ TEST_F(FilterTest, ConditionChainsKeepMatchingRowsAndSwitchingOffBringsAllBackIn
     grid->SetFilterActive(false);
     EXPECT_EQ(Shown(grid), kNames);
     EXPECT_EQ(grid->HideLevel(), 0);
+  }
+}
+
+// The whole-row condition reads the row as it shows: the cells of the shown columns, the last one past a hidden
+// column too, and nothing of the hidden column.
+TEST_F(FilterTest, TheWholeRowConditionReadsTheShownColumnsAtTheirRealColumns) {
+  auto* grid = MakeFilterGrid(*this);
+  grid->HideColumn(2);  // "ABC" and "xabcx"; the markup of column 3 now shows in column 2
+  const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+      {"bold", {"Berry"}},
+      {"abc", {}},
+  };
+  for (const auto& [condition, shown] : cases) {
+    SCOPED_TRACE(condition);
+    SetConditions(grid, {{condition, foNONE, 1, true, fcRow}});
+    grid->SetFilterActive(true);
+    EXPECT_EQ(Shown(grid), shown);
+    grid->SetFilterActive(false);
+  }
+}
+
+// The shown text of a plain grid's cell is read from the store where nothing comes between; a handler, a merged
+// area, a link shown or a group count still decide what the filter sees, as for a derived grid, which asks for
+// every cell's shown text.
+TEST_F(FilterTest, TheShownTextIsFilteredWhereverItComesFrom) {
+  const struct {
+    const char* name;
+    void (*setUp)(TVxStringGrid*);
+    std::vector<std::string> shown;  // column 1's stored texts of the rows kept
+  } cases[] = {
+      {"stored texts", [](TVxStringGrid*) {}, {"Banana", "Berry"}},
+      {"a display handler",
+       [](TVxStringGrid* g) {
+         g->OnGetDisplText = [](fw::TObject*, int col, int row, std::string& text) {
+           if (col == 1 && row == 4) text = "Blue";
+         };
+       },
+       {"Banana", "Berry", "cherry"}},
+      {"a merged area shows its first cell", [](TVxStringGrid* g) { g->MergeCells(1, 3, 1, 2); },
+       {"Banana", "Berry", "cherry"}},
+      {"a cell with properties", [](TVxStringGrid* g) { g->GetCellProperties(1, 2)->FontSize = 14; },
+       {"Banana", "Berry"}},
+  };
+  class DerivedGrid : public TVxStringGrid {
+   public:
+    using TVxStringGrid::TVxStringGrid;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (TVxStringGrid* grid : {Make<TVxStringGrid>(), static_cast<TVxStringGrid*>(Make<DerivedGrid>())}) {
+      grid->SetColCount(3);
+      grid->SetRowCount(6);
+      for (int row = 1; row < 6; ++row) grid->SetCells(1, row, kNames[static_cast<std::size_t>(row - 1)]);
+      grid->SetCells(1, 2, "Banana");
+      c.setUp(grid);
+      SetConditions(grid, {{"B*"}});
+      grid->SetFilterActive(true);
+      std::vector<std::string> stored;
+      for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) stored.push_back(grid->GetRawCellText(1, row));
+      EXPECT_EQ(stored, c.shown) << (typeid(*grid) == typeid(TVxStringGrid) ? "plain grid" : "derived grid");
+      grid->SetFilterActive(false);
+    }
   }
 }
 

@@ -87,6 +87,41 @@ TEST_F(HiddenTest, AWrittenCellRightOfAHiddenColumnRepaintsWhereItIsShown) {
   }
 }
 
+// What reaches every column of the store reaches the last real column past a hidden one too: a new header list
+// empties the old headers, and splitting all cells splits an area in the last column.
+TEST_F(HiddenTest, HeadersAndSplittingReachTheLastRealColumnPastAHiddenOne) {
+  auto* grid = Make<TVxStringGrid>();
+  fw::TStringList headers;
+  for (const char* text : {"a", "b", "c", "d", "e"}) headers.Add(text);
+  grid->SetColumnHeaders(&headers);
+  grid->MergeCells(4, 1, 1, 3);
+  grid->HideColumn(1);
+
+  fw::TStringList shorter;
+  shorter.Add("x");
+  grid->SetColumnHeaders(&shorter);
+  std::vector<std::string> row0;
+  for (int col = 0; col < grid->GetColCountEx(); ++col) row0.push_back(grid->GetRawCellText(col, 0));
+  EXPECT_EQ(row0, (std::vector<std::string>{"x", "", "", "", ""}));
+
+  ASSERT_TRUE(grid->IsMergedCell(4, 1));
+  grid->SplitAllCells();
+  EXPECT_FALSE(grid->IsMergedCell(4, 1));
+}
+
+// A merged column that follows another merges equal neighbours inside that column's areas, also when that column
+// is the last one past a hidden column.
+TEST_F(HiddenTest, AFollowingMergedColumnSeesTheAreasOfTheLastColumnPastAHiddenOne) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(4);
+  for (int row = 1; row < 4; ++row) grid->SetCells(2, row, "x");
+  grid->MergeCells(3, 1, 1, 2);
+  grid->HideColumn(1);
+  grid->MergeColumnCells(2, false);
+  EXPECT_EQ(grid->CellSpan(2, 1), (fw::TPoint{0, 1}));
+  EXPECT_FALSE(grid->IsMergedCell(2, 3));
+}
+
 TEST_F(HiddenTest, ColumnsFrom512OnAndTheLastShownColumnCannotBeHidden) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetColCount(600);
@@ -144,7 +179,7 @@ TEST_F(HiddenTest, HiddenRowsComeBackWithTextsHeightsObjectsAndHiddenColumnCells
   EXPECT_EQ(entry->Idx(), 4);
   EXPECT_EQ(entry->Height(), 35);
   EXPECT_EQ(entry->Level(), 0);
-  EXPECT_EQ(entry->CellObject(2), props);
+  EXPECT_EQ(entry->CellObject(TRealCol{2}), props);
 
   grid->UnhideRows(5, 5);  // not hidden: nothing
   EXPECT_EQ(grid->RowCount(), 8);

@@ -143,7 +143,7 @@ TEST_F(RowSwapTest, RealRowReadsAndTheColumnFilterSeeHiddenRows) {
   EXPECT_EQ(grid->RealRowText(1, 8), "v0");  // a shown row, read at its display row
   EXPECT_EQ(grid->RealRowHiddenItem(3), nullptr);
   ASSERT_NE(grid->RealRowHiddenItem(6), nullptr);
-  EXPECT_EQ(grid->RealRowHiddenItem(6)->CellText(1), "v2");
+  EXPECT_EQ(grid->RealRowHiddenItem(6)->CellText(TRealCol{1}), "v2");
   // The lookup follows the store as rows come back and others go.
   grid->UnhideRows(5, 6);
   EXPECT_EQ(grid->RealRowHiddenItem(6), nullptr);

@@ -193,6 +193,28 @@ TEST_F(SearchFooterTest, FindNextAndPreviousFromButtonsAndFromReturnKeys) {
   EXPECT_EQ(grid->Perform(fw::CM_DIALOGCHAR, 'x', 0), 0);
 }
 
+// The auto search over the hidden rows reports its hit by real row; Find next, which searches the shown rows,
+// goes on from that same cell: with a row hidden above it the next hit just below is not skipped.
+TEST_F(SearchFooterTest, FindNextGoesOnFromTheAutoSearchHitOfASearchOverTheHiddenRows) {
+  auto* grid = MakeGrid();
+  grid->SearchFooter()->SetSearchHiddenRows(true);
+  grid->HideRows(2, 2);
+  grid->SetCells(1, 5, "alpha");  // real row 6, just below the first hit, real row 5
+  std::vector<std::string> actions;
+  grid->OnSearchFooterAction = [&](fw::TObject*, const std::string&, int col, int row, TSearchAction action) {
+    actions.push_back(std::to_string(col) + "," + std::to_string(row) + "#" + std::to_string(static_cast<int>(action)));
+  };
+  Type(grid, "alpha");
+  EXPECT_EQ(grid->Row(), 4);
+  EXPECT_EQ(grid->LastFoundCell().Y, 5) << "by real row, as the search over the hidden rows gives it";
+  grid->SearchPanel()->ForwardButton()->Click();
+  EXPECT_EQ(grid->Row(), 5);
+  EXPECT_EQ(grid->LastFoundCell().Y, 5) << "by shown row, as the search over the shown rows gives it";
+  grid->SearchPanel()->ForwardButton()->Click();
+  EXPECT_EQ(grid->Row(), 9);
+  EXPECT_EQ(actions, (std::vector<std::string>{"1,5#0", "1,5#2", "1,9#2"}));
+}
+
 TEST_F(SearchFooterTest, HighlightButtonMarksEveryOccurrenceAndTakesTheMarksAway) {
   auto* grid = MakeGrid();
   TSearchPanel* bar = grid->SearchPanel();

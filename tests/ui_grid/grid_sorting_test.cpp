@@ -114,7 +114,7 @@ TEST_F(SortTest, EachStyleComparesByItsRule) {
     };
     grid->SetCells(1, 1, c.text1);
     grid->SetCells(1, 2, c.text2);
-    EXPECT_EQ(grid->CompareCells(1, 1, 2, false), c.expected);
+    EXPECT_EQ(grid->CompareCells(TRealCol{1}, TDisplRow{1}, TDisplRow{2}, false), c.expected);
   }
 }
 
@@ -122,10 +122,11 @@ TEST_F(SortTest, CheckStatesImageKeysAndRawCompares) {
   auto* grid = MakeGrid<CompareGrid>({{"", ""}, {"", ""}});
   grid->CreateCellGraphic(1, 1)->CellType = ctCheckBox;
   grid->GetCellGraphic(1, 1)->CellBoolean = true;
-  EXPECT_EQ(grid->CompareCells(1, 1, 2, false), 1) << "ssAuto takes the check state from the first row";
+  EXPECT_EQ(grid->CompareCells(TRealCol{1}, TDisplRow{1}, TDisplRow{2}, false), 1)
+      << "ssAuto takes the check state from the first row";
   grid->OnGetFormat = [](fw::TObject*, int, TSortStyle& style, std::string&, std::string&) { style = ssRawCompare; };
   grid->OnRawCompare = [](fw::TObject*, int col, int row1, int row2, int& res) { res = col + row1 - row2; };
-  EXPECT_EQ(grid->CompareCells(1, 2, 1, false), 2);
+  EXPECT_EQ(grid->CompareCells(TRealCol{1}, TDisplRow{2}, TDisplRow{1}, false), 2);
 }
 
 TEST_F(SortTest, AscendingDescendingTiesAndFixedRowsAndFooters) {
@@ -296,6 +297,29 @@ TEST_F(SortTest, UnSortRestoresTheOrderBeforeSeveralSorts) {
   ASSERT_EQ(Column(grid, 0), "1,3,2,4,");
   grid->UnSort();
   EXPECT_EQ(Column(grid, 0), "1,2,3,4,");
+}
+
+// UnSort orders the rows by their row indices: a program's list with gaps and repeats still orders them, rows
+// of one index keeping their order.
+TEST_F(SortTest, UnSortOrdersByRowIndicesWithGapsAndRepeatsStably) {
+  auto* grid = MakeGrid({{"1"}, {"2"}, {"3"}, {"4"}, {"5"}});
+  const struct {
+    const char* name;
+    std::vector<int> indexes;  // rows 0 to 5
+    const char* ids;
+  } cases[] = {
+      {"a permutation", {0, 4, 2, 5, 1, 3}, "4,2,5,1,3,"},
+      {"gaps", {0, 40, 20, 50, 10, 30}, "4,2,5,1,3,"},
+      {"repeats", {0, 2, 1, 2, 1, 0}, "5,2,4,1,3,"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int row = 0; row < 6; ++row) grid->SetCells(0, row, row == 0 ? "id" : std::to_string(row));
+    grid->RowIndexes()->Clear();
+    for (const int index : c.indexes) grid->RowIndexes()->Add(index);
+    grid->UnSort();
+    EXPECT_EQ(Column(grid, 0), c.ids);
+  }
 }
 
 TEST_F(SortTest, NormalCellsOnlyKeepsColumnZero) {

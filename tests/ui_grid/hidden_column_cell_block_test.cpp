@@ -252,6 +252,23 @@ TEST_F(HiddenColumnCellBlockTest, AnAreaPastedAcrossAHiddenColumnIsUndone) {
   EXPECT_EQ(target_->Cells(5, 4), "c1r1");
 }
 
+// Cells copied from an area and pasted back in their place lay the area out as it is: it stays, and the
+// texts its covered cells keep unseen (also the hidden column's) stay theirs.
+TEST_F(HiddenColumnCellBlockTest, AnAreaPastedBackInItsPlaceKeepsItsCoveredCellsTexts) {
+  source_->MergeCells(1, 1, 3, 2);
+  source_->HideColumn(2);
+  CopyFromSource(1, 1, 2, 2);
+  DragSelect(source_, 1, 1, 1, 1);
+  PressWithControl(source_, 'V');
+  for (int col = 1; col <= 3; ++col) {
+    for (int row = 1; row <= 2; ++row) {
+      EXPECT_EQ(source_->GetRawCellText(col, row), "c" + Address(col, row)) << col << ", " << row;
+      EXPECT_EQ(source_->BaseCellOf(col, row), (fw::TPoint{1, 1})) << col << ", " << row;
+    }
+  }
+  EXPECT_EQ(source_->CellSpan(1, 1), (fw::TPoint{2, 1}));
+}
+
 TEST_F(HiddenColumnCellBlockTest, APastedTextReportsEachCellByItsRealColumn) {
   target_->Navigation()->SetAllowFmtClipboard(false);
   target_->Navigation()->SetAllowSmartClipboard(true);

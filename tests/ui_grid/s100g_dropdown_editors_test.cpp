@@ -413,6 +413,27 @@ TEST_F(DropDownEditorsTest, ShownEditorTakesTheLookCopiesTheStyleAndRelaysItsPop
   EXPECT_EQ(clicks[1].index, 0);
 }
 
+// An edit that the program ends by moving the selection while the editor's pop-up is open closes the pop-up:
+// left open with the focus, its keys wrote the editor's value into the cell made current.
+TEST_F(DropDownEditorsTest, AnEditEndedWithItsPopupOpenClosesThePopup) {
+  Form()->Show();
+  TVxCalculatorDropdown* editor = grid_->GetCalculatorDropDownEditor();
+  grid_->SetCells(2, 1, "7");
+  EditAt(edCalculatorDropDown, 2, 1);
+  SendMessageA(editor->Handle(), WM_KEYDOWN, VK_F4, 0);
+  ProcessMessages();
+  ASSERT_TRUE(editor->DroppedDown());
+  HWND popup = editor->DropDownForm()->Handle();
+  ASSERT_TRUE(IsWindowVisible(popup));
+
+  grid_->SetSelection(fw::TGridRect{3, 3, 3, 3});
+  ProcessMessages();
+  ASSERT_FALSE(grid_->Editing());
+  EXPECT_EQ(grid_->Cells(2, 1), "7.00");
+  EXPECT_FALSE(editor->DroppedDown());
+  EXPECT_FALSE(IsWindowVisible(popup));
+}
+
 TEST_F(DropDownEditorsTest, DirectComboDropOpensTheListAtOnce) {
   Form()->Show();
   grid_->MouseActions()->SetDirectComboDrop(true);

@@ -77,6 +77,35 @@ TEST_F(GridDropDownTest, NarrowingTheOpenListAndPickingTakesTheRemainingRowsItem
   EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
 }
 
+TEST_F(GridDropDownTest, BackspaceInTheOpenListTakesTheFoundRestAwayAndThenEmptiesTheEntry) {
+  for (const TLookupMethod method : {lmLookup, lmNarrowDown}) {
+    SCOPED_TRACE(method == lmLookup ? "look-up" : "narrowing");
+    auto* list = MakeList();
+    list->SetLookupMethod(method);
+    ASSERT_TRUE(OpenList(list));
+    TVxColGrid* grid = list->GetGrid();
+    const HWND window = grid->Handle();
+    const Strings shown = method == lmNarrowDown ? Strings{"Banana"} : Strings{"Cherry", "Apple", "Banana", "Date"};
+    Type(window, "ba");
+    ASSERT_EQ(list->Text(), "Banana");
+    ASSERT_EQ(list->LookupEntry(), "ba");
+    // The first Backspace takes the selected rest away and searches nothing: the list keeps its rows.
+    Stroke(window, VK_BACK, '\b');
+    EXPECT_EQ(list->Text(), "Ba");
+    EXPECT_EQ(list->SelLength(), 0);
+    EXPECT_EQ(list->LookupEntry(), "");
+    EXPECT_EQ(Column0(grid), shown);
+    // The next one writes the (empty) entry as the text; an empty narrowing shows every row again and lands
+    // on the first, whose entry the list's row takes into the text.
+    Stroke(window, VK_BACK, '\b');
+    EXPECT_EQ(list->Text(), method == lmNarrowDown ? "Cherry" : "");
+    EXPECT_EQ(list->LookupEntry(), "");
+    EXPECT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Banana", "Date"}));
+    EXPECT_TRUE(list->DroppedDown());
+    list->Free();
+  }
+}
+
 TEST_F(GridDropDownTest, AnOpeningRefillsANarrowedListWithEachItemOnce) {
   const Strings all{"Cherry", "Apple", "Banana", "Date"};
   auto* list = MakeList();

@@ -193,6 +193,37 @@ TEST_F(PickerEditorTest, EnterInTheCalculatorFinishesThePendingCalculationFirst)
   EXPECT_EQ(grid_->Cells(3, 1), "5.00");
 }
 
+// A program that moves the current cell while an editor's pop-up is open ends the edit: the pop-up closes with
+// it, so the keys the user presses next reach no editor of an ended edit, which would write its text into the
+// cell that is current now.
+TEST_F(PickerEditorTest, AProgramsMoveClosesTheOpenPopupAndTheNextKeyWritesNoOtherCell) {
+  UseImages();
+  for (const PickerKind& k : kPickerKinds) {
+    SCOPED_TRACE(k.Name);
+    grid_->SetCells(2, 1, ValueFor(k.Kind));
+    grid_->SetCells(2, 4, "kept");
+    TVxCustomDropDown* editor = Open(k.Kind, 2, 1);
+    ASSERT_NE(editor, nullptr);
+    editor->DropDown();
+    ProcessMessages();
+    ASSERT_TRUE(editor->DroppedDown());
+    grid_->SetSelection(fw::TGridRect{2, 4, 2, 4});
+    ProcessMessages();
+    EXPECT_FALSE(grid_->Editing());
+    EXPECT_FALSE(editor->DroppedDown());
+    ASSERT_NE(editor->DropDownForm(), nullptr);
+    EXPECT_FALSE(editor->DropDownForm()->Visible());
+    if (const HWND focus = GetFocus(); focus != nullptr) {
+      SendMessageA(focus, WM_KEYDOWN, VK_DOWN, 0);
+      SendMessageA(focus, WM_KEYUP, VK_DOWN, static_cast<LPARAM>(0xC0000000u));
+      ProcessMessages();
+    }
+    EXPECT_EQ(grid_->Cells(2, 4), "kept");
+    grid_->SetSelection(fw::TGridRect{1, 1, 1, 1});
+    ProcessMessages();
+  }
+}
+
 TEST_F(PickerEditorTest, TabWithGoTabsValidatesAndMovesToTheNextCell) {
   grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
   int validations = 0;

@@ -651,7 +651,7 @@ class Run {
     for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
       const TGridItem* item = grid_->HiddenRows()->Item(h);
       std::printf("TRACE   hidden %d: index %d, level %d, key %s\n", h, item->Idx(), item->Level(),
-                  item->CellCount() > model_.keyCol ? item->CellText(model_.keyCol).c_str() : "?");
+                  item->CellCount() > model_.keyCol ? item->CellText(TRealCol{model_.keyCol}).c_str() : "?");
     }
     std::fflush(stdout);
   }
@@ -714,7 +714,7 @@ class Run {
     // the areas are read before the cut may free their cells' properties.
     if (cut) AddRange(allow, selection, {""});
     const bool paste = (key.ctrl && key.key == 'V') || (shift && key.key == VK_INSERT);
-    if (paste) RememberMergeBases();
+    if (paste) RememberBeforePaste();
     PressKey(key.key, shift, key.ctrl);
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy (a cell block reports its progress) raised stopped before anything was cut; the
@@ -938,6 +938,9 @@ class Run {
     if (cell.Right <= cell.Left) return;
     const fw::TPoint point{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
     AddCurrentCells(allow);
+    // A header cell given a check box (a block pasted with its cell formats) toggles it when the press lands in
+    // the box while the grid edits.
+    AddCell(allow, col, 0);
     PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, point);
     PostMouse(WM_LBUTTONUP, 0, point);
     AddCurrentCells(allow);
@@ -1117,10 +1120,17 @@ class Run {
     copiedRows_ = static_cast<int>(fields.size());
   }
 
-  // A cell block pasted over a merged area writes each cell's text at the area's base, then gives the cell the
-  // block's properties, which may take it out of the area: the areas are read before the paste.
-  void RememberMergeBases() {
+  // What a paste is judged against, read before it. A cell block pasted over a merged area writes each cell's
+  // text at the area's base, then gives the cell the block's properties, which may take it out of the area. A
+  // cell the paste did not reach (a handler raised, the cell refused it) keeps the text it had right before
+  // the paste, which may be an open editor's write-back earlier in the same action.
+  void RememberBeforePaste() {
     basesBeforePaste_.clear();
+    textsBeforePaste_.clear();
+    for (const GridSnapshot::Row& row : Snapshot().shown) {
+      if (row.key.empty()) continue;
+      for (size_t c = 0; c < row.texts.size(); ++c) textsBeforePaste_[{row.key, static_cast<int>(c)}] = row.texts[c];
+    }
     for (int r = 0; r < grid_->RowCount(); ++r) {
       const std::string key = KeyOf(r);
       for (int c = 0; c < grid_->ColCount() && !key.empty(); ++c) {
@@ -1244,6 +1254,9 @@ class Run {
                         : movedCol;
     if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) {
       if (after == paste->second) return true;
+      if (const auto had = textsBeforePaste_.find({rowKey, col});
+          had != textsBeforePaste_.end() && after == had->second)
+        return true;
       // A paste that a handler stopped may not have reached the cell: the edited cell then keeps what its
       // editor wrote back, which its kind decides.
       if (writtenBackBeforeStoppedPaste_ != std::pair{rowKey, col}) return false;
@@ -1625,7 +1638,7 @@ class Run {
     // The block lands where the selection is once the keys reached the grid: a key moves a current cell inside a
     // merged area to the area's base first.
     const bool intoEditor = EditorHasFocus();
-    RememberMergeBases();
+    RememberBeforePaste();
     const int raisedBefore = raisedThrown_;
     PressKey('V', false, true);
     if (raisedThrown_ != raisedBefore) writtenBackBeforeStoppedPaste_ = edited;
@@ -1776,7 +1789,7 @@ class Run {
       const TGridItem* item = grid_->HiddenRows()->Item(h);
       GridSnapshot::Row row;
       for (int c = 0; c < realCols; ++c)
-        row.texts.push_back(unmarked(c < item->CellCount() ? item->CellText(c) : std::string()));
+        row.texts.push_back(unmarked(c < item->CellCount() ? item->CellText(TRealCol{c}) : std::string()));
       row.key = keyOf(row.texts);
       snap.hidden.push_back(row);
     }
@@ -1854,7 +1867,7 @@ class Run {
           if (row >= 0)
             grid_->SetRawCellText(model_.keyCol, row, key);
           else
-            grid_->HiddenRows()->Item(-1 - row)->SetCellText(model_.keyCol, key);
+            grid_->HiddenRows()->Item(-1 - row)->SetCellText(TRealCol{model_.keyCol}, key);
         }
         FollowDraggedColumns();
         RecordHistory();
@@ -1863,6 +1876,7 @@ class Run {
     allowedTexts_.clear();
     pasted_.clear();
     writtenBackBeforeStoppedPaste_ = {std::string(), -1};
+    textsBeforePaste_.clear();
     undoFree_ = false;
     if (!problem.str().empty()) throw CheckFailed{"after " + after + ": " + problem.str()};
   }
@@ -1979,6 +1993,7 @@ class Run {
   std::map<std::pair<std::string, int>, std::pair<std::string, int>> basesBeforePaste_;
   // The cell (row key, real column) whose open edit a copy-paste ended, when a handler stopped that paste.
   std::pair<std::string, int> writtenBackBeforeStoppedPaste_{std::string(), -1};
+  std::map<std::pair<std::string, int>, std::string> textsBeforePaste_;  // by row key and real column
   bool undoFree_ = false;
   std::map<std::pair<std::string, int>, std::set<std::string>> history_;
 };

@@ -33,7 +33,10 @@ TEST(FilterWildcards, StarsMarksNegationAndQuotes) {
              {"a*", "bac", false},      {"*", "anything", true},   {"*", "", true},
              {"a?c", "abc", true},      {"a?c", "ac", false},      {"*b*d", "abcd", true},
              {"!a*", "bcd", true},      {"!a*", "abc", false},     {"\"a b\"", "a b", true},
-             {" a ", "a", true},        {"a**c", "abxc", true},    {"?", "", false}},
+             {" a ", "a", true},        {"a**c", "abxc", true},    {"?", "", false},
+             {"*71", "12371", true},    {"*71", "71", true},       {"*71", "7", false},
+             {"*71", "17", false},      {"a*c", "abcbc", true},    {"a*c", "abcb", false},
+             {"*\"c d\"", "ab c d", true}, {"*\"c d\"", "c dx", false}},
             true);
   EXPECT_TRUE(MatchFilterCondition("A*", "abc", false));
   EXPECT_FALSE(MatchFilterCondition("A*", "abc", true));

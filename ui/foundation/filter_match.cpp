@@ -102,6 +102,8 @@ bool WildcardWalk(std::string_view pattern, std::string_view value, bool& negate
       while (p < pattern.size() && pattern[p] == '*') ++p;
       const std::string_view rest = pattern.substr(p);
       const std::string_view remaining = value.substr(v);
+      // A rest of plain characters matches the value's end alone.
+      if (rest.find_first_of("*?!\"") == std::string_view::npos) return remaining.ends_with(rest);
       for (std::size_t tail = 0; tail <= remaining.size(); ++tail) {
         if (WildcardWalk(rest, remaining.substr(remaining.size() - tail), negate)) return true;
       }

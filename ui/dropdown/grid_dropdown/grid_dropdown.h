@@ -325,7 +325,9 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   std::string FoundText(int FoundEntry) const;
   // The grid row showing an entry: the row holding the item, or the data row; row -1 when none.
   TDisplRow RowOfEntry(int Entry) const;
-  void LookupBackspace();
+  // Backspace: removes the selected text, or drops the entry's last character and writes the entry as the
+  // text; true when it only removed a selection (the entry is as it was).
+  bool LookupBackspace();
   // Selects the text after the lookup entry.
   void SelectAfterEntry();
 

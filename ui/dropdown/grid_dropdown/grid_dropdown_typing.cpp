@@ -57,7 +57,7 @@ void TCustomVxGridDropDown::SelectAfterEntry() {
   SetSelLength(static_cast<int>(Text().size()) - typed);
 }
 
-void TCustomVxGridDropDown::LookupBackspace() {
+bool TCustomVxGridDropDown::LookupBackspace() {
   const int start = SelStart();
   const int length = SelLength();
   if (length > 0) {
@@ -65,19 +65,20 @@ void TCustomVxGridDropDown::LookupBackspace() {
     rest.erase(static_cast<size_t>(start), static_cast<size_t>(length));
     SetText(rest);
     SetSelStart(static_cast<int>(rest.size()));
-    return;
+    return true;
   }
   if (!lookupEntry_.empty()) lookupEntry_.pop_back();
   SetText(lookupEntry_);
   SetSelStart(static_cast<int>(lookupEntry_.size()));
+  return false;
 }
 
 TDisplRow TCustomVxGridDropDown::Lookup(char Key) {
   if (lookupMethod_ == lmNone) return TDisplRow{-1};
   if (Key == '\b') {
-    LookupBackspace();
-    // A shorter entry widens the narrowing; a look-up by prefix searches nothing.
-    if (lookupMethod_ == lmLookup) return TDisplRow{-1};
+    // A shorter entry widens the narrowing; a look-up by prefix searches nothing, and neither does the
+    // removal of the found text's selected rest, which narrowing again by the same entry would write back.
+    if (LookupBackspace() || lookupMethod_ == lmLookup) return TDisplRow{-1};
   } else if (Key != '\t') {
     lookupEntry_ += Key;
   }

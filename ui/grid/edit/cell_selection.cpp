@@ -237,10 +237,10 @@ void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow 
     RepaintRect(fw::TRect{oldSelection.Left, oldSelection.Top, oldSelection.Right, oldSelection.Bottom});
   }
   // Only a row that becomes current is reported.
-  if (answer && !Loading() && ARow != lastUpdateRow_) {
-    const int previous = lastUpdateRow_;
-    lastUpdateRow_ = ARow;
-    FireEvent(Completed(), OnRowUpdate, this, previous, ARow);
+  if (answer && !Loading() && !(row == lastUpdateRow_)) {
+    const TDisplRow previous = lastUpdateRow_;
+    lastUpdateRow_ = row;
+    FireEvent(Completed(), OnRowUpdate, this, previous.Index(), ARow);
   }
   if (OnGetCellBorder) {
     for (int row = oldSelection.Top; row <= oldSelection.Bottom; ++row) RepaintRow(row);

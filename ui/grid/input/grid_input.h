@@ -193,7 +193,7 @@ class TGridInput {
   TDisplRow moveTargetRow_{-1};
   // The cell whose right or bottom border lies at the press point, its extent then, the press point and
   // the point's distance from that cell's right and bottom edges.
-  fw::TGridCoord sizeCell_{-1, -1};
+  TDisplCell sizeCell_;
   fw::TPoint sizeCellExtent_{0, 0};
   fw::TPoint mouseDownPos_{0, 0};
   fw::TPoint sizeGrabOffset_{0, 0};

@@ -38,7 +38,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
 
   const bool nodeGlyph = c == 0 && q.RowIsNode(r) && q.HitsNodeGlyph(r, X);
   if (nodeGlyph && r < fixedRows && q.MouseActions()->NodeAllExpandContract()) {
-    TCellGraphic* node = q.NodeGraphicOf(r);
+    TCellGraphic* node = q.NodeGraphicOf(TDisplRow{r});
     if (node != nullptr) {
       if (node->CellBoolean) {
         q.ExpandAllNodes();

@@ -323,22 +323,21 @@ void TGridInput::ReportSizing(int X, int Y) {
   const bool frameworkRow = q.GridState() == fw::gsRowSizing;
   int colWidth = 0;
   int rowHeight = 0;
-  if (frameworkCol) {
-    const int col = sizeCell_.X >= 0 ? sizeCell_.X : q.ColCount() - 1;
-    colWidth = X - q.CellRect(col, 0).Left - sizeGrabOffset_.X;
-  }
-  if (frameworkRow) {
-    const int row = sizeCell_.Y >= 0 ? sizeCell_.Y : q.RowCount() - 1;
-    rowHeight = Y - q.CellRect(0, row).Top - sizeGrabOffset_.Y;
-  }
+  // Without a cell at the press point, the last column (row) is sized.
+  const bool sizedColKnown = sizeCell_.Col.Index() >= 0;
+  const bool sizedRowKnown = sizeCell_.Row >= 0;
+  const TDisplCol sizedCol = sizedColKnown ? sizeCell_.Col : TDisplCol{q.ColCount() - 1};
+  const TDisplRow sizedRow{sizedRowKnown ? sizeCell_.Row : q.RowCount() - 1};
+  if (frameworkCol) colWidth = X - q.CellRect(sizedCol.Index(), 0).Left - sizeGrabOffset_.X;
+  if (frameworkRow) rowHeight = Y - q.CellRect(0, sizedRow.Index()).Top - sizeGrabOffset_.Y;
   // 19.
   if (q.OnColumnSizing) {
     if (fixedColSizing_) FireEvent(Completed(), q.OnColumnSizing, &q, 0, fixedColSizePos_);
-    else if (frameworkCol) FireEvent(Completed(), q.OnColumnSizing, &q, sizeCell_.X, colWidth);
+    else if (frameworkCol) FireEvent(Completed(), q.OnColumnSizing, &q, sizeCell_.Col.Index(), colWidth);
   }
   if (q.OnRowSizing) {
     if (fixedRowSizing_) FireEvent(Completed(), q.OnRowSizing, &q, 0, fixedRowSizePos_);
-    else if (frameworkRow) FireEvent(Completed(), q.OnRowSizing, &q, sizeCell_.Y, rowHeight);
+    else if (frameworkRow) FireEvent(Completed(), q.OnRowSizing, &q, sizeCell_.Row, rowHeight);
   }
   // 20.
   if (!designing && !q.HintShowSizing) return;
@@ -347,12 +346,11 @@ void TGridInput::ReportSizing(int X, int Y) {
   } else if (fixedRowSizing_) {
     ShowSizeHint("rh=<b>" + std::to_string(fixedRowSizePos_) + "</b>", TDisplCol{0}, TDisplRow{0});
   } else if (frameworkCol) {
-    ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>",
-                 TDisplCol{sizeCell_.X >= 0 ? sizeCell_.X : q.ColCount() - 1},
-                 TDisplRow{sizeCell_.X >= 0 ? sizeCell_.Y : 0});
+    ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>", sizedCol,
+                 TDisplRow{sizedColKnown ? sizeCell_.Row : 0});
   } else if (frameworkRow) {
-    ShowSizeHint("rh=<b>" + std::to_string(rowHeight) + "</b>", TDisplCol{sizeCell_.Y >= 0 ? sizeCell_.X : 0},
-                 TDisplRow{sizeCell_.Y >= 0 ? sizeCell_.Y : q.RowCount() - 1});
+    ShowSizeHint("rh=<b>" + std::to_string(rowHeight) + "</b>", sizedRowKnown ? sizeCell_.Col : TDisplCol{0},
+                 sizedRow);
   }
 }
 

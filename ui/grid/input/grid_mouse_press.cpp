@@ -112,18 +112,20 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   mouseDownLeftCol_ = TDisplCol{q.LeftCol()};
   lastTopRow_ = TDisplRow{q.TopRow()};
 
+  fw::TGridCoord sized{};
   if (c.Index() == 0 && r.Index() != 0) {
-    sizeCell_ = q.MouseCoord(X, Y - 4);
+    sized = q.MouseCoord(X, Y - 4);
   } else if (r.Index() == 0) {
-    sizeCell_ = q.MouseCoord(X - 5, Y);
+    sized = q.MouseCoord(X - 5, Y);
   } else {
-    sizeCell_ = q.MouseCoord(X - 5, Y - 4);
+    sized = q.MouseCoord(X - 5, Y - 4);
   }
+  sizeCell_ = TDisplCell{TDisplCol{sized.X}, sized.Y};
   if (q.Look() == glListView && IsCellHit(listViewHoverCell_)) {
     q.RepaintCell(listViewHoverCell_.Col.Index(), listViewHoverCell_.Row);
   }
-  const bool sizeCellValid = sizeCell_.X >= 0 && sizeCell_.Y >= 0;
-  if (sizeCellValid) sizeCellExtent_ = fw::TPoint{q.ColWidths(sizeCell_.X), q.RowHeights(sizeCell_.Y)};
+  const bool sizeCellValid = sizeCell_.Col.Index() >= 0 && sizeCell_.Row >= 0;
+  if (sizeCellValid) sizeCellExtent_ = fw::TPoint{q.ColWidths(sizeCell_.Col.Index()), q.RowHeights(sizeCell_.Row)};
   mouseDownPos_ = fw::TPoint{X, Y};
 
   const bool fixedRowCell = c.Index() >= 0 && r.Index() >= 0 && r.Index() < q.TBaseGrid::FixedRows();
@@ -203,7 +205,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   if (sizeCellValid) {
-    const fw::TRect sizeRect = q.CellRect(sizeCell_.X, sizeCell_.Y);
+    const fw::TRect sizeRect = q.CellRect(sizeCell_.Col.Index(), sizeCell_.Row);
     sizeGrabOffset_ = fw::TPoint{mouseDownPos_.X - sizeRect.Right, mouseDownPos_.Y - sizeRect.Bottom};
   } else {
     sizeGrabOffset_ = mouseDownPos_;

@@ -16,8 +16,9 @@ void TVxStringGrid::NoteUserColumnSizing() {
   // A width that changes while the left button is let go ends a sizing: that release sorts nothing.
   if (input_->inLeftButtonUp_) input_->sizedInRelease_ = true;
   // The mouse sized the column by its border: this change finishes that sizing.
-  if (std::exchange(input_->colSized_, false) && input_->sizeCell_.X >= 0 && input_->sizeCell_.X < ColCount()) {
-    SizingCol = input_->sizeCell_.X;
+  const TDisplCol sized = input_->sizeCell_.Col;
+  if (std::exchange(input_->colSized_, false) && sized.Index() >= 0 && sized.Index() < ColCount()) {
+    SizingCol = sized.Index();
     SizingOldSize = input_->sizeCellExtent_.X;
     FinishingColSizing = true;
   }
@@ -48,8 +49,9 @@ void TVxStringGrid::FinishUserColumnSizing() {
 }
 
 void TVxStringGrid::NoteUserRowSizing() {
-  if (std::exchange(input_->rowSized_, false) && input_->sizeCell_.Y >= 0 && input_->sizeCell_.Y < RowCount()) {
-    SizingRow = input_->sizeCell_.Y;
+  const int sized = input_->sizeCell_.Row;
+  if (std::exchange(input_->rowSized_, false) && sized >= 0 && sized < RowCount()) {
+    SizingRow = sized;
     SizingOldSize = input_->sizeCellExtent_.Y;
     FinishingRowSizing = true;
   }

@@ -179,27 +179,28 @@ void AdmitFilePicture(TFilePicture& picture, std::vector<std::string>& refused) 
   }
 }
 
+// A cell's merge state as a block carries it: base flag and spans.
+struct TBlockSpans {
+  bool base = true;
+  int x = -1;
+  int y = -1;
+};
+
 // Spans that travel in a block are made to fit the grid they land in, so that every covered cell leads to
 // its base cell in one step and no area reaches past the grid: a base cell's area is cut at the grid's last
 // column and row, a covered cell must lie right of or below a base cell inside the grid, and anything else
 // (a damaged block) becomes a plain cell.
-void FitSpans(TCellProperties& props, int col, int row, int cols, int rows) {
-  const auto plain = [&props] {
-    props.IsBaseCell = true;
-    props.CellSpanX = -1;
-    props.CellSpanY = -1;
-  };
-  if (props.IsBaseCell) {
-    if (props.CellSpanX < 0 || props.CellSpanY < 0) {
-      plain();
-      return;
-    }
-    props.CellSpanX = std::min(props.CellSpanX, std::max(cols - 1 - col, 0));
-    props.CellSpanY = std::min(props.CellSpanY, std::max(rows - 1 - row, 0));
-    return;
+TBlockSpans FittedSpans(TBlockSpans spans, int col, int row, int cols, int rows) {
+  const TBlockSpans plain;
+  if (spans.base) {
+    if (spans.x < 0 || spans.y < 0) return plain;
+    spans.x = std::min(spans.x, std::max(cols - 1 - col, 0));
+    spans.y = std::min(spans.y, std::max(rows - 1 - row, 0));
+    return spans;
   }
-  const bool points = props.CellSpanX >= 0 && props.CellSpanY >= 0 && (props.CellSpanX > 0 || props.CellSpanY > 0);
-  if (!points || props.CellSpanX > col || props.CellSpanY > row) plain();
+  const bool points = spans.x >= 0 && spans.y >= 0 && (spans.x > 0 || spans.y > 0);
+  if (!points || spans.x > col || spans.y > row) return plain;
+  return spans;
 }
 
 int Percent(int part, int whole) {
@@ -215,6 +216,7 @@ struct TReadCellBlock {
     fw::TPoint target;
     std::string text;
     std::int64_t propsAt = -1;
+    TBlockSpans spans;  // as the property record carries them
   };
   TCellBlockHeader header;
   std::vector<int> widths;   // a whole-grid block's column widths and row heights
@@ -428,10 +430,15 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
       throw fw::EReadError("A cell of the cell block lands before the grid's first column or row");
     }
     if (block != nullptr) {
-      block->cells.push_back(TReadCellBlock::TCell{target, std::move(cell.Cell), cell.HasProp ? stream->Position() : -1});
+      block->cells.push_back(
+          TReadCellBlock::TCell{target, std::move(cell.Cell), cell.HasProp ? stream->Position() : -1, TBlockSpans{}});
     }
     if (cell.HasProp) {
       ReadRecord(reader, io.props);
+      if (block != nullptr) {
+        const TCellProperties& read = *io.props->CellProperties();
+        block->cells.back().spans = TBlockSpans{read.IsBaseCell, read.CellSpanX, read.CellSpanY};
+      }
       if (io.props->HasGraphic) {
         ioGraphic->CellText.clear();
         ioGraphic->CellValue = 0.0;
@@ -475,12 +482,19 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     for (int row = 0; row < header.RowCount; ++row) SetRowHeights(row, block.heights[static_cast<std::size_t>(row)]);
   }
 
-  // A cell that brings its properties brings its spans: an area of the grid it lands in is split first (its
-  // other cells keep their texts), so the cell's text goes into the cell itself and no area is left with
-  // cells the block made its own.
+  // A cell that brings its properties brings its spans: an area of the grid whose cell it would give other
+  // spans is split first (its other cells keep their texts), so that the cell's text goes into the cell itself
+  // and no area is left with cells the block made its own. An area the block lays out as it is (a block read
+  // back in its place) stays, and takes the texts into its base as before.
   for (const TReadCellBlock::TCell& cell : block.cells) {
     const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
-    if (cell.propsAt >= 0 && IsMergedCell(col, cell.target.Y)) UnmergeCells(col, cell.target.Y);
+    const int row = cell.target.Y;
+    if (cell.propsAt < 0 || !IsMergedCell(col, row)) continue;
+    const TBlockSpans brought = FittedSpans(cell.spans, col, row, GetColCountEx(), RowCount());
+    const TCellProperties* own = PropsAt(TRealCol{col}, row);
+    if (brought.base != own->IsBaseCell || brought.x != own->CellSpanX || brought.y != own->CellSpanY) {
+      UnmergeCells(col, row);
+    }
   }
 
   TCellProperties* ioProps = io.props->CellProperties();
@@ -513,7 +527,11 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
       ReadRecord(reader, io.props);
       ioProps->OwnerCol = col;
       ioProps->OwnerRow = row;
-      FitSpans(*ioProps, col, row, GetColCountEx(), RowCount());
+      const TBlockSpans fitted = FittedSpans(TBlockSpans{ioProps->IsBaseCell, ioProps->CellSpanX, ioProps->CellSpanY},
+                                             col, row, GetColCountEx(), RowCount());
+      ioProps->IsBaseCell = fitted.base;
+      ioProps->CellSpanX = fitted.x;
+      ioProps->CellSpanY = fitted.y;
       target->Assign(ioProps);
 
       if (io.props->HasGraphic) {

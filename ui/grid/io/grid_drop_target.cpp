@@ -230,7 +230,8 @@ void TGridDropTarget::DropIntoCell(fw::TPoint point, const std::string& text, co
   grid_->CellAtScreenPoint(point, c, r);
   bool allow = true;
   if (event) event(grid_, r, c, text, allow);
-  if (allow && c >= 0 && r >= 0) grid_->SetCellEx(c, r, text);
+  // The shown cell under the point takes the text, at its real column.
+  if (allow && c >= 0 && r >= 0) grid_->SetCellEx(grid_->RealOf(TDisplCol{c}).Index(), r, text);
   HideArrows(false, true, true);
 }
 

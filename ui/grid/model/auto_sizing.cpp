@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <typeinfo>
 #include <vector>
 
 #include "framework/classes/paired_scope.h"
@@ -123,8 +122,7 @@ void TVxStringGrid::SizingRows(int& firstRow, int& lastRow) {
 // stored text in the grid's font: it is measured from that font's table straight away, with the same result
 // as the cell-by-cell queries. Any other cell, or a text the table cannot give, goes through them.
 bool TVxStringGrid::DirectSizingColumn(int realCol) {
-  return typeid(*this) == typeid(TVxStringGrid) && !OnGetDisplText && !OnGetDisplWideText && !OnGetFloatFormat &&
-         !OnIsFixedCell && !OnGetCellColor && !URLShowInText && !(grouping_->ShowGroupCount && realCol == 1) &&
+  return ShowsStoredTexts(realCol) && !OnGetFloatFormat && !OnIsFixedCell && !OnGetCellColor &&
          !(realCol == 0 && MouseActions()->HotmailRowSelect()) && realCol >= FixedCols() &&
          RealToDisplCol(realCol) >= FixedCols() &&
          !(FixedColAlways() && realCol < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_);

@@ -229,7 +229,9 @@ fw::TPoint TBaseGrid::CellSpan(int col, int row) {
 
 bool TBaseGrid::RowsInSameMerge(int row1, int row2) {
   bool paired = false;
-  for (int col = 0; col < ColCount(); ++col) {
+  // The shown columns, each at its real column: the last one past a hidden column too.
+  for (int shown = 0; shown < ColCount(); ++shown) {
+    const int col = RealColOf(TDisplCol{shown}).Index();
     if (!SpansRows(col, row1) || !SpansRows(col, row2)) continue;
     if (BaseCellOf(col, row1).Y != BaseCellOf(col, row2).Y) return false;
     paired = true;

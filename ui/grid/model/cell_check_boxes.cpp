@@ -70,7 +70,7 @@ bool TVxStringGrid::SetCheckBoxState(int col, int realRow, bool state) {
     }
     // The text goes where the graphic is: the kept texts of a hidden row, else the row's display index.
     if (TGridItem* kept = RealRowHiddenItem(realRow)) {
-      kept->SetCellText(col, text);
+      kept->SetCellText(TRealCol{col}, text);
     } else {
       SetCellEx(col, DisplRowIndex(realRow), text);
     }

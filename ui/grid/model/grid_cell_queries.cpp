@@ -216,7 +216,7 @@ bool TVxStringGrid::GetColumnFilter(int col) {
       gathered.push_back(FilterValue(fw::Trim(GetCellEx(col, row))));
     }
     for (const TGridItem* kept : KeptRowsInRowOrder(*hiddenRows_, RowCount() + NumHiddenRows())) {
-      if (col < kept->CellCount()) gathered.push_back(FilterValue(kept->CellText(col)));
+      if (col < kept->CellCount()) gathered.push_back(FilterValue(kept->CellText(TRealCol{col})));
     }
     const fw::UpdateScope update(*values);
     for (std::string& value : SortedDistinctTexts(std::move(gathered), values->CaseSensitive())) values->Add(value);

@@ -16,11 +16,10 @@ namespace {
 // Hidden rows keep one text and object per real column: columns put into or taken out of the grid are put
 // into or taken out of every hidden row too, so that a row shown again has its cells in their columns.
 void InsertHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
-  const int col = realCol.Index();
   TGridItems* rows = grid.HiddenRows();
   for (int i = 0; i < rows->Count(); ++i) {
     // A row kept with fewer columns has nothing at or after col to move.
-    rows->Item(i)->InsertCells(col, count);
+    rows->Item(i)->InsertCells(realCol, count);
   }
 }
 
@@ -33,8 +32,8 @@ void RemoveHiddenRowColumns(TVxStringGrid& grid, TRealCol realCol, int count) {
   for (int i = 0; i < rows->Count(); ++i) {
     TGridItem* texts = rows->Item(i);
     for (int k = 0; k < count && col < texts->CellCount(); ++k) {
-      fw::TObject* object = texts->CellObject(col);
-      texts->DeleteCell(col);
+      fw::TObject* object = texts->CellObject(realCol);
+      texts->DeleteCell(realCol);
       if (dynamic_cast<TCellProperties*>(object) == nullptr) continue;
       grid.SetRawCellObject(col, scratch, object);
       grid.RemoveCellGraphic(col, scratch);
@@ -59,7 +58,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
   HideCellEditor();
   // The column a grouping took out keeps its place between the same neighbours: columns inserted before it
   // move it right.
-  if (groupColumn_ >= 1 && groupColumn_ >= col) groupColumn_ += count;
+  if (groupColumn_.Index() >= 1 && groupColumn_.Index() >= col) groupColumn_ = TRealCol{groupColumn_.Index() + count};
   SetColCount(ColCount() + count);
   {
     TWithHiddenColumns all(this, rowColMap_->hiddenColumnCount_);
@@ -98,7 +97,7 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   if (col < 0 || count <= 0) return;
   HideCellEditor();
   // ... and columns removed before it move it left (never onto column 0, which ungrouping leaves alone).
-  if (groupColumn_ > col) groupColumn_ = std::max({1, col, groupColumn_ - count});
+  if (groupColumn_.Index() > col) groupColumn_ = TRealCol{std::max({1, col, groupColumn_.Index() - count})};
   // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
   // them emptied and still in the grid. Its exception goes on to the caller once they are gone.
   std::exception_ptr clearError;

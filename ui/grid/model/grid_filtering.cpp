@@ -71,10 +71,23 @@ bool TVxStringGrid::MatchFilter(int row) {
     // A stored text is read in place; the others are made into text.
     std::string text;
     std::string_view view;
+    bool inPlace = data->Data == fcNormal;
     switch (data->Data) {
-      case fcVirtual:
-        text = GetCellEx(data->Column, row);
+      case fcVirtual: {
+        // A cell with an empty slot shows its stored text where nothing comes between.
+        const int col = data->Column;
+        if (col >= 0 && col < GetColCountEx() && ShowsStoredTexts(col)) {
+          fw::TObject* object = nullptr;
+          const std::string& stored = CellStore().TextAndObject(col, row, object);
+          inPlace = object == nullptr;
+          if (inPlace) {
+            view = stored;
+            break;
+          }
+        }
+        text = GetCellEx(col, row);
         break;
+      }
       case fcNormal:
         view = fw::TStringGrid::Cells(data->Column, row);
         break;
@@ -85,10 +98,11 @@ bool TVxStringGrid::MatchFilter(int row) {
         GetCellForFilter(data->Column, row, text);
         break;
       case fcRow:
-        for (int col = 0; col < ColCount(); ++col) text += GetCellEx(col, row) + "\r\n";
+        // The row as it shows: each shown column's cell, read at its real column.
+        for (int col = 0; col < ColCount(); ++col) text += GetCellEx(RealOf(TDisplCol{col}).Index(), row) + "\r\n";
         break;
     }
-    if (data->Data != fcNormal) view = text;
+    if (!inPlace) view = text;
     while (!view.empty() && static_cast<unsigned char>(view.front()) <= ' ') view.remove_prefix(1);
     while (!view.empty() && static_cast<unsigned char>(view.back()) <= ' ') view.remove_suffix(1);
     if (view.find("|\\") != std::string_view::npos) {
@@ -163,6 +177,8 @@ void TVxStringGrid::ApplyFilter() {
   int steps = 0;
   std::int16_t percent = 0;
   for (int row = first; row <= last; ++row) {
+    // The cells of the rows ahead are on their way while this row is tested.
+    CellStore().Prefetch(row + 16);
     // A node row or a summary row is told by its column-0 cell's type, read once.
     const TCellType kind = FilterNormalCellsOnly ? GetCellType(0, row) : ctEmpty;
     if (kind != ctNode && kind != ctSummary) {

@@ -83,8 +83,8 @@ bool TVxStringGrid::MatchCellText(int col, int row) {
 
 void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found,
                                 TGridFindFlags flags) {
-  lastFoundCell_ = fw::TPoint{-1, -1};
-  found = lastFoundCell_;
+  found = fw::TPoint{-1, -1};
+  KeepFoundCell(found, flags);
   findFlags_ = flags;
   model_->searchText_ = Has(flags, gfMatchCase) ? text : fw::AnsiUpperCase(text);
   if (ColCount() == FixedCols() || ColCount() == 0) return;
@@ -156,7 +156,8 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
         FindNotify(kFindCell, r);
         if (IsIgnoredColumn(realColumn(c))) continue;
         if (MatchCellText(realColumn(c), r)) {
-          found = lastFoundCell_ = fw::TPoint{c, r};
+          found = fw::TPoint{c, r};
+          KeepFoundCell(found, flags);
           break;
         }
       }
@@ -191,13 +192,14 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
         if (hit && found.X == col) break;
       }
     }
-    if (hit) lastFoundCell_ = found;
+    if (hit) KeepFoundCell(found, flags);
   } else {
     for (; inCols(c); c += step) {
       for (; inRows(r); r += step) {
         FindNotify(kFindCell, r);
         if (MatchCellText(realColumn(c), r)) {
-          found = lastFoundCell_ = fw::TPoint{c, r};
+          found = fw::TPoint{c, r};
+          KeepFoundCell(found, flags);
           break;
         }
       }
@@ -233,6 +235,23 @@ bool TGridModel::ExpandNodeHolding(TRealRow realRow) {
   if (!q.RowIsNode(node.Index()) || !q.IsNodeContracted(node.Index())) return false;
   q.ExpandNode(above);
   return !q.IsHiddenRow(realRow.Index());
+}
+
+void TVxStringGrid::KeepFoundCell(fw::TPoint found, TGridFindFlags flags) {
+  if (found.X < 0 || found.Y < 0) {
+    lastFoundCol_ = TRealCol{-1};
+    lastFoundRow_ = TRealRow{-1};
+    return;
+  }
+  lastFoundCol_ = Has(flags, gfHiddenColumns) ? TRealCol{found.X} : RealOf(TDisplCol{found.X});
+  lastFoundRow_ = Has(flags, gfHiddenRows) ? TRealRow{found.Y} : RealOf(TDisplRow{found.Y});
+}
+
+fw::TPoint TVxStringGrid::FoundCellAs(TGridFindFlags flags) const {
+  if (lastFoundCol_.Index() < 0 || lastFoundRow_.Index() < 0) return fw::TPoint{-1, -1};
+  const int col = Has(flags, gfHiddenColumns) ? lastFoundCol_.Index() : DisplOf(lastFoundCol_).Index();
+  const int row = Has(flags, gfHiddenRows) ? lastFoundRow_.Index() : DisplOf(lastFoundRow_).Index();
+  return fw::TPoint{col, row};
 }
 
 fw::TPoint TVxStringGrid::FindCell(fw::TPoint startCell, const std::string& text, TGridFindFlags flags) {

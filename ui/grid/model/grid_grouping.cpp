@@ -57,7 +57,7 @@ void TGridModel::ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor
 
 void TGridModel::RecordGroupColumn(TRealCol col, bool displayTexts) {
   const int real = col.Index();
-  q.groupColumn_ = real;
+  q.groupColumn_ = col;
   // The column is a real one; a hidden column's width is the one it had when it was hidden.
   groupColWidth_ = q.IsHiddenColumn(real) ? q.rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(real)]
                                           : q.ColWidths(q.DisplOf(col).Index());
@@ -69,7 +69,7 @@ void TGridModel::RecordGroupColumn(TRealCol col, bool displayTexts) {
 void TVxStringGrid::Group(int col) {
   // Column 0 holds the node graphics grouping makes: it is never the group column.
   if (col < FixedCols() || col < 1) return;
-  if (groupColumn_ != -1) UnGroup();
+  if (groupColumn_.Index() != -1) UnGroup();
   if (RowCount() - FixedRows() < 1) return;
   // An open editor writes its value back before rows are inserted and the column goes.
   HideCellEditor();
@@ -83,7 +83,7 @@ void TVxStringGrid::Group(int col) {
   // column counts as gone once the grid has one column less, also when a notice of its removal raised.
   const int columnsBefore = GetAllColCount();
   fw::PairedScope forgetUnlessGrouped([this, columnsBefore] {
-    if (GetAllColCount() == columnsBefore) groupColumn_ = -1;
+    if (GetAllColCount() == columnsBefore) groupColumn_ = TRealCol{-1};
   });
   // A change notice that raises while the group rows come in stops nothing half-way: the grid is grouped
   // whole and the exception passes on at the end.
@@ -135,7 +135,7 @@ void TVxStringGrid::Group(int col) {
         model_->ApplyGroupRowColors(headerRow, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
       }
       AddNode(RealOf(headerRow).Index(), rows + 1);
-      if (TCellGraphic* node = NodeGraphicOf(headerRow.Index())) node->CellVariantValue = kGroupHeaderNode;
+      if (TCellGraphic* node = NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
       added += 1;
       if (g->Summary) {
         const TDisplRow summaryRow{first + added + rows};
@@ -154,7 +154,7 @@ void TVxStringGrid::Group(int col) {
     // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
     for (int i = 0; i < hiddenRows_->Count(); ++i) {
       TGridItem* item = hiddenRows_->Item(i);
-      item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(col)) : std::nullopt);
+      item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col})) : std::nullopt);
     }
     RemoveCols(col, 1);
 
@@ -208,7 +208,7 @@ void TVxStringGrid::SubGroup(int col) {
     };
     const auto makeSubNode = [&](int row, int span) {
       AddNode(DisplToRealRow(row), span);
-      NodeGraphicOf(row)->CellVariantValue = col;
+      NodeGraphicOf(TDisplRow{row})->CellVariantValue = col;
     };
 
     int i = FixedRows() + 1;
@@ -262,7 +262,7 @@ void TVxStringGrid::SubGroup(int col) {
 }
 
 void TVxStringGrid::UnGroup() {
-  if (groupColumn_ < 1) return;
+  if (groupColumn_.Index() < 1) return;
   HideCellEditor();
   // One repaint at the end, not one per cell written and row removed.
   const fw::PairedScope update = UpdateLock();
@@ -273,7 +273,7 @@ void TVxStringGrid::UnGroup() {
   // are taken out; ExpandOne gets its value back in any case.
   const int columnsBefore = GetColCountEx();
   fw::PairedScope ungrouped([this, expandOne, columnsBefore] {
-    if (GetColCountEx() > columnsBefore) groupColumn_ = -1;
+    if (GetColCountEx() > columnsBefore) groupColumn_ = TRealCol{-1};
     CellNode()->SetExpandOne(expandOne);
   });
   // The header and summary rows go whatever the change notices of the nodes' opening, the rows' clearing and
@@ -283,7 +283,7 @@ void TVxStringGrid::UnGroup() {
   held.Run([this] { ExpandAllNodes(); });
   // The column goes back where it was taken out, or last when a program cut the column count below that
   // place (the recorded place follows the insertion itself).
-  const int col = std::min(groupColumn_, GetColCountEx());
+  const int col = std::min(groupColumn_.Index(), GetColCountEx());
   const int header = col == 1 ? 2 : 1;
 
   InsertCols(col, 1);
@@ -293,7 +293,7 @@ void TVxStringGrid::UnGroup() {
 
   // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
   const auto programNode = [this](int row) {
-    const TCellGraphic* node = NodeGraphicOf(row);
+    const TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
     return node != nullptr && node->CellVariantValue == TCellVariant(kProgramNode);
   };
   // Each is cleared where the walk meets it, and all go together once the walk is over (rows below them move up
@@ -353,7 +353,7 @@ void TVxStringGrid::UnGroup() {
       if (after != headers.begin()) text = std::prev(after)->second;
     }
     item->SetGroupText(std::nullopt);
-    item->SetCellText(col, text);
+    item->SetCellText(TRealCol{col}, text);
   }
   // Without header rows a grid whose every row was a group's keeps one row, emptied.
   std::vector<TDisplRow> gone;
@@ -379,7 +379,7 @@ void TVxStringGrid::SubUnGroup(int col) {
       ++i;
       continue;
     }
-    if (!(NodeGraphicOf(i)->CellVariantValue == TCellVariant(col))) {
+    if (!(NodeGraphicOf(TDisplRow{i})->CellVariantValue == TCellVariant(col))) {
       ++i;
       continue;
     }

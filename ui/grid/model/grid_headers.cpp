@@ -30,7 +30,8 @@ void TVxStringGrid::ColumnHeaderListChanged() {
 void TVxStringGrid::ColumnHeadersChanged() {}
 
 void TVxStringGrid::EmptyColumnHeaderCells() {
-  for (int col = 0; col < ColCount(); ++col) SetCellEx(col, 0, "");
+  // Every real column's, as the headers are written into every real column.
+  for (int col = 0; col < GetColCountEx(); ++col) SetCellEx(col, 0, "");
 }
 
 void TVxStringGrid::WriteColumnHeaders() {

@@ -79,7 +79,7 @@ bool TVxStringGrid::IsHiddenRow(int row) const {
   return std::binary_search(hidden.begin(), hidden.end(), row);
 }
 
-TGridItem* TVxStringGrid::RealRowHiddenItem(int realRow) { return hiddenRows_->FindIdx(realRow); }
+TGridItem* TVxStringGrid::RealRowHiddenItem(int realRow) { return hiddenRows_->FindIdx(TRealRow{realRow}); }
 
 bool TVxStringGrid::IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) const {
   if (!list) {
@@ -254,11 +254,13 @@ void TVxStringGrid::UnhideLastLevel() {
 
 void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   if (entries.empty()) return;
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
-  // The real rows that stay hidden: an entry's row is its real index less those before it.
+  // A level's entries joined the store in the order of their rows: mostly there is nothing to sort.
+  const auto byIdx = [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); };
+  if (!std::is_sorted(entries.begin(), entries.end(), byIdx)) std::stable_sort(entries.begin(), entries.end(), byIdx);
+  // The real rows that stay hidden: an entry's row is its real index less those before it. None stays when
+  // every entry of the store comes back.
   std::vector<int> staying;
-  {
+  if (entries.size() < static_cast<std::size_t>(q.hiddenRows_->Count())) {
     std::vector<const TGridItem*> leaving(entries.begin(), entries.end());
     const std::less<const TGridItem*> byAddress;
     std::sort(leaving.begin(), leaving.end(), byAddress);

@@ -78,12 +78,14 @@ TGridItem::TGridItem(fw::TCollection* Collection) : fw::TCollectionItem(Collecti
 
 TGridItem::~TGridItem() = default;
 
-void TGridItem::SetCellText(int col, const std::string& text) {
+void TGridItem::SetCellText(TRealCol realCol, const std::string& text) {
+  const int col = realCol.Index();
   if (col < 0 || col >= cellCount_) return;
   cells_.Set(col, text, cells_.Object(col));
 }
 
-void TGridItem::InsertCells(int col, int count) {
+void TGridItem::InsertCells(TRealCol realCol, int count) {
+  const int col = realCol.Index();
   if (col < 0 || col > cellCount_ || count <= 0) return;
   fw::TGridCellStore::TRowCells moved;
   for (int c = 0; c < cellCount_; ++c) moved.Set(c < col ? c : c + count, cells_.Text(c), cells_.Object(c));
@@ -91,7 +93,8 @@ void TGridItem::InsertCells(int col, int count) {
   cellCount_ += count;
 }
 
-void TGridItem::DeleteCell(int col) {
+void TGridItem::DeleteCell(TRealCol realCol) {
+  const int col = realCol.Index();
   if (col < 0 || col >= cellCount_) return;
   fw::TGridCellStore::TRowCells moved;
   for (int c = 0; c < cellCount_; ++c) {
@@ -152,7 +155,8 @@ const std::vector<int>& TGridItems::SortedIndices() const {
   return sorted_;
 }
 
-TGridItem* TGridItems::FindIdx(int idx) const {
+TGridItem* TGridItems::FindIdx(TRealRow row) const {
+  const int idx = row.Index();
   const std::vector<int>& sorted = SortedIndices();
   const auto first = std::lower_bound(sorted.begin(), sorted.end(), idx);
   if (first == sorted.end() || *first != idx) return nullptr;

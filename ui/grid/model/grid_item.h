@@ -15,6 +15,7 @@
 #include "framework/classes/collection.h"
 #include "framework/classes/stringlist.h"
 #include "framework/controls/grid_cell_store.h"
+#include "ui/grid/model/column_index.h"
 
 namespace ui {
 
@@ -34,13 +35,14 @@ class TGridItem : public fw::TCollectionItem {
   void SetHeight(int value) { height_ = value; }
   // The cells: CellCount columns, each a text and an object. The item owns the texts, never the objects.
   int CellCount() const { return cellCount_; }
-  const std::string& CellText(int col) const { return cells_.Text(col); }
-  fw::TObject* CellObject(int col) const { return cells_.Object(col); }
+  // The cells are kept by real column.
+  const std::string& CellText(TRealCol col) const { return cells_.Text(col.Index()); }
+  fw::TObject* CellObject(TRealCol col) const { return cells_.Object(col.Index()); }
   // A column inside CellCount.
-  void SetCellText(int col, const std::string& text);
+  void SetCellText(TRealCol col, const std::string& text);
   // Columns put into (taken out of) the row at col; the cells after it move right (left).
-  void InsertCells(int col, int count);
-  void DeleteCell(int col);
+  void InsertCells(TRealCol col, int count);
+  void DeleteCell(TRealCol col);
   // The cells of count columns, given to the item; and taken from it (it is left with none).
   void PutCells(fw::TGridCellStore::TRowCells cells, int count);
   fw::TGridCellStore::TRowCells TakeCells();
@@ -54,17 +56,22 @@ class TGridItem : public fw::TCollectionItem {
   void SetLevel(int value) { level_ = value; }
   // The row's text in the column a grouping took out of the grid while the row was hidden; the ungrouping
   // gives it back into the column it puts in again.
-  const std::optional<std::string>& GroupText() const { return groupText_; }
-  void SetGroupText(std::optional<std::string> text) { groupText_ = std::move(text); }
+  // Null when there is none.
+  const std::string* GroupText() const { return groupText_.get(); }
+  void SetGroupText(std::optional<std::string> text) {
+    groupText_ = text ? std::make_unique<std::string>(std::move(*text)) : nullptr;
+  }
 
  private:
+  // A hide level holds an entry per hidden row: the members are laid out without gaps, and the rarely used
+  // ones are held apart.
   int idx_ = 0;
   int height_ = 0;
   fw::TGridCellStore::TRowCells cells_;
   int cellCount_ = 0;
-  std::unique_ptr<fw::TStrings> items_;
   int level_ = 0;
-  std::optional<std::string> groupText_;
+  std::unique_ptr<fw::TStrings> items_;
+  std::unique_ptr<std::string> groupText_;
 };
 
 class TGridItems : public fw::TCollection {
@@ -77,8 +84,8 @@ class TGridItems : public fw::TCollection {
   // distinct ones (a row two entries name once).
   const std::vector<int>& SortedIndices() const;
   const std::vector<int>& DistinctIndices() const;
-  // The first item (in the store's order) whose index is idx, or null; found in the sorted indices.
-  TGridItem* FindIdx(int idx) const;
+  // The first item (in the store's order) whose index is the real row, or null; found in the sorted indices.
+  TGridItem* FindIdx(TRealRow row) const;
   void IndicesChanged() { sortedValid_ = false; }
 
  protected:

@@ -37,7 +37,8 @@ void TVxStringGrid::MergeColumnCells(int col, bool mainColumn) {
 }
 
 void TVxStringGrid::SplitAllCells() {
-  for (int col = 0; col < ColCount(); ++col) SplitColumnCells(col);
+  // The merged areas lie in the store: every real column's, a hidden column's and those after it too.
+  for (int col = 0; col < GetColCountEx(); ++col) SplitColumnCells(col);
 }
 
 void TVxStringGrid::RemergeColumns() {

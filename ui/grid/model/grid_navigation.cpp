@@ -23,9 +23,10 @@ void TVxStringGrid::SetRow(int row) {
     }
   }
   fw::TCustomGrid::SetRow(row);
-  if (Row() != lastUpdateRow_ && OnRowUpdate) {
+  if (Row() != lastUpdateRow_.Index() && OnRowUpdate) {
     // The row is reported whether the handler returns or raises: the next report starts from it.
-    FireEvent(Finished([this] { lastUpdateRow_ = Row(); }), OnRowUpdate, this, lastUpdateRow_, Row());
+    FireEvent(Finished([this] { lastUpdateRow_ = TDisplRow{Row()}; }), OnRowUpdate, this, lastUpdateRow_.Index(),
+              Row());
   }
   if (MouseActions()->DisjunctRowSelect()) SelectionToRowSelect(false);
   fw::TStringGrid* synced = SyncGrid()->Grid();

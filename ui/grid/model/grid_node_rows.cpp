@@ -14,7 +14,7 @@ void TVxStringGrid::ContractNode(int realRow) {
   HideCellEditor();
   FlagScope moving(internalMove_);
   const int row = RealToDisplRow(realRow);
-  TCellGraphic* node = NodeGraphicOf(row);
+  TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
   if (node == nullptr || node->CellBoolean) return;
   node->CellBoolean = true;
   int end = row + node->CellIndex;
@@ -29,7 +29,7 @@ void TVxStringGrid::ContractNode(int realRow) {
   int c = start;
   while (c < end && c < RowCount()) {
     if (IsNodeContracted(c)) {
-      TCellGraphic* inner = NodeGraphicOf(c);
+      TCellGraphic* inner = NodeGraphicOf(TDisplRow{c});
       inner->CellBoolean = false;
       if (fw::TControl* control = GetCellControl(1, c + 1)) control->SetVisible(false);
       HideRows(DisplToRealRow(start), DisplToRealRow(c));
@@ -46,7 +46,7 @@ void TVxStringGrid::ContractNode(int realRow) {
 
 void TVxStringGrid::ExpandOneNode(int realRow) {
   const int row = RealToDisplRow(realRow);
-  TCellGraphic* node = NodeGraphicOf(row);
+  TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
   if (node == nullptr || !node->CellBoolean) return;
   // As for a contraction: an open editor writes its value back while its cell is still the row it edits; the
   // rows shown above it would slide another row under it.
@@ -100,7 +100,7 @@ void TVxStringGrid::ExpandAllNodes() {
   for (int row = FixedRows(); row <= last && row < RowCount(); ++row) {
     if (!RowIsNode(row)) continue;
     held.Run([&] { ExpandNode(DisplToRealRow(row)); });
-    if (TCellGraphic* node = NodeGraphicOf(row)) node->CellBoolean = false;
+    if (TCellGraphic* node = NodeGraphicOf(TDisplRow{row})) node->CellBoolean = false;
   }
   held.Run([this] { UpdateFooterRow(-1); });
   held.PassOn();
@@ -112,7 +112,7 @@ void TVxStringGrid::ContractAllNodes() {
   TIntList rows(0, 0);
   int row = FixedRows();
   while (row < RowCount()) {
-    TCellGraphic* node = NodeGraphicOf(row);
+    TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
     if (node == nullptr) {
       ++row;
       continue;

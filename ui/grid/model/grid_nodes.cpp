@@ -7,9 +7,9 @@
 
 namespace ui {
 
-TCellGraphic* TVxStringGrid::NodeGraphicOf(int row) {
-  if (row < 0 || row >= RowCount()) return nullptr;
-  TCellGraphic* graphic = GetCellGraphic(0, row);
+TCellGraphic* TVxStringGrid::NodeGraphicOf(TDisplRow row) {
+  if (row.Index() < 0 || row.Index() >= RowCount()) return nullptr;
+  TCellGraphic* graphic = GetCellGraphic(0, row.Index());
   return graphic != nullptr && graphic->CellType == ctNode ? graphic : nullptr;
 }
 
@@ -20,23 +20,23 @@ bool TVxStringGrid::IsSummaryRow(int row) {
 }
 
 bool TVxStringGrid::IsNodeContracted(int row) {
-  const TCellGraphic* node = NodeGraphicOf(row);
+  const TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
   return node != nullptr && node->CellBoolean;
 }
 
 int TVxStringGrid::GetNodeLevel(int row) {
-  if (NodeGraphicOf(row) == nullptr) return -1;
+  if (NodeGraphicOf(TDisplRow{row}) == nullptr) return -1;
   const TCellProperties* props = PropsAt(TRealCol{0}, row);
   return props != nullptr ? props->NodeLevel : 0;
 }
 
 int TVxStringGrid::NodeSpanOf(int row) {
-  const TCellGraphic* node = NodeGraphicOf(row);
+  const TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
   return node != nullptr ? node->CellIndex : -1;
 }
 
 int TVxStringGrid::NodeSubNodeCount(int row) {
-  const TCellGraphic* node = NodeGraphicOf(row);
+  const TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
   return node != nullptr ? node->CellErrFrom : 0;
 }
 
@@ -150,11 +150,11 @@ void TVxStringGrid::RemoveAllNodes() {
 }
 
 void TVxStringGrid::ChangeNodeSpan(int row, int delta) {
-  if (TCellGraphic* node = NodeGraphicOf(row)) node->CellIndex += delta;
+  if (TCellGraphic* node = NodeGraphicOf(TDisplRow{row})) node->CellIndex += delta;
 }
 
 void TVxStringGrid::ChangeNodeSubNodeCount(int row, int delta) {
-  if (TCellGraphic* node = NodeGraphicOf(row)) node->CellErrFrom += delta;
+  if (TCellGraphic* node = NodeGraphicOf(TDisplRow{row})) node->CellErrFrom += delta;
 }
 
 }  // namespace ui

@@ -117,14 +117,15 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
   if (marks) model_->SearchFooterMarks(false, text);
 
   if (!text.empty()) {
-    lastFoundCell_ = FindCell(fw::TPoint{-1, -1}, text, flags);
-    const fw::TPoint found = lastFoundCell_;
+    const fw::TPoint found = FindCell(fw::TPoint{-1, -1}, text, flags);
     SearchFooterAction(text, found.X, found.Y, saAutoSearch);
     if (found.X == -1) {
       RecolorEdit(edit, kNotFoundColor);
     } else {
       RecolorEdit(edit, fw::clWindow);
-      ScrollInView(found.X, found.Y);
+      // A hit in a hidden row is reported by its real row; it is scrolled to where the search left it shown.
+      const fw::TPoint shown = FoundCellAs(0);
+      ScrollInView(shown.X, shown.Y);
       if (marks) model_->SearchFooterMarks(true, text);
     }
   } else {
@@ -138,7 +139,7 @@ void TGridModel::SearchFooterFind(bool next) {
   if (edit == nullptr) return;
   const std::string text = edit->Text();
   if (!q.searchFooter_->AutoSearch()) {
-    if (text != q.searchFooter_->LastSearch) q.lastFoundCell_ = fw::TPoint{-1, -1};
+    if (text != q.searchFooter_->LastSearch) q.KeepFoundCell(fw::TPoint{-1, -1}, 0);
     q.searchFooter_->LastSearch = text;
   }
   TGridFindFlags flags = gfGotoCell;
@@ -153,8 +154,8 @@ void TGridModel::SearchFooterFind(bool next) {
   }
   if (next && q.searchFooter_->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
 
-  q.lastFoundCell_ = q.FindCell(q.lastFoundCell_, text, flags);
-  const fw::TPoint found = q.lastFoundCell_;
+  // The search goes on from the last hit, also one the auto search found in a row hidden then.
+  const fw::TPoint found = q.FindCell(q.FoundCellAs(flags), text, flags);
   if (found.X != -1 && next) q.ScrollInView(found.X, found.Y);
   const bool footer = q.FloatingFooterShown();
   if (q.Row() > q.TopRow() + q.VisibleRowCount() - 2 - (footer ? 1 : 0) &&

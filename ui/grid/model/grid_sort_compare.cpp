@@ -150,8 +150,8 @@ bool TGridModel::CellChecked(TRealCol realCol, TDisplRow cellRow) {
   }
 }
 
-int TVxStringGrid::CompareCells(int col, int row1, int row2, bool descending) {
-  return model_->CompareCells(TRealCol{col}, TDisplRow{row1}, TDisplRow{row2}, descending);
+int TVxStringGrid::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
+  return model_->CompareCells(col, row1, row2, descending);
 }
 
 int TGridModel::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
@@ -220,9 +220,7 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
 bool TSortKeyReader::ReadsStoredTexts() const {
   TVxStringGrid& grid = *grid_;
   if (typeid(grid) != typeid(TVxStringGrid) || (col_ == 0 && grid.MouseActions()->HotmailRowSelect())) return false;
-  return !grid.SortSettings()->SortOnVirtualCells ||
-         (!grid.OnGetDisplText && !grid.OnGetDisplWideText && !grid.URLShowInText &&
-          !(grid.grouping_->ShowGroupCount && col_ == 1));
+  return !grid.SortSettings()->SortOnVirtualCells || grid.ShowsStoredTexts(col_);
 }
 
 bool TSortKeyReader::ReadsPlainNumbers() const {

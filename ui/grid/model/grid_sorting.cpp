@@ -180,6 +180,26 @@ void OrderTies(TVxStringGrid& grid, TRowSortKeys& keys, int col, int lo, int tar
   orderRuns([&](int a, int b) { return keys.CompareFullAfter(col, a, b); });
 }
 
+// The rows lo, lo + 1, ... ordered by their values, when the values name each number of a run once (the row
+// indices a sort left): each row goes straight to its value's place, without a sort. False, with the order
+// empty, otherwise.
+bool OrderOfDistinctRun(int lo, const std::vector<std::int32_t>& values, std::vector<int>& order) {
+  order.clear();
+  if (values.empty()) return false;
+  const auto [low, high] = std::minmax_element(values.begin(), values.end());
+  if (static_cast<std::int64_t>(*high) - *low + 1 != static_cast<std::int64_t>(values.size())) return false;
+  order.assign(values.size(), -1);
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    int& place = order[static_cast<std::size_t>(values[k] - *low)];
+    if (place != -1) {
+      order.clear();
+      return false;
+    }
+    place = lo + static_cast<int>(k);
+  }
+  return true;
+}
+
 // Column 0 (texts and slots) taken aside while the other columns sort, and put back.
 class TColumnZeroAside {
  public:
@@ -348,7 +368,7 @@ void TGridModel::RunSort(TSortKind kind) {
     if (!plain || !q.MouseActions()->DisjunctRowSelect()) {
       if (q.Navigation()->MoveRowOnSort()) {
         q.SetRow(trackedRow_.Index());
-        q.lastUpdateRow_ = -1;
+        q.lastUpdateRow_ = TDisplRow{-1};
       } else {
         q.SetRow(oldRow);
       }
@@ -441,11 +461,14 @@ void TGridModel::QuickSortRowIndexes(TDisplRow loRow, TDisplRow hiRow) {
   TIntList* w = unsortWork_.get();
   std::vector<std::int32_t> values(static_cast<std::size_t>(hi - lo + 1));
   for (int row = lo; row <= hi; ++row) values[static_cast<std::size_t>(row - lo)] = w->GetItem(row);
-  std::vector<int> order(values.size());
-  std::iota(order.begin(), order.end(), lo);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return values[static_cast<std::size_t>(a - lo)] < values[static_cast<std::size_t>(b - lo)];
-  });
+  std::vector<int> order;
+  if (!OrderOfDistinctRun(lo, values, order)) {
+    order.resize(values.size());
+    std::iota(order.begin(), order.end(), lo);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+      return values[static_cast<std::size_t>(a - lo)] < values[static_cast<std::size_t>(b - lo)];
+    });
+  }
   ApplyRowOrder(loRow, order);
   for (int row = lo; row <= hi; ++row) {
     w->SetItem(row, values[static_cast<std::size_t>(order[static_cast<std::size_t>(row - lo)] - lo)]);

@@ -1,6 +1,7 @@
 // Cells read and written as integers, floating values and dates, with fixed rules and exact errors; the
 // text the grid shows for a cell; and the version.
 #include <array>
+#include <typeinfo>
 
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/exceptions.h"
@@ -86,6 +87,11 @@ void TVxStringGrid::GetDisplText(int col, int row, std::string& text) {
     }
     text += shown;
   }
+}
+
+bool TVxStringGrid::ShowsStoredTexts(int realCol) const {
+  return typeid(*this) == typeid(TVxStringGrid) && !OnGetDisplText && !OnGetDisplWideText && !URLShowInText &&
+         !(grouping_->ShowGroupCount && realCol == 1);
 }
 
 bool TVxStringGrid::CellIsWide(int col, int row) { return GetCellEx(col, row).starts_with("|\\"); }

@@ -184,7 +184,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   // Edit-with-button, unit, push-button and Unicode cell editors (none while designing).
   if (!ComponentState().Contains(fw::csDesigning)) MakeButtonKindEditors();
   // Cell selection and the check-box editor: no row reported yet; the editor hidden and disabled.
-  lastUpdateRow_ = -1;
+  lastUpdateRow_ = TDisplRow{-1};
   checkBoxEditor_ = fw::Create<TGridCheckBox>(this);
   checkBoxEditor_->SetVisible(false);
   checkBoxEditor_->SetEnabled(false);

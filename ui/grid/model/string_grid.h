@@ -1310,7 +1310,11 @@ class TVxStringGrid : public TBaseGrid,
   // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
   // the cells tested, and the hidden rows are not searched.
   bool StoredTextsSearchable(TGridFindFlags flags) const;
-  fw::TPoint LastFoundCell() const { return lastFoundCell_; }
+  // The last search's hit as FindCell gave it, in the kinds of the last search's flags; (-1, -1) for none.
+  fw::TPoint LastFoundCell() const { return FoundCellAs(findFlags_); }
+  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
+  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
+  bool ShowsStoredTexts(int realCol) const;
   TGridFindFlags LastFindFlags() const { return findFlags_; }
   // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
   int PresetSearchColumn = 0;
@@ -1489,8 +1493,8 @@ class TVxStringGrid : public TBaseGrid,
   virtual void SubUnGroup(int col);
   virtual void Group(int col);
   virtual void UnGroup();
-  // The grouped column; -1 while the grid is not grouped.
-  int GroupColumn() const { return groupColumn_; }
+  // The grouped column's real index; -1 while the grid is not grouped.
+  int GroupColumn() const { return groupColumn_.Index(); }
   TCustomCompareEvent OnCustomCompare;
   TRawCompareEvent OnRawCompare;
 
@@ -1637,7 +1641,7 @@ class TVxStringGrid : public TBaseGrid,
   // goEditing was switched off for a read-only cell; it comes back on the next editable one.
   bool EditingWasOn() const { return editingWasOn_; }
   // The row OnRowUpdate reported last (-1 before the first report).
-  int LastUpdateRow() const { return lastUpdateRow_; }
+  int LastUpdateRow() const { return lastUpdateRow_.Index(); }
   // The text editor (nullptr before it was first shown) and the check-box editor.
   TVxInplaceEdit* TextEditor() const;
   TGridCheckBox* CheckBoxEditor() const { return checkBoxEditor_; }
@@ -1841,8 +1845,8 @@ class TVxStringGrid : public TBaseGrid,
   // Places a block read whole by the check; the property records are read again from the stream.
   void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream);
 
-  // Sorting and grouping: the comparison of two cells (1: the first row comes after the second)
-  int CompareCells(int col, int row1, int row2, bool descending);
+  // Sorting and grouping: the comparison of two cells of a real column (1: the first row comes after the second)
+  int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
   // Edit-with-button, unit, push-button and Unicode cell editors: made at construction
   void MakeButtonKindEditors();
 
@@ -1946,7 +1950,7 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
   int hideLevel_ = 0;
   bool selectionHidden_ = false;
-  int lastUpdateRow_ = 0;
+  TDisplRow lastUpdateRow_{0};
   fw::TPoint moveOrigin_{};
   bool advancing_ = false;
   bool internalMove_ = false;
@@ -2022,7 +2026,7 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TCellNode> cellNode_;
   int nodeCount_ = 0;
   // The node graphic of a row's column 0; nullptr for other rows.
-  TCellGraphic* NodeGraphicOf(int row);
+  TCellGraphic* NodeGraphicOf(TDisplRow row);
   // Control items move with a row or column that moved from one index to another; index, from and to are of
   // one kind.
   template <class Kind>
@@ -2128,7 +2132,14 @@ class TVxStringGrid : public TBaseGrid,
   // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
   bool fixedRowAlwaysForFilter_ = false;
   TGridFindFlags findFlags_ = 0;
-  fw::TPoint lastFoundCell_{-1, -1};
+  // The last search's hit by real column and real row (-1 for none), so that a search under other flags (the
+  // hidden rows or columns searched or not) goes on from the same cell.
+  TRealCol lastFoundCol_{-1};
+  TRealRow lastFoundRow_{-1};
+  // found: a cell (or (-1, -1)) in the kinds the flags give it; the column is real with gfHiddenColumns, shown
+  // without, the row real with gfHiddenRows, shown without.
+  void KeepFoundCell(fw::TPoint found, TGridFindFlags flags);
+  fw::TPoint FoundCellAs(TGridFindFlags flags) const;
   std::unique_ptr<TSearchFooter> searchFooter_;
   TSearchPanel* searchPanel_ = nullptr;
   // Tab advance, the wheel, the cursor zones and the drag image window: state and steps
@@ -2167,7 +2178,7 @@ class TVxStringGrid : public TBaseGrid,
   friend class TSortKeyReader;
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
-  int groupColumn_ = -1;
+  TRealCol groupColumn_{-1};
 
   // Drag and drop: owned objects and state (the COM references and the steps are the exchange part's)
   std::unique_ptr<TDragDropSettings> dragDropSettings_;
