@@ -218,6 +218,14 @@ TEST_F(AutoSizingTest, ColumnWidthsAreThoseTheCellQueriesGive) {
          g->FixedFont()->SetStyle(fw::TFontStyles{fw::fsBold});
          g->FixedFont()->SetSize(14);
        }},
+      {"every shown column kept fixed, the first one hidden",
+       [](TVxStringGrid* g) {
+         g->FixedFont()->SetStyle(fw::TFontStyles{fw::fsBold});
+         g->FixedFont()->SetSize(14);
+         g->SetFixedColAlways(true);
+         g->HideColumn(0);
+         g->SetFixedCols(g->ColCount());
+       }},
       {"zoomed", [](TVxStringGrid* g) { g->Zoom(3); }},
       {"a cell font of its own",
        [](TVxStringGrid* g) {

@@ -106,12 +106,14 @@ void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
 }
 
 std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
+  const TRealCol col = RealOf(TDisplCol{ACol});
+  const int row = ARow;
   // The text editor's change notices of the load are not the user's typing.
   const FlagScope loading(edit_->loadingEditor_, true);
-  const fw::TPoint base = BaseCellOf(DisplToRealCol(ACol), ARow);
+  const fw::TPoint base = BaseCellOf(col.Index(), row);
   // The text editor is right-aligned exactly for right-justified cells.
   if (TVxInplaceEdit* editor = TextEditor()) {
-    editor->SetVAlign((GetCellAlignment(DisplToRealCol(ACol), ARow) & 0xFF) == fw::taRightJustify);
+    editor->SetVAlign((GetCellAlignment(col.Index(), row) & 0xFF) == fw::taRightJustify);
   }
   std::string text = TBaseGrid::GetEditText(base.X, base.Y);
   if (!EditWithTags) text = StripHTML(text);
@@ -119,7 +121,8 @@ std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
 }
 
 void TVxStringGrid::SetEditText(int ACol, int ARow, const std::string& Value) {
-  const fw::TPoint base = BaseCellOf(DisplToRealCol(ACol), ARow);
+  const TRealCol col = RealOf(TDisplCol{ACol});
+  const fw::TPoint base = BaseCellOf(col.Index(), ARow);
   TBaseGrid::SetEditText(base.X, base.Y, Value);
 }
 

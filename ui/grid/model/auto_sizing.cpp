@@ -62,7 +62,7 @@ void TVxStringGrid::AutoSizeColumns(bool includeFixed, int extraWidth) {
     std::vector<int> realCols;
     for (int col = first; col <= last; ++col) {
       const int realCol = RealColIndex(col);
-      if (realCol >= 0 && DirectSizingColumn(realCol)) realCols.push_back(realCol);
+      if (realCol >= 0 && DirectSizingColumn(TRealCol{realCol})) realCols.push_back(realCol);
     }
     if (!realCols.empty()) {
       int firstRow = 0;
@@ -121,11 +121,12 @@ void TVxStringGrid::SizingRows(int& firstRow, int& lastRow) {
 // column of a grid of this very class, where no handler is asked on the way to its text and font, shows its
 // stored text in the grid's font: it is measured from that font's table straight away, with the same result
 // as the cell-by-cell queries. Any other cell, or a text the table cannot give, goes through them.
-bool TVxStringGrid::DirectSizingColumn(int realCol) {
-  return ShowsStoredTexts(realCol) && !OnGetFloatFormat && !OnIsFixedCell && !OnGetCellColor &&
-         !(realCol == 0 && MouseActions()->HotmailRowSelect()) && realCol >= FixedCols() &&
-         RealToDisplCol(realCol) >= FixedCols() &&
-         !(FixedColAlways() && realCol < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_);
+// The fixed columns are counted where the columns show, as the cell queries count them.
+bool TVxStringGrid::DirectSizingColumn(TRealCol realCol) {
+  const int shownCol = DisplOf(realCol).Index();
+  return ShowsStoredTexts(realCol.Index()) && !OnGetFloatFormat && !OnIsFixedCell && !OnGetCellColor &&
+         !(realCol == TRealCol{0} && MouseActions()->HotmailRowSelect()) && shownCol >= FixedCols() &&
+         !(FixedColAlways() && shownCol < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_);
 }
 
 bool TVxStringGrid::DirectCellWidth(int realCol, int row, int& width) {
@@ -166,7 +167,7 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
       sizingDirect_->columns[static_cast<std::size_t>(realCol)].measured) {
     ahead = &sizingDirect_->columns[static_cast<std::size_t>(realCol)];
   }
-  const bool directColumn = ahead == nullptr && DirectSizingColumn(realCol);
+  const bool directColumn = ahead == nullptr && DirectSizingColumn(TRealCol{realCol});
   const bool sortColumn = realCol == sortSettings_->Column;
   const bool comboButtons = ControlLook()->DropDownAlwaysVisible();
   const int filterRow = FilterDropDownAuto ? FilterDropDownRow() : -1;

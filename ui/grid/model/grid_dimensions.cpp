@@ -131,9 +131,9 @@ void TVxStringGrid::SetCol(int value) {
 }
 
 bool TVxStringGrid::IsFixed(int col, int row) {
-  const int real = RealColIndex(col);
-  const fw::TPoint base = BaseCellOf(real, row);
-  const int baseCol = RealToDisplCol(base.X);
+  const TRealCol real{RealColIndex(col)};
+  const fw::TPoint base = BaseCellOf(real.Index(), row);
+  const int baseCol = DisplOf(TRealCol{base.X}).Index();
   if (base.Y >= RowCount() - fixedFooters_) return true;
   if (baseCol >= ColCount() - fixedRightCols_ && baseCol < ColCount()) return true;
   bool fixed = false;

@@ -155,36 +155,36 @@ int TVxStringGrid::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bo
 }
 
 int TGridModel::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
-  const TSortFormat format = TSortKeyReader::FormatOf(&q, col.Index());
-  const TSortKeyReader reader(&q, col.Index(), format);
+  const TSortFormat format = TSortKeyReader::FormatOf(&q, col);
+  const TSortKeyReader reader(&q, col, format);
   TSortCellKey key1;
   TSortCellKey key2;
   reader.Read(row1.Index(), key1);
   reader.Read(row2.Index(), key2);
-  return CompareSortKeys(&q, col.Index(), format, key1, row1.Index(), key2, row2.Index(), descending);
+  return CompareSortKeys(&q, col, format, key1, row1.Index(), key2, row2.Index(), descending);
 }
 
-TSortFormat TSortKeyReader::FormatOf(TVxStringGrid* grid, int col) {
+TSortFormat TSortKeyReader::FormatOf(TVxStringGrid* grid, TRealCol col) {
   const TSortSettings* sort = grid->SortSettings();
   TSortFormat format;
   format.style = sort->AutoFormat ? ssAuto : (sort->IgnoreCase ? ssTextNoCase : ssText);
-  grid->GetCellFormat(col, format.style, format.prefix, format.suffix);
+  grid->GetCellFormat(col.Index(), format.style, format.prefix, format.suffix);
   return format;
 }
 
-TSortKeyReader::TSortKeyReader(TVxStringGrid* grid, int col, const TSortFormat& format)
+TSortKeyReader::TSortKeyReader(TVxStringGrid* grid, TRealCol col, const TSortFormat& format)
     : grid_(grid), col_(col), format_(format) {}
 
 void TSortKeyReader::Read(int row, TSortCellKey& key) const {
   const TSortSettings* sort = grid_->SortSettings();
   const TSortStyle style = format_.style;
-  key.text = sort->SortOnVirtualCells ? grid_->GetCellEx(col_, row) : grid_->GetRawCellText(col_, row);
+  key.text = sort->SortOnVirtualCells ? grid_->GetCellEx(col_.Index(), row) : grid_->GetRawCellText(col_.Index(), row);
   const bool automatic = style == ssAuto;
   const bool numberOrText = style == ssNumberOrText || style == ssNumberOrTextNoCase;
   // Only a cell of one of the check-box types can be checked.
   bool mayBeChecked = false;
   if (automatic || style == ssCheckState) {
-    const TCellType type = grid_->GetCellType(col_, row);
+    const TCellType type = grid_->GetCellType(col_.Index(), row);
     const bool checkBox = type == ctCheckBox || type == ctDataCheckBox || type == ctVirtCheckBox || type == ctRowCheckBox;
     if (automatic) key.checkBox = checkBox;
     mayBeChecked = checkBox || type == ctTriStateCheckBox;
@@ -194,12 +194,12 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
     key.dateLike = key.dateSeparator && DateLike(key.text);
   }
   if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
-  if (mayBeChecked) key.checked = grid_->model_->CellChecked(TRealCol{col_}, TDisplRow{row});
+  if (mayBeChecked) key.checked = grid_->model_->CellChecked(col_, TDisplRow{row});
   if (automatic || numberOrText || style == ssNumber || style == ssGroupedNumber) {
     const std::string t = NumberText(key.text, style, format_);
     key.numberRead = ParseDecimal(t, key.number);
     if (!key.numberRead) {
-      key.numberRead = sort->SortOnVirtualCells ? key.text.empty() : grid_->GetCellEx(col_, row).empty();
+      key.numberRead = sort->SortOnVirtualCells ? key.text.empty() : grid_->GetCellEx(col_.Index(), row).empty();
     }
     key.numberEmpty = t.empty();
     if (!key.numberRead && t.empty()) key.number = 0;
@@ -212,15 +212,15 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
   if (style == ssDateDMY || style == ssDateMDY) key.dayDate = DateValue(style == ssDateDMY ? &ParseDateDMY : &ParseDateMDY, key.text);
   const bool noCase = style == ssTextNoCase || style == ssNumberOrTextNoCase || (automatic && sort->IgnoreCase);
   if (noCase) key.folded = fw::UpperCase(key.text);
-  if (style == ssHTMLText) key.stripped = StripHTML(grid_->GetCellEx(col_, row));
-  if (style == ssWideTextNoCase) DecodeUnicodeText(grid_->GetCellEx(col_, row), key.wide);
-  if (style == ssImageIndex) key.image = grid_->GetCellImageKey(col_, row);
+  if (style == ssHTMLText) key.stripped = StripHTML(grid_->GetCellEx(col_.Index(), row));
+  if (style == ssWideTextNoCase) DecodeUnicodeText(grid_->GetCellEx(col_.Index(), row), key.wide);
+  if (style == ssImageIndex) key.image = grid_->GetCellImageKey(col_.Index(), row);
 }
 
 bool TSortKeyReader::ReadsStoredTexts() const {
   TVxStringGrid& grid = *grid_;
-  if (typeid(grid) != typeid(TVxStringGrid) || (col_ == 0 && grid.MouseActions()->HotmailRowSelect())) return false;
-  return !grid.SortSettings()->SortOnVirtualCells || grid.ShowsStoredTexts(col_);
+  if (typeid(grid) != typeid(TVxStringGrid) || (col_ == TRealCol{0} && grid.MouseActions()->HotmailRowSelect())) return false;
+  return !grid.SortSettings()->SortOnVirtualCells || grid.ShowsStoredTexts(col_.Index());
 }
 
 bool TSortKeyReader::ReadsPlainNumbers() const {
@@ -234,7 +234,7 @@ bool TSortKeyReader::ReadsPlainNumbers() const {
 
 bool TSortKeyReader::ReadPlainShortText(int row, bool folded, TShortSortText& shortText) const {
   fw::TObject* object = nullptr;
-  const std::string& text = grid_->CellStore().TextAndObject(col_, row, object);
+  const std::string& text = grid_->CellStore().TextAndObject(col_.Index(), row, object);
   // A cell with an object may lie in a merged area or hold a check box: only its full key tells.
   if (object != nullptr || text.size() > TShortSortText::kMaxLength) return false;
   if (grid_->SortSettings()->IgnoreBlanks && text.empty()) return false;
@@ -246,7 +246,7 @@ bool TSortKeyReader::ReadPlainShortText(int row, bool folded, TShortSortText& sh
 
 bool TSortKeyReader::ReadPlainNumber(int row, long double& number) const {
   fw::TObject* object = nullptr;
-  const std::string& text = grid_->CellStore().TextAndObject(col_, row, object);
+  const std::string& text = grid_->CellStore().TextAndObject(col_.Index(), row, object);
   // A cell with an object may lie in a merged area or hold a check box: only its full key tells.
   if (object != nullptr) return false;
   const TSortStyle style = format_.style;
@@ -275,7 +275,7 @@ bool TSortKeyReader::ReadPlainNumber(int row, long double& number) const {
   return !t.empty() && ParseDecimal(t, number);
 }
 
-int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, const TSortCellKey& key1, int row1,
+int CompareSortKeys(TVxStringGrid* grid, TRealCol col, const TSortFormat& format, const TSortCellKey& key1, int row1,
                     const TSortCellKey& key2, int row2, bool descending) {
   const TSortSettings* sort = grid->SortSettings();
   const TSortStyle textStyle = sort->IgnoreCase ? ssTextNoCase : ssText;
@@ -331,7 +331,7 @@ int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, con
       break;
     case ssRawCompare:
       result = 0;
-      FireEvent(Completed(), grid->OnRawCompare, grid, col, row1, row2, result);
+      FireEvent(Completed(), grid->OnRawCompare, grid, col.Index(), row1, row2, result);
       break;
     case ssHTMLText:
       empty1 = key1.stripped.empty();

@@ -13,7 +13,7 @@ namespace ui {
 TRowSortKeys::TRowSortKeys(TVxStringGrid* grid, int lo, int hi)
     : grid_(grid), lo_(lo), count_(hi >= lo ? hi - lo + 1 : 0), lastCol_(grid->ColCount() - 2) {}
 
-const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, int col, int row) {
+const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, TRealCol col, int row) {
   if (column.slots.empty()) column.slots.assign(static_cast<std::size_t>(count_), -1);
   std::int32_t& slot = column.slots[static_cast<std::size_t>(row - lo_)];
   if (slot >= 0) return column.At(static_cast<std::size_t>(slot));
@@ -24,39 +24,39 @@ const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, int col, int row) {
   return key;
 }
 
-TRowSortKeys::TColumnKeys& TRowSortKeys::ColumnOf(int col) {
-  auto found = columns_.find(col);
+TRowSortKeys::TColumnKeys& TRowSortKeys::ColumnOf(TRealCol col) {
+  auto found = columns_.find(col.Index());
   if (found == columns_.end()) {
     TColumnKeys column;
     column.format = TSortKeyReader::FormatOf(grid_, col);
-    found = columns_.emplace(col, std::move(column)).first;
+    found = columns_.emplace(col.Index(), std::move(column)).first;
   }
   return found->second;
 }
 
-int TRowSortKeys::CompareCells(int col, int row1, int row2, bool descending) {
+int TRowSortKeys::CompareCells(TRealCol col, int row1, int row2, bool descending) {
   TColumnKeys& column = ColumnOf(col);
   const TSortCellKey& key1 = Key(column, col, row1);
   const TSortCellKey& key2 = Key(column, col, row2);
   return CompareSortKeys(grid_, col, column.format, key1, row1, key2, row2, descending);
 }
 
-int TRowSortKeys::CompareFull(int col, int row1, int row2) {
+int TRowSortKeys::CompareFull(TRealCol col, int row1, int row2) {
   // Ties go on to every following column, in the same direction.
   const bool descending = grid_->SortSettings()->Direction == sdDescending;
-  for (;;) {
-    const int result = grid_->IsIgnoredColumn(col) ? 0 : CompareCells(col, row1, row2, descending);
-    if (result != 0 || !grid_->SortSettings()->Full || col > lastCol_) return result;
-    ++col;
+  for (int at = col.Index();; ++at) {
+    const TRealCol compared{at};
+    const int result = grid_->IsIgnoredColumn(at) ? 0 : CompareCells(compared, row1, row2, descending);
+    if (result != 0 || !grid_->SortSettings()->Full || at > lastCol_) return result;
   }
 }
 
-int TRowSortKeys::CompareFullAfter(int col, int row1, int row2) {
-  if (!grid_->SortSettings()->Full || col > lastCol_) return 0;
-  return CompareFull(col + 1, row1, row2);
+int TRowSortKeys::CompareFullAfter(TRealCol col, int row1, int row2) {
+  if (!grid_->SortSettings()->Full || col.Index() > lastCol_) return 0;
+  return CompareFull(TRealCol{col.Index() + 1}, row1, row2);
 }
 
-bool TRowSortKeys::PlainNumbers(int col, std::vector<long double>& numbers) {
+bool TRowSortKeys::PlainNumbers(TRealCol col, std::vector<long double>& numbers) {
   numbers.clear();
   if (count_ == 0) return false;
   TColumnKeys& column = ColumnOf(col);
@@ -89,7 +89,7 @@ bool TRowSortKeys::PlainNumbers(int col, std::vector<long double>& numbers) {
   return true;
 }
 
-bool TRowSortKeys::PlainNumbersOfRows(int col, const std::vector<int>& rows, std::vector<long double>& numbers) {
+bool TRowSortKeys::PlainNumbersOfRows(TRealCol col, const std::vector<int>& rows, std::vector<long double>& numbers) {
   numbers.clear();
   const TSortKeyReader reader(grid_, col, ColumnOf(col).format);
   if (!reader.ReadsPlainNumbers()) return false;
@@ -119,7 +119,7 @@ void TShortSortText::Assign(std::string_view text) {
   tail = words[1] | text.size();
 }
 
-bool TRowSortKeys::PlainShortTexts(int col, std::vector<TShortSortText>& texts) {
+bool TRowSortKeys::PlainShortTexts(TRealCol col, std::vector<TShortSortText>& texts) {
   texts.clear();
   if (count_ == 0) return false;
   const TSortSettings* sort = grid_->SortSettings();
@@ -159,8 +159,8 @@ int TRowSortKeys::CompareIndexed(int depth, int row1, int row2) {
   for (;;) {
     const auto entry = static_cast<std::uint32_t>(indexes->GetItem(depth));
     const bool descending = (entry & TSortIndexList::kDescending) != 0;
-    const int col = static_cast<int>(entry & ~TSortIndexList::kDescending);
-    const int result = grid_->IsIgnoredColumn(col) ? 0 : CompareCells(col, row1, row2, descending);
+    const TRealCol col{static_cast<int>(entry & ~TSortIndexList::kDescending)};
+    const int result = grid_->IsIgnoredColumn(col.Index()) ? 0 : CompareCells(col, row1, row2, descending);
     if (result == 0 && grid_->SortSettings()->Full && depth < last) {
       ++depth;
       continue;

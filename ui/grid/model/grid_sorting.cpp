@@ -113,7 +113,7 @@ bool OrderByFewTexts(int lo, const std::vector<TShortSortText>& texts, int targe
 
 // Orders each run by the next column's numbers, read for the runs' rows alone, when that column's keys are
 // plain numbers there; a tie goes on to the columns after it, and rows that tie in all keep their order.
-bool OrderTiesByNumbers(TRowSortKeys& keys, int next, int target, const TTieRuns& ties, std::vector<int>& order) {
+bool OrderTiesByNumbers(TRowSortKeys& keys, TRealCol next, int target, const TTieRuns& ties, std::vector<int>& order) {
   std::vector<int> rows;
   rows.reserve(ties.rows);
   for (const auto& [from, to] : ties.runs) {
@@ -144,7 +144,7 @@ bool OrderTiesByNumbers(TRowSortKeys& keys, int next, int target, const TTieRuns
 // Orders each run of rows that tie in col by the columns after it, as a full sort does. When most rows tie (a
 // sort for grouping: a few values over many rows), the next column's keys are read once for every row and
 // compared in place when they are plain, rather than looked up for each comparison.
-void OrderTies(TVxStringGrid& grid, TRowSortKeys& keys, int col, int lo, int target, const TTieRuns& ties,
+void OrderTies(TVxStringGrid& grid, TRowSortKeys& keys, TRealCol col, int lo, int target, const TTieRuns& ties,
                std::vector<int>& order) {
   if (ties.runs.empty()) return;
   const auto orderRuns = [&](const auto& compareRows) {
@@ -153,8 +153,9 @@ void OrderTies(TVxStringGrid& grid, TRowSortKeys& keys, int col, int lo, int tar
                        [&](int a, int b) { return compareRows(a, b) == -target; });
     }
   };
-  const int next = col + 1;
-  const bool nextCompared = grid.SortSettings()->Full && next < grid.ColCount() && !grid.IsIgnoredColumn(next);
+  const TRealCol next{col.Index() + 1};
+  const bool nextCompared =
+      grid.SortSettings()->Full && next.Index() < grid.ColCount() && !grid.IsIgnoredColumn(next.Index());
   if (nextCompared && OrderTiesByNumbers(keys, next, target, ties, order)) return;
   if (2 * ties.rows >= order.size() && nextCompared) {
     const auto after = [&](int a, int b) { return keys.CompareFullAfter(next, a, b); };
@@ -405,8 +406,7 @@ void TGridModel::RunSort(TSortKind kind) {
   if (plain && q.SearchFooterVisible()) q.Invalidate();
 }
 
-void TGridModel::QuickSortRows(TRealCol sortCol, TDisplRow loRow, TDisplRow hiRow) {
-  const int col = sortCol.Index();
+void TGridModel::QuickSortRows(TRealCol col, TDisplRow loRow, TDisplRow hiRow) {
   const int lo = loRow.Index();
   const int hi = hiRow.Index();
   if (lo >= hi) return;
@@ -415,7 +415,7 @@ void TGridModel::QuickSortRows(TRealCol sortCol, TDisplRow loRow, TDisplRow hiRo
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
   std::vector<long double> numbers;
   std::vector<TShortSortText> texts;
-  const bool compared = !q.IsIgnoredColumn(col);
+  const bool compared = !q.IsIgnoredColumn(col.Index());
   if (compared && keys.PlainNumbers(col, numbers)) {
     const auto compareNumbers = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
     // Numbers that a double holds exactly (whole numbers up to 2^53, most of all) order as their doubles,

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/grid/model/column_index.h"
 #include "ui/grid/model/grid_events.h"
 
 namespace ui {
@@ -61,9 +62,9 @@ struct TShortSortText {
 // Reads the keys of one column for one format. Only what the format's style can compare is read.
 class TSortKeyReader {
  public:
-  TSortKeyReader(TVxStringGrid* grid, int col, const TSortFormat& format);
+  TSortKeyReader(TVxStringGrid* grid, TRealCol col, const TSortFormat& format);
   // The format the grid gives the column now (OnGetFormat fires once).
-  static TSortFormat FormatOf(TVxStringGrid* grid, int col);
+  static TSortFormat FormatOf(TVxStringGrid* grid, TRealCol col);
   void Read(int row, TSortCellKey& key) const;
   // Whether a cell with an empty slot compares its stored text: a grid of this very class whose text the sort
   // reads is the stored text (no display handlers or display changes).
@@ -80,13 +81,13 @@ class TSortKeyReader {
 
  private:
   TVxStringGrid* grid_;
-  int col_;
+  TRealCol col_;
   const TSortFormat& format_;
 };
 
 // 1 when the first cell comes after the second in ascending order, 0 when they tie, -1 otherwise; rows
 // are the cells' rows, for the raw compare handler.
-int CompareSortKeys(TVxStringGrid* grid, int col, const TSortFormat& format, const TSortCellKey& key1, int row1,
+int CompareSortKeys(TVxStringGrid* grid, TRealCol col, const TSortFormat& format, const TSortCellKey& key1, int row1,
                     const TSortCellKey& key2, int row2, bool descending);
 
 // The keys of the rows lo .. hi, read column by column and row by row as the comparisons first need them,
@@ -97,22 +98,22 @@ class TRowSortKeys {
   TRowSortKeys(TVxStringGrid* grid, int lo, int hi);
   // Full: a tie in col goes on to every following column in the sort's direction, when Full asks for it.
   // Indexed: the sort index list's columns from depth on, each in its own direction.
-  int CompareFull(int col, int row1, int row2);
+  int CompareFull(TRealCol col, int row1, int row2);
   int CompareIndexed(int depth, int row1, int row2);
   // As CompareFull of two rows that tie in col: the columns after it, when Full asks for them.
-  int CompareFullAfter(int col, int row1, int row2);
+  int CompareFullAfter(TRealCol col, int row1, int row2);
   // Every row's number in the column, when each of its cells compares as a number that is there (under the
   // column's style: no check box, read as a number, not blank), so that two cells compare as their numbers
   // do; false otherwise. Reads every key of the column.
-  bool PlainNumbers(int col, std::vector<long double>& numbers);
+  bool PlainNumbers(TRealCol col, std::vector<long double>& numbers);
   // The same for the rows given alone, each once at most (numbers[k] for rows[k]), read from the stored texts
   // where the column's keys are plain numbers there (TSortKeyReader::ReadPlainNumber); false otherwise, with no
   // key read.
-  bool PlainNumbersOfRows(int col, const std::vector<int>& rows, std::vector<long double>& numbers);
+  bool PlainNumbersOfRows(TRealCol col, const std::vector<int>& rows, std::vector<long double>& numbers);
   // Every row's compared text in the column, when each cell compares as its own text of up to 15 bytes (under
   // the column's style: a text style, or the automatic style on a column without check boxes, numbers or
   // dates; no blank while blanks are placed), so that two cells compare as those texts do; false otherwise.
-  bool PlainShortTexts(int col, std::vector<TShortSortText>& texts);
+  bool PlainShortTexts(TRealCol col, std::vector<TShortSortText>& texts);
 
  private:
   // A column's keys lie in blocks of kBlockKeys, in the order they were first read: a key for every row of
@@ -126,11 +127,11 @@ class TRowSortKeys {
     std::size_t count = 0;
     TSortCellKey& At(std::size_t slot) { return blocks[slot / kBlockKeys][slot % kBlockKeys]; }
   };
-  int CompareCells(int col, int row1, int row2, bool descending);
+  int CompareCells(TRealCol col, int row1, int row2, bool descending);
   // The column's keys, made with its format (OnGetFormat fires) on first use.
-  TColumnKeys& ColumnOf(int col);
+  TColumnKeys& ColumnOf(TRealCol col);
   // The row's key, read on first use.
-  const TSortCellKey& Key(TColumnKeys& column, int col, int row);
+  const TSortCellKey& Key(TColumnKeys& column, TRealCol col, int row);
 
   TVxStringGrid* grid_;
   int lo_;

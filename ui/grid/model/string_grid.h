@@ -1940,7 +1940,7 @@ class TVxStringGrid : public TBaseGrid,
   // Column sizing: the rows measured, whether a column's plain cells may be measured directly from the
   // grid font's table, and such a cell's width (false when the cell must go through the cell queries).
   void SizingRows(int& firstRow, int& lastRow);
-  bool DirectSizingColumn(int realCol);
+  bool DirectSizingColumn(TRealCol realCol);
   bool DirectCellWidth(int realCol, int row, int& width);
   bool fixedRowAlways_ = false;
   int requestedFixedRows_ = 1;
