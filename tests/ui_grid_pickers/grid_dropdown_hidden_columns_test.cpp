@@ -57,6 +57,29 @@ TEST_F(GridDropDownTest, AHiddenColumnKeepsItsLinesAndLeavesTheWidthsToTheShownC
   EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
 }
 
+TEST_F(GridDropDownTest, AnOpeningThatDropsColumnsTakesAHiddenOneAmongThemAway) {
+  // Before the first opening the grid has more columns than the list; the program hides one of those the
+  // filling drops, and one it keeps.
+  for (const int hidden : {2, 0}) {
+    SCOPED_TRACE(hidden);
+    auto* list = MakeList();
+    TVxColGrid* grid = list->GetGrid();
+    ASSERT_GT(grid->ColCount(), 2);
+    grid->HideColumn(hidden);
+    Stroke(list->Handle(), VK_F4);
+    ASSERT_TRUE(list->DroppedDown());
+    EXPECT_EQ(grid->GetColCountEx(), 2);
+    EXPECT_EQ(grid->NumHiddenColumns(), hidden < 2 ? 1 : 0);
+    // Each item's lines are in the store's columns.
+    EXPECT_EQ(grid->Cells(0, 1), "Cherry");
+    EXPECT_EQ(grid->Cells(1, 1), "red");
+    Click(grid, 0, 3);
+    EXPECT_FALSE(list->DroppedDown());
+    EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+    list->Free();
+  }
+}
+
 TEST_F(GridDropDownTest, AClickOnACheckBoxRightOfAHiddenColumnDoesNotPickItsRow) {
   auto* list = MakeProgramList();
   TVxColGrid* grid = list->GetGrid();

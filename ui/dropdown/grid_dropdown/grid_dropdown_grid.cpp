@@ -74,7 +74,11 @@ TListColumnPlaces TVxColGrid::ListColumnPlaces() {
 }
 
 void TVxColGrid::SetStoreColumnCount(int Count) {
-  // ColCount counts the shown columns; the hidden ones stay hidden beside them. The grid keeps one.
+  // ColCount counts the shown columns; the hidden ones stay hidden beside them. A hidden column past the new
+  // count goes with the other columns the list drops: left hidden, it would be a column the grid no longer has.
+  // The grid keeps one.
+  const int all = GetColCountEx();
+  if (Count < all) UnHideColumns(std::max(Count, 0), all - 1);
   SetColCount(std::max(1, Count - NumHiddenColumns()));
 }
 
