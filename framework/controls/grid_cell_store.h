@@ -103,6 +103,10 @@ class TGridCellStore {
     const std::string& Text(int col) const;
     TObject* Object(int col) const;
     void Set(int col, std::string text, TObject* object);
+    // Asks the processor to bring the last cell, which putting the cells back reads, into its caches.
+    void Prefetch() const {
+      if (!cells_.empty()) __builtin_prefetch(&cells_.back());
+    }
 
    private:
     friend class TGridCellStore;

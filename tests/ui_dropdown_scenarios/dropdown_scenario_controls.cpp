@@ -63,6 +63,36 @@ List* MakeList(fw::TWinControl* form, const fw::TNotifyEvent& selected) {
   return list;
 }
 
+// The grid drop-down over the program's rows (a header row, then each word and its number), written into its
+// list grid; typing narrows the list to the rows whose word contains what was typed.
+TVxGridDropDown* MakeProgramRows(fw::TWinControl* form, const fw::TNotifyEvent& selected) {
+  auto* list = fw::Create<TVxGridDropDown>(form);
+  list->SetUseItems(false);
+  list->SetLookupMethod(lmNarrowDown);
+  TVxColGrid* grid = list->GetGrid();
+  grid->SetColCount(2);
+  grid->SetRowCount(static_cast<int>(std::size(kWords)) + 1);
+  grid->SetFixedRows(1);
+  grid->SetCells(0, 0, "Word");
+  grid->SetCells(1, 0, "Number");
+  int row = 0;
+  for (const char* word : kWords) {
+    ++row;
+    grid->SetCells(0, row, word);
+    grid->SetCells(1, row, std::to_string(row));
+  }
+  list->OnSelect = selected;
+  return list;
+}
+
+// The entries a grid drop-down chooses from: its items, or the program's data rows, those a narrowing hides
+// included.
+int GridEntries(TCustomVxGridDropDown* list) {
+  if (list->UseItems()) return list->Items()->Count();
+  TVxColGrid* grid = list->GetGrid();
+  return grid == nullptr ? 0 : grid->RowCount() - grid->FixedRows() + grid->NumHiddenRows();
+}
+
 // Six coloured squares for the image picker, owned by the form.
 fw::TCustomImageList* Squares(fw::TComponent* owner) {
   auto* images = fw::Create<fw::TImageList>(owner);
@@ -151,6 +181,9 @@ ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std:
     case Kind::Grid:
       made.dropDown = MakeList<TVxGridDropDown>(form, picker);
       break;
+    case Kind::GridRows:
+      made.dropDown = MakeProgramRows(form, picker);
+      break;
     case Kind::DateTime: {
       auto* date = fw::Create<TVxDateTimePicker>(form);
       date->OnChange = [called](fw::TObject*) { called(Handler::Change); };
@@ -234,7 +267,7 @@ void CheckControlValue(const ScenarioControl& control, bool textChanged, std::os
   if (auto* list = dynamic_cast<TVxMultiColumnDropDown*>(dropDown))
     CheckIndex("list", list->ItemIndex(), list->Items()->Count(), problem);
   if (auto* grid = dynamic_cast<TCustomVxGridDropDown*>(dropDown))
-    CheckIndex("grid drop-down", grid->ItemIndex(), grid->Items()->Count(), problem);
+    CheckIndex("grid drop-down", grid->ItemIndex(), GridEntries(grid), problem);
   if (auto* detail = dynamic_cast<TVxDetailDropDown*>(dropDown))
     CheckIndex("detail list", detail->ItemIndex(), detail->Items()->Count(), problem);
   if (auto* image = dynamic_cast<TVxImagePickerDropDown*>(dropDown))

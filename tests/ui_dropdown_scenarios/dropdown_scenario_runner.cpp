@@ -17,6 +17,7 @@
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/date/vx_date_time_picker.h"
+#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 
 namespace ui::dropdown_scenarios {
 namespace {
@@ -313,8 +314,24 @@ class Run {
         PostMessageA(window, WM_MOUSEWHEEL, MAKEWPARAM(0, notch), MAKELPARAM(r.left + 4, r.top + 4));
         break;
       }
+      case Act::Columns:
+        Program([this, &a] { ProgramShowsColumns(a); });
+        break;
       case Act::Count:
         break;
+    }
+  }
+
+  // The program hides or shows columns of a grid drop-down's list (the other controls have none).
+  void ProgramShowsColumns(const Action& a) {
+    auto* list = dynamic_cast<TCustomVxGridDropDown*>(control_);
+    TVxColGrid* grid = list != nullptr ? list->GetGrid() : nullptr;
+    if (grid == nullptr) return;
+    const int column = Pick(a.b, grid->GetAllColCount());
+    switch (Pick(a.a, 3)) {
+      case 0: grid->HideColumn(column); break;
+      case 1: grid->UnHideColumn(column); break;
+      default: grid->UnHideColumnsAll(); break;
     }
   }
 

@@ -6,11 +6,11 @@
 namespace ui::dropdown_scenarios {
 namespace {
 
-constexpr const char* kActNames[] = {"open",  "close", "type",     "key",      "pick",
-                                     "bar",   "focus", "recreate", "set-text", "wheel"};
+constexpr const char* kActNames[] = {"open",  "close", "type",     "key",      "pick",   "bar",
+                                     "focus", "recreate", "set-text", "wheel", "columns"};
 constexpr const char* kKindNames[] = {"plain",  "calculator", "colour",    "track-bar", "memo",
                                       "time",   "multi-column", "detail", "image",     "grid",
-                                      "date-time", "uni-edit-button", "uni-combo"};
+                                      "grid-rows", "date-time", "uni-edit-button", "uni-combo"};
 constexpr const char* kHandlerNames[] = {"change",        "before-drop-down", "drop-down",   "drop-up",
                                          "header-button", "footer-button",    "header-text", "picker"};
 static_assert(std::size(kActNames) == static_cast<size_t>(Act::Count));
@@ -55,7 +55,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   s.raiseIn = between(0, 3) == 0 ? -1 : between(0, static_cast<int>(Handler::Count) - 1);
   s.raiseEvery = between(1, 4);
   // Opening, closing and typing come most often: the weights follow the order of Act.
-  static const int weights[] = {6, 5, 4, 4, 3, 2, 2, 1, 2, 1};
+  static const int weights[] = {6, 5, 4, 4, 3, 2, 2, 1, 2, 1, 2};
   static_assert(std::size(weights) == static_cast<size_t>(Act::Count));
   std::discrete_distribution<int> act(std::begin(weights), std::end(weights));
   for (int i = 0; i < actionCount; ++i) {

@@ -23,6 +23,7 @@ enum class Kind {
   Detail,
   Image,
   Grid,
+  GridRows,       // the grid drop-down over the program's own rows, narrowed by what is typed
   DateTime,       // no pop-up of its own: the date-time picker with its companion time picker
   UniEditButton,  // ... the Unicode edit with its button
   UniCombo,       // ... the Unicode combo box
@@ -54,6 +55,7 @@ enum class Act {
   Recreate,   // the control's window made again
   SetText,    // the program writes text
   Wheel,      // a: 0 up, 1 down, over the focused window
+  Columns,    // the grid drop-downs' list: a: 0 the program hides column b, 1 shows it, 2 shows every column
   Count
 };
 

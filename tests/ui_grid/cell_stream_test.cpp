@@ -212,6 +212,30 @@ TEST_F(CellStreamTest, MergedCellsCarryTheBaseTextAndTheBlockLandsRelativeToItsF
   EXPECT_EQ(target_->Cells(1, 2), "");
 }
 
+// A block read back in its place changes nothing, also an area whose lower rows are hidden: its base's spans
+// reach past the rows shown, and were cut to the grid and the area split, its covered cell taking the base's text.
+TEST_F(CellStreamTest, ABlockReadBackInItsPlaceKeepsAnAreaWhoseRowsAreHidden) {
+  for (int col = 0; col < 8; ++col) {
+    for (int row = 0; row < 8; ++row) source_->SetCells(col, row, std::to_string(col) + "," + std::to_string(row));
+  }
+  source_->MergeCells(1, 5, 2, 3);  // columns 1 .. 2, rows 5 .. 7
+  source_->HideRows(6, 7);           // the grid shows rows 0 .. 5, the area's base last
+  source_->GetCellProperties(1, 4)->FontSize = 14;
+  fw::TMemoryStream stream;
+  Write(TGridRect{1, 4, 2, 5}, stream);
+  source_->LoadCellsFromBinStream(fw::TPoint{1, 4}, &stream);
+  EXPECT_EQ(source_->BaseCellOf(2, 5), (fw::TPoint{1, 5}));
+  EXPECT_EQ(source_->CellSpan(1, 5), (fw::TPoint{1, 2}));
+  EXPECT_EQ(source_->GetRawCellText(2, 5), "2,5");
+  source_->UnhideRows(6, 7);
+  for (int col = 1; col <= 2; ++col) {
+    for (int row = 5; row <= 7; ++row) {
+      EXPECT_EQ(source_->BaseCellOf(col, row), (fw::TPoint{1, 5})) << col << ", " << row;
+      EXPECT_EQ(source_->GetRawCellText(col, row), std::to_string(col) + "," + std::to_string(row)) << col << ", " << row;
+    }
+  }
+}
+
 // Rows travel as 16 bits: a block taller than 65536 rows wraps more than once and must still land each row
 // on its own, whole-grid or placed at a point.
 TEST_F(CellStreamTest, ABlockOfMoreThan65536RowsLandsEveryRowInItsPlace) {

@@ -482,6 +482,34 @@ TEST_F(KeyboardTest, EscapeAfterAnotherRowCameUnderTheCurrentCellLeavesItsTextAl
   }
 }
 
+// A grid whose only shown column is the node column: the edit of the node row's cell ends with its check still
+// to come, and the Delete key takes the row away. No cell of that column is selected again (a node cell never
+// is), so the value from before the edit is of no row now, and Escape leaves the row under the current cell
+// alone.
+TEST_F(KeyboardTest, EscapeAfterTheDeleteKeyRemovedTheEditedNodeRowLeavesTheNextRowAlone) {
+  grid->SetColCount(2);
+  grid->SetRowCount(7);
+  for (int r = 1; r < 7; ++r) grid->SetCells(0, r, "row" + std::to_string(r));
+  grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+  grid->Navigation()->SetAllowDeleteRow(true);
+  grid->AddNode(1, 3);
+  Form()->Show();
+  grid->SetFocus();
+  Place(1, 1);
+  grid->HideColumn(1);
+  ASSERT_EQ(grid->Col(), 0);
+  Key(VK_F2);
+  const fw::TRect cell = grid->CellRect(0, 1);
+  const LPARAM at = MAKELPARAM((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
+  SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, at);
+  Key(VK_DELETE);
+  ASSERT_EQ(grid->Row(), 1);
+  ASSERT_EQ(grid->Cells(0, 1), "row2");
+  Char(VK_ESCAPE);
+  EXPECT_EQ(grid->Cells(0, 1), "row2");
+}
+
 // An edit waiting for its check (a program's selection took its value from row 3) and a program's row move
 // that takes row 3 elsewhere: the value from before the edit goes with that row, so Escape leaves the row now
 // under the current cell alone.

@@ -1,10 +1,12 @@
 // The undo recorder: changes and markers as items, trimming at MaxLevel by changes only, and the link
 // between a grid and its recorder that each side drops when the other is freed.
 #include <string>
+#include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui::testing {
 namespace {
@@ -76,6 +78,33 @@ TEST_F(UndoRedoTest, MaxLevelTrimsTheOldestItemOnlyWhenAChangeIsRecorded) {
     EXPECT_EQ(recorder->Level(), c.level);
     recorder->Free();
   }
+}
+
+// The grid records every change by real column, as an edit is recorded: a cut and a paste right of a hidden
+// column name the cell behind the shown one.
+TEST_F(UndoRedoTest, ACutAndAPasteRightOfAHiddenColumnAreRecordedByRealColumn) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(4);
+  grid->Navigation()->SetAllowClipboardAlways(true);
+  grid->Handle();
+  auto* recorder = fw::Create<TVxGridUndoRedo>(Form());
+  grid->SetUndoRedo(recorder);
+  grid->SetCells(3, 1, "cut me");
+  grid->HideColumn(1);
+  grid->SetSelection(fw::TGridRect{2, 1, 2, 1});
+  grid->ClipboardCutSelection();
+  int lines = 0;
+  int fields = 0;
+  grid->PasteText(2, 2, lines, fields, "pasted");
+  EXPECT_EQ(grid->Cells(3, 1), "");
+  EXPECT_EQ(grid->Cells(3, 2), "pasted");
+  std::vector<int> cols;
+  for (int i = 0; i < recorder->Items()->Count(); ++i) {
+    const TUndoRedoItem* item = recorder->Items()->Items(i);
+    if (!item->SequenceStart && !item->SequenceStop) cols.push_back(item->Col);
+  }
+  EXPECT_EQ(cols, (std::vector<int>{3, 3}));
+  grid->SetUndoRedo(nullptr);
 }
 
 TEST_F(UndoRedoTest, GridAndRecorderForgetEachOtherWhenFreed) {

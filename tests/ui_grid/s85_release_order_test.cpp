@@ -128,6 +128,29 @@ TEST_F(GridReleaseOrderTest, ABorderDragFinishesWithAllColumnSizeAndTheEndEvents
   EXPECT_EQ(grid->ColWidths(1), 120);
 }
 
+// A border drag whose release reports the selection to a handler that raises: the sizing ends unapplied, and a
+// width the program changes afterwards (a hidden column's) is not taken for the end of that sizing.
+TEST_F(GridReleaseOrderTest, ABorderDragEndedByARaisingSelectionReportLeavesNoSizingForTheProgramsWidths) {
+  auto* grid = MakeGrid();
+  AddOption(grid, fw::goColSizing);
+  std::vector<std::string> reported;
+  App().OnException = [&](fw::TObject*, fw::Exception& e) { reported.push_back(e.Message()); };
+  grid->OnSelectionChanged = [](fw::TObject*, int, int, int, int) { throw fw::Exception("report refused"); };
+  std::vector<int> ends;
+  grid->OnEndColumnSize = [&](fw::TObject*, int col) { ends.push_back(col); };
+  const int border = grid->CellRect(2, 0).Right;
+  Drag(grid, fw::TPoint{border, Mid(grid, 2, 0).Y}, fw::TPoint{border + 25, Mid(grid, 2, 0).Y});
+  EXPECT_EQ(reported, std::vector<std::string>{"report refused"});
+  EXPECT_EQ(grid->GridState(), fw::gsNormal);
+  EXPECT_EQ(grid->ColWidths(2), 60);
+  grid->OnSelectionChanged = nullptr;
+  grid->HideColumn(3);
+  grid->SetColWidths(1, 50);
+  EXPECT_TRUE(ends.empty());
+  EXPECT_EQ(grid->ColCount(), 4);
+  App().OnException = nullptr;
+}
+
 TEST_F(GridReleaseOrderTest, TheResizeHandleStretchesTheSelectionFromItsTopLeft) {
   auto* grid = MakeGrid();
   grid->SelectionResizer = true;

@@ -145,6 +145,17 @@ TEST_F(GridDimensionsTest, UsedRectCoversTheCellsWithText) {
   grid->SetCells(1, 6, "y");
   grid->GetUsedRect(used);
   EXPECT_EQ(used, (fw::TRect{1, 2, 3, 6}));
+
+  // By real column: the last column past a hidden one counts, and so does the hidden one.
+  grid->SetCells(4, 1, "z");
+  grid->HideColumn(2);
+  grid->GetUsedRect(used);
+  EXPECT_EQ(used, (fw::TRect{1, 1, 4, 6}));
+  grid->SetCells(3, 2, "");
+  grid->SetCells(4, 1, "");
+  grid->SetCells(2, 3, "hidden");
+  grid->GetUsedRect(used);
+  EXPECT_EQ(used, (fw::TRect{1, 3, 2, 6}));
 }
 
 TEST_F(GridDimensionsTest, FileRangeLeavesOutTheFixedEdgesUnlessTheyAreSaved) {

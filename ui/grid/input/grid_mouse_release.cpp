@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/forms/screen.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
@@ -172,12 +173,17 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, fw::TGridCoord cell, 
   }
   // 14. An enhanced move is dropped or refused.
   CompleteEnhancedMove(col, row);
-  // 15. The framework's release, the MouseUp override and OnMouseUp.
-  q.TBaseGrid::WndProc(Message);
-  // A border let go where it was pressed changed no size: nothing is left for a later width or height change
-  // (a program's) to finish as the user's sizing.
-  colSized_ = false;
-  rowSized_ = false;
+  {
+    // A border let go where it was pressed changed no size, and one whose release a handler stopped (a raising
+    // selection report cancels the sizing) applied none: nothing is left for a later width or height change
+    // (a program's) to finish as the user's sizing.
+    const fw::PairedScope sizingOver([this] {
+      colSized_ = false;
+      rowSized_ = false;
+    });
+    // 15. The framework's release, the MouseUp override and OnMouseUp.
+    q.TBaseGrid::WndProc(Message);
+  }
   if (q.GridState() == fw::gsSelecting) q.gridState_ = fw::gsNormal;
   // 16. The selection's resize handle let go: the copied cells fill the new range.
   if (selectionResizing_) {

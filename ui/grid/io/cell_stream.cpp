@@ -485,16 +485,22 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   // A cell that brings its properties brings its spans: an area of the grid whose cell it would give other
   // spans is split first (its other cells keep their texts), so that the cell's text goes into the cell itself
   // and no area is left with cells the block made its own. An area the block lays out as it is (a block read
-  // back in its place) stays, and takes the texts into its base as before.
-  for (const TReadCellBlock::TCell& cell : block.cells) {
+  // back in its place) stays, and takes the texts into its base as before; a cell that brings exactly the
+  // spans it has keeps them unfitted, as an area whose rows a filter hid reaches past the rows shown.
+  std::vector<bool> spansAsTheyAre(block.cells.size(), false);
+  for (std::size_t i = 0; i < block.cells.size(); ++i) {
+    const TReadCellBlock::TCell& cell = block.cells[i];
     const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
     const int row = cell.target.Y;
     if (cell.propsAt < 0 || !IsMergedCell(col, row)) continue;
-    const TBlockSpans brought = FittedSpans(cell.spans, col, row, GetColCountEx(), RowCount());
     const TCellProperties* own = PropsAt(TRealCol{col}, row);
-    if (brought.base != own->IsBaseCell || brought.x != own->CellSpanX || brought.y != own->CellSpanY) {
-      UnmergeCells(col, row);
+    const TBlockSpans mine{own->IsBaseCell, own->CellSpanX, own->CellSpanY};
+    if (cell.spans.base == mine.base && cell.spans.x == mine.x && cell.spans.y == mine.y) {
+      spansAsTheyAre[i] = true;
+      continue;
     }
+    const TBlockSpans brought = FittedSpans(cell.spans, col, row, GetColCountEx(), RowCount());
+    if (brought.base != mine.base || brought.x != mine.x || brought.y != mine.y) UnmergeCells(col, row);
   }
 
   TCellProperties* ioProps = io.props->CellProperties();
@@ -505,7 +511,8 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   // The placed cells are repainted once, at the end or before a progress event.
   const fw::PairedScope repaints = GatherCellRepaints();
   std::vector<std::string> refusedFiles;
-  for (const TReadCellBlock::TCell& cell : block.cells) {
+  for (std::size_t i = 0; i < block.cells.size(); ++i) {
+    const TReadCellBlock::TCell& cell = block.cells[i];
     // The block lands on shown columns; each cell goes into the store at the real column behind it.
     const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
     const int row = cell.target.Y;
@@ -527,8 +534,8 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
       ReadRecord(reader, io.props);
       ioProps->OwnerCol = col;
       ioProps->OwnerRow = row;
-      const TBlockSpans fitted = FittedSpans(TBlockSpans{ioProps->IsBaseCell, ioProps->CellSpanX, ioProps->CellSpanY},
-                                             col, row, GetColCountEx(), RowCount());
+      const TBlockSpans read{ioProps->IsBaseCell, ioProps->CellSpanX, ioProps->CellSpanY};
+      const TBlockSpans fitted = spansAsTheyAre[i] ? read : FittedSpans(read, col, row, GetColCountEx(), RowCount());
       ioProps->IsBaseCell = fitted.base;
       ioProps->CellSpanX = fitted.x;
       ioProps->CellSpanY = fitted.y;
@@ -569,8 +576,9 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   }
   // An area of the block that did not land whole (its cells fell on both sides of a hidden column, or the
   // block held only part of it) is undone.
-  for (const TReadCellBlock::TCell& cell : block.cells) {
-    if (cell.propsAt >= 0) DropHalfArea(BlockStoreCol(TDisplCol{cell.target.X}).Index(), cell.target.Y);
+  for (std::size_t i = 0; i < block.cells.size(); ++i) {
+    const TReadCellBlock::TCell& cell = block.cells[i];
+    if (cell.propsAt >= 0 && !spansAsTheyAre[i]) DropHalfArea(BlockStoreCol(TDisplCol{cell.target.X}).Index(), cell.target.Y);
   }
   stream->SetPosition(block.end);
   if (!refusedFiles.empty()) {

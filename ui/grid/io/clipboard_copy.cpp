@@ -222,7 +222,7 @@ void TVxStringGrid::ClipboardCutSelection() {
       const int realCol = RealColIndex(col);
       for (int row = selection.Top; row <= selection.Bottom; ++row) {
         if (!CanEditCell(realCol, row) && !Navigation()->AllowClipboardAlways()) continue;
-        if (undo != nullptr) undo->RecordChange(col, row, std::string(), GetCellEx(realCol, row));
+        if (undo != nullptr) undo->RecordChange(realCol, row, std::string(), GetCellEx(realCol, row));
         SetCellEx(realCol, row, std::string());
       }
     }

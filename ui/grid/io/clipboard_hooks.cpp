@@ -6,7 +6,8 @@ namespace ui {
 
 void TVxStringGrid::StoreCellValue(int col, int row, const std::string& value) {
   const int realCol = RealColIndex(col);
-  if (TVxGridUndoRedo* undo = UndoRedo()) undo->RecordChange(col, row, value, GetCellEx(realCol, row));
+  // Recorded by real column, as an edit and a check-box toggle are.
+  if (TVxGridUndoRedo* undo = UndoRedo()) undo->RecordChange(realCol, row, value, GetCellEx(realCol, row));
   if (HasCheckBox(realCol, row)) {
     StorePastedCheckBox(realCol, row, value == CheckTrue());
   } else {

@@ -14,8 +14,10 @@ namespace ui {
 void TVxStringGrid::GetUsedRect(fw::TRect& rect) {
   bool found = false;
   rect = fw::TRect{0, 0, 0, 0};
+  // Every cell of the store, by real column.
+  const int columns = GetColCountEx();
   for (int row = 0; row < RowCount(); ++row) {
-    for (int col = 0; col < ColCount(); ++col) {
+    for (int col = 0; col < columns; ++col) {
       if (GetCellEx(col, row).empty()) continue;
       if (!found) {
         rect = fw::TRect{col, row, col, row};

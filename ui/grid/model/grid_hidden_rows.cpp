@@ -320,6 +320,8 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   }
   PermuteRowCells(TDisplRow{0}, order);
   for (std::size_t i = 0; i < entries.size(); ++i) {
+    // The cells of the entries ahead are on their way while this one is put back.
+    if (i + 8 < entries.size()) entries[i + 8]->PrefetchCells();
     EmptyRowSlots(TDisplRow{targets[i]});
     held.Run([this, &entries, &targets, i] { MoveItemToRow(entries[i], TDisplRow{targets[i]}); });
   }

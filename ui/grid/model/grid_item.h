@@ -46,6 +46,8 @@ class TGridItem : public fw::TCollectionItem {
   // The cells of count columns, given to the item; and taken from it (it is left with none).
   void PutCells(fw::TGridCellStore::TRowCells cells, int count);
   fw::TGridCellStore::TRowCells TakeCells();
+  // The cells asked into the processor's caches ahead of TakeCells (TRowCells::Prefetch).
+  void PrefetchCells() const { cells_.Prefetch(); }
   // The row's cell texts, one per column, each with its object: a list the item owns, made from the kept
   // cells at each call (changing it does not change the row; SetItems does).
   fw::TStrings* Items();

@@ -194,6 +194,9 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
       q.DeleteRowRange(oldCount - count, count);
       heights = std::move(keptHeights);
     }
+    // As with a change of the row count (SetRowCount): a real row index read before may name another row now,
+    // so the value remembered for Escape belongs to no cell any more.
+    q.valueBeforeEditRow_ = TRealRow{-1};
 
     if (keptRow < q.RowCount()) {
       held.Run([&] { q.MoveColRow(q.Col(), keptRow, true, false); });

@@ -56,19 +56,19 @@ class TIntList : public fw::TList {
   std::int32_t rowTag_;
 };
 
-// Entries are column indices; bit 31 set marks a descending column, so a descending entry reads negative.
+// Entries are real column indices; bit 31 set marks a descending column, so a descending entry reads negative.
 class TSortIndexList : public TIntList {
  public:
   static constexpr std::uint32_t kDescending = 0x80000000u;
 
   using TIntList::TIntList;
 
-  void AddSortColumn(int col, bool ascending);
+  void AddSortColumn(int realCol, bool ascending);
   // The position of the first entry of the column, -1 when it has none.
-  int FindSortColumn(int col) const;
+  int FindSortColumn(int realCol) const;
   int ColumnAt(int position) const;
   // Flips the direction of the column's first entry (announced); nothing when the column is absent.
-  void ToggleIndex(int col);
+  void ToggleIndex(int realCol);
 };
 
 // A control shown in a cell. The item names the control; it never frees it.

@@ -604,7 +604,8 @@ class TVxStringGrid : public TBaseGrid,
   // ---- Virtual operations the string grid adds (the other topics' come between them, in this order) ----
   // Calculates the floating footer's row for one column, or every column for -1.
   virtual void UpdateFooter(int col);
-  // The smallest rectangle of columns and rows holding every cell with text; (0, 0, 0, 0) without any.
+  // The smallest rectangle of real columns and rows holding every cell with text, a hidden column's too;
+  // (0, 0, 0, 0) without any.
   virtual void GetUsedRect(fw::TRect& rect);
   // Copies another string grid's cells; any other source changes nothing.
   virtual void CopyFromGrid(fw::TPersistent* Source);
