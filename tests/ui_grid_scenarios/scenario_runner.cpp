@@ -1371,10 +1371,11 @@ class Run {
     AddEditCells(allow);
     if (realCol < 0 || realCol == model_.keyCol) return;
     const bool wasActive = grid_->FilterActive();
-    // Node and summary rows are not tested (the grid names them).
+    // Node and summary rows are not tested (the grid names them), nor the rows the grid counts as header rows:
+    // with FixedRowAlways and no header row asked for, it counts its first row as one.
     std::set<std::string> untested;
     for (int d = 0; d < grid_->RowCount(); ++d) {
-      if (grid_->RowIsNode(d) || grid_->IsSummaryRow(d)) untested.insert(KeyOf(d));
+      if (d < grid_->FixedRows() || grid_->RowIsNode(d) || grid_->IsSummaryRow(d)) untested.insert(KeyOf(d));
     }
     Caller([&] {
       grid_->Filter()->Clear();
