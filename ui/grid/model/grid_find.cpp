@@ -71,9 +71,9 @@ bool MatchesSearch(std::string_view text, const std::string& search, TGridFindFl
 }  // namespace
 
 bool TVxStringGrid::StoredTextsSearchable(TGridFindFlags flags) const {
-  // A derived grid may show other texts (GetDisplText) or watch each tested cell (FindNotify).
-  return typeid(*this) == typeid(TVxStringGrid) && !Has(flags, gfHiddenRows) && !OnGetDisplText &&
-         !OnGetDisplWideText && !URLShowInText && !grouping_->ShowGroupCount;
+  // A derived grid may show other texts (GetDisplText) or watch each tested cell (FindNotify). Column 1 is the
+  // one a group count may change: the grid shows its stored texts everywhere when it does there.
+  return !Has(flags, gfHiddenRows) && ShowsStoredTexts(1);
 }
 
 bool TVxStringGrid::MatchCellText(int col, int row) {
