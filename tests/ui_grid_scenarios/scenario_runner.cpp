@@ -715,7 +715,9 @@ class Run {
     if (cut) AddRange(allow, selection, {""});
     const bool paste = (key.ctrl && key.key == 'V') || (shift && key.key == VK_INSERT);
     if (paste) RememberBeforePaste();
+    const int raisedBeforeKey = raisedThrown_;
     PressKey(key.key, shift, key.ctrl);
+    if (paste) pasteStopped_ = raisedThrown_ != raisedBeforeKey;
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy (a cell block reports its progress) raised stopped before anything was cut; the
     // clearing empties a row's key cell too, so a stopped cut is one that left every key.
@@ -1254,6 +1256,8 @@ class Run {
                         : movedCol;
     if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) {
       if (after == paste->second) return true;
+      // A paste that a handler stopped may not have reached the cell: it keeps the text it had before.
+      if (!pasteStopped_) return false;
       if (const auto had = textsBeforePaste_.find({rowKey, col});
           had != textsBeforePaste_.end() && after == had->second)
         return true;
@@ -1642,7 +1646,8 @@ class Run {
     RememberBeforePaste();
     const int raisedBefore = raisedThrown_;
     PressKey('V', false, true);
-    if (raisedThrown_ != raisedBefore) writtenBackBeforeStoppedPaste_ = edited;
+    pasteStopped_ = raisedThrown_ != raisedBefore;
+    if (pasteStopped_) writtenBackBeforeStoppedPaste_ = edited;
     PasteFreedoms(allow, intoEditor);
     AddCurrentCells(allow);
     UseTypedRule(allow);
@@ -1878,6 +1883,7 @@ class Run {
     pasted_.clear();
     writtenBackBeforeStoppedPaste_ = {std::string(), -1};
     textsBeforePaste_.clear();
+    pasteStopped_ = false;
     undoFree_ = false;
     if (!problem.str().empty()) throw CheckFailed{"after " + after + ": " + problem.str()};
   }
@@ -1995,6 +2001,7 @@ class Run {
   // The cell (row key, real column) whose open edit a copy-paste ended, when a handler stopped that paste.
   std::pair<std::string, int> writtenBackBeforeStoppedPaste_{std::string(), -1};
   std::map<std::pair<std::string, int>, std::string> textsBeforePaste_;  // by row key and real column
+  bool pasteStopped_ = false;  // a handler raised during the last paste
   bool undoFree_ = false;
   std::map<std::pair<std::string, int>, std::set<std::string>> history_;
 };
