@@ -8,19 +8,11 @@
 #include <optional>
 
 #include "framework/controls/string_grid.h"
+#include "ui/foundation/kinded_index.h"
 
 namespace ui {
 
-// Made only explicitly from an int, compared only with its own kind, no arithmetic.
-class TListColumn {
- public:
-  constexpr explicit TListColumn(int index) : index_(index) {}
-  constexpr int Index() const { return index_; }
-  friend constexpr bool operator==(TListColumn, TListColumn) = default;
-
- private:
-  int index_;
-};
+using TListColumn = TKindedIndex<struct ListColumnKind>;
 
 // The grid column a list column shows in; none while the grid does not show it.
 using TListColumnPlaces = std::function<std::optional<int>(TListColumn)>;

@@ -8,19 +8,9 @@
 // framework and public-member boundaries, where the name of the receiving parameter says its kind.
 #pragma once
 
+#include "ui/foundation/kinded_index.h"
+
 namespace ui {
-
-// One kind of index: made only explicitly from an int, compared only with its own kind, no arithmetic.
-template <class Kind>
-class TKindedIndex {
- public:
-  constexpr explicit TKindedIndex(int index) : index_(index) {}
-  constexpr int Index() const { return index_; }
-  friend constexpr bool operator==(TKindedIndex, TKindedIndex) = default;
-
- private:
-  int index_;
-};
 
 using TRealCol = TKindedIndex<struct RealColumnKind>;
 using TDisplCol = TKindedIndex<struct DisplayColumnKind>;
