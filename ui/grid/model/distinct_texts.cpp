@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "framework/rtl/textutils.h"
+#include "ui/grid/model/ordered_word.h"
 
 namespace ui {
 
@@ -21,15 +22,6 @@ struct KeyEntry {
   std::size_t length = 0;
   std::size_t text = 0;
 };
-
-// Eight bytes of a key from a place, as a number that orders as the bytes do; zeros past the key's end.
-std::uint64_t Head(std::string_view key, std::size_t from) {
-  std::uint64_t head = 0;
-  for (std::size_t i = from; i < from + 8; ++i) {
-    head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0U);
-  }
-  return head;
-}
 
 // The first of each group of identical texts, in gathered order: an open-addressing table of text indices.
 std::vector<std::size_t> FirstOfEachCopy(const std::vector<std::string>& texts) {
@@ -61,7 +53,7 @@ std::vector<std::string> SortedDistinctTexts(std::vector<std::string> texts, boo
     const std::size_t offset = keys.size();
     const std::size_t length = fw::AppendAnsiSortKey(texts[text], !caseSensitive, keys);
     const std::string_view key = std::string_view(keys).substr(offset, length);
-    entries.push_back(KeyEntry{Head(key, 0), Head(key, 8), offset, length, text});
+    entries.push_back(KeyEntry{OrderedWord(key, 0), OrderedWord(key, 8), offset, length, text});
   }
   const auto keyOf = [&keys](const KeyEntry& entry) { return std::string_view(keys).substr(entry.offset, entry.length); };
   // Equal keys in gathered order, so the first of a group is the text that stays.

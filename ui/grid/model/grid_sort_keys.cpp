@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "ui/grid/model/ordered_word.h"
 #include "ui/grid/model/sort_keys.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -111,12 +112,8 @@ bool TRowSortKeys::PlainNumbersOfRows(TRealCol col, const std::vector<int>& rows
 }
 
 void TShortSortText::Assign(std::string_view text) {
-  std::uint64_t words[2] = {0, 0};
-  for (std::size_t k = 0; k < text.size(); ++k) {
-    words[k / 8] |= std::uint64_t{static_cast<unsigned char>(text[k])} << (56 - 8 * (k % 8));
-  }
-  head = words[0];
-  tail = words[1] | text.size();
+  head = OrderedWord(text, 0);
+  tail = OrderedWord(text, 8) | text.size();
 }
 
 bool TRowSortKeys::PlainShortTexts(TRealCol col, std::vector<TShortSortText>& texts) {
