@@ -175,7 +175,7 @@ void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFo
   link->SetVisible(true);
   link->SetCellProps(color, font);
   link->SetProperties();
-  q.AskEditorProp(q.GetRealCol(), q.Row());
+  q.AskEditorProp(q.CurrentRealCol(), TDisplRow{q.Row()});
   link->SetEditorValue(text);
   link->SetFocus(true);
   donePending_ = true;
@@ -211,9 +211,9 @@ void TGridEditing::UnhookEditLinkControl(fw::TWinControl* control) {
   editLinkWindowProc_ = nullptr;
 }
 
-void TVxStringGrid::AskEditorProp(int ACol, int ARow) {
+void TVxStringGrid::AskEditorProp(TRealCol col, TDisplRow row) {
   TEditLink* link = editLink_;
-  GetEditorProp(ACol, ARow, link);
+  GetEditorProp(col.Index(), row.Index(), link);
   SetEditLink(link);
 }
 

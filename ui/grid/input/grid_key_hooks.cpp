@@ -105,12 +105,14 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   TIntList* cells = SelectedCells();
   if (Shift.Contains(fw::ssShift)) {
     for (int col = before.Left; col <= before.Right; ++col) {
-      for (int row = before.Top; row <= before.Bottom; ++row) cells->RemoveValue(DisjunctCellKey(TDisplCol{col}, row));
+      for (int row = before.Top; row <= before.Bottom; ++row) {
+        cells->RemoveValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
+      }
     }
     const fw::TGridRect now = Normalized(Selection());
     for (int col = now.Left; col <= now.Right; ++col) {
       for (int row = now.Top; row <= now.Bottom; ++row) {
-        const int k = DisjunctCellKey(TDisplCol{col}, row);
+        const int k = DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
         if ((col != Col() || row != Row()) && !cells->HasValue(k)) cells->Add(k);
       }
     }
@@ -124,7 +126,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   const auto repaintListed = [this, cells] {
     for (int i = 0; i < cells->Count(); ++i) RepaintDisjunctCell(cells->GetItem(i));
   };
-  const int baseKey = DisjunctCellKey(TDisplCol{base.X}, base.Y);
+  const int baseKey = DisjunctCellKey(TDisplCol{base.X}, TDisplRow{base.Y});
   if (Shift.Contains(fw::ssCtrl)) {
     if (cells->HasValue(baseKey)) {
       cells->RemoveValue(baseKey);
@@ -140,7 +142,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   if (sel.Left != sel.Right || sel.Top != sel.Bottom) {
     for (int col = sel.Left; col <= sel.Right; ++col) {
       for (int row = sel.Top; row <= sel.Bottom; ++row) {
-        const int k = DisjunctCellKey(TDisplCol{col}, row);
+        const int k = DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
         if ((col != base.X || row != base.Y) && !cells->HasValue(k)) cells->Add(k);
       }
     }

@@ -73,7 +73,7 @@ void TVxStringGrid::RepaintDisjunctCell(int key) {
 
 bool TVxStringGrid::IsSelected(int col, int row) {
   if (row < FixedRows() || col < FixedCols()) return false;
-  if (MouseActions()->DisjunctCellSelect()) return disjunctCells_->HasValue(DisjunctCellKey(TDisplCol{col}, row));
+  if (MouseActions()->DisjunctCellSelect()) return disjunctCells_->HasValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
   if (MouseActions()->DisjunctRowSelect()) {
     return ShownRowSelected(TDisplRow{row});
   }

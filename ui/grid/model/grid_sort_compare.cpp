@@ -220,7 +220,7 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
 bool TSortKeyReader::ReadsStoredTexts() const {
   TVxStringGrid& grid = *grid_;
   if (typeid(grid) != typeid(TVxStringGrid) || (col_ == TRealCol{0} && grid.MouseActions()->HotmailRowSelect())) return false;
-  return !grid.SortSettings()->SortOnVirtualCells || grid.ShowsStoredTexts(col_.Index());
+  return !grid.SortSettings()->SortOnVirtualCells || grid.ShowsStoredTexts(col_);
 }
 
 bool TSortKeyReader::ReadsPlainNumbers() const {

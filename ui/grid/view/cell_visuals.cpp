@@ -180,7 +180,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
 
     // 15. Disjunct cells.
     if (actions->DisjunctCellSelect() && ShowSelection) {
-      if (SelectedCells()->HasValue(DisjunctCellKey(TDisplCol{col}, row))) {
+      if (SelectedCells()->HasValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}))) {
         b->SetColor(SelectionColor());
         showSelected(false);
       } else if (col == Col() && row == Row()) {
