@@ -92,8 +92,8 @@ class TBaseGrid : public TObjStringGrid {
   std::string GetRawCellText(int col, int row) const { return fw::TStringGrid::Cells(col, row); }
   void SetRawCellText(int col, int row, const std::string& text);
   // SetRawCellText for each of the texts in turn, into one row.
-  void SetRawRowTexts(int row, std::span<const fw::TGridCellStore::TColumnText> texts);
-  fw::TObject* GetRawCellObject(int col, int row) const { return Objects(col, row); }
+  void SetRawRowTexts(TDisplRow row, std::span<const fw::TGridCellStore::TColumnText> texts);
+  fw::TObject* GetRawCellObject(TRealCol col, TDisplRow row) const { return Objects(col.Index(), row.Index()); }
   void SetRawCellObject(int col, int row, fw::TObject* object) { SetObjects(col, row, object); }
   // Empty the text and the slot of a cell (of every cell of a row or column) without freeing the object.
   void DetachCellObject(int col, int row);
@@ -239,7 +239,7 @@ class TBaseGrid : public TObjStringGrid {
   // Undoes the area of a cell when it is not whole: a base claiming cells that do not lead back to it gives
   // up its area, and it and the cells that lead to it become plain cells; a cell that leads to a base not
   // claiming it becomes a plain cell. A whole area, or a cell of none, stays.
-  void DropHalfArea(int col, int row);
+  void DropHalfArea(TRealCol realCol, TDisplRow storeRow);
   virtual int GetColCountEx();
 
  protected:

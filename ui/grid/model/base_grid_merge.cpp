@@ -122,8 +122,10 @@ void TBaseGrid::SplitAreasTornByMove(bool rows, int from, int to) {
   }
 }
 
-void TBaseGrid::DropHalfArea(int col, int row) {
-  TCellProperties* own = PropsAt(TRealCol{col}, row);
+void TBaseGrid::DropHalfArea(TRealCol realCol, TDisplRow storeRow) {
+  const int col = realCol.Index();
+  const int row = storeRow.Index();
+  TCellProperties* own = PropsAt(realCol, row);
   if (own == nullptr || (own->CellSpanX == -1 && own->CellSpanY == -1)) return;
   const auto plain = [](TCellProperties* props) {
     props->IsBaseCell = true;
@@ -131,7 +133,7 @@ void TBaseGrid::DropHalfArea(int col, int row) {
     props->CellSpanY = -1;
   };
   if (!own->IsBaseCell) {
-    if (IsStrayAreaCell(*this, own, TRealCol{col}, TDisplRow{row})) {
+    if (IsStrayAreaCell(*this, own, realCol, storeRow)) {
       plain(own);
       InvalidateCellArea(DisplayColumnOf(col), row);
     }

@@ -89,7 +89,7 @@ fw::TObject* TVxStringGrid::RealRowObject(int col, int realRow) {
   if (const TGridItem* kept = RealRowHiddenItem(TRealRow{realRow})) {
     return col >= 0 && col < kept->CellCount() ? kept->CellObject(TRealCol{col}) : nullptr;
   }
-  return GetRawCellObject(col, DisplRowIndex(realRow));
+  return GetRawCellObject(TRealCol{col}, DisplOf(TRealRow{realRow}));
 }
 
 fw::TControl* TVxStringGrid::GetCellControl(int col, int row) {
@@ -151,7 +151,7 @@ bool TVxStringGrid::HoldsOnlyDefaults(TRealCol realCol, TDisplRow displRow, cons
       int col, row;
       fw::TObject* own;
       ~SlotAside() { grid->SetRawCellObject(col, row, own); }
-    } aside{this, col, row, GetRawCellObject(col, row)};
+    } aside{this, col, row, GetRawCellObject(TRealCol{col}, TDisplRow{row})};
     SetRawCellObject(col, row, nullptr);
     GetCellDefaults(col, row, gradientDirection, wordWrap, vAlign, hAlign, colorMirrorTo, colorMirror, colorTo,
                     &brush, &font);
