@@ -198,7 +198,7 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
   // in the grid has nothing left to validate.
   const std::string remembered = valueBeforeEdit_;
   const int editedCol = RealOf(editCell_.Col).Index();
-  const int editedRow = editCell_.Row;
+  const int editedRow = editCell_.Row.Index();
   bool valid = true;
   if (!IsShownCell(editCell_)) {
     validatePending_ = false;

@@ -30,7 +30,7 @@ void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
   // back): its edit belongs to the cell it was opened on until it closes.
   if (editing_ && nonTextEditing_) return;
-  editCell_ = TDisplCell{TDisplCol{ACol}, ARow};
+  editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
   const int realCol = DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= GetColCountEx() || ARow >= RowCount()) {
     edit_->origValue_.clear();
@@ -72,7 +72,7 @@ void TVxStringGrid::HideCellEditor() {
   // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
   // or a drag elsewhere ends the edit only once the cell has moved).
   const TDisplCell stored = IsShownCell(editCell_) ? editCell_ : CurrentDisplCell();
-  StoreCellEditorValue(stored.Col.Index(), stored.Row);
+  StoreCellEditorValue(stored.Col.Index(), stored.Row.Index());
   editing_ = false;
   SelectCell(Col(), Row());
 }

@@ -33,7 +33,7 @@ void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;  // the framework clears a key it handled
   TBaseGrid::KeyDown(Key, Shift);
   if (Navigation()->CursorAdvance() != caDefault) input_->WrapCursor(key);
-  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->keyDownCell_.Row) {
+  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->keyDownCell_.Row.Index()) {
     input_->SkipDisabledRow(key);
   }
   if (fw::TStringGrid* sync = SyncGrid()->Grid(); sync != nullptr) {
@@ -45,7 +45,7 @@ void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
 void TGridInput::WrapCursor(WORD key) {
   const bool snake = q.Navigation()->CursorAdvance() == caSnake;
   const int col = keyDownCell_.Col.Index();
-  const int row = keyDownCell_.Row;
+  const int row = keyDownCell_.Row.Index();
   switch (key) {
     case VK_LEFT:
       if (col != q.FixedCols()) return;
@@ -72,7 +72,7 @@ void TGridInput::WrapCursor(WORD key) {
 }
 
 void TGridInput::SkipDisabledRow(WORD key) {
-  const int row = keyDownCell_.Row;
+  const int row = keyDownCell_.Row.Index();
   if (key == VK_UP && row > q.FixedRows()) {
     for (int candidate = row - 1; candidate >= q.FixedRows(); --candidate) {
       if (q.GetRowEnabled(candidate)) {

@@ -112,7 +112,7 @@ class TBaseGrid : public TObjStringGrid {
   // A merged area lives in the cell store: these queries take real columns (and give the base cell's real
   // column); the geometry below takes shown columns and finds the area through the real one.
   fw::TPoint BaseCellOf(int realCol, int row);
-  TRealCell BaseCellOf(TRealCol col, int row);
+  TRealCell BaseCellOf(TRealCol col, TDisplRow row);
   // The shown cell where the area holding a shown cell is placed (its base cell's display column, or the
   // first shown column of the area when the base's own column is hidden).
   fw::TPoint ShownBaseCellOf(TDisplCol col, int row);
@@ -276,12 +276,12 @@ class TBaseGrid : public TObjStringGrid {
   // The rectangles of a merged area's base cell and far corner cell; false for a cell outside an area.
   bool AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TRect& last);
   // The base cell's properties of a cell with properties (base: the base cell's real column); nullptr otherwise.
-  TCellProperties* BasePropsOf(TRealCol col, int row, TRealCell& base);
+  TCellProperties* BasePropsOf(TRealCol col, TDisplRow row, TRealCell& base);
   // Runs the user's object or graphic write with a blank in an empty cell, as the cell-object writers do.
   template <class Write>
   void WithNonEmptyText(TRealCol col, int row, Write write);
   // The current cell moves without scrolling (the framework's step that follows scrolls).
-  void PlaceCurrent(TDisplCol col, int row);
+  void PlaceCurrent(TDisplCol col, TDisplRow row);
   // Before the framework's step of an arrow key or wheel turn: out of a merged area in that direction.
   void LeaveAreaForward(bool columns);
   void LeaveAreaBackward(bool columns);

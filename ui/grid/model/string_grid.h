@@ -326,10 +326,11 @@ class TVxStringGrid : public TBaseGrid,
   TDisplCol DisplOf(TRealCol col) const { return TDisplCol{RealToDisplCol(col.Index())}; }
   TDisplCol CurrentDisplCol() const { return TDisplCol{Col()}; }
   TRealCol CurrentRealCol() const { return RealOf(CurrentDisplCol()); }
-  TDisplCell CurrentDisplCell() const { return TDisplCell{CurrentDisplCol(), Row()}; }
+  TDisplCell CurrentDisplCell() const { return TDisplCell{CurrentDisplCol(), TDisplRow{Row()}}; }
   // Whether a shown cell is within the shown columns and the rows.
   bool IsShownCell(const TDisplCell& cell) const {
-    return cell.Col.Index() >= 0 && cell.Col.Index() < ColCount() && cell.Row >= 0 && cell.Row < RowCount();
+    return cell.Col.Index() >= 0 && cell.Col.Index() < ColCount() && cell.Row.Index() >= 0 &&
+           cell.Row.Index() < RowCount();
   }
   // The rectangle a shown cell takes (its whole merged area).
   fw::TRect CellAreaRect(TDisplCol col, int row) { return CellRectEx(col.Index(), row); }
@@ -1399,7 +1400,7 @@ class TVxStringGrid : public TBaseGrid,
   // The control that edits now; null between edits and for kinds that record none.
   fw::TWinControl* EditControl() const { return editControl_; }
   const std::string& ValueBeforeEdit() const { return valueBeforeEdit_; }
-  fw::TPoint EditCell() const { return fw::TPoint{editCell_.Col.Index(), editCell_.Row}; }
+  fw::TPoint EditCell() const { return fw::TPoint{editCell_.Col.Index(), editCell_.Row.Index()}; }
   bool EditWithTags = false;
   // The cell checker validation asks; not owned, forgotten when freed.
   TVxStringGridCheck* CellChecker() const { return cellChecker_; }
@@ -1561,8 +1562,8 @@ class TVxStringGrid : public TBaseGrid,
   void DoneBalloon();
   HWND BalloonHandle() const { return balloonHandle_; }
   // The cells of the hint and of the balloon now showing, (-1, -1) none, and the anchor hint last given.
-  fw::TPoint HintCell() const { return fw::TPoint{hintCell_.Col.Index(), hintCell_.Row}; }
-  fw::TPoint BalloonCell() const { return fw::TPoint{balloonCell_.Col.Index(), balloonCell_.Row}; }
+  fw::TPoint HintCell() const { return fw::TPoint{hintCell_.Col.Index(), hintCell_.Row.Index()}; }
+  fw::TPoint BalloonCell() const { return fw::TPoint{balloonCell_.Col.Index(), balloonCell_.Row.Index()}; }
   const std::string& AnchorHintText() const { return anchorHintText_; }
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
@@ -1698,8 +1699,10 @@ class TVxStringGrid : public TBaseGrid,
   bool SizeWithForm = false;
   // A hint with the size shows while a column or row is sized by dragging.
   bool HintShowSizing = false;
-  fw::TGridCoord HoverButtonCell() const { return fw::TGridCoord{hoverButtonCell_.Col.Index(), hoverButtonCell_.Row}; }
-  fw::TGridCoord HoverURLCell() const { return fw::TGridCoord{hoverURLCell_.Col.Index(), hoverURLCell_.Row}; }
+  fw::TGridCoord HoverButtonCell() const {
+    return fw::TGridCoord{hoverButtonCell_.Col.Index(), hoverButtonCell_.Row.Index()};
+  }
+  fw::TGridCoord HoverURLCell() const { return fw::TGridCoord{hoverURLCell_.Col.Index(), hoverURLCell_.Row.Index()}; }
   int HoverAnchorIndex() const { return hoverAnchorIndex_; }
   const std::string& HoverAnchor() const { return hoverAnchor_; }
   bool SizeHintVisible() const { return sizeHintVisible_; }
