@@ -242,7 +242,7 @@ bool TGridInput::ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y) {
   if (enabled || noDisabledLook || fixedPressed) {
     if (!q.RowIsNode(pressed.Y)) q.SetButtonDown(pressed.X, pressed.Y, false);
     if (valid) {
-      const fw::TPoint base = q.ShownBaseCellOf(c, r.Index());
+      const fw::TPoint base = q.ShownBaseCellOf(c, r);
       const fw::TPoint pt{X, Y};
       const bool fixedRule = (q.FixedAsButtons && pressed.X < q.FixedCols()) || pressed.Y < q.FixedRows();
       // A normal cell's button counts only when the release is on the pressed cell itself.

@@ -82,7 +82,7 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, int row,
   // A merged area is painted from its base cell, once per pass. Background-only painting into another
   // canvas draws the base cell's background for every cell asked and leaves the pass alone.
   // The cell's properties are found at its real column; the area is painted where it shows.
-  TCellProperties* own = PropsAt(RealColOf(displCol), row);
+  TCellProperties* own = PropsAt(RealColOf(displCol), TDisplRow{row});
   if (own != nullptr && !own->IsBaseCell) {
     TRealCell base;
     TCellProperties* baseProps = BasePropsOf(RealColOf(displCol), TDisplRow{row}, base);
