@@ -199,8 +199,10 @@ class TBaseGrid : public TObjStringGrid {
 
   // Cell painter entries: the whole cell as the paint loop paints it, or its background and lines alone
   // (for a picture of the cell in another canvas, such as a drag image).
-  void PaintCellWithContent(fw::TCanvas* canvas, int col, fw::TGridDrawState state, const fw::TRect& rect, int row);
-  void PaintCellBackground(fw::TCanvas* canvas, int col, fw::TGridDrawState state, const fw::TRect& rect, int row);
+  void PaintCellWithContent(fw::TCanvas* canvas, TDisplCol col, fw::TGridDrawState state, const fw::TRect& rect,
+                            TDisplRow row);
+  void PaintCellBackground(fw::TCanvas* canvas, TDisplCol col, fw::TGridDrawState state, const fw::TRect& rect,
+                           TDisplRow row);
 
  protected:
   // The cell's content: the base grid draws its text on one line, centred both ways.
@@ -287,7 +289,7 @@ class TBaseGrid : public TObjStringGrid {
   void LeaveAreaBackward(bool columns);
   // The cell painter: painting on draws the whole cell on the grid's canvas (its rectangle taken from the
   // grid), painting off only the background and lines into the rectangle given.
-  void RunCellPainter(fw::TCanvas* canvas, TDisplCol col, int row, bool painting, fw::TGridDrawState state,
+  void RunCellPainter(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, bool painting, fw::TGridDrawState state,
                       fw::TRect rect);
   void PaintCellFill(fw::TCanvas* canvas, TDisplCol col, fw::TGridDrawState state, const fw::TRect& rect,
                      TCellGradientDirection gradientDirection, fw::TColor colorTo, fw::TColor colorMirror,
