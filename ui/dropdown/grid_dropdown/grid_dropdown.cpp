@@ -133,7 +133,7 @@ TDisplRow TCustomVxGridDropDown::RowOfItem(int Item) const {
 }
 
 std::string TCustomVxGridDropDown::LookupCell(TDisplRow Row) const {
-  return grid_ != nullptr ? grid_->GetCellEx(lookupColumn_, Row.Index()) : std::string();
+  return grid_ != nullptr ? grid_->GetCellEx(lookupColumn_, Row) : std::string();
 }
 
 // ---- the row steps ----

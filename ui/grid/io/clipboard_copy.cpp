@@ -160,7 +160,7 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
 }
 
 void TVxStringGrid::CopyRichTextToClipboard(int realCol, int row) {
-  const std::string text = GetCellEx(TRealCol{realCol}, row);
+  const std::string text = GetCellEx(TRealCol{realCol}, TDisplRow{row});
   if (text.find("{\\") == std::string::npos) return;
   HGLOBAL block = CopyToGlobal(text.c_str(), text.size() + 1);
   if (block == nullptr) return;

@@ -76,9 +76,10 @@ void TVxStringGrid::ClipboardPasteSelection() {
   if (n >= 2 && (oneColumn || oneRow)) {
     // The series starts from the first two cells the user sees: the second is the next shown column's.
     const TDisplCol left{sel.Left};
-    const std::string a = GetCellEx(RealOf(left), sel.Top);
-    const std::string b = oneColumn && !oneRow ? GetCellEx(RealOf(left), sel.Top + 1)
-                                               : GetCellEx(RealOf(TDisplCol{sel.Left + 1}), sel.Top);
+    const TDisplRow top{sel.Top};
+    const std::string a = GetCellEx(RealOf(left), top);
+    const std::string b = oneColumn && !oneRow ? GetCellEx(RealOf(left), TDisplRow{sel.Top + 1})
+                                               : GetCellEx(RealOf(TDisplCol{sel.Left + 1}), top);
     const fw::TFormatSettings& fs = fw::FormatSettings;
     const bool dates = (LooksLikeDate(a) || Contains(a, fs.TimeSeparator)) &&
                        (LooksLikeDate(b) || Contains(b, fs.TimeSeparator));

@@ -146,7 +146,7 @@ class TBaseGrid : public TObjStringGrid {
   // ---- Cell text -------------------------------------------------------------------------------------
   // The text of the cell's base cell, through the display-text events for rows below DataRowCount.
   std::string GetCellEx(int realCol, int row);
-  std::string GetCellEx(TRealCol col, int row) { return GetCellEx(col.Index(), row); }
+  std::string GetCellEx(TRealCol col, TDisplRow row) { return GetCellEx(col.Index(), row.Index()); }
   // Writes the base cell's text and repaints the area.
   void SetCellEx(int col, int row, const std::string& text);
 

@@ -103,7 +103,7 @@ void TVxStringGrid::GetSelectionAsText(std::string& text) {
     for (int col = range.Left; col <= range.Right; ++col) {
       // The selection is shown columns; the text is the cell's at its real column.
       const TRealCol realCol = RealOf(TDisplCol{col});
-      std::string cell = GetCellEx(realCol, rows[i]);
+      std::string cell = GetCellEx(realCol, TDisplRow{rows[i]});
       // A rich-text cell goes as the plain text the rich-text control shows.
       if (cell.find("{\\") != std::string::npos) {
         if (TVxRichEdit* renderer = GetRichRenderer()) {
