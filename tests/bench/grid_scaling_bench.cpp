@@ -5,8 +5,11 @@
 // text (K kilobytes). Starts with the memory of the largest row grid: the process's working set, and the bytes
 // each cell of short plain text costs beyond its characters.
 //
-//   grid_scaling_bench [first-rows] [first-megabytes] [first-editor-kilobytes]
-//       default 125000, 0.5 and 2; prints milliseconds
+// The row series runs its four sizes in rounds and keeps each operation's fastest time per size: one run of a
+// large grid moves with what the heap and the caches hold from the size before, more than the operation does.
+//
+//   grid_scaling_bench [first-rows] [first-megabytes] [first-editor-kilobytes] [rounds]
+//       default 125000, 0.5, 2 and 3; prints milliseconds
 #include <windows.h>
 #include <psapi.h>
 
@@ -100,12 +103,15 @@ void Check(bool condition, const char* what) {
   if (!condition) throw std::runtime_error(std::string("wrong result: ") + what);
 }
 
-// An operation's times, one per size, in the order the operations were first timed.
+// An operation's times, one per size, in the order the operations were first timed; a size timed again in a
+// later round keeps its fastest time.
 class Table {
  public:
   void Add(const std::string& operation, int size, double ms) {
     if (times_.find(operation) == times_.end()) order_.push_back(operation);
-    times_[operation][size] = ms;
+    auto& sizes = times_[operation];
+    const auto known = sizes.find(size);
+    sizes[size] = known == sizes.end() ? ms : std::min(known->second, ms);
   }
   void Print(const char* title, const std::vector<std::string>& sizeNames) const {
     std::printf("%s\n  %-44s", title, "operation");
@@ -422,6 +428,7 @@ int main(int argc, char** argv) {
   const double firstMegabytes = argc > 2 ? std::atof(argv[2]) : 0.5;
   // First kilobytes 0 leaves the editor series out.
   const int firstEditorKilobytes = argc > 3 ? std::atoi(argv[3]) : 2;
+  const int rounds = std::max(1, argc > 4 ? std::atoi(argv[4]) : 3);
   try {
     bench::GridBenchHost host(800, 600);
     host.Form()->Show();
@@ -431,14 +438,17 @@ int main(int argc, char** argv) {
 
     Table rows;
     std::vector<std::string> rowSizes;
-    for (int i = 0; i < kSizes && firstRows > 0; ++i) {
-      const int n = firstRows << i;
-      rowSizes.push_back(std::to_string(n));
-      TimeRows(host, i, n, rows);
-      TimeDropDown(host, i, n / 10, rows);
+    for (int i = 0; i < kSizes && firstRows > 0; ++i) rowSizes.push_back(std::to_string(firstRows << i));
+    for (int round = 0; round < rounds && firstRows > 0; ++round) {
+      for (int i = 0; i < kSizes; ++i) {
+        TimeRows(host, i, firstRows << i, rows);
+        TimeDropDown(host, i, (firstRows << i) / 10, rows);
+      }
     }
     if (firstRows > 0) {
-      rows.Print("string grid, N rows x 10 columns, milliseconds:", rowSizes);
+      const std::string title =
+          "string grid, N rows x 10 columns, milliseconds (the fastest of " + std::to_string(rounds) + " rounds):";
+      rows.Print(title.c_str(), rowSizes);
       std::printf("\n");
     }
 
