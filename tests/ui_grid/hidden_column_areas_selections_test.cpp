@@ -253,5 +253,30 @@ TEST_F(HiddenColumnAreasTest, AnEditedRowBelowAHiddenRowIsMarkedWhereItShows) {
   EXPECT_FALSE(grid_->GetRowModified(3));
 }
 
+// The nodes live in real column 0, which a click cannot make current; while it is hidden the first shown
+// column is an ordinary column and takes the click.
+TEST_F(HiddenColumnAreasTest, TheNodeColumnRefusesTheClickOnlyWhereItShows) {
+  struct Case {
+    const char* Name;
+    std::vector<int> Hidden;
+    bool Taken;
+  };
+  const Case cases[] = {
+      {"the node column shown", {}, false},
+      {"the node column hidden", {0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    grid_->SetFixedCols(0);
+    Hide(c.Hidden);
+    grid_->AddNode(1, 3);
+    grid_->MoveToCell(2, 3);
+    ClickCell(0, 2);
+    EXPECT_EQ(grid_->Col(), c.Taken ? 0 : 2);
+    EXPECT_EQ(grid_->Row(), c.Taken ? 2 : 3);
+    grid_->RemoveAllNodes();
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

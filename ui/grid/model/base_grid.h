@@ -232,10 +232,10 @@ class TBaseGrid : public TObjStringGrid {
   virtual void MergeCells(int col, int row, int colCount, int rowCount);
   // Splits the area the cell lies in; the texts of its other cells show again.
   virtual void UnmergeCells(int col, int row);
-  // Splits every area that a row (for rows; a real column otherwise) moved from `from` to `to` would tear
-  // apart: one that holds the moved line, and one the moved line lands inside. An area the move shifts
-  // whole stays.
-  void SplitAreasTornByMove(bool rows, int from, int to);
+  // Splits every area that a row or a real column moved from `from` to `to` would tear apart: one that holds
+  // the moved line, and one the moved line lands inside. An area the move shifts whole stays.
+  void SplitAreasTornByMove(TDisplRow from, TDisplRow to);
+  void SplitAreasTornByMove(TRealCol from, TRealCol to);
   // Undoes the area of a cell when it is not whole: a base claiming cells that do not lead back to it gives
   // up its area, and it and the cells that lead to it become plain cells; a cell that leads to a base not
   // claiming it becomes a plain cell. A whole area, or a cell of none, stays.
@@ -293,6 +293,9 @@ class TBaseGrid : public TObjStringGrid {
                      TCellGradientDirection gradientDirection, fw::TColor colorTo, fw::TColor colorMirror,
                      fw::TColor colorMirrorTo);
   void PaintCellGridLines(fw::TCanvas* canvas, TDisplCol col, bool fixed, const fw::TRect& rect);
+  // The split of the areas a move tears apart, along rows (TDisplRow) or real columns (TRealCol).
+  template <class Line>
+  void SplitAreasTornAlong(Line movedFrom, Line movedTo);
   // Frees every property object the store holds, beyond the counts too, each once.
   void FreeEveryCellProps();
 
