@@ -226,7 +226,7 @@ class TBaseGrid : public TObjStringGrid {
   // The column maps: the base grid knows no hidden columns, so both give the column itself; a grid that
   // hides columns maps a real column to its display column and back.
   virtual int DisplayColumnOf(int realCol);
-  virtual int RealColumnOf(int displCol);
+  virtual TRealCol RealColumnOf(TDisplCol col);
   // Makes the area of colCount x rowCount cells from (col, row) one cell shown by its top-left cell.
   // Earlier areas it overlaps are overwritten cell by cell; counts below 1 change no cell.
   virtual void MergeCells(int col, int row, int colCount, int rowCount);
@@ -271,7 +271,7 @@ class TBaseGrid : public TObjStringGrid {
  private:
   TCellProperties* NewCellProperties(TRealCol col, int row);
   // The typed forms of the column maps; a column left of the grid stays as it is.
-  TRealCol RealColOf(TDisplCol col) { return TRealCol{col.Index() < 0 ? col.Index() : RealColumnOf(col.Index())}; }
+  TRealCol RealColOf(TDisplCol col) { return col.Index() < 0 ? TRealCol{col.Index()} : RealColumnOf(col); }
   TDisplCol DisplColOf(TRealCol col) { return TDisplCol{col.Index() < 0 ? col.Index() : DisplayColumnOf(col.Index())}; }
   // The rectangles of a merged area's base cell and far corner cell; false for a cell outside an area.
   bool AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TRect& last);
