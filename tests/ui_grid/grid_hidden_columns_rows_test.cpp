@@ -102,6 +102,12 @@ TEST_F(HiddenTest, ANewCellsDefaultColourIsDroppedOnlyWhereTheCellShowsFixed) {
   grid->HideColumn(1);
   EXPECT_EQ(grid->GetCellProperties(4, 2)->BrushColor(), green);
   EXPECT_EQ(grid->GetCellProperties(5, 2)->BrushColor(), kColorNotSet);
+  // Without the handler a normal cell right of the hidden column starts as one of a grid hiding nothing.
+  auto* plain = Make<TVxStringGrid>();
+  plain->SetColCount(6);
+  plain->SetFixedRightCols(1);
+  grid->OnGetCellColor = nullptr;
+  EXPECT_EQ(grid->GetCellProperties(4, 3)->BrushColor(), plain->GetCellProperties(4, 3)->BrushColor());
 }
 
 TEST_F(HiddenTest, HeadersAndSplittingReachTheLastRealColumnPastAHiddenOne) {
