@@ -165,7 +165,7 @@ TEST_F(GridTest, OutsideTheGridThereAreNoPropertiesAndTheAccessorsRaiseTheStores
   EXPECT_FALSE(grid->HasCellProperties(3, 3));
   EXPECT_THROW(grid->GetCellProperties(3, 3), EVxGridError);
   grid->FreeAllCellProps();
-  EXPECT_EQ(grid->GetRawCellObject(3, 3), &foreign);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{3}, TDisplRow{3}), &foreign);
   grid->Free();
   EXPECT_EQ(destroyed, 0);
 }
@@ -196,7 +196,7 @@ TEST_F(GridTest, UserObjectsAndGraphicsLeaveTheCellsTextAlone) {
   // Raw access bypasses the properties.
   grid->SetRawCellText(1, 1, "raw");
   EXPECT_EQ(grid->GetRawCellText(1, 1), "raw");
-  EXPECT_EQ(grid->GetRawCellObject(3, 2), grid->GetCellProperties(3, 2));
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{3}, TDisplRow{2}), grid->GetCellProperties(3, 2));
   // A grid on its way out takes no graphic.
   grid->Destroying();
   grid->SetCellGraphicObject(1, 3, &graphic);
@@ -214,7 +214,7 @@ TEST_F(GridTest, FreeingPropertiesKeepsTextsAndUserObjectsAndFreesEachObjectOnce
   grid->SetRawCellObject(0, 1, early);
   grid->FreeCellPropsInRect(0, 0, 4, 9);
   EXPECT_EQ(propsGone, 0);
-  EXPECT_EQ(grid->GetRawCellObject(0, 1), early);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{0}, TDisplRow{1}), early);
 
   Counted user(&objectsGone);
   Counted graphic(&objectsGone);
@@ -243,7 +243,7 @@ TEST_F(GridTest, FreeingPropertiesKeepsTextsAndUserObjectsAndFreesEachObjectOnce
   grid->ReplaceCellProperties(4, 5, new CountedProps(grid, 4, 5, &propsGone));
   grid->FreeCellProps(4, 5);
   EXPECT_EQ(propsGone, 3);
-  EXPECT_EQ(grid->GetRawCellObject(4, 5), nullptr);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{4}, TDisplRow{5}), nullptr);
   grid->FreeCellProps(4, 5);  // nothing left there
   EXPECT_EQ(propsGone, 3);
 
@@ -261,18 +261,18 @@ TEST_F(GridTest, DetachingEmptiesSlotsWithoutFreeingAndTheGridFreesWhatItHoldsOn
   // A row operation hands the object on to another slot, then detaches the old one.
   grid->SetRawCellObject(1, 4, moved);
   grid->DetachCellObject(1, 1);
-  EXPECT_EQ(grid->GetRawCellObject(1, 1), nullptr);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{1}, TDisplRow{1}), nullptr);
   EXPECT_EQ(grid->Cells(1, 1), "");
   auto* row = new CountedProps(grid, 2, 2, &propsGone);
   grid->ReplaceCellProperties(2, 2, row);
   grid->SetCells(3, 2, "row");
   grid->DetachRowObjects(2);
-  EXPECT_EQ(grid->GetRawCellObject(2, 2), nullptr);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{2}, TDisplRow{2}), nullptr);
   EXPECT_EQ(grid->Cells(3, 2), "");
   auto* column = new CountedProps(grid, 3, 3, &propsGone);
   grid->ReplaceCellProperties(3, 3, column);
   grid->DetachColumnObjects(3);
-  EXPECT_EQ(grid->GetRawCellObject(3, 3), nullptr);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{3}, TDisplRow{3}), nullptr);
   EXPECT_EQ(propsGone, 0);
   row->Free();
   column->Free();

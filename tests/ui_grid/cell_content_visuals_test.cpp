@@ -23,10 +23,10 @@ TEST_F(ContentVisualsTest, ContentTakesTheUnselectedColoursAndThePaintersStateWi
   grid->SetSelectionColor(selection);
   grid->SelectionTextColor = selectionText;
   grid->MouseActions()->SetDisjunctCellSelect(true);
-  grid->SelectedCells()->Add(TVxStringGrid::CellKey(3, 4));
+  grid->SelectedCells()->Add(TVxStringGrid::CellKey(TRealCol{3}, TDisplRow{4}));
   grid->SetCol(2);
   grid->SetRow(3);
-  grid->SelectedCells()->Add(TVxStringGrid::CellKey(2, 3));  // the current cell, listed as well
+  grid->SelectedCells()->Add(TVxStringGrid::CellKey(TRealCol{2}, TDisplRow{3}));  // the current cell, listed as well
 
   struct Seen {
     fw::TColor brush, font;

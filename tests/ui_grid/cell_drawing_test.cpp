@@ -241,7 +241,7 @@ TEST_F(CellDrawingTest, DisjunctSelectionsShowExactlyTheirListedRowsColumnsAndCe
   grid->MouseActions()->SetDisjunctColSelect(false);
 
   grid->MouseActions()->SetDisjunctCellSelect(true);
-  grid->SelectedCells()->Add(TVxStringGrid::CellKey(3, 4));
+  grid->SelectedCells()->Add(TVxStringGrid::CellKey(TRealCol{3}, TDisplRow{4}));
   grid->SetCol(2);
   grid->SetRow(2);
   EXPECT_TRUE(shownSelected(3, 4, {}));

@@ -150,15 +150,15 @@ TEST_F(FooterTest, TheFooterRowFollowsTheRowCountWithItsCellObjectsAndIsRecalcul
   for (int row = 4; row < 9; ++row) grid->SetCells(1, row, "1");
   grid->UpdateFooterRow(-1);
   EXPECT_EQ(grid->Cells(0, 9), "Total");
-  EXPECT_EQ(grid->GetRawCellObject(1, 9), sumCell);  // moved, not freed
-  EXPECT_EQ(grid->GetRawCellObject(1, 4), nullptr);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{1}, TDisplRow{9}), sumCell);  // moved, not freed
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{1}, TDisplRow{4}), nullptr);
   EXPECT_EQ(grid->Cells(0, 4), "");
   EXPECT_EQ(grid->Cells(1, 9), "11.00");
 
   // Shrinking moves it up the same way.
   grid->SetRowCount(6);
   EXPECT_EQ(grid->Cells(0, 5), "Total");
-  EXPECT_EQ(grid->GetRawCellObject(1, 5), sumCell);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{1}, TDisplRow{5}), sumCell);
   EXPECT_EQ(grid->Cells(1, 5), "7.00");  // rows 1 to 4: 1 + 2 + 3 + 1
 }
 
@@ -176,18 +176,18 @@ TEST_F(FooterTest, RowOperationsThatPlaceEveryRowKeepTheFooterRowLast) {
   grid->HideRowList(hidden);
   EXPECT_EQ(grid->RowCount(), 5);
   EXPECT_EQ(grid->Cells(0, 4), "Total");
-  EXPECT_EQ(grid->GetRawCellObject(1, 4), footerCell);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{1}, TDisplRow{4}), footerCell);
   EXPECT_EQ(grid->Cells(1, 3), "4");
 
   grid->UnhideLastLevel();
   EXPECT_EQ(grid->RowCount(), 6);
   EXPECT_EQ(grid->Cells(1, 2), "2");
   EXPECT_EQ(grid->Cells(0, 5), "Total");
-  EXPECT_EQ(grid->GetRawCellObject(1, 5), footerCell);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{1}, TDisplRow{5}), footerCell);
 
   grid->InsertRowsInternal(2, 1, false);
   EXPECT_EQ(grid->Cells(0, 6), "Total");
-  EXPECT_EQ(grid->GetRawCellObject(1, 6), footerCell);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{1}, TDisplRow{6}), footerCell);
 }
 
 TEST_F(FooterTest, FooterCellsTakeTheirCalculationKindAndTheCustomEvents) {

@@ -389,6 +389,22 @@ TEST_F(MouseButtonsTest, FixedCellEditorShowsTheHeaderTextAndARefusedCommitKeeps
   EXPECT_EQ(grid_->TransCombo()->Col, 3);
 }
 
+// The editor keeps the header's real column; a refused value makes the column current where it shows.
+TEST_F(MouseButtonsTest, RefusedFixedCellEditBehindAHiddenColumnMakesItsShownColumnCurrent) {
+  grid_->MouseActions()->SetFixedRowsEdit(fceLeftClick);
+  grid_->HideColumn(1);
+  grid_->SetCells(4, 0, "Four");
+  Click(At(3, 0, 20, 10));
+  TGridTransEdit* edit = grid_->TransEdit();
+  ASSERT_TRUE(edit->Visible());
+  EXPECT_EQ(edit->Text(), "Four");
+  EXPECT_EQ(edit->Col, 4);
+  grid_->OnCellValidate = [](fw::TObject*, int, int, std::string&, bool& Valid) { Valid = false; };
+  Click(At(2, 0, 20, 10));
+  EXPECT_TRUE(edit->Visible());
+  EXPECT_EQ(grid_->Col(), 3);
+}
+
 TEST_F(MouseButtonsTest, FixedCellDropDownButtonShowsTheMenuUnderTheButton) {
   auto* menu = new RecordingMenu(Form());
   grid_->SetFixedDropDownMenu(menu);

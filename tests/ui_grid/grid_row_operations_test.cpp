@@ -80,7 +80,7 @@ TEST_F(RowOpsTest, TheFloatingFooterRowStaysLastThroughInsertionsAppendsAndRemov
   const auto expectFooterLast = [&](int rows) {
     ASSERT_EQ(grid->RowCount(), rows);
     EXPECT_EQ(grid->GetRawCellText(2, rows - 1), AddressText(2, 9));
-    EXPECT_EQ(grid->GetRawCellObject(1, rows - 1), footerProps);
+    EXPECT_EQ(grid->GetRawCellObject(TRealCol{1}, TDisplRow{rows - 1}), footerProps);
   };
   grid->InsertRows(3, 2, true);
   expectFooterLast(12);

@@ -82,7 +82,7 @@ TEST_F(RowSwapTest, SelectionTestAndText) {
 
   grid->MouseActions()->SetDisjunctRowSelect(false);
   grid->MouseActions()->SetDisjunctCellSelect(true);
-  grid->SelectedCells()->Add(TVxStringGrid::CellKey(3, 4));
+  grid->SelectedCells()->Add(TVxStringGrid::CellKey(TRealCol{3}, TDisplRow{4}));
   EXPECT_TRUE(grid->IsSelected(3, 4));
   EXPECT_FALSE(grid->IsSelected(4, 3));
 }
@@ -141,15 +141,15 @@ TEST_F(RowSwapTest, RealRowReadsAndTheColumnFilterSeeHiddenRows) {
   EXPECT_EQ(grid->RealRowText(1, 5), "v1");
   EXPECT_EQ(grid->RealRowObject(1, 5), props);
   EXPECT_EQ(grid->RealRowText(1, 8), "v0");  // a shown row, read at its display row
-  EXPECT_EQ(grid->RealRowHiddenItem(3), nullptr);
-  ASSERT_NE(grid->RealRowHiddenItem(6), nullptr);
-  EXPECT_EQ(grid->RealRowHiddenItem(6)->CellText(TRealCol{1}), "v2");
+  EXPECT_EQ(grid->RealRowHiddenItem(TRealRow{3}), nullptr);
+  ASSERT_NE(grid->RealRowHiddenItem(TRealRow{6}), nullptr);
+  EXPECT_EQ(grid->RealRowHiddenItem(TRealRow{6})->CellText(TRealCol{1}), "v2");
   // The lookup follows the store as rows come back and others go.
   grid->UnhideRows(5, 6);
-  EXPECT_EQ(grid->RealRowHiddenItem(6), nullptr);
+  EXPECT_EQ(grid->RealRowHiddenItem(TRealRow{6}), nullptr);
   EXPECT_EQ(grid->RealRowText(1, 6), "v2");
   grid->HideRows(8, 9);
-  ASSERT_NE(grid->RealRowHiddenItem(9), nullptr);
+  ASSERT_NE(grid->RealRowHiddenItem(TRealRow{9}), nullptr);
   EXPECT_EQ(grid->RealRowText(1, 9), "v1");
   EXPECT_EQ(grid->RealRowText(1, 4), "v0");
   grid->UnhideRows(8, 9);

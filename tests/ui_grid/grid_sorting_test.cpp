@@ -250,7 +250,7 @@ TEST_F(SortTest, RowsMoveWithTheirObjectsAndHeightsAndTiesKeepTheirOrder) {
     EXPECT_EQ(Column(grid, 0), expected);
     for (int row = 1; row <= 6; ++row) {
       const int was = std::stoi(grid->GetRawCellText(0, row));
-      EXPECT_EQ(grid->GetRawCellObject(0, row), props[static_cast<std::size_t>(was - 1)]) << "row " << row;
+      EXPECT_EQ(grid->GetRawCellObject(TRealCol{0}, TDisplRow{row}), props[static_cast<std::size_t>(was - 1)]) << "row " << row;
       EXPECT_EQ(grid->RowHeights(row), 20 + was) << "row " << row;
     }
     EXPECT_EQ(grid->GetRawCellText(3, 2), "beyond");
@@ -331,7 +331,7 @@ TEST_F(SortTest, NormalCellsOnlyKeepsColumnZero) {
   grid->QSort();
   EXPECT_EQ(Column(grid, 0), "r1,r2,r3,");
   EXPECT_EQ(Column(grid, 1), "a,b,c,");
-  EXPECT_EQ(grid->GetRawCellObject(0, 1), props);
+  EXPECT_EQ(grid->GetRawCellObject(TRealCol{0}, TDisplRow{1}), props);
 }
 
 TEST_F(SortTest, NodeGroupSortingKeepsChildrenUnderTheirNodes) {
@@ -399,7 +399,7 @@ TEST_F(SortTest, ASortThatRaisesLeavesTheGridAsItWas) {
 
     EXPECT_EQ(Column(grid, 0), "1,2,3,4,5,");
     EXPECT_EQ(Column(grid, 1), "d,b,c,a,e,");
-    for (int row = 1; row <= 5; ++row) EXPECT_EQ(grid->GetRawCellObject(1, row), props[row - 1]);
+    for (int row = 1; row <= 5; ++row) EXPECT_EQ(grid->GetRawCellObject(TRealCol{1}, TDisplRow{row}), props[row - 1]);
     EXPECT_EQ(grid->RowCount(), 6);
     EXPECT_EQ(grid->ColCount(), colCount);
     EXPECT_EQ(grid->ColWidths(colCount - 1), lastWidth);

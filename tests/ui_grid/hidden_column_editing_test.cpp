@@ -296,7 +296,7 @@ TEST_F(HiddenColumnControlsTest, AControlCellIsEditedInItsRealColumnAndTabGoesTo
       const fw::TRect cell = grid_->CellRect(layout.DisplCol, layout.Row);
       EXPECT_GE(edit->Left(), cell.Left);
       EXPECT_LE(edit->Left() + edit->Width(), cell.Right);
-      EXPECT_EQ(grid_->ControlCell, (TRealCell{TRealCol{layout.RealCol}, layout.Row}));
+      EXPECT_EQ(grid_->ControlCell, (TRealCell{TRealCol{layout.RealCol}, TDisplRow{layout.Row}}));
 
       SetWindowTextA(edit->Handle(), "");
       for (char c : std::string("new")) Char(edit->Handle(), c);
@@ -372,7 +372,7 @@ TEST_F(HiddenColumnMouseTest, TheHoverPutsTheCellScrollBarOnTheShownCellAndScrol
     EXPECT_EQ(bar->Left(), cell.Right - 17 - line);
     EXPECT_EQ(bar->Top(), cell.Top + line);
     EXPECT_EQ(bar->Position(), 20);
-    EXPECT_EQ(grid_->CellScrollBarCell, (TRealCell{TRealCol{layout.RealCol}, layout.Row}));
+    EXPECT_EQ(grid_->CellScrollBarCell, (TRealCell{TRealCol{layout.RealCol}, TDisplRow{layout.Row}}));
 
     SendMessageA(grid_->Handle(), WM_VSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(bar->Handle()));
     EXPECT_EQ(grid_->GetScrollBarPosition(layout.RealCol, layout.Row), bar->Position());

@@ -178,7 +178,7 @@ TEST_F(HtmlControlsPressTest, ButtonIsHeldDownAndAnEditOpensItsEditorOverTheCont
   grid_->SetCells(1, 3, "<CONTROL TYPE=\"BUTTON\" ID=\"go\" VALUE=\"Go\" WIDTH=\"60\">");
   PressControl(1, 3, 10);
   EXPECT_EQ(clicks_, std::vector<std::string>{"1,3 go BUTTON Go"});
-  EXPECT_EQ(grid_->ControlCell, (TRealCell{TRealCol{1}, 3}));
+  EXPECT_EQ(grid_->ControlCell, (TRealCell{TRealCol{1}, TDisplRow{3}}));
   EXPECT_FALSE(grid_->ControlEditing());
 
   // An edit two lines down in a scroll-bar cell scrolled by two lines shows at the cell's top, and its

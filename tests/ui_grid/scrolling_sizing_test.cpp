@@ -94,7 +94,7 @@ TEST_F(ScrollingTest, TheInCellScrollBarStepsByTenAndAHundredAndReportsTheCell) 
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->Parent(), grid);
   EXPECT_FALSE(bar->Visible());
-  grid->CellScrollBarCell = TRealCell{TRealCol{2}, 3};
+  grid->CellScrollBarCell = TRealCell{TRealCol{2}, TDisplRow{3}};
   std::vector<std::vector<int>> events;
   grid->OnScrollCell = [&](fw::TObject*, int col, int row, int pos, int min, int max) {
     events.push_back({col, row, pos, min, max});

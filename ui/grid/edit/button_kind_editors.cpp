@@ -135,7 +135,7 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
         editor->SetText(text);
         editor->SetTextWithUnit(text);
       });
-      held.Run([&] { q.AskEditorProp(realCol, ARow); });
+      held.Run([&] { q.AskEditorProp(q.RealOf(cellCol), cellRow); });
       editor->SetVisible(true);
       editor->SetEnabled(true);
       editor->SetColor(color);

@@ -27,7 +27,7 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
                                       const std::string& controlId) {
   const bool edit = IsEditType(controlType);
   if (!edit && controlType != "COMBO") return;
-  ControlCell = TRealCell{TRealCol{realCol}, row};
+  ControlCell = TRealCell{TRealCol{realCol}, TDisplRow{row}};
   controlId_ = controlId;
   controlType_ = controlType;
   controlEditing_ = true;
@@ -88,13 +88,13 @@ void TVxStringGrid::ControlEditExit(fw::TObject*) {
   if (editor != nullptr) {
     value = editor->Text();
     const int realCol = ControlCell.Col.Index();
-    std::string text = GetCellEx(realCol, ControlCell.Row);
+    std::string text = GetCellEx(realCol, ControlCell.Row.Index());
     SetHTMLControlValue(text, controlId_, value);
-    SetCellEx(realCol, ControlCell.Row, text);
+    SetCellEx(realCol, ControlCell.Row.Index(), text);
     editor->SetVisible(false);
   }
   // The control's edit is over whether the handler returns or raises.
-  FireEvent(Finished([this] { controlType_.clear(); }), OnControlEditDone, this, ControlCell.Row,
+  FireEvent(Finished([this] { controlType_.clear(); }), OnControlEditDone, this, ControlCell.Row.Index(),
             ControlCell.Col.Index(), controlId_, controlType_, value);
 }
 

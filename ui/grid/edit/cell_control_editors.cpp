@@ -22,7 +22,7 @@ void FinishControlEdit(TVxStringGrid* grid, char key) {
     return;
   }
   const int col = grid->DisplOf(grid->ControlCell.Col).Index();
-  const int row = grid->ControlCell.Row;
+  const int row = grid->ControlCell.Row.Index();
   if (grid->Navigation()->AdvanceAuto()) {
     grid->AdvanceEdit(col, row, true, true, true, false, false);
   } else {

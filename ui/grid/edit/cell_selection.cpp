@@ -81,8 +81,8 @@ std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
   const int ARow = row.Index();
   const int realCol = RealOf(col).Index();
   // A cell of a merged area shows and edits its base cell's text.
-  const TRealCell base = BaseCellOf(RealOf(col), ARow);
-  std::string text = GetRawCellText(base.Col.Index(), base.Row);
+  const TRealCell base = BaseCellOf(RealOf(col), row);
+  std::string text = GetRawCellText(base.Col.Index(), base.Row.Index());
   const bool editingOn = Options().Contains(fw::goEditing);
   TMouseActions* mouse = MouseActions();
   if (IsControlCell(realCol, ARow)) {
@@ -124,7 +124,7 @@ std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
   }
   if (validatePending_) {
     HideCellEditor();
-    text = GetRawCellText(base.Col.Index(), base.Row);
+    text = GetRawCellText(base.Col.Index(), base.Row.Index());
   }
   if (!canEdit && editingOn) SwitchEditing(false);
   return text;
@@ -149,14 +149,14 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
   const bool footersAllow = KeepRowAboveFooters(col, row);
   if (footersAllow && col.Index() >= 0 && row.Index() >= 0) {
     const TRealCol realCol = RealOf(col);
-    const TRealCell base = BaseCellOf(realCol, row.Index());
-    if (base != TRealCell{realCol, row.Index()} && !Options().Contains(fw::goRangeSelect)) {
+    const TRealCell base = BaseCellOf(realCol, row);
+    if (base != TRealCell{realCol, row} && !Options().Contains(fw::goRangeSelect)) {
       // A merged area is entered at its base cell, whichever of its cells was asked for.
       const TDisplCol baseCol = DisplOf(base.Col);
-      MoveColRow(baseCol.Index(), base.Row, true, true);
-      RepaintCell(baseCol.Index(), base.Row);
+      MoveColRow(baseCol.Index(), base.Row.Index(), true, true);
+      RepaintCell(baseCol.Index(), base.Row.Index());
       if (MouseActions()->DirectEdit() ||
-          (ControlLook()->DropDownAlwaysVisible() && HasComboBox(base.Col.Index(), base.Row))) {
+          (ControlLook()->DropDownAlwaysVisible() && HasComboBox(base.Col.Index(), base.Row.Index()))) {
         ShowEditor();
       }
       return false;
@@ -206,9 +206,9 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
     // The edit of a merged area went into its base cell: that is the text to validate.
     const TRealCol editedCol = RealOf(editCell_.Col);
     const TRealCell edited = BaseCellOf(editedCol, editCell_.Row);
-    valid = CellIsWide(editedCol.Index(), editCell_.Row)
-                ? ValidateWideCell(GetCellWideText(edited.Col.Index(), edited.Row))
-                : ValidateCell(GetRawCellText(edited.Col.Index(), edited.Row));
+    valid = CellIsWide(editedCol.Index(), editCell_.Row.Index())
+                ? ValidateWideCell(GetCellWideText(edited.Col.Index(), edited.Row.Index()))
+                : ValidateCell(GetRawCellText(edited.Col.Index(), edited.Row.Index()));
   }
   CellChanging(col.Index(), row.Index(), allow);
   const bool answer = valid && allow && TBaseGrid::SelectCell(col.Index(), row.Index());

@@ -23,7 +23,7 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
   {
     const FlagScope scope(edit_->validating_);
     const int col = RealOf(editCell_.Col).Index();
-    const int row = editCell_.Row;
+    const int row = editCell_.Row.Index();
     std::string value = Value;
     validatedValue_ = value;
     if (value != edit_->origValue_) {
@@ -67,7 +67,7 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
   bool valid = true;
   const FlagScope scope(edit_->validating_);
   const int col = RealOf(editCell_.Col).Index();
-  const int row = editCell_.Row;
+  const int row = editCell_.Row.Index();
   std::wstring value = Value;
   if (value != edit_->origWideValue_) {
     try {
@@ -102,7 +102,7 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
                                      bool wide) {
   const TDisplCell edited = q.editCell_;
   const int col = q.RealOf(edited.Col).Index();
-  const int row = edited.Row;
+  const int row = edited.Row.Index();
   const bool otherColumn = !(q.CurrentDisplCol() == edited.Col);
   q.HideEditor();
   if (wide) {

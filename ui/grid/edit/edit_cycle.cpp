@@ -30,7 +30,7 @@ void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
   // back): its edit belongs to the cell it was opened on until it closes.
   if (editing_ && nonTextEditing_) return;
-  editCell_ = TDisplCell{TDisplCol{ACol}, ARow};
+  editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
   const int realCol = DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= GetColCountEx() || ARow >= RowCount()) {
     edit_->origValue_.clear();
@@ -72,7 +72,7 @@ void TVxStringGrid::HideCellEditor() {
   // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
   // or a drag elsewhere ends the edit only once the cell has moved).
   const TDisplCell stored = IsShownCell(editCell_) ? editCell_ : CurrentDisplCell();
-  StoreCellEditorValue(stored.Col.Index(), stored.Row);
+  StoreCellEditorValue(stored.Col.Index(), stored.Row.Index());
   editing_ = false;
   SelectCell(Col(), Row());
 }
@@ -107,23 +107,23 @@ void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
 
 std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
   const TRealCol col = RealOf(TDisplCol{ACol});
-  const int row = ARow;
+  const TDisplRow row{ARow};
   // The text editor's change notices of the load are not the user's typing.
   const FlagScope loading(edit_->loadingEditor_, true);
   const TRealCell base = BaseCellOf(col, row);
   // The text editor is right-aligned exactly for right-justified cells.
   if (TVxInplaceEdit* editor = TextEditor()) {
-    editor->SetVAlign((GetCellAlignment(col.Index(), row) & 0xFF) == fw::taRightJustify);
+    editor->SetVAlign((GetCellAlignment(col.Index(), row.Index()) & 0xFF) == fw::taRightJustify);
   }
   // The framework's string grid reads its store, which keeps the cells by real column.
-  std::string text = TBaseGrid::GetEditText(base.Col.Index(), base.Row);
+  std::string text = TBaseGrid::GetEditText(base.Col.Index(), base.Row.Index());
   if (!EditWithTags) text = StripHTML(text);
   return text;
 }
 
 void TVxStringGrid::SetEditText(int ACol, int ARow, const std::string& Value) {
-  const TRealCell base = BaseCellOf(RealOf(TDisplCol{ACol}), ARow);
-  TBaseGrid::SetEditText(base.Col.Index(), base.Row, Value);
+  const TRealCell base = BaseCellOf(RealOf(TDisplCol{ACol}), TDisplRow{ARow});
+  TBaseGrid::SetEditText(base.Col.Index(), base.Row.Index(), Value);
 }
 
 int TVxStringGrid::GetEditLimit() { return MaxEditLength(); }

@@ -43,22 +43,23 @@ bool TVxStringGrid::CanEditShow() {
   // second ShowEditor, a key the framework takes for one).
   if (editing_ && nonTextEditing_) answer = false;
   // The cell the editor shows and writes: the base cell of the current cell's merged area.
-  const TRealCell base = BaseCellOf(CurrentRealCol(), Row());
-  const TDisplRow baseRow{base.Row};
+  const TRealCell base = BaseCellOf(CurrentRealCol(), TDisplRow{Row()});
+  const TDisplRow baseRow = base.Row;
   const int baseCol = base.Col.Index();
+  const int baseRowIndex = baseRow.Index();
   if (answer && !nonTextEditing_ &&
-      (HasCheckBox(baseCol, base.Row) || IsRadio(baseCol, base.Row) || IsRadioButton(baseCol, base.Row) ||
-       IsButton(baseCol, base.Row))) {
+      (HasCheckBox(baseCol, baseRowIndex) || IsRadio(baseCol, baseRowIndex) || IsRadioButton(baseCol, baseRowIndex) ||
+       IsButton(baseCol, baseRowIndex))) {
     answer = false;
   } else if (answer && !nonTextEditing_) {
     edit_->loadingEditor_ = true;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
-    valueBeforeEdit_ = GetRawCellText(baseCol, base.Row);
+    valueBeforeEdit_ = GetRawCellText(baseCol, baseRowIndex);
     valueBeforeEditCol_ = base.Col;
     valueBeforeEditRow_ = RealOf(baseRow);
     currentEditor_ = DefaultEditor;
     // A raising handler stops the opening: the editor's text changes are no longer held back.
-    FireEvent(StateBefore([this] { edit_->loadingEditor_ = false; }), OnGetEditorType, this, baseCol, base.Row,
+    FireEvent(StateBefore([this] { edit_->loadingEditor_ = false; }), OnGetEditorType, this, baseCol, baseRowIndex,
               currentEditor_);
     if (currentEditor_ == edNone) {
       edit_->loadingEditor_ = false;
@@ -178,7 +179,7 @@ void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFo
   link->SetVisible(true);
   link->SetCellProps(color, font);
   link->SetProperties();
-  q.AskEditorProp(q.GetRealCol(), q.Row());
+  q.AskEditorProp(q.CurrentRealCol(), TDisplRow{q.Row()});
   link->SetEditorValue(text);
   link->SetFocus(true);
   donePending_ = true;
@@ -214,9 +215,9 @@ void TGridEditing::UnhookEditLinkControl(fw::TWinControl* control) {
   editLinkWindowProc_ = nullptr;
 }
 
-void TVxStringGrid::AskEditorProp(int ACol, int ARow) {
+void TVxStringGrid::AskEditorProp(TRealCol col, TDisplRow row) {
   TEditLink* link = editLink_;
-  GetEditorProp(ACol, ARow, link);
+  GetEditorProp(col.Index(), row.Index(), link);
   SetEditLink(link);
 }
 

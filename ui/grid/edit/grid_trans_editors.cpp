@@ -9,12 +9,15 @@ namespace ui {
 
 namespace {
 
-// The shared commit of both editors: true when the value was stored (or there is no grid).
-bool CommitFixedCellText(fw::TWinControl* editor, TVxStringGrid* grid, int col, int row) {
+// The shared commit of both editors: true when the value was stored (or there is no grid). The cell is kept
+// by its real column; a refused value makes it current where it shows.
+bool CommitFixedCellText(fw::TWinControl* editor, TVxStringGrid* grid, TRealCol realCol, TDisplRow storeRow) {
   if (grid == nullptr) {
     editor->SetVisible(false);
     return true;
   }
+  const int col = realCol.Index();
+  const int row = storeRow.Index();
   std::string text = editor->Text();
   bool valid = true;
   FireEvent(StateBefore(), grid->OnCellValidate, grid, col, row, text, valid);
@@ -24,7 +27,7 @@ bool CommitFixedCellText(fw::TWinControl* editor, TVxStringGrid* grid, int col, 
     editor->SetVisible(false);
     return true;
   }
-  grid->SetCol(col);
+  grid->SetCol(grid->DisplOf(realCol).Index());
   grid->SetRow(row);
   if (editor->CanFocus()) editor->SetFocus();
   return false;
@@ -37,7 +40,7 @@ TGridTransEdit::TGridTransEdit(fw::TComponent* AOwner) : fw::TCustomEdit(AOwner)
   SetVisible(false);
 }
 
-bool TGridTransEdit::ValidateAndStore() { return CommitFixedCellText(this, Grid, Col, Row); }
+bool TGridTransEdit::ValidateAndStore() { return CommitFixedCellText(this, Grid, TRealCol{Col}, TDisplRow{Row}); }
 
 void TGridTransEdit::DoExit() {
   fw::TCustomEdit::DoExit();
@@ -54,7 +57,7 @@ TGridTransCombo::TGridTransCombo(fw::TComponent* AOwner) : fw::TCustomComboBox(A
   SetVisible(false);
 }
 
-bool TGridTransCombo::ValidateAndStore() { return CommitFixedCellText(this, Grid, Col, Row); }
+bool TGridTransCombo::ValidateAndStore() { return CommitFixedCellText(this, Grid, TRealCol{Col}, TDisplRow{Row}); }
 
 void TGridTransCombo::DoExit() {
   fw::TCustomComboBox::DoExit();

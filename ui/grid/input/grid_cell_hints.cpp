@@ -42,7 +42,7 @@ void TGridInput::BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInf
   const int r = cell.Y;
   if (c >= 0 && r >= 0 && c < q.ColCount() && r < q.RowCount()) {
     const int rc = q.DisplToRealCol(c);
-    q.hintCell_ = TDisplCell{TDisplCol{c}, r};
+    q.hintCell_ = TDisplCell{TDisplCol{c}, TDisplRow{r}};
     const fw::TRect rect = q.CellRectEx(c, r);
     // The hint changes as the mouse enters another cell.
     HintInfo.CursorRect = rect;

@@ -33,7 +33,7 @@ void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;  // the framework clears a key it handled
   TBaseGrid::KeyDown(Key, Shift);
   if (Navigation()->CursorAdvance() != caDefault) input_->WrapCursor(key);
-  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->keyDownCell_.Row) {
+  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->keyDownCell_.Row.Index()) {
     input_->SkipDisabledRow(key);
   }
   if (fw::TStringGrid* sync = SyncGrid()->Grid(); sync != nullptr) {
@@ -45,7 +45,7 @@ void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
 void TGridInput::WrapCursor(WORD key) {
   const bool snake = q.Navigation()->CursorAdvance() == caSnake;
   const int col = keyDownCell_.Col.Index();
-  const int row = keyDownCell_.Row;
+  const int row = keyDownCell_.Row.Index();
   switch (key) {
     case VK_LEFT:
       if (col != q.FixedCols()) return;
@@ -72,7 +72,7 @@ void TGridInput::WrapCursor(WORD key) {
 }
 
 void TGridInput::SkipDisabledRow(WORD key) {
-  const int row = keyDownCell_.Row;
+  const int row = keyDownCell_.Row.Index();
   if (key == VK_UP && row > q.FixedRows()) {
     for (int candidate = row - 1; candidate >= q.FixedRows(); --candidate) {
       if (q.GetRowEnabled(candidate)) {
@@ -105,12 +105,14 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   TIntList* cells = SelectedCells();
   if (Shift.Contains(fw::ssShift)) {
     for (int col = before.Left; col <= before.Right; ++col) {
-      for (int row = before.Top; row <= before.Bottom; ++row) cells->RemoveValue(DisjunctCellKey(TDisplCol{col}, row));
+      for (int row = before.Top; row <= before.Bottom; ++row) {
+        cells->RemoveValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
+      }
     }
     const fw::TGridRect now = Normalized(Selection());
     for (int col = now.Left; col <= now.Right; ++col) {
       for (int row = now.Top; row <= now.Bottom; ++row) {
-        const int k = DisjunctCellKey(TDisplCol{col}, row);
+        const int k = DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
         if ((col != Col() || row != Row()) && !cells->HasValue(k)) cells->Add(k);
       }
     }
@@ -124,7 +126,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   const auto repaintListed = [this, cells] {
     for (int i = 0; i < cells->Count(); ++i) RepaintDisjunctCell(cells->GetItem(i));
   };
-  const int baseKey = DisjunctCellKey(TDisplCol{base.X}, base.Y);
+  const int baseKey = DisjunctCellKey(TDisplCol{base.X}, TDisplRow{base.Y});
   if (Shift.Contains(fw::ssCtrl)) {
     if (cells->HasValue(baseKey)) {
       cells->RemoveValue(baseKey);
@@ -140,7 +142,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   if (sel.Left != sel.Right || sel.Top != sel.Bottom) {
     for (int col = sel.Left; col <= sel.Right; ++col) {
       for (int row = sel.Top; row <= sel.Bottom; ++row) {
-        const int k = DisjunctCellKey(TDisplCol{col}, row);
+        const int k = DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
         if ((col != base.X || row != base.Y) && !cells->HasValue(k)) cells->Add(k);
       }
     }

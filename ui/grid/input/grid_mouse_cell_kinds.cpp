@@ -118,7 +118,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
     }
     if (!PointInside(button, X, Y)) return false;
     q.SetButtonDown(c, r, true);
-    pressedCell_ = TRealCell{TRealCol{rc}, r};
+    pressedCell_ = TRealCell{TRealCol{rc}, TDisplRow{r}};
     q.SetMouseCapture(true);
     FireEvent(Completed(), q.OnClickCell, &q, r, c);
     return true;

@@ -15,9 +15,9 @@ inline bool PointInside(const fw::TRect& rect, int X, int Y) {
 }
 
 inline bool IsCellHit(fw::TGridCoord cell) { return cell.X >= 0 && cell.Y >= 0; }
-inline bool IsCellHit(const TDisplCell& cell) { return cell.Col.Index() >= 0 && cell.Row >= 0; }
+inline bool IsCellHit(const TDisplCell& cell) { return cell.Col.Index() >= 0 && cell.Row.Index() >= 0; }
 
 // The framework's cell under the mouse is a shown cell.
-inline TDisplCell ShownCell(fw::TGridCoord cell) { return TDisplCell{TDisplCol{cell.X}, cell.Y}; }
+inline TDisplCell ShownCell(fw::TGridCoord cell) { return TDisplCell{TDisplCol{cell.X}, TDisplRow{cell.Y}}; }
 
 }  // namespace ui

@@ -17,7 +17,7 @@ void TGridInput::CMMouseLeave(fw::TMessage& Message) {
       RepaintCellIfValid(ShownCell(previous));
     }
     if (q.Look() == glListView && IsCellHit(listViewHoverCell_) &&
-        q.IsFixed(listViewHoverCell_.Col.Index(), listViewHoverCell_.Row)) {
+        q.IsFixed(listViewHoverCell_.Col.Index(), listViewHoverCell_.Row.Index())) {
       RepaintCellIfValid(listViewHoverCell_);
     }
   }

@@ -91,7 +91,7 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
         text = q.GetCellEx(rc, r);
       }
       if (controlType == "BUTTON") {
-        q.ControlCell = TRealCell{TRealCol{rc}, r};
+        q.ControlCell = TRealCell{TRealCol{rc}, TDisplRow{r}};
         controlButtonDown_ = true;
         q.RepaintCell(c, r);
       } else if (controlType == "CHECK") {

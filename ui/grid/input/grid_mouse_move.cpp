@@ -31,7 +31,7 @@ constexpr int kSizeHintWidth = 200;
 }  // namespace
 
 void TGridInput::RepaintCellIfValid(const TDisplCell& cell) {
-  if (q.IsShownCell(cell)) q.RepaintCell(cell.Col.Index(), cell.Row);
+  if (q.IsShownCell(cell)) q.RepaintCell(cell.Col.Index(), cell.Row.Index());
 }
 
 void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
@@ -156,7 +156,7 @@ void TGridInput::HoverRowAndScrollBar(TDisplCol c, TDisplRow r) {
     q.CellScrollBarCell = TRealCell{};
     return;
   }
-  q.CellScrollBarCell = TRealCell{rc, r.Index()};
+  q.CellScrollBarCell = TRealCell{rc, r};
   const int position = q.GetScrollBarPosition(rc.Index(), r.Index());
   bar->SetPosition(position);
   const TScrollBarRange range = q.GetScrollBarRange(rc.Index(), r.Index());
@@ -183,12 +183,12 @@ void TGridInput::HoverFixedAndButtons(TDisplCol c, TDisplRow r, int X, int Y) {
     if (IsCellHit(cell) && q.IsHoverFixedCell(cell.X, cell.Y)) RepaintCellIfValid(ShownCell(cell));
   }
   // 5. The list-view header look.
-  const TDisplCell shown{c, r.Index()};
+  const TDisplCell shown{c, r};
   if (q.Look() == glListView && !(listViewHoverCell_ == shown)) {
     const TDisplCell previous = listViewHoverCell_;
-    if (IsCellHit(previous) && q.IsFixed(previous.Col.Index(), previous.Row)) RepaintCellIfValid(previous);
+    if (IsCellHit(previous) && q.IsFixed(previous.Col.Index(), previous.Row.Index())) RepaintCellIfValid(previous);
     listViewHoverCell_ = shown;
-    if (IsCellHit(shown) && q.IsFixed(c.Index(), shown.Row)) RepaintCellIfValid(shown);
+    if (IsCellHit(shown) && q.IsFixed(c.Index(), shown.Row.Index())) RepaintCellIfValid(shown);
   }
   // 6. Hot in-cell and expand buttons.
   bool onButton = false;
@@ -306,7 +306,7 @@ void TGridInput::FindHoverZone(TDisplCol col, TDisplRow row, int X, int Y, bool 
 }
 
 void TGridInput::CloseOtherHints(TDisplCol c, TDisplRow r) {
-  const TDisplCell shown{c, r.Index()};
+  const TDisplCell shown{c, r};
   if (IsCellHit(q.hintCell_) && !(q.hintCell_ == shown)) {
     if (fw::Application != nullptr) fw::Application->CancelHint();
     q.hintCell_ = TDisplCell{};
@@ -325,9 +325,9 @@ void TGridInput::ReportSizing(int X, int Y) {
   int rowHeight = 0;
   // Without a cell at the press point, the last column (row) is sized.
   const bool sizedColKnown = sizeCell_.Col.Index() >= 0;
-  const bool sizedRowKnown = sizeCell_.Row >= 0;
+  const bool sizedRowKnown = sizeCell_.Row.Index() >= 0;
   const TDisplCol sizedCol = sizedColKnown ? sizeCell_.Col : TDisplCol{q.ColCount() - 1};
-  const TDisplRow sizedRow{sizedRowKnown ? sizeCell_.Row : q.RowCount() - 1};
+  const TDisplRow sizedRow = sizedRowKnown ? sizeCell_.Row : TDisplRow{q.RowCount() - 1};
   if (frameworkCol) colWidth = X - q.CellRect(sizedCol.Index(), 0).Left - sizeGrabOffset_.X;
   if (frameworkRow) rowHeight = Y - q.CellRect(0, sizedRow.Index()).Top - sizeGrabOffset_.Y;
   // 19.
@@ -337,7 +337,7 @@ void TGridInput::ReportSizing(int X, int Y) {
   }
   if (q.OnRowSizing) {
     if (fixedRowSizing_) FireEvent(Completed(), q.OnRowSizing, &q, 0, fixedRowSizePos_);
-    else if (frameworkRow) FireEvent(Completed(), q.OnRowSizing, &q, sizeCell_.Row, rowHeight);
+    else if (frameworkRow) FireEvent(Completed(), q.OnRowSizing, &q, sizeCell_.Row.Index(), rowHeight);
   }
   // 20.
   if (!designing && !q.HintShowSizing) return;
@@ -347,7 +347,7 @@ void TGridInput::ReportSizing(int X, int Y) {
     ShowSizeHint("rh=<b>" + std::to_string(fixedRowSizePos_) + "</b>", TDisplCol{0}, TDisplRow{0});
   } else if (frameworkCol) {
     ShowSizeHint("cw=<b>" + std::to_string(colWidth) + "</b>", sizedCol,
-                 TDisplRow{sizedColKnown ? sizeCell_.Row : 0});
+                 sizedColKnown ? sizeCell_.Row : TDisplRow{0});
   } else if (frameworkRow) {
     ShowSizeHint("rh=<b>" + std::to_string(rowHeight) + "</b>", sizedRowKnown ? sizeCell_.Col : TDisplCol{0},
                  sizedRow);

@@ -120,12 +120,14 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   } else {
     sized = q.MouseCoord(X - 5, Y - 4);
   }
-  sizeCell_ = TDisplCell{TDisplCol{sized.X}, sized.Y};
+  sizeCell_ = TDisplCell{TDisplCol{sized.X}, TDisplRow{sized.Y}};
   if (q.Look() == glListView && IsCellHit(listViewHoverCell_)) {
-    q.RepaintCell(listViewHoverCell_.Col.Index(), listViewHoverCell_.Row);
+    q.RepaintCell(listViewHoverCell_.Col.Index(), listViewHoverCell_.Row.Index());
   }
-  const bool sizeCellValid = sizeCell_.Col.Index() >= 0 && sizeCell_.Row >= 0;
-  if (sizeCellValid) sizeCellExtent_ = fw::TPoint{q.ColWidths(sizeCell_.Col.Index()), q.RowHeights(sizeCell_.Row)};
+  const bool sizeCellValid = sizeCell_.Col.Index() >= 0 && sizeCell_.Row.Index() >= 0;
+  if (sizeCellValid) {
+    sizeCellExtent_ = fw::TPoint{q.ColWidths(sizeCell_.Col.Index()), q.RowHeights(sizeCell_.Row.Index())};
+  }
   mouseDownPos_ = fw::TPoint{X, Y};
 
   const bool fixedRowCell = c.Index() >= 0 && r.Index() >= 0 && r.Index() < q.TBaseGrid::FixedRows();
@@ -175,7 +177,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   if (q.FixedAsButtons && options.Contains(fw::goFixedVertLine) && options.Contains(fw::goFixedHorzLine) && q.Ctl3D() &&
       (fixedRowCell || fixedColCell || otherFixed) && !(q.RowIsNode(r.Index()) && q.HitsNodeGlyph(r.Index(), X))) {
     fixedButtonRect_ = q.CellRect(c.Index(), r.Index());
-    pressedCell_ = TRealCell{q.RealOf(c), r.Index()};
+    pressedCell_ = TRealCell{q.RealOf(c), r};
     fixedButtonDown_ = true;
     if (q.HandleAllocated()) {
       const fw::WindowDC dc(q.Handle());
@@ -205,7 +207,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   if (sizeCellValid) {
-    const fw::TRect sizeRect = q.CellRect(sizeCell_.Col.Index(), sizeCell_.Row);
+    const fw::TRect sizeRect = q.CellRect(sizeCell_.Col.Index(), sizeCell_.Row.Index());
     sizeGrabOffset_ = fw::TPoint{mouseDownPos_.X - sizeRect.Right, mouseDownPos_.Y - sizeRect.Bottom};
   } else {
     sizeGrabOffset_ = mouseDownPos_;

@@ -231,9 +231,9 @@ void TGridInput::EndFixedSizing(int X, int Y) {
 }
 
 bool TGridInput::ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y) {
-  if (pressedCell_.Col.Index() < 0 || pressedCell_.Row < 0) return false;
+  if (pressedCell_.Col.Index() < 0 || pressedCell_.Row.Index() < 0) return false;
   // The pressed cell where it shows now: a handler of the press may have hidden or shown a column since.
-  const fw::TGridCoord pressed{q.DisplOf(pressedCell_.Col).Index(), pressedCell_.Row};
+  const fw::TGridCoord pressed{q.DisplOf(pressedCell_.Col).Index(), pressedCell_.Row.Index()};
   const bool valid = c.Index() >= 0 && r.Index() >= 0;
   const bool noDisabledLook = q.ControlLook()->NoDisabledButtonLook();
   const bool enabled = q.Options().Contains(fw::goEditing) ||

@@ -84,7 +84,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
       bool canSelect = true;
       FireEvent(StateBefore(), OnSelectCell, this, base.X, base.Y, canSelect);
       if (!canSelect) return;
-      const std::int32_t key = DisjunctCellKey(TDisplCol{base.X}, base.Y);
+      const std::int32_t key = DisjunctCellKey(TDisplCol{base.X}, TDisplRow{base.Y});
       if (Shift.Contains(fw::ssShift)) {
         cells->Add(key);
       } else if (ctrl) {
@@ -101,7 +101,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
       } else {
         for (int row = sel.Top; row <= sel.Bottom; ++row) {
           for (int col = sel.Left; col <= sel.Right; ++col) {
-            const std::int32_t k = DisjunctCellKey(TDisplCol{col}, row);
+            const std::int32_t k = DisjunctCellKey(TDisplCol{col}, TDisplRow{row});
             if (k != key && !cells->HasValue(k)) cells->Add(k);
           }
         }

@@ -49,7 +49,7 @@ void TVxStringGrid::FinishUserColumnSizing() {
 }
 
 void TVxStringGrid::NoteUserRowSizing() {
-  const int sized = input_->sizeCell_.Row;
+  const int sized = input_->sizeCell_.Row.Index();
   if (std::exchange(input_->rowSized_, false) && sized >= 0 && sized < RowCount()) {
     SizingRow = sized;
     SizingOldSize = input_->sizeCellExtent_.Y;

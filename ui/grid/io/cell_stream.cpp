@@ -190,7 +190,9 @@ struct TBlockSpans {
 // its base cell in one step and no area reaches past the grid: a base cell's area is cut at the grid's last
 // column and row, a covered cell must lie right of or below a base cell inside the grid, and anything else
 // (a damaged block) becomes a plain cell.
-TBlockSpans FittedSpans(TBlockSpans spans, int col, int row, int cols, int rows) {
+TBlockSpans FittedSpans(TBlockSpans spans, TRealCol realCol, TDisplRow storeRow, int cols, int rows) {
+  const int col = realCol.Index();
+  const int row = storeRow.Index();
   const TBlockSpans plain;
   if (spans.base) {
     if (spans.x < 0 || spans.y < 0) return plain;
@@ -499,7 +501,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
       spansAsTheyAre[i] = true;
       continue;
     }
-    const TBlockSpans brought = FittedSpans(cell.spans, col, row, GetColCountEx(), RowCount());
+    const TBlockSpans brought = FittedSpans(cell.spans, TRealCol{col}, TDisplRow{row}, GetColCountEx(), RowCount());
     if (brought.base != mine.base || brought.x != mine.x || brought.y != mine.y) UnmergeCells(col, row);
   }
 
@@ -535,7 +537,8 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
       ioProps->OwnerCol = col;
       ioProps->OwnerRow = row;
       const TBlockSpans read{ioProps->IsBaseCell, ioProps->CellSpanX, ioProps->CellSpanY};
-      const TBlockSpans fitted = spansAsTheyAre[i] ? read : FittedSpans(read, col, row, GetColCountEx(), RowCount());
+      const TBlockSpans fitted =
+          spansAsTheyAre[i] ? read : FittedSpans(read, TRealCol{col}, TDisplRow{row}, GetColCountEx(), RowCount());
       ioProps->IsBaseCell = fitted.base;
       ioProps->CellSpanX = fitted.x;
       ioProps->CellSpanY = fitted.y;
@@ -578,7 +581,9 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   // block held only part of it) is undone.
   for (std::size_t i = 0; i < block.cells.size(); ++i) {
     const TReadCellBlock::TCell& cell = block.cells[i];
-    if (cell.propsAt >= 0 && !spansAsTheyAre[i]) DropHalfArea(BlockStoreCol(TDisplCol{cell.target.X}).Index(), cell.target.Y);
+    if (cell.propsAt >= 0 && !spansAsTheyAre[i]) {
+      DropHalfArea(BlockStoreCol(TDisplCol{cell.target.X}), TDisplRow{cell.target.Y});
+    }
   }
   stream->SetPosition(block.end);
   if (!refusedFiles.empty()) {

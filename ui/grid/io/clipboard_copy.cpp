@@ -61,14 +61,14 @@ void TVxStringGrid::ExtendSelectionToMerges() {
   const TRealCol bottomRight = RealOf(TDisplCol{selection.Right});
   if (IsMergedCell(bottomRight.Index(), selection.Bottom)) {
     merged = true;
-    const TRealCell base = BaseCellOf(bottomRight, selection.Bottom);
+    const TRealCell base = BaseCellOf(bottomRight, TDisplRow{selection.Bottom});
     const fw::TPoint span = CellSpan(bottomRight.Index(), selection.Bottom);
     // The area's last shown column: the one before the first shown column past the area.
     const int lastShown = DisplOf(TRealCol{base.Col.Index() + span.X + 1}).Index() - 1;
     // An area may reach past the grid's last row or column (rows of it filtered out or contracted since):
     // the selection stays inside the grid.
     selection.Right = std::min(std::max(selection.Right, lastShown), ColCount() - 1);
-    selection.Bottom = std::min(std::max(selection.Bottom, base.Row + span.Y), RowCount() - 1);
+    selection.Bottom = std::min(std::max(selection.Bottom, base.Row.Index() + span.Y), RowCount() - 1);
   }
   if (merged) SetSelection(selection);
 }

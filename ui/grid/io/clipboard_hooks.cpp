@@ -9,33 +9,34 @@ void TVxStringGrid::StoreCellValue(int col, int row, const std::string& value) {
   // Recorded by real column, as an edit and a check-box toggle are.
   if (TVxGridUndoRedo* undo = UndoRedo()) undo->RecordChange(realCol, row, value, GetCellEx(realCol, row));
   if (HasCheckBox(realCol, row)) {
-    StorePastedCheckBox(realCol, row, value == CheckTrue());
+    StorePastedCheckBox(TRealCol{realCol}, TDisplRow{row}, value == CheckTrue());
   } else {
     SetCellEx(realCol, row, value);
   }
   if (realCol != col) RepaintCell(col, row);
 }
 
-void TVxStringGrid::StorePastedCheckBox(int realCol, int row, bool state) {
+void TVxStringGrid::StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state) {
   // A pasted cell is a shown one, so its check box is set in that row itself. Finding it through its real row
   // and back would not do: a row a filter hid keeps the index it had in the grid then, so beside rows a node
   // hid the two row maps need not lead back to the same row.
-  TCellGraphic* graphic = GetCellGraphic(realCol, row);
+  const int col = realCol.Index();
+  TCellGraphic* graphic = GetCellGraphic(col, row.Index());
   if (graphic == nullptr) return;
   if (graphic->CellType == ctCheckBox) {
     graphic->CellBoolean = state;
-    RepaintCell(RealToDisplCol(realCol), row);
+    RepaintCell(DisplOf(realCol).Index(), row.Index());
   } else if (graphic->CellType == ctDataCheckBox || graphic->CellType == ctVirtCheckBox) {
     // The texts are asked for with the real row, as the check-box setter asks for them.
     std::string text;
     if (state) {
-      GetCheckTrue(realCol, RealRowIndex(row), text);
+      GetCheckTrue(col, RealOf(row).Index(), text);
     } else {
-      GetCheckFalse(realCol, RealRowIndex(row), text);
+      GetCheckFalse(col, RealOf(row).Index(), text);
     }
-    SetCellEx(realCol, row, text);
+    SetCellEx(col, row.Index(), text);
   } else {
-    SetCheckBoxState(realCol, RealRowIndex(row), state);
+    SetCheckBoxState(col, RealOf(row).Index(), state);
   }
 }
 

@@ -300,7 +300,7 @@ void TGridExchange::LoadCSVLine(std::string_view line, char delimiter, TDisplRow
       entry.col = realCol(firstField + static_cast<int>(k)).Index();
       entry.text = fields.Text(k);
     }
-    q.SetRawRowTexts(row.Index(), texts);
+    q.SetRawRowTexts(row, texts);
     return;
   }
   std::string field;

@@ -64,11 +64,11 @@ void TVxStringGrid::SetDragDropSettings(TDragDropSettings* value) { dragDropSett
 
 void TVxStringGrid::SetDragScrollOptions(TDragScrollOptions* value) { dragScrollOptions_->Assign(value); }
 
-void TVxStringGrid::ShiftDragSourceRows(int row, int count) {
-  if (DragSourceRect.Top < row) return;
+void TVxStringGrid::ShiftDragSourceRows(TDisplRow row, int count) {
+  if (DragSourceRect.Top < row.Index()) return;
   DragSourceRect.Top += count;
   DragSourceRect.Bottom += count;
-  if (MouseActions()->DisjunctRowSelect()) InsertRowSelectFlags(TDisplRow{row}, count);
+  if (MouseActions()->DisjunctRowSelect()) InsertRowSelectFlags(row, count);
 }
 
 }  // namespace ui

@@ -143,7 +143,7 @@ void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) {
     FireEvent(StateBefore(), grid_->OnOleDrop, grid_, r, c, text, allow);
     if (allow) {
       const int extent = size.Y + 1;
-      if (settings->OleRemoveRows) grid_->ShiftDragSourceRows(r, extent);
+      if (settings->OleRemoveRows) grid_->ShiftDragSourceRows(TDisplRow{r}, extent);
       if (r == 0 && grid_->FixedRowAlways() && grid_->RowCount() == 1) r = 1;
       if (settings->OleInsertRows) {
         int top = grid_->TopRow();

@@ -56,9 +56,9 @@ HRESULT OleDragText(TASGDropSource* source, const std::string& text, const std::
   return RunDragLoop(source, new TSourceDataObject(text, stream, -1, richText), allowedEffects, effect);
 }
 
-HRESULT OleDragColumn(TASGDropSource* source, int column, DWORD allowedEffects, DWORD& effect) {
-  return RunDragLoop(source, new TSourceDataObject(std::string(), nullptr, column, std::string()), allowedEffects,
-                     effect);
+HRESULT OleDragColumn(TASGDropSource* source, TDisplCol column, DWORD allowedEffects, DWORD& effect) {
+  return RunDragLoop(source, new TSourceDataObject(std::string(), nullptr, column.Index(), std::string()),
+                     allowedEffects, effect);
 }
 
 }  // namespace ui

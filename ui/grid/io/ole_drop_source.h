@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/grid/io/com_object.h"
+#include "ui/grid/model/column_index.h"
 
 namespace fw {
 class TMemoryStream;
@@ -42,6 +43,6 @@ class TASGDropSource : public TComObject<IDropSource, IID_IDropSource> {
 HRESULT OleDragText(TASGDropSource* source, const std::string& text, const std::string& richText, DWORD& effect,
                     DWORD allowedEffects, fw::TMemoryStream* stream);
 // Drags a column number alone.
-HRESULT OleDragColumn(TASGDropSource* source, int column, DWORD allowedEffects, DWORD& effect);
+HRESULT OleDragColumn(TASGDropSource* source, TDisplCol column, DWORD allowedEffects, DWORD& effect);
 
 }  // namespace ui

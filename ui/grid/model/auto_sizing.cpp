@@ -65,19 +65,19 @@ void TVxStringGrid::AutoSizeColumns(bool includeFixed, int extraWidth) {
       if (realCol >= 0 && DirectSizingColumn(TRealCol{realCol})) realCols.push_back(realCol);
     }
     if (!realCols.empty()) {
-      int firstRow = 0;
-      int lastRow = 0;
+      TDisplRow firstRow{0};
+      TDisplRow lastRow{0};
       SizingRows(firstRow, lastRow);
       // The sort indicator's row and the filter button's take their room in the column's own pass.
       const int sortRow = sortSettings_->Row();
       const int filterRow = FilterDropDownAuto ? FilterDropDownRow() : -1;
       direct.columns.resize(static_cast<std::size_t>(*std::max_element(realCols.begin(), realCols.end()) + 1));
       for (const int realCol : realCols) direct.columns[static_cast<std::size_t>(realCol)].measured = true;
-      for (int row = firstRow; row <= lastRow; ++row) {
+      for (int row = firstRow.Index(); row <= lastRow.Index(); ++row) {
         for (const int realCol : realCols) {
           TDirectSizing::TColumn& column = direct.columns[static_cast<std::size_t>(realCol)];
           int width = 0;
-          if (row != sortRow && row != filterRow && DirectCellWidth(realCol, row, width)) {
+          if (row != sortRow && row != filterRow && DirectCellWidth(TRealCol{realCol}, TDisplRow{row}, width)) {
             column.largest = std::max(column.largest, width);
           } else {
             column.otherRows.push_back(row);
@@ -101,16 +101,16 @@ void TVxStringGrid::AutoSizeCol(int col, int extraWidth) {
   }
 }
 
-void TVxStringGrid::SizingRows(int& firstRow, int& lastRow) {
-  firstRow = 0;
-  lastRow = RowCount() - 1;
+void TVxStringGrid::SizingRows(TDisplRow& firstRow, TDisplRow& lastRow) {
+  firstRow = TDisplRow{0};
+  lastRow = TDisplRow{RowCount() - 1};
   switch (ColumnSize()->Rows) {
     case arNormal:
-      firstRow = TBaseGrid::FixedRows();
-      lastRow = RowCount() - 1 - FixedFooters();
+      firstRow = TDisplRow{TBaseGrid::FixedRows()};
+      lastRow = TDisplRow{RowCount() - 1 - FixedFooters()};
       break;
     case arFixed:
-      lastRow = TBaseGrid::FixedRows() - 1;
+      lastRow = TDisplRow{TBaseGrid::FixedRows() - 1};
       break;
     default:
       break;
@@ -124,18 +124,19 @@ void TVxStringGrid::SizingRows(int& firstRow, int& lastRow) {
 // The fixed columns are counted where the columns show, as the cell queries count them.
 bool TVxStringGrid::DirectSizingColumn(TRealCol realCol) {
   const int shownCol = DisplOf(realCol).Index();
-  return ShowsStoredTexts(realCol.Index()) && !OnGetFloatFormat && !OnIsFixedCell && !OnGetCellColor &&
+  return ShowsStoredTexts(realCol) && !OnGetFloatFormat && !OnIsFixedCell && !OnGetCellColor &&
          !(realCol == TRealCol{0} && MouseActions()->HotmailRowSelect()) && shownCol >= FixedCols() &&
          !(FixedColAlways() && shownCol < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_);
 }
 
-bool TVxStringGrid::DirectCellWidth(int realCol, int row, int& width) {
-  if (row < FixedRows() || row < TBaseGrid::FixedRows() ||
-      (FixedRowAlways() && row <= requestedFixedRows_ && RowCount() == requestedFixedRows_)) {
+bool TVxStringGrid::DirectCellWidth(TRealCol realCol, TDisplRow row, int& width) {
+  const int storeRow = row.Index();
+  if (storeRow < FixedRows() || storeRow < TBaseGrid::FixedRows() ||
+      (FixedRowAlways() && storeRow <= requestedFixedRows_ && RowCount() == requestedFixedRows_)) {
     return false;
   }
   fw::TObject* object = nullptr;
-  const std::string& text = CellStore().TextAndObject(realCol, row, object);
+  const std::string& text = CellStore().TextAndObject(realCol.Index(), storeRow, object);
   if (object != nullptr || CellTextType(text, EnableHTML) != kCellPlain) return false;
   if (Multilinecells && text.find('\r') != std::string::npos) return false;
   if (URLShow && !URLFull && IsURL(text)) return false;
@@ -151,8 +152,8 @@ bool TVxStringGrid::DirectCellWidth(int realCol, int row, int& width) {
 
 void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
   const int realCol = RealColIndex(col);
-  int firstRow = 0;
-  int lastRow = 0;
+  TDisplRow firstRow{0};
+  TDisplRow lastRow{0};
   SizingRows(firstRow, lastRow);
 
   // The column's texts are measured from one width table per font, unless a sizing around this one holds
@@ -179,7 +180,7 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
     int need = 0;
     const TCellGraphic* graphic = nullptr;
     int graphicWidth = 0;
-    const bool direct = directColumn && DirectCellWidth(realCol, row, need);
+    const bool direct = directColumn && DirectCellWidth(TRealCol{realCol}, TDisplRow{row}, need);
     if (!direct || comboButtons || row == filterRow) sizingWidths_->gridFont = nullptr;
     if (!direct) {
       if (SpansColumns(realCol, row)) return;
@@ -201,7 +202,7 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
   if (ahead != nullptr) {
     for (const int row : ahead->otherRows) measure(row);
   } else {
-    for (int row = firstRow; row <= lastRow; ++row) measure(row);
+    for (int row = firstRow.Index(); row <= lastRow.Index(); ++row) measure(row);
   }
 
   int width = GetXMargins() + largest + 2 * GridLineWidth() + 2;

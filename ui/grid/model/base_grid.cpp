@@ -21,7 +21,7 @@ void FreeSlot(TBaseGrid* grid, TRealCol realCol, TDisplRow storeRow, std::unorde
               bool withGraphic) {
   const int col = realCol.Index();
   const int row = storeRow.Index();
-  fw::TObject* object = grid->GetRawCellObject(col, row);
+  fw::TObject* object = grid->GetRawCellObject(realCol, storeRow);
   if (object == nullptr) return;
   if (freed.count(object) == 0) {
     auto* props = dynamic_cast<TCellProperties*>(object);
@@ -204,9 +204,9 @@ void TBaseGrid::SetRawCellText(int col, int row, const std::string& text) {
   if (shown != col) InvalidateCell(shown, row);
 }
 
-void TBaseGrid::SetRawRowTexts(int row, std::span<const fw::TGridCellStore::TColumnText> texts) {
+void TBaseGrid::SetRawRowTexts(TDisplRow row, std::span<const fw::TGridCellStore::TColumnText> texts) {
   if (texts.empty()) return;
-  CellStore().SetTexts(row, texts);
+  CellStore().SetTexts(row.Index(), texts);
   // The cells are repainted at the indexes written and at the shown columns behind them, as one span.
   int left = texts.front().col;
   int right = left;
@@ -215,7 +215,7 @@ void TBaseGrid::SetRawRowTexts(int row, std::span<const fw::TGridCellStore::TCol
     left = std::min({left, entry.col, shown});
     right = std::max({right, entry.col, shown});
   }
-  InvalidateGridRect(fw::TGridRect{left, row, right, row});
+  InvalidateGridRect(fw::TGridRect{left, row.Index(), right, row.Index()});
 }
 
 void TBaseGrid::SetCellEx(int col, int row, const std::string& text) {

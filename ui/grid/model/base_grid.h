@@ -92,8 +92,8 @@ class TBaseGrid : public TObjStringGrid {
   std::string GetRawCellText(int col, int row) const { return fw::TStringGrid::Cells(col, row); }
   void SetRawCellText(int col, int row, const std::string& text);
   // SetRawCellText for each of the texts in turn, into one row.
-  void SetRawRowTexts(int row, std::span<const fw::TGridCellStore::TColumnText> texts);
-  fw::TObject* GetRawCellObject(int col, int row) const { return Objects(col, row); }
+  void SetRawRowTexts(TDisplRow row, std::span<const fw::TGridCellStore::TColumnText> texts);
+  fw::TObject* GetRawCellObject(TRealCol col, TDisplRow row) const { return Objects(col.Index(), row.Index()); }
   void SetRawCellObject(int col, int row, fw::TObject* object) { SetObjects(col, row, object); }
   // Empty the text and the slot of a cell (of every cell of a row or column) without freeing the object.
   void DetachCellObject(int col, int row);
@@ -112,7 +112,7 @@ class TBaseGrid : public TObjStringGrid {
   // A merged area lives in the cell store: these queries take real columns (and give the base cell's real
   // column); the geometry below takes shown columns and finds the area through the real one.
   fw::TPoint BaseCellOf(int realCol, int row);
-  TRealCell BaseCellOf(TRealCol col, int row);
+  TRealCell BaseCellOf(TRealCol col, TDisplRow row);
   // The shown cell where the area holding a shown cell is placed (its base cell's display column, or the
   // first shown column of the area when the base's own column is hidden).
   fw::TPoint ShownBaseCellOf(TDisplCol col, int row);
@@ -239,7 +239,7 @@ class TBaseGrid : public TObjStringGrid {
   // Undoes the area of a cell when it is not whole: a base claiming cells that do not lead back to it gives
   // up its area, and it and the cells that lead to it become plain cells; a cell that leads to a base not
   // claiming it becomes a plain cell. A whole area, or a cell of none, stays.
-  void DropHalfArea(int col, int row);
+  void DropHalfArea(TRealCol realCol, TDisplRow storeRow);
   virtual int GetColCountEx();
 
  protected:
@@ -276,12 +276,12 @@ class TBaseGrid : public TObjStringGrid {
   // The rectangles of a merged area's base cell and far corner cell; false for a cell outside an area.
   bool AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TRect& last);
   // The base cell's properties of a cell with properties (base: the base cell's real column); nullptr otherwise.
-  TCellProperties* BasePropsOf(TRealCol col, int row, TRealCell& base);
+  TCellProperties* BasePropsOf(TRealCol col, TDisplRow row, TRealCell& base);
   // Runs the user's object or graphic write with a blank in an empty cell, as the cell-object writers do.
   template <class Write>
   void WithNonEmptyText(TRealCol col, int row, Write write);
   // The current cell moves without scrolling (the framework's step that follows scrolls).
-  void PlaceCurrent(TDisplCol col, int row);
+  void PlaceCurrent(TDisplCol col, TDisplRow row);
   // Before the framework's step of an arrow key or wheel turn: out of a merged area in that direction.
   void LeaveAreaForward(bool columns);
   void LeaveAreaBackward(bool columns);

@@ -38,8 +38,8 @@ void TBaseGrid::TopLeftChanged() {
   }
 }
 
-void TBaseGrid::PlaceCurrent(TDisplCol col, int row) {
-  if (col.Index() != Col() || row != Row()) MoveColRow(col.Index(), row, true, false);
+void TBaseGrid::PlaceCurrent(TDisplCol col, TDisplRow row) {
+  if (col.Index() != Col() || row.Index() != Row()) MoveColRow(col.Index(), row.Index(), true, false);
 }
 
 void TBaseGrid::MoveToBaseCell() {
@@ -50,19 +50,19 @@ void TBaseGrid::MoveToBaseCell() {
 
 void TBaseGrid::LeaveAreaForward(bool columns) {
   TRealCell base;
-  const TCellProperties* props = BasePropsOf(RealColOf(TDisplCol{Col()}), Row(), base);
+  const TCellProperties* props = BasePropsOf(RealColOf(TDisplCol{Col()}), TDisplRow{Row()}, base);
   if (props == nullptr) return;
   if (columns) {
     // The area's first and last shown columns.
     const int first = DisplColOf(base.Col).Index();
     const int last = DisplColOf(TRealCol{base.Col.Index() + props->CellSpanX + 1}).Index() - 1;
     if (last >= Col() && Col() < ColCount() - 1 && first < ColCount() - 1 && last < ColCount()) {
-      PlaceCurrent(TDisplCol{last}, Row());
+      PlaceCurrent(TDisplCol{last}, TDisplRow{Row()});
     }
   } else {
-    const int last = base.Row + props->CellSpanY;
-    if (last >= Row() && Row() < RowCount() - 1 && base.Row < RowCount() - 1 && last < RowCount()) {
-      PlaceCurrent(TDisplCol{Col()}, last);
+    const int last = base.Row.Index() + props->CellSpanY;
+    if (last >= Row() && Row() < RowCount() - 1 && base.Row.Index() < RowCount() - 1 && last < RowCount()) {
+      PlaceCurrent(TDisplCol{Col()}, TDisplRow{last});
     }
   }
 }
@@ -70,10 +70,12 @@ void TBaseGrid::LeaveAreaForward(bool columns) {
 void TBaseGrid::LeaveAreaBackward(bool columns) {
   // Only a current cell placed inside an area by other means: the step then starts from the area's edge.
   TRealCell base;
-  if (BasePropsOf(RealColOf(TDisplCol{Col()}), Row(), base) == nullptr) return;
+  if (BasePropsOf(RealColOf(TDisplCol{Col()}), TDisplRow{Row()}, base) == nullptr) return;
   const int first = DisplColOf(base.Col).Index();
-  if (columns && first < Col()) PlaceCurrent(TDisplCol{std::max(first, FixedCols())}, Row());
-  if (!columns && base.Row < Row()) PlaceCurrent(TDisplCol{Col()}, std::max(base.Row, FixedRows()));
+  if (columns && first < Col()) PlaceCurrent(TDisplCol{std::max(first, FixedCols())}, TDisplRow{Row()});
+  if (!columns && base.Row.Index() < Row()) {
+    PlaceCurrent(TDisplCol{Col()}, TDisplRow{std::max(base.Row.Index(), FixedRows())});
+  }
 }
 
 void TBaseGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
@@ -82,7 +84,7 @@ void TBaseGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
       // The footer row is never the target of a page: a page that would reach it ends on the row above it.
       const int page = std::max(1, VisibleRowCount());
       if (ReserveLastRow && RowCount() - 2 >= FixedRows() && Row() + page >= RowCount() - 1) {
-        PlaceCurrent(TDisplCol{Col()}, RowCount() - 2);
+        PlaceCurrent(TDisplCol{Col()}, TDisplRow{RowCount() - 2});
       }
       break;
     }

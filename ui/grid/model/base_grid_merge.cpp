@@ -118,9 +118,9 @@ void TBaseGrid::SplitAreasTornAlong(Line movedFrom, Line movedTo) {
       const int row = rows ? line : i;
       if (!IsMergedCell(col, row)) continue;
       TRealCell base;
-      const TCellProperties* props = BasePropsOf(TRealCol{col}, row, base);
+      const TCellProperties* props = BasePropsOf(TRealCol{col}, TDisplRow{row}, base);
       if (props == nullptr) continue;
-      const int first = rows ? base.Row : base.Col.Index();
+      const int first = rows ? base.Row.Index() : base.Col.Index();
       const int last = first + (rows ? props->CellSpanY : props->CellSpanX);
       // An area one line deep along the move travels whole with its line, or stays.
       if (last <= first) continue;
@@ -131,8 +131,10 @@ void TBaseGrid::SplitAreasTornAlong(Line movedFrom, Line movedTo) {
   }
 }
 
-void TBaseGrid::DropHalfArea(int col, int row) {
-  TCellProperties* own = PropsAt(TRealCol{col}, row);
+void TBaseGrid::DropHalfArea(TRealCol realCol, TDisplRow storeRow) {
+  const int col = realCol.Index();
+  const int row = storeRow.Index();
+  TCellProperties* own = PropsAt(realCol, row);
   if (own == nullptr || (own->CellSpanX == -1 && own->CellSpanY == -1)) return;
   const auto plain = [](TCellProperties* props) {
     props->IsBaseCell = true;
@@ -140,7 +142,7 @@ void TBaseGrid::DropHalfArea(int col, int row) {
     props->CellSpanY = -1;
   };
   if (!own->IsBaseCell) {
-    if (IsStrayAreaCell(*this, own, TRealCol{col}, TDisplRow{row})) {
+    if (IsStrayAreaCell(*this, own, realCol, storeRow)) {
       plain(own);
       InvalidateCellArea(DisplayColumnOf(col), row);
     }
@@ -170,37 +172,36 @@ void TBaseGrid::DropHalfArea(int col, int row) {
   }
 }
 
-TRealCell TBaseGrid::BaseCellOf(TRealCol col, int row) {
-  const int c = col.Index();
-  const TCellProperties* props = PropsAt(col, row);
-  if (props == nullptr || IsStrayAreaCell(*this, props, col, TDisplRow{row})) return TRealCell{col, row};
-  const fw::TPoint base = props->BaseCellFromSpans(c, row);
-  return TRealCell{TRealCol{base.X}, base.Y};
+TRealCell TBaseGrid::BaseCellOf(TRealCol col, TDisplRow row) {
+  const TCellProperties* props = PropsAt(col, row.Index());
+  if (props == nullptr || IsStrayAreaCell(*this, props, col, row)) return TRealCell{col, row};
+  const fw::TPoint base = props->BaseCellFromSpans(col.Index(), row.Index());
+  return TRealCell{TRealCol{base.X}, TDisplRow{base.Y}};
 }
 
 fw::TPoint TBaseGrid::BaseCellOf(int realCol, int row) {
-  const TRealCell base = BaseCellOf(TRealCol{realCol}, row);
-  return fw::TPoint{base.Col.Index(), base.Row};
+  const TRealCell base = BaseCellOf(TRealCol{realCol}, TDisplRow{row});
+  return fw::TPoint{base.Col.Index(), base.Row.Index()};
 }
 
 fw::TPoint TBaseGrid::ShownBaseCellOf(TDisplCol col, int row) {
-  const TRealCell base = BaseCellOf(RealColOf(col), row);
-  return fw::TPoint{DisplColOf(base.Col).Index(), base.Row};
+  const TRealCell base = BaseCellOf(RealColOf(col), TDisplRow{row});
+  return fw::TPoint{DisplColOf(base.Col).Index(), base.Row.Index()};
 }
 
 TDisplCol TBaseGrid::ShownColumnPastArea(TDisplCol col, int row) {
   TRealCell base;
-  const TCellProperties* props = BasePropsOf(RealColOf(col), row, base);
+  const TCellProperties* props = BasePropsOf(RealColOf(col), TDisplRow{row}, base);
   if (props == nullptr || props->CellSpanX < 0) return TDisplCol{col.Index() + 1};
   return DisplColOf(TRealCol{base.Col.Index() + props->CellSpanX + 1});
 }
 
-TCellProperties* TBaseGrid::BasePropsOf(TRealCol col, int row, TRealCell& base) {
+TCellProperties* TBaseGrid::BasePropsOf(TRealCol col, TDisplRow row, TRealCell& base) {
   base = TRealCell{col, row};
-  const TCellProperties* props = PropsAt(col, row);
-  if (props == nullptr || IsStrayAreaCell(*this, props, col, TDisplRow{row})) return nullptr;
+  const TCellProperties* props = PropsAt(col, row.Index());
+  if (props == nullptr || IsStrayAreaCell(*this, props, col, row)) return nullptr;
   base = BaseCellOf(col, row);
-  return PropsAt(base.Col, base.Row);
+  return PropsAt(base.Col, base.Row.Index());
 }
 
 bool TBaseGrid::IsBaseCell(int col, int row) {
@@ -218,13 +219,13 @@ bool TBaseGrid::IsXMergedCell(int col, int row) { return IsMergedCell(col, row) 
 
 bool TBaseGrid::SpansColumns(int col, int row) {
   TRealCell base;
-  const TCellProperties* props = BasePropsOf(TRealCol{col}, row, base);
+  const TCellProperties* props = BasePropsOf(TRealCol{col}, TDisplRow{row}, base);
   return props != nullptr && props->CellSpanX > 0;
 }
 
 bool TBaseGrid::SpansRows(int col, int row) {
   TRealCell base;
-  const TCellProperties* props = BasePropsOf(TRealCol{col}, row, base);
+  const TCellProperties* props = BasePropsOf(TRealCol{col}, TDisplRow{row}, base);
   return props != nullptr && props->CellSpanY > 0;
 }
 
@@ -232,7 +233,7 @@ fw::TPoint TBaseGrid::CellSpan(int col, int row) {
   const TCellProperties* own = PropsAt(TRealCol{col}, row);
   if (own == nullptr || own->CellSpanX == -1 || own->CellSpanY == -1) return fw::TPoint{0, 0};
   TRealCell base;
-  const TCellProperties* props = BasePropsOf(TRealCol{col}, row, base);
+  const TCellProperties* props = BasePropsOf(TRealCol{col}, TDisplRow{row}, base);
   return props != nullptr ? fw::TPoint{props->CellSpanX, props->CellSpanY} : fw::TPoint{0, 0};
 }
 
@@ -264,9 +265,9 @@ bool TBaseGrid::AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TR
   const TCellProperties* props = PropsAt(realCol, row);
   if (props == nullptr || (props->CellSpanX == -1 && props->CellSpanY == -1)) return false;
   TRealCell base;
-  const TCellProperties* baseProps = BasePropsOf(realCol, row, base);
+  const TCellProperties* baseProps = BasePropsOf(realCol, TDisplRow{row}, base);
   // Spans that lead before the grid's first column or row make no area.
-  if (base.Col.Index() < 0 || base.Row < 0) return false;
+  if (base.Col.Index() < 0 || base.Row.Index() < 0) return false;
   const int spanX = baseProps != nullptr ? std::max(baseProps->CellSpanX, 0) : 0;
   const int spanY = baseProps != nullptr ? std::max(baseProps->CellSpanY, 0) : 0;
   // The area is placed on the shown columns among its real ones: a hidden column inside takes no room, a
@@ -274,8 +275,8 @@ bool TBaseGrid::AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TR
   // beyond the grid's present counts ends at its last column (row).
   const int firstCol = DisplColOf(base.Col).Index();
   const int lastCol = std::max(DisplColOf(TRealCol{base.Col.Index() + spanX + 1}).Index() - 1, firstCol);
-  first = CellRectFromSizes(firstCol, base.Row);
-  last = CellRectFromSizes(std::min(lastCol, ColCount() - 1), std::min(base.Row + spanY, RowCount() - 1));
+  first = CellRectFromSizes(firstCol, base.Row.Index());
+  last = CellRectFromSizes(std::min(lastCol, ColCount() - 1), std::min(base.Row.Index() + spanY, RowCount() - 1));
   return true;
 }
 

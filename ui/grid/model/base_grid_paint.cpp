@@ -85,18 +85,19 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, int row,
   TCellProperties* own = PropsAt(RealColOf(displCol), row);
   if (own != nullptr && !own->IsBaseCell) {
     TRealCell base;
-    TCellProperties* baseProps = BasePropsOf(RealColOf(displCol), row, base);
+    TCellProperties* baseProps = BasePropsOf(RealColOf(displCol), TDisplRow{row}, base);
     // Only a real base cell paints the area: spans that point at the cell itself or at another covered
     // cell (a damaged block) leave the cell to paint alone instead of following them. A base cell in a
     // hidden column paints at the area's first shown column, which is the shown cell asked for.
     const TDisplCol baseCol = DisplColOf(base.Col);
-    if (baseProps != nullptr && baseProps != own && baseProps->IsBaseCell && (baseCol != displCol || base.Row != row)) {
+    if (baseProps != nullptr && baseProps != own && baseProps->IsBaseCell &&
+        (baseCol != displCol || base.Row.Index() != row)) {
       if (!painting) {
-        RunCellPainter(canvas, baseCol, base.Row, false, state, rect);
+        RunCellPainter(canvas, baseCol, base.Row.Index(), false, state, rect);
         return;
       }
       // The base cell stamps the pass when it paints.
-      if (baseProps->LastPaintPass != paintPass_) RunCellPainter(canvas, baseCol, base.Row, true, state, rect);
+      if (baseProps->LastPaintPass != paintPass_) RunCellPainter(canvas, baseCol, base.Row.Index(), true, state, rect);
       return;
     }
   }

@@ -20,14 +20,14 @@ using TDisplRow = TKindedIndex<struct DisplayRowKind>;
 // A cell of the store: a real column and a row of the grid.
 struct TRealCell {
   TRealCol Col{-1};
-  int Row = -1;
+  TDisplRow Row{-1};
   friend constexpr bool operator==(const TRealCell&, const TRealCell&) = default;
 };
 
 // A shown cell: a display column and a row of the grid.
 struct TDisplCell {
   TDisplCol Col{-1};
-  int Row = -1;
+  TDisplRow Row{-1};
   friend constexpr bool operator==(const TDisplCell&, const TDisplCell&) = default;
 };
 

@@ -77,7 +77,7 @@ bool TVxStringGrid::GetCheckBoxStateEx(int col, int row, fw::TCheckBoxState& sta
 
 std::string TVxStringGrid::RealRowText(int col, int realRow) {
   if (col < 0 || realRow < 0) return {};
-  if (const TGridItem* kept = RealRowHiddenItem(realRow)) {
+  if (const TGridItem* kept = RealRowHiddenItem(TRealRow{realRow})) {
     std::string text = col < kept->CellCount() ? kept->CellText(TRealCol{col}) : std::string();
     GetDisplText(col, realRow, text);
     return text;
@@ -86,10 +86,10 @@ std::string TVxStringGrid::RealRowText(int col, int realRow) {
 }
 
 fw::TObject* TVxStringGrid::RealRowObject(int col, int realRow) {
-  if (const TGridItem* kept = RealRowHiddenItem(realRow)) {
+  if (const TGridItem* kept = RealRowHiddenItem(TRealRow{realRow})) {
     return col >= 0 && col < kept->CellCount() ? kept->CellObject(TRealCol{col}) : nullptr;
   }
-  return GetRawCellObject(col, DisplRowIndex(realRow));
+  return GetRawCellObject(TRealCol{col}, DisplOf(TRealRow{realRow}));
 }
 
 fw::TControl* TVxStringGrid::GetCellControl(int col, int row) {
@@ -151,7 +151,7 @@ bool TVxStringGrid::HoldsOnlyDefaults(TRealCol realCol, TDisplRow displRow, cons
       int col, row;
       fw::TObject* own;
       ~SlotAside() { grid->SetRawCellObject(col, row, own); }
-    } aside{this, col, row, GetRawCellObject(col, row)};
+    } aside{this, col, row, GetRawCellObject(TRealCol{col}, TDisplRow{row})};
     SetRawCellObject(col, row, nullptr);
     GetCellDefaults(col, row, gradientDirection, wordWrap, vAlign, hAlign, colorMirrorTo, colorMirror, colorTo,
                     &brush, &font);
@@ -258,7 +258,7 @@ void TVxStringGrid::DatePickerDropDown(HWND picker, bool showToday, bool showTod
 }
 
 fw::TStrings* TVxStringGrid::RealRowHiddenStrings(int realRow) {
-  TGridItem* kept = RealRowHiddenItem(realRow);
+  TGridItem* kept = RealRowHiddenItem(TRealRow{realRow});
   return kept != nullptr ? kept->Items() : nullptr;
 }
 

@@ -132,12 +132,12 @@ void TVxStringGrid::SetCol(int value) {
 
 bool TVxStringGrid::IsFixed(int col, int row) {
   // A shown cell, answered at its area's base cell where that shows.
-  const TRealCell base = BaseCellOf(RealOf(TDisplCol{col}), row);
+  const TRealCell base = BaseCellOf(RealOf(TDisplCol{col}), TDisplRow{row});
   const int baseCol = DisplOf(base.Col).Index();
-  if (base.Row >= RowCount() - fixedFooters_) return true;
+  if (base.Row.Index() >= RowCount() - fixedFooters_) return true;
   if (baseCol >= ColCount() - fixedRightCols_ && baseCol < ColCount()) return true;
   bool fixed = false;
-  IsFixedCell(base.Col.Index(), base.Row, fixed);
+  IsFixedCell(base.Col.Index(), base.Row.Index(), fixed);
   return fixed;
 }
 

@@ -76,7 +76,7 @@ bool TVxStringGrid::MatchFilter(int row) {
       case fcVirtual: {
         // A cell with an empty slot shows its stored text where nothing comes between.
         const int col = data->Column;
-        if (col >= 0 && col < GetColCountEx() && ShowsStoredTexts(col)) {
+        if (col >= 0 && col < GetColCountEx() && ShowsStoredTexts(TRealCol{col})) {
           fw::TObject* object = nullptr;
           const std::string& stored = CellStore().TextAndObject(col, row, object);
           inPlace = object == nullptr;

@@ -73,7 +73,7 @@ bool MatchesSearch(std::string_view text, const std::string& search, TGridFindFl
 bool TVxStringGrid::StoredTextsSearchable(TGridFindFlags flags) const {
   // A derived grid may show other texts (GetDisplText) or watch each tested cell (FindNotify). Column 1 is the
   // one a group count may change: the grid shows its stored texts everywhere when it does there.
-  return !Has(flags, gfHiddenRows) && ShowsStoredTexts(1);
+  return !Has(flags, gfHiddenRows) && ShowsStoredTexts(TRealCol{1});
 }
 
 bool TVxStringGrid::MatchCellText(int col, int row) {

@@ -79,7 +79,7 @@ bool TVxStringGrid::IsHiddenRow(int row) const {
   return std::binary_search(hidden.begin(), hidden.end(), row);
 }
 
-TGridItem* TVxStringGrid::RealRowHiddenItem(int realRow) { return hiddenRows_->FindIdx(TRealRow{realRow}); }
+TGridItem* TVxStringGrid::RealRowHiddenItem(TRealRow realRow) { return hiddenRows_->FindIdx(realRow); }
 
 bool TVxStringGrid::IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) const {
   if (!list) {

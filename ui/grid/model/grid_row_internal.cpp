@@ -18,10 +18,10 @@
 namespace ui {
 namespace {
 
-std::vector<TDisplRow> Block(int row, int count) {
+std::vector<TDisplRow> Block(TDisplRow first, int count) {
   std::vector<TDisplRow> rows;
   rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) rows.emplace_back(row + i);
+  for (int i = 0; i < count; ++i) rows.emplace_back(first.Index() + i);
   return rows;
 }
 
@@ -38,7 +38,7 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
 
 void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
   if (row >= RowCount() || count <= 0) return;
-  model_->RemoveRowSet(Block(row, std::min(count, RowCount() - row)), adjust, false);
+  model_->RemoveRowSet(Block(TDisplRow{row}, std::min(count, RowCount() - row)), adjust, false);
 }
 
 void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust) {

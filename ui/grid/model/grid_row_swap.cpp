@@ -25,8 +25,8 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
     const std::string text1 = GetRawCellText(base1.X, base1.Y);
     SetRawCellText(base1.X, base1.Y, GetRawCellText(base2.X, base2.Y));
     SetRawCellText(base2.X, base2.Y, text1);
-    fw::TObject* object1 = GetRawCellObject(sortColumn, row1);
-    SetRawCellObject(sortColumn, row1, GetRawCellObject(sortColumn, row2));
+    fw::TObject* object1 = GetRawCellObject(TRealCol{sortColumn}, TDisplRow{row1});
+    SetRawCellObject(sortColumn, row1, GetRawCellObject(TRealCol{sortColumn}, TDisplRow{row2}));
     SetRawCellObject(sortColumn, row2, object1);
     return;
   }
@@ -73,7 +73,7 @@ void TVxStringGrid::RepaintDisjunctCell(int key) {
 
 bool TVxStringGrid::IsSelected(int col, int row) {
   if (row < FixedRows() || col < FixedCols()) return false;
-  if (MouseActions()->DisjunctCellSelect()) return disjunctCells_->HasValue(DisjunctCellKey(TDisplCol{col}, row));
+  if (MouseActions()->DisjunctCellSelect()) return disjunctCells_->HasValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
   if (MouseActions()->DisjunctRowSelect()) {
     return ShownRowSelected(TDisplRow{row});
   }

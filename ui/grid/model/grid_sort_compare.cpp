@@ -159,9 +159,9 @@ int TGridModel::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool 
   const TSortKeyReader reader(&q, col, format);
   TSortCellKey key1;
   TSortCellKey key2;
-  reader.Read(row1.Index(), key1);
-  reader.Read(row2.Index(), key2);
-  return CompareSortKeys(&q, col, format, key1, row1.Index(), key2, row2.Index(), descending);
+  reader.Read(row1, key1);
+  reader.Read(row2, key2);
+  return CompareSortKeys(&q, col, format, key1, row1, key2, row2, descending);
 }
 
 TSortFormat TSortKeyReader::FormatOf(TVxStringGrid* grid, TRealCol col) {
@@ -175,7 +175,8 @@ TSortFormat TSortKeyReader::FormatOf(TVxStringGrid* grid, TRealCol col) {
 TSortKeyReader::TSortKeyReader(TVxStringGrid* grid, TRealCol col, const TSortFormat& format)
     : grid_(grid), col_(col), format_(format) {}
 
-void TSortKeyReader::Read(int row, TSortCellKey& key) const {
+void TSortKeyReader::Read(TDisplRow storeRow, TSortCellKey& key) const {
+  const int row = storeRow.Index();
   const TSortSettings* sort = grid_->SortSettings();
   const TSortStyle style = format_.style;
   key.text = sort->SortOnVirtualCells ? grid_->GetCellEx(col_.Index(), row) : grid_->GetRawCellText(col_.Index(), row);
@@ -194,7 +195,7 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
     key.dateLike = key.dateSeparator && DateLike(key.text);
   }
   if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
-  if (mayBeChecked) key.checked = grid_->model_->CellChecked(col_, TDisplRow{row});
+  if (mayBeChecked) key.checked = grid_->model_->CellChecked(col_, storeRow);
   if (automatic || numberOrText || style == ssNumber || style == ssGroupedNumber) {
     const std::string t = NumberText(key.text, style, format_);
     key.numberRead = ParseDecimal(t, key.number);
@@ -220,7 +221,7 @@ void TSortKeyReader::Read(int row, TSortCellKey& key) const {
 bool TSortKeyReader::ReadsStoredTexts() const {
   TVxStringGrid& grid = *grid_;
   if (typeid(grid) != typeid(TVxStringGrid) || (col_ == TRealCol{0} && grid.MouseActions()->HotmailRowSelect())) return false;
-  return !grid.SortSettings()->SortOnVirtualCells || grid.ShowsStoredTexts(col_.Index());
+  return !grid.SortSettings()->SortOnVirtualCells || grid.ShowsStoredTexts(col_);
 }
 
 bool TSortKeyReader::ReadsPlainNumbers() const {
@@ -232,9 +233,9 @@ bool TSortKeyReader::ReadsPlainNumbers() const {
   return ReadsStoredTexts();
 }
 
-bool TSortKeyReader::ReadPlainShortText(int row, bool folded, TShortSortText& shortText) const {
+bool TSortKeyReader::ReadPlainShortText(TDisplRow row, bool folded, TShortSortText& shortText) const {
   fw::TObject* object = nullptr;
-  const std::string& text = grid_->CellStore().TextAndObject(col_.Index(), row, object);
+  const std::string& text = grid_->CellStore().TextAndObject(col_.Index(), row.Index(), object);
   // A cell with an object may lie in a merged area or hold a check box: only its full key tells.
   if (object != nullptr || text.size() > TShortSortText::kMaxLength) return false;
   if (grid_->SortSettings()->IgnoreBlanks && text.empty()) return false;
@@ -244,9 +245,9 @@ bool TSortKeyReader::ReadPlainShortText(int row, bool folded, TShortSortText& sh
   return true;
 }
 
-bool TSortKeyReader::ReadPlainNumber(int row, long double& number) const {
+bool TSortKeyReader::ReadPlainNumber(TDisplRow row, long double& number) const {
   fw::TObject* object = nullptr;
-  const std::string& text = grid_->CellStore().TextAndObject(col_.Index(), row, object);
+  const std::string& text = grid_->CellStore().TextAndObject(col_.Index(), row.Index(), object);
   // A cell with an object may lie in a merged area or hold a check box: only its full key tells.
   if (object != nullptr) return false;
   const TSortStyle style = format_.style;
@@ -275,8 +276,8 @@ bool TSortKeyReader::ReadPlainNumber(int row, long double& number) const {
   return !t.empty() && ParseDecimal(t, number);
 }
 
-int CompareSortKeys(TVxStringGrid* grid, TRealCol col, const TSortFormat& format, const TSortCellKey& key1, int row1,
-                    const TSortCellKey& key2, int row2, bool descending) {
+int CompareSortKeys(TVxStringGrid* grid, TRealCol col, const TSortFormat& format, const TSortCellKey& key1,
+                    TDisplRow row1, const TSortCellKey& key2, TDisplRow row2, bool descending) {
   const TSortSettings* sort = grid->SortSettings();
   const TSortStyle textStyle = sort->IgnoreCase ? ssTextNoCase : ssText;
   TSortStyle style = format.style;
@@ -331,7 +332,7 @@ int CompareSortKeys(TVxStringGrid* grid, TRealCol col, const TSortFormat& format
       break;
     case ssRawCompare:
       result = 0;
-      FireEvent(Completed(), grid->OnRawCompare, grid, col.Index(), row1, row2, result);
+      FireEvent(Completed(), grid->OnRawCompare, grid, col.Index(), row1.Index(), row2.Index(), result);
       break;
     case ssHTMLText:
       empty1 = key1.stripped.empty();

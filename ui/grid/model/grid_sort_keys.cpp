@@ -20,7 +20,7 @@ const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, TRealCol col, int row
   if (slot >= 0) return column.At(static_cast<std::size_t>(slot));
   if (column.count == column.blocks.size() * kBlockKeys) column.blocks.push_back(std::make_unique<TSortCellKey[]>(kBlockKeys));
   TSortCellKey& key = column.At(column.count);
-  TSortKeyReader(grid_, col, column.format).Read(row, key);
+  TSortKeyReader(grid_, col, column.format).Read(TDisplRow{row}, key);
   slot = static_cast<std::int32_t>(column.count++);
   return key;
 }
@@ -39,7 +39,7 @@ int TRowSortKeys::CompareCells(TRealCol col, int row1, int row2, bool descending
   TColumnKeys& column = ColumnOf(col);
   const TSortCellKey& key1 = Key(column, col, row1);
   const TSortCellKey& key2 = Key(column, col, row2);
-  return CompareSortKeys(grid_, col, column.format, key1, row1, key2, row2, descending);
+  return CompareSortKeys(grid_, col, column.format, key1, TDisplRow{row1}, key2, TDisplRow{row2}, descending);
 }
 
 int TRowSortKeys::CompareFull(TRealCol col, int row1, int row2) {
@@ -74,7 +74,9 @@ bool TRowSortKeys::PlainNumbers(TRealCol col, std::vector<long double>& numbers)
   if (reader.ReadsPlainNumbers()) {
     numbers.resize(static_cast<std::size_t>(count_));
     int row = lo_;
-    while (row < lo_ + count_ && reader.ReadPlainNumber(row, numbers[static_cast<std::size_t>(row - lo_)])) ++row;
+    while (row < lo_ + count_ && reader.ReadPlainNumber(TDisplRow{row}, numbers[static_cast<std::size_t>(row - lo_)])) {
+      ++row;
+    }
     if (row == lo_ + count_) return true;
     numbers.clear();
   }
@@ -103,7 +105,7 @@ bool TRowSortKeys::PlainNumbersOfRows(TRealCol col, const std::vector<int>& rows
   numbers.resize(rows.size());
   for (int row = lo_; row < lo_ + count_; ++row) {
     const std::int32_t k = given[static_cast<std::size_t>(row - lo_)];
-    if (k >= 0 && !reader.ReadPlainNumber(row, numbers[static_cast<std::size_t>(k)])) {
+    if (k >= 0 && !reader.ReadPlainNumber(TDisplRow{row}, numbers[static_cast<std::size_t>(k)])) {
       numbers.clear();
       return false;
     }
@@ -130,7 +132,7 @@ bool TRowSortKeys::PlainShortTexts(TRealCol col, std::vector<TShortSortText>& te
   if (reader.ReadsStoredTexts()) {
     texts.resize(static_cast<std::size_t>(count_));
     int row = lo_;
-    while (row < lo_ + count_ && reader.ReadPlainShortText(row, folded, texts[static_cast<std::size_t>(row - lo_)])) {
+    while (row < lo_ + count_ && reader.ReadPlainShortText(TDisplRow{row}, folded, texts[static_cast<std::size_t>(row - lo_)])) {
       ++row;
     }
     if (row == lo_ + count_) return true;

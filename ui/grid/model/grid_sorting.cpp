@@ -207,7 +207,7 @@ class TColumnZeroAside {
   TColumnZeroAside(TVxStringGrid* grid, bool active) : grid_(grid) {
     if (!active) return;
     for (int row = 0; row < grid->RowCount(); ++row) {
-      cells_.emplace_back(grid->GetRawCellText(0, row), grid->GetRawCellObject(0, row));
+      cells_.emplace_back(grid->GetRawCellText(0, row), grid->GetRawCellObject(TRealCol{0}, TDisplRow{row}));
     }
   }
   void PutBack() {

@@ -89,9 +89,9 @@ void TVxStringGrid::GetDisplText(int col, int row, std::string& text) {
   }
 }
 
-bool TVxStringGrid::ShowsStoredTexts(int realCol) const {
+bool TVxStringGrid::ShowsStoredTexts(TRealCol realCol) const {
   return typeid(*this) == typeid(TVxStringGrid) && !OnGetDisplText && !OnGetDisplWideText && !URLShowInText &&
-         !(grouping_->ShowGroupCount && realCol == 1);
+         !(grouping_->ShowGroupCount && realCol == TRealCol{1});
 }
 
 bool TVxStringGrid::CellIsWide(int col, int row) { return GetCellEx(col, row).starts_with("|\\"); }

@@ -65,7 +65,7 @@ class TSortKeyReader {
   TSortKeyReader(TVxStringGrid* grid, TRealCol col, const TSortFormat& format);
   // The format the grid gives the column now (OnGetFormat fires once).
   static TSortFormat FormatOf(TVxStringGrid* grid, TRealCol col);
-  void Read(int row, TSortCellKey& key) const;
+  void Read(TDisplRow row, TSortCellKey& key) const;
   // Whether a cell with an empty slot compares its stored text: a grid of this very class whose text the sort
   // reads is the stored text (no display handlers or display changes).
   bool ReadsStoredTexts() const;
@@ -73,11 +73,11 @@ class TSortKeyReader {
   bool ReadsPlainNumbers() const;
   // The number of the cell when its key would be a plain number (see TRowSortKeys::PlainNumbers), read from
   // the stored text alone; false when it is not, or when only the full key can tell.
-  bool ReadPlainNumber(int row, long double& number) const;
+  bool ReadPlainNumber(TDisplRow row, long double& number) const;
   // The cell's text when its key would be a plain short text (see TRowSortKeys::PlainShortTexts), upper-cased
   // when folded, read from the stored text alone; false when it is not, or when only the full key can tell.
   // Asked only when ReadsStoredTexts.
-  bool ReadPlainShortText(int row, bool folded, TShortSortText& text) const;
+  bool ReadPlainShortText(TDisplRow row, bool folded, TShortSortText& text) const;
 
  private:
   TVxStringGrid* grid_;
@@ -87,8 +87,8 @@ class TSortKeyReader {
 
 // 1 when the first cell comes after the second in ascending order, 0 when they tie, -1 otherwise; rows
 // are the cells' rows, for the raw compare handler.
-int CompareSortKeys(TVxStringGrid* grid, TRealCol col, const TSortFormat& format, const TSortCellKey& key1, int row1,
-                    const TSortCellKey& key2, int row2, bool descending);
+int CompareSortKeys(TVxStringGrid* grid, TRealCol col, const TSortFormat& format, const TSortCellKey& key1,
+                    TDisplRow row1, const TSortCellKey& key2, TDisplRow row2, bool descending);
 
 // The keys of the rows lo .. hi, read column by column and row by row as the comparisons first need them,
 // and the row comparisons of the plain and the indexed sort over them. The rows must not move while the

@@ -326,10 +326,11 @@ class TVxStringGrid : public TBaseGrid,
   TDisplCol DisplOf(TRealCol col) const { return TDisplCol{RealToDisplCol(col.Index())}; }
   TDisplCol CurrentDisplCol() const { return TDisplCol{Col()}; }
   TRealCol CurrentRealCol() const { return RealOf(CurrentDisplCol()); }
-  TDisplCell CurrentDisplCell() const { return TDisplCell{CurrentDisplCol(), Row()}; }
+  TDisplCell CurrentDisplCell() const { return TDisplCell{CurrentDisplCol(), TDisplRow{Row()}}; }
   // Whether a shown cell is within the shown columns and the rows.
   bool IsShownCell(const TDisplCell& cell) const {
-    return cell.Col.Index() >= 0 && cell.Col.Index() < ColCount() && cell.Row >= 0 && cell.Row < RowCount();
+    return cell.Col.Index() >= 0 && cell.Col.Index() < ColCount() && cell.Row.Index() >= 0 &&
+           cell.Row.Index() < RowCount();
   }
   // The rectangle a shown cell takes (its whole merged area).
   fw::TRect CellAreaRect(TDisplCol col, int row) { return CellRectEx(col.Index(), row); }
@@ -400,8 +401,9 @@ class TVxStringGrid : public TBaseGrid,
   int GetRowSelectCount();
   TIntList* SelectedRows() { return disjunctRowSelect_.get(); }
   TIntList* SelectedCells() { return disjunctCells_.get(); }
-  static int CellKey(int col, int row) {
-    return static_cast<int>((static_cast<unsigned>(row) << 16) | (static_cast<unsigned>(col) & 0xFFFFu));
+  static int CellKey(TRealCol col, TDisplRow row) {
+    return static_cast<int>((static_cast<unsigned>(row.Index()) << 16) |
+                            (static_cast<unsigned>(col.Index()) & 0xFFFFu));
   }
   // Row marks.
   bool GetRowModified(int row) const;
@@ -666,7 +668,7 @@ class TVxStringGrid : public TBaseGrid,
   // True when the cell holds a check kind, with its state; with hidden rows the row is a real row.
   bool GetCheckBoxStateEx(int col, int row, fw::TCheckBoxState& state);
   // The hidden-row store's entry of a hidden row (its cells); nullptr when the row is shown.
-  TGridItem* RealRowHiddenItem(int realRow);
+  TGridItem* RealRowHiddenItem(TRealRow realRow);
   // The kept texts (with their objects) of a hidden row; nullptr when the row is not hidden.
   fw::TStrings* RealRowHiddenStrings(int realRow);
   std::string RealRowText(int col, int realRow);
@@ -839,7 +841,7 @@ class TVxStringGrid : public TBaseGrid,
   TCellGraphic* GetCellGraphicLayout(int realCol, int row, TCellVAlign& vAlign, TCellHAlign& hAlign, bool& drawText,
                                      int& height, int& width);
   // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
-  TCellGraphic* GetPaintedGraphicLayout(int realCol, int row, TCellVAlign& vAlign, TCellHAlign& hAlign,
+  TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
                                         bool& drawText, int& height, int& width);
   // The cell's horizontal alignment (low byte) and vertical alignment (high byte).
   int GetCellAlignment(int col, int row);
@@ -1315,7 +1317,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TPoint LastFoundCell() const { return FoundCellAs(findFlags_); }
   // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
   // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
-  bool ShowsStoredTexts(int realCol) const;
+  bool ShowsStoredTexts(TRealCol realCol) const;
   TGridFindFlags LastFindFlags() const { return findFlags_; }
   // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
   int PresetSearchColumn = 0;
@@ -1363,7 +1365,7 @@ class TVxStringGrid : public TBaseGrid,
   // Virtual; fires OnGetEditorProp, then the grid's own second handler.
   virtual void GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink);
   // GetEditorProp for the grid's own EditLink, which it then holds through SetEditLink.
-  void AskEditorProp(int ACol, int ARow);
+  void AskEditorProp(TRealCol col, TDisplRow row);
   // The text editor and the editors that validate on Tab keep the Tab key.
   bool EditorWantsTab();
   // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
@@ -1398,7 +1400,7 @@ class TVxStringGrid : public TBaseGrid,
   // The control that edits now; null between edits and for kinds that record none.
   fw::TWinControl* EditControl() const { return editControl_; }
   const std::string& ValueBeforeEdit() const { return valueBeforeEdit_; }
-  fw::TPoint EditCell() const { return fw::TPoint{editCell_.Col.Index(), editCell_.Row}; }
+  fw::TPoint EditCell() const { return fw::TPoint{editCell_.Col.Index(), editCell_.Row.Index()}; }
   bool EditWithTags = false;
   // The cell checker validation asks; not owned, forgotten when freed.
   TVxStringGridCheck* CellChecker() const { return cellChecker_; }
@@ -1453,7 +1455,7 @@ class TVxStringGrid : public TBaseGrid,
   void MeasurePasteText(const std::string& text, fw::TPoint& size);
   virtual void StoreCellValue(int col, int row, const std::string& value);
   // The check box of a shown cell (real column, display row) set to a pasted state, without events.
-  void StorePastedCheckBox(int realCol, int row, bool state);
+  void StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state);
   virtual void BeforePasteHook();
   virtual void AfterPasteHook();
   virtual void DrawModifiedHook(fw::TPoint source, const fw::TRect& target, bool copy);
@@ -1522,7 +1524,7 @@ class TVxStringGrid : public TBaseGrid,
   int DragScrollCounter() const { return timerTicks_; }
   void StepDragScrollCounter() { ++timerTicks_; }
   // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
-  void ShiftDragSourceRows(int row, int count);
+  void ShiftDragSourceRows(TDisplRow row, int count);
   // The drag auto-scroll's timer while one runs.
   fw::TTimer* DragScrollTimerObject() const { return dragScrollTimer_; }
   TOleDragDropEvent OnOleDrop;
@@ -1560,8 +1562,8 @@ class TVxStringGrid : public TBaseGrid,
   void DoneBalloon();
   HWND BalloonHandle() const { return balloonHandle_; }
   // The cells of the hint and of the balloon now showing, (-1, -1) none, and the anchor hint last given.
-  fw::TPoint HintCell() const { return fw::TPoint{hintCell_.Col.Index(), hintCell_.Row}; }
-  fw::TPoint BalloonCell() const { return fw::TPoint{balloonCell_.Col.Index(), balloonCell_.Row}; }
+  fw::TPoint HintCell() const { return fw::TPoint{hintCell_.Col.Index(), hintCell_.Row.Index()}; }
+  fw::TPoint BalloonCell() const { return fw::TPoint{balloonCell_.Col.Index(), balloonCell_.Row.Index()}; }
   const std::string& AnchorHintText() const { return anchorHintText_; }
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
@@ -1697,8 +1699,10 @@ class TVxStringGrid : public TBaseGrid,
   bool SizeWithForm = false;
   // A hint with the size shows while a column or row is sized by dragging.
   bool HintShowSizing = false;
-  fw::TGridCoord HoverButtonCell() const { return fw::TGridCoord{hoverButtonCell_.Col.Index(), hoverButtonCell_.Row}; }
-  fw::TGridCoord HoverURLCell() const { return fw::TGridCoord{hoverURLCell_.Col.Index(), hoverURLCell_.Row}; }
+  fw::TGridCoord HoverButtonCell() const {
+    return fw::TGridCoord{hoverButtonCell_.Col.Index(), hoverButtonCell_.Row.Index()};
+  }
+  fw::TGridCoord HoverURLCell() const { return fw::TGridCoord{hoverURLCell_.Col.Index(), hoverURLCell_.Row.Index()}; }
   int HoverAnchorIndex() const { return hoverAnchorIndex_; }
   const std::string& HoverAnchor() const { return hoverAnchor_; }
   bool SizeHintVisible() const { return sizeHintVisible_; }
@@ -1939,9 +1943,9 @@ class TVxStringGrid : public TBaseGrid,
   TDirectSizing* sizingDirect_ = nullptr;
   // Column sizing: the rows measured, whether a column's plain cells may be measured directly from the
   // grid font's table, and such a cell's width (false when the cell must go through the cell queries).
-  void SizingRows(int& firstRow, int& lastRow);
+  void SizingRows(TDisplRow& firstRow, TDisplRow& lastRow);
   bool DirectSizingColumn(TRealCol realCol);
-  bool DirectCellWidth(int realCol, int row, int& width);
+  bool DirectCellWidth(TRealCol realCol, TDisplRow row, int& width);
   bool fixedRowAlways_ = false;
   int requestedFixedRows_ = 1;
 
@@ -1977,7 +1981,7 @@ class TVxStringGrid : public TBaseGrid,
   // The disjunct cells are listed by real column, so that a column hidden or shown before a selected cell
   // leaves that cell selected; a cell whose column is hidden is neither shown nor repainted.
   std::unique_ptr<TIntList> disjunctCells_;
-  int DisjunctCellKey(TDisplCol col, int row) const { return CellKey(RealOf(col).Index(), row); }
+  int DisjunctCellKey(TDisplCol col, TDisplRow row) const { return CellKey(RealOf(col), row); }
   void RepaintDisjunctCell(int key);
   std::unique_ptr<TIntList> disjunctRowSelect_;
   std::unique_ptr<TIntList> modifiedRows_;

@@ -87,7 +87,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   int graphicHeight = 0;
   int graphicWidth = 0;
   TCellGraphic* graphic =
-      GetPaintedGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
+      GetPaintedGraphicLayout(cellRealCol, cellRow, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
   painter_->drawnTextWidth_ = 0;
   painter_->unselectedBrush_ = canvas->Brush()->Color();
   painter_->unselectedFont_ = canvas->Font()->Color();

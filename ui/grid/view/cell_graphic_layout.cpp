@@ -109,10 +109,13 @@ TCellGraphic* TVxStringGrid::GetCellGraphicLayout(int realCol, int row, TCellVAl
   return graphic;
 }
 
-TCellGraphic* TVxStringGrid::GetPaintedGraphicLayout(int realCol, int row, TCellVAlign& vAlign, TCellHAlign& hAlign,
-                                                     bool& drawText, int& height, int& width) {
-  TCellGraphic* graphic = GetCellGraphicLayout(realCol, row, vAlign, hAlign, drawText, height, width);
-  if (realCol == 0 && RowIsNode(row)) width = GetNodeLevel(row) * kNodeLevelWidth + kNodeBoxRoom;
+TCellGraphic* TVxStringGrid::GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign,
+                                                     TCellHAlign& hAlign, bool& drawText, int& height, int& width) {
+  TCellGraphic* graphic =
+      GetCellGraphicLayout(realCol.Index(), row.Index(), vAlign, hAlign, drawText, height, width);
+  if (realCol == TRealCol{0} && RowIsNode(row.Index())) {
+    width = GetNodeLevel(row.Index()) * kNodeLevelWidth + kNodeBoxRoom;
+  }
   return graphic;
 }
 

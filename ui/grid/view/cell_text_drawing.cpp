@@ -209,7 +209,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   int graphicHeight = 0;
   int graphicWidth = 0;
   TCellGraphic* graphic =
-      q.GetPaintedGraphicLayout(realCol, row, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
+      q.GetPaintedGraphicLayout(cellRealCol, cellRow, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
   if (!drawText) return;
 
   const fw::TPoint margin = q.CellMargin();

@@ -184,7 +184,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
 
     // 15. Disjunct cells.
     if (actions->DisjunctCellSelect() && ShowSelection) {
-      if (SelectedCells()->HasValue(DisjunctCellKey(displCol, row))) {
+      if (SelectedCells()->HasValue(DisjunctCellKey(displCol, TDisplRow{row}))) {
         b->SetColor(SelectionColor());
         showSelected(false);
       } else if (displCol == CurrentDisplCol() && row == Row()) {

@@ -97,7 +97,7 @@ void TVxStringGrid::FillBalloonText(NMHDR* header) {
     GetBalloonInfo(rc, cell.Y, title, text, icon);
     FireEvent(Completed(), OnCellBalloon, this, rc, cell.Y, title, text, icon);
   }
-  balloonCell_ = TDisplCell{TDisplCol{cell.X}, cell.Y};
+  balloonCell_ = TDisplCell{TDisplCol{cell.X}, TDisplRow{cell.Y}};
   balloonText_ = text;
   if (header->code == TTN_NEEDTEXTW) {
     balloonWideText_ = WidenText(balloonText_);

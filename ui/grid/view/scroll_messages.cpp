@@ -160,9 +160,10 @@ bool TVxStringGrid::CellScrollBarMessage(fw::TMessage& Message) {
     bar->SetPosition(pos);
     Message.Result = 1;
     const TRealCell cell = CellScrollBarCell;
-    SetScrollBarPosition(cell.Col.Index(), cell.Row, bar->Position());
-    RepaintCell(DisplOf(cell.Col).Index(), cell.Row);
-    FireEvent(Completed(), OnScrollCell, this, cell.Col.Index(), cell.Row, bar->Position(), bar->Min(), bar->Max());
+    SetScrollBarPosition(cell.Col.Index(), cell.Row.Index(), bar->Position());
+    RepaintCell(DisplOf(cell.Col).Index(), cell.Row.Index());
+    FireEvent(Completed(), OnScrollCell, this, cell.Col.Index(), cell.Row.Index(), bar->Position(), bar->Min(),
+              bar->Max());
   }
   return true;
 }
