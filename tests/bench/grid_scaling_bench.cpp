@@ -17,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/bench/bench_timing.h"
 #include "tests/bench/grid_bench_host.h"
+#include "tests/bench/growth_table.h"
 #include "tests/bench/letter_dropdown.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 #include "ui/grid/model/filter_data.h"
@@ -32,7 +32,9 @@
 #include "ui/grid/model/string_grid.h"
 
 using bench::Counter;
+using bench::Check;
 using bench::Milliseconds;
+using bench::Time;
 
 namespace {
 
@@ -93,60 +95,7 @@ void RepaintNow(ui::TVxStringGrid* grid) {
   UpdateWindow(grid->Handle());
 }
 
-double Time(const std::function<void()>& action) {
-  const LONGLONG start = Counter();
-  action();
-  return Milliseconds(Counter() - start);
-}
-
-void Check(bool condition, const char* what) {
-  if (!condition) throw std::runtime_error(std::string("wrong result: ") + what);
-}
-
-// An operation's times, one per size, in the order the operations were first timed; a size timed again in a
-// later round keeps its fastest time.
-class Table {
- public:
-  void Add(const std::string& operation, int size, double ms) {
-    if (times_.find(operation) == times_.end()) order_.push_back(operation);
-    auto& sizes = times_[operation];
-    const auto known = sizes.find(size);
-    sizes[size] = known == sizes.end() ? ms : std::min(known->second, ms);
-  }
-  void Print(const char* title, const std::vector<std::string>& sizeNames) const {
-    std::printf("%s\n  %-44s", title, "operation");
-    for (const std::string& name : sizeNames) std::printf(" %10s", name.c_str());
-    std::printf("   growth per doubling\n");
-    for (const std::string& operation : order_) {
-      const auto& row = times_.at(operation);
-      std::printf("  %-44s", operation.c_str());
-      for (int i = 0; i < kSizes; ++i) {
-        const auto at = row.find(i);
-        if (at == row.end()) {
-          std::printf(" %10s", "-");
-        } else {
-          std::printf(" %10.1f", at->second);
-        }
-      }
-      std::printf("  ");
-      double worst = 0;
-      for (int i = 1; i < kSizes; ++i) {
-        const auto low = row.find(i - 1);
-        const auto high = row.find(i);
-        if (low == row.end() || high == row.end()) continue;
-        // Below a millisecond the ratio says more about the clock than about the work.
-        const double ratio = high->second / std::max(low->second, 1.0);
-        worst = std::max(worst, ratio);
-        std::printf(" %5.2f", ratio);
-      }
-      std::printf("%s\n", worst > 2.3 ? "   faster than n log n" : "");
-    }
-  }
-
- private:
-  std::vector<std::string> order_;
-  std::map<std::string, std::map<int, double>> times_;
-};
+using Table = bench::GrowthTable;
 
 void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
   auto* app = host.App();
