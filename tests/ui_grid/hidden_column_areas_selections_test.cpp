@@ -328,5 +328,24 @@ TEST_F(HiddenColumnAreasTest, TheNodeIndentMovesTheTextOfTheNodeColumnOnly) {
   }
 }
 
+// The row check boxes of the row selection live in real column 0; while it is hidden, a check box of the
+// first shown column is an ordinary one: a grid that does not edit leaves it as it is, and a click on its row
+// selects the row as a click on any other cell does, the second click too.
+TEST_F(HiddenColumnAreasTest, ACheckBoxOfTheFirstShownColumnIsNoRowCheckBoxWhileRealColumnZeroIsHidden) {
+  grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
+  grid_->SetFixedCols(0);
+  Hide({0});
+  grid_->MouseActions()->SetHotmailRowSelect(true);
+  grid_->CreateCellGraphic(1, 2)->CellType = ctCheckBox;
+  grid_->MoveToCell(3, 3);
+  ClickCell(0, 2);
+  ClickCell(0, 2);
+  bool checked = true;
+  ASSERT_TRUE(grid_->GetCheckBoxState(1, 2, checked));
+  EXPECT_FALSE(checked);
+  EXPECT_TRUE(grid_->GetRowSelect(2));
+  grid_->MouseActions()->SetHotmailRowSelect(false);
+}
+
 }  // namespace
 }  // namespace ui::testing
