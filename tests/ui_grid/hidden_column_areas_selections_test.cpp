@@ -255,7 +255,7 @@ TEST_F(HiddenColumnAreasTest, AnEditedRowBelowAHiddenRowIsMarkedWhereItShows) {
 
 // The nodes live in real column 0, which a click cannot make current; while it is hidden the first shown
 // column is an ordinary column and takes the click.
-TEST_F(HiddenColumnAreasTest, TheNodeColumnRefusesTheClickOnlyWhereItShows) {
+TEST_F(HiddenColumnAreasTest, TheNodeColumnRefusesTheCurrentCellOnlyWhereItShows) {
   struct Case {
     const char* Name;
     std::vector<int> Hidden;
@@ -265,6 +265,8 @@ TEST_F(HiddenColumnAreasTest, TheNodeColumnRefusesTheClickOnlyWhereItShows) {
       {"the node column shown", {}, false},
       {"the node column hidden", {0}, true},
   };
+  grid_->Navigation()->SetAdvanceOnEnter(true);
+  grid_->Navigation()->SetAdvanceDirection(adLeftRight);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     grid_->SetFixedCols(0);
@@ -274,6 +276,12 @@ TEST_F(HiddenColumnAreasTest, TheNodeColumnRefusesTheClickOnlyWhereItShows) {
     ClickCell(0, 2);
     EXPECT_EQ(grid_->Col(), c.Taken ? 0 : 2);
     EXPECT_EQ(grid_->Row(), c.Taken ? 2 : 3);
+    // The advance past the last column goes on in the next row's first column the current cell takes.
+    const int last = grid_->ColCount() - 1;
+    grid_->MoveToCell(last, 2);
+    grid_->AdvanceEdit(last, 2, false, false, true, false, false);
+    EXPECT_EQ(grid_->Col(), c.Taken ? 0 : 1);
+    EXPECT_EQ(grid_->Row(), 3);
     grid_->RemoveAllNodes();
   }
 }
@@ -318,6 +326,25 @@ TEST_F(HiddenColumnAreasTest, TheNodeIndentMovesTheTextOfTheNodeColumnOnly) {
     EXPECT_EQ(textLeft(kChildRow) - textLeft(kPlainRow), c.Indent);
     grid_->RemoveAllNodes();
   }
+}
+
+// The row check boxes of the row selection live in real column 0; while it is hidden, a check box of the
+// first shown column is an ordinary one: a grid that does not edit leaves it as it is, and a click on its row
+// selects the row as a click on any other cell does, the second click too.
+TEST_F(HiddenColumnAreasTest, ACheckBoxOfTheFirstShownColumnIsNoRowCheckBoxWhileRealColumnZeroIsHidden) {
+  grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
+  grid_->SetFixedCols(0);
+  Hide({0});
+  grid_->MouseActions()->SetHotmailRowSelect(true);
+  grid_->CreateCellGraphic(1, 2)->CellType = ctCheckBox;
+  grid_->MoveToCell(3, 3);
+  ClickCell(0, 2);
+  ClickCell(0, 2);
+  bool checked = true;
+  ASSERT_TRUE(grid_->GetCheckBoxState(1, 2, checked));
+  EXPECT_FALSE(checked);
+  EXPECT_TRUE(grid_->GetRowSelect(2));
+  grid_->MouseActions()->SetHotmailRowSelect(false);
 }
 
 }  // namespace
