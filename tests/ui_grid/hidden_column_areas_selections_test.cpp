@@ -130,7 +130,7 @@ TEST_F(HiddenColumnAreasTest, APressOnAnAreaBasedInTheFixedColumnEndsTheEditAndM
   Hide({0});
   constexpr int kAreaRow = 2;
   grid_->MergeCells(1, kAreaRow, 2, 1);
-  ASSERT_EQ(grid_->ShownBaseCellOf(TDisplCol{1}, kAreaRow), (fw::TPoint{0, kAreaRow}));
+  ASSERT_EQ(grid_->ShownBaseCellOf(TDisplCol{1}, TDisplRow{kAreaRow}), (fw::TPoint{0, kAreaRow}));
   Open(edNormal, OpenBy::Key, 3, 3);
   ASSERT_TRUE(grid_->Editing());
   Type(L"typed");

@@ -70,7 +70,7 @@ std::string CheckShownAreasAndFlags(TVxStringGrid* grid) {
       for (int col = 0; col < grid->ColCount(); ++col) {
         if (!grid->IsMergedCell(grid->RealColIndex(col), row)) continue;
         // Every shown cell of an area shows the area's one rectangle, the one its shown base cell shows.
-        const fw::TPoint base = grid->ShownBaseCellOf(TDisplCol{col}, row);
+        const fw::TPoint base = grid->ShownBaseCellOf(TDisplCol{col}, TDisplRow{row});
         const fw::TRect here = grid->CellRectEx(col, row);
         const fw::TRect there = grid->CellRectEx(base.X, base.Y);
         if (!(here == there)) {

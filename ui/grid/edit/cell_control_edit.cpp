@@ -116,7 +116,7 @@ void TVxStringGrid::UpdateCellControls(bool rebuild) {
   const bool inView = Row() >= TopRow() && Row() <= TopRow() + VisibleRowCount() - 1 && Col() >= LeftCol() &&
                       Col() <= LeftCol() + VisibleColCount() - 1;
   if (inView) {
-    const fw::TRect cell = CellAreaRect(CurrentDisplCol(), Row());
+    const fw::TRect cell = CellAreaRect(CurrentDisplCol(), TDisplRow{Row()});
     bar->SetBounds(cell.Right - bar->Width(), cell.Top, bar->Width(), cell.Height());
   } else {
     bar->SetBounds(bar->Left(), bar->Top(), bar->Width(), 0);

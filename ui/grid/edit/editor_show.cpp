@@ -94,7 +94,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   q.nonTextEditing_ = true;
   donePending_ = true;
   // Placed and coloured by the display column; the kinds' rows read and write by the real one.
-  fw::TRect cell = q.CellAreaRect(col, row.Index());
+  fw::TRect cell = q.CellAreaRect(col, row);
   if (q.BiDiMode() == fw::bdRightToLeft) ++cell.Left;
   const fw::TColor color = ResolveEditorLook(col, TDisplRow{q.Row()});
 

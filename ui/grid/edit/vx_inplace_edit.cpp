@@ -129,7 +129,7 @@ void TVxInplaceEdit::TakeCellLook() {
 void TVxInplaceEdit::BoundsChanged() {
   fw::TInplaceEdit::BoundsChanged();
   if (grid_ == nullptr || !HandleAllocated() || placing_) return;
-  fw::TRect r = grid_->CellAreaRect(grid_->CurrentDisplCol(), grid_->Row());
+  fw::TRect r = grid_->CellAreaRect(grid_->CurrentDisplCol(), TDisplRow{grid_->Row()});
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
   if (grid_->UseRightToLeftAlignment()) {
     ++r.Left;
@@ -544,7 +544,7 @@ void TVxInplaceEdit::WalkRight(WORD& Key) {
   const int row = grid_->Row();
   const int lastCol = grid_->ColCount() - 1 - grid_->FixedRightCols();
   if (col < lastCol) {
-    const int next = grid_->ShownColumnPastArea(TDisplCol{col}, row).Index();
+    const int next = grid_->ShownColumnPastArea(TDisplCol{col}, TDisplRow{row}).Index();
     if (next <= lastCol && grid_->IsControlCell(grid_->DisplToRealCol(next), row)) {
       if (ValidateText()) {
         grid_->HideCellEditor();

@@ -137,7 +137,7 @@ class TGridInput {
   void CMCursorChanged(fw::TMessage& Message);
   void CMHintShow(fw::TMessage& Message);
   void WMLButtonUp(fw::TMessage& Message);
-  void FinishLeftButtonUp(fw::TMessage& Message, fw::TGridCoord cell, bool valid, fw::TShiftState shift);
+  void FinishLeftButtonUp(fw::TMessage& Message, TDisplCell cell, bool valid, fw::TShiftState shift);
   void CMMouseLeave(fw::TMessage& Message);
   void WMLButtonDown(fw::TMessage& Message);
   void WMLButtonDblClk(fw::TMessage& Message);

@@ -118,7 +118,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
     }
   }
   if (key != VK_SPACE) return;
-  const fw::TPoint base = ShownBaseCellOf(CurrentDisplCol(), Row());
+  const fw::TPoint base = ShownBaseCellOf(CurrentDisplCol(), TDisplRow{Row()});
   if (IsFixed(base.X, base.Y)) return;
   bool allow = true;
   FireEvent(StateBefore(), OnSelectCell, this, base.X, base.Y, allow);

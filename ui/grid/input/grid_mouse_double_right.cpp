@@ -93,7 +93,7 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
     fw::TGridOptions options = q.Options();
     options.Include(fw::goEditing);
     q.SetOptions(options);
-    const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, r);
+    const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, TDisplRow{r});
     const fw::TRect baseRect = q.CellRect(base.X, base.Y);
     q.MouseDown(fw::mbLeft, fw::TShiftState{}, baseRect.Left + 4, baseRect.Top + 4);
     if (!q.EditorMode()) q.ShowCellEdit();
@@ -122,7 +122,7 @@ void TGridInput::WMRButtonDown(fw::TMessage& Message) {
       bool canSelect = true;
       FireEvent(StateBefore(), q.OnSelectCell, &q, c, r, canSelect);
     } else {
-      const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, r);
+      const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, TDisplRow{r});
       const bool keepLeft = q.Navigation()->KeepHorizScroll();
       const int left = q.LeftCol();
       fw::PairedScope update;

@@ -142,7 +142,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   const TDisplCol origCol = c;
   const TDisplRow origRow = r;
   // The shown cell of the merged area clicked; the area itself is found at the clicked cell's real column.
-  const fw::TPoint base = q.ShownBaseCellOf(c, r.Index());
+  const fw::TPoint base = q.ShownBaseCellOf(c, r);
   c = TDisplCol{base.X};
   r = TDisplRow{base.Y};
   if (actions->CaretPositioning()) q.CaretPositionRequest = true;

@@ -100,20 +100,20 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   }
   clickPending_ = false;
   if (clicked) {
-    FireEvent(Finished([&] { FinishLeftButtonUp(Message, cell, valid, shift); }), q.OnClick, &q);
+    FireEvent(Finished([&] { FinishLeftButtonUp(Message, ShownCell(cell), valid, shift); }), q.OnClick, &q);
   } else {
-    FinishLeftButtonUp(Message, cell, valid, shift);
+    FinishLeftButtonUp(Message, ShownCell(cell), valid, shift);
   }
 }
 
 // Steps 9 to 19 of the left button's release, after OnClick of a fixed cell.
-void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, fw::TGridCoord cell, bool valid, fw::TShiftState shift) {
+void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, TDisplCell cell, bool valid, fw::TShiftState shift) {
   const int X = GET_X_LPARAM(Message.LParam);
   const int Y = GET_Y_LPARAM(Message.LParam);
-  const TDisplCol col{cell.X};
-  const TDisplRow row{cell.Y};
-  const int c = cell.X;
-  const int r = cell.Y;
+  const TDisplCol col = cell.Col;
+  const TDisplRow row = cell.Row;
+  const int c = col.Index();
+  const int r = row.Index();
   // 9.
   if (q.GridState() == fw::gsSelecting || q.Dragging()) {
     q.gridState_ = fw::gsNormal;
@@ -242,7 +242,7 @@ bool TGridInput::ReleasePressedCell(TDisplCol c, TDisplRow r, int X, int Y) {
   if (enabled || noDisabledLook || fixedPressed) {
     if (!q.RowIsNode(pressed.Y)) q.SetButtonDown(pressed.X, pressed.Y, false);
     if (valid) {
-      const fw::TPoint base = q.ShownBaseCellOf(c, r.Index());
+      const fw::TPoint base = q.ShownBaseCellOf(c, r);
       const fw::TPoint pt{X, Y};
       const bool fixedRule = (q.FixedAsButtons && pressed.X < q.FixedCols()) || pressed.Y < q.FixedRows();
       // A normal cell's button counts only when the release is on the pressed cell itself.

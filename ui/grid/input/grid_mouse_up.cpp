@@ -73,7 +73,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   // 7. Disjunct cells.
   TIntList* cells = SelectedCells();
   if (MouseActions()->DisjunctCellSelect() && Button == fw::mbLeft && c >= 0 && r >= 0) {
-    const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, r);
+    const fw::TPoint base = ShownBaseCellOf(TDisplCol{c}, TDisplRow{r});
     const bool ctrl = Shift.Contains(fw::ssCtrl);
     if (IsFixed(base.X, base.Y)) {
       if (!ctrl) {

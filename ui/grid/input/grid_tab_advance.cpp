@@ -117,7 +117,7 @@ bool TGridInput::TabAdvanceStep(bool backward) {
     }
     return false;
   }
-  const int pastArea = q.ShownColumnPastArea(q.CurrentDisplCol(), q.Row()).Index();
+  const int pastArea = q.ShownColumnPastArea(q.CurrentDisplCol(), TDisplRow{q.Row()}).Index();
   if (pastArea < endCol) {
     FlagScope simulated(q.simulatedClick_);
     int col = pastArea;

@@ -495,7 +495,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
     const int row = cell.target.Y;
     if (cell.propsAt < 0 || !IsMergedCell(col, row)) continue;
-    const TCellProperties* own = PropsAt(TRealCol{col}, row);
+    const TCellProperties* own = PropsAt(TRealCol{col}, TDisplRow{row});
     const TBlockSpans mine{own->IsBaseCell, own->CellSpanX, own->CellSpanY};
     if (cell.spans.base == mine.base && cell.spans.x == mine.x && cell.spans.y == mine.y) {
       spansAsTheyAre[i] = true;

@@ -54,7 +54,7 @@ void TVxStringGrid::ExtendSelectionToMerges() {
   const TRealCol topLeft = RealOf(TDisplCol{selection.Left});
   if (IsMergedCell(topLeft.Index(), selection.Top)) {
     merged = true;
-    const fw::TPoint base = ShownBaseCellOf(TDisplCol{selection.Left}, selection.Top);
+    const fw::TPoint base = ShownBaseCellOf(TDisplCol{selection.Left}, TDisplRow{selection.Top});
     selection.Left = std::min(selection.Left, base.X);
     selection.Top = std::min(selection.Top, base.Y);
   }

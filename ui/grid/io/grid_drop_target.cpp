@@ -40,17 +40,20 @@ void TGridDropTarget::HideArrows(bool up, bool down, bool right) {
 
 void TGridDropTarget::HideHeaderImage() { grid_->HeaderDragButton()->HideButton(); }
 
-void TGridDropTarget::DropCell(fw::TPoint point, bool columnOffered, int& col, int& row, bool& append) {
+TDisplCell TGridDropTarget::DropCell(fw::TPoint point, bool columnOffered, bool& append) {
+  int col = -1;
+  int row = -1;
   grid_->CellAtScreenPoint(point, col, row);
   append = false;
   const TDragDropSettings* settings = grid_->DragDropSettings();
-  if (row != -1 || columnOffered || !settings->OleEntireRows || !settings->OleAppendRows) return;
+  if (row != -1 || columnOffered || !settings->OleEntireRows || !settings->OleAppendRows) {
+    return TDisplCell{TDisplCol{col}, TDisplRow{row}};
+  }
   const fw::TPoint client = grid_->ScreenToClient(point);
   const fw::TRect last = grid_->CellRectEx(grid_->LeftCol(), grid_->RowCount() - 1);
-  if (client.Y < last.Bottom) return;
+  if (client.Y < last.Bottom) return TDisplCell{TDisplCol{col}, TDisplRow{row}};
   append = true;
-  col = grid_->FixedCols();
-  row = grid_->RowCount() - 1;
+  return TDisplCell{TDisplCol{grid_->FixedCols()}, TDisplRow{grid_->RowCount() - 1}};
 }
 
 void TGridDropTarget::DragOverPoint(fw::TPoint point, bool& allow, int offeredFormats) {
@@ -58,10 +61,10 @@ void TGridDropTarget::DragOverPoint(fw::TPoint point, bool& allow, int offeredFo
   const bool files = (offeredFormats & kOfferedFiles) != 0;
   const bool cells = (offeredFormats & kOfferedCells) != 0;
   const TDragDropSettings* settings = grid_->DragDropSettings();
-  int c = -1;
-  int r = -1;
   bool append = false;
-  DropCell(point, column, c, r, append);
+  const TDisplCell drop = DropCell(point, column, append);
+  int c = drop.Col.Index();
+  int r = drop.Row.Index();
   const fw::TPoint client = grid_->ScreenToClient(point);
   allow = c >= 0 && r >= 0;
 
@@ -126,10 +129,10 @@ void TGridDropTarget::DragLeft() { HideArrows(true, true, true); }
 
 void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) {
   const TDragDropSettings* settings = grid_->DragDropSettings();
-  int c = -1;
-  int r = -1;
   bool append = false;
-  DropCell(point, false, c, r, append);
+  const TDisplCell drop = DropCell(point, false, append);
+  int c = drop.Col.Index();
+  int r = drop.Row.Index();
   fw::TGridRect dropped{};
   // Text that arrives outside the cells (offered beside files) has no place to go.
   if (c < 0 || r < 0) {

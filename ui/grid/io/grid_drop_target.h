@@ -9,6 +9,7 @@
 #include "ui/grid/io/drag_drop_events.h"
 #include "ui/grid/io/ole_drop_source.h"
 #include "ui/grid/io/ole_drop_target.h"
+#include "ui/grid/model/column_index.h"
 
 namespace ui {
 
@@ -32,7 +33,7 @@ class TGridDropTarget : public TASGDropTarget {
  private:
   // The cell under the screen point; with entire rows and appending, a point below the last row is the
   // last row's first normal cell (append is then set).
-  void DropCell(fw::TPoint point, bool columnOffered, int& col, int& row, bool& append);
+  TDisplCell DropCell(fw::TPoint point, bool columnOffered, bool& append);
   // Rich text or a link written into the cell under the point unless the event refuses it.
   void DropIntoCell(fw::TPoint point, const std::string& text, const TOleDragDropEvent& event);
   void HideArrows(bool up, bool down, bool right);

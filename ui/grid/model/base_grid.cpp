@@ -52,8 +52,9 @@ TBaseGrid::~TBaseGrid() {
 
 // ---- Cell store -----------------------------------------------------------------------------------------
 
-TCellProperties* TBaseGrid::PropsAt(TRealCol realCol, int row) {
+TCellProperties* TBaseGrid::PropsAt(TRealCol realCol, TDisplRow storeRow) {
   const int col = realCol.Index();
+  const int row = storeRow.Index();
   if (col < 0 || row < 0 || col >= GetColCountEx() || row >= RowCount()) return nullptr;
   fw::TObject* object = Objects(col, row);
   if (object == nullptr) return nullptr;
@@ -63,11 +64,11 @@ TCellProperties* TBaseGrid::PropsAt(TRealCol realCol, int row) {
   return dynamic_cast<TCellProperties*>(object);
 }
 
-bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(TRealCol{col}, row) != nullptr; }
+bool TBaseGrid::HasCellProperties(int col, int row) { return PropsAt(TRealCol{col}, TDisplRow{row}) != nullptr; }
 
 TCellProperties* TBaseGrid::GetCellProperties(int col, int row) {
   fw::TObject* object = Objects(col, row);
-  if (object == nullptr) return NewCellProperties(TRealCol{col}, row);
+  if (object == nullptr) return NewCellProperties(TRealCol{col}, TDisplRow{row});
   // As in PropsAt: the exact type first.
   if (typeid(*object) == typeid(TCellProperties)) return static_cast<TCellProperties*>(object);
   auto* props = dynamic_cast<TCellProperties*>(object);
@@ -75,8 +76,9 @@ TCellProperties* TBaseGrid::GetCellProperties(int col, int row) {
   return props;
 }
 
-TCellProperties* TBaseGrid::NewCellProperties(TRealCol realCol, int row) {
+TCellProperties* TBaseGrid::NewCellProperties(TRealCol realCol, TDisplRow storeRow) {
   const int col = realCol.Index();
+  const int row = storeRow.Index();
   auto owned = std::make_unique<TCellProperties>(this, col, row);
   TCellProperties* props = owned.get();
   SetObjects(col, row, props);  // in the slot first: a derived grid's defaults may ask for the cell again
@@ -113,27 +115,29 @@ void TBaseGrid::ReplaceCellProperties(int col, int row, TCellProperties* props) 
 }
 
 fw::TObject* TBaseGrid::GetCellUserObject(int col, int row) {
-  const TCellProperties* props = PropsAt(TRealCol{col}, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, TDisplRow{row});
   return props != nullptr ? props->CellObject : nullptr;
 }
 
 template <class Write>
-void TBaseGrid::WithNonEmptyText(TRealCol col, int row, Write write) {
-  const bool empty = GetCellEx(col, row).empty();
-  if (empty) SetCellEx(col.Index(), row, " ");
+void TBaseGrid::WithNonEmptyText(TRealCol col, TDisplRow row, Write write) {
+  const bool empty = GetCellEx(col.Index(), row.Index()).empty();
+  if (empty) SetCellEx(col.Index(), row.Index(), " ");
   write();
-  if (empty) SetCellEx(col.Index(), row, "");
+  if (empty) SetCellEx(col.Index(), row.Index(), "");
 }
 
 void TBaseGrid::SetCellUserObject(int col, int row, fw::TObject* object) {
-  WithNonEmptyText(TRealCol{col}, row, [&] { GetCellProperties(col, row)->CellObject = object; });
+  WithNonEmptyText(TRealCol{col}, TDisplRow{row}, [&] { GetCellProperties(col, row)->CellObject = object; });
 }
 
-fw::TObject* TBaseGrid::GetCellGraphicObject(int col, int row) { return PropsGraphicObject(PropsAt(TRealCol{col}, row)); }
+fw::TObject* TBaseGrid::GetCellGraphicObject(int col, int row) {
+  return PropsGraphicObject(PropsAt(TRealCol{col}, TDisplRow{row}));
+}
 
 void TBaseGrid::SetCellGraphicObject(int col, int row, fw::TObject* graphic) {
   if (ComponentState().Contains(fw::csDestroying)) return;
-  WithNonEmptyText(TRealCol{col}, row, [&] { GetCellProperties(col, row)->GraphicObject = graphic; });
+  WithNonEmptyText(TRealCol{col}, TDisplRow{row}, [&] { GetCellProperties(col, row)->GraphicObject = graphic; });
 }
 
 void TBaseGrid::DetachCellObject(int col, int row) {

@@ -115,9 +115,9 @@ class TBaseGrid : public TObjStringGrid {
   TRealCell BaseCellOf(TRealCol col, TDisplRow row);
   // The shown cell where the area holding a shown cell is placed (its base cell's display column, or the
   // first shown column of the area when the base's own column is hidden).
-  fw::TPoint ShownBaseCellOf(TDisplCol col, int row);
+  fw::TPoint ShownBaseCellOf(TDisplCol col, TDisplRow row);
   // The first shown column right of the area holding a shown cell (the next column outside an area).
-  TDisplCol ShownColumnPastArea(TDisplCol col, int row);
+  TDisplCol ShownColumnPastArea(TDisplCol col, TDisplRow row);
   bool IsBaseCell(int col, int row);
   // The cell has properties and spans of its own above 0 (any cell of a larger area).
   bool IsMergedCell(int col, int row);
@@ -199,8 +199,10 @@ class TBaseGrid : public TObjStringGrid {
 
   // Cell painter entries: the whole cell as the paint loop paints it, or its background and lines alone
   // (for a picture of the cell in another canvas, such as a drag image).
-  void PaintCellWithContent(fw::TCanvas* canvas, int col, fw::TGridDrawState state, const fw::TRect& rect, int row);
-  void PaintCellBackground(fw::TCanvas* canvas, int col, fw::TGridDrawState state, const fw::TRect& rect, int row);
+  void PaintCellWithContent(fw::TCanvas* canvas, TDisplCol col, fw::TGridDrawState state, const fw::TRect& rect,
+                            TDisplRow row);
+  void PaintCellBackground(fw::TCanvas* canvas, TDisplCol col, fw::TGridDrawState state, const fw::TRect& rect,
+                           TDisplRow row);
 
  protected:
   // The cell's content: the base grid draws its text on one line, centred both ways.
@@ -255,7 +257,7 @@ class TBaseGrid : public TObjStringGrid {
   // Moves the current cell to its base cell.
   void MoveToBaseCell();
   // The properties in the cell's slot, without making any (nullptr for a slot holding another class).
-  TCellProperties* PropsAt(TRealCol col, int row);
+  TCellProperties* PropsAt(TRealCol col, TDisplRow row);
 
   int dataRowCount_ = 0;
 
@@ -269,17 +271,17 @@ class TBaseGrid : public TObjStringGrid {
   TContentVisuals* contentVisuals_ = nullptr;
 
  private:
-  TCellProperties* NewCellProperties(TRealCol col, int row);
+  TCellProperties* NewCellProperties(TRealCol col, TDisplRow row);
   // The typed forms of the column maps; a column left of the grid stays as it is.
   TRealCol RealColOf(TDisplCol col) { return col.Index() < 0 ? TRealCol{col.Index()} : RealColumnOf(col); }
   TDisplCol DisplColOf(TRealCol col) { return TDisplCol{col.Index() < 0 ? col.Index() : DisplayColumnOf(col.Index())}; }
   // The rectangles of a merged area's base cell and far corner cell; false for a cell outside an area.
-  bool AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TRect& last);
+  bool AreaCornerRects(TDisplCol col, TDisplRow row, fw::TRect& first, fw::TRect& last);
   // The base cell's properties of a cell with properties (base: the base cell's real column); nullptr otherwise.
   TCellProperties* BasePropsOf(TRealCol col, TDisplRow row, TRealCell& base);
   // Runs the user's object or graphic write with a blank in an empty cell, as the cell-object writers do.
   template <class Write>
-  void WithNonEmptyText(TRealCol col, int row, Write write);
+  void WithNonEmptyText(TRealCol col, TDisplRow row, Write write);
   // The current cell moves without scrolling (the framework's step that follows scrolls).
   void PlaceCurrent(TDisplCol col, TDisplRow row);
   // Before the framework's step of an arrow key or wheel turn: out of a merged area in that direction.
@@ -287,7 +289,7 @@ class TBaseGrid : public TObjStringGrid {
   void LeaveAreaBackward(bool columns);
   // The cell painter: painting on draws the whole cell on the grid's canvas (its rectangle taken from the
   // grid), painting off only the background and lines into the rectangle given.
-  void RunCellPainter(fw::TCanvas* canvas, TDisplCol col, int row, bool painting, fw::TGridDrawState state,
+  void RunCellPainter(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, bool painting, fw::TGridDrawState state,
                       fw::TRect rect);
   void PaintCellFill(fw::TCanvas* canvas, TDisplCol col, fw::TGridDrawState state, const fw::TRect& rect,
                      TCellGradientDirection gradientDirection, fw::TColor colorTo, fw::TColor colorMirror,

@@ -43,8 +43,8 @@ void TBaseGrid::PlaceCurrent(TDisplCol col, TDisplRow row) {
 }
 
 void TBaseGrid::MoveToBaseCell() {
-  if (PropsAt(RealColOf(TDisplCol{Col()}), Row()) == nullptr) return;
-  const fw::TPoint base = ShownBaseCellOf(TDisplCol{Col()}, Row());
+  if (PropsAt(RealColOf(TDisplCol{Col()}), TDisplRow{Row()}) == nullptr) return;
+  const fw::TPoint base = ShownBaseCellOf(TDisplCol{Col()}, TDisplRow{Row()});
   if (base.X != Col() || base.Y != Row()) MoveColRow(base.X, base.Y, true, true);
 }
 

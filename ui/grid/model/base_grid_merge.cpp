@@ -53,7 +53,7 @@ void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
   // left with cells that another one took.
   for (int c = col; c < col + colCount; ++c) {
     for (int r = row; r < row + rowCount; ++r) {
-      const TCellProperties* props = PropsAt(TRealCol{c}, r);
+      const TCellProperties* props = PropsAt(TRealCol{c}, TDisplRow{r});
       if (props != nullptr && (props->CellSpanX != -1 || props->CellSpanY != -1)) UnmergeCells(c, r);
     }
   }
@@ -73,7 +73,8 @@ void TBaseGrid::MergeCells(int col, int row, int colCount, int rowCount) {
 }
 
 void TBaseGrid::UnmergeCells(int col, int row) {
-  if (TCellProperties* own = PropsAt(TRealCol{col}, row); IsStrayAreaCell(*this, own, TRealCol{col}, TDisplRow{row})) {
+  const TRealCell cell{TRealCol{col}, TDisplRow{row}};
+  if (TCellProperties* own = PropsAt(cell.Col, cell.Row); IsStrayAreaCell(*this, own, cell.Col, cell.Row)) {
     // What is left of an area that rows moved apart: only this cell forgets it.
     own->IsBaseCell = true;
     own->CellSpanX = -1;
@@ -134,7 +135,7 @@ void TBaseGrid::SplitAreasTornAlong(Line movedFrom, Line movedTo) {
 void TBaseGrid::DropHalfArea(TRealCol realCol, TDisplRow storeRow) {
   const int col = realCol.Index();
   const int row = storeRow.Index();
-  TCellProperties* own = PropsAt(realCol, row);
+  TCellProperties* own = PropsAt(realCol, storeRow);
   if (own == nullptr || (own->CellSpanX == -1 && own->CellSpanY == -1)) return;
   const auto plain = [](TCellProperties* props) {
     props->IsBaseCell = true;
@@ -156,13 +157,13 @@ void TBaseGrid::DropHalfArea(TRealCol realCol, TDisplRow storeRow) {
   bool whole = true;
   for (int c = col; c <= lastCol && whole; ++c) {
     for (int r = row; r <= lastRow && whole; ++r) {
-      whole = (c == col && r == row) || leadsHere(PropsAt(TRealCol{c}, r), c, r);
+      whole = (c == col && r == row) || leadsHere(PropsAt(TRealCol{c}, TDisplRow{r}), c, r);
     }
   }
   if (whole) return;
   for (int c = col; c <= lastCol; ++c) {
     for (int r = row; r <= lastRow; ++r) {
-      TCellProperties* props = PropsAt(TRealCol{c}, r);
+      TCellProperties* props = PropsAt(TRealCol{c}, TDisplRow{r});
       if (props != nullptr && (props == own || leadsHere(props, c, r))) plain(props);
     }
   }
@@ -173,7 +174,7 @@ void TBaseGrid::DropHalfArea(TRealCol realCol, TDisplRow storeRow) {
 }
 
 TRealCell TBaseGrid::BaseCellOf(TRealCol col, TDisplRow row) {
-  const TCellProperties* props = PropsAt(col, row.Index());
+  const TCellProperties* props = PropsAt(col, row);
   if (props == nullptr || IsStrayAreaCell(*this, props, col, row)) return TRealCell{col, row};
   const fw::TPoint base = props->BaseCellFromSpans(col.Index(), row.Index());
   return TRealCell{TRealCol{base.X}, TDisplRow{base.Y}};
@@ -184,33 +185,33 @@ fw::TPoint TBaseGrid::BaseCellOf(int realCol, int row) {
   return fw::TPoint{base.Col.Index(), base.Row.Index()};
 }
 
-fw::TPoint TBaseGrid::ShownBaseCellOf(TDisplCol col, int row) {
-  const TRealCell base = BaseCellOf(RealColOf(col), TDisplRow{row});
+fw::TPoint TBaseGrid::ShownBaseCellOf(TDisplCol col, TDisplRow row) {
+  const TRealCell base = BaseCellOf(RealColOf(col), row);
   return fw::TPoint{DisplColOf(base.Col).Index(), base.Row.Index()};
 }
 
-TDisplCol TBaseGrid::ShownColumnPastArea(TDisplCol col, int row) {
+TDisplCol TBaseGrid::ShownColumnPastArea(TDisplCol col, TDisplRow row) {
   TRealCell base;
-  const TCellProperties* props = BasePropsOf(RealColOf(col), TDisplRow{row}, base);
+  const TCellProperties* props = BasePropsOf(RealColOf(col), row, base);
   if (props == nullptr || props->CellSpanX < 0) return TDisplCol{col.Index() + 1};
   return DisplColOf(TRealCol{base.Col.Index() + props->CellSpanX + 1});
 }
 
 TCellProperties* TBaseGrid::BasePropsOf(TRealCol col, TDisplRow row, TRealCell& base) {
   base = TRealCell{col, row};
-  const TCellProperties* props = PropsAt(col, row.Index());
+  const TCellProperties* props = PropsAt(col, row);
   if (props == nullptr || IsStrayAreaCell(*this, props, col, row)) return nullptr;
   base = BaseCellOf(col, row);
-  return PropsAt(base.Col, base.Row.Index());
+  return PropsAt(base.Col, base.Row);
 }
 
 bool TBaseGrid::IsBaseCell(int col, int row) {
-  const TCellProperties* props = PropsAt(TRealCol{col}, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, TDisplRow{row});
   return props == nullptr || props->IsBaseCell || IsStrayAreaCell(*this, props, TRealCol{col}, TDisplRow{row});
 }
 
 bool TBaseGrid::IsMergedCell(int col, int row) {
-  const TCellProperties* props = PropsAt(TRealCol{col}, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, TDisplRow{row});
   return props != nullptr && (props->CellSpanX > 0 || props->CellSpanY > 0) &&
          !IsStrayAreaCell(*this, props, TRealCol{col}, TDisplRow{row});
 }
@@ -230,7 +231,7 @@ bool TBaseGrid::SpansRows(int col, int row) {
 }
 
 fw::TPoint TBaseGrid::CellSpan(int col, int row) {
-  const TCellProperties* own = PropsAt(TRealCol{col}, row);
+  const TCellProperties* own = PropsAt(TRealCol{col}, TDisplRow{row});
   if (own == nullptr || own->CellSpanX == -1 || own->CellSpanY == -1) return fw::TPoint{0, 0};
   TRealCell base;
   const TCellProperties* props = BasePropsOf(TRealCol{col}, TDisplRow{row}, base);
@@ -259,13 +260,13 @@ fw::TRect TBaseGrid::CellRectFromSizes(int col, int row) {
   return fw::TRect{x, y, x + std::max(ColWidths(col), 0), y + std::max(RowHeights(row), 0)};
 }
 
-bool TBaseGrid::AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TRect& last) {
+bool TBaseGrid::AreaCornerRects(TDisplCol col, TDisplRow row, fw::TRect& first, fw::TRect& last) {
   if (col.Index() < 0) return false;
   const TRealCol realCol = RealColOf(col);
   const TCellProperties* props = PropsAt(realCol, row);
   if (props == nullptr || (props->CellSpanX == -1 && props->CellSpanY == -1)) return false;
   TRealCell base;
-  const TCellProperties* baseProps = BasePropsOf(realCol, TDisplRow{row}, base);
+  const TCellProperties* baseProps = BasePropsOf(realCol, row, base);
   // Spans that lead before the grid's first column or row make no area.
   if (base.Col.Index() < 0 || base.Row.Index() < 0) return false;
   const int spanX = baseProps != nullptr ? std::max(baseProps->CellSpanX, 0) : 0;
@@ -283,12 +284,12 @@ bool TBaseGrid::AreaCornerRects(TDisplCol col, int row, fw::TRect& first, fw::TR
 fw::TRect TBaseGrid::CellRectEx(int col, int row) {
   fw::TRect first;
   fw::TRect last;
-  if (AreaCornerRects(TDisplCol{col}, row, first, last)) {
+  if (AreaCornerRects(TDisplCol{col}, TDisplRow{row}, first, last)) {
     if (first.Width() == 0) first.Right += 1;
     if (last.Width() == 0) last.Left -= 1;
     return Union(first, last);
   }
-  const TCellProperties* props = col >= 0 ? PropsAt(RealColOf(TDisplCol{col}), row) : nullptr;
+  const TCellProperties* props = col >= 0 ? PropsAt(RealColOf(TDisplCol{col}), TDisplRow{row}) : nullptr;
   if (props != nullptr && props->Control != nullptr) return CellRectFromSizes(col, row);
   const fw::TRect shown = CellRect(col, row);
   return fw::TRect{shown.Left, shown.Top, shown.Left + ColWidths(col), shown.Top + RowHeights(row)};
@@ -297,7 +298,7 @@ fw::TRect TBaseGrid::CellRectEx(int col, int row) {
 fw::TPoint TBaseGrid::CellSize(int col, int row) {
   fw::TRect first;
   fw::TRect last;
-  if (!AreaCornerRects(TDisplCol{col}, row, first, last)) return fw::TPoint{ColWidths(col), RowHeights(row)};
+  if (!AreaCornerRects(TDisplCol{col}, TDisplRow{row}, first, last)) return fw::TPoint{ColWidths(col), RowHeights(row)};
   const fw::TRect area = Union(first, last);
   return fw::TPoint{area.Width(), area.Height()};
 }

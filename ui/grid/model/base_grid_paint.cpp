@@ -55,22 +55,23 @@ void TBaseGrid::Paint() {
 }
 
 void TBaseGrid::DrawCell(int ACol, int ARow, const fw::TRect& ARect, fw::TGridDrawState AState) {
-  PaintCellWithContent(Canvas(), ACol, AState, ARect, ARow);
+  PaintCellWithContent(Canvas(), TDisplCol{ACol}, AState, ARect, TDisplRow{ARow});
 }
 
-void TBaseGrid::PaintCellWithContent(fw::TCanvas* canvas, int col, fw::TGridDrawState state, const fw::TRect& rect,
-                                     int row) {
-  RunCellPainter(canvas, TDisplCol{col}, row, true, state, rect);
+void TBaseGrid::PaintCellWithContent(fw::TCanvas* canvas, TDisplCol col, fw::TGridDrawState state,
+                                     const fw::TRect& rect, TDisplRow row) {
+  RunCellPainter(canvas, col, row, true, state, rect);
 }
 
-void TBaseGrid::PaintCellBackground(fw::TCanvas* canvas, int col, fw::TGridDrawState state, const fw::TRect& rect,
-                                    int row) {
-  RunCellPainter(canvas, TDisplCol{col}, row, false, state, rect);
+void TBaseGrid::PaintCellBackground(fw::TCanvas* canvas, TDisplCol col, fw::TGridDrawState state,
+                                    const fw::TRect& rect, TDisplRow row) {
+  RunCellPainter(canvas, col, row, false, state, rect);
 }
 
-void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, int row, bool painting,
+void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, TDisplRow displRow, bool painting,
                                fw::TGridDrawState state, fw::TRect rect) {
   const int col = displCol.Index();
+  const int row = displRow.Index();
   // The last row under the floating footer shows the grid's colour only.
   if (ReserveLastRow && row == RowCount() - 1) {
     canvas->Brush()->SetColor(Color());
@@ -82,22 +83,22 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, int row,
   // A merged area is painted from its base cell, once per pass. Background-only painting into another
   // canvas draws the base cell's background for every cell asked and leaves the pass alone.
   // The cell's properties are found at its real column; the area is painted where it shows.
-  TCellProperties* own = PropsAt(RealColOf(displCol), row);
+  TCellProperties* own = PropsAt(RealColOf(displCol), displRow);
   if (own != nullptr && !own->IsBaseCell) {
     TRealCell base;
-    TCellProperties* baseProps = BasePropsOf(RealColOf(displCol), TDisplRow{row}, base);
+    TCellProperties* baseProps = BasePropsOf(RealColOf(displCol), displRow, base);
     // Only a real base cell paints the area: spans that point at the cell itself or at another covered
     // cell (a damaged block) leave the cell to paint alone instead of following them. A base cell in a
     // hidden column paints at the area's first shown column, which is the shown cell asked for.
     const TDisplCol baseCol = DisplColOf(base.Col);
     if (baseProps != nullptr && baseProps != own && baseProps->IsBaseCell &&
-        (baseCol != displCol || base.Row.Index() != row)) {
+        (baseCol != displCol || base.Row != displRow)) {
       if (!painting) {
-        RunCellPainter(canvas, baseCol, base.Row.Index(), false, state, rect);
+        RunCellPainter(canvas, baseCol, base.Row, false, state, rect);
         return;
       }
       // The base cell stamps the pass when it paints.
-      if (baseProps->LastPaintPass != paintPass_) RunCellPainter(canvas, baseCol, base.Row.Index(), true, state, rect);
+      if (baseProps->LastPaintPass != paintPass_) RunCellPainter(canvas, baseCol, base.Row, true, state, rect);
       return;
     }
   }

@@ -25,7 +25,7 @@ bool TVxStringGrid::StepAdvance(TDisplCol& displCol, TDisplRow& displRow, bool f
     displRow = TDisplRow{row};
   });
   const int lastNormalRow = RowCount() - FixedFooters() - 1;
-  const int pastArea = ShownColumnPastArea(TDisplCol{col}, row).Index();
+  const int pastArea = ShownColumnPastArea(TDisplCol{col}, TDisplRow{row}).Index();
   if (forward && Navigation()->AdvanceDirection() == adLeftRight) {
     if (pastArea < ColCount() - VisibleFixedRightCols()) {
       col = pastArea;

@@ -93,17 +93,17 @@ fw::TObject* TVxStringGrid::RealRowObject(int col, int realRow) {
 }
 
 fw::TControl* TVxStringGrid::GetCellControl(int col, int row) {
-  const TCellProperties* props = PropsAt(TRealCol{col}, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, TDisplRow{row});
   return props != nullptr ? props->Control : nullptr;
 }
 
 fw::TColor TVxStringGrid::GetCellBrushColor(int col, int row) {
-  const TCellProperties* props = PropsAt(TRealCol{col}, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, TDisplRow{row});
   return props != nullptr ? props->BrushColor() : kColorNotSet;
 }
 
 bool TVxStringGrid::GetCellReadOnly(int col, int row) {
-  const TCellProperties* props = PropsAt(TRealCol{col}, row);
+  const TCellProperties* props = PropsAt(TRealCol{col}, TDisplRow{row});
   return props != nullptr && props->ReadOnly;
 }
 
@@ -168,7 +168,7 @@ void TVxStringGrid::SetRowColor(TDisplRow displRow, fw::TColor color, void (*wri
   for (int col = FixedCols(); col < GetColCountEx(); ++col) {
     if (color != kColorNotSet) {
       write(GetCellProperties(col, row), color);
-    } else if (TCellProperties* props = PropsAt(TRealCol{col}, row)) {
+    } else if (TCellProperties* props = PropsAt(TRealCol{col}, TDisplRow{row})) {
       write(props, kColorNotSet);
       if (HoldsOnlyDefaults(TRealCol{col}, displRow, props)) FreeCellProps(col, row);
     }

@@ -59,7 +59,7 @@ void TVxStringGrid::GetCellColor(int col, int row, fw::TFont* font, fw::TBrush* 
       brush->SetColor(ActiveCellColor);
     }
   }
-  if (const TCellProperties* props = PropsAt(TRealCol{col}, row)) {
+  if (const TCellProperties* props = PropsAt(TRealCol{col}, TDisplRow{row})) {
     if (TakesCellBrush(GetCellType(col, row)) && props->BrushColor() != kColorNotSet) brush->SetColor(props->BrushColor());
     if (props->FontColor != kColorNotSet) font->SetColor(props->FontColor);
     if (!props->FontStyle.Empty()) font->SetStyle(props->FontStyle);
@@ -133,7 +133,7 @@ void TVxStringGrid::DoCanEditCell(int col, int row, bool& canEdit) {
 void TVxStringGrid::CanEditCellEx(int col, int row, bool& canEdit) {
   const fw::TPoint base = BaseCellOf(col, row);
   if (canEdit) {
-    if (const TCellProperties* props = PropsAt(TRealCol{base.X}, base.Y)) {
+    if (const TCellProperties* props = PropsAt(TRealCol{base.X}, TDisplRow{base.Y})) {
       canEdit = !props->ReadOnly;
       if (!Options().Contains(fw::goEditing) && !EditingSuspended && !MouseActions()->RangeSelectAndEdit()) {
         canEdit = false;

@@ -23,7 +23,7 @@ void TVxStringGrid::ClearRect(int col1, int row1, int col2, int row2) {
   for (int row = row1; row <= row2; ++row) {
     for (int col = col1; col <= col2; ++col) {
       const int realCol = IncludeHiddenColumns ? DisplToRealCol(col) : col;
-      if (PropsAt(TRealCol{realCol}, row) != nullptr) {
+      if (PropsAt(TRealCol{realCol}, TDisplRow{row}) != nullptr) {
         if (KeepCellObjects) {
           DetachCellObject(realCol, row);
         } else {

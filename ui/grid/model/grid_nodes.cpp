@@ -26,7 +26,7 @@ bool TVxStringGrid::IsNodeContracted(int row) {
 
 int TVxStringGrid::GetNodeLevel(int row) {
   if (NodeGraphicOf(TDisplRow{row}) == nullptr) return -1;
-  const TCellProperties* props = PropsAt(TRealCol{0}, row);
+  const TCellProperties* props = PropsAt(TRealCol{0}, TDisplRow{row});
   return props != nullptr ? props->NodeLevel : 0;
 }
 
@@ -44,7 +44,7 @@ bool TVxStringGrid::GridHasNodes() { return nodeCount_ > 0; }
 
 int TVxStringGrid::NodeIndent(int row) {
   if (!GridHasNodes() || row < 0) return 0;
-  const TCellProperties* props = PropsAt(TRealCol{0}, row);
+  const TCellProperties* props = PropsAt(TRealCol{0}, TDisplRow{row});
   return props != nullptr ? props->NodeLevel * cellNode_->NodeIndent() : 0;
 }
 
@@ -72,15 +72,15 @@ TDisplRow TGridModel::EnclosingNodeRow(TDisplRow nodeRow) {
 int TVxStringGrid::GetNodeLine(int row) {
   if (RowIsNode(row)) return 0;
   if (row < 0 || row >= RowCount() - FixedFooters() - 1) return 1;
-  const TCellProperties* next = PropsAt(TRealCol{0}, row + 1);
+  const TCellProperties* next = PropsAt(TRealCol{0}, TDisplRow{row + 1});
   if (next == nullptr) return 1;
-  const TCellProperties* own = PropsAt(TRealCol{0}, row);
+  const TCellProperties* own = PropsAt(TRealCol{0}, TDisplRow{row});
   return next->NodeLevel >= (own != nullptr ? own->NodeLevel : 0) ? 2 : 1;
 }
 
 bool TVxStringGrid::HitsNodeGlyph(int row, int x) {
   if (!MouseActions()->PreciseNodeClick()) return true;
-  const TCellProperties* props = row >= 0 && row < RowCount() ? PropsAt(TRealCol{0}, row) : nullptr;
+  const TCellProperties* props = row >= 0 && row < RowCount() ? PropsAt(TRealCol{0}, TDisplRow{row}) : nullptr;
   const int level = props != nullptr ? props->NodeLevel : 0;
   const int indent = cellNode_->NodeIndent();
   int halfWidth = 0;

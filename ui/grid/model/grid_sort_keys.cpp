@@ -14,13 +14,13 @@ namespace ui {
 TRowSortKeys::TRowSortKeys(TVxStringGrid* grid, int lo, int hi)
     : grid_(grid), lo_(lo), count_(hi >= lo ? hi - lo + 1 : 0), lastCol_(grid->ColCount() - 2) {}
 
-const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, TRealCol col, int row) {
+const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, TRealCol col, TDisplRow row) {
   if (column.slots.empty()) column.slots.assign(static_cast<std::size_t>(count_), -1);
-  std::int32_t& slot = column.slots[static_cast<std::size_t>(row - lo_)];
+  std::int32_t& slot = column.slots[static_cast<std::size_t>(row.Index() - lo_)];
   if (slot >= 0) return column.At(static_cast<std::size_t>(slot));
   if (column.count == column.blocks.size() * kBlockKeys) column.blocks.push_back(std::make_unique<TSortCellKey[]>(kBlockKeys));
   TSortCellKey& key = column.At(column.count);
-  TSortKeyReader(grid_, col, column.format).Read(TDisplRow{row}, key);
+  TSortKeyReader(grid_, col, column.format).Read(row, key);
   slot = static_cast<std::int32_t>(column.count++);
   return key;
 }
@@ -35,14 +35,14 @@ TRowSortKeys::TColumnKeys& TRowSortKeys::ColumnOf(TRealCol col) {
   return found->second;
 }
 
-int TRowSortKeys::CompareCells(TRealCol col, int row1, int row2, bool descending) {
+int TRowSortKeys::CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending) {
   TColumnKeys& column = ColumnOf(col);
   const TSortCellKey& key1 = Key(column, col, row1);
   const TSortCellKey& key2 = Key(column, col, row2);
-  return CompareSortKeys(grid_, col, column.format, key1, TDisplRow{row1}, key2, TDisplRow{row2}, descending);
+  return CompareSortKeys(grid_, col, column.format, key1, row1, key2, row2, descending);
 }
 
-int TRowSortKeys::CompareFull(TRealCol col, int row1, int row2) {
+int TRowSortKeys::CompareFull(TRealCol col, TDisplRow row1, TDisplRow row2) {
   // Ties go on to every following column, in the same direction.
   const bool descending = grid_->SortSettings()->Direction == sdDescending;
   for (int at = col.Index();; ++at) {
@@ -52,7 +52,7 @@ int TRowSortKeys::CompareFull(TRealCol col, int row1, int row2) {
   }
 }
 
-int TRowSortKeys::CompareFullAfter(TRealCol col, int row1, int row2) {
+int TRowSortKeys::CompareFullAfter(TRealCol col, TDisplRow row1, TDisplRow row2) {
   if (!grid_->SortSettings()->Full || col.Index() > lastCol_) return 0;
   return CompareFull(TRealCol{col.Index() + 1}, row1, row2);
 }
@@ -82,7 +82,7 @@ bool TRowSortKeys::PlainNumbers(TRealCol col, std::vector<long double>& numbers)
   }
   numbers.reserve(static_cast<std::size_t>(count_));
   for (int row = lo_; row < lo_ + count_; ++row) {
-    const TSortCellKey& key = Key(column, col, row);
+    const TSortCellKey& key = Key(column, col, TDisplRow{row});
     if ((style == ssAuto && key.checkBox) || (mustLookNumeric && !key.numeric) || !key.numberRead || key.numberEmpty) {
       numbers.clear();
       return false;
@@ -140,7 +140,7 @@ bool TRowSortKeys::PlainShortTexts(TRealCol col, std::vector<TShortSortText>& te
   }
   texts.reserve(static_cast<std::size_t>(count_));
   for (int row = lo_; row < lo_ + count_; ++row) {
-    const TSortCellKey& key = Key(column, col, row);
+    const TSortCellKey& key = Key(column, col, TDisplRow{row});
     const std::string& text = folded ? key.folded : key.text;
     const bool automaticText = style != ssAuto || (!key.checkBox && !key.numeric && !key.dateLike);
     if (!automaticText || text.size() > TShortSortText::kMaxLength || (sort->IgnoreBlanks && key.text.empty())) {
@@ -152,7 +152,7 @@ bool TRowSortKeys::PlainShortTexts(TRealCol col, std::vector<TShortSortText>& te
   return true;
 }
 
-int TRowSortKeys::CompareIndexed(int depth, int row1, int row2) {
+int TRowSortKeys::CompareIndexed(int depth, TDisplRow row1, TDisplRow row2) {
   TSortIndexList* indexes = grid_->SortIndexes();
   const int last = indexes->Count() - 1;
   for (;;) {

@@ -133,7 +133,7 @@ bool OrderTiesByNumbers(TRowSortKeys& keys, TRealCol next, int target, const TTi
     for (std::size_t k = from; k < to; ++k, ++at) run.push_back(TEntry{numbers[at], rows[at]});
     std::sort(run.begin(), run.end(), [&](const TEntry& a, const TEntry& b) {
       int result = a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
-      if (result == 0) result = keys.CompareFullAfter(next, a.row, b.row);
+      if (result == 0) result = keys.CompareFullAfter(next, TDisplRow{a.row}, TDisplRow{b.row});
       return result == 0 ? a.row < b.row : result == -target;
     });
     for (std::size_t k = from; k < to; ++k) order[k] = run[k - from].row;
@@ -158,7 +158,7 @@ void OrderTies(TVxStringGrid& grid, TRowSortKeys& keys, TRealCol col, int lo, in
       grid.SortSettings()->Full && next.Index() < grid.ColCount() && !grid.IsIgnoredColumn(next.Index());
   if (nextCompared && OrderTiesByNumbers(keys, next, target, ties, order)) return;
   if (2 * ties.rows >= order.size() && nextCompared) {
-    const auto after = [&](int a, int b) { return keys.CompareFullAfter(next, a, b); };
+    const auto after = [&](int a, int b) { return keys.CompareFullAfter(next, TDisplRow{a}, TDisplRow{b}); };
     const auto at = [lo](int row) { return static_cast<std::size_t>(row - lo); };
     std::vector<long double> numbers;
     if (keys.PlainNumbers(next, numbers)) {
@@ -178,7 +178,7 @@ void OrderTies(TVxStringGrid& grid, TRowSortKeys& keys, TRealCol col, int lo, in
       return;
     }
   }
-  orderRuns([&](int a, int b) { return keys.CompareFullAfter(col, a, b); });
+  orderRuns([&](int a, int b) { return keys.CompareFullAfter(col, TDisplRow{a}, TDisplRow{b}); });
 }
 
 // The rows lo, lo + 1, ... ordered by their values, when the values name each number of a run once (the row
@@ -438,7 +438,7 @@ void TGridModel::QuickSortRows(TRealCol col, TDisplRow loRow, TDisplRow hiRow) {
   } else {
     std::iota(order.begin(), order.end(), lo);
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return keys.CompareFull(col, a, b) == -target; });
+                     [&](int a, int b) { return keys.CompareFull(col, TDisplRow{a}, TDisplRow{b}) == -target; });
   }
   ApplyRowOrder(loRow, order);
 }
@@ -450,7 +450,9 @@ void TGridModel::QuickSortRowsIndexed(int depth, TDisplRow loRow, TDisplRow hiRo
   TRowSortKeys keys(&q, lo, hi);
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
   std::iota(order.begin(), order.end(), lo);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keys.CompareIndexed(depth, a, b) == -1; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return keys.CompareIndexed(depth, TDisplRow{a}, TDisplRow{b}) == -1;
+  });
   ApplyRowOrder(loRow, order);
 }
 

@@ -98,10 +98,10 @@ class TRowSortKeys {
   TRowSortKeys(TVxStringGrid* grid, int lo, int hi);
   // Full: a tie in col goes on to every following column in the sort's direction, when Full asks for it.
   // Indexed: the sort index list's columns from depth on, each in its own direction.
-  int CompareFull(TRealCol col, int row1, int row2);
-  int CompareIndexed(int depth, int row1, int row2);
+  int CompareFull(TRealCol col, TDisplRow row1, TDisplRow row2);
+  int CompareIndexed(int depth, TDisplRow row1, TDisplRow row2);
   // As CompareFull of two rows that tie in col: the columns after it, when Full asks for them.
-  int CompareFullAfter(TRealCol col, int row1, int row2);
+  int CompareFullAfter(TRealCol col, TDisplRow row1, TDisplRow row2);
   // Every row's number in the column, when each of its cells compares as a number that is there (under the
   // column's style: no check box, read as a number, not blank), so that two cells compare as their numbers
   // do; false otherwise. Reads every key of the column.
@@ -127,11 +127,11 @@ class TRowSortKeys {
     std::size_t count = 0;
     TSortCellKey& At(std::size_t slot) { return blocks[slot / kBlockKeys][slot % kBlockKeys]; }
   };
-  int CompareCells(TRealCol col, int row1, int row2, bool descending);
+  int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
   // The column's keys, made with its format (OnGetFormat fires) on first use.
   TColumnKeys& ColumnOf(TRealCol col);
   // The row's key, read on first use.
-  const TSortCellKey& Key(TColumnKeys& column, TRealCol col, int row);
+  const TSortCellKey& Key(TColumnKeys& column, TRealCol col, TDisplRow row);
 
   TVxStringGrid* grid_;
   int lo_;

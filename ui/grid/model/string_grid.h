@@ -333,7 +333,7 @@ class TVxStringGrid : public TBaseGrid,
            cell.Row.Index() < RowCount();
   }
   // The rectangle a shown cell takes (its whole merged area).
-  fw::TRect CellAreaRect(TDisplCol col, int row) { return CellRectEx(col.Index(), row); }
+  fw::TRect CellAreaRect(TDisplCol col, TDisplRow row) { return CellRectEx(col.Index(), row.Index()); }
   bool IsHiddenColumn(int realCol) const;
   // Raw access to the visibility table, columns 0 to 512.
   bool IsColumnVisible(int col) const;

@@ -180,7 +180,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   FireEvent(Completed(), OnCustomCellDraw, this, canvas, realCol, row, state, r, false);
 
   // The focus rectangle once around the current cell's whole area.
-  const fw::TPoint base = ShownBaseCellOf(cellCol, row);
+  const fw::TPoint base = ShownBaseCellOf(cellCol, TDisplRow{row});
   if (!HideFocusRect && base.X == Col() && base.Y == Row() && Focused() && !Options().Contains(fw::goRowSelect) &&
       !IsFixedForDrawing(CurrentDisplCol(), CurrentRealCol(), TDisplRow{Row()})) {
     const int grow = GridLineWidth() - 1;

@@ -90,7 +90,7 @@ void TVxStringGrid::ColWidthsChanged() {
       // A shown editor control follows its cell too (keeping its own height: a combo's is its edit's).
       fw::TWinControl* editControl = EditControl();
       if (currentInGrid && Editing() && NonTextEditing() && editControl != nullptr && editControl->Visible()) {
-        const fw::TRect r = CellAreaRect(TDisplCol{Col()}, Row());
+        const fw::TRect r = CellAreaRect(TDisplCol{Col()}, TDisplRow{Row()});
         editControl->SetBounds(r.Left, r.Top, r.Width(), editControl->Height());
       }
     });
