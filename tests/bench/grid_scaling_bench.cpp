@@ -5,8 +5,11 @@
 // text (K kilobytes). Starts with the memory of the largest row grid: the process's working set, and the bytes
 // each cell of short plain text costs beyond its characters.
 //
-//   grid_scaling_bench [first-rows] [first-megabytes] [first-editor-kilobytes]
-//       default 125000, 0.5 and 2; prints milliseconds
+// The row series runs its four sizes in rounds and keeps each operation's fastest time per size: one run of a
+// large grid moves with what the heap and the caches hold from the size before, more than the operation does.
+//
+//   grid_scaling_bench [first-rows] [first-megabytes] [first-editor-kilobytes] [rounds]
+//       default 125000, 0.5, 2 and 3; prints milliseconds
 #include <windows.h>
 #include <psapi.h>
 
@@ -14,7 +17,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/bench/bench_timing.h"
 #include "tests/bench/grid_bench_host.h"
+#include "tests/bench/growth_table.h"
 #include "tests/bench/letter_dropdown.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 #include "ui/grid/model/filter_data.h"
@@ -29,7 +32,9 @@
 #include "ui/grid/model/string_grid.h"
 
 using bench::Counter;
+using bench::Check;
 using bench::Milliseconds;
+using bench::Time;
 
 namespace {
 
@@ -90,57 +95,7 @@ void RepaintNow(ui::TVxStringGrid* grid) {
   UpdateWindow(grid->Handle());
 }
 
-double Time(const std::function<void()>& action) {
-  const LONGLONG start = Counter();
-  action();
-  return Milliseconds(Counter() - start);
-}
-
-void Check(bool condition, const char* what) {
-  if (!condition) throw std::runtime_error(std::string("wrong result: ") + what);
-}
-
-// An operation's times, one per size, in the order the operations were first timed.
-class Table {
- public:
-  void Add(const std::string& operation, int size, double ms) {
-    if (times_.find(operation) == times_.end()) order_.push_back(operation);
-    times_[operation][size] = ms;
-  }
-  void Print(const char* title, const std::vector<std::string>& sizeNames) const {
-    std::printf("%s\n  %-44s", title, "operation");
-    for (const std::string& name : sizeNames) std::printf(" %10s", name.c_str());
-    std::printf("   growth per doubling\n");
-    for (const std::string& operation : order_) {
-      const auto& row = times_.at(operation);
-      std::printf("  %-44s", operation.c_str());
-      for (int i = 0; i < kSizes; ++i) {
-        const auto at = row.find(i);
-        if (at == row.end()) {
-          std::printf(" %10s", "-");
-        } else {
-          std::printf(" %10.1f", at->second);
-        }
-      }
-      std::printf("  ");
-      double worst = 0;
-      for (int i = 1; i < kSizes; ++i) {
-        const auto low = row.find(i - 1);
-        const auto high = row.find(i);
-        if (low == row.end() || high == row.end()) continue;
-        // Below a millisecond the ratio says more about the clock than about the work.
-        const double ratio = high->second / std::max(low->second, 1.0);
-        worst = std::max(worst, ratio);
-        std::printf(" %5.2f", ratio);
-      }
-      std::printf("%s\n", worst > 2.3 ? "   faster than n log n" : "");
-    }
-  }
-
- private:
-  std::vector<std::string> order_;
-  std::map<std::string, std::map<int, double>> times_;
-};
+using Table = bench::GrowthTable;
 
 void TimeRows(bench::GridBenchHost& host, int size, int rows, Table& table) {
   auto* app = host.App();
@@ -422,6 +377,7 @@ int main(int argc, char** argv) {
   const double firstMegabytes = argc > 2 ? std::atof(argv[2]) : 0.5;
   // First kilobytes 0 leaves the editor series out.
   const int firstEditorKilobytes = argc > 3 ? std::atoi(argv[3]) : 2;
+  const int rounds = std::max(1, argc > 4 ? std::atoi(argv[4]) : 3);
   try {
     bench::GridBenchHost host(800, 600);
     host.Form()->Show();
@@ -431,14 +387,17 @@ int main(int argc, char** argv) {
 
     Table rows;
     std::vector<std::string> rowSizes;
-    for (int i = 0; i < kSizes && firstRows > 0; ++i) {
-      const int n = firstRows << i;
-      rowSizes.push_back(std::to_string(n));
-      TimeRows(host, i, n, rows);
-      TimeDropDown(host, i, n / 10, rows);
+    for (int i = 0; i < kSizes && firstRows > 0; ++i) rowSizes.push_back(std::to_string(firstRows << i));
+    for (int round = 0; round < rounds && firstRows > 0; ++round) {
+      for (int i = 0; i < kSizes; ++i) {
+        TimeRows(host, i, firstRows << i, rows);
+        TimeDropDown(host, i, (firstRows << i) / 10, rows);
+      }
     }
     if (firstRows > 0) {
-      rows.Print("string grid, N rows x 10 columns, milliseconds:", rowSizes);
+      const std::string title =
+          "string grid, N rows x 10 columns, milliseconds (the fastest of " + std::to_string(rounds) + " rounds):";
+      rows.Print(title.c_str(), rowSizes);
       std::printf("\n");
     }
 

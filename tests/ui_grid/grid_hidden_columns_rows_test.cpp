@@ -89,6 +89,27 @@ TEST_F(HiddenTest, AWrittenCellRightOfAHiddenColumnRepaintsWhereItIsShown) {
 
 // What reaches every column of the store reaches the last real column past a hidden one too: a new header list
 // empties the old headers, and splitting all cells splits an area in the last column.
+// A new cell's defaults keep the colour the handler gives a normal cell and drop it for a fixed one, each
+// asked of the cell where it shows: right of a hidden column the fixed right column is the last real one.
+TEST_F(HiddenTest, ANewCellsDefaultColourIsDroppedOnlyWhereTheCellShowsFixed) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetColCount(6);
+  grid->SetFixedRightCols(1);
+  const auto green = static_cast<fw::TColor>(RGB(0, 0xC0, 0));
+  grid->OnGetCellColor = [green](fw::TObject*, int, int, fw::TGridDrawState, fw::TBrush* brush, fw::TFont*) {
+    brush->SetColor(green);
+  };
+  grid->HideColumn(1);
+  EXPECT_EQ(grid->GetCellProperties(4, 2)->BrushColor(), green);
+  EXPECT_EQ(grid->GetCellProperties(5, 2)->BrushColor(), kColorNotSet);
+  // Without the handler a normal cell right of the hidden column starts as one of a grid hiding nothing.
+  auto* plain = Make<TVxStringGrid>();
+  plain->SetColCount(6);
+  plain->SetFixedRightCols(1);
+  grid->OnGetCellColor = nullptr;
+  EXPECT_EQ(grid->GetCellProperties(4, 3)->BrushColor(), plain->GetCellProperties(4, 3)->BrushColor());
+}
+
 TEST_F(HiddenTest, HeadersAndSplittingReachTheLastRealColumnPastAHiddenOne) {
   auto* grid = Make<TVxStringGrid>();
   fw::TStringList headers;

@@ -253,5 +253,99 @@ TEST_F(HiddenColumnAreasTest, AnEditedRowBelowAHiddenRowIsMarkedWhereItShows) {
   EXPECT_FALSE(grid_->GetRowModified(3));
 }
 
+// The nodes live in real column 0, which a click cannot make current; while it is hidden the first shown
+// column is an ordinary column and takes the click.
+TEST_F(HiddenColumnAreasTest, TheNodeColumnRefusesTheCurrentCellOnlyWhereItShows) {
+  struct Case {
+    const char* Name;
+    std::vector<int> Hidden;
+    bool Taken;
+  };
+  const Case cases[] = {
+      {"the node column shown", {}, false},
+      {"the node column hidden", {0}, true},
+  };
+  grid_->Navigation()->SetAdvanceOnEnter(true);
+  grid_->Navigation()->SetAdvanceDirection(adLeftRight);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    grid_->SetFixedCols(0);
+    Hide(c.Hidden);
+    grid_->AddNode(1, 3);
+    grid_->MoveToCell(2, 3);
+    ClickCell(0, 2);
+    EXPECT_EQ(grid_->Col(), c.Taken ? 0 : 2);
+    EXPECT_EQ(grid_->Row(), c.Taken ? 2 : 3);
+    // The advance past the last column goes on in the next row's first column the current cell takes.
+    const int last = grid_->ColCount() - 1;
+    grid_->MoveToCell(last, 2);
+    grid_->AdvanceEdit(last, 2, false, false, true, false, false);
+    EXPECT_EQ(grid_->Col(), c.Taken ? 0 : 1);
+    EXPECT_EQ(grid_->Row(), 3);
+    grid_->RemoveAllNodes();
+  }
+}
+
+// A row under a node starts its text at the node indent in the node column only: while real column 0 is
+// hidden, the first shown column writes a child row's text where it writes every other row's.
+TEST_F(HiddenColumnAreasTest, TheNodeIndentMovesTheTextOfTheNodeColumnOnly) {
+  struct Case {
+    const char* Name;
+    std::vector<int> Hidden;
+    int Indent;  // how much further right the child row's text starts than a row outside the node
+  };
+  const Case cases[] = {
+      {"the node column shown", {}, 12},
+      {"the node column hidden", {0}, 0},
+  };
+  constexpr int kChildRow = 2;
+  constexpr int kPlainRow = 4;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    grid_->SetFixedCols(0);
+    Hide(c.Hidden);
+    grid_->CellNode()->SetNodeIndent(12);
+    // Without the tree lines, the first black pixels of a row are its text's.
+    grid_->CellNode()->SetShowTree(false);
+    grid_->AddNode(1, 3);
+    ASSERT_EQ(grid_->NodeIndent(kChildRow), 12);
+    const int shownCol = grid_->RealColIndex(0);
+    for (int row : {kChildRow, kPlainRow}) grid_->SetCells(shownCol, row, "|||");
+    grid_->MoveToCell(3, 0);
+    fw::testing::MemoryBitmap picture(grid_->Width(), grid_->Height());
+    grid_->PaintTo(picture.DC(), 0, 0);
+    // The first black pixel from the cell's left edge, along the middle of the row.
+    const auto textLeft = [&](int row) {
+      const fw::TRect r = grid_->CellRect(0, row);
+      for (int x = r.Left; x < r.Right; ++x) {
+        if (picture.Pixel(x, (r.Top + r.Bottom) / 2) == fw::clBlack) return x - r.Left;
+      }
+      return -1;
+    };
+    ASSERT_GE(textLeft(kPlainRow), 0);
+    EXPECT_EQ(textLeft(kChildRow) - textLeft(kPlainRow), c.Indent);
+    grid_->RemoveAllNodes();
+  }
+}
+
+// The row check boxes of the row selection live in real column 0; while it is hidden, a check box of the
+// first shown column is an ordinary one: a grid that does not edit leaves it as it is, and a click on its row
+// selects the row as a click on any other cell does, the second click too.
+TEST_F(HiddenColumnAreasTest, ACheckBoxOfTheFirstShownColumnIsNoRowCheckBoxWhileRealColumnZeroIsHidden) {
+  grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
+  grid_->SetFixedCols(0);
+  Hide({0});
+  grid_->MouseActions()->SetHotmailRowSelect(true);
+  grid_->CreateCellGraphic(1, 2)->CellType = ctCheckBox;
+  grid_->MoveToCell(3, 3);
+  ClickCell(0, 2);
+  ClickCell(0, 2);
+  bool checked = true;
+  ASSERT_TRUE(grid_->GetCheckBoxState(1, 2, checked));
+  EXPECT_FALSE(checked);
+  EXPECT_TRUE(grid_->GetRowSelect(2));
+  grid_->MouseActions()->SetHotmailRowSelect(false);
+}
+
 }  // namespace
 }  // namespace ui::testing

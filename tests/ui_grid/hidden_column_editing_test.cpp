@@ -142,6 +142,26 @@ TEST_F(HiddenColumnEditorsTest, F2LeavesACellTheApplicationCallsFixedUneditedRig
   grid_->OnIsFixedCell = nullptr;
 }
 
+// The mask of the text editor is asked for the edited cell's real column, as every other question of the
+// edit is, whether the editor is opened by mouse or by key.
+TEST_F(HiddenColumnEditorsTest, TheEditMaskIsAskedForTheShownCellsRealColumn) {
+  std::vector<int> asked;
+  grid_->OnGetEditMask = [&](fw::TObject*, int col, int, std::string&) { asked.push_back(col); };
+  for (const HiddenLayout& layout : kHiddenLayouts) {
+    for (OpenBy by : {OpenBy::Mouse, OpenBy::Key}) {
+      SCOPED_TRACE(std::string(layout.Name) + ", " + Name(by));
+      Arrange(layout);
+      asked.clear();
+      Open(edNormal, by, layout.DisplCol, layout.Row);
+      ASSERT_TRUE(grid_->Editing());
+      ASSERT_FALSE(asked.empty());
+      for (int col : asked) EXPECT_EQ(col, layout.RealCol);
+      grid_->HideCellEditor();
+    }
+  }
+  grid_->OnGetEditMask = nullptr;
+}
+
 // The Unicode combo opened by a click or by F2 keeps the focus once the click or key is over, and what is
 // typed into it, Greek or Chinese, is what the cell holds after it is left; left unchanged or with
 // Escape it leaves a plain cell's text as it was.

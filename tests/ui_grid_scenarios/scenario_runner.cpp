@@ -719,11 +719,12 @@ class Run {
     PressKey(key.key, shift, key.ctrl);
     if (paste) pasteStopped_ = raisedThrown_ != raisedBeforeKey;
     if (key.ctrl && key.key == 'C') RememberCopy();
-    // A cut whose notice or copy (a cell block reports its progress) raised stopped before anything was cut; the
-    // clearing empties a row's key cell too, so a stopped cut is one that left every key.
+    // A cut whose notice or copy raised stopped before anything was cut: a cell block reports its progress, and
+    // the copy's widening of the selection to a merged area moves the current cell (the row change's handler may
+    // raise). The clearing empties a row's key cell too, so a stopped cut is one that left every key.
     const bool cutStopped =
         raisedNow_.count("OnClipboardCut") != 0 ||
-        (!raisedNow_.empty() && std::none_of(clearedRows.begin(), clearedRows.end(), [this](int row) {
+        (raisedThrown_ != raisedBeforeKey && std::none_of(clearedRows.begin(), clearedRows.end(), [this](int row) {
           return row < grid_->RowCount() && grid_->GetRawCellText(model_.keyCol, row).empty();
         }));
     if (!cutStopped) ClearRowsByKey(clearedKeys);

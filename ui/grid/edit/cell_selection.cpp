@@ -81,8 +81,8 @@ std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
   const int ARow = row.Index();
   const int realCol = RealOf(col).Index();
   // A cell of a merged area shows and edits its base cell's text.
-  const fw::TPoint base = BaseCellOf(realCol, ARow);
-  std::string text = GetRawCellText(base.X, base.Y);
+  const TRealCell base = BaseCellOf(RealOf(col), row);
+  std::string text = GetRawCellText(base.Col.Index(), base.Row.Index());
   const bool editingOn = Options().Contains(fw::goEditing);
   TMouseActions* mouse = MouseActions();
   if (IsControlCell(realCol, ARow)) {
@@ -124,113 +124,112 @@ std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
   }
   if (validatePending_) {
     HideCellEditor();
-    text = GetRawCellText(base.X, base.Y);
+    text = GetRawCellText(base.Col.Index(), base.Row.Index());
   }
   if (!canEdit && editingOn) SwitchEditing(false);
   return text;
 }
 
 bool TVxStringGrid::SelectCell(int ACol, int ARow) {
+  const TDisplCol col{ACol};
+  const TDisplRow row{ARow};
   const bool indicator = rowIndicator_ != nullptr && !rowIndicator_->Empty() && FixedCols() > 0;
   if (internalMove_) {
     if (indicator) {
       RepaintCell(0, Row());
-      RepaintCell(0, ARow);
+      RepaintCell(0, row.Index());
     }
     return true;
   }
   if (Parent() == nullptr) return true;
-  const int oldRow = Row();
+  const TDisplRow oldRow{Row()};
   const fw::TGridRect oldSelection = Selection();
   bool answer = false;
   std::string newText = valueBeforeEdit_;
-  const TDisplCol col{ACol};
-  const TDisplRow row{ARow};
   const bool footersAllow = KeepRowAboveFooters(col, row);
-  if (footersAllow && ACol >= 0 && ARow >= 0) {
-    const int realCol = DisplToRealCol(ACol);
-    const fw::TPoint base = BaseCellOf(realCol, ARow);
-    if ((base.X != realCol || base.Y != ARow) && !Options().Contains(fw::goRangeSelect)) {
+  if (footersAllow && col.Index() >= 0 && row.Index() >= 0) {
+    const TRealCol realCol = RealOf(col);
+    const TRealCell base = BaseCellOf(realCol, row);
+    if (base != TRealCell{realCol, row} && !Options().Contains(fw::goRangeSelect)) {
       // A merged area is entered at its base cell, whichever of its cells was asked for.
-      MoveColRow(RealToDisplCol(base.X), base.Y, true, true);
-      RepaintCell(RealToDisplCol(base.X), base.Y);
-      if (MouseActions()->DirectEdit() || (ControlLook()->DropDownAlwaysVisible() && HasComboBox(base.X, base.Y))) {
+      const TDisplCol baseCol = DisplOf(base.Col);
+      MoveColRow(baseCol.Index(), base.Row.Index(), true, true);
+      RepaintCell(baseCol.Index(), base.Row.Index());
+      if (MouseActions()->DirectEdit() ||
+          (ControlLook()->DropDownAlwaysVisible() && HasComboBox(base.Col.Index(), base.Row.Index()))) {
         ShowEditor();
       }
       return false;
     }
-    const bool nodeColumn = ACol == 0 && GridHasNodes() && !Options().Contains(fw::goRowSelect);
-    const bool disabledRow = Navigation()->SkipDisabledRows() && disabledRows_->Count() > 0 && !GetRowEnabled(ARow);
+    // The node column is the real column 0: while it is hidden the first shown column is an ordinary one.
+    const bool nodeColumn = realCol == TRealCol{0} && GridHasNodes() && !Options().Contains(fw::goRowSelect);
+    const bool disabledRow =
+        Navigation()->SkipDisabledRows() && disabledRows_->Count() > 0 && !GetRowEnabled(row.Index());
     if (!nodeColumn && !disabledRow) answer = DecideMove(col, row, newText);
   }
-  AfterSelectDecision(col, row, TDisplRow{oldRow}, oldSelection, answer);
+  AfterSelectDecision(col, row, oldRow, oldSelection, answer);
   // The value Escape puts back is the current cell's: a refused cell never became current.
   if (answer) {
     valueBeforeEdit_ = newText;
-    valueBeforeEditCol_ = RealOf(TDisplCol{ACol});
-    valueBeforeEditRow_ = RealOf(TDisplRow{ARow});
+    valueBeforeEditCol_ = RealOf(col);
+    valueBeforeEditRow_ = RealOf(row);
   }
   return answer;
 }
 
 bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newText) {
-  const int ACol = col.Index();
-  const int ARow = row.Index();
   fw::TInplaceEdit* editor = InplaceEditor();
   const bool editorFocused = editor != nullptr && editor->HandleAllocated() && GetFocus() == editor->Handle();
-  const bool nested = decidingGrid == this && ACol == Col() && ARow == Row();
+  const bool nested = decidingGrid == this && col == CurrentDisplCol() && row == TDisplRow{Row()};
   {
     const DecidingScope deciding(this);
     newText = DecideCellEditing(col, row);
   }
   bool allow = true;
   if (!validatePending_ || editorFocused || nested) {
-    CellChanging(ACol, ARow, allow);
+    CellChanging(col.Index(), row.Index(), allow);
     if (!allow) return false;
-    if (ACol < FixedCols() || ARow < FixedRows()) {
+    if (col.Index() < FixedCols() || row.Index() < FixedRows()) {
       if (Options().Contains(fw::goRowSelect)) return true;
       return FixedRowAlways() && RowCount() == FixedRows();
     }
-    return TBaseGrid::SelectCell(ACol, ARow);
+    return TBaseGrid::SelectCell(col.Index(), row.Index());
   }
   // A value an editor left in the cell it edited is validated before the cell may change: the edited cell's
   // own text, never the text of a cell the current cell moved to meanwhile. An edited cell that is no longer
   // in the grid has nothing left to validate.
   const std::string remembered = valueBeforeEdit_;
-  const int editedCol = RealOf(editCell_.Col).Index();
-  const int editedRow = editCell_.Row.Index();
   bool valid = true;
   if (!IsShownCell(editCell_)) {
     validatePending_ = false;
   } else {
     // The edit of a merged area went into its base cell: that is the text to validate.
-    const fw::TPoint edited = BaseCellOf(editedCol, editedRow);
-    valid = CellIsWide(editedCol, editedRow) ? ValidateWideCell(GetCellWideText(edited.X, edited.Y))
-                                             : ValidateCell(GetRawCellText(edited.X, edited.Y));
+    const TRealCol editedCol = RealOf(editCell_.Col);
+    const TRealCell edited = BaseCellOf(editedCol, editCell_.Row);
+    valid = CellIsWide(editedCol.Index(), editCell_.Row.Index())
+                ? ValidateWideCell(GetCellWideText(edited.Col.Index(), edited.Row.Index()))
+                : ValidateCell(GetRawCellText(edited.Col.Index(), edited.Row.Index()));
   }
-  CellChanging(ACol, ARow, allow);
-  const bool answer = valid && allow && TBaseGrid::SelectCell(ACol, ARow);
+  CellChanging(col.Index(), row.Index(), allow);
+  const bool answer = valid && allow && TBaseGrid::SelectCell(col.Index(), row.Index());
   if (!answer) newText = remembered;
   return answer;
 }
 
-void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldDisplRow,
+void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow,
                                         const fw::TGridRect& oldSelection, bool answer) {
-  const int ACol = col.Index();
-  const int ARow = row.Index();
-  const int oldRow = oldDisplRow.Index();
   if (rowIndicator_ != nullptr && !rowIndicator_->Empty() && FixedCols() > 0) {
-    RepaintCell(0, oldRow);
-    RepaintCell(0, ARow);
+    RepaintCell(0, oldRow.Index());
+    RepaintCell(0, row.Index());
   }
   if (ActiveCellShow) {
-    RepaintActiveCellHeaders(Col(), Row(), ACol, ARow);
+    RepaintActiveCellHeaders(Col(), Row(), col.Index(), row.Index());
     if (oldSelection.Left != Col() && oldSelection.Top != Row()) {
       RepaintActiveCellHeaders(oldSelection.Left, oldSelection.Top, oldSelection.Left, oldSelection.Top);
     }
   }
   if (ActiveRowShow()) {
-    RepaintRow(ARow);
+    RepaintRow(row.Index());
     RepaintRow(oldSelection.Top);
   }
   if (SelectionRectangle) {
@@ -240,10 +239,10 @@ void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow 
   if (answer && !Loading() && !(row == lastUpdateRow_)) {
     const TDisplRow previous = lastUpdateRow_;
     lastUpdateRow_ = row;
-    FireEvent(Completed(), OnRowUpdate, this, previous.Index(), ARow);
+    FireEvent(Completed(), OnRowUpdate, this, previous.Index(), row.Index());
   }
   if (OnGetCellBorder) {
-    for (int row = oldSelection.Top; row <= oldSelection.Bottom; ++row) RepaintRow(row);
+    for (int repainted = oldSelection.Top; repainted <= oldSelection.Bottom; ++repainted) RepaintRow(repainted);
   }
 }
 

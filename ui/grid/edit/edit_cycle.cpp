@@ -107,23 +107,23 @@ void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
 
 std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
   const TRealCol col = RealOf(TDisplCol{ACol});
-  const int row = ARow;
+  const TDisplRow row{ARow};
   // The text editor's change notices of the load are not the user's typing.
   const FlagScope loading(edit_->loadingEditor_, true);
-  const fw::TPoint base = BaseCellOf(col.Index(), row);
+  const TRealCell base = BaseCellOf(col, row);
   // The text editor is right-aligned exactly for right-justified cells.
   if (TVxInplaceEdit* editor = TextEditor()) {
-    editor->SetVAlign((GetCellAlignment(col.Index(), row) & 0xFF) == fw::taRightJustify);
+    editor->SetVAlign((GetCellAlignment(col.Index(), row.Index()) & 0xFF) == fw::taRightJustify);
   }
-  std::string text = TBaseGrid::GetEditText(base.X, base.Y);
+  // The framework's string grid reads its store, which keeps the cells by real column.
+  std::string text = TBaseGrid::GetEditText(base.Col.Index(), base.Row.Index());
   if (!EditWithTags) text = StripHTML(text);
   return text;
 }
 
 void TVxStringGrid::SetEditText(int ACol, int ARow, const std::string& Value) {
-  const TRealCol col = RealOf(TDisplCol{ACol});
-  const fw::TPoint base = BaseCellOf(col.Index(), ARow);
-  TBaseGrid::SetEditText(base.X, base.Y, Value);
+  const TRealCell base = BaseCellOf(RealOf(TDisplCol{ACol}), TDisplRow{ARow});
+  TBaseGrid::SetEditText(base.Col.Index(), base.Row.Index(), Value);
 }
 
 int TVxStringGrid::GetEditLimit() { return MaxEditLength(); }

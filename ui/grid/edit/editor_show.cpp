@@ -42,20 +42,24 @@ bool TVxStringGrid::CanEditShow() {
   // An editor control of its own edits the cell already: the text editor never goes over it (a program's
   // second ShowEditor, a key the framework takes for one).
   if (editing_ && nonTextEditing_) answer = false;
-  const fw::TPoint base = BaseCellOf(GetRealCol(), Row());
+  // The cell the editor shows and writes: the base cell of the current cell's merged area.
+  const TRealCell base = BaseCellOf(CurrentRealCol(), TDisplRow{Row()});
+  const TDisplRow baseRow = base.Row;
+  const int baseCol = base.Col.Index();
+  const int baseRowIndex = baseRow.Index();
   if (answer && !nonTextEditing_ &&
-      (HasCheckBox(base.X, base.Y) || IsRadio(base.X, base.Y) || IsRadioButton(base.X, base.Y) ||
-       IsButton(base.X, base.Y))) {
+      (HasCheckBox(baseCol, baseRowIndex) || IsRadio(baseCol, baseRowIndex) || IsRadioButton(baseCol, baseRowIndex) ||
+       IsButton(baseCol, baseRowIndex))) {
     answer = false;
   } else if (answer && !nonTextEditing_) {
     edit_->loadingEditor_ = true;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
-    valueBeforeEdit_ = GetRawCellText(base.X, base.Y);
-    valueBeforeEditCol_ = TRealCol{base.X};
-    valueBeforeEditRow_ = RealOf(TDisplRow{base.Y});
+    valueBeforeEdit_ = GetRawCellText(baseCol, baseRowIndex);
+    valueBeforeEditCol_ = base.Col;
+    valueBeforeEditRow_ = RealOf(baseRow);
     currentEditor_ = DefaultEditor;
     // A raising handler stops the opening: the editor's text changes are no longer held back.
-    FireEvent(StateBefore([this] { edit_->loadingEditor_ = false; }), OnGetEditorType, this, base.X, base.Y,
+    FireEvent(StateBefore([this] { edit_->loadingEditor_ = false; }), OnGetEditorType, this, baseCol, baseRowIndex,
               currentEditor_);
     if (currentEditor_ == edNone) {
       edit_->loadingEditor_ = false;
@@ -73,7 +77,7 @@ bool TVxStringGrid::CanEditShow() {
       textEditAllowed_ = true;
     } else {
       edit_->loadingEditor_ = false;
-      edit_->ShowCellEditor(DisplOf(TRealCol{base.X}), TDisplRow{base.Y});
+      edit_->ShowCellEditor(DisplOf(base.Col), baseRow);
       answer = false;
       PlaceFocusHelper();
     }

@@ -18,9 +18,12 @@ namespace ui {
 
 namespace {
 
-// The value at from taken out and put in again at to, the ones between shifting by one.
-template <class Values>
-void MoveEntry(Values& values, int from, int to) {
+// The value at from taken out and put in again at to, the ones between shifting by one; the values are kept
+// by the index's kind.
+template <class Values, class Kind>
+void MoveEntry(Values& values, TKindedIndex<Kind> movedFrom, TKindedIndex<Kind> movedTo) {
+  const int from = movedFrom.Index();
+  const int to = movedTo.Index();
   const int count = static_cast<int>(values.size());
   if (from < 0 || to < 0 || from >= count || to >= count || from == to) return;
   auto first = values.begin();
@@ -32,7 +35,7 @@ void MoveEntry(Values& values, int from, int to) {
 }
 
 // A hidden row's cell at from taken out and put in again at to, the ones between shifting by one.
-void MoveHiddenCell(TGridItem& item, int from, int to) {
+void MoveHiddenCell(TGridItem& item, TRealCol from, TRealCol to) {
   const int count = item.CellCount();
   std::vector<int> order(static_cast<std::size_t>(count));
   for (int c = 0; c < count; ++c) order[static_cast<std::size_t>(c)] = c;
@@ -92,12 +95,14 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
 }
 
 void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
-  const TRealCol from = RealOf(TDisplCol{FromIndex});
-  const TRealCol to = RealOf(TDisplCol{ToIndex});
+  const TDisplCol displFrom{FromIndex};
+  const TDisplCol displTo{ToIndex};
+  const TRealCol from = RealOf(displFrom);
+  const TRealCol to = RealOf(displTo);
   const int fromReal = from.Index();
   const int toReal = to.Index();
   // The cells move in the store between the real columns: an area the move would tear apart is split first.
-  SplitAreasTornByMove(false, fromReal, toReal);
+  SplitAreasTornByMove(from, to);
   const int orderCount = columnOrder_->Count();
   if (fromReal >= 0 && toReal >= 0 && fromReal < orderCount && toReal < orderCount) {
     const int entry = columnOrder_->GetItem(fromReal);
@@ -109,7 +114,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     if (input_->directMove_) {
       std::vector<int> widths(static_cast<std::size_t>(ColCount()));
       for (int col = 0; col < ColCount(); ++col) widths[static_cast<std::size_t>(col)] = ColWidths(col);
-      MoveEntry(widths, FromIndex, ToIndex);
+      MoveEntry(widths, displFrom, displTo);
       for (int col = std::min(FromIndex, ToIndex); col <= std::max(FromIndex, ToIndex); ++col) {
         SetColWidths(col, widths[static_cast<std::size_t>(col)]);
       }
@@ -119,8 +124,8 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
       TGridRowColMap& map = *rowColMap_;
       std::vector<std::uint8_t> visible(map.columnVisible_.begin(), map.columnVisible_.begin() + entries);
       std::vector<std::uint16_t> saved(map.hiddenColumnWidths_.begin(), map.hiddenColumnWidths_.begin() + entries);
-      MoveEntry(visible, fromReal, toReal);
-      MoveEntry(saved, fromReal, toReal);
+      MoveEntry(visible, from, to);
+      MoveEntry(saved, from, to);
       std::copy(visible.begin(), visible.end(), map.columnVisible_.begin());
       std::copy(saved.begin(), saved.end(), map.hiddenColumnWidths_.begin());
     }
@@ -140,7 +145,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
     TGridItem* item = hiddenRows_->Item(i);
     const int count = std::min(item->CellCount(), allColumns);
-    if (fromReal < count && toReal < count && fromReal >= 0 && toReal >= 0) MoveHiddenCell(*item, fromReal, toReal);
+    if (fromReal < count && toReal < count && fromReal >= 0 && toReal >= 0) MoveHiddenCell(*item, from, to);
   }
   TSortSettings* sort = SortSettings();
   sort->Column = MovedIndex(TRealCol{sort->Column}, from, to).Index();
@@ -154,7 +159,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
       indexes->SetItem(i, static_cast<std::int32_t>((entry & 0xFFFF0000u) | column));
     }
   }
-  const int currentCol = MovedIndex(CurrentDisplCol(), TDisplCol{FromIndex}, TDisplCol{ToIndex}).Index();
+  const int currentCol = MovedIndex(CurrentDisplCol(), displFrom, displTo).Index();
   // A current row parked outside the grid (no normal row left) keeps the cell where it is.
   if (currentCol != Col() && currentCol >= FixedCols() && currentCol < ColCount() && Row() >= 0 &&
       Row() < RowCount()) {
@@ -172,9 +177,11 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
 }
 
 void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
+  const TDisplRow from{FromIndex};
+  const TDisplRow to{ToIndex};
   const TFloatingFooter* footer = FloatingFooter();
   if (footer->Visible() && footer->FooterStyle() == fsFixedLastRow && ToIndex == RowCount() - 1) return;
-  SplitAreasTornByMove(true, FromIndex, ToIndex);
+  SplitAreasTornByMove(from, to);
   const fw::TMovedEvent rowMoved = OnRowMoved;
   OnRowMoved = nullptr;
   try {
@@ -183,7 +190,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
       if (input_->directMove_) {
         std::vector<int> heights(static_cast<std::size_t>(RowCount()));
         for (int row = 0; row < RowCount(); ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
-        MoveEntry(heights, FromIndex, ToIndex);
+        MoveEntry(heights, from, to);
         for (int row = std::min(FromIndex, ToIndex); row <= std::max(FromIndex, ToIndex); ++row) {
           SetRowHeights(row, heights[static_cast<std::size_t>(row)]);
         }
@@ -197,7 +204,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   OnRowMoved = rowMoved;
   // The value from before an edit stays with the row it was read from: Escape puts it back there only.
   if (valueBeforeEditRow_.Index() >= 0 && !IsHiddenRow(valueBeforeEditRow_.Index())) {
-    const TDisplRow shownRow = MovedIndex(DisplOf(valueBeforeEditRow_), TDisplRow{FromIndex}, TDisplRow{ToIndex});
+    const TDisplRow shownRow = MovedIndex(DisplOf(valueBeforeEditRow_), from, to);
     valueBeforeEditRow_ = RealOf(shownRow);
   }
   FireEvent(Completed(), OnRowMoved, this, FromIndex, ToIndex);

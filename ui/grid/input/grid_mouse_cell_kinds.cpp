@@ -36,7 +36,9 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
     }
   }
 
-  const bool nodeGlyph = c == 0 && q.RowIsNode(r) && q.HitsNodeGlyph(r, X);
+  // The nodes live in real column 0; while it is hidden no shown column holds them.
+  const bool nodeColumn = rc == 0;
+  const bool nodeGlyph = nodeColumn && q.RowIsNode(r) && q.HitsNodeGlyph(r, X);
   if (nodeGlyph && r < fixedRows && q.MouseActions()->NodeAllExpandContract()) {
     TCellGraphic* node = q.NodeGraphicOf(TDisplRow{r});
     if (node != nullptr) {
@@ -78,7 +80,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
   }
 
   const fw::TGridOptions options = q.Options();
-  if (c == 0 && r >= fixedRows && q.NodeCount() > 0 && !q.MouseActions()->RowSelect() &&
+  if (nodeColumn && r >= fixedRows && q.NodeCount() > 0 && !q.MouseActions()->RowSelect() &&
       !options.Contains(fw::goRowSizing)) {
     FireEvent(Completed(), q.OnMouseDown, &q, fw::mbLeft, single, X, Y);
     FireEvent(Completed(), q.OnClickCell, &q, r, 0);

@@ -296,7 +296,7 @@ void TGridInput::FindHoverZone(TDisplCol col, TDisplRow row, int X, int Y, bool 
   } else if (fixedRow && !fixedCol && actions->ColSelect() && !q.InSizingZone(X, Y)) {
     hoverZone_ = 1;
   } else if (fixedCol && !fixedRow && r >= firstRow && r <= lastRow && actions->RowSelect() && !q.InSizingZone(X, Y) &&
-             !(c == 0 && q.RowIsNode(r) && q.HitsNodeGlyph(r, X))) {
+             !(q.RealOf(col) == TRealCol{0} && q.RowIsNode(r) && q.HitsNodeGlyph(r, X))) {
     hoverZone_ = 2;
   }
   if (hoverZone_ >= 1 && hoverZone_ <= 3) {

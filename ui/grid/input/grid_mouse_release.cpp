@@ -146,8 +146,8 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, TDisplCell cell, bool
   }
   // 11. Disjunct rows.
   const TMouseActions* actions = q.MouseActions();
-  if (actions->DisjunctRowSelect() && c >= 0 && c < q.ColCount() && !(c == 0 && q.RowIsNode(r))) {
-    if (!(c == 0 && actions->HotmailRowSelect())) q.SelectionToRowSelect(false);
+  if (actions->DisjunctRowSelect() && c >= 0 && c < q.ColCount() && !(q.RealOf(col) == TRealCol{0} && q.RowIsNode(r))) {
+    if (!(q.RealOf(col) == TRealCol{0} && actions->HotmailRowSelect())) q.SelectionToRowSelect(false);
     if (r >= q.FixedRows() && r < q.RowCount() - q.FixedFooters() && deselectOnUp_) {
       q.SetShownRowSelect(row, false);
       if (actions->HotmailRowSelect()) q.RepaintCell(0, 0);

@@ -73,7 +73,8 @@ bool TGridInput::PressCheckOrRadio(TDisplCol col, TDisplRow row, int X, int Y, b
   const int c = col.Index();
   const int r = row.Index();
   const int rc = q.RealOf(col).Index();
-  const bool hotmailColumn = c == 0 && actions->HotmailRowSelect();
+  // The row check boxes stand in real column 0, wherever it shows.
+  const bool hotmailColumn = rc == 0 && actions->HotmailRowSelect();
   if (!(canEdit || q.ControlLook()->CheckAlwaysActive() || hotmailColumn)) return false;
   const bool radioButton = q.IsRadioButton(rc, r);
   if (!q.HasCheckBox(rc, r) && !radioButton) return false;

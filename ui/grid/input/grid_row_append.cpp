@@ -40,8 +40,9 @@ bool TVxStringGrid::IsLastRow() {
 }
 
 int TVxStringGrid::FirstAdvanceCol() {
-  // The node column is passed over, unless it is the only column shown.
-  const int first = FixedCols() == 0 && GridHasNodes() ? 1 : FixedCols();
+  // The node column (real column 0) is passed over where it shows first, unless it is the only column shown.
+  const bool nodeColumnFirst = GridHasNodes() && RealOf(TDisplCol{0}) == TRealCol{0};
+  const int first = FixedCols() == 0 && nodeColumnFirst ? 1 : FixedCols();
   return std::min(first, std::max(0, ColCount() - 1));
 }
 

@@ -309,7 +309,7 @@ void TBaseGrid::ResolveCellVisuals(int, int, TCellGradientDirection&, bool&, TVA
                                    fw::TColor&, fw::TColor&, fw::TColor&, fw::TBrush*, bool, bool, bool,
                                    fw::TGridDrawState&) {}
 int TBaseGrid::DisplayColumnOf(int realCol) { return realCol; }
-int TBaseGrid::RealColumnOf(int displCol) { return displCol; }
+TRealCol TBaseGrid::RealColumnOf(TDisplCol col) { return TRealCol{col.Index()}; }
 int TBaseGrid::GetColCountEx() { return ColCount(); }
 
 }  // namespace ui

@@ -228,16 +228,16 @@ class TBaseGrid : public TObjStringGrid {
   // The column maps: the base grid knows no hidden columns, so both give the column itself; a grid that
   // hides columns maps a real column to its display column and back.
   virtual int DisplayColumnOf(int realCol);
-  virtual int RealColumnOf(int displCol);
+  virtual TRealCol RealColumnOf(TDisplCol col);
   // Makes the area of colCount x rowCount cells from (col, row) one cell shown by its top-left cell.
   // Earlier areas it overlaps are overwritten cell by cell; counts below 1 change no cell.
   virtual void MergeCells(int col, int row, int colCount, int rowCount);
   // Splits the area the cell lies in; the texts of its other cells show again.
   virtual void UnmergeCells(int col, int row);
-  // Splits every area that a row (for rows; a real column otherwise) moved from `from` to `to` would tear
-  // apart: one that holds the moved line, and one the moved line lands inside. An area the move shifts
-  // whole stays.
-  void SplitAreasTornByMove(bool rows, int from, int to);
+  // Splits every area that a row or a real column moved from `from` to `to` would tear apart: one that holds
+  // the moved line, and one the moved line lands inside. An area the move shifts whole stays.
+  void SplitAreasTornByMove(TDisplRow from, TDisplRow to);
+  void SplitAreasTornByMove(TRealCol from, TRealCol to);
   // Undoes the area of a cell when it is not whole: a base claiming cells that do not lead back to it gives
   // up its area, and it and the cells that lead to it become plain cells; a cell that leads to a base not
   // claiming it becomes a plain cell. A whole area, or a cell of none, stays.
@@ -273,7 +273,7 @@ class TBaseGrid : public TObjStringGrid {
  private:
   TCellProperties* NewCellProperties(TRealCol col, TDisplRow row);
   // The typed forms of the column maps; a column left of the grid stays as it is.
-  TRealCol RealColOf(TDisplCol col) { return TRealCol{col.Index() < 0 ? col.Index() : RealColumnOf(col.Index())}; }
+  TRealCol RealColOf(TDisplCol col) { return col.Index() < 0 ? TRealCol{col.Index()} : RealColumnOf(col); }
   TDisplCol DisplColOf(TRealCol col) { return TDisplCol{col.Index() < 0 ? col.Index() : DisplayColumnOf(col.Index())}; }
   // The rectangles of a merged area's base cell and far corner cell; false for a cell outside an area.
   bool AreaCornerRects(TDisplCol col, TDisplRow row, fw::TRect& first, fw::TRect& last);
@@ -295,6 +295,9 @@ class TBaseGrid : public TObjStringGrid {
                      TCellGradientDirection gradientDirection, fw::TColor colorTo, fw::TColor colorMirror,
                      fw::TColor colorMirrorTo);
   void PaintCellGridLines(fw::TCanvas* canvas, TDisplCol col, bool fixed, const fw::TRect& rect);
+  // The split of the areas a move tears apart, along rows (TDisplRow) or real columns (TRealCol).
+  template <class Line>
+  void SplitAreasTornAlong(Line movedFrom, Line movedTo);
   // Frees every property object the store holds, beyond the counts too, each once.
   void FreeEveryCellProps();
 

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <type_traits>
 
 #include "ui/grid/model/base_grid.h"
 
@@ -99,7 +100,15 @@ void TBaseGrid::UnmergeCells(int col, int row) {
   --mergedAreaCount_;
 }
 
-void TBaseGrid::SplitAreasTornByMove(bool rows, int from, int to) {
+void TBaseGrid::SplitAreasTornByMove(TDisplRow from, TDisplRow to) { SplitAreasTornAlong(from, to); }
+
+void TBaseGrid::SplitAreasTornByMove(TRealCol from, TRealCol to) { SplitAreasTornAlong(from, to); }
+
+template <class Line>
+void TBaseGrid::SplitAreasTornAlong(Line movedFrom, Line movedTo) {
+  constexpr bool rows = std::is_same_v<Line, TDisplRow>;
+  const int from = movedFrom.Index();
+  const int to = movedTo.Index();
   if (from == to) return;
   // The line the moved one lands beside, past the place it takes: an area holding both is torn apart.
   const int beside = from < to ? to + 1 : to - 1;

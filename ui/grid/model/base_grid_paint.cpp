@@ -228,7 +228,9 @@ void TBaseGrid::PaintCellGridLines(fw::TCanvas* canvas, TDisplCol col, bool fixe
 }
 
 void TBaseGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState) {
-  fw::DrawCanvasText(canvas, GetCellEx(col, row), rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+  // A shown cell, read at its real column.
+  const TRealCol realCol = RealColOf(TDisplCol{col});
+  fw::DrawCanvasText(canvas, GetCellEx(realCol, row), rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
 }
 
 }  // namespace ui

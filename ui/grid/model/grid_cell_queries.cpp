@@ -273,16 +273,19 @@ void TVxStringGrid::ComboDropDown(fw::TGridCoord cell) {
 void TVxStringGrid::GetCellDefaults(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
                                     TVAlignment& vAlign, fw::TAlignment& hAlign, fw::TColor& colorMirrorTo,
                                     fw::TColor& colorMirror, fw::TColor& colorTo, fw::TBrush* brush, fw::TFont* font) {
+  // A cell of the store (a real column); whether it is fixed is asked where it shows.
+  const TRealCol realCol{col};
+  const TDisplCol shownCol = DisplOf(realCol);
   TBaseGrid::GetCellDefaults(col, row, gradientDirection, wordWrap, vAlign, hAlign, colorMirrorTo, colorMirror,
                              colorTo, brush, font);
   fw::TGridDrawState state;
-  ResolveCellVisuals(col, row, gradientDirection, wordWrap, vAlign, hAlign, font, colorMirrorTo, colorMirror, colorTo,
-                     brush, false, false, false, state);
+  ResolveCellVisuals(realCol.Index(), row, gradientDirection, wordWrap, vAlign, hAlign, font, colorMirrorTo,
+                     colorMirror, colorTo, brush, false, false, false, state);
   // A fill the painter makes of its own (fixed cells, bands, a gradient background, the selection) is
   // never kept as the cell's colour.
   const TBackGroundDisplay display = BackGround()->Display();
   const bool gradientBackground = display == bdGradientHorz || display == bdGradientVert;
-  if (IsFixed(col, row) || Bands()->Active() || gradientBackground || state.Contains(fw::gdSelected)) {
+  if (IsFixed(shownCol.Index(), row) || Bands()->Active() || gradientBackground || state.Contains(fw::gdSelected)) {
     brush->SetColor(kColorNotSet);
     colorTo = kColorNotSet;
   }

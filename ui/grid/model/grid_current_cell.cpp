@@ -33,8 +33,9 @@ void TVxStringGrid::SetEditTextDispl(int col, int row, const std::string& text) 
 }
 
 void TVxStringGrid::UpdateScrollBarCell(int col, int row) {
-  const fw::TPoint base = BaseCellOf(col, row);
-  const TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
+  // A cell of the store; a merged area's scroll bar is its base cell's.
+  const TRealCell base = BaseCellOf(TRealCol{col}, TDisplRow{row});
+  const TCellGraphic* graphic = GetCellGraphic(base.Col.Index(), base.Row.Index());
   if (graphic == nullptr || graphic->CellType != ctScrollbar || !graphic->CellBoolean) return;
   fw::TPoint size{0, 0};
   GetCellTextExtent(col, row, size, false, true);

@@ -131,13 +131,13 @@ void TVxStringGrid::SetCol(int value) {
 }
 
 bool TVxStringGrid::IsFixed(int col, int row) {
-  const TRealCol real{RealColIndex(col)};
-  const fw::TPoint base = BaseCellOf(real.Index(), row);
-  const int baseCol = DisplOf(TRealCol{base.X}).Index();
-  if (base.Y >= RowCount() - fixedFooters_) return true;
+  // A shown cell, answered at its area's base cell where that shows.
+  const TRealCell base = BaseCellOf(RealOf(TDisplCol{col}), TDisplRow{row});
+  const int baseCol = DisplOf(base.Col).Index();
+  if (base.Row.Index() >= RowCount() - fixedFooters_) return true;
   if (baseCol >= ColCount() - fixedRightCols_ && baseCol < ColCount()) return true;
   bool fixed = false;
-  IsFixedCell(base.X, base.Y, fixed);
+  IsFixedCell(base.Col.Index(), base.Row.Index(), fixed);
   return fixed;
 }
 

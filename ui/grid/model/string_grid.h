@@ -319,7 +319,7 @@ class TVxStringGrid : public TBaseGrid,
   int RealToDisplCol(int realCol) const;
   int DisplToRealCol(int displCol) const;
   int DisplayColumnOf(int realCol) override { return RealToDisplCol(realCol); }
-  int RealColumnOf(int displCol) override { return DisplToRealCol(displCol); }
+  TRealCol RealColumnOf(TDisplCol col) override { return RealOf(col); }
   int RealColIndex(int displCol) const { return DisplToRealCol(displCol); }
   // The typed forms of the two maps (column_index.h): the only conversions between the two kinds.
   TRealCol RealOf(TDisplCol col) const { return TRealCol{DisplToRealCol(col.Index())}; }

@@ -77,7 +77,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
     state = passed->State;
   } else {
     v.wordWrap = WordWrap();
-    ResolveCellVisuals(col, row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(),
+    ResolveCellVisuals(cellCol.Index(), row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(),
                        v.colorMirrorTo, v.colorMirror, v.colorTo, canvas->Brush(), true, false, false, state);
   }
 
@@ -110,7 +110,8 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
 
   if (fixed && look == glListView && !Flat) painter_->PaintListViewHeader(canvas, cellCol, cellRow, r);
 
-  if (ShowModified()->Enabled() && col == 0 && GetRowModified(row)) {
+  // The modified mark is the row's: it stands in the first shown column, whichever real column shows there.
+  if (ShowModified()->Enabled() && cellCol == TDisplCol{0} && GetRowModified(row)) {
     canvas->Brush()->SetColor(ShowModified()->Color());
     canvas->FillRect(fw::TRect{r.Right - 4, r.Top, r.Right, r.Bottom});
     canvas->Brush()->SetColor(brushColor);
@@ -145,7 +146,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
 
   if (fixed && !Flat) painter_->PaintFixedLookEdges(canvas, r);
 
-  if (FixedRightCols() > 0 && col >= ColCount() - FixedRightCols() && Flat && look != glClassic) {
+  if (FixedRightCols() > 0 && cellCol.Index() >= ColCount() - FixedRightCols() && Flat && look != glClassic) {
     canvas->Pen()->SetColor(0x808080);
     canvas->Pen()->SetWidth(1);
     if (Options().Contains(fw::goFixedHorzLine)) {
@@ -160,7 +161,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
 
   // The tree lines of the rows under the nodes move the cell's left edge to the row's indent.
   const bool normalRow = row >= TBaseGrid::FixedRows() && row < RowCount() - FixedFooters();
-  if (realCol == 0 && normalRow && GridHasNodes() && CellNode()->ShowTree() && !RowIsNode(row)) {
+  if (cellRealCol == TRealCol{0} && normalRow && GridHasNodes() && CellNode()->ShowTree() && !RowIsNode(row)) {
     painter_->DrawTreeLines(canvas, cellRow, r);
   }
 

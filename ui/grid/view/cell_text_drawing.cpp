@@ -225,7 +225,8 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
     if (graphicVAlign == vaAboveText) r.Top += graphicHeight;
     if (graphicVAlign == vaUnderText) r.Bottom -= graphicHeight;
   }
-  if (col == 0 && q.GridHasNodes() && !q.RowIsNode(row)) r.Left += q.NodeIndent(row);
+  // The indent beside the tree lines, which stand in the node column (real column 0).
+  if (cellRealCol == TRealCol{0} && q.GridHasNodes() && !q.RowIsNode(row)) r.Left += q.NodeIndent(row);
 
   const int alignment = q.GetCellAlignment(realCol, row);
   const auto hAlign = static_cast<fw::TAlignment>(alignment & 0xFF);

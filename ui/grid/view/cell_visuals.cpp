@@ -36,14 +36,16 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
   // The cell painter's slot for the content visuals; taken first, so no resolve run from here fills it.
   TContentVisuals* content = std::exchange(contentVisuals_, nullptr);
 
+  // The cell as given, once: real indices for the cell store and the events; the shown column (col itself,
+  // or the one showing the real column the caller gave) for the areas and the selection.
+  const int realCol = realColumn ? RealColIndex(col) : col;
+  const TDisplCol displCol = realColumn ? TDisplCol{col} : DisplOf(TRealCol{col});
+
   // 1. The grid's font for the area (the print fonts come with the print settings).
-  const bool fixedArea = col < FixedCols() || row < TBaseGrid::FixedRows();
+  const bool fixedArea = displCol.Index() < FixedCols() || row < TBaseGrid::FixedRows();
   AssignFontIfDiffers(font, fixedArea ? FixedFont() : Font());
 
-  // 2. Real indices for the cell store and the events.
-  const int realCol = realColumn ? RealColIndex(col) : col;
-  // The shown column: col itself, or the one showing the real column the caller gave.
-  const TDisplCol displCol = realColumn ? TDisplCol{col} : DisplOf(TRealCol{col});
+  // 2. The row a persistent row selection keeps its flags by.
   TMouseActions* actions = MouseActions();
   const int realRow = actions->DisjunctRowSelect() && actions->RowSelectPersistent() ? DisplToRealRow(row) : row;
 
@@ -83,14 +85,15 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
   // 6. The grid's colour, the bands of normal cells, the fixed colour of the fixed areas.
   if ((brush->Color() == kColorNotSet || IsControlCellType(type)) && !controlColor) {
     if (brush->Color() == kColorNotSet) brush->SetColor(Color());
-    const bool normalCell = col >= FixedCols() && col < GetAllColCount() - FixedRightCols() &&
+    // The fixed areas are where the cell shows.
+    const int shown = displCol.Index();
+    const bool normalCell = shown >= FixedCols() && shown < ColCount() - FixedRightCols() &&
                             row >= TBaseGrid::FixedRows() && row < RowCount() - FixedFooters();
     if (Bands()->Active() && (!printing || Bands()->Print()) && normalCell) {
       fw::TColor band = Color();
       if (Bands()->BandColorAt(row - TBaseGrid::FixedRows(), band)) brush->SetColor(band);
     }
-    if (col < FixedCols() || row < TBaseGrid::FixedRows() || col >= ColCount() - FixedRightCols() ||
-        row >= RowCount() - FixedFooters()) {
+    if (!normalCell) {
       brush->SetColor(FixedColor());
     }
   }
@@ -160,7 +163,7 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
 
     // 13. Disjunct columns.
     if (actions->DisjunctColSelect() && selectable) {
-      const bool listed = ColSelected(TRealCol{realCol}) && !(dragging && col == Col());
+      const bool listed = ColSelected(TRealCol{realCol}) && !(dragging && displCol == CurrentDisplCol());
       if (listed) {
         b->SetColor(SelectionColor());
         showSelected(true);
@@ -170,7 +173,8 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
     }
 
     // 14. The selected range, mixed into the cell's colour when asked.
-    if ((selectable && IsSelected(col, row) && !actions->DisjunctRowSelect() && !actions->DisjunctColSelect()) ||
+    if ((selectable && IsSelected(displCol.Index(), row) && !actions->DisjunctRowSelect() &&
+         !actions->DisjunctColSelect()) ||
         (s.Contains(fw::gdSelected) && dragging && ShowSelection)) {
       b->SetColor(b->Color() == Color() ? SelectionColor()
                                         : MixSelectionColor(SelectionColor(), b->Color(), SelectionColorMixer,
@@ -180,10 +184,10 @@ void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection&
 
     // 15. Disjunct cells.
     if (actions->DisjunctCellSelect() && ShowSelection) {
-      if (SelectedCells()->HasValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}))) {
+      if (SelectedCells()->HasValue(DisjunctCellKey(displCol, TDisplRow{row}))) {
         b->SetColor(SelectionColor());
         showSelected(false);
-      } else if (col == Col() && row == Row()) {
+      } else if (displCol == CurrentDisplCol() && row == Row()) {
         s.Exclude(fw::gdSelected);
         b->SetColor(unselectedBrush);
         f->SetColor(unselectedFont);
