@@ -11,8 +11,11 @@
 
 namespace ui {
 
-TRowSortKeys::TRowSortKeys(TVxStringGrid* grid, int lo, int hi)
-    : grid_(grid), lo_(lo), count_(hi >= lo ? hi - lo + 1 : 0), lastCol_(grid->ColCount() - 2) {}
+TRowSortKeys::TRowSortKeys(TVxStringGrid* grid, TDisplRow lo, TDisplRow hi)
+    : grid_(grid),
+      lo_(lo.Index()),
+      count_(hi.Index() >= lo.Index() ? hi.Index() - lo.Index() + 1 : 0),
+      lastCol_(grid->ColCount() - 2) {}
 
 const TSortCellKey& TRowSortKeys::Key(TColumnKeys& column, TRealCol col, TDisplRow row) {
   if (column.slots.empty()) column.slots.assign(static_cast<std::size_t>(count_), -1);

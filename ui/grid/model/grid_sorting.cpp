@@ -410,7 +410,7 @@ void TGridModel::QuickSortRows(TRealCol col, TDisplRow loRow, TDisplRow hiRow) {
   const int lo = loRow.Index();
   const int hi = hiRow.Index();
   if (lo >= hi) return;
-  TRowSortKeys keys(&q, lo, hi);
+  TRowSortKeys keys(&q, TDisplRow{lo}, TDisplRow{hi});
   const int target = sortTarget_;
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
   std::vector<long double> numbers;
@@ -447,7 +447,7 @@ void TGridModel::QuickSortRowsIndexed(int depth, TDisplRow loRow, TDisplRow hiRo
   const int lo = loRow.Index();
   const int hi = hiRow.Index();
   if (lo >= hi) return;
-  TRowSortKeys keys(&q, lo, hi);
+  TRowSortKeys keys(&q, TDisplRow{lo}, TDisplRow{hi});
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
   std::iota(order.begin(), order.end(), lo);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {

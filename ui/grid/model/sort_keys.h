@@ -95,7 +95,7 @@ int CompareSortKeys(TVxStringGrid* grid, TRealCol col, const TSortFormat& format
 // keys are in use: a sort orders row numbers and moves the rows once at the end.
 class TRowSortKeys {
  public:
-  TRowSortKeys(TVxStringGrid* grid, int lo, int hi);
+  TRowSortKeys(TVxStringGrid* grid, TDisplRow lo, TDisplRow hi);
   // Full: a tie in col goes on to every following column in the sort's direction, when Full asks for it.
   // Indexed: the sort index list's columns from depth on, each in its own direction.
   int CompareFull(TRealCol col, TDisplRow row1, TDisplRow row2);
