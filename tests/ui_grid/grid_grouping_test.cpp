@@ -411,7 +411,8 @@ TEST_F(GroupingTest, TheGroupedColumnGoesWithItsTextsAndProperties) {
 
 // Ungrouping takes each header's node out of the levels of the rows it spanned, a second level's headers too, so
 // every row ends with the level it had before the grouping (a node the program added keeps counting in its
-// rows), whether or not a handler hears of the rows' clearing.
+// rows), and opens every node, also one closed over no other row, whether or not a handler hears of the rows'
+// clearing.
 TEST_F(GroupingTest, UnGroupGivesEveryRowItsNodeLevelBack) {
   const auto levels = [](TVxStringGrid* grid) {
     std::string out;
@@ -427,15 +428,19 @@ TEST_F(GroupingTest, UnGroupGivesEveryRowItsNodeLevelBack) {
       SCOPED_TRACE(std::string(subGroups ? "second level" : "one level") + (listening ? ", a handler listens" : ""));
       auto* grid = MakeSubGroupGrid(*this);
       grid->AddNode(3, 2);  // rows c and d
+      grid->AddNode(1, 1);  // row b alone, closed
+      grid->ContractNode(1);
+      ASSERT_TRUE(grid->IsNodeContracted(1));
       const std::string before = levels(grid);
-      ASSERT_EQ(before, "b:0,a:0,c:1N,d:1,");
+      ASSERT_EQ(before, "b:1N,a:0,c:1N,d:1,");
       int notices = 0;
       if (listening) grid->OnCellsChanged = [&notices](fw::TObject*, const fw::TRect&) { ++notices; };
       grid->Group(2);
       if (subGroups) grid->SubGroup(2);
       grid->UnGroup();
       EXPECT_EQ(levels(grid), before);
-      EXPECT_EQ(grid->NodeCount(), 1);
+      EXPECT_EQ(grid->NodeCount(), 2);
+      EXPECT_FALSE(grid->IsNodeContracted(1));
       EXPECT_EQ(listening, notices > 0);
     }
   }

@@ -298,7 +298,22 @@ void TVxStringGrid::UnGroup() {
   // their removal do: a handler that raises there must not leave a cleared row behind and the rest of the groups
   // in place. Its exception goes on to the caller once the grid is ungrouped.
   THeldException held;
-  held.Run([this] { ExpandAllNodes(); });
+  // With no row hidden, no closed node hides any: one closed that spans no other row is opened where the walk
+  // below meets it (a header by its removal), rather than in a pass of its own over every row. With a handler
+  // listening to the rows' changes, every node opens first, as it did.
+  const bool opensInWalk = NumHiddenRows() == 0 && !OnCellsChanged;
+  const auto openNode = [&](int row) {
+    TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
+    if (node == nullptr || !node->CellBoolean) return;
+    held.Run([&] { ExpandNode(DisplToRealRow(row)); });
+    node->CellBoolean = false;
+  };
+  if (opensInWalk) {
+    for (int row = RowCount() - FixedFooters(); row < RowCount(); ++row) openNode(row);
+    held.Run([this] { UpdateFooterRow(-1); });
+  } else {
+    held.Run([this] { ExpandAllNodes(); });
+  }
   // The column goes back where it was taken out, or last when a program cut the column count below that
   // place (the recorded place follows the insertion itself).
   const int col = std::min(groupColumn_.Index(), GetColCountEx());
@@ -356,7 +371,9 @@ void TVxStringGrid::UnGroup() {
       }
     }
     if (taken[static_cast<std::size_t>(i)] != 0) continue;
-    if (!RowIsNode(i) || programNode(i)) {
+    const bool isNode = RowIsNode(i);
+    if (!isNode || programNode(i)) {
+      if (isNode && opensInWalk) openNode(i);
       writeValue(i);
       continue;
     }
