@@ -424,6 +424,7 @@ TEST_F(GroupingTest, UnGroupGivesEveryRowItsNodeLevelBack) {
     return out;
   };
   for (const bool subGroups : {false, true}) {
+    std::string grouped[2];
     for (const bool listening : {false, true}) {
       SCOPED_TRACE(std::string(subGroups ? "second level" : "one level") + (listening ? ", a handler listens" : ""));
       auto* grid = MakeSubGroupGrid(*this);
@@ -437,12 +438,16 @@ TEST_F(GroupingTest, UnGroupGivesEveryRowItsNodeLevelBack) {
       if (listening) grid->OnCellsChanged = [&notices](fw::TObject*, const fw::TRect&) { ++notices; };
       grid->Group(2);
       if (subGroups) grid->SubGroup(2);
+      grouped[listening ? 1 : 0] = levels(grid);
       grid->UnGroup();
       EXPECT_EQ(levels(grid), before);
       EXPECT_EQ(grid->NodeCount(), 2);
       EXPECT_FALSE(grid->IsNodeContracted(1));
       EXPECT_EQ(listening, notices > 0);
     }
+    // Grouped, each header's node counts in its rows' levels, whether or not a handler listens.
+    EXPECT_EQ(grouped[0], grouped[1]);
+    EXPECT_EQ(grouped[0], subGroups ? "A:1N,b:2N,B:1N,:2N,a:2,c:2N,:3N,d:3," : "A:1N,b:2N,B:1N,a:1,c:2N,d:2,");
   }
 }
 

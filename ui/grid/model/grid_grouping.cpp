@@ -166,7 +166,7 @@ void TVxStringGrid::Group(int col) {
       TGridItem* item = hiddenRows_->Item(i);
       item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col})) : std::nullopt);
     }
-    // The header rows and the footer rows, which the walk above did not read.
+    // The header rows and the footer rows, which the reading above did not see.
     for (int row = 0; row < FixedRows(); ++row) noteObject(row);
     for (int row = RowCount() - FixedFooters(); row < RowCount(); ++row) noteObject(row);
     // A derived grid's own RemoveCols is called as it was.
