@@ -114,7 +114,14 @@ void TGridCellStore::SetText(int col, int row, std::string text) {
   Check(col);
   Check(row);
   if (text.empty()) {
-    if (const Line* line = FindLine(row); line == nullptr || FindIn(*line, col) == nullptr) return;
+    // Emptying a cell: found once, and dropped when it holds no object either.
+    if (static_cast<std::size_t>(row) >= rows_.size()) return;
+    Line& line = rows_[static_cast<std::size_t>(row)];
+    const auto cell = LowerBound(line, col);
+    if (cell == line.end() || cell->col != col) return;
+    cell->text.clear();
+    if (cell->object == nullptr) line.erase(cell);
+    return;
   }
   Line& line = LineForWrite(rows_, row);
   NoteColumn(col);
@@ -235,16 +242,38 @@ void TGridCellStore::MoveColumn(int from, int to) {
 }
 
 TGridCellStore::TColumnTurn TGridCellStore::RotateColumns(int rowEnd, int first, int middle, int end) {
+  if (middle >= end) {
+    Check(first);
+    return TColumnTurn{};
+  }
+  return TurnColumns(rowEnd, first, middle, end, false);
+}
+
+TGridCellStore::TColumnTurn TGridCellStore::EmptyAndRotateColumns(int rowEnd, int first, int middle, int end) {
+  return TurnColumns(rowEnd, first, middle, end, true);
+}
+
+TGridCellStore::TColumnTurn TGridCellStore::TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst) {
   Check(first);
   TColumnTurn turn;
-  if (first >= middle || middle >= end) return turn;
+  if (first >= middle || middle > end) return turn;
   NoteColumn(end - 1);
   const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
   for (std::size_t row = 0; row < rows; ++row) {
     Line& line = rows_[row];
-    const auto begin = LowerBound(line, first);
-    const auto mid = LowerBound(line, middle);
-    const auto stop = LowerBound(line, end);
+    auto begin = LowerBound(line, first);
+    auto mid = LowerBound(line, middle);
+    const std::ptrdiff_t moved = LowerBound(line, end) - mid;
+    if (emptyFirst && begin != mid) {
+      // The emptied cells that keep an object go round to the end; the others leave the row first, so that the
+      // cells after them move once (a cell's move copies its text).
+      for (auto cell = begin; cell != mid; ++cell) cell->text.clear();
+      const auto kept = std::remove_if(begin, mid, [](const Cell& cell) { return cell.object == nullptr; });
+      const std::ptrdiff_t keptCount = kept - begin;
+      mid = line.erase(kept, mid);
+      begin = mid - keptCount;
+    }
+    const auto stop = mid + moved;
     if (begin == stop) continue;
     for (auto cell = begin; cell != mid; ++cell) cell->col += end - middle;
     for (auto cell = mid; cell != stop; ++cell) cell->col -= middle - first;

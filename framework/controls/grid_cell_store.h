@@ -62,6 +62,10 @@ class TGridCellStore {
     bool wentRound = false;
   };
   TColumnTurn RotateColumns(int rowEnd, int first, int middle, int end);
+  // As emptying the texts of columns first .. middle - 1 in rows 0 .. rowEnd - 1 (a cell left with nothing
+  // leaves its row) and then RotateColumns(rowEnd, first, middle, end), in one pass over the rows; middle may
+  // equal end (the columns are only emptied).
+  TColumnTurn EmptyAndRotateColumns(int rowEnd, int first, int middle, int end);
   // The row (column) leaves the store; every row (column) after it moves up (left) by one.
   void DeleteRow(int row);
   void DeleteColumn(int col);
@@ -121,6 +125,8 @@ class TGridCellStore {
   [[noreturn]] static void RaiseIndexError(int index);
   static const Cell* FindIn(const Line& line, int col);
   static Cell& PlaceIn(Line& line, int col);
+  // RotateColumns, and EmptyAndRotateColumns when emptyFirst.
+  TColumnTurn TurnColumns(int rowEnd, int first, int middle, int end, bool emptyFirst);
   // Drops the cell at col when it holds nothing any more.
   static void TidyIn(Line& line, int col);
   // The cells at or beyond colLimit, taken out of the line (which keeps those before).

@@ -148,6 +148,65 @@ TEST(GridCellStoreTest, ColumnsTurnWithinTheirRangeInTheRowsAskedForOnly) {
   EXPECT_EQ(row(0), "a0,a3,a4,a1,a2,,,t,");
 }
 
+// Emptying columns and turning them in one pass leaves the store as emptying each cell and then turning the
+// columns does: a cell that keeps an object goes round with its text emptied, the others leave their rows, cells
+// past the range and rows past the rows asked for stay, and the turn says the same of both sides.
+TEST(GridCellStoreTest, ColumnsEmptiedAndTurnedInOnePassEndAsEmptiedThenTurned) {
+  TObject objects[3];
+  const auto fill = [&](TGridCellStore& store) {
+    for (int col = 0; col < 6; ++col) store.SetText(col, 0, "a" + std::to_string(col));
+    store.SetObject(2, 0, &objects[0]);  // an object with a text in the emptied columns
+    store.SetText(8, 0, "past");
+    store.SetText(1, 1, "b1");  // a sparse row, one cell emptied, one turned
+    store.SetText(4, 1, "b4");
+    store.SetObject(1, 2, &objects[1]);  // an object alone, then the row's cells after it
+    store.SetText(3, 2, "c3");
+    store.SetText(5, 2, "c5");
+    store.SetText(3, 3, "d3");  // nothing in the emptied columns
+    store.SetText(0, 4, "e0");  // nothing in the range at all
+    store.SetText(1, 5, "f1");  // past the rows asked for
+    store.SetObject(2, 5, &objects[2]);
+  };
+  const auto dump = [&](const TGridCellStore& store) {
+    std::string shown;
+    for (int row = 0; row < 7; ++row) {
+      for (int col = 0; col < 10; ++col) {
+        const TObject* object = store.Object(col, row);
+        shown += store.Text(col, row);
+        for (int k = 0; k < 3; ++k) shown += object == &objects[k] ? "#" + std::to_string(k) : "";
+        shown += ",";
+      }
+      shown += "\n";
+    }
+    return shown;
+  };
+  const struct {
+    int rowEnd, first, middle, end;
+  } cases[] = {{5, 1, 2, 6}, {5, 1, 3, 6}, {3, 2, 4, 9}, {6, 1, 2, 2}, {6, 1, 3, 3}, {5, 3, 4, 6}, {0, 1, 2, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.rowEnd) + " " + std::to_string(c.first) + " " + std::to_string(c.middle) + " " +
+                 std::to_string(c.end));
+    TGridCellStore expected;
+    fill(expected);
+    for (int row = 0; row < c.rowEnd; ++row) {
+      for (int col = c.first; col < c.middle; ++col) expected.SetText(col, row, "");
+    }
+    const TGridCellStore::TColumnTurn expectedTurn = expected.RotateColumns(c.rowEnd, c.first, c.middle, c.end);
+    TGridCellStore store;
+    fill(store);
+    const TGridCellStore::TColumnTurn turn = store.EmptyAndRotateColumns(c.rowEnd, c.first, c.middle, c.end);
+    EXPECT_EQ(dump(store), dump(expected));
+    if (c.middle < c.end) {
+      EXPECT_EQ(turn.cameRound, expectedTurn.cameRound);
+      EXPECT_EQ(turn.wentRound, expectedTurn.wentRound);
+    }
+    // The store knows the columns the turn reached: a later row operation keeps them before its limit.
+    store.ExchangeRows(0, 1, c.end);
+    expected.ExchangeRows(0, 1, c.end);
+    EXPECT_EQ(dump(store), dump(expected));
+  }
+}
+
 TEST(GridCellStoreTest, AnOrderThatIsNoPermutationOrANegativeRowRaisesAndChangesNothing) {
   const std::vector<std::function<void(TGridCellStore&)>> calls = {
       [](TGridCellStore& s) { s.PermuteRows(0, {0, 0, 1}, kLimit); },

@@ -5,6 +5,7 @@
 #include "framework/graphics/pen.h"
 #include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/counted_cell_props.h"
 #include "ui/grid/model/filter_data.h"
 #include "ui/grid/model/string_grid.h"
 
@@ -365,6 +366,84 @@ TEST_F(GroupingTest, SubGroupMakesSecondLevelNodesAndSubUnGroupGivesTheValuesBac
   EXPECT_EQ(Rows(grid, 2), ",y,,x,x,z,");
   EXPECT_EQ(Rows(grid, 3), ",1,,2,3,4,");
   EXPECT_EQ(grid->NodeCount(), 2);
+}
+
+// The grouped column leaves the grid with its texts and its cells' properties (each freed once), the columns after
+// it move up with theirs and nothing is left past the last column, the same whether or not a handler hears of the
+// column's clearing (which empties it cell by cell before it goes).
+TEST_F(GroupingTest, TheGroupedColumnGoesWithItsTextsAndProperties) {
+  const auto dump = [](TVxStringGrid* grid) {
+    std::string out;
+    for (int row = 0; row < grid->RowCount(); ++row) {
+      for (int col = 1; col < grid->ColCount() + 2; ++col) {
+        out += grid->GetRawCellText(col, row);
+        out += grid->GetRawCellObject(ui::TRealCol{col}, ui::TDisplRow{row}) != nullptr ? "#," : ",";
+      }
+      out += "|";
+    }
+    return out;
+  };
+  const struct {
+    const char* name;
+    int propsRow;  // the row of the group column's cell given properties; -1 for none
+  } cases[] = {{"no properties", -1}, {"a data cell's", 2}, {"the header row's", 0}};
+  for (const auto& c : cases) {
+    std::string grouped[2];
+    for (const bool listening : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (listening ? ", a handler listens" : ""));
+      auto* grid = MakeGrid();
+      grid->SetColCount(4);
+      for (int row = 0; row < 4; ++row) grid->SetCells(3, row, "v" + std::to_string(row));
+      int destroyed = 0;
+      if (c.propsRow >= 0) grid->ReplaceCellProperties(2, c.propsRow, new CountedProps(grid, 2, c.propsRow, &destroyed));
+      if (listening) grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) {};
+      grid->Group(2);
+      EXPECT_EQ(destroyed, c.propsRow >= 0 ? 1 : 0);
+      grouped[listening ? 1 : 0] = dump(grid);
+      EXPECT_EQ(Rows(grid, 2), ",v2,,v1,v3,");
+      grid->UnGroup();
+      EXPECT_EQ(Rows(grid, 2), "A,B,B,");
+      EXPECT_EQ(Rows(grid, 3), "v2,v1,v3,");
+    }
+    EXPECT_EQ(grouped[0], grouped[1]) << c.name;
+  }
+}
+
+// Ungrouping takes each header's node out of the levels of the rows it spanned, a second level's headers too, so
+// every row ends with the level it had before the grouping (a node the program added keeps counting in its
+// rows), and opens every node, also one closed over no other row, whether or not a handler hears of the rows'
+// clearing.
+TEST_F(GroupingTest, UnGroupGivesEveryRowItsNodeLevelBack) {
+  const auto levels = [](TVxStringGrid* grid) {
+    std::string out;
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      out += grid->GetRawCellText(1, row) + ":";
+      out += std::to_string(grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0);
+      out += grid->RowIsNode(row) ? "N," : ",";
+    }
+    return out;
+  };
+  for (const bool subGroups : {false, true}) {
+    for (const bool listening : {false, true}) {
+      SCOPED_TRACE(std::string(subGroups ? "second level" : "one level") + (listening ? ", a handler listens" : ""));
+      auto* grid = MakeSubGroupGrid(*this);
+      grid->AddNode(3, 2);  // rows c and d
+      grid->AddNode(1, 1);  // row b alone, closed
+      grid->ContractNode(1);
+      ASSERT_TRUE(grid->IsNodeContracted(1));
+      const std::string before = levels(grid);
+      ASSERT_EQ(before, "b:1N,a:0,c:1N,d:1,");
+      int notices = 0;
+      if (listening) grid->OnCellsChanged = [&notices](fw::TObject*, const fw::TRect&) { ++notices; };
+      grid->Group(2);
+      if (subGroups) grid->SubGroup(2);
+      grid->UnGroup();
+      EXPECT_EQ(levels(grid), before);
+      EXPECT_EQ(grid->NodeCount(), 2);
+      EXPECT_FALSE(grid->IsNodeContracted(1));
+      EXPECT_EQ(listening, notices > 0);
+    }
+  }
 }
 
 TEST_F(GroupingTest, MergedHeadersSpanTheRowAndTheCountFollowsTheFormat) {

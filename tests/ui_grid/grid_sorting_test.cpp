@@ -591,6 +591,64 @@ TEST_F(SortTest, TiesGoOnToTheNextNumbersAndTextsWhetherFewOrMostRowsTie) {
   }
 }
 
+// A column of few texts sorts its ties by the next column's numbers, read with the texts, as when they were read
+// for the ties alone: as numbers where the tied rows hold numbers, also when an untied row holds a text there,
+// and as the format a handler gives that column (a text style: "10" before "9").
+TEST_F(SortTest, TiesOfAColumnOfFewTextsGoOnToTheNextColumnAsItsFormatSays) {
+  const struct {
+    const char* name;
+    const char* oddOne;  // the next column's text of row 7, alone in its group; none for a number
+    bool textFormat;
+  } cases[] = {{"numbers", nullptr, false}, {"a text among them", "x", false}, {"a handler's text style", nullptr, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    struct Row {
+      int id;
+      std::string group, next;
+    };
+    std::vector<Row> rows;
+    std::vector<std::vector<std::string>> texts;
+    for (int id = 1; id <= 40; ++id) {
+      Row row{id, "g" + std::to_string((id * 7) % 3), std::to_string((id * 5) % 13 - 3)};
+      if (id == 7 && c.oddOne != nullptr) {
+        row.group = "h";
+        row.next = c.oddOne;
+      }
+      rows.push_back(row);
+      texts.push_back({std::to_string(id), row.group, row.next});
+    }
+    auto* grid = MakeGrid(texts);
+    int formats = 0;
+    if (c.textFormat) {
+      grid->OnGetFormat = [&formats](fw::TObject*, int col, TSortStyle& style, std::string&, std::string&) {
+        ++formats;
+        if (col == 2) style = ssText;
+      };
+    }
+    grid->SortSettings()->Column = 1;
+    grid->QSort();
+
+    std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) {
+      if (a.group != b.group) return a.group < b.group;
+      return c.textFormat ? a.next < b.next : std::stoi(a.next) < std::stoi(b.next);
+    });
+    std::string expected;
+    for (const Row& row : rows) expected += std::to_string(row.id) + ",";
+    EXPECT_EQ(Column(grid, 0), expected);
+    if (c.textFormat) {
+      EXPECT_EQ(formats, 2);  // once for each column the sort compares
+    }
+  }
+  // Without ties the next column is never compared, and its format never asked for.
+  auto* grid = MakeGrid({{"1", "b", "2"}, {"2", "a", "1"}});
+  int formats = 0;
+  grid->OnGetFormat = [&formats](fw::TObject*, int, TSortStyle&, std::string&, std::string&) { ++formats; };
+  grid->SortSettings()->Column = 1;
+  grid->QSort();
+  EXPECT_EQ(Column(grid, 0), "2,1,");
+  EXPECT_EQ(formats, 1);
+}
+
 // A grid whose cells are read through the full keys: a derived class may answer any of the cell queries.
 class FullKeyGrid : public TVxStringGrid {
  public:

@@ -52,6 +52,13 @@ fw::TGridCellStore::TColumnTurn TGridModel::RotateColumnCells(TRealCol first, TR
   return turn;
 }
 
+fw::TGridCellStore::TColumnTurn TGridModel::EmptyAndRotateColumnCells(TRealCol first, TRealCol middle, TRealCol end) {
+  const fw::TGridCellStore::TColumnTurn turn =
+      q.CellStore().EmptyAndRotateColumns(q.RowCount(), first.Index(), middle.Index(), end.Index());
+  q.Invalidate();
+  return turn;
+}
+
 void TVxStringGrid::InsertCols(int col, int count) {
   if (count <= 0) return;
   // An open editor writes its value back before the columns shift: its cell would be another column's after.
@@ -91,7 +98,9 @@ void TVxStringGrid::InsertCols(int col, int count) {
   InsertHiddenRowColumns(*this, TRealCol{col}, count);
 }
 
-void TVxStringGrid::RemoveCols(int col, int count) {
+void TVxStringGrid::RemoveCols(int col, int count) { RemoveColumns(col, count, false); }
+
+void TVxStringGrid::RemoveColumns(int col, int count, bool withoutObjects) {
   const int all = ColCount() + rowColMap_->hiddenColumnCount_;
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
@@ -101,8 +110,13 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
   // them emptied and still in the grid. Its exception goes on to the caller once they are gone.
   std::exception_ptr clearError;
+  // Columns whose cells hold no object, removed while no handler hears of their clearing, have their texts
+  // emptied by the turn itself: the clearing's notice would only bring the footer row up to date, which the
+  // removal's own notice does, and the turn repaints the whole grid.
+  const bool emptiedByTurn = withoutObjects && !OnCellsChanged && !IncludeHiddenColumns && col > 0 &&
+                             !ComponentState().Contains(fw::csDestroying);
   try {
-    ClearCols(col, count);
+    if (!emptiedByTurn) ClearCols(col, count);
   } catch (...) {
     clearError = std::current_exception();
   }
@@ -116,9 +130,15 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     const int total = ColCount();
     // The columns after the removed ones move left by count; the removed ones come round to the end, where
     // they are emptied (the clearing emptied them already unless a derived grid's kept something).
-    const bool cellsWentRound =
-        col + count >= total ||
-        model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total}).wentRound;
+    bool cellsWentRound = col + count >= total;
+    if (emptiedByTurn) {
+      cellsWentRound =
+          model_->EmptyAndRotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{std::max(total, col + count)})
+              .wentRound ||
+          cellsWentRound;
+    } else if (!cellsWentRound) {
+      cellsWentRound = model_->RotateColumnCells(TRealCol{col}, TRealCol{col + count}, TRealCol{total}).wentRound;
+    }
     for (int i = col; i < total; ++i) {
       if (i + count < total) {
         SetColWidths(i, ColWidths(i + count));

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -100,8 +101,14 @@ void TVxStringGrid::Group(int col) {
     const int end = RowCount() - FixedFooters();
     std::vector<int> starts;
     std::vector<std::string> values;
+    // Whether a cell of the column holds an object: read with the texts here, and for the other rows as they
+    // come. Without one the column's removal empties it in the same pass that moves the columns after it.
+    bool columnHoldsObject = false;
+    const auto noteObject = [&](int row) { columnHoldsObject = columnHoldsObject || Objects(col, row) != nullptr; };
     for (int i = FixedRows(); i < end; ++i) {
-      const std::string& value = CellStore().Text(col, i);
+      fw::TObject* object = nullptr;
+      const std::string& value = CellStore().TextAndObject(col, i, object);
+      columnHoldsObject = columnHoldsObject || object != nullptr;
       if (!values.empty() && value == values.back()) continue;
       starts.push_back(i);
       values.push_back(value);
@@ -136,6 +143,7 @@ void TVxStringGrid::Group(int col) {
       }
       AddNode(RealOf(headerRow).Index(), rows + 1);
       if (TCellGraphic* node = NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
+      noteObject(headerRow.Index());
       added += 1;
       if (g->Summary) {
         const TDisplRow summaryRow{first + added + rows};
@@ -143,12 +151,14 @@ void TVxStringGrid::Group(int col) {
         if (!g->MergeSummary) {
           model_->ApplyGroupRowColors(summaryRow, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
         }
+        noteObject(summaryRow.Index());
         added += 1;
       }
       last = headerRow;
     }
     if (groups > 0 && !g->MergeHeader) {
       model_->ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
+      noteObject(last.Index());
     }
 
     // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
@@ -156,7 +166,15 @@ void TVxStringGrid::Group(int col) {
       TGridItem* item = hiddenRows_->Item(i);
       item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col})) : std::nullopt);
     }
-    RemoveCols(col, 1);
+    // The header rows and the footer rows, which the walk above did not read.
+    for (int row = 0; row < FixedRows(); ++row) noteObject(row);
+    for (int row = RowCount() - FixedFooters(); row < RowCount(); ++row) noteObject(row);
+    // A derived grid's own RemoveCols is called as it was.
+    if (typeid(*this) == typeid(TVxStringGrid)) {
+      RemoveColumns(col, 1, !columnHoldsObject);
+    } else {
+      RemoveCols(col, 1);
+    }
 
     const bool mergeSummary = g->MergeSummary && g->Summary;
     if (g->MergeHeader || mergeSummary) {
@@ -280,7 +298,22 @@ void TVxStringGrid::UnGroup() {
   // their removal do: a handler that raises there must not leave a cleared row behind and the rest of the groups
   // in place. Its exception goes on to the caller once the grid is ungrouped.
   THeldException held;
-  held.Run([this] { ExpandAllNodes(); });
+  // With no row hidden, no closed node hides any: one closed that spans no other row is opened where the walk
+  // below meets it (a header by its removal), rather than in a pass of its own over every row. With a handler
+  // listening to the rows' changes, every node opens first, as it did.
+  const bool opensInWalk = NumHiddenRows() == 0 && !OnCellsChanged;
+  const auto openNode = [&](int row) {
+    TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
+    if (node == nullptr || !node->CellBoolean) return;
+    held.Run([&] { ExpandNode(DisplToRealRow(row)); });
+    node->CellBoolean = false;
+  };
+  if (opensInWalk) {
+    for (int row = RowCount() - FixedFooters(); row < RowCount(); ++row) openNode(row);
+    held.Run([this] { UpdateFooterRow(-1); });
+  } else {
+    held.Run([this] { ExpandAllNodes(); });
+  }
   // The column goes back where it was taken out, or last when a program cut the column count below that
   // place (the recorded place follows the insertion itself).
   const int col = std::min(groupColumn_.Index(), GetColCountEx());
@@ -311,12 +344,37 @@ void TVxStringGrid::UnGroup() {
   };
   const int end = RowCount() - FixedFooters();
   std::string value;
+  // The column came in without objects, and the whole grid is repainted at the end: a data row's value goes
+  // straight into the store. A cell that got an object meanwhile (from a change handler) and the last row (which
+  // a floating footer shows) take the full write.
+  const auto writeValue = [&](int row) {
+    fw::TObject* object = nullptr;
+    CellStore().TextAndObject(col, row, object);
+    if (object != nullptr || row == RowCount() - 1) {
+      SetCellEx(col, row, value);
+    } else {
+      CellStore().SetText(col, row, value);
+    }
+  };
   // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.
   std::vector<std::pair<int, std::string>> headers;
+  // A header's node leaves the levels of the rows below it as the walk comes to each (the rows keep their places
+  // until the walk is over), not in a pass of its own over them: the ends of the headers' spans still open. With
+  // a handler listening to the rows' clearing, each header's removal takes its levels at once, as it did.
+  const bool levelsInWalk = !OnCellsChanged;
+  std::vector<int> openSpans;
   for (int i = FixedRows(); i < end; ++i) {
+    if (!openSpans.empty()) {
+      std::erase_if(openSpans, [i](int spanEnd) { return spanEnd <= i; });
+      if (!openSpans.empty() && taken[static_cast<std::size_t>(i)] == 0) {
+        GetCellProperties(0, i)->NodeLevel -= static_cast<int>(openSpans.size());
+      }
+    }
     if (taken[static_cast<std::size_t>(i)] != 0) continue;
-    if (!RowIsNode(i) || programNode(i)) {
-      SetCellEx(col, i, value);
+    const bool isNode = RowIsNode(i);
+    if (!isNode || programNode(i)) {
+      if (isNode && opensInWalk) openNode(i);
+      writeValue(i);
       continue;
     }
     if (g->Summary) {
@@ -332,7 +390,12 @@ void TVxStringGrid::UnGroup() {
     }
     value = GetRawCellText(header, i);
     headers.emplace_back(RealOf(TDisplRow{i}).Index(), value);
-    RemoveNode(RealOf(TDisplRow{i}).Index());
+    if (levelsInWalk) {
+      const int span = TakeNodeAway(RealOf(TDisplRow{i}).Index());
+      if (span > 1) openSpans.push_back(std::min(i + span, RowCount()));
+    } else {
+      RemoveNode(RealOf(TDisplRow{i}).Index());
+    }
     if (g->MergeHeader) {
       UnmergeCells(1, i);
     } else {

@@ -176,6 +176,8 @@ class TGridModel {
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
   // middle becomes column first. The cells move; no text is copied. The turn says which side held cells.
   fw::TGridCellStore::TColumnTurn RotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
+  // As emptying the columns first .. middle - 1 and then RotateColumnCells, in one pass over the rows.
+  fw::TGridCellStore::TColumnTurn EmptyAndRotateColumnCells(TRealCol first, TRealCol middle, TRealCol end);
   // Finding cells under contracted nodes: opens the contracted node that hides the real row; false when the row
   // stays hidden.
   bool ExpandNodeHolding(TRealRow realRow);

@@ -125,15 +125,23 @@ void TVxStringGrid::MarkSummaryRow(int realRow) {
   if (TCellGraphic* summary = CreateCellGraphic(0, RealToDisplRow(realRow))) summary->CellType = ctSummary;
 }
 
-void TVxStringGrid::RemoveNode(int realRow) {
+int TVxStringGrid::TakeNodeAway(int realRow) {
   ExpandOneNode(realRow);
   const int row = RealToDisplRow(realRow);
   // A row that holds no node leaves the levels and the node count alone.
-  if (!RowIsNode(row)) return;
+  if (!RowIsNode(row)) return -1;
   const int span = NodeSpanOf(row);
-  for (int r = row; r < row + span && r < RowCount(); ++r) --GetCellProperties(0, r)->NodeLevel;
+  if (span > 0) --GetCellProperties(0, row)->NodeLevel;
   RemoveCellGraphicOfType(0, row, ctNode);
   if (nodeCount_ > 0) --nodeCount_;
+  return span;
+}
+
+void TVxStringGrid::RemoveNode(int realRow) {
+  const int span = TakeNodeAway(realRow);
+  // The rows below the node row leave its level too.
+  const int row = RealToDisplRow(realRow);
+  for (int r = row + 1; r < row + span && r < RowCount(); ++r) --GetCellProperties(0, r)->NodeLevel;
 }
 
 void TVxStringGrid::RemoveAllNodes() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "ui/grid/model/ordered_word.h"
@@ -122,7 +123,14 @@ void TShortSortText::Assign(std::string_view text) {
 }
 
 bool TRowSortKeys::PlainShortTexts(TRealCol col, std::vector<TShortSortText>& texts) {
+  std::vector<long double> none;
+  return PlainShortTexts(col, texts, TRealCol{-1}, none);
+}
+
+bool TRowSortKeys::PlainShortTexts(TRealCol col, std::vector<TShortSortText>& texts, TRealCol alongside,
+                                   std::vector<long double>& alongsideNumbers) {
   texts.clear();
+  alongsideNumbers.clear();
   if (count_ == 0) return false;
   const TSortSettings* sort = grid_->SortSettings();
   TColumnKeys& column = ColumnOf(col);
@@ -133,13 +141,23 @@ bool TRowSortKeys::PlainShortTexts(TRealCol col, std::vector<TShortSortText>& te
   // A column of plain stored texts is read straight into the texts, without a full key per cell.
   const TSortKeyReader reader(grid_, col, column.format);
   if (reader.ReadsStoredTexts()) {
+    std::optional<TSortKeyReader> next;
+    if (alongside.Index() >= 0) next.emplace(grid_, alongside, ColumnOf(alongside).format);
+    bool withNext = next && next->ReadsPlainNumbers();
+    if (withNext) alongsideNumbers.resize(static_cast<std::size_t>(count_));
     texts.resize(static_cast<std::size_t>(count_));
     int row = lo_;
-    while (row < lo_ + count_ && reader.ReadPlainShortText(TDisplRow{row}, folded, texts[static_cast<std::size_t>(row - lo_)])) {
-      ++row;
+    for (; row < lo_ + count_; ++row) {
+      const auto at = static_cast<std::size_t>(row - lo_);
+      if (!reader.ReadPlainShortText(TDisplRow{row}, folded, texts[at])) break;
+      if (withNext && !next->ReadPlainNumber(TDisplRow{row}, alongsideNumbers[at])) {
+        withNext = false;
+        alongsideNumbers.clear();
+      }
     }
     if (row == lo_ + count_) return true;
     texts.clear();
+    alongsideNumbers.clear();
   }
   texts.reserve(static_cast<std::size_t>(count_));
   for (int row = lo_; row < lo_ + count_; ++row) {

@@ -111,9 +111,17 @@ bool OrderByFewTexts(int lo, const std::vector<TShortSortText>& texts, int targe
   return true;
 }
 
-// Orders each run by the next column's numbers, read for the runs' rows alone, when that column's keys are
-// plain numbers there; a tie goes on to the columns after it, and rows that tie in all keep their order.
-bool OrderTiesByNumbers(TRowSortKeys& keys, TRealCol next, int target, const TTieRuns& ties, std::vector<int>& order) {
+// Whether a tie in col goes on to the next column.
+bool NextColumnCompared(TVxStringGrid& grid, TRealCol col) {
+  const int next = col.Index() + 1;
+  return grid.SortSettings()->Full && next < grid.ColCount() && !grid.IsIgnoredColumn(next);
+}
+
+// Orders each run by the next column's numbers, read for the runs' rows alone (or taken from every row's numbers
+// read before, by row from lo, when there are), when that column's keys are plain numbers there; a tie goes on to
+// the columns after it, and rows that tie in all keep their order.
+bool OrderTiesByNumbers(TRowSortKeys& keys, TRealCol next, int lo, int target, const TTieRuns& ties,
+                        const std::vector<long double>& nextNumbers, std::vector<int>& order) {
   std::vector<int> rows;
   rows.reserve(ties.rows);
   for (const auto& [from, to] : ties.runs) {
@@ -121,7 +129,12 @@ bool OrderTiesByNumbers(TRowSortKeys& keys, TRealCol next, int target, const TTi
                 order.begin() + static_cast<std::ptrdiff_t>(to));
   }
   std::vector<long double> numbers;
-  if (!keys.PlainNumbersOfRows(next, rows, numbers)) return false;
+  if (!nextNumbers.empty()) {
+    numbers.reserve(rows.size());
+    for (const int row : rows) numbers.push_back(nextNumbers[static_cast<std::size_t>(row - lo)]);
+  } else if (!keys.PlainNumbersOfRows(next, rows, numbers)) {
+    return false;
+  }
   struct TEntry {
     long double number;
     int row;
@@ -145,7 +158,7 @@ bool OrderTiesByNumbers(TRowSortKeys& keys, TRealCol next, int target, const TTi
 // sort for grouping: a few values over many rows), the next column's keys are read once for every row and
 // compared in place when they are plain, rather than looked up for each comparison.
 void OrderTies(TVxStringGrid& grid, TRowSortKeys& keys, TRealCol col, int lo, int target, const TTieRuns& ties,
-               std::vector<int>& order) {
+               std::vector<int>& order, const std::vector<long double>& nextNumbers = {}) {
   if (ties.runs.empty()) return;
   const auto orderRuns = [&](const auto& compareRows) {
     for (const auto& [from, to] : ties.runs) {
@@ -154,9 +167,8 @@ void OrderTies(TVxStringGrid& grid, TRowSortKeys& keys, TRealCol col, int lo, in
     }
   };
   const TRealCol next{col.Index() + 1};
-  const bool nextCompared =
-      grid.SortSettings()->Full && next.Index() < grid.ColCount() && !grid.IsIgnoredColumn(next.Index());
-  if (nextCompared && OrderTiesByNumbers(keys, next, target, ties, order)) return;
+  const bool nextCompared = NextColumnCompared(grid, col);
+  if (nextCompared && OrderTiesByNumbers(keys, next, lo, target, ties, nextNumbers, order)) return;
   if (2 * ties.rows >= order.size() && nextCompared) {
     const auto after = [&](int a, int b) { return keys.CompareFullAfter(next, TDisplRow{a}, TDisplRow{b}); };
     const auto at = [lo](int row) { return static_cast<std::size_t>(row - lo); };
@@ -415,6 +427,10 @@ void TGridModel::QuickSortRows(TRealCol col, TDisplRow loRow, TDisplRow hiRow) {
   std::vector<int> order(static_cast<std::size_t>(hi - lo + 1));
   std::vector<long double> numbers;
   std::vector<TShortSortText> texts;
+  // A column of texts whose ties go on to the next column has that column's numbers read in the same pass, while
+  // each row's cells are at hand, unless a format handler would be asked for that column before the ties ask.
+  std::vector<long double> nextNumbers;
+  const TRealCol alongside{NextColumnCompared(q, col) && !q.OnGetFormat ? col.Index() + 1 : -1};
   const bool compared = !q.IsIgnoredColumn(col.Index());
   if (compared && keys.PlainNumbers(col, numbers)) {
     const auto compareNumbers = [](auto a, auto b) { return a < b ? -1 : (b < a ? 1 : 0); };
@@ -428,13 +444,13 @@ void TGridModel::QuickSortRows(TRealCol col, TDisplRow loRow, TDisplRow hiRow) {
     const TTieRuns ties = exact ? OrderByKeys(lo, doubles, target, compareNumbers, order)
                                 : OrderByKeys(lo, numbers, target, compareNumbers, order);
     OrderTies(q, keys, col, lo, target, ties, order);
-  } else if (compared && keys.PlainShortTexts(col, texts)) {
+  } else if (compared && keys.PlainShortTexts(col, texts, alongside, nextNumbers)) {
     TTieRuns ties;
     if (!OrderByFewTexts(lo, texts, target, order, ties)) {
       const auto compare = [](const TShortSortText& a, const TShortSortText& b) { return a.Compare(b); };
       ties = OrderByKeys(lo, texts, target, compare, order);
     }
-    OrderTies(q, keys, col, lo, target, ties, order);
+    OrderTies(q, keys, col, lo, target, ties, order, nextNumbers);
   } else {
     std::iota(order.begin(), order.end(), lo);
     std::stable_sort(order.begin(), order.end(),

@@ -114,6 +114,11 @@ class TRowSortKeys {
   // the column's style: a text style, or the automatic style on a column without check boxes, numbers or
   // dates; no blank while blanks are placed), so that two cells compare as those texts do; false otherwise.
   bool PlainShortTexts(TRealCol col, std::vector<TShortSortText>& texts);
+  // The same, with every row's number in the column alongside read in the same pass while the row's cells are at
+  // hand (as PlainNumbersOfRows reads it), or none when one of them is not a plain number: the next column, by
+  // which a sort orders the ties. Its format is asked for now, not when the ties are ordered.
+  bool PlainShortTexts(TRealCol col, std::vector<TShortSortText>& texts, TRealCol alongside,
+                       std::vector<long double>& alongsideNumbers);
 
  private:
   // A column's keys lie in blocks of kBlockKeys, in the order they were first read: a key for every row of

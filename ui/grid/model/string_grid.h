@@ -1897,6 +1897,12 @@ class TVxStringGrid : public TBaseGrid,
   bool DisjunctRestart() const;
   // The column a column move took at the press; -1 for none.
   TDisplCol MoveFrom() const;
+  // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
+  // count it, the node row first), or -1 when the row holds no node.
+  int TakeNodeAway(int realRow);
+  // RemoveCols; withoutObjects: the caller knows that no cell of the columns holds an object in rows 0 ..
+  // RowCount() - 1.
+  void RemoveColumns(int col, int count, bool withoutObjects);
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
