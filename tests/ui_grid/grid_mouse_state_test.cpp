@@ -18,6 +18,8 @@
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/enum_formats.h"
+#include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/header_drag_button.h"
 
 namespace ui::testing {
@@ -119,6 +121,37 @@ TEST_F(GridMouseStateTest, DraggedRowsCarryTheFixedColumnWithOleEntireRowsAndRic
     EXPECT_EQ(drag.text, c.text);
     grid->Free();
   }
+}
+
+// A header dragged from behind a hidden column offers its real column, which is what a drop target moves.
+TEST_F(GridMouseStateTest, AColumnDraggedBehindAHiddenColumnIsTheOneADropMoves) {
+  auto* grid = MakeGrid(6, 4);
+  grid->HideColumn(1);
+  TDragDropSettings* settings = grid->DragDropSettings();
+  settings->OleDropSource = true;
+  settings->OleColumnDragDrop = true;
+  settings->OleColumnReorder = true;
+  settings->SetShowCells(false);
+  grid->EnhRowColMove = false;
+  int offered = -2;
+  const fw::ServiceDouble<HRESULT(IDataObject*, IDropSource*, DWORD, DWORD*)> loop(
+      fw::OleDragLoop, [&](IDataObject* data, IDropSource*, DWORD, DWORD* out) {
+        offered = TEnumFormats(data).ReadColumn();
+        *out = DROPEFFECT_MOVE;
+        return DRAGDROP_S_DROP;
+      });
+  const fw::ServiceDouble<SHORT(int)> button{
+      fw::AsyncKeyState, [](int key) { return static_cast<SHORT>(key == VK_LBUTTON ? 0x8000 : 0); }};
+  const fw::TPoint header = Mid(grid, 3, 0);  // real column 4
+  Press(grid, header.X, header.Y);
+  MoveTo(grid, fw::TPoint{header.X + 8, header.Y}, MK_LBUTTON);
+  Release(grid, header.X + 8, header.Y);
+  EXPECT_EQ(offered, 4);
+
+  auto* target = new TGridDropTarget(grid);
+  const auto ref = fw::ComRef<IDropTarget>::Share(target);
+  target->DropColumn(grid->ClientToScreen(Mid(grid, 1, 0)), offered);
+  EXPECT_EQ(grid->Cells(grid->RealColIndex(1), 0), "4:0");
 }
 
 TEST_F(GridMouseStateTest, ACancelledColumnMoveTakesItsPicturesAndArrowsAway) {

@@ -79,7 +79,7 @@ void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
       header->SetCaption(q.GetCellEx(rc, r));
       header->MoveTo(screen.x, screen.y, true);
     }
-    const HRESULT result = OleDragColumn(source, TDisplCol{c}, kCopyOrMove, effect);
+    const HRESULT result = OleDragColumn(source, q.RealOf(col), kCopyOrMove, effect);
     if (result != DRAGDROP_S_CANCEL) FireEvent(Completed(), q.OnOleDragStop, &q, static_cast<int>(effect));
     if (header != nullptr) header->HideButton();
     for (int direction : {0, 1}) {

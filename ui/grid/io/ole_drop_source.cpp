@@ -56,7 +56,7 @@ HRESULT OleDragText(TASGDropSource* source, const std::string& text, const std::
   return RunDragLoop(source, new TSourceDataObject(text, stream, -1, richText), allowedEffects, effect);
 }
 
-HRESULT OleDragColumn(TASGDropSource* source, TDisplCol column, DWORD allowedEffects, DWORD& effect) {
+HRESULT OleDragColumn(TASGDropSource* source, TRealCol column, DWORD allowedEffects, DWORD& effect) {
   return RunDragLoop(source, new TSourceDataObject(std::string(), nullptr, column.Index(), std::string()),
                      allowedEffects, effect);
 }

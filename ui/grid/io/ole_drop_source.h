@@ -42,7 +42,7 @@ class TASGDropSource : public TComObject<IDropSource, IID_IDropSource> {
 // effect the target chose. Returns DRAGDROP_S_DROP, DRAGDROP_S_CANCEL or the loop's error.
 HRESULT OleDragText(TASGDropSource* source, const std::string& text, const std::string& richText, DWORD& effect,
                     DWORD allowedEffects, fw::TMemoryStream* stream);
-// Drags a column number alone.
-HRESULT OleDragColumn(TASGDropSource* source, TDisplCol column, DWORD allowedEffects, DWORD& effect);
+// Drags a column alone, by its real index (a drop target finds where it shows).
+HRESULT OleDragColumn(TASGDropSource* source, TRealCol column, DWORD allowedEffects, DWORD& effect);
 
 }  // namespace ui

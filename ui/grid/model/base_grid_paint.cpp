@@ -230,7 +230,8 @@ void TBaseGrid::PaintCellGridLines(fw::TCanvas* canvas, TDisplCol col, bool fixe
 void TBaseGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState) {
   // A shown cell, read at its real column.
   const TRealCol realCol = RealColOf(TDisplCol{col});
-  fw::DrawCanvasText(canvas, GetCellEx(realCol, TDisplRow{row}), rect, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
+  fw::DrawCanvasText(canvas, GetCellEx(realCol, TDisplRow{row}), rect,
+                     DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_NOPREFIX);
 }
 
 }  // namespace ui

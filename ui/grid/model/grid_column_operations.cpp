@@ -98,9 +98,10 @@ void TVxStringGrid::InsertCols(int col, int count) {
   InsertHiddenRowColumns(*this, TRealCol{col}, count);
 }
 
-void TVxStringGrid::RemoveCols(int col, int count) { RemoveColumns(col, count, false); }
+void TVxStringGrid::RemoveCols(int col, int count) { RemoveColumns(TRealCol{col}, count, false); }
 
-void TVxStringGrid::RemoveColumns(int col, int count, bool withoutObjects) {
+void TVxStringGrid::RemoveColumns(TRealCol first, int count, bool withoutObjects) {
+  const int col = first.Index();
   const int all = ColCount() + rowColMap_->hiddenColumnCount_;
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;

@@ -171,7 +171,7 @@ void TVxStringGrid::Group(int col) {
     for (int row = RowCount() - FixedFooters(); row < RowCount(); ++row) noteObject(row);
     // A derived grid's own RemoveCols is called as it was.
     if (typeid(*this) == typeid(TVxStringGrid)) {
-      RemoveColumns(col, 1, !columnHoldsObject);
+      RemoveColumns(TRealCol{col}, 1, !columnHoldsObject);
     } else {
       RemoveCols(col, 1);
     }
@@ -391,7 +391,7 @@ void TVxStringGrid::UnGroup() {
     value = GetRawCellText(header, i);
     headers.emplace_back(RealOf(TDisplRow{i}).Index(), value);
     if (levelsInWalk) {
-      const int span = TakeNodeAway(RealOf(TDisplRow{i}).Index());
+      const int span = TakeNodeAway(RealOf(TDisplRow{i}));
       if (span > 1) openSpans.push_back(std::min(i + span, RowCount()));
     } else {
       RemoveNode(RealOf(TDisplRow{i}).Index());

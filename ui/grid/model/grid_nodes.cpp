@@ -125,9 +125,9 @@ void TVxStringGrid::MarkSummaryRow(int realRow) {
   if (TCellGraphic* summary = CreateCellGraphic(0, RealToDisplRow(realRow))) summary->CellType = ctSummary;
 }
 
-int TVxStringGrid::TakeNodeAway(int realRow) {
-  ExpandOneNode(realRow);
-  const int row = RealToDisplRow(realRow);
+int TVxStringGrid::TakeNodeAway(TRealRow realRow) {
+  ExpandOneNode(realRow.Index());
+  const int row = DisplOf(realRow).Index();
   // A row that holds no node leaves the levels and the node count alone.
   if (!RowIsNode(row)) return -1;
   const int span = NodeSpanOf(row);
@@ -138,7 +138,7 @@ int TVxStringGrid::TakeNodeAway(int realRow) {
 }
 
 void TVxStringGrid::RemoveNode(int realRow) {
-  const int span = TakeNodeAway(realRow);
+  const int span = TakeNodeAway(TRealRow{realRow});
   // The rows below the node row leave its level too.
   const int row = RealToDisplRow(realRow);
   for (int r = row + 1; r < row + span && r < RowCount(); ++r) --GetCellProperties(0, r)->NodeLevel;

@@ -1899,10 +1899,10 @@ class TVxStringGrid : public TBaseGrid,
   TDisplCol MoveFrom() const;
   // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
   // count it, the node row first), or -1 when the row holds no node.
-  int TakeNodeAway(int realRow);
+  int TakeNodeAway(TRealRow realRow);
   // RemoveCols; withoutObjects: the caller knows that no cell of the columns holds an object in rows 0 ..
   // RowCount() - 1.
-  void RemoveColumns(int col, int count, bool withoutObjects);
+  void RemoveColumns(TRealCol first, int count, bool withoutObjects);
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
