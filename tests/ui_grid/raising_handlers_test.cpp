@@ -414,6 +414,27 @@ TEST_F(RaisingHandlersTest, AColumnShownAgainOverARaisingWriteBackIsShown) {
   EXPECT_TRUE(Paints(grid));
 }
 
+// A program hides a column while the grid is scrolled to its last column: the shown columns' widths move one
+// place left and scroll the grid, whose top-left handler raises. The column is hidden whole, each shown column
+// keeps its own width, and the exception passes on to the program.
+TEST_F(RaisingHandlersTest, AColumnHiddenWhileItsWidthsScrollARaisingHandlerIsHidden) {
+  TVxStringGrid* grid = MakeGrid(7, 4);
+  for (int c = 0; c < 7; ++c) grid->SetColWidths(c, c == 3 ? 15 : 64);
+  Form()->Show();
+  grid->SetFocus();
+  grid->MoveToCell(1, 1);
+  Key(grid, VK_END);
+  ASSERT_EQ(grid->Col(), 6);
+  ASSERT_GT(grid->LeftCol(), 1);
+  grid->OnTopLeftChanged = [](fw::TObject*) { throw fw::Exception("top-left handler"); };
+  EXPECT_THROW(grid->HideColumn(2), fw::Exception);
+  grid->OnTopLeftChanged = nullptr;
+  EXPECT_TRUE(grid->IsHiddenColumn(2));
+  EXPECT_EQ(grid->ColCount(), 6);
+  for (int c = 1; c < 6; ++c) EXPECT_EQ(grid->ColWidths(c), c == 2 ? 15 : 64) << "shown column " << c;
+  EXPECT_TRUE(Paints(grid));
+}
+
 // A cut of disjunct selected rows whose change notice raises: every selected row is cleared, never a cut that
 // stopped after the first, and the exception still reaches the program.
 TEST_F(RaisingHandlersTest, ACutOfSelectedRowsWhoseChangeNoticeRaisesClearsEverySelectedRow) {

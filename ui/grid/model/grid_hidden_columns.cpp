@@ -40,7 +40,8 @@ void TVxStringGrid::HideColumns(int first, int last) {
     if (i >= ColCount() + rowColMap_->hiddenColumnCount_ || ColCount() <= 1) continue;
     const int p = RealToDisplCol(i);
     rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(ColWidths(p));
-    for (int k = p; k <= ColCount() - 2; ++k) SetColWidths(k, ColWidths(k + 1));
+    // A width change may scroll the grid, whose top-left notice may raise: each column still takes its width.
+    for (int k = p; k <= ColCount() - 2; ++k) held.Run([this, k] { SetColWidths(k, ColWidths(k + 1)); });
     ++rowColMap_->hiddenColumnCount_;
     rowColMap_->columnVisible_[static_cast<std::size_t>(i)] = 0;
     // A selection parked outside the grid (no normal row left) has no row to move on: the column count's
@@ -48,7 +49,7 @@ void TVxStringGrid::HideColumns(int first, int last) {
     if (Col() == ColCount() - 1 && Row() >= 0 && Row() < RowCount()) {
       held.Run([this] { MoveColRow(Col() - 1, Row(), true, false); });
     }
-    fw::TCustomGrid::SetColCount(ColCount() - 1);
+    held.Run([this] { fw::TCustomGrid::SetColCount(ColCount() - 1); });
   }
   Invalidate();
   held.PassOn();
