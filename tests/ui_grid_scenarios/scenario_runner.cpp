@@ -874,6 +874,19 @@ class Run {
     AddCell(allow, col, row);
   }
 
+  // Whether the cell at a client point, or the base of the merged area it lies in, holds a check box.
+  bool CheckBoxUnder(fw::TPoint point) {
+    int col = -1, row = -1;
+    grid_->MouseToCell(point.X, point.Y, col, row);
+    if (col < 0 || row < 0) return false;
+    const int realCol = model_.RealCol(col);
+    if (realCol < 0) return false;
+    if (grid_->HasCheckBox(realCol, row)) return true;
+    if (!grid_->IsMergedCell(realCol, row)) return false;
+    const fw::TPoint base = grid_->BaseCellOf(realCol, row);
+    return grid_->HasCheckBox(base.X, base.Y);
+  }
+
   void DoClick(const Action& action, Allowance& allow) {
     const fw::TPoint point = GridPoint(action.a, action.b);
     AddCurrentCells(allow);
@@ -984,6 +997,8 @@ class Run {
     fw::TPoint glyph;
     if (!FilterGlyphPoint(*grid_, action.a, glyph)) return;
     AddCurrentCells(allow);
+    // The press on the glyph is a press on the header cell: a check box there (pasted in with its cell) toggles.
+    if (CheckBoxUnder(glyph)) AddCellAt(allow, glyph);
     PostMouse(WM_LBUTTONDOWN, MK_LBUTTON, glyph);
     PostMouse(WM_LBUTTONUP, 0, glyph);
     fw::TPoint item;
