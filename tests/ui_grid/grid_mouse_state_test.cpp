@@ -182,8 +182,8 @@ TEST_F(GridMouseStateTest, ACancelledColumnMoveTakesItsPicturesAndArrowsAway) {
   EXPECT_EQ(grid->Cells(1, 0), "1:0");  // nothing moved
 }
 
-// A double click on a header whose first press went elsewhere (a drop-down list it closed) starts from its own
-// cell: a column dragged earlier is not moved again by it.
+// A double click on a header whose first press went to another window starts from its own cell: a column
+// dragged earlier is not moved again by it.
 TEST_F(GridMouseStateTest, ADoubleClickOnAHeaderAfterAColumnMoveMovesNothing) {
   auto* grid = MakeGrid();
   grid->EnhRowColMove = true;

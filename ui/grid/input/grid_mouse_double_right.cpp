@@ -44,7 +44,7 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
   int r = at.Y;
   // The framework takes the double click as a press and may start a column or row move from the cell under
   // the mouse; the press this grid keeps must name that cell and point, not those of an earlier press (the
-  // first click of the pair may have gone to another window, a closing drop-down list).
+  // first click of the pair may have gone to another window).
   NoteDoubleClickPress(at, X, Y);
   fw::PairedScope simulated([this] { q.simulatedClick_ = false; });
   if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && !q.IsControlCell(q.RealColIndex(c), r)) {
