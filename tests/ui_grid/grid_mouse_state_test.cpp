@@ -1,7 +1,7 @@
 // The mouse and focus state the painters and editors read, through real messages: a header pressed and
-// then hovered, an OLE drag of whole rows and of rich-text cells, a system-cancelled column move, a pressed
-// HTML button when the focus goes, the hook of every press and the resize handle's paste into a grid the
-// user does not edit.
+// then hovered, an OLE drag of whole rows and of rich-text cells, a system-cancelled column move, a double
+// click on a header after a column move, a pressed HTML button when the focus goes, the hook of every press
+// and the resize handle's paste into a grid the user does not edit.
 #include <windows.h>
 #include <ole2.h>
 
@@ -180,6 +180,35 @@ TEST_F(GridMouseStateTest, ACancelledColumnMoveTakesItsPicturesAndArrowsAway) {
   EXPECT_FALSE(anyArrowShown());
   Release(grid, Mid(grid, 3, 0).X, Mid(grid, 3, 0).Y);
   EXPECT_EQ(grid->Cells(1, 0), "1:0");  // nothing moved
+}
+
+// A double click on a header whose first press went to another window starts from its own cell: a column
+// dragged earlier is not moved again by it.
+TEST_F(GridMouseStateTest, ADoubleClickOnAHeaderAfterAColumnMoveMovesNothing) {
+  auto* grid = MakeGrid();
+  grid->EnhRowColMove = true;
+  grid->DragDropSettings()->SetShowCells(false);
+  AddOption(grid, fw::goColMoving);
+  const fw::TPoint from = Mid(grid, 2, 0);
+  Press(grid, from.X, from.Y);
+  MoveTo(grid, Mid(grid, 1, 0), MK_LBUTTON);
+  MoveTo(grid, fw::TPoint{Mid(grid, 1, 0).X - 10, from.Y}, MK_LBUTTON);
+  Release(grid, Mid(grid, 1, 0).X - 10, from.Y);
+  ASSERT_EQ(grid->Cells(1, 0), "2:0");
+  ASSERT_EQ(grid->Cells(2, 0), "1:0");
+
+  const fw::TPoint at{Mid(grid, 3, 0).X - 6, Mid(grid, 3, 0).Y + 1};
+  MoveTo(grid, at);
+  Release(grid, at.X, at.Y);
+  MoveTo(grid, at);
+  SendMessageA(grid->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, At(at.X, at.Y));
+  MoveTo(grid, at, MK_LBUTTON);
+  Release(grid, at.X, at.Y);
+  EXPECT_EQ(grid->GridState(), fw::gsNormal);
+  for (int c = 0; c < grid->ColCount(); ++c) {
+    const int shown = c == 1 ? 2 : c == 2 ? 1 : c;
+    EXPECT_EQ(grid->Cells(c, 0), std::to_string(shown) + ":0") << "column " << c;
+  }
 }
 
 TEST_F(GridMouseStateTest, APressedHtmlButtonIsReleasedWhenTheFocusGoes) {

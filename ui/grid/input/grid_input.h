@@ -141,6 +141,8 @@ class TGridInput {
   void CMMouseLeave(fw::TMessage& Message);
   void WMLButtonDown(fw::TMessage& Message);
   void WMLButtonDblClk(fw::TMessage& Message);
+  // The press data a double click leaves for the moves and the release that follow it.
+  void NoteDoubleClickPress(fw::TGridCoord at, int X, int Y);
   void WMRButtonDown(fw::TMessage& Message);
   void WMRButtonUp(fw::TMessage& Message);
   void WMKeyDown(fw::TMessage& Message);

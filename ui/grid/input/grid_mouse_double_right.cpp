@@ -18,6 +18,23 @@ namespace {
 
 }  // namespace
 
+void TGridInput::NoteDoubleClickPress(fw::TGridCoord at, int X, int Y) {
+  mouseDownPos_ = fw::TPoint{X, Y};
+  moveTargetCol_ = TDisplCol{-1};
+  moveTargetRow_ = TDisplRow{-1};
+  moveFromCol_ = TDisplCol{-1};
+  moveFromRow_ = TDisplRow{-1};
+  const bool valid = at.X >= 0 && at.Y >= 0 && at.X < q.ColCount() && at.Y < q.RowCount();
+  if (!valid) return;
+  if (at.Y < q.TBaseGrid::FixedRows() && at.X >= q.FixedCols()) {
+    moveFromCol_ = TDisplCol{at.X};
+  } else if (at.X < q.FixedCols() && at.Y >= q.TBaseGrid::FixedRows()) {
+    moveFromRow_ = TDisplRow{at.Y};
+  }
+  const fw::TRect cell = q.CellRect(at.X, at.Y);
+  grabOffset_ = fw::TPoint{X - cell.Left, Y - cell.Top};
+}
+
 void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
   const int X = GET_X_LPARAM(Message.LParam);
   const int Y = GET_Y_LPARAM(Message.LParam);
@@ -25,6 +42,10 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
   const fw::TGridCoord at = q.MouseCoord(X, Y);
   int c = at.X;
   int r = at.Y;
+  // The framework takes the double click as a press and may start a column or row move from the cell under
+  // the mouse; the press this grid keeps must name that cell and point, not those of an earlier press (the
+  // first click of the pair may have gone to another window).
+  NoteDoubleClickPress(at, X, Y);
   fw::PairedScope simulated([this] { q.simulatedClick_ = false; });
   if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && !q.IsControlCell(q.RealColIndex(c), r)) {
     q.simulatedClick_ = true;
