@@ -709,6 +709,7 @@ class Run {
     const std::vector<std::string> clearedKeys = KeysOf(clearedRows);
     if (key.key == VK_SPACE) typed_ += ' ';
     const bool intoEditor = EditorHasFocus();
+    const bool intoGrid = KeysReachGrid();
     const bool intoFilterList = FilterListHasFocus();
     // A cut empties a merged area's text at its base, which may lie outside the selection (in a hidden column):
     // the areas are read before the cut may free their cells' properties.
@@ -772,7 +773,7 @@ class Run {
       allow.hiddenLevel = model_.hideLevels;
     }
     // Ctrl+V and Shift+Insert paste.
-    if (paste) PasteFreedoms(allow, intoEditor);
+    if (paste && intoGrid) PasteFreedoms(allow, intoEditor);
     // Undo, and Escape in an editor (the text from before the edit comes back), leave a text the cell had.
     if ((key.ctrl && key.key == 'Z') || key.key == VK_ESCAPE) undoFree_ = true;
     UseTypedRule(allow);
@@ -1236,6 +1237,13 @@ class Run {
     return grid_->Editing() && focus != nullptr && focus != grid_->Handle() && IsChild(grid_->Handle(), focus);
   }
 
+  // A key goes to the window with the focus: when that is the form (an editor closed by a program's call,
+  // not by the user, leaves the focus there) or a pop-up of its own, the grid pastes nothing.
+  bool KeysReachGrid() {
+    const HWND target = FocusTarget();
+    return target == grid_->Handle() || IsChild(grid_->Handle(), target);
+  }
+
   // Ctrl+V with the focus in an open editor pastes the clipboard's text into the editor, as typing would;
   // otherwise the grid pastes the block cell by cell.
   void PasteFreedoms(Allowance& allow, bool intoEditor) {
@@ -1659,12 +1667,13 @@ class Run {
     // The block lands where the selection is once the keys reached the grid: a key moves a current cell inside a
     // merged area to the area's base first.
     const bool intoEditor = EditorHasFocus();
+    const bool intoGrid = KeysReachGrid();
     RememberBeforePaste();
     const int raisedBefore = raisedThrown_;
     PressKey('V', false, true);
     pasteStopped_ = raisedThrown_ != raisedBefore;
     if (pasteStopped_) writtenBackBeforeStoppedPaste_ = edited;
-    PasteFreedoms(allow, intoEditor);
+    if (intoGrid) PasteFreedoms(allow, intoEditor);
     AddCurrentCells(allow);
     UseTypedRule(allow);
   }
