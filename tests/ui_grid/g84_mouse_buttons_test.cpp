@@ -16,6 +16,8 @@
 #include "framework/services/shellopen.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/edit/grid_trans_editors.h"
+#include "ui/grid/edit/vx_inplace_edit.h"
+#include "ui/grid/model/search_panel.h"
 #include "ui/grid/model/string_grid.h"
 
 namespace ui::testing {
@@ -276,6 +278,45 @@ TEST_F(MouseButtonsTest, RefusedClickChangesNothingAndRaisesNoMouseDown) {
   EXPECT_EQ(grid_->Row(), 1);
   EXPECT_EQ(downs, 0);
   EXPECT_EQ(GetFocus(), focus);
+}
+
+// Taking the focus from the text editor scrolls the current row, under the search bar, up into view: past a
+// tall first row the press then lands below the last row and moves nowhere. Its edit has ended, so the
+// editor goes too.
+TEST_F(MouseButtonsTest, PressThatScrollsAwayFromUnderTheMouseAsTheGridTakesTheFocusClosesTheTextEditor) {
+  AllowEditing();
+  grid_->SetRowCount(2);
+  grid_->SetRowHeights(1, 150);
+  while (grid_->CellRect(1, grid_->RowCount() - 1).Bottom <= grid_->ClientHeight()) {
+    grid_->SetRowCount(grid_->RowCount() + 1);
+  }
+  const int last = grid_->RowCount() - 1;
+  grid_->SetCol(1);
+  grid_->SetRow(last);
+  grid_->SearchFooter()->SetVisible(true);
+  grid_->SetTopRow(1);
+  TSearchPanel* bar = grid_->SearchPanel();
+  ASSERT_NE(bar, nullptr);
+  const int y = grid_->ClientHeight() - bar->Height() - 1;  // just above the bar
+  const fw::TRect pressed = grid_->CellRect(2, last - 1);
+  ASSERT_TRUE(pressed.Top <= y && y < pressed.Bottom);
+  ASSERT_GT(y, grid_->CellRect(1, last).Bottom - grid_->RowHeights(1)) << "the scrolled rows end above the point";
+
+  grid_->SetFocus();
+  SendMessageA(grid_->Handle(), WM_CHAR, 'x', 1);
+  TVxInplaceEdit* editor = grid_->TextEditor();
+  ASSERT_TRUE(grid_->Editing());
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(GetFocus(), editor->Handle());
+
+  Click(MAKELPARAM(pressed.Left + 10, y));
+  EXPECT_EQ(grid_->TopRow(), 2) << "the focus scrolled the current row into view";
+  EXPECT_EQ(grid_->Col(), 1);
+  EXPECT_EQ(grid_->Row(), last);
+  EXPECT_FALSE(grid_->Editing());
+  EXPECT_FALSE(grid_->EditorMode());
+  EXPECT_FALSE(IsWindowVisible(editor->Handle()));
+  EXPECT_EQ(grid_->Cells(1, last), "x");
 }
 
 TEST_F(MouseButtonsTest, MergedCellPressReachesTheBaseCellOnlyWithoutOnMouseDown) {

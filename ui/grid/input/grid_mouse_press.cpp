@@ -328,7 +328,12 @@ void TGridInput::PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, 
     const fw::PairedScope alwaysEditBack(
         [this, alwaysEdit = q.Navigation()->AlwaysEdit()] { q.Navigation()->SetAlwaysEdit(alwaysEdit); });
     q.Navigation()->SetAlwaysEdit(false);
+    const bool wasEditing = q.Editing();
     FrameworkPress(Message);
+    // Taking the focus from the text editor ended its edit. The view may have scrolled meanwhile (the current
+    // row kept above the search bar), so the press can land on no cell and hide nothing: the editor must not
+    // stay over a grid that edits nothing.
+    if (wasEditing && !q.Editing() && q.EditorMode()) q.HideEditor();
   }
   if (holdUpdates) {
     q.SetLeftCol(mouseDownLeftCol_.Index());
