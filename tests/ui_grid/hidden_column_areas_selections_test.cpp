@@ -347,5 +347,25 @@ TEST_F(HiddenColumnAreasTest, ACheckBoxOfTheFirstShownColumnIsNoRowCheckBoxWhile
   grid_->MouseActions()->SetHotmailRowSelect(false);
 }
 
+// A selection dragged upwards into a merged area leaves the current cell inside the area. A key that moves
+// nothing (Ctrl on its own, before Ctrl+X) leaves it and the selection there, so that a cut that follows takes the
+// dragged rows, never the area's base row alone.
+TEST_F(HiddenColumnAreasTest, AKeyThatMovesNothingKeepsADraggedSelectionThatEndsInAnArea) {
+  Hide({});
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goRowSelect, fw::goRangeSelect});
+  grid_->MergeCells(1, 2, 2, 2);
+  Drag(1, 4, 1, 3);
+  ASSERT_EQ(grid_->Row(), 3);
+  ASSERT_EQ(grid_->Selection().Top, 3);
+  ASSERT_EQ(grid_->Selection().Bottom, 4);
+  for (WORD key : {WORD{VK_CONTROL}, WORD{VK_SHIFT}}) {
+    SendMessageA(grid_->Handle(), WM_KEYDOWN, key, 1);
+    ProcessMessages();
+    EXPECT_EQ(grid_->Row(), 3) << key;
+    EXPECT_EQ(grid_->Selection().Top, 3) << key;
+    EXPECT_EQ(grid_->Selection().Bottom, 4) << key;
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -79,6 +79,8 @@ void TBaseGrid::LeaveAreaBackward(bool columns) {
 }
 
 void TBaseGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
+  const int colBefore = Col();
+  const int rowBefore = Row();
   switch (Key) {
     case VK_NEXT: {
       // The footer row is never the target of a page: a page that would reach it ends on the row above it.
@@ -95,7 +97,9 @@ void TBaseGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
     default: break;
   }
   TObjStringGrid::KeyDown(Key, Shift);
-  MoveToBaseCell();
+  // Only a key that moved the current cell reached an area: a key that moves nothing (a modifier, a clipboard
+  // key) leaves a current cell that a drag put inside an area, and the selection with it, where they are.
+  if (Col() != colBefore || Row() != rowBefore) MoveToBaseCell();
 }
 
 bool TBaseGrid::DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) {
