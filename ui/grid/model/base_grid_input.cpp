@@ -1,6 +1,7 @@
 // TBaseGrid: selection, keys and the wheel treat a merged area as one cell. Before the framework's step an
 // arrow key puts the current cell on the area's edge in the key's direction, so that the step leaves the
-// area; after every key and wheel step the current cell moves to the base cell of the area it reached.
+// area; after every key that moved the current cell, and every wheel step, the current cell moves to the base
+// cell of the area it reached.
 #include <windows.h>
 
 #include <algorithm>
