@@ -141,6 +141,9 @@ class TGridInput {
   void CMMouseLeave(fw::TMessage& Message);
   void WMLButtonDown(fw::TMessage& Message);
   void WMLButtonDblClk(fw::TMessage& Message);
+  // The column (a header cell's) or row (a fixed column's) a move takes from, and where in the cell the press
+  // grabbed it: the press's and the double click's one rule. Gives the cell's rectangle.
+  fw::TRect NoteMoveSource(TDisplCol col, TDisplRow row, bool headerCell, bool fixedColumnCell, int X, int Y);
   // The press data a double click leaves for the moves and the release that follow it.
   void NoteDoubleClickPress(fw::TGridCoord at, int X, int Y);
   void WMRButtonDown(fw::TMessage& Message);

@@ -18,6 +18,20 @@ namespace {
 
 }  // namespace
 
+fw::TRect TGridInput::NoteMoveSource(TDisplCol col, TDisplRow row, bool headerCell, bool fixedColumnCell, int X,
+                                     int Y) {
+  moveFromCol_ = TDisplCol{-1};
+  moveFromRow_ = TDisplRow{-1};
+  if (headerCell && col.Index() >= q.FixedCols()) {
+    moveFromCol_ = col;
+  } else if (fixedColumnCell && row.Index() >= q.TBaseGrid::FixedRows()) {
+    moveFromRow_ = row;
+  }
+  const fw::TRect cell = q.CellRect(col.Index(), row.Index());
+  grabOffset_ = fw::TPoint{X - cell.Left, Y - cell.Top};
+  return cell;
+}
+
 void TGridInput::NoteDoubleClickPress(fw::TGridCoord at, int X, int Y) {
   mouseDownPos_ = fw::TPoint{X, Y};
   moveTargetCol_ = TDisplCol{-1};
@@ -26,13 +40,7 @@ void TGridInput::NoteDoubleClickPress(fw::TGridCoord at, int X, int Y) {
   moveFromRow_ = TDisplRow{-1};
   const bool valid = at.X >= 0 && at.Y >= 0 && at.X < q.ColCount() && at.Y < q.RowCount();
   if (!valid) return;
-  if (at.Y < q.TBaseGrid::FixedRows() && at.X >= q.FixedCols()) {
-    moveFromCol_ = TDisplCol{at.X};
-  } else if (at.X < q.FixedCols() && at.Y >= q.TBaseGrid::FixedRows()) {
-    moveFromRow_ = TDisplRow{at.Y};
-  }
-  const fw::TRect cell = q.CellRect(at.X, at.Y);
-  grabOffset_ = fw::TPoint{X - cell.Left, Y - cell.Top};
+  NoteMoveSource(TDisplCol{at.X}, TDisplRow{at.Y}, at.Y < q.TBaseGrid::FixedRows(), at.X < q.FixedCols(), X, Y);
 }
 
 void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {

@@ -240,14 +240,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   moveFromCol_ = TDisplCol{-1};
   moveFromRow_ = TDisplRow{-1};
   if (PressZone(c, r, keys)) return;
-
-  if (fixedRowCell && c.Index() >= q.FixedCols()) {
-    moveFromCol_ = c;
-  } else if (fixedColCell && r.Index() >= q.TBaseGrid::FixedRows()) {
-    moveFromRow_ = r;
-  }
-  const fw::TRect cellRect = q.CellRect(c.Index(), r.Index());
-  grabOffset_ = fw::TPoint{X - cellRect.Left, Y - cellRect.Top};
+  const fw::TRect cellRect = NoteMoveSource(c, r, fixedRowCell, fixedColCell, X, Y);
 
   bool canEdit = q.Options().Contains(fw::goEditing) || actions->RangeSelectAndEdit();
   q.CanEditCellEx(rc.Index(), r.Index(), canEdit);
