@@ -77,6 +77,41 @@ TEST_F(GridDropDownTest, NarrowingTheOpenListAndPickingTakesTheRemainingRowsItem
   EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
 }
 
+// Without items the value counts the program's data rows with those a narrowing hides: a row picked from a
+// narrowed list, a value written while its row is hidden and a cancel after a narrowing that leaves no row
+// each name the row whose text the control shows, during the narrowing and after it.
+TEST_F(GridDropDownTest, AProgramRowsValueNamesItsRowWhileTheListIsNarrowed) {
+  auto* list = MakeProgramList();
+  auto* other = MakeDropDown<TVxGridDropDown>(fw::TRect{20, 60, 220, 81});
+  list->SetLookupMethod(lmNarrowDown);
+  TVxColGrid* grid = list->GetGrid();
+  ASSERT_TRUE(OpenList(list));
+  Type(grid->Handle(), "an");
+  ASSERT_EQ(Column0(grid), (Strings{"Banana"}));
+  KeyDown(grid->Handle(), VK_RETURN);
+  ASSERT_FALSE(list->DroppedDown());
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+  list->SetItemIndex(0);
+  EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0})) << "written while its row is hidden";
+  list->SetItemIndex(2);
+
+  // The first row taken in the list, then a narrowing that leaves none: the cancel puts the value the list
+  // opened with back.
+  ASSERT_TRUE(OpenList(list));
+  KeyDown(grid->Handle(), VK_HOME);
+  ASSERT_EQ(ValueOf(list), (Value{"Cherry", 0}));
+  Type(grid->Handle(), "zz");
+  ASSERT_EQ(grid->RowCount(), grid->FixedRows());
+  list->CloseUp(true);
+  EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+
+  // Entering the control again takes the narrowing away: the value still names its row.
+  ASSERT_TRUE(Focus(other));
+  ASSERT_TRUE(Focus(list));
+  ASSERT_EQ(grid->NumHiddenRows(), 0);
+  EXPECT_EQ(grid->Cells(0, list->ItemIndex() + grid->FixedRows()), list->Text());
+}
+
 TEST_F(GridDropDownTest, BackspaceInTheOpenListTakesTheFoundRestAwayAndThenEmptiesTheEntry) {
   for (const TLookupMethod method : {lmLookup, lmNarrowDown}) {
     SCOPED_TRACE(method == lmLookup ? "look-up" : "narrowing");

@@ -112,15 +112,14 @@ void TCustomVxGridDropDown::SetItemIndex(int Value) {
     itemIndex_ = Value;
     return;
   }
-  if (Value == itemIndex_ || Value >= grid_->RowCount()) return;
+  if (Value == itemIndex_ || Value >= grid_->AllRowCount()) return;
   itemIndex_ = Value;
-  // Without items the value is the data row below the one header row.
-  SetText(Value < 0 ? std::string() : LookupCell(TDisplRow{Value + 1}));
+  SetText(Value < 0 ? std::string() : EntryText(Value));
 }
 
 int TCustomVxGridDropDown::EntryCount() const {
   if (useItems_) return items_->Count();
-  return grid_ != nullptr ? grid_->RowCount() - grid_->FixedRows() : 0;
+  return grid_ != nullptr ? grid_->AllRowCount() - grid_->FixedRows() : 0;
 }
 
 int TCustomVxGridDropDown::ItemOfRow(TDisplRow Row) const {

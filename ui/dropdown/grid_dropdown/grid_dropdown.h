@@ -296,7 +296,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void TextChanged() override;
 
  private:
-  // The number of entries the row steps count: the items, or the grid's data rows.
+  // The number of entries the row steps count: the items, or the grid's data rows (those a narrowing hides
+  // included).
   int EntryCount() const;
   // The item of grid row Row, and the row of item Item (the current ItemIndex taken as the row when no row
   // holds it).
@@ -315,7 +316,10 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void RowPicked();
 
   // ---- typing (grid_dropdown_typing.cpp) ----
-  // An entry is what ItemIndex takes: an item with UseItems, a data row counted from the first without.
+  // An entry is what ItemIndex takes: an item with UseItems; without, a data row of the program's, counted
+  // from the first below the header rows with the rows a narrowing hides, so that a value names the same row
+  // while the list is narrowed and after.
+  int EntryOfRow(TDisplRow Row) const;
   // The look-up for a typed character: the row it lands on (the first row a narrowing leaves, the row of
   // the entry it found), row -1 when none.
   TDisplRow Lookup(char Key);
@@ -323,8 +327,11 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   int PrefixSearch(const std::string& Entry) const;
   // The found item's lookup line, or the found data row's lookup cell.
   std::string FoundText(int FoundEntry) const;
-  // The grid row showing an entry: the row holding the item, or the data row; row -1 when none.
+  // The grid row showing an entry: the row holding the item, or the data row; row -1 when none (also for a
+  // data row a narrowing hides).
   TDisplRow RowOfEntry(int Entry) const;
+  // The lookup text of an entry's data row (without UseItems), shown or hidden.
+  std::string EntryText(int Entry) const;
   // Backspace: removes the selected text, or drops the entry's last character and writes the entry as the
   // text; true when it only removed a selection (the entry is as it was).
   bool LookupBackspace();

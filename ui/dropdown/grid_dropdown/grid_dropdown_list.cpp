@@ -192,7 +192,7 @@ void TCustomVxGridDropDown::RowSelected(TDisplRow Row) {
     return;
   }
   SetText(LookupCell(Row));
-  itemIndex_ = Row.Index() - grid_->FixedRows();
+  itemIndex_ = EntryOfRow(Row);
 }
 
 void TCustomVxGridDropDown::RowPicked() {
@@ -200,7 +200,7 @@ void TCustomVxGridDropDown::RowPicked() {
     // A pick closes the list also when a change handler raises on the way: the picked row is the value.
     const fw::PairedScope close([this] { HideDropDown(false); });
     if (grid_ != nullptr && grid_->ConfirmFlag())
-      SetItemIndex(useItems_ ? ItemOfRow(TDisplRow{grid_->Row()}) : grid_->Row() - 1);
+      SetItemIndex(EntryOfRow(TDisplRow{grid_->Row()}));
   }
   dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
@@ -213,7 +213,7 @@ void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
       SetItemIndex(oldItemIndex_);
     } else {
       if (grid_ != nullptr && grid_->ConfirmFlag()) {
-        SetItemIndex(useItems_ ? ItemOfRow(selectedRow_) : selectedRow_.Index() - grid_->FixedRows());
+        SetItemIndex(EntryOfRow(selectedRow_));
       }
       oldItemIndex_ = itemIndex_;
     }

@@ -33,22 +33,34 @@ int TCustomVxGridDropDown::PrefixSearch(const std::string& Entry) const {
   const int first = grid_->FixedRows();
   for (int r = first; r < grid_->RowCount(); ++r) {
     const std::string cell = LookupCell(TDisplRow{r});
-    // The found data row as the value counts it, from the first data row on.
-    if ((caseSensitive_ ? cell : UpperText(cell)).starts_with(key)) return r - first;
+    if ((caseSensitive_ ? cell : UpperText(cell)).starts_with(key)) return EntryOfRow(TDisplRow{r});
   }
   return -1;
 }
 
 std::string TCustomVxGridDropDown::FoundText(int FoundEntry) const {
   if (useItems_) return items_->Items(FoundEntry)->Line(lookupColumn_.Index());
-  return LookupCell(RowOfEntry(FoundEntry));
+  return EntryText(FoundEntry);
+}
+
+int TCustomVxGridDropDown::EntryOfRow(TDisplRow Row) const {
+  if (useItems_) return ItemOfRow(Row);
+  if (grid_ == nullptr) return Row.Index();
+  return grid_->RealOf(Row).Index() - grid_->FixedRows();
 }
 
 TDisplRow TCustomVxGridDropDown::RowOfEntry(int Entry) const {
   if (grid_ == nullptr || Entry < 0) return TDisplRow{-1};
   // A sorted list keeps each item's row through the rows' item links.
   if (useItems_) return grid_->RowOfItem(Entry);
-  return TDisplRow{Entry + grid_->FixedRows()};
+  const int realRow = Entry + grid_->FixedRows();
+  if (grid_->IsHiddenRow(realRow)) return TDisplRow{-1};
+  return grid_->DisplOf(TRealRow{realRow});
+}
+
+std::string TCustomVxGridDropDown::EntryText(int Entry) const {
+  if (grid_ == nullptr || Entry < 0) return {};
+  return grid_->RealRowText(lookupColumn_.Index(), Entry + grid_->FixedRows());
 }
 
 void TCustomVxGridDropDown::SelectAfterEntry() {
@@ -154,7 +166,7 @@ void TCustomVxGridDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
     // Enter ends the cell edit in the list: the edited cell's row becomes the value.
     grid_->HideCellEditor();
     SetText(LookupCell(TDisplRow{grid_->Row()}));
-    itemIndex_ = grid_->Row() - grid_->FixedRows();
+    itemIndex_ = EntryOfRow(TDisplRow{grid_->Row()});
     Key = 0;
     return;
   }
