@@ -253,5 +253,29 @@ TEST_F(GridDropDownTest, AHeaderClickSortsTheListAndKeepsTheCurrentItemsRow) {
   EXPECT_EQ(ValueOf(list), (Value{"Cherry", 0}));
 }
 
+// Without items the sort moves the program's rows: the value's row is current again where it went, and the
+// value counts it there.
+TEST_F(GridDropDownTest, AHeaderClickSortsTheProgramsRowsAndKeepsTheValuesRow) {
+  for (int value = 0; value < 4; ++value) {
+    auto* list = MakeProgramList();
+    list->SetSorting(gsSingleColumn);
+    list->SetItemIndex(value);
+    const std::string text = list->Text();
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(OpenList(list));
+    TVxColGrid* grid = list->GetGrid();
+    const fw::TRect header = grid->CellRect(0, 0);
+    const LPARAM at = MAKELPARAM((header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2);
+    SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, at);
+    ASSERT_EQ(Column0(grid), (Strings{"Apple", "Banana", "Cherry", "Date"}));
+    EXPECT_EQ(grid->Cells(0, grid->Row()), text);
+    list->CloseUp(false);
+    EXPECT_EQ(list->Text(), text);
+    EXPECT_EQ(grid->Cells(0, list->ItemIndex() + grid->FixedRows()), text);
+    list->Free();
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

@@ -225,6 +225,16 @@ void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
 void TCustomVxGridDropDown::GridCanSort() { rememberedItem_ = itemIndex_; }
 
 void TCustomVxGridDropDown::GridClickSort() {
+  if (!useItems_) {
+    // The program's rows have no item links: the value's row, current when the sort began, is current again
+    // where the sort took it, and the value counts it there.
+    if (grid_ == nullptr) return;
+    const TDisplRow row = grid_->SortTrackedRow();
+    if (row.Index() < grid_->FixedRows() || row.Index() >= grid_->RowCount()) return;
+    grid_->SetRow(row.Index());
+    RowSelected(row);
+    return;
+  }
   const TDisplRow row = RowOfItem(rememberedItem_);
   if (grid_ != nullptr && row.Index() >= 0 && row.Index() < grid_->RowCount()) grid_->SetRow(row.Index());
 }

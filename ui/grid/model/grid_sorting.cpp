@@ -237,6 +237,8 @@ class TColumnZeroAside {
 
 }  // namespace
 
+TDisplRow TVxStringGrid::SortTrackedRow() const { return model_->trackedRow_; }
+
 void TVxStringGrid::InitRowIndexes() {
   rowIndexes_->Clear();
   for (int row = 0; row < RowCount(); ++row) rowIndexes_->Add(row);

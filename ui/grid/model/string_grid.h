@@ -1490,6 +1490,9 @@ class TVxStringGrid : public TBaseGrid,
   virtual void QSortGroup();
   virtual void QSortGroupIndexed();
   virtual void UnSort();
+  // After a sort: the row where the content of the row that was current when it started now stands (-1
+  // before the first sort).
+  TDisplRow SortTrackedRow() const;
   // Grouping by a column's values into node rows with header (and summary) rows, one or two levels deep.
   // Column 0 and the fixed columns are refused.
   virtual void SubGroup(int col);
