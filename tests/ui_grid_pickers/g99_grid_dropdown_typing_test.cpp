@@ -112,6 +112,25 @@ TEST_F(GridDropDownTest, AProgramRowsValueNamesItsRowWhileTheListIsNarrowed) {
   EXPECT_EQ(grid->Cells(0, list->ItemIndex() + grid->FixedRows()), list->Text());
 }
 
+// Enter in a list that a narrowing left without a row picks nothing: the value stays.
+TEST_F(GridDropDownTest, EnterInAListNarrowedToNoRowKeepsTheValue) {
+  for (const bool items : {true, false}) {
+    SCOPED_TRACE(items ? "items" : "the program's rows");
+    auto* list = items ? MakeList() : MakeProgramList();
+    list->SetLookupMethod(lmNarrowDown);
+    list->SetItemIndex(2);
+    ASSERT_TRUE(OpenList(list));
+    TVxColGrid* grid = list->GetGrid();
+    Type(grid->Handle(), "zz");
+    ASSERT_EQ(grid->RowCount(), grid->FixedRows());
+    KeyDown(grid->Handle(), VK_DOWN);
+    KeyDown(grid->Handle(), VK_RETURN);
+    EXPECT_FALSE(list->DroppedDown());
+    EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+    list->Free();
+  }
+}
+
 TEST_F(GridDropDownTest, BackspaceInTheOpenListTakesTheFoundRestAwayAndThenEmptiesTheEntry) {
   for (const TLookupMethod method : {lmLookup, lmNarrowDown}) {
     SCOPED_TRACE(method == lmLookup ? "look-up" : "narrowing");

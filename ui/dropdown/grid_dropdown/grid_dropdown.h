@@ -320,6 +320,9 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   // from the first below the header rows with the rows a narrowing hides, so that a value names the same row
   // while the list is narrowed and after.
   int EntryOfRow(TDisplRow Row) const;
+  // The row is a data row the list shows: one that holds an entry (a narrowing that leaves no row leaves the
+  // current row on none).
+  bool ShowsEntry(TDisplRow Row) const;
   // The look-up for a typed character: the row it lands on (the first row a narrowing leaves, the row of
   // the entry it found), row -1 when none.
   TDisplRow Lookup(char Key);

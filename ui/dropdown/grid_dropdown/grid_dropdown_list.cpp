@@ -199,7 +199,7 @@ void TCustomVxGridDropDown::RowPicked() {
   {
     // A pick closes the list also when a change handler raises on the way: the picked row is the value.
     const fw::PairedScope close([this] { HideDropDown(false); });
-    if (grid_ != nullptr && grid_->ConfirmFlag())
+    if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(TDisplRow{grid_->Row()}))
       SetItemIndex(EntryOfRow(TDisplRow{grid_->Row()}));
   }
   dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
@@ -212,9 +212,7 @@ void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
     if (Cancel) {
       SetItemIndex(oldItemIndex_);
     } else {
-      if (grid_ != nullptr && grid_->ConfirmFlag()) {
-        SetItemIndex(EntryOfRow(selectedRow_));
-      }
+      if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(selectedRow_)) SetItemIndex(EntryOfRow(selectedRow_));
       oldItemIndex_ = itemIndex_;
     }
   }

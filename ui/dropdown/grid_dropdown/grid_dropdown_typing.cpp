@@ -49,6 +49,10 @@ int TCustomVxGridDropDown::EntryOfRow(TDisplRow Row) const {
   return grid_->RealOf(Row).Index() - grid_->FixedRows();
 }
 
+bool TCustomVxGridDropDown::ShowsEntry(TDisplRow Row) const {
+  return grid_ != nullptr && Row.Index() >= grid_->FixedRows() && Row.Index() < grid_->RowCount();
+}
+
 TDisplRow TCustomVxGridDropDown::RowOfEntry(int Entry) const {
   if (grid_ == nullptr || Entry < 0) return TDisplRow{-1};
   // A sorted list keeps each item's row through the rows' item links.
