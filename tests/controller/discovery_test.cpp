@@ -176,6 +176,9 @@ TEST_F(DiscoveryTest, ASettlingDelayFromTheFileIsBoundedToThirtySecondsPerBoard)
   // Found by the files generator: a DEVICE_LOAD_DELAY near the integer's top kept a discovery settling for days.
   Boards().boards = {{"03E8MCP00001", "330A", 64, 100, 0, 24}};
   TZedArave* form = Form("[SETTINGS]\r\nDEVICE_LOAD_DELAY=2147483647\r\n");
+  // One discovery is counted: the start-up's own (its timer, a second after the form is made) would run a
+  // second one after it when the 3,000 steps' messages take longer than that on a busy machine.
+  form->Timer1->SetEnabled(false);
   int sleeps = 0;
   fw::ServiceDouble<void(std::uint32_t)> counted{fw::SleepMs, [&](std::uint32_t) { ++sleeps; }};
   form->refresh_devices(0, 2);
