@@ -225,6 +225,24 @@ int ChosenItem(const ScenarioControl& control) {
   return -2;
 }
 
+void CheckPickedText(const ScenarioControl& control, std::ostringstream& problem) {
+  auto* list = dynamic_cast<TCustomVxGridDropDown*>(control.dropDown);
+  if (list == nullptr || list->ItemIndex() < 0 || list->LookupColumn() < 0) return;
+  const int index = list->ItemIndex();
+  std::string named;
+  if (list->UseItems()) {
+    if (index >= list->Items()->Count()) return;
+    named = list->Items()->Items(index)->Line(list->LookupColumn());
+  } else {
+    TVxColGrid* grid = list->GetGrid();
+    if (grid == nullptr || index >= GridEntries(list)) return;
+    named = grid->RealRowText(list->LookupColumn(), index + grid->FixedRows());
+  }
+  if (list->Text() != named)
+    problem << "a pick left the text \"" << list->Text() << "\" while its value " << index << " names \"" << named
+            << "\"";
+}
+
 void CheckControlValue(const ScenarioControl& control, bool textChanged, std::ostringstream& problem) {
   TVxCustomDropDown* dropDown = control.dropDown;
   if (dropDown == nullptr) return;

@@ -25,6 +25,10 @@ ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std:
 // The item a list drop-down (multi-column, grid, detail, image, colour) has chosen; -2 for the other controls.
 int ChosenItem(const ScenarioControl& control);
 
+// After a pick in a grid drop-down's open list: the text names the row the value names (the item's lookup
+// line, or the program's data row's lookup cell, a row a narrowing hides included); the problem is written.
+void CheckPickedText(const ScenarioControl& control, std::ostringstream& problem);
+
 // What the control's own value must keep beside its text (the item index within its items, the time the
 // text names, the colour of the chosen item, the position the number names); the problem is written.
 void CheckControlValue(const ScenarioControl& control, bool textChanged, std::ostringstream& problem);

@@ -206,6 +206,13 @@ class Run {
     return form != nullptr && form->HandleAllocated() && IsWindowVisible(form->Handle());
   }
 
+  // The open list shows a row to pick (a grid drop-down narrowed to no row shows none; the other lists always).
+  bool ListShowsARow() const {
+    auto* list = dynamic_cast<TCustomVxGridDropDown*>(control_);
+    TVxColGrid* grid = list != nullptr ? list->GetGrid() : nullptr;
+    return grid == nullptr || grid->RowCount() > grid->FixedRows();
+  }
+
   // The program opens (closes) the pop-up: a drop-down's DropDown (CloseUp), a combo box's list.
   void ProgramOpens(bool open, bool cancel) {
     if (control_ != nullptr) {
@@ -263,6 +270,7 @@ class Run {
         Post(Focused(), kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))]);
         break;
       case Act::Pick: {
+        pickInList_ = PopupShown() && ListShowsARow();
         const int steps = 1 + Pick(a.a, 4);
         for (int i = 0; i < steps; ++i) Post(Focused(), a.b % 2 == 1 ? VK_RIGHT : VK_DOWN);
         Post(Focused(), VK_RETURN);
@@ -357,6 +365,7 @@ class Run {
     }
     if (PopupShown()) ++checkedOpen_;
     if (problem.str().empty()) CancelPutBack(problem);
+    if (std::exchange(pickInList_, false) && problem.str().empty() && !PopupShown()) CheckPickedText(made_, problem);
     if (problem.str().empty()) TextAgrees(problem);
     if (problem.str().empty()) FocusSensible(problem);
     if (!problem.str().empty()) throw CheckFailed{problem.str() + " (after " + after + ")"};
@@ -477,6 +486,7 @@ class Run {
   int checkedSeen_ = 0;
   std::string lastText_;
   bool cancelAsked_ = false;
+  bool pickInList_ = false;  // the action was a pick in the open list
   bool wasShown_ = false;
   int itemAtOpening_ = -1;
   std::vector<std::string> stray_;

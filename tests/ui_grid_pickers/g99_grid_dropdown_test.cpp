@@ -277,5 +277,22 @@ TEST_F(GridDropDownTest, AHeaderClickSortsTheProgramsRowsAndKeepsTheValuesRow) {
   }
 }
 
+// A pick of the value's own row shows that row's text again, also after the program wrote another text.
+TEST_F(GridDropDownTest, APickOfTheValuesOwnRowShowsItsTextAgain) {
+  for (const bool items : {true, false}) {
+    SCOPED_TRACE(items ? "items" : "the program's rows");
+    auto* list = items ? MakeList() : MakeProgramList();
+    list->SetItemIndex(2);
+    ASSERT_TRUE(OpenList(list));
+    TVxColGrid* grid = list->GetGrid();
+    ASSERT_EQ(grid->Cells(0, grid->Row()), "Banana");
+    list->SetText("3.5");
+    KeyDown(grid->Handle(), VK_RETURN);
+    EXPECT_FALSE(list->DroppedDown());
+    EXPECT_EQ(ValueOf(list), (Value{"Banana", 2}));
+    list->Free();
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

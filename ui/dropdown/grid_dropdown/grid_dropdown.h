@@ -314,6 +314,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void ScaleColumns();
   void RowSelected(TDisplRow Row);
   void RowPicked();
+  // A pick: the entry becomes the value and its text the control's, also when it was the value already.
+  void PickEntry(int Entry);
 
   // ---- typing (grid_dropdown_typing.cpp) ----
   // An entry is what ItemIndex takes: an item with UseItems; without, a data row of the program's, counted

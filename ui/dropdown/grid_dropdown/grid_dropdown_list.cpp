@@ -200,9 +200,17 @@ void TCustomVxGridDropDown::RowPicked() {
     // A pick closes the list also when a change handler raises on the way: the picked row is the value.
     const fw::PairedScope close([this] { HideDropDown(false); });
     if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(TDisplRow{grid_->Row()}))
-      SetItemIndex(EntryOfRow(TDisplRow{grid_->Row()}));
+      PickEntry(EntryOfRow(TDisplRow{grid_->Row()}));
   }
   dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
+}
+
+void TCustomVxGridDropDown::PickEntry(int Entry) {
+  SetItemIndex(Entry);
+  // Writing the value it holds writes no text: a pick of the value's own row still shows that row.
+  if (useItems_ || Entry < 0 || itemIndex_ != Entry) return;
+  const std::string text = EntryText(Entry);
+  if (Text() != text) SetText(text);
 }
 
 void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
@@ -212,7 +220,7 @@ void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
     if (Cancel) {
       SetItemIndex(oldItemIndex_);
     } else {
-      if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(selectedRow_)) SetItemIndex(EntryOfRow(selectedRow_));
+      if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(selectedRow_)) PickEntry(EntryOfRow(selectedRow_));
       oldItemIndex_ = itemIndex_;
     }
   }
