@@ -197,6 +197,17 @@ std::vector<TGridCoord> TGridCellStore::ObjectCells() const {
   return cells;
 }
 
+bool TGridCellStore::HoldsObject(int rowEnd, int first, int end) const {
+  const std::size_t rows = std::min(rows_.size(), static_cast<std::size_t>(std::max(rowEnd, 0)));
+  for (std::size_t row = 0; row < rows; ++row) {
+    const Line& line = rows_[row];
+    for (auto cell = LowerBound(line, first); cell != line.end() && cell->col < end; ++cell) {
+      if (cell->object != nullptr) return true;
+    }
+  }
+  return false;
+}
+
 void TGridCellStore::MoveRow(int from, int to) {
   Check(from);
   Check(to);

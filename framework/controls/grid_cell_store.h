@@ -49,6 +49,8 @@ class TGridCellStore {
   }
   // The cells whose object slot is not empty, wherever they lie, row by row from the top left.
   std::vector<TGridCoord> ObjectCells() const;
+  // Whether a cell of columns first .. end - 1 in rows 0 .. rowEnd - 1 holds an object.
+  bool HoldsObject(int rowEnd, int first, int end) const;
 
   // Row (column) from takes place to; the rows between shift by one towards from.
   void MoveRow(int from, int to);

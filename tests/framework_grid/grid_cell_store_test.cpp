@@ -188,6 +188,12 @@ TEST(GridCellStoreTest, ColumnsEmptiedAndTurnedInOnePassEndAsEmptiedThenTurned) 
                  std::to_string(c.end));
     TGridCellStore expected;
     fill(expected);
+    // Whether the emptied columns hold an object, as the cells one by one say.
+    bool objectThere = false;
+    for (int row = 0; row < c.rowEnd; ++row) {
+      for (int col = c.first; col < c.middle; ++col) objectThere = objectThere || expected.Object(col, row) != nullptr;
+    }
+    EXPECT_EQ(expected.HoldsObject(c.rowEnd, c.first, c.middle), objectThere);
     for (int row = 0; row < c.rowEnd; ++row) {
       for (int col = c.first; col < c.middle; ++col) expected.SetText(col, row, "");
     }

@@ -98,10 +98,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
   InsertHiddenRowColumns(*this, TRealCol{col}, count);
 }
 
-void TVxStringGrid::RemoveCols(int col, int count) { RemoveColumns(TRealCol{col}, count, false); }
-
-void TVxStringGrid::RemoveColumns(TRealCol first, int count, bool withoutObjects) {
-  const int col = first.Index();
+void TVxStringGrid::RemoveCols(int col, int count) {
   const int all = ColCount() + rowColMap_->hiddenColumnCount_;
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
@@ -114,8 +111,9 @@ void TVxStringGrid::RemoveColumns(TRealCol first, int count, bool withoutObjects
   // Columns whose cells hold no object, removed while no handler hears of their clearing, have their texts
   // emptied by the turn itself: the clearing's notice would only bring the footer row up to date, which the
   // removal's own notice does, and the turn repaints the whole grid.
-  const bool emptiedByTurn = withoutObjects && !OnCellsChanged && !IncludeHiddenColumns && col > 0 &&
-                             !ComponentState().Contains(fw::csDestroying);
+  const bool emptiedByTurn = !OnCellsChanged && !IncludeHiddenColumns && col > 0 &&
+                             !ComponentState().Contains(fw::csDestroying) &&
+                             !CellStore().HoldsObject(RowCount(), col, col + count);
   try {
     if (!emptiedByTurn) ClearCols(col, count);
   } catch (...) {

@@ -5,7 +5,6 @@
 #include <iterator>
 #include <optional>
 #include <string>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -101,14 +100,8 @@ void TVxStringGrid::Group(int col) {
     const int end = RowCount() - FixedFooters();
     std::vector<int> starts;
     std::vector<std::string> values;
-    // Whether a cell of the column holds an object: read with the texts here, and for the other rows as they
-    // come. Without one the column's removal empties it in the same pass that moves the columns after it.
-    bool columnHoldsObject = false;
-    const auto noteObject = [&](int row) { columnHoldsObject = columnHoldsObject || Objects(col, row) != nullptr; };
     for (int i = FixedRows(); i < end; ++i) {
-      fw::TObject* object = nullptr;
-      const std::string& value = CellStore().TextAndObject(col, i, object);
-      columnHoldsObject = columnHoldsObject || object != nullptr;
+      const std::string& value = CellStore().Text(col, i);
       if (!values.empty() && value == values.back()) continue;
       starts.push_back(i);
       values.push_back(value);
@@ -143,7 +136,6 @@ void TVxStringGrid::Group(int col) {
       }
       AddNode(RealOf(headerRow).Index(), rows + 1);
       if (TCellGraphic* node = NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
-      noteObject(headerRow.Index());
       added += 1;
       if (g->Summary) {
         const TDisplRow summaryRow{first + added + rows};
@@ -151,14 +143,12 @@ void TVxStringGrid::Group(int col) {
         if (!g->MergeSummary) {
           model_->ApplyGroupRowColors(summaryRow, g->SummaryColor, g->SummaryColorTo, g->SummaryTextColor, false);
         }
-        noteObject(summaryRow.Index());
         added += 1;
       }
       last = headerRow;
     }
     if (groups > 0 && !g->MergeHeader) {
       model_->ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
-      noteObject(last.Index());
     }
 
     // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
@@ -166,15 +156,7 @@ void TVxStringGrid::Group(int col) {
       TGridItem* item = hiddenRows_->Item(i);
       item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col})) : std::nullopt);
     }
-    // The header rows and the footer rows, which the reading above did not see.
-    for (int row = 0; row < FixedRows(); ++row) noteObject(row);
-    for (int row = RowCount() - FixedFooters(); row < RowCount(); ++row) noteObject(row);
-    // A derived grid's own RemoveCols is called as it was.
-    if (typeid(*this) == typeid(TVxStringGrid)) {
-      RemoveColumns(TRealCol{col}, 1, !columnHoldsObject);
-    } else {
-      RemoveCols(col, 1);
-    }
+    RemoveCols(col, 1);
 
     const bool mergeSummary = g->MergeSummary && g->Summary;
     if (g->MergeHeader || mergeSummary) {
@@ -348,9 +330,7 @@ void TVxStringGrid::UnGroup() {
   // straight into the store. A cell that got an object meanwhile (from a change handler) and the last row (which
   // a floating footer shows) take the full write.
   const auto writeValue = [&](int row) {
-    fw::TObject* object = nullptr;
-    CellStore().TextAndObject(col, row, object);
-    if (object != nullptr || row == RowCount() - 1) {
+    if (CellStore().Object(col, row) != nullptr || row == RowCount() - 1) {
       SetCellEx(col, row, value);
     } else {
       CellStore().SetText(col, row, value);

@@ -1903,9 +1903,6 @@ class TVxStringGrid : public TBaseGrid,
   // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
   // count it, the node row first), or -1 when the row holds no node.
   int TakeNodeAway(TRealRow realRow);
-  // RemoveCols; withoutObjects: the caller knows that no cell of the columns holds an object in rows 0 ..
-  // RowCount() - 1.
-  void RemoveColumns(TRealCol first, int count, bool withoutObjects);
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
