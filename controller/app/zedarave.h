@@ -26,7 +26,7 @@
 #include "controller/aircraft/family_host.h"
 #include "controller/aircraft/switch_host.h"
 #include "framework/forms/form.h"
-#include "ui/grid/model/base_grid.h"
+#include "ui/grid/core/base_grid.h"
 
 namespace fw {
 class TEdit;

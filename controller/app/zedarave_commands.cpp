@@ -32,7 +32,7 @@
 #include "ui/controls/smooth_tab_pager.h"
 #include "ui/controls/color_button.h"
 #include "ui/controls/w7_speed_button.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace trelvik {
 

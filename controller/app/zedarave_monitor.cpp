@@ -11,7 +11,7 @@
 #include "framework/controls/label.h"
 #include "framework/graphics/canvas.h"
 #include "ui/controls/smooth_tab_pager.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace trelvik {
 

@@ -9,7 +9,7 @@
 #include "framework/forms/form.h"
 #include "framework/startup/modules.h"
 #include "ui/foundation/foundation_modules.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace bench {
 

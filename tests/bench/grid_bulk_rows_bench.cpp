@@ -14,7 +14,7 @@
 
 #include "tests/bench/bench_timing.h"
 #include "tests/bench/grid_bench_host.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 using bench::Counter;
 using bench::Median;

@@ -27,9 +27,9 @@
 #include "tests/bench/growth_table.h"
 #include "tests/bench/letter_dropdown.h"
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
-#include "ui/grid/model/filter_data.h"
-#include "ui/grid/model/int_list.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/filter_data.h"
+#include "ui/grid/core/int_list.h"
+#include "ui/grid/string_grid.h"
 
 using bench::Counter;
 using bench::Check;

@@ -7,7 +7,7 @@
 #include "main_form_fixture.h"
 #include "tests/framework/ui_test_support.h"
 #include "ui/controls/smooth_tab_pager.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace trelvik::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "ui/dropdown/simple/memo_dropdown.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/grid_uni_editors.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace trelvik::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "framework/classes/component.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/column_size.h"
 
 namespace ui::testing {

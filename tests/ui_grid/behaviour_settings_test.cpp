@@ -13,7 +13,7 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/settings_test_support.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/balloon_settings.h"
 #include "ui/grid/settings/bands.h"
 #include "ui/grid/settings/mouse_actions.h"

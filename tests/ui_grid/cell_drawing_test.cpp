@@ -11,7 +11,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/draw_utils.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/blend_colors.h"
 
 namespace ui::testing {

@@ -12,8 +12,8 @@
 #include "framework/graphics/picture.h"
 #include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/file_picture.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/file_picture.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

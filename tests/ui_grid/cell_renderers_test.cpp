@@ -17,8 +17,8 @@
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/theme_library.h"
-#include "ui/grid/model/grid_platform.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/grid_platform.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/background.h"
 

@@ -16,9 +16,9 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/fixtures/stored_cell_block.h"
 #include "ui/grid/io/cell_stream_io.h"
-#include "ui/grid/model/file_picture.h"
-#include "ui/grid/model/int_list.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/file_picture.h"
+#include "ui/grid/core/int_list.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

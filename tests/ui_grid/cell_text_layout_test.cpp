@@ -11,7 +11,7 @@
 #include "framework/graphics/gdi_handles.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/html_engine.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

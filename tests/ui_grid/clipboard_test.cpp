@@ -15,9 +15,9 @@
 #include "framework/services/keystate.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
-#include "ui/grid/model/file_picture.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/core/file_picture.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui::testing {
 namespace {

@@ -1,7 +1,7 @@
 // Cell properties that count their destruction, so that a test sees any freed twice or not at all.
 #pragma once
 
-#include "ui/grid/model/base_grid.h"
+#include "ui/grid/core/base_grid.h"
 
 namespace ui::testing {
 

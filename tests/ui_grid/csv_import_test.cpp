@@ -11,7 +11,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/framework/test_files.h"
 #include "ui/grid/io/csv_delimiter.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

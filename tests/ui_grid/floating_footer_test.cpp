@@ -11,8 +11,8 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/windows/footer_panel.h"
 
 namespace ui::testing {
 namespace {

@@ -19,7 +19,7 @@
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

@@ -16,9 +16,9 @@
 #include "ui/grid/edit/cell_control_editors.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/edit/vx_rich_edit.h"
-#include "ui/grid/model/cell_properties.h"
-#include "ui/grid/model/int_list.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/cell_properties.h"
+#include "ui/grid/core/int_list.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/size_while_typing.h"
 

@@ -11,8 +11,8 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/keystate.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/filter_data.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/filter_data.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
 

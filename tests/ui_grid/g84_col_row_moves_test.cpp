@@ -13,9 +13,9 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
-#include "ui/grid/model/cell_properties.h"
-#include "ui/grid/model/int_list.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/cell_properties.h"
+#include "ui/grid/core/int_list.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

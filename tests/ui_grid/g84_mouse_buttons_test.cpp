@@ -17,8 +17,8 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
-#include "ui/grid/model/search_panel.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/windows/search_panel.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/g85_mouse_support.h"
-#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/windows/filter_drop_down.h"
 
 namespace ui::testing {
 namespace {

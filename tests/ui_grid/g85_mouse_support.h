@@ -7,7 +7,7 @@
 #include <set>
 #include <utility>
 
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 

@@ -17,9 +17,9 @@
 #include "ui/foundation/theme_notifier.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
-#include "ui/grid/model/grid_focus_hook.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/windows/grid_focus_hook.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 #include "ui/grid/view/focus_helper.h"
 #include "ui/grid/view/grid_focus_window.h"
 

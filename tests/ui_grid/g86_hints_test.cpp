@@ -7,11 +7,11 @@
 
 #include "framework/controls/messages.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
-#include "ui/grid/settings/html_hint_window.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
+#include "ui/grid/windows/html_hint_window.h"
 #include "framework/controls/hint_window.h"
-#include "ui/grid/model/search_panel.h"
+#include "ui/grid/windows/search_panel.h"
 
 namespace ui::testing {
 namespace {

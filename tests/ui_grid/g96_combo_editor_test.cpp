@@ -18,7 +18,7 @@
 #include "ui/grid/edit/asg_combo_box.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

@@ -17,7 +17,7 @@
 #include "tests/ui_grid/g96_cell_editor_fixture.h"
 #include "ui/grid/edit/asg_spin_edit.h"
 #include "ui/grid/edit/grid_spin.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/grid/edit/asg_edit_btn.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui::testing {
 

@@ -9,7 +9,7 @@
 #include "framework/graphics/canvas.h"
 #include "tests/ui_grid/g97_cell_editor_fixture.h"
 #include "ui/grid/edit/grid_uni_editors.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

@@ -9,9 +9,9 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/support/picture_file.h"
 #include "tests/ui_grid/g85_mouse_support.h"
-#include "ui/grid/model/filter_drop_down.h"
-#include "ui/grid/model/search_footer.h"
-#include "ui/grid/model/search_panel.h"
+#include "ui/grid/windows/filter_drop_down.h"
+#include "ui/grid/settings/search_footer.h"
+#include "ui/grid/windows/search_panel.h"
 
 namespace ui::testing {
 namespace {

@@ -9,10 +9,10 @@
 
 #include "framework/classes/stringlist.h"
 #include "framework/graphics/pen.h"
-#include "ui/grid/model/filter_data.h"
-#include "ui/grid/model/int_list.h"
+#include "ui/grid/settings/filter_data.h"
+#include "ui/grid/core/int_list.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "framework/controls/cursors.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

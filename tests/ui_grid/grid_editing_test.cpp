@@ -18,8 +18,8 @@
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/model/grid_undo_redo.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui::testing {
 namespace {

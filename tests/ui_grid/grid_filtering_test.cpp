@@ -13,9 +13,9 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
-#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/windows/filter_drop_down.h"
 
 namespace ui::testing {
 namespace {

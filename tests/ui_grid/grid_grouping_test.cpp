@@ -6,8 +6,8 @@
 #include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
-#include "ui/grid/model/filter_data.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/filter_data.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

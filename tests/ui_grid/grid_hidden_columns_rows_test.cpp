@@ -5,7 +5,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/g85_mouse_support.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

@@ -15,15 +15,15 @@
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/edit/cell_control_editors.h"
 #include "ui/grid/io/drag_drop_settings.h"
-#include "ui/grid/model/cell_properties.h"
+#include "ui/grid/core/cell_properties.h"
 #include "ui/grid/model/drag_scroll_options.h"
-#include "ui/grid/model/search_footer.h"
+#include "ui/grid/settings/search_footer.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/size_while_typing.h"
 #include "ui/grid/view/background.h"
-#include "ui/grid/model/filter_drop_down.h"
-#include "ui/grid/model/footer_panel.h"
-#include "ui/grid/model/search_panel.h"
+#include "ui/grid/windows/filter_drop_down.h"
+#include "ui/grid/windows/footer_panel.h"
+#include "ui/grid/windows/search_panel.h"
 
 namespace ui::testing {
 namespace {

@@ -20,12 +20,12 @@
 #include "tests/support/picture_file.h"
 #include "tests/ui_grid/color_box.h"
 #include "ui/foundation/html_picture.h"
-#include "ui/grid/model/file_picture.h"
+#include "ui/grid/core/file_picture.h"
 #include "ui/grid/model/grid_cell_draw.h"
-#include "ui/grid/model/int_list.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/model/footer_panel.h"
-#include "ui/grid/model/search_panel.h"
+#include "ui/grid/core/int_list.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/windows/footer_panel.h"
+#include "ui/grid/windows/search_panel.h"
 
 namespace ui::testing {
 namespace {

@@ -12,9 +12,9 @@
 #include "tests/support/office_keys.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/theme_notifier.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/flat_scroll_bar_lookup.h"
-#include "ui/grid/settings/scroll_control.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/windows/flat_scroll_bar_lookup.h"
+#include "ui/grid/windows/scroll_control.h"
 
 namespace ui::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
-#include "ui/grid/model/footer_panel.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/windows/footer_panel.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 
 namespace ui::testing {

@@ -10,10 +10,10 @@
 #include "framework/controls/messages.h"
 #include "framework/rtl/syslocale.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
-#include "ui/grid/model/search_panel.h"
+#include "ui/grid/windows/search_panel.h"
 
 namespace ui::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/sort_settings.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/sort_settings.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

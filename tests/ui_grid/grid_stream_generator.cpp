@@ -10,7 +10,7 @@
 #include "framework/graphics/picture.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/cell_stream_io.h"
-#include "ui/grid/model/file_picture.h"
+#include "ui/grid/core/file_picture.h"
 
 namespace ui::testing {
 namespace {

@@ -19,10 +19,10 @@
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "tests/support/soak_run.h"
 #include "tests/ui_grid/grid_stream_generator.h"
-#include "ui/grid/model/cell_graphic.h"
-#include "ui/grid/model/cell_properties.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/core/cell_graphic.h"
+#include "ui/grid/core/cell_properties.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui::testing {
 namespace {

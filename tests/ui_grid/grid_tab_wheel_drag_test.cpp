@@ -14,8 +14,8 @@
 #include "framework/services/keystate.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/no_active_form.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/windows/no_active_form.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

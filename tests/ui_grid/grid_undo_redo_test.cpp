@@ -5,7 +5,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/model/grid_undo_redo.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 
 namespace ui::testing {

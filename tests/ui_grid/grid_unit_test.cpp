@@ -11,9 +11,9 @@
 
 #include "framework/classes/class_registry.h"
 #include "framework/services/service.h"
-#include "ui/grid/model/grid_focus_hook.h"
-#include "ui/grid/model/grid_platform.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/windows/grid_focus_hook.h"
+#include "ui/grid/core/grid_platform.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "framework/clipboard/clipboard.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui::testing {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/model/filter_data.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/settings/filter_data.h"
+#include "ui/grid/core/grid_unit.h"
 #include "ui/grid/settings/navigation.h"
 
 namespace ui::testing {

@@ -19,10 +19,10 @@
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/source_data_object.h"
-#include "ui/grid/model/cell_graphic.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/cell_graphic.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/core/grid_unit.h"
 #include "ui/grid/settings/navigation.h"
 
 namespace ui::testing {

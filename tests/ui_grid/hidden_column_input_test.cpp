@@ -12,7 +12,7 @@
 #include "framework/services/keystate.h"
 #include "tests/framework/ui_test_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
-#include "ui/grid/model/cell_graphic.h"
+#include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/settings/mouse_actions.h"
 
 namespace ui::testing {

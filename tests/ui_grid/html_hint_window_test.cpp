@@ -5,7 +5,7 @@
 #include "framework/services/screenmetrics.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/settings/html_hint_window.h"
+#include "ui/grid/windows/html_hint_window.h"
 
 namespace ui::testing {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "framework/controls/control.h"
 #include "framework/rtl/exceptions.h"
-#include "ui/grid/model/int_list.h"
+#include "ui/grid/core/int_list.h"
 
 namespace ui::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "tests/support/office_keys.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/style_detection.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

@@ -10,8 +10,8 @@
 #include "tests/framework/ui_test_support.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/vx_rich_edit.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui::testing {
 namespace {

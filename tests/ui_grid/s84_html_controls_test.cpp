@@ -11,7 +11,7 @@
 #include "framework/graphics/bitmap.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/edit/cell_control_editors.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

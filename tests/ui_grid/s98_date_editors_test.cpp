@@ -26,8 +26,8 @@
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/grid_date_pickers.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui::testing {
 namespace {

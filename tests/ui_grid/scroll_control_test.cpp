@@ -4,8 +4,8 @@
 
 #include "framework/rtl/arith.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/scroll_control.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/windows/scroll_control.h"
 
 namespace ui::testing {
 namespace {

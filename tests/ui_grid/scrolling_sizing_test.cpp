@@ -8,8 +8,8 @@
 #include "framework/services/cursorpos.h"
 #include "framework/services/screenmetrics.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/html_hint_window.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/windows/html_hint_window.h"
 
 namespace ui::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/io/automation.h"
 #include "ui/grid/io/spreadsheet_address.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

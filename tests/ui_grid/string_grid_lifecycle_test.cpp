@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/model/grid_platform.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_platform.h"
 
 namespace ui::testing {
 namespace {

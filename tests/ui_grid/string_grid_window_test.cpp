@@ -9,8 +9,8 @@
 #include "framework/classes/stringlist.h"
 #include "framework/controls/panel.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "ui/grid/model/grid_platform.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/grid_platform.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include "ui/dropdown/grid_dropdown/grid_dropdown.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/grid/edit/picker_editor_wrappers.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 

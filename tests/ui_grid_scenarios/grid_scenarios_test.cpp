@@ -18,7 +18,7 @@
 #include "tests/support/replay_files.h"
 #include "tests/support/soak_run.h"
 #include "tests/ui_grid_scenarios/scenario_runner.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui::scenarios {
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "tests/ui_grid_scenarios/scenario_tables.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::scenarios {
 namespace {

@@ -7,7 +7,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/cell_stream_io.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/core/grid_unit.h"
 #include "ui/grid/settings/mouse_actions.h"
 
 namespace ui::scenarios {

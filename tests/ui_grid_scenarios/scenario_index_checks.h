@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/ui_grid_scenarios/scenario_model.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::scenarios {
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "framework/controls/list_box.h"
-#include "ui/grid/model/cell_graphic.h"
-#include "ui/grid/model/cell_properties.h"
-#include "ui/grid/model/filter_drop_down.h"
-#include "ui/grid/model/floating_footer.h"
-#include "ui/grid/model/search_footer.h"
-#include "ui/grid/model/sort_settings.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/cell_graphic.h"
+#include "ui/grid/core/cell_properties.h"
+#include "ui/grid/windows/filter_drop_down.h"
+#include "ui/grid/settings/floating_footer.h"
+#include "ui/grid/settings/search_footer.h"
+#include "ui/grid/settings/sort_settings.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 
 namespace ui::scenarios {

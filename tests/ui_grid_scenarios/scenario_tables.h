@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "ui/grid/model/editor_type.h"
+#include "ui/grid/core/editor_type.h"
 
 namespace ui::scenarios {
 

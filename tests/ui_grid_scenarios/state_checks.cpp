@@ -4,7 +4,7 @@
 
 #include "framework/controls/inplace_edit.h"
 #include "ui/grid/edit/check_box_editor.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::scenarios {
 namespace {

@@ -31,14 +31,14 @@
 #include "ui/dropdown/lists/list_grid_layout.h"
 #include "ui/dropdown/lists/lookup_completion.h"
 #include "ui/dropdown/lists/multi_column_look.h"
-#include "ui/grid/edit/edit_events.h"
-#include "ui/grid/model/search_footer.h"
+#include "ui/grid/events/edit_events.h"
+#include "ui/grid/settings/search_footer.h"
 #include "ui/grid/settings/bands.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
-#include "ui/grid/view/cell_draw_events.h"
-#include "ui/grid/view/cell_text_events.h"
-#include "ui/grid/view/scroll_events.h"
+#include "ui/grid/events/cell_draw_events.h"
+#include "ui/grid/events/cell_text_events.h"
+#include "ui/grid/events/scroll_events.h"
 
 namespace ui {
 

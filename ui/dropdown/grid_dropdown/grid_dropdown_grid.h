@@ -17,7 +17,7 @@
 #include "ui/dropdown/lists/list_column.h"
 #include "ui/dropdown/lists/multi_column_grid.h"
 #include "ui/dropdown/lists/multi_column_look.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

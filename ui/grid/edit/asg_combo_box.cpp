@@ -11,7 +11,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/edit/editor_frame_helpers.h"
-#include "ui/grid/model/grid_platform.h"
+#include "ui/grid/core/grid_platform.h"
 
 namespace ui {
 

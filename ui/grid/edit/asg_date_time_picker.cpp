@@ -4,7 +4,7 @@
 #include "framework/graphics/gdi_handles.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/grid/edit/editor_frame_helpers.h"
-#include "ui/grid/model/grid_platform.h"
+#include "ui/grid/core/grid_platform.h"
 
 namespace ui {
 

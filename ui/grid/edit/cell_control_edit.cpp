@@ -7,9 +7,9 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_controls.h"
 #include "ui/grid/edit/cell_control_editors.h"
-#include "ui/grid/model/cell_properties.h"
-#include "ui/grid/model/int_list.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/cell_properties.h"
+#include "ui/grid/core/int_list.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

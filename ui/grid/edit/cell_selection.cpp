@@ -8,9 +8,9 @@
 #include "framework/controls/scroll_bar.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/model/footer_panel.h"
-#include "ui/grid/model/search_panel.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/windows/footer_panel.h"
+#include "ui/grid/windows/search_panel.h"
 
 namespace ui {
 

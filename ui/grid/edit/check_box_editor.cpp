@@ -4,7 +4,7 @@
 
 #include "framework/controls/messages.h"
 #include "ui/grid/edit/grid_editing.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // The looks whose combo editors are flat and etched.
 #pragma once
 
-#include "ui/grid/model/string_grid_types.h"
+#include "ui/grid/core/string_grid_types.h"
 
 namespace ui {
 

@@ -11,8 +11,8 @@
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
-#include "ui/grid/model/held_exception.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 namespace {

@@ -13,9 +13,9 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/grid_editing.h"
-#include "ui/grid/model/held_exception.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui {
 

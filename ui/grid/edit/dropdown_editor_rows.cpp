@@ -16,8 +16,8 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/grid_editing.h"
-#include "ui/grid/model/held_exception.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

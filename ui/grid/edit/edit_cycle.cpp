@@ -9,8 +9,8 @@
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // The colour and font a cell editor takes: the cell painter's resolved visuals for the shown cell, left
 // in the grid canvas's brush and font.
 #include "ui/grid/edit/grid_editing.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // Leaving a cell editor with an accepted Tab.
 #include <windows.h>
 
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

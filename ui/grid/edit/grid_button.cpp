@@ -1,6 +1,6 @@
 #include "ui/grid/edit/grid_button.h"
 
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

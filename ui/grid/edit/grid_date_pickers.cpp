@@ -6,8 +6,8 @@
 #include "framework/rtl/textutils.h"
 #include "framework/services/clock.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui {
 

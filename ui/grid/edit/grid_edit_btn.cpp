@@ -8,16 +8,13 @@
 #include "framework/services/beep.h"
 #include "framework/services/keystate.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/edit/editor_chars.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 
 namespace {
 
-constexpr char kBackspace = 8;
-constexpr char kTab = 9;
-constexpr char kEnter = 13;
-constexpr char kEscape = 27;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -17,10 +17,10 @@
 #include "framework/graphics/geometry.h"
 #include "framework/rtl/datetime.h"
 #include "ui/foundation/control_style.h"
-#include "ui/grid/edit/button_editor_events.h"
+#include "ui/grid/events/button_editor_events.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
-#include "ui/grid/model/column_index.h"
-#include "ui/grid/model/editor_type.h"
+#include "ui/grid/core/column_index.h"
+#include "ui/grid/core/editor_type.h"
 
 namespace fw {
 class TFont;

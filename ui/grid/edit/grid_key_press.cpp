@@ -6,7 +6,7 @@
 #include <cctype>
 
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 
 #include "framework/controls/messages.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

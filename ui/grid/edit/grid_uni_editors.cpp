@@ -7,14 +7,13 @@
 #include "framework/graphics/canvas.h"
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/edit/editor_chars.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 
 namespace {
 
-constexpr char kTab = 9;
-constexpr char kEnter = 13;
 
 // Enter and Escape are always the editor's; Tab is while the grid tabs between cells.
 void AnswerSpecialKey(TVxStringGrid* grid, fw::TMessage& Message) {

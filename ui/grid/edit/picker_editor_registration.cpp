@@ -6,8 +6,8 @@
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/picker_editor_wrappers.h"
 #include "ui/grid/edit/picker_editors.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui {
 

@@ -6,7 +6,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_rich_edit.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/size_while_typing.h"
 

@@ -2,7 +2,7 @@
 // edit's content saved back as the text a cell keeps.
 #include "framework/controls/rich_edit.h"
 #include "framework/streams/memory_stream.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -13,7 +13,7 @@
 #include "ui/foundation/flag_scope.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/grid_editing.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 
 #include "framework/controls/create_params.h"
 #include "ui/grid/edit/grid_editing.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 
 #include "ui/grid/input/fade_layered_window.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

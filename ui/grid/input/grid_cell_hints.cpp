@@ -9,8 +9,8 @@
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/html_hint_window.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/windows/html_hint_window.h"
 #include "framework/controls/hint_window.h"
 
 namespace ui {

@@ -7,7 +7,7 @@
 
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/html_engine.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

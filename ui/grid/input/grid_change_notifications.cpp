@@ -3,7 +3,7 @@
 
 #include "framework/controls/messages.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

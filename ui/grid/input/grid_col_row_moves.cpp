@@ -11,8 +11,8 @@
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/grid_row_col_map.h"
-#include "ui/grid/model/held_exception.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -12,7 +12,7 @@
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/switch_held_off.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

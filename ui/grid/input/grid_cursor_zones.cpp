@@ -6,7 +6,7 @@
 #include "framework/services/cursorpos.h"
 #include "ui/grid/input/grid_cursors.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

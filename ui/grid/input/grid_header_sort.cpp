@@ -7,7 +7,7 @@
 #include "framework/services/keystate.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 // mouse state the painters show, read through the grid.
 #include "ui/grid/input/grid_input.h"
 
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -17,7 +17,7 @@
 #include "framework/controls/grid_types.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/geometry.h"
-#include "ui/grid/model/column_index.h"
+#include "ui/grid/core/column_index.h"
 
 namespace fw {
 struct THintInfo;

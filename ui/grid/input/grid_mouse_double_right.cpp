@@ -9,7 +9,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // The mouse left the grid: the hover zone, the sizing hover and the hover looks go back to rest.
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -11,7 +11,7 @@
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // The small pieces of the mouse handling: the single modifier the grid reports, the select-all hook and
 // the unit editor's relay.
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

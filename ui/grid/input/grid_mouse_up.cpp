@@ -13,8 +13,8 @@
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/windows/filter_drop_down.h"
 
 namespace ui {
 

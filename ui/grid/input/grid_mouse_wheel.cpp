@@ -9,7 +9,7 @@
 #include "framework/rtl/arith.h"
 #include "framework/services/keystate.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

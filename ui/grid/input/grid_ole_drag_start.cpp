@@ -16,8 +16,8 @@
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/ole_drop_source.h"
 #include "ui/foundation/flag_scope.h"
-#include "ui/grid/model/no_active_form.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/windows/no_active_form.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -2,9 +2,9 @@
 // background's cells, the selection rectangle, a shown non-text editor closed, the flat scroll bars, the
 // floating footer and the cell controls, and a synchronised grid scrolled along.
 #include "framework/classes/paired_scope.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/scroll_control.h"
-#include "ui/grid/model/search_panel.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/windows/scroll_control.h"
+#include "ui/grid/windows/search_panel.h"
 #include "ui/grid/view/background.h"
 
 namespace ui {

@@ -2,7 +2,7 @@
 // bottom edges; the stretched column fits the new width.
 #include "framework/forms/form.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

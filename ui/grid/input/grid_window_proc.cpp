@@ -17,9 +17,9 @@
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
-#include "ui/grid/model/search_panel.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
+#include "ui/grid/windows/search_panel.h"
 
 namespace ui {
 

@@ -13,8 +13,8 @@
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/progress_reports.h"
-#include "ui/grid/model/int_list.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/int_list.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

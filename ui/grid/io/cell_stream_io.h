@@ -17,9 +17,9 @@
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/icon.h"
 #include "framework/graphics/picture.h"
-#include "ui/grid/model/cell_graphic.h"
-#include "ui/grid/model/cell_properties.h"
-#include "ui/grid/model/file_picture.h"
+#include "ui/grid/core/cell_graphic.h"
+#include "ui/grid/core/cell_properties.h"
+#include "ui/grid/core/file_picture.h"
 
 namespace fw {
 class TStream;

@@ -15,8 +15,8 @@
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/selection_rect.h"
 #include "ui/grid/model/grid_undo_redo.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui {
 

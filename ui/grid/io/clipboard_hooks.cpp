@@ -1,6 +1,6 @@
 // The clipboard's virtual operations: storing one pasted value and the hooks a derived grid overrides.
 #include "ui/grid/model/grid_undo_redo.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

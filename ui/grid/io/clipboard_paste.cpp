@@ -13,8 +13,8 @@
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/paste_lines.h"
 #include "ui/grid/model/grid_undo_redo.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui {
 

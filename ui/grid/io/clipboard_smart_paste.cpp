@@ -11,7 +11,7 @@
 #include "framework/rtl/intconv.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/io/selection_rect.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -14,7 +14,7 @@
 #include "ui/grid/io/csv_delimiter.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/progress_reports.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 namespace {

@@ -1,7 +1,7 @@
 #include "ui/grid/io/drag_drop_settings.h"
 
 #include "ui/grid/io/drag_formats.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

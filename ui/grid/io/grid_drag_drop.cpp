@@ -9,7 +9,7 @@
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/header_drag_button.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/drag_scroll_options.h"
 
 namespace ui {

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "ui/grid/io/drag_drop_events.h"
+#include "ui/grid/events/drag_drop_events.h"
 #include "ui/grid/io/ole_drop_source.h"
 #include "ui/grid/io/ole_drop_target.h"
-#include "ui/grid/model/column_index.h"
+#include "ui/grid/core/column_index.h"
 
 namespace ui {
 

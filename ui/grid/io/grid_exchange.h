@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "framework/rtl/ole.h"
-#include "ui/grid/model/column_index.h"
+#include "ui/grid/core/column_index.h"
 
 namespace fw {
 class TCustomIniFile;

@@ -10,7 +10,7 @@
 #include "framework/streams/memory_stream.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/io/text_stream_lines.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -4,7 +4,7 @@
 
 #include "framework/graphics/brush.h"
 #include "ui/foundation/html_engine.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ui/grid/io/com_object.h"
-#include "ui/grid/model/column_index.h"
+#include "ui/grid/core/column_index.h"
 
 namespace fw {
 class TMemoryStream;

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "ui/grid/io/grid_file_events.h"
-#include "ui/grid/model/held_exception.h"
+#include "ui/grid/events/grid_file_events.h"
+#include "ui/grid/core/held_exception.h"
 
 namespace ui {
 

@@ -10,7 +10,7 @@
 #include "ui/grid/io/automation.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/io/spreadsheet_address.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 namespace {

@@ -3,7 +3,7 @@
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

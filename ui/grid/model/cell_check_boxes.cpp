@@ -2,7 +2,7 @@
 // with the tri-state cycles, the group propagation and the undo record — and the precise hit box.
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/model/grid_undo_redo.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 // TVxStringGrid: what kind of object a cell shows, and the readers of comments, markers, balloons, shapes
 // and images; radio groups and radio buttons.
 #include "framework/classes/strings.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

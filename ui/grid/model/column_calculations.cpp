@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "framework/classes/stringlist.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
-#include "ui/grid/model/filter_data.h"
+#include "ui/grid/settings/filter_data.h"
 
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

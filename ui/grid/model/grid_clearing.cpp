@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ui/foundation/flag_scope.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 namespace {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <exception>
 
-#include "ui/grid/model/cell_properties.h"
-#include "ui/grid/model/grid_item.h"
+#include "ui/grid/core/cell_properties.h"
+#include "ui/grid/core/grid_item.h"
 #include "ui/grid/model/grid_row_col_map.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
 

@@ -1,6 +1,6 @@
 // The column-order list: which column each position held when the list was last filled, kept up to date
 // by every column move, and the columns put back into that order.
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

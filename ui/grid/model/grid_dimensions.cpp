@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
-#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/windows/footer_panel.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/filter_match.h"
 #include "ui/foundation/html_text_routines.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
 namespace ui {

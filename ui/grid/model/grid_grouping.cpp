@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "ui/grid/model/grid_item.h"
+#include "ui/grid/core/grid_item.h"
 #include "ui/grid/model/grid_row_col_map.h"
-#include "ui/grid/model/held_exception.h"
-#include "ui/grid/model/search_panel.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/windows/search_panel.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
 namespace ui {

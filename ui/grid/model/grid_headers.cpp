@@ -1,7 +1,7 @@
 // The column and row header lists that fill the first fixed row and column, the lookup items and the
 // fixed font.
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

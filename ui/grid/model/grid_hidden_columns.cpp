@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "ui/grid/model/grid_row_col_map.h"
-#include "ui/grid/model/held_exception.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 namespace {

@@ -1,7 +1,7 @@
 // TVxStringGrid: marking search matches in cell texts with a tag and removing the marks again, over a
 // range, a column or the whole grid (hidden columns included, as real columns).
 #include "ui/foundation/html_text_routines.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
 namespace ui {

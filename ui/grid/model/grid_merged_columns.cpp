@@ -1,7 +1,7 @@
 // TVxStringGrid: the merged-columns list. Each listed column's cells merge vertically wherever neighbouring
 // normal rows hold the same text; the first listed column is the main column, and the others never merge
 // across a boundary of its merges.
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -17,8 +17,8 @@
 #include "framework/controls/grid_cell_store.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
-#include "ui/grid/model/column_index.h"
-#include "ui/grid/model/int_list.h"
+#include "ui/grid/core/column_index.h"
+#include "ui/grid/core/int_list.h"
 
 namespace ui {
 

@@ -4,8 +4,8 @@
 
 #include "framework/controls/control.h"
 #include "ui/foundation/flag_scope.h"
-#include "ui/grid/model/held_exception.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
 namespace ui {

@@ -9,9 +9,9 @@
 
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/model/hidden_row_indices.h"
-#include "ui/grid/model/held_exception.h"
+#include "ui/grid/core/held_exception.h"
 #include "ui/grid/model/row_list_entries.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
 

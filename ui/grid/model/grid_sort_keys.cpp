@@ -8,7 +8,7 @@
 
 #include "ui/grid/model/ordered_word.h"
 #include "ui/grid/model/sort_keys.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -4,8 +4,8 @@
 
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/html_text_routines.h"
-#include "ui/grid/model/sort_settings.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/settings/sort_settings.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

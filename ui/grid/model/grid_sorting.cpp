@@ -18,7 +18,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/model/sort_keys.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/with_hidden_columns.h"
 

@@ -1,6 +1,6 @@
 // What a stored grid holds of itself: its behaviour settings objects, each written as a nested object.
 #include "framework/classes/stored_properties.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/settings/balloon_settings.h"
 #include "ui/grid/settings/bands.h"
 #include "ui/grid/settings/mouse_actions.h"

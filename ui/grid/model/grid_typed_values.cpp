@@ -12,7 +12,7 @@
 #include "framework/rtl/textutils.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

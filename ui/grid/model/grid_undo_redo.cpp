@@ -1,7 +1,7 @@
 // The undo recorder's items and markers, and the link between a grid and its recorder.
 #include "ui/grid/model/grid_undo_redo.h"
 
-#include "ui/grid/model/base_grid.h"
+#include "ui/grid/core/base_grid.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "ui/grid/model/grid_item.h"
+#include "ui/grid/core/grid_item.h"
 
 namespace ui {
 

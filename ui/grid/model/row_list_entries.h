@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/classes/list.h"
-#include "ui/grid/model/column_index.h"
+#include "ui/grid/core/column_index.h"
 
 namespace ui {
 

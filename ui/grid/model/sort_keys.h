@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/grid/model/column_index.h"
-#include "ui/grid/model/grid_events.h"
+#include "ui/grid/core/column_index.h"
+#include "ui/grid/events/grid_events.h"
 
 namespace ui {
 

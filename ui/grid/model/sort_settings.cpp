@@ -1,7 +1,7 @@
-#include "ui/grid/model/sort_settings.h"
+#include "ui/grid/settings/sort_settings.h"
 
 #include "framework/rtl/exceptions.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

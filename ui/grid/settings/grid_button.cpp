@@ -9,8 +9,8 @@
 #include "framework/menus/menu.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/style_detection.h"
-#include "ui/grid/model/cell_properties.h"
-#include "ui/grid/model/grid_platform.h"
+#include "ui/grid/core/cell_properties.h"
+#include "ui/grid/core/grid_platform.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include "framework/rtl/arith.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/foundation/theme_library.h"
-#include "ui/grid/model/cell_properties.h"
+#include "ui/grid/core/cell_properties.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_button_layout.h"
 

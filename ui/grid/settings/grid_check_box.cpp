@@ -6,8 +6,8 @@
 #include "framework/controls/messages.h"
 #include "ui/controls/transparent_painting.h"
 #include "ui/foundation/theme_library.h"
-#include "ui/grid/model/grid_platform.h"
-#include "ui/grid/settings/grid_unit.h"
+#include "ui/grid/core/grid_platform.h"
+#include "ui/grid/core/grid_unit.h"
 
 namespace ui {
 

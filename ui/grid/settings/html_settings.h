@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/classes/persistent.h"
-#include "ui/grid/model/int_list.h"
+#include "ui/grid/core/int_list.h"
 
 namespace ui {
 

@@ -7,10 +7,10 @@
 #include "framework/graphics/canvas.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/foundation/draw_utils.h"
-#include "ui/grid/model/grid_clip_scope.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/grid_clip_scope.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
-#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/windows/footer_panel.h"
 #include "ui/grid/view/background.h"
 
 namespace ui {

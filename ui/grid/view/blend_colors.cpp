@@ -1,7 +1,7 @@
 #include "ui/grid/view/blend_colors.h"
 
 #include "ui/foundation/color_conversions.h"
-#include "ui/grid/model/cell_properties.h"
+#include "ui/grid/core/cell_properties.h"
 
 namespace ui {
 

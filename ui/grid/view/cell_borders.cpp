@@ -4,7 +4,7 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/pen.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 
 namespace ui {

@@ -14,7 +14,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/model/grid_cell_draw.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_font.h"
 

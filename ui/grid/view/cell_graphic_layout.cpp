@@ -3,8 +3,8 @@
 #include "framework/graphics/graphic.h"
 #include "framework/graphics/image_list.h"
 #include "ui/grid/model/grid_cell_draw.h"
-#include "ui/grid/model/int_list.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/int_list.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -18,11 +18,11 @@
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/model/grid_clip_scope.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/core/grid_clip_scope.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
-#include "ui/grid/model/filter_drop_down.h"
+#include "ui/grid/windows/filter_drop_down.h"
 #include "ui/grid/view/background.h"
 
 namespace ui {

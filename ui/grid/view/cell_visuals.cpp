@@ -6,7 +6,7 @@
 #include "framework/graphics/brush.h"
 #include "framework/graphics/font.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/blend_colors.h"
 #include "ui/grid/view/cell_font.h"
 

@@ -7,9 +7,9 @@
 #include "framework/rtl/arith.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
-#include "ui/grid/model/footer_panel.h"
+#include "ui/grid/windows/footer_panel.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 // margin steps the view once after the initial delay and then at the repeat delay.
 #include "framework/messaging/timer.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/model/drag_scroll_options.h"
 

@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include "framework/graphics/gdi_handles.h"
-#include "ui/grid/model/grid_focus_hook.h"
+#include "ui/grid/windows/grid_focus_hook.h"
 #include "ui/foundation/flag_scope.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/alpha_mask.h"
 #include "ui/grid/view/focus_helper.h"

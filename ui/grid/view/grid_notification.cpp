@@ -5,8 +5,8 @@
 #include "framework/messaging/timer.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/edit_link.h"
-#include "ui/grid/model/string_grid.h"
-#include "ui/grid/settings/html_hint_window.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/windows/html_hint_window.h"
 
 namespace ui {
 

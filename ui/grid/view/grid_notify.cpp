@@ -11,7 +11,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/grid/edit/vx_rich_edit.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 // The string grid's paint: the cells through the base painter, the frame around a shown cell editor, the
 // background outside the cells and the after-paint notification.
 #include "framework/graphics/canvas.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/background.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 // The painting part's life: made by the grid's constructor, freed after the grid's destructor ran.
 #include "ui/grid/view/grid_painter.h"
 
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -10,9 +10,9 @@
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
-#include "ui/grid/model/cell_graphic.h"
-#include "ui/grid/model/cell_properties.h"
-#include "ui/grid/model/column_index.h"
+#include "ui/grid/core/cell_graphic.h"
+#include "ui/grid/core/cell_properties.h"
+#include "ui/grid/core/column_index.h"
 
 namespace fw {
 class TCanvas;

@@ -7,7 +7,7 @@
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/style_detection.h"
 #include "ui/dropdown/base/dropdown_edit.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "framework/rtl/arith.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

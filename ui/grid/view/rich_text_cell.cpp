@@ -7,7 +7,7 @@
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/round_to_int.h"
 #include "ui/grid/edit/vx_rich_edit.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

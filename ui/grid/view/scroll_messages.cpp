@@ -9,9 +9,9 @@
 #include "framework/services/cursorpos.h"
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/background.h"
-#include "ui/grid/settings/html_hint_window.h"
+#include "ui/grid/windows/html_hint_window.h"
 
 namespace ui {
 

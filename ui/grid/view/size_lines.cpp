@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "framework/graphics/gdi_handles.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui {
 

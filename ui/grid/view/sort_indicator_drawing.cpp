@@ -7,7 +7,7 @@
 
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
-#include "ui/grid/model/string_grid.h"
+#include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
 

@@ -1,0 +1,187 @@
+// TVxStringGrid: the advance to the next cell after an edit (Enter, cursor walking between editors) and
+// the move to the next control of an HTML cell.
+//
+// The search through cells that cannot be edited is one walk along the advance order: it ends at the
+// first editable cell, or, without one, when it comes back to a cell it already passed or after one full
+// pass over the grid's cells; then the current cell stays where it was and no event of the move fires.
+#include <set>
+#include <utility>
+
+#include "framework/classes/paired_scope.h"
+#include "ui/foundation/fire_event.h"
+#include "ui/foundation/html_controls.h"
+#include "ui/foundation/html_engine.h"
+#include "ui/foundation/flag_scope.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+bool TVxStringGrid::StepAdvance(TDisplCol& displCol, TDisplRow& displRow, bool forward) {
+  int col = displCol.Index();
+  int row = displRow.Index();
+  // The cell the step reached is handed back however it ends.
+  const fw::PairedScope handBack([&] {
+    displCol = TDisplCol{col};
+    displRow = TDisplRow{row};
+  });
+  const int lastNormalRow = RowCount() - FixedFooters() - 1;
+  const int pastArea = ShownColumnPastArea(TDisplCol{col}, TDisplRow{row}).Index();
+  if (forward && Navigation()->AdvanceDirection() == adLeftRight) {
+    if (pastArea < ColCount() - VisibleFixedRightCols()) {
+      col = pastArea;
+    } else if (row + 1 != RowCount() - FixedFooters()) {
+      ++row;
+      col = FirstAdvanceCol();
+    } else if (Navigation()->AdvanceInsert()) {
+      bool canAdd = true;
+      CanAddRow(canAdd);
+      col = FirstAdvanceCol();
+      if (canAdd) {
+        AppendEmptyRow();
+        ++row;
+        FireEvent(Completed(), OnAutoAddRow, this, RowCount() - FixedFooters() - 1);
+        if (row >= RowCount()) return false;
+        bool editable = false;
+        for (int c = FixedCols(); c < ColCount() && !editable; ++c) editable = CanEditCell(RealColIndex(c), row);
+        if (!editable) return false;
+      }
+    } else if (Navigation()->AdvanceOnEnterLoop()) {
+      row = FixedRows();
+      col = FirstAdvanceCol();
+    }
+  } else if (forward) {
+    if (row == lastNormalRow) {
+      if (col + 1 != ColCount() - FixedRightCols()) {
+        row = FixedRows();
+        if (++col >= ColCount()) col = FirstAdvanceCol();
+      } else if (Navigation()->AdvanceInsert()) {
+        fw::TCustomGrid::SetColCount(ColCount() + 1);
+        col = pastArea;
+        row = FixedRows();
+        FireEvent(Completed(), OnAutoInsertCol, this, ColCount() - FixedRightCols() - 1);
+      } else {
+        row = FixedRows();
+        col = FirstAdvanceCol();
+        Invalidate();
+      }
+    } else {
+      ++row;
+    }
+  } else if (Navigation()->AdvanceDirection() == adLeftRight) {
+    if (col > FirstAdvanceCol()) {
+      --col;
+    } else {
+      row = row > FixedRows() ? row - 1 : lastNormalRow;
+      col = ColCount() - FixedRightCols() - 1;
+    }
+  } else {
+    if (row > FixedRows()) {
+      --row;
+    } else {
+      col = col > FirstAdvanceCol() ? col - 1 : ColCount() - FixedRightCols() - 1;
+      row = lastNormalRow;
+    }
+  }
+  return true;
+}
+
+void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, bool forward, bool retry, bool edit) {
+  if (!Navigation()->AdvanceOnEnter() && !force) return;
+  // With no normal row left the current cell is parked outside the grid, or on a header or footer row the grid
+  // keeps: there is no cell to go on to.
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
+  if (RowCount() - FixedFooters() <= HeaderRowsKept()) return;
+  // A current cell left on a footer row (a filter that hid its row moves it there) has no next cell: the walk
+  // counts on starting from a normal row, and from a footer its next row lies past the grid.
+  if (row >= RowCount() - FixedFooters()) return;
+  if (MouseActions()->RangeSelectAndEdit() && !Options().Contains(fw::goEditing)) {
+    SetOptions(Options() + fw::TGridOptions{fw::goEditing});
+  }
+  if (!retry) moveOrigin_ = fw::TPoint{col, row};
+  const fw::TPoint previous{col, row};
+  typedChar_ = 0;
+
+  // The walk to the next editable cell.
+  std::set<std::pair<int, int>> passed{{col, row}};
+  const long long pass = static_cast<long long>(ColCount()) * RowCount();
+  for (long long steps = 0;; ++steps) {
+    TDisplCol stepCol{col};
+    TDisplRow stepRow{row};
+    const bool stepped = StepAdvance(stepCol, stepRow, forward);
+    col = stepCol.Index();
+    row = stepRow.Index();
+    if (!stepped) return;
+    bool canEdit = true;
+    CanEditCellEx(RealColIndex(col), row, canEdit);
+    if (canEdit) break;
+    if (!passed.insert({col, row}).second || steps >= pass) return;
+  }
+
+  bool allow = true;
+  FireEvent(StateBefore(), OnAutoAdvance, this, moveOrigin_.Y, moveOrigin_.X, row, col, allow);
+  if (!allow) {
+    SelectCell(previous.X, previous.Y);
+  } else {
+    bool allowChange = true;
+    FireEvent(StateBefore(), OnCellChanging, this, moveOrigin_.Y, moveOrigin_.X, row, col, allowChange);
+    const FlagScope advancing(advancing_);
+    if (allowChange) {
+      MoveColRow(col, Row(), true, true);
+      SetRow(row);
+    } else {
+      SelectCell(previous.X, previous.Y);
+    }
+  }
+
+  if (!edit) return;
+  const int realCol = RealColIndex(col);
+  if ((autoEdit && Navigation()->AdvanceAutoEdit()) || IsControlCell(realCol, row)) {
+    if (!CanEditCell(realCol, row)) return;
+    // The edit now starts here: its validation and Escape compare with, and write into, this cell, not the
+    // one the previous edit started in.
+    SaveEditOriginal(Col(), Row());
+    ShowEditor();
+    if (IsControlCell(realCol, row)) {
+      // A control cell is entered with a click just inside its top left corner.
+      FlagScope advancing(advancing_);
+      MoveColRow(previous.X, previous.Y, true, false);
+      MoveColRow(col, row, true, false);
+      if (!IsControlCell(RealColIndex(previous.X), previous.Y)) {
+        const fw::TRect cell = CellRect(col, row);
+        MouseDown(fw::mbLeft, fw::TShiftState{}, cell.Left + 2, cell.Top + 2);
+        MouseUp(fw::mbLeft, fw::TShiftState{}, cell.Left + 2, cell.Top + 2);
+        if (Navigation()->AdvanceDirection() == adTopBottom) HideEditor();
+      }
+      advancing.Close();
+      bool ignored = true;
+      FireEvent(Completed(), OnCellChanging, this, previous.Y, previous.X, Row(), Col(), ignored);
+      // The cell left behind edited in an editor of its own: the framework's text editor is not wanted here.
+      TEditorType previousKind = DefaultEditor;
+      GetCellEditorCombo(RealColIndex(previous.X), previous.Y, previousKind);
+      if (!IsPlainTextEditor(previousKind)) HideEditor();
+    }
+  }
+  if (MouseActions()->DisjunctRowSelect()) {
+    ClearRowSelect();
+    SetRowSelect(Row(), true);
+  }
+}
+
+void TVxStringGrid::StartControlEdit(int displCol, int row, const std::string& controlId) {
+  const TDisplCol col{displCol};
+  const TRealCol realCol = RealOf(col);
+  const std::string text = GetCellEx(realCol.Index(), row);
+  const std::string next = GetNextHTMLControlID(text, controlId);
+  if (next.empty()) {
+    if (CanFocus()) SetFocus();
+    return;
+  }
+  // Laid out as the cell paints and a click hit-tests it: the grid's images and picture container size the
+  // pictures before the control, so the editor lands on the control that shows.
+  THTMLTextParams params;
+  params.ControlId = next;
+  HitTestCellHTML(col, TDisplRow{row}, text, -1, -1, params);
+  ShowControlEditor(text, params.ControlType, row, realCol.Index(), params.ControlRect, params.ControlValue, next);
+}
+
+}  // namespace ui

@@ -1,0 +1,190 @@
+// The grid's window: its creation (drop target, theme registration, balloon, timer, theme flag, wheel
+// settings), loading (the header lists written again, the NRV look applied), repaint, resizing, the
+// whole-row height, the border colour and the scroll bars kept shown.
+#include <windows.h>
+
+#include "framework/controls/scroll_bar.h"
+#include "framework/forms/form.h"
+#include "ui/foundation/fire_event.h"
+#include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_drop_target.h"
+#include "ui/grid/io/grid_exchange.h"
+#include "ui/grid/windows/footer_panel.h"
+#include "ui/grid/windows/search_panel.h"
+#include "ui/grid/view/background.h"
+
+namespace ui {
+
+void TVxStringGrid::CreateWnd() {
+  if (ComponentState().Contains(fw::csDestroying)) return;
+  TBaseGrid::CreateWnd();
+  // What lives with the window handle is made again with every window (WM_DESTROY undoes it).
+  exchange_->RegisterDropTargetOfWindow();
+  if (AutoThemeAdapt) RegisterThemeWindow(true);
+  if (Parent() == nullptr) return;
+  if (scrollType_ == ssMetro) CreateMetroScrollControls();
+  if (cellScrollBar_ != nullptr) {
+    cellScrollBar_->SetVisible(false);
+    cellScrollBar_->SetParent(this);
+    cellScrollBar_->SetTabStop(false);
+    cellScrollBar_->SetKind(fw::sbVertical);
+  }
+  if (balloon_->Enable() && !ComponentState().Contains(fw::csDesigning)) InitBalloon();
+  if (footerPanel_ != nullptr) {
+    footerPanel_->SetParent(this);
+    footerPanel_->SetVisible(floatingFooter_->Visible());
+  }
+  if (searchPanel_ != nullptr) {
+    searchPanel_->SetParent(this);
+    searchPanel_->SetVisible(searchFooter_->Visible());
+    searchPanel_->SetHeight(searchFooter_->Visible() ? 32 : 0);
+  }
+  if (columnSize_->Save) LoadColumnSizes();
+  // Ticks are handled by the grid's window procedure.
+  SetTimer(Handle(), kGridTimer, 500, nullptr);
+  // Visual styles are in use only where themes are active.
+  platform_.WinXP = platform_.WinXP && GridThemeActive();
+  ReadWheelSettings();
+  if (scrollType_ != ssNormal && !Loading()) {
+    InitFlatScrollBars();
+    UpdateFlatScrollBars();
+  }
+}
+
+void TVxStringGrid::ReadWheelSettings() {
+  wheelMessage_ = WM_MOUSEWHEEL;
+  UINT lines = 3;
+  if (!SystemParametersInfoA(SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) lines = 3;
+  // One page per notch.
+  wheelScrollLines_ = lines == WHEEL_PAGESCROLL ? VisibleRowCount() : static_cast<int>(lines);
+}
+
+void TVxStringGrid::Loaded() {
+  TBaseGrid::Loaded();
+  // The header lists may have been read before the counts and fixed areas that make room for them.
+  WriteColumnHeaders();
+  WriteRowHeaders();
+  if (look_ == glNRV) {
+    // Read while loading, the look kept the stored colours; now its own are applied (the writer skips a
+    // look it already has).
+    look_ = glCustom;
+    SetLook(glNRV);
+  }
+  if (AutoSize) AutoSizeColumns(false, 4);
+  if (columnSize_->Save) LoadColumnSizes();
+  requestedFixedRows_ = TBaseGrid::FixedRows();
+  model_->requestedFixedCols_ = TBaseGrid::FixedCols();
+  rememberedDefaultRowHeight_ = DefaultRowHeight();
+  RowHeightLowerLimit = DefaultRowHeight();
+  ColWidthLowerLimit = 10;
+  largestRowCount_ = RowCount();
+  loadedOnce_ = true;
+  RememberColWidths();
+  fw::TGridOptions options = Options();
+  if (options.Contains(fw::goAlwaysShowEditor)) {
+    options.Exclude(fw::goAlwaysShowEditor);
+    SetOptions(options);
+    navigation_->SetAlwaysEdit(true);
+  }
+  if (!platform_.WinXP && controlLook_->ControlStyle() == TControlStyle::csTheme) {
+    controlLook_->SetControlStyle(TControlStyle::csClassic);
+  }
+  searchFooter_->SetAutoThemeAdapt(AutoThemeAdapt);
+  UpdateSearchFooter(this);
+  UpdateScrollBarsAlways(false);
+  ResetColumnOrder();
+  if (dropTargetRegistered_ && dropTarget_ != nullptr) {
+    dropTarget_->TextAllowed = dragDropSettings_->OleAcceptText;
+    dropTarget_->FilesAllowed = dragDropSettings_->OleAcceptFiles;
+    dropTarget_->LinksAllowed = dragDropSettings_->OleAcceptURLs;
+  }
+  if (AutoThemeAdapt) {
+    ThemeChanged();
+    if (HandleAllocated()) RegisterThemeWindow(true);
+  }
+  if (balloon_->Enable()) InitBalloon();
+}
+
+void TVxStringGrid::Invalidate() {
+  if (skipNextInvalidate_) {
+    skipNextInvalidate_ = false;
+    return;
+  }
+  TBaseGrid::Invalidate();
+  if (!Loading()) RepaintFloatingFooter();
+}
+
+void TVxStringGrid::Resize() {
+  TBaseGrid::Resize();
+  // A gradient background spans the whole client area, so every cell's share of it moves.
+  if (backGround_->IsGradient() && backGround_->ColorTo() != kColorNotSet) Invalidate();
+  UpdateScrollBarsAlways(false);
+}
+
+void TVxStringGrid::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
+  if (integralHeight_ && updateCount_ == 0 && DefaultRowHeight() > 0) {
+    const int s = VisibleColCount() + TBaseGrid::FixedCols() < ColCount() ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    const int b = BorderStyle() == fw::bsSingle ? 2 : 0;
+    AHeight = AHeight + b - ((AHeight - s - b) % DefaultRowHeight());
+  }
+  TBaseGrid::SetBounds(ALeft, ATop, AWidth, AHeight);
+  if (Parent() != nullptr && Parent()->HandleAllocated()) DrawBorderFrame();
+}
+
+void TVxStringGrid::SetBorderColor(fw::TColor value) {
+  if (value == borderColor_) return;
+  borderColor_ = value;
+  if (Parent() != nullptr && Parent()->HandleAllocated()) DrawBorderFrame();
+}
+
+void TVxStringGrid::SetScrollBars(fw::TScrollStyle value) {
+  scrollBars_ = value;
+  TBaseGrid::SetScrollBars(value);
+}
+
+bool TVxStringGrid::VisibleRowsFit() { return VisibleRowCount() + TBaseGrid::FixedRows() >= RowCount(); }
+
+bool TVxStringGrid::VisibleColsFit() { return VisibleColCount() + TBaseGrid::FixedCols() >= ColCount(); }
+
+void TVxStringGrid::UpdateScrollBarsAlways(bool force) {
+  if (!HandleAllocated()) return;
+  const bool rowsFit = VisibleRowsFit();
+  const bool colsFit = VisibleColsFit();
+  if (ScrollBarAlways != saNone) {
+    if (rowsFit) {
+      ShowScrollBar(Handle(), SB_VERT, ScrollBarAlways == saVert || ScrollBarAlways == saBoth);
+      EnableScrollBar(Handle(), SB_VERT, ESB_DISABLE_BOTH);
+    } else {
+      EnableScrollBar(Handle(), SB_VERT, ESB_ENABLE_BOTH);
+    }
+    if (colsFit) {
+      ShowScrollBar(Handle(), SB_HORZ, ScrollBarAlways == saHorz || ScrollBarAlways == saBoth);
+      EnableScrollBar(Handle(), SB_HORZ, ESB_DISABLE_BOTH);
+    } else {
+      EnableScrollBar(Handle(), SB_HORZ, ESB_ENABLE_BOTH);
+    }
+    return;
+  }
+  if (!force) return;
+  if (rowsFit) ShowScrollBar(Handle(), SB_VERT, FALSE);
+  if (colsFit) ShowScrollBar(Handle(), SB_HORZ, FALSE);
+}
+
+std::string TVxStringGrid::GetEditMask(int ACol, int ARow) {
+  // The framework asks for a shown cell; the handler is told its real column, as every editor question.
+  const TRealCol realCol = RealOf(TDisplCol{ACol});
+  std::string value = EditMask;
+  FireEvent(Completed(), OnGetEditMask, this, realCol.Index(), ARow, value);
+  return value;
+}
+
+fw::TCustomForm* TVxStringGrid::GetParentForm(fw::TControl* control) {
+  for (fw::TControl* c = control; c != nullptr; c = c->Parent()) {
+    if (auto* form = dynamic_cast<fw::TCustomForm*>(c)) return form;
+  }
+  return nullptr;
+}
+
+}  // namespace ui

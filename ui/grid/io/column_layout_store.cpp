@@ -1,0 +1,86 @@
+// Column widths ("Col" entries) and the column order ("Pos" entries) kept between runs, in the registry
+// (the current user's key ColumnSize.Key, a sub-key per section) or in the INI file named by the key.
+#include <vector>
+
+#include "framework/ini/meminifile.h"
+#include "framework/ini/registry_inifile.h"
+#include "framework/rtl/intconv.h"
+#include "ui/grid/io/grid_exchange.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+std::unique_ptr<fw::TCustomIniFile> TGridExchange::OpenColumnStore() {
+  if (q.ComponentState().Contains(fw::csDesigning)) return nullptr;
+  if (q.columnSize_->Key.empty() || q.columnSize_->Section.empty()) return nullptr;
+  if (q.columnSize_->Location == clIniFile) return std::make_unique<fw::TMemIniFile>(q.columnSize_->Key);
+  return std::make_unique<fw::TRegistryIniFile>(q.columnSize_->Key);
+}
+
+void TVxStringGrid::SaveColumnSizes() {
+  const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
+  if (!store) return;
+  const std::string& section = columnSize_->Section;
+  for (int col = 0; col < ColCount(); ++col) store->WriteInteger(section, "Col" + fw::IntToStr(col), ColWidths(col));
+  store->UpdateFile();
+}
+
+void TVxStringGrid::LoadColumnSizes() {
+  const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
+  if (!store) return;
+  const std::string& section = columnSize_->Section;
+  for (int col = 0; col < ColCount(); ++col) {
+    const int width = store->ReadInteger(section, "Col" + fw::IntToStr(col), ColWidths(col));
+    if (width != ColWidths(col)) SetColWidths(col, width);
+  }
+  store->UpdateFile();
+}
+
+void TVxStringGrid::SaveColumnPositions() {
+  const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
+  if (!store) return;
+  for (int pos = 0; pos < columnOrder_->Count(); ++pos) {
+    store->WriteInteger(columnSize_->Section, "Pos" + fw::IntToStr(pos), columnOrder_->GetItem(pos));
+  }
+  store->UpdateFile();
+}
+
+void TGridExchange::ReadColumnOrder(fw::TCustomIniFile& store, int count) {
+  q.columnOrder_->Clear();
+  for (int pos = 0; pos < count; ++pos) {
+    const std::string name = "Pos" + fw::IntToStr(pos);
+    if (store.ValueExists(q.columnSize_->Section, name)) {
+      q.columnOrder_->Add(store.ReadInteger(q.columnSize_->Section, name, 0));
+    }
+  }
+}
+
+void TVxStringGrid::LoadColumnPositions() {
+  const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
+  if (!store) return;
+  if (store->ReadInteger(columnSize_->Section, "Pos0", -1) != -1) {
+    const int count = ColCount() + NumHiddenColumns();
+    exchange_->ReadColumnOrder(*store, count);
+    // The inverse order: for each column index, the positions that name it.
+    std::vector<int> inverse;
+    for (int col = 0; col < count; ++col) {
+      for (int pos = 0; pos < columnOrder_->Count(); ++pos) {
+        if (columnOrder_->GetItem(pos) == col) inverse.push_back(pos);
+      }
+    }
+    // A store that misses positions gives a shorter inverse list: only the entries it has are taken.
+    columnOrder_->Clear();
+    std::vector<int> hidden;
+    for (int col = 0; col < count; ++col) {
+      if (col < static_cast<int>(inverse.size())) columnOrder_->Add(inverse[static_cast<size_t>(col)]);
+      if (IsHiddenColumn(col)) hidden.push_back(col);
+    }
+    UnHideColumnsAll();
+    if (columnOrder_->Count() > 0) RestoreColumnOrder();
+    for (int col : hidden) HideColumn(col);
+    exchange_->ReadColumnOrder(*store, count);
+  }
+  store->UpdateFile();
+}
+
+}  // namespace ui

@@ -1,0 +1,278 @@
+#include "ui/grid/string_grid.h"
+#include "ui/grid/model/grid_model.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "framework/controls/scroll_bar.h"
+#include "ui/grid/edit/check_box_editor.h"
+#include "framework/forms/form.h"
+#include "ui/grid/windows/html_hint_window.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/grid_drop_target.h"
+#include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/model/grid_row_col_map.h"
+#include "ui/grid/io/grid_exchange.h"
+#include "ui/grid/model/drag_scroll_options.h"
+#include "ui/grid/windows/filter_drop_down.h"
+#include "ui/grid/windows/footer_panel.h"
+#include "ui/grid/windows/search_panel.h"
+#include "ui/grid/view/background.h"
+#include "ui/grid/view/focus_helper.h"
+#include "ui/grid/view/grid_focus_window.h"
+
+namespace ui {
+
+TOwnedObjectProbe TVxStringGrid::OwnedObjectProbe = nullptr;
+fw::TCursor TVxStringGrid::AnchorCursor = fw::crHandPoint;
+
+template <class T, class... Args>
+T* TVxStringGrid::MakeOwned(std::unique_ptr<T>& slot, const char* name, Args&&... args) {
+  slot = std::make_unique<T>(std::forward<Args>(args)...);
+  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, true);
+  return slot.get();
+}
+
+template <class T>
+T* TVxStringGrid::MakeOwnedComponent(const char* name) {
+  T* component = fw::Create<T>(this);
+  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, true);
+  return component;
+}
+
+template <class T>
+void TVxStringGrid::FreeOwnedComponent(T*& component, const char* name) {
+  if (component == nullptr) return;
+  fw::FreeAndNil(component);
+  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, false);
+}
+
+template <class T>
+void TVxStringGrid::FreeOwned(std::unique_ptr<T>& slot, const char* name) {
+  if (!slot) return;
+  slot.reset();
+  if (OwnedObjectProbe != nullptr) OwnedObjectProbe(name, false);
+}
+
+void TGridRowColMapDelete::operator()(TGridRowColMap* map) const { delete map; }
+
+TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
+    : TBaseGrid(AOwner), painter_(MakeGridPainter(*this)), rowColMap_(new TGridRowColMap()),
+      edit_(MakeGridEditing(*this)), input_(MakeGridInput(*this)), exchange_(MakeGridExchange(*this)),
+      model_(MakeGridModel(*this)) {
+  const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
+
+  // The settings objects, lists and fonts, in their fixed order.
+  footerPanel_ = MakeOwnedComponent<TFooterPanel>("FooterPanel");
+  MakeOwned(spareFont_, "SpareFont");
+  MakeOwned(floatingFooter_, "FloatingFooter", this);
+  MakeOwned(printSettings_, "PrintSettings", this);
+  MakeOwned(htmlSettings_, "HTMLSettings");
+  MakeOwned(controlLook_, "ControlLook", this, this);
+  MakeOwned(navigation_, "Navigation")->OnChange = [this](fw::TObject*) { EditorHook2(); };
+  MakeOwned(columnSize_, "ColumnSize", this)->OnStretch = [this](fw::TObject*) {
+    if (Parent() != nullptr) StretchColumn(columnSize_->StretchColumn);
+  };
+  MakeOwned(cellNode_, "CellNode", this);
+  MakeOwned(bands_, "Bands")->OnChange = [this](fw::TObject* sender) { BandsChanged(sender); };
+  MakeOwned(sizeWhileTyping_, "SizeWhileTyping");
+  MakeOwned(mouseActions_, "MouseActions")->OnRepaint = [this](fw::TObject*) { RepaintHook(); };
+  mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
+  MakeOwned(columnHeaders_, "ColumnHeaders")->OnChange = [this](fw::TObject*) { ColumnHeaderListChanged(); };
+  MakeOwned(htmlPictureCache_, "HTMLPictureCache");
+  MakeOwned(model_->savedColWidths_, "SavedColWidths", -1, -1);
+  MakeOwned(fixedFont_, "FixedFont");
+  fixedFont_->SetName("Tahoma");
+  fixedFont_->SetStyle(fw::TFontStyles{fw::fsBold});
+  fixedFont_->OnChange = repaint;
+  MakeOwned(activeCellFont_, "ActiveCellFont");
+  activeCellFont_->SetStyle(fw::TFontStyles{fw::fsBold});
+  activeCellFont_->OnChange = repaint;
+  MakeOwned(rowHeaders_, "RowHeaders")->OnChange = [this](fw::TObject*) { WriteRowHeaders(); };
+  MakeOwned(swapList_, "SwapList");
+  MakeOwned(lookupItems_, "LookupItems");
+  MakeOwned(sortIndexes_, "SortIndexes", 0, 0);
+  MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
+  MakeOwned(model_->unsortWork_, "UnsortWork", 0, 0);
+  MakeOwned(mergedColumns_, "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
+    MergedColumnsChanged(list);
+  };
+  MakeOwned(disjunctCells_, "DisjunctCells", 0, 0);
+  MakeOwned(disjunctRowSelect_, "DisjunctRowSelect", 0, 0);
+  MakeOwned(modifiedRows_, "ModifiedRows", 0, 0);
+  MakeOwned(disabledRows_, "DisabledRows", 0, 0);
+  MakeOwned(rowIndicator_, "RowIndicator");
+  MakeOwned(backGround_, "BackGround", this);
+  scrollHintWindow_ = MakeOwnedComponent<THTMLHintWindow>("HintWindow");
+  MakeOwned(controlList_, "ControlList");
+  MakeOwned(progressAppearance_, "ProgressAppearance")->OnChange = repaint;
+  MakeOwned(syncGrid_, "SyncGrid", this);
+  SetRowCount(10);
+  SetBounds(Left(), Top(), 400, 250);
+
+  MakeOwned(balloon_, "Balloon");
+  MakeOwned(showModified_, "ShowModified")->OnChange = [this](fw::TObject* sender) { ShowModifiedChanged(sender); };
+
+  if (auto* form = dynamic_cast<fw::TForm*>(AOwner); form != nullptr) {
+    resizeForm_ = form;
+    resizeToken_ = TFormResizeHub::Subscribe(form, [this](fw::TObject* Sender) { FormResize(Sender); });
+  }
+
+  SetDefaultRowHeight(22);
+  rememberedDefaultRowHeight_ = DefaultRowHeight();
+  fixedCellColors_.From = 0xFFFFFF;
+  fixedCellColors_.To = static_cast<fw::TColor>(fw::ColorToRGB(fw::clBtnFace));
+  faceColors_.NormalFill = kColorNotSet;
+
+  platform_ = ReadGridPlatformFlags();
+  borderColor_ = platform_.WinXP ? 0xB99D7F : 0x808080;
+  ScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
+  MakeOwned(columnOrder_, "ColumnOrder", 0, 0);
+  MakeOwned(rowCheckBox_, "RowCheckBox");
+  MakeOwned(ignoreColumns_, "IgnoredColumns", -1, -1);
+  MakeOwned(distinctValues_, "DistinctValues");
+  distinctValues_->SetSorted(true);
+  distinctValues_->SetDuplicates(fw::dupIgnore);
+  rememberedLeftCol_ = TDisplCol{LeftCol()};
+  rememberedTopRow_ = TDisplRow{TopRow()};
+  cellScrollBar_ = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
+  cellScrollBar_->SetVisible(false);
+  cellScrollBar_->SetKind(fw::sbVertical);
+
+  AnchorCursor = fw::crHandPoint;
+
+  // Filtering, find and the search footer: the search bar with its handlers and settings, the filter with
+  // its list settings, and the two pop-up lists of a filter row.
+  searchPanel_ = fw::Create<TSearchPanel>(this);
+  searchPanel_->OnEditChange = [this](fw::TObject* sender) { SearchEditChange(sender); };
+  searchPanel_->OnBackwardClick = [this](fw::TObject* sender) { SearchFooterFindPrev(sender); };
+  searchPanel_->OnForwardClick = [this](fw::TObject* sender) { SearchFooterFindNext(sender); };
+  searchPanel_->OnExitClick = [this](fw::TObject* sender) { SearchFooterClose(sender); };
+  searchPanel_->OnHighlightClick = [this](fw::TObject* sender) { SearchFooterHighlight(sender); };
+  searchFooter_ = std::make_unique<TSearchFooter>();
+  searchFooter_->OnChange = [this](fw::TObject* sender) { UpdateSearchFooter(sender); };
+  filter_ = std::make_unique<TFilter>(this);
+  filterDropDown_ = std::make_unique<TFilterDropDown>();
+  filterDropDown_->OnChange = [this](fw::TObject* sender) { FilterDropDownChanged(sender); };
+  dropList_ = fw::Create<TDropList>(this);
+  dropList_->Grid = this;
+  dropList_->OnSelect = [this](fw::TObject* sender, int item) { FilterSelect(sender, item); };
+  dropCheckList_ = fw::Create<TDropCheckList>(this);
+  dropCheckList_->Grid = this;
+  dropCheckList_->OnSelect = [this](fw::TObject* sender, int item) { FilterCheck(sender, item); };
+  for (fw::TWinControl* list : {static_cast<fw::TWinControl*>(dropList_), static_cast<fw::TWinControl*>(dropCheckList_)}) {
+    list->SetVisible(false);
+    list->SetBounds(0, 0, 0, 0);
+    list->SetParent(this);
+  }
+  // Sorting and grouping
+  sortSettings_ = std::make_unique<TSortSettings>(this);
+  grouping_ = std::make_unique<TGrouping>();
+  // Drag and drop: settings, drag-scroll options, drop source, arrow markers and header image.
+  exchange_->MakeDragDropObjects();
+  // Mouse move and release: the release fires OnClick itself (fixed cells, ended selections), never the
+  // framework's click of every release; the form size SizeWithForm starts from.
+  fw::TControlStyle style = ControlStyle();
+  style.Exclude(fw::csClickEvents);
+  SetControlStyle(style);
+  RememberFormSize();
+  // Hints, balloon tooltips and the focus window: the focus helper, the balloon's switch and, outside the
+  // designer, the focus window.
+  focusHelper_ = std::make_unique<TFocusHelper>();
+  balloon_->OnEnableChange = [this](fw::TObject* sender) { BalloonEnableChanged(sender); };
+  if (!ComponentState().Contains(fw::csDesigning)) focusWindow_ = fw::Create<TGridFocusWindow>(this);
+  // Edit-with-button, unit, push-button and Unicode cell editors (none while designing).
+  if (!ComponentState().Contains(fw::csDesigning)) MakeButtonKindEditors();
+  // Cell selection and the check-box editor: no row reported yet; the editor hidden and disabled.
+  lastUpdateRow_ = TDisplRow{-1};
+  checkBoxEditor_ = fw::Create<TGridCheckBox>(this);
+  checkBoxEditor_->SetVisible(false);
+  checkBoxEditor_->SetEnabled(false);
+  checkBoxEditor_->SetParent(this);
+  checkBoxEditor_->OnClick = [this](fw::TObject*) { CheckBoxClick(GetRealCol(), Row(), checkBoxEditor_->Checked()); };
+  // The editors of HTML cell controls and the transparent fixed-cell editors.
+  MakeCellControlEditors();
+  // The combo cell editor, hidden and disabled until a cell needs it.
+  if (!ComponentState().Contains(fw::csDesigning)) {
+    comboEditor_ = fw::Create<TGridCombo>(this);
+    comboEditor_->IsWinXP = platform_.WinXP;
+    comboEditor_->IsVista = platform_.Vista && platform_.ComCtl6;
+    comboEditor_->SetVisible(false);
+    comboEditor_->SetEnabled(false);
+    comboEditor_->SetParent(this);
+  }
+}
+
+TVxStringGrid::~TVxStringGrid() {
+  // Hints, balloon tooltips and the focus window: none outlives the grid, and the thread hook forgets it.
+  if (!ComponentState().Contains(fw::csDesigning)) DoneBalloon();
+  HideFocusWindow();
+  fw::FreeAndNil(focusWindow_);
+  FreeMetroScrollControls();
+  if (resizeForm_ != nullptr) TFormResizeHub::Unsubscribe(resizeForm_, resizeToken_);
+  StopDragScrollTimer();
+  if (columnSize_->Save) {
+    // A store that cannot be written loses the widths; the grid is freed all the same.
+    try {
+      SaveColumnSizes();
+    } catch (const std::exception&) {
+    }
+  }
+  // No contracted row stays in the hidden-row store.
+  if (GridHasNodes()) ExpandAllNodes();
+  model_->ReturnHiddenRowObjects();
+  FreeOwnedComponent(footerPanel_, "FooterPanel");
+  FreeOwned(spareFont_, "SpareFont");
+  FreeOwned(floatingFooter_, "FloatingFooter");
+  FreeOwned(printSettings_, "PrintSettings");
+  FreeOwned(htmlSettings_, "HTMLSettings");
+  FreeOwned(controlLook_, "ControlLook");
+  FreeOwned(navigation_, "Navigation");
+  FreeOwned(columnSize_, "ColumnSize");
+  FreeOwned(cellNode_, "CellNode");
+  FreeOwned(bands_, "Bands");
+  FreeOwned(sizeWhileTyping_, "SizeWhileTyping");
+  FreeOwned(mouseActions_, "MouseActions");
+  FreeOwned(columnHeaders_, "ColumnHeaders");
+  FreeOwned(htmlPictureCache_, "HTMLPictureCache");
+  FreeOwned(model_->savedColWidths_, "SavedColWidths");
+  FreeOwned(fixedFont_, "FixedFont");
+  FreeOwned(activeCellFont_, "ActiveCellFont");
+  FreeOwned(rowHeaders_, "RowHeaders");
+  FreeOwned(swapList_, "SwapList");
+  FreeOwned(lookupItems_, "LookupItems");
+  FreeOwned(sortIndexes_, "SortIndexes");
+  FreeOwned(rowIndexes_, "RowIndexes");
+  FreeOwned(model_->unsortWork_, "UnsortWork");
+  FreeOwned(mergedColumns_, "MergedColumns");
+  FreeOwned(disjunctCells_, "DisjunctCells");
+  FreeOwned(disjunctRowSelect_, "DisjunctRowSelect");
+  FreeOwned(modifiedRows_, "ModifiedRows");
+  FreeOwned(disabledRows_, "DisabledRows");
+  FreeOwned(rowIndicator_, "RowIndicator");
+  FreeOwned(backGround_, "BackGround");
+  FreeOwnedComponent(scrollHintWindow_, "HintWindow");
+  FreeOwned(controlList_, "ControlList");
+  FreeOwned(progressAppearance_, "ProgressAppearance");
+  FreeOwned(syncGrid_, "SyncGrid");
+  FreeOwned(balloon_, "Balloon");
+  FreeOwned(showModified_, "ShowModified");
+  FreeOwned(columnOrder_, "ColumnOrder");
+  FreeOwned(rowCheckBox_, "RowCheckBox");
+  FreeOwned(ignoreColumns_, "IgnoredColumns");
+  FreeOwned(distinctValues_, "DistinctValues");
+  FreeOwnedComponent(cellScrollBar_, "CellScrollBar");
+  // The system must not keep the drop target once the grid is gone.
+  exchange_->RevokeDropTargetOfWindow();
+  // Filtering, find and the search footer
+  fw::FreeAndNil(dropCheckList_);
+  fw::FreeAndNil(dropList_);
+  fw::FreeAndNil(searchPanel_);
+}
+
+void TVxStringGrid::SetSelectionColor(fw::TColor value) {
+  selectionColor_ = value;
+  Invalidate();
+}
+
+}  // namespace ui

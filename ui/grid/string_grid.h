@@ -1,0 +1,2275 @@
+// TVxStringGrid: the string grid component. This header declares the whole class; its members are defined
+// by concern in the grid's folders (model/, settings/, view/, input/, io/, edit/). Cells(col, row) reads and
+// writes the base cell of a merged area, by real column (hidden columns counted) and shown row.
+//
+// Ownership: the grid owns its settings objects and fonts for its whole life; it makes them at
+// construction in a fixed order and frees each once in its destructor. The settings objects keep a
+// reference to the grid (as IGridSettingsOwner) that they do not own. On a form, the grid subscribes to
+// the form's resize through TFormResizeHub and unsubscribes when freed. GUI thread only.
+//
+// This header is the grid's public face: its members, the virtual hooks, the fields behind the public
+// getters and one pointer per part. The state and helpers only the implementation reaches live in the parts,
+// each in its concern's folder; a change of that concern touches the part's header, not this one:
+//   painting: cell drawing and its scratch state, drag scroll, column stretch    view/grid_painter.h
+//   the edit cycle: its flags and starting values, the cell editors              edit/grid_editing.h
+//   mouse and keys: hover, sizing, moves, panning, the update lock               input/grid_input.h
+//   exchange: drag-and-drop objects, drop target, CSV and worksheet import       io/grid_exchange.h
+//   rows and columns: hidden rows, sorting, grouping, filtering and find         model/grid_model.h
+//   the real/display index maps                                                  model/grid_row_col_map.h
+// The events of each concern are declared in its *_events.h, the only headers of view/, edit/, input/ and
+// io/ this one includes; owned settings and windows reached through getters are declared by name only.
+#pragma once
+
+#include <windows.h>
+#include <ole2.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "components/input/wheel_grid.h"
+#include "framework/classes/paired_scope.h"
+#include "framework/classes/stringlist.h"
+#include "framework/graphics/bitmap.h"
+#include "ui/grid/events/grid_input_events.h"
+#include "ui/foundation/control_style.h"
+#include "ui/foundation/hint_info.h"
+#include "ui/foundation/html_picture.h"
+#include "ui/grid/events/combo_spin_events.h"
+#include "ui/grid/events/edit_events.h"
+#include "ui/grid/events/selection_edit_events.h"
+#include "ui/grid/core/base_grid.h"
+#include "ui/grid/core/cell_graphic.h"
+#include "ui/grid/events/cell_object_events.h"
+#include "ui/grid/core/column_index.h"
+#include "ui/grid/core/editor_type.h"
+#include "ui/grid/settings/filter_data.h"
+#include "ui/grid/core/find_flags.h"
+#include "ui/grid/settings/search_footer.h"
+#include "ui/grid/settings/floating_footer.h"
+#include "ui/grid/core/form_resize_hub.h"
+#include "ui/grid/core/grid_item.h"
+#include "ui/grid/events/grid_file_events.h"
+#include "ui/grid/events/drag_drop_events.h"
+#include "framework/rtl/ole.h"
+#include "ui/grid/events/grid_selection_events.h"
+#include "ui/grid/events/grid_events.h"
+#include "ui/grid/core/grid_platform.h"
+#include "ui/grid/core/grouping.h"
+#include "ui/grid/core/int_list.h"
+#include "ui/grid/events/row_operation_events.h"
+#include "ui/grid/settings/sort_settings.h"
+#include "ui/grid/core/string_grid_types.h"
+#include "ui/grid/settings/balloon_settings.h"
+#include "ui/grid/settings/bands.h"
+#include "ui/grid/settings/cell_node.h"
+#include "ui/grid/settings/column_size.h"
+#include "ui/grid/settings/control_look.h"
+#include "ui/grid/settings/grid_settings_owner.h"
+#include "ui/grid/settings/html_settings.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
+#include "ui/grid/settings/print_settings.h"
+#include "ui/grid/settings/progress_appearance.h"
+#include "ui/grid/settings/show_modified.h"
+#include "ui/grid/settings/size_while_typing.h"
+#include "ui/grid/settings/sync_grid.h"
+#include "ui/grid/events/cell_draw_events.h"
+#include "ui/grid/events/cell_text_events.h"
+#include "ui/grid/events/scroll_events.h"
+#include "ui/grid/events/clipboard_events.h"
+#include "ui/foundation/text_utils.h"
+#include "ui/grid/events/grid_mouse_move_events.h"
+#include "ui/grid/events/hint_events.h"
+#include "ui/grid/events/grid_mouse_events.h"
+#include "ui/grid/events/cell_control_events.h"
+#include "ui/grid/events/grid_key_events.h"
+#include "ui/grid/events/button_editor_events.h"
+#include "ui/grid/events/dropdown_editor_events.h"
+#include "ui/grid/events/date_editor_events.h"
+
+namespace fw {
+class TRichEdit;
+class TCustomForm;
+class TMemoryStream;
+class TStream;
+class TCustomImageList;
+class TPen;
+class TScrollBar;
+class TTimer;
+}
+
+namespace ui {
+
+class TVxStringGrid;
+class TFilterCondition;
+// The painting part (view/grid_painter.h), made and freed by the painting side.
+class TGridPainter;
+struct TGridPainterDelete {
+  void operator()(TGridPainter* painter) const;
+};
+TGridPainter* MakeGridPainter(TVxStringGrid& grid);
+// The edit cycle's state (edit/grid_editing.h), made and freed by the editing side.
+class TGridEditing;
+struct TGridEditingDelete {
+  void operator()(TGridEditing* editing) const;
+};
+TGridEditing* MakeGridEditing(TVxStringGrid& grid);
+// The mouse and key state (input/grid_input.h), made and freed by the input side.
+class TGridInput;
+struct TGridInputDelete {
+  void operator()(TGridInput* input) const;
+};
+TGridInput* MakeGridInput(TVxStringGrid& grid);
+// The real/display index maps (model/grid_row_col_map.h).
+class TGridRowColMap;
+struct TGridRowColMapDelete {
+  void operator()(TGridRowColMap* map) const;
+};
+// The exchange part (io/grid_exchange.h), made and freed by the exchange side.
+class TGridExchange;
+struct TGridExchangeDelete {
+  void operator()(TGridExchange* exchange) const;
+};
+TGridExchange* MakeGridExchange(TVxStringGrid& grid);
+// The model part (model/grid_model.h), made and freed by the model side.
+class TGridModel;
+struct TGridModelDelete {
+  void operator()(TGridModel* model) const;
+};
+TGridModel* MakeGridModel(TVxStringGrid& grid);
+class THTMLHintWindow;
+class TNoActiveForm;
+// Settings and windows the grid owns or points to, reached through its getters.
+class TBackGround;
+class TFocusHelper;
+class TGridFocusWindow;
+class TDragScrollOptions;
+class TSearchPanel;
+class TFooterPanel;
+class TFilterDropDown;
+class TDropList;
+class TDropCheckList;
+class TTextWidthCache;
+struct TDirectSizing;
+class TEditLink;
+class TVxStringGridCheck;
+class TScrollControl;
+class TDragDropSettings;
+class TGridDropTarget;
+class TGridDropSource;
+class TArrowWindow;
+class THeaderDragButton;
+// Keyboard, rich-text editor, cell controls and transparent editors
+class TVxRichEdit;
+class TControlEdit;
+class TControlCombo;
+class TGridTransEdit;
+class TGridTransCombo;
+// The hit test of an HTML cell
+struct THTMLTextParams;
+// What a binary cell block's header tells (io/cell_stream_io.h)
+struct TCellBlockHeader;
+// A checked cell block as its placing needs it (io/cell_stream.cpp)
+struct TReadCellBlock;
+// Drop-down cell editors (their controls; the grid's editor classes live in the library above it)
+class TVxCustomDropDown;
+class TVxTrackBarDropDown;
+class TVxMemoDropDown;
+class TVxCalculatorDropdown;
+class TVxTimePickerDropDown;
+class TVxDetailDropDown;
+class TVxMultiColumnDropDown;
+class TVxColorPickerDropDown;
+class TVxImagePickerDropDown;
+// Date and time cell editors
+class TGridDatePicker;
+class TGridDateTimePicker;
+
+// Told of every object the grid makes and frees, by name and in order (a test seam; null in the program).
+using TOwnedObjectProbe = void (*)(const char* Name, bool Made);
+
+// Sender, the column (row) about to be sized, and whether sizing may start.
+using TColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, bool& Allow)>;
+using TRowSizeEvent = std::function<void(fw::TObject* Sender, int ARow, bool& Allow)>;
+// Sender, the cell, and the edit mask to use.
+using TGetEditMaskEvent = std::function<void(fw::TObject* Sender, int ACol, int ARow, std::string& Value)>;
+// What a cell renderer drew (a test seam): a name, the rectangle and a distinguishing number.
+using TCellPaintProbe = void (*)(const char* What, const fw::TRect& Where, int Value);
+// Sender, the column being sized and the width it is about to get, which the handler may change.
+using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, int& AWidth)>;
+
+class TVxStringGrid : public TBaseGrid,
+                      public IGridSettingsOwner,
+                      public IControlStyle,
+                      public IControlFaceColors,
+                      public input::IWheelScrollGrid {
+  // The parts, each the state and helpers of one concern behind a pointer; made first, freed last.
+  friend class TGridPainter;
+  friend class TGridEditing;
+  std::unique_ptr<TGridPainter, TGridPainterDelete> painter_;
+  std::unique_ptr<TGridRowColMap, TGridRowColMapDelete> rowColMap_;
+  std::unique_ptr<TGridEditing, TGridEditingDelete> edit_;
+  friend class TGridInput;
+  std::unique_ptr<TGridInput, TGridInputDelete> input_;
+  friend class TGridExchange;
+  std::unique_ptr<TGridExchange, TGridExchangeDelete> exchange_;
+  friend class TGridModel;
+  std::unique_ptr<TGridModel, TGridModelDelete> model_;
+
+ public:
+  explicit TVxStringGrid(fw::TComponent* AOwner);
+  ~TVxStringGrid() override;
+
+  static TOwnedObjectProbe OwnedObjectProbe;
+
+  std::string Cells(int col, int row) { return GetCellEx(col, row); }
+  void SetCells(int col, int row, const std::string& text) { SetCellEx(col, row, text); }
+  // The framework's count; rows at or beyond the last count written are scratch rows. With FixedRowAlways
+  // the requested fixed rows come back as soon as the grid has more rows than them.
+  void SetRowCount(int value);
+  // With FixedRowAlways a grid keeps its header rows while it has no normal rows: a request of as many
+  // fixed rows as rows gives one fewer, the request is remembered, and 0 fixed rows read as 1. A count the
+  // framework refuses raises its EInvalidGridOperation and leaves the request as it was.
+  bool FixedRowAlways() const { return fixedRowAlways_; }
+  void SetFixedRowAlways(bool value) {
+    fixedRowAlways_ = value;
+    fixedRowAlwaysForFilter_ = false;
+  }
+  int FixedRows() const override;
+  void SetFixedRows(int value);
+  // The largest row count the grid has had.
+  int LargestRowCount() const { return largestRowCount_; }
+
+  // A cell is fixed when its base cell lies in a fixed row or column.
+  bool IsFixed(int col, int row) override;
+
+  // ---- Owned settings objects ------------------------------------------------------------------------
+  TControlLook* ControlLook() { return controlLook_.get(); }
+  TNavigation* Navigation() { return navigation_.get(); }
+  TBands* Bands() { return bands_.get(); }
+  TMouseActions* MouseActions() { return mouseActions_.get(); }
+  // Tahoma bold; a change repaints the grid.
+  fw::TFont* FixedFont() { return fixedFont_.get(); }
+  // Bold; a change repaints the grid.
+  fw::TFont* ActiveCellFont() { return activeCellFont_.get(); }
+  TGridProgressAppearance* ProgressAppearance() { return progressAppearance_.get(); }
+  TSyncGrid* SyncGrid() { return syncGrid_.get(); }
+  TBalloonSettings* Balloon() { return balloon_.get(); }
+  TShowModified* ShowModified() { return showModified_.get(); }
+  // A stored grid holds these six settings objects (Navigation, Bands, MouseActions, SyncGrid, Balloon,
+  // ShowModified), each as a nested object; reading one writes through the objects' setters.
+  void ListStoredProperties(fw::TStoredProperties& List) const override;
+
+  // ---- Published settings with their starting values -------------------------------------------------
+  fw::TColor SelectionColor() const { return selectionColor_; }
+  void SetSelectionColor(fw::TColor value);
+  fw::TColor SelectionColorTo = kColorNotSet;
+  fw::TColor SelectionMirrorColor = kColorNotSet;
+  fw::TColor SelectionMirrorColorTo = kColorNotSet;
+  fw::TColor SelectionTextColor = 0;
+  int SelectionColorMixerFactor = 50;
+  fw::TColor ActiveCellColor = 0x808080;
+  fw::TColor ActiveCellColorTo = kColorNotSet;
+  fw::TColor HintColor = fw::clInfoBk;
+  fw::TColor HighlightColor = fw::clHighlight;
+  fw::TColor HighlightTextColor = fw::clHighlightText;
+  fw::TColor URLColor = 0xFF0000;
+  fw::TColor DisabledFontColor = 0xC0C0C0;
+  fw::TColor ScrollColor = kColorNotSet;
+  std::string FloatFormat = "%.2f";
+  bool EnableHTML = true;
+  bool EnableWheel = true;
+  bool IntelliZoom = true;
+  bool HideFocusRect = false;
+  bool FixedAsButtons = false;
+  bool UseInternalHintClass = true;
+  std::string FilterDropDownClear = "(All)";
+  bool FilterNormalCellsOnly = true;
+  bool AutoFilterUpdate = true;
+  bool ShowDesignHelper = true;
+  bool EnhRowColMove = true;
+
+  // ---- Internal state with a starting value ----------------------------------------------------------
+  // Text inset of a cell.
+  fw::TPoint CellMargin() const { return cellMargin_; }
+  // The texts of checked and unchecked data check boxes.
+  const std::string& CheckTrue() const { return checkTrue_; }
+  const std::string& CheckFalse() const { return checkFalse_; }
+  char PasswordChar() const { return passwordChar_; }
+  int CurrentStyle() const { return currentStyle_; }
+  int UpdateCount() const { return updateCount_; }
+  // DefaultRowHeight as last set through its writer.
+  int RememberedDefaultRowHeight() const { return rememberedDefaultRowHeight_; }
+  void SetDefaultRowHeight(int value);
+
+  // ---- IGridSettingsOwner ----------------------------------------------------------------------------
+  void RepaintGrid() override { Invalidate(); }
+  TFixedCellColors& FixedCellColors() override { return fixedCellColors_; }
+  bool IsSettingsOwner(const fw::TStringGrid* Grid) const override { return Grid == this; }
+  void FollowGrid(fw::TStringGrid* Grid) override;
+
+  // Hidden columns and rows, selection lists, navigation helpers, row swap and selection text.
+  // Real columns count hidden ones and address the cell store; display columns count shown ones. Only
+  // columns 0 to 511 can be hidden; from 512 on every column is shown and maps to itself.
+  int RealToDisplCol(int realCol) const;
+  int DisplToRealCol(int displCol) const;
+  int DisplayColumnOf(int realCol) override { return RealToDisplCol(realCol); }
+  TRealCol RealColumnOf(TDisplCol col) override { return RealOf(col); }
+  int RealColIndex(int displCol) const { return DisplToRealCol(displCol); }
+  // The typed forms of the two maps (column_index.h): the only conversions between the two kinds.
+  TRealCol RealOf(TDisplCol col) const { return TRealCol{DisplToRealCol(col.Index())}; }
+  TDisplCol DisplOf(TRealCol col) const { return TDisplCol{RealToDisplCol(col.Index())}; }
+  TDisplCol CurrentDisplCol() const { return TDisplCol{Col()}; }
+  TRealCol CurrentRealCol() const { return RealOf(CurrentDisplCol()); }
+  TDisplCell CurrentDisplCell() const { return TDisplCell{CurrentDisplCol(), TDisplRow{Row()}}; }
+  // Whether a shown cell is within the shown columns and the rows.
+  bool IsShownCell(const TDisplCell& cell) const {
+    return cell.Col.Index() >= 0 && cell.Col.Index() < ColCount() && cell.Row.Index() >= 0 &&
+           cell.Row.Index() < RowCount();
+  }
+  // The rectangle a shown cell takes (its whole merged area).
+  fw::TRect CellAreaRect(TDisplCol col, TDisplRow row) { return CellRectEx(col.Index(), row.Index()); }
+  bool IsHiddenColumn(int realCol) const;
+  // Raw access to the visibility table, columns 0 to 512.
+  bool IsColumnVisible(int col) const;
+  void SetColumnVisible(int col, bool visible);
+  int NumHiddenColumns() const;
+  // ColCount with the hidden columns.
+  int GetColCountEx() override;
+  // The real column of the current column.
+  int GetRealCol() const { return CurrentRealCol().Index(); }
+  // The columns searching, sorting and auto-sizing skip.
+  TIntList* IgnoreColumns() { return ignoreColumns_.get(); }
+  bool IsIgnoredColumn(int col) const { return ignoreColumns_->HasValue(col); }
+  // The last shown column is never hidden; hiding a hidden column or showing a shown one does nothing.
+  void HideColumns(int first, int last);
+  void HideColumn(int col) { HideColumns(col, col); }
+  void UnHideColumns(int first, int last);
+  void UnHideColumn(int col) { UnHideColumns(col, col); }
+  void UnHideColumnsAll();
+  // Real rows count the rows kept in the hidden-row store.
+  int DisplToRealRow(int row) const;
+  int RealToDisplRow(int row) const;
+  int RealRowIndex(int row) const { return DisplToRealRow(row); }
+  TRealRow RealOf(TDisplRow row) const { return TRealRow{DisplToRealRow(row.Index())}; }
+  TDisplRow DisplOf(TRealRow row) const { return TDisplRow{RealToDisplRow(row.Index())}; }
+  int DisplRowIndex(int row) const { return RealToDisplRow(row); }
+  bool IsHiddenRow(int row) const;
+  // The same test through a list of the hidden rows' indices, made on the first call (when list is
+  // empty) and kept by the caller for the next ones.
+  bool IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) const;
+  int NumHiddenRows() const { return hiddenRows_->Count(); }
+  // The hidden-row store, one entry per hidden row.
+  TGridItems* HiddenRows() { return hiddenRows_.get(); }
+  // A block of shown rows (real indices) hidden outside the hide levels, as node contraction does.
+  void HideRows(int first, int last);
+  // A contiguous block of hidden rows (real indices) shown again.
+  void UnhideRows(int first, int last);
+  // The listed grid rows (ascending) hidden as one new hide level.
+  void HideRowList(const TIntList& rows);
+  // The rows of the newest hide level shown again; the caller then lowers HideLevel.
+  void UnhideLastLevel();
+  int HideLevel() const { return hideLevel_; }
+  void SetHideLevel(int value) { hideLevel_ = value; }
+  // Empty rows put in at row (the hidden columns' cells move with the rows below); rows taken out through
+  // the framework's row deletion. The hidden-row store and the row selection flags stay as they are.
+  void InsertRowsInternal(int row, int count, bool adjust);
+  void RemoveRowsInternal(int row, int count, bool adjust);
+
+  // Disjunct selections: row and column flags, the selected rows in the order they were selected, and
+  // the selected cells as keys (column in the low 16 bits, row in the high 16 bits).
+  bool GetRowSelect(int row);
+  void SetRowSelect(int row, bool selected);
+  // The column flags are kept by real column, so that a selected column stays selected while columns
+  // before it are hidden or shown again; these two take a shown column.
+  bool GetColSelect(int displCol);
+  void SetColSelect(int displCol, bool selected);
+  // A column's flag by real column: false for a column the flags never reached; never raises.
+  bool ColSelected(TRealCol col) const;
+  // Whether a shown row is in the disjunct row selection: its flag is kept by real row with persistent row
+  // selection, by the row of the grid otherwise.
+  bool ShownRowSelected(TDisplRow row);
+  void ClearRowSelect();
+  void ClearColSelect();
+  void SelectionToRowSelect(bool all);
+  void SelectionToColSelect(bool all);
+  int GetRowSelectCount();
+  TIntList* SelectedRows() { return disjunctRowSelect_.get(); }
+  TIntList* SelectedCells() { return disjunctCells_.get(); }
+  static int CellKey(TRealCol col, TDisplRow row) {
+    return static_cast<int>((static_cast<unsigned>(row.Index()) << 16) |
+                            (static_cast<unsigned>(col.Index()) & 0xFFFFu));
+  }
+  // Row marks.
+  bool GetRowModified(int row) const;
+  void SetRowModified(int row, bool modified);
+  bool GetRowEnabled(int row) const;
+  TIntList* ModifiedRows() { return modifiedRows_.get(); }
+  TIntList* DisabledRows() { return disabledRows_.get(); }
+  // Repainting: the areas are invalidated, nothing is drawn at once.
+  void RepaintCell(int col, int row);
+  void RepaintRow(int row);
+  void RepaintCol(int col);
+  void RepaintRect(const fw::TRect& cells);
+  void RepaintActiveCellHeaders(int col1, int row1, int col2, int row2);
+  // Current cell and scrolling.
+  int GetRow() const { return Row(); }
+  int GetTopRow() const { return TopRow(); }
+  // Rows outside FixedRows .. RowCount - 1 are ignored.
+  void SetTopRow(int row);
+  void MoveToCell(int col, int row) { MoveColRow(col, row, true, true); }
+  void SelectSingleCell(int col, int row) { SetSelection(fw::TGridRect{col, row, col, row}); }
+  void ScrollInView(int col, int row);
+  bool LastRowFitsAboveSearchFooter();
+  void ScrollAboveSearchFooter();
+  // The selection moves just outside the grid until RestoreSelection.
+  void HideSelection();
+  void RestoreSelection();
+  bool SelectionHidden() const { return selectionHidden_; }
+  fw::TInplaceEdit* GetInplaceEditor() const { return InplaceEditor(); }
+  void CreateMetroScrollControls();
+  TRowDisjunctSelectEvent OnRowDisjunctSelect;
+  TAutoInsertRowEvent OnRowDisjunctSelected;
+  TRowChangedEvent OnRowUpdate;
+  // Highlighting search matches with a tag ("hi" for columns and the whole grid).
+  void HighlightInRange(const std::string& text, const std::string& tag, bool caseSensitive, int col1, int row1,
+                        int col2, int row2);
+  void UnHighlightInRange(const std::string& tag, int col1, int row1, int col2, int row2);
+  void HighlightInColumn(bool fixedCells, bool caseSensitive, int col, const std::string& text);
+  void UnHighlightInColumn(bool fixedCells, int col);
+  void HighlightInGrid(bool fixedCells, bool caseSensitive, const std::string& text);
+  void UnHighlightInGrid(bool fixedCells);
+  // The advance to the next cell after an edit. It never walks on without end: when no cell of one pass
+  // over the advance order accepts editing, the current cell stays and no event of the move fires.
+  void AdvanceEdit(int col, int row, bool force, bool autoEdit, bool forward, bool retry, bool edit);
+  // Editing moves to the next control of an HTML cell (a shown cell: display column).
+  void StartControlEdit(int displCol, int row, const std::string& controlId);
+  TAutoAdvanceEvent OnAutoAdvance;
+  TCellChangingEvent OnCellChanging;
+  TAutoAddRowEvent OnAutoAddRow;
+  TAutoInsertColEvent OnAutoInsertCol;
+  // The cell from which the last advance started.
+  fw::TPoint MoveOrigin() const { return moveOrigin_; }
+  bool Advancing() const { return advancing_; }
+  // Row swap (sorting), the selection test and text, rotated text placement and a range's repaint.
+  virtual void SwapRows(int row1, int row2);
+  // False on fixed cells.
+  bool IsSelected(int col, int row);
+  // Tab-separated cells, rows separated by CR LF, none after the last.
+  void GetSelectionAsText(std::string& text);
+  void PlaceRotatedText(fw::TRect& rect, int angle, int vAlign, int hAlign, const std::string& text);
+  void InvalidateGridRect(const fw::TGridRect& cells);
+  // Copying cell line breaks encoded into the selection text.
+  bool CopyLineBreaks = false;
+  bool Multilinecells = false;
+  // Adding rows, control cells, change reports and the fixed font.
+  virtual void CanAddRow(bool& canAdd);
+  void AppendRow();
+  int FirstAdvanceCol();
+  int VisibleFixedRightCols();
+  void CellsChanged(const fw::TRect& cells);
+  void UpdateCellControls(bool rebuild);
+  // The editor of one control of the cell (row, realCol) over the control's rectangle.
+  void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
+                         const fw::TRect& rect, const std::string& value, const std::string& controlId);
+  fw::TGridRect GetSelection() const { return Selection(); }
+  // ---- Construction, window, loading, copying and geometry ------------------------------------------
+  // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
+  static fw::TCursor AnchorCursor;
+  // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
+  // nothing.
+  void Assign(fw::TPersistent* Source) override;
+  // A pending skip (set by the cell selection) swallows one call.
+  void Invalidate() override;
+  // With IntegralHeight the height is cut to whole rows (outside BeginUpdate/EndUpdate).
+  void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+  fw::TColor BorderColor() const { return borderColor_; }
+  void SetBorderColor(fw::TColor value);
+  // With ScrollBarAlways a bar whose content fits stays shown, disabled; with saNone and force it is
+  // hidden. A bar whose content does not fit is enabled.
+  void UpdateScrollBarsAlways(bool force);
+  // The control itself when it is a form, else the form of its parent chain; nullptr without one.
+  static fw::TCustomForm* GetParentForm(fw::TControl* control);
+  // The column-order list: position p holds the index the column now at p had when it was last filled.
+  TIntList* ColumnOrder() { return columnOrder_.get(); }
+  void ResetColumnOrder();
+  // Shows every column and moves the columns back into the column-order list's order.
+  void RestoreColumnOrder();
+  // Nestable redraw lock: BeginUpdate counts while the grid is visible and turns redraw off; EndUpdate
+  // counts down whenever the count is above 0 and, reaching 0, turns redraw on and repaints everything.
+  void BeginUpdate();
+  void EndUpdate();
+  // BeginUpdate for a scope: the lock it took (none while the grid is hidden) is given back when the scope
+  // ends, also when a handler raises inside it.
+  fw::PairedScope UpdateLock();
+  const TGridPlatformFlags& PlatformFlags() const { return platform_; }
+  // Read when the window is made: the wheel's message and the rows one notch scrolls.
+  UINT WheelMessage() const { return wheelMessage_; }
+  int WheelScrollLines() const { return wheelScrollLines_; }
+  bool LoadedOnce() const { return loadedOnce_; }
+  // The grid's own edit-mask text, the start of GetEditMask.
+  std::string EditMask;
+  TGetEditMaskEvent OnGetEditMask;
+
+  TGridLook Look() const { return look_; }
+  TScrollType ScrollType() const { return scrollType_; }
+  void SetScrollType(TScrollType value);
+  // Kept in the grid and handed to the framework.
+  fw::TScrollStyle ScrollBars() const { return scrollBars_; }
+  void SetScrollBars(fw::TScrollStyle value);
+  int ScrollWidth = 0;
+  TScrollBarAlways ScrollBarAlways = saNone;
+  TScrollHintType ScrollHints = shNone;
+  bool ScrollProportional = false;
+  bool ScrollSynch = false;
+  bool ShowSelection = true;
+  bool Flat = false;
+  bool SelectionColorMixer = false;
+  TVAlignment VAlignment = vtaTop;
+  TEditorType DefaultEditor = edNormal;
+  THoverFixedCells HoverFixedCells = hfNone;
+  TInvalidEntryIcon InvalidEntryIcon = ieWarning;
+  std::string InvalidEntryTitle;
+  std::string InvalidEntryText;
+  TFilterDropDownColumns FilterDropDownColumns = fdNormal;
+  bool ActiveCellShow = false;
+  bool AnchorHint = false;
+  bool AutoNumAlign = false;
+  bool AutoSize = false;
+  bool AutoThemeAdapt = false;
+  fw::TStringList* ColumnHeaders() { return columnHeaders_.get(); }
+  fw::TStringList* RowHeaders() { return rowHeaders_.get(); }
+  fw::TStringList* LookupItems() { return lookupItems_.get(); }
+
+  // ---- Dimensions and fixed areas ----------------------------------------------------------------------
+  void SetColCount(int value);
+  // As FixedRowAlways, for columns.
+  bool FixedColAlways() const { return fixedColAlways_; }
+  void SetFixedColAlways(bool value) { fixedColAlways_ = value; }
+  int FixedCols() const;
+  void SetFixedCols(int value);
+  int LargestColCount() const { return largestColCount_; }
+  // The counts with the hidden columns (rows).
+  int GetAllColCount();
+  int AllRowCount();
+  // Columns at the right edge and rows at the bottom that count as fixed.
+  int FixedRightCols() const { return fixedRightCols_; }
+  void SetFixedRightCols(int value);
+  int FixedFooters() const { return fixedFooters_; }
+  void SetFixedFooters(int value);
+  // Read from column 0; a value equal to the default column width changes nothing.
+  int FixedColWidth() const { return ColWidths(0); }
+  void SetFixedColWidth(int value);
+  // Remembered; equal to DefaultRowHeight it sizes every row, else the fixed rows.
+  int FixedRowHeight() const { return fixedRowHeight_; }
+  void SetFixedRowHeight(int value);
+  fw::TAlignment DefaultAlignment() const { return defaultAlignment_; }
+  void SetDefaultAlignment(fw::TAlignment value);
+  bool WordWrap() const { return gridWordWrap_; }
+  void SetWordWrap(bool value);
+  bool IntegralHeight() const { return integralHeight_; }
+  void SetIntegralHeight(bool value);
+  // The current column; a synchronised grid that follows columns takes it too.
+  void SetCol(int value);
+  // The cells the file operations cover.
+  bool SaveFixedCells = true;
+  bool SaveFixedCols = false;
+  bool SaveFixedRows = false;
+  int SaveColStart() const;
+  int SaveRowStart() const;
+  int SaveColEnd() const;
+  int SaveRowEnd() const;
+  int SaveColCount() const;
+  int SaveRowCount() const;
+  // The cell under a screen point; -1 outside the cells.
+  void CellAtScreenPoint(fw::TPoint point, int& col, int& row);
+  // Whether a client point is within 3 pixels of a sizable edge of a fixed cell.
+  bool InSizingZone(int x, int y);
+  // What the flat scroll bars take from ScrollType, ScrollColor and ScrollWidth.
+  struct TFlatBarStyle {
+    int Mode = -1;  // the common controls' FSB_ mode; -1 leaves it
+    fw::TColor Background = kColorNotSet;
+    int Width = 0;
+  };
+  TFlatBarStyle FlatScrollBarStyle() const;
+  // Hands the style to the flat bars through SetFlatScrollProp (nothing while the flat state is off).
+  void ApplyFlatScrollBarStyle();
+  void RepaintFloatingFooter();
+  TColumnSizeEvent OnColumnSize;
+  TRowSizeEvent OnRowSize;
+
+  // ---- Virtual operations the string grid adds (the other topics' come between them, in this order) ----
+  // Calculates the floating footer's row for one column, or every column for -1.
+  virtual void UpdateFooter(int col);
+  // The smallest rectangle of real columns and rows holding every cell with text, a hidden column's too;
+  // (0, 0, 0, 0) without any.
+  virtual void GetUsedRect(fw::TRect& rect);
+  // Copies another string grid's cells; any other source changes nothing.
+  virtual void CopyFromGrid(fw::TPersistent* Source);
+  virtual void UpdateFooterRow(int col);
+
+  // ---- Style interfaces ------------------------------------------------------------------------------
+  void SetComponentStyle(int Style) override { ApplyStyle(Style); }
+  void SetColors(const TControlFaceColors& Colors) override { ApplyStyleColors(Colors); }
+  void ApplyStyle(int Style);
+  void ApplyStyleColors(TControlFaceColors Colors);
+  const TControlFaceColors& FaceColors() const { return faceColors_; }
+
+  // ---- The wheel's view of the grid ------------------------------------------------------------------
+  int Row() const override { return TBaseGrid::Row(); }
+  void SetRow(int Value) override;
+  int RowCount() const override { return TBaseGrid::RowCount(); }
+
+  // Cell queries: each fires its event; a derived grid overrides the operation
+  virtual void GetCellHint(int col, int row, std::wstring& wideHint, std::string& hint);
+  virtual void GetCellColor(int col, int row, fw::TFont* font, fw::TBrush* brush, fw::TGridDrawState state);
+  virtual void GetCellPrintColor(int col, int row, fw::TBrush* brush, fw::TFont* font, fw::TGridDrawState state);
+  virtual void GetCellBorder(int col, int row, TCellBorders& borders, fw::TPen* pen);
+  virtual void GetCellPrintBorder(int col, int row, fw::TPen* pen, TCellBorders& borders);
+  virtual void GetAlignment(int col, int row, fw::TAlignment& hAlign, TVAlignment& vAlign);
+  virtual void GetCellFormat(int col, TSortStyle& style, std::string& prefix, std::string& suffix);
+  virtual void GetCellEditorSpin(int col, int row, TEditorType& editor);
+  virtual void GetCellEditorCombo(int col, int row, TEditorType& editor);
+  // False without OnGetEditorType; else whether the event turns edNormal into edNone.
+  virtual bool HasEditorNone(int col, int row);
+  // Fires OnIsFixedCell only for a cell the fixed rules leave normal.
+  virtual void IsFixedCell(int col, int row, bool& fixed);
+  virtual void DoCanEditCell(int col, int row, bool& canEdit);
+  // Through the base cell: its ReadOnly mark, the editing switches, then DoCanEditCell.
+  virtual void CanEditCellEx(int col, int row, bool& canEdit);
+  virtual void DoIsPasswordCell(int col, int row, bool& password);
+  virtual void DoGetWordWrap(int col, int row, bool& wordWrap);
+  virtual bool HasComboBox(int col, int row);
+  // Never in fixed rows and columns (the event is not asked there).
+  virtual bool HasSpinEdit(int col, int row);
+  virtual void GetCheckTrue(int col, int row, std::string& text);
+  virtual void GetCheckFalse(int col, int row, std::string& text);
+  // Fills DistinctValues() with the values the column's filter drop-down offers; true when there are any.
+  virtual bool GetColumnFilter(int col);
+  virtual void GetCellCursor(int col, int row, int x, int y);
+  virtual void SearchFooterAction(const std::string& text, int col, int row, TSearchAction action);
+  virtual void ButtonClick(int col, int row);
+  // Fires OnExpandClick, then sets the row's height for the new state.
+  virtual void ExpandClick(int col, int row, bool expanded);
+  virtual void ComboCloseUp(fw::TGridCoord cell);
+  virtual void ComboDropDown(fw::TGridCoord cell);
+
+  // Cell accessors: colours, fonts, check state, real rows and wide text
+  bool IsPasswordCell(int col, int row);
+  // False unless editing is on (goEditing, RangeSelectAndEdit or EditingSuspended); then CanEditCellInt.
+  bool CanEditCell(int col, int row);
+  // Editable through CanEditCellEx and not fixed through IsFixedCell, asked of the base cell.
+  bool CanEditCellInt(int col, int row);
+  // True when the cell holds a check kind, with its state; with hidden rows the row is a real row.
+  bool GetCheckBoxStateEx(int col, int row, fw::TCheckBoxState& state);
+  // The hidden-row store's entry of a hidden row (its cells); nullptr when the row is shown.
+  TGridItem* RealRowHiddenItem(TRealRow realRow);
+  // The kept texts (with their objects) of a hidden row; nullptr when the row is not hidden.
+  fw::TStrings* RealRowHiddenStrings(int realRow);
+  std::string RealRowText(int col, int realRow);
+  fw::TObject* RealRowObject(int col, int realRow);
+  fw::TControl* GetCellControl(int col, int row);
+  fw::TColor GetCellBrushColor(int col, int row);
+  bool GetCellReadOnly(int col, int row);
+  void SetCellBrushColor(int col, int row, fw::TColor color);
+  void SetCellBrushColorTo(int col, int row, fw::TColor color);
+  void SetCellFontColor(int col, int row, fw::TColor color);
+  // From FixedCols over every column, hidden ones too; clNone takes the colour back, freeing a cell's
+  // properties only when nothing but defaults remains in them.
+  void SetRowBrushColor(int row, fw::TColor color);
+  void SetRowBrushColorTo(int row, fw::TColor color);
+  void SetRowFontColor(int row, fw::TColor color);
+  // The fixed-cell colour set's first four colours, stored as RGB; the grid repaints.
+  void SetFixedCellColorFrom(fw::TColor color);
+  void SetFixedCellColorTo(fw::TColor color);
+  void SetFixedCellColorMirrorFrom(fw::TColor color);
+  void SetFixedCellColorMirrorTo(fw::TColor color);
+  std::wstring GetCellWideText(int col, int row);
+  // Written raw: no merge redirection, no repaint.
+  void SetCellWideText(int col, int row, const std::wstring& text);
+  std::string GetStrippedCell(int col, int row);
+  // Sorted, duplicates ignored: the values GetColumnFilter gathers.
+  fw::TStringList* DistinctValues() { return distinctValues_.get(); }
+  TVxHintInfo* OfficeHint() { return officeHint_.get(); }
+  void SetOfficeHint(TVxHintInfo* value) { officeHint_->Assign(value); }
+  // Set while editing is on but the selected cell may not be edited; counts as editing being on.
+  bool EditingSuspended = false;
+  // The date editors' events, relayed for the current cell.
+  void DateTimePickerChange(fw::TDateTime value);
+  void DatePickerChange(fw::TDateTime value, bool editsTime);
+  void DatePickerCloseUp();
+  // Styles the picker's month calendar and sizes it to its minimum before OnDatePickerDropDown.
+  void DatePickerDropDown(HWND picker, bool showToday, bool showTodayCircle, bool weekNumbers);
+
+  TGridHintEvent OnGridHint;
+  TGridWideHintEvent OnGridWideHint;
+  TOfficeHintEvent OnOfficeHint;
+  TGridColorEvent OnGetCellColor;
+  TGridColorEvent OnGetCellPrintColor;
+  TGridBorderEvent OnGetCellBorder;
+  TGridBorderEvent OnGetCellPrintBorder;
+  TGridAlignEvent OnGetAlignment;
+  TGridFormatEvent OnGetFormat;
+  TGetEditorTypeEvent OnGetEditorType;
+  THasComboEvent OnHasComboBox;
+  THasSpinEditEvent OnHasSpinEdit;
+  TIsFixedCellEvent OnIsFixedCell;
+  TCanEditCellEvent OnCanEditCell;
+  TIsPasswordCellEvent OnIsPasswordCell;
+  TWordWrapEvent OnGetWordWrap;
+  TCellCursorEvent OnGetCellCursor;
+  TGetCheckEvent OnGetCheckTrue;
+  TGetCheckEvent OnGetCheckFalse;
+  TGetColumnFilterEvent OnGetColumnFilter;
+  TSearchFooterActionEvent OnSearchFooterAction;
+  TButtonClickEvent OnButtonClick;
+  TExpandClickEvent OnExpandClick;
+  TClickCellEvent OnComboCloseUp;
+  TClickCellEvent OnComboDropDown;
+  TDateTimeChangeEvent OnDateTimeChange;
+  TEditChangeEvent OnEditChange;
+  TClickCellEvent OnDatePickerCloseUp;
+  TClickCellEvent OnDatePickerDropDown;
+
+  // Zoom, cursor, current cell, file texts and hooks
+  // Adds the step to every column width and row height that stays above 0; the level stays in -10..10.
+  void Zoom(int step);
+  int ZoomLevel() const { return zoomLevel_; }
+  bool Zooming() const { return zooming_; }
+  TIntelliPan IntelliPan = ipVertical;
+  fw::TPoint IntelliPanAnchor{0, 0};
+  void DrawIntelliPanIcon();
+  void RepaintIntelliPanIcon();
+  // The control's cursor; a write is also the grid cursor that cell cursors come back to.
+  fw::TCursor Cursor() const { return TBaseGrid::Cursor(); }
+  void SetCursor(fw::TCursor value);
+  fw::TCursor GridCursor() const { return gridCursor_; }
+  void ChangeScale(int M, int D) override;
+  virtual void GetCurrentCellRaw(std::string& text);
+  virtual void GetCurrentCellDispl(std::string& text);
+  virtual void SetCurrentCell(const std::string& text);
+  virtual void SetCurrentCellEdit(const std::string& text);
+  virtual void SetEditTextDispl(int realCol, int row, const std::string& text);
+  virtual void GetCellForFilter(int col, int row, std::string& text);
+  // The text file output writes for a cell, through OnSaveCell.
+  virtual void SaveCell(int col, int row, std::string& text);
+  // A cell read from a file: OnLoadCell, then the raw write.
+  virtual void LoadCell(int col, int row, const std::string& text);
+  virtual void InsertRowEx(int row);
+  virtual void RemoveRowEx(int row);
+  virtual void SelectionChanged(int left, int top, int right, int bottom);
+  virtual void FixedEdit(int col, int row, TGridFixedCellEditor& editor, fw::TStringList* values);
+  virtual void FilterDone();
+  virtual void F2KeyHook();
+  virtual void SelectionRectHook(const fw::TRect& rect);
+  virtual void ReportEditProgress(const std::string& text, fw::TPoint caret, int selectionPos);
+  virtual void EditorHook1();
+  virtual bool InDesignMode(bool& designing);
+  virtual void RepaintHook();
+  virtual void HideEditorOption();
+  virtual void EditorHook2();
+  virtual void FindNotify(int stage, int index);
+  virtual void PasteNotify(int stage, fw::TGridCoord cell);
+  void UpdateScrollBarCell(int col, int row) override;
+
+  TCellValueEvent OnSaveCell;
+  TCellValueEvent OnLoadCell;
+  TAutoDeleteRowEvent OnAutoDeleteRow;
+  TSelectionChangedEvent OnSelectionChanged;
+  TFixedEditEvent OnFixedEdit;
+  fw::TNotifyEvent OnFilterDone;
+
+  // Typed values and display text
+  void SetInts(int col, int row, int value);
+  // EVxGridError "Cell does not contain integer value"; blanks around, "" and "-" read as 0.
+  int GetInts(int col, int row);
+  void SetFloats(int col, int row, double value);
+  // EVxGridError "Cell does not contain a float value"; the text as a displayed number.
+  long double GetFloats(int col, int row);
+  long double GetRealRowFloats(int col, int realRow);
+  void SetDates(int col, int row, fw::TDateTime value);
+  void GetDisplText(int col, int row, std::string& text) override;
+  bool CellIsWide(int col, int row);
+  bool IsSortIndicatorCell(int col, int row);
+  void SetColumnHeaders(fw::TStrings* value);
+  void SetRowHeaders(fw::TStrings* value);
+  void EmptyColumnHeaderCells();
+  void WriteColumnHeaders();
+  void EmptyRowHeaderCells();
+  void WriteRowHeaders();
+
+  // A nil list changes nothing.
+  void SetLookupItems(fw::TStrings* value);
+  void SetFixedFont(fw::TFont* value);
+  // The component version, four numbers joined by "."; the write does nothing.
+  std::string Version();
+  void SetVersion(const std::string&) {}
+  // Links are marked in the display text while set.
+  bool URLShowInText = false;
+  fw::TNotifyEvent OnRichEditSelectionChange;
+  void RichEditSelectionChanged();
+
+  // Rows, the cell editor's hiding and the proportional scroll bars.
+  virtual void InsertRows(int row, int count, bool adjustControls = true);
+  virtual void RemoveRows(int row, int count);
+  void ClearRows(int row, int count);
+  virtual void HideCellEditor();
+  void UpdateVertScrollBar();
+  void UpdateHorzScrollBar();
+  bool FilterDropDownAuto = false;
+
+  // ---- Cell drawing: the painting events, the state the painter reads, the font and graphic layout ----
+  TGridGradientEvent OnGetCellGradient;
+  TCustomCellDrawEvent OnCustomCellBkgDraw;
+  TCustomCellDrawEvent OnCustomCellDraw;
+  TGridBorderPropEvent OnGetCellBorderProp;
+  // Kept by the mouse handling: the fixed cell under the mouse ((-1, -1) for none) and whether the mouse is
+  // pressed on it and on its drop-down button (both until the release).
+  fw::TGridCoord HoveredFixedCell{-1, -1};
+  bool FixedCellPressed = false;
+  bool FixedDropDownPressed = false;
+  // The font a cell is measured with: the fixed or normal font, the cell's own font settings, then the
+  // colour query with an empty state.
+  void ApplyCellFont(int realCol, int displayCol, fw::TBrush* brush, fw::TFont* font, int row);
+  // The cell's graphic (nullptr for none) with its alignment, whether the text is drawn too, and the room
+  // the graphic takes.
+  TCellGraphic* GetCellGraphicLayout(int realCol, int row, TCellVAlign& vAlign, TCellHAlign& hAlign, bool& drawText,
+                                     int& height, int& width);
+  // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
+  TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
+                                        bool& drawText, int& height, int& width);
+  // The cell's horizontal alignment (low byte) and vertical alignment (high byte).
+  int GetCellAlignment(int col, int row);
+
+  // Looks, style numbers, face colours and the system scheme; cell text formatting and measuring
+  // Nothing happens when the look is the current one.
+  void SetLook(TGridLook Value);
+  virtual void ApplyStylePreset(int Style);
+  void ApplyStyleToEditors(int Style);
+  // Applies the style of the system's colour scheme when the scheme changed since the last call.
+  void ThemeChanged();
+  // The scheme ThemeChanged last saw; 10 until it first runs.
+  int LastScheme() const { return lastScheme_; }
+  // The cell text as shown: numbers through OnGetFloatFormat; a format that fails leaves the text.
+  virtual std::string GetFormattedCell(int col, int row);
+  // The width (X) and height (Y) the cell's content needs; reserveButton keeps 17 px for a button.
+  void GetCellTextExtent(int realCol, int row, fw::TPoint& size, bool reserveButton, bool wrapInWidth);
+  void GetCellTextExtentEx(int realCol, int displayCol, fw::TPoint& size, bool reserveButton, bool wrapInWidth,
+                           int row);
+  TFloatFormatEvent OnGetFloatFormat;
+  // Show links with their protocol cut unless URLFull; EnhTextSize ends cut texts in an ellipsis.
+  bool URLShow = false;
+  bool URLFull = false;
+  bool URLUnderlineOnHover = false;
+  bool EnhTextSize = false;
+  bool SelectionRectangle = false;
+  bool SelectionResizer = false;
+  // Property writers, flat scroll bars, the metro strips and the small operations beside them
+  void SetShowDesignHelper(bool value);
+  void SetShowModified(TShowModified* value);
+  void SetBalloon(TBalloonSettings* value);
+  void SetProgressAppearance(TGridProgressAppearance* value);
+  void SetScrollBarAlways(TScrollBarAlways value);
+  // Drawn in column 0 of the current row; a write copies the bitmap and repaints that cell.
+  fw::TBitmap* RowIndicator() { return rowIndicator_.get(); }
+  void SetRowIndicator(fw::TBitmap* value);
+  // The colours are the HTML engine's, shared by every grid of the process.
+  void SetHighlightColor(fw::TColor value);
+  void SetHighlightTextColor(fw::TColor value);
+  bool Hovering = false;
+  // Registers the window with the theme notifier while on (at run time, with a window, not loading).
+  void SetAutoThemeAdapt(bool value);
+  void SetActiveCellShow(bool value);
+  void SetActiveCellColor(fw::TColor value);
+  void SetActiveCellColorTo(fw::TColor value);
+  void SetActiveCellFont(fw::TFont* value);
+  // kColorNotSet is stored but leaves the bars as they are.
+  void SetScrollColor(fw::TColor value);
+  void SetScrollWidth(int value);
+  void SetScrollProportional(bool value);
+  void SetSelectionColorTo(fw::TColor value);
+  void SetSelectionMirrorColor(fw::TColor value);
+  void SetSelectionMirrorColorTo(fw::TColor value);
+  void SetSelectionTextColor(fw::TColor value);
+  void SetSelectionColorMixer(bool value);
+  void SetSelectionRectangle(bool value);
+  void SetSelectionResizer(bool value);
+  // Kept within 0..100.
+  void SetSelectionColorMixerFactor(int value);
+  void SetShowSelection(bool value);
+  int MaxEditLength() const { return maxEditLength_; }
+  void SetMaxEditLength(int value);
+  void SetVAlignment(TVAlignment value);
+  // The text-drawing flag VAlignment stands for: DT_TOP, DT_VCENTER or DT_BOTTOM.
+  UINT VAlignmentFlag() const { return vAlignmentFlag_; }
+  // On (not while loading): every column sized to its content, 10 pixels extra, fixed columns unmeasured.
+  void SetAutoSize(bool value);
+  void SetFlat(bool value);
+  // The common controls' flat scroll bars, each function looked up by name at every call
+  // (FlatScrollBarProc); without the library or the function nothing happens. The flat state is on from a
+  // successful InitFlatScrollBars to DoneFlatScrollBars, and the calls below it need it on.
+  bool FlatScrollBarsOn() const { return flatScrollBarsOn_; }
+  void InitFlatScrollBars();
+  void DoneFlatScrollBars();
+  void SetFlatScrollInfo(int bar, const SCROLLINFO& info, bool redraw);
+  void SetFlatScrollProp(int index, INT_PTR value, bool redraw);
+  void FlatShowScrollBar(int bar, bool show);
+  void SyncFlatVScrollBar();
+  void SyncFlatHScrollBar();
+  // Style, colour and width, then each bar shown and synchronised while its rows (columns) do not fit.
+  void UpdateFlatScrollBars();
+  // The metro strips (nullptr unless ScrollType is ssMetro and the window exists).
+  TScrollControl* VertScrollControl() const { return vertScrollControl_; }
+  TScrollControl* HorzScrollControl() const { return horzScrollControl_; }
+  // With ActiveCellShow the headers, where the active cell is marked, repaint too.
+  void SetSelection(const fw::TGridRect& rect);
+  virtual void AddRow();
+
+  // Row and column insertion and removal, nodes
+  // Rows: virtual where a derived grid may replace them. Column arguments are real columns, rows are rows
+  // of the grid unless named real. Every row edit keeps the cell objects (each in exactly one slot, each
+  // freed once), hidden columns' cells, hidden-row indices, row marks, embedded controls and the footer.
+  TControlList* ControlList() { return controlList_.get(); }
+  virtual void RemoveRowsEx(int row, int count);
+  virtual void RemoveRowsShift(int row, int count);
+  void RemoveSelectedRows();
+  // One empty row at the end of the data rows (above a floating footer row), asking and announcing
+  // nothing: the callers that add rows ask OnCanAddRow and fire OnAutoAddRow themselves.
+  void AppendEmptyRow();
+  virtual void CanInsertRow(int row, bool& canInsert);
+  void MoveRow(int fromIndex, int toIndex);
+  void MoveColumn(int fromIndex, int toIndex);
+  virtual void InsertCols(int col, int count);
+  virtual void RemoveCols(int col, int count);
+  virtual void ClearRect(int col1, int row1, int col2, int row2);
+  void ClearCols(int col, int count);
+  void ClearSelection();
+  void ClearAll();
+  virtual void TrimRect(int col1, int row1, int col2, int row2);
+  // Columns whose cells merge vertically wherever neighbouring rows hold the same text; the first entry is
+  // the main column, whose merges bound the others'.
+  TIntList* MergedColumns() { return mergedColumns_.get(); }
+  void SplitColumnCells(int col);
+  void MergeColumnCells(int col, bool mainColumn);
+  void SplitAllCells();
+  void RemergeColumns();
+  void MergedColumnsChanged(TIntList* list);
+  // Set by operations that clear cells whose objects they still hold: ClearRect detaches instead of freeing.
+  bool KeepCellObjects = false;
+  // Set while clearing work rows: ClearRect reports no change.
+  bool SuppressCellsChanged = false;
+  // ClearRect and TrimRect take display columns and map them to real ones.
+  bool IncludeHiddenColumns = false;
+  TCanAddRowEvent OnCanAddRow;
+  TCanInsertRowEvent OnCanInsertRow;
+  // Nodes: a ctNode graphic in column 0 makes a row the head of the rows below it up to its span (0: up to
+  // the next node row); each row's NodeLevel counts the nodes covering it. Contracting hides a node's rows
+  // in the hidden-row store, expanding shows them again.
+  TCellNode* CellNode() { return cellNode_.get(); }
+  void SetCellNode(TCellNode* value) { cellNode_->Assign(value); }
+  int NodeCount() const { return nodeCount_; }
+  bool RowIsNode(int row);
+  bool IsSummaryRow(int row);
+  bool IsNodeContracted(int row);
+  // -1 for a row that is no node.
+  int GetNodeLevel(int row);
+  int NodeSpanOf(int row);
+  int NodeSubNodeCount(int row);
+  bool GridHasNodes() override;
+  int NodeIndent(int row) override;
+  // The node row whose span covers the row (a node row answers itself when no outer node covers it); -1.
+  int ParentNodeRow(int row);
+  // The tree line of a row: 0 for a node row, 2 where the line goes on below the row, else 1.
+  int GetNodeLine(int row);
+  // Whether a click at client x in the row hits its node glyph.
+  bool HitsNodeGlyph(int row, int x);
+  void AddNode(int realRow, int span);
+  void MarkSummaryRow(int realRow);
+  void RemoveNode(int realRow);
+  void RemoveAllNodes();
+  void ChangeNodeSpan(int row, int delta);
+  void ChangeNodeSubNodeCount(int row, int delta);
+  void ContractNode(int realRow);
+  void ExpandNode(int realRow);
+  void ExpandOneNode(int realRow);
+  void ContractAllNodes();
+  void ExpandAllNodes();
+  void InsertTopLevelRow(int realRow);
+  void RemoveTopLevelRow(int row);
+  void InsertNodeChild(int realRow, bool below);
+  void RemoveNodeChild(int realRow);
+
+  // Cell graphics, check boxes, radio groups and cell objects
+  virtual TCellType GetCellType(int col, int row);
+  virtual TCellGraphic* GetCellGraphic(int col, int row);
+  // A new, empty graphic for the cell; the one it held is freed first (a shared one only detached).
+  TCellGraphic* CreateCellGraphic(int col, int row);
+  bool RemoveCellGraphic(int col, int row);
+  bool RemoveCellGraphicOfType(int col, int row, TCellType kind);
+  // The room the graphic takes in the cell; (0, 0) without one.
+  virtual void GetCellGraphicSize(int col, int row, int& width, int& height);
+  virtual void GetPrintGraphicSize(int col, int row, int targetWidth, int targetHeight, double scale, int& width,
+                                   int& height);
+  // The grid's row-selection box that column 0 shows while MouseActions.HotmailRowSelect is on.
+  TCellGraphic* RowCheckBox() { return rowCheckBox_.get(); }
+  // Not owned; forgotten when the list is freed.
+  fw::TCustomImageList* GridImages() const { return gridImages_; }
+  void SetGridImages(fw::TCustomImageList* value);
+  // The named pictures of HTML cells' IMG tags; not owned, forgotten when the container is freed.
+  TPictureContainer* PictureContainer() const { return pictureContainer_; }
+  void SetPictureContainer(TPictureContainer* value);
+  // The pictures HTML cells load from file and web addresses, kept for the grid's whole life.
+  THTMLPictureCache* HTMLPictureCache() { return htmlPictureCache_.get(); }
+  TSizeWhileTyping* SizeWhileTyping() { return sizeWhileTyping_.get(); }
+  TColumnSize* ColumnSize() { return columnSize_.get(); }
+  THTMLSettings* HTMLSettings() { return htmlSettings_.get(); }
+  TPrintSettings* PrintSettings() { return printSettings_.get(); }
+  // Kind tests: false for a negative column or row and for a cell without a graphic; all but
+  // IsRadioButton and IsControlCell ask the base cell of a merged area.
+  bool IsCellOfKinds(int col, int row, fw::Set<TCellType> kinds);
+  bool IsRadio(int col, int row);
+  bool IsExpand(int col, int row);
+  bool IsRating(int col, int row);
+  bool IsScrollBarCell(int col, int row);
+  bool IsButton(int col, int row);
+  bool HasCheckBox(int col, int row);
+  bool IsRadioButton(int col, int row);
+  bool IsControlCell(int col, int row);
+  bool IsScrollBarActive(int col, int row);
+  // Readers: a cell of another kind gives false, -1, nil or the neutral value named.
+  bool CellHasComment(int col, int row, std::string& comment);
+  bool CellIsRotated(int col, int row, int& angle);
+  // (0, 0) without a graphic.
+  void GetCellMarker(int col, int row, int& position, int& length);
+  bool GetBalloonInfo(int col, int row, std::string& title, std::string& text, int& icon);
+  // 0x1FFFFFFF when the cell holds no shape.
+  fw::TColor GetShapeValue(int col, int row);
+  void SetShapeValue(int col, int row, fw::TColor value);
+  TIntList* GetCellImageIndexes(int col, int row);
+  // Cells sharing one bitmap or icon get equal keys; -1 for kinds without an image.
+  std::intptr_t GetCellImageKey(int col, int row);
+  // Radio groups and radio buttons.
+  bool GetRadioIndex(int col, int row, int& index);
+  bool SetRadioIndex(int col, int row, int index);
+  fw::TStrings* GetRadioItems(int col, int row);
+  void ToggleRadio(int col, int row, bool checkEditing);
+  bool SetRadioButtonState(int col, int row, bool checked);
+  void SetRadioButtonColumn(int col, int row);
+  virtual bool ToggleRadioButton(int col, int row, bool checkEditing);
+  // Check boxes of the five kinds; rows named realRow count hidden rows.
+  bool GetCheckBoxState(int col, int realRow, bool& state);
+  bool SetCheckBoxState(int col, int realRow, bool state);
+  bool ChangeCheckBoxState(int col, int row, bool state);
+  bool SetTriStateCheckBoxState(int col, int realRow, fw::TCheckBoxState state);
+  virtual bool ToggleCheckBox(int col, int row, bool checkEditing);
+  // Whether a client point hits the check-box glyph (anywhere in the cell without PreciseCheckBoxCheck).
+  bool IsInCheckBox(int realCol, int row, int x, int y);
+  virtual void CheckBoxChange(int col, int row, bool state);
+  // Push and expand buttons.
+  void SetButtonDown(int displayCol, int row, bool down);
+  fw::TRect GetCellGraphicRect(int displayCol, int row);
+  fw::TRect GetExpandRect(int col, int row);
+  bool ToggleExpand(int col, int row);
+  int GetExpandHeight(int col, int row, bool expanded);
+  // In-cell scroll bars: -1 and (-1, -1) for other cells.
+  void SetScrollBarPosition(int col, int row, int position);
+  int GetScrollBarPosition(int col, int row);
+  void SetScrollBarRange(int col, int row, TScrollBarRange range);
+  TScrollBarRange GetScrollBarRange(int col, int row);
+  // Events of cell objects.
+  virtual bool RatingChange(int col, int row, double& newRate);
+  virtual void ColorSelect();
+  virtual void ImageSelect();
+  TCheckBoxClickEvent OnCheckBoxChange;
+  TRatingChangeEvent OnRatingChange;
+  TColorSelectEvent OnColorSelect;
+  TImageSelectEvent OnImageSelect;
+
+  // Auto-sizing: columns and rows sized to their content within the size limits. The lower limits become
+  // 10 and DefaultRowHeight once the grid is loaded; an upper limit of 0 means none.
+  int ColWidthLowerLimit = 0;
+  int ColWidthUpperLimit = 0;
+  int RowHeightLowerLimit = 0;
+  int RowHeightUpperLimit = 0;
+  // Sizing one column or row only ever enlarges it.
+  bool AutoSizeNoShrink = false;
+  // Every column (from FixedCols to before the fixed right columns unless includeFixed), then the extra.
+  void AutoSizeColumns(bool includeFixed, int extraWidth);
+  void AutoSizeCol(int col, int extraWidth);
+  void AutoSizeColInt(int col, bool growOnly);
+  void AutoSizeRow(int row, int extraHeight);
+  void AutoSizeRowInt(int row, bool growOnly);
+  // lines x (h + h / 8) + extra, h the height of "gh" in the font of cell (FixedCols, row).
+  void SizeRowToLines(int row, int lines, int extraHeight);
+  // Columns and rows together; rows only grow.
+  void AutoSizeCells(bool includeFixed, int extraWidth, int extraHeight);
+  // The most text lines of the row's cells, at least 1 (1 unless Multilinecells).
+  int MaxLinesInRow(int row);
+  // The cell inset on both sides.
+  int GetXMargins();
+  int GetYMargins();
+  // The width a column is about to get, offered to OnUpdateColumnSize.
+  virtual void UpdateColumnSize(int col, int& width);
+  TUpdateColumnSizeEvent OnUpdateColumnSize;
+  // Cell renderers: the background picture, link display, the grid's image list and the glyph painters.
+  TBackGround* BackGround() { return backGround_.get(); }
+  void SetBackGround(TBackGround* value);
+  // The link display switches; URLShow and URLShowInText repaint on change, URLColor and URLFull while
+  // URLShow is on.
+  void SetURLShow(bool value);
+  void SetURLColor(fw::TColor value);
+  void SetURLFull(bool value);
+  void SetURLShowInText(bool value);
+  bool URLEdit = false;
+  // The image index of a ctImageList cell while GridImages is set; false otherwise.
+  bool GetCellImageIndex(int col, int row, int& index);
+  void SetCellImageIndex(int col, int row, int index);
+  void DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBoxState checkState, bool triState,
+                         TControlStyle style, bool grayed, bool enabled);
+  // Count items of a radio group (one for a radio button); with index -1 the item equal to the cell text
+  // is on.
+  void DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upward, int zoom, TControlStyle style, int row,
+                      int col, bool selected, fw::TStrings* items, bool disabled, bool horizontal, int index,
+                      int count);
+  void DrawRichTextCell(int col, int row, const fw::TRect& rect, fw::TCanvas* canvas);
+  // The client area outside the cells, in the background picture or gradient.
+  void PaintBackGroundOutsideCells();
+  void DrawBackGroundFixed(const fw::TRect& rect);
+  void DrawBackGroundTiled(const fw::TRect& rect);
+  // Told of the glyphs, frames, themed parts and shapes the renderers draw (a test seam; null in the
+  // program): what was drawn, where, and a number that tells it apart (a style, state or colour).
+  static TCellPaintProbe CellPaintProbe;
+  // A selected rich-text cell keeps its own text colours.
+  bool SelectionRTFKeep = false;
+  // The grid's hidden rich-text renderer (made on first use) and how a cell's text gets into it.
+  TVxRichEdit* GetRichRenderer();
+  void LoadCellIntoRichEdit(int col, int row, fw::TRichEdit* richEdit);
+
+
+  // Floating footer, column calculations, scrolling and sizing, the scroll hint window
+  TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
+  void SetFloatingFooter(TFloatingFooter* value) { floatingFooter_->Assign(value); }
+  TFooterPanel* FooterPanel() const { return footerPanel_; }
+  // Set only while the footer panel paints grid cells.
+  bool PaintingFooterCells = false;
+  TFooterPaintEvent OnFooterPaint;
+  TCalcFooterEvent OnFooterCalc;
+  fw::TNotifyEvent OnCreatedFloatingFooter;
+  TClickCellEvent OnClickCell;
+  // Over a column and a row range; -1 for either bound takes FixedRows .. RowCount - FixedFooters - 1.
+  // Sum, minimum and maximum skip a cell that holds no number (minimum and maximum read the first row of
+  // the range first, raising EVxGridError for it); the standard deviation raises for any; the average
+  // divides by every row of the range; distinct values ignore letter case.
+  long double CalcColumnSum(int ACol, int FromRow, int ToRow);
+  long double CalcColumnAverage(int ACol, int FromRow, int ToRow);
+  long double CalcColumnMin(int ACol, int FromRow, int ToRow);
+  long double CalcColumnMax(int ACol, int FromRow, int ToRow);
+  long double CalcColumnStdDev(int ACol, int FromRow, int ToRow);
+  long double CalcColumnDistinct(int ACol, int FromRow, int ToRow);
+  // The window of the scroll hints; nullptr until the first one shows.
+  THTMLHintWindow* ScrollHintWindow() const { return scrollHintWindow_; }
+  bool ScrollHintShown() const { return scrollHintShown_; }
+  TScrollHintEvent OnScrollHint;
+  TScrollCellEvent OnScrollCell;
+  // The in-cell scroll bar and the cell it serves (set when the mouse moves over a scroll-bar cell).
+  fw::TScrollBar* CellScrollBar() const { return cellScrollBar_; }
+  TRealCell CellScrollBarCell;
+  // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
+  void StretchColumn(int Col);
+  // What sizes and count changes do with ColumnSize.Stretch: StretchColumn(ColumnSize.StretchColumn) when
+  // that column is one the grid has (a stored column a smaller ColCount took away stretches nothing).
+  void StretchStoredColumn();
+  virtual void UpdateColumnSize2(int ACol, int& AWidth);
+  // XOR lines: a second draw at one position erases the first.
+  void DrawColSizeLine(int X);
+  void DrawRowSizeLine(int Y);
+  void DragScrollTimer(fw::TObject* Sender);
+  // The Unicode edit-button editor's button: OnWideEllipsClick for the current cell.
+  void WideEllipsClick(fw::TObject* Sender);
+  TEndColumnSizeEvent OnEndColumnSize;
+  TEndRowSizeEvent OnEndRowSize;
+  TWideEllipsClickEvent OnWideEllipsClick;
+  TDragScrollEvent OnDragScroll;
+  // Kept by the mouse code: the column or row being sized (-1 for none), its size before, and whether a
+  // user sizing is being finished.
+  int SizingCol = -1;
+  int SizingRow = -1;
+  int SizingOldSize = 0;
+  bool FinishingColSizing = false;
+  bool FinishingRowSizing = false;
+  void Dispatch(fw::TMessage& Message) override;
+
+  // CSV import, the whole-grid text stream, spreadsheet import and the column layout store
+  // The CSV field delimiter; #0 detects it for each load (the detected one is used for that load only).
+  char Delimiter = '\0';
+  // False skips the file's first line (a header line).
+  bool LoadFirstLine = true;
+  // In CSV fields "~" is a line break (a field of just "^" reads as empty); else character 11 is.
+  bool TildeLineBreaks = false;
+  // Each CSV line is converted from the OEM to the ANSI code page first.
+  bool OemConvert = false;
+  TGridProgressEvent OnFileProgress;
+  // maxRows 0 or below: no limit. The row count ends at the last row read; cells the file does not reach
+  // keep their texts. An empty file raises "File is empty" with the grid unchanged.
+  void LoadCSVFile(const std::string& fileName, int maxRows = 0);
+  void LoadCSVFileEx(const std::string& fileName, bool append, int maxRows = 0);
+  void LoadCSVStream(fw::TStream* stream, bool append, int maxRows = 0);
+  // The size line, one "cw" line per column and one line per non-empty cell of the save range.
+  void WriteGridStream(fw::TMemoryStream* stream);
+  // Stops at the stream's end or before the first line of another form, leaving the stream there.
+  void ReadGridStream(fw::TMemoryStream* stream);
+  // The used range of a worksheet (the active one for an empty name) through the spreadsheet server.
+  void LoadXLSFile(const std::string& fileName);
+  void LoadXLSSheet(const std::string& fileName, const std::string& sheetName);
+  // Column widths and order under ColumnSize's Key and Section; nothing when either is empty.
+  void SaveColumnSizes();
+  void LoadColumnSizes();
+  virtual void SaveColumnPositions();
+  virtual void LoadColumnPositions();
+  virtual void CellsChangedUpdate();
+
+  // Window messages, painting, timers, Tab advance and the wheel
+  virtual std::uint32_t GetVersionNr();
+  virtual std::string GetVersionString();
+  // Counts up without touching the window's redraw state; ClearUpdateCount drops the lock at once.
+  void SuspendPaint() { ++updateCount_; }
+  void ClearUpdateCount() { updateCount_ = 0; }
+  // SuspendPaint until the scope ends, however it ends (a raising handler included).
+  fw::PairedScope SuspendPaintScope() {
+    SuspendPaint();
+    return fw::PairedScope([this] { ClearUpdateCount(); });
+  }
+  // The header rows the program set: with every normal row filtered out the grid keeps one fewer fixed
+  // (FixedRowAlways), and the one it no longer counts is still a header.
+  int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? requestedFixedRows_ : 0); }
+  // The widths that column scaling starts from, taken after loading.
+  void RememberColWidths();
+  int SynchWidth() const { return synchWidth_; }
+  bool IsHoverFixedCell(int col, int row);
+  bool HasCellBorderEvent() override;
+  bool IsLastRow();
+  virtual void GotoFirstRow();
+  bool EnableBlink = false;
+  bool BlinkOn() const { return blinkOn_; }
+  int TimerTicks() const { return timerTicks_; }
+  int PaintCount() const { return paintCount_; }
+  bool Panning() const { return panning_; }
+  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
+  void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
+  TEditCellDoneEvent OnEditCellDone;
+  // Filtering, find and the search footer
+  // The filter conditions; applied while FilterActive, as one hide level of the hidden-row store.
+  TFilter* Filter() { return filter_.get(); }
+  void SetFilter(TFilter* value) { filter_->Assign(value); }
+  bool FilterActive() const { return filterActive_; }
+  // Switching on applies the conditions as a new hide level, off shows the last level again; the top row
+  // becomes FixedRows on a change and the footer row is updated in every case.
+  void SetFilterActive(bool value);
+  // Switches the filter off for a scope and back to what it was when the scope ends, also when a handler
+  // inside raises.
+  fw::PairedScope FilterOffForAWhile();
+  // Whether the row passes the conditions and OnCustomFilter.
+  virtual bool MatchFilter(int row);
+  // Hides every normal row that fails MatchFilter as one new hide level, reporting OnFilterProgress.
+  void ApplyFilter();
+  void RemoveLastFilter();
+  // Every hide level shown again; with none left already, the conditions are cleared instead.
+  void RemoveAllFilters();
+  // Incremental filtering while typing: a character more narrows by one level, one fewer widens by one,
+  // anything else starts again from all rows. Column -1 tests the whole row.
+  void NarrowDown(const std::string& text, int realCol);
+  // The pick list's and the check list's choices.
+  virtual void FilterSelect(fw::TObject* Sender, int itemIndex);
+  virtual void FilterCheck(fw::TObject* Sender, int itemIndex);
+  void FilterDropDownChanged(fw::TObject* Sender);
+  TFilterDropDown* FilterDropDown() { return filterDropDown_.get(); }
+  void SetFilterDropDown(TFilterDropDown* value);
+  // Only a row below FixedRows is taken.
+  int FilterDropDownRow() const { return filterDropDownRow_.Index(); }
+  void SetFilterDropDownRow(int value);
+  void SetFilterDropDownAuto(bool value);
+  bool FilterDropDownCheck = false;
+  // The real column whose filter list is open; -1 for none.
+  int FilterDropDownColumn = -1;
+  TDropList* DropList() const { return dropList_; }
+  TDropCheckList* DropCheckList() const { return dropCheckList_; }
+  TCustomFilterEvent OnCustomFilter;
+  TGridProgressEvent OnFilterProgress;
+  TFilterSelectEvent OnFilterSelect;
+  TFilterCheckEvent OnFilterCheck;
+  // The condition test MatchFilter uses (a test seam; MatchFilterCondition in the program).
+  static bool (*FilterConditionMatcher)(std::string_view Condition, std::string_view Value, bool CaseSensitive);
+  // The cell found as (column, row), or (-1, -1). A start of (-1, -1) begins at the range's first cell
+  // (its last with gfBackward); any other start goes on after that cell, without wrapping.
+  fw::TPoint FindCell(fw::TPoint startCell, const std::string& text, TGridFindFlags flags);
+  void SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found, TGridFindFlags flags);
+  // The test of one cell against the search text and flags of the search under way.
+  bool MatchCellText(int col, int row);
+  // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
+  // the cells tested, and the hidden rows are not searched.
+  bool StoredTextsSearchable(TGridFindFlags flags) const;
+  // The last search's hit as FindCell gave it, in the kinds of the last search's flags; (-1, -1) for none.
+  fw::TPoint LastFoundCell() const { return FoundCellAs(findFlags_); }
+  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
+  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
+  bool ShowsStoredTexts(TRealCol realCol) const;
+  TGridFindFlags LastFindFlags() const { return findFlags_; }
+  // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
+  int PresetSearchColumn = 0;
+  int PresetSearchRow = 0;
+  TSearchFooter* SearchFooter() { return searchFooter_.get(); }
+  void SetSearchFooter(TSearchFooter* value) { searchFooter_->Assign(value); }
+  TSearchPanel* SearchPanel() const { return searchPanel_; }
+  bool SearchFooterVisible();
+  // The search bar's handlers.
+  void SearchEditChange(fw::TObject* Sender);
+  void SearchFooterFindNext(fw::TObject* Sender);
+  void SearchFooterFindPrev(fw::TObject* Sender);
+  void SearchFooterHighlight(fw::TObject* Sender);
+  void SearchFooterClose(fw::TObject* Sender);
+  // The bar takes the search footer's settings (its OnChange; also after loading).
+  void UpdateSearchFooter(fw::TObject* Sender);
+  TSearchEditChangeEvent OnSearchEditChange;
+  fw::TNotifyEvent OnSearchFooterClose;
+  fw::TNotifyEvent OnCreatedSearchFooter;
+
+  // Tab advance, the wheel, the cursor zones and the drag image window
+  // The translucent picture of the cells (left, top) to (right, bottom) in a window that never activates,
+  // owned by the grid; the caller shows, moves and frees it.
+  TNoActiveForm* CreateDragImage(int left, int top, int right, int bottom);
+  // OnChange of the fixed-cell edit and combo box: OnEditChange with that fixed cell and Sender's text.
+  void FixedCellEditChange(fw::TObject* Sender);
+  // To the next (previous) tab-stop cell, wrapping rows, appending one with AdvanceInsert.
+  void TabAdvance(bool backward);
+  // A left click 2 pixels inside the cell's top-left corner, without OnMouseDown and OnMouseUp.
+  void ClickCell(int col, int row);
+  // Set while the grid itself moves the column or clicks a cell.
+  bool SimulatedClick() const { return simulatedClick_; }
+  TRowChangingEvent OnRowChanging;
+  TColChangingEvent OnColChanging;
+  // Editor kinds, editor set-up, the in-place edit cycle and validation (ui/grid/edit/)
+  // Two sets of names meet here; each pair is one field or one operation:
+  //   FEditorShown = FEditing (editing_), FValidatePending = FEditPending (validatePending_),
+  //   FNonTextEditing = FNonTextEditorShown (nonTextEditing_), FTextEditAllowed = FTextEditorUsed
+  //   (textEditAllowed_), FTypedChar = FFirstEditChar (typedChar_), FCurrentEditor = FEditorType
+  //   (currentEditor_), the editor-text suppression = FLoadingEditor (the edit part's loadingEditor_);
+  //   PostEditDone = NotifyEditingDone, HandleEditorKey = EditorKeyNavigate, CellToRich =
+  //   LoadCellIntoRichEdit, RichToCellText = RichToCell; the editors' TabToNextCell is TabAdvance.
+  // Shows the editor on the current cell from code (nothing over a clickable cell control).
+  void ShowCellEdit();
+  // Virtual; fires OnGetEditorProp, then the grid's own second handler.
+  virtual void GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink);
+  // GetEditorProp for the grid's own EditLink, which it then holds through SetEditLink.
+  void AskEditorProp(TRealCol col, TDisplRow row);
+  // The text editor and the editors that validate on Tab keep the Tab key.
+  bool EditorWantsTab();
+  // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
+  void PostEditDone(int realCol, int ARow);
+  void NotifyEditingDone(int realCol, int ARow) { PostEditDone(realCol, ARow); }
+  // A navigation key left a cell editor.
+  void HandleEditorKey(WORD Key, fw::TShiftState Shift);
+  void EditorKeyNavigate(WORD Key, fw::TShiftState Shift) { HandleEditorKey(Key, Shift); }
+  // The end of an edit; false when the value was refused (the editor is open again on the cell).
+  virtual bool ValidateCell(const std::string& Value);
+  virtual bool ValidateWideCell(const std::wstring& Value);
+  // After an accepted edit: the column's footer.
+  virtual void CellValidated(int ACol, int ARow);
+  virtual void SaveEditOriginal(int ACol, int ARow);
+  // The text of the ellipsis button's editor after OnEllipsClick.
+  virtual std::string EllipsClick(const std::string& S);
+  // The cell's text (merge-aware) as rich text into the rich edit, and a rich edit's content as a text.
+  void CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit);
+  std::string RichToCellText(fw::TRichEdit* RichEdit);
+  void RichToCell(fw::TRichEdit* RichEdit, std::string& Text) { Text = RichToCellText(RichEdit); }
+  // The shown editor's value into the cell (display column), by kind.
+  void StoreCellEditorValue(int displCol, int ARow);
+  // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle; only the
+  // editing files and the input handling include its header.
+  TGridEditing& EditPart() const { return *edit_; }
+  // Editing state, read by the editors and the input handling.
+  bool Editing() const { return editing_; }
+  bool ValidatePending() const { return validatePending_; }
+  bool NonTextEditing() const { return nonTextEditing_; }
+  bool TextEditAllowed() const { return textEditAllowed_; }
+  TEditorType CurrentEditor() const { return currentEditor_; }
+  // The control that edits now; null between edits and for kinds that record none.
+  fw::TWinControl* EditControl() const { return editControl_; }
+  const std::string& ValueBeforeEdit() const { return valueBeforeEdit_; }
+  fw::TPoint EditCell() const { return fw::TPoint{editCell_.Col.Index(), editCell_.Row.Index()}; }
+  bool EditWithTags = false;
+  // The cell checker validation asks; not owned, forgotten when freed.
+  TVxStringGridCheck* CellChecker() const { return cellChecker_; }
+  void SetCellChecker(TVxStringGridCheck* Value);
+  // The link of edCustom cells; not owned, forgotten when freed. OnGetEditorProp may hand one over.
+  TEditLink* EditLink() const { return editLink_; }
+  void SetEditLink(TEditLink* Value);
+  TGetEditorPropEvent OnGetEditorProp;
+  TGridGetEditorPropCallback OnGridGetEditorProp;
+  TCellValidateEvent OnCellValidate;
+  TCellValidateWideEvent OnCellValidateWide;
+  TCellsChangedEvent OnCellsChanged;
+  TEllipsClickEvent OnEllipsClick;
+  fw::TNotifyEvent OnEditingDone;
+  TGetEditWideTextEvent OnGetEditWideText;
+
+  // Binary cell stream and clipboard. A block is a rectangle of shown cells: its records are placed by
+  // display column and each cell is read from (written into) the store at the real column behind it, so a
+  // block taken from a grid with hidden columns carries the cells the user saw, and lands on the shown
+  // columns of a grid with other columns hidden.
+  // Appends the records of the cells from rect's top-left to its bottom-right corner (inclusive, display
+  // columns) at the stream's position.
+  void WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* stream);
+  // Reads records from the stream's position to its end and places them with the block's first cell at
+  // point (X display column, Y row). A whole-grid block first resizes the grid; a malformed one raises
+  // EReadError before anything changes.
+  void LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream);
+  // The two halves of LoadCellsFromBinStream, for a caller that changes the grid in between (the paste's
+  // growth). CheckCellBlock reads the whole block without placing anything and raises EReadError for one
+  // that cannot be placed whole: a record that does not read, a size that its cells or a sane limit do not
+  // bear out, a cell that would land before the grid's first column or row. It puts the stream's position
+  // back and returns the header. PlaceCellBlock places a checked block from the stream's position.
+  TCellBlockHeader CheckCellBlock(fw::TPoint point, fw::TStream* stream);
+  void PlaceCellBlock(fw::TPoint point, fw::TStream* stream);
+  void ClipboardCopySelection();
+  void ClipboardCutSelection();
+  void ClipboardPasteSelection();
+  // Puts the range on the clipboard as text and, as the navigation settings ask, rich text and cells.
+  void CopyRangeToClipboard(const TGridRect& range, bool disjunctOnly);
+  // The cell's text as rich text, when it is rich text.
+  void CopyRichTextToClipboard(int realCol, int row);
+  // The range's cell block as "TVxStringGrid Cells", exactly the stream's bytes; nothing before the grid unit's
+  // start registered that format (a copy then carries the text alone).
+  void CopyCellsToClipboard(const TGridRect& range);
+  void ExtendSelectionToMerges();
+  // Pastes the richest format on the clipboard with its top-left cell at the display cell; returns the
+  // number of cells handled.
+  int PasteClipboardAt(int col, int row, int& lineCount, int& lastLineFields);
+  // TAB-separated fields, CR LF-separated lines (up to the first zero byte); returns the fields read.
+  int PasteText(int col, int row, int& lineCount, int& lastLineFields, const std::string& text);
+  // The block's columns (X) and row extent (Y).
+  void MeasurePasteText(const std::string& text, fw::TPoint& size);
+  virtual void StoreCellValue(int col, int row, const std::string& value);
+  // The check box of a shown cell (real column, display row) set to a pasted state, without events.
+  void StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state);
+  virtual void BeforePasteHook();
+  virtual void AfterPasteHook();
+  virtual void DrawModifiedHook(fw::TPoint source, const fw::TRect& target, bool copy);
+  virtual void CellChangedHook(int col, int row);
+  virtual void FormulaModeHook(bool formula);
+  virtual bool AllowFmtClipboard();
+  // The top-left cell of the range last copied ((-1, -1) before any), and whether the last clipboard
+  // write was a copy (not a cut).
+  fw::TPoint CopySourceCell{-1, -1};
+  bool LastClipboardCopy = false;
+  TBeforeCellPasteEvent OnClipboardBeforePasteCell;
+  TAfterCellPasteEvent OnClipboardAfterPasteCell;
+  TBeforeCellPasteWideEvent OnClipboardBeforePasteWideCell;
+  TAfterCellPasteWideEvent OnClipboardAfterPasteWideCell;
+
+  // Sorting and grouping
+  // The sort and grouping settings; the writers copy the given settings into the owned ones.
+  TSortSettings* SortSettings() { return sortSettings_.get(); }
+  void SetSortSettings(TSortSettings* value) { sortSettings_->Assign(value); }
+  TGrouping* Grouping() { return grouping_.get(); }
+  void SetGrouping(TGrouping* value) { grouping_->Assign(value); }
+  // The rows' places before sorting (one entry per row) and the columns of an indexed sort.
+  TIntList* RowIndexes() { return rowIndexes_.get(); }
+  TSortIndexList* SortIndexes() { return sortIndexes_.get(); }
+  void InitRowIndexes();
+  // The normal rows sorted in place: on SortSettings.Column (nothing for -1), on the sort-index list
+  // (EVxGridError "No indexes specified for indexed sort" for an empty one), or the children of each
+  // expanded node of the deepest level; UnSort puts every row back where its row-index entry says. Fixed
+  // and footer rows never move. A sort that raises leaves the grid as it was before, then raises on.
+  virtual void QSort();
+  virtual void QSortIndexed();
+  virtual void QSortGroup();
+  virtual void QSortGroupIndexed();
+  virtual void UnSort();
+  // After a sort: the row where the content of the row that was current when it started now stands (-1
+  // before the first sort).
+  TDisplRow SortTrackedRow() const;
+  // Grouping by a column's values into node rows with header (and summary) rows, one or two levels deep.
+  // Column 0 and the fixed columns are refused.
+  virtual void SubGroup(int col);
+  virtual void SubUnGroup(int col);
+  virtual void Group(int col);
+  virtual void UnGroup();
+  // The grouped column's real index; -1 while the grid is not grouped.
+  int GroupColumn() const { return groupColumn_.Index(); }
+  TCustomCompareEvent OnCustomCompare;
+  TRawCompareEvent OnRawCompare;
+
+  // Drag and drop: settings, drop target and source, position markers and the drop events
+  TDragDropSettings* DragDropSettings() { return dragDropSettings_.get(); }
+  void SetDragDropSettings(TDragDropSettings* value);
+  TDragScrollOptions* DragScrollOptions() { return dragScrollOptions_.get(); }
+  void SetDragScrollOptions(TDragScrollOptions* value);
+  // Makes a drop target and registers it for the window, now or when the window is made; the revoke undoes
+  // only a registration that succeeded. Both run through DragDropSettings' OleDropTarget.
+  void RegisterDropTarget();
+  void RevokeDropTarget();
+  TGridDropTarget* DropTarget() const { return dropTarget_; }
+  bool DropTargetRegistered() const { return dropTargetRegistered_; }
+  TGridDropSource* DropSource() const { return dropSource_; }
+  // Directions 0 up, 1 down, 2 right, 3 left.
+  TArrowWindow* ArrowWindow(int direction) const { return arrowWindows_[static_cast<size_t>(direction & 3)]; }
+  THeaderDragButton* HeaderDragButton() const { return headerDragButton_; }
+  // The picture of the dragged cells while a drag shows one; the drop source moves and frees it.
+  fw::TCustomForm* DragImageWindow = nullptr;
+  // The cells a drag started from ((-1, -1) to (-1, -1) when none); a drop above them shifts them down.
+  fw::TGridRect DragSourceRect{-1, -1, -1, -1};
+  // The counter the grid timer advances; a drop target's horizontal step advances it too.
+  int DragScrollCounter() const { return timerTicks_; }
+  void StepDragScrollCounter() { ++timerTicks_; }
+  // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
+  void ShiftDragSourceRows(TDisplRow row, int count);
+  // The drag auto-scroll's timer while one runs.
+  fw::TTimer* DragScrollTimerObject() const { return dragScrollTimer_; }
+  TOleDragDropEvent OnOleDrop;
+  TOleDropURLEvent OnOleDropURL;
+  TOleDropFileEvent OnOleDropFile;
+  TOleDropColEvent OnOleDropCol;
+  TOleDragOverEvent OnOleDragOver;
+  TOleDroppedEvent OnOleDropped;
+  // Typing look-up in the sort column
+  // The first data row whose text in the sort column, HTML removed and upper-cased, begins with text (which the
+  // caller passes upper-cased); -1 when none or when the grid has fewer than two rows.
+  int SearchSortColumn(const std::string& text);
+
+  // ---- Hints, balloon tooltips, the focus window and the grid's notifications -------------------------
+  // A hint shows a normal cell's text (HintShowCells) or a text that does not fit its cell
+  // (HintShowLargeText); with HTMLHint an HTML cell's hint keeps its tags.
+  bool HintShowCells = false;
+  bool HintShowLargeText = false;
+  bool HTMLHint = false;
+  TAnchorHintEvent OnAnchorHint;
+  TGridBalloonEvent OnCellBalloon;
+  TFocusHelper* FocusHelper() { return focusHelper_.get(); }
+  void SetFocusHelper(TFocusHelper* value);
+  void SetSyncGrid(TSyncGrid* value);
+  // Builds and shows the glowing frame around a cell rectangle (client coordinates).
+  void ShowFocusWindow(const fw::TRect& rect);
+  // Moves the frame to the current cell (the thread hook calls it while windows move).
+  void MoveFocusWindow();
+  // Forgets the grid as the frame's owner and hides the frame.
+  void HideFocusWindow();
+  // The focus window; null for a grid made at design time.
+  TGridFocusWindow* FocusWindow() const { return focusWindow_; }
+  // The balloon tooltip window exists from InitBalloon to DoneBalloon; null while none.
+  void InitBalloon();
+  void DoneBalloon();
+  HWND BalloonHandle() const { return balloonHandle_; }
+  // The cells of the hint and of the balloon now showing, (-1, -1) none, and the anchor hint last given.
+  fw::TPoint HintCell() const { return fw::TPoint{hintCell_.Col.Index(), hintCell_.Row.Index()}; }
+  fw::TPoint BalloonCell() const { return fw::TPoint{balloonCell_.Col.Index(), balloonCell_.Row.Index()}; }
+  const std::string& AnchorHintText() const { return anchorHintText_; }
+
+  // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
+  // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
+  TVxRichEdit* GetRichEditEditor();
+  // OnExit of the control edit and combo: the edited value goes back into the control's tag.
+  void ControlEditExit(fw::TObject* Sender);
+  TControlEdit* ControlEdit() const { return controlEdit_; }
+  TControlCombo* ControlCombo() const { return controlCombo_; }
+  TGridTransEdit* TransEdit() const { return transEdit_; }
+  TGridTransCombo* TransCombo() const { return transCombo_; }
+  // The cell whose HTML control is edited; also a pressed HTML button's cell.
+  TRealCell ControlCell;
+  const std::string& ControlID() const { return controlId_; }
+  const std::string& ControlType() const { return controlType_; }
+  bool ControlEditing() const { return controlEditing_; }
+  // The incremental search text typed into a sorted grid.
+  const std::string& LookupText() const { return lookupText_; }
+  TCellControlEvent OnControlEditDone;
+  TCellComboControlEvent OnControlComboList;
+  TRadioClickEvent OnRadioClick;
+  TRadioButtonClickEvent OnRadioButtonClick;
+  TCanDeleteRowEvent OnCanDeleteRow;
+  TAutoInsertRowEvent OnAutoInsertRow;
+
+  // Combo and spin cell editors: their grid settings and events, the combo made at construction and
+  // the spin made on first use (Lookup, LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are
+  // the text editor's settings)
+  int MaxComboLength = 0;
+  TGridCombo* Combobox() const { return comboEditor_; }
+  TGridSpin* GetSpinEditor();
+  TComboChangeEvent OnComboChange;
+  TComboObjectChangeEvent OnComboObjectChange;
+  TSpinClickEvent OnSpinClick;
+  TFloatSpinClickEvent OnFloatSpinClick;
+  TDateTimeSpinClickEvent OnDateSpinClick;
+  TDateTimeSpinClickEvent OnTimeSpinClick;
+
+  // Edit-with-button, unit, push-button and Unicode cell editors: the editors, the wide text last left in
+  // a Unicode editor, the write-back event of the wide kinds and what the editors ask of the grid
+  // The editors join the grid's window when first asked for (the Unicode ones need the Unicode window
+  // module started then); null while designing.
+  TGridEditBtn* EditBtnEditor();
+  TGridUnitEditBtn* UnitEditBtnEditor();
+  TGridButton* ButtonEditor();
+  TGridUniEdit* UniEditEditor();
+  TGridUniMemo* UniMemoEditor();
+  TGridUniEditBtn* UniEditBtnEditor();
+  TGridUniCombo* UniComboEditor();
+  std::wstring WideEditText;
+  TSetEditWideTextEvent OnSetEditWideText;
+  // The value the last validation left (corrected by the checker or the handler).
+  const std::string& ValidatedValue() const { return validatedValue_; }
+  // Set again before a Unicode memo's Tab hides the editor, so that its value is written back.
+  void MarkEditorShown() { editing_ = true; }
+  // Hides the push-button editor without writing back and gives the grid the focus.
+  void CloseButtonEditor();
+
+  // Cell selection rules, the text editor, the value write-back and the check-box editor
+  // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
+  // bar, a header's drop-down button, a row or column move and the printed page number.
+  virtual void CellChanging(int ACol, int ARow, bool& Allow);
+  virtual void CheckBoxClick(int ACol, int ARow, bool State);
+  virtual void ScrollCell(int ACol, int ARow);
+  virtual void StartColRowMove();
+  virtual void EndColRowMove();
+  virtual void PrintGetPageNum(int PageNum, int PageColNum, std::string& PageNumString);
+  // Told of a row or column move when set; not published (the grid drop-down sets them).
+  fw::TNotifyEvent ColRowMoveStarted;
+  fw::TNotifyEvent ColRowMoveEnded;
+  // Puts the value before editing back into the current cell.
+  virtual void RestoreEditOriginal();
+  // Called by the text editor on every key-down and on every WM_KEYDOWN; empty here, for descendants.
+  virtual void EditorKeyDownHook(WORD& Key, fw::TShiftState Shift);
+  virtual void EditorMessageHook(fw::TMessage& Message);
+  // The write-back is running (the grid's lost focus is answered as handled meanwhile).
+  bool WritingBack() const { return storingEditorValue_; }
+  // goEditing was switched off for a read-only cell; it comes back on the next editable one.
+  bool EditingWasOn() const { return editingWasOn_; }
+  // The row OnRowUpdate reported last (-1 before the first report).
+  int LastUpdateRow() const { return lastUpdateRow_.Index(); }
+  // The text editor (nullptr before it was first shown) and the check-box editor.
+  TVxInplaceEdit* TextEditor() const;
+  TGridCheckBox* CheckBoxEditor() const { return checkBoxEditor_; }
+  // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
+  // editor clears the request.
+  bool CaretPositionRequest = false;
+  // Text editor settings: the characters edValidChars accepts, the keypad's "." typed as the locale's
+  // decimal separator, and completion from LookupItems (LookupHistory adds every edited text to them).
+  std::string ValidChars;
+  bool ExcelStyleDecimalSeparator = false;
+  bool Lookup = false;
+  bool LookupCaseSensitive = false;
+  bool LookupHistory = false;
+  TCheckBoxClickEvent OnCheckBoxClick;
+  TCanShowFixedDropDownEvent OnCanShowFixedDropDown;
+  TPrintGetPageNumEvent OnPrintGetPageNum;
+  // Sender is the text editor.
+  TClipboardEvent OnClipboardCopy;
+  TClipboardEvent OnClipboardCut;
+  TClipboardEvent OnClipboardPaste;
+  TClickCellEvent OnDblClickCell;
+
+  // Mouse buttons and column and row moves: the events, the operations of a press and the relays
+  TCanClickCellEvent OnCanClickCell;
+  TNodeAllowEvent OnBeforeExpandNode;
+  TNodeAllowEvent OnBeforeContractNode;
+  TNodeChangedEvent OnExpandNode;
+  TNodeChangedEvent OnContractNode;
+  TControlClickEvent OnControlClick;
+  TAnchorClickEvent OnAnchorClick;
+  // Fired for every right press, with -1 for a coordinate outside the cells.
+  TClickCellEvent OnRightClickCell;
+  TFixedDropDownClickEvent OnFixedDropDownClick;
+  TUnitChangedEvent OnUnitChanged;
+  // Shown under a fixed cell's drop-down button (its Tag set to the column); not owned, forgotten when freed.
+  fw::TPopupMenu* FixedDropDownMenu() const { return fixedDropDownMenu_; }
+  void SetFixedDropDownMenu(fw::TPopupMenu* Value);
+  // Picks the item of a radio-group cell (real column) under a click offset from the cell's top-left.
+  void ClickRadioGroup(int col, int row, int dx, int dy);
+  // Opens the transparent editor of a fixed cell (display column); an open one commits first.
+  void EditFixedCell(int col, int row);
+  // Receives the whole normal-cell range before a select-all click applies it; nothing by default.
+  virtual void SelectAllHook(fw::TGridRect& range);
+  // The unit editor's unit change, told as OnUnitChanged for the current cell.
+  void UnitChanged(fw::TObject* Sender, const std::string& NewUnit);
+  // The single modifier the grid reports with its own OnMouseDown: Alt, else Shift, else Ctrl, read from
+  // the key-state service.
+  static fw::TShiftState SingleModifier();
+
+  // Mouse move, hover, release, header-click sorting and the filter lists
+  // The grid keeps its distances to the right and bottom edges of its owner form when it is resized.
+  bool SizeWithForm = false;
+  // A hint with the size shows while a column or row is sized by dragging.
+  bool HintShowSizing = false;
+  fw::TGridCoord HoverButtonCell() const {
+    return fw::TGridCoord{hoverButtonCell_.Col.Index(), hoverButtonCell_.Row.Index()};
+  }
+  fw::TGridCoord HoverURLCell() const { return fw::TGridCoord{hoverURLCell_.Col.Index(), hoverURLCell_.Row.Index()}; }
+  int HoverAnchorIndex() const { return hoverAnchorIndex_; }
+  const std::string& HoverAnchor() const { return hoverAnchor_; }
+  bool SizeHintVisible() const { return sizeHintVisible_; }
+  // Milliseconds the last header-click sort took.
+  std::uint32_t SortTime() const { return sortTime_; }
+  TColumnSizingEvent OnColumnSizing;
+  TRowSizingEvent OnRowSizing;
+  TAnchorEvent OnAnchorEnter;
+  TAnchorEvent OnAnchorExit;
+  TOleDragEvent OnOleDrag;
+  TOleDragStartEvent OnOleDragStart;
+  TOleDragStopEvent OnOleDragStop;
+  TColumnMoveEvent OnColumnMove;
+  TRowMoveEvent OnRowMove;
+  TColumnMoveEvent OnColumnMoving;
+  TRowMoveEvent OnRowMoving;
+  TSelectionResizeEvent OnSelectionResize;
+  TSelectionResizeEvent OnSelectionResized;
+  TCheckBoxMouseUpEvent OnCheckBoxMouseUp;
+  TRadioMouseUpEvent OnRadioMouseUp;
+  TCanSortEvent OnCanSort;
+  TClickSortEvent OnClickSort;
+
+  // Drop-down cell editors: made on first use through the registered creators (none registered: null),
+  // owned and parented by the grid, hidden and disabled between edits; their header and footer button relays
+  TVxTrackBarDropDown* GetTrackbarDropDownEditor();
+  TVxMemoDropDown* GetMemoDropDownEditor();
+  TVxCalculatorDropdown* GetCalculatorDropDownEditor();
+  TVxTimePickerDropDown* GetTimepickerDropDownEditor();
+  TVxDetailDropDown* GetDetailPickerDropDownEditor();
+  TVxMultiColumnDropDown* GetGridDropDownEditor();
+  TVxColorPickerDropDown* GetColorDropDownEditor();
+  TVxImagePickerDropDown* GetImageDropDownEditor();
+  // The grid drop-down editor; its embedded grid is reached through EmbeddedGridAccessor().
+  TVxCustomDropDown* GetVxGridDropDownEditor();
+  // Fire OnDropDownHeaderButtonClick / OnDropDownFooterButtonClick with the current column and row.
+  void DoDropDownHeaderButtonClick(fw::TObject* Sender, int ButtonIndex);
+  void DoDropDownFooterButtonClick(fw::TObject* Sender, int ButtonIndex);
+  TDropDownButtonClickEvent OnDropDownHeaderButtonClick;
+  TDropDownButtonClickEvent OnDropDownFooterButtonClick;
+  // Asked during the write-back of the colour and image editors; may change the value stored.
+  TColorSelectedEvent OnColorSelected;
+  TImageSelectedEvent OnImageSelected;
+  // Date and time cell editors: made on first use, owned and parented by the grid, hidden and disabled
+  TGridDatePicker* GetDatePickerEditor();
+  TGridDateTimePicker* GetDateTimePickerEditor();
+  // The value the date-time editor opened with (its Escape puts the date back).
+  fw::TDateTime DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
+  // Reads an edited cell's text as a date for the date editor (else the framework's conversion).
+  TCustomStrToDateEvent OnCustomStrToDate;
+  // The editors that convert the cell's text (dates, times, numbers) write back only a value the user
+  // changed: ValueText is the editor's value as the cell would take it, compared with the one it opened
+  // with. Escape in such an editor cancels the edit: nothing is written back.
+  void CancelConvertedEdit() { convertedCancelled_ = true; }
+  bool ConvertedEditChanged(const std::string& ValueText) const {
+    return !convertedCancelled_ && ValueText != convertedAtShow_;
+  }
+  // An editor left by an accepted Tab: with goTabs it hides, the grid takes the focus and tabs on
+  // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
+  void LeaveEditorByTab(bool backward);
+
+ protected:
+  void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
+  // The owner form resized; subscribed at construction.
+  virtual void FormResize(fw::TObject* Sender);
+
+  // ---- Window, loading and the framework's hooks -----------------------------------------------------
+  void CreateWnd() override;
+  void Loaded() override;
+  void Resize() override;
+  void CalcSizingState(int X, int Y, fw::TGridState& State, int& Index, int& SizingPos, int& SizingOfs) override;
+  std::string GetEditMask(int ACol, int ARow) override;
+  void ColumnMoved(int FromIndex, int ToIndex) override;
+  // Draws the frame in BorderColor.
+  void DrawBorderFrame();
+  // The painting part, for tests that read a paint pass's state.
+  TGridPainter& Painter() { return *painter_; }
+  // The input part, for tests that read or set the mouse state.
+  TGridInput& Input() { return *input_; }
+  // The cell selection sets it to skip the next Invalidate.
+  bool skipNextInvalidate_ = false;
+
+  // Cell queries: a cell's defaults as the painter resolves them
+  void GetCellDefaults(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
+                       TVAlignment& vAlign, fw::TAlignment& hAlign, fw::TColor& colorMirrorTo,
+                       fw::TColor& colorMirror, fw::TColor& colorTo, fw::TBrush* brush, fw::TFont* font) override;
+  // Typed values and display text: the column-headers hook
+  virtual void ColumnHeadersChanged();
+
+  // ---- Cell drawing ----------------------------------------------------------------------------------
+  void Paint() override;
+  void ResolveCellVisuals(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
+                          TVAlignment& vAlign, fw::TAlignment& hAlign, fw::TFont* font, fw::TColor& colorMirrorTo,
+                          fw::TColor& colorMirror, fw::TColor& colorTo, fw::TBrush* brush, bool realColumn,
+                          bool withSelection, bool printing, fw::TGridDrawState& state) override;
+  // Told at the end of every paint; nothing by default.
+  virtual void AfterPaint();
+  // The image list of a cell's image graphics; nullptr for none.
+  virtual fw::TCustomImageList* GetCellImageList(int col, int row);
+  // Whether a fixed column's header offers a drop-down button.
+  bool CanShowFixedDropDown(TRealCol col);
+  // Property writers and flat scroll bars: the floating footer's repaint
+  void UpdateFloatingFooter() override;
+
+  // Scrolling and sizing: the framework's hooks and the grid's messages
+  void SizeChanged(int OldColCount, int OldRowCount) override;
+  void ColWidthsChanged() override;
+  void RowHeightsChanged() override;
+  void DragOver(fw::TObject* Source, int X, int Y, fw::TDragState State, bool& Accept) override;
+  void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
+  void WMHScroll(fw::TMessage& Message);
+  void WMVScroll(fw::TMessage& Message);
+  void WMGetDlgCode(fw::TMessage& Message);
+
+  // Window messages, painting, timers, Tab advance and the wheel: the framework's hooks and the handlers
+  void WndProc(fw::TMessage& Message) override;
+  void DoEnter() override;
+  void DoExit() override;
+  void ShowModifiedChanged(fw::TObject* Sender);
+  void BandsChanged(fw::TObject* Sender);
+  // Filtering, find and the search footer: the search bar's accelerators; true when the character ran one
+  // of its buttons
+  bool SearchFooterDialogChar(fw::TMessage& Message);
+  // Tab advance, the wheel, the cursor zones and the drag image window: hooks
+  // After the wheel moved the selection by rowsMoved rows; nothing by default.
+  virtual void AfterKeyNavigate(int rowsMoved, bool& handled);
+  bool DoMouseWheelDown(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  bool DoMouseWheelUp(fw::TShiftState Shift, fw::TPoint MousePos) override;
+  // The fixed cell the fixed-cell edit or combo box edits (its real column); the mouse handling sets it when it
+  // shows one.
+  TRealCol FixedEditCol{-1};
+  TDisplRow FixedEditRow{-1};
+
+  // Editor kinds, editor set-up, the in-place edit cycle and validation: the framework's editor protocol
+  bool CanEditShow() override;
+  // The framework's editor text of a shown cell (display column), read and written at its real one.
+  std::string GetEditText(int displCol, int ARow) override;
+  void SetEditText(int displCol, int ARow, const std::string& Value) override;
+  int GetEditLimit() override;
+  void Click() override;
+
+  // The store column of a cell block's display column; past the shown columns, the columns after the hidden
+  // ones.
+  TRealCol BlockStoreCol(TDisplCol col) const;
+  // Places a block read whole by the check; the property records are read again from the stream.
+  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream);
+
+  // Sorting and grouping: the comparison of two cells of a real column (1: the first row comes after the second)
+  int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
+  // Edit-with-button, unit, push-button and Unicode cell editors: made at construction
+  void MakeButtonKindEditors();
+
+  // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
+  void MouseMove(fw::TShiftState Shift, int X, int Y) override;
+  void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+
+  // Hints and the scroll follow-up: the framework's hooks
+  void TopLeftChanged() override;
+  // What follows every scroll, also when the program's scroll handler raised (fixedBackground: the fixed
+  // background's cells before the scroll, shifted by it, are to be repainted).
+  void FollowScroll(bool fixedBackground, const fw::TGridRect& shiftedBackground);
+  // While the update lock holds the window's drawing, cell repaints are left to its end.
+  bool RepaintsHeld() const override;
+
+  // Mouse buttons and column and row moves: the framework's hooks and the mouse state
+  // Runs inside the framework's handling of every press.
+  void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
+  void RowMoved(int FromIndex, int ToIndex) override;
+  // The transparent fixed-cell editors: an open one commits first (false: its value was refused and it
+  // stays open), then the editor of the kind is laid over the rectangle with the cell's text.
+  bool CommitFixedCellEditor();
+  void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text,
+                           TRealCol realCol, TDisplRow row);
+  // A press on the upper or lower half of an always-shown spin button; the spin editor it opens takes the
+  // step once.
+  bool spinUpPressed_ = false;
+  bool spinDownPressed_ = false;
+  // Keyboard and key press: the framework's key hooks
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  void KeyPress(char& Key) override;
+  // Cell selection rules and the text editor: the framework's hooks
+  bool SelectCell(int ACol, int ARow) override;
+  fw::TInplaceEdit* CreateEditor() override;
+
+ private:
+  // ---- Helpers the concerns share ---------------------------------------------------------------------
+  // Sets a shown row's disjunct selection flag by the kind the selection keeps (ShownRowSelected's).
+  void SetShownRowSelect(TDisplRow row, bool selected);
+  // The mouse state the painters show, read through these.
+  bool ControlButtonDown() const;
+  bool DisjunctRestart() const;
+  // The column a column move took at the press; -1 for none.
+  TDisplCol MoveFrom() const;
+  // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
+  // count it, the node row first), or -1 when the row holds no node.
+  int TakeNodeAway(TRealRow realRow);
+
+  // Makes an owned object and tells the probe.
+  template <class T, class... Args>
+  T* MakeOwned(std::unique_ptr<T>& slot, const char* name, Args&&... args);
+  template <class T>
+  void FreeOwned(std::unique_ptr<T>& slot, const char* name);
+
+  // Cell drawing: fixed by the cell's fixed query or by lying in the fixed columns or rows.
+  bool IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TDisplRow row);
+  bool FaceColorsSet() const { return FaceColors().NormalFill != kColorNotSet; }
+
+  // ---- Owned settings, colours and the fields behind the public getters ------------------------------
+  std::unique_ptr<TControlLook> controlLook_;
+  std::unique_ptr<TNavigation> navigation_;
+  std::unique_ptr<TBands> bands_;
+  std::unique_ptr<TMouseActions> mouseActions_;
+  std::unique_ptr<fw::TFont> fixedFont_;
+  std::unique_ptr<fw::TFont> activeCellFont_;
+  std::unique_ptr<TGridProgressAppearance> progressAppearance_;
+  std::unique_ptr<TSyncGrid> syncGrid_;
+  std::unique_ptr<TBalloonSettings> balloon_;
+  std::unique_ptr<TShowModified> showModified_;
+
+  fw::TColor selectionColor_ = 0xEACAB6;
+  TFixedCellColors fixedCellColors_;
+  fw::TPoint cellMargin_{2, 2};
+  std::string checkTrue_ = "Y";
+  std::string checkFalse_ = "N";
+  char passwordChar_ = '*';
+  int currentStyle_ = 6;
+  int updateCount_ = 0;
+  int rememberedDefaultRowHeight_ = 0;
+
+  fw::TCustomForm* resizeForm_ = nullptr;
+  TFormResizeHub::TToken resizeToken_ = 0;
+  // Keeps the owner form's size for SizeWithForm (nothing without a form).
+  void RememberFormSize();
+
+  int largestRowCount_ = 0;
+  // The width tables of the column sizing under way (none outside one): its cells' texts are measured
+  // through them.
+  TTextWidthCache* sizingWidths_ = nullptr;
+  // The widths of the cells a sizing of many columns measured ahead, row by row (none outside one).
+  TDirectSizing* sizingDirect_ = nullptr;
+  // Column sizing: the rows measured, whether a column's plain cells may be measured directly from the
+  // grid font's table, and such a cell's width (false when the cell must go through the cell queries).
+  void SizingRows(TDisplRow& firstRow, TDisplRow& lastRow);
+  bool DirectSizingColumn(TRealCol realCol);
+  bool DirectCellWidth(TRealCol realCol, TDisplRow row, int& width);
+  bool fixedRowAlways_ = false;
+  int requestedFixedRows_ = 1;
+
+  // Hidden columns and rows, selection lists and navigation state
+  // One step of the advance order from (col, row); false when the step ends the advance.
+  bool StepAdvance(TDisplCol& col, TDisplRow& row, bool forward);
+  std::unique_ptr<TGridItems> hiddenRows_ = std::make_unique<TGridItems>();
+  int hideLevel_ = 0;
+  bool selectionHidden_ = false;
+  TDisplRow lastUpdateRow_{0};
+  fw::TPoint moveOrigin_{};
+  bool advancing_ = false;
+  bool internalMove_ = false;
+  char typedChar_ = 0;
+  // ---- Construction, dimensions and platform state ---------------------------------------------------
+  void MakeLists();
+  void FreeLists();
+  void ReadWheelSettings();
+  bool Loading() const { return ComponentState().Contains(fw::csLoading); }
+  bool VisibleRowsFit();
+  bool VisibleColsFit();
+
+  std::unique_ptr<fw::TStringList> columnHeaders_;
+  std::unique_ptr<fw::TStringList> rowHeaders_;
+  std::unique_ptr<fw::TStringList> lookupItems_;
+  std::unique_ptr<fw::TStringList> swapList_;
+  std::unique_ptr<fw::TStringList> distinctValues_;
+  std::unique_ptr<fw::TFont> spareFont_;
+  std::unique_ptr<TIntList> ignoreColumns_;
+  std::unique_ptr<TIntList> columnOrder_;
+  std::unique_ptr<TIntList> rowIndexes_;
+  std::unique_ptr<TIntList> mergedColumns_;
+  // The disjunct cells are listed by real column, so that a column hidden or shown before a selected cell
+  // leaves that cell selected; a cell whose column is hidden is neither shown nor repainted.
+  std::unique_ptr<TIntList> disjunctCells_;
+  int DisjunctCellKey(TDisplCol col, TDisplRow row) const { return CellKey(RealOf(col), row); }
+  void RepaintDisjunctCell(int key);
+  std::unique_ptr<TIntList> disjunctRowSelect_;
+  std::unique_ptr<TIntList> modifiedRows_;
+  std::unique_ptr<TIntList> disabledRows_;
+  std::unique_ptr<TSortIndexList> sortIndexes_;
+  std::unique_ptr<TControlList> controlList_;
+  TGridPlatformFlags platform_;
+  TControlFaceColors faceColors_;
+  TGridLook look_ = glXP;
+  TScrollType scrollType_ = ssNormal;
+  fw::TScrollStyle scrollBars_ = fw::ssBoth;
+  fw::TColor borderColor_ = 0x808080;
+  fw::TAlignment defaultAlignment_ = fw::taLeftJustify;
+  bool gridWordWrap_ = true;
+  bool integralHeight_ = false;
+  bool fixedColAlways_ = false;
+  int largestColCount_ = 0;
+  int fixedRightCols_ = 0;
+  int fixedFooters_ = 0;
+  int fixedRowHeight_ = 0;
+  UINT wheelMessage_ = WM_MOUSEWHEEL;
+  int wheelScrollLines_ = 3;
+  bool loadedOnce_ = false;
+  TDisplCol rememberedLeftCol_{-1};
+  TDisplRow rememberedTopRow_{-1};
+  static constexpr UINT_PTR kGridTimer = 111;
+
+
+  // Cell queries, zoom and cursor, typed values: owned objects and state
+  std::unique_ptr<TVxHintInfo> officeHint_ = std::make_unique<TVxHintInfo>();
+  void ColumnHeaderListChanged();
+  // Writes a colour into the row's cells from FixedCols on; clNone takes it back where there are
+  // properties and frees them once only defaults remain.
+  void SetRowColor(TDisplRow row, fw::TColor color, void (*write)(TCellProperties*, fw::TColor));
+  bool HoldsOnlyDefaults(TRealCol col, TDisplRow row, const TCellProperties* props);
+  int zoomLevel_ = 0;
+  bool zooming_ = false;
+  fw::TCursor gridCursor_ = fw::crDefault;
+
+  // Looks and style presets: helpers and the last system scheme
+  void SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor mirrorFrom, fw::TColor mirrorTo);
+  void ApplyPlainLookColors(TGridLook Value);
+  void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
+  int lastScheme_ = 10;
+
+  // Row and column insertion and removal, nodes: owned settings, node count and row-move helpers
+  std::unique_ptr<TCellNode> cellNode_;
+  int nodeCount_ = 0;
+  // The node graphic of a row's column 0; nullptr for other rows.
+  TCellGraphic* NodeGraphicOf(TDisplRow row);
+  // Control items move with a row or column that moved from one index to another; index, from and to are of
+  // one kind.
+  template <class Kind>
+  static TKindedIndex<Kind> MovedIndex(TKindedIndex<Kind> index, TKindedIndex<Kind> from, TKindedIndex<Kind> to) {
+    const int i = index.Index();
+    if (index == from) return to;
+    if (to.Index() < from.Index() && i >= to.Index() && i < from.Index()) return TKindedIndex<Kind>{i + 1};
+    if (to.Index() > from.Index() && i > from.Index() && i <= to.Index()) return TKindedIndex<Kind>{i - 1};
+    return index;
+  }
+  // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
+  bool FloatingFooterShown();
+  bool FooterRowShown();
+  // Row selection flags follow inserted and removed rows.
+  void InsertRowSelectFlags(TDisplRow row, int count);
+
+  // Floating footer, scrolling and sizing: owned objects and state
+  friend class TFooterPanel;
+  // Makes a component the grid owns and tells the probe; the grid frees it itself, in its order.
+  template <class T>
+  T* MakeOwnedComponent(const char* name);
+  template <class T>
+  void FreeOwnedComponent(T*& component, const char* name);
+  void ShowScrollHint(const std::string& text, int number);
+  void HideScrollHint();
+  // The cells under a fixed background picture: taken before and after scrolling.
+  fw::TGridRect FixedBackgroundCells();
+  void RepaintFixedBackground(const fw::TGridRect& before, bool thumbTracking);
+  bool CellScrollBarMessage(fw::TMessage& Message);
+  void HideEditorOverCheckBox();
+  void StopDragScrollTimer();
+  // A column or row sized by the mouse: the size change notes it (before the framework's reaction) and
+  // finishes it (after: the other sizes scaled, the end-of-sizing event, the column-size query).
+  void NoteUserColumnSizing();
+  void FinishUserColumnSizing();
+  void NoteUserRowSizing();
+  void FinishUserRowSizing();
+  TFooterPanel* footerPanel_ = nullptr;
+  std::unique_ptr<TFloatingFooter> floatingFooter_;
+  THTMLHintWindow* scrollHintWindow_ = nullptr;
+  bool scrollHintShown_ = false;
+  fw::TScrollBar* cellScrollBar_ = nullptr;
+  fw::TTimer* dragScrollTimer_ = nullptr;
+  // Set by a row operation just before it changes the row count and places every row itself, the footer
+  // row included; the count's writer then leaves the footer row where the operation puts it.
+  bool rowsPlacedByCaller_ = false;
+
+  // Cell graphics and cell objects: the shared row check box, the image list, the references to others'
+  // components and the option objects
+  std::unique_ptr<TCellGraphic> rowCheckBox_;
+  fw::TCustomImageList* gridImages_ = nullptr;
+  // Components of others the grid refers to; each is free-notified, whoever owns it.
+  TVxStringGridCheck* cellChecker_ = nullptr;
+  TEditLink* editLink_ = nullptr;
+  fw::TPopupMenu* fixedDropDownMenu_ = nullptr;
+  TPictureContainer* pictureContainer_ = nullptr;
+  std::unique_ptr<THTMLPictureCache> htmlPictureCache_;
+  std::unique_ptr<TSizeWhileTyping> sizeWhileTyping_;
+  std::unique_ptr<TColumnSize> columnSize_;
+  std::unique_ptr<THTMLSettings> htmlSettings_;
+  std::unique_ptr<TPrintSettings> printSettings_;
+  TCellGraphic* RealRowGraphic(TRealCol col, TRealRow realRow);
+  void RepaintRealRowCell(TRealCol col, TRealRow realRow);
+
+  // Cell renderers: the background settings
+  std::unique_ptr<TBackGround> backGround_;
+
+  // Property writers, flat scroll bars and the metro strips: state
+  void FreeMetroScrollControls();
+  void RegisterThemeWindow(bool on);
+  std::unique_ptr<fw::TBitmap> rowIndicator_;
+  int maxEditLength_ = 0;
+  UINT vAlignmentFlag_ = DT_TOP;
+  bool flatScrollBarsOn_ = false;
+  TScrollControl* vertScrollControl_ = nullptr;
+  TScrollControl* horzScrollControl_ = nullptr;
+
+  // Whether the column's filter list holds an entry, for painting, sizing and the header's click zone: the
+  // list itself (GetColumnFilter) reads every row, this stops at the first value. With OnGetColumnFilter the
+  // handler has the last word, so the list is built.
+  bool ColumnHasFilterValues(TRealCol col);
+
+  // Window messages, painting, timers, Tab advance and the wheel: state
+  int synchWidth_ = -1;
+  int paintCount_ = 0;
+  int timerTicks_ = 0;
+  bool blinkOn_ = false;
+  bool panning_ = false;
+  bool ignoreSetFocus_ = false;
+  // The lookup text typed for incremental search (filled by the key handling) and the ticks since.
+  std::string lookupText_;
+  int lookupTicks_ = 0;
+  bool storingEditorValue_ = false;
+  // Filtering, find and the search footer: owned objects and state
+  // The looks' and styles' colours of the search bar (none before the footer exists).
+  void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
+  std::unique_ptr<TFilter> filter_;
+  std::unique_ptr<TFilterDropDown> filterDropDown_;
+  TDropList* dropList_ = nullptr;
+  TDropCheckList* dropCheckList_ = nullptr;
+  bool filterActive_ = false;
+  TDisplRow filterDropDownRow_{0};
+  // FixedRowAlways switched on by a filter the program switched on, for as long as a filter level stands.
+  bool fixedRowAlwaysForFilter_ = false;
+  TGridFindFlags findFlags_ = 0;
+  // The last search's hit by real column and real row (-1 for none), so that a search under other flags (the
+  // hidden rows or columns searched or not) goes on from the same cell.
+  TRealCol lastFoundCol_{-1};
+  TRealRow lastFoundRow_{-1};
+  // found: a cell (or (-1, -1)) in the kinds the flags give it; the column is real with gfHiddenColumns, shown
+  // without, the row real with gfHiddenRows, shown without.
+  void KeepFoundCell(fw::TPoint found, TGridFindFlags flags);
+  fw::TPoint FoundCellAs(TGridFindFlags flags) const;
+  std::unique_ptr<TSearchFooter> searchFooter_;
+  TSearchPanel* searchPanel_ = nullptr;
+  // Tab advance, the wheel, the cursor zones and the drag image window: state and steps
+  bool StoreEditorChange(fw::TMessage& Message);
+  // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
+  void ComboNotification(const fw::TMessage& Message);
+  bool simulatedClick_ = false;
+
+  // One measure of a cell graphic for the screen and for paper
+  // Paper's target area and scale; none: the screen, where the text and full-alignment rules apply.
+  struct TGraphicPaper {
+    int Width;
+    int Height;
+    double Scale;
+  };
+  void MeasureCellGraphic(TRealCol col, TDisplRow row, const TGraphicPaper* paper, int& width, int& height);
+
+  // Editor kinds, editor set-up, the in-place edit cycle and validation: the state behind the getters (the
+  // rest of the cycle's state, the editors made on first use and the set-up and write-back rows are the edit
+  // part's, edit/grid_editing.h)
+  bool editing_ = false;
+  bool validatePending_ = false;
+  bool nonTextEditing_ = false;
+  bool textEditAllowed_ = false;
+  TEditorType currentEditor_ = edNormal;
+  fw::TWinControl* editControl_ = nullptr;
+  std::string valueBeforeEdit_;
+  // The cell that value was read from: real column and real row, which rows hidden or shown since keep.
+  TRealCol valueBeforeEditCol_{-1};
+  TRealRow valueBeforeEditRow_{-1};
+  // The shown cell an edit belongs to until it closes.
+  TDisplCell editCell_;
+  std::string validatedValue_;
+
+  // Sorting and grouping: owned settings and state
+  friend class TSortKeyReader;
+  std::unique_ptr<TSortSettings> sortSettings_;
+  std::unique_ptr<TGrouping> grouping_;
+  TRealCol groupColumn_{-1};
+
+  // Drag and drop: owned objects and state (the COM references and the steps are the exchange part's)
+  std::unique_ptr<TDragDropSettings> dragDropSettings_;
+  std::unique_ptr<TDragScrollOptions> dragScrollOptions_;
+  std::array<TArrowWindow*, 4> arrowWindows_{};
+  THeaderDragButton* headerDragButton_ = nullptr;
+  TGridDropTarget* dropTarget_ = nullptr;
+  bool dropTargetRegistered_ = false;
+  TGridDropSource* dropSource_ = nullptr;
+
+  // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
+  void WMNotify(fw::TMessage& Message);
+  void WMNCPaint(fw::TMessage& Message);
+  // Balloon.OnEnableChange: on makes the balloon window, off destroys it; nothing while loading.
+  void BalloonEnableChanged(fw::TObject* Sender);
+  // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT).
+  void FillBalloonText(NMHDR* header);
+  // A date picker's change told as OnDateTimeChange; the date-and-time editor tells its own.
+  void NotifyDateTimeChange(const NMHDR* header);
+  // With the focus helper on, the glowing frame goes around the current cell.
+  void PlaceFocusHelper();
+  std::unique_ptr<TFocusHelper> focusHelper_;
+  TGridFocusWindow* focusWindow_ = nullptr;
+  HWND balloonHandle_ = nullptr;
+  TDisplCell hintCell_;
+  TDisplCell balloonCell_;
+  std::string anchorHintText_;
+  // The balloon's text as the tooltip reads it until it asks again.
+  std::string balloonText_;
+  std::wstring balloonWideText_;
+
+  // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
+  void MakeCellControlEditors();
+  TControlEdit* controlEdit_ = nullptr;
+  TControlCombo* controlCombo_ = nullptr;
+  TGridTransEdit* transEdit_ = nullptr;
+  TGridTransCombo* transCombo_ = nullptr;
+  std::string controlId_;
+  std::string controlType_;
+  bool controlEditing_ = false;
+
+  // The combo cell editor, made at construction
+  TGridCombo* comboEditor_ = nullptr;
+  // Cell selection rules, the text editor and the check-box editor: state and steps
+  // Switches goEditing without repainting the whole grid.
+  void SwitchEditing(bool on);
+  // The footers keep the target row visible; false when the row cannot become current.
+  bool KeepRowAboveFooters(TDisplCol col, TDisplRow row);
+  // goEditing switched for a cell that may become current; returns the cell's text as read afterwards.
+  std::string DecideCellEditing(TDisplCol col, TDisplRow row);
+  // The editing decision and the answer for a cell that passed the refusals; newText: the text for
+  // FValueBeforeEdit.
+  bool DecideMove(TDisplCol col, TDisplRow row, std::string& newText);
+  // The repaints and notices after a selection decision.
+  void AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow, const fw::TGridRect& oldSelection,
+                           bool answer);
+  TGridCheckBox* checkBoxEditor_ = nullptr;
+  bool editingWasOn_ = false;
+
+  // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
+  // The size hint of a user sizing goes (the sizing's end and a column sizing the program runs).
+  void HideSizeHint();
+  TDisplCell hoverButtonCell_;
+  TDisplCell hoverURLCell_;
+  int hoverAnchorIndex_ = -1;
+  std::string hoverAnchor_;
+  bool sizeHintVisible_ = false;
+  std::uint32_t sortTime_ = 0;
+  // The hit test of a shown HTML cell that the press and the hover share
+  bool HitTestCellHTML(TDisplCol col, TDisplRow row, const std::string& text, int X, int Y, THTMLTextParams& params);
+
+  // Drop-down and date cell editors: the face colours they take (the looks set them)
+  // A face-colour record given to the drop-down editors made so far.
+  void ApplyDropDownEditorColors(const TControlFaceColors& colors);
+  // The button colours of a face-colour record given to the edit-button, combo, spin and date editors.
+  void ApplyEditorFaceColors(const TControlFaceColors& colors);
+  fw::TDateTime dateTimeBeforeEdit_ = 0;
+  std::string convertedAtShow_;
+  bool convertedCancelled_ = false;
+
+};
+
+}  // namespace ui
