@@ -1,16 +1,10 @@
 #include "boardapi/board/controller.h"
 
-#include "boardapi/log/log_line.h"
-
 CventrixController::CventrixController(HidDeviceHandle device) { Attach(device, true); }
 
 CventrixController::~CventrixController() {
   Shutdown();
   Unbind();
-}
-
-std::string CventrixController::BindLockName() {
-  return logline::Text("%x-%s:Locked", static_cast<unsigned>(GetProductId()), GetSerialText().c_str());
 }
 
 DWORD CventrixController::Bind() {
@@ -37,10 +31,6 @@ bool CventrixController::IsBoundElsewhere() {
   if (!lock) return false;
   CloseHandle(lock);
   return true;
-}
-
-std::string CventrixController::ObjectName(const char* fixedText) {
-  return logline::Text("%X-%s:%s", static_cast<unsigned>(GetProductId()), GetSerialText().c_str(), fixedText);
 }
 
 void CventrixController::Shutdown() {

@@ -3,7 +3,8 @@
 // kernel objects, and the feature operations built on the protocol.
 //
 // The member groups are implemented in separate files:
-//   controller.cpp           construction, bind lock, shutdown, object names
+//   controller.cpp           construction, bind lock, shutdown
+//   controller_names.cpp     the names of the board's kernel objects (called by the others, calls none of them)
 //   controller_protocol.cpp  guarded write, ReadWithQueue, reply queues, error normalisation, status read
 //   controller_info.cpp      board description, published section, model bytes
 //   controller_iic.cpp       IIC mode, exchanges, board memory, servos
@@ -69,7 +70,7 @@ class CventrixController : public CUsbDevice, public std::enable_shared_from_thi
   void Unbind();
   bool IsBoundElsewhere();
   void Shutdown();
-  // "%X-%s:%s" from the product id, the serial text and a fixed text.
+  // "%X-%s:%s" from the product id, the serial text and a fixed text (controller_names.cpp).
   std::string ObjectName(const char* fixedText);
 
   // --- report protocol (controller_protocol.cpp) ---
@@ -163,7 +164,7 @@ class CventrixController : public CUsbDevice, public std::enable_shared_from_thi
  private:
   // Each member group keeps its state in the section of its file; add fields here, grouped the same way.
 
-  // bind lock and lifetime
+  // bind lock and lifetime; the lock's name is with the object names (controller_names.cpp)
   std::string BindLockName();
   HANDLE bindLock_ = nullptr;
 

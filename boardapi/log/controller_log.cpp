@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kSwitchMutexName[] = "ventrix Controller - {7C95CB13-EB25-4419-8614-A5C93109AFB3}";
 
-constexpr const char* kNotice[] = {
+constexpr const char* kFaultLogNotice[] = {
     "** This file records faults that the ventrix board API met while it exchanged reports\n",
     "** with an interface board. Each line names the operation that faulted, the fault code,\n",
     "** the address of the fault and, for an access violation, whether memory was read or\n",
@@ -24,7 +24,7 @@ constexpr const char* kNotice[] = {
     "** went on. Repeated entries usually mean a board was unplugged or its driver failed.\n",
     "** Deleting these files is safe at any time.\n",
 };
-static_assert(std::size(kNotice) == 12);
+static_assert(std::size(kFaultLogNotice) == 12);
 
 bool SwitchMutexExists() {
   HANDLE mutex = OpenMutexA(SYNCHRONIZE, FALSE, kSwitchMutexName);
@@ -60,7 +60,7 @@ void ControllerLog::WriteBanner() {
   banner += "** ventrix Controller Log\n";
   banner += "** --------------------------\n";
   banner += "** \n";
-  for (const char* line : kNotice) banner += line;
+  for (const char* line : kFaultLogNotice) banner += line;
   banner += "** \n** \n";
 
   char module[MAX_PATH];
