@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "sim/bank/remote_control.h"
 #include "sim/board/sim_board.h"
-#include "sim/control/remote_control.h"
 
 namespace hidsim {
 

@@ -1,4 +1,4 @@
-#include "sim/control/remote_control.h"
+#include "sim/bank/remote_control.h"
 
 #include <windows.h>
 #include <dbt.h>

@@ -1,4 +1,6 @@
-// The bank controlled from another process (sim/hidsim_mirror.h): the state mirror and the control pipe.
+// The bank controlled from another process (sim/hidsim_mirror.h): the state mirror and the control pipe. The
+// bank starts it and feeds the mirror; the control (sim/control/remote_control.cpp, in the same library)
+// implements it on the calls of sim/hidsim.h, as it does ParseBoards.
 #pragma once
 
 namespace hidsim {
