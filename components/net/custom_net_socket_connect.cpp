@@ -2,8 +2,8 @@
 #include "components/net/custom_net_socket.h"
 #include "components/net/net_resolve.h"
 #include "components/net/winsock_binding.h"
+#include "framework/rtl/clock.h"
 #include "framework/rtl/textutils.h"
-#include "framework/services/clock.h"
 
 namespace net {
 

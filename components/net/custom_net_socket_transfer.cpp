@@ -4,7 +4,7 @@
 
 #include "components/net/custom_net_socket.h"
 #include "components/net/winsock_binding.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace net {
 

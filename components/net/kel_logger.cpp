@@ -1,7 +1,7 @@
 #include "components/net/kel_logger.h"
 
+#include "framework/rtl/clock.h"
 #include "framework/rtl/datetime.h"
-#include "framework/services/clock.h"
 #include "framework/streams/file_stream.h"
 
 namespace net {

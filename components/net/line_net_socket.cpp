@@ -5,7 +5,7 @@
 
 #include "components/net/winsock_binding.h"
 #include "framework/forms/application.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace net {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 namespace net {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "controller/aircraft/mcp_panels.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace aircraft {
 

@@ -3,7 +3,7 @@
 #include "controller/aircraft/model_code.h"
 #include "controller/aircraft/radio_frequency.h"
 #include "controller/aircraft/switch_frame.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace aircraft {
 

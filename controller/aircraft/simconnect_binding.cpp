@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "framework/services/programfolder.h"
+#include "framework/rtl/programfolder.h"
 
 namespace aircraft {
 

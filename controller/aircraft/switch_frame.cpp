@@ -5,7 +5,7 @@
 #include "controller/aircraft/efis_switches.h"
 #include "controller/aircraft/mcp_switches.h"
 #include "controller/aircraft/model_code.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace aircraft {
 

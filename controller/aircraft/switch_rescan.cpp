@@ -5,7 +5,7 @@
 #include "controller/aircraft/knob_release.h"
 #include "controller/aircraft/model_code.h"
 #include "controller/aircraft/sim_session.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace aircraft {
 

@@ -13,7 +13,7 @@
 #include "framework/controls/panel.h"
 #include "framework/forms/application.h"
 #include "framework/messaging/timer.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "ui/controls/column_combo_box.h"
 
 namespace trelvik {

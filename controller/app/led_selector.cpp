@@ -12,8 +12,8 @@
 #include "framework/controls/bit_button.h"
 #include "framework/controls/label.h"
 #include "framework/messaging/timer.h"
+#include "framework/rtl/clock.h"
 #include "framework/services/beep.h"
-#include "framework/services/clock.h"
 #include "ui/controls/column_combo_box.h"
 
 namespace trelvik {

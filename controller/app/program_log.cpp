@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
+#include "framework/rtl/clock.h"
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/format.h"
 #include "framework/rtl/formatsettings.h"
-#include "framework/services/clock.h"
 
 namespace trelvik {
 

@@ -9,7 +9,7 @@
 #include "framework/ini/inifile.h"
 #include "framework/messaging/timer.h"
 #include "framework/services/filedialogs.h"
-#include "framework/services/programfolder.h"
+#include "framework/rtl/programfolder.h"
 #include "framework/classes/stringlist.h"
 #include "ui/controls/smooth_label.h"
 

@@ -13,8 +13,8 @@
 #include "framework/controls/label.h"
 #include "framework/messaging/timer.h"
 #include "framework/rtl/arith.h"
+#include "framework/rtl/clock.h"
 #include "framework/rtl/intconv.h"
-#include "framework/services/clock.h"
 #include "ui/controls/smooth_label.h"
 
 namespace trelvik {

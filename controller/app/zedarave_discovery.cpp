@@ -19,7 +19,7 @@
 #include "framework/messaging/exception_boundary.h"
 #include "framework/messaging/timer.h"
 #include "framework/rtl/textutils.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "framework/services/messagebox.h"
 #include "framework/services/timing_trace.h"
 #include "ui/controls/smooth_label.h"

@@ -13,8 +13,8 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/filenames.h"
 #include "framework/rtl/filetext.h"
+#include "framework/rtl/programfolder.h"
 #include "framework/services/filedialogs.h"
-#include "framework/services/programfolder.h"
 #include "ui/controls/column_combo_box.h"
 
 namespace trelvik {

@@ -8,7 +8,7 @@
 #include "controller/aircraft/simconnect_binding.h"
 #include "controller/app/zedarave.h"
 #include "framework/controls/label.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace trelvik {
 

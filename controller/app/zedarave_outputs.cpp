@@ -11,7 +11,7 @@
 #include "framework/controls/check_box.h"
 #include "framework/controls/label.h"
 #include "framework/messaging/timer.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "framework/services/timing_trace.h"
 #include "ui/controls/smooth_label.h"
 

@@ -12,7 +12,7 @@
 #include "framework/controls/check_box.h"
 #include "framework/controls/label.h"
 #include "framework/messaging/timer.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace trelvik {
 

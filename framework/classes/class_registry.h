@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/classes/component.h"
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 

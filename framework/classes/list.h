@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 

@@ -1,7 +1,7 @@
 // TPersistent: objects that can copy their state from another object with Assign.
 #pragma once
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 

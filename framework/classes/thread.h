@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 

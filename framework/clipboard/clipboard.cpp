@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "framework/messaging/utility_window.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace fw {
 

@@ -1,7 +1,7 @@
 #include "framework/controls/button.h"
 
 #include "framework/controls/accelerators.h"
-#include "framework/forms/form.h"
+#include "framework/controls/modal_result_target.h"
 
 namespace fw {
 
@@ -39,7 +39,7 @@ bool TButton::AnswersEnter() {
 }
 
 void TButton::Click() {
-  if (auto* form = dynamic_cast<TCustomForm*>(GetTopParent(this)); form != nullptr && modalResult_ != mrNone) {
+  if (auto* form = dynamic_cast<TModalResultTarget*>(GetTopParent(this)); form != nullptr && modalResult_ != mrNone) {
     form->SetModalResult(modalResult_);
   }
   TWinControl::Click();

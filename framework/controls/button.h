@@ -3,7 +3,6 @@
 // the form's default or cancel button, or by Click()) gives the form the button's ModalResult, which
 // ends a modal form, and then fires OnClick.
 #include "framework/controls/win_control.h"
-#include "framework/forms/form_types.h"
 
 namespace fw {
 

@@ -12,6 +12,8 @@ std::map<TCursor, HCURSOR>& ApplicationCursors() {
   return cursors;
 }
 
+constinit TCursor overridingCursor = crDefault;
+
 }  // namespace
 
 void RegisterApplicationCursor(TCursor Cursor, HCURSOR Handle) {
@@ -30,6 +32,10 @@ HCURSOR ApplicationCursor(TCursor Cursor) {
   const auto found = cursors.find(Cursor);
   return found != cursors.end() ? found->second : nullptr;
 }
+
+TCursor OverridingCursor() { return overridingCursor; }
+
+void SetOverridingCursor(TCursor Cursor) { overridingCursor = Cursor; }
 
 HCURSOR CursorHandle(TCursor cursor) {
   if (HCURSOR registered = ApplicationCursor(cursor)) return registered;

@@ -16,4 +16,9 @@ void RegisterApplicationCursor(TCursor Cursor, HCURSOR Handle);
 // The application cursor registered under the number, null when none is.
 HCURSOR ApplicationCursor(TCursor Cursor);
 
+// The cursor that, while set, every control's window shows in place of its own (crDefault: none does). The
+// screen's Cursor; set it through Screen->SetCursor, which also shows it. GUI thread only.
+TCursor OverridingCursor();
+void SetOverridingCursor(TCursor Cursor);
+
 }  // namespace fw

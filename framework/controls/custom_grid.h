@@ -13,7 +13,6 @@
 #include "framework/controls/grid_axis.h"
 #include "framework/controls/grid_types.h"
 #include "framework/controls/std_types.h"
-#include "framework/forms/form_types.h"
 
 namespace fw {
 

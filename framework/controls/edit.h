@@ -3,7 +3,6 @@
 // window exists and are read back from it while it does. OnChange fires for every change of the text,
 // by the user or by the program, with or without a window.
 #include "framework/controls/win_control.h"
-#include "framework/forms/form_types.h"
 
 namespace fw {
 

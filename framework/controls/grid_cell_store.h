@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/classes/object.h"
 #include "framework/controls/grid_types.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 

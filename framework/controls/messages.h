@@ -1,17 +1,12 @@
 #pragma once
-// The message record that window procedures pass through the control classes, and the framework's own
-// messages: component messages (CM_*) that controls send each other about property changes, and
-// notifications (CN_*) that a parent reflects back to the child control that sent them.
+// The message record that window procedures pass through the control classes (TMessage), and the
+// framework's own messages: component messages (CM_*) that controls send each other about property changes,
+// and notifications (CN_*) that a parent reflects back to the child control that sent them.
 #include <windows.h>
 
-namespace fw {
+#include "framework/messaging/window_message.h"
 
-struct TMessage {
-  UINT Msg = 0;
-  WPARAM WParam = 0;
-  LPARAM LParam = 0;
-  LRESULT Result = 0;
-};
+namespace fw {
 
 constexpr UINT CM_BASE = WM_APP + 0x3000;
 constexpr UINT CM_ACTIVATE = CM_BASE + 0;

@@ -4,7 +4,6 @@
 #include "framework/controls/bevel_drawing.h"
 #include "framework/controls/custom_control.h"
 #include "framework/controls/std_types.h"
-#include "framework/forms/form_types.h"
 
 namespace fw {
 

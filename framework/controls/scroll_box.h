@@ -4,7 +4,6 @@
 // Range set on the bar.
 #include "framework/controls/std_types.h"
 #include "framework/controls/win_control.h"
-#include "framework/forms/form_types.h"
 
 namespace fw {
 

@@ -6,7 +6,6 @@
 
 #include "framework/controls/cursors.h"
 #include "framework/controls/win_control.h"
-#include "framework/forms/screen.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/services/cursorpos.h"
 
@@ -248,8 +247,8 @@ void TWinControl::HandleMouseWheel(TMessage& Message) {
 
 void TWinControl::HandleSetCursor(TMessage& Message) {
   // The screen's cursor, while set, is every window's.
-  if (Screen->Cursor() != crDefault) {
-    ::SetCursor(CursorHandle(Screen->Cursor()));
+  if (OverridingCursor() != crDefault) {
+    ::SetCursor(CursorHandle(OverridingCursor()));
     Message.Result = TRUE;
     return;
   }

@@ -10,6 +10,7 @@
 // a control marked as default (Enter) or cancel (Esc) answers; Tab and the arrows move the focus.
 #include <vector>
 
+#include "framework/controls/modal_result_target.h"
 #include "framework/controls/win_control.h"
 #include "framework/forms/form_types.h"
 
@@ -18,7 +19,7 @@ namespace fw {
 class TMainMenu;
 class TMenuItem;
 
-class TCustomForm : public TWinControl {
+class TCustomForm : public TWinControl, public TModalResultTarget {
  public:
   explicit TCustomForm(TComponent* AOwner);
   ~TCustomForm() override;
@@ -38,7 +39,7 @@ class TCustomForm : public TWinControl {
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool value) { keyPreview_ = value; }
   TModalResult ModalResult() const { return modalResult_; }
-  void SetModalResult(TModalResult value) { modalResult_ = value; }
+  void SetModalResult(TModalResult value) override { modalResult_ = value; }
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* value);
   bool Active() const;

@@ -1,29 +1,16 @@
 #pragma once
-// Enumerations and events of forms.
+// Enumerations and events of forms; the modal results and border styles that controls share with forms
+// are in framework/controls/control_types.h.
 #include <functional>
 #include <windows.h>
 
 #include "framework/classes/events.h"
+#include "framework/controls/control_types.h"
 #include "framework/rtl/set.h"
 
 namespace fw {
 
-using TModalResult = int;
-constexpr TModalResult mrNone = 0;
-constexpr TModalResult mrOk = IDOK;
-constexpr TModalResult mrCancel = IDCANCEL;
-constexpr TModalResult mrAbort = IDABORT;
-constexpr TModalResult mrRetry = IDRETRY;
-constexpr TModalResult mrIgnore = IDIGNORE;
-constexpr TModalResult mrYes = IDYES;
-constexpr TModalResult mrNo = IDNO;
-constexpr TModalResult mrAll = mrNo + 1;
-constexpr TModalResult mrNoToAll = mrAll + 1;
-constexpr TModalResult mrYesToAll = mrNoToAll + 1;
-constexpr TModalResult mrClose = mrYesToAll + 1;
-
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
-enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = Set<TBorderIcon>;
 // fsMDIForm: a frame whose client window holds MDI child forms; fsMDIChild: a child form inside the

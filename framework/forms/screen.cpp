@@ -6,6 +6,7 @@
 
 #include "framework/controls/cursors.h"
 #include "framework/forms/form.h"
+#include "framework/menus/menu_font.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/services/cursorpos.h"
 #include "framework/services/screenmetrics.h"
@@ -45,7 +46,7 @@ HCURSOR TScreen::Cursors(TCursor Index) const { return CursorHandle(Index); }
 void TScreen::SetCursors(TCursor Index, HCURSOR Handle) {
   RegisterApplicationCursor(Index, Handle);
   // A control showing that number shows the new cursor from the next mouse move on; the screen's own at once.
-  if (Index == cursor_ && cursor_ != crDefault) ::SetCursor(CursorHandle(cursor_));
+  if (Index == Cursor() && Cursor() != crDefault) ::SetCursor(CursorHandle(Cursor()));
 }
 
 void TScreen::LoadCursors(TCursor Index, HINSTANCE Module, const char* Name) {
@@ -73,31 +74,11 @@ TStrings* TScreen::Fonts() {
   return &fonts_;
 }
 
-TFont* TScreen::MenuFont() {
-  if (!menuFont_) {
-    auto font = std::make_unique<TFont>();
-    NONCLIENTMETRICSA metrics{};
-    metrics.cbSize = sizeof(metrics);
-    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
-      const LOGFONTA& menu = metrics.lfMenuFont;
-      font->SetName(menu.lfFaceName);
-      if (menu.lfHeight != 0) font->SetHeight(menu.lfHeight);
-      TFontStyles style;
-      if (menu.lfWeight >= FW_BOLD) style.Include(fsBold);
-      if (menu.lfItalic) style.Include(fsItalic);
-      if (menu.lfUnderline) style.Include(fsUnderline);
-      if (menu.lfStrikeOut) style.Include(fsStrikeOut);
-      font->SetStyle(style);
-      font->SetCharset(menu.lfCharSet);
-    }
-    menuFont_ = std::move(font);
-  }
-  return menuFont_.get();
-}
+TFont* TScreen::MenuFont() { return SystemMenuFont(); }
 
 void TScreen::SetCursor(TCursor value) {
-  if (cursor_ == value) return;
-  cursor_ = value;
+  if (Cursor() == value) return;
+  SetOverridingCursor(value);
   if (value != crDefault) {
     ::SetCursor(CursorHandle(value));
     return;

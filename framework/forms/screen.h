@@ -3,12 +3,12 @@
 // cursor that overrides every control's (crDefault: none does), the application's own cursors, the monitors,
 // the forms that exist and the active one. Sizes and monitors are read through the screen services
 // (framework/services/screenmetrics.h).
-#include <memory>
 #include <vector>
 
 #include "framework/classes/component.h"
 #include "framework/classes/stringlist.h"
 #include "framework/controls/control_types.h"
+#include "framework/controls/cursors.h"
 #include "framework/graphics/font.h"
 #include "framework/graphics/geometry.h"
 
@@ -37,7 +37,7 @@ class TScreen : public TComponent {
   TStrings* Fonts();
   // The font the system draws menus with (face, height, style, character set); read on first use.
   TFont* MenuFont();
-  TCursor Cursor() const { return cursor_; }
+  TCursor Cursor() const { return OverridingCursor(); }
   void SetCursor(TCursor value);
   // The cursor shown for a cursor number: the application's own registered under it, else the system's.
   HCURSOR Cursors(TCursor Index) const;
@@ -59,8 +59,6 @@ class TScreen : public TComponent {
  private:
   TStringList fonts_;
   bool fontsRead_ = false;
-  std::unique_ptr<TFont> menuFont_;
-  TCursor cursor_ = crDefault;
   std::vector<TCustomForm*> forms_;
 };
 

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <vector>
 
-#include "framework/classes/object.h"
 #include "framework/rtl/exceptions.h"
+#include "framework/rtl/object.h"
 #include "framework/streams/resource_stream.h"
 
 namespace fw {

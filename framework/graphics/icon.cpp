@@ -3,9 +3,9 @@
 #include <cstring>
 #include <utility>
 
-#include "framework/classes/object.h"
 #include "framework/graphics/canvas.h"
 #include "framework/rtl/exceptions.h"
+#include "framework/rtl/object.h"
 #include "framework/streams/stream.h"
 
 namespace fw {

@@ -4,10 +4,10 @@
 
 #include "framework/classes/class_registry.h"
 #include "framework/classes/filer.h"
-#include "framework/classes/object.h"
 #include "framework/graphics/picture_formats.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/filenames.h"
+#include "framework/rtl/object.h"
 #include "framework/streams/file_stream.h"
 #include "framework/streams/memory_stream.h"
 #include "framework/streams/stream.h"

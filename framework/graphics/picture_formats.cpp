@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "framework/classes/object.h"
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/icon.h"
+#include "framework/rtl/object.h"
 #include "framework/rtl/textutils.h"
 
 namespace fw {

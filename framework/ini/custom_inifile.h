@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 

@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "framework/classes/object.h"
 #include "framework/rtl/exceptions.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 

@@ -11,8 +11,8 @@
 #include <map>
 #include <memory>
 
-#include "framework/classes/object.h"
 #include "framework/messaging/utility_window.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 

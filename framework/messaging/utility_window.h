@@ -5,8 +5,8 @@
 #include <functional>
 #include <windows.h>
 
-#include "framework/classes/object.h"
-#include "framework/controls/messages.h"
+#include "framework/messaging/window_message.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 

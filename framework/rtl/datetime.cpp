@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "framework/rtl/arith.h"
+#include "framework/rtl/clock.h"
 #include "framework/rtl/exceptions.h"
-#include "framework/services/clock.h"
 
 namespace fw {
 

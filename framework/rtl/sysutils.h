@@ -4,6 +4,7 @@
 
 #include "framework/rtl/ansicase.h"
 #include "framework/rtl/arith.h"
+#include "framework/rtl/clock.h"
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/filenames.h"
@@ -11,7 +12,6 @@
 #include "framework/rtl/format.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/intconv.h"
+#include "framework/rtl/programfolder.h"
 #include "framework/rtl/syslocale.h"
 #include "framework/rtl/textutils.h"
-#include "framework/services/clock.h"
-#include "framework/services/programfolder.h"

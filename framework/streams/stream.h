@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 

@@ -14,7 +14,7 @@
 
 #include "controller/aircraft/aircraft_host.h"
 #include "framework/classes/stringlist.h"
-#include "framework/services/programfolder.h"
+#include "framework/rtl/programfolder.h"
 #include "sim/simconnect/standin_control.h"
 
 namespace aircraft_test {

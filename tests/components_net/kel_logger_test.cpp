@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "components/net/net_socket.h"
+#include "framework/rtl/clock.h"
 #include "framework/rtl/filetext.h"
-#include "framework/services/clock.h"
 #include "socket_fixture.h"
 #include "tests/framework/test_files.h"
 

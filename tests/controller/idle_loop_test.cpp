@@ -6,7 +6,7 @@
 #include "controller/app/dialogs.h"
 #include "framework/controls/label.h"
 #include "framework/messaging/timer.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "main_form_fixture.h"
 
 namespace trelvik::testing {

@@ -12,9 +12,9 @@
 #include "framework/classes/strings.h"
 #include "fake_board_api.h"
 #include "framework/forms/application.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "framework/services/messagebox.h"
-#include "framework/services/programfolder.h"
+#include "framework/rtl/programfolder.h"
 #include "tests/support/scratch_folder.h"
 
 namespace trelvik::testing {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "controller/app/program_log.h"
+#include "framework/rtl/clock.h"
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/formatsettings.h"
-#include "framework/services/clock.h"
 #include "tests/support/scratch_folder.h"
 
 namespace trelvik {

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "framework/clipboard/clipboard.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace fw {
 namespace {

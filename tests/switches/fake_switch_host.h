@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controller/aircraft/switch_frame.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 namespace switches_test {
 

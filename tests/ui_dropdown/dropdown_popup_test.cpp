@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "framework/services/screenmetrics.h"
 #include "tests/ui_dropdown/popup_test_support.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/graphics/bitmap.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "tests/ui_dropdown/watch_test_support.h"
 
 namespace ui {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/rtl/clock.h"
 #include "framework/rtl/exceptions.h"
-#include "framework/services/clock.h"
 #include "framework/services/cursorpos.h"
 #include "tests/ui_dropdown/watch_test_support.h"
 

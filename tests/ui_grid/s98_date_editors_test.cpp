@@ -14,7 +14,7 @@
 
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/formatsettings.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/g96_cell_editor_fixture.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "framework/classes/object.h"
 #include "framework/graphics/geometry.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 class TCanvas;

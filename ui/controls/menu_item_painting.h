@@ -13,10 +13,10 @@
 
 #include <string>
 
-#include "framework/classes/object.h"
 #include "framework/controls/owner_draw.h"
 #include "framework/graphics/canvas.h"
 #include "framework/menus/shortcut.h"
+#include "framework/rtl/object.h"
 #include "framework/services/service.h"
 
 namespace fw {

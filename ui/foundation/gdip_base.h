@@ -3,8 +3,8 @@
 // native object and keeps the last failure status instead of raising.
 #include <cstddef>
 
-#include "framework/classes/object.h"
 #include "framework/rtl/exceptions.h"
+#include "framework/rtl/object.h"
 #include "framework/services/service.h"
 #include "ui/foundation/gdip_values.h"
 

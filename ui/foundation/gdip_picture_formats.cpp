@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "framework/classes/object.h"
 #include "framework/graphics/picture_formats.h"
+#include "framework/rtl/object.h"
 #include "ui/foundation/gdip_picture.h"
 
 namespace ui {

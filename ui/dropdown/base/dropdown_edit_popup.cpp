@@ -5,7 +5,7 @@
 #include "framework/forms/application.h"
 #include "framework/classes/paired_scope.h"
 #include "framework/forms/screen.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "framework/services/screenmetrics.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_edit.h"

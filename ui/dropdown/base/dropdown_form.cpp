@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "framework/classes/paired_scope.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/dropdown/base/dropdown_edit.h"

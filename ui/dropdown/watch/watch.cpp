@@ -7,8 +7,8 @@
 
 #include "framework/graphics/gdi_handles.h"
 #include "framework/messaging/timer.h"
+#include "framework/rtl/clock.h"
 #include "framework/rtl/exceptions.h"
-#include "framework/services/clock.h"
 #include "framework/services/cursorpos.h"
 #include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/watch/watch_drawing.h"

@@ -6,7 +6,7 @@
 
 #include "framework/controls/control_canvas.h"
 #include "framework/graphics/gdi_handles.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "ui/dropdown/watch/watch.h"
 #include "ui/dropdown/watch/watch_drawing.h"
 #include "ui/foundation/gdip_brushes.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 namespace fw {
 class TCheckListBox;

@@ -12,7 +12,7 @@
 #include "framework/rtl/textutils.h"
 #include "ui/foundation/text_utils.h"
 #include "framework/services/beep.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "framework/services/keystate.h"
 
 namespace ui {

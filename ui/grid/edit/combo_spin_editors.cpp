@@ -5,7 +5,7 @@
 #include "framework/rtl/floattext.h"
 #include "framework/rtl/intconv.h"
 #include "framework/rtl/textutils.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_combo.h"

@@ -9,7 +9,7 @@
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/grid_editing.h"

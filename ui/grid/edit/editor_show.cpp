@@ -3,7 +3,7 @@
 // place or on its pop-up form.
 #include <windows.h>
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
 #include "ui/foundation/fire_event.h"

@@ -4,7 +4,7 @@
 #include "framework/graphics/gdi_handles.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"

@@ -1,7 +1,7 @@
 // The creators of the grid's nine drop-down cell editors, the embedded-grid accessor and the grid
 // drop-down's end of an update, registered with the grid.
 #include "framework/classes/class_registry.h"
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 #include "framework/startup/modules.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/edit/picker_editor_wrappers.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 namespace ui {
 

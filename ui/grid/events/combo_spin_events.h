@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 #include "framework/rtl/datetime.h"
 
 namespace ui {

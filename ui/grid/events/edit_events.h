@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/classes/events.h"
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 #include "framework/graphics/geometry.h"
 
 namespace ui {

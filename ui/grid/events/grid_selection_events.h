@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 namespace ui {
 

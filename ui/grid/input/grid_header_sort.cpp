@@ -3,7 +3,7 @@
 // columns with the index key held; the check-box and radio release events of normal cells come first.
 #include <windows.h>
 
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 #include "framework/services/keystate.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"

@@ -1,5 +1,5 @@
 // The two thin scroll strips that replace the window's scroll bars while ScrollType is ssMetro.
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/scroll_control.h"
 

@@ -1,4 +1,4 @@
-#include "framework/services/programfolder.h"
+#include "framework/rtl/programfolder.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "framework/classes/object.h"
+#include "framework/rtl/object.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "framework/services/clock.h"
+#include "framework/rtl/clock.h"
 
 #include <windows.h>
 
