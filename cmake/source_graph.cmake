@@ -1,0 +1,78 @@
+# The pieces the source checks share (include()d by check_include_order.cmake, check_folder_cycles.cmake and
+# check_call_cycles.cmake): the files a source includes, and the nodes of a graph that reach each other.
+
+# quoted_includes(<result> <root> <file>): the files of the checkout that <file> (a path from <root>) includes
+# with #include "...", as paths from <root>: a name is looked up beside the file first, then from the root.
+# Names that are no file of the checkout (system and library headers) are left out.
+function(quoted_includes result root file)
+  get_filename_component(folder ${file} DIRECTORY)
+  file(STRINGS ${root}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  set(found "")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*$" "\\1" included "${line}")
+    if(EXISTS ${root}/${folder}/${included} AND NOT IS_DIRECTORY ${root}/${folder}/${included})
+      cmake_path(SET included NORMALIZE "${folder}/${included}")
+    elseif(NOT EXISTS ${root}/${included} OR IS_DIRECTORY ${root}/${included})
+      continue()
+    endif()
+    list(APPEND found ${included})
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# reach(<edge variable prefix> <nodes>): with <prefix><node> holding the nodes that <node> has an edge to, sets
+# <prefix>reach_<node> to every node that <node> reaches over one edge or more, and <prefix>cycles to the
+# cycles, each as one text "a, b, ..." (nodes that reach each other, in the order of <nodes>). A macro, so
+# the results land in the caller's scope.
+macro(reach prefix nodes)
+  set(${prefix}cycles "")
+  foreach(node IN LISTS ${nodes})
+    set(${prefix}reach_${node} ${${prefix}${node}})
+    set(next ${${prefix}${node}})
+    while(next)
+      set(step "")
+      foreach(target IN LISTS next)
+        foreach(further IN LISTS ${prefix}${target})
+          if(NOT further IN_LIST ${prefix}reach_${node})
+            list(APPEND ${prefix}reach_${node} ${further})
+            list(APPEND step ${further})
+          endif()
+        endforeach()
+      endforeach()
+      set(next ${step})
+    endwhile()
+  endforeach()
+  set(named "")
+  foreach(node IN LISTS ${nodes})
+    if(NOT node IN_LIST ${prefix}reach_${node} OR node IN_LIST named)
+      continue()
+    endif()
+    set(cycle ${node})
+    foreach(other IN LISTS ${nodes})
+      if(NOT other STREQUAL node AND other IN_LIST ${prefix}reach_${node} AND node IN_LIST ${prefix}reach_${other})
+        list(APPEND cycle ${other})
+      endif()
+    endforeach()
+    list(APPEND named ${cycle})
+    list(JOIN cycle ", " cycle)
+    list(APPEND ${prefix}cycles "${cycle}")
+  endforeach()
+endmacro()
+
+# cycle_lines(<result> <prefix> <what>): after reach(<prefix> ...), a line "<what>: a, b, ..." for each cycle
+# and, under it, for each edge between two of its nodes the text the caller left in <prefix>example_<from>_<to>.
+function(cycle_lines result prefix what)
+  set(lines "")
+  foreach(cycle IN LISTS ${prefix}cycles)
+    list(APPEND lines "${what}: ${cycle}")
+    string(REPLACE ", " ";" members "${cycle}")
+    foreach(from IN LISTS members)
+      foreach(to IN LISTS members)
+        if(to IN_LIST ${prefix}${from})
+          list(APPEND lines "  ${${prefix}example_${from}_${to}}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  set(${result} ${lines} PARENT_SCOPE)
+endfunction()
