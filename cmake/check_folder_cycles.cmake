@@ -4,19 +4,34 @@
 # file of one node of another an edge. Fails on every set of folders that include each other, directly or
 # through others, and names for each include between two of them one file that makes it. Folders named in
 # LEAVE_OUT, and their includes either way, are not measured.
-# Usage: cmake -DROOT=<checkout> [-DTOPS=framework;ui] [-DLEAVE_OUT=ui/grid] -P check_folder_cycles.cmake
+# Usage: cmake -DROOT=<checkout> [-DTOPS=framework;ui] [-DLEAVE_OUT=<folders>] [-DSPLIT=ui/grid] -P check_folder_cycles.cmake
 cmake_minimum_required(VERSION 3.20)
 include(${CMAKE_CURRENT_LIST_DIR}/source_graph.cmake)
 if(NOT ROOT)
-  message(FATAL_ERROR "usage: cmake -DROOT=<checkout> [-DTOPS=<top folders>] [-DLEAVE_OUT=<folders>] -P check_folder_cycles.cmake")
+  message(FATAL_ERROR "usage: cmake -DROOT=<checkout> [-DTOPS=<top folders>] [-DLEAVE_OUT=<folders>] [-DSPLIT=<folders>] -P check_folder_cycles.cmake")
 endif()
 if(NOT TOPS)
   set(TOPS framework ui boardapi components controller sim)
 endif()
 
 # folder_of(<result> <path>): the node of a path from the checkout's root: <top>/<folder>, or <top>/ for the
-# files of a top folder itself.
+# files of a top folder itself. A folder named in SPLIT is measured by its own folders instead
+# (<top>/<folder>/<sub>), its own headers being one node (<top>/<folder>/*.h) and its own sources another
+# (<top>/<folder>/*.cpp): the string grid's facade header stands below the grid's folders, the sources that
+# construct it above them.
 function(folder_of result path)
+  foreach(split IN LISTS SPLIT)
+    if(path MATCHES "^${split}/([^/]+)/")
+      set(${result} ${split}/${CMAKE_MATCH_1} PARENT_SCOPE)
+      return()
+    elseif(path MATCHES "^${split}/[^/]+\\.h$")
+      set(${result} ${split}/*.h PARENT_SCOPE)
+      return()
+    elseif(path MATCHES "^${split}/[^/]+$")
+      set(${result} ${split}/*.cpp PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
   if(path MATCHES "^([^/]+/[^/]+)/")
     set(${result} ${CMAKE_MATCH_1} PARENT_SCOPE)
   else()

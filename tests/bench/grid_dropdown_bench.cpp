@@ -16,7 +16,7 @@
 #include "framework/startup/modules.h"
 #include "tests/bench/bench_timing.h"
 #include "tests/bench/letter_dropdown.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/foundation/foundation_modules.h"
 
 using bench::Counter;

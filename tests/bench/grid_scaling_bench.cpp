@@ -26,7 +26,7 @@
 #include "tests/bench/grid_bench_host.h"
 #include "tests/bench/growth_table.h"
 #include "tests/bench/letter_dropdown.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/string_grid.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/forms/form.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
 namespace bench {
 

@@ -13,7 +13,7 @@
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/date/vx_date_time_picker.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"

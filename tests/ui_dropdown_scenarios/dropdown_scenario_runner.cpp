@@ -17,7 +17,7 @@
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/date/vx_date_time_picker.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
 namespace ui::dropdown_scenarios {
 namespace {

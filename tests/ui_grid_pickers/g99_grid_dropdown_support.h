@@ -10,7 +10,7 @@
 
 #include "tests/ui_dropdown/popup_test_support.h"
 #include "ui/dropdown/base/dropdown_form.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
 namespace ui::testing {
 

@@ -4,9 +4,9 @@
 
 #include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/dropdown/lists/dropdown_columns.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"
-#include "ui/grid/edit/picker_editor_wrappers.h"
+#include "ui/grid_pickers/editors/picker_editor_wrappers.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {

@@ -12,7 +12,7 @@
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/dropdown/lists/dropdown_columns.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
 #include "ui/dropdown/simple/memo_dropdown.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"

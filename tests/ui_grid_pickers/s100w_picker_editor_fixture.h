@@ -14,7 +14,7 @@
 #include "framework/services/keystate.h"
 #include "tests/ui_grid/g96_cell_editor_fixture.h"
 #include "ui/dropdown/base/dropdown_edit.h"
-#include "ui/grid/edit/picker_editor_wrappers.h"
+#include "ui/grid_pickers/editors/picker_editor_wrappers.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {

@@ -1,7 +1,7 @@
 // The grid drop-down: construction, the value and the link between items and grid rows, the row steps,
 // the settings written through, and the style table. The list in the pop-up is in grid_dropdown_list.cpp,
 // typing in grid_dropdown_typing.cpp, the relayed grid events in grid_dropdown_relays.cpp.
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/lists/list_style_table.h"

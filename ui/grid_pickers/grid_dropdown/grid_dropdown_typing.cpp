@@ -5,7 +5,7 @@
 
 #include "framework/rtl/textutils.h"
 #include "framework/services/keystate.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
 namespace ui {
 

@@ -26,8 +26,8 @@
 
 #include "framework/classes/stringlist.h"
 #include "ui/dropdown/base/dropdown_edit.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown_events.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown_grid.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown_events.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown_grid.h"
 #include "ui/dropdown/lists/list_grid_layout.h"
 #include "ui/dropdown/lists/lookup_completion.h"
 #include "ui/dropdown/lists/multi_column_look.h"

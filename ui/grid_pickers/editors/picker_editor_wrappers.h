@@ -23,13 +23,13 @@
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/detail_dropdown.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
 #include "ui/dropdown/simple/memo_dropdown.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
-#include "ui/grid/edit/picker_editor_template.h"
+#include "ui/grid_pickers/editors/picker_editor_template.h"
 
 namespace ui {
 

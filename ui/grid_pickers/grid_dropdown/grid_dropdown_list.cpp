@@ -9,7 +9,7 @@
 #include "framework/classes/paired_scope.h"
 #include "framework/rtl/textutils.h"
 #include "ui/dropdown/core/fire_event.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 #include "framework/rtl/object.h"
 #include "framework/startup/modules.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
-#include "ui/grid/edit/picker_editor_wrappers.h"
+#include "ui/grid_pickers/editors/picker_editor_wrappers.h"
 #include "ui/grid/edit/picker_editors.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"

@@ -1,5 +1,5 @@
 // The differences of the grid's drop-down cell editors that need more than a line.
-#include "ui/grid/edit/picker_editor_wrappers.h"
+#include "ui/grid_pickers/editors/picker_editor_wrappers.h"
 
 namespace ui {
 

@@ -6,7 +6,7 @@
 
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/core/fire_event.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace ui {

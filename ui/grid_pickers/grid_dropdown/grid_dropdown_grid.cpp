@@ -1,6 +1,6 @@
 // The grid drop-down's grid: construction, the rows filled from the items with the item-to-row link, the
 // keys, the wheel and the mouse releases that pick a row.
-#include "ui/dropdown/grid_dropdown/grid_dropdown_grid.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown_grid.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "ui/dropdown/core/fire_event.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace ui {

@@ -1,13 +1,13 @@
 // The shared key, focus, change and exit handling of the grid's drop-down cell editors, made once for each
 // drop-down they are built on.
-#include "ui/grid/edit/picker_editor_template.h"
+#include "ui/grid_pickers/editors/picker_editor_template.h"
 
 #include "framework/services/cursorpos.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/dropdown/base/dropdown_form.h"
-#include "ui/dropdown/grid_dropdown/grid_dropdown.h"
+#include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
 #include "ui/dropdown/simple/memo_dropdown.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"
