@@ -102,7 +102,11 @@ const DescriptionGroup kDescriptionGroups[] = {
 
 }  // namespace
 
-Tfind::Tfind(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+TProgramDialog::TProgramDialog(fw::TComponent* AOwner, TZedArave& mainForm)
+    : fw::TForm(AOwner), main_form_(mainForm) {}
+
+Tfind::Tfind(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "find", "Find", 320, 110);
   SetKeyPreview(true);
   findtxt = Child<fw::TEdit>(this, "findtxt", 10, 10, 290, 21);
@@ -115,7 +119,8 @@ Tfind::Tfind(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   OnShow = [this](fw::TObject*) { findtxt->SetText(""); };
 }
 
-TLED_Selector::TLED_Selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+TLED_Selector::TLED_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "LED_Selector", "LED Selector", 400, 220);
   step = Captioned<fw::TLabel>(this, "step", "Step 1 / 10", 10, 10, 120, 16);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Assigning :", 10, 30, 370, 16);
@@ -149,7 +154,8 @@ TLED_Selector::TLED_Selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   OnShow = [this](fw::TObject*) { FormShow(); };
 }
 
-TRelay_Selector::TRelay_Selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+TRelay_Selector::TRelay_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "Relay_Selector", "Relay Assignment", 360, 230);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Assigning :", 10, 10, 330, 16);
   Captioned<fw::TLabel>(this, "Label2", "Select Relay Card", 10, 36, 200, 16);
@@ -162,7 +168,8 @@ TRelay_Selector::TRelay_Selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
 }
 
-Tboard_selector::Tboard_selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+Tboard_selector::Tboard_selector(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "board_selector", "SYS Board Import Assignment", 420, 220);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Press any button on the FWD Overhead", 10, 10, 390, 16);
   Label2 = Captioned<fw::TLabel>(this, "Label2", "or", 10, 30, 390, 16);
@@ -176,7 +183,8 @@ Tboard_selector::Tboard_selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
 
 void Tboard_selector::BitBtn4Click() { SetModalResult(fw::mrOk); }
 
-TTestLED::TTestLED(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+TTestLED::TTestLED(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "TestLED", "Test Output", 400, 220);
   outputboard = Child<ui::TColumnComboBox>(this, "outputboard", 10, 10, 370, 22);
   outputboard->OnChange = [this](fw::TObject*) { outputboardChange(); };
@@ -195,12 +203,13 @@ TTestLED::TTestLED(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   // for good a pass whose interval is 500 ms or more.
   Timer1->OnTimer = [this](fw::TObject*) {
     last_tick = fw::TickCount();
-    if (ZedArave != nullptr && Visible()) ZedArave->led_pass_tick = ZedArave->seg_pass_tick = last_tick;
+    if (Visible()) main_form_.led_pass_tick = main_form_.seg_pass_tick = last_tick;
   };
   Timer1->SetEnabled(true);
 }
 
-Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "manual_assignment", "Manual Assignment", 400, 250);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Assigning :", 10, 10, 370, 16);
   Captioned<fw::TLabel>(this, "Label2", "Select Output Card", 10, 36, 200, 16);
@@ -215,7 +224,8 @@ Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner) : fw::TForm(AOwne
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
 }
 
-TForm8::TForm8(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+TForm8::TForm8(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "Form8", "Descriptions", 560, 560);
   fw::TPanel* panel = Captioned<fw::TPanel>(this, "Panel1", "  Supported Interface Board and Descriptions", 0, 0, 560, 24);
   panel->SetAlign(fw::alTop);
@@ -232,29 +242,27 @@ TForm8::TForm8(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   ResultButton(this, "Button1", "Close", 440, top, fw::mrClose);
 }
 
-void CreateDialogs(fw::TApplication& application) {
-  application.CreateForm(find);
-  application.CreateForm(LED_Selector);
-  application.CreateForm(Relay_Selector);
-  application.CreateForm(board_selector);
-  application.CreateForm(TestLED);
-  application.CreateForm(manual_assignment);
-  application.CreateForm(Form8);
-  if (ZedArave != nullptr) {
-    ZedArave->OnClearDialogBoards = [] {
-      if (TestLED != nullptr) {
-        TestLED->outputboard->ComboItems()->Clear();
-        TestLED->Output->ComboItems()->Clear();
-      }
-      if (manual_assignment != nullptr) {
-        manual_assignment->outputboard->ComboItems()->Clear();
-        manual_assignment->Output->ComboItems()->Clear();
-      }
-    };
-    ZedArave->OnImportSwitch = [] {
-      if (board_selector != nullptr) board_selector->BitBtn4Click();
-    };
-  }
+void CreateDialogs(fw::TApplication& application, TZedArave& mainForm) {
+  application.CreateForm(find, mainForm);
+  application.CreateForm(LED_Selector, mainForm);
+  application.CreateForm(Relay_Selector, mainForm);
+  application.CreateForm(board_selector, mainForm);
+  application.CreateForm(TestLED, mainForm);
+  application.CreateForm(manual_assignment, mainForm);
+  application.CreateForm(Form8, mainForm);
+  mainForm.OnClearDialogBoards = [] {
+    if (TestLED != nullptr) {
+      TestLED->outputboard->ComboItems()->Clear();
+      TestLED->Output->ComboItems()->Clear();
+    }
+    if (manual_assignment != nullptr) {
+      manual_assignment->outputboard->ComboItems()->Clear();
+      manual_assignment->Output->ComboItems()->Clear();
+    }
+  };
+  mainForm.OnImportSwitch = [] {
+    if (board_selector != nullptr) board_selector->BitBtn4Click();
+  };
 }
 
 }  // namespace trelvik

@@ -54,9 +54,7 @@ void TLED_Selector::SetRange(std::uint8_t state) {
   }
 }
 
-void TLED_Selector::ClearBoards() {
-  if (ZedArave != nullptr) SwitchOffAllLeds(*ZedArave, true);
-}
+void TLED_Selector::ClearBoards() { SwitchOffAllLeds(main_form_, true); }
 
 void TLED_Selector::FormShow() {
   BitBtn2->SetEnabled(true);
@@ -75,24 +73,22 @@ void TLED_Selector::FormShow() {
 
 bool TLED_Selector::get_next_board(std::int32_t n) {
   bool found = false;
-  if (ZedArave != nullptr) {
-    std::int32_t count = 0;
-    for (int slot = 1; slot <= kBoardSlots && !found; ++slot) {
-      const auto i = static_cast<std::size_t>(slot);
-      const BoardInfo& info = ZedArave->board_info[i];
-      const tbuffer_id& entry = ZedArave->board_table[i];
-      if (entry.session == 0 || !HasLeds(info) || !ModelIn(info, kSearchModels)) continue;
-      if (++count != n) continue;
-      range_low = info.firstLed;
-      range_high = board_last_led = info.lastLed;
-      selected_session = entry.session;
-      selected_board = entry.name;
-      SetRange(0);
-      SetRange(1);
-      board_number = n;
-      fw::Beep(800, 200);
-      found = true;
-    }
+  std::int32_t count = 0;
+  for (int slot = 1; slot <= kBoardSlots && !found; ++slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    const BoardInfo& info = main_form_.board_info[i];
+    const tbuffer_id& entry = main_form_.board_table[i];
+    if (entry.session == 0 || !HasLeds(info) || !ModelIn(info, kSearchModels)) continue;
+    if (++count != n) continue;
+    range_low = info.firstLed;
+    range_high = board_last_led = info.lastLed;
+    selected_session = entry.session;
+    selected_board = entry.name;
+    SetRange(0);
+    SetRange(1);
+    board_number = n;
+    fw::Beep(800, 200);
+    found = true;
   }
   Label5->SetCaption(std::to_string(range_low) + "   " + std::to_string(range_high));
   return found;
@@ -115,7 +111,7 @@ void TLED_Selector::click_no() {
     SetRange(0);
     ++board_number;
     if (!get_next_board(board_number)) {
-      if (ZedArave != nullptr) ZedArave->ShowMessage("Unable to dectect");
+      main_form_.ShowMessage("Unable to dectect");
       Close();
     }
   } else if (search_step >= 2 && search_step <= 10) {
@@ -194,29 +190,29 @@ void TLED_Selector::BitBtn1Click() {
 }
 
 void TLED_Selector::BitBtn6Click() {
-  if (ZedArave == nullptr || manual_assignment == nullptr) return;
-  SwitchOffAllLeds(*ZedArave, false);
+  if (manual_assignment == nullptr) return;
+  SwitchOffAllLeds(main_form_, false);
   if (manual_assignment->outputboard->ComboItems()->Count() == 0) {
-    AddLedBoards(manual_assignment->outputboard, *ZedArave);
+    AddLedBoards(manual_assignment->outputboard, main_form_);
   }
-  ZedArave->led_selector_active = true;
+  main_form_.led_selector_active = true;
   manual_assignment->ShowModal();
   if (HasChoice(manual_assignment->outputboard) && HasChoice(manual_assignment->Output)) {
-    ZedArave->led_selector_active = false;
+    main_form_.led_selector_active = false;
     Close();
   }
-  ZedArave->led_selector_active = false;
+  main_form_.led_selector_active = false;
 }
 
 void TLED_Selector::BitBtn5Click() {
-  if (ZedArave == nullptr || Relay_Selector == nullptr) return;
+  if (Relay_Selector == nullptr) return;
   ClearBoards();
   Relay_Selector->relay->ComboItems()->Clear();
   Relay_Selector->Relay_Output->ComboItems()->Clear();
   for (int slot = 1; slot <= kBoardSlots; ++slot) {
     const auto i = static_cast<std::size_t>(slot);
-    const tbuffer_id& entry = ZedArave->board_table[i];
-    const BoardInfo& info = ZedArave->board_info[i];
+    const tbuffer_id& entry = main_form_.board_table[i];
+    const BoardInfo& info = main_form_.board_info[i];
     if (!IsRelayModel(ModelOf(info))) continue;
     AddComboText(Relay_Selector->relay, entry.name);
     selected_board = entry.name;
@@ -225,7 +221,7 @@ void TLED_Selector::BitBtn5Click() {
       AddComboText(Relay_Selector->Relay_Output, "Output : " + std::to_string(line));
     }
   }
-  ZedArave->led_selector_active = true;
+  main_form_.led_selector_active = true;
   Relay_Selector->ShowModal();
   if (HasChoice(Relay_Selector->relay) && HasChoice(Relay_Selector->Relay_Output)) {
     std::string label;
@@ -233,11 +229,11 @@ void TLED_Selector::BitBtn5Click() {
     SplitAt(ChosenText(Relay_Selector->Relay_Output), ":", label, number);
     selected_board = ChosenText(Relay_Selector->relay);
     selected_led = strtoint_t(number);
-    selected_session = ZedArave->Get_Board_session(selected_board);
-    ZedArave->led_selector_active = false;
+    selected_session = main_form_.Get_Board_session(selected_board);
+    main_form_.led_selector_active = false;
     Close();
   }
-  ZedArave->led_selector_active = false;
+  main_form_.led_selector_active = false;
 }
 
 }  // namespace trelvik

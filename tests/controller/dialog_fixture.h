@@ -92,7 +92,7 @@ class DialogTest : public MainFormTest {
     // The start-up tick's discovery installs the program's idle loop, which would take the idle handler a
     // scripted user runs from when the tick comes while a modal dialog is up (a loaded machine).
     form_->Timer1->SetEnabled(false);
-    CreateDialogs(App());
+    CreateDialogs(App(), *form_);
     Boards().calls.clear();
   }
   void TearDown() override {
