@@ -105,6 +105,15 @@ const DescriptionGroup kDescriptionGroups[] = {
 TProgramDialog::TProgramDialog(fw::TComponent* AOwner, TZedArave& mainForm)
     : fw::TForm(AOwner), main_form_(mainForm) {}
 
+void TProgramDialog::Dispatch(fw::TMessage& Message) {
+  if (Message.Msg == WM_CLOSE && frameCloseButton_ != nullptr) {
+    frameCloseButton_->Click();
+    Message.Result = 0;
+    return;
+  }
+  fw::TForm::Dispatch(Message);
+}
+
 Tfind::Tfind(fw::TComponent* AOwner, TZedArave& mainForm)
     : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "find", "Find", 320, 110);
@@ -116,7 +125,13 @@ Tfind::Tfind(fw::TComponent* AOwner, TZedArave& mainForm)
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   fw::TButton* cancel = ResultButton(this, "Button2", "Cancel", 160, 45, fw::mrCancel);
   cancel->SetCancel(true);
-  OnShow = [this](fw::TObject*) { findtxt->SetText(""); };
+  SetFrameCloseButton(cancel);
+  OnShow = [this](fw::TObject*) { FormShow(); };
+}
+
+void Tfind::FormShow() {
+  findtxt->SetText("");
+  SetActiveControl(findtxt);
 }
 
 TLED_Selector::TLED_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
@@ -146,12 +161,14 @@ TLED_Selector::TLED_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
   BitBtn6->OnClick = [this](fw::TObject*) { BitBtn6Click(); };
   BitBtn1 = Captioned<fw::TBitBtn>(this, "BitBtn1", "Cancel", 270, 145, 110, 25);
   BitBtn1->OnClick = [this](fw::TObject*) { BitBtn1Click(); };
+  SetFrameCloseButton(BitBtn1);
   flash_timer = fw::Create<fw::TTimer>(this);
   flash_timer->SetName("flash_timer");
   flash_timer->SetEnabled(false);
   flash_timer->SetInterval(250);
   flash_timer->OnTimer = [this](fw::TObject*) { flash_timerTimer(); };
   OnShow = [this](fw::TObject*) { FormShow(); };
+  OnHide = [this](fw::TObject*) { StopFlashing(); };
 }
 
 TRelay_Selector::TRelay_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
@@ -166,6 +183,7 @@ TRelay_Selector::TRelay_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = ResultButton(this, "Button2", "Cancel", 170, 146, fw::mrCancel);
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
+  SetFrameCloseButton(Button2);
 }
 
 Tboard_selector::Tboard_selector(fw::TComponent* AOwner, TZedArave& mainForm)
@@ -179,6 +197,7 @@ Tboard_selector::Tboard_selector(fw::TComponent* AOwner, TZedArave& mainForm)
   BitBtn4 = ResultButton(this, "BitBtn4", "Assign Board", 10, 150, fw::mrOk);
   BitBtn2 = ResultButton(this, "BitBtn2", "Cancel", 130, 150, fw::mrCancel);
   BitBtn3 = ResultButton(this, "BitBtn3", "Skip - Not Applicable", 250, 150, fw::mrIgnore);
+  SetFrameCloseButton(BitBtn2);
 }
 
 void Tboard_selector::BitBtn4Click() { SetModalResult(fw::mrOk); }
@@ -194,7 +213,7 @@ TTestLED::TTestLED(fw::TComponent* AOwner, TZedArave& mainForm)
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = Captioned<fw::TButton>(this, "Button2", "OFF", 100, 100, 80, 25);
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
-  ResultButton(this, "Button3", "Cancel", 190, 100, fw::mrCancel);
+  SetFrameCloseButton(ResultButton(this, "Button3", "Cancel", 190, 100, fw::mrCancel));
   Timer1 = fw::Create<fw::TTimer>(this);
   Timer1->SetName("Timer1");
   Timer1->SetInterval(500);
@@ -222,6 +241,8 @@ Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner, TZedArave& mainFo
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = ResultButton(this, "Button2", "Cancel", 140, 166, fw::mrCancel);
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
+  SetFrameCloseButton(Button2);
+  OnShow = [this](fw::TObject*) { FormShow(); };
 }
 
 TForm8::TForm8(fw::TComponent* AOwner, TZedArave& mainForm)
@@ -239,7 +260,7 @@ TForm8::TForm8(fw::TComponent* AOwner, TZedArave& mainForm)
     top += 96;
     ++number;
   }
-  ResultButton(this, "Button1", "Close", 440, top, fw::mrClose);
+  SetFrameCloseButton(ResultButton(this, "Button1", "Close", 440, top, fw::mrClose));
 }
 
 void CreateDialogs(fw::TApplication& application, TZedArave& mainForm) {

@@ -27,13 +27,21 @@ namespace trelvik {
 
 class TZedArave;
 
-// What every dialog of the program has: the main form it serves.
+// What every dialog of the program has: the main form it serves, and closing by the frame (the close box,
+// Alt+F4) as a click of its Cancel button, so that it cleans up as Cancel does.
 class TProgramDialog : public fw::TForm {
  public:
   TProgramDialog(fw::TComponent* AOwner, TZedArave& mainForm);
 
  protected:
+  void Dispatch(fw::TMessage& Message) override;
+  // The button the frame's close clicks; without one the frame closes the dialog as Cancel.
+  void SetFrameCloseButton(fw::TButton* button) { frameCloseButton_ = button; }
+
   TZedArave& main_form_;
+
+ private:
+  fw::TButton* frameCloseButton_ = nullptr;
 };
 
 // Searches the function rows of the input- or output-assignment page by name and scrolls the match to
@@ -44,6 +52,8 @@ class Tfind : public TProgramDialog {
   fw::TEdit* findtxt = nullptr;
   fw::TButton* Button1 = nullptr;  // "Find / Find Next"
 
+  // An empty search text, and the edit box to type it in.
+  void FormShow();
   void Button1Click();
 };
 
@@ -103,6 +113,13 @@ class TLED_Selector : public TProgramDialog {
   // The step text, the found LED at step 10, the range label.
   void CommonEnd();
   void AnswerCue();
+  // The found LED's flashing ends with the dialog, however it closes, and leaves that LED off.
+  void StopFlashing();
+
+  // The LED the flash timer toggles: the one found, whatever a hand-picked or relay output makes of the
+  // selection afterwards.
+  std::int32_t flash_session_ = 0;
+  std::int32_t flash_led_ = 0;
 };
 
 class TRelay_Selector : public TProgramDialog {
@@ -169,6 +186,8 @@ class Tmanual_assignment : public TProgramDialog {
   fw::TButton* Button1 = nullptr;  // "Assign Output"
   fw::TButton* Button2 = nullptr;  // "Cancel"
 
+  // No board or output chosen yet.
+  void FormShow();
   void outputboardChange();
   void Button1Click();
   void Button2Click();

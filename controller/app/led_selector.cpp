@@ -67,8 +67,11 @@ void TLED_Selector::FormShow() {
   board_number = 1;
   step->SetCaption("Step 1 / 10");
   // A result of an earlier search must not stand for this one: only a found, hand-picked or relay
-  // output sets it again.
+  // output sets it again. Nothing flashes before this search finds its LED.
   selected_led = -1;
+  StopFlashing();
+  flash_on = false;
+  last_answer_yes = false;
 }
 
 bool TLED_Selector::get_next_board(std::int32_t n) {
@@ -134,6 +137,8 @@ void TLED_Selector::CommonEnd() {
   if (range_low == range_high && search_step == 10) {
     step->SetCaption("Found LED : " + std::to_string(range_low));
     selected_led = range_low;
+    flash_session_ = selected_session;
+    flash_led_ = selected_led;
     flash_timer->SetEnabled(true);
     BitBtn2->SetEnabled(false);
     BitBtn3->SetEnabled(false);
@@ -171,8 +176,14 @@ void TLED_Selector::FormKeyDown(WORD& Key) {
 }
 
 void TLED_Selector::flash_timerTimer() {
-  DirectLedSet(selected_session, selected_led, flash_on ? 1 : 0);
+  DirectLedSet(flash_session_, flash_led_, flash_on ? 1 : 0);
   flash_on = !flash_on;
+}
+
+void TLED_Selector::StopFlashing() {
+  if (!flash_timer->Enabled()) return;
+  flash_timer->SetEnabled(false);
+  DirectLedSet(flash_session_, flash_led_, 0);
 }
 
 void TLED_Selector::BitBtn4Click() {

@@ -50,6 +50,11 @@ void TTestLED::Button2Click() { SetChosenOutput(0); }
 
 // ---- Manual assignment form ----------------------------------------------------------------------------
 
+void Tmanual_assignment::FormShow() {
+  outputboard->SetItemIndex(-1);
+  Output->ComboItems()->Clear();
+}
+
 void Tmanual_assignment::outputboardChange() { FillOutputs(main_form_, outputboard, Output, Label4, false); }
 
 void Tmanual_assignment::Button1Click() {
