@@ -1,17 +1,20 @@
 // The main window by keyboard at its fixed heights: the focus goes only to controls the window shows, so
-// keys never change what nobody sees.
+// keys never change what nobody sees; and the check boxes a user tabs to are the ordinary ones ("Hide On
+// Startup"), the Office-style ones ("Test ALL Outputs", "Assign OFF Event", "Test ALL") have no tab stop.
 #include <gmock/gmock.h>
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "framework/controls/check_box.h"
 #include "framework/controls/edit.h"
 #include "framework/controls/up_down.h"
 #include "framework/menus/menu_item.h"
 #include "framework/messaging/timer.h"
 #include "framework/services/keystate.h"
 #include "main_form_fixture.h"
+#include "ui/controls/office_check_box.h"
 #include "ui/controls/smooth_tab_pager.h"
 #include "ui/controls/w7_speed_button.h"
 
@@ -140,6 +143,30 @@ TEST_F(MainWindowFocusTest, BasicModeTakesTheFocusFromTheControlsItCutsOff) {
   Pump();
   const std::vector<std::string> round = TabRound(form);
   EXPECT_THAT(round, ::testing::Contains("p_crs_count"));
+  FreeForm(form);
+}
+
+// Program mode's round of Tab over the status page: the ordinary boxes are in it, the Office-style ones are
+// not; Space ticks "Hide On Startup". On the (hidden) input page "Assign OFF Event" is passed over too.
+TEST_F(MainWindowFocusTest, TabReachesTheOrdinaryCheckBoxesAndPassesTheOfficeStyleOnes) {
+  TZedArave* form = ShownForm();
+  form->Button35Click();
+  Pump();
+  std::vector<std::string> round = TabRound(form);
+  EXPECT_THAT(round, ::testing::IsSupersetOf({"hide_on_startup", "complete_cold_and_dark"}));
+  EXPECT_THAT(round, ::testing::Not(::testing::Contains("Test_Mode1")));
+  form->hide_on_startup->SetFocus();
+  Press(form, VK_SPACE);
+  EXPECT_TRUE(form->hide_on_startup->Checked());
+
+  form->pagecontrol1->SetActivePage(form->pages[1]);
+  Pump();
+  round = TabRound(form);
+  EXPECT_THAT(round, ::testing::Not(::testing::Contains("assign_off")));
+  form->pagecontrol1->SetActivePage(form->pages[2]);
+  Pump();
+  round = TabRound(form);
+  EXPECT_THAT(round, ::testing::Not(::testing::Contains("CheckBox1")));
   FreeForm(form);
 }
 
