@@ -102,7 +102,20 @@ const DescriptionGroup kDescriptionGroups[] = {
 
 }  // namespace
 
-Tfind::Tfind(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+TProgramDialog::TProgramDialog(fw::TComponent* AOwner, TZedArave& mainForm)
+    : fw::TForm(AOwner), main_form_(mainForm) {}
+
+void TProgramDialog::Dispatch(fw::TMessage& Message) {
+  if (Message.Msg == WM_CLOSE && frameCloseButton_ != nullptr) {
+    frameCloseButton_->Click();
+    Message.Result = 0;
+    return;
+  }
+  fw::TForm::Dispatch(Message);
+}
+
+Tfind::Tfind(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "find", "Find", 320, 110);
   SetKeyPreview(true);
   findtxt = Child<fw::TEdit>(this, "findtxt", 10, 10, 290, 21);
@@ -112,10 +125,17 @@ Tfind::Tfind(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   fw::TButton* cancel = ResultButton(this, "Button2", "Cancel", 160, 45, fw::mrCancel);
   cancel->SetCancel(true);
-  OnShow = [this](fw::TObject*) { findtxt->SetText(""); };
+  SetFrameCloseButton(cancel);
+  OnShow = [this](fw::TObject*) { FormShow(); };
 }
 
-TLED_Selector::TLED_Selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+void Tfind::FormShow() {
+  findtxt->SetText("");
+  SetActiveControl(findtxt);
+}
+
+TLED_Selector::TLED_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "LED_Selector", "LED Selector", 400, 220);
   step = Captioned<fw::TLabel>(this, "step", "Step 1 / 10", 10, 10, 120, 16);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Assigning :", 10, 30, 370, 16);
@@ -141,15 +161,18 @@ TLED_Selector::TLED_Selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   BitBtn6->OnClick = [this](fw::TObject*) { BitBtn6Click(); };
   BitBtn1 = Captioned<fw::TBitBtn>(this, "BitBtn1", "Cancel", 270, 145, 110, 25);
   BitBtn1->OnClick = [this](fw::TObject*) { BitBtn1Click(); };
+  SetFrameCloseButton(BitBtn1);
   flash_timer = fw::Create<fw::TTimer>(this);
   flash_timer->SetName("flash_timer");
   flash_timer->SetEnabled(false);
   flash_timer->SetInterval(250);
   flash_timer->OnTimer = [this](fw::TObject*) { flash_timerTimer(); };
   OnShow = [this](fw::TObject*) { FormShow(); };
+  OnHide = [this](fw::TObject*) { StopFlashing(); };
 }
 
-TRelay_Selector::TRelay_Selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+TRelay_Selector::TRelay_Selector(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "Relay_Selector", "Relay Assignment", 360, 230);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Assigning :", 10, 10, 330, 16);
   Captioned<fw::TLabel>(this, "Label2", "Select Relay Card", 10, 36, 200, 16);
@@ -160,9 +183,11 @@ TRelay_Selector::TRelay_Selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = ResultButton(this, "Button2", "Cancel", 170, 146, fw::mrCancel);
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
+  SetFrameCloseButton(Button2);
 }
 
-Tboard_selector::Tboard_selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+Tboard_selector::Tboard_selector(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "board_selector", "SYS Board Import Assignment", 420, 220);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Press any button on the FWD Overhead", 10, 10, 390, 16);
   Label2 = Captioned<fw::TLabel>(this, "Label2", "or", 10, 30, 390, 16);
@@ -172,11 +197,13 @@ Tboard_selector::Tboard_selector(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   BitBtn4 = ResultButton(this, "BitBtn4", "Assign Board", 10, 150, fw::mrOk);
   BitBtn2 = ResultButton(this, "BitBtn2", "Cancel", 130, 150, fw::mrCancel);
   BitBtn3 = ResultButton(this, "BitBtn3", "Skip - Not Applicable", 250, 150, fw::mrIgnore);
+  SetFrameCloseButton(BitBtn2);
 }
 
 void Tboard_selector::BitBtn4Click() { SetModalResult(fw::mrOk); }
 
-TTestLED::TTestLED(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+TTestLED::TTestLED(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "TestLED", "Test Output", 400, 220);
   outputboard = Child<ui::TColumnComboBox>(this, "outputboard", 10, 10, 370, 22);
   outputboard->OnChange = [this](fw::TObject*) { outputboardChange(); };
@@ -186,7 +213,7 @@ TTestLED::TTestLED(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = Captioned<fw::TButton>(this, "Button2", "OFF", 100, 100, 80, 25);
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
-  ResultButton(this, "Button3", "Cancel", 190, 100, fw::mrCancel);
+  SetFrameCloseButton(ResultButton(this, "Button3", "Cancel", 190, 100, fw::mrCancel));
   Timer1 = fw::Create<fw::TTimer>(this);
   Timer1->SetName("Timer1");
   Timer1->SetInterval(500);
@@ -195,12 +222,13 @@ TTestLED::TTestLED(fw::TComponent* AOwner) : fw::TForm(AOwner) {
   // for good a pass whose interval is 500 ms or more.
   Timer1->OnTimer = [this](fw::TObject*) {
     last_tick = fw::TickCount();
-    if (ZedArave != nullptr && Visible()) ZedArave->led_pass_tick = ZedArave->seg_pass_tick = last_tick;
+    if (Visible()) main_form_.led_pass_tick = main_form_.seg_pass_tick = last_tick;
   };
   Timer1->SetEnabled(true);
 }
 
-Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "manual_assignment", "Manual Assignment", 400, 250);
   Label1 = Captioned<fw::TLabel>(this, "Label1", "Assigning :", 10, 10, 370, 16);
   Captioned<fw::TLabel>(this, "Label2", "Select Output Card", 10, 36, 200, 16);
@@ -213,9 +241,12 @@ Tmanual_assignment::Tmanual_assignment(fw::TComponent* AOwner) : fw::TForm(AOwne
   Button1->OnClick = [this](fw::TObject*) { Button1Click(); };
   Button2 = ResultButton(this, "Button2", "Cancel", 140, 166, fw::mrCancel);
   Button2->OnClick = [this](fw::TObject*) { Button2Click(); };
+  SetFrameCloseButton(Button2);
+  OnShow = [this](fw::TObject*) { FormShow(); };
 }
 
-TForm8::TForm8(fw::TComponent* AOwner) : fw::TForm(AOwner) {
+TForm8::TForm8(fw::TComponent* AOwner, TZedArave& mainForm)
+    : TProgramDialog(AOwner, mainForm) {
   Dialog(this, "Form8", "Descriptions", 560, 560);
   fw::TPanel* panel = Captioned<fw::TPanel>(this, "Panel1", "  Supported Interface Board and Descriptions", 0, 0, 560, 24);
   panel->SetAlign(fw::alTop);
@@ -229,32 +260,30 @@ TForm8::TForm8(fw::TComponent* AOwner) : fw::TForm(AOwner) {
     top += 96;
     ++number;
   }
-  ResultButton(this, "Button1", "Close", 440, top, fw::mrClose);
+  SetFrameCloseButton(ResultButton(this, "Button1", "Close", 440, top, fw::mrClose));
 }
 
-void CreateDialogs(fw::TApplication& application) {
-  application.CreateForm(find);
-  application.CreateForm(LED_Selector);
-  application.CreateForm(Relay_Selector);
-  application.CreateForm(board_selector);
-  application.CreateForm(TestLED);
-  application.CreateForm(manual_assignment);
-  application.CreateForm(Form8);
-  if (ZedArave != nullptr) {
-    ZedArave->OnClearDialogBoards = [] {
-      if (TestLED != nullptr) {
-        TestLED->outputboard->ComboItems()->Clear();
-        TestLED->Output->ComboItems()->Clear();
-      }
-      if (manual_assignment != nullptr) {
-        manual_assignment->outputboard->ComboItems()->Clear();
-        manual_assignment->Output->ComboItems()->Clear();
-      }
-    };
-    ZedArave->OnImportSwitch = [] {
-      if (board_selector != nullptr) board_selector->BitBtn4Click();
-    };
-  }
+void CreateDialogs(fw::TApplication& application, TZedArave& mainForm) {
+  application.CreateForm(find, mainForm);
+  application.CreateForm(LED_Selector, mainForm);
+  application.CreateForm(Relay_Selector, mainForm);
+  application.CreateForm(board_selector, mainForm);
+  application.CreateForm(TestLED, mainForm);
+  application.CreateForm(manual_assignment, mainForm);
+  application.CreateForm(Form8, mainForm);
+  mainForm.OnClearDialogBoards = [] {
+    if (TestLED != nullptr) {
+      TestLED->outputboard->ComboItems()->Clear();
+      TestLED->Output->ComboItems()->Clear();
+    }
+    if (manual_assignment != nullptr) {
+      manual_assignment->outputboard->ComboItems()->Clear();
+      manual_assignment->Output->ComboItems()->Clear();
+    }
+  };
+  mainForm.OnImportSwitch = [] {
+    if (board_selector != nullptr) board_selector->BitBtn4Click();
+  };
 }
 
 }  // namespace trelvik

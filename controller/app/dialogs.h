@@ -1,5 +1,6 @@
-// The seven dialogs, created once at start after the main form and reused for the whole run. They read and
-// write the main form's board table and public fields (ZedArave); everything runs on the GUI thread.
+// The seven dialogs, created once at start after the main form and reused for the whole run. Each is given
+// the main form at its creation and reads and writes its board table and public fields; everything runs on
+// the GUI thread.
 #pragma once
 
 #include <windows.h>
@@ -24,23 +25,44 @@ class TColumnComboBox;
 
 namespace trelvik {
 
+class TZedArave;
+
+// What every dialog of the program has: the main form it serves, and closing by the frame (the close box,
+// Alt+F4) as a click of its Cancel button, so that it cleans up as Cancel does.
+class TProgramDialog : public fw::TForm {
+ public:
+  TProgramDialog(fw::TComponent* AOwner, TZedArave& mainForm);
+
+ protected:
+  void Dispatch(fw::TMessage& Message) override;
+  // The button the frame's close clicks; without one the frame closes the dialog as Cancel.
+  void SetFrameCloseButton(fw::TButton* button) { frameCloseButton_ = button; }
+
+  TZedArave& main_form_;
+
+ private:
+  fw::TButton* frameCloseButton_ = nullptr;
+};
+
 // Searches the function rows of the input- or output-assignment page by name and scrolls the match to
 // the top; it stays open for the next match.
-class Tfind : public fw::TForm {
+class Tfind : public TProgramDialog {
  public:
-  explicit Tfind(fw::TComponent* AOwner);
+  Tfind(fw::TComponent* AOwner, TZedArave& mainForm);
   fw::TEdit* findtxt = nullptr;
   fw::TButton* Button1 = nullptr;  // "Find / Find Next"
 
+  // An empty search text, and the edit box to type it in.
+  void FormShow();
   void Button1Click();
 };
 
 // Finds the LED behind an annunciator by halving the lit range of an eligible board, or lets the user
 // pick an output by hand or a relay output. The opener reads selected_led (above 0: an LED was chosen),
 // selected_board and selected_session when it closes.
-class TLED_Selector : public fw::TForm {
+class TLED_Selector : public TProgramDialog {
  public:
-  explicit TLED_Selector(fw::TComponent* AOwner);
+  TLED_Selector(fw::TComponent* AOwner, TZedArave& mainForm);
 
   std::int32_t selected_session = 0;
   std::int32_t selected_led = -1;
@@ -91,11 +113,18 @@ class TLED_Selector : public fw::TForm {
   // The step text, the found LED at step 10, the range label.
   void CommonEnd();
   void AnswerCue();
+  // The found LED's flashing ends with the dialog, however it closes, and leaves that LED off.
+  void StopFlashing();
+
+  // The LED the flash timer toggles: the one found, whatever a hand-picked or relay output makes of the
+  // selection afterwards.
+  std::int32_t flash_session_ = 0;
+  std::int32_t flash_led_ = 0;
 };
 
-class TRelay_Selector : public fw::TForm {
+class TRelay_Selector : public TProgramDialog {
  public:
-  explicit TRelay_Selector(fw::TComponent* AOwner);
+  TRelay_Selector(fw::TComponent* AOwner, TZedArave& mainForm);
   fw::TLabel* Label1 = nullptr;  // heading, set by the opener
   ui::TColumnComboBox* relay = nullptr;
   ui::TColumnComboBox* Relay_Output = nullptr;
@@ -107,9 +136,9 @@ class TRelay_Selector : public fw::TForm {
 };
 
 // Asks the import wizard's question: which board plays a panel group here.
-class Tboard_selector : public fw::TForm {
+class Tboard_selector : public TProgramDialog {
  public:
-  explicit Tboard_selector(fw::TComponent* AOwner);
+  Tboard_selector(fw::TComponent* AOwner, TZedArave& mainForm);
   ui::TColumnComboBox* sys_board = nullptr;
   fw::TLabel* Label1 = nullptr;
   fw::TLabel* Label2 = nullptr;
@@ -125,9 +154,9 @@ class Tboard_selector : public fw::TForm {
 };
 
 // Switches any single LED of a bound board on or off.
-class TTestLED : public fw::TForm {
+class TTestLED : public TProgramDialog {
  public:
-  explicit TTestLED(fw::TComponent* AOwner);
+  TTestLED(fw::TComponent* AOwner, TZedArave& mainForm);
   // The 500 ms timer runs for the whole run, shown or not; while the dialog is shown each tick restarts the
   // output passes' intervals.
   fw::TTimer* Timer1 = nullptr;
@@ -147,9 +176,9 @@ class TTestLED : public fw::TForm {
 };
 
 // Picks a board with LEDs and one of its LEDs by hand, for the LED selector.
-class Tmanual_assignment : public fw::TForm {
+class Tmanual_assignment : public TProgramDialog {
  public:
-  explicit Tmanual_assignment(fw::TComponent* AOwner);
+  Tmanual_assignment(fw::TComponent* AOwner, TZedArave& mainForm);
   fw::TLabel* Label1 = nullptr;  // heading, set by the opener
   ui::TColumnComboBox* outputboard = nullptr;
   ui::TColumnComboBox* Output = nullptr;
@@ -157,15 +186,17 @@ class Tmanual_assignment : public fw::TForm {
   fw::TButton* Button1 = nullptr;  // "Assign Output"
   fw::TButton* Button2 = nullptr;  // "Cancel"
 
+  // No board or output chosen yet.
+  void FormShow();
   void outputboardChange();
   void Button1Click();
   void Button2Click();
 };
 
 // Lists the supported board models.
-class TForm8 : public fw::TForm {
+class TForm8 : public TProgramDialog {
  public:
-  explicit TForm8(fw::TComponent* AOwner);
+  TForm8(fw::TComponent* AOwner, TZedArave& mainForm);
 };
 
 extern Tfind* find;
@@ -176,8 +207,8 @@ extern TTestLED* TestLED;
 extern Tmanual_assignment* manual_assignment;
 extern TForm8* Form8;
 
-// Makes the seven dialogs in their order and ties them to the main form: the board choices emptied by
+// Makes the seven dialogs in their order for the main form and ties them to it: the board choices emptied by
 // every discovery, and the import wizard's switch press.
-void CreateDialogs(fw::TApplication& application);
+void CreateDialogs(fw::TApplication& application, TZedArave& mainForm);
 
 }  // namespace trelvik

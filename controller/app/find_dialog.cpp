@@ -14,8 +14,7 @@ constexpr int kRowHeight = 35;
 }
 
 void Tfind::Button1Click() {
-  if (ZedArave == nullptr) return;
-  TZedArave& form = *ZedArave;
+  TZedArave& form = main_form_;
   const bool inputs = form.pagecontrol1->ActivePage() == form.pages[1];
   fw::TScrollBox* box = inputs ? form.ScrollBox1 : form.ScrollBox2;
   if (box == nullptr) return;

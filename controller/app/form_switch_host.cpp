@@ -7,8 +7,8 @@
 #include "controller/app/zedarave.h"
 #include "framework/controls/label.h"
 #include "framework/controls/status_bar.h"
-#include "framework/controls/check_box.h"
 #include "framework/services/timing_trace.h"
+#include "ui/controls/office_check_box.h"
 #include "ui/controls/smooth_progress_bar.h"
 
 namespace trelvik {

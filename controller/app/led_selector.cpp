@@ -54,9 +54,7 @@ void TLED_Selector::SetRange(std::uint8_t state) {
   }
 }
 
-void TLED_Selector::ClearBoards() {
-  if (ZedArave != nullptr) SwitchOffAllLeds(*ZedArave, true);
-}
+void TLED_Selector::ClearBoards() { SwitchOffAllLeds(main_form_, true); }
 
 void TLED_Selector::FormShow() {
   BitBtn2->SetEnabled(true);
@@ -69,30 +67,31 @@ void TLED_Selector::FormShow() {
   board_number = 1;
   step->SetCaption("Step 1 / 10");
   // A result of an earlier search must not stand for this one: only a found, hand-picked or relay
-  // output sets it again.
+  // output sets it again. Nothing flashes before this search finds its LED.
   selected_led = -1;
+  StopFlashing();
+  flash_on = false;
+  last_answer_yes = false;
 }
 
 bool TLED_Selector::get_next_board(std::int32_t n) {
   bool found = false;
-  if (ZedArave != nullptr) {
-    std::int32_t count = 0;
-    for (int slot = 1; slot <= kBoardSlots && !found; ++slot) {
-      const auto i = static_cast<std::size_t>(slot);
-      const BoardInfo& info = ZedArave->board_info[i];
-      const tbuffer_id& entry = ZedArave->board_table[i];
-      if (entry.session == 0 || !HasLeds(info) || !ModelIn(info, kSearchModels)) continue;
-      if (++count != n) continue;
-      range_low = info.firstLed;
-      range_high = board_last_led = info.lastLed;
-      selected_session = entry.session;
-      selected_board = entry.name;
-      SetRange(0);
-      SetRange(1);
-      board_number = n;
-      fw::Beep(800, 200);
-      found = true;
-    }
+  std::int32_t count = 0;
+  for (int slot = 1; slot <= kBoardSlots && !found; ++slot) {
+    const auto i = static_cast<std::size_t>(slot);
+    const BoardInfo& info = main_form_.board_info[i];
+    const tbuffer_id& entry = main_form_.board_table[i];
+    if (entry.session == 0 || !HasLeds(info) || !ModelIn(info, kSearchModels)) continue;
+    if (++count != n) continue;
+    range_low = info.firstLed;
+    range_high = board_last_led = info.lastLed;
+    selected_session = entry.session;
+    selected_board = entry.name;
+    SetRange(0);
+    SetRange(1);
+    board_number = n;
+    fw::Beep(800, 200);
+    found = true;
   }
   Label5->SetCaption(std::to_string(range_low) + "   " + std::to_string(range_high));
   return found;
@@ -115,7 +114,7 @@ void TLED_Selector::click_no() {
     SetRange(0);
     ++board_number;
     if (!get_next_board(board_number)) {
-      if (ZedArave != nullptr) ZedArave->ShowMessage("Unable to dectect");
+      main_form_.ShowMessage("Unable to dectect");
       Close();
     }
   } else if (search_step >= 2 && search_step <= 10) {
@@ -138,6 +137,8 @@ void TLED_Selector::CommonEnd() {
   if (range_low == range_high && search_step == 10) {
     step->SetCaption("Found LED : " + std::to_string(range_low));
     selected_led = range_low;
+    flash_session_ = selected_session;
+    flash_led_ = selected_led;
     flash_timer->SetEnabled(true);
     BitBtn2->SetEnabled(false);
     BitBtn3->SetEnabled(false);
@@ -175,8 +176,14 @@ void TLED_Selector::FormKeyDown(WORD& Key) {
 }
 
 void TLED_Selector::flash_timerTimer() {
-  DirectLedSet(selected_session, selected_led, flash_on ? 1 : 0);
+  DirectLedSet(flash_session_, flash_led_, flash_on ? 1 : 0);
   flash_on = !flash_on;
+}
+
+void TLED_Selector::StopFlashing() {
+  if (!flash_timer->Enabled()) return;
+  flash_timer->SetEnabled(false);
+  DirectLedSet(flash_session_, flash_led_, 0);
 }
 
 void TLED_Selector::BitBtn4Click() {
@@ -194,29 +201,29 @@ void TLED_Selector::BitBtn1Click() {
 }
 
 void TLED_Selector::BitBtn6Click() {
-  if (ZedArave == nullptr || manual_assignment == nullptr) return;
-  SwitchOffAllLeds(*ZedArave, false);
+  if (manual_assignment == nullptr) return;
+  SwitchOffAllLeds(main_form_, false);
   if (manual_assignment->outputboard->ComboItems()->Count() == 0) {
-    AddLedBoards(manual_assignment->outputboard, *ZedArave);
+    AddLedBoards(manual_assignment->outputboard, main_form_);
   }
-  ZedArave->led_selector_active = true;
+  main_form_.led_selector_active = true;
   manual_assignment->ShowModal();
   if (HasChoice(manual_assignment->outputboard) && HasChoice(manual_assignment->Output)) {
-    ZedArave->led_selector_active = false;
+    main_form_.led_selector_active = false;
     Close();
   }
-  ZedArave->led_selector_active = false;
+  main_form_.led_selector_active = false;
 }
 
 void TLED_Selector::BitBtn5Click() {
-  if (ZedArave == nullptr || Relay_Selector == nullptr) return;
+  if (Relay_Selector == nullptr) return;
   ClearBoards();
   Relay_Selector->relay->ComboItems()->Clear();
   Relay_Selector->Relay_Output->ComboItems()->Clear();
   for (int slot = 1; slot <= kBoardSlots; ++slot) {
     const auto i = static_cast<std::size_t>(slot);
-    const tbuffer_id& entry = ZedArave->board_table[i];
-    const BoardInfo& info = ZedArave->board_info[i];
+    const tbuffer_id& entry = main_form_.board_table[i];
+    const BoardInfo& info = main_form_.board_info[i];
     if (!IsRelayModel(ModelOf(info))) continue;
     AddComboText(Relay_Selector->relay, entry.name);
     selected_board = entry.name;
@@ -225,7 +232,7 @@ void TLED_Selector::BitBtn5Click() {
       AddComboText(Relay_Selector->Relay_Output, "Output : " + std::to_string(line));
     }
   }
-  ZedArave->led_selector_active = true;
+  main_form_.led_selector_active = true;
   Relay_Selector->ShowModal();
   if (HasChoice(Relay_Selector->relay) && HasChoice(Relay_Selector->Relay_Output)) {
     std::string label;
@@ -233,11 +240,11 @@ void TLED_Selector::BitBtn5Click() {
     SplitAt(ChosenText(Relay_Selector->Relay_Output), ":", label, number);
     selected_board = ChosenText(Relay_Selector->relay);
     selected_led = strtoint_t(number);
-    selected_session = ZedArave->Get_Board_session(selected_board);
-    ZedArave->led_selector_active = false;
+    selected_session = main_form_.Get_Board_session(selected_board);
+    main_form_.led_selector_active = false;
     Close();
   }
-  ZedArave->led_selector_active = false;
+  main_form_.led_selector_active = false;
 }
 
 }  // namespace trelvik

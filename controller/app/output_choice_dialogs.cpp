@@ -13,18 +13,17 @@ namespace {
 
 // Empties the output list and fills it with the LED numbers first..last of the board chosen in the
 // board list (its first slot of that device name), showing the wait text meanwhile.
-void FillOutputs(ui::TColumnComboBox* boards, ui::TColumnComboBox* outputs, fw::TLabel* wait, bool fromOne) {
+void FillOutputs(const TZedArave& form, ui::TColumnComboBox* boards, ui::TColumnComboBox* outputs, fw::TLabel* wait,
+                 bool fromOne) {
   wait->SetVisible(true);
   outputs->ComboItems()->Clear();
-  if (ZedArave != nullptr) {
-    if (const int slot = SlotOfDevice(ZedArave->board_table, ItemDevice(ChosenText(boards))); slot > 0) {
-      const BoardInfo& info = ZedArave->board_info[static_cast<std::size_t>(slot)];
-      outputs->BeginUpdate();
-      for (std::int64_t led = fromOne ? 1 : info.firstLed; led <= info.lastLed; ++led) {
-        AddComboText(outputs, std::to_string(led));
-      }
-      outputs->EndUpdate();
+  if (const int slot = SlotOfDevice(form.board_table, ItemDevice(ChosenText(boards))); slot > 0) {
+    const BoardInfo& info = form.board_info[static_cast<std::size_t>(slot)];
+    outputs->BeginUpdate();
+    for (std::int64_t led = fromOne ? 1 : info.firstLed; led <= info.lastLed; ++led) {
+      AddComboText(outputs, std::to_string(led));
     }
+    outputs->EndUpdate();
   }
   wait->SetVisible(false);
 }
@@ -33,15 +32,14 @@ void FillOutputs(ui::TColumnComboBox* boards, ui::TColumnComboBox* outputs, fw::
 
 // ---- Output test form ----------------------------------------------------------------------------
 
-void TTestLED::outputboardChange() { FillOutputs(outputboard, Output, Label4, true); }
+void TTestLED::outputboardChange() { FillOutputs(main_form_, outputboard, Output, Label4, true); }
 
 void TTestLED::SetChosenOutput(std::uint8_t state) {
   if (!HasChoice(outputboard) || !HasChoice(Output)) {
-    if (ZedArave != nullptr) ZedArave->ShowMessage("Select an Output Card AND Output");
+    main_form_.ShowMessage("Select an Output Card AND Output");
     return;
   }
-  if (ZedArave == nullptr) return;
-  const std::int32_t session = ZedArave->Get_Board_session(ItemDevice(ChosenText(outputboard)));
+  const std::int32_t session = main_form_.Get_Board_session(ItemDevice(ChosenText(outputboard)));
   if (session <= 0) return;
   DirectLedSet(session, strtoint_t(ChosenText(Output)), state);
 }
@@ -52,17 +50,22 @@ void TTestLED::Button2Click() { SetChosenOutput(0); }
 
 // ---- Manual assignment form ----------------------------------------------------------------------------
 
-void Tmanual_assignment::outputboardChange() { FillOutputs(outputboard, Output, Label4, false); }
+void Tmanual_assignment::FormShow() {
+  outputboard->SetItemIndex(-1);
+  Output->ComboItems()->Clear();
+}
+
+void Tmanual_assignment::outputboardChange() { FillOutputs(main_form_, outputboard, Output, Label4, false); }
 
 void Tmanual_assignment::Button1Click() {
   if (!HasChoice(outputboard) || !HasChoice(Output)) {
-    if (ZedArave != nullptr) ZedArave->ShowMessage("Select an Output Card AND Output");
+    main_form_.ShowMessage("Select an Output Card AND Output");
     return;
   }
-  if (LED_Selector != nullptr && ZedArave != nullptr) {
+  if (LED_Selector != nullptr) {
     LED_Selector->selected_board = ItemDevice(ChosenText(outputboard));
     LED_Selector->selected_led = strtoint_t(ChosenText(Output));
-    LED_Selector->selected_session = ZedArave->Get_Board_session(LED_Selector->selected_board);
+    LED_Selector->selected_session = main_form_.Get_Board_session(LED_Selector->selected_board);
   }
   SetModalResult(fw::mrOk);
 }
@@ -80,7 +83,7 @@ void Tmanual_assignment::Button2Click() {
 
 void TRelay_Selector::Button1Click() {
   if (!HasChoice(relay) || !HasChoice(Relay_Output)) {
-    if (ZedArave != nullptr) ZedArave->ShowMessage("Select a Relay Card AND Output");
+    main_form_.ShowMessage("Select a Relay Card AND Output");
     return;
   }
   SetModalResult(fw::mrOk);

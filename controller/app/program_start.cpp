@@ -35,7 +35,7 @@ int RunProgram() {
   }
   {
     fw::TraceScope trace(fw::TraceKind::kStartup, fw::kStartupDialogs);
-    CreateDialogs(application);
+    CreateDialogs(application, *main);
   }
   application.Run();
   return 0;

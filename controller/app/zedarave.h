@@ -482,7 +482,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   fw::TListBox* fs_info = nullptr;
   // "Other Options": "Hide On Startup", and the hidden "3 Digit Mach" box and "Show Board Descriptions".
   fw::TGroupBox* other_options = nullptr;
-  ui::TVxOfficeCheckBox* hide_on_startup = nullptr;
+  fw::TCheckBox* hide_on_startup = nullptr;
   fw::TCheckBox* p_3digit_mach = nullptr;
   ui::TW7SpeedButton* show_descriptions = nullptr;
   fw::TGroupBox* encoders_group = nullptr;
@@ -504,7 +504,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   fw::TCheckBox* enable_radio = nullptr;
   fw::TCheckBox* enable_irs = nullptr;
   fw::TCheckBox* enable_elec = nullptr;
-  ui::TVxOfficeCheckBox* complete_cold_and_dark = nullptr;
+  fw::TCheckBox* complete_cold_and_dark = nullptr;
   fw::TRadioGroup* p_elec_config = nullptr;
   // Hidden: the "A/T Arm Test" box (never ticked here) and the A/T arm indicator of the 3404 and 3311 panels.
   fw::TCheckBox* AT_Test = nullptr;
@@ -517,7 +517,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   // is made with that page.
   fw::TLabel* last_input = nullptr;
   fw::TLabel* last_input2 = nullptr;
-  fw::TCheckBox* assign_off = nullptr;
+  ui::TVxOfficeCheckBox* assign_off = nullptr;
   fw::TScrollBox* ScrollBox1 = nullptr;  // input rows
   // Output page: the rows, the "Test ALL" box and the hidden "Reset Test Mode" button.
   fw::TScrollBox* ScrollBox2 = nullptr;
@@ -589,8 +589,16 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
  protected:
   void CreateWnd() override;
   void DestroyWnd() override;
+  // Each new layout (a mode's height, the status bar's dock) may cut off the focused control.
+  void AlignControls(fw::TControl* AControl, fw::TRect& Rect) override;
 
  private:
+  // Tab and the arrow keys move the focus only among the controls the window shows; true when the key was
+  // one of them (also when no shown control could take the focus).
+  bool MoveFocusAmongShown(WORD key);
+  // The focus leaves a control the window does not show: to the first shown control that takes it, else to
+  // the window itself. Nothing while the window is minimised.
+  void KeepFocusShown();
   void BuildMenu();
   void BuildHeader();
   void BuildPages();

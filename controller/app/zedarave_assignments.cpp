@@ -3,6 +3,7 @@
 #include <optional>
 #include <tuple>
 
+#include "controller/app/window_place.h"
 #include "controller/app/zedarave.h"
 #include "framework/controls/check_box.h"
 #include "framework/controls/label.h"
@@ -111,8 +112,10 @@ void TZedArave::SaveConfiguration1Click() {
   {
     settings_.hide_on_startup = hide_on_startup_checked();
     settings_.use_3_digit_mach = p_3digit_mach->Checked();
+    // The place the window opens at next time: its normal place, also while it is minimised.
+    const fw::TPoint place = HandleAllocated() ? NormalWindowPlace(Handle()) : fw::TPoint{Left(), Top()};
     fw::TIniFile config(ConfigFilePath(fw::ProgramFolder()));
-    WriteSettings(config, settings_, Left(), Top());
+    WriteSettings(config, settings_, place.X, place.Y);
   }
   saved_inputs = input_assignments;
   saved_outputs = output_assignments;

@@ -231,7 +231,7 @@ void TZedArave::BuildAssignmentPages() {
   ui::TVxSmoothTabPage* inputs = pages[1];
   last_input = Make<fw::TLabel>(this, inputs, "last_input", 4, 4, 300, 16);
   last_input->SetCaption("");
-  assign_off = Make<fw::TCheckBox>(this, inputs, "assign_off", 310, 2, 130, 20);
+  assign_off = Make<ui::TVxOfficeCheckBox>(this, inputs, "assign_off", 310, 2, 130, 20);
   assign_off->SetCaption("Assign OFF Event");
   auto* clearInputs = Make<ui::TW7SpeedButton>(this, inputs, "W7SpeedButton4", 560, 2, 200, 22);
   clearInputs->SetCaption("Clear All Switch Assignments");
@@ -332,7 +332,7 @@ void TZedArave::BuildStatusPage(ui::TVxSmoothTabPage* page) {
   fs_info = Make<fw::TListBox>(this, page, "fs_info", 4, 174, 500, 96);
   other_options = Make<fw::TGroupBox>(this, page, "other_options", 510, 0, 270, 48);
   other_options->SetCaption("Other Options");
-  hide_on_startup = Make<ui::TVxOfficeCheckBox>(this, other_options, "hide_on_startup", 10, 20, 130, 20);
+  hide_on_startup = Make<fw::TCheckBox>(this, other_options, "hide_on_startup", 10, 20, 130, 20);
   hide_on_startup->SetCaption("Hide On Startup");
   p_3digit_mach = Make<fw::TCheckBox>(this, other_options, "p_3digit_mach", 140, 20, 120, 20);
   p_3digit_mach->SetCaption("3 Digit Mach");
@@ -342,7 +342,7 @@ void TZedArave::BuildStatusPage(ui::TVxSmoothTabPage* page) {
   show_descriptions->SetVisible(false);
   dc_power_label = Make<fw::TLabel>(this, page, "dc_power_label", 510, 52, 150, 16);
   dc_power_label->SetCaption("");
-  complete_cold_and_dark = Make<ui::TVxOfficeCheckBox>(this, page, "complete_cold_and_dark", 510, 52, 200, 20);
+  complete_cold_and_dark = Make<fw::TCheckBox>(this, page, "complete_cold_and_dark", 510, 52, 200, 20);
   complete_cold_and_dark->SetCaption("777 Complete Cold and Dark");
 
   encoders_group = Make<fw::TGroupBox>(this, page, "encoders_group", 510, 76, 270, 140);

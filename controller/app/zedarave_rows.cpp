@@ -18,6 +18,7 @@
 #include "ui/controls/smooth_progress_bar.h"
 #include "ui/controls/smooth_tab_pager.h"
 #include "ui/controls/color_button.h"
+#include "ui/controls/office_check_box.h"
 #include "ui/controls/w7_speed_button.h"
 
 namespace trelvik {

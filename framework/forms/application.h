@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/classes/component.h"
 #include "framework/forms/form.h"
@@ -55,12 +56,12 @@ class TApplication : public TComponent {
   bool ShowMainForm() const { return showMainForm_; }
   void SetShowMainForm(bool value) { showMainForm_ = value; }
 
-  // Makes a form of class T owned by the application and stores it in Reference before its OnCreate
-  // runs; the first form made this way becomes the main form (set before its OnCreate too) and gets its
-  // window at once.
-  template <class T>
-  void CreateForm(T*& Reference) {
-    T* form = new T(this);
+  // Makes a form of class T owned by the application (with the further arguments its constructor takes)
+  // and stores it in Reference before its OnCreate runs; the first form made this way becomes the main form
+  // (set before its OnCreate too) and gets its window at once.
+  template <class T, class... Args>
+  void CreateForm(T*& Reference, Args&&... args) {
+    T* form = new T(this, std::forward<Args>(args)...);
     Reference = form;
     if (mainForm_ == nullptr) mainForm_ = form;
     try {

@@ -28,7 +28,7 @@ void DecodeTime(TDateTime value, std::uint16_t& hour, std::uint16_t& minute, std
                 std::uint16_t& millisecond);
 int DayOfWeek(TDateTime value);  // 1 = Sunday .. 7 = Saturday
 
-// Today at midnight and the time of day, from the replaceable clock (Now, framework/services/clock.h).
+// Today at midnight and the time of day, from the replaceable clock (Now, framework/rtl/clock.h).
 TDateTime Date();
 TDateTime Time();
 

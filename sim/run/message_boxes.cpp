@@ -40,6 +40,13 @@ std::string BoxMessage(HWND box) {
   return message;
 }
 
+// Whether the keyboard or the mouse was used within the last kUserActionMs.
+bool UserJustActed() {
+  LASTINPUTINFO input{};
+  input.cbSize = sizeof input;
+  return GetLastInputInfo(&input) && input.dwTime != 0 && GetTickCount() - input.dwTime <= kUserActionMs;
+}
+
 }  // namespace
 
 bool IsCloseQuestion(const std::string& seen) {
@@ -66,9 +73,15 @@ void MessageBoxWatch::Stop() {
   if (thread_.joinable()) thread_.join();
 }
 
-std::vector<std::string> MessageBoxWatch::Seen() const {
+std::vector<SeenBox> MessageBoxWatch::Boxes() const {
   std::lock_guard<std::mutex> lock(mutex_);
   return seen_;
+}
+
+std::vector<std::string> MessageBoxWatch::Seen() const {
+  std::vector<std::string> texts;
+  for (const SeenBox& box : Boxes()) texts.push_back(box.text);
+  return texts;
 }
 
 void MessageBoxWatch::Look() {
@@ -81,15 +94,16 @@ void MessageBoxWatch::Look() {
   for (HWND box : boxes) {
     auto known = std::find_if(known_.begin(), known_.end(), [box](const Known& k) { return k.box == box; });
     if (known != known_.end() && known->read) continue;
+    const bool afterUserInput = known == known_.end() && UserJustActed();
     const std::string message = BoxMessage(box);
     const std::string line = WindowText(box) + ": " + message;
     std::lock_guard<std::mutex> lock(mutex_);
     if (known == known_.end()) {
       known_.push_back({box, seen_.size(), !message.empty()});
-      seen_.push_back(line);
+      seen_.push_back({line, afterUserInput});
     } else {
       known->read = !message.empty();
-      seen_[known->line] = line;
+      seen_[known->line].text = line;
     }
   }
 }

@@ -1,6 +1,7 @@
 // Every message box a running program shows, noticed from another process: a thread looks at the program's
 // top-level windows every 10 ms while it runs and notes each system dialog (a message box) it has not seen
-// before, as "caption: text". Nobody answers the boxes, so each stays up and is noticed.
+// before, as "caption: text", and whether the user had just acted (a key, a click, the mouse) when it showed.
+// Nobody answers the boxes, so each stays up and is noticed.
 #pragma once
 
 #include <windows.h>
@@ -16,6 +17,15 @@ namespace trelvikrun {
 // A box as the watch notes it ("caption: text") is the program's question on closing with unsaved changes.
 bool IsCloseQuestion(const std::string& seen);
 
+// A box as the watch noted it.
+struct SeenBox {
+  std::string text;  // "caption: message"
+  // The last input of the keyboard or the mouse came at most kUserActionMs before the box showed: the box
+  // answers what the user did (an assign button without a key pressed first, say).
+  bool afterUserInput = false;
+};
+inline constexpr DWORD kUserActionMs = 3000;
+
 class MessageBoxWatch {
  public:
   MessageBoxWatch() = default;
@@ -27,6 +37,7 @@ class MessageBoxWatch {
   void Start(DWORD processId);
   void Stop();
   // What was seen so far, in the order it showed.
+  std::vector<SeenBox> Boxes() const;
   std::vector<std::string> Seen() const;
 
  private:
@@ -44,7 +55,7 @@ class MessageBoxWatch {
     bool read;
   };
   std::vector<Known> known_;
-  std::vector<std::string> seen_;
+  std::vector<SeenBox> seen_;
 };
 
 }  // namespace trelvikrun

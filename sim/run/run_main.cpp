@@ -506,16 +506,20 @@ class Run {
   }
 
   // The program runs unattended until the interactive part: any message box it showed is a failure. From the
-  // interactive part on, the question the program asks when the user closes it with unsaved changes was asked
-  // for; every other box still counts.
+  // interactive part on, the user drives it: the question it asks when the user closes it with unsaved changes,
+  // and a box that shows right after the user's key or click (the answer to what the user did), were asked
+  // for; a box the program shows unasked still counts.
   void NoMessageBoxes() {
     boxes_.Stop();
-    const std::vector<std::string> seen = boxes_.Seen();
+    const std::vector<SeenBox> seen = boxes_.Boxes();
     for (std::size_t i = 0; i < seen.size(); ++i) {
-      if (i >= interactiveFrom_ && IsCloseQuestion(seen[i])) {
-        account_.Line("program", Direction::kNone, "asked at close: " + seen[i]);
+      const std::string& text = seen[i].text;
+      if (i >= interactiveFrom_ && IsCloseQuestion(text)) {
+        account_.Line("program", Direction::kNone, "asked at close: " + text);
+      } else if (i >= interactiveFrom_ && seen[i].afterUserInput) {
+        account_.Line("program", Direction::kNone, "answered the user: " + text);
       } else {
-        account_.Failed("message box shown: " + seen[i]);
+        account_.Failed("message box shown: " + text);
       }
     }
   }

@@ -92,7 +92,7 @@ class DialogTest : public MainFormTest {
     // The start-up tick's discovery installs the program's idle loop, which would take the idle handler a
     // scripted user runs from when the tick comes while a modal dialog is up (a loaded machine).
     form_->Timer1->SetEnabled(false);
-    CreateDialogs(App());
+    CreateDialogs(App(), *form_);
     Boards().calls.clear();
   }
   void TearDown() override {
@@ -140,6 +140,17 @@ class DialogTest : public MainFormTest {
     }
     return highest;
   }
+  // Alt+F4 typed into the dialog: the keys reach its focused control (the dialog itself when none has the
+  // focus), and the system turns them into the frame's close.
+  static void AltF4(fw::TForm* dialog) {
+    HWND to = GetFocus();
+    if (to == nullptr || GetAncestor(to, GA_ROOT) != dialog->Handle()) to = dialog->Handle();
+    const LPARAM alt = static_cast<LPARAM>(1 | (MapVirtualKeyA(VK_F4, 0) << 16) | (1u << 29));
+    PostMessageA(to, WM_SYSKEYDOWN, VK_F4, alt);
+    PostMessageA(to, WM_SYSKEYUP, VK_F4, alt | static_cast<LPARAM>((1u << 30) | (1u << 31)));
+  }
+  // A click on the dialog's close box: the system command it gives.
+  static void CloseBox(fw::TForm* dialog) { PostMessageA(dialog->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }
   // The user picks row `index` of a list: the selection changes and the list tells its handlers.
   static void Pick(ui::TColumnComboBox* combo, int index) {
     combo->SetItemIndex(index);

@@ -13,8 +13,8 @@ namespace trelvik::testing {
 namespace {
 
 TEST_F(MainFormTest, DialogsFollowTheMainFormWithTheirCaptionsAndControls) {
-  MakeForm();
-  CreateDialogs(App());
+  TZedArave* form = MakeForm();
+  CreateDialogs(App(), *form);
   const struct {
     fw::TForm* form;
     const char* caption;
@@ -54,7 +54,7 @@ TEST_F(MainFormTest, DialogsFollowTheMainFormWithTheirCaptionsAndControls) {
   TestLED->Output->ComboItems()->Add()->Strings()->Add("12");
   manual_assignment->Output->ComboItems()->Add();
   Boards().openFails = true;
-  ZedArave->refresh_devices(0, 2);
+  form->refresh_devices(0, 2);
   EXPECT_EQ(TestLED->outputboard->ComboItems()->Count(), 0);
   EXPECT_EQ(TestLED->Output->ComboItems()->Count(), 0);
   EXPECT_EQ(manual_assignment->Output->ComboItems()->Count(), 0);

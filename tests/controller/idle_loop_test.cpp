@@ -18,7 +18,7 @@ class IdleLoopTest : public MainFormTest {
     MainFormTest::SetUp();
     aircraft::ResetCockpitState();
     form_ = MakeForm();
-    testLed_ = fw::Create<TTestLED>(nullptr);
+    testLed_ = fw::Create<TTestLED>(nullptr, *form_);
   }
   void TearDown() override {
     testLed_->Free();

@@ -1,9 +1,11 @@
 // The main form's start-up, close question and shut-down, in process over the board library stand-in.
+#include <gmock/gmock.h>
 #include <windows.h>
 
 #include "controller/app/dialogs.h"
 #include "controller/app/settings.h"
 #include "framework/classes/strings.h"
+#include "framework/controls/check_box.h"
 #include "framework/controls/label.h"
 #include "framework/controls/list_box.h"
 #include "framework/messaging/timer.h"
@@ -128,6 +130,50 @@ TEST_F(MainFormTest, ShutDownDarkensTheCdusThenReleasesEveryBoundBoardAndClosesT
                 "LED_Set(101,3,0)", "LED_Set(101,4,0)", "LED_Set(101,5,0)", "Dataline_Set(101,6,0)",
                 "Switch_Enable_Callback(101,0)", "LED_Enable(101,0)", "Dataline_Enable(101,0)", "UnBind(101)",
                 "Switch_Enable_Callback(103,0)", "7Segment_Enable(103,0)", "UnBind(103)", "CloseControllers()"}));
+}
+
+}  // namespace
+}  // namespace trelvik::testing
+
+namespace trelvik::testing {
+namespace {
+
+// What Save keeps of the window is the place it opens at: its normal place, also while it is minimised (a
+// minimised window stands far off the screen), whether it started so or the user minimised it after moving it.
+TEST_F(MainFormTest, SaveKeepsTheWindowsNormalPlaceWhileItIsMinimised) {
+  const struct {
+    const char* how;
+    const char* config;
+    int left, top;
+  } cases[] = {{"started minimised", "[SETTINGS]\r\nHIDE_ON_STARTUP=1\r\nLEFT=123\r\nTOP=77\r\n", 123, 77},
+               {"moved, then minimised", "[SETTINGS]\r\nLEFT=123\r\nTOP=77\r\n", 300, 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.how);
+    folder_.Write("CONFIG.INI", c.config);
+    TZedArave* form = MakeForm();
+    form->Timer1->SetEnabled(false);
+    form->assignments_file = folder_.File("ASSIGNMENTS.INI");
+    form->Show();
+    Drain();
+    if (!form->hide_on_startup->Checked()) {
+      form->SetBounds(c.left, c.top, form->Width(), form->Height());
+      ShowWindow(form->Handle(), SW_MINIMIZE);
+      Drain();
+    }
+    ASSERT_TRUE(IsIconic(form->Handle()));
+    form->SaveConfiguration1Click();
+    const std::string saved = folder_.Read("CONFIG.INI");
+    EXPECT_THAT(saved, ::testing::HasSubstr("\r\nLEFT=" + std::to_string(c.left) + "\r\n"));
+    EXPECT_THAT(saved, ::testing::HasSubstr("\r\nTOP=" + std::to_string(c.top) + "\r\n"));
+    // Restored, the window stands where Save said.
+    ShowWindow(form->Handle(), SW_RESTORE);
+    Drain();
+    RECT r{};
+    GetWindowRect(form->Handle(), &r);
+    EXPECT_EQ(r.left, c.left);
+    EXPECT_EQ(r.top, c.top);
+    FreeForm(form);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
+#include "sim/channel/remote_boards.h"
+#include "sim/run/message_boxes.h"
 #include "sim/run/program_windows.h"
 #include "tests/program_e2e/program_run.h"
 #include "tests/support/child_process.h"
@@ -136,9 +139,24 @@ TEST(FlightRunFailures, AProgramThatCannotStartAndBadOptionsEndTheRunNonZero) {
   }
 }
 
-// The interactive part of the run: the user makes a change, closes the program and answers its "Save Before
-// Closing ?" with No. That question was asked for: the run counts no failure and ends cleanly. Every wait bounded.
-TEST(FlightRunInteractive, TheCloseQuestionAUserAskedForIsNoFailure) {
+// A click of the user's hand: the mouse moved over the point of the window's client area and its left button
+// pressed and let go, as input the system queues (not messages sent to the window).
+bool UserClickAt(HWND window, POINT clientPoint) {
+  POINT screen = clientPoint;
+  if (!ClientToScreen(window, &screen) || !SetCursorPos(screen.x, screen.y)) return false;
+  INPUT click[2] = {};
+  click[0].type = click[1].type = INPUT_MOUSE;
+  click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  return SendInput(2, click, sizeof(INPUT)) == 2;
+}
+
+// The interactive part of the run: the user unplugs the CDU and clicks "Assign CAPTAIN CDU", which the program
+// answers with a box; a box that comes when nobody acted (here the first officer's button pressed by messages
+// alone, long after the user's last input) is what the run still counts. Then the user plugs the CDU back in,
+// makes a change, closes the program and answers its "Save Before Closing ?" with No. Of the three boxes only
+// the unasked one is a failure. Every wait bounded.
+TEST(FlightRunInteractive, OnlyTheBoxesTheUserDidNotAskForAreFailures) {
   trelvik::testing::ScratchFolder folder("flight_interactive");
   testsupport::ChildProcess run("trelvik_run.exe", "--seconds 0 --interactive --folder " + folder.Path());
   ASSERT_TRUE(run.Started());
@@ -154,47 +172,91 @@ TEST(FlightRunInteractive, TheCloseQuestionAUserAskedForIsNoFailure) {
       << run.OutputSoFar();
   const HWND main = FindWindowA(nullptr, "VDK-Trelvik: VDK to ORVA Hardware Interface - Version 2.00");
   ASSERT_NE(main, nullptr);
+  DWORD program = 0;
+  GetWindowThreadProcessId(main, &program);
+  // A test that stops early leaves no program behind (its run ends with the test, the program would not).
+  struct EndsWithTheTest {
+    DWORD id;
+    ~EndsWithTheTest() {
+      if (HANDLE process = OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, id)) {
+        if (WaitForSingleObject(process, 0) == WAIT_TIMEOUT) TerminateProcess(process, 1);
+        CloseHandle(process);
+      }
+    }
+  } endsWithTheTest{program};
   const auto height = [main] {
     RECT r{};
     GetWindowRect(main, &r);
     return r.bottom - r.top;
   };
-  // Program mode, the CDU page, and its captain's "Clear": the Save button turns red.
+  const auto listed = [main](const std::string& line) {
+    for (const std::vector<std::string>& list : trelvikrun::ListBoxLines(main)) {
+      if (std::find(list.begin(), list.end(), line) != list.end()) return true;
+    }
+    return false;
+  };
+  // The box the program shows, once its caption can be read, as a user reads it before answering (so does
+  // the run's watch, every 10 ms).
+  const auto box = [&](const std::string& caption) {
+    HWND shown = nullptr;
+    until(
+        [&] {
+          for (HWND window : trelvikrun::TopLevelWindows(program)) {
+            char name[16] = {};
+            char text[64] = {};
+            DWORD_PTR copied = 0;
+            GetClassNameA(window, name, sizeof name);
+            if (std::string(name) != "#32770") continue;
+            SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                                1000, &copied);
+            if (caption == text) shown = window;
+          }
+          return shown != nullptr;
+        },
+        10000);
+    Sleep(500);
+    return shown;
+  };
+  // Program mode and the CDU page.
   ASSERT_TRUE(trelvikrun::ClickAt(main, POINT{710, 40}));
   ASSERT_TRUE(until([&] { return height() == 509; }, 5000));
   ASSERT_TRUE(trelvikrun::ClickAt(main, POINT{227, 82}));
+
+  // The CDU whose key was pressed last is unplugged: the program's answer to "Assign CAPTAIN CDU" is a box.
+  simchannel::RemoteBoards boards("trelvik-run-boards-" + std::to_string(run.ProcessId()));
+  ASSERT_TRUE(boards.Ready());
+  ASSERT_TRUE(boards.Unplug(3));
+  ASSERT_TRUE(until([&] { return listed("3 Devices Connected"); }, 60000));
+  ASSERT_TRUE(UserClickAt(main, POINT{100, 142}));
+  const HWND refused = box("VDK-Trelvik");
+  ASSERT_NE(refused, nullptr) << "the program did not answer the assign button";
+  PostMessageA(refused, WM_COMMAND, IDOK, 0);
+  Sleep(trelvikrun::kUserActionMs + 500);
+  trelvikrun::ClickAt(main, POINT{100, 174});  // not answered within its 2 s: the box holds the button's click
+  const HWND unasked = box("VDK-Trelvik");
+  ASSERT_NE(unasked, nullptr) << "the program did not answer the first officer's button";
+  PostMessageA(unasked, WM_COMMAND, IDOK, 0);
+  ASSERT_TRUE(boards.Replug(3));
+  ASSERT_TRUE(until([&] { return listed("4 Devices Connected"); }, 60000));
+
+  // The captain's "Clear": the Save button turns red, so closing asks.
   ASSERT_TRUE(trelvikrun::ClickAt(main, POINT{220, 142}));
   PostMessageA(main, WM_CLOSE, 0, 0);
-  DWORD program = 0;
-  GetWindowThreadProcessId(main, &program);
-  HWND question = nullptr;
-  ASSERT_TRUE(until(
-      [&] {
-        for (HWND window : trelvikrun::TopLevelWindows(program)) {
-          char name[16] = {};
-          GetClassNameA(window, name, sizeof name);
-          if (std::string(name) == "#32770") question = window;
-        }
-        return question != nullptr;
-      },
-      10000))
-      << "the program asked nothing";
-  // A user reads the question before answering it; so does the run's watch (every 10 ms).
-  ASSERT_TRUE(until(
-      [&] {
-        char caption[64] = {};
-        DWORD_PTR copied = 0;
-        SendMessageTimeoutA(question, WM_GETTEXT, sizeof caption, reinterpret_cast<LPARAM>(caption), SMTO_ABORTIFHUNG,
-                            1000, &copied);
-        return std::string(caption) == "Changes Detected";
-      },
-      10000));
-  Sleep(500);
+  const HWND question = box("Changes Detected");
+  ASSERT_NE(question, nullptr) << "the program asked nothing";
   PostMessageA(question, WM_COMMAND, IDNO, 0);
   ASSERT_TRUE(run.Wait(60000)) << run.Output();
-  EXPECT_EQ(run.ExitCode(), 0u) << run.Output();
-  EXPECT_TRUE(Has(run.Output(), "asked at close: Changes Detected: Save Before Closing ?")) << run.Output();
-  EXPECT_FALSE(Has(run.Output(), "FAILED")) << run.Output();
+  EXPECT_EQ(run.ExitCode(), 1u) << run.Output();  // checks failed
+  const std::vector<std::string> account = e2e::Lines(run.Output());
+  EXPECT_EQ(CountWith(account, "answered the user: VDK-Trelvik: "), 1) << run.Output();
+  EXPECT_EQ(CountWith(account, "Press a Key on the CAPTAIN CDU first"), 1) << run.Output();
+  EXPECT_EQ(CountWith(account, "asked at close: Changes Detected: Save Before Closing ?"), 1) << run.Output();
+  std::vector<std::string> failures;
+  std::copy_if(account.begin(), account.end(), std::back_inserter(failures),
+               [](const std::string& l) { return Has(l, "FAILED"); });
+  ASSERT_EQ(failures.size(), 1u) << run.Output();
+  EXPECT_TRUE(Has(failures[0], "message box shown: VDK-Trelvik: ")) << failures[0];
+  EXPECT_TRUE(Has(failures[0], "Press a Key on the F/O CDU first")) << failures[0];
 }
 
 }  // namespace
