@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "main_form_fixture.h"
-#include "tests/framework/menu_keys.h"
+#include "tests/support/menu_keys.h"
 #include "ui/controls/main_menu.h"
 
 namespace trelvik::testing {
 namespace {
 
-using fw::testing::MenuKey;
-using fw::testing::MenuKeyScript;
+using testsupport::MenuKey;
+using testsupport::MenuKeyScript;
 
 class MainWindowKeysTest : public MainFormTest {
  protected:

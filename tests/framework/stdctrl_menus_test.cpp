@@ -10,7 +10,7 @@
 
 #include "framework/controls/edit.h"
 #include "framework/menus/menu.h"
-#include "menu_keys.h"
+#include "tests/support/menu_keys.h"
 #include "stdctrl_test_support.h"
 
 namespace fw {
@@ -272,7 +272,7 @@ TEST_F(MenuTest, AccessKeysReachOwnerDrawnItemsAsInAMenuOfText) {
   bool stillOpen = false;
   struct Case {
     const char* name;
-    std::vector<testing::MenuKey> keys;
+    std::vector<testsupport::MenuKey> keys;
     std::vector<std::string> clicked;
   };
   const Case cases[] = {
@@ -290,7 +290,7 @@ TEST_F(MenuTest, AccessKeysReachOwnerDrawnItemsAsInAMenuOfText) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clicked_.clear();
-    testing::MenuKeyScript script(Form()->Handle(), c.keys, [this] { ProcessMessages(); });
+    testsupport::MenuKeyScript script(Form()->Handle(), c.keys, [this] { ProcessMessages(); });
     EXPECT_TRUE(script.Run());
     EXPECT_EQ(clicked_, c.clicked);
   }
@@ -333,7 +333,7 @@ TEST_F(StdControlTest, AccessKeysReachTheItemsOfAnOwnerDrawnPopupMenu) {
   TPopupMenu* popup = PopupOf(Form(), {"&Assign", "&Clear"}, clicked);
   popup->SetOwnerDraw(true);
   Form()->Show();
-  testing::MenuKeyScript script(Form()->Handle(), {{popup->Items()->Handle(), WM_CHAR, 'c'}},
+  testsupport::MenuKeyScript script(Form()->Handle(), {{popup->Items()->Handle(), WM_CHAR, 'c'}},
                                 [this] { ProcessMessages(); });
   script.Start();
   popup->Popup(50, 50);

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace fw::testing {
+namespace testsupport {
 
 // The menus open now: the HMENU of every visible menu window of this thread, outermost first as the
 // system shows them.
@@ -132,4 +132,4 @@ class MenuKeyScript {
   bool ok_ = false;
 };
 
-}  // namespace fw::testing
+}  // namespace testsupport
