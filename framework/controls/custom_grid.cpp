@@ -102,12 +102,14 @@ void TCustomGrid::SetDefaultRowHeight(int value) {
 }
 
 void TCustomGrid::SetColWidths(int index, int value) {
+  value = std::max(value, TGridAxis::kHidden);
   if (cols_.Size(index) == value) return;
   cols_.SetSize(index, value);
   ColWidthsChanged();
 }
 
 void TCustomGrid::SetRowHeights(int index, int value) {
+  value = std::max(value, TGridAxis::kHidden);
   if (rows_.Size(index) == value) return;
   rows_.SetSize(index, value);
   RowHeightsChanged();

@@ -34,12 +34,13 @@ class TCustomGrid : public TCustomControl {
   int FixedRows() const { return rows_.FixedCount(); }
   void SetFixedRows(int value);
   int DefaultColWidth() const { return cols_.DefaultSize(); }
-  // Every column takes the new width.
+  // Every column takes the new width (0 for a negative one).
   void SetDefaultColWidth(int value);
   int DefaultRowHeight() const { return rows_.DefaultSize(); }
-  // Every row takes the new height.
+  // Every row takes the new height (0 for a negative one).
   void SetDefaultRowHeight(int value);
-  // Raise EInvalidGridOperation for an index outside the grid. Any value is stored; below 0 hides the cell.
+  // Raise EInvalidGridOperation for an index outside the grid. A negative value hides the cell (read back as
+  // -1); a drag of the cell's border in the fixed cells gives 0 at the least.
   int ColWidths(int index) const { return cols_.Size(index); }
   void SetColWidths(int index, int value);
   int RowHeights(int index) const { return rows_.Size(index); }
@@ -224,6 +225,9 @@ class TCustomGrid : public TCustomControl {
   // The line (column or row) of the fixed cells a move would drop on.
   int MoveTargetAt(int x, int y) const;
   bool OutsideClient(int x, int y);
+  // Where a sizing drag (gsColSizing or gsRowSizing) at the position puts the sized cell's border: never
+  // before the cell's start.
+  int SizingBorder(TGridState sizing, int pos) const;
   void StopScrollTimer();
   // Keys (custom_grid_keys.cpp).
   // Moves the current cell; Extend keeps the anchor (Shift with goRangeSelect).

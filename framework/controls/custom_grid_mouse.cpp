@@ -45,6 +45,13 @@ void TCustomGrid::CalcSizingState(int X, int Y, TGridState& State, int& Index, i
   if (options_.Contains(goRowSizing)) find(rows_, cols_, Y, X, gsRowSizing);
 }
 
+int TCustomGrid::SizingBorder(TGridState sizing, int pos) const {
+  const TGridAxis& axis = sizing == gsColSizing ? cols_ : rows_;
+  // Dragged past the other edge of its cell the border stays on it: the cell closes, it never gets a size
+  // below nothing.
+  return std::max(pos + sizingOfs_, axis.Start(sizingIndex_, gridLineWidth_));
+}
+
 bool TCustomGrid::OutsideClient(int x, int y) {
   const TRect client = ClientRect();
   return x < 0 || y < 0 || x >= client.Width() || y >= client.Height();
@@ -150,7 +157,7 @@ void TCustomGrid::GridMouseMove(int x, int y) {
     case gsColSizing:
     case gsRowSizing:
       if (trackLineShown_) InvertTrackLine();
-      sizingPos_ = (gridState_ == gsColSizing ? x : y) + sizingOfs_;
+      sizingPos_ = SizingBorder(gridState_, gridState_ == gsColSizing ? x : y);
       InvertTrackLine();
       return;
     case gsColMoving:
@@ -231,11 +238,10 @@ void TCustomGrid::GridMouseUp(int x, int y) {
       break;
     }
     case gsColSizing:
-      // Any value the setter takes: a border dragged left of its column's start gives 0 or below.
-      SetColWidths(sizingIndex_, x + sizingOfs_ - cols_.Start(sizingIndex_, gridLineWidth_));
+      SetColWidths(sizingIndex_, SizingBorder(state, x) - cols_.Start(sizingIndex_, gridLineWidth_));
       break;
     case gsRowSizing:
-      SetRowHeights(sizingIndex_, y + sizingOfs_ - rows_.Start(sizingIndex_, gridLineWidth_));
+      SetRowHeights(sizingIndex_, SizingBorder(state, y) - rows_.Start(sizingIndex_, gridLineWidth_));
       break;
     case gsColMoving:
       if (movePos_ != moveIndex_) MoveColumn(moveIndex_, movePos_);

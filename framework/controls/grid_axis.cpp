@@ -17,8 +17,8 @@ TGridAxis::TGridAxis(int count, int fixedCount, int defaultSize)
 void TGridAxis::SetCount(int value) { sizes_.resize(static_cast<size_t>(value), defaultSize_); }
 
 void TGridAxis::ResetSizes(int defaultSize) {
-  defaultSize_ = defaultSize;
-  std::fill(sizes_.begin(), sizes_.end(), defaultSize);
+  defaultSize_ = std::max(defaultSize, 0);
+  std::fill(sizes_.begin(), sizes_.end(), defaultSize_);
 }
 
 void TGridAxis::Check(int index) const {
@@ -32,11 +32,12 @@ int TGridAxis::Size(int index) const {
 
 void TGridAxis::SetSize(int index, int value) {
   Check(index);
-  sizes_[static_cast<size_t>(index)] = value;
+  sizes_[static_cast<size_t>(index)] = std::max(value, kHidden);
 }
 
 void TGridAxis::SetSizes(const std::vector<int>& sizes) {
-  std::copy_n(sizes.begin(), std::min(sizes.size(), sizes_.size()), sizes_.begin());
+  std::transform(sizes.begin(), sizes.begin() + static_cast<std::ptrdiff_t>(std::min(sizes.size(), sizes_.size())),
+                 sizes_.begin(), [](int size) { return std::max(size, kHidden); });
 }
 
 void TGridAxis::Rotate(int first, int middle, int end) {
@@ -66,7 +67,7 @@ void TGridAxis::Delete(int index, int count) {
 
 void TGridAxis::Scale(int m, int d) {
   defaultSize_ = MulDiv(defaultSize_, m, d);
-  for (int& size : sizes_) size = MulDiv(size, m, d);
+  for (int& size : sizes_) size = size < 0 ? kHidden : MulDiv(size, m, d);
 }
 
 int TGridAxis::Extent(int index, int lineWidth) const {

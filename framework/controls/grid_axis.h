@@ -1,8 +1,9 @@
 #pragma once
 // One axis of a grid (its columns or its rows): the count, the fixed count, the default and each cell's
 // size, the first scrollable cell in view (LeftCol or TopRow), and where each cell lies for a given grid
-// line width and client extent. Every cell is followed by one grid line; a cell of negative size is
-// hidden and takes no room, not even its line.
+// line width and client extent. Every cell is followed by one grid line; a hidden cell (size kHidden) takes
+// no room, not even its line. Sizes are never below zero otherwise: a negative size given is kept as
+// kHidden, a negative default as 0.
 #include <vector>
 
 namespace fw {
@@ -10,6 +11,8 @@ namespace fw {
 class TGridAxis {
  public:
   TGridAxis(int count, int fixedCount, int defaultSize);
+
+  static constexpr int kHidden = -1;
 
   int Count() const { return static_cast<int>(sizes_.size()); }
   // New cells get the default size; cells that go lose their sizes.

@@ -78,7 +78,12 @@ void TStatusBar::CreateParams(TCreateParams& Params) {
   CreateSubClass(Params, STATUSCLASSNAMEA);
   // Our alignment places the bar; the control must not move itself.
   Params.Style |= CCS_NOPARENTALIGN | CCS_NORESIZE | CCS_NODIVIDER;
-  if (sizeGrip_) Params.Style |= SBARS_SIZEGRIP;
+  // The grip sizes the window the bar sits in: it shows only when that window can be sized (a drag on it
+  // would size a window of fixed size as well).
+  const HWND top = Params.WndParent != nullptr ? GetAncestor(Params.WndParent, GA_ROOT) : nullptr;
+  if (sizeGrip_ && top != nullptr && (GetWindowLongPtrA(top, GWL_STYLE) & WS_THICKFRAME) != 0) {
+    Params.Style |= SBARS_SIZEGRIP;
+  }
 }
 
 void TStatusBar::CreateWnd() {

@@ -68,6 +68,8 @@ class TStatusBar : public TWinControl {
   void SetSimplePanel(bool value);
   const std::string& SimpleText() const { return simpleText_; }
   void SetSimpleText(const std::string& value);
+  // A grip at the bar's right end that sizes the window it sits in; shown only while that window can be
+  // sized (its form is bsSizeable or bsSizeToolWin).
   bool SizeGrip() const { return sizeGrip_; }
   void SetSizeGrip(bool value);
   // The canvas OnDrawPanel draws on.

@@ -475,6 +475,7 @@ void TCustomForm::Dispatch(TMessage& Message) {
     case WM_COMMAND:
     case WM_MEASUREITEM:
     case WM_DRAWITEM:
+    case WM_MENUCHAR:
       if (!DispatchMenuMessage(Message)) TWinControl::Dispatch(Message);
       return;
     case CM_VISIBLECHANGED: ApplyVisibility(); return;

@@ -100,17 +100,27 @@ std::string IniDocument::Text() const {
   return text + tail_;
 }
 
-std::optional<IniDocument::Span> IniDocument::FindSection(std::string_view section, Match match) const {
+std::vector<IniDocument::Span> IniDocument::FindSections(std::string_view section, Match match, bool all) const {
   const std::wstring wanted = Wanted(section, match);
+  std::vector<Span> found;
   std::optional<std::size_t> header;  // none: the lines before the first header, whose name is empty
   for (std::size_t at = 0; at <= lines_.size(); ++at) {
     if (at < lines_.size() && lines_[at].kind != Kind::kHeader) continue;
     const std::wstring_view name = header ? std::wstring_view(lines_[*header].name) : std::wstring_view();
-    if (SameName(name, wanted)) return Span{header ? *header + 1 : 0, at, header};
+    if (SameName(name, wanted)) {
+      found.push_back(Span{header ? *header + 1 : 0, at, header});
+      if (!all) break;
+    }
     if (at == lines_.size()) break;
     header = at;
   }
-  return std::nullopt;
+  return found;
+}
+
+std::optional<IniDocument::Span> IniDocument::FindSection(std::string_view section, Match match) const {
+  const std::vector<Span> first = FindSections(section, match, false);
+  if (first.empty()) return std::nullopt;
+  return first.front();
 }
 
 std::optional<std::size_t> IniDocument::FindKey(const Span& span, std::string_view key, Match match) const {
@@ -221,11 +231,12 @@ void IniDocument::EraseSection(std::string_view section) {
 }
 
 void IniDocument::DeleteKey(std::string_view section, std::string_view key) {
-  const std::optional<Span> span = FindSection(section, Match::kExact);
-  if (!span) return;
-  if (const std::optional<std::size_t> line = FindKey(*span, key, Match::kExact)) {
-    lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
-    HideRepeatedUnnamed();
+  for (const Span& span : FindSections(section, Match::kExact, true)) {
+    if (const std::optional<std::size_t> line = FindKey(span, key, Match::kExact)) {
+      lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*line));
+      HideRepeatedUnnamed();
+      return;
+    }
   }
 }
 

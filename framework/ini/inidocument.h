@@ -10,7 +10,7 @@
 //                  ordinary key)
 // Blanks are space, tab, vertical tab, form feed and Ctrl-Z. Lines before the first header form a section
 // whose name is empty. Names match without regard to the case of ASCII letters only; the first section of
-// a name counts, and in it the first line of a key. Reading a value and writing one trim the names asked
+// a name counts, and in it the first line of a key (but DeleteKey looks further, below). Reading a value and writing one trim the names asked
 // for; the lists, DeleteKey and EraseSection take them as they are. A name or value ends at a NUL
 // character. A line with nothing before its '=' counts for nothing when the key before it in the section
 // has an empty name. A value read alone loses one pair of matching quotes ("..." or '...') around it.
@@ -52,7 +52,8 @@ class IniDocument {
   void Set(std::string_view section, std::string_view key, std::string_view value);
   // Removes the first section of the name with all its lines.
   void EraseSection(std::string_view section);
-  // Removes the key's line, with or without a value.
+  // Removes the key's line, with or without a value: in the first section of the name that holds the key
+  // (a section named again after one without the key loses it, as with the profile functions).
   void DeleteKey(std::string_view section, std::string_view key);
 
  private:
@@ -75,6 +76,8 @@ class IniDocument {
 
   Line Parse(initext::RawLine raw) const;
   void HideRepeatedUnnamed();
+  // The sections of the name in file order: all of them, or the first alone.
+  std::vector<Span> FindSections(std::string_view section, Match match, bool all) const;
   std::optional<Span> FindSection(std::string_view section, Match match) const;
   std::optional<std::size_t> FindKey(const Span& span, std::string_view key, Match match) const;
   // Puts the text (in characters) in place of `count` lines at `at`; a line end inside it makes more lines.

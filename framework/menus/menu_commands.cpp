@@ -1,7 +1,9 @@
 #include "framework/menus/menu_commands.h"
 
 #include <map>
+#include <vector>
 
+#include "framework/controls/accelerators.h"
 #include "framework/graphics/canvas_scope.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/menus/menu_font.h"
@@ -39,6 +41,34 @@ void DrawMenuItem(TMenuItem* item, const DRAWITEMSTRUCT* draw) {
   CanvasDCScope scope(&canvas, draw->hDC);
   canvas.Font()->Assign(SystemMenuFont());
   item->AdvancedDrawItem(&canvas, TRect::FromRECT(draw->rcItem), OwnerDrawState(draw->itemState));
+}
+
+// The answer to WM_MENUCHAR for a menu whose items the system cannot read (owner-drawn ones have no text):
+// the item whose caption marks the character as its access key, found as the system finds it in a menu of
+// text items. One such item is chosen (a sub-menu opens); of several, the next after the highlighted one is
+// highlighted. 0 (MNC_IGNORE) when the menu is none of ours or no item has the key.
+LRESULT AnswerMenuChar(WPARAM wParam, HMENU menu) {
+  if ((HIWORD(wParam) & MF_SYSMENU) != 0 || menu == nullptr) return 0;
+  const WPARAM character = LOWORD(wParam);
+  std::vector<int> matches;
+  int highlighted = -1;
+  const int count = GetMenuItemCount(menu);
+  for (int position = 0; position < count; ++position) {
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_ID | MIIM_STATE | MIIM_FTYPE;
+    if (!GetMenuItemInfoA(menu, static_cast<UINT>(position), TRUE, &info)) continue;
+    if ((info.fState & MFS_HILITE) != 0) highlighted = position;
+    const TMenuItem* item = FindMenuItemByCommand(info.wID);
+    if (item == nullptr || (info.fType & MFT_SEPARATOR) != 0) continue;
+    if (IsAccel(character, item->Caption())) matches.push_back(position);
+  }
+  if (matches.empty()) return 0;
+  if (matches.size() == 1) return MAKELRESULT(matches.front(), MNC_EXECUTE);
+  for (const int position : matches) {
+    if (position > highlighted) return MAKELRESULT(position, MNC_SELECT);
+  }
+  return MAKELRESULT(matches.front(), MNC_SELECT);
 }
 
 }  // namespace
@@ -88,6 +118,12 @@ bool DispatchMenuMessage(TMessage& Message) {
       if (item == nullptr) return false;
       DrawMenuItem(item, draw);
       Message.Result = TRUE;
+      return true;
+    }
+    case WM_MENUCHAR: {
+      const LRESULT answer = AnswerMenuChar(Message.WParam, reinterpret_cast<HMENU>(Message.LParam));
+      if (answer == 0) return false;
+      Message.Result = answer;
       return true;
     }
     default:

@@ -420,6 +420,9 @@ TEST(IniFileProfileTest, TableOfFilesReadsAndWritesAsTheProfileFunctionsDo) {
       // A section named twice: reads and EraseSection see the first.
       CaseOf("[A]\r\nx=1\r\n[B]\r\ny=2\r\n[a]\r\nx=3\r\nz=4\r\n", {EraseSection("a")}),
       CaseOf("[A]\r\nx=1\r\n[a]\r\nz=4\r\n", {Write("A", "z", "5"), EraseSection("A"), Write("a", "x", "6")}),
+      // ... but DeleteKey takes the key from the first section of the name that holds it.
+      CaseOf("[S]\r\n[S]\r\nk=1\r\n", {DeleteKey("s", "K"), EraseSection("s")}),
+      CaseOf("[ S ]\n[ s ]\nK=2\nj=3\n[S]\nk=4\n", {DeleteKey("S", "k"), DeleteKey("S", "k"), EraseSection("S")}),
       // Duplicate keys, letter case (ASCII only), quotes, blanks of every kind, '=' in values.
       CaseOf("[S]\r\nk=v\r\nK=w\r\n\xC9=1\r\n\xE9=2\r\n q1 = \"\" \r\nq2=\"\r\nq3='a\"\r\nq4=\"a\"b\"\r\nk6=a=b\r\n"
              "\tt\t=\tv\t\r\n\x1Au\x1A=\x0Bv\x0C\r\nw\xA0=\xA0v\r\n",
@@ -472,6 +475,38 @@ const T& Pick(SoakRun& run, const std::vector<T>& choices) {
   return choices[static_cast<std::size_t>(run.Between(0, static_cast<int>(choices.size()) - 1))];
 }
 
+// A file that names a section twice or more (in the same or another letter case), each time with a few keys,
+// and writes of those names and keys: a write, a key deleted or a section erased on the first of them may
+// bring a later one to light.
+Case TwiceNamed(SoakRun& run, int encoding, const std::wstring& convention) {
+  static const std::vector<std::wstring> kNames = {L"S", L"s", L"T", L" S "};
+  static const std::vector<std::wstring> kLines = {L"k=1", L"K=2", L"j=3", L"port=4", L"k", L"", L"; c=5", L"=e"};
+  static const std::vector<std::string> kSections = {"S", "s", "T", " S "};
+  static const std::vector<std::string> kKeys = {"k", "K", "j", "port", " k "};
+  Case c;
+  c.bom = encoding == 1 ? "\xEF\xBB\xBF" : encoding == 2 ? "\xFF\xFE" : "";
+  const int sections = run.Between(2, 4);
+  for (int i = 0; i < sections; ++i) {
+    // Names from the first two choices now and then, so that the first name comes again.
+    const std::wstring& name = i > 0 && run.Between(0, 2) == 0 ? kNames[static_cast<std::size_t>(run.Between(0, 1))]
+                                                              : Pick(run, kNames);
+    std::vector<std::wstring> lines = {L"[" + name + L"]"};
+    for (int n = run.Between(0, 3); n > 0; --n) lines.push_back(Pick(run, kLines));
+    for (const std::wstring& line : lines) c.lines.push_back(Encoded(line + convention, encoding));
+  }
+  for (int n = run.Between(1, 4); n > 0; --n) {
+    const int kind = run.Between(0, 2);
+    if (kind == 0) {
+      c.ops.push_back(Write(Pick(run, kSections), Pick(run, kKeys), "w" + std::to_string(n)));
+    } else if (kind == 1) {
+      c.ops.push_back(DeleteKey(Pick(run, kSections), Pick(run, kKeys)));
+    } else {
+      c.ops.push_back(EraseSection(Pick(run, kSections)));
+    }
+  }
+  return c;
+}
+
 Case Generated(SoakRun& run) {
   static const std::vector<std::wstring> kPieces = {
       L"[S]", L"[s]", L"  [ T ]  junk", L"[a]b]", L"[S", L"[\u00dcn\u00ef]", L"[\u00fcN\u00cf]", L"[\u0100]", L"[NEW]",
@@ -488,6 +523,7 @@ Case Generated(SoakRun& run) {
   Case c;
   const int roll = run.Between(0, 9);
   const int encoding = roll < 6 ? 0 : roll < 7 ? 1 : roll < 9 ? 2 : 3;  // ANSI, UTF-8, UTF-16 LE, BE
+  if (run.Between(0, 2) == 0) return TwiceNamed(run, std::min(encoding, 2), Pick(run, kEnds));
   c.bom = kBoms[encoding];
   // Writes would lose the header of an empty name (the profile functions drop it), so it is only read.
   const bool writes = run.Between(0, 3) != 0;

@@ -1,5 +1,5 @@
 // Progress bars, status bars and scroll bars: values kept in range, mirrored to the windows, the status
-// bar's panels and alignment, scrolling through the window's messages.
+// bar's panels, alignment and size grip, scrolling through the window's messages.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -76,6 +76,33 @@ TEST_F(StdControlTest, StatusBarPanelsReachTheWindowAndTheBarSitsAtTheBottom) {
   EXPECT_EQ(edges[0], 300);
   SendMessageA(bar->Handle(), SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(text));
   EXPECT_STREQ(text, "\tMISC_EXPORT.INI - Saved");
+}
+
+// The grip sizes the form the bar sits in, so it shows only on a form that can be sized: on any other a drag
+// at the bar's corner would size a window of fixed size.
+TEST_F(StdControlTest, StatusBarShowsItsSizeGripOnlyOnASizeableForm) {
+  auto* bar = Make<TStatusBar>();
+  ASSERT_TRUE(bar->SizeGrip());
+  Form()->Show();
+  const auto corner = [&] {
+    RECT r{};
+    GetWindowRect(bar->Handle(), &r);
+    return SendMessageA(bar->Handle(), WM_NCHITTEST, 0, MAKELPARAM(r.right - 3, r.bottom - 3));
+  };
+  struct Case {
+    TFormBorderStyle style;
+    bool grip;
+  };
+  for (const Case c : {Case{bsSizeable, true}, Case{bsSingle, false}, Case{bsToolWindow, false},
+                       Case{bsSizeToolWin, true}, Case{bsDialog, false}}) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    Form()->SetBorderStyle(c.style);  // the form's new window makes the bar's again
+    EXPECT_EQ((GetWindowLongA(bar->Handle(), GWL_STYLE) & SBARS_SIZEGRIP) != 0, c.grip);
+    EXPECT_EQ(corner(), c.grip ? HTBOTTOMRIGHT : HTCLIENT);
+  }
+  Form()->SetBorderStyle(bsSizeable);
+  bar->SetSizeGrip(false);
+  EXPECT_EQ(GetWindowLongA(bar->Handle(), GWL_STYLE) & SBARS_SIZEGRIP, 0);
 }
 
 TEST_F(StdControlTest, ScrollBarScrollsByTheWindowsMessagesAndReportsChanges) {

@@ -1,10 +1,16 @@
 // Menus: items built into the form's menu bar and pop-up menus, clicks through WM_COMMAND and
-// shortcuts, checks and radio groups, owner drawing through WM_MEASUREITEM/WM_DRAWITEM, Popup.
+// shortcuts, checks and radio groups, owner drawing through WM_MEASUREITEM/WM_DRAWITEM, access keys of
+// owner-drawn items (WM_MENUCHAR), Popup.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include "framework/controls/edit.h"
 #include "framework/menus/menu.h"
+#include "tests/support/menu_keys.h"
 #include "stdctrl_test_support.h"
 
 namespace fw {
@@ -58,9 +64,9 @@ class MenuTest : public StdControlTest {
     Item(file_, "-");
     exit_ = Item(file_, "E&xit");
     edit_ = Item(menu_->Items(), "&Edit");
-    TMenuItem* mode = Item(edit_, "Operation Mode");
-    basic_ = Item(mode, "Basic Mode");
-    program_ = Item(mode, "Program Mode");
+    mode_ = Item(edit_, "Operation Mode");
+    basic_ = Item(mode_, "Basic Mode");
+    program_ = Item(mode_, "Program Mode");
     for (TMenuItem* radio : {basic_, program_}) {
       radio->SetRadioItem(true);
       radio->SetGroupIndex(1);
@@ -86,6 +92,7 @@ class MenuTest : public StdControlTest {
   TMenuItem* save_ = nullptr;
   TMenuItem* exit_ = nullptr;
   TMenuItem* edit_ = nullptr;
+  TMenuItem* mode_ = nullptr;
   TMenuItem* basic_ = nullptr;
   TMenuItem* program_ = nullptr;
   TMenuItem* log_ = nullptr;
@@ -250,15 +257,93 @@ TEST_F(MenuTest, OwnerDrawnItemsAreMeasuredAndDrawnByTheirHandlers) {
   EXPECT_LT(bitmap.Count(RECT{0, 0, 150, 30}, clLime), 150 * 30 / 2);
 }
 
-TEST_F(StdControlTest, PopupMenuShowsAndRunsTheChosenItem) {
-  auto* popup = Create<TPopupMenu>(Form());
-  std::vector<std::string> events;
-  for (const char* caption : {"Assign", "Clear"}) {
-    auto* item = Create<TMenuItem>(Form());
+// Owner-drawn items hold no text the system could search for an access key: the window that shows the menu
+// answers WM_MENUCHAR, so that Alt+letter opens a bar item and a letter in an open menu takes its item (or
+// opens its sub-menu) as in a menu of text.
+TEST_F(MenuTest, AccessKeysReachOwnerDrawnItemsAsInAMenuOfText) {
+  mode_->SetCaption("&Operation Mode");
+  program_->SetCaption("&Program Mode");
+  menu_->SetOwnerDraw(true);
+  Form()->SetMenu(menu_);
+  Form()->Show();
+  const HMENU file = file_->Handle();
+  const HMENU edit = edit_->Handle();
+  const HMENU mode = mode_->Handle();
+  bool stillOpen = false;
+  struct Case {
+    const char* name;
+    std::vector<testsupport::MenuKey> keys;
+    std::vector<std::string> clicked;
+  };
+  const Case cases[] = {
+      {"Alt+F, x", {{nullptr, WM_SYSKEYDOWN, 'F'}, {file, WM_CHAR, 'x'}}, {"E&xit"}},
+      {"Alt+E, O, p: through the sub-menu",
+       {{nullptr, WM_SYSKEYDOWN, 'E'}, {edit, WM_CHAR, 'O'}, {mode, WM_CHAR, 'p'}},
+       {"&Program Mode"}},
+      {"a letter no item has leaves the menu open",
+       {{nullptr, WM_SYSKEYDOWN, 'F'},
+        {file, WM_CHAR, 'q'},
+        {file, WM_KEYDOWN, VK_ESCAPE, [&] { stillOpen = true; }},
+        {nullptr, WM_KEYDOWN, VK_ESCAPE}},
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicked_.clear();
+    testsupport::MenuKeyScript script(Form()->Handle(), c.keys, [this] { ProcessMessages(); });
+    EXPECT_TRUE(script.Run());
+    EXPECT_EQ(clicked_, c.clicked);
+  }
+  EXPECT_TRUE(stillOpen);
+
+  // Two items of one key: the first press highlights the first, the next one the next (the system's way
+  // with text items); the system menu and other menus are left to the system.
+  save_->SetCaption("&Save");
+  auto* settings = Item(file_, "&Settings");
+  const auto menuChar = [&](char key, WORD flags, HMENU menu) {
+    return SendMessageA(Form()->Handle(), WM_MENUCHAR, MAKEWPARAM(key, flags), reinterpret_cast<LPARAM>(menu));
+  };
+  EXPECT_EQ(menuChar('s', MF_POPUP, file), MAKELRESULT(0, MNC_SELECT));
+  MENUITEMINFOA highlight{};
+  highlight.cbSize = sizeof(highlight);
+  highlight.fMask = MIIM_STATE;
+  highlight.fState = MFS_HILITE;
+  SetMenuItemInfoA(file, 0, TRUE, &highlight);
+  EXPECT_EQ(menuChar('S', MF_POPUP, file), MAKELRESULT(settings->MenuIndex(), MNC_SELECT));
+  EXPECT_EQ(menuChar('x', MF_POPUP, file), MAKELRESULT(2, MNC_EXECUTE));
+  EXPECT_EQ(menuChar('x', MF_SYSMENU, file), 0);
+  EXPECT_EQ(menuChar('z', MF_POPUP, file), 0);
+  EXPECT_EQ(menuChar('x', MF_POPUP, GetSystemMenu(Form()->Handle(), FALSE)), 0);
+}
+
+// A pop-up menu of the form with an item per caption; a click adds the item's caption to the events.
+TPopupMenu* PopupOf(TForm* form, std::initializer_list<const char*> captions, std::vector<std::string>& events) {
+  auto* popup = Create<TPopupMenu>(form);
+  for (const char* caption : captions) {
+    auto* item = Create<TMenuItem>(form);
     item->SetCaption(caption);
     item->OnClick = [&events](TObject* sender) { events.push_back(As<TMenuItem>(sender)->Caption()); };
     popup->Items()->Add(item);
   }
+  return popup;
+}
+
+TEST_F(StdControlTest, AccessKeysReachTheItemsOfAnOwnerDrawnPopupMenu) {
+  std::vector<std::string> clicked;
+  TPopupMenu* popup = PopupOf(Form(), {"&Assign", "&Clear"}, clicked);
+  popup->SetOwnerDraw(true);
+  Form()->Show();
+  testsupport::MenuKeyScript script(Form()->Handle(), {{popup->Items()->Handle(), WM_CHAR, 'c'}},
+                                [this] { ProcessMessages(); });
+  script.Start();
+  popup->Popup(50, 50);
+  EXPECT_TRUE(script.Wait());
+  EXPECT_EQ(clicked, std::vector<std::string>{"&Clear"});
+}
+
+TEST_F(StdControlTest, PopupMenuShowsAndRunsTheChosenItem) {
+  std::vector<std::string> events;
+  TPopupMenu* popup = PopupOf(Form(), {"Assign", "Clear"}, events);
   popup->OnPopup = [&](TObject* sender) {
     EXPECT_EQ(sender, popup);
     events.push_back("popup");

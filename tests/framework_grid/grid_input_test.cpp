@@ -3,6 +3,7 @@
 // modifiers come from the key-state double.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -170,7 +171,7 @@ TEST_F(GridTest, AColumnIsSizedByItsFixedBorderAndMovedByItsHeader) {
   EXPECT_EQ(grid->ColWidths(1), 94);  // released 31 pixels right of where the border was taken
   EXPECT_EQ(grid->GridState(), gsNormal);
 
-  // Dragged back onto its own start the column closes; the setter takes it.
+  // Dragged back onto its own start the column closes.
   Mouse(grid, WM_LBUTTONDOWN, 159, RowY(0), MK_LBUTTON);
   Mouse(grid, WM_LBUTTONUP, 65, RowY(0));
   EXPECT_EQ(grid->ColWidths(1), 0);
@@ -212,6 +213,48 @@ TEST_F(GridTest, ARowIsSizedByItsFixedBorderAndMovedByItsFixedCell) {
   EXPECT_EQ(moves, (std::vector<std::string>{"1>3"}));
   EXPECT_EQ(grid->Cells(0, 3), "R");
   EXPECT_EQ(grid->RowHeights(3), 35);  // the height travels with the row
+}
+
+// A border dragged past the other edge of its cell stops there: the cell closes and its border can be taken
+// again to open it. A program's negative size hides the cell (-1); a negative default gives 0.
+TEST_F(GridTest, SizesNeverGoBelowNothing) {
+  struct Case {
+    const char* name;
+    TGridOption option;
+    POINT press, past, reopened;  // past: beyond the cell's other edge; reopened: dragged from its start
+    std::function<int(RecordingGrid*)> size;
+  };
+  const Case cases[] = {
+      {"column", goColSizing, {129, RowY(0)}, {25, RowY(0)}, {100, RowY(0)}, [](RecordingGrid* g) { return g->ColWidths(1); }},
+      {"row", goRowSizing, {ColX(0), 49}, {ColX(0), 4}, {ColX(0), 60}, [](RecordingGrid* g) { return g->RowHeights(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = MakeGrid(400, 200);
+    grid->SetOptions(grid->Options() + TGridOptions{c.option});
+    Mouse(grid, WM_LBUTTONDOWN, c.press.x, c.press.y, MK_LBUTTON);
+    Mouse(grid, WM_MOUSEMOVE, c.past.x, c.past.y, MK_LBUTTON);
+    Mouse(grid, WM_LBUTTONUP, c.past.x, c.past.y);
+    EXPECT_EQ(c.size(grid), 0);
+    // Closed, its border lies on its start (65 and 25) and still takes a press.
+    const POINT start = c.option == goColSizing ? POINT{65, RowY(0)} : POINT{ColX(0), 25};
+    Mouse(grid, WM_LBUTTONDOWN, start.x, start.y, MK_LBUTTON);
+    EXPECT_EQ(grid->GridState(), c.option == goColSizing ? gsColSizing : gsRowSizing);
+    Mouse(grid, WM_LBUTTONUP, c.reopened.x, c.reopened.y);
+    EXPECT_EQ(c.size(grid), 35);
+  }
+
+  auto* grid = MakeGrid(400, 200);
+  grid->SetColWidths(2, -39);
+  grid->SetRowHeights(2, -29);
+  EXPECT_EQ(grid->ColWidths(2), -1);
+  EXPECT_EQ(grid->RowHeights(2), -1);
+  EXPECT_EQ(grid->CellRect(2, 1), TRect{});  // hidden
+  grid->SetAllRowHeights({24, -7});
+  EXPECT_EQ(grid->RowHeights(1), -1);
+  grid->SetDefaultColWidth(-5);
+  EXPECT_EQ(grid->DefaultColWidth(), 0);
+  EXPECT_EQ(grid->ColWidths(3), 0);
 }
 
 TEST_F(GridTest, TheWheelMovesTheCurrentRow) {

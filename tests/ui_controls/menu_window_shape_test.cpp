@@ -1,10 +1,13 @@
 // The drop-down window's shape and frame, on a plain pop-up window standing in for the system's menu window:
 // its region, the one-time move under its opener, the frame in the border colour with the line that joins
-// a first-level drop-down to its bar item, and the window given back when it hides.
+// a first-level drop-down to its bar item, and the window given back when it hides. The open menus of a
+// real menu bar are in styled_menu_windows_test.cpp.
 #include "ui/controls/menu_window_shape.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <optional>
 
 #include "ui/controls/menu_item_painting.h"
 
@@ -88,27 +91,36 @@ TEST_F(DropDownWindowTest, AFirstLevelDropDownIsShapedMovedOnceAndJoinsItsBarIte
   DeleteObject(region);
 }
 
-TEST_F(DropDownWindowTest, DeeperDropDownsMoveAndNarrowByTheWayTheirSubMenusOpen) {
+// Deeper drop-downs move to sit beside the painted edge of the window they opened from, left or right; frame
+// and region close round what their items paint wherever their own sub-menus open, and the window is
+// painted again whole at its new place.
+TEST_F(DropDownWindowTest, DeeperDropDownsMoveByTheWayTheyOpenAndAreFramedRoundTheirItems) {
   struct Case {
     bool opensRight;
     int left;
+    std::optional<int> itemsRight;
     int frameRight;
   };
-  for (const Case c : {Case{true, 100 - 14, 200 - 1 - 2 * kDropDownRightCut}, Case{false, 100 + 20, 200 - 1}}) {
-    SCOPED_TRACE(c.opensRight ? "opens right" : "opens left");
+  for (const Case c : {Case{true, 100 - 14, std::nullopt, 200 - 1 - kDropDownRightCut},
+                       Case{false, 100 + 20, std::nullopt, 200 - 1 - kDropDownRightCut},
+                       Case{true, 100 - 14, 150, 152}}) {
+    SCOPED_TRACE(::testing::Message() << (c.opensRight ? "opens right, " : "opens left, ") << c.frameRight);
     SetWindowPos(window_, nullptr, 100, 100, 200, 100, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    ValidateRect(window_, nullptr);
     TDropDownWindowLook look;
     look.level = 2;
     look.opensRight = c.opensRight;
     look.borderColor = kBorder;
     look.backgroundColor = kBackground;
+    look.itemsRight = c.itemsRight;
     ShapeAndFrameDropDownWindow(window_, look);
     EXPECT_EQ(WindowRect().left, c.left);
     EXPECT_EQ(WindowRect().top, 100);
+    EXPECT_TRUE(GetUpdateRect(window_, nullptr, FALSE));
+    EXPECT_EQ(RegionBox().right, c.frameRight);
     EXPECT_EQ(Pixel(10, 1), kBorder);
-    if (c.frameRight < 200 - 1 - kDropDownRightCut) {
-      EXPECT_EQ(Pixel(c.frameRight - 1, 50), kBorder);
-    }
+    EXPECT_EQ(Pixel(c.frameRight - 1, 50), kBorder);
+    EXPECT_EQ(Pixel(c.frameRight - 2, 50), kBackground);
     ShowWindow(window_, SW_HIDE);
     EXPECT_FALSE(IsShapedDropDownWindow(window_));
   }

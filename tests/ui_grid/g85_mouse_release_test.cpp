@@ -139,6 +139,14 @@ TEST_F(GridMouseReleaseTest, TheSizeHintShowsTheWidthWhileAColumnIsSized) {
   Release(grid, header.Right + 25, Mid(grid, 2, 0).Y);
   EXPECT_FALSE(grid->SizeHintVisible());
   EXPECT_EQ(grid->ColWidths(2), 85);
+
+  // Dragged past the column's start the border stops there: 0 is told and set, never less.
+  Press(grid, header.Left + 85, Mid(grid, 2, 0).Y);
+  ASSERT_EQ(grid->GridState(), fw::gsColSizing);
+  MoveTo(grid, fw::TPoint{header.Left - 40, Mid(grid, 2, 0).Y}, MK_LBUTTON);
+  EXPECT_EQ(reported, 0);
+  Release(grid, header.Left - 40, Mid(grid, 2, 0).Y);
+  EXPECT_EQ(grid->ColWidths(2), 0);
 }
 
 TEST_F(GridMouseReleaseTest, AnInCellButtonClicksOnlyWhenReleasedOnItself) {

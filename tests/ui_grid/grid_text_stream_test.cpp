@@ -60,7 +60,7 @@ TEST_F(GridTextStreamTest, WritesTheSizeTheWidthsAndTheNonEmptyCellsEscaped) {
 
 TEST_F(GridTextStreamTest, ReadsBackSizeWidthsAndTextsWithAndWithoutMultilineCells) {
   auto* source = MakeSource();
-  // A border dragged left of its column's start leaves a width below zero: it is read back as it was.
+  // A negative width hides the column (kept as -1): it is read back so.
   source->SetColWidths(0, -142);
   for (bool multiline : {true, false}) {
     SCOPED_TRACE(multiline ? "multi-line cells" : "first lines only");
@@ -72,7 +72,7 @@ TEST_F(GridTextStreamTest, ReadsBackSizeWidthsAndTextsWithAndWithoutMultilineCel
     target->ReadGridStream(&stream);
     EXPECT_EQ(target->ColCount(), 3);
     EXPECT_EQ(target->RowCount(), 2);
-    EXPECT_EQ(target->ColWidths(0), -142);
+    EXPECT_EQ(target->ColWidths(0), -1);
     EXPECT_EQ(target->ColWidths(1), 100);
     EXPECT_EQ(target->ColWidths(2), 30);
     EXPECT_EQ(target->Cells(0, 0), "a");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "framework/actions/action_list.h"
@@ -155,29 +156,32 @@ struct ItemPaint {
   fw::TOwnerDrawState state;
 };
 
-// The union of the item's level's screen rectangles, moved to (0, 0), narrowed by the cut.
-TRect MenuArea(const ItemPaint& p, const TRect& fallback) {
-  TMenuItem* parent = p.item->Parent();
-  const HMENU menu = parent->Handle();
-  const HWND window = WindowFromDC(p.canvas->Handle());
-  TRect area{};
-  bool any = false;
+// The union of the screen rectangles of the items of the item's level in the window; none when the system
+// gives none.
+std::optional<TRect> ItemsOnScreen(const ItemPaint& p, HWND window) {
+  const HMENU menu = p.item->Parent()->Handle();
+  std::optional<TRect> area;
   for (int i = 0, n = GetMenuItemCount(menu); i < n; ++i) {
     RECT r{};
     if (!MenuItemRectService(window, menu, static_cast<UINT>(i), &r) || IsRectEmpty(&r)) continue;
     const TRect item = TRect::FromRECT(r);
-    if (!any) {
-      area = item;
-      any = true;
-    } else {
-      area = TRect{std::min(area.Left, item.Left), std::min(area.Top, item.Top), std::max(area.Right, item.Right),
-                   std::max(area.Bottom, item.Bottom)};
-    }
+    area = !area ? item
+                 : TRect{std::min(area->Left, item.Left), std::min(area->Top, item.Top),
+                         std::max(area->Right, item.Right), std::max(area->Bottom, item.Bottom)};
   }
-  if (!any) return fallback;
-  area = TRect{0, 0, area.Width(), area.Height()};
-  area.Right -= kDropDownRightCut;
   return area;
+}
+
+// The union of the item's level's rectangles, narrowed by the cut: what the items of the window paint
+// together, where they paint it (in the window's client coordinates, as the items' own rectangles are:
+// the system may keep a margin round the items inside the client area). Without a window, from (0, 0).
+TRect MenuArea(const ItemPaint& p, const TRect& fallback) {
+  const HWND window = WindowFromDC(p.canvas->Handle());
+  const std::optional<TRect> items = ItemsOnScreen(p, window);
+  if (!items) return fallback;
+  POINT origin{items->Left, items->Top};
+  if (window == nullptr || !ScreenToClient(window, &origin)) origin = POINT{0, 0};
+  return TRect{origin.x, origin.y, origin.x + items->Width() - kDropDownRightCut, origin.y + items->Height()};
 }
 
 // The item's position in its parent's Win32 menu, which holds only the visible items.
@@ -224,7 +228,8 @@ void DrawDropDownBackground(const ItemPaint& p, const TRect& m, TRect& r) {
       DrawMenuBackground(cache->Canvas(), TRect{0, 0, m.Width(), m.Height()}, back, false);
     }
     p.canvas->SetCopyMode(fw::cmSrcCopy);
-    p.canvas->CopyRect(b, cache->Canvas(), b);
+    const TRect source{b.Left - m.Left, b.Top - m.Top, b.Right - m.Left, b.Bottom - m.Top};  // the cache starts at m
+    p.canvas->CopyRect(b, cache->Canvas(), source);
   }
 }
 
@@ -651,6 +656,11 @@ void FrameDropDownWindow(const ItemPaint& p) {
   look.opensRight = OpensToTheRight(p);
   look.borderColor = p.styler->MenuBorderColor();
   look.backgroundColor = p.styler->Background()->Color();
+  // The frame closes round the same area the items paint in (MenuArea).
+  RECT screen{};
+  if (const std::optional<TRect> items = ItemsOnScreen(p, window); items && GetWindowRect(window, &screen)) {
+    look.itemsRight = items->Right - screen.left - kDropDownRightCut;
+  }
   if (look.level == 1 && menu->IsMenuBar()) {
     RECT opener{};
     if (MenuItemRectService(GetParent(window), menu->Handle(), VisiblePosition(p.item->Parent()), &opener)) {

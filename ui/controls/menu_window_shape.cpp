@@ -8,6 +8,9 @@ namespace ui {
 
 namespace {
 
+// The system's margin round the items of a menu window.
+constexpr int kMenuMargin = 3;
+
 // The procedure of a drop-down window the menus have shaped: no erasing, and the window's own shape and
 // procedure given back when it hides or goes.
 LRESULT CALLBACK DropDownWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -34,20 +37,24 @@ void ShapeAndFrameDropDownWindow(HWND Window, const TDropDownWindowLook& Look) {
   const int width = screen.right - screen.left;
   const int height = screen.bottom - screen.top;
   const bool first = Look.level == 1;
+  // The frame: the background line right after the items' painting, then the border.
+  const int itemsRight = Look.itemsRight.value_or(width - kMenuMargin - kDropDownRightCut);
+  const fw::TRect frame{1, 1, itemsRight + 2, height - 1};
   if (!IsShapedDropDownWindow(Window)) {
     const LONG_PTR old = SetWindowLongPtrA(Window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&DropDownWindowProc));
     SetWindowLongPtrA(Window, GWLP_USERDATA, old);
-    SetWindowRgn(Window, CreateRectRgn(1, 1, width - 1 - kDropDownRightCut, height - 1), TRUE);
+    SetWindowRgn(Window, CreateRectRgn(frame.Left, frame.Top, frame.Right, frame.Bottom), TRUE);
     const int dx = first ? -1 : Look.opensRight ? -14 : 20;
     const int dy = first ? -2 : 0;
     MoveWindow(Window, screen.left + dx, screen.top + dy, width, height, TRUE);
+    // This runs inside the window's painting, whose device context was clipped for the old place: the
+    // items after this one would lose the strip the move uncovered. The whole window is painted again.
+    InvalidateRect(Window, nullptr, FALSE);
   }
   const HDC dc = GetWindowDC(Window);
   if (dc == nullptr) return;
   fw::TCanvas canvas;
   canvas.SetHandle(dc);
-  fw::TRect frame{1, 1, width - 1, height - 1};
-  frame.Right -= first ? kDropDownRightCut : Look.opensRight ? 2 * kDropDownRightCut : 0;
   canvas.Brush()->SetColor(Look.borderColor);
   canvas.FrameRect(frame);
   if (first && Look.opener) {

@@ -328,8 +328,9 @@ void TGridInput::ReportSizing(int X, int Y) {
   const bool sizedRowKnown = sizeCell_.Row.Index() >= 0;
   const TDisplCol sizedCol = sizedColKnown ? sizeCell_.Col : TDisplCol{q.ColCount() - 1};
   const TDisplRow sizedRow = sizedRowKnown ? sizeCell_.Row : TDisplRow{q.RowCount() - 1};
-  if (frameworkCol) colWidth = X - q.CellRect(sizedCol.Index(), 0).Left - sizeGrabOffset_.X;
-  if (frameworkRow) rowHeight = Y - q.CellRect(0, sizedRow.Index()).Top - sizeGrabOffset_.Y;
+  // The framework's drag stops a border at its cell's other edge: the size told is never below 0.
+  if (frameworkCol) colWidth = std::max(X - q.CellRect(sizedCol.Index(), 0).Left - sizeGrabOffset_.X, 0);
+  if (frameworkRow) rowHeight = std::max(Y - q.CellRect(0, sizedRow.Index()).Top - sizeGrabOffset_.Y, 0);
   // 19.
   if (q.OnColumnSizing) {
     if (fixedColSizing_) FireEvent(Completed(), q.OnColumnSizing, &q, 0, fixedColSizePos_);
