@@ -274,17 +274,20 @@ void RenameInClipboardBlock(const std::vector<std::pair<std::string, std::string
   clipboard->Close();
 }
 
-// A block put on the clipboard elsewhere names the files of its picture cells: only a file of this computer
-// is opened; a share or a path relative to some folder is refused, with one message naming them, and the
-// rest of the block is pasted all the same.
-TEST_F(ClipboardTest, APastedBlockOpensOnlyPictureFilesOfThisComputer) {
+// A block put on the clipboard elsewhere names the files of its picture cells: only an ordinary file of this
+// computer is opened; a share, a device (a device name in any folder, a "\\.\" or "\\?\" form) or a path
+// relative to some folder is refused, with one message naming them, and the rest of the block is pasted all
+// the same.
+TEST_F(ClipboardTest, APastedBlockOpensOnlyOrdinaryPictureFilesOfThisComputer) {
   grid_->Navigation()->SetAllowFmtClipboard(true);
   grid_->Navigation()->SetAllowClipboardShortCuts(true);
   grid_->Handle();
   char folder[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, folder);
+  constexpr int kRows = 8;
+  grid_->SetRowCount(kRows + 2);
   std::vector<std::string> files;
-  for (int row = 1; row <= 4; ++row) {
+  for (int row = 1; row <= kRows; ++row) {
     const std::string file = std::string(folder) + "trelvik_pasted_picture" + std::to_string(row) + ".bmp";
     fw::TBitmap bitmap;
     bitmap.SetSize(12, 9);
@@ -298,13 +301,20 @@ TEST_F(ClipboardTest, APastedBlockOpensOnlyPictureFilesOfThisComputer) {
     picture->SetFilename(file);
     graphic->CellContent = picture;
   }
+  // Names as long as the files' (the block's texts keep their lengths).
   const std::size_t length = files[0].size();
-  const std::string share = "\\\\srv\\share\\" + std::string(length - 16, 'p') + ".bmp";
-  const std::string slashes = "//srv/share/" + std::string(length - 16, 'q') + ".bmp";
-  const std::string relative = std::string(length - 4, 'r') + ".bmp";
-  Select(1, 1, 1, 4);
+  const auto fill = [length](const std::string& head, char c, const std::string& tail) {
+    return head + std::string(length - head.size() - tail.size(), c) + tail;
+  };
+  const std::vector<std::string> refused{
+      fill("\\\\srv\\share\\", 'p', ".bmp"), fill("//srv/share/", 'q', ".bmp"), fill("", 'r', ".bmp"),
+      fill("C:\\", 'd', "\\CON.bmp"),          fill("C:\\", 'e', "\\com1 .x.png"), fill("\\\\.\\pipe\\", 'n', ""),
+      fill("\\\\?\\C:\\", 'x', ".bmp")};
+  std::vector<std::pair<std::string, std::string>> renames;
+  for (std::size_t i = 0; i < refused.size(); ++i) renames.emplace_back(files[i + 1], refused[i]);
+  Select(1, 1, 1, kRows);
   PressWithControl(grid_, 'C');
-  RenameInClipboardBlock({{files[1], share}, {files[2], slashes}, {files[3], relative}});
+  RenameInClipboardBlock(renames);
 
   std::vector<std::string> errors;
   App().OnException = [&errors](fw::TObject*, fw::Exception& e) { errors.push_back(e.Message()); };
@@ -312,16 +322,17 @@ TEST_F(ClipboardTest, APastedBlockOpensOnlyPictureFilesOfThisComputer) {
   PressWithControl(grid_, 'V');
   App().OnException = nullptr;
   const auto pictureAt = [this](int row) { return grid_->GetCellGraphic(3, row)->CellContent.As<TFilePicture>(); };
-  EXPECT_EQ(Column(3, 1, 4), (Texts{"picture 1", "picture 2", "picture 3", "picture 4"}));
+  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(grid_->Cells(3, row), "picture " + std::to_string(row));
   ASSERT_NE(pictureAt(1), nullptr);
   EXPECT_EQ(pictureAt(1)->Filename(), files[0]);
   EXPECT_EQ(pictureAt(1)->Width(), 12);
-  for (int row = 2; row <= 4; ++row) {
+  for (int row = 2; row <= kRows; ++row) {
     ASSERT_NE(pictureAt(row), nullptr);
     EXPECT_EQ(pictureAt(row)->Filename(), "") << row;
   }
   ASSERT_EQ(errors.size(), 1u);
-  for (const std::string& name : {share, slashes, relative}) EXPECT_NE(errors[0].find(name), std::string::npos) << name;
+  EXPECT_NE(errors[0].find("not an ordinary file of this computer"), std::string::npos) << errors[0];
+  for (const std::string& name : refused) EXPECT_NE(errors[0].find(name), std::string::npos) << name;
   for (const std::string& file : files) DeleteFileA(file.c_str());
 }
 

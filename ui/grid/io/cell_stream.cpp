@@ -11,6 +11,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/intconv.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/foundation/local_file.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/progress_reports.h"
 #include "ui/grid/core/int_list.h"
@@ -160,13 +161,13 @@ void PlaceCopy(Slot& slot, fw::TPersistent* source) {
   copy->Assign(source);
 }
 
-// A file picture of a placed block opens only a file of this computer: a block another program or machine
-// made must not make the grid reach out to whatever server its names point at. A refused name is dropped
-// (the cell shows no picture) and kept for the one message at the end of the placing.
+// A file picture of a placed block opens only an ordinary file of this computer: a block another program or
+// machine made must not make the grid reach out to whatever server or device its names point at. A refused
+// name is dropped (the cell shows no picture) and kept for the one message at the end of the placing.
 void AdmitFilePicture(TFilePicture& picture, std::vector<std::string>& refused) {
   const std::string name = picture.Filename();
   if (name.empty()) return;
-  if (!IsLocalPictureFile(name)) {
+  if (!IsOrdinaryLocalFile(name)) {
     refused.push_back(name);
     TFilePicture none;
     picture.Assign(&none);
@@ -586,12 +587,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     }
   }
   stream->SetPosition(block.end);
-  if (!refusedFiles.empty()) {
-    std::string names;
-    for (const std::string& name : refusedFiles) names += (names.empty() ? "" : ", ") + name;
-    throw EVxGridError("Pictures were not opened: the pasted cells name files that are not on this computer: " +
-                       names);
-  }
+  if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
   progressReports.PassOnRaised();
 }
 
