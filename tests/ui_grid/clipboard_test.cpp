@@ -67,7 +67,10 @@ TEST_F(ClipboardTest, CopiedTextLaysCellsOutWithTabsAndLineBreaks) {
   const Case cases[] = {
       {"a rectangle", {{"a", "b"}, {"c", "d"}}, true, "a\tb\r\nc\td\r\n"},
       {"one row has no line break", {{"a", "b"}}, true, "a\tb"},
-      {"a line break inside a cell", {{"x\r\ny"}}, true, "\"x\n\ny\""},
+      {"a line break inside a cell is quoted and kept", {{"x\r\ny", "z"}}, true, "\"x\r\ny\"\tz"},
+      {"so are a lone CR and a lone LF", {{"x\ry", "x\ny"}}, true, "\"x\ry\"\t\"x\ny\""},
+      {"a TAB inside a cell is quoted", {{"a\tb", "c"}}, true, "\"a\tb\"\tc"},
+      {"quotes are doubled", {{"say \"hi\"", "\""}}, true, "\"say \"\"hi\"\"\"\t\"\"\"\""},
       {"tags stripped", {{"<b>x</b>"}}, false, "x"},
       {"tags kept", {{"<b>x</b>"}}, true, "<b>x</b>"},
       {"no end tag: nothing stripped", {{"<b>x"}}, false, "<b>x"},
@@ -365,11 +368,61 @@ TEST_F(ClipboardTest, PastedTextFillsEditableCellsAndCountsFields) {
   }
 }
 
-TEST_F(ClipboardTest, AQuotedFieldKeepsItsLineBreaksAndLosesItsQuotes) {
-  int lines = 0;
-  int fields = 0;
-  grid_->PasteText(1, 1, lines, fields, "\"x\n\ny\"");
-  EXPECT_EQ(grid_->Cells(1, 1), "x\n\ny");
+// Pasted text is read as spreadsheets read it: a quoted field whole, its doubled quotes as one; text copied
+// before quoting (line breaks as LFs between quotes, character 11 for a line break) reads as it did.
+TEST_F(ClipboardTest, PastedTextReadsQuotedFieldsWhole) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<Texts> cells;  // from (1, 1)
+  };
+  const Case cases[] = {
+      {"a quoted TAB", "\"a\tb\"\tc", {{"a\tb", "c"}}},
+      {"a quoted line break goes on in the same cell", "\"x\r\ny\"\tz\r\nw\tv", {{"x\r\ny", "z"}, {"w", "v"}}},
+      {"doubled quotes", "\"say \"\"hi\"\"\"\t\"\"\"\"", {{"say \"hi\"", "\""}}},
+      {"an old copy's line breaks", "\"x\n\ny\"", {{"x\n\ny"}}},
+      {"a lone LF is text", "a\nb\tc", {{"a\nb", "c"}}},
+      {"character 11 in unquoted text with an LF", "p\x0Bq\nr", {{"p\r\nq\nr"}}},
+      {"what follows a closing quote is kept", "\"ab\"c\td", {{"abc", "d"}}},
+      {"a quote that never closes is text", "\"abc\td", {{"abc", "d"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int row = 1; row <= 2; ++row) Fill(1, row, {{"", ""}});
+    int lines = 0;
+    int fields = 0;
+    grid_->PasteText(1, 1, lines, fields, c.text);
+    EXPECT_EQ(lines, static_cast<int>(c.cells.size()));
+    for (std::size_t row = 0; row < c.cells.size(); ++row) {
+      for (std::size_t col = 0; col < c.cells[row].size(); ++col) {
+        EXPECT_EQ(grid_->Cells(1 + static_cast<int>(col), 1 + static_cast<int>(row)), c.cells[row][col]);
+      }
+    }
+  }
+}
+
+// The issue's case through real keys: a cell holding a TAB, copied with Ctrl+C from one grid and pasted with
+// Ctrl+V into another, stays one cell; so do cells holding line breaks and quotes.
+TEST_F(ClipboardTest, CellsWithTabsLineBreaksAndQuotesCrossToAnotherGridWhole) {
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  Fill(1, 1, {{"a\tb", "x\r\ny"}, {"\"q\"", "z"}});
+  Select(1, 1, 2, 2);
+  PressWithControl(grid_, 'C');
+  auto* other = Make<TVxStringGrid>();
+  other->SetColCount(5);
+  other->SetRowCount(5);
+  fw::TGridOptions options = other->Options();
+  options.Include(fw::goEditing);
+  other->SetOptions(options);
+  other->Navigation()->SetAllowClipboardShortCuts(true);
+  other->SetSelection(fw::TGridRect{2, 2, 2, 2});
+  PressWithControl(other, 'V');
+  EXPECT_EQ(other->Cells(2, 2), "a\tb");
+  EXPECT_EQ(other->Cells(3, 2), "x\r\ny");
+  EXPECT_EQ(other->Cells(2, 3), "\"q\"");
+  EXPECT_EQ(other->Cells(3, 3), "z");
+  EXPECT_EQ(other->Cells(4, 2), "");
+  EXPECT_EQ(other->Cells(2, 4), "");
 }
 
 TEST_F(ClipboardTest, ColumnGrowthAtTheLastColumn) {
@@ -593,6 +646,7 @@ TEST(MeasurePasteTextTest, ColumnsAndRowExtent) {
   };
   const Case cases[] = {
       {"a", 1, 0}, {"a\tb\tc", 3, 0}, {"a\tb\r\nc\r\n", 2, 1}, {"a\r\nb\r\nc", 1, 2}, {"a\r\n\r\nb", 1, 1},
+      {"\"a\r\nb\"\tc\r\nd", 2, 1}, {"\"a\tb\"\r\nc", 1, 1},
   };
   auto* grid = fw::Create<TVxStringGrid>(nullptr);
   for (const Case& c : cases) {
