@@ -125,21 +125,6 @@ TEST_F(ClipboardTest, TheCellFormatIsTheStreamAndIsPreferredOnPaste) {
   EXPECT_EQ(fields, 6);
 }
 
-// Holds Ctrl down for the key-state service while it lives.
-class HeldControl {
- public:
-  HeldControl() : double_(fw::KeyState, [](int key) -> SHORT { return key == VK_CONTROL ? SHORT(-32768) : 0; }) {}
-
- private:
-  fw::ServiceDouble<SHORT(int)> double_;
-};
-
-void PressWithControl(TVxStringGrid* grid, WORD key) {
-  const HeldControl ctrl;
-  SendMessageA(grid->Handle(), WM_KEYDOWN, key, 1);
-  SendMessageA(grid->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-}
-
 // A program that never started the grid unit has no cell format: Ctrl+C copies the text and leaves the cell
 // format out, with nothing raised to the window procedure's error box (which would wait for a click). Another
 // test of this process may have started the unit, so the copy runs in a process of its own.
