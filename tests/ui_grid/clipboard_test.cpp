@@ -353,6 +353,36 @@ TEST_F(ClipboardTest, PastedTextFillsEditableCellsAndCountsFields) {
   }
 }
 
+// Without SaveFixedCells the normal cells are the whole grid: Ctrl+C of all of them and Ctrl+V at any cell of
+// another grid replace that grid's normal cells in their own places; its header stays and its counts take the
+// copied grid's.
+TEST_F(ClipboardTest, AWholeGridCopyPastedAtAnyCellReplacesTheNormalCellsInPlace) {
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->SaveFixedCells = false;
+  for (int col = 0; col < grid_->ColCount(); ++col) {
+    for (int row = 0; row < grid_->RowCount(); ++row) grid_->SetCells(col, row, std::to_string(col) + std::to_string(row));
+  }
+  Select(1, 1, grid_->ColCount() - 1, grid_->RowCount() - 1);
+  PressWithControl(grid_, 'C');
+  auto* other = Make<TVxStringGrid>();
+  other->Navigation()->SetAllowFmtClipboard(true);
+  other->Navigation()->SetAllowClipboardShortCuts(true);
+  other->SetColCount(4);
+  other->SetRowCount(12);
+  other->SetCells(1, 0, "header");
+  other->SetCells(3, 10, "replaced");
+  other->SetSelection(fw::TGridRect{2, 3, 2, 3});
+  PressWithControl(other, 'V');
+  EXPECT_EQ(other->ColCount(), grid_->ColCount());
+  EXPECT_EQ(other->RowCount(), grid_->RowCount());
+  EXPECT_EQ(other->Cells(1, 0), "header");
+  EXPECT_EQ(other->Cells(1, 1), "11");
+  EXPECT_EQ(other->Cells(5, 7), "57");
+  other->SetRowCount(12);
+  EXPECT_EQ(other->Cells(3, 10), "");
+}
+
 // Pasted text is read as spreadsheets read it: a quoted field whole, its doubled quotes as one; text copied
 // before quoting (line breaks as LFs between quotes, character 11 for a line break) reads as it did.
 TEST_F(ClipboardTest, PastedTextReadsQuotedFieldsWhole) {
