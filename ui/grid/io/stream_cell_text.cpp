@@ -9,20 +9,31 @@ namespace {
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 
+// Whether the first form gives the text back. Without a CR it leaves the text as it is, and reading undoes a
+// character 8 that is not there; with a CR it needs an LF (for the 8 that tells reading to undo it) and none
+// of the characters it writes for CR, LF and zero.
+bool FirstFormGivesBack(std::string_view text) {
+  bool cr = false;
+  bool lf = false;
+  bool escapes = false;
+  bool eight = false;
+  for (const char c : text) {
+    cr = cr || c == kCR;
+    lf = lf || c == kLF;
+    eight = eight || c == '\x08';
+    escapes = escapes || c == '\x09' || c == '\x08' || c == '\x01';
+  }
+  return cr ? lf && !escapes : !eight;
+}
+
 }  // namespace
 
 void EncodeStreamCellText(std::string_view text, std::string& encoded, bool& marked) {
-  marked = false;
-  // Without a CR or a character 8 the first form leaves the text as it is, in both directions.
-  if (text.find_first_of("\r\x08") == std::string_view::npos) {
-    encoded.assign(text);
+  marked = !FirstFormGivesBack(text);
+  if (!marked) {
+    EscapeLineBreaks(text, encoded);
     return;
   }
-  EscapeLineBreaks(text, encoded);
-  std::string back;
-  UnescapeLineBreaks(encoded, true, back);
-  if (back == text) return;
-  marked = true;
   encoded.clear();
   for (const char c : text) {
     switch (c) {
