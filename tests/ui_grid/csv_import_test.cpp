@@ -164,6 +164,26 @@ TEST_F(CsvImportTest, GrowsInStepsOfAThousandRowsAndTrimsAtTheEnd) {
   EXPECT_EQ(grid_->Cells(0, 1499), "r1499");
 }
 
+// The growth in steps reaches the window once, after the last record: the scroll bar then spans the rows read,
+// as it does for a grid given that many rows at once.
+TEST_F(CsvImportTest, AfterALoadTheScrollBarSpansTheRowsRead) {
+  auto* loaded = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+  auto* sized = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+  Form()->Show();
+  std::string text;
+  for (int i = 0; i < 2500; ++i) text += "a,b\r\n";
+  Load(loaded, text);
+  sized->SetRowCount(2500);
+  const auto range = [](TVxStringGrid* grid) {
+    int low = 0;
+    int high = 0;
+    GetScrollRange(grid->Handle(), SB_VERT, &low, &high);
+    return high;
+  };
+  EXPECT_GT(range(sized), 0);
+  EXPECT_EQ(range(loaded), range(sized));
+}
+
 // A grid whose LoadCell does more, and a handler that changes the text, see every field, also of lines that
 // fit the grid's columns.
 class TCountingLoadGrid : public TVxStringGrid {

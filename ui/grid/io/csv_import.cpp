@@ -1,6 +1,7 @@
 // The CSV reader: a delimited text file or stream into the grid, growing it as it reads.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -36,12 +37,19 @@ class DelimiterRestore {
   char saved_;
 };
 
-// The stream's bytes from its position to its end, in one read.
-std::string ReadRest(fw::TStream* stream) {
-  std::string text;
+// The stream's bytes from its position to its end, in one read into memory that nothing fills before.
+struct TStreamText {
+  std::unique_ptr<char[]> bytes;
+  std::size_t size = 0;
+  std::string_view View() const { return std::string_view(bytes.get(), size); }
+};
+
+TStreamText ReadRest(fw::TStream* stream) {
+  TStreamText text;
   const std::int64_t remaining = stream->Size() - stream->Position();
-  text.resize(static_cast<std::size_t>(std::max<std::int64_t>(remaining, 0)));
-  if (!text.empty()) stream->ReadBuffer(text.data(), static_cast<std::int32_t>(text.size()));
+  text.size = static_cast<std::size_t>(std::max<std::int64_t>(remaining, 0));
+  text.bytes = std::make_unique_for_overwrite<char[]>(text.size);
+  if (text.size > 0) stream->ReadBuffer(text.bytes.get(), static_cast<std::int32_t>(text.size));
   return text;
 }
 
@@ -57,9 +65,15 @@ void TVxStringGrid::LoadCSVFileEx(const std::string& fileName, bool append, int 
 void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows) {
   const int firstCol = SaveColStart();
   const int firstRow = SaveRowStart();
-  std::string text = ReadRest(stream);
-  if (text.empty()) throw fw::Exception("File is empty");
-  if (OemConvert) OemToAnsiString(text);
+  const TStreamText read = ReadRest(stream);
+  if (read.size == 0) throw fw::Exception("File is empty");
+  std::string converted;
+  std::string_view text = read.View();
+  if (OemConvert) {
+    converted.assign(text);
+    OemToAnsiString(converted);
+    text = converted;
+  }
 
   // A footer row keeps its texts below the appended lines; the reader starts on it, emptied. Its cell
   // objects stay in place and move with the row count, which carries the footer row to the new last row.
@@ -97,8 +111,10 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   int linesRead = 0;
   int lastProgress = -1;
   TProgressReports progressReports(OnFileProgress, this);
-  // The rows the reader fills are repainted once, at the end or before a progress event.
+  // The rows the reader fills are repainted once, at the end or before a progress event; the grid's growth
+  // in steps reaches the window once, after the last record.
   const fw::PairedScope repaints = GatherCellRepaints();
+  fw::PairedScope growing = HoldGrowthLayout();
   while (!records.AtEnd() && (maxRows <= 0 || linesRead < maxRows)) {
     NextCsvRecord(records, fields, TildeLineBreaks);
     ++linesRead;
@@ -114,6 +130,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
       }
     }
   }
+  growing.Close();
 
   SetRowCount(row + FixedFooters());
   largestRowCount_ = RowCount();
