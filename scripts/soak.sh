@@ -6,7 +6,8 @@
 # and end.
 #
 # Usage: scripts/soak.sh [--seconds N] [--count N] [--seed S] [--hang-seconds N] [SOURCE...]
-#   SOURCE: html reports simconnect files tcp joystick ini grid-streams grid-scenarios dropdown-scenarios longrun
+#   SOURCE: html reports simconnect files tcp joystick ini grid-streams grid-round-trips grid-scenarios
+#           dropdown-scenarios longrun
 #           (default: all of them)
 #   --seconds N  the whole soak's time: each source gets an equal share, the long run a double one
 #   --count N    inputs per source instead (the long run: actions); without either, the test suite's counts
@@ -35,6 +36,7 @@ tcp         controller_tests    TcpRecordsSoakTest.*
 joystick    controller_tests    AxisChannelsTest.StatesAndAssignmentsAtAndBeyondTheirRangesAreSurvived
 ini         framework_tests     IniFileProfileTest.GeneratedFilesReadAndWriteAsTheProfileFunctionsDo
 grid-streams ui_grid_tests      GridStreamsSoakTest.*
+grid-round-trips ui_grid_tests  RoundTripPropertyTest.*
 grid-scenarios ui_grid_scenarios_tests GridScenarios.RandomScenariosKeepTheGridEqualToItsPlainModel hang
 dropdown-scenarios ui_dropdown_scenarios_tests DropDownScenarios.RandomScenariosLeaveTheControlWhole hang
 longrun     program_e2e_tests   LongRun.*

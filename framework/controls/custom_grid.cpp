@@ -85,10 +85,26 @@ void TCustomGrid::StructureChanged(int oldCols, int oldRows) {
   KeepInside(anchor_.X, oldCols, cols_);
   KeepInside(current_.Y, oldRows, rows_);
   KeepInside(anchor_.Y, oldRows, rows_);
-  ClampView();
+  const bool held = growthHeld_ > 0 && ColCount() >= oldCols && RowCount() >= oldRows;
+  if (!held) ClampView();
   if (oldCols != ColCount() || oldRows != RowCount()) SizeChanged(oldCols, oldRows);
+  if (held) {
+    growthPending_ = true;
+    return;
+  }
   UpdateScrollRange();
   Invalidate();
+}
+
+PairedScope TCustomGrid::HoldGrowthLayout() {
+  ++growthHeld_;
+  return PairedScope([this] {
+    if (--growthHeld_ > 0 || !growthPending_) return;
+    growthPending_ = false;
+    ClampView();
+    UpdateScrollRange();
+    Invalidate();
+  });
 }
 
 void TCustomGrid::SetDefaultColWidth(int value) {

@@ -81,6 +81,10 @@ class TCustomGrid : public TCustomControl {
   PairedScope GatherCellRepaints();
   void RepaintGatheredCells();
   bool GatheringCellRepaints() const { return gatherDepth_ > 0; }
+  // While the outermost scope lasts, counts that only grow leave the view, the scroll bars and the picture to
+  // its end, which brings them up to date once: a bulk load that grows the grid in steps asks the window
+  // system once instead of at every step. A count that shrinks brings them up to date at once.
+  PairedScope HoldGrowthLayout();
 
   // ---- View and selection ----------------------------------------------------------------------------
   int TopRow() const { return rows_.First(); }
@@ -272,6 +276,9 @@ class TCustomGrid : public TCustomControl {
   TScrollStyle scrollBars_ = ssBoth;
   TFormBorderStyle borderStyle_ = bsSingle;
   bool updatingScrollBars_ = false;
+  // HoldGrowthLayout: the open scopes, and whether a count grew meanwhile.
+  int growthHeld_ = 0;
+  bool growthPending_ = false;
   // GatherCellRepaints: the open scopes and the cells asked for so far (none while gathered_ is empty).
   int gatherDepth_ = 0;
   bool anyGathered_ = false;

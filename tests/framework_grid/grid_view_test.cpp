@@ -234,6 +234,36 @@ TEST_F(GridTest, TheThumbOfALargeGridMapsItsRangeProportionallyOntoTheTopRow) {
   EXPECT_EQ(GetScrollPos(window, SB_VERT), 64);
 }
 
+// A bulk load's growth reaches the window once: while held, counts that grow leave the scroll range as it was
+// (the size hook still runs); the scope's end brings it up to date; a shrink brings it up to date at once.
+TEST_F(GridTest, HeldGrowthReachesTheScrollBarsOnceAtTheEnd) {
+  auto* grid = MakeGrid(200, 250, ssVertical);
+  Form()->SetBounds(0, 0, 400, 400);
+  Form()->Show();
+  const HWND window = grid->Handle();
+  const auto range = [window] {
+    int low = 0;
+    int high = 0;
+    GetScrollRange(window, SB_VERT, &low, &high);
+    return high;
+  };
+  const int before = range();
+  {
+    const PairedScope held = grid->HoldGrowthLayout();
+    grid->Hooks.clear();
+    for (int count = 101; count <= 1001; count += 100) grid->SetRowCount(count);
+    EXPECT_EQ(range(), before);
+    EXPECT_EQ(grid->Hooks.size(), 10u);
+  }
+  EXPECT_EQ(range(), 127);
+
+  grid->SetTopRow(900);
+  const PairedScope held = grid->HoldGrowthLayout();
+  grid->SetRowCount(501);
+  EXPECT_LE(grid->TopRow(), 501);
+  EXPECT_NE(range(), 127);
+}
+
 TEST_F(GridTest, StructureChangesReachTheHooksWithTheOldCounts) {
   auto* grid = MakeGrid(kWidth, kHeight);
   grid->Hooks.clear();

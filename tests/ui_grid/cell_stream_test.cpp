@@ -290,15 +290,36 @@ TEST_F(CellStreamTest, AWholeGridBlockResizesTheTargetAndAMalformedOneLeavesItAl
   EXPECT_EQ(target_->ColWidths(2), 77);
 }
 
-TEST_F(CellStreamTest, WithoutSaveFixedCellsTheWholeGridIsTheDataCells) {
-  source_->SaveFixedCells = false;
-  fw::TMemoryStream stream;
-  Write(TGridRect{1, 1, 7, 7}, stream);  // 8 x 8 with one fixed row and column
-  EXPECT_TRUE(ReadCellBlockHeader(&stream).FullGrid);
-  stream.SetPosition(0);
-  target_->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream);
-  EXPECT_EQ(target_->ColCount(), 7);
-  EXPECT_EQ(target_->RowCount(), 7);
+// Without SaveFixedCells the whole grid is its normal cells: read anywhere, they replace the reading grid's
+// normal cells, which keeps its fixed cells and takes the counts with them; with the fixed cells the block
+// replaces the whole grid from (0, 0). Either way the reading point does not shift the cells.
+TEST_F(CellStreamTest, AWholeGridBlockLandsInItsOwnPlaceWithOrWithoutTheFixedCells) {
+  for (int col = 0; col < 8; ++col) {
+    for (int row = 0; row < 8; ++row) source_->SetCells(col, row, std::to_string(col) + ":" + std::to_string(row));
+  }
+  source_->SetColWidths(7, 41);
+  for (const bool fixedSaved : {false, true}) {
+    SCOPED_TRACE(fixedSaved ? "with the fixed cells" : "the normal cells");
+    source_->SaveFixedCells = fixedSaved;
+    fw::TMemoryStream stream;
+    Write(fixedSaved ? TGridRect{0, 0, 7, 7} : TGridRect{1, 1, 7, 7}, stream);  // 8 x 8, one fixed row and column
+    EXPECT_TRUE(ReadCellBlockHeader(&stream).FullGrid);
+    auto* target = Make<TVxStringGrid>();
+    target->SetColCount(3);
+    target->SetRowCount(12);
+    target->SetCells(0, 0, "header");
+    target->SetCells(2, 9, "gone");
+    stream.SetPosition(0);
+    target->LoadCellsFromBinStream(fw::TPoint{2, 3}, &stream);
+    EXPECT_EQ(target->ColCount(), 8);
+    EXPECT_EQ(target->RowCount(), 8);
+    EXPECT_EQ(target->Cells(0, 0), fixedSaved ? "0:0" : "header");
+    EXPECT_EQ(target->Cells(1, 1), "1:1");
+    EXPECT_EQ(target->Cells(7, 7), "7:7");
+    EXPECT_EQ(target->ColWidths(7), 41);
+    target->SetRowCount(12);
+    EXPECT_EQ(target->Cells(2, 9), "");
+  }
 }
 
 TEST_F(CellStreamTest, AnEmptyListAfterAnotherCellsListReadsEmpty) {

@@ -67,7 +67,10 @@ TEST_F(ClipboardTest, CopiedTextLaysCellsOutWithTabsAndLineBreaks) {
   const Case cases[] = {
       {"a rectangle", {{"a", "b"}, {"c", "d"}}, true, "a\tb\r\nc\td\r\n"},
       {"one row has no line break", {{"a", "b"}}, true, "a\tb"},
-      {"a line break inside a cell", {{"x\r\ny"}}, true, "\"x\n\ny\""},
+      {"a line break inside a cell is quoted and kept", {{"x\r\ny", "z"}}, true, "\"x\r\ny\"\tz"},
+      {"so are a lone CR and a lone LF", {{"x\ry", "x\ny"}}, true, "\"x\ry\"\t\"x\ny\""},
+      {"a TAB inside a cell is quoted", {{"a\tb", "c"}}, true, "\"a\tb\"\tc"},
+      {"quotes are doubled", {{"say \"hi\"", "\""}}, true, "\"say \"\"hi\"\"\"\t\"\"\"\""},
       {"tags stripped", {{"<b>x</b>"}}, false, "x"},
       {"tags kept", {{"<b>x</b>"}}, true, "<b>x</b>"},
       {"no end tag: nothing stripped", {{"<b>x"}}, false, "<b>x"},
@@ -120,21 +123,6 @@ TEST_F(ClipboardTest, TheCellFormatIsTheStreamAndIsPreferredOnPaste) {
   // Growth is on by default: the counts come back as the grid's.
   EXPECT_EQ(lines, 6);
   EXPECT_EQ(fields, 6);
-}
-
-// Holds Ctrl down for the key-state service while it lives.
-class HeldControl {
- public:
-  HeldControl() : double_(fw::KeyState, [](int key) -> SHORT { return key == VK_CONTROL ? SHORT(-32768) : 0; }) {}
-
- private:
-  fw::ServiceDouble<SHORT(int)> double_;
-};
-
-void PressWithControl(TVxStringGrid* grid, WORD key) {
-  const HeldControl ctrl;
-  SendMessageA(grid->Handle(), WM_KEYDOWN, key, 1);
-  SendMessageA(grid->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
 }
 
 // A program that never started the grid unit has no cell format: Ctrl+C copies the text and leaves the cell
@@ -274,17 +262,20 @@ void RenameInClipboardBlock(const std::vector<std::pair<std::string, std::string
   clipboard->Close();
 }
 
-// A block put on the clipboard elsewhere names the files of its picture cells: only a file of this computer
-// is opened; a share or a path relative to some folder is refused, with one message naming them, and the
-// rest of the block is pasted all the same.
-TEST_F(ClipboardTest, APastedBlockOpensOnlyPictureFilesOfThisComputer) {
+// A block put on the clipboard elsewhere names the files of its picture cells: only an ordinary file of this
+// computer is opened; a share, a device (a device name in any folder, a "\\.\" or "\\?\" form) or a path
+// relative to some folder is refused, with one message naming them, and the rest of the block is pasted all
+// the same.
+TEST_F(ClipboardTest, APastedBlockOpensOnlyOrdinaryPictureFilesOfThisComputer) {
   grid_->Navigation()->SetAllowFmtClipboard(true);
   grid_->Navigation()->SetAllowClipboardShortCuts(true);
   grid_->Handle();
   char folder[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, folder);
+  constexpr int kRows = 8;
+  grid_->SetRowCount(kRows + 2);
   std::vector<std::string> files;
-  for (int row = 1; row <= 4; ++row) {
+  for (int row = 1; row <= kRows; ++row) {
     const std::string file = std::string(folder) + "trelvik_pasted_picture" + std::to_string(row) + ".bmp";
     fw::TBitmap bitmap;
     bitmap.SetSize(12, 9);
@@ -298,13 +289,20 @@ TEST_F(ClipboardTest, APastedBlockOpensOnlyPictureFilesOfThisComputer) {
     picture->SetFilename(file);
     graphic->CellContent = picture;
   }
+  // Names as long as the files' (the block's texts keep their lengths).
   const std::size_t length = files[0].size();
-  const std::string share = "\\\\srv\\share\\" + std::string(length - 16, 'p') + ".bmp";
-  const std::string slashes = "//srv/share/" + std::string(length - 16, 'q') + ".bmp";
-  const std::string relative = std::string(length - 4, 'r') + ".bmp";
-  Select(1, 1, 1, 4);
+  const auto fill = [length](const std::string& head, char c, const std::string& tail) {
+    return head + std::string(length - head.size() - tail.size(), c) + tail;
+  };
+  const std::vector<std::string> refused{
+      fill("\\\\srv\\share\\", 'p', ".bmp"), fill("//srv/share/", 'q', ".bmp"), fill("", 'r', ".bmp"),
+      fill("C:\\", 'd', "\\CON.bmp"),          fill("C:\\", 'e', "\\com1 .x.png"), fill("\\\\.\\pipe\\", 'n', ""),
+      fill("\\\\?\\C:\\", 'x', ".bmp")};
+  std::vector<std::pair<std::string, std::string>> renames;
+  for (std::size_t i = 0; i < refused.size(); ++i) renames.emplace_back(files[i + 1], refused[i]);
+  Select(1, 1, 1, kRows);
   PressWithControl(grid_, 'C');
-  RenameInClipboardBlock({{files[1], share}, {files[2], slashes}, {files[3], relative}});
+  RenameInClipboardBlock(renames);
 
   std::vector<std::string> errors;
   App().OnException = [&errors](fw::TObject*, fw::Exception& e) { errors.push_back(e.Message()); };
@@ -312,16 +310,17 @@ TEST_F(ClipboardTest, APastedBlockOpensOnlyPictureFilesOfThisComputer) {
   PressWithControl(grid_, 'V');
   App().OnException = nullptr;
   const auto pictureAt = [this](int row) { return grid_->GetCellGraphic(3, row)->CellContent.As<TFilePicture>(); };
-  EXPECT_EQ(Column(3, 1, 4), (Texts{"picture 1", "picture 2", "picture 3", "picture 4"}));
+  for (int row = 1; row <= kRows; ++row) EXPECT_EQ(grid_->Cells(3, row), "picture " + std::to_string(row));
   ASSERT_NE(pictureAt(1), nullptr);
   EXPECT_EQ(pictureAt(1)->Filename(), files[0]);
   EXPECT_EQ(pictureAt(1)->Width(), 12);
-  for (int row = 2; row <= 4; ++row) {
+  for (int row = 2; row <= kRows; ++row) {
     ASSERT_NE(pictureAt(row), nullptr);
     EXPECT_EQ(pictureAt(row)->Filename(), "") << row;
   }
   ASSERT_EQ(errors.size(), 1u);
-  for (const std::string& name : {share, slashes, relative}) EXPECT_NE(errors[0].find(name), std::string::npos) << name;
+  EXPECT_NE(errors[0].find("not an ordinary file of this computer"), std::string::npos) << errors[0];
+  for (const std::string& name : refused) EXPECT_NE(errors[0].find(name), std::string::npos) << name;
   for (const std::string& file : files) DeleteFileA(file.c_str());
 }
 
@@ -354,11 +353,91 @@ TEST_F(ClipboardTest, PastedTextFillsEditableCellsAndCountsFields) {
   }
 }
 
-TEST_F(ClipboardTest, AQuotedFieldKeepsItsLineBreaksAndLosesItsQuotes) {
-  int lines = 0;
-  int fields = 0;
-  grid_->PasteText(1, 1, lines, fields, "\"x\n\ny\"");
-  EXPECT_EQ(grid_->Cells(1, 1), "x\n\ny");
+// Without SaveFixedCells the normal cells are the whole grid: Ctrl+C of all of them and Ctrl+V at any cell of
+// another grid replace that grid's normal cells in their own places; its header stays and its counts take the
+// copied grid's.
+TEST_F(ClipboardTest, AWholeGridCopyPastedAtAnyCellReplacesTheNormalCellsInPlace) {
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->SaveFixedCells = false;
+  for (int col = 0; col < grid_->ColCount(); ++col) {
+    for (int row = 0; row < grid_->RowCount(); ++row) grid_->SetCells(col, row, std::to_string(col) + std::to_string(row));
+  }
+  Select(1, 1, grid_->ColCount() - 1, grid_->RowCount() - 1);
+  PressWithControl(grid_, 'C');
+  auto* other = Make<TVxStringGrid>();
+  other->Navigation()->SetAllowFmtClipboard(true);
+  other->Navigation()->SetAllowClipboardShortCuts(true);
+  other->SetColCount(4);
+  other->SetRowCount(12);
+  other->SetCells(1, 0, "header");
+  other->SetCells(3, 10, "replaced");
+  other->SetSelection(fw::TGridRect{2, 3, 2, 3});
+  PressWithControl(other, 'V');
+  EXPECT_EQ(other->ColCount(), grid_->ColCount());
+  EXPECT_EQ(other->RowCount(), grid_->RowCount());
+  EXPECT_EQ(other->Cells(1, 0), "header");
+  EXPECT_EQ(other->Cells(1, 1), "11");
+  EXPECT_EQ(other->Cells(5, 7), "57");
+  other->SetRowCount(12);
+  EXPECT_EQ(other->Cells(3, 10), "");
+}
+
+// Pasted text is read as spreadsheets read it: a quoted field whole, its doubled quotes as one; text copied
+// before quoting (line breaks as LFs between quotes, character 11 for a line break) reads as it did.
+TEST_F(ClipboardTest, PastedTextReadsQuotedFieldsWhole) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::vector<Texts> cells;  // from (1, 1)
+  };
+  const Case cases[] = {
+      {"a quoted TAB", "\"a\tb\"\tc", {{"a\tb", "c"}}},
+      {"a quoted line break goes on in the same cell", "\"x\r\ny\"\tz\r\nw\tv", {{"x\r\ny", "z"}, {"w", "v"}}},
+      {"doubled quotes", "\"say \"\"hi\"\"\"\t\"\"\"\"", {{"say \"hi\"", "\""}}},
+      {"an old copy's line breaks", "\"x\n\ny\"", {{"x\n\ny"}}},
+      {"a lone LF is text", "a\nb\tc", {{"a\nb", "c"}}},
+      {"character 11 in unquoted text with an LF", "p\x0Bq\nr", {{"p\r\nq\nr"}}},
+      {"what follows a closing quote is kept", "\"ab\"c\td", {{"abc", "d"}}},
+      {"a quote that never closes is text", "\"abc\td", {{"abc", "d"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int row = 1; row <= 2; ++row) Fill(1, row, {{"", ""}});
+    int lines = 0;
+    int fields = 0;
+    grid_->PasteText(1, 1, lines, fields, c.text);
+    EXPECT_EQ(lines, static_cast<int>(c.cells.size()));
+    for (std::size_t row = 0; row < c.cells.size(); ++row) {
+      for (std::size_t col = 0; col < c.cells[row].size(); ++col) {
+        EXPECT_EQ(grid_->Cells(1 + static_cast<int>(col), 1 + static_cast<int>(row)), c.cells[row][col]);
+      }
+    }
+  }
+}
+
+// The issue's case through real keys: a cell holding a TAB, copied with Ctrl+C from one grid and pasted with
+// Ctrl+V into another, stays one cell; so do cells holding line breaks and quotes.
+TEST_F(ClipboardTest, CellsWithTabsLineBreaksAndQuotesCrossToAnotherGridWhole) {
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  Fill(1, 1, {{"a\tb", "x\r\ny"}, {"\"q\"", "z"}});
+  Select(1, 1, 2, 2);
+  PressWithControl(grid_, 'C');
+  auto* other = Make<TVxStringGrid>();
+  other->SetColCount(5);
+  other->SetRowCount(5);
+  fw::TGridOptions options = other->Options();
+  options.Include(fw::goEditing);
+  other->SetOptions(options);
+  other->Navigation()->SetAllowClipboardShortCuts(true);
+  other->SetSelection(fw::TGridRect{2, 2, 2, 2});
+  PressWithControl(other, 'V');
+  EXPECT_EQ(other->Cells(2, 2), "a\tb");
+  EXPECT_EQ(other->Cells(3, 2), "x\r\ny");
+  EXPECT_EQ(other->Cells(2, 3), "\"q\"");
+  EXPECT_EQ(other->Cells(3, 3), "z");
+  EXPECT_EQ(other->Cells(4, 2), "");
+  EXPECT_EQ(other->Cells(2, 4), "");
 }
 
 TEST_F(ClipboardTest, ColumnGrowthAtTheLastColumn) {
@@ -582,6 +661,7 @@ TEST(MeasurePasteTextTest, ColumnsAndRowExtent) {
   };
   const Case cases[] = {
       {"a", 1, 0}, {"a\tb\tc", 3, 0}, {"a\tb\r\nc\r\n", 2, 1}, {"a\r\nb\r\nc", 1, 2}, {"a\r\n\r\nb", 1, 1},
+      {"\"a\r\nb\"\tc\r\nd", 2, 1}, {"\"a\tb\"\r\nc", 1, 1},
   };
   auto* grid = fw::Create<TVxStringGrid>(nullptr);
   for (const Case& c : cases) {

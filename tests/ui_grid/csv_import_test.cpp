@@ -88,7 +88,11 @@ TEST_F(CsvImportTest, FieldsQuotesAndLineBreaks) {
       {"doubled quotes collapse, a quoted delimiter stays", "\"x\"\",y\",z", false, {"x\",y", "z", ""}},
       {"a doubled delimiter gives an empty cell", "a,,b", false, {"a", "", "b"}},
       {"a quoted last field", "a,\"b\"\"c\"", false, {"a", "b\"c", ""}},
-      {"an unterminated quoted field is empty", "\"abc,def", false, {"", "def", ""}},
+      {"a quoted field in its line's middle and at its end, by one rule", "\"a\"\"b\",\"c\"\"d\"", false, {"a\"b", "c\"d", ""}},
+      {"what follows a closing quote is kept", "\"ab\"cd,\"ef\"g", false, {"abcd", "efg", ""}},
+      {"an unterminated quoted field keeps its text, without the quote", "\"abc,def", false, {"abc", "def", ""}},
+      {"quotes inside an unquoted field stay", "a\"\"b,c\"", false, {"a\"\"b", "c\"", ""}},
+      {"a final delimiter adds no field", "a,b,", false, {"a", "b", ""}},
       {"character 11 is a line break", std::string("p\x0bq,r"), false, {"p\r\nq", "r", ""}},
       {"a tilde is a line break with TildeLineBreaks", "p~q,^", true, {"p\r\nq", "", ""}},
   };
@@ -100,6 +104,28 @@ TEST_F(CsvImportTest, FieldsQuotesAndLineBreaks) {
     grid_->SetColCount(3);
     EXPECT_EQ(Row(0, 3), c.expected);
   }
+}
+
+// A quoted field holds the line breaks between its quotes: the record goes on in the next line, and the
+// delimiter is found from the first two records.
+TEST_F(CsvImportTest, AQuotedFieldHoldsLineBreaks) {
+  grid_->SetColCount(2);
+  Load(grid_, "name;\"first\r\nsecond;\r\nthird\"\r\nx;\"a\nb\"\ry;\"\"\"\r\"\"\"\n");
+  EXPECT_EQ(grid_->RowCount(), 3);
+  EXPECT_EQ(grid_->ColCount(), 2);
+  EXPECT_EQ(Row(0, 2), (Texts{"name", "first\r\nsecond;\r\nthird"}));
+  EXPECT_EQ(Row(1, 2), (Texts{"x", "a\nb"}));
+  EXPECT_EQ(Row(2, 2), (Texts{"y", "\"\r\""}));
+
+  // A progress handler counts records, not lines; a header record of two lines is skipped whole.
+  std::vector<int> reported;
+  grid_->OnFileProgress = [&](fw::TObject*, std::int16_t progress) { reported.push_back(progress); };
+  grid_->LoadFirstLine = false;
+  Load(grid_, "\"head\r\ner\",h\r\n\"1\r\n2\",3\r\n4,5\r\n");
+  EXPECT_EQ(reported, (std::vector<int>{50, 100}));
+  EXPECT_EQ(grid_->RowCount(), 2);
+  EXPECT_EQ(Row(0, 2), (Texts{"1\r\n2", "3"}));
+  EXPECT_EQ(Row(1, 2), (Texts{"4", "5"}));
 }
 
 TEST_F(CsvImportTest, LongerLinesWidenTheGridAndTheRowCountEndsAtTheLastLine) {
@@ -136,6 +162,26 @@ TEST_F(CsvImportTest, GrowsInStepsOfAThousandRowsAndTrimsAtTheEnd) {
   EXPECT_EQ(grid_->LargestRowCount(), 1500);
   EXPECT_EQ(grid_->Cells(0, 0), "r0");
   EXPECT_EQ(grid_->Cells(0, 1499), "r1499");
+}
+
+// The growth in steps reaches the window once, after the last record: the scroll bar then spans the rows read,
+// as it does for a grid given that many rows at once.
+TEST_F(CsvImportTest, AfterALoadTheScrollBarSpansTheRowsRead) {
+  auto* loaded = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+  auto* sized = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+  Form()->Show();
+  std::string text;
+  for (int i = 0; i < 2500; ++i) text += "a,b\r\n";
+  Load(loaded, text);
+  sized->SetRowCount(2500);
+  const auto range = [](TVxStringGrid* grid) {
+    int low = 0;
+    int high = 0;
+    GetScrollRange(grid->Handle(), SB_VERT, &low, &high);
+    return high;
+  };
+  EXPECT_GT(range(sized), 0);
+  EXPECT_EQ(range(loaded), range(sized));
 }
 
 // A grid whose LoadCell does more, and a handler that changes the text, see every field, also of lines that

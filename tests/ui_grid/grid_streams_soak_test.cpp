@@ -144,9 +144,11 @@ class GridStreamsSoakTest : public GridUnitTest {
             (grid->ColCount() != std::max(drawn.colCount, 1) || grid->RowCount() != std::max(drawn.rowCount, 1))) {
           run.Fail(where + ": a whole-grid block did not give the grid its size");
         }
+        // A whole-grid block (drawn with its fixed cells) replaces the grid from (0, 0), wherever it is read.
+        const fw::TPoint origin = drawn.fullGrid ? fw::TPoint{0, 0} : at;
         for (const TLandingCell& cell : drawn.cells) {
-          const int col = at.X + cell.col;
-          const int row = at.Y + cell.row;
+          const int col = origin.X + cell.col;
+          const int row = origin.Y + cell.row;
           if (!drawn.fullGrid && InTargetsMergedArea(col, row)) continue;
           if (grid->GetRawCellText(col, row) != cell.text) {
             run.Fail(where + ": the cell at " + std::to_string(col) + "," + std::to_string(row) + " was not loaded");

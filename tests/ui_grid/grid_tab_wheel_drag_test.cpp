@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/controls/combo_box.h"
+#include "framework/controls/inplace_edit.h"
 #include "framework/controls/messages.h"
 #include "framework/forms/screen.h"
 #include "framework/services/cursorpos.h"

@@ -7,6 +7,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/foundation/text_utils.h"
 #include "ui/grid/io/text_stream_lines.h"
 #include "ui/grid/string_grid.h"
 
@@ -150,14 +151,84 @@ TEST_F(GridTextStreamTest, ADamagedStreamRaisesBeforeTheGridChanges) {
   }
 }
 
+// Every text comes back, also those the line-break escaping alone gave back as other characters: a lone CR
+// (as a TAB), a text holding characters 9, 8 or 1 beside a line break, a wide text whose characters hold a CR
+// byte. Such a text's line is marked by a "+" before its column and carries "%0D", "%0A" and "%25"; every
+// other text is written as streams always wrote it.
+TEST_F(GridTextStreamTest, EveryTextComesBack) {
+  const auto wide = [](std::wstring_view text) {
+    std::string encoded;
+    EncodeUnicodeText(text, encoded);
+    return encoded;
+  };
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string line;  // the cell's line after "0,0," ("" to leave it unchecked)
+  };
+  const Case cases[] = {
+      {"plain", "a,b;c 100%", "0,0,a,b;c 100%"},
+      {"CR LF as always", "x\r\ny\r\n", "0,0,x\x09\x08y\x09\x08"},
+      {"a lone LF as always", "x\ny", "0,0,x\ny"},
+      {"a TAB without a line break as always", "x\ty", "0,0,x\ty"},
+      {"a lone CR", "a\rb", "+0,0,a%0Db"},
+      {"a lone CR beside an LF as always", "a\r%\n", "0,0,a\x09%\x08"},
+      {"a lone CR and a percent", "a\r%", "+0,0,a%0D%25"},
+      {"a TAB beside CR LF", "a\tb\r\nc", "+0,0,a\tb%0D%0Ac"},
+      {"characters 8 and 1", "a\x08" "b\x01", "+0,0,a\x08" "b\x01"},
+      {"character 8 beside CR LF", "a\x08\r\n", "+0,0,a\x08%0D%0A"},
+      {"a zero character beside CR LF", std::string("a\0\r\nb", 5), ""},
+      {"a wide text with a CR byte", wide(L"\x0D41\x410D\x0A0D"), ""},
+      {"a wide text with bytes 8 and 9", wide(L"\x0809\x0109"), ""},
+      {"a 64 KB text", std::string(65536, 'w') + "\r\n" + std::string(10, '\r'), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* source = Make<TVxStringGrid>();
+    source->SetColCount(2);
+    source->SetRowCount(2);
+    source->SetCells(0, 0, c.text);
+    source->SetCells(1, 1, "after");
+    fw::TMemoryStream stream;
+    source->WriteGridStream(&stream);
+    const std::string bytes = Bytes(stream);
+    if (!c.line.empty()) {
+      EXPECT_NE(bytes.find("\r\n" + c.line + "\r\n"), std::string::npos);
+    }
+    stream.SetPosition(0);
+    auto* target = Make<TVxStringGrid>();
+    target->Multilinecells = true;
+    target->ReadGridStream(&stream);
+    EXPECT_EQ(target->Cells(0, 0), c.text);
+    EXPECT_EQ(target->Cells(1, 1), "after");
+    // Without multi-line cells the text up to its first CR.
+    stream.SetPosition(0);
+    auto* firstLines = Make<TVxStringGrid>();
+    firstLines->ReadGridStream(&stream);
+    EXPECT_EQ(firstLines->Cells(0, 0), c.text.substr(0, c.text.find('\r')));
+  }
+}
+
+// Streams written before every text came back read as they always did: "%" is itself, and the escaped line
+// breaks are undone.
+TEST_F(GridTextStreamTest, EarlierStreamsReadAsBefore) {
+  fw::TMemoryStream stream;
+  Fill(stream, "2,2\r\ncw 0,64\r\ncw 1,80\r\n0,0,100%0D\r\n1,0,x\x09\x08y\r\n0,1,a\tb\r\n");
+  auto* grid = Make<TVxStringGrid>();
+  grid->Multilinecells = true;
+  grid->ReadGridStream(&stream);
+  EXPECT_EQ(grid->Cells(0, 0), "100%0D");
+  EXPECT_EQ(grid->Cells(1, 0), "x\r\ny");
+  EXPECT_EQ(grid->Cells(0, 1), "a\tb");
+  EXPECT_EQ(grid->ColWidths(1), 80);
+}
+
 TEST_F(GridTextStreamTest, AssignAndCopyFromGridCopyTheCells) {
   auto* source = MakeSource();
-  source->Multilinecells = true;
   auto* assigned = Make<TVxStringGrid>();
-  assigned->Multilinecells = true;
   assigned->Assign(source);
+  // A copy is whole: a multi-line cell keeps all its lines, also where the grid shows only its first.
   auto* copied = Make<TVxStringGrid>();
-  copied->Multilinecells = true;
   copied->SetCells(1, 1, "stays");
   copied->CopyFromGrid(source);
   for (TVxStringGrid* grid : {assigned, copied}) {

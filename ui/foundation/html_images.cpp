@@ -10,6 +10,7 @@
 #include "framework/graphics/gdi_handles.h"
 #include "framework/rtl/arith.h"
 #include "ui/foundation/html_text_routines.h"
+#include "ui/foundation/local_file.h"
 
 namespace ui {
 
@@ -23,7 +24,9 @@ void DrawShellIcon(fw::TCanvas* Canvas, int X, int Y, fw::TSize& Size, double Sc
   int index = 0;
   if (!Reference.empty() && !ReadWholeInteger(Reference, index)) {
     SHFILEINFOA info{};
-    const bool exists = GetFileAttributesA(Reference.c_str()) != INVALID_FILE_ATTRIBUTES;
+    // A path of this computer is looked at; any other name (a share, a device, a bare name or extension)
+    // gives the icon of its type without being opened.
+    const bool exists = IsLocalPath(Reference) && GetFileAttributesA(Reference.c_str()) != INVALID_FILE_ATTRIBUTES;
     const UINT flags = exists ? SHGFI_SYSICONINDEX : SHGFI_SYSICONINDEX | SHGFI_USEFILEATTRIBUTES;
     SHGetFileInfoA(Reference.c_str(), 0, &info, sizeof(info), flags);
     index = info.iIcon;

@@ -10,6 +10,7 @@
 #include "framework/streams/file_stream.h"
 #include "framework/streams/resource_stream.h"
 #include "ui/foundation/encoded_picture.h"
+#include "ui/foundation/local_file.h"
 
 namespace ui {
 
@@ -135,6 +136,12 @@ void THTMLPicture::SaveToStream(fw::TStream* Stream) {
 }
 
 void THTMLPicture::LoadFromFile(const std::string& FileName) {
+  // Only an ordinary file of this computer is opened: a name in an HTML text may come with any pasted or
+  // streamed cell, and must not make a paint reach a server or a device.
+  if (!IsOrdinaryLocalFile(FileName)) {
+    isEmpty_ = true;
+    return;
+  }
   try {
     fw::TFileStream file(FileName, fw::fmOpenRead | fw::fmShareDenyWrite);
     LoadFromStream(&file);

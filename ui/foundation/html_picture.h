@@ -49,7 +49,8 @@ class THTMLPicture : public fw::TGraphic {
   // Nothing for nil; otherwise the stream's bytes, decoded; OnChange.
   void LoadFromStream(fw::TStream* Stream) override;
   void SaveToStream(fw::TStream* Stream) override;
-  // Any failure leaves the picture empty.
+  // Any failure leaves the picture empty; so does a name that is no ordinary file of this computer
+  // (IsOrdinaryLocalFile), which is not opened.
   void LoadFromFile(const std::string& FileName) override;
   // An RCDATA resource of the module; nothing when there is none by that name.
   void LoadFromResourceName(HINSTANCE Instance, const std::string& ResName);

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <vector>
+#include <algorithm>
 
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/intconv.h"
@@ -319,11 +319,12 @@ void CRToLF(std::string_view S, std::string& R) {
 void FillWithChar(std::string& S, char Ch) { S.assign(S.size(), Ch); }
 
 void OemToAnsiString(std::string& S) {
-  std::vector<char> source(S.begin(), S.end());
-  source.push_back('\0');
-  std::vector<char> target(source.size(), '\0');
-  OemToCharA(source.data(), target.data());
-  S.assign(target.data(), S.size());
+  // By length, in place: a zero character is converted like any other and does not end the text.
+  constexpr std::size_t kPiece = 1 << 30;
+  for (std::size_t at = 0; at < S.size(); at += kPiece) {
+    const auto count = static_cast<DWORD>(std::min(kPiece, S.size() - at));
+    OemToCharBuffA(S.data() + at, S.data() + at, count);
+  }
 }
 
 void DecodeUnicodeText(std::string_view S, std::wstring& W) {

@@ -1903,6 +1903,8 @@ class TVxStringGrid : public TBaseGrid,
   // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
   // count it, the node row first), or -1 when the row holds no node.
   int TakeNodeAway(TRealRow realRow);
+  // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.
+  void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>

@@ -5,11 +5,13 @@
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/picture.h"
 #include "framework/rtl/exceptions.h"
+#include "ui/foundation/local_file.h"
 
 namespace ui {
 
 void TFilePicture::SetFilename(const std::string& value) {
   filename_ = value;
+  if (!IsOrdinaryLocalFile(value)) throw fw::EFOpenError(NotOrdinaryLocalFileMessage("Picture", {value}));
   fw::TPicture picture;
   picture.LoadFromFile(value);
   width_ = picture.Width();
@@ -27,7 +29,8 @@ void TFilePicture::Assign(fw::TPersistent* Source) {
 }
 
 void TFilePicture::DrawFromFile(fw::TCanvas* canvas, const fw::TRect& rect) {
-  if (filename_.empty()) return;
+  // A name that is no ordinary file of this computer is never opened, whoever wrote it.
+  if (filename_.empty() || !IsOrdinaryLocalFile(filename_)) return;
   fw::TPicture picture;
   // A file this machine does not have (a cell pasted from elsewhere) or cannot read draws nothing: every
   // paint of the cell would raise otherwise.
@@ -37,26 +40,6 @@ void TFilePicture::DrawFromFile(fw::TCanvas* canvas, const fw::TRect& rect) {
     return;
   }
   canvas->StretchDraw(rect, picture.Graphic());
-}
-
-bool IsLocalPictureFile(const std::string& name) {
-  if (name.size() < 3) return false;
-  const char drive = name[0];
-  const bool letter = (drive >= 'A' && drive <= 'Z') || (drive >= 'a' && drive <= 'z');
-  if (!letter || name[1] != ':' || (name[2] != '\\' && name[2] != '/')) return false;
-  const std::string root{drive, ':', '\\'};
-  switch (GetDriveTypeA(root.c_str())) {
-    case DRIVE_FIXED:
-    case DRIVE_REMOVABLE:
-    case DRIVE_CDROM:
-    case DRIVE_RAMDISK:
-      break;
-    default:
-      return false;
-  }
-  const DWORD attributes = GetFileAttributesA(name.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return true;
-  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/intconv.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/foundation/local_file.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/progress_reports.h"
 #include "ui/grid/core/int_list.h"
@@ -101,18 +102,22 @@ std::vector<int> SizeList(const std::string& text, int count, const char* what) 
   return sizes;
 }
 
-// Where the cells of a block land: at their distance from the block's first cell (a whole-grid block's
-// origin is (0, 0)) from the reading point. Positions travel as 16 bits, so a block copied across row
-// (column) 65535 has its later cells wrapped to small numbers: the distance is taken the same way. A block of
-// more than 65536 rows wraps more than once, so the row distance is followed from record to record instead:
-// the writer goes down the rows in order, each record's row a small step from the last one's.
+// Where the cells of a block land: at their distance from the block's first cell from the reading point.
+// A whole-grid block replaces the grid wherever it is read: written with the fixed cells (its first cell at
+// (0, 0)) it lands at (0, 0), written without them at the reading grid's first normal cell (normalStart), the
+// reading point aside. Positions travel as 16 bits, so a block copied across row (column) 65535 has its later
+// cells wrapped to small numbers: the distance is taken the same way. A block of more than 65536 rows wraps
+// more than once, so the row distance is followed from record to record instead: the writer goes down the
+// rows in order, each record's row a small step from the last one's.
 class TBlockLanding {
  public:
-  TBlockLanding(bool fullGrid, fw::TPoint point) : fullGrid_(fullGrid), point_(point) {}
+  TBlockLanding(bool fullGrid, fw::TPoint point, fw::TPoint normalStart)
+      : fullGrid_(fullGrid), point_(point), normalStart_(normalStart) {}
   fw::TPoint Of(const TGridCellIO& cell) {
     if (first_) {
-      if (!fullGrid_) origin_ = fw::TPoint{cell.Col, cell.Row};
-      rowDistance_ = (cell.Row - origin_.Y) & 0xFFFF;
+      origin_ = fw::TPoint{cell.Col, cell.Row};
+      if (fullGrid_) point_ = cell.Col == 0 && cell.Row == 0 ? fw::TPoint{0, 0} : normalStart_;
+      rowDistance_ = 0;
     } else {
       const int step = (cell.Row - lastRow_) & 0xFFFF;
       rowDistance_ += step <= 0x7FFF ? step : step - 0x10000;
@@ -127,6 +132,7 @@ class TBlockLanding {
  private:
   bool fullGrid_;
   fw::TPoint point_;
+  fw::TPoint normalStart_;
   fw::TPoint origin_{0, 0};
   bool first_ = true;
   int lastRow_ = 0;
@@ -160,13 +166,13 @@ void PlaceCopy(Slot& slot, fw::TPersistent* source) {
   copy->Assign(source);
 }
 
-// A file picture of a placed block opens only a file of this computer: a block another program or machine
-// made must not make the grid reach out to whatever server its names point at. A refused name is dropped
-// (the cell shows no picture) and kept for the one message at the end of the placing.
+// A file picture of a placed block opens only an ordinary file of this computer: a block another program or
+// machine made must not make the grid reach out to whatever server or device its names point at. A refused
+// name is dropped (the cell shows no picture) and kept for the one message at the end of the placing.
 void AdmitFilePicture(TFilePicture& picture, std::vector<std::string>& refused) {
   const std::string name = picture.Filename();
   if (name.empty()) return;
-  if (!IsLocalPictureFile(name)) {
+  if (!IsOrdinaryLocalFile(name)) {
     refused.push_back(name);
     TFilePicture none;
     picture.Assign(&none);
@@ -421,7 +427,7 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
   // The same reads as the placing below, in the same order and into the same reused components, so a
   // block that passes here reads the same way there.
   TCellGraphic* ioGraphic = io.graphic->CellGraphic();
-  TBlockLanding landing(header.FullGrid, point);
+  TBlockLanding landing(header.FullGrid, point, fw::TPoint{grid->FixedCols(), grid->FixedRows()});
   long long cells = 0;
   while (stream->Position() < stream->Size() - 1) {
     TGridCellIO& cell = *io.cell;
@@ -477,11 +483,22 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   const TCellBlockHeader& header = block.header;
 
   if (header.FullGrid) {
-    ClearAll();
-    SetRowCount(header.RowCount);
-    SetColCount(header.ColCount);
-    for (int col = 0; col < header.ColCount; ++col) SetColWidths(col, block.widths[static_cast<std::size_t>(col)]);
-    for (int row = 0; row < header.RowCount; ++row) SetRowHeights(row, block.heights[static_cast<std::size_t>(row)]);
+    // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
+    // normal cell: the fixed cells before it keep their texts and sizes, and the counts take them in.
+    const fw::TPoint at = block.cells.empty() ? fw::TPoint{0, 0} : block.cells.front().target;
+    if (at.X == 0 && at.Y == 0) {
+      ClearAll();
+    } else if (RowCount() > at.Y && GetColCountEx() > at.X) {
+      ClearRect(at.X, at.Y, GetColCountEx() - 1, RowCount() - 1);
+    }
+    SetRowCount(at.Y + header.RowCount);
+    SetColCount(at.X + header.ColCount);
+    for (int col = 0; col < header.ColCount; ++col) {
+      SetColWidths(at.X + col, block.widths[static_cast<std::size_t>(col)]);
+    }
+    for (int row = 0; row < header.RowCount; ++row) {
+      SetRowHeights(at.Y + row, block.heights[static_cast<std::size_t>(row)]);
+    }
   }
 
   // A cell that brings its properties brings its spans: an area of the grid whose cell it would give other
@@ -586,12 +603,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     }
   }
   stream->SetPosition(block.end);
-  if (!refusedFiles.empty()) {
-    std::string names;
-    for (const std::string& name : refusedFiles) names += (names.empty() ? "" : ", ") + name;
-    throw EVxGridError("Pictures were not opened: the pasted cells name files that are not on this computer: " +
-                       names);
-  }
+  if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
   progressReports.PassOnRaised();
 }
 

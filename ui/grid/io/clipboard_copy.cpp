@@ -11,6 +11,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/clipboard_session.h"
+#include "ui/grid/io/delimited_text.h"
 #include "framework/controls/rich_edit.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/selection_rect.h"
@@ -111,11 +112,6 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
       DecodeUnicodeText(text, wide);
       text = NarrowSystemText(wide);
     }
-    if (text.find('\r') != std::string::npos) {
-      std::string converted;
-      CRToLF(text, converted);
-      text = '"' + converted + '"';
-    }
     if (!Navigation()->CopyHTMLTagsToClipboard() && text.find("</") != std::string::npos) {
       text = GetStrippedCell(realCol, row);
     } else if (text.find("{\\") != std::string::npos) {
@@ -124,7 +120,11 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
         text = renderer->Text();
       }
     }
-    return text;
+    // As a spreadsheet copies a cell: a text that holds a TAB, a line break or a quote is quoted, its quotes
+    // doubled and its line breaks kept, so that it reads back as one cell, here and in a spreadsheet.
+    std::string field;
+    QuoteDelimitedField(text, '\t', field);
+    return field;
   };
   const bool multiRow = range.Bottom > range.Top;
   const bool wholeData = range.Top <= FixedRows() - 1 && range.Bottom >= RowCount() - FixedFooters() - 1;

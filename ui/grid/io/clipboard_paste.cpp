@@ -11,7 +11,7 @@
 #include "ui/grid/io/clipboard_session.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/cell_stream_io.h"
-#include "ui/grid/io/paste_lines.h"
+#include "ui/grid/io/delimited_text.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
@@ -31,13 +31,9 @@ bool ReadClipboardBlock(UINT format, std::string& bytes) {
   return true;
 }
 
-// A field that held line breaks was copied between double quotes with its breaks as LFs.
-void UnquoteField(std::string& value) {
-  if (value.find('\n') == std::string::npos) return;
-  if (!value.empty() && value.front() == '"') value.erase(0, 1);
-  const std::size_t quote = value.find('"');
-  if (quote != std::string::npos && quote + 1 == value.size()) value.erase(quote);
-  DecodeCellLineBreaks(value);
+// The text before its first zero character, read as TAB-separated records.
+TDelimitedReader PastedRecords(const std::string& text) {
+  return TDelimitedReader(std::string_view(text).substr(0, text.find('\0')), '\t', TRecordEnds::AtCR);
 }
 
 }  // namespace
@@ -121,8 +117,12 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
   int maxCol = col;
   int maxRow = row;
   int fields = 0;
-  const TPasteLines lines = SplitPasteLines(text);
-  for (const TPasteLine& line : lines.lines) {
+  TDelimitedReader records = PastedRecords(text);
+  TDelimitedFields pieces;
+  TDelimitedRecord line;
+  // An empty text is one empty line.
+  do {
+    line = NextPastedRecord(records, pieces);
     ++lineCount;
     PasteNotify(3, fw::TGridCoord{-1, i});
     if (!line.text.empty() && Navigation()->ClipboardPasteAction() == paInsert) InsertRows(i, 1);
@@ -135,12 +135,10 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
       const fw::PairedScope placed([this] { rowsPlacedByCaller_ = false; });
       AddRow();
     }
-    const std::vector<std::string_view> pieces = SplitPasteFields(line.text);
-    lastLineFields = static_cast<int>(pieces.size());
+    lastLineFields = static_cast<int>(pieces.Count());
     int j = col;
-    for (const std::string_view piece : pieces) {
-      std::string value(piece);
-      UnquoteField(value);
+    for (std::size_t k = 0; k < pieces.Count(); ++k) {
+      std::string value(pieces.Text(k));
       if (j >= ColCount() && Navigation()->AllowClipboardColGrow()) SetColCount(j + 1);
       if (j < ColCount() && i < RowCount() &&
           (CanEditCell(RealColIndex(j), i) || Navigation()->AllowClipboardAlways())) {
@@ -181,9 +179,9 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
       rowsPlacedByCaller_ = !footerRow;
       AddRow();
     }
-  }
+  } while (line.moreFollows);
   // The empty piece after a final line break is not stored, but counts.
-  if (lines.trailingEmptyPiece) ++fields;
+  if (line.endsWithBreak) ++fields;
   // A current cell parked outside while only header rows were shown goes back once the paste added rows.
   if ((Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) && RowCount() > FixedRows()) {
     RestoreSelection();
@@ -195,15 +193,18 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
 }
 
 void TVxStringGrid::MeasurePasteText(const std::string& text, fw::TPoint& size) {
-  const TPasteLines lines = SplitPasteLines(text);
+  TDelimitedReader records = PastedRecords(text);
+  TDelimitedFields pieces;
   int columns = 0;
   int rows = 0;
-  for (const TPasteLine& line : lines.lines) {
-    columns = std::max(columns, static_cast<int>(SplitPasteFields(line.text).size()));
+  TDelimitedRecord line;
+  do {
+    line = records.Next(pieces);
+    columns = std::max(columns, static_cast<int>(pieces.Count()));
     if (line.endsWithBreak) ++rows;
     if (line.text.empty()) --rows;
-  }
-  if (lines.trailingEmptyPiece) {
+  } while (line.moreFollows);
+  if (line.endsWithBreak) {
     columns = std::max(columns, 1);
     --rows;
   }

@@ -79,14 +79,15 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   CopyFromGrid(src);
 }
 
-// The cells travel through the whole-grid stream: the source writes it, this grid reads it.
+// The cells travel through the whole-grid stream: the source writes it, this grid reads it. A copy is whole:
+// a cell keeps all its lines, also where this grid's cells show only their first.
 void TVxStringGrid::CopyFromGrid(fw::TPersistent* Source) {
   auto* src = dynamic_cast<TVxStringGrid*>(Source);
   if (src == nullptr) return;
   fw::TMemoryStream stream;
   src->WriteGridStream(&stream);
   stream.SetPosition(0);
-  ReadGridStream(&stream);
+  ReadGridStreamCells(&stream, true);
 }
 
 // A changed type switches the flat bars and the metro strips; the bars' flat style is applied again in

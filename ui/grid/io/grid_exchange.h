@@ -12,7 +12,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "framework/controls/grid_cell_store.h"
 #include "framework/rtl/ole.h"
 #include "ui/grid/core/column_index.h"
 
@@ -24,7 +26,7 @@ namespace ui {
 
 class TVxStringGrid;
 class IAutomationObject;
-class TCsvFields;
+class TDelimitedFields;
 
 class TGridExchange {
  public:
@@ -42,10 +44,9 @@ class TGridExchange {
   fw::ComRef<IDropSource> dropSourceRef_;
 
   // CSV import, spreadsheet import and the column layout store: helpers
-  // The CSV line's fields (read by fields) into the row, the first at field position firstField: a position
-  // counts the real columns when the hidden ones are included (hiddenCount of them), else the shown ones.
-  void LoadCSVLine(std::string_view line, char delimiter, TDisplRow row, int firstField, int hiddenCount,
-                   TCsvFields& fields);
+  // A CSV record's fields into the row, the first at field position firstField: a position counts the real
+  // columns when the hidden ones are included (hiddenCount of them), else the shown ones.
+  void LoadCSVFields(TDelimitedFields& fields, TDisplRow row, int firstField, int hiddenCount);
   void ImportWorksheet(IAutomationObject& application, const std::string& fileName, const std::string& sheetName);
   // The store ColumnSize names; nullptr when its key or section is empty or while designing.
   std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
@@ -54,6 +55,7 @@ class TGridExchange {
 
  private:
   TVxStringGrid& q;
+  std::vector<fw::TGridCellStore::TColumnText> rowTexts_;  // a CSV record's row, kept from record to record
 };
 
 }  // namespace ui

@@ -1,6 +1,8 @@
 // The whole-grid text stream: the size line, one "cw" line per column width and one line per non-empty
-// cell of the save range ("column offset,row offset,escaped text"). A reader stops before the first line
+// cell of the save range ("column offset,row offset,text", the text in a form that gives it back whole:
+// stream_cell_text.h). A reader stops before the first line
 // of another form, so the stream can carry more after it.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,7 +10,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/intconv.h"
 #include "framework/streams/memory_stream.h"
-#include "ui/foundation/text_utils.h"
+#include "ui/grid/io/stream_cell_text.h"
 #include "ui/grid/io/text_stream_lines.h"
 #include "ui/grid/string_grid.h"
 
@@ -30,8 +32,10 @@ void TVxStringGrid::WriteGridStream(fw::TMemoryStream* stream) {
       // The save range counts shown columns; a cell is read at its real one.
       SaveCell(DisplToRealCol(col), row, text);
       if (text.empty()) continue;
-      EscapeLineBreaks(text, escaped);
-      WriteStreamLine(stream, fw::IntToStr(col - colStart) + "," + fw::IntToStr(row - rowStart) + "," + escaped);
+      bool marked = false;
+      EncodeStreamCellText(text, escaped, marked);
+      WriteStreamLine(stream, (marked ? "+" : "") + fw::IntToStr(col - colStart) + "," + fw::IntToStr(row - rowStart) +
+                                  "," + escaped);
     }
   }
   FindNotify(2, -1);
@@ -56,8 +60,10 @@ struct TStreamCell {
 
 }  // namespace
 
+void TVxStringGrid::ReadGridStream(fw::TMemoryStream* stream) { ReadGridStreamCells(stream, Multilinecells); }
+
 // The whole stream is read and checked first; the grid changes only when all of it fits.
-void TVxStringGrid::ReadGridStream(fw::TMemoryStream* stream) {
+void TVxStringGrid::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines) {
   const std::int64_t start = stream->Position();
   const int colStart = SaveColStart();
   const int rowStart = SaveRowStart();
@@ -105,7 +111,8 @@ void TVxStringGrid::ReadGridStream(fw::TMemoryStream* stream) {
         Refuse("a cell at " + std::to_string(col) + "," + std::to_string(row) + " outside its " +
                std::to_string(cols) + " x " + std::to_string(rows) + " cells");
       }
-      UnescapeLineBreaks(std::string_view(line).substr(second + 1), Multilinecells, text);
+      DecodeStreamCellText(std::string_view(line).substr(second + 1), line[0] == '+', text);
+      if (!allLines) text.resize(std::min(text.size(), text.find('\r')));
       cells.push_back(TStreamCell{colStart + col, rowStart + row, text});
     }
     // The writer gives every column of its grid a width line, so a size beyond them was not written by it.

@@ -1,0 +1,431 @@
+// A property of the grid's own formats: random tables (empty cells, blanks at the ends, delimiters, quotes, CR,
+// LF, CR LF, TAB, the escaping's own characters, non-ASCII and wide texts, 64 KB cells, rows whose last cells
+// are empty) go through every format and come back cell for cell: the whole-grid text stream into a fresh grid
+// and into the same one, CopyFromGrid and Assign, the binary cell stream into a fresh grid and into the same
+// one, and the clipboard's cell format and plain text through Ctrl+C, Ctrl+X and Ctrl+V into another grid and
+// into the same one. A table that fails is shrunk to the smallest table that still fails, which the failure
+// shows. scripts/soak.sh runs it as the source "grid-round-trips" (tests/support/soak_run.h).
+#include <windows.h>
+
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/streams/memory_stream.h"
+#include "tests/support/soak_run.h"
+#include "tests/ui_grid/grid_unit_test_support.h"
+#include "ui/foundation/text_utils.h"
+#include "ui/grid/core/int_list.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+using trelvik::testing::SoakRun;
+
+// What a format can carry: the streams any byte and wide texts; the clipboard's plain text no zero character
+// (its text ends at the first), no wide text (it is 8-bit text) and nothing the copy converts on purpose (HTML
+// with an end tag, rich text).
+enum class TCharacters { Any, PlainText };
+
+struct TTable {
+  int fixedCols = 0;
+  int fixedRows = 0;
+  bool saveFixedCells = true;
+  // A normal column hidden and a normal row filtered out in the grid the table is copied from (-1: none).
+  int hiddenCol = -1;
+  int filteredRow = -1;
+  std::vector<std::vector<std::string>> cells;  // rows of equal length, at least 1 x 1
+  int Cols() const { return static_cast<int>(cells[0].size()); }
+  int Rows() const { return static_cast<int>(cells.size()); }
+  // The table as the grid shows it: without the hidden column and the filtered row.
+  TTable Shown() const {
+    TTable shown = *this;
+    shown.hiddenCol = -1;
+    shown.filteredRow = -1;
+    if (filteredRow >= 0) shown.cells.erase(shown.cells.begin() + filteredRow);
+    if (hiddenCol >= 0) {
+      for (auto& row : shown.cells) row.erase(row.begin() + hiddenCol);
+    }
+    return shown;
+  }
+};
+
+std::string Shown(const std::string& text) {
+  std::string shown = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+      shown += hex;
+    } else {
+      shown += c;
+    }
+  }
+  return shown + "\"";
+}
+
+std::string Describe(const TTable& table) {
+  std::ostringstream out;
+  out << table.Cols() << " x " << table.Rows() << ", fixed " << table.fixedCols << "/" << table.fixedRows
+      << (table.saveFixedCells ? "" : ", fixed cells not saved");
+  if (table.hiddenCol >= 0) out << ", column " << table.hiddenCol << " hidden";
+  if (table.filteredRow >= 0) out << ", row " << table.filteredRow << " filtered out";
+  out << ":\n";
+  for (const auto& row : table.cells) {
+    for (const std::string& cell : row) {
+      out << "  " << (cell.size() > 80 ? Shown(cell.substr(0, 40)) + "... (" + std::to_string(cell.size()) + " bytes)"
+                                        : Shown(cell));
+    }
+    out << '\n';
+  }
+  return out.str();
+}
+
+std::string DrawText(std::mt19937& random, TCharacters characters) {
+  static const std::vector<std::string> kPieces{
+      "a", "xyz", "0", "-1.5", " ", "  ", "\t", "\r", "\n", "\r\n", "\"", "\"\"", ",", ";", "%", "%0D", "+", "~", "^",
+      "\x08", "\x01", "\x0B", "\xE9", "\xFF", "\xA0", "\x80", "|", "=", "#", "<", "/", "{", "\\"};
+  const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  if (pick(3) == 0) return "";
+  if (characters == TCharacters::Any && pick(12) == 0) {
+    // A wide text: any 16-bit characters, CR and LF bytes among them.
+    std::wstring wide;
+    for (int i = pick(6); i >= 0; --i) {
+      static const wchar_t kWide[] = {0x0D41, 0x410D, 0x0A0D, 0x0809, 0x0109, 0x20AC, 0x4E2D, L'a', 0x0D0A, 0};
+      wide += kWide[pick(10)];
+    }
+    std::string encoded;
+    EncodeUnicodeText(wide, encoded);
+    return encoded;
+  }
+  std::string text;
+  for (int i = pick(6); i >= 0; --i) text += kPieces[static_cast<std::size_t>(pick(static_cast<int>(kPieces.size())))];
+  if (characters == TCharacters::Any && pick(10) == 0) text.insert(text.begin() + pick(static_cast<int>(text.size()) + 1), '\0');
+  if (pick(60) == 0) text += std::string(65536, 'w');
+  if (characters == TCharacters::PlainText) {
+    // What the copy converts on purpose stays out: "</", "{\" and the wide marker "|\".
+    for (std::size_t at = 0; (at = text.find("</", at)) != std::string::npos;) text[at + 1] = '_';
+    for (std::size_t at = 0; (at = text.find("{\\", at)) != std::string::npos;) text[at + 1] = '_';
+    if (text.rfind("|\\", 0) == 0) text[0] = '_';
+  }
+  return text;
+}
+
+TTable DrawTable(std::mt19937& random, TCharacters characters, bool fixed, bool hidden) {
+  const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  TTable table;
+  if (fixed) {
+    table.fixedCols = pick(2);
+    table.fixedRows = pick(2);
+    table.saveFixedCells = pick(2) == 0;
+  }
+  const int cols = table.fixedCols + 1 + pick(4);
+  const int rows = table.fixedRows + 1 + pick(4);
+  for (int r = 0; r < rows; ++r) {
+    std::vector<std::string> row(static_cast<std::size_t>(cols));
+    // Ragged: the last cells of a row are often all empty.
+    const int filled = pick(3) == 0 ? pick(cols + 1) : cols;
+    for (int c = 0; c < filled; ++c) row[static_cast<std::size_t>(c)] = DrawText(random, characters);
+    table.cells.push_back(row);
+  }
+  if (hidden && cols > table.fixedCols + 1 && pick(3) == 0) table.hiddenCol = table.fixedCols + pick(cols - table.fixedCols);
+  if (hidden && rows > table.fixedRows + 1 && pick(3) == 0) table.filteredRow = table.fixedRows + pick(rows - table.fixedRows);
+  return table;
+}
+
+// Smaller tables than the one given: a row or a column less, a cell emptied, a cell's text shorter or with a
+// character made plain.
+std::vector<TTable> Smaller(const TTable& table) {
+  std::vector<TTable> smaller;
+  if (table.hiddenCol >= 0 || table.filteredRow >= 0) {
+    TTable t = table;
+    t.hiddenCol = -1;
+    smaller.push_back(t);
+    t = table;
+    t.filteredRow = -1;
+    smaller.push_back(t);
+  }
+  // A row or a column less; a hidden one stays hidden (it is the last of its kind to go).
+  if (table.Rows() > table.fixedRows + 1 + (table.filteredRow >= 0 ? 1 : 0)) {
+    for (int r = 0; r < table.Rows(); ++r) {
+      if (r == table.filteredRow) continue;
+      TTable t = table;
+      t.cells.erase(t.cells.begin() + r);
+      if (t.filteredRow > r) --t.filteredRow;
+      smaller.push_back(t);
+    }
+  }
+  if (table.Cols() > table.fixedCols + 1 + (table.hiddenCol >= 0 ? 1 : 0)) {
+    for (int c = 0; c < table.Cols(); ++c) {
+      if (c == table.hiddenCol) continue;
+      TTable t = table;
+      for (auto& row : t.cells) row.erase(row.begin() + c);
+      if (t.hiddenCol > c) --t.hiddenCol;
+      smaller.push_back(t);
+    }
+  }
+  if ((table.fixedCols > 0 || table.fixedRows > 0) && table.hiddenCol < 0 && table.filteredRow < 0) {
+    TTable t = table;
+    if (t.fixedRows > 0) t.cells.erase(t.cells.begin());
+    if (t.fixedCols > 0) {
+      for (auto& row : t.cells) row.erase(row.begin());
+    }
+    t.fixedCols = 0;
+    t.fixedRows = 0;
+    t.saveFixedCells = true;
+    smaller.push_back(t);
+  }
+  for (int r = 0; r < table.Rows(); ++r) {
+    for (int c = 0; c < table.Cols(); ++c) {
+      const std::string& text = table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+      if (text.empty()) continue;
+      const auto with = [&](std::string other) {
+        TTable t = table;
+        t.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = std::move(other);
+        smaller.push_back(t);
+      };
+      with("");
+      if (text.size() > 1) {
+        with(text.substr(0, text.size() / 2));
+        with(text.substr(text.size() / 2));
+      }
+      for (std::size_t i = 0; i < text.size() && i < 64; ++i) {
+        with(text.substr(0, i) + text.substr(i + 1));
+        if (text[i] != 'a') with(text.substr(0, i) + "a" + text.substr(i + 1));
+      }
+    }
+  }
+  return smaller;
+}
+
+class RoundTripPropertyTest : public GridUnitTest {
+ protected:
+  // A trip: the table through one format; "" when every cell came back, else what did not.
+  using TTrip = std::function<std::string(const TTable&)>;
+
+  TVxStringGrid* NewGrid(const TTable& table) {
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 300, 200});
+    grid->SetColCount(table.Cols());
+    grid->SetRowCount(table.Rows());
+    grid->SetFixedCols(table.fixedCols);
+    grid->SetFixedRows(table.fixedRows);
+    grid->SaveFixedCells = table.saveFixedCells;
+    grid->Navigation()->SetAllowClipboardShortCuts(true);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    return grid;
+  }
+  TVxStringGrid* Filled(const TTable& table) {
+    TVxStringGrid* grid = NewGrid(table);
+    for (int r = 0; r < table.Rows(); ++r) {
+      for (int c = 0; c < table.Cols(); ++c) grid->SetCells(c, r, table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    }
+    return grid;
+  }
+  // The table's grid with its column hidden and its row filtered out (a hide level of its own, as a filter
+  // makes), and the same shown again.
+  static void Hide(TVxStringGrid* grid, const TTable& table) {
+    if (table.filteredRow >= 0) {
+      TIntList rows(0, 0);
+      rows.Add(table.filteredRow);
+      grid->HideRowList(rows);
+    }
+    if (table.hiddenCol >= 0) grid->HideColumn(table.hiddenCol);
+  }
+  static void ShowAll(TVxStringGrid* grid) {
+    grid->UnHideColumnsAll();
+    while (grid->HideLevel() > 0) {
+      grid->UnhideLastLevel();
+      grid->SetHideLevel(grid->HideLevel() - 1);
+    }
+  }
+  // The shown cells emptied; a hidden column's and a filtered row's stay.
+  static void Empty(TVxStringGrid* grid) {
+    for (int r = 0; r < grid->RowCount(); ++r) {
+      for (int c = 0; c < grid->ColCount(); ++c) grid->SetRawCellText(grid->DisplToRealCol(c), r, "");
+    }
+  }
+  // The cells the format carries: with the fixed cells not saved, the normal ones alone.
+  static std::string Compare(TVxStringGrid* grid, const TTable& table, bool carriesFixed) {
+    const int firstCol = carriesFixed ? 0 : table.fixedCols;
+    const int firstRow = carriesFixed ? 0 : table.fixedRows;
+    if (grid->ColCount() < table.Cols() || grid->RowCount() < table.Rows()) {
+      return "the grid has " + std::to_string(grid->ColCount()) + " x " + std::to_string(grid->RowCount()) + " cells";
+    }
+    for (int r = firstRow; r < table.Rows(); ++r) {
+      for (int c = firstCol; c < table.Cols(); ++c) {
+        const std::string& expected = table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        const std::string got = grid->GetRawCellText(c, r);
+        if (got != expected) {
+          return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ") holds " + Shown(got) + ", not " +
+                 Shown(expected);
+        }
+      }
+    }
+    return "";
+  }
+  static void Select(TVxStringGrid* grid, const TTable& table) {
+    grid->SetSelection(fw::TGridRect{0, 0, table.Cols() - 1, table.Rows() - 1});
+  }
+
+  // A format: what it can carry, whether its tables have fixed cells and hidden parts, and its trip.
+  struct TFormat {
+    std::string name;
+    TCharacters characters;
+    bool fixed;
+    bool hidden;
+    TTrip trip;
+  };
+
+  // The trip of a table, and when it fails, of the smallest table found that still fails.
+  static std::string Failure(const TFormat& format, const TTable& table) {
+    std::string why = format.trip(table);
+    if (why.empty()) return "";
+    TTable smallest = table;
+    for (bool shrunk = true; shrunk;) {
+      shrunk = false;
+      for (const TTable& candidate : Smaller(smallest)) {
+        const std::string candidateWhy = format.trip(candidate);
+        if (candidateWhy.empty()) continue;
+        smallest = candidate;
+        why = candidateWhy;
+        shrunk = true;
+        break;
+      }
+    }
+    return format.name + ": " + why + "\nsmallest failing table " + Describe(smallest);
+  }
+
+ public:
+  std::string TextStreamTrip(const TTable& table);
+  std::string CopyFromGridTrip(const TTable& table);
+  std::string CellStreamTrip(const TTable& table);
+  std::string ClipboardTrip(const TTable& table, bool cellFormat);
+};
+
+std::string RoundTripPropertyTest::TextStreamTrip(const TTable& table) {
+  TVxStringGrid* source = Filled(table);
+  fw::TMemoryStream stream;
+  source->WriteGridStream(&stream);
+  stream.SetPosition(0);
+  TVxStringGrid* target = NewGrid(table);
+  target->Multilinecells = true;
+  target->ReadGridStream(&stream);
+  std::string why = Compare(target, table, table.saveFixedCells);
+  if (why.empty()) {
+    Empty(source);
+    source->Multilinecells = true;
+    stream.SetPosition(0);
+    source->ReadGridStream(&stream);
+    why = Compare(source, table, table.saveFixedCells);
+    if (!why.empty()) why = "into the same grid: " + why;
+  }
+  source->Free();
+  target->Free();
+  return why;
+}
+
+std::string RoundTripPropertyTest::CopyFromGridTrip(const TTable& table) {
+  TVxStringGrid* source = Filled(table);
+  TVxStringGrid* copied = NewGrid(table);
+  copied->CopyFromGrid(source);
+  std::string why = Compare(copied, table, true);
+  if (why.empty()) {
+    TVxStringGrid* assigned = Make<TVxStringGrid>();
+    assigned->Assign(source);
+    why = Compare(assigned, table, true);
+    if (!why.empty()) why = "Assign: " + why;
+    assigned->Free();
+  }
+  source->Free();
+  copied->Free();
+  return why;
+}
+
+// The shown cells of a grid (a column hidden, a row filtered out, the fixed cells saved or not) into a fresh
+// grid, which takes what was shown, and into the same grid, which gets every shown cell back in its place and
+// keeps the hidden ones.
+std::string RoundTripPropertyTest::CellStreamTrip(const TTable& table) {
+  TVxStringGrid* source = Filled(table);
+  Hide(source, table);
+  const TTable shown = table.Shown();
+  const int left = table.saveFixedCells ? 0 : table.fixedCols;
+  const int top = table.saveFixedCells ? 0 : table.fixedRows;
+  fw::TMemoryStream stream;
+  source->WriteCellBlock(TGridRect{left, top, shown.Cols() - 1, shown.Rows() - 1}, &stream);
+  stream.SetPosition(0);
+  TVxStringGrid* target = NewGrid(shown);
+  target->LoadCellsFromBinStream(fw::TPoint{left, top}, &stream);
+  std::string why = Compare(target, shown, table.saveFixedCells);
+  if (why.empty()) {
+    Empty(source);
+    stream.SetPosition(0);
+    source->LoadCellsFromBinStream(fw::TPoint{left, top}, &stream);
+    ShowAll(source);
+    why = Compare(source, table, table.saveFixedCells);
+    if (!why.empty()) why = "into the same grid: " + why;
+  }
+  source->Free();
+  target->Free();
+  return why;
+}
+
+// The clipboard through the keys, in the cell format or as plain text: copied from one grid and pasted into
+// another, and cut from a grid and pasted back into it.
+std::string RoundTripPropertyTest::ClipboardTrip(const TTable& table, bool cellFormat) {
+  TVxStringGrid* source = Filled(table);
+  Hide(source, table);
+  const TTable shown = table.Shown();
+  source->Navigation()->SetAllowFmtClipboard(cellFormat);
+  Select(source, shown);
+  PressWithControl(source, 'C');
+  TVxStringGrid* target = NewGrid(shown);
+  target->Navigation()->SetAllowFmtClipboard(cellFormat);
+  target->SetSelection(fw::TGridRect{0, 0, 0, 0});
+  PressWithControl(target, 'V');
+  std::string why = Compare(target, shown, true);
+  if (why.empty()) {
+    PressWithControl(source, 'X');
+    source->SetSelection(fw::TGridRect{0, 0, 0, 0});
+    PressWithControl(source, 'V');
+    ShowAll(source);
+    why = Compare(source, table, true);
+    if (!why.empty()) why = "cut and pasted back: " + why;
+  }
+  source->Free();
+  target->Free();
+  return why;
+}
+
+TEST_F(RoundTripPropertyTest, EveryFormatGivesBackEveryCell) {
+  const std::vector<TFormat> formats{
+      {"text stream", TCharacters::Any, true, false, [this](const TTable& t) { return TextStreamTrip(t); }},
+      {"CopyFromGrid and Assign", TCharacters::Any, false, false, [this](const TTable& t) { return CopyFromGridTrip(t); }},
+      {"binary cell stream", TCharacters::Any, true, true, [this](const TTable& t) { return CellStreamTrip(t); }},
+      {"cell-format clipboard", TCharacters::Any, false, true, [this](const TTable& t) { return ClipboardTrip(t, true); }},
+      {"plain-text clipboard", TCharacters::PlainText, false, true,
+       [this](const TTable& t) { return ClipboardTrip(t, false); }},
+  };
+  SoakRun run("grid-round-trips", 139, 20);
+  while (run.Next()) {
+    // One table per format, all of them the input.
+    std::vector<TTable> tables;
+    std::string input;
+    for (const TFormat& format : formats) {
+      tables.push_back(DrawTable(run.Random(), format.characters, format.fixed, format.hidden));
+      input += format.name + ": " + Describe(tables.back());
+    }
+    run.SetInput(input);
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+      const std::string failure = Failure(formats[i], tables[i]);
+      if (!failure.empty()) run.Fail(failure);
+    }
+    run.Count("tables", static_cast<long long>(formats.size()));
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing
