@@ -119,15 +119,8 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         SetColWidths(col, widths[static_cast<std::size_t>(col)]);
       }
     }
-    if (rowColMap_->hiddenColumnCount_ > 0) {
-      const int entries = std::min(ColCount() + rowColMap_->hiddenColumnCount_, TGridRowColMap::kVisibilityEntries);
-      TGridRowColMap& map = *rowColMap_;
-      std::vector<std::uint8_t> visible(map.columnVisible_.begin(), map.columnVisible_.begin() + entries);
-      std::vector<std::uint16_t> saved(map.hiddenColumnWidths_.begin(), map.hiddenColumnWidths_.begin() + entries);
-      MoveEntry(visible, from, to);
-      MoveEntry(saved, from, to);
-      std::copy(visible.begin(), visible.end(), map.columnVisible_.begin());
-      std::copy(saved.begin(), saved.end(), map.hiddenColumnWidths_.begin());
+    if (rowColMap_->HiddenColumnCount() > 0) {
+      rowColMap_->MoveColumnEntry(from.Index(), to.Index(), ColCount() + rowColMap_->HiddenColumnCount());
     }
     input_->movedInRelease_ = true;
   }
@@ -135,7 +128,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   // setting or current cell behind the moved column; its exception passes on once they follow.
   THeldException held;
   held.Run([&] {
-    if (rowColMap_->hiddenColumnCount_ > 0) {
+    if (rowColMap_->HiddenColumnCount() > 0) {
       TBaseGrid::ColumnMoved(fromReal, toReal);
     } else {
       TBaseGrid::ColumnMoved(FromIndex, ToIndex);

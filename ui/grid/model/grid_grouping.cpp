@@ -59,7 +59,7 @@ void TGridModel::RecordGroupColumn(TRealCol col, bool displayTexts) {
   const int real = col.Index();
   q.groupColumn_ = col;
   // The column is a real one; a hidden column's width is the one it had when it was hidden.
-  groupColWidth_ = q.IsHiddenColumn(real) ? q.rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(real)]
+  groupColWidth_ = q.IsHiddenColumn(real) ? q.rowColMap_->KeptWidth(real)
                                           : q.ColWidths(q.DisplOf(col).Index());
   const auto text = [&](int row) { return displayTexts ? q.GetCellEx(real, row) : q.GetRawCellText(real, row); };
   groupHeaderText_ = q.FixedRows() > 0 ? text(0) : std::string();
