@@ -38,8 +38,8 @@ class TGridExchange {
   // window goes.
   void RegisterDropTargetOfWindow();
   void RevokeDropTargetOfWindow();
-  fw::ComRef<IDropTarget> dropTargetRef_;
-  fw::ComRef<IDropSource> dropSourceRef_;
+  // Holds a reference to the grid's new drop target for as long as the grid keeps it.
+  void KeepDropTarget(IDropTarget* target);
 
   // CSV import, spreadsheet import and the column layout store: helpers
   // The CSV line's fields (read by fields) into the row, the first at field position firstField: a position
@@ -54,6 +54,8 @@ class TGridExchange {
 
  private:
   TVxStringGrid& q;
+  fw::ComRef<IDropTarget> dropTargetRef_;
+  fw::ComRef<IDropSource> dropSourceRef_;
 };
 
 }  // namespace ui
