@@ -88,9 +88,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   int graphicWidth = 0;
   TCellGraphic* graphic =
       GetPaintedGraphicLayout(cellRealCol, cellRow, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
-  painter_->drawnTextWidth_ = 0;
-  painter_->unselectedBrush_ = canvas->Brush()->Color();
-  painter_->unselectedFont_ = canvas->Font()->Color();
+  painter_->BeginCellContent(canvas->Brush()->Color(), canvas->Font()->Color());
 
   if (state.Contains(fw::gdSelected) && !state.Contains(fw::gdFocused) && SelectionColor() == kColorNotSet) {
     canvas->Brush()->SetColor(fw::clHighlight);

@@ -371,6 +371,12 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol rea
 
 void TGridPainter::KeepDrawnTextWidth(int width) { drawnTextWidth_ = width > 0 ? width + 2 : 0; }
 
+void TGridPainter::BeginCellContent(fw::TColor unselectedBrush, fw::TColor unselectedFont) {
+  drawnTextWidth_ = 0;
+  unselectedBrush_ = unselectedBrush;
+  unselectedFont_ = unselectedFont;
+}
+
 void TGridPainter::PaintCellBackGroundPicture(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
                                                const fw::TRect& r, fw::TGridDrawState state, bool fixed) {
   TBackGround* back = q.BackGround();

@@ -10,6 +10,7 @@
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/core/column_index.h"
@@ -44,11 +45,11 @@ class TGridPainter {
   void DrawNodeGlyph(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect,
                      const TCellGraphic* graphic, fw::TGridDrawState state);
   void DrawTreeLines(fw::TCanvas* canvas, TDisplRow row, fw::TRect& rect);
+  // A cell's content starts with no text drawn and the colours the cell shows unselected, which the text step
+  // goes back to.
+  void BeginCellContent(fw::TColor unselectedBrush, fw::TColor unselectedFont);
   // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
-  int drawnTextWidth_ = 0;
-  // The colours the cell being painted shows unselected, for the text step to go back to.
-  fw::TColor unselectedBrush_ = kColorNotSet;
-  fw::TColor unselectedFont_ = kColorNotSet;
+  int DrawnTextWidth() const { return drawnTextWidth_; }
   // An HTML cell's text through the engine with the grid's pictures, blink phase and pressed button.
   void DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row, THTMLTextParams& params);
   void KeepDrawnTextWidth(int width);
@@ -79,15 +80,28 @@ class TGridPainter {
   // its centre (x, y).
   bool ShowsSortIndicator(TRealCol realCol, TDisplRow row);
   void DrawSortIndicator(fw::TCanvas* canvas, TRealCol realCol, int x, int y);
-  // Moving the focus window makes position messages of its own, which the thread hook passes back.
-  bool movingFocusWindow_ = false;
-  // The directions the drag scroll last ran in, and the column stretch under way and done.
-  int dragScrollDirections_ = 0;
-  bool stretching_ = false;
-  bool stretchDone_ = false;
+  // Moving the focus window makes position messages of its own, which the thread hook passes back: whether
+  // the grid moves it now, and the mark held while it does.
+  bool MovingFocusWindow() const { return movingFocusWindow_; }
+  [[nodiscard]] FlagScope FocusWindowMove() { return FlagScope(movingFocusWindow_); }
+  // The directions the drag scroll last ran in; a drag-over's new ones replace them, the last ones returned.
+  int DragScrollDirections() const { return dragScrollDirections_; }
+  int ReplaceDragScrollDirections(int directions);
+  // The column stretch: whether one runs now (the mark held while it does), and whether one ran.
+  bool Stretching() const { return stretching_; }
+  [[nodiscard]] FlagScope StretchRun() { return FlagScope(stretching_); }
+  void NoteStretchDone() { stretchDone_ = true; }
+  bool StretchDone() const { return stretchDone_; }
 
  private:
   TVxStringGrid& q;
+  int drawnTextWidth_ = 0;
+  fw::TColor unselectedBrush_ = kColorNotSet;
+  fw::TColor unselectedFont_ = kColorNotSet;
+  bool movingFocusWindow_ = false;
+  int dragScrollDirections_ = 0;
+  bool stretching_ = false;
+  bool stretchDone_ = false;
 };
 
 }  // namespace ui
