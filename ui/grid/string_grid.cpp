@@ -80,7 +80,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
   MakeOwned(columnHeaders_, "ColumnHeaders")->OnChange = [this](fw::TObject*) { ColumnHeaderListChanged(); };
   MakeOwned(htmlPictureCache_, "HTMLPictureCache");
-  MakeOwned(model_->savedColWidths_, "SavedColWidths", -1, -1);
+  MakeOwned(model_->SavedColWidthsSlot(), "SavedColWidths", -1, -1);
   MakeOwned(fixedFont_, "FixedFont");
   fixedFont_->SetName("Tahoma");
   fixedFont_->SetStyle(fw::TFontStyles{fw::fsBold});
@@ -93,7 +93,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(lookupItems_, "LookupItems");
   MakeOwned(sortIndexes_, "SortIndexes", 0, 0);
   MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
-  MakeOwned(model_->unsortWork_, "UnsortWork", 0, 0);
+  MakeOwned(model_->UnsortWorkSlot(), "UnsortWork", 0, 0);
   MakeOwned(mergedColumns_, "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
     MergedColumnsChanged(list);
   };
@@ -235,7 +235,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(mouseActions_, "MouseActions");
   FreeOwned(columnHeaders_, "ColumnHeaders");
   FreeOwned(htmlPictureCache_, "HTMLPictureCache");
-  FreeOwned(model_->savedColWidths_, "SavedColWidths");
+  FreeOwned(model_->SavedColWidthsSlot(), "SavedColWidths");
   FreeOwned(fixedFont_, "FixedFont");
   FreeOwned(activeCellFont_, "ActiveCellFont");
   FreeOwned(rowHeaders_, "RowHeaders");
@@ -243,7 +243,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(lookupItems_, "LookupItems");
   FreeOwned(sortIndexes_, "SortIndexes");
   FreeOwned(rowIndexes_, "RowIndexes");
-  FreeOwned(model_->unsortWork_, "UnsortWork");
+  FreeOwned(model_->UnsortWorkSlot(), "UnsortWork");
   FreeOwned(mergedColumns_, "MergedColumns");
   FreeOwned(disjunctCells_, "DisjunctCells");
   FreeOwned(disjunctRowSelect_, "DisjunctRowSelect");

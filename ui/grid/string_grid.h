@@ -1855,6 +1855,8 @@ class TVxStringGrid : public TBaseGrid,
 
   // Sorting and grouping: the comparison of two cells of a real column (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
+  // The row a sort keeps track of follows its content when two rows swap.
+  void SortFollowsSwap(TDisplRow row1, TDisplRow row2);
   // Edit-with-button, unit, push-button and Unicode cell editors: made at construction
   void MakeButtonKindEditors();
 
@@ -1953,7 +1955,10 @@ class TVxStringGrid : public TBaseGrid,
   bool DirectSizingColumn(TRealCol realCol);
   bool DirectCellWidth(TRealCol realCol, TDisplRow row, int& width);
   bool fixedRowAlways_ = false;
+  // The fixed rows and columns asked for, which FixedRowAlways and FixedColAlways give back once the grid has
+  // more of them.
   int requestedFixedRows_ = 1;
+  int requestedFixedCols_ = 1;
 
   // Hidden columns and rows, selection lists and navigation state
   // One step of the advance order from (col, row); false when the step ends the advance.

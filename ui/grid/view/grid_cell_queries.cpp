@@ -17,7 +17,6 @@
 #include "ui/grid/model/distinct_texts.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/string_grid.h"
-#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/background.h"
 
 namespace ui {
@@ -121,7 +120,7 @@ void TVxStringGrid::IsFixedCell(int col, int row, bool& fixed) {
   // it shows, and is, fixed.
   const int shownCol = DisplOf(TRealCol{col}).Index();
   fixed = fixed || (FixedRowAlways() && row <= requestedFixedRows_ && RowCount() == requestedFixedRows_) ||
-          (FixedColAlways() && shownCol < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_) ||
+          (FixedColAlways() && shownCol < requestedFixedCols_ && ColCount() == requestedFixedCols_) ||
           shownCol < FixedCols() || row < FixedRows();
   if (!fixed) FireEvent(Completed(), OnIsFixedCell, this, row, col, fixed);
 }
