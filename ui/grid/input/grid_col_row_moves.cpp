@@ -62,7 +62,7 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   const TRealCol toReal = RealOf(TDisplCol{toIndex});
   {
     // The widths stay in place unless the enhanced move takes them along (ColumnMoved).
-    const FlagScope direct(input_->directMove_);
+    const FlagScope direct = input_->DirectMoveRun();
     ColumnMoved(fromIndex, toIndex);
   }
   ColWidthsChanged();
@@ -81,7 +81,7 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   // An open editor writes its value back before the rows move: its cell would be another row's after.
   HideCellEditor();
   {
-    const FlagScope direct(input_->directMove_);
+    const FlagScope direct = input_->DirectMoveRun();
     RowMoved(fromIndex, toIndex);
   }
   RowHeightsChanged();
@@ -111,7 +111,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   }
   if (EnhRowColMove) {
     // The framework's own move has carried the widths already.
-    if (input_->directMove_) {
+    if (input_->DirectMove()) {
       std::vector<int> widths(static_cast<std::size_t>(ColCount()));
       for (int col = 0; col < ColCount(); ++col) widths[static_cast<std::size_t>(col)] = ColWidths(col);
       MoveEntry(widths, displFrom, displTo);
@@ -122,7 +122,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     if (rowColMap_->HiddenColumnCount() > 0) {
       rowColMap_->MoveColumnEntry(from.Index(), to.Index(), ColCount() + rowColMap_->HiddenColumnCount());
     }
-    input_->movedInRelease_ = true;
+    input_->NoteMovedInRelease();
   }
   // The framework's notice fires OnColumnMoved: a handler that raises there leaves no hidden row, sort
   // setting or current cell behind the moved column; its exception passes on once they follow.
@@ -162,8 +162,8 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   }
   if (FloatingFooter()->Visible()) RepaintFloatingFooter();
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
-  if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !input_->syncMoving_) {
-    const FlagScope forwarding(other->input_->syncMoving_);
+  if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !input_->SyncMoving()) {
+    const FlagScope forwarding = other->input_->SyncMoveRun();
     other->MoveColumn(FromIndex, ToIndex);
   }
   held.PassOn();
@@ -180,7 +180,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   try {
     TBaseGrid::RowMoved(FromIndex, ToIndex);
     if (EnhRowColMove) {
-      if (input_->directMove_) {
+      if (input_->DirectMove()) {
         std::vector<int> heights(static_cast<std::size_t>(RowCount()));
         for (int row = 0; row < RowCount(); ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
         MoveEntry(heights, from, to);
@@ -188,7 +188,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
           SetRowHeights(row, heights[static_cast<std::size_t>(row)]);
         }
       }
-      input_->movedInRelease_ = true;
+      input_->NoteMovedInRelease();
     }
   } catch (...) {
     OnRowMoved = rowMoved;
@@ -202,8 +202,8 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   }
   FireEvent(Completed(), OnRowMoved, this, FromIndex, ToIndex);
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
-  if (other != nullptr && other != this && SyncGrid()->MoveRow() && !input_->syncMoving_) {
-    const FlagScope forwarding(other->input_->syncMoving_);
+  if (other != nullptr && other != this && SyncGrid()->MoveRow() && !input_->SyncMoving()) {
+    const FlagScope forwarding = other->input_->SyncMoveRun();
     other->MoveRow(FromIndex, ToIndex);
   }
 }

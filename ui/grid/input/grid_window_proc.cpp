@@ -353,7 +353,7 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
   const bool redraw = editor != nullptr && editor->HandleAllocated();
   if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 0, 0);
   // A change made while the framework's press runs is the editor being filled for the click.
-  if (Editing() && !input_->inMouseDown_) {
+  if (Editing() && !input_->InFrameworkPress()) {
     const TEditorType kind = CurrentEditor();
     fw::TWinControl* shown = nullptr;
     std::string text;
