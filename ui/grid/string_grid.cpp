@@ -5,12 +5,11 @@
 #include <exception>
 
 #include "framework/controls/scroll_bar.h"
-#include "ui/grid/edit/check_box_editor.h"
 #include "framework/forms/form.h"
 #include "ui/grid/windows/html_hint_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
-#include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/model/drag_scroll_options.h"
@@ -185,22 +184,11 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   if (!ComponentState().Contains(fw::csDesigning)) MakeButtonKindEditors();
   // Cell selection and the check-box editor: no row reported yet; the editor hidden and disabled.
   lastUpdateRow_ = TDisplRow{-1};
-  checkBoxEditor_ = fw::Create<TGridCheckBox>(this);
-  checkBoxEditor_->SetVisible(false);
-  checkBoxEditor_->SetEnabled(false);
-  checkBoxEditor_->SetParent(this);
-  checkBoxEditor_->OnClick = [this](fw::TObject*) { CheckBoxClick(GetRealCol(), Row(), checkBoxEditor_->Checked()); };
+  edit_->MakeCheckBoxEditor();
   // The editors of HTML cell controls and the transparent fixed-cell editors.
   MakeCellControlEditors();
   // The combo cell editor, hidden and disabled until a cell needs it.
-  if (!ComponentState().Contains(fw::csDesigning)) {
-    comboEditor_ = fw::Create<TGridCombo>(this);
-    comboEditor_->IsWinXP = platform_.WinXP;
-    comboEditor_->IsVista = platform_.Vista && platform_.ComCtl6;
-    comboEditor_->SetVisible(false);
-    comboEditor_->SetEnabled(false);
-    comboEditor_->SetParent(this);
-  }
+  edit_->MakeComboEditor();
 }
 
 TVxStringGrid::~TVxStringGrid() {

@@ -9,6 +9,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/core/held_exception.h"
@@ -196,10 +197,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   }
   OnRowMoved = rowMoved;
   // The value from before an edit stays with the row it was read from: Escape puts it back there only.
-  if (valueBeforeEditRow_.Index() >= 0 && !IsHiddenRow(valueBeforeEditRow_.Index())) {
-    const TDisplRow shownRow = MovedIndex(DisplOf(valueBeforeEditRow_), from, to);
-    valueBeforeEditRow_ = RealOf(shownRow);
-  }
+  edit_->FollowMovedRow(from, to);
   FireEvent(Completed(), OnRowMoved, this, FromIndex, ToIndex);
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
   if (other != nullptr && other != this && SyncGrid()->MoveRow() && !input_->SyncMoving()) {

@@ -9,6 +9,7 @@
 #include "framework/graphics/gdi_handles.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
@@ -61,8 +62,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   clickPending_ = true;
   mouseDownActive_ = true;
   keepLeftColOnDrag_ = true;
-  q.spinUpPressed_ = false;
-  q.spinDownPressed_ = false;
+  q.EditPart().ReleaseSpinButtons();
 
   fw::TGridOptions options = q.Options();
   TMouseActions* actions = q.MouseActions();
@@ -343,7 +343,7 @@ void TGridInput::PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, 
   if (!onBorder) FireEvent(Completed(), q.OnClickCell, &q, row.Index(), col.Index());
   if (q.OnCellValidate) {
     q.SaveEditOriginal(q.Col(), q.Row());
-    q.validatedValue_.clear();
+    q.EditPart().ForgetValidatedValue();
   }
 }
 

@@ -37,7 +37,7 @@ bool TGridInput::PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift) 
   }
 
   if (c < q.FixedCols() && r >= fixedRows && actions->RowSelect() && hoverZone_ == 2) {
-    if (q.editing_ && q.CanFocus()) q.SetFocus();
+    if (q.Editing() && q.CanFocus()) q.SetFocus();
     q.HideSelection();
     if (actions->DisjunctCellSelect()) q.disjunctCells_->Clear();
     finish(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, shift.Contains(fw::ssShift) ? oldRow : r});

@@ -44,16 +44,9 @@ bool TGridInput::TabMoveTo(TDisplCol col, TDisplRow row) {
   FireEvent(StateBefore(), q.OnColChanging, &q, q.Col(), col.Index(), allow);
   if (!allow) return false;
   // The events were asked: the selection does not ask them again for the two steps of the move.
-  const bool asked = q.edit_->changingAsked_;
-  q.edit_->changingAsked_ = true;
-  try {
-    q.SetCol(col.Index());
-    q.SetRow(row.Index());
-  } catch (...) {
-    q.edit_->changingAsked_ = asked;
-    throw;
-  }
-  q.edit_->changingAsked_ = asked;
+  const FlagScope asked = q.EditPart().ChangingAskedRun();
+  q.SetCol(col.Index());
+  q.SetRow(row.Index());
   return true;
 }
 

@@ -15,7 +15,7 @@ void TVxStringGrid::SetRowCount(int value) {
   TBaseGrid::SetRowCount(value);
   // Rows came or went (inserted, removed, hidden, shown): a real row index read before may name another row now,
   // so the value remembered for Escape belongs to no cell any more.
-  if (RowCount() != oldCount) valueBeforeEditRow_ = TRealRow{-1};
+  if (RowCount() != oldCount) ForgetValueBeforeEditRow();
   if (fixedRowAlways_ && requestedFixedRows_ < RowCount()) TBaseGrid::SetFixedRows(requestedFixedRows_);
   largestRowCount_ = std::max(largestRowCount_, RowCount());
   dataRowCount_ = RowCount();

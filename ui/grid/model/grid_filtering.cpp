@@ -204,7 +204,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
     // An open editor writes its value back before rows leave or come back: its cell would be another row's.
     // As before a sort, a check its cell never came to ends with it.
     HideCellEditor();
-    if (!editing_) validatePending_ = false;
+    DropClosedEditValidation();
     filterActive_ = value;
     if (value) {
       {

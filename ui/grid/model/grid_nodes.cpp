@@ -3,6 +3,7 @@
 // sub-node rows in CellErrFrom. Every row covered by a node counts it in its column-0 NodeLevel.
 #include <algorithm>
 
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {

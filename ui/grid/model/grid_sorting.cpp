@@ -340,7 +340,7 @@ void TGridModel::RunSort(TSortKind kind) {
   // check its cell never came to (a node column's cell refuses being selected) ends with it: Escape would
   // otherwise put the old text into the row that comes to its place.
   q.HideCellEditor();
-  if (!q.editing_) q.validatePending_ = false;
+  q.DropClosedEditValidation();
   if (q.rowIndexes_->Count() != q.RowCount()) q.InitRowIndexes();
   if (plain) q.sortIndexes_->Clear();
 
@@ -550,7 +550,7 @@ void TVxStringGrid::UnSort() {
   if (rowIndexes_->Count() != RowCount() || RowCount() == 0) return;
   // As before a sort: the edit ends before the rows go back.
   HideCellEditor();
-  if (!editing_) validatePending_ = false;
+  DropClosedEditValidation();
   model_->TakeUnsortOrder(rowIndexes_->Count());
   TColumnZeroAside column0(this, sortSettings_->NormalCellsOnly && FixedCols() > 0);
   fw::PairedScope update = UpdateLock();

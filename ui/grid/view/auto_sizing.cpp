@@ -250,9 +250,9 @@ void TVxStringGrid::AutoSizeRowInt(int row, bool growOnly) {
   // the caret at the end of its text.
   if (SizeWhileTyping()->Height && Editing() && allVisibleBefore && !allRowsVisible()) {
     // The edit goes on: the value it started from stays the one Escape goes back to.
-    const std::string startValue = valueBeforeEdit_;
+    const std::string startValue = ValueBeforeEdit();
     ShowCellEdit();
-    valueBeforeEdit_ = startValue;
+    KeepValueBeforeEdit(startValue);
     fw::TInplaceEdit* editor = InplaceEditor();
     if (editor != nullptr && editor->HandleAllocated() && editor->Visible()) {
       const int end = GetWindowTextLengthA(editor->Handle());
