@@ -58,7 +58,7 @@ void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, cons
   editing_ = true;
   editor->SetDropDownFooter(q.ControlLook()->DropDownFooter());
   editor->SetDropDownHeader(q.ControlLook()->DropDownHeader());
-  editor->ApplyStyle(q.currentStyle_);
+  editor->ApplyStyle(q.CurrentStyle());
   editor->OnDropDownHeaderButtonClick = [this](fw::TObject* Sender, int Index) {
     q.DoDropDownHeaderButtonClick(Sender, Index);
   };

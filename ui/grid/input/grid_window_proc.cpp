@@ -189,12 +189,12 @@ void TGridInput::WMPaint(fw::TMessage& Message) {
 void TGridInput::WMEraseBkgnd(fw::TMessage& Message) { Message.Result = 0; }
 
 void TGridInput::WMSize(fw::TMessage& Message) {
-  if (q.searchPanel_ != nullptr && q.searchPanel_->Visible()) {
+  if (TSearchPanel* bar = q.SearchPanel(); bar != nullptr && bar->Visible()) {
     // A client area that changed without the window's bounds (a scroll bar shown or hidden) lays nothing
     // out again: a change of the bar's height makes it take its place along the new bottom edge.
-    q.searchPanel_->SetHeight(33);
-    q.searchPanel_->SetHeight(32);
-    q.searchPanel_->SetAlign(fw::alBottom);
+    bar->SetHeight(33);
+    bar->SetHeight(32);
+    bar->SetAlign(fw::alBottom);
   }
   TColumnSize* size = q.ColumnSize();
   if (size == nullptr) return;

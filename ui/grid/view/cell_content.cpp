@@ -188,7 +188,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
 }
 
 void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
-  fw::TScrollBar* bar = q.cellScrollBar_;
+  fw::TScrollBar* bar = q.CellScrollBar();
   if (bar == nullptr || !q.IsScrollBarCell(realCol.Index(), row.Index())) return;
   const TScrollBarRange range = q.GetScrollBarRange(realCol.Index(), row.Index());
   if (range.Minimum >= range.Maximum) return;
@@ -201,7 +201,7 @@ void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDi
 }
 
 int TGridPainter::PaintRowIndicator(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
-  fw::TBitmap* indicator = q.rowIndicator_.get();
+  fw::TBitmap* indicator = q.RowIndicator();
   if (realCol != TRealCol{0} || row != TDisplRow{q.Row()} || q.FixedCols() <= 0 || indicator == nullptr ||
       indicator->Empty()) {
     return 0;

@@ -317,7 +317,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
       if (filterButton) r.Right -= kFilterButtonRoom;
       if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
       // A centred header of the sorted column leaves the indicator room on its left.
-      if (sortIndicator && hAlign == fw::taCenter && realCol == q.sortSettings_->Column) r.Left += kSortIndicatorRoom;
+      if (sortIndicator && hAlign == fw::taCenter && realCol == q.SortSettings()->Column) r.Left += kSortIndicatorRoom;
       if ((flags & DT_SINGLELINE) == 0 && vAlign != vtaTop) {
         const int height = WrappedHeightWithin(text, r.Height(), [&](const char* start, std::size_t length) {
           return static_cast<int>(fw::MeasureCanvasText(canvas, std::string(start, length), r.Width(), flags).cy);
@@ -347,11 +347,11 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
 void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
                                 THTMLTextParams& params) {
   params.ImageList = q.GetCellImageList(realCol.Index(), row.Index());
-  params.PictureContainer = q.pictureContainer_;
-  params.PictureCache = q.htmlPictureCache_.get();
+  params.PictureContainer = q.PictureContainer();
+  params.PictureCache = q.HTMLPictureCache();
   params.ShadowColor = 0x808080;
   // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
-  params.BlinkOn = !q.EnableBlink || q.blinkOn_;
+  params.BlinkOn = !q.EnableBlink || q.BlinkOn();
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
   if (q.ControlButtonDown() && q.ControlCell.Col == realCol && TDisplRow{q.ControlCell.Row} == row &&
       q.HandleAllocated()) {
