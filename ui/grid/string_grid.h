@@ -1353,11 +1353,11 @@ class TVxStringGrid : public TBaseGrid,
   TRowChangingEvent OnRowChanging;
   TColChangingEvent OnColChanging;
   // Editor kinds, editor set-up, the in-place edit cycle and validation (ui/grid/edit/)
-  // Two sets of names meet here; each pair is one field or one operation:
+  // Two sets of names meet here; each pair is one field of the edit part or one operation:
   //   FEditorShown = FEditing (editing_), FValidatePending = FEditPending (validatePending_),
   //   FNonTextEditing = FNonTextEditorShown (nonTextEditing_), FTextEditAllowed = FTextEditorUsed
   //   (textEditAllowed_), FTypedChar = FFirstEditChar (typedChar_), FCurrentEditor = FEditorType
-  //   (currentEditor_), the editor-text suppression = FLoadingEditor (the edit part's loadingEditor_);
+  //   (currentEditor_), the editor-text suppression = FLoadingEditor (loadingEditor_);
   //   PostEditDone = NotifyEditingDone, HandleEditorKey = EditorKeyNavigate, CellToRich =
   //   LoadCellIntoRichEdit, RichToCellText = RichToCell; the editors' TabToNextCell is TabAdvance.
   // Shows the editor on the current cell from code (nothing over a clickable cell control).
@@ -1391,7 +1391,7 @@ class TVxStringGrid : public TBaseGrid,
   // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle; only the
   // editing files and the input handling include its header.
   TGridEditing& EditPart() const { return *edit_; }
-  // Editing state, read by the editors and the input handling.
+  // Editing state, read by the editors and the input handling (the edit part's, edit/edit_state.cpp).
   bool Editing() const;
   bool ValidatePending() const;
   bool NonTextEditing() const;
