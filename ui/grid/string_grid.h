@@ -1795,10 +1795,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Cell drawing ----------------------------------------------------------------------------------
   void Paint() override;
-  void ResolveCellVisuals(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
-                          TVAlignment& vAlign, fw::TAlignment& hAlign, fw::TFont* font, fw::TColor& colorMirrorTo,
-                          fw::TColor& colorMirror, fw::TColor& colorTo, fw::TBrush* brush, bool realColumn,
-                          bool withSelection, bool printing, fw::TGridDrawState& state) override;
+  void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
   virtual void AfterPaint();
   // The image list of a cell's image graphics; nullptr for none.

@@ -77,8 +77,8 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
     state = passed->State;
   } else {
     v.wordWrap = WordWrap();
-    ResolveCellVisuals(cellCol.Index(), row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(),
-                       v.colorMirrorTo, v.colorMirror, v.colorTo, canvas->Brush(), true, false, false, state);
+    ResolveCellVisuals({.Col = cellCol.Index(), .Row = row, .WithSelection = false, .Font = canvas->Font(),
+                        .Brush = canvas->Brush(), .Visuals = &v, .State = &state});
   }
 
   TCellVAlign graphicVAlign = vaTop;

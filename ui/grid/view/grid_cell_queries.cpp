@@ -278,8 +278,16 @@ void TVxStringGrid::GetCellDefaults(int col, int row, TCellGradientDirection& gr
   TBaseGrid::GetCellDefaults(col, row, gradientDirection, wordWrap, vAlign, hAlign, colorMirrorTo, colorMirror,
                              colorTo, brush, font);
   fw::TGridDrawState state;
-  ResolveCellVisuals(realCol.Index(), row, gradientDirection, wordWrap, vAlign, hAlign, font, colorMirrorTo,
-                     colorMirror, colorTo, brush, false, false, false, state);
+  TCellVisuals v{gradientDirection, wordWrap, vAlign, hAlign, colorMirrorTo, colorMirror, colorTo};
+  ResolveCellVisuals({.Col = realCol.Index(), .Row = row, .DisplayColumn = false, .WithSelection = false,
+                      .Font = font, .Brush = brush, .Visuals = &v, .State = &state});
+  gradientDirection = v.gradientDirection;
+  wordWrap = v.wordWrap;
+  vAlign = v.vAlign;
+  hAlign = v.hAlign;
+  colorMirrorTo = v.colorMirrorTo;
+  colorMirror = v.colorMirror;
+  colorTo = v.colorTo;
   // A fill the painter makes of its own (fixed cells, bands, a gradient background, the selection) is
   // never kept as the cell's colour.
   const TBackGroundDisplay display = BackGround()->Display();

@@ -16,13 +16,16 @@
 #include "ui/grid/core/column_index.h"
 
 namespace fw {
+class TBrush;
 class TCanvas;
+class TFont;
 }
 
 namespace ui {
 
 class TVxStringGrid;
 struct THTMLTextParams;
+struct TCellVisuals;
 
 class TGridPainter {
  public:
@@ -45,6 +48,17 @@ class TGridPainter {
   void DrawNodeGlyph(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect,
                      const TCellGraphic* graphic, fw::TGridDrawState state);
   void DrawTreeLines(fw::TCanvas* canvas, TDisplRow row, fw::TRect& rect);
+  // The steps of the grid's cell visuals (ResolveCellVisuals) over one resolve under way: the cell's own
+  // properties, the grid's, bands' and fixed areas' colours, the fixed cells' look, the colour events, and the
+  // selection on one set of brush, font, state and colours (selectable: with the row, column and range
+  // selection).
+  struct TVisualsResolve;
+  void ApplyOwnLook(TVisualsResolve& r);
+  void ApplyAreaColors(TVisualsResolve& r);
+  void ApplyFixedLook(TVisualsResolve& r);
+  void ApplyColorEvents(TVisualsResolve& r);
+  void ApplySelection(TVisualsResolve& r, bool selectable, fw::TBrush* brush, fw::TFont* font,
+                      fw::TGridDrawState& state, TCellVisuals& colors);
   // A cell's content starts with no text drawn and the colours the cell shows unselected, which the text step
   // goes back to.
   void BeginCellContent(fw::TColor unselectedBrush, fw::TColor unselectedFont);
