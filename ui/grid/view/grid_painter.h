@@ -59,6 +59,11 @@ class TGridPainter {
   void ApplyColorEvents(TVisualsResolve& r);
   void ApplySelection(TVisualsResolve& r, bool selectable, fw::TBrush* brush, fw::TFont* font,
                       fw::TGridDrawState& state, TCellVisuals& colors);
+  // The style presets' colour sets (ApplyStyle), by look family.
+  void ApplyXPStyle(int style);
+  void ApplyOffice2007Style(int style);
+  void ApplyWindowsStyle(int style);
+  void ApplyOffice2010Style(int style);
   // A cell's content starts with no text drawn and the colours the cell shows unselected, which the text step
   // goes back to.
   void BeginCellContent(fw::TColor unselectedBrush, fw::TColor unselectedFont);
