@@ -51,6 +51,33 @@ class TGridInput {
   bool PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift);
   bool PressCheckOrRadio(TDisplCol col, TDisplRow row, int X, int Y, bool canEdit);
   void PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, int X);
+  // The press's named steps: the state it starts, a fixed border's sizing, a fixed cell's button, the point
+  // moved to a merged area's base, the disjunct selections (true when Shift ended the press) and the direct
+  // edit of the pressed cell.
+  void NotePressState(TDisplCol c, TDisplRow r, int X, int Y);
+  bool StartFixedSizing(int X, int Y);
+  void PressFixedButton(TDisplCol c, TDisplRow r);
+  void PressAtAreaBase(fw::TMessage& Message, TDisplCol c, TDisplRow r, TDisplCol origCol, int& X, int& Y);
+  bool PressDisjunctSelection(fw::TMessage& Message, TDisplCol c, TDisplRow r, fw::TShiftState keys,
+                              const fw::TGridRect& sel);
+  void DirectEditPressed(TDisplCol c, TDisplRow r, TDisplCol origCol, TDisplRow origRow);
+  // A press on a cell as the routing found it: the merged area's shown base cell (and its real column) and the
+  // cell pressed, the point, the cell's rectangle, whether it is fixed (OtherFixed: by the fixed query alone, outside the fixed
+  // rows and columns) and whether it may be edited.
+  struct TCellPress {
+    TDisplCol Col;
+    TRealCol RealCol;
+    TDisplRow Row;
+    TDisplCol OrigCol;
+    TDisplRow OrigRow;
+    int X;
+    int Y;
+    fw::TRect Rect;
+    bool Fixed;
+    bool OtherFixed;
+    bool CanEdit;
+  };
+  void PressCellForEdit(fw::TMessage& Message, const TCellPress& press);
   // Follows a link: a URL through the shell, "CELL://RxCy" to that cell.
   void FollowAnchor(const std::string& anchor);
 
