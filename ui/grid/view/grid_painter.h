@@ -35,8 +35,17 @@ class TGridPainter {
 
   // The cell's own border lines on the sides its border query asks for.
   void DrawCellBorders(TRealCol realCol, TDisplRow row, const fw::TRect& rect);
-  // The text step of the cell content.
+  // The text step of the cell content, and its steps: the selection's colours (the link colour returned), the
+  // selection's outline with its resize handle, and the text by its kind on one placed text run.
   void DrawCellText(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect, fw::TGridDrawState state);
+  fw::TColor ApplyTextSelectionColors(fw::TCanvas* canvas, int realCol, int row, bool normalColumn, bool fixed,
+                                      fw::TGridDrawState state);
+  void DrawSelectionOutline(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect);
+  struct TCellTextRun;
+  void DrawHTMLCellText(TCellTextRun& t);
+  void DrawRichCellText(TCellTextRun& t);
+  void DrawUnicodeCellText(TCellTextRun& t);
+  void DrawPlainCellText(TCellTextRun& t);
   // Cell renderers: a cell's graphic on its placed rectangle (which it may change for the steps after it)
   // and the background picture inside a cell.
   void DrawCellGraphic(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, fw::TRect& rect, TCellGraphic* graphic,
