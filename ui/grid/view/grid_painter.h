@@ -50,6 +50,11 @@ class TGridPainter {
   // and the background picture inside a cell.
   void DrawCellGraphic(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, fw::TRect& rect, TCellGraphic* graphic,
                        TCellVAlign vAlign, fw::TGridDrawState state);
+  // The graphic's kinds by family, drawn where the placement put the graphic.
+  struct TPlacedGraphic;
+  void DrawGraphicImage(const TPlacedGraphic& g);
+  void DrawGraphicCheck(const TPlacedGraphic& g);
+  void DrawGraphicIndicator(const TPlacedGraphic& g);
   void DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect& rect);
   void DrawCellBackGroundTiled(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect);
   void DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect);
