@@ -3,7 +3,8 @@
 # cmake/check_include_rules.cmake):
 #  - no grid header includes the component's header ui/grid/string_grid.h (a header of the grid is included by
 #    that header or stands beside it);
-#  - a part's own header is included only where its part may be reached from.
+#  - a part's own header is included only where its part may be reached from;
+#  - a part's fields are named only in its own folder.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the checkout) not set")
@@ -11,22 +12,46 @@ endif()
 
 set(failures "")
 
-# Each part's header, and the folders whose files may include it (tests may include any).
+# Each part's header, and the folders whose files may include it (tests may include any). The root's sources
+# (the grid's construction and destruction) make the parts and may include every part's header.
 set(part_headers "ui/grid/view/grid_painter.h" "ui/grid/model/grid_row_col_map.h" "ui/grid/edit/grid_editing.h"
     "ui/grid/input/grid_input.h" "ui/grid/io/grid_exchange.h" "ui/grid/model/grid_model.h")
 set(part_includers_ui/grid/view/grid_painter.h "view")
-set(part_includers_ui/grid/model/grid_row_col_map.h "model" "view" "edit" "input" "io")
+# The index maps: the model's column operations, and the column move of the input side (the hidden columns'
+# table moves with the column).
+set(part_includers_ui/grid/model/grid_row_col_map.h "model" "input")
+# The edit part: its own files, and the input side's steps that open, fill and end editors.
 set(part_includers_ui/grid/edit/grid_editing.h "edit" "input")
 set(part_includers_ui/grid/input/grid_input.h "input")
-# The exchange part: its own files, the grid's construction and destruction, its window's creation and
-# destruction (the drop target's registration) and the column layout store.
-set(part_includers_ui/grid/io/grid_exchange.h "io" "model" "input")
-# The model part: its own files, and the sizing, footer, query and window files that left model/ for the
-# folders of their concern and still reach the model's state.
-set(part_includers_ui/grid/model/grid_model.h "model" "view" "io" "input")
+# The exchange part: its own files, and the window's creation and destruction (the drop target's registration).
+set(part_includers_ui/grid/io/grid_exchange.h "io" "input")
+set(part_includers_ui/grid/model/grid_model.h "model")
+
+# A part's state is its own: outside its folder a file names none of its fields (lower case, ending in _)
+# through the grid's pointer to the part or its accessor, but asks through the part's operations. The edit
+# part, whose friend the grid is, needs this rule most: the grid's members of other folders must not reach
+# its fields.
+set(part_pointers "painter_->|Painter\\(\\)\\." "rowColMap_->" "edit_->|EditPart\\(\\)\\." "input_->|Input\\(\\)\\."
+    "exchange_->" "model_->")
+set(part_folders "view" "model" "edit" "input" "io" "model")
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp)
+list(LENGTH part_pointers part_count)
+math(EXPR part_last "${part_count} - 1")
 foreach(file ${files})
+  if(file MATCHES "^ui/grid/")
+    foreach(i RANGE ${part_last})
+      list(GET part_pointers ${i} pointer)
+      list(GET part_folders ${i} folder)
+      if(file MATCHES "^ui/grid/${folder}/")
+        continue()
+      endif()
+      file(STRINGS ${ROOT}/${file} reaching REGEX "(${pointer})[a-z][A-Za-z0-9]*_([^A-Za-z0-9_(]|$)")
+      if(reaching)
+        list(APPEND failures "${file} names a field of the ${folder}/ part")
+      endif()
+    endforeach()
+  endif()
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"ui/")
   if(NOT includes)
     continue()

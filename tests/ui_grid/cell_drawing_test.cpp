@@ -40,16 +40,13 @@ class DrawingGrid : public TVxStringGrid {
   };
 
   Resolved Resolve(int col, int row, fw::TGridDrawState state = {}) {
-    TCellGradientDirection direction = GradientVertical;
-    bool wordWrap = true;
-    TVAlignment vAlign = vtaTop;
-    fw::TAlignment hAlign = fw::taLeftJustify;
-    fw::TColor mirrorTo = kColorNotSet, mirror = kColorNotSet, to = kColorNotSet;
+    TCellVisuals v;
+    v.wordWrap = true;
     fw::TFont font;
     fw::TBrush brush;
-    ResolveCellVisuals(col, row, direction, wordWrap, vAlign, hAlign, &font, mirrorTo, mirror, to, &brush, true, true,
-                       false, state);
-    return {brush.Color(), to, mirror, mirrorTo, font.Color(), font.Name(), font.Style(), font.Size(), direction, state};
+    ResolveCellVisuals({.Col = col, .Row = row, .Font = &font, .Brush = &brush, .Visuals = &v, .State = &state});
+    return {brush.Color(), v.colorTo, v.colorMirror, v.colorMirrorTo, font.Color(), font.Name(), font.Style(),
+            font.Size(), v.gradientDirection, state};
   }
 
   std::vector<ContentCall> contents;

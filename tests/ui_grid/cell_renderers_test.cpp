@@ -52,7 +52,7 @@ class RenderGrid : public TVxStringGrid {
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect,
                         fw::TGridDrawState state) override {
     TVxStringGrid::PaintCellContent(canvas, col, row, rect, state);
-    painted_[{col, row}] = {rect, Painter().drawnTextWidth_};
+    painted_[{col, row}] = {rect, Painter().DrawnTextWidth()};
   }
 
  private:

@@ -171,7 +171,7 @@ TEST_F(InplaceEditTest, AnEditorTypeHandlerThatRaisesLeavesNoEditorLoading) {
   grid->MoveToCell(1, 1);
   grid->OnGetEditorType = [](fw::TObject*, int, int, TEditorType&) { throw std::runtime_error("no editor here"); };
   EXPECT_THROW(grid->CanEditShow(), std::runtime_error);
-  EXPECT_FALSE(grid->EditPart().loadingEditor_);
+  EXPECT_FALSE(grid->EditPart().LoadingEditor());
   EXPECT_FALSE(grid->Editing());
 }
 

@@ -84,12 +84,12 @@ TEST_F(GridMouseMoveTest, TheMoveFindsTheZoneAPressActsOn) {
   };
   for (const Case& c : cases) {
     Move(grid, c.point.X, c.point.Y);
-    EXPECT_EQ(grid->Input().hoverZone_, c.zone) << c.where;
+    EXPECT_EQ(grid->Input().HoverZone(), c.zone) << c.where;
   }
   // Without the settings no zone is found.
   grid->MouseActions()->SetColSelect(false);
   Move(grid, Mid(grid, 2, 0).X, Mid(grid, 2, 0).Y);
-  EXPECT_EQ(grid->Input().hoverZone_, 0);
+  EXPECT_EQ(grid->Input().HoverZone(), 0);
 }
 
 TEST_F(GridMouseMoveTest, LeavingTheGridClearsTheZoneTheSizingHoverAndTheHoverLooks) {
@@ -102,14 +102,14 @@ TEST_F(GridMouseMoveTest, LeavingTheGridClearsTheZoneTheSizingHoverAndTheHoverLo
   ProcessMessages();
   const fw::TRect fixed = grid->CellRect(0, 3);
   Move(grid, fixed.Right - 1, Mid(grid, 0, 3).Y);
-  EXPECT_TRUE(grid->Input().fixedColSizeHover_);
+  EXPECT_TRUE(grid->Input().FixedColSizeHover());
   Move(grid, Mid(grid, 0, 3).X, Mid(grid, 0, 3).Y);
-  EXPECT_FALSE(grid->Input().fixedColSizeHover_);
-  EXPECT_EQ(grid->Input().hoverZone_, 2);
+  EXPECT_FALSE(grid->Input().FixedColSizeHover());
+  EXPECT_EQ(grid->Input().HoverZone(), 2);
   EXPECT_EQ(grid->HoveredFixedCell, (fw::TGridCoord{0, 3}));
   ValidateRect(grid->Handle(), nullptr);
   SendMessageA(grid->Handle(), fw::CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(grid));
-  EXPECT_EQ(grid->Input().hoverZone_, 0);
+  EXPECT_EQ(grid->Input().HoverZone(), 0);
   EXPECT_EQ(grid->HoveredFixedCell, (fw::TGridCoord{-1, -1}));
   EXPECT_EQ(grid->HoverRowIndex, -1);
   EXPECT_TRUE(DirtyCells(grid).count({0, 3}));

@@ -56,7 +56,7 @@ TEST_F(GridMouseReleaseTest, ZonesFoundByAMoveArePressed) {
     MoveTo(grid, Mid(grid, c.col, c.row));
     Click(grid, Mid(grid, c.col, c.row).X, Mid(grid, c.col, c.row).Y);
     EXPECT_EQ(grid->Selection(), c.selection);
-    EXPECT_EQ(grid->Input().hoverZone_, 0);  // the release puts the zone back to rest
+    EXPECT_EQ(grid->Input().HoverZone(), 0);  // the release puts the zone back to rest
     grid->Free();
   }
 }
@@ -73,7 +73,7 @@ TEST_F(GridMouseReleaseTest, DraggingOverTheFixedColumnSelectsWholeRows) {
   // The first move over a normal cell still extends the rows and ends the zone; later moves do not.
   MoveTo(grid, Mid(grid, 2, 6), MK_LBUTTON);
   EXPECT_EQ(grid->Selection(), (fw::TGridRect{1, 2, 4, 6}));
-  EXPECT_EQ(grid->Input().hoverZone_, 0);
+  EXPECT_EQ(grid->Input().HoverZone(), 0);
   MoveTo(grid, Mid(grid, 2, 7), MK_LBUTTON);
   EXPECT_EQ(grid->Selection(), (fw::TGridRect{1, 2, 4, 6}));
   Release(grid, Mid(grid, 2, 7).X, Mid(grid, 2, 7).Y);
@@ -107,7 +107,7 @@ TEST_F(GridMouseReleaseTest, AFixedColumnIsSizedByHoverPressMoveAndRelease) {
     const int border = grid->ColWidths(0) - 1;  // within 3 pixels of the border, inside column 0
     const int y = Mid(grid, 0, 3).Y;
     MoveTo(grid, fw::TPoint{border, y});
-    EXPECT_TRUE(grid->Input().fixedColSizeHover_);
+    EXPECT_TRUE(grid->Input().FixedColSizeHover());
     Press(grid, border, y);
     MoveTo(grid, fw::TPoint{c.releaseX, y}, MK_LBUTTON);
     Release(grid, c.releaseX, y);
@@ -115,7 +115,7 @@ TEST_F(GridMouseReleaseTest, AFixedColumnIsSizedByHoverPressMoveAndRelease) {
     const std::string offered = std::to_string(c.releaseX < 0 ? 0 : c.releaseX);
     EXPECT_EQ(events, (std::vector<std::string>{"sizing 0 " + std::to_string(c.releaseX), "end 0",
                                                 "update 0 " + offered}));
-    EXPECT_FALSE(grid->Input().fixedColSizeHover_);
+    EXPECT_FALSE(grid->Input().FixedColSizeHover());
     grid->Free();
   }
 }

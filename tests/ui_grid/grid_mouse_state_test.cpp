@@ -221,10 +221,10 @@ TEST_F(GridMouseStateTest, APressedHtmlButtonIsReleasedWhenTheFocusGoes) {
   const fw::TRect r = grid->CellRect(1, 3);
   const fw::TPoint margin = grid->CellMargin();
   Press(grid, r.Left + margin.X + 20, r.Top + margin.Y + 9);
-  ASSERT_TRUE(grid->Input().controlButtonDown_);
+  ASSERT_TRUE(grid->Input().ControlButtonDown());
   other->SetFocus();
   ASSERT_TRUE(WaitForFocus(other->Handle()));
-  EXPECT_FALSE(grid->Input().controlButtonDown_);
+  EXPECT_FALSE(grid->Input().ControlButtonDown());
   Release(grid, r.Left + margin.X + 20, r.Top + margin.Y + 9);
 }
 

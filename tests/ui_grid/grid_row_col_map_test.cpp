@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ui/grid/model/grid_row_col_map.h"
@@ -10,12 +11,20 @@
 namespace ui::testing {
 namespace {
 
-// A map with the given real columns hidden.
+// A map with the given real columns hidden, each keeping the width 10 + its index.
 TGridRowColMap MapHiding(const std::vector<int>& hidden) {
   TGridRowColMap map;
-  for (int col : hidden) map.SetColumnVisible(col, false);
-  map.hiddenColumnCount_ = static_cast<int>(hidden.size());
+  for (int col : hidden) map.HideColumn(col, 10 + col);
   return map;
+}
+
+// The hidden columns among the first `columns`, as (column, kept width) pairs.
+std::vector<std::pair<int, int>> HiddenOf(const TGridRowColMap& map, int columns) {
+  std::vector<std::pair<int, int>> hidden;
+  for (int col = 0; col < columns; ++col) {
+    if (!map.IsColumnVisible(col)) hidden.emplace_back(col, map.KeptWidth(col));
+  }
+  return hidden;
 }
 
 TEST(GridRowColMap, ShownColumnsMapBothWaysAroundHiddenOnes) {
@@ -56,6 +65,50 @@ TEST(GridRowColMap, ColumnsAtAndPastTheTableEdge) {
   none.SetColumnVisible(2, false);
   EXPECT_EQ(none.RealToDisplCol(5), 5);
   EXPECT_EQ(none.DisplToRealCol(5), 5);
+}
+
+TEST(GridRowColMap, HiddenColumnsKeepTheirWidthsThroughShifts) {
+  using Hidden = std::vector<std::pair<int, int>>;
+  // Three columns inserted at 2: the ones from 2 on move right by three, the new ones are shown.
+  TGridRowColMap inserted = MapHiding({1, 3, 5});
+  for (int i = 9; i >= 5; --i) inserted.TakeColumnEntry(i, i - 3);
+  for (int i = 2; i < 5; ++i) inserted.ClearColumnEntry(i);
+  EXPECT_EQ(HiddenOf(inserted, 10), (Hidden{{1, 11}, {6, 13}, {8, 15}}));
+  EXPECT_EQ(inserted.HiddenColumnCount(), 3);
+
+  // Two columns removed at 3 of eight: one hidden among them leaves the count, the last two come back shown.
+  TGridRowColMap removed = MapHiding({1, 3, 5});
+  const int gone = removed.HiddenAmong(3, 2);
+  for (int i = 3; i < 8; ++i) {
+    if (i + 2 < 8) {
+      removed.TakeColumnEntry(i, i + 2);
+    } else {
+      removed.ClearColumnEntry(i);
+    }
+  }
+  removed.ForgetHidden(gone);
+  EXPECT_EQ(gone, 1);
+  EXPECT_EQ(HiddenOf(removed, 10), (Hidden{{1, 11}, {3, 15}}));
+  EXPECT_EQ(removed.HiddenColumnCount(), 2);
+
+  // Past the table's end a column takes a shown entry.
+  TGridRowColMap edge = MapHiding({500});
+  edge.TakeColumnEntry(500, 600);
+  EXPECT_TRUE(edge.IsColumnVisible(500));
+
+  // A column moved both ways: the ones between shift, the widths go with their columns; a move out of the
+  // entries given changes nothing.
+  TGridRowColMap moved = MapHiding({1, 4});
+  moved.MoveColumnEntry(1, 5, 8);
+  EXPECT_EQ(HiddenOf(moved, 8), (Hidden{{3, 14}, {5, 11}}));
+  moved.MoveColumnEntry(5, 0, 8);
+  EXPECT_EQ(HiddenOf(moved, 8), (Hidden{{0, 11}, {4, 14}}));
+  moved.MoveColumnEntry(0, 9, 8);
+  EXPECT_EQ(HiddenOf(moved, 8), (Hidden{{0, 11}, {4, 14}}));
+
+  // Shown again, a column hands back its width.
+  EXPECT_EQ(moved.ShowColumn(4), 14);
+  EXPECT_EQ(moved.HiddenColumnCount(), 1);
 }
 
 TEST(GridRowColMap, RowMapsUndoEachOtherOverHiddenRows) {

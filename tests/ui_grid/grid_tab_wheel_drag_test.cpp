@@ -32,11 +32,10 @@ class MouseStateGrid : public TVxStringGrid {
     FixedEditRow = TDisplRow{row};
   }
   void SetHoverZone(std::uint8_t zone, bool internal = false) {
-    Input().hoverZone_ = zone;
-    Input().internalCursor_ = internal;
+    Input().SetHoverZone(zone, internal);
   }
-  std::uint8_t HoverZone() { return Input().hoverZone_; }
-  void SetFixedColSizeHover(bool value) { Input().fixedColSizeHover_ = value; }
+  std::uint8_t HoverZone() { return Input().HoverZone(); }
+  void SetFixedColSizeHover(bool value) { Input().SetFixedColSizeHover(value); }
 };
 
 TEST_F(GridTabWheelDragTest, DragImageWindowNeverActivatesNorTakesInput) {

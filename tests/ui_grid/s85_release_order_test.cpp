@@ -88,7 +88,7 @@ TEST_F(GridReleaseOrderTest, AReleaseThatSizedAColumnSortsNothing) {
 
   // The fixed column's border dragged to x 70: column 0 gets 40, and x 70 lies mid column 1's header.
   Move(grid, grid->ColWidths(0) - 1, y);
-  ASSERT_TRUE(grid->Input().fixedColSizeHover_);
+  ASSERT_TRUE(grid->Input().FixedColSizeHover());
   Drag(grid, fw::TPoint{grid->ColWidths(0) - 1, y}, fw::TPoint{70, y});
   EXPECT_EQ(grid->ColWidths(0), 40);
   EXPECT_EQ(grid->MouseCoord(70, y).X, 1);

@@ -5,12 +5,11 @@
 #include <exception>
 
 #include "framework/controls/scroll_bar.h"
-#include "ui/grid/edit/check_box_editor.h"
 #include "framework/forms/form.h"
 #include "ui/grid/windows/html_hint_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
-#include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/io/grid_exchange.h"
 #include "ui/grid/model/drag_scroll_options.h"
@@ -80,7 +79,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   mouseActions_->OnChange = [this](fw::TObject*) { EditorHook1(); };
   MakeOwned(columnHeaders_, "ColumnHeaders")->OnChange = [this](fw::TObject*) { ColumnHeaderListChanged(); };
   MakeOwned(htmlPictureCache_, "HTMLPictureCache");
-  MakeOwned(model_->savedColWidths_, "SavedColWidths", -1, -1);
+  MakeOwned(model_->SavedColWidthsSlot(), "SavedColWidths", -1, -1);
   MakeOwned(fixedFont_, "FixedFont");
   fixedFont_->SetName("Tahoma");
   fixedFont_->SetStyle(fw::TFontStyles{fw::fsBold});
@@ -93,7 +92,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   MakeOwned(lookupItems_, "LookupItems");
   MakeOwned(sortIndexes_, "SortIndexes", 0, 0);
   MakeOwned(rowIndexes_, "RowIndexes", 0, 0);
-  MakeOwned(model_->unsortWork_, "UnsortWork", 0, 0);
+  MakeOwned(model_->UnsortWorkSlot(), "UnsortWork", 0, 0);
   MakeOwned(mergedColumns_, "MergedColumns", 0, 0)->OnChange = [this](TIntList* list, std::int32_t, std::int32_t) {
     MergedColumnsChanged(list);
   };
@@ -185,22 +184,11 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   if (!ComponentState().Contains(fw::csDesigning)) MakeButtonKindEditors();
   // Cell selection and the check-box editor: no row reported yet; the editor hidden and disabled.
   lastUpdateRow_ = TDisplRow{-1};
-  checkBoxEditor_ = fw::Create<TGridCheckBox>(this);
-  checkBoxEditor_->SetVisible(false);
-  checkBoxEditor_->SetEnabled(false);
-  checkBoxEditor_->SetParent(this);
-  checkBoxEditor_->OnClick = [this](fw::TObject*) { CheckBoxClick(GetRealCol(), Row(), checkBoxEditor_->Checked()); };
+  edit_->MakeCheckBoxEditor();
   // The editors of HTML cell controls and the transparent fixed-cell editors.
   MakeCellControlEditors();
   // The combo cell editor, hidden and disabled until a cell needs it.
-  if (!ComponentState().Contains(fw::csDesigning)) {
-    comboEditor_ = fw::Create<TGridCombo>(this);
-    comboEditor_->IsWinXP = platform_.WinXP;
-    comboEditor_->IsVista = platform_.Vista && platform_.ComCtl6;
-    comboEditor_->SetVisible(false);
-    comboEditor_->SetEnabled(false);
-    comboEditor_->SetParent(this);
-  }
+  edit_->MakeComboEditor();
 }
 
 TVxStringGrid::~TVxStringGrid() {
@@ -235,7 +223,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(mouseActions_, "MouseActions");
   FreeOwned(columnHeaders_, "ColumnHeaders");
   FreeOwned(htmlPictureCache_, "HTMLPictureCache");
-  FreeOwned(model_->savedColWidths_, "SavedColWidths");
+  FreeOwned(model_->SavedColWidthsSlot(), "SavedColWidths");
   FreeOwned(fixedFont_, "FixedFont");
   FreeOwned(activeCellFont_, "ActiveCellFont");
   FreeOwned(rowHeaders_, "RowHeaders");
@@ -243,7 +231,7 @@ TVxStringGrid::~TVxStringGrid() {
   FreeOwned(lookupItems_, "LookupItems");
   FreeOwned(sortIndexes_, "SortIndexes");
   FreeOwned(rowIndexes_, "RowIndexes");
-  FreeOwned(model_->unsortWork_, "UnsortWork");
+  FreeOwned(model_->UnsortWorkSlot(), "UnsortWork");
   FreeOwned(mergedColumns_, "MergedColumns");
   FreeOwned(disjunctCells_, "DisjunctCells");
   FreeOwned(disjunctRowSelect_, "DisjunctRowSelect");

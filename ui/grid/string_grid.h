@@ -1353,11 +1353,11 @@ class TVxStringGrid : public TBaseGrid,
   TRowChangingEvent OnRowChanging;
   TColChangingEvent OnColChanging;
   // Editor kinds, editor set-up, the in-place edit cycle and validation (ui/grid/edit/)
-  // Two sets of names meet here; each pair is one field or one operation:
+  // Two sets of names meet here; each pair is one field of the edit part or one operation:
   //   FEditorShown = FEditing (editing_), FValidatePending = FEditPending (validatePending_),
   //   FNonTextEditing = FNonTextEditorShown (nonTextEditing_), FTextEditAllowed = FTextEditorUsed
   //   (textEditAllowed_), FTypedChar = FFirstEditChar (typedChar_), FCurrentEditor = FEditorType
-  //   (currentEditor_), the editor-text suppression = FLoadingEditor (the edit part's loadingEditor_);
+  //   (currentEditor_), the editor-text suppression = FLoadingEditor (loadingEditor_);
   //   PostEditDone = NotifyEditingDone, HandleEditorKey = EditorKeyNavigate, CellToRich =
   //   LoadCellIntoRichEdit, RichToCellText = RichToCell; the editors' TabToNextCell is TabAdvance.
   // Shows the editor on the current cell from code (nothing over a clickable cell control).
@@ -1391,16 +1391,16 @@ class TVxStringGrid : public TBaseGrid,
   // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle; only the
   // editing files and the input handling include its header.
   TGridEditing& EditPart() const { return *edit_; }
-  // Editing state, read by the editors and the input handling.
-  bool Editing() const { return editing_; }
-  bool ValidatePending() const { return validatePending_; }
-  bool NonTextEditing() const { return nonTextEditing_; }
-  bool TextEditAllowed() const { return textEditAllowed_; }
-  TEditorType CurrentEditor() const { return currentEditor_; }
+  // Editing state, read by the editors and the input handling (the edit part's, edit/edit_state.cpp).
+  bool Editing() const;
+  bool ValidatePending() const;
+  bool NonTextEditing() const;
+  bool TextEditAllowed() const;
+  TEditorType CurrentEditor() const;
   // The control that edits now; null between edits and for kinds that record none.
-  fw::TWinControl* EditControl() const { return editControl_; }
-  const std::string& ValueBeforeEdit() const { return valueBeforeEdit_; }
-  fw::TPoint EditCell() const { return fw::TPoint{editCell_.Col.Index(), editCell_.Row.Index()}; }
+  fw::TWinControl* EditControl() const;
+  const std::string& ValueBeforeEdit() const;
+  fw::TPoint EditCell() const;
   bool EditWithTags = false;
   // The cell checker validation asks; not owned, forgotten when freed.
   TVxStringGridCheck* CellChecker() const { return cellChecker_; }
@@ -1574,15 +1574,15 @@ class TVxStringGrid : public TBaseGrid,
   TVxRichEdit* GetRichEditEditor();
   // OnExit of the control edit and combo: the edited value goes back into the control's tag.
   void ControlEditExit(fw::TObject* Sender);
-  TControlEdit* ControlEdit() const { return controlEdit_; }
-  TControlCombo* ControlCombo() const { return controlCombo_; }
-  TGridTransEdit* TransEdit() const { return transEdit_; }
-  TGridTransCombo* TransCombo() const { return transCombo_; }
+  TControlEdit* ControlEdit() const;
+  TControlCombo* ControlCombo() const;
+  TGridTransEdit* TransEdit() const;
+  TGridTransCombo* TransCombo() const;
   // The cell whose HTML control is edited; also a pressed HTML button's cell.
   TRealCell ControlCell;
-  const std::string& ControlID() const { return controlId_; }
-  const std::string& ControlType() const { return controlType_; }
-  bool ControlEditing() const { return controlEditing_; }
+  const std::string& ControlID() const;
+  const std::string& ControlType() const;
+  bool ControlEditing() const;
   // The incremental search text typed into a sorted grid.
   const std::string& LookupText() const { return lookupText_; }
   TCellControlEvent OnControlEditDone;
@@ -1596,7 +1596,7 @@ class TVxStringGrid : public TBaseGrid,
   // the spin made on first use (Lookup, LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are
   // the text editor's settings)
   int MaxComboLength = 0;
-  TGridCombo* Combobox() const { return comboEditor_; }
+  TGridCombo* Combobox() const;
   TGridSpin* GetSpinEditor();
   TComboChangeEvent OnComboChange;
   TComboObjectChangeEvent OnComboObjectChange;
@@ -1619,9 +1619,9 @@ class TVxStringGrid : public TBaseGrid,
   std::wstring WideEditText;
   TSetEditWideTextEvent OnSetEditWideText;
   // The value the last validation left (corrected by the checker or the handler).
-  const std::string& ValidatedValue() const { return validatedValue_; }
+  const std::string& ValidatedValue() const;
   // Set again before a Unicode memo's Tab hides the editor, so that its value is written back.
-  void MarkEditorShown() { editing_ = true; }
+  void MarkEditorShown();
   // Hides the push-button editor without writing back and gives the grid the focus.
   void CloseButtonEditor();
 
@@ -1643,14 +1643,14 @@ class TVxStringGrid : public TBaseGrid,
   virtual void EditorKeyDownHook(WORD& Key, fw::TShiftState Shift);
   virtual void EditorMessageHook(fw::TMessage& Message);
   // The write-back is running (the grid's lost focus is answered as handled meanwhile).
-  bool WritingBack() const { return storingEditorValue_; }
+  bool WritingBack() const;
   // goEditing was switched off for a read-only cell; it comes back on the next editable one.
-  bool EditingWasOn() const { return editingWasOn_; }
+  bool EditingWasOn() const;
   // The row OnRowUpdate reported last (-1 before the first report).
   int LastUpdateRow() const { return lastUpdateRow_.Index(); }
   // The text editor (nullptr before it was first shown) and the check-box editor.
   TVxInplaceEdit* TextEditor() const;
-  TGridCheckBox* CheckBoxEditor() const { return checkBoxEditor_; }
+  TGridCheckBox* CheckBoxEditor() const;
   // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
   // editor clears the request.
   bool CaretPositionRequest = false;
@@ -1753,16 +1753,14 @@ class TVxStringGrid : public TBaseGrid,
   TGridDatePicker* GetDatePickerEditor();
   TGridDateTimePicker* GetDateTimePickerEditor();
   // The value the date-time editor opened with (its Escape puts the date back).
-  fw::TDateTime DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
+  fw::TDateTime DateTimeBeforeEdit() const;
   // Reads an edited cell's text as a date for the date editor (else the framework's conversion).
   TCustomStrToDateEvent OnCustomStrToDate;
   // The editors that convert the cell's text (dates, times, numbers) write back only a value the user
   // changed: ValueText is the editor's value as the cell would take it, compared with the one it opened
   // with. Escape in such an editor cancels the edit: nothing is written back.
-  void CancelConvertedEdit() { convertedCancelled_ = true; }
-  bool ConvertedEditChanged(const std::string& ValueText) const {
-    return !convertedCancelled_ && ValueText != convertedAtShow_;
-  }
+  void CancelConvertedEdit();
+  bool ConvertedEditChanged(const std::string& ValueText) const;
   // An editor left by an accepted Tab: with goTabs it hides, the grid takes the focus and tabs on
   // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
   void LeaveEditorByTab(bool backward);
@@ -1797,10 +1795,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // ---- Cell drawing ----------------------------------------------------------------------------------
   void Paint() override;
-  void ResolveCellVisuals(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
-                          TVAlignment& vAlign, fw::TAlignment& hAlign, fw::TFont* font, fw::TColor& colorMirrorTo,
-                          fw::TColor& colorMirror, fw::TColor& colorTo, fw::TBrush* brush, bool realColumn,
-                          bool withSelection, bool printing, fw::TGridDrawState& state) override;
+  void ResolveCellVisuals(const TCellVisualsQuery& query) override;
   // Told at the end of every paint; nothing by default.
   virtual void AfterPaint();
   // The image list of a cell's image graphics; nullptr for none.
@@ -1855,6 +1850,8 @@ class TVxStringGrid : public TBaseGrid,
 
   // Sorting and grouping: the comparison of two cells of a real column (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
+  // The row a sort keeps track of follows its content when two rows swap.
+  void SortFollowsSwap(TDisplRow row1, TDisplRow row2);
   // Edit-with-button, unit, push-button and Unicode cell editors: made at construction
   void MakeButtonKindEditors();
 
@@ -1879,10 +1876,6 @@ class TVxStringGrid : public TBaseGrid,
   bool CommitFixedCellEditor();
   void ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRect& rect, const std::string& text,
                            TRealCol realCol, TDisplRow row);
-  // A press on the upper or lower half of an always-shown spin button; the spin editor it opens takes the
-  // step once.
-  bool spinUpPressed_ = false;
-  bool spinDownPressed_ = false;
   // Keyboard and key press: the framework's key hooks
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
@@ -1905,6 +1898,14 @@ class TVxStringGrid : public TBaseGrid,
   int TakeNodeAway(TRealRow realRow);
   // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.
   void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
+  // What the other concerns ask of the edit cycle (the edit part's state): a validation left pending by an
+  // editor already closed is dropped (sorting and filtering move the rows it was for); the row of the value
+  // before an edit is forgotten when rows come or go (a real row read before may name another row now); an
+  // edit control being freed is forgotten; the value Escape goes back to is kept over an editor shown again.
+  void DropClosedEditValidation();
+  void ForgetValueBeforeEditRow();
+  void ForgetEditControl(const fw::TComponent* component);
+  void KeepValueBeforeEdit(const std::string& value);
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
@@ -1955,7 +1956,10 @@ class TVxStringGrid : public TBaseGrid,
   bool DirectSizingColumn(TRealCol realCol);
   bool DirectCellWidth(TRealCol realCol, TDisplRow row, int& width);
   bool fixedRowAlways_ = false;
+  // The fixed rows and columns asked for, which FixedRowAlways and FixedColAlways give back once the grid has
+  // more of them.
   int requestedFixedRows_ = 1;
+  int requestedFixedCols_ = 1;
 
   // Hidden columns and rows, selection lists and navigation state
   // One step of the advance order from (col, row); false when the step ends the advance.
@@ -1967,7 +1971,6 @@ class TVxStringGrid : public TBaseGrid,
   fw::TPoint moveOrigin_{};
   bool advancing_ = false;
   bool internalMove_ = false;
-  char typedChar_ = 0;
   // ---- Construction, dimensions and platform state ---------------------------------------------------
   void MakeLists();
   void FreeLists();
@@ -2132,7 +2135,6 @@ class TVxStringGrid : public TBaseGrid,
   // The lookup text typed for incremental search (filled by the key handling) and the ticks since.
   std::string lookupText_;
   int lookupTicks_ = 0;
-  bool storingEditorValue_ = false;
   // Filtering, find and the search footer: owned objects and state
   // The looks' and styles' colours of the search bar (none before the footer exists).
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
@@ -2169,23 +2171,6 @@ class TVxStringGrid : public TBaseGrid,
     double Scale;
   };
   void MeasureCellGraphic(TRealCol col, TDisplRow row, const TGraphicPaper* paper, int& width, int& height);
-
-  // Editor kinds, editor set-up, the in-place edit cycle and validation: the state behind the getters (the
-  // rest of the cycle's state, the editors made on first use and the set-up and write-back rows are the edit
-  // part's, edit/grid_editing.h)
-  bool editing_ = false;
-  bool validatePending_ = false;
-  bool nonTextEditing_ = false;
-  bool textEditAllowed_ = false;
-  TEditorType currentEditor_ = edNormal;
-  fw::TWinControl* editControl_ = nullptr;
-  std::string valueBeforeEdit_;
-  // The cell that value was read from: real column and real row, which rows hidden or shown since keep.
-  TRealCol valueBeforeEditCol_{-1};
-  TRealRow valueBeforeEditRow_{-1};
-  // The shown cell an edit belongs to until it closes.
-  TDisplCell editCell_;
-  std::string validatedValue_;
 
   // Sorting and grouping: owned settings and state
   friend class TSortKeyReader;
@@ -2225,16 +2210,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
   void MakeCellControlEditors();
-  TControlEdit* controlEdit_ = nullptr;
-  TControlCombo* controlCombo_ = nullptr;
-  TGridTransEdit* transEdit_ = nullptr;
-  TGridTransCombo* transCombo_ = nullptr;
-  std::string controlId_;
-  std::string controlType_;
-  bool controlEditing_ = false;
 
-  // The combo cell editor, made at construction
-  TGridCombo* comboEditor_ = nullptr;
   // Cell selection rules, the text editor and the check-box editor: state and steps
   // Switches goEditing without repainting the whole grid.
   void SwitchEditing(bool on);
@@ -2248,8 +2224,6 @@ class TVxStringGrid : public TBaseGrid,
   // The repaints and notices after a selection decision.
   void AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow, const fw::TGridRect& oldSelection,
                            bool answer);
-  TGridCheckBox* checkBoxEditor_ = nullptr;
-  bool editingWasOn_ = false;
 
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
   // The size hint of a user sizing goes (the sizing's end and a column sizing the program runs).
@@ -2268,10 +2242,6 @@ class TVxStringGrid : public TBaseGrid,
   void ApplyDropDownEditorColors(const TControlFaceColors& colors);
   // The button colours of a face-colour record given to the edit-button, combo, spin and date editors.
   void ApplyEditorFaceColors(const TControlFaceColors& colors);
-  fw::TDateTime dateTimeBeforeEdit_ = 0;
-  std::string convertedAtShow_;
-  bool convertedCancelled_ = false;
-
 };
 
 }  // namespace ui

@@ -305,9 +305,7 @@ void TBaseGrid::GetCellDefaults(int, int, TCellGradientDirection& gradientDirect
 
 void TBaseGrid::UpdateScrollBarCell(int, int) {}
 bool TBaseGrid::HasCellBorderEvent() { return false; }
-void TBaseGrid::ResolveCellVisuals(int, int, TCellGradientDirection&, bool&, TVAlignment&, fw::TAlignment&, fw::TFont*,
-                                   fw::TColor&, fw::TColor&, fw::TColor&, fw::TBrush*, bool, bool, bool,
-                                   fw::TGridDrawState&) {}
+void TBaseGrid::ResolveCellVisuals(const TCellVisualsQuery&) {}
 int TBaseGrid::DisplayColumnOf(int realCol) { return realCol; }
 TRealCol TBaseGrid::RealColumnOf(TDisplCol col) { return TRealCol{col.Index()}; }
 int TBaseGrid::GetColCountEx() { return ColCount(); }

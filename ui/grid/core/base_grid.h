@@ -49,6 +49,23 @@ struct TCellVisuals {
   fw::TColor colorTo = kColorNotSet;
 };
 
+// One cell's visuals as the painter resolves them (ResolveCellVisuals): the cell and how, and the font, brush,
+// visuals and draw state the resolve works on in place (the visuals' word wrap and gradient given are the
+// defaults it starts from).
+struct TCellVisualsQuery {
+  // The cell: Col is a display column to be mapped to its real one (the painter's), or already a real one.
+  int Col = 0;
+  int Row = 0;
+  bool DisplayColumn = true;
+  // With the row, column and range selection's colours; for paper (the print colours, no selection).
+  bool WithSelection = true;
+  bool Printing = false;
+  fw::TFont* Font = nullptr;
+  fw::TBrush* Brush = nullptr;
+  TCellVisuals* Visuals = nullptr;
+  fw::TGridDrawState* State = nullptr;
+};
+
 // What a cell's content step paints with: the font, brush colour and draw state without the range and
 // disjunct row or column selection (the disjunct cell selection and a column drag's selected flag stay),
 // resolved by the cell painter together with its own and passed on, so the cell resolves once.
@@ -218,11 +235,7 @@ class TBaseGrid : public TObjStringGrid {
   virtual void UpdateScrollBarCell(int col, int row);
   virtual bool HasCellBorderEvent();
   // Everything the painter needs of one cell; the base grid leaves the values as given.
-  virtual void ResolveCellVisuals(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
-                                  TVAlignment& vAlign, fw::TAlignment& hAlign, fw::TFont* font,
-                                  fw::TColor& colorMirrorTo, fw::TColor& colorMirror, fw::TColor& colorTo,
-                                  fw::TBrush* brush, bool realColumn, bool withSelection, bool printing,
-                                  fw::TGridDrawState& state);
+  virtual void ResolveCellVisuals(const TCellVisualsQuery& query);
 
  public:
   // The column maps: the base grid knows no hidden columns, so both give the column itself; a grid that

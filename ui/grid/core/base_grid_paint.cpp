@@ -141,8 +141,8 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, TDisplRo
   TContentVisuals content;
   {
     const PassOnScope passOn(contentVisuals_, painting ? &content : nullptr);
-    ResolveCellVisuals(col, row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(), v.colorMirrorTo,
-                       v.colorMirror, v.colorTo, canvas->Brush(), true, true, false, state);
+    ResolveCellVisuals({.Col = col, .Row = row, .Font = canvas->Font(), .Brush = canvas->Brush(), .Visuals = &v,
+                        .State = &state});
   }
   canvas->Pen()->SetColor(canvas->Brush()->Color());
 

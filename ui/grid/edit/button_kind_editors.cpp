@@ -99,11 +99,11 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
     FireEvent(Completed(), q.OnGetEditWideText, &q, realCol, ARow, text);
     return text;
   };
-  const char typed = q.typedChar_;
-  switch (q.currentEditor_) {
+  const char typed = typedChar_;
+  switch (currentEditor_) {
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: {
       TGridEditBtn* editor = q.EditBtnEditor();
-      q.editing_ = true;
+      editing_ = true;
       // A change notice of the cell's text that raises leaves the editor open: its exception passes on after.
       THeldException held;
       editor->RecreateWnd();
@@ -116,13 +116,13 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
       if (editor->CanFocus()) editor->SetFocus();
       editor->SetHeight(h);
       PostTypedChar(editor, typed);
-      q.editControl_ = editor;
+      editControl_ = editor;
       held.PassOn();
       return true;
     }
     case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn: {
       TGridUnitEditBtn* editor = q.UnitEditBtnEditor();
-      q.editing_ = true;
+      editing_ = true;
       // As for the edit with a button: the editor opens whatever a change notice or set-up handler raises.
       THeldException held;
       editor->RecreateWnd();
@@ -142,26 +142,26 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
       if (editor->CanFocus()) editor->SetFocus();
       editor->SetHeight(h);
       PostTypedChar(editor, typed);
-      q.editControl_ = editor;
+      editControl_ = editor;
       held.PassOn();
       return true;
     }
     case edButton: {
       TGridButton* editor = q.ButtonEditor();
-      q.editing_ = true;
+      editing_ = true;
       editor->RebuildWindow();
       editor->SetBounds(cell.Left - 1, cell.Top - 1, w + 2, h + 2);
       editor->SetCaption(q.GetEditText(ACol, ARow));
       editor->SetVisible(true);
       editor->SetEnabled(true);
       if (editor->CanFocus()) editor->SetFocus();
-      q.editControl_ = editor;
+      editControl_ = editor;
       return true;
     }
     case edUniEdit: case edUniMemo: {
-      TCustomUNIEdit* editor = q.currentEditor_ == edUniEdit ? static_cast<TCustomUNIEdit*>(q.UniEditEditor())
+      TCustomUNIEdit* editor = currentEditor_ == edUniEdit ? static_cast<TCustomUNIEdit*>(q.UniEditEditor())
                                                              : static_cast<TCustomUNIEdit*>(q.UniMemoEditor());
-      q.editing_ = true;
+      editing_ = true;
       editor->RecreateWnd();
       const fw::TPoint margin = q.CellMargin();
       editor->SetBounds(cell.Left + margin.X + 1, cell.Top + margin.Y + 1, w - 2 * margin.X - 2, h - 2 * margin.Y - 2);
@@ -171,14 +171,14 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
       editor->Font()->Assign(font);
       editor->SetText(wideText());
       if (editor->CanFocus()) editor->SetFocus();
-      if (q.currentEditor_ == edUniMemo && !editor->Text().empty()) editor->SelectAll();
+      if (currentEditor_ == edUniMemo && !editor->Text().empty()) editor->SelectAll();
       PostTypedChar(editor, typed);
-      q.editControl_ = editor;
+      editControl_ = editor;
       return true;
     }
     case edUniComboEdit: case edUniComboList: {
       TGridUniCombo* editor = q.UniComboEditor();
-      q.editing_ = true;
+      editing_ = true;
       struct Item {
         std::wstring text;
         fw::TObject* object;
@@ -190,11 +190,11 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
       editor->SetBounds(cell.Left, cell.Top, 0, 0);
       editor->SetDroppedDown(false);
       editor->SetEnabled(true);
-      editor->SetStyle(q.currentEditor_ == edUniComboEdit ? fw::csDropDown : fw::csDropDownList);
+      editor->SetStyle(currentEditor_ == edUniComboEdit ? fw::csDropDown : fw::csDropDownList);
       editor->Items()->Clear();
       for (const Item& item : items) editor->Items()->AddObject(item.text, item.object);
       const std::wstring text = wideText();
-      if (q.currentEditor_ == edUniComboList) editor->SetItemIndex(editor->Items()->IndexOf(text));
+      if (currentEditor_ == edUniComboList) editor->SetItemIndex(editor->Items()->IndexOf(text));
       if (editor->ItemIndex() < 0 && editor->Items()->Count() > 0) editor->SetItemIndex(0);
       editor->SetWidth(w);
       editor->SetHeight(editor->ItemHeight() * (q.ControlLook()->DropDownCount() + 1) + h);
@@ -210,12 +210,12 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
       if (editor->DropWidth() > 0 && editor->HandleAllocated()) {
         SendMessageW(editor->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(editor->DropWidth()), 0);
       }
-      q.editControl_ = editor;
+      editControl_ = editor;
       return true;
     }
     case edUniEditBtn: {
       TGridUniEditBtn* editor = q.UniEditBtnEditor();
-      q.editing_ = true;
+      editing_ = true;
       editor->RecreateWnd();
       editor->SetBounds(cell.Left, cell.Top, w, h);
       editor->SetVisible(true);
@@ -225,7 +225,7 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
       editor->SetText(wideText());
       if (editor->CanFocus()) editor->SetFocus();
       PostTypedChar(editor, typed);
-      q.editControl_ = editor;
+      editControl_ = editor;
       return true;
     }
     default:
@@ -237,7 +237,7 @@ bool TGridEditing::StoreButtonKindEditorValue(TRealCol storeCol, TDisplRow store
   const int ACol = storeCol.Index();
   const int ARow = storeRow.Index();
   const auto storeWide = [&](const std::wstring& value) {
-    q.editing_ = false;
+    editing_ = false;
     FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);
     // The editor showed the merged area's base cell and writes there, as the text kinds do. A text the cell
     // holds already stays as it is held: an unchanged or cancelled edit does not turn a plain cell into an
@@ -248,10 +248,10 @@ bool TGridEditing::StoreButtonKindEditorValue(TRealCol storeCol, TDisplRow store
     if (value != held) q.SetCellWideText(base.X, base.Y, value);
     q.InvalidateCellArea(q.DisplOf(TRealCol{ACol}).Index(), ARow);
   };
-  switch (q.currentEditor_) {
+  switch (currentEditor_) {
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn:
-      if (q.editing_) {
-        q.editing_ = false;
+      if (editing_) {
+        editing_ = false;
         q.SetEditTextDispl(ACol, ARow, editBtnEditor_->Text());
         Retire(editBtnEditor_);
       }
@@ -259,11 +259,11 @@ bool TGridEditing::StoreButtonKindEditorValue(TRealCol storeCol, TDisplRow store
     case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn:
       q.SetEditTextDispl(ACol, ARow, unitEditBtnEditor_->GetTextWithUnit());
       Retire(unitEditBtnEditor_);
-      q.editing_ = false;
+      editing_ = false;
       return true;
     case edButton:
       Retire(buttonEditor_);
-      q.editing_ = false;
+      editing_ = false;
       return true;
     case edUniEdit:
       storeWide(uniEditEditor_->Text());
@@ -288,8 +288,8 @@ bool TGridEditing::StoreButtonKindEditorValue(TRealCol storeCol, TDisplRow store
 
 void TVxStringGrid::CloseButtonEditor() {
   Retire(edit_->buttonEditor_);
-  editing_ = false;
-  nonTextEditing_ = false;
+  edit_->editing_ = false;
+  edit_->nonTextEditing_ = false;
   edit_->donePending_ = false;
   if (CanFocus()) SetFocus();
 }

@@ -28,12 +28,12 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
   const bool edit = IsEditType(controlType);
   if (!edit && controlType != "COMBO") return;
   ControlCell = TRealCell{TRealCol{realCol}, TDisplRow{row}};
-  controlId_ = controlId;
-  controlType_ = controlType;
-  controlEditing_ = true;
+  edit_->controlId_ = controlId;
+  edit_->controlType_ = controlType;
+  edit_->controlEditing_ = true;
   const int maxLength = GetHTMLControlMaxLen(cellText, controlId);
   if (edit) {
-    TControlEdit* editor = controlEdit_;
+    TControlEdit* editor = edit_->controlEdit_;
     editor->SetBounds(editor->Left(), editor->Top(), 0, editor->Height());
     editor->SetPasswordChar(controlType == "PASSWORD" ? '*' : '\0');
     editor->SetEditMask(controlType == "MASK" ? GetHTMLControlProp(cellText, controlId) : std::string());
@@ -48,7 +48,7 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
     if (editor->CanFocus()) editor->SetFocus();
     return;
   }
-  TControlCombo* combo = controlCombo_;
+  TControlCombo* combo = edit_->controlCombo_;
   combo->IsWinXP = PlatformFlags().WinXP;
   combo->SetBounds(combo->Left(), combo->Top(), 0, combo->Height());
   combo->SetFlat(false);
@@ -76,26 +76,26 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
 }
 
 void TVxStringGrid::ControlEditExit(fw::TObject*) {
-  if (!controlEditing_) return;
-  controlEditing_ = false;
+  if (!edit_->controlEditing_) return;
+  edit_->controlEditing_ = false;
   fw::TWinControl* editor = nullptr;
-  if (IsEditType(controlType_)) {
-    editor = controlEdit_;
-  } else if (controlType_ == "COMBO") {
-    editor = controlCombo_;
+  if (IsEditType(edit_->controlType_)) {
+    editor = edit_->controlEdit_;
+  } else if (edit_->controlType_ == "COMBO") {
+    editor = edit_->controlCombo_;
   }
   std::string value;
   if (editor != nullptr) {
     value = editor->Text();
     const int realCol = ControlCell.Col.Index();
     std::string text = GetCellEx(realCol, ControlCell.Row.Index());
-    SetHTMLControlValue(text, controlId_, value);
+    SetHTMLControlValue(text, edit_->controlId_, value);
     SetCellEx(realCol, ControlCell.Row.Index(), text);
     editor->SetVisible(false);
   }
   // The control's edit is over whether the handler returns or raises.
-  FireEvent(Finished([this] { controlType_.clear(); }), OnControlEditDone, this, ControlCell.Row.Index(),
-            ControlCell.Col.Index(), controlId_, controlType_, value);
+  FireEvent(Finished([this] { edit_->controlType_.clear(); }), OnControlEditDone, this, ControlCell.Row.Index(),
+            ControlCell.Col.Index(), edit_->controlId_, edit_->controlType_, value);
 }
 
 void TVxStringGrid::UpdateCellControls(bool rebuild) {

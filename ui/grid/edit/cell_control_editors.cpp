@@ -35,12 +35,12 @@ bool EndsControlEdit(char key) { return key == VK_RETURN || key == VK_TAB; }
 }  // namespace
 
 void TVxStringGrid::MakeCellControlEditors() {
-  controlEdit_ = fw::Create<TControlEdit>(this);
-  controlEdit_->SetVisible(false);
-  controlCombo_ = fw::Create<TControlCombo>(this);
-  controlCombo_->SetVisible(false);
-  transEdit_ = fw::Create<TGridTransEdit>(this);
-  transCombo_ = fw::Create<TGridTransCombo>(this);
+  edit_->controlEdit_ = fw::Create<TControlEdit>(this);
+  edit_->controlEdit_->SetVisible(false);
+  edit_->controlCombo_ = fw::Create<TControlCombo>(this);
+  edit_->controlCombo_->SetVisible(false);
+  edit_->transEdit_ = fw::Create<TGridTransEdit>(this);
+  edit_->transCombo_ = fw::Create<TGridTransCombo>(this);
 }
 
 void TControlEdit::Dispatch(fw::TMessage& Message) {

@@ -88,30 +88,30 @@ std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
   if (IsControlCell(realCol, ARow)) {
     bool canEdit = true;
     CanEditCellEx(realCol, ARow, canEdit);
-    if (!editingWasOn_) editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
+    if (!edit_->editingWasOn_) edit_->editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
     if (!editingOn && !Options().Contains(fw::goRowSelect) && canEdit) SwitchEditing(true);
     // An editor still open on the cell being left is written back and closed here too: a cell control does
     // not open the editor again, so it would be left over a cell that is no longer the current one.
-    if (validatePending_) {
+    if (edit_->validatePending_) {
       HideCellEditor();
       text = GetRawCellText(realCol, ARow);
     }
     return text;
   }
-  bool canEdit = editingOn || editingWasOn_;
+  bool canEdit = editingOn || edit_->editingWasOn_;
   CanEditCellEx(realCol, ARow, canEdit);
   if (canEdit && mouse->DirectEdit()) {
     // The kind is chosen anew for the cell: an editor control still open is written back by its own kind
     // first, or its value would be lost and the control left open.
-    if (validatePending_ && editing_ && nonTextEditing_) HideCellEditor();
-    currentEditor_ = DefaultEditor;
+    if (edit_->validatePending_ && edit_->editing_ && edit_->nonTextEditing_) HideCellEditor();
+    edit_->currentEditor_ = DefaultEditor;
     if (HasEditorNone(realCol, ARow)) canEdit = false;
   }
   if (mouse->EditOnDblClickOnly()) canEdit = false;
   if (canEdit) {
-    editingWasOn_ = false;
+    edit_->editingWasOn_ = false;
     if (!editingOn) {
-      if (!validatePending_) SaveEditOriginal(ACol, ARow);
+      if (!edit_->validatePending_) SaveEditOriginal(ACol, ARow);
       if (mouse->RangeSelectAndEdit()) {
         fw::TGridOptions options = Options();
         options.Exclude(fw::goRowSelect);
@@ -120,9 +120,9 @@ std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
       SwitchEditing(true);
     }
   } else if (editingOn) {
-    editingWasOn_ = true;
+    edit_->editingWasOn_ = true;
   }
-  if (validatePending_) {
+  if (edit_->validatePending_) {
     HideCellEditor();
     text = GetRawCellText(base.Col.Index(), base.Row.Index());
   }
@@ -145,7 +145,7 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
   const TDisplRow oldRow{Row()};
   const fw::TGridRect oldSelection = Selection();
   bool answer = false;
-  std::string newText = valueBeforeEdit_;
+  std::string newText = edit_->valueBeforeEdit_;
   const bool footersAllow = KeepRowAboveFooters(col, row);
   if (footersAllow && col.Index() >= 0 && row.Index() >= 0) {
     const TRealCol realCol = RealOf(col);
@@ -170,9 +170,9 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
   AfterSelectDecision(col, row, oldRow, oldSelection, answer);
   // The value Escape puts back is the current cell's: a refused cell never became current.
   if (answer) {
-    valueBeforeEdit_ = newText;
-    valueBeforeEditCol_ = RealOf(col);
-    valueBeforeEditRow_ = RealOf(row);
+    edit_->valueBeforeEdit_ = newText;
+    edit_->valueBeforeEditCol_ = RealOf(col);
+    edit_->valueBeforeEditRow_ = RealOf(row);
   }
   return answer;
 }
@@ -186,7 +186,7 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
     newText = DecideCellEditing(col, row);
   }
   bool allow = true;
-  if (!validatePending_ || editorFocused || nested) {
+  if (!edit_->validatePending_ || editorFocused || nested) {
     CellChanging(col.Index(), row.Index(), allow);
     if (!allow) return false;
     if (col.Index() < FixedCols() || row.Index() < FixedRows()) {
@@ -198,15 +198,15 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
   // A value an editor left in the cell it edited is validated before the cell may change: the edited cell's
   // own text, never the text of a cell the current cell moved to meanwhile. An edited cell that is no longer
   // in the grid has nothing left to validate.
-  const std::string remembered = valueBeforeEdit_;
+  const std::string remembered = edit_->valueBeforeEdit_;
   bool valid = true;
-  if (!IsShownCell(editCell_)) {
-    validatePending_ = false;
+  if (!IsShownCell(edit_->editCell_)) {
+    edit_->validatePending_ = false;
   } else {
     // The edit of a merged area went into its base cell: that is the text to validate.
-    const TRealCol editedCol = RealOf(editCell_.Col);
-    const TRealCell edited = BaseCellOf(editedCol, editCell_.Row);
-    valid = CellIsWide(editedCol.Index(), editCell_.Row.Index())
+    const TRealCol editedCol = RealOf(edit_->editCell_.Col);
+    const TRealCell edited = BaseCellOf(editedCol, edit_->editCell_.Row);
+    valid = CellIsWide(editedCol.Index(), edit_->editCell_.Row.Index())
                 ? ValidateWideCell(GetCellWideText(edited.Col.Index(), edited.Row.Index()))
                 : ValidateCell(GetRawCellText(edited.Col.Index(), edited.Row.Index()));
   }

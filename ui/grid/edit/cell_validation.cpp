@@ -17,15 +17,15 @@
 namespace ui {
 
 bool TVxStringGrid::ValidateCell(const std::string& Value) {
-  if (!validatePending_ || edit_->validating_) return true;
-  validatePending_ = false;
+  if (!edit_->validatePending_ || edit_->validating_) return true;
+  edit_->validatePending_ = false;
   bool valid = true;
   {
     const FlagScope scope(edit_->validating_);
-    const int col = RealOf(editCell_.Col).Index();
-    const int row = editCell_.Row.Index();
+    const int col = RealOf(edit_->editCell_.Col).Index();
+    const int row = edit_->editCell_.Row.Index();
     std::string value = Value;
-    validatedValue_ = value;
+    edit_->validatedValue_ = value;
     if (value != edit_->origValue_) {
       const bool advanceOnEnter = Navigation()->AdvanceOnEnter();
       Navigation()->SetAdvanceOnEnter(false);
@@ -41,11 +41,11 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
         Navigation()->SetAdvanceOnEnter(advanceOnEnter);
         // A check that raised accepted nothing: the value still waits for its validation, so the editor left
         // open is closed and checked again when the current cell moves.
-        validatePending_ = true;
+        edit_->validatePending_ = true;
         throw;
       }
       Navigation()->SetAdvanceOnEnter(advanceOnEnter);
-      validatedValue_ = value;
+      edit_->validatedValue_ = value;
       if (valid) {
         SetCellEx(col, row, value);
       } else {
@@ -62,12 +62,12 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
 }
 
 bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
-  if (!validatePending_ || edit_->validating_) return true;
-  validatePending_ = false;
+  if (!edit_->validatePending_ || edit_->validating_) return true;
+  edit_->validatePending_ = false;
   bool valid = true;
   const FlagScope scope(edit_->validating_);
-  const int col = RealOf(editCell_.Col).Index();
-  const int row = editCell_.Row.Index();
+  const int col = RealOf(edit_->editCell_.Col).Index();
+  const int row = edit_->editCell_.Row.Index();
   std::wstring value = Value;
   if (value != edit_->origWideValue_) {
     try {
@@ -78,7 +78,7 @@ bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
       }
       if (valid) CellsChanged(fw::TRect{col, row, col, row});
     } catch (...) {
-      validatePending_ = true;  // as for a text cell: nothing was accepted
+      edit_->validatePending_ = true;  // as for a text cell: nothing was accepted
       throw;
     }
     if (valid) {
@@ -100,7 +100,7 @@ void TGridEditing::MarkEditRowModified(TDisplRow row) {
 
 void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue,
                                      bool wide) {
-  const TDisplCell edited = q.editCell_;
+  const TDisplCell edited = editCell_;
   const int col = q.RealOf(edited.Col).Index();
   const int row = edited.Row.Index();
   const bool otherColumn = !(q.CurrentDisplCol() == edited.Col);
@@ -112,10 +112,10 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
     q.SetCellEx(col, row, withValue ? value : origValue_);
   }
   if (otherColumn || q.Row() != row) q.MoveToCell(edited.Col.Index(), row);
-  q.validatePending_ = true;
+  validatePending_ = true;
   // A non-text editor that is still shown stays the cell's editor (it takes the value itself): showing
   // the text editor over it would end its edit with the refused value written back.
-  if (q.nonTextEditing_ && q.editing_) return;
+  if (nonTextEditing_ && editing_) return;
   // The editor opens again while this validation is still under way: the guard steps aside for it.
   {
     const FlagScope steppingAside(validating_, false);
@@ -127,11 +127,11 @@ void TGridEditing::ReopenRefusedEdit(bool withValue, const std::string& value, c
 
 void TGridEditing::ShowInvalidEntryBalloon() {
   HWND target = nullptr;
-  if (!q.nonTextEditing_ && q.editing_) {
+  if (!nonTextEditing_ && editing_) {
     fw::TInplaceEdit* editor = q.InplaceEditor();
     if (editor != nullptr && editor->HandleAllocated()) target = editor->Handle();
-  } else if (q.editControl_ != nullptr && q.editControl_->HandleAllocated()) {
-    target = q.editControl_->Handle();
+  } else if (editControl_ != nullptr && editControl_->HandleAllocated()) {
+    target = editControl_->Handle();
     COMBOBOXINFO combo{};
     combo.cbSize = sizeof(combo);
     const bool editableCombo = GetComboBoxInfo(target, &combo) != FALSE &&

@@ -53,8 +53,8 @@ void TGridCheckBox::DoExit() {
 }
 
 void TGridEditing::ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text) {
-  q.editing_ = true;
-  TGridCheckBox* editor = q.checkBoxEditor_;
+  editing_ = true;
+  TGridCheckBox* editor = checkBoxEditor_;
   editor->RebuildWindow();
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
   editor->SetCaption(text);

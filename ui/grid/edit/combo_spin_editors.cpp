@@ -52,9 +52,9 @@ void TGridEditing::ShowComboEditor(TDisplCol cellCol, TDisplRow cellRow, const f
   const int ARow = cellRow.Index();
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
-  const bool list = q.currentEditor_ == edComboList;
-  TGridCombo* combo = q.comboEditor_;
-  q.editing_ = true;
+  const bool list = currentEditor_ == edComboList;
+  TGridCombo* combo = comboEditor_;
+  editing_ = true;
   // A program's handler that raises while the editor is set up (its properties, the change notices of the
   // item or text put into it) leaves no edit without an editor: the editor opens, then the first exception
   // passes on.
@@ -97,8 +97,8 @@ void TGridEditing::ShowComboEditor(TDisplCol cellCol, TDisplRow cellRow, const f
     SendMessageA(combo->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(combo->DropWidth()), 0);
   }
   if (combo->CanFocus()) combo->SetFocus();
-  if (q.typedChar_ != 0 && combo->HandleAllocated()) {
-    PostMessageA(combo->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
+  if (typedChar_ != 0 && combo->HandleAllocated()) {
+    PostMessageA(combo->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
   }
   if (q.MouseActions()->DirectComboDrop() || q.ControlLook()->DropDownAlwaysVisible()) combo->SetDroppedDown(true);
   if (q.MouseActions()->DirectEdit() && q.MouseActions()->DirectComboDrop()) {
@@ -108,7 +108,7 @@ void TGridEditing::ShowComboEditor(TDisplCol cellCol, TDisplRow cellRow, const f
   if (forced && combo->Items()->Count() > 0) {
     held.Run([combo] { combo->FireComboChange(0, combo->Items()->Strings(0)); });
   }
-  q.editControl_ = combo;
+  editControl_ = combo;
   held.PassOn();
 }
 
@@ -116,7 +116,7 @@ void TGridEditing::ShowSpinEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
   const int ACol = cellCol.Index();
   const int ARow = cellRow.Index();
   TGridSpin* spin = q.GetSpinEditor();
-  q.editing_ = true;
+  editing_ = true;
   spin->RebuildWindow();
   spin->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
   spin->SetVisible(true);
@@ -128,46 +128,46 @@ void TGridEditing::ShowSpinEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
   TEditLink* link = q.editLink_;
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   const std::string text = q.GetEditText(ACol, ARow);
-  held.Run([&] { SetSpinEditorValue(q.currentEditor_, *spin, text); });
+  held.Run([&] { SetSpinEditorValue(currentEditor_, *spin, text); });
   held.Run([&] { ConvertedEditOpened(spin->Text()); });
   if (spin->CanFocus()) spin->SetFocus();
-  if (q.typedChar_ != 0 && spin->HandleAllocated()) {
-    PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
+  if (typedChar_ != 0 && spin->HandleAllocated()) {
+    PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
   }
   // A press on a half of an always-shown spin button opens the editor one step up or down, once: an editor
   // the same press opens again starts from the value the first one wrote back.
-  if (q.spinUpPressed_) {
+  if (spinUpPressed_) {
     spin->IncrementValue(false);
-  } else if (q.spinDownPressed_) {
+  } else if (spinDownPressed_) {
     spin->DecrementValue(false);
   }
-  q.spinUpPressed_ = false;
-  q.spinDownPressed_ = false;
-  q.editControl_ = spin;
+  spinUpPressed_ = false;
+  spinDownPressed_ = false;
+  editControl_ = spin;
   held.PassOn();
 }
 
 void TGridEditing::StoreComboEditorValue(TRealCol storeCol, TDisplRow storeRow) {
   const int realCol = storeCol.Index();
   const int row = storeRow.Index();
-  if (!q.editing_) return;
-  q.editing_ = false;
-  q.SetEditTextDispl(realCol, row, q.comboEditor_->Text());
-  q.comboEditor_->SetVisible(false);
-  q.comboEditor_->SetEnabled(false);
+  if (!editing_) return;
+  editing_ = false;
+  q.SetEditTextDispl(realCol, row, comboEditor_->Text());
+  comboEditor_->SetVisible(false);
+  comboEditor_->SetEnabled(false);
 }
 
 void TGridEditing::StoreSpinEditorValue(TRealCol storeCol, TDisplRow storeRow) {
   const int realCol = storeCol.Index();
   const int row = storeRow.Index();
-  q.editing_ = false;
+  editing_ = false;
   TGridSpin* spin = q.GetSpinEditor();
   // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.
   if (!q.ConvertedEditChanged(spin->Text())) {
   } else if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
     q.SetCellEx(realCol, row, "");
   } else {
-    switch (q.currentEditor_) {
+    switch (currentEditor_) {
       case edSpinEdit: q.SetInts(realCol, row, spin->Value()); break;
       case edFloatSpinEdit: q.SetFloats(realCol, row, spin->FloatValue()); break;
       case edTimeSpinEdit: q.SetEditTextDispl(realCol, row, spin->Text()); break;

@@ -52,8 +52,8 @@ TGridDateTimePicker* TVxStringGrid::GetDateTimePickerEditor() {
 }
 
 void TGridEditing::ConvertedEditOpened(const std::string& ValueText) {
-  q.convertedAtShow_ = ValueText;
-  q.convertedCancelled_ = false;
+  convertedAtShow_ = ValueText;
+  convertedCancelled_ = false;
 }
 
 fw::TDateTime TGridEditing::DateOfEditText(const std::string& text) {
@@ -79,16 +79,16 @@ void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
   // cell's date put into it) leaves no edit without an editor: the picker opens, then the first exception
   // passes on.
   THeldException held;
-  switch (q.currentEditor_) {
+  switch (currentEditor_) {
     case edDateEdit:
     case edDateEditUpDown: {
       TGridDatePicker* picker = q.GetDatePickerEditor();
-      q.editing_ = true;
+      editing_ = true;
       picker->SetParent(&q);
       picker->RebuildWindow();
       held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
       picker->SetKind(fw::dtkDate);
-      picker->SetDateMode(q.currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
+      picker->SetDateMode(currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
       held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
       held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
@@ -99,15 +99,15 @@ void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
       if (q.MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
         SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
       }
-      if (q.typedChar_ != 0 && picker->HandleAllocated()) {
-        PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
+      if (typedChar_ != 0 && picker->HandleAllocated()) {
+        PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
       }
-      q.editControl_ = picker;
+      editControl_ = picker;
       break;
     }
     case edTimeEdit: {
       TGridDatePicker* picker = q.GetDatePickerEditor();
-      q.editing_ = true;
+      editing_ = true;
       picker->SetParent(&q);
       picker->RebuildWindow();
       fw::TDateTime time = 0;
@@ -126,16 +126,16 @@ void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
       held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
       held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
       if (picker->CanFocus()) picker->SetFocus();
-      q.editControl_ = picker;
+      editControl_ = picker;
       break;
     }
     default: {
       TGridDateTimePicker* picker = q.GetDateTimePickerEditor();
-      q.editing_ = true;
+      editing_ = true;
       picker->SetParent(&q);
       fw::TDateTime value = fw::Now();
       if (text.empty() || !fw::TryStrToDateTime(fw::Trim(text), value)) value = fw::Now();
-      q.dateTimeBeforeEdit_ = value;
+      dateTimeBeforeEdit_ = value;
       held.Run([&] { picker->SetDateTime(value); });
       picker->SetKind(dkDateTime);
       picker->SetBorderStyle(fw::bsNone);
@@ -156,13 +156,13 @@ void TGridEditing::StoreDateEditorValue(TRealCol storeCol, TDisplRow storeRow) {
   const int realCol = storeCol.Index();
   const int row = storeRow.Index();
   if (!ComCtrlOK()) return;
-  switch (q.currentEditor_) {
+  switch (currentEditor_) {
     case edDateEdit:
     case edDateEditUpDown: {
       if (datePicker_ == nullptr) return;
       const std::string text = datePicker_->ValueText();
       if (q.ConvertedEditChanged(text)) q.SetEditTextDispl(realCol, row, text);
-      q.editing_ = false;
+      editing_ = false;
       datePicker_->SetEnabled(false);
       datePicker_->SetVisible(false);
       if (HWND calendar = datePicker_->CalendarHandle()) ShowWindow(calendar, SW_HIDE);
@@ -175,14 +175,14 @@ void TGridEditing::StoreDateEditorValue(TRealCol storeCol, TDisplRow storeRow) {
       if (q.ConvertedEditChanged(text)) q.SetEditTextDispl(realCol, row, text);
       picker->SetEnabled(false);
       picker->SetVisible(false);
-      q.editing_ = false;
+      editing_ = false;
       break;
     }
     default: {
       if (dateTimePicker_ == nullptr) return;
       const std::string text = dateTimePicker_->ValueText();
       if (q.ConvertedEditChanged(text)) q.SetEditTextDispl(realCol, row, text);
-      q.editing_ = false;
+      editing_ = false;
       dateTimePicker_->SetEnabled(false);
       dateTimePicker_->SetVisible(false);
       break;

@@ -28,8 +28,8 @@ TVxCustomDropDown* TGridEditing::MakeDropDownEditor(TDropDownEditorKind kind, TV
   editor->SetParent(&q);
   editor->SetVisible(false);
   editor->SetEnabled(false);
-  editor->ApplyStyle(q.currentStyle_);
-  editor->ApplyStyleColors(q.faceColors_);
+  editor->ApplyStyle(q.CurrentStyle());
+  editor->ApplyStyleColors(q.FaceColors());
   return editor;
 }
 

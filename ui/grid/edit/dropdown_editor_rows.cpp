@@ -52,13 +52,13 @@ void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, cons
                                       fw::TColor color) {
   const int ACol = cellCol.Index();
   const int ARow = cellRow.Index();
-  TVxCustomDropDown* editor = DropDownEditorOf(q.currentEditor_);
+  TVxCustomDropDown* editor = DropDownEditorOf(currentEditor_);
   // No creator registered for the kind: nothing is shown and the cell keeps its value.
   if (editor == nullptr) return;
-  q.editing_ = true;
+  editing_ = true;
   editor->SetDropDownFooter(q.ControlLook()->DropDownFooter());
   editor->SetDropDownHeader(q.ControlLook()->DropDownHeader());
-  editor->ApplyStyle(q.currentStyle_);
+  editor->ApplyStyle(q.CurrentStyle());
   editor->OnDropDownHeaderButtonClick = [this](fw::TObject* Sender, int Index) {
     q.DoDropDownHeaderButtonClick(Sender, Index);
   };
@@ -66,11 +66,11 @@ void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, cons
     q.DoDropDownFooterButtonClick(Sender, Index);
   };
 
-  if (q.currentEditor_ == edGridDropDown || q.currentEditor_ == edVxGridDropDown) {
+  if (currentEditor_ == edGridDropDown || currentEditor_ == edVxGridDropDown) {
     editor->SetColor(color);
     editor->SetEditorEnabled(true);
   }
-  if (q.currentEditor_ == edVxGridDropDown) {
+  if (currentEditor_ == edVxGridDropDown) {
     if (const TEmbeddedGridAccessor embedded = EmbeddedGridAccessor()) {
       if (TVxStringGrid* inner = embedded(editor)) inner->SetFixedRowAlways(true);
     }
@@ -82,11 +82,11 @@ void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, cons
   TEditLink* link = q.editLink_;
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   // The handler may have filled the list's rows: the lookup list follows them.
-  if (q.currentEditor_ == edGridDropDown) {
+  if (currentEditor_ == edGridDropDown) {
     auto* list = static_cast<TVxMultiColumnDropDown*>(editor);
     list->BeginUpdate();
     list->EndUpdate();
-  } else if (q.currentEditor_ == edVxGridDropDown) {
+  } else if (currentEditor_ == edVxGridDropDown) {
     if (const TDropDownUpdateEnd updateEnd = VxGridUpdateEnd()) updateEnd(editor);
   }
 
@@ -100,23 +100,23 @@ void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, cons
   editor->SetColor(color);
   editor->SetVisible(true);
   if (editor->CanFocus()) editor->SetFocus();
-  if (q.currentEditor_ == edDetailDropDown) {
+  if (currentEditor_ == edDetailDropDown) {
     auto* detail = static_cast<TVxDetailDropDown*>(editor);
     const int index = detail->Items()->IndexOfCaption(detail->Text());
     if (index >= 0) detail->SetItemIndex(index);
   }
-  if (q.typedChar_ != 0 && editor->HandleAllocated()) {
-    PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
+  if (typedChar_ != 0 && editor->HandleAllocated()) {
+    PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
   }
   if (q.MouseActions()->DirectComboDrop()) editor->DropDown();
-  q.editControl_ = editor;
+  editControl_ = editor;
   held.PassOn();
 }
 
 void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, TDisplCol cellCol, TDisplRow,
                                       const std::string& text) {
   const int realCol = q.RealOf(cellCol).Index();
-  switch (q.currentEditor_) {
+  switch (currentEditor_) {
     case edTrackbarDropDown: {
       auto* trackbar = static_cast<TVxTrackBarDropDown*>(editor);
       trackbar->SetPosition(fw::StrToIntDef(fw::Trim(text), 0));
@@ -180,10 +180,10 @@ void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, TDisplCol cellC
 void TGridEditing::StoreDropDownEditorValue(TRealCol storeCol, TDisplRow storeRow) {
   const int realCol = storeCol.Index();
   const int row = storeRow.Index();
-  TVxCustomDropDown* editor = DropDownEditorField(q.currentEditor_);
-  if (editor == nullptr || !q.editing_) return;
-  q.editing_ = false;
-  switch (q.currentEditor_) {
+  TVxCustomDropDown* editor = DropDownEditorField(currentEditor_);
+  if (editor == nullptr || !editing_) return;
+  editing_ = false;
+  switch (currentEditor_) {
     case edMemoDropDown: {
       const fw::TStringList* lines = static_cast<TVxMemoDropDown*>(editor)->MemoText();
       std::string text;

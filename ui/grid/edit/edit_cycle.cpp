@@ -22,15 +22,15 @@ void TGridEditingDelete::operator()(TGridEditing* editing) const { delete editin
 void TGridEditing::GridKeyDown(WORD& key, fw::TShiftState shift) { q.KeyDown(key, shift); }
 void TGridEditing::GridKeyPress(char& key) { q.KeyPress(key); }
 bool TGridEditing::GridSelectCell(TDisplCol col, TDisplRow row) { return q.SelectCell(col.Index(), row.Index()); }
-void TGridEditing::ForgetTypedChar() { q.typedChar_ = 0; }
-void TGridEditing::DropPendingValidation() { q.validatePending_ = false; }
-void TGridEditing::EndEditorShown() { q.editing_ = false; }
+void TGridEditing::ForgetTypedChar() { typedChar_ = 0; }
+void TGridEditing::DropPendingValidation() { validatePending_ = false; }
+void TGridEditing::EndEditorShown() { editing_ = false; }
 
 void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
   // back): its edit belongs to the cell it was opened on until it closes.
-  if (editing_ && nonTextEditing_) return;
-  editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
+  if (edit_->editing_ && edit_->nonTextEditing_) return;
+  edit_->editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
   const int realCol = DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= GetColCountEx() || ARow >= RowCount()) {
     edit_->origValue_.clear();
@@ -61,26 +61,26 @@ void TVxStringGrid::ShowCellEdit() {
   // An edit opened from code is of the current cell: its end writes there, never into the cell that was
   // clicked last. A refused value being reopened, or an edit of this cell still to be checked, keeps the
   // value from before its edit.
-  const bool thisCellPending = validatePending_ && editCell_ == CurrentDisplCell();
+  const bool thisCellPending = edit_->validatePending_ && edit_->editCell_ == CurrentDisplCell();
   if (!edit_->reopeningEditor_ && !thisCellPending) SaveEditOriginal(Col(), Row());
   ShowEditor();
 }
 
 void TVxStringGrid::HideCellEditor() {
-  if (!editing_) return;
+  if (!edit_->editing_) return;
   HideEditor();
   // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
   // or a drag elsewhere ends the edit only once the cell has moved).
-  const TDisplCell stored = IsShownCell(editCell_) ? editCell_ : CurrentDisplCell();
+  const TDisplCell stored = IsShownCell(edit_->editCell_) ? edit_->editCell_ : CurrentDisplCell();
   StoreCellEditorValue(stored.Col.Index(), stored.Row.Index());
-  editing_ = false;
+  edit_->editing_ = false;
   SelectCell(Col(), Row());
 }
 
 void TVxStringGrid::PostEditDone(int ACol, int ARow) {
   // The edit has ended, and its end is posted, whatever the handler of the notice does.
   const fw::PairedScope ended([this, ACol, ARow] {
-    editing_ = false;
+    edit_->editing_ = false;
     const UINT message = GridEditDoneMessage();
     if (message != 0 && HandleAllocated()) {
       PostMessageA(Handle(), message, static_cast<WPARAM>(ACol), static_cast<LPARAM>(ARow));
@@ -91,7 +91,7 @@ void TVxStringGrid::PostEditDone(int ACol, int ARow) {
 
 void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
   const FlagScope ignoring(edit_->ignoreEnter_);
-  validatePending_ = false;
+  edit_->validatePending_ = false;
   HideCellEditor();
   if (Navigation()->AppendOnArrowDown() && Key == VK_DOWN && IsLastRow()) AppendRow();
   if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) {
@@ -143,7 +143,7 @@ bool TGridEditing::OpenEditorOnFocus(HWND previousFocus) {
   if (editor != nullptr) {
     const HWND editorWindow = editor->HandleAllocated() ? editor->Handle() : nullptr;
     const bool moving = q.gridState_ == fw::gsColMoving || q.gridState_ == fw::gsRowMoving;
-    if (previousFocus == editorWindow || moving || q.currentEditor_ != edNormal) return false;
+    if (previousFocus == editorWindow || moving || currentEditor_ != edNormal) return false;
     q.CanEditCellEx(q.GetRealCol(), q.Row(), canEdit);
     if (!inView || !canEdit) return false;
     q.ShowCellEdit();

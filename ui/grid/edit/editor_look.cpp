@@ -6,18 +6,13 @@
 namespace ui {
 
 fw::TColor TGridEditing::ResolveEditorLook(TDisplCol col, TDisplRow row) {
-  TCellGradientDirection gradientDirection{};
-  bool wordWrap = false;
-  TVAlignment vAlign{};
-  fw::TAlignment hAlign{};
-  fw::TColor colorMirrorTo = kColorNotSet;
-  fw::TColor colorMirror = kColorNotSet;
-  fw::TColor colorTo = kColorNotSet;
+  TCellVisuals v{TCellGradientDirection{}, false, TVAlignment{}, fw::TAlignment{},
+                 kColorNotSet, kColorNotSet, kColorNotSet};
   fw::TGridDrawState state;
   fw::TCanvas* canvas = q.Canvas();
   // The painter's resolve maps its display column to the real one for the cell-store reads.
-  q.ResolveCellVisuals(col.Index(), row.Index(), gradientDirection, wordWrap, vAlign, hAlign, canvas->Font(),
-                       colorMirrorTo, colorMirror, colorTo, canvas->Brush(), true, false, false, state);
+  q.ResolveCellVisuals({.Col = col.Index(), .Row = row.Index(), .WithSelection = false, .Font = canvas->Font(),
+                        .Brush = canvas->Brush(), .Visuals = &v, .State = &state});
   return canvas->Brush()->Color();
 }
 

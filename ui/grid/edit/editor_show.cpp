@@ -41,40 +41,40 @@ bool TVxStringGrid::CanEditShow() {
   if (Row() >= RowCount() - FixedFooters()) answer = false;
   // An editor control of its own edits the cell already: the text editor never goes over it (a program's
   // second ShowEditor, a key the framework takes for one).
-  if (editing_ && nonTextEditing_) answer = false;
+  if (edit_->editing_ && edit_->nonTextEditing_) answer = false;
   // The cell the editor shows and writes: the base cell of the current cell's merged area.
   const TRealCell base = BaseCellOf(CurrentRealCol(), TDisplRow{Row()});
   const TDisplRow baseRow = base.Row;
   const int baseCol = base.Col.Index();
   const int baseRowIndex = baseRow.Index();
-  if (answer && !nonTextEditing_ &&
+  if (answer && !edit_->nonTextEditing_ &&
       (HasCheckBox(baseCol, baseRowIndex) || IsRadio(baseCol, baseRowIndex) || IsRadioButton(baseCol, baseRowIndex) ||
        IsButton(baseCol, baseRowIndex))) {
     answer = false;
-  } else if (answer && !nonTextEditing_) {
+  } else if (answer && !edit_->nonTextEditing_) {
     edit_->loadingEditor_ = true;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
-    valueBeforeEdit_ = GetRawCellText(baseCol, baseRowIndex);
-    valueBeforeEditCol_ = base.Col;
-    valueBeforeEditRow_ = RealOf(baseRow);
-    currentEditor_ = DefaultEditor;
+    edit_->valueBeforeEdit_ = GetRawCellText(baseCol, baseRowIndex);
+    edit_->valueBeforeEditCol_ = base.Col;
+    edit_->valueBeforeEditRow_ = RealOf(baseRow);
+    edit_->currentEditor_ = DefaultEditor;
     // A raising handler stops the opening: the editor's text changes are no longer held back.
     FireEvent(StateBefore([this] { edit_->loadingEditor_ = false; }), OnGetEditorType, this, baseCol, baseRowIndex,
-              currentEditor_);
-    if (currentEditor_ == edNone) {
+              edit_->currentEditor_);
+    if (edit_->currentEditor_ == edNone) {
       edit_->loadingEditor_ = false;
       return false;
     }
     // The edit begins on the current cell, however it was opened (a key, typing, a click, Tab): its end
     // writes there. A refused value being reopened, or an edit of this cell still to be checked, keeps the
     // value from before its edit.
-    if (!edit_->reopeningEditor_ && !(validatePending_ && editCell_ == CurrentDisplCell())) {
+    if (!edit_->reopeningEditor_ && !(edit_->validatePending_ && edit_->editCell_ == CurrentDisplCell())) {
       SaveEditOriginal(Col(), Row());
     }
-    editing_ = true;
+    edit_->editing_ = true;
     edit_->editorActive_ = true;
-    if (IsTextEditorKind(currentEditor_)) {
-      textEditAllowed_ = true;
+    if (IsTextEditorKind(edit_->currentEditor_)) {
+      edit_->textEditAllowed_ = true;
     } else {
       edit_->loadingEditor_ = false;
       edit_->ShowCellEditor(DisplOf(base.Col), baseRow);
@@ -83,15 +83,15 @@ bool TVxStringGrid::CanEditShow() {
     }
   }
   if (answer) {
-    validatePending_ = true;
+    edit_->validatePending_ = true;
     PlaceFocusHelper();
   }
   return answer;
 }
 
 void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
-  q.validatePending_ = true;
-  q.nonTextEditing_ = true;
+  validatePending_ = true;
+  nonTextEditing_ = true;
   donePending_ = true;
   // Placed and coloured by the display column; the kinds' rows read and write by the real one.
   fw::TRect cell = q.CellAreaRect(col, row);
@@ -99,8 +99,8 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   const fw::TColor color = ResolveEditorLook(col, TDisplRow{q.Row()});
 
   q.gridState_ = fw::gsNormal;
-  q.editControl_ = nullptr;
-  switch (q.currentEditor_) {
+  editControl_ = nullptr;
+  switch (currentEditor_) {
     case edCustom:
       if (q.editLink_ != nullptr) {
         ShowEditLink(cell, color, q.Canvas()->Font(), q.GetEditText(col.Index(), row.Index()));
@@ -120,7 +120,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
     case edRichEdit: ShowRichEditor(cell, color); break;
     case edComboEdit:
     case edComboList:
-      if (q.comboEditor_ != nullptr) ShowComboEditor(col, row, cell, color);
+      if (comboEditor_ != nullptr) ShowComboEditor(col, row, cell, color);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
@@ -142,12 +142,12 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
       // edDataCheckBox shows nothing.
       break;
   }
-  q.typedChar_ = 0;
+  typedChar_ = 0;
 }
 
 void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {
   TEditLink* link = q.editLink_;
-  q.editing_ = true;
+  editing_ = true;
   link->Grid = &q;
   link->EditCol = q.RealToDisplCol(q.BaseCellOf(q.GetRealCol(), q.Row()).X);
   link->EditRow = q.Row();
@@ -184,10 +184,10 @@ void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFo
   link->SetFocus(true);
   donePending_ = true;
   fw::TWinControl* control = link->GetEditControl();
-  if (control != nullptr && q.typedChar_ != 0 && control->HandleAllocated()) {
-    PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(q.typedChar_)), 0);
+  if (control != nullptr && typedChar_ != 0 && control->HandleAllocated()) {
+    PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
   }
-  q.editControl_ = control;
+  editControl_ = control;
   if (control != nullptr) control->FreeNotification(&q);
   if (!popup && control != nullptr && !link->WndProcHooked) HookEditLinkControl(control);
 }

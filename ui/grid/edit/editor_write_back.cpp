@@ -27,27 +27,27 @@ class ClearOnExit {
 
 void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
   if (ComponentState().Contains(fw::csDestroying)) return;
-  nonTextEditing_ = false;
-  storingEditorValue_ = true;
-  const ClearOnExit writingBack(storingEditorValue_);
+  edit_->nonTextEditing_ = false;
+  edit_->storingEditorValue_ = true;
+  const ClearOnExit writingBack(edit_->storingEditorValue_);
   const ClearOnExit donePending(edit_->donePending_);
   const TRealCol cellCol = RealOf(TDisplCol{ACol});
   const TDisplRow cellRow{ARow};
   const int realCol = cellCol.Index();
-  typedChar_ = 0;
-  switch (currentEditor_) {
+  edit_->typedChar_ = 0;
+  switch (edit_->currentEditor_) {
     case edCheckBox:
-      checkBoxEditor_->SetEnabled(false);
-      checkBoxEditor_->SetVisible(false);
-      editing_ = false;
+      edit_->checkBoxEditor_->SetEnabled(false);
+      edit_->checkBoxEditor_->SetVisible(false);
+      edit_->editing_ = false;
       break;
     case edCustom:
       edit_->StoreEditLinkValue(cellCol, cellRow);
-      editing_ = false;
+      edit_->editing_ = false;
       break;
     case edComboEdit:
     case edComboList:
-      if (comboEditor_ != nullptr) edit_->StoreComboEditorValue(cellCol, cellRow);
+      if (edit_->comboEditor_ != nullptr) edit_->StoreComboEditorValue(cellCol, cellRow);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
@@ -76,14 +76,14 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
     default:
       break;
   }
-  if (currentEditor_ != edNormal && edit_->donePending_) PostEditDone(realCol, ARow);
+  if (edit_->currentEditor_ != edNormal && edit_->donePending_) PostEditDone(realCol, ARow);
 }
 
 void TGridEditing::StoreEditLinkValue(TRealCol storeCol, TDisplRow storeRow) {
   const int realCol = storeCol.Index();
   const int ARow = storeRow.Index();
   if (q.ControlLook()->DropDownAlwaysVisible() && q.OnGetEditorType) {
-    FireEvent(Completed(), q.OnGetEditorType, &q, realCol, ARow, q.currentEditor_);
+    FireEvent(Completed(), q.OnGetEditorType, &q, realCol, ARow, currentEditor_);
   }
   TEditLink* link = q.editLink_;
   if (link == nullptr) return;
@@ -98,10 +98,10 @@ void TVxStringGrid::RestoreEditOriginal() {
   // filter or a removal that put another row under it), putting it back would overwrite that cell.
   const fw::TPoint base = BaseCellOf(realCol, Row());
   const auto readFrom = [this](int col, int row) {
-    return valueBeforeEditCol_ == TRealCol{col} && valueBeforeEditRow_ == RealOf(TDisplRow{row});
+    return edit_->valueBeforeEditCol_ == TRealCol{col} && edit_->valueBeforeEditRow_ == RealOf(TDisplRow{row});
   };
   if (!readFrom(realCol, Row()) && !readFrom(base.X, base.Y)) return;
-  SetCellEx(realCol, Row(), valueBeforeEdit_);
+  SetCellEx(realCol, Row(), edit_->valueBeforeEdit_);
   SetCellEx(realCol, Row(), GetCellEx(realCol, Row()));
 }
 

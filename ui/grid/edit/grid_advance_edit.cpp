@@ -99,7 +99,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   }
   if (!retry) moveOrigin_ = fw::TPoint{col, row};
   const fw::TPoint previous{col, row};
-  typedChar_ = 0;
+  edit_->typedChar_ = 0;
 
   // The walk to the next editable cell.
   std::set<std::pair<int, int>> passed{{col, row}};

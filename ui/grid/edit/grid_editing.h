@@ -1,9 +1,11 @@
-// TGridEditing: the string grid's editing part. It holds the edit cycle's state that only the editing side
-// and the input handling read (the flags of an edit under way, the values it started from, the edit link's
-// hooked window procedure), the cell editors the grid makes on first use, and the set-up and write-back rows
-// of the editor kinds. The grid makes it first in its constructor and frees it last; it reaches the grid back
-// through the grid's own members (virtual ones dispatch to a derived grid). Only the grid's editing files and
-// the input handling include this header. GUI thread only.
+// TGridEditing: the string grid's editing part, the one home of the edit cycle's state: the flags of an edit
+// under way, the editor kind and control shown, the values and cell it started from, the edit link's hooked
+// window procedure, the cell editors the grid makes, and the set-up and write-back rows of the editor kinds.
+// The grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's
+// own members (virtual ones dispatch to a derived grid). Its state is private: the grid's own editing members
+// (edit/) reach it as the part's friend, the grid's public getters (Editing(), CurrentEditor(), ...) forward
+// to it, and every other concern asks through the operations below. Only the grid's editing files, the input
+// handling and the grid's construction include this header. GUI thread only.
 #pragma once
 
 #include <windows.h>
@@ -21,6 +23,7 @@
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/editor_type.h"
+#include "ui/foundation/flag_scope.h"
 
 namespace fw {
 class TFont;
@@ -36,26 +39,64 @@ class TVxImagePickerDropDown;
 class TGridDatePicker;
 class TGridDateTimePicker;
 class TGridSpin;
+class TGridCombo;
+class TGridCheckBox;
 class TVxRichEdit;
+class TControlEdit;
+class TControlCombo;
+class TGridTransEdit;
+class TGridTransCombo;
 
 class TGridEditing {
+  // The grid's own editing members (edit/) work on the state directly.
+  friend class TVxStringGrid;
+
  public:
   explicit TGridEditing(TVxStringGrid& grid) : q(grid) {}
   TGridEditing(const TGridEditing&) = delete;
   TGridEditing& operator=(const TGridEditing&) = delete;
 
-  bool validating_ = false;
-  bool donePending_ = false;
-  bool loadingEditor_ = false;
-  bool editorActive_ = false;
-  std::string origValue_;
-  std::wstring origWideValue_;
-  std::string editStartText_;
-  // The in-place edit link control's window procedure before the grid hooked it.
-  std::function<void(fw::TMessage&)> editLinkWindowProc_;
-  // Set while a refused edit's editor opens again with the restored value (no change of the user's).
-  bool reopeningEditor_ = false;
-  bool ignoreEnter_ = false;
+  // ---- What the cell editors and the other concerns ask of the edit cycle ----------------------------
+  // The editor is being filled with the cell's text (its change is no edit of the user's); the mark held
+  // while it is, and its end once the editor shows.
+  bool LoadingEditor() const { return loadingEditor_; }
+  [[nodiscard]] FlagScope EditorLoadRun() { return FlagScope(loadingEditor_); }
+  void EndEditorLoad() { loadingEditor_ = false; }
+  // A validation runs (the editor's own end waits for it).
+  [[nodiscard]] FlagScope ValidationRun() { return FlagScope(validating_); }
+  // The Tab walk asked the changing events of its move itself: the selection does not ask them again.
+  [[nodiscard]] FlagScope ChangingAskedRun() { return FlagScope(changingAsked_); }
+  // The rich-text editor is made and shows.
+  bool RichEditorShown() const;
+  // The focus coming back is to be ignored (the editor's own end gives it back).
+  bool IgnoringEnter() const { return ignoreEnter_; }
+  // The control of the shown editor kind whose change the grid stores at once, with its text: the text
+  // editor given (not while a refused edit's editor is being refilled), the spin or the edit-button editor;
+  // null for the other kinds or an editor not made.
+  fw::TWinControl* ChangedEditor(fw::TWinControl* textEditor, std::string& text);
+  // The first character typed into a cell, which opens its editor and goes into it.
+  void NoteTypedChar(char typed) { typedChar_ = typed; }
+  // A press on the upper or lower half of an always-shown spin button, which the spin editor it opens takes
+  // as its first step; the release lets both go.
+  void PressSpinButton(bool up) { (up ? spinUpPressed_ : spinDownPressed_) = true; }
+  void ReleaseSpinButtons() {
+    spinUpPressed_ = false;
+    spinDownPressed_ = false;
+  }
+  // A press starts from no validated value.
+  void ForgetValidatedValue() { validatedValue_.clear(); }
+  // The combo's list closed by a pick: the combo-list editor is the one shown, so hiding it writes back.
+  void MarkComboListShown() {
+    currentEditor_ = edComboList;
+    editing_ = true;
+  }
+  // The value from before an edit stays with the row it was read from when rows move (Escape puts it back
+  // there only).
+  void FollowMovedRow(TDisplRow from, TDisplRow to);
+  // Made at construction: the check-box editor and the combo editor (none while designing), hidden and
+  // disabled until a cell needs them.
+  void MakeCheckBoxEditor();
+  void MakeComboEditor();
 
   // Drop-down cell editors: the fields the getters fill, set-up and write-back rows
   // The editor of a drop-down kind through its getter; null for other kinds or without a creator.
@@ -69,23 +110,12 @@ class TGridEditing {
   void StoreDropDownEditorValue(TRealCol realCol, TDisplRow row);
   void StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol realCol, TDisplRow row);
   void StoreImagePickerValue(TVxImagePickerDropDown* editor, TRealCol realCol, TDisplRow row);
-  TVxCustomDropDown* trackbarDropDown_ = nullptr;
-  TVxCustomDropDown* memoDropDown_ = nullptr;
-  TVxCustomDropDown* calculatorDropDown_ = nullptr;
-  TVxCustomDropDown* timepickerDropDown_ = nullptr;
-  TVxCustomDropDown* detailDropDown_ = nullptr;
-  TVxCustomDropDown* gridDropDown_ = nullptr;
-  TVxCustomDropDown* colorDropDown_ = nullptr;
-  TVxCustomDropDown* imageDropDown_ = nullptr;
-  TVxCustomDropDown* vxGridDropDown_ = nullptr;
   // Date and time cell editors: their set-up and write-back rows and the face colours they take
   void ShowDateEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
   void StoreDateEditorValue(TRealCol realCol, TDisplRow row);
   void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
   // The cell text as the date editor reads it; the current date and time when it is empty or no date.
   fw::TDateTime DateOfEditText(const std::string& text);
-  TGridDatePicker* datePicker_ = nullptr;
-  TGridDateTimePicker* dateTimePicker_ = nullptr;
   // A converting editor's value text as it opened, and whether its edit was cancelled.
   void ConvertedEditOpened(const std::string& ValueText);
 
@@ -94,20 +124,12 @@ class TGridEditing {
   void ShowSpinEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
   void StoreComboEditorValue(TRealCol realCol, TDisplRow row);
   void StoreSpinEditorValue(TRealCol realCol, TDisplRow row);
-  TGridSpin* spinEditor_ = nullptr;
   // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it): made
   // at construction, laid over the cell (display column) and written back (real column); false for a kind
   // that is none of theirs
   void MakeButtonKindEditors();
   bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, TDisplCol col, TDisplRow row);
   bool StoreButtonKindEditorValue(TRealCol realCol, TDisplRow row);
-  TGridEditBtn* editBtnEditor_ = nullptr;
-  TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
-  TGridButton* buttonEditor_ = nullptr;
-  TGridUniEdit* uniEditEditor_ = nullptr;
-  TGridUniMemo* uniMemoEditor_ = nullptr;
-  TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
-  TGridUniCombo* uniComboEditor_ = nullptr;
 
   // The edit link of edCustom cells: its control laid over the cell, hooked for the keys that end the edit
   // while it shows, and its row of the write-back
@@ -121,8 +143,6 @@ class TGridEditing {
   void StoreRichEditorValue(TRealCol realCol, TDisplRow row);
   void RichEditorKeyDown(WORD key);
   void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
-  TVxRichEdit* richEditor_ = nullptr;
-  TVxRichEdit* richRenderer_ = nullptr;
 
   // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
   void ShowCellEditor(TDisplCol col, TDisplRow row);
@@ -137,8 +157,6 @@ class TGridEditing {
   void MarkEditRowModified(TDisplRow row);
   // With Navigation.AlwaysEdit the focus coming to the grid opens the editor; true when it did.
   bool OpenEditorOnFocus(HWND previousFocus);
-  // Set while a move whose caller fired the changing events itself runs (the Tab walk).
-  bool changingAsked_ = false;
 
   // The editors' access to the grid: its key handling and cell selection (virtual: a derived grid's own
   // runs), and the marks of the edit cycle the text editor ends when the focus leaves it or Enter adds a line.
@@ -151,6 +169,85 @@ class TGridEditing {
 
  private:
   TVxStringGrid& q;
+
+  // The edit under way: shown, its validation pending, a non-text editor, the text editor allowed, the kind
+  // and the control that edits (null between edits and for kinds that record none), the write-back running.
+  bool editing_ = false;
+  bool validatePending_ = false;
+  bool nonTextEditing_ = false;
+  bool textEditAllowed_ = false;
+  TEditorType currentEditor_ = edNormal;
+  fw::TWinControl* editControl_ = nullptr;
+  bool storingEditorValue_ = false;
+  // The value before the edit and the cell it was read from: real column and real row, which rows hidden or
+  // shown since keep.
+  std::string valueBeforeEdit_;
+  TRealCol valueBeforeEditCol_{-1};
+  TRealRow valueBeforeEditRow_{-1};
+  // The shown cell an edit belongs to until it closes.
+  TDisplCell editCell_;
+  // The value the last validation left (corrected by the checker or the handler).
+  std::string validatedValue_;
+  // goEditing was switched off for a read-only cell; it comes back on the next editable one.
+  bool editingWasOn_ = false;
+  // The first character typed into a cell; a press on the upper or lower half of an always-shown spin button.
+  char typedChar_ = 0;
+  bool spinUpPressed_ = false;
+  bool spinDownPressed_ = false;
+  // The date-time editor's opening value, and a converting editor's value text as it opened and whether its
+  // edit was cancelled.
+  fw::TDateTime dateTimeBeforeEdit_ = 0;
+  std::string convertedAtShow_;
+  bool convertedCancelled_ = false;
+  // The cycle's inner marks: a validation under way, the edit's done notice pending, the editor being
+  // filled, the editor active, the values it opened with, the edit link's window procedure before the grid
+  // hooked it, a refused edit's editor opening again with the restored value (no change of the user's), an
+  // Enter to ignore, and the Tab walk's changing events asked.
+  bool validating_ = false;
+  bool donePending_ = false;
+  bool loadingEditor_ = false;
+  bool editorActive_ = false;
+  std::string origValue_;
+  std::wstring origWideValue_;
+  std::string editStartText_;
+  std::function<void(fw::TMessage&)> editLinkWindowProc_;
+  bool reopeningEditor_ = false;
+  bool ignoreEnter_ = false;
+  bool changingAsked_ = false;
+
+  // The editors made at construction: the combo and check-box editors, the cell controls' edit and combo and
+  // the transparent fixed-cell editors, with the HTML control being edited (its id, type and whether it is).
+  TGridCombo* comboEditor_ = nullptr;
+  TGridCheckBox* checkBoxEditor_ = nullptr;
+  TControlEdit* controlEdit_ = nullptr;
+  TControlCombo* controlCombo_ = nullptr;
+  TGridTransEdit* transEdit_ = nullptr;
+  TGridTransCombo* transCombo_ = nullptr;
+  std::string controlId_;
+  std::string controlType_;
+  bool controlEditing_ = false;
+  // The editors made on first use.
+  TVxCustomDropDown* trackbarDropDown_ = nullptr;
+  TVxCustomDropDown* memoDropDown_ = nullptr;
+  TVxCustomDropDown* calculatorDropDown_ = nullptr;
+  TVxCustomDropDown* timepickerDropDown_ = nullptr;
+  TVxCustomDropDown* detailDropDown_ = nullptr;
+  TVxCustomDropDown* gridDropDown_ = nullptr;
+  TVxCustomDropDown* colorDropDown_ = nullptr;
+  TVxCustomDropDown* imageDropDown_ = nullptr;
+  TVxCustomDropDown* vxGridDropDown_ = nullptr;
+  TGridDatePicker* datePicker_ = nullptr;
+  TGridDateTimePicker* dateTimePicker_ = nullptr;
+  TGridSpin* spinEditor_ = nullptr;
+  TGridEditBtn* editBtnEditor_ = nullptr;
+  TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
+  TGridButton* buttonEditor_ = nullptr;
+  TGridUniEdit* uniEditEditor_ = nullptr;
+  TGridUniMemo* uniMemoEditor_ = nullptr;
+  TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
+  TGridUniCombo* uniComboEditor_ = nullptr;
+  TVxRichEdit* richEditor_ = nullptr;
+  TVxRichEdit* richRenderer_ = nullptr;
 };
 
 }  // namespace ui

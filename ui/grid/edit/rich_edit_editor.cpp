@@ -37,7 +37,7 @@ TVxRichEdit* TVxStringGrid::GetRichRenderer() {
 
 void TGridEditing::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
   TVxRichEdit* editor = q.GetRichEditEditor();
-  q.editing_ = true;
+  editing_ = true;
   editor->RebuildWindow();
   editor->SetParent(&q);
   editor->SetBorderStyle(fw::bsNone);
@@ -61,7 +61,7 @@ void TGridEditing::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
     throw;
   }
   editor->UnlockResize();
-  q.editControl_ = editor;
+  editControl_ = editor;
 }
 
 void TGridEditing::StoreRichEditorValue(TRealCol storeCol, TDisplRow storeRow) {
@@ -71,7 +71,7 @@ void TGridEditing::StoreRichEditorValue(TRealCol storeCol, TDisplRow storeRow) {
   q.SetEditTextDispl(ACol, ARow, q.RichToCellText(richEditor_));
   richEditor_->SetEnabled(false);
   richEditor_->SetVisible(false);
-  q.editing_ = false;
+  editing_ = false;
 }
 
 void TGridEditing::HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested) {

@@ -100,7 +100,7 @@ void TVxInplaceEdit::UpdateContents() {
   // The edit is of this cell from here on, also when a handler raises while the editor is filled.
   editedCell_ = fw::TPoint{grid_->Col(), grid_->Row()};
   {
-    const FlagScope quiet(grid_->EditPart().loadingEditor_, true);
+    const FlagScope quiet = grid_->EditPart().EditorLoadRun();
     fw::TInplaceEdit::UpdateContents();
   }
   TEditLink* noLink = nullptr;
@@ -206,12 +206,12 @@ void TVxInplaceEdit::KeepAfterRefusal() {
 }
 
 void TVxInplaceEdit::StoreTextIntoCell() {
-  const FlagScope guard(grid_->EditPart().validating_, true);
+  const FlagScope guard = grid_->EditPart().ValidationRun();
   grid_->SetCurrentCellEdit(Text());
 }
 
 void TVxInplaceEdit::TakeCellRawText() {
-  const FlagScope quiet(grid_->EditPart().loadingEditor_, true);
+  const FlagScope quiet = grid_->EditPart().EditorLoadRun();
   // The cell's own text: a merged area's is its base cell's, which the editor edits.
   std::string raw;
   grid_->GetCurrentCellRaw(raw);
@@ -293,7 +293,7 @@ void TVxInplaceEdit::TakeEditLimit() {
 
 void TVxInplaceEdit::WMSetFocus() {
   hadFocus_ = true;
-  grid_->EditPart().loadingEditor_ = false;
+  grid_->EditPart().EndEditorLoad();
   TakeEditLimit();
   const bool caretRequest = grid_->CaretPositionRequest;
   grid_->CaretPositionRequest = false;
@@ -559,7 +559,7 @@ void TVxInplaceEdit::WalkRight(WORD& Key) {
 
 void TVxInplaceEdit::Change() {
   fw::TInplaceEdit::Change();
-  if (grid_ == nullptr || grid_->EditPart().loadingEditor_ || !grid_->OnEditChange) return;
+  if (grid_ == nullptr || grid_->EditPart().LoadingEditor() || !grid_->OnEditChange) return;
   FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), Text());
 }
 

@@ -5,6 +5,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/keystate.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -46,7 +47,7 @@ void TGridInput::WMChar(fw::TMessage& Message) {
     FireEvent(Completed(), q.OnKeyPress, &q, typed);
     // The edit starts with the character the handler leaves; a cleared one starts none.
     if (typed == 0) return;
-    q.typedChar_ = typed;
+    q.EditPart().NoteTypedChar(typed);
     q.SetOptions(q.Options() + fw::TGridOptions{fw::goEditing});
     if (q.Col() < q.LeftCol() || q.Col() > q.LeftCol() + q.VisibleColCount() || q.Row() < q.TopRow() ||
         q.Row() > q.TopRow() + q.VisibleRowCount()) {
@@ -69,7 +70,7 @@ void TGridInput::WMChar(fw::TMessage& Message) {
   }
   if (q.Options().Contains(fw::goEditing) && ch != VK_TAB && (ch == VK_BACK || static_cast<unsigned char>(ch) > 31)) {
     FireEvent(Completed(), q.OnKeyPress, &q, ch);
-    q.typedChar_ = ch;
+    q.EditPart().NoteTypedChar(ch);
     if (!controlCell && ch != 0) q.ShowEditorChar(ch);
     return;
   }

@@ -9,6 +9,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/core/held_exception.h"
@@ -62,7 +63,7 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   const TRealCol toReal = RealOf(TDisplCol{toIndex});
   {
     // The widths stay in place unless the enhanced move takes them along (ColumnMoved).
-    const FlagScope direct(input_->directMove_);
+    const FlagScope direct = input_->DirectMoveRun();
     ColumnMoved(fromIndex, toIndex);
   }
   ColWidthsChanged();
@@ -81,7 +82,7 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   // An open editor writes its value back before the rows move: its cell would be another row's after.
   HideCellEditor();
   {
-    const FlagScope direct(input_->directMove_);
+    const FlagScope direct = input_->DirectMoveRun();
     RowMoved(fromIndex, toIndex);
   }
   RowHeightsChanged();
@@ -111,7 +112,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   }
   if (EnhRowColMove) {
     // The framework's own move has carried the widths already.
-    if (input_->directMove_) {
+    if (input_->DirectMove()) {
       std::vector<int> widths(static_cast<std::size_t>(ColCount()));
       for (int col = 0; col < ColCount(); ++col) widths[static_cast<std::size_t>(col)] = ColWidths(col);
       MoveEntry(widths, displFrom, displTo);
@@ -119,23 +120,16 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         SetColWidths(col, widths[static_cast<std::size_t>(col)]);
       }
     }
-    if (rowColMap_->hiddenColumnCount_ > 0) {
-      const int entries = std::min(ColCount() + rowColMap_->hiddenColumnCount_, TGridRowColMap::kVisibilityEntries);
-      TGridRowColMap& map = *rowColMap_;
-      std::vector<std::uint8_t> visible(map.columnVisible_.begin(), map.columnVisible_.begin() + entries);
-      std::vector<std::uint16_t> saved(map.hiddenColumnWidths_.begin(), map.hiddenColumnWidths_.begin() + entries);
-      MoveEntry(visible, from, to);
-      MoveEntry(saved, from, to);
-      std::copy(visible.begin(), visible.end(), map.columnVisible_.begin());
-      std::copy(saved.begin(), saved.end(), map.hiddenColumnWidths_.begin());
+    if (rowColMap_->HiddenColumnCount() > 0) {
+      rowColMap_->MoveColumnEntry(from.Index(), to.Index(), ColCount() + rowColMap_->HiddenColumnCount());
     }
-    input_->movedInRelease_ = true;
+    input_->NoteMovedInRelease();
   }
   // The framework's notice fires OnColumnMoved: a handler that raises there leaves no hidden row, sort
   // setting or current cell behind the moved column; its exception passes on once they follow.
   THeldException held;
   held.Run([&] {
-    if (rowColMap_->hiddenColumnCount_ > 0) {
+    if (rowColMap_->HiddenColumnCount() > 0) {
       TBaseGrid::ColumnMoved(fromReal, toReal);
     } else {
       TBaseGrid::ColumnMoved(FromIndex, ToIndex);
@@ -169,8 +163,8 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   }
   if (FloatingFooter()->Visible()) RepaintFloatingFooter();
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
-  if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !input_->syncMoving_) {
-    const FlagScope forwarding(other->input_->syncMoving_);
+  if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !input_->SyncMoving()) {
+    const FlagScope forwarding = other->input_->SyncMoveRun();
     other->MoveColumn(FromIndex, ToIndex);
   }
   held.PassOn();
@@ -187,7 +181,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   try {
     TBaseGrid::RowMoved(FromIndex, ToIndex);
     if (EnhRowColMove) {
-      if (input_->directMove_) {
+      if (input_->DirectMove()) {
         std::vector<int> heights(static_cast<std::size_t>(RowCount()));
         for (int row = 0; row < RowCount(); ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
         MoveEntry(heights, from, to);
@@ -195,7 +189,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
           SetRowHeights(row, heights[static_cast<std::size_t>(row)]);
         }
       }
-      input_->movedInRelease_ = true;
+      input_->NoteMovedInRelease();
     }
   } catch (...) {
     OnRowMoved = rowMoved;
@@ -203,14 +197,11 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   }
   OnRowMoved = rowMoved;
   // The value from before an edit stays with the row it was read from: Escape puts it back there only.
-  if (valueBeforeEditRow_.Index() >= 0 && !IsHiddenRow(valueBeforeEditRow_.Index())) {
-    const TDisplRow shownRow = MovedIndex(DisplOf(valueBeforeEditRow_), from, to);
-    valueBeforeEditRow_ = RealOf(shownRow);
-  }
+  edit_->FollowMovedRow(from, to);
   FireEvent(Completed(), OnRowMoved, this, FromIndex, ToIndex);
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
-  if (other != nullptr && other != this && SyncGrid()->MoveRow() && !input_->syncMoving_) {
-    const FlagScope forwarding(other->input_->syncMoving_);
+  if (other != nullptr && other != this && SyncGrid()->MoveRow() && !input_->SyncMoving()) {
+    const FlagScope forwarding = other->input_->SyncMoveRun();
     other->MoveRow(FromIndex, ToIndex);
   }
 }

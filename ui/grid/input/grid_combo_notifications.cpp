@@ -11,6 +11,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/switch_held_off.h"
 #include "ui/grid/string_grid.h"
 
@@ -43,7 +44,7 @@ void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
   const WORD code = HIWORD(Message.WParam);
   if (code != CBN_SELCHANGE && code != CBN_EDITCHANGE && code != CBN_DROPDOWN && code != CBN_CLOSEUP) return;
   const HWND from = reinterpret_cast<HWND>(Message.LParam);
-  TGridCombo* combo = comboEditor_;
+  TGridCombo* combo = Combobox();
   const fw::TGridCoord cell{GetRealCol(), Row()};
 
   if (IsFrom(combo, from)) {
@@ -61,12 +62,11 @@ void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
       case CBN_CLOSEUP:
         // A pick closed the list: the value goes into the cell and the grid takes the focus. The list of an
         // editor being hidden closes as well; that write-back is already under way.
-        if (MouseActions()->DirectComboClose() && Editing() && !storingEditorValue_ && combo->Visible()) {
+        if (MouseActions()->DirectComboClose() && Editing() && !WritingBack() && combo->Visible()) {
           const int index = combo->ItemIndex();
           if (index >= 0 && index < combo->Items()->Count()) combo->SetText(combo->Items()->Strings(index));
           combo->FireComboChange(index, SelectionText(combo, index));
-          currentEditor_ = edComboList;
-          editing_ = true;
+          edit_->MarkComboListShown();
           {
             const SwitchHeldOff<TMouseActions> held(MouseActions(), &TMouseActions::DirectEdit,
                                                     &TMouseActions::SetDirectEdit);

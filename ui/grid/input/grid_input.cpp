@@ -12,8 +12,8 @@ void TGridInputDelete::operator()(TGridInput* input) const { delete input; }
 
 void TGridInput::FrameworkPress(fw::TMessage& Message) { q.TBaseGrid::WndProc(Message); }
 
-bool TVxStringGrid::ControlButtonDown() const { return input_->controlButtonDown_; }
-bool TVxStringGrid::DisjunctRestart() const { return input_->disjunctRestart_; }
-TDisplCol TVxStringGrid::MoveFrom() const { return input_->moveFromCol_; }
+bool TVxStringGrid::ControlButtonDown() const { return input_->ControlButtonDown(); }
+bool TVxStringGrid::DisjunctRestart() const { return input_->DisjunctRestart(); }
+TDisplCol TVxStringGrid::MoveFrom() const { return input_->MoveFromCol(); }
 
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include "framework/controls/grid_types.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/geometry.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/column_index.h"
 
 namespace fw {
@@ -50,6 +51,33 @@ class TGridInput {
   bool PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift);
   bool PressCheckOrRadio(TDisplCol col, TDisplRow row, int X, int Y, bool canEdit);
   void PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, int X);
+  // The press's named steps: the state it starts, a fixed border's sizing, a fixed cell's button, the point
+  // moved to a merged area's base, the disjunct selections (true when Shift ended the press) and the direct
+  // edit of the pressed cell.
+  void NotePressState(TDisplCol c, TDisplRow r, int X, int Y);
+  bool StartFixedSizing(int X, int Y);
+  void PressFixedButton(TDisplCol c, TDisplRow r);
+  void PressAtAreaBase(fw::TMessage& Message, TDisplCol c, TDisplRow r, TDisplCol origCol, int& X, int& Y);
+  bool PressDisjunctSelection(fw::TMessage& Message, TDisplCol c, TDisplRow r, fw::TShiftState keys,
+                              const fw::TGridRect& sel);
+  void DirectEditPressed(TDisplCol c, TDisplRow r, TDisplCol origCol, TDisplRow origRow);
+  // A press on a cell as the routing found it: the merged area's shown base cell (and its real column) and the
+  // cell pressed, the point, the cell's rectangle, whether it is fixed (OtherFixed: by the fixed query alone, outside the fixed
+  // rows and columns) and whether it may be edited.
+  struct TCellPress {
+    TDisplCol Col;
+    TRealCol RealCol;
+    TDisplRow Row;
+    TDisplCol OrigCol;
+    TDisplRow OrigRow;
+    int X;
+    int Y;
+    fw::TRect Rect;
+    bool Fixed;
+    bool OtherFixed;
+    bool CanEdit;
+  };
+  void PressCellForEdit(fw::TMessage& Message, const TCellPress& press);
   // Follows a link: a URL through the shell, "CELL://RxCy" to that cell.
   void FollowAnchor(const std::string& anchor);
 
@@ -167,6 +195,70 @@ class TGridInput {
   void StartPan(fw::TMessage& Message);
   void EndPan();
 
+  // The grid's mouse move (its override runs it): hover, drags, sizing, the cursor and the framework's move.
+  void MouseMove(fw::TShiftState Shift, int X, int Y);
+  // A column or row sized by the mouse, as the size change sees it: the border the press found becomes the
+  // sizing that the change finishes.
+  void NoteUserColumnSizing();
+  void NoteUserRowSizing();
+
+  // The mouse and key state other steps of the grid ask for or set.
+  // The mouse state the painters show (through the grid's ControlButtonDown, DisjunctRestart, MoveFrom).
+  bool ControlButtonDown() const { return controlButtonDown_; }
+  bool DisjunctRestart() const { return disjunctRestart_; }
+  TDisplCol MoveFromCol() const { return moveFromCol_; }
+  // The zone a press would act on (0 none, 1 a column header that selects its column, 2 a fixed-column cell
+  // that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle), whether the grid
+  // set the cursor itself, and the fixed columns' sizing zone under the mouse; tests set them to start from
+  // a zone.
+  std::uint8_t HoverZone() const { return hoverZone_; }
+  void SetHoverZone(std::uint8_t zone, bool internalCursor) {
+    hoverZone_ = zone;
+    internalCursor_ = internalCursor;
+  }
+  bool FixedColSizeHover() const { return fixedColSizeHover_; }
+  void SetFixedColSizeHover(bool hover) { fixedColSizeHover_ = hover; }
+  // The framework's own press runs (a change the editor reports meanwhile is its filling for the click).
+  [[nodiscard]] FlagScope FrameworkPressRun() { return FlagScope(inMouseDown_); }
+  bool InFrameworkPress() const { return inMouseDown_; }
+  // A fixed cell's drop-down menu took the press: no drag follows, and the hover look stays while it shows.
+  void DropActivePress() { mouseDownActive_ = false; }
+  void FreezeHover(bool frozen) { hoverFrozen_ = frozen; }
+  // A sizing let go beyond the grid's edge, which the framework's release never applies.
+  void ForgetFrameworkSizing() {
+    colSized_ = false;
+    rowSized_ = false;
+  }
+  // The cell a key went down in, and the selection the last key or drag repainted.
+  void NoteKeyDownCell(TDisplCell cell) { keyDownCell_ = cell; }
+  TDisplCell KeyDownCell() const { return keyDownCell_; }
+  const fw::TGridRect& LastInvalidatedSel() const { return lastInvalidatedSel_; }
+  // BeginUpdate turned the window's drawing off; the EndUpdate that ends the lock repaints everything.
+  void HoldRedraw(bool held) { redrawHeld_ = held; }
+  bool RedrawHeld() const { return redrawHeld_; }
+  // The column widths a synchronised width change starts from: the grid's as they stand.
+  void RememberSynchWidths();
+  // The owner form's size SizeWithForm keeps the grid's distances to.
+  fw::TPoint FormSize() const { return fw::TPoint{formWidth_, formHeight_}; }
+  void KeepFormSize(fw::TPoint size) {
+    formWidth_ = size.X;
+    formHeight_ = size.Y;
+  }
+  // The grid's own MoveColumn or MoveRow runs (the framework has not moved the sizes); a move this grid
+  // forwards to its synchronised one runs there (which does not forward it back); the release notes that an
+  // enhanced move was made.
+  [[nodiscard]] FlagScope DirectMoveRun() { return FlagScope(directMove_); }
+  bool DirectMove() const { return directMove_; }
+  [[nodiscard]] FlagScope SyncMoveRun() { return FlagScope(syncMoving_); }
+  bool SyncMoving() const { return syncMoving_; }
+  void NoteMovedInRelease() { movedInRelease_ = true; }
+  // The cell a Tab walk started from while it runs (none outside one), so that it does not start again.
+  TDisplCell TabAdvanceCell() const { return tabAdvanceCell_; }
+  void SetTabAdvanceCell(TDisplCell cell) { tabAdvanceCell_ = cell; }
+
+ private:
+  TVxStringGrid& q;
+
   // Written by the mouse-move handling: 0 none, 1 a column header that selects its column, 2 a fixed-column
   // cell that selects its row, 3 the top-left corner selecting all, 5 the selection-resize handle.
   std::uint8_t hoverZone_ = 0;
@@ -253,9 +345,6 @@ class TGridInput {
   UINT_PTR panTimerId_ = 0;
   HCURSOR panCursor_ = nullptr;
   HCURSOR panPrevCursor_ = nullptr;
-
- private:
-  TVxStringGrid& q;
 };
 
 }  // namespace ui

@@ -29,11 +29,11 @@ bool IsArrow(WORD key) { return key >= VK_LEFT && key <= VK_DOWN; }
 }  // namespace
 
 void TVxStringGrid::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  input_->keyDownCell_ = CurrentDisplCell();
+  input_->NoteKeyDownCell(CurrentDisplCell());
   const WORD key = Key;  // the framework clears a key it handled
   TBaseGrid::KeyDown(Key, Shift);
   if (Navigation()->CursorAdvance() != caDefault) input_->WrapCursor(key);
-  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->keyDownCell_.Row.Index()) {
+  if (Navigation()->SkipDisabledRows() && DisabledRows()->Count() > 0 && Row() == input_->KeyDownCell().Row.Index()) {
     input_->SkipDisabledRow(key);
   }
   if (fw::TStringGrid* sync = SyncGrid()->Grid(); sync != nullptr) {
@@ -99,7 +99,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   if (Navigation()->AlwaysEdit() && (IsArrow(key) || tab) && !IsControlCell(GetRealCol(), Row())) ShowCellEdit();
   if (key == VK_TAB || IsArrow(key)) {
     const fw::TGridRect sel = Selection();
-    if (sel != input_->lastInvalidatedSel_) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+    if (sel != input_->LastInvalidatedSel()) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
   }
   if (!MouseActions()->DisjunctCellSelect() || Options().Contains(fw::goEditing)) return;
   TIntList* cells = SelectedCells();

@@ -5,6 +5,7 @@
 #include "framework/rtl/arith.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -30,9 +31,9 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
 
   if (q.ControlLook()->SpinButtonsAlwaysVisible() && q.HasSpinEdit(rc, r) && X > rect.Right - kSpinButtonWidth) {
     if (Y > rect.Top + (rect.Bottom - rect.Top) / 2) {
-      q.spinDownPressed_ = true;
+      q.EditPart().PressSpinButton(false);
     } else {
-      q.spinUpPressed_ = true;
+      q.EditPart().PressSpinButton(true);
     }
   }
 

@@ -56,13 +56,13 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
     if (X > rect.Right - kDropDownButtonWidth && X < rect.Right - margin) {
       FixedDropDownPressed = true;
       if (fixedDropDownMenu_ != nullptr || OnFixedDropDownClick) {
-        input_->hoverFrozen_ = true;
+        input_->FreezeHover(true);
         fw::TPopupMenu* menu = fixedDropDownMenu_;
         if (menu != nullptr) menu->SetTag(c);
         bool keepHighlighted = false;
         FireEvent(StateBefore(), OnFixedDropDownClick, this, c, r, menu, keepHighlighted);
         if (menu != nullptr) {
-          input_->mouseDownActive_ = false;
+          input_->DropActivePress();
           HoveredFixedCell = fw::TGridCoord{c, r};
           RepaintCell(c, r);
           const fw::TPoint at = ClientToScreen(fw::TPoint{rect.Right - kDropDownButtonWidth, rect.Top});
@@ -70,7 +70,7 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
           HoveredFixedCell = fw::TGridCoord{-1, -1};
           RepaintCell(c, r);
         }
-        input_->hoverFrozen_ = keepHighlighted;
+        input_->FreezeHover(keepHighlighted);
         return;
       }
     }
@@ -83,7 +83,7 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
   }
 
   {
-    const FlagScope inside(input_->inMouseDown_);
+    const FlagScope inside = input_->FrameworkPressRun();
     TBaseGrid::MouseDown(Button, Shift, X, Y);
   }
   if (valid) CellChangedHook(c, r);

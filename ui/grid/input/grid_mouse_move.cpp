@@ -34,110 +34,111 @@ void TGridInput::RepaintCellIfValid(const TDisplCell& cell) {
   if (q.IsShownCell(cell)) q.RepaintCell(cell.Col.Index(), cell.Row.Index());
 }
 
-void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) {
-  const fw::TGridCoord cell = MouseCoord(X, Y);
+void TVxStringGrid::MouseMove(fw::TShiftState Shift, int X, int Y) { input_->MouseMove(Shift, X, Y); }
+
+void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {
+  const fw::TGridCoord cell = q.MouseCoord(X, Y);
   const TDisplCol c{cell.X};
   const TDisplRow r{cell.Y};
   const bool valid = IsCellHit(cell);
-  const bool designing = ComponentState().Contains(fw::csDesigning);
-  const fw::TGridRect sel0 = Selection();
+  const bool designing = q.ComponentState().Contains(fw::csDesigning);
+  const fw::TGridRect sel0 = q.Selection();
 
   // 1. A drag of range-select-and-edit selects; editing comes back at the release.
-  if (input_->mouseDownActive_ && MouseActions()->RangeSelectAndEdit() && Options().Contains(fw::goEditing) &&
-      !Editing()) {
-    fw::TGridOptions options = Options();
+  if (mouseDownActive_ && q.MouseActions()->RangeSelectAndEdit() && q.Options().Contains(fw::goEditing) &&
+      !q.Editing()) {
+    fw::TGridOptions options = q.Options();
     options.Exclude(fw::goEditing);
-    SetOptions(options);
+    q.SetOptions(options);
   }
   // 2. The selection rectangle follows a range selection.
-  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == input_->lastSelRect_)) {
-    input_->lastSelRect_ = Selection();
+  if (q.SelectionRectangle && q.GridState() == fw::gsSelecting && !(q.Selection() == lastSelRect_)) {
+    lastSelRect_ = q.Selection();
   }
 
   // 3 to 6. Hover feedback.
-  if (valid && !designing) input_->HoverRowAndScrollBar(c, r);
-  input_->HoverFixedAndButtons(c, r, X, Y);
+  if (valid && !designing) HoverRowAndScrollBar(c, r);
+  HoverFixedAndButtons(c, r, X, Y);
 
   // 7, 8. Row or column selection started in the fixed cells.
-  input_->DragSelectFixedRowsCols(c, r, Y);
+  DragSelectFixedRowsCols(c, r, Y);
 
   // 9. Fixed columns and rows: the sizing zone and the sizing line.
-  input_->FixedSizingHover(c, r, X, Y);
+  FixedSizingHover(c, r, X, Y);
 
   // 10. The selection's resize handle.
-  const bool onHandle = SelectionResizer && SelectionRectangle && input_->InSelectionResizeHandle(X, Y);
+  const bool onHandle = q.SelectionResizer && q.SelectionRectangle && InSelectionResizeHandle(X, Y);
 
   // 11. An OLE drag the press prepared.
-  if (input_->oleDragPending_ && valid && (fw::AsyncKeyState(VK_LBUTTON) & 0x8000) != 0 &&
-      (std::abs(X - input_->mouseDownPos_.X) > 3 || std::abs(Y - input_->mouseDownPos_.Y) > 3) &&
-      DragDropSettings()->OleDropSource && GridState() != fw::gsColSizing && !onHandle) {
-    input_->StartOleDrag(c, r, X, Y);
+  if (oleDragPending_ && valid && (fw::AsyncKeyState(VK_LBUTTON) & 0x8000) != 0 &&
+      (std::abs(X - mouseDownPos_.X) > 3 || std::abs(Y - mouseDownPos_.Y) > 3) &&
+      q.DragDropSettings()->OleDropSource && q.GridState() != fw::gsColSizing && !onHandle) {
+    StartOleDrag(c, r, X, Y);
   }
 
   bool cursorChosen = false;
   if (!designing) {
     // 12a. The framework sizes a column or row.
-    if (GridState() == fw::gsColSizing) input_->colSized_ = true;
-    if (GridState() == fw::gsRowSizing) input_->rowSized_ = true;
+    if (q.GridState() == fw::gsColSizing) colSized_ = true;
+    if (q.GridState() == fw::gsRowSizing) rowSized_ = true;
     // 12b. The framework's own move may be refused at every step.
-    if (GridState() == fw::gsColMoving && OnColumnMove) {
+    if (q.GridState() == fw::gsColMoving && q.OnColumnMove) {
       bool allow = true;
-      FireEvent(StateBefore(), OnColumnMove, this, input_->moveFromCol_.Index(), allow);
-      if (!allow) gridState_ = fw::gsNormal;
-    } else if (GridState() == fw::gsRowMoving && OnRowMove) {
+      FireEvent(StateBefore(), q.OnColumnMove, &q, moveFromCol_.Index(), allow);
+      if (!allow) q.gridState_ = fw::gsNormal;
+    } else if (q.GridState() == fw::gsRowMoving && q.OnRowMove) {
       bool allow = true;
-      FireEvent(StateBefore(), OnRowMove, this, input_->moveFromRow_.Index(), allow);
-      if (!allow) gridState_ = fw::gsNormal;
+      FireEvent(StateBefore(), q.OnRowMove, &q, moveFromRow_.Index(), allow);
+      if (!allow) q.gridState_ = fw::gsNormal;
     }
     // 12c to 12g. Enhanced moves.
     bool allow = true;
-    if ((GridState() == fw::gsColMoving || GridState() == fw::gsRowMoving) && RowCount() > 1 &&
-        !(fw::TPoint{X, Y} == input_->mouseDownPos_) && EnhRowColMove && !input_->fixedColSizing_ &&
-        !input_->fixedRowSizing_) {
-      input_->EnhancedMoveStep(c, r, X, Y, allow);
+    if ((q.GridState() == fw::gsColMoving || q.GridState() == fw::gsRowMoving) && q.RowCount() > 1 &&
+        !(fw::TPoint{X, Y} == mouseDownPos_) && q.EnhRowColMove && !fixedColSizing_ && !fixedRowSizing_) {
+      EnhancedMoveStep(c, r, X, Y, allow);
     }
     // 12h. The zone a press would act on.
-    input_->FindHoverZone(c, r, X, Y, onHandle, cursorChosen);
+    FindHoverZone(c, r, X, Y, onHandle, cursorChosen);
   }
 
   // 13. Links and anchors.
-  if (valid && input_->LinkHover(c, r, X, Y)) cursorChosen = true;
+  if (valid && LinkHover(c, r, X, Y)) cursorChosen = true;
 
   // 14. No zone or link asked for a cursor: the program's own comes back.
-  if (!cursorChosen && Cursor() != gridCursor_) {
-    input_->internalCursor_ = true;
-    TBaseGrid::SetCursor(gridCursor_);
+  if (!cursorChosen && q.Cursor() != q.gridCursor_) {
+    internalCursor_ = true;
+    q.TBaseGrid::SetCursor(q.gridCursor_);
   }
 
   // 15. Hints and balloons of another cell close.
-  input_->CloseOtherHints(c, r);
+  CloseOtherHints(c, r);
 
   // 16. The range selection's rectangle is repainted as it grows.
-  if (SelectionRectangle && GridState() == fw::gsSelecting && !(Selection() == input_->lastInvalidatedSel_)) {
-    InvalidateGridRect(Selection());
-    input_->lastInvalidatedSel_ = Selection();
+  if (q.SelectionRectangle && q.GridState() == fw::gsSelecting && !(q.Selection() == lastInvalidatedSel_)) {
+    q.InvalidateGridRect(q.Selection());
+    lastInvalidatedSel_ = q.Selection();
   }
 
   // 17. The framework's move and OnMouseMove.
-  TBaseGrid::MouseMove(Shift, X, Y);
+  q.TBaseGrid::MouseMove(Shift, X, Y);
 
   // 18. The left column stays where the press found it.
-  if (Navigation()->KeepHorizScroll() && input_->keepLeftColOnDrag_ && GridState() != fw::gsColMoving &&
-      LeftCol() != input_->mouseDownLeftCol_.Index()) {
+  if (q.Navigation()->KeepHorizScroll() && keepLeftColOnDrag_ && q.GridState() != fw::gsColMoving &&
+      q.LeftCol() != mouseDownLeftCol_.Index()) {
     // Painting comes back however the scroll ends, also when a top-left handler raises.
-    const fw::PairedScope paintBack = SuspendPaintScope();
-    SetLeftCol(input_->mouseDownLeftCol_.Index());
+    const fw::PairedScope paintBack = q.SuspendPaintScope();
+    q.SetLeftCol(mouseDownLeftCol_.Index());
   }
 
   // 19, 20. Sizing reports and the size hint.
-  input_->ReportSizing(X, Y);
+  ReportSizing(X, Y);
 
   // 21. The drag image and arrows keep in step with the picture.
-  if (EnhRowColMove && HandleAllocated()) Update();
+  if (q.EnhRowColMove && q.HandleAllocated()) q.Update();
 
   // 22.
-  const fw::TGridRect after = Selection();
-  if (!(after == sel0)) SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
+  const fw::TGridRect after = q.Selection();
+  if (!(after == sel0)) q.SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
 }
 
 void TGridInput::HoverRowAndScrollBar(TDisplCol c, TDisplRow r) {

@@ -9,6 +9,7 @@
 #include "framework/graphics/gdi_handles.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/string_grid.h"
@@ -61,8 +62,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   clickPending_ = true;
   mouseDownActive_ = true;
   keepLeftColOnDrag_ = true;
-  q.spinUpPressed_ = false;
-  q.spinDownPressed_ = false;
+  q.EditPart().ReleaseSpinButtons();
 
   fw::TGridOptions options = q.Options();
   TMouseActions* actions = q.MouseActions();
@@ -100,35 +100,12 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   const fw::TShiftState keys = fw::KeyboardShiftState();
   const bool valid = c.Index() >= 0 && r.Index() >= 0 && c.Index() < q.ColCount() && r.Index() < q.RowCount();
   if (actions->DisjunctCellSelect() && !single.Contains(fw::ssCtrl) && valid && !q.IsFixed(c.Index(), r.Index())) {
-    q.disjunctCells_->Clear();
+    q.SelectedCells()->Clear();
     q.Invalidate();
   }
 
-  q.lookupText_.clear();
-  moveTargetCol_ = TDisplCol{-1};
-  moveTargetRow_ = TDisplRow{-1};
-  oleDragPending_ = false;
-  pressedCell_ = TRealCell{};
-  mouseDownLeftCol_ = TDisplCol{q.LeftCol()};
-  lastTopRow_ = TDisplRow{q.TopRow()};
-
-  fw::TGridCoord sized{};
-  if (c.Index() == 0 && r.Index() != 0) {
-    sized = q.MouseCoord(X, Y - 4);
-  } else if (r.Index() == 0) {
-    sized = q.MouseCoord(X - 5, Y);
-  } else {
-    sized = q.MouseCoord(X - 5, Y - 4);
-  }
-  sizeCell_ = TDisplCell{TDisplCol{sized.X}, TDisplRow{sized.Y}};
-  if (q.Look() == glListView && IsCellHit(listViewHoverCell_)) {
-    q.RepaintCell(listViewHoverCell_.Col.Index(), listViewHoverCell_.Row.Index());
-  }
+  NotePressState(c, r, X, Y);
   const bool sizeCellValid = sizeCell_.Col.Index() >= 0 && sizeCell_.Row.Index() >= 0;
-  if (sizeCellValid) {
-    sizeCellExtent_ = fw::TPoint{q.ColWidths(sizeCell_.Col.Index()), q.RowHeights(sizeCell_.Row.Index())};
-  }
-  mouseDownPos_ = fw::TPoint{X, Y};
 
   const bool fixedRowCell = c.Index() >= 0 && r.Index() >= 0 && r.Index() < q.TBaseGrid::FixedRows();
   const bool fixedColCell = c.Index() >= 0 && r.Index() >= 0 && c.Index() < q.FixedCols();
@@ -147,28 +124,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   r = TDisplRow{base.Y};
   if (actions->CaretPositioning()) q.CaretPositionRequest = true;
 
-  if (fixedColSizeHover_) {
-    fixedColSizing_ = true;
-    fixedColSizePos_ = X;
-    q.DrawColSizeLine(X);
-    int start = 0;
-    for (int i = 0; i < q.FixedCols(); ++i) {
-      if (std::abs(start + q.ColWidths(i) - X) < kFixedSizingMargin) fixedColSizeIndex_ = TDisplCol{i};
-      start += q.ColWidths(i) + 1;
-    }
-    return;
-  }
-  if (fixedRowSizeHover_) {
-    fixedRowSizing_ = true;
-    fixedRowSizePos_ = Y;
-    q.DrawRowSizeLine(Y);
-    int start = 0;
-    for (int i = 0; i < q.TBaseGrid::FixedRows(); ++i) {
-      if (std::abs(start + q.RowHeights(i) - Y) < kFixedSizingMargin) fixedRowSizeIndex_ = TDisplRow{i};
-      start += q.RowHeights(i) + 1;
-    }
-    return;
-  }
+  if (StartFixedSizing(X, Y)) return;
 
   const bool isFixed = q.IsFixed(c.Index(), r.Index());
   if (fixedRowCell || fixedColCell || isFixed) q.HideCellEditor();
@@ -176,29 +132,14 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
 
   if (q.FixedAsButtons && options.Contains(fw::goFixedVertLine) && options.Contains(fw::goFixedHorzLine) && q.Ctl3D() &&
       (fixedRowCell || fixedColCell || otherFixed) && !(q.RowIsNode(r.Index()) && q.HitsNodeGlyph(r.Index(), X))) {
-    fixedButtonRect_ = q.CellRect(c.Index(), r.Index());
-    pressedCell_ = TRealCell{q.RealOf(c), r};
-    fixedButtonDown_ = true;
-    if (q.HandleAllocated()) {
-      const fw::WindowDC dc(q.Handle());
-      RECT edge{fixedButtonRect_.Left, fixedButtonRect_.Top, fixedButtonRect_.Right, fixedButtonRect_.Bottom};
-      DrawEdge(dc.Get(), &edge, BDR_SUNKENINNER, BF_RECT);
-    }
+    PressFixedButton(c, r);
   }
 
   if (PressCellKind(c, r, X, Y, single)) return;
 
   const TRealCol rc = q.RealOf(c);
   if (!isFixed && !q.OnMouseDown && q.IsMergedCell(rc.Index(), r.Index())) {
-    const fw::TRect baseRect = q.CellRect(c.Index(), r.Index());
-    if (q.BiDiMode() == fw::bdLeftToRight) {
-      X = baseRect.Left + 2;
-    } else {
-      X = baseRect.Left + 2;
-      for (int col = c.Index(); col < origCol.Index(); ++col) X += q.ColWidths(col);
-    }
-    Y = baseRect.Top + 2;
-    Message.LParam = MAKELPARAM(X, Y);
+    PressAtAreaBase(Message, c, r, origCol, X, Y);
   }
 
   if (c.Index() >= q.ColCount() || r.Index() >= q.RowCount()) {
@@ -213,28 +154,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
     sizeGrabOffset_ = mouseDownPos_;
   }
 
-  if (actions->DisjunctRowSelect() && r.Index() >= q.TBaseGrid::FixedRows() &&
-      (c.Index() > 0 || !actions->HotmailRowSelect())) {
-    if (keys.Contains(fw::ssShift)) {
-      FrameworkPress(Message);
-      q.SetSelection(fw::TGridRect{c.Index(), r.Index(), sel.Left, sel.Top});
-      return;
-    }
-    if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
-      deselectOnUp_ = q.ShownRowSelected(r);
-    } else {
-      disjunctRestart_ = true;
-      if (!keys.Contains(fw::ssAlt)) q.ClearRowSelect();
-    }
-  }
-  if (actions->DisjunctColSelect() && c.Index() >= q.FixedCols()) {
-    if (keys.Contains(fw::ssCtrl)) {
-      deselectOnUp_ = q.GetColSelect(c.Index());
-    } else {
-      disjunctRestart_ = true;
-      q.ClearColSelect();
-    }
-  }
+  if (PressDisjunctSelection(Message, c, r, keys, sel)) return;
 
   if (PressLinkOrControl(c, r, origCol, origRow, X, Y)) return;
   moveFromCol_ = TDisplCol{-1};
@@ -246,7 +166,23 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   q.CanEditCellEx(rc.Index(), r.Index(), canEdit);
   if (PressCheckOrRadio(c, r, X, Y, canEdit)) return;
 
-  const bool normal = !isFixed;
+  PressCellForEdit(Message, TCellPress{c, rc, r, origCol, origRow, X, Y, cellRect, isFixed, otherFixed, canEdit});
+}
+
+// The press on a cell past the cell kinds, links, zones and check boxes: direct editing closes an open editor
+// first, a press beside the current cell of range-select-and-edit selects, a fixed cell by the fixed query alone
+// reports the click, any other goes through the framework's press and, where the settings ask, opens the
+// editor.
+void TGridInput::PressCellForEdit(fw::TMessage& Message, const TCellPress& press) {
+  TMouseActions* actions = q.MouseActions();
+  const TDisplCol c = press.Col;
+  const TDisplRow r = press.Row;
+  const int X = press.X;
+  const int Y = press.Y;
+  const fw::TRect& cellRect = press.Rect;
+  const bool canEdit = press.CanEdit;
+  const TRealCol rc = press.RealCol;
+  const bool normal = !press.Fixed;
   const bool alwaysDropDown =
       normal && q.ControlLook()->DropDownAlwaysVisible() && q.HasComboBox(rc.Index(), r.Index());
   const bool dblClickOnly = actions->EditOnDblClickOnly();
@@ -268,7 +204,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
     endSelecting = true;
   }
 
-  if (otherFixed) {
+  if (press.OtherFixed) {
     const TFloatingFooter* footer = q.FloatingFooter();
     const bool footerRow =
         footer->Visible() && footer->FooterStyle() == fsFixedLastRow && r.Index() == q.RowCount() - 1;
@@ -289,24 +225,142 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
       q.SetOptions(current);
       if (q.CanFocus()) q.SetFocus();
     }
-    bool change = true;
-    const int oldRow = q.Row();
-    const int oldCol = q.Col();
-    if (oldRow != r.Index()) FireEvent(StateBefore(), q.OnRowChanging, &q, oldRow, r.Index(), change);
-    if (oldCol != c.Index()) FireEvent(StateBefore(), q.OnColChanging, &q, oldCol, c.Index(), change);
-    if (oldRow != r.Index() || oldCol != c.Index()) {
-      FireEvent(StateBefore(), q.OnCellChanging, &q, oldRow, oldCol, r.Index(), c.Index(), change);
-    }
-    if (change) {
-      const bool origIsBase = q.IsBaseCell(q.RealOf(origCol).Index(), origRow.Index());
-      const TDisplCol editCol = origIsBase ? origCol : c;
-      const TDisplRow editRow = origIsBase ? origRow : r;
-      q.SetSelection(fw::TGridRect{editCol.Index(), editRow.Index(), editCol.Index(), editRow.Index()});
-      q.SaveEditOriginal(editCol.Index(), editRow.Index());
-      q.ShowEditor();
-    }
+    DirectEditPressed(c, r, press.OrigCol, press.OrigRow);
   }
   if (endSelecting) q.gridState_ = fw::gsSelecting;
+}
+
+// The state a press starts: the lookup text and the move targets cleared, the pressed cell and OLE drag
+// forgotten, the left column and top row, the cell whose border a sizing would take and its extent, the point.
+void TGridInput::NotePressState(TDisplCol c, TDisplRow r, int X, int Y) {
+  q.lookupText_.clear();
+  moveTargetCol_ = TDisplCol{-1};
+  moveTargetRow_ = TDisplRow{-1};
+  oleDragPending_ = false;
+  pressedCell_ = TRealCell{};
+  mouseDownLeftCol_ = TDisplCol{q.LeftCol()};
+  lastTopRow_ = TDisplRow{q.TopRow()};
+
+  fw::TGridCoord sized{};
+  if (c.Index() == 0 && r.Index() != 0) {
+    sized = q.MouseCoord(X, Y - 4);
+  } else if (r.Index() == 0) {
+    sized = q.MouseCoord(X - 5, Y);
+  } else {
+    sized = q.MouseCoord(X - 5, Y - 4);
+  }
+  sizeCell_ = TDisplCell{TDisplCol{sized.X}, TDisplRow{sized.Y}};
+  if (q.Look() == glListView && IsCellHit(listViewHoverCell_)) {
+    q.RepaintCell(listViewHoverCell_.Col.Index(), listViewHoverCell_.Row.Index());
+  }
+  if (sizeCell_.Col.Index() >= 0 && sizeCell_.Row.Index() >= 0) {
+    sizeCellExtent_ = fw::TPoint{q.ColWidths(sizeCell_.Col.Index()), q.RowHeights(sizeCell_.Row.Index())};
+  }
+  mouseDownPos_ = fw::TPoint{X, Y};
+}
+
+// A press on the sizing zone of a fixed column's (row's) border starts sizing it: its line is drawn at the
+// point and the border under it found.
+bool TGridInput::StartFixedSizing(int X, int Y) {
+  if (fixedColSizeHover_) {
+    fixedColSizing_ = true;
+    fixedColSizePos_ = X;
+    q.DrawColSizeLine(X);
+    int start = 0;
+    for (int i = 0; i < q.FixedCols(); ++i) {
+      if (std::abs(start + q.ColWidths(i) - X) < kFixedSizingMargin) fixedColSizeIndex_ = TDisplCol{i};
+      start += q.ColWidths(i) + 1;
+    }
+    return true;
+  }
+  if (fixedRowSizeHover_) {
+    fixedRowSizing_ = true;
+    fixedRowSizePos_ = Y;
+    q.DrawRowSizeLine(Y);
+    int start = 0;
+    for (int i = 0; i < q.TBaseGrid::FixedRows(); ++i) {
+      if (std::abs(start + q.RowHeights(i) - Y) < kFixedSizingMargin) fixedRowSizeIndex_ = TDisplRow{i};
+      start += q.RowHeights(i) + 1;
+    }
+    return true;
+  }
+  return false;
+}
+
+// A fixed cell drawn as a button goes down under the press.
+void TGridInput::PressFixedButton(TDisplCol c, TDisplRow r) {
+  fixedButtonRect_ = q.CellRect(c.Index(), r.Index());
+  pressedCell_ = TRealCell{q.RealOf(c), r};
+  fixedButtonDown_ = true;
+  if (q.HandleAllocated()) {
+    const fw::WindowDC dc(q.Handle());
+    RECT edge{fixedButtonRect_.Left, fixedButtonRect_.Top, fixedButtonRect_.Right, fixedButtonRect_.Bottom};
+    DrawEdge(dc.Get(), &edge, BDR_SUNKENINNER, BF_RECT);
+  }
+}
+
+// A press in a merged area is a press on its base cell: the point (and the message's) moves inside the base
+// cell, at the pressed column's place for a right-to-left grid.
+void TGridInput::PressAtAreaBase(fw::TMessage& Message, TDisplCol c, TDisplRow r, TDisplCol origCol, int& X, int& Y) {
+  const fw::TRect baseRect = q.CellRect(c.Index(), r.Index());
+  if (q.BiDiMode() == fw::bdLeftToRight) {
+    X = baseRect.Left + 2;
+  } else {
+    X = baseRect.Left + 2;
+    for (int col = c.Index(); col < origCol.Index(); ++col) X += q.ColWidths(col);
+  }
+  Y = baseRect.Top + 2;
+  Message.LParam = MAKELPARAM(X, Y);
+}
+
+// The disjunct row and column selections at a press: Shift extends the range (the press ends there), Ctrl (or
+// the no-Ctrl row selection) toggles at the release, a plain press starts them anew.
+bool TGridInput::PressDisjunctSelection(fw::TMessage& Message, TDisplCol c, TDisplRow r, fw::TShiftState keys,
+                                        const fw::TGridRect& sel) {
+  TMouseActions* actions = q.MouseActions();
+  if (actions->DisjunctRowSelect() && r.Index() >= q.TBaseGrid::FixedRows() &&
+      (c.Index() > 0 || !actions->HotmailRowSelect())) {
+    if (keys.Contains(fw::ssShift)) {
+      FrameworkPress(Message);
+      q.SetSelection(fw::TGridRect{c.Index(), r.Index(), sel.Left, sel.Top});
+      return true;
+    }
+    if (keys.Contains(fw::ssCtrl) || actions->DisjunctRowSelectNoCtrl()) {
+      deselectOnUp_ = q.ShownRowSelected(r);
+    } else {
+      disjunctRestart_ = true;
+      if (!keys.Contains(fw::ssAlt)) q.ClearRowSelect();
+    }
+  }
+  if (actions->DisjunctColSelect() && c.Index() >= q.FixedCols()) {
+    if (keys.Contains(fw::ssCtrl)) {
+      deselectOnUp_ = q.GetColSelect(c.Index());
+    } else {
+      disjunctRestart_ = true;
+      q.ClearColSelect();
+    }
+  }
+  return false;
+}
+
+// Direct editing: the move to the pressed cell asks its changing events, then the editor opens on the cell
+// pressed (the area's base when a merged area was pressed off its base).
+void TGridInput::DirectEditPressed(TDisplCol c, TDisplRow r, TDisplCol origCol, TDisplRow origRow) {
+  bool change = true;
+  const int oldRow = q.Row();
+  const int oldCol = q.Col();
+  if (oldRow != r.Index()) FireEvent(StateBefore(), q.OnRowChanging, &q, oldRow, r.Index(), change);
+  if (oldCol != c.Index()) FireEvent(StateBefore(), q.OnColChanging, &q, oldCol, c.Index(), change);
+  if (oldRow != r.Index() || oldCol != c.Index()) {
+    FireEvent(StateBefore(), q.OnCellChanging, &q, oldRow, oldCol, r.Index(), c.Index(), change);
+  }
+  if (!change) return;
+  const bool origIsBase = q.IsBaseCell(q.RealOf(origCol).Index(), origRow.Index());
+  const TDisplCol editCol = origIsBase ? origCol : c;
+  const TDisplRow editRow = origIsBase ? origRow : r;
+  q.SetSelection(fw::TGridRect{editCol.Index(), editRow.Index(), editCol.Index(), editRow.Index()});
+  q.SaveEditOriginal(editCol.Index(), editRow.Index());
+  q.ShowEditor();
 }
 
 void TGridInput::PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, int X) {
@@ -343,7 +397,7 @@ void TGridInput::PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, 
   if (!onBorder) FireEvent(Completed(), q.OnClickCell, &q, row.Index(), col.Index());
   if (q.OnCellValidate) {
     q.SaveEditOriginal(q.Col(), q.Row());
-    q.validatedValue_.clear();
+    q.EditPart().ForgetValidatedValue();
   }
 }
 

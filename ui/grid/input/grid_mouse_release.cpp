@@ -10,6 +10,7 @@
 #include "framework/forms/screen.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/input/grid_mouse_geometry.h"
 #include "ui/grid/io/arrow_window.h"
@@ -38,8 +39,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   }
   mouseDownActive_ = false;
   // The spin halves serve the editor the press opened; one opened later starts from the cell's value.
-  q.spinUpPressed_ = false;
-  q.spinDownPressed_ = false;
+  q.EditPart().ReleaseSpinButtons();
   if (q.Look() == glListView) {
     q.RepaintRow(0);
     if (q.FixedCols() > 0) q.RepaintCol(0);

@@ -65,8 +65,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
   // 6. A border let go beyond the grid's right (bottom) edge sizes nothing: the framework's release, which
   // would apply the size, never runs, so the column (row) keeps the size it had at the press.
   if ((GridState() == fw::gsColSizing && X > Width()) || (GridState() == fw::gsRowSizing && Y > Height())) {
-    input_->colSized_ = false;
-    input_->rowSized_ = false;
+    input_->ForgetFrameworkSizing();
     CancelGridState();
     return;
   }

@@ -37,9 +37,9 @@ bool TGridInput::PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift) 
   }
 
   if (c < q.FixedCols() && r >= fixedRows && actions->RowSelect() && hoverZone_ == 2) {
-    if (q.editing_ && q.CanFocus()) q.SetFocus();
+    if (q.Editing() && q.CanFocus()) q.SetFocus();
     q.HideSelection();
-    if (actions->DisjunctCellSelect()) q.disjunctCells_->Clear();
+    if (actions->DisjunctCellSelect()) q.SelectedCells()->Clear();
     finish(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, shift.Contains(fw::ssShift) ? oldRow : r});
     selectAnchorRow_ = row;
     if (q.ActiveCellShow) q.RepaintActiveCellHeaders(oldCol, oldRow, q.Col(), q.Row());
@@ -50,7 +50,7 @@ bool TGridInput::PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift) 
   if (c >= q.FixedCols() && r < fixedRows && actions->ColSelect() && rangeSelect && hoverZone_ == 1) {
     if (q.CanFocus()) q.SetFocus();
     q.HideSelection();
-    if (actions->DisjunctCellSelect()) q.disjunctCells_->Clear();
+    if (actions->DisjunctCellSelect()) q.SelectedCells()->Clear();
     int first = c;
     int last = c;
     if (shift.Contains(fw::ssShift)) {

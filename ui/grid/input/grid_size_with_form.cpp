@@ -10,13 +10,13 @@ void TVxStringGrid::FormResize(fw::TObject*) {
   const fw::TComponentState state = ComponentState();
   if (state.Contains(fw::csDesigning) || state.Contains(fw::csDestroying)) return;
   if (resizeForm_ != nullptr && SizeWithForm) {
-    const int width = resizeForm_->Width() + Width() - input_->formWidth_;
-    const int height = resizeForm_->Height() + Height() - input_->formHeight_;
+    const fw::TPoint kept = input_->FormSize();
+    const int width = resizeForm_->Width() + Width() - kept.X;
+    const int height = resizeForm_->Height() + Height() - kept.Y;
     // A form too small for any grid leaves the grid as it was.
     if (width > 0 && height > 0) {
       SetBounds(Left(), Top(), width, height);
-      input_->formWidth_ = resizeForm_->Width();
-      input_->formHeight_ = resizeForm_->Height();
+      input_->KeepFormSize(fw::TPoint{resizeForm_->Width(), resizeForm_->Height()});
     }
   }
   StretchStoredColumn();
@@ -24,8 +24,7 @@ void TVxStringGrid::FormResize(fw::TObject*) {
 
 void TVxStringGrid::RememberFormSize() {
   if (resizeForm_ == nullptr) return;
-  input_->formWidth_ = resizeForm_->Width();
-  input_->formHeight_ = resizeForm_->Height();
+  input_->KeepFormSize(fw::TPoint{resizeForm_->Width(), resizeForm_->Height()});
 }
 
 }  // namespace ui

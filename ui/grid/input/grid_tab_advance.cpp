@@ -44,16 +44,9 @@ bool TGridInput::TabMoveTo(TDisplCol col, TDisplRow row) {
   FireEvent(StateBefore(), q.OnColChanging, &q, q.Col(), col.Index(), allow);
   if (!allow) return false;
   // The events were asked: the selection does not ask them again for the two steps of the move.
-  const bool asked = q.edit_->changingAsked_;
-  q.edit_->changingAsked_ = true;
-  try {
-    q.SetCol(col.Index());
-    q.SetRow(row.Index());
-  } catch (...) {
-    q.edit_->changingAsked_ = asked;
-    throw;
-  }
-  q.edit_->changingAsked_ = asked;
+  const FlagScope asked = q.EditPart().ChangingAskedRun();
+  q.SetCol(col.Index());
+  q.SetRow(row.Index());
   return true;
 }
 
@@ -189,14 +182,14 @@ void TVxStringGrid::TabAdvance(bool backward) {
     if (key != VK_TAB) return;
   }
   const TDisplCell start = CurrentDisplCell();
-  if (start == input_->tabAdvanceCell_) return;
+  if (start == input_->TabAdvanceCell()) return;
   // With no normal row left the selection is parked outside the grid, or on the header row the grid keeps:
   // there is no cell to go on to.
   if (!IsShownCell(start)) return;
   if (FixedRowAlways() && RowCount() == 1) return;
   // Rows hidden by a filter and a contraction may leave the fixed rows alone in the grid: no row to go to.
   if (FixedRows() >= RowCount() - FixedFooters()) return;
-  input_->tabAdvanceCell_ = start;
+  input_->SetTabAdvanceCell(start);
   try {
     const long long maxSteps = static_cast<long long>(ColCount()) * RowCount() + 1;
     for (long long step = 0; step < maxSteps; ++step) {
@@ -208,10 +201,10 @@ void TVxStringGrid::TabAdvance(bool backward) {
     if (Navigation()->AdvanceAutoEdit() && !IsControlCell(GetRealCol(), Row())) ClickCell(Col(), Row());
   } catch (...) {
     simulatedClick_ = false;
-    input_->tabAdvanceCell_ = TDisplCell{};
+    input_->SetTabAdvanceCell(TDisplCell{});
     throw;
   }
-  input_->tabAdvanceCell_ = TDisplCell{};
+  input_->SetTabAdvanceCell(TDisplCell{});
   if (Navigation()->AlwaysEdit() && CanFocus()) SetFocus();
 }
 

@@ -12,18 +12,18 @@ void TVxStringGrid::BeginUpdate() {
   ++updateCount_;
   if (HandleAllocated()) {
     SendMessageA(Handle(), WM_SETREDRAW, 0, 0);
-    input_->redrawHeld_ = true;
+    input_->HoldRedraw(true);
   }
 }
 
-bool TVxStringGrid::RepaintsHeld() const { return input_->redrawHeld_; }
+bool TVxStringGrid::RepaintsHeld() const { return input_->RedrawHeld(); }
 
 // Counts down whether or not the grid is visible, so a grid hidden or shown between the two calls is
 // never left without painting.
 void TVxStringGrid::EndUpdate() {
   if (updateCount_ <= 0) return;
   --updateCount_;
-  if (updateCount_ == 0) input_->redrawHeld_ = false;
+  if (updateCount_ == 0) input_->HoldRedraw(false);
   if (updateCount_ != 0 || ComponentState().Contains(fw::csDestroying) || !HandleAllocated()) return;
   SendMessageA(Handle(), WM_SETREDRAW, 1, 0);
   InvalidateRect(Handle(), nullptr, FALSE);
@@ -46,9 +46,13 @@ std::string TVxStringGrid::GetVersionString() {
 }
 
 void TVxStringGrid::RememberColWidths() {
-  input_->synchColWidths_.clear();
-  for (int col = 0; col < ColCount(); ++col) input_->synchColWidths_.push_back(ColWidths(col));
+  input_->RememberSynchWidths();
   synchWidth_ = Width();
+}
+
+void TGridInput::RememberSynchWidths() {
+  synchColWidths_.clear();
+  for (int col = 0; col < q.ColCount(); ++col) synchColWidths_.push_back(q.ColWidths(col));
 }
 
 bool TVxStringGrid::IsHoverFixedCell(int col, int row) {

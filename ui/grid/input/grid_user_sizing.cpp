@@ -12,15 +12,17 @@
 
 namespace ui {
 
-void TVxStringGrid::NoteUserColumnSizing() {
+void TVxStringGrid::NoteUserColumnSizing() { input_->NoteUserColumnSizing(); }
+
+void TGridInput::NoteUserColumnSizing() {
   // A width that changes while the left button is let go ends a sizing: that release sorts nothing.
-  if (input_->inLeftButtonUp_) input_->sizedInRelease_ = true;
+  if (inLeftButtonUp_) sizedInRelease_ = true;
   // The mouse sized the column by its border: this change finishes that sizing.
-  const TDisplCol sized = input_->sizeCell_.Col;
-  if (std::exchange(input_->colSized_, false) && sized.Index() >= 0 && sized.Index() < ColCount()) {
-    SizingCol = sized.Index();
-    SizingOldSize = input_->sizeCellExtent_.X;
-    FinishingColSizing = true;
+  const TDisplCol sized = sizeCell_.Col;
+  if (std::exchange(colSized_, false) && sized.Index() >= 0 && sized.Index() < q.ColCount()) {
+    q.SizingCol = sized.Index();
+    q.SizingOldSize = sizeCellExtent_.X;
+    q.FinishingColSizing = true;
   }
 }
 
@@ -48,12 +50,14 @@ void TVxStringGrid::FinishUserColumnSizing() {
   }
 }
 
-void TVxStringGrid::NoteUserRowSizing() {
-  const int sized = input_->sizeCell_.Row.Index();
-  if (std::exchange(input_->rowSized_, false) && sized >= 0 && sized < RowCount()) {
-    SizingRow = sized;
-    SizingOldSize = input_->sizeCellExtent_.Y;
-    FinishingRowSizing = true;
+void TVxStringGrid::NoteUserRowSizing() { input_->NoteUserRowSizing(); }
+
+void TGridInput::NoteUserRowSizing() {
+  const int sized = sizeCell_.Row.Index();
+  if (std::exchange(rowSized_, false) && sized >= 0 && sized < q.RowCount()) {
+    q.SizingRow = sized;
+    q.SizingOldSize = sizeCellExtent_.Y;
+    q.FinishingRowSizing = true;
   }
 }
 

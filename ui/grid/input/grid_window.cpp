@@ -7,7 +7,6 @@
 #include "framework/forms/form.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
-#include "ui/grid/model/grid_model.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
 #include "ui/grid/io/grid_exchange.h"
@@ -75,7 +74,7 @@ void TVxStringGrid::Loaded() {
   if (AutoSize) AutoSizeColumns(false, 4);
   if (columnSize_->Save) LoadColumnSizes();
   requestedFixedRows_ = TBaseGrid::FixedRows();
-  model_->requestedFixedCols_ = TBaseGrid::FixedCols();
+  requestedFixedCols_ = TBaseGrid::FixedCols();
   rememberedDefaultRowHeight_ = DefaultRowHeight();
   RowHeightLowerLimit = DefaultRowHeight();
   ColWidthLowerLimit = 10;

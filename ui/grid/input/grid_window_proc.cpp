@@ -54,7 +54,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     // The text editor's edit ended when its window went (the focus passed to the grid), but the framework
     // still shows it: made again with the grid, it would come back shown and focusable over a grid that edits
     // nothing, and what reached it would go into the cell unchecked.
-    if (EditorMode() && !editing_ && !ComponentState().Contains(fw::csDestroying)) HideEditor();
+    if (EditorMode() && !Editing() && !ComponentState().Contains(fw::csDestroying)) HideEditor();
   }
   if (ComponentState().Contains(fw::csDestroying)) {
     TBaseGrid::WndProc(Message);
@@ -189,12 +189,12 @@ void TGridInput::WMPaint(fw::TMessage& Message) {
 void TGridInput::WMEraseBkgnd(fw::TMessage& Message) { Message.Result = 0; }
 
 void TGridInput::WMSize(fw::TMessage& Message) {
-  if (q.searchPanel_ != nullptr && q.searchPanel_->Visible()) {
+  if (TSearchPanel* bar = q.SearchPanel(); bar != nullptr && bar->Visible()) {
     // A client area that changed without the window's bounds (a scroll bar shown or hidden) lays nothing
     // out again: a change of the bar's height makes it take its place along the new bottom edge.
-    q.searchPanel_->SetHeight(33);
-    q.searchPanel_->SetHeight(32);
-    q.searchPanel_->SetAlign(fw::alBottom);
+    bar->SetHeight(33);
+    bar->SetHeight(32);
+    bar->SetAlign(fw::alBottom);
   }
   TColumnSize* size = q.ColumnSize();
   if (size == nullptr) return;
@@ -297,7 +297,7 @@ void TGridInput::WMSetFocus(fw::TMessage& Message) {
   q.TBaseGrid::WndProc(Message);
   if (q.HasCheckBox(q.GetRealCol(), q.Row())) return;
   // Back from the rich-text editor: its value goes into the cell.
-  if (q.edit_->richEditor_ != nullptr && q.edit_->richEditor_->Visible()) q.HideCellEditor();
+  if (q.edit_->RichEditorShown()) q.HideCellEditor();
   if (q.edit_->OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
     Message.Result = 0;
     return;
@@ -314,7 +314,7 @@ void TGridInput::RepaintCurrentArea() {
 }
 
 void TGridInput::WMKillFocus(fw::TMessage& Message) {
-  if (q.storingEditorValue_) {
+  if (q.WritingBack()) {
     Message.Result = 1;
     return;
   }
@@ -328,7 +328,7 @@ void TGridInput::WMKillFocus(fw::TMessage& Message) {
 }
 
 void TVxStringGrid::DoEnter() {
-  if (edit_->ignoreEnter_) return;
+  if (edit_->IgnoringEnter()) return;
   try {
     TBaseGrid::DoEnter();
     if (Options().Contains(fw::goEditing) || MouseActions()->RangeSelectAndEdit()) SelectCell(Col(), Row());
@@ -340,7 +340,7 @@ void TVxStringGrid::DoEnter() {
 }
 
 void TVxStringGrid::DoExit() {
-  if (!storingEditorValue_) TBaseGrid::DoExit();
+  if (!WritingBack()) TBaseGrid::DoExit();
 }
 
 // An editor's change is stored into the current cell at once; true when the message ends here.
@@ -353,28 +353,9 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
   const bool redraw = editor != nullptr && editor->HandleAllocated();
   if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 0, 0);
   // A change made while the framework's press runs is the editor being filled for the click.
-  if (Editing() && !input_->inMouseDown_) {
-    const TEditorType kind = CurrentEditor();
-    fw::TWinControl* shown = nullptr;
+  if (Editing() && !input_->InFrameworkPress()) {
     std::string text;
-    if (IsPlainTextEditor(kind)) {
-      // Filling or refilling the editor is no change: storing the text it was filled with would write the
-      // cell's stripped or narrowed form over the cell (tags and wide characters lost by only opening it).
-      if (editor != nullptr && !edit_->reopeningEditor_) {
-        shown = editor;
-        text = editor->Text();
-      }
-    } else if (kind == edSpinEdit || kind == edFloatSpinEdit || kind == edTimeSpinEdit || kind == edDateSpinEdit) {
-      if (edit_->spinEditor_ != nullptr) {
-        shown = edit_->spinEditor_;
-        text = edit_->spinEditor_->Text();
-      }
-    } else if (kind == edEditBtn || kind == edNumericEditBtn || kind == edFloatEditBtn) {
-      if (edit_->editBtnEditor_ != nullptr) {
-        shown = edit_->editBtnEditor_;
-        text = edit_->editBtnEditor_->Text();
-      }
-    }
+    fw::TWinControl* shown = edit_->ChangedEditor(editor, text);
     // The spin and edit-button editors count once they are laid over the cell and filled.
     const bool ready = shown == editor || shown == EditControl();
     if (shown != nullptr && ready && text != GetEditText(Col(), Row())) SetEditText(Col(), Row(), text);

@@ -19,6 +19,90 @@ namespace {
 
 bool Contains(const std::string& text, char c) { return text.find(c) != std::string::npos; }
 
+// How the first two cells of a one-line selection continue: as dates (or times), fractions or whole numbers;
+// none of them when they are no series.
+struct TSeriesStart {
+  const std::string& First;
+  const std::string& Second;
+  bool Dates = false;
+  bool Fractions = false;
+  bool Integers = false;
+  std::int32_t FirstInt = 0;
+  std::int32_t SecondInt = 0;
+};
+
+TSeriesStart ReadSeriesStart(const std::string& a, const std::string& b) {
+  TSeriesStart series{a, b};
+  const fw::TFormatSettings& fs = fw::FormatSettings;
+  series.Dates = (LooksLikeDate(a) || Contains(a, fs.TimeSeparator)) &&
+                 (LooksLikeDate(b) || Contains(b, fs.TimeSeparator));
+  series.Fractions = !series.Dates && (Contains(a, fs.DecimalSeparator) || Contains(b, fs.DecimalSeparator));
+  series.Integers = !series.Dates && !series.Fractions && fw::TryStrToInt(a, series.FirstInt) &&
+                    fw::TryStrToInt(b, series.SecondInt);
+  return series;
+}
+
+// The series continued over the selection, column by column, each editable cell stored with the paste events
+// (store) and marked modified; a value that does not convert ends it.
+template <class Editable, class Store>
+void FillSeries(TVxStringGrid& grid, const fw::TGridRect& sel, const TSeriesStart& series, Editable editable,
+                Store store) {
+  const std::string& a = series.First;
+  const std::string& b = series.Second;
+  const bool dates = series.Dates;
+  const bool fractions = series.Fractions;
+  const std::int32_t intA = series.FirstInt;
+  const std::int32_t intB = series.SecondInt;
+  const fw::TFormatSettings& fs = fw::FormatSettings;
+  try {
+    if (dates) {
+      fw::TDateTime value = fw::StrToDateTime(a);
+      const fw::TDateTime second = fw::StrToDateTime(b);
+      const double step = second - value;
+      std::uint16_t y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
+      fw::DecodeDate(value, y1, m1, d1);
+      fw::DecodeDate(second, y2, m2, d2);
+      const auto years = static_cast<std::int16_t>(y2 - y1);
+      const auto months = static_cast<std::int16_t>(m2 - m1);
+      const auto days = static_cast<std::int16_t>(d2 - d1);
+      const bool asDate = Contains(a, fs.DateSeparator);
+      for (int col = sel.Left; col <= sel.Right; ++col) {
+        for (int row = sel.Top; row <= sel.Bottom; ++row) {
+          if (editable(col, row)) {
+            store(col, row, asDate ? fw::DateToStr(value) : fw::TimeToStr(value));
+            grid.DrawModifiedHook(grid.CopySourceCell, fw::TRect{col, row, col, row}, true);
+          }
+          value = IncDateParts(years, months, days, value, step);
+        }
+      }
+    } else if (fractions) {
+      double value = fw::StrToFloat(a);
+      const double step = fw::StrToFloat(b) - value;
+      for (int col = sel.Left; col <= sel.Right; ++col) {
+        for (int row = sel.Top; row <= sel.Bottom; ++row) {
+          if (editable(col, row) && store(col, row, fw::Format(grid.FloatFormat, value))) {
+            grid.DrawModifiedHook(grid.CopySourceCell, fw::TRect{col, row, col, row}, true);
+          }
+          value += step;
+        }
+      }
+    } else {
+      std::int64_t value = intA;
+      const std::int64_t step = static_cast<std::int64_t>(intB) - intA;
+      for (int col = sel.Left; col <= sel.Right; ++col) {
+        for (int row = sel.Top; row <= sel.Bottom; ++row) {
+          if (editable(col, row) && store(col, row, fw::IntToStr(value))) {
+            grid.DrawModifiedHook(grid.CopySourceCell, fw::TRect{col, row, col, row}, true);
+          }
+          value += step;
+        }
+      }
+    }
+  } catch (const fw::EConvertError&) {
+    // A value that does not convert ends the series; the cells written so far stay.
+  }
+}
+
 }  // namespace
 
 void TVxStringGrid::ClipboardPasteSelection() {
@@ -80,61 +164,9 @@ void TVxStringGrid::ClipboardPasteSelection() {
     const std::string a = GetCellEx(RealOf(left), top);
     const std::string b = oneColumn && !oneRow ? GetCellEx(RealOf(left), TDisplRow{sel.Top + 1})
                                                : GetCellEx(RealOf(TDisplCol{sel.Left + 1}), top);
-    const fw::TFormatSettings& fs = fw::FormatSettings;
-    const bool dates = (LooksLikeDate(a) || Contains(a, fs.TimeSeparator)) &&
-                       (LooksLikeDate(b) || Contains(b, fs.TimeSeparator));
-    const bool fractions = !dates && (Contains(a, fs.DecimalSeparator) || Contains(b, fs.DecimalSeparator));
-    std::int32_t intA = 0;
-    std::int32_t intB = 0;
-    const bool integers = !dates && !fractions && fw::TryStrToInt(a, intA) && fw::TryStrToInt(b, intB);
-    if (dates || fractions || integers) {
-      try {
-        if (dates) {
-          fw::TDateTime value = fw::StrToDateTime(a);
-          const fw::TDateTime second = fw::StrToDateTime(b);
-          const double step = second - value;
-          std::uint16_t y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
-          fw::DecodeDate(value, y1, m1, d1);
-          fw::DecodeDate(second, y2, m2, d2);
-          const auto years = static_cast<std::int16_t>(y2 - y1);
-          const auto months = static_cast<std::int16_t>(m2 - m1);
-          const auto days = static_cast<std::int16_t>(d2 - d1);
-          const bool asDate = Contains(a, fs.DateSeparator);
-          for (int col = sel.Left; col <= sel.Right; ++col) {
-            for (int row = sel.Top; row <= sel.Bottom; ++row) {
-              if (editable(col, row)) {
-                store(col, row, asDate ? fw::DateToStr(value) : fw::TimeToStr(value));
-                DrawModifiedHook(CopySourceCell, fw::TRect{col, row, col, row}, true);
-              }
-              value = IncDateParts(years, months, days, value, step);
-            }
-          }
-        } else if (fractions) {
-          double value = fw::StrToFloat(a);
-          const double step = fw::StrToFloat(b) - value;
-          for (int col = sel.Left; col <= sel.Right; ++col) {
-            for (int row = sel.Top; row <= sel.Bottom; ++row) {
-              if (editable(col, row) && store(col, row, fw::Format(FloatFormat, value))) {
-                DrawModifiedHook(CopySourceCell, fw::TRect{col, row, col, row}, true);
-              }
-              value += step;
-            }
-          }
-        } else {
-          std::int64_t value = intA;
-          const std::int64_t step = static_cast<std::int64_t>(intB) - intA;
-          for (int col = sel.Left; col <= sel.Right; ++col) {
-            for (int row = sel.Top; row <= sel.Bottom; ++row) {
-              if (editable(col, row) && store(col, row, fw::IntToStr(value))) {
-                DrawModifiedHook(CopySourceCell, fw::TRect{col, row, col, row}, true);
-              }
-              value += step;
-            }
-          }
-        }
-      } catch (const fw::EConvertError&) {
-        // A value that does not convert ends the series; the cells written so far stay.
-      }
+    const TSeriesStart series = ReadSeriesStart(a, b);
+    if (series.Dates || series.Fractions || series.Integers) {
+      FillSeries(*this, sel, series, editable, store);
       CellsChanged(AsRect(sel));
       return;
     }

@@ -38,7 +38,7 @@ void TGridExchange::MakeDragDropObjects() {
 void TVxStringGrid::RegisterDropTarget() {
   RevokeDropTarget();
   dropTarget_ = new TGridDropTarget(this);
-  exchange_->dropTargetRef_ = fw::ComRef<IDropTarget>::Share(dropTarget_);
+  exchange_->KeepDropTarget(dropTarget_);
   // Without a window yet, its creation registers the target.
   exchange_->RegisterDropTargetOfWindow();
 }
@@ -48,6 +48,8 @@ void TVxStringGrid::RevokeDropTarget() {
   if (HandleAllocated()) ::RevokeDragDrop(Handle());
   dropTargetRegistered_ = false;
 }
+
+void TGridExchange::KeepDropTarget(IDropTarget* target) { dropTargetRef_ = fw::ComRef<IDropTarget>::Share(target); }
 
 void TGridExchange::RegisterDropTargetOfWindow() {
   if (q.dropTargetRegistered_ || q.dropTarget_ == nullptr || !q.dragDropSettings_->OleDropTarget()) return;

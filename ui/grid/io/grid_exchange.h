@@ -40,8 +40,8 @@ class TGridExchange {
   // window goes.
   void RegisterDropTargetOfWindow();
   void RevokeDropTargetOfWindow();
-  fw::ComRef<IDropTarget> dropTargetRef_;
-  fw::ComRef<IDropSource> dropSourceRef_;
+  // Holds a reference to the grid's new drop target for as long as the grid keeps it.
+  void KeepDropTarget(IDropTarget* target);
 
   // CSV import, spreadsheet import and the column layout store: helpers
   // A CSV record's fields into the row, the first at field position firstField: a position counts the real
@@ -56,6 +56,8 @@ class TGridExchange {
  private:
   TVxStringGrid& q;
   std::vector<fw::TGridCellStore::TColumnText> rowTexts_;  // a CSV record's row, kept from record to record
+  fw::ComRef<IDropTarget> dropTargetRef_;
+  fw::ComRef<IDropSource> dropSourceRef_;
 };
 
 }  // namespace ui

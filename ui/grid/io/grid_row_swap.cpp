@@ -7,7 +7,6 @@
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/string_grid.h"
-#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -57,11 +56,7 @@ void TVxStringGrid::SwapRows(int row1, int row2) {
     SetRowModified(row2, modified1);
   }
   // The row a sort keeps track of follows its content.
-  if (model_->trackedRow_ == TDisplRow{row1}) {
-    model_->trackedRow_ = TDisplRow{row2};
-  } else if (model_->trackedRow_ == TDisplRow{row2}) {
-    model_->trackedRow_ = TDisplRow{row1};
-  }
+  SortFollowsSwap(TDisplRow{row1}, TDisplRow{row2});
 }
 
 void TVxStringGrid::RepaintDisjunctCell(int key) {

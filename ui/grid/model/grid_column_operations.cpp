@@ -68,24 +68,19 @@ void TVxStringGrid::InsertCols(int col, int count) {
   if (groupColumn_.Index() >= 1 && groupColumn_.Index() >= col) groupColumn_ = TRealCol{groupColumn_.Index() + count};
   SetColCount(ColCount() + count);
   {
-    TWithHiddenColumns all(this, rowColMap_->hiddenColumnCount_);
-    const int shown = ColCount() - rowColMap_->hiddenColumnCount_;
+    TWithHiddenColumns all(this, rowColMap_->HiddenColumnCount());
+    const int shown = ColCount() - rowColMap_->HiddenColumnCount();
     // The columns from col on move right by count; the count columns that come round to col are emptied below.
     const bool cellsCameRound =
         col + count >= ColCount() ||
         model_->RotateColumnCells(TRealCol{col}, TRealCol{ColCount() - count}, TRealCol{ColCount()}).cameRound;
     for (int i = ColCount() - 1; i >= col + count; --i) {
       if (i < shown) SetColWidths(i, ColWidths(i - count));
-      if (i < TGridRowColMap::kVisibilityEntries) {
-        TGridRowColMap& map = *rowColMap_;
-        map.columnVisible_[static_cast<std::size_t>(i)] = map.columnVisible_[static_cast<std::size_t>(i - count)];
-        map.hiddenColumnWidths_[static_cast<std::size_t>(i)] =
-            map.hiddenColumnWidths_[static_cast<std::size_t>(i - count)];
-      }
+      rowColMap_->TakeColumnEntry(i, i - count);
     }
     for (int i = col; i < col + count; ++i) {
       if (i < shown) SetColWidths(i, DefaultColWidth());
-      if (i < TGridRowColMap::kVisibilityEntries) rowColMap_->columnVisible_[static_cast<std::size_t>(i)] = 1;
+      rowColMap_->ClearColumnEntry(i);
       if (cellsCameRound) {
         DetachColumnObjects(i);
       } else {
@@ -99,7 +94,7 @@ void TVxStringGrid::InsertCols(int col, int count) {
 }
 
 void TVxStringGrid::RemoveCols(int col, int count) {
-  const int all = ColCount() + rowColMap_->hiddenColumnCount_;
+  const int all = ColCount() + rowColMap_->HiddenColumnCount();
   if (col + count > all) count = all - col;
   if (col < 0 || count <= 0) return;
   HideCellEditor();
@@ -120,12 +115,9 @@ void TVxStringGrid::RemoveCols(int col, int count) {
     clearError = std::current_exception();
   }
   RemoveHiddenRowColumns(*this, TRealCol{col}, count);
-  int hiddenRemoved = 0;
-  for (int i = col; i < col + count && i < TGridRowColMap::kVisibilityEntries; ++i) {
-    if (rowColMap_->columnVisible_[static_cast<std::size_t>(i)] == 0) ++hiddenRemoved;
-  }
+  const int hiddenRemoved = rowColMap_->HiddenAmong(col, count);
   {
-    TWithHiddenColumns withHidden(this, rowColMap_->hiddenColumnCount_);
+    TWithHiddenColumns withHidden(this, rowColMap_->HiddenColumnCount());
     const int total = ColCount();
     // The columns after the removed ones move left by count; the removed ones come round to the end, where
     // they are emptied (the clearing emptied them already unless a derived grid's kept something).
@@ -148,17 +140,15 @@ void TVxStringGrid::RemoveCols(int col, int count) {
         SetRawCellObject(i, RowCount() - 1, nullptr);
         SetCellEx(i, RowCount() - 1, "");
       }
-      if (i < TGridRowColMap::kVisibilityEntries) {
-        const bool inTable = i + count < TGridRowColMap::kVisibilityEntries;
-        rowColMap_->columnVisible_[static_cast<std::size_t>(i)] =
-            inTable && i + count < total ? rowColMap_->columnVisible_[static_cast<std::size_t>(i + count)] : 1;
-        rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i)] =
-            inTable ? rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i + count)] : 0;
+      if (i + count < total) {
+        rowColMap_->TakeColumnEntry(i, i + count);
+      } else {
+        rowColMap_->ClearColumnEntry(i);
       }
     }
   }
   // A removed hidden column leaves the hidden count with it; the shown ones leave ColCount.
-  rowColMap_->hiddenColumnCount_ -= hiddenRemoved;
+  rowColMap_->ForgetHidden(hiddenRemoved);
   SetColCount(ColCount() - (count - hiddenRemoved));
   if (clearError) std::rethrow_exception(clearError);
   CellsChanged(fw::TRect{col, 0, col + count, RowCount() - 1});

@@ -15,7 +15,7 @@ void TVxStringGrid::SetRowCount(int value) {
   TBaseGrid::SetRowCount(value);
   // Rows came or went (inserted, removed, hidden, shown): a real row index read before may name another row now,
   // so the value remembered for Escape belongs to no cell any more.
-  if (RowCount() != oldCount) valueBeforeEditRow_ = TRealRow{-1};
+  if (RowCount() != oldCount) ForgetValueBeforeEditRow();
   if (fixedRowAlways_ && requestedFixedRows_ < RowCount()) TBaseGrid::SetFixedRows(requestedFixedRows_);
   largestRowCount_ = std::max(largestRowCount_, RowCount());
   dataRowCount_ = RowCount();
@@ -33,9 +33,21 @@ void TVxStringGrid::SetRowCount(int value) {
   }
 }
 
+void TGridModel::MoveFooterRow(int oldCount) {
+  const int from = oldCount - 1;
+  const int to = q.RowCount() - 1;
+  if (from < 0 || from == to) return;
+  // The new last row's own cell properties would be lost under the footer's: they are freed first.
+  q.FreeCellPropsInRect(0, to, q.GetColCountEx() - 1, to);
+  CopyRowCells(TDisplRow{from}, TDisplRow{to});
+  // The footer's cell objects now belong to the new last row.
+  EmptyRowSlots(TDisplRow{from});
+  q.UpdateFooterRow(-1);
+}
+
 void TVxStringGrid::SetColCount(int value) {
   TBaseGrid::SetColCount(value);
-  if (fixedColAlways_ && model_->requestedFixedCols_ < ColCount()) TBaseGrid::SetFixedCols(model_->requestedFixedCols_);
+  if (fixedColAlways_ && requestedFixedCols_ < ColCount()) TBaseGrid::SetFixedCols(requestedFixedCols_);
   largestColCount_ = std::max(largestColCount_, ColCount());
   RepaintFloatingFooter();
   SetBounds(Left(), Top(), Width(), Height());
@@ -61,7 +73,7 @@ int TVxStringGrid::FixedCols() const {
 
 void TVxStringGrid::SetFixedCols(int value) {
   TBaseGrid::SetFixedCols(value >= ColCount() && fixedColAlways_ ? ColCount() - 1 : value);
-  if (!Loading()) model_->requestedFixedCols_ = value;
+  if (!Loading()) requestedFixedCols_ = value;
 }
 
 int TVxStringGrid::GetAllColCount() { return ColCount() + NumHiddenColumns(); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/controls/check_list_box.h"
@@ -129,10 +130,7 @@ bool TVxStringGrid::MatchFilter(int row) {
         try {
           // The run's condition read once, unless a handler changed the condition since (or a test put its own
           // condition test in place).
-          const std::size_t at = static_cast<std::size_t>(i);
-          const auto* runConditions = model_->filterRunConditions_;
-          const TFilterCondition* prepared =
-              runConditions != nullptr && at < runConditions->size() ? (*runConditions)[at].get() : nullptr;
+          const TFilterCondition* prepared = model_->RunCondition(i);
           if (prepared != nullptr && FilterConditionMatcher == &MatchFilterCondition &&
               prepared->CaseSensitive() == data->CaseSensitive && prepared->Text() == data->Condition) {
             met = prepared->Matches(view);
@@ -155,7 +153,7 @@ void TVxStringGrid::ApplyFilter() {
   // The header rows are remembered as the program asked for them: while every normal row is gone the framework
   // counts one of them fewer, and giving that count back when the filter goes off would make the last header
   // row a normal row, which the next filter then tests and may hide.
-  model_->filterFixedRows_ = HeaderRowsKept();
+  model_->KeepFilterHeaderRows(HeaderRowsKept());
   // Header rows kept fixed are never filtered, also while every normal row is gone and the framework counts
   // the last of them as a normal row.
   const int keptHeaders = fixedRowAlways_ ? std::min(requestedFixedRows_, RowCount()) : 0;
@@ -170,9 +168,7 @@ void TVxStringGrid::ApplyFilter() {
                              ? nullptr
                              : std::make_unique<TFilterCondition>(data->Condition, data->CaseSensitive));
   }
-  const auto* outerRun = model_->filterRunConditions_;
-  model_->filterRunConditions_ = &conditions;
-  const fw::PairedScope runOver([this, outerRun] { model_->filterRunConditions_ = outerRun; });
+  const fw::PairedScope runOver = model_->FilterRun(conditions);
   TIntList failing(0, 0);
   int steps = 0;
   std::int16_t percent = 0;
@@ -208,7 +204,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
     // An open editor writes its value back before rows leave or come back: its cell would be another row's.
     // As before a sort, a check its cell never came to ends with it.
     HideCellEditor();
-    if (!editing_) validatePending_ = false;
+    DropClosedEditValidation();
     filterActive_ = value;
     if (value) {
       {
@@ -234,7 +230,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
       selectionHidden_ = false;
     } else {
       held.Run([this] { UnhideLastLevel(); });
-      held.Run([this] { SetFixedRows(model_->filterFixedRows_); });
+      held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
       if (selectionHidden_) held.Run([this] { RestoreSelection(); });
       if (hideLevel_ > 0) --hideLevel_;
       model_->EndFilterHeaderRows();
@@ -250,12 +246,24 @@ void TVxStringGrid::RemoveLastFilter() {
   // As for switching the filter off: the level closes whatever a handler does.
   THeldException held;
   held.Run([this] { UnhideLastLevel(); });
-  held.Run([this] { SetFixedRows(model_->filterFixedRows_); });
+  held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
   if (selectionHidden_) held.Run([this] { RestoreSelection(); });
   held.Run([this] { UpdateFooterRow(-1); });
   --hideLevel_;
   model_->EndFilterHeaderRows();
   held.PassOn();
+}
+
+fw::PairedScope TGridModel::FilterRun(const TFilterConditions& conditions) {
+  const TFilterConditions* outerRun = std::exchange(filterRunConditions_, &conditions);
+  return fw::PairedScope([this, outerRun] { filterRunConditions_ = outerRun; });
+}
+
+const TFilterCondition* TGridModel::RunCondition(int item) const {
+  const auto at = static_cast<std::size_t>(item);
+  return filterRunConditions_ != nullptr && item >= 0 && at < filterRunConditions_->size()
+             ? (*filterRunConditions_)[at].get()
+             : nullptr;
 }
 
 void TGridModel::EndFilterHeaderRows() {
@@ -292,7 +300,7 @@ void TGridModel::NarrowDownCondition(const std::string& text, std::optional<TRea
 void TVxStringGrid::NarrowDown(const std::string& text, int realCol) {
   const std::optional<TRealCol> column = realCol == -1 ? std::nullopt : std::optional<TRealCol>(TRealCol{realCol});
   SetFixedRowAlways(true);
-  const std::string& previous = model_->narrowDownText_;
+  const std::string& previous = model_->NarrowDownText();
   if (text.size() == previous.size() + 1 && text.compare(0, previous.size(), previous) == 0) {
     model_->NarrowDownCondition(text, column);
   } else if (!text.empty() && text.size() + 1 == previous.size() &&
@@ -302,7 +310,7 @@ void TVxStringGrid::NarrowDown(const std::string& text, int realCol) {
     RemoveAllFilters();
     if (!text.empty()) model_->NarrowDownCondition(text, column);
   }
-  model_->narrowDownText_ = text;
+  model_->KeepNarrowDownText(text);
 }
 
 void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {

@@ -76,9 +76,13 @@ bool TVxStringGrid::StoredTextsSearchable(TGridFindFlags flags) const {
   return !Has(flags, gfHiddenRows) && ShowsStoredTexts(TRealCol{1});
 }
 
+void TGridModel::KeepSearchText(const std::string& text, bool matchCase) {
+  searchText_ = matchCase ? text : fw::AnsiUpperCase(text);
+}
+
 bool TVxStringGrid::MatchCellText(int col, int row) {
   const std::string text = Has(findFlags_, gfHiddenRows) ? RealRowText(col, row) : GetCellEx(col, row);
-  return MatchesSearch(text, model_->searchText_, findFlags_);
+  return MatchesSearch(text, model_->SearchText(), findFlags_);
 }
 
 void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found,
@@ -86,7 +90,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   found = fw::TPoint{-1, -1};
   KeepFoundCell(found, flags);
   findFlags_ = flags;
-  model_->searchText_ = Has(flags, gfMatchCase) ? text : fw::AnsiUpperCase(text);
+  model_->KeepSearchText(text, Has(flags, gfMatchCase));
   if (ColCount() == FixedCols() || ColCount() == 0) return;
   if (RowCount() + NumHiddenRows() == FixedRows() || RowCount() == 0) return;
 
@@ -174,7 +178,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
       // A cell with properties may belong to a merged area, whose text its base cell holds.
       fw::TObject* object = nullptr;
       const std::string& text = store.TextAndObject(col, row, object);
-      return object != nullptr ? MatchCellText(col, row) : MatchesSearch(text, model_->searchText_, flags);
+      return object != nullptr ? MatchCellText(col, row) : MatchesSearch(text, model_->SearchText(), flags);
     };
     constexpr int kBlockRows = 64;
     const int startCol = c;

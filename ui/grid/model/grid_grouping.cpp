@@ -59,11 +59,17 @@ void TGridModel::RecordGroupColumn(TRealCol col, bool displayTexts) {
   const int real = col.Index();
   q.groupColumn_ = col;
   // The column is a real one; a hidden column's width is the one it had when it was hidden.
-  groupColWidth_ = q.IsHiddenColumn(real) ? q.rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(real)]
+  groupColWidth_ = q.IsHiddenColumn(real) ? q.rowColMap_->KeptWidth(real)
                                           : q.ColWidths(q.DisplOf(col).Index());
   const auto text = [&](int row) { return displayTexts ? q.GetCellEx(real, row) : q.GetRawCellText(real, row); };
   groupHeaderText_ = q.FixedRows() > 0 ? text(0) : std::string();
   groupFooterText_ = q.FixedFooters() > 0 ? text(q.RowCount() - 1) : std::string();
+}
+
+void TGridModel::RestoreGroupColumn(TRealCol col) {
+  q.SetColWidths(q.RealToDisplCol(col.Index()), groupColWidth_);
+  if (q.FixedRows() > 0) q.SetCellEx(col.Index(), 0, groupHeaderText_);
+  if (q.FixedFooters() > 0) q.SetCellEx(col.Index(), q.RowCount() - 1, groupFooterText_);
 }
 
 void TVxStringGrid::Group(int col) {
@@ -302,9 +308,7 @@ void TVxStringGrid::UnGroup() {
   const int header = col == 1 ? 2 : 1;
 
   InsertCols(col, 1);
-  SetColWidths(RealToDisplCol(col), model_->groupColWidth_);
-  if (FixedRows() > 0) SetCellEx(col, 0, model_->groupHeaderText_);
-  if (FixedFooters() > 0) SetCellEx(col, RowCount() - 1, model_->groupFooterText_);
+  model_->RestoreGroupColumn(TRealCol{col});
 
   // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
   const auto programNode = [this](int row) {

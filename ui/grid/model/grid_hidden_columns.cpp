@@ -24,11 +24,11 @@ bool TVxStringGrid::IsColumnVisible(int col) const { return rowColMap_->IsColumn
 
 void TVxStringGrid::SetColumnVisible(int col, bool visible) { rowColMap_->SetColumnVisible(col, visible); }
 
-int TVxStringGrid::NumHiddenColumns() const { return rowColMap_->hiddenColumnCount_; }
+int TVxStringGrid::NumHiddenColumns() const { return rowColMap_->HiddenColumnCount(); }
 
-int TVxStringGrid::GetColCountEx() { return ColCount() + rowColMap_->hiddenColumnCount_; }
+int TVxStringGrid::GetColCountEx() { return ColCount() + rowColMap_->HiddenColumnCount(); }
 
-void TVxStringGrid::UnHideColumnsAll() { UnHideColumns(0, ColCount() + rowColMap_->hiddenColumnCount_); }
+void TVxStringGrid::UnHideColumnsAll() { UnHideColumns(0, ColCount() + rowColMap_->HiddenColumnCount()); }
 
 void TVxStringGrid::HideColumns(int first, int last) {
   // The columns are hidden whatever the editor's write-back notice or the current cell's move off a hidden
@@ -37,13 +37,12 @@ void TVxStringGrid::HideColumns(int first, int last) {
   held.Run([this] { HideCellEditor(); });
   for (int i = first; i <= last; ++i) {
     if (i < 0 || i >= kHideableColumns || IsHiddenColumn(i)) continue;
-    if (i >= ColCount() + rowColMap_->hiddenColumnCount_ || ColCount() <= 1) continue;
+    if (i >= ColCount() + rowColMap_->HiddenColumnCount() || ColCount() <= 1) continue;
     const int p = RealToDisplCol(i);
-    rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(ColWidths(p));
+    const int width = ColWidths(p);
     // A width change may scroll the grid, whose top-left notice may raise: each column still takes its width.
     for (int k = p; k <= ColCount() - 2; ++k) held.Run([this, k] { SetColWidths(k, ColWidths(k + 1)); });
-    ++rowColMap_->hiddenColumnCount_;
-    rowColMap_->columnVisible_[static_cast<std::size_t>(i)] = 0;
+    rowColMap_->HideColumn(i, width);
     // A selection parked outside the grid (no normal row left) has no row to move on: the column count's
     // own change keeps its column inside.
     if (Col() == ColCount() - 1 && Row() >= 0 && Row() < RowCount()) {
@@ -61,11 +60,10 @@ void TVxStringGrid::UnHideColumns(int first, int last) {
   held.Run([this] { HideCellEditor(); });
   for (int i = first; i <= last; ++i) {
     if (!IsHiddenColumn(i)) continue;
-    --rowColMap_->hiddenColumnCount_;
-    rowColMap_->columnVisible_[static_cast<std::size_t>(i)] = 1;
+    const int width = rowColMap_->ShowColumn(i);
     fw::TCustomGrid::SetColCount(ColCount() + 1);
     for (int k = ColCount() - 1; k >= RealToDisplCol(i + 1) && k >= 1; --k) SetColWidths(k, ColWidths(k - 1));
-    SetColWidths(RealToDisplCol(i), rowColMap_->hiddenColumnWidths_[static_cast<std::size_t>(i)]);
+    SetColWidths(RealToDisplCol(i), width);
   }
   Invalidate();
   held.PassOn();

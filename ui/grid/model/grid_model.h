@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/classes/list.h"
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/grid_cell_store.h"
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
@@ -89,12 +90,14 @@ class TGridModel {
   // flag and nothing watches the row-index list, the order is applied in one pass with the same result.
   void ApplyRowOrder(TDisplRow first, const std::vector<int>& order);
   bool RowOrderAppliesInOnePass(TDisplRow first, int count);
-  // The row whose content a sort follows, as it moves.
-  TDisplRow trackedRow_{-1};
-  int sortTarget_ = 1;
-  std::unique_ptr<TIntList> unsortWork_;
-  // The column widths' work list (made and freed by the grid in its order).
-  std::unique_ptr<TIntList> savedColWidths_;
+  // The row whose content a sort follows, as it moves; it follows two swapped rows too.
+  TDisplRow TrackedRow() const { return trackedRow_; }
+  void FollowSwappedRows(TDisplRow row1, TDisplRow row2);
+  // The unsort's work list takes the row-index list's first count entries, the order the rows go back to.
+  void TakeUnsortOrder(int count);
+  // The two work lists the grid makes and frees in its fixed order (its construction and destruction alone).
+  std::unique_ptr<TIntList>& UnsortWorkSlot() { return unsortWork_; }
+  std::unique_ptr<TIntList>& SavedColWidthsSlot() { return savedColWidths_; }
 
   // Grouping: the group rows' looks and the grouped column's record
   bool GroupingAutoCheckGroup();
@@ -103,9 +106,8 @@ class TGridModel {
   void MergeGroupRow(TDisplRow row, TRealCol fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
   void ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo);
   void RecordGroupColumn(TRealCol col, bool displayTexts);
-  int groupColWidth_ = 0;
-  std::string groupHeaderText_;
-  std::string groupFooterText_;
+  // The grouped column put back in the grid: its width and header and footer texts as recorded.
+  void RestoreGroupColumn(TRealCol col);
 
   // Filtering, find and the search footer
   // The filter's one condition for NarrowDown: the text inside the real column's cells, or anywhere in the row
@@ -115,13 +117,20 @@ class TGridModel {
   void ApplyFilterChoice(TRealCol col, const std::string& condition);
   // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
   void EndFilterHeaderRows();
-  std::string narrowDownText_;
-  int filterFixedRows_ = 0;
-  // The conditions of the filter run under way (ApplyFilter), one per filter item, each read once; null
-  // outside a run.
-  const std::vector<std::unique_ptr<TFilterCondition>>* filterRunConditions_ = nullptr;
-  // The text of the last find.
-  std::string searchText_;
+  // The text NarrowDown narrowed to last.
+  const std::string& NarrowDownText() const { return narrowDownText_; }
+  void KeepNarrowDownText(const std::string& text) { narrowDownText_ = text; }
+  // The header rows a filter run keeps, as the program asked for them, and given back when it goes off.
+  int FilterHeaderRows() const { return filterFixedRows_; }
+  void KeepFilterHeaderRows(int rows) { filterFixedRows_ = rows; }
+  // The conditions of the filter run under way (ApplyFilter), one per filter item, each read once: the run's
+  // scope, and an item's condition (null outside a run or past its items).
+  using TFilterConditions = std::vector<std::unique_ptr<TFilterCondition>>;
+  [[nodiscard]] fw::PairedScope FilterRun(const TFilterConditions& conditions);
+  const TFilterCondition* RunCondition(int item) const;
+  // The text of the last find, upper-cased unless the find matched case.
+  const std::string& SearchText() const { return searchText_; }
+  void KeepSearchText(const std::string& text, bool matchCase);
   // Scrolls until the row's bottom lies above a visible search bar.
   void ScrollRowAboveSearchFooter(TDisplRow row);
   void SearchFooterFind(bool next);
@@ -138,8 +147,6 @@ class TGridModel {
   // Footer row and column calculations
   // The footer row moves with the row count: the old last row's cells go to the new last row.
   void MoveFooterRow(int oldCount);
-  // Set while the footer row's cells move to the new last row.
-  bool movingFooterRow_ = false;
   // A calculation's rows first .. last of one kind.
   template <class Row>
   struct TCalcRows {
@@ -160,17 +167,26 @@ class TGridModel {
   // The public bounds before their kind is known: either one -1 takes the data rows.
   void NormalizeCalcRange(int& fromRow, int& toRow);
 
-  // Dimensions: the fixed columns asked for, which FixedColAlways gives back once the grid has more columns.
-  int requestedFixedCols_ = 1;
-
   // Selections and nodes: the selection flags, the saved selection and the row and node steps over them
-  fw::TList rowSelectFlags_;
-  fw::TList colSelectFlags_;
-  fw::TGridRect savedSelection_{};
+  // The disjunct selection's flag of a row (its key: a real row with persistent row selection, else a display
+  // row) and of a real column. Reading a row's flag and setting a flag grow the list to hold it; a column
+  // flag past the list reads off.
+  bool RowFlag(int row);
+  void SetRowFlag(int row, bool selected);
+  int RowFlagCount() const { return rowSelectFlags_.Count(); }
+  bool ColFlag(int col) const;
+  void SetColFlag(int col, bool selected);
+  int ColFlagCount() const { return colSelectFlags_.Count(); }
+  // The selection HideSelection saved, for RestoreSelection.
+  void SaveSelection(const fw::TGridRect& selection) { savedSelection_ = selection; }
+  const fw::TGridRect& SavedSelection() const { return savedSelection_; }
   // The selected-rows list made again from the row selection flags.
   void RebuildSelectedRows();
-  // Row selection flags follow removed rows.
+  // Row selection flags follow inserted (from a row inside the list) and removed rows, the selected-rows list
+  // made again; the flags of removed rows alone go.
+  void InsertRowSelectFlags(TDisplRow row, int count);
   void DeleteRowSelectFlags(TDisplRow row, int count);
+  void DropRowFlags(TDisplRow row, int count);
   // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
   TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column
@@ -184,6 +200,20 @@ class TGridModel {
 
  private:
   TVxStringGrid& q;
+  TDisplRow trackedRow_{-1};
+  int sortTarget_ = 1;
+  std::unique_ptr<TIntList> unsortWork_;
+  std::unique_ptr<TIntList> savedColWidths_;
+  int groupColWidth_ = 0;
+  std::string groupHeaderText_;
+  std::string groupFooterText_;
+  std::string narrowDownText_;
+  int filterFixedRows_ = 0;
+  const TFilterConditions* filterRunConditions_ = nullptr;
+  std::string searchText_;
+  fw::TList rowSelectFlags_;
+  fw::TList colSelectFlags_;
+  fw::TGridRect savedSelection_{};
 };
 
 }  // namespace ui

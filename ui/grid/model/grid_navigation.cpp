@@ -57,14 +57,14 @@ void TVxStringGrid::ScrollInView(int col, int row) {
 }
 
 void TVxStringGrid::HideSelection() {
-  model_->savedSelection_ = Selection();
+  model_->SaveSelection(Selection());
   SelectSingleCell(ColCount(), RowCount());
   selectionHidden_ = true;
 }
 
 void TVxStringGrid::RestoreSelection() {
   selectionHidden_ = false;
-  fw::TGridRect target = model_->savedSelection_;
+  fw::TGridRect target = model_->SavedSelection();
   if (target.Top >= RowCount() || target.Left >= ColCount()) {
     const int row = FixedRowAlways() && RowCount() <= FixedRows() ? 0 : FixedRows();
     const int col = FixedColAlways() && ColCount() <= FixedCols() ? 0 : FixedCols();

@@ -40,6 +40,65 @@ void TGridRowColMap::SetColumnVisible(int col, bool visible) {
   columnVisible_[static_cast<std::size_t>(col)] = visible ? 1 : 0;
 }
 
+int TGridRowColMap::KeptWidth(int col) const {
+  return InTable(col) ? hiddenColumnWidths_[static_cast<std::size_t>(col)] : 0;
+}
+
+void TGridRowColMap::HideColumn(int col, int width) {
+  if (!InTable(col)) return;
+  hiddenColumnWidths_[static_cast<std::size_t>(col)] = static_cast<std::uint16_t>(width);
+  columnVisible_[static_cast<std::size_t>(col)] = 0;
+  ++hiddenColumnCount_;
+}
+
+int TGridRowColMap::ShowColumn(int col) {
+  if (!InTable(col)) return 0;
+  --hiddenColumnCount_;
+  columnVisible_[static_cast<std::size_t>(col)] = 1;
+  return hiddenColumnWidths_[static_cast<std::size_t>(col)];
+}
+
+int TGridRowColMap::HiddenAmong(int col, int count) const {
+  int hidden = 0;
+  for (int i = std::max(col, 0); i < col + count && i < kVisibilityEntries; ++i) {
+    if (columnVisible_[static_cast<std::size_t>(i)] == 0) ++hidden;
+  }
+  return hidden;
+}
+
+void TGridRowColMap::ForgetHidden(int count) { hiddenColumnCount_ -= count; }
+
+void TGridRowColMap::TakeColumnEntry(int to, int from) {
+  if (!InTable(to)) return;
+  if (!InTable(from)) {
+    ClearColumnEntry(to);
+    return;
+  }
+  columnVisible_[static_cast<std::size_t>(to)] = columnVisible_[static_cast<std::size_t>(from)];
+  hiddenColumnWidths_[static_cast<std::size_t>(to)] = hiddenColumnWidths_[static_cast<std::size_t>(from)];
+}
+
+void TGridRowColMap::ClearColumnEntry(int col) {
+  if (!InTable(col)) return;
+  columnVisible_[static_cast<std::size_t>(col)] = 1;
+  hiddenColumnWidths_[static_cast<std::size_t>(col)] = 0;
+}
+
+void TGridRowColMap::MoveColumnEntry(int from, int to, int entries) {
+  entries = std::min(entries, kVisibilityEntries);
+  if (from < 0 || to < 0 || from >= entries || to >= entries || from == to) return;
+  const auto move = [&](auto& table) {
+    const auto first = table.begin();
+    if (from < to) {
+      std::rotate(first + from, first + from + 1, first + to + 1);
+    } else {
+      std::rotate(first + to, first + from, first + from + 1);
+    }
+  };
+  move(columnVisible_);
+  move(hiddenColumnWidths_);
+}
+
 // Counted by distinct index, as DisplToRealRow counts them, so that the two maps undo each other: should two
 // entries share an index, counting each would put a shown row above the grid.
 int TGridRowColMap::HiddenRowsBefore(const std::vector<int>& hidden, int row) {

@@ -30,17 +30,33 @@ class TGridRowColMap {
   static int RealToDisplRow(const std::vector<int>& hidden, int row);
   static int DisplToRealRow(const std::vector<int>& hidden, int row);
 
-  // The tables, which the column operations and moves shift with the columns.
-  std::array<std::uint8_t, kVisibilityEntries> columnVisible_ = AllColumnsShown();
-  std::array<std::uint16_t, kVisibilityEntries> hiddenColumnWidths_{};
-  int hiddenColumnCount_ = 0;
+  // The hidden columns: how many, and the width a hidden one had when it was hidden.
+  int HiddenColumnCount() const { return hiddenColumnCount_; }
+  int KeptWidth(int realCol) const;
+  // Hides a column of the table keeping its width, and shows it again (its kept width returned).
+  void HideColumn(int realCol, int width);
+  int ShowColumn(int realCol);
+  // The hidden columns among count columns from col (the removal's), and their leaving of the count.
+  int HiddenAmong(int col, int count) const;
+  void ForgetHidden(int count);
+  // The table follows the columns' shifts: column `to` takes column `from`'s entry (a shown column's when
+  // `from` lies past the table), or a fresh shown column's; a `to` past the table is left alone.
+  void TakeColumnEntry(int to, int from);
+  void ClearColumnEntry(int col);
+  // A column moved from one place to another among the first `entries` of the table; the ones between shift.
+  void MoveColumnEntry(int from, int to, int entries);
 
  private:
+  static bool InTable(int col) { return col >= 0 && col < kVisibilityEntries; }
   static std::array<std::uint8_t, kVisibilityEntries> AllColumnsShown() {
     std::array<std::uint8_t, kVisibilityEntries> shown{};
     shown.fill(1);
     return shown;
   }
+
+  std::array<std::uint8_t, kVisibilityEntries> columnVisible_ = AllColumnsShown();
+  std::array<std::uint16_t, kVisibilityEntries> hiddenColumnWidths_{};
+  int hiddenColumnCount_ = 0;
 };
 
 }  // namespace ui

@@ -196,7 +196,7 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
     }
     // As with a change of the row count (SetRowCount): a real row index read before may name another row now,
     // so the value remembered for Escape belongs to no cell any more.
-    q.valueBeforeEditRow_ = TRealRow{-1};
+    q.ForgetValueBeforeEditRow();
 
     if (keptRow < q.RowCount()) {
       held.Run([&] { q.MoveColRow(q.Col(), keptRow, true, false); });

@@ -24,15 +24,21 @@ void TGridModel::RebuildSelectedRows() {
   }
 }
 
-void TVxStringGrid::InsertRowSelectFlags(TDisplRow row, int count) {
-  if (row.Index() < 0 || row.Index() >= model_->rowSelectFlags_.Count()) return;
-  for (int i = 0; i < count; ++i) model_->rowSelectFlags_.Insert(row.Index(), nullptr);
-  model_->RebuildSelectedRows();
+void TVxStringGrid::InsertRowSelectFlags(TDisplRow row, int count) { model_->InsertRowSelectFlags(row, count); }
+
+void TGridModel::InsertRowSelectFlags(TDisplRow row, int count) {
+  if (row.Index() < 0 || row.Index() >= rowSelectFlags_.Count()) return;
+  for (int i = 0; i < count; ++i) rowSelectFlags_.Insert(row.Index(), nullptr);
+  RebuildSelectedRows();
+}
+
+void TGridModel::DropRowFlags(TDisplRow row, int count) {
+  for (int i = 0; i < count && row.Index() < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row.Index());
 }
 
 void TGridModel::DeleteRowSelectFlags(TDisplRow row, int count) {
   if (row.Index() < 0) return;
-  for (int i = 0; i < count && row.Index() < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row.Index());
+  DropRowFlags(row, count);
   RebuildSelectedRows();
 }
 
@@ -121,7 +127,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
       if (row < disabledRows_->Count()) disabledRows_->Delete(row);
     }
     if (MouseActions()->DisjunctRowSelect()) {
-      for (int i = 0; i < count && row < model_->rowSelectFlags_.Count(); ++i) model_->rowSelectFlags_.Delete(row);
+      model_->DropRowFlags(TDisplRow{row}, count);
     }
     const int rows = RowCount();
     model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
@@ -183,7 +189,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
     model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
     for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
     if (MouseActions()->DisjunctRowSelect()) {
-      for (int i = 0; i < count && row < model_->rowSelectFlags_.Count(); ++i) model_->rowSelectFlags_.Delete(row);
+      model_->DropRowFlags(TDisplRow{row}, count);
     }
     const int dataRows = dataRowCount_;
     SetRowCount(rows - count);

@@ -12,12 +12,6 @@
 namespace ui {
 namespace {
 
-void* const kFlagSet = reinterpret_cast<void*>(std::uintptr_t{1});
-
-void GrowTo(fw::TList& flags, int count) {
-  if (flags.Count() < count) flags.SetCount(count);
-}
-
 bool InRange(int value, int a, int b) { return (value >= a && value <= b) || (value >= b && value <= a); }
 
 // A row flag's key is a real row with persistent row selection, else a display row; only a row the grid
@@ -35,7 +29,32 @@ void RepaintSelectionCol(TVxStringGrid& grid, TRealCol col) {
   if (shown.Index() < grid.ColCount()) grid.RepaintCol(shown.Index());
 }
 
+void* const kFlagSet = reinterpret_cast<void*>(std::uintptr_t{1});
+
+void GrowTo(fw::TList& flags, int count) {
+  if (flags.Count() < count) flags.SetCount(count);
+}
+
 }  // namespace
+
+bool TGridModel::RowFlag(int row) {
+  GrowTo(rowSelectFlags_, row + 1);
+  return rowSelectFlags_.Items(row) != nullptr;
+}
+
+void TGridModel::SetRowFlag(int row, bool selected) {
+  GrowTo(rowSelectFlags_, row + 1);
+  rowSelectFlags_.SetItems(row, selected ? kFlagSet : nullptr);
+}
+
+bool TGridModel::ColFlag(int col) const {
+  return col >= 0 && col < colSelectFlags_.Count() && colSelectFlags_.Items(col) != nullptr;
+}
+
+void TGridModel::SetColFlag(int col, bool selected) {
+  GrowTo(colSelectFlags_, col + 1);
+  colSelectFlags_.SetItems(col, selected ? kFlagSet : nullptr);
+}
 
 bool TVxStringGrid::GetRowSelect(int row) {
   if (row < 0 || row >= RowCount() + NumHiddenRows()) {
@@ -45,8 +64,7 @@ bool TVxStringGrid::GetRowSelect(int row) {
     const fw::TGridRect range = Selection();
     return InRange(row, range.Top, range.Bottom);
   }
-  GrowTo(model_->rowSelectFlags_, row + 1);
-  return model_->rowSelectFlags_.Items(row) != nullptr;
+  return model_->RowFlag(row);
 }
 
 void TVxStringGrid::SetRowSelect(int row, bool selected) {
@@ -54,19 +72,15 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
     throw EVxGridError("Invalid row accessed");
   }
   bool allow = true;
-  if ((row >= model_->rowSelectFlags_.Count() || (model_->rowSelectFlags_.Items(row) != nullptr) != selected) &&
-      OnRowDisjunctSelect) {
+  if ((row >= model_->RowFlagCount() || model_->RowFlag(row) != selected) && OnRowDisjunctSelect) {
     FireEvent(StateBefore(), OnRowDisjunctSelect, this, row, selected, allow);
   }
   if (!allow) return;
-  GrowTo(model_->rowSelectFlags_, row + 1);
+  if (model_->RowFlag(row) != selected) RepaintSelectionRow(*this, row);
+  model_->SetRowFlag(row, selected);
   if (selected) {
-    if (model_->rowSelectFlags_.Items(row) != kFlagSet) RepaintSelectionRow(*this, row);
-    model_->rowSelectFlags_.SetItems(row, kFlagSet);
     if (!disjunctRowSelect_->HasValue(row)) disjunctRowSelect_->Add(row);
   } else {
-    if (model_->rowSelectFlags_.Items(row) != nullptr) RepaintSelectionRow(*this, row);
-    model_->rowSelectFlags_.SetItems(row, nullptr);
     disjunctRowSelect_->RemoveValue(row);
   }
   FireEvent(Completed(), OnRowDisjunctSelected, this, row);
@@ -81,7 +95,7 @@ void TVxStringGrid::SetShownRowSelect(TDisplRow row, bool selected) {
 }
 
 bool TVxStringGrid::ColSelected(TRealCol col) const {
-  return col.Index() >= 0 && col.Index() < model_->colSelectFlags_.Count() && model_->colSelectFlags_.Items(col.Index()) != nullptr;
+  return model_->ColFlag(col.Index());
 }
 
 bool TVxStringGrid::GetColSelect(int displCol) {
@@ -92,25 +106,24 @@ bool TVxStringGrid::GetColSelect(int displCol) {
 void TVxStringGrid::SetColSelect(int displCol, bool selected) {
   if (displCol < 0 || displCol >= ColCount()) throw EVxGridError("Invalid column accessed");
   const TRealCol col = RealOf(TDisplCol{displCol});
-  GrowTo(model_->colSelectFlags_, col.Index() + 1);
   if (ColSelected(col) != selected) RepaintSelectionCol(*this, col);
-  model_->colSelectFlags_.SetItems(col.Index(), selected ? kFlagSet : nullptr);
+  model_->SetColFlag(col.Index(), selected);
 }
 
 void TVxStringGrid::ClearRowSelect() {
-  for (int row = 0; row < model_->rowSelectFlags_.Count(); ++row) {
-    if (model_->rowSelectFlags_.Items(row) == nullptr) continue;
+  for (int row = 0; row < model_->RowFlagCount(); ++row) {
+    if (!model_->RowFlag(row)) continue;
     RepaintSelectionRow(*this, row);
-    model_->rowSelectFlags_.SetItems(row, nullptr);
+    model_->SetRowFlag(row, false);
   }
   disjunctRowSelect_->Clear();
 }
 
 void TVxStringGrid::ClearColSelect() {
-  for (int col = 0; col < model_->colSelectFlags_.Count(); ++col) {
-    if (model_->colSelectFlags_.Items(col) == nullptr) continue;
+  for (int col = 0; col < model_->ColFlagCount(); ++col) {
+    if (!model_->ColFlag(col)) continue;
     RepaintSelectionCol(*this, TRealCol{col});
-    model_->colSelectFlags_.SetItems(col, nullptr);
+    model_->SetColFlag(col, false);
   }
 }
 
@@ -137,10 +150,10 @@ int TVxStringGrid::GetRowSelectCount() {
     const fw::TGridRect range = Selection();
     return std::abs(range.Bottom - range.Top) + 1;
   }
-  const int last = std::min(RowCount() + NumHiddenRows(), model_->rowSelectFlags_.Count());
+  const int last = std::min(RowCount() + NumHiddenRows(), model_->RowFlagCount());
   int count = 0;
   for (int row = 0; row < last; ++row) {
-    if (model_->rowSelectFlags_.Items(row) != nullptr) ++count;
+    if (model_->RowFlag(row)) ++count;
   }
   return count;
 }

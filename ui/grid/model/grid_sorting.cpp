@@ -237,7 +237,22 @@ class TColumnZeroAside {
 
 }  // namespace
 
-TDisplRow TVxStringGrid::SortTrackedRow() const { return model_->trackedRow_; }
+TDisplRow TVxStringGrid::SortTrackedRow() const { return model_->TrackedRow(); }
+
+void TVxStringGrid::SortFollowsSwap(TDisplRow row1, TDisplRow row2) { model_->FollowSwappedRows(row1, row2); }
+
+void TGridModel::FollowSwappedRows(TDisplRow row1, TDisplRow row2) {
+  if (trackedRow_ == row1) {
+    trackedRow_ = row2;
+  } else if (trackedRow_ == row2) {
+    trackedRow_ = row1;
+  }
+}
+
+void TGridModel::TakeUnsortOrder(int count) {
+  unsortWork_->Clear();
+  for (int row = 0; row < count; ++row) unsortWork_->Add(q.rowIndexes_->GetItem(row));
+}
 
 void TVxStringGrid::InitRowIndexes() {
   rowIndexes_->Clear();
@@ -325,7 +340,7 @@ void TGridModel::RunSort(TSortKind kind) {
   // check its cell never came to (a node column's cell refuses being selected) ends with it: Escape would
   // otherwise put the old text into the row that comes to its place.
   q.HideCellEditor();
-  if (!q.editing_) q.validatePending_ = false;
+  q.DropClosedEditValidation();
   if (q.rowIndexes_->Count() != q.RowCount()) q.InitRowIndexes();
   if (plain) q.sortIndexes_->Clear();
 
@@ -371,8 +386,7 @@ void TGridModel::RunSort(TSortKind kind) {
     } catch (...) {
       // Every exchange made so far is undone through the row indices.
       try {
-        unsortWork_->Clear();
-        for (int row = 0; row < count; ++row) unsortWork_->Add(q.rowIndexes_->GetItem(row));
+        TakeUnsortOrder(count);
         QuickSortRowIndexes(TDisplRow{0}, TDisplRow{count - 1});
       } catch (...) {
       }
@@ -536,9 +550,8 @@ void TVxStringGrid::UnSort() {
   if (rowIndexes_->Count() != RowCount() || RowCount() == 0) return;
   // As before a sort: the edit ends before the rows go back.
   HideCellEditor();
-  if (!editing_) validatePending_ = false;
-  model_->unsortWork_->Clear();
-  for (int row = 0; row < rowIndexes_->Count(); ++row) model_->unsortWork_->Add(rowIndexes_->GetItem(row));
+  DropClosedEditValidation();
+  model_->TakeUnsortOrder(rowIndexes_->Count());
   TColumnZeroAside column0(this, sortSettings_->NormalCellsOnly && FixedCols() > 0);
   fw::PairedScope update = UpdateLock();
   try {

@@ -8,7 +8,6 @@
 #include "framework/classes/paired_scope.h"
 #include "framework/controls/inplace_edit.h"
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/cell_font.h"
 #include "ui/grid/view/text_width_cache.h"
@@ -126,7 +125,7 @@ bool TVxStringGrid::DirectSizingColumn(TRealCol realCol) {
   const int shownCol = DisplOf(realCol).Index();
   return ShowsStoredTexts(realCol) && !OnGetFloatFormat && !OnIsFixedCell && !OnGetCellColor &&
          !(realCol == TRealCol{0} && MouseActions()->HotmailRowSelect()) && shownCol >= FixedCols() &&
-         !(FixedColAlways() && shownCol < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_);
+         !(FixedColAlways() && shownCol < requestedFixedCols_ && ColCount() == requestedFixedCols_);
 }
 
 bool TVxStringGrid::DirectCellWidth(TRealCol realCol, TDisplRow row, int& width) {
@@ -251,9 +250,9 @@ void TVxStringGrid::AutoSizeRowInt(int row, bool growOnly) {
   // the caret at the end of its text.
   if (SizeWhileTyping()->Height && Editing() && allVisibleBefore && !allRowsVisible()) {
     // The edit goes on: the value it started from stays the one Escape goes back to.
-    const std::string startValue = valueBeforeEdit_;
+    const std::string startValue = ValueBeforeEdit();
     ShowCellEdit();
-    valueBeforeEdit_ = startValue;
+    KeepValueBeforeEdit(startValue);
     fw::TInplaceEdit* editor = InplaceEditor();
     if (editor != nullptr && editor->HandleAllocated() && editor->Visible()) {
       const int end = GetWindowTextLengthA(editor->Handle());

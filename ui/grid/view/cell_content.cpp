@@ -77,8 +77,8 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
     state = passed->State;
   } else {
     v.wordWrap = WordWrap();
-    ResolveCellVisuals(cellCol.Index(), row, v.gradientDirection, v.wordWrap, v.vAlign, v.hAlign, canvas->Font(),
-                       v.colorMirrorTo, v.colorMirror, v.colorTo, canvas->Brush(), true, false, false, state);
+    ResolveCellVisuals({.Col = cellCol.Index(), .Row = row, .WithSelection = false, .Font = canvas->Font(),
+                        .Brush = canvas->Brush(), .Visuals = &v, .State = &state});
   }
 
   TCellVAlign graphicVAlign = vaTop;
@@ -88,9 +88,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   int graphicWidth = 0;
   TCellGraphic* graphic =
       GetPaintedGraphicLayout(cellRealCol, cellRow, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
-  painter_->drawnTextWidth_ = 0;
-  painter_->unselectedBrush_ = canvas->Brush()->Color();
-  painter_->unselectedFont_ = canvas->Font()->Color();
+  painter_->BeginCellContent(canvas->Brush()->Color(), canvas->Font()->Color());
 
   if (state.Contains(fw::gdSelected) && !state.Contains(fw::gdFocused) && SelectionColor() == kColorNotSet) {
     canvas->Brush()->SetColor(fw::clHighlight);
@@ -190,7 +188,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
 }
 
 void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
-  fw::TScrollBar* bar = q.cellScrollBar_;
+  fw::TScrollBar* bar = q.CellScrollBar();
   if (bar == nullptr || !q.IsScrollBarCell(realCol.Index(), row.Index())) return;
   const TScrollBarRange range = q.GetScrollBarRange(realCol.Index(), row.Index());
   if (range.Minimum >= range.Maximum) return;
@@ -203,7 +201,7 @@ void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDi
 }
 
 int TGridPainter::PaintRowIndicator(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
-  fw::TBitmap* indicator = q.rowIndicator_.get();
+  fw::TBitmap* indicator = q.RowIndicator();
   if (realCol != TRealCol{0} || row != TDisplRow{q.Row()} || q.FixedCols() <= 0 || indicator == nullptr ||
       indicator->Empty()) {
     return 0;

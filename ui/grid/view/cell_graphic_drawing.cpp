@@ -92,6 +92,22 @@ TProgressLevelsLook LevelsLookOf(const TGridProgressAppearance& a) {
 
 }  // namespace
 
+// A cell's graphic where the placement put it: the cell, the graphic, the rectangle the painter gave, the one
+// inside the cell margins and the graphic's own, the margins, and whether the cell is selected and editable.
+struct TGridPainter::TPlacedGraphic {
+  fw::TCanvas* Canvas;
+  TDisplCol Col;
+  TRealCol RealCol;
+  TDisplRow Row;
+  TCellGraphic* Graphic;
+  const fw::TRect& Received;
+  const fw::TRect& Inner;
+  const fw::TRect& Placed;
+  fw::TPoint Margin;
+  bool Selected;
+  bool CanEdit;
+};
+
 void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRow cellRow, fw::TRect& rect,
                                     TCellGraphic* graphic, TCellVAlign vAlign, fw::TGridDrawState state) {
   // The graphic is placed in the shown cell and reads the store by the real column.
@@ -163,7 +179,91 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisp
   const bool selected = state.Contains(fw::gdSelected);
   TControlLook* look = q.ControlLook();
 
+  // Each kind draws at its place; the images and pictures, check boxes and radio buttons, and indicators by
+  // their steps.
+  const TPlacedGraphic placement{canvas, cellCol, cellRealCol, cellRow, graphic, received,
+                                 rect,   placed,  margin,      selected, canEdit};
   switch (type) {
+    case ctBitmap:
+    case ctIcon:
+    case ctImageList:
+    case ctDataImage:
+    case ctImages:
+    case ctPicture:
+    case ctFilePicture:
+      DrawGraphicImage(placement);
+      break;
+    case ctCheckBox:
+    case ctRowCheckBox:
+    case ctDataCheckBox:
+    case ctVirtCheckBox:
+    case ctTriStateCheckBox:
+    case ctRadioButton:
+    case ctRadio:
+      DrawGraphicCheck(placement);
+      break;
+    case ctRotated:
+      DrawRotatedCellText(canvas, cellRealCol, cellRow, received, graphic->CellAngle);
+      // A rotated header of the sorted column shows its mark in the top-right corner.
+      if (ShowsSortIndicator(cellRealCol, cellRow)) {
+        DrawSortIndicator(canvas, cellRealCol, received.Right - kRotatedSortMarkInset,
+                          received.Top + kRotatedSortMarkDown);
+      }
+      break;
+    case ctButton:
+    case ctBitButton:
+    case ctExpand:
+      DrawCellButton(canvas, cellRealCol, cellRow, received, rect, placed, graphic, canEdit);
+      break;
+    case ctProgress:
+      DrawCellProgress(canvas, cellRealCol, cellRow, rect, graphic);
+      break;
+    case ctXPProgress:
+    case ctRangeIndicator:
+    case ctProgressPie:
+    case ctShape:
+    case ctRating:
+      DrawGraphicIndicator(placement);
+      break;
+    case ctComment:
+      if (look->CommentColor() != kColorNotSet) {
+        const fw::TColor corner =
+            graphic->CellAngle != static_cast<int>(kColorNotSet) ? graphic->CellIndex : look->CommentColor();
+        canvas->Brush()->SetColor(corner);
+        canvas->Pen()->SetColor(corner);
+        const std::array<fw::TPoint, 3> points{fw::TPoint{received.Right - 7, received.Top},
+                                               fw::TPoint{received.Right - 2, received.Top},
+                                               fw::TPoint{received.Right - 2, received.Top + 5}};
+        canvas->Polygon(points);
+        canvas->Brush()->SetColor(q.Color());
+      }
+      break;
+    case ctNode:
+      DrawNodeGlyph(canvas, cellCol, cellRow, received, graphic, state);
+      break;
+    case ctInterface:
+      if (auto* cellDraw = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object()); cellDraw != nullptr) {
+        cellDraw->Draw(canvas, fw::TRect{rect.Left - 1, rect.Top - 1, rect.Right, rect.Bottom}, realCol, row, selected,
+                       &q);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The image kinds: a bitmap, an icon, an image list's image (fixed or by the cell's number), a row of images
+// and the pictures (held or read from a file).
+void TGridPainter::DrawGraphicImage(const TPlacedGraphic& g) {
+  fw::TCanvas* canvas = g.Canvas;
+  const TRealCol cellRealCol = g.RealCol;
+  const int realCol = g.RealCol.Index();
+  const TDisplRow cellRow = g.Row;
+  const int row = g.Row.Index();
+  TCellGraphic* graphic = g.Graphic;
+  const fw::TRect& placed = g.Placed;
+
+  switch (g.Graphic->CellType) {
     case ctBitmap:
       if (auto* bitmap = graphic->CellContent.As<fw::TBitmap>(); bitmap != nullptr && !bitmap->Empty()) {
         if (graphic->CellTransparent) {
@@ -208,6 +308,39 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisp
         }
       }
       break;
+    case ctPicture:
+      if (auto* picture = graphic->CellContent.As<fw::TPicture>(); picture != nullptr) {
+        if (graphic->CellAngle != 0) {
+          canvas->StretchDraw(placed, picture->Graphic());
+        } else {
+          canvas->Draw(placed.Left, placed.Top, picture->Graphic());
+        }
+      }
+      break;
+    case ctFilePicture:
+      if (auto* picture = graphic->CellContent.As<TFilePicture>(); picture != nullptr) {
+        picture->DrawFromFile(canvas, placed);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// The check boxes (own, row, data, virtual, three-state), a radio button and a radio group.
+void TGridPainter::DrawGraphicCheck(const TPlacedGraphic& g) {
+  fw::TCanvas* canvas = g.Canvas;
+  const int realCol = g.RealCol.Index();
+  const int row = g.Row.Index();
+  TCellGraphic* graphic = g.Graphic;
+  const fw::TRect& rect = g.Inner;
+  const fw::TRect& placed = g.Placed;
+  const fw::TPoint margin = g.Margin;
+  const bool selected = g.Selected;
+  const bool canEdit = g.CanEdit;
+  TControlLook* look = q.ControlLook();
+
+  switch (g.Graphic->CellType) {
     case ctCheckBox:
     case ctRowCheckBox:
       q.DrawCheckBoxGlyph(placed, graphic->CellBoolean, fw::cbUnchecked, false, look->ControlStyle(),
@@ -238,22 +371,23 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisp
                        graphic->CellBoolean, graphic->CellIndex, items->Count());
       }
       break;
-    case ctRotated:
-      DrawRotatedCellText(canvas, cellRealCol, cellRow, received, graphic->CellAngle);
-      // A rotated header of the sorted column shows its mark in the top-right corner.
-      if (ShowsSortIndicator(cellRealCol, cellRow)) {
-        DrawSortIndicator(canvas, cellRealCol, received.Right - kRotatedSortMarkInset,
-                          received.Top + kRotatedSortMarkDown);
-      }
+    default:
       break;
-    case ctButton:
-    case ctBitButton:
-    case ctExpand:
-      DrawCellButton(canvas, cellRealCol, cellRow, received, rect, placed, graphic, canEdit);
-      break;
-    case ctProgress:
-      DrawCellProgress(canvas, cellRealCol, cellRow, rect, graphic);
-      break;
+  }
+}
+
+// The indicators: the levelled progress bar, the range indicator, the progress pie, a shape and the rating
+// stars.
+void TGridPainter::DrawGraphicIndicator(const TPlacedGraphic& g) {
+  fw::TCanvas* canvas = g.Canvas;
+  const TRealCol cellRealCol = g.RealCol;
+  const TDisplRow cellRow = g.Row;
+  TCellGraphic* graphic = g.Graphic;
+  const fw::TRect& rect = g.Inner;
+  const fw::TRect& placed = g.Placed;
+  TControlLook* look = q.ControlLook();
+
+  switch (g.Graphic->CellType) {
     case ctXPProgress: {
       TProgressLevelsLook levels = LevelsLookOf(*q.ProgressAppearance());
       if (levels.Color == kColorNotSet) levels.Color = canvas->Brush()->Color();
@@ -307,42 +441,6 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisp
       }
       break;
     }
-    case ctComment:
-      if (look->CommentColor() != kColorNotSet) {
-        const fw::TColor corner =
-            graphic->CellAngle != static_cast<int>(kColorNotSet) ? graphic->CellIndex : look->CommentColor();
-        canvas->Brush()->SetColor(corner);
-        canvas->Pen()->SetColor(corner);
-        const std::array<fw::TPoint, 3> points{fw::TPoint{received.Right - 7, received.Top},
-                                               fw::TPoint{received.Right - 2, received.Top},
-                                               fw::TPoint{received.Right - 2, received.Top + 5}};
-        canvas->Polygon(points);
-        canvas->Brush()->SetColor(q.Color());
-      }
-      break;
-    case ctPicture:
-      if (auto* picture = graphic->CellContent.As<fw::TPicture>(); picture != nullptr) {
-        if (graphic->CellAngle != 0) {
-          canvas->StretchDraw(placed, picture->Graphic());
-        } else {
-          canvas->Draw(placed.Left, placed.Top, picture->Graphic());
-        }
-      }
-      break;
-    case ctNode:
-      DrawNodeGlyph(canvas, cellCol, cellRow, received, graphic, state);
-      break;
-    case ctFilePicture:
-      if (auto* picture = graphic->CellContent.As<TFilePicture>(); picture != nullptr) {
-        picture->DrawFromFile(canvas, placed);
-      }
-      break;
-    case ctInterface:
-      if (auto* cellDraw = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object()); cellDraw != nullptr) {
-        cellDraw->Draw(canvas, fw::TRect{rect.Left - 1, rect.Top - 1, rect.Right, rect.Bottom}, realCol, row, selected,
-                       &q);
-      }
-      break;
     default:
       break;
   }

@@ -101,6 +101,33 @@ void TGridPainter::DrawFilterButton(fw::TCanvas* canvas, TRealCol realCol, const
   }
 }
 
+// The text of one cell as the text step placed it: the cell, its rectangle and the text's, the text and how it
+// is aligned and wrapped, the sort indicator and filter button beside it, the graphic it shares the cell with,
+// the link colour and the error marker.
+struct TGridPainter::TCellTextRun {
+  fw::TCanvas* Canvas;
+  TDisplCol Col;
+  TRealCol RealCol;
+  TDisplRow Row;
+  const fw::TRect& Cell;
+  fw::TRect& Text;
+  std::string& String;
+  fw::TGridDrawState State;
+  fw::TAlignment HAlign;
+  TVAlignment VAlign;
+  bool WordWrap;
+  UINT AlignFlags;
+  bool SortIndicator;
+  int IndicatorY;
+  bool FilterButton;
+  TCellGraphic* Graphic;
+  TCellHAlign GraphicHAlign;
+  int GraphicWidth;
+  fw::TColor LinkColor;
+  int MarkerStart;
+  int MarkerLength;
+};
+
 void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& rect,
                                  fw::TGridDrawState state) {
   // The cell is placed by its display column and read from the store by its real one.
@@ -113,20 +140,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   fw::TRect r = rect;
 
   // 1. Selection colours.
-  fw::TColor linkColor = q.URLColor;
-  const bool disjunctRowSelected = q.Options().Contains(fw::goRowSelect) && q.MouseActions()->DisjunctRowSelect() &&
-                                   normalColumn && q.GetRowSelect(row);
-  if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !fixed && q.ShowSelection) {
-    if (q.SelectionColor() != kColorNotSet) canvas->Brush()->SetColor(q.SelectionColor());
-    if (q.SelectionTextColor != kColorNotSet) {
-      canvas->Font()->SetColor(q.SelectionTextColor);
-      linkColor = q.SelectionTextColor;
-    }
-  } else if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !q.ShowSelection &&
-             (!q.Focused() || q.HasCheckBox(realCol, row))) {
-    canvas->Brush()->SetColor(unselectedBrush_);
-    canvas->Font()->SetColor(unselectedFont_);
-  }
+  const fw::TColor linkColor = ApplyTextSelectionColors(canvas, realCol, row, normalColumn, fixed, state);
 
   // 2-3. The text as shown; a password cell shows a mask.
   std::string text = q.GetFormattedCell(realCol, row);
@@ -174,33 +188,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   PaintCellBackGroundPicture(canvas, cellCol, cellRealCol, cellRow, r, state, fixed);
 
   // 8. The selection's outline on the sides of this cell that lie on its edges, and the resize handle.
-  if (q.SelectionRectangle && !fixed) {
-    const fw::TGridRect selection = q.Selection();
-    const fw::TPoint base = q.BaseCellOf(col, row);
-    if (base.X >= selection.Left && base.X <= selection.Right && base.Y >= selection.Top &&
-        base.Y <= selection.Bottom) {
-      const fw::TPoint span = q.CellSpan(base.X, base.Y);
-      const int lastCol = base.X + std::max(span.X - 1, 0);
-      const int lastRow = base.Y + std::max(span.Y - 1, 0);
-      const fw::TColor penColor = canvas->Pen()->Color();
-      canvas->Pen()->SetColor(fw::clBlack);
-      canvas->Pen()->SetWidth(2);
-      const int left = rect.Left - q.GridLineWidth() + 1;
-      const int top = rect.Top - q.GridLineWidth() + 1;
-      if (base.X == selection.Left) DrawLine(canvas, left, top, left, rect.Bottom);
-      if (lastCol >= selection.Right) DrawLine(canvas, rect.Right - 1, top, rect.Right - 1, rect.Bottom);
-      if (base.Y == selection.Top) DrawLine(canvas, left, top, rect.Right, top);
-      if (lastRow >= selection.Bottom) DrawLine(canvas, left, rect.Bottom, rect.Right, rect.Bottom);
-      if (q.SelectionResizer && lastCol >= selection.Right && lastRow >= selection.Bottom) {
-        const fw::TColor brushColor = canvas->Brush()->Color();
-        canvas->Brush()->SetColor(fw::clBlack);
-        canvas->FillRect(fw::TRect{rect.Right - 4, rect.Bottom - 4, rect.Right, rect.Bottom});
-        canvas->Brush()->SetColor(brushColor);
-      }
-      canvas->Pen()->SetWidth(1);
-      canvas->Pen()->SetColor(penColor);
-    }
-  }
+  if (q.SelectionRectangle && !fixed) DrawSelectionOutline(canvas, col, row, rect);
 
   // 9. The text, inside the cell margins and beside the cell's graphic.
   TCellVAlign graphicVAlign = vaTop;
@@ -240,118 +228,229 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   const int indicatorY = vAlign == vtaCenter ? (rect.Top + rect.Bottom) / 2
                                              : (vAlign == vtaBottom ? rect.Bottom - 8 : rect.Top + 8);
 
+  // 10. The text by its kind.
+  TCellTextRun t{canvas, cellCol, cellRealCol, cellRow, rect, r, text, state, hAlign, vAlign, wordWrap, alignFlags,
+                 sortIndicator, indicatorY, filterButton, graphic, graphicHAlign, graphicWidth, linkColor,
+                 markerStart, markerLength};
   switch (kind) {
-    case kCellHTML: {
-      THTMLTextParams params;
-      params.Text = text;
-      if (sortIndicator) r.Right -= kSortIndicatorRoom;
-      params.Bounds = fw::TRect{r.Left - 1, r.Top, r.Right - (filterButton ? kFilterButtonRoom + 2 : 0), r.Bottom};
-      params.LinkColor = linkColor;
-      params.HoverOnly = q.URLUnderlineOnHover;
-      params.WordWrap = q.EnhTextSize;
-      DrawCellHTML(canvas, cellCol, cellRealCol, cellRow, params);
-      if (graphic != nullptr) KeepDrawnTextWidth(params.TextWidth);
-      if (sortIndicator) DrawSortIndicator(canvas, cellRealCol, r.Right + 2, indicatorY);
+    case kCellHTML:
+      DrawHTMLCellText(t);
       break;
-    }
-    case kCellRTF: {
-      canvas->Pen()->SetColor(canvas->Brush()->Color());
-      if (!(state.Contains(fw::gdSelected) && !state.Contains(fw::gdFocused) && q.SelectionColor() == kColorNotSet)) {
-        canvas->FillRect(r);
-      }
-      canvas->Brush()->SetStyle(fw::bsClear);
-      q.DrawRichTextCell(realCol, row, r, canvas);
-      canvas->Brush()->SetStyle(fw::bsSolid);
-      canvas->Font()->SetColor(fw::clBlack);
+    case kCellRTF:
+      DrawRichCellText(t);
       break;
-    }
-    case kCellUnicode: {
-      std::wstring wide;
-      DecodeUnicodeText(text, wide);
-      if (sortIndicator) r.Right -= kSortIndicatorRoom;
-      RECT area{r.Left, r.Top, r.Right, r.Bottom};
-      const UINT flags = alignFlags | DT_END_ELLIPSIS | DT_NOPREFIX |
-                         static_cast<UINT>(wordWrap || q.Multilinecells ? DT_WORDBREAK : DT_SINGLELINE);
-      const int oldMode = PrepareTextDC(canvas);
-      if ((flags & DT_SINGLELINE) == 0 && vAlign != vtaTop) {
-        fw::TRect aligned{area.left, area.top, area.right, area.bottom};
-        const int height = WrappedHeightWithin(wide, aligned.Height(), [&](const wchar_t* start, std::size_t length) {
-          RECT measured = area;
-          DrawTextExW(canvas->Handle(), const_cast<wchar_t*>(start), static_cast<int>(length), &measured,
-                      flags | DT_CALCRECT, nullptr);
-          return static_cast<int>(measured.bottom - measured.top);
-        });
-        AlignLinesVertically(aligned, height, vAlign);
-        area.top = aligned.Top;
-      }
-      DrawTextExW(canvas->Handle(), wide.data(), static_cast<int>(wide.size()), &area, flags, nullptr);
-      SetBkMode(canvas->Handle(), oldMode);
-      if (sortIndicator) DrawSortIndicator(canvas, cellRealCol, r.Right + 3, indicatorY);
+    case kCellUnicode:
+      DrawUnicodeCellText(t);
       break;
-    }
-    default: {
-      const bool link = q.URLShow && IsURL(text);
-      const fw::TFontStyles style = canvas->Font()->Style();
-      if (link) {
-        if (!q.URLFull) StripURLProtocol(text);
-        fw::TFontStyles underlined = style;
-        underlined.Include(fw::fsUnderline);
-        canvas->Font()->SetStyle(underlined);
-        canvas->Font()->SetColor(linkColor);
-      }
-      UINT flags = 0;
-      if (LineCount(text, q.Multilinecells) == 1 && !wordWrap) {
-        std::string first;
-        std::string rest = text;
-        CutFirstLine(rest, false, first);
-        text = first;
-        flags = DT_SINGLELINE | static_cast<UINT>(q.EnhTextSize ? DT_END_ELLIPSIS : 0);
-      } else {
-        flags = DT_EDITCONTROL |
-                static_cast<UINT>(wordWrap && !q.Multilinecells && q.EnhTextSize ? DT_END_ELLIPSIS : 0);
-      }
-      flags |= alignFlags;
-      flags |= wordWrap || q.Multilinecells ? DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK
-                                          : DT_NOPREFIX | DT_EXPANDTABS | DT_SINGLELINE;
-      if (q.UseRightToLeftReading()) flags |= DT_RTLREADING;
-      if (filterButton) r.Right -= kFilterButtonRoom;
-      if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
-      // A centred header of the sorted column leaves the indicator room on its left.
-      if (sortIndicator && hAlign == fw::taCenter && realCol == q.sortSettings_->Column) r.Left += kSortIndicatorRoom;
-      if ((flags & DT_SINGLELINE) == 0 && vAlign != vtaTop) {
-        const int height = WrappedHeightWithin(text, r.Height(), [&](const char* start, std::size_t length) {
-          return static_cast<int>(fw::MeasureCanvasText(canvas, std::string(start, length), r.Width(), flags).cy);
-        });
-        AlignLinesVertically(r, height, vAlign);
-      }
-      fw::DrawCanvasText(canvas, text, r, flags);
-      if (markerLength > 0 && (graphic == nullptr || graphic->CellType == ctValue)) {
-        DrawErrorUnderline(&q, canvas, text, r, canvas->TextHeight("hg"), markerStart, markerLength);
-      }
-      if (sortIndicator) {
-        const int cellWidth = rect.Right - rect.Left;
-        const int width = std::clamp(static_cast<int>(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx), 0,
-                                     std::max(cellWidth - 16, 0));
-        const bool graphicBefore = graphic != nullptr && (graphicHAlign == haLeft || graphicHAlign == haBeforeText);
-        int x = rect.Left + 8;
-        if (hAlign == fw::taLeftJustify) x = rect.Left + width + (graphicBefore ? graphicWidth : 0) + 10;
-        if (hAlign == fw::taRightJustify) x = r.Right - width - 10;
-        DrawSortIndicator(canvas, cellRealCol, x, indicatorY);
-      }
-      if (link) canvas->Font()->SetStyle(style);
+    default:
+      DrawPlainCellText(t);
       break;
-    }
   }
+}
+
+fw::TColor TGridPainter::ApplyTextSelectionColors(fw::TCanvas* canvas, int realCol, int row, bool normalColumn,
+                                                  bool fixed, fw::TGridDrawState state) {
+  fw::TColor linkColor = q.URLColor;
+  const bool disjunctRowSelected = q.Options().Contains(fw::goRowSelect) && q.MouseActions()->DisjunctRowSelect() &&
+                                   normalColumn && q.GetRowSelect(row);
+  if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !fixed && q.ShowSelection) {
+    if (q.SelectionColor() != kColorNotSet) canvas->Brush()->SetColor(q.SelectionColor());
+    if (q.SelectionTextColor != kColorNotSet) {
+      canvas->Font()->SetColor(q.SelectionTextColor);
+      linkColor = q.SelectionTextColor;
+    }
+  } else if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !q.ShowSelection &&
+             (!q.Focused() || q.HasCheckBox(realCol, row))) {
+    canvas->Brush()->SetColor(unselectedBrush_);
+    canvas->Font()->SetColor(unselectedFont_);
+  }
+  return linkColor;
+}
+
+void TGridPainter::DrawSelectionOutline(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect) {
+  const fw::TGridRect selection = q.Selection();
+  const fw::TPoint base = q.BaseCellOf(col, row);
+  if (base.X >= selection.Left && base.X <= selection.Right && base.Y >= selection.Top &&
+      base.Y <= selection.Bottom) {
+    const fw::TPoint span = q.CellSpan(base.X, base.Y);
+    const int lastCol = base.X + std::max(span.X - 1, 0);
+    const int lastRow = base.Y + std::max(span.Y - 1, 0);
+    const fw::TColor penColor = canvas->Pen()->Color();
+    canvas->Pen()->SetColor(fw::clBlack);
+    canvas->Pen()->SetWidth(2);
+    const int left = rect.Left - q.GridLineWidth() + 1;
+    const int top = rect.Top - q.GridLineWidth() + 1;
+    if (base.X == selection.Left) DrawLine(canvas, left, top, left, rect.Bottom);
+    if (lastCol >= selection.Right) DrawLine(canvas, rect.Right - 1, top, rect.Right - 1, rect.Bottom);
+    if (base.Y == selection.Top) DrawLine(canvas, left, top, rect.Right, top);
+    if (lastRow >= selection.Bottom) DrawLine(canvas, left, rect.Bottom, rect.Right, rect.Bottom);
+    if (q.SelectionResizer && lastCol >= selection.Right && lastRow >= selection.Bottom) {
+      const fw::TColor brushColor = canvas->Brush()->Color();
+      canvas->Brush()->SetColor(fw::clBlack);
+      canvas->FillRect(fw::TRect{rect.Right - 4, rect.Bottom - 4, rect.Right, rect.Bottom});
+      canvas->Brush()->SetColor(brushColor);
+    }
+    canvas->Pen()->SetWidth(1);
+    canvas->Pen()->SetColor(penColor);
+  }
+}
+
+void TGridPainter::DrawHTMLCellText(TCellTextRun& t) {
+  fw::TCanvas* canvas = t.Canvas;
+  const TDisplCol cellCol = t.Col;
+  const TRealCol cellRealCol = t.RealCol;
+  const TDisplRow cellRow = t.Row;
+  fw::TRect& r = t.Text;
+  std::string& text = t.String;
+  const bool sortIndicator = t.SortIndicator;
+  const int indicatorY = t.IndicatorY;
+  const bool filterButton = t.FilterButton;
+  TCellGraphic* graphic = t.Graphic;
+  const fw::TColor linkColor = t.LinkColor;
+
+  THTMLTextParams params;
+  params.Text = text;
+  if (sortIndicator) r.Right -= kSortIndicatorRoom;
+  params.Bounds = fw::TRect{r.Left - 1, r.Top, r.Right - (filterButton ? kFilterButtonRoom + 2 : 0), r.Bottom};
+  params.LinkColor = linkColor;
+  params.HoverOnly = q.URLUnderlineOnHover;
+  params.WordWrap = q.EnhTextSize;
+  DrawCellHTML(canvas, cellCol, cellRealCol, cellRow, params);
+  if (graphic != nullptr) KeepDrawnTextWidth(params.TextWidth);
+  if (sortIndicator) DrawSortIndicator(canvas, cellRealCol, r.Right + 2, indicatorY);
+}
+
+void TGridPainter::DrawRichCellText(TCellTextRun& t) {
+  fw::TCanvas* canvas = t.Canvas;
+  const int realCol = t.RealCol.Index();
+  const int row = t.Row.Index();
+  fw::TRect& r = t.Text;
+  const fw::TGridDrawState state = t.State;
+
+  canvas->Pen()->SetColor(canvas->Brush()->Color());
+  if (!(state.Contains(fw::gdSelected) && !state.Contains(fw::gdFocused) && q.SelectionColor() == kColorNotSet)) {
+    canvas->FillRect(r);
+  }
+  canvas->Brush()->SetStyle(fw::bsClear);
+  q.DrawRichTextCell(realCol, row, r, canvas);
+  canvas->Brush()->SetStyle(fw::bsSolid);
+  canvas->Font()->SetColor(fw::clBlack);
+}
+
+void TGridPainter::DrawUnicodeCellText(TCellTextRun& t) {
+  fw::TCanvas* canvas = t.Canvas;
+  const TRealCol cellRealCol = t.RealCol;
+  fw::TRect& r = t.Text;
+  std::string& text = t.String;
+  const TVAlignment vAlign = t.VAlign;
+  const bool wordWrap = t.WordWrap;
+  const UINT alignFlags = t.AlignFlags;
+  const bool sortIndicator = t.SortIndicator;
+  const int indicatorY = t.IndicatorY;
+
+  std::wstring wide;
+  DecodeUnicodeText(text, wide);
+  if (sortIndicator) r.Right -= kSortIndicatorRoom;
+  RECT area{r.Left, r.Top, r.Right, r.Bottom};
+  const UINT flags = alignFlags | DT_END_ELLIPSIS | DT_NOPREFIX |
+                     static_cast<UINT>(wordWrap || q.Multilinecells ? DT_WORDBREAK : DT_SINGLELINE);
+  const int oldMode = PrepareTextDC(canvas);
+  if ((flags & DT_SINGLELINE) == 0 && vAlign != vtaTop) {
+    fw::TRect aligned{area.left, area.top, area.right, area.bottom};
+    const int height = WrappedHeightWithin(wide, aligned.Height(), [&](const wchar_t* start, std::size_t length) {
+      RECT measured = area;
+      DrawTextExW(canvas->Handle(), const_cast<wchar_t*>(start), static_cast<int>(length), &measured,
+                  flags | DT_CALCRECT, nullptr);
+      return static_cast<int>(measured.bottom - measured.top);
+    });
+    AlignLinesVertically(aligned, height, vAlign);
+    area.top = aligned.Top;
+  }
+  DrawTextExW(canvas->Handle(), wide.data(), static_cast<int>(wide.size()), &area, flags, nullptr);
+  SetBkMode(canvas->Handle(), oldMode);
+  if (sortIndicator) DrawSortIndicator(canvas, cellRealCol, r.Right + 3, indicatorY);
+}
+
+void TGridPainter::DrawPlainCellText(TCellTextRun& t) {
+  fw::TCanvas* canvas = t.Canvas;
+  const TRealCol cellRealCol = t.RealCol;
+  const int realCol = t.RealCol.Index();
+  const fw::TRect& rect = t.Cell;
+  fw::TRect& r = t.Text;
+  std::string& text = t.String;
+  const fw::TAlignment hAlign = t.HAlign;
+  const TVAlignment vAlign = t.VAlign;
+  const bool wordWrap = t.WordWrap;
+  const UINT alignFlags = t.AlignFlags;
+  const bool sortIndicator = t.SortIndicator;
+  const int indicatorY = t.IndicatorY;
+  const bool filterButton = t.FilterButton;
+  TCellGraphic* graphic = t.Graphic;
+  const TCellHAlign graphicHAlign = t.GraphicHAlign;
+  const int graphicWidth = t.GraphicWidth;
+  const fw::TColor linkColor = t.LinkColor;
+  const int markerStart = t.MarkerStart;
+  const int markerLength = t.MarkerLength;
+
+  const bool link = q.URLShow && IsURL(text);
+  const fw::TFontStyles style = canvas->Font()->Style();
+  if (link) {
+    if (!q.URLFull) StripURLProtocol(text);
+    fw::TFontStyles underlined = style;
+    underlined.Include(fw::fsUnderline);
+    canvas->Font()->SetStyle(underlined);
+    canvas->Font()->SetColor(linkColor);
+  }
+  UINT flags = 0;
+  if (LineCount(text, q.Multilinecells) == 1 && !wordWrap) {
+    std::string first;
+    std::string rest = text;
+    CutFirstLine(rest, false, first);
+    text = first;
+    flags = DT_SINGLELINE | static_cast<UINT>(q.EnhTextSize ? DT_END_ELLIPSIS : 0);
+  } else {
+    flags = DT_EDITCONTROL |
+            static_cast<UINT>(wordWrap && !q.Multilinecells && q.EnhTextSize ? DT_END_ELLIPSIS : 0);
+  }
+  flags |= alignFlags;
+  flags |= wordWrap || q.Multilinecells ? DT_EDITCONTROL | DT_NOPREFIX | DT_EXPANDTABS | DT_WORDBREAK
+                                      : DT_NOPREFIX | DT_EXPANDTABS | DT_SINGLELINE;
+  if (q.UseRightToLeftReading()) flags |= DT_RTLREADING;
+  if (filterButton) r.Right -= kFilterButtonRoom;
+  if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
+  // A centred header of the sorted column leaves the indicator room on its left.
+  if (sortIndicator && hAlign == fw::taCenter && realCol == q.SortSettings()->Column) r.Left += kSortIndicatorRoom;
+  if ((flags & DT_SINGLELINE) == 0 && vAlign != vtaTop) {
+    const int height = WrappedHeightWithin(text, r.Height(), [&](const char* start, std::size_t length) {
+      return static_cast<int>(fw::MeasureCanvasText(canvas, std::string(start, length), r.Width(), flags).cy);
+    });
+    AlignLinesVertically(r, height, vAlign);
+  }
+  fw::DrawCanvasText(canvas, text, r, flags);
+  if (markerLength > 0 && (graphic == nullptr || graphic->CellType == ctValue)) {
+    DrawErrorUnderline(&q, canvas, text, r, canvas->TextHeight("hg"), markerStart, markerLength);
+  }
+  if (sortIndicator) {
+    const int cellWidth = rect.Right - rect.Left;
+    const int width = std::clamp(static_cast<int>(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx), 0,
+                                 std::max(cellWidth - 16, 0));
+    const bool graphicBefore = graphic != nullptr && (graphicHAlign == haLeft || graphicHAlign == haBeforeText);
+    int x = rect.Left + 8;
+    if (hAlign == fw::taLeftJustify) x = rect.Left + width + (graphicBefore ? graphicWidth : 0) + 10;
+    if (hAlign == fw::taRightJustify) x = r.Right - width - 10;
+    DrawSortIndicator(canvas, cellRealCol, x, indicatorY);
+  }
+  if (link) canvas->Font()->SetStyle(style);
 }
 
 void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
                                 THTMLTextParams& params) {
   params.ImageList = q.GetCellImageList(realCol.Index(), row.Index());
-  params.PictureContainer = q.pictureContainer_;
-  params.PictureCache = q.htmlPictureCache_.get();
+  params.PictureContainer = q.PictureContainer();
+  params.PictureCache = q.HTMLPictureCache();
   params.ShadowColor = 0x808080;
   // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
-  params.BlinkOn = !q.EnableBlink || q.blinkOn_;
+  params.BlinkOn = !q.EnableBlink || q.BlinkOn();
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
   if (q.ControlButtonDown() && q.ControlCell.Col == realCol && TDisplRow{q.ControlCell.Row} == row &&
       q.HandleAllocated()) {
@@ -370,6 +469,12 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol rea
 }
 
 void TGridPainter::KeepDrawnTextWidth(int width) { drawnTextWidth_ = width > 0 ? width + 2 : 0; }
+
+void TGridPainter::BeginCellContent(fw::TColor unselectedBrush, fw::TColor unselectedFont) {
+  drawnTextWidth_ = 0;
+  unselectedBrush_ = unselectedBrush;
+  unselectedFont_ = unselectedFont;
+}
 
 void TGridPainter::PaintCellBackGroundPicture(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
                                                const fw::TRect& r, fw::TGridDrawState state, bool fixed) {

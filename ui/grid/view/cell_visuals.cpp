@@ -9,6 +9,7 @@
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/blend_colors.h"
 #include "ui/grid/view/cell_font.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -28,208 +29,244 @@ bool TVxStringGrid::IsFixedForDrawing(TDisplCol displayCol, TRealCol realCol, TD
   return fixed || displayCol.Index() < FixedCols() || row.Index() < TBaseGrid::FixedRows();
 }
 
-void TVxStringGrid::ResolveCellVisuals(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
-                                       TVAlignment& vAlign, fw::TAlignment& hAlign, fw::TFont* font,
-                                       fw::TColor& colorMirrorTo, fw::TColor& colorMirror, fw::TColor& colorTo,
-                                       fw::TBrush* brush, bool realColumn, bool withSelection, bool printing,
-                                       fw::TGridDrawState& state) {
+// One resolve under way: the query's cell in both kinds, what the steps found, and where they write.
+struct TGridPainter::TVisualsResolve {
+  TVisualsResolve(const TCellVisualsQuery& query, int realColumn, TDisplCol displayColumn)
+      : Row(query.Row), RealCol(realColumn), DisplCol(displayColumn), Printing(query.Printing), Font(query.Font),
+        Brush(query.Brush), Visuals(*query.Visuals), State(*query.State) {}
+  // The cell as given, once: real indices for the cell store and the events; the shown column (the query's
+  // own, or the one showing the real column it gave) for the areas and the selection.
+  int Row;
+  int RealCol;
+  TDisplCol DisplCol;
+  bool Printing;
+  fw::TFont* Font;
+  fw::TBrush* Brush;
+  TCellVisuals& Visuals;
+  fw::TGridDrawState& State;
+  // The row a persistent row selection keeps its flags by.
+  int RealRow = 0;
+  TCellType Type = ctNone;
+  // The cell's own colour; a control cell's own colour; fixed for drawing.
+  bool CellColor = false;
+  bool ControlColor = false;
+  bool Fixed = false;
+  // What the cell shows unselected, and a disjunct drag that restarts the selection.
+  fw::TColor UnselectedBrush = kColorNotSet;
+  fw::TColor UnselectedFont = kColorNotSet;
+  bool Dragging = false;
+};
+
+void TVxStringGrid::ResolveCellVisuals(const TCellVisualsQuery& query) {
   // The cell painter's slot for the content visuals; taken first, so no resolve run from here fills it.
   TContentVisuals* content = std::exchange(contentVisuals_, nullptr);
-
-  // The cell as given, once: real indices for the cell store and the events; the shown column (col itself,
-  // or the one showing the real column the caller gave) for the areas and the selection.
-  const int realCol = realColumn ? RealColIndex(col) : col;
-  const TDisplCol displCol = realColumn ? TDisplCol{col} : DisplOf(TRealCol{col});
+  const int col = query.Col;
+  TGridPainter::TVisualsResolve r(query, query.DisplayColumn ? RealColIndex(col) : col,
+                                  query.DisplayColumn ? TDisplCol{col} : DisplOf(TRealCol{col}));
 
   // 1. The grid's font for the area (the print fonts come with the print settings).
-  const bool fixedArea = displCol.Index() < FixedCols() || row < TBaseGrid::FixedRows();
-  AssignFontIfDiffers(font, fixedArea ? FixedFont() : Font());
+  const bool fixedArea = r.DisplCol.Index() < FixedCols() || r.Row < TBaseGrid::FixedRows();
+  AssignFontIfDiffers(r.Font, fixedArea ? FixedFont() : Font());
 
   // 2. The row a persistent row selection keeps its flags by.
   TMouseActions* actions = MouseActions();
-  const int realRow = actions->DisjunctRowSelect() && actions->RowSelectPersistent() ? DisplToRealRow(row) : row;
+  r.RealRow = actions->DisjunctRowSelect() && actions->RowSelectPersistent() ? DisplToRealRow(r.Row) : r.Row;
 
   // 3. Nothing set yet.
-  brush->SetColor(kColorNotSet);
-  colorTo = kColorNotSet;
-  colorMirror = kColorNotSet;
-  colorMirrorTo = kColorNotSet;
+  r.Brush->SetColor(kColorNotSet);
+  r.Visuals.colorTo = kColorNotSet;
+  r.Visuals.colorMirror = kColorNotSet;
+  r.Visuals.colorMirrorTo = kColorNotSet;
 
-  // 4. The cell's own properties.
-  bool cellColor = false;
-  bool controlColor = false;
-  const TCellType type = GetCellType(realCol, row);
-  if (HasCellProperties(realCol, row)) {
-    TCellProperties* props = GetCellProperties(realCol, row);
-    if (IsPlainCellType(type)) {
-      if (props->BrushColor() != kColorNotSet) {
-        brush->SetColor(props->BrushColor());
-        cellColor = true;
-      }
-    } else {
-      brush->SetColor(props->BrushColor());
-      controlColor = IsControlCellType(type) && props->BrushColor() != kColorNotSet;
-    }
-    if (props->FontColor != kColorNotSet) font->SetColor(props->FontColor);
-    if (!props->FontStyle.Empty()) font->SetStyle(props->FontStyle);
-    if (props->FontSize != 0) font->SetSize(props->FontSize);
-    if (!props->FontName.empty()) font->SetName(props->FontName);
-    wordWrap = props->WordWrap();
-    colorTo = props->BrushColorTo();
-    gradientDirection = props->GradientDirection;
-  }
+  // 4, 5. The cell's own properties; a selected cell shades top to bottom.
+  painter_->ApplyOwnLook(r);
+  if (r.State.Contains(fw::gdSelected)) r.Visuals.gradientDirection = GradientVertical;
 
-  // 5. A selected cell shades top to bottom.
-  if (state.Contains(fw::gdSelected)) gradientDirection = GradientVertical;
-
-  // 6. The grid's colour, the bands of normal cells, the fixed colour of the fixed areas.
-  if ((brush->Color() == kColorNotSet || IsControlCellType(type)) && !controlColor) {
-    if (brush->Color() == kColorNotSet) brush->SetColor(Color());
-    // The fixed areas are where the cell shows.
-    const int shown = displCol.Index();
-    const bool normalCell = shown >= FixedCols() && shown < ColCount() - FixedRightCols() &&
-                            row >= TBaseGrid::FixedRows() && row < RowCount() - FixedFooters();
-    if (Bands()->Active() && (!printing || Bands()->Print()) && normalCell) {
-      fw::TColor band = Color();
-      if (Bands()->BandColorAt(row - TBaseGrid::FixedRows(), band)) brush->SetColor(band);
-    }
-    if (!normalCell) {
-      brush->SetColor(FixedColor());
-    }
-  }
-
-  // 7, 8. Fixed cells without a colour of their own: the fixed colour and font, the look's gradient.
-  const bool fixed = IsFixedForDrawing(displCol, TRealCol{realCol}, TDisplRow{row});
-  if (fixed && !cellColor && !printing) {
-    brush->SetColor(FixedColor());
-    AssignFontIfDiffers(font, FixedFont());
-    state.Include(fw::gdFixed);
-  }
-  if (fixed && !cellColor && Look() > glClassic) {
-    const TFixedCellColors& set = FixedCellColors();
-    brush->SetColor(set.From);
-    colorTo = set.To;
-    colorMirror = set.MirrorFrom;
-    colorMirrorTo = set.MirrorTo;
-  }
-
-  // 9, 10. The colour and gradient events.
-  if (printing) {
-    GetCellPrintColor(realCol, row, brush, font, state);
-  } else {
-    GetCellColor(realCol, row, font, brush, state);
-  }
-  if (OnGetCellGradient) {
-    fw::TColor color = brush->Color();
-    FireEvent(Completed(), OnGetCellGradient, this, row, realCol, color, colorTo, colorMirror, colorMirrorTo,
-              gradientDirection);
-    brush->SetColor(color);
-  }
+  // 6 to 10. The grid's, the bands' and the fixed areas' colours, the fixed cells' look, the colour events.
+  painter_->ApplyAreaColors(r);
+  painter_->ApplyFixedLook(r);
+  painter_->ApplyColorEvents(r);
 
   // 11. What the cell shows unselected.
-  const fw::TColor unselectedBrush = brush->Color();
-  const fw::TColor unselectedFont = font->Color();
-  const bool dragging = DisjunctRestart();
+  r.UnselectedBrush = r.Brush->Color();
+  r.UnselectedFont = r.Font->Color();
+  r.Dragging = DisjunctRestart();
 
-  // 12-16 on one set of brush, font, state and colours; selectable: the row, column and range selection.
-  const auto applySelection = [&](bool selectable, fw::TBrush* b, fw::TFont* f, fw::TGridDrawState& s,
-                                  fw::TColor& to, fw::TColor& mirror, fw::TColor& mirrorTo) {
-    const auto showSelected = [&](bool exactly) {
-      if (exactly) {
-        s = fw::TGridDrawState{fw::gdSelected};
-      } else {
-        s.Include(fw::gdSelected);
-      }
-      to = SelectionColorTo;
-      mirror = SelectionMirrorColor;
-      mirrorTo = SelectionMirrorColorTo;
-      if (SelectionTextColor != kColorNotSet) f->SetColor(SelectionTextColor);
-    };
-
-    // 12. Disjunct rows.
-    if (actions->DisjunctRowSelect() && selectable) {
-      const bool listed = GetRowSelect(realRow);
-      bool shown = listed;
-      if (dragging) {
-        shown = row != Row() ? listed || s.Contains(fw::gdSelected) : !listed && s.Contains(fw::gdSelected);
-      }
-      if (shown) {
-        b->SetColor(SelectionColor());
-        showSelected(true);
-      } else {
-        s.Exclude(fw::gdSelected);
-      }
-    }
-
-    // 13. Disjunct columns.
-    if (actions->DisjunctColSelect() && selectable) {
-      const bool listed = ColSelected(TRealCol{realCol}) && !(dragging && displCol == CurrentDisplCol());
-      if (listed) {
-        b->SetColor(SelectionColor());
-        showSelected(true);
-      } else if (!dragging) {
-        s.Exclude(fw::gdSelected);
-      }
-    }
-
-    // 14. The selected range, mixed into the cell's colour when asked.
-    if ((selectable && IsSelected(displCol.Index(), row) && !actions->DisjunctRowSelect() &&
-         !actions->DisjunctColSelect()) ||
-        (s.Contains(fw::gdSelected) && dragging && ShowSelection)) {
-      b->SetColor(b->Color() == Color() ? SelectionColor()
-                                        : MixSelectionColor(SelectionColor(), b->Color(), SelectionColorMixer,
-                                                            SelectionColorMixerFactor));
-      showSelected(false);
-    }
-
-    // 15. Disjunct cells.
-    if (actions->DisjunctCellSelect() && ShowSelection) {
-      if (SelectedCells()->HasValue(DisjunctCellKey(displCol, TDisplRow{row}))) {
-        b->SetColor(SelectionColor());
-        showSelected(false);
-      } else if (displCol == CurrentDisplCol() && row == Row()) {
-        s.Exclude(fw::gdSelected);
-        b->SetColor(unselectedBrush);
-        f->SetColor(unselectedFont);
-      }
-    }
-
-    // 16. A disabled grid greys its texts.
-    if (!Enabled()) f->SetColor(DisabledFontColor);
-  };
-
-  // The content step's visuals start from what the cell shows unselected.
-  const bool passOn = content != nullptr && withSelection && !printing;
+  // 12 to 16. The selection; the content step's visuals start from what the cell shows unselected.
+  const bool passOn = content != nullptr && query.WithSelection && !query.Printing;
   if (passOn) {
-    content->Font.Assign(font);
-    content->Visuals.colorTo = colorTo;
-    content->Visuals.colorMirror = colorMirror;
-    content->Visuals.colorMirrorTo = colorMirrorTo;
+    content->Font.Assign(r.Font);
+    content->Visuals.colorTo = r.Visuals.colorTo;
+    content->Visuals.colorMirror = r.Visuals.colorMirror;
+    content->Visuals.colorMirrorTo = r.Visuals.colorMirrorTo;
   }
-  applySelection(withSelection && !printing && ShowSelection && !fixed, brush, font, state, colorTo, colorMirror,
-                 colorMirrorTo);
+  painter_->ApplySelection(r, query.WithSelection && !query.Printing && ShowSelection && !r.Fixed, r.Brush, r.Font,
+                           r.State, r.Visuals);
   if (passOn) {
     // Without the row, column and range selection, from the state the painter's own selection left.
     fw::TBrush contentBrush;
-    contentBrush.SetColor(unselectedBrush);
-    content->State = state;
-    applySelection(false, &contentBrush, &content->Font, content->State, content->Visuals.colorTo,
-                   content->Visuals.colorMirror, content->Visuals.colorMirrorTo);
+    contentBrush.SetColor(r.UnselectedBrush);
+    content->State = r.State;
+    painter_->ApplySelection(r, false, &contentBrush, &content->Font, content->State, content->Visuals);
     content->BrushColor = contentBrush.Color();
   }
 
   // 17. Word wrap and alignment through their queries.
-  DoGetWordWrap(realCol, row, wordWrap);
-  const int alignment = GetCellAlignment(realCol, row);
-  hAlign = static_cast<fw::TAlignment>(alignment & 0xFF);
-  vAlign = static_cast<TVAlignment>((alignment >> 8) & 0xFF);
+  DoGetWordWrap(r.RealCol, r.Row, r.Visuals.wordWrap);
+  const int alignment = GetCellAlignment(r.RealCol, r.Row);
+  r.Visuals.hAlign = static_cast<fw::TAlignment>(alignment & 0xFF);
+  r.Visuals.vAlign = static_cast<TVAlignment>((alignment >> 8) & 0xFF);
   if (passOn) {
-    content->Visuals.gradientDirection = gradientDirection;
-    content->Visuals.wordWrap = wordWrap;
-    content->Visuals.vAlign = vAlign;
-    content->Visuals.hAlign = hAlign;
+    content->Visuals.gradientDirection = r.Visuals.gradientDirection;
+    content->Visuals.wordWrap = r.Visuals.wordWrap;
+    content->Visuals.vAlign = r.Visuals.vAlign;
+    content->Visuals.hAlign = r.Visuals.hAlign;
     content->Filled = true;
   }
+}
+
+// 4. The cell's own properties: colour (a control cell's counts as its own only when set), font, word wrap
+// and gradient.
+void TGridPainter::ApplyOwnLook(TVisualsResolve& r) {
+  r.Type = q.GetCellType(r.RealCol, r.Row);
+  if (!q.HasCellProperties(r.RealCol, r.Row)) return;
+  TCellProperties* props = q.GetCellProperties(r.RealCol, r.Row);
+  if (IsPlainCellType(r.Type)) {
+    if (props->BrushColor() != kColorNotSet) {
+      r.Brush->SetColor(props->BrushColor());
+      r.CellColor = true;
+    }
+  } else {
+    r.Brush->SetColor(props->BrushColor());
+    r.ControlColor = IsControlCellType(r.Type) && props->BrushColor() != kColorNotSet;
+  }
+  if (props->FontColor != kColorNotSet) r.Font->SetColor(props->FontColor);
+  if (!props->FontStyle.Empty()) r.Font->SetStyle(props->FontStyle);
+  if (props->FontSize != 0) r.Font->SetSize(props->FontSize);
+  if (!props->FontName.empty()) r.Font->SetName(props->FontName);
+  r.Visuals.wordWrap = props->WordWrap();
+  r.Visuals.colorTo = props->BrushColorTo();
+  r.Visuals.gradientDirection = props->GradientDirection;
+}
+
+// 6. The grid's colour, the bands of normal cells, the fixed colour of the fixed areas.
+void TGridPainter::ApplyAreaColors(TVisualsResolve& r) {
+  fw::TBrush* brush = r.Brush;
+  if ((brush->Color() != kColorNotSet && !IsControlCellType(r.Type)) || r.ControlColor) return;
+  if (brush->Color() == kColorNotSet) brush->SetColor(q.Color());
+  // The fixed areas are where the cell shows.
+  const int shown = r.DisplCol.Index();
+  const bool normalCell = shown >= q.FixedCols() && shown < q.ColCount() - q.FixedRightCols() &&
+                          r.Row >= q.TBaseGrid::FixedRows() && r.Row < q.RowCount() - q.FixedFooters();
+  if (q.Bands()->Active() && (!r.Printing || q.Bands()->Print()) && normalCell) {
+    fw::TColor band = q.Color();
+    if (q.Bands()->BandColorAt(r.Row - q.TBaseGrid::FixedRows(), band)) brush->SetColor(band);
+  }
+  if (!normalCell) brush->SetColor(q.FixedColor());
+}
+
+// 7, 8. Fixed cells without a colour of their own: the fixed colour and font, the look's gradient.
+void TGridPainter::ApplyFixedLook(TVisualsResolve& r) {
+  r.Fixed = q.IsFixedForDrawing(r.DisplCol, TRealCol{r.RealCol}, TDisplRow{r.Row});
+  if (!r.Fixed || r.CellColor) return;
+  if (!r.Printing) {
+    r.Brush->SetColor(q.FixedColor());
+    AssignFontIfDiffers(r.Font, q.FixedFont());
+    r.State.Include(fw::gdFixed);
+  }
+  if (q.Look() > glClassic) {
+    const TFixedCellColors& set = q.FixedCellColors();
+    r.Brush->SetColor(set.From);
+    r.Visuals.colorTo = set.To;
+    r.Visuals.colorMirror = set.MirrorFrom;
+    r.Visuals.colorMirrorTo = set.MirrorTo;
+  }
+}
+
+// 9, 10. The colour and gradient events.
+void TGridPainter::ApplyColorEvents(TVisualsResolve& r) {
+  if (r.Printing) {
+    q.GetCellPrintColor(r.RealCol, r.Row, r.Brush, r.Font, r.State);
+  } else {
+    q.GetCellColor(r.RealCol, r.Row, r.Font, r.Brush, r.State);
+  }
+  if (q.OnGetCellGradient) {
+    fw::TColor color = r.Brush->Color();
+    TCellVisuals& v = r.Visuals;
+    FireEvent(Completed(), q.OnGetCellGradient, &q, r.Row, r.RealCol, color, v.colorTo, v.colorMirror,
+              v.colorMirrorTo, v.gradientDirection);
+    r.Brush->SetColor(color);
+  }
+}
+
+// 12 to 16 on one set of brush, font, state and colours; selectable: the row, column and range selection.
+void TGridPainter::ApplySelection(TVisualsResolve& r, bool selectable, fw::TBrush* b, fw::TFont* f,
+                                  fw::TGridDrawState& s, TCellVisuals& colors) {
+  TMouseActions* actions = q.MouseActions();
+  const int row = r.Row;
+  const bool dragging = r.Dragging;
+  const auto showSelected = [&](bool exactly) {
+    if (exactly) {
+      s = fw::TGridDrawState{fw::gdSelected};
+    } else {
+      s.Include(fw::gdSelected);
+    }
+    colors.colorTo = q.SelectionColorTo;
+    colors.colorMirror = q.SelectionMirrorColor;
+    colors.colorMirrorTo = q.SelectionMirrorColorTo;
+    if (q.SelectionTextColor != kColorNotSet) f->SetColor(q.SelectionTextColor);
+  };
+
+  // 12. Disjunct rows.
+  if (actions->DisjunctRowSelect() && selectable) {
+    const bool listed = q.GetRowSelect(r.RealRow);
+    bool shown = listed;
+    if (dragging) {
+      shown = row != q.Row() ? listed || s.Contains(fw::gdSelected) : !listed && s.Contains(fw::gdSelected);
+    }
+    if (shown) {
+      b->SetColor(q.SelectionColor());
+      showSelected(true);
+    } else {
+      s.Exclude(fw::gdSelected);
+    }
+  }
+
+  // 13. Disjunct columns.
+  if (actions->DisjunctColSelect() && selectable) {
+    const bool listed = q.ColSelected(TRealCol{r.RealCol}) && !(dragging && r.DisplCol == q.CurrentDisplCol());
+    if (listed) {
+      b->SetColor(q.SelectionColor());
+      showSelected(true);
+    } else if (!dragging) {
+      s.Exclude(fw::gdSelected);
+    }
+  }
+
+  // 14. The selected range, mixed into the cell's colour when asked.
+  if ((selectable && q.IsSelected(r.DisplCol.Index(), row) && !actions->DisjunctRowSelect() &&
+       !actions->DisjunctColSelect()) ||
+      (s.Contains(fw::gdSelected) && dragging && q.ShowSelection)) {
+    b->SetColor(b->Color() == q.Color() ? q.SelectionColor()
+                                        : MixSelectionColor(q.SelectionColor(), b->Color(), q.SelectionColorMixer,
+                                                            q.SelectionColorMixerFactor));
+    showSelected(false);
+  }
+
+  // 15. Disjunct cells.
+  if (actions->DisjunctCellSelect() && q.ShowSelection) {
+    if (q.SelectedCells()->HasValue(q.DisjunctCellKey(r.DisplCol, TDisplRow{row}))) {
+      b->SetColor(q.SelectionColor());
+      showSelected(false);
+    } else if (r.DisplCol == q.CurrentDisplCol() && row == q.Row()) {
+      s.Exclude(fw::gdSelected);
+      b->SetColor(r.UnselectedBrush);
+      f->SetColor(r.UnselectedFont);
+    }
+  }
+
+  // 16. A disabled grid greys its texts.
+  if (!q.Enabled()) f->SetColor(q.DisabledFontColor);
 }
 
 void TVxStringGrid::ApplyCellFont(int realCol, int displayCol, fw::TBrush* brush, fw::TFont* font, int row) {

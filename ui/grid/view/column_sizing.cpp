@@ -47,9 +47,9 @@ void TVxStringGrid::StretchColumn(int Col) {
   if (state.Contains(fw::csLoading) || state.Contains(fw::csDestroying) || Terminating()) return;
   if (Col == -1) Col = ColCount() - 1;
   if (Col >= ColCount()) throw EVxGridError("Stretch column index out of range");
-  if (ColCount() == 0 || !ColumnSize()->Stretch() || painter_->stretching_) return;
+  if (ColCount() == 0 || !ColumnSize()->Stretch() || painter_->Stretching()) return;
   {
-    const FlagScope stretching(painter_->stretching_);
+    const FlagScope stretching = painter_->StretchRun();
     const int client = ClientWidth();
     if (ColCount() == 1) {
       SetColWidths(Col, client);
@@ -65,7 +65,7 @@ void TVxStringGrid::StretchColumn(int Col) {
       }
     }
   }
-  painter_->stretchDone_ = true;
+  painter_->NoteStretchDone();
   if (floatingFooter_->Visible() && footerPanel_ != nullptr) {
     // Docked again at the bottom, under any control that came since.
     footerPanel_->SetAlign(fw::alNone);
@@ -76,7 +76,7 @@ void TVxStringGrid::StretchColumn(int Col) {
 void TVxStringGrid::ColWidthsChanged() {
   NoteUserColumnSizing();
   if (SizeHintVisible()) HideSizeHint();
-  if (painter_->stretchDone_) StretchStoredColumn();
+  if (painter_->StretchDone()) StretchStoredColumn();
   TBaseGrid::ColWidthsChanged();
   {
     // The editors follow their cell also when a handler of the sizing's end raises.

@@ -1,5 +1,7 @@
 // Automatic scrolling while something is dragged near the grid's edges: a timer started on entering a
 // margin steps the view once after the initial delay and then at the repeat delay.
+#include <utility>
+
 #include "framework/messaging/timer.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
@@ -17,6 +19,8 @@ constexpr int kScrollRight = 8;
 
 }  // namespace
 
+int TGridPainter::ReplaceDragScrollDirections(int directions) { return std::exchange(dragScrollDirections_, directions); }
+
 void TVxStringGrid::StopDragScrollTimer() {
   if (dragScrollTimer_ == nullptr) return;
   dragScrollTimer_->SetEnabled(false);
@@ -28,13 +32,12 @@ void TVxStringGrid::DragOver(fw::TObject* Source, int X, int Y, fw::TDragState S
   if (options == nullptr || !options->Active || State == fw::dsDragLeave) {
     StopDragScrollTimer();
   } else {
-    const int previous = painter_->dragScrollDirections_;
     int directions = 0;
     if (Y < options->Margins.TopMargin) directions |= kScrollUp;
     if (Y > Height() - options->Margins.BottomMargin) directions |= kScrollDown;
     if (X < options->Margins.LeftMargin) directions |= kScrollLeft;
     if (X > Width() - options->Margins.RightMargin) directions |= kScrollRight;
-    painter_->dragScrollDirections_ = directions;
+    const int previous = painter_->ReplaceDragScrollDirections(directions);
     if (directions == 0) {
       StopDragScrollTimer();
     } else if (dragScrollTimer_ == nullptr) {
@@ -58,7 +61,7 @@ void TVxStringGrid::DragScrollTimer(fw::TObject*) {
     return;
   }
   if (dragScrollTimer_ != nullptr) dragScrollTimer_->SetInterval(options->Delays.RepeatDelay);
-  int directions = painter_->dragScrollDirections_;
+  int directions = painter_->DragScrollDirections();
   bool canScroll = true;
   FireEvent(StateBefore(), OnDragScroll, this, TopRow(), LeftCol(), directions, canScroll);
   if (!canScroll) return;

@@ -15,7 +15,7 @@ constexpr int kFixedDropDownWidth = 16;
 
 // The header cell of the sorted column in the last fixed row, right of the fixed columns unless those sort too.
 bool TGridPainter::SortHeaderCell(TDisplCol col, TRealCol realCol, TDisplRow row) {
-  const TSortSettings* sort = q.sortSettings_.get();
+  const TSortSettings* sort = q.SortSettings();
   return sort->Column != -1 && sort->HeaderColor() != kColorNotSet && realCol == TRealCol{sort->Column} &&
          row == TDisplRow{q.TBaseGrid::FixedRows() - 1} && (col.Index() >= q.FixedCols() || sort->FixedCols);
 }
@@ -38,7 +38,7 @@ void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, 
       DrawMirrorGradient(canvas, r, q.ActiveCellColor, q.ActiveCellColorTo, kColorNotSet, kColorNotSet, true,
                          kColorNotSet, false, true);
     } else if (SortHeaderCell(col, realCol, row)) {
-      const TSortSettings* sort = q.sortSettings_.get();
+      const TSortSettings* sort = q.SortSettings();
       DrawMirrorGradient(canvas, r, sort->HeaderColor(), sort->HeaderColorTo(), sort->HeaderMirrorColor(),
                          sort->HeaderMirrorColorTo(), true, kColorNotSet, true, true);
     } else if (!q.Flat) {

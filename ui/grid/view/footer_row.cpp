@@ -1,9 +1,7 @@
-// The floating footer's row: its calculation by each footer cell's calculation kind, its repaint, and its
-// move to the new last row when the row count changes.
+// The floating footer's row: its calculation by each footer cell's calculation kind and its repaint (its move
+// to the new last row when the row count changes is the model's, model/grid_dimensions.cpp).
 #include "ui/foundation/fire_event.h"
-#include "ui/foundation/flag_scope.h"
 #include "ui/grid/string_grid.h"
-#include "ui/grid/model/grid_model.h"
 #include "ui/grid/windows/footer_panel.h"
 
 namespace ui {
@@ -54,19 +52,6 @@ void TVxStringGrid::UpdateFooter(int col) {
       default: break;
     }
   }
-}
-
-void TGridModel::MoveFooterRow(int oldCount) {
-  const int from = oldCount - 1;
-  const int to = q.RowCount() - 1;
-  if (from < 0 || from == to) return;
-  const FlagScope moving(movingFooterRow_);
-  // The new last row's own cell properties would be lost under the footer's: they are freed first.
-  q.FreeCellPropsInRect(0, to, q.GetColCountEx() - 1, to);
-  CopyRowCells(TDisplRow{from}, TDisplRow{to});
-  // The footer's cell objects now belong to the new last row.
-  EmptyRowSlots(TDisplRow{from});
-  q.UpdateFooterRow(-1);
 }
 
 }  // namespace ui

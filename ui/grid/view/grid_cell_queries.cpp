@@ -17,7 +17,6 @@
 #include "ui/grid/model/distinct_texts.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/string_grid.h"
-#include "ui/grid/model/grid_model.h"
 #include "ui/grid/view/background.h"
 
 namespace ui {
@@ -121,7 +120,7 @@ void TVxStringGrid::IsFixedCell(int col, int row, bool& fixed) {
   // it shows, and is, fixed.
   const int shownCol = DisplOf(TRealCol{col}).Index();
   fixed = fixed || (FixedRowAlways() && row <= requestedFixedRows_ && RowCount() == requestedFixedRows_) ||
-          (FixedColAlways() && shownCol < model_->requestedFixedCols_ && ColCount() == model_->requestedFixedCols_) ||
+          (FixedColAlways() && shownCol < requestedFixedCols_ && ColCount() == requestedFixedCols_) ||
           shownCol < FixedCols() || row < FixedRows();
   if (!fixed) FireEvent(Completed(), OnIsFixedCell, this, row, col, fixed);
 }
@@ -279,8 +278,16 @@ void TVxStringGrid::GetCellDefaults(int col, int row, TCellGradientDirection& gr
   TBaseGrid::GetCellDefaults(col, row, gradientDirection, wordWrap, vAlign, hAlign, colorMirrorTo, colorMirror,
                              colorTo, brush, font);
   fw::TGridDrawState state;
-  ResolveCellVisuals(realCol.Index(), row, gradientDirection, wordWrap, vAlign, hAlign, font, colorMirrorTo,
-                     colorMirror, colorTo, brush, false, false, false, state);
+  TCellVisuals v{gradientDirection, wordWrap, vAlign, hAlign, colorMirrorTo, colorMirror, colorTo};
+  ResolveCellVisuals({.Col = realCol.Index(), .Row = row, .DisplayColumn = false, .WithSelection = false,
+                      .Font = font, .Brush = brush, .Visuals = &v, .State = &state});
+  gradientDirection = v.gradientDirection;
+  wordWrap = v.wordWrap;
+  vAlign = v.vAlign;
+  hAlign = v.hAlign;
+  colorMirrorTo = v.colorMirrorTo;
+  colorMirror = v.colorMirror;
+  colorTo = v.colorTo;
   // A fill the painter makes of its own (fixed cells, bands, a gradient background, the selection) is
   // never kept as the cell's colour.
   const TBackGroundDisplay display = BackGround()->Display();

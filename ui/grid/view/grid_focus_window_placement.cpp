@@ -64,12 +64,12 @@ void TVxStringGrid::ShowFocusWindow(const fw::TRect& rect) {
   // The window owns its region once it took it.
   if (::SetWindowRgn(window, frame, FALSE) == 0) ::DeleteObject(frame);
 
-  const FlagScope moving(painter_->movingFocusWindow_);
+  const FlagScope moving = painter_->FocusWindowMove();
   focusWindow_->ShowAt(FrameAround(ToScreen(Handle(), rect)));
 }
 
 void TVxStringGrid::MoveFocusWindow() {
-  if (focusWindow_ == nullptr || painter_->movingFocusWindow_ || !HandleAllocated() ||
+  if (focusWindow_ == nullptr || painter_->MovingFocusWindow() || !HandleAllocated() ||
       !focusWindow_->HandleAllocated()) {
     return;
   }
@@ -78,7 +78,7 @@ void TVxStringGrid::MoveFocusWindow() {
       screen.Width() == focusWindow_->Width() && screen.Height() == focusWindow_->Height()) {
     return;
   }
-  const FlagScope moving(painter_->movingFocusWindow_);
+  const FlagScope moving = painter_->FocusWindowMove();
   focusWindow_->MoveTo(screen);
 }
 

@@ -20,7 +20,7 @@ void TVxStringGrid::Notification(fw::TComponent* AComponent, fw::TOperation Oper
     if (AComponent == dragScrollTimer_) dragScrollTimer_ = nullptr;
     if (AComponent == cellChecker_) cellChecker_ = nullptr;
     if (AComponent == editLink_) editLink_ = nullptr;
-    if (AComponent == editControl_) editControl_ = nullptr;
+    ForgetEditControl(AComponent);
     if (AComponent == fixedDropDownMenu_) fixedDropDownMenu_ = nullptr;
     if (!ComponentState().Contains(fw::csDestroying) && syncGrid_ != nullptr && syncGrid_->Grid() == AComponent) {
       syncGrid_->SetGrid(nullptr);

@@ -12,7 +12,7 @@ void TVxStringGrid::Paint() {
   canvas->Brush()->SetStyle(fw::bsSolid);
   TBaseGrid::Paint();
 
-  if (editing_) {
+  if (Editing()) {
     fw::TColor frame = GridLineWidth() < 1 ? Color() : GridLineColor();
     if (!Options().Contains(fw::goHorzLine) && !Options().Contains(fw::goVertLine)) frame = Color();
     canvas->Pen()->SetColor(frame);

@@ -10,18 +10,22 @@
 #include "framework/controls/grid_types.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/geometry.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/core/column_index.h"
 
 namespace fw {
+class TBrush;
 class TCanvas;
+class TFont;
 }
 
 namespace ui {
 
 class TVxStringGrid;
 struct THTMLTextParams;
+struct TCellVisuals;
 
 class TGridPainter {
  public:
@@ -31,12 +35,26 @@ class TGridPainter {
 
   // The cell's own border lines on the sides its border query asks for.
   void DrawCellBorders(TRealCol realCol, TDisplRow row, const fw::TRect& rect);
-  // The text step of the cell content.
+  // The text step of the cell content, and its steps: the selection's colours (the link colour returned), the
+  // selection's outline with its resize handle, and the text by its kind on one placed text run.
   void DrawCellText(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect, fw::TGridDrawState state);
+  fw::TColor ApplyTextSelectionColors(fw::TCanvas* canvas, int realCol, int row, bool normalColumn, bool fixed,
+                                      fw::TGridDrawState state);
+  void DrawSelectionOutline(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect);
+  struct TCellTextRun;
+  void DrawHTMLCellText(TCellTextRun& t);
+  void DrawRichCellText(TCellTextRun& t);
+  void DrawUnicodeCellText(TCellTextRun& t);
+  void DrawPlainCellText(TCellTextRun& t);
   // Cell renderers: a cell's graphic on its placed rectangle (which it may change for the steps after it)
   // and the background picture inside a cell.
   void DrawCellGraphic(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, fw::TRect& rect, TCellGraphic* graphic,
                        TCellVAlign vAlign, fw::TGridDrawState state);
+  // The graphic's kinds by family, drawn where the placement put the graphic.
+  struct TPlacedGraphic;
+  void DrawGraphicImage(const TPlacedGraphic& g);
+  void DrawGraphicCheck(const TPlacedGraphic& g);
+  void DrawGraphicIndicator(const TPlacedGraphic& g);
   void DrawCellBackGroundFixed(fw::TCanvas* canvas, const fw::TRect& rect);
   void DrawCellBackGroundTiled(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect);
   void DrawCellBackGroundGradient(fw::TCanvas* canvas, const fw::TRect& rect);
@@ -44,11 +62,27 @@ class TGridPainter {
   void DrawNodeGlyph(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect,
                      const TCellGraphic* graphic, fw::TGridDrawState state);
   void DrawTreeLines(fw::TCanvas* canvas, TDisplRow row, fw::TRect& rect);
+  // The steps of the grid's cell visuals (ResolveCellVisuals) over one resolve under way: the cell's own
+  // properties, the grid's, bands' and fixed areas' colours, the fixed cells' look, the colour events, and the
+  // selection on one set of brush, font, state and colours (selectable: with the row, column and range
+  // selection).
+  struct TVisualsResolve;
+  void ApplyOwnLook(TVisualsResolve& r);
+  void ApplyAreaColors(TVisualsResolve& r);
+  void ApplyFixedLook(TVisualsResolve& r);
+  void ApplyColorEvents(TVisualsResolve& r);
+  void ApplySelection(TVisualsResolve& r, bool selectable, fw::TBrush* brush, fw::TFont* font,
+                      fw::TGridDrawState& state, TCellVisuals& colors);
+  // The style presets' colour sets (ApplyStyle), by look family.
+  void ApplyXPStyle(int style);
+  void ApplyOffice2007Style(int style);
+  void ApplyWindowsStyle(int style);
+  void ApplyOffice2010Style(int style);
+  // A cell's content starts with no text drawn and the colours the cell shows unselected, which the text step
+  // goes back to.
+  void BeginCellContent(fw::TColor unselectedBrush, fw::TColor unselectedFont);
   // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
-  int drawnTextWidth_ = 0;
-  // The colours the cell being painted shows unselected, for the text step to go back to.
-  fw::TColor unselectedBrush_ = kColorNotSet;
-  fw::TColor unselectedFont_ = kColorNotSet;
+  int DrawnTextWidth() const { return drawnTextWidth_; }
   // An HTML cell's text through the engine with the grid's pictures, blink phase and pressed button.
   void DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row, THTMLTextParams& params);
   void KeepDrawnTextWidth(int width);
@@ -79,15 +113,28 @@ class TGridPainter {
   // its centre (x, y).
   bool ShowsSortIndicator(TRealCol realCol, TDisplRow row);
   void DrawSortIndicator(fw::TCanvas* canvas, TRealCol realCol, int x, int y);
-  // Moving the focus window makes position messages of its own, which the thread hook passes back.
-  bool movingFocusWindow_ = false;
-  // The directions the drag scroll last ran in, and the column stretch under way and done.
-  int dragScrollDirections_ = 0;
-  bool stretching_ = false;
-  bool stretchDone_ = false;
+  // Moving the focus window makes position messages of its own, which the thread hook passes back: whether
+  // the grid moves it now, and the mark held while it does.
+  bool MovingFocusWindow() const { return movingFocusWindow_; }
+  [[nodiscard]] FlagScope FocusWindowMove() { return FlagScope(movingFocusWindow_); }
+  // The directions the drag scroll last ran in; a drag-over's new ones replace them, the last ones returned.
+  int DragScrollDirections() const { return dragScrollDirections_; }
+  int ReplaceDragScrollDirections(int directions);
+  // The column stretch: whether one runs now (the mark held while it does), and whether one ran.
+  bool Stretching() const { return stretching_; }
+  [[nodiscard]] FlagScope StretchRun() { return FlagScope(stretching_); }
+  void NoteStretchDone() { stretchDone_ = true; }
+  bool StretchDone() const { return stretchDone_; }
 
  private:
   TVxStringGrid& q;
+  int drawnTextWidth_ = 0;
+  fw::TColor unselectedBrush_ = kColorNotSet;
+  fw::TColor unselectedFont_ = kColorNotSet;
+  bool movingFocusWindow_ = false;
+  int dragScrollDirections_ = 0;
+  bool stretching_ = false;
+  bool stretchDone_ = false;
 };
 
 }  // namespace ui

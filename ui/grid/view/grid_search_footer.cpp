@@ -1,14 +1,12 @@
-// TVxStringGrid: the search footer. The bar's edit searches as the user types (auto search), its buttons
-// find the next and previous occurrence from the last cell found, highlight every occurrence and close
-// the bar; UpdateSearchFooter carries the footer's settings into the bar. The grid also keeps its last
-// row above a visible bar.
+// TVxStringGrid: the search footer's bar. UpdateSearchFooter carries the footer's settings into the bar, its
+// close button and accelerators run, and the grid keeps its last row above a visible bar. The bar's find and
+// highlight are the model's (model/search_bar_find.cpp).
 #include <windows.h>
 
 #include "framework/controls/accelerators.h"
 #include "framework/rtl/ansicase.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
-#include "ui/grid/model/grid_model.h"
 #include "ui/grid/settings/grid_button.h"
 #include "ui/grid/settings/grid_check_box.h"
 #include "ui/grid/windows/search_panel.h"
@@ -18,14 +16,6 @@ namespace ui {
 namespace {
 
 constexpr int kSearchBarHeight = 32;
-constexpr fw::TColor kNotFoundColor = 0x0000FF;
-
-// The edit repaints its background after a width change there and back.
-void RecolorEdit(TRetEdit* edit, fw::TColor color) {
-  edit->SetColor(color);
-  edit->SetWidth(edit->Width() + 1);
-  edit->SetWidth(edit->Width() - 1);
-}
 
 }  // namespace
 
@@ -49,132 +39,10 @@ void TVxStringGrid::ScrollAboveSearchFooter() {
   }
 }
 
-void TGridModel::ScrollRowAboveSearchFooter(TDisplRow row) {
-  if (!q.SearchFooterVisible() || q.searchPanel_ == nullptr) return;
-  int limit = q.Height() - q.searchPanel_->Height();
-  if (q.FixedCols() + q.VisibleColCount() < q.ColCount()) limit -= ::GetSystemMetrics(SM_CYHSCROLL);
-  while (q.CellRect(0, row.Index()).Bottom > limit) {
-    const int top = q.TopRow();
-    q.SetTopRow(top + 1);
-    if (q.TopRow() == top) break;
-  }
-}
-
 void TVxStringGrid::SetSearchFooterColors(fw::TColor color, fw::TColor colorTo) {
   if (searchFooter_ == nullptr) return;
   searchFooter_->SetColor(color);
   searchFooter_->SetColorTo(colorTo);
-}
-
-std::optional<TDisplCol> TGridModel::SearchFooterColumn() {
-  const int col = q.searchFooter_->SearchColumn();
-  if (col < 0 || col >= q.ColCount()) return std::nullopt;
-  return TDisplCol{col};
-}
-
-void TGridModel::SearchFooterMarks(bool on, const std::string& text) {
-  const std::optional<TDisplCol> col = SearchFooterColumn();
-  const bool matchCase = q.searchPanel_->MatchCaseTicked();
-  if (!col) {
-    if (on) {
-      q.HighlightInGrid(false, matchCase, text);
-    } else {
-      q.UnHighlightInGrid(false);
-    }
-  } else {
-    // The marks go where the search looks: the cells of the shown column, at its real column.
-    const int realCol = q.RealOf(*col).Index();
-    if (on) {
-      q.HighlightInColumn(false, matchCase, realCol, text);
-    } else {
-      q.UnHighlightInColumn(false, realCol);
-    }
-  }
-}
-
-void TVxStringGrid::SearchEditChange(fw::TObject*) {
-  TRetEdit* edit = searchPanel_->SearchEdit();
-  if (edit == nullptr) return;
-  const std::string text = edit->Text();
-  bool defaultSearch = true;
-  FireEvent(Completed(), OnSearchEditChange, this, text, defaultSearch);
-  if (!defaultSearch || !searchFooter_->AutoSearch()) return;
-
-  const bool highlightDown = searchPanel_->HighlightDown();
-  TGridFindFlags flags = gfGotoCell;
-  if (highlightDown) flags |= gfStripHTML;
-  if (searchPanel_->MatchCaseTicked()) flags |= gfMatchCase;
-  if (searchFooter_->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
-  if (searchFooter_->SearchMatchStart()) flags |= gfMatchStart;
-  if (searchFooter_->SearchFixedCells()) flags |= gfFixedCells;
-  if (searchFooter_->SearchHiddenRows()) flags |= gfHiddenRows;
-  if (searchFooter_->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
-  if (const std::optional<TDisplCol> col = model_->SearchFooterColumn()) {
-    PresetSearchColumn = col->Index();
-    flags |= gfPresetColumn;
-  }
-  const bool marks = highlightDown || searchFooter_->AlwaysHighLight();
-  if (marks) model_->SearchFooterMarks(false, text);
-
-  if (!text.empty()) {
-    const fw::TPoint found = FindCell(fw::TPoint{-1, -1}, text, flags);
-    SearchFooterAction(text, found.X, found.Y, saAutoSearch);
-    if (found.X == -1) {
-      RecolorEdit(edit, kNotFoundColor);
-    } else {
-      RecolorEdit(edit, fw::clWindow);
-      // A hit in a hidden row is reported by its real row; it is scrolled to where the search left it shown.
-      const fw::TPoint shown = FoundCellAs(0);
-      ScrollInView(shown.X, shown.Y);
-      if (marks) model_->SearchFooterMarks(true, text);
-    }
-  } else {
-    RecolorEdit(edit, fw::clWindow);
-    if (highlightDown) model_->SearchFooterMarks(false, text);
-  }
-}
-
-void TGridModel::SearchFooterFind(bool next) {
-  TRetEdit* edit = q.searchPanel_->SearchEdit();
-  if (edit == nullptr) return;
-  const std::string text = edit->Text();
-  if (!q.searchFooter_->AutoSearch()) {
-    if (text != q.searchFooter_->LastSearch) q.KeepFoundCell(fw::TPoint{-1, -1}, 0);
-    q.searchFooter_->LastSearch = text;
-  }
-  TGridFindFlags flags = gfGotoCell;
-  if (!next) flags |= gfBackward;
-  if (q.searchPanel_->HighlightDown()) flags |= gfStripHTML;
-  if (q.searchPanel_->MatchCaseTicked()) flags |= gfMatchCase;
-  if (q.searchFooter_->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
-  if (q.searchFooter_->SearchMatchStart()) flags |= gfMatchStart;
-  if (const std::optional<TDisplCol> col = SearchFooterColumn()) {
-    q.PresetSearchColumn = col->Index();
-    flags |= gfPresetColumn;
-  }
-  if (next && q.searchFooter_->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
-
-  // The search goes on from the last hit, also one the auto search found in a row hidden then.
-  const fw::TPoint found = q.FindCell(q.FoundCellAs(flags), text, flags);
-  if (found.X != -1 && next) q.ScrollInView(found.X, found.Y);
-  const bool footer = q.FloatingFooterShown();
-  if (q.Row() > q.TopRow() + q.VisibleRowCount() - 2 - (footer ? 1 : 0) &&
-      q.VisibleRowCount() + q.FixedRows() + (footer ? 1 : 0) < q.RowCount()) {
-    q.SetTopRow(q.TopRow() + 2);
-  }
-  if (found.X != -1 && !next) q.ScrollInView(found.X, found.Y);
-  q.SearchFooterAction(text, found.X, found.Y, next ? saFindNext : saFindPrevious);
-  q.searchPanel_->Invalidate();
-}
-
-void TVxStringGrid::SearchFooterFindNext(fw::TObject*) { model_->SearchFooterFind(true); }
-
-void TVxStringGrid::SearchFooterFindPrev(fw::TObject*) { model_->SearchFooterFind(false); }
-
-void TVxStringGrid::SearchFooterHighlight(fw::TObject*) {
-  TRetEdit* edit = searchPanel_->SearchEdit();
-  if (edit == nullptr) return;
-  model_->SearchFooterMarks(searchPanel_->HighlightDown(), edit->Text());
 }
 
 void TVxStringGrid::SearchFooterClose(fw::TObject*) {

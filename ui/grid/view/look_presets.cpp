@@ -8,6 +8,7 @@
 #include "ui/foundation/style_detection.h"
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -47,6 +48,18 @@ void SetSortHeaderColors(TSortSettings* sort, fw::TColor from, fw::TColor to, fw
   sort->SetHeaderColorTo(to);
   sort->SetHeaderMirrorColor(mirrorFrom);
   sort->SetHeaderMirrorColorTo(mirrorTo);
+}
+
+// The control look's normal From and To as the grid's fixed set (the look writes them back into the set), or
+// not set.
+void LookFromFixed(TControlLook* look, const TFixedCellColors& set) {
+  look->SetFixedGradientFrom(set.From);
+  look->SetFixedGradientTo(set.To);
+}
+
+void LookFromToNotSet(TControlLook* look) {
+  look->SetFixedGradientFrom(kNotSet);
+  look->SetFixedGradientTo(kNotSet);
 }
 
 }  // namespace
@@ -150,157 +163,42 @@ void TVxStringGrid::SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, 
 }
 
 void TVxStringGrid::ApplyStylePreset(int Style) {
-  TControlLook* look = controlLook_.get();
-  TFixedCellColors& set = fixedCellColors_;
+  // Every style starts from the plain selection, sort header and control look.
   SetSelectionColor(fw::clHighlight);
   SelectionColorTo = kNotSet;
   SelectionTextColor = fw::clHighlightText;
   SetSelectionStyle(0);
   SetSortHeaderColors(sortSettings_.get(), kNotSet, kNotSet, kNotSet, kNotSet);
-  look->SetDefaults();
-
-  // The control look's normal From and To as the grid's fixed set (they also write it back).
-  const auto lookFromFixed = [&] {
-    look->SetFixedGradientFrom(set.From);
-    look->SetFixedGradientTo(set.To);
-  };
-  const auto lookFromToNotSet = [&] {
-    look->SetFixedGradientFrom(kNotSet);
-    look->SetFixedGradientTo(kNotSet);
-  };
+  controlLook_->SetDefaults();
 
   switch (Style) {
     case 0:
     case 1:
-    case 2: {
-      static constexpr fw::TColor kFrom[3] = {0xFCE1CB, 0xECE2E1, 0xCFF0EA};
-      static constexpr fw::TColor kTo[3] = {0xE0A57D, 0xB39698, 0x8CC0B1};
-      SetLook(glXP);
-      SetFixedColorSet(kFrom[Style], kTo[Style], kNotSet, kNotSet);
-      SetPresetColors(0x94E6FB, 0x1595EE, 0xC0C0C0, 0x808080);
-      selectionColor_ = 0x94E6FB;
-      SelectionColorTo = 0x1595EE;
-      SelectionTextColor = fw::clBlack;
-      lookFromFixed();
-      break;
-    }
+    case 2:
     case 3:
-      SetLook(glXP);
-      set.From = 0xFFFFFF;
-      set.To = 0xCCD4D8;
-      SetPresetColors(0xD8D5D4, 0xD8D5D4, 0xC0C0C0, 0x808080);
-      lookFromToNotSet();
+    case 6:
+    case 7:
+      painter_->ApplyXPStyle(Style);
       break;
     case 4:
-      SetLook(glOffice2007);
-      set.From = 0xFBF9F6;
-      set.To = 0xE8DBD2;
-      SetPresetColors(0x9DD8F9, 0x5EC1F1, 0xF1EDEB, 0xD1BBA4);
-      SetSelectionColor(0x5EC1F1);
-      SelectionTextColor = fw::clBlack;
-      lookFromFixed();
-      SetHoverAndDown(look, {0xE4E2DF, 0xDBD3CD, 0xDBD3CD, 0xD2C5BC, 0xB79F87},
-                      {0xE4C19D, 0xE4C19D, 0xE4C19D, 0xE4C19D, 0xE4C19D});
-      SetSelectionStyle(3);
-      break;
     case 5:
-      SetLook(glOffice2007);
-      SetFixedColorSet(0xF7F7F7, 0xDEDEDE, kNotSet, kNotSet);
-      SetPresetColors(0x9DD8F9, 0x5EC1F1, 0xE5D7D0, 0x808080);
-      SetSelectionColor(0x5EC1F1);
-      SelectionTextColor = fw::clBlack;
-      lookFromFixed();
-      break;
-    case 6:
-      SetLook(glXP);
-      SetLook(glXP);
-      set.From = Resolved(fw::clBtnFace);
-      set.To = Resolved(fw::clBtnFace);
-      SetPresetColors(fw::clBtnFace, fw::clBtnFace, 0xC0C0C0, 0x808080);
-      lookFromToNotSet();
-      break;
-    case 7:
-      set.From = 0xFFFFFF;
-      set.To = Resolved(fw::clBtnFace);
-      SetPresetColors(0x94E6FB, 0x1595EE, 0xC0C0C0, 0x808080);
-      lookFromToNotSet();
-      break;
-    case 8:
-      break;
     case 9:
-      SetLook(glOffice2007);
-      set.From = 0xF3F3F1;
-      set.To = 0xCAC9C8;
-      SetPresetColors(0x99CCFF, 0x699CFF, 0xE5D7D0, 0x808080);
-      SetSelectionColor(0x95C7F5);
-      SelectionTextColor = fw::clBlack;
-      lookFromFixed();
+      painter_->ApplyOffice2007Style(Style);
       break;
     case 10:
-      SetLook(glVista);
-      SetFixedColorSet(0xFFFFFF, 0xFFFFFF, 0xFAF8F7, 0xF4F2F1);
-      SetPresetColors(0xFDF8F1, 0xFCEFD5, 0xECECF0, 0xD4D2D1);
-      SetSelectionColor(0xEACAB6);
-      SelectionTextColor = fw::clBlack;
-      set.HoverFrom = 0xFFF7E3;
-      set.HoverTo = 0xFFF7E3;
-      set.HoverMirrorFrom = 0xFFEDBD;
-      set.HoverMirrorTo = 0xFBE7B7;
-      set.HoverBorder = 0xE3C993;
-      SetHoverAndDown(look, {set.HoverFrom, set.HoverTo, set.HoverMirrorFrom, set.HoverMirrorTo, set.HoverBorder},
-                      {0xF9E4BC, 0xF9E4BC, 0xF7D68D, 0xF5D18A, 0xAE904F});
-      look->SetFixedGradientMirrorFrom(set.MirrorFrom);
-      look->SetFixedGradientMirrorTo(set.MirrorTo);
-      SetSortHeaderColors(sortSettings_.get(), 0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8);
-      lookFromToNotSet();
-      SetSelectionStyle(1);
-      break;
     case 11:
-      SetLook(glWin7);
-      SetFixedColorSet(0xFDFCFA, 0xFAF0E6, 0xF4E6DC, 0xF7E9DD);
-      SetPresetColors(0xFCEBDC, 0xFCDBC1, 0xECECF0, 0xD4D2D1);
-      SetSelectionColor(0xEACAB6);
-      SelectionTextColor = fw::clBlack;
-      set.HoverFrom = 0xFDF8F3;
-      set.HoverTo = 0xF9F3EF;
-      set.HoverMirrorFrom = kNotSet;
-      set.HoverMirrorTo = kNotSet;
-      set.HoverBorder = 0xEEE8E3;
-      SetHoverAndDown(look, {0xFEFBF8, 0xFAF2ED, 0xF4E4D7, 0xE8D2C1, kNotSet},
-                      {0xF1E8DD, 0xF1E4D8, 0xECDBCF, 0xEDDCCF, 0xD5BCAA});
-      SetSortHeaderColors(sortSettings_.get(), 0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8);
-      lookFromToNotSet();
-      SetSelectionStyle(2);
+      painter_->ApplyWindowsStyle(Style);
       break;
     case 12:
       SetLook(glStandard);
       break;
     case 13:
     case 14:
-    case 15: {
-      static constexpr fw::TColor kFace[3] = {0xF5E7DA, 0xE8E3DF, 0x6A6A6A};
-      static constexpr fw::TColor kFixedLines[3] = {0xC7B0A0, 0xBAB5B1, 0x444444};
-      const fw::TColor face = kFace[Style - 13];
-      SetLook(glOffice2007);
-      SetFixedColorSet(face, face, face, face);
-      SetPresetColors(0x5BD5FF, 0x71EFFF, 0xC0C0C0, kFixedLines[Style - 13]);
-      SetSelectionColor(0xFFDBB7);
-      SelectionTextColor = fw::clBlack;
-      set.HoverFrom = set.HoverTo = set.HoverMirrorFrom = set.HoverMirrorTo = set.HoverBorder = kNotSet;
-      look->SetFixedGradientFrom(face);
-      look->SetFixedGradientTo(face);
-      look->SetFixedGradientMirrorFrom(face);
-      look->SetFixedGradientMirrorTo(face);
-      SetHoverAndDown(look, {0x6BDFFF, 0xAFEFFF, 0xAFEFFF, 0xE6FCFF, 0x3ABFE8},
-                      {0x5BD5FF, 0x64E0FF, 0x64E0FF, 0x71EFFF, 0x308AC2});
-      static constexpr fw::TColor kSortHeader[3] = {0xD6CEC7, 0xAAAAAA, 0xBABABA};
-      const fw::TColor sortHeader = kSortHeader[Style - 13];
-      SetSortHeaderColors(sortSettings_.get(), sortHeader, sortHeader, sortHeader, sortHeader);
-      lookFromToNotSet();
-      SetSelectionStyle(0);
+    case 15:
+      painter_->ApplyOffice2010Style(Style);
       break;
-    }
     default:
+      // 8 and the unknown numbers: the plain start alone.
       break;
   }
   // Every style with a fixed-cell set of its own gives the search bar its colours.
@@ -308,6 +206,158 @@ void TVxStringGrid::ApplyStylePreset(int Style) {
     SetSearchFooterColors(fixedCellColors_.From, fixedCellColors_.MirrorTo);
   }
   Invalidate();
+}
+
+// Styles 0 to 2 (the XP look in blue, olive and silver), 3 and 6 (the XP look in white and in the button face)
+// and 7 (the white fixed cells with the XP selection, in the look the grid has).
+void TGridPainter::ApplyXPStyle(int Style) {
+  TControlLook* look = q.controlLook_.get();
+  TFixedCellColors& set = q.fixedCellColors_;
+  switch (Style) {
+    case 0:
+    case 1:
+    case 2: {
+      static constexpr fw::TColor kFrom[3] = {0xFCE1CB, 0xECE2E1, 0xCFF0EA};
+      static constexpr fw::TColor kTo[3] = {0xE0A57D, 0xB39698, 0x8CC0B1};
+      q.SetLook(glXP);
+      q.SetFixedColorSet(kFrom[Style], kTo[Style], kNotSet, kNotSet);
+      q.SetPresetColors(0x94E6FB, 0x1595EE, 0xC0C0C0, 0x808080);
+      q.selectionColor_ = 0x94E6FB;
+      q.SelectionColorTo = 0x1595EE;
+      q.SelectionTextColor = fw::clBlack;
+      LookFromFixed(look, set);
+      break;
+    }
+    case 3:
+      q.SetLook(glXP);
+      set.From = 0xFFFFFF;
+      set.To = 0xCCD4D8;
+      q.SetPresetColors(0xD8D5D4, 0xD8D5D4, 0xC0C0C0, 0x808080);
+      LookFromToNotSet(look);
+      break;
+    case 6:
+      q.SetLook(glXP);
+      q.SetLook(glXP);
+      set.From = Resolved(fw::clBtnFace);
+      set.To = Resolved(fw::clBtnFace);
+      q.SetPresetColors(fw::clBtnFace, fw::clBtnFace, 0xC0C0C0, 0x808080);
+      LookFromToNotSet(look);
+      break;
+    case 7:
+      set.From = 0xFFFFFF;
+      set.To = Resolved(fw::clBtnFace);
+      q.SetPresetColors(0x94E6FB, 0x1595EE, 0xC0C0C0, 0x808080);
+      LookFromToNotSet(look);
+      break;
+    default:
+      break;
+  }
+}
+
+// Styles 4, 5 and 9: the Office 2007 look in luna, obsidian and silver.
+void TGridPainter::ApplyOffice2007Style(int Style) {
+  TControlLook* look = q.controlLook_.get();
+  TFixedCellColors& set = q.fixedCellColors_;
+  switch (Style) {
+    case 4:
+      q.SetLook(glOffice2007);
+      set.From = 0xFBF9F6;
+      set.To = 0xE8DBD2;
+      q.SetPresetColors(0x9DD8F9, 0x5EC1F1, 0xF1EDEB, 0xD1BBA4);
+      q.SetSelectionColor(0x5EC1F1);
+      q.SelectionTextColor = fw::clBlack;
+      LookFromFixed(look, set);
+      SetHoverAndDown(look, {0xE4E2DF, 0xDBD3CD, 0xDBD3CD, 0xD2C5BC, 0xB79F87},
+                      {0xE4C19D, 0xE4C19D, 0xE4C19D, 0xE4C19D, 0xE4C19D});
+      q.SetSelectionStyle(3);
+      break;
+    case 5:
+      q.SetLook(glOffice2007);
+      q.SetFixedColorSet(0xF7F7F7, 0xDEDEDE, kNotSet, kNotSet);
+      q.SetPresetColors(0x9DD8F9, 0x5EC1F1, 0xE5D7D0, 0x808080);
+      q.SetSelectionColor(0x5EC1F1);
+      q.SelectionTextColor = fw::clBlack;
+      LookFromFixed(look, set);
+      break;
+    case 9:
+      q.SetLook(glOffice2007);
+      set.From = 0xF3F3F1;
+      set.To = 0xCAC9C8;
+      q.SetPresetColors(0x99CCFF, 0x699CFF, 0xE5D7D0, 0x808080);
+      q.SetSelectionColor(0x95C7F5);
+      q.SelectionTextColor = fw::clBlack;
+      LookFromFixed(look, set);
+      break;
+    default:
+      break;
+  }
+}
+
+// Styles 10 and 11: the Vista and Windows 7 looks, with their hover, pressed and sort header colours.
+void TGridPainter::ApplyWindowsStyle(int Style) {
+  TControlLook* look = q.controlLook_.get();
+  TFixedCellColors& set = q.fixedCellColors_;
+  if (Style == 10) {
+    q.SetLook(glVista);
+    q.SetFixedColorSet(0xFFFFFF, 0xFFFFFF, 0xFAF8F7, 0xF4F2F1);
+    q.SetPresetColors(0xFDF8F1, 0xFCEFD5, 0xECECF0, 0xD4D2D1);
+    q.SetSelectionColor(0xEACAB6);
+    q.SelectionTextColor = fw::clBlack;
+    set.HoverFrom = 0xFFF7E3;
+    set.HoverTo = 0xFFF7E3;
+    set.HoverMirrorFrom = 0xFFEDBD;
+    set.HoverMirrorTo = 0xFBE7B7;
+    set.HoverBorder = 0xE3C993;
+    SetHoverAndDown(look, {set.HoverFrom, set.HoverTo, set.HoverMirrorFrom, set.HoverMirrorTo, set.HoverBorder},
+                    {0xF9E4BC, 0xF9E4BC, 0xF7D68D, 0xF5D18A, 0xAE904F});
+    look->SetFixedGradientMirrorFrom(set.MirrorFrom);
+    look->SetFixedGradientMirrorTo(set.MirrorTo);
+    SetSortHeaderColors(q.sortSettings_.get(), 0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8);
+    LookFromToNotSet(look);
+    q.SetSelectionStyle(1);
+  } else {
+    q.SetLook(glWin7);
+    q.SetFixedColorSet(0xFDFCFA, 0xFAF0E6, 0xF4E6DC, 0xF7E9DD);
+    q.SetPresetColors(0xFCEBDC, 0xFCDBC1, 0xECECF0, 0xD4D2D1);
+    q.SetSelectionColor(0xEACAB6);
+    q.SelectionTextColor = fw::clBlack;
+    set.HoverFrom = 0xFDF8F3;
+    set.HoverTo = 0xF9F3EF;
+    set.HoverMirrorFrom = kNotSet;
+    set.HoverMirrorTo = kNotSet;
+    set.HoverBorder = 0xEEE8E3;
+    SetHoverAndDown(look, {0xFEFBF8, 0xFAF2ED, 0xF4E4D7, 0xE8D2C1, kNotSet},
+                    {0xF1E8DD, 0xF1E4D8, 0xECDBCF, 0xEDDCCF, 0xD5BCAA});
+    SetSortHeaderColors(q.sortSettings_.get(), 0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8);
+    LookFromToNotSet(look);
+    q.SetSelectionStyle(2);
+  }
+}
+
+// Styles 13 to 15: the Office 2010 look in blue, silver and black, one face colour for the whole fixed set.
+void TGridPainter::ApplyOffice2010Style(int Style) {
+  TControlLook* look = q.controlLook_.get();
+  TFixedCellColors& set = q.fixedCellColors_;
+  static constexpr fw::TColor kFace[3] = {0xF5E7DA, 0xE8E3DF, 0x6A6A6A};
+  static constexpr fw::TColor kFixedLines[3] = {0xC7B0A0, 0xBAB5B1, 0x444444};
+  static constexpr fw::TColor kSortHeader[3] = {0xD6CEC7, 0xAAAAAA, 0xBABABA};
+  const fw::TColor face = kFace[Style - 13];
+  q.SetLook(glOffice2007);
+  q.SetFixedColorSet(face, face, face, face);
+  q.SetPresetColors(0x5BD5FF, 0x71EFFF, 0xC0C0C0, kFixedLines[Style - 13]);
+  q.SetSelectionColor(0xFFDBB7);
+  q.SelectionTextColor = fw::clBlack;
+  set.HoverFrom = set.HoverTo = set.HoverMirrorFrom = set.HoverMirrorTo = set.HoverBorder = kNotSet;
+  look->SetFixedGradientFrom(face);
+  look->SetFixedGradientTo(face);
+  look->SetFixedGradientMirrorFrom(face);
+  look->SetFixedGradientMirrorTo(face);
+  SetHoverAndDown(look, {0x6BDFFF, 0xAFEFFF, 0xAFEFFF, 0xE6FCFF, 0x3ABFE8},
+                  {0x5BD5FF, 0x64E0FF, 0x64E0FF, 0x71EFFF, 0x308AC2});
+  const fw::TColor sortHeader = kSortHeader[Style - 13];
+  SetSortHeaderColors(q.sortSettings_.get(), sortHeader, sortHeader, sortHeader, sortHeader);
+  LookFromToNotSet(look);
+  q.SetSelectionStyle(0);
 }
 
 void TVxStringGrid::ApplyStyle(int Style) {
