@@ -383,6 +383,21 @@ TEST_F(GridEditingTest, ACustomEditLinkEditsInPlace) {
   EXPECT_FALSE(edit->Visible());
   EXPECT_FALSE(link->WndProcHooked);
   EXPECT_FALSE(grid_->Editing());
+
+  // Every later edit too, ended by the grid: the control gets its own window procedure back each time (the
+  // empty one, its WndProc), or the next edit's hook would find the last one in its place and call itself.
+  for (const int row : {3, 4}) {
+    SCOPED_TRACE(row);
+    EditAt(2, row);
+    ASSERT_EQ(grid_->EditControl(), edit);
+    ASSERT_TRUE(WaitForFocus(edit->Handle()));
+    edit->SetText("row " + std::to_string(row));
+    grid_->HideCellEditor();
+    ProcessMessages();
+    EXPECT_EQ(grid_->Cells(2, row), "row " + std::to_string(row));
+    EXPECT_FALSE(link->WndProcHooked);
+    EXPECT_FALSE(static_cast<bool>(edit->WindowProc()));
+  }
   grid_->SetEditLink(nullptr);
 }
 

@@ -22,6 +22,16 @@ void TGridCheckBox::Dispatch(fw::TMessage& Message) {
   // The press and Space toggle the state themselves: the button's own click notice would toggle it again.
   if (Message.Msg == fw::CN_COMMAND && HIWORD(Message.WParam) == BN_CLICKED) return;
   fw::TCheckBox::Dispatch(Message);
+  // Enter and the arrows end the edit here; the form would take them as its own dialog keys.
+  if (grid_ != nullptr && Message.Msg == fw::CM_WANTSPECIALKEY) {
+    switch (Message.WParam) {
+      case VK_RETURN: case VK_LEFT: case VK_UP: case VK_RIGHT: case VK_DOWN:
+        Message.Result = 1;
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 void TGridCheckBox::KeyDown(WORD& Key, fw::TShiftState Shift) {

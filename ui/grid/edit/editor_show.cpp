@@ -3,6 +3,8 @@
 // place or on its pop-up form.
 #include <windows.h>
 
+#include <utility>
+
 #include "framework/rtl/object.h"
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
@@ -211,7 +213,9 @@ void TGridEditing::HookEditLinkControl(fw::TWinControl* control) {
 }
 
 void TGridEditing::UnhookEditLinkControl(fw::TWinControl* control) {
-  if (editLinkWindowProc_) control->SetWindowProc(editLinkWindowProc_);
+  // An empty procedure is the control's own: it is given back as well, or the next edit's hook would find this
+  // one in its place and call itself.
+  control->SetWindowProc(std::move(editLinkWindowProc_));
   editLinkWindowProc_ = nullptr;
 }
 

@@ -170,7 +170,11 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
                                               &TMouseActions::SetDirectComboClose);
       grid_->HideCellEditor();
     }
-    if (Key == VK_LEFT || Key == VK_RIGHT) grid_->EditPart().GridKeyDown(Key, Shift);
+    if (Key == VK_LEFT || Key == VK_RIGHT) {
+      // The grid clears the key it moved by; this key is still the combo's to consume below.
+      WORD moved = Key;
+      grid_->EditPart().GridKeyDown(moved, Shift);
+    }
     if (Key == VK_PRIOR || Key == VK_NEXT || (Key >= VK_LEFT && Key <= VK_DOWN)) {
       Key = 0;
       return;

@@ -17,6 +17,11 @@ bool IsEndingKey(WORD key) {
   return key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE || key == VK_PRIOR || key == VK_NEXT || key == VK_END;
 }
 
+// The keys a date editor takes before the form could: Enter and Escape, and Tab while the grid wants it.
+bool DateEditorWantsKey(TVxStringGrid* grid, WORD key) {
+  return grid != nullptr && (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid->EditorWantsTab()));
+}
+
 // Puts the long time format back when the scope ends, however it ends.
 class LongTimeFormatScope {
  public:
@@ -178,15 +183,10 @@ void TGridDatePicker::WndProc(fw::TMessage& Message) {
 }
 
 void TGridDatePicker::Dispatch(fw::TMessage& Message) {
-  if (Message.Msg == fw::CM_WANTSPECIALKEY) {
-    TAsgDateTimePicker::Dispatch(Message);
-    const WORD key = static_cast<WORD>(Message.WParam);
-    if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid_ != nullptr && grid_->EditorWantsTab())) {
-      Message.Result = 1;
-    }
-    return;
-  }
   TAsgDateTimePicker::Dispatch(Message);
+  if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(grid_, static_cast<WORD>(Message.WParam))) {
+    Message.Result = 1;
+  }
 }
 
 // ---- TGridDateTimePicker ------------------------------------------------------------------------------
@@ -199,6 +199,13 @@ std::string TGridDateTimePicker::ValueText() {
   if (!Checked()) return {};
   const fw::TDateTime value = DateTime();
   return fw::FormatDateTime("ddddd", value) + " " + fw::FormatDateTime("t", value);
+}
+
+void TGridDateTimePicker::Dispatch(fw::TMessage& Message) {
+  TVxDateTimePicker::Dispatch(Message);
+  if (Message.Msg == fw::CM_WANTSPECIALKEY && DateEditorWantsKey(grid_, static_cast<WORD>(Message.WParam))) {
+    Message.Result = 1;
+  }
 }
 
 void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {

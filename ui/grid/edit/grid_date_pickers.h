@@ -86,6 +86,8 @@ class TGridDateTimePicker : public TVxDateTimePicker {
   // The value as the cell takes it: the short date, a blank and the short time of the program's formats;
   // empty while unticked.
   std::string ValueText();
+  // Enter and Escape are the editor's, and Tab while the grid wants it: the form would move the focus.
+  void Dispatch(fw::TMessage& Message) override;
 
  protected:
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;

@@ -223,6 +223,14 @@ void TVxInplaceEdit::SendEnterToGrid() {
   grid_->EditPart().GridKeyPress(enter);
 }
 
+void TVxInplaceEdit::AdvanceByEnter(fw::TShiftState shift) {
+  MSG typed{};
+  if (PeekMessageA(&typed, Handle(), WM_CHAR, WM_CHAR, PM_NOREMOVE) != FALSE && typed.wParam == '\r') {
+    PeekMessageA(&typed, Handle(), WM_CHAR, WM_CHAR, PM_REMOVE);
+  }
+  grid_->EditorKeyNavigate(VK_RETURN, shift);
+}
+
 void TVxInplaceEdit::WndProc(fw::TMessage& Message) {
   if (grid_ == nullptr) {
     fw::TInplaceEdit::WndProc(Message);
@@ -416,6 +424,10 @@ bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
   }
   if (key == VK_RETURN && !Nav()->LineFeedOnEnter() && !ctrl) {
     if (!ValidateText()) return true;
+    if (Nav()->AdvanceOnEnter()) {
+      AdvanceByEnter(shift);
+      return true;
+    }
   }
   if ((key == VK_HOME || key == VK_END) && !ctrl && !shifted) {
     SetSelStart(key == VK_HOME ? 0 : length);

@@ -94,6 +94,9 @@ class TVxInplaceEdit : public fw::TInplaceEdit {
   int CaretLine();
   int LineCount();
   void SendEnterToGrid();
+  // An accepted Enter with AdvanceOnEnter ends the edit and goes on to the next cell, as it does in every
+  // other editor; the character the key made is dropped, or it would reach the editor opened there.
+  void AdvanceByEnter(fw::TShiftState shift);
 
   TVxStringGrid* grid_;
   int keyDownCaret_ = 0;

@@ -1,0 +1,207 @@
+// Every editor kind against every key the grid handles while a cell is edited: Enter, Tab and Shift+Tab, the
+// arrows, Escape, the page keys, Home and End, pressed as a user presses them (a key-down and key-up posted
+// to the focused window and dispatched by the message loop, which makes the characters), with advancing on
+// Enter off and on, and Enter in the last cell with appending allowed and refused.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/services/keystate.h"
+#include "tests/ui_grid/g97_cell_editor_fixture.h"
+#include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/settings/navigation.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+struct PressedKey {
+  WORD key;
+  bool shift;
+  const char* name;
+};
+
+constexpr PressedKey kKeys[] = {
+    {VK_RETURN, false, "Enter"}, {VK_TAB, false, "Tab"},     {VK_TAB, true, "Shift+Tab"}, {VK_UP, false, "Up"},
+    {VK_DOWN, false, "Down"},    {VK_LEFT, false, "Left"},   {VK_RIGHT, false, "Right"},  {VK_ESCAPE, false, "Escape"},
+    {VK_PRIOR, false, "PgUp"},   {VK_NEXT, false, "PgDn"},   {VK_HOME, false, "Home"},    {VK_END, false, "End"},
+};
+
+// What a key did, from cell (2, 3) of a 5 x 6 grid with one fixed row and column: "." the cell stayed,
+// "r"/"l" one column right/left, "u"/"d" one row up/down, "U"/"D" the first/last normal row; a trailing "*"
+// when an editor is open afterwards. From the last cell (4, 5) with appending: "+" a row was added and its
+// first cell is current, "f" the first column of the same row.
+struct Family {
+  const char* name;
+  std::vector<TEditorType> kinds;
+  bool wordWrap;
+  // The keys' outcomes in the order of kKeys, without and with AdvanceOnEnter.
+  const char* plain;
+  const char* advancing;
+  // Enter in the last cell with AdvanceInsert, OnCanAddRow allowing and refusing.
+  const char* appended;
+  const char* refused;
+};
+
+const Family kFamilies[] = {
+    {"text editor",
+     {edNormal, edNumeric, edPositiveNumeric, edFloat, edPositiveFloat, edCapital, edMixedCase, edPassword,
+      edLowerCase, edUpperCase, edValidChars},
+     true, ". r* l* u d .* .* . U D .* .*", "r* r* l* u d .* .* . U D .* .*", "+*", "f*"},
+    {"spin", {edSpinEdit, edFloatSpinEdit, edTimeSpinEdit, edDateSpinEdit}, true,
+     ". r* l* .* .* .* .* . .* .* .* .*", "r* r* l* .* .* .* .* . .* .* .* .*", "+*", "f*"},
+    {"editable combo", {edComboEdit}, true, ". r* l* u d .* .* . . . .* .*", "r* r* l* u* d* .* .* . .* .* .* .*",
+     "+*", "f*"},
+    {"list combo", {edComboList}, true, ". r* l* .* .* l r . .* .* .* .*", "r* r* l* .* .* l r . .* .* .* .*", "+*",
+     "f*"},
+    {"edit with button",
+     {edEditBtn, edNumericEditBtn, edFloatEditBtn, edUnitEditBtn, edNumericUnitEditBtn, edFloatUnitEditBtn}, true,
+     ". r* l* u d .* .* . . . .* .*", "r* r* l* u d .* .* . . . .* .*", "+*", "f*"},
+    {"push button", {edButton}, true, ".* . . u d l r . .* .* .* .*", ".* . . u d l r . .* .* .* .*", ".*", ".*"},
+    {"check box", {edCheckBox}, true, ". . . u d . . .* . . .* .", "r* . . u d . . .* . . .* .", "+*", "f*"},
+    {"date picker", {edDateEdit, edDateEditUpDown, edTimeEdit}, true, ". r* l* .* .* .* .* . . . .* .",
+     "r* r* l* .* .* .* .* . . . .* .", "+*", "f*"},
+    {"date and time picker", {edDateTimeEdit}, true, ". r* l* .* .* .* .* . .* .* .* .*",
+     "r* r* l* .* .* .* .* . .* .* .* .*", "+*", "f*"},
+    // Without word wrap Up and Down leave the rich-text editor; Enter makes a new line.
+    {"rich text", {edRichEdit}, false, ".* . . u d .* .* .* .* .* .* .*", ".* . . u d .* .* .* .* .* .* .*", ".*",
+     ".*"},
+    {"unicode edit", {edUniEdit, edUniEditBtn}, true, ". r* l* u d .* .* . .* .* .* .*",
+     "r* r* l* u d .* .* . .* .* .* .*", "+*", "f*"},
+    {"unicode memo", {edUniMemo}, true, ".* r* l* .* .* .* .* . .* .* .* .*", ".* r* l* .* .* .* .* . .* .* .* .*",
+     ".*", ".*"},
+    {"unicode combo", {edUniComboEdit}, true, ". r l u d .* .* . . . .* .", "r* r l u d .* .* . . . .* .", "+*", "f*"},
+    {"unicode list combo", {edUniComboList}, true, ". r l .* .* l r . .* .* .* .*", "r* r l .* .* l r . .* .* .* .*",
+     "+*", "f*"},
+    {"drop-down",
+     {edTrackbarDropDown, edMemoDropDown, edCalculatorDropDown, edTimePickerDropDown, edDetailDropDown,
+      edGridDropDown, edImagePickerDropDown, edVxGridDropDown},
+     true, ". r* l* u d .* .* . . . .* .*", "r* r* l* u* d* .* .* . .* .* .* .*", "+*", "f*"},
+    {"colour drop-down", {edColorPickerDropDown}, true, ". r* l* u d .* .* . . . . .*",
+     "r* r* l* u* d* .* .* . .* .* .* .*", "+*", "f*"},
+};
+
+std::vector<std::string> Split(const std::string& outcomes) {
+  std::vector<std::string> parts;
+  size_t from = 0;
+  while (from < outcomes.size()) {
+    const size_t end = outcomes.find(' ', from);
+    parts.push_back(outcomes.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return parts;
+}
+
+class EditorKeysTest : public ChosenEditorTest {
+ protected:
+  void SetUp() override {
+    ChosenEditorTest::SetUp();
+    Form()->Show();
+    grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+    for (const char* item : {"one", "two", "three"}) grid_->Combobox()->Items()->Add(item);
+    grid_->OnCanAddRow = [this](fw::TObject*, bool& canAdd) {
+      ++addAsked_;
+      canAdd = allowAdd_;
+    };
+  }
+
+  void Settle() {
+    for (int i = 0; i < 4; ++i) ProcessMessages();
+  }
+
+  // The key as a user presses it: down and up posted to the window with the focus, Shift held meanwhile.
+  void Press(const PressedKey& key) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = state[VK_LSHIFT] = key.shift ? 0x80 : 0;
+    SetKeyboardState(state);
+    const bool shift = key.shift;
+    fw::ServiceDouble<SHORT(int)> held(fw::KeyState, [shift](int k) -> SHORT {
+      return k == VK_SHIFT && shift ? static_cast<SHORT>(0x8000) : 0;
+    });
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key.key, 0)) << 16;
+    PostMessageA(GetFocus(), WM_KEYDOWN, key.key, scan | 1);
+    Settle();
+    PostMessageA(GetFocus(), WM_KEYUP, key.key, scan | static_cast<LPARAM>(0xC0000001u));
+    Settle();
+    state[VK_SHIFT] = state[VK_LSHIFT] = 0;
+    SetKeyboardState(state);
+  }
+
+  // Opens the kind's editor on the cell, presses the key and tells what it did.
+  std::string Outcome(TEditorType kind, int col, int row, const PressedKey& key) {
+    grid_->SetRowCount(6);
+    for (int c = 1; c < 5; ++c) {
+      for (int r = 1; r < 6; ++r) grid_->SetCells(c, r, "two");
+    }
+    grid_->MoveToCell(col, row);
+    grid_->SetFocus();
+    Settle();
+    EditAt(kind, col, row);
+    Settle();
+    if (!grid_->Editing()) return "not opened";
+    addAsked_ = 0;
+    Press(key);
+    const bool open = grid_->Editing() || grid_->EditorMode();
+    std::string where = "?";
+    const int c = grid_->Col(), r = grid_->Row();
+    if (grid_->RowCount() == 7 && c == 1 && r == 6 && addAsked_ == 1) {
+      where = "+";
+    } else if (grid_->RowCount() != 6) {
+      where = "rows " + std::to_string(grid_->RowCount());
+    } else if (c == col && r == row) {
+      where = ".";
+    } else if (r == row) {
+      where = c == col + 1 ? "r" : c == col - 1 ? "l" : c == 1 ? "f" : "col " + std::to_string(c);
+    } else if (c == col) {
+      where = r == row - 1 ? "u" : r == row + 1 ? "d" : r == 1 ? "U" : r == 5 ? "D" : "row " + std::to_string(r);
+    } else {
+      where = "(" + std::to_string(c) + ", " + std::to_string(r) + ")";
+    }
+    grid_->HideCellEditor();
+    grid_->HideEditor();
+    Settle();
+    return where + (open ? "*" : "");
+  }
+
+  int addAsked_ = 0;
+  bool allowAdd_ = true;
+};
+
+TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
+  for (const Family& family : kFamilies) {
+    grid_->SetWordWrap(family.wordWrap);
+    for (TEditorType kind : family.kinds) {
+      SCOPED_TRACE(std::string(family.name) + ", editor kind " + std::to_string(kind));
+      for (const bool advancing : {false, true}) {
+        grid_->Navigation()->SetAdvanceOnEnter(advancing);
+        grid_->Navigation()->SetAdvanceInsert(false);
+        const std::vector<std::string> expected = Split(advancing ? family.advancing : family.plain);
+        ASSERT_EQ(expected.size(), std::size(kKeys));
+        for (size_t k = 0; k < std::size(kKeys); ++k) {
+          EXPECT_EQ(Outcome(kind, 2, 3, kKeys[k]), expected[k])
+              << kKeys[k].name << (advancing ? " with AdvanceOnEnter" : "");
+        }
+      }
+      // The last cell of the last row: Enter appends a row where OnCanAddRow allows it.
+      grid_->Navigation()->SetAdvanceOnEnter(true);
+      grid_->Navigation()->SetAdvanceInsert(true);
+      for (const bool allow : {true, false}) {
+        allowAdd_ = allow;
+        const std::string outcome = Outcome(kind, 4, 5, kKeys[0]);
+        EXPECT_EQ(outcome, allow ? family.appended : family.refused) << "Enter in the last cell, adding "
+                                                                     << (allow ? "allowed" : "refused");
+        const bool leaves = std::string(family.appended) != ".*";
+        EXPECT_EQ(addAsked_, leaves ? 1 : 0) << "OnCanAddRow asked, adding " << (allow ? "allowed" : "refused");
+      }
+      allowAdd_ = true;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing
