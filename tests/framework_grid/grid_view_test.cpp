@@ -259,9 +259,10 @@ TEST_F(GridTest, HeldGrowthReachesTheScrollBarsOnceAtTheEnd) {
 
   grid->SetTopRow(900);
   const PairedScope held = grid->HoldGrowthLayout();
-  grid->SetRowCount(501);
-  EXPECT_LE(grid->TopRow(), 501);
-  EXPECT_NE(range(), 127);
+  grid->SetRowCount(51);
+  EXPECT_LE(grid->TopRow(), 51);
+  EXPECT_GT(range(), 0);
+  EXPECT_LT(range(), 127);
 }
 
 TEST_F(GridTest, StructureChangesReachTheHooksWithTheOldCounts) {
