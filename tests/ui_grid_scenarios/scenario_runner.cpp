@@ -1097,36 +1097,49 @@ class Run {
     CloseClipboard();
     clipboardText_ = text;
     Trace("copied \"" + text + "\"");
-    // As the grid reads it: a line ends at a CR (an LF right after it is skipped); a field that holds an LF is
-    // a multi-line cell, quoted, with its line breaks as character 11.
-    std::vector<std::string> lines;
+    // As a spreadsheet reads it: a line ends at a CR outside quotes (an LF right after it is skipped), a field at
+    // a TAB; a field that starts with a quote runs to the first quote that is not doubled (a doubled one is one
+    // quote), whatever it holds, and what follows that quote up to the field's end is kept; a quote that never
+    // closes is text. (The copy quotes every cell that holds an LF, so no field here has character 11 for a line
+    // break, as text copied before quoting did.)
+    std::vector<std::vector<std::string>> fields(text.empty() ? 0 : 1, std::vector<std::string>(1));
     for (size_t at = 0; at < text.size();) {
-      const size_t cr = text.find('\r', at);
-      lines.push_back(text.substr(at, cr == std::string::npos ? std::string::npos : cr - at));
-      if (cr == std::string::npos) break;
-      at = cr + 1 + (cr + 1 < text.size() && text[cr + 1] == '\n' ? 1 : 0);
+      std::string& field = fields.back().back();
+      const char ch = text[at];
+      if (ch == '"' && field.empty()) {
+        size_t close = at + 1;
+        std::string quoted;
+        for (; close < text.size(); ++close) {
+          if (text[close] != '"') {
+            quoted += text[close];
+          } else if (close + 1 < text.size() && text[close + 1] == '"') {
+            quoted += '"';
+            ++close;
+          } else {
+            break;
+          }
+        }
+        if (close < text.size()) {
+          field = quoted;
+          at = close + 1;
+          continue;
+        }
+        ++at;  // an opening quote that never closes
+        continue;
+      }
+      if (ch == '\t') {
+        fields.back().emplace_back();
+      } else if (ch == '\r') {
+        if (at + 1 < text.size() && text[at + 1] == '\n') ++at;
+        if (at + 1 < text.size()) fields.emplace_back(1);
+      } else {
+        field += ch;
+      }
+      ++at;
     }
-    const auto unquoted = [](std::string field) {
-      if (field.find('\n') == std::string::npos) return field;
-      if (!field.empty() && field[0] == '"') field.erase(0, 1);
-      const size_t quote = field.find('"');
-      if (quote != std::string::npos && quote + 1 == field.size()) field.erase(quote);
-      std::string decoded;
-      for (char ch : field) decoded += ch == '\x0B' ? std::string("\r\n") : std::string(1, ch);
-      return decoded;
-    };
     // Lines may hold different numbers of fields (a cell's own text may hold a TAB): each line's fields land
     // from the block's left column on, and the cells past a shorter line's last field keep their texts.
-    std::vector<std::vector<std::string>> fields;
-    for (const std::string& line : lines) {
-      std::vector<std::string>& row = fields.emplace_back();
-      size_t start = 0;
-      for (;;) {
-        const size_t tab = line.find('\t', start);
-        row.push_back(unquoted(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start)));
-        if (tab == std::string::npos) break;
-        start = tab + 1;
-      }
+    for (const std::vector<std::string>& row : fields) {
       copiedWidth_ = std::max(copiedWidth_, static_cast<int>(row.size()));
     }
     for (const std::vector<std::string>& row : fields) {
@@ -1740,23 +1753,9 @@ class Run {
     }
     for (const auto& [real, m, text] : takes)
       model_.rows[static_cast<size_t>(m)].texts[static_cast<size_t>(real)] = text;
-    // A text with a CR is written with every CR as character 9, LF as 8 and zero character as 1 (a tab it
-    // holds stays 9); a line read with character 8 in it takes every 9 for a CR, 8 for LF and 1 for a zero
-    // character: such a tab comes back as a line break. Without multi-line cells a cell comes back with its
-    // first line only.
+    // Every text comes back as it was written; without multi-line cells a cell comes back with its first line
+    // only.
     const auto throughStream = [multiLine = grid_->Multilinecells](std::string& text) {
-      const auto swap = [&text](const char (&from)[3], const char (&to)[3]) {
-        for (char& ch : text) {
-          for (size_t i = 0; i < 3; ++i) {
-            if (ch == from[i]) {
-              ch = to[i];
-              break;
-            }
-          }
-        }
-      };
-      if (text.find('\r') != std::string::npos) swap({'\r', '\n', '\0'}, {'\x09', '\x08', '\x01'});
-      if (text.find('\x08') != std::string::npos) swap({'\x09', '\x08', '\x01'}, {'\r', '\n', '\0'});
       const size_t lineEnd = text.find('\r');
       if (!multiLine && lineEnd != std::string::npos) text.erase(lineEnd);
     };
