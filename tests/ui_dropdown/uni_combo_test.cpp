@@ -123,6 +123,11 @@ TEST_F(UnicodeWindowTest, ComboKeepsItemsSelectionAndTextAcrossANewWindow) {
   EXPECT_EQ(combo->Items()->GetObjectAt(1), &marker);
   EXPECT_EQ(combo->ItemIndex(), 1);
   EXPECT_EQ(combo->Text(), L"A\x4E2D");
+  // ... also into a pick-only list (as the grid's list combo editor switches after its editable one).
+  combo->SetStyle(fw::csDropDownList);
+  EXPECT_EQ(combo->Items()->GetCount(), 3);
+  EXPECT_EQ(combo->ItemIndex(), 1);
+  EXPECT_EQ(combo->Text(), L"A\x4E2D");
 
   // The window sorts a sorted list.
   combo->SetSorted(true);

@@ -15,6 +15,7 @@
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/edit_control_link.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/model/grid_undo_redo.h"
@@ -337,20 +338,6 @@ TEST_F(GridEditingTest, RichTextGoesIntoARichEditAndComesBack) {
   grid_->CellToRich(1, 1, rich);  // an empty cell empties the rich edit
   EXPECT_EQ(rich->Text(), "");
 }
-
-// An edit link over a plain edit control.
-class EditControlLink : public TEditLink {
- public:
-  EditControlLink(fw::TComponent* AOwner, fw::TEdit* edit) : TEditLink(AOwner), edit_(edit) {}
-  fw::TWinControl* GetEditControl() override { return edit_; }
-  void SetEditorValue(const std::string& Value) override { edit_->SetText(Value); }
-  std::string GetEditorValue() override { return edit_->Text(); }
-  void PopupClosing() override { ++closings; }
-  int closings = 0;
-
- private:
-  fw::TEdit* edit_;
-};
 
 TEST_F(GridEditingTest, ACustomEditLinkEditsInPlace) {
   Form()->Show();

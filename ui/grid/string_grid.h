@@ -1756,11 +1756,18 @@ class TVxStringGrid : public TBaseGrid,
   fw::TDateTime DateTimeBeforeEdit() const;
   // Reads an edited cell's text as a date for the date editor (else the framework's conversion).
   TCustomStrToDateEvent OnCustomStrToDate;
-  // The editors that convert the cell's text (dates, times, numbers) write back only a value the user
-  // changed: ValueText is the editor's value as the cell would take it, compared with the one it opened
-  // with. Escape in such an editor cancels the edit: nothing is written back.
-  void CancelConvertedEdit();
-  bool ConvertedEditChanged(const std::string& ValueText) const;
+  // An editor control writes back only a value the user changed, so that a cell whose text the editor
+  // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
+  // edit is left unchanged: ValueText is the editor's value as the cell would take it, compared with the one
+  // it opened with. Escape cancels the edit: nothing is written back.
+  void CancelEditorValue();
+  bool EditorValueChanged(const std::string& ValueText) const;
+  // The same for the value the open editor of the current kind holds now.
+  bool EditorValueChanged();
+  // A value an editor takes into its cell by a key that leaves the cell (Enter, Tab, an arrow), checked:
+  // a changed value goes into the current cell first and is checked; an unchanged one leaves the cell's own
+  // text, which is checked. False when the check refused it.
+  bool TakeEditorValue(const std::string& Value);
   // An editor left by an accepted Tab: with goTabs it hides, the grid takes the focus and tabs on
   // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
   void LeaveEditorByTab(bool backward);

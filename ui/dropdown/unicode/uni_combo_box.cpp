@@ -3,6 +3,7 @@
 #include "framework/messaging/exception_boundary.h"
 #include "ui/dropdown/core/fire_event.h"
 #include "ui/dropdown/unicode/wide_control_text.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/dropdown/unicode/wide_window.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
 
@@ -27,6 +28,12 @@ TCustomUNIComboBox::TCustomUNIComboBox(fw::TComponent* AOwner)
 TCustomUNIComboBox::~TCustomUNIComboBox() = default;
 
 std::wstring TCustomUNIComboBox::Text() { return ReadWideControlText(this); }
+
+std::string TCustomUNIComboBox::GetText() {
+  if (Style() == fw::csDropDown || Style() == fw::csSimple) return fw::TCustomComboBox::GetText();
+  const int index = ItemIndex();
+  return index >= 0 && index < items_->GetCount() ? NarrowText(items_->Get(index)) : std::string();
+}
 
 void TCustomUNIComboBox::SetText(std::wstring_view value) { WriteWideControlText(this, value); }
 

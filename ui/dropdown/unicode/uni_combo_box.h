@@ -40,6 +40,9 @@ class TCustomUNIComboBox : public fw::TCustomComboBox {
   void CreateWindowHandle(const fw::TCreateParams& Params) override;
   void CreateWnd() override;
   void DestroyWnd() override;
+  // The framework's 8-bit text of a pick-only box: its selected item, read from the window's items (the
+  // framework's own item list is empty).
+  std::string GetText() override;
   void ComboWndProc(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc) override;
   // Every WM_CHAR that reaches the edit or list child, before it goes on.
   virtual void EditCharHook(fw::TMessage& Message);

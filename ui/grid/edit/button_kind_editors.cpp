@@ -236,8 +236,11 @@ bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color,
 bool TGridEditing::StoreButtonKindEditorValue(TRealCol storeCol, TDisplRow storeRow) {
   const int ACol = storeCol.Index();
   const int ARow = storeRow.Index();
+  // An edit left unchanged, or cancelled, writes nothing back.
+  const bool changed = q.EditorValueChanged();
   const auto storeWide = [&](const std::wstring& value) {
     editing_ = false;
+    if (!changed) return;
     FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);
     // The editor showed the merged area's base cell and writes there, as the text kinds do. A text the cell
     // holds already stays as it is held: an unchanged or cancelled edit does not turn a plain cell into an
@@ -252,12 +255,12 @@ bool TGridEditing::StoreButtonKindEditorValue(TRealCol storeCol, TDisplRow store
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn:
       if (editing_) {
         editing_ = false;
-        q.SetEditTextDispl(ACol, ARow, editBtnEditor_->Text());
+        if (changed) q.SetEditTextDispl(ACol, ARow, editBtnEditor_->Text());
         Retire(editBtnEditor_);
       }
       return true;
     case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn:
-      q.SetEditTextDispl(ACol, ARow, unitEditBtnEditor_->GetTextWithUnit());
+      if (changed) q.SetEditTextDispl(ACol, ARow, unitEditBtnEditor_->GetTextWithUnit());
       Retire(unitEditBtnEditor_);
       editing_ = false;
       return true;

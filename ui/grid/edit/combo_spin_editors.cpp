@@ -129,7 +129,7 @@ void TGridEditing::ShowSpinEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   const std::string text = q.GetEditText(ACol, ARow);
   held.Run([&] { SetSpinEditorValue(currentEditor_, *spin, text); });
-  held.Run([&] { ConvertedEditOpened(spin->Text()); });
+  held.Run([&] { EditorValueOpened(spin->Text()); });
   if (spin->CanFocus()) spin->SetFocus();
   if (typedChar_ != 0 && spin->HandleAllocated()) {
     PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
@@ -152,7 +152,7 @@ void TGridEditing::StoreComboEditorValue(TRealCol storeCol, TDisplRow storeRow) 
   const int row = storeRow.Index();
   if (!editing_) return;
   editing_ = false;
-  q.SetEditTextDispl(realCol, row, comboEditor_->Text());
+  if (q.EditorValueChanged()) q.SetEditTextDispl(realCol, row, comboEditor_->Text());
   comboEditor_->SetVisible(false);
   comboEditor_->SetEnabled(false);
 }
@@ -163,7 +163,7 @@ void TGridEditing::StoreSpinEditorValue(TRealCol storeCol, TDisplRow storeRow) {
   editing_ = false;
   TGridSpin* spin = q.GetSpinEditor();
   // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.
-  if (!q.ConvertedEditChanged(spin->Text())) {
+  if (!q.EditorValueChanged(spin->Text())) {
   } else if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
     q.SetCellEx(realCol, row, "");
   } else {

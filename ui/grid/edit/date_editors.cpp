@@ -51,11 +51,6 @@ TGridDateTimePicker* TVxStringGrid::GetDateTimePickerEditor() {
   return edit_->dateTimePicker_;
 }
 
-void TGridEditing::ConvertedEditOpened(const std::string& ValueText) {
-  convertedAtShow_ = ValueText;
-  convertedCancelled_ = false;
-}
-
 fw::TDateTime TGridEditing::DateOfEditText(const std::string& text) {
   fw::TDateTime date = fw::Now();
   if (text.empty()) return date;
@@ -91,7 +86,7 @@ void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
       picker->SetDateMode(currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
       held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
-      held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
+      held.Run([&] { EditorValueOpened(picker->ValueText()); });
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
@@ -124,7 +119,7 @@ void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
       picker->SetVisible(true);
       picker->SetColor(color);
       held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
-      held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
+      held.Run([&] { EditorValueOpened(picker->ValueText()); });
       if (picker->CanFocus()) picker->SetFocus();
       editControl_ = picker;
       break;
@@ -141,7 +136,7 @@ void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
       picker->SetBorderStyle(fw::bsNone);
       picker->SetBounds(cell.Left, cell.Top, width, picker->Height() < height ? height : picker->Height());
       held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
-      held.Run([&] { ConvertedEditOpened(picker->ValueText()); });
+      held.Run([&] { EditorValueOpened(picker->ValueText()); });
       picker->SetEnabled(true);
       picker->SetVisible(true);
       picker->SetColor(color);
@@ -161,7 +156,7 @@ void TGridEditing::StoreDateEditorValue(TRealCol storeCol, TDisplRow storeRow) {
     case edDateEditUpDown: {
       if (datePicker_ == nullptr) return;
       const std::string text = datePicker_->ValueText();
-      if (q.ConvertedEditChanged(text)) q.SetEditTextDispl(realCol, row, text);
+      if (q.EditorValueChanged(text)) q.SetEditTextDispl(realCol, row, text);
       editing_ = false;
       datePicker_->SetEnabled(false);
       datePicker_->SetVisible(false);
@@ -172,7 +167,7 @@ void TGridEditing::StoreDateEditorValue(TRealCol storeCol, TDisplRow storeRow) {
       if (datePicker_ == nullptr) return;
       TGridDatePicker* picker = datePicker_;
       const std::string text = picker->ValueText();
-      if (q.ConvertedEditChanged(text)) q.SetEditTextDispl(realCol, row, text);
+      if (q.EditorValueChanged(text)) q.SetEditTextDispl(realCol, row, text);
       picker->SetEnabled(false);
       picker->SetVisible(false);
       editing_ = false;
@@ -181,7 +176,7 @@ void TGridEditing::StoreDateEditorValue(TRealCol storeCol, TDisplRow storeRow) {
     default: {
       if (dateTimePicker_ == nullptr) return;
       const std::string text = dateTimePicker_->ValueText();
-      if (q.ConvertedEditChanged(text)) q.SetEditTextDispl(realCol, row, text);
+      if (q.EditorValueChanged(text)) q.SetEditTextDispl(realCol, row, text);
       editing_ = false;
       dateTimePicker_->SetEnabled(false);
       dateTimePicker_->SetVisible(false);

@@ -183,14 +183,16 @@ void TGridEditing::StoreDropDownEditorValue(TRealCol storeCol, TDisplRow storeRo
   TVxCustomDropDown* editor = DropDownEditorField(currentEditor_);
   if (editor == nullptr || !editing_) return;
   editing_ = false;
-  switch (currentEditor_) {
-    case edMemoDropDown: {
-      const fw::TStringList* lines = static_cast<TVxMemoDropDown*>(editor)->MemoText();
-      std::string text;
-      for (int i = 0; i < lines->Count(); ++i) text += lines->Strings(i) + "\r\n";
-      q.SetEditTextDispl(realCol, row, text);
+  // An edit left unchanged, or cancelled, leaves the cell as it was: the editor may show its text
+  // otherwise (a number formatted, HTML stripped, a line end added, a colour or image no entry names).
+  const bool changed = q.EditorValueChanged();
+  switch (changed ? currentEditor_ : edNone) {
+    case edNone:
       break;
-    }
+    case edMemoDropDown:
+      // The memo's lines, each with its line end.
+      q.SetEditTextDispl(realCol, row, EditorValueText());
+      break;
     case edColorPickerDropDown:
       StoreColorPickerValue(static_cast<TVxColorPickerDropDown*>(editor), storeCol, storeRow);
       break;

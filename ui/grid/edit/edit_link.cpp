@@ -67,7 +67,8 @@ void TEditLink::RestoreEditControl() {
 
 void TEditLink::EditExit() {
   const std::string value = GetEditorValue();
-  SetCellValue(value);
+  // A value left as the editor opened with it leaves the cell's own text.
+  if (Grid == nullptr || Grid->EditorValueChanged(value)) SetCellValue(value);
   if (Grid != nullptr) Grid->HideCellEditor();
   RestoreEditControl();
 }
@@ -84,7 +85,8 @@ void TEditLink::PopupFormDeactivate(fw::TObject*) {
   if (closingPopup_) return;
   if (Grid != nullptr && Grid->GetInplaceEditor() != nullptr) Grid->GetInplaceEditor()->SetText(GetEditorValue());
   if (UpdateOnDeactivate) {
-    SetCellValue(GetEditorValue());
+    const std::string value = GetEditorValue();
+    if (Grid == nullptr || Grid->EditorValueChanged(value)) SetCellValue(value);
     return;
   }
   {

@@ -35,9 +35,9 @@ bool TVxStringGrid::WritingBack() const { return edit_->storingEditorValue_; }
 bool TVxStringGrid::EditingWasOn() const { return edit_->editingWasOn_; }
 TGridCheckBox* TVxStringGrid::CheckBoxEditor() const { return edit_->checkBoxEditor_; }
 fw::TDateTime TVxStringGrid::DateTimeBeforeEdit() const { return edit_->dateTimeBeforeEdit_; }
-void TVxStringGrid::CancelConvertedEdit() { edit_->convertedCancelled_ = true; }
-bool TVxStringGrid::ConvertedEditChanged(const std::string& ValueText) const {
-  return !edit_->convertedCancelled_ && ValueText != edit_->convertedAtShow_;
+void TVxStringGrid::CancelEditorValue() { edit_->editorValueCancelled_ = true; }
+bool TVxStringGrid::EditorValueChanged(const std::string& ValueText) const {
+  return !edit_->editorValueCancelled_ && ValueText != edit_->editorValueAtShow_;
 }
 
 void TVxStringGrid::DropClosedEditValidation() {

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/rtl/object.h"
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
@@ -29,6 +30,17 @@ bool IsTextEditorKind(TEditorType kind) {
 }
 
 constexpr char kPopupFormName[] = "gridform";
+
+// The spin, date and time editors, which note the value they opened with themselves.
+bool NotesOwnOpeningValue(TEditorType kind) {
+  switch (kind) {
+    case edSpinEdit: case edFloatSpinEdit: case edTimeSpinEdit: case edDateSpinEdit: case edDateEdit:
+    case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace
 
@@ -102,6 +114,11 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
 
   q.gridState_ = fw::gsNormal;
   editControl_ = nullptr;
+  // Filled, the editor holds the value its edit opened with (also when a set-up handler raised on the way);
+  // the spin, date and time editors note theirs themselves, before a press on a spin button steps it.
+  const fw::PairedScope opened([this] {
+    if (!NotesOwnOpeningValue(currentEditor_)) EditorValueOpened(EditorValueText());
+  });
   switch (currentEditor_) {
     case edCustom:
       if (q.editLink_ != nullptr) {

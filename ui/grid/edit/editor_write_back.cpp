@@ -82,12 +82,14 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
 void TGridEditing::StoreEditLinkValue(TRealCol storeCol, TDisplRow storeRow) {
   const int realCol = storeCol.Index();
   const int ARow = storeRow.Index();
+  // Read before the kind may be asked again: an unchanged or cancelled value is not written back.
+  const bool changed = q.EditorValueChanged();
   if (q.ControlLook()->DropDownAlwaysVisible() && q.OnGetEditorType) {
     FireEvent(Completed(), q.OnGetEditorType, &q, realCol, ARow, currentEditor_);
   }
   TEditLink* link = q.editLink_;
   if (link == nullptr) return;
-  q.SetEditTextDispl(realCol, ARow, link->GetEditorValue());
+  if (changed) q.SetEditTextDispl(realCol, ARow, link->GetEditorValue());
   if (link->EditStyle != esPopup) link->SetVisible(false);
   link->RestoreEditControl();
 }

@@ -91,8 +91,10 @@ void TGridCombo::DoLookup() {
 }
 
 bool TGridCombo::WriteAndValidate(bool selectAllOnRefusal) {
-  grid_->SetCurrentCell(Text());
-  if (!grid_->ValidateCell(Text())) {
+  // An unchanged value leaves the cell's own text (a list combo cannot show a text none of its items), and
+  // that text is validated.
+  const bool changed = grid_->EditorValueChanged();
+  if (!grid_->TakeEditorValue(Text())) {
     std::string value;
     grid_->GetCurrentCellRaw(value);
     SetText(value);
@@ -103,6 +105,7 @@ bool TGridCombo::WriteAndValidate(bool selectAllOnRefusal) {
     Repaint();
     return false;
   }
+  if (!changed) return true;
   std::string stored;
   grid_->GetCurrentCellRaw(stored);
   if (Style() == fw::csDropDownList) {
@@ -135,6 +138,8 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
+    // A cancelled edit writes nothing back, also where the list cannot show the cell's text.
+    grid_->CancelEditorValue();
     std::string stored;
     grid_->GetCurrentCellRaw(stored);
     SetText(stored);

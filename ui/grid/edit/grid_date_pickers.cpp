@@ -89,7 +89,7 @@ bool TGridDatePicker::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
   const std::string value = ValueText();
   std::string text;
-  if (grid_->ConvertedEditChanged(value)) {
+  if (grid_->EditorValueChanged(value)) {
     text = value;
     grid_->SetCurrentCell(text);
   } else {
@@ -112,7 +112,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
-    grid_->CancelConvertedEdit();
+    grid_->CancelEditorValue();
     std::string text;
     grid_->GetCurrentCellRaw(text);
     if (!TakeText(text)) SetDateTime(fw::Now());
@@ -216,7 +216,7 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
   switch (Key) {
     case VK_ESCAPE:
       // The edit is cancelled: the value before editing comes back and the cell keeps its text.
-      grid_->CancelConvertedEdit();
+      grid_->CancelEditorValue();
       SetDateTime(grid_->DateTimeBeforeEdit());
       grid_->HideCellEditor();
       if (grid_->CanFocus()) grid_->SetFocus();

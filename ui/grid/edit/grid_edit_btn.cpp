@@ -119,9 +119,10 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == 0) return;
 
   if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-    grid_->SetCurrentCell(Text());
-    const bool valid = grid_->ValidateCell(Text());
-    SetText(grid_->ValidatedValue());
+    // An unchanged value leaves the cell's own text, which is validated, and stays as the editor shows it.
+    const bool changed = grid_->EditorValueChanged();
+    const bool valid = grid_->TakeEditorValue(Text());
+    if (changed || !valid) SetText(grid_->ValidatedValue());
     if (!valid) {
       SelectAll();
       Repaint();
@@ -137,8 +138,7 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB && grid_->EditorWantsTab()) {
-    grid_->SetCurrentCell(Text());
-    const bool valid = grid_->ValidateCell(Text());
+    const bool valid = grid_->TakeEditorValue(Text());
     if (!valid) {
       SetText(grid_->ValidatedValue());
       SetSelStart(static_cast<int>(Text().size()));
@@ -149,7 +149,10 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return;
   }
-  if (Key == VK_ESCAPE) SetText(grid_->ValueBeforeEdit());
+  if (Key == VK_ESCAPE) {
+    grid_->CancelEditorValue();
+    SetText(grid_->ValueBeforeEdit());
+  }
   grid_->EditorKeyNavigate(Key, Shift);
 }
 
@@ -299,15 +302,15 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB || Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
-    grid_->SetCurrentCell(GetTextWithUnit());
+    const bool changed = grid_->EditorValueChanged();
     std::string current;
-    const bool valid = grid_->ValidateCell(GetTextWithUnit());
+    const bool valid = grid_->TakeEditorValue(GetTextWithUnit());
     grid_->GetCurrentCellRaw(current);
     if (!valid) {
       SetText(current);
       return;
     }
-    SetTextWithUnit(current);
+    if (changed) SetTextWithUnit(current);
   }
   if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
     grid_->HideCellEditor();
@@ -323,6 +326,7 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
+    grid_->CancelEditorValue();
     SetUnitID("");
     std::string current;
     grid_->GetCurrentCellRaw(current);

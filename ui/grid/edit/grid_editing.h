@@ -116,8 +116,13 @@ class TGridEditing {
   void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
   // The cell text as the date editor reads it; the current date and time when it is empty or no date.
   fw::TDateTime DateOfEditText(const std::string& text);
-  // A converting editor's value text as it opened, and whether its edit was cancelled.
-  void ConvertedEditOpened(const std::string& ValueText);
+  // The value an editor opened with (its text as the write-back stores it); its edit is not cancelled.
+  void EditorValueOpened(const std::string& ValueText);
+  // The value the open editor of the current kind holds, as its write-back would store it: the text of the
+  // combo, edit-with-button, drop-down and rich-text editors, the unit editor's text with its unit, the
+  // Unicode editors' 16-bit text, the memo's lines, the colour with its text, the image index, the edit
+  // link's value. Empty for the kinds that compare their own value text (spin, date and time editors).
+  std::string EditorValueText();
 
   // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
   void ShowComboEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
@@ -194,11 +199,11 @@ class TGridEditing {
   char typedChar_ = 0;
   bool spinUpPressed_ = false;
   bool spinDownPressed_ = false;
-  // The date-time editor's opening value, and a converting editor's value text as it opened and whether its
-  // edit was cancelled.
+  // The date-time editor's opening value, and an editor's value text as it opened and whether its edit was
+  // cancelled.
   fw::TDateTime dateTimeBeforeEdit_ = 0;
-  std::string convertedAtShow_;
-  bool convertedCancelled_ = false;
+  std::string editorValueAtShow_;
+  bool editorValueCancelled_ = false;
   // The cycle's inner marks: a validation under way, the edit's done notice pending, the editor being
   // filled, the editor active, the values it opened with, the edit link's window procedure before the grid
   // hooked it, a refused edit's editor opening again with the restored value (no change of the user's), an

@@ -46,7 +46,7 @@ void TGridSpin::DownClick(fw::TObject* Sender) {
 bool TGridSpin::WriteAndValidate() {
   // An unchanged value leaves the cell's own text as it is, and that text is validated.
   std::string text = Text();
-  const bool changed = grid_->ConvertedEditChanged(text);
+  const bool changed = grid_->EditorValueChanged(text);
   if (changed) {
     grid_->SetCurrentCell(text);
   } else {
@@ -80,7 +80,7 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   switch (Key) {
     case VK_ESCAPE:
-      grid_->CancelConvertedEdit();
+      grid_->CancelEditorValue();
       SetText(grid_->ValueBeforeEdit());
       if (SpinType() == sptNormal) SetValue(Value());
       if (SpinType() == sptFloat) SetFloatValue(FloatValue());

@@ -61,26 +61,38 @@ void ShowCellTextAgain(Edit* edit, TVxStringGrid* grid) {
   edit->Repaint();
 }
 
+// A wide editor's value checked by a key that leaves the cell: a changed one, which the edit-with-button
+// and the memo write into the cell first; an unchanged one leaves the cell's own text, which is checked.
+// False when the check refused it: the editor shows the cell's text again.
+template <class Edit>
+bool TakeWideValue(Edit* edit, TVxStringGrid* grid, bool writeFirst) {
+  const bool changed = grid->EditorValueChanged();
+  const std::wstring text = changed ? edit->Text() : CurrentWideText(grid);
+  if (writeFirst && changed) grid->SetCellWideText(grid->GetRealCol(), grid->Row(), text);
+  if (!grid->ValidateWideCell(text)) {
+    ShowCellTextAgain(edit, grid);
+    return false;
+  }
+  if (writeFirst && changed) edit->SetText(CurrentWideText(grid));
+  return true;
+}
+
 // The key-down rules of the one-line edits (the edit-with-button writes the text into the cell first).
 template <class Edit>
 bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShiftState Shift, bool writeFirst) {
   if (Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && Key != VK_UP && Key != VK_DOWN) return false;
-  if (Key != VK_ESCAPE) {
-    const std::wstring text = edit->Text();
-    if (writeFirst) grid->SetCellWideText(grid->GetRealCol(), grid->Row(), text);
-    if (!grid->ValidateWideCell(text)) {
-      ShowCellTextAgain(edit, grid);
-      return true;
-    }
-    if (writeFirst) edit->SetText(CurrentWideText(grid));
-  }
+  if (Key != VK_ESCAPE && !TakeWideValue(edit, grid, writeFirst)) return true;
   if (Key == VK_TAB && grid->Options().Contains(fw::goTabs)) {
     grid->HideCellEditor();
     if (grid->CanFocus()) grid->SetFocus();
     grid->TabAdvance(Shift.Contains(fw::ssShift));
     return true;
   }
-  if (Key == VK_ESCAPE) edit->SetText(CurrentWideText(grid));
+  if (Key == VK_ESCAPE) {
+    // A cancelled edit writes nothing back.
+    grid->CancelEditorValue();
+    edit->SetText(CurrentWideText(grid));
+  }
   grid->EditorKeyNavigate(Key, Shift);
   return true;
 }
@@ -135,12 +147,7 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB) {
-    const std::wstring text = Text();
-    grid_->SetCellWideText(grid_->GetRealCol(), grid_->Row(), text);
-    if (!grid_->ValidateWideCell(text)) {
-      ShowCellTextAgain(this, grid_);
-      return;
-    }
+    if (!TakeWideValue(this, grid_, true)) return;
     if (grid_->Options().Contains(fw::goTabs)) {
       grid_->MarkEditorShown();  // so that hiding the editor writes the memo back
       grid_->HideCellEditor();
@@ -149,7 +156,10 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
       return;
     }
   }
-  if (Key == VK_ESCAPE) SetText(CurrentWideText(grid_));
+  if (Key == VK_ESCAPE) {
+    grid_->CancelEditorValue();
+    SetText(CurrentWideText(grid_));
+  }
   grid_->EditorKeyNavigate(Key, Shift);
 }
 
@@ -256,7 +266,9 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
-    // Clearing the selection empties the edit part: the cell's text goes in after it.
+    // A cancelled edit writes nothing back. Clearing the selection empties the edit part: the cell's text
+    // goes in after it.
+    grid_->CancelEditorValue();
     SetItemIndex(-1);
     SetText(CurrentWideText(grid_));
   }

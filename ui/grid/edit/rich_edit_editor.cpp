@@ -68,7 +68,8 @@ void TGridEditing::StoreRichEditorValue(TRealCol storeCol, TDisplRow storeRow) {
   const int ACol = storeCol.Index();
   const int ARow = storeRow.Index();
   if (richEditor_ == nullptr) return;
-  q.SetEditTextDispl(ACol, ARow, q.RichToCellText(richEditor_));
+  // Left unchanged, a plain cell stays plain: the editor's rich text is written only when it was changed.
+  if (q.EditorValueChanged()) q.SetEditTextDispl(ACol, ARow, q.RichToCellText(richEditor_));
   richEditor_->SetEnabled(false);
   richEditor_->SetVisible(false);
   editing_ = false;

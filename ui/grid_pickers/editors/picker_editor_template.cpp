@@ -87,11 +87,6 @@ void TGridPickerEditor<TBase>::Dispatch(fw::TMessage& Message) {
       }
       focusTarget_ = nullptr;
       return;
-    case fw::CM_VISIBLECHANGED:
-      TBase::Dispatch(Message);
-      // Shown for an edit: the control holds the cell's value now.
-      if (this->Visible()) RememberShownValue();
-      return;
     case WM_SETFOCUS:
       TBase::Dispatch(Message);
       if (grid_ != nullptr && PositionsCaretOnFocus()) PlaceCaretAtMouse();
@@ -146,9 +141,7 @@ void TGridPickerEditor<TBase>::KeyPress(char& Key) {
 
 template <class TBase>
 bool TGridPickerEditor<TBase>::TakeAndValidate(bool SelectRefused) {
-  const std::string text = this->Text();
-  grid_->SetCurrentCell(text);
-  if (grid_->ValidateCell(text)) return true;
+  if (grid_->TakeEditorValue(this->Text())) return true;
   this->SetTextDirect(grid_->ValidatedValue());
   if (SelectRefused) {
     this->SelectAll();
@@ -167,6 +160,8 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_ESCAPE) {
+    // A cancelled edit writes nothing back: the cell keeps what it held, whatever the editor shows.
+    grid_->CancelEditorValue();
     std::string original;
     grid_->GetCurrentCellRaw(original);
     RestoreCellText(original);
@@ -176,13 +171,17 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (ValidatesOn(Key)) {
     if (Key == VK_RETURN) FinishEntry();
+    const bool changed = grid_->EditorValueChanged();
     if (!TakeAndValidate(true)) {
       Key = 0;
       return;
     }
-    std::string stored;
-    grid_->GetCurrentCellRaw(stored);
-    this->SetTextDirect(stored);
+    // A value taken shows as the cell now holds it; an unchanged one stays as the editor shows it.
+    if (changed) {
+      std::string stored;
+      grid_->GetCurrentCellRaw(stored);
+      this->SetTextDirect(stored);
+    }
   }
   if (Key == VK_TAB && grid_->EditorWantsTab()) {
     if (!TakeAndValidate(false)) {

@@ -5,11 +5,12 @@
 // leave the cell and hands the navigation keys to the grid; Escape puts the cell's text back.
 //
 // Key down, for a navigation key (the others go to the drop-down as they are):
-//   - Escape: the edit text becomes the cell's raw text, the editor is hidden (the write-back), the grid
-//     takes the focus;
-//   - Enter, Up and Down (those the editor validates on): the cell takes the text and the text is
-//     validated; a refused value stays in the edit, all selected, and the key is consumed; an accepted one
-//     is shown as the cell now holds it;
+//   - Escape: the edit is cancelled (nothing is written back), the edit text becomes the cell's raw text,
+//     the editor is hidden, the grid takes the focus;
+//   - Enter, Up and Down (those the editor validates on): a changed value goes into the cell and is
+//     validated (an unchanged one leaves the cell's own text, which is validated); a refused value stays in
+//     the edit, all selected, and the key is consumed; an accepted changed one is shown as the cell now
+//     holds it;
 //   - Tab, while the grid wants it: validated the same way; with goTabs the grid then moves to the next
 //     cell itself, without it the grid is sent a Tab;
 //   - with the list open the editor is hidden first, and the paging and arrow keys go no further; with it
@@ -65,11 +66,8 @@ class TGridPickerEditor : public TBase {
   virtual bool PositionsCaretOnFocus() { return false; }
   // Work that must be done on Enter before the text is read.
   virtual void FinishEntry() {}
-  // Escape puts the cell's text back this way.
+  // Escape shows the cell's text again this way as the editor closes (the cancelled edit writes nothing).
   virtual void RestoreCellText(const std::string& Text) { this->SetTextDirect(Text); }
-  // The editor is shown for an edit, filled with the cell's value: an editor whose value is not its text
-  // keeps it for Escape.
-  virtual void RememberShownValue() {}
 
  private:
   // The cell takes the edit's text and the text is validated; false when it was refused (the value the

@@ -3,8 +3,7 @@
 // (picker_editor_template.h) over its drop-down with these differences:
 //   TGridTrackbarDropDown      edTrackbarDropDown     claims Enter and Escape; Escape restores through the
 //                                                     formatting Text setter; caret under the mouse on focus
-//   TGridMemoDropDown          edMemoDropDown         caret under the mouse on focus; Escape restores the
-//                                                     lines too
+//   TGridMemoDropDown          edMemoDropDown         caret under the mouse on focus
 //   TGridCalculatorDropDown    edCalculatorDropDown   Enter finishes the pending calculation first; caret
 //                                                     under the mouse on focus
 //   TGridTimepickerDropDown    edTimePickerDropDown   focus drawing off
@@ -12,9 +11,8 @@
 //   TGridGridDropDown          edGridDropDown         - (the multi-column list)
 //   TGridColorDropDown         edColorPickerDropDown  claims Enter and Escape; with the list open only Tab,
 //                                                     Enter and Escape leave, with it closed Home as well;
-//                                                     only Enter validates; Escape restores the colour
-//                                                     it was shown with
-//   TGridImageDropDown         edImagePickerDropDown  Escape restores the item it was shown with
+//                                                     only Enter validates
+//   TGridImageDropDown         edImagePickerDropDown  -
 //   TGridVxGridDropDown        edVxGridDropDown       offers its embedded grid (GetGrid)
 // The grid makes each on first use through the creators that RegisterGridPickerEditors
 // (picker_editors.h) registers, owns it and frees it. GUI thread only.
@@ -59,8 +57,6 @@ class TGridMemoDropDown : public TGridPickerEditor<TVxMemoDropDown> {
 
  protected:
   bool PositionsCaretOnFocus() override { return true; }
-  // The lines are the value written back: they take the cell's text as well.
-  void RestoreCellText(const std::string& Text) override;
 };
 
 class TGridCalculatorDropDown : public TGridPickerEditor<TVxCalculatorDropdown> {
@@ -97,25 +93,11 @@ class TGridColorDropDown : public TGridPickerEditor<TVxColorPickerDropDown> {
   bool IsNavigationKey(WORD Key, fw::TShiftState Shift) override;
   bool ValidatesOn(WORD Key) override { return Key == VK_RETURN; }
   bool WantsEnterAndEscape() override { return true; }
-  // The selected colour is the value written back: Escape gives back the one the editor was shown with.
-  void RememberShownValue() override { shownColor_ = SelectedColor(); }
-  void RestoreCellText(const std::string& Text) override;
-
- private:
-  fw::TColor shownColor_ = fw::clNone;
 };
 
 class TGridImageDropDown : public TGridPickerEditor<TVxImagePickerDropDown> {
  public:
   using TGridPickerEditor::TGridPickerEditor;
-
- protected:
-  // The selected item is the value written back: Escape gives back the one the editor was shown with.
-  void RememberShownValue() override { shownIndex_ = ItemIndex(); }
-  void RestoreCellText(const std::string& Text) override;
-
- private:
-  int shownIndex_ = -1;
 };
 
 class TGridVxGridDropDown : public TGridPickerEditor<TCustomVxGridDropDown> {
