@@ -161,12 +161,16 @@ TEST_F(DetailDropDownTest, ACancelledCloseRestoresTheItem) {
   EXPECT_EQ(detail->ItemIndex(), 0);
   EXPECT_EQ(detail->Text(), "Alpha");
 
-  // Nothing to restore when nothing was selected before the opening.
+  // A list opened with no item selected closes cancelled with none, and with the text the user typed.
   detail->SetItemIndex(-1);
+  Type(detail, "zq");
+  ASSERT_EQ(detail->Text(), "zq");
   Open(detail);
   KeyDown(detail, VK_DOWN);
+  ASSERT_EQ(detail->ItemIndex(), 0);
   detail->CloseUp(true);
-  EXPECT_EQ(detail->ItemIndex(), 0);
+  EXPECT_EQ(detail->ItemIndex(), -1);
+  EXPECT_EQ(detail->Text(), "zq");
 
   // A cancel with the list closed keeps what was selected since.
   detail->SetItemIndex(2);

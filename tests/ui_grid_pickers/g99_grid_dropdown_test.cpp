@@ -73,6 +73,35 @@ TEST_F(GridDropDownTest, EscapeGivesBackTheValueOfTheOpeningAndAMovedRowIsKeptOt
   EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
 }
 
+// A cancel gives back the value and the text of the opening, also a text the user typed that names no row.
+TEST_F(GridDropDownTest, ACancelGivesBackTheTypedTextAndTheValueOfTheOpening) {
+  for (const bool items : {true, false}) {
+    for (const bool escape : {true, false}) {
+      SCOPED_TRACE(std::string(items ? "items" : "the program's rows") + (escape ? ", Esc" : ", CloseUp(true)"));
+      auto* list = items ? MakeList() : MakeProgramList();
+      list->SetItemIndex(1);
+      list->SetFocus();
+      list->SelectAll();
+      Char(list->Handle(), 'z');
+      Char(list->Handle(), 'q');
+      ASSERT_EQ(ValueOf(list), (Value{"zq", 1}));
+      Stroke(list->Handle(), VK_F4);
+      ASSERT_TRUE(list->DroppedDown());
+      const HWND grid = list->GetGrid()->Handle();
+      Stroke(grid, VK_DOWN);
+      ASSERT_NE(ValueOf(list), (Value{"zq", 1}));
+      if (escape) {
+        Stroke(grid, VK_ESCAPE);
+      } else {
+        list->CloseUp(true);
+      }
+      EXPECT_FALSE(list->DroppedDown());
+      EXPECT_EQ(ValueOf(list), (Value{"zq", 1}));
+      list->Free();
+    }
+  }
+}
+
 TEST_F(GridDropDownTest, TheCurrentItemsRowIsCurrentAgainAfterTheListWasSorted) {
   auto* list = MakeList();
   list->SetItemIndex(0);

@@ -305,6 +305,11 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   void SetEditType(int Kind);
   // Called after a typed character or a paste was handled.
   virtual void TextEdited() {}
+  // A cancel of the open pop-up (HideDropDown with Cancel): the descendant puts back the value its picker
+  // opened with (the item, the colour, the position, the time, the lines); the base then puts back the text
+  // the control showed at the opening, also one the user typed, with the remembered text and the modified
+  // flag of then. Nothing here.
+  virtual void RestoreOpeningValue() {}
 
   // ---- change reports ----
   // The edit's window is multi-line, which reports no change for text written into it: every write of the
@@ -346,6 +351,8 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // The pop-up's bars follow a change of the header or footer appearance while it is shown.
   void BarsChanged(fw::TObject* Sender);
   void DestroyDropDownForm();
+  // A cancel: the value and the text the pop-up opened with come back, as one change of the text.
+  void PutBackOpening();
 
   fw::TLabel* label_ = nullptr;
   std::unique_ptr<fw::TFont> labelFont_;
@@ -382,6 +389,10 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   int precision_ = 0;
   std::string oldText_;
   bool modifiedFlag_ = false;
+  // The text, remembered text and modified flag at the last opening of the pop-up, which a cancel puts back.
+  std::string openingText_;
+  std::string openingOldText_;
+  bool openingModified_ = false;
   bool buttonDownInSelection_ = false;
   // Set while CM_EXIT draws the frame: the control counts as unfocused then.
   bool focusLeaving_ = false;

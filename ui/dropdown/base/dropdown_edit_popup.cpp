@@ -54,6 +54,10 @@ void TVxCustomDropDown::DestroyDropDownForm() { fw::FreeAndNil(dropDownForm_); }
 void TVxCustomDropDown::ShowDropDown() {
   if (Designing() || dropDownForm_ == nullptr || dropDownForm_->Visible() || !Enabled() || ReadOnly()) return;
   TDropDownForm& form = *dropDownForm_;
+  // What a cancel puts back: the text as the user left it, typed or written.
+  openingText_ = Text();
+  openingOldText_ = oldText_;
+  openingModified_ = modifiedFlag_;
   BeforeDropDown();
   form.SetShadow(dropDownShadow_);
   form.UpdateHeaderFooter();
@@ -169,12 +173,25 @@ void TVxCustomDropDown::HideDropDown(bool Cancel) {
   userHeight_ = dropDownForm_->Height();
   dropDownForm_->Hide();
   if (fw::Application != nullptr) fw::Application->CancelHint();
-  // The pop-up is closed: OnDropUp reports it also when a change handler raises while the old text comes back.
+  // The pop-up is closed: OnDropUp reports it also when a change handler raises while the value comes back.
   const fw::PairedScope reported([this, Cancel] { dropdown::FireEvent(dropdown::Completed(), OnDropUp, this, Cancel); });
-  if (Cancel) {
-    const std::string old = oldText_;
-    SetText(old);
-  }
+  if (Cancel) PutBackOpening();
+}
+
+void TVxCustomDropDown::PutBackOpening() {
+  AsOneChange([this] {
+    // The text last, as it was (not formatted again, not completed, no value derived from it): the value
+    // the picker puts back may write its own. Also when a handler raises on the way.
+    const fw::PairedScope text([this] {
+      if (Text() != openingText_) {
+        SetTextSilently(openingText_);
+        changeHeld_ = true;
+      }
+      oldText_ = openingOldText_;
+      SetModifiedFlag(openingModified_);
+    });
+    RestoreOpeningValue();
+  });
 }
 
 void TVxCustomDropDown::AfterDropUp() {

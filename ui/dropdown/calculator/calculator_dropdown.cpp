@@ -1,7 +1,6 @@
 // The calculator drop-down's construction, properties, pop-up and style.
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 
-#include "framework/classes/paired_scope.h"
 #include "ui/dropdown/base/dropdown_form.h"
 
 namespace ui {
@@ -60,15 +59,6 @@ void TVxCalculatorDropdown::BeforeDropDown() {
   newValue_ = true;
   decimalDivisor_ = 0;
   calculatorClosed_ = false;
-  textBeforeDropDown_ = Text();
-}
-
-void TVxCalculatorDropdown::HideDropDown(bool Cancel) {
-  // The keypad writes every result through the Text setter, so the base's remembered text is the latest
-  // result: a cancelled pop-up puts back the text it opened with instead.
-  // The pop-up closes also when a change handler raises on that write.
-  const fw::PairedScope close([this, Cancel] { TVxCustomDropDown::HideDropDown(Cancel); });
-  if (Cancel && DropDownForm() != nullptr && DropDownForm()->Visible()) SetText(textBeforeDropDown_);
 }
 
 void TVxCalculatorDropdown::ApplyStyle(int Style) {

@@ -52,7 +52,6 @@ class TVxCalculatorDropdown : public TVxCustomDropDown {
   // ---- the drop-down protocol ----
   void CreateDropDownForm() override;
   void BeforeDropDown() override;
-  void HideDropDown(bool Cancel) override;
   void DropDownFormKeyPress(char& Key) override;
   void DropDownFormKeyDown(WORD& Key, fw::TShiftState Shift) override;
   void ApplyStyle(int Style) override;
@@ -95,8 +94,6 @@ class TVxCalculatorDropdown : public TVxCustomDropDown {
   std::unique_ptr<TCalcButtonAppearance> calcButtonAppearance_;
   double memory_ = 0;
   bool showThousandSeparator_ = false;
-  // The text shown when the pop-up opened, written back when it closes cancelled.
-  std::string textBeforeDropDown_;
 };
 
 }  // namespace ui

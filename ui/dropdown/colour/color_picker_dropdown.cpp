@@ -228,7 +228,6 @@ void TVxColorPickerDropDown::PrepareStyle() {
         } else {
           selector_->OnDrawItem = nullptr;
         }
-        oldIndex_ = itemIndex_;
         break;
       case csDiscrete:
         discrete_->SetSelectedColor(selectedColor_);
@@ -253,6 +252,7 @@ void TVxColorPickerDropDown::PrepareStyle() {
     }
   }
   oldColor_ = selectedColor_;
+  oldIndex_ = itemIndex_;
 }
 
 void TVxColorPickerDropDown::BeforeDropDown() {
@@ -300,17 +300,12 @@ void TVxColorPickerDropDown::PlaceDropDownControl() {
   if (style_ == csList && selector_ != nullptr && itemIndex_ >= 0) selector_->ScrollItemInView(itemIndex_);
 }
 
-void TVxColorPickerDropDown::HideDropDown(bool Cancel) {
-  // A cancel puts the colour back also when a handler raises while the pop-up closes.
-  const fw::PairedScope putBack([this, Cancel] {
-    if (!Cancel) return;
-    if (style_ == csList && selector_ != nullptr) {
-      SetItemIndex(oldIndex_);
-    } else if (style_ == csDiscrete && discrete_ != nullptr) {
-      discrete_->SetSelectedColor(oldColor_);
-    }
-  });
-  TVxCustomDropDown::HideDropDown(Cancel);
+void TVxColorPickerDropDown::RestoreOpeningValue() {
+  // The panel's own choice of the box is the control's: made as the control's own step, it closes nothing.
+  if (style_ == csDiscrete && discrete_ != nullptr) InternalCall([this] { discrete_->SetSelectedColor(oldColor_); });
+  // Both halves of the value: a colour no item has is no item, so the item alone would keep the browsed colour.
+  SetSelectedColor(oldColor_);
+  if (itemIndex_ != oldIndex_) SetItemIndex(oldIndex_);
 }
 
 void TVxColorPickerDropDown::DropDownFormDestroyed() {

@@ -108,7 +108,6 @@ class TVxColorPickerDropDown : public TVxItemPickerDropDown {
   void BeforeDropDown() override;
   void PlaceDropDownControl() override;
   void SizeDropDownForm() override;
-  void HideDropDown(bool Cancel) override;
   void DropDownFormDestroyed() override;
   void SelectNextItem() override;
   void SelectPreviousItem() override;
@@ -118,6 +117,8 @@ class TVxColorPickerDropDown : public TVxItemPickerDropDown {
 
  protected:
   int PickerItemCount() const override { return colors_ != nullptr ? colors_->Count() : 0; }
+  // A cancel: the colour and the item the pop-up opened with, in the discrete panel too.
+  void RestoreOpeningValue() override;
 
  private:
   // The creators of the pop-up controls: made once, placed at (0, 0) in DropDownColor and made the pop-up

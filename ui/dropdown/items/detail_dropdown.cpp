@@ -114,14 +114,8 @@ void TVxDetailDropDown::SizeDropDownForm() {
   TVxCustomDropDown::SizeDropDownForm();
 }
 
-void TVxDetailDropDown::HideDropDown(bool Cancel) {
-  // Only a closing of the open list puts the index back: Esc with the list closed keeps the selection.
-  const bool open = DropDownForm() != nullptr && DropDownForm()->Visible();
-  // Also when a handler raises while the list closes.
-  const fw::PairedScope putBack([this, Cancel, open] {
-    if (Cancel && open && selector_ != nullptr && oldIndex_ != -1) SetItemIndex(oldIndex_);
-  });
-  TVxCustomDropDown::HideDropDown(Cancel);
+void TVxDetailDropDown::RestoreOpeningValue() {
+  if (selector_ != nullptr) SetItemIndex(oldIndex_);
 }
 
 void TVxDetailDropDown::DropDownFormSizing() {

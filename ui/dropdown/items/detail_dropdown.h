@@ -61,7 +61,6 @@ class TVxDetailDropDown : public TVxItemPickerDropDown {
   void BeforeDropDown() override;
   void ShowDropDown() override;
   void SizeDropDownForm() override;
-  void HideDropDown(bool Cancel) override;
   void DropDownFormSizing() override;
   void SelectNextItem() override;
   void SelectPreviousItem() override;
@@ -75,6 +74,8 @@ class TVxDetailDropDown : public TVxItemPickerDropDown {
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
   int PickerItemCount() const override { return items_->Count(); }
+  // A cancel: the item the list opened with, none included.
+  void RestoreOpeningValue() override;
 
  private:
   // Gives the selector the settings, the appearance and the items, and selects ItemIndex in it without

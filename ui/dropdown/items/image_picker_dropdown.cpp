@@ -123,14 +123,8 @@ void TVxImagePickerDropDown::SizeDropDownForm() {
   form->SetBounds(form->Left(), form->Top(), formWidth, form->Height());
 }
 
-void TVxImagePickerDropDown::HideDropDown(bool Cancel) {
-  // Only a closing of the open list puts the index back: Esc with the list closed keeps the selection.
-  const bool open = DropDownForm() != nullptr && DropDownForm()->Visible();
-  // Also when a handler raises while the list closes.
-  const fw::PairedScope putBack([this, Cancel, open] {
-    if (Cancel && open && selector_ != nullptr) SetItemIndex(oldIndex_);
-  });
-  TVxCustomDropDown::HideDropDown(Cancel);
+void TVxImagePickerDropDown::RestoreOpeningValue() {
+  if (selector_ != nullptr) SetItemIndex(oldIndex_);
 }
 
 void TVxImagePickerDropDown::ItemChosen() {

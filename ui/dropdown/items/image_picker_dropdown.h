@@ -59,7 +59,6 @@ class TVxImagePickerDropDown : public TVxItemPickerDropDown {
   void CreateDropDownForm() override;
   void BeforeDropDown() override;
   void SizeDropDownForm() override;
-  void HideDropDown(bool Cancel) override;
   void SelectNextItem() override;
   void SelectPreviousItem() override;
   void DrawFocusedText() override;
@@ -68,6 +67,8 @@ class TVxImagePickerDropDown : public TVxItemPickerDropDown {
 
  protected:
   int PickerItemCount() const override { return items_->Count(); }
+  // A cancel: the item the list opened with.
+  void RestoreOpeningValue() override;
 
  private:
   // Gives the selector the settings, the item appearance and the items, and selects ItemIndex in it

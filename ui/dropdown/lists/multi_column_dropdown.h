@@ -112,6 +112,8 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
   void Change() override;
   // The completion of the typed text.
   void TextChanged() override;
+  // A cancel: the item the list opened with.
+  void RestoreOpeningValue() override { SetItemIndex(oldItemIndex_); }
 
  private:
   bool Designing() const { return ComponentState().Contains(fw::csDesigning); }

@@ -148,10 +148,8 @@ void TVxMultiColumnDropDown::HideDropDown(bool Cancel) {
   }
   // The item follows the closing also when a handler raises while the list closes.
   const fw::PairedScope follow([this, Cancel] {
-    if (Cancel) {
-      SetItemIndex(oldItemIndex_);
-      return;
-    }
+    // A cancel put back the item it opened with already.
+    if (Cancel) return;
     if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(grid_->Row() - 1);
     oldItemIndex_ = itemIndex_;
   });

@@ -83,14 +83,11 @@ void TVxMemoDropDown::HideDropDown(bool Cancel) {
   const bool open = DropDownForm() != nullptr && DropDownForm()->Visible();
   // The lines taken back (or kept) are one change of the edit text at most.
   AsOneChange([this, Cancel, open] {
+    // A cancel gives the memo back the lines it opened with (closing, it hands its lines to MemoText); the
+    // base puts back the text the edit showed then.
     if (Cancel && memo_ != nullptr && open) memo_->Lines()->SetText(memoText_->Text());
-    {
-      // The base puts back a text it remembers only from its own writes, which this control does not use:
-      // that text is no line of MemoText, and the edit shows the kept lines again below.
-      const FlagScope internal(internalUpdate_);
-      TVxCustomDropDown::HideDropDown(Cancel);
-    }
-    if (Cancel && open) MemoTextChanged();
+    const FlagScope internal(internalUpdate_);
+    TVxCustomDropDown::HideDropDown(Cancel);
   });
 }
 

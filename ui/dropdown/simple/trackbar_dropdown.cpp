@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/control_types.h"
 #include "framework/rtl/intconv.h"
 #include "framework/services/keystate.h"
@@ -91,6 +92,7 @@ void TVxTrackBarDropDown::CopyRange() {
 }
 
 void TVxTrackBarDropDown::BeforeDropDown() {
+  positionAtOpen_ = position_;
   TVxCustomDropDown::BeforeDropDown();
   if (DropDownForm() != nullptr) DropDownForm()->SetCancelOnDeactivate(false);
   CreateTrackBar();
@@ -108,6 +110,14 @@ void TVxTrackBarDropDown::BeforeDropDown() {
   SetControl(trackBar_);
   trackBar_->SetAlign(fw::alNone);
   trackBar_->SetBounds(trackBar_->Left(), trackBar_->Top(), Width(), kTrackBarHeight);
+}
+
+void TVxTrackBarDropDown::RestoreOpeningValue() {
+  position_ = positionAtOpen_;
+  if (trackBar_ == nullptr) return;
+  const fw::PairedScope reattached(
+      [this, changed = std::exchange(trackBar_->OnChange, nullptr)]() mutable { trackBar_->OnChange = std::move(changed); });
+  SetPosition(positionAtOpen_);
 }
 
 void TVxTrackBarDropDown::TrackBarChange() {

@@ -45,6 +45,8 @@ class TVxTrackBarDropDown : public TVxCustomDropDown {
  protected:
   // The text as a whole number becomes Position; any other text leaves Position as it is.
   void TextChanged() override;
+  // A cancel: the position the pop-up opened with, shown by the track bar without a move report.
+  void RestoreOpeningValue() override;
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;
   void MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
@@ -63,6 +65,7 @@ class TVxTrackBarDropDown : public TVxCustomDropDown {
   int pageSize_ = 2;
   int max_ = 10;
   int position_ = 0;
+  int positionAtOpen_ = 0;
   bool dragging_ = false;
   int lastX_ = 0;
 };

@@ -97,6 +97,8 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   // A complete typed time becomes the value.
   void TextChanged() override;
+  // A cancel: the time the pop-up opened with.
+  void RestoreOpeningValue() override { time_ = timeAtOpen_; }
   void Notification(fw::TComponent* AComponent, fw::TOperation Operation) override;
 
  private:
@@ -119,8 +121,7 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   bool internalCall_ = false;
   // Set while a cancelled pop-up closes: the watch's time is not taken.
   bool cancelling_ = false;
-  // The text and the time when the pop-up opened, put back when it closes cancelled.
-  std::string textAtOpen_;
+  // The time when the pop-up opened, put back when it closes cancelled.
   fw::TDateTime timeAtOpen_ = 0;
   fw::TPanel* panel_ = nullptr;
   TVxWatch* watch_ = nullptr;

@@ -87,7 +87,6 @@ void TVxTimePickerDropDown::BeforeDropDown() {
   } else if (timeEntry_ != nullptr) {
     timeEntry_->Hide();
   }
-  textAtOpen_ = Text();
   timeAtOpen_ = time_;
 }
 
@@ -153,15 +152,11 @@ void TVxTimePickerDropDown::HideDropDown(bool Cancel) {
     TVxCustomDropDown::HideDropDown(false);
     return;
   }
-  // A cancel puts back the time and the text the pop-up opened with; the base's write-back of its old
-  // text then writes that same text. The pop-up closes and the watch shows the time again also when a
-  // change handler raises on the way.
+  // A cancel puts back the time and the text the pop-up opened with (the base); the watch shows the time
+  // again also when a change handler raises on the way.
   const fw::PairedScope watchBack([this] { watch_->SetTime(time_); });
   const FlagScope closing(cancelling_);
-  const fw::PairedScope close([this] { TVxCustomDropDown::HideDropDown(true); });
-  time_ = timeAtOpen_;
-  const FlagScope own(internalCall_);
-  SetText(textAtOpen_);
+  TVxCustomDropDown::HideDropDown(true);
 }
 
 void TVxTimePickerDropDown::AfterDropUp() {

@@ -1,0 +1,217 @@
+// Every picker with a value, its list opened and browsed, then cancelled (Esc in the open picker, the program's
+// CloseUp with Cancel, another window activated where that cancels) gives back the value and the text it
+// opened with: also a text the user typed that names no item, no item at all, a colour no item has.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "framework/forms/form.h"
+#include "framework/graphics/bitmap.h"
+#include "framework/graphics/image_list.h"
+#include "framework/rtl/datetime.h"
+#include "tests/ui_dropdown/popup_test_support.h"
+#include "ui/dropdown/calculator/calculator_dropdown.h"
+#include "ui/dropdown/colour/color_picker_dropdown.h"
+#include "ui/dropdown/items/detail_dropdown.h"
+#include "ui/dropdown/items/image_picker_dropdown.h"
+#include "ui/dropdown/lists/multi_column_dropdown.h"
+#include "ui/dropdown/simple/memo_dropdown.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
+#include "ui/dropdown/watch/time_picker_dropdown.h"
+
+namespace ui::testing {
+namespace {
+
+enum class Cancel { Escape, Program, Deactivation };
+
+const char* CancelName(Cancel cancel) {
+  switch (cancel) {
+    case Cancel::Escape: return "Esc";
+    case Cancel::Program: return "CloseUp(true)";
+    case Cancel::Deactivation: return "another window activated";
+  }
+  return "";
+}
+
+void Chars(HWND window, const std::string& text) {
+  for (const char c : text) SendMessageA(window, WM_CHAR, static_cast<unsigned char>(c), 1);
+}
+
+void KeyTo(HWND window, WORD key) {
+  SendMessageA(window, WM_KEYDOWN, key, 1);
+  SendMessageA(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+}
+
+HWND Focused(TVxCustomDropDown* control) {
+  const HWND focus = GetFocus();
+  return focus != nullptr ? focus : control->Handle();
+}
+
+struct PickerCase {
+  const char* name;
+  // Made on the form and given its value (and, where the user can, a typed text), before the opening.
+  std::function<TVxCustomDropDown*(fw::TWinControl* Form)> make;
+  // The picker's own value, beside the text.
+  std::function<std::string(TVxCustomDropDown*)> value;
+  // Moves the value in the open picker as the user does.
+  std::function<void(TVxCustomDropDown*)> browse;
+  bool cancelsOnDeactivation;
+};
+
+template <class T>
+T* Made(fw::TWinControl* form) {
+  auto* control = fw::Create<T>(form);
+  control->SetParent(form);
+  control->SetBounds(20, 20, 200, 21);
+  return control;
+}
+
+const char* const kWords[] = {"Apple", "Apricot", "Banana", "Cherry", "Date"};
+
+const PickerCase kCases[] = {
+    {"calculator",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* calculator = Made<TVxCalculatorDropdown>(form);
+       calculator->SetText("12");
+       return calculator;
+     },
+     [](TVxCustomDropDown*) { return std::string(); },
+     [](TVxCustomDropDown* c) { Chars(Focused(c), "+7="); }, false},
+    {"colour",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* colour = Made<TVxColorPickerDropDown>(form);
+       colour->AddBasicColors();
+       colour->SetSelectedColor(0x123456);
+       return colour;
+     },
+     [](TVxCustomDropDown* c) {
+       auto* colour = static_cast<TVxColorPickerDropDown*>(c);
+       return std::to_string(colour->SelectedColor()) + " item " + std::to_string(colour->ItemIndex());
+     },
+     [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, true},
+    {"track bar",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* track = Made<TVxTrackBarDropDown>(form);
+       track->SetMax(50);
+       track->SetPosition(7);
+       return track;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxTrackBarDropDown*>(c)->Position()); },
+     [](TVxCustomDropDown* c) { KeyTo(static_cast<TVxTrackBarDropDown*>(c)->TrackBar()->Handle(), VK_RIGHT); }, false},
+    {"memo",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* memo = Made<TVxMemoDropDown>(form);
+       memo->MemoText()->SetText("one\r\ntwo\r\n");
+       return memo;
+     },
+     // The memo's lines while it is open, the control's once it closed.
+     [](TVxCustomDropDown* c) {
+       auto* memo = static_cast<TVxMemoDropDown*>(c);
+       return memo->DroppedDown() ? memo->Memo()->Lines()->Text() : memo->MemoText()->Text();
+     },
+     [](TVxCustomDropDown* c) { Chars(static_cast<TVxMemoDropDown*>(c)->Memo()->Handle(), "x"); }, false},
+    {"time picker",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* time = Made<TVxTimePickerDropDown>(form);
+       time->SetAnimation(false);
+       time->SetTime(fw::EncodeTime(10, 15, 0, 0));
+       return time;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxTimePickerDropDown*>(c)->Time()); },
+     // The open pop-up steps the watch an hour on.
+     [](TVxCustomDropDown* c) { KeyTo(c->DropDownForm()->Handle(), VK_PRIOR); }, false},
+    {"multi-column list",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* list = Made<TVxMultiColumnDropDown>(form);
+       list->Columns()->Add();
+       for (const char* word : kWords) list->Items()->Add()->Text()->Add(word);
+       list->SetItemIndex(2);
+       list->SetFocus();
+       Chars(list->Handle(), "zq");
+       return list;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxMultiColumnDropDown*>(c)->ItemIndex()); },
+     [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, false},
+    {"detail list",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* detail = Made<TVxDetailDropDown>(form);
+       for (const char* word : kWords) detail->Items()->Add()->SetCaption(word);
+       detail->SetFocus();
+       Chars(detail->Handle(), "zq");
+       return detail;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxDetailDropDown*>(c)->ItemIndex()); },
+     [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, true},
+    {"image list",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* image = Made<TVxImagePickerDropDown>(form);
+       auto* images = fw::Create<fw::TImageList>(form);
+       images->SetSize(16, 16);
+       for (int i = 0; i < 4; ++i) {
+         fw::TBitmap bitmap;
+         bitmap.SetSize(16, 16);
+         images->Add(&bitmap, nullptr);
+         image->Items()->Add()->SetImageIndex(i);
+       }
+       image->SetImages(images);
+       image->SetItemIndex(1);
+       return image;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxImagePickerDropDown*>(c)->ItemIndex()); },
+     [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, true},
+};
+
+class PickerCancelTest : public PopupTest {
+ protected:
+  void Deactivate() {
+    if (elsewhere_ == nullptr) {
+      elsewhere_ = fw::Create<fw::TForm>(Form());
+      elsewhere_->SetBounds(500, 400, 100, 80);
+    }
+    elsewhere_->Show();
+    SetForegroundWindow(elsewhere_->Handle());
+    SetActiveWindow(elsewhere_->Handle());
+    ProcessMessages();
+  }
+
+  fw::TForm* elsewhere_ = nullptr;
+};
+
+TEST_F(PickerCancelTest, ACancelGivesBackTheValueAndTheTextTheListOpenedWith) {
+  Form()->Show();
+  ProcessMessages();
+  for (const PickerCase& c : kCases) {
+    for (const Cancel cancel : {Cancel::Escape, Cancel::Program, Cancel::Deactivation}) {
+      if (cancel == Cancel::Deactivation && !c.cancelsOnDeactivation) continue;
+      SCOPED_TRACE(std::string(c.name) + ", " + CancelName(cancel));
+      SetForegroundWindow(Form()->Handle());
+      TVxCustomDropDown* control = c.make(Form());
+      control->SetFocus();
+      ProcessMessages();
+      const std::string text = control->Text();
+      const std::string value = c.value(control);
+      KeyTo(control->Handle(), VK_F4);
+      ProcessMessages();
+      ASSERT_TRUE(control->DroppedDown());
+      c.browse(control);
+      ProcessMessages();
+      ASSERT_TRUE(control->DroppedDown());
+      ASSERT_NE(c.value(control) + control->Text(), value + text) << "the browsing changed nothing";
+      switch (cancel) {
+        case Cancel::Escape: KeyTo(Focused(control), VK_ESCAPE); break;
+        case Cancel::Program: control->CloseUp(true); break;
+        case Cancel::Deactivation: Deactivate(); break;
+      }
+      ProcessMessages();
+      EXPECT_FALSE(control->DroppedDown());
+      EXPECT_EQ(control->Text(), text);
+      EXPECT_EQ(c.value(control), value);
+      control->Free();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing
