@@ -52,7 +52,7 @@ void TInplaceEdit::UpdateContents() {
 }
 
 void TInplaceEdit::Change() {
-  if (!updating_ && grid_ != nullptr) grid_->SetEditText(grid_->Col(), grid_->Row(), GetText());
+  if (!updating_ && grid_ != nullptr) grid_->SetEditText(grid_->Col(), grid_->Row(), EditedText());
   TCustomMaskEdit::Change();
 }
 

@@ -20,6 +20,8 @@ class TInplaceEdit : public TCustomMaskEdit {
   // Refills the editor for the grid's current cell: mask, limit, text, all selected.
   virtual void UpdateContents();
   void Dispatch(TMessage& Message) override;
+  // The value the editor's text stands for, as the grid stores it: the text itself here.
+  virtual std::string EditedText() { return GetText(); }
 
  protected:
   void CreateParams(TCreateParams& Params) override;
@@ -32,6 +34,8 @@ class TInplaceEdit : public TCustomMaskEdit {
   virtual void TakeCellLook() {}
   // No validation on leaving: the grid decides when a cell is done.
   void DoExit() override;
+  // The text the editor was filled with for its cell.
+  const std::string& StartText() const { return startText_; }
 
  private:
   // Whether the key belongs to the grid rather than to the text.

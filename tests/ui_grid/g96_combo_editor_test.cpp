@@ -369,8 +369,14 @@ TEST_F(GridComboTest, AListComboOnATextNotAmongItsItemsTakesTheFirstItem) {
   EXPECT_EQ(Combo()->ItemIndex(), 0);
   EXPECT_EQ(changes_, (std::vector<Change>{{3, 2, 0, "red"}}));
   EXPECT_EQ(objectChanges, (std::vector<int>{0}));
+  // Left without a choice, the cell keeps its text; a choice is written back.
   grid_->HideCellEditor();
-  EXPECT_EQ(grid_->Cells(3, 2), "red");
+  EXPECT_EQ(grid_->Cells(3, 2), "blue");
+  EditAt(3, 2);
+  Combo()->SetItemIndex(1);
+  grid_->HideCellEditor();
+  EXPECT_EQ(grid_->Cells(3, 2), "green");
+  grid_->SetCells(3, 2, "blue");
 
   Combo()->Items()->Clear();
   changes_.clear();

@@ -236,7 +236,7 @@ TEST_F(DropDownEditorsTest, AProgramsMoveOfTheCurrentCellClosesTheOpenPopupOfThe
 
 TEST_F(DropDownEditorsTest, TrackbarAndMemoEditorsShowEachCellsOwnValue) {
   // A second cell opened after the first must not take the first cell's text when left unchanged, and a
-  // memo cell must not grow by a line break at every edit.
+  // memo cell left unchanged keeps its lines as they were (the last one without a line end).
   grid_->SetCells(1, 1, "5");
   grid_->SetCells(1, 2, "9");
   for (int row : {1, 2}) {
@@ -252,7 +252,7 @@ TEST_F(DropDownEditorsTest, TrackbarAndMemoEditorsShowEachCellsOwnValue) {
     EditAt(edMemoDropDown, 2, 1);
     Leave();
   }
-  EXPECT_EQ(grid_->Cells(2, 1), "a\r\nb\r\n");
+  EXPECT_EQ(grid_->Cells(2, 1), "a\r\nb");
 }
 
 TEST_F(DropDownEditorsTest, MultiColumnEditorSelectsByLookupTextAfterTheHandlerFilledItsRows) {
@@ -322,12 +322,13 @@ TEST_F(DropDownEditorsTest, ColourEditorTakesTheCellColourReportsChoicesAndWrite
   grid_->OnColorSelected = [](fw::TObject*, int ACol, int ARow, fw::TColor& Color, std::string& Value) {
     EXPECT_EQ(ACol, 2);
     EXPECT_EQ(ARow, 2);
-    EXPECT_EQ(Color, 0xFF0000);
+    EXPECT_EQ(Color, 0x00FF00);
     Color = 0x123456;
     Value = "custom";
   };
   EditAt(edColorPickerDropDown, 2, 2);
   EXPECT_EQ(picker->SelectedColor(), 0xFF0000);
+  picker->SetSelectedColor(0x00FF00);
   Leave();
   EXPECT_EQ(grid_->Cells(2, 2), "custom");
   EXPECT_EQ(grid_->GetShapeValue(2, 2), 0x123456);
@@ -367,12 +368,13 @@ TEST_F(DropDownEditorsTest, ImageEditorSelectsTheCellsImageReportsChoicesAndWrit
   listCell->CellType = ctImageList;
   listCell->CellIndex = 2;
   grid_->OnImageSelected = [](fw::TObject*, int, int, int& Index) {
-    EXPECT_EQ(Index, 2);
+    EXPECT_EQ(Index, 1);
     Index = 0;
   };
   EditAt(edImagePickerDropDown, 2, 2);
   EXPECT_EQ(picker->GetSelectedImageIndex(), 2);
   EXPECT_EQ(picker->Items()->Count(), 4);  // filled once
+  picker->SetItemIndex(1);
   Leave();
   EXPECT_EQ(listCell->CellIndex, 0);
 }
@@ -429,7 +431,8 @@ TEST_F(DropDownEditorsTest, AnEditEndedWithItsPopupOpenClosesThePopup) {
   grid_->SetSelection(fw::TGridRect{3, 3, 3, 3});
   ProcessMessages();
   ASSERT_FALSE(grid_->Editing());
-  EXPECT_EQ(grid_->Cells(2, 1), "7.00");
+  // Left unchanged, the cell keeps its text (not the calculator's formatting of it).
+  EXPECT_EQ(grid_->Cells(2, 1), "7");
   EXPECT_FALSE(editor->DroppedDown());
   EXPECT_FALSE(IsWindowVisible(popup));
 }

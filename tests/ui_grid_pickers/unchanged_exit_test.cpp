@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "framework/controls/inplace_edit.h"
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid_pickers/picker_list_items.h"
 #include "tests/ui_grid_pickers/s100w_picker_editor_fixture.h"
@@ -44,6 +45,17 @@ struct Case {
 };
 
 const Case kCases[] = {
+    {edNormal, "text", "<b>x</b>", "ECNT"},
+    {edNumeric, "numeric text", "n/a", "ECNT"},
+    {edPositiveNumeric, "positive numeric text", "-5", "ECNT"},
+    {edFloat, "float text", "n/a", "ECNT"},
+    {edPositiveFloat, "positive float text", "-1.5", "ECNT"},
+    {edCapital, "capital text", "abc", "ECNT"},
+    {edMixedCase, "mixed-case text", "abc DEF", "ECNT"},
+    {edLowerCase, "lower-case text", "ABC", "ECNT"},
+    {edUpperCase, "upper-case text", "abc", "ECNT"},
+    {edPassword, "password", "<i>secret</i>", "ECNT"},
+    {edValidChars, "valid characters", "xyz", "ECNT"},
     {edSpinEdit, "spin", "n/a", "ECNT"},
     {edFloatSpinEdit, "float spin", "1.5", "ECNT"},
     {edComboEdit, "combo", "<b>Zebra</b>", "ELCNT"},
@@ -165,6 +177,7 @@ TEST_F(UnchangedExitTest, EveryEditorKindLeftWithoutAChangeLeavesTheCellAsItWas)
       EditAt(col, row);
       ProcessMessages();
       fw::TWinControl* editor = grid_->EditControl();
+      if (editor == nullptr) editor = grid_->GetInplaceEditor();
       if (c.kind != edCheckBox && c.kind != edDateTimeEdit) {
         ASSERT_NE(editor, nullptr);
       }

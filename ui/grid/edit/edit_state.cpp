@@ -1,6 +1,7 @@
 // The edit cycle's state as the rest of the grid reads it: the grid's getters forward to the edit part, and
 // the part's operations that the other concerns ask (the editors made at construction, the value before an
 // edit following moved rows, the marks the input handling sets).
+#include "framework/controls/inplace_edit.h"
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_edit_btn.h"
@@ -54,7 +55,7 @@ void TVxStringGrid::KeepValueBeforeEdit(const std::string& value) { edit_->value
 
 bool TGridEditing::RichEditorShown() const { return richEditor_ != nullptr && richEditor_->Visible(); }
 
-fw::TWinControl* TGridEditing::ChangedEditor(fw::TWinControl* textEditor, std::string& text) {
+fw::TWinControl* TGridEditing::ChangedEditor(fw::TInplaceEdit* textEditor, std::string& text) {
   const TEditorType kind = currentEditor_;
   fw::TWinControl* shown = nullptr;
   if (IsPlainTextEditor(kind)) {
@@ -66,8 +67,16 @@ fw::TWinControl* TGridEditing::ChangedEditor(fw::TWinControl* textEditor, std::s
   } else if (kind == edEditBtn || kind == edNumericEditBtn || kind == edFloatEditBtn) {
     shown = editBtnEditor_;
   }
-  if (shown != nullptr) text = shown->Text();
+  if (shown == textEditor && shown != nullptr) {
+    text = textEditor->EditedText();
+  } else if (shown != nullptr) {
+    text = shown->Text();
+  }
   return shown;
+}
+
+void TGridEditing::NoteEditorTextStored(const fw::TWinControl* shown) {
+  if (shown != nullptr && (shown == spinEditor_ || shown == editBtnEditor_)) storedWhileOpen_ = true;
 }
 
 void TGridEditing::FollowMovedRow(TDisplRow from, TDisplRow to) {

@@ -119,6 +119,8 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   const fw::PairedScope opened([this] {
     if (!NotesOwnOpeningValue(currentEditor_)) EditorValueOpened(EditorValueText());
   });
+  cellAtShow_ = q.GetRawCellText(q.RealOf(col).Index(), row.Index());
+  storedWhileOpen_ = false;
   switch (currentEditor_) {
     case edCustom:
       if (q.editLink_ != nullptr) {

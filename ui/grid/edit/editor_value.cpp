@@ -11,6 +11,7 @@
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/string_grid.h"
@@ -31,6 +32,8 @@ std::string TGridEditing::EditorValueText() {
   switch (currentEditor_) {
     case edComboEdit: case edComboList:
       return comboEditor_ != nullptr ? comboEditor_->Text() : std::string();
+    case edSpinEdit: case edFloatSpinEdit: case edTimeSpinEdit: case edDateSpinEdit:
+      return spinEditor_ != nullptr ? spinEditor_->Text() : std::string();
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn:
       return editBtnEditor_ != nullptr ? editBtnEditor_->Text() : std::string();
     case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn:

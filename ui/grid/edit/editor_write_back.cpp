@@ -1,6 +1,8 @@
 // The value of a closed non-text editor written back into its cell by the editor's kind, the value before
 // editing put back, and the grid's empty editor hooks. The text kinds have no row here: the framework's
 // editor stores its text itself.
+#include <utility>
+
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/edit_link.h"
@@ -35,6 +37,11 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
   const TDisplRow cellRow{ARow};
   const int realCol = cellCol.Index();
   edit_->typedChar_ = 0;
+  // The editor's text went into the cell as it was typed: a value left unchanged, or cancelled, puts the cell's
+  // own text back (its write-back then writes nothing).
+  if (std::exchange(edit_->storedWhileOpen_, false) && !EditorValueChanged()) {
+    SetCellEx(realCol, cellRow.Index(), edit_->cellAtShow_);
+  }
   switch (edit_->currentEditor_) {
     case edCheckBox:
       edit_->checkBoxEditor_->SetEnabled(false);

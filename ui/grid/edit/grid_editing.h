@@ -27,6 +27,7 @@
 
 namespace fw {
 class TFont;
+class TInplaceEdit;
 class TWinControl;
 }  // namespace fw
 
@@ -71,9 +72,13 @@ class TGridEditing {
   // The focus coming back is to be ignored (the editor's own end gives it back).
   bool IgnoringEnter() const { return ignoreEnter_; }
   // The control of the shown editor kind whose change the grid stores at once, with its text: the text
-  // editor given (not while a refused edit's editor is being refilled), the spin or the edit-button editor;
-  // null for the other kinds or an editor not made.
-  fw::TWinControl* ChangedEditor(fw::TWinControl* textEditor, std::string& text);
+  // editor given (its edited text: the cell's raw text while the editor shows what it was filled with; not
+  // while a refused edit's editor is being refilled), the spin or the edit-button editor; null for the other
+  // kinds or an editor not made.
+  fw::TWinControl* ChangedEditor(fw::TInplaceEdit* textEditor, std::string& text);
+  // The grid stored the shown editor's text into the cell: a spin's or edit-button editor's, which an edit
+  // left unchanged or cancelled takes back when it ends.
+  void NoteEditorTextStored(const fw::TWinControl* shown);
   // The first character typed into a cell, which opens its editor and goes into it.
   void NoteTypedChar(char typed) { typedChar_ = typed; }
   // A press on the upper or lower half of an always-shown spin button, which the spin editor it opens takes
@@ -119,9 +124,9 @@ class TGridEditing {
   // The value an editor opened with (its text as the write-back stores it); its edit is not cancelled.
   void EditorValueOpened(const std::string& ValueText);
   // The value the open editor of the current kind holds, as its write-back would store it: the text of the
-  // combo, edit-with-button, drop-down and rich-text editors, the unit editor's text with its unit, the
+  // combo, spin, edit-with-button, drop-down and rich-text editors, the unit editor's text with its unit, the
   // Unicode editors' 16-bit text, the memo's lines, the colour with its text, the image index, the edit
-  // link's value. Empty for the kinds that compare their own value text (spin, date and time editors).
+  // link's value. Empty for the date and time editors, which compare their own value text.
   std::string EditorValueText();
 
   // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
@@ -199,6 +204,10 @@ class TGridEditing {
   char typedChar_ = 0;
   bool spinUpPressed_ = false;
   bool spinDownPressed_ = false;
+  // The raw text of the cell an editor control opened on, and whether the grid stored the editor's text into
+  // the cell while it was open (the spin and edit-button editors' changes go into the cell at once).
+  std::string cellAtShow_;
+  bool storedWhileOpen_ = false;
   // The date-time editor's opening value, and an editor's value text as it opened and whether its edit was
   // cancelled.
   fw::TDateTime dateTimeBeforeEdit_ = 0;

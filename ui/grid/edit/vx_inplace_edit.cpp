@@ -99,6 +99,7 @@ void TVxInplaceEdit::UpdateContents() {
   if (HandleAllocated() && (windowPassword_ != PasswordKind() || wordWrap_ != grid_->WordWrap())) RecreateWnd();
   // The edit is of this cell from here on, also when a handler raises while the editor is filled.
   editedCell_ = fw::TPoint{grid_->Col(), grid_->Row()};
+  grid_->GetCurrentCellRaw(rawAtFill_);
   {
     const FlagScope quiet = grid_->EditPart().EditorLoadRun();
     fw::TInplaceEdit::UpdateContents();
@@ -184,8 +185,13 @@ int TVxInplaceEdit::LineCount() {
 
 TNavigation* TVxInplaceEdit::Nav() const { return grid_->Navigation(); }
 
+std::string TVxInplaceEdit::EditedText() {
+  const std::string text = Text();
+  return grid_ != nullptr && text == StartText() ? rawAtFill_ : text;
+}
+
 bool TVxInplaceEdit::ValidateText() {
-  const bool valid = grid_->ValidateCell(Text());
+  const bool valid = grid_->ValidateCell(EditedText());
   TakeValidatedText();
   if (!valid) KeepAfterRefusal();
   return valid;
@@ -207,7 +213,7 @@ void TVxInplaceEdit::KeepAfterRefusal() {
 
 void TVxInplaceEdit::StoreTextIntoCell() {
   const FlagScope guard = grid_->EditPart().ValidationRun();
-  grid_->SetCurrentCellEdit(Text());
+  grid_->SetCurrentCellEdit(EditedText());
 }
 
 void TVxInplaceEdit::TakeCellRawText() {
@@ -327,8 +333,9 @@ void TVxInplaceEdit::WMSetFocus() {
 
 void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
   grid_->EditPart().ForgetTypedChar();
-  const std::string text = Text();
-  if (grid_->LookupHistory && grid_->LookupItems()->IndexOf(text) < 0) grid_->LookupItems()->Add(text);
+  const std::string shown = Text();
+  if (grid_->LookupHistory && grid_->LookupItems()->IndexOf(shown) < 0) grid_->LookupItems()->Add(shown);
+  const std::string text = EditedText();
   grid_->FormulaModeHook(false);
   fw::TInplaceEdit::WndProc(Message);
   if (altBackspace_) return;

@@ -42,6 +42,10 @@ class TVxInplaceEdit : public fw::TInplaceEdit {
   void UpdateContents() override;
   void WndProc(fw::TMessage& Message) override;
   void Dispatch(fw::TMessage& Message) override;
+  // The editor's text, or, while it is the text the editor was filled with, the cell's raw text of then: an
+  // edit left unchanged (or taken back to its start) keeps the cell's HTML tags and 16-bit characters, which
+  // the editor shows stripped or narrowed.
+  std::string EditedText() override;
 
 
  protected:
@@ -107,6 +111,8 @@ class TVxInplaceEdit : public fw::TInplaceEdit {
   bool hadFocus_ = false;
   bool autoCompleteArmed_ = false;
   fw::TPoint editedCell_{-1, -1};
+  // The cell's raw text when the editor was filled.
+  std::string rawAtFill_;
   bool altBackspace_ = false;
   bool keyDownAtEnd_ = false;
   // The window was made for a password (ES_PASSWORD, one line).

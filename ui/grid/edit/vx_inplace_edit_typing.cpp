@@ -133,7 +133,7 @@ void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
 }
 
 void TVxInplaceEdit::KeyPress(char& Key) {
-  if (Key == kEnterChar && !Nav()->LineFeedOnEnter() && !grid_->ValidateCell(Text())) {
+  if (Key == kEnterChar && !Nav()->LineFeedOnEnter() && !grid_->ValidateCell(EditedText())) {
     TakeCellRawText();
     Key = 0;
     return;

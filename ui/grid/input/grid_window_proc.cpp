@@ -358,7 +358,12 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
     fw::TWinControl* shown = edit_->ChangedEditor(editor, text);
     // The spin and edit-button editors count once they are laid over the cell and filled.
     const bool ready = shown == editor || shown == EditControl();
-    if (shown != nullptr && ready && text != GetEditText(Col(), Row())) SetEditText(Col(), Row(), text);
+    std::string held;
+    GetCurrentCellRaw(held);
+    if (shown != nullptr && ready && text != GetEditText(Col(), Row()) && text != held) {
+      SetEditText(Col(), Row(), text);
+      edit_->NoteEditorTextStored(shown);
+    }
   }
   if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 1, 0);
   return true;
