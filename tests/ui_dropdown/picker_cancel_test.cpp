@@ -190,11 +190,12 @@ TEST_F(PickerCancelTest, ACancelGivesBackTheValueAndTheTextTheListOpenedWith) {
       TVxCustomDropDown* control = c.make(Form());
       control->SetFocus();
       ProcessMessages();
-      const std::string text = control->Text();
-      const std::string value = c.value(control);
       KeyTo(control->Handle(), VK_F4);
       ProcessMessages();
       ASSERT_TRUE(control->DroppedDown());
+      // As the pop-up opened (the track bar's filling writes its position as the text).
+      const std::string text = control->Text();
+      const std::string value = c.value(control);
       c.browse(control);
       ProcessMessages();
       ASSERT_TRUE(control->DroppedDown());

@@ -225,6 +225,17 @@ int ChosenItem(const ScenarioControl& control) {
   return -2;
 }
 
+std::string ValueOf(const ScenarioControl& control) {
+  TVxCustomDropDown* dropDown = control.dropDown;
+  if (auto* colour = dynamic_cast<TVxColorPickerDropDown*>(dropDown))
+    return "colour " + std::to_string(colour->SelectedColor()) + ", item " + std::to_string(colour->ItemIndex());
+  if (const int chosen = ChosenItem(control); chosen != -2) return "item " + std::to_string(chosen);
+  if (auto* track = dynamic_cast<TVxTrackBarDropDown*>(dropDown)) return "position " + std::to_string(track->Position());
+  if (auto* time = dynamic_cast<TVxTimePickerDropDown*>(dropDown)) return "time " + std::to_string(time->Time());
+  if (auto* memo = dynamic_cast<TVxMemoDropDown*>(dropDown)) return "lines \"" + memo->MemoText()->Text() + "\"";
+  return {};
+}
+
 void CheckPickedText(const ScenarioControl& control, std::ostringstream& problem) {
   auto* list = dynamic_cast<TCustomVxGridDropDown*>(control.dropDown);
   if (list == nullptr || list->ItemIndex() < 0 || list->LookupColumn() < 0) return;

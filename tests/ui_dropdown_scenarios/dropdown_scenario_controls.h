@@ -25,6 +25,10 @@ ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std:
 // The item a list drop-down (multi-column, grid, detail, image, colour) has chosen; -2 for the other controls.
 int ChosenItem(const ScenarioControl& control);
 
+// The control's own value beside its text, as a text to compare: the chosen item, the colour with its item, the
+// track bar's position, the time, the memo's lines; empty for the controls whose value is their text.
+std::string ValueOf(const ScenarioControl& control);
+
 // After a pick in a grid drop-down's open list: the text names the row the value names (the item's lookup
 // line, or the program's data row's lookup cell, a row a narrowing hides included); the problem is written.
 void CheckPickedText(const ScenarioControl& control, std::ostringstream& problem);

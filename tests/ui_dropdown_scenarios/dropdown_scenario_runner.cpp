@@ -115,7 +115,12 @@ class Run {
       if (!pickerReports) Called(Handler::Picker);
     };
     control_->OnBeforeDropDown = [this](fw::TObject*) { Called(Handler::BeforeDropDown); };
-    control_->OnDropDown = [this](fw::TObject*, bool&) { Called(Handler::DropDown); };
+    // What the control holds as its pop-up opens, filled: a cancel gives it back.
+    control_->OnDropDown = [this](fw::TObject*, bool&) {
+      openingText_ = control_->Text();
+      openingValue_ = ValueOf(made_);
+      Called(Handler::DropDown);
+    };
     control_->OnDropUp = [this](fw::TObject*, bool) { Called(Handler::DropUp); };
     control_->OnDropDownHeaderButtonClick = [this](fw::TObject*, int) { Called(Handler::HeaderButton); };
     control_->OnDropDownFooterButtonClick = [this](fw::TObject*, int) { Called(Handler::FooterButton); };
@@ -240,6 +245,16 @@ class Run {
   }
 
   void Do(const Action& a) {
+    const bool shownBefore = PopupShown();
+    // The actions that close an open pop-up cancelled: Esc, and the activation of another window where the
+    // pop-up cancels then (the program's CloseUp is told below).
+    const bool deactivationCancels = shownBefore && control_->DropDownForm()->CancelOnDeactivate();
+    const bool escape = (a.kind == Act::Close && Pick(a.a, 5) == 1) ||
+                        (a.kind == Act::Key && kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] == VK_ESCAPE);
+    cancelAsked_ = shownBefore && (escape || (a.kind == Act::Focus && deactivationCancels));
+    // A text the program writes into the open control is no longer the one it opened with; nor is the control
+    // the one it opened with once its window was made again.
+    if (shownBefore && (a.kind == Act::SetText || a.kind == Act::Recreate)) openingChanged_ = true;
     switch (a.kind) {
       case Act::Open:
         switch (Pick(a.a, 4)) {
@@ -255,7 +270,7 @@ class Run {
           case 1: Post(Focused(), VK_ESCAPE); break;
           case 2: Post(Focused(), VK_F4); break;
           case 3:
-            cancelAsked_ = PopupShown() && a.b % 2 == 1;
+            cancelAsked_ = shownBefore && a.b % 2 == 1;
             Program([this, &a] { ProgramOpens(false, a.b % 2 == 1); });
             break;
           default: ClickButton(); break;
@@ -410,17 +425,20 @@ class Run {
     CheckControlValue(made_, textChanged, problem);
   }
 
-  // A list closed by the program's cancel chose again the item it opened with. (Esc is no such check: the
-  // detail and multi-column lists then choose the item the text names.)
+  // A pop-up closed cancelled (Esc, the program's CloseUp with Cancel, another window activated where that
+  // cancels) gives the control back the value and the text it opened with.
   void CancelPutBack(std::ostringstream& problem) {
     const bool shown = PopupShown();
-    const int chosen = ChosenItem(made_);
-    const bool putsBack = chosen != -2 && (s_.kind != Kind::Detail || itemAtOpening_ != -1) &&
-                          (s_.kind != Kind::Colour);
-    if (std::exchange(cancelAsked_, false) && !shown && putsBack && chosen != itemAtOpening_)
-      problem << "a cancel left item " << chosen << " chosen, the list opened with item " << itemAtOpening_;
-    if (shown && !wasShown_) itemAtOpening_ = chosen;
-    wasShown_ = shown;
+    const bool cancelled = std::exchange(cancelAsked_, false) && !shown && control_ != nullptr;
+    if (cancelled && !std::exchange(openingChanged_, false)) {
+      const std::string value = ValueOf(made_);
+      if (value != openingValue_)
+        problem << "a cancel left the " << value << ", the pop-up opened with the " << openingValue_;
+      else if (control_->Text() != openingText_)
+        problem << "a cancel left the text \"" << control_->Text() << "\", the pop-up opened with \"" << openingText_
+                << "\"";
+    }
+    if (!shown) openingChanged_ = false;
   }
 
   // The focus is on the drop-down, the other edit, a window of the shown pop-up, or outside the form.
@@ -485,10 +503,13 @@ class Run {
   int checkedThrown_ = 0;
   int checkedSeen_ = 0;
   std::string lastText_;
-  bool cancelAsked_ = false;
+  bool cancelAsked_ = false;  // the action closed the open pop-up cancelled
   bool pickInList_ = false;  // the action was a pick in the open list
-  bool wasShown_ = false;
-  int itemAtOpening_ = -1;
+  // The text and the value the control held as its pop-up last opened, and whether a program's write or a new
+  // window changed it while it was open.
+  std::string openingText_;
+  std::string openingValue_;
+  bool openingChanged_ = false;
   std::vector<std::string> stray_;
 };
 

@@ -54,11 +54,12 @@ void TVxCustomDropDown::DestroyDropDownForm() { fw::FreeAndNil(dropDownForm_); }
 void TVxCustomDropDown::ShowDropDown() {
   if (Designing() || dropDownForm_ == nullptr || dropDownForm_->Visible() || !Enabled() || ReadOnly()) return;
   TDropDownForm& form = *dropDownForm_;
-  // What a cancel puts back: the text as the user left it, typed or written.
+  BeforeDropDown();
+  // What a cancel puts back: the text as the user left it, typed or written, and as the picker's filling
+  // showed it (the track bar writes its position).
   openingText_ = Text();
   openingOldText_ = oldText_;
   openingModified_ = modifiedFlag_;
-  BeforeDropDown();
   form.SetShadow(dropDownShadow_);
   form.UpdateHeaderFooter();
   const HWND window = form.Handle();
