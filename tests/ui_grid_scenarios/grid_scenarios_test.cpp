@@ -114,6 +114,8 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
       }
       actions += outcome.actionsDone;
       run.Count("actions", outcome.actionsDone);
+      run.Count("edits-unchanged", outcome.editsLeftUnchanged);
+      run.Count("edits-cancelled", outcome.editsCancelled);
       if (!outcome.failed) continue;
       Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns());
       const Outcome again = RunScenario(App(), shortest);

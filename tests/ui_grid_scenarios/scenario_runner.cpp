@@ -9,12 +9,14 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <memory>
 #include <random>
 #include <set>
 #include <sstream>
 #include <tuple>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/inplace_edit.h"
 #include "framework/forms/form.h"
 #include "framework/rtl/datetime.h"
@@ -175,6 +177,8 @@ class Run {
       outcome.action = current;
       outcome.message = std::string("the run raised: ") + e.what();
     }
+    outcome.editsLeftUnchanged = editsLeftUnchanged_;
+    outcome.editsCancelled = editsCancelled_;
     return outcome;
   }
 
@@ -459,6 +463,8 @@ class Run {
     Allowance allow;
     const bool editingBefore = grid_->Editing();
     const bool filterWasActive = grid_->FilterActive();
+    // After every action, also one checked inside its own steps: the edit it opened, went on with or ended.
+    const fw::PairedScope followed([this, &action, cellBefore = CurrentCellText()] { FollowEdit(action, cellBefore); });
     // Whatever the action, an open editor may write its value back into its cell.
     AddEditCells(allow);
     switch (action.kind) {
@@ -613,6 +619,95 @@ class Run {
     Settle();
     Trace(DescribeAction(action));
     Check(allow, DescribeAction(action));
+  }
+
+  // ---- Edits left unchanged or cancelled --------------------------------------------------------------------
+  // An edit the user opens (F2, Enter, Tab, a click, typing) and ends at once by Escape, Enter, Tab or a click,
+  // or ends by Escape after nothing but typing and keys inside it, leaves the cell it was opened on holding what
+  // it held then: the editor writes back only a value the user changed, and a cancel writes nothing.
+  struct EditSession {
+    std::string rowKey;  // empty: no edit followed
+    int realCol = -1;
+    std::string text;    // the cell's raw text as the edit opened
+    int actions = 0;     // the actions since the opening one
+    bool typedOnly = true;  // the opening and every action since were typing or keys inside the editor
+    bool opensUnchanged = false;  // the opening action put no value into the editor
+    int raised = 0;
+  };
+
+  static bool UnchangingKey(WORD key) { return key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB; }
+  const ScenarioKey& KeyOfAction(const Action& action) const {
+    return kScenarioKeys[static_cast<size_t>(std::clamp(action.a, 0, KeyCount() - 1))];
+  }
+  bool LeftClick(const Action& action) const { return action.kind == Act::Click && action.c == 0; }
+
+  // The base cell (real column, row) an editor writes; (-1, -1) when none is edited.
+  fw::TPoint EditedBase() const {
+    if (!grid_->Editing()) return fw::TPoint{-1, -1};
+    const fw::TPoint edit = grid_->EditCell();
+    if (edit.X < 0 || edit.Y < 0 || edit.X >= grid_->ColCount() || edit.Y >= grid_->RowCount()) return fw::TPoint{-1, -1};
+    return grid_->BaseCellOf(grid_->DisplToRealCol(edit.X), edit.Y);
+  }
+  // The base cell of the current cell, with its row key and raw text: what typing would open an edit of.
+  struct CellText {
+    std::string key;
+    int realCol = -1;
+    std::string text;
+  };
+  CellText CurrentCellText() const {
+    const int col = grid_->Col(), row = grid_->Row();
+    if (col < 0 || row < 0 || col >= grid_->ColCount() || row >= grid_->RowCount()) return {};
+    const fw::TPoint base = grid_->BaseCellOf(grid_->DisplToRealCol(col), row);
+    return {KeyOf(base.Y), base.X, grid_->GetRawCellText(base.X, base.Y)};
+  }
+
+  // The raw text of the row's cell wherever the row is shown; nothing when it is not.
+  std::optional<std::string> CellOfRow(const std::string& key, int realCol) const {
+    for (int row = 0; row < grid_->RowCount(); ++row) {
+      if (KeyOf(row) == key) return grid_->GetRawCellText(realCol, row);
+    }
+    return std::nullopt;
+  }
+
+  void FollowEdit(const Action& action, const CellText& before) {
+    const bool keyAction = action.kind == Act::Key;
+    const ScenarioKey& key = KeyOfAction(action);
+    const bool typing = action.kind == Act::Type || (keyAction && !key.ctrl && key.key != VK_INSERT && key.key != VK_DELETE);
+    const fw::TPoint base = EditedBase();
+    const std::string rowKey = base.Y >= 0 ? KeyOf(base.Y) : std::string();
+    EditSession& s = edit_;
+    if (!s.rowKey.empty()) {
+      const bool ended = !(rowKey == s.rowKey && base.X == s.realCol);
+      if (!ended) {
+        ++s.actions;
+        s.typedOnly = s.typedOnly && typing;
+        return;
+      }
+      const bool atOnce = s.actions == 0 && s.opensUnchanged &&
+                          ((keyAction && !key.ctrl && UnchangingKey(key.key)) || LeftClick(action));
+      const bool cancelled = keyAction && !key.ctrl && key.key == VK_ESCAPE && s.typedOnly;
+      if ((atOnce || cancelled) && raisedThrown_ == s.raised) {
+        const std::optional<std::string> now = CellOfRow(s.rowKey, s.realCol);
+        if (now) ++(cancelled ? editsCancelled_ : editsLeftUnchanged_);
+        if (now && *now != s.text && s.realCol < model_.RealCols()) {
+          throw CheckFailed{"after " + DescribeAction(action) + ": an edit " + (cancelled ? "cancelled" : "left unchanged") +
+                            " changed the cell (row " + s.rowKey + ", column " + std::to_string(s.realCol) + ") from \"" +
+                            s.text + "\" to \"" + *now + "\""};
+        }
+      }
+      s = EditSession{};
+    }
+    if (rowKey.empty() || base.X < 0) return;
+    // An edit opened now: of the cell as it was before the action when typing opened it (a typed character
+    // goes into the cell at once).
+    s.rowKey = rowKey;
+    s.realCol = base.X;
+    s.text = typing && before.key == rowKey && before.realCol == base.X ? before.text
+                                                                        : grid_->GetRawCellText(base.X, base.Y);
+    s.typedOnly = typing;
+    s.opensUnchanged = (keyAction && !key.ctrl && (key.key == VK_F2 || UnchangingKey(key.key))) ||
+                       (action.kind == Act::Click && (action.c == 0 || action.c == 2));
+    s.raised = raisedThrown_;
   }
 
   bool TextEditorShown() const {
@@ -2028,6 +2123,9 @@ class Run {
   bool pasteStopped_ = false;  // a handler raised during the last paste
   bool undoFree_ = false;
   std::map<std::pair<std::string, int>, std::set<std::string>> history_;
+  EditSession edit_;  // the edit opened last, while it lasts
+  int editsLeftUnchanged_ = 0;
+  int editsCancelled_ = 0;
 };
 
 }  // namespace

@@ -17,6 +17,8 @@ struct Outcome {
   int action = -1;  // the action after which the check failed; -1 for the set-up
   std::string message;
   int actionsDone = 0;
+  int editsLeftUnchanged = 0;  // edits checked to have left their cell as it was: ended at once, or cancelled
+  int editsCancelled = 0;
   long userObjectsBefore = 0;
   long userObjectsAfter = 0;
 };
