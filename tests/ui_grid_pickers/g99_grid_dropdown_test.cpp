@@ -306,6 +306,53 @@ TEST_F(GridDropDownTest, AHeaderClickSortsTheProgramsRowsAndKeepsTheValuesRow) {
   }
 }
 
+// A list a narrowing left without the value's row: neither its opening nor a header click's sort makes another
+// row the value, and the text still names the value's row after a cancel or an accepted list.
+TEST_F(GridDropDownTest, AHeaderClickSortOfAListNarrowedWithoutTheValuesRowKeepsTheValue) {
+  for (const bool items : {true, false}) {
+    for (const bool cancel : {true, false}) {
+      SCOPED_TRACE(std::string(items ? "items" : "the program's rows") + (cancel ? ", cancelled" : ", accepted"));
+      auto* list = items ? MakeList() : MakeProgramList();
+      list->SetLookupMethod(lmNarrowDown);
+      list->SetSorting(gsSingleColumn);
+      list->SetItemIndex(2);
+      ASSERT_EQ(ValueOf(list), (Value{"Banana", 2}));
+      list->SetFocus();
+      // Typed: the rows whose fruit holds an "e" stay, the value's Banana goes.
+      Char(list->Handle(), 'e');
+      ASSERT_TRUE(OpenList(list));
+      const Value opened = ValueOf(list);
+      EXPECT_EQ(opened.ItemIndex, 2);
+      TVxColGrid* grid = list->GetGrid();
+      ASSERT_EQ(Column0(grid), (Strings{"Cherry", "Apple", "Date"}));
+      // The list starts at its first row shown, not at the row that stands at the value's number.
+      EXPECT_EQ(grid->Row(), grid->FixedRows());
+      const fw::TRect header = grid->CellRect(0, 0);
+      const LPARAM at = MAKELPARAM((header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2);
+      SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, at);
+      ProcessMessages();
+      ASSERT_EQ(Column0(grid), (Strings{"Apple", "Cherry", "Date"}));
+      // The sort made no row the value.
+      EXPECT_EQ(ValueOf(list), opened);
+      if (cancel) {
+        list->CloseUp(true);
+        EXPECT_EQ(ValueOf(list), opened);
+      } else {
+        // Accepted without a move: the row current in the list is the user's choice, and the text names it.
+        const std::string shown = grid->Cells(0, grid->Row());
+        KeyDown(grid->Handle(), VK_RETURN);
+        EXPECT_EQ(list->Text(), shown);
+        const int value = list->ItemIndex();
+        ASSERT_GE(value, 0);
+        EXPECT_EQ(items ? list->Items()->Items(value)->Line(0) : grid->RealRowText(0, value + grid->FixedRows()), shown);
+      }
+      EXPECT_FALSE(list->DroppedDown());
+      list->Free();
+    }
+  }
+}
+
 // A pick of the value's own row shows that row's text again, also after the program wrote another text.
 TEST_F(GridDropDownTest, APickOfTheValuesOwnRowShowsItsTextAgain) {
   for (const bool items : {true, false}) {

@@ -126,11 +126,6 @@ int TCustomVxGridDropDown::ItemOfRow(TDisplRow Row) const {
   return grid_ != nullptr ? grid_->ItemOfRow(Row) : Row.Index();
 }
 
-TDisplRow TCustomVxGridDropDown::RowOfItem(int Item) const {
-  const TDisplRow row = grid_ != nullptr ? grid_->RowOfItem(Item) : TDisplRow{-1};
-  return row.Index() >= 0 ? row : TDisplRow{itemIndex_};
-}
-
 std::string TCustomVxGridDropDown::LookupCell(TDisplRow Row) const {
   return grid_ != nullptr ? grid_->GetCellEx(lookupColumn_, Row) : std::string();
 }

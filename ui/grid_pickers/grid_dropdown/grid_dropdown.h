@@ -278,8 +278,10 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   virtual void DoGridCanInsertRow(fw::TObject* Sender, int ARow, bool& CanInsert);
   virtual void DoGridCanDeleteRow(fw::TObject* Sender, int ARow, bool& CanDelete);
 
-  // The grid's header-click sorting: before a sort the current item is remembered, after it its row is
-  // made current again (whatever column sorts).
+  // The grid's header-click sorting: before a sort the value is remembered, after it its row is made current
+  // again when it was current (whatever column sorts). The sort changes no value: rows it moves under the
+  // current cell are not picked, and a value of the program's rows follows its row to its new place (a row a
+  // narrowing hides stays where it is).
   void GridCanSort();
   void GridClickSort();
   // The grid's check-box clicks, passed on to OnGridCheckBoxClick.
@@ -299,10 +301,9 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   // The number of entries the row steps count: the items, or the grid's data rows (those a narrowing hides
   // included).
   int EntryCount() const;
-  // The item of grid row Row, and the row of item Item (the current ItemIndex taken as the row when no row
-  // holds it).
+  // The item of grid row Row (the row itself without a grid). An item's row is RowOfEntry's: none while no
+  // row shows it, never the row that stands at the item's number.
   int ItemOfRow(TDisplRow Row) const;
-  TDisplRow RowOfItem(int Item) const;
   // The text of the lookup column in a grid row.
   std::string LookupCell(TDisplRow Row) const;
   void Step(TListStep Direction);
@@ -346,6 +347,14 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   bool balloonFlag_ = false;
   // Set while BeforeDropDown fills and positions the rows: row selections then leave the value alone.
   bool opening_ = false;
+  // Set from a header click's sort asked for to its end: the rows it moves under the current cell leave the
+  // value alone.
+  bool headerSorting_ = false;
+  // For the program's rows, at the sort's start: the value's shown row (-1 when none), its identity in the
+  // grid's row indices, and whether it was the current row.
+  TDisplRow sortValueRow_{-1};
+  std::int32_t sortValueIdentity_ = -1;
+  bool sortValueCurrent_ = false;
   bool caseSensitive_ = false;
   bool columnSizing_ = false;
   bool columnMoving_ = false;

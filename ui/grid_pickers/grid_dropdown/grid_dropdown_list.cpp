@@ -10,6 +10,7 @@
 #include "framework/rtl/textutils.h"
 #include "ui/dropdown/core/fire_event.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
+#include "ui/grid/core/int_list.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace ui {
@@ -82,9 +83,10 @@ void TCustomVxGridDropDown::BeforeDropDown() {
       grid.SetFixedRows(1);
       grid.FillFromItems(items_.get());
     } else {
-      const int found = PrefixSearch(Text());
-      if (found >= 0) {
-        grid.SetRow(RowOfEntry(found).Index());
+      // The row the text names, when a narrowing shows it; else the first row shown.
+      const TDisplRow found = RowOfEntry(PrefixSearch(Text()));
+      if (ShowsEntry(found)) {
+        grid.SetRow(found.Index());
       } else if (grid.FixedRows() < grid.RowCount()) {
         grid.SetRow(grid.FixedRows());
       }
@@ -94,10 +96,15 @@ void TCustomVxGridDropDown::BeforeDropDown() {
       const std::string typed = fw::Trim(lookupEntry_);
       if (!typed.empty()) grid.NarrowDown(typed, lookupColumn_.Index());
     }
-    // The current item's row, found after the sort, so the list starts at the value.
+    // The current item's row, found after the sort, so the list starts at the value; the first row shown when
+    // a narrowing hides it (never the row that happens to stand at the value's number).
     if (useItems_) {
-      const TDisplRow row = RowOfItem(itemIndex_);
-      if (row.Index() >= grid.FixedRows() && row.Index() < grid.RowCount()) grid.SetRow(row.Index());
+      const TDisplRow row = RowOfEntry(itemIndex_);
+      if (ShowsEntry(row)) {
+        grid.SetRow(row.Index());
+      } else if (grid.FixedRows() < grid.RowCount()) {
+        grid.SetRow(grid.FixedRows());
+      }
     }
   }
   oldItemIndex_ = itemIndex_;
@@ -186,7 +193,7 @@ void TCustomVxGridDropDown::ScaleColumns() {
 
 void TCustomVxGridDropDown::RowSelected(TDisplRow Row) {
   selectedRow_ = Row;
-  if (grid_ == nullptr || grid_->WheelFlag() || opening_) return;
+  if (grid_ == nullptr || grid_->WheelFlag() || opening_ || headerSorting_) return;
   if (useItems_) {
     SetItemIndex(ItemOfRow(Row));
     return;
@@ -228,21 +235,40 @@ void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
 
 // ---- header-click sorting ----
 
-void TCustomVxGridDropDown::GridCanSort() { rememberedItem_ = itemIndex_; }
+void TCustomVxGridDropDown::GridCanSort() {
+  rememberedItem_ = itemIndex_;
+  headerSorting_ = true;
+  sortValueRow_ = TDisplRow{-1};
+  sortValueCurrent_ = false;
+  if (useItems_ || grid_ == nullptr) return;
+  // The program's rows have no item links: the value's row is known again after the sort by its place in
+  // the row indices, which the sort carries along with the rows.
+  const TDisplRow row = RowOfEntry(itemIndex_);
+  if (!ShowsEntry(row)) return;
+  if (grid_->RowIndexes()->Count() != grid_->RowCount()) grid_->InitRowIndexes();
+  sortValueRow_ = row;
+  sortValueIdentity_ = grid_->RowIndexes()->GetItem(row.Index());
+  sortValueCurrent_ = row.Index() == grid_->Row();
+}
 
 void TCustomVxGridDropDown::GridClickSort() {
-  if (!useItems_) {
-    // The program's rows have no item links: the value's row, current when the sort began, is current again
-    // where the sort took it, and the value counts it there.
-    if (grid_ == nullptr) return;
-    const TDisplRow row = grid_->SortTrackedRow();
-    if (row.Index() < grid_->FixedRows() || row.Index() >= grid_->RowCount()) return;
-    grid_->SetRow(row.Index());
-    RowSelected(row);
+  headerSorting_ = true;
+  const fw::PairedScope ended([this] { headerSorting_ = false; });
+  if (grid_ == nullptr) return;
+  if (useItems_) {
+    const TDisplRow row = RowOfEntry(rememberedItem_);
+    if (ShowsEntry(row)) grid_->SetRow(row.Index());
     return;
   }
-  const TDisplRow row = RowOfItem(rememberedItem_);
-  if (grid_ != nullptr && row.Index() >= 0 && row.Index() < grid_->RowCount()) grid_->SetRow(row.Index());
+  if (sortValueRow_.Index() < 0) return;
+  TIntList* identities = grid_->RowIndexes();
+  for (int r = grid_->FixedRows(); r < grid_->RowCount() && r < identities->Count(); ++r) {
+    if (identities->GetItem(r) != sortValueIdentity_) continue;
+    // The value counts its row where the sort took it; the text names the same row as before.
+    itemIndex_ = EntryOfRow(TDisplRow{r});
+    if (sortValueCurrent_) grid_->SetRow(r);
+    return;
+  }
 }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 // move after an opening, and the column's own alignment and colour offered first.
 #include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/core/fire_event.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
@@ -76,7 +77,13 @@ void TCustomVxGridDropDown::BindGridEvents() {
   // A header click's sort: the current item is remembered before and its row found again after.
   grid.OnCanSort = [this](fw::TObject* Sender, int ACol, bool& DoSort) {
     GridCanSort();
+    // A sort refused (or a handler raising here) moves no row.
+    bool asked = false;
+    const fw::PairedScope refused([this, &asked, &DoSort] {
+      if (!asked || !DoSort) headerSorting_ = false;
+    });
     DoGridCanSort(Sender, ACol, DoSort);
+    asked = true;
   };
   grid.OnClickSort = [this](fw::TObject* Sender, int ACol) {
     GridClickSort();
