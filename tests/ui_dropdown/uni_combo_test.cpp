@@ -185,6 +185,42 @@ TEST_F(UnicodeWindowTest, EnterAndEscapeCloseAnOpenListAndGoNoFurther) {
   }
 }
 
+// Esc in the open list closes it cancelled: the item and the text it opened with come back (a text the program
+// wrote that no item holds too), with one change report.
+TEST_F(UnicodeWindowTest, EscInTheOpenListGivesBackTheItemAndTextItOpenedWith) {
+  for (const fw::TComboBoxStyle style : {fw::csDropDown, fw::csDropDownList}) {
+    SCOPED_TRACE(style == fw::csDropDown ? "editable" : "pick-only");
+    auto* combo = Make<TCustomUNIComboBox>(fw::Rect(10, 10, 160, 21));
+    combo->SetStyle(style);
+    for (const wchar_t* item : {L"Apple", L"Banana", L"\x0416erry"}) combo->Items()->Add(item);
+    Form()->Show();
+    combo->SetItemIndex(1);
+    if (style == fw::csDropDown) combo->SetText(L"Ba typed");
+    const int index = combo->ItemIndex();
+    const std::wstring text = combo->Text();
+    int changes = 0;
+    combo->OnChange = [&](fw::TObject*) { ++changes; };
+    combo->SetFocus();
+    SendMessageW(combo->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+    ProcessMessages();
+    ASSERT_TRUE(combo->DroppedDown());
+    const HWND focus = GetFocus();
+    SendMessageW(focus, WM_KEYDOWN, VK_DOWN, 0);
+    ProcessMessages();
+    ASSERT_NE(combo->ItemIndex(), index);
+    changes = 0;
+    // The key as the keyboard gives it: its key-down, then its character.
+    SendMessageW(focus, WM_KEYDOWN, VK_ESCAPE, 0);
+    TypeChar(focus, L'\x1B');
+    ProcessMessages();
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(combo->ItemIndex(), index);
+    EXPECT_EQ(combo->Text(), text);
+    EXPECT_EQ(changes, 1);
+    combo->Free();
+  }
+}
+
 TEST_F(UnicodeWindowTest, APickSetsTheTextThenClicksThenChanges) {
   auto* combo = Make<TCustomUNIComboBox>(fw::Rect(10, 10, 160, 21));
   Form()->Show();

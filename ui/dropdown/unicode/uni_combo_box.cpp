@@ -113,7 +113,11 @@ void TCustomUNIComboBox::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, W
   }
   ChildProc = WideChildProc(ChildWindow, ChildProc);
   try {
-    if (IsTextMessage(Message.Msg)) {
+    if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_ESCAPE && DroppedDown()) {
+      // Esc in the open list closes it cancelled: the item and the text it opened with come back.
+      Message.Result = CallWindowProcW(ChildProc, ChildWindow, Message.Msg, Message.WParam, Message.LParam);
+      if (!DroppedDown()) PutBackOpening();
+    } else if (IsTextMessage(Message.Msg)) {
       Message.Result = CallWindowProcW(ChildProc, ChildWindow, Message.Msg, Message.WParam, Message.LParam);
     } else if (Message.Msg == WM_CHAR) {
       ChildChar(Message, ChildWindow, ChildProc);
@@ -146,9 +150,23 @@ void TCustomUNIComboBox::ChildChar(fw::TMessage& Message, HWND ChildWindow, WNDP
   RestoreWideCharCode(Message);
   if ((Message.WParam == kEnter || Message.WParam == kEscape) && DroppedDown()) {
     SetDroppedDown(false);
+    if (Message.WParam == kEscape) PutBackOpening();
     return;
   }
   Message.Result = CallWindowProcW(ChildProc, ChildWindow, WM_CHAR, Message.WParam, Message.LParam);
+}
+
+void TCustomUNIComboBox::PutBackOpening() {
+  bool changed = false;
+  if (ItemIndex() != openingIndex_) {
+    SetItemIndex(openingIndex_);
+    changed = true;
+  }
+  if (Text() != openingText_) {
+    SetText(openingText_);
+    changed = true;
+  }
+  if (changed) Change();
 }
 
 void TCustomUNIComboBox::Dispatch(fw::TMessage& Message) {
@@ -159,7 +177,14 @@ void TCustomUNIComboBox::Dispatch(fw::TMessage& Message) {
     Change();
     return;
   }
+  if (Message.Msg == fw::CN_COMMAND && HIWORD(Message.WParam) == CBN_DROPDOWN) {
+    openingIndex_ = ItemIndex();
+    openingText_ = Text();
+  }
+  // Esc in the open list closes it cancelled: the item and the text it opened with come back.
+  const bool escapeInList = Message.Msg == WM_KEYDOWN && Message.WParam == VK_ESCAPE && DroppedDown();
   fw::TCustomComboBox::Dispatch(Message);
+  if (escapeInList && !DroppedDown()) PutBackOpening();
 }
 
 }  // namespace ui

@@ -7,7 +7,7 @@
 // An exception in the children's handling goes to the application's handler.
 //
 // Text, Items, Sorted and Clear here are the wide ones; the framework's 8-bit item list of the combo
-// box stays empty.
+// box stays empty. Esc in the open list closes it cancelled: the item and the text it opened with come back.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -53,6 +53,8 @@ class TCustomUNIComboBox : public fw::TCustomComboBox {
 
  private:
   void ChildChar(fw::TMessage& Message, HWND ChildWindow, WNDPROC ChildProc);
+  // Esc closed the open list: the item and the text the list opened with, with one change report.
+  void PutBackOpening();
   void SwitchChildToUnicode(HWND Child);
   struct SavedItem {
     std::wstring text;
@@ -63,6 +65,9 @@ class TCustomUNIComboBox : public fw::TCustomComboBox {
   bool sorted_ = false;
   std::vector<SavedItem> savedItems_;
   int savedIndex_ = -1;
+  // The item and the text when the list last opened.
+  int openingIndex_ = -1;
+  std::wstring openingText_;
 };
 
 }  // namespace ui
