@@ -105,6 +105,10 @@ class TTimer;
 
 namespace ui {
 
+struct TGraphicPlacement;
+struct TGraphicPlacementInput;
+struct TRadioItemBox;
+
 class TVxStringGrid;
 class TFilterCondition;
 // The painting part (view/grid_painter.h), made and freed by the painting side.
@@ -843,6 +847,17 @@ class TVxStringGrid : public TBaseGrid,
   // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
   TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
                                         bool& drawText, int& height, int& width);
+  // What places the cell's graphic in cell, the rectangle the painter's graphic step receives, with the width of
+  // the text drawn before it (+ 2, 0 for none).
+  TGraphicPlacementInput GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
+                                               TCellVAlign vAlign, int textWidth);
+  // Where the graphic of a shown cell (of the merged area it lies in) is painted, worked out as the painter does
+  // it: what the hit tests take. Empty rectangles without a graphic.
+  TGraphicPlacement PlacedCellGraphic(TDisplCol col, TDisplRow row);
+  // The items of a radio group laid out in room in the canvas's font, as they are painted and picked.
+  std::vector<TRadioItemBox> RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward, int zoom,
+                                             TControlStyle style, const fw::TStrings* items, bool horizontal,
+                                             int count);
   // The cell's horizontal alignment (low byte) and vertical alignment (high byte).
   int GetCellAlignment(int col, int row);
 

@@ -12,6 +12,7 @@
 #include "framework/services/keystate.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/editor_chars.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/string_grid.h"
 
@@ -19,10 +20,8 @@ namespace ui {
 
 namespace {
 
-constexpr char kBackspace = '\b';
 constexpr char kTabChar = '\t';
 constexpr char kEnterChar = '\r';
-constexpr char kEscape = 27;
 constexpr char kCtrlA = 1;
 constexpr char kLineFeed = 10;
 

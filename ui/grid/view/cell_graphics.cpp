@@ -132,37 +132,110 @@ void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, con
   height = 0;
   const TCellGraphic* graphic = GetCellGraphic(col, row);
   if (graphic == nullptr) return;
-  const bool screen = paper == nullptr;
   const std::string text = GetCellEx(col, row);
   const bool noText = text.empty();
   const int displayCol = DisplOf(realCol).Index();
   fw::TCanvas* canvas = Canvas();
-  // A natural size; a side under the text rule counts where the graphic lies beside the text that way, or
-  // there is no text.
+  // A size; a side under the text rule counts where the graphic lies beside the text that way, or there is no
+  // text.
   const auto natural = [&](int w, int h, bool widthRule, bool heightRule) {
     width = !widthRule || BesideTextHorizontally(graphic) || noText ? w : 0;
     height = !heightRule || BesideTextVertically(graphic) || noText ? h : 0;
   };
-  bool keepWidth = false;
+  if (paper == nullptr) {
+    // On screen the size is the one the graphic is painted with (its layout); the rules say what of it counts.
+    TCellVAlign layoutV = vaTop;
+    TCellHAlign layoutH = haLeft;
+    bool drawText = true;
+    int painted = 0;
+    int paintedHeight = 0;
+    GetCellGraphicLayout(col, row, layoutV, layoutH, drawText, paintedHeight, painted);
+    bool keepWidth = false;
+    switch (graphic->CellType) {
+      case ctBitmap:
+      case ctImageList:
+      case ctDataImage:
+        natural(painted, paintedHeight, true, true);
+        break;
+      case ctIcon:
+        natural(painted, paintedHeight, true, false);
+        break;
+      case ctRadioButton:
+        // The button alone, without the room the painter leaves around it.
+        width = height = GlyphSide(ControlLook(), graphic->CellType);
+        break;
+      case ctRadio:
+        if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
+          RadioGroupSize(canvas, items, graphic->CellBoolean, 16, width, height);
+        }
+        break;
+      case ctShape:
+        // A shape takes the row's height as it is: it asks for no room.
+        break;
+      case ctButton:
+      case ctBitButton:
+        width = painted;
+        height = paintedHeight;
+        if (!noText) {
+          if (graphic->CellHAlign == haCenter) width = 0;
+          if (graphic->CellHAlign == haFull) width = canvas->TextWidth(graphic->CellText) + 4;
+          if (BesideTextVertically(graphic)) {
+            width = 0;
+          } else {
+            height = 0;
+          }
+        } else if (graphic->CellHAlign == haFull) {
+          canvas->Font()->Assign(Font());
+          width = canvas->TextWidth(graphic->CellText) + 4;
+          keepWidth = !graphic->CellText.empty();
+        }
+        break;
+      case ctInterface:
+        width = painted;
+        height = paintedHeight;
+        // Without the interface, or with either part 0, the whole merged area.
+        if (width == 0 || height == 0) {
+          const fw::TPoint area = CellSize(displayCol, row);
+          width = area.X;
+          height = area.Y;
+        }
+        break;
+      case ctRating:
+        width = painted;
+        height = paintedHeight;
+        keepWidth = true;
+        break;
+      default:
+        // Check boxes, images, pictures, the pie; 0 for the kinds that take no room of their own.
+        width = painted;
+        height = paintedHeight;
+        break;
+    }
+    const fw::TRect cell = CellRectEx(displayCol, row);
+    if (graphic->CellVAlign == vaFull) height = cell.Height();
+    if (graphic->CellHAlign == haFull && !keepWidth) width = cell.Width();
+    return;
+  }
+
+  // On paper: the natural sizes for the target, without the full-width and full-height rules.
   switch (graphic->CellType) {
     case ctBitmap:
-      if (const auto* bitmap = graphic->CellContent.As<fw::TGraphic>()) {
-        natural(bitmap->Width(), bitmap->Height(), screen, screen);
-      }
-      break;
     case ctIcon:
-      if (const auto* icon = graphic->CellIconContent.As<fw::TGraphic>()) {
-        natural(icon->Width(), icon->Height(), screen, false);
+      if (const auto* picture = (graphic->CellType == ctBitmap ? graphic->CellContent : graphic->CellIconContent)
+                                    .As<fw::TGraphic>()) {
+        width = picture->Width();
+        height = picture->Height();
       }
       break;
     case ctImageList:
       if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
-        natural(images->Width(), images->Height(), true, screen);
+        natural(images->Width(), images->Height(), true, false);
       }
       break;
     case ctDataImage:
       if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
-        natural(images->Width(), images->Height(), screen, screen);
+        width = images->Width();
+        height = images->Height();
       }
       break;
     case ctCheckBox:
@@ -174,14 +247,12 @@ void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, con
       width = height = GlyphSide(ControlLook(), graphic->CellType);
       break;
     case ctNode:
-      if (!screen) width = height = 20;
-      break;
     case ctProgressPie:
       width = height = 20;
       break;
     case ctRadio:
       if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
-        RadioGroupSize(canvas, items, graphic->CellBoolean, screen ? 16 : 0, width, height);
+        RadioGroupSize(canvas, items, graphic->CellBoolean, 0, width, height);
       }
       break;
     case ctImages:
@@ -189,81 +260,38 @@ void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, con
       break;
     case ctPicture:
     case ctFilePicture:
-      if (screen) {
-        const fw::TPoint area = CellSize(displayCol, row);
-        graphic->GetPictureSize(area.X, area.Y, width, height);
-      } else {
-        graphic->GetPictureSize(paper->Width, paper->Height, width, height);
-        if (paper->Scale != 0.0) {
-          width = static_cast<int>(fw::Round(width / paper->Scale));
-          height = static_cast<int>(fw::Round(height / paper->Scale));
-        }
+      graphic->GetPictureSize(paper->Width, paper->Height, width, height);
+      if (paper->Scale != 0.0) {
+        width = static_cast<int>(fw::Round(width / paper->Scale));
+        height = static_cast<int>(fw::Round(height / paper->Scale));
       }
       break;
     case ctProgress:
     case ctXPProgress:
-      if (!screen) {
-        width = ColWidths(displayCol);
-        height = RowHeights(row);
-      }
+      width = ColWidths(displayCol);
+      height = RowHeights(row);
       break;
     case ctButton:
     case ctBitButton:
       width = PackedLow(graphic->CellIndex);
       height = PackedHigh(graphic->CellIndex);
-      if (!screen) break;
-      if (!noText) {
-        if (graphic->CellHAlign == haCenter) width = 0;
-        if (graphic->CellHAlign == haFull) width = canvas->TextWidth(graphic->CellText) + 4;
-        if (BesideTextVertically(graphic)) {
-          width = 0;
-        } else {
-          height = 0;
-        }
-      } else if (graphic->CellHAlign == haFull) {
-        canvas->Font()->Assign(Font());
-        width = canvas->TextWidth(graphic->CellText) + 4;
-        keepWidth = !graphic->CellText.empty();
-      }
       break;
-    case ctInterface: {
-      auto* drawer = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object());
-      if (drawer != nullptr) {
+    case ctInterface:
+      if (auto* drawer = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object()); drawer != nullptr) {
+        // Each zero part alone takes the cell rectangle's.
+        const fw::TRect cell = CellRectEx(displayCol, row);
         width = drawer->GetWidth();
         height = drawer->GetHeight();
-      }
-      if (screen) {
-        // Without the interface, or with either part 0, the whole merged area.
-        if (width == 0 || height == 0) {
-          const fw::TPoint area = CellSize(displayCol, row);
-          width = area.X;
-          height = area.Y;
-        }
-      } else if (drawer != nullptr) {
-        // On paper each zero part alone takes the cell rectangle's.
-        const fw::TRect cell = CellRectEx(displayCol, row);
         if (width == 0) width = cell.Width();
         if (height == 0) height = cell.Height();
       }
       break;
-    }
-    case ctRating:
-      if (screen) {
-        width = graphic->CellAngle * 18;
-        height = 16;
-        keepWidth = true;
-      }
-      break;
     case ctShape:
-      if (!screen) width = height = RowHeights(row) - 2 * CellMargin().Y;
+      width = height = RowHeights(row) - 2 * CellMargin().Y;
       break;
     default:
       break;
   }
-  if (!screen) return;
-  const fw::TRect cell = CellRectEx(displayCol, row);
-  if (graphic->CellVAlign == vaFull) height = cell.Height();
-  if (graphic->CellHAlign == haFull && !keepWidth) width = cell.Width();
 }
 
 }  // namespace ui
