@@ -1,5 +1,5 @@
 // What a click on a cell graphic hits is what the painter drew: for every graphic a user presses (check boxes,
-// radio buttons, push and expand buttons, rating stars, radio group items), in each alignment, in a plain cell,
+// radio buttons, push and expand buttons, rating stars, radio group items, node glyphs), in each alignment, in a plain cell,
 // a merged area and a cell right of a hidden column. The drawn rectangles come from the grid's paint probe, the
 // clicks go to the grid window as mouse messages.
 #include <windows.h>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/classes/stringlist.h"
+#include "framework/graphics/bitmap.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/string_grid.h"
 
@@ -271,6 +272,50 @@ TEST_F(CellGraphicHitTest, RadioGroupItemsArePickedByTheirDrawnButtons) {
       EXPECT_EQ(picked, expected);
       grid->Free();
     }
+  }
+}
+
+// A node's glyph, in each node look and at two levels, is hit across the columns it is drawn in (a node press
+// reads only the point's x).
+TEST_F(CellGraphicHitTest, NodeGlyphsAreHitWhereTheyAreDrawn) {
+  const struct {
+    TNodeType type;
+    const char* drawn;
+  } looks[] = {{cnFlat, "node box"}, {cn3D, "node box"}, {cnXP, "XPNODEO"}, {cnLeaf, "ASGLEAFOPEN"},
+               {cnGlyph, "node glyph"}};
+  fw::TBitmap glyph;
+  glyph.SetSize(14, 14);
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.drawn + std::string(" look ") + std::to_string(look.type));
+    TVxStringGrid* grid = MakeGrid(HitLayout::Plain);
+    grid->MouseActions()->SetPreciseNodeClick(true);
+    grid->CellNode()->SetNodeType(look.type);
+    grid->CellNode()->SetExpandGlyph(&glyph);
+    grid->CellNode()->SetContractGlyph(&glyph);
+    grid->AddNode(1, 4);  // level 1, with the level 2 node of rows 2 and 3 in it
+    grid->AddNode(2, 2);
+    int hits = 0;
+    // The press is counted and refused, so the tree stays as drawn.
+    grid->OnBeforeContractNode = [&hits](fw::TObject*, int, int, bool& allow) {
+      ++hits;
+      allow = false;
+    };
+    const std::vector<fw::TRect> glyphs = Paint(grid, look.drawn);
+    ASSERT_EQ(glyphs.size(), 2u);
+    for (const fw::TRect& box : glyphs) {
+      const int y = (box.Top + box.Bottom) / 2;
+      for (const int x : {box.Left, box.Right - 1}) {
+        const int before = hits;
+        Click(grid, fw::TPoint{x, y});
+        EXPECT_EQ(hits, before + 1) << "inside at " << x << "," << y;
+      }
+      for (const int x : {box.Left - 1, box.Right}) {
+        const int before = hits;
+        Click(grid, fw::TPoint{x, y});
+        EXPECT_EQ(hits, before) << "outside at " << x << "," << y;
+      }
+    }
+    grid->Free();
   }
 }
 

@@ -854,6 +854,8 @@ class TVxStringGrid : public TBaseGrid,
   // Where the graphic of a shown cell (of the merged area it lies in) is painted, worked out as the painter does
   // it: what the hit tests take. Empty rectangles without a graphic.
   TGraphicPlacement PlacedCellGraphic(TDisplCol col, TDisplRow row);
+  // Where the node glyph of a node row is painted (an empty rectangle for another row).
+  fw::TRect NodeGlyphRect(TDisplRow row);
   // The items of a radio group laid out in room in the canvas's font, as they are painted and picked.
   std::vector<TRadioItemBox> RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward, int zoom,
                                              TControlStyle style, const fw::TStrings* items, bool horizontal,

@@ -81,6 +81,8 @@ class TGridPainter {
   // A cell's content starts with no text drawn and the colours the cell shows unselected, which the text step
   // goes back to.
   void BeginCellContent(fw::TColor unselectedBrush, fw::TColor unselectedFont);
+  // Where a node row's glyph stands in the node cell's rect, by the node look: what a click on it hits too.
+  fw::TRect NodeGlyphBox(TDisplRow row, const fw::TRect& rect, bool contracted);
   // The rectangle the graphic step receives from the cell's content rectangle: less a scroll-bar cell's bar,
   // moved by the row indicator and the tree lines' indent, grown by the border step, one lower in a fixed cell.
   fw::TRect GraphicArea(TDisplCol col, TRealCol realCol, TDisplRow row, const fw::TRect& content);
