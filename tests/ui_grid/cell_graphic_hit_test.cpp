@@ -1,5 +1,6 @@
 // What a click on a cell graphic hits is what the painter drew: for every graphic a user presses (check boxes,
-// radio buttons, push and expand buttons, rating stars, radio group items, node glyphs), in each alignment, in a plain cell,
+// radio buttons, push and expand buttons, rating stars, radio group items, node glyphs, the scroll bar of a
+// scroll-bar cell), in each alignment, in a plain cell,
 // a merged area and a cell right of a hidden column. The drawn rectangles come from the grid's paint probe, the
 // clicks go to the grid window as mouse messages.
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "framework/classes/stringlist.h"
+#include "framework/controls/scroll_bar.h"
 #include "framework/graphics/bitmap.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/grid/string_grid.h"
@@ -272,6 +274,30 @@ TEST_F(CellGraphicHitTest, RadioGroupItemsArePickedByTheirDrawnButtons) {
       EXPECT_EQ(picked, expected);
       grid->Free();
     }
+  }
+}
+
+// A scroll-bar cell's live bar, shown under the mouse, covers the bar the painter draws, over any cell of a merged
+// area too.
+TEST_F(CellGraphicHitTest, TheLiveScrollBarStandsWhereTheCellsBarIsDrawn) {
+  for (const HitLayout layout : kHitLayouts) {
+    SCOPED_TRACE(HitLayoutName(layout));
+    TVxStringGrid* grid = MakeGrid(layout);
+    TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
+    graphic->CellType = ctScrollbar;
+    grid->SetScrollBarRange(kHitCol, kHitRow, TScrollBarRange{2, 10});
+    const std::vector<fw::TRect> bars = Paint(grid, "cell scroll bar");
+    ASSERT_EQ(bars.size(), 1u);
+    std::vector<fw::TPoint> over{{bars[0].Left - 20, bars[0].Top + 5}};
+    // The area's covered cell below its base.
+    if (layout == HitLayout::Merged) over.push_back(fw::TPoint{bars[0].Left - 20, bars[0].Bottom - 5});
+    for (const fw::TPoint& p : over) {
+      SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.X, p.Y));
+      ASSERT_TRUE(grid->CellScrollBar()->Visible()) << p.X << "," << p.Y;
+      EXPECT_EQ(grid->CellScrollBar()->BoundsRect(), bars[0]) << p.X << "," << p.Y;
+      SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    }
+    grid->Free();
   }
 }
 

@@ -856,6 +856,8 @@ class TVxStringGrid : public TBaseGrid,
   TGraphicPlacement PlacedCellGraphic(TDisplCol col, TDisplRow row);
   // Where the node glyph of a node row is painted (an empty rectangle for another row).
   fw::TRect NodeGlyphRect(TDisplRow row);
+  // Where a scroll-bar cell's bar is painted, and where the live bar shows under the mouse.
+  fw::TRect CellScrollBarRect(TDisplCol col, TDisplRow row);
   // The items of a radio group laid out in room in the canvas's font, as they are painted and picked.
   std::vector<TRadioItemBox> RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward, int zoom,
                                              TControlStyle style, const fw::TStrings* items, bool horizontal,

@@ -17,6 +17,7 @@
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_font.h"
+#include "ui/grid/view/cell_glyphs.h"
 
 namespace ui {
 
@@ -217,14 +218,26 @@ int TGridPainter::CellScrollBarWidth(TRealCol realCol, TDisplRow row) {
 
 void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
   if (CellScrollBarWidth(realCol, row) == 0) return;
-  fw::TScrollBar* bar = q.CellScrollBar();
   const TScrollBarRange range = q.GetScrollBarRange(realCol.Index(), row.Index());
-  // The cell's bar as the live control shows it under the mouse (the control's width, the cell's page, range
+  // The cell's bar where the live control shows under the mouse (the control's width, the cell's page, range
   // 0 .. maximum, position and height) at the cell's right edge; the hidden control itself paints nothing.
-  r.Right -= bar->Width();
-  const fw::TRect area{r.Right, r.Top, r.Right + bar->Width(), r.Bottom};
+  const fw::TRect area = ScrollBarPlace(r);
+  r.Right = area.Left;
+  ReportCellPaint("cell scroll bar", area, 0);
   PaintVerticalScrollBar(canvas->Handle(), area, range.Maximum, range.Minimum,
                          q.GetScrollBarPosition(realCol.Index(), row.Index()));
+}
+
+fw::TRect TGridPainter::ScrollBarPlace(const fw::TRect& content) {
+  const int width = q.CellScrollBar() != nullptr ? q.CellScrollBar()->Width() : 0;
+  return fw::TRect{content.Right - width, content.Top, content.Right, content.Bottom};
+}
+
+fw::TRect TVxStringGrid::CellScrollBarRect(TDisplCol col, TDisplRow row) {
+  // The area is painted from its base cell.
+  const fw::TPoint base = ShownBaseCellOf(col, row);
+  const bool fixed = IsFixed(base.X, base.Y) || base.X < FixedCols() || base.Y < TBaseGrid::FixedRows();
+  return painter_->ScrollBarPlace(ContentRectOf(CellRectEx(base.X, base.Y), fixed));
 }
 
 bool TGridPainter::ShowsRowIndicator(TRealCol realCol, TDisplRow row) {

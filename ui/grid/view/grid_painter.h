@@ -118,6 +118,8 @@ class TGridPainter {
   void PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
   // The width of the bar a scroll-bar cell shows at its right edge; 0 for other cells.
   int CellScrollBarWidth(TRealCol realCol, TDisplRow row);
+  // Where a scroll-bar cell's bar stands in its content rectangle, painted and live.
+  fw::TRect ScrollBarPlace(const fw::TRect& content);
   // Whether the row indicator stands in the cell, and whether the tree lines move its left edge.
   bool ShowsRowIndicator(TRealCol realCol, TDisplRow row);
   bool ShowsTreeLines(TRealCol realCol, TDisplRow row);
