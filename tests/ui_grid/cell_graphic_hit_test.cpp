@@ -5,6 +5,7 @@
 // clicks go to the grid window as mouse messages.
 #include <windows.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -162,6 +163,36 @@ TEST_F(CellGraphicHitTest, CheckBoxesAndRadioButtonsAreHitWhereTheyAreDrawn) {
           }
         }
       }
+      grid->Free();
+    }
+  }
+}
+
+// In each look's style the box is hit as the style draws it: a glyph bitmap larger than the check size too.
+TEST_F(CellGraphicHitTest, CheckBoxesAreHitAsEachStyleDrawsThem) {
+  const struct {
+    TControlStyle style;
+    const char* drawn;  // the name the style's drawing reports
+  } styles[] = {{TControlStyle::csClassic, "frame check"}, {TControlStyle::csFlat, "frame check"},
+                {TControlStyle::csWinXP, "ASGCHK06"},      {TControlStyle::csNRV, "ASGCHK02"},
+                {TControlStyle::csVelkar, "velkar check"}};
+  for (const auto& look : styles) {
+    for (const fw::TAlignment h : {fw::taLeftJustify, fw::taCenter, fw::taRightJustify}) {
+      SCOPED_TRACE(std::string(look.drawn) + " h " + std::to_string(h));
+      TVxStringGrid* grid = MakeGrid(HitLayout::Plain);
+      grid->ControlLook()->SetControlStyle(look.style);
+      int hits = 0;
+      grid->OnCheckBoxClick = [&hits](fw::TObject*, int, int, bool) { ++hits; };
+      TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
+      graphic->CellType = ctCheckBox;
+      grid->GetCellProperties(kHitCol, kHitRow)->Alignment = h;
+      const std::vector<fw::TRect> boxes = Paint(grid, look.drawn);
+      ASSERT_EQ(boxes.size(), 1u);
+      // What shows of it: the NRV bitmap, larger than the check size, reaches past a right-aligned cell's edge.
+      const fw::TRect cell = grid->CellRect(kHitCol, kHitRow);
+      const fw::TRect shown{std::max(boxes[0].Left, cell.Left), std::max(boxes[0].Top, cell.Top),
+                            std::min(boxes[0].Right, cell.Right), std::min(boxes[0].Bottom, cell.Bottom)};
+      ExpectHitsExactly(grid, shown, [&hits] { return hits; });
       grid->Free();
     }
   }

@@ -1150,6 +1150,10 @@ class TVxStringGrid : public TBaseGrid,
   void SetCellImageIndex(int col, int row, int index);
   void DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBoxState checkState, bool triState,
                          TControlStyle style, bool grayed, bool enabled);
+  // The style a check box is drawn in (the theme's falls back to the classic one without visual styles), and
+  // where in its placed rect that style draws it, as the hit test finds it too.
+  TControlStyle CheckBoxStyle(TControlStyle style);
+  fw::TRect CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked);
   // Count items of a radio group (one for a radio button); with index -1 the item equal to the cell text
   // is on.
   void DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upward, int zoom, TControlStyle style, int row,

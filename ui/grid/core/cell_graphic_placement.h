@@ -32,8 +32,9 @@ struct TGraphicPlacementInput {
 struct TGraphicPlacement {
   fw::TRect inner;   // the room of the graphic: the cell less its margins (the bars and nodes take the cell)
   fw::TRect placed;  // the graphic's rectangle by its size and alignments
-  fw::TRect hit;     // what a click hits: the box of a check box, the circle of a radio button, the face of a
-                     // push or expand button, a rating's stars; the placed rectangle for every other kind
+  fw::TRect hit;     // what a click hits: the box of a check box (in the classic look; the look's style may draw
+                     // it otherwise in its place), the room of a radio button's circle, the face of a push or expand
+                     // button, a rating's stars; the placed rectangle for every other kind
 };
 
 TGraphicPlacement PlaceCellGraphic(const TGraphicPlacementInput& in);

@@ -21,6 +21,9 @@ namespace ui {
 
 namespace {
 
+// The check box glyph bitmaps: the XP ones 16 x 16, the NRV ones 20 x 20.
+constexpr int kXPCheckGlyph = 16;
+constexpr int kNRVCheckGlyph = 20;
 // Theme parts and states of a button.
 constexpr int kRadioPart = 2;
 constexpr int kCheckPart = 3;
@@ -69,6 +72,37 @@ void DrawGlyphResource(fw::TCanvas* canvas, const std::string& name, int x, int 
   canvas->Draw(x, y, &glyph);
 }
 
+TControlStyle TVxStringGrid::CheckBoxStyle(TControlStyle style) {
+  if (style == TControlStyle::csTheme && !(PlatformFlags().WinXP && PlatformFlags().ComCtl6 && ThemeAvailable())) {
+    return TControlStyle::csClassic;
+  }
+  return style;
+}
+
+fw::TRect TVxStringGrid::CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked) {
+  TControlLook* look = ControlLook();
+  const int size = look->CheckSize();
+  const auto atTopLeft = [&rect](int width, int height) {
+    return fw::TRect{rect.Left, rect.Top, rect.Left + width, rect.Top + height};
+  };
+  switch (CheckBoxStyle(style)) {
+    case TControlStyle::csClassic:
+    case TControlStyle::csFlat: {
+      const int left = rect.Left + (rect.Width() - size) / 2;
+      const int top = rect.Top + (rect.Height() - size) / 2;
+      return fw::TRect{left, top, left + size, top + size};
+    }
+    case TControlStyle::csWinXP: return atTopLeft(kXPCheckGlyph, kXPCheckGlyph);
+    case TControlStyle::csNRV: return atTopLeft(kNRVCheckGlyph, kNRVCheckGlyph);
+    case TControlStyle::csVelkar: return rect;
+    case TControlStyle::csGlyph: {
+      const fw::TBitmap* glyph = checked ? look->CheckedGlyph() : look->UnCheckedGlyph();
+      return glyph != nullptr && !glyph->Empty() ? atTopLeft(glyph->Width(), glyph->Height()) : fw::TRect{};
+    }
+    default: return atTopLeft(size, size);
+  }
+}
+
 void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBoxState checkState, bool triState,
                                       TControlStyle style, bool grayed, bool enabled) {
   fw::TCanvas* canvas = Canvas();
@@ -78,9 +112,7 @@ void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBo
     checked = checkState == fw::cbChecked;
     grayed = grayed || checkState == fw::cbGrayed;
   }
-  if (style == TControlStyle::csTheme && !(PlatformFlags().WinXP && PlatformFlags().ComCtl6 && ThemeAvailable())) {
-    style = TControlStyle::csClassic;
-  }
+  style = CheckBoxStyle(style);
   // The footer panel mirrors its cells itself.
   if (UseRightToLeftAlignment() && !PaintingFooterCells) {
     const int client = ClientWidth();
@@ -92,8 +124,9 @@ void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBo
   switch (style) {
     case TControlStyle::csClassic:
     case TControlStyle::csFlat: {
-      const int left = rect.Left + (rect.Width() - size) / 2;
-      const int top = rect.Top + (rect.Height() - size) / 2;
+      const fw::TRect box = CheckBoxGlyphBox(rect, style, checked);
+      const int left = box.Left;
+      const int top = box.Top;
       UINT flags = DFCS_BUTTONCHECK;
       if (checked) flags |= DFCS_CHECKED;
       if (grayed) flags |= DFCS_CHECKED | DFCS_BUTTON3STATE;
