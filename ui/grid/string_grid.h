@@ -2079,6 +2079,9 @@ class TVxStringGrid : public TBaseGrid,
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
   bool FloatingFooterShown();
   bool FooterRowShown();
+  // A row added above the last one, which goes down to the new last row (a floating footer's, or the data row a
+  // preview footer keeps last when the keys append).
+  void AddRowAboveLast();
   // Row selection flags follow inserted and removed rows.
   void InsertRowSelectFlags(TDisplRow row, int count);
 
@@ -2194,6 +2197,11 @@ class TVxStringGrid : public TBaseGrid,
     double Scale;
   };
   void MeasureCellGraphic(TRealCol col, TDisplRow row, const TGraphicPaper* paper, int& width, int& height);
+  // The two rules of a graphic's size, for a cell that has a graphic and a text or none.
+  void MeasureScreenGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText, int& width,
+                            int& height);
+  void MeasurePrintedGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText,
+                             const TGraphicPaper& paper, int& width, int& height);
 
   // Sorting and grouping: owned settings and state
   friend class TSortKeyReader;

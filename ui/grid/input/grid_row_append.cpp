@@ -3,7 +3,6 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/string_grid.h"
-#include "ui/grid/model/grid_model.h"
 
 namespace ui {
 
@@ -20,10 +19,7 @@ void TVxStringGrid::AppendRow() {
     // covered cell's text would land in the base.
     std::vector<std::string> kept;
     for (int col = 0; col < allCols; ++col) kept.push_back(GetRawCellText(col, RowCount() - 1));
-    AddRow();
-    // A preview footer owns no row, so the count left the last row where it was: the appended row still comes
-    // above it, and it moves down as a last-row footer's row does.
-    if (!FooterRowShown()) model_->MoveFooterRow(RowCount() - 1);
+    AddRowAboveLast();
     const int cleared = RowCount() - 2;
     for (int col = 0; col < allCols; ++col) SetCells(col, cleared, "");
     FreeCellPropsInRect(0, cleared, allCols - 1, cleared);

@@ -35,6 +35,14 @@ void TVxStringGrid::SetRowCount(int value) {
   }
 }
 
+void TVxStringGrid::AddRowAboveLast() {
+  const int oldCount = RowCount();
+  AddRow();
+  // A preview footer owns no row, so the count left the last row where it was: the row added still comes above it,
+  // which moves down as a last-row footer's row does.
+  if (!FooterRowShown() && RowCount() != oldCount) model_->MoveFooterRow(oldCount);
+}
+
 void TGridModel::MoveFooterRow(int oldCount) {
   const int from = oldCount - 1;
   const int to = q.RowCount() - 1;
