@@ -126,14 +126,23 @@ void TVxStringGrid::GetPrintGraphicSize(int col, int row, int targetWidth, int t
 
 void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, const TGraphicPaper* paper, int& width,
                                        int& height) {
-  const int col = realCol.Index();
-  const int row = displRow.Index();
   width = 0;
   height = 0;
-  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  const TCellGraphic* graphic = GetCellGraphic(realCol.Index(), displRow.Index());
   if (graphic == nullptr) return;
-  const std::string text = GetCellEx(col, row);
-  const bool noText = text.empty();
+  const bool noText = GetCellEx(realCol.Index(), displRow.Index()).empty();
+  if (paper == nullptr) {
+    MeasureScreenGraphic(*graphic, realCol, displRow, noText, width, height);
+  } else {
+    MeasurePrintedGraphic(*graphic, realCol, displRow, noText, *paper, width, height);
+  }
+}
+
+void TVxStringGrid::MeasureScreenGraphic(const TCellGraphic& cellGraphic, TRealCol realCol, TDisplRow displRow,
+                                         bool noText, int& width, int& height) {
+  const TCellGraphic* graphic = &cellGraphic;
+  const int col = realCol.Index();
+  const int row = displRow.Index();
   const int displayCol = DisplOf(realCol).Index();
   fw::TCanvas* canvas = Canvas();
   // A size; a side under the text rule counts where the graphic lies beside the text that way, or there is no
@@ -142,81 +151,87 @@ void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, con
     width = !widthRule || BesideTextHorizontally(graphic) || noText ? w : 0;
     height = !heightRule || BesideTextVertically(graphic) || noText ? h : 0;
   };
-  if (paper == nullptr) {
-    // On screen the size is the one the graphic is painted with (its layout); the rules say what of it counts.
-    TCellVAlign layoutV = vaTop;
-    TCellHAlign layoutH = haLeft;
-    bool drawText = true;
-    int painted = 0;
-    int paintedHeight = 0;
-    GetCellGraphicLayout(col, row, layoutV, layoutH, drawText, paintedHeight, painted);
-    bool keepWidth = false;
-    switch (graphic->CellType) {
-      case ctBitmap:
-      case ctImageList:
-      case ctDataImage:
-        natural(painted, paintedHeight, true, true);
-        break;
-      case ctIcon:
-        natural(painted, paintedHeight, true, false);
-        break;
-      case ctRadioButton:
-        // The button alone, without the room the painter leaves around it.
-        width = height = GlyphSide(ControlLook(), graphic->CellType);
-        break;
-      case ctRadio:
-        if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
-          RadioGroupSize(canvas, items, graphic->CellBoolean, 16, width, height);
+  // On screen the size is the one the graphic is painted with (its layout); the rules say what of it counts.
+  TCellVAlign layoutV = vaTop;
+  TCellHAlign layoutH = haLeft;
+  bool drawText = true;
+  int painted = 0;
+  int paintedHeight = 0;
+  GetCellGraphicLayout(col, row, layoutV, layoutH, drawText, paintedHeight, painted);
+  bool keepWidth = false;
+  switch (graphic->CellType) {
+    case ctBitmap:
+    case ctImageList:
+    case ctDataImage:
+      natural(painted, paintedHeight, true, true);
+      break;
+    case ctIcon:
+      natural(painted, paintedHeight, true, false);
+      break;
+    case ctRadioButton:
+      // The button alone, without the room the painter leaves around it.
+      width = height = GlyphSide(ControlLook(), graphic->CellType);
+      break;
+    case ctRadio:
+      if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
+        RadioGroupSize(canvas, items, graphic->CellBoolean, 16, width, height);
+      }
+      break;
+    case ctShape:
+      // A shape takes the row's height as it is: it asks for no room.
+      break;
+    case ctButton:
+    case ctBitButton:
+      width = painted;
+      height = paintedHeight;
+      if (!noText) {
+        if (graphic->CellHAlign == haCenter) width = 0;
+        if (graphic->CellHAlign == haFull) width = canvas->TextWidth(graphic->CellText) + 4;
+        if (BesideTextVertically(graphic)) {
+          width = 0;
+        } else {
+          height = 0;
         }
-        break;
-      case ctShape:
-        // A shape takes the row's height as it is: it asks for no room.
-        break;
-      case ctButton:
-      case ctBitButton:
-        width = painted;
-        height = paintedHeight;
-        if (!noText) {
-          if (graphic->CellHAlign == haCenter) width = 0;
-          if (graphic->CellHAlign == haFull) width = canvas->TextWidth(graphic->CellText) + 4;
-          if (BesideTextVertically(graphic)) {
-            width = 0;
-          } else {
-            height = 0;
-          }
-        } else if (graphic->CellHAlign == haFull) {
-          canvas->Font()->Assign(Font());
-          width = canvas->TextWidth(graphic->CellText) + 4;
-          keepWidth = !graphic->CellText.empty();
-        }
-        break;
-      case ctInterface:
-        width = painted;
-        height = paintedHeight;
-        // Without the interface, or with either part 0, the whole merged area.
-        if (width == 0 || height == 0) {
-          const fw::TPoint area = CellSize(displayCol, row);
-          width = area.X;
-          height = area.Y;
-        }
-        break;
-      case ctRating:
-        width = painted;
-        height = paintedHeight;
-        keepWidth = true;
-        break;
-      default:
-        // Check boxes, images, pictures, the pie; 0 for the kinds that take no room of their own.
-        width = painted;
-        height = paintedHeight;
-        break;
-    }
-    const fw::TRect cell = CellRectEx(displayCol, row);
-    if (graphic->CellVAlign == vaFull) height = cell.Height();
-    if (graphic->CellHAlign == haFull && !keepWidth) width = cell.Width();
-    return;
+      } else if (graphic->CellHAlign == haFull) {
+        canvas->Font()->Assign(Font());
+        width = canvas->TextWidth(graphic->CellText) + 4;
+        keepWidth = !graphic->CellText.empty();
+      }
+      break;
+    case ctInterface:
+      width = painted;
+      height = paintedHeight;
+      // Without the interface, or with either part 0, the whole merged area.
+      if (width == 0 || height == 0) {
+        const fw::TPoint area = CellSize(displayCol, row);
+        width = area.X;
+        height = area.Y;
+      }
+      break;
+    case ctRating:
+      width = painted;
+      height = paintedHeight;
+      keepWidth = true;
+      break;
+    default:
+      // Check boxes, images, pictures, the pie; 0 for the kinds that take no room of their own.
+      width = painted;
+      height = paintedHeight;
+      break;
   }
+  const fw::TRect cell = CellRectEx(displayCol, row);
+  if (graphic->CellVAlign == vaFull) height = cell.Height();
+  if (graphic->CellHAlign == haFull && !keepWidth) width = cell.Width();
+}
 
+void TVxStringGrid::MeasurePrintedGraphic(const TCellGraphic& cellGraphic, TRealCol realCol, TDisplRow displRow,
+                                          bool noText, const TGraphicPaper& paper, int& width, int& height) {
+  const TCellGraphic* graphic = &cellGraphic;
+  const int col = realCol.Index();
+  const int row = displRow.Index();
+  const int displayCol = DisplOf(realCol).Index();
+  // An image list's image counts its width where it lies beside the text or there is no text.
+  const bool widthCounts = BesideTextHorizontally(graphic) || noText;
   // On paper: the natural sizes for the target, without the full-width and full-height rules.
   switch (graphic->CellType) {
     case ctBitmap:
@@ -229,7 +244,8 @@ void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, con
       break;
     case ctImageList:
       if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
-        natural(images->Width(), images->Height(), true, false);
+        width = widthCounts ? images->Width() : 0;
+        height = images->Height();
       }
       break;
     case ctDataImage:
@@ -252,7 +268,7 @@ void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, con
       break;
     case ctRadio:
       if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
-        RadioGroupSize(canvas, items, graphic->CellBoolean, 0, width, height);
+        RadioGroupSize(Canvas(), items, graphic->CellBoolean, 0, width, height);
       }
       break;
     case ctImages:
@@ -260,10 +276,10 @@ void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, con
       break;
     case ctPicture:
     case ctFilePicture:
-      graphic->GetPictureSize(paper->Width, paper->Height, width, height);
-      if (paper->Scale != 0.0) {
-        width = static_cast<int>(fw::Round(width / paper->Scale));
-        height = static_cast<int>(fw::Round(height / paper->Scale));
+      graphic->GetPictureSize(paper.Width, paper.Height, width, height);
+      if (paper.Scale != 0.0) {
+        width = static_cast<int>(fw::Round(width / paper.Scale));
+        height = static_cast<int>(fw::Round(height / paper.Scale));
       }
       break;
     case ctProgress:
@@ -293,5 +309,6 @@ void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, con
       break;
   }
 }
+
 
 }  // namespace ui
