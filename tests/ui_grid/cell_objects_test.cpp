@@ -255,9 +255,9 @@ TEST_F(CellObjectsTest, ThePreciseHitBoxSitsByTheCellsAlignment) {
   box->CellVAlign = vaBottom;
   EXPECT_TRUE(grid_->IsInCheckBox(1, 2, r.Left + 5, r.Bottom - 3));
   EXPECT_FALSE(grid_->IsInCheckBox(1, 2, r.Left + 5, r.Top + 2));
-  box->CellVAlign = vaUnderText;  // placed as centred: top + (30 - 15) / 2 = top + 7
-  EXPECT_TRUE(grid_->IsInCheckBox(1, 2, r.Left + 5, r.Top + 7));
-  EXPECT_FALSE(grid_->IsInCheckBox(1, 2, r.Left + 5, r.Top + 6));
+  box->CellVAlign = vaUnderText;  // drawn at the bottom of the margins' room: bottom - 1 - 15
+  EXPECT_TRUE(grid_->IsInCheckBox(1, 2, r.Left + 5, r.Bottom - 16));
+  EXPECT_FALSE(grid_->IsInCheckBox(1, 2, r.Left + 5, r.Bottom - 17));
 
   box->CellVAlign = vaCenter;
   grid_->GetCellProperties(1, 2)->Alignment = fw::taCenter;  // left = left + (100 - 15) / 2 = left + 42
@@ -289,7 +289,8 @@ TEST_F(CellObjectsTest, ExpandButtonsAndButtonRectangles) {
   TCellGraphic* expand = Add(2, 2, ctExpand);
   expand->CellAngle = 80;
   expand->CellIndex = 24;
-  EXPECT_EQ(grid_->GetExpandRect(2, 2), (fw::TRect{187, 42, 198, 53}));
+  // The 13 x 13 face the painter draws at the top right inside the cell margins, which a click hits.
+  EXPECT_EQ(grid_->GetExpandRect(2, 2), (fw::TRect{186, 41, 199, 54}));
   EXPECT_TRUE(grid_->ToggleExpand(2, 2));
   EXPECT_TRUE(expand->CellVariantValue.AsBoolean());
   EXPECT_FALSE(grid_->ToggleExpand(2, 2));
@@ -301,14 +302,14 @@ TEST_F(CellObjectsTest, ExpandButtonsAndButtonRectangles) {
   EXPECT_TRUE(grid_->IsExpand(2, 2));
   EXPECT_FALSE(grid_->ToggleExpand(3, 2));
 
+  // A button's face is where the painter places it, inside the cell margins, painted or not yet.
   TCellGraphic* button = Add(1, 1, ctButton);
   button->CellIndex = (16 << 16) | 30;
-  button->CellValue = (3 << 16) | 5;  // where the painter drew it
   const fw::TRect cell = grid_->CellRectEx(1, 1);
-  EXPECT_EQ(grid_->GetCellGraphicRect(1, 1), (fw::TRect{cell.Left + 5, cell.Top + 3, cell.Left + 35, cell.Top + 19}));
+  EXPECT_EQ(grid_->GetCellGraphicRect(1, 1), (fw::TRect{cell.Left + 2, cell.Top + 2, cell.Left + 32, cell.Top + 18}));
   button->CellHAlign = haFull;
   button->CellVAlign = vaFull;
-  EXPECT_EQ(grid_->GetCellGraphicRect(1, 1), cell);
+  EXPECT_EQ(grid_->GetCellGraphicRect(1, 1), (fw::TRect{cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1}));
   EXPECT_EQ(grid_->GetCellGraphicRect(3, 1), (fw::TRect{0, 0, 0, 0}));
   grid_->SetButtonDown(1, 1, true);
   EXPECT_TRUE(button->CellBoolean);

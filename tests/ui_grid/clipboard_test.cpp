@@ -495,6 +495,52 @@ TEST_F(ClipboardTest, RowsGrownUnderAFloatingFooterKeepEveryPastedLine) {
   grid_->FloatingFooter()->SetVisible(false);
 }
 
+// Ctrl+V of a cell block that grows the grid follows the same rule as the text: a last-row footer's row stays
+// below the block, with its own texts, and a footer of another style owns no row, so the block is pasted into the
+// last row, whose other cells keep their texts where they are.
+TEST_F(ClipboardTest, ACellBlockGrowingTheRowsUnderAFloatingFooterLandsAsTheTextWould) {
+  struct Case {
+    const char* name;
+    TFooterStyle style;
+    int keptRow;  // where the last row's column 2 ends
+    int rows;
+  };
+  const Case cases[] = {
+      {"last-row footer: the block lands above it", fsFixedLastRow, 9, 10},
+      {"column preview footer: the last row is pasted into", fsColumnPreview, 7, 9},
+      {"custom preview footer: the last row is pasted into", fsCustomPreview, 7, 9},
+  };
+  grid_->Navigation()->SetAllowClipboardShortCuts(true);
+  grid_->Navigation()->SetAllowFmtClipboard(true);
+  Form()->Show();
+  grid_->SetFocus();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    grid_->FloatingFooter()->SetVisible(false);
+    grid_->SetRowCount(8);
+    grid_->ClearAll();
+    Fill(1, 1, {{"a"}, {"b"}, {"c"}});
+    Select(1, 1, 1, 3);
+    grid_->ClipboardCopySelection();
+    grid_->SetCells(2, 7, "kept");
+    grid_->SetCells(3, 6, "six");
+    grid_->FloatingFooter()->SetFooterStyle(c.style);
+    grid_->FloatingFooter()->SetVisible(true);
+    Select(1, 6, 1, 6);
+    PressWithControl(grid_, 'V');
+    EXPECT_EQ(grid_->RowCount(), c.rows);
+    EXPECT_EQ(Column(1, 6, 8), (Texts{"a", "b", "c"}));
+    EXPECT_EQ(grid_->Cells(2, c.keptRow), "kept");
+    EXPECT_EQ(grid_->Cells(3, 6), "six");
+    for (int row = 0; row < grid_->RowCount(); ++row) {
+      if (row != c.keptRow) {
+        EXPECT_EQ(grid_->Cells(2, row), "") << row;
+      }
+    }
+  }
+  grid_->FloatingFooter()->SetVisible(false);
+}
+
 // With every normal row removed the selection is parked outside the grid: Ctrl+V has no cell to paste at and
 // adds no row (which would stay empty with the current cell outside the grid).
 TEST_F(ClipboardTest, CtrlVWithEveryNormalRowRemovedAddsNoRow) {

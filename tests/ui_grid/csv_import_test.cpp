@@ -256,6 +256,23 @@ TEST_F(CsvImportTest, AppendGoesBelowTheRowsAndAboveAVisibleFooterRow) {
   EXPECT_EQ(grid_->RowCount(), 2);
   EXPECT_EQ(Row(0, 2), (Texts{"e", "6"}));
   EXPECT_EQ(Row(1, 2), (Texts{"", ""}));
+
+  // A preview footer owns no row: the last row is data, and the appended lines come after it.
+  for (const TFooterStyle style : {fsColumnPreview, fsCustomPreview}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    grid_->FloatingFooter()->SetVisible(false);
+    grid_->FloatingFooter()->SetFooterStyle(style);
+    grid_->FloatingFooter()->SetVisible(true);
+    ASSERT_EQ(grid_->FixedFooters(), 0);
+    Load(grid_, "f,7\r\ng,8");
+    Load(grid_, "h,9\r\ni,10", true);
+    EXPECT_EQ(grid_->RowCount(), 4);
+    EXPECT_EQ(Row(0, 2), (Texts{"f", "7"}));
+    EXPECT_EQ(Row(1, 2), (Texts{"g", "8"}));
+    EXPECT_EQ(Row(2, 2), (Texts{"h", "9"}));
+    EXPECT_EQ(Row(3, 2), (Texts{"i", "10"}));
+  }
+  grid_->FloatingFooter()->SetVisible(false);
 }
 
 TEST_F(CsvImportTest, HiddenColumnsCountWithIncludeHiddenColumns) {

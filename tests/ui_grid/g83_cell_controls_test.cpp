@@ -271,10 +271,12 @@ TEST_F(CellControlsTest, CellScrollBarFollowsTheCurrentCellAndCollapsesOutOfView
   grid->SetCol(2);
   grid->SetRow(3);
   grid->UpdateCellControls(false);
+  // At the right edge inside the cell's grid lines, where the painter draws a scroll-bar cell's bar.
   const fw::TRect cell = grid->CellRect(2, 3);
-  EXPECT_EQ(bar->Top(), cell.Top);
-  EXPECT_EQ(bar->Left() + bar->Width(), cell.Right);
-  EXPECT_EQ(bar->Height(), cell.Height());
+  const int line = grid->GridLineWidth();
+  EXPECT_EQ(bar->Top(), cell.Top + line);
+  EXPECT_EQ(bar->Left() + bar->Width(), cell.Right - line);
+  EXPECT_EQ(bar->Height(), cell.Height() - 2 * line);
   grid->SetTopRow(30);
   grid->UpdateCellControls(false);
   EXPECT_EQ(bar->Height(), 0);

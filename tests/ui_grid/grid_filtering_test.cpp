@@ -183,27 +183,49 @@ TEST_F(FilterTest, TheShownTextIsFilteredWhereverItComesFrom) {
   }
 }
 
-// A program's filter that leaves no normal row, without FixedRowAlways: the header row stays a header (Delete
-// leaves it), and FixedRowAlways is the program's own again once the filter is off.
+// A program's filter that leaves no normal row, without FixedRowAlways: the header row stays a header (typing
+// leaves its titles, Delete leaves the row), whichever way the filter comes, and FixedRowAlways is the program's
+// own again once the filter is off.
 TEST_F(FilterTest, AFilterHidingEveryRowKeepsTheHeaderRowFixed) {
-  auto* grid = MakeFilterGrid(*this);
-  grid->SetFixedRowAlways(false);
-  grid->Navigation()->SetAllowDeleteRow(true);
-  grid->HandleNeeded();
-  SetConditions(grid, {{"no such name"}});
-  grid->SetFilterActive(true);
-  ASSERT_EQ(grid->RowCount(), 1);
-  EXPECT_EQ(grid->FixedRows(), 1);
-  grid->SetRow(0);
-  SendMessageA(grid->Handle(), WM_KEYDOWN, VK_DELETE, 1);
-  SendMessageA(grid->Handle(), WM_KEYUP, VK_DELETE, static_cast<LPARAM>(0xC0000001));
-  EXPECT_EQ(grid->RowCount(), 1);
-  EXPECT_EQ(grid->Cells(1, 0), "Name");
-  grid->SetFilterActive(false);
-  EXPECT_EQ(grid->Cells(1, 0), "Name");
-  EXPECT_EQ(grid->FixedRows(), 1);
-  EXPECT_EQ(Shown(grid), kNames);
-  EXPECT_FALSE(grid->FixedRowAlways());
+  const struct {
+    const char* name;
+    void (*on)(TVxStringGrid*);
+    void (*off)(TVxStringGrid*);
+  } entries[] = {
+      {"FilterActive", [](TVxStringGrid* g) { g->SetFilterActive(true); },
+       [](TVxStringGrid* g) { g->SetFilterActive(false); }},
+      {"ApplyFilter", [](TVxStringGrid* g) { g->ApplyFilter(); }, [](TVxStringGrid* g) { g->RemoveLastFilter(); }},
+  };
+  for (const auto& entry : entries) {
+    SCOPED_TRACE(entry.name);
+    auto* grid = MakeFilterGrid(*this);
+    grid->SetFixedRowAlways(false);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    grid->Navigation()->SetAllowDeleteRow(true);
+    Form()->Show();
+    grid->SetFocus();
+    SetConditions(grid, {{"no such name"}});
+    entry.on(grid);
+    ASSERT_EQ(grid->RowCount(), 1);
+    EXPECT_EQ(grid->FixedRows(), 1);
+    grid->SetRow(0);
+    SendMessageA(grid->Handle(), WM_KEYDOWN, 'X', 1);
+    SendMessageA(grid->Handle(), WM_CHAR, 'X', 1);
+    SendMessageA(grid->Handle(), WM_KEYUP, 'X', static_cast<LPARAM>(0xC0000001));
+    SendMessageA(grid->Handle(), WM_KEYDOWN, VK_RETURN, 1);
+    SendMessageA(grid->Handle(), WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001));
+    EXPECT_FALSE(grid->Editing());
+    SendMessageA(grid->Handle(), WM_KEYDOWN, VK_DELETE, 1);
+    SendMessageA(grid->Handle(), WM_KEYUP, VK_DELETE, static_cast<LPARAM>(0xC0000001));
+    EXPECT_EQ(grid->RowCount(), 1);
+    EXPECT_EQ(grid->Cells(1, 0), "Name");
+    entry.off(grid);
+    EXPECT_EQ(grid->Cells(1, 0), "Name");
+    EXPECT_EQ(grid->FixedRows(), 1);
+    EXPECT_EQ(Shown(grid), kNames);
+    EXPECT_FALSE(grid->FixedRowAlways());
+    grid->Free();
+  }
 }
 
 // Down with row appending while a filter hides every normal row and a floating footer shows: the row is added

@@ -239,35 +239,15 @@ TEST_F(NodeTest, WithExpandOneExpandingANodeContractsTheOthersFirst) {
   EXPECT_TRUE(grid->IsNodeContracted(6));
 }
 
-TEST_F(NodeTest, GlyphHitsFollowTheNodeTypeLevelAndIndent) {
+// Without precise clicks any press on a node row's cell hits its glyph (where the glyph is drawn and hit with
+// precise clicks: cell_graphic_hit_test.cpp); a row without a node has none to hit.
+TEST_F(NodeTest, WithoutPreciseClicksTheWholeNodeCellHitsItsGlyph) {
   auto* grid = MakeNestedGrid(*this);
   grid->MouseActions()->SetPreciseNodeClick(false);
-  EXPECT_TRUE(grid->HitsNodeGlyph(2, 300));  // without precise clicks every click hits
+  EXPECT_TRUE(grid->HitsNodeGlyph(2, 300));
   grid->MouseActions()->SetPreciseNodeClick(true);
-  struct Case {
-    TNodeType type;
-    int row;  // 2 is level 1, 4 is level 2
-    int first, last;
-  };
-  const Case cases[] = {
-      {cnXP, 2, 5, 15}, {cnXP, 4, 17, 27}, {cnFlat, 2, 5, 15}, {cn3D, 2, 1, 17},
-      {cnLeaf, 2, 3, 19}, {cnGlyph, 2, 1, 11},  // no expand glyph: no half-width, no offset
-  };
-  for (const Case& c : cases) {
-    grid->CellNode()->SetNodeType(c.type);
-    EXPECT_FALSE(grid->HitsNodeGlyph(c.row, c.first - 1)) << c.type << " row " << c.row;
-    EXPECT_TRUE(grid->HitsNodeGlyph(c.row, c.first)) << c.type << " row " << c.row;
-    EXPECT_TRUE(grid->HitsNodeGlyph(c.row, c.last)) << c.type << " row " << c.row;
-    EXPECT_FALSE(grid->HitsNodeGlyph(c.row, c.last + 1)) << c.type << " row " << c.row;
-  }
-  fw::TBitmap glyph;
-  glyph.SetSize(16, 16);
-  grid->CellNode()->SetExpandGlyph(&glyph);
-  grid->CellNode()->SetNodeType(cnGlyph);
-  EXPECT_FALSE(grid->HitsNodeGlyph(2, 2));
-  EXPECT_TRUE(grid->HitsNodeGlyph(2, 3));
-  EXPECT_TRUE(grid->HitsNodeGlyph(2, 19));
-  EXPECT_FALSE(grid->HitsNodeGlyph(2, 20));
+  EXPECT_FALSE(grid->HitsNodeGlyph(2, 300));
+  for (int x = 0; x < 60; ++x) EXPECT_FALSE(grid->HitsNodeGlyph(3, x)) << x;
 }
 
 TEST_F(NodeTest, RowsInsertedAndRemovedInsideNodesKeepTheEnclosingSpans) {

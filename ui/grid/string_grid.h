@@ -105,6 +105,10 @@ class TTimer;
 
 namespace ui {
 
+struct TGraphicPlacement;
+struct TGraphicPlacementInput;
+struct TRadioItemBox;
+
 class TVxStringGrid;
 class TFilterCondition;
 // The painting part (view/grid_painter.h), made and freed by the painting side.
@@ -843,6 +847,21 @@ class TVxStringGrid : public TBaseGrid,
   // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
   TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
                                         bool& drawText, int& height, int& width);
+  // What places the cell's graphic in cell, the rectangle the painter's graphic step receives, with the width of
+  // the text drawn before it (+ 2, 0 for none).
+  TGraphicPlacementInput GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
+                                               TCellVAlign vAlign, int textWidth);
+  // Where the graphic of a shown cell (of the merged area it lies in) is painted, worked out as the painter does
+  // it: what the hit tests take. Empty rectangles without a graphic.
+  TGraphicPlacement PlacedCellGraphic(TDisplCol col, TDisplRow row);
+  // Where the node glyph of a node row is painted (an empty rectangle for another row).
+  fw::TRect NodeGlyphRect(TDisplRow row);
+  // Where a scroll-bar cell's bar is painted, and where the live bar shows under the mouse.
+  fw::TRect CellScrollBarRect(TDisplCol col, TDisplRow row);
+  // The items of a radio group laid out in room in the canvas's font, as they are painted and picked.
+  std::vector<TRadioItemBox> RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward, int zoom,
+                                             TControlStyle style, const fw::TStrings* items, bool horizontal,
+                                             int count);
   // The cell's horizontal alignment (low byte) and vertical alignment (high byte).
   int GetCellAlignment(int col, int row);
 
@@ -1131,6 +1150,10 @@ class TVxStringGrid : public TBaseGrid,
   void SetCellImageIndex(int col, int row, int index);
   void DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBoxState checkState, bool triState,
                          TControlStyle style, bool grayed, bool enabled);
+  // The style a check box is drawn in (the theme's falls back to the classic one without visual styles), and
+  // where in its placed rect that style draws it, as the hit test finds it too.
+  TControlStyle CheckBoxStyle(TControlStyle style);
+  fw::TRect CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked);
   // Count items of a radio group (one for a radio button); with index -1 the item equal to the cell text
   // is on.
   void DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upward, int zoom, TControlStyle style, int row,
@@ -2063,6 +2086,9 @@ class TVxStringGrid : public TBaseGrid,
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
   bool FloatingFooterShown();
   bool FooterRowShown();
+  // A row added above the last one, which goes down to the new last row (a floating footer's, or the data row a
+  // preview footer keeps last when the keys append).
+  void AddRowAboveLast();
   // Row selection flags follow inserted and removed rows.
   void InsertRowSelectFlags(TDisplRow row, int count);
 
@@ -2178,6 +2204,11 @@ class TVxStringGrid : public TBaseGrid,
     double Scale;
   };
   void MeasureCellGraphic(TRealCol col, TDisplRow row, const TGraphicPaper* paper, int& width, int& height);
+  // The two rules of a graphic's size, for a cell that has a graphic and a text or none.
+  void MeasureScreenGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText, int& width,
+                            int& height);
+  void MeasurePrintedGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText,
+                             const TGraphicPaper& paper, int& width, int& height);
 
   // Sorting and grouping: owned settings and state
   friend class TSortKeyReader;

@@ -155,6 +155,9 @@ class TBaseGrid : public TObjStringGrid {
   fw::TRect CellRectFromSizes(int col, int row);
   // The rectangle the cell shows in: its whole merged area, the cell's own otherwise.
   fw::TRect CellRectEx(int col, int row);
+  // What the cell painter hands the content step of a cell whose area is cell: a fixed cell less its right line
+  // and two bottom lines, a normal one inside its grid lines.
+  fw::TRect ContentRectOf(const fw::TRect& cell, bool fixed) const;
   // Width and height of the cell's merged area, or of the cell.
   fw::TPoint CellSize(int col, int row);
   // Repaints the cell's whole merged area (with erasing) when the window exists.

@@ -165,17 +165,9 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, TDisplRo
   PaintCellFill(canvas, displCol, state, rect, v.gradientDirection, v.colorTo, v.colorMirror, v.colorMirrorTo);
   PaintCellGridLines(canvas, displCol, fixed, rect);
 
-  fw::TRect contentRect = rect;
-  if (fixed) {
-    contentRect.Right -= 1;
-    contentRect.Bottom -= 2;
-  } else {
-    contentRect = fw::TRect{rect.Left + gridLineWidth_, rect.Top + gridLineWidth_, rect.Right - gridLineWidth_,
-                            rect.Bottom - gridLineWidth_};
-  }
   if (painting) {
     const PassOnScope passOn(contentVisuals_, content.Filled ? &content : nullptr);
-    PaintCellContent(canvas, col, row, contentRect, state);
+    PaintCellContent(canvas, col, row, ContentRectOf(rect, fixed), state);
   }
 
   clip.reset();
@@ -225,6 +217,12 @@ void TBaseGrid::PaintCellGridLines(fw::TCanvas* canvas, TDisplCol col, bool fixe
   // grid with nodes (real column 0, where the node glyphs are) has no bottom line.
   const TCellGridLines lines{gridFixedLineColor_, gridLineColor_, gridLineWidth_, Options(), UseRightToLeftAlignment()};
   DrawCellGridLines(canvas, rect, fixed, lines, !(RealColOf(col) == TRealCol{0} && GridHasNodes()));
+}
+
+fw::TRect TBaseGrid::ContentRectOf(const fw::TRect& cell, bool fixed) const {
+  if (fixed) return fw::TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 2};
+  return fw::TRect{cell.Left + gridLineWidth_, cell.Top + gridLineWidth_, cell.Right - gridLineWidth_,
+                   cell.Bottom - gridLineWidth_};
 }
 
 void TBaseGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState) {

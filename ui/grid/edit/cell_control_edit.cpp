@@ -116,8 +116,9 @@ void TVxStringGrid::UpdateCellControls(bool rebuild) {
   const bool inView = Row() >= TopRow() && Row() <= TopRow() + VisibleRowCount() - 1 && Col() >= LeftCol() &&
                       Col() <= LeftCol() + VisibleColCount() - 1;
   if (inView) {
-    const fw::TRect cell = CellAreaRect(CurrentDisplCol(), TDisplRow{Row()});
-    bar->SetBounds(cell.Right - bar->Width(), cell.Top, bar->Width(), cell.Height());
+    // Where the painter draws the current cell's bar.
+    const fw::TRect place = CellScrollBarRect(CurrentDisplCol(), TDisplRow{Row()});
+    bar->SetBounds(place.Left, place.Top, place.Width(), place.Height());
   } else {
     bar->SetBounds(bar->Left(), bar->Top(), bar->Width(), 0);
   }

@@ -1,9 +1,12 @@
 // A press on a cell kind: always-visible spin buttons, node glyphs, radio groups, column 0 of a grid with
 // nodes, the start of an OLE drag, ratings, in-cell and expand buttons; and the pick of a radio-group item.
 #include <algorithm>
+#include <cstddef>
+#include <vector>
 
 #include "framework/rtl/arith.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
@@ -16,9 +19,6 @@ namespace ui {
 namespace {
 
 constexpr int kSpinButtonWidth = 18;
-// Each 9 pixels of a rating cell is half a point.
-constexpr double kRatingHalfPointWidth = 9.0;
-constexpr int kThemedRadioSize = 16;
 
 }  // namespace
 
@@ -103,7 +103,8 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
 
   if (q.IsRating(rc, r) && q.CanEditCell(rc, r)) {
     q.HideCellEditor();
-    double rate = static_cast<double>(fw::Round((X - rect.Left) / kRatingHalfPointWidth)) / 2.0;
+    // Counted from where the stars are drawn, by the painter's own placement.
+    double rate = RatingAt(q.PlacedCellGraphic(col, row), q.CellMargin(), X);
     if (q.RatingChange(rc, r, rate)) {
       q.SetFloats(rc, r, rate);
       q.RepaintCell(c, r);
@@ -131,29 +132,29 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
 
 void TVxStringGrid::ClickRadioGroup(int col, int row, int dx, int dy) {
   fw::TCanvas* canvas = Canvas();
-  GetCellColor(col, row, canvas->Font(), canvas->Brush(), fw::TGridDrawState{});
   const fw::TPoint base = BaseCellOf(col, row);
   TCellGraphic* graphic = GetCellGraphic(base.X, base.Y);
   if (graphic == nullptr || graphic->CellType != ctRadio) return;
   const fw::TStrings* items = graphic->CellContent.As<fw::TStrings>();
   if (items == nullptr) return;
+  // The items where the painter draws them (in the cell's font, as painted) when the press came: the one whose
+  // stretch holds the press is picked.
+  const TDisplCol displayCol = DisplOf(TRealCol{col});
+  const fw::TRect cell = CellRect(displayCol.Index(), row);
+  const fw::TPoint at{cell.Left + dx, cell.Top + dy};
+  ApplyCellFont(base.X, RealToDisplCol(base.X), canvas->Brush(), canvas->Font(), base.Y);
+  canvas->Font()->SetSize(canvas->Font()->Size() + ZoomLevel());
+  const TGraphicPlacement placement = PlacedCellGraphic(displayCol, TDisplRow{row});
+  const std::vector<TRadioItemBox> boxes = RadioGroupItems(canvas, placement.inner, false, 1,
+                                                           ControlLook()->ControlStyle(), items, graphic->CellBoolean,
+                                                           items->Count());
+  int picked = -1;
+  for (std::size_t i = 0; i < boxes.size() && picked < 0; ++i) {
+    if (boxes[i].pick.Contains(at)) picked = static_cast<int>(i);
+  }
   if (!IsFixed(RealToDisplCol(base.X), base.Y)) {
     const FlagScope simulated(simulatedClick_);
     MoveColRow(RealToDisplCol(base.X), base.Y, true, false);
-  }
-  const int radioSize = ControlLook()->ControlStyle() >= TControlStyle::csWinXP ? kThemedRadioSize
-                                                                                  : ControlLook()->RadioSize();
-  int picked = -1;
-  int end = 0;
-  for (int i = 0; i < items->Count() && picked < 0; ++i) {
-    const int previous = end;
-    if (graphic->CellBoolean) {
-      end += canvas->TextWidth(items->Strings(i)) + radioSize;
-      if (previous < dx && dx < end) picked = i;
-    } else {
-      end += std::max(radioSize, canvas->TextHeight("gh"));
-      if (previous < dy && dy < end) picked = i;
-    }
   }
   if (picked < 0) return;
   if (graphic->CellIndex == -1) {

@@ -161,14 +161,13 @@ void TGridInput::HoverRowAndScrollBar(TDisplCol c, TDisplRow r) {
   const int position = q.GetScrollBarPosition(rc.Index(), r.Index());
   bar->SetPosition(position);
   const TScrollBarRange range = q.GetScrollBarRange(rc.Index(), r.Index());
-  const fw::TRect cell = q.CellRect(c.Index(), r.Index());
-  const int line = q.GridLineWidth();
-  const int left = cell.Right - 17 - line;
-  if (range.Minimum < range.Maximum && !(bar->Visible() && bar->Left() == left && bar->Top() == cell.Top + line)) {
+  // Where the painter draws the cell's bar (of the whole area of a merged cell).
+  const fw::TRect place = q.CellScrollBarRect(c, r);
+  if (range.Minimum < range.Maximum && !(bar->Visible() && bar->Left() == place.Left && bar->Top() == place.Top)) {
     bar->SetPageSize(range.Minimum);
     bar->SetMin(0);
     bar->SetMax(range.Maximum);
-    bar->SetBounds(left, cell.Top + line, 17, cell.Height() - 2 * line);
+    bar->SetBounds(place.Left, place.Top, place.Width(), place.Height());
     bar->SetPosition(position);
     bar->SetVisible(true);
   }

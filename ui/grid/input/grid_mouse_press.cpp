@@ -138,6 +138,10 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   if (PressCellKind(c, r, X, Y, single)) return;
 
   const TRealCol rc = q.RealOf(c);
+  // The point as pressed: the framework's press of a merged cell is moved into its base cell below, but what the
+  // grid hits itself (a check box, a radio button) is judged where the mouse was.
+  const int pressX = X;
+  const int pressY = Y;
   if (!isFixed && !q.OnMouseDown && q.IsMergedCell(rc.Index(), r.Index())) {
     PressAtAreaBase(Message, c, r, origCol, X, Y);
   }
@@ -164,7 +168,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
 
   bool canEdit = q.Options().Contains(fw::goEditing) || actions->RangeSelectAndEdit();
   q.CanEditCellEx(rc.Index(), r.Index(), canEdit);
-  if (PressCheckOrRadio(c, r, X, Y, canEdit)) return;
+  if (PressCheckOrRadio(c, r, pressX, pressY, canEdit)) return;
 
   PressCellForEdit(Message, TCellPress{c, rc, r, origCol, origRow, X, Y, cellRect, isFixed, otherFixed, canEdit});
 }

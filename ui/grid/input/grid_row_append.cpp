@@ -19,7 +19,7 @@ void TVxStringGrid::AppendRow() {
     // covered cell's text would land in the base.
     std::vector<std::string> kept;
     for (int col = 0; col < allCols; ++col) kept.push_back(GetRawCellText(col, RowCount() - 1));
-    AddRow();
+    AddRowAboveLast();
     const int cleared = RowCount() - 2;
     for (int col = 0; col < allCols; ++col) SetCells(col, cleared, "");
     FreeCellPropsInRect(0, cleared, allCols - 1, cleared);

@@ -171,14 +171,9 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
     if (line.moreFollows) ++i;
     // Only a footer of the last-row style owns the last row: the paste stops above it, and a row added
     // moves it down. A footer of another style owns no row, and the last row holds what was just pasted
-    // there: the added row comes after it.
-    const bool footerRow = FooterRowShown();
-    const int rowLimit = footerRow ? RowCount() - 1 : RowCount();
-    if (i >= rowLimit && line.endsWithBreak && line.moreFollows && Navigation()->AllowClipboardRowGrow()) {
-      const fw::PairedScope placed([this] { rowsPlacedByCaller_ = false; });
-      rowsPlacedByCaller_ = !footerRow;
-      AddRow();
-    }
+    // there: the added row comes after it (the row count moves no row then).
+    const int rowLimit = FooterRowShown() ? RowCount() - 1 : RowCount();
+    if (i >= rowLimit && line.endsWithBreak && line.moreFollows && Navigation()->AllowClipboardRowGrow()) AddRow();
   } while (line.moreFollows);
   // The empty piece after a final line break is not stored, but counts.
   if (line.endsWithBreak) ++fields;

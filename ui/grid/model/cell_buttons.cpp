@@ -3,6 +3,7 @@
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/image_picker_dropdown.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -25,6 +26,10 @@ void TVxStringGrid::SetButtonDown(int displayCol, int row, bool down) {
 fw::TRect TVxStringGrid::GetCellGraphicRect(int displayCol, int row) {
   const TCellGraphic* graphic = GetCellGraphic(DisplToRealCol(displayCol), row);
   if (graphic == nullptr) return kNoRect;
+  // A push button's face where the painter draws it (and records it in CellValue), by the same placement.
+  if (graphic->CellType == ctButton || graphic->CellType == ctBitButton) {
+    return PlacedCellGraphic(TDisplCol{displayCol}, TDisplRow{row}).hit;
+  }
   const fw::TRect cell = CellRectEx(displayCol, row);
   const auto offset = static_cast<std::uint32_t>(fw::Round(graphic->CellValue));
   fw::TRect r;
@@ -45,9 +50,9 @@ fw::TRect TVxStringGrid::GetCellGraphicRect(int displayCol, int row) {
 
 fw::TRect TVxStringGrid::GetExpandRect(int col, int row) {
   if (!IsExpand(col, row)) return kNoRect;
+  // The face the painter draws at the top right of the base cell's area, by the same placement.
   const fw::TPoint base = BaseCellOf(col, row);
-  const fw::TRect cell = CellRectEx(RealToDisplCol(base.X), base.Y);
-  return fw::TRect{cell.Right - 13, cell.Top + 2, cell.Right - 2, cell.Top + 13};
+  return PlacedCellGraphic(DisplOf(TRealCol{base.X}), TDisplRow{base.Y}).hit;
 }
 
 bool TVxStringGrid::ToggleExpand(int col, int row) {

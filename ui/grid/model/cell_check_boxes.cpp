@@ -1,6 +1,8 @@
 // TVxStringGrid: check boxes of the five kinds — reading, setting and changing their state, toggling them
-// with the tri-state cycles, the group propagation and the undo record — and the precise hit box.
+// with the tri-state cycles, the group propagation and the undo record — and the precise hit box, which is the
+// box the painter draws.
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -215,28 +217,28 @@ bool TVxStringGrid::IsInCheckBox(int col, int row, int x, int y) {
   const TCellGraphic* graphic = GetCellGraphic(col, row);
   if (graphic == nullptr || (!IsCheckBoxKind(graphic->CellType) && graphic->CellType != ctRadioButton)) return false;
   if (!MouseActions()->PreciseCheckBoxCheck()) return true;
-  const fw::TRect r = CellRectEx(RealToDisplCol(col), row);
-  const int size = ControlLook()->CheckSize();
-  int top = 0;
-  switch (graphic->CellVAlign) {
-    case vaTop: top = r.Top + 2; break;
-    case vaBottom: top = r.Bottom - size - 2; break;
-    default: top = r.Top + (r.Height() - size) / 2; break;  // centred, also for the alignments beside text
+  // The box where the painter draws it, by the same placement.
+  const TDisplCol displayCol = DisplOf(TRealCol{col});
+  const TGraphicPlacement placement = PlacedCellGraphic(displayCol, TDisplRow{row});
+  fw::TRect box = placement.hit;
+  if (IsCheckBoxKind(graphic->CellType)) {
+    // The box as the look's style draws it in its place (a glyph bitmap may be larger than the check size).
+    bool checked = false;
+    GetCheckBoxState(col, RealOf(TDisplRow{row}).Index(), checked);
+    fw::TRect placed = placement.placed;
+    // Drawn mirrored on the client width right to left.
+    if (UseRightToLeftAlignment()) {
+      const int client = ClientWidth();
+      placed = fw::TRect{client - placed.Right, placed.Top, client - placed.Left, placed.Bottom};
+    }
+    box = CheckBoxGlyphBox(placed, ControlLook()->ControlStyle(), checked);
+  } else {
+    // One item without a text: its button as the look's style places it in the room.
+    box = RadioGroupItems(Canvas(), placement.hit, false, 1, ControlLook()->ControlStyle(), nullptr, false, 1)
+              .front()
+              .button;
   }
-  int left = 0;
-  switch (static_cast<fw::TAlignment>(GetCellAlignment(col, row) & 0xFF)) {
-    case fw::taRightJustify:
-      left = r.Right - size - 2;
-      if (!GetCellEx(col, row).empty()) {
-        fw::TPoint extent{0, 0};
-        GetCellTextExtent(col, row, extent, false, false);
-        left -= extent.X;
-      }
-      break;
-    case fw::taCenter: left = r.Left + (r.Width() - size) / 2; break;
-    default: left = r.Left + 2; break;
-  }
-  return x >= left && x < left + size && y >= top && y < top + size;
+  return box.Contains(fw::TPoint{x, y});
 }
 
 void TVxStringGrid::CheckBoxChange(int col, int row, bool state) {

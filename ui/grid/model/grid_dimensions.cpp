@@ -24,13 +24,23 @@ void TVxStringGrid::SetRowCount(int value) {
   UpdateHorzScrollBar();
   UpdateScrollBarsAlways(false);
   if (scrollType_ != ssNormal) UpdateFlatScrollBars();
-  // The footer's row is the last one below the header rows: while only the header rows kept fixed are left (every
-  // other row filtered out or removed), the last row is a header, which stays where it is.
+  // Only a footer of the last-row style owns a row, the last one below the header rows: it goes with the count
+  // to the new last row. A footer of another style owns none, and the last row is data that stays where it is,
+  // whoever changes the count (a paste, a file, a drop, the program). While only the header rows kept fixed are
+  // left (every other row filtered out or removed), the last row is a header, which stays where it is too.
   const int headers = HeaderRowsKept();
-  if (!rowsPlacedByCaller && floatingFooter_ && floatingFooter_->Visible() && RowCount() != oldCount &&
-      oldCount > headers && RowCount() > headers) {
+  if (!rowsPlacedByCaller && floatingFooter_ && FooterRowShown() && RowCount() != oldCount && oldCount > headers &&
+      RowCount() > headers) {
     model_->MoveFooterRow(oldCount);
   }
+}
+
+void TVxStringGrid::AddRowAboveLast() {
+  const int oldCount = RowCount();
+  AddRow();
+  // A preview footer owns no row, so the count left the last row where it was: the row added still comes above it,
+  // which moves down as a last-row footer's row does.
+  if (!FooterRowShown() && RowCount() != oldCount) model_->MoveFooterRow(oldCount);
 }
 
 void TGridModel::MoveFooterRow(int oldCount) {

@@ -150,6 +150,18 @@ bool TVxStringGrid::MatchFilter(int row) {
 }
 
 void TVxStringGrid::ApplyFilter() {
+  // A filter that leaves no normal row keeps the header rows fixed, however it comes (switched on, applied by
+  // the program, narrowed): the framework would otherwise make the last header row a normal row, which typing
+  // rewrites and Delete removes. A grid without header rows has none to keep. The program's own setting comes
+  // back when the last filter level closes, also when this one does not open.
+  if (!fixedRowAlways_ && TBaseGrid::FixedRows() > 0) {
+    fixedRowAlways_ = true;
+    fixedRowAlwaysForFilter_ = true;
+  }
+  const int levelBefore = hideLevel_;
+  const fw::PairedScope headersBack([this, levelBefore] {
+    if (hideLevel_ == levelBefore) model_->EndFilterHeaderRows();
+  });
   // The header rows are remembered as the program asked for them: while every normal row is gone the framework
   // counts one of them fewer, and giving that count back when the filter goes off would make the last header
   // row a normal row, which the next filter then tests and may hide.
@@ -212,17 +224,8 @@ void TVxStringGrid::SetFilterActive(bool value) {
         // selection of a parked current cell) leaves the filter off, as it was.
         const int levelBefore = hideLevel_;
         const fw::PairedScope offUnlessApplied([this, levelBefore] {
-          if (hideLevel_ != levelBefore) return;
-          filterActive_ = false;
-          model_->EndFilterHeaderRows();
+          if (hideLevel_ == levelBefore) filterActive_ = false;
         });
-        // A filter that leaves no normal row keeps the header rows fixed, as the grid's own filters do: the
-        // framework would otherwise make the last header row a normal row, which Delete then removes. A grid
-        // without header rows has none to keep.
-        if (!fixedRowAlways_ && TBaseGrid::FixedRows() > 0) {
-          fixedRowAlways_ = true;
-          fixedRowAlwaysForFilter_ = true;
-        }
         if (Row() >= RowCount() || Col() >= ColCount()) SelectSingleCell(FixedCols(), FixedRows());
         const fw::PairedScope update = UpdateLock();
         ApplyFilter();

@@ -17,6 +17,7 @@
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_font.h"
+#include "ui/grid/view/cell_glyphs.h"
 
 namespace ui {
 
@@ -99,7 +100,7 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
 
   const bool fixed = IsFixedForDrawing(cellCol, cellRealCol, cellRow);
   const TGridLook look = Look();
-  if (fixed && (look == glNRV || look == glXP || look == glVista || look == glWin7 || look == glOffice2007)) {
+  if (fixed && painter_->GradientFixedLook()) {
     painter_->PaintFixedCellBackground(canvas, cellCol, cellRealCol, cellRow, r, v.colorTo, v.colorMirror,
                                        v.colorMirrorTo);
   }
@@ -158,14 +159,11 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   }
 
   // The tree lines of the rows under the nodes move the cell's left edge to the row's indent.
-  const bool normalRow = row >= TBaseGrid::FixedRows() && row < RowCount() - FixedFooters();
-  if (cellRealCol == TRealCol{0} && normalRow && GridHasNodes() && CellNode()->ShowTree() && !RowIsNode(row)) {
-    painter_->DrawTreeLines(canvas, cellRow, r);
-  }
+  if (painter_->ShowsTreeLines(cellRealCol, cellRow)) painter_->DrawTreeLines(canvas, cellRow, r);
 
-  // The graphic, after the text so that it can stand beside it.
+  // The graphic, after the text so that it can stand beside it, in the area the hit tests find it in too.
   if (graphic != nullptr && background == nullptr) {
-    if (fixed) r.Top += 1;
+    r = painter_->GraphicArea(cellCol, cellRealCol, cellRow, rect);
     painter_->DrawCellGraphic(canvas, cellCol, cellRow, r, graphic, graphicVAlign, state);
   }
 
@@ -187,25 +185,70 @@ void TVxStringGrid::PaintCellContent(fw::TCanvas* canvas, int col, int row, cons
   }
 }
 
-void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
+bool TGridPainter::GradientFixedLook() const {
+  const TGridLook look = q.Look();
+  return look == glNRV || look == glXP || look == glVista || look == glWin7 || look == glOffice2007;
+}
+
+fw::TRect TGridPainter::GraphicArea(TDisplCol col, TRealCol realCol, TDisplRow row, const fw::TRect& content) {
+  const bool fixed = q.IsFixedForDrawing(col, realCol, row);
+  fw::TRect r = content;
+  r.Right -= CellScrollBarWidth(realCol, row);
+  if (fixed && GradientFixedLook()) r = FixedCellRoom(col, realCol, row, r);
+  if (ShowsRowIndicator(realCol, row)) r.Left += 2;
+  r = fw::TRect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
+  if (fixed && !q.Flat) r = FixedLookEdgesRoom(r);
+  if (ShowsTreeLines(realCol, row)) r.Left += q.NodeIndent(row.Index());
+  if (fixed) r.Top += 1;
+  return r;
+}
+
+bool TGridPainter::ShowsTreeLines(TRealCol realCol, TDisplRow row) {
+  const int r = row.Index();
+  const bool normalRow = r >= q.TBaseGrid::FixedRows() && r < q.RowCount() - q.FixedFooters();
+  return realCol == TRealCol{0} && normalRow && q.GridHasNodes() && q.CellNode()->ShowTree() && !q.RowIsNode(r);
+}
+
+int TGridPainter::CellScrollBarWidth(TRealCol realCol, TDisplRow row) {
   fw::TScrollBar* bar = q.CellScrollBar();
-  if (bar == nullptr || !q.IsScrollBarCell(realCol.Index(), row.Index())) return;
+  if (bar == nullptr || !q.IsScrollBarCell(realCol.Index(), row.Index())) return 0;
   const TScrollBarRange range = q.GetScrollBarRange(realCol.Index(), row.Index());
-  if (range.Minimum >= range.Maximum) return;
-  // The cell's bar as the live control shows it under the mouse (the control's width, the cell's page, range
+  return range.Minimum < range.Maximum ? bar->Width() : 0;
+}
+
+void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
+  if (CellScrollBarWidth(realCol, row) == 0) return;
+  const TScrollBarRange range = q.GetScrollBarRange(realCol.Index(), row.Index());
+  // The cell's bar where the live control shows under the mouse (the control's width, the cell's page, range
   // 0 .. maximum, position and height) at the cell's right edge; the hidden control itself paints nothing.
-  r.Right -= bar->Width();
-  const fw::TRect area{r.Right, r.Top, r.Right + bar->Width(), r.Bottom};
+  const fw::TRect area = ScrollBarPlace(r);
+  r.Right = area.Left;
+  ReportCellPaint("cell scroll bar", area, 0);
   PaintVerticalScrollBar(canvas->Handle(), area, range.Maximum, range.Minimum,
                          q.GetScrollBarPosition(realCol.Index(), row.Index()));
 }
 
+fw::TRect TGridPainter::ScrollBarPlace(const fw::TRect& content) {
+  const int width = q.CellScrollBar() != nullptr ? q.CellScrollBar()->Width() : 0;
+  return fw::TRect{content.Right - width, content.Top, content.Right, content.Bottom};
+}
+
+fw::TRect TVxStringGrid::CellScrollBarRect(TDisplCol col, TDisplRow row) {
+  // The area is painted from its base cell.
+  const fw::TPoint base = ShownBaseCellOf(col, row);
+  const bool fixed = IsFixed(base.X, base.Y) || base.X < FixedCols() || base.Y < TBaseGrid::FixedRows();
+  return painter_->ScrollBarPlace(ContentRectOf(CellRectEx(base.X, base.Y), fixed));
+}
+
+bool TGridPainter::ShowsRowIndicator(TRealCol realCol, TDisplRow row) {
+  const fw::TBitmap* indicator = q.RowIndicator();
+  return realCol == TRealCol{0} && row == TDisplRow{q.Row()} && q.FixedCols() > 0 && indicator != nullptr &&
+         !indicator->Empty();
+}
+
 int TGridPainter::PaintRowIndicator(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
+  if (!ShowsRowIndicator(realCol, row)) return 0;
   fw::TBitmap* indicator = q.RowIndicator();
-  if (realCol != TRealCol{0} || row != TDisplRow{q.Row()} || q.FixedCols() <= 0 || indicator == nullptr ||
-      indicator->Empty()) {
-    return 0;
-  }
   int top = r.Top;
   if (q.VAlignment == vtaCenter) top = r.Top + (r.Height() - indicator->Height()) / 2;
   if (q.VAlignment == vtaBottom) top = r.Bottom - indicator->Height();
@@ -259,14 +302,22 @@ void TGridPainter::PaintAlwaysVisibleButtons(fw::TCanvas* canvas, TRealCol realC
   }
 }
 
+fw::TRect TGridPainter::FixedLookEdgesRoom(fw::TRect r) const {
+  switch (q.Look()) {
+    case glClassic: return fw::TRect{r.Left - 1, r.Top - 1, r.Right, r.Bottom + 1};
+    case glNRV:
+    case glXP: return fw::TRect{r.Left, r.Top, r.Right, r.Bottom + 1};
+    case glSoft: return fw::TRect{r.Left, r.Top, r.Right + 1, r.Bottom + 1};
+    default: return r;
+  }
+}
+
 void TGridPainter::PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r) {
   const fw::TGridOptions options = q.Options();
   canvas->Pen()->SetWidth(1);
+  r = FixedLookEdgesRoom(r);
   switch (q.Look()) {
     case glClassic: {
-      r.Top -= 1;
-      r.Bottom += 1;
-      r.Left -= 1;
       RECT box = r.ToRECT();
       DrawEdge(canvas->Handle(), &box, BDR_RAISEDINNER, BF_LEFT | BF_TOP);
       DrawEdge(canvas->Handle(), &box, EDGE_RAISED, BF_RIGHT | BF_BOTTOM);
@@ -277,7 +328,6 @@ void TGridPainter::PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r) {
     }
     case glNRV:
     case glXP:
-      r.Bottom += 1;
       if (options.Contains(fw::goFixedHorzLine)) {
         canvas->Pen()->SetColor(HalveColor(q.FixedColor()));
         DrawLine(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);
@@ -287,8 +337,6 @@ void TGridPainter::PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r) {
       }
       break;
     case glSoft:
-      r.Right += 1;
-      r.Bottom += 1;
       if (options.Contains(fw::goFixedHorzLine)) {
         canvas->Pen()->SetColor(HalveColor(q.FixedColor()));
         DrawLine(canvas, r.Left, r.Bottom - 1, r.Right - 1, r.Bottom - 1);

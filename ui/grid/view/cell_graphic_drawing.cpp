@@ -17,6 +17,7 @@
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/round_to_int.h"
 #include "ui/foundation/theme_library.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/core/grid_clip_scope.h"
 #include "ui/grid/core/file_picture.h"
 #include "ui/grid/model/grid_cell_draw.h"
@@ -34,8 +35,7 @@ constexpr int kStarSize = 16;
 constexpr int kStarPitch = 18;
 constexpr std::uint8_t kShapeStar = 13;
 constexpr std::uint8_t kShapeHalfStar = 18;
-// The expand button's square and the pie's.
-constexpr int kExpandSize = 13;
+// The pie's square.
 constexpr int kPieSize = 20;
 // Theme parts of a progress bar.
 constexpr int kProgressBarPart = 1;
@@ -45,24 +45,6 @@ constexpr int kRotatedSortMarkInset = 10;
 constexpr int kRotatedSortMarkDown = 8;
 // An index no item of a radio group has: all items off.
 constexpr int kNoItemOn = -2;
-
-bool IsCheckKind(TCellType type) {
-  return type == ctCheckBox || type == ctDataCheckBox || type == ctVirtCheckBox || type == ctRowCheckBox ||
-         type == ctTriStateCheckBox;
-}
-
-// The kinds that leave room for the text beside them when placed by the text's alignment.
-bool LeavesTextRoom(TCellType type) {
-  return type == ctCheckBox || type == ctTriStateCheckBox || type == ctRadioButton;
-}
-
-TCellVAlign FromTextAlignment(TVAlignment align) {
-  switch (align) {
-    case vtaCenter: return vaCenter;
-    case vtaBottom: return vaBottom;
-    default: return vaTop;
-  }
-}
 
 fw::TColor Inverted(fw::TColor color) { return static_cast<fw::TColor>(fw::ColorToRGB(color) ^ 0xFFFFFF); }
 
@@ -93,7 +75,8 @@ TProgressLevelsLook LevelsLookOf(const TGridProgressAppearance& a) {
 }  // namespace
 
 // A cell's graphic where the placement put it: the cell, the graphic, the rectangle the painter gave, the one
-// inside the cell margins and the graphic's own, the margins, and whether the cell is selected and editable.
+// inside the cell margins, the graphic's own and the part of it a click hits, the margins, and whether the cell is
+// selected and editable.
 struct TGridPainter::TPlacedGraphic {
   fw::TCanvas* Canvas;
   TDisplCol Col;
@@ -103,6 +86,7 @@ struct TGridPainter::TPlacedGraphic {
   const fw::TRect& Received;
   const fw::TRect& Inner;
   const fw::TRect& Placed;
+  const fw::TRect& Hit;
   fw::TPoint Margin;
   bool Selected;
   bool CanEdit;
@@ -117,62 +101,11 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisp
   const TCellType type = graphic->CellType;
   const fw::TRect received = rect;
   const fw::TPoint margin = q.CellMargin();
-  if (type != ctNode && type != ctProgress && type != ctRangeIndicator && type != ctXPProgress) {
-    rect = fw::TRect{rect.Left + margin.X - 1, rect.Top + margin.Y - 1, rect.Right - margin.X + 1,
-                     rect.Bottom - margin.Y + 1};
-  }
-  TCellVAlign layoutV = vaTop;
-  TCellHAlign hAlign = haLeft;
-  bool drawText = true;
-  int gh = 0;
-  int gw = 0;
-  q.GetCellGraphicLayout(realCol, row, layoutV, hAlign, drawText, gh, gw);
-  const int tw = drawnTextWidth_;
-  const int width = rect.Width();
-  const int height = rect.Height();
-  const int alignment = q.GetCellAlignment(realCol, row);
-  const auto textH = static_cast<fw::TAlignment>(alignment & 0xFF);
-  const auto textV = static_cast<TVAlignment>((alignment >> 8) & 0xFF);
-
-  // Horizontal place.
-  int x = rect.Left + 1;
-  switch (hAlign) {
-    case haRight: x = rect.Right - gw - 1; break;
-    case haCenter: x = gw < width ? rect.Left + (width - gw) / 2 : rect.Left + 1; break;
-    case haFull: x = rect.Left; break;
-    case haBeforeText:
-      if (textH == fw::taRightJustify) x = rect.Right - tw - gw;
-      if (textH == fw::taCenter) x = rect.Left + (width - tw - gw) / 2;
-      x = std::max(x, rect.Left + 1);
-      break;
-    case haAfterText:
-      x = rect.Left + tw;
-      if (textH == fw::taRightJustify) x = rect.Right - gw - 1;
-      if (textH == fw::taCenter) x = std::max(rect.Left + tw + (width - tw - gw) / 2, rect.Left + 1);
-      break;
-    default: break;
-  }
-  // Check boxes and radio buttons follow the text's alignment instead.
-  if (IsCheckKind(type) || type == ctRadioButton) {
-    const int room = LeavesTextRoom(type) ? tw : 0;
-    x = rect.Left + 1;
-    if (textH == fw::taRightJustify) x = rect.Right - gw - 1 - room;
-    if (textH == fw::taCenter) {
-      x = room > 0 ? rect.Left + (width - room) / 2 - gw : rect.Left + (width - gw) / 2;
-    }
-    x = std::max(x, rect.Left + 1);
-    if (FromTextAlignment(textV) != FromTextAlignment(q.VAlignment)) vAlign = FromTextAlignment(textV);
-  }
-  // Vertical place.
-  int y = rect.Top + 1;
-  switch (vAlign) {
-    case vaBottom: y = rect.Bottom - gh - 1; break;
-    case vaCenter: y = gh < height ? rect.Top + (height - gh) / 2 : rect.Top + 1; break;
-    case vaUnderText: y = rect.Bottom - gh; break;
-    case vaFull: y = rect.Top; break;
-    default: break;
-  }
-  fw::TRect placed{x, y, hAlign == haFull ? rect.Right : x + gw, vAlign == vaFull ? rect.Bottom : y + gh};
+  // The one placement the hit tests take too (TVxStringGrid::PlacedCellGraphic).
+  const TGraphicPlacement where =
+      PlaceCellGraphic(q.GraphicPlacementInput(cellRealCol, cellRow, received, vAlign, drawnTextWidth_));
+  rect = where.inner;
+  const fw::TRect& placed = where.placed;
 
   bool canEdit = true;
   q.CanEditCellEx(realCol, row, canEdit);
@@ -181,8 +114,8 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisp
 
   // Each kind draws at its place; the images and pictures, check boxes and radio buttons, and indicators by
   // their steps.
-  const TPlacedGraphic placement{canvas, cellCol, cellRealCol, cellRow, graphic, received,
-                                 rect,   placed,  margin,      selected, canEdit};
+  const TPlacedGraphic placement{canvas, cellCol, cellRealCol, cellRow, graphic,  received,
+                                 rect,   placed,  where.hit,   margin,  selected, canEdit};
   switch (type) {
     case ctBitmap:
     case ctIcon:
@@ -213,7 +146,7 @@ void TGridPainter::DrawCellGraphic(fw::TCanvas* canvas, TDisplCol cellCol, TDisp
     case ctButton:
     case ctBitButton:
     case ctExpand:
-      DrawCellButton(canvas, cellRealCol, cellRow, received, rect, placed, graphic, canEdit);
+      DrawCellButton(canvas, cellRealCol, cellRow, received, rect, where.hit, graphic, canEdit);
       break;
     case ctProgress:
       DrawCellProgress(canvas, cellRealCol, cellRow, rect, graphic);
@@ -335,7 +268,6 @@ void TGridPainter::DrawGraphicCheck(const TPlacedGraphic& g) {
   TCellGraphic* graphic = g.Graphic;
   const fw::TRect& rect = g.Inner;
   const fw::TRect& placed = g.Placed;
-  const fw::TPoint margin = g.Margin;
   const bool selected = g.Selected;
   const bool canEdit = g.CanEdit;
   TControlLook* look = q.ControlLook();
@@ -359,9 +291,8 @@ void TGridPainter::DrawGraphicCheck(const TPlacedGraphic& g) {
                         canEdit);
       break;
     case ctRadioButton: {
-      const int size = look->RadioSize();
-      const fw::TRect button{placed.Left + margin.X, placed.Top, placed.Left + margin.X + size, placed.Top + size};
-      q.DrawRadioGroup(canvas, button, false, 1, look->ControlStyle(), row, realCol, selected, nullptr, !canEdit, false,
+      // The button's room the hit test takes too.
+      q.DrawRadioGroup(canvas, g.Hit, false, 1, look->ControlStyle(), row, realCol, selected, nullptr, !canEdit, false,
                      graphic->CellBoolean ? 0 : kNoItemOn, 1);
       break;
     }
@@ -491,11 +422,9 @@ void TGridPainter::DrawRotatedCellText(fw::TCanvas* canvas, TRealCol realCol, TD
 }
 
 void TGridPainter::DrawCellButton(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell,
-                                   const fw::TRect& inner, const fw::TRect& placed, TCellGraphic* graphic, bool canEdit) {
+                                   const fw::TRect& inner, const fw::TRect& face, TCellGraphic* graphic, bool canEdit) {
   TControlLook* look = q.ControlLook();
   const bool expand = graphic->CellType == ctExpand;
-  const fw::TRect face =
-      expand ? fw::TRect{inner.Right - kExpandSize, inner.Top, inner.Right, inner.Top + kExpandSize} : placed;
   graphic->CellValue =
       static_cast<double>(((face.Left - cell.Left) & 0xFFFF) | (((face.Top - cell.Top) & 0xFFFF) << 16));
 

@@ -1,10 +1,13 @@
-// Where a cell's graphic goes and how much room it takes, by the graphic's kind; and whether the cell's
-// text is drawn beside it.
+// Where a cell's graphic goes and how much room it takes, by the graphic's kind; whether the cell's text is
+// drawn beside it; and the graphic's placement as the painter makes it, for the painter and the hit tests.
 #include "framework/graphics/graphic.h"
 #include "framework/graphics/image_list.h"
+#include "ui/foundation/text_utils.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/model/grid_cell_draw.h"
 #include "ui/grid/core/int_list.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/view/grid_painter.h"
 
 namespace ui {
 
@@ -117,6 +120,60 @@ TCellGraphic* TVxStringGrid::GetPaintedGraphicLayout(TRealCol realCol, TDisplRow
     width = GetNodeLevel(row.Index()) * kNodeLevelWidth + kNodeBoxRoom;
   }
   return graphic;
+}
+
+TGraphicPlacementInput TVxStringGrid::GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
+                                                            TCellVAlign vAlign, int textWidth) {
+  TGraphicPlacementInput in;
+  in.cell = cell;
+  in.margin = CellMargin();
+  in.vAlign = vAlign;
+  in.textWidth = textWidth;
+  TCellVAlign layoutV = vaTop;
+  bool drawText = true;
+  const TCellGraphic* graphic =
+      GetCellGraphicLayout(realCol.Index(), row.Index(), layoutV, in.hAlign, drawText, in.height, in.width);
+  if (graphic != nullptr) {
+    in.type = graphic->CellType;
+    in.ratingStars = graphic->CellAngle;
+  }
+  const int alignment = GetCellAlignment(realCol.Index(), row.Index());
+  in.textH = static_cast<fw::TAlignment>(alignment & 0xFF);
+  in.textV = static_cast<TVAlignment>((alignment >> 8) & 0xFF);
+  in.gridV = VAlignment;
+  in.radioSize = ControlLook()->RadioSize();
+  return in;
+}
+
+TGraphicPlacement TVxStringGrid::PlacedCellGraphic(TDisplCol col, TDisplRow row) {
+  // The area is painted from its base cell, at the first column of it that shows.
+  const fw::TPoint base = ShownBaseCellOf(col, row);
+  const TDisplCol baseCol{base.X};
+  const TDisplRow baseRow{base.Y};
+  const TRealCol realCol = RealOf(baseCol);
+  TCellVAlign vAlign = vaTop;
+  TCellHAlign hAlign = haLeft;
+  bool drawText = true;
+  int height = 0;
+  int width = 0;
+  if (GetCellGraphicLayout(realCol.Index(), baseRow.Index(), vAlign, hAlign, drawText, height, width) == nullptr) {
+    return TGraphicPlacement{};
+  }
+  const bool fixed = IsFixed(baseCol.Index(), baseRow.Index()) || baseCol.Index() < FixedCols() ||
+                     baseRow.Index() < TBaseGrid::FixedRows();
+  const fw::TRect content = ContentRectOf(CellRectEx(baseCol.Index(), baseRow.Index()), fixed);
+  const fw::TRect area = painter_->GraphicArea(baseCol, realCol, baseRow, content);
+  // The text the text step draws before the graphic, measured as its extent is.
+  int textWidth = 0;
+  const std::string text = GetCellEx(realCol.Index(), baseRow.Index());
+  if (drawText && !text.empty()) {
+    fw::TPoint extent{0, 0};
+    GetCellTextExtent(realCol.Index(), baseRow.Index(), extent, false, false);
+    // An HTML text's extent has the 2 pixels the text step adds already.
+    const int added = CellTextType(text, EnableHTML) == kCellHTML ? 0 : 2;
+    textWidth = extent.X > 0 ? extent.X + added : 0;
+  }
+  return PlaceCellGraphic(GraphicPlacementInput(realCol, baseRow, area, vAlign, textWidth));
 }
 
 }  // namespace ui

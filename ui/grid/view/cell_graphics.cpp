@@ -126,92 +126,64 @@ void TVxStringGrid::GetPrintGraphicSize(int col, int row, int targetWidth, int t
 
 void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, const TGraphicPaper* paper, int& width,
                                        int& height) {
-  const int col = realCol.Index();
-  const int row = displRow.Index();
   width = 0;
   height = 0;
-  const TCellGraphic* graphic = GetCellGraphic(col, row);
+  const TCellGraphic* graphic = GetCellGraphic(realCol.Index(), displRow.Index());
   if (graphic == nullptr) return;
-  const bool screen = paper == nullptr;
-  const std::string text = GetCellEx(col, row);
-  const bool noText = text.empty();
+  const bool noText = GetCellEx(realCol.Index(), displRow.Index()).empty();
+  if (paper == nullptr) {
+    MeasureScreenGraphic(*graphic, realCol, displRow, noText, width, height);
+  } else {
+    MeasurePrintedGraphic(*graphic, realCol, displRow, noText, *paper, width, height);
+  }
+}
+
+void TVxStringGrid::MeasureScreenGraphic(const TCellGraphic& cellGraphic, TRealCol realCol, TDisplRow displRow,
+                                         bool noText, int& width, int& height) {
+  const TCellGraphic* graphic = &cellGraphic;
+  const int col = realCol.Index();
+  const int row = displRow.Index();
   const int displayCol = DisplOf(realCol).Index();
   fw::TCanvas* canvas = Canvas();
-  // A natural size; a side under the text rule counts where the graphic lies beside the text that way, or
-  // there is no text.
+  // A size; a side under the text rule counts where the graphic lies beside the text that way, or there is no
+  // text.
   const auto natural = [&](int w, int h, bool widthRule, bool heightRule) {
     width = !widthRule || BesideTextHorizontally(graphic) || noText ? w : 0;
     height = !heightRule || BesideTextVertically(graphic) || noText ? h : 0;
   };
+  // On screen the size is the one the graphic is painted with (its layout); the rules say what of it counts.
+  TCellVAlign layoutV = vaTop;
+  TCellHAlign layoutH = haLeft;
+  bool drawText = true;
+  int painted = 0;
+  int paintedHeight = 0;
+  GetCellGraphicLayout(col, row, layoutV, layoutH, drawText, paintedHeight, painted);
   bool keepWidth = false;
   switch (graphic->CellType) {
     case ctBitmap:
-      if (const auto* bitmap = graphic->CellContent.As<fw::TGraphic>()) {
-        natural(bitmap->Width(), bitmap->Height(), screen, screen);
-      }
+    case ctImageList:
+    case ctDataImage:
+      natural(painted, paintedHeight, true, true);
       break;
     case ctIcon:
-      if (const auto* icon = graphic->CellIconContent.As<fw::TGraphic>()) {
-        natural(icon->Width(), icon->Height(), screen, false);
-      }
+      natural(painted, paintedHeight, true, false);
       break;
-    case ctImageList:
-      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
-        natural(images->Width(), images->Height(), true, screen);
-      }
-      break;
-    case ctDataImage:
-      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
-        natural(images->Width(), images->Height(), screen, screen);
-      }
-      break;
-    case ctCheckBox:
-    case ctDataCheckBox:
-    case ctVirtCheckBox:
-    case ctRowCheckBox:
-    case ctTriStateCheckBox:
     case ctRadioButton:
+      // The button alone, without the room the painter leaves around it.
       width = height = GlyphSide(ControlLook(), graphic->CellType);
-      break;
-    case ctNode:
-      if (!screen) width = height = 20;
-      break;
-    case ctProgressPie:
-      width = height = 20;
       break;
     case ctRadio:
       if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
-        RadioGroupSize(canvas, items, graphic->CellBoolean, screen ? 16 : 0, width, height);
+        RadioGroupSize(canvas, items, graphic->CellBoolean, 16, width, height);
       }
       break;
-    case ctImages:
-      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) ImagesSize(graphic, images, width, height);
-      break;
-    case ctPicture:
-    case ctFilePicture:
-      if (screen) {
-        const fw::TPoint area = CellSize(displayCol, row);
-        graphic->GetPictureSize(area.X, area.Y, width, height);
-      } else {
-        graphic->GetPictureSize(paper->Width, paper->Height, width, height);
-        if (paper->Scale != 0.0) {
-          width = static_cast<int>(fw::Round(width / paper->Scale));
-          height = static_cast<int>(fw::Round(height / paper->Scale));
-        }
-      }
-      break;
-    case ctProgress:
-    case ctXPProgress:
-      if (!screen) {
-        width = ColWidths(displayCol);
-        height = RowHeights(row);
-      }
+    case ctShape:
+      // A shape takes the row's height as it is: it asks for no room.
       break;
     case ctButton:
     case ctBitButton:
-      width = PackedLow(graphic->CellIndex);
-      height = PackedHigh(graphic->CellIndex);
-      if (!screen) break;
+      width = painted;
+      height = paintedHeight;
       if (!noText) {
         if (graphic->CellHAlign == haCenter) width = 0;
         if (graphic->CellHAlign == haFull) width = canvas->TextWidth(graphic->CellText) + 4;
@@ -226,44 +198,117 @@ void TVxStringGrid::MeasureCellGraphic(TRealCol realCol, TDisplRow displRow, con
         keepWidth = !graphic->CellText.empty();
       }
       break;
-    case ctInterface: {
-      auto* drawer = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object());
-      if (drawer != nullptr) {
-        width = drawer->GetWidth();
-        height = drawer->GetHeight();
-      }
-      if (screen) {
-        // Without the interface, or with either part 0, the whole merged area.
-        if (width == 0 || height == 0) {
-          const fw::TPoint area = CellSize(displayCol, row);
-          width = area.X;
-          height = area.Y;
-        }
-      } else if (drawer != nullptr) {
-        // On paper each zero part alone takes the cell rectangle's.
-        const fw::TRect cell = CellRectEx(displayCol, row);
-        if (width == 0) width = cell.Width();
-        if (height == 0) height = cell.Height();
+    case ctInterface:
+      width = painted;
+      height = paintedHeight;
+      // Without the interface, or with either part 0, the whole merged area.
+      if (width == 0 || height == 0) {
+        const fw::TPoint area = CellSize(displayCol, row);
+        width = area.X;
+        height = area.Y;
       }
       break;
-    }
     case ctRating:
-      if (screen) {
-        width = graphic->CellAngle * 18;
-        height = 16;
-        keepWidth = true;
-      }
-      break;
-    case ctShape:
-      if (!screen) width = height = RowHeights(row) - 2 * CellMargin().Y;
+      width = painted;
+      height = paintedHeight;
+      keepWidth = true;
       break;
     default:
+      // Check boxes, images, pictures, the pie; 0 for the kinds that take no room of their own.
+      width = painted;
+      height = paintedHeight;
       break;
   }
-  if (!screen) return;
   const fw::TRect cell = CellRectEx(displayCol, row);
   if (graphic->CellVAlign == vaFull) height = cell.Height();
   if (graphic->CellHAlign == haFull && !keepWidth) width = cell.Width();
 }
+
+void TVxStringGrid::MeasurePrintedGraphic(const TCellGraphic& cellGraphic, TRealCol realCol, TDisplRow displRow,
+                                          bool noText, const TGraphicPaper& paper, int& width, int& height) {
+  const TCellGraphic* graphic = &cellGraphic;
+  const int col = realCol.Index();
+  const int row = displRow.Index();
+  const int displayCol = DisplOf(realCol).Index();
+  // An image list's image counts its width where it lies beside the text or there is no text.
+  const bool widthCounts = BesideTextHorizontally(graphic) || noText;
+  // On paper: the natural sizes for the target, without the full-width and full-height rules.
+  switch (graphic->CellType) {
+    case ctBitmap:
+    case ctIcon:
+      if (const auto* picture = (graphic->CellType == ctBitmap ? graphic->CellContent : graphic->CellIconContent)
+                                    .As<fw::TGraphic>()) {
+        width = picture->Width();
+        height = picture->Height();
+      }
+      break;
+    case ctImageList:
+      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
+        width = widthCounts ? images->Width() : 0;
+        height = images->Height();
+      }
+      break;
+    case ctDataImage:
+      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) {
+        width = images->Width();
+        height = images->Height();
+      }
+      break;
+    case ctCheckBox:
+    case ctDataCheckBox:
+    case ctVirtCheckBox:
+    case ctRowCheckBox:
+    case ctTriStateCheckBox:
+    case ctRadioButton:
+      width = height = GlyphSide(ControlLook(), graphic->CellType);
+      break;
+    case ctNode:
+    case ctProgressPie:
+      width = height = 20;
+      break;
+    case ctRadio:
+      if (const auto* items = graphic->CellContent.As<fw::TStrings>()) {
+        RadioGroupSize(Canvas(), items, graphic->CellBoolean, 0, width, height);
+      }
+      break;
+    case ctImages:
+      if (const fw::TCustomImageList* images = GetCellImageList(col, row)) ImagesSize(graphic, images, width, height);
+      break;
+    case ctPicture:
+    case ctFilePicture:
+      graphic->GetPictureSize(paper.Width, paper.Height, width, height);
+      if (paper.Scale != 0.0) {
+        width = static_cast<int>(fw::Round(width / paper.Scale));
+        height = static_cast<int>(fw::Round(height / paper.Scale));
+      }
+      break;
+    case ctProgress:
+    case ctXPProgress:
+      width = ColWidths(displayCol);
+      height = RowHeights(row);
+      break;
+    case ctButton:
+    case ctBitButton:
+      width = PackedLow(graphic->CellIndex);
+      height = PackedHigh(graphic->CellIndex);
+      break;
+    case ctInterface:
+      if (auto* drawer = dynamic_cast<IGridCellDraw*>(graphic->CellContent.Object()); drawer != nullptr) {
+        // Each zero part alone takes the cell rectangle's.
+        const fw::TRect cell = CellRectEx(displayCol, row);
+        width = drawer->GetWidth();
+        height = drawer->GetHeight();
+        if (width == 0) width = cell.Width();
+        if (height == 0) height = cell.Height();
+      }
+      break;
+    case ctShape:
+      width = height = RowHeights(row) - 2 * CellMargin().Y;
+      break;
+    default:
+      break;
+  }
+}
+
 
 }  // namespace ui

@@ -417,7 +417,10 @@ void TGridPainter::DrawPlainCellText(TCellTextRun& t) {
                                       : DT_NOPREFIX | DT_EXPANDTABS | DT_SINGLELINE;
   if (q.UseRightToLeftReading()) flags |= DT_RTLREADING;
   if (filterButton) r.Right -= kFilterButtonRoom;
-  if (graphic != nullptr) KeepDrawnTextWidth(fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
+  // An empty text takes no room beside the graphic (the measure would give a blank's width).
+  if (graphic != nullptr) {
+    KeepDrawnTextWidth(text.empty() ? 0 : fw::MeasureCanvasText(canvas, text, r.Width(), flags).cx);
+  }
   // A centred header of the sorted column leaves the indicator room on its left.
   if (sortIndicator && hAlign == fw::taCenter && realCol == q.SortSettings()->Column) r.Left += kSortIndicatorRoom;
   if ((flags & DT_SINGLELINE) == 0 && vAlign != vtaTop) {

@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/foundation/theme_library.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/cell_glyphs.h"
 
@@ -18,11 +21,12 @@ namespace ui {
 
 namespace {
 
+// The check box glyph bitmaps: the XP ones 16 x 16, the NRV ones 20 x 20.
+constexpr int kXPCheckGlyph = 16;
+constexpr int kNRVCheckGlyph = 20;
 // Theme parts and states of a button.
 constexpr int kRadioPart = 2;
 constexpr int kCheckPart = 3;
-// The button the Velkar, themed and bitmap radio styles draw.
-constexpr int kRadioGlyph = 16;
 
 bool ThemeAvailable() {
   return ThemeLib.OpenThemeData != nullptr && ThemeLib.DrawThemeBackground != nullptr &&
@@ -68,6 +72,37 @@ void DrawGlyphResource(fw::TCanvas* canvas, const std::string& name, int x, int 
   canvas->Draw(x, y, &glyph);
 }
 
+TControlStyle TVxStringGrid::CheckBoxStyle(TControlStyle style) {
+  if (style == TControlStyle::csTheme && !(PlatformFlags().WinXP && PlatformFlags().ComCtl6 && ThemeAvailable())) {
+    return TControlStyle::csClassic;
+  }
+  return style;
+}
+
+fw::TRect TVxStringGrid::CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked) {
+  TControlLook* look = ControlLook();
+  const int size = look->CheckSize();
+  const auto atTopLeft = [&rect](int width, int height) {
+    return fw::TRect{rect.Left, rect.Top, rect.Left + width, rect.Top + height};
+  };
+  switch (CheckBoxStyle(style)) {
+    case TControlStyle::csClassic:
+    case TControlStyle::csFlat: {
+      const int left = rect.Left + (rect.Width() - size) / 2;
+      const int top = rect.Top + (rect.Height() - size) / 2;
+      return fw::TRect{left, top, left + size, top + size};
+    }
+    case TControlStyle::csWinXP: return atTopLeft(kXPCheckGlyph, kXPCheckGlyph);
+    case TControlStyle::csNRV: return atTopLeft(kNRVCheckGlyph, kNRVCheckGlyph);
+    case TControlStyle::csVelkar: return rect;
+    case TControlStyle::csGlyph: {
+      const fw::TBitmap* glyph = checked ? look->CheckedGlyph() : look->UnCheckedGlyph();
+      return glyph != nullptr && !glyph->Empty() ? atTopLeft(glyph->Width(), glyph->Height()) : fw::TRect{};
+    }
+    default: return atTopLeft(size, size);
+  }
+}
+
 void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBoxState checkState, bool triState,
                                       TControlStyle style, bool grayed, bool enabled) {
   fw::TCanvas* canvas = Canvas();
@@ -77,9 +112,7 @@ void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBo
     checked = checkState == fw::cbChecked;
     grayed = grayed || checkState == fw::cbGrayed;
   }
-  if (style == TControlStyle::csTheme && !(PlatformFlags().WinXP && PlatformFlags().ComCtl6 && ThemeAvailable())) {
-    style = TControlStyle::csClassic;
-  }
+  style = CheckBoxStyle(style);
   // The footer panel mirrors its cells itself.
   if (UseRightToLeftAlignment() && !PaintingFooterCells) {
     const int client = ClientWidth();
@@ -91,8 +124,9 @@ void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBo
   switch (style) {
     case TControlStyle::csClassic:
     case TControlStyle::csFlat: {
-      const int left = rect.Left + (rect.Width() - size) / 2;
-      const int top = rect.Top + (rect.Height() - size) / 2;
+      const fw::TRect box = CheckBoxGlyphBox(rect, style, checked);
+      const int left = box.Left;
+      const int top = box.Top;
       UINT flags = DFCS_BUTTONCHECK;
       if (checked) flags |= DFCS_CHECKED;
       if (grayed) flags |= DFCS_CHECKED | DFCS_BUTTON3STATE;
@@ -143,6 +177,30 @@ void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBo
   }
 }
 
+std::vector<TRadioItemBox> TVxStringGrid::RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward,
+                                                          int zoom, TControlStyle style, const fw::TStrings* items,
+                                                          bool horizontal, int count) {
+  if (style == TControlStyle::csTheme && !(PlatformFlags().WinXP && ThemeAvailable())) {
+    style = TControlStyle::csClassic;
+  }
+  TRadioGroupLayout layout;
+  layout.room = room;
+  layout.horizontal = horizontal;
+  layout.upward = upward;
+  layout.frameStyle = style == TControlStyle::csClassic || style == TControlStyle::csFlat;
+  layout.bitmapStyle = style == TControlStyle::csWinXP || style == TControlStyle::csNRV;
+  layout.flat = style == TControlStyle::csFlat;
+  layout.radioSize = ControlLook()->RadioSize();
+  layout.zoom = zoom;
+  layout.textHeight = canvas->TextHeight("gh");
+  for (int i = 0; i < count; ++i) {
+    const std::string text = items != nullptr && i < items->Count() ? items->Strings(i) : std::string();
+    layout.textWidths.push_back(canvas->TextWidth(text));
+    layout.hasText.push_back(!text.empty());
+  }
+  return PlaceRadioGroupItems(layout);
+}
+
 void TVxStringGrid::DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upward, int zoom, TControlStyle style,
                                    int row, int col, bool selected, fw::TStrings* items, bool disabled,
                                    bool horizontal, int index, int count) {
@@ -157,35 +215,15 @@ void TVxStringGrid::DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upw
   if (selected && ShowSelection && SelectionTextColor != kColorNotSet) canvas->Font()->SetColor(SelectionTextColor);
   canvas->Brush()->SetStyle(fw::bsClear);
 
-  const bool frameStyle = style == TControlStyle::csClassic || style == TControlStyle::csFlat;
-  const bool bitmapStyle = style == TControlStyle::csWinXP || style == TControlStyle::csNRV;
-  const int radioSize = look->RadioSize();
-  const int button = frameStyle ? radioSize * zoom + (style == TControlStyle::csFlat ? 2 : 0) : kRadioGlyph;
-  const int textHeight = canvas->TextHeight("gh");
-  const int lineHeight = frameStyle ? textHeight : std::max(kRadioGlyph, textHeight);
-  int textsBefore = 0;
-
+  // The same places a click picks the items by.
+  const std::vector<TRadioItemBox> boxes = RadioGroupItems(canvas, rect, upward, zoom, style, items, horizontal, count);
   for (int i = 1; i <= count; ++i) {
     const std::string text = items != nullptr && i - 1 < items->Count() ? items->Strings(i - 1) : std::string();
     const bool on = index == -1 ? text == cellText : i == index + 1;
-    int bx = 0;
-    int by = 0;
-    int tx = 0;
-    int ty = 0;
-    if (horizontal) {
-      bx = frameStyle ? rect.Left + 2 + (i - 1) * radioSize + textsBefore : rect.Left + i * kRadioGlyph - 14 + textsBefore;
-      by = rect.Top + (rect.Height() - button) / 2;
-      tx = bx + (frameStyle ? radioSize * zoom : kRadioGlyph);
-      ty = by - (bitmapStyle ? 1 : 2);
-      textsBefore += canvas->TextWidth(text);
-    } else {
-      const int line = upward ? count - i : i - 1;
-      by = rect.Top + 2 + line * lineHeight;
-      bx = text.empty() ? rect.Left + (rect.Width() - button) / 2 : rect.Left + 2;
-      tx = frameStyle ? rect.Left + 2 + (radioSize + 4) * zoom : rect.Left + (bitmapStyle ? 18 : 20);
-      ty = rect.Top + line * lineHeight + (bitmapStyle ? 1 : 0);
-    }
-    const fw::TRect box{bx, by, bx + button, by + button};
+    const TRadioItemBox& item = boxes[static_cast<std::size_t>(i - 1)];
+    const fw::TRect& box = item.button;
+    const int bx = box.Left;
+    const int by = box.Top;
 
     switch (style) {
       case TControlStyle::csClassic:
@@ -237,7 +275,7 @@ void TVxStringGrid::DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upw
     }
     if (!text.empty()) {
       canvas->Brush()->SetStyle(fw::bsClear);
-      canvas->TextOut(tx, ty, text);
+      canvas->TextOut(item.text.X, item.text.Y, text);
     }
   }
   canvas->Brush()->SetStyle(fw::bsSolid);

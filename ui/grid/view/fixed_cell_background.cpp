@@ -26,6 +26,17 @@ bool TGridPainter::FixedCellHovered(TDisplCol col, TDisplRow row) {
   return TDisplCol{q.HoveredFixedCell.X} == col && TDisplRow{q.HoveredFixedCell.Y} == row;
 }
 
+bool TGridPainter::FixedDropDownButtonShown(TRealCol realCol) {
+  return q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol);
+}
+
+fw::TRect TGridPainter::FixedCellRoom(TDisplCol col, TRealCol realCol, TDisplRow row, fw::TRect r) {
+  if (!FixedCellHovered(col, row)) return r;
+  r.Bottom += 1;
+  if (FixedDropDownButtonShown(realCol)) r.Right -= kFixedDropDownWidth;
+  return r;
+}
+
 void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
                                              fw::TRect& r, fw::TColor colorTo, fw::TColor colorMirror,
                                              fw::TColor colorMirrorTo) {
@@ -76,7 +87,7 @@ void TGridPainter::PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, 
   } else {
     pressed(r);
   }
-  if (q.ControlLook()->FixedDropDownButton() && q.CanShowFixedDropDown(realCol)) {
+  if (FixedDropDownButtonShown(realCol)) {
     canvas->Pen()->SetColor(q.FixedCellPressed && !moving ? set.DownBorder : set.HoverBorder);
     canvas->MoveTo(r.Right - kFixedDropDownWidth, r.Top);
     canvas->LineTo(r.Right - kFixedDropDownWidth, r.Bottom);

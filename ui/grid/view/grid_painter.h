@@ -81,6 +81,11 @@ class TGridPainter {
   // A cell's content starts with no text drawn and the colours the cell shows unselected, which the text step
   // goes back to.
   void BeginCellContent(fw::TColor unselectedBrush, fw::TColor unselectedFont);
+  // Where a node row's glyph stands in the node cell's rect, by the node look: what a click on it hits too.
+  fw::TRect NodeGlyphBox(TDisplRow row, const fw::TRect& rect, bool contracted);
+  // The rectangle the graphic step receives from the cell's content rectangle: less a scroll-bar cell's bar,
+  // moved by the row indicator and the tree lines' indent, grown by the border step, one lower in a fixed cell.
+  fw::TRect GraphicArea(TDisplCol col, TRealCol realCol, TDisplRow row, const fw::TRect& content);
   // The width of the text the text step drew in the cell being painted (+ 2; 0 for none).
   int DrawnTextWidth() const { return drawnTextWidth_; }
   // An HTML cell's text through the engine with the grid's pictures, blink phase and pressed button.
@@ -91,13 +96,19 @@ class TGridPainter {
   double CellFloatOrZero(TRealCol realCol, TDisplRow row);
   void DrawRotatedCellText(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell, int angle);
   void DrawCellButton(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, const fw::TRect& cell,
-                      const fw::TRect& inner, const fw::TRect& placed, TCellGraphic* graphic, bool canEdit);
+                      const fw::TRect& inner, const fw::TRect& face, TCellGraphic* graphic, bool canEdit);
   void DrawCellProgress(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect rect, TCellGraphic* graphic);
   void PaintCellBackGroundPicture(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
                                   const fw::TRect& r, fw::TGridDrawState state, bool fixed);
   // The header cell's filter button: the drop-down's glyph for the column's state, or the built-in one.
   void DrawFilterButton(fw::TCanvas* canvas, TRealCol realCol, const fw::TRect& rect);
   bool FixedCellHovered(TDisplCol col, TDisplRow row);
+  // What the hover look leaves a fixed cell under the mouse: one pixel more at the bottom, less a drop-down
+  // button the column shows at the right.
+  fw::TRect FixedCellRoom(TDisplCol col, TRealCol realCol, TDisplRow row, fw::TRect r);
+  bool FixedDropDownButtonShown(TRealCol realCol);
+  // The looks that paint fixed cells with gradients (and the hover look).
+  bool GradientFixedLook() const;
   void PaintFixedCellBackground(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row, fw::TRect& r,
                                 fw::TColor colorTo, fw::TColor colorMirror, fw::TColor colorMirrorTo);
   void PaintListViewHeader(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& r);
@@ -105,8 +116,17 @@ class TGridPainter {
   void PaintAlwaysVisibleButtons(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
   // A scroll-bar cell's bar, drawn at its right edge from the cell's range and position; r loses its width.
   void PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
+  // The width of the bar a scroll-bar cell shows at its right edge; 0 for other cells.
+  int CellScrollBarWidth(TRealCol realCol, TDisplRow row);
+  // Where a scroll-bar cell's bar stands in its content rectangle, painted and live.
+  fw::TRect ScrollBarPlace(const fw::TRect& content);
+  // Whether the row indicator stands in the cell, and whether the tree lines move its left edge.
+  bool ShowsRowIndicator(TRealCol realCol, TDisplRow row);
+  bool ShowsTreeLines(TRealCol realCol, TDisplRow row);
   // The row indicator in column 0 of the current row; the width it moved the left edge by (0 when none).
   int PaintRowIndicator(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r);
+  // What a fixed cell's look edges leave the steps after them.
+  fw::TRect FixedLookEdgesRoom(fw::TRect r) const;
   void PaintFixedLookEdges(fw::TCanvas* canvas, fw::TRect& r);
   bool SortHeaderCell(TDisplCol col, TRealCol realCol, TDisplRow row);
   // The sort indicator beside a header text: whether the cell shows one, and the indicator itself around

@@ -4,12 +4,46 @@
 
 #include "framework/graphics/canvas.h"
 #include "ui/foundation/draw_utils.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 #include "ui/grid/view/cell_glyphs.h"
 
 namespace ui {
 
+namespace {
+
+// The node looks' glyph resources: the leaf 16 x 16, the XP box 9 x 9; the drawn box 8 x 8, flat 9 x 9 outlined.
+constexpr int kLeafGlyph = 16;
+constexpr int kXPGlyph = 9;
+constexpr int kNodeBox = 8;
+constexpr int kFlatNodeBox = 9;
+
+}  // namespace
+
+fw::TRect TGridPainter::NodeGlyphBox(TDisplRow row, const fw::TRect& rect, bool contracted) {
+  TCellNode* node = q.CellNode();
+  const int start = rect.Left + q.NodeIndent(row.Index()) - node->NodeIndent() / 2 - 4;
+  const int middle = (rect.Top + rect.Bottom) / 2;
+  const TNodeType type = node->NodeType();
+  fw::TBitmap* expandGlyph = node->ExpandGlyph();
+  fw::TBitmap* contractGlyph = node->ContractGlyph();
+  if (type == cnLeaf) return fw::TRect{start, middle - 6, start + kLeafGlyph, middle - 6 + kLeafGlyph};
+  if (type == cnXP) return fw::TRect{start + 4, middle - 5, start + 4 + kXPGlyph, middle - 5 + kXPGlyph};
+  if (type == cnGlyph && !expandGlyph->Empty() && !contractGlyph->Empty()) {
+    const fw::TBitmap* glyph = contracted ? contractGlyph : expandGlyph;
+    const int top = middle - glyph->Height() / 2;
+    return fw::TRect{start, top, start + glyph->Width(), top + glyph->Height()};
+  }
+  const int side = type == cnFlat ? kFlatNodeBox : kNodeBox;
+  return fw::TRect{start + 4, middle - 4, start + 4 + side, middle - 4 + side};
+}
+
+fw::TRect TVxStringGrid::NodeGlyphRect(TDisplRow row) {
+  const TCellGraphic* node = NodeGraphicOf(row);
+  if (node == nullptr) return fw::TRect{};
+  return painter_->NodeGlyphBox(row, PlacedCellGraphic(DisplOf(TRealCol{0}), row).inner, node->CellBoolean);
+}
 
 void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, TDisplCol col, TDisplRow nodeRow, const fw::TRect& rect,
                                  const TCellGraphic* graphic, fw::TGridDrawState state) {
@@ -58,27 +92,27 @@ void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, TDisplCol col, TDisplRow n
     canvas->LineTo(face.Right - 1, face.Bottom - 1);
     canvas->LineTo(face.Left, face.Bottom - 1);
   }
+  // The glyph where a click finds it too (HitsNodeGlyph).
+  const fw::TRect glyphBox = NodeGlyphBox(nodeRow, rect, contracted);
   if (type == cnLeaf) {
     canvas->Brush()->SetColor(background);
-    DrawGlyphResource(canvas, contracted ? "ASGLEAFCLOSE" : "ASGLEAFOPEN", start, middle - 6);
+    DrawGlyphResource(canvas, contracted ? "ASGLEAFCLOSE" : "ASGLEAFOPEN", glyphBox.Left, glyphBox.Top);
   } else if (type == cnXP) {
-    DrawGlyphResource(canvas, contracted ? "XPNODEC" : "XPNODEO", start + 4, middle - 5);
+    DrawGlyphResource(canvas, contracted ? "XPNODEC" : "XPNODEO", glyphBox.Left, glyphBox.Top);
   } else if (userGlyphs) {
     fw::TBitmap* glyph = contracted ? contractGlyph : expandGlyph;
     const bool wasTransparent = glyph->Transparent();
     glyph->SetTransparent(true);
-    const int top = middle - glyph->Height() / 2;
-    ReportCellPaint("node glyph", fw::TRect{start, top, start + glyph->Width(), top + glyph->Height()},
-                    contracted ? 1 : 0);
-    canvas->Draw(start, top, glyph);
+    ReportCellPaint("node glyph", glyphBox, contracted ? 1 : 0);
+    canvas->Draw(glyphBox.Left, glyphBox.Top, glyph);
     glyph->SetTransparent(wasTransparent);
   } else {
-    const fw::TRect box{start + 4, middle - 4, start + 12, middle + 4};
-    ReportCellPaint("node box", box, contracted ? 1 : 0);
+    const fw::TRect box{glyphBox.Left, glyphBox.Top, glyphBox.Left + kNodeBox, glyphBox.Top + kNodeBox};
+    ReportCellPaint("node box", glyphBox, contracted ? 1 : 0);
     canvas->Brush()->SetColor(node->Color());
     if (type == cnFlat) {
       canvas->Pen()->SetColor(node->NodeColor());
-      canvas->Rectangle(box.Left, box.Top, box.Left + 9, box.Top + 9);
+      canvas->Rectangle(glyphBox);
       DrawLine(canvas, box.Left + 2, box.Top + 4, box.Left + 7, box.Top + 4);
       if (contracted) DrawLine(canvas, box.Left + 4, box.Top + 2, box.Left + 4, box.Top + 7);
     } else {

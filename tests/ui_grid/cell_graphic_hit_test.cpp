@@ -1,0 +1,380 @@
+// What a click on a cell graphic hits is what the painter drew: for every graphic a user presses (check boxes,
+// radio buttons, push and expand buttons, rating stars, radio group items, node glyphs, the scroll bar of a
+// scroll-bar cell), in each alignment, in a plain cell,
+// a merged area and a cell right of a hidden column. The drawn rectangles come from the grid's paint probe, the
+// clicks go to the grid window as mouse messages.
+#include <windows.h>
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/classes/stringlist.h"
+#include "framework/controls/scroll_bar.h"
+#include "framework/graphics/bitmap.h"
+#include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+using fw::testing::MemoryBitmap;
+
+struct DrawnPart {
+  std::string what;
+  fw::TRect where;
+};
+std::vector<DrawnPart>* drawnLog = nullptr;
+void RecordDrawn(const char* what, const fw::TRect& where, int) {
+  if (drawnLog != nullptr) drawnLog->push_back({what, where});
+}
+
+enum class HitLayout { Plain, Merged, BesideHidden };
+
+const char* HitLayoutName(HitLayout layout) {
+  switch (layout) {
+    case HitLayout::Merged: return "merged";
+    case HitLayout::BesideHidden: return "beside a hidden column";
+    default: return "plain";
+  }
+}
+
+// The graphic's cell is real column 3, row 2; a merged layout makes it the base of 2 x 2 cells, the hidden one
+// hides real column 1 before it.
+constexpr int kHitCol = 3;
+constexpr int kHitRow = 2;
+
+class CellGraphicHitTest : public fw::testing::StdControlTest {
+ protected:
+  void SetUp() override {
+    StdControlTest::SetUp();
+    drawnLog = &drawn_;
+    TVxStringGrid::CellPaintProbe = RecordDrawn;
+    Form()->SetBounds(0, 0, 760, 420);
+  }
+  void TearDown() override {
+    TVxStringGrid::CellPaintProbe = nullptr;
+    drawnLog = nullptr;
+    StdControlTest::TearDown();
+  }
+
+  TVxStringGrid* MakeGrid(HitLayout layout) {
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 740, 400});
+    grid->SetColCount(7);
+    grid->SetRowCount(6);
+    grid->SetDefaultColWidth(120);
+    grid->SetDefaultRowHeight(44);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+    grid->ControlLook()->SetControlStyle(TControlStyle::csClassic);
+    grid->MouseActions()->SetPreciseCheckBoxCheck(true);
+    Form()->Show();
+    grid->HandleNeeded();
+    if (layout == HitLayout::Merged) grid->MergeCells(kHitCol, kHitRow, 2, 2);
+    if (layout == HitLayout::BesideHidden) grid->HideColumn(1);
+    return grid;
+  }
+
+  // The rectangles drawn under a name, in the order drawn.
+  std::vector<fw::TRect> Paint(TVxStringGrid* grid, const std::string& what) {
+    drawn_.clear();
+    MemoryBitmap bitmap(grid->Width(), grid->Height());
+    grid->PaintTo(bitmap.DC(), 0, 0);
+    std::vector<fw::TRect> found;
+    for (const DrawnPart& d : drawn_) {
+      if (d.what == what) found.push_back(d.where);
+    }
+    return found;
+  }
+
+  static void Click(TVxStringGrid* grid, fw::TPoint at) {
+    const LPARAM point = MAKELPARAM(at.X, at.Y);
+    SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, point);
+    grid->HideCellEditor();
+  }
+
+  // Clicks just inside each corner and the middle of the drawn box, which must hit, and just outside each of its
+  // sides, which must not; hits counts the hits so far.
+  template <class Hits>
+  static void ExpectHitsExactly(TVxStringGrid* grid, const fw::TRect& box, Hits hits) {
+    const int cx = (box.Left + box.Right) / 2;
+    const int cy = (box.Top + box.Bottom) / 2;
+    const fw::TPoint inside[] = {{box.Left, box.Top}, {box.Right - 1, box.Top}, {box.Left, box.Bottom - 1},
+                                 {box.Right - 1, box.Bottom - 1}, {cx, cy}};
+    const fw::TPoint outside[] = {{box.Left - 1, cy}, {box.Right, cy}, {cx, box.Top - 1}, {cx, box.Bottom}};
+    for (const fw::TPoint& p : inside) {
+      const int before = hits();
+      Click(grid, p);
+      EXPECT_EQ(hits(), before + 1) << "inside at " << p.X << "," << p.Y;
+    }
+    for (const fw::TPoint& p : outside) {
+      const int before = hits();
+      Click(grid, p);
+      EXPECT_EQ(hits(), before) << "outside at " << p.X << "," << p.Y;
+    }
+  }
+
+  std::vector<DrawnPart> drawn_;
+};
+
+const HitLayout kHitLayouts[] = {HitLayout::Plain, HitLayout::Merged, HitLayout::BesideHidden};
+
+// Check boxes and radio buttons stand where the cell's text alignment puts them, beside a text or alone; their own
+// vertical alignment counts while the text's is the grid's.
+TEST_F(CellGraphicHitTest, CheckBoxesAndRadioButtonsAreHitWhereTheyAreDrawn) {
+  const struct {
+    TCellType type;
+    const char* drawn;
+  } kinds[] = {{ctCheckBox, "frame check"}, {ctDataCheckBox, "frame check"}, {ctTriStateCheckBox, "frame check"},
+               {ctRadioButton, "frame radio"}};
+  const fw::TAlignment horizontal[] = {fw::taLeftJustify, fw::taCenter, fw::taRightJustify};
+  const struct {
+    TVAlignment text;
+    TCellVAlign own;
+  } vertical[] = {{vtaTop, vaTop},    {vtaTop, vaBottom}, {vtaTop, vaCenter},
+                  {vtaTop, vaUnderText}, {vtaCenter, vaTop}, {vtaBottom, vaTop}};
+  for (const HitLayout layout : kHitLayouts) {
+    for (const auto& kind : kinds) {
+      TVxStringGrid* grid = MakeGrid(layout);
+      int hits = 0;
+      if (kind.type == ctRadioButton) {
+        grid->OnRadioButtonClick = [&hits](fw::TObject*, int, int) { ++hits; };
+      } else {
+        grid->OnCheckBoxClick = [&hits](fw::TObject*, int, int, bool) { ++hits; };
+      }
+      TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
+      graphic->CellType = kind.type;
+      for (const fw::TAlignment h : horizontal) {
+        for (const auto& v : vertical) {
+          for (const char* text : {"", "Beside"}) {
+            SCOPED_TRACE(std::string(HitLayoutName(layout)) + " kind " + std::to_string(kind.type) + " h " +
+                         std::to_string(h) + " v " + std::to_string(v.text) + " own " + std::to_string(v.own) +
+                         " text '" + text + "'");
+            graphic->CellVAlign = v.own;
+            // A data check box shows no text.
+            if (kind.type != ctDataCheckBox) grid->SetCells(kHitCol, kHitRow, text);
+            grid->GetCellProperties(kHitCol, kHitRow)->Alignment = h;
+            grid->GetCellProperties(kHitCol, kHitRow)->SetVAlignment(v.text);
+            const std::vector<fw::TRect> boxes = Paint(grid, kind.drawn);
+            ASSERT_EQ(boxes.size(), 1u);
+            ExpectHitsExactly(grid, boxes[0], [&hits] { return hits; });
+          }
+        }
+      }
+      grid->Free();
+    }
+  }
+}
+
+// In each look's style the box is hit as the style draws it: a glyph bitmap larger than the check size too.
+TEST_F(CellGraphicHitTest, CheckBoxesAreHitAsEachStyleDrawsThem) {
+  const struct {
+    TControlStyle style;
+    const char* drawn;  // the name the style's drawing reports
+  } styles[] = {{TControlStyle::csClassic, "frame check"}, {TControlStyle::csFlat, "frame check"},
+                {TControlStyle::csWinXP, "ASGCHK06"},      {TControlStyle::csNRV, "ASGCHK02"},
+                {TControlStyle::csVelkar, "velkar check"}};
+  for (const auto& look : styles) {
+    for (const fw::TAlignment h : {fw::taLeftJustify, fw::taCenter, fw::taRightJustify}) {
+      SCOPED_TRACE(std::string(look.drawn) + " h " + std::to_string(h));
+      TVxStringGrid* grid = MakeGrid(HitLayout::Plain);
+      grid->ControlLook()->SetControlStyle(look.style);
+      int hits = 0;
+      grid->OnCheckBoxClick = [&hits](fw::TObject*, int, int, bool) { ++hits; };
+      TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
+      graphic->CellType = ctCheckBox;
+      grid->GetCellProperties(kHitCol, kHitRow)->Alignment = h;
+      const std::vector<fw::TRect> boxes = Paint(grid, look.drawn);
+      ASSERT_EQ(boxes.size(), 1u);
+      // What shows of it: the NRV bitmap, larger than the check size, reaches past a right-aligned cell's edge.
+      const fw::TRect cell = grid->CellRect(kHitCol, kHitRow);
+      const fw::TRect shown{std::max(boxes[0].Left, cell.Left), std::max(boxes[0].Top, cell.Top),
+                            std::min(boxes[0].Right, cell.Right), std::min(boxes[0].Bottom, cell.Bottom)};
+      ExpectHitsExactly(grid, shown, [&hits] { return hits; });
+      grid->Free();
+    }
+  }
+}
+
+// Push buttons stand by their own alignments, beside the text where they are told to; the expand button at the
+// cell's top right.
+TEST_F(CellGraphicHitTest, PushAndExpandButtonsAreHitWhereTheirFacesAreDrawn) {
+  const TCellHAlign horizontal[] = {haLeft, haRight, haCenter, haFull, haBeforeText, haAfterText};
+  const TCellVAlign vertical[] = {vaTop, vaBottom, vaCenter, vaFull, vaUnderText};
+  for (const HitLayout layout : kHitLayouts) {
+    for (const TCellType type : {ctButton, ctBitButton, ctExpand}) {
+      TVxStringGrid* grid = MakeGrid(layout);
+      int hits = 0;
+      grid->OnButtonClick = [&hits](fw::TObject*, int, int) { ++hits; };
+      grid->OnExpandClick = [&hits](fw::TObject*, int, int, bool) { ++hits; };
+      TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
+      graphic->CellType = type;
+      graphic->CellIndex = (18 << 16) | 40;
+      graphic->CellText = "Go";
+      if (type == ctExpand) {
+        // Expanded or not, the row keeps its height.
+        graphic->CellAngle = grid->RowHeights(kHitRow);
+        graphic->CellIndex = grid->RowHeights(kHitRow);
+      }
+      grid->SetCells(kHitCol, kHitRow, "Text");
+      // The expand button stands at the top right whatever the alignments say.
+      const size_t hCount = type == ctExpand ? 1 : std::size(horizontal);
+      const size_t vCount = type == ctExpand ? 1 : std::size(vertical);
+      for (size_t hi = 0; hi < hCount; ++hi) {
+        for (size_t vi = 0; vi < vCount; ++vi) {
+          for (const fw::TAlignment textH : {fw::taLeftJustify, fw::taRightJustify}) {
+            SCOPED_TRACE(std::string(HitLayoutName(layout)) + " kind " + std::to_string(type) + " h " +
+                         std::to_string(horizontal[hi]) + " v " + std::to_string(vertical[vi]) + " text " +
+                         std::to_string(textH));
+            graphic->CellHAlign = horizontal[hi];
+            graphic->CellVAlign = vertical[vi];
+            grid->GetCellProperties(kHitCol, kHitRow)->Alignment = textH;
+            const std::vector<fw::TRect> faces = Paint(grid, "button");
+            ASSERT_EQ(faces.size(), 1u);
+            ExpectHitsExactly(grid, faces[0], [&hits] { return hits; });
+          }
+        }
+      }
+      grid->Free();
+    }
+  }
+}
+
+// Each half of a drawn star is half a point: the left part of star i gives i - 0.5, its right end i, wherever
+// the stars stand.
+TEST_F(CellGraphicHitTest, RatingStarsGiveTheValueOfTheStarUnderThePress) {
+  for (const HitLayout layout : kHitLayouts) {
+    for (const TCellHAlign h : {haLeft, haCenter, haRight}) {
+      SCOPED_TRACE(std::string(HitLayoutName(layout)) + " h " + std::to_string(h));
+      TVxStringGrid* grid = MakeGrid(layout);
+      TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
+      graphic->CellType = ctRating;
+      graphic->CellAngle = 4;
+      graphic->CellHAlign = h;
+      graphic->CellVAlign = vaCenter;
+      graphic->CellContent = TCellContent::Color(0xC0C0C0);
+      graphic->CellIndex = 0x00D7FF;
+      std::vector<fw::TRect> stars = Paint(grid, "star empty");
+      ASSERT_EQ(stars.size(), 4u);
+      for (int i = 1; i <= 4; ++i) {
+        const fw::TRect& star = stars[static_cast<size_t>(i - 1)];
+        const int y = (star.Top + star.Bottom) / 2;
+        Click(grid, fw::TPoint{star.Left + 4, y});
+        EXPECT_DOUBLE_EQ(static_cast<double>(grid->GetFloats(kHitCol, kHitRow)), i - 0.5) << "left part of star " << i;
+        Click(grid, fw::TPoint{star.Right - 1, y});
+        EXPECT_DOUBLE_EQ(static_cast<double>(grid->GetFloats(kHitCol, kHitRow)), i) << "right end of star " << i;
+      }
+      grid->Free();
+    }
+  }
+}
+
+// A press on an item's drawn button picks that item, side by side and stacked.
+TEST_F(CellGraphicHitTest, RadioGroupItemsArePickedByTheirDrawnButtons) {
+  for (const HitLayout layout : kHitLayouts) {
+    for (const bool sideBySide : {true, false}) {
+      SCOPED_TRACE(std::string(HitLayoutName(layout)) + (sideBySide ? " side by side" : " stacked"));
+      TVxStringGrid* grid = MakeGrid(layout);
+      for (int row = 0; row < grid->RowCount(); ++row) grid->SetRowHeights(row, 60);
+      std::vector<int> picked;
+      grid->OnRadioClick = [&picked](fw::TObject*, int, int, int index) { picked.push_back(index); };
+      TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
+      graphic->CellType = ctRadio;
+      auto* items = new fw::TStringList();
+      items->Add("A");
+      items->Add("Bb");
+      items->Add("Ccc");
+      graphic->CellContent = items;
+      graphic->CellCreated = true;
+      graphic->CellBoolean = sideBySide;
+      const std::vector<fw::TRect> buttons = Paint(grid, "frame radio");
+      ASSERT_EQ(buttons.size(), 3u);
+      std::vector<int> expected;
+      for (int i = 0; i < 3; ++i) {
+        const fw::TRect& b = buttons[static_cast<size_t>(i)];
+        std::vector<fw::TPoint> points{fw::TPoint{b.Left, b.Top}, fw::TPoint{b.Right - 1, b.Bottom - 1}};
+        // Side by side an item's text runs up to the next item's button: its last pixels pick the item too.
+        if (sideBySide && i < 2) points.push_back(fw::TPoint{buttons[static_cast<size_t>(i + 1)].Left - 2, b.Top});
+        for (const fw::TPoint& p : points) {
+          Click(grid, p);
+          expected.push_back(i);
+        }
+      }
+      EXPECT_EQ(picked, expected);
+      grid->Free();
+    }
+  }
+}
+
+// A scroll-bar cell's live bar, shown under the mouse, covers the bar the painter draws, over any cell of a merged
+// area too.
+TEST_F(CellGraphicHitTest, TheLiveScrollBarStandsWhereTheCellsBarIsDrawn) {
+  for (const HitLayout layout : kHitLayouts) {
+    SCOPED_TRACE(HitLayoutName(layout));
+    TVxStringGrid* grid = MakeGrid(layout);
+    TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
+    graphic->CellType = ctScrollbar;
+    grid->SetScrollBarRange(kHitCol, kHitRow, TScrollBarRange{2, 10});
+    const std::vector<fw::TRect> bars = Paint(grid, "cell scroll bar");
+    ASSERT_EQ(bars.size(), 1u);
+    std::vector<fw::TPoint> over{{bars[0].Left - 20, bars[0].Top + 5}};
+    // The area's covered cell below its base.
+    if (layout == HitLayout::Merged) over.push_back(fw::TPoint{bars[0].Left - 20, bars[0].Bottom - 5});
+    for (const fw::TPoint& p : over) {
+      SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.X, p.Y));
+      ASSERT_TRUE(grid->CellScrollBar()->Visible()) << p.X << "," << p.Y;
+      EXPECT_EQ(grid->CellScrollBar()->BoundsRect(), bars[0]) << p.X << "," << p.Y;
+      SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    }
+    grid->Free();
+  }
+}
+
+// A node's glyph, in each node look and at two levels, is hit across the columns it is drawn in (a node press
+// reads only the point's x).
+TEST_F(CellGraphicHitTest, NodeGlyphsAreHitWhereTheyAreDrawn) {
+  const struct {
+    TNodeType type;
+    const char* drawn;
+  } looks[] = {{cnFlat, "node box"}, {cn3D, "node box"}, {cnXP, "XPNODEO"}, {cnLeaf, "ASGLEAFOPEN"},
+               {cnGlyph, "node glyph"}};
+  fw::TBitmap glyph;
+  glyph.SetSize(14, 14);
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.drawn + std::string(" look ") + std::to_string(look.type));
+    TVxStringGrid* grid = MakeGrid(HitLayout::Plain);
+    grid->MouseActions()->SetPreciseNodeClick(true);
+    grid->CellNode()->SetNodeType(look.type);
+    grid->CellNode()->SetExpandGlyph(&glyph);
+    grid->CellNode()->SetContractGlyph(&glyph);
+    grid->AddNode(1, 4);  // level 1, with the level 2 node of rows 2 and 3 in it
+    grid->AddNode(2, 2);
+    int hits = 0;
+    // The press is counted and refused, so the tree stays as drawn.
+    grid->OnBeforeContractNode = [&hits](fw::TObject*, int, int, bool& allow) {
+      ++hits;
+      allow = false;
+    };
+    const std::vector<fw::TRect> glyphs = Paint(grid, look.drawn);
+    ASSERT_EQ(glyphs.size(), 2u);
+    for (const fw::TRect& box : glyphs) {
+      const int y = (box.Top + box.Bottom) / 2;
+      for (const int x : {box.Left, box.Right - 1}) {
+        const int before = hits;
+        Click(grid, fw::TPoint{x, y});
+        EXPECT_EQ(hits, before + 1) << "inside at " << x << "," << y;
+      }
+      for (const int x : {box.Left - 1, box.Right}) {
+        const int before = hits;
+        Click(grid, fw::TPoint{x, y});
+        EXPECT_EQ(hits, before) << "outside at " << x << "," << y;
+      }
+    }
+    grid->Free();
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing
