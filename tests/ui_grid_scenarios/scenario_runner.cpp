@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -635,6 +636,9 @@ class Run {
         sel.Bottom, grid_->Editing() ? 1 : 0, grid_->EditorMode() ? 1 : 0, static_cast<int>(grid_->CurrentEditor()), grid_->NumHiddenRows(),
         static_cast<void*>(focus), focusClass, focus != nullptr && IsWindowVisible(focus) ? "shown" : "hidden",
         static_cast<void*>(grid_->Handle()), TextEditorShown() ? ", text editor shown" : "");
+    std::string shown;
+    for (int c = 0; c < grid_->ColCount(); ++c) shown += " " + std::to_string(grid_->RealColIndex(c));
+    std::printf("TRACE   shown columns at real%s; %d hidden\n", shown.c_str(), grid_->NumHiddenColumns());
     for (int r = 0; r < grid_->RowCount(); ++r) {
       std::string line;
       for (int c = 0; c < grid_->ColCount() + grid_->NumHiddenColumns(); ++c) {
@@ -954,6 +958,7 @@ class Run {
     const fw::TRect cell = grid_->CellRect(col, 0);
     if (cell.Right <= cell.Left) return;
     const fw::TPoint point{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+    ExpectColumnAt(point);
     AddCurrentCells(allow);
     // A header cell given a check box (a block pasted with its cell formats) toggles it when the press lands in
     // the box while the grid edits.
@@ -964,6 +969,17 @@ class Run {
     UserFreedoms(allow);
   }
 
+  // The column's own events of the action (its sizing, move, sort, filter) name the real column shown under the
+  // point, as the model maps it.
+  void ExpectColumnAt(fw::TPoint point, std::optional<fw::TPoint> other = std::nullopt) {
+    std::set<int> cols;
+    for (const fw::TPoint at : {point, other.value_or(point)}) {
+      const fw::TGridCoord cell = grid_->MouseCoord(at.X, at.Y);
+      if (cell.X >= 0 && model_.RealCol(cell.X) >= 0) cols.insert(model_.RealCol(cell.X));
+    }
+    if (!cols.empty()) reported_.ExpectColumns(cols);
+  }
+
   void DoBorderDrag(const Action& action, Allowance& allow) {
     if (grid_->FixedRows() == 0) return;
     const int col = Pick(action.a, grid_->ColCount());
@@ -971,6 +987,7 @@ class Run {
     if (cell.Right <= cell.Left) return;
     const fw::TPoint from{cell.Right - 1, (cell.Top + cell.Bottom) / 2};
     const fw::TPoint to{from.X + Pick(action.b, 100) - 40, from.Y};
+    ExpectColumnAt(from);
     DragPoints(from, to, allow);
   }
 
@@ -990,13 +1007,17 @@ class Run {
 
   void DoFixedDrag(const Action& action, Allowance& allow) {
     fw::TPoint from, to;
-    if (FixedDragPoints(*grid_, action.c, action.a, action.b, from, to)) DragPoints(from, to, allow);
+    if (!FixedDragPoints(*grid_, action.c, action.a, action.b, from, to)) return;
+    // A header let go over another column sorts that one when no move was made.
+    if (action.c == 2) ExpectColumnAt(from, to);
+    DragPoints(from, to, allow);
   }
 
   // A value picked in a column's filter list: the glyph opens the list, a click on an item picks (or ticks) it.
   void DoFilterPick(const Action& action, Allowance& allow) {
     fw::TPoint glyph;
     if (!FilterGlyphPoint(*grid_, action.a, glyph)) return;
+    ExpectColumnAt(glyph);
     AddCurrentCells(allow);
     // The press on the glyph is a press on the header cell: a check box there (pasted in with its cell) toggles.
     if (CheckBoxUnder(glyph)) AddCellAt(allow, glyph);
@@ -1349,6 +1370,7 @@ class Run {
     if (count < 2) return;
     const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
     const int fromReal = model_.RealCol(from), toReal = model_.RealCol(to);
+    reported_.ExpectColumns({fromReal});
     if (!CallerChanged([&] { grid_->MoveColumn(from, to); })) return;
     model_.MoveColumn(fromReal, toReal);
     // As with an insertion or a removal, a column's editor kind goes with it.
