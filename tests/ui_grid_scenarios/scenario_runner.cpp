@@ -298,6 +298,7 @@ class Run {
     if (s_.searchFooter) grid_->SearchFooter()->SetVisible(true);
     searchBar_ = s_.searchFooter;
     InstallRaisingHandler();
+    grid_->OnCanAddRow = [this](fw::TObject*, bool&) { ++addRowAsked_; };
     grid_->Navigation()->SetAllowFmtClipboard(s_.fmtClipboard);
     reported_.Install(grid_);
     // The key column is hidden for good; then the scenario's own hidden columns.
@@ -715,6 +716,7 @@ class Run {
     const bool intoEditor = EditorHasFocus();
     const bool intoGrid = KeysReachGrid();
     const bool intoFilterList = FilterListHasFocus();
+    const EditorKeyStart keyStart = intoEditor ? StartOfEditorKey(key.key, shift || key.ctrl) : EditorKeyStart{};
     // A cut empties a merged area's text at its base, which may lie outside the selection (in a hidden column):
     // the areas are read before the cut may free their cells' properties.
     if (cut) AddRange(allow, selection, {""});
@@ -723,6 +725,7 @@ class Run {
     const int raisedBeforeKey = raisedThrown_;
     PressKey(key.key, shift, key.ctrl);
     if (paste) pasteStopped_ = raisedThrown_ != raisedBeforeKey;
+    if (keyStart.checked && raisedThrown_ == raisedBeforeKey) CheckEditorKey(keyStart);
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy raised stopped before anything was cut: a cell block reports its progress, and
     // the copy's widening of the selection to a merged area moves the current cell (the row change's handler may
@@ -781,6 +784,75 @@ class Run {
     // Undo, and Escape in an editor (the text from before the edit comes back), leave a text the cell had.
     if ((key.ctrl && key.key == 'Z') || key.key == VK_ESCAPE) undoFree_ = true;
     UseTypedRule(allow);
+  }
+
+  // ---- A key in an editor: what the grid gives it ------------------------------------------------------------
+  struct EditorKeyStart {
+    bool checked = false;
+    WORD key = 0;
+    TEditorType kind = edNormal;
+    int col = -1, row = -1, rowCount = 0;
+    bool lastCell = false;     // the advance's last cell: Enter appends a row there with AdvanceInsert
+    bool otherCell = false;    // another shown normal cell may be edited: an advance has somewhere to go
+    int addRowAsked = 0;
+  };
+
+  // Enter and Escape pressed in an open editor, without Ctrl or Shift, are checked afterwards (when nothing
+  // raised meanwhile): Escape leaves the current cell where it was in every editor; Enter, in an editor it ends,
+  // goes on to another cell with AdvanceOnEnter, and in the advance's last cell with AdvanceInsert asks
+  // OnCanAddRow.
+  EditorKeyStart StartOfEditorKey(WORD key, bool modified) {
+    EditorKeyStart start;
+    if (modified || (key != VK_RETURN && key != VK_ESCAPE)) return start;
+    const int realCol = model_.RealCol(grid_->Col());
+    if (realCol < 0 || realCol >= static_cast<int>(columnEditors_.size())) return start;
+    start.checked = true;
+    start.key = key;
+    start.kind = kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(realCol)])].kind;
+    start.col = grid_->Col();
+    start.row = grid_->Row();
+    start.rowCount = grid_->RowCount();
+    start.addRowAsked = addRowAsked_;
+    const int lastNormalRow = grid_->RowCount() - grid_->FixedFooters() - 1;
+    const int lastCol = grid_->ColCount() - grid_->VisibleFixedRightCols() - 1;
+    start.lastCell = start.row == lastNormalRow &&
+                     grid_->ShownColumnPastArea(TDisplCol{start.col}, TDisplRow{start.row}).Index() > lastCol;
+    // Another cell the advance may stop at, known from the columns' editor kinds (asking the grid would fire
+    // its events, which a scenario's handler may raise in): none where nodes refuse their column.
+    int editableCols = 0;
+    for (int c = grid_->FixedCols(); c <= lastCol; ++c) {
+      const int real = model_.RealCol(c);
+      if (real >= 0 && real < static_cast<int>(columnEditors_.size()) &&
+          kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(real)])].kind != edNone) {
+        ++editableCols;
+      }
+    }
+    const int normalRows = lastNormalRow - grid_->FixedRows() + 1;
+    start.otherCell = grid_->NodeCount() == 0 && (editableCols >= 2 || (editableCols == 1 && normalRows >= 2));
+    return start;
+  }
+
+  void CheckEditorKey(const EditorKeyStart& start) {
+    const bool moved = grid_->Col() != start.col || grid_->Row() != start.row;
+    if (start.key == VK_ESCAPE) {
+      if (moved) {
+        throw CheckFailed{"Escape in the editor of kind " + std::to_string(start.kind) + " moved the current cell from (" +
+                          std::to_string(start.col) + ", " + std::to_string(start.row) + ")"};
+      }
+      return;
+    }
+    const TNavigation* nav = grid_->Navigation();
+    if (!nav->AdvanceOnEnter() || !EnterLeavesEditor(start.kind)) return;
+    const bool added = grid_->RowCount() > start.rowCount;
+    if (start.lastCell && nav->AdvanceInsert() && addRowAsked_ == start.addRowAsked) {
+      throw CheckFailed{"Enter in the editor of kind " + std::to_string(start.kind) +
+                        " in the last cell with AdvanceInsert did not ask OnCanAddRow"};
+    }
+    if (!moved && !added && start.otherCell && nav->AdvanceOnEnterLoop()) {
+      throw CheckFailed{"Enter in the editor of kind " + std::to_string(start.kind) +
+                        " with AdvanceOnEnter left the current cell at (" + std::to_string(start.col) + ", " +
+                        std::to_string(start.row) + ")"};
+    }
   }
 
   // A pick in a filter list (a click on it, Enter in it) switches the filter on, or off again with the
@@ -2020,6 +2092,7 @@ class Run {
   TVxStringGrid* grid_ = nullptr;
   GridModel model_;
   ReportedCellWatch reported_;
+  int addRowAsked_ = 0;
   std::vector<int> columnEditors_;
   std::vector<std::string> appExceptions_;
   int raisedSeen_ = 0;
