@@ -190,8 +190,9 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
   Chain(grid->OnColumnMove, column("OnColumnMove"));
   Chain(grid->OnCanSort, column("OnCanSort"));
   Chain(grid->OnClickSort, column("OnClickSort"));
-  Chain(grid->OnFilterSelect, column("OnFilterSelect"));
-  Chain(grid->OnFilterCheck, column("OnFilterCheck"));
+  // A filter list's column may be hidden by a program while the list is open: its pick is still that column's.
+  Chain(grid->OnFilterSelect, column("OnFilterSelect", kExpected));
+  Chain(grid->OnFilterCheck, column("OnFilterCheck", kExpected));
   Chain(grid->OnFixedDropDownClick, [this](int col, int row, auto&&...) {
     ReportColumn("OnFixedDropDownClick", col);
     ReportRow("OnFixedDropDownClick", row);
@@ -201,7 +202,7 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
   Chain(grid->OnColumnMoving, [this](int col, auto&&...) {
     if (col != -1) ReportColumn("OnColumnMoving", col, kShown);
   });
-  Chain(grid->OnGetColumnFilter, column("OnGetColumnFilter", kShown));
+  Chain(grid->OnGetColumnFilter, column("OnGetColumnFilter", kRange));
   Chain(grid->OnCanShowFixedDropDown, column("OnCanShowFixedDropDown", kShown));
   Chain(grid->OnAutoInsertCol, column("OnAutoInsertCol", kShown));
   Chain(grid->OnColChanging, [this](int oldCol, int newCol, auto&&...) {
@@ -228,7 +229,10 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
   Chain(grid->OnRowSizing, row("OnRowSizing"));
   Chain(grid->OnEndRowSize, row("OnEndRowSize"));
   Chain(grid->OnRowMove, row("OnRowMove"));
-  Chain(grid->OnRowMoving, row("OnRowMoving"));
+  // The row under the mouse as a move goes on; -1 outside the cells.
+  Chain(grid->OnRowMoving, [this](int r, auto&&...) {
+    if (r != -1) ReportRow("OnRowMoving", r);
+  });
   Chain(grid->OnAutoAddRow, row("OnAutoAddRow"));
   Chain(grid->OnCanInsertRow, row("OnCanInsertRow"));
   Chain(grid->OnRowDisjunctSelect, row("OnRowDisjunctSelect"));

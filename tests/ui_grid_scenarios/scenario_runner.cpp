@@ -1041,13 +1041,16 @@ class Run {
     UserFreedoms(allow);
   }
 
-  // The column's own events of the action (its sizing, move, sort, filter) name the real column shown under the
-  // point, as the model maps it.
+  // The column's own events of the action (its sizing, move, sort, filter) name a real column shown under the
+  // points, as the model maps it: the one pressed, the one let go over (a header press let go over another column
+  // sorts that one), or the one beside a border within the sizing reach of either point.
   void ExpectColumnAt(fw::TPoint point, std::optional<fw::TPoint> other = std::nullopt) {
     std::set<int> cols;
     for (const fw::TPoint at : {point, other.value_or(point)}) {
-      const fw::TGridCoord cell = grid_->MouseCoord(at.X, at.Y);
-      if (cell.X >= 0 && model_.RealCol(cell.X) >= 0) cols.insert(model_.RealCol(cell.X));
+      for (const int dx : {-6, 0, 6}) {
+        const fw::TGridCoord cell = grid_->MouseCoord(at.X + dx, at.Y);
+        if (cell.X >= 0 && model_.RealCol(cell.X) >= 0) cols.insert(model_.RealCol(cell.X));
+      }
     }
     if (!cols.empty()) reported_.ExpectColumns(cols);
   }
@@ -1059,7 +1062,7 @@ class Run {
     if (cell.Right <= cell.Left) return;
     const fw::TPoint from{cell.Right - 1, (cell.Top + cell.Bottom) / 2};
     const fw::TPoint to{from.X + Pick(action.b, 100) - 40, from.Y};
-    ExpectColumnAt(from);
+    ExpectColumnAt(from, to);
     DragPoints(from, to, allow);
   }
 
