@@ -183,6 +183,23 @@ TEST_F(FilterTest, TheShownTextIsFilteredWhereverItComesFrom) {
   }
 }
 
+// A program that draws its own cell borders has the rows of the old selection repainted at every move of the
+// current cell: a filter switched off after the rows it left were removed moves the current cell from a row
+// the grid no longer has, which raised "Grid index out of range" from that repaint.
+TEST_F(FilterTest, SwitchingOffAFilterWhoseRowsWereRemovedRepaintsOnlyRowsTheGridHas) {
+  auto* grid = MakeFilterGrid(*this);
+  grid->OnGetCellBorder = [](fw::TObject*, int, int, fw::TPen*, TCellBorders&) {};
+  grid->HandleNeeded();
+  SetConditions(grid, {{"b*", foNONE, 1, false}});
+  grid->SetFilterActive(true);
+  ASSERT_EQ(Shown(grid), (std::vector<std::string>{"banana", "Berry"}));
+  grid->MoveToCell(1, 2);
+  grid->RemoveRows(1, 2);
+  ASSERT_EQ(grid->RowCount(), 1);
+  EXPECT_NO_THROW(grid->SetFilterActive(false));
+  EXPECT_EQ(Shown(grid), (std::vector<std::string>{"Apple", "cherry", "$12", "12 kg", "apple pie"}));
+}
+
 // A program's filter that leaves no normal row, without FixedRowAlways: the header row stays a header (typing
 // leaves its titles, Delete leaves the row), whichever way the filter comes, and FixedRowAlways is the program's
 // own again once the filter is off.

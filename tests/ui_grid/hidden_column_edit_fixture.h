@@ -162,4 +162,17 @@ class HiddenColumnEditTest : public fw::testing::StdControlTest {
   static inline bool startedWideModule_ = false;
 };
 
+// Real column 1 hidden: shown column 3 is real column 4, shown column 4 real column 5; row 2 of shown column 3
+// is emptied and another cell is current.
+class OneHiddenColumnTest : public HiddenColumnEditTest {
+ protected:
+  static constexpr int kShownCol = 3;
+  static constexpr int kRealCol = 4;
+
+  void SetUp() override {
+    HiddenColumnEditTest::SetUp();
+    Arrange(HiddenLayout{"", {1}, kShownCol, kRealCol, 2});
+  }
+};
+
 }  // namespace ui::testing

@@ -18,18 +18,13 @@
 namespace ui::testing {
 namespace {
 
-// Real column 1 hidden: shown column 3 is real column 4, and shown column 4 shows real column 5.
-constexpr int kShown = 3;
-constexpr int kReal = 4;
-
-class HiddenColumnInputTest : public HiddenColumnEditTest {
+class HiddenColumnInputTest : public OneHiddenColumnTest {
  protected:
   void SetUp() override {
-    HiddenColumnEditTest::SetUp();
-    Arrange(HiddenLayout{"", {1}, kShown, kReal, 2});
+    OneHiddenColumnTest::SetUp();
     grid_->OnCanEditCell = [this](fw::TObject*, int, int ACol, bool& CanEdit) {
       asked_.push_back(ACol);
-      CanEdit = CanEdit && ACol == kReal;
+      CanEdit = CanEdit && ACol == kRealCol;
     };
   }
   void Send(UINT message, WPARAM keys, fw::TPoint at) {
@@ -53,8 +48,8 @@ class HiddenColumnInputTest : public HiddenColumnEditTest {
 };
 
 TEST_F(HiddenColumnInputTest, AnchorsAndHtmlControlsReportAndAskTheRealColumn) {
-  grid_->SetCells(kReal, 2, "<a href=\"target\">link</a>");
-  grid_->SetCells(kReal, 3, "<CONTROL TYPE=\"CHECK\" ID=\"c1\" VALUE=\"FALSE\" WIDTH=\"20\">");
+  grid_->SetCells(kRealCol, 2, "<a href=\"target\">link</a>");
+  grid_->SetCells(kRealCol, 3, "<CONTROL TYPE=\"CHECK\" ID=\"c1\" VALUE=\"FALSE\" WIDTH=\"20\">");
   grid_->OnAnchorHint = [this](fw::TObject*, int ARow, int ACol, std::string&) {
     events_.push_back("hint " + At(ACol, ARow));
   };
@@ -71,20 +66,20 @@ TEST_F(HiddenColumnInputTest, AnchorsAndHtmlControlsReportAndAskTheRealColumn) {
   grid_->OnControlClick = [this](fw::TObject*, int ARow, int ACol, const std::string&, const std::string&,
                                  const std::string&) { events_.push_back("control " + At(ACol, ARow)); };
 
-  Send(WM_MOUSEMOVE, 0, InText(kShown, 2, 6, 6));
-  Send(WM_MOUSEMOVE, 0, InText(kShown, 2, 70, 6));  // past the link's text
-  ClickAt(InText(kShown, 2, 6, 6));
+  Send(WM_MOUSEMOVE, 0, InText(kShownCol, 2, 6, 6));
+  Send(WM_MOUSEMOVE, 0, InText(kShownCol, 2, 70, 6));  // past the link's text
+  ClickAt(InText(kShownCol, 2, 6, 6));
   asked_.clear();
-  ClickAt(InText(kShown, 3, 10, 9));  // on the check control
+  ClickAt(InText(kShownCol, 3, 10, 9));  // on the check control
 
   EXPECT_EQ(events_, (std::vector<std::string>{"hint 4,2", "enter 4,2", "exit 4,2", "click 4,2", "control 4,3"}));
   ASSERT_FALSE(asked_.empty());
-  for (int col : asked_) EXPECT_EQ(col, kReal) << "the control's edit permission is asked of its real column";
-  EXPECT_NE(grid_->Cells(kReal, 3).find("VALUE=\"TRUE\""), std::string::npos);
+  for (int col : asked_) EXPECT_EQ(col, kRealCol) << "the control's edit permission is asked of its real column";
+  EXPECT_NE(grid_->Cells(kRealCol, 3).find("VALUE=\"TRUE\""), std::string::npos);
 }
 
 TEST_F(HiddenColumnInputTest, ARadioGroupPickedByMouseOrKeyReportsTheRealColumn) {
-  TCellGraphic* radio = grid_->CreateCellGraphic(kReal, 3);
+  TCellGraphic* radio = grid_->CreateCellGraphic(kRealCol, 3);
   radio->CellType = ctRadio;
   auto* items = new fw::TStringList;
   items->Add("One");
@@ -94,9 +89,9 @@ TEST_F(HiddenColumnInputTest, ARadioGroupPickedByMouseOrKeyReportsTheRealColumn)
   grid_->OnRadioClick = [this](fw::TObject*, int ACol, int ARow, int AIdx) {
     events_.push_back(At(ACol, ARow) + " " + std::to_string(AIdx));
   };
-  const fw::TRect cell = grid_->CellRect(kShown, 3);
+  const fw::TRect cell = grid_->CellRect(kShownCol, 3);
   ClickAt(fw::TPoint{cell.Left + 8, cell.Top + 8});  // the first item
-  ASSERT_EQ(grid_->Col(), kShown);
+  ASSERT_EQ(grid_->Col(), kShownCol);
   grid_->SetFocus();
   Key(grid_->Handle(), VK_SPACE);
   EXPECT_EQ(events_, (std::vector<std::string>{"4,3 0", "4,3 1"}));
@@ -107,12 +102,12 @@ TEST_F(HiddenColumnInputTest, AButtonReleasedWithEditingOffIsEnabledByItsOwnCell
   // is enabled.
   grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
   grid_->MouseActions()->SetRangeSelectAndEdit(true);
-  TCellGraphic* button = grid_->CreateCellGraphic(kReal, 2);
+  TCellGraphic* button = grid_->CreateCellGraphic(kRealCol, 2);
   button->CellType = ctButton;
   button->CellIndex = (20 << 16) | 60;
   button->CellVAlign = vaCenter;
   grid_->OnButtonClick = [this](fw::TObject*, int ACol, int ARow) { events_.push_back(At(ACol, ARow)); };
-  const fw::TRect face = grid_->GetCellGraphicRect(kShown, 2);
+  const fw::TRect face = grid_->GetCellGraphicRect(kShownCol, 2);
   ASSERT_GT(face.Width(), 0);
   const fw::TPoint onFace{(face.Left + face.Right) / 2, (face.Top + face.Bottom) / 2};
   struct Case {
@@ -129,7 +124,7 @@ TEST_F(HiddenColumnInputTest, AButtonReleasedWithEditingOffIsEnabledByItsOwnCell
     grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
     grid_->MoveToCell(1, 1);
     grid_->OnCanEditCell = [&c](fw::TObject*, int, int ACol, bool& CanEdit) {
-      CanEdit = CanEdit && (ACol != kReal || c.buttonCellEditable);
+      CanEdit = CanEdit && (ACol != kRealCol || c.buttonCellEditable);
     };
     events_.clear();
     ClickAt(onFace);
@@ -150,7 +145,7 @@ TEST_F(HiddenColumnInputTest, AButtonWhosePressHidesAColumnBeforeItComesUpAndCli
   grid_->OnCanEditCell = nullptr;
   for (const Case& c : cases) {
     grid_->UnHideColumnsAll();
-    TCellGraphic* button = grid_->CreateCellGraphic(kReal, 2);
+    TCellGraphic* button = grid_->CreateCellGraphic(kRealCol, 2);
     button->CellType = ctButton;
     button->CellIndex = (20 << 16) | 60;
     button->CellVAlign = vaCenter;
@@ -160,12 +155,12 @@ TEST_F(HiddenColumnInputTest, AButtonWhosePressHidesAColumnBeforeItComesUpAndCli
     grid_->OnClickCell = [this](fw::TObject*, int, int) { grid_->HideColumn(1); };
     grid_->OnButtonClick = [this](fw::TObject*, int ACol, int ARow) { events_.push_back(At(ACol, ARow)); };
     events_.clear();
-    const fw::TRect face = grid_->GetCellGraphicRect(kReal, 2);
+    const fw::TRect face = grid_->GetCellGraphicRect(kRealCol, 2);
     const fw::TPoint pressed{(face.Left + face.Right) / 2, (face.Top + face.Bottom) / 2};
     Send(WM_LBUTTONDOWN, MK_LBUTTON, pressed);
     ASSERT_TRUE(button->CellBoolean) << c.release;
     ASSERT_TRUE(grid_->IsHiddenColumn(1)) << c.release;
-    const fw::TRect moved = grid_->GetCellGraphicRect(kShown, 2);
+    const fw::TRect moved = grid_->GetCellGraphicRect(kShownCol, 2);
     const fw::TPoint released =
         c.overTheButton ? fw::TPoint{(moved.Left + moved.Right) / 2, (moved.Top + moved.Bottom) / 2} : pressed;
     Send(WM_LBUTTONUP, 0, released);
@@ -181,10 +176,10 @@ TEST_F(HiddenColumnInputTest, AHeaderCellEditedInPlaceIsAskedAndReportedByItsRea
   grid_->OnEditChange = [this](fw::TObject*, int ACol, int ARow, const std::string& Value) {
     events_.push_back(At(ACol, ARow) + " " + Value);
   };
-  const fw::TRect header = grid_->CellRect(kShown, 0);
+  const fw::TRect header = grid_->CellRect(kShownCol, 0);
   ClickAt(fw::TPoint{(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2});
   ASSERT_FALSE(asked_.empty());
-  for (int col : asked_) EXPECT_EQ(col, kReal) << "the header cell's edit permission is asked of its real column";
+  for (int col : asked_) EXPECT_EQ(col, kRealCol) << "the header cell's edit permission is asked of its real column";
   Type(L"x");
   ProcessMessages();
   ASSERT_FALSE(events_.empty());
@@ -234,12 +229,12 @@ TEST_F(HiddenColumnInputTest, DisjunctCellsPickedByClicksStayOnTheirCellsWhenCol
     const fw::TRect r = grid_->CellRect(displCol, row);
     return fw::TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
   };
-  ClickAt(middle(kShown, 2));
+  ClickAt(middle(kShownCol, 2));
   {
     const fw::ServiceDouble<SHORT(int)> ctrl(fw::KeyState,
                                             [](int k) -> SHORT { return k == VK_CONTROL ? SHORT(-32768) : 0; });
-    Send(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, middle(kShown + 1, 3));
-    Send(WM_LBUTTONUP, MK_CONTROL, middle(kShown + 1, 3));
+    Send(WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, middle(kShownCol + 1, 3));
+    Send(WM_LBUTTONUP, MK_CONTROL, middle(kShownCol + 1, 3));
     ProcessMessages();
   }
   // The real cells picked: (4, 2) and (5, 3).
@@ -252,14 +247,14 @@ TEST_F(HiddenColumnInputTest, DisjunctCellsPickedByClicksStayOnTheirCellsWhenCol
     }
     return cells;
   };
-  const std::vector<std::string> picked{At(kReal, 2), At(kReal + 1, 3)};
+  const std::vector<std::string> picked{At(kRealCol, 2), At(kRealCol + 1, 3)};
   EXPECT_EQ(selectedReal(), picked);
   grid_->UnHideColumn(1);
   EXPECT_EQ(selectedReal(), picked) << "the hidden column shown again";
   grid_->HideColumn(2);
   EXPECT_EQ(selectedReal(), picked) << "another column hidden";
-  grid_->HideColumn(kReal);
-  EXPECT_EQ(selectedReal(), std::vector<std::string>{At(kReal + 1, 3)}) << "a selected cell's own column hidden";
+  grid_->HideColumn(kRealCol);
+  EXPECT_EQ(selectedReal(), std::vector<std::string>{At(kRealCol + 1, 3)}) << "a selected cell's own column hidden";
 }
 
 TEST_F(HiddenColumnInputTest, SelectAllMarksEveryShownRowWithPersistentRowSelection) {
@@ -295,10 +290,10 @@ TEST_F(HiddenColumnInputTest, ARowDragOverTheFixedColumnCarriedIntoTheHeaderKeep
   Send(WM_MOUSEMOVE, MK_LBUTTON, middle(0, 3));
   const fw::TGridRect rows{grid_->FixedCols(), 2, grid_->ColCount() - 1, 3};
   ASSERT_EQ(grid_->Selection(), rows);
-  Send(WM_MOUSEMOVE, MK_LBUTTON, middle(kShown, 0));
-  Send(WM_MOUSEMOVE, MK_LBUTTON, middle(kShown, 0));
+  Send(WM_MOUSEMOVE, MK_LBUTTON, middle(kShownCol, 0));
+  Send(WM_MOUSEMOVE, MK_LBUTTON, middle(kShownCol, 0));
   EXPECT_EQ(grid_->Selection(), rows) << "the row the drag started at is no column";
-  Send(WM_LBUTTONUP, 0, middle(kShown, 0));
+  Send(WM_LBUTTONUP, 0, middle(kShownCol, 0));
 }
 
 }  // namespace

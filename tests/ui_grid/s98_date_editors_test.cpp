@@ -344,6 +344,8 @@ TEST_F(DateEditorTest, WriteBackByKindTickAndFormat) {
 
 TEST_F(DateEditorTest, CombinedEditorEscapeCancelsAndTabKeepsTheTime) {
   TGridDateTimePicker* picker = OpenDateTime(1, 1, "11/12/2026 08:30:15");
+  // The grid's edit control is the picker shown, as for every other kind (it was left unset).
+  EXPECT_EQ(grid_->EditControl(), picker);
   picker->SetDateTime(EncodeDate(2027, 3, 1) + EncodeTime(17, 45, 0, 0));
   Key(picker, VK_ESCAPE);
   EXPECT_FALSE(picker->Visible());

@@ -110,17 +110,25 @@ TEST_F(PickerEditorTest, EscapeGivesBackTheCellsValueAndEndsTheEdit) {
   EXPECT_EQ(grid_->GetCellBrushColor(1, 2), 0x0000FF);
 }
 
-TEST_F(PickerEditorTest, LeavingAnUntouchedTimeEditorOnAnEmptyCellReportsNoError) {
+// Left untouched on an empty cell, or with a part of a time typed (the mask's other places blank): the grid
+// ends the edit, and the control's mask, which a stand-alone edit checks as it is left, reports no error.
+TEST_F(PickerEditorTest, LeavingATimeEditorUntouchedOrHalfTypedReportsNoError) {
   std::vector<std::string> reported;
   App().OnException = [&](fw::TObject*, fw::Exception& E) { reported.push_back(E.what()); };
-  grid_->SetCells(1, 2, "");
-  TVxCustomDropDown* editor = Open(edTimePickerDropDown, 1, 2);
-  ASSERT_NE(editor, nullptr);
-  grid_->SetFocus();
-  ProcessMessages();
+  for (const char* typed : {"", "1"}) {
+    SCOPED_TRACE(std::string("typed \"") + typed + "\"");
+    grid_->SetCells(1, 2, "");
+    TVxCustomDropDown* editor = Open(edTimePickerDropDown, 1, 2);
+    ASSERT_NE(editor, nullptr);
+    SendMessageA(editor->Handle(), EM_SETSEL, 0, 0);
+    Type(editor, typed);
+    grid_->SetFocus();
+    ProcessMessages();
+    EXPECT_TRUE(reported.empty()) << reported.front();
+    EXPECT_FALSE(grid_->Editing());
+    reported.clear();
+  }
   App().OnException = nullptr;
-  EXPECT_TRUE(reported.empty()) << reported.front();
-  EXPECT_FALSE(grid_->Editing());
 }
 
 TEST_F(PickerEditorTest, EnterValidatesARefusedValueStaysSelectedAndAnAcceptedOneEndsTheEdit) {

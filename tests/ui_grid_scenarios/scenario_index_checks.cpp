@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <sstream>
+#include <utility>
 
 #include "framework/rtl/exceptions.h"
 #include "framework/streams/memory_stream.h"
@@ -12,12 +13,18 @@
 
 namespace ui::scenarios {
 
-// ---- the cells events report ------------------------------------------------------------------------------
+// ---- the cells, columns and rows events report --------------------------------------------------------------
 
-void ReportedCellWatch::Report(const char* event, int realCol, int row) {
+void ReportedCellWatch::Problem(const std::string& text) {
+  if (problem_.empty()) problem_ = text;
+}
+
+void ReportedCellWatch::Report(const char* event, int realCol, int row, bool noneAllowed, bool pastAllowed) {
   if (!problem_.empty() || grid_ == nullptr) return;
+  if (noneAllowed && (realCol == -1 || row == -1)) return;
   std::ostringstream problem;
   const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
+  if (pastAllowed && realCol >= realCols) return;
   // A row past the grid may be reported in the middle of an operation that changes the rows (a filter asks
   // about the current cell it parks): only a row before the first is out.
   if (realCol < 0 || realCol >= realCols) {
@@ -28,37 +35,237 @@ void ReportedCellWatch::Report(const char* event, int realCol, int row) {
     // A merged area's base cell may lie in a hidden column: an edit of the area reports its base.
     problem << event << " reported column " << realCol << ", which is hidden (a display column taken as real)";
   }
-  problem_ = problem.str();
+  Problem(problem.str());
+}
+
+void ReportedCellWatch::ReportColumn(const char* event, int realCol, unsigned checks) {
+  if (!problem_.empty() || grid_ == nullptr) return;
+  std::ostringstream problem;
+  const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
+  const bool past = realCol == realCols && (checks & kPast) != 0;
+  if (realCol < 0 || (realCol >= realCols && !past)) {
+    problem << event << " reported column " << realCol << ", no real column of " << realCols;
+  } else if ((checks & kShown) != 0 && !past && grid_->IsHiddenColumn(realCol)) {
+    problem << event << " reported column " << realCol << ", which is hidden (a display column taken as real)";
+  } else if ((checks & kExpected) != 0 && !expected_.empty()) {
+    if (expected_.count(realCol) == 0) {
+      problem << event << " reported column " << realCol << ", not the real column " << *expected_.begin()
+              << " the action works on (a display column taken as real)";
+    } else {
+      ++expectedSeen_;
+    }
+  }
+  Problem(problem.str());
+}
+
+void ReportedCellWatch::ReportRow(const char* event, int row, bool real, bool noneAllowed) {
+  if (!problem_.empty() || grid_ == nullptr) return;
+  if (noneAllowed && row == -1) return;
+  const int rows = grid_->RowCount() + (real ? grid_->NumHiddenRows() : 0);
+  if (row >= 0 && row < rows) return;
+  Problem(std::string(event) + " reported row " + std::to_string(row) + ", no " + (real ? "real " : "") +
+          "row of " + std::to_string(rows));
 }
 
 std::string ReportedCellWatch::Take() {
   std::string problem;
   problem.swap(problem_);
+  expected_.clear();
+  expectedSeen_ = 0;
   return problem;
 }
 
+namespace {
+
+// Chains a check onto an event: the check sees the event's arguments after the sender, then the handler bound
+// before runs with them.
+template <class Event, class Check>
+void Chain(Event& event, Check check) {
+  event = [check, prior = event](fw::TObject* sender, auto&&... args) {
+    check(args...);
+    if (prior) prior(sender, std::forward<decltype(args)>(args)...);
+  };
+}
+
+}  // namespace
+
 void ReportedCellWatch::Install(TVxStringGrid* grid) {
   grid_ = grid;
-  // Each event checks the cell it reports and then runs what was bound before.
-  const auto chainRowCol = [this](auto& event, const char* name) {
-    event = [this, name, prior = event](fw::TObject* sender, int row, int col, auto&&... rest) {
-      Report(name, col, row);
-      if (prior) prior(sender, row, col, rest...);
+  // Cells: (column, row) or (row, column) first; clicks and drops may name no cell (-1).
+  const auto colRow = [this](const char* name, bool none = false) {
+    return [this, name, none](int col, int row, auto&&...) { Report(name, col, row, none); };
+  };
+  const auto rowCol = [this](const char* name, bool none = false) {
+    return [this, name, none](int row, int col, auto&&...) { Report(name, col, row, none); };
+  };
+  // A new cell's defaults are asked for a cell of the store wherever it lies: in a hidden column (the node
+  // column is real column 0 also while it is hidden) or past the grid's columns (a cell block placed beyond
+  // them).
+  const auto storeCell = [this](const char* name, int col, int row) {
+    if (col < 0 || row < 0) {
+      Problem(std::string(name) + " reported cell (" + std::to_string(col) + ", " + std::to_string(row) + ")");
+    }
+  };
+  const auto defaults = [storeCell](const char* name) {
+    return [storeCell, name](int row, int col, auto&&...) { storeCell(name, col, row); };
+  };
+  Chain(grid->OnCanEditCell, rowCol("OnCanEditCell"));
+  Chain(grid->OnEditChange, colRow("OnEditChange"));
+  Chain(grid->OnCellValidate, colRow("OnCellValidate"));
+  Chain(grid->OnCellValidateWide, colRow("OnCellValidateWide"));
+  Chain(grid->OnCheckBoxClick, colRow("OnCheckBoxClick"));
+  Chain(grid->OnCheckBoxChange, colRow("OnCheckBoxChange"));
+  Chain(grid->OnCheckBoxMouseUp, colRow("OnCheckBoxMouseUp"));
+  Chain(grid->OnClipboardBeforePasteCell, colRow("OnClipboardBeforePasteCell"));
+  Chain(grid->OnClipboardAfterPasteCell, colRow("OnClipboardAfterPasteCell"));
+  Chain(grid->OnClipboardBeforePasteWideCell, colRow("OnClipboardBeforePasteWideCell"));
+  Chain(grid->OnClipboardAfterPasteWideCell, colRow("OnClipboardAfterPasteWideCell"));
+  Chain(grid->OnGetEditorType, colRow("OnGetEditorType"));
+  Chain(grid->OnGetEditorProp, colRow("OnGetEditorProp"));
+  Chain(grid->OnGetEditMask, colRow("OnGetEditMask"));
+  Chain(grid->OnHasComboBox, colRow("OnHasComboBox"));
+  Chain(grid->OnHasSpinEdit, colRow("OnHasSpinEdit"));
+  Chain(grid->OnGetWordWrap, [storeCell](int col, int row, auto&&...) { storeCell("OnGetWordWrap", col, row); });
+  Chain(grid->OnGetCellCursor, colRow("OnGetCellCursor"));
+  // What a check box holds is asked of any real column, a hidden one too (the sort compares the column after
+  // the sorted one), and of a hidden row by its real row.
+  const auto checkText = [this](const char* name) {
+    return [this, name](int col, int row, auto&&...) {
+      ReportColumn(name, col, kRange);
+      if (row < 0) Problem(std::string(name) + " reported row " + std::to_string(row));
     };
   };
-  const auto chainColRow = [this](auto& event, const char* name) {
-    event = [this, name, prior = event](fw::TObject* sender, int col, int row, auto&&... rest) {
-      Report(name, col, row);
-      if (prior) prior(sender, col, row, rest...);
+  Chain(grid->OnGetCheckTrue, checkText("OnGetCheckTrue"));
+  Chain(grid->OnGetCheckFalse, checkText("OnGetCheckFalse"));
+  Chain(grid->OnButtonClick, colRow("OnButtonClick"));
+  Chain(grid->OnComboChange, colRow("OnComboChange"));
+  Chain(grid->OnComboObjectChange, colRow("OnComboObjectChange"));
+  Chain(grid->OnSpinClick, colRow("OnSpinClick"));
+  Chain(grid->OnDateTimeChange, colRow("OnDateTimeChange"));
+  Chain(grid->OnEllipsClick, colRow("OnEllipsClick"));
+  Chain(grid->OnOfficeHint, colRow("OnOfficeHint"));
+  Chain(grid->OnCellBalloon, colRow("OnCellBalloon"));
+  Chain(grid->OnColorSelect, colRow("OnColorSelect"));
+  Chain(grid->OnDropDownHeaderButtonClick, colRow("OnDropDownHeaderButtonClick"));
+  Chain(grid->OnIsFixedCell, defaults("OnIsFixedCell"));
+  Chain(grid->OnIsPasswordCell, rowCol("OnIsPasswordCell"));
+  Chain(grid->OnGetAlignment, defaults("OnGetAlignment"));
+  Chain(grid->OnGetCellColor, defaults("OnGetCellColor"));
+  Chain(grid->OnGetCellBorder, defaults("OnGetCellBorder"));
+  Chain(grid->OnGridHint, rowCol("OnGridHint"));
+  Chain(grid->OnComboCloseUp, rowCol("OnComboCloseUp"));
+  Chain(grid->OnComboDropDown, rowCol("OnComboDropDown"));
+  Chain(grid->OnDatePickerCloseUp, rowCol("OnDatePickerCloseUp"));
+  Chain(grid->OnDatePickerDropDown, rowCol("OnDatePickerDropDown"));
+  Chain(grid->OnClickCell, rowCol("OnClickCell", true));
+  Chain(grid->OnDblClickCell, rowCol("OnDblClickCell", true));
+  Chain(grid->OnRightClickCell, rowCol("OnRightClickCell", true));
+  Chain(grid->OnCanClickCell, rowCol("OnCanClickCell", true));
+  Chain(grid->OnOleDragOver, rowCol("OnOleDragOver", true));
+  Chain(grid->OnOleDrop, rowCol("OnOleDrop", true));
+  Chain(grid->OnSearchFooterAction,
+        [this](const std::string&, int col, int row, auto&&...) { Report("OnSearchFooterAction", col, row, true); });
+  Chain(grid->OnSelectCell, [this](int col, int row, auto&&...) { Report("OnSelectCell", col, row, false, true); });
+  // The cell a move leaves or enters may be a current cell parked past the grid's columns and rows as rows go.
+  Chain(grid->OnCellChanging, [this](int oldRow, int oldCol, int newRow, int newCol, auto&&...) {
+    Report("OnCellChanging (the cell left)", oldCol, oldRow, false, true);
+    Report("OnCellChanging (the cell entered)", newCol, newRow, false, true);
+  });
+  Chain(grid->OnAutoAdvance, [this](int oldRow, int oldCol, int& newRow, int& newCol, auto&&...) {
+    Report("OnAutoAdvance (the cell left)", oldCol, oldRow);
+    Report("OnAutoAdvance (the cell entered)", newCol, newRow);
+  });
+  // A column's own events: the column sized, moved, sorted, filtered or whose header menu opens is the one
+  // the action works on. Which column the mouse is over as a move goes on, which one the size query asks
+  // about (the cell just left of the mouse), which headers show a filter or drop-down button, which column
+  // the current cell leaves or enters and where a column went are any shown column; compared and calculated
+  // columns are real columns, a hidden one too (the sort goes on to the column after the sorted one, a footer
+  // calculates every column); where a moved column came from may hold a hidden one once the move is done.
+  const auto column = [this](const char* name, unsigned checks = kShown | kExpected) {
+    return [this, name, checks](int col, auto&&...) { ReportColumn(name, col, checks); };
+  };
+  Chain(grid->OnColumnSizing, column("OnColumnSizing"));
+  Chain(grid->OnEndColumnSize, column("OnEndColumnSize"));
+  Chain(grid->OnUpdateColumnSize, column("OnUpdateColumnSize"));
+  Chain(grid->OnColumnMove, column("OnColumnMove"));
+  Chain(grid->OnCanSort, column("OnCanSort"));
+  Chain(grid->OnClickSort, column("OnClickSort"));
+  // A filter list's column may be hidden by a program while the list is open: its pick is still that column's.
+  Chain(grid->OnFilterSelect, column("OnFilterSelect", kExpected));
+  Chain(grid->OnFilterCheck, column("OnFilterCheck", kExpected));
+  Chain(grid->OnFixedDropDownClick, [this](int col, int row, auto&&...) {
+    ReportColumn("OnFixedDropDownClick", col);
+    ReportRow("OnFixedDropDownClick", row);
+  });
+  Chain(grid->OnColumnSize, column("OnColumnSize", kShown));
+  // The column under the mouse as a move goes on; -1 outside the cells.
+  Chain(grid->OnColumnMoving, [this](int col, auto&&...) {
+    if (col != -1) ReportColumn("OnColumnMoving", col, kShown);
+  });
+  Chain(grid->OnGetColumnFilter, column("OnGetColumnFilter", kRange));
+  Chain(grid->OnCanShowFixedDropDown, column("OnCanShowFixedDropDown", kShown));
+  Chain(grid->OnAutoInsertCol, column("OnAutoInsertCol", kShown));
+  Chain(grid->OnColChanging, [this](int oldCol, int newCol, auto&&...) {
+    if (oldCol < 0) Problem("OnColChanging reported the column left as " + std::to_string(oldCol));
+    ReportColumn("OnColChanging (the column entered)", newCol, kShown | kPast);
+  });
+  Chain(grid->OnColumnMoved, [this](int from, int to) {
+    ReportColumn("OnColumnMoved (the column moved)", from, kExpected);
+    ReportColumn("OnColumnMoved (where it went)", to, kShown);
+  });
+  Chain(grid->OnOleDropCol, [this](int row, int col, int dropCol) {
+    ReportRow("OnOleDropCol", row, false, true);
+    ReportColumn("OnOleDropCol (the column dragged)", col, kShown);
+    ReportColumn("OnOleDropCol (where it went)", dropCol, kShown | kPast);
+  });
+  Chain(grid->OnGetFormat, column("OnGetFormat", kRange));
+  Chain(grid->OnRawCompare, column("OnRawCompare", kRange));
+  // Rows of the grid, and the events that name a real row.
+  const auto row = [this](const char* name) { return [this, name](int r, auto&&...) { ReportRow(name, r); }; };
+  const auto realRow = [this](const char* name) {
+    return [this, name](int r, auto&&...) { ReportRow(name, r, true); };
+  };
+  Chain(grid->OnRowSize, row("OnRowSize"));
+  Chain(grid->OnRowSizing, row("OnRowSizing"));
+  Chain(grid->OnEndRowSize, row("OnEndRowSize"));
+  Chain(grid->OnRowMove, row("OnRowMove"));
+  // The row under the mouse as a move goes on; -1 outside the cells.
+  Chain(grid->OnRowMoving, [this](int r, auto&&...) {
+    if (r != -1) ReportRow("OnRowMoving", r);
+  });
+  Chain(grid->OnAutoAddRow, row("OnAutoAddRow"));
+  Chain(grid->OnCanInsertRow, row("OnCanInsertRow"));
+  Chain(grid->OnRowDisjunctSelect, row("OnRowDisjunctSelect"));
+  Chain(grid->OnAutoInsertRow, realRow("OnAutoInsertRow"));
+  Chain(grid->OnCanDeleteRow, realRow("OnCanDeleteRow"));
+  Chain(grid->OnRowMoved, [this](int from, int to) {
+    ReportRow("OnRowMoved", from);
+    ReportRow("OnRowMoved", to);
+  });
+  // A removal of rows parks the current cell past the grid's rows as it goes: the row left and the row
+  // entered may lie past them then.
+  Chain(grid->OnRowChanging, [this](int oldRow, int newRow, auto&&...) {
+    if (oldRow < 0 || newRow < 0) {
+      Problem("OnRowChanging reported rows " + std::to_string(oldRow) + " and " + std::to_string(newRow));
+    }
+  });
+  // The row reported before may have gone since (-1 the first time); the row entered may be one a removal of
+  // rows parks the current cell in, past the grid's rows.
+  Chain(grid->OnRowUpdate, [this](int oldRow, int newRow) {
+    if (oldRow < -1 || newRow < 0) {
+      Problem("OnRowUpdate reported rows " + std::to_string(oldRow) + " and " + std::to_string(newRow));
+    }
+  });
+  const auto node = [this](const char* name) {
+    return [this, name](int r, int real, auto&&...) {
+      ReportRow(name, r);
+      ReportRow(name, real, true);
     };
   };
-  chainRowCol(grid->OnCanEditCell, "OnCanEditCell");
-  chainColRow(grid->OnEditChange, "OnEditChange");
-  chainColRow(grid->OnCellValidate, "OnCellValidate");
-  chainColRow(grid->OnCheckBoxClick, "OnCheckBoxClick");
-  chainColRow(grid->OnCheckBoxChange, "OnCheckBoxChange");
-  chainColRow(grid->OnClipboardBeforePasteCell, "OnClipboardBeforePasteCell");
-  chainColRow(grid->OnClipboardAfterPasteCell, "OnClipboardAfterPasteCell");
+  Chain(grid->OnBeforeExpandNode, node("OnBeforeExpandNode"));
+  Chain(grid->OnBeforeContractNode, node("OnBeforeContractNode"));
+  Chain(grid->OnExpandNode, node("OnExpandNode"));
+  Chain(grid->OnContractNode, node("OnContractNode"));
 }
 
 // ---- merged areas and disjunct flags ----------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -301,6 +302,7 @@ class Run {
     if (s_.searchFooter) grid_->SearchFooter()->SetVisible(true);
     searchBar_ = s_.searchFooter;
     InstallRaisingHandler();
+    grid_->OnCanAddRow = [this](fw::TObject*, bool&) { ++addRowAsked_; };
     grid_->Navigation()->SetAllowFmtClipboard(s_.fmtClipboard);
     reported_.Install(grid_);
     // The key column is hidden for good; then the scenario's own hidden columns.
@@ -730,6 +732,9 @@ class Run {
         sel.Bottom, grid_->Editing() ? 1 : 0, grid_->EditorMode() ? 1 : 0, static_cast<int>(grid_->CurrentEditor()), grid_->NumHiddenRows(),
         static_cast<void*>(focus), focusClass, focus != nullptr && IsWindowVisible(focus) ? "shown" : "hidden",
         static_cast<void*>(grid_->Handle()), TextEditorShown() ? ", text editor shown" : "");
+    std::string shown;
+    for (int c = 0; c < grid_->ColCount(); ++c) shown += " " + std::to_string(grid_->RealColIndex(c));
+    std::printf("TRACE   shown columns at real%s; %d hidden\n", shown.c_str(), grid_->NumHiddenColumns());
     for (int r = 0; r < grid_->RowCount(); ++r) {
       std::string line;
       for (int c = 0; c < grid_->ColCount() + grid_->NumHiddenColumns(); ++c) {
@@ -806,6 +811,7 @@ class Run {
     const bool intoEditor = EditorHasFocus();
     const bool intoGrid = KeysReachGrid();
     const bool intoFilterList = FilterListHasFocus();
+    const EditorKeyStart keyStart = intoEditor ? StartOfEditorKey(key.key, shift || key.ctrl) : EditorKeyStart{};
     // A cut empties a merged area's text at its base, which may lie outside the selection (in a hidden column):
     // the areas are read before the cut may free their cells' properties.
     if (cut) AddRange(allow, selection, {""});
@@ -814,6 +820,7 @@ class Run {
     const int raisedBeforeKey = raisedThrown_;
     PressKey(key.key, shift, key.ctrl);
     if (paste) pasteStopped_ = raisedThrown_ != raisedBeforeKey;
+    if (keyStart.checked && raisedThrown_ == raisedBeforeKey) CheckEditorKey(keyStart);
     if (key.ctrl && key.key == 'C') RememberCopy();
     // A cut whose notice or copy raised stopped before anything was cut: a cell block reports its progress, and
     // the copy's widening of the selection to a merged area moves the current cell (the row change's handler may
@@ -872,6 +879,75 @@ class Run {
     // Undo, and Escape in an editor (the text from before the edit comes back), leave a text the cell had.
     if ((key.ctrl && key.key == 'Z') || key.key == VK_ESCAPE) undoFree_ = true;
     UseTypedRule(allow);
+  }
+
+  // ---- A key in an editor: what the grid gives it ------------------------------------------------------------
+  struct EditorKeyStart {
+    bool checked = false;
+    WORD key = 0;
+    TEditorType kind = edNormal;
+    int col = -1, row = -1, rowCount = 0;
+    bool lastCell = false;     // the advance's last cell: Enter appends a row there with AdvanceInsert
+    bool otherCell = false;    // another shown normal cell may be edited: an advance has somewhere to go
+    int addRowAsked = 0;
+  };
+
+  // Enter and Escape pressed in an open editor, without Ctrl or Shift, are checked afterwards (when nothing
+  // raised meanwhile): Escape leaves the current cell where it was in every editor; Enter, in an editor it ends,
+  // goes on to another cell with AdvanceOnEnter, and in the advance's last cell with AdvanceInsert asks
+  // OnCanAddRow.
+  EditorKeyStart StartOfEditorKey(WORD key, bool modified) {
+    EditorKeyStart start;
+    if (modified || (key != VK_RETURN && key != VK_ESCAPE)) return start;
+    const int realCol = model_.RealCol(grid_->Col());
+    if (realCol < 0 || realCol >= static_cast<int>(columnEditors_.size())) return start;
+    start.checked = true;
+    start.key = key;
+    start.kind = kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(realCol)])].kind;
+    start.col = grid_->Col();
+    start.row = grid_->Row();
+    start.rowCount = grid_->RowCount();
+    start.addRowAsked = addRowAsked_;
+    const int lastNormalRow = grid_->RowCount() - grid_->FixedFooters() - 1;
+    const int lastCol = grid_->ColCount() - grid_->VisibleFixedRightCols() - 1;
+    start.lastCell = start.row == lastNormalRow &&
+                     grid_->ShownColumnPastArea(TDisplCol{start.col}, TDisplRow{start.row}).Index() > lastCol;
+    // Another cell the advance may stop at, known from the columns' editor kinds (asking the grid would fire
+    // its events, which a scenario's handler may raise in): none where nodes refuse their column.
+    int editableCols = 0;
+    for (int c = grid_->FixedCols(); c <= lastCol; ++c) {
+      const int real = model_.RealCol(c);
+      if (real >= 0 && real < static_cast<int>(columnEditors_.size()) &&
+          kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(real)])].kind != edNone) {
+        ++editableCols;
+      }
+    }
+    const int normalRows = lastNormalRow - grid_->FixedRows() + 1;
+    start.otherCell = grid_->NodeCount() == 0 && (editableCols >= 2 || (editableCols == 1 && normalRows >= 2));
+    return start;
+  }
+
+  void CheckEditorKey(const EditorKeyStart& start) {
+    const bool moved = grid_->Col() != start.col || grid_->Row() != start.row;
+    if (start.key == VK_ESCAPE) {
+      if (moved) {
+        throw CheckFailed{"Escape in the editor of kind " + std::to_string(start.kind) + " moved the current cell from (" +
+                          std::to_string(start.col) + ", " + std::to_string(start.row) + ")"};
+      }
+      return;
+    }
+    const TNavigation* nav = grid_->Navigation();
+    if (!nav->AdvanceOnEnter() || !EnterLeavesEditor(start.kind)) return;
+    const bool added = grid_->RowCount() > start.rowCount;
+    if (start.lastCell && nav->AdvanceInsert() && addRowAsked_ == start.addRowAsked) {
+      throw CheckFailed{"Enter in the editor of kind " + std::to_string(start.kind) +
+                        " in the last cell with AdvanceInsert did not ask OnCanAddRow"};
+    }
+    if (!moved && !added && start.otherCell && nav->AdvanceOnEnterLoop()) {
+      throw CheckFailed{"Enter in the editor of kind " + std::to_string(start.kind) +
+                        " with AdvanceOnEnter left the current cell at (" + std::to_string(start.col) + ", " +
+                        std::to_string(start.row) + ")"};
+    }
   }
 
   // A pick in a filter list (a click on it, Enter in it) switches the filter on, or off again with the
@@ -1049,6 +1125,7 @@ class Run {
     const fw::TRect cell = grid_->CellRect(col, 0);
     if (cell.Right <= cell.Left) return;
     const fw::TPoint point{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
+    ExpectColumnAt(point);
     AddCurrentCells(allow);
     // A header cell given a check box (a block pasted with its cell formats) toggles it when the press lands in
     // the box while the grid edits.
@@ -1059,6 +1136,20 @@ class Run {
     UserFreedoms(allow);
   }
 
+  // The column's own events of the action (its sizing, move, sort, filter) name a real column shown under the
+  // points, as the model maps it: the one pressed, the one let go over (a header press let go over another column
+  // sorts that one), or the one beside a border within the sizing reach of either point.
+  void ExpectColumnAt(fw::TPoint point, std::optional<fw::TPoint> other = std::nullopt) {
+    std::set<int> cols;
+    for (const fw::TPoint at : {point, other.value_or(point)}) {
+      for (const int dx : {-6, 0, 6}) {
+        const fw::TGridCoord cell = grid_->MouseCoord(at.X + dx, at.Y);
+        if (cell.X >= 0 && model_.RealCol(cell.X) >= 0) cols.insert(model_.RealCol(cell.X));
+      }
+    }
+    if (!cols.empty()) reported_.ExpectColumns(cols);
+  }
+
   void DoBorderDrag(const Action& action, Allowance& allow) {
     if (grid_->FixedRows() == 0) return;
     const int col = Pick(action.a, grid_->ColCount());
@@ -1066,6 +1157,7 @@ class Run {
     if (cell.Right <= cell.Left) return;
     const fw::TPoint from{cell.Right - 1, (cell.Top + cell.Bottom) / 2};
     const fw::TPoint to{from.X + Pick(action.b, 100) - 40, from.Y};
+    ExpectColumnAt(from, to);
     DragPoints(from, to, allow);
   }
 
@@ -1085,13 +1177,17 @@ class Run {
 
   void DoFixedDrag(const Action& action, Allowance& allow) {
     fw::TPoint from, to;
-    if (FixedDragPoints(*grid_, action.c, action.a, action.b, from, to)) DragPoints(from, to, allow);
+    if (!FixedDragPoints(*grid_, action.c, action.a, action.b, from, to)) return;
+    // A header let go over another column sorts that one when no move was made.
+    if (action.c == 2) ExpectColumnAt(from, to);
+    DragPoints(from, to, allow);
   }
 
   // A value picked in a column's filter list: the glyph opens the list, a click on an item picks (or ticks) it.
   void DoFilterPick(const Action& action, Allowance& allow) {
     fw::TPoint glyph;
     if (!FilterGlyphPoint(*grid_, action.a, glyph)) return;
+    ExpectColumnAt(glyph);
     AddCurrentCells(allow);
     // The press on the glyph is a press on the header cell: a check box there (pasted in with its cell) toggles.
     if (CheckBoxUnder(glyph)) AddCellAt(allow, glyph);
@@ -1457,6 +1553,7 @@ class Run {
     if (count < 2) return;
     const int from = first + Pick(action.a, count), to = first + Pick(action.b, count);
     const int fromReal = model_.RealCol(from), toReal = model_.RealCol(to);
+    reported_.ExpectColumns({fromReal});
     if (!CallerChanged([&] { grid_->MoveColumn(from, to); })) return;
     model_.MoveColumn(fromReal, toReal);
     // As with an insertion or a removal, a column's editor kind goes with it.
@@ -2092,6 +2189,7 @@ class Run {
   TVxStringGrid* grid_ = nullptr;
   GridModel model_;
   ReportedCellWatch reported_;
+  int addRowAsked_ = 0;
   std::vector<int> columnEditors_;
   std::vector<std::string> appExceptions_;
   int raisedSeen_ = 0;

@@ -61,6 +61,38 @@ inline constexpr ScenarioEditor kScenarioEditors[] = {
     {edColorPickerDropDown, TypedRule::Learned},
     {edNone, TypedRule::Exact},
     {edUniComboEdit, TypedRule::Wide},
+    // Every other kind, so that the keys are pressed in every editor; but the rich-text editor, whose cells hold
+    // multi-line RTF that the whole-grid text stream does not yet give back as it was.
+    {edPositiveNumeric, TypedRule::Digits},
+    {edFloat, TypedRule::Learned},
+    {edPositiveFloat, TypedRule::Learned},
+    {edCapital, TypedRule::Upper},
+    {edMixedCase, TypedRule::Learned},
+    {edLowerCase, TypedRule::Learned},
+    {edPassword, TypedRule::Exact},
+    {edValidChars, TypedRule::Exact},
+    {edFloatSpinEdit, TypedRule::Learned},
+    {edTimeSpinEdit, TypedRule::Learned},
+    {edDateSpinEdit, TypedRule::Learned},
+    {edNumericEditBtn, TypedRule::Learned},
+    {edFloatEditBtn, TypedRule::Learned},
+    {edUnitEditBtn, TypedRule::Learned},
+    {edNumericUnitEditBtn, TypedRule::Learned},
+    {edFloatUnitEditBtn, TypedRule::Learned},
+    {edButton, TypedRule::Learned},
+    {edDateEditUpDown, TypedRule::Date},
+    {edTimeEdit, TypedRule::Learned},
+    {edDateTimeEdit, TypedRule::Learned},
+    {edUniEdit, TypedRule::Wide},
+    {edUniMemo, TypedRule::Wide},
+    {edUniEditBtn, TypedRule::Wide},
+    {edUniComboList, TypedRule::Wide},
+    {edTrackbarDropDown, TypedRule::Learned},
+    {edTimePickerDropDown, TypedRule::Learned},
+    {edDetailDropDown, TypedRule::Learned},
+    {edGridDropDown, TypedRule::Learned},
+    {edImagePickerDropDown, TypedRule::Learned},
+    {edVxGridDropDown, TypedRule::Learned},
 };
 inline constexpr int EditorKindCount() { return static_cast<int>(std::size(kScenarioEditors)); }
 inline constexpr int EditorKindOf(TEditorType kind) {
@@ -70,6 +102,11 @@ inline constexpr int EditorKindOf(TEditorType kind) {
   return 0;
 }
 inline constexpr int kComboEditorKind = EditorKindOf(edComboEdit);
+// Whether Enter in the kind's editor ends the edit (and advances with AdvanceOnEnter): not in the multi-line
+// editors, where it makes a new line, nor on a push button, which it clicks.
+inline constexpr bool EnterLeavesEditor(TEditorType kind) {
+  return kind != edRichEdit && kind != edUniMemo && kind != edButton && kind != edNone;
+}
 
 // The program settings an Option action switches on or off (scenario_reach.cpp sets them). FooterCustomCalc:
 // the last row's last shown column, in a grid whose footer calculates, takes its figure from OnFooterCalc (the

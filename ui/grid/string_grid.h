@@ -325,6 +325,9 @@ class TVxStringGrid : public TBaseGrid,
   int DisplayColumnOf(int realCol) override { return RealToDisplCol(realCol); }
   TRealCol RealColumnOf(TDisplCol col) override { return RealOf(col); }
   int RealColIndex(int displCol) const { return DisplToRealCol(displCol); }
+  // The column an event reports for a shown column: its real column; a negative one (no column) as it is,
+  // and from ColCount on the columns past the real ones (ColCount reports GetColCountEx).
+  int ReportedCol(int displCol) const;
   // The typed forms of the two maps (column_index.h): the only conversions between the two kinds.
   TRealCol RealOf(TDisplCol col) const { return TRealCol{DisplToRealCol(col.Index())}; }
   TDisplCol DisplOf(TRealCol col) const { return TDisplCol{RealToDisplCol(col.Index())}; }
@@ -629,7 +632,8 @@ class TVxStringGrid : public TBaseGrid,
   void SetRow(int Value) override;
   int RowCount() const override { return TBaseGrid::RowCount(); }
 
-  // Cell queries: each fires its event; a derived grid overrides the operation
+  // Cell queries: each fires its event for a real column and a row of the grid; a derived grid overrides the
+  // operation
   virtual void GetCellHint(int col, int row, std::wstring& wideHint, std::string& hint);
   virtual void GetCellColor(int col, int row, fw::TFont* font, fw::TBrush* brush, fw::TGridDrawState state);
   virtual void GetCellPrintColor(int col, int row, fw::TBrush* brush, fw::TFont* font, fw::TGridDrawState state);
@@ -1132,8 +1136,8 @@ class TVxStringGrid : public TBaseGrid,
   // The cell inset on both sides.
   int GetXMargins();
   int GetYMargins();
-  // The width a column is about to get, offered to OnUpdateColumnSize.
-  virtual void UpdateColumnSize(int col, int& width);
+  // The width a column (a real one) is about to get, offered to OnUpdateColumnSize.
+  virtual void UpdateColumnSize(int realCol, int& width);
   TUpdateColumnSizeEvent OnUpdateColumnSize;
   // Cell renderers: the background picture, link display, the grid's image list and the glyph painters.
   TBackGround* BackGround() { return backGround_.get(); }

@@ -11,13 +11,15 @@
 namespace ui {
 
 bool TBaseGrid::SelectCell(int ACol, int ARow) {
+  // The framework's question fires OnSelectCell: the column it names is the real one.
+  const int reported = RealColOf(TDisplCol{ACol}).Index();
   if (UseRightToLeftAlignment()) {
-    const bool allowed = TObjStringGrid::SelectCell(ACol, ARow);
+    const bool allowed = TObjStringGrid::SelectCell(reported, ARow);
     Invalidate();
     return allowed;
   }
   InvalidateCellArea(Col(), Row());
-  const bool allowed = TObjStringGrid::SelectCell(ACol, ARow);
+  const bool allowed = TObjStringGrid::SelectCell(reported, ARow);
   InvalidateCellArea(ACol, ARow);
   return allowed;
 }

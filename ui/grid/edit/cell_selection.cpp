@@ -249,10 +249,11 @@ void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow 
 void TVxStringGrid::CellChanging(int ACol, int ARow, bool& Allow) {
   // A move whose caller asked the changing events already.
   if (edit_->changingAsked_) return;
+  // The columns reported are the real ones.
   if (ARow != Row()) FireEvent(StateBefore(), OnRowChanging, this, Row(), ARow, Allow);
-  if (ACol != Col()) FireEvent(StateBefore(), OnColChanging, this, Col(), ACol, Allow);
+  if (ACol != Col()) FireEvent(StateBefore(), OnColChanging, this, ReportedCol(Col()), ReportedCol(ACol), Allow);
   if ((ACol != Col() || ARow != Row()) && !advancing_ && OnCellChanging) {
-    FireEvent(StateBefore(), OnCellChanging, this, Row(), Col(), ARow, ACol, Allow);
+    FireEvent(StateBefore(), OnCellChanging, this, Row(), ReportedCol(Col()), ARow, ReportedCol(ACol), Allow);
   }
 }
 

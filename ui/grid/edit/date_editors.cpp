@@ -141,6 +141,7 @@ void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
       picker->SetVisible(true);
       picker->SetColor(color);
       if (picker->CanFocus()) picker->SetFocus();
+      editControl_ = picker;
       break;
     }
   }

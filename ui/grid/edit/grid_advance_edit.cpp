@@ -4,6 +4,7 @@
 // The search through cells that cannot be edited is one walk along the advance order: it ends at the
 // first editable cell, or, without one, when it comes back to a cell it already passed or after one full
 // pass over the grid's cells; then the current cell stays where it was and no event of the move fires.
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -58,7 +59,7 @@ bool TVxStringGrid::StepAdvance(TDisplCol& displCol, TDisplRow& displRow, bool f
         fw::TCustomGrid::SetColCount(ColCount() + 1);
         col = pastArea;
         row = FixedRows();
-        FireEvent(Completed(), OnAutoInsertCol, this, ColCount() - FixedRightCols() - 1);
+        FireEvent(Completed(), OnAutoInsertCol, this, ReportedCol(ColCount() - FixedRightCols() - 1));
       } else {
         row = FixedRows();
         col = FirstAdvanceCol();
@@ -117,13 +118,17 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
     if (!passed.insert({col, row}).second || steps >= pass) return;
   }
 
+  // The columns reported are the real ones; a target the handler changes is taken back where it shows.
   bool allow = true;
-  FireEvent(StateBefore(), OnAutoAdvance, this, moveOrigin_.Y, moveOrigin_.X, row, col, allow);
+  const int originCol = ReportedCol(moveOrigin_.X);
+  int targetCol = ReportedCol(col);
+  FireEvent(StateBefore(), OnAutoAdvance, this, moveOrigin_.Y, originCol, row, targetCol, allow);
+  if (targetCol != ReportedCol(col)) col = std::min(RealToDisplCol(targetCol), ColCount() - 1);
   if (!allow) {
     SelectCell(previous.X, previous.Y);
   } else {
     bool allowChange = true;
-    FireEvent(StateBefore(), OnCellChanging, this, moveOrigin_.Y, moveOrigin_.X, row, col, allowChange);
+    FireEvent(StateBefore(), OnCellChanging, this, moveOrigin_.Y, originCol, row, ReportedCol(col), allowChange);
     const FlagScope advancing(advancing_);
     if (allowChange) {
       MoveColRow(col, Row(), true, true);
@@ -154,7 +159,8 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
       }
       advancing.Close();
       bool ignored = true;
-      FireEvent(Completed(), OnCellChanging, this, previous.Y, previous.X, Row(), Col(), ignored);
+      FireEvent(Completed(), OnCellChanging, this, previous.Y, ReportedCol(previous.X), Row(), ReportedCol(Col()),
+                ignored);
       // The cell left behind edited in an editor of its own: the framework's text editor is not wanted here.
       TEditorType previousKind = DefaultEditor;
       GetCellEditorCombo(RealColIndex(previous.X), previous.Y, previousKind);

@@ -92,7 +92,7 @@ void TGridInput::BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInf
     }
     if (!(q.FloatingFooter()->Visible() && r == q.RowCount() - 1)) {
       std::wstring wideHint;
-      q.GetCellHint(c, r, wideHint, HintStr);
+      q.GetCellHint(rc, r, wideHint, HintStr);
     }
     const std::uint8_t hintKind = CellTextType(HintStr, true);
     if ((hintKind == kCellHTML || hintKind == kCellUnicode) && q.UseInternalHintClass) {

@@ -97,13 +97,14 @@ void TVxStringGrid::ComboNotification(const fw::TMessage& Message) {
           text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
         }
       }
-      FireEvent(Completed(), OnComboChange, this, Col(), Row(), index, text);
+      FireEvent(Completed(), OnComboChange, this, GetRealCol(), Row(), index, text);
     }
     return;
   }
   // Any other combo typed into reports as the combo editor's text with no item.
   if (code == CBN_EDITCHANGE && OnComboChange && IsComboWindow(from)) {
-    FireEvent(Completed(), OnComboChange, this, Col(), Row(), -1, combo != nullptr ? combo->Text() : std::string());
+    FireEvent(Completed(), OnComboChange, this, GetRealCol(), Row(), -1,
+              combo != nullptr ? combo->Text() : std::string());
   }
 }
 

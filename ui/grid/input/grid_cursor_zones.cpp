@@ -28,7 +28,7 @@ void TGridInput::WMSetCursor(fw::TMessage& Message) {
   } else {
     q.TBaseGrid::WndProc(Message);
     const fw::TGridCoord cell = q.MouseCoord(mouse.x, mouse.y);
-    if (cell.X >= 0 && cell.Y >= 0) q.GetCellCursor(cell.X, cell.Y, mouse.x, mouse.y);
+    if (cell.X >= 0 && cell.Y >= 0) q.GetCellCursor(q.ReportedCol(cell.X), cell.Y, mouse.x, mouse.y);
   }
   if (fixedColSizeHover_ || fixedColSizing_) ::SetCursor(fw::Screen->Cursors(fw::crHSplit));
   if (fixedRowSizeHover_ || fixedRowSizing_) ::SetCursor(fw::Screen->Cursors(fw::crVSplit));

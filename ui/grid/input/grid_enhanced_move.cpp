@@ -92,7 +92,7 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
       ShowArrow(q.ArrowWindow(kArrowDown), false, 0, 0);
     }
     moveTargetCol_ = col;
-    FireEvent(StateBefore(), q.OnColumnMoving, &q, c, allow);
+    FireEvent(StateBefore(), q.OnColumnMoving, &q, q.ReportedCol(c), allow);
   } else {
     // e. Row arrows; none over the floating footer's row.
     const int t = moveTargetRow_.Index();

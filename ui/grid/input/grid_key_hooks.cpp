@@ -121,7 +121,7 @@ void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   const fw::TPoint base = ShownBaseCellOf(CurrentDisplCol(), TDisplRow{Row()});
   if (IsFixed(base.X, base.Y)) return;
   bool allow = true;
-  FireEvent(StateBefore(), OnSelectCell, this, base.X, base.Y, allow);
+  FireEvent(StateBefore(), OnSelectCell, this, ReportedCol(base.X), base.Y, allow);
   if (!allow) return;
   const auto repaintListed = [this, cells] {
     for (int i = 0; i < cells->Count(); ++i) RepaintDisjunctCell(cells->GetItem(i));

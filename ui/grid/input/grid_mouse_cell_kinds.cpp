@@ -53,7 +53,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
   }
   if (nodeGlyph && r >= fixedRows) {
     FireEvent(Completed(), q.OnMouseDown, &q, fw::mbLeft, single, X, Y);
-    FireEvent(Completed(), q.OnClickCell, &q, r, c);
+    FireEvent(Completed(), q.OnClickCell, &q, r, q.ReportedCol(c));
     const int realRow = q.RealRowIndex(r);
     bool allow = true;
     if (q.IsNodeContracted(r)) {

@@ -85,10 +85,10 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
     if (sized >= q.FixedCols()) {
       autoSizedOnDblClick_ = true;
       bool allow = true;
-      FireEvent(StateBefore(), q.OnColumnSize, &q, sized, allow);
+      FireEvent(StateBefore(), q.OnColumnSize, &q, q.ReportedCol(sized), allow);
       if (allow) {
         q.AutoSizeCol(sized, 0);
-        FireEvent(Completed(), q.OnEndColumnSize, &q, sized);
+        FireEvent(Completed(), q.OnEndColumnSize, &q, q.ReportedCol(sized));
       }
       simulated.Close();
       FrameworkPress(Message);
@@ -106,7 +106,7 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
     return;
   }
   frameworkDoubleClick();
-  FireEvent(Completed(), q.OnDblClickCell, &q, r, c);
+  FireEvent(Completed(), q.OnDblClickCell, &q, r, q.ReportedCol(c));
   if (actions->EditOnDblClickOnly()) {
     const fw::PairedScope rangeSelectBack(
         [actions, before = actions->RangeSelectAndEdit()] { actions->SetRangeSelectAndEdit(before); });
@@ -149,7 +149,7 @@ void TGridInput::WMRButtonDown(fw::TMessage& Message) {
     q.MouseUp(fw::mbLeft, fw::TShiftState{}, X, Y);
     if (q.IsSelected(c, r)) {
       bool canSelect = true;
-      FireEvent(StateBefore(), q.OnSelectCell, &q, c, r, canSelect);
+      FireEvent(StateBefore(), q.OnSelectCell, &q, q.ReportedCol(c), r, canSelect);
     } else {
       const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, TDisplRow{r});
       const bool keepLeft = q.Navigation()->KeepHorizScroll();
@@ -176,7 +176,7 @@ void TGridInput::WMRButtonDown(fw::TMessage& Message) {
       }
     }
   }
-  FireEvent(Completed(), q.OnRightClickCell, &q, r, c);
+  FireEvent(Completed(), q.OnRightClickCell, &q, r, q.ReportedCol(c));
   if (q.URLShow && q.URLEdit && valid && IsURL(q.GetCellEx(q.RealColIndex(c), r))) {
     q.MoveColRow(c, r, true, true);
     q.ShowEditor();

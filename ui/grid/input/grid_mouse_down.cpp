@@ -58,9 +58,10 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
       if (fixedDropDownMenu_ != nullptr || OnFixedDropDownClick) {
         input_->FreezeHover(true);
         fw::TPopupMenu* menu = fixedDropDownMenu_;
-        if (menu != nullptr) menu->SetTag(c);
+        // The menu's tag and the event name the real column.
+        if (menu != nullptr) menu->SetTag(ReportedCol(c));
         bool keepHighlighted = false;
-        FireEvent(StateBefore(), OnFixedDropDownClick, this, c, r, menu, keepHighlighted);
+        FireEvent(StateBefore(), OnFixedDropDownClick, this, ReportedCol(c), r, menu, keepHighlighted);
         if (menu != nullptr) {
           input_->DropActivePress();
           HoveredFixedCell = fw::TGridCoord{c, r};

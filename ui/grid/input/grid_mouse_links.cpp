@@ -72,7 +72,7 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
 
   if (anchor.empty() && controlId.empty()) {
     if (kind == kCellHTML && Upper(text).find("<CONTROL") != std::string::npos) {
-      FireEvent(Completed(), q.OnClickCell, &q, origRow.Index(), origCol.Index());
+      FireEvent(Completed(), q.OnClickCell, &q, origRow.Index(), q.ReportedCol(origCol.Index()));
       q.HideCellEditor();
       q.SelectSingleCell(c, r);
       return true;

@@ -84,7 +84,7 @@ void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {
     // 12b. The framework's own move may be refused at every step.
     if (q.GridState() == fw::gsColMoving && q.OnColumnMove) {
       bool allow = true;
-      FireEvent(StateBefore(), q.OnColumnMove, &q, moveFromCol_.Index(), allow);
+      FireEvent(StateBefore(), q.OnColumnMove, &q, q.ReportedCol(moveFromCol_.Index()), allow);
       if (!allow) q.gridState_ = fw::gsNormal;
     } else if (q.GridState() == fw::gsRowMoving && q.OnRowMove) {
       bool allow = true;
@@ -331,13 +331,16 @@ void TGridInput::ReportSizing(int X, int Y) {
   // The framework's drag stops a border at its cell's other edge: the size told is never below 0.
   if (frameworkCol) colWidth = std::max(X - q.CellRect(sizedCol.Index(), 0).Left - sizeGrabOffset_.X, 0);
   if (frameworkRow) rowHeight = std::max(Y - q.CellRect(0, sizedRow.Index()).Top - sizeGrabOffset_.Y, 0);
-  // 19.
+  // 19. The column reported is the real one sized, a fixed one too; the row, the row sized.
   if (q.OnColumnSizing) {
-    if (fixedColSizing_) FireEvent(Completed(), q.OnColumnSizing, &q, 0, fixedColSizePos_);
-    else if (frameworkCol) FireEvent(Completed(), q.OnColumnSizing, &q, sizeCell_.Col.Index(), colWidth);
+    if (fixedColSizing_) {
+      FireEvent(Completed(), q.OnColumnSizing, &q, q.ReportedCol(fixedColSizeIndex_.Index()), fixedColSizePos_);
+    } else if (frameworkCol) {
+      FireEvent(Completed(), q.OnColumnSizing, &q, q.ReportedCol(sizeCell_.Col.Index()), colWidth);
+    }
   }
   if (q.OnRowSizing) {
-    if (fixedRowSizing_) FireEvent(Completed(), q.OnRowSizing, &q, 0, fixedRowSizePos_);
+    if (fixedRowSizing_) FireEvent(Completed(), q.OnRowSizing, &q, fixedRowSizeIndex_.Index(), fixedRowSizePos_);
     else if (frameworkRow) FireEvent(Completed(), q.OnRowSizing, &q, sizeCell_.Row.Index(), rowHeight);
   }
   // 20.

@@ -88,7 +88,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
   }
 
   bool allow = true;
-  FireEvent(StateBefore(), q.OnCanClickCell, &q, r.Index(), c.Index(), allow);
+  FireEvent(StateBefore(), q.OnCanClickCell, &q, r.Index(), q.ReportedCol(c.Index()), allow);
   if (!allow) return;
 
   if (hoverZone_ == 5) {
@@ -212,7 +212,7 @@ void TGridInput::PressCellForEdit(fw::TMessage& Message, const TCellPress& press
     const TFloatingFooter* footer = q.FloatingFooter();
     const bool footerRow =
         footer->Visible() && footer->FooterStyle() == fsFixedLastRow && r.Index() == q.RowCount() - 1;
-    if (!footerRow) FireEvent(Completed(), q.OnClickCell, &q, r.Index(), c.Index());
+    if (!footerRow) FireEvent(Completed(), q.OnClickCell, &q, r.Index(), q.ReportedCol(c.Index()));
     return;
   }
 
@@ -353,10 +353,13 @@ void TGridInput::DirectEditPressed(TDisplCol c, TDisplRow r, TDisplCol origCol, 
   bool change = true;
   const int oldRow = q.Row();
   const int oldCol = q.Col();
+  // The columns reported are the real ones.
+  const int oldReal = q.ReportedCol(oldCol);
+  const int newReal = q.ReportedCol(c.Index());
   if (oldRow != r.Index()) FireEvent(StateBefore(), q.OnRowChanging, &q, oldRow, r.Index(), change);
-  if (oldCol != c.Index()) FireEvent(StateBefore(), q.OnColChanging, &q, oldCol, c.Index(), change);
+  if (oldCol != c.Index()) FireEvent(StateBefore(), q.OnColChanging, &q, oldReal, newReal, change);
   if (oldRow != r.Index() || oldCol != c.Index()) {
-    FireEvent(StateBefore(), q.OnCellChanging, &q, oldRow, oldCol, r.Index(), c.Index(), change);
+    FireEvent(StateBefore(), q.OnCellChanging, &q, oldRow, oldReal, r.Index(), newReal, change);
   }
   if (!change) return;
   const bool origIsBase = q.IsBaseCell(q.RealOf(origCol).Index(), origRow.Index());
@@ -398,7 +401,7 @@ void TGridInput::PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, 
   const bool fixedRowCell = row.Index() < q.TBaseGrid::FixedRows();
   const bool onBorder = fixedRowCell && q.Options().Contains(fw::goColSizing) &&
                         NearSideEdge(q.CellRect(col.Index(), row.Index()), X);
-  if (!onBorder) FireEvent(Completed(), q.OnClickCell, &q, row.Index(), col.Index());
+  if (!onBorder) FireEvent(Completed(), q.OnClickCell, &q, row.Index(), q.ReportedCol(col.Index()));
   if (q.OnCellValidate) {
     q.SaveEditOriginal(q.Col(), q.Row());
     q.EditPart().ForgetValidatedValue();

@@ -212,10 +212,10 @@ void TGridInput::EndFixedSizing(int X, int Y) {
     // Released left of its own start: no width rather than a negative one.
     int width = std::max(X - before, 0);
     q.SetColWidths(i, width);
-    FireEvent(Completed(), q.OnEndColumnSize, &q, i);
+    FireEvent(Completed(), q.OnEndColumnSize, &q, q.ReportedCol(i));
     if (q.OnUpdateColumnSize) {
       const int offered = width;
-      FireEvent(Completed(), q.OnUpdateColumnSize, &q, i, width);
+      FireEvent(Completed(), q.OnUpdateColumnSize, &q, q.ReportedCol(i), width);
       if (width != offered) q.SetColWidths(i, width);
     }
   }

@@ -81,7 +81,7 @@ void TVxStringGrid::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int 
       }
     } else {
       bool canSelect = true;
-      FireEvent(StateBefore(), OnSelectCell, this, base.X, base.Y, canSelect);
+      FireEvent(StateBefore(), OnSelectCell, this, ReportedCol(base.X), base.Y, canSelect);
       if (!canSelect) return;
       const std::int32_t key = DisjunctCellKey(TDisplCol{base.X}, TDisplRow{base.Y});
       if (Shift.Contains(fw::ssShift)) {

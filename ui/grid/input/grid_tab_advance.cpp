@@ -39,9 +39,11 @@ void TGridInput::PostTabToParent() {
 
 bool TGridInput::TabMoveTo(TDisplCol col, TDisplRow row) {
   bool allow = true;
+  const int oldReal = q.ReportedCol(q.Col());
+  const int newReal = q.ReportedCol(col.Index());
   FireEvent(StateBefore(), q.OnRowChanging, &q, q.Row(), row.Index(), allow);
-  FireEvent(StateBefore(), q.OnCellChanging, &q, q.Row(), q.Col(), row.Index(), col.Index(), allow);
-  FireEvent(StateBefore(), q.OnColChanging, &q, q.Col(), col.Index(), allow);
+  FireEvent(StateBefore(), q.OnCellChanging, &q, q.Row(), oldReal, row.Index(), newReal, allow);
+  FireEvent(StateBefore(), q.OnColChanging, &q, oldReal, newReal, allow);
   if (!allow) return false;
   // The events were asked: the selection does not ask them again for the two steps of the move.
   const FlagScope asked = q.EditPart().ChangingAskedRun();

@@ -40,9 +40,9 @@ void TVxStringGrid::FinishUserColumnSizing() {
       input_->ScaleOtherColWidths(TDisplCol{col}, SizingOldSize);
       FinishingColSizing = true;
     }
-    FireEvent(Completed(), OnEndColumnSize, this, col);
+    FireEvent(Completed(), OnEndColumnSize, this, ReportedCol(col));
     int width = ColWidths(col);
-    UpdateColumnSize(col, width);
+    UpdateColumnSize(ReportedCol(col), width);
     if (width != ColWidths(col)) {
       FinishingColSizing = false;
       SetColWidths(col, width);

@@ -96,7 +96,8 @@ void TGridDropTarget::DragOverPoint(fw::TPoint point, bool& allow, int offeredFo
     allow = r >= 0 && r < grid_->FixedRows() && c >= grid_->FixedCols();
   }
   allow = allow || files || cells;
-  FireEvent(StateBefore(), grid_->OnOleDragOver, grid_, r, c, allow);
+  // The events of a drop name the real column under the point.
+  FireEvent(StateBefore(), grid_->OnOleDragOver, grid_, r, grid_->ReportedCol(c), allow);
   allow = allow && ((r >= 0 && c >= 0) || files);
 
   if (column && allow) {
@@ -143,7 +144,7 @@ void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) {
     grid_->MeasurePasteText(text, size);
     const bool rowSelect = grid_->Options().Contains(fw::goRowSelect);
     if (rowSelect) c = settings->OleEntireRows ? 0 : grid_->FixedCols();
-    FireEvent(StateBefore(), grid_->OnOleDrop, grid_, r, c, text, allow);
+    FireEvent(StateBefore(), grid_->OnOleDrop, grid_, r, grid_->ReportedCol(c), text, allow);
     if (allow) {
       const int extent = size.Y + 1;
       if (settings->OleRemoveRows) grid_->ShiftDragSourceRows(TDisplRow{r}, extent);
@@ -224,7 +225,7 @@ void TGridDropTarget::DropColumn(fw::TPoint point, int column) {
       grid_->EnhRowColMove = enhanced;
     }
   }
-  FireEvent(Completed(), grid_->OnOleDropCol, grid_, r, column, c);
+  FireEvent(Completed(), grid_->OnOleDropCol, grid_, r, column, grid_->ReportedCol(c));
 }
 
 void TGridDropTarget::DropIntoCell(fw::TPoint point, const std::string& text, const TOleDragDropEvent& event) {
@@ -232,7 +233,7 @@ void TGridDropTarget::DropIntoCell(fw::TPoint point, const std::string& text, co
   int r = -1;
   grid_->CellAtScreenPoint(point, c, r);
   bool allow = true;
-  if (event) event(grid_, r, c, text, allow);
+  if (event) event(grid_, r, grid_->ReportedCol(c), text, allow);
   // The shown cell under the point takes the text, at its real column.
   if (allow && c >= 0 && r >= 0) grid_->SetCellEx(grid_->RealOf(TDisplCol{c}).Index(), r, text);
   HideArrows(false, true, true);
@@ -253,7 +254,7 @@ void TGridDropTarget::DropFiles(fw::TPoint point, fw::TStrings* fileNames) {
     int r = -1;
     grid_->CellAtScreenPoint(point, c, r);
     bool allow = true;
-    FireEvent(StateBefore(), grid_->OnOleDropFile, grid_, r, c, name, allow);
+    FireEvent(StateBefore(), grid_->OnOleDropFile, grid_, r, grid_->ReportedCol(c), name, allow);
     if (allow) {
       const std::string upper = UpperCase(name);
       if (upper.find(".CSV") != std::string::npos) {

@@ -18,6 +18,12 @@ int TVxStringGrid::RealToDisplCol(int col) const { return rowColMap_->RealToDisp
 
 int TVxStringGrid::DisplToRealCol(int col) const { return rowColMap_->DisplToRealCol(col); }
 
+int TVxStringGrid::ReportedCol(int displCol) const {
+  if (displCol < 0) return displCol;
+  if (displCol >= ColCount()) return displCol + NumHiddenColumns();
+  return DisplToRealCol(displCol);
+}
+
 bool TVxStringGrid::IsHiddenColumn(int col) const { return rowColMap_->IsHiddenColumn(col); }
 
 bool TVxStringGrid::IsColumnVisible(int col) const { return rowColMap_->IsColumnVisible(col); }

@@ -89,7 +89,7 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
 
   if (!text.empty()) {
     const fw::TPoint found = FindCell(fw::TPoint{-1, -1}, text, flags);
-    SearchFooterAction(text, found.X, found.Y, saAutoSearch);
+    SearchFooterAction(text, ReportedCol(found.X), found.Y, saAutoSearch);
     if (found.X == -1) {
       RecolorEdit(edit, kNotFoundColor);
     } else {
@@ -134,7 +134,8 @@ void TGridModel::SearchFooterFind(bool next) {
     q.SetTopRow(q.TopRow() + 2);
   }
   if (found.X != -1 && !next) q.ScrollInView(found.X, found.Y);
-  q.SearchFooterAction(text, found.X, found.Y, next ? saFindNext : saFindPrevious);
+  // The hit is reported by its real column.
+  q.SearchFooterAction(text, q.ReportedCol(found.X), found.Y, next ? saFindNext : saFindPrevious);
   q.searchPanel_->Invalidate();
 }
 

@@ -77,7 +77,7 @@ void TVxStringGrid::CalcSizingState(int X, int Y, fw::TGridState& State, int& In
   MouseToCell(X - 6, Y, col, row);
   if (row >= 0 && row < FixedRows() && col >= 0 && OnColumnSize) {
     bool allow = true;
-    FireEvent(StateBefore(), OnColumnSize, this, col, allow);
+    FireEvent(StateBefore(), OnColumnSize, this, ReportedCol(col), allow);
     if (!allow) State = fw::gsNormal;
   }
   MouseToCell(X, Y - 6, col, row);

@@ -30,6 +30,8 @@ void TVxStringGrid::RepaintCell(int col, int row) {
 }
 
 void TVxStringGrid::RepaintRow(int row) {
+  // A row the grid no longer has (an old selection's, past rows that went) has nothing to repaint.
+  if (row < 0 || row >= RowCount() || ColCount() <= 0) return;
   const int last = std::min(LeftCol() + VisibleColCount(), ColCount() - 1);
   const fw::TRect first = CellRectFromSizes(0, row);
   const fw::TRect end = CellRectFromSizes(last, row);
@@ -37,6 +39,7 @@ void TVxStringGrid::RepaintRow(int row) {
 }
 
 void TVxStringGrid::RepaintCol(int col) {
+  if (col < 0 || col >= ColCount() || RowCount() <= 0) return;
   const int last = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);
   const fw::TRect first = CellRectFromSizes(col, TopRow());
   const fw::TRect end = CellRectFromSizes(col, last);

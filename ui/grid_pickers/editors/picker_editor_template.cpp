@@ -128,7 +128,13 @@ bool TGridPickerEditor<TBase>::FocusGoesToPopup() const {
 template <class TBase>
 void TGridPickerEditor<TBase>::DoExit() {
   // The focus going into the editor's own list is no way out of the cell.
-  if (grid_ != nullptr && !FocusGoesToPopup()) grid_->HideCellEditor();
+  if (grid_ != nullptr && !FocusGoesToPopup()) {
+    grid_->HideCellEditor();
+    // The edit is over, its value checked by the grid's validation: the control's mask, which a stand-alone
+    // edit checks as it is left, has nothing left to refuse, and its refusal would only reach the
+    // application as an error.
+    this->SetModified(false);
+  }
   TBase::DoExit();
 }
 

@@ -1,0 +1,238 @@
+// The column events of the framework grid's paths beside a hidden column, through real messages: a column sized
+// by its border or by a double click, moved by its header, sorted, its header menu opened, the current cell
+// moved by the mouse, the keys and the advance after an edit, a column added by the advance, and the cell
+// the mouse points at for its cursor, hint and clicks. Each names the real column, never the shown one.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/controls/combo_box.h"
+#include "framework/controls/hint_window.h"
+#include "framework/controls/messages.h"
+#include "framework/menus/menu.h"
+#include "framework/services/cursorpos.h"
+#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/hidden_column_edit_fixture.h"
+#include "ui/grid/edit/edit_link.h"
+#include "ui/grid/settings/control_look.h"
+#include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
+#include "ui/grid/settings/sort_settings.h"
+
+namespace ui::testing {
+namespace {
+
+class HiddenColumnEventsTest : public OneHiddenColumnTest {
+ protected:
+  void Log(const std::string& event, int col) { events_.push_back(event + " " + std::to_string(col)); }
+  // The events logged, each once.
+  std::set<std::string> Logged() const { return std::set<std::string>(events_.begin(), events_.end()); }
+  // The columns one event named.
+  std::set<int> Logged(const std::string& event) const {
+    std::set<int> cols;
+    for (const std::string& e : events_) {
+      if (e.rfind(event + " ", 0) == 0) cols.insert(std::stoi(e.substr(event.size() + 1)));
+    }
+    return cols;
+  }
+  // A drag with the left button from one point to another, through the grid's window.
+  void Drag(fw::TPoint from, fw::TPoint to) {
+    Move(grid_, from.X, from.Y);
+    Press(grid_, from.X, from.Y);
+    Move(grid_, (from.X + to.X) / 2, to.Y, MK_LBUTTON);
+    Move(grid_, to.X, to.Y, MK_LBUTTON);
+    Release(grid_, to.X, to.Y);
+    ProcessMessages();
+  }
+
+  std::vector<std::string> events_;
+};
+
+TEST_F(HiddenColumnEventsTest, SizingAColumnByItsBorderOrADoubleClickNamesItsRealColumn) {
+  AddOption(grid_, fw::goColSizing);
+  grid_->OnColumnSize = [this](fw::TObject*, int ACol, bool&) { Log("size", ACol); };
+  grid_->OnColumnSizing = [this](fw::TObject*, int ACol, int) { Log("sizing", ACol); };
+  grid_->OnEndColumnSize = [this](fw::TObject*, int ACol) { Log("end", ACol); };
+  grid_->OnUpdateColumnSize = [this](fw::TObject*, int ACol, int&) { Log("update", ACol); };
+  const fw::TRect header = grid_->CellRect(kShownCol, 0);
+  const int width = grid_->ColWidths(kShownCol);
+  Drag(fw::TPoint{header.Right - 1, header.Top + 10}, fw::TPoint{header.Right + 30, header.Top + 10});
+  ASSERT_GT(grid_->ColWidths(kShownCol), width);
+  // The size query asks about the cell just left of the mouse, which may be the next column as it goes right.
+  EXPECT_EQ(Logged("size").count(kRealCol), 1u);
+  EXPECT_EQ(Logged("size").count(kShownCol), 0u);
+  EXPECT_EQ(Logged("sizing"), std::set<int>{kRealCol});
+  EXPECT_EQ(Logged("end"), std::set<int>{kRealCol});
+  EXPECT_EQ(Logged("update"), std::set<int>{kRealCol});
+
+  events_.clear();
+  grid_->MouseActions()->SetAutoSizeColOnDblClick(true);
+  const fw::TRect sized = grid_->CellRect(kShownCol, 0);
+  SendMessageA(grid_->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, At(sized.Right - 2, sized.Top + 10));
+  ProcessMessages();
+  // The column sized to its texts narrows: the press then lies over the next column.
+  EXPECT_EQ(Logged("size").count(kRealCol), 1u);
+  EXPECT_EQ(Logged("size").count(kShownCol), 0u);
+  EXPECT_EQ(Logged("end"), std::set<int>{kRealCol});
+  EXPECT_EQ(Logged("update"), std::set<int>{kRealCol});
+}
+
+TEST_F(HiddenColumnEventsTest, MovingAColumnByItsHeaderNamesTheRealColumnsItLeavesAndReaches) {
+  AddOption(grid_, fw::goColMoving);
+  grid_->OnColumnMove = [this](fw::TObject*, int ACol, bool&) { Log("move", ACol); };
+  grid_->OnColumnMoving = [this](fw::TObject*, int ACol, bool&) { Log("moving", ACol); };
+  grid_->OnColumnMoved = [this](fw::TObject*, int from, int to) { Log("moved " + std::to_string(from), to); };
+  Drag(Mid(grid_, kShownCol, 0), Mid(grid_, kShownCol + 1, 0));
+  ASSERT_EQ(grid_->Cells(kRealCol + 1, 1), Address(kRealCol, 1)) << "the column moved one to the right";
+  EXPECT_EQ(Logged(), (std::set<std::string>{"move 4", "moving 5", "moved 4 5"}));
+}
+
+TEST_F(HiddenColumnEventsTest, SortingAndTheHeaderMenuNameTheRealColumn) {
+  grid_->SortSettings()->SetShow(true);
+  grid_->OnCanSort = [this](fw::TObject*, int ACol, bool&) { Log("can sort", ACol); };
+  grid_->OnClickSort = [this](fw::TObject*, int ACol) { Log("sorted", ACol); };
+  Click(grid_, Mid(grid_, kShownCol, 0).X, Mid(grid_, kShownCol, 0).Y);
+  ProcessMessages();
+  EXPECT_EQ(Logged(), (std::set<std::string>{"can sort 4", "sorted 4"}));
+
+  events_.clear();
+  grid_->SortSettings()->SetShow(false);
+  grid_->ControlLook()->SetFixedDropDownButton(true);
+  grid_->HoverFixedCells = hfFixedRows;
+  auto* menu = fw::Create<fw::TPopupMenu>(Form());
+  grid_->SetFixedDropDownMenu(menu);
+  grid_->OnFixedDropDownClick = [this](fw::TObject*, int ACol, int, fw::TPopupMenu*& AMenu, bool&) {
+    Log("menu", ACol);
+    Log("tag", AMenu != nullptr ? static_cast<int>(AMenu->Tag()) : -1);
+    AMenu = nullptr;  // no menu shown
+  };
+  const fw::TRect header = grid_->CellRect(kShownCol, 0);
+  Move(grid_, header.Right - 6, header.Top + 8);
+  Click(grid_, header.Right - 6, header.Top + 8);
+  ProcessMessages();
+  EXPECT_EQ(Logged(), (std::set<std::string>{"menu 4", "tag 4"}));
+}
+
+TEST_F(HiddenColumnEventsTest, TheCurrentCellsMovesByMouseKeysAndAdvanceNameRealColumns) {
+  grid_->MoveToCell(kShownCol - 1, 2);
+  grid_->SetFocus();
+  grid_->OnSelectCell = [this](fw::TObject*, int ACol, int, bool&) { Log("select", ACol); };
+  grid_->OnColChanging = [this](fw::TObject*, int OldCol, int NewCol, bool&) {
+    Log("col " + std::to_string(OldCol), NewCol);
+  };
+  grid_->OnCellChanging = [this](fw::TObject*, int, int OldCol, int, int NewCol, bool&) {
+    Log("cell " + std::to_string(OldCol), NewCol);
+  };
+  grid_->OnClickCell = [this](fw::TObject*, int, int ACol) { Log("click", ACol); };
+  grid_->OnDblClickCell = [this](fw::TObject*, int, int ACol) { Log("double", ACol); };
+  grid_->OnRightClickCell = [this](fw::TObject*, int, int ACol) { Log("right", ACol); };
+  grid_->OnAutoAdvance = [this](fw::TObject*, int, int OldCol, int&, int& NewCol, bool&) {
+    Log("advance " + std::to_string(OldCol), NewCol);
+  };
+  const fw::TPoint target = Mid(grid_, kShownCol, 3);
+
+  // The mouse: shown column 3 of row 3 is clicked, then double and right clicked.
+  Click(grid_, target.X, target.Y);
+  SendMessageA(grid_->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, At(target.X, target.Y));
+  Release(grid_, target.X, target.Y);
+  SendMessageA(grid_->Handle(), WM_RBUTTONDOWN, MK_RBUTTON, At(target.X, target.Y));
+  SendMessageA(grid_->Handle(), WM_RBUTTONUP, 0, At(target.X, target.Y));
+  ProcessMessages();
+  EXPECT_EQ(Logged(), (std::set<std::string>{"col 3 4", "cell 3 4", "select 4", "click 4", "double 4",
+                                                  "right 4"}));
+  EXPECT_EQ(grid_->Col(), kShownCol);
+
+  // The keys: Left, then the advance of an edit ended by Enter, to the next shown column.
+  events_.clear();
+  grid_->Navigation()->SetAdvanceOnEnter(true);
+  Key(grid_->Handle(), VK_LEFT);
+  ASSERT_EQ(grid_->Col(), kShownCol - 1);
+  grid_->ShowCellEdit();
+  ProcessMessages();
+  ASSERT_TRUE(grid_->EditorMode());
+  Key(GetFocus(), VK_RETURN);
+  ProcessMessages();
+  EXPECT_EQ(grid_->Col(), kShownCol);
+  EXPECT_EQ(Logged(), (std::set<std::string>{"col 4 3", "cell 4 3", "select 3", "advance 3 4", "cell 3 4",
+                                               "col 3 4", "select 4"}));
+}
+
+TEST_F(HiddenColumnEventsTest, TheCellUnderTheMouseIsAskedAboutByItsRealColumn) {
+  grid_->OnCanClickCell = [this](fw::TObject*, int, int ACol, bool&) { Log("can click", ACol); };
+  grid_->OnGetCellCursor = [this](fw::TObject*, int ACol, int, int, int, fw::TCursor&) { Log("cursor", ACol); };
+  grid_->OnGridHint = [this](fw::TObject*, int, int ACol, std::string&) { Log("hint", ACol); };
+  const fw::TPoint target = Mid(grid_, kShownCol, 3);
+  POINT screen{target.X, target.Y};
+  ClientToScreen(grid_->Handle(), &screen);
+  fw::ServiceDouble<POINT()> cursor(fw::CursorPos, [screen] { return screen; });
+  SendMessageA(grid_->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(grid_->Handle()),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  Click(grid_, target.X, target.Y);
+  fw::THintInfo info;
+  info.HintControl = grid_;
+  info.CursorPos = target;
+  grid_->Perform(fw::CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
+  ProcessMessages();
+  EXPECT_EQ(Logged(), (std::set<std::string>{"cursor 4", "can click 4", "hint 4"}));
+}
+
+// The application's own editor: a combo box, in place.
+class ComboLink : public TEditLink {
+ public:
+  ComboLink(fw::TComponent* owner, fw::TComboBox* combo) : TEditLink(owner), combo_(combo) {}
+  fw::TWinControl* GetEditControl() override { return combo_; }
+  void SetEditorValue(const std::string& Value) override { combo_->SetText(Value); }
+  std::string GetEditorValue() override { return combo_->Text(); }
+
+ private:
+  fw::TComboBox* combo_;
+};
+
+TEST_F(HiddenColumnEventsTest, AnEditLinksComboChangeNamesTheRealColumn) {
+  auto* combo = Make<fw::TComboBox>(fw::TRect{0, 0, 80, 24});
+  combo->Hide();
+  combo->Items()->Add("one");
+  combo->Items()->Add("two");
+  auto* link = fw::Create<ComboLink>(Form(), combo);
+  grid_->SetEditLink(link);
+  kind_ = edCustom;
+  grid_->OnComboChange = [this](fw::TObject*, int ACol, int, int index, const std::string&) {
+    Log("combo " + std::to_string(index), ACol);
+  };
+  grid_->MoveToCell(kShownCol, 2);
+  grid_->ShowCellEdit();
+  ProcessMessages();
+  ASSERT_EQ(grid_->EditControl(), combo);
+  // The user picks the second item: the combo tells its parent, the grid.
+  SendMessageA(combo->Handle(), CB_SETCURSEL, 1, 0);
+  SendMessageA(grid_->Handle(), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->Handle()));
+  EXPECT_EQ(events_, std::vector<std::string>{"combo 1 4"});
+  grid_->HideCellEditor();
+  grid_->SetEditLink(nullptr);
+}
+
+TEST_F(HiddenColumnEventsTest, AColumnTheAdvanceAddsIsNamedByItsRealColumn) {
+  grid_->Navigation()->SetAdvanceOnEnter(true);
+  grid_->Navigation()->SetAdvanceInsert(true);
+  grid_->Navigation()->SetAdvanceDirection(adTopBottom);
+  std::vector<int> inserted;
+  grid_->OnAutoInsertCol = [&](fw::TObject*, int ACol) { inserted.push_back(ACol); };
+  const int last = grid_->ColCount() - 1;
+  grid_->MoveToCell(last, kRows - 1);
+  grid_->SetFocus();
+  grid_->ShowCellEdit();
+  ProcessMessages();
+  ASSERT_TRUE(grid_->EditorMode());
+  Key(GetFocus(), VK_RETURN);
+  ProcessMessages();
+  ASSERT_EQ(grid_->ColCount(), last + 2);
+  // The new shown column is the last real one: real column kCols, behind the hidden one.
+  EXPECT_EQ(inserted, std::vector<int>{kCols});
+}
+
+}  // namespace
+}  // namespace ui::testing
