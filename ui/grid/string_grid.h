@@ -1884,8 +1884,6 @@ class TVxStringGrid : public TBaseGrid,
 
   // Sorting and grouping: the comparison of two cells of a real column (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
-  // The row a sort keeps track of follows its content when two rows swap.
-  void SortFollowsSwap(TDisplRow row1, TDisplRow row2);
   // Edit-with-button, unit, push-button and Unicode cell editors: made at construction
   void MakeButtonKindEditors();
 
@@ -1940,6 +1938,8 @@ class TVxStringGrid : public TBaseGrid,
   void ForgetValueBeforeEditRow();
   void ForgetEditControl(const fw::TComponent* component);
   void KeepValueBeforeEdit(const std::string& value);
+  // The row a sort keeps track of follows its content when two rows swap.
+  void SortFollowsSwap(TDisplRow row1, TDisplRow row2);
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>

@@ -12,9 +12,9 @@ namespace ui {
 
 std::unique_ptr<fw::TCustomIniFile> TGridExchange::OpenColumnStore() {
   if (q.ComponentState().Contains(fw::csDesigning)) return nullptr;
-  if (q.columnSize_->Key.empty() || q.columnSize_->Section.empty()) return nullptr;
-  if (q.columnSize_->Location == clIniFile) return std::make_unique<fw::TMemIniFile>(q.columnSize_->Key);
-  return std::make_unique<fw::TRegistryIniFile>(q.columnSize_->Key);
+  if (q.ColumnSize()->Key.empty() || q.ColumnSize()->Section.empty()) return nullptr;
+  if (q.ColumnSize()->Location == clIniFile) return std::make_unique<fw::TMemIniFile>(q.ColumnSize()->Key);
+  return std::make_unique<fw::TRegistryIniFile>(q.ColumnSize()->Key);
 }
 
 void TVxStringGrid::SaveColumnSizes() {
@@ -49,8 +49,8 @@ void TGridExchange::ReadColumnOrder(fw::TCustomIniFile& store, int count) {
   q.columnOrder_->Clear();
   for (int pos = 0; pos < count; ++pos) {
     const std::string name = "Pos" + fw::IntToStr(pos);
-    if (store.ValueExists(q.columnSize_->Section, name)) {
-      q.columnOrder_->Add(store.ReadInteger(q.columnSize_->Section, name, 0));
+    if (store.ValueExists(q.ColumnSize()->Section, name)) {
+      q.columnOrder_->Add(store.ReadInteger(q.ColumnSize()->Section, name, 0));
     }
   }
 }

@@ -347,11 +347,11 @@ void TGridModel::RunSort(TSortKind kind) {
   TColumnZeroAside column0(&q, sort->NormalCellsOnly && q.FixedCols() > 0);
   const int topRow = q.TopRow();
   fw::PairedScope update = q.UpdateLock();
-  const bool footerVisible = q.floatingFooter_->Visible();
+  const bool footerVisible = q.FloatingFooter()->Visible();
   const int fixedFooters = q.FixedFooters();
   // The floating footer keeps the grid's last row for itself: shown while the work rows come and go, it would
   // carry the last data row away with it (node groups too).
-  if (footerVisible) q.floatingFooter_->SetVisible(false);
+  if (footerVisible) q.FloatingFooter()->SetVisible(false);
 
   const int count = q.RowCount();
   const int oldRow = q.Row();
@@ -420,17 +420,17 @@ void TGridModel::RunSort(TSortKind kind) {
     if (q.Row() != oldRow && oldRow < q.RowCount()) q.SetRow(oldRow);
     column0.PutBack();
     if (q.Navigation()->KeepScrollOnSort()) q.SetTopRow(topRow);
-    if (footerVisible) q.floatingFooter_->SetVisible(true);
+    if (footerVisible) q.FloatingFooter()->SetVisible(true);
     q.SetFixedFooters(fixedFooters);
     update.Close();
     throw;
   }
   column0.PutBack();
   if (q.Navigation()->KeepScrollOnSort()) q.SetTopRow(topRow);
-  if (footerVisible) q.floatingFooter_->SetVisible(true);
+  if (footerVisible) q.FloatingFooter()->SetVisible(true);
   q.SetFixedFooters(fixedFooters);
   update.Close();
-  if (!groups && q.floatingFooter_->Visible()) q.RepaintFloatingFooter();
+  if (!groups && q.FloatingFooter()->Visible()) q.RepaintFloatingFooter();
   if (plain && q.SearchFooterVisible()) q.Invalidate();
 }
 
