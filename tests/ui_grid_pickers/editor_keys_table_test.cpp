@@ -203,5 +203,30 @@ TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
   }
 }
 
+// A character typed on a cell that opens no editor (the program gives it none) starts no edit, and no later
+// edit either: the editor F2 opens afterwards, when the program gives the cell one, holds the cell's text, and
+// Enter leaves the cell as it was.
+TEST_F(EditorKeysTest, ACharacterThatOpenedNoEditorIsNotTypedIntoALaterOne) {
+  constexpr PressedKey kTypedX{'X', false, "x"};
+  constexpr PressedKey kF2{VK_F2, false, "F2"};
+  for (TEditorType kind : {edComboEdit, edSpinEdit, edEditBtn, edUniEdit, edMemoDropDown, edNormal}) {
+    SCOPED_TRACE("editor kind " + std::to_string(kind));
+    grid_->SetCells(2, 3, "two");
+    grid_->MoveToCell(2, 3);
+    grid_->SetFocus();
+    kind_ = edNone;
+    Press(kTypedX);
+    ASSERT_FALSE(grid_->Editing());
+    kind_ = kind;
+    Press(kF2);
+    ASSERT_TRUE(grid_->Editing() || grid_->EditorMode());
+    Press(kKeys[0]);
+    EXPECT_EQ(grid_->Cells(2, 3), "two");
+    grid_->HideCellEditor();
+    grid_->HideEditor();
+    Settle();
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing
