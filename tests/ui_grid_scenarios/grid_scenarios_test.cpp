@@ -116,6 +116,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
       run.Count("actions", outcome.actionsDone);
       run.Count("edits-unchanged", outcome.editsLeftUnchanged);
       run.Count("edits-cancelled", outcome.editsCancelled);
+      run.Count("editor-keys", outcome.editorKeysChecked);
       if (!outcome.failed) continue;
       Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns());
       const Outcome again = RunScenario(App(), shortest);

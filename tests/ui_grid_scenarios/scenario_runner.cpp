@@ -28,6 +28,7 @@
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
 #include "tests/ui_grid_scenarios/raising_events.h"
+#include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_index_checks.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
 #include "tests/ui_grid_scenarios/scenario_reach.h"
@@ -180,6 +181,7 @@ class Run {
     }
     outcome.editsLeftUnchanged = editsLeftUnchanged_;
     outcome.editsCancelled = editsCancelled_;
+    outcome.editorKeysChecked = editorKeysChecked_;
     return outcome;
   }
 
@@ -811,7 +813,7 @@ class Run {
     const bool intoEditor = EditorHasFocus();
     const bool intoGrid = KeysReachGrid();
     const bool intoFilterList = FilterListHasFocus();
-    const EditorKeyStart keyStart = intoEditor ? StartOfEditorKey(key.key, shift || key.ctrl) : EditorKeyStart{};
+    const EditorKeyStart keyStart = intoEditor ? StartOfEditorKey(key.key, shift, key.ctrl) : EditorKeyStart{};
     // A cut empties a merged area's text at its base, which may lie outside the selection (in a hidden column):
     // the areas are read before the cut may free their cells' properties.
     if (cut) AddRange(allow, selection, {""});
@@ -882,30 +884,73 @@ class Run {
   }
 
   // ---- A key in an editor: what the grid gives it ------------------------------------------------------------
+  // Every key the grid handles while a cell is edited (scenario_editor_keys.h), pressed in the editor of the
+  // current cell with its list closed, is checked afterwards when nothing raised meanwhile: a key the editor
+  // keeps leaves the same cell edited; one that ends the edit in place leaves the cell current and nothing
+  // edited; Escape never moves the cell; a key that moves goes to the plain normal cell beside when there is
+  // one (never the other way); Tab, and Enter with AdvanceOnEnter, go on to another cell where there is one,
+  // and Enter in the advance's last cell with AdvanceInsert asks OnCanAddRow.
   struct EditorKeyStart {
     bool checked = false;
-    WORD key = 0;
+    char outcome = '?';
+    std::string keyName;
     TEditorType kind = edNormal;
     int col = -1, row = -1, rowCount = 0;
-    bool lastCell = false;     // the advance's last cell: Enter appends a row there with AdvanceInsert
-    bool otherCell = false;    // another shown normal cell may be edited: an advance has somewhere to go
+    fw::TPoint base{-1, -1};
+    bool lastCell = false;   // the advance's last cell: Enter appends a row there with AdvanceInsert
+    bool otherCell = false;  // another shown normal cell may be edited: an advance has somewhere to go
     int addRowAsked = 0;
+    int toCol = -1, toRow = -1;  // the plain normal cell the key moves to; -1 when there is none
+    bool towardsPlain = false;   // Ctrl+Home, Ctrl+End: the cell they go to is plain
   };
 
-  // Enter and Escape pressed in an open editor, without Ctrl or Shift, are checked afterwards (when nothing
-  // raised meanwhile): Escape leaves the current cell where it was in every editor; Enter, in an editor it ends,
-  // goes on to another cell with AdvanceOnEnter, and in the advance's last cell with AdvanceInsert asks
-  // OnCanAddRow.
-  EditorKeyStart StartOfEditorKey(WORD key, bool modified) {
+  // Whether a window of the test's thread besides the form is shown: an editor's list or calendar, a pop-up.
+  bool PopupShown() const {
+    struct Search {
+      HWND form;
+      bool found;
+    } search{form_->Handle(), false};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM data) -> BOOL {
+          auto* s = reinterpret_cast<Search*>(data);
+          if (window == s->form || !IsWindowVisible(window)) return TRUE;
+          char name[64] = {};
+          GetClassNameA(window, name, sizeof name);
+          if (std::string(name) == "Trelvik.HintWindow" || std::string(name) == "tooltips_class32") return TRUE;
+          s->found = true;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+  }
+
+  // A normal cell (display column, row) outside every merged area, where a key's move may land as it is.
+  bool PlainNormalCell(int col, int row) {
+    const bool floating = grid_->FloatingFooter()->Visible() && grid_->FixedFooters() == 0;
+    const int endRow = grid_->RowCount() - grid_->FixedFooters() - (floating ? 1 : 0);
+    if (col < grid_->FixedCols() || col >= grid_->ColCount() || row < grid_->FixedRows() || row >= endRow) return false;
+    return !grid_->IsMergedCell(grid_->DisplToRealCol(col), row);
+  }
+
+  EditorKeyStart StartOfEditorKey(WORD key, bool shift, bool ctrl) {
     EditorKeyStart start;
-    if (modified || (key != VK_RETURN && key != VK_ESCAPE)) return start;
+    const int index = EditorKeyIndex(key, shift, ctrl);
     const int realCol = model_.RealCol(grid_->Col());
-    if (realCol < 0 || realCol >= static_cast<int>(columnEditors_.size())) return start;
-    start.checked = true;
-    start.key = key;
+    if (index < 0 || realCol < 0 || realCol >= static_cast<int>(columnEditors_.size())) return start;
+    // The editor of the current cell, its list closed.
+    const fw::TPoint edited = EditedBase();
+    const fw::TPoint current = grid_->BaseCellOf(grid_->DisplToRealCol(grid_->Col()), grid_->Row());
+    if (edited.X != current.X || edited.Y != current.Y || PopupShown()) return start;
+    const TNavigation* nav = grid_->Navigation();
     start.kind = kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(realCol)])].kind;
+    start.outcome = EditorKeyOutcome(start.kind, index, nav->AdvanceOnEnter() && nav->AdvanceAutoEdit());
+    if (start.outcome == '?') return start;
+    start.checked = true;
+    start.keyName = std::string(shift ? "Shift+" : "") + (ctrl ? "Ctrl+" : "") + KeyName(key);
     start.col = grid_->Col();
     start.row = grid_->Row();
+    start.base = current;
     start.rowCount = grid_->RowCount();
     start.addRowAsked = addRowAsked_;
     const int lastNormalRow = grid_->RowCount() - grid_->FixedFooters() - 1;
@@ -924,29 +969,126 @@ class Run {
     }
     const int normalRows = lastNormalRow - grid_->FixedRows() + 1;
     start.otherCell = grid_->NodeCount() == 0 && (editableCols >= 2 || (editableCols == 1 && normalRows >= 2));
+    // The text editor leaves by Left and Right only from the ends of its text, and by Up and Down only from
+    // its first and last line.
+    if (start.outcome == 'L' || start.outcome == 'R' || start.outcome == 'u' || start.outcome == 'd') {
+      fw::TWinControl* editor = grid_->GetInplaceEditor();
+      if (editor != nullptr && editor->HandleAllocated() && IsWindowVisible(editor->Handle()) &&
+          GetFocus() == editor->Handle()) {
+        DWORD from = 0, to = 0;
+        SendMessageA(editor->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        const DWORD length = static_cast<DWORD>(GetWindowTextLengthA(editor->Handle()));
+        if (start.outcome == 'L') start.outcome = from == 0 && to == 0 ? 'l' : 'k';
+        if (start.outcome == 'R') start.outcome = from == length && to == length ? 'r' : 'k';
+        if (SendMessageA(editor->Handle(), EM_GETLINECOUNT, 0, 0) > 1 && (start.outcome == 'u' || start.outcome == 'd'))
+          start.checked = false;
+      } else if (start.outcome == 'L' || start.outcome == 'R') {
+        start.checked = false;
+      }
+    }
+    // The plain cell a move lands on, in a grid where nothing else decides (nodes, whole rows selected).
+    const bool plainStart = PlainNormalCell(start.col, start.row) && grid_->NodeCount() == 0 &&
+                            !grid_->Options().Contains(fw::goRowSelect);
+    const auto aim = [&](int col, int row) {
+      if (plainStart && PlainNormalCell(col, row)) {
+        start.toCol = col;
+        start.toRow = row;
+      }
+    };
+    switch (start.outcome) {
+      case 'u': case 'U': aim(start.col, start.row - 1); break;
+      case 'd': case 'D': aim(start.col, start.row + 1); break;
+      case 'l': aim(start.col - 1, start.row); break;
+      case 'r': aim(start.col + 1, start.row); break;
+      case 'F':
+        start.towardsPlain = plainStart && PlainNormalCell(grid_->FixedCols(), grid_->FixedRows());
+        break;
+      case 'E':
+        start.towardsPlain = plainStart && PlainNormalCell(grid_->ColCount() - 1, grid_->RowCount() - 1);
+        break;
+      default:
+        break;
+    }
     return start;
   }
 
+  static std::string KeyName(WORD key) {
+    switch (key) {
+      case VK_RETURN: return "Enter";
+      case VK_TAB: return "Tab";
+      case VK_UP: return "Up";
+      case VK_DOWN: return "Down";
+      case VK_LEFT: return "Left";
+      case VK_RIGHT: return "Right";
+      case VK_ESCAPE: return "Escape";
+      case VK_PRIOR: return "PageUp";
+      case VK_NEXT: return "PageDown";
+      case VK_HOME: return "Home";
+      case VK_END: return "End";
+      default: return std::to_string(key);
+    }
+  }
+
   void CheckEditorKey(const EditorKeyStart& start) {
-    const bool moved = grid_->Col() != start.col || grid_->Row() != start.row;
-    if (start.key == VK_ESCAPE) {
-      if (moved) {
-        throw CheckFailed{"Escape in the editor of kind " + std::to_string(start.kind) + " moved the current cell from (" +
-                          std::to_string(start.col) + ", " + std::to_string(start.row) + ")"};
-      }
-      return;
-    }
+    const int col = grid_->Col(), row = grid_->Row();
+    const bool moved = col != start.col || row != start.row;
+    const std::string where = "(" + std::to_string(start.col) + ", " + std::to_string(start.row) + ")";
+    const std::string what = start.keyName + " in the editor of kind " + std::to_string(start.kind) + " at " + where;
+    const std::string now = "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
     const TNavigation* nav = grid_->Navigation();
-    if (!nav->AdvanceOnEnter() || !EnterLeavesEditor(start.kind)) return;
-    const bool added = grid_->RowCount() > start.rowCount;
-    if (start.lastCell && nav->AdvanceInsert() && addRowAsked_ == start.addRowAsked) {
-      throw CheckFailed{"Enter in the editor of kind " + std::to_string(start.kind) +
-                        " in the last cell with AdvanceInsert did not ask OnCanAddRow"};
-    }
-    if (!moved && !added && start.otherCell && nav->AdvanceOnEnterLoop()) {
-      throw CheckFailed{"Enter in the editor of kind " + std::to_string(start.kind) +
-                        " with AdvanceOnEnter left the current cell at (" + std::to_string(start.col) + ", " +
-                        std::to_string(start.row) + ")"};
+    char outcome = start.outcome;
+    if (outcome == 'a' && !nav->AdvanceOnEnter()) outcome = '.';
+    ++editorKeysChecked_;
+    switch (outcome) {
+      case 'k': {
+        const fw::TPoint edited = EditedBase();
+        if (moved || edited.X != start.base.X || edited.Y != start.base.Y)
+          throw CheckFailed{what + " did not stay in the editor: the current cell is " + now +
+                            (edited.X < 0 ? ", nothing edited" : "")};
+        break;
+      }
+      case '.':
+        if (moved) throw CheckFailed{what + " moved the current cell to " + now};
+        if (grid_->Editing() || TextEditorShown()) throw CheckFailed{what + " left the edit open"};
+        break;
+      case 's':
+        if (moved) throw CheckFailed{what + " moved the current cell to " + now};
+        break;
+      case 'a': {
+        if (!EnterLeavesEditor(start.kind)) break;
+        const bool added = grid_->RowCount() > start.rowCount;
+        if (start.lastCell && nav->AdvanceInsert() && addRowAsked_ == start.addRowAsked)
+          throw CheckFailed{what + " in the last cell with AdvanceInsert did not ask OnCanAddRow"};
+        if (!moved && !added && start.otherCell && nav->AdvanceOnEnterLoop())
+          throw CheckFailed{what + " with AdvanceOnEnter left the current cell where it was"};
+        break;
+      }
+      case 'n':
+      case 'p':
+        if (!moved && grid_->RowCount() == start.rowCount && start.otherCell)
+          throw CheckFailed{what + " left the current cell where it was"};
+        break;
+      case 'u': case 'd': case 'l': case 'r':
+        if (start.toCol >= 0 && (col != start.toCol || row != start.toRow))
+          throw CheckFailed{what + " went to " + now + ", not to (" + std::to_string(start.toCol) + ", " +
+                            std::to_string(start.toRow) + ")"};
+        break;
+      case 'U':
+        if (start.toCol >= 0 && row >= start.row) throw CheckFailed{what + " went to " + now + ", not a page up"};
+        break;
+      case 'D':
+        if (start.toCol >= 0 && row <= start.row) throw CheckFailed{what + " went to " + now + ", not a page down"};
+        break;
+      case 'F':
+        if (start.towardsPlain && (row > start.row || col > start.col || (!moved && (start.row != grid_->FixedRows() || start.col != grid_->FixedCols()))))
+          throw CheckFailed{what + " went to " + now + ", not towards the first cell"};
+        break;
+      case 'E':
+        if (start.towardsPlain && (row < start.row || col < start.col))
+          throw CheckFailed{what + " went to " + now + ", not towards the last cell"};
+        break;
+      default:
+        break;
     }
   }
 
@@ -2224,6 +2366,7 @@ class Run {
   EditSession edit_;  // the edit opened last, while it lasts
   int editsLeftUnchanged_ = 0;
   int editsCancelled_ = 0;
+  int editorKeysChecked_ = 0;
 };
 
 }  // namespace

@@ -19,6 +19,7 @@ struct Outcome {
   int actionsDone = 0;
   int editsLeftUnchanged = 0;  // edits checked to have left their cell as it was: ended at once, or cancelled
   int editsCancelled = 0;
+  int editorKeysChecked = 0;  // keys pressed in an open editor whose outcome was checked
   long userObjectsBefore = 0;
   long userObjectsAfter = 0;
 };

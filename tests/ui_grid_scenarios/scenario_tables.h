@@ -26,7 +26,7 @@ inline constexpr ScenarioKey kScenarioKeys[] = {
     {'C', true, "Ctrl+C"},        {'V', true, "Ctrl+V"},       {'X', true, "Ctrl+X"},
     {'Z', true, "Ctrl+Z"},        {VK_RETURN, false, "Enter"}, {VK_ESCAPE, false, "Escape"},
     {VK_TAB, false, "Tab"},       {VK_DOWN, false, "Down"},    {VK_F2, false, "F2"},
-    {VK_END, true, "Ctrl+End"},   {VK_F4, false, "F4"},
+    {VK_END, true, "Ctrl+End"},   {VK_F4, false, "F4"},        {VK_HOME, true, "Ctrl+Home"},
 };
 inline constexpr int KeyCount() { return static_cast<int>(std::size(kScenarioKeys)); }
 
