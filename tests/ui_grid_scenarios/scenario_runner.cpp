@@ -943,7 +943,8 @@ class Run {
     const fw::TPoint current = grid_->BaseCellOf(grid_->DisplToRealCol(grid_->Col()), grid_->Row());
     if (edited.X != current.X || edited.Y != current.Y || PopupShown()) return start;
     const TNavigation* nav = grid_->Navigation();
-    start.kind = kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(realCol)])].kind;
+    // The kind of the editor open (a program may have given the column another kind since it opened).
+    start.kind = grid_->CurrentEditor();
     start.outcome = EditorKeyOutcome(start.kind, index, nav->AdvanceOnEnter() && nav->AdvanceAutoEdit());
     if (start.outcome == '?') return start;
     start.checked = true;

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "tests/ui_grid_scenarios/raising_events.h"
+#include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
 
 namespace ui::scenarios {
@@ -192,6 +193,23 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
         if (step.c >= 0) fire.c = step.c;
         scenario.actions.insert(scenario.actions.begin() + after++, fire);
       }
+    }
+  }
+  // Then edits opened by F2 at a few points, each followed by keys the grid handles while editing, so that
+  // every editor kind meets them.
+  for (int n = draw.Chance(60) ? draw.Between(1, 4) : 0; n > 0; --n) {
+    int at = draw.Between(0, static_cast<int>(scenario.actions.size()));
+    Action open;
+    open.kind = Act::Key;
+    open.a = ScenarioKeyIndex(VK_F2, false);
+    scenario.actions.insert(scenario.actions.begin() + at++, open);
+    for (int k = draw.Between(1, 3); k > 0; --k) {
+      const EditorKey& key = kEditorKeys[static_cast<size_t>(draw.Between(0, EditorKeyCount() - 1))];
+      Action press;
+      press.kind = Act::Key;
+      press.a = ScenarioKeyIndex(key.key, key.ctrl);
+      press.b = key.shift ? 1 : 0;
+      scenario.actions.insert(scenario.actions.begin() + at++, press);
     }
   }
   return scenario;

@@ -29,6 +29,12 @@ inline constexpr ScenarioKey kScenarioKeys[] = {
     {VK_END, true, "Ctrl+End"},   {VK_F4, false, "F4"},        {VK_HOME, true, "Ctrl+Home"},
 };
 inline constexpr int KeyCount() { return static_cast<int>(std::size(kScenarioKeys)); }
+inline constexpr int ScenarioKeyIndex(WORD key, bool ctrl) {
+  for (int i = 0; i < KeyCount(); ++i) {
+    if (kScenarioKeys[i].key == key && kScenarioKeys[i].ctrl == ctrl) return i;
+  }
+  return 0;
+}
 
 // How the model knows what an editor kind stores for typed text.
 enum class TypedRule {
