@@ -1,7 +1,7 @@
 // Every editor kind against every key the grid handles while a cell is edited: Enter, Tab and Shift+Tab, the
-// arrows, Escape, the page keys, Home and End, pressed as a user presses them (a key-down and key-up posted
-// to the focused window and dispatched by the message loop, which makes the characters), with advancing on
-// Enter off and on, and Enter in the last cell with appending allowed and refused.
+// arrows, Escape, the page keys, Home, End, Ctrl+Home and Ctrl+End, pressed as a user presses them (a key-down
+// and key-up posted to the focused window and dispatched by the message loop, which makes the characters), with
+// advancing on Enter off and on, and Enter in the last cell with appending allowed and refused.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -22,16 +22,19 @@ struct PressedKey {
   WORD key;
   bool shift;
   const char* name;
+  bool ctrl = false;
 };
 
 constexpr PressedKey kKeys[] = {
     {VK_RETURN, false, "Enter"}, {VK_TAB, false, "Tab"},     {VK_TAB, true, "Shift+Tab"}, {VK_UP, false, "Up"},
     {VK_DOWN, false, "Down"},    {VK_LEFT, false, "Left"},   {VK_RIGHT, false, "Right"},  {VK_ESCAPE, false, "Escape"},
     {VK_PRIOR, false, "PgUp"},   {VK_NEXT, false, "PgDn"},   {VK_HOME, false, "Home"},    {VK_END, false, "End"},
+    {VK_HOME, false, "Ctrl+Home", true}, {VK_END, false, "Ctrl+End", true},
 };
 
 // What a key did, from cell (2, 3) of a 5 x 6 grid with one fixed row and column: "." the cell stayed,
-// "r"/"l" one column right/left, "u"/"d" one row up/down, "U"/"D" the first/last normal row; a trailing "*"
+// "r"/"l" one column right/left, "u"/"d" one row up/down, "U"/"D" the first/last normal row, "F"/"E" the
+// first/last cell of the grid; a trailing "*"
 // when an editor is open afterwards. From the last cell (4, 5) with appending: "+" a row was added and its
 // first cell is current, "f" the first column of the same row.
 struct Family {
@@ -50,38 +53,45 @@ const Family kFamilies[] = {
     {"text editor",
      {edNormal, edNumeric, edPositiveNumeric, edFloat, edPositiveFloat, edCapital, edMixedCase, edPassword,
       edLowerCase, edUpperCase, edValidChars},
-     true, ". r* l* u d .* .* . U D .* .*", "r* r* l* u d .* .* . U D .* .*", "+*", "f*"},
+     true, ". r* l* u d .* .* . U D .* .* F E", "r* r* l* u d .* .* . U D .* .* F E", "+*", "f*"},
     {"spin", {edSpinEdit, edFloatSpinEdit, edTimeSpinEdit, edDateSpinEdit}, true,
-     ". r* l* .* .* .* .* . .* .* .* .*", "r* r* l* .* .* .* .* . .* .* .* .*", "+*", "f*"},
-    {"editable combo", {edComboEdit}, true, ". r* l* u d .* .* . . . .* .*", "r* r* l* u* d* .* .* . .* .* .* .*",
+     ". r* l* .* .* .* .* . .* .* .* .* .* .*", "r* r* l* .* .* .* .* . .* .* .* .* .* .*", "+*", "f*"},
+    {"editable combo", {edComboEdit}, true,
+     ". r* l* u d .* .* . . . .* .* .* .*", "r* r* l* u* d* .* .* . .* .* .* .* .* .*",
      "+*", "f*"},
-    {"list combo", {edComboList}, true, ". r* l* .* .* l r . .* .* .* .*", "r* r* l* .* .* l r . .* .* .* .*", "+*",
+    {"list combo", {edComboList}, true,
+     ". r* l* .* .* l r . .* .* .* .* .* .*", "r* r* l* .* .* l r . .* .* .* .* .* .*", "+*",
      "f*"},
     {"edit with button",
      {edEditBtn, edNumericEditBtn, edFloatEditBtn, edUnitEditBtn, edNumericUnitEditBtn, edFloatUnitEditBtn}, true,
-     ". r* l* u d .* .* . . . .* .*", "r* r* l* u d .* .* . . . .* .*", "+*", "f*"},
-    {"push button", {edButton}, true, ".* . . u d l r . .* .* .* .*", ".* . . u d l r . .* .* .* .*", ".*", ".*"},
-    {"check box", {edCheckBox}, true, ". . . u d . . .* . . .* .", "r* . . u d . . .* . . .* .", "+*", "f*"},
-    {"date picker", {edDateEdit, edDateEditUpDown, edTimeEdit}, true, ". r* l* .* .* .* .* . . . .* .",
-     "r* r* l* .* .* .* .* . . . .* .", "+*", "f*"},
-    {"date and time picker", {edDateTimeEdit}, true, ". r* l* .* .* .* .* . .* .* .* .*",
-     "r* r* l* .* .* .* .* . .* .* .* .*", "+*", "f*"},
+     ". r* l* u d .* .* . . . .* .* .* .*", "r* r* l* u d .* .* . . . .* .* .* .*", "+*", "f*"},
+    {"push button", {edButton}, true,
+     ".* . . u d l r . .* .* .* .* .* .*", ".* . . u d l r . .* .* .* .* .* .*", ".*", ".*"},
+    {"check box", {edCheckBox}, true, ". . . u d . . .* . . .* . .* .", "r* . . u d . . .* . . .* . .* .", "+*", "f*"},
+    {"date picker", {edDateEdit, edDateEditUpDown, edTimeEdit}, true, ". r* l* .* .* .* .* . . . .* . .* .",
+     "r* r* l* .* .* .* .* . . . .* . .* .", "+*", "f*"},
+    {"date and time picker", {edDateTimeEdit}, true, ". r* l* .* .* .* .* . .* .* .* .* .* .*",
+     "r* r* l* .* .* .* .* . .* .* .* .* .* .*", "+*", "f*"},
     // Without word wrap Up and Down leave the rich-text editor; Enter makes a new line.
-    {"rich text", {edRichEdit}, false, ".* . . u d .* .* .* .* .* .* .*", ".* . . u d .* .* .* .* .* .* .*", ".*",
+    {"rich text", {edRichEdit}, false,
+     ".* . . u d .* .* .* .* .* .* .* .* .*", ".* . . u d .* .* .* .* .* .* .* .* .*", ".*",
      ".*"},
-    {"unicode edit", {edUniEdit, edUniEditBtn}, true, ". r* l* u d .* .* . .* .* .* .*",
-     "r* r* l* u d .* .* . .* .* .* .*", "+*", "f*"},
-    {"unicode memo", {edUniMemo}, true, ".* r* l* .* .* .* .* . .* .* .* .*", ".* r* l* .* .* .* .* . .* .* .* .*",
+    {"unicode edit", {edUniEdit, edUniEditBtn}, true, ". r* l* u d .* .* . .* .* .* .* .* .*",
+     "r* r* l* u d .* .* . .* .* .* .* .* .*", "+*", "f*"},
+    {"unicode memo", {edUniMemo}, true,
+     ".* r* l* .* .* .* .* . .* .* .* .* .* .*", ".* r* l* .* .* .* .* . .* .* .* .* .* .*",
      ".*", ".*"},
-    {"unicode combo", {edUniComboEdit}, true, ". r l u d .* .* . . . .* .", "r* r l u d .* .* . . . .* .", "+*", "f*"},
-    {"unicode list combo", {edUniComboList}, true, ". r l .* .* l r . .* .* .* .*", "r* r l .* .* l r . .* .* .* .*",
+    {"unicode combo", {edUniComboEdit}, true,
+     ". r l u d .* .* . . . .* . .* .", "r* r l u d .* .* . . . .* . .* .", "+*", "f*"},
+    {"unicode list combo", {edUniComboList}, true,
+     ". r l .* .* l r . .* .* .* .* .* .*", "r* r l .* .* l r . .* .* .* .* .* .*",
      "+*", "f*"},
     {"drop-down",
      {edTrackbarDropDown, edMemoDropDown, edCalculatorDropDown, edTimePickerDropDown, edDetailDropDown,
       edGridDropDown, edImagePickerDropDown, edVxGridDropDown},
-     true, ". r* l* u d .* .* . . . .* .*", "r* r* l* u* d* .* .* . .* .* .* .*", "+*", "f*"},
-    {"colour drop-down", {edColorPickerDropDown}, true, ". r* l* u d .* .* . . . . .*",
-     "r* r* l* u* d* .* .* . .* .* .* .*", "+*", "f*"},
+     true, ". r* l* u d .* .* . . . .* .* .* .*", "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*"},
+    {"colour drop-down", {edColorPickerDropDown}, true, ". r* l* u d .* .* . . . . .* . .*",
+     "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*"},
 };
 
 std::vector<std::string> Split(const std::string& outcomes) {
@@ -118,10 +128,11 @@ class EditorKeysTest : public ChosenEditorTest {
     BYTE state[256] = {};
     GetKeyboardState(state);
     state[VK_SHIFT] = state[VK_LSHIFT] = key.shift ? 0x80 : 0;
+    state[VK_CONTROL] = state[VK_LCONTROL] = key.ctrl ? 0x80 : 0;
     SetKeyboardState(state);
-    const bool shift = key.shift;
-    fw::ServiceDouble<SHORT(int)> held(fw::KeyState, [shift](int k) -> SHORT {
-      return k == VK_SHIFT && shift ? static_cast<SHORT>(0x8000) : 0;
+    const bool shift = key.shift, ctrl = key.ctrl;
+    fw::ServiceDouble<SHORT(int)> held(fw::KeyState, [shift, ctrl](int k) -> SHORT {
+      return (k == VK_SHIFT && shift) || (k == VK_CONTROL && ctrl) ? static_cast<SHORT>(0x8000) : 0;
     });
     const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key.key, 0)) << 16;
     PostMessageA(GetFocus(), WM_KEYDOWN, key.key, scan | 1);
@@ -129,6 +140,7 @@ class EditorKeysTest : public ChosenEditorTest {
     PostMessageA(GetFocus(), WM_KEYUP, key.key, scan | static_cast<LPARAM>(0xC0000001u));
     Settle();
     state[VK_SHIFT] = state[VK_LSHIFT] = 0;
+    state[VK_CONTROL] = state[VK_LCONTROL] = 0;
     SetKeyboardState(state);
   }
 
@@ -159,6 +171,10 @@ class EditorKeysTest : public ChosenEditorTest {
       where = c == col + 1 ? "r" : c == col - 1 ? "l" : c == 1 ? "f" : "col " + std::to_string(c);
     } else if (c == col) {
       where = r == row - 1 ? "u" : r == row + 1 ? "d" : r == 1 ? "U" : r == 5 ? "D" : "row " + std::to_string(r);
+    } else if (c == 1 && r == 1) {
+      where = "F";
+    } else if (c == 4 && r == 5) {
+      where = "E";
     } else {
       where = "(" + std::to_string(c) + ", " + std::to_string(r) + ")";
     }
