@@ -1081,7 +1081,8 @@ class Run {
         if (start.toCol >= 0 && row <= start.row) throw CheckFailed{what + " went to " + now + ", not a page down"};
         break;
       case 'F':
-        if (start.towardsPlain && (row > start.row || col > start.col || (!moved && (start.row != grid_->FixedRows() || start.col != grid_->FixedCols()))))
+        if (start.towardsPlain && (row > start.row || col > start.col ||
+                                   (!moved && (start.row != grid_->FixedRows() || start.col != grid_->FixedCols()))))
           throw CheckFailed{what + " went to " + now + ", not towards the first cell"};
         break;
       case 'E':

@@ -22,14 +22,15 @@ constexpr char kCtrlX = 24;
 // Bit 6 of the scan code in the key data: the key is on the numeric keypad.
 constexpr LPARAM kKeypadScanBit = 0x40 << 16;
 
-}  // namespace
-
 // The typed character is for the edit it starts: an editor that opens takes it while it opens (a control
 // editor has it posted, the text editor is handed it). A character that opened no editor (a cell the program
-// gives none, a control cell, a refused edit) is dropped, not typed into the next edit F2 or a click opens.
-fw::PairedScope TGridInput::ForgetTypedCharAtEnd() {
-  return fw::PairedScope([this] { q.EditPart().ForgetTypedChar(); });
+// gives none, a control cell, a refused edit) is dropped at the scope's end, not typed into the next edit F2
+// or a click opens.
+fw::PairedScope ForgetTypedCharAtEnd(TVxStringGrid& grid) {
+  return fw::PairedScope([&grid] { grid.EditPart().ForgetTypedChar(); });
 }
+
+}  // namespace
 
 void TGridInput::WMChar(fw::TMessage& Message) {
   if (CurrentCellHasControlTag()) {
@@ -56,7 +57,7 @@ void TGridInput::WMChar(fw::TMessage& Message) {
     // The edit starts with the character the handler leaves; a cleared one starts none.
     if (typed == 0) return;
     q.EditPart().NoteTypedChar(typed);
-    const fw::PairedScope forget = ForgetTypedCharAtEnd();
+    const fw::PairedScope forget = ForgetTypedCharAtEnd(q);
     q.SetOptions(q.Options() + fw::TGridOptions{fw::goEditing});
     if (q.Col() < q.LeftCol() || q.Col() > q.LeftCol() + q.VisibleColCount() || q.Row() < q.TopRow() ||
         q.Row() > q.TopRow() + q.VisibleRowCount()) {
@@ -80,7 +81,7 @@ void TGridInput::WMChar(fw::TMessage& Message) {
   if (q.Options().Contains(fw::goEditing) && ch != VK_TAB && (ch == VK_BACK || static_cast<unsigned char>(ch) > 31)) {
     FireEvent(Completed(), q.OnKeyPress, &q, ch);
     q.EditPart().NoteTypedChar(ch);
-    const fw::PairedScope forget = ForgetTypedCharAtEnd();
+    const fw::PairedScope forget = ForgetTypedCharAtEnd(q);
     if (!controlCell && ch != 0) q.ShowEditorChar(ch);
     return;
   }

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/classes/paired_scope.h"
 #include "framework/controls/control_types.h"
 #include "framework/controls/grid_types.h"
 #include "framework/controls/messages.h"
@@ -128,8 +127,6 @@ class TGridInput {
   bool KeyDownClipboard(WORD key, fw::TShiftState shift);
   void FireKeyDown(WORD key, fw::TShiftState shift);
   bool CurrentCellHasControlTag();
-  // Drops the typed character the grid keeps for the edit typing starts, at the scope's end.
-  fw::PairedScope ForgetTypedCharAtEnd();
   void WrapCursor(WORD key);
   void SkipDisabledRow(WORD key);
 
