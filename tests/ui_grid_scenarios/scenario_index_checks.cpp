@@ -234,7 +234,12 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
     if (r != -1) ReportRow("OnRowMoving", r);
   });
   Chain(grid->OnAutoAddRow, row("OnAutoAddRow"));
-  Chain(grid->OnCanInsertRow, row("OnCanInsertRow"));
+  // The row a new row is inserted at: the current row, or, when every normal row is gone and the current cell
+  // is parked past the rows, the first row after the headers, where the new row goes (the grid's end then).
+  Chain(grid->OnCanInsertRow, [this](int r, auto&&...) {
+    if (r == grid_->RowCount() && grid_->Row() == r) return;
+    ReportRow("OnCanInsertRow", r);
+  });
   Chain(grid->OnRowDisjunctSelect, row("OnRowDisjunctSelect"));
   Chain(grid->OnAutoInsertRow, realRow("OnAutoInsertRow"));
   Chain(grid->OnCanDeleteRow, realRow("OnCanDeleteRow"));
