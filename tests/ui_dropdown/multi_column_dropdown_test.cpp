@@ -201,10 +201,11 @@ TEST_F(MultiColumnDropDownTest, BackspaceDeleteAndEscapeCompleteNothing) {
   list->SetSelStart(2);
   Stroke(edit, VK_DELETE);
   EXPECT_EQ(State(list), (EditState{"Ba", 2, 0, 1}));
-  // Esc takes the row whose lookup text the edit shows (ignoring case); -1 and an empty text without one.
+  // Esc takes the row whose lookup text the edit shows (ignoring case); a text no row holds stays, and the
+  // row with it.
   Stroke(edit, VK_ESCAPE);
-  EXPECT_EQ(State(list).ItemIndex, -1);
-  EXPECT_EQ(list->Text(), "");
+  EXPECT_EQ(State(list).ItemIndex, 1);
+  EXPECT_EQ(list->Text(), "Ba");
   list->SetText("bandana");
   Stroke(edit, VK_ESCAPE);
   EXPECT_EQ(list->ItemIndex(), 2);

@@ -1,6 +1,8 @@
 // Every picker with a value, its list opened and browsed, then cancelled (Esc in the open picker, the program's
 // CloseUp with Cancel, another window activated where that cancels) gives back the value and the text it
-// opened with: also a text the user typed that names no item, no item at all, a colour no item has.
+// opened with: also a text the user typed that names no item, no item at all, a colour no item has. Left
+// without a change (the list opened and closed again by any of its ways, or the closed control left by Esc,
+// Enter, Tab or a click elsewhere) it keeps both as they were.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -58,6 +60,10 @@ struct PickerCase {
   // Moves the value in the open picker as the user does.
   std::function<void(TVxCustomDropDown*)> browse;
   bool cancelsOnDeactivation;
+  // The opening writes the value as the text (the track bar's position): then that is the text kept.
+  bool openingWritesText = false;
+  // Enter in the open picker is a key of its own (the memo's line break), not a closing.
+  bool enterStaysInPicker = false;
 };
 
 template <class T>
@@ -99,7 +105,8 @@ const PickerCase kCases[] = {
        return track;
      },
      [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxTrackBarDropDown*>(c)->Position()); },
-     [](TVxCustomDropDown* c) { KeyTo(static_cast<TVxTrackBarDropDown*>(c)->TrackBar()->Handle(), VK_RIGHT); }, false},
+     [](TVxCustomDropDown* c) { KeyTo(static_cast<TVxTrackBarDropDown*>(c)->TrackBar()->Handle(), VK_RIGHT); }, false,
+     true},
     {"memo",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
        auto* memo = Made<TVxMemoDropDown>(form);
@@ -111,7 +118,8 @@ const PickerCase kCases[] = {
        auto* memo = static_cast<TVxMemoDropDown*>(c);
        return memo->DroppedDown() ? memo->Memo()->Lines()->Text() : memo->MemoText()->Text();
      },
-     [](TVxCustomDropDown* c) { Chars(static_cast<TVxMemoDropDown*>(c)->Memo()->Handle(), "x"); }, false},
+     [](TVxCustomDropDown* c) { Chars(static_cast<TVxMemoDropDown*>(c)->Memo()->Handle(), "x"); }, false, false,
+     true},
     {"time picker",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
        auto* time = Made<TVxTimePickerDropDown>(form);
@@ -206,6 +214,36 @@ TEST_F(PickerCancelTest, ACancelGivesBackTheValueAndTheTextTheListOpenedWith) {
         case Cancel::Deactivation: Deactivate(); break;
       }
       ProcessMessages();
+      EXPECT_FALSE(control->DroppedDown());
+      EXPECT_EQ(control->Text(), text);
+      EXPECT_EQ(c.value(control), value);
+      control->Free();
+    }
+  }
+}
+
+using PickerLeftUnchangedTest = PickerCancelTest;
+
+TEST_F(PickerLeftUnchangedTest, LeavingWithoutAChangeKeepsTheValueAndTheText) {
+  Form()->Show();
+  OtherControl();
+  ProcessMessages();
+  for (const PickerCase& c : kCases) {
+    for (const LeaveWay& way : kLeaveWays) {
+      if (way.by == LeaveBy::Enter && c.enterStaysInPicker) continue;
+      SCOPED_TRACE(std::string(c.name) + ", " + way.name);
+      SetForegroundWindow(Form()->Handle());
+      TVxCustomDropDown* control = c.make(Form());
+      control->SetFocus();
+      ProcessMessages();
+      std::string text = control->Text();
+      const std::string value = c.value(control);
+      if (way.opens) {
+        PressOnFocus(control, VK_F4);
+        ASSERT_TRUE(control->DroppedDown());
+        if (c.openingWritesText) text = control->Text();
+      }
+      Leave(way, control);
       EXPECT_FALSE(control->DroppedDown());
       EXPECT_EQ(control->Text(), text);
       EXPECT_EQ(c.value(control), value);

@@ -7,13 +7,51 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/edit.h"
 #include "framework/controls/panel.h"
+#include "framework/services/keystate.h"
 #include "tests/ui_dropdown/dropdown_test_support.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_button.h"
 #include "ui/dropdown/base/dropdown_form.h"
 
 namespace ui::testing {
+
+// The ways a user leaves a drop-down without changing anything: its pop-up opened and closed again, or the
+// closed control left.
+enum class LeaveBy {
+  Enter,
+  F4,
+  AltUp,
+  ButtonClick,
+  ProgramCloseUp,
+  OtherControl,
+  OtherWindow,
+  ClosedEscape,
+  ClosedEnter,
+  ClosedTab,
+  ClosedOtherControl
+};
+
+struct LeaveWay {
+  LeaveBy by;
+  const char* name;
+  bool opens;  // the pop-up is opened first (by F4)
+};
+
+inline constexpr LeaveWay kLeaveWays[] = {
+    {LeaveBy::Enter, "Enter in the open pop-up", true},
+    {LeaveBy::F4, "F4 in the open pop-up", true},
+    {LeaveBy::AltUp, "Alt+Up in the open pop-up", true},
+    {LeaveBy::ButtonClick, "a click on the button of the open pop-up", true},
+    {LeaveBy::ProgramCloseUp, "CloseUp(false)", true},
+    {LeaveBy::OtherControl, "a click on another control while open", true},
+    {LeaveBy::OtherWindow, "another window activated while open", true},
+    {LeaveBy::ClosedEscape, "Esc while closed", false},
+    {LeaveBy::ClosedEnter, "Enter while closed", false},
+    {LeaveBy::ClosedTab, "Tab while closed", false},
+    {LeaveBy::ClosedOtherControl, "a click on another control while closed", false},
+};
 
 class PanelPicker : public TVxCustomDropDown {
  public:
@@ -72,6 +110,54 @@ class PopupTest : public DropDownTest {
     ProcessMessages();
     Sleep(300);
   }
+  // A key through the message queue as the keyboard sends it to the focused window (or the control's), Alt
+  // as a system key with the Alt key held meanwhile.
+  void PressOnFocus(TVxCustomDropDown* dropDown, WORD key, bool alt = false) {
+    const auto held = [alt](int k) -> SHORT { return alt && k == VK_MENU ? SHORT(-32768) : SHORT(0); };
+    const fw::ServiceDouble<SHORT(int)> state(fw::KeyState, held);
+    const fw::ServiceDouble<SHORT(int)> now(fw::AsyncKeyState, held);
+    const HWND focus = GetFocus();
+    const HWND window = focus != nullptr ? focus : dropDown->Handle();
+    const LPARAM altBit = alt ? (LPARAM{1} << 29) : 0;
+    PostMessageA(window, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1 | altBit);
+    PostMessageA(window, alt ? WM_SYSKEYUP : WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u) | altBit);
+    ProcessMessages();
+  }
+  // A plain edit on the form beside the drop-down, to click on.
+  fw::TEdit* OtherControl() {
+    if (otherControl_ == nullptr) otherControl_ = Make<fw::TEdit>(fw::TRect{20, 120, 170, 144});
+    return otherControl_;
+  }
+  // Leaves the drop-down without changing anything (the ways that open it expect it opened, by F4).
+  void Leave(const LeaveWay& way, TVxCustomDropDown* dropDown) {
+    switch (way.by) {
+      case LeaveBy::Enter:
+      case LeaveBy::ClosedEnter: PressOnFocus(dropDown, VK_RETURN); break;
+      case LeaveBy::F4: PressOnFocus(dropDown, VK_F4); break;
+      case LeaveBy::AltUp: PressOnFocus(dropDown, VK_UP, true); break;
+      case LeaveBy::ButtonClick: {
+        // The press activates the form first, which takes the activation from the pop-up; the reopening
+        // guard then keeps the click from opening it again.
+        SetForegroundWindow(Form()->Handle());
+        SetActiveWindow(Form()->Handle());
+        const HWND button = dropDown->Button()->Handle();
+        RECT r{};
+        GetClientRect(button, &r);
+        PostClick(button, r.right / 2, r.bottom / 2);
+        break;
+      }
+      case LeaveBy::ProgramCloseUp: dropDown->CloseUp(false); break;
+      case LeaveBy::OtherControl:
+      case LeaveBy::ClosedOtherControl:
+        SetForegroundWindow(Form()->Handle());
+        OtherControl()->SetFocus();
+        break;
+      case LeaveBy::OtherWindow: ActivateOtherForm(); break;
+      case LeaveBy::ClosedEscape: PressOnFocus(dropDown, VK_ESCAPE); break;
+      case LeaveBy::ClosedTab: PressOnFocus(dropDown, VK_TAB); break;
+    }
+    ProcessMessages();
+  }
   // The pop-up window's place and size on the screen.
   static RECT WindowRect(fw::TWinControl* control) {
     RECT r{};
@@ -99,6 +185,7 @@ class PopupTest : public DropDownTest {
 
  private:
   fw::TForm* other_ = nullptr;
+  fw::TEdit* otherControl_ = nullptr;
 };
 
 }  // namespace ui::testing

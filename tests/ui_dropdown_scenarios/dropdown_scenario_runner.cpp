@@ -16,6 +16,7 @@
 #include "tests/ui_dropdown_scenarios/dropdown_scenario_controls.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_form.h"
+#include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/date/vx_date_time_picker.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
@@ -119,6 +120,7 @@ class Run {
     control_->OnDropDown = [this](fw::TObject*, bool&) {
       openingText_ = control_->Text();
       openingValue_ = ValueOf(made_);
+      openUntouched_ = true;
       Called(Handler::DropDown);
     };
     control_->OnDropUp = [this](fw::TObject*, bool) { Called(Handler::DropUp); };
@@ -252,6 +254,18 @@ class Run {
     const bool escape = (a.kind == Act::Close && Pick(a.a, 5) == 1) ||
                         (a.kind == Act::Key && kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] == VK_ESCAPE);
     cancelAsked_ = shownBefore && (escape || (a.kind == Act::Focus && deactivationCancels));
+    // An action that may change the value of the open pop-up: any but opening, closing, a focus change and the
+    // keys that close (Enter, Esc, F4).
+    const WORD key = a.kind == Act::Key ? kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] : 0;
+    const bool closingKey = key == VK_RETURN || key == VK_ESCAPE || key == VK_F4;
+    const bool mayChange = !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || closingKey);
+    if (shownBefore && mayChange) openUntouched_ = false;
+    unchangedExitAsked_ = shownBefore && openUntouched_;
+    // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
+    leftClosed_ = !shownBefore && ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
+                                   (a.kind == Act::Focus && Pick(a.a, 3) != 1));
+    textBefore_ = window_->Text();
+    valueBefore_ = HeldValue();
     // A text the program writes into the open control is no longer the one it opened with; nor is the control
     // the one it opened with once its window was made again.
     if (shownBefore && (a.kind == Act::SetText || a.kind == Act::Recreate)) openingChanged_ = true;
@@ -380,6 +394,7 @@ class Run {
     }
     if (PopupShown()) ++checkedOpen_;
     if (problem.str().empty()) CancelPutBack(problem);
+    if (problem.str().empty()) UnchangedKept(problem);
     if (std::exchange(pickInList_, false) && problem.str().empty() && !PopupShown()) CheckPickedText(made_, problem);
     if (problem.str().empty()) TextAgrees(problem);
     if (problem.str().empty()) FocusSensible(problem);
@@ -439,6 +454,39 @@ class Run {
                 << "\"";
     }
     if (!shown) openingChanged_ = false;
+  }
+
+  // The value beside the text; the calculator's is the number its text names (leaving it writes the number in
+  // its format).
+  std::string HeldValue() const {
+    if (auto* calculator = dynamic_cast<TVxCalculatorDropdown*>(control_))
+      return "number " + std::to_string(calculator->GetFloatValue());
+    return ValueOf(made_);
+  }
+
+  // The open pop-up closed without a change since it opened (not cancelled: an unchanged Enter, F4, the
+  // button, the program's CloseUp, a click elsewhere), or the closed control left by a key or the focus going
+  // elsewhere: the value and the text are those held before.
+  void UnchangedKept(std::ostringstream& problem) {
+    const bool shown = PopupShown();
+    const bool closedUnchanged = std::exchange(unchangedExitAsked_, false) && !shown && control_ != nullptr;
+    const bool left = std::exchange(leftClosed_, false) && !shown;
+    if (closedUnchanged) {
+      const std::string value = ValueOf(made_);
+      if (value != openingValue_)
+        problem << "an unchanged closing left the " << value << ", the pop-up opened with the " << openingValue_;
+      else if (control_->Text() != openingText_)
+        problem << "an unchanged closing left the text \"" << control_->Text() << "\", the pop-up opened with \""
+                << openingText_ << "\"";
+    } else if (left) {
+      const std::string value = HeldValue();
+      const bool numberKept = control_ != nullptr && dynamic_cast<TVxCalculatorDropdown*>(control_) != nullptr;
+      if (value != valueBefore_)
+        problem << "leaving the closed control changed the " << valueBefore_ << " to the " << value;
+      else if (!numberKept && window_->Text() != textBefore_)
+        problem << "leaving the closed control changed the text \"" << textBefore_ << "\" to \"" << window_->Text()
+                << "\"";
+    }
   }
 
   // The focus is on the drop-down, the other edit, a window of the shown pop-up, or outside the form.
@@ -510,6 +558,13 @@ class Run {
   std::string openingText_;
   std::string openingValue_;
   bool openingChanged_ = false;
+  // Nothing that may change the value was done since the pop-up opened; the action closes it so; the action
+  // leaves the closed control, which held this text and value before it.
+  bool openUntouched_ = false;
+  bool unchangedExitAsked_ = false;
+  bool leftClosed_ = false;
+  std::string textBefore_;
+  std::string valueBefore_;
   std::vector<std::string> stray_;
 };
 

@@ -102,6 +102,35 @@ TEST_F(GridDropDownTest, ACancelGivesBackTheTypedTextAndTheValueOfTheOpening) {
   }
 }
 
+TEST_F(GridDropDownTest, LeftWithoutAChangeItKeepsTheTypedTextAndTheValue) {
+  for (const bool items : {true, false}) {
+    for (const TLookupMethod method : {lmLookup, lmNarrowDown}) {
+      for (const LeaveWay& way : kLeaveWays) {
+        SCOPED_TRACE(std::string(items ? "items" : "the program's rows") +
+                     (method == lmLookup ? ", prefix look-up, " : ", narrowing, ") + way.name);
+        SetForegroundWindow(Form()->Handle());
+        auto* list = items ? MakeList() : MakeProgramList();
+        list->SetLookupMethod(method);
+        list->SetItemIndex(1);
+        list->SetFocus();
+        list->SelectAll();
+        Char(list->Handle(), 'z');
+        Char(list->Handle(), 'q');
+        const Value typed = ValueOf(list);
+        ASSERT_EQ(typed.Text, "zq");
+        if (way.opens) {
+          PressOnFocus(list, VK_F4);
+          ASSERT_TRUE(list->DroppedDown());
+        }
+        Leave(way, list);
+        EXPECT_FALSE(list->DroppedDown());
+        EXPECT_EQ(ValueOf(list), typed);
+        list->Free();
+      }
+    }
+  }
+}
+
 TEST_F(GridDropDownTest, TheCurrentItemsRowIsCurrentAgainAfterTheListWasSorted) {
   auto* list = MakeList();
   list->SetItemIndex(0);

@@ -310,6 +310,8 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // the control showed at the opening, also one the user typed, with the remembered text and the modified
   // flag of then. Nothing here.
   virtual void RestoreOpeningValue() {}
+  // The text the control showed as its pop-up last opened.
+  const std::string& OpeningText() const { return openingText_; }
 
   // ---- change reports ----
   // The edit's window is multi-line, which reports no change for text written into it: every write of the
@@ -399,6 +401,9 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   fw::TRect editRect_;
   bool dropDownEnabled_ = false;
   bool droppedDown_ = false;
+  // Set while a WM_KEYDOWN that already opened or closed the pop-up by Alt with Up or Down goes on to the
+  // key events: one key press toggles once.
+  bool altToggled_ = false;
   bool focusDraw_ = true;
   bool forcedShadow_ = false;
   int style_ = 0;

@@ -69,13 +69,8 @@ void TVxCustomDropDown::WndProc(fw::TMessage& Message) {
 
 bool TVxCustomDropDown::KeyDownSwallowed(fw::TMessage& Message) {
   const auto key = static_cast<WORD>(Message.WParam);
-  if (fw::IsKeyDown(VK_MENU) && (key == VK_UP || key == VK_DOWN)) {
-    if (droppedDown_) {
-      HideDropDown(false);
-    } else {
-      ShowDropDown();
-    }
-  }
+  const bool altToggle = fw::IsKeyDown(VK_MENU) && (key == VK_UP || key == VK_DOWN);
+  if (altToggle) ToggleDropDown();
   if (!editorEnabled_ && Enabled()) {
     if (!ReadOnly()) {
       if (key == VK_RETURN) HideDropDown(false);
@@ -87,7 +82,11 @@ bool TVxCustomDropDown::KeyDownSwallowed(fw::TMessage& Message) {
   }
   if (fw::IsKeyDown(VK_CONTROL) && (key == VK_TAB || key == VK_RETURN)) return false;
   if (key == VK_DELETE) SetModifiedFlag(true);
-  fw::TCustomMaskEdit::WndProc(Message);
+  {
+    // The key events see Alt too: they must not toggle the pop-up back.
+    const FlagScope toggled(altToggled_, altToggle);
+    fw::TCustomMaskEdit::WndProc(Message);
+  }
   if (key == VK_DELETE && editType_ == 7) FormatThousands();
   if (key == VK_RETURN) HideDropDown(false);
   if (key == VK_ESCAPE) HideDropDown(true);
@@ -105,7 +104,7 @@ void TVxCustomDropDown::ToggleDropDown() {
 
 void TVxCustomDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
   fw::TCustomMaskEdit::KeyDown(Key, Shift);
-  if (Shift.Contains(fw::ssAlt) && (Key == VK_UP || Key == VK_DOWN)) ToggleDropDown();
+  if (Shift.Contains(fw::ssAlt) && (Key == VK_UP || Key == VK_DOWN) && !altToggled_) ToggleDropDown();
 }
 
 void TVxCustomDropDown::KeyPress(char& Key) {

@@ -123,7 +123,10 @@ void TVxMultiColumnDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
   completion_.KeyDown(Key);
   if (Key == VK_RETURN && completion_.TakeExactEntry(*this, itemIndex_)) Change();
   TVxCustomDropDown::KeyDown(Key, Shift);
-  if (Key == VK_ESCAPE) SetItemIndex(completion_.List().IndexOf(Text()));
+  // Esc takes the item the text names; a text that names none is left as it is, and the value with it.
+  if (Key == VK_ESCAPE) {
+    if (const int named = completion_.List().IndexOf(Text()); named >= 0) SetItemIndex(named);
+  }
 }
 
 void TVxMultiColumnDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {

@@ -315,6 +315,9 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void ScaleColumns();
   void RowSelected(TDisplRow Row);
   void RowPicked();
+  // Accepting the open list at Row changes nothing: Row is the value's, nothing was moved since the opening
+  // and the text is the one it opened with (which may name no row: it stays).
+  bool AcceptsAsOpened(TDisplRow Row);
   // A pick: the entry becomes the value and its text the control's, also when it was the value already.
   void PickEntry(int Entry);
 
@@ -365,6 +368,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   int itemIndex_ = -1;
   TVxColGrid* grid_ = nullptr;
   TDisplRow selectedRow_{-1};
+  // A row was selected in the open list since it opened (by keys, the mouse or a search).
+  bool rowMoved_ = false;
   TLookupCompletion completion_;
   bool rowSelect_ = true;
   std::unique_ptr<TSearchFooter> searchFooter_;

@@ -83,10 +83,13 @@ void TCustomVxGridDropDown::BeforeDropDown() {
       grid.SetFixedRows(1);
       grid.FillFromItems(items_.get());
     } else {
-      // The row the text names, when a narrowing shows it; else the first row shown.
+      // The row the text names, when a narrowing shows it; else the value's row; else the first row shown.
       const TDisplRow found = RowOfEntry(PrefixSearch(Text()));
+      const TDisplRow value = RowOfEntry(itemIndex_);
       if (ShowsEntry(found)) {
         grid.SetRow(found.Index());
+      } else if (ShowsEntry(value)) {
+        grid.SetRow(value.Index());
       } else if (grid.FixedRows() < grid.RowCount()) {
         grid.SetRow(grid.FixedRows());
       }
@@ -172,8 +175,9 @@ void TCustomVxGridDropDown::ShowDropDown() {
   }
   grid.SetTabStop(true);
   if (grid.CanFocus()) grid.SetFocus();
-  // The list starts at the value's row: accepting it without a move keeps the value.
+  // The list starts at the value's row: accepting it without a move keeps the value, and the text with it.
   selectedRow_ = TDisplRow{grid.Row()};
+  rowMoved_ = false;
 }
 
 void TCustomVxGridDropDown::SizeDropDownForm() {
@@ -194,6 +198,7 @@ void TCustomVxGridDropDown::ScaleColumns() {
 void TCustomVxGridDropDown::RowSelected(TDisplRow Row) {
   selectedRow_ = Row;
   if (grid_ == nullptr || grid_->WheelFlag() || opening_ || headerSorting_) return;
+  rowMoved_ = true;
   if (useItems_) {
     SetItemIndex(ItemOfRow(Row));
     return;
@@ -206,10 +211,15 @@ void TCustomVxGridDropDown::RowPicked() {
   {
     // A pick closes the list also when a change handler raises on the way: the picked row is the value.
     const fw::PairedScope close([this] { HideDropDown(false); });
-    if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(TDisplRow{grid_->Row()}))
+    if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(TDisplRow{grid_->Row()}) &&
+        !AcceptsAsOpened(TDisplRow{grid_->Row()}))
       PickEntry(EntryOfRow(TDisplRow{grid_->Row()}));
   }
   dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
+}
+
+bool TCustomVxGridDropDown::AcceptsAsOpened(TDisplRow Row) {
+  return !rowMoved_ && EntryOfRow(Row) == itemIndex_ && Text() == OpeningText();
 }
 
 void TCustomVxGridDropDown::PickEntry(int Entry) {
@@ -227,7 +237,9 @@ void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
     if (Cancel) {
       SetItemIndex(oldItemIndex_);
     } else {
-      if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(selectedRow_)) PickEntry(EntryOfRow(selectedRow_));
+      if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(selectedRow_) &&
+          !AcceptsAsOpened(selectedRow_))
+        PickEntry(EntryOfRow(selectedRow_));
       oldItemIndex_ = itemIndex_;
     }
   }

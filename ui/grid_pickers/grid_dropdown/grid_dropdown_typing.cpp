@@ -182,7 +182,10 @@ void TCustomVxGridDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_RETURN && completion_.TakeExactEntry(*this, itemIndex_)) Change();
   if (Key == VK_ESCAPE || MoveKey(Key)) lookupEntry_.clear();
   TVxCustomDropDown::KeyDown(Key, Shift);
-  if (Key == VK_ESCAPE) SetItemIndex(completion_.List().IndexOf(Text()));
+  // Esc takes the item the text names; a text that names none is left as it is, and the value with it.
+  if (Key == VK_ESCAPE) {
+    if (const int named = completion_.List().IndexOf(Text()); named >= 0) SetItemIndex(named);
+  }
 }
 
 void TCustomVxGridDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {
