@@ -18,6 +18,9 @@
 #include "tests/ui_grid/g85_mouse_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "ui/grid/edit/edit_link.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/settings/floating_footer.h"
+#include "ui/grid/windows/footer_panel.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -178,6 +181,68 @@ TEST_F(HiddenColumnEventsTest, TheCellUnderTheMouseIsAskedAboutByItsRealColumn) 
   grid_->Perform(fw::CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
   ProcessMessages();
   EXPECT_EQ(Logged(), (std::set<std::string>{"cursor 4", "can click 4", "hint 4"}));
+}
+
+// A press that a cell's own button or expand button takes, and one on a selected cell that may start a drag,
+// each report the click on the real column.
+TEST_F(HiddenColumnEventsTest, APressOnACellButtonOrOneThatMayStartADragNamesTheRealColumn) {
+  enum class Pressed { Button, Expand, Drag };
+  const struct {
+    const char* Name;
+    Pressed What;
+  } cases[] = {{"cell button", Pressed::Button}, {"expand button", Pressed::Expand}, {"drag start", Pressed::Drag}};
+  constexpr int kRow = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    events_.clear();
+    grid_->RemoveCellGraphic(kRealCol, kRow);
+    grid_->MoveToCell(1, 1);
+    grid_->OnClickCell = [this](fw::TObject*, int, int ACol) { Log("click", ACol); };
+    grid_->OnButtonClick = [this](fw::TObject*, int ACol, int) { Log("button", ACol); };
+    grid_->OnExpandClick = [this](fw::TObject*, int ACol, int, bool) { Log("expand", ACol); };
+    fw::TPoint at = Mid(grid_, kShownCol, kRow);
+    if (c.What == Pressed::Drag) {
+      grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
+      grid_->DragDropSettings()->OleDropSource = true;
+      grid_->MoveToCell(kShownCol, kRow);
+    } else {
+      TCellGraphic* graphic = grid_->CreateCellGraphic(kRealCol, kRow);
+      graphic->CellType = c.What == Pressed::Button ? ctButton : ctExpand;
+      graphic->CellIndex = grid_->RowHeights(kRow);
+      graphic->CellAngle = grid_->RowHeights(kRow);
+      graphic->CellText = "Go";
+      graphic->CellHAlign = haFull;
+      graphic->CellVAlign = vaFull;
+      if (c.What == Pressed::Expand) {
+        const fw::TRect button = grid_->GetExpandRect(kRealCol, kRow);
+        at = fw::TPoint{(button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2};
+      }
+    }
+    Click(grid_, at.X, at.Y);
+    ProcessMessages();
+    EXPECT_EQ(Logged("click"), std::set<int>{kRealCol});
+    if (c.What == Pressed::Button) {
+      EXPECT_EQ(Logged("button"), std::set<int>{kRealCol});
+    }
+    if (c.What == Pressed::Expand) {
+      EXPECT_EQ(Logged("expand"), std::set<int>{kRealCol});
+    }
+  }
+}
+
+// The footer row hands each scrolling cell it paints to the application by the cell's real column.
+TEST_F(HiddenColumnEventsTest, TheFooterRowPaintsEachScrollingCellByItsRealColumn) {
+  TFloatingFooter* footer = grid_->FloatingFooter();
+  footer->SetFooterStyle(fsFixedLastRow);
+  footer->SetVisible(true);
+  std::set<int> painted;
+  grid_->OnFooterPaint = [&painted](fw::TObject*, int ACol, fw::TCanvas*, const fw::TRect&) { painted.insert(ACol); };
+  TFooterPanel* panel = grid_->FooterPanel();
+  ASSERT_NE(panel, nullptr);
+  RedrawWindow(panel->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ProcessMessages();
+  // Real column 1 is hidden: the scrolling cells shown are real columns 2 to 5.
+  EXPECT_EQ(painted, (std::set<int>{2, 3, 4, 5}));
 }
 
 // The application's own editor: a combo box, in place.
