@@ -121,6 +121,7 @@ void TVxStringGrid::HideRows(int first, int last) {
     item->SetLevel(0);
   }
   if (control != nullptr) control->SetVisible(false);
+  if (RowCount() - added - FixedFooters() <= TBaseGrid::FixedRows()) model_->HoldHeaderRows();
   RemoveRowsInternal(shownAt, added, false);
   UpdateCellControls(false);
 }
@@ -164,6 +165,9 @@ void TVxStringGrid::UnhideRows(int first, int last) {
     }
   }
   modifiedBack.Close();
+  // Normal rows are back: the header rows held fixed while none was shown go back to the program's setting,
+  // unless a filter level still holds them.
+  if (hideLevel_ == 0) model_->EndFilterHeaderRows();
   UpdateCellControls(false);
 }
 
@@ -212,6 +216,11 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   model_->PermuteRowCells(TDisplRow{0}, order);
   for (int row = to; row < oldCount; ++row) model_->EmptyRowSlots(TDisplRow{row});
   rowsPlacedByCaller_ = true;
+  // The header rows are remembered as the program asked for them, for the level's end: while every normal row
+  // is gone the framework counts one of them fewer, and giving that count back when the level closes would make
+  // the last header row a normal row, which the next filter then tests and may hide.
+  model_->KeepFilterHeaderRows(HeaderRowsKept());
+  if (oldCount - rows.Count() - FixedFooters() <= TBaseGrid::FixedRows()) model_->HoldHeaderRows();
   SetRowCount(oldCount - rows.Count());
   SetAllRowHeights(keptHeights);
   UpdateCellControls(false);
