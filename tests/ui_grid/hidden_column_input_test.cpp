@@ -179,8 +179,13 @@ TEST_F(HiddenColumnInputTest, AHeaderCellEditedInPlaceIsAskedAndReportedByItsRea
   grid_->OnEditChange = [this](fw::TObject*, int ACol, int ARow, const std::string& Value) {
     events_.push_back(At(ACol, ARow) + " " + Value);
   };
+  std::vector<std::string> editorAsked;
+  grid_->OnFixedEdit = [&editorAsked](fw::TObject*, int ACol, int ARow, TGridFixedCellEditor&, fw::TStringList*) {
+    editorAsked.push_back(At(ACol, ARow));
+  };
   const fw::TRect header = grid_->CellRect(kShownCol, 0);
   ClickAt(fw::TPoint{(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2});
+  EXPECT_EQ(editorAsked, std::vector<std::string>{"4,0"}) << "the header cell's editor kind is asked by its real column";
   ASSERT_FALSE(asked_.empty());
   for (int col : asked_) EXPECT_EQ(col, kRealCol) << "the header cell's edit permission is asked of its real column";
   Type(L"x");
