@@ -17,7 +17,10 @@
 #include "framework/services/cursorpos.h"
 #include "tests/ui_grid/g85_mouse_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
+#include "framework/rtl/datetime.h"
+#include "ui/grid/edit/asg_spin_button.h"
 #include "ui/grid/edit/edit_link.h"
+#include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/settings/floating_footer.h"
 #include "ui/grid/windows/footer_panel.h"
@@ -181,6 +184,40 @@ TEST_F(HiddenColumnEventsTest, TheCellUnderTheMouseIsAskedAboutByItsRealColumn) 
   grid_->Perform(fw::CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
   ProcessMessages();
   EXPECT_EQ(Logged(), (std::set<std::string>{"cursor 4", "can click 4", "hint 4"}));
+}
+
+// A spin editor's up and down buttons, pressed and let go, report the step on the real column, whatever the
+// spin's kind.
+TEST_F(HiddenColumnEventsTest, TheSpinButtonsOfEverySpinKindNameTheRealColumn) {
+  grid_->OnSpinClick = [this](fw::TObject*, int ACol, int, int, bool) { Log("spin", ACol); };
+  grid_->OnFloatSpinClick = [this](fw::TObject*, int ACol, int, double, bool) { Log("spin", ACol); };
+  grid_->OnDateSpinClick = [this](fw::TObject*, int ACol, int, fw::TDateTime, bool) { Log("spin", ACol); };
+  grid_->OnTimeSpinClick = [this](fw::TObject*, int ACol, int, fw::TDateTime, bool) { Log("spin", ACol); };
+  const struct {
+    const char* Name;
+    TEditorType Kind;
+    std::string Text;
+  } kinds[] = {{"whole numbers", edSpinEdit, "4"},
+               {"floats", edFloatSpinEdit, "4.5"},
+               {"dates", edDateSpinEdit, fw::DateToStr(fw::EncodeDate(2026, 3, 15))},
+               {"times", edTimeSpinEdit, fw::TimeToStr(fw::EncodeTime(10, 30, 0, 0))}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.Name);
+    events_.clear();
+    grid_->SetCells(kRealCol, 2, kind.Text);
+    Open(kind.Kind, OpenBy::Key, kShownCol, 2);
+    TGridSpin* spin = grid_->GetSpinEditor();
+    ASSERT_TRUE(spin->Visible());
+    TAsgSpinButton* pair = spin->Button();
+    for (TVxTimerSpeedButton* button : {pair->UpButton(), pair->DownButton()}) {
+      const LPARAM at = MAKELPARAM(button->Left() + button->Width() / 2, button->Top() + button->Height() / 2);
+      SendMessageA(pair->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      SendMessageA(pair->Handle(), WM_LBUTTONUP, 0, at);
+    }
+    ProcessMessages();
+    EXPECT_EQ(Logged("spin"), std::set<int>{kRealCol});
+    grid_->HideCellEditor();
+  }
 }
 
 // A press that a cell's own button or expand button takes, and one on a selected cell that may start a drag,
