@@ -205,10 +205,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
   // level open would be undone again by the next one. The first exception gets through at the end.
   THeldException held;
   if (value != filterActive_) {
-    // An open editor writes its value back before rows leave or come back: its cell would be another row's.
-    // As before a sort, a check its cell never came to ends with it.
-    HideCellEditor();
-    DropClosedEditValidation();
+    model_->EndEditBeforeRowsChange();
     filterActive_ = value;
     if (value) {
       {
@@ -259,6 +256,11 @@ const TFilterCondition* TGridModel::RunCondition(int item) const {
   return filterRunConditions_ != nullptr && item >= 0 && at < filterRunConditions_->size()
              ? (*filterRunConditions_)[at].get()
              : nullptr;
+}
+
+void TGridModel::EndEditBeforeRowsChange() {
+  q.HideCellEditor();
+  q.DropClosedEditValidation();
 }
 
 void TGridModel::HoldHeaderRows() {
