@@ -1920,6 +1920,10 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share ---------------------------------------------------------------------
+  // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
+  // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
+  // check its cell never came to ends with it.
+  void EndEditBeforeRowsChange();
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;

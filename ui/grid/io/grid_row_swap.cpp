@@ -6,13 +6,12 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/drag_drop_settings.h"
-#include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
 
 void TVxStringGrid::SwapRows(int row1, int row2) {
-  model_->EndEditBeforeRowsChange();
+  EndEditBeforeRowsChange();
   if (row1 >= 0 && row2 >= 0 && row1 < rowIndexes_->Count() && row2 < rowIndexes_->Count()) {
     const std::int32_t index1 = rowIndexes_->GetItem(row1);
     rowIndexes_->SetItem(row1, rowIndexes_->GetItem(row2));

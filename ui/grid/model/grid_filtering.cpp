@@ -205,7 +205,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
   // level open would be undone again by the next one. The first exception gets through at the end.
   THeldException held;
   if (value != filterActive_) {
-    model_->EndEditBeforeRowsChange();
+    EndEditBeforeRowsChange();
     filterActive_ = value;
     if (value) {
       {
@@ -256,11 +256,6 @@ const TFilterCondition* TGridModel::RunCondition(int item) const {
   return filterRunConditions_ != nullptr && item >= 0 && at < filterRunConditions_->size()
              ? (*filterRunConditions_)[at].get()
              : nullptr;
-}
-
-void TGridModel::EndEditBeforeRowsChange() {
-  q.HideCellEditor();
-  q.DropClosedEditValidation();
 }
 
 void TGridModel::HoldHeaderRows() {

@@ -89,8 +89,13 @@ bool TVxStringGrid::IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) 
   return list->HasValue(row);
 }
 
+void TVxStringGrid::EndEditBeforeRowsChange() {
+  HideCellEditor();
+  DropClosedEditValidation();
+}
+
 void TVxStringGrid::HideRows(int first, int last) {
-  model_->EndEditBeforeRowsChange();
+  EndEditBeforeRowsChange();
   int already = 0;
   int place = 0;
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
@@ -128,7 +133,7 @@ void TVxStringGrid::HideRows(int first, int last) {
 }
 
 void TVxStringGrid::UnhideRows(int first, int last) {
-  model_->EndEditBeforeRowsChange();
+  EndEditBeforeRowsChange();
   const bool modifiedShown = ShowModified()->Enabled();
   ShowModified()->SetEnabled(false);
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
@@ -174,7 +179,7 @@ void TVxStringGrid::UnhideRows(int first, int last) {
 }
 
 void TVxStringGrid::HideRowList(const TIntList& rows) {
-  model_->EndEditBeforeRowsChange();
+  EndEditBeforeRowsChange();
   // One repaint at the end, not one per row moved.
   const fw::PairedScope update = UpdateLock();
   const int oldCount = RowCount();
@@ -232,7 +237,7 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
 void TVxStringGrid::UnhideLastLevel() {
   // Without an open level there is nothing to undo (the store's level-0 rows belong to node contraction).
   if (hideLevel_ <= 0) return;
-  model_->EndEditBeforeRowsChange();
+  EndEditBeforeRowsChange();
   // The level comes back whole whatever a handler of the moves does (the top row's change, the selection's):
   // rows shown again while their entries stayed in the store would hold each cell object twice. The first
   // exception gets through once the store is in step with the grid.

@@ -115,10 +115,6 @@ class TGridModel {
   void NarrowDownCondition(const std::string& text, std::optional<TRealCol> column);
   // The condition chosen in the filter list for the column, stored and (with AutoFilterUpdate) applied.
   void ApplyFilterChoice(TRealCol col, const std::string& condition);
-  // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
-  // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
-  // check its cell never came to ends with it.
-  void EndEditBeforeRowsChange();
   // Hidden rows about to leave no normal row (a filter, a narrowing, the program's hiding): FixedRowAlways is
   // switched on for the while, so the framework keeps the header rows fixed instead of making the last of them
   // a normal row that typing rewrites and Delete removes. A grid without header rows has none to keep.
