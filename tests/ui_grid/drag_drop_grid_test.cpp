@@ -394,6 +394,34 @@ TEST_F(DragDropGridTest, LinksAndRichTextGoIntoTheCellUnlessRefused) {
   EXPECT_EQ(grid_->Cells(1, 1), "{\\rtf1 x}");
 }
 
+// While every normal row is hidden and the header row is kept alone, nothing dropped on the header lands there,
+// text, a link or rich text alike: the column titles stay, and the hidden rows come back holding their own texts.
+TEST_F(DragDropGridTest, ADropOnTheHeaderRowLeftAloneLeavesTheTitlesWhateverIsDropped) {
+  const struct {
+    const char* Name;
+    void (*Drop)(TGridDropTarget* target, fw::TPoint at);
+  } drops[] = {
+      {"text", [](TGridDropTarget* t, fw::TPoint at) { t->DropText(at, "dropped"); }},
+      {"link", [](TGridDropTarget* t, fw::TPoint at) { t->DropLink(at, "http://example.org"); }},
+      {"rich text", [](TGridDropTarget* t, fw::TPoint at) { t->DropRichText(at, "{\\rtf1 x}"); }},
+  };
+  for (const auto& drop : drops) {
+    SCOPED_TRACE(drop.Name);
+    grid_->SetFixedRowAlways(false);
+    grid_->SetRowCount(4);
+    FillColumn(1, "c");
+    grid_->SetCells(1, 0, "Title");
+    grid_->HideRows(1, 3);
+    ASSERT_EQ(grid_->RowCount(), 1);
+    drop.Drop(target_, CellPoint(1, 0));
+    EXPECT_EQ(grid_->Cells(1, 0), "Title");
+    EXPECT_EQ(grid_->RowCount(), 1);
+    grid_->UnhideRows(1, 3);
+    ASSERT_EQ(grid_->RowCount(), 4);
+    for (int row = 1; row < 4; ++row) EXPECT_EQ(grid_->Cells(1, row), "c" + std::to_string(row));
+  }
+}
+
 // With a column hidden before it, the shown cell under the point takes the text, not the cell of the store at
 // the shown column's index.
 TEST_F(DragDropGridTest, ALinkDroppedRightOfAHiddenColumnGoesIntoTheShownCell) {

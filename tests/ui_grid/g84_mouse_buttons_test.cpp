@@ -187,7 +187,7 @@ TEST_F(MouseButtonsTest, ExpandButtonIsPressedWithCaptureAndSwallowsDoubleClicks
     SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, onButton);
     EXPECT_EQ(GetCapture(), grid_->Handle());
     EXPECT_TRUE(expand->CellBoolean);
-    EXPECT_EQ(cellClicks, std::vector<std::string>{std::to_string(shown) + ",2"});
+    EXPECT_EQ(cellClicks, std::vector<std::string>{"3,2"});  // the real column
     SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, onButton);
     ReleaseCapture();
 

@@ -200,18 +200,30 @@ TEST_F(FilterTest, SwitchingOffAFilterWhoseRowsWereRemovedRepaintsOnlyRowsTheGri
   EXPECT_EQ(Shown(grid), (std::vector<std::string>{"Apple", "cherry", "$12", "12 kg", "apple pie"}));
 }
 
-// A program's filter that leaves no normal row, without FixedRowAlways: the header row stays a header (typing
-// leaves its titles, Delete leaves the row), whichever way the filter comes, and FixedRowAlways is the program's
-// own again once the filter is off.
+// A program's filter or hiding that leaves no normal row, without FixedRowAlways: the header row stays a header
+// (typing leaves its titles, Delete leaves the row), whichever way the rows go, and FixedRowAlways is the
+// program's own again once they are back (NarrowDown switches it on for good).
 TEST_F(FilterTest, AFilterHidingEveryRowKeepsTheHeaderRowFixed) {
   const struct {
     const char* name;
     void (*on)(TVxStringGrid*);
     void (*off)(TVxStringGrid*);
+    bool fixedRowAlwaysAfter = false;
   } entries[] = {
       {"FilterActive", [](TVxStringGrid* g) { g->SetFilterActive(true); },
        [](TVxStringGrid* g) { g->SetFilterActive(false); }},
       {"ApplyFilter", [](TVxStringGrid* g) { g->ApplyFilter(); }, [](TVxStringGrid* g) { g->RemoveLastFilter(); }},
+      {"NarrowDown", [](TVxStringGrid* g) { g->NarrowDown("no such name", 1); },
+       [](TVxStringGrid* g) { g->RemoveAllFilters(); }, true},
+      {"HideRows", [](TVxStringGrid* g) { g->HideRows(1, static_cast<int>(kNames.size())); },
+       [](TVxStringGrid* g) { g->UnhideRows(1, static_cast<int>(kNames.size())); }},
+      {"HideRowList",
+       [](TVxStringGrid* g) {
+         TIntList rows(0, 0);
+         for (int row = 1; row <= static_cast<int>(kNames.size()); ++row) rows.Add(row);
+         g->HideRowList(rows);
+       },
+       [](TVxStringGrid* g) { g->RemoveAllFilters(); }},
   };
   for (const auto& entry : entries) {
     SCOPED_TRACE(entry.name);
@@ -240,7 +252,7 @@ TEST_F(FilterTest, AFilterHidingEveryRowKeepsTheHeaderRowFixed) {
     EXPECT_EQ(grid->Cells(1, 0), "Name");
     EXPECT_EQ(grid->FixedRows(), 1);
     EXPECT_EQ(Shown(grid), kNames);
-    EXPECT_FALSE(grid->FixedRowAlways());
+    EXPECT_EQ(grid->FixedRowAlways(), entry.fixedRowAlwaysAfter);
     grid->Free();
   }
 }

@@ -17,7 +17,13 @@
 #include "framework/services/cursorpos.h"
 #include "tests/ui_grid/g85_mouse_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
+#include "framework/rtl/datetime.h"
+#include "ui/grid/edit/asg_spin_button.h"
 #include "ui/grid/edit/edit_link.h"
+#include "ui/grid/edit/grid_spin.h"
+#include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/settings/floating_footer.h"
+#include "ui/grid/windows/footer_panel.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
@@ -178,6 +184,102 @@ TEST_F(HiddenColumnEventsTest, TheCellUnderTheMouseIsAskedAboutByItsRealColumn) 
   grid_->Perform(fw::CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&info));
   ProcessMessages();
   EXPECT_EQ(Logged(), (std::set<std::string>{"cursor 4", "can click 4", "hint 4"}));
+}
+
+// A spin editor's up and down buttons, pressed and let go, report the step on the real column, whatever the
+// spin's kind.
+TEST_F(HiddenColumnEventsTest, TheSpinButtonsOfEverySpinKindNameTheRealColumn) {
+  grid_->OnSpinClick = [this](fw::TObject*, int ACol, int, int, bool) { Log("spin", ACol); };
+  grid_->OnFloatSpinClick = [this](fw::TObject*, int ACol, int, double, bool) { Log("spin", ACol); };
+  grid_->OnDateSpinClick = [this](fw::TObject*, int ACol, int, fw::TDateTime, bool) { Log("spin", ACol); };
+  grid_->OnTimeSpinClick = [this](fw::TObject*, int ACol, int, fw::TDateTime, bool) { Log("spin", ACol); };
+  const struct {
+    const char* Name;
+    TEditorType Kind;
+    std::string Text;
+  } kinds[] = {{"whole numbers", edSpinEdit, "4"},
+               {"floats", edFloatSpinEdit, "4.5"},
+               {"dates", edDateSpinEdit, fw::DateToStr(fw::EncodeDate(2026, 3, 15))},
+               {"times", edTimeSpinEdit, fw::TimeToStr(fw::EncodeTime(10, 30, 0, 0))}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.Name);
+    events_.clear();
+    grid_->SetCells(kRealCol, 2, kind.Text);
+    Open(kind.Kind, OpenBy::Key, kShownCol, 2);
+    TGridSpin* spin = grid_->GetSpinEditor();
+    ASSERT_TRUE(spin->Visible());
+    TAsgSpinButton* pair = spin->Button();
+    for (TVxTimerSpeedButton* button : {pair->UpButton(), pair->DownButton()}) {
+      const LPARAM at = MAKELPARAM(button->Left() + button->Width() / 2, button->Top() + button->Height() / 2);
+      SendMessageA(pair->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      SendMessageA(pair->Handle(), WM_LBUTTONUP, 0, at);
+    }
+    ProcessMessages();
+    EXPECT_EQ(Logged("spin"), std::set<int>{kRealCol});
+    grid_->HideCellEditor();
+  }
+}
+
+// A press that a cell's own button or expand button takes, and one on a selected cell that may start a drag,
+// each report the click on the real column.
+TEST_F(HiddenColumnEventsTest, APressOnACellButtonOrOneThatMayStartADragNamesTheRealColumn) {
+  enum class Pressed { Button, Expand, Drag };
+  const struct {
+    const char* Name;
+    Pressed What;
+  } cases[] = {{"cell button", Pressed::Button}, {"expand button", Pressed::Expand}, {"drag start", Pressed::Drag}};
+  constexpr int kRow = 3;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    events_.clear();
+    grid_->RemoveCellGraphic(kRealCol, kRow);
+    grid_->MoveToCell(1, 1);
+    grid_->OnClickCell = [this](fw::TObject*, int, int ACol) { Log("click", ACol); };
+    grid_->OnButtonClick = [this](fw::TObject*, int ACol, int) { Log("button", ACol); };
+    grid_->OnExpandClick = [this](fw::TObject*, int ACol, int, bool) { Log("expand", ACol); };
+    fw::TPoint at = Mid(grid_, kShownCol, kRow);
+    if (c.What == Pressed::Drag) {
+      grid_->SetOptions(grid_->Options() - fw::TGridOptions{fw::goEditing});
+      grid_->DragDropSettings()->OleDropSource = true;
+      grid_->MoveToCell(kShownCol, kRow);
+    } else {
+      TCellGraphic* graphic = grid_->CreateCellGraphic(kRealCol, kRow);
+      graphic->CellType = c.What == Pressed::Button ? ctButton : ctExpand;
+      graphic->CellIndex = grid_->RowHeights(kRow);
+      graphic->CellAngle = grid_->RowHeights(kRow);
+      graphic->CellText = "Go";
+      graphic->CellHAlign = haFull;
+      graphic->CellVAlign = vaFull;
+      if (c.What == Pressed::Expand) {
+        const fw::TRect button = grid_->GetExpandRect(kRealCol, kRow);
+        at = fw::TPoint{(button.Left + button.Right) / 2, (button.Top + button.Bottom) / 2};
+      }
+    }
+    Click(grid_, at.X, at.Y);
+    ProcessMessages();
+    EXPECT_EQ(Logged("click"), std::set<int>{kRealCol});
+    if (c.What == Pressed::Button) {
+      EXPECT_EQ(Logged("button"), std::set<int>{kRealCol});
+    }
+    if (c.What == Pressed::Expand) {
+      EXPECT_EQ(Logged("expand"), std::set<int>{kRealCol});
+    }
+  }
+}
+
+// The footer row hands each scrolling cell it paints to the application by the cell's real column.
+TEST_F(HiddenColumnEventsTest, TheFooterRowPaintsEachScrollingCellByItsRealColumn) {
+  TFloatingFooter* footer = grid_->FloatingFooter();
+  footer->SetFooterStyle(fsFixedLastRow);
+  footer->SetVisible(true);
+  std::set<int> painted;
+  grid_->OnFooterPaint = [&painted](fw::TObject*, int ACol, fw::TCanvas*, const fw::TRect&) { painted.insert(ACol); };
+  TFooterPanel* panel = grid_->FooterPanel();
+  ASSERT_NE(panel, nullptr);
+  RedrawWindow(panel->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  ProcessMessages();
+  // Real column 1 is hidden: the scrolling cells shown are real columns 2 to 5.
+  EXPECT_EQ(painted, (std::set<int>{2, 3, 4, 5}));
 }
 
 // The application's own editor: a combo box, in place.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "tests/framework/ui_test_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "ui/grid/core/cell_graphic.h"
+#include "ui/grid/core/find_flags.h"
 #include "ui/grid/settings/mouse_actions.h"
+#include "ui/grid/settings/navigation.h"
 
 namespace ui::testing {
 namespace {
@@ -176,8 +179,13 @@ TEST_F(HiddenColumnInputTest, AHeaderCellEditedInPlaceIsAskedAndReportedByItsRea
   grid_->OnEditChange = [this](fw::TObject*, int ACol, int ARow, const std::string& Value) {
     events_.push_back(At(ACol, ARow) + " " + Value);
   };
+  std::vector<std::string> editorAsked;
+  grid_->OnFixedEdit = [&editorAsked](fw::TObject*, int ACol, int ARow, TGridFixedCellEditor&, fw::TStringList*) {
+    editorAsked.push_back(At(ACol, ARow));
+  };
   const fw::TRect header = grid_->CellRect(kShownCol, 0);
   ClickAt(fw::TPoint{(header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2});
+  EXPECT_EQ(editorAsked, std::vector<std::string>{"4,0"}) << "the header cell's editor kind is asked by its real column";
   ASSERT_FALSE(asked_.empty());
   for (int col : asked_) EXPECT_EQ(col, kRealCol) << "the header cell's edit permission is asked of its real column";
   Type(L"x");
@@ -274,6 +282,70 @@ TEST_F(HiddenColumnInputTest, SelectAllMarksEveryShownRowWithPersistentRowSelect
     EXPECT_TRUE(grid_->ShownRowSelected(TDisplRow{shown})) << shown;
   }
   EXPECT_TRUE(grid_->GetRowSelect(kRows - 1)) << "the last row, below the hidden one";
+}
+
+// Every way that marks the row it makes current marks that shown row's flag by the kind the persistent row
+// selection keeps (its real row): an arrow in the open editor, Enter advancing to the next row, and a search
+// that goes to the cell found; and a marked row is painted selected where it shows.
+TEST_F(HiddenColumnInputTest, EveryWayThatMarksTheNewCurrentRowMarksItsRealRowWithPersistentRowSelection) {
+  TMouseActions* actions = grid_->MouseActions();
+  actions->SetDisjunctRowSelect(true);
+  actions->SetRowSelectPersistent(true);
+  grid_->HideRows(1, 1);
+  // Shown row 1 is real row 2, shown row 2 real row 3 (which holds "c4r3" in real column 4).
+  const struct {
+    const char* Name;
+    std::function<void(TVxStringGrid*)> Go;
+  } entries[] = {
+      {"Down in the editor",
+       [this](TVxStringGrid* grid) {
+         grid->ShowCellEdit();
+         ProcessMessages();
+         Key(GetFocus(), VK_DOWN);
+       }},
+      {"Enter advancing",
+       [this](TVxStringGrid* grid) {
+         grid->Navigation()->SetAdvanceOnEnter(true);
+         grid->Navigation()->SetAdvanceDirection(adTopBottom);
+         grid->ShowCellEdit();
+         ProcessMessages();
+         Key(GetFocus(), VK_RETURN);
+         grid->Navigation()->SetAdvanceOnEnter(false);
+       }},
+      {"a search going to the cell",
+       [](TVxStringGrid* grid) { grid->FindCell(fw::TPoint{-1, -1}, "c4r3", gfWholeCell | gfGotoCell); }},
+  };
+  for (const auto& entry : entries) {
+    SCOPED_TRACE(entry.Name);
+    grid_->HideCellEditor();
+    grid_->ClearRowSelect();
+    grid_->MoveToCell(kShownCol, 1);
+    grid_->SetFocus();
+    entry.Go(grid_);
+    ProcessMessages();
+    ASSERT_EQ(grid_->Row(), 2);
+    EXPECT_TRUE(grid_->GetRowSelect(3)) << "the real row of shown row 2";
+    EXPECT_FALSE(grid_->GetRowSelect(2)) << "the hidden row";
+    EXPECT_TRUE(grid_->ShownRowSelected(TDisplRow{2}));
+  }
+
+  grid_->HideCellEditor();
+  grid_->ClearRowSelect();
+  grid_->MoveToCell(1, 1);
+  grid_->SetRowSelect(4, true);  // the real row of shown row 3
+  grid_->SetSelectionColor(0x00C000);
+  grid_->SelectionTextColor = 0x0000FF;
+  fw::testing::MemoryBitmap bitmap(grid_->Width(), grid_->Height());
+  grid_->PaintTo(bitmap.DC(), 0, 0);
+  const auto inside = [this](int row) {
+    const fw::TRect r = grid_->CellRect(kShownCol, row);
+    return RECT{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+  };
+  // Shown row 3 is marked: its background and its text take the selection's colours; shown row 2 neither.
+  EXPECT_GT(bitmap.Count(inside(3), 0x00C000), 0);
+  EXPECT_GT(bitmap.Count(inside(3), 0x0000FF), 0) << "the marked row's text";
+  EXPECT_EQ(bitmap.Count(inside(2), 0x00C000), 0);
+  EXPECT_EQ(bitmap.Count(inside(2), 0x0000FF), 0);
 }
 
 TEST_F(HiddenColumnInputTest, ARowDragOverTheFixedColumnCarriedIntoTheHeaderKeepsSelectingRows) {

@@ -87,6 +87,13 @@ void Chain(Event& event, Check check) {
   };
 }
 
+// The same for an event whose being bound changes what the grid does (it paints, reads or compares through
+// the handler instead of on its own): chained only onto a handler the scenario bound.
+template <class Event, class Check>
+void ChainBound(Event& event, Check check) {
+  if (event) Chain(event, check);
+}
+
 }  // namespace
 
 void ReportedCellWatch::Install(TVxStringGrid* grid) {
@@ -261,16 +268,82 @@ void ReportedCellWatch::Install(TVxStringGrid* grid) {
       Problem("OnRowUpdate reported rows " + std::to_string(oldRow) + " and " + std::to_string(newRow));
     }
   });
+  // A node event names the node's row of the grid and the same row counting the hidden ones.
   const auto node = [this](const char* name) {
     return [this, name](int r, int real, auto&&...) {
       ReportRow(name, r);
       ReportRow(name, real, true);
+      if (problem_.empty() && r >= 0 && r < grid_->RowCount() && grid_->RealRowIndex(r) != real) {
+        Problem(std::string(name) + " reported row " + std::to_string(r) + " as real row " + std::to_string(real) +
+                ", which is real row " + std::to_string(grid_->RealRowIndex(r)));
+      }
     };
   };
   Chain(grid->OnBeforeExpandNode, node("OnBeforeExpandNode"));
   Chain(grid->OnBeforeContractNode, node("OnBeforeContractNode"));
   Chain(grid->OnExpandNode, node("OnExpandNode"));
   Chain(grid->OnContractNode, node("OnContractNode"));
+  // A removed row is named as it was, real: it may be the place just past the rows left.
+  Chain(grid->OnAutoDeleteRow, [this](int r) {
+    if (r < 0 || r > grid_->RowCount() + grid_->NumHiddenRows()) {
+      Problem("OnAutoDeleteRow reported row " + std::to_string(r));
+    }
+  });
+  // A disjunct row flag is kept by the real row while the flags are persistent, else by the row.
+  Chain(grid->OnRowDisjunctSelected, [this](int r) {
+    ReportRow("OnRowDisjunctSelected", r, grid_->MouseActions()->RowSelectPersistent());
+  });
+  Chain(grid->OnCustomFilter, row("OnCustomFilter"));
+
+  // The cell kinds' own events and the editors' relays: cells the user works on, shown real columns.
+  Chain(grid->OnRadioClick, colRow("OnRadioClick"));
+  Chain(grid->OnRadioButtonClick, colRow("OnRadioButtonClick"));
+  ChainBound(grid->OnRadioMouseUp, colRow("OnRadioMouseUp"));
+  Chain(grid->OnRatingChange, colRow("OnRatingChange"));
+  Chain(grid->OnExpandClick, colRow("OnExpandClick"));
+  ChainBound(grid->OnImageSelect, colRow("OnImageSelect"));
+  Chain(grid->OnImageSelected, colRow("OnImageSelected"));
+  Chain(grid->OnColorSelected, colRow("OnColorSelected"));
+  Chain(grid->OnFixedEdit, colRow("OnFixedEdit"));
+  ChainBound(grid->OnScrollCell, colRow("OnScrollCell"));
+  Chain(grid->OnDateSpinClick, colRow("OnDateSpinClick"));
+  Chain(grid->OnTimeSpinClick, colRow("OnTimeSpinClick"));
+  Chain(grid->OnFloatSpinClick, colRow("OnFloatSpinClick"));
+  Chain(grid->OnDropDownFooterButtonClick, colRow("OnDropDownFooterButtonClick"));
+  Chain(grid->OnWideEllipsClick, colRow("OnWideEllipsClick"));
+  Chain(grid->OnGetEditWideText, colRow("OnGetEditWideText"));
+  Chain(grid->OnSetEditWideText, colRow("OnSetEditWideText"));
+  Chain(grid->OnUnitChanged, colRow("OnUnitChanged"));
+  Chain(grid->OnGridWideHint, rowCol("OnGridWideHint"));
+  Chain(grid->OnControlClick, rowCol("OnControlClick"));
+  Chain(grid->OnControlEditDone, rowCol("OnControlEditDone"));
+  ChainBound(grid->OnControlComboList, rowCol("OnControlComboList"));
+  ChainBound(grid->OnAnchorClick, rowCol("OnAnchorClick"));
+  Chain(grid->OnAnchorEnter, rowCol("OnAnchorEnter"));
+  Chain(grid->OnAnchorExit, rowCol("OnAnchorExit"));
+  ChainBound(grid->OnAnchorHint, rowCol("OnAnchorHint"));
+  Chain(grid->OnOleDragStart, rowCol("OnOleDragStart"));
+  ChainBound(grid->OnOleDrag, rowCol("OnOleDrag"));
+  Chain(grid->OnOleDropFile, rowCol("OnOleDropFile", true));
+  Chain(grid->OnOleDropURL, rowCol("OnOleDropURL", true));
+  // The cells painted: shown cells of the grid by their real columns.
+  Chain(grid->OnCustomCellDraw, [this](fw::TCanvas*, int col, int r, auto&&...) { Report("OnCustomCellDraw", col, r); });
+  Chain(grid->OnCustomCellBkgDraw,
+        [this](fw::TCanvas*, int col, int r, auto&&...) { Report("OnCustomCellBkgDraw", col, r); });
+  ChainBound(grid->OnDrawCell, colRow("OnDrawCell"));
+  Chain(grid->OnGetCellBorderProp, rowCol("OnGetCellBorderProp"));
+  ChainBound(grid->OnGetCellGradient, rowCol("OnGetCellGradient"));
+  // Texts read or written for any cell of the store, a hidden column's too.
+  ChainBound(grid->OnGetDisplText, [storeCell](int col, int r, auto&&...) { storeCell("OnGetDisplText", col, r); });
+  ChainBound(grid->OnGetDisplWideText,
+             [storeCell](int col, int r, auto&&...) { storeCell("OnGetDisplWideText", col, r); });
+  ChainBound(grid->OnLoadCell, [storeCell](int col, int r, auto&&...) { storeCell("OnLoadCell", col, r); });
+  Chain(grid->OnSaveCell, [storeCell](int col, int r, auto&&...) { storeCell("OnSaveCell", col, r); });
+  // A footer calculates every real column, at its row counting the hidden ones.
+  ChainBound(grid->OnFooterCalc, [this](int col, int r, auto&&...) {
+    ReportColumn("OnFooterCalc", col, kRange);
+    ReportRow("OnFooterCalc", r, true);
+  });
 }
 
 // ---- merged areas and disjunct flags ----------------------------------------------------------------------

@@ -401,6 +401,8 @@ class TVxStringGrid : public TBaseGrid,
   // Whether a shown row is in the disjunct row selection: its flag is kept by real row with persistent row
   // selection, by the row of the grid otherwise.
   bool ShownRowSelected(TDisplRow row);
+  // Sets a shown row's flag by the same kind: every way that marks a row the user sees goes through it.
+  void SetShownRowSelect(TDisplRow row, bool selected);
   void ClearRowSelect();
   void ClearColSelect();
   void SelectionToRowSelect(bool all);
@@ -1918,8 +1920,10 @@ class TVxStringGrid : public TBaseGrid,
 
  private:
   // ---- Helpers the concerns share ---------------------------------------------------------------------
-  // Sets a shown row's disjunct selection flag by the kind the selection keeps (ShownRowSelected's).
-  void SetShownRowSelect(TDisplRow row, bool selected);
+  // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
+  // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
+  // check its cell never came to ends with it.
+  void EndEditBeforeRowsChange();
   // The mouse state the painters show, read through these.
   bool ControlButtonDown() const;
   bool DisjunctRestart() const;

@@ -169,7 +169,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   }
   if (MouseActions()->DisjunctRowSelect()) {
     ClearRowSelect();
-    SetRowSelect(Row(), true);
+    SetShownRowSelect(TDisplRow{Row()}, true);
   }
 }
 

@@ -15,7 +15,8 @@ TGridSpin::TGridSpin(fw::TComponent* AOwner) : TAsgSpinEdit(AOwner) {
 
 void TGridSpin::FireSpinClick(bool up) {
   if (grid_ == nullptr) return;
-  const int col = grid_->Col();
+  // Reported by the real column, as the keys' steps are.
+  const int col = grid_->GetRealCol();
   const int row = grid_->Row();
   switch (SpinType()) {
     case sptNormal:

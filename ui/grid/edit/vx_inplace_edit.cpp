@@ -253,7 +253,7 @@ void TVxInplaceEdit::WndProc(fw::TMessage& Message) {
       fw::TInplaceEdit::WndProc(Message);
       if (verticalMove && grid_->MouseActions()->DisjunctRowSelect()) {
         grid_->ClearRowSelect();
-        grid_->SetRowSelect(grid_->Row(), true);
+        grid_->SetShownRowSelect(TDisplRow{grid_->Row()}, true);
       }
       return;
     }

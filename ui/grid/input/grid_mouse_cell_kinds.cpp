@@ -97,7 +97,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
     if (q.CanFocus()) q.SetFocus();
     FireEvent(Completed(), q.OnMouseDown, &q, fw::mbLeft, single, X, Y);
     oleDragPending_ = true;
-    FireEvent(Completed(), q.OnClickCell, &q, r, c);
+    FireEvent(Completed(), q.OnClickCell, &q, r, rc);
     return true;
   }
 
@@ -122,7 +122,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
     q.SetButtonDown(c, r, true);
     pressedCell_ = TRealCell{TRealCol{rc}, TDisplRow{r}};
     q.SetMouseCapture(true);
-    FireEvent(Completed(), q.OnClickCell, &q, r, c);
+    FireEvent(Completed(), q.OnClickCell, &q, r, rc);
     return true;
   };
   if (q.IsButton(rc, r) && pressButton(q.GetCellGraphicRect(c, r))) return true;

@@ -129,7 +129,7 @@ void TVxStringGrid::EditFixedCell(int col, int row) {
   FixedEditCol = realCol;
   FixedEditRow = TDisplRow{row};
   TGridFixedCellEditor kind = col == 0 ? MouseActions()->FixedColsEditor() : MouseActions()->FixedRowsEditor();
-  FixedEdit(col, row, kind, MouseActions()->FixedComboValues());
+  FixedEdit(realCol.Index(), row, kind, MouseActions()->FixedComboValues());
   ShowFixedCellEditor(kind, Shrunk(CellRect(col, row), 1), GetCellEx(realCol.Index(), row), realCol, TDisplRow{row});
 }
 

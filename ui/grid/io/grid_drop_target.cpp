@@ -148,7 +148,7 @@ void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) {
     if (allow) {
       const int extent = size.Y + 1;
       if (settings->OleRemoveRows) grid_->ShiftDragSourceRows(TDisplRow{r}, extent);
-      if (r == 0 && grid_->FixedRowAlways() && grid_->RowCount() == 1) r = 1;
+      r = LandingRow(r);
       if (settings->OleInsertRows) {
         int top = grid_->TopRow();
         if (top > grid_->FixedRows()) ++top;
@@ -228,6 +228,10 @@ void TGridDropTarget::DropColumn(fw::TPoint point, int column) {
   FireEvent(Completed(), grid_->OnOleDropCol, grid_, r, column, grid_->ReportedCol(c));
 }
 
+int TGridDropTarget::LandingRow(int r) const {
+  return r == 0 && grid_->FixedRowAlways() && grid_->RowCount() == 1 ? 1 : r;
+}
+
 void TGridDropTarget::DropIntoCell(fw::TPoint point, const std::string& text, const TOleDragDropEvent& event) {
   int c = -1;
   int r = -1;
@@ -235,7 +239,14 @@ void TGridDropTarget::DropIntoCell(fw::TPoint point, const std::string& text, co
   bool allow = true;
   if (event) event(grid_, r, grid_->ReportedCol(c), text, allow);
   // The shown cell under the point takes the text, at its real column.
-  if (allow && c >= 0 && r >= 0) grid_->SetCellEx(grid_->RealOf(TDisplCol{c}).Index(), r, text);
+  const int landing = LandingRow(r);
+  if (allow && c >= 0 && landing >= 0) {
+    if (landing < grid_->RowCount()) {
+      grid_->SetCellEx(grid_->RealOf(TDisplCol{c}).Index(), landing, text);
+    } else {
+      RefuseDrop();
+    }
+  }
   HideArrows(false, true, true);
 }
 

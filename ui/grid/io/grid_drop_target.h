@@ -34,7 +34,11 @@ class TGridDropTarget : public TASGDropTarget {
   // The cell under the screen point; with entire rows and appending, a point below the last row is the
   // last row's first normal cell (append is then set).
   TDisplCell DropCell(fw::TPoint point, bool columnOffered, bool& append);
-  // Rich text or a link written into the cell under the point unless the event refuses it.
+  // The row a drop on row r lands in: the header row kept alone (every normal row gone) keeps its titles, and
+  // what is dropped on it lands in the row below.
+  int LandingRow(int r) const;
+  // Rich text or a link written into the cell under the point unless the event refuses it; on the header row
+  // kept alone there is no cell to take it.
   void DropIntoCell(fw::TPoint point, const std::string& text, const TOleDragDropEvent& event);
   void HideArrows(bool up, bool down, bool right);
   void HideHeaderImage();

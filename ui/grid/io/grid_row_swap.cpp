@@ -11,6 +11,7 @@
 namespace ui {
 
 void TVxStringGrid::SwapRows(int row1, int row2) {
+  EndEditBeforeRowsChange();
   if (row1 >= 0 && row2 >= 0 && row1 < rowIndexes_->Count() && row2 < rowIndexes_->Count()) {
     const std::int32_t index1 = rowIndexes_->GetItem(row1);
     rowIndexes_->SetItem(row1, rowIndexes_->GetItem(row2));

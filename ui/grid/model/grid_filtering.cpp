@@ -150,22 +150,14 @@ bool TVxStringGrid::MatchFilter(int row) {
 }
 
 void TVxStringGrid::ApplyFilter() {
-  // A filter that leaves no normal row keeps the header rows fixed, however it comes (switched on, applied by
-  // the program, narrowed): the framework would otherwise make the last header row a normal row, which typing
-  // rewrites and Delete removes. A grid without header rows has none to keep. The program's own setting comes
-  // back when the last filter level closes, also when this one does not open.
-  if (!fixedRowAlways_ && TBaseGrid::FixedRows() > 0) {
-    fixedRowAlways_ = true;
-    fixedRowAlwaysForFilter_ = true;
-  }
+  // A filter keeps the header rows fixed, however it comes (switched on, applied by the program, narrowed), from
+  // before its run: the rows it tests are the normal ones. The program's own setting comes back when the last
+  // filter level closes, also when this one does not open.
+  model_->HoldHeaderRows();
   const int levelBefore = hideLevel_;
   const fw::PairedScope headersBack([this, levelBefore] {
     if (hideLevel_ == levelBefore) model_->EndFilterHeaderRows();
   });
-  // The header rows are remembered as the program asked for them: while every normal row is gone the framework
-  // counts one of them fewer, and giving that count back when the filter goes off would make the last header
-  // row a normal row, which the next filter then tests and may hide.
-  model_->KeepFilterHeaderRows(HeaderRowsKept());
   // Header rows kept fixed are never filtered, also while every normal row is gone and the framework counts
   // the last of them as a normal row.
   const int keptHeaders = fixedRowAlways_ ? std::min(requestedFixedRows_, RowCount()) : 0;
@@ -213,10 +205,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
   // level open would be undone again by the next one. The first exception gets through at the end.
   THeldException held;
   if (value != filterActive_) {
-    // An open editor writes its value back before rows leave or come back: its cell would be another row's.
-    // As before a sort, a check its cell never came to ends with it.
-    HideCellEditor();
-    DropClosedEditValidation();
+    EndEditBeforeRowsChange();
     filterActive_ = value;
     if (value) {
       {
@@ -267,6 +256,12 @@ const TFilterCondition* TGridModel::RunCondition(int item) const {
   return filterRunConditions_ != nullptr && item >= 0 && at < filterRunConditions_->size()
              ? (*filterRunConditions_)[at].get()
              : nullptr;
+}
+
+void TGridModel::HoldHeaderRows() {
+  if (q.fixedRowAlways_ || q.TBaseGrid::FixedRows() == 0) return;
+  q.fixedRowAlways_ = true;
+  q.fixedRowAlwaysForFilter_ = true;
 }
 
 void TGridModel::EndFilterHeaderRows() {

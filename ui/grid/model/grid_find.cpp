@@ -222,7 +222,7 @@ void TVxStringGrid::SearchCells(fw::TPoint startCell, const std::string& text, f
   const int col = Has(flags, gfHiddenColumns) ? RealToDisplCol(found.X) : found.X;
   if (MouseActions()->DisjunctRowSelect()) {
     ClearRowSelect();
-    SetRowSelect(row, true);
+    SetShownRowSelect(TDisplRow{row}, true);
     SetRow(row);
   } else {
     // One move to the cell: a row asked for alone while the current column is the node column is refused.

@@ -89,7 +89,13 @@ bool TVxStringGrid::IsHiddenRowListed(int row, std::unique_ptr<TIntList>& list) 
   return list->HasValue(row);
 }
 
+void TVxStringGrid::EndEditBeforeRowsChange() {
+  HideCellEditor();
+  DropClosedEditValidation();
+}
+
 void TVxStringGrid::HideRows(int first, int last) {
+  EndEditBeforeRowsChange();
   int already = 0;
   int place = 0;
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
@@ -121,11 +127,13 @@ void TVxStringGrid::HideRows(int first, int last) {
     item->SetLevel(0);
   }
   if (control != nullptr) control->SetVisible(false);
+  if (RowCount() - added - FixedFooters() <= TBaseGrid::FixedRows()) model_->HoldHeaderRows();
   RemoveRowsInternal(shownAt, added, false);
   UpdateCellControls(false);
 }
 
 void TVxStringGrid::UnhideRows(int first, int last) {
+  EndEditBeforeRowsChange();
   const bool modifiedShown = ShowModified()->Enabled();
   ShowModified()->SetEnabled(false);
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
@@ -164,10 +172,14 @@ void TVxStringGrid::UnhideRows(int first, int last) {
     }
   }
   modifiedBack.Close();
+  // Normal rows are back: the header rows held fixed while none was shown go back to the program's setting,
+  // unless a filter level still holds them.
+  if (hideLevel_ == 0) model_->EndFilterHeaderRows();
   UpdateCellControls(false);
 }
 
 void TVxStringGrid::HideRowList(const TIntList& rows) {
+  EndEditBeforeRowsChange();
   // One repaint at the end, not one per row moved.
   const fw::PairedScope update = UpdateLock();
   const int oldCount = RowCount();
@@ -212,6 +224,11 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   model_->PermuteRowCells(TDisplRow{0}, order);
   for (int row = to; row < oldCount; ++row) model_->EmptyRowSlots(TDisplRow{row});
   rowsPlacedByCaller_ = true;
+  // The header rows are remembered as the program asked for them, for the level's end: while every normal row
+  // is gone the framework counts one of them fewer, and giving that count back when the level closes would make
+  // the last header row a normal row, which the next filter then tests and may hide.
+  model_->KeepFilterHeaderRows(HeaderRowsKept());
+  if (oldCount - rows.Count() - FixedFooters() <= TBaseGrid::FixedRows()) model_->HoldHeaderRows();
   SetRowCount(oldCount - rows.Count());
   SetAllRowHeights(keptHeights);
   UpdateCellControls(false);
@@ -220,6 +237,7 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
 void TVxStringGrid::UnhideLastLevel() {
   // Without an open level there is nothing to undo (the store's level-0 rows belong to node contraction).
   if (hideLevel_ <= 0) return;
+  EndEditBeforeRowsChange();
   // The level comes back whole whatever a handler of the moves does (the top row's change, the selection's):
   // rows shown again while their entries stayed in the store would hold each cell object twice. The first
   // exception gets through once the store is in step with the grid.

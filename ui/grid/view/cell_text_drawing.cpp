@@ -175,7 +175,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
 
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.
   const bool normalCell = !fixed && row >= q.TBaseGrid::FixedRows();
-  const bool outsideDisjunct = (q.MouseActions()->DisjunctRowSelect() && !q.GetRowSelect(row)) ||
+  const bool outsideDisjunct = (q.MouseActions()->DisjunctRowSelect() && !q.ShownRowSelected(TDisplRow{row})) ||
                                (q.MouseActions()->DisjunctColSelect() && !q.ColSelected(cellRealCol));
   if (normalCell && outsideDisjunct && !q.DisjunctRestart()) {
     canvas->Brush()->SetColor(q.Color());
@@ -252,7 +252,7 @@ fw::TColor TGridPainter::ApplyTextSelectionColors(fw::TCanvas* canvas, int realC
                                                   bool fixed, fw::TGridDrawState state) {
   fw::TColor linkColor = q.URLColor;
   const bool disjunctRowSelected = q.Options().Contains(fw::goRowSelect) && q.MouseActions()->DisjunctRowSelect() &&
-                                   normalColumn && q.GetRowSelect(row);
+                                   normalColumn && q.ShownRowSelected(TDisplRow{row});
   if ((state.Contains(fw::gdSelected) || disjunctRowSelected) && !fixed && q.ShowSelection) {
     if (q.SelectionColor() != kColorNotSet) canvas->Brush()->SetColor(q.SelectionColor());
     if (q.SelectionTextColor != kColorNotSet) {

@@ -73,7 +73,7 @@ void TGridPainter::DrawNodeGlyph(fw::TCanvas* canvas, TDisplCol col, TDisplRow n
   fw::TColor background = canvas->Brush()->Color();
   if (background == kColorNotSet) background = q.FixedCols() > 0 ? q.FixedColor() : q.Color();
   const bool disjunctRow = q.MouseActions()->DisjunctRowSelect() && q.Options().Contains(fw::goRowSelect) &&
-                           q.GetRowSelect(row) && col.Index() >= q.FixedCols();
+                           q.ShownRowSelected(TDisplRow{row}) && col.Index() >= q.FixedCols();
   if (q.ShowSelection && (state.Contains(fw::gdSelected) || disjunctRow)) background = q.SelectionColor();
 
   // 3. The glyph by the node type.

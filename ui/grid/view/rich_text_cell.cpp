@@ -35,7 +35,7 @@ void TVxStringGrid::DrawRichTextCell(int col, int row, const fw::TRect& rect, fw
   const int displayCol = RealToDisplCol(col);
   const bool inRange = displayCol >= selection.Left && displayCol <= selection.Right && row >= selection.Top &&
                        row <= selection.Bottom && !(displayCol == Col() && row == Row() && Focused());
-  const bool disjunct = (MouseActions()->DisjunctRowSelect() && GetRowSelect(row)) ||
+  const bool disjunct = (MouseActions()->DisjunctRowSelect() && ShownRowSelected(TDisplRow{row})) ||
                         (MouseActions()->DisjunctColSelect() && ColSelected(TRealCol{col}));
   if ((inRange || disjunct) && SelectionTextColor != kColorNotSet && !SelectionRTFKeep &&
       GetMapMode(dc) == MM_TEXT) {

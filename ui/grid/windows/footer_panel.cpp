@@ -185,7 +185,7 @@ void TFooterPanel::PaintFooterRow(int width) {
       }
       if (grid->IsBaseCell(realCol, row)) {
         if (scrolling(col) && grid->OnFooterPaint) {
-          FireEvent(Completed(), grid->OnFooterPaint, this, col, canvas, shown);
+          FireEvent(Completed(), grid->OnFooterPaint, this, realCol, canvas, shown);
         } else {
           grid->PaintCellContent(canvas, col, row, shown, fw::TGridDrawState{fw::gdFixed});
         }
