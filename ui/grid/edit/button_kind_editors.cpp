@@ -54,7 +54,7 @@ void Retire(fw::TWinControl* editor) {
 void TVxStringGrid::MakeButtonKindEditors() { edit_->MakeButtonKindEditors(); }
 
 void TGridEditing::MakeButtonKindEditors() {
-  const bool themed = q.platform_.WinXP;
+  const bool themed = q.PlatformFlags().WinXP;
   uniEditEditor_ = MakeCellEditor<TGridUniEdit>(&q);
   uniEditEditor_->SetBorderStyle(fw::bsNone);
   uniMemoEditor_ = MakeCellEditor<TGridUniMemo>(&q);

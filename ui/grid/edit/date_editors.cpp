@@ -69,7 +69,7 @@ void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
   const std::string text = q.GetEditText(ACol, ARow);
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   // A program's handler that raises while the picker is set up (its properties, the change notice of the
   // cell's date put into it) leaves no edit without an editor: the picker opens, then the first exception
   // passes on.

@@ -142,7 +142,7 @@ bool TGridEditing::OpenEditorOnFocus(HWND previousFocus) {
   fw::TInplaceEdit* editor = q.InplaceEditor();
   if (editor != nullptr) {
     const HWND editorWindow = editor->HandleAllocated() ? editor->Handle() : nullptr;
-    const bool moving = q.gridState_ == fw::gsColMoving || q.gridState_ == fw::gsRowMoving;
+    const bool moving = q.GridState() == fw::gsColMoving || q.GridState() == fw::gsRowMoving;
     if (previousFocus == editorWindow || moving || currentEditor_ != edNormal) return false;
     q.CanEditCellEx(q.GetRealCol(), q.Row(), canEdit);
     if (!inView || !canEdit) return false;

@@ -98,8 +98,8 @@ void TGridEditing::MakeCheckBoxEditor() {
 void TGridEditing::MakeComboEditor() {
   if (q.ComponentState().Contains(fw::csDesigning)) return;
   comboEditor_ = fw::Create<TGridCombo>(&q);
-  comboEditor_->IsWinXP = q.platform_.WinXP;
-  comboEditor_->IsVista = q.platform_.Vista && q.platform_.ComCtl6;
+  comboEditor_->IsWinXP = q.PlatformFlags().WinXP;
+  comboEditor_->IsVista = q.PlatformFlags().Vista && q.PlatformFlags().ComCtl6;
   comboEditor_->SetVisible(false);
   comboEditor_->SetEnabled(false);
   comboEditor_->SetParent(&q);

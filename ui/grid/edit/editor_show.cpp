@@ -112,7 +112,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   if (q.BiDiMode() == fw::bdRightToLeft) ++cell.Left;
   const fw::TColor color = ResolveEditorLook(col, TDisplRow{q.Row()});
 
-  q.gridState_ = fw::gsNormal;
+  q.SetGridState(fw::gsNormal);
   editControl_ = nullptr;
   // Filled, the editor holds the value its edit opened with (also when a set-up handler raised on the way);
   // the spin, date and time editors note theirs themselves, before a press on a spin button steps it.
@@ -123,7 +123,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   storedWhileOpen_ = false;
   switch (currentEditor_) {
     case edCustom:
-      if (q.editLink_ != nullptr) {
+      if (q.EditLink() != nullptr) {
         ShowEditLink(cell, color, q.Canvas()->Font(), q.GetEditText(col.Index(), row.Index()));
       }
       break;
@@ -167,7 +167,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
 }
 
 void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   editing_ = true;
   link->Grid = &q;
   link->EditCol = q.RealToDisplCol(q.BaseCellOf(q.GetRealCol(), q.Row()).X);
@@ -215,18 +215,20 @@ void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFo
 
 void TGridEditing::HookEditLinkControl(fw::TWinControl* control) {
   editLinkWindowProc_ = control->WindowProc();
-  q.editLink_->WndProcHooked = true;
+  q.EditLink()->WndProcHooked = true;
   control->SetWindowProc([this, control](fw::TMessage& Message) {
-    TVxStringGrid* grid = &q;  // the hook may be replaced below: only locals from here on
+    // The hook may be replaced below: only locals from here on.
+    const TGridEditing* part = this;
+    TVxStringGrid* grid = &q;
     fw::TWinControl* edited = control;
-    const auto previous = grid->edit_->editLinkWindowProc_;
+    const auto previous = part->editLinkWindowProc_;
     if (previous) {
       previous(Message);
     } else {
       edited->WndProc(Message);
     }
-    if (Message.Msg == WM_KILLFOCUS && grid->editLink_ != nullptr && grid->editLink_->WndProcHooked) {
-      grid->editLink_->EditExit();
+    if (Message.Msg == WM_KILLFOCUS && grid->EditLink() != nullptr && grid->EditLink()->WndProcHooked) {
+      grid->EditLink()->EditExit();
     }
   });
 }

@@ -94,7 +94,7 @@ void TGridEditing::StoreEditLinkValue(TRealCol storeCol, TDisplRow storeRow) {
   if (q.ControlLook()->DropDownAlwaysVisible() && q.OnGetEditorType) {
     FireEvent(Completed(), q.OnGetEditorType, &q, realCol, ARow, currentEditor_);
   }
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   if (link == nullptr) return;
   if (changed) q.SetEditTextDispl(realCol, ARow, link->GetEditorValue());
   if (link->EditStyle != esPopup) link->SetVisible(false);

@@ -44,7 +44,7 @@ void TGridEditing::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
   editor->SetHideSelection(false);
   // Inside the cell's grid lines, as every other editor.
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   q.GetEditorProp(q.GetRealCol(), q.Row(), link);
   editor->LockResize();
   try {

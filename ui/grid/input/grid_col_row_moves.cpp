@@ -158,7 +158,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   if (currentCol != Col() && currentCol >= FixedCols() && currentCol < ColCount() && Row() >= 0 &&
       Row() < RowCount()) {
     // The current cell follows its column without asking SelectCell: nothing was chosen anew.
-    const FlagScope simulated(simulatedClick_);
+    const FlagScope simulated = input_->SimulatedClickRun();
     MoveColRow(currentCol, Row(), true, false);
   }
   if (FloatingFooter()->Visible()) RepaintFloatingFooter();

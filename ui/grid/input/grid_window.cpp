@@ -94,7 +94,7 @@ void TVxStringGrid::Loaded() {
   UpdateSearchFooter(this);
   UpdateScrollBarsAlways(false);
   ResetColumnOrder();
-  if (dropTargetRegistered_ && dropTarget_ != nullptr) {
+  if (DropTargetRegistered() && dropTarget_ != nullptr) {
     dropTarget_->TextAllowed = dragDropSettings_->OleAcceptText;
     dropTarget_->FilesAllowed = dragDropSettings_->OleAcceptFiles;
     dropTarget_->LinksAllowed = dragDropSettings_->OleAcceptURLs;

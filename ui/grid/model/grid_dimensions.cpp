@@ -35,6 +35,17 @@ void TVxStringGrid::SetRowCount(int value) {
   }
 }
 
+void TVxStringGrid::SetRowCountPlaced(int count) {
+  rowsPlacedByCaller_ = true;
+  SetRowCount(count);
+}
+
+void TVxStringGrid::SetWorkRowCount(int count) {
+  const int dataRows = dataRowCount_;
+  SetRowCountPlaced(count);
+  dataRowCount_ = dataRows;
+}
+
 void TVxStringGrid::AddRowAboveLast() {
   const int oldCount = RowCount();
   AddRow();

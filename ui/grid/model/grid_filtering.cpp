@@ -160,7 +160,7 @@ void TVxStringGrid::ApplyFilter() {
   }
   const int levelBefore = hideLevel_;
   const fw::PairedScope headersBack([this, levelBefore] {
-    if (hideLevel_ == levelBefore) model_->EndFilterHeaderRows();
+    if (hideLevel_ == levelBefore) EndFilterHeaderRows();
   });
   // The header rows are remembered as the program asked for them: while every normal row is gone the framework
   // counts one of them fewer, and giving that count back when the filter goes off would make the last header
@@ -236,7 +236,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
       held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
       if (selectionHidden_) held.Run([this] { RestoreSelection(); });
       if (hideLevel_ > 0) --hideLevel_;
-      model_->EndFilterHeaderRows();
+      EndFilterHeaderRows();
     }
     held.Run([this] { SetTopRow(FixedRows()); });
   }
@@ -253,7 +253,7 @@ void TVxStringGrid::RemoveLastFilter() {
   if (selectionHidden_) held.Run([this] { RestoreSelection(); });
   held.Run([this] { UpdateFooterRow(-1); });
   --hideLevel_;
-  model_->EndFilterHeaderRows();
+  EndFilterHeaderRows();
   held.PassOn();
 }
 
@@ -269,10 +269,10 @@ const TFilterCondition* TGridModel::RunCondition(int item) const {
              : nullptr;
 }
 
-void TGridModel::EndFilterHeaderRows() {
-  if (q.hideLevel_ > 0 || !q.fixedRowAlwaysForFilter_) return;
-  q.fixedRowAlwaysForFilter_ = false;
-  q.fixedRowAlways_ = false;
+void TVxStringGrid::EndFilterHeaderRows() {
+  if (hideLevel_ > 0 || !fixedRowAlwaysForFilter_) return;
+  fixedRowAlwaysForFilter_ = false;
+  fixedRowAlways_ = false;
 }
 
 void TVxStringGrid::RemoveAllFilters() {
@@ -284,8 +284,8 @@ void TVxStringGrid::RemoveAllFilters() {
 }
 
 void TGridModel::NarrowDownCondition(const std::string& text, std::optional<TRealCol> column) {
-  q.filter_->Clear();
-  TFilterData* data = q.filter_->AddCondition();
+  q.Filter()->Clear();
+  TFilterData* data = q.Filter()->AddCondition();
   if (!column) {
     data->Data = fcRow;
     data->Condition = text;
@@ -338,9 +338,9 @@ void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
 
 void TGridModel::ApplyFilterChoice(TRealCol col, const std::string& condition) {
   if (!condition.empty()) {
-    q.filter_->ColumnCondition(col.Index())->Condition = condition;
+    q.Filter()->ColumnCondition(col.Index())->Condition = condition;
   } else {
-    q.filter_->RemoveColumnConditions(col.Index());
+    q.Filter()->RemoveColumnConditions(col.Index());
   }
   if (q.AutoFilterUpdate) {
     q.SetFixedRowAlways(true);

@@ -115,8 +115,6 @@ class TGridModel {
   void NarrowDownCondition(const std::string& text, std::optional<TRealCol> column);
   // The condition chosen in the filter list for the column, stored and (with AutoFilterUpdate) applied.
   void ApplyFilterChoice(TRealCol col, const std::string& condition);
-  // The last filter level gone: FixedRowAlways goes back off when a filter switched it on.
-  void EndFilterHeaderRows();
   // The text NarrowDown narrowed to last.
   const std::string& NarrowDownText() const { return narrowDownText_; }
   void KeepNarrowDownText(const std::string& text) { narrowDownText_ = text; }

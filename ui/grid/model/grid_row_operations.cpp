@@ -18,9 +18,9 @@
 namespace ui {
 
 void TGridModel::RebuildSelectedRows() {
-  q.disjunctRowSelect_->Clear();
+  q.SelectedRows()->Clear();
   for (int row = 0; row < q.RowCount() && row < rowSelectFlags_.Count(); ++row) {
-    if (rowSelectFlags_.Items(row) != nullptr) q.disjunctRowSelect_->Add(row);
+    if (rowSelectFlags_.Items(row) != nullptr) q.SelectedRows()->Add(row);
   }
 }
 
@@ -149,8 +149,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   } else if (lastNormal >= FixedRows()) {
     held.Run([&] { MoveColRow(Col(), lastNormal, true, false); });
   } else {
-    HideSelection();
-    selectionHidden_ = false;
+    ParkSelection();
   }
   footerBack.Close();
   SetFixedFooters(keptFooters);
