@@ -4,7 +4,9 @@
 #  - no grid header includes the component's header ui/grid/string_grid.h (a header of the grid is included by
 #    that header or stands beside it);
 #  - a part's own header is included only where its part may be reached from;
-#  - a part's fields are named only in its own folder.
+#  - a part's fields are named only in its own folder;
+#  - the grid's own fields (and its pointers to the parts) are named only by the grid's members: no part,
+#    friend or helper names one through a reference to the grid (q.x_, grid->x_, Grid->x_, ...).
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the checkout) not set")
@@ -35,10 +37,20 @@ set(part_pointers "painter_->|Painter\\(\\)\\." "rowColMap_->" "edit_->|EditPart
     "exchange_->" "model_->")
 set(part_folders "view" "model" "edit" "input" "io" "model")
 
+# The names the parts, friends and helpers give the grid they work for.
+set(grid_references "q|grid|grid_|Grid|owner_|Owner")
+
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp)
 list(LENGTH part_pointers part_count)
 math(EXPR part_last "${part_count} - 1")
 foreach(file ${files})
+  file(STRINGS ${ROOT}/${file} through_grid
+       REGEX "(^|[^A-Za-z0-9_])(${grid_references})(\\.|->)[a-z][A-Za-z0-9]*_([^A-Za-z0-9_(]|$)")
+  if(through_grid)
+    list(GET through_grid 0 first)
+    string(STRIP "${first}" first)
+    list(APPEND failures "${file} names a field of the grid through a reference to it (ask the grid): ${first}")
+  endif()
   if(file MATCHES "^ui/grid/")
     foreach(i RANGE ${part_last})
       list(GET part_pointers ${i} pointer)
