@@ -33,7 +33,7 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
   edit_->controlEditing_ = true;
   const int maxLength = GetHTMLControlMaxLen(cellText, controlId);
   if (edit) {
-    TControlEdit* editor = edit_->controlEdit_;
+    TControlEdit* editor = ControlEdit();
     editor->SetBounds(editor->Left(), editor->Top(), 0, editor->Height());
     editor->SetPasswordChar(controlType == "PASSWORD" ? '*' : '\0');
     editor->SetEditMask(controlType == "MASK" ? GetHTMLControlProp(cellText, controlId) : std::string());
@@ -48,7 +48,7 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
     if (editor->CanFocus()) editor->SetFocus();
     return;
   }
-  TControlCombo* combo = edit_->controlCombo_;
+  TControlCombo* combo = ControlCombo();
   combo->IsWinXP = PlatformFlags().WinXP;
   combo->SetBounds(combo->Left(), combo->Top(), 0, combo->Height());
   combo->SetFlat(false);
@@ -76,26 +76,26 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
 }
 
 void TVxStringGrid::ControlEditExit(fw::TObject*) {
-  if (!edit_->controlEditing_) return;
+  if (!ControlEditing()) return;
   edit_->controlEditing_ = false;
   fw::TWinControl* editor = nullptr;
-  if (IsEditType(edit_->controlType_)) {
-    editor = edit_->controlEdit_;
-  } else if (edit_->controlType_ == "COMBO") {
-    editor = edit_->controlCombo_;
+  if (IsEditType(ControlType())) {
+    editor = ControlEdit();
+  } else if (ControlType() == "COMBO") {
+    editor = ControlCombo();
   }
   std::string value;
   if (editor != nullptr) {
     value = editor->Text();
     const int realCol = ControlCell.Col.Index();
     std::string text = GetCellEx(realCol, ControlCell.Row.Index());
-    SetHTMLControlValue(text, edit_->controlId_, value);
+    SetHTMLControlValue(text, ControlID(), value);
     SetCellEx(realCol, ControlCell.Row.Index(), text);
     editor->SetVisible(false);
   }
   // The control's edit is over whether the handler returns or raises.
   FireEvent(Finished([this] { edit_->controlType_.clear(); }), OnControlEditDone, this, ControlCell.Row.Index(),
-            ControlCell.Col.Index(), edit_->controlId_, edit_->controlType_, value);
+            ControlCell.Col.Index(), ControlID(), ControlType(), value);
 }
 
 void TVxStringGrid::UpdateCellControls(bool rebuild) {

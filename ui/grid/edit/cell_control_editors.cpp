@@ -36,9 +36,9 @@ bool EndsControlEdit(char key) { return key == VK_RETURN || key == VK_TAB; }
 
 void TVxStringGrid::MakeCellControlEditors() {
   edit_->controlEdit_ = fw::Create<TControlEdit>(this);
-  edit_->controlEdit_->SetVisible(false);
+  ControlEdit()->SetVisible(false);
   edit_->controlCombo_ = fw::Create<TControlCombo>(this);
-  edit_->controlCombo_->SetVisible(false);
+  ControlCombo()->SetVisible(false);
   edit_->transEdit_ = fw::Create<TGridTransEdit>(this);
   edit_->transCombo_ = fw::Create<TGridTransCombo>(this);
 }

@@ -88,22 +88,22 @@ std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
   if (IsControlCell(realCol, ARow)) {
     bool canEdit = true;
     CanEditCellEx(realCol, ARow, canEdit);
-    if (!edit_->editingWasOn_) edit_->editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
+    if (!EditingWasOn()) edit_->editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
     if (!editingOn && !Options().Contains(fw::goRowSelect) && canEdit) SwitchEditing(true);
     // An editor still open on the cell being left is written back and closed here too: a cell control does
     // not open the editor again, so it would be left over a cell that is no longer the current one.
-    if (edit_->validatePending_) {
+    if (ValidatePending()) {
       HideCellEditor();
       text = GetRawCellText(realCol, ARow);
     }
     return text;
   }
-  bool canEdit = editingOn || edit_->editingWasOn_;
+  bool canEdit = editingOn || EditingWasOn();
   CanEditCellEx(realCol, ARow, canEdit);
   if (canEdit && mouse->DirectEdit()) {
     // The kind is chosen anew for the cell: an editor control still open is written back by its own kind
     // first, or its value would be lost and the control left open.
-    if (edit_->validatePending_ && edit_->editing_ && edit_->nonTextEditing_) HideCellEditor();
+    if (ValidatePending() && Editing() && NonTextEditing()) HideCellEditor();
     edit_->currentEditor_ = DefaultEditor;
     if (HasEditorNone(realCol, ARow)) canEdit = false;
   }
@@ -111,7 +111,7 @@ std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
   if (canEdit) {
     edit_->editingWasOn_ = false;
     if (!editingOn) {
-      if (!edit_->validatePending_) SaveEditOriginal(ACol, ARow);
+      if (!ValidatePending()) SaveEditOriginal(ACol, ARow);
       if (mouse->RangeSelectAndEdit()) {
         fw::TGridOptions options = Options();
         options.Exclude(fw::goRowSelect);
@@ -122,7 +122,7 @@ std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
   } else if (editingOn) {
     edit_->editingWasOn_ = true;
   }
-  if (edit_->validatePending_) {
+  if (ValidatePending()) {
     HideCellEditor();
     text = GetRawCellText(base.Col.Index(), base.Row.Index());
   }
@@ -145,7 +145,7 @@ bool TVxStringGrid::SelectCell(int ACol, int ARow) {
   const TDisplRow oldRow{Row()};
   const fw::TGridRect oldSelection = Selection();
   bool answer = false;
-  std::string newText = edit_->valueBeforeEdit_;
+  std::string newText = ValueBeforeEdit();
   const bool footersAllow = KeepRowAboveFooters(col, row);
   if (footersAllow && col.Index() >= 0 && row.Index() >= 0) {
     const TRealCol realCol = RealOf(col);
@@ -186,7 +186,7 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
     newText = DecideCellEditing(col, row);
   }
   bool allow = true;
-  if (!edit_->validatePending_ || editorFocused || nested) {
+  if (!ValidatePending() || editorFocused || nested) {
     CellChanging(col.Index(), row.Index(), allow);
     if (!allow) return false;
     if (col.Index() < FixedCols() || row.Index() < FixedRows()) {
@@ -198,15 +198,16 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
   // A value an editor left in the cell it edited is validated before the cell may change: the edited cell's
   // own text, never the text of a cell the current cell moved to meanwhile. An edited cell that is no longer
   // in the grid has nothing left to validate.
-  const std::string remembered = edit_->valueBeforeEdit_;
+  const std::string remembered = ValueBeforeEdit();
   bool valid = true;
-  if (!IsShownCell(edit_->editCell_)) {
-    edit_->validatePending_ = false;
+  const TDisplCell editCell = edit_->EditedCell();
+  if (!IsShownCell(editCell)) {
+    edit_->DropPendingValidation();
   } else {
     // The edit of a merged area went into its base cell: that is the text to validate.
-    const TRealCol editedCol = RealOf(edit_->editCell_.Col);
-    const TRealCell edited = BaseCellOf(editedCol, edit_->editCell_.Row);
-    valid = CellIsWide(editedCol.Index(), edit_->editCell_.Row.Index())
+    const TRealCol editedCol = RealOf(editCell.Col);
+    const TRealCell edited = BaseCellOf(editedCol, editCell.Row);
+    valid = CellIsWide(editedCol.Index(), editCell.Row.Index())
                 ? ValidateWideCell(GetCellWideText(edited.Col.Index(), edited.Row.Index()))
                 : ValidateCell(GetRawCellText(edited.Col.Index(), edited.Row.Index()));
   }
@@ -248,7 +249,7 @@ void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow 
 
 void TVxStringGrid::CellChanging(int ACol, int ARow, bool& Allow) {
   // A move whose caller asked the changing events already.
-  if (edit_->changingAsked_) return;
+  if (edit_->ChangingAsked()) return;
   // The columns reported are the real ones.
   if (ARow != Row()) FireEvent(StateBefore(), OnRowChanging, this, Row(), ARow, Allow);
   if (ACol != Col()) FireEvent(StateBefore(), OnColChanging, this, ReportedCol(Col()), ReportedCol(ACol), Allow);

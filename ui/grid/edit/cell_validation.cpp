@@ -17,7 +17,7 @@
 namespace ui {
 
 bool TVxStringGrid::ValidateCell(const std::string& Value) {
-  if (!edit_->validatePending_ || edit_->validating_) return true;
+  if (!ValidatePending() || edit_->validating_) return true;
   edit_->validatePending_ = false;
   bool valid = true;
   {
@@ -62,7 +62,7 @@ bool TVxStringGrid::ValidateCell(const std::string& Value) {
 }
 
 bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
-  if (!edit_->validatePending_ || edit_->validating_) return true;
+  if (!ValidatePending() || edit_->validating_) return true;
   edit_->validatePending_ = false;
   bool valid = true;
   const FlagScope scope(edit_->validating_);

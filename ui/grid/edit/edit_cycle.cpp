@@ -29,7 +29,7 @@ void TGridEditing::EndEditorShown() { editing_ = false; }
 void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
   // back): its edit belongs to the cell it was opened on until it closes.
-  if (edit_->editing_ && edit_->nonTextEditing_) return;
+  if (Editing() && NonTextEditing()) return;
   edit_->editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
   const int realCol = DisplToRealCol(ACol);
   if (realCol < 0 || ARow < 0 || realCol >= GetColCountEx() || ARow >= RowCount()) {
@@ -45,7 +45,7 @@ void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
 
 void TVxStringGrid::Click() {
   TBaseGrid::Click();
-  edit_->editorActive_ = false;
+  edit_->EndEditorActive();
   SaveEditOriginal(Col(), Row());
 }
 
@@ -61,13 +61,13 @@ void TVxStringGrid::ShowCellEdit() {
   // An edit opened from code is of the current cell: its end writes there, never into the cell that was
   // clicked last. A refused value being reopened, or an edit of this cell still to be checked, keeps the
   // value from before its edit.
-  const bool thisCellPending = edit_->validatePending_ && edit_->editCell_ == CurrentDisplCell();
+  const bool thisCellPending = ValidatePending() && edit_->editCell_ == CurrentDisplCell();
   if (!edit_->reopeningEditor_ && !thisCellPending) SaveEditOriginal(Col(), Row());
   ShowEditor();
 }
 
 void TVxStringGrid::HideCellEditor() {
-  if (!edit_->editing_) return;
+  if (!Editing()) return;
   HideEditor();
   // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
   // or a drag elsewhere ends the edit only once the cell has moved).
@@ -80,7 +80,7 @@ void TVxStringGrid::HideCellEditor() {
 void TVxStringGrid::PostEditDone(int ACol, int ARow) {
   // The edit has ended, and its end is posted, whatever the handler of the notice does.
   const fw::PairedScope ended([this, ACol, ARow] {
-    edit_->editing_ = false;
+    edit_->EndEditorShown();
     const UINT message = GridEditDoneMessage();
     if (message != 0 && HandleAllocated()) {
       PostMessageA(Handle(), message, static_cast<WPARAM>(ACol), static_cast<LPARAM>(ARow));
@@ -90,8 +90,8 @@ void TVxStringGrid::PostEditDone(int ACol, int ARow) {
 }
 
 void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
-  const FlagScope ignoring(edit_->ignoreEnter_);
-  edit_->validatePending_ = false;
+  const FlagScope ignoring = edit_->IgnoreEnterRun();
+  edit_->DropPendingValidation();
   HideCellEditor();
   if (Navigation()->AppendOnArrowDown() && Key == VK_DOWN && IsLastRow()) AppendRow();
   if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) {
@@ -109,7 +109,7 @@ std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
   const TRealCol col = RealOf(TDisplCol{ACol});
   const TDisplRow row{ARow};
   // The text editor's change notices of the load are not the user's typing.
-  const FlagScope loading(edit_->loadingEditor_, true);
+  const FlagScope loading = edit_->EditorLoadRun();
   const TRealCell base = BaseCellOf(col, row);
   // The text editor is right-aligned exactly for right-justified cells.
   if (TVxInplaceEdit* editor = TextEditor()) {

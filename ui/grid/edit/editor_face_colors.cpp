@@ -27,10 +27,10 @@ void TVxStringGrid::ApplyEditorFaceColors(const TControlFaceColors& colors) {
   if (edit_->editBtnEditor_ != nullptr && edit_->editBtnEditor_->ButtonPart() != nullptr) {
     TakeFaceButtonColors(*edit_->editBtnEditor_->ButtonPart(), colors);
   }
-  if (edit_->comboEditor_ != nullptr) {
-    TakeFaceButtonColors(*edit_->comboEditor_, colors);
-    edit_->comboEditor_->SetBorderColor(Color());
-    edit_->comboEditor_->SetFlat(true);
+  if (Combobox() != nullptr) {
+    TakeFaceButtonColors(*Combobox(), colors);
+    Combobox()->SetBorderColor(Color());
+    Combobox()->SetFlat(true);
   }
   TGridSpin* spin = GetSpinEditor();
   if (spin->Button() != nullptr) TakeFaceButtonColors(*spin->Button(), colors);

@@ -55,17 +55,17 @@ bool TVxStringGrid::CanEditShow() {
   if (Row() >= RowCount() - FixedFooters()) answer = false;
   // An editor control of its own edits the cell already: the text editor never goes over it (a program's
   // second ShowEditor, a key the framework takes for one).
-  if (edit_->editing_ && edit_->nonTextEditing_) answer = false;
+  if (Editing() && NonTextEditing()) answer = false;
   // The cell the editor shows and writes: the base cell of the current cell's merged area.
   const TRealCell base = BaseCellOf(CurrentRealCol(), TDisplRow{Row()});
   const TDisplRow baseRow = base.Row;
   const int baseCol = base.Col.Index();
   const int baseRowIndex = baseRow.Index();
-  if (answer && !edit_->nonTextEditing_ &&
+  if (answer && !NonTextEditing() &&
       (HasCheckBox(baseCol, baseRowIndex) || IsRadio(baseCol, baseRowIndex) || IsRadioButton(baseCol, baseRowIndex) ||
        IsButton(baseCol, baseRowIndex))) {
     answer = false;
-  } else if (answer && !edit_->nonTextEditing_) {
+  } else if (answer && !NonTextEditing()) {
     edit_->loadingEditor_ = true;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
     edit_->valueBeforeEdit_ = GetRawCellText(baseCol, baseRowIndex);
@@ -75,19 +75,19 @@ bool TVxStringGrid::CanEditShow() {
     // A raising handler stops the opening: the editor's text changes are no longer held back.
     FireEvent(StateBefore([this] { edit_->loadingEditor_ = false; }), OnGetEditorType, this, baseCol, baseRowIndex,
               edit_->currentEditor_);
-    if (edit_->currentEditor_ == edNone) {
+    if (CurrentEditor() == edNone) {
       edit_->loadingEditor_ = false;
       return false;
     }
     // The edit begins on the current cell, however it was opened (a key, typing, a click, Tab): its end
     // writes there. A refused value being reopened, or an edit of this cell still to be checked, keeps the
     // value from before its edit.
-    if (!edit_->reopeningEditor_ && !(edit_->validatePending_ && edit_->editCell_ == CurrentDisplCell())) {
+    if (!edit_->reopeningEditor_ && !(ValidatePending() && edit_->editCell_ == CurrentDisplCell())) {
       SaveEditOriginal(Col(), Row());
     }
     edit_->editing_ = true;
     edit_->editorActive_ = true;
-    if (IsTextEditorKind(edit_->currentEditor_)) {
+    if (IsTextEditorKind(CurrentEditor())) {
       edit_->textEditAllowed_ = true;
     } else {
       edit_->loadingEditor_ = false;

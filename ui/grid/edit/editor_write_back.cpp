@@ -42,10 +42,10 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
   if (std::exchange(edit_->storedWhileOpen_, false) && !EditorValueChanged()) {
     SetCellEx(realCol, cellRow.Index(), edit_->cellAtShow_);
   }
-  switch (edit_->currentEditor_) {
+  switch (CurrentEditor()) {
     case edCheckBox:
-      edit_->checkBoxEditor_->SetEnabled(false);
-      edit_->checkBoxEditor_->SetVisible(false);
+      CheckBoxEditor()->SetEnabled(false);
+      CheckBoxEditor()->SetVisible(false);
       edit_->editing_ = false;
       break;
     case edCustom:
@@ -54,7 +54,7 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
       break;
     case edComboEdit:
     case edComboList:
-      if (edit_->comboEditor_ != nullptr) edit_->StoreComboEditorValue(cellCol, cellRow);
+      if (Combobox() != nullptr) edit_->StoreComboEditorValue(cellCol, cellRow);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
@@ -83,7 +83,7 @@ void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
     default:
       break;
   }
-  if (edit_->currentEditor_ != edNormal && edit_->donePending_) PostEditDone(realCol, ARow);
+  if (CurrentEditor() != edNormal && edit_->donePending_) PostEditDone(realCol, ARow);
 }
 
 void TGridEditing::StoreEditLinkValue(TRealCol storeCol, TDisplRow storeRow) {
@@ -110,7 +110,7 @@ void TVxStringGrid::RestoreEditOriginal() {
     return edit_->valueBeforeEditCol_ == TRealCol{col} && edit_->valueBeforeEditRow_ == RealOf(TDisplRow{row});
   };
   if (!readFrom(realCol, Row()) && !readFrom(base.X, base.Y)) return;
-  SetCellEx(realCol, Row(), edit_->valueBeforeEdit_);
+  SetCellEx(realCol, Row(), ValueBeforeEdit());
   SetCellEx(realCol, Row(), GetCellEx(realCol, Row()));
 }
 

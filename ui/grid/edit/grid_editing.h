@@ -177,6 +177,14 @@ class TGridEditing {
   void DropPendingValidation();
   void EndEditorShown();
 
+  // What the grid's own editing members ask of the state: the cell the edit belongs to, the Tab walk's
+  // changing events asked, the editor's active mark ended by a click, and an Enter ignored while an editor's
+  // key replays.
+  TDisplCell EditedCell() const { return editCell_; }
+  bool ChangingAsked() const { return changingAsked_; }
+  void EndEditorActive() { editorActive_ = false; }
+  [[nodiscard]] FlagScope IgnoreEnterRun() { return FlagScope(ignoreEnter_); }
+
  private:
   TVxStringGrid& q;
 
