@@ -4,7 +4,8 @@
 #  - no grid header includes the component's header ui/grid/string_grid.h (a header of the grid is included by
 #    that header or stands beside it);
 #  - a part's own header is included only where its part may be reached from;
-#  - a part's fields are named only in its own folder;
+#  - a part's fields are named only by the part's own members: no file names one through the grid's pointer
+#    to the part or its accessor, and no part declares the grid (or anything else) its friend;
 #  - the grid's own fields (and its pointers to the parts) are named only by the grid's members: no part,
 #    friend or helper names one through a reference to the grid (q.x_, grid->x_, Grid->x_, ...).
 cmake_minimum_required(VERSION 3.20)
@@ -29,10 +30,9 @@ set(part_includers_ui/grid/input/grid_input.h "input")
 set(part_includers_ui/grid/io/grid_exchange.h "io" "input")
 set(part_includers_ui/grid/model/grid_model.h "model")
 
-# A part's state is its own: outside its folder a file names none of its fields (lower case, ending in _)
-# through the grid's pointer to the part or its accessor, but asks through the part's operations. The edit
-# part, whose friend the grid is, needs this rule most: the grid's members of other folders must not reach
-# its fields.
+# A part's state is its own: no file names one of its fields (lower case, ending in _) through the grid's
+# pointer to the part or its accessor, but asks through the part's operations; and no part makes the grid or
+# another class its friend, so that the compiler holds the same.
 set(part_pointers "painter_->|Painter\\(\\)\\." "rowColMap_->" "edit_->|EditPart\\(\\)\\." "input_->|Input\\(\\)\\."
     "exchange_->" "model_->")
 set(part_folders "view" "model" "edit" "input" "io" "model")
@@ -55,14 +55,17 @@ foreach(file ${files})
     foreach(i RANGE ${part_last})
       list(GET part_pointers ${i} pointer)
       list(GET part_folders ${i} folder)
-      if(file MATCHES "^ui/grid/${folder}/")
-        continue()
-      endif()
       file(STRINGS ${ROOT}/${file} reaching REGEX "(${pointer})[a-z][A-Za-z0-9]*_([^A-Za-z0-9_(]|$)")
       if(reaching)
-        list(APPEND failures "${file} names a field of the ${folder}/ part")
+        list(APPEND failures "${file} names a field of the ${folder}/ part through the grid's pointer to it")
       endif()
     endforeach()
+  endif()
+  if(file IN_LIST part_headers)
+    file(STRINGS ${ROOT}/${file} befriending REGEX "^[ \t]*friend[ \t]+(class|struct)")
+    if(befriending)
+      list(APPEND failures "${file} is a part's header and declares a friend")
+    endif()
   endif()
   file(STRINGS ${ROOT}/${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"ui/")
   if(NOT includes)

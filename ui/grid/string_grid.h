@@ -1951,6 +1951,9 @@ class TVxStringGrid : public TBaseGrid,
   void ShowSelectionAt(const fw::TGridRect& range);
   // The grid itself moves the current cell while it runs: the cell selection asks nothing of the move.
   [[nodiscard]] fw::PairedScope InternalMoveRun();
+  bool InternalMove() const { return internalMove_; }
+  // The fixed rows the program asked for (FixedRowAlways keeps one fewer while no normal row is left).
+  int RequestedFixedRows() const { return requestedFixedRows_; }
   // The next row reached is told as a row update, whatever row the last one was.
   void ForgetLastUpdateRow() { lastUpdateRow_ = TDisplRow{-1}; }
   // The real column the grouping took its rows from.

@@ -22,15 +22,19 @@ bool IsEditType(const std::string& type) { return type == "EDIT" || type == "PAS
 
 }  // namespace
 
-void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row,
-                                      int realCol, const fw::TRect& rect, const std::string& value,
-                                      const std::string& controlId) {
+void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
+                                      const fw::TRect& rect, const std::string& value, const std::string& controlId) {
+  edit_->ShowControlEditor(cellText, controlType, row, realCol, rect, value, controlId);
+}
+
+void TGridEditing::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
+                                     const fw::TRect& rect, const std::string& value, const std::string& controlId) {
   const bool edit = IsEditType(controlType);
   if (!edit && controlType != "COMBO") return;
-  ControlCell = TRealCell{TRealCol{realCol}, TDisplRow{row}};
-  edit_->controlId_ = controlId;
-  edit_->controlType_ = controlType;
-  edit_->controlEditing_ = true;
+  q.ControlCell = TRealCell{TRealCol{realCol}, TDisplRow{row}};
+  controlId_ = controlId;
+  controlType_ = controlType;
+  controlEditing_ = true;
   const int maxLength = GetHTMLControlMaxLen(cellText, controlId);
   if (edit) {
     TControlEdit* editor = ControlEdit();
@@ -42,24 +46,24 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
     editor->SetBorderStyle(fw::bsNone);
     editor->SetBounds(rect.Left + 1, rect.Top + 8, rect.Width() - 4, kControlEditHeight);
     editor->SetMaxLength(maxLength);
-    editor->SetParent(this);
+    editor->SetParent(&q);
     editor->SetVisible(true);
     if (editor->HandleAllocated()) BringWindowToTop(editor->Handle());
     if (editor->CanFocus()) editor->SetFocus();
     return;
   }
   TControlCombo* combo = ControlCombo();
-  combo->IsWinXP = PlatformFlags().WinXP;
+  combo->IsWinXP = q.PlatformFlags().WinXP;
   combo->SetBounds(combo->Left(), combo->Top(), 0, combo->Height());
   combo->SetFlat(false);
   bool allowTyping = true;
   int dropCount = kDefaultDropCount;
   combo->SetBounds(rect.Left - 1, rect.Top + 4, rect.Width(), combo->Height());
-  combo->SetParent(this);
+  combo->SetParent(&q);
   // The list is filled anew for every control.
   combo->Items()->Clear();
-  if (OnControlComboList) {
-    FireEvent(Completed(), OnControlComboList, this, row, realCol, controlId, controlType, value, combo->Items(),
+  if (q.OnControlComboList) {
+    FireEvent(Completed(), q.OnControlComboList, &q, row, realCol, controlId, controlType, value, combo->Items(),
               allowTyping, dropCount);
   }
   combo->SetStyle(allowTyping ? fw::csDropDown : fw::csDropDownList);
@@ -75,9 +79,11 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
   if (combo->CanFocus()) combo->SetFocus();
 }
 
-void TVxStringGrid::ControlEditExit(fw::TObject*) {
+void TVxStringGrid::ControlEditExit(fw::TObject* arg0) { edit_->ControlEditExit(arg0); }
+
+void TGridEditing::ControlEditExit(fw::TObject*) {
   if (!ControlEditing()) return;
-  edit_->controlEditing_ = false;
+  controlEditing_ = false;
   fw::TWinControl* editor = nullptr;
   if (IsEditType(ControlType())) {
     editor = ControlEdit();
@@ -87,15 +93,15 @@ void TVxStringGrid::ControlEditExit(fw::TObject*) {
   std::string value;
   if (editor != nullptr) {
     value = editor->Text();
-    const int realCol = ControlCell.Col.Index();
-    std::string text = GetCellEx(realCol, ControlCell.Row.Index());
+    const int realCol = q.ControlCell.Col.Index();
+    std::string text = q.GetCellEx(realCol, q.ControlCell.Row.Index());
     SetHTMLControlValue(text, ControlID(), value);
-    SetCellEx(realCol, ControlCell.Row.Index(), text);
+    q.SetCellEx(realCol, q.ControlCell.Row.Index(), text);
     editor->SetVisible(false);
   }
   // The control's edit is over whether the handler returns or raises.
-  FireEvent(Finished([this] { edit_->controlType_.clear(); }), OnControlEditDone, this, ControlCell.Row.Index(),
-            ControlCell.Col.Index(), ControlID(), ControlType(), value);
+  FireEvent(Finished([this] { controlType_.clear(); }), q.OnControlEditDone, &q, q.ControlCell.Row.Index(),
+            q.ControlCell.Col.Index(), ControlID(), ControlType(), value);
 }
 
 void TVxStringGrid::UpdateCellControls(bool rebuild) {

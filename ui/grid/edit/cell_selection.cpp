@@ -77,102 +77,108 @@ bool TVxStringGrid::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
 }
 
 std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
+  return edit_->DecideCellEditing(col, row);
+}
+
+std::string TGridEditing::DecideCellEditing(TDisplCol col, TDisplRow row) {
   const int ACol = col.Index();
   const int ARow = row.Index();
-  const int realCol = RealOf(col).Index();
+  const int realCol = q.RealOf(col).Index();
   // A cell of a merged area shows and edits its base cell's text.
-  const TRealCell base = BaseCellOf(RealOf(col), row);
-  std::string text = GetRawCellText(base.Col.Index(), base.Row.Index());
-  const bool editingOn = Options().Contains(fw::goEditing);
-  TMouseActions* mouse = MouseActions();
-  if (IsControlCell(realCol, ARow)) {
+  const TRealCell base = q.BaseCellOf(q.RealOf(col), row);
+  std::string text = q.GetRawCellText(base.Col.Index(), base.Row.Index());
+  const bool editingOn = q.Options().Contains(fw::goEditing);
+  TMouseActions* mouse = q.MouseActions();
+  if (q.IsControlCell(realCol, ARow)) {
     bool canEdit = true;
-    CanEditCellEx(realCol, ARow, canEdit);
-    if (!EditingWasOn()) edit_->editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
-    if (!editingOn && !Options().Contains(fw::goRowSelect) && canEdit) SwitchEditing(true);
+    q.CanEditCellEx(realCol, ARow, canEdit);
+    if (!EditingWasOn()) editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
+    if (!editingOn && !q.Options().Contains(fw::goRowSelect) && canEdit) q.SwitchEditing(true);
     // An editor still open on the cell being left is written back and closed here too: a cell control does
     // not open the editor again, so it would be left over a cell that is no longer the current one.
     if (ValidatePending()) {
-      HideCellEditor();
-      text = GetRawCellText(realCol, ARow);
+      q.HideCellEditor();
+      text = q.GetRawCellText(realCol, ARow);
     }
     return text;
   }
   bool canEdit = editingOn || EditingWasOn();
-  CanEditCellEx(realCol, ARow, canEdit);
+  q.CanEditCellEx(realCol, ARow, canEdit);
   if (canEdit && mouse->DirectEdit()) {
     // The kind is chosen anew for the cell: an editor control still open is written back by its own kind
     // first, or its value would be lost and the control left open.
-    if (ValidatePending() && Editing() && NonTextEditing()) HideCellEditor();
-    edit_->currentEditor_ = DefaultEditor;
-    if (HasEditorNone(realCol, ARow)) canEdit = false;
+    if (ValidatePending() && Editing() && NonTextEditing()) q.HideCellEditor();
+    currentEditor_ = q.DefaultEditor;
+    if (q.HasEditorNone(realCol, ARow)) canEdit = false;
   }
   if (mouse->EditOnDblClickOnly()) canEdit = false;
   if (canEdit) {
-    edit_->editingWasOn_ = false;
+    editingWasOn_ = false;
     if (!editingOn) {
-      if (!ValidatePending()) SaveEditOriginal(ACol, ARow);
+      if (!ValidatePending()) q.SaveEditOriginal(ACol, ARow);
       if (mouse->RangeSelectAndEdit()) {
-        fw::TGridOptions options = Options();
+        fw::TGridOptions options = q.Options();
         options.Exclude(fw::goRowSelect);
-        SetOptions(options);
+        q.SetOptions(options);
       }
-      SwitchEditing(true);
+      q.SwitchEditing(true);
     }
   } else if (editingOn) {
-    edit_->editingWasOn_ = true;
+    editingWasOn_ = true;
   }
   if (ValidatePending()) {
-    HideCellEditor();
-    text = GetRawCellText(base.Col.Index(), base.Row.Index());
+    q.HideCellEditor();
+    text = q.GetRawCellText(base.Col.Index(), base.Row.Index());
   }
-  if (!canEdit && editingOn) SwitchEditing(false);
+  if (!canEdit && editingOn) q.SwitchEditing(false);
   return text;
 }
 
-bool TVxStringGrid::SelectCell(int ACol, int ARow) {
+bool TVxStringGrid::SelectCell(int ACol, int ARow) { return edit_->SelectCell(ACol, ARow); }
+
+bool TGridEditing::SelectCell(int ACol, int ARow) {
   const TDisplCol col{ACol};
   const TDisplRow row{ARow};
-  const bool indicator = rowIndicator_ != nullptr && !rowIndicator_->Empty() && FixedCols() > 0;
-  if (internalMove_) {
+  const bool indicator = q.RowIndicator() != nullptr && !q.RowIndicator()->Empty() && q.FixedCols() > 0;
+  if (q.InternalMove()) {
     if (indicator) {
-      RepaintCell(0, Row());
-      RepaintCell(0, row.Index());
+      q.RepaintCell(0, q.Row());
+      q.RepaintCell(0, row.Index());
     }
     return true;
   }
-  if (Parent() == nullptr) return true;
-  const TDisplRow oldRow{Row()};
-  const fw::TGridRect oldSelection = Selection();
+  if (q.Parent() == nullptr) return true;
+  const TDisplRow oldRow{q.Row()};
+  const fw::TGridRect oldSelection = q.Selection();
   bool answer = false;
   std::string newText = ValueBeforeEdit();
-  const bool footersAllow = KeepRowAboveFooters(col, row);
+  const bool footersAllow = q.KeepRowAboveFooters(col, row);
   if (footersAllow && col.Index() >= 0 && row.Index() >= 0) {
-    const TRealCol realCol = RealOf(col);
-    const TRealCell base = BaseCellOf(realCol, row);
-    if (base != TRealCell{realCol, row} && !Options().Contains(fw::goRangeSelect)) {
+    const TRealCol realCol = q.RealOf(col);
+    const TRealCell base = q.BaseCellOf(realCol, row);
+    if (base != TRealCell{realCol, row} && !q.Options().Contains(fw::goRangeSelect)) {
       // A merged area is entered at its base cell, whichever of its cells was asked for.
-      const TDisplCol baseCol = DisplOf(base.Col);
-      MoveColRow(baseCol.Index(), base.Row.Index(), true, true);
-      RepaintCell(baseCol.Index(), base.Row.Index());
-      if (MouseActions()->DirectEdit() ||
-          (ControlLook()->DropDownAlwaysVisible() && HasComboBox(base.Col.Index(), base.Row.Index()))) {
-        ShowEditor();
+      const TDisplCol baseCol = q.DisplOf(base.Col);
+      q.MoveColRow(baseCol.Index(), base.Row.Index(), true, true);
+      q.RepaintCell(baseCol.Index(), base.Row.Index());
+      if (q.MouseActions()->DirectEdit() ||
+          (q.ControlLook()->DropDownAlwaysVisible() && q.HasComboBox(base.Col.Index(), base.Row.Index()))) {
+        q.ShowEditor();
       }
       return false;
     }
     // The node column is the real column 0: while it is hidden the first shown column is an ordinary one.
-    const bool nodeColumn = realCol == TRealCol{0} && GridHasNodes() && !Options().Contains(fw::goRowSelect);
+    const bool nodeColumn = realCol == TRealCol{0} && q.GridHasNodes() && !q.Options().Contains(fw::goRowSelect);
     const bool disabledRow =
-        Navigation()->SkipDisabledRows() && disabledRows_->Count() > 0 && !GetRowEnabled(row.Index());
-    if (!nodeColumn && !disabledRow) answer = DecideMove(col, row, newText);
+        q.Navigation()->SkipDisabledRows() && q.DisabledRows()->Count() > 0 && !q.GetRowEnabled(row.Index());
+    if (!nodeColumn && !disabledRow) answer = q.DecideMove(col, row, newText);
   }
-  AfterSelectDecision(col, row, oldRow, oldSelection, answer);
+  q.AfterSelectDecision(col, row, oldRow, oldSelection, answer);
   // The value Escape puts back is the current cell's: a refused cell never became current.
   if (answer) {
-    edit_->valueBeforeEdit_ = newText;
-    edit_->valueBeforeEditCol_ = RealOf(col);
-    edit_->valueBeforeEditRow_ = RealOf(row);
+    valueBeforeEdit_ = newText;
+    valueBeforeEditCol_ = q.RealOf(col);
+    valueBeforeEditRow_ = q.RealOf(row);
   }
   return answer;
 }

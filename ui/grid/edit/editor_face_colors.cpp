@@ -23,18 +23,20 @@ void TakeFaceButtonColors(Control& control, const TControlFaceColors& colors) {
 
 }  // namespace
 
-void TVxStringGrid::ApplyEditorFaceColors(const TControlFaceColors& colors) {
-  if (edit_->editBtnEditor_ != nullptr && edit_->editBtnEditor_->ButtonPart() != nullptr) {
-    TakeFaceButtonColors(*edit_->editBtnEditor_->ButtonPart(), colors);
+void TVxStringGrid::ApplyEditorFaceColors(const TControlFaceColors& colors) { edit_->ApplyEditorFaceColors(colors); }
+
+void TGridEditing::ApplyEditorFaceColors(const TControlFaceColors& colors) {
+  if (editBtnEditor_ != nullptr && editBtnEditor_->ButtonPart() != nullptr) {
+    TakeFaceButtonColors(*editBtnEditor_->ButtonPart(), colors);
   }
   if (Combobox() != nullptr) {
     TakeFaceButtonColors(*Combobox(), colors);
-    Combobox()->SetBorderColor(Color());
+    Combobox()->SetBorderColor(q.Color());
     Combobox()->SetFlat(true);
   }
   TGridSpin* spin = GetSpinEditor();
   if (spin->Button() != nullptr) TakeFaceButtonColors(*spin->Button(), colors);
-  edit_->ApplyDatePickerFaceColors(colors);
+  ApplyDatePickerFaceColors(colors);
 }
 
 }  // namespace ui

@@ -44,61 +44,63 @@ bool NotesOwnOpeningValue(TEditorType kind) {
 
 }  // namespace
 
-bool TVxStringGrid::CanEditShow() {
-  if (edit_->validating_) return false;
-  bool answer = TBaseGrid::CanEditShow() && Row() >= FixedRows();
-  if (ComponentState().Contains(fw::csDesigning)) return answer;
+bool TVxStringGrid::CanEditShow() { return edit_->CanEditShow(); }
+
+bool TGridEditing::CanEditShow() {
+  if (validating_) return false;
+  bool answer = q.TBaseGrid::CanEditShow() && q.Row() >= q.FixedRows();
+  if (q.ComponentState().Contains(fw::csDesigning)) return answer;
   // The header rows a grid keeps fixed while no other row is left (every row filtered out) are not edited,
   // although the framework counts them as normal rows then.
-  if (FixedRowAlways() && Row() < requestedFixedRows_ && RowCount() <= requestedFixedRows_) answer = false;
+  if (q.FixedRowAlways() && q.Row() < q.RequestedFixedRows() && q.RowCount() <= q.RequestedFixedRows()) answer = false;
   // Nor are the footer rows, where the current cell is left when a filter hides every normal row.
-  if (Row() >= RowCount() - FixedFooters()) answer = false;
+  if (q.Row() >= q.RowCount() - q.FixedFooters()) answer = false;
   // An editor control of its own edits the cell already: the text editor never goes over it (a program's
   // second ShowEditor, a key the framework takes for one).
   if (Editing() && NonTextEditing()) answer = false;
   // The cell the editor shows and writes: the base cell of the current cell's merged area.
-  const TRealCell base = BaseCellOf(CurrentRealCol(), TDisplRow{Row()});
+  const TRealCell base = q.BaseCellOf(q.CurrentRealCol(), TDisplRow{q.Row()});
   const TDisplRow baseRow = base.Row;
   const int baseCol = base.Col.Index();
   const int baseRowIndex = baseRow.Index();
   if (answer && !NonTextEditing() &&
-      (HasCheckBox(baseCol, baseRowIndex) || IsRadio(baseCol, baseRowIndex) || IsRadioButton(baseCol, baseRowIndex) ||
-       IsButton(baseCol, baseRowIndex))) {
+      (q.HasCheckBox(baseCol, baseRowIndex) || q.IsRadio(baseCol, baseRowIndex) ||
+       q.IsRadioButton(baseCol, baseRowIndex) || q.IsButton(baseCol, baseRowIndex))) {
     answer = false;
   } else if (answer && !NonTextEditing()) {
-    edit_->loadingEditor_ = true;
+    loadingEditor_ = true;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
-    edit_->valueBeforeEdit_ = GetRawCellText(baseCol, baseRowIndex);
-    edit_->valueBeforeEditCol_ = base.Col;
-    edit_->valueBeforeEditRow_ = RealOf(baseRow);
-    edit_->currentEditor_ = DefaultEditor;
+    valueBeforeEdit_ = q.GetRawCellText(baseCol, baseRowIndex);
+    valueBeforeEditCol_ = base.Col;
+    valueBeforeEditRow_ = q.RealOf(baseRow);
+    currentEditor_ = q.DefaultEditor;
     // A raising handler stops the opening: the editor's text changes are no longer held back.
-    FireEvent(StateBefore([this] { edit_->loadingEditor_ = false; }), OnGetEditorType, this, baseCol, baseRowIndex,
-              edit_->currentEditor_);
+    FireEvent(StateBefore([this] { loadingEditor_ = false; }), q.OnGetEditorType, &q, baseCol, baseRowIndex,
+              currentEditor_);
     if (CurrentEditor() == edNone) {
-      edit_->loadingEditor_ = false;
+      loadingEditor_ = false;
       return false;
     }
     // The edit begins on the current cell, however it was opened (a key, typing, a click, Tab): its end
     // writes there. A refused value being reopened, or an edit of this cell still to be checked, keeps the
     // value from before its edit.
-    if (!edit_->reopeningEditor_ && !(ValidatePending() && edit_->editCell_ == CurrentDisplCell())) {
-      SaveEditOriginal(Col(), Row());
+    if (!reopeningEditor_ && !(ValidatePending() && editCell_ == q.CurrentDisplCell())) {
+      q.SaveEditOriginal(q.Col(), q.Row());
     }
-    edit_->editing_ = true;
-    edit_->editorActive_ = true;
+    editing_ = true;
+    editorActive_ = true;
     if (IsTextEditorKind(CurrentEditor())) {
-      edit_->textEditAllowed_ = true;
+      textEditAllowed_ = true;
     } else {
-      edit_->loadingEditor_ = false;
-      edit_->ShowCellEditor(DisplOf(base.Col), baseRow);
+      loadingEditor_ = false;
+      ShowCellEditor(q.DisplOf(base.Col), baseRow);
       answer = false;
-      PlaceFocusHelper();
+      q.PlaceFocusHelper();
     }
   }
   if (answer) {
-    edit_->validatePending_ = true;
-    PlaceFocusHelper();
+    validatePending_ = true;
+    q.PlaceFocusHelper();
   }
   return answer;
 }
