@@ -7,7 +7,9 @@
 #  - a part's fields are named only by the part's own members: no file names one through the grid's pointer
 #    to the part or its accessor, and no part declares the grid (or anything else) its friend;
 #  - the grid's own fields (and its pointers to the parts) are named only by the grid's members: no part,
-#    friend or helper names one through a reference to the grid (q.x_, grid->x_, Grid->x_, ...).
+#    friend or helper names one through a reference to the grid (q.x_, grid->x_, Grid->x_, ...);
+#  - a field of the grid that one concern owns is named only in that concern's folder (and the root's sources);
+#    the grid's members elsewhere ask through its getters and named steps.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the checkout) not set")
@@ -37,6 +39,21 @@ set(part_pointers "painter_->|Painter\\(\\)\\." "rowColMap_->" "edit_->|EditPart
     "exchange_->" "model_->")
 set(part_folders "view" "model" "edit" "input" "io" "model")
 
+# The grid's fields that one concern owns, and the folder of that concern.
+set(owned_fields "selectionHidden_" "internalMove_" "largestRowCount_" "hiddenRows_" "lookupText_" "lookupTicks_"
+    "controlList_" "searchPanel_" "footerPanel_" "floatingFooter_" "updateCount_")
+set(owned_by_selectionHidden_ "model")  # the navigation's hidden selection
+set(owned_by_internalMove_ "model")  # the grid's own moves of the current cell
+set(owned_by_largestRowCount_ "model")  # the row count's writer
+set(owned_by_hiddenRows_ "model")  # the hidden-row store
+set(owned_by_lookupText_ "edit")  # the typing's incremental search
+set(owned_by_lookupTicks_ "edit")
+set(owned_by_controlList_ "edit")  # the cell controls and their editors
+set(owned_by_searchPanel_ "view")  # the search footer
+set(owned_by_footerPanel_ "view")  # the floating footer
+set(owned_by_floatingFooter_ "view")
+set(owned_by_updateCount_ "input")  # the update lock
+
 # The names the parts, friends and helpers give the grid they work for.
 set(grid_references "q|grid|grid_|Grid|owner_|Owner")
 
@@ -50,6 +67,17 @@ foreach(file ${files})
     list(GET through_grid 0 first)
     string(STRIP "${first}" first)
     list(APPEND failures "${file} names a field of the grid through a reference to it (ask the grid): ${first}")
+  endif()
+  if(file MATCHES "^ui/grid/([a-z]+)/")
+    set(folder_of_file ${CMAKE_MATCH_1})
+    foreach(field ${owned_fields})
+      if(NOT folder_of_file STREQUAL owned_by_${field})
+        file(STRINGS ${ROOT}/${file} naming REGEX "(^|[^A-Za-z0-9_])${field}([^A-Za-z0-9_]|$)")
+        if(naming)
+          list(APPEND failures "${file} names the grid's ${field}, which ${owned_by_${field}}/ owns (ask the grid)")
+        endif()
+      endif()
+    endforeach()
   endif()
   if(file MATCHES "^ui/grid/")
     foreach(i RANGE ${part_last})

@@ -1956,6 +1956,8 @@ class TVxStringGrid : public TBaseGrid,
   int RequestedFixedRows() const { return requestedFixedRows_; }
   // The next row reached is told as a row update, whatever row the last one was.
   void ForgetLastUpdateRow() { lastUpdateRow_ = TDisplRow{-1}; }
+  // The largest row count the sort's work rows are measured against starts again from the rows there are.
+  void ResetLargestRowCount() { largestRowCount_ = RowCount(); }
   // The real column the grouping took its rows from.
   void KeepGroupColumn(TRealCol col) { groupColumn_ = col; }
   // A real column's width; a hidden column's is the one it had when it was hidden.

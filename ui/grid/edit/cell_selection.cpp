@@ -50,11 +50,11 @@ void TVxStringGrid::SwitchEditing(bool on) {
 bool TVxStringGrid::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
   const int ACol = col.Index();
   const int ARow = row.Index();
-  const int searchRoom = SearchFooterVisible() ? searchPanel_->Height() + 2 : 0;
-  if (floatingFooter_->Visible()) {
-    const int footerHeight = footerPanel_ != nullptr ? footerPanel_->Height() : 0;
+  const int searchRoom = SearchFooterVisible() ? SearchPanel()->Height() + 2 : 0;
+  if (FloatingFooter()->Visible()) {
+    const int footerHeight = FooterPanel() != nullptr ? FooterPanel()->Height() : 0;
     const int line = ClientHeight() - footerHeight - searchRoom + 2;
-    if (floatingFooter_->FooterStyle() == fsFixedLastRow) {
+    if (FloatingFooter()->FooterStyle() == fsFixedLastRow) {
       // The footer shows the last row: it never becomes current, and asking for it scrolls nothing (a scroll
       // would take an open editor's cell out of view for a move that does not happen).
       if (ARow == RowCount() - 1) return false;
@@ -66,7 +66,7 @@ bool TVxStringGrid::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
     }
   }
   if (SearchFooterVisible()) {
-    const int line = ClientHeight() - searchPanel_->Height() + 2;
+    const int line = ClientHeight() - SearchPanel()->Height() + 2;
     while (CellRect(ACol, ARow).Bottom > line && ARow <= RowCount() - 1 && TopRow() < RowCount() - 1) {
       const int top = TopRow();
       SetTopRow(top + 1);

@@ -64,17 +64,17 @@ void TGridModel::SearchFooterMarks(bool on, const std::string& text) {
 }
 
 void TVxStringGrid::SearchEditChange(fw::TObject*) {
-  TRetEdit* edit = searchPanel_->SearchEdit();
+  TRetEdit* edit = SearchPanel()->SearchEdit();
   if (edit == nullptr) return;
   const std::string text = edit->Text();
   bool defaultSearch = true;
   FireEvent(Completed(), OnSearchEditChange, this, text, defaultSearch);
   if (!defaultSearch || !searchFooter_->AutoSearch()) return;
 
-  const bool highlightDown = searchPanel_->HighlightDown();
+  const bool highlightDown = SearchPanel()->HighlightDown();
   TGridFindFlags flags = gfGotoCell;
   if (highlightDown) flags |= gfStripHTML;
-  if (searchPanel_->MatchCaseTicked()) flags |= gfMatchCase;
+  if (SearchPanel()->MatchCaseTicked()) flags |= gfMatchCase;
   if (searchFooter_->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
   if (searchFooter_->SearchMatchStart()) flags |= gfMatchStart;
   if (searchFooter_->SearchFixedCells()) flags |= gfFixedCells;
@@ -144,9 +144,9 @@ void TVxStringGrid::SearchFooterFindNext(fw::TObject*) { model_->SearchFooterFin
 void TVxStringGrid::SearchFooterFindPrev(fw::TObject*) { model_->SearchFooterFind(false); }
 
 void TVxStringGrid::SearchFooterHighlight(fw::TObject*) {
-  TRetEdit* edit = searchPanel_->SearchEdit();
+  TRetEdit* edit = SearchPanel()->SearchEdit();
   if (edit == nullptr) return;
-  model_->SearchFooterMarks(searchPanel_->HighlightDown(), edit->Text());
+  model_->SearchFooterMarks(SearchPanel()->HighlightDown(), edit->Text());
 }
 
 }  // namespace ui

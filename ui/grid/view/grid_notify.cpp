@@ -37,7 +37,7 @@ void TVxStringGrid::WMNotify(fw::TMessage& Message) {
 
 void TVxStringGrid::WMNCPaint(fw::TMessage& Message) {
   TBaseGrid::WndProc(Message);
-  if (updateCount_ == 0) {
+  if (UpdateCount() == 0) {
     DrawBorderFrame();
     Message.Result = 0;
   }
