@@ -1278,18 +1278,18 @@ class TVxStringGrid : public TBaseGrid,
   int HeaderRowsKept() const { return std::max(FixedRows(), FixedRowAlways() ? requestedFixedRows_ : 0); }
   // The widths that column scaling starts from, taken after loading.
   void RememberColWidths();
-  int SynchWidth() const { return synchWidth_; }
+  int SynchWidth() const;
   bool IsHoverFixedCell(int col, int row);
   bool HasCellBorderEvent() override;
   bool IsLastRow();
   virtual void GotoFirstRow();
   bool EnableBlink = false;
-  bool BlinkOn() const { return blinkOn_; }
-  int TimerTicks() const { return timerTicks_; }
-  int PaintCount() const { return paintCount_; }
-  bool Panning() const { return panning_; }
+  bool BlinkOn() const;
+  int TimerTicks() const;
+  int PaintCount() const;
+  bool Panning() const;
   // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
-  void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
+  void IgnoreNextSetFocus();
   TEditCellDoneEvent OnEditCellDone;
   // Filtering, find and the search footer
   // The filter conditions; applied while FilterActive, as one hide level of the hidden-row store.
@@ -1378,7 +1378,7 @@ class TVxStringGrid : public TBaseGrid,
   // A left click 2 pixels inside the cell's top-left corner, without OnMouseDown and OnMouseUp.
   void ClickCell(int col, int row);
   // Set while the grid itself moves the column or clicks a cell.
-  bool SimulatedClick() const { return simulatedClick_; }
+  bool SimulatedClick() const;
   TRowChangingEvent OnRowChanging;
   TColChangingEvent OnColChanging;
   // Editor kinds, editor set-up, the in-place edit cycle and validation (ui/grid/edit/)
@@ -1543,7 +1543,7 @@ class TVxStringGrid : public TBaseGrid,
   void RegisterDropTarget();
   void RevokeDropTarget();
   TGridDropTarget* DropTarget() const { return dropTarget_; }
-  bool DropTargetRegistered() const { return dropTargetRegistered_; }
+  bool DropTargetRegistered() const;
   TGridDropSource* DropSource() const { return dropSource_; }
   // Directions 0 up, 1 down, 2 right, 3 left.
   TArrowWindow* ArrowWindow(int direction) const { return arrowWindows_[static_cast<size_t>(direction & 3)]; }
@@ -1553,8 +1553,8 @@ class TVxStringGrid : public TBaseGrid,
   // The cells a drag started from ((-1, -1) to (-1, -1) when none); a drop above them shifts them down.
   fw::TGridRect DragSourceRect{-1, -1, -1, -1};
   // The counter the grid timer advances; a drop target's horizontal step advances it too.
-  int DragScrollCounter() const { return timerTicks_; }
-  void StepDragScrollCounter() { ++timerTicks_; }
+  int DragScrollCounter() const;
+  void StepDragScrollCounter();
   // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
   void ShiftDragSourceRows(TDisplRow row, int count);
   // The drag auto-scroll's timer while one runs.
@@ -1592,11 +1592,11 @@ class TVxStringGrid : public TBaseGrid,
   // The balloon tooltip window exists from InitBalloon to DoneBalloon; null while none.
   void InitBalloon();
   void DoneBalloon();
-  HWND BalloonHandle() const { return balloonHandle_; }
+  HWND BalloonHandle() const;
   // The cells of the hint and of the balloon now showing, (-1, -1) none, and the anchor hint last given.
-  fw::TPoint HintCell() const { return fw::TPoint{hintCell_.Col.Index(), hintCell_.Row.Index()}; }
-  fw::TPoint BalloonCell() const { return fw::TPoint{balloonCell_.Col.Index(), balloonCell_.Row.Index()}; }
-  const std::string& AnchorHintText() const { return anchorHintText_; }
+  fw::TPoint HintCell() const;
+  fw::TPoint BalloonCell() const;
+  const std::string& AnchorHintText() const;
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
   // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
@@ -1731,15 +1731,13 @@ class TVxStringGrid : public TBaseGrid,
   bool SizeWithForm = false;
   // A hint with the size shows while a column or row is sized by dragging.
   bool HintShowSizing = false;
-  fw::TGridCoord HoverButtonCell() const {
-    return fw::TGridCoord{hoverButtonCell_.Col.Index(), hoverButtonCell_.Row.Index()};
-  }
-  fw::TGridCoord HoverURLCell() const { return fw::TGridCoord{hoverURLCell_.Col.Index(), hoverURLCell_.Row.Index()}; }
-  int HoverAnchorIndex() const { return hoverAnchorIndex_; }
-  const std::string& HoverAnchor() const { return hoverAnchor_; }
-  bool SizeHintVisible() const { return sizeHintVisible_; }
+  fw::TGridCoord HoverButtonCell() const;
+  fw::TGridCoord HoverURLCell() const;
+  int HoverAnchorIndex() const;
+  const std::string& HoverAnchor() const;
+  bool SizeHintVisible() const;
   // Milliseconds the last header-click sort took.
-  std::uint32_t SortTime() const { return sortTime_; }
+  std::uint32_t SortTime() const;
   TColumnSizingEvent OnColumnSizing;
   TRowSizingEvent OnRowSizing;
   TAnchorEvent OnAnchorEnter;
@@ -1944,6 +1942,36 @@ class TVxStringGrid : public TBaseGrid,
   void KeepValueBeforeEdit(const std::string& value);
   // The row a sort keeps track of follows its content when two rows swap.
   void SortFollowsSwap(TDisplRow row1, TDisplRow row2);
+  // The framework's mouse state, which the input and edit parts start and end (a selection drag, a move).
+  void SetGridState(fw::TGridState state) { gridState_ = state; }
+  // Row counts a row operation sets: one that places every row itself, the footer row included (the count's
+  // writer then leaves the footer row where the operation puts it), and one of work rows past the data rows,
+  // which keeps the data row count.
+  void SetRowCountPlaced(int count);
+  void SetWorkRowCount(int count);
+  // The selection parked just outside the cells without being remembered as hidden (nothing comes back), and
+  // a selection the user chose, which shows whatever was hidden.
+  void ParkSelection();
+  void ShowSelectionAt(const fw::TGridRect& range);
+  // The grid itself moves the current cell while it runs: the cell selection asks nothing of the move.
+  [[nodiscard]] fw::PairedScope InternalMoveRun();
+  bool InternalMove() const { return internalMove_; }
+  // The fixed rows the program asked for (FixedRowAlways keeps one fewer while no normal row is left).
+  int RequestedFixedRows() const { return requestedFixedRows_; }
+  // The next row reached is told as a row update, whatever row the last one was.
+  void ForgetLastUpdateRow() { lastUpdateRow_ = TDisplRow{-1}; }
+  // The largest row count the sort's work rows are measured against starts again from the rows there are.
+  void ResetLargestRowCount() { largestRowCount_ = RowCount(); }
+  // The real column the grouping took its rows from.
+  void KeepGroupColumn(TRealCol col) { groupColumn_ = col; }
+  // A real column's width; a hidden column's is the one it had when it was hidden.
+  int ColumnWidthOf(TRealCol col);
+  // Hidden rows about to leave no normal row (a filter, a narrowing, the program's hiding): FixedRowAlways is
+  // switched on for the while, so the framework keeps the header rows fixed instead of making the last of them
+  // a normal row that typing rewrites and Delete removes. A grid without header rows has none to keep.
+  void HoldHeaderRows();
+  // The last filter level gone: FixedRowAlways goes back off when a filter or a hiding switched it on.
+  void EndFilterHeaderRows();
 
   // Makes an owned object and tells the probe.
   template <class T, class... Args>
@@ -2166,16 +2194,19 @@ class TVxStringGrid : public TBaseGrid,
   // handler has the last word, so the list is built.
   bool ColumnHasFilterValues(TRealCol col);
 
-  // Window messages, painting, timers, Tab advance and the wheel: state
-  int synchWidth_ = -1;
-  int paintCount_ = 0;
-  int timerTicks_ = 0;
-  bool blinkOn_ = false;
-  bool panning_ = false;
-  bool ignoreSetFocus_ = false;
-  // The lookup text typed for incremental search (filled by the key handling) and the ticks since.
+  // Window messages, painting, timers, Tab advance and the wheel: state (the input part keeps the window's
+  // counters and marks)
+  // The lookup text typed for incremental search (filled by the key handling) and the ticks since. A
+  // navigation key or a press forgets it; the grid timer ages it, and after expiryTicks ticks without typing
+  // it is forgotten.
   std::string lookupText_;
   int lookupTicks_ = 0;
+  void ForgetLookupText() { lookupText_.clear(); }
+  void AgeLookupText(int expiryTicks) {
+    if (++lookupTicks_ < expiryTicks) return;
+    lookupText_.clear();
+    lookupTicks_ = 0;
+  }
   // Filtering, find and the search footer: owned objects and state
   // The looks' and styles' colours of the search bar (none before the footer exists).
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);
@@ -2202,7 +2233,6 @@ class TVxStringGrid : public TBaseGrid,
   bool StoreEditorChange(fw::TMessage& Message);
   // The combo notifications of the combo editor, a custom edit link's combo and any other child combo.
   void ComboNotification(const fw::TMessage& Message);
-  bool simulatedClick_ = false;
 
   // One measure of a cell graphic for the screen and for paper
   // Paper's target area and scale; none: the screen, where the text and full-alignment rules apply.
@@ -2218,19 +2248,23 @@ class TVxStringGrid : public TBaseGrid,
   void MeasurePrintedGraphic(const TCellGraphic& graphic, TRealCol col, TDisplRow row, bool noText,
                              const TGraphicPaper& paper, int& width, int& height);
 
-  // Sorting and grouping: owned settings and state
+  // Sorting and grouping: owned settings and state. The sort key reader reads the cell store directly (a
+  // protected part of the framework grid) and asks the check-box test of a cell the sort compares.
   friend class TSortKeyReader;
+  bool SortCellChecked(TRealCol col, TDisplRow row);
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
   TRealCol groupColumn_{-1};
 
-  // Drag and drop: owned objects and state (the COM references and the steps are the exchange part's)
+  // Drag and drop: owned objects and state (the COM references, the drop target's registration and the steps
+  // are the exchange part's)
+  // Makes the settings, the drag-scroll options, the drop source, the arrow markers and the header image.
+  void MakeDragDropObjects();
   std::unique_ptr<TDragDropSettings> dragDropSettings_;
   std::unique_ptr<TDragScrollOptions> dragScrollOptions_;
   std::array<TArrowWindow*, 4> arrowWindows_{};
   THeaderDragButton* headerDragButton_ = nullptr;
   TGridDropTarget* dropTarget_ = nullptr;
-  bool dropTargetRegistered_ = false;
   TGridDropSource* dropSource_ = nullptr;
 
   // Hints, balloon tooltips, the focus window and the grid's notifications: handlers and state
@@ -2246,13 +2280,6 @@ class TVxStringGrid : public TBaseGrid,
   void PlaceFocusHelper();
   std::unique_ptr<TFocusHelper> focusHelper_;
   TGridFocusWindow* focusWindow_ = nullptr;
-  HWND balloonHandle_ = nullptr;
-  TDisplCell hintCell_;
-  TDisplCell balloonCell_;
-  std::string anchorHintText_;
-  // The balloon's text as the tooltip reads it until it asks again.
-  std::string balloonText_;
-  std::wstring balloonWideText_;
 
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors: state
   void MakeCellControlEditors();
@@ -2274,12 +2301,6 @@ class TVxStringGrid : public TBaseGrid,
   // Mouse move, hover, release, header-click sorting and the filter lists: steps and state
   // The size hint of a user sizing goes (the sizing's end and a column sizing the program runs).
   void HideSizeHint();
-  TDisplCell hoverButtonCell_;
-  TDisplCell hoverURLCell_;
-  int hoverAnchorIndex_ = -1;
-  std::string hoverAnchor_;
-  bool sizeHintVisible_ = false;
-  std::uint32_t sortTime_ = 0;
   // The hit test of a shown HTML cell that the press and the hover share
   bool HitTestCellHTML(TDisplCol col, TDisplRow row, const std::string& text, int X, int Y, THTMLTextParams& params);
 

@@ -54,7 +54,7 @@ void Retire(fw::TWinControl* editor) {
 void TVxStringGrid::MakeButtonKindEditors() { edit_->MakeButtonKindEditors(); }
 
 void TGridEditing::MakeButtonKindEditors() {
-  const bool themed = q.platform_.WinXP;
+  const bool themed = q.PlatformFlags().WinXP;
   uniEditEditor_ = MakeCellEditor<TGridUniEdit>(&q);
   uniEditEditor_->SetBorderStyle(fw::bsNone);
   uniMemoEditor_ = MakeCellEditor<TGridUniMemo>(&q);
@@ -79,13 +79,27 @@ void TGridEditing::MakeButtonKindEditors() {
   buttonEditor_ = MakeCellEditor<TGridButton>(&q);
 }
 
-TGridEditBtn* TVxStringGrid::EditBtnEditor() { return Adopted(this, edit_->editBtnEditor_); }
-TGridUnitEditBtn* TVxStringGrid::UnitEditBtnEditor() { return Adopted(this, edit_->unitEditBtnEditor_); }
-TGridButton* TVxStringGrid::ButtonEditor() { return Adopted(this, edit_->buttonEditor_); }
-TGridUniEdit* TVxStringGrid::UniEditEditor() { return Adopted(this, edit_->uniEditEditor_); }
-TGridUniMemo* TVxStringGrid::UniMemoEditor() { return Adopted(this, edit_->uniMemoEditor_); }
-TGridUniEditBtn* TVxStringGrid::UniEditBtnEditor() { return Adopted(this, edit_->uniEditBtnEditor_); }
-TGridUniCombo* TVxStringGrid::UniComboEditor() { return Adopted(this, edit_->uniComboEditor_); }
+TGridEditBtn* TVxStringGrid::EditBtnEditor() { return edit_->EditBtnEditor(); }
+
+TGridEditBtn* TGridEditing::EditBtnEditor() { return Adopted(&q, editBtnEditor_); }
+TGridUnitEditBtn* TVxStringGrid::UnitEditBtnEditor() { return edit_->UnitEditBtnEditor(); }
+
+TGridUnitEditBtn* TGridEditing::UnitEditBtnEditor() { return Adopted(&q, unitEditBtnEditor_); }
+TGridButton* TVxStringGrid::ButtonEditor() { return edit_->ButtonEditor(); }
+
+TGridButton* TGridEditing::ButtonEditor() { return Adopted(&q, buttonEditor_); }
+TGridUniEdit* TVxStringGrid::UniEditEditor() { return edit_->UniEditEditor(); }
+
+TGridUniEdit* TGridEditing::UniEditEditor() { return Adopted(&q, uniEditEditor_); }
+TGridUniMemo* TVxStringGrid::UniMemoEditor() { return edit_->UniMemoEditor(); }
+
+TGridUniMemo* TGridEditing::UniMemoEditor() { return Adopted(&q, uniMemoEditor_); }
+TGridUniEditBtn* TVxStringGrid::UniEditBtnEditor() { return edit_->UniEditBtnEditor(); }
+
+TGridUniEditBtn* TGridEditing::UniEditBtnEditor() { return Adopted(&q, uniEditBtnEditor_); }
+TGridUniCombo* TVxStringGrid::UniComboEditor() { return edit_->UniComboEditor(); }
+
+TGridUniCombo* TGridEditing::UniComboEditor() { return Adopted(&q, uniComboEditor_); }
 
 bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, TDisplCol cellCol,
                                         TDisplRow cellRow) {
@@ -289,19 +303,23 @@ bool TGridEditing::StoreButtonKindEditorValue(TRealCol storeCol, TDisplRow store
   }
 }
 
-void TVxStringGrid::CloseButtonEditor() {
-  Retire(edit_->buttonEditor_);
-  edit_->editing_ = false;
-  edit_->nonTextEditing_ = false;
-  edit_->donePending_ = false;
-  if (CanFocus()) SetFocus();
+void TVxStringGrid::CloseButtonEditor() { edit_->CloseButtonEditor(); }
+
+void TGridEditing::CloseButtonEditor() {
+  Retire(buttonEditor_);
+  editing_ = false;
+  nonTextEditing_ = false;
+  donePending_ = false;
+  if (q.CanFocus()) q.SetFocus();
 }
 
-void TVxStringGrid::WideEllipsClick(fw::TObject*) {
-  const std::wstring before = edit_->uniEditBtnEditor_->Text();
+void TVxStringGrid::WideEllipsClick(fw::TObject* arg0) { edit_->WideEllipsClick(arg0); }
+
+void TGridEditing::WideEllipsClick(fw::TObject*) {
+  const std::wstring before = uniEditBtnEditor_->Text();
   std::wstring value = before;
-  FireEvent(Completed(), OnWideEllipsClick, this, GetRealCol(), Row(), value);
-  if (value != before) edit_->uniEditBtnEditor_->SetText(value);
+  FireEvent(Completed(), q.OnWideEllipsClick, &q, q.GetRealCol(), q.Row(), value);
+  if (value != before) uniEditBtnEditor_->SetText(value);
 }
 
 }  // namespace ui

@@ -22,18 +22,22 @@ bool IsEditType(const std::string& type) { return type == "EDIT" || type == "PAS
 
 }  // namespace
 
-void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row,
-                                      int realCol, const fw::TRect& rect, const std::string& value,
-                                      const std::string& controlId) {
+void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
+                                      const fw::TRect& rect, const std::string& value, const std::string& controlId) {
+  edit_->ShowControlEditor(cellText, controlType, row, realCol, rect, value, controlId);
+}
+
+void TGridEditing::ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
+                                     const fw::TRect& rect, const std::string& value, const std::string& controlId) {
   const bool edit = IsEditType(controlType);
   if (!edit && controlType != "COMBO") return;
-  ControlCell = TRealCell{TRealCol{realCol}, TDisplRow{row}};
-  edit_->controlId_ = controlId;
-  edit_->controlType_ = controlType;
-  edit_->controlEditing_ = true;
+  q.ControlCell = TRealCell{TRealCol{realCol}, TDisplRow{row}};
+  controlId_ = controlId;
+  controlType_ = controlType;
+  controlEditing_ = true;
   const int maxLength = GetHTMLControlMaxLen(cellText, controlId);
   if (edit) {
-    TControlEdit* editor = edit_->controlEdit_;
+    TControlEdit* editor = ControlEdit();
     editor->SetBounds(editor->Left(), editor->Top(), 0, editor->Height());
     editor->SetPasswordChar(controlType == "PASSWORD" ? '*' : '\0');
     editor->SetEditMask(controlType == "MASK" ? GetHTMLControlProp(cellText, controlId) : std::string());
@@ -42,24 +46,24 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
     editor->SetBorderStyle(fw::bsNone);
     editor->SetBounds(rect.Left + 1, rect.Top + 8, rect.Width() - 4, kControlEditHeight);
     editor->SetMaxLength(maxLength);
-    editor->SetParent(this);
+    editor->SetParent(&q);
     editor->SetVisible(true);
     if (editor->HandleAllocated()) BringWindowToTop(editor->Handle());
     if (editor->CanFocus()) editor->SetFocus();
     return;
   }
-  TControlCombo* combo = edit_->controlCombo_;
-  combo->IsWinXP = PlatformFlags().WinXP;
+  TControlCombo* combo = ControlCombo();
+  combo->IsWinXP = q.PlatformFlags().WinXP;
   combo->SetBounds(combo->Left(), combo->Top(), 0, combo->Height());
   combo->SetFlat(false);
   bool allowTyping = true;
   int dropCount = kDefaultDropCount;
   combo->SetBounds(rect.Left - 1, rect.Top + 4, rect.Width(), combo->Height());
-  combo->SetParent(this);
+  combo->SetParent(&q);
   // The list is filled anew for every control.
   combo->Items()->Clear();
-  if (OnControlComboList) {
-    FireEvent(Completed(), OnControlComboList, this, row, realCol, controlId, controlType, value, combo->Items(),
+  if (q.OnControlComboList) {
+    FireEvent(Completed(), q.OnControlComboList, &q, row, realCol, controlId, controlType, value, combo->Items(),
               allowTyping, dropCount);
   }
   combo->SetStyle(allowTyping ? fw::csDropDown : fw::csDropDownList);
@@ -75,27 +79,29 @@ void TVxStringGrid::ShowControlEditor(const std::string& cellText, const std::st
   if (combo->CanFocus()) combo->SetFocus();
 }
 
-void TVxStringGrid::ControlEditExit(fw::TObject*) {
-  if (!edit_->controlEditing_) return;
-  edit_->controlEditing_ = false;
+void TVxStringGrid::ControlEditExit(fw::TObject* arg0) { edit_->ControlEditExit(arg0); }
+
+void TGridEditing::ControlEditExit(fw::TObject*) {
+  if (!ControlEditing()) return;
+  controlEditing_ = false;
   fw::TWinControl* editor = nullptr;
-  if (IsEditType(edit_->controlType_)) {
-    editor = edit_->controlEdit_;
-  } else if (edit_->controlType_ == "COMBO") {
-    editor = edit_->controlCombo_;
+  if (IsEditType(ControlType())) {
+    editor = ControlEdit();
+  } else if (ControlType() == "COMBO") {
+    editor = ControlCombo();
   }
   std::string value;
   if (editor != nullptr) {
     value = editor->Text();
-    const int realCol = ControlCell.Col.Index();
-    std::string text = GetCellEx(realCol, ControlCell.Row.Index());
-    SetHTMLControlValue(text, edit_->controlId_, value);
-    SetCellEx(realCol, ControlCell.Row.Index(), text);
+    const int realCol = q.ControlCell.Col.Index();
+    std::string text = q.GetCellEx(realCol, q.ControlCell.Row.Index());
+    SetHTMLControlValue(text, ControlID(), value);
+    q.SetCellEx(realCol, q.ControlCell.Row.Index(), text);
     editor->SetVisible(false);
   }
   // The control's edit is over whether the handler returns or raises.
-  FireEvent(Finished([this] { edit_->controlType_.clear(); }), OnControlEditDone, this, ControlCell.Row.Index(),
-            ControlCell.Col.Index(), edit_->controlId_, edit_->controlType_, value);
+  FireEvent(Finished([this] { controlType_.clear(); }), q.OnControlEditDone, &q, q.ControlCell.Row.Index(),
+            q.ControlCell.Col.Index(), ControlID(), ControlType(), value);
 }
 
 void TVxStringGrid::UpdateCellControls(bool rebuild) {

@@ -34,13 +34,15 @@ bool EndsControlEdit(char key) { return key == VK_RETURN || key == VK_TAB; }
 
 }  // namespace
 
-void TVxStringGrid::MakeCellControlEditors() {
-  edit_->controlEdit_ = fw::Create<TControlEdit>(this);
-  edit_->controlEdit_->SetVisible(false);
-  edit_->controlCombo_ = fw::Create<TControlCombo>(this);
-  edit_->controlCombo_->SetVisible(false);
-  edit_->transEdit_ = fw::Create<TGridTransEdit>(this);
-  edit_->transCombo_ = fw::Create<TGridTransCombo>(this);
+void TVxStringGrid::MakeCellControlEditors() { edit_->MakeCellControlEditors(); }
+
+void TGridEditing::MakeCellControlEditors() {
+  controlEdit_ = fw::Create<TControlEdit>(&q);
+  ControlEdit()->SetVisible(false);
+  controlCombo_ = fw::Create<TControlCombo>(&q);
+  ControlCombo()->SetVisible(false);
+  transEdit_ = fw::Create<TGridTransEdit>(&q);
+  transCombo_ = fw::Create<TGridTransCombo>(&q);
 }
 
 void TControlEdit::Dispatch(fw::TMessage& Message) {

@@ -50,11 +50,11 @@ void TVxStringGrid::SwitchEditing(bool on) {
 bool TVxStringGrid::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
   const int ACol = col.Index();
   const int ARow = row.Index();
-  const int searchRoom = SearchFooterVisible() ? searchPanel_->Height() + 2 : 0;
-  if (floatingFooter_->Visible()) {
-    const int footerHeight = footerPanel_ != nullptr ? footerPanel_->Height() : 0;
+  const int searchRoom = SearchFooterVisible() ? SearchPanel()->Height() + 2 : 0;
+  if (FloatingFooter()->Visible()) {
+    const int footerHeight = FooterPanel() != nullptr ? FooterPanel()->Height() : 0;
     const int line = ClientHeight() - footerHeight - searchRoom + 2;
-    if (floatingFooter_->FooterStyle() == fsFixedLastRow) {
+    if (FloatingFooter()->FooterStyle() == fsFixedLastRow) {
       // The footer shows the last row: it never becomes current, and asking for it scrolls nothing (a scroll
       // would take an open editor's cell out of view for a move that does not happen).
       if (ARow == RowCount() - 1) return false;
@@ -66,7 +66,7 @@ bool TVxStringGrid::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
     }
   }
   if (SearchFooterVisible()) {
-    const int line = ClientHeight() - searchPanel_->Height() + 2;
+    const int line = ClientHeight() - SearchPanel()->Height() + 2;
     while (CellRect(ACol, ARow).Bottom > line && ARow <= RowCount() - 1 && TopRow() < RowCount() - 1) {
       const int top = TopRow();
       SetTopRow(top + 1);
@@ -77,102 +77,108 @@ bool TVxStringGrid::KeepRowAboveFooters(TDisplCol col, TDisplRow row) {
 }
 
 std::string TVxStringGrid::DecideCellEditing(TDisplCol col, TDisplRow row) {
+  return edit_->DecideCellEditing(col, row);
+}
+
+std::string TGridEditing::DecideCellEditing(TDisplCol col, TDisplRow row) {
   const int ACol = col.Index();
   const int ARow = row.Index();
-  const int realCol = RealOf(col).Index();
+  const int realCol = q.RealOf(col).Index();
   // A cell of a merged area shows and edits its base cell's text.
-  const TRealCell base = BaseCellOf(RealOf(col), row);
-  std::string text = GetRawCellText(base.Col.Index(), base.Row.Index());
-  const bool editingOn = Options().Contains(fw::goEditing);
-  TMouseActions* mouse = MouseActions();
-  if (IsControlCell(realCol, ARow)) {
+  const TRealCell base = q.BaseCellOf(q.RealOf(col), row);
+  std::string text = q.GetRawCellText(base.Col.Index(), base.Row.Index());
+  const bool editingOn = q.Options().Contains(fw::goEditing);
+  TMouseActions* mouse = q.MouseActions();
+  if (q.IsControlCell(realCol, ARow)) {
     bool canEdit = true;
-    CanEditCellEx(realCol, ARow, canEdit);
-    if (!edit_->editingWasOn_) edit_->editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
-    if (!editingOn && !Options().Contains(fw::goRowSelect) && canEdit) SwitchEditing(true);
+    q.CanEditCellEx(realCol, ARow, canEdit);
+    if (!EditingWasOn()) editingWasOn_ = !canEdit && (editingOn || mouse->RangeSelectAndEdit());
+    if (!editingOn && !q.Options().Contains(fw::goRowSelect) && canEdit) q.SwitchEditing(true);
     // An editor still open on the cell being left is written back and closed here too: a cell control does
     // not open the editor again, so it would be left over a cell that is no longer the current one.
-    if (edit_->validatePending_) {
-      HideCellEditor();
-      text = GetRawCellText(realCol, ARow);
+    if (ValidatePending()) {
+      q.HideCellEditor();
+      text = q.GetRawCellText(realCol, ARow);
     }
     return text;
   }
-  bool canEdit = editingOn || edit_->editingWasOn_;
-  CanEditCellEx(realCol, ARow, canEdit);
+  bool canEdit = editingOn || EditingWasOn();
+  q.CanEditCellEx(realCol, ARow, canEdit);
   if (canEdit && mouse->DirectEdit()) {
     // The kind is chosen anew for the cell: an editor control still open is written back by its own kind
     // first, or its value would be lost and the control left open.
-    if (edit_->validatePending_ && edit_->editing_ && edit_->nonTextEditing_) HideCellEditor();
-    edit_->currentEditor_ = DefaultEditor;
-    if (HasEditorNone(realCol, ARow)) canEdit = false;
+    if (ValidatePending() && Editing() && NonTextEditing()) q.HideCellEditor();
+    currentEditor_ = q.DefaultEditor;
+    if (q.HasEditorNone(realCol, ARow)) canEdit = false;
   }
   if (mouse->EditOnDblClickOnly()) canEdit = false;
   if (canEdit) {
-    edit_->editingWasOn_ = false;
+    editingWasOn_ = false;
     if (!editingOn) {
-      if (!edit_->validatePending_) SaveEditOriginal(ACol, ARow);
+      if (!ValidatePending()) q.SaveEditOriginal(ACol, ARow);
       if (mouse->RangeSelectAndEdit()) {
-        fw::TGridOptions options = Options();
+        fw::TGridOptions options = q.Options();
         options.Exclude(fw::goRowSelect);
-        SetOptions(options);
+        q.SetOptions(options);
       }
-      SwitchEditing(true);
+      q.SwitchEditing(true);
     }
   } else if (editingOn) {
-    edit_->editingWasOn_ = true;
+    editingWasOn_ = true;
   }
-  if (edit_->validatePending_) {
-    HideCellEditor();
-    text = GetRawCellText(base.Col.Index(), base.Row.Index());
+  if (ValidatePending()) {
+    q.HideCellEditor();
+    text = q.GetRawCellText(base.Col.Index(), base.Row.Index());
   }
-  if (!canEdit && editingOn) SwitchEditing(false);
+  if (!canEdit && editingOn) q.SwitchEditing(false);
   return text;
 }
 
-bool TVxStringGrid::SelectCell(int ACol, int ARow) {
+bool TVxStringGrid::SelectCell(int ACol, int ARow) { return edit_->SelectCell(ACol, ARow); }
+
+bool TGridEditing::SelectCell(int ACol, int ARow) {
   const TDisplCol col{ACol};
   const TDisplRow row{ARow};
-  const bool indicator = rowIndicator_ != nullptr && !rowIndicator_->Empty() && FixedCols() > 0;
-  if (internalMove_) {
+  const bool indicator = q.RowIndicator() != nullptr && !q.RowIndicator()->Empty() && q.FixedCols() > 0;
+  if (q.InternalMove()) {
     if (indicator) {
-      RepaintCell(0, Row());
-      RepaintCell(0, row.Index());
+      q.RepaintCell(0, q.Row());
+      q.RepaintCell(0, row.Index());
     }
     return true;
   }
-  if (Parent() == nullptr) return true;
-  const TDisplRow oldRow{Row()};
-  const fw::TGridRect oldSelection = Selection();
+  if (q.Parent() == nullptr) return true;
+  const TDisplRow oldRow{q.Row()};
+  const fw::TGridRect oldSelection = q.Selection();
   bool answer = false;
-  std::string newText = edit_->valueBeforeEdit_;
-  const bool footersAllow = KeepRowAboveFooters(col, row);
+  std::string newText = ValueBeforeEdit();
+  const bool footersAllow = q.KeepRowAboveFooters(col, row);
   if (footersAllow && col.Index() >= 0 && row.Index() >= 0) {
-    const TRealCol realCol = RealOf(col);
-    const TRealCell base = BaseCellOf(realCol, row);
-    if (base != TRealCell{realCol, row} && !Options().Contains(fw::goRangeSelect)) {
+    const TRealCol realCol = q.RealOf(col);
+    const TRealCell base = q.BaseCellOf(realCol, row);
+    if (base != TRealCell{realCol, row} && !q.Options().Contains(fw::goRangeSelect)) {
       // A merged area is entered at its base cell, whichever of its cells was asked for.
-      const TDisplCol baseCol = DisplOf(base.Col);
-      MoveColRow(baseCol.Index(), base.Row.Index(), true, true);
-      RepaintCell(baseCol.Index(), base.Row.Index());
-      if (MouseActions()->DirectEdit() ||
-          (ControlLook()->DropDownAlwaysVisible() && HasComboBox(base.Col.Index(), base.Row.Index()))) {
-        ShowEditor();
+      const TDisplCol baseCol = q.DisplOf(base.Col);
+      q.MoveColRow(baseCol.Index(), base.Row.Index(), true, true);
+      q.RepaintCell(baseCol.Index(), base.Row.Index());
+      if (q.MouseActions()->DirectEdit() ||
+          (q.ControlLook()->DropDownAlwaysVisible() && q.HasComboBox(base.Col.Index(), base.Row.Index()))) {
+        q.ShowEditor();
       }
       return false;
     }
     // The node column is the real column 0: while it is hidden the first shown column is an ordinary one.
-    const bool nodeColumn = realCol == TRealCol{0} && GridHasNodes() && !Options().Contains(fw::goRowSelect);
+    const bool nodeColumn = realCol == TRealCol{0} && q.GridHasNodes() && !q.Options().Contains(fw::goRowSelect);
     const bool disabledRow =
-        Navigation()->SkipDisabledRows() && disabledRows_->Count() > 0 && !GetRowEnabled(row.Index());
-    if (!nodeColumn && !disabledRow) answer = DecideMove(col, row, newText);
+        q.Navigation()->SkipDisabledRows() && q.DisabledRows()->Count() > 0 && !q.GetRowEnabled(row.Index());
+    if (!nodeColumn && !disabledRow) answer = q.DecideMove(col, row, newText);
   }
-  AfterSelectDecision(col, row, oldRow, oldSelection, answer);
+  q.AfterSelectDecision(col, row, oldRow, oldSelection, answer);
   // The value Escape puts back is the current cell's: a refused cell never became current.
   if (answer) {
-    edit_->valueBeforeEdit_ = newText;
-    edit_->valueBeforeEditCol_ = RealOf(col);
-    edit_->valueBeforeEditRow_ = RealOf(row);
+    valueBeforeEdit_ = newText;
+    valueBeforeEditCol_ = q.RealOf(col);
+    valueBeforeEditRow_ = q.RealOf(row);
   }
   return answer;
 }
@@ -186,7 +192,7 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
     newText = DecideCellEditing(col, row);
   }
   bool allow = true;
-  if (!edit_->validatePending_ || editorFocused || nested) {
+  if (!ValidatePending() || editorFocused || nested) {
     CellChanging(col.Index(), row.Index(), allow);
     if (!allow) return false;
     if (col.Index() < FixedCols() || row.Index() < FixedRows()) {
@@ -198,15 +204,16 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
   // A value an editor left in the cell it edited is validated before the cell may change: the edited cell's
   // own text, never the text of a cell the current cell moved to meanwhile. An edited cell that is no longer
   // in the grid has nothing left to validate.
-  const std::string remembered = edit_->valueBeforeEdit_;
+  const std::string remembered = ValueBeforeEdit();
   bool valid = true;
-  if (!IsShownCell(edit_->editCell_)) {
-    edit_->validatePending_ = false;
+  const TDisplCell editCell = edit_->EditedCell();
+  if (!IsShownCell(editCell)) {
+    edit_->DropPendingValidation();
   } else {
     // The edit of a merged area went into its base cell: that is the text to validate.
-    const TRealCol editedCol = RealOf(edit_->editCell_.Col);
-    const TRealCell edited = BaseCellOf(editedCol, edit_->editCell_.Row);
-    valid = CellIsWide(editedCol.Index(), edit_->editCell_.Row.Index())
+    const TRealCol editedCol = RealOf(editCell.Col);
+    const TRealCell edited = BaseCellOf(editedCol, editCell.Row);
+    valid = CellIsWide(editedCol.Index(), editCell.Row.Index())
                 ? ValidateWideCell(GetCellWideText(edited.Col.Index(), edited.Row.Index()))
                 : ValidateCell(GetRawCellText(edited.Col.Index(), edited.Row.Index()));
   }
@@ -248,7 +255,7 @@ void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow 
 
 void TVxStringGrid::CellChanging(int ACol, int ARow, bool& Allow) {
   // A move whose caller asked the changing events already.
-  if (edit_->changingAsked_) return;
+  if (edit_->ChangingAsked()) return;
   // The columns reported are the real ones.
   if (ARow != Row()) FireEvent(StateBefore(), OnRowChanging, this, Row(), ARow, Allow);
   if (ACol != Col()) FireEvent(StateBefore(), OnColChanging, this, ReportedCol(Col()), ReportedCol(ACol), Allow);

@@ -16,80 +16,85 @@
 
 namespace ui {
 
-bool TVxStringGrid::ValidateCell(const std::string& Value) {
-  if (!edit_->validatePending_ || edit_->validating_) return true;
-  edit_->validatePending_ = false;
+bool TVxStringGrid::ValidateCell(const std::string& Value) { return edit_->ValidateCell(Value); }
+
+bool TGridEditing::ValidateCell(const std::string& Value) {
+  if (!ValidatePending() || validating_) return true;
+  validatePending_ = false;
   bool valid = true;
   {
-    const FlagScope scope(edit_->validating_);
-    const int col = RealOf(edit_->editCell_.Col).Index();
-    const int row = edit_->editCell_.Row.Index();
+    const FlagScope scope(validating_);
+    const int col = q.RealOf(editCell_.Col).Index();
+    const int row = editCell_.Row.Index();
     std::string value = Value;
-    edit_->validatedValue_ = value;
-    if (value != edit_->origValue_) {
-      const bool advanceOnEnter = Navigation()->AdvanceOnEnter();
-      Navigation()->SetAdvanceOnEnter(false);
+    validatedValue_ = value;
+    if (value != origValue_) {
+      const bool advanceOnEnter = q.Navigation()->AdvanceOnEnter();
+      q.Navigation()->SetAdvanceOnEnter(false);
+      TVxStringGridCheck* const checker = q.CellChecker();
       try {
-        if (cellChecker_ != nullptr && cellChecker_->AutoCorrect) value = cellChecker_->Correct(col, row, value);
-        FireEvent(StateBefore(), OnCellValidate, this, col, row, value, valid);
-        if (value != edit_->origValue_ && FixedCols() > 0) edit_->MarkEditRowModified(TDisplRow{row});
-        if (valid) CellValidated(col, row);
-        if (cellChecker_ != nullptr && cellChecker_->AutoMarkError) value = cellChecker_->MarkError(col, row, value);
-        if (valid && UndoRedo() != nullptr) UndoRedo()->RecordChange(col, row, value, edit_->origValue_);
-        if (valid) CellsChanged(fw::TRect{col, row, col, row});
+        if (checker != nullptr && checker->AutoCorrect) value = checker->Correct(col, row, value);
+        FireEvent(StateBefore(), q.OnCellValidate, &q, col, row, value, valid);
+        if (value != origValue_ && q.FixedCols() > 0) MarkEditRowModified(TDisplRow{row});
+        if (valid) q.CellValidated(col, row);
+        if (checker != nullptr && checker->AutoMarkError) value = checker->MarkError(col, row, value);
+        if (valid && q.UndoRedo() != nullptr) q.UndoRedo()->RecordChange(col, row, value, origValue_);
+        if (valid) q.CellsChanged(fw::TRect{col, row, col, row});
       } catch (...) {
-        Navigation()->SetAdvanceOnEnter(advanceOnEnter);
+        q.Navigation()->SetAdvanceOnEnter(advanceOnEnter);
         // A check that raised accepted nothing: the value still waits for its validation, so the editor left
         // open is closed and checked again when the current cell moves.
-        edit_->validatePending_ = true;
+        validatePending_ = true;
         throw;
       }
-      Navigation()->SetAdvanceOnEnter(advanceOnEnter);
-      edit_->validatedValue_ = value;
+      q.Navigation()->SetAdvanceOnEnter(advanceOnEnter);
+      validatedValue_ = value;
       if (valid) {
-        SetCellEx(col, row, value);
+        q.SetCellEx(col, row, value);
       } else {
         const bool corrected = value != Value;
-        edit_->ReopenRefusedEdit(corrected, value, std::wstring(), false);
-        if (!InvalidEntryTitle.empty() || !InvalidEntryText.empty()) edit_->ShowInvalidEntryBalloon();
+        ReopenRefusedEdit(corrected, value, std::wstring(), false);
+        if (!q.InvalidEntryTitle.empty() || !q.InvalidEntryText.empty()) ShowInvalidEntryBalloon();
       }
-      edit_->origValue_ = GetRawCellText(col, row);
+      origValue_ = q.GetRawCellText(col, row);
     }
-    SaveEditOriginal(Col(), Row());
+    q.SaveEditOriginal(q.Col(), q.Row());
   }
-  if (valid) HideFocusWindow();
+  if (valid) q.HideFocusWindow();
   return valid;
 }
 
-bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) {
-  if (!edit_->validatePending_ || edit_->validating_) return true;
-  edit_->validatePending_ = false;
+bool TVxStringGrid::ValidateWideCell(const std::wstring& Value) { return edit_->ValidateWideCell(Value); }
+
+bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
+  if (!ValidatePending() || validating_) return true;
+  validatePending_ = false;
   bool valid = true;
-  const FlagScope scope(edit_->validating_);
-  const int col = RealOf(edit_->editCell_.Col).Index();
-  const int row = edit_->editCell_.Row.Index();
+  const FlagScope scope(validating_);
+  const int col = q.RealOf(editCell_.Col).Index();
+  const int row = editCell_.Row.Index();
   std::wstring value = Value;
-  if (value != edit_->origWideValue_) {
+  if (value != origWideValue_) {
     try {
-      CellValidated(col, row);
-      FireEvent(StateBefore(), OnCellValidateWide, this, col, row, value, valid);
-      if (value != edit_->origWideValue_ && ShowModified()->Enabled() && FixedCols() > 0) {
-        edit_->MarkEditRowModified(TDisplRow{row});
+      q.CellValidated(col, row);
+      FireEvent(StateBefore(), q.OnCellValidateWide, &q, col, row, value, valid);
+      if (value != origWideValue_ && q.ShowModified()->Enabled() && q.FixedCols() > 0) {
+        MarkEditRowModified(TDisplRow{row});
       }
-      if (valid) CellsChanged(fw::TRect{col, row, col, row});
+      if (valid) q.CellsChanged(fw::TRect{col, row, col, row});
     } catch (...) {
-      edit_->validatePending_ = true;  // as for a text cell: nothing was accepted
+      validatePending_ = true;  // as for a text cell: nothing was accepted
       throw;
     }
     if (valid) {
-      SetCellWideText(BaseCellOf(col, row).X, BaseCellOf(col, row).Y, value);
-      InvalidateCellArea(col, row);
+      q.SetCellWideText(q.BaseCellOf(col, row).X, q.BaseCellOf(col, row).Y, value);
+      q.InvalidateCellArea(col, row);
     } else {
-      edit_->ReopenRefusedEdit(value != Value, std::string(), value, true);
+      ReopenRefusedEdit(value != Value, std::string(), value, true);
     }
-    edit_->origWideValue_ = GetCellWideText(col, row);
+    origWideValue_ = q.GetCellWideText(col, row);
   }
-  SaveEditOriginal(Col(), Row());
+  q.SaveEditOriginal(q.Col(), q.Row());
   return valid;
 }
 

@@ -60,7 +60,7 @@ void TGridEditing::ShowComboEditor(TDisplCol cellCol, TDisplRow cellRow, const f
   // passes on.
   THeldException held;
   combo->SetDropDownCount(q.ControlLook()->DropDownCount());
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   combo->SetBounds(cell.Left, cell.Top, 0, 0);
   combo->SetEnabled(true);
@@ -125,7 +125,7 @@ void TGridEditing::ShowSpinEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
   spin->ExcelStyleDecimalSeparator = q.ExcelStyleDecimalSeparator;
   // As for the combo box: a raising set-up handler or change notice leaves the editor open and focused.
   THeldException held;
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   const std::string text = q.GetEditText(ACol, ARow);
   held.Run([&] { SetSpinEditorValue(currentEditor_, *spin, text); });

@@ -19,36 +19,40 @@
 
 namespace ui {
 
-TGridDatePicker* TVxStringGrid::GetDatePickerEditor() {
-  if (edit_->datePicker_ == nullptr) {
-    TGridDatePicker* picker = fw::Create<TGridDatePicker>(this);
-    picker->SetParent(this);
+TGridDatePicker* TVxStringGrid::GetDatePickerEditor() { return edit_->GetDatePickerEditor(); }
+
+TGridDatePicker* TGridEditing::GetDatePickerEditor() {
+  if (datePicker_ == nullptr) {
+    TGridDatePicker* picker = fw::Create<TGridDatePicker>(&q);
+    picker->SetParent(&q);
     picker->SetEnabled(false);
     picker->SetVisible(false);
-    picker->OnCloseUp = [this](fw::TObject*) { DatePickerCloseUp(); };
+    picker->OnCloseUp = [this](fw::TObject*) { q.DatePickerCloseUp(); };
     picker->OnDropDown = [this, picker](fw::TObject*) {
-      DatePickerDropDown(picker->Handle(), picker->ShowToday, picker->ShowTodayCircle, picker->Weeknumbers);
+      q.DatePickerDropDown(picker->Handle(), picker->ShowToday, picker->ShowTodayCircle, picker->Weeknumbers);
     };
     picker->OnChange = [this, picker](fw::TObject*) {
-      DatePickerChange(picker->DateTime(), picker->Kind() == fw::dtkTime);
+      q.DatePickerChange(picker->DateTime(), picker->Kind() == fw::dtkTime);
     };
-    edit_->datePicker_ = picker;
+    datePicker_ = picker;
   }
-  return edit_->datePicker_;
+  return datePicker_;
 }
 
-TGridDateTimePicker* TVxStringGrid::GetDateTimePickerEditor() {
-  if (edit_->dateTimePicker_ == nullptr) {
-    TGridDateTimePicker* picker = fw::Create<TGridDateTimePicker>(this);
-    picker->SetParent(this);
+TGridDateTimePicker* TVxStringGrid::GetDateTimePickerEditor() { return edit_->GetDateTimePickerEditor(); }
+
+TGridDateTimePicker* TGridEditing::GetDateTimePickerEditor() {
+  if (dateTimePicker_ == nullptr) {
+    TGridDateTimePicker* picker = fw::Create<TGridDateTimePicker>(&q);
+    picker->SetParent(&q);
     picker->SetVisible(false);
     picker->SetEnabled(false);
     picker->SetAutoTab(true);
-    picker->OnCloseUp = [this](fw::TObject*) { DatePickerCloseUp(); };
-    picker->OnChange = [this, picker](fw::TObject*) { DateTimePickerChange(picker->DateTime()); };
-    edit_->dateTimePicker_ = picker;
+    picker->OnCloseUp = [this](fw::TObject*) { q.DatePickerCloseUp(); };
+    picker->OnChange = [this, picker](fw::TObject*) { q.DateTimePickerChange(picker->DateTime()); };
+    dateTimePicker_ = picker;
   }
-  return edit_->dateTimePicker_;
+  return dateTimePicker_;
 }
 
 fw::TDateTime TGridEditing::DateOfEditText(const std::string& text) {
@@ -69,7 +73,7 @@ void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
   const std::string text = q.GetEditText(ACol, ARow);
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   // A program's handler that raises while the picker is set up (its properties, the change notice of the
   // cell's date put into it) leaves no edit without an editor: the picker opens, then the first exception
   // passes on.
@@ -196,18 +200,20 @@ void TGridEditing::ApplyDatePickerFaceColors(const TControlFaceColors& colors) {
   picker->SetMetroLook(true);
 }
 
-void TVxStringGrid::NotifyDateTimeChange(const NMHDR* header) {
+void TVxStringGrid::NotifyDateTimeChange(const NMHDR* header) { edit_->NotifyDateTimeChange(header); }
+
+void TGridEditing::NotifyDateTimeChange(const NMHDR* header) {
   // The date-and-time editor reports its own changes (date and time together) through its relay.
-  const bool fromDateTimeEditor = edit_->dateTimePicker_ != nullptr && edit_->dateTimePicker_->HandleAllocated() &&
-                                  header->hwndFrom == edit_->dateTimePicker_->Handle();
-  if (OnDateTimeChange && !fromDateTimeEditor) {
+  const bool fromDateTimeEditor = dateTimePicker_ != nullptr && dateTimePicker_->HandleAllocated() &&
+                                  header->hwndFrom == dateTimePicker_->Handle();
+  if (q.OnDateTimeChange && !fromDateTimeEditor) {
     const SYSTEMTIME& time = reinterpret_cast<const NMDATETIMECHANGE*>(header)->st;
     fw::TDateTime value = 0;
     if (time.wYear != 0 && time.wMonth != 0 && time.wDay != 0) {
       value = fw::EncodeDate(time.wYear, time.wMonth, time.wDay) +
               fw::EncodeTime(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
     }
-    FireEvent(Completed(), OnDateTimeChange, this, GetRealCol(), Row(), value);
+    FireEvent(Completed(), q.OnDateTimeChange, &q, q.GetRealCol(), q.Row(), value);
   }
 }
 

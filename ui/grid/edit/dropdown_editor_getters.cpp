@@ -33,62 +33,80 @@ TVxCustomDropDown* TGridEditing::MakeDropDownEditor(TDropDownEditorKind kind, TV
   return editor;
 }
 
-TVxTrackBarDropDown* TVxStringGrid::GetTrackbarDropDownEditor() {
-  const bool made = edit_->trackbarDropDown_ == nullptr;
+TVxTrackBarDropDown* TVxStringGrid::GetTrackbarDropDownEditor() { return edit_->GetTrackbarDropDownEditor(); }
+
+TVxTrackBarDropDown* TGridEditing::GetTrackbarDropDownEditor() {
+  const bool made = trackbarDropDown_ == nullptr;
   auto* editor = static_cast<TVxTrackBarDropDown*>(
-      edit_->MakeDropDownEditor(TDropDownEditorKind::Trackbar, edit_->trackbarDropDown_));
+      MakeDropDownEditor(TDropDownEditorKind::Trackbar, trackbarDropDown_));
   if (made && editor != nullptr) editor->SetEditorEnabled(true);
   return editor;
 }
 
-TVxMemoDropDown* TVxStringGrid::GetMemoDropDownEditor() {
-  return static_cast<TVxMemoDropDown*>(edit_->MakeDropDownEditor(TDropDownEditorKind::Memo, edit_->memoDropDown_));
+TVxMemoDropDown* TVxStringGrid::GetMemoDropDownEditor() { return edit_->GetMemoDropDownEditor(); }
+
+TVxMemoDropDown* TGridEditing::GetMemoDropDownEditor() {
+  return static_cast<TVxMemoDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Memo, memoDropDown_));
 }
 
-TVxCalculatorDropdown* TVxStringGrid::GetCalculatorDropDownEditor() {
-  const bool made = edit_->calculatorDropDown_ == nullptr;
+TVxCalculatorDropdown* TVxStringGrid::GetCalculatorDropDownEditor() { return edit_->GetCalculatorDropDownEditor(); }
+
+TVxCalculatorDropdown* TGridEditing::GetCalculatorDropDownEditor() {
+  const bool made = calculatorDropDown_ == nullptr;
   auto* editor = static_cast<TVxCalculatorDropdown*>(
-      edit_->MakeDropDownEditor(TDropDownEditorKind::Calculator, edit_->calculatorDropDown_));
+      MakeDropDownEditor(TDropDownEditorKind::Calculator, calculatorDropDown_));
   if (made && editor != nullptr) editor->SetEditorEnabled(true);
   return editor;
 }
 
-TVxTimePickerDropDown* TVxStringGrid::GetTimepickerDropDownEditor() {
+TVxTimePickerDropDown* TVxStringGrid::GetTimepickerDropDownEditor() { return edit_->GetTimepickerDropDownEditor(); }
+
+TVxTimePickerDropDown* TGridEditing::GetTimepickerDropDownEditor() {
   return static_cast<TVxTimePickerDropDown*>(
-      edit_->MakeDropDownEditor(TDropDownEditorKind::Timepicker, edit_->timepickerDropDown_));
+      MakeDropDownEditor(TDropDownEditorKind::Timepicker, timepickerDropDown_));
 }
 
-TVxDetailDropDown* TVxStringGrid::GetDetailPickerDropDownEditor() {
+TVxDetailDropDown* TVxStringGrid::GetDetailPickerDropDownEditor() { return edit_->GetDetailPickerDropDownEditor(); }
+
+TVxDetailDropDown* TGridEditing::GetDetailPickerDropDownEditor() {
   return static_cast<TVxDetailDropDown*>(
-      edit_->MakeDropDownEditor(TDropDownEditorKind::DetailPicker, edit_->detailDropDown_));
+      MakeDropDownEditor(TDropDownEditorKind::DetailPicker, detailDropDown_));
 }
 
-TVxMultiColumnDropDown* TVxStringGrid::GetGridDropDownEditor() {
+TVxMultiColumnDropDown* TVxStringGrid::GetGridDropDownEditor() { return edit_->GetGridDropDownEditor(); }
+
+TVxMultiColumnDropDown* TGridEditing::GetGridDropDownEditor() {
   return static_cast<TVxMultiColumnDropDown*>(
-      edit_->MakeDropDownEditor(TDropDownEditorKind::Grid, edit_->gridDropDown_));
+      MakeDropDownEditor(TDropDownEditorKind::Grid, gridDropDown_));
 }
 
-TVxColorPickerDropDown* TVxStringGrid::GetColorDropDownEditor() {
-  const bool made = edit_->colorDropDown_ == nullptr;
+TVxColorPickerDropDown* TVxStringGrid::GetColorDropDownEditor() { return edit_->GetColorDropDownEditor(); }
+
+TVxColorPickerDropDown* TGridEditing::GetColorDropDownEditor() {
+  const bool made = colorDropDown_ == nullptr;
   auto* editor = static_cast<TVxColorPickerDropDown*>(
-      edit_->MakeDropDownEditor(TDropDownEditorKind::Color, edit_->colorDropDown_));
+      MakeDropDownEditor(TDropDownEditorKind::Color, colorDropDown_));
   if (made && editor != nullptr) {
     editor->AddBasicColors();
-    editor->OnSelect = [this](fw::TObject*) { ColorSelect(); };
+    editor->OnSelect = [this](fw::TObject*) { q.ColorSelect(); };
   }
   return editor;
 }
 
-TVxImagePickerDropDown* TVxStringGrid::GetImageDropDownEditor() {
-  const bool made = edit_->imageDropDown_ == nullptr;
+TVxImagePickerDropDown* TVxStringGrid::GetImageDropDownEditor() { return edit_->GetImageDropDownEditor(); }
+
+TVxImagePickerDropDown* TGridEditing::GetImageDropDownEditor() {
+  const bool made = imageDropDown_ == nullptr;
   auto* editor = static_cast<TVxImagePickerDropDown*>(
-      edit_->MakeDropDownEditor(TDropDownEditorKind::Image, edit_->imageDropDown_));
-  if (made && editor != nullptr) editor->OnSelect = [this](fw::TObject*) { ImageSelect(); };
+      MakeDropDownEditor(TDropDownEditorKind::Image, imageDropDown_));
+  if (made && editor != nullptr) editor->OnSelect = [this](fw::TObject*) { q.ImageSelect(); };
   return editor;
 }
 
-TVxCustomDropDown* TVxStringGrid::GetVxGridDropDownEditor() {
-  return edit_->MakeDropDownEditor(TDropDownEditorKind::VxGrid, edit_->vxGridDropDown_);
+TVxCustomDropDown* TVxStringGrid::GetVxGridDropDownEditor() { return edit_->GetVxGridDropDownEditor(); }
+
+TVxCustomDropDown* TGridEditing::GetVxGridDropDownEditor() {
+  return MakeDropDownEditor(TDropDownEditorKind::VxGrid, vxGridDropDown_);
 }
 
 TVxCustomDropDown* TGridEditing::DropDownEditorOf(TEditorType kind) {
@@ -112,19 +130,25 @@ void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
 
 // The track-bar and grid drop-down editors are left out: they take the style when they are made and each
 // time they are shown.
-void TVxStringGrid::ApplyStyleToEditors(int Style) {
-  if (ComponentState().Contains(fw::csDesigning)) return;
+void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyStyleToEditors(Style); }
+
+void TGridEditing::ApplyStyleToEditors(int Style) {
+  if (q.ComponentState().Contains(fw::csDesigning)) return;
   for (TVxCustomDropDown* editor :
-       {edit_->colorDropDown_, edit_->imageDropDown_, edit_->gridDropDown_, edit_->detailDropDown_,
-        edit_->timepickerDropDown_, edit_->calculatorDropDown_, edit_->memoDropDown_}) {
+       {colorDropDown_, imageDropDown_, gridDropDown_, detailDropDown_,
+        timepickerDropDown_, calculatorDropDown_, memoDropDown_}) {
     if (editor != nullptr) editor->ApplyStyle(Style);
   }
 }
 
 void TVxStringGrid::ApplyDropDownEditorColors(const TControlFaceColors& colors) {
-  for (TVxCustomDropDown* editor : {edit_->memoDropDown_, edit_->trackbarDropDown_, edit_->timepickerDropDown_,
-                                    edit_->calculatorDropDown_, edit_->vxGridDropDown_, edit_->detailDropDown_,
-                                    edit_->gridDropDown_, edit_->colorDropDown_, edit_->imageDropDown_}) {
+  edit_->ApplyDropDownEditorColors(colors);
+}
+
+void TGridEditing::ApplyDropDownEditorColors(const TControlFaceColors& colors) {
+  for (TVxCustomDropDown* editor : {memoDropDown_, trackbarDropDown_, timepickerDropDown_,
+                                    calculatorDropDown_, vxGridDropDown_, detailDropDown_,
+                                    gridDropDown_, colorDropDown_, imageDropDown_}) {
     if (editor != nullptr) editor->ApplyStyleColors(colors);
   }
 }

@@ -79,7 +79,7 @@ void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, cons
   // cell's text put into it) leaves no edit without an editor: the editor opens with the typed character,
   // then the first exception passes on.
   THeldException held;
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   // The handler may have filled the list's rows: the lookup list follows them.
   if (currentEditor_ == edGridDropDown) {

@@ -26,61 +26,67 @@ void TGridEditing::ForgetTypedChar() { typedChar_ = 0; }
 void TGridEditing::DropPendingValidation() { validatePending_ = false; }
 void TGridEditing::EndEditorShown() { editing_ = false; }
 
-void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) {
+void TVxStringGrid::SaveEditOriginal(int ACol, int ARow) { edit_->SaveEditOriginal(ACol, ARow); }
+
+void TGridEditing::SaveEditOriginal(int ACol, int ARow) {
   // An editor control stays open while the current cell moves (a program's selection, the focus coming
   // back): its edit belongs to the cell it was opened on until it closes.
-  if (edit_->editing_ && edit_->nonTextEditing_) return;
-  edit_->editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
-  const int realCol = DisplToRealCol(ACol);
-  if (realCol < 0 || ARow < 0 || realCol >= GetColCountEx() || ARow >= RowCount()) {
-    edit_->origValue_.clear();
-    edit_->origWideValue_.clear();
+  if (Editing() && NonTextEditing()) return;
+  editCell_ = TDisplCell{TDisplCol{ACol}, TDisplRow{ARow}};
+  const int realCol = q.DisplToRealCol(ACol);
+  if (realCol < 0 || ARow < 0 || realCol >= q.GetColCountEx() || ARow >= q.RowCount()) {
+    origValue_.clear();
+    origWideValue_.clear();
     return;
   }
   // An edit of a merged area is an edit of its base cell.
-  const fw::TPoint base = BaseCellOf(realCol, ARow);
-  edit_->origValue_ = GetRawCellText(base.X, base.Y);
-  edit_->origWideValue_ = GetCellWideText(base.X, base.Y);
+  const fw::TPoint base = q.BaseCellOf(realCol, ARow);
+  origValue_ = q.GetRawCellText(base.X, base.Y);
+  origWideValue_ = q.GetCellWideText(base.X, base.Y);
 }
 
 void TVxStringGrid::Click() {
   TBaseGrid::Click();
-  edit_->editorActive_ = false;
+  edit_->EndEditorActive();
   SaveEditOriginal(Col(), Row());
 }
 
-void TVxStringGrid::ShowCellEdit() {
-  const int realCol = GetRealCol();
-  if (HasCheckBox(realCol, Row()) || IsRadio(realCol, Row()) || IsRadioButton(realCol, Row()) ||
-      IsButton(realCol, Row())) {
+void TVxStringGrid::ShowCellEdit() { edit_->ShowCellEdit(); }
+
+void TGridEditing::ShowCellEdit() {
+  const int realCol = q.GetRealCol();
+  if (q.HasCheckBox(realCol, q.Row()) || q.IsRadio(realCol, q.Row()) || q.IsRadioButton(realCol, q.Row()) ||
+      q.IsButton(realCol, q.Row())) {
     return;
   }
-  if (Row() < TopRow()) SetTopRow(Row());
-  if (Col() < LeftCol()) SetLeftCol(Col());
-  edit_->editStartText_ = GetCellEx(realCol, Row());
+  if (q.Row() < q.TopRow()) q.SetTopRow(q.Row());
+  if (q.Col() < q.LeftCol()) q.SetLeftCol(q.Col());
+  editStartText_ = q.GetCellEx(realCol, q.Row());
   // An edit opened from code is of the current cell: its end writes there, never into the cell that was
   // clicked last. A refused value being reopened, or an edit of this cell still to be checked, keeps the
   // value from before its edit.
-  const bool thisCellPending = edit_->validatePending_ && edit_->editCell_ == CurrentDisplCell();
-  if (!edit_->reopeningEditor_ && !thisCellPending) SaveEditOriginal(Col(), Row());
-  ShowEditor();
+  const bool thisCellPending = ValidatePending() && editCell_ == q.CurrentDisplCell();
+  if (!reopeningEditor_ && !thisCellPending) q.SaveEditOriginal(q.Col(), q.Row());
+  q.ShowEditor();
 }
 
-void TVxStringGrid::HideCellEditor() {
-  if (!edit_->editing_) return;
-  HideEditor();
+void TVxStringGrid::HideCellEditor() { edit_->HideCellEditor(); }
+
+void TGridEditing::HideCellEditor() {
+  if (!Editing()) return;
+  q.HideEditor();
   // The value goes back into the cell it was edited in, also when the current cell moved meanwhile (a click
   // or a drag elsewhere ends the edit only once the cell has moved).
-  const TDisplCell stored = IsShownCell(edit_->editCell_) ? edit_->editCell_ : CurrentDisplCell();
+  const TDisplCell stored = q.IsShownCell(editCell_) ? editCell_ : q.CurrentDisplCell();
   StoreCellEditorValue(stored.Col.Index(), stored.Row.Index());
-  edit_->editing_ = false;
-  SelectCell(Col(), Row());
+  editing_ = false;
+  q.SelectCell(q.Col(), q.Row());
 }
 
 void TVxStringGrid::PostEditDone(int ACol, int ARow) {
   // The edit has ended, and its end is posted, whatever the handler of the notice does.
   const fw::PairedScope ended([this, ACol, ARow] {
-    edit_->editing_ = false;
+    edit_->EndEditorShown();
     const UINT message = GridEditDoneMessage();
     if (message != 0 && HandleAllocated()) {
       PostMessageA(Handle(), message, static_cast<WPARAM>(ACol), static_cast<LPARAM>(ARow));
@@ -90,8 +96,8 @@ void TVxStringGrid::PostEditDone(int ACol, int ARow) {
 }
 
 void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
-  const FlagScope ignoring(edit_->ignoreEnter_);
-  edit_->validatePending_ = false;
+  const FlagScope ignoring = edit_->IgnoreEnterRun();
+  edit_->DropPendingValidation();
   HideCellEditor();
   if (Navigation()->AppendOnArrowDown() && Key == VK_DOWN && IsLastRow()) AppendRow();
   if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) {
@@ -109,7 +115,7 @@ std::string TVxStringGrid::GetEditText(int ACol, int ARow) {
   const TRealCol col = RealOf(TDisplCol{ACol});
   const TDisplRow row{ARow};
   // The text editor's change notices of the load are not the user's typing.
-  const FlagScope loading(edit_->loadingEditor_, true);
+  const FlagScope loading = edit_->EditorLoadRun();
   const TRealCell base = BaseCellOf(col, row);
   // The text editor is right-aligned exactly for right-justified cells.
   if (TVxInplaceEdit* editor = TextEditor()) {
@@ -142,7 +148,7 @@ bool TGridEditing::OpenEditorOnFocus(HWND previousFocus) {
   fw::TInplaceEdit* editor = q.InplaceEditor();
   if (editor != nullptr) {
     const HWND editorWindow = editor->HandleAllocated() ? editor->Handle() : nullptr;
-    const bool moving = q.gridState_ == fw::gsColMoving || q.gridState_ == fw::gsRowMoving;
+    const bool moving = q.GridState() == fw::gsColMoving || q.GridState() == fw::gsRowMoving;
     if (previousFocus == editorWindow || moving || currentEditor_ != edNormal) return false;
     q.CanEditCellEx(q.GetRealCol(), q.Row(), canEdit);
     if (!inView || !canEdit) return false;

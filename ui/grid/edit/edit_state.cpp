@@ -12,46 +12,104 @@
 
 namespace ui {
 
-bool TVxStringGrid::Editing() const { return edit_->editing_; }
-bool TVxStringGrid::ValidatePending() const { return edit_->validatePending_; }
-bool TVxStringGrid::NonTextEditing() const { return edit_->nonTextEditing_; }
-bool TVxStringGrid::TextEditAllowed() const { return edit_->textEditAllowed_; }
-TEditorType TVxStringGrid::CurrentEditor() const { return edit_->currentEditor_; }
-fw::TWinControl* TVxStringGrid::EditControl() const { return edit_->editControl_; }
-const std::string& TVxStringGrid::ValueBeforeEdit() const { return edit_->valueBeforeEdit_; }
-fw::TPoint TVxStringGrid::EditCell() const {
-  return fw::TPoint{edit_->editCell_.Col.Index(), edit_->editCell_.Row.Index()};
+bool TVxStringGrid::Editing() const { return edit_->Editing(); }
+
+bool TGridEditing::Editing() const { return editing_; }
+bool TVxStringGrid::ValidatePending() const { return edit_->ValidatePending(); }
+
+bool TGridEditing::ValidatePending() const { return validatePending_; }
+bool TVxStringGrid::NonTextEditing() const { return edit_->NonTextEditing(); }
+
+bool TGridEditing::NonTextEditing() const { return nonTextEditing_; }
+bool TVxStringGrid::TextEditAllowed() const { return edit_->TextEditAllowed(); }
+
+bool TGridEditing::TextEditAllowed() const { return textEditAllowed_; }
+TEditorType TVxStringGrid::CurrentEditor() const { return edit_->CurrentEditor(); }
+
+TEditorType TGridEditing::CurrentEditor() const { return currentEditor_; }
+fw::TWinControl* TVxStringGrid::EditControl() const { return edit_->EditControl(); }
+
+fw::TWinControl* TGridEditing::EditControl() const { return editControl_; }
+const std::string& TVxStringGrid::ValueBeforeEdit() const { return edit_->ValueBeforeEdit(); }
+
+const std::string& TGridEditing::ValueBeforeEdit() const { return valueBeforeEdit_; }
+fw::TPoint TVxStringGrid::EditCell() const { return edit_->EditCell(); }
+
+fw::TPoint TGridEditing::EditCell() const {
+  return fw::TPoint{editCell_.Col.Index(), editCell_.Row.Index()};
 }
-TControlEdit* TVxStringGrid::ControlEdit() const { return edit_->controlEdit_; }
-TControlCombo* TVxStringGrid::ControlCombo() const { return edit_->controlCombo_; }
-TGridTransEdit* TVxStringGrid::TransEdit() const { return edit_->transEdit_; }
-TGridTransCombo* TVxStringGrid::TransCombo() const { return edit_->transCombo_; }
-const std::string& TVxStringGrid::ControlID() const { return edit_->controlId_; }
-const std::string& TVxStringGrid::ControlType() const { return edit_->controlType_; }
-bool TVxStringGrid::ControlEditing() const { return edit_->controlEditing_; }
-TGridCombo* TVxStringGrid::Combobox() const { return edit_->comboEditor_; }
-const std::string& TVxStringGrid::ValidatedValue() const { return edit_->validatedValue_; }
-void TVxStringGrid::MarkEditorShown() { edit_->editing_ = true; }
-bool TVxStringGrid::WritingBack() const { return edit_->storingEditorValue_; }
-bool TVxStringGrid::EditingWasOn() const { return edit_->editingWasOn_; }
-TGridCheckBox* TVxStringGrid::CheckBoxEditor() const { return edit_->checkBoxEditor_; }
-fw::TDateTime TVxStringGrid::DateTimeBeforeEdit() const { return edit_->dateTimeBeforeEdit_; }
-void TVxStringGrid::CancelEditorValue() { edit_->editorValueCancelled_ = true; }
+TControlEdit* TVxStringGrid::ControlEdit() const { return edit_->ControlEdit(); }
+
+TControlEdit* TGridEditing::ControlEdit() const { return controlEdit_; }
+TControlCombo* TVxStringGrid::ControlCombo() const { return edit_->ControlCombo(); }
+
+TControlCombo* TGridEditing::ControlCombo() const { return controlCombo_; }
+TGridTransEdit* TVxStringGrid::TransEdit() const { return edit_->TransEdit(); }
+
+TGridTransEdit* TGridEditing::TransEdit() const { return transEdit_; }
+TGridTransCombo* TVxStringGrid::TransCombo() const { return edit_->TransCombo(); }
+
+TGridTransCombo* TGridEditing::TransCombo() const { return transCombo_; }
+const std::string& TVxStringGrid::ControlID() const { return edit_->ControlID(); }
+
+const std::string& TGridEditing::ControlID() const { return controlId_; }
+const std::string& TVxStringGrid::ControlType() const { return edit_->ControlType(); }
+
+const std::string& TGridEditing::ControlType() const { return controlType_; }
+bool TVxStringGrid::ControlEditing() const { return edit_->ControlEditing(); }
+
+bool TGridEditing::ControlEditing() const { return controlEditing_; }
+TGridCombo* TVxStringGrid::Combobox() const { return edit_->Combobox(); }
+
+TGridCombo* TGridEditing::Combobox() const { return comboEditor_; }
+const std::string& TVxStringGrid::ValidatedValue() const { return edit_->ValidatedValue(); }
+
+const std::string& TGridEditing::ValidatedValue() const { return validatedValue_; }
+void TVxStringGrid::MarkEditorShown() { edit_->MarkEditorShown(); }
+
+void TGridEditing::MarkEditorShown() { editing_ = true; }
+bool TVxStringGrid::WritingBack() const { return edit_->WritingBack(); }
+
+bool TGridEditing::WritingBack() const { return storingEditorValue_; }
+bool TVxStringGrid::EditingWasOn() const { return edit_->EditingWasOn(); }
+
+bool TGridEditing::EditingWasOn() const { return editingWasOn_; }
+TGridCheckBox* TVxStringGrid::CheckBoxEditor() const { return edit_->CheckBoxEditor(); }
+
+TGridCheckBox* TGridEditing::CheckBoxEditor() const { return checkBoxEditor_; }
+fw::TDateTime TVxStringGrid::DateTimeBeforeEdit() const { return edit_->DateTimeBeforeEdit(); }
+
+fw::TDateTime TGridEditing::DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
+void TVxStringGrid::CancelEditorValue() { edit_->CancelEditorValue(); }
+
+void TGridEditing::CancelEditorValue() { editorValueCancelled_ = true; }
 bool TVxStringGrid::EditorValueChanged(const std::string& ValueText) const {
-  return !edit_->editorValueCancelled_ && ValueText != edit_->editorValueAtShow_;
+  return edit_->EditorValueChanged(ValueText);
 }
 
-void TVxStringGrid::DropClosedEditValidation() {
-  if (!edit_->editing_) edit_->validatePending_ = false;
+bool TGridEditing::EditorValueChanged(const std::string& ValueText) const {
+  return !editorValueCancelled_ && ValueText != editorValueAtShow_;
 }
 
-void TVxStringGrid::ForgetValueBeforeEditRow() { edit_->valueBeforeEditRow_ = TRealRow{-1}; }
+void TVxStringGrid::DropClosedEditValidation() { edit_->DropClosedEditValidation(); }
 
-void TVxStringGrid::ForgetEditControl(const fw::TComponent* component) {
-  if (component == edit_->editControl_) edit_->editControl_ = nullptr;
+void TGridEditing::DropClosedEditValidation() {
+  if (!editing_) validatePending_ = false;
 }
 
-void TVxStringGrid::KeepValueBeforeEdit(const std::string& value) { edit_->valueBeforeEdit_ = value; }
+void TVxStringGrid::ForgetValueBeforeEditRow() { edit_->ForgetValueBeforeEditRow(); }
+
+void TGridEditing::ForgetValueBeforeEditRow() { valueBeforeEditRow_ = TRealRow{-1}; }
+
+void TVxStringGrid::ForgetEditControl(const fw::TComponent* component) { edit_->ForgetEditControl(component); }
+
+void TGridEditing::ForgetEditControl(const fw::TComponent* component) {
+  if (component == editControl_) editControl_ = nullptr;
+}
+
+void TVxStringGrid::KeepValueBeforeEdit(const std::string& value) { edit_->KeepValueBeforeEdit(value); }
+
+void TGridEditing::KeepValueBeforeEdit(const std::string& value) { valueBeforeEdit_ = value; }
 
 bool TGridEditing::RichEditorShown() const { return richEditor_ != nullptr && richEditor_->Visible(); }
 
@@ -98,8 +156,8 @@ void TGridEditing::MakeCheckBoxEditor() {
 void TGridEditing::MakeComboEditor() {
   if (q.ComponentState().Contains(fw::csDesigning)) return;
   comboEditor_ = fw::Create<TGridCombo>(&q);
-  comboEditor_->IsWinXP = q.platform_.WinXP;
-  comboEditor_->IsVista = q.platform_.Vista && q.platform_.ComCtl6;
+  comboEditor_->IsWinXP = q.PlatformFlags().WinXP;
+  comboEditor_->IsVista = q.PlatformFlags().Vista && q.PlatformFlags().ComCtl6;
   comboEditor_->SetVisible(false);
   comboEditor_->SetEnabled(false);
   comboEditor_->SetParent(&q);

@@ -23,18 +23,20 @@ void TakeFaceButtonColors(Control& control, const TControlFaceColors& colors) {
 
 }  // namespace
 
-void TVxStringGrid::ApplyEditorFaceColors(const TControlFaceColors& colors) {
-  if (edit_->editBtnEditor_ != nullptr && edit_->editBtnEditor_->ButtonPart() != nullptr) {
-    TakeFaceButtonColors(*edit_->editBtnEditor_->ButtonPart(), colors);
+void TVxStringGrid::ApplyEditorFaceColors(const TControlFaceColors& colors) { edit_->ApplyEditorFaceColors(colors); }
+
+void TGridEditing::ApplyEditorFaceColors(const TControlFaceColors& colors) {
+  if (editBtnEditor_ != nullptr && editBtnEditor_->ButtonPart() != nullptr) {
+    TakeFaceButtonColors(*editBtnEditor_->ButtonPart(), colors);
   }
-  if (edit_->comboEditor_ != nullptr) {
-    TakeFaceButtonColors(*edit_->comboEditor_, colors);
-    edit_->comboEditor_->SetBorderColor(Color());
-    edit_->comboEditor_->SetFlat(true);
+  if (Combobox() != nullptr) {
+    TakeFaceButtonColors(*Combobox(), colors);
+    Combobox()->SetBorderColor(q.Color());
+    Combobox()->SetFlat(true);
   }
   TGridSpin* spin = GetSpinEditor();
   if (spin->Button() != nullptr) TakeFaceButtonColors(*spin->Button(), colors);
-  edit_->ApplyDatePickerFaceColors(colors);
+  ApplyDatePickerFaceColors(colors);
 }
 
 }  // namespace ui

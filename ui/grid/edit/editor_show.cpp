@@ -44,61 +44,63 @@ bool NotesOwnOpeningValue(TEditorType kind) {
 
 }  // namespace
 
-bool TVxStringGrid::CanEditShow() {
-  if (edit_->validating_) return false;
-  bool answer = TBaseGrid::CanEditShow() && Row() >= FixedRows();
-  if (ComponentState().Contains(fw::csDesigning)) return answer;
+bool TVxStringGrid::CanEditShow() { return edit_->CanEditShow(); }
+
+bool TGridEditing::CanEditShow() {
+  if (validating_) return false;
+  bool answer = q.TBaseGrid::CanEditShow() && q.Row() >= q.FixedRows();
+  if (q.ComponentState().Contains(fw::csDesigning)) return answer;
   // The header rows a grid keeps fixed while no other row is left (every row filtered out) are not edited,
   // although the framework counts them as normal rows then.
-  if (FixedRowAlways() && Row() < requestedFixedRows_ && RowCount() <= requestedFixedRows_) answer = false;
+  if (q.FixedRowAlways() && q.Row() < q.RequestedFixedRows() && q.RowCount() <= q.RequestedFixedRows()) answer = false;
   // Nor are the footer rows, where the current cell is left when a filter hides every normal row.
-  if (Row() >= RowCount() - FixedFooters()) answer = false;
+  if (q.Row() >= q.RowCount() - q.FixedFooters()) answer = false;
   // An editor control of its own edits the cell already: the text editor never goes over it (a program's
   // second ShowEditor, a key the framework takes for one).
-  if (edit_->editing_ && edit_->nonTextEditing_) answer = false;
+  if (Editing() && NonTextEditing()) answer = false;
   // The cell the editor shows and writes: the base cell of the current cell's merged area.
-  const TRealCell base = BaseCellOf(CurrentRealCol(), TDisplRow{Row()});
+  const TRealCell base = q.BaseCellOf(q.CurrentRealCol(), TDisplRow{q.Row()});
   const TDisplRow baseRow = base.Row;
   const int baseCol = base.Col.Index();
   const int baseRowIndex = baseRow.Index();
-  if (answer && !edit_->nonTextEditing_ &&
-      (HasCheckBox(baseCol, baseRowIndex) || IsRadio(baseCol, baseRowIndex) || IsRadioButton(baseCol, baseRowIndex) ||
-       IsButton(baseCol, baseRowIndex))) {
+  if (answer && !NonTextEditing() &&
+      (q.HasCheckBox(baseCol, baseRowIndex) || q.IsRadio(baseCol, baseRowIndex) ||
+       q.IsRadioButton(baseCol, baseRowIndex) || q.IsButton(baseCol, baseRowIndex))) {
     answer = false;
-  } else if (answer && !edit_->nonTextEditing_) {
-    edit_->loadingEditor_ = true;
+  } else if (answer && !NonTextEditing()) {
+    loadingEditor_ = true;
     // The editor shows and writes the merged area's base cell: Escape puts back that cell's text.
-    edit_->valueBeforeEdit_ = GetRawCellText(baseCol, baseRowIndex);
-    edit_->valueBeforeEditCol_ = base.Col;
-    edit_->valueBeforeEditRow_ = RealOf(baseRow);
-    edit_->currentEditor_ = DefaultEditor;
+    valueBeforeEdit_ = q.GetRawCellText(baseCol, baseRowIndex);
+    valueBeforeEditCol_ = base.Col;
+    valueBeforeEditRow_ = q.RealOf(baseRow);
+    currentEditor_ = q.DefaultEditor;
     // A raising handler stops the opening: the editor's text changes are no longer held back.
-    FireEvent(StateBefore([this] { edit_->loadingEditor_ = false; }), OnGetEditorType, this, baseCol, baseRowIndex,
-              edit_->currentEditor_);
-    if (edit_->currentEditor_ == edNone) {
-      edit_->loadingEditor_ = false;
+    FireEvent(StateBefore([this] { loadingEditor_ = false; }), q.OnGetEditorType, &q, baseCol, baseRowIndex,
+              currentEditor_);
+    if (CurrentEditor() == edNone) {
+      loadingEditor_ = false;
       return false;
     }
     // The edit begins on the current cell, however it was opened (a key, typing, a click, Tab): its end
     // writes there. A refused value being reopened, or an edit of this cell still to be checked, keeps the
     // value from before its edit.
-    if (!edit_->reopeningEditor_ && !(edit_->validatePending_ && edit_->editCell_ == CurrentDisplCell())) {
-      SaveEditOriginal(Col(), Row());
+    if (!reopeningEditor_ && !(ValidatePending() && editCell_ == q.CurrentDisplCell())) {
+      q.SaveEditOriginal(q.Col(), q.Row());
     }
-    edit_->editing_ = true;
-    edit_->editorActive_ = true;
-    if (IsTextEditorKind(edit_->currentEditor_)) {
-      edit_->textEditAllowed_ = true;
+    editing_ = true;
+    editorActive_ = true;
+    if (IsTextEditorKind(CurrentEditor())) {
+      textEditAllowed_ = true;
     } else {
-      edit_->loadingEditor_ = false;
-      edit_->ShowCellEditor(DisplOf(base.Col), baseRow);
+      loadingEditor_ = false;
+      ShowCellEditor(q.DisplOf(base.Col), baseRow);
       answer = false;
-      PlaceFocusHelper();
+      q.PlaceFocusHelper();
     }
   }
   if (answer) {
-    edit_->validatePending_ = true;
-    PlaceFocusHelper();
+    validatePending_ = true;
+    q.PlaceFocusHelper();
   }
   return answer;
 }
@@ -112,7 +114,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   if (q.BiDiMode() == fw::bdRightToLeft) ++cell.Left;
   const fw::TColor color = ResolveEditorLook(col, TDisplRow{q.Row()});
 
-  q.gridState_ = fw::gsNormal;
+  q.SetGridState(fw::gsNormal);
   editControl_ = nullptr;
   // Filled, the editor holds the value its edit opened with (also when a set-up handler raised on the way);
   // the spin, date and time editors note theirs themselves, before a press on a spin button steps it.
@@ -123,7 +125,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   storedWhileOpen_ = false;
   switch (currentEditor_) {
     case edCustom:
-      if (q.editLink_ != nullptr) {
+      if (q.EditLink() != nullptr) {
         ShowEditLink(cell, color, q.Canvas()->Font(), q.GetEditText(col.Index(), row.Index()));
       }
       break;
@@ -167,7 +169,7 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
 }
 
 void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   editing_ = true;
   link->Grid = &q;
   link->EditCol = q.RealToDisplCol(q.BaseCellOf(q.GetRealCol(), q.Row()).X);
@@ -215,18 +217,20 @@ void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFo
 
 void TGridEditing::HookEditLinkControl(fw::TWinControl* control) {
   editLinkWindowProc_ = control->WindowProc();
-  q.editLink_->WndProcHooked = true;
+  q.EditLink()->WndProcHooked = true;
   control->SetWindowProc([this, control](fw::TMessage& Message) {
-    TVxStringGrid* grid = &q;  // the hook may be replaced below: only locals from here on
+    // The hook may be replaced below: only locals from here on.
+    const TGridEditing* part = this;
+    TVxStringGrid* grid = &q;
     fw::TWinControl* edited = control;
-    const auto previous = grid->edit_->editLinkWindowProc_;
+    const auto previous = part->editLinkWindowProc_;
     if (previous) {
       previous(Message);
     } else {
       edited->WndProc(Message);
     }
-    if (Message.Msg == WM_KILLFOCUS && grid->editLink_ != nullptr && grid->editLink_->WndProcHooked) {
-      grid->editLink_->EditExit();
+    if (Message.Msg == WM_KILLFOCUS && grid->EditLink() != nullptr && grid->EditLink()->WndProcHooked) {
+      grid->EditLink()->EditExit();
     }
   });
 }

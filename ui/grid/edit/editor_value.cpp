@@ -44,7 +44,7 @@ std::string TGridEditing::EditorValueText() {
     case edUniComboEdit: case edUniComboList:
       return uniComboEditor_ != nullptr ? Encoded(uniComboEditor_->Text()) : std::string();
     case edRichEdit: return richEditor_ != nullptr ? q.RichToCellText(richEditor_) : std::string();
-    case edCustom: return q.editLink_ != nullptr ? q.editLink_->GetEditorValue() : std::string();
+    case edCustom: return q.EditLink() != nullptr ? q.EditLink()->GetEditorValue() : std::string();
     default: break;
   }
   TVxCustomDropDown* dropDown = DropDownEditorField(currentEditor_);

@@ -27,63 +27,65 @@ class ClearOnExit {
 
 }  // namespace
 
-void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) {
-  if (ComponentState().Contains(fw::csDestroying)) return;
-  edit_->nonTextEditing_ = false;
-  edit_->storingEditorValue_ = true;
-  const ClearOnExit writingBack(edit_->storingEditorValue_);
-  const ClearOnExit donePending(edit_->donePending_);
-  const TRealCol cellCol = RealOf(TDisplCol{ACol});
+void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) { edit_->StoreCellEditorValue(ACol, ARow); }
+
+void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
+  if (q.ComponentState().Contains(fw::csDestroying)) return;
+  nonTextEditing_ = false;
+  storingEditorValue_ = true;
+  const ClearOnExit writingBack(storingEditorValue_);
+  const ClearOnExit donePending(donePending_);
+  const TRealCol cellCol = q.RealOf(TDisplCol{ACol});
   const TDisplRow cellRow{ARow};
   const int realCol = cellCol.Index();
-  edit_->typedChar_ = 0;
+  typedChar_ = 0;
   // The editor's text went into the cell as it was typed: a value left unchanged, or cancelled, puts the cell's
   // own text back (its write-back then writes nothing).
-  if (std::exchange(edit_->storedWhileOpen_, false) && !EditorValueChanged()) {
-    SetCellEx(realCol, cellRow.Index(), edit_->cellAtShow_);
+  if (std::exchange(storedWhileOpen_, false) && !q.EditorValueChanged()) {
+    q.SetCellEx(realCol, cellRow.Index(), cellAtShow_);
   }
-  switch (edit_->currentEditor_) {
+  switch (CurrentEditor()) {
     case edCheckBox:
-      edit_->checkBoxEditor_->SetEnabled(false);
-      edit_->checkBoxEditor_->SetVisible(false);
-      edit_->editing_ = false;
+      CheckBoxEditor()->SetEnabled(false);
+      CheckBoxEditor()->SetVisible(false);
+      editing_ = false;
       break;
     case edCustom:
-      edit_->StoreEditLinkValue(cellCol, cellRow);
-      edit_->editing_ = false;
+      StoreEditLinkValue(cellCol, cellRow);
+      editing_ = false;
       break;
     case edComboEdit:
     case edComboList:
-      if (edit_->comboEditor_ != nullptr) edit_->StoreComboEditorValue(cellCol, cellRow);
+      if (Combobox() != nullptr) StoreComboEditorValue(cellCol, cellRow);
       break;
     case edSpinEdit:
     case edFloatSpinEdit:
     case edTimeSpinEdit:
     case edDateSpinEdit:
-      edit_->StoreSpinEditorValue(cellCol, cellRow);
+      StoreSpinEditorValue(cellCol, cellRow);
       break;
     // The rich-text editor
-    case edRichEdit: edit_->StoreRichEditorValue(cellCol, cellRow); break;
+    case edRichEdit: StoreRichEditorValue(cellCol, cellRow); break;
     // Edit-with-button, unit, push-button and Unicode kinds
     case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
     case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
     case edUniComboList: case edUniEditBtn:
-      edit_->StoreButtonKindEditorValue(cellCol, cellRow);
+      StoreButtonKindEditorValue(cellCol, cellRow);
       break;
     // The drop-down kinds
     case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
     case edDetailDropDown: case edGridDropDown: case edColorPickerDropDown: case edImagePickerDropDown:
     case edVxGridDropDown:
-      edit_->StoreDropDownEditorValue(cellCol, cellRow);
+      StoreDropDownEditorValue(cellCol, cellRow);
       break;
     // The date and time editors
     case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
-      edit_->StoreDateEditorValue(cellCol, cellRow);
+      StoreDateEditorValue(cellCol, cellRow);
       break;
     default:
       break;
   }
-  if (edit_->currentEditor_ != edNormal && edit_->donePending_) PostEditDone(realCol, ARow);
+  if (CurrentEditor() != edNormal && donePending_) q.PostEditDone(realCol, ARow);
 }
 
 void TGridEditing::StoreEditLinkValue(TRealCol storeCol, TDisplRow storeRow) {
@@ -94,24 +96,26 @@ void TGridEditing::StoreEditLinkValue(TRealCol storeCol, TDisplRow storeRow) {
   if (q.ControlLook()->DropDownAlwaysVisible() && q.OnGetEditorType) {
     FireEvent(Completed(), q.OnGetEditorType, &q, realCol, ARow, currentEditor_);
   }
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   if (link == nullptr) return;
   if (changed) q.SetEditTextDispl(realCol, ARow, link->GetEditorValue());
   if (link->EditStyle != esPopup) link->SetVisible(false);
   link->RestoreEditControl();
 }
 
-void TVxStringGrid::RestoreEditOriginal() {
-  const int realCol = GetRealCol();
+void TVxStringGrid::RestoreEditOriginal() { edit_->RestoreEditOriginal(); }
+
+void TGridEditing::RestoreEditOriginal() {
+  const int realCol = q.GetRealCol();
   // The value belongs to the cell it was read from: once the current cell is another one (a program's move, a
   // filter or a removal that put another row under it), putting it back would overwrite that cell.
-  const fw::TPoint base = BaseCellOf(realCol, Row());
+  const fw::TPoint base = q.BaseCellOf(realCol, q.Row());
   const auto readFrom = [this](int col, int row) {
-    return edit_->valueBeforeEditCol_ == TRealCol{col} && edit_->valueBeforeEditRow_ == RealOf(TDisplRow{row});
+    return valueBeforeEditCol_ == TRealCol{col} && valueBeforeEditRow_ == q.RealOf(TDisplRow{row});
   };
-  if (!readFrom(realCol, Row()) && !readFrom(base.X, base.Y)) return;
-  SetCellEx(realCol, Row(), edit_->valueBeforeEdit_);
-  SetCellEx(realCol, Row(), GetCellEx(realCol, Row()));
+  if (!readFrom(realCol, q.Row()) && !readFrom(base.X, base.Y)) return;
+  q.SetCellEx(realCol, q.Row(), ValueBeforeEdit());
+  q.SetCellEx(realCol, q.Row(), q.GetCellEx(realCol, q.Row()));
 }
 
 void TVxStringGrid::EditorKeyDownHook(WORD&, fw::TShiftState) {}

@@ -100,7 +100,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   }
   if (!retry) moveOrigin_ = fw::TPoint{col, row};
   const fw::TPoint previous{col, row};
-  edit_->typedChar_ = 0;
+  edit_->ForgetTypedChar();
 
   // The walk to the next editable cell.
   std::set<std::pair<int, int>> passed{{col, row}};

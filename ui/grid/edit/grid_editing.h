@@ -2,10 +2,10 @@
 // under way, the editor kind and control shown, the values and cell it started from, the edit link's hooked
 // window procedure, the cell editors the grid makes, and the set-up and write-back rows of the editor kinds.
 // The grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's
-// own members (virtual ones dispatch to a derived grid). Its state is private: the grid's own editing members
-// (edit/) reach it as the part's friend, the grid's public getters (Editing(), CurrentEditor(), ...) forward
-// to it, and every other concern asks through the operations below. Only the grid's editing files, the input
-// handling and the grid's construction include this header. GUI thread only.
+// own members (virtual ones dispatch to a derived grid). Its state is private: the grid's editing members
+// (the cycle, the editors' getters, the grid's getters of the edit state) forward to the part's members of
+// the same names, and every other concern asks through the operations below. Only the grid's editing files,
+// the input handling and the grid's construction include this header. GUI thread only.
 #pragma once
 
 #include <windows.h>
@@ -35,6 +35,12 @@ namespace ui {
 
 class TVxStringGrid;
 class TVxCustomDropDown;
+class TVxTrackBarDropDown;
+class TVxMemoDropDown;
+class TVxCalculatorDropdown;
+class TVxTimePickerDropDown;
+class TVxDetailDropDown;
+class TVxMultiColumnDropDown;
 class TVxColorPickerDropDown;
 class TVxImagePickerDropDown;
 class TGridDatePicker;
@@ -49,9 +55,6 @@ class TGridTransEdit;
 class TGridTransCombo;
 
 class TGridEditing {
-  // The grid's own editing members (edit/) work on the state directly.
-  friend class TVxStringGrid;
-
  public:
   explicit TGridEditing(TVxStringGrid& grid) : q(grid) {}
   TGridEditing(const TGridEditing&) = delete;
@@ -176,6 +179,92 @@ class TGridEditing {
   void ForgetTypedChar();
   void DropPendingValidation();
   void EndEditorShown();
+
+  // What the grid's own editing members ask of the state: the cell the edit belongs to, the Tab walk's
+  // changing events asked, the editor's active mark ended by a click, and an Enter ignored while an editor's
+  // key replays.
+  TDisplCell EditedCell() const { return editCell_; }
+  bool ChangingAsked() const { return changingAsked_; }
+  void EndEditorActive() { editorActive_ = false; }
+  [[nodiscard]] FlagScope IgnoreEnterRun() { return FlagScope(ignoreEnter_); }
+
+  // ---- The grid's editing members: the grid's members of the same names forward here ------------------
+  // The edit cycle's state as the grid's getters give it.
+  bool Editing() const;
+  bool ValidatePending() const;
+  bool NonTextEditing() const;
+  bool TextEditAllowed() const;
+  TEditorType CurrentEditor() const;
+  fw::TWinControl* EditControl() const;
+  const std::string& ValueBeforeEdit() const;
+  fw::TPoint EditCell() const;
+  const std::string& ValidatedValue() const;
+  bool WritingBack() const;
+  bool EditingWasOn() const;
+  fw::TDateTime DateTimeBeforeEdit() const;
+  bool EditorValueChanged(const std::string& ValueText) const;
+  const std::string& ControlID() const;
+  const std::string& ControlType() const;
+  bool ControlEditing() const;
+  // What the other concerns change in it, through the grid's private steps.
+  void MarkEditorShown();
+  void CancelEditorValue();
+  void DropClosedEditValidation();
+  void ForgetValueBeforeEditRow();
+  void ForgetEditControl(const fw::TComponent* component);
+  void KeepValueBeforeEdit(const std::string& value);
+  // The cycle: the framework's editor protocol, the cell selection's editing decision, the value an edit
+  // starts from and goes back to, the editor shown and hidden, validation and the write-back.
+  bool CanEditShow();
+  bool SelectCell(int ACol, int ARow);
+  std::string DecideCellEditing(TDisplCol col, TDisplRow row);
+  void SaveEditOriginal(int ACol, int ARow);
+  void RestoreEditOriginal();
+  void ShowCellEdit();
+  void HideCellEditor();
+  bool ValidateCell(const std::string& Value);
+  bool ValidateWideCell(const std::wstring& Value);
+  void StoreCellEditorValue(int ACol, int ARow);
+  // The editors: made at construction or on first use, and the looks and styles they take.
+  TGridCombo* Combobox() const;
+  TGridCheckBox* CheckBoxEditor() const;
+  TControlEdit* ControlEdit() const;
+  TControlCombo* ControlCombo() const;
+  TGridTransEdit* TransEdit() const;
+  TGridTransCombo* TransCombo() const;
+  TGridEditBtn* EditBtnEditor();
+  TGridUnitEditBtn* UnitEditBtnEditor();
+  TGridButton* ButtonEditor();
+  TGridUniEdit* UniEditEditor();
+  TGridUniMemo* UniMemoEditor();
+  TGridUniEditBtn* UniEditBtnEditor();
+  TGridUniCombo* UniComboEditor();
+  TGridSpin* GetSpinEditor();
+  TGridDatePicker* GetDatePickerEditor();
+  TGridDateTimePicker* GetDateTimePickerEditor();
+  TVxTrackBarDropDown* GetTrackbarDropDownEditor();
+  TVxMemoDropDown* GetMemoDropDownEditor();
+  TVxCalculatorDropdown* GetCalculatorDropDownEditor();
+  TVxTimePickerDropDown* GetTimepickerDropDownEditor();
+  TVxDetailDropDown* GetDetailPickerDropDownEditor();
+  TVxMultiColumnDropDown* GetGridDropDownEditor();
+  TVxColorPickerDropDown* GetColorDropDownEditor();
+  TVxImagePickerDropDown* GetImageDropDownEditor();
+  TVxCustomDropDown* GetVxGridDropDownEditor();
+  TVxRichEdit* GetRichEditEditor();
+  TVxRichEdit* GetRichRenderer();
+  void MakeCellControlEditors();
+  void ApplyStyleToEditors(int Style);
+  void ApplyDropDownEditorColors(const TControlFaceColors& colors);
+  void ApplyEditorFaceColors(const TControlFaceColors& colors);
+  // The editors' own events and the cell controls' editor: the Unicode edit-with-button's ellipsis, the button
+  // editor closed, a cell control's editor shown and left, a date picker's change.
+  void WideEllipsClick(fw::TObject* Sender);
+  void CloseButtonEditor();
+  void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
+                         const fw::TRect& rect, const std::string& value, const std::string& controlId);
+  void ControlEditExit(fw::TObject* Sender);
+  void NotifyDateTimeChange(const NMHDR* header);
 
  private:
   TVxStringGrid& q;

@@ -13,7 +13,7 @@ namespace ui {
 
 void TVxStringGrid::KeyPress(char& Key) {
   if (Key == VK_ESCAPE) {
-    if (Options().Contains(fw::goEditing) && edit_->validatePending_) RestoreEditOriginal();
+    if (Options().Contains(fw::goEditing) && ValidatePending()) RestoreEditOriginal();
     FireEvent(Completed(), OnKeyPress, this, Key);
     return;
   }
@@ -25,7 +25,7 @@ void TVxStringGrid::KeyPress(char& Key) {
   }
   const bool gridFocused = HandleAllocated() && GetFocus() == Handle();
   if (Key == VK_RETURN && (!gridFocused || IsControlCell(realCol, Row()))) {
-    AdvanceEdit(Col(), Row(), false, true, true, false, edit_->nonTextEditing_);
+    AdvanceEdit(Col(), Row(), false, true, true, false, NonTextEditing());
     if (!Navigation()->AdvanceAutoEdit()) {
       FireEvent(Completed(), OnKeyPress, this, Key);
     } else if (IsControlCell(GetRealCol(), Row())) {

@@ -12,27 +12,31 @@
 
 namespace ui {
 
-TVxRichEdit* TVxStringGrid::GetRichEditEditor() {
-  if (edit_->richEditor_ == nullptr) {
-    edit_->richEditor_ = fw::Create<TVxRichEdit>(this);
-    edit_->richEditor_->SetVisible(false);
-    edit_->richEditor_->SetEnabled(false);
-    edit_->richEditor_->SetParent(this);
-    edit_->richEditor_->OnSelectionChange = [this](fw::TObject*) { RichEditSelectionChanged(); };
+TVxRichEdit* TVxStringGrid::GetRichEditEditor() { return edit_->GetRichEditEditor(); }
+
+TVxRichEdit* TGridEditing::GetRichEditEditor() {
+  if (richEditor_ == nullptr) {
+    richEditor_ = fw::Create<TVxRichEdit>(&q);
+    richEditor_->SetVisible(false);
+    richEditor_->SetEnabled(false);
+    richEditor_->SetParent(&q);
+    richEditor_->OnSelectionChange = [this](fw::TObject*) { q.RichEditSelectionChanged(); };
   }
-  return edit_->richEditor_;
+  return richEditor_;
 }
 
-TVxRichEdit* TVxStringGrid::GetRichRenderer() {
-  if (edit_->richRenderer_ == nullptr) {
-    edit_->richRenderer_ = fw::Create<TVxRichEdit>(this);
-    edit_->richRenderer_->TransparentWindow = true;
-    edit_->richRenderer_->SetVisible(false);
-    edit_->richRenderer_->SetBorderStyle(fw::bsNone);
-    edit_->richRenderer_->SetBounds(0, 0, 0, 0);
-    edit_->richRenderer_->SetParent(this);
+TVxRichEdit* TVxStringGrid::GetRichRenderer() { return edit_->GetRichRenderer(); }
+
+TVxRichEdit* TGridEditing::GetRichRenderer() {
+  if (richRenderer_ == nullptr) {
+    richRenderer_ = fw::Create<TVxRichEdit>(&q);
+    richRenderer_->TransparentWindow = true;
+    richRenderer_->SetVisible(false);
+    richRenderer_->SetBorderStyle(fw::bsNone);
+    richRenderer_->SetBounds(0, 0, 0, 0);
+    richRenderer_->SetParent(&q);
   }
-  return edit_->richRenderer_;
+  return richRenderer_;
 }
 
 void TGridEditing::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
@@ -44,7 +48,7 @@ void TGridEditing::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
   editor->SetHideSelection(false);
   // Inside the cell's grid lines, as every other editor.
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-  TEditLink* link = q.editLink_;
+  TEditLink* link = q.EditLink();
   q.GetEditorProp(q.GetRealCol(), q.Row(), link);
   editor->LockResize();
   try {

@@ -6,16 +6,18 @@
 
 namespace ui {
 
-TGridSpin* TVxStringGrid::GetSpinEditor() {
-  if (edit_->spinEditor_ == nullptr) {
-    edit_->spinEditor_ = fw::Create<TGridSpin>(this);
-    edit_->spinEditor_->SetVisible(false);
-    edit_->spinEditor_->SetEnabled(false);
-    edit_->spinEditor_->SetBorderStyle(fw::bsNone);
-    edit_->spinEditor_->SetIsWinXP(platform_.WinXP);
-    edit_->spinEditor_->SetParent(this);
+TGridSpin* TVxStringGrid::GetSpinEditor() { return edit_->GetSpinEditor(); }
+
+TGridSpin* TGridEditing::GetSpinEditor() {
+  if (spinEditor_ == nullptr) {
+    spinEditor_ = fw::Create<TGridSpin>(&q);
+    spinEditor_->SetVisible(false);
+    spinEditor_->SetEnabled(false);
+    spinEditor_->SetBorderStyle(fw::bsNone);
+    spinEditor_->SetIsWinXP(q.PlatformFlags().WinXP);
+    spinEditor_->SetParent(&q);
   }
-  return edit_->spinEditor_;
+  return spinEditor_;
 }
 
 }  // namespace ui

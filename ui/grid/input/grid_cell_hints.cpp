@@ -42,7 +42,7 @@ void TGridInput::BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInf
   const int r = cell.Y;
   if (c >= 0 && r >= 0 && c < q.ColCount() && r < q.RowCount()) {
     const int rc = q.DisplToRealCol(c);
-    q.hintCell_ = TDisplCell{TDisplCol{c}, TDisplRow{r}};
+    hintCell_ = TDisplCell{TDisplCol{c}, TDisplRow{r}};
     const fw::TRect rect = q.CellRectEx(c, r);
     // The hint changes as the mouse enters another cell.
     HintInfo.CursorRect = rect;
@@ -65,7 +65,7 @@ void TGridInput::BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInf
       if (!params.HitLink.empty()) {
         std::string anchor = params.HitTitle.empty() ? params.HitLink : params.HitTitle;
         FireEvent(Completed(), q.OnAnchorHint, &q, r, rc, anchor);
-        q.anchorHintText_ = anchor;
+        anchorHintText_ = anchor;
         HintStr = anchor;
         pos = fw::TPoint{cursor.X + kAnchorHintDX, cursor.Y + kAnchorHintDY};
       }

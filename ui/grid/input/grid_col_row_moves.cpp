@@ -68,8 +68,8 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   }
   ColWidthsChanged();
   // The store's cells moved between the real columns behind the shown ones, and the controls with them.
-  for (int i = 0; i < controlList_->Count(); ++i) {
-    TControlItem* item = controlList_->GetItem(i);
+  for (int i = 0; i < ControlList()->Count(); ++i) {
+    TControlItem* item = ControlList()->GetItem(i);
     item->Col = MovedIndex(item->Col, fromReal, toReal);
   }
   UpdateCellControls(false);
@@ -87,8 +87,8 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   }
   RowHeightsChanged();
   // The controls of the shown rows move with them; a hidden row's control stays on its row.
-  for (int i = 0; i < controlList_->Count(); ++i) {
-    TControlItem* item = controlList_->GetItem(i);
+  for (int i = 0; i < ControlList()->Count(); ++i) {
+    TControlItem* item = ControlList()->GetItem(i);
     if (IsHiddenRow(item->Row.Index())) continue;
     item->Row = RealOf(MovedIndex(DisplOf(item->Row), TDisplRow{fromIndex}, TDisplRow{toIndex}));
   }
@@ -136,8 +136,8 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     }
   });
   const int allColumns = GetAllColCount();
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    TGridItem* item = hiddenRows_->Item(i);
+  for (int i = 0; i < HiddenRows()->Count(); ++i) {
+    TGridItem* item = HiddenRows()->Item(i);
     const int count = std::min(item->CellCount(), allColumns);
     if (fromReal < count && toReal < count && fromReal >= 0 && toReal >= 0) MoveHiddenCell(*item, from, to);
   }
@@ -158,7 +158,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   if (currentCol != Col() && currentCol >= FixedCols() && currentCol < ColCount() && Row() >= 0 &&
       Row() < RowCount()) {
     // The current cell follows its column without asking SelectCell: nothing was chosen anew.
-    const FlagScope simulated(simulatedClick_);
+    const FlagScope simulated = input_->SimulatedClickRun();
     MoveColRow(currentCol, Row(), true, false);
   }
   if (FloatingFooter()->Visible()) RepaintFloatingFooter();

@@ -192,7 +192,7 @@ bool TGridInput::CompleteEnhancedMove(TDisplCol col, TDisplRow row) {
     }
   }
   if (q.HandleAllocated()) ::KillTimer(q.Handle(), kFrameworkScrollTimer);
-  q.gridState_ = fw::gsNormal;
+  q.SetGridState(fw::gsNormal);
   movedInRelease_ = true;
   return true;
 }

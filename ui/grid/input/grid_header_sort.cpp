@@ -114,7 +114,7 @@ void TGridInput::HeaderClickSort(TDisplCol displCol, TDisplRow row, int X, int Y
     q.SetLeftCol(leftCol);
     update.Close();
   }
-  q.sortTime_ = fw::TickCount() - started;
+  sortTime_ = fw::TickCount() - started;
   // e.
   if (sort->AutoColumnMerge) q.RemergeColumns();
   if (q.ControlList()->Count() > 0) q.UpdateCellControls(true);

@@ -187,6 +187,9 @@ class TGridInput {
   void CreateBalloonWindow();
   void DestroyBalloonWindow();
   void RegisterBalloonTool(int icon, const std::string& text, const std::string& title);
+  // Answers the tooltip's request for a balloon's text (TTN_NEEDTEXT): the cell under the mouse becomes the
+  // balloon's cell.
+  void FillBalloonText(NMHDR* header);
   // A user sizing of one column (row) scales the other non-fixed ones by its new size over its old one.
   void ScaleOtherColWidths(TDisplCol sized, int oldSize);
   void ScaleOtherRowHeights(TDisplRow sized, int oldSize);
@@ -255,6 +258,34 @@ class TGridInput {
   // The cell a Tab walk started from while it runs (none outside one), so that it does not start again.
   TDisplCell TabAdvanceCell() const { return tabAdvanceCell_; }
   void SetTabAdvanceCell(TDisplCell cell) { tabAdvanceCell_ = cell; }
+  // The hover the painters show (the grid's HoverButtonCell, HoverURLCell, HoverAnchor... forward here).
+  TDisplCell HoverButtonCell() const { return hoverButtonCell_; }
+  TDisplCell HoverURLCell() const { return hoverURLCell_; }
+  int HoverAnchorIndex() const { return hoverAnchorIndex_; }
+  const std::string& HoverAnchor() const { return hoverAnchor_; }
+  // The hint's and the balloon's cells now showing, the anchor hint last given and the balloon window.
+  TDisplCell HintCell() const { return hintCell_; }
+  TDisplCell BalloonCell() const { return balloonCell_; }
+  const std::string& AnchorHintText() const { return anchorHintText_; }
+  HWND BalloonHandle() const { return balloonHandle_; }
+  // The size hint of a user sizing shows; the grid's HideSizeHint forgets it.
+  bool SizeHintVisible() const { return sizeHintVisible_; }
+  void ForgetSizeHint() { sizeHintVisible_ = false; }
+  // The grid itself clicks a cell or moves the current cell (SimulatedClick).
+  bool SimulatedClick() const { return simulatedClick_; }
+  void SetSimulatedClick(bool on) { simulatedClick_ = on; }
+  [[nodiscard]] FlagScope SimulatedClickRun() { return FlagScope(simulatedClick_); }
+  // The window's counters and marks: the grid timer's ticks (a drop target's horizontal step advances them
+  // too), the blink phase, the paints before the first, the pan, the next WM_SETFOCUS passed over, the width the
+  // synchronised widths were taken at and the last header-click sort's milliseconds.
+  int TimerTicks() const { return timerTicks_; }
+  void StepTimerTicks() { ++timerTicks_; }
+  bool BlinkOn() const { return blinkOn_; }
+  int PaintCount() const { return paintCount_; }
+  bool Panning() const { return panning_; }
+  void IgnoreNextSetFocus() { ignoreSetFocus_ = true; }
+  int SynchWidth() const { return synchWidth_; }
+  std::uint32_t SortTime() const { return sortTime_; }
 
  private:
   TVxStringGrid& q;
@@ -337,10 +368,32 @@ class TGridInput {
   TDisplCell keyDownCell_;
   // The Tab walk's cell.
   TDisplCell tabAdvanceCell_;
+  // The hover: the button cell and the link cell under the mouse, the link's index and anchor; the size hint.
+  TDisplCell hoverButtonCell_;
+  TDisplCell hoverURLCell_;
+  int hoverAnchorIndex_ = -1;
+  std::string hoverAnchor_;
+  bool sizeHintVisible_ = false;
+  bool simulatedClick_ = false;
+  // Hints and the balloon: their cells, the anchor hint last given, the balloon window and its text as the
+  // tooltip reads it until it asks again.
+  TDisplCell hintCell_;
+  TDisplCell balloonCell_;
+  std::string anchorHintText_;
+  HWND balloonHandle_ = nullptr;
+  std::string balloonText_;
+  std::wstring balloonWideText_;
 
   // The window's state: the column widths a synchronised width change started from, a size message under
   // way, and the pan's timer and cursors.
   std::vector<int> synchColWidths_;
+  int synchWidth_ = -1;
+  int timerTicks_ = 0;
+  bool blinkOn_ = false;
+  int paintCount_ = 0;
+  bool panning_ = false;
+  bool ignoreSetFocus_ = false;
+  std::uint32_t sortTime_ = 0;
   bool inWMSize_ = false;
   UINT_PTR panTimerId_ = 0;
   HCURSOR panCursor_ = nullptr;

@@ -92,7 +92,7 @@ void TGridInput::SkipDisabledRow(WORD key) {
 
 void TVxStringGrid::KeyUp(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;
-  if ((key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE) lookupText_.clear();
+  if ((key >= VK_PRIOR && key <= VK_DOWN) || key == VK_INSERT || key == VK_DELETE) ForgetLookupText();
   const fw::TGridRect before = Normalized(Selection());
   TBaseGrid::KeyUp(Key, Shift);
   const bool tab = key == VK_TAB && Options().Contains(fw::goTabs);

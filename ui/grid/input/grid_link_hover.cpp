@@ -45,10 +45,10 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
       chosen = true;
     }
     // d. A link underlined elsewhere goes back to normal.
-    if (q.URLUnderlineOnHover && q.hoverAnchorIndex_ >= 0) {
-      const TDisplCell previous = q.hoverURLCell_;
-      q.hoverAnchorIndex_ = -1;
-      q.hoverURLCell_ = TDisplCell{};
+    if (q.URLUnderlineOnHover && hoverAnchorIndex_ >= 0) {
+      const TDisplCell previous = hoverURLCell_;
+      hoverAnchorIndex_ = -1;
+      hoverURLCell_ = TDisplCell{};
       RepaintCellIfValid(previous);
     }
     return chosen;
@@ -57,11 +57,11 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
   const int index = anchor.empty() ? -1 : hit.Index;
   // a. The underline follows the anchor under the mouse; only cells whose underline changes repaint.
   const TDisplCell shown = ShownCell(cell);
-  if (q.URLUnderlineOnHover && (!(q.hoverURLCell_ == shown) || index != q.hoverAnchorIndex_)) {
-    const TDisplCell previous = q.hoverURLCell_;
-    const int previousIndex = q.hoverAnchorIndex_;
-    q.hoverURLCell_ = shown;
-    q.hoverAnchorIndex_ = index;
+  if (q.URLUnderlineOnHover && (!(hoverURLCell_ == shown) || index != hoverAnchorIndex_)) {
+    const TDisplCell previous = hoverURLCell_;
+    const int previousIndex = hoverAnchorIndex_;
+    hoverURLCell_ = shown;
+    hoverAnchorIndex_ = index;
     if (!(previous == shown) && previousIndex >= 0) RepaintCellIfValid(previous);
     if (index >= 0 || (previous == shown && previousIndex >= 0)) q.RepaintCell(c, r);
   }
@@ -72,21 +72,21 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
       hint = anchor;
       FireEvent(Completed(), q.OnAnchorHint, &q, r, rc, hint);
     }
-    if (hint != q.anchorHintText_ && !q.anchorHintText_.empty() && fw::Application != nullptr) {
-      q.anchorHintText_.clear();
+    if (hint != anchorHintText_ && !anchorHintText_.empty() && fw::Application != nullptr) {
+      anchorHintText_.clear();
       fw::Application->CancelHint();
     }
     internalCursor_ = true;
     q.TBaseGrid::SetCursor(TVxStringGrid::AnchorCursor);
     chosen = true;
-    if (anchor != q.hoverAnchor_) {
+    if (anchor != hoverAnchor_) {
       FireEvent(Completed(), q.OnAnchorEnter, &q, r, rc, anchor);
-      q.hoverAnchor_ = anchor;
+      hoverAnchor_ = anchor;
     }
-  } else if (!q.hoverAnchor_.empty()) {
+  } else if (!hoverAnchor_.empty()) {
     // c. The mouse left the anchor.
     FireEvent(Completed(), q.OnAnchorExit, &q, r, rc, std::string());
-    q.hoverAnchor_.clear();
+    hoverAnchor_.clear();
   }
   return chosen;
 }

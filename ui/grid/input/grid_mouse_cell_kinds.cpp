@@ -115,7 +115,7 @@ bool TGridInput::PressCellKind(TDisplCol col, TDisplRow row, int X, int Y, fw::T
   const auto pressButton = [&](const fw::TRect& button) {
     q.HideCellEditor();
     if (!q.IsFixed(c, r) && (c != q.Col() || r != q.Row())) {
-      const FlagScope simulated(q.simulatedClick_);
+      const FlagScope simulated(simulatedClick_);
       q.MoveColRow(c, r, true, false);
     }
     if (!PointInside(button, X, Y)) return false;
@@ -153,7 +153,7 @@ void TVxStringGrid::ClickRadioGroup(int col, int row, int dx, int dy) {
     if (boxes[i].pick.Contains(at)) picked = static_cast<int>(i);
   }
   if (!IsFixed(RealToDisplCol(base.X), base.Y)) {
-    const FlagScope simulated(simulatedClick_);
+    const FlagScope simulated = input_->SimulatedClickRun();
     MoveColRow(RealToDisplCol(base.X), base.Y, true, false);
   }
   if (picked < 0) return;

@@ -54,9 +54,9 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
   // the mouse; the press this grid keeps must name that cell and point, not those of an earlier press (the
   // first click of the pair may have gone to another window).
   NoteDoubleClickPress(at, X, Y);
-  fw::PairedScope simulated([this] { q.simulatedClick_ = false; });
+  fw::PairedScope simulated([this] { simulatedClick_ = false; });
   if (actions->RangeSelectAndEdit() && c >= 0 && r >= 0 && !q.IsControlCell(q.RealColIndex(c), r)) {
-    q.simulatedClick_ = true;
+    simulatedClick_ = true;
   }
   const auto frameworkDoubleClick = [&] { FrameworkPress(Message); };
   if (c == -1) {

@@ -85,11 +85,11 @@ void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {
     if (q.GridState() == fw::gsColMoving && q.OnColumnMove) {
       bool allow = true;
       FireEvent(StateBefore(), q.OnColumnMove, &q, q.ReportedCol(moveFromCol_.Index()), allow);
-      if (!allow) q.gridState_ = fw::gsNormal;
+      if (!allow) q.SetGridState(fw::gsNormal);
     } else if (q.GridState() == fw::gsRowMoving && q.OnRowMove) {
       bool allow = true;
       FireEvent(StateBefore(), q.OnRowMove, &q, moveFromRow_.Index(), allow);
-      if (!allow) q.gridState_ = fw::gsNormal;
+      if (!allow) q.SetGridState(fw::gsNormal);
     }
     // 12c to 12g. Enhanced moves.
     bool allow = true;
@@ -105,9 +105,9 @@ void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {
   if (valid && LinkHover(c, r, X, Y)) cursorChosen = true;
 
   // 14. No zone or link asked for a cursor: the program's own comes back.
-  if (!cursorChosen && q.Cursor() != q.gridCursor_) {
+  if (!cursorChosen && q.Cursor() != q.GridCursor()) {
     internalCursor_ = true;
-    q.TBaseGrid::SetCursor(q.gridCursor_);
+    q.TBaseGrid::SetCursor(q.GridCursor());
   }
 
   // 15. Hints and balloons of another cell close.
@@ -199,15 +199,15 @@ void TGridInput::HoverFixedAndButtons(TDisplCol c, TDisplRow r, int X, int Y) {
                (q.IsExpand(rc, cell.Y) && q.GetExpandRect(rc, cell.Y).Contains(pt));
   }
   if (onButton) {
-    if (!(q.hoverButtonCell_ == shown)) {
-      const TDisplCell previous = q.hoverButtonCell_;
-      q.hoverButtonCell_ = shown;
+    if (!(hoverButtonCell_ == shown)) {
+      const TDisplCell previous = hoverButtonCell_;
+      hoverButtonCell_ = shown;
       RepaintCellIfValid(previous);
       RepaintCellIfValid(shown);
     }
-  } else if (IsCellHit(q.hoverButtonCell_)) {
-    const TDisplCell previous = q.hoverButtonCell_;
-    q.hoverButtonCell_ = TDisplCell{};
+  } else if (IsCellHit(hoverButtonCell_)) {
+    const TDisplCell previous = hoverButtonCell_;
+    hoverButtonCell_ = TDisplCell{};
     RepaintCellIfValid(previous);
   }
 }
@@ -307,13 +307,13 @@ void TGridInput::FindHoverZone(TDisplCol col, TDisplRow row, int X, int Y, bool 
 
 void TGridInput::CloseOtherHints(TDisplCol c, TDisplRow r) {
   const TDisplCell shown{c, r};
-  if (IsCellHit(q.hintCell_) && !(q.hintCell_ == shown)) {
+  if (IsCellHit(hintCell_) && !(hintCell_ == shown)) {
     if (fw::Application != nullptr) fw::Application->CancelHint();
-    q.hintCell_ = TDisplCell{};
+    hintCell_ = TDisplCell{};
   }
-  if (q.Balloon()->Enable() && !(q.balloonCell_ == shown)) {
-    if (q.balloonHandle_ != nullptr) ::SendMessageA(q.balloonHandle_, TTM_POP, 0, 0);
-    q.balloonCell_ = TDisplCell{};
+  if (q.Balloon()->Enable() && !(balloonCell_ == shown)) {
+    if (balloonHandle_ != nullptr) ::SendMessageA(balloonHandle_, TTM_POP, 0, 0);
+    balloonCell_ = TDisplCell{};
   }
 }
 
@@ -367,12 +367,12 @@ void TGridInput::ShowSizeHint(const std::string& text, TDisplCol col, TDisplRow 
   ::ClientToScreen(q.Handle(), &origin);
   window->SetColor(q.HintColor);
   window->ActivateHint(fw::Bounds(origin.x, origin.y, size.Width(), size.Height()), text);
-  q.sizeHintVisible_ = true;
+  sizeHintVisible_ = true;
 }
 
 void TVxStringGrid::HideSizeHint() {
   if (ScrollHintWindow() != nullptr) ScrollHintWindow()->ReleaseHandle();
-  sizeHintVisible_ = false;
+  input_->ForgetSizeHint();
 }
 
 }  // namespace ui

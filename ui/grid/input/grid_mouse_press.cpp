@@ -40,7 +40,7 @@ bool TGridInput::InSelectionResizeHandle(int X, int Y) {
 
 void TGridInput::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress) {
   const fw::TGridRect sel = q.Selection();
-  q.gridState_ = fw::gsSelecting;
+  q.SetGridState(fw::gsSelecting);
   origSelection_ = sel;
   q.ClipboardCopySelection();
   selectionResizing_ = true;
@@ -49,7 +49,7 @@ void TGridInput::GrabSelectionResizer(fw::TMessage& Message, bool frameworkPress
     // The framework moved the current cell to the point; the selection stays as it was. Its range
     // selection drags the current cell and keeps the anchor, so the anchor goes to the top-left corner
     // and the current cell to the handle's: the drag stretches the selection from its top-left.
-    const FlagScope simulated(q.simulatedClick_);
+    const FlagScope simulated(simulatedClick_);
     q.SetSelection(fw::TGridRect{sel.Left, sel.Top, sel.Left, sel.Top});
     q.MoveColRow(sel.Right, sel.Bottom, false, false);
   }
@@ -231,13 +231,13 @@ void TGridInput::PressCellForEdit(fw::TMessage& Message, const TCellPress& press
     }
     DirectEditPressed(c, r, press.OrigCol, press.OrigRow);
   }
-  if (endSelecting) q.gridState_ = fw::gsSelecting;
+  if (endSelecting) q.SetGridState(fw::gsSelecting);
 }
 
 // The state a press starts: the lookup text and the move targets cleared, the pressed cell and OLE drag
 // forgotten, the left column and top row, the cell whose border a sizing would take and its extent, the point.
 void TGridInput::NotePressState(TDisplCol c, TDisplRow r, int X, int Y) {
-  q.lookupText_.clear();
+  q.ForgetLookupText();
   moveTargetCol_ = TDisplCol{-1};
   moveTargetRow_ = TDisplRow{-1};
   oleDragPending_ = false;
@@ -393,7 +393,7 @@ void TGridInput::PressCell(fw::TMessage& Message, TDisplCol col, TDisplRow row, 
     q.SetLeftCol(mouseDownLeftCol_.Index());
     update.Close();
   }
-  if (q.GridState() == fw::gsSelecting && atEdge && actions->NoAutoRangeScroll()) q.gridState_ = fw::gsNormal;
+  if (q.GridState() == fw::gsSelecting && atEdge && actions->NoAutoRangeScroll()) q.SetGridState(fw::gsNormal);
   if (q.TopRow() != lastTopRow_.Index() && actions->NoScrollOnPartialRow()) {
     q.SetTopRow(lastTopRow_.Index());
     if (q.HandleAllocated()) SendMessageA(q.Handle(), WM_LBUTTONUP, 0, 0);

@@ -75,7 +75,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
   // 5.
   ReleasePressedCell(col, row, X, Y);
   // 6.
-  if (q.sizeHintVisible_ && (designing || q.HintShowSizing)) q.HideSizeHint();
+  if (sizeHintVisible_ && (designing || q.HintShowSizing)) q.HideSizeHint();
   // 7. A release on an in-cell or expand button ends here.
   if (valid) {
     const fw::TPoint pt{X, Y};
@@ -83,7 +83,7 @@ void TGridInput::WMLButtonUp(fw::TMessage& Message) {
     if ((q.IsButton(rc, r) && q.GetCellGraphicRect(c, r).Contains(pt)) ||
         (q.IsExpand(rc, r) && q.GetExpandRect(rc, r).Contains(pt))) {
       clickPending_ = false;
-      if (q.GridState() != fw::gsNormal) q.gridState_ = fw::gsNormal;
+      if (q.GridState() != fw::gsNormal) q.SetGridState(fw::gsNormal);
       if (q.HandleAllocated() && ::GetCapture() == q.Handle()) ::ReleaseCapture();
       Message.Result = 0;
       return;
@@ -116,7 +116,7 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, TDisplCell cell, bool
   const int r = row.Index();
   // 9.
   if (q.GridState() == fw::gsSelecting || q.Dragging()) {
-    q.gridState_ = fw::gsNormal;
+    q.SetGridState(fw::gsNormal);
     q.Click();
   }
   // 10. A press that prepared an OLE drag but never dragged.
@@ -184,7 +184,7 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, TDisplCell cell, bool
     // 15. The framework's release, the MouseUp override and OnMouseUp.
     q.TBaseGrid::WndProc(Message);
   }
-  if (q.GridState() == fw::gsSelecting) q.gridState_ = fw::gsNormal;
+  if (q.GridState() == fw::gsSelecting) q.SetGridState(fw::gsNormal);
   // 16. The selection's resize handle let go: the copied cells fill the new range.
   if (selectionResizing_) {
     const fw::TGridRect now = q.Selection();

@@ -18,8 +18,7 @@ bool TGridInput::PressZone(TDisplCol col, TDisplRow row, fw::TShiftState shift) 
   const int oldRow = q.Row();
   const fw::TGridRect sel = q.Selection();
   const auto finish = [&](fw::TGridRect range) {
-    q.SetSelection(range);
-    q.selectionHidden_ = false;
+    q.ShowSelectionAt(range);
     q.DoExit();
   };
 

@@ -41,7 +41,7 @@ void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
   }
   if (!allow) {
     // A range selection instead.
-    if (q.GridState() == fw::gsNormal) q.gridState_ = fw::gsSelecting;
+    if (q.GridState() == fw::gsNormal) q.SetGridState(fw::gsSelecting);
     return;
   }
   // a.

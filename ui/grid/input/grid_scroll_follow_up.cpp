@@ -29,10 +29,10 @@ void TVxStringGrid::TopLeftChanged() {
 
   // Scrolled down with the search bar showing: one row further when the bar would cover the current cell.
   // The scroll that makes comes back here and does everything below for the new position.
-  if (searchFooter_ != nullptr && searchFooter_->Visible() && searchPanel_ != nullptr &&
+  if (searchFooter_ != nullptr && searchFooter_->Visible() && SearchPanel() != nullptr &&
       TopRow() > rememberedTopRow_.Index()) {
     const fw::TRect current = CellRect(Col(), Row());
-    if (current.Bottom > ClientHeight() - searchPanel_->Height()) {
+    if (current.Bottom > ClientHeight() - SearchPanel()->Height()) {
       const int top = TopRow();
       SetTopRow(top + 1);
       if (TopRow() != top) return;

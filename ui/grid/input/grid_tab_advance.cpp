@@ -114,7 +114,7 @@ bool TGridInput::TabAdvanceStep(bool backward) {
   }
   const int pastArea = q.ShownColumnPastArea(q.CurrentDisplCol(), TDisplRow{q.Row()}).Index();
   if (pastArea < endCol) {
-    FlagScope simulated(q.simulatedClick_);
+    FlagScope simulated(simulatedClick_);
     int col = pastArea;
     while (col < endCol && !IsTabStop(TDisplCol{col}, TDisplRow{q.Row()})) ++col;
     if (col < endCol) {
@@ -163,7 +163,7 @@ bool TGridInput::TabAdvanceStep(bool backward) {
   for (int row = q.Row() + 1; row < q.RowCount(); ++row) {
     const int col = firstBaseTabStop(row);
     if (col < 0) continue;
-    const FlagScope simulated(q.simulatedClick_);
+    const FlagScope simulated(simulatedClick_);
     q.SetCol(col);
     q.SetRow(row);
     return false;
@@ -202,7 +202,7 @@ void TVxStringGrid::TabAdvance(bool backward) {
     }
     if (Navigation()->AdvanceAutoEdit() && !IsControlCell(GetRealCol(), Row())) ClickCell(Col(), Row());
   } catch (...) {
-    simulatedClick_ = false;
+    input_->SetSimulatedClick(false);
     input_->SetTabAdvanceCell(TDisplCell{});
     throw;
   }
@@ -215,13 +215,13 @@ void TVxStringGrid::ClickCell(int col, int row) {
   const LPARAM point = MAKELPARAM(rect.Left + 2, rect.Top + 2);
   const fw::TMouseEvent mouseDown = OnMouseDown;
   const fw::TMouseEvent mouseUp = OnMouseUp;
-  simulatedClick_ = true;
+  input_->SetSimulatedClick(true);
   OnMouseDown = nullptr;
   OnMouseUp = nullptr;
   const fw::PairedScope restore([&] {
     OnMouseDown = mouseDown;
     OnMouseUp = mouseUp;
-    simulatedClick_ = false;
+    input_->SetSimulatedClick(false);
   });
   fw::TMessage down{WM_LBUTTONDOWN, MK_LBUTTON, point, 0};
   TBaseGrid::Dispatch(down);

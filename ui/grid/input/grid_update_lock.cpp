@@ -47,10 +47,10 @@ std::string TVxStringGrid::GetVersionString() {
 
 void TVxStringGrid::RememberColWidths() {
   input_->RememberSynchWidths();
-  synchWidth_ = Width();
 }
 
 void TGridInput::RememberSynchWidths() {
+  synchWidth_ = q.Width();
   synchColWidths_.clear();
   for (int col = 0; col < q.ColCount(); ++col) synchColWidths_.push_back(q.ColWidths(col));
 }

@@ -31,14 +31,14 @@ void TVxStringGrid::CreateWnd() {
     cellScrollBar_->SetKind(fw::sbVertical);
   }
   if (balloon_->Enable() && !ComponentState().Contains(fw::csDesigning)) InitBalloon();
-  if (footerPanel_ != nullptr) {
-    footerPanel_->SetParent(this);
-    footerPanel_->SetVisible(floatingFooter_->Visible());
+  if (FooterPanel() != nullptr) {
+    FooterPanel()->SetParent(this);
+    FooterPanel()->SetVisible(FloatingFooter()->Visible());
   }
-  if (searchPanel_ != nullptr) {
-    searchPanel_->SetParent(this);
-    searchPanel_->SetVisible(searchFooter_->Visible());
-    searchPanel_->SetHeight(searchFooter_->Visible() ? 32 : 0);
+  if (SearchPanel() != nullptr) {
+    SearchPanel()->SetParent(this);
+    SearchPanel()->SetVisible(searchFooter_->Visible());
+    SearchPanel()->SetHeight(searchFooter_->Visible() ? 32 : 0);
   }
   if (columnSize_->Save) LoadColumnSizes();
   // Ticks are handled by the grid's window procedure.
@@ -78,7 +78,7 @@ void TVxStringGrid::Loaded() {
   rememberedDefaultRowHeight_ = DefaultRowHeight();
   RowHeightLowerLimit = DefaultRowHeight();
   ColWidthLowerLimit = 10;
-  largestRowCount_ = RowCount();
+  ResetLargestRowCount();
   loadedOnce_ = true;
   RememberColWidths();
   fw::TGridOptions options = Options();
@@ -94,7 +94,7 @@ void TVxStringGrid::Loaded() {
   UpdateSearchFooter(this);
   UpdateScrollBarsAlways(false);
   ResetColumnOrder();
-  if (dropTargetRegistered_ && dropTarget_ != nullptr) {
+  if (DropTargetRegistered() && dropTarget_ != nullptr) {
     dropTarget_->TextAllowed = dragDropSettings_->OleAcceptText;
     dropTarget_->FilesAllowed = dragDropSettings_->OleAcceptFiles;
     dropTarget_->LinksAllowed = dragDropSettings_->OleAcceptURLs;

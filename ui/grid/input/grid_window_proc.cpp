@@ -47,7 +47,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_DESTROY) {
     // Undoes what the window's creation made; a window made again makes it again.
     if (AutoThemeAdapt && HandleAllocated()) RegisterThemeWindow(false);
-    if (panning_) input_->EndPan();
+    if (input_->Panning()) input_->EndPan();
     if (HandleAllocated()) KillTimer(Handle(), kGridTimer);
     exchange_->RevokeDropTargetOfWindow();
     DoneBalloon();
@@ -74,7 +74,7 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     return;
   }
   if (Message.Msg == WM_CANCELMODE) input_->CancelMoveMode();
-  if (Message.Msg == WM_PAINT && paintCount_ == 0 && ScrollProportional) {
+  if (Message.Msg == WM_PAINT && input_->PaintCount() == 0 && ScrollProportional) {
     UpdateVertScrollBar();
     UpdateHorzScrollBar();
   }
@@ -86,20 +86,20 @@ void TVxStringGrid::WndProc(fw::TMessage& Message) {
     SendMessageA(reinterpret_cast<HWND>(Message.LParam), WM_COMMAND, Message.WParam, Message.LParam);
   }
   ComboNotification(Message);
-  if (Message.Msg == WM_TIMER && panning_ && WheelMessage() != 0 && IntelliPan != ipNone) {
+  if (Message.Msg == WM_TIMER && input_->Panning() && WheelMessage() != 0 && IntelliPan != ipNone) {
     input_->PanTick();
     const fw::TGridRect after = Selection();
     if (!SameRect(before, after)) SelectionChanged(after.Left, after.Top, after.Right, after.Bottom);
     return;
   }
-  if (panning_ && (Message.Msg == WM_MBUTTONDOWN || Message.Msg == WM_LBUTTONDOWN ||
+  if (input_->Panning() && (Message.Msg == WM_MBUTTONDOWN || Message.Msg == WM_LBUTTONDOWN ||
                    Message.Msg == WM_RBUTTONDOWN || Message.Msg == WM_KEYDOWN)) {
     input_->EndPan();
   } else if (Message.Msg == WM_MBUTTONDOWN && WheelMessage() != 0 && IntelliPan != ipNone &&
              RowCount() > FixedRows()) {
     input_->StartPan(Message);
   }
-  if (Message.Msg == WheelMessage() && WheelMessage() != 0 && !panning_) {
+  if (Message.Msg == WheelMessage() && WheelMessage() != 0 && !input_->Panning()) {
     input_->WMMouseWheel(Message);
   } else if (!input_->DispatchGridMessage(Message)) {
     TBaseGrid::WndProc(Message);
@@ -152,7 +152,7 @@ bool TGridInput::DispatchGridMessage(fw::TMessage& Message) {
 }
 
 void TGridInput::WMPaint(fw::TMessage& Message) {
-  if (q.updateCount_ >= 1) {
+  if (q.UpdateCount() >= 1) {
     Message.Result = 0;
     return;
   }
@@ -180,8 +180,8 @@ void TGridInput::WMPaint(fw::TMessage& Message) {
     Message.WParam = 0;
     BitBlt(paint.DC(), 0, 0, client.Width(), client.Height(), memory.Get(), 0, 0, SRCCOPY);
   }
-  if (!q.TabStop() && q.paintCount_ == 0) {
-    ++q.paintCount_;
+  if (!q.TabStop() && paintCount_ == 0) {
+    ++paintCount_;
     q.UpdateVertScrollBar();
   }
 }
@@ -199,11 +199,11 @@ void TGridInput::WMSize(fw::TMessage& Message) {
   TColumnSize* size = q.ColumnSize();
   if (size == nullptr) return;
   const int clientWidth = LOWORD(Message.LParam);
-  if (q.synchWidth_ > 0 && size->SynchWithGrid) {
+  if (synchWidth_ > 0 && size->SynchWithGrid) {
     q.HideCellEditor();
     const double factor = q.TBaseGrid::BorderStyle() == fw::bsSingle
-                              ? (clientWidth + 2) / static_cast<double>(q.synchWidth_)
-                              : clientWidth / static_cast<double>(q.synchWidth_);
+                              ? (clientWidth + 2) / static_cast<double>(synchWidth_)
+                              : clientWidth / static_cast<double>(synchWidth_);
     const int first = size->SynchNormalCellsOnly ? q.FixedCols() : 0;
     const int last = size->SynchNormalCellsOnly ? q.ColCount() - q.FixedRightCols() - 1 : q.ColCount() - 1;
     for (int col = first; col <= last; ++col) {
@@ -245,11 +245,8 @@ void TGridInput::WMSize(fw::TMessage& Message) {
 
 void TGridInput::WMTimer(fw::TMessage& Message) {
   Message.Result = 0;
-  ++q.timerTicks_;
-  if (q.Navigation()->AutoGotoIncremental() && ++q.lookupTicks_ >= kLookupExpiryTicks) {
-    q.lookupText_.clear();
-    q.lookupTicks_ = 0;
-  }
+  ++timerTicks_;
+  if (q.Navigation()->AutoGotoIncremental()) q.AgeLookupText(kLookupExpiryTicks);
   if (q.Hovering && q.HandleAllocated()) {
     POINT screen = fw::CursorPos();
     if (fw::WindowAtPoint(screen) == q.Handle()) {
@@ -267,7 +264,7 @@ void TGridInput::WMTimer(fw::TMessage& Message) {
     }
   }
   if (!q.EnableBlink) return;
-  q.blinkOn_ = !q.blinkOn_;
+  blinkOn_ = !blinkOn_;
   const auto repaintBlinking = [this](int col, int row) {
     if (col < 0 || row < 0 || col >= q.ColCount() || row >= q.RowCount()) return;
     std::string text = q.Cells(q.RealColIndex(col), row);
@@ -290,15 +287,15 @@ void TGridInput::WMTimer(fw::TMessage& Message) {
 
 void TGridInput::WMSetFocus(fw::TMessage& Message) {
   // The edit-link glue asks to pass over one focus change; the flag never outlives it.
-  if (q.ignoreSetFocus_) {
-    q.ignoreSetFocus_ = false;
+  if (ignoreSetFocus_) {
+    ignoreSetFocus_ = false;
     return;
   }
   q.TBaseGrid::WndProc(Message);
   if (q.HasCheckBox(q.GetRealCol(), q.Row())) return;
   // Back from the rich-text editor: its value goes into the cell.
-  if (q.edit_->RichEditorShown()) q.HideCellEditor();
-  if (q.edit_->OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
+  if (q.EditPart().RichEditorShown()) q.HideCellEditor();
+  if (q.EditPart().OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
     Message.Result = 0;
     return;
   }
@@ -376,13 +373,13 @@ void TGridInput::CancelMoveMode() {
   fw::Screen->SetCursor(fw::crDefault);
   HideDragVisuals();
   if (q.HandleAllocated()) KillTimer(q.Handle(), fw::TCustomGrid::kScrollTimer);
-  q.gridState_ = fw::gsNormal;
+  q.SetGridState(fw::gsNormal);
 }
 
 void TGridInput::StartPan(fw::TMessage& Message) {
   panCursor_ = PanCursor(0, 0);
   panPrevCursor_ = ::SetCursor(panCursor_);
-  q.panning_ = true;
+  panning_ = true;
   panTimerId_ = SetTimer(q.Handle(), kPanTimer, 10, nullptr);
   q.IntelliPanAnchor =
       fw::TPoint{static_cast<short>(LOWORD(Message.LParam)), static_cast<short>(HIWORD(Message.LParam))};
@@ -397,7 +394,7 @@ void TGridInput::EndPan() {
   panTimerId_ = 0;
   ::SetCursor(panPrevCursor_);
   q.SetShowHint(true);
-  q.panning_ = false;
+  panning_ = false;
   q.RepaintIntelliPanIcon();
 }
 

@@ -46,11 +46,11 @@ void TVxStringGrid::SaveColumnPositions() {
 }
 
 void TGridExchange::ReadColumnOrder(fw::TCustomIniFile& store, int count) {
-  q.columnOrder_->Clear();
+  q.ColumnOrder()->Clear();
   for (int pos = 0; pos < count; ++pos) {
     const std::string name = "Pos" + fw::IntToStr(pos);
     if (store.ValueExists(q.ColumnSize()->Section, name)) {
-      q.columnOrder_->Add(store.ReadInteger(q.ColumnSize()->Section, name, 0));
+      q.ColumnOrder()->Add(store.ReadInteger(q.ColumnSize()->Section, name, 0));
     }
   }
 }

@@ -133,7 +133,7 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
   growing.Close();
 
   SetRowCount(row + FixedFooters());
-  largestRowCount_ = RowCount();
+  ResetLargestRowCount();
   if (footerRow) {
     const int last = RowCount() - 1;
     for (int col = 0; col < ColCount(); ++col) {

@@ -18,21 +18,21 @@ TGridExchange* MakeGridExchange(TVxStringGrid& grid) { return new TGridExchange(
 
 void TGridExchangeDelete::operator()(TGridExchange* exchange) const { delete exchange; }
 
-void TGridExchange::MakeDragDropObjects() {
-  q.dragDropSettings_ = std::make_unique<TDragDropSettings>(&q);
-  q.dragScrollOptions_ = std::make_unique<TDragScrollOptions>();
-  q.dropSource_ = new TGridDropSource(&q);
-  dropSourceRef_ = fw::ComRef<IDropSource>::Share(q.dropSource_);
-  if (q.ComponentState().Contains(fw::csDesigning)) return;
+void TVxStringGrid::MakeDragDropObjects() {
+  dragDropSettings_ = std::make_unique<TDragDropSettings>(this);
+  dragScrollOptions_ = std::make_unique<TDragScrollOptions>();
+  dropSource_ = new TGridDropSource(this);
+  exchange_->KeepDropSource(dropSource_);
+  if (ComponentState().Contains(fw::csDesigning)) return;
   for (int direction = 0; direction < 4; ++direction) {
-    auto* arrow = fw::Create<TArrowWindow>(&q, direction);
-    arrow->SetParent(&q);
-    q.arrowWindows_[static_cast<size_t>(direction)] = arrow;
+    auto* arrow = fw::Create<TArrowWindow>(this, direction);
+    arrow->SetParent(this);
+    arrowWindows_[static_cast<size_t>(direction)] = arrow;
   }
-  q.headerDragButton_ = fw::Create<THeaderDragButton>(&q);
-  q.headerDragButton_->Grid = &q;
-  q.headerDragButton_->SetEnabled(false);
-  q.headerDragButton_->SetVisible(false);
+  headerDragButton_ = fw::Create<THeaderDragButton>(this);
+  headerDragButton_->Grid = this;
+  headerDragButton_->SetEnabled(false);
+  headerDragButton_->SetVisible(false);
 }
 
 void TVxStringGrid::RegisterDropTarget() {
@@ -44,22 +44,25 @@ void TVxStringGrid::RegisterDropTarget() {
 }
 
 void TVxStringGrid::RevokeDropTarget() {
-  if (!dropTargetRegistered_) return;
-  if (HandleAllocated()) ::RevokeDragDrop(Handle());
-  dropTargetRegistered_ = false;
+  if (!exchange_->DropTargetRegistered()) return;
+  exchange_->RevokeDropTargetOfWindow();
 }
+
+bool TVxStringGrid::DropTargetRegistered() const { return exchange_->DropTargetRegistered(); }
 
 void TGridExchange::KeepDropTarget(IDropTarget* target) { dropTargetRef_ = fw::ComRef<IDropTarget>::Share(target); }
 
+void TGridExchange::KeepDropSource(IDropSource* source) { dropSourceRef_ = fw::ComRef<IDropSource>::Share(source); }
+
 void TGridExchange::RegisterDropTargetOfWindow() {
-  if (q.dropTargetRegistered_ || q.dropTarget_ == nullptr || !q.dragDropSettings_->OleDropTarget()) return;
+  if (dropTargetRegistered_ || q.DropTarget() == nullptr || !q.DragDropSettings()->OleDropTarget()) return;
   if (!q.HandleAllocated()) return;
-  q.dropTargetRegistered_ = SUCCEEDED(::RegisterDragDrop(q.Handle(), dropTargetRef_.Get()));
+  dropTargetRegistered_ = SUCCEEDED(::RegisterDragDrop(q.Handle(), dropTargetRef_.Get()));
 }
 
 void TGridExchange::RevokeDropTargetOfWindow() {
-  if (q.dropTarget_ != nullptr && q.HandleAllocated()) ::RevokeDragDrop(q.Handle());
-  q.dropTargetRegistered_ = false;
+  if (q.DropTarget() != nullptr && q.HandleAllocated()) ::RevokeDragDrop(q.Handle());
+  dropTargetRegistered_ = false;
 }
 
 void TVxStringGrid::SetDragDropSettings(TDragDropSettings* value) { dragDropSettings_->Assign(value); }

@@ -34,14 +34,14 @@ class TGridExchange {
   TGridExchange(const TGridExchange&) = delete;
   TGridExchange& operator=(const TGridExchange&) = delete;
 
-  // Drag and drop: owned objects and state
-  void MakeDragDropObjects();
-  // The window's registration: made with every window while OleDropTarget is on, taken back before the
-  // window goes.
+  // Drag and drop. The window's registration: made with every window while OleDropTarget is on, taken back
+  // before the window goes.
   void RegisterDropTargetOfWindow();
   void RevokeDropTargetOfWindow();
-  // Holds a reference to the grid's new drop target for as long as the grid keeps it.
+  bool DropTargetRegistered() const { return dropTargetRegistered_; }
+  // Hold a reference to the grid's new drop target and to its drop source for as long as the grid keeps them.
   void KeepDropTarget(IDropTarget* target);
+  void KeepDropSource(IDropSource* source);
 
   // CSV import, spreadsheet import and the column layout store: helpers
   // A CSV record's fields into the row, the first at field position firstField: a position counts the real
@@ -58,6 +58,7 @@ class TGridExchange {
   std::vector<fw::TGridCellStore::TColumnText> rowTexts_;  // a CSV record's row, kept from record to record
   fw::ComRef<IDropTarget> dropTargetRef_;
   fw::ComRef<IDropSource> dropSourceRef_;
+  bool dropTargetRegistered_ = false;
 };
 
 }  // namespace ui

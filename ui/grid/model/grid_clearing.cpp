@@ -73,7 +73,7 @@ void TVxStringGrid::ClearSelection() {
 void TVxStringGrid::ClearAll() {
   if (!ComponentState().Contains(fw::csDestroying)) RemoveAllNodes();
   if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, GetColCountEx() - 1, RowCount() - 1);
-  lookupText_.clear();
+  ForgetLookupText();
   if (NumHiddenColumns() > 0) Invalidate();
 }
 

@@ -29,10 +29,21 @@ void TVxStringGrid::SetRowCount(int value) {
   // whoever changes the count (a paste, a file, a drop, the program). While only the header rows kept fixed are
   // left (every other row filtered out or removed), the last row is a header, which stays where it is too.
   const int headers = HeaderRowsKept();
-  if (!rowsPlacedByCaller && floatingFooter_ && FooterRowShown() && RowCount() != oldCount && oldCount > headers &&
+  if (!rowsPlacedByCaller && FloatingFooter() && FooterRowShown() && RowCount() != oldCount && oldCount > headers &&
       RowCount() > headers) {
     model_->MoveFooterRow(oldCount);
   }
+}
+
+void TVxStringGrid::SetRowCountPlaced(int count) {
+  rowsPlacedByCaller_ = true;
+  SetRowCount(count);
+}
+
+void TVxStringGrid::SetWorkRowCount(int count) {
+  const int dataRows = dataRowCount_;
+  SetRowCountPlaced(count);
+  dataRowCount_ = dataRows;
 }
 
 void TVxStringGrid::AddRowAboveLast() {
@@ -117,9 +128,9 @@ void TVxStringGrid::SetFixedRowHeight(int value) {
 
 void TVxStringGrid::SetDefaultRowHeight(int value) {
   TBaseGrid::SetDefaultRowHeight(value);
-  if (!floatingFooter_) return;
-  floatingFooter_->SetHeight(value);
-  if (floatingFooter_->Visible() && footerPanel_ != nullptr) footerPanel_->SetHeight(value);
+  if (!FloatingFooter()) return;
+  FloatingFooter()->SetHeight(value);
+  if (FloatingFooter()->Visible() && FooterPanel() != nullptr) FooterPanel()->SetHeight(value);
 }
 
 void TVxStringGrid::SetDefaultAlignment(fw::TAlignment value) {
@@ -131,7 +142,7 @@ void TVxStringGrid::SetDefaultAlignment(fw::TAlignment value) {
 void TVxStringGrid::SetWordWrap(bool value) {
   TBaseGrid::SetWordWrap(value);
   gridWordWrap_ = value;
-  if (updateCount_ == 0) Invalidate();
+  if (UpdateCount() == 0) Invalidate();
 }
 
 void TVxStringGrid::SetIntegralHeight(bool value) {

@@ -153,10 +153,10 @@ void TVxStringGrid::ApplyFilter() {
   // A filter keeps the header rows fixed, however it comes (switched on, applied by the program, narrowed), from
   // before its run: the rows it tests are the normal ones. The program's own setting comes back when the last
   // filter level closes, also when this one does not open.
-  model_->HoldHeaderRows();
+  HoldHeaderRows();
   const int levelBefore = hideLevel_;
   const fw::PairedScope headersBack([this, levelBefore] {
-    if (hideLevel_ == levelBefore) model_->EndFilterHeaderRows();
+    if (hideLevel_ == levelBefore) EndFilterHeaderRows();
   });
   // Header rows kept fixed are never filtered, also while every normal row is gone and the framework counts
   // the last of them as a normal row.
@@ -225,7 +225,7 @@ void TVxStringGrid::SetFilterActive(bool value) {
       held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
       if (selectionHidden_) held.Run([this] { RestoreSelection(); });
       if (hideLevel_ > 0) --hideLevel_;
-      model_->EndFilterHeaderRows();
+      EndFilterHeaderRows();
     }
     held.Run([this] { SetTopRow(FixedRows()); });
   }
@@ -242,7 +242,7 @@ void TVxStringGrid::RemoveLastFilter() {
   if (selectionHidden_) held.Run([this] { RestoreSelection(); });
   held.Run([this] { UpdateFooterRow(-1); });
   --hideLevel_;
-  model_->EndFilterHeaderRows();
+  EndFilterHeaderRows();
   held.PassOn();
 }
 
@@ -258,16 +258,16 @@ const TFilterCondition* TGridModel::RunCondition(int item) const {
              : nullptr;
 }
 
-void TGridModel::HoldHeaderRows() {
-  if (q.fixedRowAlways_ || q.TBaseGrid::FixedRows() == 0) return;
-  q.fixedRowAlways_ = true;
-  q.fixedRowAlwaysForFilter_ = true;
+void TVxStringGrid::HoldHeaderRows() {
+  if (fixedRowAlways_ || TBaseGrid::FixedRows() == 0) return;
+  fixedRowAlways_ = true;
+  fixedRowAlwaysForFilter_ = true;
 }
 
-void TGridModel::EndFilterHeaderRows() {
-  if (q.hideLevel_ > 0 || !q.fixedRowAlwaysForFilter_) return;
-  q.fixedRowAlwaysForFilter_ = false;
-  q.fixedRowAlways_ = false;
+void TVxStringGrid::EndFilterHeaderRows() {
+  if (hideLevel_ > 0 || !fixedRowAlwaysForFilter_) return;
+  fixedRowAlwaysForFilter_ = false;
+  fixedRowAlways_ = false;
 }
 
 void TVxStringGrid::RemoveAllFilters() {
@@ -279,8 +279,8 @@ void TVxStringGrid::RemoveAllFilters() {
 }
 
 void TGridModel::NarrowDownCondition(const std::string& text, std::optional<TRealCol> column) {
-  q.filter_->Clear();
-  TFilterData* data = q.filter_->AddCondition();
+  q.Filter()->Clear();
+  TFilterData* data = q.Filter()->AddCondition();
   if (!column) {
     data->Data = fcRow;
     data->Condition = text;
@@ -333,9 +333,9 @@ void TVxStringGrid::FilterSelect(fw::TObject* Sender, int itemIndex) {
 
 void TGridModel::ApplyFilterChoice(TRealCol col, const std::string& condition) {
   if (!condition.empty()) {
-    q.filter_->ColumnCondition(col.Index())->Condition = condition;
+    q.Filter()->ColumnCondition(col.Index())->Condition = condition;
   } else {
-    q.filter_->RemoveColumnConditions(col.Index());
+    q.Filter()->RemoveColumnConditions(col.Index());
   }
   if (q.AutoFilterUpdate) {
     q.SetFixedRowAlways(true);

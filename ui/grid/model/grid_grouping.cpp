@@ -32,7 +32,7 @@ fw::TColor AsRGB(fw::TColor color, bool toRGB) {
 
 }  // namespace
 
-bool TGridModel::GroupingAutoCheckGroup() { return q.grouping_->AutoCheckGroup; }
+bool TGridModel::GroupingAutoCheckGroup() { return q.Grouping()->AutoCheckGroup; }
 
 void TGridModel::ApplyGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo, fw::TColor textColor,
                                      bool toRGB) {
@@ -57,10 +57,9 @@ void TGridModel::ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor
 
 void TGridModel::RecordGroupColumn(TRealCol col, bool displayTexts) {
   const int real = col.Index();
-  q.groupColumn_ = col;
+  q.KeepGroupColumn(col);
   // The column is a real one; a hidden column's width is the one it had when it was hidden.
-  groupColWidth_ = q.IsHiddenColumn(real) ? q.rowColMap_->KeptWidth(real)
-                                          : q.ColWidths(q.DisplOf(col).Index());
+  groupColWidth_ = q.ColumnWidthOf(col);
   const auto text = [&](int row) { return displayTexts ? q.GetCellEx(real, row) : q.GetRawCellText(real, row); };
   groupHeaderText_ = q.FixedRows() > 0 ? text(0) : std::string();
   groupFooterText_ = q.FixedFooters() > 0 ? text(q.RowCount() - 1) : std::string();
@@ -191,10 +190,10 @@ void TVxStringGrid::Group(int col) {
 }
 
 void TGridModel::RelayoutSearchPanel() {
-  if (!q.SearchFooterVisible() || q.searchPanel_ == nullptr) return;
-  const int width = q.searchPanel_->Width();
-  q.searchPanel_->SetWidth(width + 1);
-  q.searchPanel_->SetWidth(width);
+  if (!q.SearchFooterVisible() || q.SearchPanel() == nullptr) return;
+  const int width = q.SearchPanel()->Width();
+  q.SearchPanel()->SetWidth(width + 1);
+  q.SearchPanel()->SetWidth(width);
 }
 
 void TVxStringGrid::SubGroup(int col) {

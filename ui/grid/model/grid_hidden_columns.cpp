@@ -26,6 +26,10 @@ int TVxStringGrid::ReportedCol(int displCol) const {
 
 bool TVxStringGrid::IsHiddenColumn(int col) const { return rowColMap_->IsHiddenColumn(col); }
 
+int TVxStringGrid::ColumnWidthOf(TRealCol col) {
+  return IsHiddenColumn(col.Index()) ? rowColMap_->KeptWidth(col.Index()) : ColWidths(DisplOf(col).Index());
+}
+
 bool TVxStringGrid::IsColumnVisible(int col) const { return rowColMap_->IsColumnVisible(col); }
 
 void TVxStringGrid::SetColumnVisible(int col, bool visible) { rowColMap_->SetColumnVisible(col, visible); }

@@ -64,7 +64,7 @@ void TGridModel::RotateRowCells(TDisplRow firstRow, TDisplRow middleRow, TDisplR
 }
 
 int TGridModel::HiddenRowsBefore(TRealRow row) const {
-  return TGridRowColMap::HiddenRowsBefore(q.hiddenRows_->DistinctIndices(), row.Index());
+  return TGridRowColMap::HiddenRowsBefore(q.HiddenRows()->DistinctIndices(), row.Index());
 }
 
 int TVxStringGrid::RealToDisplRow(int row) const { return row - model_->HiddenRowsBefore(TRealRow{row}); }
@@ -127,7 +127,7 @@ void TVxStringGrid::HideRows(int first, int last) {
     item->SetLevel(0);
   }
   if (control != nullptr) control->SetVisible(false);
-  if (RowCount() - added - FixedFooters() <= TBaseGrid::FixedRows()) model_->HoldHeaderRows();
+  if (RowCount() - added - FixedFooters() <= TBaseGrid::FixedRows()) HoldHeaderRows();
   RemoveRowsInternal(shownAt, added, false);
   UpdateCellControls(false);
 }
@@ -174,7 +174,7 @@ void TVxStringGrid::UnhideRows(int first, int last) {
   modifiedBack.Close();
   // Normal rows are back: the header rows held fixed while none was shown go back to the program's setting,
   // unless a filter level still holds them.
-  if (hideLevel_ == 0) model_->EndFilterHeaderRows();
+  if (hideLevel_ == 0) EndFilterHeaderRows();
   UpdateCellControls(false);
 }
 
@@ -223,13 +223,12 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   order.insert(order.end(), left.begin(), left.end());
   model_->PermuteRowCells(TDisplRow{0}, order);
   for (int row = to; row < oldCount; ++row) model_->EmptyRowSlots(TDisplRow{row});
-  rowsPlacedByCaller_ = true;
   // The header rows are remembered as the program asked for them, for the level's end: while every normal row
   // is gone the framework counts one of them fewer, and giving that count back when the level closes would make
   // the last header row a normal row, which the next filter then tests and may hide.
   model_->KeepFilterHeaderRows(HeaderRowsKept());
-  if (oldCount - rows.Count() - FixedFooters() <= TBaseGrid::FixedRows()) model_->HoldHeaderRows();
-  SetRowCount(oldCount - rows.Count());
+  if (oldCount - rows.Count() - FixedFooters() <= TBaseGrid::FixedRows()) HoldHeaderRows();
+  SetRowCountPlaced(oldCount - rows.Count());
   SetAllRowHeights(keptHeights);
   UpdateCellControls(false);
 }
@@ -278,12 +277,12 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   // The real rows that stay hidden: an entry's row is its real index less those before it. None stays when
   // every entry of the store comes back.
   std::vector<int> staying;
-  if (entries.size() < static_cast<std::size_t>(q.hiddenRows_->Count())) {
+  if (entries.size() < static_cast<std::size_t>(q.HiddenRows()->Count())) {
     std::vector<const TGridItem*> leaving(entries.begin(), entries.end());
     const std::less<const TGridItem*> byAddress;
     std::sort(leaving.begin(), leaving.end(), byAddress);
-    for (int i = 0; i < q.hiddenRows_->Count(); ++i) {
-      const TGridItem* item = q.hiddenRows_->Item(i);
+    for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+      const TGridItem* item = q.HiddenRows()->Item(i);
       if (!std::binary_search(leaving.begin(), leaving.end(), item, byAddress)) staying.push_back(item->Idx());
     }
     std::sort(staying.begin(), staying.end());
@@ -310,8 +309,7 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
   // at the end.
   THeldException held;
   const std::vector<int> heights = q.AllRowHeights();
-  q.rowsPlacedByCaller_ = true;
-  held.Run([this, newCount] { q.SetRowCount(newCount); });
+  held.Run([this, newCount] { q.SetRowCountPlaced(newCount); });
   std::vector<int> newHeights = q.AllRowHeights();
   newHeights.resize(static_cast<std::size_t>(newCount), q.DefaultRowHeight());
 
@@ -348,8 +346,8 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
 
 void TGridModel::ReturnHiddenRowObjects() {
   const int first = std::max(q.RowCount(), q.LargestRowCount());
-  for (int i = 0; i < q.hiddenRows_->Count(); ++i) MoveItemToRow(q.hiddenRows_->Item(i), TDisplRow{first + i});
-  q.hiddenRows_->Clear();
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) MoveItemToRow(q.HiddenRows()->Item(i), TDisplRow{first + i});
+  q.HiddenRows()->Clear();
 }
 
 }  // namespace ui

@@ -115,12 +115,6 @@ class TGridModel {
   void NarrowDownCondition(const std::string& text, std::optional<TRealCol> column);
   // The condition chosen in the filter list for the column, stored and (with AutoFilterUpdate) applied.
   void ApplyFilterChoice(TRealCol col, const std::string& condition);
-  // Hidden rows about to leave no normal row (a filter, a narrowing, the program's hiding): FixedRowAlways is
-  // switched on for the while, so the framework keeps the header rows fixed instead of making the last of them
-  // a normal row that typing rewrites and Delete removes. A grid without header rows has none to keep.
-  void HoldHeaderRows();
-  // The last filter level gone: FixedRowAlways goes back off when a filter or a hiding switched it on.
-  void EndFilterHeaderRows();
   // The text NarrowDown narrowed to last.
   const std::string& NarrowDownText() const { return narrowDownText_; }
   void KeepNarrowDownText(const std::string& text) { narrowDownText_ = text; }

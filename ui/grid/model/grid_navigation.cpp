@@ -1,6 +1,7 @@
 // TVxStringGrid: moving the current cell with its notifications, the top row, scrolling a cell into view
 // and hiding the selection outside the grid while rows change.
 #include <algorithm>
+#include <utility>
 
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
@@ -60,6 +61,20 @@ void TVxStringGrid::HideSelection() {
   model_->SaveSelection(Selection());
   SelectSingleCell(ColCount(), RowCount());
   selectionHidden_ = true;
+}
+
+void TVxStringGrid::ParkSelection() {
+  HideSelection();
+  selectionHidden_ = false;
+}
+
+void TVxStringGrid::ShowSelectionAt(const fw::TGridRect& range) {
+  SetSelection(range);
+  selectionHidden_ = false;
+}
+
+fw::PairedScope TVxStringGrid::InternalMoveRun() {
+  return fw::PairedScope([this, previous = std::exchange(internalMove_, true)] { internalMove_ = previous; });
 }
 
 void TVxStringGrid::RestoreSelection() {

@@ -43,7 +43,7 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
 
 void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust) {
   if (before.empty()) return;
-  if (q.selectionHidden_ || q.Col() < 0 || q.Col() >= q.ColCount() || q.Row() < 0 || q.Row() >= q.RowCount()) {
+  if (q.SelectionHidden() || q.Col() < 0 || q.Col() >= q.ColCount() || q.Row() < 0 || q.Row() >= q.RowCount()) {
     q.RestoreSelection();
   }
   const int count = static_cast<int>(before.size());
@@ -54,8 +54,7 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust)
   const int oldCount = q.RowCount();
   {
     TWithHiddenColumns all(&q, q.NumHiddenColumns());
-    q.rowsPlacedByCaller_ = true;
-    q.SetRowCount(oldCount + count);
+    q.SetRowCountPlaced(oldCount + count);
     const int newCount = q.RowCount();
     // Every row below an insertion moves down here, a floating footer's row with them, so it stays last; the
     // new rows take the empty rows the count added.
@@ -94,17 +93,17 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust)
     q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, added.back()});
   }
   // The row lists take an entry for each new row that lands inside them.
-  if (q.ShowModified()->Enabled()) InsertNullEntries(*q.modifiedRows_, before);
-  InsertNullEntries(*q.disabledRows_, before);
-  if (adjust && q.controlList_->Count() > 0) {
+  if (q.ShowModified()->Enabled()) InsertNullEntries(*q.ModifiedRows(), before);
+  InsertNullEntries(*q.DisabledRows(), before);
+  if (adjust && q.ControlList()->Count() > 0) {
     // Block by block, as the rows came: a control at or below a block's real row moves down past it.
     for (std::size_t k = 0; k < added.size();) {
       std::size_t end = k + 1;
       while (end < added.size() && before[end] == before[k]) ++end;
       const int realRow = q.DisplToRealRow(added[k]);
       const int blockSize = static_cast<int>(end - k);
-      for (int i = 0; i < q.controlList_->Count(); ++i) {
-        TControlItem* item = q.controlList_->GetItem(i);
+      for (int i = 0; i < q.ControlList()->Count(); ++i) {
+        TControlItem* item = q.ControlList()->GetItem(i);
         if (item->Row.Index() >= realRow) item->Row = TRealRow{item->Row.Index() + blockSize};
       }
       k = end;
@@ -129,13 +128,13 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
     for (const TDisplRow row : gone) removedRealRows.push_back(q.RealOf(row).Index());
     // The removed rows' controls are hidden and leave the list; the controls below move up past them, as the
     // hidden rows' entries do.
-    for (int i = q.controlList_->Count() - 1; i >= 0; --i) {
-      TControlItem* item = q.controlList_->GetItem(i);
+    for (int i = q.ControlList()->Count() - 1; i >= 0; --i) {
+      TControlItem* item = q.ControlList()->GetItem(i);
       const int realRow = item->Row.Index();
       const auto before = std::lower_bound(removedRealRows.begin(), removedRealRows.end(), realRow);
       if (before != removedRealRows.end() && *before == realRow) {
         if (item->Control != nullptr) item->Control->SetVisible(false);
-        q.controlList_->Delete(i);
+        q.ControlList()->Delete(i);
       } else {
         item->Row = TRealRow{realRow - static_cast<int>(before - removedRealRows.begin())};
       }
@@ -165,7 +164,7 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
     }
     std::vector<int> heights = q.AllRowHeights();
 
-    if (adjust) MoveHiddenRowsPastRemoved(*q.hiddenRows_, removedRealRows);
+    if (adjust) MoveHiddenRowsPastRemoved(*q.HiddenRows(), removedRealRows);
     if (IsOneBlock(rows)) {
       q.DeleteRowRange(first, count);
       heights.erase(heights.begin() + first, heights.begin() + first + count);
@@ -203,11 +202,9 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
       q.fw::TCustomGrid::SetTopRow(keptTop);
     } else if (q.RowCount() > q.FixedRows()) {
       held.Run([&] { q.MoveColRow(q.Col(), q.RowCount() - 1, true, false); });
-      if (q.Row() >= q.RowCount()) q.HideSelection();
-      q.selectionHidden_ = false;
+      if (q.Row() >= q.RowCount()) q.ParkSelection();
     } else {
-      q.HideSelection();
-      q.selectionHidden_ = false;
+      q.ParkSelection();
     }
     q.SetAllRowHeights(heights);
   }
@@ -217,17 +214,16 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
   if (q.TopRow() >= q.RowCount() - 1) q.fw::TCustomGrid::SetTopRow(q.RowCount() - 1);
   if (q.Row() >= q.RowCount() && q.RowCount() > q.FixedRows()) {
     {
-      const FlagScope moving(q.internalMove_);
+      const fw::PairedScope moving = q.InternalMoveRun();
       held.Run([&] { q.SelectSingleCell(q.FixedCols(), q.FixedRows()); });
       if (rowSelect) q.SetOptions(q.Options() + fw::TGridOptions{fw::goRowSelect});
     }
-    q.HideSelection();
-    q.selectionHidden_ = false;
+    q.ParkSelection();
   } else if (rowSelect && q.RowCount() > q.FixedRows()) {
     q.SetOptions(q.Options() + fw::TGridOptions{fw::goRowSelect});
   }
   disjunctOff.Close();
-  if (q.controlList_->Count() > 0) q.UpdateCellControls(false);
+  if (q.ControlList()->Count() > 0) q.UpdateCellControls(false);
   held.PassOn();
 }
 

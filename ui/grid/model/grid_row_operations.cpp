@@ -18,9 +18,9 @@
 namespace ui {
 
 void TGridModel::RebuildSelectedRows() {
-  q.disjunctRowSelect_->Clear();
+  q.SelectedRows()->Clear();
   for (int row = 0; row < q.RowCount() && row < rowSelectFlags_.Count(); ++row) {
-    if (rowSelectFlags_.Items(row) != nullptr) q.disjunctRowSelect_->Add(row);
+    if (rowSelectFlags_.Items(row) != nullptr) q.SelectedRows()->Add(row);
   }
 }
 
@@ -101,8 +101,8 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   const int realAfter = DisplToRealRow(row + count);
   std::vector<int> removedRealRows;
   for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
-  for (int i = 0; i < controlList_->Count(); ++i) {
-    TControlItem* item = controlList_->GetItem(i);
+  for (int i = 0; i < ControlList()->Count(); ++i) {
+    TControlItem* item = ControlList()->GetItem(i);
     if (item->Row.Index() >= realAfter) item->Row = TRealRow{item->Row.Index() - count};
   }
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
@@ -116,8 +116,8 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   const bool footerShown = FloatingFooterShown();
   fw::PairedScope footerBack;
   if (footerShown) {
-    floatingFooter_->SetVisible(false);
-    footerBack = fw::PairedScope([this] { floatingFooter_->SetVisible(true); });
+    FloatingFooter()->SetVisible(false);
+    footerBack = fw::PairedScope([this] { FloatingFooter()->SetVisible(true); });
   }
   {
     TWithHiddenColumns all(this, hidden);
@@ -149,8 +149,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   } else if (lastNormal >= FixedRows()) {
     held.Run([&] { MoveColRow(Col(), lastNormal, true, false); });
   } else {
-    HideSelection();
-    selectionHidden_ = false;
+    ParkSelection();
   }
   footerBack.Close();
   SetFixedFooters(keptFooters);
@@ -162,7 +161,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   if (TopRow() >= RowCount() + FixedRows() - visible - 2 && RowCount() - visible - 1 > 0) {
     held.Run([&] { SetTopRow(RowCount() + FixedRows() - visible - 2); });
   }
-  if (controlList_->Count() > 0) UpdateCellControls(false);
+  if (ControlList()->Count() > 0) UpdateCellControls(false);
   held.PassOn();
 }
 
@@ -180,8 +179,8 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   const bool footerShown = FloatingFooterShown();
   fw::PairedScope footerBack;
   if (footerShown) {
-    floatingFooter_->SetVisible(false);
-    footerBack = fw::PairedScope([this] { floatingFooter_->SetVisible(true); });
+    FloatingFooter()->SetVisible(false);
+    footerBack = fw::PairedScope([this] { FloatingFooter()->SetVisible(true); });
   }
   {
     TWithHiddenColumns all(this, NumHiddenColumns());

@@ -128,6 +128,8 @@ double DateValue(fw::TDateTime (*parse)(std::string_view), const std::string& te
 }  // namespace
 
 // A cell without a check box counts as unchecked.
+bool TVxStringGrid::SortCellChecked(TRealCol col, TDisplRow row) { return model_->CellChecked(col, row); }
+
 bool TGridModel::CellChecked(TRealCol realCol, TDisplRow cellRow) {
   const int col = realCol.Index();
   const int row = cellRow.Index();
@@ -195,7 +197,7 @@ void TSortKeyReader::Read(TDisplRow storeRow, TSortCellKey& key) const {
     key.dateLike = key.dateSeparator && DateLike(key.text);
   }
   if (automatic || numberOrText) key.numeric = IsNumber(NumericTextType(key.text));
-  if (mayBeChecked) key.checked = grid_->model_->CellChecked(col_, storeRow);
+  if (mayBeChecked) key.checked = grid_->SortCellChecked(col_, storeRow);
   if (automatic || numberOrText || style == ssNumber || style == ssGroupedNumber) {
     const std::string t = NumberText(key.text, style, format_);
     key.numberRead = ParseDecimal(t, key.number);

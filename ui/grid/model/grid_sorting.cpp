@@ -251,7 +251,7 @@ void TGridModel::FollowSwappedRows(TDisplRow row1, TDisplRow row2) {
 
 void TGridModel::TakeUnsortOrder(int count) {
   unsortWork_->Clear();
-  for (int row = 0; row < count; ++row) unsortWork_->Add(q.rowIndexes_->GetItem(row));
+  for (int row = 0; row < count; ++row) unsortWork_->Add(q.RowIndexes()->GetItem(row));
 }
 
 void TVxStringGrid::InitRowIndexes() {
@@ -268,10 +268,7 @@ void TVxStringGrid::QSortGroup() { model_->RunSort(TGridModel::TSortKind::NodeGr
 void TVxStringGrid::QSortGroupIndexed() { model_->RunSort(TGridModel::TSortKind::NodeGroupsIndexed); }
 
 void TGridModel::SetWorkRowCount(int count) {
-  const int dataRows = q.dataRowCount_;
-  q.rowsPlacedByCaller_ = true;
-  q.SetRowCount(count);
-  q.dataRowCount_ = dataRows;
+  q.SetWorkRowCount(count);
 }
 
 void TGridModel::ClearWorkRows(TDisplRow first, TDisplRow last) {
@@ -280,11 +277,11 @@ void TGridModel::ClearWorkRows(TDisplRow first, TDisplRow last) {
 
 bool TGridModel::RowOrderAppliesInOnePass(TDisplRow firstRow, int count) {
   const int first = firstRow.Index();
-  if (typeid(q) != typeid(TVxStringGrid) || first < 0 || first + count > q.rowIndexes_->Count() ||
-      q.rowIndexes_->OnChange) {
+  if (typeid(q) != typeid(TVxStringGrid) || first < 0 || first + count > q.RowIndexes()->Count() ||
+      q.RowIndexes()->OnChange) {
     return false;
   }
-  if ((q.sortSettings_->SingleColumn && q.sortSettings_->Column >= 0) ||
+  if ((q.SortSettings()->SingleColumn && q.SortSettings()->Column >= 0) ||
       (q.MouseActions()->DisjunctRowSelect() && q.Navigation()->MoveRowOnSort()) || q.ShowModified()->Enabled()) {
     return false;
   }
@@ -301,8 +298,8 @@ void TGridModel::ApplyRowOrder(TDisplRow firstRow, const std::vector<int>& order
     // What the exchanges would do, done once: the row indices and the cells go to their places, and the
     // tracked row follows its content.
     std::vector<std::int32_t> indexes(order.size());
-    for (std::size_t k = 0; k < order.size(); ++k) indexes[k] = q.rowIndexes_->GetItem(order[k]);
-    for (std::size_t k = 0; k < order.size(); ++k) q.rowIndexes_->SetItem(first + static_cast<int>(k), indexes[k]);
+    for (std::size_t k = 0; k < order.size(); ++k) indexes[k] = q.RowIndexes()->GetItem(order[k]);
+    for (std::size_t k = 0; k < order.size(); ++k) q.RowIndexes()->SetItem(first + static_cast<int>(k), indexes[k]);
     PermuteRowCells(firstRow, order);
     const int tracked = trackedRow_.Index();
     if (tracked >= first && tracked < first + static_cast<int>(order.size())) {
@@ -330,19 +327,19 @@ void TGridModel::ApplyRowOrder(TDisplRow firstRow, const std::vector<int>& order
 }
 
 void TGridModel::RunSort(TSortKind kind) {
-  TSortSettings* sort = q.sortSettings_.get();
+  TSortSettings* sort = q.SortSettings();
   const bool plain = kind == TSortKind::Plain;
   const bool byIndex = kind == TSortKind::Indexed || kind == TSortKind::NodeGroupsIndexed;
   const bool groups = kind == TSortKind::NodeGroups || kind == TSortKind::NodeGroupsIndexed;
-  if (byIndex && q.sortIndexes_->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
+  if (byIndex && q.SortIndexes()->Count() == 0) throw EVxGridError("No indexes specified for indexed sort");
   if (!byIndex && sort->Column < 0) return;
   // An open editor writes its value back before the rows move: its cell would be another row's after. A
   // check its cell never came to (a node column's cell refuses being selected) ends with it: Escape would
   // otherwise put the old text into the row that comes to its place.
   q.HideCellEditor();
   q.DropClosedEditValidation();
-  if (q.rowIndexes_->Count() != q.RowCount()) q.InitRowIndexes();
-  if (plain) q.sortIndexes_->Clear();
+  if (q.RowIndexes()->Count() != q.RowCount()) q.InitRowIndexes();
+  if (plain) q.SortIndexes()->Clear();
 
   TColumnZeroAside column0(&q, sort->NormalCellsOnly && q.FixedCols() > 0);
   const int topRow = q.TopRow();
@@ -358,12 +355,12 @@ void TGridModel::RunSort(TSortKind kind) {
   // The row indices count from the identity while sorting, so that a failed sort can undo its exchanges.
   std::vector<std::int32_t> indexes(static_cast<std::size_t>(count));
   for (int row = 0; row < count; ++row) {
-    indexes[static_cast<std::size_t>(row)] = q.rowIndexes_->GetItem(row);
-    q.rowIndexes_->SetItem(row, row);
+    indexes[static_cast<std::size_t>(row)] = q.RowIndexes()->GetItem(row);
+    q.RowIndexes()->SetItem(row, row);
   }
   bool workRows = false;
   try {
-    const bool staleRows = q.largestRowCount_ - q.NumHiddenRows() > count;
+    const bool staleRows = q.LargestRowCount() - q.NumHiddenRows() > count;
     // Growing the grid may scroll (a grid of only its header rows gets its fixed rows back), and a scroll
     // handler that raises there leaves the work rows added.
     workRows = true;
@@ -397,7 +394,7 @@ void TGridModel::RunSort(TSortKind kind) {
     if (!plain || !q.MouseActions()->DisjunctRowSelect()) {
       if (q.Navigation()->MoveRowOnSort()) {
         q.SetRow(trackedRow_.Index());
-        q.lastUpdateRow_ = TDisplRow{-1};
+        q.ForgetLastUpdateRow();
       } else {
         q.SetRow(oldRow);
       }
@@ -406,7 +403,7 @@ void TGridModel::RunSort(TSortKind kind) {
     q.SetRowCount(count);
     workRows = false;
     for (int row = 0; row < count; ++row) {
-      q.rowIndexes_->SetItem(row, indexes[static_cast<std::size_t>(q.rowIndexes_->GetItem(row))]);
+      q.RowIndexes()->SetItem(row, indexes[static_cast<std::size_t>(q.RowIndexes()->GetItem(row))]);
     }
     if (plain && !q.Navigation()->MoveRowOnSort()) FireEvent(Completed(), q.OnRowUpdate, &q, oldRow, q.Row());
   } catch (...) {
@@ -414,8 +411,8 @@ void TGridModel::RunSort(TSortKind kind) {
       ClearWorkRows(TDisplRow{count}, TDisplRow{q.RowCount() - 1});
       q.SetRowCount(count);
     }
-    for (int row = 0; row < count && row < q.rowIndexes_->Count(); ++row) {
-      q.rowIndexes_->SetItem(row, indexes[static_cast<std::size_t>(row)]);
+    for (int row = 0; row < count && row < q.RowIndexes()->Count(); ++row) {
+      q.RowIndexes()->SetItem(row, indexes[static_cast<std::size_t>(row)]);
     }
     if (q.Row() != oldRow && oldRow < q.RowCount()) q.SetRow(oldRow);
     column0.PutBack();
@@ -540,7 +537,7 @@ void TGridModel::SortNodeGroups(bool indexed) {
     if (indexed) {
       SortRangeIndexed(TDisplRow{row + 1}, TDisplRow{end});
     } else {
-      QuickSortRows(TRealCol{q.sortSettings_->Column}, TDisplRow{row + 1}, TDisplRow{end});
+      QuickSortRows(TRealCol{q.SortSettings()->Column}, TDisplRow{row + 1}, TDisplRow{end});
     }
   }
 }

@@ -27,8 +27,8 @@ void RecolorEdit(TRetEdit* edit, fw::TColor color) {
 }  // namespace
 
 void TGridModel::ScrollRowAboveSearchFooter(TDisplRow row) {
-  if (!q.SearchFooterVisible() || q.searchPanel_ == nullptr) return;
-  int limit = q.Height() - q.searchPanel_->Height();
+  if (!q.SearchFooterVisible() || q.SearchPanel() == nullptr) return;
+  int limit = q.Height() - q.SearchPanel()->Height();
   if (q.FixedCols() + q.VisibleColCount() < q.ColCount()) limit -= ::GetSystemMetrics(SM_CYHSCROLL);
   while (q.CellRect(0, row.Index()).Bottom > limit) {
     const int top = q.TopRow();
@@ -38,14 +38,14 @@ void TGridModel::ScrollRowAboveSearchFooter(TDisplRow row) {
 }
 
 std::optional<TDisplCol> TGridModel::SearchFooterColumn() {
-  const int col = q.searchFooter_->SearchColumn();
+  const int col = q.SearchFooter()->SearchColumn();
   if (col < 0 || col >= q.ColCount()) return std::nullopt;
   return TDisplCol{col};
 }
 
 void TGridModel::SearchFooterMarks(bool on, const std::string& text) {
   const std::optional<TDisplCol> col = SearchFooterColumn();
-  const bool matchCase = q.searchPanel_->MatchCaseTicked();
+  const bool matchCase = q.SearchPanel()->MatchCaseTicked();
   if (!col) {
     if (on) {
       q.HighlightInGrid(false, matchCase, text);
@@ -64,17 +64,17 @@ void TGridModel::SearchFooterMarks(bool on, const std::string& text) {
 }
 
 void TVxStringGrid::SearchEditChange(fw::TObject*) {
-  TRetEdit* edit = searchPanel_->SearchEdit();
+  TRetEdit* edit = SearchPanel()->SearchEdit();
   if (edit == nullptr) return;
   const std::string text = edit->Text();
   bool defaultSearch = true;
   FireEvent(Completed(), OnSearchEditChange, this, text, defaultSearch);
   if (!defaultSearch || !searchFooter_->AutoSearch()) return;
 
-  const bool highlightDown = searchPanel_->HighlightDown();
+  const bool highlightDown = SearchPanel()->HighlightDown();
   TGridFindFlags flags = gfGotoCell;
   if (highlightDown) flags |= gfStripHTML;
-  if (searchPanel_->MatchCaseTicked()) flags |= gfMatchCase;
+  if (SearchPanel()->MatchCaseTicked()) flags |= gfMatchCase;
   if (searchFooter_->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
   if (searchFooter_->SearchMatchStart()) flags |= gfMatchStart;
   if (searchFooter_->SearchFixedCells()) flags |= gfFixedCells;
@@ -106,24 +106,24 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
 }
 
 void TGridModel::SearchFooterFind(bool next) {
-  TRetEdit* edit = q.searchPanel_->SearchEdit();
+  TRetEdit* edit = q.SearchPanel()->SearchEdit();
   if (edit == nullptr) return;
   const std::string text = edit->Text();
-  if (!q.searchFooter_->AutoSearch()) {
-    if (text != q.searchFooter_->LastSearch) q.KeepFoundCell(fw::TPoint{-1, -1}, 0);
-    q.searchFooter_->LastSearch = text;
+  if (!q.SearchFooter()->AutoSearch()) {
+    if (text != q.SearchFooter()->LastSearch) q.KeepFoundCell(fw::TPoint{-1, -1}, 0);
+    q.SearchFooter()->LastSearch = text;
   }
   TGridFindFlags flags = gfGotoCell;
   if (!next) flags |= gfBackward;
-  if (q.searchPanel_->HighlightDown()) flags |= gfStripHTML;
-  if (q.searchPanel_->MatchCaseTicked()) flags |= gfMatchCase;
-  if (q.searchFooter_->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
-  if (q.searchFooter_->SearchMatchStart()) flags |= gfMatchStart;
+  if (q.SearchPanel()->HighlightDown()) flags |= gfStripHTML;
+  if (q.SearchPanel()->MatchCaseTicked()) flags |= gfMatchCase;
+  if (q.SearchFooter()->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
+  if (q.SearchFooter()->SearchMatchStart()) flags |= gfMatchStart;
   if (const std::optional<TDisplCol> col = SearchFooterColumn()) {
     q.PresetSearchColumn = col->Index();
     flags |= gfPresetColumn;
   }
-  if (next && q.searchFooter_->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
+  if (next && q.SearchFooter()->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
 
   // The search goes on from the last hit, also one the auto search found in a row hidden then.
   const fw::TPoint found = q.FindCell(q.FoundCellAs(flags), text, flags);
@@ -136,7 +136,7 @@ void TGridModel::SearchFooterFind(bool next) {
   if (found.X != -1 && !next) q.ScrollInView(found.X, found.Y);
   // The hit is reported by its real column.
   q.SearchFooterAction(text, q.ReportedCol(found.X), found.Y, next ? saFindNext : saFindPrevious);
-  q.searchPanel_->Invalidate();
+  q.SearchPanel()->Invalidate();
 }
 
 void TVxStringGrid::SearchFooterFindNext(fw::TObject*) { model_->SearchFooterFind(true); }
@@ -144,9 +144,9 @@ void TVxStringGrid::SearchFooterFindNext(fw::TObject*) { model_->SearchFooterFin
 void TVxStringGrid::SearchFooterFindPrev(fw::TObject*) { model_->SearchFooterFind(false); }
 
 void TVxStringGrid::SearchFooterHighlight(fw::TObject*) {
-  TRetEdit* edit = searchPanel_->SearchEdit();
+  TRetEdit* edit = SearchPanel()->SearchEdit();
   if (edit == nullptr) return;
-  model_->SearchFooterMarks(searchPanel_->HighlightDown(), edit->Text());
+  model_->SearchFooterMarks(SearchPanel()->HighlightDown(), edit->Text());
 }
 
 }  // namespace ui

@@ -214,7 +214,7 @@ bool TVxStringGrid::GetColumnFilter(int col) {
       if (SpansColumns(col, row)) continue;
       gathered.push_back(FilterValue(fw::Trim(GetCellEx(col, row))));
     }
-    for (const TGridItem* kept : KeptRowsInRowOrder(*hiddenRows_, RowCount() + NumHiddenRows())) {
+    for (const TGridItem* kept : KeptRowsInRowOrder(*HiddenRows(), RowCount() + NumHiddenRows())) {
       if (col < kept->CellCount()) gathered.push_back(FilterValue(kept->CellText(TRealCol{col})));
     }
     const fw::UpdateScope update(*values);
@@ -234,8 +234,8 @@ bool TVxStringGrid::ColumnHasFilterValues(TRealCol realCol) {
     if (!SpansColumns(col, row)) return true;
   }
   const int allRows = RowCount() + NumHiddenRows();
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    const TGridItem* kept = hiddenRows_->Item(i);
+  for (int i = 0; i < HiddenRows()->Count(); ++i) {
+    const TGridItem* kept = HiddenRows()->Item(i);
     if (kept->Idx() >= 0 && kept->Idx() < allRows && col < kept->CellCount()) return true;
   }
   return false;

@@ -211,8 +211,8 @@ void TVxStringGrid::ApplyStylePreset(int Style) {
 // Styles 0 to 2 (the XP look in blue, olive and silver), 3 and 6 (the XP look in white and in the button face)
 // and 7 (the white fixed cells with the XP selection, in the look the grid has).
 void TGridPainter::ApplyXPStyle(int Style) {
-  TControlLook* look = q.controlLook_.get();
-  TFixedCellColors& set = q.fixedCellColors_;
+  TControlLook* look = q.ControlLook();
+  TFixedCellColors& set = q.FixedCellColors();
   switch (Style) {
     case 0:
     case 1:
@@ -222,7 +222,7 @@ void TGridPainter::ApplyXPStyle(int Style) {
       q.SetLook(glXP);
       q.SetFixedColorSet(kFrom[Style], kTo[Style], kNotSet, kNotSet);
       q.SetPresetColors(0x94E6FB, 0x1595EE, 0xC0C0C0, 0x808080);
-      q.selectionColor_ = 0x94E6FB;
+      q.SetSelectionColor(0x94E6FB);
       q.SelectionColorTo = 0x1595EE;
       q.SelectionTextColor = fw::clBlack;
       LookFromFixed(look, set);
@@ -256,8 +256,8 @@ void TGridPainter::ApplyXPStyle(int Style) {
 
 // Styles 4, 5 and 9: the Office 2007 look in luna, obsidian and silver.
 void TGridPainter::ApplyOffice2007Style(int Style) {
-  TControlLook* look = q.controlLook_.get();
-  TFixedCellColors& set = q.fixedCellColors_;
+  TControlLook* look = q.ControlLook();
+  TFixedCellColors& set = q.FixedCellColors();
   switch (Style) {
     case 4:
       q.SetLook(glOffice2007);
@@ -295,8 +295,8 @@ void TGridPainter::ApplyOffice2007Style(int Style) {
 
 // Styles 10 and 11: the Vista and Windows 7 looks, with their hover, pressed and sort header colours.
 void TGridPainter::ApplyWindowsStyle(int Style) {
-  TControlLook* look = q.controlLook_.get();
-  TFixedCellColors& set = q.fixedCellColors_;
+  TControlLook* look = q.ControlLook();
+  TFixedCellColors& set = q.FixedCellColors();
   if (Style == 10) {
     q.SetLook(glVista);
     q.SetFixedColorSet(0xFFFFFF, 0xFFFFFF, 0xFAF8F7, 0xF4F2F1);
@@ -312,7 +312,7 @@ void TGridPainter::ApplyWindowsStyle(int Style) {
                     {0xF9E4BC, 0xF9E4BC, 0xF7D68D, 0xF5D18A, 0xAE904F});
     look->SetFixedGradientMirrorFrom(set.MirrorFrom);
     look->SetFixedGradientMirrorTo(set.MirrorTo);
-    SetSortHeaderColors(q.sortSettings_.get(), 0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8);
+    SetSortHeaderColors(q.SortSettings(), 0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8);
     LookFromToNotSet(look);
     q.SetSelectionStyle(1);
   } else {
@@ -328,7 +328,7 @@ void TGridPainter::ApplyWindowsStyle(int Style) {
     set.HoverBorder = 0xEEE8E3;
     SetHoverAndDown(look, {0xFEFBF8, 0xFAF2ED, 0xF4E4D7, 0xE8D2C1, kNotSet},
                     {0xF1E8DD, 0xF1E4D8, 0xECDBCF, 0xEDDCCF, 0xD5BCAA});
-    SetSortHeaderColors(q.sortSettings_.get(), 0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8);
+    SetSortHeaderColors(q.SortSettings(), 0xFCF9F2, 0xFCF9F2, 0xF9F1E1, 0xF6ECD8);
     LookFromToNotSet(look);
     q.SetSelectionStyle(2);
   }
@@ -336,8 +336,8 @@ void TGridPainter::ApplyWindowsStyle(int Style) {
 
 // Styles 13 to 15: the Office 2010 look in blue, silver and black, one face colour for the whole fixed set.
 void TGridPainter::ApplyOffice2010Style(int Style) {
-  TControlLook* look = q.controlLook_.get();
-  TFixedCellColors& set = q.fixedCellColors_;
+  TControlLook* look = q.ControlLook();
+  TFixedCellColors& set = q.FixedCellColors();
   static constexpr fw::TColor kFace[3] = {0xF5E7DA, 0xE8E3DF, 0x6A6A6A};
   static constexpr fw::TColor kFixedLines[3] = {0xC7B0A0, 0xBAB5B1, 0x444444};
   static constexpr fw::TColor kSortHeader[3] = {0xD6CEC7, 0xAAAAAA, 0xBABABA};
@@ -355,7 +355,7 @@ void TGridPainter::ApplyOffice2010Style(int Style) {
   SetHoverAndDown(look, {0x6BDFFF, 0xAFEFFF, 0xAFEFFF, 0xE6FCFF, 0x3ABFE8},
                   {0x5BD5FF, 0x64E0FF, 0x64E0FF, 0x71EFFF, 0x308AC2});
   const fw::TColor sortHeader = kSortHeader[Style - 13];
-  SetSortHeaderColors(q.sortSettings_.get(), sortHeader, sortHeader, sortHeader, sortHeader);
+  SetSortHeaderColors(q.SortSettings(), sortHeader, sortHeader, sortHeader, sortHeader);
   LookFromToNotSet(look);
   q.SetSelectionStyle(0);
 }
