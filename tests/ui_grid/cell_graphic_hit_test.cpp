@@ -130,10 +130,16 @@ class CellGraphicHitTest : public fw::testing::StdControlTest {
   }
 
   // The rectangles drawn under a name, in the order drawn.
-  std::vector<fw::TRect> Paint(TVxStringGrid* grid, const std::string& what) {
+  // Paints the grid; what it drew, in the order drawn.
+  std::vector<DrawnPart> PaintedParts(TVxStringGrid* grid) {
     drawn_.clear();
     painted_ = std::make_unique<MemoryBitmap>(grid->Width(), grid->Height());
     grid->PaintTo(painted_->DC(), 0, 0);
+    return drawn_;
+  }
+
+  std::vector<fw::TRect> Paint(TVxStringGrid* grid, const std::string& what) {
+    PaintedParts(grid);
     std::vector<fw::TRect> found;
     for (const DrawnPart& d : drawn_) {
       if (d.what == what) found.push_back(d.where);
@@ -169,24 +175,28 @@ class CellGraphicHitTest : public fw::testing::StdControlTest {
     }
   }
 
-  // Moves the mouse just inside each corner and the middle of the box, where the button must show hot, and
-  // just outside each of its sides, where it must not.
-  void ExpectHotExactly(TVxStringGrid* grid, const fw::TRect& box) {
+  // Moves the mouse just inside two corners and the middle of the box, where the graphic's cell must be the
+  // hot button's, and just outside each of its sides, where no cell must be; with painted, the middle is also
+  // painted and the face must show hot there.
+  void ExpectHotExactly(TVxStringGrid* grid, const fw::TRect& box, bool painted) {
     const int cx = (box.Left + box.Right) / 2;
     const int cy = (box.Top + box.Bottom) / 2;
     const fw::TPoint inside[] = {{box.Left, box.Top}, {box.Right - 1, box.Bottom - 1}, {cx, cy}};
     const fw::TPoint outside[] = {{box.Left - 1, cy}, {box.Right, cy}, {cx, box.Top - 1}, {cx, box.Bottom}};
-    const auto hotAt = [this, grid](const fw::TPoint& p) {
+    const fw::TGridCoord owner{grid->RealToDisplCol(kHitCol), kHitRow};
+    const auto hotAt = [grid](const fw::TPoint& p) {
       SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.X, p.Y));
-      drawn_.clear();
-      MemoryBitmap bitmap(grid->Width(), grid->Height());
-      grid->PaintTo(bitmap.DC(), 0, 0);
-      const auto face =
-          std::find_if(drawn_.begin(), drawn_.end(), [](const DrawnPart& d) { return d.what == "button"; });
-      return face != drawn_.end() && face->state == fsHot;
+      return grid->HoverButtonCell();
     };
-    for (const fw::TPoint& p : inside) EXPECT_TRUE(hotAt(p)) << "inside at " << p.X << "," << p.Y;
-    for (const fw::TPoint& p : outside) EXPECT_FALSE(hotAt(p)) << "outside at " << p.X << "," << p.Y;
+    for (const fw::TPoint& p : inside) EXPECT_EQ(hotAt(p), owner) << "inside at " << p.X << "," << p.Y;
+    if (painted) {
+      hotAt(fw::TPoint{cx, cy});
+      const std::vector<DrawnPart> parts = PaintedParts(grid);
+      const auto face =
+          std::find_if(parts.begin(), parts.end(), [](const DrawnPart& d) { return d.what == "button"; });
+      EXPECT_TRUE(face != parts.end() && face->state == fsHot) << "the face is not drawn hot";
+    }
+    for (const fw::TPoint& p : outside) EXPECT_EQ(hotAt(p).X, -1) << "outside at " << p.X << "," << p.Y;
     SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
   }
 
@@ -337,7 +347,7 @@ TEST_F(CellGraphicHitTest, PushAndExpandButtonsAreHitWhereTheirFacesAreDrawn) {
             ASSERT_EQ(faces.size(), 1u);
             if (*text.text == '\0') ExpectPaintedAt(grid, faces[0]);
             ExpectHitsExactly(grid, faces[0], [&hits] { return hits; });
-            ExpectHotExactly(grid, faces[0]);
+            ExpectHotExactly(grid, faces[0], *text.text == '\0');
           }
         }
       }
