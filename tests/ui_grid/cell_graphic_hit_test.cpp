@@ -1,8 +1,8 @@
 // What a click on a cell graphic hits is what the painter drew: for every graphic a user presses (check boxes,
 // radio buttons, push and expand buttons, rating stars, radio group items, node glyphs, the scroll bar of a
-// scroll-bar cell), in each alignment, in a plain cell,
-// a merged area and a cell right of a hidden column. The drawn rectangles come from the grid's paint probe, the
-// clicks go to the grid window as mouse messages.
+// scroll-bar cell), in each alignment, in a plain cell, a merged area, a cell right of a hidden column and a grid
+// laid out right to left. The drawn rectangles come from the grid's paint probe and are held against the pixels
+// painted; the clicks and the hovering go to the grid window as mouse messages.
 #include <windows.h>
 
 #include <algorithm>
@@ -14,7 +14,9 @@
 #include "framework/classes/stringlist.h"
 #include "framework/controls/scroll_bar.h"
 #include "framework/graphics/bitmap.h"
+#include "framework/rtl/syslocale.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/foundation/draw_utils.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -25,18 +27,20 @@ using fw::testing::MemoryBitmap;
 struct DrawnPart {
   std::string what;
   fw::TRect where;
+  int state;  // what the painter reports with it: a button face's state
 };
 std::vector<DrawnPart>* drawnLog = nullptr;
-void RecordDrawn(const char* what, const fw::TRect& where, int) {
-  if (drawnLog != nullptr) drawnLog->push_back({what, where});
+void RecordDrawn(const char* what, const fw::TRect& where, int state) {
+  if (drawnLog != nullptr) drawnLog->push_back({what, where, state});
 }
 
-enum class HitLayout { Plain, Merged, BesideHidden };
+enum class HitLayout { Plain, Merged, BesideHidden, RightToLeft };
 
 const char* HitLayoutName(HitLayout layout) {
   switch (layout) {
     case HitLayout::Merged: return "merged";
     case HitLayout::BesideHidden: return "beside a hidden column";
+    case HitLayout::RightToLeft: return "right to left";
     default: return "plain";
   }
 }
@@ -45,6 +49,21 @@ const char* HitLayoutName(HitLayout layout) {
 // hides real column 1 before it.
 constexpr int kHitCol = 3;
 constexpr int kHitRow = 2;
+// The cells' colour, which no graphic paints with.
+constexpr fw::TColor kBackground = 0x40A060;
+
+// The bounds of the pixels inside area that are not the background colour; empty when there are none.
+fw::TRect PaintedBounds(const MemoryBitmap& bitmap, const fw::TRect& area) {
+  fw::TRect bounds{area.Right, area.Bottom, area.Left, area.Top};
+  for (int y = area.Top; y < area.Bottom; ++y) {
+    for (int x = area.Left; x < area.Right; ++x) {
+      if (bitmap.Pixel(x, y) == kBackground) continue;
+      bounds = fw::TRect{std::min(bounds.Left, x), std::min(bounds.Top, y), std::max(bounds.Right, x + 1),
+                         std::max(bounds.Bottom, y + 1)};
+    }
+  }
+  return bounds.Left < bounds.Right ? bounds : fw::TRect{};
+}
 
 class CellGraphicHitTest : public fw::testing::StdControlTest {
  protected:
@@ -55,6 +74,7 @@ class CellGraphicHitTest : public fw::testing::StdControlTest {
     Form()->SetBounds(0, 0, 760, 420);
   }
   void TearDown() override {
+    fw::SysLocale = savedLocale_;
     TVxStringGrid::CellPaintProbe = nullptr;
     drawnLog = nullptr;
     StdControlTest::TearDown();
@@ -69,6 +89,14 @@ class CellGraphicHitTest : public fw::testing::StdControlTest {
     grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
     grid->ControlLook()->SetControlStyle(TControlStyle::csClassic);
     grid->MouseActions()->SetPreciseCheckBoxCheck(true);
+    // One colour under every graphic, whichever cell the clicks made current.
+    grid->SetColor(kBackground);
+    grid->ShowSelection = false;
+    grid->HideFocusRect = true;
+    if (layout == HitLayout::RightToLeft) {
+      fw::SysLocale.MiddleEast = true;
+      grid->SetBiDiMode(fw::bdRightToLeft);
+    }
     Form()->Show();
     grid->HandleNeeded();
     if (layout == HitLayout::Merged) grid->MergeCells(kHitCol, kHitRow, 2, 2);
@@ -76,11 +104,42 @@ class CellGraphicHitTest : public fw::testing::StdControlTest {
     return grid;
   }
 
+  // The graphic's cell as shown, the whole area when merged, without its grid lines at the right and bottom.
+  static fw::TRect GraphicCell(TVxStringGrid* grid) {
+    const fw::TRect cell = grid->CellRectEx(grid->RealToDisplCol(kHitCol), kHitRow);
+    const int line = grid->GridLineWidth();
+    return fw::TRect{cell.Left, cell.Top, cell.Right - line, cell.Bottom - line};
+  }
+
+  // What the last paint put inside the box and around it (up to 3 pixels out, within the graphic's cell) lies
+  // inside the box and reaches each of its sides, or comes within slack pixels of them (a round button, a star).
+  void ExpectPaintedAt(TVxStringGrid* grid, const fw::TRect& box, int slack = 0) const {
+    const fw::TRect cell = GraphicCell(grid);
+    const fw::TRect around{std::max(box.Left - 3, cell.Left), std::max(box.Top - 3, cell.Top),
+                           std::min(box.Right + 3, cell.Right), std::min(box.Bottom + 3, cell.Bottom)};
+    const fw::TRect ink = PaintedBounds(*painted_, around);
+    const auto fmt = [](const fw::TRect& r) {
+      return std::to_string(r.Left) + "," + std::to_string(r.Top) + " - " + std::to_string(r.Right) + "," +
+             std::to_string(r.Bottom);
+    };
+    const bool inside =
+        ink.Left >= box.Left && ink.Top >= box.Top && ink.Right <= box.Right && ink.Bottom <= box.Bottom;
+    const bool reaches = ink.Left - box.Left <= slack && ink.Top - box.Top <= slack &&
+                         box.Right - ink.Right <= slack && box.Bottom - ink.Bottom <= slack;
+    EXPECT_TRUE(inside && reaches) << "painted " << fmt(ink) << ", reported " << fmt(box);
+  }
+
   // The rectangles drawn under a name, in the order drawn.
-  std::vector<fw::TRect> Paint(TVxStringGrid* grid, const std::string& what) {
+  // Paints the grid; what it drew, in the order drawn.
+  std::vector<DrawnPart> PaintedParts(TVxStringGrid* grid) {
     drawn_.clear();
-    MemoryBitmap bitmap(grid->Width(), grid->Height());
-    grid->PaintTo(bitmap.DC(), 0, 0);
+    painted_ = std::make_unique<MemoryBitmap>(grid->Width(), grid->Height());
+    grid->PaintTo(painted_->DC(), 0, 0);
+    return drawn_;
+  }
+
+  std::vector<fw::TRect> Paint(TVxStringGrid* grid, const std::string& what) {
+    PaintedParts(grid);
     std::vector<fw::TRect> found;
     for (const DrawnPart& d : drawn_) {
       if (d.what == what) found.push_back(d.where);
@@ -116,10 +175,37 @@ class CellGraphicHitTest : public fw::testing::StdControlTest {
     }
   }
 
+  // Moves the mouse just inside two corners and the middle of the box, where the graphic's cell must be the
+  // hot button's, and just outside each of its sides, where no cell must be; with painted, the middle is also
+  // painted and the face must show hot there.
+  void ExpectHotExactly(TVxStringGrid* grid, const fw::TRect& box, bool painted) {
+    const int cx = (box.Left + box.Right) / 2;
+    const int cy = (box.Top + box.Bottom) / 2;
+    const fw::TPoint inside[] = {{box.Left, box.Top}, {box.Right - 1, box.Bottom - 1}, {cx, cy}};
+    const fw::TPoint outside[] = {{box.Left - 1, cy}, {box.Right, cy}, {cx, box.Top - 1}, {cx, box.Bottom}};
+    const fw::TGridCoord owner{grid->RealToDisplCol(kHitCol), kHitRow};
+    const auto hotAt = [grid](const fw::TPoint& p) {
+      SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(p.X, p.Y));
+      return grid->HoverButtonCell();
+    };
+    for (const fw::TPoint& p : inside) EXPECT_EQ(hotAt(p), owner) << "inside at " << p.X << "," << p.Y;
+    if (painted) {
+      hotAt(fw::TPoint{cx, cy});
+      const std::vector<DrawnPart> parts = PaintedParts(grid);
+      const auto face =
+          std::find_if(parts.begin(), parts.end(), [](const DrawnPart& d) { return d.what == "button"; });
+      EXPECT_TRUE(face != parts.end() && face->state == fsHot) << "the face is not drawn hot";
+    }
+    for (const fw::TPoint& p : outside) EXPECT_EQ(hotAt(p).X, -1) << "outside at " << p.X << "," << p.Y;
+    SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  }
+
   std::vector<DrawnPart> drawn_;
+  std::unique_ptr<MemoryBitmap> painted_;
+  const fw::TSysLocale savedLocale_ = fw::SysLocale;
 };
 
-const HitLayout kHitLayouts[] = {HitLayout::Plain, HitLayout::Merged, HitLayout::BesideHidden};
+const HitLayout kHitLayouts[] = {HitLayout::Plain, HitLayout::Merged, HitLayout::BesideHidden, HitLayout::RightToLeft};
 
 // Check boxes and radio buttons stand where the cell's text alignment puts them, beside a text or alone; their own
 // vertical alignment counts while the text's is the grid's.
@@ -159,12 +245,32 @@ TEST_F(CellGraphicHitTest, CheckBoxesAndRadioButtonsAreHitWhereTheyAreDrawn) {
             grid->GetCellProperties(kHitCol, kHitRow)->SetVAlignment(v.text);
             const std::vector<fw::TRect> boxes = Paint(grid, kind.drawn);
             ASSERT_EQ(boxes.size(), 1u);
+            // Alone in its cell the box is all that is painted there (the round button within a pixel).
+            if (*text == '\0' || kind.type == ctDataCheckBox) {
+              ExpectPaintedAt(grid, boxes[0], kind.type == ctRadioButton ? 1 : 0);
+            }
             ExpectHitsExactly(grid, boxes[0], [&hits] { return hits; });
           }
         }
       }
       grid->Free();
     }
+  }
+}
+
+// The row check boxes of the fixed column 0 (rows chosen by check box) are hit where they are drawn, in each row,
+// the header's box among them.
+TEST_F(CellGraphicHitTest, RowCheckBoxesInTheFixedColumnAreHitWhereTheyAreDrawn) {
+  for (const HitLayout layout : {HitLayout::Plain, HitLayout::RightToLeft}) {
+    SCOPED_TRACE(HitLayoutName(layout));
+    TVxStringGrid* grid = MakeGrid(layout);
+    grid->MouseActions()->SetHotmailRowSelect(true);
+    int hits = 0;
+    grid->OnCheckBoxClick = [&hits](fw::TObject*, int, int, bool) { ++hits; };
+    const std::vector<fw::TRect> boxes = Paint(grid, "frame check");
+    ASSERT_EQ(boxes.size(), static_cast<size_t>(grid->RowCount()));
+    for (const fw::TRect& box : boxes) ExpectHitsExactly(grid, box, [&hits] { return hits; });
+    grid->Free();
   }
 }
 
@@ -178,31 +284,37 @@ TEST_F(CellGraphicHitTest, CheckBoxesAreHitAsEachStyleDrawsThem) {
                 {TControlStyle::csVelkar, "velkar check"}};
   for (const auto& look : styles) {
     for (const fw::TAlignment h : {fw::taLeftJustify, fw::taCenter, fw::taRightJustify}) {
-      SCOPED_TRACE(std::string(look.drawn) + " h " + std::to_string(h));
-      TVxStringGrid* grid = MakeGrid(HitLayout::Plain);
-      grid->ControlLook()->SetControlStyle(look.style);
-      int hits = 0;
-      grid->OnCheckBoxClick = [&hits](fw::TObject*, int, int, bool) { ++hits; };
-      TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
-      graphic->CellType = ctCheckBox;
-      grid->GetCellProperties(kHitCol, kHitRow)->Alignment = h;
-      const std::vector<fw::TRect> boxes = Paint(grid, look.drawn);
-      ASSERT_EQ(boxes.size(), 1u);
-      // What shows of it: the NRV bitmap, larger than the check size, reaches past a right-aligned cell's edge.
-      const fw::TRect cell = grid->CellRect(kHitCol, kHitRow);
-      const fw::TRect shown{std::max(boxes[0].Left, cell.Left), std::max(boxes[0].Top, cell.Top),
-                            std::min(boxes[0].Right, cell.Right), std::min(boxes[0].Bottom, cell.Bottom)};
-      ExpectHitsExactly(grid, shown, [&hits] { return hits; });
-      grid->Free();
+      for (const HitLayout layout : {HitLayout::Plain, HitLayout::RightToLeft}) {
+        SCOPED_TRACE(std::string(HitLayoutName(layout)) + " " + look.drawn + " h " + std::to_string(h));
+        TVxStringGrid* grid = MakeGrid(layout);
+        grid->ControlLook()->SetControlStyle(look.style);
+        int hits = 0;
+        grid->OnCheckBoxClick = [&hits](fw::TObject*, int, int, bool) { ++hits; };
+        TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
+        graphic->CellType = ctCheckBox;
+        grid->GetCellProperties(kHitCol, kHitRow)->Alignment = h;
+        const std::vector<fw::TRect> boxes = Paint(grid, look.drawn);
+        ASSERT_EQ(boxes.size(), 1u);
+        // What shows of it: the NRV bitmap, larger than the check size, reaches past a right-aligned cell's edge.
+        const fw::TRect cell = grid->CellRect(kHitCol, kHitRow);
+        const fw::TRect shown{std::max(boxes[0].Left, cell.Left), std::max(boxes[0].Top, cell.Top),
+                              std::min(boxes[0].Right, cell.Right), std::min(boxes[0].Bottom, cell.Bottom)};
+        ExpectHitsExactly(grid, shown, [&hits] { return hits; });
+        grid->Free();
+      }
     }
   }
 }
 
 // Push buttons stand by their own alignments, beside the text where they are told to; the expand button at the
-// cell's top right.
+// cell's top right. A button shows hot under the mouse exactly where it is hit.
 TEST_F(CellGraphicHitTest, PushAndExpandButtonsAreHitWhereTheirFacesAreDrawn) {
   const TCellHAlign horizontal[] = {haLeft, haRight, haCenter, haFull, haBeforeText, haAfterText};
   const TCellVAlign vertical[] = {vaTop, vaBottom, vaCenter, vaFull, vaUnderText};
+  const struct {
+    const char* text;
+    fw::TAlignment align;
+  } texts[] = {{"", fw::taLeftJustify}, {"Text", fw::taLeftJustify}, {"Text", fw::taRightJustify}};
   for (const HitLayout layout : kHitLayouts) {
     for (const TCellType type : {ctButton, ctBitButton, ctExpand}) {
       TVxStringGrid* grid = MakeGrid(layout);
@@ -218,25 +330,60 @@ TEST_F(CellGraphicHitTest, PushAndExpandButtonsAreHitWhereTheirFacesAreDrawn) {
         graphic->CellAngle = grid->RowHeights(kHitRow);
         graphic->CellIndex = grid->RowHeights(kHitRow);
       }
-      grid->SetCells(kHitCol, kHitRow, "Text");
       // The expand button stands at the top right whatever the alignments say.
       const size_t hCount = type == ctExpand ? 1 : std::size(horizontal);
       const size_t vCount = type == ctExpand ? 1 : std::size(vertical);
       for (size_t hi = 0; hi < hCount; ++hi) {
         for (size_t vi = 0; vi < vCount; ++vi) {
-          for (const fw::TAlignment textH : {fw::taLeftJustify, fw::taRightJustify}) {
+          for (const auto& text : texts) {
             SCOPED_TRACE(std::string(HitLayoutName(layout)) + " kind " + std::to_string(type) + " h " +
-                         std::to_string(horizontal[hi]) + " v " + std::to_string(vertical[vi]) + " text " +
-                         std::to_string(textH));
+                         std::to_string(horizontal[hi]) + " v " + std::to_string(vertical[vi]) + " text '" +
+                         text.text + "' " + std::to_string(text.align));
             graphic->CellHAlign = horizontal[hi];
             graphic->CellVAlign = vertical[vi];
-            grid->GetCellProperties(kHitCol, kHitRow)->Alignment = textH;
+            grid->SetCells(kHitCol, kHitRow, text.text);
+            grid->GetCellProperties(kHitCol, kHitRow)->Alignment = text.align;
             const std::vector<fw::TRect> faces = Paint(grid, "button");
             ASSERT_EQ(faces.size(), 1u);
+            if (*text.text == '\0') ExpectPaintedAt(grid, faces[0]);
             ExpectHitsExactly(grid, faces[0], [&hits] { return hits; });
+            ExpectHotExactly(grid, faces[0], *text.text == '\0');
           }
         }
       }
+      grid->Free();
+    }
+  }
+}
+
+// A double click on a push button's face belongs to the button, also where the face lies in the covered part of
+// a merged area; beside the face the grid takes it as a double click of its own.
+TEST_F(CellGraphicHitTest, ADoubleClickOnAButtonsFaceIsTheButtons) {
+  for (const HitLayout layout : kHitLayouts) {
+    for (const TCellVAlign v : {vaTop, vaBottom}) {
+      SCOPED_TRACE(std::string(HitLayoutName(layout)) + " v " + std::to_string(v));
+      TVxStringGrid* grid = MakeGrid(layout);
+      int gridDoubleClicks = 0;
+      grid->OnDblClick = [&gridDoubleClicks](fw::TObject*) { ++gridDoubleClicks; };
+      TCellGraphic* graphic = grid->CreateCellGraphic(kHitCol, kHitRow);
+      graphic->CellType = ctButton;
+      graphic->CellIndex = (18 << 16) | 40;
+      graphic->CellVAlign = v;
+      const std::vector<fw::TRect> faces = Paint(grid, "button");
+      ASSERT_EQ(faces.size(), 1u);
+      const fw::TRect& face = faces[0];
+      const auto doubleClick = [grid](int x, int y) {
+        const LPARAM point = MAKELPARAM(x, y);
+        SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+        SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, point);
+        SendMessageA(grid->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+        SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, point);
+        grid->HideCellEditor();
+      };
+      doubleClick((face.Left + face.Right) / 2, (face.Top + face.Bottom) / 2);
+      EXPECT_EQ(gridDoubleClicks, 0) << "on the face";
+      doubleClick(face.Right + 2, (face.Top + face.Bottom) / 2);
+      EXPECT_EQ(gridDoubleClicks, 1) << "beside the face";
       grid->Free();
     }
   }
@@ -258,6 +405,9 @@ TEST_F(CellGraphicHitTest, RatingStarsGiveTheValueOfTheStarUnderThePress) {
       graphic->CellIndex = 0x00D7FF;
       std::vector<fw::TRect> stars = Paint(grid, "star empty");
       ASSERT_EQ(stars.size(), 4u);
+      // A star's outline takes the pixel at its box's right edge too (its tips lie 8 pixels either side of the
+      // centre), and reaches down to 2 pixels above the box's bottom.
+      ExpectPaintedAt(grid, fw::TRect{stars[0].Left, stars[0].Top, stars[3].Right + 1, stars[3].Bottom}, 2);
       for (int i = 1; i <= 4; ++i) {
         const fw::TRect& star = stars[static_cast<size_t>(i - 1)];
         const int y = (star.Top + star.Bottom) / 2;
@@ -343,36 +493,38 @@ TEST_F(CellGraphicHitTest, NodeGlyphsAreHitWhereTheyAreDrawn) {
   fw::TBitmap glyph;
   glyph.SetSize(14, 14);
   for (const auto& look : looks) {
-    SCOPED_TRACE(look.drawn + std::string(" look ") + std::to_string(look.type));
-    TVxStringGrid* grid = MakeGrid(HitLayout::Plain);
-    grid->MouseActions()->SetPreciseNodeClick(true);
-    grid->CellNode()->SetNodeType(look.type);
-    grid->CellNode()->SetExpandGlyph(&glyph);
-    grid->CellNode()->SetContractGlyph(&glyph);
-    grid->AddNode(1, 4);  // level 1, with the level 2 node of rows 2 and 3 in it
-    grid->AddNode(2, 2);
-    int hits = 0;
-    // The press is counted and refused, so the tree stays as drawn.
-    grid->OnBeforeContractNode = [&hits](fw::TObject*, int, int, bool& allow) {
-      ++hits;
-      allow = false;
-    };
-    const std::vector<fw::TRect> glyphs = Paint(grid, look.drawn);
-    ASSERT_EQ(glyphs.size(), 2u);
-    for (const fw::TRect& box : glyphs) {
-      const int y = (box.Top + box.Bottom) / 2;
-      for (const int x : {box.Left, box.Right - 1}) {
-        const int before = hits;
-        Click(grid, fw::TPoint{x, y});
-        EXPECT_EQ(hits, before + 1) << "inside at " << x << "," << y;
+    for (const HitLayout layout : {HitLayout::Plain, HitLayout::RightToLeft}) {
+      SCOPED_TRACE(std::string(HitLayoutName(layout)) + " " + look.drawn + " look " + std::to_string(look.type));
+      TVxStringGrid* grid = MakeGrid(layout);
+      grid->MouseActions()->SetPreciseNodeClick(true);
+      grid->CellNode()->SetNodeType(look.type);
+      grid->CellNode()->SetExpandGlyph(&glyph);
+      grid->CellNode()->SetContractGlyph(&glyph);
+      grid->AddNode(1, 4);  // level 1, with the level 2 node of rows 2 and 3 in it
+      grid->AddNode(2, 2);
+      int hits = 0;
+      // The press is counted and refused, so the tree stays as drawn.
+      grid->OnBeforeContractNode = [&hits](fw::TObject*, int, int, bool& allow) {
+        ++hits;
+        allow = false;
+      };
+      const std::vector<fw::TRect> glyphs = Paint(grid, look.drawn);
+      ASSERT_EQ(glyphs.size(), 2u);
+      for (const fw::TRect& box : glyphs) {
+        const int y = (box.Top + box.Bottom) / 2;
+        for (const int x : {box.Left, box.Right - 1}) {
+          const int before = hits;
+          Click(grid, fw::TPoint{x, y});
+          EXPECT_EQ(hits, before + 1) << "inside at " << x << "," << y;
+        }
+        for (const int x : {box.Left - 1, box.Right}) {
+          const int before = hits;
+          Click(grid, fw::TPoint{x, y});
+          EXPECT_EQ(hits, before) << "outside at " << x << "," << y;
+        }
       }
-      for (const int x : {box.Left - 1, box.Right}) {
-        const int before = hits;
-        Click(grid, fw::TPoint{x, y});
-        EXPECT_EQ(hits, before) << "outside at " << x << "," << y;
-      }
+      grid->Free();
     }
-    grid->Free();
   }
 }
 

@@ -1154,7 +1154,7 @@ class TVxStringGrid : public TBaseGrid,
   // The image index of a ctImageList cell while GridImages is set; false otherwise.
   bool GetCellImageIndex(int col, int row, int& index);
   void SetCellImageIndex(int col, int row, int index);
-  void DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBoxState checkState, bool triState,
+  void DrawCheckBoxGlyph(const fw::TRect& rect, bool checked, fw::TCheckBoxState checkState, bool triState,
                          TControlStyle style, bool grayed, bool enabled);
   // The style a check box is drawn in (the theme's falls back to the classic one without visual styles), and
   // where in its placed rect that style draws it, as the hit test finds it too.
@@ -1184,8 +1184,6 @@ class TVxStringGrid : public TBaseGrid,
   TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
   void SetFloatingFooter(TFloatingFooter* value) { floatingFooter_->Assign(value); }
   TFooterPanel* FooterPanel() const { return footerPanel_; }
-  // Set only while the footer panel paints grid cells.
-  bool PaintingFooterCells = false;
   TFooterPaintEvent OnFooterPaint;
   TCalcFooterEvent OnFooterCalc;
   fw::TNotifyEvent OnCreatedFloatingFooter;

@@ -95,8 +95,11 @@ void TGridInput::WMLButtonDblClk(fw::TMessage& Message) {
       return;
     }
   }
-  if ((q.IsButton(rc, r) && PointInside(q.GetCellGraphicRect(c, r), X, Y)) ||
-      (q.IsExpand(rc, r) && PointInside(q.GetExpandRect(rc, r), X, Y))) {
+  // A face on the area's base cell, where the painter draws it (it may reach into a merged area's covered part).
+  const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, TDisplRow{r});
+  const int baseReal = q.RealColIndex(base.X);
+  if ((q.IsButton(baseReal, base.Y) && PointInside(q.GetCellGraphicRect(base.X, base.Y), X, Y)) ||
+      (q.IsExpand(baseReal, base.Y) && PointInside(q.GetExpandRect(baseReal, base.Y), X, Y))) {
     simulated.Close();
     return;
   }

@@ -190,20 +190,24 @@ void TGridInput::HoverFixedAndButtons(TDisplCol c, TDisplRow r, int X, int Y) {
     listViewHoverCell_ = shown;
     if (IsCellHit(shown) && q.IsFixed(c.Index(), shown.Row.Index())) RepaintCellIfValid(shown);
   }
-  // 6. Hot in-cell and expand buttons.
+  // 6. Hot in-cell and expand buttons, of the area's base cell where the painter draws them (a face may reach
+  // into the covered part of a merged area).
   bool onButton = false;
+  TDisplCell owner = shown;
   if (IsCellHit(cell)) {
     const fw::TPoint pt{X, Y};
-    const int rc = q.RealOf(c).Index();
-    onButton = (q.IsButton(rc, cell.Y) && q.GetCellGraphicRect(cell.X, cell.Y).Contains(pt)) ||
-               (q.IsExpand(rc, cell.Y) && q.GetExpandRect(rc, cell.Y).Contains(pt));
+    const fw::TPoint base = q.ShownBaseCellOf(c, r);
+    owner = TDisplCell{TDisplCol{base.X}, TDisplRow{base.Y}};
+    const int rc = q.RealOf(owner.Col).Index();
+    onButton = (q.IsButton(rc, base.Y) && q.GetCellGraphicRect(base.X, base.Y).Contains(pt)) ||
+               (q.IsExpand(rc, base.Y) && q.GetExpandRect(rc, base.Y).Contains(pt));
   }
   if (onButton) {
-    if (!(hoverButtonCell_ == shown)) {
+    if (!(hoverButtonCell_ == owner)) {
       const TDisplCell previous = hoverButtonCell_;
-      hoverButtonCell_ = shown;
+      hoverButtonCell_ = owner;
       RepaintCellIfValid(previous);
-      RepaintCellIfValid(shown);
+      RepaintCellIfValid(owner);
     }
   } else if (IsCellHit(hoverButtonCell_)) {
     const TDisplCell previous = hoverButtonCell_;

@@ -225,13 +225,7 @@ bool TVxStringGrid::IsInCheckBox(int col, int row, int x, int y) {
     // The box as the look's style draws it in its place (a glyph bitmap may be larger than the check size).
     bool checked = false;
     GetCheckBoxState(col, RealOf(TDisplRow{row}).Index(), checked);
-    fw::TRect placed = placement.placed;
-    // Drawn mirrored on the client width right to left.
-    if (UseRightToLeftAlignment()) {
-      const int client = ClientWidth();
-      placed = fw::TRect{client - placed.Right, placed.Top, client - placed.Left, placed.Bottom};
-    }
-    box = CheckBoxGlyphBox(placed, ControlLook()->ControlStyle(), checked);
+    box = CheckBoxGlyphBox(placement.placed, ControlLook()->ControlStyle(), checked);
   } else {
     // One item without a text: its button as the look's style places it in the room.
     box = RadioGroupItems(Canvas(), placement.hit, false, 1, ControlLook()->ControlStyle(), nullptr, false, 1)

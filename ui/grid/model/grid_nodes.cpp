@@ -81,28 +81,10 @@ int TVxStringGrid::GetNodeLine(int row) {
 
 bool TVxStringGrid::HitsNodeGlyph(int row, int x) {
   if (!MouseActions()->PreciseNodeClick()) return true;
-  // Left to right the glyph is hit where the painter draws it; right to left by the node look's extent from the
-  // grid's right edge.
-  if (BiDiMode() != fw::bdRightToLeft) {
-    const fw::TRect glyph = NodeGlyphRect(TDisplRow{row});
-    return x >= glyph.Left && x < glyph.Right;
-  }
-  const TCellProperties* props = row >= 0 && row < RowCount() ? PropsAt(TRealCol{0}, TDisplRow{row}) : nullptr;
-  const int level = props != nullptr ? props->NodeLevel : 0;
-  const int indent = cellNode_->NodeIndent();
-  int halfWidth = 0;
-  switch (cellNode_->NodeType()) {
-    case cnFlat: halfWidth = 4; break;
-    case cn3D: halfWidth = 6; break;
-    case cnGlyph:
-      if (!cellNode_->ExpandGlyph()->Empty()) halfWidth = cellNode_->ExpandGlyph()->Width() / 2;
-      break;
-    case cnLeaf: halfWidth = 8; break;
-    case cnXP: halfWidth = 4; break;
-  }
-  if (VisibleRowCount() < RowCount() - FixedRows()) x += GetSystemMetrics(SM_CXVSCROLL);
-  if (x < Width() - level * indent - halfWidth - 2) return false;
-  return x < Width() - (level - 1) * indent;
+  // The glyph is hit where the painter draws it, right to left as well: the cells stand left to right in every
+  // mode, the node column's glyphs with them.
+  const fw::TRect glyph = NodeGlyphRect(TDisplRow{row});
+  return x >= glyph.Left && x < glyph.Right;
 }
 
 void TVxStringGrid::AddNode(int realRow, int span) {

@@ -103,7 +103,7 @@ fw::TRect TVxStringGrid::CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle s
   }
 }
 
-void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBoxState checkState, bool triState,
+void TVxStringGrid::DrawCheckBoxGlyph(const fw::TRect& rect, bool checked, fw::TCheckBoxState checkState, bool triState,
                                       TControlStyle style, bool grayed, bool enabled) {
   fw::TCanvas* canvas = Canvas();
   TControlLook* look = ControlLook();
@@ -113,11 +113,8 @@ void TVxStringGrid::DrawCheckBoxGlyph(fw::TRect rect, bool checked, fw::TCheckBo
     grayed = grayed || checkState == fw::cbGrayed;
   }
   style = CheckBoxStyle(style);
-  // The footer panel mirrors its cells itself.
-  if (UseRightToLeftAlignment() && !PaintingFooterCells) {
-    const int client = ClientWidth();
-    rect = fw::TRect{client - rect.Right, rect.Top, client - rect.Left, rect.Bottom};
-  }
+  // The box stays in its cell right to left too: the cells stand left to right in every mode, and the cell's
+  // text beside the box as well.
   const int size = look->CheckSize();
   HDC dc = canvas->Handle();
 

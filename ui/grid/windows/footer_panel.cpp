@@ -154,49 +154,42 @@ void TFooterPanel::PaintFooterRow(int width) {
     x = right + 1;
   }
 
-  grid->PaintingFooterCells = true;
-  try {
-    x = 0;
-    const int top = horzLines ? 1 : 0;
-    for (int col : columns) {
-      const int realCol = grid->DisplToRealCol(col);
-      fw::TRect r{x, top, x + grid->ColWidths(col) - 1, height};
-      if (grid->IsMergedCell(realCol, row)) r.Right = x + grid->CellRectEx(col, row).Width() - 1;
-      if (raisedLook && horzLines) ++r.Left;
-      const fw::TRect shown = Mirrored(r);
-      if (scrolling(col)) {
-        if (grid->OnGetCellColor) {
-          fw::TBrush brush;
-          fw::TFont font;
-          brush.SetColor(kColorNotSet);
-          font.Assign(grid->Font());
-          FireEvent(Completed(), grid->OnGetCellColor, grid, row, realCol, fw::TGridDrawState{fw::gdFixed}, &brush,
-                    &font);
-          if (brush.Color() != kColorNotSet) {
-            canvas->Brush()->SetColor(brush.Color());
-            canvas->FillRect(shown);
-          }
-        }
-        const fw::TColor cellColor = grid->GetCellBrushColor(realCol, row);
-        if (cellColor != kColorNotSet) {
-          canvas->Brush()->SetColor(cellColor);
+  x = 0;
+  const int top = horzLines ? 1 : 0;
+  for (int col : columns) {
+    const int realCol = grid->DisplToRealCol(col);
+    fw::TRect r{x, top, x + grid->ColWidths(col) - 1, height};
+    if (grid->IsMergedCell(realCol, row)) r.Right = x + grid->CellRectEx(col, row).Width() - 1;
+    if (raisedLook && horzLines) ++r.Left;
+    const fw::TRect shown = Mirrored(r);
+    if (scrolling(col)) {
+      if (grid->OnGetCellColor) {
+        fw::TBrush brush;
+        fw::TFont font;
+        brush.SetColor(kColorNotSet);
+        font.Assign(grid->Font());
+        FireEvent(Completed(), grid->OnGetCellColor, grid, row, realCol, fw::TGridDrawState{fw::gdFixed}, &brush,
+                  &font);
+        if (brush.Color() != kColorNotSet) {
+          canvas->Brush()->SetColor(brush.Color());
           canvas->FillRect(shown);
         }
       }
-      if (grid->IsBaseCell(realCol, row)) {
-        if (scrolling(col) && grid->OnFooterPaint) {
-          FireEvent(Completed(), grid->OnFooterPaint, this, realCol, canvas, shown);
-        } else {
-          grid->PaintCellContent(canvas, col, row, shown, fw::TGridDrawState{fw::gdFixed});
-        }
+      const fw::TColor cellColor = grid->GetCellBrushColor(realCol, row);
+      if (cellColor != kColorNotSet) {
+        canvas->Brush()->SetColor(cellColor);
+        canvas->FillRect(shown);
       }
-      x = r.Right + 1;
     }
-  } catch (...) {
-    grid->PaintingFooterCells = false;
-    throw;
+    if (grid->IsBaseCell(realCol, row)) {
+      if (scrolling(col) && grid->OnFooterPaint) {
+        FireEvent(Completed(), grid->OnFooterPaint, this, realCol, canvas, shown);
+      } else {
+        grid->PaintCellContent(canvas, col, row, shown, fw::TGridDrawState{fw::gdFixed});
+      }
+    }
+    x = r.Right + 1;
   }
-  grid->PaintingFooterCells = false;
 }
 
 void TFooterPanel::PaintPreview(int width) {
