@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/controls/inplace_edit.h"
 #include "framework/forms/screen.h"
 #include "framework/services/keystate.h"
 #include "framework/services/oledragloop.h"

@@ -12,6 +12,7 @@
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/core/int_list.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/foundation/hint_info.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {

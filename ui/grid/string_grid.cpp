@@ -6,6 +6,8 @@
 
 #include "framework/controls/scroll_bar.h"
 #include "framework/forms/form.h"
+#include "ui/foundation/hint_info.h"
+#include "ui/foundation/html_picture.h"
 #include "ui/grid/windows/html_hint_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
@@ -58,7 +60,7 @@ void TGridRowColMapDelete::operator()(TGridRowColMap* map) const { delete map; }
 TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
     : TBaseGrid(AOwner), painter_(MakeGridPainter(*this)), rowColMap_(new TGridRowColMap()),
       edit_(MakeGridEditing(*this)), input_(MakeGridInput(*this)), exchange_(MakeGridExchange(*this)),
-      model_(MakeGridModel(*this)) {
+      model_(MakeGridModel(*this)), officeHint_(std::make_unique<TVxHintInfo>()) {
   const fw::TNotifyEvent repaint = [this](fw::TObject*) { Invalidate(); };
 
   // The settings objects, lists and fonts, in their fixed order.

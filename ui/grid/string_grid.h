@@ -21,7 +21,6 @@
 #pragma once
 
 #include <windows.h>
-#include <ole2.h>
 
 #include <array>
 #include <cstdint>
@@ -37,8 +36,6 @@
 #include "framework/graphics/bitmap.h"
 #include "ui/grid/events/grid_input_events.h"
 #include "ui/foundation/control_style.h"
-#include "ui/foundation/hint_info.h"
-#include "ui/foundation/html_picture.h"
 #include "ui/grid/events/combo_spin_events.h"
 #include "ui/grid/events/edit_events.h"
 #include "ui/grid/events/selection_edit_events.h"
@@ -55,7 +52,6 @@
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/events/grid_file_events.h"
 #include "ui/grid/events/drag_drop_events.h"
-#include "framework/rtl/ole.h"
 #include "ui/grid/events/grid_selection_events.h"
 #include "ui/grid/events/grid_events.h"
 #include "ui/grid/core/grid_platform.h"
@@ -148,6 +144,10 @@ struct TGridModelDelete {
 TGridModel* MakeGridModel(TVxStringGrid& grid);
 class THTMLHintWindow;
 class TNoActiveForm;
+// The office hint's settings, and the HTML cells' pictures: a named container and the grid's cache.
+class TVxHintInfo;
+class TPictureContainer;
+class THTMLPictureCache;
 // Settings and windows the grid owns or points to, reached through its getters.
 class TBackGround;
 class TFocusHelper;
@@ -706,7 +706,7 @@ class TVxStringGrid : public TBaseGrid,
   // Sorted, duplicates ignored: the values GetColumnFilter gathers.
   fw::TStringList* DistinctValues() { return distinctValues_.get(); }
   TVxHintInfo* OfficeHint() { return officeHint_.get(); }
-  void SetOfficeHint(TVxHintInfo* value) { officeHint_->Assign(value); }
+  void SetOfficeHint(TVxHintInfo* value);
   // Set while editing is on but the selected cell may not be edited; counts as editing being on.
   bool EditingSuspended = false;
   // The date editors' events, relayed for the current cell.
@@ -2086,7 +2086,7 @@ class TVxStringGrid : public TBaseGrid,
 
 
   // Cell queries, zoom and cursor, typed values: owned objects and state
-  std::unique_ptr<TVxHintInfo> officeHint_ = std::make_unique<TVxHintInfo>();
+  std::unique_ptr<TVxHintInfo> officeHint_;
   void ColumnHeaderListChanged();
   // Writes a colour into the row's cells from FixedCols on; clNone takes it back where there are
   // properties and frees them once only defaults remain.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "ui/foundation/hint_info.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/theme_notifier.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
@@ -21,6 +22,8 @@ void TVxStringGrid::SetShowDesignHelper(bool value) {
 }
 
 void TVxStringGrid::SetShowModified(TShowModified* value) { showModified_->Assign(value); }
+
+void TVxStringGrid::SetOfficeHint(TVxHintInfo* value) { officeHint_->Assign(value); }
 
 void TVxStringGrid::SetBalloon(TBalloonSettings* value) { balloon_->Assign(value); }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "framework/streams/memory_stream.h"
+#include "framework/rtl/ole.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/drag_drop_settings.h"

@@ -1,6 +1,7 @@
 // The settings the cell renderers read: the background, the link display switches and the grid's image
 // list with the image index of image-list cells, and the picture container HTML cells name pictures from.
 #include "framework/graphics/image_list.h"
+#include "ui/foundation/html_picture.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/background.h"
 
