@@ -1945,10 +1945,12 @@ class TVxStringGrid : public TBaseGrid,
   // which keeps the data row count.
   void SetRowCountPlaced(int count);
   void SetWorkRowCount(int count);
-  // The selection parked just outside the cells without being remembered as hidden (nothing comes back), and
-  // a selection the user chose, which shows whatever was hidden.
+  // The selection parked just outside the cells without being remembered as hidden (nothing comes back), a
+  // selection the user chose, which shows whatever was hidden, and a hidden selection forgotten (the current
+  // cell a row operation placed stands).
   void ParkSelection();
   void ShowSelectionAt(const fw::TGridRect& range);
+  void ForgetSelectionHidden();
   // The grid itself moves the current cell while it runs: the cell selection asks nothing of the move.
   [[nodiscard]] fw::PairedScope InternalMoveRun();
   bool InternalMove() const { return internalMove_; }
