@@ -2189,10 +2189,9 @@ class TVxStringGrid : public TBaseGrid,
   bool ColumnHasFilterValues(TRealCol col);
 
   // Window messages, painting, timers, Tab advance and the wheel: state (the input part keeps the window's
-  // counters and marks)
-  // The lookup text typed for incremental search (filled by the key handling) and the ticks since. A
-  // navigation key or a press forgets it; the grid timer ages it, and after expiryTicks ticks without typing
-  // it is forgotten.
+  // counters and marks). The lookup text typed for incremental search (filled by the key handling) and the
+  // ticks since: a navigation key or a press forgets it; the grid timer ages it, and after expiryTicks ticks
+  // without typing it is forgotten.
   std::string lookupText_;
   int lookupTicks_ = 0;
   void ForgetLookupText() { lookupText_.clear(); }
