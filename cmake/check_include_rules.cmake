@@ -40,11 +40,12 @@ set(part_pointers "painter_->|Painter\\(\\)\\." "rowColMap_->" "edit_->|EditPart
 set(part_folders "view" "model" "edit" "input" "io" "model")
 
 # The grid's fields that one concern owns, and the folder of that concern.
-set(owned_fields "selectionHidden_" "internalMove_" "largestRowCount_" "hiddenRows_" "lookupText_" "lookupTicks_"
-    "controlList_" "searchPanel_" "footerPanel_" "floatingFooter_" "updateCount_")
+set(owned_fields "selectionHidden_" "internalMove_" "largestRowCount_" "rowsPlacedByCaller_" "hiddenRows_"
+    "lookupText_" "lookupTicks_" "controlList_" "searchPanel_" "footerPanel_" "floatingFooter_" "updateCount_")
 set(owned_by_selectionHidden_ "model")  # the navigation's hidden selection
 set(owned_by_internalMove_ "model")  # the grid's own moves of the current cell
 set(owned_by_largestRowCount_ "model")  # the row count's writer
+set(owned_by_rowsPlacedByCaller_ "model")
 set(owned_by_hiddenRows_ "model")  # the hidden-row store
 set(owned_by_lookupText_ "edit")  # the typing's incremental search
 set(owned_by_lookupTicks_ "edit")

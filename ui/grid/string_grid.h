@@ -1947,10 +1947,12 @@ class TVxStringGrid : public TBaseGrid,
   // which keeps the data row count.
   void SetRowCountPlaced(int count);
   void SetWorkRowCount(int count);
-  // The selection parked just outside the cells without being remembered as hidden (nothing comes back), and
-  // a selection the user chose, which shows whatever was hidden.
+  // The selection parked just outside the cells without being remembered as hidden (nothing comes back), a
+  // selection the user chose, which shows whatever was hidden, and a hidden selection forgotten (the current
+  // cell a row operation placed stands).
   void ParkSelection();
   void ShowSelectionAt(const fw::TGridRect& range);
+  void ForgetSelectionHidden();
   // The grid itself moves the current cell while it runs: the cell selection asks nothing of the move.
   [[nodiscard]] fw::PairedScope InternalMoveRun();
   bool InternalMove() const { return internalMove_; }
@@ -2193,10 +2195,9 @@ class TVxStringGrid : public TBaseGrid,
   bool ColumnHasFilterValues(TRealCol col);
 
   // Window messages, painting, timers, Tab advance and the wheel: state (the input part keeps the window's
-  // counters and marks)
-  // The lookup text typed for incremental search (filled by the key handling) and the ticks since. A
-  // navigation key or a press forgets it; the grid timer ages it, and after expiryTicks ticks without typing
-  // it is forgotten.
+  // counters and marks). The lookup text typed for incremental search (filled by the key handling) and the
+  // ticks since: a navigation key or a press forgets it; the grid timer ages it, and after expiryTicks ticks
+  // without typing it is forgotten.
   std::string lookupText_;
   int lookupTicks_ = 0;
   void ForgetLookupText() { lookupText_.clear(); }

@@ -239,7 +239,7 @@ class TGridInput {
   // BeginUpdate turned the window's drawing off; the EndUpdate that ends the lock repaints everything.
   void HoldRedraw(bool held) { redrawHeld_ = held; }
   bool RedrawHeld() const { return redrawHeld_; }
-  // The column widths a synchronised width change starts from: the grid's as they stand.
+  // The column widths and the grid's width a synchronised width change starts from: the grid's as they stand.
   void RememberSynchWidths();
   // The owner form's size SizeWithForm keeps the grid's distances to.
   fw::TPoint FormSize() const { return fw::TPoint{formWidth_, formHeight_}; }

@@ -132,7 +132,6 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
     // adds no row.
     const bool somethingToPaste = !line.text.empty() || line.moreFollows;
     if (i == RowCount() - 1 && somethingToPaste && FooterRowShown() && Navigation()->AllowClipboardRowGrow()) {
-      const fw::PairedScope placed([this] { rowsPlacedByCaller_ = false; });
       AddRow();
     }
     lastLineFields = static_cast<int>(pieces.Count());

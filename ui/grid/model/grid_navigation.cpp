@@ -65,8 +65,10 @@ void TVxStringGrid::HideSelection() {
 
 void TVxStringGrid::ParkSelection() {
   HideSelection();
-  selectionHidden_ = false;
+  ForgetSelectionHidden();
 }
+
+void TVxStringGrid::ForgetSelectionHidden() { selectionHidden_ = false; }
 
 void TVxStringGrid::ShowSelectionAt(const fw::TGridRect& range) {
   SetSelection(range);

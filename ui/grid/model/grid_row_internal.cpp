@@ -202,7 +202,8 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
       q.fw::TCustomGrid::SetTopRow(keptTop);
     } else if (q.RowCount() > q.FixedRows()) {
       held.Run([&] { q.MoveColRow(q.Col(), q.RowCount() - 1, true, false); });
-      if (q.Row() >= q.RowCount()) q.ParkSelection();
+      if (q.Row() >= q.RowCount()) q.HideSelection();
+      q.ForgetSelectionHidden();
     } else {
       q.ParkSelection();
     }
