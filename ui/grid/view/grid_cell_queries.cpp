@@ -12,6 +12,7 @@
 #include "framework/graphics/pen.h"
 #include "framework/rtl/textutils.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/foundation/hint_info.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/model/distinct_texts.h"
