@@ -3,9 +3,11 @@
 #include "framework/graphics/image_list.h"
 #include "framework/menus/menu.h"
 #include "framework/messaging/timer.h"
+#include "ui/foundation/html_picture.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/windows/footer_panel.h"
 #include "ui/grid/windows/html_hint_window.h"
 
 namespace ui {
