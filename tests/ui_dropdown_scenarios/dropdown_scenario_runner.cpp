@@ -12,6 +12,7 @@
 #include "framework/controls/edit.h"
 #include "framework/forms/form.h"
 #include "framework/rtl/exceptions.h"
+#include "framework/services/keystate.h"
 #include "tests/support/action_shrink.h"
 #include "tests/ui_dropdown_scenarios/dropdown_scenario_controls.h"
 #include "ui/dropdown/base/dropdown_bars.h"
@@ -120,6 +121,7 @@ class Run {
     control_->OnDropDown = [this](fw::TObject*, bool&) {
       openingText_ = control_->Text();
       openingValue_ = ValueOf(made_);
+      openingNumber_ = HeldValue();
       openUntouched_ = true;
       Called(Handler::DropDown);
     };
@@ -184,7 +186,11 @@ class Run {
     return focus != nullptr ? focus : window_->Handle();
   }
 
+  // A key as the keyboard sends it; with Alt, the Alt key is held while the messages are handled.
   void Post(HWND window, WORD key, bool alt = false) {
+    const auto held = [alt](int k) -> SHORT { return alt && k == VK_MENU ? SHORT(-32768) : SHORT(0); };
+    const fw::ServiceDouble<SHORT(int)> state(fw::KeyState, held);
+    const fw::ServiceDouble<SHORT(int)> now(fw::AsyncKeyState, held);
     const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
     const LPARAM altBit = alt ? (LPARAM{1} << 29) : 0;
     PostMessageA(window, down, key, 1 | altBit);
@@ -246,8 +252,15 @@ class Run {
     }
   }
 
+  // The pop-up, or a combo box's list, is shown.
+  bool ListOpen() const {
+    auto* combo = dynamic_cast<fw::TCustomComboBox*>(window_);
+    return PopupShown() || (combo != nullptr && combo->HandleAllocated() && combo->DroppedDown());
+  }
+
   void Do(const Action& a) {
     const bool shownBefore = PopupShown();
+    const bool listBefore = ListOpen();
     // The actions that close an open pop-up cancelled: Esc, and the activation of another window where the
     // pop-up cancels then (the program's CloseUp is told below).
     const bool deactivationCancels = shownBefore && control_->DropDownForm()->CancelOnDeactivate();
@@ -257,12 +270,15 @@ class Run {
     // An action that may change the value of the open pop-up: any but opening, closing, a focus change and the
     // keys that close (Enter, Esc, F4).
     const WORD key = a.kind == Act::Key ? kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] : 0;
-    const bool closingKey = key == VK_RETURN || key == VK_ESCAPE || key == VK_F4;
-    const bool mayChange = !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || closingKey);
+    // Enter in the open memo is a line break.
+    const bool enter = key == VK_RETURN || (a.kind == Act::Close && Pick(a.a, 5) == 0);
+    const bool closingKey = (key == VK_RETURN && s_.kind != Kind::Memo) || key == VK_ESCAPE || key == VK_F4;
+    const bool mayChange = !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || closingKey) ||
+                           (enter && s_.kind == Kind::Memo);
     if (shownBefore && mayChange) openUntouched_ = false;
     unchangedExitAsked_ = shownBefore && openUntouched_;
     // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
-    leftClosed_ = !shownBefore && ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
+    leftClosed_ = !listBefore && ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
                                    (a.kind == Act::Focus && Pick(a.a, 3) != 1));
     textBefore_ = window_->Text();
     valueBefore_ = HeldValue();
@@ -470,8 +486,13 @@ class Run {
   void UnchangedKept(std::ostringstream& problem) {
     const bool shown = PopupShown();
     const bool closedUnchanged = std::exchange(unchangedExitAsked_, false) && !shown && control_ != nullptr;
-    const bool left = std::exchange(leftClosed_, false) && !shown;
-    if (closedUnchanged) {
+    const bool left = std::exchange(leftClosed_, false) && !ListOpen();
+    if (closedUnchanged && dynamic_cast<TVxCalculatorDropdown*>(control_) != nullptr) {
+      // The calculator's value is its number: the closing writes it in its format.
+      const std::string number = HeldValue();
+      if (number != openingNumber_)
+        problem << "an unchanged closing left the " << number << ", the pop-up opened with the " << openingNumber_;
+    } else if (closedUnchanged) {
       const std::string value = ValueOf(made_);
       if (value != openingValue_)
         problem << "an unchanged closing left the " << value << ", the pop-up opened with the " << openingValue_;
@@ -557,6 +578,7 @@ class Run {
   // window changed it while it was open.
   std::string openingText_;
   std::string openingValue_;
+  std::string openingNumber_;
   bool openingChanged_ = false;
   // Nothing that may change the value was done since the pop-up opened; the action closes it so; the action
   // leaves the closed control, which held this text and value before it.
