@@ -12,7 +12,6 @@
 #include "framework/services/keystate.h"
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/core/fire_event.h"
-#include "ui/foundation/flag_scope.h"
 
 namespace ui {
 
@@ -35,11 +34,8 @@ void TVxTrackBarDropDown::AfterConstruction() {
 // ---- values ----
 
 void TVxTrackBarDropDown::SetPosition(int Value) {
-  if (trackBar_ == nullptr) {
-    position_ = Value;
-    return;
-  }
-  // The track bar's report of the move writes the new position as the text.
+  position_ = Value;
+  if (trackBar_ == nullptr) return;
   trackBar_->SetPosition(Value);
   position_ = trackBar_->Position();
 }
@@ -106,10 +102,7 @@ void TVxTrackBarDropDown::BeforeDropDown() {
   fw::TNotifyEvent changed = std::exchange(trackBar_->OnChange, nullptr);
   CopyRange();
   trackBar_->OnChange = std::move(changed);
-  {
-    const FlagScope filling(filling_);
-    trackBar_->SetPosition(position);
-  }
+  trackBar_->SetPosition(position);
   position_ = trackBar_->Position();
   trackBar_->SetPageSize(pageSize_);
   trackBar_->SetFrequency(frequency_);
@@ -128,9 +121,6 @@ void TVxTrackBarDropDown::RestoreOpeningValue() {
 }
 
 void TVxTrackBarDropDown::TrackBarChange() {
-  // The track bar reports also what moved nothing (its closing): the text the user left stays then. Its
-  // filling shows the number, which keys may have moved while the track bar did not exist.
-  if (trackBar_->Position() == position_ && !filling_) return;
   position_ = trackBar_->Position();
   SetTextDirect(std::to_string(position_));
   dropdown::FireEvent(dropdown::Completed(), OnTrackChange, this);

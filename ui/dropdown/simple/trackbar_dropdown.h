@@ -66,8 +66,6 @@ class TVxTrackBarDropDown : public TVxCustomDropDown {
   int max_ = 10;
   int position_ = 0;
   int positionAtOpen_ = 0;
-  // Set while the opening gives the track bar the position: its report then shows the number in the edit.
-  bool filling_ = false;
   bool dragging_ = false;
   int lastX_ = 0;
 };
