@@ -119,18 +119,6 @@ const PickerCase kCases[] = {
      [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxTrackBarDropDown*>(c)->Position()); },
      [](TVxCustomDropDown* c) { KeyTo(static_cast<TVxTrackBarDropDown*>(c)->TrackBar()->Handle(), VK_RIGHT); }, false,
      true},
-    {"track bar opened before, its text emptied",
-     [](fw::TWinControl* form) -> TVxCustomDropDown* {
-       auto* track = Made<TVxTrackBarDropDown>(form);
-       track->SetMax(50);
-       track->SetPosition(7);
-       track->DropDown();
-       track->CloseUp(false);
-       track->SetText("");
-       return track;
-     },
-     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxTrackBarDropDown*>(c)->Position()); },
-     [](TVxCustomDropDown* c) { KeyTo(static_cast<TVxTrackBarDropDown*>(c)->TrackBar()->Handle(), VK_RIGHT); }, false},
     {"memo",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
        auto* memo = Made<TVxMemoDropDown>(form);

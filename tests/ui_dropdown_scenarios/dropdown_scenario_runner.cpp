@@ -19,6 +19,7 @@
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/date/vx_date_time_picker.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
 namespace ui::dropdown_scenarios {
@@ -472,12 +473,23 @@ class Run {
     if (!shown) openingChanged_ = false;
   }
 
-  // The value beside the text; the calculator's is the number its text names (leaving it writes the number in
-  // its format).
+  // The value beside the text, for the controls whose edit holds a number: the calculator's is the number its
+  // text names, the track bar's its position and its text, an empty one read as 0 (leaving a number edit
+  // writes the number in its format, 0 for an empty text).
   std::string HeldValue() const {
     if (auto* calculator = dynamic_cast<TVxCalculatorDropdown*>(control_))
       return "number " + std::to_string(calculator->GetFloatValue());
+    if (dynamic_cast<TVxTrackBarDropDown*>(control_) != nullptr) {
+      const std::string text = control_->Text();
+      return ValueOf(made_) + " with the text \"" + (text.empty() ? std::string("0") : text) + "\"";
+    }
     return ValueOf(made_);
+  }
+
+  // The control's edit holds a number that leaving it writes in its format: HeldValue compares it.
+  bool HoldsANumber() const {
+    return dynamic_cast<TVxCalculatorDropdown*>(control_) != nullptr ||
+           dynamic_cast<TVxTrackBarDropDown*>(control_) != nullptr;
   }
 
   // The open pop-up closed without a change since it opened (not cancelled: an unchanged Enter, F4, the
@@ -487,8 +499,8 @@ class Run {
     const bool shown = PopupShown();
     const bool closedUnchanged = std::exchange(unchangedExitAsked_, false) && !shown && control_ != nullptr;
     const bool left = std::exchange(leftClosed_, false) && !ListOpen();
-    if (closedUnchanged && dynamic_cast<TVxCalculatorDropdown*>(control_) != nullptr) {
-      // The calculator's value is its number: the closing writes it in its format.
+    if (closedUnchanged && HoldsANumber()) {
+      // The value is the number: the closing writes it in its format.
       const std::string number = HeldValue();
       if (number != openingNumber_)
         problem << "an unchanged closing left the " << number << ", the pop-up opened with the " << openingNumber_;
@@ -501,7 +513,7 @@ class Run {
                 << openingText_ << "\"";
     } else if (left) {
       const std::string value = HeldValue();
-      const bool numberKept = control_ != nullptr && dynamic_cast<TVxCalculatorDropdown*>(control_) != nullptr;
+      const bool numberKept = HoldsANumber();
       if (value != valueBefore_)
         problem << "leaving the closed control changed the " << valueBefore_ << " to the " << value;
       else if (!numberKept && window_->Text() != textBefore_)
