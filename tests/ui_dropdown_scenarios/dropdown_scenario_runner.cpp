@@ -369,11 +369,30 @@ class Run {
         break;
       }
       case Act::Columns:
-        Program([this, &a] { ProgramShowsColumns(a); });
+        if (Pick(a.a, 4) == 3) {
+          ClickHeader(a);
+        } else {
+          Program([this, &a] { ProgramShowsColumns(a); });
+        }
         break;
       case Act::Count:
         break;
     }
+  }
+
+  // The user clicks the header of a shown column of the open grid drop-down's list, which sorts the rows by it:
+  // the value and the text stay as they were.
+  void ClickHeader(const Action& a) {
+    auto* list = dynamic_cast<TCustomVxGridDropDown*>(control_);
+    TVxColGrid* grid = list != nullptr ? list->GetGrid() : nullptr;
+    if (grid == nullptr || !PopupShown() || !grid->HandleAllocated() || grid->ColCount() == 0) return;
+    const fw::TRect header = grid->CellRect(Pick(a.b, grid->ColCount()), 0);
+    if (header.Right <= header.Left) return;
+    const LPARAM at = MAKELPARAM((header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2);
+    PostMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(grid->Handle(), WM_LBUTTONUP, 0, at);
+    app_.ProcessMessages();
+    sortAsked_ = true;
   }
 
   // The program hides or shows columns of a grid drop-down's list (the other controls have none).
@@ -382,7 +401,7 @@ class Run {
     TVxColGrid* grid = list != nullptr ? list->GetGrid() : nullptr;
     if (grid == nullptr) return;
     const int column = Pick(a.b, grid->GetAllColCount());
-    switch (Pick(a.a, 3)) {
+    switch (Pick(a.a, 4)) {
       case 0: grid->HideColumn(column); break;
       case 1: grid->UnHideColumn(column); break;
       default: grid->UnHideColumnsAll(); break;
@@ -412,6 +431,7 @@ class Run {
     if (PopupShown()) ++checkedOpen_;
     if (problem.str().empty()) CancelPutBack(problem);
     if (problem.str().empty()) UnchangedKept(problem);
+    if (std::exchange(sortAsked_, false) && problem.str().empty() && PopupShown()) SortKept(problem);
     if (std::exchange(pickInList_, false) && problem.str().empty() && !PopupShown()) CheckPickedText(made_, problem);
     if (problem.str().empty()) TextAgrees(problem);
     if (problem.str().empty()) FocusSensible(problem);
@@ -522,6 +542,15 @@ class Run {
     }
   }
 
+  // A header click's sort moves rows, not the value: the value and the text are those before it.
+  void SortKept(std::ostringstream& problem) {
+    const std::string value = ValueOf(made_);
+    if (value != valueBefore_)
+      problem << "a header click's sort changed the " << valueBefore_ << " to the " << value;
+    else if (window_->Text() != textBefore_)
+      problem << "a header click's sort changed the text \"" << textBefore_ << "\" to \"" << window_->Text() << "\"";
+  }
+
   // The focus is on the drop-down, the other edit, a window of the shown pop-up, or outside the form.
   void FocusSensible(std::ostringstream& problem) {
     const HWND focus = GetFocus();
@@ -597,6 +626,7 @@ class Run {
   bool openUntouched_ = false;
   bool unchangedExitAsked_ = false;
   bool leftClosed_ = false;
+  bool sortAsked_ = false;  // the action clicked a header of the open list
   std::string textBefore_;
   std::string valueBefore_;
   std::vector<std::string> stray_;
