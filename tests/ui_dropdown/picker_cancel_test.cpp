@@ -283,5 +283,29 @@ TEST_F(PickerLeftUnchangedTest, LeavingWithoutAChangeKeepsTheValueAndTheText) {
   }
 }
 
+// The program writes the memo's text while its pop-up is open, then the user cancels: the lines and the text
+// are those of the opening, and the next opening shows those lines.
+TEST_F(PickerCancelTest, AMemoCancelledAfterTheProgramWroteItsTextGivesBackItsLines) {
+  Form()->Show();
+  auto* memo = Made<TVxMemoDropDown>(Form());
+  memo->MemoText()->SetText("one\r\ntwo\r\n");
+  const std::string text = memo->Text();
+  memo->SetFocus();
+  memo->DropDown();
+  ProcessMessages();
+  ASSERT_TRUE(memo->DroppedDown());
+  memo->SetText("x y");
+  KeyTo(Focused(memo), VK_ESCAPE);
+  ProcessMessages();
+  ASSERT_FALSE(memo->DroppedDown());
+  EXPECT_EQ(memo->MemoText()->Text(), "one\r\ntwo\r\n");
+  EXPECT_EQ(memo->Text(), text);
+  memo->DropDown();
+  ProcessMessages();
+  EXPECT_EQ(memo->Memo()->Lines()->Text(), "one\r\ntwo\r\n");
+  memo->CloseUp(false);
+  EXPECT_EQ(memo->Text(), text);
+}
+
 }  // namespace
 }  // namespace ui::testing
