@@ -317,8 +317,14 @@ class Run {
         break;
       case Act::Pick: {
         pickInList_ = PopupShown() && ListShowsARow();
+        auto* list = dynamic_cast<TCustomVxGridDropDown*>(control_);
+        TVxColGrid* grid = list != nullptr ? list->GetGrid() : nullptr;
+        const int row = grid != nullptr ? grid->Row() : -1;
         const int steps = 1 + Pick(a.a, 4);
         for (int i = 0; i < steps; ++i) Post(Focused(), a.b % 2 == 1 ? VK_RIGHT : VK_DOWN);
+        // Steps that moved no row of a grid drop-down's list make the Enter an unchanged one: it keeps the
+        // text, also one that names no row.
+        if (grid != nullptr && grid->Row() == row && window_->Text() == openingText_) pickInList_ = false;
         Post(Focused(), VK_RETURN);
         break;
       }
