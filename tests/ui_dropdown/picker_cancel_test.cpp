@@ -60,7 +60,7 @@ struct PickerCase {
   // Moves the value in the open picker as the user does.
   std::function<void(TVxCustomDropDown*)> browse;
   bool cancelsOnDeactivation;
-  // The opening writes the value as the text (the track bar's position): then that is the text kept.
+  // The opening shows the value as the text (the track bar's position): then that is the text kept.
   bool openingWritesText = false;
   // Enter in the open picker is a key of its own (the memo's line break), not a closing.
   bool enterStaysInPicker = false;
@@ -85,6 +85,18 @@ const PickerCase kCases[] = {
      },
      [](TVxCustomDropDown*) { return std::string(); },
      [](TVxCustomDropDown* c) { Chars(Focused(c), "+7="); }, false},
+    {"colour of an item",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* colour = Made<TVxColorPickerDropDown>(form);
+       colour->AddBasicColors();
+       colour->SetSelectedColor(colour->Colors()->Items(2)->Color());
+       return colour;
+     },
+     [](TVxCustomDropDown* c) {
+       auto* colour = static_cast<TVxColorPickerDropDown*>(c);
+       return std::to_string(colour->SelectedColor()) + " item " + std::to_string(colour->ItemIndex());
+     },
+     [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, true},
     {"colour",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
        auto* colour = Made<TVxColorPickerDropDown>(form);
@@ -142,12 +154,30 @@ const PickerCase kCases[] = {
      },
      [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxMultiColumnDropDown*>(c)->ItemIndex()); },
      [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, false},
+    {"multi-column list with no item",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* list = Made<TVxMultiColumnDropDown>(form);
+       list->Columns()->Add();
+       for (const char* word : kWords) list->Items()->Add()->Text()->Add(word);
+       return list;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxMultiColumnDropDown*>(c)->ItemIndex()); },
+     [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, false},
     {"detail list",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
        auto* detail = Made<TVxDetailDropDown>(form);
        for (const char* word : kWords) detail->Items()->Add()->SetCaption(word);
        detail->SetFocus();
        Chars(detail->Handle(), "zq");
+       return detail;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxDetailDropDown*>(c)->ItemIndex()); },
+     [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, true},
+    {"detail list with an item",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* detail = Made<TVxDetailDropDown>(form);
+       for (const char* word : kWords) detail->Items()->Add()->SetCaption(word);
+       detail->SetItemIndex(3);
        return detail;
      },
      [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxDetailDropDown*>(c)->ItemIndex()); },
@@ -198,11 +228,12 @@ TEST_F(PickerCancelTest, ACancelGivesBackTheValueAndTheTextTheListOpenedWith) {
       TVxCustomDropDown* control = c.make(Form());
       control->SetFocus();
       ProcessMessages();
+      // The text the user left before the opening, also one that names another value.
+      std::string text = control->Text();
       KeyTo(control->Handle(), VK_F4);
       ProcessMessages();
       ASSERT_TRUE(control->DroppedDown());
-      // As the pop-up opened (the track bar's filling writes its position as the text).
-      const std::string text = control->Text();
+      if (c.openingWritesText) text = control->Text();
       const std::string value = c.value(control);
       c.browse(control);
       ProcessMessages();
@@ -250,6 +281,30 @@ TEST_F(PickerLeftUnchangedTest, LeavingWithoutAChangeKeepsTheValueAndTheText) {
       control->Free();
     }
   }
+}
+
+// The program writes the memo's text while its pop-up is open, then the user cancels: the lines and the text
+// are those of the opening, and the next opening shows those lines.
+TEST_F(PickerCancelTest, AMemoCancelledAfterTheProgramWroteItsTextGivesBackItsLines) {
+  Form()->Show();
+  auto* memo = Made<TVxMemoDropDown>(Form());
+  memo->MemoText()->SetText("one\r\ntwo\r\n");
+  const std::string text = memo->Text();
+  memo->SetFocus();
+  memo->DropDown();
+  ProcessMessages();
+  ASSERT_TRUE(memo->DroppedDown());
+  memo->SetText("x y");
+  KeyTo(Focused(memo), VK_ESCAPE);
+  ProcessMessages();
+  ASSERT_FALSE(memo->DroppedDown());
+  EXPECT_EQ(memo->MemoText()->Text(), "one\r\ntwo\r\n");
+  EXPECT_EQ(memo->Text(), text);
+  memo->DropDown();
+  ProcessMessages();
+  EXPECT_EQ(memo->Memo()->Lines()->Text(), "one\r\ntwo\r\n");
+  memo->CloseUp(false);
+  EXPECT_EQ(memo->Text(), text);
 }
 
 }  // namespace

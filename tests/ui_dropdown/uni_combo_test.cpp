@@ -221,6 +221,52 @@ TEST_F(UnicodeWindowTest, EscInTheOpenListGivesBackTheItemAndTextItOpenedWith) {
   }
 }
 
+// Left without a change, the combo box keeps its item and its text, also a typed text no item holds: Esc or Enter
+// with the list closed, the list opened and closed again by Enter or F4.
+TEST_F(UnicodeWindowTest, LeftWithoutAChangeTheComboKeepsItsItemAndText) {
+  struct Way {
+    const char* name;
+    bool opens;
+    WORD key;
+  };
+  const Way ways[] = {{"Esc while closed", false, VK_ESCAPE},
+                      {"Enter while closed", false, VK_RETURN},
+                      {"Enter in the open list", true, VK_RETURN},
+                      {"F4 in the open list", true, VK_F4}};
+  for (const bool typed : {false, true}) {
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(typed ? "a typed text, " : "an item's text, ") + way.name);
+      auto* combo = Make<TCustomUNIComboBox>(fw::Rect(10, 10, 160, 21));
+      for (const wchar_t* item : {L"Apple", L"Banana", L"\x0416erry"}) combo->Items()->Add(item);
+      Form()->Show();
+      combo->SetItemIndex(1);
+      combo->SetFocus();
+      ProcessMessages();
+      const HWND edit = combo->EditHandle();
+      if (typed) {
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        for (const wchar_t c : std::wstring(L"1e3")) TypeChar(edit, c);
+      }
+      const int index = combo->ItemIndex();
+      const std::wstring text = combo->Text();
+      if (way.opens) {
+        SendMessageW(combo->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+        ProcessMessages();
+        ASSERT_TRUE(combo->DroppedDown());
+      }
+      const HWND focus = GetFocus();
+      SendMessageW(focus, WM_KEYDOWN, way.key, 0);
+      if (way.key != VK_F4) TypeChar(focus, static_cast<wchar_t>(way.key));
+      SendMessageW(focus, WM_KEYUP, way.key, static_cast<LPARAM>(0xC0000000u));
+      ProcessMessages();
+      EXPECT_FALSE(combo->DroppedDown());
+      EXPECT_EQ(combo->ItemIndex(), index);
+      EXPECT_EQ(combo->Text(), text);
+      combo->Free();
+    }
+  }
+}
+
 TEST_F(UnicodeWindowTest, APickSetsTheTextThenClicksThenChanges) {
   auto* combo = Make<TCustomUNIComboBox>(fw::Rect(10, 10, 160, 21));
   Form()->Show();

@@ -63,6 +63,12 @@ List* MakeList(fw::TWinControl* form, const fw::TNotifyEvent& selected) {
   return list;
 }
 
+// The grid drop-downs' lists sort by a header click.
+TVxGridDropDown* Sorting(TVxGridDropDown* list) {
+  list->SetSorting(gsSingleColumn);
+  return list;
+}
+
 // The grid drop-down over the program's rows (a header row, then each word and its number), written into its
 // list grid; typing narrows the list to the rows whose word contains what was typed.
 TVxGridDropDown* MakeProgramRows(fw::TWinControl* form, const fw::TNotifyEvent& selected) {
@@ -179,10 +185,10 @@ ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std:
       break;
     }
     case Kind::Grid:
-      made.dropDown = MakeList<TVxGridDropDown>(form, picker);
+      made.dropDown = Sorting(MakeList<TVxGridDropDown>(form, picker));
       break;
     case Kind::GridRows:
-      made.dropDown = MakeProgramRows(form, picker);
+      made.dropDown = Sorting(MakeProgramRows(form, picker));
       break;
     case Kind::DateTime: {
       auto* date = fw::Create<TVxDateTimePicker>(form);

@@ -12,12 +12,14 @@
 #include "framework/controls/edit.h"
 #include "framework/forms/form.h"
 #include "framework/rtl/exceptions.h"
+#include "framework/services/keystate.h"
 #include "tests/support/action_shrink.h"
 #include "tests/ui_dropdown_scenarios/dropdown_scenario_controls.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/date/vx_date_time_picker.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
 namespace ui::dropdown_scenarios {
@@ -120,6 +122,7 @@ class Run {
     control_->OnDropDown = [this](fw::TObject*, bool&) {
       openingText_ = control_->Text();
       openingValue_ = ValueOf(made_);
+      openingNumber_ = HeldValue();
       openUntouched_ = true;
       Called(Handler::DropDown);
     };
@@ -184,7 +187,11 @@ class Run {
     return focus != nullptr ? focus : window_->Handle();
   }
 
+  // A key as the keyboard sends it; with Alt, the Alt key is held while the messages are handled.
   void Post(HWND window, WORD key, bool alt = false) {
+    const auto held = [alt](int k) -> SHORT { return alt && k == VK_MENU ? SHORT(-32768) : SHORT(0); };
+    const fw::ServiceDouble<SHORT(int)> state(fw::KeyState, held);
+    const fw::ServiceDouble<SHORT(int)> now(fw::AsyncKeyState, held);
     const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;
     const LPARAM altBit = alt ? (LPARAM{1} << 29) : 0;
     PostMessageA(window, down, key, 1 | altBit);
@@ -246,8 +253,15 @@ class Run {
     }
   }
 
+  // The pop-up, or a combo box's list, is shown.
+  bool ListOpen() const {
+    auto* combo = dynamic_cast<fw::TCustomComboBox*>(window_);
+    return PopupShown() || (combo != nullptr && combo->HandleAllocated() && combo->DroppedDown());
+  }
+
   void Do(const Action& a) {
     const bool shownBefore = PopupShown();
+    const bool listBefore = ListOpen();
     // The actions that close an open pop-up cancelled: Esc, and the activation of another window where the
     // pop-up cancels then (the program's CloseUp is told below).
     const bool deactivationCancels = shownBefore && control_->DropDownForm()->CancelOnDeactivate();
@@ -257,12 +271,15 @@ class Run {
     // An action that may change the value of the open pop-up: any but opening, closing, a focus change and the
     // keys that close (Enter, Esc, F4).
     const WORD key = a.kind == Act::Key ? kKeys[Pick(a.a, static_cast<int>(std::size(kKeys)))] : 0;
-    const bool closingKey = key == VK_RETURN || key == VK_ESCAPE || key == VK_F4;
-    const bool mayChange = !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || closingKey);
+    // Enter in the open memo is a line break.
+    const bool enter = key == VK_RETURN || (a.kind == Act::Close && Pick(a.a, 5) == 0);
+    const bool closingKey = (key == VK_RETURN && s_.kind != Kind::Memo) || key == VK_ESCAPE || key == VK_F4;
+    const bool mayChange = !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || closingKey) ||
+                           (enter && s_.kind == Kind::Memo);
     if (shownBefore && mayChange) openUntouched_ = false;
     unchangedExitAsked_ = shownBefore && openUntouched_;
     // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
-    leftClosed_ = !shownBefore && ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
+    leftClosed_ = !listBefore && ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
                                    (a.kind == Act::Focus && Pick(a.a, 3) != 1));
     textBefore_ = window_->Text();
     valueBefore_ = HeldValue();
@@ -300,8 +317,14 @@ class Run {
         break;
       case Act::Pick: {
         pickInList_ = PopupShown() && ListShowsARow();
+        auto* list = dynamic_cast<TCustomVxGridDropDown*>(control_);
+        TVxColGrid* grid = list != nullptr ? list->GetGrid() : nullptr;
+        const int row = grid != nullptr ? grid->Row() : -1;
         const int steps = 1 + Pick(a.a, 4);
         for (int i = 0; i < steps; ++i) Post(Focused(), a.b % 2 == 1 ? VK_RIGHT : VK_DOWN);
+        // Steps that moved no row of a grid drop-down's list make the Enter an unchanged one: it keeps the
+        // text, also one that names no row.
+        if (grid != nullptr && grid->Row() == row && window_->Text() == openingText_) pickInList_ = false;
         Post(Focused(), VK_RETURN);
         break;
       }
@@ -352,11 +375,30 @@ class Run {
         break;
       }
       case Act::Columns:
-        Program([this, &a] { ProgramShowsColumns(a); });
+        if (Pick(a.a, 4) == 3) {
+          ClickHeader(a);
+        } else {
+          Program([this, &a] { ProgramShowsColumns(a); });
+        }
         break;
       case Act::Count:
         break;
     }
+  }
+
+  // The user clicks the header of a shown column of the open grid drop-down's list, which sorts the rows by it:
+  // the value and the text stay as they were.
+  void ClickHeader(const Action& a) {
+    auto* list = dynamic_cast<TCustomVxGridDropDown*>(control_);
+    TVxColGrid* grid = list != nullptr ? list->GetGrid() : nullptr;
+    if (grid == nullptr || !PopupShown() || !grid->HandleAllocated() || grid->ColCount() == 0) return;
+    const fw::TRect header = grid->CellRect(Pick(a.b, grid->ColCount()), 0);
+    if (header.Right <= header.Left) return;
+    const LPARAM at = MAKELPARAM((header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2);
+    PostMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(grid->Handle(), WM_LBUTTONUP, 0, at);
+    app_.ProcessMessages();
+    sortAsked_ = true;
   }
 
   // The program hides or shows columns of a grid drop-down's list (the other controls have none).
@@ -365,7 +407,7 @@ class Run {
     TVxColGrid* grid = list != nullptr ? list->GetGrid() : nullptr;
     if (grid == nullptr) return;
     const int column = Pick(a.b, grid->GetAllColCount());
-    switch (Pick(a.a, 3)) {
+    switch (Pick(a.a, 4)) {
       case 0: grid->HideColumn(column); break;
       case 1: grid->UnHideColumn(column); break;
       default: grid->UnHideColumnsAll(); break;
@@ -395,6 +437,7 @@ class Run {
     if (PopupShown()) ++checkedOpen_;
     if (problem.str().empty()) CancelPutBack(problem);
     if (problem.str().empty()) UnchangedKept(problem);
+    if (std::exchange(sortAsked_, false) && problem.str().empty() && PopupShown()) SortKept(problem);
     if (std::exchange(pickInList_, false) && problem.str().empty() && !PopupShown()) CheckPickedText(made_, problem);
     if (problem.str().empty()) TextAgrees(problem);
     if (problem.str().empty()) FocusSensible(problem);
@@ -456,12 +499,23 @@ class Run {
     if (!shown) openingChanged_ = false;
   }
 
-  // The value beside the text; the calculator's is the number its text names (leaving it writes the number in
-  // its format).
+  // The value beside the text, for the controls whose edit holds a number: the calculator's is the number its
+  // text names, the track bar's its position and its text, an empty one read as 0 (leaving a number edit
+  // writes the number in its format, 0 for an empty text).
   std::string HeldValue() const {
     if (auto* calculator = dynamic_cast<TVxCalculatorDropdown*>(control_))
       return "number " + std::to_string(calculator->GetFloatValue());
+    if (dynamic_cast<TVxTrackBarDropDown*>(control_) != nullptr) {
+      const std::string text = control_->Text();
+      return ValueOf(made_) + " with the text \"" + (text.empty() ? std::string("0") : text) + "\"";
+    }
     return ValueOf(made_);
+  }
+
+  // The control's edit holds a number that leaving it writes in its format: HeldValue compares it.
+  bool HoldsANumber() const {
+    return dynamic_cast<TVxCalculatorDropdown*>(control_) != nullptr ||
+           dynamic_cast<TVxTrackBarDropDown*>(control_) != nullptr;
   }
 
   // The open pop-up closed without a change since it opened (not cancelled: an unchanged Enter, F4, the
@@ -470,8 +524,13 @@ class Run {
   void UnchangedKept(std::ostringstream& problem) {
     const bool shown = PopupShown();
     const bool closedUnchanged = std::exchange(unchangedExitAsked_, false) && !shown && control_ != nullptr;
-    const bool left = std::exchange(leftClosed_, false) && !shown;
-    if (closedUnchanged) {
+    const bool left = std::exchange(leftClosed_, false) && !ListOpen();
+    if (closedUnchanged && HoldsANumber()) {
+      // The value is the number: the closing writes it in its format.
+      const std::string number = HeldValue();
+      if (number != openingNumber_)
+        problem << "an unchanged closing left the " << number << ", the pop-up opened with the " << openingNumber_;
+    } else if (closedUnchanged) {
       const std::string value = ValueOf(made_);
       if (value != openingValue_)
         problem << "an unchanged closing left the " << value << ", the pop-up opened with the " << openingValue_;
@@ -480,13 +539,22 @@ class Run {
                 << openingText_ << "\"";
     } else if (left) {
       const std::string value = HeldValue();
-      const bool numberKept = control_ != nullptr && dynamic_cast<TVxCalculatorDropdown*>(control_) != nullptr;
+      const bool numberKept = HoldsANumber();
       if (value != valueBefore_)
         problem << "leaving the closed control changed the " << valueBefore_ << " to the " << value;
       else if (!numberKept && window_->Text() != textBefore_)
         problem << "leaving the closed control changed the text \"" << textBefore_ << "\" to \"" << window_->Text()
                 << "\"";
     }
+  }
+
+  // A header click's sort moves rows, not the value: the value and the text are those before it.
+  void SortKept(std::ostringstream& problem) {
+    const std::string value = ValueOf(made_);
+    if (value != valueBefore_)
+      problem << "a header click's sort changed the " << valueBefore_ << " to the " << value;
+    else if (window_->Text() != textBefore_)
+      problem << "a header click's sort changed the text \"" << textBefore_ << "\" to \"" << window_->Text() << "\"";
   }
 
   // The focus is on the drop-down, the other edit, a window of the shown pop-up, or outside the form.
@@ -557,12 +625,14 @@ class Run {
   // window changed it while it was open.
   std::string openingText_;
   std::string openingValue_;
+  std::string openingNumber_;
   bool openingChanged_ = false;
   // Nothing that may change the value was done since the pop-up opened; the action closes it so; the action
   // leaves the closed control, which held this text and value before it.
   bool openUntouched_ = false;
   bool unchangedExitAsked_ = false;
   bool leftClosed_ = false;
+  bool sortAsked_ = false;  // the action clicked a header of the open list
   std::string textBefore_;
   std::string valueBefore_;
   std::vector<std::string> stray_;

@@ -55,7 +55,8 @@ enum class Act {
   Recreate,   // the control's window made again
   SetText,    // the program writes text
   Wheel,      // a: 0 up, 1 down, over the focused window
-  Columns,    // the grid drop-downs' list: a: 0 the program hides column b, 1 shows it, 2 shows every column
+  Columns,    // the grid drop-downs' list: a: 0 the program hides column b, 1 shows it, 2 shows every column,
+              // 3 a click on the header of the open list's shown column b (which sorts by it)
   Count
 };
 

@@ -104,20 +104,21 @@ TEST_F(GridDropDownTest, ACancelGivesBackTheTypedTextAndTheValueOfTheOpening) {
 
 TEST_F(GridDropDownTest, LeftWithoutAChangeItKeepsTheTypedTextAndTheValue) {
   for (const bool items : {true, false}) {
-    for (const TLookupMethod method : {lmLookup, lmNarrowDown}) {
+    for (const int value : {1, -1}) {
       for (const LeaveWay& way : kLeaveWays) {
+        // A value with a text the user typed that names no row, or no value at all.
         SCOPED_TRACE(std::string(items ? "items" : "the program's rows") +
-                     (method == lmLookup ? ", prefix look-up, " : ", narrowing, ") + way.name);
+                     (value >= 0 ? ", a typed text, " : ", no value, ") + way.name);
         SetForegroundWindow(Form()->Handle());
         auto* list = items ? MakeList() : MakeProgramList();
-        list->SetLookupMethod(method);
-        list->SetItemIndex(1);
+        list->SetItemIndex(value);
         list->SetFocus();
-        list->SelectAll();
-        Char(list->Handle(), 'z');
-        Char(list->Handle(), 'q');
+        if (value >= 0) {
+          list->SelectAll();
+          Char(list->Handle(), 'z');
+          Char(list->Handle(), 'q');
+        }
         const Value typed = ValueOf(list);
-        ASSERT_EQ(typed.Text, "zq");
         if (way.opens) {
           PressOnFocus(list, VK_F4);
           ASSERT_TRUE(list->DroppedDown());
@@ -335,8 +336,8 @@ TEST_F(GridDropDownTest, AHeaderClickSortsTheProgramsRowsAndKeepsTheValuesRow) {
   }
 }
 
-// A list a narrowing left without the value's row: neither its opening nor a header click's sort makes another
-// row the value, and the text still names the value's row after a cancel or an accepted list.
+// A list a narrowing left without the value's row: neither its opening, a header click's sort nor an accepting
+// without a move makes another row the value; a row moved to and accepted is the value, its text shown.
 TEST_F(GridDropDownTest, AHeaderClickSortOfAListNarrowedWithoutTheValuesRowKeepsTheValue) {
   for (const bool items : {true, false}) {
     for (const bool cancel : {true, false}) {
@@ -368,7 +369,12 @@ TEST_F(GridDropDownTest, AHeaderClickSortOfAListNarrowedWithoutTheValuesRowKeeps
         list->CloseUp(true);
         EXPECT_EQ(ValueOf(list), opened);
       } else {
-        // Accepted without a move: the row current in the list is the user's choice, and the text names it.
+        // Accepted without a move: nothing was chosen, the value and the text stay.
+        KeyDown(grid->Handle(), VK_RETURN);
+        EXPECT_EQ(ValueOf(list), opened);
+        // A row moved to and accepted is the user's choice, and the text names it.
+        ASSERT_TRUE(OpenList(list));
+        KeyDown(grid->Handle(), VK_DOWN);
         const std::string shown = grid->Cells(0, grid->Row());
         KeyDown(grid->Handle(), VK_RETURN);
         EXPECT_EQ(list->Text(), shown);

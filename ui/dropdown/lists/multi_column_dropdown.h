@@ -142,6 +142,10 @@ class TVxMultiColumnDropDown : public TVxCustomDropDown, public TMultiColumnLook
   void ShowFoundRow(int Index);
 
   bool showing_ = false;
+  // A row was selected in the open list since it opened; without one (and with the text it opened with) a
+  // closing that keeps the value writes nothing: a list opened with no item keeps none.
+  bool rowMoved_ = false;
+  bool AcceptsAsOpened() { return !rowMoved_ && Text() == OpeningText(); }
   bool columnSizing_ = false;
   int lookupColumn_ = 0;
   std::unique_ptr<TDropDownItems> items_;

@@ -110,6 +110,7 @@ void TVxMultiColumnDropDown::ShowDropDown() {
       if (cell.Left == 0 && cell.Top == 0) grid_->SetTopRow(grid_->Row() - grid_->VisibleRowCount() + 1);
     }
   }
+  rowMoved_ = false;
 }
 
 void TVxMultiColumnDropDown::SizeDropDownForm() {
@@ -129,6 +130,7 @@ void TVxMultiColumnDropDown::ScaleColumns() {
 
 void TVxMultiColumnDropDown::RowSelected(int Row) {
   if (grid_ == nullptr || grid_->WheelFlag() || showing_) return;
+  rowMoved_ = true;
   SetItemIndex(Row - 1);
 }
 
@@ -136,7 +138,7 @@ void TVxMultiColumnDropDown::RowPicked() {
   {
     // A pick closes the list also when a change handler raises on the way: the picked row is the value.
     const fw::PairedScope close([this] { HideDropDown(false); });
-    if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(grid_->Row() - 1);
+    if (grid_ != nullptr && grid_->ConfirmFlag() && !AcceptsAsOpened()) SetItemIndex(grid_->Row() - 1);
   }
   dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
 }
@@ -150,7 +152,7 @@ void TVxMultiColumnDropDown::HideDropDown(bool Cancel) {
   const fw::PairedScope follow([this, Cancel] {
     // A cancel put back the item it opened with already.
     if (Cancel) return;
-    if (grid_ != nullptr && grid_->ConfirmFlag()) SetItemIndex(grid_->Row() - 1);
+    if (grid_ != nullptr && grid_->ConfirmFlag() && !AcceptsAsOpened()) SetItemIndex(grid_->Row() - 1);
     oldItemIndex_ = itemIndex_;
   });
   TVxCustomDropDown::HideDropDown(Cancel);

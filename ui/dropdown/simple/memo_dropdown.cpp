@@ -69,8 +69,9 @@ void TVxMemoDropDown::CreateDropDownForm() {
 void TVxMemoDropDown::BeforeDropDown() {
   TVxCustomDropDown::BeforeDropDown();
   if (DropDownForm() != nullptr) DropDownForm()->SetCancelOnDeactivate(false);
+  linesAtOpen_ = memoText_->Text();
   if (memo_ == nullptr) return;
-  memo_->Lines()->SetText(memoText_->Text());
+  memo_->Lines()->SetText(linesAtOpen_);
   memo_->SetPopupMenu(memoPopup_);
   memo_->SetMaxLength(MaxLength());
   memo_->SetScrollBars(memoScrollBars_);
@@ -83,9 +84,9 @@ void TVxMemoDropDown::HideDropDown(bool Cancel) {
   const bool open = DropDownForm() != nullptr && DropDownForm()->Visible();
   // The lines taken back (or kept) are one change of the edit text at most.
   AsOneChange([this, Cancel, open] {
-    // A cancel gives the memo back the lines it opened with (closing, it hands its lines to MemoText); the
-    // base puts back the text the edit showed then.
-    if (Cancel && memo_ != nullptr && open) memo_->Lines()->SetText(memoText_->Text());
+    // A cancel gives the memo back the lines it opened with (closing, it hands its lines to MemoText), also
+    // when the program wrote the text while it was open; the base puts back the text the edit showed then.
+    if (Cancel && memo_ != nullptr && open) memo_->Lines()->SetText(linesAtOpen_);
     const FlagScope internal(internalUpdate_);
     TVxCustomDropDown::HideDropDown(Cancel);
   });

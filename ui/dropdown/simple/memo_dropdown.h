@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "framework/classes/stringlist.h"
 #include "framework/controls/memo.h"
@@ -67,6 +68,8 @@ class TVxMemoDropDown : public TVxCustomDropDown {
 
   fw::TPopupMenu* memoPopup_ = nullptr;
   std::unique_ptr<fw::TStringList> memoText_;
+  // The lines the pop-up opened with: a cancel gives them back, also after the program wrote the text meanwhile.
+  std::string linesAtOpen_;
   fw::TMemo* memo_ = nullptr;
   fw::TScrollStyle memoScrollBars_ = fw::ssNone;
   bool memoReadOnly_ = false;

@@ -315,9 +315,9 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void ScaleColumns();
   void RowSelected(TDisplRow Row);
   void RowPicked();
-  // Accepting the open list at Row changes nothing: Row is the value's, nothing was moved since the opening
-  // and the text is the one it opened with (which may name no row: it stays).
-  bool AcceptsAsOpened(TDisplRow Row);
+  // Accepting the open list changes nothing: no row was moved to since the opening and the text is the one it
+  // opened with (which may name no row: it stays; a list opened with no value keeps none).
+  bool AcceptsAsOpened() { return !rowMoved_ && Text() == OpeningText(); }
   // A pick: the entry becomes the value and its text the control's, also when it was the value already.
   void PickEntry(int Entry);
 

@@ -212,14 +212,10 @@ void TCustomVxGridDropDown::RowPicked() {
     // A pick closes the list also when a change handler raises on the way: the picked row is the value.
     const fw::PairedScope close([this] { HideDropDown(false); });
     if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(TDisplRow{grid_->Row()}) &&
-        !AcceptsAsOpened(TDisplRow{grid_->Row()}))
+        !AcceptsAsOpened())
       PickEntry(EntryOfRow(TDisplRow{grid_->Row()}));
   }
   dropdown::FireEvent(dropdown::Completed(), OnSelect, this);
-}
-
-bool TCustomVxGridDropDown::AcceptsAsOpened(TDisplRow Row) {
-  return !rowMoved_ && EntryOfRow(Row) == itemIndex_ && Text() == OpeningText();
 }
 
 void TCustomVxGridDropDown::PickEntry(int Entry) {
@@ -238,7 +234,7 @@ void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
       SetItemIndex(oldItemIndex_);
     } else {
       if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(selectedRow_) &&
-          !AcceptsAsOpened(selectedRow_))
+          !AcceptsAsOpened())
         PickEntry(EntryOfRow(selectedRow_));
       oldItemIndex_ = itemIndex_;
     }
