@@ -4,6 +4,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/core/held_exception.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -70,14 +71,19 @@ void TVxStringGrid::RestoreSelection() {
     const int col = FixedColAlways() && ColCount() <= FixedCols() ? 0 : FixedCols();
     target = fw::TGridRect{col, row, col, row};
   }
-  SetSelection(target);
-  // A grid that shows its node column only has no cell a user may choose: rather than stay outside the grid,
-  // the current cell is put back without asking, as a change of the grid's structure puts it.
+  // A changing handler that raises stops the move it was asked about, not the return: the exception gets
+  // through once the current cell is back in the grid.
+  THeldException held;
+  held.Run([this, &target] { SetSelection(target); });
+  // A grid that shows its node column only has no cell a user may choose, and a handler that refused or raised
+  // chose none either: rather than stay outside the grid, the current cell is put back without asking, as a
+  // change of the grid's structure puts it.
   const bool outside = Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount();
   if (outside && target.Left >= 0 && target.Left < ColCount() && target.Top >= 0 && target.Top < RowCount()) {
     const FlagScope moving(internalMove_);
     SetSelection(target);
   }
+  held.PassOn();
 }
 
 }  // namespace ui
