@@ -66,10 +66,12 @@ void TVxStringGrid::HideSelection() {
 void TVxStringGrid::RestoreSelection() {
   selectionHidden_ = false;
   fw::TGridRect target = model_->SavedSelection();
-  if (target.Top >= RowCount() || target.Left >= ColCount()) {
-    const int row = FixedRowAlways() && RowCount() <= FixedRows() ? 0 : FixedRows();
-    const int col = FixedColAlways() && ColCount() <= FixedCols() ? 0 : FixedCols();
-    target = fw::TGridRect{col, row, col, row};
+  const int firstRow = FixedRowAlways() && RowCount() <= FixedRows() ? 0 : FixedRows();
+  const int firstCol = FixedColAlways() && ColCount() <= FixedCols() ? 0 : FixedCols();
+  // A selection kept while every normal row was gone may lie on a header row the grid held meanwhile: once the
+  // header rows are fixed again, that is no place for the current cell either.
+  if (target.Top >= RowCount() || target.Left >= ColCount() || target.Top < firstRow || target.Left < firstCol) {
+    target = fw::TGridRect{firstCol, firstRow, firstCol, firstRow};
   }
   // A changing handler that raises stops the move it was asked about, not the return: the exception gets
   // through once the current cell is back in the grid.
