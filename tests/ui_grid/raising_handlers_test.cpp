@@ -214,43 +214,61 @@ TEST_F(RaisingHandlersTest, ASortWhoseWorkRowsScrollARaisingHandlerLeavesNoRowBe
 }
 
 // The filter's only shown row removed, the current cell waits outside the grid; switching the filter off puts it
-// back, and a selection handler that raises there still leaves the filter off with every row back (never off
-// with its rows still hidden, nor half-way). The exception reaches the caller once, and the filter switches on
+// back, and a handler of the move that raises there (the selection's, the changing events') still leaves the
+// filter off with every row back (never off with its rows still hidden, nor half-way) and the current cell on a
+// cell of the grid, where the next key goes. The exception reaches the caller once, and the filter switches on
 // and off again afterwards.
 TEST_F(RaisingHandlersTest, AFilterSwitchedOffOverARaisingSelectionReportEndsOffWithEveryRowBack) {
-  TVxStringGrid* grid = MakeGrid(4, 8);
-  grid->SetFixedRowAlways(true);
-  grid->SetCells(1, 3, "kept");
-  TFilterData* condition = grid->Filter()->Add();
-  condition->Condition = "kept";
-  condition->Column = 1;
-  grid->SetFilterActive(true);
-  ASSERT_EQ(grid->RowCount(), 2);
-  grid->RemoveRows(1, 1);
-  ASSERT_EQ(grid->RowCount(), 1);
-  grid->OnSelectCell = [](fw::TObject*, int, int, bool&) { throw fw::Exception("select handler"); };
-  reported.clear();
-  try {
-    grid->SetFilterActive(false);
-  } catch (const fw::Exception& e) {
-    reported.push_back(e.Message());
-  }
-  grid->OnSelectCell = nullptr;
-  EXPECT_EQ(reported, std::vector<std::string>{"select handler"});
-  EXPECT_FALSE(grid->FilterActive());
-  EXPECT_EQ(grid->RowCount(), 7);
-  EXPECT_EQ(grid->NumHiddenRows(), 0);
-  EXPECT_EQ(grid->HideLevel(), 0);
-  EXPECT_TRUE(Paints(grid));
+  const std::function<void(TVxStringGrid*)> handlers[] = {
+      [](TVxStringGrid* grid) {
+        grid->OnSelectCell = [](fw::TObject*, int, int, bool&) { throw fw::Exception("raised"); };
+      },
+      [](TVxStringGrid* grid) {
+        grid->OnCellChanging = [](fw::TObject*, int, int, int, int, bool&) { throw fw::Exception("raised"); };
+      },
+  };
+  for (std::size_t handler = 0; handler < std::size(handlers); ++handler) {
+    SCOPED_TRACE(handler);
+    TVxStringGrid* grid = MakeGrid(4, 8);
+    grid->SetFixedRowAlways(true);
+    grid->SetCells(1, 3, "kept");
+    TFilterData* condition = grid->Filter()->Add();
+    condition->Condition = "kept";
+    condition->Column = 1;
+    grid->SetFilterActive(true);
+    ASSERT_EQ(grid->RowCount(), 2);
+    grid->RemoveRows(1, 1);
+    ASSERT_EQ(grid->RowCount(), 1);
+    handlers[handler](grid);
+    reported.clear();
+    try {
+      grid->SetFilterActive(false);
+    } catch (const fw::Exception& e) {
+      reported.push_back(e.Message());
+    }
+    grid->OnSelectCell = nullptr;
+    grid->OnCellChanging = nullptr;
+    EXPECT_EQ(reported, std::vector<std::string>{"raised"});
+    EXPECT_FALSE(grid->FilterActive());
+    EXPECT_EQ(grid->RowCount(), 7);
+    EXPECT_EQ(grid->NumHiddenRows(), 0);
+    EXPECT_EQ(grid->HideLevel(), 0);
+    EXPECT_EQ(grid->Col(), grid->FixedCols());
+    EXPECT_EQ(grid->Row(), grid->FixedRows());
+    EXPECT_TRUE(Paints(grid));
+    // The grid's keys work from that cell.
+    Key(grid, VK_DOWN);
+    EXPECT_EQ(grid->Row(), grid->FixedRows() + 1);
 
-  grid->SetCells(1, 2, "kept");
-  grid->SetFilterActive(true);
-  EXPECT_EQ(grid->RowCount(), 2);
-  grid->SetFilterActive(false);
-  EXPECT_FALSE(grid->FilterActive());
-  EXPECT_EQ(grid->RowCount(), 7);
-  EXPECT_EQ(grid->HideLevel(), 0);
-  grid->Free();
+    grid->SetCells(1, 2, "kept");
+    grid->SetFilterActive(true);
+    EXPECT_EQ(grid->RowCount(), 2);
+    grid->SetFilterActive(false);
+    EXPECT_FALSE(grid->FilterActive());
+    EXPECT_EQ(grid->RowCount(), 7);
+    EXPECT_EQ(grid->HideLevel(), 0);
+    grid->Free();
+  }
 }
 
 // Every normal row removed, the current cell waits outside the grid; switching a filter on puts it back on the

@@ -5,6 +5,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/core/held_exception.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
 
@@ -82,19 +83,26 @@ fw::PairedScope TVxStringGrid::InternalMoveRun() {
 void TVxStringGrid::RestoreSelection() {
   selectionHidden_ = false;
   fw::TGridRect target = model_->SavedSelection();
-  if (target.Top >= RowCount() || target.Left >= ColCount()) {
-    const int row = FixedRowAlways() && RowCount() <= FixedRows() ? 0 : FixedRows();
-    const int col = FixedColAlways() && ColCount() <= FixedCols() ? 0 : FixedCols();
-    target = fw::TGridRect{col, row, col, row};
+  const int firstRow = FixedRowAlways() && RowCount() <= FixedRows() ? 0 : FixedRows();
+  const int firstCol = FixedColAlways() && ColCount() <= FixedCols() ? 0 : FixedCols();
+  // A selection kept while every normal row was gone may lie on a header row the grid held meanwhile: once the
+  // header rows are fixed again, that is no place for the current cell either.
+  if (target.Top >= RowCount() || target.Left >= ColCount() || target.Top < firstRow || target.Left < firstCol) {
+    target = fw::TGridRect{firstCol, firstRow, firstCol, firstRow};
   }
-  SetSelection(target);
-  // A grid that shows its node column only has no cell a user may choose: rather than stay outside the grid,
-  // the current cell is put back without asking, as a change of the grid's structure puts it.
+  // A changing handler that raises stops the move it was asked about, not the return: the exception gets
+  // through once the current cell is back in the grid.
+  THeldException held;
+  held.Run([this, &target] { SetSelection(target); });
+  // A grid that shows its node column only has no cell a user may choose, and a handler that refused or raised
+  // chose none either: rather than stay outside the grid, the current cell is put back without asking, as a
+  // change of the grid's structure puts it.
   const bool outside = Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount();
   if (outside && target.Left >= 0 && target.Left < ColCount() && target.Top >= 0 && target.Top < RowCount()) {
     const FlagScope moving(internalMove_);
     SetSelection(target);
   }
+  held.PassOn();
 }
 
 }  // namespace ui
