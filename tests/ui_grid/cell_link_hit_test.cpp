@@ -114,6 +114,8 @@ TEST_F(CellLinkHitTest, ALinkIsHitExactlyWhereItIsPainted) {
       {"alone, right", kRight, kHitRow, nullptr},
       {"after a text", "Go to <a href=\"go\">the link</a> now", kHitRow, nullptr},
       {"with a check box", kCentre, kHitRow, Beside(ctCheckBox, haLeft)},
+      // The box is drawn over the start of the link: what shows of the link is the link's, the box the box's.
+      {"partly under a check box", kLeft, kHitRow, Beside(ctCheckBox, haLeft)},
       {"after a check box", kLeft, kHitRow, Beside(ctCheckBox, haBeforeText)},
       {"after a bitmap", kLeft, kHitRow, Beside(ctBitmap, haBeforeText, vaTop, &bitmap)},
       {"before a bitmap", kRight, kHitRow, Beside(ctBitmap, haAfterText, vaTop, &bitmap)},

@@ -16,15 +16,21 @@ bool TVxStringGrid::HitTestCellHTML(TDisplCol col, TDisplRow row, const std::str
                                     THTMLTextParams& params) {
   TGridPainter& painter = Painter();
   const TGridPainter::TCellTextPlace place = painter.CellTextPlace(col, row);
-  // A cell whose graphic takes the text's place shows no text to hit.
+  // A cell whose graphic takes the text's place shows no text to hit. A check box or radio button stands where
+  // the text's alignment puts it, drawn over the start of a left-aligned text: a point on it is the box's.
   if (!place.drawn) return false;
+  const int realCol = place.realCol.Index();
+  const TCellGraphic* graphic = GetCellGraphic(realCol, place.row.Index());
+  if (graphic != nullptr && (HasCheckBox(realCol, place.row.Index()) || graphic->CellType == ctRadioButton) &&
+      PlacedCellGraphic(col, row).hit.Contains(fw::TPoint{X, Y})) {
+    return false;
+  }
 
   // Laid out off screen in the cell's font as painted, so the grid's canvas is left as it is between paints.
   fw::TBitmap scratch;
   scratch.SetWidth(1);
   scratch.SetHeight(1);
   fw::TCanvas* canvas = scratch.Canvas();
-  const int realCol = place.realCol.Index();
   ApplyCellFont(realCol, place.col.Index(), canvas->Brush(), canvas->Font(), place.row.Index());
   canvas->Font()->SetSize(canvas->Font()->Size() + ZoomLevel());
   params.Text = text;
