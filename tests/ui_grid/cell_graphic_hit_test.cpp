@@ -7,110 +7,21 @@
 
 #include <algorithm>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/classes/stringlist.h"
 #include "framework/controls/scroll_bar.h"
 #include "framework/graphics/bitmap.h"
-#include "framework/rtl/syslocale.h"
-#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/cell_hit_test_fixture.h"
 #include "ui/foundation/draw_utils.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {
 
-using fw::testing::MemoryBitmap;
-
-struct DrawnPart {
-  std::string what;
-  fw::TRect where;
-  int state;  // what the painter reports with it: a button face's state
-};
-std::vector<DrawnPart>* drawnLog = nullptr;
-void RecordDrawn(const char* what, const fw::TRect& where, int state) {
-  if (drawnLog != nullptr) drawnLog->push_back({what, where, state});
-}
-
-enum class HitLayout { Plain, Merged, BesideHidden, RightToLeft };
-
-const char* HitLayoutName(HitLayout layout) {
-  switch (layout) {
-    case HitLayout::Merged: return "merged";
-    case HitLayout::BesideHidden: return "beside a hidden column";
-    case HitLayout::RightToLeft: return "right to left";
-    default: return "plain";
-  }
-}
-
-// The graphic's cell is real column 3, row 2; a merged layout makes it the base of 2 x 2 cells, the hidden one
-// hides real column 1 before it.
-constexpr int kHitCol = 3;
-constexpr int kHitRow = 2;
-// The cells' colour, which no graphic paints with.
-constexpr fw::TColor kBackground = 0x40A060;
-
-// The bounds of the pixels inside area that are not the background colour; empty when there are none.
-fw::TRect PaintedBounds(const MemoryBitmap& bitmap, const fw::TRect& area) {
-  fw::TRect bounds{area.Right, area.Bottom, area.Left, area.Top};
-  for (int y = area.Top; y < area.Bottom; ++y) {
-    for (int x = area.Left; x < area.Right; ++x) {
-      if (bitmap.Pixel(x, y) == kBackground) continue;
-      bounds = fw::TRect{std::min(bounds.Left, x), std::min(bounds.Top, y), std::max(bounds.Right, x + 1),
-                         std::max(bounds.Bottom, y + 1)};
-    }
-  }
-  return bounds.Left < bounds.Right ? bounds : fw::TRect{};
-}
-
-class CellGraphicHitTest : public fw::testing::StdControlTest {
+class CellGraphicHitTest : public CellHitTest {
  protected:
-  void SetUp() override {
-    StdControlTest::SetUp();
-    drawnLog = &drawn_;
-    TVxStringGrid::CellPaintProbe = RecordDrawn;
-    Form()->SetBounds(0, 0, 760, 420);
-  }
-  void TearDown() override {
-    fw::SysLocale = savedLocale_;
-    TVxStringGrid::CellPaintProbe = nullptr;
-    drawnLog = nullptr;
-    StdControlTest::TearDown();
-  }
-
-  TVxStringGrid* MakeGrid(HitLayout layout) {
-    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 740, 400});
-    grid->SetColCount(7);
-    grid->SetRowCount(6);
-    grid->SetDefaultColWidth(120);
-    grid->SetDefaultRowHeight(44);
-    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
-    grid->ControlLook()->SetControlStyle(TControlStyle::csClassic);
-    grid->MouseActions()->SetPreciseCheckBoxCheck(true);
-    // One colour under every graphic, whichever cell the clicks made current.
-    grid->SetColor(kBackground);
-    grid->ShowSelection = false;
-    grid->HideFocusRect = true;
-    if (layout == HitLayout::RightToLeft) {
-      fw::SysLocale.MiddleEast = true;
-      grid->SetBiDiMode(fw::bdRightToLeft);
-    }
-    Form()->Show();
-    grid->HandleNeeded();
-    if (layout == HitLayout::Merged) grid->MergeCells(kHitCol, kHitRow, 2, 2);
-    if (layout == HitLayout::BesideHidden) grid->HideColumn(1);
-    return grid;
-  }
-
-  // The graphic's cell as shown, the whole area when merged, without its grid lines at the right and bottom.
-  static fw::TRect GraphicCell(TVxStringGrid* grid) {
-    const fw::TRect cell = grid->CellRectEx(grid->RealToDisplCol(kHitCol), kHitRow);
-    const int line = grid->GridLineWidth();
-    return fw::TRect{cell.Left, cell.Top, cell.Right - line, cell.Bottom - line};
-  }
-
   // What the last paint put inside the box and around it (up to 3 pixels out, within the graphic's cell) lies
   // inside the box and reaches each of its sides, or comes within slack pixels of them (a round button, a star).
   void ExpectPaintedAt(TVxStringGrid* grid, const fw::TRect& box, int slack = 0) const {
@@ -127,31 +38,6 @@ class CellGraphicHitTest : public fw::testing::StdControlTest {
     const bool reaches = ink.Left - box.Left <= slack && ink.Top - box.Top <= slack &&
                          box.Right - ink.Right <= slack && box.Bottom - ink.Bottom <= slack;
     EXPECT_TRUE(inside && reaches) << "painted " << fmt(ink) << ", reported " << fmt(box);
-  }
-
-  // The rectangles drawn under a name, in the order drawn.
-  // Paints the grid; what it drew, in the order drawn.
-  std::vector<DrawnPart> PaintedParts(TVxStringGrid* grid) {
-    drawn_.clear();
-    painted_ = std::make_unique<MemoryBitmap>(grid->Width(), grid->Height());
-    grid->PaintTo(painted_->DC(), 0, 0);
-    return drawn_;
-  }
-
-  std::vector<fw::TRect> Paint(TVxStringGrid* grid, const std::string& what) {
-    PaintedParts(grid);
-    std::vector<fw::TRect> found;
-    for (const DrawnPart& d : drawn_) {
-      if (d.what == what) found.push_back(d.where);
-    }
-    return found;
-  }
-
-  static void Click(TVxStringGrid* grid, fw::TPoint at) {
-    const LPARAM point = MAKELPARAM(at.X, at.Y);
-    SendMessageA(grid->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
-    SendMessageA(grid->Handle(), WM_LBUTTONUP, 0, point);
-    grid->HideCellEditor();
   }
 
   // Clicks just inside each corner and the middle of the drawn box, which must hit, and just outside each of its
@@ -199,13 +85,7 @@ class CellGraphicHitTest : public fw::testing::StdControlTest {
     for (const fw::TPoint& p : outside) EXPECT_EQ(hotAt(p).X, -1) << "outside at " << p.X << "," << p.Y;
     SendMessageA(grid->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
   }
-
-  std::vector<DrawnPart> drawn_;
-  std::unique_ptr<MemoryBitmap> painted_;
-  const fw::TSysLocale savedLocale_ = fw::SysLocale;
 };
-
-const HitLayout kHitLayouts[] = {HitLayout::Plain, HitLayout::Merged, HitLayout::BesideHidden, HitLayout::RightToLeft};
 
 // Check boxes and radio buttons stand where the cell's text alignment puts them, beside a text or alone; their own
 // vertical alignment counts while the text's is the grid's.

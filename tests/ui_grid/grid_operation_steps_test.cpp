@@ -133,7 +133,9 @@ TEST_F(GridOperationStepsTest, HiddenRowsTakeTheControlOfTheirFirstRowOutOfView)
   EXPECT_EQ(grid->RowCount(), 4);
 }
 
-TEST_F(GridOperationStepsTest, TheControlEditorStartsRightOfTheCellsCheckBox) {
+// The editor opens over the control where it is painted: a check box is drawn over the text's start and does
+// not move it.
+TEST_F(GridOperationStepsTest, TheControlEditorStandsWhereTheControlIsPaintedBesideACheckBox) {
   auto* grid = MakeGrid();
   grid->SetDefaultColWidth(140);
   grid->HandleNeeded();
@@ -147,7 +149,7 @@ TEST_F(GridOperationStepsTest, TheControlEditorStartsRightOfTheCellsCheckBox) {
   grid->ControlEditExit(grid->ControlEdit());
   grid->StartControlEdit(1, 2, "");
   ASSERT_TRUE(grid->ControlEdit()->Visible());
-  EXPECT_EQ(grid->ControlEdit()->Left() - grid->CellRect(1, 2).Left, plainLeft + grid->ControlLook()->CheckSize());
+  EXPECT_EQ(grid->ControlEdit()->Left() - grid->CellRect(1, 2).Left, plainLeft);
   grid->ControlEditExit(grid->ControlEdit());
 }
 

@@ -153,11 +153,12 @@ TEST_F(HtmlControlsPressTest, PressBesideTheControlsSelectsTheCellOnly) {
 }
 
 TEST_F(HtmlControlsPressTest, ControlsAreFoundWhereCheckBoxAndScrolledCellsShowThem) {
-  // A check box before the text moves the control right by the check size.
+  // A check box is drawn over the start of the text and does not move it: a control there lies under the box,
+  // and a press on the box is not the control's.
   grid_->CreateCellGraphic(1, 1)->CellType = ctCheckBox;
   grid_->SetCells(1, 1, Check("boxed", "FALSE"));
-  PressControl(1, 1, grid_->ControlLook()->CheckSize());
-  EXPECT_TRUE(Carries(grid_->Cells(1, 1), "boxed", "TRUE")) << grid_->Cells(1, 1);
+  PressControl(1, 1, -8);
+  EXPECT_TRUE(Carries(grid_->Cells(1, 1), "boxed", "FALSE")) << grid_->Cells(1, 1);
 
   // A scroll-bar cell scrolled down by two lines shows its third line at the top, where it is pressed.
   fw::TBitmap measure;

@@ -51,17 +51,13 @@ void TGridInput::BuildCellHint(std::string& HintStr, bool& CanShow, fw::THintInf
 
     const std::string raw = q.GetRawCellText(rc, r);
     const std::uint8_t kind = CellTextType(raw, q.EnableHTML);
-    if (q.AnchorHint && kind == kCellHTML) {
-      const fw::TPoint margin = q.CellMargin();
+    // The anchor is found where the painter drew it, as the hover and a press find it: a merged area shows its
+    // base cell's text over the whole area.
+    const fw::TPoint base = q.ShownBaseCellOf(TDisplCol{c}, TDisplRow{r});
+    const std::string shown = q.GetCellEx(q.DisplToRealCol(base.X), base.Y);
+    if (q.AnchorHint && CellTextType(shown, q.EnableHTML) == kCellHTML) {
       THTMLTextParams params;
-      params.Text = q.GetCellEx(rc, r);
-      params.Bounds = fw::TRect{rect.Left + margin.X - 1, rect.Top + margin.Y, rect.Right - margin.X, rect.Bottom};
-      params.ImageList = q.GetCellImageList(rc, r);
-      params.HitX = cursor.X;
-      params.HitY = cursor.Y;
-      params.HitTestOnly = true;
-      params.LinkColor = q.URLColor;
-      DrawHTMLText(q.Canvas(), params);
+      q.HitTestCellHTML(TDisplCol{c}, TDisplRow{r}, shown, cursor.X, cursor.Y, params);
       if (!params.HitLink.empty()) {
         std::string anchor = params.HitTitle.empty() ? params.HitLink : params.HitTitle;
         FireEvent(Completed(), q.OnAnchorHint, &q, r, rc, anchor);

@@ -16,7 +16,9 @@ namespace ui {
 
 TGridInput::TAnchorHit TGridInput::AnchorAt(TDisplCol c, TDisplRow r, int X, int Y) {
   TAnchorHit hit;
-  const std::string text = q.GetCellEx(q.RealOf(c).Index(), r.Index());
+  // A merged area shows its base cell's text over the whole area.
+  const fw::TPoint base = q.ShownBaseCellOf(c, r);
+  const std::string text = q.GetCellEx(q.RealOf(TDisplCol{base.X}).Index(), base.Y);
   hit.Html = CellTextType(text, q.EnableHTML) == kCellHTML;
   if (!hit.Html) {
     if (IsURL(text)) hit.Anchor = text;
@@ -31,7 +33,6 @@ TGridInput::TAnchorHit TGridInput::AnchorAt(TDisplCol c, TDisplRow r, int X, int
 }
 
 bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
-  const fw::TGridCoord cell{col.Index(), row.Index()};
   const int c = col.Index();
   const int r = row.Index();
   // The anchor events report the cell's real column, as the hint's anchor event does.
@@ -55,8 +56,10 @@ bool TGridInput::LinkHover(TDisplCol col, TDisplRow row, int X, int Y) {
   }
   const std::string anchor = hit.Html && hit.Anchor != "ctrl" ? hit.Anchor : std::string();
   const int index = anchor.empty() ? -1 : hit.Index;
-  // a. The underline follows the anchor under the mouse; only cells whose underline changes repaint.
-  const TDisplCell shown = ShownCell(cell);
+  // a. The underline follows the anchor under the mouse; only cells whose underline changes repaint. A merged
+  // area's underline is its base cell's, which paints the area.
+  const fw::TPoint base = q.ShownBaseCellOf(col, row);
+  const TDisplCell shown = ShownCell(fw::TGridCoord{base.X, base.Y});
   if (q.URLUnderlineOnHover && (!(hoverURLCell_ == shown) || index != hoverAnchorIndex_)) {
     const TDisplCell previous = hoverURLCell_;
     const int previousIndex = hoverAnchorIndex_;

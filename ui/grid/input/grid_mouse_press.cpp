@@ -139,7 +139,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
 
   const TRealCol rc = q.RealOf(c);
   // The point as pressed: the framework's press of a merged cell is moved into its base cell below, but what the
-  // grid hits itself (a check box, a radio button) is judged where the mouse was.
+  // grid hits itself (a link, a check box, a radio button) is judged where the mouse was.
   const int pressX = X;
   const int pressY = Y;
   if (!isFixed && !q.OnMouseDown && q.IsMergedCell(rc.Index(), r.Index())) {
@@ -160,7 +160,7 @@ void TGridInput::WMLButtonDown(fw::TMessage& Message) {
 
   if (PressDisjunctSelection(Message, c, r, keys, sel)) return;
 
-  if (PressLinkOrControl(c, r, origCol, origRow, X, Y)) return;
+  if (PressLinkOrControl(c, r, origCol, origRow, pressX, pressY)) return;
   moveFromCol_ = TDisplCol{-1};
   moveFromRow_ = TDisplRow{-1};
   if (PressZone(c, r, keys)) return;

@@ -222,7 +222,7 @@ void TGridPainter::PaintCellScrollBar(fw::TCanvas* canvas, TRealCol realCol, TDi
   // The cell's bar where the live control shows under the mouse (the control's width, the cell's page, range
   // 0 .. maximum, position and height) at the cell's right edge; the hidden control itself paints nothing.
   const fw::TRect area = ScrollBarPlace(r);
-  r.Right = area.Left;
+  r = ScrollBarRoom(realCol, row, r);
   ReportCellPaint("cell scroll bar", area, 0);
   PaintVerticalScrollBar(canvas->Handle(), area, range.Maximum, range.Minimum,
                          q.GetScrollBarPosition(realCol.Index(), row.Index()));
@@ -235,9 +235,7 @@ fw::TRect TGridPainter::ScrollBarPlace(const fw::TRect& content) {
 
 fw::TRect TVxStringGrid::CellScrollBarRect(TDisplCol col, TDisplRow row) {
   // The area is painted from its base cell.
-  const fw::TPoint base = ShownBaseCellOf(col, row);
-  const bool fixed = IsFixed(base.X, base.Y) || base.X < FixedCols() || base.Y < TBaseGrid::FixedRows();
-  return painter_->ScrollBarPlace(ContentRectOf(CellRectEx(base.X, base.Y), fixed));
+  return painter_->ScrollBarPlace(painter_->ShownContentRect(ShownBaseCellOf(col, row)));
 }
 
 bool TGridPainter::ShowsRowIndicator(TRealCol realCol, TDisplRow row) {
@@ -259,7 +257,7 @@ int TGridPainter::PaintRowIndicator(fw::TCanvas* canvas, TRealCol realCol, TDisp
   canvas->Draw(r.Left + 2, top, indicator);
   indicator->SetTransparent(transparent);
   indicator->SetTransparentMode(mode);
-  r.Left += indicator->Width() + 2;
+  r = RowIndicatorRoom(realCol, row, r);
   return indicator->Width();
 }
 
@@ -282,6 +280,20 @@ void TGridPainter::PaintListViewHeader(fw::TCanvas* canvas, TDisplCol col, TDisp
   }
 }
 
+bool TGridPainter::ShowsDropDownButton(TRealCol realCol, TDisplRow row) {
+  return q.ControlLook()->DropDownAlwaysVisible() && q.HasComboBox(realCol.Index(), row.Index());
+}
+
+bool TGridPainter::ShowsSpinButtons(TRealCol realCol, TDisplRow row) {
+  return q.ControlLook()->SpinButtonsAlwaysVisible() && q.HasSpinEdit(realCol.Index(), row.Index());
+}
+
+fw::TRect TGridPainter::CellButtonsRoom(TRealCol realCol, TDisplRow row, fw::TRect r) {
+  if (ShowsDropDownButton(realCol, row)) r.Right -= kCellButtonWidth;
+  if (ShowsSpinButtons(realCol, row)) r.Right -= kCellButtonWidth;
+  return r;
+}
+
 void TGridPainter::PaintAlwaysVisibleButtons(fw::TCanvas* canvas, TRealCol realCol, TDisplRow row, fw::TRect& r) {
   TControlLook* controlLook = q.ControlLook();
   if (!controlLook->DropDownAlwaysVisible() && !controlLook->SpinButtonsAlwaysVisible()) return;
@@ -290,16 +302,18 @@ void TGridPainter::PaintAlwaysVisibleButtons(fw::TCanvas* canvas, TRealCol realC
   bool canEdit = true;
   q.CanEditCellEx(realCol.Index(), row.Index(), canEdit);
   const std::uint8_t buttonState = canEdit ? fsNormal : fsDisabled;
-  if (controlLook->DropDownAlwaysVisible() && q.HasComboBox(realCol.Index(), row.Index())) {
-    DrawComboButton(canvas, q.Handle(), fw::TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, buttonState,
-                    q.FaceColors());
-    r.Right -= kCellButtonWidth;
+  // Each button stands at the right of what the one before it left.
+  fw::TRect room = r;
+  if (ShowsDropDownButton(realCol, row)) {
+    DrawComboButton(canvas, q.Handle(), fw::TRect{room.Left - 2, room.Top - 1, room.Right + 1, room.Bottom}, kind,
+                    buttonState, q.FaceColors());
+    room.Right -= kCellButtonWidth;
   }
-  if (controlLook->SpinButtonsAlwaysVisible() && q.HasSpinEdit(realCol.Index(), row.Index())) {
-    DrawSpinButtons(canvas, q.Handle(), fw::TRect{r.Left - 2, r.Top - 1, r.Right + 1, r.Bottom}, kind, buttonState,
-                    q.FaceColors());
-    r.Right -= kCellButtonWidth;
+  if (ShowsSpinButtons(realCol, row)) {
+    DrawSpinButtons(canvas, q.Handle(), fw::TRect{room.Left - 2, room.Top - 1, room.Right + 1, room.Bottom}, kind,
+                    buttonState, q.FaceColors());
   }
+  r = CellButtonsRoom(realCol, row, r);
 }
 
 fw::TRect TGridPainter::FixedLookEdgesRoom(fw::TRect r) const {

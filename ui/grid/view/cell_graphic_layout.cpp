@@ -159,10 +159,7 @@ TGraphicPlacement TVxStringGrid::PlacedCellGraphic(TDisplCol col, TDisplRow row)
   if (GetCellGraphicLayout(realCol.Index(), baseRow.Index(), vAlign, hAlign, drawText, height, width) == nullptr) {
     return TGraphicPlacement{};
   }
-  const bool fixed = IsFixed(baseCol.Index(), baseRow.Index()) || baseCol.Index() < FixedCols() ||
-                     baseRow.Index() < TBaseGrid::FixedRows();
-  const fw::TRect content = ContentRectOf(CellRectEx(baseCol.Index(), baseRow.Index()), fixed);
-  const fw::TRect area = painter_->GraphicArea(baseCol, realCol, baseRow, content);
+  const fw::TRect area = painter_->GraphicArea(baseCol, realCol, baseRow, painter_->ShownContentRect(base));
   // The text the text step draws before the graphic, measured as its extent is.
   int textWidth = 0;
   const std::string text = GetCellEx(realCol.Index(), baseRow.Index());

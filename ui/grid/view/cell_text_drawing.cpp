@@ -156,21 +156,12 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
 
   // 4. Fixed cells start inside their grid lines. A scroll-bar cell scrolled down shows its text moved up
   // by the position, clipped to the cell (the drawing below keeps the cell's bottom edge).
-  if (fixed) {
-    r.Left += q.GridLineWidth();
-    r.Top += q.GridLineWidth();
-  }
+  r = TextInset(cellRealCol, cellRow, r, fixed);
   std::optional<ClipScope> scrolledClip;
-  if (const int position = q.GetScrollBarPosition(realCol, row); position > 0) {
-    scrolledClip.emplace(canvas->Handle(), rect);
-    r.Top -= position;
-  }
+  if (q.GetScrollBarPosition(realCol, row) > 0) scrolledClip.emplace(canvas->Handle(), rect);
 
-  // 5. The filter button of a column with a value list, in the filter row. Without a source of values
-  // (the column's texts or OnGetColumnFilter) the list holds at most the clear entry: no button.
-  const bool filterButton =
-      row == q.FilterDropDownRow() && (q.FilterDropDownAuto || q.OnGetColumnFilter) &&
-      q.ColumnHasFilterValues(cellRealCol);
+  // 5. The filter button of a column with a value list, in the filter row.
+  const bool filterButton = ShowsFilterButton(cellRealCol, cellRow);
   if (filterButton) DrawFilterButton(canvas, cellRealCol, rect);
 
   // 6. Disjunct selections paint unselected rows and columns in the plain cell colours.
@@ -191,30 +182,9 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
   if (q.SelectionRectangle && !fixed) DrawSelectionOutline(canvas, col, row, rect);
 
   // 9. The text, inside the cell margins and beside the cell's graphic.
-  TCellVAlign graphicVAlign = vaTop;
-  TCellHAlign graphicHAlign = haLeft;
-  bool drawText = true;
-  int graphicHeight = 0;
-  int graphicWidth = 0;
-  TCellGraphic* graphic =
-      q.GetPaintedGraphicLayout(cellRealCol, cellRow, graphicVAlign, graphicHAlign, drawText, graphicHeight, graphicWidth);
-  if (!drawText) return;
-
-  const fw::TPoint margin = q.CellMargin();
-  r.Left += margin.X;
-  r.Right -= margin.X;
-  r.Top += margin.Y;
-  if (graphic != nullptr) {
-    switch (graphicHAlign) {
-      case haBeforeText: r.Left += graphicWidth; break;
-      case haAfterText: r.Right -= graphicWidth; break;
-      default: break;
-    }
-    if (graphicVAlign == vaAboveText) r.Top += graphicHeight;
-    if (graphicVAlign == vaUnderText) r.Bottom -= graphicHeight;
-  }
-  // The indent beside the tree lines, which stand in the node column (real column 0).
-  if (cellRealCol == TRealCol{0} && q.GridHasNodes() && !q.RowIsNode(row)) r.Left += q.NodeIndent(row);
+  const TGraphicRoom graphic = PaintedGraphicRoom(cellRealCol, cellRow);
+  if (!graphic.drawText) return;
+  r = TextRoom(cellRealCol, cellRow, r, graphic);
 
   const int alignment = q.GetCellAlignment(realCol, row);
   const auto hAlign = static_cast<fw::TAlignment>(alignment & 0xFF);
@@ -230,7 +200,7 @@ void TGridPainter::DrawCellText(fw::TCanvas* canvas, TDisplCol cellCol, TDisplRo
 
   // 10. The text by its kind.
   TCellTextRun t{canvas, cellCol, cellRealCol, cellRow, rect, r, text, state, hAlign, vAlign, wordWrap, alignFlags,
-                 sortIndicator, indicatorY, filterButton, graphic, graphicHAlign, graphicWidth, linkColor,
+                 sortIndicator, indicatorY, filterButton, graphic.graphic, graphic.hAlign, graphic.width, linkColor,
                  markerStart, markerLength};
   switch (kind) {
     case kCellHTML:
@@ -310,14 +280,18 @@ void TGridPainter::DrawHTMLCellText(TCellTextRun& t) {
 
   THTMLTextParams params;
   params.Text = text;
-  if (sortIndicator) r.Right -= kSortIndicatorRoom;
-  params.Bounds = fw::TRect{r.Left - 1, r.Top, r.Right - (filterButton ? kFilterButtonRoom + 2 : 0), r.Bottom};
+  params.Bounds = HTMLTextBounds(r, sortIndicator, filterButton);
   params.LinkColor = linkColor;
   params.HoverOnly = q.URLUnderlineOnHover;
-  params.WordWrap = q.EnhTextSize;
   DrawCellHTML(canvas, cellCol, cellRealCol, cellRow, params);
   if (graphic != nullptr) KeepDrawnTextWidth(params.TextWidth);
-  if (sortIndicator) DrawSortIndicator(canvas, cellRealCol, r.Right + 2, indicatorY);
+  if (sortIndicator) DrawSortIndicator(canvas, cellRealCol, r.Right - kSortIndicatorRoom + 2, indicatorY);
+}
+
+fw::TRect TGridPainter::HTMLTextBounds(const fw::TRect& text, bool sortIndicator, bool filterButton) {
+  // The engine starts a line one pixel inside its bounds.
+  const int right = text.Right - (sortIndicator ? kSortIndicatorRoom : 0) - (filterButton ? kFilterButtonRoom + 2 : 0);
+  return fw::TRect{text.Left - 1, text.Top, right, text.Bottom};
 }
 
 void TGridPainter::DrawRichCellText(TCellTextRun& t) {
@@ -448,10 +422,7 @@ void TGridPainter::DrawPlainCellText(TCellTextRun& t) {
 
 void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol realCol, TDisplRow row,
                                 THTMLTextParams& params) {
-  params.ImageList = q.GetCellImageList(realCol.Index(), row.Index());
-  params.PictureContainer = q.PictureContainer();
-  params.PictureCache = q.HTMLPictureCache();
-  params.ShadowColor = 0x808080;
+  CellHTMLLayout(realCol, row, params);
   // Blinking text shows in the phase the grid's timer toggles; without blinking it always shows.
   params.BlinkOn = !q.EnableBlink || q.BlinkOn();
   // A form button of this cell held down by the mouse draws pressed where the mouse is.
@@ -466,8 +437,6 @@ void TGridPainter::DrawCellHTML(fw::TCanvas* canvas, TDisplCol col, TRealCol rea
   // The anchor under the mouse, in the cell the mouse move found it in.
   const fw::TGridCoord hoverLinkCell = q.HoverURLCell();
   params.HoverLink = TDisplCol{hoverLinkCell.X} == col && TDisplRow{hoverLinkCell.Y} == row ? q.HoverAnchorIndex() : -1;
-  params.ThemeWindow = q.Handle();
-  params.BiDiMode = q.UseRightToLeftAlignment() ? 1 : 0;
   DrawHTMLText(canvas, params);
 }
 

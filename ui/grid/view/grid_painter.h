@@ -35,6 +35,49 @@ class TGridPainter {
 
   // The cell's own border lines on the sides its border query asks for.
   void DrawCellBorders(TRealCol realCol, TDisplRow row, const fw::TRect& rect);
+  // The cell's graphic as the content steps make room for it: its alignments and size, and whether the cell's
+  // text is drawn beside it.
+  struct TGraphicRoom {
+    TCellGraphic* graphic = nullptr;
+    TCellVAlign vAlign = vaTop;
+    TCellHAlign hAlign = haLeft;
+    bool drawText = true;
+    int height = 0;
+    int width = 0;
+  };
+  TGraphicRoom PaintedGraphicRoom(TRealCol realCol, TDisplRow row);
+  // Where a cell's text goes, in the steps the content painter takes room in; the painter lays the text out in
+  // it and the hit tests of a text's links and form controls find them there. The content rectangle of the
+  // shown base cell of an area; what the steps before the text leave of it (a fixed cell's hover look, the
+  // cell's scroll bar, the row indicator, the always-visible buttons); the text step's inset of a fixed cell
+  // inside its lines and of a scrolled cell by its position; the text's room inside the margins, beside the
+  // graphic and right of the tree indent; and an HTML text's bounds in it, less a sort indicator and a
+  // filter button.
+  fw::TRect ShownContentRect(const fw::TPoint& base);
+  fw::TRect TextStepRect(TDisplCol col, TRealCol realCol, TDisplRow row, const fw::TRect& content, bool fixed);
+  fw::TRect ScrollBarRoom(TRealCol realCol, TDisplRow row, fw::TRect r);
+  fw::TRect RowIndicatorRoom(TRealCol realCol, TDisplRow row, fw::TRect r);
+  fw::TRect CellButtonsRoom(TRealCol realCol, TDisplRow row, fw::TRect r);
+  fw::TRect TextInset(TRealCol realCol, TDisplRow row, fw::TRect r, bool fixed);
+  fw::TRect TextRoom(TRealCol realCol, TDisplRow row, fw::TRect r, const TGraphicRoom& graphic);
+  static fw::TRect HTMLTextBounds(const fw::TRect& text, bool sortIndicator, bool filterButton);
+  bool ShowsFilterButton(TRealCol realCol, TDisplRow row);
+  bool ShowsDropDownButton(TRealCol realCol, TDisplRow row);
+  bool ShowsSpinButtons(TRealCol realCol, TDisplRow row);
+  // The whole walk for the shown base cell of (col, row): the base cell, whether a text is drawn, its room and
+  // the HTML bounds in it.
+  struct TCellTextPlace {
+    TDisplCol col{0};
+    TRealCol realCol{0};
+    TDisplRow row{0};
+    bool drawn = false;
+    fw::TRect text{};
+    fw::TRect html{};
+  };
+  TCellTextPlace CellTextPlace(TDisplCol col, TDisplRow row);
+  // What lays an HTML cell text out besides its bounds, for the painter and the hit tests alike: the cell's
+  // image list, the grid's pictures, the word wrap, the reading order and the theme's window.
+  void CellHTMLLayout(TRealCol realCol, TDisplRow row, THTMLTextParams& params);
   // The text step of the cell content, and its steps: the selection's colours (the link colour returned), the
   // selection's outline with its resize handle, and the text by its kind on one placed text run.
   void DrawCellText(fw::TCanvas* canvas, TDisplCol col, TDisplRow row, const fw::TRect& rect, fw::TGridDrawState state);
