@@ -437,6 +437,29 @@ TEST_F(DropDownEditorsTest, AnEditEndedWithItsPopupOpenClosesThePopup) {
   EXPECT_FALSE(IsWindowVisible(popup));
 }
 
+// A character typed on a check box cell opens no editor there; the drop-down editor opened afterwards in the
+// next cell starts from that cell's text, and left unchanged it keeps it (the typed character was replayed into it).
+TEST_F(DropDownEditorsTest, ACharacterTypedOnACheckBoxCellDoesNotReachTheNextEditorOpened) {
+  Form()->Show();
+  grid_->CreateCellGraphic(1, 1)->CellType = ctDataCheckBox;
+  grid_->SetCells(2, 1, "7");
+  kind_ = edCalculatorDropDown;
+  grid_->MoveToCell(1, 1);
+  grid_->SetFocus();
+  ProcessMessages();
+  Char(grid_, '9');
+  ProcessMessages();
+  ASSERT_FALSE(grid_->Editing());
+  Key(grid_, VK_RIGHT);
+  ASSERT_EQ(grid_->Col(), 2);
+  Key(grid_, VK_F2);
+  ProcessMessages();
+  ASSERT_TRUE(grid_->Editing());
+  EXPECT_EQ(grid_->GetCalculatorDropDownEditor()->Text().find('9'), std::string::npos);
+  Leave();
+  EXPECT_EQ(grid_->Cells(2, 1), "7");
+}
+
 TEST_F(DropDownEditorsTest, DirectComboDropOpensTheListAtOnce) {
   Form()->Show();
   grid_->MouseActions()->SetDirectComboDrop(true);
