@@ -87,6 +87,34 @@ TEST_F(HiddenColumnEventsTest, SizingAColumnByItsBorderOrADoubleClickNamesItsRea
   EXPECT_EQ(Logged("update"), std::set<int>{kRealCol});
 }
 
+// A border grabbed just past the last row (column), where no cell is under the press, sizes that row
+// (column): the sizing reports name it, not -1.
+TEST_F(HiddenColumnEventsTest, SizingTheLastRowOrColumnFromJustPastItsBorderNamesIt) {
+  AddOption(grid_, fw::goColSizing);
+  AddOption(grid_, fw::goRowSizing);
+  grid_->SetRowCount(3);
+  // Wide and high enough to leave room past the last column and row.
+  const int lastCol = grid_->ColCount() - 1;
+  int width = 0;
+  for (int c = 0; c <= lastCol; ++c) width += grid_->ColWidths(c) + 1;
+  grid_->SetBounds(grid_->Left(), grid_->Top(), width + 60, 3 * (grid_->DefaultRowHeight() + 1) + 60);
+  ProcessMessages();
+  grid_->OnRowSizing = [this](fw::TObject*, int ARow, int) { Log("row", ARow); };
+  grid_->OnColumnSizing = [this](fw::TObject*, int ACol, int) { Log("col", ACol); };
+  const int lastRow = grid_->RowCount() - 1;
+  for (int past = 1; past <= 4; ++past) {
+    SCOPED_TRACE(past);
+    events_.clear();
+    const fw::TRect rowCell = grid_->CellRect(0, lastRow);
+    Drag(fw::TPoint{rowCell.Left + 3, rowCell.Bottom + past}, fw::TPoint{rowCell.Left + 3, rowCell.Bottom + past + 12});
+    EXPECT_EQ(Logged("row"), std::set<int>{lastRow});
+    events_.clear();
+    const fw::TRect colCell = grid_->CellRect(lastCol, 0);
+    Drag(fw::TPoint{colCell.Right + past, colCell.Top + 3}, fw::TPoint{colCell.Right + past + 12, colCell.Top + 3});
+    EXPECT_EQ(Logged("col"), std::set<int>{grid_->RealColIndex(lastCol)});
+  }
+}
+
 TEST_F(HiddenColumnEventsTest, MovingAColumnByItsHeaderNamesTheRealColumnsItLeavesAndReaches) {
   AddOption(grid_, fw::goColMoving);
   grid_->OnColumnMove = [this](fw::TObject*, int ACol, bool&) { Log("move", ACol); };

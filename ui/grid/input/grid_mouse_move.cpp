@@ -335,17 +335,18 @@ void TGridInput::ReportSizing(int X, int Y) {
   // The framework's drag stops a border at its cell's other edge: the size told is never below 0.
   if (frameworkCol) colWidth = std::max(X - q.CellRect(sizedCol.Index(), 0).Left - sizeGrabOffset_.X, 0);
   if (frameworkRow) rowHeight = std::max(Y - q.CellRect(0, sizedRow.Index()).Top - sizeGrabOffset_.Y, 0);
-  // 19. The column reported is the real one sized, a fixed one too; the row, the row sized.
+  // 19. The column reported is the real one sized, a fixed one too; the row, the row sized (the last one for
+  // a press past every cell, as measured above).
   if (q.OnColumnSizing) {
     if (fixedColSizing_) {
       FireEvent(Completed(), q.OnColumnSizing, &q, q.ReportedCol(fixedColSizeIndex_.Index()), fixedColSizePos_);
     } else if (frameworkCol) {
-      FireEvent(Completed(), q.OnColumnSizing, &q, q.ReportedCol(sizeCell_.Col.Index()), colWidth);
+      FireEvent(Completed(), q.OnColumnSizing, &q, q.ReportedCol(sizedCol.Index()), colWidth);
     }
   }
   if (q.OnRowSizing) {
     if (fixedRowSizing_) FireEvent(Completed(), q.OnRowSizing, &q, fixedRowSizeIndex_.Index(), fixedRowSizePos_);
-    else if (frameworkRow) FireEvent(Completed(), q.OnRowSizing, &q, sizeCell_.Row.Index(), rowHeight);
+    else if (frameworkRow) FireEvent(Completed(), q.OnRowSizing, &q, sizedRow.Index(), rowHeight);
   }
   // 20.
   if (!designing && !q.HintShowSizing) return;
