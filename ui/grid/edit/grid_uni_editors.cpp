@@ -272,6 +272,12 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     SetItemIndex(-1);
     SetText(CurrentWideText(grid_));
   }
+  if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
+    // Tab leaves as from every other editor: the grid's advance, which wraps rows both ways.
+    grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
+    Key = 0;
+    return;
+  }
   const WORD key = Key;
   grid_->EditorKeyNavigate(key, Shift);
   if (key != VK_TAB && key != VK_RETURN && key != VK_UP && key != VK_DOWN) Key = 0;
