@@ -127,6 +127,9 @@ fi
 # nothing never reached it: seen under heavy load when the session's server was ending as the program started
 # (exit status 1 in a fifth of a second, no output). Such a run, ended within two seconds, is tried again in
 # a new session, three tries at most, each such failure shown; a program that ran longer is never run twice.
+# So is a test program that found at its start that its session cannot make windows (Wine's desktop process
+# failed to start, also seen under heavy load: tests/support/session_desktop.h); it ran nothing yet.
+no_desktop_line='the Wine session cannot make windows (no desktop)'
 for attempt in 1 2 3; do
   : >"$output"
   started=$(date +%s%N)
@@ -135,11 +138,15 @@ for attempt in 1 2 3; do
   tail -q -n +1 -s 0.1 -f --pid="$program" "$output"
   wait "$program"
   status=$?
-  if [ "$status" -eq 0 ] || [ -s "$output" ] || [ $(( $(date +%s%N) - started )) -gt 2000000000 ]; then
+  if [ "$status" -eq 75 ] && grep -qF "$no_desktop_line" "$output"; then
+    echo "wine-run: the program's Wine session could not make windows in $prefix (try $attempt of 3)" >&2
+  elif [ "$status" -eq 0 ] || [ -s "$output" ] || [ $(( $(date +%s%N) - started )) -gt 2000000000 ]; then
     break
+  else
+    echo "wine-run: Wine ended with status $status before the program printed anything in $prefix (try $attempt of 3)" >&2
   fi
-  echo "wine-run: Wine ended with status $status before the program printed anything in $prefix (try $attempt of 3)" >&2
-  "$wineserver" -w >/dev/null 2>&1
+  # The session ends when its last program has (a minute at most here); one that will not is ended.
+  timeout 60 "$wineserver" -w >/dev/null 2>&1 || "$wineserver" -k >/dev/null 2>&1
   "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&- || true
 done
 # Wine's debugger ends a crashed program with exit code 0: the crash report is what tells.

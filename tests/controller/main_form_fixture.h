@@ -59,8 +59,10 @@ class MainFormTest : public ::testing::Test {
     Boards().calls.clear();
     return form;
   }
-  // Frees the form, running its shut-down.
-  void FreeForm(TZedArave* form) { form->Free(); }
+  // Frees the form, running its shut-down (none when making it failed).
+  void FreeForm(TZedArave* form) {
+    if (form != nullptr) form->Free();
+  }
   FakeBoardLibrary& Boards() { return api_.library(); }
   fw::TApplication& App() { return *app_; }
 
