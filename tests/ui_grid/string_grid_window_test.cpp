@@ -22,7 +22,7 @@ class OpenGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::GetEditMask;
-  void SkipNextInvalidate() { skipNextInvalidate_ = true; }
+  using TVxStringGrid::SkipNextInvalidate;
 };
 
 TEST_F(GridWindowTest, CreatingTheWindowStartsTheGridTimerAndChecksTheTheme) {

@@ -126,7 +126,7 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   faceColors_.NormalFill = kColorNotSet;
 
   platform_ = ReadGridPlatformFlags();
-  borderColor_ = platform_.WinXP ? 0xB99D7F : 0x808080;
+  borderFrameColor_ = platform_.WinXP ? 0xB99D7F : 0x808080;
   ScrollWidth = GetSystemMetrics(SM_CXVSCROLL);
   MakeOwned(columnOrder_, "ColumnOrder", 0, 0);
   MakeOwned(rowCheckBox_, "RowCheckBox");

@@ -497,7 +497,7 @@ class TVxStringGrid : public TBaseGrid,
   void Invalidate() override;
   // With IntegralHeight the height is cut to whole rows (outside BeginUpdate/EndUpdate).
   void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-  fw::TColor BorderColor() const { return borderColor_; }
+  fw::TColor BorderColor() const { return borderFrameColor_; }
   void SetBorderColor(fw::TColor value);
   // With ScrollBarAlways a bar whose content fits stays shown, disabled; with saNone and force it is
   // hidden. A bar whose content does not fit is enabled.
@@ -1815,8 +1815,8 @@ class TVxStringGrid : public TBaseGrid,
   TGridPainter& Painter() { return *painter_; }
   // The input part, for tests that read or set the mouse state.
   TGridInput& Input() { return *input_; }
-  // The cell selection sets it to skip the next Invalidate.
-  bool skipNextInvalidate_ = false;
+  // The next Invalidate repaints nothing (an option change whose cells the caller repaints itself).
+  void SkipNextInvalidate() { skipNextInvalidate_ = true; }
 
   // Cell queries: a cell's defaults as the painter resolves them
   void GetCellDefaults(int col, int row, TCellGradientDirection& gradientDirection, bool& wordWrap,
@@ -1958,8 +1958,14 @@ class TVxStringGrid : public TBaseGrid,
   bool InternalMove() const { return internalMove_; }
   // The fixed rows the program asked for (FixedRowAlways keeps one fewer while no normal row is left).
   int RequestedFixedRows() const { return requestedFixedRows_; }
+  int RequestedFixedCols() const { return requestedFixedCols_; }
+  // At the end of loading, the fixed rows and columns read are the ones asked for.
+  void TakeLoadedFixedAreas();
   // The next row reached is told as a row update, whatever row the last one was.
   void ForgetLastUpdateRow() { lastUpdateRow_ = TDisplRow{-1}; }
+  // A row a selection decision made current is told as a row update from the last row told, once; the row is
+  // noted before the handler runs.
+  void TellSelectedRowUpdate(TDisplRow row);
   // The largest row count the sort's work rows are measured against starts again from the rows there are.
   void ResetLargestRowCount() { largestRowCount_ = RowCount(); }
   // The real column the grouping took its rows from.
@@ -2003,6 +2009,7 @@ class TVxStringGrid : public TBaseGrid,
   char passwordChar_ = '*';
   int currentStyle_ = 6;
   int updateCount_ = 0;
+  bool skipNextInvalidate_ = false;
   int rememberedDefaultRowHeight_ = 0;
 
   fw::TCustomForm* resizeForm_ = nullptr;
@@ -2070,7 +2077,7 @@ class TVxStringGrid : public TBaseGrid,
   TGridLook look_ = glXP;
   TScrollType scrollType_ = ssNormal;
   fw::TScrollStyle scrollBars_ = fw::ssBoth;
-  fw::TColor borderColor_ = 0x808080;
+  fw::TColor borderFrameColor_ = 0x808080;
   fw::TAlignment defaultAlignment_ = fw::taLeftJustify;
   bool gridWordWrap_ = true;
   bool integralHeight_ = false;
@@ -2100,6 +2107,8 @@ class TVxStringGrid : public TBaseGrid,
 
   // Looks and style presets: helpers and the last system scheme
   void SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor mirrorFrom, fw::TColor mirrorTo);
+  // The look glNRV read while loading kept the stored colours; at the end of loading its own are applied.
+  void ApplyLoadedLook();
   void ApplyPlainLookColors(TGridLook Value);
   void SetPresetColors(fw::TColor activeFrom, fw::TColor activeTo, fw::TColor gridLines, fw::TColor fixedLines);
   int lastScheme_ = 10;
@@ -2181,6 +2190,9 @@ class TVxStringGrid : public TBaseGrid,
 
   // Property writers, flat scroll bars and the metro strips: state
   void FreeMetroScrollControls();
+  // Whether the metro strips exist, and their repaint after a scroll.
+  bool MetroScrollControlsMade() const;
+  void RepaintMetroScrollControls();
   void RegisterThemeWindow(bool on);
   std::unique_ptr<fw::TBitmap> rowIndicator_;
   int maxEditLength_ = 0;
@@ -2253,6 +2265,8 @@ class TVxStringGrid : public TBaseGrid,
   bool SortCellChecked(TRealCol col, TDisplRow row);
   std::unique_ptr<TSortSettings> sortSettings_;
   std::unique_ptr<TGrouping> grouping_;
+  // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount).
+  bool ShowsGroupCount() const { return grouping_->ShowGroupCount; }
   TRealCol groupColumn_{-1};
 
   // Drag and drop: owned objects and state (the COM references, the drop target's registration and the steps

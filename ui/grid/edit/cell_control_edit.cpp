@@ -117,7 +117,7 @@ void TVxStringGrid::UpdateCellControls(bool rebuild) {
       }
     }
   }
-  fw::TScrollBar* bar = cellScrollBar_;
+  fw::TScrollBar* bar = CellScrollBar();
   if (bar == nullptr || !bar->Visible()) return;
   const bool inView = Row() >= TopRow() && Row() <= TopRow() + VisibleRowCount() - 1 && Col() >= LeftCol() &&
                       Col() <= LeftCol() + VisibleColCount() - 1;

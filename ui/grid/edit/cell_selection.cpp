@@ -43,7 +43,7 @@ void TVxStringGrid::SwitchEditing(bool on) {
     options.Exclude(fw::goEditing);
   }
   // The option change repaints nothing: only the cells the move touches are painted again.
-  skipNextInvalidate_ = true;
+  SkipNextInvalidate();
   SetOptions(options);
 }
 
@@ -225,7 +225,7 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
 
 void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow oldRow,
                                         const fw::TGridRect& oldSelection, bool answer) {
-  if (rowIndicator_ != nullptr && !rowIndicator_->Empty() && FixedCols() > 0) {
+  if (RowIndicator() != nullptr && !RowIndicator()->Empty() && FixedCols() > 0) {
     RepaintCell(0, oldRow.Index());
     RepaintCell(0, row.Index());
   }
@@ -243,11 +243,7 @@ void TVxStringGrid::AfterSelectDecision(TDisplCol col, TDisplRow row, TDisplRow 
     RepaintRect(fw::TRect{oldSelection.Left, oldSelection.Top, oldSelection.Right, oldSelection.Bottom});
   }
   // Only a row that becomes current is reported.
-  if (answer && !Loading() && !(row == lastUpdateRow_)) {
-    const TDisplRow previous = lastUpdateRow_;
-    lastUpdateRow_ = row;
-    FireEvent(Completed(), OnRowUpdate, this, previous.Index(), row.Index());
-  }
+  if (answer && !Loading()) TellSelectedRowUpdate(row);
   if (OnGetCellBorder) {
     for (int repainted = oldSelection.Top; repainted <= oldSelection.Bottom; ++repainted) RepaintRow(repainted);
   }
@@ -270,8 +266,8 @@ void TVxStringGrid::CheckBoxClick(int ACol, int ARow, bool State) {
 
 void TVxStringGrid::ScrollCell(int ACol, int ARow) {
   if (!OnScrollCell) return;
-  FireEvent(Completed(), OnScrollCell, this, ACol, ARow, cellScrollBar_->Position(), cellScrollBar_->Min(),
-            cellScrollBar_->Max());
+  FireEvent(Completed(), OnScrollCell, this, ACol, ARow, CellScrollBar()->Position(), CellScrollBar()->Min(),
+            CellScrollBar()->Max());
 }
 
 bool TVxStringGrid::CanShowFixedDropDown(TRealCol col) {

@@ -243,7 +243,7 @@ void TGridEditing::UnhookEditLinkControl(fw::TWinControl* control) {
 }
 
 void TVxStringGrid::AskEditorProp(TRealCol col, TDisplRow row) {
-  TEditLink* link = editLink_;
+  TEditLink* link = EditLink();
   GetEditorProp(col.Index(), row.Index(), link);
   SetEditLink(link);
 }

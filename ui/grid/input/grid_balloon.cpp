@@ -45,26 +45,26 @@ void SetDelay(HWND balloon, WPARAM which, int delay) {
 
 void TVxStringGrid::InitBalloon() {
   // The tool is the grid's window: without it there is nothing to register yet; its creation comes back here.
-  if (balloon_->Initialised() || !HandleAllocated()) return;
+  if (Balloon()->Initialised() || !HandleAllocated()) return;
   input_->CreateBalloonWindow();
   input_->RegisterBalloonTool(3, "VxGrid", "ToolTipText");
-  SetDelay(input_->BalloonHandle(), TTDT_INITIAL, balloon_->InitialDelay());
-  SetDelay(input_->BalloonHandle(), TTDT_RESHOW, balloon_->ReshowDelay());
-  SetDelay(input_->BalloonHandle(), TTDT_AUTOPOP, balloon_->AutoHideDelay());
-  if (balloon_->Transparency() > 0 && input_->BalloonHandle() != nullptr) {
-    FadeLayeredWindow(input_->BalloonHandle(), 0, static_cast<BYTE>(255 - balloon_->Transparency()), kFadeRect);
+  SetDelay(input_->BalloonHandle(), TTDT_INITIAL, Balloon()->InitialDelay());
+  SetDelay(input_->BalloonHandle(), TTDT_RESHOW, Balloon()->ReshowDelay());
+  SetDelay(input_->BalloonHandle(), TTDT_AUTOPOP, Balloon()->AutoHideDelay());
+  if (Balloon()->Transparency() > 0 && input_->BalloonHandle() != nullptr) {
+    FadeLayeredWindow(input_->BalloonHandle(), 0, static_cast<BYTE>(255 - Balloon()->Transparency()), kFadeRect);
   }
-  balloon_->SetInitialised(true);
+  Balloon()->SetInitialised(true);
 }
 
 void TVxStringGrid::DoneBalloon() {
   if (input_->BalloonHandle() != nullptr) input_->DestroyBalloonWindow();
-  balloon_->SetInitialised(false);
+  Balloon()->SetInitialised(false);
 }
 
 void TVxStringGrid::BalloonEnableChanged(fw::TObject*) {
   if (Loading()) return;
-  if (balloon_->Enable()) {
+  if (Balloon()->Enable()) {
     InitBalloon();
   } else {
     DoneBalloon();

@@ -53,7 +53,7 @@ void MoveHiddenCell(TGridItem& item, TRealCol from, TRealCol to) {
 }  // namespace
 
 void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
-  if (columnOrder_->Count() == 0) ResetColumnOrder();
+  if (ColumnOrder()->Count() == 0) ResetColumnOrder();
   CheckCol(fromIndex);
   CheckCol(toIndex);
   if (fromIndex == toIndex) return;
@@ -104,11 +104,11 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   const int toReal = to.Index();
   // The cells move in the store between the real columns: an area the move would tear apart is split first.
   SplitAreasTornByMove(from, to);
-  const int orderCount = columnOrder_->Count();
+  const int orderCount = ColumnOrder()->Count();
   if (fromReal >= 0 && toReal >= 0 && fromReal < orderCount && toReal < orderCount) {
-    const int entry = columnOrder_->GetItem(fromReal);
-    columnOrder_->Delete(fromReal);
-    columnOrder_->Insert(toReal, entry);
+    const int entry = ColumnOrder()->GetItem(fromReal);
+    ColumnOrder()->Delete(fromReal);
+    ColumnOrder()->Insert(toReal, entry);
   }
   if (EnhRowColMove) {
     // The framework's own move has carried the widths already.

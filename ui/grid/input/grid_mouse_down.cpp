@@ -55,9 +55,9 @@ void TVxStringGrid::MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, in
     const int margin = options.Contains(fw::goColSizing) ? 2 : 0;
     if (X > rect.Right - kDropDownButtonWidth && X < rect.Right - margin) {
       FixedDropDownPressed = true;
-      if (fixedDropDownMenu_ != nullptr || OnFixedDropDownClick) {
+      if (FixedDropDownMenu() != nullptr || OnFixedDropDownClick) {
         input_->FreezeHover(true);
-        fw::TPopupMenu* menu = fixedDropDownMenu_;
+        fw::TPopupMenu* menu = FixedDropDownMenu();
         // The menu's tag and the event name the real column.
         if (menu != nullptr) menu->SetTag(ReportedCol(c));
         bool keepHighlighted = false;

@@ -29,7 +29,7 @@ void TVxStringGrid::TopLeftChanged() {
 
   // Scrolled down with the search bar showing: one row further when the bar would cover the current cell.
   // The scroll that makes comes back here and does everything below for the new position.
-  if (searchFooter_ != nullptr && searchFooter_->Visible() && SearchPanel() != nullptr &&
+  if (SearchFooter() != nullptr && SearchFooter()->Visible() && SearchPanel() != nullptr &&
       TopRow() > rememberedTopRow_.Index()) {
     const fw::TRect current = CellRect(Col(), Row());
     if (current.Bottom > ClientHeight() - SearchPanel()->Height()) {
@@ -53,8 +53,8 @@ void TVxStringGrid::FollowScroll(bool fixedBackground, const fw::TGridRect& shif
     if (HasCells(shiftedBackground)) InvalidateGridRect(shiftedBackground);
     const fw::TGridRect covered = FixedBackgroundCells();
     if (HasCells(covered)) InvalidateGridRect(covered);
-  } else if ((!backGround_->Bitmap()->Empty() && backGround_->Display() == bdTile) ||
-             (backGround_->IsGradient() && backGround_->ColorTo() != kColorNotSet)) {
+  } else if ((!BackGround()->Bitmap()->Empty() && BackGround()->Display() == bdTile) ||
+             (BackGround()->IsGradient() && BackGround()->ColorTo() != kColorNotSet)) {
     Invalidate();
   }
   if (Editing() && CurrentEditor() != edNormal) HideCellEditor();
@@ -65,12 +65,11 @@ void TVxStringGrid::FollowScroll(bool fixedBackground, const fw::TGridRect& shif
   rememberedLeftCol_ = TDisplCol{LeftCol()};
   rememberedTopRow_ = TDisplRow{TopRow()};
   if (ComponentState().Contains(fw::csDesigning)) Invalidate();
-  if (fw::TStringGrid* synced = syncGrid_->Grid()) {
-    if (syncGrid_->ScrollVertical()) synced->SetTopRow(TopRow());
-    if (syncGrid_->ScrollHorizontal()) synced->SetLeftCol(LeftCol());
+  if (fw::TStringGrid* synced = SyncGrid()->Grid()) {
+    if (SyncGrid()->ScrollVertical()) synced->SetTopRow(TopRow());
+    if (SyncGrid()->ScrollHorizontal()) synced->SetLeftCol(LeftCol());
   }
-  if (vertScrollControl_ != nullptr) vertScrollControl_->Invalidate();
-  if (horzScrollControl_ != nullptr) horzScrollControl_->Invalidate();
+  RepaintMetroScrollControls();
 }
 
 }  // namespace ui

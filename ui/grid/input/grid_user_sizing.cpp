@@ -35,7 +35,7 @@ void TVxStringGrid::FinishUserColumnSizing() {
       SizingCol = -1;
       SizingRow = -1;
     });
-    if (mouseActions_->AllColumnSize() && SizingOldSize > 0) {
+    if (MouseActions()->AllColumnSize() && SizingOldSize > 0) {
       FinishingColSizing = false;
       input_->ScaleOtherColWidths(TDisplCol{col}, SizingOldSize);
       FinishingColSizing = true;
@@ -64,7 +64,7 @@ void TGridInput::NoteUserRowSizing() {
 void TVxStringGrid::FinishUserRowSizing() {
   if (FinishingRowSizing && SizingRow >= 0 && SizingRow < RowCount()) {
     const int row = SizingRow;
-    if (mouseActions_->AllRowSize() && SizingOldSize > 0) {
+    if (MouseActions()->AllRowSize() && SizingOldSize > 0) {
       FinishingRowSizing = false;
       input_->ScaleOtherRowHeights(TDisplRow{row}, SizingOldSize);
     }

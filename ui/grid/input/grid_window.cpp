@@ -23,30 +23,30 @@ void TVxStringGrid::CreateWnd() {
   exchange_->RegisterDropTargetOfWindow();
   if (AutoThemeAdapt) RegisterThemeWindow(true);
   if (Parent() == nullptr) return;
-  if (scrollType_ == ssMetro) CreateMetroScrollControls();
-  if (cellScrollBar_ != nullptr) {
-    cellScrollBar_->SetVisible(false);
-    cellScrollBar_->SetParent(this);
-    cellScrollBar_->SetTabStop(false);
-    cellScrollBar_->SetKind(fw::sbVertical);
+  if (ScrollType() == ssMetro) CreateMetroScrollControls();
+  if (fw::TScrollBar* bar = CellScrollBar(); bar != nullptr) {
+    bar->SetVisible(false);
+    bar->SetParent(this);
+    bar->SetTabStop(false);
+    bar->SetKind(fw::sbVertical);
   }
-  if (balloon_->Enable() && !ComponentState().Contains(fw::csDesigning)) InitBalloon();
+  if (Balloon()->Enable() && !ComponentState().Contains(fw::csDesigning)) InitBalloon();
   if (FooterPanel() != nullptr) {
     FooterPanel()->SetParent(this);
     FooterPanel()->SetVisible(FloatingFooter()->Visible());
   }
   if (SearchPanel() != nullptr) {
     SearchPanel()->SetParent(this);
-    SearchPanel()->SetVisible(searchFooter_->Visible());
-    SearchPanel()->SetHeight(searchFooter_->Visible() ? 32 : 0);
+    SearchPanel()->SetVisible(SearchFooter()->Visible());
+    SearchPanel()->SetHeight(SearchFooter()->Visible() ? 32 : 0);
   }
-  if (columnSize_->Save) LoadColumnSizes();
+  if (ColumnSize()->Save) LoadColumnSizes();
   // Ticks are handled by the grid's window procedure.
   SetTimer(Handle(), kGridTimer, 500, nullptr);
   // Visual styles are in use only where themes are active.
   platform_.WinXP = platform_.WinXP && GridThemeActive();
   ReadWheelSettings();
-  if (scrollType_ != ssNormal && !Loading()) {
+  if (ScrollType() != ssNormal && !Loading()) {
     InitFlatScrollBars();
     UpdateFlatScrollBars();
   }
@@ -65,16 +65,10 @@ void TVxStringGrid::Loaded() {
   // The header lists may have been read before the counts and fixed areas that make room for them.
   WriteColumnHeaders();
   WriteRowHeaders();
-  if (look_ == glNRV) {
-    // Read while loading, the look kept the stored colours; now its own are applied (the writer skips a
-    // look it already has).
-    look_ = glCustom;
-    SetLook(glNRV);
-  }
+  ApplyLoadedLook();
   if (AutoSize) AutoSizeColumns(false, 4);
-  if (columnSize_->Save) LoadColumnSizes();
-  requestedFixedRows_ = TBaseGrid::FixedRows();
-  requestedFixedCols_ = TBaseGrid::FixedCols();
+  if (ColumnSize()->Save) LoadColumnSizes();
+  TakeLoadedFixedAreas();
   rememberedDefaultRowHeight_ = DefaultRowHeight();
   RowHeightLowerLimit = DefaultRowHeight();
   ColWidthLowerLimit = 10;
@@ -85,25 +79,25 @@ void TVxStringGrid::Loaded() {
   if (options.Contains(fw::goAlwaysShowEditor)) {
     options.Exclude(fw::goAlwaysShowEditor);
     SetOptions(options);
-    navigation_->SetAlwaysEdit(true);
+    Navigation()->SetAlwaysEdit(true);
   }
-  if (!platform_.WinXP && controlLook_->ControlStyle() == TControlStyle::csTheme) {
-    controlLook_->SetControlStyle(TControlStyle::csClassic);
+  if (!platform_.WinXP && ControlLook()->ControlStyle() == TControlStyle::csTheme) {
+    ControlLook()->SetControlStyle(TControlStyle::csClassic);
   }
-  searchFooter_->SetAutoThemeAdapt(AutoThemeAdapt);
+  SearchFooter()->SetAutoThemeAdapt(AutoThemeAdapt);
   UpdateSearchFooter(this);
   UpdateScrollBarsAlways(false);
   ResetColumnOrder();
-  if (DropTargetRegistered() && dropTarget_ != nullptr) {
-    dropTarget_->TextAllowed = dragDropSettings_->OleAcceptText;
-    dropTarget_->FilesAllowed = dragDropSettings_->OleAcceptFiles;
-    dropTarget_->LinksAllowed = dragDropSettings_->OleAcceptURLs;
+  if (TGridDropTarget* target = DropTarget(); DropTargetRegistered() && target != nullptr) {
+    target->TextAllowed = DragDropSettings()->OleAcceptText;
+    target->FilesAllowed = DragDropSettings()->OleAcceptFiles;
+    target->LinksAllowed = DragDropSettings()->OleAcceptURLs;
   }
   if (AutoThemeAdapt) {
     ThemeChanged();
     if (HandleAllocated()) RegisterThemeWindow(true);
   }
-  if (balloon_->Enable()) InitBalloon();
+  if (Balloon()->Enable()) InitBalloon();
 }
 
 void TVxStringGrid::Invalidate() {
@@ -118,12 +112,12 @@ void TVxStringGrid::Invalidate() {
 void TVxStringGrid::Resize() {
   TBaseGrid::Resize();
   // A gradient background spans the whole client area, so every cell's share of it moves.
-  if (backGround_->IsGradient() && backGround_->ColorTo() != kColorNotSet) Invalidate();
+  if (BackGround()->IsGradient() && BackGround()->ColorTo() != kColorNotSet) Invalidate();
   UpdateScrollBarsAlways(false);
 }
 
 void TVxStringGrid::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
-  if (integralHeight_ && updateCount_ == 0 && DefaultRowHeight() > 0) {
+  if (IntegralHeight() && updateCount_ == 0 && DefaultRowHeight() > 0) {
     const int s = VisibleColCount() + TBaseGrid::FixedCols() < ColCount() ? GetSystemMetrics(SM_CYHSCROLL) : 0;
     const int b = BorderStyle() == fw::bsSingle ? 2 : 0;
     AHeight = AHeight + b - ((AHeight - s - b) % DefaultRowHeight());
@@ -133,8 +127,8 @@ void TVxStringGrid::SetBounds(int ALeft, int ATop, int AWidth, int AHeight) {
 }
 
 void TVxStringGrid::SetBorderColor(fw::TColor value) {
-  if (value == borderColor_) return;
-  borderColor_ = value;
+  if (value == borderFrameColor_) return;
+  borderFrameColor_ = value;
   if (Parent() != nullptr && Parent()->HandleAllocated()) DrawBorderFrame();
 }
 

@@ -20,7 +20,7 @@ std::unique_ptr<fw::TCustomIniFile> TGridExchange::OpenColumnStore() {
 void TVxStringGrid::SaveColumnSizes() {
   const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
-  const std::string& section = columnSize_->Section;
+  const std::string& section = ColumnSize()->Section;
   for (int col = 0; col < ColCount(); ++col) store->WriteInteger(section, "Col" + fw::IntToStr(col), ColWidths(col));
   store->UpdateFile();
 }
@@ -28,7 +28,7 @@ void TVxStringGrid::SaveColumnSizes() {
 void TVxStringGrid::LoadColumnSizes() {
   const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
-  const std::string& section = columnSize_->Section;
+  const std::string& section = ColumnSize()->Section;
   for (int col = 0; col < ColCount(); ++col) {
     const int width = store->ReadInteger(section, "Col" + fw::IntToStr(col), ColWidths(col));
     if (width != ColWidths(col)) SetColWidths(col, width);
@@ -39,8 +39,8 @@ void TVxStringGrid::LoadColumnSizes() {
 void TVxStringGrid::SaveColumnPositions() {
   const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
-  for (int pos = 0; pos < columnOrder_->Count(); ++pos) {
-    store->WriteInteger(columnSize_->Section, "Pos" + fw::IntToStr(pos), columnOrder_->GetItem(pos));
+  for (int pos = 0; pos < ColumnOrder()->Count(); ++pos) {
+    store->WriteInteger(ColumnSize()->Section, "Pos" + fw::IntToStr(pos), ColumnOrder()->GetItem(pos));
   }
   store->UpdateFile();
 }
@@ -58,25 +58,25 @@ void TGridExchange::ReadColumnOrder(fw::TCustomIniFile& store, int count) {
 void TVxStringGrid::LoadColumnPositions() {
   const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
-  if (store->ReadInteger(columnSize_->Section, "Pos0", -1) != -1) {
+  if (store->ReadInteger(ColumnSize()->Section, "Pos0", -1) != -1) {
     const int count = ColCount() + NumHiddenColumns();
     exchange_->ReadColumnOrder(*store, count);
     // The inverse order: for each column index, the positions that name it.
     std::vector<int> inverse;
     for (int col = 0; col < count; ++col) {
-      for (int pos = 0; pos < columnOrder_->Count(); ++pos) {
-        if (columnOrder_->GetItem(pos) == col) inverse.push_back(pos);
+      for (int pos = 0; pos < ColumnOrder()->Count(); ++pos) {
+        if (ColumnOrder()->GetItem(pos) == col) inverse.push_back(pos);
       }
     }
     // A store that misses positions gives a shorter inverse list: only the entries it has are taken.
-    columnOrder_->Clear();
+    ColumnOrder()->Clear();
     std::vector<int> hidden;
     for (int col = 0; col < count; ++col) {
-      if (col < static_cast<int>(inverse.size())) columnOrder_->Add(inverse[static_cast<size_t>(col)]);
+      if (col < static_cast<int>(inverse.size())) ColumnOrder()->Add(inverse[static_cast<size_t>(col)]);
       if (IsHiddenColumn(col)) hidden.push_back(col);
     }
     UnHideColumnsAll();
-    if (columnOrder_->Count() > 0) RestoreColumnOrder();
+    if (ColumnOrder()->Count() > 0) RestoreColumnOrder();
     for (int col : hidden) HideColumn(col);
     exchange_->ReadColumnOrder(*store, count);
   }

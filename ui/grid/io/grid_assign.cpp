@@ -19,7 +19,7 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   Font()->Assign(src->Font());
   ActiveCellColor = src->ActiveCellColor;
   ActiveCellColorTo = src->ActiveCellColorTo;
-  activeCellFont_->Assign(src->activeCellFont_.get());
+  ActiveCellFont()->Assign(src->ActiveCellFont());
   ActiveCellShow = src->ActiveCellShow;
   SetActiveRowShow(src->ActiveRowShow());
   SetAlign(src->Align());
@@ -29,25 +29,25 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   AutoThemeAdapt = src->AutoThemeAdapt;
   AutoFilterUpdate = src->AutoFilterUpdate;
 
-  mouseActions_->Assign(src->mouseActions_.get());
-  navigation_->Assign(src->navigation_.get());
-  grouping_->Assign(src->grouping_.get());
-  printSettings_->Assign(src->printSettings_.get());
-  htmlSettings_->Assign(src->htmlSettings_.get());
-  bands_->Assign(src->bands_.get());
-  cellNode_->Assign(src->cellNode_.get());
-  sortSettings_->Assign(src->sortSettings_.get());
-  dragScrollOptions_->Assign(src->dragScrollOptions_.get());
-  dragDropSettings_->Assign(src->dragDropSettings_.get());
-  progressAppearance_->Assign(src->progressAppearance_.get());
-  columnSize_->Assign(src->columnSize_.get());
-  syncGrid_->Assign(src->syncGrid_.get());
-  focusHelper_->Assign(src->focusHelper_.get());
-  officeHint_->Assign(src->officeHint_.get());
+  MouseActions()->Assign(src->MouseActions());
+  Navigation()->Assign(src->Navigation());
+  Grouping()->Assign(src->Grouping());
+  PrintSettings()->Assign(src->PrintSettings());
+  HTMLSettings()->Assign(src->HTMLSettings());
+  Bands()->Assign(src->Bands());
+  CellNode()->Assign(src->CellNode());
+  SortSettings()->Assign(src->SortSettings());
+  DragScrollOptions()->Assign(src->DragScrollOptions());
+  DragDropSettings()->Assign(src->DragDropSettings());
+  ProgressAppearance()->Assign(src->ProgressAppearance());
+  ColumnSize()->Assign(src->ColumnSize());
+  SyncGrid()->Assign(src->SyncGrid());
+  FocusHelper()->Assign(src->FocusHelper());
+  OfficeHint()->Assign(src->OfficeHint());
   // Filtering, find and the search footer
-  filterDropDown_->Assign(src->filterDropDown_.get());
-  searchFooter_->Assign(src->searchFooter_.get());
-  filter_->Assign(src->filter_.get());
+  FilterDropDown()->Assign(src->FilterDropDown());
+  SearchFooter()->Assign(src->SearchFooter());
+  Filter()->Assign(src->Filter());
 
   SetFixedRowAlways(src->FixedRowAlways());
   SetColCount(src->ColCount());
@@ -63,7 +63,7 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
   InvalidEntryText = src->InvalidEntryText;
   SetOptions(src->Options());
   for (int col = 0; col < ColCount(); ++col) SetColWidths(col, src->ColWidths(col));
-  columnHeaders_->Assign(src->columnHeaders_.get());
+  ColumnHeaders()->Assign(src->ColumnHeaders());
   for (int row = 0; row < RowCount(); ++row) SetRowHeights(row, src->RowHeights(row));
 
   ScrollProportional = src->ScrollProportional;
@@ -105,7 +105,7 @@ void TVxStringGrid::SetScrollType(TScrollType value) {
       CreateMetroScrollControls();
       SetScrollBars(fw::ssNone);
     }
-    if (HandleAllocated() && value != ssMetro && (vertScrollControl_ != nullptr || horzScrollControl_ != nullptr)) {
+    if (HandleAllocated() && value != ssMetro && MetroScrollControlsMade()) {
       FreeMetroScrollControls();
       SetScrollBars(fw::ssBoth);
     }

@@ -12,14 +12,14 @@ namespace ui {
 
 void TVxStringGrid::SwapRows(int row1, int row2) {
   EndEditBeforeRowsChange();
-  if (row1 >= 0 && row2 >= 0 && row1 < rowIndexes_->Count() && row2 < rowIndexes_->Count()) {
-    const std::int32_t index1 = rowIndexes_->GetItem(row1);
-    rowIndexes_->SetItem(row1, rowIndexes_->GetItem(row2));
-    rowIndexes_->SetItem(row2, index1);
+  if (row1 >= 0 && row2 >= 0 && row1 < RowIndexes()->Count() && row2 < RowIndexes()->Count()) {
+    const std::int32_t index1 = RowIndexes()->GetItem(row1);
+    RowIndexes()->SetItem(row1, RowIndexes()->GetItem(row2));
+    RowIndexes()->SetItem(row2, index1);
   }
   // Sorting a single column exchanges that column's cells only: the texts of their base cells and the slots.
-  const int sortColumn = sortSettings_->Column;
-  if (sortSettings_->SingleColumn && sortColumn >= 0) {
+  const int sortColumn = SortSettings()->Column;
+  if (SortSettings()->SingleColumn && sortColumn >= 0) {
     const fw::TPoint base1 = BaseCellOf(sortColumn, row1);
     const fw::TPoint base2 = BaseCellOf(sortColumn, row2);
     const std::string text1 = GetRawCellText(base1.X, base1.Y);
@@ -69,7 +69,7 @@ void TVxStringGrid::RepaintDisjunctCell(int key) {
 
 bool TVxStringGrid::IsSelected(int col, int row) {
   if (row < FixedRows() || col < FixedCols()) return false;
-  if (MouseActions()->DisjunctCellSelect()) return disjunctCells_->HasValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
+  if (MouseActions()->DisjunctCellSelect()) return SelectedCells()->HasValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
   if (MouseActions()->DisjunctRowSelect()) {
     return ShownRowSelected(TDisplRow{row});
   }

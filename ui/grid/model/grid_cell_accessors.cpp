@@ -191,22 +191,22 @@ void TVxStringGrid::SetRowFontColor(int row, fw::TColor color) {
 // ---- Fixed-cell colour set ----------------------------------------------------------------------------
 
 void TVxStringGrid::SetFixedCellColorFrom(fw::TColor color) {
-  fixedCellColors_.From = static_cast<fw::TColor>(fw::ColorToRGB(color));
+  FixedCellColors().From = static_cast<fw::TColor>(fw::ColorToRGB(color));
   Invalidate();
 }
 
 void TVxStringGrid::SetFixedCellColorTo(fw::TColor color) {
-  fixedCellColors_.To = static_cast<fw::TColor>(fw::ColorToRGB(color));
+  FixedCellColors().To = static_cast<fw::TColor>(fw::ColorToRGB(color));
   Invalidate();
 }
 
 void TVxStringGrid::SetFixedCellColorMirrorFrom(fw::TColor color) {
-  fixedCellColors_.MirrorFrom = static_cast<fw::TColor>(fw::ColorToRGB(color));
+  FixedCellColors().MirrorFrom = static_cast<fw::TColor>(fw::ColorToRGB(color));
   Invalidate();
 }
 
 void TVxStringGrid::SetFixedCellColorMirrorTo(fw::TColor color) {
-  fixedCellColors_.MirrorTo = static_cast<fw::TColor>(fw::ColorToRGB(color));
+  FixedCellColors().MirrorTo = static_cast<fw::TColor>(fw::ColorToRGB(color));
   Invalidate();
 }
 

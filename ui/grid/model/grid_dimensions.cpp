@@ -23,7 +23,7 @@ void TVxStringGrid::SetRowCount(int value) {
   UpdateVertScrollBar();
   UpdateHorzScrollBar();
   UpdateScrollBarsAlways(false);
-  if (scrollType_ != ssNormal) UpdateFlatScrollBars();
+  if (ScrollType() != ssNormal) UpdateFlatScrollBars();
   // Only a footer of the last-row style owns a row, the last one below the header rows: it goes with the count
   // to the new last row. A footer of another style owns none, and the last row is data that stays where it is,
   // whoever changes the count (a paste, a file, a drop, the program). While only the header rows kept fixed are
@@ -97,6 +97,11 @@ void TVxStringGrid::SetFixedCols(int value) {
   if (!Loading()) requestedFixedCols_ = value;
 }
 
+void TVxStringGrid::TakeLoadedFixedAreas() {
+  requestedFixedRows_ = TBaseGrid::FixedRows();
+  requestedFixedCols_ = TBaseGrid::FixedCols();
+}
+
 int TVxStringGrid::GetAllColCount() { return ColCount() + NumHiddenColumns(); }
 
 int TVxStringGrid::AllRowCount() { return RowCount() + NumHiddenRows(); }
@@ -153,8 +158,8 @@ void TVxStringGrid::SetIntegralHeight(bool value) {
 void TVxStringGrid::SetCol(int value) {
   TBaseGrid::SetCol(value);
   // Two grids may follow each other: a grid already on the column ends the chain.
-  fw::TStringGrid* other = syncGrid_->Grid();
-  if (other == nullptr || other == this || !syncGrid_->SelectionColumn()) return;
+  fw::TStringGrid* other = SyncGrid()->Grid();
+  if (other == nullptr || other == this || !SyncGrid()->SelectionColumn()) return;
   if (value >= other->ColCount() || other->Col() == value) return;
   if (auto* vx = dynamic_cast<TVxStringGrid*>(other)) {
     vx->SetCol(value);

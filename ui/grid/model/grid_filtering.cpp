@@ -67,8 +67,8 @@ bool (*TVxStringGrid::FilterConditionMatcher)(std::string_view, std::string_view
 
 bool TVxStringGrid::MatchFilter(int row) {
   bool result = true;
-  for (int i = 0; i < filter_->Count(); ++i) {
-    const TFilterData* data = filter_->Items(i);
+  for (int i = 0; i < Filter()->Count(); ++i) {
+    const TFilterData* data = Filter()->Items(i);
     // A stored text is read in place; the others are made into text.
     std::string text;
     std::string_view view;
@@ -166,8 +166,8 @@ void TVxStringGrid::ApplyFilter() {
   const int normalRows = RowCount() - FixedFooters() - FixedRows();
   // Each condition is read once for the run, not once per row.
   std::vector<std::unique_ptr<TFilterCondition>> conditions;
-  for (int i = 0; i < filter_->Count(); ++i) {
-    const TFilterData* data = filter_->Items(i);
+  for (int i = 0; i < Filter()->Count(); ++i) {
+    const TFilterData* data = Filter()->Items(i);
     conditions.push_back(data->Data == fcRow || data->Condition.empty()
                              ? nullptr
                              : std::make_unique<TFilterCondition>(data->Condition, data->CaseSensitive));
@@ -274,7 +274,7 @@ void TVxStringGrid::RemoveAllFilters() {
   if (hideLevel_ > 0) {
     while (hideLevel_ > 0) RemoveLastFilter();
   } else {
-    filter_->Clear();
+    Filter()->Clear();
   }
 }
 
@@ -350,7 +350,7 @@ void TVxStringGrid::FilterCheck(fw::TObject* Sender, int) {
   if (column < 0 || column >= GetAllColCount()) return;
   GetColumnFilter(column);
   if (AutoFilterUpdate) SetFilterActive(false);
-  filter_->Clear();
+  Filter()->Clear();
   // The handler may change each ticked value's condition but cannot take the tick back: raising, the condition it
   // leaves is added all the same, the other ticks too, the filter is switched on, and then its exception goes on.
   THeldException held;
@@ -363,10 +363,10 @@ void TVxStringGrid::FilterCheck(fw::TObject* Sender, int) {
       SplitFilterEntry(DistinctValues()->Strings(i), friendlyName, condition);
       if (condition == FilterDropDownClear) condition.clear();
       held.Run([&] { FireEvent(Completed(), OnFilterCheck, this, column, i, friendlyName, condition, checkList); });
-      TFilterData* data = filter_->Add();
+      TFilterData* data = Filter()->Add();
       data->Condition = condition;
       data->Column = column;
-      data->Operation = filter_->Count() == 1 ? foNONE : foOR;
+      data->Operation = Filter()->Count() == 1 ? foNONE : foOR;
     }
   }
   SetFilterActive(true);

@@ -79,7 +79,7 @@ void TVxStringGrid::Group(int col) {
   // An open editor writes its value back before rows are inserted and the column goes.
   HideCellEditor();
 
-  TGrouping* g = grouping_.get();
+  TGrouping* g = Grouping();
   // The search bar is laid out again once the update is over (declared first, so closed last).
   const fw::PairedScope relayout([this] { model_->RelayoutSearchPanel(); });
   const fw::PairedScope update = UpdateLock();
@@ -96,8 +96,8 @@ void TVxStringGrid::Group(int col) {
   {
     model_->RecordGroupColumn(TRealCol{col}, false);
     const int header = col == 1 ? 2 : 1;
-    if (sortSettings_->AutoSortForGrouping) {
-      sortSettings_->Column = col;
+    if (SortSettings()->AutoSortForGrouping) {
+      SortSettings()->Column = col;
       QSort();
     }
 
@@ -198,7 +198,7 @@ void TGridModel::RelayoutSearchPanel() {
 
 void TVxStringGrid::SubGroup(int col) {
   if (col < FixedCols() || col < 1) return;
-  TGrouping* g = grouping_.get();
+  TGrouping* g = Grouping();
   const fw::PairedScope update = UpdateLock();
   {
     model_->RecordGroupColumn(TRealCol{col}, true);
@@ -271,7 +271,7 @@ void TVxStringGrid::UnGroup() {
   HideCellEditor();
   // One repaint at the end, not one per cell written and row removed.
   const fw::PairedScope update = UpdateLock();
-  TGrouping* g = grouping_.get();
+  TGrouping* g = Grouping();
   const bool expandOne = CellNode()->ExpandOne();
   CellNode()->SetExpandOne(false);
   // Once the column is back the grid is no longer grouped, also when a handler raises while the group rows
@@ -415,7 +415,7 @@ void TVxStringGrid::UnGroup() {
 
 void TVxStringGrid::SubUnGroup(int col) {
   ExpandAllNodes();
-  TGrouping* g = grouping_.get();
+  TGrouping* g = Grouping();
   int i = FixedRows();
   std::string value;
   while (i <= RowCount() - 1 - FixedFooters()) {

@@ -61,7 +61,7 @@ void TVxStringGrid::SetLookupItems(fw::TStrings* value) {
 }
 
 void TVxStringGrid::SetFixedFont(fw::TFont* value) {
-  fixedFont_->Assign(value);
+  FixedFont()->Assign(value);
   Invalidate();
 }
 

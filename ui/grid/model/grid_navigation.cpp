@@ -36,6 +36,12 @@ void TVxStringGrid::SetRow(int row) {
   if (row == RowCount() - 1 && SearchFooterVisible()) ScrollAboveSearchFooter();
 }
 
+void TVxStringGrid::TellSelectedRowUpdate(TDisplRow row) {
+  if (row == lastUpdateRow_) return;
+  const TDisplRow previous = std::exchange(lastUpdateRow_, row);
+  FireEvent(Completed(), OnRowUpdate, this, previous.Index(), row.Index());
+}
+
 void TVxStringGrid::ScrollInView(int col, int row) {
   if (col >= ColCount() || row >= RowCount()) return;
   const int visibleCols = VisibleColCount();

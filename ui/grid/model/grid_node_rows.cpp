@@ -83,7 +83,7 @@ void TVxStringGrid::ExpandOneNode(int realRow) {
 }
 
 void TVxStringGrid::ExpandNode(int realRow) {
-  if (cellNode_->ExpandOne()) {
+  if (CellNode()->ExpandOne()) {
     for (int row = FixedRows(); row < RowCount(); ++row) {
       if (RowIsNode(row) && !IsNodeContracted(row)) ContractNode(DisplToRealRow(row));
     }

@@ -46,7 +46,7 @@ bool TVxStringGrid::GridHasNodes() { return nodeCount_ > 0; }
 int TVxStringGrid::NodeIndent(int row) {
   if (!GridHasNodes() || row < 0) return 0;
   const TCellProperties* props = PropsAt(TRealCol{0}, TDisplRow{row});
-  return props != nullptr ? props->NodeLevel * cellNode_->NodeIndent() : 0;
+  return props != nullptr ? props->NodeLevel * CellNode()->NodeIndent() : 0;
 }
 
 int TVxStringGrid::ParentNodeRow(int row) {

@@ -549,7 +549,7 @@ void TVxStringGrid::UnSort() {
   HideCellEditor();
   DropClosedEditValidation();
   model_->TakeUnsortOrder(rowIndexes_->Count());
-  TColumnZeroAside column0(this, sortSettings_->NormalCellsOnly && FixedCols() > 0);
+  TColumnZeroAside column0(this, SortSettings()->NormalCellsOnly && FixedCols() > 0);
   fw::PairedScope update = UpdateLock();
   try {
     TWithHiddenColumns widened(this, NumHiddenColumns());

@@ -75,13 +75,13 @@ void TVxStringGrid::GetDisplText(int col, int row, std::string& text) {
     }
   }
   // Column 1 of a node row shows the number of its data rows.
-  if (grouping_->ShowGroupCount && col == 1 && RowIsNode(row)) {
+  if (Grouping()->ShowGroupCount && col == 1 && RowIsNode(row)) {
     const int count = NodeSpanOf(row) - (NodeSubNodeCount(row) + 1);
     std::string shown = " (" + std::to_string(count) + ")";
-    if (!grouping_->GroupCountFormat.empty()) {
+    if (!Grouping()->GroupCountFormat.empty()) {
       // A format that does not take one integer shows the plain count: every paint of a node row reads here.
       try {
-        shown = fw::Format(grouping_->GroupCountFormat, count);
+        shown = fw::Format(Grouping()->GroupCountFormat, count);
       } catch (const fw::Exception&) {
       }
     }
@@ -91,14 +91,14 @@ void TVxStringGrid::GetDisplText(int col, int row, std::string& text) {
 
 bool TVxStringGrid::ShowsStoredTexts(TRealCol realCol) const {
   return typeid(*this) == typeid(TVxStringGrid) && !OnGetDisplText && !OnGetDisplWideText && !URLShowInText &&
-         !(grouping_->ShowGroupCount && realCol == TRealCol{1});
+         !(ShowsGroupCount() && realCol == TRealCol{1});
 }
 
 bool TVxStringGrid::CellIsWide(int col, int row) { return GetCellEx(col, row).starts_with("|\\"); }
 
 bool TVxStringGrid::IsSortIndicatorCell(int col, int row) {
   if (IsMergedCell(col, row)) row += CellSpan(col, row).Y;
-  return row == sortSettings_->Row() && sortSettings_->Show() && FixedRows() + 1 < RowCount();
+  return row == SortSettings()->Row() && SortSettings()->Show() && FixedRows() + 1 < RowCount();
 }
 
 std::string TVxStringGrid::Version() {

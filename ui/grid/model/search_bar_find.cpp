@@ -69,22 +69,22 @@ void TVxStringGrid::SearchEditChange(fw::TObject*) {
   const std::string text = edit->Text();
   bool defaultSearch = true;
   FireEvent(Completed(), OnSearchEditChange, this, text, defaultSearch);
-  if (!defaultSearch || !searchFooter_->AutoSearch()) return;
+  if (!defaultSearch || !SearchFooter()->AutoSearch()) return;
 
   const bool highlightDown = SearchPanel()->HighlightDown();
   TGridFindFlags flags = gfGotoCell;
   if (highlightDown) flags |= gfStripHTML;
   if (SearchPanel()->MatchCaseTicked()) flags |= gfMatchCase;
-  if (searchFooter_->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
-  if (searchFooter_->SearchMatchStart()) flags |= gfMatchStart;
-  if (searchFooter_->SearchFixedCells()) flags |= gfFixedCells;
-  if (searchFooter_->SearchHiddenRows()) flags |= gfHiddenRows;
-  if (searchFooter_->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
+  if (SearchFooter()->SearchActiveColumnOnly()) flags |= gfCurrentColumn;
+  if (SearchFooter()->SearchMatchStart()) flags |= gfMatchStart;
+  if (SearchFooter()->SearchFixedCells()) flags |= gfFixedCells;
+  if (SearchFooter()->SearchHiddenRows()) flags |= gfHiddenRows;
+  if (SearchFooter()->SearchDirection() == sdLeftRight) flags |= gfRowByRow;
   if (const std::optional<TDisplCol> col = model_->SearchFooterColumn()) {
     PresetSearchColumn = col->Index();
     flags |= gfPresetColumn;
   }
-  const bool marks = highlightDown || searchFooter_->AlwaysHighLight();
+  const bool marks = highlightDown || SearchFooter()->AlwaysHighLight();
   if (marks) model_->SearchFooterMarks(false, text);
 
   if (!text.empty()) {

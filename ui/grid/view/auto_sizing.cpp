@@ -68,7 +68,7 @@ void TVxStringGrid::AutoSizeColumns(bool includeFixed, int extraWidth) {
       TDisplRow lastRow{0};
       SizingRows(firstRow, lastRow);
       // The sort indicator's row and the filter button's take their room in the column's own pass.
-      const int sortRow = sortSettings_->Row();
+      const int sortRow = SortSettings()->Row();
       const int filterRow = FilterDropDownAuto ? FilterDropDownRow() : -1;
       direct.columns.resize(static_cast<std::size_t>(*std::max_element(realCols.begin(), realCols.end()) + 1));
       for (const int realCol : realCols) direct.columns[static_cast<std::size_t>(realCol)].measured = true;
@@ -125,13 +125,13 @@ bool TVxStringGrid::DirectSizingColumn(TRealCol realCol) {
   const int shownCol = DisplOf(realCol).Index();
   return ShowsStoredTexts(realCol) && !OnGetFloatFormat && !OnIsFixedCell && !OnGetCellColor &&
          !(realCol == TRealCol{0} && MouseActions()->HotmailRowSelect()) && shownCol >= FixedCols() &&
-         !(FixedColAlways() && shownCol < requestedFixedCols_ && ColCount() == requestedFixedCols_);
+         !(FixedColAlways() && shownCol < RequestedFixedCols() && ColCount() == RequestedFixedCols());
 }
 
 bool TVxStringGrid::DirectCellWidth(TRealCol realCol, TDisplRow row, int& width) {
   const int storeRow = row.Index();
   if (storeRow < FixedRows() || storeRow < TBaseGrid::FixedRows() ||
-      (FixedRowAlways() && storeRow <= requestedFixedRows_ && RowCount() == requestedFixedRows_)) {
+      (FixedRowAlways() && storeRow <= RequestedFixedRows() && RowCount() == RequestedFixedRows())) {
     return false;
   }
   fw::TObject* object = nullptr;
@@ -168,7 +168,7 @@ void TVxStringGrid::AutoSizeColInt(int col, bool growOnly) {
     ahead = &sizingDirect_->columns[static_cast<std::size_t>(realCol)];
   }
   const bool directColumn = ahead == nullptr && DirectSizingColumn(TRealCol{realCol});
-  const bool sortColumn = realCol == sortSettings_->Column;
+  const bool sortColumn = realCol == SortSettings()->Column;
   const bool comboButtons = ControlLook()->DropDownAlwaysVisible();
   const int filterRow = FilterDropDownAuto ? FilterDropDownRow() : -1;
   int largest = ahead != nullptr ? ahead->largest : 0;

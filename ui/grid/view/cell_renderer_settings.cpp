@@ -11,13 +11,13 @@ TCellPaintProbe TVxStringGrid::CellPaintProbe = nullptr;
 
 void TVxStringGrid::SetBackGround(TBackGround* value) {
   if (value == nullptr) return;
-  backGround_->SetBitmap(value->Bitmap());
-  backGround_->SetLeft(value->Left());
-  backGround_->SetTop(value->Top());
-  backGround_->SetDisplay(value->Display());
-  backGround_->SetCells(value->Cells());
-  backGround_->SetColor(value->Color());
-  backGround_->SetColorTo(value->ColorTo());
+  BackGround()->SetBitmap(value->Bitmap());
+  BackGround()->SetLeft(value->Left());
+  BackGround()->SetTop(value->Top());
+  BackGround()->SetDisplay(value->Display());
+  BackGround()->SetCells(value->Cells());
+  BackGround()->SetColor(value->Color());
+  BackGround()->SetColorTo(value->ColorTo());
 }
 
 void TVxStringGrid::SetURLShow(bool value) {

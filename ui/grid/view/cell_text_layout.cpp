@@ -32,7 +32,7 @@ bool IsFormulaText(const std::string& text) {
 }  // namespace
 
 int TVxStringGrid::GetCellAlignment(int col, int row) {
-  fw::TAlignment hAlign = defaultAlignment_;
+  fw::TAlignment hAlign = DefaultAlignment();
   TVAlignment vAlign = VAlignment;
   std::string text = GetCellEx(col, row);
   const bool formula = IsFormulaText(text);

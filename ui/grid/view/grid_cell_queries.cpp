@@ -42,10 +42,10 @@ bool TakesCellBrush(TCellType type) {
 
 void TVxStringGrid::GetCellHint(int col, int row, std::wstring& wideHint, std::string& hint) {
   FireEvent(Completed(), OnGridHint, this, row, col, hint);
-  officeHint_->Notes()->SetText(hint);
+  OfficeHint()->Notes()->SetText(hint);
   FireEvent(Completed(), OnGridWideHint, this, row, col, wideHint);
   if (!wideHint.empty()) EncodeUnicodeText(wideHint, hint);
-  FireEvent(Completed(), OnOfficeHint, this, col, row, officeHint_.get());
+  FireEvent(Completed(), OnOfficeHint, this, col, row, OfficeHint());
 }
 
 void TVxStringGrid::GetCellColor(int col, int row, fw::TFont* font, fw::TBrush* brush, fw::TGridDrawState state) {
@@ -74,7 +74,7 @@ void TVxStringGrid::GetCellPrintColor(int col, int row, fw::TBrush* brush, fw::T
 }
 
 void TVxStringGrid::GetCellBorder(int col, int row, TCellBorders& borders, fw::TPen* pen) {
-  const TGrouping* g = grouping_.get();
+  const TGrouping* g = Grouping();
   if (g->HeaderUnderline && col > 0 && RowIsNode(row)) {
     borders = TCellBorders{cbBottom};
     pen->SetColor(g->HeaderLineColor);
@@ -120,8 +120,8 @@ void TVxStringGrid::IsFixedCell(int col, int row, bool& fixed) {
   // The fixed columns are counted where the columns show: with a fixed column hidden, the real column after
   // it shows, and is, fixed.
   const int shownCol = DisplOf(TRealCol{col}).Index();
-  fixed = fixed || (FixedRowAlways() && row <= requestedFixedRows_ && RowCount() == requestedFixedRows_) ||
-          (FixedColAlways() && shownCol < requestedFixedCols_ && ColCount() == requestedFixedCols_) ||
+  fixed = fixed || (FixedRowAlways() && row <= RequestedFixedRows() && RowCount() == RequestedFixedRows()) ||
+          (FixedColAlways() && shownCol < RequestedFixedCols() && ColCount() == RequestedFixedCols()) ||
           shownCol < FixedCols() || row < FixedRows();
   if (!fixed) FireEvent(Completed(), OnIsFixedCell, this, row, col, fixed);
 }
@@ -181,12 +181,12 @@ bool TVxStringGrid::HasSpinEdit(int col, int row) {
 }
 
 void TVxStringGrid::GetCheckTrue(int col, int row, std::string& text) {
-  text = checkTrue_;
+  text = CheckTrue();
   FireEvent(Completed(), OnGetCheckTrue, this, col, row, text);
 }
 
 void TVxStringGrid::GetCheckFalse(int col, int row, std::string& text) {
-  text = checkFalse_;
+  text = CheckFalse();
   FireEvent(Completed(), OnGetCheckFalse, this, col, row, text);
 }
 

@@ -88,11 +88,11 @@ void TVxStringGrid::HideFocusWindow() {
 }
 
 void TVxStringGrid::PlaceFocusHelper() {
-  if (!focusHelper_->Enabled || focusWindow_ == nullptr) return;
+  if (!FocusHelper()->Enabled || focusWindow_ == nullptr) return;
   SetFocusWindowGrid(this);
   ShowFocusWindow(CellRectEx(Col(), Row()));
 }
 
-void TVxStringGrid::SetFocusHelper(TFocusHelper* value) { focusHelper_->Assign(value); }
+void TVxStringGrid::SetFocusHelper(TFocusHelper* value) { FocusHelper()->Assign(value); }
 
 }  // namespace ui

@@ -36,16 +36,16 @@ void TVxStringGrid::GetUsedRect(fw::TRect& rect) {
 int TVxStringGrid::SaveColStart() const { return SaveFixedCells || SaveFixedCols ? 0 : FixedCols(); }
 int TVxStringGrid::SaveRowStart() const { return SaveFixedCells || SaveFixedRows ? 0 : FixedRows(); }
 int TVxStringGrid::SaveColEnd() const {
-  return SaveFixedCells || SaveFixedCols ? ColCount() - 1 : ColCount() - fixedRightCols_ - 1;
+  return SaveFixedCells || SaveFixedCols ? ColCount() - 1 : ColCount() - FixedRightCols() - 1;
 }
 int TVxStringGrid::SaveRowEnd() const {
-  return SaveFixedCells || SaveFixedRows ? RowCount() - 1 : RowCount() - fixedFooters_ - 1;
+  return SaveFixedCells || SaveFixedRows ? RowCount() - 1 : RowCount() - FixedFooters() - 1;
 }
 int TVxStringGrid::SaveColCount() const {
-  return SaveFixedCells || SaveFixedCols ? ColCount() : ColCount() - FixedCols() - fixedRightCols_;
+  return SaveFixedCells || SaveFixedCols ? ColCount() : ColCount() - FixedCols() - FixedRightCols();
 }
 int TVxStringGrid::SaveRowCount() const {
-  return SaveFixedCells || SaveFixedRows ? RowCount() : RowCount() - FixedRows() - fixedFooters_;
+  return SaveFixedCells || SaveFixedRows ? RowCount() : RowCount() - FixedRows() - FixedFooters();
 }
 
 void TVxStringGrid::CellAtScreenPoint(fw::TPoint point, int& col, int& row) {
@@ -90,7 +90,7 @@ void TVxStringGrid::CalcSizingState(int X, int Y, fw::TGridState& State, int& In
 
 TVxStringGrid::TFlatBarStyle TVxStringGrid::FlatScrollBarStyle() const {
   TFlatBarStyle style;
-  switch (scrollType_) {
+  switch (ScrollType()) {
     case ssNormal: style.Mode = FSB_REGULAR_MODE; break;
     case ssFlat: style.Mode = FSB_FLAT_MODE; break;
     case ssEncarta: style.Mode = FSB_ENCARTA_MODE; break;

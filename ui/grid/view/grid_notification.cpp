@@ -24,8 +24,8 @@ void TVxStringGrid::Notification(fw::TComponent* AComponent, fw::TOperation Oper
     if (AComponent == editLink_) editLink_ = nullptr;
     ForgetEditControl(AComponent);
     if (AComponent == fixedDropDownMenu_) fixedDropDownMenu_ = nullptr;
-    if (!ComponentState().Contains(fw::csDestroying) && syncGrid_ != nullptr && syncGrid_->Grid() == AComponent) {
-      syncGrid_->SetGrid(nullptr);
+    if (!ComponentState().Contains(fw::csDestroying) && SyncGrid() != nullptr && SyncGrid()->Grid() == AComponent) {
+      SyncGrid()->SetGrid(nullptr);
     }
   }
   TBaseGrid::Notification(AComponent, Operation);

@@ -24,7 +24,7 @@ void TVxStringGrid::WMNotify(fw::TMessage& Message) {
       return;
     case TTN_NEEDTEXTA:
     case TTN_NEEDTEXTW:
-      if (balloon_->Enable()) {
+      if (Balloon()->Enable()) {
         FillBalloonText(header);
         return;
       }
@@ -43,6 +43,6 @@ void TVxStringGrid::WMNCPaint(fw::TMessage& Message) {
   }
 }
 
-void TVxStringGrid::SetSyncGrid(TSyncGrid* value) { syncGrid_->Assign(value); }
+void TVxStringGrid::SetSyncGrid(TSyncGrid* value) { SyncGrid()->Assign(value); }
 
 }  // namespace ui

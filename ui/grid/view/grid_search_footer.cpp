@@ -19,7 +19,7 @@ constexpr int kSearchBarHeight = 32;
 
 }  // namespace
 
-bool TVxStringGrid::SearchFooterVisible() { return searchFooter_ != nullptr && searchFooter_->Visible(); }
+bool TVxStringGrid::SearchFooterVisible() { return SearchFooter() != nullptr && SearchFooter()->Visible(); }
 
 bool TVxStringGrid::LastRowFitsAboveSearchFooter() {
   if (!SearchFooterVisible() || searchPanel_ == nullptr) return false;
@@ -40,19 +40,19 @@ void TVxStringGrid::ScrollAboveSearchFooter() {
 }
 
 void TVxStringGrid::SetSearchFooterColors(fw::TColor color, fw::TColor colorTo) {
-  if (searchFooter_ == nullptr) return;
-  searchFooter_->SetColor(color);
-  searchFooter_->SetColorTo(colorTo);
+  if (SearchFooter() == nullptr) return;
+  SearchFooter()->SetColor(color);
+  SearchFooter()->SetColorTo(colorTo);
 }
 
 void TVxStringGrid::SearchFooterClose(fw::TObject*) {
   FireEvent(Completed(), OnSearchFooterClose, this);
-  searchFooter_->SetVisible(false);
+  SearchFooter()->SetVisible(false);
 }
 
 void TVxStringGrid::UpdateSearchFooter(fw::TObject*) {
-  if (Loading() || searchPanel_ == nullptr || searchFooter_ == nullptr) return;
-  TSearchFooter* footer = searchFooter_.get();
+  if (Loading() || searchPanel_ == nullptr || SearchFooter() == nullptr) return;
+  TSearchFooter* footer = SearchFooter();
   TSearchPanel* bar = searchPanel_;
   if ((bar->HighlightDown() && bar->Visible() && !footer->Visible()) || footer->AlwaysHighLight()) {
     UnHighlightInGrid(false);
@@ -109,9 +109,9 @@ bool TVxStringGrid::SearchFooterDialogChar(fw::TMessage& Message) {
   if (!SearchFooterVisible() || searchPanel_ == nullptr || searchPanel_->SearchEdit() == nullptr) return false;
   const std::string text = searchPanel_->SearchEdit()->Text();
   if (text.empty()) return false;
-  if (searchFooter_->ShowFindNext() && fw::IsAccel(Message.WParam, searchFooter_->FindNextCaption())) {
+  if (SearchFooter()->ShowFindNext() && fw::IsAccel(Message.WParam, SearchFooter()->FindNextCaption())) {
     SearchFooterFindNext(this);
-  } else if (searchFooter_->ShowFindPrev() && fw::IsAccel(Message.WParam, searchFooter_->FindPrevCaption())) {
+  } else if (SearchFooter()->ShowFindPrev() && fw::IsAccel(Message.WParam, SearchFooter()->FindPrevCaption())) {
     SearchFooterFindPrev(this);
   } else {
     return false;

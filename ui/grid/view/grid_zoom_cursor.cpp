@@ -73,8 +73,8 @@ void TVxStringGrid::SetCursor(fw::TCursor value) {
 void TVxStringGrid::ChangeScale(int M, int D) {
   TBaseGrid::ChangeScale(M, D);
   if (M == D || D == 0) return;
-  fixedFont_->SetSize(::MulDiv(fixedFont_->Size(), M, D));
-  activeCellFont_->SetSize(::MulDiv(activeCellFont_->Size(), M, D));
+  FixedFont()->SetSize(::MulDiv(FixedFont()->Size(), M, D));
+  ActiveCellFont()->SetSize(::MulDiv(ActiveCellFont()->Size(), M, D));
 }
 
 }  // namespace ui

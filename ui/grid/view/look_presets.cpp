@@ -65,24 +65,31 @@ void LookFromToNotSet(TControlLook* look) {
 }  // namespace
 
 void TVxStringGrid::SetFixedColorSet(fw::TColor from, fw::TColor to, fw::TColor mirrorFrom, fw::TColor mirrorTo) {
-  TFixedCellColors& set = fixedCellColors_;
+  TFixedCellColors& set = FixedCellColors();
   set.From = Resolved(from);
   set.To = Resolved(to);
   set.MirrorFrom = Resolved(mirrorFrom);
   set.MirrorTo = Resolved(mirrorTo);
 }
 
+void TVxStringGrid::ApplyLoadedLook() {
+  if (look_ != glNRV) return;
+  // The writer skips a look the grid already has.
+  look_ = glCustom;
+  SetLook(glNRV);
+}
+
 void TVxStringGrid::SetLook(TGridLook Value) {
   if (Value == look_) return;
   look_ = Value;
-  TControlLook* look = controlLook_.get();
+  TControlLook* look = ControlLook();
   if (Value != glCustom) {
     look->SetFixedGradientMirrorFrom(kNotSet);
     look->SetFixedGradientMirrorTo(kNotSet);
     look->SetFixedGradientFrom(kNotSet);
     look->SetFixedGradientTo(kNotSet);
     SetFixedColorSet(kNotSet, kNotSet, kNotSet, kNotSet);
-    sortSettings_->SetHeaderColor(kNotSet);
+    SortSettings()->SetHeaderColor(kNotSet);
   }
   switch (Value) {
     case glVista:
@@ -117,7 +124,7 @@ void TVxStringGrid::SetLook(TGridLook Value) {
 
 // The colours the looks without a style number of their own write (not while loading: stored colours win).
 void TVxStringGrid::ApplyPlainLookColors(TGridLook Value) {
-  TControlLook* look = controlLook_.get();
+  TControlLook* look = ControlLook();
   const bool classicFamily = Value == glStandard || Value == glSoft || Value == glClassic;
   if (classicFamily) {
     SetFixedColor(fw::clBtnFace);
@@ -168,8 +175,8 @@ void TVxStringGrid::ApplyStylePreset(int Style) {
   SelectionColorTo = kNotSet;
   SelectionTextColor = fw::clHighlightText;
   SetSelectionStyle(0);
-  SetSortHeaderColors(sortSettings_.get(), kNotSet, kNotSet, kNotSet, kNotSet);
-  controlLook_->SetDefaults();
+  SetSortHeaderColors(SortSettings(), kNotSet, kNotSet, kNotSet, kNotSet);
+  ControlLook()->SetDefaults();
 
   switch (Style) {
     case 0:
@@ -203,7 +210,7 @@ void TVxStringGrid::ApplyStylePreset(int Style) {
   }
   // Every style with a fixed-cell set of its own gives the search bar its colours.
   if (Style >= 0 && Style <= 15 && Style != 8 && Style != 12) {
-    SetSearchFooterColors(fixedCellColors_.From, fixedCellColors_.MirrorTo);
+    SetSearchFooterColors(FixedCellColors().From, FixedCellColors().MirrorTo);
   }
   Invalidate();
 }
@@ -366,7 +373,7 @@ void TVxStringGrid::ApplyStyle(int Style) {
   // outlive the style asked for (editors made later take this number).
   currentStyle_ = Style;
   ApplyStyleToEditors(Style);
-  if (Style != 8 && scrollType_ == ssMetro) SetScrollType(ssNormal);
+  if (Style != 8 && ScrollType() == ssMetro) SetScrollType(ssNormal);
 }
 
 void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
@@ -377,8 +384,8 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
 
   const std::string fontName = GetDefaultFontName();
   SetFixedColor(Colors.HeaderFill);
-  fixedFont_->SetColor(Colors.HeaderText);
-  fixedFont_->SetName(fontName);
+  FixedFont()->SetColor(Colors.HeaderText);
+  FixedFont()->SetName(fontName);
   SetColor(Colors.NormalFill);
   Font()->SetName(fontName);
   Font()->SetColor(Colors.NormalText);
@@ -390,7 +397,7 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   SetGridFixedLineColor(BrightenColor(Colors.HeaderFill, -20));
   SetBorderStyle(fw::bsNone);
 
-  TControlLook* look = controlLook_.get();
+  TControlLook* look = ControlLook();
   look->SetControlStyle(TControlStyle::csGlyph);
   const HINSTANCE module = ::GetModuleHandleA(nullptr);
   look->CheckedGlyph()->LoadFromResourceName(module, "metrocheckon");
@@ -402,7 +409,7 @@ void TVxStringGrid::ApplyStyleColors(TControlFaceColors Colors) {
   look->SetFlatButton(true);
   floatingFooter_->SetColor(Colors.HeaderFill);
   SetSearchFooterColors(Colors.HeaderFill, Colors.HeaderFill);
-  cellNode_->SetNodeType(cnFlat);
+  CellNode()->SetNodeType(cnFlat);
   // The drop-down editors made so far take the record too.
   if (!ComponentState().Contains(fw::csDesigning)) ApplyDropDownEditorColors(Colors);
   Invalidate();

@@ -66,7 +66,7 @@ void TVxStringGrid::UpdateHorzScrollBar() {
   if (!SetProportionalBar(Handle(), SB_HORZ, sums, Width(), false)) return;
   SyncFlatHScrollBar();
   if (ScrollBarAlways == saHorz || ScrollBarAlways == saBoth) return;
-  if (sums.Total < Width() || (scrollBars_ != fw::ssHorizontal && scrollBars_ != fw::ssBoth)) {
+  if (sums.Total < Width() || (ScrollBars() != fw::ssHorizontal && ScrollBars() != fw::ssBoth)) {
     ShowScrollBar(Handle(), SB_HORZ, FALSE);
   }
 }

@@ -130,7 +130,7 @@ void TVxStringGrid::WMHScroll(fw::TMessage& Message) {
   TBaseGrid::Dispatch(Message);
   RepaintFixedBackground(background, code == SB_THUMBTRACK);
   if (code == SB_ENDSCROLL) {
-    if (UseRightToLeftAlignment() && mergedColumns_->Count() > 0) Invalidate();
+    if (UseRightToLeftAlignment() && MergedColumns()->Count() > 0) Invalidate();
     if (ColCount() == 1) RepaintCol(0);
   }
   SyncFlatHScrollBar();
@@ -200,7 +200,7 @@ void TVxStringGrid::WMVScroll(fw::TMessage& Message) {
 
 void TVxStringGrid::WMGetDlgCode(fw::TMessage& Message) {
   TBaseGrid::Dispatch(Message);
-  if (navigation_->AutoGotoWhenSorted() || !Options().Contains(fw::goEditing)) Message.Result |= DLGC_WANTCHARS;
+  if (Navigation()->AutoGotoWhenSorted() || !Options().Contains(fw::goEditing)) Message.Result |= DLGC_WANTCHARS;
 }
 
 }  // namespace ui

@@ -81,6 +81,6 @@ void TDropCheckList::ClickCheck() {
   FireEvent(Completed(), OnSelect, this, -1);
 }
 
-void TVxStringGrid::SetFilterDropDown(TFilterDropDown* value) { filterDropDown_->Assign(value); }
+void TVxStringGrid::SetFilterDropDown(TFilterDropDown* value) { FilterDropDown()->Assign(value); }
 
 }  // namespace ui

@@ -69,19 +69,19 @@ void TVxStringGrid::SetFlatScrollProp(int index, INT_PTR value, bool redraw) {
 
 void TVxStringGrid::FlatShowScrollBar(int bar, bool show) {
   if (!flatScrollBarsOn_ || !HandleAllocated()) return;
-  if (bar == SB_HORZ && !ShowsHorizontal(scrollBars_)) return;
-  if (bar == SB_VERT && !ShowsVertical(scrollBars_)) return;
+  if (bar == SB_HORZ && !ShowsHorizontal(ScrollBars())) return;
+  if (bar == SB_VERT && !ShowsVertical(ScrollBars())) return;
   if (auto showBar = FlatScrollBarFunction<TFlatSBShowScrollBar>("FlatSB_ShowScrollBar")) showBar(Handle(), bar, show);
 }
 
 void TVxStringGrid::SyncFlatVScrollBar() {
-  if (!ShowsVertical(scrollBars_) || !flatScrollBarsOn_ || !HandleAllocated()) return;
+  if (!ShowsVertical(ScrollBars()) || !flatScrollBarsOn_ || !HandleAllocated()) return;
   SCROLLINFO info{};
   if (ReadScrollInfo(Handle(), SB_VERT, info)) SetFlatScrollInfo(SB_VERT, info, true);
 }
 
 void TVxStringGrid::SyncFlatHScrollBar() {
-  if (!ShowsHorizontal(scrollBars_) || !flatScrollBarsOn_ || !HandleAllocated()) return;
+  if (!ShowsHorizontal(ScrollBars()) || !flatScrollBarsOn_ || !HandleAllocated()) return;
   SCROLLINFO info{};
   if (ReadScrollInfo(Handle(), SB_HORZ, info)) SetFlatScrollInfo(SB_HORZ, info, true);
 }
