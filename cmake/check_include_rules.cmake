@@ -8,8 +8,8 @@
 #    to the part or its accessor, and no part declares the grid (or anything else) its friend;
 #  - the grid's own fields (and its pointers to the parts) are named only by the grid's members: no part,
 #    friend or helper names one through a reference to the grid (q.x_, grid->x_, Grid->x_, ...);
-#  - a field of the grid that one concern owns is named only in that concern's folder (and the root's sources);
-#    the grid's members elsewhere ask through its getters and named steps.
+#  - a field of the grid is named only by its header and the root's sources, and one that a concern owns also
+#    in that concern's folder; the grid's members elsewhere ask through its getters and named steps.
 cmake_minimum_required(VERSION 3.20)
 if(NOT ROOT)
   message(FATAL_ERROR "ROOT (the checkout) not set")
@@ -39,24 +39,74 @@ set(part_pointers "painter_->|Painter\\(\\)\\." "rowColMap_->" "edit_->|EditPart
     "exchange_->" "model_->")
 set(part_folders "view" "model" "edit" "input" "io" "model")
 
-# The grid's fields that one concern owns, and the folder of that concern.
-set(owned_fields "selectionHidden_" "internalMove_" "largestRowCount_" "rowsPlacedByCaller_" "hiddenRows_"
-    "lookupText_" "lookupTicks_" "controlList_" "searchPanel_" "footerPanel_" "floatingFooter_" "updateCount_")
-set(owned_by_selectionHidden_ "model")  # the navigation's hidden selection
-set(owned_by_internalMove_ "model")  # the grid's own moves of the current cell
-set(owned_by_largestRowCount_ "model")  # the row count's writer
-set(owned_by_rowsPlacedByCaller_ "model")
-set(owned_by_hiddenRows_ "model")  # the hidden-row store
-set(owned_by_lookupText_ "edit")  # the typing's incremental search
-set(owned_by_lookupTicks_ "edit")
-set(owned_by_controlList_ "edit")  # the cell controls and their editors
-set(owned_by_searchPanel_ "view")  # the search footer
-set(owned_by_footerPanel_ "view")  # the floating footer
-set(owned_by_floatingFooter_ "view")
-set(owned_by_updateCount_ "input")  # the update lock
+# The grid's own fields are read from its header. Each is named by the header and the root's sources (the
+# construction, the property writers, the unit), and a field one concern owns also by the grid's members in that
+# concern's folder; everywhere else the grid's members ask through its getters and named steps. The settings
+# objects (Navigation, SortSettings, ...) are owned by no concern (but drag and drop's, which io/ makes): every
+# folder reads them through their getters.
+# The part pointers follow the part rules above. The folders below the header cannot see the grid and are not
+# read (their own classes keep fields of the same names).
+set(facade_header "ui/grid/string_grid.h")
+set(part_pointer_fields "painter_" "rowColMap_" "edit_" "input_" "exchange_" "model_")
+set(facade_folders "windows" "model" "edit" "view" "io" "input")
+# The data: the hidden rows and the navigation's hidden selection, the grid's own moves, the row counts' and
+# the fixed areas' writers, the filter, find, grouping, nodes, headers and the row lists, the row update told.
+set(fields_owned_by_model "selectionHidden_" "internalMove_" "largestRowCount_" "largestColCount_"
+    "rowsPlacedByCaller_" "hiddenRows_" "hideLevel_" "requestedFixedRows_" "requestedFixedCols_"
+    "fixedRowAlways_" "fixedRowAlwaysForFilter_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_"
+    "fixedFooters_" "defaultAlignment_" "gridWordWrap_" "integralHeight_" "filterActive_" "filterDropDownRow_"
+    "findFlags_" "lastFoundCol_" "lastFoundRow_" "groupColumn_" "nodeCount_" "columnHeaders_" "rowHeaders_"
+    "lookupItems_" "columnOrder_" "rowIndexes_" "mergedColumns_" "disabledRows_" "disjunctRowSelect_"
+    "modifiedRows_" "lastUpdateRow_")
+# Editing: the typing's incremental search, the cell controls, the advance, the row indicator beside an edit.
+set(fields_owned_by_edit "lookupText_" "lookupTicks_" "controlList_" "advancing_" "moveOrigin_")
+# Painting and the grid's shown windows: the search and floating footers, the looks and styles, the focus
+# window, zoom, the scroll hint, the sizing's width tables, the images and the components referred to.
+set(fields_owned_by_view "searchPanel_" "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_"
+    "lastScheme_" "focusWindow_" "zoomLevel_" "zooming_" "gridCursor_" "scrollHintWindow_" "scrollHintShown_"
+    "sizingWidths_" "sizingDirect_" "dragScrollTimer_" "gridImages_" "pictureContainer_" "rowCheckBox_"
+    "distinctValues_" "cellChecker_" "editLink_" "fixedDropDownMenu_" "cellScrollBar_")
+# The window and its input: the update lock, the platform flags, the wheel, the scroll follow-up, the form
+# sizing, the scroll bars' and the frame's writers, the skipped repaint.
+set(fields_owned_by_input "updateCount_" "platform_" "loadedOnce_" "rememberedDefaultRowHeight_"
+    "rememberedLeftCol_" "rememberedTopRow_" "resizeForm_" "wheelMessage_" "wheelScrollLines_" "scrollBars_"
+    "borderFrameColor_" "skipNextInvalidate_")
+# Exchanges: drag and drop's settings (made with its objects) and objects, the scroll type's writer.
+set(fields_owned_by_io "dragDropSettings_" "dragScrollOptions_" "arrowWindows_" "dropSource_" "dropTarget_"
+    "headerDragButton_" "scrollType_")
+# The grid's own windows: the flat scroll bars and the metro strips.
+set(fields_owned_by_windows "flatScrollBarsOn_" "vertScrollControl_" "horzScrollControl_")
 
 # The names the parts, friends and helpers give the grid they work for.
 set(grid_references "q|grid|grid_|Grid|owner_|Owner")
+
+# The grid's fields: the names its header declares as data members (a line of a type and a name ending in _).
+file(READ ${ROOT}/${facade_header} facade_text)
+string(REPLACE ";" "@" facade_text "${facade_text}")
+string(REGEX MATCHALL "\n[ \t]+[A-Za-z_][A-Za-z0-9_:<>, *&]*[ *&>][a-z][A-Za-z0-9]*_[ \t]*(=[^\n]*|{[^\n]*})?@"
+       facade_declarations "${facade_text}")
+set(facade_fields "")
+foreach(declaration ${facade_declarations})
+  string(REGEX REPLACE "^.*[ *&>]([a-z][A-Za-z0-9]*_)[ \t]*(=[^\n]*|{[^\n]*})?@$" "\\1" field "${declaration}")
+  if(NOT field IN_LIST part_pointer_fields)
+    list(APPEND facade_fields ${field})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES facade_fields)
+if(NOT "navigation_" IN_LIST facade_fields OR NOT "lastUpdateRow_" IN_LIST facade_fields)
+  message(FATAL_ERROR "the grid's fields were not found in ${facade_header}")
+endif()
+foreach(field ${facade_fields})
+  set(owner_of_${field} "only the grid's header and construction name")
+endforeach()
+foreach(folder ${facade_folders})
+  foreach(field ${fields_owned_by_${folder}})
+    if(NOT field IN_LIST facade_fields)
+      list(APPEND failures "${field}, owned by ${folder}/, is no field of the grid (update the owner lists)")
+    endif()
+    set(owner_of_${field} "${folder}/ owns")
+  endforeach()
+endforeach()
 
 # Adds message to the failures when a line of the file matches the expression.
 macro(fail_on_line file expression message)
@@ -77,12 +127,12 @@ foreach(file ${files})
     string(STRIP "${first}" first)
     list(APPEND failures "${file} names a field of the grid through a reference to it (ask the grid): ${first}")
   endif()
-  if(file MATCHES "^ui/grid/([a-z]+)/")
+  if(file MATCHES "^ui/grid/([a-z]+)/" AND CMAKE_MATCH_1 IN_LIST facade_folders)
     set(folder_of_file ${CMAKE_MATCH_1})
-    foreach(field ${owned_fields})
-      if(NOT folder_of_file STREQUAL owned_by_${field})
+    foreach(field ${facade_fields})
+      if(NOT field IN_LIST fields_owned_by_${folder_of_file})
         fail_on_line(${file} "(^|[^A-Za-z0-9_])${field}([^A-Za-z0-9_]|$)"
-                     "${file} names the grid's ${field}, which ${owned_by_${field}}/ owns (ask the grid)")
+                     "${file} names the grid's ${field}, which ${owner_of_${field}} (ask the grid)")
       endif()
     endforeach()
   endif()
