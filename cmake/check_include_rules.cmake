@@ -71,11 +71,11 @@ set(fields_owned_by_view "searchPanel_" "footerPanel_" "floatingFooter_" "look_"
 set(fields_owned_by_input "updateCount_" "platform_" "loadedOnce_" "rememberedDefaultRowHeight_"
     "rememberedLeftCol_" "rememberedTopRow_" "resizeForm_" "wheelMessage_" "wheelScrollLines_" "scrollBars_"
     "borderFrameColor_" "skipNextInvalidate_")
-# Exchanges: drag and drop's settings (made with its objects) and objects, the scroll type's writer.
+# Exchanges: drag and drop's settings (made with its objects) and objects.
 set(fields_owned_by_io "dragDropSettings_" "dragScrollOptions_" "arrowWindows_" "dropSource_" "dropTarget_"
-    "headerDragButton_" "scrollType_")
-# The grid's own windows: the flat scroll bars and the metro strips.
-set(fields_owned_by_windows "flatScrollBarsOn_" "vertScrollControl_" "horzScrollControl_")
+    "headerDragButton_")
+# The grid's own windows: the scroll type's writer, the flat scroll bars and the metro strips.
+set(fields_owned_by_windows "scrollType_" "flatScrollBarsOn_" "vertScrollControl_" "horzScrollControl_")
 
 # The names the parts, friends and helpers give the grid they work for.
 set(grid_references "q|grid|grid_|Grid|owner_|Owner")

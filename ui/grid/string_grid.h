@@ -2190,8 +2190,7 @@ class TVxStringGrid : public TBaseGrid,
 
   // Property writers, flat scroll bars and the metro strips: state
   void FreeMetroScrollControls();
-  // Whether the metro strips exist, and their repaint after a scroll.
-  bool MetroScrollControlsMade() const;
+  // The metro strips' repaint after a scroll.
   void RepaintMetroScrollControls();
   void RegisterThemeWindow(bool on);
   std::unique_ptr<fw::TBitmap> rowIndicator_;

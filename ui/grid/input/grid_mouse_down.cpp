@@ -171,4 +171,11 @@ void TVxStringGrid::ShowFixedCellEditor(TGridFixedCellEditor kind, const fw::TRe
   if (edit->CanFocus()) edit->SetFocus();
 }
 
+void TVxStringGrid::FixedCellEditChange(fw::TObject* Sender) {
+  if (!OnEditChange) return;
+  auto* control = dynamic_cast<fw::TControl*>(Sender);
+  FireEvent(Completed(), OnEditChange, this, FixedEditCol.Index(), FixedEditRow.Index(),
+            control != nullptr ? control->Text() : std::string());
+}
+
 }  // namespace ui

@@ -1,8 +1,5 @@
 // Copying another string grid: settings first, then the settings objects, the counts and fixed areas,
 // sizes, headers and scroll settings, the cells last, so that every size lands on a line that exists.
-#include <windows.h>
-#include <commctrl.h>
-
 #include "framework/streams/memory_stream.h"
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -88,32 +85,6 @@ void TVxStringGrid::CopyFromGrid(fw::TPersistent* Source) {
   src->WriteGridStream(&stream);
   stream.SetPosition(0);
   ReadGridStreamCells(&stream, true);
-}
-
-// A changed type switches the flat bars and the metro strips; the bars' flat style is applied again in
-// every case.
-void TVxStringGrid::SetScrollType(TScrollType value) {
-  if (value != scrollType_) {
-    scrollType_ = value;
-    if (value == ssFlat || value == ssEncarta) {
-      InitFlatScrollBars();
-      UpdateFlatScrollBars();
-    } else {
-      DoneFlatScrollBars();
-    }
-    if (HandleAllocated() && value == ssMetro) {
-      CreateMetroScrollControls();
-      SetScrollBars(fw::ssNone);
-    }
-    if (HandleAllocated() && value != ssMetro && MetroScrollControlsMade()) {
-      FreeMetroScrollControls();
-      SetScrollBars(fw::ssBoth);
-    }
-  }
-  const int mode = FlatScrollBarStyle().Mode;
-  if (mode < 0) return;
-  SetFlatScrollProp(WSB_PROP_VSTYLE, mode, true);
-  SetFlatScrollProp(WSB_PROP_HSTYLE, mode, true);
 }
 
 }  // namespace ui

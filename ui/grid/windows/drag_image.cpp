@@ -1,5 +1,4 @@
-// The translucent picture of a cell range that follows the mouse while cells, columns or rows are dragged,
-// and the relay of the fixed-cell editor's changes to OnEditChange.
+// The translucent picture of a cell range that follows the mouse while cells, columns or rows are dragged.
 #include <windows.h>
 
 #include <memory>
@@ -79,13 +78,6 @@ TNoActiveForm* TVxStringGrid::CreateDragImage(int left, int top, int right, int 
     throw;
   }
   return form;
-}
-
-void TVxStringGrid::FixedCellEditChange(fw::TObject* Sender) {
-  if (!OnEditChange) return;
-  auto* control = dynamic_cast<fw::TControl*>(Sender);
-  FireEvent(Completed(), OnEditChange, this, FixedEditCol.Index(), FixedEditRow.Index(),
-            control != nullptr ? control->Text() : std::string());
 }
 
 }  // namespace ui

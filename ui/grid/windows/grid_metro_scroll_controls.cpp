@@ -35,10 +35,6 @@ void TVxStringGrid::FreeMetroScrollControls() {
   fw::FreeAndNil(horzScrollControl_);
 }
 
-bool TVxStringGrid::MetroScrollControlsMade() const {
-  return vertScrollControl_ != nullptr || horzScrollControl_ != nullptr;
-}
-
 void TVxStringGrid::RepaintMetroScrollControls() {
   if (vertScrollControl_ != nullptr) vertScrollControl_->Invalidate();
   if (horzScrollControl_ != nullptr) horzScrollControl_->Invalidate();
