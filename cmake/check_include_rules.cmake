@@ -58,8 +58,8 @@ set(fields_owned_by_model "selectionHidden_" "internalMove_" "largestRowCount_" 
     "findFlags_" "lastFoundCol_" "lastFoundRow_" "groupColumn_" "nodeCount_" "columnHeaders_" "rowHeaders_"
     "lookupItems_" "columnOrder_" "rowIndexes_" "mergedColumns_" "disabledRows_" "disjunctRowSelect_"
     "modifiedRows_" "lastUpdateRow_")
-# Editing: the typing's incremental search, the cell controls, the advance, the row indicator beside an edit.
-set(fields_owned_by_edit "lookupText_" "lookupTicks_" "controlList_" "advancing_" "moveOrigin_")
+# Editing: the cell controls (the rest of the edit concern's state is the edit part's).
+set(fields_owned_by_edit "controlList_")
 # Painting and the grid's shown windows: the search and floating footers, the looks and styles, the focus
 # window, zoom, the scroll hint, the sizing's width tables, the images and the components referred to.
 set(fields_owned_by_view "searchPanel_" "footerPanel_" "floatingFooter_" "look_" "currentStyle_" "faceColors_"

@@ -463,8 +463,8 @@ class TVxStringGrid : public TBaseGrid,
   TAutoAddRowEvent OnAutoAddRow;
   TAutoInsertColEvent OnAutoInsertCol;
   // The cell from which the last advance started.
-  fw::TPoint MoveOrigin() const { return moveOrigin_; }
-  bool Advancing() const { return advancing_; }
+  fw::TPoint MoveOrigin() const;
+  bool Advancing() const;
   // Row swap (sorting), the selection test and text, rotated text placement and a range's repaint.
   virtual void SwapRows(int row1, int row2);
   // False on fixed cells.
@@ -1611,7 +1611,7 @@ class TVxStringGrid : public TBaseGrid,
   const std::string& ControlType() const;
   bool ControlEditing() const;
   // The incremental search text typed into a sorted grid.
-  const std::string& LookupText() const { return lookupText_; }
+  const std::string& LookupText() const;
   TCellControlEvent OnControlEditDone;
   TCellComboControlEvent OnControlComboList;
   TRadioClickEvent OnRadioClick;
@@ -2041,8 +2041,6 @@ class TVxStringGrid : public TBaseGrid,
   int hideLevel_ = 0;
   bool selectionHidden_ = false;
   TDisplRow lastUpdateRow_{0};
-  fw::TPoint moveOrigin_{};
-  bool advancing_ = false;
   bool internalMove_ = false;
   // ---- Construction, dimensions and platform state ---------------------------------------------------
   void MakeLists();
@@ -2205,18 +2203,10 @@ class TVxStringGrid : public TBaseGrid,
   // handler has the last word, so the list is built.
   bool ColumnHasFilterValues(TRealCol col);
 
-  // Window messages, painting, timers, Tab advance and the wheel: state (the input part keeps the window's
-  // counters and marks). The lookup text typed for incremental search (filled by the key handling) and the
-  // ticks since: a navigation key or a press forgets it; the grid timer ages it, and after expiryTicks ticks
-  // without typing it is forgotten.
-  std::string lookupText_;
-  int lookupTicks_ = 0;
-  void ForgetLookupText() { lookupText_.clear(); }
-  void AgeLookupText(int expiryTicks) {
-    if (++lookupTicks_ < expiryTicks) return;
-    lookupText_.clear();
-    lookupTicks_ = 0;
-  }
+  // The lookup text typed for incremental search (the edit part's): a navigation key or a press forgets it;
+  // the grid timer ages it, and after expiryTicks ticks without typing it is forgotten.
+  void ForgetLookupText();
+  void AgeLookupText(int expiryTicks);
   // Filtering, find and the search footer: owned objects and state
   // The looks' and styles' colours of the search bar (none before the footer exists).
   void SetSearchFooterColors(fw::TColor color, fw::TColor colorTo);

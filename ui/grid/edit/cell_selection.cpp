@@ -255,7 +255,7 @@ void TVxStringGrid::CellChanging(int ACol, int ARow, bool& Allow) {
   // The columns reported are the real ones.
   if (ARow != Row()) FireEvent(StateBefore(), OnRowChanging, this, Row(), ARow, Allow);
   if (ACol != Col()) FireEvent(StateBefore(), OnColChanging, this, ReportedCol(Col()), ReportedCol(ACol), Allow);
-  if ((ACol != Col() || ARow != Row()) && !advancing_ && OnCellChanging) {
+  if ((ACol != Col() || ARow != Row()) && !edit_->Advancing() && OnCellChanging) {
     FireEvent(StateBefore(), OnCellChanging, this, Row(), ReportedCol(Col()), ARow, ReportedCol(ACol), Allow);
   }
 }

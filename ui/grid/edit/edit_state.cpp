@@ -34,6 +34,31 @@ const std::string& TVxStringGrid::ValueBeforeEdit() const { return edit_->ValueB
 
 const std::string& TGridEditing::ValueBeforeEdit() const { return valueBeforeEdit_; }
 fw::TPoint TVxStringGrid::EditCell() const { return edit_->EditCell(); }
+fw::TPoint TVxStringGrid::MoveOrigin() const { return edit_->MoveOrigin(); }
+bool TVxStringGrid::Advancing() const { return edit_->Advancing(); }
+const std::string& TVxStringGrid::LookupText() const { return edit_->LookupText(); }
+void TVxStringGrid::ForgetLookupText() { edit_->ForgetLookupText(); }
+void TVxStringGrid::AgeLookupText(int expiryTicks) { edit_->AgeLookupText(expiryTicks); }
+
+const std::string& TGridEditing::TypeLookup(char typed, bool incremental) {
+  if (!incremental) {
+    lookupText_ = std::string(1, typed);
+    return lookupText_;
+  }
+  if (typed == VK_BACK) {
+    if (!lookupText_.empty()) lookupText_.pop_back();
+  } else {
+    lookupText_ += typed;
+  }
+  lookupTicks_ = 0;
+  return lookupText_;
+}
+
+void TGridEditing::AgeLookupText(int expiryTicks) {
+  if (++lookupTicks_ < expiryTicks) return;
+  lookupText_.clear();
+  lookupTicks_ = 0;
+}
 
 fw::TPoint TGridEditing::EditCell() const {
   return fw::TPoint{editCell_.Col.Index(), editCell_.Row.Index()};

@@ -13,6 +13,7 @@
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -98,7 +99,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
   if (MouseActions()->RangeSelectAndEdit() && !Options().Contains(fw::goEditing)) {
     SetOptions(Options() + fw::TGridOptions{fw::goEditing});
   }
-  if (!retry) moveOrigin_ = fw::TPoint{col, row};
+  if (!retry) edit_->KeepMoveOrigin(fw::TPoint{col, row});
   const fw::TPoint previous{col, row};
   edit_->ForgetTypedChar();
 
@@ -120,16 +121,17 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
 
   // The columns reported are the real ones; a target the handler changes is taken back where it shows.
   bool allow = true;
-  const int originCol = ReportedCol(moveOrigin_.X);
+  const fw::TPoint origin = edit_->MoveOrigin();
+  const int originCol = ReportedCol(origin.X);
   int targetCol = ReportedCol(col);
-  FireEvent(StateBefore(), OnAutoAdvance, this, moveOrigin_.Y, originCol, row, targetCol, allow);
+  FireEvent(StateBefore(), OnAutoAdvance, this, origin.Y, originCol, row, targetCol, allow);
   if (targetCol != ReportedCol(col)) col = std::min(RealToDisplCol(targetCol), ColCount() - 1);
   if (!allow) {
     SelectCell(previous.X, previous.Y);
   } else {
     bool allowChange = true;
-    FireEvent(StateBefore(), OnCellChanging, this, moveOrigin_.Y, originCol, row, ReportedCol(col), allowChange);
-    const FlagScope advancing(advancing_);
+    FireEvent(StateBefore(), OnCellChanging, this, origin.Y, originCol, row, ReportedCol(col), allowChange);
+    const FlagScope advancing = edit_->AdvanceRun();
     if (allowChange) {
       MoveColRow(col, Row(), true, true);
       SetRow(row);
@@ -148,7 +150,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
     ShowEditor();
     if (IsControlCell(realCol, row)) {
       // A control cell is entered with a click just inside its top left corner.
-      FlagScope advancing(advancing_);
+      FlagScope advancing = edit_->AdvanceRun();
       MoveColRow(previous.X, previous.Y, true, false);
       MoveColRow(col, row, true, false);
       if (!IsControlCell(RealColIndex(previous.X), previous.Y)) {

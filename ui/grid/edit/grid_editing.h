@@ -101,6 +101,20 @@ class TGridEditing {
   // The value from before an edit stays with the row it was read from when rows move (Escape puts it back
   // there only).
   void FollowMovedRow(TDisplRow from, TDisplRow to);
+  // The grid's advance (Enter, Tab, a filled cell): the cell the last one started from, and the mark held
+  // while it moves the current cell itself (the selection asks no changing events of that move).
+  fw::TPoint MoveOrigin() const { return moveOrigin_; }
+  void KeepMoveOrigin(fw::TPoint origin) { moveOrigin_ = origin; }
+  bool Advancing() const { return advancing_; }
+  [[nodiscard]] FlagScope AdvanceRun() { return FlagScope(advancing_); }
+  // The lookup text typed for incremental search in a sorted grid: a character typed adds to it (Backspace
+  // takes the last one off) and starts the ticks again, or without incremental search replaces it. A
+  // navigation key or a press forgets it; the grid timer ages it, and after expiryTicks ticks without
+  // typing it is forgotten.
+  const std::string& LookupText() const { return lookupText_; }
+  const std::string& TypeLookup(char typed, bool incremental);
+  void ForgetLookupText() { lookupText_.clear(); }
+  void AgeLookupText(int expiryTicks);
   // Made at construction: the check-box editor and the combo editor (none while designing), hidden and
   // disabled until a cell needs them.
   void MakeCheckBoxEditor();
@@ -317,6 +331,11 @@ class TGridEditing {
   bool reopeningEditor_ = false;
   bool ignoreEnter_ = false;
   bool changingAsked_ = false;
+  // The advance's origin and mark; the incremental search's text and the grid timer's ticks since it grew.
+  fw::TPoint moveOrigin_{};
+  bool advancing_ = false;
+  std::string lookupText_;
+  int lookupTicks_ = 0;
 
   // The editors made at construction: the combo and check-box editors, the cell controls' edit and combo and
   // the transparent fixed-cell editors, with the HTML control being edited (its id, type and whether it is).

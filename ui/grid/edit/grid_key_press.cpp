@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 
@@ -36,21 +37,11 @@ void TVxStringGrid::KeyPress(char& Key) {
     return;
   }
   if (!Options().Contains(fw::goEditing) && Navigation()->AutoGotoWhenSorted()) {
-    if (Navigation()->AutoGotoIncremental()) {
-      if (Key == VK_BACK) {
-        if (!lookupText_.empty()) lookupText_.pop_back();
-      } else {
-        lookupText_ += Key;
-      }
-      lookupTicks_ = 0;
-    } else {
-      lookupText_ = std::string(1, Key);
-    }
-    std::string wanted = lookupText_;
+    std::string wanted = edit_->TypeLookup(Key, Navigation()->AutoGotoIncremental());
     for (char& c : wanted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     const int found = SearchSortColumn(wanted);
     if (found < 0) {
-      lookupText_.clear();
+      edit_->ForgetLookupText();
     } else {
       SetRow(found);
     }
