@@ -11,13 +11,16 @@
 // getters and one pointer per part. The state and helpers only the implementation reaches live in the parts,
 // each in its concern's folder; a change of that concern touches the part's header, not this one:
 //   painting: cell drawing and its scratch state, drag scroll, column stretch    view/grid_painter.h
-//   the edit cycle: its flags and starting values, the cell editors              edit/grid_editing.h
+//   the edit cycle: its flags and values, the advance, the cell editors         edit/grid_editing.h
 //   mouse and keys: hover, sizing, moves, panning, the update lock               input/grid_input.h
 //   exchange: drag-and-drop objects, drop target, CSV and worksheet import       io/grid_exchange.h
 //   rows and columns: hidden rows, sorting, grouping, filtering and find         model/grid_model.h
 //   the real/display index maps                                                  model/grid_row_col_map.h
 // The events of each concern are declared in its *_events.h, the only headers of view/, edit/, input/ and
 // io/ this one includes; owned settings and windows reached through getters are declared by name only.
+// The fields below are named by this header and the root's sources (construction, property writers, the
+// unit), and a field one concern owns also by the grid's members in that concern's folder; elsewhere, the
+// settings objects above all, the grid's members read them through the getters and private steps.
 #pragma once
 
 #include <windows.h>
