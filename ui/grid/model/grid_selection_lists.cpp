@@ -1,5 +1,6 @@
 // TVxStringGrid: the disjunct row and column selections (flags indexed by row or column, growing on
-// demand, beside the rows in the order they were selected) and the per-row modified and disabled marks.
+// demand, beside the rows in the order they were selected), the per-row modified and disabled marks, and the
+// selection test of painting and the mouse.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -170,6 +171,24 @@ void TVxStringGrid::SetRowModified(int row, bool modified) {
 
 bool TVxStringGrid::GetRowEnabled(int row) const {
   return row < 0 || row >= disabledRows_->Count() || disabledRows_->GetItem(row) == 0;
+}
+
+void TVxStringGrid::RepaintDisjunctCell(int key) {
+  const auto key32 = static_cast<std::uint32_t>(key);
+  const TDisplCol shown = DisplOf(TRealCol{static_cast<int>(key32 & 0xFFFFu)});
+  const int row = static_cast<int>(key32 >> 16);
+  if (shown.Index() >= 0 && shown.Index() < ColCount() && row < RowCount()) RepaintCell(shown.Index(), row);
+}
+
+bool TVxStringGrid::IsSelected(int col, int row) {
+  if (row < FixedRows() || col < FixedCols()) return false;
+  if (MouseActions()->DisjunctCellSelect()) return SelectedCells()->HasValue(DisjunctCellKey(TDisplCol{col}, TDisplRow{row}));
+  if (MouseActions()->DisjunctRowSelect()) {
+    return ShownRowSelected(TDisplRow{row});
+  }
+  if (MouseActions()->DisjunctColSelect()) return GetColSelect(col);
+  const fw::TGridRect range = GetSelection();
+  return col >= range.Left && col <= range.Right && row >= range.Top && row <= range.Bottom;
 }
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/html_engine.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 
