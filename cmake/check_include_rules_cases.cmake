@@ -1,0 +1,54 @@
+# Runs cmake/check_include_rules.cmake over small checkouts made here, each the grid's real header and one file,
+# and fails when the check's answer is not the one the case expects: a field of the grid named outside the
+# folder that owns it (or, a settings object, anywhere but the header and the root's sources) is reported;
+# the owner's folder, the root's sources and a class of its own below the header pass.
+# cmake -DROOT=<checkout> -DWORK=<scratch directory> -P cmake/check_include_rules_cases.cmake
+cmake_minimum_required(VERSION 3.20)
+if(NOT ROOT OR NOT WORK)
+  message(FATAL_ERROR "usage: cmake -DROOT=<checkout> -DWORK=<scratch directory> -P check_include_rules_cases.cmake")
+endif()
+
+# Each case: a name, the file written beside the header, its text, and the report expected ("" for none).
+set(cases
+  "settings object in a concern|ui/grid/view/case.cpp|void TVxStringGrid::F() { navigation_->SetAlwaysEdit(true)@ }|names the grid's navigation_, which only the grid's header and construction name"
+  "settings object of another grid in Assign|ui/grid/io/case.cpp|void TVxStringGrid::F(TVxStringGrid* src) { src->sortSettings_.get()@ }|names the grid's sortSettings_, which only"
+  "owned field outside its owner|ui/grid/edit/case.cpp|void TVxStringGrid::F() { lastUpdateRow_ = TDisplRow{1}@ }|names the grid's lastUpdateRow_, which model/ owns"
+  "owned field in its owner|ui/grid/model/case.cpp|void TVxStringGrid::F() { lastUpdateRow_ = TDisplRow{1}@ hiddenRows_->Clear()@ }|"
+  "settings object in the construction|ui/grid/string_grid.cpp|TVxStringGrid::TVxStringGrid() { navigation_ = nullptr@ }|"
+  "a settings class's own field below the header|ui/grid/settings/case.h|class TPrintSettings { std::unique_ptr<fw::TFont> fixedFont_@ }@|"
+  "a field moved to the edit part|ui/grid/input/case.cpp|void TVxStringGrid::F() { lookupText_.clear()@ }|")
+
+file(READ ${ROOT}/ui/grid/string_grid.h header)
+set(failures "")
+foreach(entry ${cases})
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 name)
+  list(GET fields 1 path)
+  list(GET fields 2 text)
+  list(LENGTH fields count)
+  set(expected "")
+  if(count GREATER 3)
+    list(GET fields 3 expected)
+  endif()
+  string(REPLACE "@" ";" text "${text}")
+  set(checkout ${WORK}/include_rules_case)
+  file(REMOVE_RECURSE ${checkout})
+  file(WRITE ${checkout}/ui/grid/string_grid.h "${header}")
+  file(WRITE ${checkout}/${path} "${text}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${checkout} -P ${ROOT}/cmake/check_include_rules.cmake
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+  string(FIND "${err}" "${expected}" at)
+  if(expected STREQUAL "" AND NOT result EQUAL 0)
+    list(APPEND failures "${name}: reported, expected to pass:\n${err}")
+  elseif(NOT expected STREQUAL "" AND (result EQUAL 0 OR at EQUAL -1))
+    list(APPEND failures "${name}: expected \"${expected}\", got:\n${err}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK}/include_rules_case)
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "include_rules cases failed:\n${text}")
+endif()
+list(LENGTH cases count)
+message(STATUS "include_rules: ${count} cases as expected")
