@@ -2012,6 +2012,7 @@ class TVxStringGrid : public TBaseGrid,
   char passwordChar_ = '*';
   int currentStyle_ = 6;
   int updateCount_ = 0;
+  // Invalidate skips its next repaint (SkipNextInvalidate).
   bool skipNextInvalidate_ = false;
   int rememberedDefaultRowHeight_ = 0;
 
