@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "framework/services/keystate.h"
+#include "framework/controls/edit.h"
+#include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/g97_cell_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/settings/navigation.h"
@@ -105,6 +107,32 @@ std::vector<std::string> Split(const std::string& outcomes) {
   }
   return parts;
 }
+
+// A program's own editor for the grid's custom kind: it wants Tab and hands it to the grid's editor navigation.
+class TabEdit : public fw::TEdit {
+ public:
+  TabEdit(fw::TComponent* AOwner, TVxStringGrid* grid) : fw::TEdit(AOwner), grid_(grid) {}
+
+ protected:
+  void Dispatch(fw::TMessage& Message) override {
+    if (Message.Msg == fw::CM_WANTSPECIALKEY && Message.WParam == VK_TAB) {
+      Message.Result = 1;
+      return;
+    }
+    fw::TEdit::Dispatch(Message);
+  }
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override {
+    if (Key == VK_TAB) {
+      grid_->EditorKeyNavigate(Key, Shift);
+      Key = 0;
+      return;
+    }
+    fw::TEdit::KeyDown(Key, Shift);
+  }
+
+ private:
+  TVxStringGrid* grid_;
+};
 
 class EditorKeysTest : public ChosenEditorTest {
  protected:
@@ -217,6 +245,33 @@ TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
       allowAdd_ = true;
     }
   }
+}
+
+// Tab in the last normal cell and Shift+Tab in the first leave every editor kind as the grid's own Tab
+// leaves the cell: wrapping to the first (last) cell, the next editor opened; so does a program's editor that
+// hands its navigation keys to the grid. Kinds that keep Tab keep it here too.
+TEST_F(EditorKeysTest, TabAndShiftTabWrapFromEveryEditorAsFromTheGrid) {
+  auto* edit = fw::Create<TabEdit>(Form(), grid_);
+  edit->SetParent(Form());
+  edit->Hide();
+  grid_->SetEditLink(fw::Create<EditControlLink>(Form(), edit));
+  std::vector<Family> families(std::begin(kFamilies), std::end(kFamilies));
+  families.push_back(Family{"program's editor", {edCustom}, true, ". r* l*", "", "", ""});
+  grid_->Navigation()->SetAdvanceOnEnter(false);
+  grid_->Navigation()->SetAdvanceInsert(false);
+  for (const Family& family : families) {
+    grid_->SetWordWrap(family.wordWrap);
+    const std::vector<std::string> plain = Split(family.plain);
+    // Where Tab (Shift+Tab) leaves for the next (previous) cell, from the last (first) cell it wraps.
+    const std::string tab = plain[1] == "r*" ? "F*" : plain[1];
+    const std::string shiftTab = plain[2] == "l*" ? "E*" : plain[2];
+    for (TEditorType kind : family.kinds) {
+      SCOPED_TRACE(std::string(family.name) + ", editor kind " + std::to_string(kind));
+      EXPECT_EQ(Outcome(kind, 4, 5, kKeys[1]), tab) << "Tab in the last cell";
+      EXPECT_EQ(Outcome(kind, 1, 1, kKeys[2]), shiftTab) << "Shift+Tab in the first cell";
+    }
+  }
+  grid_->SetEditLink(nullptr);
 }
 
 // A character typed on a cell that opens no editor (the program gives it none) starts no edit, and no later
