@@ -14,6 +14,8 @@
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/g97_cell_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/settings/control_look.h"
+#include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/string_grid.h"
 
@@ -272,6 +274,63 @@ TEST_F(EditorKeysTest, TabAndShiftTabWrapFromEveryEditorAsFromTheGrid) {
     }
   }
   grid_->SetEditLink(nullptr);
+}
+
+// Keys typed on a check box cell: Space toggles the box where the cell may be acted on (editing on, range
+// selection with editing, or check boxes always active), every other character does nothing, and no character
+// changes what a later Space does.
+TEST_F(EditorKeysTest, OnlySpaceTogglesACheckBoxCellAndOnlyWhereItMayAct) {
+  struct Setting {
+    const char* name;
+    bool editing, alwaysActive, rangeSelectAndEdit, dblClickOnly;
+  };
+  const Setting kSettings[] = {
+      {"editing", true, false, false, false},
+      {"editing off", false, false, false, false},
+      {"editing off, check boxes always active", false, true, false, false},
+      {"range selection and edit", false, false, true, false},
+      {"editing by double click only", false, false, false, true},
+  };
+  struct Typed {
+    const char* keys;
+    // The toggles per setting, in the order above.
+    int toggles[std::size(kSettings)];
+  };
+  const Typed kTyped[] = {
+      {"5", {0, 0, 0, 0, 0}}, {" ", {1, 0, 1, 1, 0}},   {"5 ", {1, 0, 1, 1, 0}},
+      {"a.0", {0, 0, 0, 0, 0}}, {"  ", {2, 0, 2, 2, 0}}, {"x 7", {1, 0, 1, 1, 0}},
+  };
+  for (TCellType type : {ctDataCheckBox, ctCheckBox}) {
+    for (size_t s = 0; s < std::size(kSettings); ++s) {
+      const Setting& setting = kSettings[s];
+      for (const Typed& typed : kTyped) {
+        SCOPED_TRACE(std::string(setting.name) + ", typed \"" + typed.keys + "\", cell type " +
+                     std::to_string(type));
+        grid_->SetOptions(setting.editing ? grid_->Options() + fw::TGridOptions{fw::goEditing}
+                                          : grid_->Options() - fw::TGridOptions{fw::goEditing});
+        grid_->ControlLook()->SetCheckAlwaysActive(setting.alwaysActive);
+        grid_->MouseActions()->SetRangeSelectAndEdit(setting.rangeSelectAndEdit);
+        grid_->MouseActions()->SetEditOnDblClickOnly(setting.dblClickOnly);
+        grid_->SetCells(2, 3, "Y");
+        grid_->CreateCellGraphic(2, 3)->CellType = type;
+        grid_->SetCheckBoxState(2, 3, true);
+        grid_->MoveToCell(2, 3);
+        grid_->SetFocus();
+        Settle();
+        for (const char* c = typed.keys; *c != '\0'; ++c) {
+          const SHORT key = VkKeyScanA(*c);
+          Press(PressedKey{static_cast<WORD>(key & 0xFF), (key & 0x100) != 0, "typed"});
+        }
+        const bool checked = typed.toggles[s] % 2 == 0;
+        fw::TCheckBoxState state = fw::cbGrayed;
+        ASSERT_TRUE(grid_->GetCheckBoxStateEx(2, 3, state));
+        EXPECT_EQ(state, checked ? fw::cbChecked : fw::cbUnchecked);
+        EXPECT_EQ(grid_->Cells(2, 3), type == ctCheckBox || checked ? "Y" : "N");
+        EXPECT_FALSE(grid_->Editing() || grid_->EditorMode());
+        grid_->RemoveCellGraphic(2, 3);
+      }
+    }
+  }
 }
 
 // A character typed on a cell that opens no editor (the program gives it none) starts no edit, and no later
