@@ -74,6 +74,13 @@ T* Made(fw::TWinControl* form) {
   return control;
 }
 
+// Both halves of a colour picker's value, of the picker handed in: its colour and its item (none for a colour
+// no item has).
+std::string ColourValue(TVxCustomDropDown* c) {
+  auto* colour = static_cast<TVxColorPickerDropDown*>(c);
+  return std::to_string(colour->SelectedColor()) + " item " + std::to_string(colour->ItemIndex());
+}
+
 const char* const kWords[] = {"Apple", "Apricot", "Banana", "Cherry", "Date"};
 
 const PickerCase kCases[] = {
@@ -92,10 +99,7 @@ const PickerCase kCases[] = {
        colour->SetSelectedColor(colour->Colors()->Items(2)->Color());
        return colour;
      },
-     [](TVxCustomDropDown* c) {
-       auto* colour = static_cast<TVxColorPickerDropDown*>(c);
-       return std::to_string(colour->SelectedColor()) + " item " + std::to_string(colour->ItemIndex());
-     },
+     ColourValue,
      [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, true},
     {"colour",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
@@ -104,10 +108,7 @@ const PickerCase kCases[] = {
        colour->SetSelectedColor(0x123456);
        return colour;
      },
-     [](TVxCustomDropDown* c) {
-       auto* colour = static_cast<TVxColorPickerDropDown*>(c);
-       return std::to_string(colour->SelectedColor()) + " item " + std::to_string(colour->ItemIndex());
-     },
+     ColourValue,
      [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, true},
     {"track bar",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {

@@ -133,8 +133,8 @@ TEST_F(GridOperationStepsTest, HiddenRowsTakeTheControlOfTheirFirstRowOutOfView)
   EXPECT_EQ(grid->RowCount(), 4);
 }
 
-// The editor opens over the control where it is painted: a check box is drawn over the text's start and does
-// not move it.
+// The editor opens over the control where it is painted: the text, and the control in it, start beside the
+// check box.
 TEST_F(GridOperationStepsTest, TheControlEditorStandsWhereTheControlIsPaintedBesideACheckBox) {
   auto* grid = MakeGrid();
   grid->SetDefaultColWidth(140);
@@ -149,7 +149,7 @@ TEST_F(GridOperationStepsTest, TheControlEditorStandsWhereTheControlIsPaintedBes
   grid->ControlEditExit(grid->ControlEdit());
   grid->StartControlEdit(1, 2, "");
   ASSERT_TRUE(grid->ControlEdit()->Visible());
-  EXPECT_EQ(grid->ControlEdit()->Left() - grid->CellRect(1, 2).Left, plainLeft);
+  EXPECT_EQ(grid->ControlEdit()->Left() - grid->CellRect(1, 2).Left, plainLeft + grid->ControlLook()->CheckSize());
   grid->ControlEditExit(grid->ControlEdit());
 }
 

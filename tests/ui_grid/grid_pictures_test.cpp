@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "framework/classes/stringlist.h"
 #include "framework/controls/scroll_bar.h"
@@ -338,6 +340,76 @@ TEST_F(GridPictures, CellControlsScrollBarCellAndCellDrawObject) {
 }
 
 // Pictures in each stretch mode, with a margin, and a picture read from a file.
+// A check box or radio button stands beside its cell's text, whatever its own alignment says: the text is
+// drawn whole and clear of the glyph for every text alignment. The text's ink is where the picture differs
+// from the same grid with the text drawn in the cell's own colour (the glyph placed the same, as by the same
+// text width); the glyph's where that one differs from the grid without graphics.
+TEST_F(GridPictures, CheckBoxesAndRadioButtonsLeaveTheirPlaceToTheText) {
+  const TCellType kTypes[] = {ctCheckBox, ctTriStateCheckBox, ctRadioButton};
+  const TCellHAlign kOwn[] = {haLeft, haBeforeText, haAfterText, haRight, haCenter};
+  const fw::TAlignment kText[] = {fw::taLeftJustify, fw::taRightJustify, fw::taCenter};
+  constexpr int kRows = static_cast<int>(std::size(kOwn) * std::size(kText));
+  // The current cell is in the narrow last column, away from the cells looked at.
+  auto* grid = MakeGrid(260, kRows * 26 + 10, 3, kRows, 200, 24);
+  grid->SetFixedRows(0);
+  grid->SetFixedCols(1);
+  grid->SetColWidths(0, 20);
+  grid->SetColWidths(2, 20);
+  grid->SetCol(2);
+  grid->SetRow(0);
+  bool hideText = false;
+  grid->OnGetAlignment = [&](fw::TObject*, int row, int, fw::TAlignment& h, TVAlignment&) {
+    h = kText[static_cast<size_t>(row) % std::size(kText)];
+  };
+  grid->OnGetCellColor = [&](fw::TObject*, int, int col, fw::TGridDrawState, fw::TBrush* brush, fw::TFont* font) {
+    if (col != 1) return;
+    brush->SetColor(fw::clWhite);
+    font->SetColor(hideText ? fw::clWhite : fw::clBlack);
+  };
+  // The columns where two pictures of a cell differ: (left, right), empty when they are the same.
+  const auto differingColumns = [](const MemoryBitmap& a, const MemoryBitmap& b, const fw::TRect& cell) {
+    int left = cell.Right, right = cell.Left;
+    for (int y = cell.Top; y < cell.Bottom; ++y) {
+      for (int x = cell.Left; x < cell.Right; ++x) {
+        if (a.Pixel(x, y) == b.Pixel(x, y)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+      }
+    }
+    return std::pair{left, right};
+  };
+  for (int row = 0; row < kRows; ++row) grid->SetCells(1, row, "Wide text");
+  const MemoryBitmap& textOnly = Picture(grid, L"grid-check-box-text-alone");
+  hideText = true;
+  const MemoryBitmap& plain = Picture(grid, L"grid-check-box-text-none");
+  hideText = false;
+  for (TCellType type : kTypes) {
+    SCOPED_TRACE("cell type " + std::to_string(type));
+    for (int row = 0; row < kRows; ++row) {
+      Graphic(grid, 1, row, type)->CellHAlign = kOwn[static_cast<size_t>(row) / std::size(kText)];
+    }
+    hideText = true;
+    const MemoryBitmap& glyphOnly = Picture(grid, L"grid-check-box-text-glyph-only");
+    hideText = false;
+    const MemoryBitmap& drawn = Picture(grid, (L"grid-check-box-text-" + std::to_wstring(type)).c_str());
+    for (int row = 0; row < kRows; ++row) {
+      SCOPED_TRACE("own alignment " + std::to_string(kOwn[static_cast<size_t>(row) / std::size(kText)]) +
+                   ", text alignment " + std::to_string(kText[static_cast<size_t>(row) % std::size(kText)]));
+      const fw::TRect cell = Inside(grid->CellRect(1, row), 1);
+      const auto [glyphLeft, glyphRight] = differingColumns(glyphOnly, plain, cell);
+      const auto [inkLeft, inkRight] = differingColumns(drawn, glyphOnly, cell);
+      const auto [wholeLeft, wholeRight] = differingColumns(textOnly, plain, cell);
+      ASSERT_LT(glyphLeft, glyphRight) << "no glyph drawn";
+      ASSERT_LT(wholeLeft, wholeRight) << "no text drawn";
+      EXPECT_EQ(inkRight - inkLeft, wholeRight - wholeLeft) << "the text is not drawn whole";
+      EXPECT_TRUE(inkLeft >= glyphRight || inkRight <= glyphLeft)
+          << "the text [" << inkLeft << ", " << inkRight << ") meets the glyph [" << glyphLeft << ", " << glyphRight
+          << ")";
+    }
+    for (int row = 0; row < kRows; ++row) grid->RemoveCellGraphic(1, row);
+  }
+}
+
 TEST_F(GridPictures, PicturesInEachStretchMode) {
   auto* grid = MakeGrid(600, 150, 7, 2, 80, 62);
   grid->SetRowHeights(0, 22);

@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "framework/services/keystate.h"
+#include "framework/controls/edit.h"
+#include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/g97_cell_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/settings/control_look.h"
+#include "ui/grid/settings/mouse_actions.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/string_grid.h"
 
@@ -105,6 +109,32 @@ std::vector<std::string> Split(const std::string& outcomes) {
   }
   return parts;
 }
+
+// A program's own editor for the grid's custom kind: it wants Tab and hands it to the grid's editor navigation.
+class TabEdit : public fw::TEdit {
+ public:
+  TabEdit(fw::TComponent* AOwner, TVxStringGrid* grid) : fw::TEdit(AOwner), grid_(grid) {}
+
+ protected:
+  void Dispatch(fw::TMessage& Message) override {
+    if (Message.Msg == fw::CM_WANTSPECIALKEY && Message.WParam == VK_TAB) {
+      Message.Result = 1;
+      return;
+    }
+    fw::TEdit::Dispatch(Message);
+  }
+  void KeyDown(WORD& Key, fw::TShiftState Shift) override {
+    if (Key == VK_TAB) {
+      grid_->EditorKeyNavigate(Key, Shift);
+      Key = 0;
+      return;
+    }
+    fw::TEdit::KeyDown(Key, Shift);
+  }
+
+ private:
+  TVxStringGrid* grid_;
+};
 
 class EditorKeysTest : public ChosenEditorTest {
  protected:
@@ -215,6 +245,90 @@ TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
         EXPECT_EQ(addAsked_, leaves ? 1 : 0) << "OnCanAddRow asked, adding " << (allow ? "allowed" : "refused");
       }
       allowAdd_ = true;
+    }
+  }
+}
+
+// Tab in the last normal cell and Shift+Tab in the first leave every editor kind as the grid's own Tab
+// leaves the cell: wrapping to the first (last) cell, the next editor opened; so does a program's editor that
+// hands its navigation keys to the grid. Kinds that keep Tab keep it here too.
+TEST_F(EditorKeysTest, TabAndShiftTabWrapFromEveryEditorAsFromTheGrid) {
+  auto* edit = fw::Create<TabEdit>(Form(), grid_);
+  edit->SetParent(Form());
+  edit->Hide();
+  grid_->SetEditLink(fw::Create<EditControlLink>(Form(), edit));
+  std::vector<Family> families(std::begin(kFamilies), std::end(kFamilies));
+  families.push_back(Family{"program's editor", {edCustom}, true, ". r* l*", "", "", ""});
+  grid_->Navigation()->SetAdvanceOnEnter(false);
+  grid_->Navigation()->SetAdvanceInsert(false);
+  for (const Family& family : families) {
+    grid_->SetWordWrap(family.wordWrap);
+    const std::vector<std::string> plain = Split(family.plain);
+    // Where Tab (Shift+Tab) leaves for the next (previous) cell, from the last (first) cell it wraps.
+    const std::string tab = plain[1] == "r*" ? "F*" : plain[1];
+    const std::string shiftTab = plain[2] == "l*" ? "E*" : plain[2];
+    for (TEditorType kind : family.kinds) {
+      SCOPED_TRACE(std::string(family.name) + ", editor kind " + std::to_string(kind));
+      EXPECT_EQ(Outcome(kind, 4, 5, kKeys[1]), tab) << "Tab in the last cell";
+      EXPECT_EQ(Outcome(kind, 1, 1, kKeys[2]), shiftTab) << "Shift+Tab in the first cell";
+    }
+  }
+  grid_->SetEditLink(nullptr);
+}
+
+// Keys typed on a check box cell: Space toggles the box where the cell may be acted on (editing on, range
+// selection with editing, or check boxes always active), every other character does nothing, and no character
+// changes what a later Space does.
+TEST_F(EditorKeysTest, OnlySpaceTogglesACheckBoxCellAndOnlyWhereItMayAct) {
+  struct Setting {
+    const char* name;
+    bool editing, alwaysActive, rangeSelectAndEdit, dblClickOnly;
+  };
+  const Setting kSettings[] = {
+      {"editing", true, false, false, false},
+      {"editing off", false, false, false, false},
+      {"editing off, check boxes always active", false, true, false, false},
+      {"range selection and edit", false, false, true, false},
+      {"editing by double click only", false, false, false, true},
+  };
+  struct Typed {
+    const char* keys;
+    // The toggles per setting, in the order above.
+    int toggles[std::size(kSettings)];
+  };
+  const Typed kTyped[] = {
+      {"5", {0, 0, 0, 0, 0}}, {" ", {1, 0, 1, 1, 0}},   {"5 ", {1, 0, 1, 1, 0}},
+      {"a.0", {0, 0, 0, 0, 0}}, {"  ", {2, 0, 2, 2, 0}}, {"x 7", {1, 0, 1, 1, 0}},
+  };
+  for (TCellType type : {ctDataCheckBox, ctCheckBox}) {
+    for (size_t s = 0; s < std::size(kSettings); ++s) {
+      const Setting& setting = kSettings[s];
+      for (const Typed& typed : kTyped) {
+        SCOPED_TRACE(std::string(setting.name) + ", typed \"" + typed.keys + "\", cell type " +
+                     std::to_string(type));
+        grid_->SetOptions(setting.editing ? grid_->Options() + fw::TGridOptions{fw::goEditing}
+                                          : grid_->Options() - fw::TGridOptions{fw::goEditing});
+        grid_->ControlLook()->SetCheckAlwaysActive(setting.alwaysActive);
+        grid_->MouseActions()->SetRangeSelectAndEdit(setting.rangeSelectAndEdit);
+        grid_->MouseActions()->SetEditOnDblClickOnly(setting.dblClickOnly);
+        grid_->SetCells(2, 3, "Y");
+        grid_->CreateCellGraphic(2, 3)->CellType = type;
+        grid_->SetCheckBoxState(2, 3, true);
+        grid_->MoveToCell(2, 3);
+        grid_->SetFocus();
+        Settle();
+        for (const char* c = typed.keys; *c != '\0'; ++c) {
+          const SHORT key = VkKeyScanA(*c);
+          Press(PressedKey{static_cast<WORD>(key & 0xFF), (key & 0x100) != 0, "typed"});
+        }
+        const bool checked = typed.toggles[s] % 2 == 0;
+        fw::TCheckBoxState state = fw::cbGrayed;
+        ASSERT_TRUE(grid_->GetCheckBoxStateEx(2, 3, state));
+        EXPECT_EQ(state, checked ? fw::cbChecked : fw::cbUnchecked);
+        EXPECT_EQ(grid_->Cells(2, 3), type == ctCheckBox || checked ? "Y" : "N");
+        EXPECT_FALSE(grid_->Editing() || grid_->EditorMode());
+        grid_->RemoveCellGraphic(2, 3);
+      }
     }
   }
 }

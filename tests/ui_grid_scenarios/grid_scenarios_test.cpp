@@ -117,6 +117,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
       run.Count("edits-unchanged", outcome.editsLeftUnchanged);
       run.Count("edits-cancelled", outcome.editsCancelled);
       run.Count("editor-keys", outcome.editorKeysChecked);
+      run.Count("check-boxes-typed-on", outcome.checkBoxesTypedOn);
       if (!outcome.failed) continue;
       Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns());
       const Outcome again = RunScenario(App(), shortest);

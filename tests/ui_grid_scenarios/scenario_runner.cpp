@@ -9,7 +9,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <memory>
 #include <optional>
 #include <random>
@@ -182,6 +181,7 @@ class Run {
     outcome.editsLeftUnchanged = editsLeftUnchanged_;
     outcome.editsCancelled = editsCancelled_;
     outcome.editorKeysChecked = editorKeysChecked_;
+    outcome.checkBoxesTypedOn = checkBoxesTypedOn_;
     return outcome;
   }
 
@@ -1134,8 +1134,21 @@ class Run {
     }
   }
 
+  // The state of the check box in the current cell, typed on with the grid's focus; nothing without one.
+  std::optional<fw::TCheckBoxState> TypedOnCheckBox() {
+    if (GetFocus() != grid_->Handle() || grid_->Editing()) return std::nullopt;
+    const int realCol = grid_->GetRealCol();
+    if (!grid_->HasCheckBox(realCol, grid_->Row())) return std::nullopt;
+    fw::TCheckBoxState state = fw::cbUnchecked;
+    if (!grid_->GetCheckBoxStateEx(realCol, grid_->RealRowIndex(grid_->Row()), state)) return std::nullopt;
+    return state;
+  }
+
   void DoType(const std::string& text, Allowance& allow) {
     AddCurrentCells(allow);
+    // Only a blank toggles a check box typed on: other characters leave it.
+    const fw::TGridCoord typedOn{grid_->Col(), grid_->Row()};
+    const std::optional<fw::TCheckBoxState> checkBefore = TypedOnCheckBox();
     // A blank typed into a filter check list ticks or clears the value under its caret: the filter is applied
     // again, as after a pick.
     bool intoFilterList = false;
@@ -1145,6 +1158,14 @@ class Run {
       typed_ += ch;
       intoFilterList = intoFilterList || FilterListHasFocus();
       PressKey(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0, false);
+    }
+    if (checkBefore && text.find(' ') == std::string::npos && fw::TGridCoord{grid_->Col(), grid_->Row()} == typedOn) {
+      const std::optional<fw::TCheckBoxState> checkAfter = TypedOnCheckBox();
+      if (checkAfter) ++checkBoxesTypedOn_;
+      if (checkAfter && *checkAfter != *checkBefore) {
+        throw CheckFailed{"typing \"" + text + "\" without a blank on the check box of cell (" +
+                          std::to_string(typedOn.X) + ", " + std::to_string(typedOn.Y) + ") toggled it"};
+      }
     }
     if (intoFilterList) {
       allow.visibilityFree = true;
@@ -2369,6 +2390,7 @@ class Run {
   int editsLeftUnchanged_ = 0;
   int editsCancelled_ = 0;
   int editorKeysChecked_ = 0;
+  int checkBoxesTypedOn_ = 0;
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ struct Outcome {
   int editsLeftUnchanged = 0;  // edits checked to have left their cell as it was: ended at once, or cancelled
   int editsCancelled = 0;
   int editorKeysChecked = 0;  // keys pressed in an open editor whose outcome was checked
+  int checkBoxesTypedOn = 0;  // texts without a blank typed on a check box, checked to have left it as it was
   long userObjectsBefore = 0;
   long userObjectsAfter = 0;
 };

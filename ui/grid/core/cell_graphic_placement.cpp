@@ -90,6 +90,10 @@ int VerticalPlace(const TGraphicPlacementInput& in, const fw::TRect& room, TCell
 
 }  // namespace
 
+TCellHAlign TextRoomAlignment(TCellType type, TCellHAlign hAlign) {
+  return LeavesTextRoom(type) ? haBeforeText : hAlign;
+}
+
 TGraphicPlacement PlaceCellGraphic(const TGraphicPlacementInput& in) {
   TGraphicPlacement out;
   const fw::TRect& cell = in.cell;

@@ -39,6 +39,10 @@ struct TGraphicPlacement {
 
 TGraphicPlacement PlaceCellGraphic(const TGraphicPlacementInput& in);
 
+// The alignment by which the text makes room for a graphic: its own, except for a check box or radio button
+// drawn with its text, which stands before the text by the text's alignment whatever its own says.
+TCellHAlign TextRoomAlignment(TCellType type, TCellHAlign hAlign);
+
 // A rating's value at a press at x: each 9 pixels is half a point, counted from the stars' place less the cell
 // margin (the cell's left edge for stars placed at the left), rounded half to even.
 double RatingAt(const TGraphicPlacement& placement, const fw::TPoint& margin, int x);

@@ -100,7 +100,10 @@ void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
   edit_->DropPendingValidation();
   HideCellEditor();
   if (Navigation()->AppendOnArrowDown() && Key == VK_DOWN && IsLastRow()) AppendRow();
-  if (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN)) {
+  // Tab goes on as the grid's own Tab does, through the advance, which wraps rows both ways; it comes after
+  // the grid took the focus, so that the editor the advance opens keeps it.
+  const bool tabs = Key == VK_TAB && Options().Contains(fw::goTabs);
+  if (!tabs && (Key == VK_TAB || (Key >= VK_LEFT && Key <= VK_DOWN))) {
     WORD replayed = Key;
     KeyDown(replayed, Shift);
   }
@@ -108,6 +111,7 @@ void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
       [this, alwaysEdit = Navigation()->AlwaysEdit()] { Navigation()->SetAlwaysEdit(alwaysEdit); });
   Navigation()->SetAlwaysEdit(false);
   if (CanFocus()) SetFocus();
+  if (tabs) LeaveEditorByTab(Shift.Contains(fw::ssShift));
   if (Key == VK_RETURN) AdvanceEdit(Col(), Row(), false, true, true, false, true);
 }
 

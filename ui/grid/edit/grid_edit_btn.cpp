@@ -320,9 +320,7 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
-    grid_->HideCellEditor();
-    if (grid_->CanFocus()) grid_->SetFocus();
-    grid_->TabAdvance(Shift.Contains(fw::ssShift));
+    grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return;
   }
   if (Key == VK_ESCAPE) {

@@ -95,9 +95,7 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
         return;
       }
       if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
-        grid_->HideCellEditor();
-        if (grid_->CanFocus()) grid_->SetFocus();
-        grid_->TabAdvance(Shift.Contains(fw::ssShift));
+        grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
       } else if (Key == VK_RETURN && grid_->Navigation()->AdvanceOnEnter()) {
         grid_->HideCellEditor();
         if (grid_->CanFocus()) grid_->SetFocus();

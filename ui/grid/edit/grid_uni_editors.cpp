@@ -83,9 +83,7 @@ bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShiftState 
   if (Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && Key != VK_UP && Key != VK_DOWN) return false;
   if (Key != VK_ESCAPE && !TakeWideValue(edit, grid, writeFirst)) return true;
   if (Key == VK_TAB && grid->Options().Contains(fw::goTabs)) {
-    grid->HideCellEditor();
-    if (grid->CanFocus()) grid->SetFocus();
-    grid->TabAdvance(Shift.Contains(fw::ssShift));
+    grid->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     return true;
   }
   if (Key == VK_ESCAPE) {
@@ -150,9 +148,7 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     if (!TakeWideValue(this, grid_, true)) return;
     if (grid_->Options().Contains(fw::goTabs)) {
       grid_->MarkEditorShown();  // so that hiding the editor writes the memo back
-      grid_->HideCellEditor();
-      if (grid_->CanFocus()) grid_->SetFocus();
-      grid_->TabAdvance(Shift.Contains(fw::ssShift));
+      grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
       return;
     }
   }

@@ -401,11 +401,7 @@ bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
   if (key == VK_TAB && grid_->EditorWantsTab()) {
     if (!ValidateText()) return true;
     grid_->HideCellEditor();
-    if (grid_->Options().Contains(fw::goTabs)) {
-      grid_->TabAdvance(shifted);
-    } else if (grid_->HandleAllocated()) {
-      PostMessageA(grid_->Handle(), WM_KEYDOWN, VK_TAB, 0);
-    }
+    grid_->LeaveEditorByTab(shifted);
     return true;
   }
   const int caret = CaretPos();

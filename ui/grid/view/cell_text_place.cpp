@@ -4,6 +4,7 @@
 // hovering mouse finds is what was drawn.
 #include "framework/graphics/bitmap.h"
 #include "ui/foundation/html_engine.h"
+#include "ui/grid/core/cell_graphic_placement.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/view/grid_painter.h"
 
@@ -56,7 +57,7 @@ fw::TRect TGridPainter::TextRoom(TRealCol realCol, TDisplRow row, fw::TRect r, c
   r.Right -= margin.X;
   r.Top += margin.Y;
   if (graphic.graphic != nullptr) {
-    switch (graphic.hAlign) {
+    switch (TextRoomAlignment(graphic.graphic->CellType, graphic.hAlign)) {
       case haBeforeText: r.Left += graphic.width; break;
       case haAfterText: r.Right -= graphic.width; break;
       default: break;
