@@ -1,6 +1,7 @@
 // TVxStringGrid: the string grid component. This header declares the whole class; its members are defined
-// by concern in the grid's folders (model/, settings/, view/, input/, io/, edit/). Cells(col, row) reads and
-// writes the base cell of a merged area, by real column (hidden columns counted) and shown row.
+// by concern in the grid's folders (windows/, model/, edit/, view/, io/, input/ and the root's sources).
+// Cells(col, row) reads and writes the base cell of a merged area, by real column (hidden columns counted)
+// and shown row.
 //
 // Ownership: the grid owns its settings objects and fonts for its whole life; it makes them at
 // construction in a fixed order and frees each once in its destructor. The settings objects keep a
@@ -16,8 +17,8 @@
 //   exchange: drag-and-drop objects, drop target, CSV and worksheet import       io/grid_exchange.h
 //   rows and columns: hidden rows, sorting, grouping, filtering and find         model/grid_model.h
 //   the real/display index maps                                                  model/grid_row_col_map.h
-// The events of each concern are declared in its *_events.h, the only headers of view/, edit/, input/ and
-// io/ this one includes; owned settings and windows reached through getters are declared by name only.
+// It includes only the folders below it (core/, settings/ and the events of every concern in events/);
+// owned windows and the parts reached through getters are declared by name only.
 // The fields below are named by this header and the root's sources (construction, property writers, the
 // unit), and a field one concern owns also by the grid's members in that concern's folder; elsewhere, the
 // settings objects above all, the grid's members read them through the getters and private steps.
