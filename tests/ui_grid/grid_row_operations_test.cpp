@@ -207,6 +207,48 @@ TEST_F(RowOpsTest, SelectionFlagsLeaveWithTheirRowsAndTheSelectedRowsGo) {
   EXPECT_EQ(grid->SelectedRows()->Count(), 0);
 }
 
+// Persistent row marks are kept by real row: a shown row removed below hidden rows takes its own mark with it
+// (not a hidden row's), and the marks below move up by one, whichever way the row goes.
+TEST_F(RowOpsTest, PersistentRowMarksFollowTheirRealRowsPastHiddenRows) {
+  const struct {
+    const char* what;
+    void (*remove)(TVxStringGrid*);  // shown row 2 (real row 4)
+  } cases[] = {
+      {"RemoveRows", [](TVxStringGrid* g) { g->RemoveRows(2, 1); }},
+      {"RemoveRowsEx", [](TVxStringGrid* g) { g->RemoveRowsEx(2, 1); }},
+      {"RemoveRowsShift", [](TVxStringGrid* g) { g->RemoveRowsShift(2, 1); }},
+      {"the Delete key",
+       [](TVxStringGrid* g) {
+         g->Navigation()->SetAllowDeleteRow(true);
+         g->MoveToCell(1, 2);
+         SendMessageA(g->Handle(), WM_KEYDOWN, VK_DELETE, 1);
+         SendMessageA(g->Handle(), WM_KEYUP, VK_DELETE, static_cast<LPARAM>(0xC0000001));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* grid = Make<TVxStringGrid>();
+    FillAddressedCells(grid);
+    grid->MouseActions()->SetDisjunctRowSelect(true);
+    grid->MouseActions()->SetRowSelectPersistent(true);
+    grid->HideRows(2, 3);  // shown row 2 is real row 4
+    ASSERT_EQ(grid->RealRowIndex(2), 4);
+    grid->SetRowSelect(4, true);
+    grid->SetRowSelect(6, true);
+    c.remove(grid);
+    ASSERT_EQ(grid->RowCount() + grid->NumHiddenRows(), 9);
+    EXPECT_EQ(grid->GetRawCellText(1, 2), AddressText(1, 5));  // real row 4 went, not another
+    std::vector<int> marked;
+    for (int row = 0; row < 9; ++row) {
+      if (grid->GetRowSelect(row)) marked.push_back(row);
+    }
+    EXPECT_EQ(marked, std::vector<int>{5});
+    EXPECT_EQ(grid->GetRowSelectCount(), 1);
+    EXPECT_EQ(grid->SelectedRows()->CommaText(), "5");
+    grid->Free();
+  }
+}
+
 TEST_F(RowOpsTest, RemovedColumnsAreCutAtTheLastColumnAndHiddenOnesLeaveTheHiddenCount) {
   auto* grid = Make<TVxStringGrid>();
   FillAddressedCells(grid);

@@ -1,5 +1,7 @@
 // The string grid's disjunct selections with their errors, events and order, highlighting round trips,
 // the top row, scrolling into view, and hiding and restoring the selection.
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -93,6 +95,71 @@ TEST_F(SelectionTest, DisjunctRowsKeepTheirOrderAndAskBeforeEachChange) {
   EXPECT_TRUE(grid->GetRowSelect(4));
   EXPECT_FALSE(grid->GetRowSelect(7));
   EXPECT_EQ(grid->GetRowSelectCount(), 4);
+}
+
+// With every shown normal row removed the current cell is parked past the rows, where the keys that scroll a
+// row-select grid sideways leave it. The keys that mark the current row mark none there: no event names a row the grid lacks, and the rows that come back later (shown again, or
+// added in that place) come back unmarked.
+TEST_F(SelectionTest, KeysOnACurrentCellParkedPastTheRowsMarkNoRow) {
+  const struct {
+    const char* what;
+    bool hideSome;
+    bool persistent;
+  } cases[] = {
+      {"only the header left", false, false},
+      {"hidden rows left", true, false},
+      {"hidden rows left, persistent marks", true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetFixedRowAlways(true);  // the header row stays a header without normal rows
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goRowSelect});  // Left and Right leave the row
+    grid->MouseActions()->SetDisjunctRowSelect(true);
+    grid->MouseActions()->SetRowSelectPersistent(c.persistent);
+    std::vector<std::string> outside;
+    grid->OnRowDisjunctSelect = [&](fw::TObject*, int row, bool, bool&) {
+      const int rows = grid->RowCount() + (c.persistent ? grid->NumHiddenRows() : 0);
+      if (row < 0 || row >= rows) outside.push_back(std::to_string(row) + " of " + std::to_string(rows));
+    };
+    if (c.hideSome) grid->HideRows(6, 9);
+    const int shown = grid->RowCount();
+    grid->RemoveRowsEx(1, shown - 1);
+    ASSERT_EQ(grid->RowCount(), 1);
+    ASSERT_GE(grid->Row(), grid->RowCount());
+    for (const WORD key : {VK_RIGHT, VK_LEFT, VK_SPACE}) {
+      SendMessageA(grid->Handle(), WM_KEYDOWN, key, 1);
+      SendMessageA(grid->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+    }
+    EXPECT_TRUE(outside.empty()) << "OnRowDisjunctSelect named row " << outside.front();
+    EXPECT_EQ(grid->GetRowSelectCount(), 0);
+    EXPECT_EQ(grid->SelectedRows()->Count(), 0);
+
+    if (c.hideSome) {
+      grid->UnhideRows(1, grid->RowCount() + grid->NumHiddenRows() - 1);
+    } else {
+      grid->SetRowCount(3);
+    }
+    ASSERT_GT(grid->RowCount(), 1);
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      EXPECT_FALSE(grid->ShownRowSelected(TDisplRow{row})) << "row " << row;
+    }
+    grid->Free();
+  }
+}
+
+// A mark past the rows would fall on a row added there later: a grid with only its fixed rows refuses it too.
+TEST_F(SelectionTest, AGridWithOnlyItsFixedRowsRefusesAMarkPastThem) {
+  auto* grid = Make<TVxStringGrid>();
+  grid->SetFixedRowAlways(true);
+  grid->MouseActions()->SetDisjunctRowSelect(true);
+  grid->SetRowCount(1);
+  ASSERT_EQ(grid->FixedRows(), 1);
+  EXPECT_EQ(MessageOf([&] { grid->SetRowSelect(1, true); }), "Invalid row accessed");
+  EXPECT_EQ(MessageOf([&] { grid->SetRowSelect(0, true); }), "(no error)");
+  grid->SetRowCount(3);
+  EXPECT_FALSE(grid->GetRowSelect(1));
+  EXPECT_EQ(grid->GetRowSelectCount(), 1);
 }
 
 TEST_F(SelectionTest, RangeTurnsIntoRowAndColumnFlags) {

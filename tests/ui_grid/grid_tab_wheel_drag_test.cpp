@@ -141,6 +141,54 @@ TEST_F(GridTabWheelDragTest, TabWalksTheEditableCellsAndWraps) {
   grid->Free();
 }
 
+// A row or column the user sized down to one pixel: the click that opens the editor on the cell Tab reaches,
+// and the press that starts the edit of a typed character, land on that cell, not on the next one.
+TEST_F(GridTabWheelDragTest, TabAndTypingOnACellSizedToOnePixelEditThatCell) {
+  const struct {
+    const char* name;
+    int col, row;
+    WORD key;
+    bool shift;
+    int wantCol, wantRow;
+  } cases[] = {
+      {"Tab onto the thin row", 4, 1, VK_TAB, false, 1, 2},
+      {"Shift+Tab onto the thin row", 1, 3, VK_TAB, true, 4, 2},
+      {"Tab onto the thin column", 2, 1, VK_TAB, false, 3, 1},
+      {"typing on the thin row", 2, 2, 'X', false, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 250});
+    grid->SetColCount(5);
+    grid->SetRowCount(5);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing, fw::goTabs});
+    grid->SetRowHeights(2, 1);
+    grid->SetColWidths(3, 1);
+    Form()->Show();
+    grid->SetFocus();
+    grid->MoveToCell(c.col, c.row);
+    {
+      const bool shift = c.shift;
+      const fw::ServiceDouble<SHORT(int)> keys(fw::KeyState, [shift](int key) {
+        return static_cast<SHORT>(shift && key == VK_SHIFT ? 0x8000 : 0);
+      });
+      SendMessageA(grid->Handle(), WM_KEYDOWN, c.key, 1);
+      if (c.key == 'X') SendMessageA(grid->Handle(), WM_CHAR, 'x', 1);
+      SendMessageA(grid->Handle(), WM_KEYUP, c.key, static_cast<LPARAM>(0xC0000001));
+    }
+    ProcessMessages();
+    EXPECT_EQ(grid->Col(), c.wantCol);
+    EXPECT_EQ(grid->Row(), c.wantRow);
+    EXPECT_TRUE(grid->Editing());
+    grid->HideCellEditor();
+    if (c.key == 'X') {
+      EXPECT_EQ(grid->Cells(2, 2), "x");
+      EXPECT_EQ(grid->Cells(2, 3), "");
+    }
+    grid->Free();
+  }
+}
+
 TEST_F(GridTabWheelDragTest, TabToTheNextRowAsksTheChangingEvents) {
   auto* grid = MakeTabGrid(*this);
   grid->OnCanEditCell = [](fw::TObject*, int, int col, bool& canEdit) { canEdit = col == 1 || col == 3; };

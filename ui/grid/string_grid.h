@@ -405,7 +405,8 @@ class TVxStringGrid : public TBaseGrid,
   // Whether a shown row is in the disjunct row selection: its flag is kept by real row with persistent row
   // selection, by the row of the grid otherwise.
   bool ShownRowSelected(TDisplRow row);
-  // Sets a shown row's flag by the same kind: every way that marks a row the user sees goes through it.
+  // Sets a shown row's flag by the same kind: every way that marks a row the user sees goes through it. A row
+  // past the shown rows (the current cell parked there) reads unselected and is left alone.
   void SetShownRowSelect(TDisplRow row, bool selected);
   void ClearRowSelect();
   void ClearColSelect();

@@ -13,6 +13,7 @@
 #include "ui/foundation/html_controls.h"
 #include "ui/foundation/html_engine.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/core/cell_press_point.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
@@ -154,9 +155,11 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
       MoveColRow(previous.X, previous.Y, true, false);
       MoveColRow(col, row, true, false);
       if (!IsControlCell(RealColIndex(previous.X), previous.Y)) {
-        const fw::TRect cell = CellRect(col, row);
-        MouseDown(fw::mbLeft, fw::TShiftState{}, cell.Left + 2, cell.Top + 2);
-        MouseUp(fw::mbLeft, fw::TShiftState{}, cell.Left + 2, cell.Top + 2);
+        fw::TPoint at;
+        if (CellPressPoint(CellRect(col, row), at)) {
+          MouseDown(fw::mbLeft, fw::TShiftState{}, at.X, at.Y);
+          MouseUp(fw::mbLeft, fw::TShiftState{}, at.X, at.Y);
+        }
         if (Navigation()->AdvanceDirection() == adTopBottom) HideEditor();
       }
       advancing.Close();

@@ -90,6 +90,9 @@ void TVxStringGrid::InsertRowEx(int row) {
 }
 
 void TVxStringGrid::RemoveRowEx(int row) {
+  // The row is a real row: without nodes it goes where it shows. A row a program hid is not the current row
+  // of any key, and nothing shown goes in its place.
+  if (!GridHasNodes() && IsHiddenRow(row)) return;
   if (GridHasNodes()) {
     if (ParentNodeRow(RealToDisplRow(row)) == -1) {
       RemoveTopLevelRow(RealToDisplRow(row));
@@ -97,9 +100,9 @@ void TVxStringGrid::RemoveRowEx(int row) {
       RemoveNodeChild(row);
     }
   } else if (RowCount() - FixedRows() - FixedFooters() == 1 && !FixedRowAlways()) {
-    ClearRows(row, 1);
+    ClearRows(RealToDisplRow(row), 1);
   } else {
-    RemoveRows(row, 1);
+    RemoveRows(RealToDisplRow(row), 1);
   }
   FireEvent(Completed(), OnAutoDeleteRow, this, row);
 }

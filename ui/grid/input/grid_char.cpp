@@ -6,6 +6,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/keystate.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/core/cell_press_point.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
@@ -63,8 +64,8 @@ void TGridInput::WMChar(fw::TMessage& Message) {
         q.Row() > q.TopRow() + q.VisibleRowCount()) {
       q.ScrollInView(q.Col(), q.Row());
     }
-    const fw::TRect cell = q.CellRect(q.Col(), q.Row());
-    q.MouseDown(fw::mbLeft, fw::TShiftState{}, cell.Left + 2, cell.Top + 2);
+    fw::TPoint at;
+    if (CellPressPoint(q.CellRect(q.Col(), q.Row()), at)) q.MouseDown(fw::mbLeft, fw::TShiftState{}, at.X, at.Y);
     Message.WParam = static_cast<unsigned char>(typed);
     q.TBaseGrid::WndProc(Message);
     return;

@@ -4,6 +4,7 @@
 
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/grid/core/cell_press_point.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/string_grid.h"
@@ -211,8 +212,9 @@ void TVxStringGrid::TabAdvance(bool backward) {
 }
 
 void TVxStringGrid::ClickCell(int col, int row) {
-  const fw::TRect rect = CellRectEx(col, row);
-  const LPARAM point = MAKELPARAM(rect.Left + 2, rect.Top + 2);
+  fw::TPoint at;
+  if (!CellPressPoint(CellRectEx(col, row), at)) return;
+  const LPARAM point = MAKELPARAM(at.X, at.Y);
   const fw::TMouseEvent mouseDown = OnMouseDown;
   const fw::TMouseEvent mouseUp = OnMouseUp;
   input_->SetSimulatedClick(true);

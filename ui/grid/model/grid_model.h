@@ -181,10 +181,11 @@ class TGridModel {
   // The selected-rows list made again from the row selection flags.
   void RebuildSelectedRows();
   // Row selection flags follow inserted (from a row inside the list) and removed rows, the selected-rows list
-  // made again; the flags of removed rows alone go.
+  // made again; the flags of removed rows alone go. The rows are shown rows, named while they are still there:
+  // with persistent row selection the flags are kept by real row, and the removed rows' real rows lose theirs.
   void InsertRowSelectFlags(TDisplRow row, int count);
   void DeleteRowSelectFlags(TDisplRow row, int count);
-  void DropRowFlags(TDisplRow row, int count);
+  void DropRowFlags(const std::vector<TDisplRow>& gone);
   // The enclosing node one level out of a node row, -1 at the top; never walks outside the grid.
   TDisplRow EnclosingNodeRow(TDisplRow nodeRow);
   // The texts and objects of columns first .. end - 1 of every row turned as std::rotate turns them: column

@@ -18,13 +18,6 @@
 namespace ui {
 namespace {
 
-std::vector<TDisplRow> Block(TDisplRow first, int count) {
-  std::vector<TDisplRow> rows;
-  rows.reserve(static_cast<std::size_t>(std::max(count, 0)));
-  for (int i = 0; i < count; ++i) rows.emplace_back(first.Index() + i);
-  return rows;
-}
-
 bool IsOneBlock(const std::vector<int>& rows) {
   return rows.back() - rows.front() + 1 == static_cast<int>(rows.size());
 }
@@ -38,7 +31,7 @@ void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
 
 void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
   if (row >= RowCount() || count <= 0) return;
-  model_->RemoveRowSet(Block(TDisplRow{row}, std::min(count, RowCount() - row)), adjust, false);
+  model_->RemoveRowSet(RowBlock(TDisplRow{row}, std::min(count, RowCount() - row)), adjust, false);
 }
 
 void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust) {

@@ -19,7 +19,9 @@ namespace ui {
 
 void TGridModel::RebuildSelectedRows() {
   q.SelectedRows()->Clear();
-  for (int row = 0; row < q.RowCount() && row < rowSelectFlags_.Count(); ++row) {
+  // Persistent flags are kept by real row: a hidden row's flag stays listed.
+  const int rows = q.RowCount() + (q.MouseActions()->RowSelectPersistent() ? q.NumHiddenRows() : 0);
+  for (int row = 0; row < rows && row < rowSelectFlags_.Count(); ++row) {
     if (rowSelectFlags_.Items(row) != nullptr) q.SelectedRows()->Add(row);
   }
 }
@@ -32,13 +34,20 @@ void TGridModel::InsertRowSelectFlags(TDisplRow row, int count) {
   RebuildSelectedRows();
 }
 
-void TGridModel::DropRowFlags(TDisplRow row, int count) {
-  for (int i = 0; i < count && row.Index() < rowSelectFlags_.Count(); ++i) rowSelectFlags_.Delete(row.Index());
+void TGridModel::DropRowFlags(const std::vector<TDisplRow>& gone) {
+  if (!q.MouseActions()->RowSelectPersistent()) {
+    DeleteEntries(rowSelectFlags_, gone);
+    return;
+  }
+  std::vector<TRealRow> real;
+  real.reserve(gone.size());
+  for (const TDisplRow row : gone) real.push_back(q.RealOf(row));
+  DeleteEntries(rowSelectFlags_, real);
 }
 
 void TGridModel::DeleteRowSelectFlags(TDisplRow row, int count) {
   if (row.Index() < 0) return;
-  DropRowFlags(row, count);
+  DropRowFlags(RowBlock(row, count));
   RebuildSelectedRows();
 }
 
@@ -61,7 +70,7 @@ void TGridModel::RemoveRowsAt(const std::vector<TDisplRow>& gone, bool nodesMet)
   held.Run([this] { q.HideCellEditor(); });
   const int cols = q.GetColCountEx();
   for (const TDisplRow row : gone) q.FreeCellPropsInRect(0, row.Index(), cols - 1, row.Index());
-  DeleteEntries(rowSelectFlags_, gone);
+  DropRowFlags(gone);
   RebuildSelectedRows();
   held.Run([&] { RemoveRowSet(gone, true, nodesMet); });
   held.PassOn();
@@ -121,13 +130,12 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   }
   {
     TWithHiddenColumns all(this, hidden);
+    // Before the hidden rows move: persistent flags are dropped by the removed rows' real rows.
+    if (MouseActions()->DisjunctRowSelect()) model_->DropRowFlags(RowBlock(TDisplRow{row}, count));
     MoveHiddenRowsPastRemoved(*hiddenRows_, removedRealRows);
     for (int i = 0; i < count; ++i) {
       if (ShowModified()->Enabled() && row < modifiedRows_->Count()) modifiedRows_->Delete(row);
       if (row < disabledRows_->Count()) disabledRows_->Delete(row);
-    }
-    if (MouseActions()->DisjunctRowSelect()) {
-      model_->DropRowFlags(TDisplRow{row}, count);
     }
     const int rows = RowCount();
     model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
@@ -187,9 +195,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
     const int rows = RowCount();
     model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
     for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
-    if (MouseActions()->DisjunctRowSelect()) {
-      model_->DropRowFlags(TDisplRow{row}, count);
-    }
+    if (MouseActions()->DisjunctRowSelect()) model_->DropRowFlags(RowBlock(TDisplRow{row}, count));
     const int dataRows = dataRowCount_;
     SetRowCount(rows - count);
     dataRowCount_ = dataRows - count;

@@ -69,7 +69,8 @@ bool TVxStringGrid::GetRowSelect(int row) {
 }
 
 void TVxStringGrid::SetRowSelect(int row, bool selected) {
-  if ((row >= RowCount() + NumHiddenRows() && RowCount() > FixedRows()) || row < 0) {
+  // Also in a grid left with only its fixed rows: a mark past them would select the row added there later.
+  if (row < 0 || row >= RowCount() + NumHiddenRows()) {
     throw EVxGridError("Invalid row accessed");
   }
   bool allow = true;
@@ -87,11 +88,17 @@ void TVxStringGrid::SetRowSelect(int row, bool selected) {
   FireEvent(Completed(), OnRowDisjunctSelected, this, row);
 }
 
+// A row the grid does not show has no mark to read or set: with every normal row removed or filtered out the
+// current cell is parked past the rows, and a key or click there would otherwise mark the row a later
+// insertion, or the filter switched off, puts in that place (or a hidden row, or raise for a real row past
+// the end with persistent selection).
 bool TVxStringGrid::ShownRowSelected(TDisplRow row) {
+  if (row.Index() < 0 || row.Index() >= RowCount()) return false;
   return GetRowSelect(MouseActions()->RowSelectPersistent() ? RealOf(row).Index() : row.Index());
 }
 
 void TVxStringGrid::SetShownRowSelect(TDisplRow row, bool selected) {
+  if (row.Index() < 0 || row.Index() >= RowCount()) return;
   SetRowSelect(MouseActions()->RowSelectPersistent() ? RealOf(row).Index() : row.Index(), selected);
 }
 

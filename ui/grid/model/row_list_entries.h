@@ -11,6 +11,14 @@
 
 namespace ui {
 
+// The shown rows first .. first + count - 1.
+inline std::vector<TDisplRow> RowBlock(TDisplRow first, int count) {
+  std::vector<TDisplRow> rows;
+  rows.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+  for (int i = 0; i < count; ++i) rows.emplace_back(first.Index() + i);
+  return rows;
+}
+
 // before: rows of the grid before the insertion, ascending; a null entry goes in before each one that lies
 // inside the list (a row named twice gets two). No change notice (as an insertion into the lists gives none).
 inline void InsertNullEntries(fw::TList& list, const std::vector<TDisplRow>& before) {
@@ -31,8 +39,10 @@ inline void InsertNullEntries(fw::TList& list, const std::vector<TDisplRow>& bef
   }
 }
 
-// gone: rows of the grid before the removal, ascending, each once; the entries of those inside the list go.
-inline void DeleteEntries(fw::TList& list, const std::vector<TDisplRow>& gone) {
+// gone: rows before the removal (the list's own kind of index: shown rows, or real rows for a list kept by real
+// row), ascending, each once; the entries of those inside the list go.
+template <class Row>
+void DeleteEntries(fw::TList& list, const std::vector<Row>& gone) {
   const int oldCount = list.Count();
   std::size_t k = 0;
   int to = gone.empty() ? oldCount : gone.front().Index();
