@@ -201,34 +201,47 @@ TEST_F(MultiColumnDropDownTest, BackspaceDeleteAndEscapeCompleteNothing) {
   list->SetSelStart(2);
   Stroke(edit, VK_DELETE);
   EXPECT_EQ(State(list), (EditState{"Ba", 2, 0, 1}));
-  // Esc takes the row whose lookup text the edit shows (ignoring case); a text no row holds stays, and the
-  // row with it.
+  // Esc on the closed control changes neither the row nor the text, also a text that names another row.
   Stroke(edit, VK_ESCAPE);
   EXPECT_EQ(State(list).ItemIndex, 1);
   EXPECT_EQ(list->Text(), "Ba");
   list->SetText("bandana");
   Stroke(edit, VK_ESCAPE);
-  EXPECT_EQ(list->ItemIndex(), 2);
-  EXPECT_EQ(list->Text(), "Bandana");
+  EXPECT_EQ(list->ItemIndex(), 1);
+  EXPECT_EQ(list->Text(), "bandana");
 }
 
-TEST_F(MultiColumnDropDownTest, EnterTakesTheRowWhoseLookupTextTheEditHolds) {
+TEST_F(MultiColumnDropDownTest, EnterTakesTheRowWhoseLookupTextTheUserEdited) {
   auto* list = MakeList({{"Apple"}, {"Banana"}, {"Bandana"}}, 1);
   ASSERT_TRUE(Focus(list));
+  const HWND edit = list->Handle();
   int changes = 0;
   list->OnChange = [&](fw::TObject*) { ++changes; };
+  // A text the program wrote, left unchanged, is kept by Enter with the row it had.
   list->SetText("BANDANA");
+  Stroke(edit, VK_RETURN);
+  EXPECT_EQ(list->ItemIndex(), -1);
+  EXPECT_EQ(list->Text(), "BANDANA");
+
+  // Characters that come without key presses (an input method's) after Delete complete nothing; Enter takes
+  // the row the edited text names, in the row's own case.
+  list->SelectAll();
+  Stroke(edit, VK_DELETE);
+  for (const char c : std::string("bandana")) Char(edit, c);
+  ASSERT_EQ(list->ItemIndex(), -1);
   changes = 0;
-  Stroke(list->Handle(), VK_RETURN);
+  Stroke(edit, VK_RETURN);
   EXPECT_EQ(list->ItemIndex(), 2);
   EXPECT_EQ(list->Text(), "Bandana");
   EXPECT_GE(changes, 1);
 
-  // No row holds the text: nothing changes.
-  list->SetText("Band");
-  Stroke(list->Handle(), VK_RETURN);
+  // No row holds the edited text: nothing changes.
+  list->SelectAll();
+  Stroke(edit, VK_DELETE);
+  for (const char c : std::string("band")) Char(edit, c);
+  Stroke(edit, VK_RETURN);
   EXPECT_EQ(list->ItemIndex(), 2);
-  EXPECT_EQ(list->Text(), "Band");
+  EXPECT_EQ(list->Text(), "band");
 }
 
 TEST_F(MultiColumnDropDownTest, TheEditsArrowAndPageKeysMoveTheRow) {

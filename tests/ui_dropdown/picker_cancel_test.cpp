@@ -164,6 +164,20 @@ const PickerCase kCases[] = {
      },
      [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxMultiColumnDropDown*>(c)->ItemIndex()); },
      [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, false},
+    // Filled as the grid's cell editor fills it (the lookup list made), the editor off.
+    {"multi-column list whose text the program wrote names another item",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* list = Made<TVxMultiColumnDropDown>(form);
+       list->Columns()->Add();
+       list->BeginUpdate();
+       for (const char* word : kWords) list->Items()->Add()->Text()->Add(word);
+       list->EndUpdate();
+       list->SetEditorEnabled(false);
+       list->SetText("Banana");
+       return list;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxMultiColumnDropDown*>(c)->ItemIndex()); },
+     [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, false},
     {"detail list",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
        auto* detail = Made<TVxDetailDropDown>(form);

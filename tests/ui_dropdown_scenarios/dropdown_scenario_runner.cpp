@@ -308,8 +308,14 @@ class Run {
         }
         break;
       case Act::Type: {
+        // Each character as the keyboard gives it: the character, then its key's release, which takes a
+        // completion the character started (the list drop-downs write the item's own text then).
         const HWND window = Focused();
-        for (const char ch : a.text) PostMessageA(window, WM_CHAR, static_cast<unsigned char>(ch), 1);
+        for (const char ch : a.text) {
+          const BYTE key = LOBYTE(VkKeyScanA(ch));
+          PostMessageA(window, WM_CHAR, static_cast<unsigned char>(ch), 1);
+          if (key != 0xFF) PostMessageA(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+        }
         break;
       }
       case Act::Key:

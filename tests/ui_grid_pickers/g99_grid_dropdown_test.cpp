@@ -76,47 +76,64 @@ TEST_F(GridDropDownTest, EscapeGivesBackTheValueOfTheOpeningAndAMovedRowIsKeptOt
 // A cancel gives back the value and the text of the opening, also a text the user typed that names no row.
 TEST_F(GridDropDownTest, ACancelGivesBackTheTypedTextAndTheValueOfTheOpening) {
   for (const bool items : {true, false}) {
-    for (const bool escape : {true, false}) {
-      SCOPED_TRACE(std::string(items ? "items" : "the program's rows") + (escape ? ", Esc" : ", CloseUp(true)"));
-      auto* list = items ? MakeList() : MakeProgramList();
-      list->SetItemIndex(1);
-      list->SetFocus();
-      list->SelectAll();
-      Char(list->Handle(), 'z');
-      Char(list->Handle(), 'q');
-      ASSERT_EQ(ValueOf(list), (Value{"zq", 1}));
-      Stroke(list->Handle(), VK_F4);
-      ASSERT_TRUE(list->DroppedDown());
-      const HWND grid = list->GetGrid()->Handle();
-      Stroke(grid, VK_DOWN);
-      ASSERT_NE(ValueOf(list), (Value{"zq", 1}));
-      if (escape) {
-        Stroke(grid, VK_ESCAPE);
-      } else {
-        list->CloseUp(true);
+    // A value with a text the user typed that names no row, or no value with a text the program wrote that
+    // names a row.
+    for (const bool typed : {true, false}) {
+      for (const bool escape : {true, false}) {
+        SCOPED_TRACE(std::string(items ? "items" : "the program's rows") + (typed ? ", typed" : ", written") +
+                     (escape ? ", Esc" : ", CloseUp(true)"));
+        auto* list = items ? MakeList() : MakeProgramList();
+        list->SetFocus();
+        if (typed) {
+          list->SetItemIndex(1);
+          list->SelectAll();
+          Char(list->Handle(), 'z');
+          Char(list->Handle(), 'q');
+        } else {
+          list->SetText("Banana");
+        }
+        const Value opening = ValueOf(list);
+        ASSERT_EQ(opening, typed ? (Value{"zq", 1}) : (Value{"Banana", -1}));
+        Stroke(list->Handle(), VK_F4);
+        ASSERT_TRUE(list->DroppedDown());
+        const HWND grid = list->GetGrid()->Handle();
+        Stroke(grid, VK_DOWN);
+        ASSERT_NE(ValueOf(list), opening);
+        if (escape) {
+          Stroke(grid, VK_ESCAPE);
+        } else {
+          list->CloseUp(true);
+        }
+        EXPECT_FALSE(list->DroppedDown());
+        EXPECT_EQ(ValueOf(list), opening);
+        list->Free();
       }
-      EXPECT_FALSE(list->DroppedDown());
-      EXPECT_EQ(ValueOf(list), (Value{"zq", 1}));
-      list->Free();
     }
   }
 }
 
 TEST_F(GridDropDownTest, LeftWithoutAChangeItKeepsTheTypedTextAndTheValue) {
+  enum class Start { Typed, None, Written };
   for (const bool items : {true, false}) {
-    for (const int value : {1, -1}) {
+    for (const Start start : {Start::Typed, Start::None, Start::Written}) {
       for (const LeaveWay& way : kLeaveWays) {
-        // A value with a text the user typed that names no row, or no value at all.
+        // A value with a text the user typed that names no row, no value at all, or no value with a text the
+        // program wrote that names a row.
         SCOPED_TRACE(std::string(items ? "items" : "the program's rows") +
-                     (value >= 0 ? ", a typed text, " : ", no value, ") + way.name);
+                     (start == Start::Typed  ? ", a typed text, "
+                      : start == Start::None ? ", no value, "
+                                             : ", a written text, ") +
+                     way.name);
         SetForegroundWindow(Form()->Handle());
         auto* list = items ? MakeList() : MakeProgramList();
-        list->SetItemIndex(value);
+        list->SetItemIndex(start == Start::Typed ? 1 : -1);
         list->SetFocus();
-        if (value >= 0) {
+        if (start == Start::Typed) {
           list->SelectAll();
           Char(list->Handle(), 'z');
           Char(list->Handle(), 'q');
+        } else if (start == Start::Written) {
+          list->SetText("Banana");
         }
         const Value typed = ValueOf(list);
         if (way.opens) {

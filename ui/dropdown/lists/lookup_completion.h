@@ -2,7 +2,8 @@
 // text of every item, in item order). A change of the edit text completes the typed prefix (the text up to
 // the caret) with the first entry that starts with it, ignoring case, and selects the completed part; the
 // key release that follows writes the entry's own text through the control's value. Backspace, Esc and
-// Delete switch the completion of the next change off. The multi-column and the grid drop-down each keep
+// Delete switch the completion of the next change off. Enter on the closed control takes the entry an edited
+// text names. The multi-column and the grid drop-down each keep
 // one. GUI thread only.
 #pragma once
 
@@ -48,8 +49,9 @@ class TLookupCompletion {
   // the completed part again.
   void KeyUp(TVxCustomDropDown& Edit, const std::function<void(int)>& SetItemIndex);
   bool Pending() const { return pending_; }
-  // Enter: when the text is an entry of the lookup list (compared as the list compares), the text becomes
-  // that entry and ItemIndex its index; true then, and the control runs its change handling.
+  // Enter on the closed control after the user edited the text (it differs from the text last written):
+  // when the text is an entry of the lookup list (compared as the list compares), the text becomes that
+  // entry and ItemIndex its index; true then, and the control runs its change handling.
   bool TakeExactEntry(TVxCustomDropDown& Edit, int& ItemIndex);
 
  private:

@@ -122,11 +122,9 @@ void TVxMultiColumnDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   completion_.KeyDown(Key);
   if (Key == VK_RETURN && completion_.TakeExactEntry(*this, itemIndex_)) Change();
+  // Esc leaves the value and the text as they are: it cancels the open list (which gives back the row of the
+  // opening) and changes nothing on the closed control.
   TVxCustomDropDown::KeyDown(Key, Shift);
-  // Esc takes the item the text names; a text that names none is left as it is, and the value with it.
-  if (Key == VK_ESCAPE) {
-    if (const int named = completion_.List().IndexOf(Text()); named >= 0) SetItemIndex(named);
-  }
 }
 
 void TVxMultiColumnDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {

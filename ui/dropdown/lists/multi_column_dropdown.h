@@ -3,10 +3,11 @@
 // (TMultiColumnGrid). The value is a row, ItemIndex, shown in the edit as the row's text in LookupColumn.
 //
 // A row is reached by typing in three ways: auto-completion of the edit text against the lookup texts
-// (ignoring case), incremental search while the list has the focus (CaseSensitive), and Enter, which takes
-// the row whose lookup text equals the edit text. While the list is open ItemIndex follows its current row,
-// except for wheel steps; closing with Esc gives back the row of the opening, any other closing keeps the
-// row last moved to with a key or a click.
+// (ignoring case), incremental search while the list has the focus (CaseSensitive), and Enter on the closed
+// control, which takes the row whose lookup text equals a text the user edited. While the list is open
+// ItemIndex follows its current row, except for wheel steps; closing with Esc gives back the row of the
+// opening, any other closing keeps the row last moved to with a key or a click. Esc on the closed control
+// changes nothing.
 //
 // The lookup list (every item's LookupColumn text, in item order) follows the items only through EndUpdate
 // and Loaded: whoever fills Items calls BeginUpdate and EndUpdate around it. The list grid is refilled from
