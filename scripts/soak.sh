@@ -101,8 +101,9 @@ for source in "${chosen[@]}"; do
     bound=0
     [ "$hangs" = hang ] && bound=$hang_seconds
     : >"$log"
-    run_seed=$seed first=0 tried=0 hung=0 hung_inputs="" left_seconds=$share summary=""
-    # Each pass runs the generator from input `first`; a hang ends the pass, and the next starts after it.
+    run_seed=$seed first=${TRELVIK_SOAK_FIRST:-0} tried=0 hung=0 hung_inputs="" left_seconds=$share summary=""
+    # Each pass runs the generator from input `first` (the first pass from TRELVIK_SOAK_FIRST's, or 0); a hang
+    # ends the pass, and the next starts after it.
     while :; do
       segment="$log.part"
       set +e
