@@ -285,6 +285,24 @@ TEST_F(KeyboardTest, DeleteOnAGridWithoutNormalRowsDoesNothing) {
   EXPECT_EQ(asked, 0);
 }
 
+// With only the header row left, no key makes a header cell current (typing would then rewrite the title): the
+// current cell stays where it was parked, whichever moving key comes.
+TEST_F(KeyboardTest, MovingKeysOnAGridWithoutNormalRowsLeaveTheHeaderAlone) {
+  grid->SetFixedRowAlways(true);
+  grid->SetCells(1, 0, "Title");
+  grid->RemoveRowsEx(1, grid->RowCount() - 1);
+  ASSERT_EQ(grid->RowCount(), 1);
+  const int parkedRow = grid->Row();
+  ASSERT_GE(parkedRow, grid->RowCount());
+  for (const WORD key : {VK_DOWN, VK_UP, VK_NEXT, VK_PRIOR, VK_HOME, VK_END, VK_RIGHT, VK_LEFT}) {
+    SCOPED_TRACE(key);
+    Key(key);
+    EXPECT_EQ(grid->Row(), parkedRow);
+  }
+  Char('x');
+  EXPECT_EQ(grid->Cells(1, 0), "Title");
+}
+
 TEST_F(KeyboardTest, CtrlASelectsEveryNormalCell) {
   fw::TGridOptions options = grid->Options();
   options.Include(fw::goRangeSelect);

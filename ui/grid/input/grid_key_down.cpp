@@ -49,6 +49,15 @@ void TGridInput::WMKeyDown(fw::TMessage& Message) {
                         q.Options().Contains(fw::goRowSelect) && q.LeftCol() != q.FixedCols() &&
                         q.Navigation()->KeepHorizScroll();
 
+  // A grid left with its header rows alone (FixedRowAlways) has no cell a key may move to: the framework grid
+  // counts the header as a normal row there and would make a header cell current. Down that appends a row
+  // (AppendOnArrowDown) goes on: it adds the row below the header and moves there.
+  const bool appendsRow = key == VK_DOWN && q.Navigation()->AppendOnArrowDown();
+  if (IsMoveKey(key) && !appendsRow && q.RowCount() <= q.HeaderRowsKept()) {
+    Message.Result = 1;
+    FireKeyDown(key, shift);
+    return;
+  }
   if (q.Navigation()->MoveScrollOnly() && KeyDownScrollOnly(Message, key)) return;
   if (KeyDownEditSwitches(Message, key, shift)) return;
   if ((key == VK_RETURN || key == VK_SPACE) && q.IsControlCell(q.GetRealCol(), q.Row())) KeyDownControlCell(key);
