@@ -8,8 +8,6 @@
 namespace fw {
 
 void TCustomGrid::MoveByKey(int col, int row, bool extend) {
-  // Without a normal row or column (a grid left with its fixed cells alone) there is no cell to move to.
-  if (FixedCols() >= ColCount() || FixedRows() >= RowCount()) return;
   col = std::clamp(col, FixedCols(), ColCount() - 1);
   row = std::clamp(row, FixedRows(), RowCount() - 1);
   if (col == Col() && row == Row()) return;
