@@ -9,6 +9,7 @@
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/combo_editor_look.h"
 #include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
@@ -21,17 +22,8 @@ namespace ui {
 
 namespace {
 
-// The looks under which the combo editors are drawn flat and etched.
 // The editors join the grid's window the first time they are shown: a grid that never edits with them
 // makes none of their windows (and needs no Unicode window support).
-template <class T>
-T* MakeCellEditor(TVxStringGrid* grid) {
-  T* editor = fw::Create<T>(grid);
-  editor->SetEnabled(false);
-  editor->SetVisible(false);
-  return editor;
-}
-
 template <class T>
 T* Adopted(TVxStringGrid* grid, T* editor) {
   if (editor != nullptr && editor->Parent() != grid) editor->SetParent(grid);

@@ -2,6 +2,7 @@
 // the part's operations that the other concerns ask (the editors made at construction, the value before an
 // edit following moved rows, the marks the input handling sets).
 #include "framework/controls/inplace_edit.h"
+#include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_edit_btn.h"
@@ -169,9 +170,7 @@ void TGridEditing::FollowMovedRow(TDisplRow from, TDisplRow to) {
 }
 
 void TGridEditing::MakeCheckBoxEditor() {
-  checkBoxEditor_ = fw::Create<TGridCheckBox>(&q);
-  checkBoxEditor_->SetVisible(false);
-  checkBoxEditor_->SetEnabled(false);
+  checkBoxEditor_ = MakeCellEditor<TGridCheckBox>(&q);
   checkBoxEditor_->SetParent(&q);
   checkBoxEditor_->OnClick = [this](fw::TObject*) {
     q.CheckBoxClick(q.GetRealCol(), q.Row(), checkBoxEditor_->Checked());
@@ -180,11 +179,9 @@ void TGridEditing::MakeCheckBoxEditor() {
 
 void TGridEditing::MakeComboEditor() {
   if (q.ComponentState().Contains(fw::csDesigning)) return;
-  comboEditor_ = fw::Create<TGridCombo>(&q);
+  comboEditor_ = MakeCellEditor<TGridCombo>(&q);
   comboEditor_->IsWinXP = q.PlatformFlags().WinXP;
   comboEditor_->IsVista = q.PlatformFlags().Vista && q.PlatformFlags().ComCtl6;
-  comboEditor_->SetVisible(false);
-  comboEditor_->SetEnabled(false);
   comboEditor_->SetParent(&q);
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/string_grid.h"
@@ -16,9 +17,7 @@ TVxRichEdit* TVxStringGrid::GetRichEditEditor() { return edit_->GetRichEditEdito
 
 TVxRichEdit* TGridEditing::GetRichEditEditor() {
   if (richEditor_ == nullptr) {
-    richEditor_ = fw::Create<TVxRichEdit>(&q);
-    richEditor_->SetVisible(false);
-    richEditor_->SetEnabled(false);
+    richEditor_ = MakeCellEditor<TVxRichEdit>(&q);
     richEditor_->SetParent(&q);
     richEditor_->OnSelectionChange = [this](fw::TObject*) { q.RichEditSelectionChanged(); };
   }
