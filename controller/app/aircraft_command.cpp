@@ -1,4 +1,4 @@
-#include "controller/app/server_command.h"
+#include "controller/app/aircraft_command.h"
 
 #include "controller/aircraft/command_translation.h"
 
@@ -6,10 +6,10 @@ namespace trelvik {
 
 namespace {
 
-void ProductionSend(const std::string& command) { aircraft::SendServerMessage(command); }
+void ProductionSend(const std::string& command) { aircraft::SendAircraftCommand(command); }
 
 }  // namespace
 
-constinit fw::Service<void(const std::string&)> SendServerCommand{&ProductionSend};
+constinit fw::Service<void(const std::string&)> SendAircraftCommand{&ProductionSend};
 
 }  // namespace trelvik

@@ -1,5 +1,5 @@
-// Send_Server_Message of the main form: the command translation for the selected aircraft, as a service
-// so that tests can watch the commands the program sends.
+// aircraft::SendAircraftCommand (a command text translated into the selected aircraft's add-on events) as a
+// service, so that tests can watch the commands the program sends.
 #pragma once
 
 #include <string>
@@ -8,6 +8,6 @@
 
 namespace trelvik {
 
-extern fw::Service<void(const std::string&)> SendServerCommand;
+extern fw::Service<void(const std::string&)> SendAircraftCommand;
 
 }  // namespace trelvik

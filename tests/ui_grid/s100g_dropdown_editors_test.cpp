@@ -40,7 +40,7 @@ struct KindRow {
   TDropDownEditorCreator creator;
   TVxCustomDropDown* (*get)(TVxStringGrid*);
   bool editorEnabledAtCreation;
-  bool takesLaterStyles;  // ApplyStyleToEditors reaches it
+  bool takesLaterStyles;  // ApplyDropDownEditorStyle reaches it
 };
 
 const KindRow kKinds[] = {
