@@ -40,7 +40,7 @@ struct KindRow {
   TDropDownEditorCreator creator;
   TVxCustomDropDown* (*get)(TVxStringGrid*);
   bool editorEnabledAtCreation;
-  bool takesLaterStyles;  // ApplyDropDownEditorStyle reaches it
+  bool takesLaterStyles;  // ApplyStyleToEditors reaches it
 };
 
 const KindRow kKinds[] = {

@@ -882,7 +882,8 @@ class TVxStringGrid : public TBaseGrid,
   virtual void ApplyStylePreset(int Style);
   // The style number given to the drop-down cell editors made so far (memo, time, calculator, detail,
   // colour, image, multi-column); the track-bar and grid drop-down editors take it when made and shown.
-  void ApplyDropDownEditorStyle(int Style);
+  // The grid's published name; its edit part calls the step ApplyDropDownEditorStyle.
+  void ApplyStyleToEditors(int Style);
   // Applies the style of the system's colour scheme when the scheme changed since the last call.
   void ThemeChanged();
   // The scheme ThemeChanged last saw; 10 until it first runs.

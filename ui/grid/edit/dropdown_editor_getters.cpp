@@ -130,7 +130,7 @@ void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
 
 // The track-bar and grid drop-down editors are left out: they take the style when they are made and each
 // time they are shown.
-void TVxStringGrid::ApplyDropDownEditorStyle(int Style) { edit_->ApplyDropDownEditorStyle(Style); }
+void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyDropDownEditorStyle(Style); }
 
 void TGridEditing::ApplyDropDownEditorStyle(int Style) {
   if (q.ComponentState().Contains(fw::csDesigning)) return;

@@ -110,7 +110,7 @@ void TVxStringGrid::SetLook(TGridLook Value) {
     case glCustom:
       break;
     default:
-      ApplyDropDownEditorStyle(6);
+      ApplyStyleToEditors(6);
       SetSelectionStyle(0);
       if (!Loading()) ApplyPlainLookColors(Value);
       break;
@@ -372,7 +372,7 @@ void TVxStringGrid::ApplyStyle(int Style) {
   // Stored after the preset: a look the preset sets brings a style number of its own, which must not
   // outlive the style asked for (editors made later take this number).
   currentStyle_ = Style;
-  ApplyDropDownEditorStyle(Style);
+  ApplyStyleToEditors(Style);
   if (Style != 8 && ScrollType() == ssMetro) SetScrollType(ssNormal);
 }
 
