@@ -2,11 +2,9 @@
 
 #include <windows.h>
 
+#include "framework/ini/document_file.h"
 #include "framework/ini/inidocument_lists.h"
-#include "framework/rtl/exceptions.h"
 #include "framework/rtl/filenames.h"
-#include "framework/rtl/filetext.h"
-#include "framework/rtl/format.h"
 
 namespace fw {
 
@@ -22,8 +20,9 @@ TIniFile::Stamp TIniFile::FileStamp() const {
 const IniDocument& TIniFile::Current() {
   const Stamp stamp = FileStamp();
   if (!loaded_ || !(stamp == stamp_)) {
-    const std::optional<std::string> text = stamp.exists ? TryReadFileText(FileName()) : std::nullopt;
-    document_ = IniDocument(text.value_or(std::string()));
+    DocumentFileText file = stamp.exists ? ReadDocumentFile(FileName()) : DocumentFileText{};
+    document_ = IniDocument(file.text);
+    readError_ = file.readError;
     stamp_ = stamp;
     loaded_ = true;
   }
@@ -31,9 +30,11 @@ const IniDocument& TIniFile::Current() {
 }
 
 void TIniFile::Save() {
-  if (!TryReplaceFileText(FileName(), document_.Text())) {
+  try {
+    WriteDocumentFile(FileName(), document_.Text(), readError_);
+  } catch (...) {
     loaded_ = false;  // the file keeps what it had: read it again next time
-    throw EIniFileException(Format("Unable to write to %s", FileName()));
+    throw;
   }
   stamp_ = FileStamp();
 }
