@@ -29,6 +29,11 @@ const IniDocument& TIniFile::Current() {
   return document_;
 }
 
+const IniDocument& TIniFile::CurrentForChange() {
+  if (readError_ != 0) loaded_ = false;  // a change is made to what the file holds now
+  return Current();
+}
+
 void TIniFile::Save() {
   try {
     WriteDocumentFile(FileName(), document_.Text(), readError_);
@@ -44,7 +49,7 @@ std::string TIniFile::ReadString(const std::string& Section, const std::string& 
 }
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value) {
-  Current();
+  CurrentForChange();
   document_.Set(Section, Ident, Value);
   Save();
 }
@@ -66,13 +71,13 @@ bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident)
 }
 
 void TIniFile::EraseSection(const std::string& Section) {
-  const std::string before = Current().Text();
+  const std::string before = CurrentForChange().Text();
   document_.EraseSection(Section);
   if (document_.Text() != before) Save();
 }
 
 void TIniFile::DeleteKey(const std::string& Section, const std::string& Ident) {
-  const std::string before = Current().Text();
+  const std::string before = CurrentForChange().Text();
   document_.DeleteKey(Section, Ident);
   if (document_.Text() != before) Save();
 }

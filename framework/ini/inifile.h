@@ -6,7 +6,8 @@
 // A missing or unreadable file reads as empty; a file that cannot be written raises EIniFileException, and so
 // does a write to a file that is there but could not be read (it would lose what it holds). A write
 // replaces the file as a whole (TryReplaceFileText), so a failed one leaves the file as it was.
-// The file is read again whenever it changed on disk since the last read or write.
+// The file is read again whenever it changed on disk since the last read or write, and before a change when
+// it could not be read.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +45,7 @@ class TIniFile : public TCustomIniFile {
   };
   Stamp FileStamp() const;
   const IniDocument& Current();
+  const IniDocument& CurrentForChange();
   void Save();
 
   IniDocument document_;

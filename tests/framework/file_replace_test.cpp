@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,6 +206,28 @@ TEST_F(FileReplaceTest, AnIniFileSaysWhyItCannotWriteAndNeverWritesOverAFileItCo
     ini.WriteString("S", "K", "new");
     EXPECT_EQ(ReadFileText(file_), "[S]\r\nKept=1\r\nK=new\r\n");
   }
+}
+
+// A holder that keeps the file from being read but lets it be replaced: what was read as empty meanwhile
+// is never written over the file. TMemIniFile refuses its update; TIniFile reads the file again first.
+TEST_F(FileReplaceTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+  const std::string old = "[S]\r\nKept=1\r\nK=old\r\n";
+  WriteFileText(file_, old);
+  fw::TIniFile ini(file_);
+  std::optional<fw::TMemIniFile> memory;
+  {
+    FileHolder held(file_, FILE_SHARE_WRITE | FILE_SHARE_DELETE);
+    ASSERT_TRUE(held.Holding()) << held.Report();
+    EXPECT_EQ(ini.ReadString("S", "Kept", "unread"), "unread");
+    memory.emplace(file_);
+    EXPECT_EQ(memory->ReadString("S", "Kept", "unread"), "unread");
+    memory->WriteString("S", "K", "new");
+  }
+  EXPECT_THROW(memory->UpdateFile(), fw::EIniFileException);
+  EXPECT_EQ(ReadFileText(file_), old);
+  ini.WriteString("S", "K", "new");
+  EXPECT_EQ(ReadFileText(file_), "[S]\r\nKept=1\r\nK=new\r\n");
+  EXPECT_EQ(Files(), std::vector<std::string>{"held.ini"});
 }
 
 }  // namespace file_replace_test
