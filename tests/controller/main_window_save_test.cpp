@@ -58,19 +58,6 @@ std::set<std::string> KeysIn(const std::string& text) {
   return keys;
 }
 
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  WIN32_FIND_DATAA data;
-  HANDLE find = FindFirstFileA((folder + "*").c_str(), &data);
-  if (find == INVALID_HANDLE_VALUE) return names;
-  do {
-    if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(data.cFileName);
-  } while (FindNextFileA(find, &data));
-  FindClose(find);
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 class MainWindowSaveTest : public MainFormTest {
  protected:
   // The window as the program shows it in program mode, started from the given CONFIG.INI (none: the file
@@ -249,7 +236,7 @@ TEST_F(MainWindowSaveTest, AnotherProgramReadingTheSettingsFileNeverCostsASettin
     TZedArave* form = ShownForm(std::string("[SETTINGS]\r\n; the user's note\r\nOUTPUT_LED_TIMER=250\r\n"));
     SendMessageA(form->complete_cold_and_dark->Handle(), BM_CLICK, 0, 0);
     const std::string before = folder_.Read("CONFIG.INI");
-    std::vector<std::string> files = FilesIn(folder_.Path());
+    std::vector<std::string> files = folder_.Files();
     if (!folder_.Exists("ASSIGNMENTS.INI")) files.push_back("ASSIGNMENTS.INI");  // Save writes it too
     std::sort(files.begin(), files.end());
     {
@@ -259,7 +246,7 @@ TEST_F(MainWindowSaveTest, AnotherProgramReadingTheSettingsFileNeverCostsASettin
       EXPECT_TRUE(held.Release());
     }
     const std::string after = folder_.Read("CONFIG.INI");
-    EXPECT_EQ(FilesIn(folder_.Path()), files);  // nothing left beside them
+    EXPECT_EQ(folder_.Files(), files);  // nothing left beside them
     if (holder.writable) {
       EXPECT_TRUE(asked_.empty());
       EXPECT_TRUE(SavedBannerShown(form));

@@ -18,6 +18,7 @@
 #include "framework/rtl/exceptions.h"
 #include "framework/rtl/filetext.h"
 #include "tests/support/file_holder.h"
+#include "tests/support/scratch_folder.h"
 
 namespace file_replace_test {
 
@@ -28,33 +29,10 @@ using testsupport::FileHolder;
 
 class FileReplaceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char temp[MAX_PATH];
-    ASSERT_NE(GetTempPathA(sizeof temp, temp), 0u);
-    folder_ = std::string(temp) + "fw_file_replace_test\\";
-    CreateDirectoryA(folder_.c_str(), nullptr);
-    for (const std::string& name : Files()) DeleteFileA((folder_ + name).c_str());
-    file_ = folder_ + "held.ini";
-  }
-  void TearDown() override {
-    for (const std::string& name : Files()) DeleteFileA((folder_ + name).c_str());
-    RemoveDirectoryA(folder_.c_str());
-  }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    WIN32_FIND_DATAA data;
-    HANDLE find = FindFirstFileA((folder_ + "*").c_str(), &data);
-    if (find == INVALID_HANDLE_VALUE) return names;
-    do {
-      if ((data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) names.push_back(data.cFileName);
-    } while (FindNextFileA(find, &data));
-    FindClose(find);
-    return names;
-  }
   std::uint32_t Waited() const { return std::accumulate(waits_.begin(), waits_.end(), 0u); }
 
-  std::string folder_;
-  std::string file_;
+  trelvik::testing::ScratchFolder folder_{"file_replace"};
+  const std::string file_ = folder_.File("held.ini");
   // The waits between tries, noted instead of slept; onWait_ runs at each.
   std::vector<std::uint32_t> waits_;
   std::function<void()> onWait_;
@@ -100,7 +78,7 @@ TEST_F(FileReplaceTest, AHeldFileIsWrittenWhenItsHolderLetsItBeWrittenAndOtherwi
         EXPECT_EQ(error, static_cast<std::uint32_t>(ERROR_SHARING_VIOLATION));
       }
       EXPECT_EQ(ReadFileText(file_), expected);
-      EXPECT_EQ(Files(), std::vector<std::string>{"held.ini"});
+      EXPECT_EQ(folder_.Files(), std::vector<std::string>{"held.ini"});
       // The replace was tried again, and the waits between the tries are short.
       EXPECT_GE(waits_.size(), 3u);
       EXPECT_LE(Waited(), 1000u);
@@ -132,6 +110,9 @@ TEST_F(FileReplaceTest, AWriteIntoTheHeldFileThatFailsPartWayPutsTheOldBytesBack
       {kMegabyte / 2, 3 * kMegabyte, 3},            // growing six times
   };
   const std::string held = "\\held.ini";
+  WriteFileText(file_, "");
+  FileHolder holder(file_, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  ASSERT_TRUE(holder.Holding()) << holder.Report();
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.oldLength) + " to " + std::to_string(c.newLength) + ", write " +
                  std::to_string(c.failingWrite) + " fails");
@@ -150,16 +131,14 @@ TEST_F(FileReplaceTest, AWriteIntoTheHeldFileThatFailsPartWayPutsTheOldBytesBack
           SetLastError(ERROR_DISK_FULL);
           return false;
         }};
-    FileHolder holder(file_, FILE_SHARE_READ | FILE_SHARE_WRITE);
-    ASSERT_TRUE(holder.Holding()) << holder.Report();
     std::uint32_t error = 0;
     EXPECT_FALSE(TryReplaceFileText(file_, Text(c.newLength, 'A'), &error));
-    EXPECT_TRUE(holder.Release());
     EXPECT_TRUE(failed);
     EXPECT_EQ(error, static_cast<std::uint32_t>(ERROR_DISK_FULL));
     EXPECT_TRUE(ReadFileText(file_) == old);
-    EXPECT_EQ(Files(), std::vector<std::string>{"held.ini"});
+    EXPECT_EQ(folder_.Files(), std::vector<std::string>{"held.ini"});
   }
+  EXPECT_TRUE(holder.Release());
 }
 
 // A holder that lets go while the replace waits: the next try replaces the file.
@@ -171,7 +150,7 @@ TEST_F(FileReplaceTest, AHolderThatLetsGoWhileTheReplaceWaitsLetsItThrough) {
   EXPECT_TRUE(TryReplaceFileText(file_, "new"));
   EXPECT_EQ(waits_.size(), 1u);
   EXPECT_EQ(ReadFileText(file_), "new");
-  EXPECT_EQ(Files(), std::vector<std::string>{"held.ini"});
+  EXPECT_EQ(folder_.Files(), std::vector<std::string>{"held.ini"});
 }
 
 // Both INI classes say which file and why; neither writes over a file it could not read (a holder that
@@ -202,7 +181,7 @@ TEST_F(FileReplaceTest, AnIniFileSaysWhyItCannotWriteAndNeverWritesOverAFileItCo
     }
     EXPECT_TRUE(held.Release());
     EXPECT_EQ(ReadFileText(file_), old);
-    EXPECT_EQ(Files(), std::vector<std::string>{"held.ini"});
+    EXPECT_EQ(folder_.Files(), std::vector<std::string>{"held.ini"});
     ini.WriteString("S", "K", "new");
     EXPECT_EQ(ReadFileText(file_), "[S]\r\nKept=1\r\nK=new\r\n");
   }
@@ -227,7 +206,7 @@ TEST_F(FileReplaceTest, AFileThatCouldNotBeReadIsNeverWrittenOver) {
   EXPECT_EQ(ReadFileText(file_), old);
   ini.WriteString("S", "K", "new");
   EXPECT_EQ(ReadFileText(file_), "[S]\r\nKept=1\r\nK=new\r\n");
-  EXPECT_EQ(Files(), std::vector<std::string>{"held.ini"});
+  EXPECT_EQ(folder_.Files(), std::vector<std::string>{"held.ini"});
 }
 
 }  // namespace file_replace_test
