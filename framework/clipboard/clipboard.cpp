@@ -1,6 +1,7 @@
 #include "framework/clipboard/clipboard.h"
 
 #include <cstring>
+#include <cwchar>
 
 #include "framework/messaging/utility_window.h"
 #include "framework/rtl/clock.h"
@@ -106,8 +107,25 @@ std::string TClipboard::AsText() {
   return std::string(text, strnlen(text, GlobalSize(block)));
 }
 
-void TClipboard::SetAsText(const std::string& Value) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, Value.size() + 1);
+void TClipboard::SetAsText(const std::string& Value) { SetAsBytes(CF_TEXT, Value.c_str(), Value.size() + 1); }
+
+std::wstring TClipboard::AsUnicodeText() {
+  OpenScope open(*this);
+  auto* block = static_cast<HGLOBAL>(GetClipboardData(CF_UNICODETEXT));
+  if (block == nullptr) return {};
+  const GlobalLockScope lock(block);
+  if (lock.Data() == nullptr) return {};
+  // Bounded by the block, in case the text lacks its terminating zero.
+  const auto* text = static_cast<const wchar_t*>(lock.Data());
+  return std::wstring(text, wcsnlen(text, GlobalSize(block) / sizeof(wchar_t)));
+}
+
+void TClipboard::SetAsUnicodeText(const std::wstring& Value) {
+  SetAsBytes(CF_UNICODETEXT, Value.c_str(), (Value.size() + 1) * sizeof(wchar_t));
+}
+
+void TClipboard::SetAsBytes(UINT Format, const void* Data, std::size_t Size) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, Size);
   if (block == nullptr) throw EOutOfResources("Not enough memory for the clipboard text");
   {
     const GlobalLockScope lock(block);
@@ -115,10 +133,10 @@ void TClipboard::SetAsText(const std::string& Value) {
       GlobalFree(block);
       throw EOutOfResources("Not enough memory for the clipboard text");
     }
-    std::memcpy(lock.Data(), Value.c_str(), Value.size() + 1);
+    std::memcpy(lock.Data(), Data, Size);
   }
   try {
-    SetAsHandle(CF_TEXT, block);
+    SetAsHandle(Format, block);
   } catch (...) {
     GlobalFree(block);
     throw;
