@@ -60,6 +60,34 @@ TEST_F(UnicodeEditorsTest, EachEditorWritesItsWideValueBack) {
   EXPECT_EQ(told, std::vector<std::wstring>(4, kHebrew));
 }
 
+// What the grid copied is pasted into a Unicode editor as its characters (the editor's window takes
+// CF_UNICODETEXT, which the copy puts beside the 8-bit text).
+TEST_F(UnicodeEditorsTest, EachEditorPastesTheCharactersTheGridCopied) {
+  struct Case {
+    TEditorType kind;
+    fw::TWinControl* (*control)(TVxStringGrid*);
+  };
+  const Case cases[] = {
+      {edUniEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniEditEditor(); }},
+      {edUniMemo, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniMemoEditor(); }},
+      {edUniEditBtn, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniEditBtnEditor(); }},
+  };
+  const std::wstring copied = L"\x0391\x03B2 \x6F22\xD83D\xDE00";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    grid_->SetCellWideText(1, 1, copied);
+    grid_->SetCellWideText(2, 3, kCyrillic);
+    grid_->SetSelection(fw::TGridRect{1, 1, 1, 1});
+    grid_->ClipboardCopySelection();
+    EditAt(c.kind, 2, 3);
+    const HWND window = c.control(grid_)->Handle();
+    SendMessageW(window, EM_SETSEL, 0, -1);
+    SendMessageW(window, WM_PASTE, 0, 0);
+    grid_->HideCellEditor();
+    EXPECT_EQ(grid_->GetCellWideText(2, 3), copied);
+  }
+}
+
 TEST_F(UnicodeEditorsTest, EditKeysRejectTabEscapeAndTheMemoKeepsEnter) {
   grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
   grid_->SetCellWideText(1, 1, kCyrillic);
