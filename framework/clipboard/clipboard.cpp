@@ -1,5 +1,6 @@
 #include "framework/clipboard/clipboard.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "framework/messaging/utility_window.h"
@@ -36,6 +37,19 @@ class OpenScope {
  private:
   TClipboard& clipboard_;
 };
+
+// The text of a text format of the open clipboard, "" when it holds none; bounded by its block, in case the
+// text lacks its terminating zero.
+template <class Char>
+std::basic_string<Char> BlockText(UINT format) {
+  auto* block = static_cast<HGLOBAL>(GetClipboardData(format));
+  if (block == nullptr) return {};
+  const GlobalLockScope lock(block);
+  if (lock.Data() == nullptr) return {};
+  const auto* text = static_cast<const Char*>(lock.Data());
+  const auto* end = text + GlobalSize(block) / sizeof(Char);
+  return std::basic_string<Char>(text, std::find(text, end, Char{0}));
+}
 
 }  // namespace
 
@@ -97,17 +111,22 @@ void TClipboard::SetAsHandle(UINT Format, HANDLE Value) {
 
 std::string TClipboard::AsText() {
   OpenScope open(*this);
-  auto* block = static_cast<HGLOBAL>(GetClipboardData(CF_TEXT));
-  if (block == nullptr) return {};
-  const GlobalLockScope lock(block);
-  if (lock.Data() == nullptr) return {};
-  // Bounded by the block, in case the text lacks its terminating zero.
-  const auto* text = static_cast<const char*>(lock.Data());
-  return std::string(text, strnlen(text, GlobalSize(block)));
+  return BlockText<char>(CF_TEXT);
 }
 
-void TClipboard::SetAsText(const std::string& Value) {
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, Value.size() + 1);
+void TClipboard::SetAsText(const std::string& Value) { SetAsBytes(CF_TEXT, Value.c_str(), Value.size() + 1); }
+
+std::wstring TClipboard::AsUnicodeText() {
+  OpenScope open(*this);
+  return BlockText<wchar_t>(CF_UNICODETEXT);
+}
+
+void TClipboard::SetAsUnicodeText(const std::wstring& Value) {
+  SetAsBytes(CF_UNICODETEXT, Value.c_str(), (Value.size() + 1) * sizeof(wchar_t));
+}
+
+void TClipboard::SetAsBytes(UINT Format, const void* Data, std::size_t Size) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, Size);
   if (block == nullptr) throw EOutOfResources("Not enough memory for the clipboard text");
   {
     const GlobalLockScope lock(block);
@@ -115,10 +134,10 @@ void TClipboard::SetAsText(const std::string& Value) {
       GlobalFree(block);
       throw EOutOfResources("Not enough memory for the clipboard text");
     }
-    std::memcpy(lock.Data(), Value.c_str(), Value.size() + 1);
+    std::memcpy(lock.Data(), Data, Size);
   }
   try {
-    SetAsHandle(CF_TEXT, block);
+    SetAsHandle(Format, block);
   } catch (...) {
     GlobalFree(block);
     throw;

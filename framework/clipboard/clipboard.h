@@ -3,6 +3,7 @@
 // again; Open/Close around several calls make them one exchange (the first change empties the clipboard
 // once, so text and a format of the program's own can go on it together). Opening retries a few times
 // while another program holds the clipboard, then raises EClipboardException. GUI thread only.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <windows.h>
@@ -34,6 +35,10 @@ class TClipboard {
   // CF_TEXT: the text, or "" when the clipboard holds none.
   std::string AsText();
   void SetAsText(const std::string& Value);
+  // CF_UNICODETEXT: the text as UTF-16, or "" when the clipboard holds none (the system makes it from CF_TEXT
+  // when a program put only that).
+  std::wstring AsUnicodeText();
+  void SetAsUnicodeText(const std::wstring& Value);
   bool HasFormat(UINT Format);
   // The clipboard's own handle of the format (read it while the clipboard is open; never free it); null
   // when the format is not there.
@@ -47,6 +52,8 @@ class TClipboard {
  private:
   // The first change after an open empties the clipboard.
   void Adding();
+  // Puts the bytes on the clipboard as the format, in a block of their own.
+  void SetAsBytes(UINT Format, const void* Data, std::size_t Size);
 
   std::unique_ptr<TUtilityWindow> owner_;
   int openCount_ = 0;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
 #include "framework/clipboard/clipboard.h"
 #include "framework/rtl/clock.h"
@@ -50,6 +51,34 @@ TEST_F(ClipboardTest, TextAndAnOwnFormatsBlockGoTogetherAndComeBack) {
   Clipboard()->Open();
   EXPECT_EQ(Clipboard()->GetAsHandle(format), nullptr);
   Clipboard()->Close();
+}
+
+// UTF-16 text beside its 8-bit text in one exchange, each read back whole; the text ends at its first zero
+// character; no text reads as "".
+TEST_F(ClipboardTest, UnicodeTextGoesBesideTheEightBitTextAndComesBack) {
+  const std::wstring wide = L"\x0391\x03B2\t\x6F22\r\n\xD83D\xDE00";
+  Clipboard()->Open();
+  Clipboard()->SetAsText("?b\t?\r\n??");
+  Clipboard()->SetAsUnicodeText(wide);
+  Clipboard()->Close();
+  EXPECT_EQ(Clipboard()->AsUnicodeText(), wide);
+  EXPECT_EQ(Clipboard()->AsText(), "?b\t?\r\n??");
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  auto* stored = static_cast<HGLOBAL>(GetClipboardData(CF_UNICODETEXT));
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(GlobalLock(stored))), wide);
+  GlobalUnlock(stored);
+  CloseClipboard();
+
+  // The text ends at its first zero character, whatever follows in the block.
+  const wchar_t twoTexts[] = {L'x', L'y', 0, L'z', 0};
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof(twoTexts));
+  std::memcpy(GlobalLock(block), twoTexts, sizeof(twoTexts));
+  GlobalUnlock(block);
+  Clipboard()->SetAsHandle(CF_UNICODETEXT, block);
+  EXPECT_EQ(Clipboard()->AsUnicodeText(), L"xy");
+  Clipboard()->Clear();
+  EXPECT_EQ(Clipboard()->AsUnicodeText(), L"");
 }
 
 TEST_F(ClipboardTest, AClipboardHeldByAnotherWindowGivesAClearErrorAfterTheRetries) {

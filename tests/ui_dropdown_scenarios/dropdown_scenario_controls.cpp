@@ -242,19 +242,40 @@ std::string ValueOf(const ScenarioControl& control) {
   return {};
 }
 
+namespace {
+
+// The lookup text of a grid drop-down's entry ("" past its entries).
+std::string EntryText(TCustomVxGridDropDown* list, int index) {
+  if (index < 0) return {};
+  if (list->UseItems()) return index < list->Items()->Count() ? list->Items()->Items(index)->Line(list->LookupColumn()) : "";
+  TVxColGrid* grid = list->GetGrid();
+  if (grid == nullptr || index >= GridEntries(list)) return {};
+  return grid->RealRowText(list->LookupColumn(), index + grid->FixedRows());
+}
+
+}  // namespace
+
+void CheckTypedText(const ScenarioControl& control, const std::string& before, std::ostringstream& problem) {
+  auto* list = dynamic_cast<TCustomVxGridDropDown*>(control.dropDown);
+  if (list == nullptr || list->LookupMethod() != lmNarrowDown || list->LookupColumn() < 0) return;
+  const std::string text = list->Text();
+  if (text.empty() || text == before || text == EntryText(list, list->ItemIndex())) return;
+  const int entries = list->UseItems() ? list->Items()->Count() : GridEntries(list);
+  for (int entry = 0; entry < entries; ++entry) {
+    if (EntryText(list, entry) == text) {
+      problem << "typing left the text \"" << text << "\" of entry " << entry << " while the value "
+              << list->ItemIndex() << " names \"" << EntryText(list, list->ItemIndex()) << "\"";
+      return;
+    }
+  }
+}
+
 void CheckPickedText(const ScenarioControl& control, std::ostringstream& problem) {
   auto* list = dynamic_cast<TCustomVxGridDropDown*>(control.dropDown);
   if (list == nullptr || list->ItemIndex() < 0 || list->LookupColumn() < 0) return;
   const int index = list->ItemIndex();
-  std::string named;
-  if (list->UseItems()) {
-    if (index >= list->Items()->Count()) return;
-    named = list->Items()->Items(index)->Line(list->LookupColumn());
-  } else {
-    TVxColGrid* grid = list->GetGrid();
-    if (grid == nullptr || index >= GridEntries(list)) return;
-    named = grid->RealRowText(list->LookupColumn(), index + grid->FixedRows());
-  }
+  if (list->UseItems() ? index >= list->Items()->Count() : index >= GridEntries(list)) return;
+  const std::string named = EntryText(list, index);
   if (list->Text() != named)
     problem << "a pick left the text \"" << list->Text() << "\" while its value " << index << " names \"" << named
             << "\"";

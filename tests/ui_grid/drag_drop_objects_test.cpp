@@ -464,7 +464,7 @@ TEST(DragDropObjectsTest, DragCallsRunTheLoopAndReportRefusalAsCancel) {
     auto* source = new RecordingSource;
     const auto held = fw::ComRef<IDropSource>::Share(source);
     DWORD effect = 99;
-    EXPECT_EQ(OleDragText(source, "hi", "", effect, DROPEFFECT_MOVE | DROPEFFECT_COPY, nullptr), c.result);
+    EXPECT_EQ(OleDragText(source, L"hi", "", effect, DROPEFFECT_MOVE | DROPEFFECT_COPY, nullptr), c.result);
     EXPECT_EQ(effect, c.effect);
     EXPECT_EQ(seenText, (std::vector<char>{'h', 'i', '\0'}));
   }

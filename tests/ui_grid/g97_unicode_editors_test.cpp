@@ -24,24 +24,26 @@ void WideKey(HWND window, WORD key) {
   SendMessageW(window, WM_KEYUP, key, 0);
 }
 
+// Each Unicode editor kind and the control the grid shows for it.
+struct UniEditor {
+  TEditorType kind;
+  fw::TWinControl* (*control)(TVxStringGrid*);
+};
+const UniEditor kUniEditors[] = {
+    {edUniEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniEditEditor(); }},
+    {edUniMemo, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniMemoEditor(); }},
+    {edUniEditBtn, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniEditBtnEditor(); }},
+    {edUniComboEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniComboEditor(); }},
+};
+
 TEST_F(UnicodeEditorsTest, EachEditorWritesItsWideValueBack) {
-  struct Case {
-    TEditorType kind;
-    fw::TWinControl* (*control)(TVxStringGrid*);
-  };
-  const Case cases[] = {
-      {edUniEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniEditEditor(); }},
-      {edUniMemo, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniMemoEditor(); }},
-      {edUniEditBtn, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniEditBtnEditor(); }},
-      {edUniComboEdit, [](TVxStringGrid* g) -> fw::TWinControl* { return g->UniComboEditor(); }},
-  };
   std::vector<std::wstring> told;
   grid_->OnSetEditWideText = [&](fw::TObject*, int col, int row, const std::wstring& value) {
     EXPECT_EQ(col, 2);
     EXPECT_EQ(row, 3);
     told.push_back(value);
   };
-  for (const Case& c : cases) {
+  for (const UniEditor& c : kUniEditors) {
     SCOPED_TRACE(static_cast<int>(c.kind));
     grid_->SetCellWideText(2, 3, kCyrillic);
     EditAt(c.kind, 2, 3);
@@ -58,6 +60,30 @@ TEST_F(UnicodeEditorsTest, EachEditorWritesItsWideValueBack) {
     EXPECT_FALSE(grid_->Editing());
   }
   EXPECT_EQ(told, std::vector<std::wstring>(4, kHebrew));
+}
+
+// What the grid copied is pasted into a Unicode editor as its characters (the editor's window takes
+// CF_UNICODETEXT, which the copy puts beside the 8-bit text).
+TEST_F(UnicodeEditorsTest, EachEditorPastesTheCharactersTheGridCopied) {
+  const std::wstring copied = L"\x0391\x03B2 \x6F22\xD83D\xDE00";
+  for (const UniEditor& c : kUniEditors) {
+    SCOPED_TRACE(static_cast<int>(c.kind));
+    grid_->SetCellWideText(1, 1, copied);
+    grid_->SetCellWideText(2, 3, kCyrillic);
+    grid_->SetSelection(fw::TGridRect{1, 1, 1, 1});
+    grid_->ClipboardCopySelection();
+    EditAt(c.kind, 2, 3);
+    const HWND window = c.control(grid_)->Handle();
+    // The whole text selected, so that the paste replaces it.
+    if (c.kind == edUniComboEdit) {
+      SendMessageW(window, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    } else {
+      SendMessageW(window, EM_SETSEL, 0, -1);
+    }
+    SendMessageW(window, WM_PASTE, 0, 0);
+    grid_->HideCellEditor();
+    EXPECT_EQ(grid_->GetCellWideText(2, 3), copied);
+  }
 }
 
 TEST_F(UnicodeEditorsTest, EditKeysRejectTabEscapeAndTheMemoKeepsEnter) {

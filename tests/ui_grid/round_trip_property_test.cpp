@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -26,8 +27,9 @@ namespace {
 using trelvik::testing::SoakRun;
 
 // What a format can carry: the streams any byte and wide texts; the clipboard's plain text no zero character
-// (its text ends at the first), no wide text (it is 8-bit text) and nothing the copy converts on purpose (HTML
-// with an end tag, rich text).
+// (its text ends at the first) and nothing the copy converts on purpose (HTML with an end tag, rich text). Its
+// wide texts come back as the cell text that holds their characters: encoded only where the system code page
+// lacks one of them, so each one drawn for it holds such a character.
 enum class TCharacters { Any, PlainText };
 
 struct TTable {
@@ -91,13 +93,16 @@ std::string DrawText(std::mt19937& random, TCharacters characters) {
       "\x08", "\x01", "\x0B", "\xE9", "\xFF", "\xA0", "\x80", "|", "=", "#", "<", "/", "{", "\\"};
   const auto pick = [&random](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
   if (pick(3) == 0) return "";
-  if (characters == TCharacters::Any && pick(12) == 0) {
-    // A wide text: any 16-bit characters, CR and LF bytes among them.
+  if (pick(12) == 0) {
+    // A wide text: any 16-bit characters, CR and LF bytes among them, a surrogate pair and a lone surrogate.
     std::wstring wide;
     for (int i = pick(6); i >= 0; --i) {
-      static const wchar_t kWide[] = {0x0D41, 0x410D, 0x0A0D, 0x0809, 0x0109, 0x20AC, 0x4E2D, L'a', 0x0D0A, 0};
-      wide += kWide[pick(10)];
+      static const wchar_t kWide[] = {0x0D41, 0x410D, 0x0A0D, 0x0809, 0x0109, 0x20AC, 0x4E2D,
+                                      L'a',   0x0D0A, 0xD83D, 0xDE00, L'\t', L'"',  0};
+      const int count = static_cast<int>(std::size(kWide)) - (characters == TCharacters::Any ? 0 : 1);
+      wide += kWide[pick(count)];
     }
+    if (characters == TCharacters::PlainText) wide += static_cast<wchar_t>(0x4E2D);
     std::string encoded;
     EncodeUnicodeText(wide, encoded);
     return encoded;

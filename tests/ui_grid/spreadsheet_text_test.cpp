@@ -1,7 +1,7 @@
 // The grid's half of the check against a spreadsheet (tests/ui_grid/spreadsheet_text/check.sh, CTest's
 // ui_grid_spreadsheet_text): each text Python's csv module wrote for a table, put on the clipboard, is pasted
 // with Ctrl+V into a fresh grid, which must hold the table; the table is then copied with Ctrl+C and the
-// clipboard's text kept for Python to read. Skipped when the script did not name its folder.
+// clipboard's text kept for Python to read. The 8-bit tables as CF_TEXT, the Unicode ones as CF_UNICODETEXT. Skipped when the script did not name its folder.
 #include <windows.h>
 
 #include <algorithm>
@@ -57,46 +57,89 @@ class SpreadsheetText : public GridUnitTest {
   }
 };
 
+// A file's UTF-16 little-endian bytes as characters, and back.
+std::wstring FromUtf16Le(const std::string& bytes) {
+  std::wstring text;
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    text += static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
+  }
+  return text;
+}
+std::string ToUtf16Le(const std::wstring& text) {
+  std::string bytes;
+  for (const wchar_t c : text) {
+    bytes += static_cast<char>(static_cast<unsigned>(c) & 0xFF);
+    bytes += static_cast<char>((static_cast<unsigned>(c) >> 8) & 0xFF);
+  }
+  return bytes;
+}
+
+// The 8-bit tables go through CF_TEXT as cell bytes; the Unicode ones through CF_UNICODETEXT as characters,
+// the spreadsheet's text put there alone as a Unicode program puts it.
+struct TTableKind {
+  std::string prefix;
+  bool unicode;
+};
+
 TEST_F(SpreadsheetText, PythonsCsvTextPastesAndTheCopyReadsBackInPython) {
   const char* folder = std::getenv("TRELVIK_SPREADSHEET_TEXTS");
   if (folder == nullptr) GTEST_SKIP() << "run by tests/ui_grid/spreadsheet_text/check.sh (CTest: ui_grid_spreadsheet_text)";
-  int tables = 0;
-  for (int index = 0;; ++index) {
-    const auto file = [folder, index](const std::string& kind) {
-      return std::string(folder) + "\\" + kind + "-" + std::to_string(index) + ".txt";
-    };
-    const std::optional<std::string> tableText = fw::TryReadFileText(file("table"));
-    if (!tableText) break;
-    ++tables;
-    SCOPED_TRACE("table " + std::to_string(index));
-    const std::vector<std::vector<std::string>> table = ReadHexTable(*tableText);
-    int cols = 1;
-    for (const auto& row : table) cols = std::max(cols, static_cast<int>(row.size()));
-    const int rows = static_cast<int>(table.size());
-    const auto cellOf = [&table](int col, int row) {
-      const auto& cells = table[static_cast<std::size_t>(row)];
-      return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : std::string();
-    };
+  for (const TTableKind& kind : {TTableKind{"", false}, TTableKind{"u", true}}) {
+    int tables = 0;
+    for (int index = 0;; ++index) {
+      const auto file = [folder, index, &kind](const std::string& name) {
+        return std::string(folder) + "\\" + kind.prefix + name + "-" + std::to_string(index) + ".txt";
+      };
+      const std::optional<std::string> tableText = fw::TryReadFileText(file("table"));
+      if (!tableText) break;
+      ++tables;
+      SCOPED_TRACE(kind.prefix + "table " + std::to_string(index));
+      const std::vector<std::vector<std::string>> table = ReadHexTable(*tableText);
+      int cols = 1;
+      for (const auto& row : table) cols = std::max(cols, static_cast<int>(row.size()));
+      const int rows = static_cast<int>(table.size());
+      const auto cellOf = [&table](int col, int row) {
+        const auto& cells = table[static_cast<std::size_t>(row)];
+        return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : std::string();
+      };
 
-    fw::Clipboard()->SetAsText(fw::ReadFileText(file("python")));
-    TVxStringGrid* pasted = NewGrid(cols, rows);
-    pasted->SetSelection(fw::TGridRect{0, 0, 0, 0});
-    PressWithControl(pasted, 'V');
-    for (int row = 0; row < rows; ++row) {
-      for (int col = 0; col < cols; ++col) EXPECT_EQ(pasted->Cells(col, row), cellOf(col, row)) << col << "," << row;
-    }
-    pasted->Free();
+      const std::string spreadsheetText = fw::ReadFileText(file("python"));
+      if (kind.unicode) {
+        fw::Clipboard()->SetAsUnicodeText(FromUtf16Le(spreadsheetText));
+      } else {
+        fw::Clipboard()->SetAsText(spreadsheetText);
+      }
+      TVxStringGrid* pasted = NewGrid(cols, rows);
+      pasted->SetSelection(fw::TGridRect{0, 0, 0, 0});
+      PressWithControl(pasted, 'V');
+      for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+          if (kind.unicode) {
+            EXPECT_EQ(pasted->GetCellWideText(col, row), FromUtf16Le(cellOf(col, row))) << col << "," << row;
+          } else {
+            EXPECT_EQ(pasted->Cells(col, row), cellOf(col, row)) << col << "," << row;
+          }
+        }
+      }
+      pasted->Free();
 
-    TVxStringGrid* copied = NewGrid(cols, rows);
-    for (int row = 0; row < rows; ++row) {
-      for (int col = 0; col < cols; ++col) copied->SetCells(col, row, cellOf(col, row));
+      TVxStringGrid* copied = NewGrid(cols, rows);
+      for (int row = 0; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+          if (kind.unicode) {
+            copied->SetCellWideText(col, row, FromUtf16Le(cellOf(col, row)));
+          } else {
+            copied->SetCells(col, row, cellOf(col, row));
+          }
+        }
+      }
+      copied->SetSelection(fw::TGridRect{0, 0, cols - 1, rows - 1});
+      PressWithControl(copied, 'C');
+      fw::WriteFileText(file("grid"), kind.unicode ? ToUtf16Le(fw::Clipboard()->AsUnicodeText()) : fw::Clipboard()->AsText());
+      copied->Free();
     }
-    copied->SetSelection(fw::TGridRect{0, 0, cols - 1, rows - 1});
-    PressWithControl(copied, 'C');
-    fw::WriteFileText(file("grid"), fw::Clipboard()->AsText());
-    copied->Free();
+    EXPECT_GT(tables, 0) << "no " << kind.prefix << "table in " << folder;
   }
-  EXPECT_GT(tables, 0) << "no table in " << folder;
 }
 
 }  // namespace

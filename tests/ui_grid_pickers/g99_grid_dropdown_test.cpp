@@ -365,8 +365,10 @@ TEST_F(GridDropDownTest, AHeaderClickSortOfAListNarrowedWithoutTheValuesRowKeeps
       list->SetItemIndex(2);
       ASSERT_EQ(ValueOf(list), (Value{"Banana", 2}));
       list->SetFocus();
-      // Typed: the rows whose fruit holds an "e" stay, the value's Banana goes.
+      // Typed: the rows whose fruit holds an "e" stay, the value's Banana goes. The narrowing proposes its first
+      // row as the value (the text always names it); the program writes Banana back, its row staying hidden.
       Char(list->Handle(), 'e');
+      list->SetItemIndex(2);
       ASSERT_TRUE(OpenList(list));
       const Value opened = ValueOf(list);
       EXPECT_EQ(opened.ItemIndex, 2);

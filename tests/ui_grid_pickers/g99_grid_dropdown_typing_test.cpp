@@ -64,6 +64,51 @@ TEST_F(GridDropDownTest, NarrowingLeavesTheRowsContainingTheEntryUntilItIsEmptyO
   EXPECT_EQ(list->LookupEntry(), "");
 }
 
+// A narrowing proposes its first remaining row as a look-up proposes the row it finds: the text and the value
+// name that row together, whether the value's own row was hidden ("n" leaves Banana alone) or stays among the
+// rows ("e" leaves Cherry first), and an Escape in the list opened afterwards keeps the pair. Typed in the open
+// list, Escape gives back the value and the text of the opening.
+TEST_F(GridDropDownTest, ANarrowingsTextNamesTheValue) {
+  struct Case {
+    bool items;
+    bool inOpenList;
+    char typed;
+    Value afterTyping;
+    Value afterEscape;
+  };
+  const Value date{"Date", 3};
+  const std::vector<Case> cases = {
+      {true, false, 'n', {"Banana", 2}, {"Banana", 2}},  {false, false, 'n', {"Banana", 2}, {"Banana", 2}},
+      {true, false, 'e', {"Cherry", 0}, {"Cherry", 0}},  {false, false, 'e', {"Cherry", 0}, {"Cherry", 0}},
+      {true, true, 'n', {"Banana", 2}, date},            {false, true, 'n', {"Banana", 2}, date},
+      {true, true, 'e', {"Cherry", 0}, date},            {false, true, 'e', {"Cherry", 0}, date},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.items ? "items" : "the program's rows") + (c.inOpenList ? ", open list " : ", edit ") +
+                 c.typed);
+    auto* list = c.items ? MakeList() : MakeProgramList();
+    list->SetLookupMethod(lmNarrowDown);
+    TVxColGrid* grid = list->GetGrid();
+    // Opened once, so that the list holds its rows.
+    ASSERT_TRUE(OpenList(list));
+    Stroke(grid->Handle(), VK_ESCAPE);
+    list->SetItemIndex(3);
+    ASSERT_EQ(ValueOf(list), date);
+    if (c.inOpenList) {
+      ASSERT_TRUE(OpenList(list));
+    }
+    Stroke(c.inOpenList ? grid->Handle() : list->Handle(), LOBYTE(VkKeyScanA(c.typed)), c.typed);
+    EXPECT_EQ(ValueOf(list), c.afterTyping);
+    if (!c.inOpenList) {
+      ASSERT_TRUE(OpenList(list));
+    }
+    Stroke(grid->Handle(), VK_ESCAPE);
+    ASSERT_FALSE(list->DroppedDown());
+    EXPECT_EQ(ValueOf(list), c.afterEscape);
+    list->Free();
+  }
+}
+
 TEST_F(GridDropDownTest, NarrowingTheOpenListAndPickingTakesTheRemainingRowsItem) {
   auto* list = MakeList();
   list->SetLookupMethod(lmNarrowDown);

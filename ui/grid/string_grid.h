@@ -474,7 +474,9 @@ class TVxStringGrid : public TBaseGrid,
   virtual void SwapRows(int row1, int row2);
   // False on fixed cells.
   bool IsSelected(int col, int row);
-  // Tab-separated cells, rows separated by CR LF, none after the last.
+  // Tab-separated cells, rows separated by CR LF, none after the last: the cells' characters, and the 8-bit
+  // text of them in the system code page.
+  void GetSelectionAsWideText(std::wstring& text);
   void GetSelectionAsText(std::string& text);
   void PlaceRotatedText(fw::TRect& rect, int angle, int vAlign, int hAlign, const std::string& text);
   void InvalidateGridRect(const fw::TGridRect& cells);
@@ -1484,10 +1486,14 @@ class TVxStringGrid : public TBaseGrid,
   // Pastes the richest format on the clipboard with its top-left cell at the display cell; returns the
   // number of cells handled.
   int PasteClipboardAt(int col, int row, int& lineCount, int& lastLineFields);
-  // TAB-separated fields, CR LF-separated lines (up to the first zero byte); returns the fields read.
+  // TAB-separated fields, CR LF-separated lines (up to the first zero character); returns the fields read.
+  // Each field of 16-bit text is stored as the cell text that holds its characters (8-bit where the system
+  // code page holds them, else encoded Unicode).
   int PasteText(int col, int row, int& lineCount, int& lastLineFields, const std::string& text);
+  int PasteText(int col, int row, int& lineCount, int& lastLineFields, const std::wstring& text);
   // The block's columns (X) and row extent (Y).
   void MeasurePasteText(const std::string& text, fw::TPoint& size);
+  void MeasurePasteText(const std::wstring& text, fw::TPoint& size);
   virtual void StoreCellValue(int col, int row, const std::string& value);
   // The check box of a shown cell (real column, display row) set to a pasted state, without events.
   void StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state);
@@ -1938,6 +1944,8 @@ class TVxStringGrid : public TBaseGrid,
   int TakeNodeAway(TRealRow realRow);
   // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.
   void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
+  // PasteText over 8-bit text, or over 16-bit text in its byte form (transfer_text.h) when byteForm is set.
+  int PasteFields(int col, int row, int& lineCount, int& lastLineFields, const std::string& text, bool byteForm);
   // What the other concerns ask of the edit cycle (the edit part's state): a validation left pending by an
   // editor already closed is dropped (sorting and filtering move the rows it was for); the row of the value
   // before an edit is forgotten when rows come or go (a real row read before may name another row now); an

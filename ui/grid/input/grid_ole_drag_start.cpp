@@ -97,8 +97,8 @@ void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
         TGridRect{q.DragSourceRect.Left, q.DragSourceRect.Top, q.DragSourceRect.Right, q.DragSourceRect.Bottom},
         stream.get());
   }
-  std::string text;
-  q.GetSelectionAsText(text);
+  std::wstring text;
+  q.GetSelectionAsWideText(text);
   const HRESULT result = OleDragText(source, text, q.GetCellEx(rc, r), effect, kCopyOrMove, stream.get());
   if (result != DRAGDROP_S_CANCEL) {
     if (!settings->OleCopyAlways && effect == DROPEFFECT_MOVE) {

@@ -15,6 +15,9 @@
 #include "framework/controls/rich_edit.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/selection_rect.h"
+#include "ui/grid/io/transfer_text.h"
+#include "ui/dropdown/unicode/wide_text.h"
+#include "ui/foundation/html_text_routines.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
@@ -22,15 +25,6 @@
 namespace ui {
 
 namespace {
-
-std::string NarrowSystemText(const std::wstring& text) {
-  if (text.empty()) return std::string();
-  const int size = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_ACP, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_ACP, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
-  return narrow;
-}
 
 // A movable shared memory block holding the bytes; null when the system has no memory for it.
 HGLOBAL CopyToGlobal(const void* data, std::size_t size) {
@@ -103,21 +97,20 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
     return ShownRowSelected(TDisplRow{row});
   };
   auto colIncluded = [&](int col) { return !colFilter || GetColSelect(col); };
+  // A cell's text in the byte form of its characters (transfer_text.h), as the delimited text is built.
   auto cellText = [&](int col, int row) {
     const int realCol = DisplToRealCol(col);
-    std::string text;
-    SaveCell(realCol, row, text);
-    if (text.rfind("|\\", 0) == 0) {
-      std::wstring wide;
-      DecodeUnicodeText(text, wide);
-      text = NarrowSystemText(wide);
-    }
+    std::string saved;
+    SaveCell(realCol, row, saved);
+    std::string text = ByteFormOf(CellCharacters(saved));
     if (!Navigation()->CopyHTMLTagsToClipboard() && text.find("</") != std::string::npos) {
-      text = GetStrippedCell(realCol, row);
+      // An encoded Unicode cell loses its tags as its characters; any other as the grid strips a cell.
+      text = saved.starts_with("|\\") ? StripHTML(text)
+                                       : ByteFormOf(WidenText(GetStrippedCell(realCol, row)));
     } else if (text.find("{\\") != std::string::npos) {
       if (TVxRichEdit* renderer = GetRichRenderer()) {
         LoadCellIntoRichEdit(realCol, row, renderer);
-        text = renderer->Text();
+        text = ByteFormOf(WidenText(renderer->Text()));
       }
     }
     // As a spreadsheet copies a cell: a text that holds a TAB, a line break or a quote is quoted, its quotes
@@ -150,9 +143,13 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
     }
     if (multiRow) text += "\r\n";
   }
+  // Its characters as UTF-16, and as the 8-bit text older readers take (a character the system code page
+  // lacks is lost there only).
+  const std::wstring characters = TextOfByteForm(text);
   {
     TClipboardSession session;
-    fw::Clipboard()->SetAsText(text);
+    fw::Clipboard()->SetAsText(NarrowText(characters));
+    fw::Clipboard()->SetAsUnicodeText(characters);
     if (Navigation()->AllowRTFClipboard()) CopyRichTextToClipboard(RealOf(TDisplCol{range.Left}).Index(), range.Top);
     if (Navigation()->AllowFmtClipboard()) CopyCellsToClipboard(range);
   }

@@ -12,6 +12,7 @@
 #include "framework/streams/memory_stream.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/delimited_text.h"
+#include "ui/grid/io/transfer_text.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
@@ -99,11 +100,25 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
     return 0;
   }
 
+  // The characters where the clipboard has them (the system gives them also for an 8-bit text another program
+  // put there alone), else the 8-bit text.
+  if (clipboard->HasFormat(CF_UNICODETEXT)) {
+    return PasteText(col, row, lineCount, lastLineFields, clipboard->AsUnicodeText());
+  }
   if (clipboard->HasFormat(CF_TEXT)) return PasteText(col, row, lineCount, lastLineFields, clipboard->AsText());
   return 0;
 }
 
 int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFields, const std::string& text) {
+  return PasteFields(col, row, lineCount, lastLineFields, text, false);
+}
+
+int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFields, const std::wstring& text) {
+  return PasteFields(col, row, lineCount, lastLineFields, ByteFormOf(text), true);
+}
+
+int TVxStringGrid::PasteFields(int col, int row, int& lineCount, int& lastLineFields, const std::string& text,
+                               bool byteForm) {
   if (col < 0 || row < 0) return 0;
   // The temporary edit permission (EditingSuspended) counts as editing, as in every editability test.
   if (!Options().Contains(fw::goEditing) && !Navigation()->AllowClipboardAlways() &&
@@ -137,7 +152,7 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
     lastLineFields = static_cast<int>(pieces.Count());
     int j = col;
     for (std::size_t k = 0; k < pieces.Count(); ++k) {
-      std::string value(pieces.Text(k));
+      std::string value = byteForm ? CellTextOf(TextOfByteForm(pieces.Text(k))) : std::string(pieces.Text(k));
       if (j >= ColCount() && Navigation()->AllowClipboardColGrow()) SetColCount(j + 1);
       if (j < ColCount() && i < RowCount() &&
           (CanEditCell(RealColIndex(j), i) || Navigation()->AllowClipboardAlways())) {
@@ -184,6 +199,10 @@ int TVxStringGrid::PasteText(int col, int row, int& lineCount, int& lastLineFiel
   DrawModifiedHook(CopySourceCell, fw::TRect{col, row, maxCol, maxRow}, LastClipboardCopy);
   CellsChanged(fw::TRect{RealColIndex(col), row, RealColIndex(maxCol), maxRow});
   return fields;
+}
+
+void TVxStringGrid::MeasurePasteText(const std::wstring& text, fw::TPoint& size) {
+  MeasurePasteText(ByteFormOf(text), size);
 }
 
 void TVxStringGrid::MeasurePasteText(const std::string& text, fw::TPoint& size) {

@@ -8,6 +8,7 @@
 
 #include "framework/rtl/exceptions.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/io/drag_formats.h"
 
 namespace ui {
@@ -26,7 +27,8 @@ std::string TextUpTo(const char* from, SIZE_T left) {
   return std::string(from, length);
 }
 
-std::string WideTextUpTo(const unsigned char* from, SIZE_T leftBytes, SIZE_T& usedBytes) {
+// The 16-bit text from `from` up to its zero character or the end of the block; usedBytes counts the zero.
+std::wstring WideTextUpTo(const unsigned char* from, SIZE_T leftBytes, SIZE_T& usedBytes) {
   std::wstring wide;
   SIZE_T at = 0;
   while (at + 1 < leftBytes) {
@@ -36,12 +38,7 @@ std::string WideTextUpTo(const unsigned char* from, SIZE_T leftBytes, SIZE_T& us
     wide.push_back(c);
   }
   usedBytes = at;
-  if (wide.empty()) return std::string();
-  const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                       nullptr);
-  std::string text(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size, nullptr, nullptr);
-  return text;
+  return wide;
 }
 
 }  // namespace
@@ -124,6 +121,16 @@ std::string TEnumFormats::ReadText(CLIPFORMAT format) {
   return text;
 }
 
+std::wstring TEnumFormats::ReadTextCharacters() {
+  std::wstring text;
+  const bool read = ReadBlock(CF_UNICODETEXT, [&](const unsigned char* block, SIZE_T size) {
+    SIZE_T used = 0;
+    text = WideTextUpTo(block, size, used);
+    return true;
+  });
+  return read ? text : WidenText(ReadText(CF_TEXT));
+}
+
 int TEnumFormats::ReadColumn() { return ReadInteger(static_cast<CLIPFORMAT>(ColumnDragFormat())); }
 
 std::string TEnumFormats::ReadRichText() { return ReadText(static_cast<CLIPFORMAT>(RichTextDragFormat())); }
@@ -154,7 +161,7 @@ bool TEnumFormats::ReadFiles() {
       std::string name;
       if (header.fWide) {
         SIZE_T used = 0;
-        name = WideTextUpTo(block + at, size - at, used);
+        name = NarrowText(WideTextUpTo(block + at, size - at, used));
         at += used;
       } else {
         name = TextUpTo(reinterpret_cast<const char*>(block + at), size - at);

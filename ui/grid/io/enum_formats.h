@@ -28,7 +28,8 @@ class TEnumFormats {
 
   // Whether the format is listed; a found entry becomes the current one.
   bool Offers(CLIPFORMAT format);
-  bool OffersText() { return Offers(CF_TEXT); }
+  // Text as CF_UNICODETEXT or CF_TEXT (a data object, unlike the clipboard, may offer either alone).
+  bool OffersText() { return Offers(CF_UNICODETEXT) || Offers(CF_TEXT); }
   bool OffersFiles() { return Offers(CF_HDROP); }
   bool OffersRichText();
   bool OffersColumn();
@@ -39,6 +40,8 @@ class TEnumFormats {
   int ReadInteger(CLIPFORMAT format);
   // The zero-terminated 8-bit text of the format; empty when it is missing.
   std::string ReadText(CLIPFORMAT format);
+  // The text's characters: CF_UNICODETEXT where it can be read, else CF_TEXT in the system code page.
+  std::wstring ReadTextCharacters();
   int ReadColumn();
   std::string ReadRichText();
   // The bytes after the length word, as a stream the caller owns; nullptr when missing.

@@ -9,6 +9,7 @@
 #include "framework/messaging/exception_boundary.h"
 #include "framework/services/cursorpos.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -128,7 +129,9 @@ void TGridDropTarget::DragOverPoint(fw::TPoint point, bool& allow, int offeredFo
 
 void TGridDropTarget::DragLeft() { HideArrows(true, true, true); }
 
-void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) {
+void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) { DropUnicodeText(point, WidenText(text)); }
+
+void TGridDropTarget::DropUnicodeText(fw::TPoint point, const std::wstring& text) {
   const TDragDropSettings* settings = grid_->DragDropSettings();
   bool append = false;
   const TDisplCell drop = DropCell(point, false, append);
@@ -144,7 +147,8 @@ void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) {
     grid_->MeasurePasteText(text, size);
     const bool rowSelect = grid_->Options().Contains(fw::goRowSelect);
     if (rowSelect) c = settings->OleEntireRows ? 0 : grid_->FixedCols();
-    FireEvent(StateBefore(), grid_->OnOleDrop, grid_, r, grid_->ReportedCol(c), text, allow);
+    // The event's text is 8-bit: the dropped characters in the system code page.
+    FireEvent(StateBefore(), grid_->OnOleDrop, grid_, r, grid_->ReportedCol(c), NarrowText(text), allow);
     if (allow) {
       const int extent = size.Y + 1;
       if (settings->OleRemoveRows) grid_->ShiftDragSourceRows(TDisplRow{r}, extent);

@@ -20,7 +20,9 @@ class TGridDropTarget : public TASGDropTarget {
   explicit TGridDropTarget(TVxStringGrid* Grid) : grid_(Grid) {}
   TVxStringGrid* Grid() const { return grid_; }
 
-  // Public so that the grid's tests can drive them directly.
+  // Public so that the grid's tests can drive them directly. Dropped text is pasted as its characters; 8-bit
+  // text is read in the system code page.
+  void DropUnicodeText(fw::TPoint point, const std::wstring& text) override;
   void DropText(fw::TPoint point, const std::string& text) override;
   void DropCells(fw::TPoint point, fw::TMemoryStream* stream) override;
   void DropColumn(fw::TPoint point, int column) override;

@@ -51,13 +51,13 @@ HRESULT STDMETHODCALLTYPE TASGDropSource::GiveFeedback(DWORD effect) {
   return DRAGDROP_S_USEDEFAULTCURSORS;
 }
 
-HRESULT OleDragText(TASGDropSource* source, const std::string& text, const std::string& richText, DWORD& effect,
+HRESULT OleDragText(TASGDropSource* source, const std::wstring& text, const std::string& richText, DWORD& effect,
                     DWORD allowedEffects, fw::TMemoryStream* stream) {
   return RunDragLoop(source, new TSourceDataObject(text, stream, -1, richText), allowedEffects, effect);
 }
 
 HRESULT OleDragColumn(TASGDropSource* source, TRealCol column, DWORD allowedEffects, DWORD& effect) {
-  return RunDragLoop(source, new TSourceDataObject(std::string(), nullptr, column.Index(), std::string()),
+  return RunDragLoop(source, new TSourceDataObject(std::wstring(), nullptr, column.Index(), std::string()),
                      allowedEffects, effect);
 }
 

@@ -38,9 +38,9 @@ class TASGDropSource : public TComObject<IDropSource, IID_IDropSource> {
   bool refused_ = false;
 };
 
-// Drags text (CF_TEXT and CF_UNICODETEXT), rich text and, with a stream, grid cells; effect receives the
-// effect the target chose. Returns DRAGDROP_S_DROP, DRAGDROP_S_CANCEL or the loop's error.
-HRESULT OleDragText(TASGDropSource* source, const std::string& text, const std::string& richText, DWORD& effect,
+// Drags text (CF_UNICODETEXT, and CF_TEXT in the system code page), rich text and, with a stream, grid cells;
+// effect receives the effect the target chose. Returns DRAGDROP_S_DROP, DRAGDROP_S_CANCEL or the loop's error.
+HRESULT OleDragText(TASGDropSource* source, const std::wstring& text, const std::string& richText, DWORD& effect,
                     DWORD allowedEffects, fw::TMemoryStream* stream);
 // Drags a column alone, by its real index (a drop target finds where it shows).
 HRESULT OleDragColumn(TASGDropSource* source, TRealCol column, DWORD allowedEffects, DWORD& effect);

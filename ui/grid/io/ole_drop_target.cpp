@@ -2,6 +2,7 @@
 
 #include "framework/controls/control_types.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/io/drag_formats.h"
 #include "ui/grid/io/enum_formats.h"
 
@@ -17,6 +18,7 @@ DWORD EffectFor(DWORD keyState, DWORD allowed) {
 
 }  // namespace
 
+void TASGDropTarget::DropUnicodeText(fw::TPoint point, const std::wstring& text) { DropText(point, NarrowText(text)); }
 void TASGDropTarget::DropText(fw::TPoint, const std::string&) {}
 void TASGDropTarget::DropCells(fw::TPoint, fw::TMemoryStream*) {}
 void TASGDropTarget::DropColumn(fw::TPoint, int) {}
@@ -87,7 +89,7 @@ void TASGDropTarget::DropOffered(IDataObject* data, fw::TPoint point) {
   } else if (formats.OffersRichText() && RichTextDrag()) {
     DropRichText(point, formats.ReadRichText());
   } else if (formats.OffersText()) {
-    DropText(point, formats.ReadText(CF_TEXT));
+    DropUnicodeText(point, formats.ReadTextCharacters());
   }
   if (formats.OffersFiles()) {
     formats.ReadFiles();

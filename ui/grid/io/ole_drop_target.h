@@ -47,6 +47,8 @@ class TASGDropTarget : public TComObject<IDropTarget, IID_IDropTarget> {
   bool LinksAllowed = true;
 
  protected:
+  // The dropped text's characters; by default handed to DropText as 8-bit text in the system code page.
+  virtual void DropUnicodeText(fw::TPoint point, const std::wstring& text);
   // Nothing by default.
   virtual void DropText(fw::TPoint point, const std::string& text);
   virtual void DropCells(fw::TPoint point, fw::TMemoryStream* stream);

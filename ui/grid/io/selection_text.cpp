@@ -1,15 +1,17 @@
-// The selection as tab-separated text (what a drag of cells carries).
+// The selection as tab-separated text (what a drag of cells carries): its cells' characters.
 #include <string>
 #include <vector>
 
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/drag_drop_settings.h"
+#include "ui/grid/io/transfer_text.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
 
-void TVxStringGrid::GetSelectionAsText(std::string& text) {
+void TVxStringGrid::GetSelectionAsWideText(std::wstring& characters) {
   fw::TGridRect range = GetSelection();
   // Whole rows drag every column, the fixed ones too, so that they land where they were taken from.
   if (Options().Contains(fw::goRowSelect) && DragDropSettings()->OleEntireRows) {
@@ -24,18 +26,19 @@ void TVxStringGrid::GetSelectionAsText(std::string& text) {
   } else {
     for (int row = range.Top; row <= range.Bottom; ++row) rows.push_back(row);
   }
-  text.clear();
+  // Built in the byte form of the cells' characters (transfer_text.h).
+  std::string text;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (i > 0) text += "\r\n";
     for (int col = range.Left; col <= range.Right; ++col) {
       // The selection is shown columns; the text is the cell's at its real column.
       const TRealCol realCol = RealOf(TDisplCol{col});
-      std::string cell = GetCellEx(realCol, TDisplRow{rows[i]});
+      std::string cell = ByteFormOf(CellCharacters(GetCellEx(realCol, TDisplRow{rows[i]})));
       // A rich-text cell goes as the plain text the rich-text control shows.
       if (cell.find("{\\") != std::string::npos) {
         if (TVxRichEdit* renderer = GetRichRenderer()) {
           LoadCellIntoRichEdit(realCol.Index(), rows[i], renderer);
-          cell = renderer->Text();
+          cell = ByteFormOf(WidenText(renderer->Text()));
         }
       }
       if (LineCount(cell, Multilinecells) > 1 && CopyLineBreaks) EncodeCellLineBreaks(cell);
@@ -43,6 +46,13 @@ void TVxStringGrid::GetSelectionAsText(std::string& text) {
       if (col < range.Right) text += '\t';
     }
   }
+  characters = TextOfByteForm(text);
+}
+
+void TVxStringGrid::GetSelectionAsText(std::string& text) {
+  std::wstring characters;
+  GetSelectionAsWideText(characters);
+  text = NarrowText(characters);
 }
 
 }  // namespace ui

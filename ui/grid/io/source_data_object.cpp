@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "framework/streams/memory_stream.h"
+#include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/io/drag_formats.h"
 
 namespace ui {
@@ -33,11 +34,16 @@ void WriteLittleEndian32(char* to, std::uint32_t value) {
 
 // ---- TSourceDataObject ------------------------------------------------------------------------------------
 
-TSourceDataObject::TSourceDataObject(std::string text, fw::TMemoryStream* stream, int column, std::string richText)
-    : text_(std::move(text)), richText_(std::move(richText)), column_(column), stream_(stream) {
+TSourceDataObject::TSourceDataObject(std::wstring text, fw::TMemoryStream* stream, int column, std::string richText)
+    : text_(std::move(text)), ansiText_(NarrowText(text_)), richText_(std::move(richText)), column_(column),
+      stream_(stream) {
   // The ids the data is offered under must exist before anyone enumerates them.
   RegisterDragFormats();
 }
+
+TSourceDataObject::TSourceDataObject(const std::string& text, fw::TMemoryStream* stream, int column,
+                                     std::string richText)
+    : TSourceDataObject(WidenText(text), stream, column, std::move(richText)) {}
 
 bool TSourceDataObject::Available(CLIPFORMAT format) const {
   if (format == CF_TEXT || format == CF_UNICODETEXT) return !text_.empty();
@@ -48,20 +54,19 @@ bool TSourceDataObject::Available(CLIPFORMAT format) const {
 }
 
 SIZE_T TSourceDataObject::BlockSize(CLIPFORMAT format) const {
-  if (format == CF_TEXT) return text_.size() + 1;
-  if (format == CF_UNICODETEXT) return 2 * text_.size() + 2;
+  if (format == CF_TEXT) return ansiText_.size() + 1;
+  if (format == CF_UNICODETEXT) return sizeof(wchar_t) * (text_.size() + 1);
   if (format == ColumnDragFormat()) return 4;
   if (format == CellsDragFormat()) return 4 + static_cast<SIZE_T>(stream_->Size());
   return richText_.size() + 1;
 }
 
 void TSourceDataObject::FillBlock(CLIPFORMAT format, char* block, SIZE_T size) const {
+  // The text blocks are zero-filled and one character longer than the text, so they stay terminated.
   if (format == CF_TEXT) {
-    std::memcpy(block, text_.data(), text_.size());
+    std::memcpy(block, ansiText_.data(), ansiText_.size());
   } else if (format == CF_UNICODETEXT) {
-    // The block is zero-filled and one character longer than the text can need, so it stays terminated.
-    MultiByteToWideChar(CP_ACP, 0, text_.data(), static_cast<int>(text_.size()), reinterpret_cast<wchar_t*>(block),
-                        static_cast<int>(text_.size()));
+    std::memcpy(block, text_.data(), sizeof(wchar_t) * text_.size());
   } else if (format == ColumnDragFormat()) {
     WriteLittleEndian32(block, static_cast<std::uint32_t>(column_));
   } else if (format == CellsDragFormat()) {

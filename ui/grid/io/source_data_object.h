@@ -1,5 +1,5 @@
-// What a drag out of a grid carries: TSourceDataObject offers the dragged text as CF_TEXT and
-// CF_UNICODETEXT, its rich text, a column number and a binary cell stream, each in global memory;
+// What a drag out of a grid carries: TSourceDataObject offers the dragged text as CF_UNICODETEXT and as the
+// 8-bit CF_TEXT in the system code page, its rich text, a column number and a binary cell stream, each in global memory;
 // TSourceEnumFormatEtc lists those formats. Neither owns the cell stream, which must outlive the drag.
 // No exception leaves a COM method.
 #pragma once
@@ -20,7 +20,9 @@ namespace ui {
 class TSourceDataObject : public TComObject<IDataObject, IID_IDataObject> {
  public:
   // column -1: no column; stream nullptr: no cells.
-  TSourceDataObject(std::string text, fw::TMemoryStream* stream, int column, std::string richText);
+  TSourceDataObject(std::wstring text, fw::TMemoryStream* stream, int column, std::string richText);
+  // The text given as 8-bit text in the system code page.
+  TSourceDataObject(const std::string& text, fw::TMemoryStream* stream, int column, std::string richText);
 
   HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override;
   HRESULT STDMETHODCALLTYPE GetDataHere(FORMATETC* format, STGMEDIUM* medium) override;
@@ -38,7 +40,8 @@ class TSourceDataObject : public TComObject<IDataObject, IID_IDataObject> {
   SIZE_T BlockSize(CLIPFORMAT format) const;
   void FillBlock(CLIPFORMAT format, char* block, SIZE_T size) const;
 
-  std::string text_;
+  std::wstring text_;
+  std::string ansiText_;  // text_ in the system code page
   std::string richText_;
   int column_;
   fw::TMemoryStream* stream_;

@@ -107,7 +107,12 @@ TDisplRow TCustomVxGridDropDown::Lookup(char Key) {
       grid_->SetFixedRowAlways(true);
       grid_->NarrowDown(typed, lookupColumn_.Index());
       if (style_ == dsDropDown && grid_->RowCount() > grid_->FixedRows()) {
-        SetText(LookupCell(TDisplRow{grid_->FixedRows()}));
+        // The first remaining row is proposed as a look-up proposes the row it found: it becomes the value
+        // with its text, so that the edit never shows one row's text beside another row's value (the
+        // value's own row may be among those the entry hid).
+        const TDisplRow first{grid_->FixedRows()};
+        itemIndex_ = EntryOfRow(first);
+        SetText(LookupCell(first));
         SelectAfterEntry();
       }
     }
