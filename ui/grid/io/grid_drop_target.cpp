@@ -152,6 +152,11 @@ void TGridDropTarget::DropText(fw::TPoint point, const std::string& text) {
       if (settings->OleInsertRows) {
         int top = grid_->TopRow();
         if (top > grid_->FixedRows()) ++top;
+        // Rows dropped on or below the footer rows come in above them: the footer rows stay last.
+        if (grid_->FooterRowCount() > 0 && (append || r > grid_->FirstFooterRow())) {
+          r = grid_->FirstFooterRow();
+          append = false;
+        }
         if (append) {
           grid_->SetRowCount(grid_->RowCount() + extent);
           ++r;
