@@ -146,7 +146,7 @@ TEST_F(ColumnOrderHiddenTest, EveryMoveWithAHiddenColumnComesBackThroughEveryRes
     int from, to;  // shown places
   };
   const Shift shifts[] = {{3, 1}, {0, 4}};
-  const int hiddenColumns[] = {-1, 0, 2, 5};
+  const int hiddenColumns[] = {0, 2, 5};  // before, between and after the places moved
   const Move moves[] = {Move::Program, Move::HeaderDrag, Move::OleDrop, Move::SyncedGrid};
   int run = 0;
   for (const Move move : moves) {
@@ -167,7 +167,7 @@ TEST_F(ColumnOrderHiddenTest, EveryMoveWithAHiddenColumnComesBackThroughEveryRes
           auto* grid = MakeGrid(location, key);
           grid->EnhRowColMove = enhanced;
           if (listFilledFirst) grid->ResetColumnOrder();
-          if (hidden >= 0) grid->HideColumn(hidden);
+          grid->HideColumn(hidden);
           MoveShown(grid, move, shift.from, shift.to);
 
           // The moved column is the one shown at from, now shown at to; the hidden column is the same one.
@@ -203,7 +203,7 @@ TEST_F(ColumnOrderHiddenTest, EveryMoveWithAHiddenColumnComesBackThroughEveryRes
           // The user moves on (with the column shown, then hidden again), and the saved layout is read back.
           grid->MoveColumn(0, kColumns - 1);
           grid->MoveColumn(2, 1);
-          for (int col = 0; col < kColumns && hidden >= 0; ++col) {
+          for (int col = 0; col < kColumns; ++col) {
             if (grid->Cells(col, 0) == "c" + std::to_string(hidden)) grid->HideColumn(col);
           }
           grid->LoadColumnPositions();
@@ -215,7 +215,7 @@ TEST_F(ColumnOrderHiddenTest, EveryMoveWithAHiddenColumnComesBackThroughEveryRes
           // The next run's program hides its column (by its design place) before it reads the layout.
           auto* next = MakeGrid(location, key);
           next->EnhRowColMove = enhanced;
-          if (hidden >= 0) next->HideColumn(hidden);
+          next->HideColumn(hidden);
           next->LoadColumnPositions();
           next->LoadColumnSizes();
           EXPECT_EQ(Describe(Seen(next)), Describe(moved)) << "read by the next run";

@@ -14,6 +14,7 @@
 #include "framework/clipboard/clipboard.h"
 #include "framework/rtl/ole.h"
 #include "framework/services/keystate.h"
+#include "framework/streams/memory_stream.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -82,9 +83,10 @@ class FooterRowsTest : public EditingGridTest {
     const fw::TRect r = grid_->CellRectEx(col, row);
     return fw::TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
   }
+  // Ctrl+V with the text on the clipboard (an empty text: with what is there).
   void Paste(const std::string& text) {
     grid_->Navigation()->SetAllowClipboardShortCuts(true);
-    fw::Clipboard()->SetAsText(text);
+    if (!text.empty()) fw::Clipboard()->SetAsText(text);
     SendMessageA(grid_->Handle(), WM_KEYDOWN, 'V', 1);
     ProcessMessages();
   }
@@ -106,6 +108,7 @@ TEST_F(FooterRowsTest, EveryWayRowsMoveOrComeKeepsTheFooterRowsLastAndWhole) {
     std::function<void()> run;
     int added;                  // rows the operation adds
     const char* newText;        // a text the data rows must hold afterwards ("" for none)
+    bool overwrites = false;    // a paste or drop that writes over data rows
   };
   const Case cases[] = {
       {"drag the last data row onto a footer row",
@@ -163,7 +166,7 @@ TEST_F(FooterRowsTest, EveryWayRowsMoveOrComeKeepsTheFooterRowsLastAndWhole) {
          const CtrlHeld ctrl;
          Paste("p1\r\np2\r\np3");
        },
-       2, "p3"},
+       2, "p3", true},
       {"Ctrl+V of three lines without growing rows",
        [&] {
          grid_->Navigation()->SetAllowClipboardRowGrow(false);
@@ -171,7 +174,35 @@ TEST_F(FooterRowsTest, EveryWayRowsMoveOrComeKeepsTheFooterRowsLastAndWhole) {
          const CtrlHeld ctrl;
          Paste("p1\r\np2\r\np3");
        },
-       0, "p2"},
+       0, "p2", true},
+      {"Ctrl+V of copied cells without growing rows",
+       [&] {
+         grid_->Navigation()->SetAllowFmtClipboard(true);
+         grid_->Navigation()->SetAllowClipboardRowGrow(false);
+         grid_->CopyCellsToClipboard(TGridRect{1, 1, 2, 3});
+         grid_->MoveToCell(1, lastData - 1);
+         const CtrlHeld ctrl;
+         Paste(std::string());
+       },
+       0, "d2.1", true},
+      {"Ctrl+V of copied cells with growing rows",
+       [&] {
+         grid_->Navigation()->SetAllowFmtClipboard(true);
+         grid_->CopyCellsToClipboard(TGridRect{1, 1, 2, 3});
+         grid_->MoveToCell(1, lastData - 1);
+         const CtrlHeld ctrl;
+         Paste(std::string());
+       },
+       1, "d1.1", true},
+      {"cells dropped on the last data row",
+       [&] {
+         fw::TMemoryStream block;
+         grid_->WriteCellBlock(TGridRect{1, 1, 2, 3}, &block);
+         auto* target = new TGridDropTarget(grid_);
+         const auto ref = fw::ComRef<IDropTarget>::Share(target);
+         target->DropCells(grid_->ClientToScreen(Middle(1, lastData)), &block);
+       },
+       0, "d1.1", true},
       {"text dropped on a footer row",
        [&] { DropText(Middle(1, grid_->RowCount() - 1), "dropped"); }, 1, "dropped"},
       {"text dropped below the last row",
@@ -239,8 +270,8 @@ TEST_F(FooterRowsTest, EveryWayRowsMoveOrComeKeepsTheFooterRowsLastAndWhole) {
       } else {
         EXPECT_NE(std::find(cells.begin(), cells.end(), newText), cells.end()) << newText;
       }
-      // A paste writes over data rows; every other way keeps each of them.
-      if (newText.rfind('p', 0) != 0) {
+      // A paste or a drop writes over data rows; every other way keeps each of them.
+      if (!c.overwrites) {
         for (const std::string& key : dataKeys) EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
       }
     }

@@ -1474,6 +1474,9 @@ class TVxStringGrid : public TBaseGrid,
   // back and returns the header. PlaceCellBlock places a checked block from the stream's position.
   TCellBlockHeader CheckCellBlock(fw::TPoint point, fw::TStream* stream);
   void PlaceCellBlock(fw::TPoint point, fw::TStream* stream);
+  // A block the user pastes or drops: placed as PlaceCellBlock places it, without the cells that would land on
+  // or below the footer rows (a whole-grid block, which makes the grid anew, whole).
+  void PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream);
   void ClipboardCopySelection();
   void ClipboardCutSelection();
   void ClipboardPasteSelection();

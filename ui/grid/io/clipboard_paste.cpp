@@ -69,7 +69,7 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
       }
       // Refused picture files are reported once the paste is complete: the cells are placed all the same.
       try {
-        PlaceCellBlock(fw::TPoint{col, row}, &stream);
+        PlaceUserCellBlock(fw::TPoint{col, row}, &stream);
       } catch (const EVxGridError&) {
         refusal = std::current_exception();
       }

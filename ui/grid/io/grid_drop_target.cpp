@@ -197,7 +197,7 @@ void TGridDropTarget::DropCells(fw::TPoint point, fw::TMemoryStream* stream) {
   // Refused picture files come to the user as the application shows errors (the drop itself swallows what
   // raises): the cells are placed all the same and the drop goes on.
   try {
-    grid_->LoadCellsFromBinStream(fw::TPoint{c, r}, stream);
+    grid_->PlaceUserCellBlock(fw::TPoint{c, r}, stream);
   } catch (const EVxGridError&) {
     fw::HandleException(grid_);
   }
