@@ -121,7 +121,9 @@ TEST_F(ColumnLayoutStoreTest, PositionsWithoutPos0ChangeNothingAndHiddenColumnsA
   ASSERT_EQ(Headers(grid), "c0 c1 c2 ");
   grid->HideColumn(1);
   grid->LoadColumnPositions();
-  EXPECT_TRUE(grid->IsHiddenColumn(1));
+  // c1, hidden before, is hidden again where it went: the first place.
+  EXPECT_TRUE(grid->IsHiddenColumn(0));
+  EXPECT_EQ(grid->Cells(0, 0), "c1");
   EXPECT_EQ(grid->NumHiddenColumns(), 1);
   grid->UnHideColumnsAll();
   EXPECT_EQ(Headers(grid), "c1 c2 c0 ");

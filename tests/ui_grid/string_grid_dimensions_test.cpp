@@ -294,11 +294,14 @@ TEST_F(GridDimensionsTest, SynchronisedGridsFollowTheCurrentColumn) {
 TEST_F(GridDimensionsTest, ColumnsMoveBackIntoTheRememberedOrder) {
   auto* grid = Make<TVxStringGrid>();
   for (int col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, 1, std::to_string(col));
-  // Without a remembered order the list is filled and nothing moves (the framework's move fills nothing).
+  // Without a remembered order the first move fills the list with the order from before it, the framework's
+  // own move (a header drag) too: the restore moves the column back.
   grid->fw::TCustomGrid::MoveColumn(1, 3);
+  EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,2,3,1,4");
   grid->RestoreColumnOrder();
   EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,1,2,3,4");
-  EXPECT_EQ(grid->Cells(3, 1), "1");
+  EXPECT_EQ(grid->Cells(3, 1), "3");
+  grid->fw::TCustomGrid::MoveColumn(1, 3);
 
   // The order now remembered is the texts 0, 2, 3, 1, 4.
   grid->ResetColumnOrder();

@@ -516,6 +516,8 @@ class TVxStringGrid : public TBaseGrid,
   void ResetColumnOrder();
   // Shows every column and moves the columns back into the column-order list's order.
   void RestoreColumnOrder();
+  // The same, with the entries of carried (one per real column) moved as the columns are.
+  void RestoreColumnOrderCarrying(std::vector<int>* carried);
   // Nestable redraw lock: BeginUpdate counts while the grid is visible and turns redraw off; EndUpdate
   // counts down whenever the count is above 0 and, reaching 0, turns redraw on and repaints everything.
   void BeginUpdate();
@@ -578,6 +580,11 @@ class TVxStringGrid : public TBaseGrid,
   void SetFixedRightCols(int value);
   int FixedFooters() const { return fixedFooters_; }
   void SetFixedFooters(int value);
+  // The footer rows at the bottom (FixedFooters, the floating footer's row among them), the first of them
+  // (RowCount without any), and whether a row is one.
+  int FooterRowCount();
+  int FirstFooterRow();
+  bool IsFooterRow(int row);
   // Read from column 0; a value equal to the default column width changes nothing.
   int FixedColWidth() const { return ColWidths(0); }
   void SetFixedColWidth(int value);
@@ -1472,6 +1479,9 @@ class TVxStringGrid : public TBaseGrid,
   // back and returns the header. PlaceCellBlock places a checked block from the stream's position.
   TCellBlockHeader CheckCellBlock(fw::TPoint point, fw::TStream* stream);
   void PlaceCellBlock(fw::TPoint point, fw::TStream* stream);
+  // A block the user pastes or drops: placed as PlaceCellBlock places it, without the cells that would land on
+  // or below the footer rows (a whole-grid block, which makes the grid anew, whole).
+  void PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream);
   void ClipboardCopySelection();
   void ClipboardCutSelection();
   void ClipboardPasteSelection();
@@ -1988,6 +1998,8 @@ class TVxStringGrid : public TBaseGrid,
   void KeepGroupColumn(TRealCol col) { groupColumn_ = col; }
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
+  // Gives a real column a width; a hidden one keeps it until it is shown again.
+  void SetColumnWidthOf(TRealCol col, int width);
   // Hidden rows about to leave no normal row (a filter, a narrowing, the program's hiding): FixedRowAlways is
   // switched on for the while, so the framework keeps the header rows fixed instead of making the last of them
   // a normal row that typing rewrites and Delete removes. A grid without header rows has none to keep.
@@ -2143,9 +2155,13 @@ class TVxStringGrid : public TBaseGrid,
     if (to.Index() > from.Index() && i > from.Index() && i <= to.Index()) return TKindedIndex<Kind>{i - 1};
     return index;
   }
+  // This grid's part of a synchronised grid's column move (real and shown places of the other grid).
+  void FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo);
   // Whether the floating footer is shown, and whether it shows the grid's last row as its footer row.
   bool FloatingFooterShown();
   bool FooterRowShown();
+  // Rows added at the end of the data rows: the footer rows go down below them with their cells.
+  void AddRowsAboveFooters(int count);
   // A row added above the last one, which goes down to the new last row (a floating footer's, or the data row a
   // preview footer keeps last when the keys append).
   void AddRowAboveLast();

@@ -194,7 +194,7 @@ void TVxStringGrid::SetSelection(const fw::TGridRect& rect) {
   RepaintCol(0);
 }
 
-void TVxStringGrid::AddRow() { SetRowCount(RowCount() + 1); }
+void TVxStringGrid::AddRow() { AddRowsAboveFooters(1); }
 
 void TVxStringGrid::UpdateFloatingFooter() { RepaintFloatingFooter(); }
 

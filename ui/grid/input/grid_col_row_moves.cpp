@@ -75,10 +75,34 @@ void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   UpdateCellControls(false);
 }
 
+// The other grid of a synchronised pair moves the same column, by its real place: the two may hide different
+// columns, and a shown place would name another one there. A column it hides moves with every column shown
+// for the moment.
+void TVxStringGrid::FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displFrom, TDisplCol displTo) {
+  const int all = GetColCountEx();
+  if (from.Index() >= all || to.Index() >= all) {
+    MoveColumn(displFrom.Index(), displTo.Index());
+    return;
+  }
+  if (!IsHiddenColumn(from.Index()) && !IsHiddenColumn(to.Index())) {
+    MoveColumn(DisplOf(from).Index(), DisplOf(to).Index());
+    return;
+  }
+  std::vector<int> hidden;
+  for (int col = 0; col < all; ++col) {
+    if (IsHiddenColumn(col)) hidden.push_back(MovedIndex(TRealCol{col}, from, to).Index());
+  }
+  UnHideColumnsAll();
+  MoveColumn(from.Index(), to.Index());
+  for (const int col : hidden) HideColumn(col);
+}
+
 void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   CheckRow(fromIndex);
   CheckRow(toIndex);
   if (fromIndex == toIndex) return;
+  // The footer rows are fixed: none leaves its place, and no row takes one.
+  if (IsFooterRow(fromIndex) || IsFooterRow(toIndex)) return;
   // An open editor writes its value back before the rows move: its cell would be another row's after.
   HideCellEditor();
   {
@@ -104,6 +128,8 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   const int toReal = to.Index();
   // The cells move in the store between the real columns: an area the move would tear apart is split first.
   SplitAreasTornByMove(from, to);
+  // A move the framework's own drag makes may be the first: the order from before it is recorded then.
+  if (ColumnOrder()->Count() == 0) ResetColumnOrder();
   const int orderCount = ColumnOrder()->Count();
   if (fromReal >= 0 && toReal >= 0 && fromReal < orderCount && toReal < orderCount) {
     const int entry = ColumnOrder()->GetItem(fromReal);
@@ -120,10 +146,12 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
         SetColWidths(col, widths[static_cast<std::size_t>(col)]);
       }
     }
-    if (rowColMap_->HiddenColumnCount() > 0) {
-      rowColMap_->MoveColumnEntry(from.Index(), to.Index(), ColCount() + rowColMap_->HiddenColumnCount());
-    }
     input_->NoteMovedInRelease();
+  }
+  // The cells move between real columns, so the hidden-column tables go with them whoever moves: left in
+  // place, they would hide another column's cells.
+  if (rowColMap_->HiddenColumnCount() > 0) {
+    rowColMap_->MoveColumnEntry(from.Index(), to.Index(), ColCount() + rowColMap_->HiddenColumnCount());
   }
   // The framework's notice fires OnColumnMoved: a handler that raises there leaves no hidden row, sort
   // setting or current cell behind the moved column; its exception passes on once they follow.
@@ -165,7 +193,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   auto* other = dynamic_cast<TVxStringGrid*>(SyncGrid()->Grid());
   if (other != nullptr && other != this && SyncGrid()->MoveColumn() && !input_->SyncMoving()) {
     const FlagScope forwarding = other->input_->SyncMoveRun();
-    other->MoveColumn(FromIndex, ToIndex);
+    other->FollowColumnMove(from, to, displFrom, displTo);
   }
   held.PassOn();
 }
@@ -173,8 +201,19 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
 void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   const TDisplRow from{FromIndex};
   const TDisplRow to{ToIndex};
-  const TFloatingFooter* footer = FloatingFooter();
-  if (footer->Visible() && footer->FooterStyle() == fsFixedLastRow && ToIndex == RowCount() - 1) return;
+  // A drag from or onto a footer row (the floating footer's among them) moves nothing: the framework's own drag
+  // has moved the heights already, and they go back.
+  if (IsFooterRow(FromIndex) || IsFooterRow(ToIndex)) {
+    if (!input_->DirectMove()) {
+      std::vector<int> heights(static_cast<std::size_t>(RowCount()));
+      for (int row = 0; row < RowCount(); ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
+      MoveEntry(heights, to, from);
+      for (int row = std::min(FromIndex, ToIndex); row <= std::max(FromIndex, ToIndex); ++row) {
+        SetRowHeights(row, heights[static_cast<std::size_t>(row)]);
+      }
+    }
+    return;
+  }
   SplitAreasTornByMove(from, to);
   const fw::TMovedEvent rowMoved = OnRowMoved;
   OnRowMoved = nullptr;

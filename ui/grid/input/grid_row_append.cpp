@@ -26,7 +26,7 @@ void TVxStringGrid::AppendRow() {
     for (int col = 0; col < allCols; ++col) SetRawCellText(col, RowCount() - 1, kept[static_cast<size_t>(col)]);
   } else {
     AddRow();
-    const int added = RowCount() - 1;
+    const int added = FirstFooterRow() - 1;
     for (int col = 0; col < allCols; ++col) SetCells(col, added, "");
     FreeCellPropsInRect(0, added, allCols - 1, added);
   }

@@ -143,8 +143,8 @@ bool TGridInput::TabAdvanceStep(bool backward) {
           q.InsertRows(q.RowCount() - 1, 1);
           q.SetRow(q.RowCount() - 2);
         } else {
-          q.SetRowCount(q.RowCount() + 1);
-          q.SetRow(q.RowCount() - 1);
+          q.AddRow();
+          q.SetRow(q.FirstFooterRow() - 1);
         }
         FireEvent(Completed(), q.OnAutoAddRow, &q, q.RowCount() - q.FixedFooters() - 1);
         added = true;

@@ -396,6 +396,17 @@ void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
   PlaceReadCellBlock(block, stream);
 }
 
+void TVxStringGrid::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
+  TReadCellBlock block;
+  CheckBlock(this, point, stream, &block);
+  if (!block.header.FullGrid && FooterRowCount() > 0) {
+    // The footer rows' texts are the grid's own, and nothing waits below them for the grid to grow.
+    const int firstFooter = FirstFooterRow();
+    std::erase_if(block.cells, [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
+  }
+  PlaceReadCellBlock(block, stream);
+}
+
 namespace {
 
 TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw::TStream* stream,

@@ -61,18 +61,16 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
       const bool insert = Navigation()->ClipboardPasteAction() == paInsert;
       if (rowGrow || colGrow || insert) {
         if (header.ColCount + col >= ColCount() && colGrow) SetColCount(header.ColCount + col);
-        // A footer row stays below the block: the rows grown make room for the block above it.
-        const int footerRows = FooterRowShown() ? 1 : 0;
-        if (header.RowCount + row + footerRows >= RowCount() && rowGrow) {
-          SetRowCount(header.RowCount + row + footerRows);
-        }
+        // The footer rows stay below the block: the rows grown make room for the block above them.
+        const int wanted = header.RowCount + row + FooterRowCount();
+        if (wanted > RowCount() && rowGrow) AddRowsAboveFooters(wanted - RowCount());
         lastLineFields = ColCount();
         lineCount = RowCount();
         if (insert) InsertRows(row, header.RowCount);
       }
       // Refused picture files are reported once the paste is complete: the cells are placed all the same.
       try {
-        PlaceCellBlock(fw::TPoint{col, row}, &stream);
+        PlaceUserCellBlock(fw::TPoint{col, row}, &stream);
       } catch (const EVxGridError&) {
         refusal = std::current_exception();
       }
@@ -141,12 +139,13 @@ int TVxStringGrid::PasteFields(int col, int row, int& lineCount, int& lastLineFi
     ++lineCount;
     PasteNotify(3, fw::TGridCoord{-1, i});
     if (!line.text.empty() && Navigation()->ClipboardPasteAction() == paInsert) InsertRows(i, 1);
-    // A paste that begins on the footer row (the current cell is left there once every other row is filtered
-    // out or removed) puts its first line into a row added above the footer: stored in the footer row, the line
-    // would go down with it as the next line's row is added, and that line would overwrite it. An empty text
-    // adds no row.
+    // A paste that begins on a footer row (the current cell is left there once every other row is filtered
+    // out or removed, or a program put it there) puts its first line into a row added above the footer rows:
+    // stored in a footer row, the line would go down with it as the next line's row is added, and that line
+    // would overwrite it. An empty text adds no row.
     const bool somethingToPaste = !line.text.empty() || line.moreFollows;
-    if (i == RowCount() - 1 && somethingToPaste && FooterRowShown() && Navigation()->AllowClipboardRowGrow()) {
+    if (IsFooterRow(i) && somethingToPaste && Navigation()->AllowClipboardRowGrow()) {
+      i = FirstFooterRow();
       AddRow();
     }
     lastLineFields = static_cast<int>(pieces.Count());
@@ -154,7 +153,8 @@ int TVxStringGrid::PasteFields(int col, int row, int& lineCount, int& lastLineFi
     for (std::size_t k = 0; k < pieces.Count(); ++k) {
       std::string value = byteForm ? CellTextOf(TextOfByteForm(pieces.Text(k))) : std::string(pieces.Text(k));
       if (j >= ColCount() && Navigation()->AllowClipboardColGrow()) SetColCount(j + 1);
-      if (j < ColCount() && i < RowCount() &&
+      // The footer rows' texts are the grid's own: a paste writes the data rows only.
+      if (j < ColCount() && i < FirstFooterRow() &&
           (CanEditCell(RealColIndex(j), i) || Navigation()->AllowClipboardAlways())) {
         bool allow = true;
         // The events report the cell by its real column, as the store holds it.
@@ -183,10 +183,10 @@ int TVxStringGrid::PasteFields(int col, int row, int& lineCount, int& lastLineFi
       ++j;
     }
     if (line.moreFollows) ++i;
-    // Only a footer of the last-row style owns the last row: the paste stops above it, and a row added
-    // moves it down. A footer of another style owns no row, and the last row holds what was just pasted
-    // there: the added row comes after it (the row count moves no row then).
-    const int rowLimit = FooterRowShown() ? RowCount() - 1 : RowCount();
+    // The footer rows (a floating footer of the last-row style owns the last row) stop the paste above them,
+    // and a row added moves them down. A floating footer of another style owns no row, and the last row holds
+    // what was just pasted there: the added row comes after it (the row count moves no row then).
+    const int rowLimit = FirstFooterRow();
     if (i >= rowLimit && line.endsWithBreak && line.moreFollows && Navigation()->AllowClipboardRowGrow()) AddRow();
   } while (line.moreFollows);
   // The empty piece after a final line break is not stored, but counts.

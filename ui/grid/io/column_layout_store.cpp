@@ -1,5 +1,6 @@
 // Column widths ("Col" entries) and the column order ("Pos" entries) kept between runs, in the registry
 // (the current user's key ColumnSize.Key, a sub-key per section) or in the INI file named by the key.
+#include <algorithm>
 #include <vector>
 
 #include "framework/ini/meminifile.h"
@@ -17,11 +18,15 @@ std::unique_ptr<fw::TCustomIniFile> TGridExchange::OpenColumnStore() {
   return std::make_unique<fw::TRegistryIniFile>(q.ColumnSize()->Key);
 }
 
+// "Col"+i is the width of real column i, a hidden column's the width it shows with again: the columns are
+// counted as the column-order list counts them, hidden ones included.
 void TVxStringGrid::SaveColumnSizes() {
   const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
   const std::string& section = ColumnSize()->Section;
-  for (int col = 0; col < ColCount(); ++col) store->WriteInteger(section, "Col" + fw::IntToStr(col), ColWidths(col));
+  for (int col = 0; col < GetColCountEx(); ++col) {
+    store->WriteInteger(section, "Col" + fw::IntToStr(col), ColumnWidthOf(TRealCol{col}));
+  }
   store->UpdateFile();
 }
 
@@ -29,9 +34,9 @@ void TVxStringGrid::LoadColumnSizes() {
   const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
   const std::string& section = ColumnSize()->Section;
-  for (int col = 0; col < ColCount(); ++col) {
-    const int width = store->ReadInteger(section, "Col" + fw::IntToStr(col), ColWidths(col));
-    if (width != ColWidths(col)) SetColWidths(col, width);
+  for (int col = 0; col < GetColCountEx(); ++col) {
+    const TRealCol real{col};
+    SetColumnWidthOf(real, store->ReadInteger(section, "Col" + fw::IntToStr(col), ColumnWidthOf(real)));
   }
   store->UpdateFile();
 }
@@ -55,11 +60,22 @@ void TGridExchange::ReadColumnOrder(fw::TCustomIniFile& store, int count) {
   }
 }
 
+// The stored order names the columns by the index they were designed with: the columns go back to that
+// order first, and a hidden column is hidden again wherever its own cells went, whatever real position it
+// had before.
 void TVxStringGrid::LoadColumnPositions() {
   const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
   if (store->ReadInteger(ColumnSize()->Section, "Pos0", -1) != -1) {
-    const int count = ColCount() + NumHiddenColumns();
+    const int count = GetColCountEx();
+    // Where each column stood before: the moves below carry these entries with the columns.
+    std::vector<int> wasAt(static_cast<std::size_t>(count));
+    std::vector<int> hidden;
+    for (int col = 0; col < count; ++col) {
+      wasAt[static_cast<std::size_t>(col)] = col;
+      if (IsHiddenColumn(col)) hidden.push_back(col);
+    }
+    RestoreColumnOrderCarrying(&wasAt);
     exchange_->ReadColumnOrder(*store, count);
     // The inverse order: for each column index, the positions that name it.
     std::vector<int> inverse;
@@ -70,14 +86,14 @@ void TVxStringGrid::LoadColumnPositions() {
     }
     // A store that misses positions gives a shorter inverse list: only the entries it has are taken.
     ColumnOrder()->Clear();
-    std::vector<int> hidden;
-    for (int col = 0; col < count; ++col) {
-      if (col < static_cast<int>(inverse.size())) ColumnOrder()->Add(inverse[static_cast<size_t>(col)]);
-      if (IsHiddenColumn(col)) hidden.push_back(col);
+    for (int col = 0; col < count && col < static_cast<int>(inverse.size()); ++col) {
+      ColumnOrder()->Add(inverse[static_cast<size_t>(col)]);
     }
-    UnHideColumnsAll();
-    if (ColumnOrder()->Count() > 0) RestoreColumnOrder();
-    for (int col : hidden) HideColumn(col);
+    if (ColumnOrder()->Count() > 0) RestoreColumnOrderCarrying(&wasAt);
+    for (const int col : hidden) {
+      const auto at = std::find(wasAt.begin(), wasAt.end(), col);
+      if (at != wasAt.end()) HideColumn(static_cast<int>(at - wasAt.begin()));
+    }
     exchange_->ReadColumnOrder(*store, count);
   }
   store->UpdateFile();

@@ -156,6 +156,11 @@ void TGridDropTarget::DropUnicodeText(fw::TPoint point, const std::wstring& text
       if (settings->OleInsertRows) {
         int top = grid_->TopRow();
         if (top > grid_->FixedRows()) ++top;
+        // Rows dropped on or below the footer rows come in above them: the footer rows stay last.
+        if (grid_->FooterRowCount() > 0 && (append || r > grid_->FirstFooterRow())) {
+          r = grid_->FirstFooterRow();
+          append = false;
+        }
         if (append) {
           grid_->SetRowCount(grid_->RowCount() + extent);
           ++r;
@@ -196,7 +201,7 @@ void TGridDropTarget::DropCells(fw::TPoint point, fw::TMemoryStream* stream) {
   // Refused picture files come to the user as the application shows errors (the drop itself swallows what
   // raises): the cells are placed all the same and the drop goes on.
   try {
-    grid_->LoadCellsFromBinStream(fw::TPoint{c, r}, stream);
+    grid_->PlaceUserCellBlock(fw::TPoint{c, r}, stream);
   } catch (const EVxGridError&) {
     fw::HandleException(grid_);
   }

@@ -1,15 +1,21 @@
-// The column-order list: which column each position held when the list was last filled, kept up to date
-// by every column move, and the columns put back into that order.
+// The column-order list: which column each real position held when the list was last filled, kept up to
+// date by every column move, and the columns put back into that order. The list covers every real column,
+// hidden ones too: a move addresses it by real position.
+#include <algorithm>
+#include <vector>
+
 #include "ui/grid/string_grid.h"
 
 namespace ui {
 
 void TVxStringGrid::ResetColumnOrder() {
   columnOrder_->Clear();
-  for (int col = 0; col < ColCount(); ++col) columnOrder_->Add(col);
+  for (int col = 0; col < GetColCountEx(); ++col) columnOrder_->Add(col);
 }
 
-void TVxStringGrid::RestoreColumnOrder() {
+void TVxStringGrid::RestoreColumnOrder() { RestoreColumnOrderCarrying(nullptr); }
+
+void TVxStringGrid::RestoreColumnOrderCarrying(std::vector<int>* carried) {
   UnHideColumnsAll();
   if (columnOrder_->Count() == 0) {
     ResetColumnOrder();
@@ -25,6 +31,10 @@ void TVxStringGrid::RestoreColumnOrder() {
       const int target = columnOrder_->GetItem(col);
       if (target >= 0 && target < col) {
         MoveColumn(col, target);
+        // Every column is shown here: the positions moved are the real ones.
+        if (carried != nullptr && col < static_cast<int>(carried->size())) {
+          std::rotate(carried->begin() + target, carried->begin() + col, carried->begin() + col + 1);
+        }
         moved = true;
       }
     }

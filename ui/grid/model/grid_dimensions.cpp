@@ -31,7 +31,7 @@ void TVxStringGrid::SetRowCount(int value) {
   const int headers = HeaderRowsKept();
   if (!rowsPlacedByCaller && FloatingFooter() && FooterRowShown() && RowCount() != oldCount && oldCount > headers &&
       RowCount() > headers) {
-    model_->MoveFooterRow(oldCount);
+    model_->MoveFooterRows(oldCount, 1);
   }
 }
 
@@ -51,18 +51,32 @@ void TVxStringGrid::AddRowAboveLast() {
   AddRow();
   // A preview footer owns no row, so the count left the last row where it was: the row added still comes above it,
   // which moves down as a last-row footer's row does.
-  if (!FooterRowShown() && RowCount() != oldCount) model_->MoveFooterRow(oldCount);
+  if (!FooterRowShown() && RowCount() != oldCount) model_->MoveFooterRows(oldCount, 1);
 }
 
-void TGridModel::MoveFooterRow(int oldCount) {
-  const int from = oldCount - 1;
-  const int to = q.RowCount() - 1;
-  if (from < 0 || from == to) return;
-  // The new last row's own cell properties would be lost under the footer's: they are freed first.
-  q.FreeCellPropsInRect(0, to, q.GetColCountEx() - 1, to);
-  CopyRowCells(TDisplRow{from}, TDisplRow{to});
-  // The footer's cell objects now belong to the new last row.
-  EmptyRowSlots(TDisplRow{from});
+void TVxStringGrid::AddRowsAboveFooters(int count) {
+  const int oldCount = RowCount();
+  // The floating footer's row goes down with the count by itself.
+  const int footers = FooterRowShown() ? 0 : FooterRowCount();
+  SetRowCount(oldCount + count);
+  if (footers > 0) model_->MoveFooterRows(oldCount, footers);
+}
+
+void TGridModel::MoveFooterRows(int oldCount, int rows) {
+  const int shift = q.RowCount() - oldCount;
+  if (shift == 0) return;
+  // Growing, the last footer row moves first; shrinking, the first: none is overwritten before it moved.
+  for (int k = 0; k < rows; ++k) {
+    const int i = shift > 0 ? rows - 1 - k : k;
+    const int from = oldCount - rows + i;
+    const int to = q.RowCount() - rows + i;
+    if (from < 0 || to < 0) continue;
+    // The target row's own cell properties would be lost under the footer's: they are freed first.
+    q.FreeCellPropsInRect(0, to, q.GetColCountEx() - 1, to);
+    CopyRowCells(TDisplRow{from}, TDisplRow{to});
+    // The footer's cell objects now belong to the row it went to.
+    EmptyRowSlots(TDisplRow{from});
+  }
   q.UpdateFooterRow(-1);
 }
 

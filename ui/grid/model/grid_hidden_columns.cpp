@@ -30,6 +30,14 @@ int TVxStringGrid::ColumnWidthOf(TRealCol col) {
   return IsHiddenColumn(col.Index()) ? rowColMap_->KeptWidth(col.Index()) : ColWidths(DisplOf(col).Index());
 }
 
+void TVxStringGrid::SetColumnWidthOf(TRealCol col, int width) {
+  if (IsHiddenColumn(col.Index())) {
+    rowColMap_->KeepWidth(col.Index(), width);
+  } else if (width != ColWidths(DisplOf(col).Index())) {
+    SetColWidths(DisplOf(col).Index(), width);
+  }
+}
+
 bool TVxStringGrid::IsColumnVisible(int col) const { return rowColMap_->IsColumnVisible(col); }
 
 void TVxStringGrid::SetColumnVisible(int col, bool visible) { rowColMap_->SetColumnVisible(col, visible); }

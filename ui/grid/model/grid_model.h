@@ -143,8 +143,8 @@ class TGridModel {
                      TRealCol col1, TDisplRow row1, TRealCol col2, TDisplRow row2);
 
   // Footer row and column calculations
-  // The footer row moves with the row count: the old last row's cells go to the new last row.
-  void MoveFooterRow(int oldCount);
+  // The footer rows move with the row count: the old last rows' cells go to the new last rows.
+  void MoveFooterRows(int oldCount, int rows);
   // A calculation's rows first .. last of one kind.
   template <class Row>
   struct TCalcRows {

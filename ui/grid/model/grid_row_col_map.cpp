@@ -44,6 +44,10 @@ int TGridRowColMap::KeptWidth(int col) const {
   return InTable(col) ? hiddenColumnWidths_[static_cast<std::size_t>(col)] : 0;
 }
 
+void TGridRowColMap::KeepWidth(int col, int width) {
+  if (InTable(col)) hiddenColumnWidths_[static_cast<std::size_t>(col)] = static_cast<std::uint16_t>(width);
+}
+
 void TGridRowColMap::HideColumn(int col, int width) {
   if (!InTable(col)) return;
   hiddenColumnWidths_[static_cast<std::size_t>(col)] = static_cast<std::uint16_t>(width);

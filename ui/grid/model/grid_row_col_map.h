@@ -33,6 +33,7 @@ class TGridRowColMap {
   // The hidden columns: how many, and the width a hidden one had when it was hidden.
   int HiddenColumnCount() const { return hiddenColumnCount_; }
   int KeptWidth(int realCol) const;
+  void KeepWidth(int realCol, int width);
   // Hides a column of the table keeping its width, and shows it again (its kept width returned).
   void HideColumn(int realCol, int width);
   int ShowColumn(int realCol);

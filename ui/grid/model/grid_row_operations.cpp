@@ -78,6 +78,8 @@ void TGridModel::RemoveRowsAt(const std::vector<TDisplRow>& gone, bool nodesMet)
 
 void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   if (count <= 0) return;
+  // Rows asked for below the data rows come above the footer rows, which stay last.
+  row = std::min(row, FirstFooterRow());
   // An open editor writes its value back before the rows shift: its cell would be another row's after.
   HideCellEditor();
   InsertRowsInternal(row, count, adjustControls);
@@ -245,8 +247,9 @@ void TVxStringGrid::AppendEmptyRow() {
     if (FooterRowShown()) ClearRows(RowCount() - 2, 1);
     return;
   }
-  InsertRows(RowCount(), 1, true);
-  ClearRows(RowCount() - 1, 1);
+  const int added = FirstFooterRow();
+  InsertRows(added, 1, true);
+  ClearRows(added, 1);
 }
 
 void TVxStringGrid::CanAddRow(bool& canAdd) {

@@ -7,6 +7,8 @@
 namespace ui {
 
 void TVxStringGrid::SwapRows(int row1, int row2) {
+  // The footer rows are fixed: they trade places with no row (a sort runs without them).
+  if (IsFooterRow(row1) || IsFooterRow(row2)) return;
   EndEditBeforeRowsChange();
   if (row1 >= 0 && row2 >= 0 && row1 < rowIndexes_->Count() && row2 < rowIndexes_->Count()) {
     const std::int32_t index1 = rowIndexes_->GetItem(row1);
