@@ -86,15 +86,21 @@ class MainWindowFocusTest : public MainFormTest {
 };
 
 // In basic mode the window shows its header: Tab, Shift+Tab and the arrows stay there, and the up-downs of the
-// pages below the window's edge keep their values, also through Save.
+// pages below the window's edge keep their values, also through Save. From the menu (height 125) the tab
+// strip keeps a sliver of its top on view: it takes no focus either, and the hidden page stays the one shown
+// when program mode opens again.
 TEST_F(MainWindowFocusTest, BasicModeKeysReachOnlyTheControlsTheWindowShows) {
   const struct {
     const char* how;
     int height;
-  } modes[] = {{"menu Basic Mode", 125}, {"Return to Basic Mode", 115}};
+    bool fromProgramMode;
+  } modes[] = {{"menu Basic Mode", 125, false},
+               {"Program Mode, then menu Basic Mode", 125, true},
+               {"Return to Basic Mode", 115, false}};
   for (const auto& mode : modes) {
     SCOPED_TRACE(mode.how);
     TZedArave* form = ShownForm();
+    if (mode.fromProgramMode) form->ProgramMode1->OnClick(form->ProgramMode1);
     if (mode.height == 125) {
       form->RunMode1->OnClick(form->RunMode1);
     } else {
@@ -103,15 +109,20 @@ TEST_F(MainWindowFocusTest, BasicModeKeysReachOnlyTheControlsTheWindowShows) {
     }
     Pump();
     ASSERT_EQ(form->Height(), mode.height);
+    const int page = form->pagecontrol1->ActivePageIndex();
     const WORD keys[] = {VK_LEFT, VK_TAB, VK_TAB, VK_TAB, VK_UP, VK_UP, VK_UP, VK_DOWN, VK_RIGHT, VK_TAB};
     for (const WORD key : keys) {
       Press(form, key);
       EXPECT_TRUE(FocusInView(form)) << "key " << key << " took the focus to " << FocusName(form);
+      EXPECT_NE(FocusName(form), "pagecontrol1") << "key " << key;
     }
     for (int press = 0; press < 20; ++press) {
       Press(form, VK_TAB, press % 3 == 0);
       EXPECT_TRUE(FocusInView(form)) << "Tab took the focus to " << FocusName(form);
+      EXPECT_NE(FocusName(form), "pagecontrol1");
+      Press(form, press % 2 == 0 ? VK_RIGHT : VK_DOWN);
     }
+    EXPECT_EQ(form->pagecontrol1->ActivePageIndex(), page);
     EXPECT_EQ(CourseCount(form), "8");
     form->assignments_file = folder_.File("ASSIGNMENTS.INI");
     form->SaveConfiguration1Click();
