@@ -430,6 +430,7 @@ void TCustomForm::BroadcastFocusChange(TWinControl* parent, TMessage& Message) {
 }
 
 void TCustomForm::HandleSize(TMessage& Message) {
+  const bool wasMinimized = windowState_ == wsMinimized;
   if (Visible()) {
     switch (Message.WParam) {
       case SIZE_MINIMIZED: windowState_ = wsMinimized; break;
@@ -439,6 +440,14 @@ void TCustomForm::HandleSize(TMessage& Message) {
     }
   }
   TWinControl::Dispatch(Message);
+  // A form shown minimised (its first focus waited) and now restored while active: the focus goes to a control.
+  if (wasMinimized && windowState_ != wsMinimized && Active()) FocusAControl();
+}
+
+void TCustomForm::FocusAControl() {
+  const HWND focus = GetFocus();
+  if (focus != nullptr && focus != Handle() && IsChild(Handle(), focus)) return;
+  FocusFirstControl();
 }
 
 void TCustomForm::ForgetControl(TControl* control) {
@@ -464,6 +473,9 @@ void TCustomForm::Dispatch(TMessage& Message) {
         if (activeControl_ != nullptr && activeControl_->HandleAllocated() && activeControl_->CanFocus()) {
           ::SetFocus(activeControl_->Handle());
           if (GetFocus() == activeControl_->Handle()) activeControl_->Perform(CM_UIACTIVATE);
+        } else if (HIWORD(Message.WParam) == 0 && !IsIconic(Handle())) {
+          // No control had the focus yet (the form was shown minimised): the first one that takes it.
+          FocusAControl();
         }
         if (OnActivate) OnActivate(this);
       } else if (OnDeactivate) {

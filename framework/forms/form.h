@@ -108,6 +108,8 @@ class TCustomForm : public TWinControl, public TModalResultTarget {
   void RecreateKeepingVisibility();
   void ApplyPosition();
   void FocusFirstControl();
+  // The first control when the focus is on no control of the form.
+  void FocusAControl();
   void HandleDialogKey(TMessage& Message);
   void HandleSize(TMessage& Message);
   void CloseModal();

@@ -181,5 +181,33 @@ TEST_F(MainWindowFocusTest, TabReachesTheOrdinaryCheckBoxesAndPassesTheOfficeSty
   FreeForm(form);
 }
 
+// "Hide On Startup" starts the window minimised; restored the way the taskbar or the program does it, a
+// control the window shows has the focus, so the keys reach it at once.
+TEST_F(MainWindowFocusTest, ARestoreAfterAStartMinimisedFocusesAShownControl) {
+  const struct {
+    const char* how;
+    void (*restore)(HWND);
+  } restores[] = {
+      {"the taskbar's restore", [](HWND w) { SendMessageA(w, WM_SYSCOMMAND, SC_RESTORE, 0); }},
+      {"ShowWindow", [](HWND w) { ShowWindow(w, SW_RESTORE); }},
+  };
+  for (const auto& restore : restores) {
+    SCOPED_TRACE(restore.how);
+    folder_.Write("CONFIG.INI", "[SETTINGS]\r\nHIDE_ON_STARTUP=1\r\n");
+    TZedArave* form = MakeForm();
+    form->Timer1->SetEnabled(false);
+    form->Show();
+    Pump();
+    ASSERT_TRUE(IsIconic(form->Handle()));
+    restore.restore(form->Handle());
+    Pump();
+    ASSERT_FALSE(IsIconic(form->Handle()));
+    const HWND focus = GetFocus();
+    EXPECT_TRUE(focus != nullptr && IsChild(form->Handle(), focus)) << "the focus is on " << FocusName(form);
+    EXPECT_TRUE(FocusInView(form)) << FocusName(form);
+    FreeForm(form);
+  }
+}
+
 }  // namespace
 }  // namespace trelvik::testing
