@@ -484,6 +484,18 @@ void TCustomForm::Dispatch(TMessage& Message) {
       return;
     }
     case WM_SIZE: HandleSize(Message); return;
+    case WM_SYSCOLORCHANGE:
+      // Only top-level windows hear of it; the standard controls keep the colours they paint with until their
+      // top-level window hands it on.
+      TWinControl::Dispatch(Message);
+      EnumChildWindows(
+          Handle(),
+          [](HWND child, LPARAM) {
+            SendMessageA(child, WM_SYSCOLORCHANGE, 0, 0);
+            return TRUE;
+          },
+          0);
+      return;
     case WM_COMMAND:
     case WM_MEASUREITEM:
     case WM_DRAWITEM:

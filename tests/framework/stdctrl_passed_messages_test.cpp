@@ -250,6 +250,27 @@ TEST_F(PassedMessagesTest, EveryWrappedControlShowsWhereTheFocusIs) {
   }
 }
 
+// A change of the system colours reaches only top-level windows: the form hands it to every wrapped control.
+TEST_F(PassedMessagesTest, TheFormHandsAChangeOfTheSystemColoursToEveryWrappedControl) {
+  Form()->Show();
+  std::vector<TWinControl*> controls;
+  for (const WrappedControl& wrapped : kWrapped) controls.push_back(wrapped.make(*this));
+  std::vector<int> heard(controls.size(), 0);
+  std::vector<TControl::TWndMethod> befores;
+  for (size_t i = 0; i < controls.size(); ++i) {
+    TWinControl* control = controls[i];
+    const TControl::TWndMethod before = control->WindowProc();
+    befores.push_back(before);
+    control->SetWindowProc([&heard, i, control, before](TMessage& m) {
+      if (m.Msg == WM_SYSCOLORCHANGE) ++heard[i];
+      before ? before(m) : control->WndProc(m);
+    });
+  }
+  SendMessageA(Form()->Handle(), WM_SYSCOLORCHANGE, 0, 0);
+  for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(heard[i], 1) << kWrapped[i].name;
+  for (size_t i = 0; i < controls.size(); ++i) controls[i]->SetWindowProc(befores[i]);
+}
+
 // A check box or radio button with the focus keeps its dotted frame through Space, a click and a change the
 // program makes: what the window shows is what it paints afresh, with the frame.
 TEST_F(PassedMessagesTest, AFocusedButtonKeepsItsFocusFrameThroughEveryChange) {
