@@ -303,7 +303,8 @@ void TCustomForm::ApplyVisibility() {
                       : windowState_ == wsMaximized ? SW_SHOWMAXIMIZED
                                                     : SW_SHOWNORMAL;
   ShowWindow(Handle(), command);
-  if (windowState_ != wsMinimized) FocusFirstControl();
+  firstFocusWaiting_ = windowState_ == wsMinimized;
+  if (!firstFocusWaiting_) FocusFirstControl();
 }
 
 void TCustomForm::FocusFirstControl() {
@@ -441,13 +442,17 @@ void TCustomForm::HandleSize(TMessage& Message) {
   }
   TWinControl::Dispatch(Message);
   // A form shown minimised (its first focus waited) and now restored while active: the focus goes to a control.
-  if (wasMinimized && windowState_ != wsMinimized && Active()) FocusAControl();
+  if (firstFocusWaiting_ && wasMinimized && windowState_ != wsMinimized && Active()) FocusAControl();
 }
 
 void TCustomForm::FocusAControl() {
-  const HWND focus = GetFocus();
-  if (focus != nullptr && focus != Handle() && IsChild(Handle(), focus)) return;
-  FocusFirstControl();
+  const auto onAControl = [this] {
+    const HWND focus = GetFocus();
+    return focus != nullptr && focus != Handle() && IsChild(Handle(), focus);
+  };
+  if (!onAControl()) FocusFirstControl();
+  // Waits on while no control could take it yet (the restored window not laid out yet).
+  firstFocusWaiting_ = !onAControl();
 }
 
 void TCustomForm::ForgetControl(TControl* control) {
@@ -473,8 +478,7 @@ void TCustomForm::Dispatch(TMessage& Message) {
         if (activeControl_ != nullptr && activeControl_->HandleAllocated() && activeControl_->CanFocus()) {
           ::SetFocus(activeControl_->Handle());
           if (GetFocus() == activeControl_->Handle()) activeControl_->Perform(CM_UIACTIVATE);
-        } else if (HIWORD(Message.WParam) == 0 && !IsIconic(Handle())) {
-          // No control had the focus yet (the form was shown minimised): the first one that takes it.
+        } else if (firstFocusWaiting_ && HIWORD(Message.WParam) == 0 && !IsIconic(Handle())) {
           FocusAControl();
         }
         if (OnActivate) OnActivate(this);
