@@ -21,18 +21,20 @@ bool WindowShown(HWND window) {
   return EqualRect(&shown, &whole) != FALSE;
 }
 
-bool ControlShown(fw::TWinControl& control) { return control.HandleAllocated() && WindowShown(control.Handle()); }
-
-fw::TWinControl* NextShownControl(fw::TWinControl& container, fw::TWinControl* current, bool forward,
-                                  bool tabStopsOnly) {
-  fw::TWinControl* first = nullptr;
-  for (fw::TWinControl* candidate = container.FindNextControl(current, forward, tabStopsOnly);
-       candidate != nullptr && candidate != current && candidate != first;
-       candidate = container.FindNextControl(candidate, forward, tabStopsOnly)) {
-    if (ControlShown(*candidate)) return candidate;
-    if (first == nullptr) first = candidate;
+bool ControlShown(fw::TWinControl& control) {
+  if (!control.HandleAllocated() || !WindowShown(control.Handle())) return false;
+  for (HWND part = GetWindow(control.Handle(), GW_CHILD); part != nullptr; part = GetWindow(part, GW_HWNDNEXT)) {
+    if ((GetWindowLongPtrA(part, GWL_STYLE) & WS_VISIBLE) != 0 && !WindowShown(part)) return false;
   }
-  return nullptr;
+  return true;
+}
+
+bool FocusCutOff(HWND focus) {
+  for (HWND w = focus; w != nullptr; w = GetAncestor(w, GA_PARENT)) {
+    if ((GetWindowLongPtrA(w, GWL_STYLE) & WS_CHILD) == 0) break;
+    if (fw::TWinControl* control = fw::FindControl(w)) return !ControlShown(*control);
+  }
+  return !WindowShown(focus);
 }
 
 }  // namespace trelvik

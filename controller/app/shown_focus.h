@@ -16,13 +16,11 @@ namespace trelvik {
 // the window's edge shows neither what it holds nor its focus). A window scrolled out of its parent's view
 // is not shown either. A top-level window counts as shown.
 bool WindowShown(HWND window);
-// The same for a control; one without a window is not shown.
+// The same for a control, and for every visible window of its own: a control squeezed so that its parts are
+// cut off (a tab strip given the last few pixels of the window, its pages nowhere) is not shown whole either.
+// One without a window is not shown.
 bool ControlShown(fw::TWinControl& control);
-
-// The control after (forward) or before current in container's tab order that can take the focus and is
-// shown, tab stops only when asked; null when there is none. Without current the search starts at the
-// order's edge.
-fw::TWinControl* NextShownControl(fw::TWinControl& container, fw::TWinControl* current, bool forward,
-                                  bool tabStopsOnly);
+// The control whose window (or a window of whose) has the focus, when it is not shown whole.
+bool FocusCutOff(HWND focus);
 
 }  // namespace trelvik

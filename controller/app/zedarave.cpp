@@ -33,7 +33,6 @@
 #include "framework/services/timing_trace.h"
 #include "framework/messaging/timer.h"
 #include "framework/rtl/clock.h"
-#include "framework/services/keystate.h"
 #include "framework/services/messagebox.h"
 #include "framework/rtl/programfolder.h"
 #include "ui/controls/glow_button.h"
@@ -306,13 +305,6 @@ void TZedArave::Dispatch(fw::TMessage& Message) {
       device_refresh(static_cast<std::int32_t>(Message.LParam));
       Message.Result = 0;
       return;
-    case fw::CM_DIALOGKEY:
-      if (MoveFocusAmongShown(static_cast<WORD>(Message.WParam))) {
-        Message.Result = 1;
-        return;
-      }
-      fw::TForm::Dispatch(Message);
-      return;
     case fw::CM_FOCUSCHANGED:
       fw::TForm::Dispatch(Message);
       KeepFocusShown();
@@ -329,26 +321,13 @@ void TZedArave::AlignControls(fw::TControl* AControl, fw::TRect& Rect) {
   KeepFocusShown();
 }
 
-bool TZedArave::MoveFocusAmongShown(WORD key) {
-  fw::TWinControl* active = ActiveControl();
-  fw::TWinControl* next = nullptr;
-  if (key == VK_TAB && !fw::IsKeyDown(VK_CONTROL)) {
-    next = NextShownControl(*this, active, !fw::IsKeyDown(VK_SHIFT), true);
-  } else if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && active != nullptr &&
-             active->Parent() != nullptr) {
-    next = NextShownControl(*active->Parent(), active, key == VK_RIGHT || key == VK_DOWN, false);
-  } else {
-    return false;
-  }
-  if (next != nullptr) next->SetFocus();
-  return true;
-}
+bool TZedArave::OffersFocusTo(fw::TWinControl* Control) { return Control != nullptr && ControlShown(*Control); }
 
 void TZedArave::KeepFocusShown() {
   if (!HandleAllocated() || IsIconic(Handle())) return;
   const HWND focus = GetFocus();
-  if (focus == nullptr || focus == Handle() || !IsChild(Handle(), focus) || WindowShown(focus)) return;
-  if (fw::TWinControl* shown = NextShownControl(*this, nullptr, true, true)) {
+  if (focus == nullptr || focus == Handle() || !IsChild(Handle(), focus) || !FocusCutOff(focus)) return;
+  if (fw::TWinControl* shown = FindNextControl(nullptr, true, true)) {
     shown->SetFocus();
   } else {
     ::SetFocus(Handle());

@@ -598,10 +598,12 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   // Each new layout (a mode's height, the status bar's dock) may cut off the focused control.
   void AlignControls(fw::TControl* AControl, fw::TRect& Rect) override;
 
+ public:
+  // The focus goes only to controls the window shows whole: Tab, the arrows, a control's own Tab, the first
+  // focus.
+  bool OffersFocusTo(fw::TWinControl* Control) override;
+
  private:
-  // Tab and the arrow keys move the focus only among the controls the window shows; true when the key was
-  // one of them (also when no shown control could take the focus).
-  bool MoveFocusAmongShown(WORD key);
   // The focus leaves a control the window does not show: to the first shown control that takes it, else to
   // the window itself. Nothing while the window is minimised.
   void KeepFocusShown();

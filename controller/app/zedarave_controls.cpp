@@ -29,6 +29,7 @@
 #include "ui/controls/smooth_panel.h"
 #include "ui/controls/smooth_progress_bar.h"
 #include "ui/controls/smooth_tab_pager.h"
+#include "ui/controls/transparent_painting.h"
 #include "ui/foundation/gdip_button.h"
 #include "ui/foundation/gdip_fill.h"
 #include "ui/foundation/gdip_progress.h"
@@ -342,8 +343,10 @@ void TZedArave::BuildStatusPage(ui::TVxSmoothTabPage* page) {
   show_descriptions->SetVisible(false);
   dc_power_label = Make<fw::TLabel>(this, page, "dc_power_label", 510, 52, 150, 16);
   dc_power_label->SetCaption("");
-  complete_cold_and_dark = Make<fw::TCheckBox>(this, page, "complete_cold_and_dark", 510, 52, 200, 20);
+  // On the page's own face, its box in line with the boxes inside the groups above and below.
+  complete_cold_and_dark = Make<fw::TCheckBox>(this, page, "complete_cold_and_dark", 520, 52, 200, 20);
   complete_cold_and_dark->SetCaption("777 Complete Cold and Dark");
+  ui::ShowParentImageBehind(complete_cold_and_dark);
 
   encoders_group = Make<fw::TGroupBox>(this, page, "encoders_group", 510, 76, 270, 140);
   encoders_group->SetCaption("Encoders");

@@ -46,6 +46,14 @@ void TButtonControl::Dispatch(TMessage& Message) {
         return;
       }
       break;
+    case BM_SETSTATE:
+    case BM_SETCHECK:
+      // The box draws a press or a check over its face in place, and the dotted frame of the focus with it
+      // in a way that each such drawing turns it off or on again; the whole face paints afresh instead, with
+      // the frame where the focus is.
+      TWinControl::Dispatch(Message);
+      if (Focused()) Invalidate();
+      return;
     default:
       break;
   }

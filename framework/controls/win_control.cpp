@@ -416,10 +416,14 @@ TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForwar
   for (std::ptrdiff_t step = 1; step <= count; ++step) {
     const std::ptrdiff_t index = ((GoForward ? start + step : start - step) % count + count) % count;
     TWinControl* candidate = order[static_cast<size_t>(index)];
-    if (candidate != CurControl && (!CheckTabStop || candidate->TabStop()) && candidate->CanFocus()) return candidate;
+    if (candidate == CurControl || (CheckTabStop && !candidate->TabStop()) || !candidate->CanFocus()) continue;
+    TWinControl* top = GetTopParent(candidate);
+    if (top == nullptr || top->OffersFocusTo(candidate)) return candidate;
   }
   return nullptr;
 }
+
+bool TWinControl::OffersFocusTo(TWinControl*) { return true; }
 
 bool TWinControl::IsShortCut(WORD, TShiftState) { return false; }
 

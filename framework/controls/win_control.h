@@ -49,7 +49,12 @@ class TWinControl : public TControl {
   virtual void SetFocus();
   // Focuses the next (or previous) focusable control after current among this control's descendants.
   void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
+  // Every move of the focus by key, and a form's first focus, finds its control here: one that can take the
+  // focus and that its top control (the form) offers it to.
   TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
+  // Asked of the top control for each control the focus could move to; a form that shows some controls only
+  // in part (cut off at a fixed height) keeps the focus from them. Every control by default.
+  virtual bool OffersFocusTo(TWinControl* Control);
   // A top control (a form) runs the command of a keyboard shortcut (a menu item's) and returns true;
   // asked for every key before the focused control sees it.
   virtual bool IsShortCut(WORD Key, TShiftState Shift);

@@ -115,6 +115,8 @@ void TWinControl::Dispatch(TMessage& Message) {
         child->Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(child));
       }
       Perform(CM_MOUSELEAVE, 0, reinterpret_cast<LPARAM>(this));
+      // A standard control tracks the mouse for itself too (its hot arrow or thumb): the leave is its as well.
+      DefaultHandler(Message);
       return;
     case WM_SETCURSOR: HandleSetCursor(Message); return;
     case WM_MOUSEWHEEL: HandleMouseWheel(Message); return;

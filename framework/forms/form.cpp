@@ -303,7 +303,8 @@ void TCustomForm::ApplyVisibility() {
                       : windowState_ == wsMaximized ? SW_SHOWMAXIMIZED
                                                     : SW_SHOWNORMAL;
   ShowWindow(Handle(), command);
-  if (windowState_ != wsMinimized) FocusFirstControl();
+  firstFocusWaiting_ = windowState_ == wsMinimized;
+  if (!firstFocusWaiting_) FocusFirstControl();
 }
 
 void TCustomForm::FocusFirstControl() {
@@ -430,6 +431,7 @@ void TCustomForm::BroadcastFocusChange(TWinControl* parent, TMessage& Message) {
 }
 
 void TCustomForm::HandleSize(TMessage& Message) {
+  const bool wasMinimized = windowState_ == wsMinimized;
   if (Visible()) {
     switch (Message.WParam) {
       case SIZE_MINIMIZED: windowState_ = wsMinimized; break;
@@ -439,6 +441,18 @@ void TCustomForm::HandleSize(TMessage& Message) {
     }
   }
   TWinControl::Dispatch(Message);
+  // A form shown minimised (its first focus waited) and now restored while active: the focus goes to a control.
+  if (firstFocusWaiting_ && wasMinimized && windowState_ != wsMinimized && Active()) FocusAControl();
+}
+
+void TCustomForm::FocusAControl() {
+  const auto onAControl = [this] {
+    const HWND focus = GetFocus();
+    return focus != nullptr && focus != Handle() && IsChild(Handle(), focus);
+  };
+  if (!onAControl()) FocusFirstControl();
+  // Waits on while no control could take it yet (the restored window not laid out yet).
+  firstFocusWaiting_ = !onAControl();
 }
 
 void TCustomForm::ForgetControl(TControl* control) {
@@ -464,6 +478,8 @@ void TCustomForm::Dispatch(TMessage& Message) {
         if (activeControl_ != nullptr && activeControl_->HandleAllocated() && activeControl_->CanFocus()) {
           ::SetFocus(activeControl_->Handle());
           if (GetFocus() == activeControl_->Handle()) activeControl_->Perform(CM_UIACTIVATE);
+        } else if (firstFocusWaiting_ && HIWORD(Message.WParam) == 0 && !IsIconic(Handle())) {
+          FocusAControl();
         }
         if (OnActivate) OnActivate(this);
       } else if (OnDeactivate) {
@@ -472,6 +488,18 @@ void TCustomForm::Dispatch(TMessage& Message) {
       return;
     }
     case WM_SIZE: HandleSize(Message); return;
+    case WM_SYSCOLORCHANGE:
+      // Only top-level windows hear of it; the standard controls keep the colours they paint with until their
+      // top-level window hands it on.
+      TWinControl::Dispatch(Message);
+      EnumChildWindows(
+          Handle(),
+          [](HWND child, LPARAM) {
+            SendMessageA(child, WM_SYSCOLORCHANGE, 0, 0);
+            return TRUE;
+          },
+          0);
+      return;
     case WM_COMMAND:
     case WM_MEASUREITEM:
     case WM_DRAWITEM:

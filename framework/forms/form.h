@@ -108,6 +108,9 @@ class TCustomForm : public TWinControl, public TModalResultTarget {
   void RecreateKeepingVisibility();
   void ApplyPosition();
   void FocusFirstControl();
+  // The first focus of a form shown minimised, once it is restored: the first control that takes it, unless a
+  // control of the form has the focus already; it waits on (for the next activation) while none can take it.
+  void FocusAControl();
   void HandleDialogKey(TMessage& Message);
   void HandleSize(TMessage& Message);
   void CloseModal();
@@ -134,6 +137,8 @@ class TCustomForm : public TWinControl, public TModalResultTarget {
   bool alphaBlend_ = false;
   BYTE alphaBlendValue_ = 255;
   bool showingNoActivate_ = false;
+  // Shown minimised: its first focus waits for the window to be restored.
+  bool firstFocusWaiting_ = false;
 };
 
 class TForm : public TCustomForm {

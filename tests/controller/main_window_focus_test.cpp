@@ -86,15 +86,21 @@ class MainWindowFocusTest : public MainFormTest {
 };
 
 // In basic mode the window shows its header: Tab, Shift+Tab and the arrows stay there, and the up-downs of the
-// pages below the window's edge keep their values, also through Save.
+// pages below the window's edge keep their values, also through Save. From the menu (height 125) the tab
+// strip keeps a sliver of its top on view: it takes no focus either, and the hidden page stays the one shown
+// when program mode opens again.
 TEST_F(MainWindowFocusTest, BasicModeKeysReachOnlyTheControlsTheWindowShows) {
   const struct {
     const char* how;
     int height;
-  } modes[] = {{"menu Basic Mode", 125}, {"Return to Basic Mode", 115}};
+    bool fromProgramMode;
+  } modes[] = {{"menu Basic Mode", 125, false},
+               {"Program Mode, then menu Basic Mode", 125, true},
+               {"Return to Basic Mode", 115, false}};
   for (const auto& mode : modes) {
     SCOPED_TRACE(mode.how);
     TZedArave* form = ShownForm();
+    if (mode.fromProgramMode) form->ProgramMode1->OnClick(form->ProgramMode1);
     if (mode.height == 125) {
       form->RunMode1->OnClick(form->RunMode1);
     } else {
@@ -103,15 +109,20 @@ TEST_F(MainWindowFocusTest, BasicModeKeysReachOnlyTheControlsTheWindowShows) {
     }
     Pump();
     ASSERT_EQ(form->Height(), mode.height);
+    const int page = form->pagecontrol1->ActivePageIndex();
     const WORD keys[] = {VK_LEFT, VK_TAB, VK_TAB, VK_TAB, VK_UP, VK_UP, VK_UP, VK_DOWN, VK_RIGHT, VK_TAB};
     for (const WORD key : keys) {
       Press(form, key);
       EXPECT_TRUE(FocusInView(form)) << "key " << key << " took the focus to " << FocusName(form);
+      EXPECT_NE(FocusName(form), "pagecontrol1") << "key " << key;
     }
     for (int press = 0; press < 20; ++press) {
       Press(form, VK_TAB, press % 3 == 0);
       EXPECT_TRUE(FocusInView(form)) << "Tab took the focus to " << FocusName(form);
+      EXPECT_NE(FocusName(form), "pagecontrol1");
+      Press(form, press % 2 == 0 ? VK_RIGHT : VK_DOWN);
     }
+    EXPECT_EQ(form->pagecontrol1->ActivePageIndex(), page);
     EXPECT_EQ(CourseCount(form), "8");
     form->assignments_file = folder_.File("ASSIGNMENTS.INI");
     form->SaveConfiguration1Click();
@@ -168,6 +179,34 @@ TEST_F(MainWindowFocusTest, TabReachesTheOrdinaryCheckBoxesAndPassesTheOfficeSty
   round = TabRound(form);
   EXPECT_THAT(round, ::testing::Not(::testing::Contains("CheckBox1")));
   FreeForm(form);
+}
+
+// "Hide On Startup" starts the window minimised; restored the way the taskbar or the program does it, a
+// control the window shows has the focus, so the keys reach it at once.
+TEST_F(MainWindowFocusTest, ARestoreAfterAStartMinimisedFocusesAShownControl) {
+  const struct {
+    const char* how;
+    void (*restore)(HWND);
+  } restores[] = {
+      {"the taskbar's restore", [](HWND w) { SendMessageA(w, WM_SYSCOMMAND, SC_RESTORE, 0); }},
+      {"ShowWindow", [](HWND w) { ShowWindow(w, SW_RESTORE); }},
+  };
+  for (const auto& restore : restores) {
+    SCOPED_TRACE(restore.how);
+    folder_.Write("CONFIG.INI", "[SETTINGS]\r\nHIDE_ON_STARTUP=1\r\n");
+    TZedArave* form = MakeForm();
+    form->Timer1->SetEnabled(false);
+    form->Show();
+    Pump();
+    ASSERT_TRUE(IsIconic(form->Handle()));
+    restore.restore(form->Handle());
+    Pump();
+    ASSERT_FALSE(IsIconic(form->Handle()));
+    const HWND focus = GetFocus();
+    EXPECT_TRUE(focus != nullptr && IsChild(form->Handle(), focus)) << "the focus is on " << FocusName(form);
+    EXPECT_TRUE(FocusInView(form)) << FocusName(form);
+    FreeForm(form);
+  }
 }
 
 }  // namespace

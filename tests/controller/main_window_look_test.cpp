@@ -86,6 +86,56 @@ TEST_F(MainWindowLookTest, BothVisibleTabsShowTheirCaptions) {
 
 // Program mode from the header's button: every control of the status page, the "Running" text among them,
 // lies inside the page, and the page ends above the status bar.
+// A pixel of a window as the window shows it (its own device context), as 0x00BBGGRR.
+COLORREF ShownPixel(HWND window, int x, int y) {
+  const HDC dc = GetDC(window);
+  const COLORREF pixel = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return pixel;
+}
+
+// The screen column where a check box's box begins: the first column of its window holding a dark pixel.
+int BoxLeftOnScreen(fw::TWinControl* box) {
+  const HWND window = box->Handle();
+  for (int x = 0; x < box->Width(); ++x) {
+    for (int y = 0; y < box->Height(); ++y) {
+      const COLORREF c = ShownPixel(window, x, y);
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0x90) return box->ClientToScreen(fw::TPoint{x, 0}).X;
+    }
+  }
+  return -1;
+}
+
+// "777 Complete Cold and Dark" stands on the status page's own face (a gradient), with no strip of another
+// colour around its caption, and its box lines up with the box of "Hide On Startup" in the group above.
+// Probes: beside the caption, in every row, the box's window shows what the page shows just to its right.
+TEST_F(MainWindowLookTest, TheColdAndDarkBoxStandsOnThePageFaceInLineWithTheBoxAbove) {
+  TZedArave* form = ProgramModeForm();
+  form->Show();
+  Pump();
+  RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  Pump();
+  fw::TCheckBox* box = form->complete_cold_and_dark;
+  const HWND page = form->pages[0]->Handle();
+  ASSERT_TRUE(IsWindowVisible(box->Handle()));
+  const int right = box->Left() + box->Width();
+  int samePixels = 0;
+  for (int y = 0; y < box->Height(); ++y) {
+    const COLORREF face = ShownPixel(page, right + 2, box->Top() + y);
+    for (const int x : {box->Width() - 1, box->Width() - 8}) {
+      const COLORREF shown = ShownPixel(box->Handle(), x, y);
+      EXPECT_EQ(shown, face) << "row " << y << ", column " << x;
+      samePixels += shown == face ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(samePixels, 2 * box->Height());
+  // The page is a gradient: its face is not one colour, so the probes above follow it.
+  EXPECT_NE(ShownPixel(page, right + 2, 2), ShownPixel(page, right + 2, form->pages[0]->ClientHeight() - 4));
+
+  EXPECT_EQ(BoxLeftOnScreen(box), BoxLeftOnScreen(form->hide_on_startup));
+  FreeForm(form);
+}
+
 TEST_F(MainWindowLookTest, TheStatusPageFitsAboveTheStatusBar) {
   TZedArave* form = ProgramModeForm();
   form->Show();

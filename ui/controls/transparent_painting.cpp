@@ -1,5 +1,10 @@
 #include "ui/controls/transparent_painting.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "framework/controls/messages.h"
+#include "framework/graphics/colors.h"
 #include "framework/graphics/gdi_handles.h"
 
 namespace ui {
@@ -61,6 +66,37 @@ void PaintTransparently(fw::TWinControl* Control, fw::TMessage& Message,
   fw::TMessage inner{WM_PAINT, reinterpret_cast<WPARAM>(memory.Get()), 0, 0};
   PaintTransparently(Control, inner, Inherited);
   BitBlt(paint.DC(), 0, 0, client.Width(), client.Height(), memory.Get(), 0, 0, SRCCOPY);
+}
+
+void ShowParentImageBehind(fw::TWinControl* Control) {
+  // The brush answered last: the control fills with it after the answer, so it lives until the next one.
+  auto brush = std::make_shared<fw::GdiObject<HBRUSH>>();
+  const fw::TControl::TWndMethod inherited = Control->WindowProc();
+  Control->SetWindowProc([Control, inherited, brush](fw::TMessage& Message) {
+    if ((Message.Msg != fw::CN_CTLCOLORSTATIC && Message.Msg != fw::CN_CTLCOLORBTN) || Control->Parent() == nullptr) {
+      inherited ? inherited(Message) : Control->WndProc(Message);
+      return;
+    }
+    const auto dc = reinterpret_cast<HDC>(Message.WParam);
+    RECT client{};
+    GetClientRect(Control->Handle(), &client);
+    const int width = std::max<int>(client.right, 1);
+    const int height = std::max<int>(client.bottom, 1);
+    fw::MemoryDC memory(dc);
+    fw::GdiObject<HBITMAP> image(CreateCompatibleBitmap(dc, width, height));
+    {
+      const fw::SelectedObject selected(memory.Get(), image.Get());
+      PaintParentImage(Control, memory.Get());
+    }
+    *brush = fw::GdiObject<HBRUSH>(CreatePatternBrush(image.Get()));
+    // The pattern starts at the control's top left wherever the DC puts it.
+    POINT origin{0, 0};
+    LPtoDP(dc, &origin, 1);
+    SetBrushOrgEx(dc, ((origin.x % width) + width) % width, ((origin.y % height) + height) % height, nullptr);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, fw::ColorToRGB(Control->Font()->Color()));
+    Message.Result = reinterpret_cast<LRESULT>(brush->Get());
+  });
 }
 
 }  // namespace ui

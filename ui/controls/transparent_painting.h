@@ -25,4 +25,10 @@ void PaintParentImageInRegion(fw::TWinControl* Control, HDC DC, HRGN Region);
 void PaintTransparently(fw::TWinControl* Control, fw::TMessage& Message,
                         const std::function<void(fw::TMessage&)>& Inherited);
 
+// A standard check box or radio button on a parent that paints a face of its own (a gradient page) shows
+// that face behind its box and caption, not a strip of the parent's colour: the colour it asks its parent
+// for becomes a brush of the parent's image under it, and its text is drawn without a background. Placed
+// in front of the control's message method.
+void ShowParentImageBehind(fw::TWinControl* Control);
+
 }  // namespace ui
