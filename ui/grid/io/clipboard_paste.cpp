@@ -59,10 +59,12 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
       const bool colGrow = Navigation()->AllowClipboardColGrow();
       const bool insert = Navigation()->ClipboardPasteAction() == paInsert;
       if (rowGrow || colGrow || insert) {
-        if (header.ColCount + col >= ColCount() && colGrow) SetColCount(header.ColCount + col);
+        // A whole-grid block lands at the grid's first cell, wherever it is pasted, and sizes the grid itself:
+        // grown from the paste's cell, the grid would keep empty columns and rows past it.
+        if (header.ColCount + col >= ColCount() && colGrow && !header.FullGrid) SetColCount(header.ColCount + col);
         // A footer row stays below the block: the rows grown make room for the block above it.
         const int footerRows = FooterRowShown() ? 1 : 0;
-        if (header.RowCount + row + footerRows >= RowCount() && rowGrow) {
+        if (header.RowCount + row + footerRows >= RowCount() && rowGrow && !header.FullGrid) {
           SetRowCount(header.RowCount + row + footerRows);
         }
         lastLineFields = ColCount();
@@ -71,7 +73,7 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
       }
       // Refused picture files are reported once the paste is complete: the cells are placed all the same.
       try {
-        PlaceCellBlock(fw::TPoint{col, row}, &stream);
+        PlaceCellBlock(fw::TPoint{col, row}, &stream, TBlockChanges::Recorded);
       } catch (const EVxGridError&) {
         refusal = std::current_exception();
       }

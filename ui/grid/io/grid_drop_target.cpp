@@ -192,7 +192,7 @@ void TGridDropTarget::DropCells(fw::TPoint point, fw::TMemoryStream* stream) {
   // Refused picture files come to the user as the application shows errors (the drop itself swallows what
   // raises): the cells are placed all the same and the drop goes on.
   try {
-    grid_->LoadCellsFromBinStream(fw::TPoint{c, r}, stream);
+    grid_->PlaceCellBlock(fw::TPoint{c, r}, stream, TBlockChanges::Recorded);
   } catch (const EVxGridError&) {
     fw::HandleException(grid_);
   }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/string_grid.h"
 
@@ -32,12 +31,7 @@ void TVxStringGrid::GetSelectionAsText(std::string& text) {
       const TRealCol realCol = RealOf(TDisplCol{col});
       std::string cell = GetCellEx(realCol, TDisplRow{rows[i]});
       // A rich-text cell goes as the plain text the rich-text control shows.
-      if (cell.find("{\\") != std::string::npos) {
-        if (TVxRichEdit* renderer = GetRichRenderer()) {
-          LoadCellIntoRichEdit(realCol.Index(), rows[i], renderer);
-          cell = renderer->Text();
-        }
-      }
+      RichCellAsPlainText(realCol.Index(), rows[i], cell);
       if (LineCount(cell, Multilinecells) > 1 && CopyLineBreaks) EncodeCellLineBreaks(cell);
       text += cell;
       if (col < range.Right) text += '\t';
