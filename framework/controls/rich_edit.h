@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "framework/classes/persistent.h"
 #include "framework/controls/memo.h"
@@ -65,6 +66,10 @@ class TParaAttributes : public TPersistent {
  private:
   TCustomRichEdit* richEdit_;
 };
+
+// Whether bytes are rich text as the rich edit reads them: they start as an RTF document does ("{\rtf" or
+// "{\urtf"). Anything else, also text that merely starts with "{\", loads as plain text.
+bool StartsAsRichText(std::string_view bytes);
 
 // Sender and the size the content asks for, in client coordinates.
 using TRichEditResizeEvent = std::function<void(TObject* Sender, const TRect& Rect)>;

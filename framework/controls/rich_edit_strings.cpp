@@ -29,11 +29,9 @@ LONG PositionsIn(const std::string& bytes, size_t from, size_t count) {
   return MultiByteToWideChar(CP_ACP, 0, bytes.data() + from, static_cast<int>(count), nullptr, 0);
 }
 
-bool StartsAsRichText(const std::string& bytes) {
-  return bytes.rfind("{\\rtf", 0) == 0 || bytes.rfind("{\\urtf", 0) == 0;
-}
-
 }  // namespace
+
+bool StartsAsRichText(std::string_view bytes) { return bytes.starts_with("{\\rtf") || bytes.starts_with("{\\urtf"); }
 
 class TCustomRichEdit::RichEditStrings : public TStrings {
  public:

@@ -304,14 +304,16 @@ TEST_F(HiddenColumnCellBlockTest, APastedTextReportsEachCellByItsRealColumn) {
   EXPECT_EQ(before, (std::vector<int>{2, 3}));
 }
 
-TEST_F(HiddenColumnCellBlockTest, TheShownCellsOfAGridWithAHiddenColumnAreNoWholeGridBlock) {
+TEST_F(HiddenColumnCellBlockTest, TheShownCellsOfAGridWithAHiddenColumnPlacedBackKeepTheHiddenColumn) {
   source_->HideColumn(2);
-  // Every shown cell: placed back, it must not clear the grid and take the hidden column's cells away.
+  // Every shown cell is the whole grid the user sees; placed back, it must not clear the grid and take the
+  // hidden column's cells away.
   fw::TMemoryStream block;
   source_->WriteCellBlock(TGridRect{0, 0, source_->ColCount() - 1, kRows - 1}, &block);
   block.SetPosition(0);
-  EXPECT_FALSE(source_->CheckCellBlock(fw::TPoint{0, 0}, &block).FullGrid);
+  EXPECT_TRUE(source_->CheckCellBlock(fw::TPoint{0, 0}, &block).FullGrid);
   source_->LoadCellsFromBinStream(fw::TPoint{0, 0}, &block);
+  EXPECT_EQ(source_->ColCount(), kCols - 1);
   EXPECT_EQ(RowTexts(source_, 1), (std::vector<std::string>{"c0r1", "c1r1", "c2r1", "c3r1", "c4r1", "c5r1"}));
 
   // A block reaching past the last rows (a selection left where rows went) is written with the cells there.

@@ -27,9 +27,10 @@ namespace {
 using trelvik::testing::SoakRun;
 
 // What a format can carry: the streams any byte and wide texts; the clipboard's plain text no zero character
-// (its text ends at the first) and nothing the copy converts on purpose (HTML with an end tag, rich text). Its
-// wide texts come back as the cell text that holds their characters: encoded only where the system code page
-// lacks one of them, so each one drawn for it holds such a character.
+// (its text ends at the first) and nothing the copy converts on purpose (HTML with an end tag, real rich text).
+// Its wide texts come back as the cell text that holds their characters: encoded only where the system code
+// page lacks one of them, so each one drawn for it holds such a character. A text that only starts as rich text
+// does is no rich text: every format carries it.
 enum class TCharacters { Any, PlainText };
 
 struct TTable {
@@ -111,10 +112,12 @@ std::string DrawText(std::mt19937& random, TCharacters characters) {
   for (int i = pick(6); i >= 0; --i) text += kPieces[static_cast<std::size_t>(pick(static_cast<int>(kPieces.size())))];
   if (characters == TCharacters::Any && pick(10) == 0) text.insert(text.begin() + pick(static_cast<int>(text.size()) + 1), '\0');
   if (pick(60) == 0) text += std::string(65536, 'w');
+  // One text in eight starts as rich text does, often with a CR right after: no piece makes an RTF document
+  // of it ("{\rtf"), so every format must give it back as it is.
+  if (pick(8) == 0) text.insert(0, pick(2) == 0 ? "{\\\r" : "{\\");
   if (characters == TCharacters::PlainText) {
-    // What the copy converts on purpose stays out: "</", "{\" and the wide marker "|\".
+    // What the copy converts on purpose stays out: "</" and the wide marker "|\".
     for (std::size_t at = 0; (at = text.find("</", at)) != std::string::npos;) text[at + 1] = '_';
-    for (std::size_t at = 0; (at = text.find("{\\", at)) != std::string::npos;) text[at + 1] = '_';
     if (text.rfind("|\\", 0) == 0) text[0] = '_';
   }
   return text;
@@ -351,8 +354,8 @@ std::string RoundTripPropertyTest::CopyFromGridTrip(const TTable& table) {
 }
 
 // The shown cells of a grid (a column hidden, a row filtered out, the fixed cells saved or not) into a fresh
-// grid, which takes what was shown, and into the same grid, which gets every shown cell back in its place and
-// keeps the hidden ones.
+// grid with one normal cell, which becomes the grid that was shown, and into the same grid, which gets every
+// shown cell back in its place and keeps the hidden ones.
 std::string RoundTripPropertyTest::CellStreamTrip(const TTable& table) {
   TVxStringGrid* source = Filled(table);
   Hide(source, table);
@@ -363,6 +366,8 @@ std::string RoundTripPropertyTest::CellStreamTrip(const TTable& table) {
   source->WriteCellBlock(TGridRect{left, top, shown.Cols() - 1, shown.Rows() - 1}, &stream);
   stream.SetPosition(0);
   TVxStringGrid* target = NewGrid(shown);
+  target->SetColCount(shown.fixedCols + 1);
+  target->SetRowCount(shown.fixedRows + 1);
   target->LoadCellsFromBinStream(fw::TPoint{left, top}, &stream);
   std::string why = Compare(target, shown, table.saveFixedCells);
   if (why.empty()) {

@@ -435,7 +435,7 @@ bool ClipboardBlockTexts(std::vector<std::string>& texts, int& width, int& rows)
   try {
     stream.SetPosition(0);
     const TCellBlockHeader header = scratch->CheckCellBlock(fw::TPoint{0, 0}, &stream);
-    scratch->PlaceCellBlock(fw::TPoint{0, 0}, &stream);
+    scratch->PlaceCellBlock(fw::TPoint{0, 0}, &stream, TBlockChanges::NotRecorded);
     width = header.ColCount;
     rows = header.RowCount;
     for (int row = 0; row < rows; ++row) {

@@ -2133,8 +2133,9 @@ class Run {
     });
   }
 
-  // A block of cells written and read back in its place. Not the whole grid: a whole-grid block clears every
-  // cell first, the hidden columns' too, which is what it is for (replacing a grid's content).
+  // A block of cells written and read back in its place. Not the whole grid: a whole-grid block replaces the
+  // content of a grid that hides nothing, its nodes too, which is what it is for and what the model does not
+  // follow.
   void DoBinStream(const Action& action) {
     const int cols = grid_->ColCount(), rows = grid_->RowCount();
     const int c1 = Pick(action.a, cols), r1 = Pick(action.b, rows);

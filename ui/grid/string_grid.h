@@ -184,6 +184,9 @@ struct THTMLTextParams;
 struct TCellBlockHeader;
 // A checked cell block as its placing needs it (io/cell_stream.cpp)
 struct TReadCellBlock;
+// Whether the cell changes a placed block makes go to the undo recorder, as one sequence: a user's paste or
+// drop, as a text paste's do; a program's load does not.
+enum class TBlockChanges : std::uint8_t { NotRecorded, Recorded };
 // Drop-down cell editors (their controls; the grid's editor classes live in the library above it)
 class TVxCustomDropDown;
 class TVxTrackBarDropDown;
@@ -1195,6 +1198,11 @@ class TVxStringGrid : public TBaseGrid,
   // The grid's hidden rich-text renderer (made on first use) and how a cell's text gets into it.
   TVxRichEdit* GetRichRenderer();
   void LoadCellIntoRichEdit(int col, int row, fw::TRichEdit* richEdit);
+  // What a cell's text leaves the grid as where other programs read plain text (text files, the clipboard's
+  // and a drag's text): a text that is rich text as the rich edit reads it becomes the plain text the
+  // renderer shows for the cell (col, row: its store address); any other text, also one that only starts
+  // as rich text does ("{\" then no RTF), stays exactly as it is. True when text was replaced.
+  bool RichCellAsPlainText(int col, int row, std::string& text);
 
 
   // Floating footer, column calculations, scrolling and sizing, the scroll hint window
@@ -1469,22 +1477,30 @@ class TVxStringGrid : public TBaseGrid,
   // columns) at the stream's position.
   void WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* stream);
   // Reads records from the stream's position to its end and places them with the block's first cell at
-  // point (X display column, Y row). A whole-grid block first resizes the grid; a malformed one raises
+  // point (X display column, Y row). A whole-grid block (every cell the writing grid showed) lands at the
+  // grid's first cell (its first normal cell, for a block of the normal cells alone) and becomes the grid's
+  // content: a grid that hides nothing is cleared and sized to it; one that hides columns or rows keeps what
+  // it hides, and its shown cells take the block's, the grid grown to hold them. A malformed block raises
   // EReadError before anything changes.
   void LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream);
   // The two halves of LoadCellsFromBinStream, for a caller that changes the grid in between (the paste's
   // growth). CheckCellBlock reads the whole block without placing anything and raises EReadError for one
   // that cannot be placed whole: a record that does not read, a size that its cells or a sane limit do not
   // bear out, a cell that would land before the grid's first column or row. It puts the stream's position
-  // back and returns the header. PlaceCellBlock places a checked block from the stream's position.
+  // back and returns the header. PlaceCellBlock places a checked block from the stream's position, its
+  // changes recorded for undo as changes says.
   TCellBlockHeader CheckCellBlock(fw::TPoint point, fw::TStream* stream);
-  void PlaceCellBlock(fw::TPoint point, fw::TStream* stream);
-  // A block the user pastes or drops: placed as PlaceCellBlock places it, without the cells that would land on
-  // or below the footer rows (a whole-grid block, which makes the grid anew, whole).
+  void PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlockChanges changes);
+  // A block the user pastes or drops: placed as PlaceCellBlock places it, its changes recorded for undo,
+  // without the cells that would land on or below the footer rows (a whole-grid block, which makes the grid
+  // anew, whole).
   void PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream);
   void ClipboardCopySelection();
   void ClipboardCutSelection();
   void ClipboardPasteSelection();
+  // Records the emptying of the shown cells of rect (display columns; each recorded at its real one) that
+  // hold a text, for a change that empties them: a moved selection's source, a whole-grid block's clearing.
+  void RecordShownCellsCleared(TVxGridUndoRedo& undo, const fw::TGridRect& rect);
   // Puts the range on the clipboard as text and, as the navigation settings ask, rich text and cells.
   void CopyRangeToClipboard(const TGridRect& range, bool disjunctOnly);
   // The cell's text as rich text, when it is rich text.
@@ -1902,7 +1918,7 @@ class TVxStringGrid : public TBaseGrid,
   // ones.
   TRealCol BlockStoreCol(TDisplCol col) const;
   // Places a block read whole by the check; the property records are read again from the stream.
-  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream);
+  void PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes);
 
   // Sorting and grouping: the comparison of two cells of a real column (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
@@ -1956,6 +1972,10 @@ class TVxStringGrid : public TBaseGrid,
   void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
   // PasteText over 8-bit text, or over 16-bit text in its byte form (transfer_text.h) when byteForm is set.
   int PasteFields(int col, int row, int& lineCount, int& lastLineFields, const std::string& text, bool byteForm);
+  // Raised while the grid writes its cells for another grid's CopyFromGrid (a FlagScope over it): SaveCell
+  // leaves rich text as it is, for a copy of a grid keeps every cell's text.
+  bool& SavingForCopy() { return savingForCopy_; }
+  bool savingForCopy_ = false;
   // What the other concerns ask of the edit cycle (the edit part's state): a validation left pending by an
   // editor already closed is dropped (sorting and filtering move the rows it was for); the row of the value
   // before an edit is forgotten when rows come or go (a real row read before may name another row now); an

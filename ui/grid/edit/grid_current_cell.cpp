@@ -3,7 +3,6 @@
 #include "framework/controls/rich_edit.h"
 #include "framework/controls/std_types.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -58,13 +57,9 @@ void TVxStringGrid::SaveCell(int col, int row, std::string& text) {
       }
     }
   }
-  // Rich text goes out as its plain text; HTML stays as it is.
-  if (CellTextType(text, true) == kCellRTF) {
-    if (TVxRichEdit* renderer = GetRichRenderer()) {
-      LoadCellIntoRichEdit(col, row, renderer);
-      text = renderer->Text();
-    }
-  }
+  // Rich text goes out as its plain text (into another grid as it is); HTML, and text that only starts as
+  // rich text does, stay as they are.
+  if (!SavingForCopy()) RichCellAsPlainText(col, row, text);
   FireEvent(Completed(), OnSaveCell, this, col, row, text);
 }
 

@@ -2,6 +2,7 @@
 // edit's content saved back as the text a cell keeps.
 #include "framework/controls/rich_edit.h"
 #include "framework/streams/memory_stream.h"
+#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -20,6 +21,17 @@ void TVxStringGrid::CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit) {
 }
 
 void TVxStringGrid::LoadCellIntoRichEdit(int col, int row, fw::TRichEdit* richEdit) { CellToRich(col, row, richEdit); }
+
+// Only rich text goes through the renderer: a text it would load as plain text comes back from it with its
+// lone CRs made line breaks (CR LF) and a line break added at its end.
+bool TVxStringGrid::RichCellAsPlainText(int col, int row, std::string& text) {
+  if (!fw::StartsAsRichText(text)) return false;
+  TVxRichEdit* renderer = GetRichRenderer();
+  if (renderer == nullptr) return false;
+  LoadCellIntoRichEdit(col, row, renderer);
+  text = renderer->Text();
+  return true;
+}
 
 std::string TVxStringGrid::RichToCellText(fw::TRichEdit* RichEdit) {
   if (RichEdit == nullptr || ComponentState().Contains(fw::csDestroying)) return std::string();

@@ -16,6 +16,7 @@
 #include "ui/grid/io/header_drag_button.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/ole_drop_source.h"
+#include "ui/grid/model/grid_undo_redo.h"
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/windows/no_active_form.h"
 #include "ui/grid/string_grid.h"
@@ -110,7 +111,10 @@ void TGridInput::StartOleDrag(TDisplCol col, TDisplRow row, int X, int Y) {
       } else if (disjunct) {
         q.ClearSelection();
       } else {
-        // The dragged cells are the shown ones: cleared at their real columns, the hidden ones between kept.
+        // The dragged cells are the shown ones: cleared at their real columns, the hidden ones between kept;
+        // recorded as a cut's cells are, so that undoing the move gives them back.
+        const fw::PairedScope sequence = UndoSequence(q);
+        if (TVxGridUndoRedo* undo = q.UndoRedo()) q.RecordShownCellsCleared(*undo, from);
         const FlagScope shownColumns(q.IncludeHiddenColumns);
         q.ClearRect(from.Left, from.Top, from.Right, from.Bottom);
       }

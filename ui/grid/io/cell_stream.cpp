@@ -15,6 +15,7 @@
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/io/progress_reports.h"
 #include "ui/grid/core/int_list.h"
+#include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -249,14 +250,14 @@ void TVxStringGrid::WriteCellBlock(const TGridRect& rect, fw::TMemoryStream* str
   TGridPropIO& header = *io.header;
   header.RowCount = rect.Bottom - rect.Top + 1;
   header.ColCount = rect.Right - rect.Left + 1;
+  // The whole grid is the grid the user sees: its shown columns and rows, whatever it hides. A reader that
+  // hides nothing takes the block as its new content; one that hides columns or rows keeps what it hides
+  // (PlaceReadCellBlock).
   if (SaveFixedCells) {
     header.FullGrid = RowCount() == header.RowCount && ColCount() == header.ColCount;
   } else {
     header.FullGrid = RowCount() - FixedRows() == header.RowCount && ColCount() - FixedCols() == header.ColCount;
   }
-  // The shown cells of a grid with hidden columns are not the whole grid: a block of them must not clear and
-  // resize the grid it is placed in (pasted back, it would take the hidden columns' cells away).
-  if (NumHiddenColumns() > 0) header.FullGrid = false;
   header.ID = CellBlockWindowId(this);
   // A block may reach past the grid (a selection left where rows or columns went): those columns and rows
   // are written with the default sizes, their cells as the store holds them.
@@ -383,17 +384,17 @@ TCellBlockHeader CheckBlock(TVxStringGrid* grid, fw::TPoint point, fw::TStream* 
 void TVxStringGrid::LoadCellsFromBinStream(fw::TPoint point, fw::TStream* stream) {
   TReadCellBlock block;
   CheckBlock(this, point, stream, &block);
-  PlaceReadCellBlock(block, stream);
+  PlaceReadCellBlock(block, stream, TBlockChanges::NotRecorded);
 }
 
 TCellBlockHeader TVxStringGrid::CheckCellBlock(fw::TPoint point, fw::TStream* stream) {
   return CheckBlock(this, point, stream, nullptr);
 }
 
-void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream) {
+void TVxStringGrid::PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlockChanges changes) {
   TReadCellBlock block;
   CheckBlock(this, point, stream, &block);
-  PlaceReadCellBlock(block, stream);
+  PlaceReadCellBlock(block, stream, changes);
 }
 
 void TVxStringGrid::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
@@ -404,7 +405,7 @@ void TVxStringGrid::PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream) {
     const int firstFooter = FirstFooterRow();
     std::erase_if(block.cells, [firstFooter](const TReadCellBlock::TCell& cell) { return cell.target.Y >= firstFooter; });
   }
-  PlaceReadCellBlock(block, stream);
+  PlaceReadCellBlock(block, stream, TBlockChanges::Recorded);
 }
 
 namespace {
@@ -488,22 +489,33 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
 
 }  // namespace
 
-void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream) {
+void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes) {
   TCellStreamComponents io(this);
   fw::TReader reader(stream);
   const TCellBlockHeader& header = block.header;
+  // A user's paste or drop is recorded as a text paste is: every cell it changes, as one sequence.
+  TVxGridUndoRedo* const undo = changes == TBlockChanges::Recorded ? UndoRedo() : nullptr;
+  fw::PairedScope sequence = undo != nullptr ? UndoSequence(*this) : fw::PairedScope();
 
   if (header.FullGrid) {
     // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
     // normal cell: the fixed cells before it keep their texts and sizes, and the counts take them in.
     const fw::TPoint at = block.cells.empty() ? fw::TPoint{0, 0} : block.cells.front().target;
-    if (at.X == 0 && at.Y == 0) {
-      ClearAll();
-    } else if (RowCount() > at.Y && GetColCountEx() > at.X) {
-      ClearRect(at.X, at.Y, GetColCountEx() - 1, RowCount() - 1);
+    if (NumHiddenColumns() == 0 && NumHiddenRows() == 0) {
+      if (undo != nullptr) RecordShownCellsCleared(*undo, fw::TGridRect{at.X, at.Y, ColCount() - 1, RowCount() - 1});
+      if (at.X == 0 && at.Y == 0) {
+        ClearAll();
+      } else if (RowCount() > at.Y && ColCount() > at.X) {
+        ClearRect(at.X, at.Y, ColCount() - 1, RowCount() - 1);
+      }
+      SetRowCount(at.Y + header.RowCount);
+      SetColCount(at.X + header.ColCount);
+    } else {
+      // Clearing this grid would take away the cells of the columns and rows it hides, and shrinking it would
+      // drop rows they belong between: the block is laid over the shown cells, the grid grown to hold it.
+      SetRowCount(std::max(RowCount(), at.Y + header.RowCount));
+      SetColCount(std::max(ColCount(), at.X + header.ColCount));
     }
-    SetRowCount(at.Y + header.RowCount);
-    SetColCount(at.X + header.ColCount);
     for (int col = 0; col < header.ColCount; ++col) {
       SetColWidths(at.X + col, block.widths[static_cast<std::size_t>(col)]);
     }
@@ -546,6 +558,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     // The block lands on shown columns; each cell goes into the store at the real column behind it.
     const int col = BlockStoreCol(TDisplCol{cell.target.X}).Index();
     const int row = cell.target.Y;
+    if (undo != nullptr) undo->RecordChange(col, row, cell.text, GetCellEx(col, row));
     SetCellEx(col, row, cell.text);
     if (row != lastRow) {
       lastRow = row;
@@ -614,6 +627,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     }
   }
   stream->SetPosition(block.end);
+  sequence.Close();
   if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
   progressReports.PassOnRaised();
 }

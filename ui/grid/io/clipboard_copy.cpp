@@ -9,7 +9,6 @@
 
 #include "framework/clipboard/clipboard.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/clipboard_session.h"
 #include "ui/grid/io/delimited_text.h"
 #include "framework/controls/rich_edit.h"
@@ -107,11 +106,8 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
       // An encoded Unicode cell loses its tags as its characters; any other as the grid strips a cell.
       text = saved.starts_with("|\\") ? StripHTML(text)
                                        : ByteFormOf(WidenText(GetStrippedCell(realCol, row)));
-    } else if (text.find("{\\") != std::string::npos) {
-      if (TVxRichEdit* renderer = GetRichRenderer()) {
-        LoadCellIntoRichEdit(realCol, row, renderer);
-        text = ByteFormOf(WidenText(renderer->Text()));
-      }
+    } else if (RichCellAsPlainText(realCol, row, saved)) {
+      text = ByteFormOf(WidenText(saved));
     }
     // As a spreadsheet copies a cell: a text that holds a TAB, a line break or a quote is quoted, its quotes
     // doubled and its line breaks kept, so that it reads back as one cell, here and in a spreadsheet.
@@ -158,7 +154,8 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
 
 void TVxStringGrid::CopyRichTextToClipboard(int realCol, int row) {
   const std::string text = GetCellEx(TRealCol{realCol}, TDisplRow{row});
-  if (text.find("{\\") == std::string::npos) return;
+  // Only rich text is offered as rich text: a reader would take any other text as a damaged document.
+  if (!fw::StartsAsRichText(text)) return;
   HGLOBAL block = CopyToGlobal(text.c_str(), text.size() + 1);
   if (block == nullptr) return;
   try {

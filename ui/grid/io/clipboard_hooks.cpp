@@ -16,6 +16,16 @@ void TVxStringGrid::StoreCellValue(int col, int row, const std::string& value) {
   if (realCol != col) RepaintCell(col, row);
 }
 
+void TVxStringGrid::RecordShownCellsCleared(TVxGridUndoRedo& undo, const fw::TGridRect& rect) {
+  for (int col = rect.Left; col <= rect.Right; ++col) {
+    const int realCol = RealColIndex(col);
+    for (int row = rect.Top; row <= rect.Bottom; ++row) {
+      const std::string text = GetCellEx(realCol, row);
+      if (!text.empty()) undo.RecordChange(realCol, row, std::string(), text);
+    }
+  }
+}
+
 void TVxStringGrid::StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state) {
   // A pasted cell is a shown one, so its check box is set in that row itself. Finding it through its real row
   // and back would not do: a row a filter hid keeps the index it had in the grid then, so beside rows a node

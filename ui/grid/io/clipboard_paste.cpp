@@ -60,10 +60,12 @@ int TVxStringGrid::PasteClipboardAt(int col, int row, int& lineCount, int& lastL
       const bool colGrow = Navigation()->AllowClipboardColGrow();
       const bool insert = Navigation()->ClipboardPasteAction() == paInsert;
       if (rowGrow || colGrow || insert) {
-        if (header.ColCount + col >= ColCount() && colGrow) SetColCount(header.ColCount + col);
+        // A whole-grid block lands at the grid's first cell, wherever it is pasted, and sizes the grid itself:
+        // grown from the paste's cell, the grid would keep empty columns and rows past it.
+        if (header.ColCount + col >= ColCount() && colGrow && !header.FullGrid) SetColCount(header.ColCount + col);
         // The footer rows stay below the block: the rows grown make room for the block above them.
         const int wanted = header.RowCount + row + FooterRowCount();
-        if (wanted > RowCount() && rowGrow) AddRowsAboveFooters(wanted - RowCount());
+        if (wanted > RowCount() && rowGrow && !header.FullGrid) AddRowsAboveFooters(wanted - RowCount());
         lastLineFields = ColCount();
         lineCount = RowCount();
         if (insert) InsertRows(row, header.RowCount);

@@ -1,6 +1,7 @@
 // Copying another string grid: settings first, then the settings objects, the counts and fixed areas,
 // sizes, headers and scroll settings, the cells last, so that every size lands on a line that exists.
 #include "framework/streams/memory_stream.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/model/drag_scroll_options.h"
@@ -77,12 +78,15 @@ void TVxStringGrid::Assign(fw::TPersistent* Source) {
 }
 
 // The cells travel through the whole-grid stream: the source writes it, this grid reads it. A copy is whole:
-// a cell keeps all its lines, also where this grid's cells show only their first.
+// a cell keeps all its lines, also where this grid's cells show only their first, and rich text stays rich.
 void TVxStringGrid::CopyFromGrid(fw::TPersistent* Source) {
   auto* src = dynamic_cast<TVxStringGrid*>(Source);
   if (src == nullptr) return;
   fw::TMemoryStream stream;
-  src->WriteGridStream(&stream);
+  {
+    const FlagScope forCopy(src->SavingForCopy());
+    src->WriteGridStream(&stream);
+  }
   stream.SetPosition(0);
   ReadGridStreamCells(&stream, true);
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/transfer_text.h"
 #include "ui/dropdown/unicode/wide_text.h"
@@ -33,14 +32,10 @@ void TVxStringGrid::GetSelectionAsWideText(std::wstring& characters) {
     for (int col = range.Left; col <= range.Right; ++col) {
       // The selection is shown columns; the text is the cell's at its real column.
       const TRealCol realCol = RealOf(TDisplCol{col});
-      std::string cell = ByteFormOf(CellCharacters(GetCellEx(realCol, TDisplRow{rows[i]})));
+      std::string raw = GetCellEx(realCol, TDisplRow{rows[i]});
+      std::string cell = ByteFormOf(CellCharacters(raw));
       // A rich-text cell goes as the plain text the rich-text control shows.
-      if (cell.find("{\\") != std::string::npos) {
-        if (TVxRichEdit* renderer = GetRichRenderer()) {
-          LoadCellIntoRichEdit(realCol.Index(), rows[i], renderer);
-          cell = ByteFormOf(WidenText(renderer->Text()));
-        }
-      }
+      if (RichCellAsPlainText(realCol.Index(), rows[i], raw)) cell = ByteFormOf(WidenText(raw));
       if (LineCount(cell, Multilinecells) > 1 && CopyLineBreaks) EncodeCellLineBreaks(cell);
       text += cell;
       if (col < range.Right) text += '\t';
