@@ -42,6 +42,16 @@ SoakRun::SoakRun(std::string source, std::uint32_t defaultSeed, int defaultCount
       started_(GetTickCount64()),
       hangWatch_(HangWatch::SecondsFromEnvironment()) {
   if (count_ == 0 && seconds_ == 0) count_ = defaultCount;
+  // A share of a counted run: the inputs from count * k / n up to count * (k + 1) / n, so that the n shares
+  // together try the same inputs as the whole run.
+  const std::string share = Variable("TRELVIK_SOAK_SHARE");
+  int k = 0, n = 0;
+  char rest = 0;
+  if (seconds_ == 0 && std::sscanf(share.c_str(), "%d/%d%c", &k, &n, &rest) == 2 && n > 0 && k >= 0 && k < n) {
+    const long long total = count_;
+    first_ += static_cast<int>(total * k / n);
+    count_ = static_cast<int>(total * (k + 1) / n - total * k / n);
+  }
   if (saveFolder_.empty()) {
     char temp[MAX_PATH] = {};
     GetTempPathA(MAX_PATH, temp);
@@ -62,7 +72,7 @@ SoakRun::~SoakRun() {
 
 bool SoakRun::Next() {
   hangWatch_.Stop();
-  if (count_ > 0 && tried_ >= count_) return false;
+  if ((count_ > 0 || seconds_ == 0) && tried_ >= count_) return false;
   if (seconds_ > 0 && GetTickCount64() - started_ >= static_cast<unsigned long long>(seconds_) * 1000) return false;
   ++index_;
   ++tried_;

@@ -5,7 +5,9 @@
 // runs until the time is up) and TRELVIK_SOAK_SAVE naming a folder for the inputs that failed.
 //
 // Input i draws from its own generator seeded by (seed, i), so one input is reproduced without the ones
-// before it: TRELVIK_SOAK_FIRST=i TRELVIK_SOAK_COUNT=1 runs just that one. A failure is a test failure, and its
+// before it: TRELVIK_SOAK_FIRST=i TRELVIK_SOAK_COUNT=1 runs just that one. TRELVIK_SOAK_SHARE=k/n runs the k-th
+// of n equal shares of a counted run's inputs (k from 0), so a long generator can run as n processes side by
+// side that together try every input of the whole run. A failure is a test failure, and its
 // input's bytes are saved as "<source>-<seed>-<index>.bin" in the save folder (or the temporary folder).
 // With TRELVIK_SOAK_HANG_SECONDS, an input that takes longer than that is reported as a hang and ends the
 // process (see hang_watch.h); the script starts the run again after it.
