@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -289,6 +290,14 @@ void TVxStringGrid::UnGroup() {
   // below meets it (a header by its removal), rather than in a pass of its own over every row. With a handler
   // listening to the rows' changes, every node opens first, as it did.
   const bool opensInWalk = NumHiddenRows() == 0 && !OnCellsChanged;
+  // A row hidden while the grid was grouped kept its value aside, by real row (the nodes' opening and the walk
+  // below keep every real row where it is): one that a node's opening shows again (a program's contracted
+  // node) takes its own value back, not the value of the group it now stands in.
+  std::map<int, std::string> keptAside;
+  for (int i = 0; i < hiddenRows_->Count(); ++i) {
+    const TGridItem* item = hiddenRows_->Item(i);
+    if (item->GroupText()) keptAside.emplace(item->Idx(), *item->GroupText());
+  }
   const auto openNode = [&](int row) {
     TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
     if (node == nullptr || !node->CellBoolean) return;
@@ -333,10 +342,12 @@ void TVxStringGrid::UnGroup() {
   // straight into the store. A cell that got an object meanwhile (from a change handler) and the last row (which
   // a floating footer shows) take the full write.
   const auto writeValue = [&](int row) {
+    const auto kept = keptAside.empty() ? keptAside.end() : keptAside.find(RealOf(TDisplRow{row}).Index());
+    const std::string& text = kept != keptAside.end() ? kept->second : value;
     if (CellStore().Object(col, row) != nullptr || row == RowCount() - 1) {
-      SetCellEx(col, row, value);
+      SetCellEx(col, row, text);
     } else {
-      CellStore().SetText(col, row, value);
+      CellStore().SetText(col, row, text);
     }
   };
   // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.
