@@ -17,6 +17,7 @@
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/settings/filter_data.h"
+#include "ui/grid/settings/floating_footer.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
@@ -248,6 +249,25 @@ TEST_F(HiddenRowsThroughRowOperationsTest, EveryRowOperationKeepsEveryKindOfHidd
       grid->Free();
     }
   }
+}
+
+// Down on the last row appends a row; under a column preview footer the row goes in above the last row, which
+// moves down and takes the rows hidden behind it along.
+TEST_F(HiddenRowsThroughRowOperationsTest, ARowAppendedUnderAFooterLeavesTheRowsHiddenBehindTheLastOne) {
+  TVxStringGrid* grid = MakeGrid();
+  grid->Navigation()->SetAppendOnArrowDown(true);
+  grid->FloatingFooter()->SetFooterStyle(fsColumnPreview);
+  grid->FloatingFooter()->SetVisible(true);
+  PlainRows expected{Rows(grid), {"K9/g3/a9", "K10/g3/a10"}};
+  grid->HideRows(9, 10);
+  const int lastRow = grid->RowCount() - 1;
+  grid->SetSelection(fw::TGridRect{kKeyCol, lastRow - 1, kKeyCol, lastRow - 1});
+  Key(grid, VK_DOWN);
+  ProcessMessages();
+  ASSERT_EQ(grid->RowCount(), lastRow + 2) << "a row was appended";
+  expected.Insert(lastRow, 1);
+  ShowEverything(grid);
+  EXPECT_EQ(Rows(grid), expected.rows);
 }
 
 }  // namespace

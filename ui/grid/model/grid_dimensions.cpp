@@ -1,6 +1,7 @@
 // Row and column counts, the fixed areas at the four edges, default sizes, word wrap and the current column.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -58,6 +59,11 @@ void TGridModel::MoveFooterRow(int oldCount) {
   const int from = oldCount - 1;
   const int to = q.RowCount() - 1;
   if (from < 0 || from == to) return;
+  // Rows added at the end come in above the last row: the hidden rows behind it (filtered out) stay behind it.
+  if (to > from) {
+    const std::vector<int> addedBefore(static_cast<std::size_t>(to - from), q.DisplToRealRow(from));
+    MoveHiddenRowsPastInserted(*q.HiddenRows(), addedBefore);
+  }
   // The new last row's own cell properties would be lost under the footer's: they are freed first.
   q.FreeCellPropsInRect(0, to, q.GetColCountEx() - 1, to);
   CopyRowCells(TDisplRow{from}, TDisplRow{to});
