@@ -527,7 +527,7 @@ class Run {
         return;  // checked inside
       }
       case Act::FilterOff:
-        DoFilterOff(allow);
+        DoFilterOff();
         break;
       case Act::AddNode:
         DoAddNode(action);
@@ -1114,7 +1114,6 @@ class Run {
         if (row.hidden == level || (level <= 1 && row.hidden >= 0)) row.hidden = -1;
       }
       model_.hideLevels = std::max(0, level - 1);
-      allow.orderFree = true;
     }
     allow.visibilityFree = true;
     allow.hiddenLevel = model_.hideLevels;
@@ -1832,7 +1831,7 @@ class Run {
     if (model_.ShownCount() == 0) allow.newRows = true;
   }
 
-  void DoFilterOff(Allowance& allow) {
+  void DoFilterOff() {
     if (!grid_->FilterActive()) return;
     Caller([&] { grid_->SetFilterActive(false); });
     if (grid_->FilterActive()) return;
@@ -1842,7 +1841,7 @@ class Run {
       if (row.hidden == level || (level <= 1 && row.hidden >= 0)) row.hidden = -1;
     }
     model_.hideLevels = std::max(0, level - 1);
-    allow.orderFree = true;  // the rows come back by the indices they were hidden at
+    // The rows come back at the real rows they were hidden from: the order stays.
   }
 
   void DoAddNode(const Action& action) {
