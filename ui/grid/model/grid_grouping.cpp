@@ -56,6 +56,22 @@ void TGridModel::ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor
   if (colorTo != kColorNotSet) q.SetRowBrushColorTo(row.Index(), fw::clNone);
 }
 
+std::map<int, std::string> TGridModel::GroupTextsKeptAside() const {
+  std::map<int, std::string> kept;
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    const TGridItem* item = q.HiddenRows()->Item(i);
+    if (item->GroupText()) kept.emplace(item->Idx(), *item->GroupText());
+  }
+  return kept;
+}
+
+void TGridModel::PutBackGroupTexts(TRealCol col, const std::map<int, std::string>& kept) {
+  for (const auto& [real, text] : kept) {
+    // A row still hidden gets its value from its entry.
+    if (!q.IsHiddenRow(real)) q.SetCellEx(col.Index(), q.RealToDisplRow(real), text);
+  }
+}
+
 void TGridModel::RecordGroupColumn(TRealCol col, bool displayTexts) {
   const int real = col.Index();
   q.KeepGroupColumn(col);
@@ -290,14 +306,8 @@ void TVxStringGrid::UnGroup() {
   // below meets it (a header by its removal), rather than in a pass of its own over every row. With a handler
   // listening to the rows' changes, every node opens first, as it did.
   const bool opensInWalk = NumHiddenRows() == 0 && !OnCellsChanged;
-  // A row hidden while the grid was grouped kept its value aside, by real row (the nodes' opening and the walk
-  // below keep every real row where it is): one that a node's opening shows again (a program's contracted
-  // node) takes its own value back, not the value of the group it now stands in.
-  std::map<int, std::string> keptAside;
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    const TGridItem* item = hiddenRows_->Item(i);
-    if (item->GroupText()) keptAside.emplace(item->Idx(), *item->GroupText());
-  }
+  // Taken before the nodes open: a row they show again (a program's contracted node) had its value kept aside.
+  const std::map<int, std::string> keptAside = model_->GroupTextsKeptAside();
   const auto openNode = [&](int row) {
     TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
     if (node == nullptr || !node->CellBoolean) return;
@@ -342,12 +352,10 @@ void TVxStringGrid::UnGroup() {
   // straight into the store. A cell that got an object meanwhile (from a change handler) and the last row (which
   // a floating footer shows) take the full write.
   const auto writeValue = [&](int row) {
-    const auto kept = keptAside.empty() ? keptAside.end() : keptAside.find(RealOf(TDisplRow{row}).Index());
-    const std::string& text = kept != keptAside.end() ? kept->second : value;
     if (CellStore().Object(col, row) != nullptr || row == RowCount() - 1) {
-      SetCellEx(col, row, text);
+      SetCellEx(col, row, value);
     } else {
-      CellStore().SetText(col, row, text);
+      CellStore().SetText(col, row, value);
     }
   };
   // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.
@@ -397,6 +405,7 @@ void TVxStringGrid::UnGroup() {
     }
     takeOut(i);
   }
+  held.Run([&] { model_->PutBackGroupTexts(TRealCol{col}, keptAside); });
   // The hidden rows (filtered out) get their values back too: the one kept aside when the grid was grouped,
   // else the one of the group they were hidden from.
   for (int i = 0; i < hiddenRows_->Count(); ++i) {

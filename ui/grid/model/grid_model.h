@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,6 +118,11 @@ class TGridModel {
   void RecordGroupColumn(TRealCol col, bool displayTexts);
   // The grouped column put back in the grid: its width and header and footer texts as recorded.
   void RestoreGroupColumn(TRealCol col);
+  // The values of the grouped column that rows hidden while grouped kept aside, by real row; a row shown again
+  // since (a program's contracted node opened) gets its value back from them, as a row still hidden does from
+  // its entry. Real rows stay where they are between the two.
+  std::map<int, std::string> GroupTextsKeptAside() const;
+  void PutBackGroupTexts(TRealCol col, const std::map<int, std::string>& kept);
 
   // Filtering, find and the search footer
   // The filter's one condition for NarrowDown: the text inside the real column's cells, or anywhere in the row
