@@ -198,7 +198,9 @@ TEST_F(GroupingTest, DataRowsKeepTheirCellsMergesAndSelectionsThroughGroupAndUnG
     EXPECT_EQ(lines(grid), before);
     grid->SetFilterActive(false);
     EXPECT_EQ(grid->RowCount(), 9);
-    EXPECT_EQ(grid->GetRawCellText(1, 4), "b2");
+    // The filtered-out row comes back where it was, behind the row of its group before it.
+    EXPECT_EQ(grid->GetRawCellText(1, 4), "b1");
+    EXPECT_EQ(grid->GetRawCellText(1, 5), "b2");
   }
 }
 
@@ -211,7 +213,8 @@ TEST_F(GroupingTest, FilteredOutRowsKeepTheirGroupValueThroughUnGroup) {
     Step steps[4];
     const char* kinds;
   } cases[] = {
-      {"filtered before grouping", {FilterOn, Group, UnGroup, FilterOff}, "A,B,A,B,C,"},
+      // The sort before the grouping leaves x behind z (the rows it passed); the group rows keep it there.
+      {"filtered before grouping", {FilterOn, Group, UnGroup, FilterOff}, "A,A,B,B,C,"},
       {"filtered while grouped", {Group, FilterOn, UnGroup, FilterOff}, "A,A,B,B,C,"},
   };
   for (const auto& c : cases) {

@@ -62,13 +62,16 @@ void GridModel::RemoveShownRows(int displayRow, int count) {
   }
 }
 
+// The row takes the hidden rows after it along (a contracted node's rows), in front of the shown row that
+// follows it at its new place.
 void GridModel::MoveShownRow(int from, int to) {
   const int at = ShownIndex(from);
   if (at < 0) return;
-  ModelRow row = rows[static_cast<size_t>(at)];
-  rows.erase(rows.begin() + at);
+  const int end = from + 1 >= ShownCount() ? static_cast<int>(rows.size()) : ShownIndex(from + 1);
+  const std::vector<ModelRow> block(rows.begin() + at, rows.begin() + end);
+  rows.erase(rows.begin() + at, rows.begin() + end);
   const int target = to >= ShownCount() ? static_cast<int>(rows.size()) : ShownIndex(to);
-  rows.insert(rows.begin() + target, row);
+  rows.insert(rows.begin() + target, block.begin(), block.end());
 }
 
 void GridModel::InsertColumns(int realCol, int count) {
@@ -263,6 +266,53 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       return false;
     }
   }
+  // All rows in real order: each hidden row at its real index, the shown rows in display order around them.
+  // Every index names a place of its own among them.
+  struct Slot {
+    bool hidden = false;
+    size_t index = 0;  // into grid.shown or grid.hidden
+  };
+  const size_t total = grid.shown.size() + grid.hidden.size();
+  std::vector<Slot> slots(total);
+  {
+    std::vector<bool> taken(total, false);
+    for (size_t h = 0; h < grid.hidden.size(); ++h) {
+      const int real = grid.hidden[h].real;
+      if (real < 0 || static_cast<size_t>(real) >= total || taken[static_cast<size_t>(real)]) {
+        why << "hidden row " << h << " (key " << Quote(grid.hidden[h].key) << ") has the real index " << real
+            << (real >= 0 && static_cast<size_t>(real) < total ? ", which another hidden row has too"
+                                                                : ", outside the grid's " + std::to_string(total) + " rows");
+        error = why.str();
+        return false;
+      }
+      taken[static_cast<size_t>(real)] = true;
+      slots[static_cast<size_t>(real)] = Slot{true, h};
+    }
+    size_t d = 0;
+    for (size_t r = 0; r < total; ++r) {
+      if (!taken[r]) slots[r] = Slot{false, d++};
+    }
+  }
+  // Unless the action may reorder the rows, the rows the model knows keep its order, the hidden ones included.
+  if (!allow.orderFree) {
+    std::vector<int> actual;
+    for (const Slot& slot : slots) {
+      const int m = slot.hidden ? hiddenMap[slot.index] : shownMap[slot.index];
+      if (m >= 0) actual.push_back(m);
+    }
+    std::vector<int> expected;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      if (seen[i]) expected.push_back(static_cast<int>(i));
+    }
+    if (actual != expected) {
+      why << "the rows in real order (shown and hidden) are in another order: grid";
+      for (int m : actual) why << ' ' << rows[static_cast<size_t>(m)].key << (rows[static_cast<size_t>(m)].hidden >= 0 ? "(h)" : "");
+      why << ", model";
+      for (int m : expected) why << ' ' << rows[static_cast<size_t>(m)].key << (rows[static_cast<size_t>(m)].hidden >= 0 ? "(h)" : "");
+      error = why.str();
+      return false;
+    }
+  }
   // Shown or hidden as the model says.
   if (!allow.visibilityFree) {
     for (size_t d = 0; d < grid.shown.size(); ++d) {
@@ -370,20 +420,8 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       return false;
     }
   }
-  // Take in what was allowed: the grid's order of the shown rows, the hidden rows after the shown row that
-  // came before them in the model, new rows with new keys, free texts.
-  std::vector<ModelRow> next;
-  std::map<int, std::vector<int>> hiddenAfter;  // model index of a shown row (-1: the top) -> hidden rows after it
-  int lastShown = -1;
-  std::set<int> gridHidden(hiddenMap.begin(), hiddenMap.end());
-  for (size_t i = 0; i < rows.size(); ++i) {
-    if (!seen[i]) continue;
-    const bool nowHidden = gridHidden.count(static_cast<int>(i)) != 0;
-    if (nowHidden)
-      hiddenAfter[lastShown].push_back(static_cast<int>(i));
-    else
-      lastShown = static_cast<int>(i);
-  }
+  // Take in what was allowed: the grid's real order of all rows, new rows with new keys (a new hidden row's key
+  // is written into the hidden-row store, given as -1 - store index), free texts.
   const auto takeRow = [&](const GridSnapshot::Row& gridRow, int m, int hidden) {
     ModelRow row;
     if (m >= 0) row = rows[static_cast<size_t>(m)];
@@ -399,32 +437,16 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       row.hidden = hidden;
     return row;
   };
-  const auto appendHidden = [&](int after) {
-    for (int m : hiddenAfter[after]) {
-      for (size_t h = 0; h < hiddenMap.size(); ++h) {
-        if (hiddenMap[h] == m) next.push_back(takeRow(grid.hidden[h], m, allow.hiddenLevel));
-      }
-    }
-  };
-  appendHidden(-1);
-  for (size_t d = 0; d < grid.shown.size(); ++d) {
-    ModelRow row = takeRow(grid.shown[d], shownMap[d], -1);
+  std::vector<ModelRow> next;
+  for (const Slot& slot : slots) {
+    const GridSnapshot::Row& gridRow = slot.hidden ? grid.hidden[slot.index] : grid.shown[slot.index];
+    const int m = slot.hidden ? hiddenMap[slot.index] : shownMap[slot.index];
+    ModelRow row = takeRow(gridRow, m, slot.hidden ? allow.hiddenLevel : -1);
     if (row.key.empty()) {
       row.key = NewKey();
       row.texts[static_cast<size_t>(keyCol)] = row.key;
-      newKeys.emplace_back(static_cast<int>(d), row.key);
+      newKeys.emplace_back(slot.hidden ? -1 - static_cast<int>(slot.index) : static_cast<int>(slot.index), row.key);
     }
-    next.push_back(row);
-    if (shownMap[d] >= 0) appendHidden(shownMap[d]);
-  }
-  // New rows hidden at once go last (where hidden rows stand plays no part in what is shown); their keys
-  // are written into the hidden-row store (given as -1 - store index).
-  for (size_t h = 0; h < hiddenMap.size(); ++h) {
-    if (hiddenMap[h] >= 0) continue;
-    ModelRow row = takeRow(grid.hidden[h], -1, allow.hiddenLevel);
-    row.key = NewKey();
-    row.texts[static_cast<size_t>(keyCol)] = row.key;
-    newKeys.emplace_back(-1 - static_cast<int>(h), row.key);
     next.push_back(row);
   }
   rows = std::move(next);

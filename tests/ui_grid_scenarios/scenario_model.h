@@ -5,7 +5,9 @@
 // After every action the grid is read (GridSnapshot) and reconciled with the model: the action either told
 // the model exactly what the grid must look like, or it allows named freedoms (a new order of the rows, rows
 // shown or hidden, new rows, cells that may take a text by a narrower rule). What is allowed is then taken
-// into the model; everything else must be equal.
+// into the model; everything else must be equal. The model's rows stand in real order, each hidden one where
+// the grid would show it again (its real index), so that an action that keeps the order keeps that of the
+// hidden rows among the shown ones too.
 #pragma once
 
 #include <functional>
@@ -27,6 +29,7 @@ struct GridSnapshot {
   struct Row {
     std::string key;
     std::vector<std::string> texts;
+    int real = -1;  // a hidden row's real index (its place among all rows, shown and hidden)
   };
   std::vector<Row> shown;   // in display order
   std::vector<Row> hidden;  // in the store's order

@@ -156,6 +156,7 @@ class Run {
         outcome.actionsDone = current + 1;
       }
       current = count;
+      ShowEverything();
       // The end: an open editor closes, the grid is freed and leaves no window behind.
       TearDown();
       Settle();
@@ -526,7 +527,7 @@ class Run {
         return;  // checked inside
       }
       case Act::FilterOff:
-        DoFilterOff(allow);
+        DoFilterOff();
         break;
       case Act::AddNode:
         DoAddNode(action);
@@ -536,6 +537,13 @@ class Run {
         break;
       case Act::Expand:
         DoNode(action, false, allow);
+        break;
+      case Act::HideRows:
+        DoHideRows(action);
+        KeepOneRow(allow);
+        break;
+      case Act::UnhideRows:
+        DoUnhideRows(action);
         break;
       case Act::Sort:
         DoSort(model_.RealCol(Pick(action.a, grid_->ColCount())), action.b % 2 == 1);
@@ -1106,7 +1114,6 @@ class Run {
         if (row.hidden == level || (level <= 1 && row.hidden >= 0)) row.hidden = -1;
       }
       model_.hideLevels = std::max(0, level - 1);
-      allow.orderFree = true;
     }
     allow.visibilityFree = true;
     allow.hiddenLevel = model_.hideLevels;
@@ -1824,7 +1831,7 @@ class Run {
     if (model_.ShownCount() == 0) allow.newRows = true;
   }
 
-  void DoFilterOff(Allowance& allow) {
+  void DoFilterOff() {
     if (!grid_->FilterActive()) return;
     Caller([&] { grid_->SetFilterActive(false); });
     if (grid_->FilterActive()) return;
@@ -1834,7 +1841,7 @@ class Run {
       if (row.hidden == level || (level <= 1 && row.hidden >= 0)) row.hidden = -1;
     }
     model_.hideLevels = std::max(0, level - 1);
-    allow.orderFree = true;  // the rows come back by the indices they were hidden at
+    // The rows come back at the real rows they were hidden from: the order stays.
   }
 
   void DoAddNode(const Action& action) {
@@ -1860,6 +1867,82 @@ class Run {
     });
     allow.visibilityFree = true;  // which rows a node holds is the grid's own (its spans)
     allow.hiddenLevel = 0;
+  }
+
+  // A program hides a block of shown normal rows by their real rows; rows hidden between them stay as they are.
+  void DoHideRows(const Action& action) {
+    const int first = FirstRowBelowHeaders(), end = grid_->RowCount() - grid_->FixedFooters();
+    if (end <= first) return;
+    const int row = first + Pick(action.a, end - first);
+    const int count = std::min(1 + action.b % 3, end - row);
+    const int firstModel = model_.ShownIndex(row), lastModel = model_.ShownIndex(row + count - 1);
+    if (firstModel < 0 || lastModel < 0) return;
+    const int firstReal = grid_->RealRowIndex(row), lastReal = grid_->RealRowIndex(row + count - 1);
+    if (!CallerChanged([&] { grid_->HideRows(firstReal, lastReal); })) return;
+    for (int m = firstModel; m <= lastModel; ++m) {
+      ModelRow& hidden = model_.rows[static_cast<size_t>(m)];
+      if (hidden.hidden < 0) hidden.hidden = 0;
+    }
+  }
+
+  // A program shows again a block of rows hidden outside the filter levels (by a program or a node): the
+  // model's rows are in real order, so the rows of the block's real rows are the ones that come back.
+  void DoUnhideRows(const Action& action) {
+    std::set<std::string> outsideLevels;
+    for (const ModelRow& row : model_.rows) {
+      if (row.hidden == 0) outsideLevels.insert(row.key);
+    }
+    std::vector<int> reals;
+    for (int i = 0; i < grid_->HiddenRows()->Count(); ++i) {
+      const TGridItem* item = grid_->HiddenRows()->Item(i);
+      const std::string key =
+          model_.keyCol < item->CellCount() ? item->CellText(TRealCol{model_.keyCol}) : std::string();
+      if (outsideLevels.count(key) != 0) reals.push_back(item->Idx());
+    }
+    if (reals.empty()) return;
+    std::sort(reals.begin(), reals.end());
+    std::vector<std::pair<int, int>> blocks;
+    for (const int real : reals) {
+      if (!blocks.empty() && blocks.back().second + 1 == real)
+        blocks.back().second = real;
+      else
+        blocks.emplace_back(real, real);
+    }
+    const auto [first, last] = blocks[static_cast<size_t>(Pick(action.a, static_cast<int>(blocks.size())))];
+    if (!CallerChanged([&] { grid_->UnhideRows(first, last); })) return;
+    for (int m = first; m <= last && m < static_cast<int>(model_.rows.size()); ++m)
+      model_.rows[static_cast<size_t>(m)].hidden = -1;
+  }
+
+  // The scenario's end: everything hidden comes back as a program brings it back (the filter off, every node
+  // expanded, the rows still hidden block by block, every column but the key column), and every row must
+  // stand where the model has it, with its texts.
+  void ShowEverything() {
+    Allowance allow;
+    AddEditCells(allow);
+    for (int i = 0; i < 3 && grid_->FilterActive(); ++i) Caller([&] { grid_->SetFilterActive(false); });
+    Caller([&] { grid_->ExpandAllNodes(); });
+    for (int guard = 0; grid_->NumHiddenRows() > 0; ++guard) {
+      std::vector<int> reals;
+      for (int i = 0; i < grid_->HiddenRows()->Count(); ++i) reals.push_back(grid_->HiddenRows()->Item(i)->Idx());
+      std::sort(reals.begin(), reals.end());
+      int last = reals.front();
+      for (size_t k = 1; k < reals.size() && reals[k] == last + 1; ++k) last = reals[k];
+      const int before = grid_->NumHiddenRows();
+      Caller([&] { grid_->UnhideRows(reals.front(), last); });
+      if (grid_->NumHiddenRows() >= before || guard > 1000) {
+        throw CheckFailed{"showing everything: UnhideRows(" + std::to_string(reals.front()) + ", " +
+                          std::to_string(last) + ") left " + std::to_string(grid_->NumHiddenRows()) + " rows hidden"};
+      }
+    }
+    Caller([&] { grid_->UnHideColumnsAll(); });
+    Caller([&] { grid_->HideColumn(model_.keyCol); });
+    for (ModelRow& row : model_.rows) row.hidden = -1;
+    model_.hideLevels = 0;
+    for (int c = 0; c < model_.RealCols(); ++c) model_.colHidden[static_cast<size_t>(c)] = c == model_.keyCol;
+    Settle();
+    Trace("show-everything");
+    Check(allow, "showing everything");
   }
 
   void DoSort(int realCol, bool descending) {
@@ -2179,6 +2262,7 @@ class Run {
       for (int c = 0; c < realCols; ++c)
         row.texts.push_back(unmarked(c < item->CellCount() ? item->CellText(TRealCol{c}) : std::string()));
       row.key = keyOf(row.texts);
+      row.real = item->Idx();
       snap.hidden.push_back(row);
     }
     return snap;

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<const char*, static_cast<size_t>(Act::Count)> kNames = {
     "key",         "type",         "click",       "drag",        "wheel",       "header-click", "border-drag",
     "set-text",    "select",       "move-column", "move-row",    "size-column", "hide-column",  "unhide-column",
-    "unhide-all",  "filter-on",    "filter-off",  "add-node",    "contract",    "expand",       "sort",
+    "unhide-all",  "filter-on",    "filter-off",  "add-node",    "contract",    "expand",       "hide-rows",   "unhide-rows", "sort",
     "unsort",      "group",        "ungroup",     "insert-rows", "remove-rows", "insert-cols",  "remove-cols",
     "scroll-bars", "border-style", "copy-paste",  "csv-load",    "text-stream", "bin-stream",  "node-click",
     "check-click", "fixed-drag",   "filter-pick", "search-type", "option",      "raise"};
@@ -29,6 +29,7 @@ constexpr Weight kWeights[] = {
     {Act::HeaderClick, 3}, {Act::BorderDrag, 2}, {Act::SetText, 4},    {Act::Select, 3},       {Act::MoveColumn, 2},
     {Act::MoveRow, 2},     {Act::SizeColumn, 1}, {Act::HideColumn, 3}, {Act::UnhideColumn, 2}, {Act::UnhideAll, 1},
     {Act::FilterOn, 2},    {Act::FilterOff, 2},  {Act::AddNode, 2},    {Act::Contract, 3},     {Act::Expand, 3},
+    {Act::HideRows, 3},    {Act::UnhideRows, 2},
     {Act::Sort, 2},        {Act::UnSort, 1},     {Act::Group, 1},      {Act::UnGroup, 1},      {Act::InsertRows, 3},
     {Act::RemoveRows, 3},  {Act::InsertCols, 1}, {Act::RemoveCols, 1}, {Act::ScrollBars, 1},   {Act::BorderStyle, 1},
     {Act::CopyPaste, 3},   {Act::CsvLoad, 1},    {Act::TextStream, 1}, {Act::BinStream, 1},

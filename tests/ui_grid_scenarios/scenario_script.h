@@ -35,6 +35,8 @@ enum class Act {
   AddNode,   // a: row share, b: span
   Contract,  // a: node share
   Expand,    // a: node share
+  HideRows,    // a: normal row share, b: count 1 .. 3 (HideRows over their real rows)
+  UnhideRows,  // a: share among the blocks of rows hidden outside the filter levels (UnhideRows)
   Sort,      // a: column share, b: descending
   UnSort,
   Group,  // a: column share

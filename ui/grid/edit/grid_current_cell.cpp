@@ -75,8 +75,9 @@ void TVxStringGrid::LoadCell(int col, int row, const std::string& text) {
 }
 
 void TVxStringGrid::InsertRowEx(int row) {
+  // The row is a real row: the new one goes in where that row shows, above it, also while rows are hidden.
   if (!GridHasNodes()) {
-    InsertRows(row, 1);
+    InsertRows(RealToDisplRow(row), 1);
   } else if (ParentNodeRow(RealToDisplRow(row)) == -1) {
     InsertTopLevelRow(row);
   } else {

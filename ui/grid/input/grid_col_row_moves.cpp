@@ -11,7 +11,9 @@
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
+#include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/grid_row_col_map.h"
+#include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/core/held_exception.h"
 #include "ui/grid/string_grid.h"
 
@@ -105,16 +107,16 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   if (IsFooterRow(fromIndex) || IsFooterRow(toIndex)) return;
   // An open editor writes its value back before the rows move: its cell would be another row's after.
   HideCellEditor();
+  // The controls are kept by real row: they move as the real rows turn (a hidden row's with its row).
+  const TRealRowTurn turn = model_->RowMoveTurn(TDisplRow{fromIndex}, TDisplRow{toIndex});
   {
     const FlagScope direct = input_->DirectMoveRun();
     RowMoved(fromIndex, toIndex);
   }
   RowHeightsChanged();
-  // The controls of the shown rows move with them; a hidden row's control stays on its row.
   for (int i = 0; i < ControlList()->Count(); ++i) {
     TControlItem* item = ControlList()->GetItem(i);
-    if (IsHiddenRow(item->Row.Index())) continue;
-    item->Row = RealOf(MovedIndex(DisplOf(item->Row), TDisplRow{fromIndex}, TDisplRow{toIndex}));
+    item->Row = TRealRow{turn.Moved(item->Row.Index())};
   }
   UpdateCellControls(false);
 }
@@ -217,8 +219,11 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   SplitAreasTornByMove(from, to);
   const fw::TMovedEvent rowMoved = OnRowMoved;
   OnRowMoved = nullptr;
+  // The hidden rows right after the moved row go with it; the others keep their places among the shown rows.
+  const TRealRowTurn turn = model_->RowMoveTurn(from, to);
   try {
     TBaseGrid::RowMoved(FromIndex, ToIndex);
+    TurnHiddenRows(*HiddenRows(), turn);
     if (EnhRowColMove) {
       if (input_->DirectMove()) {
         std::vector<int> heights(static_cast<std::size_t>(RowCount()));

@@ -89,7 +89,10 @@ bool TGridInput::KeyDownInsertRow() {
   const int headerRows = q.HeaderRowsKept();
   const int realRow = q.Row() < headerRows ? headerRows : q.RealRowIndex(q.Row());
   fw::PairedScope filterBack = q.FilterOffForAWhile();
-  if (realRow < q.RowCount()) q.SetRow(realRow);
+  // The filter's rows are back; rows hidden otherwise (a program's, a contracted node's) still are, so the row
+  // is found by its real index.
+  const int shownRow = q.RealToDisplRow(realRow);
+  if (shownRow < q.RowCount()) q.SetRow(shownRow);
   int used = realRow;
   if (q.Navigation()->InsertPosition() == pInsertAfter) {
     if (q.FixedRowAlways() && q.RowCount() == 1) {

@@ -1,6 +1,7 @@
 // Row and column counts, the fixed areas at the four edges, default sizes, word wrap and the current column.
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
@@ -65,6 +66,12 @@ void TVxStringGrid::AddRowsAboveFooters(int count) {
 void TGridModel::MoveFooterRows(int oldCount, int rows) {
   const int shift = q.RowCount() - oldCount;
   if (shift == 0) return;
+  // Rows added at the end come in above the footer rows: the hidden rows behind the first of them (filtered
+  // out) stay behind it.
+  if (shift > 0 && oldCount - rows >= 0) {
+    const std::vector<int> addedBefore(static_cast<std::size_t>(shift), q.DisplToRealRow(oldCount - rows));
+    MoveHiddenRowsPastInserted(*q.HiddenRows(), addedBefore);
+  }
   // Growing, the last footer row moves first; shrinking, the first: none is overwritten before it moved.
   for (int k = 0; k < rows; ++k) {
     const int i = shift > 0 ? rows - 1 - k : k;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,6 +54,22 @@ void TGridModel::MergeGroupRow(TDisplRow row, TRealCol fromCol, fw::TColor color
 void TGridModel::ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo) {
   if (color != kColorNotSet) q.SetRowBrushColor(row.Index(), fw::clNone);
   if (colorTo != kColorNotSet) q.SetRowBrushColorTo(row.Index(), fw::clNone);
+}
+
+std::map<int, std::string> TGridModel::GroupTextsKeptAside() const {
+  std::map<int, std::string> kept;
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    const TGridItem* item = q.HiddenRows()->Item(i);
+    if (item->GroupText()) kept.emplace(item->Idx(), *item->GroupText());
+  }
+  return kept;
+}
+
+void TGridModel::PutBackGroupTexts(TRealCol col, const std::map<int, std::string>& kept) {
+  for (const auto& [real, text] : kept) {
+    // A row still hidden gets its value from its entry.
+    if (!q.IsHiddenRow(real)) q.SetCellEx(col.Index(), q.RealToDisplRow(real), text);
+  }
 }
 
 void TGridModel::RecordGroupColumn(TRealCol col, bool displayTexts) {
@@ -289,6 +306,8 @@ void TVxStringGrid::UnGroup() {
   // below meets it (a header by its removal), rather than in a pass of its own over every row. With a handler
   // listening to the rows' changes, every node opens first, as it did.
   const bool opensInWalk = NumHiddenRows() == 0 && !OnCellsChanged;
+  // Taken before the nodes open: a row they show again (a program's contracted node) had its value kept aside.
+  const std::map<int, std::string> keptAside = model_->GroupTextsKeptAside();
   const auto openNode = [&](int row) {
     TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
     if (node == nullptr || !node->CellBoolean) return;
@@ -386,6 +405,7 @@ void TVxStringGrid::UnGroup() {
     }
     takeOut(i);
   }
+  held.Run([&] { model_->PutBackGroupTexts(TRealCol{col}, keptAside); });
   // The hidden rows (filtered out) get their values back too: the one kept aside when the grid was grouped,
   // else the one of the group they were hidden from.
   for (int i = 0; i < hiddenRows_->Count(); ++i) {

@@ -67,6 +67,26 @@ int TGridModel::HiddenRowsBefore(TRealRow row) const {
   return TGridRowColMap::HiddenRowsBefore(q.HiddenRows()->DistinctIndices(), row.Index());
 }
 
+TRealRowTurn TGridModel::RowMoveTurn(TDisplRow from, TDisplRow to) const {
+  const int rows = q.RowCount();
+  const auto realAt = [this, rows](int shown) { return q.DisplToRealRow(std::min(shown, rows)); };
+  const int fromIndex = from.Index();
+  const int toIndex = to.Index();
+  // The moved block: the row and the hidden rows up to the next shown row.
+  const int first = realAt(fromIndex);
+  const int end = realAt(fromIndex + 1);
+  if (toIndex > fromIndex) return TRealRowTurn{first, end, realAt(toIndex + 1)};
+  return TRealRowTurn{realAt(toIndex), first, end};
+}
+
+std::vector<int> TGridModel::RealRowsInsertedBefore(const std::vector<TDisplRow>& before) const {
+  const int rows = q.RowCount();
+  std::vector<int> real;
+  real.reserve(before.size());
+  for (const TDisplRow row : before) real.push_back(q.DisplToRealRow(std::min(row.Index(), rows)));
+  return real;
+}
+
 int TVxStringGrid::RealToDisplRow(int row) const { return row - model_->HiddenRowsBefore(TRealRow{row}); }
 
 int TVxStringGrid::DisplToRealRow(int row) const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "framework/graphics/colors.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/int_list.h"
+#include "ui/grid/model/hidden_row_indices.h"
 
 namespace ui {
 
@@ -54,6 +56,12 @@ class TGridModel {
   void ReturnHiddenRowObjects();
   // The number of store entries whose index lies below the real row.
   int HiddenRowsBefore(TRealRow row) const;
+  // The real rows a move of the shown row from to the shown place to turns: the row with the hidden rows right
+  // after it (a contracted node's, a filter's, a program's) goes in front of the shown row that will follow it.
+  TRealRowTurn RowMoveTurn(TDisplRow from, TDisplRow to) const;
+  // For each new row before a shown row (as InsertRowSet takes them), the real index of the row it goes in
+  // front of; the real row count for rows added at the end.
+  std::vector<int> RealRowsInsertedBefore(const std::vector<TDisplRow>& before) const;
 
   // Rows at many places in one pass (grouping's header and summary rows), each row moved once
   // The row steps: an empty row before each listed row (rows of the grid as it stands, ascending; a row named
@@ -62,7 +70,9 @@ class TGridModel {
   // one change notice (CellsChanged from the first new or removed row to the row after the last). nodesMet: the
   // current cell moves to the first normal column as when the grid has nodes (a removal that follows the nodes'
   // undoing does what the removal of each row among the nodes would have done).
-  void InsertRowSet(const std::vector<TDisplRow>& before, bool adjust);
+  // hidden: whether the hidden rows' real indices move past the new rows (Follow), or stay because the new rows
+  // take their places back (Stay: rows shown again).
+  void InsertRowSet(const std::vector<TDisplRow>& before, bool adjust, THiddenIndices hidden);
   void RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, bool nodesMet);
   // As InsertRows and RemoveRows of each row from the top: the open editor written back first, the controls,
   // the row lists and selection flags following, the removed rows' cell objects freed over every real column. A
@@ -108,6 +118,11 @@ class TGridModel {
   void RecordGroupColumn(TRealCol col, bool displayTexts);
   // The grouped column put back in the grid: its width and header and footer texts as recorded.
   void RestoreGroupColumn(TRealCol col);
+  // The values of the grouped column that rows hidden while grouped kept aside, by real row; a row shown again
+  // since (a program's contracted node opened) gets its value back from them, as a row still hidden does from
+  // its entry. Real rows stay where they are between the two.
+  std::map<int, std::string> GroupTextsKeptAside() const;
+  void PutBackGroupTexts(TRealCol col, const std::map<int, std::string>& kept);
 
   // Filtering, find and the search footer
   // The filter's one condition for NarrowDown: the text inside the real column's cells, or anywhere in the row

@@ -133,11 +133,8 @@ void TVxStringGrid::ContractAllNodes() {
 }
 
 void TVxStringGrid::InsertTopLevelRow(int realRow) {
+  // InsertRows moves the hidden rows below the new one down past it.
   InsertRows(RealToDisplRow(realRow), 1, true);
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    TGridItem* item = hiddenRows_->Item(i);
-    if (item->Idx() > realRow) item->SetIdx(item->Idx() + 1);
-  }
 }
 
 void TVxStringGrid::RemoveTopLevelRow(int row) {
@@ -183,11 +180,6 @@ void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
     }
   }
   if (parent != -1) GetCellProperties(0, row + (below ? 1 : 0))->NodeLevel = level;
-  const int parentReal = parent != -1 ? DisplToRealRow(parent) : -1;
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    TGridItem* item = hiddenRows_->Item(i);
-    if (parent == -1 || item->Idx() > parentReal) item->SetIdx(item->Idx() + 1);
-  }
 }
 
 void TVxStringGrid::RemoveNodeChild(int realRow) {

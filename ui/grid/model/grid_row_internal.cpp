@@ -26,7 +26,8 @@ bool IsOneBlock(const std::vector<int>& rows) {
 
 void TVxStringGrid::InsertRowsInternal(int row, int count, bool adjust) {
   if (count <= 0) return;
-  model_->InsertRowSet(std::vector<TDisplRow>(static_cast<std::size_t>(count), TDisplRow{row}), adjust);
+  model_->InsertRowSet(std::vector<TDisplRow>(static_cast<std::size_t>(count), TDisplRow{row}), adjust,
+                       THiddenIndices::Stay);
 }
 
 void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
@@ -34,11 +35,14 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
   model_->RemoveRowSet(RowBlock(TDisplRow{row}, std::min(count, RowCount() - row)), adjust, false);
 }
 
-void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust) {
+void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust, THiddenIndices hidden) {
   if (before.empty()) return;
   if (q.SelectionHidden() || q.Col() < 0 || q.Col() >= q.ColCount() || q.Row() < 0 || q.Row() >= q.RowCount()) {
     q.RestoreSelection();
   }
+  // Taken while the maps still describe the grid as it was.
+  const std::vector<int> insertedBefore =
+      hidden == THiddenIndices::Follow ? RealRowsInsertedBefore(before) : std::vector<int>();
   const int count = static_cast<int>(before.size());
   // Where each new row lands: past the rows inserted before it.
   std::vector<int> added(before.size());
@@ -85,6 +89,8 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust)
     }
     q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, first, cols - 1, added.back()});
   }
+  // Every hidden row keeps its place among the others, the new rows counted.
+  if (!insertedBefore.empty()) MoveHiddenRowsPastInserted(*q.HiddenRows(), insertedBefore);
   // The row lists take an entry for each new row that lands inside them.
   if (q.ShowModified()->Enabled()) InsertNullEntries(*q.ModifiedRows(), before);
   InsertNullEntries(*q.DisabledRows(), before);

@@ -56,7 +56,7 @@ void TGridModel::InsertRowsBefore(const std::vector<TDisplRow>& before) {
   q.HideCellEditor();
   // The flags follow the rows whatever the insertion's change notice does.
   THeldException held;
-  held.Run([&] { InsertRowSet(before, true); });
+  held.Run([&] { InsertRowSet(before, true, THiddenIndices::Follow); });
   if (before.front().Index() >= 0 && before.front().Index() < rowSelectFlags_.Count()) {
     InsertNullEntries(rowSelectFlags_, before);
     RebuildSelectedRows();
@@ -82,7 +82,9 @@ void TVxStringGrid::InsertRows(int row, int count, bool adjustControls) {
   row = std::min(row, FirstFooterRow());
   // An open editor writes its value back before the rows shift: its cell would be another row's after.
   HideCellEditor();
-  InsertRowsInternal(row, count, adjustControls);
+  // As InsertRowsInternal, with the hidden rows at and below the new ones moving down past them.
+  model_->InsertRowSet(std::vector<TDisplRow>(static_cast<std::size_t>(count), TDisplRow{row}), adjustControls,
+                       THiddenIndices::Follow);
   InsertRowSelectFlags(TDisplRow{row}, count);
 }
 
@@ -178,6 +180,9 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
 void TVxStringGrid::RemoveRowsShift(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
   count = std::min(count, RowCount() - row);
+  // The hidden rows move up past the removed ones by real row: rows hidden before a removed one stay.
+  std::vector<int> removedRealRows;
+  for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
   // The removed rows' properties are freed, and the rows left behind at the end emptied, so that no
   // object is lost or held by two slots.
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
@@ -213,10 +218,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   SetFixedFooters(keptFooters);
   update.Close();
   if (MouseActions()->DisjunctRowSelect()) model_->RebuildSelectedRows();
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    TGridItem* item = hiddenRows_->Item(i);
-    if (item->Idx() > row + count - 1) item->SetIdx(item->Idx() - count);
-  }
+  MoveHiddenRowsPastRemoved(*hiddenRows_, removedRealRows);
   CellsChanged(fw::TRect{0, row, ColCount() - 1, row + count});
 }
 
