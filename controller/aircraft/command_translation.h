@@ -12,8 +12,9 @@ namespace aircraft {
 // Clicks a rotation sends at most for one command; a larger count is cut to this.
 inline constexpr std::int64_t kMaxClicksPerCommand = 1000;
 
-// The main form's Send_Server_Message, for the aircraft and flags of the attached host.
-void SendServerMessage(std::string_view command);
+// One command text sent to the aircraft: translated for the aircraft type and flags of the attached host
+// into its add-on events, sent through SimConnect.
+void SendAircraftCommand(std::string_view command);
 
 // The send forms.
 void SendClick(std::uint32_t event);

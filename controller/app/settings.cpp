@@ -135,7 +135,7 @@ ProgramSettings ReadSettings(fw::TIniFile& ini, std::int32_t defaultLeft, const 
   return r;
 }
 
-void WriteSettings(fw::TIniFile& ini, const ProgramSettings& settings, std::int32_t left, std::int32_t top) {
+void WriteSettings(fw::TCustomIniFile& ini, const ProgramSettings& settings, std::int32_t left, std::int32_t top) {
   const char* const s = kSettingsSection;
   ini.WriteBool(s, "HIDE_ON_STARTUP", settings.hide_on_startup);
   ini.WriteBool(s, "USE_3_DIGIT_MACH", settings.use_3_digit_mach);
@@ -152,6 +152,7 @@ void WriteSettings(fw::TIniFile& ini, const ProgramSettings& settings, std::int3
     ini.WriteInteger(s, prefix + "_GAIN", encoder.gain);
   }
   ini.WriteString(s, "AIRCRAFT_TYPE", settings.aircraft_type == 1 ? "B777" : "B737");
+  ini.WriteBool(s, "777_COMPLETE_COLD_AND_DARK", settings.complete_cold_and_dark_777);
 }
 
 std::string ReadAssignmentsFileName(fw::TIniFile& ini) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 namespace fw {
+class TCustomIniFile;
 class TIniFile;
 }
 
@@ -23,6 +24,7 @@ struct EncoderSettings {
   std::int32_t count = 8;
   std::int32_t delay = 180;
   std::int32_t gain = 18;
+  bool operator==(const EncoderSettings&) const = default;
 };
 
 struct ProgramSettings {
@@ -60,6 +62,7 @@ struct ProgramSettings {
   bool old_haldor_mcp = false;
   std::int32_t device_load_delay = 100;
   std::int32_t device_load_delay2 = 180;
+  bool operator==(const ProgramSettings&) const = default;
 };
 
 // The built-in template written when CONFIG.INI is missing: 58 lines, each to be ended by CR LF.
@@ -79,7 +82,7 @@ ProgramSettings ReadSettings(fw::TIniFile& ini, std::int32_t defaultLeft,
 
 // The CONFIG.INI half of Save: exactly the keys the window changes, in order; every other line stays.
 // left and top are the main window's present position.
-void WriteSettings(fw::TIniFile& ini, const ProgramSettings& settings, std::int32_t left, std::int32_t top);
+void WriteSettings(fw::TCustomIniFile& ini, const ProgramSettings& settings, std::int32_t left, std::int32_t top);
 
 // The assignments file's name from CONFIGURATION_FILE, read anew on every load of the assignments.
 std::string ReadAssignmentsFileName(fw::TIniFile& ini);

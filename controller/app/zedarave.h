@@ -2,6 +2,12 @@
 // the board table, the settings record, the log, the role sessions, the output flags and panel_state.
 // Everything here runs on the GUI thread; the board callbacks and the joystick handler only post or send
 // WM_SWITCH_EVENT / WM_BOARDS_CHANGED to its window (event_bridge.h).
+//
+// The names: TZedArave is the main window's form class, and its members keep the form's own names, which say
+// where they come from rather than what they do: the controls by their kind and number (Timer1, Edit1,
+// ScrollBox1, W7SpeedButton133), the handlers by control and event (FormCreate, Button11Click, Timer1Timer)
+// and the form's methods as it always called them (process_switch, device_refresh, loop, set_led). What each
+// one does is said where it is declared, or in the file of its concern (zedarave_<concern>.cpp).
 #pragma once
 
 #include <array>

@@ -8,6 +8,7 @@
 #include "framework/controls/check_box.h"
 #include "framework/controls/label.h"
 #include "framework/ini/inifile.h"
+#include "framework/ini/meminifile.h"
 #include "framework/messaging/timer.h"
 #include "framework/services/filedialogs.h"
 #include "framework/rtl/programfolder.h"
@@ -103,19 +104,23 @@ bool TZedArave::AssignmentsChanged() const {
 }
 
 void TZedArave::SaveConfiguration1Click() {
+  // Each file is written once, as a whole: a file another program holds costs one wait, not one per key.
   {
-    fw::TIniFile ini(assignments_file);
+    fw::TMemIniFile ini(assignments_file);
     ini.WriteString("CDU_ASSIGNMENTS", "CPT", cdu_cpt_board);
     ini.WriteString("CDU_ASSIGNMENTS", "FO", cdu_fo_board);
     ini.WriteString("CDU_ASSIGNMENTS", "OBS1", cdu_obs1_board);
+    ini.UpdateFile();
   }
   {
     settings_.hide_on_startup = hide_on_startup_checked();
     settings_.use_3_digit_mach = p_3digit_mach->Checked();
+    settings_.complete_cold_and_dark_777 = complete_cold_and_dark->Checked();
     // The place the window opens at next time: its normal place, also while it is minimised.
     const fw::TPoint place = HandleAllocated() ? NormalWindowPlace(Handle()) : fw::TPoint{Left(), Top()};
-    fw::TIniFile config(ConfigFilePath(fw::ProgramFolder()));
+    fw::TMemIniFile config(ConfigFilePath(fw::ProgramFolder()));
     WriteSettings(config, settings_, place.X, place.Y);
+    config.UpdateFile();
   }
   saved_inputs = input_assignments;
   saved_outputs = output_assignments;

@@ -6,7 +6,7 @@
 #include "components/input/dx_joystick.h"
 #include "controller/aircraft/fsuipc_client.h"
 #include "controller/app/axis_arithmetic.h"
-#include "controller/app/server_command.h"
+#include "controller/app/aircraft_command.h"
 #include "controller/app/zedarave.h"
 #include "framework/controls/check_box.h"
 #include "framework/controls/edit.h"
@@ -185,7 +185,7 @@ void TZedArave::axis_pass() {
     axis_work.command_tick = now;
     for (int f = 1; f <= 12; ++f) {
       const AxisAssignment& record = axis_functions[static_cast<std::size_t>(f)];
-      if (record.axis > 0) SendServerCommand(AxisCommand(f) + std::to_string(DimmerCommandValue(record.value)));
+      if (record.axis > 0) SendAircraftCommand(AxisCommand(f) + std::to_string(DimmerCommandValue(record.value)));
     }
   }
 

@@ -5,13 +5,13 @@
 
 #include "components/net/net_socket.h"
 #include "controller/app/process_killer.h"
-#include "controller/app/server_command.h"
+#include "controller/app/aircraft_command.h"
 #include "controller/app/zedarave.h"
 #include "framework/forms/application.h"
 
 namespace trelvik {
 
-void TZedArave::Update_StructureSessionConnected(std::uint16_t) { SendServerCommand("DEDIZORI_CLIENT=255"); }
+void TZedArave::Update_StructureSessionConnected(std::uint16_t) { SendAircraftCommand("DEDIZORI_CLIENT=255"); }
 
 void TZedArave::Update_StructureError() {}
 

@@ -4,6 +4,11 @@
 //
 // Make components with Create<T>(owner): the constructor puts the component into its owner's list, and
 // AfterConstruction (once the object is complete) tells the owner's tree with Notification(opInsert).
+//
+// A pointer to a component the holder does not own (a menu, an edit link, an image list, a synchronised grid)
+// is set through a setter that calls FreeNotification, whoever owns that component, and the holder's
+// Notification(opRemove) clears it: the owner tree's own broadcast is not enough, since a component owned
+// elsewhere, or by nobody, tells only the components registered with it.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,24 @@
 // TFiler: what TWriter and TReader share. Records of the component stream are built from tagged values;
-// the byte encoding is described in docs/ARCHITECTURE.md ("Component records") and must stay stable, as
-// the grid's cell stream and clipboard format are made of it.
+// the byte encoding below must stay stable, as the grid's cell stream and clipboard format are made of it.
+//
+// All numbers are little-endian; a "short string" is a length byte and that many 8-bit bytes.
+// - A record: kRecordSignature, the class name (short string), the component name (short string, may be
+//   empty), the properties, a vaNull (end of the properties) and a vaNull (end of the children, always
+//   empty). Records follow one another with no count and no end marker.
+// - A property: its name as a short string (a nested object's as "Object.Property"), then one value. Left
+//   out: properties not stored, ordinals equal to their default, empty texts, floats of 0, null or unnamed
+//   component references, null objects, defined properties without data.
+// - A value: a TValueType tag, then its data. The writer takes the smallest integer tag that holds the
+//   value; texts over 255 bytes are vaLString; a component reference is a vaIdent "Owner.Name" (or "Name"
+//   when the owner is unnamed).
+// - Stored forms: a string list is the defined property "Strings", a list of texts (8-bit and wide texts
+//   are both read); a graphic is the binary property "Data" holding its stream form; a picture is "Data"
+//   holding its graphic's class name (short string) and the graphic's stream form. A picture whose class is
+//   not registered stays as it was.
+// - Reading checks the signature and the class (EReadError otherwise), sets the name when the record has
+//   one and applies each property as it comes: an unknown property, a wrong value kind or a truncated record
+//   raise EReadError and leave the properties already read in place. A reference that names nothing among
+//   the owners of the component read (and the reader's root) is left as it was.
 //
 // DefineProperty / DefineBinaryProperty let a class store values of its own from DefineProperties: the
 // writer writes the property (under the path of the object being written) when HasData is true; the reader

@@ -2,6 +2,14 @@
 // A control with a window of its own. The window is made on demand (HandleNeeded, Handle, showing the
 // control or a parent made its window) from CreateParams, and everything the object holds is given to it
 // then; until then, and after DestroyHandle, the object alone carries the state.
+//
+// What lives with a window handle (a drop-target registration, a tooltip window, a theme registration, a window
+// timer, a subclassing or window property, flat scroll bars) is made in the window's creation (CreateWnd, or
+// the first message of a window made another way) and undone in its destruction (WM_DESTROY / DestroyWnd, and
+// the destructor for a window still there). A setter asked before the window exists records the wish; a
+// window made again (RecreateWnd) gets all of it again, and so does a window made late: the children of a
+// hidden page get their windows at the page's first show, so no code may assume a child's window exists
+// because its parent's does. A flag that says "made" is cleared where the thing is undone.
 #include <functional>
 #include <vector>
 

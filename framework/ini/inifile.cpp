@@ -2,11 +2,9 @@
 
 #include <windows.h>
 
+#include "framework/ini/document_file.h"
 #include "framework/ini/inidocument_lists.h"
-#include "framework/rtl/exceptions.h"
 #include "framework/rtl/filenames.h"
-#include "framework/rtl/filetext.h"
-#include "framework/rtl/format.h"
 
 namespace fw {
 
@@ -22,18 +20,26 @@ TIniFile::Stamp TIniFile::FileStamp() const {
 const IniDocument& TIniFile::Current() {
   const Stamp stamp = FileStamp();
   if (!loaded_ || !(stamp == stamp_)) {
-    const std::optional<std::string> text = stamp.exists ? TryReadFileText(FileName()) : std::nullopt;
-    document_ = IniDocument(text.value_or(std::string()));
+    DocumentFileText file = stamp.exists ? ReadDocumentFile(FileName()) : DocumentFileText{};
+    document_ = IniDocument(file.text);
+    readError_ = file.readError;
     stamp_ = stamp;
     loaded_ = true;
   }
   return document_;
 }
 
+const IniDocument& TIniFile::CurrentForChange() {
+  if (readError_ != 0) loaded_ = false;  // a change is made to what the file holds now
+  return Current();
+}
+
 void TIniFile::Save() {
-  if (!TryReplaceFileText(FileName(), document_.Text())) {
+  try {
+    WriteDocumentFile(FileName(), document_.Text(), readError_);
+  } catch (...) {
     loaded_ = false;  // the file keeps what it had: read it again next time
-    throw EIniFileException(Format("Unable to write to %s", FileName()));
+    throw;
   }
   stamp_ = FileStamp();
 }
@@ -43,7 +49,7 @@ std::string TIniFile::ReadString(const std::string& Section, const std::string& 
 }
 
 void TIniFile::WriteString(const std::string& Section, const std::string& Ident, const std::string& Value) {
-  Current();
+  CurrentForChange();
   document_.Set(Section, Ident, Value);
   Save();
 }
@@ -65,13 +71,13 @@ bool TIniFile::ValueExists(const std::string& Section, const std::string& Ident)
 }
 
 void TIniFile::EraseSection(const std::string& Section) {
-  const std::string before = Current().Text();
+  const std::string before = CurrentForChange().Text();
   document_.EraseSection(Section);
   if (document_.Text() != before) Save();
 }
 
 void TIniFile::DeleteKey(const std::string& Section, const std::string& Ident) {
-  const std::string before = Current().Text();
+  const std::string before = CurrentForChange().Text();
   document_.DeleteKey(Section, Ident);
   if (document_.Text() != before) Save();
 }

@@ -3,9 +3,11 @@
 // blank lines, spacing and undecodable characters. Every write goes to the file at once and changes only
 // the line concerned; everything else in the file, its encoding and line ends stay as they were.
 //
-// A missing or unreadable file reads as empty; a file that cannot be written raises EIniFileException.
-// A write replaces the file as a whole, so a failed one leaves the file as it was.
-// The file is read again whenever it changed on disk since the last read or write.
+// A missing or unreadable file reads as empty; a file that cannot be written raises EIniFileException, and so
+// does a write to a file that is there but could not be read (it would lose what it holds). A write
+// replaces the file as a whole (TryReplaceFileText), so a failed one leaves the file as it was.
+// The file is read again whenever it changed on disk since the last read or write, and before a change when
+// it could not be read.
 #pragma once
 
 #include <cstdint>
@@ -43,10 +45,12 @@ class TIniFile : public TCustomIniFile {
   };
   Stamp FileStamp() const;
   const IniDocument& Current();
+  const IniDocument& CurrentForChange();
   void Save();
 
   IniDocument document_;
   Stamp stamp_;
+  std::uint32_t readError_ = 0;  // the file is there but could not be read: it is not written over
   bool loaded_ = false;
 };
 

@@ -1,15 +1,16 @@
 #include "framework/ini/meminifile.h"
 
+#include "framework/ini/document_file.h"
 #include "framework/ini/inidocument_lists.h"
-#include "framework/rtl/exceptions.h"
 #include "framework/rtl/filenames.h"
-#include "framework/rtl/filetext.h"
-#include "framework/rtl/format.h"
 
 namespace fw {
 
-TMemIniFile::TMemIniFile(const std::string& FileName)
-    : TCustomIniFile(ExpandFileName(FileName)), document_(TryReadFileText(this->FileName()).value_or(std::string())) {}
+TMemIniFile::TMemIniFile(const std::string& FileName) : TCustomIniFile(ExpandFileName(FileName)) {
+  const DocumentFileText file = ReadDocumentFile(this->FileName());
+  document_ = IniDocument(file.text);
+  readError_ = file.readError;
+}
 
 std::string TMemIniFile::ReadString(const std::string& Section, const std::string& Ident, const std::string& Default) {
   return document_.Value(Section, Ident).value_or(IniDocument::DefaultAsRead(Default));
@@ -50,9 +51,7 @@ void TMemIniFile::DeleteKey(const std::string& Section, const std::string& Ident
 
 void TMemIniFile::UpdateFile() {
   if (!modified_) return;
-  if (!TryReplaceFileText(FileName(), document_.Text())) {
-    throw EIniFileException(Format("Unable to write to %s", FileName()));
-  }
+  WriteDocumentFile(FileName(), document_.Text(), readError_);
   modified_ = false;
 }
 

@@ -1,8 +1,10 @@
 // TMemIniFile: an INI file read once into memory, and read as TIniFile reads it. Reads and changes work on
-// the memory copy; the file changes only at UpdateFile, which replaces it as a whole (a new file next to
-// it, then moved over it), so a failed update leaves the old file intact and raises EIniFileException.
+// the memory copy; the file changes only at UpdateFile, which replaces it as a whole (TryReplaceFileText),
+// so a failed update leaves the old file intact and raises EIniFileException. A file that was there but
+// could not be read is never written over.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "framework/ini/custom_inifile.h"
@@ -30,6 +32,7 @@ class TMemIniFile : public TCustomIniFile {
 
  private:
   IniDocument document_;
+  std::uint32_t readError_ = 0;  // the file is there but could not be read: it is not written over
   bool modified_ = false;
 };
 

@@ -2,7 +2,7 @@
 // (which sizes the grid once instead of in steps); the median of the runs, for 100,000 lines or the sizes
 // given. Beside the time, the processor time of the importing thread in the kernel (first touches of new
 // memory: page faults) and in the program; the kernel's share depends most on the machine (see
-// docs/PERFORMANCE.md, "The CSV import across machines").
+// docs/PERFORMANCE.md, "What is left").
 //
 //   grid_csv_import_bench [runs] [lines...]     default 3 runs of 100000 lines; prints milliseconds
 #include <windows.h>

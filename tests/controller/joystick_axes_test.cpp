@@ -9,7 +9,7 @@
 
 #include "components/input/dx_joystick.h"
 #include "controller/aircraft/fsuipc_client.h"
-#include "controller/app/server_command.h"
+#include "controller/app/aircraft_command.h"
 #include "framework/controls/check_box.h"
 #include "framework/controls/edit.h"
 #include "framework/controls/label.h"
@@ -64,7 +64,7 @@ class JoystickAxesTest : public MainFormTest {
   std::uint32_t now_ = 100000;
   fw::ServiceDouble<std::uint32_t()> clock_{fw::TickCount, [this] { return now_; }};
   std::vector<std::string> sent_;
-  fw::ServiceDouble<void(const std::string&)> commands_{SendServerCommand,
+  fw::ServiceDouble<void(const std::string&)> commands_{SendAircraftCommand,
                                                         [this](const std::string& c) { sent_.push_back(c); }};
   TZedArave* form_ = nullptr;
 };

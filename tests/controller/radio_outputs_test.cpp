@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "controller/app/radio_outputs.h"
-#include "controller/app/server_command.h"
+#include "controller/app/aircraft_command.h"
 #include "framework/controls/check_box.h"
 #include "framework/controls/label.h"
 #include "framework/messaging/timer.h"
@@ -299,7 +299,7 @@ TEST_F(RadioPanelFormTest, TransponderCodeModeAndIdentBlink) {
   std::uint32_t now = 100000;
   fw::ServiceDouble<std::uint32_t()> clock{fw::TickCount, [&] { return now; }};
   std::vector<std::string> sent;
-  fw::ServiceDouble<void(const std::string&)> send{SendServerCommand, [&](const std::string& c) { sent.push_back(c); }};
+  fw::ServiceDouble<void(const std::string&)> send{SendAircraftCommand, [&](const std::string& c) { sent.push_back(c); }};
   TZedArave* form = Form();
   // Nothing while the radio family is not ticked.
   form->xpndr_code_entry = "1234";

@@ -153,6 +153,7 @@ TEST(Settings, SaveWritesItsKeysAndLeavesEveryOtherLine) {
       "MCP_ALT_COUNT=8\r\n"
       "MCP_ALT_DELAY=180\r\n"
       "MCP_ALT_GAIN=21\r\n"
+      "777_COMPLETE_COLD_AND_DARK=0\r\n"
       "\r\n"
       "[OTHER]\r\n"
       "X=1\r\n";

@@ -7,7 +7,7 @@
 
 #include "components/net/net_socket.h"
 #include "controller/app/process_killer.h"
-#include "controller/app/server_command.h"
+#include "controller/app/aircraft_command.h"
 #include "controller/app/tcp_records.h"
 #include "main_form_fixture.h"
 #include "tests/components_net/net_test_support.h"
@@ -218,7 +218,7 @@ TEST_F(TcpFormTest, OnlyTheExactCommandEndsTheCompanionAndTheProgram) {
 TEST_F(TcpFormTest, TheFormsSocketAnnouncesItselfAndObeysTheCommandFromItsPeer) {
   processes_.processes = {{30, "TCP_CLIENT.exe"}};
   Strings sent;
-  fw::ServiceDouble<void(const std::string&)> commands{SendServerCommand,
+  fw::ServiceDouble<void(const std::string&)> commands{SendAircraftCommand,
                                                        [&](const std::string& c) { sent.push_back(c); }};
   net_test::LoopbackPeer peer([](SOCKET& connection) {
     net_test::SendAll(connection, Record("HELLO") + Record("KILL_ZEDARAVE"));

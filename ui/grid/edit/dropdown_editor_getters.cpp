@@ -130,9 +130,9 @@ void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
 
 // The track-bar and grid drop-down editors are left out: they take the style when they are made and each
 // time they are shown.
-void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyStyleToEditors(Style); }
+void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyDropDownEditorStyle(Style); }
 
-void TGridEditing::ApplyStyleToEditors(int Style) {
+void TGridEditing::ApplyDropDownEditorStyle(int Style) {
   if (q.ComponentState().Contains(fw::csDesigning)) return;
   for (TVxCustomDropDown* editor :
        {colorDropDown_, imageDropDown_, gridDropDown_, detailDropDown_,

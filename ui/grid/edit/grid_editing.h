@@ -323,7 +323,7 @@ class TGridEditing {
   TVxRichEdit* GetRichEditEditor();
   TVxRichEdit* GetRichRenderer();
   void MakeCellControlEditors();
-  void ApplyStyleToEditors(int Style);
+  void ApplyDropDownEditorStyle(int Style);
   void ApplyDropDownEditorColors(const TControlFaceColors& colors);
   void ApplyEditorFaceColors(const TControlFaceColors& colors);
   // The editors' own events and the cell controls' editor: the Unicode edit-with-button's ellipsis, the button
