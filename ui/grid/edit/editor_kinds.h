@@ -3,9 +3,12 @@
 // stream stores, its look in a cell that is not edited, and whether the grid's own text editor serves it.
 // Every decision that depends on the kind asks its row; nothing else names a list of kinds.
 //
-// Adding a kind: append it to TEditorType (ui/grid/core/editor_type.h) and move kEditorKindCount; give it
-// a behaviour (its show, store and value members, in a file of its own) and its row in editor_kinds.cpp. The
-// table does not build until the row is there, in its place.
+// Adding a kind: append it to TEditorType (ui/grid/core/editor_type.h; the ordinal is stored) and move
+// kEditorKindCount to it. Its editor's show, store and value steps go into a file of its own as members of
+// TGridEditing (declared beside the others in grid_editing.h); a TEditorBehaviour naming them and the kind's
+// row go into editor_kinds.cpp. A text kind needs no steps: its row names the text editor and a typing rule.
+// The table does not build until the row is there, in its place, with every step; nor does the walk over
+// every kind in the tests until the kind has its row there.
 #pragma once
 
 #include <cstdint>
