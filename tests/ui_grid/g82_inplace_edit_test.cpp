@@ -17,6 +17,7 @@
 #include "framework/services/beep.h"
 #include "framework/services/keystate.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/string_grid.h"
@@ -211,6 +212,28 @@ TEST_F(InplaceEditTest, EachKindFiltersTheTypedCharacters) {
     }
     EXPECT_EQ(editor->Text(), c.text) << c.typed << " " << trace;
     EXPECT_EQ(beeps_, c.beeps) << c.typed;
+    grid_->HideEditor();
+  }
+}
+
+// The text kinds are the rows of the kinds' table that name the grid's text editor, edValidChars among them:
+// each opens the text editor, and the cell follows what is typed while the editor is open (a kind the grid
+// edited in its text editor but did not count as a text kind kept the cell behind the typing).
+TEST_F(InplaceEditTest, EveryTextKindEditsInTheTextEditorAndTheCellFollowsTheTyping) {
+  EXPECT_TRUE(IsTextEditorKind(edValidChars));
+  grid_->ValidChars = "0123456789";
+  for (int i = 0; i < kEditorKindCount; ++i) {
+    const auto kind = static_cast<TEditorType>(i);
+    if (!IsTextEditorKind(kind)) continue;
+    SCOPED_TRACE(EditorKind(kind).storedName);
+    grid_->SetCells(1, 1, "");
+    TVxInplaceEdit* editor = Open(kind);
+    ASSERT_NE(editor, nullptr);
+    Start(editor, "");
+    Typed(editor, "12");
+    EXPECT_EQ(editor->Text(), "12");
+    EXPECT_TRUE(grid_->Editing());
+    EXPECT_EQ(grid_->Cells(1, 1), "12");
     grid_->HideEditor();
   }
 }

@@ -13,7 +13,7 @@
 #include "framework/services/cursorpos.h"
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/g96_cell_editor_fixture.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/edit/asg_combo_box.h"
 #include "ui/grid/edit/grid_combo.h"
@@ -195,10 +195,10 @@ TEST(DrawComboButtonTest, TheThemedButtonTakesItsStateFromTheMouseAndTheList) {
   }
 }
 
-class GridComboTest : public CellEditorTest {
+class GridComboTest : public ShownCellEditorTest {
  protected:
   void SetUp() override {
-    CellEditorTest::SetUp();
+    ShownCellEditorTest::SetUp();
     kind_ = edComboEdit;
     grid_->OnComboChange = [this](fw::TObject* sender, int col, int row, int index, const std::string& text) {
       EXPECT_EQ(sender, grid_);
@@ -385,7 +385,7 @@ TEST_F(GridComboTest, AListComboOnATextNotAmongItsItemsTakesTheFirstItem) {
   grid_->HideCellEditor();
 }
 
-using EditorKindsTest = CellEditorTest;
+using EditorKindsTest = ShownCellEditorTest;
 
 // An editor control open on the cell edits it: a program's second ShowEditor does not lay the text editor
 // over it.

@@ -14,7 +14,7 @@
 #include "framework/services/beep.h"
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/g96_cell_editor_fixture.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/grid/edit/asg_spin_edit.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/string_grid.h"
@@ -255,10 +255,10 @@ TEST_F(SpinEditTest, AHeldButtonRepeatsAfterItsFirstDelay) {
   EXPECT_EQ(spin_->Text(), "13");  // the release is the click
 }
 
-class GridSpinTest : public CellEditorTest {
+class GridSpinTest : public ShownCellEditorTest {
  protected:
   void SetUp() override {
-    CellEditorTest::SetUp();
+    ShownCellEditorTest::SetUp();
     kind_ = edSpinEdit;
     grid_->OnSpinClick = [this](fw::TObject* sender, int col, int row, int value, bool up) {
       EXPECT_EQ(sender, grid_);

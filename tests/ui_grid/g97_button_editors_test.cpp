@@ -11,7 +11,7 @@
 #include "framework/services/keystate.h"
 #include "framework/menus/menu.h"
 #include "framework/rtl/formatsettings.h"
-#include "tests/ui_grid/g97_cell_editor_fixture.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/string_grid.h"
@@ -26,7 +26,7 @@ struct Ellipsis {
   bool operator==(const Ellipsis&) const = default;
 };
 
-using ButtonEditorsTest = ChosenEditorTest;
+using ButtonEditorsTest = CellEditorTest;
 
 TEST_F(ButtonEditorsTest, TheEllipsisButtonByClickAndByF4ButNotCtrlOrAltF4) {
   grid_->SetCells(2, 1, "old");

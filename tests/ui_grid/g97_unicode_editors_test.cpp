@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "framework/graphics/canvas.h"
-#include "tests/ui_grid/g97_cell_editor_fixture.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {
 
-using UnicodeEditorsTest = ChosenEditorTest;
+using UnicodeEditorsTest = CellEditorTest;
 
 constexpr wchar_t kCyrillic[] = L"\x0416\x0436";
 constexpr wchar_t kHebrew[] = L"\x05D0\x05D1\x05D2";

@@ -9,7 +9,7 @@
 
 #include "framework/controls/combo_box.h"
 #include "framework/controls/inplace_edit.h"
-#include "tests/ui_grid/g96_cell_editor_fixture.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
@@ -18,10 +18,10 @@
 namespace ui::testing {
 namespace {
 
-class ComboNotificationTest : public CellEditorTest {
+class ComboNotificationTest : public ShownCellEditorTest {
  protected:
   void SetUp() override {
-    CellEditorTest::SetUp();
+    ShownCellEditorTest::SetUp();
     kind_ = edComboList;
     Combo()->Items()->AddObject("red", grid_);
     Combo()->Items()->AddObject("green", nullptr);
@@ -173,10 +173,10 @@ TEST_F(ComboNotificationTest, EnterAdvancesToOneEditorAndEscapeThereKeepsBothCel
   EXPECT_EQ(grid_->Cells(2, 1), "second");
 }
 
-class SpinClickTest : public CellEditorTest {
+class SpinClickTest : public ShownCellEditorTest {
  protected:
   void SetUp() override {
-    CellEditorTest::SetUp();
+    ShownCellEditorTest::SetUp();
     kind_ = edSpinEdit;
     grid_->ControlLook()->SetSpinButtonsAlwaysVisible(true);
     grid_->MouseActions()->SetDirectEdit(true);

@@ -11,7 +11,7 @@
 #include "framework/controls/edit.h"
 #include "framework/controls/inplace_edit.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/g96_cell_editor_fixture.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/edit/cell_control_editors.h"
 #include "ui/grid/io/drag_drop_settings.h"
@@ -153,7 +153,7 @@ TEST_F(GridOperationStepsTest, TheControlEditorStandsWhereTheControlIsPaintedBes
   grid->ControlEditExit(grid->ControlEdit());
 }
 
-class EditorStepsTest : public CellEditorTest {};
+class EditorStepsTest : public ShownCellEditorTest {};
 
 TEST_F(EditorStepsTest, TheTextEditorIsLaidOverItsCellAgainWhenTheGrowingRowBringsTheScrollBar) {
   grid_->SetRowCount(5);

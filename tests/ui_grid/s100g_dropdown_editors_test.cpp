@@ -10,7 +10,7 @@
 #include "framework/graphics/image_list.h"
 #include "ui/dropdown/base/dropdown_button.h"
 #include "ui/dropdown/base/dropdown_form.h"
-#include "tests/ui_grid/g97_cell_editor_fixture.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/detail_dropdown.h"
@@ -65,10 +65,10 @@ const KindRow kKinds[] = {
      [](TVxStringGrid* g) -> TVxCustomDropDown* { return g->GetVxGridDropDownEditor(); }, false, false},
 };
 
-class DropDownEditorsTest : public ChosenEditorTest {
+class DropDownEditorsTest : public CellEditorTest {
  protected:
   void SetUp() override {
-    ChosenEditorTest::SetUp();
+    CellEditorTest::SetUp();
     for (const KindRow& row : kKinds) SetDropDownEditorCreator(row.creatorKind, row.creator);
     embeddedGrid = nullptr;
     updateEnds = 0;
@@ -81,7 +81,7 @@ class DropDownEditorsTest : public ChosenEditorTest {
     for (const KindRow& row : kKinds) SetDropDownEditorCreator(row.creatorKind, nullptr);
     SetEmbeddedGridAccessor(nullptr);
     SetVxGridUpdateEnd(nullptr);
-    ChosenEditorTest::TearDown();
+    CellEditorTest::TearDown();
   }
 
   // Ends the edit as the editor's exit does, and lets the grid's end-of-edit message arrive.

@@ -17,7 +17,7 @@
 #include "framework/rtl/clock.h"
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/g96_cell_editor_fixture.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/dropdown/date/date_time_picker_module.h"
 #include "ui/dropdown/unicode/edit_button.h"
 #include "ui/grid/edit/asg_date_time_picker.h"
@@ -84,7 +84,7 @@ TEST(ReadUnderLongTimeFormat, ReadsUnderTheFormatAndPutsItBackAlsoWhenTheReadFai
 }
 
 // A grid whose cells take the date kinds, with day-first dates and 24-hour times for the test.
-class DateEditorTest : public CellEditorTest {
+class DateEditorTest : public ShownCellEditorTest {
  protected:
   static void SetUpTestSuite() {
     startedHere_ = DateTimePickerShiftFocusMessage() == 0;
@@ -100,7 +100,7 @@ class DateEditorTest : public CellEditorTest {
     fw::FormatSettings.TimeSeparator = ':';
     fw::FormatSettings.ShortTimeFormat = "hh:nn";
     fw::FormatSettings.LongTimeFormat = "hh:nn:ss";
-    CellEditorTest::SetUp();
+    ShownCellEditorTest::SetUp();
     ASSERT_TRUE(ComCtrlOK());
     grid_->OnGetEditorProp = [this](fw::TObject*, int, int, TEditLink*&) {
       if (kind_ == edDateTimeEdit) {

@@ -12,7 +12,7 @@
 #include "framework/services/keystate.h"
 #include "framework/controls/edit.h"
 #include "tests/ui_grid/edit_control_link.h"
-#include "tests/ui_grid/g97_cell_editor_fixture.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -136,10 +136,10 @@ class TabEdit : public fw::TEdit {
   TVxStringGrid* grid_;
 };
 
-class EditorKeysTest : public ChosenEditorTest {
+class EditorKeysTest : public CellEditorTest {
  protected:
   void SetUp() override {
-    ChosenEditorTest::SetUp();
+    CellEditorTest::SetUp();
     Form()->Show();
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
     for (const char* item : {"one", "two", "three"}) grid_->Combobox()->Items()->Add(item);

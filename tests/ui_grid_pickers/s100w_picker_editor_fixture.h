@@ -12,7 +12,7 @@
 #include "framework/graphics/bitmap.h"
 #include "framework/graphics/image_list.h"
 #include "framework/services/keystate.h"
-#include "tests/ui_grid/g96_cell_editor_fixture.h"
+#include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/grid_pickers/editors/picker_editor_wrappers.h"
 #include "ui/grid/string_grid.h"
@@ -31,7 +31,7 @@ inline constexpr PickerKind kPickerKinds[] = {
     {edColorPickerDropDown, "colour"}, {edImagePickerDropDown, "image"}, {edVxGridDropDown, "grid"},
 };
 
-class PickerEditorTest : public CellEditorTest {
+class PickerEditorTest : public ShownCellEditorTest {
  protected:
   // Starts the edit of the cell with the kind's editor; the editor shown, or null.
   TVxCustomDropDown* Open(TEditorType kind, int col, int row) {

@@ -1,5 +1,6 @@
 // The kinds of in-place editor a cell can ask for; a cell's properties and the grid's default name one.
-// The editors themselves live in ui/grid/edit/. One byte, the ordinal is the stored value.
+// Each kind is described once, by its row in ui/grid/edit/editor_kinds.cpp (its stored name, its editor, the
+// keys it takes, its look). One byte, the ordinal is the stored value.
 #pragma once
 
 #include <cstdint>
@@ -16,15 +17,8 @@ enum TEditorType : std::uint8_t {
   edNumericUnitEditBtn, edFloatUnitEditBtn,
 };
 
-// The kinds that edit in the grid's own text editor and store its text as it is typed.
-constexpr bool IsPlainTextEditor(TEditorType kind) {
-  switch (kind) {
-    case edNormal: case edNumeric: case edPositiveNumeric: case edFloat: case edCapital: case edMixedCase:
-    case edPassword: case edLowerCase: case edUpperCase: case edPositiveFloat:
-      return true;
-    default:
-      return false;
-  }
-}
+// How many kinds there are: the last kind's ordinal and one. A kind is added after the last one (the ordinals
+// are stored) and moves this; ui/grid/edit/editor_kinds.cpp then fails to build until the kind has its row.
+constexpr int kEditorKindCount = static_cast<int>(edFloatUnitEditBtn) + 1;
 
 }  // namespace ui

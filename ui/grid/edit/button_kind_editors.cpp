@@ -93,206 +93,216 @@ TGridUniCombo* TVxStringGrid::UniComboEditor() { return edit_->UniComboEditor();
 
 TGridUniCombo* TGridEditing::UniComboEditor() { return Adopted(&q, uniComboEditor_); }
 
-bool TGridEditing::ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, TDisplCol cellCol,
-                                        TDisplRow cellRow) {
-  const int ACol = cellCol.Index();
-  const int ARow = cellRow.Index();
-  const int w = cell.Right - cell.Left - 1;
-  const int h = cell.Bottom - cell.Top - 1;
+// The cell's 16-bit text as a Unicode editor shows it (the program's handler may change it).
+std::wstring TGridEditing::EditedWideText(TDisplCol cellCol, TDisplRow cellRow) {
   const int realCol = q.RealOf(cellCol).Index();
-  const auto wideText = [&] {
-    std::wstring text = q.GetCellWideText(realCol, ARow);
-    FireEvent(Completed(), q.OnGetEditWideText, &q, realCol, ARow, text);
-    return text;
-  };
-  const char typed = typedChar_;
-  switch (currentEditor_) {
-    case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: {
-      TGridEditBtn* editor = q.EditBtnEditor();
-      editing_ = true;
-      // A change notice of the cell's text that raises leaves the editor open: its exception passes on after.
-      THeldException held;
-      editor->RecreateWnd();
-      editor->SetBounds(cell.Left, cell.Top, w, editor->Height());
-      held.Run([&] { editor->SetText(q.GetEditText(ACol, ARow)); });
-      editor->SetMaxLength(q.GetEditLimit());
-      editor->SetVisible(true);
-      editor->SetEnabled(true);
-      editor->SetColor(color);
-      if (editor->CanFocus()) editor->SetFocus();
-      editor->SetHeight(h);
-      PostTypedChar(editor, typed);
-      editControl_ = editor;
-      held.PassOn();
-      return true;
-    }
-    case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn: {
-      TGridUnitEditBtn* editor = q.UnitEditBtnEditor();
-      editing_ = true;
-      // As for the edit with a button: the editor opens whatever a change notice or set-up handler raises.
-      THeldException held;
-      editor->RecreateWnd();
-      editor->SetBounds(cell.Left, cell.Top, w, editor->Height());
-      editor->SetMaxLength(q.GetEditLimit());
-      editor->SetUnitID("");
-      // A value that ends in none of the units stays whole in the editor (it is not lost on write-back).
-      const std::string text = q.GetEditText(ACol, ARow);
-      held.Run([&] {
-        editor->SetText(text);
-        editor->SetTextWithUnit(text);
-      });
-      held.Run([&] { q.AskEditorProp(q.RealOf(cellCol), cellRow); });
-      editor->SetVisible(true);
-      editor->SetEnabled(true);
-      editor->SetColor(color);
-      if (editor->CanFocus()) editor->SetFocus();
-      editor->SetHeight(h);
-      PostTypedChar(editor, typed);
-      editControl_ = editor;
-      held.PassOn();
-      return true;
-    }
-    case edButton: {
-      TGridButton* editor = q.ButtonEditor();
-      editing_ = true;
-      editor->RebuildWindow();
-      editor->SetBounds(cell.Left - 1, cell.Top - 1, w + 2, h + 2);
-      editor->SetCaption(q.GetEditText(ACol, ARow));
-      editor->SetVisible(true);
-      editor->SetEnabled(true);
-      if (editor->CanFocus()) editor->SetFocus();
-      editControl_ = editor;
-      return true;
-    }
-    case edUniEdit: case edUniMemo: {
-      TCustomUNIEdit* editor = currentEditor_ == edUniEdit ? static_cast<TCustomUNIEdit*>(q.UniEditEditor())
-                                                             : static_cast<TCustomUNIEdit*>(q.UniMemoEditor());
-      editing_ = true;
-      editor->RecreateWnd();
-      const fw::TPoint margin = q.CellMargin();
-      editor->SetBounds(cell.Left + margin.X + 1, cell.Top + margin.Y + 1, w - 2 * margin.X - 2, h - 2 * margin.Y - 2);
-      editor->SetVisible(true);
-      editor->SetEnabled(true);
-      editor->SetColor(color);
-      editor->Font()->Assign(font);
-      editor->SetText(wideText());
-      if (editor->CanFocus()) editor->SetFocus();
-      if (currentEditor_ == edUniMemo && !editor->Text().empty()) editor->SelectAll();
-      PostTypedChar(editor, typed);
-      editControl_ = editor;
-      return true;
-    }
-    case edUniComboEdit: case edUniComboList: {
-      TGridUniCombo* editor = q.UniComboEditor();
-      editing_ = true;
-      struct Item {
-        std::wstring text;
-        fw::TObject* object;
-      };
-      std::vector<Item> items;
-      for (int i = 0; i < editor->Items()->Count(); ++i) {
-        items.push_back(Item{editor->Items()->Strings(i), editor->Items()->GetObjectAt(i)});
-      }
-      editor->SetBounds(cell.Left, cell.Top, 0, 0);
-      editor->SetDroppedDown(false);
-      editor->SetEnabled(true);
-      editor->SetStyle(currentEditor_ == edUniComboEdit ? fw::csDropDown : fw::csDropDownList);
-      editor->Items()->Clear();
-      for (const Item& item : items) editor->Items()->AddObject(item.text, item.object);
-      const std::wstring text = wideText();
-      if (currentEditor_ == edUniComboList) editor->SetItemIndex(editor->Items()->IndexOf(text));
-      if (editor->ItemIndex() < 0 && editor->Items()->Count() > 0) editor->SetItemIndex(0);
-      editor->SetWidth(w);
-      editor->SetHeight(editor->ItemHeight() * (q.ControlLook()->DropDownCount() + 1) + h);
-      editor->SetText(text);
-      editor->SetColor(color);
-      editor->SetVisible(true);
-      editor->Font()->Assign(font);
-      editor->SetFlat(FlatComboLook(q.Look()));
-      editor->SetEtched(FlatComboLook(q.Look()));
-      if (q.Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
-      if (editor->CanFocus()) editor->SetFocus();
-      if (q.MouseActions()->DirectComboDrop() || q.ControlLook()->DropDownAlwaysVisible()) editor->SetDroppedDown(true);
-      if (editor->DropWidth() > 0 && editor->HandleAllocated()) {
-        SendMessageW(editor->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(editor->DropWidth()), 0);
-      }
-      editControl_ = editor;
-      return true;
-    }
-    case edUniEditBtn: {
-      TGridUniEditBtn* editor = q.UniEditBtnEditor();
-      editing_ = true;
-      editor->RecreateWnd();
-      editor->SetBounds(cell.Left, cell.Top, w, h);
-      editor->SetVisible(true);
-      editor->SetEnabled(true);
-      editor->SetColor(color);
-      editor->Font()->Assign(font);
-      editor->SetText(wideText());
-      if (editor->CanFocus()) editor->SetFocus();
-      PostTypedChar(editor, typed);
-      editControl_ = editor;
-      return true;
-    }
-    default:
-      return false;
-  }
+  std::wstring text = q.GetCellWideText(realCol, cellRow.Index());
+  FireEvent(Completed(), q.OnGetEditWideText, &q, realCol, cellRow.Index(), text);
+  return text;
 }
 
-bool TGridEditing::StoreButtonKindEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+void TGridEditing::ShowEditBtnKind(const TEditorPlace& place) {
+  if (editBtnEditor_ == nullptr) return;
+  const fw::TRect& cell = place.cell;
+  TGridEditBtn* editor = q.EditBtnEditor();
+  editing_ = true;
+  // A change notice of the cell's text that raises leaves the editor open: its exception passes on after.
+  THeldException held;
+  editor->RecreateWnd();
+  editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, editor->Height());
+  held.Run([&] { editor->SetText(q.GetEditText(place.col.Index(), place.row.Index())); });
+  editor->SetMaxLength(q.GetEditLimit());
+  editor->SetVisible(true);
+  editor->SetEnabled(true);
+  editor->SetColor(place.color);
+  if (editor->CanFocus()) editor->SetFocus();
+  editor->SetHeight(cell.Bottom - cell.Top - 1);
+  PostTypedChar(editor, typedChar_);
+  editControl_ = editor;
+  held.PassOn();
+}
+
+void TGridEditing::ShowUnitEditBtnKind(const TEditorPlace& place) {
+  if (unitEditBtnEditor_ == nullptr) return;
+  const fw::TRect& cell = place.cell;
+  TGridUnitEditBtn* editor = q.UnitEditBtnEditor();
+  editing_ = true;
+  // As for the edit with a button: the editor opens whatever a change notice or set-up handler raises.
+  THeldException held;
+  editor->RecreateWnd();
+  editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, editor->Height());
+  editor->SetMaxLength(q.GetEditLimit());
+  editor->SetUnitID("");
+  // A value that ends in none of the units stays whole in the editor (it is not lost on write-back).
+  const std::string text = q.GetEditText(place.col.Index(), place.row.Index());
+  held.Run([&] {
+    editor->SetText(text);
+    editor->SetTextWithUnit(text);
+  });
+  held.Run([&] { q.AskEditorProp(q.RealOf(place.col), place.row); });
+  editor->SetVisible(true);
+  editor->SetEnabled(true);
+  editor->SetColor(place.color);
+  if (editor->CanFocus()) editor->SetFocus();
+  editor->SetHeight(cell.Bottom - cell.Top - 1);
+  PostTypedChar(editor, typedChar_);
+  editControl_ = editor;
+  held.PassOn();
+}
+
+void TGridEditing::ShowPushButtonKind(const TEditorPlace& place) {
+  if (buttonEditor_ == nullptr) return;
+  const fw::TRect& cell = place.cell;
+  TGridButton* editor = q.ButtonEditor();
+  editing_ = true;
+  editor->RebuildWindow();
+  editor->SetBounds(cell.Left - 1, cell.Top - 1, cell.Right - cell.Left + 1, cell.Bottom - cell.Top + 1);
+  editor->SetCaption(q.GetEditText(place.col.Index(), place.row.Index()));
+  editor->SetVisible(true);
+  editor->SetEnabled(true);
+  if (editor->CanFocus()) editor->SetFocus();
+  editControl_ = editor;
+}
+
+void TGridEditing::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& place, bool selectAll) {
+  const fw::TRect& cell = place.cell;
+  const int w = cell.Right - cell.Left - 1;
+  const int h = cell.Bottom - cell.Top - 1;
+  editing_ = true;
+  editor->RecreateWnd();
+  const fw::TPoint margin = q.CellMargin();
+  editor->SetBounds(cell.Left + margin.X + 1, cell.Top + margin.Y + 1, w - 2 * margin.X - 2, h - 2 * margin.Y - 2);
+  editor->SetVisible(true);
+  editor->SetEnabled(true);
+  editor->SetColor(place.color);
+  editor->Font()->Assign(q.Canvas()->Font());
+  editor->SetText(EditedWideText(place.col, place.row));
+  if (editor->CanFocus()) editor->SetFocus();
+  if (selectAll && !editor->Text().empty()) editor->SelectAll();
+  PostTypedChar(editor, typedChar_);
+  editControl_ = editor;
+}
+
+void TGridEditing::ShowUniEditKind(const TEditorPlace& place) {
+  if (uniEditEditor_ != nullptr) ShowUniTextEditor(q.UniEditEditor(), place, false);
+}
+
+void TGridEditing::ShowUniMemoKind(const TEditorPlace& place) {
+  if (uniMemoEditor_ != nullptr) ShowUniTextEditor(q.UniMemoEditor(), place, true);
+}
+
+void TGridEditing::ShowUniComboKind(const TEditorPlace& place) {
+  if (uniComboEditor_ == nullptr) return;
+  const fw::TRect& cell = place.cell;
+  const bool list = currentEditor_ == edUniComboList;
+  TGridUniCombo* editor = q.UniComboEditor();
+  editing_ = true;
+  struct Item {
+    std::wstring text;
+    fw::TObject* object;
+  };
+  std::vector<Item> items;
+  for (int i = 0; i < editor->Items()->Count(); ++i) {
+    items.push_back(Item{editor->Items()->Strings(i), editor->Items()->GetObjectAt(i)});
+  }
+  editor->SetBounds(cell.Left, cell.Top, 0, 0);
+  editor->SetDroppedDown(false);
+  editor->SetEnabled(true);
+  editor->SetStyle(list ? fw::csDropDownList : fw::csDropDown);
+  editor->Items()->Clear();
+  for (const Item& item : items) editor->Items()->AddObject(item.text, item.object);
+  const std::wstring text = EditedWideText(place.col, place.row);
+  if (list) editor->SetItemIndex(editor->Items()->IndexOf(text));
+  if (editor->ItemIndex() < 0 && editor->Items()->Count() > 0) editor->SetItemIndex(0);
+  editor->SetWidth(cell.Right - cell.Left - 1);
+  editor->SetHeight(editor->ItemHeight() * (q.ControlLook()->DropDownCount() + 1) + cell.Bottom - cell.Top - 1);
+  editor->SetText(text);
+  editor->SetColor(place.color);
+  editor->SetVisible(true);
+  editor->Font()->Assign(q.Canvas()->Font());
+  editor->SetFlat(FlatComboLook(q.Look()));
+  editor->SetEtched(FlatComboLook(q.Look()));
+  if (q.Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
+  if (editor->CanFocus()) editor->SetFocus();
+  if (q.MouseActions()->DirectComboDrop() || q.ControlLook()->DropDownAlwaysVisible()) editor->SetDroppedDown(true);
+  if (editor->DropWidth() > 0 && editor->HandleAllocated()) {
+    SendMessageW(editor->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(editor->DropWidth()), 0);
+  }
+  editControl_ = editor;
+}
+
+void TGridEditing::ShowUniEditBtnKind(const TEditorPlace& place) {
+  if (uniEditBtnEditor_ == nullptr) return;
+  const fw::TRect& cell = place.cell;
+  TGridUniEditBtn* editor = q.UniEditBtnEditor();
+  editing_ = true;
+  editor->RecreateWnd();
+  editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
+  editor->SetVisible(true);
+  editor->SetEnabled(true);
+  editor->SetColor(place.color);
+  editor->Font()->Assign(q.Canvas()->Font());
+  editor->SetText(EditedWideText(place.col, place.row));
+  if (editor->CanFocus()) editor->SetFocus();
+  PostTypedChar(editor, typedChar_);
+  editControl_ = editor;
+}
+
+// An edit left unchanged, or cancelled, writes nothing back.
+void TGridEditing::StoreEditBtnKind(TRealCol storeCol, TDisplRow storeRow) {
+  if (!editing_) return;
+  const bool changed = q.EditorValueChanged();
+  editing_ = false;
+  if (changed) q.SetEditTextDispl(storeCol.Index(), storeRow.Index(), editBtnEditor_->Text());
+  Retire(editBtnEditor_);
+}
+
+void TGridEditing::StoreUnitEditBtnKind(TRealCol storeCol, TDisplRow storeRow) {
+  if (q.EditorValueChanged()) q.SetEditTextDispl(storeCol.Index(), storeRow.Index(), unitEditBtnEditor_->GetTextWithUnit());
+  Retire(unitEditBtnEditor_);
+  editing_ = false;
+}
+
+void TGridEditing::StorePushButtonKind(TRealCol, TDisplRow) {
+  Retire(buttonEditor_);
+  editing_ = false;
+}
+
+void TGridEditing::StoreWideValue(TRealCol storeCol, TDisplRow storeRow, const std::wstring& value) {
   const int ACol = storeCol.Index();
   const int ARow = storeRow.Index();
-  // An edit left unchanged, or cancelled, writes nothing back.
   const bool changed = q.EditorValueChanged();
-  const auto storeWide = [&](const std::wstring& value) {
-    editing_ = false;
-    if (!changed) return;
-    FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);
-    // The editor showed the merged area's base cell and writes there, as the text kinds do. A text the cell
-    // holds already stays as it is held: an unchanged or cancelled edit does not turn a plain cell into an
-    // encoded one.
-    const fw::TPoint base = q.BaseCellOf(ACol, ARow);
-    std::wstring held;
-    DecodeUnicodeText(q.GetRawCellText(base.X, base.Y), held);
-    if (value != held) q.SetCellWideText(base.X, base.Y, value);
-    q.InvalidateCellArea(q.DisplOf(TRealCol{ACol}).Index(), ARow);
-  };
-  switch (currentEditor_) {
-    case edEditBtn: case edNumericEditBtn: case edFloatEditBtn:
-      if (editing_) {
-        editing_ = false;
-        if (changed) q.SetEditTextDispl(ACol, ARow, editBtnEditor_->Text());
-        Retire(editBtnEditor_);
-      }
-      return true;
-    case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn:
-      if (changed) q.SetEditTextDispl(ACol, ARow, unitEditBtnEditor_->GetTextWithUnit());
-      Retire(unitEditBtnEditor_);
-      editing_ = false;
-      return true;
-    case edButton:
-      Retire(buttonEditor_);
-      editing_ = false;
-      return true;
-    case edUniEdit:
-      storeWide(uniEditEditor_->Text());
-      Retire(uniEditEditor_);
-      return true;
-    case edUniMemo:
-      storeWide(uniMemoEditor_->Text());
-      Retire(uniMemoEditor_);
-      return true;
-    case edUniEditBtn:
-      storeWide(uniEditBtnEditor_->Text());
-      Retire(uniEditBtnEditor_);
-      return true;
-    case edUniComboEdit: case edUniComboList:
-      storeWide(uniComboEditor_->Text());
-      Retire(uniComboEditor_);
-      return true;
-    default:
-      return false;
-  }
+  editing_ = false;
+  if (!changed) return;
+  FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);
+  // The editor showed the merged area's base cell and writes there, as the text kinds do. A text the cell
+  // holds already stays as it is held: an unchanged or cancelled edit does not turn a plain cell into an
+  // encoded one.
+  const fw::TPoint base = q.BaseCellOf(ACol, ARow);
+  std::wstring held;
+  DecodeUnicodeText(q.GetRawCellText(base.X, base.Y), held);
+  if (value != held) q.SetCellWideText(base.X, base.Y, value);
+  q.InvalidateCellArea(q.DisplOf(TRealCol{ACol}).Index(), ARow);
+}
+
+void TGridEditing::StoreUniEditKind(TRealCol col, TDisplRow row) {
+  StoreWideValue(col, row, uniEditEditor_->Text());
+  Retire(uniEditEditor_);
+}
+
+void TGridEditing::StoreUniMemoKind(TRealCol col, TDisplRow row) {
+  StoreWideValue(col, row, uniMemoEditor_->Text());
+  Retire(uniMemoEditor_);
+}
+
+void TGridEditing::StoreUniEditBtnKind(TRealCol col, TDisplRow row) {
+  StoreWideValue(col, row, uniEditBtnEditor_->Text());
+  Retire(uniEditBtnEditor_);
+}
+
+void TGridEditing::StoreUniComboKind(TRealCol col, TDisplRow row) {
+  StoreWideValue(col, row, uniComboEditor_->Text());
+  Retire(uniComboEditor_);
 }
 
 void TVxStringGrid::CloseButtonEditor() { edit_->CloseButtonEditor(); }

@@ -17,32 +17,43 @@
 namespace ui {
 namespace {
 
-// The cell's text as the spin editor's value, by the editor's kind.
-void SetSpinEditorValue(TEditorType kind, TGridSpin& spin, const std::string& text) {
-  switch (kind) {
-    case edSpinEdit:
-      spin.SetValue(fw::StrToIntDef(fw::Trim(text), 0));
-      spin.SetSpinType(sptNormal);
-      break;
-    case edFloatSpinEdit: {
-      std::string plain;
-      StripNumberFormatting(text, plain);
-      spin.SetFloatValue(fw::StrToFloatDef(fw::Trim(plain), 0));
-      spin.SetSpinType(sptFloat);
-      break;
-    }
-    case edTimeSpinEdit:
-      spin.SetText(text);
-      spin.SetSpinType(sptTime);
-      break;
-    default: {
-      fw::TDateTime date = 0;
-      if (fw::Trim(text).empty() || !fw::TryStrToDate(fw::Trim(text), date)) date = fw::Now();
-      spin.SetDateValue(date);
-      spin.SetSpinType(sptDate);
-      break;
-    }
-  }
+// The cell's text as each spin kind's value, and its value written back into the cell.
+void FillIntSpin(TGridSpin& spin, const std::string& text) {
+  spin.SetValue(fw::StrToIntDef(fw::Trim(text), 0));
+  spin.SetSpinType(sptNormal);
+}
+
+void FillFloatSpin(TGridSpin& spin, const std::string& text) {
+  std::string plain;
+  StripNumberFormatting(text, plain);
+  spin.SetFloatValue(fw::StrToFloatDef(fw::Trim(plain), 0));
+  spin.SetSpinType(sptFloat);
+}
+
+void FillTimeSpin(TGridSpin& spin, const std::string& text) {
+  spin.SetText(text);
+  spin.SetSpinType(sptTime);
+}
+
+void FillDateSpin(TGridSpin& spin, const std::string& text) {
+  fw::TDateTime date = 0;
+  if (fw::Trim(text).empty() || !fw::TryStrToDate(fw::Trim(text), date)) date = fw::Now();
+  spin.SetDateValue(date);
+  spin.SetSpinType(sptDate);
+}
+
+void WriteIntSpin(TVxStringGrid& grid, int col, int row, TGridSpin& spin) { grid.SetInts(col, row, spin.Value()); }
+
+void WriteFloatSpin(TVxStringGrid& grid, int col, int row, TGridSpin& spin) {
+  grid.SetFloats(col, row, spin.FloatValue());
+}
+
+void WriteTimeSpin(TVxStringGrid& grid, int col, int row, TGridSpin& spin) {
+  grid.SetEditTextDispl(col, row, spin.Text());
+}
+
+void WriteDateSpin(TVxStringGrid& grid, int col, int row, TGridSpin& spin) {
+  grid.SetDates(col, row, spin.DateValue());
 }
 
 }  // namespace
@@ -112,9 +123,11 @@ void TGridEditing::ShowComboEditor(TDisplCol cellCol, TDisplRow cellRow, const f
   held.PassOn();
 }
 
-void TGridEditing::ShowSpinEditor(TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& cell, fw::TColor color) {
-  const int ACol = cellCol.Index();
-  const int ARow = cellRow.Index();
+void TGridEditing::ShowSpinEditor(const TEditorPlace& place, TSpinFill fill) {
+  const fw::TRect& cell = place.cell;
+  const fw::TColor color = place.color;
+  const int ACol = place.col.Index();
+  const int ARow = place.row.Index();
   TGridSpin* spin = q.GetSpinEditor();
   editing_ = true;
   spin->RebuildWindow();
@@ -128,7 +141,7 @@ void TGridEditing::ShowSpinEditor(TDisplCol cellCol, TDisplRow cellRow, const fw
   TEditLink* link = q.EditLink();
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   const std::string text = q.GetEditText(ACol, ARow);
-  held.Run([&] { SetSpinEditorValue(currentEditor_, *spin, text); });
+  held.Run([&] { fill(*spin, text); });
   held.Run([&] { EditorValueOpened(spin->Text()); });
   if (spin->CanFocus()) spin->SetFocus();
   if (typedChar_ != 0 && spin->HandleAllocated()) {
@@ -157,7 +170,7 @@ void TGridEditing::StoreComboEditorValue(TRealCol storeCol, TDisplRow storeRow) 
   comboEditor_->SetEnabled(false);
 }
 
-void TGridEditing::StoreSpinEditorValue(TRealCol storeCol, TDisplRow storeRow) {
+void TGridEditing::StoreSpinEditorValue(TRealCol storeCol, TDisplRow storeRow, TSpinWrite write) {
   const int realCol = storeCol.Index();
   const int row = storeRow.Index();
   editing_ = false;
@@ -167,15 +180,19 @@ void TGridEditing::StoreSpinEditorValue(TRealCol storeCol, TDisplRow storeRow) {
   } else if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
     q.SetCellEx(realCol, row, "");
   } else {
-    switch (currentEditor_) {
-      case edSpinEdit: q.SetInts(realCol, row, spin->Value()); break;
-      case edFloatSpinEdit: q.SetFloats(realCol, row, spin->FloatValue()); break;
-      case edTimeSpinEdit: q.SetEditTextDispl(realCol, row, spin->Text()); break;
-      default: q.SetDates(realCol, row, spin->DateValue()); break;
-    }
+    write(q, realCol, row, *spin);
   }
   spin->SetEnabled(false);
   spin->SetVisible(false);
 }
+
+void TGridEditing::ShowIntSpinKind(const TEditorPlace& place) { ShowSpinEditor(place, FillIntSpin); }
+void TGridEditing::ShowFloatSpinKind(const TEditorPlace& place) { ShowSpinEditor(place, FillFloatSpin); }
+void TGridEditing::ShowTimeSpinKind(const TEditorPlace& place) { ShowSpinEditor(place, FillTimeSpin); }
+void TGridEditing::ShowDateSpinKind(const TEditorPlace& place) { ShowSpinEditor(place, FillDateSpin); }
+void TGridEditing::StoreIntSpinKind(TRealCol col, TDisplRow row) { StoreSpinEditorValue(col, row, WriteIntSpin); }
+void TGridEditing::StoreFloatSpinKind(TRealCol col, TDisplRow row) { StoreSpinEditorValue(col, row, WriteFloatSpin); }
+void TGridEditing::StoreTimeSpinKind(TRealCol col, TDisplRow row) { StoreSpinEditorValue(col, row, WriteTimeSpin); }
+void TGridEditing::StoreDateSpinKind(TRealCol col, TDisplRow row) { StoreSpinEditorValue(col, row, WriteDateSpin); }
 
 }  // namespace ui

@@ -66,128 +66,127 @@ fw::TDateTime TGridEditing::DateOfEditText(const std::string& text) {
   return date;
 }
 
-void TGridEditing::ShowDateEditor(TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& cell, fw::TColor color) {
-  const int ACol = cellCol.Index();
-  const int ARow = cellRow.Index();
+// The date kinds (a drop-down calendar or up-down fields) and the time kind share the date picker; the
+// date-and-time kind has its own. A program's handler that raises while the picker is set up (its properties,
+// the change notice of the cell's date put into it) leaves no edit without an editor: the picker opens, then
+// the first exception passes on.
+void TGridEditing::ShowDateEditKind(const TEditorPlace& place) {
   if (!ComCtrlOK()) return;
+  const fw::TRect& cell = place.cell;
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
-  const std::string text = q.GetEditText(ACol, ARow);
+  const std::string text = q.GetEditText(place.col.Index(), place.row.Index());
   TEditLink* link = q.EditLink();
-  // A program's handler that raises while the picker is set up (its properties, the change notice of the
-  // cell's date put into it) leaves no edit without an editor: the picker opens, then the first exception
-  // passes on.
   THeldException held;
-  switch (currentEditor_) {
-    case edDateEdit:
-    case edDateEditUpDown: {
-      TGridDatePicker* picker = q.GetDatePickerEditor();
-      editing_ = true;
-      picker->SetParent(&q);
-      picker->RebuildWindow();
-      held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
-      picker->SetKind(fw::dtkDate);
-      picker->SetDateMode(currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
-      held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
-      picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
-      held.Run([&] { EditorValueOpened(picker->ValueText()); });
-      picker->SetEnabled(true);
-      picker->SetVisible(true);
-      picker->SetColor(color);
-      if (picker->CanFocus()) picker->SetFocus();
-      if (q.MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
-        SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
-      }
-      if (typedChar_ != 0 && picker->HandleAllocated()) {
-        PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
-      }
-      editControl_ = picker;
-      break;
-    }
-    case edTimeEdit: {
-      TGridDatePicker* picker = q.GetDatePickerEditor();
-      editing_ = true;
-      picker->SetParent(&q);
-      picker->RebuildWindow();
-      fw::TDateTime time = 0;
-      held.Run([&] {
-        if (!text.empty() && fw::TryStrToTime(fw::Trim(text), time)) {
-          picker->SetTime(time);
-        } else {
-          picker->SetDateTime(fw::Now());
-        }
-      });
-      picker->SetKind(fw::dtkTime);
-      picker->SetBounds(cell.Left, cell.Top, width, height);
-      picker->SetEnabled(true);
-      picker->SetVisible(true);
-      picker->SetColor(color);
-      held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
-      held.Run([&] { EditorValueOpened(picker->ValueText()); });
-      if (picker->CanFocus()) picker->SetFocus();
-      editControl_ = picker;
-      break;
-    }
-    default: {
-      TGridDateTimePicker* picker = q.GetDateTimePickerEditor();
-      editing_ = true;
-      picker->SetParent(&q);
-      fw::TDateTime value = fw::Now();
-      if (text.empty() || !fw::TryStrToDateTime(fw::Trim(text), value)) value = fw::Now();
-      dateTimeBeforeEdit_ = value;
-      held.Run([&] { picker->SetDateTime(value); });
-      picker->SetKind(dkDateTime);
-      picker->SetBorderStyle(fw::bsNone);
-      picker->SetBounds(cell.Left, cell.Top, width, picker->Height() < height ? height : picker->Height());
-      held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
-      held.Run([&] { EditorValueOpened(picker->ValueText()); });
-      picker->SetEnabled(true);
-      picker->SetVisible(true);
-      picker->SetColor(color);
-      if (picker->CanFocus()) picker->SetFocus();
-      editControl_ = picker;
-      break;
-    }
+  TGridDatePicker* picker = q.GetDatePickerEditor();
+  editing_ = true;
+  picker->SetParent(&q);
+  picker->RebuildWindow();
+  held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
+  picker->SetKind(fw::dtkDate);
+  picker->SetDateMode(currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
+  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+  picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
+  held.Run([&] { EditorValueOpened(picker->ValueText()); });
+  picker->SetEnabled(true);
+  picker->SetVisible(true);
+  picker->SetColor(place.color);
+  if (picker->CanFocus()) picker->SetFocus();
+  if (q.MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
+    SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
   }
+  if (typedChar_ != 0 && picker->HandleAllocated()) {
+    PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+  }
+  editControl_ = picker;
   held.PassOn();
 }
 
-void TGridEditing::StoreDateEditorValue(TRealCol storeCol, TDisplRow storeRow) {
-  const int realCol = storeCol.Index();
-  const int row = storeRow.Index();
+void TGridEditing::ShowTimeEditKind(const TEditorPlace& place) {
   if (!ComCtrlOK()) return;
-  switch (currentEditor_) {
-    case edDateEdit:
-    case edDateEditUpDown: {
-      if (datePicker_ == nullptr) return;
-      const std::string text = datePicker_->ValueText();
-      if (q.EditorValueChanged(text)) q.SetEditTextDispl(realCol, row, text);
-      editing_ = false;
-      datePicker_->SetEnabled(false);
-      datePicker_->SetVisible(false);
-      if (HWND calendar = datePicker_->CalendarHandle()) ShowWindow(calendar, SW_HIDE);
-      break;
+  const fw::TRect& cell = place.cell;
+  const std::string text = q.GetEditText(place.col.Index(), place.row.Index());
+  TEditLink* link = q.EditLink();
+  THeldException held;
+  TGridDatePicker* picker = q.GetDatePickerEditor();
+  editing_ = true;
+  picker->SetParent(&q);
+  picker->RebuildWindow();
+  fw::TDateTime time = 0;
+  held.Run([&] {
+    if (!text.empty() && fw::TryStrToTime(fw::Trim(text), time)) {
+      picker->SetTime(time);
+    } else {
+      picker->SetDateTime(fw::Now());
     }
-    case edTimeEdit: {
-      if (datePicker_ == nullptr) return;
-      TGridDatePicker* picker = datePicker_;
-      const std::string text = picker->ValueText();
-      if (q.EditorValueChanged(text)) q.SetEditTextDispl(realCol, row, text);
-      picker->SetEnabled(false);
-      picker->SetVisible(false);
-      editing_ = false;
-      break;
-    }
-    default: {
-      if (dateTimePicker_ == nullptr) return;
-      const std::string text = dateTimePicker_->ValueText();
-      if (q.EditorValueChanged(text)) q.SetEditTextDispl(realCol, row, text);
-      editing_ = false;
-      dateTimePicker_->SetEnabled(false);
-      dateTimePicker_->SetVisible(false);
-      break;
-    }
-  }
+  });
+  picker->SetKind(fw::dtkTime);
+  picker->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
+  picker->SetEnabled(true);
+  picker->SetVisible(true);
+  picker->SetColor(place.color);
+  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+  held.Run([&] { EditorValueOpened(picker->ValueText()); });
+  if (picker->CanFocus()) picker->SetFocus();
+  editControl_ = picker;
+  held.PassOn();
+}
+
+void TGridEditing::ShowDateTimeEditKind(const TEditorPlace& place) {
+  if (!ComCtrlOK()) return;
+  const fw::TRect& cell = place.cell;
+  const int height = cell.Bottom - cell.Top - 1;
+  const std::string text = q.GetEditText(place.col.Index(), place.row.Index());
+  TEditLink* link = q.EditLink();
+  THeldException held;
+  TGridDateTimePicker* picker = q.GetDateTimePickerEditor();
+  editing_ = true;
+  picker->SetParent(&q);
+  fw::TDateTime value = fw::Now();
+  if (text.empty() || !fw::TryStrToDateTime(fw::Trim(text), value)) value = fw::Now();
+  dateTimeBeforeEdit_ = value;
+  held.Run([&] { picker->SetDateTime(value); });
+  picker->SetKind(dkDateTime);
+  picker->SetBorderStyle(fw::bsNone);
+  picker->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1,
+                    picker->Height() < height ? height : picker->Height());
+  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+  held.Run([&] { EditorValueOpened(picker->ValueText()); });
+  picker->SetEnabled(true);
+  picker->SetVisible(true);
+  picker->SetColor(place.color);
+  if (picker->CanFocus()) picker->SetFocus();
+  editControl_ = picker;
+  held.PassOn();
+}
+
+void TGridEditing::StoreDateEditKind(TRealCol storeCol, TDisplRow storeRow) {
+  if (!ComCtrlOK() || datePicker_ == nullptr) return;
+  const std::string text = datePicker_->ValueText();
+  if (q.EditorValueChanged(text)) q.SetEditTextDispl(storeCol.Index(), storeRow.Index(), text);
+  editing_ = false;
+  datePicker_->SetEnabled(false);
+  datePicker_->SetVisible(false);
+  if (HWND calendar = datePicker_->CalendarHandle()) ShowWindow(calendar, SW_HIDE);
+}
+
+void TGridEditing::StoreTimeEditKind(TRealCol storeCol, TDisplRow storeRow) {
+  if (!ComCtrlOK() || datePicker_ == nullptr) return;
+  TGridDatePicker* picker = datePicker_;
+  const std::string text = picker->ValueText();
+  if (q.EditorValueChanged(text)) q.SetEditTextDispl(storeCol.Index(), storeRow.Index(), text);
+  picker->SetEnabled(false);
+  picker->SetVisible(false);
+  editing_ = false;
+}
+
+void TGridEditing::StoreDateTimeEditKind(TRealCol storeCol, TDisplRow storeRow) {
+  if (!ComCtrlOK() || dateTimePicker_ == nullptr) return;
+  const std::string text = dateTimePicker_->ValueText();
+  if (q.EditorValueChanged(text)) q.SetEditTextDispl(storeCol.Index(), storeRow.Index(), text);
+  editing_ = false;
+  dateTimePicker_->SetEnabled(false);
+  dateTimePicker_->SetVisible(false);
 }
 
 void TGridEditing::ApplyDatePickerFaceColors(const TControlFaceColors& colors) {

@@ -140,16 +140,14 @@ void TGridEditing::KeepValueBeforeEdit(const std::string& value) { valueBeforeEd
 bool TGridEditing::RichEditorShown() const { return richEditor_ != nullptr && richEditor_->Visible(); }
 
 fw::TWinControl* TGridEditing::ChangedEditor(fw::TInplaceEdit* textEditor, std::string& text) {
-  const TEditorType kind = currentEditor_;
+  const TEditorKindRow& kind = EditorKind(currentEditor_);
   fw::TWinControl* shown = nullptr;
-  if (IsPlainTextEditor(kind)) {
+  if (kind.textEditor) {
     // Filling or refilling the editor is no change: storing the text it was filled with would write the
     // cell's stripped or narrowed form over the cell (tags and wide characters lost by only opening it).
     if (textEditor != nullptr && !reopeningEditor_) shown = textEditor;
-  } else if (kind == edSpinEdit || kind == edFloatSpinEdit || kind == edTimeSpinEdit || kind == edDateSpinEdit) {
-    shown = spinEditor_;
-  } else if (kind == edEditBtn || kind == edNumericEditBtn || kind == edFloatEditBtn) {
-    shown = editBtnEditor_;
+  } else if (kind.behaviour->storedAsTyped != nullptr) {
+    shown = (this->*kind.behaviour->storedAsTyped)();
   }
   if (shown == textEditor && shown != nullptr) {
     text = textEditor->EditedText();
@@ -160,7 +158,10 @@ fw::TWinControl* TGridEditing::ChangedEditor(fw::TInplaceEdit* textEditor, std::
 }
 
 void TGridEditing::NoteEditorTextStored(const fw::TWinControl* shown) {
-  if (shown != nullptr && (shown == spinEditor_ || shown == editBtnEditor_)) storedWhileOpen_ = true;
+  const TEditorBehaviour& behaviour = *EditorKind(currentEditor_).behaviour;
+  if (shown != nullptr && behaviour.storedAsTyped != nullptr && shown == (this->*behaviour.storedAsTyped)()) {
+    storedWhileOpen_ = true;
+  }
 }
 
 void TGridEditing::FollowMovedRow(TDisplRow from, TDisplRow to) {

@@ -18,29 +18,7 @@ namespace ui {
 
 namespace {
 
-// The kinds the framework's text editor serves.
-bool IsTextEditorKind(TEditorType kind) {
-  switch (kind) {
-    case edNormal: case edNumeric: case edPositiveNumeric: case edFloat: case edCapital: case edMixedCase:
-    case edPassword: case edLowerCase: case edUpperCase: case edValidChars: case edPositiveFloat:
-      return true;
-    default:
-      return false;
-  }
-}
-
 constexpr char kPopupFormName[] = "gridform";
-
-// The spin, date and time editors, which note the value they opened with themselves.
-bool NotesOwnOpeningValue(TEditorType kind) {
-  switch (kind) {
-    case edSpinEdit: case edFloatSpinEdit: case edTimeSpinEdit: case edDateSpinEdit: case edDateEdit:
-    case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
-      return true;
-    default:
-      return false;
-  }
-}
 
 }  // namespace
 
@@ -119,53 +97,33 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   // Filled, the editor holds the value its edit opened with (also when a set-up handler raised on the way);
   // the spin, date and time editors note theirs themselves, before a press on a spin button steps it.
   const fw::PairedScope opened([this] {
-    if (!NotesOwnOpeningValue(currentEditor_)) EditorValueOpened(EditorValueText());
+    if (!EditorKind(currentEditor_).behaviour->notesOwnOpeningValue) EditorValueOpened(EditorValueText());
   });
   cellAtShow_ = q.GetRawCellText(q.RealOf(col).Index(), row.Index());
   storedWhileOpen_ = false;
-  switch (currentEditor_) {
-    case edCustom:
-      if (q.EditLink() != nullptr) {
-        ShowEditLink(cell, color, q.Canvas()->Font(), q.GetEditText(col.Index(), row.Index()));
-      }
-      break;
-    // Edit-with-button, unit, push-button and Unicode kinds
-    case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
-    case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
-    case edUniComboList: case edUniEditBtn:
-      if (editBtnEditor_ != nullptr) ShowButtonKindEditor(cell, color, q.Canvas()->Font(), col, row);
-      break;
-    // The check-box editor.
-    case edCheckBox:
-      ShowCheckBoxEditor(cell, q.GetEditText(col.Index(), row.Index()));
-      break;
-    // The rich-text editor
-    case edRichEdit: ShowRichEditor(cell, color); break;
-    case edComboEdit:
-    case edComboList:
-      if (comboEditor_ != nullptr) ShowComboEditor(col, row, cell, color);
-      break;
-    case edSpinEdit:
-    case edFloatSpinEdit:
-    case edTimeSpinEdit:
-    case edDateSpinEdit:
-      ShowSpinEditor(col, row, cell, color);
-      break;
-    // The drop-down kinds
-    case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
-    case edDetailDropDown: case edGridDropDown: case edColorPickerDropDown: case edImagePickerDropDown:
-    case edVxGridDropDown:
-      ShowDropDownEditor(col, row, cell, color);
-      break;
-    // The date and time editors
-    case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
-      ShowDateEditor(col, row, cell, color);
-      break;
-    default:
-      // edDataCheckBox shows nothing.
-      break;
-  }
+  (this->*EditorKind(currentEditor_).behaviour->show)(TEditorPlace{col, row, cell, color});
   typedChar_ = 0;
+}
+
+void TGridEditing::ShowNoEditor(const TEditorPlace&) {}
+
+void TGridEditing::ShowCheckBoxKind(const TEditorPlace& place) {
+  ShowCheckBoxEditor(place.cell, q.GetEditText(place.col.Index(), place.row.Index()));
+}
+
+void TGridEditing::ShowEditLinkKind(const TEditorPlace& place) {
+  if (q.EditLink() == nullptr) return;
+  ShowEditLink(place.cell, place.color, q.Canvas()->Font(), q.GetEditText(place.col.Index(), place.row.Index()));
+}
+
+void TGridEditing::ShowComboKind(const TEditorPlace& place) {
+  if (comboEditor_ != nullptr) ShowComboEditor(place.col, place.row, place.cell, place.color);
+}
+
+void TGridEditing::ShowRichKind(const TEditorPlace& place) { ShowRichEditor(place.cell, place.color); }
+
+void TGridEditing::ShowDropDownKind(const TEditorPlace& place) {
+  ShowDropDownEditor(place.col, place.row, place.cell, place.color);
 }
 
 void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {

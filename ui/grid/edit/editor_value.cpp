@@ -9,6 +9,7 @@
 #include "ui/grid/edit/asg_unit_edit_btn.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
@@ -28,46 +29,86 @@ std::string Encoded(const std::wstring& Text) {
 
 }  // namespace
 
-std::string TGridEditing::EditorValueText() {
-  switch (currentEditor_) {
-    case edComboEdit: case edComboList:
-      return comboEditor_ != nullptr ? comboEditor_->Text() : std::string();
-    case edSpinEdit: case edFloatSpinEdit: case edTimeSpinEdit: case edDateSpinEdit:
-      return spinEditor_ != nullptr ? spinEditor_->Text() : std::string();
-    case edEditBtn: case edNumericEditBtn: case edFloatEditBtn:
-      return editBtnEditor_ != nullptr ? editBtnEditor_->Text() : std::string();
-    case edUnitEditBtn: case edNumericUnitEditBtn: case edFloatUnitEditBtn:
-      return unitEditBtnEditor_ != nullptr ? unitEditBtnEditor_->GetTextWithUnit() : std::string();
-    case edUniEdit: return uniEditEditor_ != nullptr ? Encoded(uniEditEditor_->Text()) : std::string();
-    case edUniMemo: return uniMemoEditor_ != nullptr ? Encoded(uniMemoEditor_->Text()) : std::string();
-    case edUniEditBtn: return uniEditBtnEditor_ != nullptr ? Encoded(uniEditBtnEditor_->Text()) : std::string();
-    case edUniComboEdit: case edUniComboList:
-      return uniComboEditor_ != nullptr ? Encoded(uniComboEditor_->Text()) : std::string();
-    case edRichEdit: return richEditor_ != nullptr ? q.RichToCellText(richEditor_) : std::string();
-    case edCustom: return q.EditLink() != nullptr ? q.EditLink()->GetEditorValue() : std::string();
-    default: break;
-  }
-  TVxCustomDropDown* dropDown = DropDownEditorField(currentEditor_);
-  if (dropDown == nullptr) return {};
-  switch (currentEditor_) {
-    case edMemoDropDown: {
-      const fw::TStringList* lines = static_cast<TVxMemoDropDown*>(dropDown)->MemoText();
-      std::string text;
-      for (int i = 0; i < lines->Count(); ++i) text += lines->Strings(i) + "\r\n";
-      return text;
-    }
-    case edColorPickerDropDown: {
-      auto* picker = static_cast<TVxColorPickerDropDown*>(dropDown);
-      std::string text;
-      picker->GetColorText(text);
-      return fw::IntToStr(static_cast<int>(picker->SelectedColor())) + "\n" + text;
-    }
-    case edImagePickerDropDown:
-      return fw::IntToStr(static_cast<TVxImagePickerDropDown*>(dropDown)->GetSelectedImageIndex());
-    default:
-      return dropDown->Text();
-  }
+std::string TGridEditing::EditorValueText() { return (this->*EditorKind(currentEditor_).behaviour->value)(); }
+
+std::string TGridEditing::NoEditorValue() { return {}; }
+
+std::string TGridEditing::EditLinkValueText() {
+  return q.EditLink() != nullptr ? q.EditLink()->GetEditorValue() : std::string();
 }
+
+std::string TGridEditing::ComboValueText() { return comboEditor_ != nullptr ? comboEditor_->Text() : std::string(); }
+
+std::string TGridEditing::SpinValueText() { return spinEditor_ != nullptr ? spinEditor_->Text() : std::string(); }
+
+std::string TGridEditing::EditBtnValueText() {
+  return editBtnEditor_ != nullptr ? editBtnEditor_->Text() : std::string();
+}
+
+std::string TGridEditing::UnitEditBtnValueText() {
+  return unitEditBtnEditor_ != nullptr ? unitEditBtnEditor_->GetTextWithUnit() : std::string();
+}
+
+std::string TGridEditing::UniEditValueText() {
+  return uniEditEditor_ != nullptr ? Encoded(uniEditEditor_->Text()) : std::string();
+}
+
+std::string TGridEditing::UniMemoValueText() {
+  return uniMemoEditor_ != nullptr ? Encoded(uniMemoEditor_->Text()) : std::string();
+}
+
+std::string TGridEditing::UniEditBtnValueText() {
+  return uniEditBtnEditor_ != nullptr ? Encoded(uniEditBtnEditor_->Text()) : std::string();
+}
+
+std::string TGridEditing::UniComboValueText() {
+  return uniComboEditor_ != nullptr ? Encoded(uniComboEditor_->Text()) : std::string();
+}
+
+std::string TGridEditing::RichValueText() {
+  return richEditor_ != nullptr ? q.RichToCellText(richEditor_) : std::string();
+}
+
+std::string TGridEditing::DropDownValueText() {
+  TVxCustomDropDown* dropDown = DropDownEditorField(currentEditor_);
+  return dropDown != nullptr ? dropDown->Text() : std::string();
+}
+
+// The memo's lines, each with its line end.
+std::string TGridEditing::MemoDropDownValueText() {
+  auto* memo = static_cast<TVxMemoDropDown*>(DropDownEditorField(currentEditor_));
+  if (memo == nullptr) return {};
+  const fw::TStringList* lines = memo->MemoText();
+  std::string text;
+  for (int i = 0; i < lines->Count(); ++i) text += lines->Strings(i) + "\r\n";
+  return text;
+}
+
+// The colour's number and its text.
+std::string TGridEditing::ColorPickerValueText() {
+  auto* picker = static_cast<TVxColorPickerDropDown*>(DropDownEditorField(currentEditor_));
+  if (picker == nullptr) return {};
+  std::string text;
+  picker->GetColorText(text);
+  return fw::IntToStr(static_cast<int>(picker->SelectedColor())) + "\n" + text;
+}
+
+std::string TGridEditing::ImagePickerValueText() {
+  auto* picker = static_cast<TVxImagePickerDropDown*>(DropDownEditorField(currentEditor_));
+  return picker != nullptr ? fw::IntToStr(picker->GetSelectedImageIndex()) : std::string();
+}
+
+std::string TGridEditing::DatePickerValueText() {
+  return datePicker_ != nullptr ? datePicker_->ValueText() : std::string();
+}
+
+std::string TGridEditing::DateTimePickerValueText() {
+  return dateTimePicker_ != nullptr ? dateTimePicker_->ValueText() : std::string();
+}
+
+fw::TWinControl* TGridEditing::SpinControl() const { return spinEditor_; }
+
+fw::TWinControl* TGridEditing::EditBtnControl() const { return editBtnEditor_; }
 
 void TGridEditing::EditorValueOpened(const std::string& ValueText) {
   editorValueAtShow_ = ValueText;

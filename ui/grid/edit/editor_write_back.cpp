@@ -1,5 +1,5 @@
-// The value of a closed non-text editor written back into its cell by the editor's kind, the value before
-// editing put back, and the grid's empty editor hooks. The text kinds have no row here: the framework's
+// The value of a closed non-text editor written back into its cell by the editor kind's row, the value before
+// editing put back, and the grid's empty editor hooks. The text kinds store nothing here: the framework's
 // editor stores its text itself.
 #include <utility>
 
@@ -44,48 +44,25 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
   if (std::exchange(storedWhileOpen_, false) && !q.EditorValueChanged()) {
     q.SetCellEx(realCol, cellRow.Index(), cellAtShow_);
   }
-  switch (CurrentEditor()) {
-    case edCheckBox:
-      CheckBoxEditor()->SetEnabled(false);
-      CheckBoxEditor()->SetVisible(false);
-      editing_ = false;
-      break;
-    case edCustom:
-      StoreEditLinkValue(cellCol, cellRow);
-      editing_ = false;
-      break;
-    case edComboEdit:
-    case edComboList:
-      if (Combobox() != nullptr) StoreComboEditorValue(cellCol, cellRow);
-      break;
-    case edSpinEdit:
-    case edFloatSpinEdit:
-    case edTimeSpinEdit:
-    case edDateSpinEdit:
-      StoreSpinEditorValue(cellCol, cellRow);
-      break;
-    // The rich-text editor
-    case edRichEdit: StoreRichEditorValue(cellCol, cellRow); break;
-    // Edit-with-button, unit, push-button and Unicode kinds
-    case edEditBtn: case edNumericEditBtn: case edFloatEditBtn: case edUnitEditBtn: case edNumericUnitEditBtn:
-    case edFloatUnitEditBtn: case edButton: case edUniEdit: case edUniMemo: case edUniComboEdit:
-    case edUniComboList: case edUniEditBtn:
-      StoreButtonKindEditorValue(cellCol, cellRow);
-      break;
-    // The drop-down kinds
-    case edTrackbarDropDown: case edMemoDropDown: case edCalculatorDropDown: case edTimePickerDropDown:
-    case edDetailDropDown: case edGridDropDown: case edColorPickerDropDown: case edImagePickerDropDown:
-    case edVxGridDropDown:
-      StoreDropDownEditorValue(cellCol, cellRow);
-      break;
-    // The date and time editors
-    case edDateEdit: case edDateEditUpDown: case edTimeEdit: case edDateTimeEdit:
-      StoreDateEditorValue(cellCol, cellRow);
-      break;
-    default:
-      break;
-  }
+  (this->*EditorKind(CurrentEditor()).behaviour->store)(cellCol, cellRow);
   if (CurrentEditor() != edNormal && donePending_) q.PostEditDone(realCol, ARow);
+}
+
+void TGridEditing::StoreNothing(TRealCol, TDisplRow) {}
+
+void TGridEditing::StoreCheckBoxKind(TRealCol, TDisplRow) {
+  CheckBoxEditor()->SetEnabled(false);
+  CheckBoxEditor()->SetVisible(false);
+  editing_ = false;
+}
+
+void TGridEditing::StoreEditLinkKind(TRealCol col, TDisplRow row) {
+  StoreEditLinkValue(col, row);
+  editing_ = false;
+}
+
+void TGridEditing::StoreComboKind(TRealCol col, TDisplRow row) {
+  if (Combobox() != nullptr) StoreComboEditorValue(col, row);
 }
 
 void TGridEditing::StoreEditLinkValue(TRealCol storeCol, TDisplRow storeRow) {

@@ -169,7 +169,7 @@ void TVxStringGrid::AdvanceEdit(int col, int row, bool force, bool autoEdit, boo
       // The cell left behind edited in an editor of its own: the framework's text editor is not wanted here.
       TEditorType previousKind = DefaultEditor;
       GetCellEditorCombo(RealColIndex(previous.X), previous.Y, previousKind);
-      if (!IsPlainTextEditor(previousKind)) HideEditor();
+      if (!IsTextEditorKind(previousKind)) HideEditor();
     }
   }
   if (MouseActions()->DisjunctRowSelect()) {

@@ -9,6 +9,7 @@
 #include "framework/services/keystate.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/editor_chars.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -53,16 +54,10 @@ bool AcceptNumberChar(fw::TCustomEdit* edit, bool floating, char key) {
 
 // The character filter of an edit-with-button kind, after the Enter (and Tab) characters are swallowed.
 bool AcceptEditButtonChar(fw::TCustomEdit* edit, TEditorType kind, char key) {
-  switch (kind) {
-    case edNumericEditBtn:
-    case edNumericUnitEditBtn:
-      return AcceptNumberChar(edit, false, key);
-    case edFloatEditBtn:
-    case edFloatUnitEditBtn:
-      return AcceptNumberChar(edit, true, key);
-    default:
-      return true;
-  }
+  const TTypingRule rule = EditorKind(kind).typing;
+  if (rule == TTypingRule::Numeric) return AcceptNumberChar(edit, false, key);
+  if (rule == TTypingRule::Float) return AcceptNumberChar(edit, true, key);
+  return true;
 }
 
 std::string Upper(std::string text) {

@@ -23,6 +23,7 @@
 #include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/editor_type.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace fw {
@@ -53,6 +54,7 @@ class TControlEdit;
 class TControlCombo;
 class TGridTransEdit;
 class TGridTransCombo;
+class TCustomUNIEdit;
 
 class TGridEditing {
  public:
@@ -133,8 +135,12 @@ class TGridEditing {
   void StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol realCol, TDisplRow row);
   void StoreImagePickerValue(TVxImagePickerDropDown* editor, TRealCol realCol, TDisplRow row);
   // Date and time cell editors: their set-up and write-back rows and the face colours they take
-  void ShowDateEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
-  void StoreDateEditorValue(TRealCol realCol, TDisplRow row);
+  void ShowDateEditKind(const TEditorPlace& place);
+  void ShowTimeEditKind(const TEditorPlace& place);
+  void ShowDateTimeEditKind(const TEditorPlace& place);
+  void StoreDateEditKind(TRealCol col, TDisplRow row);
+  void StoreTimeEditKind(TRealCol col, TDisplRow row);
+  void StoreDateTimeEditKind(TRealCol col, TDisplRow row);
   void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
   // The cell text as the date editor reads it; the current date and time when it is empty or no date.
   fw::TDateTime DateOfEditText(const std::string& text);
@@ -148,15 +154,32 @@ class TGridEditing {
 
   // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
   void ShowComboEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
-  void ShowSpinEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
+  void ShowIntSpinKind(const TEditorPlace& place);
+  void ShowFloatSpinKind(const TEditorPlace& place);
+  void ShowTimeSpinKind(const TEditorPlace& place);
+  void ShowDateSpinKind(const TEditorPlace& place);
   void StoreComboEditorValue(TRealCol realCol, TDisplRow row);
-  void StoreSpinEditorValue(TRealCol realCol, TDisplRow row);
+  void StoreIntSpinKind(TRealCol col, TDisplRow row);
+  void StoreFloatSpinKind(TRealCol col, TDisplRow row);
+  void StoreTimeSpinKind(TRealCol col, TDisplRow row);
+  void StoreDateSpinKind(TRealCol col, TDisplRow row);
   // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it): made
-  // at construction, laid over the cell (display column) and written back (real column); false for a kind
-  // that is none of theirs
+  // at construction, laid over the cell (display column) and written back (real column)
   void MakeButtonKindEditors();
-  bool ShowButtonKindEditor(const fw::TRect& cell, fw::TColor color, fw::TFont* font, TDisplCol col, TDisplRow row);
-  bool StoreButtonKindEditorValue(TRealCol realCol, TDisplRow row);
+  void ShowEditBtnKind(const TEditorPlace& place);
+  void ShowUnitEditBtnKind(const TEditorPlace& place);
+  void ShowPushButtonKind(const TEditorPlace& place);
+  void ShowUniEditKind(const TEditorPlace& place);
+  void ShowUniMemoKind(const TEditorPlace& place);
+  void ShowUniComboKind(const TEditorPlace& place);
+  void ShowUniEditBtnKind(const TEditorPlace& place);
+  void StoreEditBtnKind(TRealCol col, TDisplRow row);
+  void StoreUnitEditBtnKind(TRealCol col, TDisplRow row);
+  void StorePushButtonKind(TRealCol col, TDisplRow row);
+  void StoreUniEditKind(TRealCol col, TDisplRow row);
+  void StoreUniMemoKind(TRealCol col, TDisplRow row);
+  void StoreUniEditBtnKind(TRealCol col, TDisplRow row);
+  void StoreUniComboKind(TRealCol col, TDisplRow row);
 
   // The edit link of edCustom cells: its control laid over the cell, hooked for the keys that end the edit
   // while it shows, and its row of the write-back
@@ -173,6 +196,38 @@ class TGridEditing {
 
   // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
   void ShowCellEditor(TDisplCol col, TDisplRow row);
+  // The editor kinds' behaviours, which their rows name (ui/grid/edit/editor_kinds.cpp): each laid over the
+  // cell and filled, written back, and the value it holds.
+  void ShowNoEditor(const TEditorPlace& place);
+  void ShowCheckBoxKind(const TEditorPlace& place);
+  void ShowEditLinkKind(const TEditorPlace& place);
+  void ShowComboKind(const TEditorPlace& place);
+  void ShowRichKind(const TEditorPlace& place);
+  void ShowDropDownKind(const TEditorPlace& place);
+  void StoreNothing(TRealCol col, TDisplRow row);
+  void StoreCheckBoxKind(TRealCol col, TDisplRow row);
+  void StoreEditLinkKind(TRealCol col, TDisplRow row);
+  void StoreComboKind(TRealCol col, TDisplRow row);
+  std::string NoEditorValue();
+  std::string EditLinkValueText();
+  std::string ComboValueText();
+  std::string SpinValueText();
+  std::string EditBtnValueText();
+  std::string UnitEditBtnValueText();
+  std::string UniEditValueText();
+  std::string UniMemoValueText();
+  std::string UniEditBtnValueText();
+  std::string UniComboValueText();
+  std::string RichValueText();
+  std::string DropDownValueText();
+  std::string MemoDropDownValueText();
+  std::string ColorPickerValueText();
+  std::string ImagePickerValueText();
+  std::string DatePickerValueText();
+  std::string DateTimePickerValueText();
+  // The spin and edit-button editors, whose text the grid stores as it changes.
+  fw::TWinControl* SpinControl() const;
+  fw::TWinControl* EditBtnControl() const;
   // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
   fw::TColor ResolveEditorLook(TDisplCol col, TDisplRow row);
   // The check-box editor over the cell (the set-up of its kind).
@@ -282,6 +337,18 @@ class TGridEditing {
 
  private:
   TVxStringGrid& q;
+
+  // The Unicode editors' shared steps: the cell's 16-bit text as they show it, a Unicode edit or memo laid
+  // over the cell, and their value written back into the merged area's base cell.
+  std::wstring EditedWideText(TDisplCol col, TDisplRow row);
+  void ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& place, bool selectAll);
+  void StoreWideValue(TRealCol col, TDisplRow row, const std::wstring& value);
+  // The spin kinds' shared steps: the spin laid over the cell and filled by the kind, and its value written
+  // back by the kind.
+  using TSpinFill = void (*)(TGridSpin& spin, const std::string& text);
+  using TSpinWrite = void (*)(TVxStringGrid& grid, int col, int row, TGridSpin& spin);
+  void ShowSpinEditor(const TEditorPlace& place, TSpinFill fill);
+  void StoreSpinEditorValue(TRealCol col, TDisplRow row, TSpinWrite write);
 
   // The edit under way: shown, its validation pending, a non-text editor, the text editor allowed, the kind
   // and the control that edits (null between edits and for kinds that record none), the write-back running.

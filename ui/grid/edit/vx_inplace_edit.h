@@ -1,5 +1,5 @@
-// TVxInplaceEdit: the string grid's text editor for the text kinds (edNormal, edNumeric, edPositiveNumeric,
-// edFloat, edPositiveFloat, edCapital, edMixedCase, edPassword, edLowerCase, edUpperCase, edValidChars).
+// TVxInplaceEdit: the string grid's text editor for the text kinds (the editor kinds whose rows in
+// editor_kinds.cpp name the text editor: edNormal, edPassword, edValidChars, the number and letter-case kinds).
 // The grid makes it through CreateEditor and owns it; the framework lays it over the current cell, fills it
 // and stores its text. It adds the character filters of the kinds, the keys that validate, leave or walk
 // to the next cell, the clipboard events and the filtered paste, completion from the grid's LookupItems,

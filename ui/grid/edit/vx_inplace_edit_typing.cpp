@@ -1,6 +1,6 @@
-// TVxInplaceEdit: what the user types and pastes. The character filter of each text kind, the length
-// limit, the advance when the text is full, completion from the grid's lookup items and the clipboard
-// with its events.
+// TVxInplaceEdit: what the user types and pastes. The character filter of each text kind's typing rule,
+// the length limit, the advance when the text is full, completion from the grid's lookup items and the
+// clipboard with its events.
 #include <windows.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "ui/foundation/fire_event.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/editor_chars.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/string_grid.h"
 
@@ -46,18 +47,19 @@ void Refuse() { fw::DefaultBeep(0); }
 bool TVxInplaceEdit::FilterChar(char& Key) {
   const std::string text = Text();
   const std::string selected = SelText();
-  switch (grid_->CurrentEditor()) {
-    case edNumeric:
+  const TTypingRule rule = EditorKind(grid_->CurrentEditor()).typing;
+  switch (rule) {
+    case TTypingRule::Numeric:
       if (IsEditingKey(Key) || IsDigitChar(Key)) return true;
       if (Key == '-' && text.find('-') == std::string::npos && CaretPos() == 0) return true;
       Refuse();
       return false;
-    case edPositiveNumeric:
+    case TTypingRule::PositiveNumeric:
       if (IsEditingKey(Key) || IsDigitChar(Key)) return true;
       Refuse();
       return false;
-    case edFloat:
-    case edPositiveFloat: {
+    case TTypingRule::Float:
+    case TTypingRule::PositiveFloat: {
       const char decimal = fw::FormatSettings.DecimalSeparator;
       const char thousands = fw::FormatSettings.ThousandSeparator;
       if (IsEditingKey(Key) || IsDigitChar(Key)) return true;
@@ -66,7 +68,7 @@ bool TVxInplaceEdit::FilterChar(char& Key) {
       }
       if (Key == thousands) return false;
       if (Key == '-') {
-        if (grid_->CurrentEditor() == edPositiveFloat) return false;
+        if (rule == TTypingRule::PositiveFloat) return false;
         if ((CaretPos() == 0 && text.find('-') == std::string::npos) || selected.find('-') != std::string::npos) {
           return true;
         }
@@ -77,20 +79,22 @@ bool TVxInplaceEdit::FilterChar(char& Key) {
       // Other characters vanish; control keys (copy, paste, ...) still work.
       return fw::IsKeyDown(VK_CONTROL);
     }
-    case edCapital:
-    case edUpperCase:
+    case TTypingRule::Capital:
+    case TTypingRule::Upper:
       Key = static_cast<char>(std::toupper(static_cast<unsigned char>(Key)));
       return true;
-    case edLowerCase:
+    case TTypingRule::Lower:
       Key = static_cast<char>(std::tolower(static_cast<unsigned char>(Key)));
       return true;
-    case edValidChars:
+    case TTypingRule::ValidChars:
       if (Key == kBackspace || Key == kEnterChar || grid_->ValidChars.find(Key) != std::string::npos) return true;
       Refuse();
       return false;
-    default:
+    case TTypingRule::Free:
+    case TTypingRule::MixedCase:
       return true;
   }
+  return true;
 }
 
 void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
@@ -107,10 +111,8 @@ void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
       key != kEnterChar) {
     return;
   }
-  const TEditorType kind = grid_->CurrentEditor();
-  const bool lineBreakKind = kind == edNormal || kind == edCapital || kind == edMixedCase || kind == edLowerCase ||
-                             kind == edUpperCase || kind == edValidChars;
-  if (lineBreakKind && key == kEnterChar && nav->LineFeedOnEnter()) {
+  const TEditorKindRow& kind = EditorKind(grid_->CurrentEditor());
+  if (kind.enterAddsLine && key == kEnterChar && nav->LineFeedOnEnter()) {
     DefaultHandler(Message);
     return;
   }
@@ -118,7 +120,7 @@ void TVxInplaceEdit::WMChar(fw::TMessage& Message) {
   const int caret = CaretPos();
   Message.WParam = (Message.WParam & ~static_cast<WPARAM>(0xFF)) | static_cast<unsigned char>(key);
   fw::TInplaceEdit::WndProc(Message);
-  if (kind == edMixedCase && static_cast<unsigned char>(key) >= ' ') {
+  if (kind.typing == TTypingRule::MixedCase && static_cast<unsigned char>(key) >= ' ') {
     std::string recased;
     ProperCase(Text(), recased);
     if (recased != Text()) SetText(recased);
@@ -172,37 +174,39 @@ void TVxInplaceEdit::WMCopyCut(fw::TMessage& Message) {
 }
 
 bool TVxInplaceEdit::AcceptPastedText(std::string& text) {
-  switch (grid_->CurrentEditor()) {
-    case edNumeric:
+  switch (EditorKind(grid_->CurrentEditor()).typing) {
+    case TTypingRule::Numeric:
       return NumericTextType(text) == kNumberInteger;
-    case edPositiveNumeric:
+    case TTypingRule::PositiveNumeric:
       return NumericTextType(text) == kNumberInteger && text.find('-') == std::string::npos;
-    case edFloat: {
+    case TTypingRule::Float: {
       const std::uint8_t type = NumericTextType(text);
       return type == kNumberInteger || type == kNumberFloat;
     }
-    case edPositiveFloat: {
+    case TTypingRule::PositiveFloat: {
       const std::uint8_t type = NumericTextType(text);
       return (type == kNumberInteger || type == kNumberFloat) && text.find('-') == std::string::npos;
     }
-    case edMixedCase: {
+    case TTypingRule::MixedCase: {
       std::string recased;
       ProperCase(text, recased);
       text = recased;
       return true;
     }
-    case edLowerCase:
+    case TTypingRule::Lower:
       text = LowerText(text);
       return true;
-    case edUpperCase:
+    case TTypingRule::Upper:
       text = UpperText(text);
       return true;
-    case edValidChars:
+    case TTypingRule::ValidChars:
       return std::all_of(text.begin(), text.end(),
                          [this](char c) { return grid_->ValidChars.find(c) != std::string::npos; });
-    default:
+    case TTypingRule::Free:
+    case TTypingRule::Capital:
       return true;
   }
+  return true;
 }
 
 void TVxInplaceEdit::WMPaste(fw::TMessage& Message) {

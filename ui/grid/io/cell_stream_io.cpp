@@ -11,6 +11,7 @@
 #include "framework/controls/control.h"
 #include "framework/controls/win_control.h"
 #include "framework/rtl/exceptions.h"
+#include "ui/grid/edit/editor_kinds.h"
 
 namespace ui {
 
@@ -24,23 +25,6 @@ const std::vector<std::string>& AlignmentNames() {
 const std::vector<std::string>& BrushStyleNames() {
   static const std::vector<std::string> names{"bsSolid",     "bsClear",     "bsHorizontal", "bsVertical",
                                               "bsFDiagonal", "bsBDiagonal", "bsCross",      "bsDiagCross"};
-  return names;
-}
-
-const std::vector<std::string>& EditorTypeNames() {
-  static const std::vector<std::string> names{
-      "edNormal",          "edSpinEdit",        "edComboEdit",          "edComboList",
-      "edEditBtn",         "edCheckBox",        "edDateEdit",           "edDateEditUpDown",
-      "edTimeEdit",        "edButton",          "edDataCheckBox",       "edNumeric",
-      "edPositiveNumeric", "edFloat",           "edCapital",            "edMixedCase",
-      "edPassword",        "edUnitEditBtn",     "edLowerCase",          "edUpperCase",
-      "edFloatSpinEdit",   "edTimeSpinEdit",    "edDateSpinEdit",       "edNumericEditBtn",
-      "edFloatEditBtn",    "edCustom",          "edRichEdit",           "edNone",
-      "edUniEdit",         "edUniComboEdit",    "edUniComboList",       "edUniEditBtn",
-      "edUniMemo",         "edDateTimeEdit",    "edValidChars",         "edTrackbarDropDown",
-      "edMemoDropDown",    "edCalculatorDropDown", "edTimePickerDropDown", "edDetailDropDown",
-      "edGridDropDown",    "edColorPickerDropDown", "edImagePickerDropDown", "edVxGridDropDown",
-      "edPositiveFloat",   "edNumericUnitEditBtn", "edFloatUnitEditBtn"};
   return names;
 }
 
@@ -120,7 +104,7 @@ void TCellProperties::ListStoredProperties(fw::TStoredProperties& List) const {
   List.SetOf<P>("FontStyle", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"},
                 [](P* o) { return FontStyleBits(o->FontStyle); },
                 [](P* o, std::int64_t v) { o->FontStyle = FontStylesFrom(v); });
-  List.Enumeration<P>("Editor", EditorTypeNames(), [](P* o) { return static_cast<int>(o->Editor); },
+  List.Enumeration<P>("Editor", EditorKindNames(), [](P* o) { return static_cast<int>(o->Editor); },
                       [](P* o, std::int64_t v) { o->Editor = EnumFrom<TEditorType>(v); });
   List.Enumeration<P>("GradientDirection", {"GradientHorizontal", "GradientVertical"},
                       [](P* o) { return static_cast<int>(o->GradientDirection); },

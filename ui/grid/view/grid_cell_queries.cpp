@@ -15,6 +15,7 @@
 #include "ui/foundation/hint_info.h"
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/model/distinct_texts.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/string_grid.h"
@@ -23,14 +24,6 @@
 namespace ui {
 
 namespace {
-
-bool IsComboEditor(TEditorType editor) {
-  return editor == edComboEdit || editor == edComboList || editor == edUniComboEdit || editor == edUniComboList;
-}
-
-bool IsSpinEditor(TEditorType editor) {
-  return editor == edSpinEdit || editor == edFloatSpinEdit || editor == edTimeSpinEdit || editor == edDateSpinEdit;
-}
 
 // The cell types whose own brush colour fills the cell; the others paint their graphic's background.
 bool TakesCellBrush(TCellType type) {
@@ -162,7 +155,7 @@ bool TVxStringGrid::HasComboBox(int col, int row) {
   } else if (ControlLook()->DropDownAlwaysVisible()) {
     TEditorType editor = DefaultEditor;
     GetCellEditorCombo(col, row, editor);
-    result = IsComboEditor(editor);
+    result = EditorKind(editor).look == TEditorLook::ComboButton;
   }
   return result;
 }
@@ -175,7 +168,7 @@ bool TVxStringGrid::HasSpinEdit(int col, int row) {
   } else if (ControlLook()->SpinButtonsAlwaysVisible()) {
     TEditorType editor = DefaultEditor;
     GetCellEditorSpin(col, row, editor);
-    result = IsSpinEditor(editor);
+    result = EditorKind(editor).look == TEditorLook::SpinButtons;
   }
   return result;
 }

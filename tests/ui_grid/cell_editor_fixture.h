@@ -1,5 +1,6 @@
-// A hidden form with a string grid whose editor kind a test chooses, for the tests of the
-// edit-with-button, unit, push-button and Unicode cell editors.
+// A form with a 5 x 6 editable grid whose cells all take the editor kind kind_, for the tests of the grid's
+// cell editors; EditAt opens the editor on a cell as the input handling does. CellEditorTest keeps the form
+// hidden; ShownCellEditorTest shows it (the editors that need a visible parent to drop down or take the focus).
 #pragma once
 
 #include <windows.h>
@@ -12,8 +13,9 @@
 
 namespace ui::testing {
 
-class ChosenEditorTest : public fw::testing::StdControlTest {
+class CellEditorTest : public fw::testing::StdControlTest {
  protected:
+  // The Unicode editors' windows need the wide window module.
   static void SetUpTestSuite() {
     startedHere_ = WideWindowTrapAtom() == 0;
     if (startedHere_) StartWideWindowModule();
@@ -29,8 +31,8 @@ class ChosenEditorTest : public fw::testing::StdControlTest {
     grid_->SetColCount(5);
     grid_->SetRowCount(6);
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
-    grid_->Handle();
     grid_->OnGetEditorType = [this](fw::TObject*, int, int, TEditorType& kind) { kind = kind_; };
+    grid_->Handle();
   }
 
   void TearDown() override {
@@ -38,11 +40,14 @@ class ChosenEditorTest : public fw::testing::StdControlTest {
     StopGridUnit();
   }
 
-  void EditAt(TEditorType kind, int col, int row) {
-    kind_ = kind;
+  void EditAt(int col, int row) {
     grid_->MoveToCell(col, row);
     grid_->SaveEditOriginal(col, row);
     grid_->ShowCellEdit();
+  }
+  void EditAt(TEditorType kind, int col, int row) {
+    kind_ = kind;
+    EditAt(col, row);
   }
 
   static void Key(fw::TWinControl* control, WORD key) {
@@ -63,6 +68,14 @@ class ChosenEditorTest : public fw::testing::StdControlTest {
   TVxStringGrid* grid_ = nullptr;
   TEditorType kind_ = edNormal;
   static inline bool startedHere_ = false;
+};
+
+class ShownCellEditorTest : public CellEditorTest {
+ protected:
+  void SetUp() override {
+    CellEditorTest::SetUp();
+    Form()->Show();
+  }
 };
 
 }  // namespace ui::testing
