@@ -12,7 +12,7 @@
 #include "framework/controls/inplace_edit.h"
 #include "framework/graphics/bitmap.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/windows/filter_drop_down.h"
 #include "ui/grid/settings/search_footer.h"
 #include "ui/grid/windows/search_panel.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {

@@ -14,7 +14,7 @@
 #include "framework/services/keystate.h"
 #include "framework/services/oledragloop.h"
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/io/arrow_window.h"
 #include "ui/grid/io/drag_drop_settings.h"

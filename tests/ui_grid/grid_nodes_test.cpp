@@ -6,7 +6,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/string_grid.h"
 

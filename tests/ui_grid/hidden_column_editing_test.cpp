@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/controls/scroll_bar.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "ui/grid/edit/cell_control_editors.h"
 #include "ui/grid/edit/grid_uni_editors.h"

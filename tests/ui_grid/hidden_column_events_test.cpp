@@ -15,7 +15,7 @@
 #include "framework/controls/messages.h"
 #include "framework/menus/menu.h"
 #include "framework/services/cursorpos.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "framework/rtl/datetime.h"
 #include "ui/grid/edit/asg_spin_button.h"

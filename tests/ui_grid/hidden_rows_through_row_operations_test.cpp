@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "framework/clipboard/clipboard.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/settings/filter_data.h"

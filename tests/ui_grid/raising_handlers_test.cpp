@@ -19,7 +19,7 @@
 #include "framework/services/keystate.h"
 #include "framework/services/service.h"
 #include "framework/streams/memory_stream.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/io/cell_stream_io.h"

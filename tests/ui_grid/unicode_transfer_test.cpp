@@ -20,7 +20,7 @@
 #include "tests/support/child_entry.h"
 #include "tests/support/child_process.h"
 #include "tests/ui_grid/drag_drop_test_support.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/dropdown/unicode/wide_text.h"
 #include "ui/grid/io/drag_drop_settings.h"

@@ -11,7 +11,7 @@
 #include "framework/streams/memory_stream.h"
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid_pickers/picker_list_items.h"
-#include "tests/ui_grid_pickers/s100w_picker_editor_fixture.h"
+#include "tests/ui_grid_pickers/picker_editor_fixture.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/edit/editor_kinds.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/rtl/exceptions.h"
-#include "tests/ui_grid_pickers/g99_grid_dropdown_support.h"
+#include "tests/ui_grid_pickers/grid_dropdown_support.h"
 
 namespace ui::testing {
 namespace {

@@ -10,7 +10,7 @@
 #include "framework/controls/inplace_edit.h"
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid_pickers/picker_list_items.h"
-#include "tests/ui_grid_pickers/s100w_picker_editor_fixture.h"
+#include "tests/ui_grid_pickers/picker_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui_grid_pickers/g99_grid_dropdown_support.h"
+#include "tests/ui_grid_pickers/grid_dropdown_support.h"
 
 namespace ui::testing {
 namespace {

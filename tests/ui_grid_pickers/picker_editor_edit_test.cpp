@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/ui_grid_pickers/picker_list_items.h"
-#include "tests/ui_grid_pickers/s100w_picker_editor_fixture.h"
+#include "tests/ui_grid_pickers/picker_editor_fixture.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/dropdown/lists/dropdown_columns.h"

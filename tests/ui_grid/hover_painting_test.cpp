@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/foundation/draw_utils.h"
 
 namespace ui::testing {

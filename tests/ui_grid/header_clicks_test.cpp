@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
-#include "tests/ui_grid/g85_mouse_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/windows/filter_drop_down.h"
 
 namespace ui::testing {

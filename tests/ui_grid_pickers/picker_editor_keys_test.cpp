@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/services/cursorpos.h"
-#include "tests/ui_grid_pickers/s100w_picker_editor_fixture.h"
+#include "tests/ui_grid_pickers/picker_editor_fixture.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/item_picker_dropdown.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui_grid_pickers/g99_grid_dropdown_support.h"
+#include "tests/ui_grid_pickers/grid_dropdown_support.h"
 #include "ui/grid/io/drag_drop_settings.h"
 
 namespace ui::testing {
