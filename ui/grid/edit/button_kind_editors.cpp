@@ -36,6 +36,18 @@ void PostTypedChar(fw::TWinControl* editor, char typed) {
   PostMessageW(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
 }
 
+// An edit laid over its cell comes forward: shown, enabled, in the cell's colour, focused, grown to the cell's
+// height, with the character that started the edit.
+template <typename Editor>
+void ShowAtCellHeight(Editor* editor, const TEditorPlace& place, char typed) {
+  editor->SetVisible(true);
+  editor->SetEnabled(true);
+  editor->SetColor(place.color);
+  if (editor->CanFocus()) editor->SetFocus();
+  editor->SetHeight(place.cell.Bottom - place.cell.Top - 1);
+  PostTypedChar(editor, typed);
+}
+
 void Retire(fw::TWinControl* editor) {
   editor->SetEnabled(false);
   editor->SetVisible(false);
@@ -112,12 +124,7 @@ void TGridEditing::ShowEditBtnKind(const TEditorPlace& place) {
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, editor->Height());
   held.Run([&] { editor->SetText(q.GetEditText(place.col.Index(), place.row.Index())); });
   editor->SetMaxLength(q.GetEditLimit());
-  editor->SetVisible(true);
-  editor->SetEnabled(true);
-  editor->SetColor(place.color);
-  if (editor->CanFocus()) editor->SetFocus();
-  editor->SetHeight(cell.Bottom - cell.Top - 1);
-  PostTypedChar(editor, typedChar_);
+  ShowAtCellHeight(editor, place, typedChar_);
   editControl_ = editor;
   held.PassOn();
 }
@@ -140,12 +147,7 @@ void TGridEditing::ShowUnitEditBtnKind(const TEditorPlace& place) {
     editor->SetTextWithUnit(text);
   });
   held.Run([&] { q.AskEditorProp(q.RealOf(place.col), place.row); });
-  editor->SetVisible(true);
-  editor->SetEnabled(true);
-  editor->SetColor(place.color);
-  if (editor->CanFocus()) editor->SetFocus();
-  editor->SetHeight(cell.Bottom - cell.Top - 1);
-  PostTypedChar(editor, typedChar_);
+  ShowAtCellHeight(editor, place, typedChar_);
   editControl_ = editor;
   held.PassOn();
 }
