@@ -108,6 +108,7 @@ namespace ui {
 struct TGraphicPlacement;
 struct TGraphicPlacementInput;
 struct TRadioItemBox;
+struct TRealRowTurn;
 
 class TVxStringGrid;
 class TFilterCondition;
@@ -1976,6 +1977,8 @@ class TVxStringGrid : public TBaseGrid,
   // leaves rich text as it is, for a copy of a grid keeps every cell's text.
   bool& SavingForCopy() { return savingForCopy_; }
   bool savingForCopy_ = false;
+  // How the real rows turn when the shown row from moves to to: the hidden rows right after it go along.
+  TRealRowTurn RowMoveTurn(TDisplRow from, TDisplRow to) const;
   // What the other concerns ask of the edit cycle (the edit part's state): a validation left pending by an
   // editor already closed is dropped (sorting and filtering move the rows it was for); the row of the value
   // before an edit is forgotten when rows come or go (a real row read before may name another row now); an

@@ -11,7 +11,6 @@
 #include "ui/foundation/flag_scope.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/input/grid_input.h"
-#include "ui/grid/model/grid_model.h"
 #include "ui/grid/model/grid_row_col_map.h"
 #include "ui/grid/model/hidden_row_indices.h"
 #include "ui/grid/core/held_exception.h"
@@ -108,7 +107,7 @@ void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   // An open editor writes its value back before the rows move: its cell would be another row's after.
   HideCellEditor();
   // The controls are kept by real row: they move as the real rows turn (a hidden row's with its row).
-  const TRealRowTurn turn = model_->RowMoveTurn(TDisplRow{fromIndex}, TDisplRow{toIndex});
+  const TRealRowTurn turn = RowMoveTurn(TDisplRow{fromIndex}, TDisplRow{toIndex});
   {
     const FlagScope direct = input_->DirectMoveRun();
     RowMoved(fromIndex, toIndex);
@@ -220,7 +219,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   const fw::TMovedEvent rowMoved = OnRowMoved;
   OnRowMoved = nullptr;
   // The hidden rows right after the moved row go with it; the others keep their places among the shown rows.
-  const TRealRowTurn turn = model_->RowMoveTurn(from, to);
+  const TRealRowTurn turn = RowMoveTurn(from, to);
   try {
     TBaseGrid::RowMoved(FromIndex, ToIndex);
     TurnHiddenRows(*HiddenRows(), turn);

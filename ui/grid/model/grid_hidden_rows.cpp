@@ -67,6 +67,8 @@ int TGridModel::HiddenRowsBefore(TRealRow row) const {
   return TGridRowColMap::HiddenRowsBefore(q.HiddenRows()->DistinctIndices(), row.Index());
 }
 
+TRealRowTurn TVxStringGrid::RowMoveTurn(TDisplRow from, TDisplRow to) const { return model_->RowMoveTurn(from, to); }
+
 TRealRowTurn TGridModel::RowMoveTurn(TDisplRow from, TDisplRow to) const {
   const int rows = q.RowCount();
   const auto realAt = [this, rows](int shown) { return q.DisplToRealRow(std::min(shown, rows)); };
