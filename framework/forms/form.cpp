@@ -39,6 +39,12 @@ std::vector<HWND> DisableThreadWindows(HWND keep) {
   return context.disabled;
 }
 
+// Each child window of a form hears of a change of the system's colours (a callback of EnumChildWindows).
+BOOL CALLBACK HandOnSysColorChange(HWND child, LPARAM) {
+  SendMessageA(child, WM_SYSCOLORCHANGE, 0, 0);
+  return TRUE;
+}
+
 }  // namespace
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TWinControl(AOwner) {
@@ -492,13 +498,7 @@ void TCustomForm::Dispatch(TMessage& Message) {
       // Only top-level windows hear of it; the standard controls keep the colours they paint with until their
       // top-level window hands it on.
       TWinControl::Dispatch(Message);
-      EnumChildWindows(
-          Handle(),
-          [](HWND child, LPARAM) {
-            SendMessageA(child, WM_SYSCOLORCHANGE, 0, 0);
-            return TRUE;
-          },
-          0);
+      EnumChildWindows(Handle(), HandOnSysColorChange, 0);
       return;
     case WM_COMMAND:
     case WM_MEASUREITEM:
