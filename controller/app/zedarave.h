@@ -610,6 +610,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void BuildMenu();
   void BuildHeader();
   void BuildPages();
+  void ShowFaceBehindControls(fw::TWinControl* face);
   void StyleFirstPage(ui::TVxSmoothTabPage* page);
   void StyleBanner(ui::TVxSmoothLabel* label);
   void StyleProgressBar(ui::TVxSmoothProgressBar* bar, double maximum, bool percentage,

@@ -198,11 +198,23 @@ void TZedArave::BuildPages() {
   BuildAssignmentPages();
   BuildMonitorPage();
   BuildAxisPages(pages[6], pages[7]);
-  // The pages paint a gradient face: the labels placed on them show it behind their text, even when empty.
-  for (int i = 0; i < ComponentCount(); ++i) {
-    auto* label = dynamic_cast<fw::TLabel*>(Components(i));
-    if (label != nullptr && dynamic_cast<ui::TVxSmoothTabPage*>(label->Parent()) != nullptr) {
+  for (ui::TVxSmoothTabPage* page : pages) ShowFaceBehindControls(page);
+}
+
+// The pages paint a gradient face: what stands on it shows it. Labels show it behind their text, even when
+// empty; group boxes behind their frame and caption, and so what they hold; standard check boxes and radio
+// buttons behind their box and caption. Controls with a face of their own (edits, lists, grids, buttons) keep it.
+void TZedArave::ShowFaceBehindControls(fw::TWinControl* face) {
+  for (int i = 0; i < face->ControlCount(); ++i) {
+    fw::TControl* control = face->Controls(i);
+    if (auto* label = dynamic_cast<fw::TLabel*>(control)) {
       label->SetTransparent(true);
+    } else if (auto* group = dynamic_cast<fw::TCustomGroupBox*>(control)) {
+      ui::ShowParentImageBehind(group);
+      ShowFaceBehindControls(group);
+    } else if (dynamic_cast<fw::TCustomCheckBox*>(control) != nullptr ||
+               dynamic_cast<fw::TRadioButton*>(control) != nullptr) {
+      ui::ShowParentImageBehind(static_cast<fw::TWinControl*>(control));
     }
   }
 }
@@ -346,7 +358,6 @@ void TZedArave::BuildStatusPage(ui::TVxSmoothTabPage* page) {
   // On the page's own face, its box in line with the boxes inside the groups above and below.
   complete_cold_and_dark = Make<fw::TCheckBox>(this, page, "complete_cold_and_dark", 520, 52, 200, 20);
   complete_cold_and_dark->SetCaption("777 Complete Cold and Dark");
-  ui::ShowParentImageBehind(complete_cold_and_dark);
 
   encoders_group = Make<fw::TGroupBox>(this, page, "encoders_group", 510, 76, 270, 140);
   encoders_group->SetCaption("Encoders");

@@ -4,6 +4,7 @@
 
 #include "framework/controls/accelerators.h"
 #include "framework/controls/draw_text.h"
+#include "framework/graphics/gdi_handles.h"
 
 namespace fw {
 
@@ -31,21 +32,37 @@ void TCustomGroupBox::AlignControls(TControl* AControl, TRect& Rect) {
   TCustomControl::AlignControls(AControl, Rect);
 }
 
+void TCustomGroupBox::SetParentBackground(bool Value) {
+  if (parentBackground_ == Value) return;
+  parentBackground_ = Value;
+  // Without a face of its own the group is erased before each painting.
+  if (Value) {
+    controlStyle_.Exclude(csOpaque);
+  } else {
+    controlStyle_.Include(csOpaque);
+  }
+  Invalidate();
+}
+
 void TCustomGroupBox::Paint() {
   TCanvas* canvas = Canvas();
   const TRect client = ClientRect();
   canvas->Brush()->SetColor(Color());
   canvas->Brush()->SetStyle(bsSolid);
-  canvas->FillRect(client);
+  if (!parentBackground_) canvas->FillRect(client);
   canvas->SetFont(Font());
   if (!Enabled()) canvas->Font()->SetColor(clGrayText);
   const std::string caption = Caption();
   const TSize text = MeasureCanvasText(canvas, caption, 0, DT_SINGLELINE);
-  RECT frame = Rect(0, text.cy / 2, client.Width(), client.Height()).ToRECT();
-  DrawEdge(canvas->Handle(), &frame, EDGE_ETCHED, BF_RECT);
-  if (caption.empty()) return;
   const TRect label = Bounds(kCaptionIndent, 0, text.cx, text.cy);
-  canvas->FillRect(label);
+  RECT frame = Rect(0, text.cy / 2, client.Width(), client.Height()).ToRECT();
+  {
+    // The frame's line stops either side of the caption.
+    const SavedDCState state(canvas->Handle());
+    if (!caption.empty()) ExcludeClipRect(canvas->Handle(), label.Left, label.Top, label.Right, label.Bottom);
+    DrawEdge(canvas->Handle(), &frame, EDGE_ETCHED, BF_RECT);
+  }
+  if (caption.empty()) return;
   DrawCanvasText(canvas, caption, label, DT_SINGLELINE);
 }
 

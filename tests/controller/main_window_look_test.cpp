@@ -19,6 +19,7 @@
 #include "framework/services/filedialogs.h"
 #include "main_form_fixture.h"
 #include "tests/framework/ui_test_support.h"
+#include "tests/support/picture_file.h"
 #include "ui/controls/color_button.h"
 #include "ui/controls/glow_button.h"
 #include "ui/controls/office_check_box.h"
@@ -84,8 +85,6 @@ TEST_F(MainWindowLookTest, BothVisibleTabsShowTheirCaptions) {
   }
 }
 
-// Program mode from the header's button: every control of the status page, the "Running" text among them,
-// lies inside the page, and the page ends above the status bar.
 // A pixel of a window as the window shows it (its own device context), as 0x00BBGGRR.
 COLORREF ShownPixel(HWND window, int x, int y) {
   const HDC dc = GetDC(window);
@@ -136,6 +135,106 @@ TEST_F(MainWindowLookTest, TheColdAndDarkBoxStandsOnThePageFaceInLineWithTheBoxA
   FreeForm(form);
 }
 
+// What a window shows in its client area, read through its own device context.
+void ReadShown(fw::TWinControl* control, fw::testing::MemoryBitmap& shown) {
+  const HDC dc = GetDC(control->Handle());
+  BitBlt(shown.DC(), 0, 0, control->ClientWidth(), control->ClientHeight(), dc, 0, 0, SRCCOPY);
+  ReleaseDC(control->Handle(), dc);
+}
+
+// The controls of a page that stand on its face and draw no face of their own around what they show: group
+// boxes, the standard check boxes and radio buttons, and those inside such groups.
+void StandingOnTheFace(fw::TWinControl* parent, std::vector<fw::TWinControl*>& found) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    auto* control = dynamic_cast<fw::TWinControl*>(parent->Controls(i));
+    if (control == nullptr || !control->Visible()) continue;
+    if (auto* group = dynamic_cast<fw::TCustomGroupBox*>(control)) {
+      found.push_back(group);
+      StandingOnTheFace(group, found);
+    } else if (dynamic_cast<fw::TCustomCheckBox*>(control) != nullptr ||
+               dynamic_cast<fw::TRadioButton*>(control) != nullptr) {
+      found.push_back(control);
+    }
+  }
+}
+
+// The points of a control that show the face behind it, in its client coordinates: a check box's or radio
+// button's two columns right of its caption; a group box's strip above its frame right of the caption, and
+// two columns inside its frame, where none of its children lies.
+std::vector<POINT> FacePoints(fw::TWinControl* control) {
+  std::vector<POINT> points;
+  const int width = control->ClientWidth(), height = control->ClientHeight();
+  if (dynamic_cast<fw::TCustomGroupBox*>(control) == nullptr) {
+    for (int y = 0; y < height; ++y) points.insert(points.end(), {POINT{width - 1, y}, POINT{width - 3, y}});
+    return points;
+  }
+  const int caption = 16;  // a line of the caption's font and a little
+  for (int y = 0; y < caption / 2 - 3; ++y) points.push_back(POINT{width - 6, y});
+  for (int y = caption + 2; y < height - 4; ++y) {
+    for (const int x : {4, width - 5}) {
+      bool free = true;
+      for (int i = 0; i < control->ControlCount(); ++i) {
+        const fw::TControl* child = control->Controls(i);
+        free = free && !(child->Visible() && x >= child->Left() - 1 && x <= child->Left() + child->Width() &&
+                         y >= child->Top() - 1 && y <= child->Top() + child->Height());
+      }
+      if (free) points.push_back(POINT{x, y});
+    }
+  }
+  return points;
+}
+
+// Every page of the window, each picked in turn (the pages whose tabs program mode hides too): its group
+// boxes and standard boxes show the page's face (a gradient) behind their frames and captions, with no white
+// or grey rectangle. The probes compare what each control shows with the face the page paints alone. Each
+// page's picture is written as main-window-page-<n>.bmp.
+TEST_F(MainWindowLookTest, EveryPageShowsItsFaceBehindItsGroupsAndBoxes) {
+  TZedArave* form = ProgramModeForm();
+  form->Show();
+  Pump();
+  int probedControls = 0;
+  for (std::size_t index = 0; index < form->pages.size(); ++index) {
+    ui::TVxSmoothTabPage* page = form->pages[index];
+    form->pagecontrol1->SetActivePage(page);
+    Pump();
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Pump();
+    ASSERT_TRUE(IsWindowVisible(page->Handle())) << page->Caption();
+    testsupport::SavePicture(form->Handle(), L"main-window-page-" + std::to_wstring(index + 1));
+
+    fw::testing::MemoryBitmap face(page->ClientWidth(), page->ClientHeight());
+    page->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(face.DC()));
+    page->Perform(WM_PAINT, reinterpret_cast<WPARAM>(face.DC()));
+    std::vector<fw::TWinControl*> controls;
+    StandingOnTheFace(page, controls);
+    for (fw::TWinControl* control : controls) {
+      fw::testing::MemoryBitmap shown(control->ClientWidth(), control->ClientHeight());
+      ReadShown(control, shown);
+      POINT offset{0, 0};
+      MapWindowPoints(control->Handle(), page->Handle(), &offset, 1);
+      int wrong = 0;
+      std::string first;
+      for (const POINT p : FacePoints(control)) {
+        if (p.y + offset.y >= page->ClientHeight() || p.x + offset.x >= page->ClientWidth()) continue;
+        const fw::TColor expected = face.Pixel(p.x + offset.x, p.y + offset.y);
+        if (shown.Pixel(p.x, p.y) == expected) continue;
+        if (wrong++ == 0) {
+          first = "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") shows " +
+                  std::to_string(shown.Pixel(p.x, p.y)) + " for " + std::to_string(expected);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << page->Caption() << ": " << control->Name() << " first at " << first;
+      ++probedControls;
+    }
+  }
+  // The status page's two groups, "Hide On Startup" and "777 Complete Cold and Dark"; the control axis page's
+  // eighteen "Reverse" boxes.
+  EXPECT_GE(probedControls, 4 + 18);
+  FreeForm(form);
+}
+
+// Program mode from the header's button: every control of the status page, the "Running" text among them,
+// lies inside the page, and the page ends above the status bar.
 TEST_F(MainWindowLookTest, TheStatusPageFitsAboveTheStatusBar) {
   TZedArave* form = ProgramModeForm();
   form->Show();

@@ -139,6 +139,37 @@ class MainWindowSaveTest : public MainFormTest {
     }
     return names;
   }
+  // Every key of section SETTINGS the program reads, in its order, each with a value that reads otherwise than
+  // the key's default.
+  std::vector<std::pair<std::string, std::string>> ValuesOtherThanTheDefaults() {
+    folder_.Write("CONFIG.INI", "[SETTINGS]\r\n");
+    const auto read = [&] {
+      fw::TIniFile ini(folder_.File("CONFIG.INI"));
+      return ReadSettings(ini, 0);
+    };
+    const ProgramSettings defaults = read();
+    std::vector<std::string> readKeys;
+    {
+      KeyRecordingIni ini(folder_.File("CONFIG.INI"));
+      ReadSettings(ini, 0);
+      readKeys = ini.keys;
+    }
+    EXPECT_GE(readKeys.size(), 40u);
+    std::vector<std::pair<std::string, std::string>> values;
+    for (const std::string& key : readKeys) {
+      bool found = false;
+      for (const char* value : {"1", "3", "0", "B777"}) {
+        folder_.Write("CONFIG.INI", "[SETTINGS]\r\n" + key + "=" + value + "\r\n");
+        if (!(read() == defaults)) {
+          values.emplace_back(key, value);
+          found = true;
+          break;
+        }
+      }
+      EXPECT_TRUE(found) << key << " reads as its default whatever its value";
+    }
+    return values;
+  }
   static bool SavedBannerShown(TZedArave* form) {
     return form->save_label->Visible() && form->status_text(1) == "Assignments Saved";
   }
@@ -174,47 +205,48 @@ TEST_F(MainWindowSaveTest, EverySettingOnViewComesBackAfterSaveAndANewStart) {
 // control on view (the user's change to it would be lost). Every such key set away from its default at once
 // leaves every control on view as the defaults show it.
 TEST_F(MainWindowSaveTest, NoControlOnViewHoldsAKeyThatSaveLeavesOut) {
-  folder_.Write("CONFIG.INI", "[SETTINGS]\r\n");
-  const auto read = [&] {
-    fw::TIniFile ini(folder_.File("CONFIG.INI"));
-    return ReadSettings(ini, 0);
-  };
-  const ProgramSettings defaults = read();
-  std::vector<std::string> readKeys;
-  {
-    KeyRecordingIni ini(folder_.File("CONFIG.INI"));
-    ReadSettings(ini, 0);
-    readKeys = ini.keys;
-  }
-  ASSERT_GE(readKeys.size(), 40u);
-
-  TZedArave* form = ShownForm(std::nullopt);
+  TZedArave* form = ShownForm("[SETTINGS]\r\n");
   const std::map<std::string, std::string> byDefault = ShownSettings(form);
   PressSave(form);
   ASSERT_TRUE(SavedBannerShown(form));
   FreeForm(form);
   const std::set<std::string> written = KeysIn(folder_.Read("CONFIG.INI"));
 
-  // Each key Save leaves out, at a value that reads otherwise than its default.
   std::string config = "[SETTINGS]\r\n";
   std::string leftOut;
-  for (const std::string& key : readKeys) {
+  for (const auto& [key, value] : ValuesOtherThanTheDefaults()) {
     if (written.contains(key)) continue;
     leftOut += key + " ";
-    bool changed = false;
-    for (const char* value : {"1", "0", "7", "B777"}) {
-      folder_.Write("CONFIG.INI", "[SETTINGS]\r\n" + key + "=" + value + "\r\n");
-      if (!(read() == defaults)) {
-        config += key + "=" + value + "\r\n";
-        changed = true;
-        break;
-      }
-    }
-    EXPECT_TRUE(changed) << key << " reads as its default whatever its value";
+    config += key + "=" + value + "\r\n";
   }
   form = ShownForm(config);
   EXPECT_EQ(Differing(byDefault, ShownSettings(form)), std::vector<std::string>{}) << "keys left out: " << leftOut;
   FreeForm(form);
+}
+
+// A CONFIG.INI holding every key the program reads, each away from its default, saved with nothing changed:
+// every key keeps its value, those Save does not write (hidden settings such as ELEC_CONFIG_WIRING) among
+// them, and the next start reads the same settings. LEFT and TOP are the window's place.
+TEST_F(MainWindowSaveTest, AnUnchangedSaveKeepsTheValueOfEveryKeyTheProgramReads) {
+  std::string config = "[SETTINGS]\r\n";
+  const std::vector<std::pair<std::string, std::string>> values = ValuesOtherThanTheDefaults();
+  for (const auto& [key, value] : values) config += key + "=" + value + "\r\n";
+  TZedArave* form = ShownForm(config);
+  const ProgramSettings read = form->settings();
+  EXPECT_EQ(read.elec_config_wiring, 3);
+  PressSave(form);
+  ASSERT_TRUE(SavedBannerShown(form));
+  FreeForm(form);
+
+  fw::TIniFile ini(folder_.File("CONFIG.INI"));
+  for (const auto& [key, value] : values) {
+    if (key == "LEFT" || key == "TOP") continue;
+    EXPECT_EQ(ini.ReadString(kSettingsSection, key, "(none)"), value) << key;
+  }
+  ProgramSettings again = ReadSettings(ini, 0);
+  again.left = read.left;
+  again.top = read.top;
+  EXPECT_TRUE(again == read);
 }
 
 // Another program holds CONFIG.INI open for reading at the moment of Save. When it lets the file be written,

@@ -171,6 +171,37 @@ TEST_F(StdControlTest, GroupBoxAlignsChildrenBelowItsCaption) {
   EXPECT_GT(testing::PaintedPixelsOnParent(group), 0);
 }
 
+// With ParentBackground a group paints only its frame and caption over what lies there (a parent's image
+// painted by its erase); its erase then fills with its colour. Without, its painting fills with its colour.
+TEST_F(StdControlTest, GroupBoxWithParentBackgroundPaintsOnlyItsFrameAndCaption) {
+  auto* group = Make<TGroupBox>(Rect(10, 10, 210, 110));
+  group->SetCaption("Encoders");
+  group->SetColor(clYellow);
+  Form()->Show();
+  for (const bool parentBackground : {false, true}) {
+    group->SetParentBackground(parentBackground);
+    MemoryBitmap bitmap(200, 100);
+    bitmap.Fill(clLime);
+    group->Perform(WM_PAINT, reinterpret_cast<WPARAM>(bitmap.DC()));
+    const TColor inside = parentBackground ? clLime : clYellow;
+    EXPECT_EQ(bitmap.Pixel(100, 60), inside) << parentBackground;
+    EXPECT_EQ(bitmap.Pixel(196, 2), inside) << parentBackground;  // above the frame's top line
+    EXPECT_GT(bitmap.Count(RECT{8, 0, 60, 16}, clBlack), 10) << "the caption";
+    // The frame's top line runs right of the caption, not through it.
+    const int line = 16 / 2;
+    int lineRow = -1;
+    for (int y = 0; y < 16 && lineRow < 0; ++y) lineRow = bitmap.Pixel(150, y) != inside ? y : -1;
+    ASSERT_GE(lineRow, 0) << parentBackground;
+    EXPECT_LE(lineRow, line);
+    EXPECT_EQ(bitmap.Pixel(7, lineRow), bitmap.Pixel(150, lineRow));
+    EXPECT_EQ(bitmap.Count(RECT{9, lineRow, 12, lineRow + 1}, bitmap.Pixel(150, lineRow)), 0) << "under the caption";
+
+    bitmap.Fill(clLime);
+    group->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(bitmap.DC()));
+    EXPECT_EQ(bitmap.Pixel(100, 60), parentBackground ? clYellow : clLime) << parentBackground;
+  }
+}
+
 // The assignment pages: rows 35 pixels apart in a scroll box, moved by its vertical position.
 TEST_F(StdControlTest, ScrollBoxRangeComesFromItsChildrenAndPositionMovesThem) {
   auto* box = Make<TScrollBox>(Rect(0, 0, 300, 150));

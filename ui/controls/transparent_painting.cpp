@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/controls/group_box.h"
 #include "framework/controls/messages.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/gdi_handles.h"
@@ -69,15 +70,24 @@ void PaintTransparently(fw::TWinControl* Control, fw::TMessage& Message,
 }
 
 void ShowParentImageBehind(fw::TWinControl* Control) {
+  auto* group = dynamic_cast<fw::TCustomGroupBox*>(Control);
+  if (group != nullptr) group->SetParentBackground(true);
   // The brush answered last: the control fills with it after the answer, so it lives until the next one.
   auto brush = std::make_shared<fw::GdiObject<HBRUSH>>();
   const fw::TControl::TWndMethod inherited = Control->WindowProc();
-  Control->SetWindowProc([Control, inherited, brush](fw::TMessage& Message) {
-    if ((Message.Msg != fw::CN_CTLCOLORSTATIC && Message.Msg != fw::CN_CTLCOLORBTN) || Control->Parent() == nullptr) {
+  Control->SetWindowProc([Control, inherited, brush, isGroup = group != nullptr](fw::TMessage& Message) {
+    const bool colour = Message.Msg == fw::CN_CTLCOLORSTATIC || Message.Msg == fw::CN_CTLCOLORBTN;
+    const bool erase = isGroup && Message.Msg == WM_ERASEBKGND && Message.WParam != 0;
+    if (!(colour || erase) || Control->Parent() == nullptr) {
       inherited ? inherited(Message) : Control->WndProc(Message);
       return;
     }
     const auto dc = reinterpret_cast<HDC>(Message.WParam);
+    if (erase) {
+      PaintParentImage(Control, dc);
+      Message.Result = 1;
+      return;
+    }
     RECT client{};
     GetClientRect(Control->Handle(), &client);
     const int width = std::max<int>(client.right, 1);

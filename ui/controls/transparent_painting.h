@@ -25,10 +25,11 @@ void PaintParentImageInRegion(fw::TWinControl* Control, HDC DC, HRGN Region);
 void PaintTransparently(fw::TWinControl* Control, fw::TMessage& Message,
                         const std::function<void(fw::TMessage&)>& Inherited);
 
-// A standard check box or radio button on a parent that paints a face of its own (a gradient page) shows
-// that face behind its box and caption, not a strip of the parent's colour: the colour it asks its parent
-// for becomes a brush of the parent's image under it, and its text is drawn without a background. Placed
-// in front of the control's message method.
+// A control on a parent that paints a face of its own (a gradient page) shows that face behind it, not a
+// rectangle of the parent's colour. A standard check box or radio button: the colour it asks its parent for
+// becomes a brush of the parent's image under it, and its text is drawn without a background. A group box
+// (a radio group too) paints only its frame and caption, over the parent's image that its erase paints; the
+// boxes inside it may show it in turn. Placed in front of the control's message method.
 void ShowParentImageBehind(fw::TWinControl* Control);
 
 }  // namespace ui
