@@ -255,11 +255,14 @@ std::string EntryText(TCustomVxGridDropDown* list, int index) {
 
 }  // namespace
 
-void CheckTypedText(const ScenarioControl& control, const std::string& before, std::ostringstream& problem) {
+void CheckTypedText(const ScenarioControl& control, const std::string& before, const std::string& typed,
+                    std::ostringstream& problem) {
   auto* list = dynamic_cast<TCustomVxGridDropDown*>(control.dropDown);
   if (list == nullptr || list->LookupMethod() != lmNarrowDown || list->LookupColumn() < 0) return;
   const std::string text = list->Text();
   if (text.empty() || text == before || text == EntryText(list, list->ItemIndex())) return;
+  // The user's own typing, over the text or after it, may spell an entry's text: it is theirs, not the list's.
+  if (text == typed || text == before + typed) return;
   const int entries = list->UseItems() ? list->Items()->Count() : GridEntries(list);
   for (int entry = 0; entry < entries; ++entry) {
     if (EntryText(list, entry) == text) {

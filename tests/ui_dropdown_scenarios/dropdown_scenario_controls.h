@@ -33,9 +33,11 @@ std::string ValueOf(const ScenarioControl& control);
 // line, or the program's data row's lookup cell, a row a narrowing hides included); the problem is written.
 void CheckPickedText(const ScenarioControl& control, std::ostringstream& problem);
 // After typing into a grid drop-down that narrows its list: a text the typing changed that is an entry's lookup
-// text is the value's (a narrowing proposes its first remaining row as the value); the user's own typing may be
-// any other text, and a text the typing left as it was (the program's, say) is no typing's.
-void CheckTypedText(const ScenarioControl& control, const std::string& before, std::ostringstream& problem);
+// text is the value's (a narrowing proposes its first remaining row as the value), unless it is the user's own
+// typing (over the text or after it), which may spell any entry; a text the typing left as it was (the
+// program's, say) is no typing's.
+void CheckTypedText(const ScenarioControl& control, const std::string& before, const std::string& typed,
+                    std::ostringstream& problem);
 
 // What the control's own value must keep beside its text (the item index within its items, the time the
 // text names, the colour of the chosen item, the position the number names); the problem is written.

@@ -311,6 +311,7 @@ class Run {
         // Each character as the keyboard gives it: the character, then its key's release, which takes a
         // completion the character started (the list drop-downs write the item's own text then).
         typed_ = true;
+        typedText_ = a.text;
         const HWND window = Focused();
         for (const char ch : a.text) {
           const BYTE key = LOBYTE(VkKeyScanA(ch));
@@ -446,7 +447,7 @@ class Run {
     if (problem.str().empty()) UnchangedKept(problem);
     if (std::exchange(sortAsked_, false) && problem.str().empty() && PopupShown()) SortKept(problem);
     if (std::exchange(pickInList_, false) && problem.str().empty() && !PopupShown()) CheckPickedText(made_, problem);
-    if (std::exchange(typed_, false) && problem.str().empty()) CheckTypedText(made_, textBefore_, problem);
+    if (std::exchange(typed_, false) && problem.str().empty()) CheckTypedText(made_, textBefore_, typedText_, problem);
     if (problem.str().empty()) TextAgrees(problem);
     if (problem.str().empty()) FocusSensible(problem);
     if (!problem.str().empty()) throw CheckFailed{problem.str() + " (after " + after + ")"};
@@ -630,6 +631,7 @@ class Run {
   bool cancelAsked_ = false;  // the action closed the open pop-up cancelled
   bool pickInList_ = false;  // the action was a pick in the open list
   bool typed_ = false;       // the action typed characters
+  std::string typedText_;    // the characters it typed
   // The text and the value the control held as its pop-up last opened, and whether a program's write or a new
   // window changed it while it was open.
   std::string openingText_;
