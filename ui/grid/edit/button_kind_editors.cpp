@@ -40,10 +40,7 @@ void PostTypedChar(fw::TWinControl* editor, char typed) {
 // height, with the character that started the edit.
 template <typename Editor>
 void ShowAtCellHeight(Editor* editor, const TEditorPlace& place, char typed) {
-  editor->SetVisible(true);
-  editor->SetEnabled(true);
-  editor->SetColor(place.color);
-  if (editor->CanFocus()) editor->SetFocus();
+  BringCellEditorForward(editor, place.color);
   editor->SetHeight(place.cell.Bottom - place.cell.Top - 1);
   PostTypedChar(editor, typed);
 }

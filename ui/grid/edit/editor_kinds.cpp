@@ -38,14 +38,40 @@ constexpr TEditorBehaviour kUniEditBtn{&G::ShowUniEditBtnKind, &G::StoreUniEditB
                                        false, nullptr};
 constexpr TEditorBehaviour kUniCombo{&G::ShowUniComboKind, &G::StoreUniComboKind, &G::UniComboValueText, false,
                                      nullptr};
-constexpr TEditorBehaviour kDropDown{&G::ShowDropDownKind, &G::StoreDropDownEditorValue, &G::DropDownValueText,
-                                     false, nullptr};
-constexpr TEditorBehaviour kMemoDropDown{&G::ShowDropDownKind, &G::StoreDropDownEditorValue,
-                                         &G::MemoDropDownValueText, false, nullptr};
-constexpr TEditorBehaviour kColorPicker{&G::ShowDropDownKind, &G::StoreDropDownEditorValue,
-                                        &G::ColorPickerValueText, false, nullptr};
-constexpr TEditorBehaviour kImagePicker{&G::ShowDropDownKind, &G::StoreDropDownEditorValue,
-                                        &G::ImagePickerValueText, false, nullptr};
+// The drop-down kinds: their own steps, around the show and store all of them take.
+constexpr bool kRestyled = true;
+constexpr bool kNotRestyled = false;
+using K = TDropDownEditorKind;
+constexpr TDropDownSteps kTrackbarSteps{K::Trackbar, &G::EnableDropDownEdit, nullptr, nullptr,
+                                        &G::FillTrackbarDropDown, nullptr, &G::StoreDropDownText, kNotRestyled};
+constexpr TDropDownSteps kMemoSteps{K::Memo, nullptr, nullptr, nullptr, &G::FillMemoDropDown, nullptr,
+                                    &G::StoreMemoDropDownValue, kRestyled};
+constexpr TDropDownSteps kCalculatorSteps{K::Calculator, &G::EnableDropDownEdit, nullptr, nullptr,
+                                          &G::FillDropDownText, nullptr, &G::StoreDropDownText, kRestyled};
+constexpr TDropDownSteps kTimepickerSteps{K::Timepicker, nullptr, nullptr, nullptr, &G::FillEnabledDropDownText,
+                                          nullptr, &G::StoreDropDownText, kRestyled};
+constexpr TDropDownSteps kDetailSteps{K::DetailPicker, nullptr, nullptr, nullptr, &G::FillEnabledDropDownText,
+                                      &G::SelectDetailCaption, &G::StoreDropDownText, kRestyled};
+constexpr TDropDownSteps kListSteps{K::Grid, nullptr, &G::ColourListDropDown, &G::FollowListRows,
+                                    &G::FillListDropDown, nullptr, &G::StoreDropDownText, kRestyled};
+constexpr TDropDownSteps kColorSteps{K::Color, &G::ReportColorChoice, nullptr, nullptr, &G::FillColorPicker, nullptr,
+                                     &G::StoreColorPickerValue, kRestyled};
+constexpr TDropDownSteps kImageSteps{K::Image, &G::ReportImageChoice, nullptr, nullptr, &G::FillImagePicker, nullptr,
+                                     &G::StoreImagePickerValue, kRestyled};
+constexpr TDropDownSteps kVxGridSteps{K::VxGrid, nullptr, &G::ColourVxGridDropDown, &G::FollowVxGridRows,
+                                      &G::FillDropDownText, nullptr, &G::StoreDropDownText, kNotRestyled};
+constexpr TEditorBehaviour DropDown(const TDropDownSteps& steps, std::string (TGridEditing::*value)()) {
+  return {&G::ShowDropDownKind, &G::StoreDropDownKind, value, false, nullptr, &steps};
+}
+constexpr TEditorBehaviour kTrackbar = DropDown(kTrackbarSteps, &G::DropDownValueText);
+constexpr TEditorBehaviour kMemoDropDown = DropDown(kMemoSteps, &G::MemoDropDownValueText);
+constexpr TEditorBehaviour kCalculator = DropDown(kCalculatorSteps, &G::DropDownValueText);
+constexpr TEditorBehaviour kTimepicker = DropDown(kTimepickerSteps, &G::DropDownValueText);
+constexpr TEditorBehaviour kDetail = DropDown(kDetailSteps, &G::DropDownValueText);
+constexpr TEditorBehaviour kList = DropDown(kListSteps, &G::DropDownValueText);
+constexpr TEditorBehaviour kColorPicker = DropDown(kColorSteps, &G::ColorPickerValueText);
+constexpr TEditorBehaviour kImagePicker = DropDown(kImageSteps, &G::ImagePickerValueText);
+constexpr TEditorBehaviour kVxGrid = DropDown(kVxGridSteps, &G::DropDownValueText);
 constexpr TEditorBehaviour kDateEdit{&G::ShowDateEditKind, &G::StoreDateEditKind, &G::DatePickerValueText, true,
                                       nullptr};
 constexpr TEditorBehaviour kTimeEdit{&G::ShowTimeEditKind, &G::StoreTimeEditKind, &G::DatePickerValueText, true,
@@ -97,15 +123,15 @@ constexpr std::array<TEditorKindRow, kEditorKindCount> kRows{{
     {edUniMemo, "edUniMemo", kControl, R::Free, kNoLine, L::Plain, &kUniMemo},
     {edDateTimeEdit, "edDateTimeEdit", kControl, R::Free, kNoLine, L::Plain, &kDateTime},
     {edValidChars, "edValidChars", kText, R::ValidChars, kLine, L::Plain, &kNoControl},
-    {edTrackbarDropDown, "edTrackbarDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
+    {edTrackbarDropDown, "edTrackbarDropDown", kControl, R::Free, kNoLine, L::Plain, &kTrackbar},
     {edMemoDropDown, "edMemoDropDown", kControl, R::Free, kNoLine, L::Plain, &kMemoDropDown},
-    {edCalculatorDropDown, "edCalculatorDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
-    {edTimePickerDropDown, "edTimePickerDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
-    {edDetailDropDown, "edDetailDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
-    {edGridDropDown, "edGridDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
+    {edCalculatorDropDown, "edCalculatorDropDown", kControl, R::Free, kNoLine, L::Plain, &kCalculator},
+    {edTimePickerDropDown, "edTimePickerDropDown", kControl, R::Free, kNoLine, L::Plain, &kTimepicker},
+    {edDetailDropDown, "edDetailDropDown", kControl, R::Free, kNoLine, L::Plain, &kDetail},
+    {edGridDropDown, "edGridDropDown", kControl, R::Free, kNoLine, L::Plain, &kList},
     {edColorPickerDropDown, "edColorPickerDropDown", kControl, R::Free, kNoLine, L::Plain, &kColorPicker},
     {edImagePickerDropDown, "edImagePickerDropDown", kControl, R::Free, kNoLine, L::Plain, &kImagePicker},
-    {edVxGridDropDown, "edVxGridDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
+    {edVxGridDropDown, "edVxGridDropDown", kControl, R::Free, kNoLine, L::Plain, &kVxGrid},
     {edPositiveFloat, "edPositiveFloat", kText, R::PositiveFloat, kNoLine, L::Plain, &kNoControl},
     {edNumericUnitEditBtn, "edNumericUnitEditBtn", kControl, R::Numeric, kNoLine, L::Plain, &kUnitEditBtn},
     {edFloatUnitEditBtn, "edFloatUnitEditBtn", kControl, R::Float, kNoLine, L::Plain, &kUnitEditBtn},
@@ -122,6 +148,11 @@ constexpr bool RowsComplete() {
       return false;
     }
     if (row.textEditor && behaviour != &kNoControl) return false;
+    // A drop-down kind names its creator, how it is filled and how its value is written back.
+    const bool dropDownShow = behaviour->show == &G::ShowDropDownKind;
+    const TDropDownSteps* steps = behaviour->dropDown;
+    if (dropDownShow != (steps != nullptr)) return false;
+    if (steps != nullptr && (steps->fill == nullptr || steps->store == nullptr)) return false;
   }
   return true;
 }

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -122,18 +123,34 @@ class TGridEditing {
   void MakeCheckBoxEditor();
   void MakeComboEditor();
 
-  // Drop-down cell editors: the fields the getters fill, set-up and write-back rows
-  // The editor of a drop-down kind through its getter; null for other kinds or without a creator.
+  // Drop-down cell editors: made on first use, the steps all of them take and each kind's own steps, which its
+  // row names (TDropDownSteps, editor_kinds.h)
+  // The editor of a drop-down kind, made by its creator if it is not yet; null for other kinds or without a
+  // creator.
   TVxCustomDropDown* DropDownEditorOf(TEditorType kind);
   // The editor of a drop-down kind if it was made; never makes one.
   TVxCustomDropDown* DropDownEditorField(TEditorType kind) const;
-  // Made by the kind's creator, parented, hidden, disabled and given the style and face colours.
-  TVxCustomDropDown* MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field);
   void ShowDropDownEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
-  void FillDropDownEditor(TVxCustomDropDown* editor, TDisplCol col, TDisplRow row, const std::string& text);
-  void StoreDropDownEditorValue(TRealCol realCol, TDisplRow row);
-  void StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol realCol, TDisplRow row);
-  void StoreImagePickerValue(TVxImagePickerDropDown* editor, TRealCol realCol, TDisplRow row);
+  void StoreDropDownKind(TRealCol col, TDisplRow row);
+  void EnableDropDownEdit(TVxCustomDropDown* editor);
+  void ReportColorChoice(TVxCustomDropDown* editor);
+  void ReportImageChoice(TVxCustomDropDown* editor);
+  void ColourListDropDown(TVxCustomDropDown* editor, fw::TColor color);
+  void ColourVxGridDropDown(TVxCustomDropDown* editor, fw::TColor color);
+  void FollowListRows(TVxCustomDropDown* editor);
+  void FollowVxGridRows(TVxCustomDropDown* editor);
+  void FillTrackbarDropDown(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillMemoDropDown(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillDropDownText(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillEnabledDropDownText(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillListDropDown(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillColorPicker(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillImagePicker(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void SelectDetailCaption(TVxCustomDropDown* editor);
+  void StoreDropDownText(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
+  void StoreMemoDropDownValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
+  void StoreColorPickerValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
+  void StoreImagePickerValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
   // Date and time cell editors: their set-up and write-back rows and the face colours they take
   void ShowDateEditKind(const TEditorPlace& place);
   void ShowTimeEditKind(const TEditorPlace& place);
@@ -415,16 +432,8 @@ class TGridEditing {
   std::string controlId_;
   std::string controlType_;
   bool controlEditing_ = false;
-  // The editors made on first use.
-  TVxCustomDropDown* trackbarDropDown_ = nullptr;
-  TVxCustomDropDown* memoDropDown_ = nullptr;
-  TVxCustomDropDown* calculatorDropDown_ = nullptr;
-  TVxCustomDropDown* timepickerDropDown_ = nullptr;
-  TVxCustomDropDown* detailDropDown_ = nullptr;
-  TVxCustomDropDown* gridDropDown_ = nullptr;
-  TVxCustomDropDown* colorDropDown_ = nullptr;
-  TVxCustomDropDown* imageDropDown_ = nullptr;
-  TVxCustomDropDown* vxGridDropDown_ = nullptr;
+  // The editors made on first use: the drop-down editors by their creators' kinds, and the others.
+  std::array<TVxCustomDropDown*, kDropDownEditorKinds> dropDownEditors_{};
   TGridDatePicker* datePicker_ = nullptr;
   TGridDateTimePicker* dateTimePicker_ = nullptr;
   TGridSpin* spinEditor_ = nullptr;
