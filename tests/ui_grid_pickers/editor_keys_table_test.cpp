@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "framework/controls/edit.h"
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -97,6 +99,18 @@ const Family kFamilies[] = {
     {"colour drop-down", {edColorPickerDropDown}, true, ". r* l* u d .* .* . . . . .* . .*",
      "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*"},
 };
+
+// The kinds no family here has: no editor of their own (the cell's check box takes the keys; a cell that is
+// never edited) and the program's editor, which the Tab test below adds.
+constexpr TEditorType kOutsideFamilies[] = {edDataCheckBox, edNone, edCustom};
+
+// The family that has the kind; null for none.
+const Family* FamilyOf(TEditorType kind) {
+  for (const Family& family : kFamilies) {
+    if (std::find(family.kinds.begin(), family.kinds.end(), kind) != family.kinds.end()) return &family;
+  }
+  return nullptr;
+}
 
 std::vector<std::string> Split(const std::string& outcomes) {
   std::vector<std::string> parts;
@@ -218,11 +232,21 @@ class EditorKeysTest : public CellEditorTest {
   bool allowAdd_ = true;
 };
 
+// Every kind of the grid's table of kinds, by its family's outcomes: a kind added to the table fails here until
+// its family (or a new one) has it.
 TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
-  for (const Family& family : kFamilies) {
+  for (int i = 0; i < kEditorKindCount; ++i) {
+    const auto kind = static_cast<TEditorType>(i);
+    if (std::find(std::begin(kOutsideFamilies), std::end(kOutsideFamilies), kind) != std::end(kOutsideFamilies)) {
+      continue;
+    }
+    const Family* of = FamilyOf(kind);
+    EXPECT_NE(of, nullptr) << EditorKind(kind).storedName << " is in no family of the key table";
+    if (of == nullptr) continue;
+    const Family& family = *of;
     grid_->SetWordWrap(family.wordWrap);
-    for (TEditorType kind : family.kinds) {
-      SCOPED_TRACE(std::string(family.name) + ", editor kind " + std::to_string(kind));
+    {
+      SCOPED_TRACE(std::string(family.name) + ", " + EditorKind(kind).storedName);
       for (const bool advancing : {false, true}) {
         grid_->Navigation()->SetAdvanceOnEnter(advancing);
         grid_->Navigation()->SetAdvanceInsert(false);
