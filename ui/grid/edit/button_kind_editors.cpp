@@ -190,10 +190,14 @@ void TGridEditing::ShowUniMemoKind(const TEditorPlace& place) {
   if (uniMemoEditor_ != nullptr) ShowUniTextEditor(q.UniMemoEditor(), place, true);
 }
 
-void TGridEditing::ShowUniComboKind(const TEditorPlace& place) {
+// The editable combo takes any text; the list combo one of its items.
+void TGridEditing::ShowUniComboEditKind(const TEditorPlace& place) { ShowUniCombo(place, false); }
+
+void TGridEditing::ShowUniComboListKind(const TEditorPlace& place) { ShowUniCombo(place, true); }
+
+void TGridEditing::ShowUniCombo(const TEditorPlace& place, bool list) {
   if (uniComboEditor_ == nullptr) return;
   const fw::TRect& cell = place.cell;
-  const bool list = currentEditor_ == edUniComboList;
   TGridUniCombo* editor = q.UniComboEditor();
   editing_ = true;
   struct Item {

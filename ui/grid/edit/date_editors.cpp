@@ -67,7 +67,11 @@ fw::TDateTime TGridEditing::DateOfEditText(const std::string& text) {
 // date-and-time kind has its own. A program's handler that raises while the picker is set up (its properties,
 // the change notice of the cell's date put into it) leaves no edit without an editor: the picker opens, then
 // the first exception passes on.
-void TGridEditing::ShowDateEditKind(const TEditorPlace& place) {
+void TGridEditing::ShowDateEditKind(const TEditorPlace& place) { ShowDatePicker(place, false); }
+
+void TGridEditing::ShowUpDownDateKind(const TEditorPlace& place) { ShowDatePicker(place, true); }
+
+void TGridEditing::ShowDatePicker(const TEditorPlace& place, bool upDown) {
   if (!ComCtrlOK()) return;
   const fw::TRect& cell = place.cell;
   const int width = cell.Right - cell.Left - 1;
@@ -81,7 +85,7 @@ void TGridEditing::ShowDateEditKind(const TEditorPlace& place) {
   picker->RebuildWindow();
   held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
   picker->SetKind(fw::dtkDate);
-  picker->SetDateMode(currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
+  picker->SetDateMode(upDown ? fw::dmUpDown : fw::dmComboBox);
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
   held.Run([&] { EditorValueOpened(picker->ValueText()); });

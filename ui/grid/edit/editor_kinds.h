@@ -106,6 +106,8 @@ struct TEditorKindRow {
   bool enterAddsLine;
   TEditorLook look;
   const TEditorBehaviour* behaviour;
+  // The text editor shows its text masked, on one line.
+  bool masked = false;
 };
 
 // The kind's row; a value outside the list (a program's cast) has a row that edits nothing.

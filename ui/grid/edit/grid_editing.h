@@ -153,6 +153,7 @@ class TGridEditing {
   void StoreImagePickerValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
   // Date and time cell editors: their set-up and write-back rows and the face colours they take
   void ShowDateEditKind(const TEditorPlace& place);
+  void ShowUpDownDateKind(const TEditorPlace& place);
   void ShowTimeEditKind(const TEditorPlace& place);
   void ShowDateTimeEditKind(const TEditorPlace& place);
   void StoreDateEditKind(TRealCol col, TDisplRow row);
@@ -170,7 +171,7 @@ class TGridEditing {
   std::string EditorValueText();
 
   // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
-  void ShowComboEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
+  void ShowComboEditor(const TEditorPlace& place, bool list);
   void ShowIntSpinKind(const TEditorPlace& place);
   void ShowFloatSpinKind(const TEditorPlace& place);
   void ShowTimeSpinKind(const TEditorPlace& place);
@@ -188,7 +189,8 @@ class TGridEditing {
   void ShowPushButtonKind(const TEditorPlace& place);
   void ShowUniEditKind(const TEditorPlace& place);
   void ShowUniMemoKind(const TEditorPlace& place);
-  void ShowUniComboKind(const TEditorPlace& place);
+  void ShowUniComboEditKind(const TEditorPlace& place);
+  void ShowUniComboListKind(const TEditorPlace& place);
   void ShowUniEditBtnKind(const TEditorPlace& place);
   void StoreEditBtnKind(TRealCol col, TDisplRow row);
   void StoreUnitEditBtnKind(TRealCol col, TDisplRow row);
@@ -218,7 +220,8 @@ class TGridEditing {
   void ShowNoEditor(const TEditorPlace& place);
   void ShowCheckBoxKind(const TEditorPlace& place);
   void ShowEditLinkKind(const TEditorPlace& place);
-  void ShowComboKind(const TEditorPlace& place);
+  void ShowComboEditKind(const TEditorPlace& place);
+  void ShowComboListKind(const TEditorPlace& place);
   void ShowRichKind(const TEditorPlace& place);
   void ShowDropDownKind(const TEditorPlace& place);
   void StoreNothing(TRealCol col, TDisplRow row);
@@ -359,12 +362,15 @@ class TGridEditing {
   // over the cell, and their value written back into the merged area's base cell.
   std::wstring EditedWideText(TDisplCol col, TDisplRow row);
   void ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& place, bool selectAll);
+  void ShowUniCombo(const TEditorPlace& place, bool list);
   void StoreWideValue(TRealCol col, TDisplRow row, const std::wstring& value);
   // The spin kinds' shared steps: the spin laid over the cell and filled by the kind, and its value written
   // back by the kind.
   using TSpinFill = void (*)(TGridSpin& spin, const std::string& text);
   using TSpinWrite = void (*)(TVxStringGrid& grid, int col, int row, TGridSpin& spin);
   void ShowSpinEditor(const TEditorPlace& place, TSpinFill fill);
+  // The date picker laid over the cell, with a calendar that drops down or with up-down fields.
+  void ShowDatePicker(const TEditorPlace& place, bool upDown);
   void StoreSpinEditorValue(TRealCol col, TDisplRow row, TSpinWrite write);
 
   // The edit under way: shown, its validation pending, a non-text editor, the text editor allowed, the kind
