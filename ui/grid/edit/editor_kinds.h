@@ -1,6 +1,7 @@
 // The editor kinds, each described once: its row in the table of editor_kinds.cpp says how its editor is laid
 // over the cell and filled, how its value is read and written back, which keys it takes, the name a cell
-// stream stores, its look in a cell that is not edited, and whether the grid's own text editor serves it.
+// stream stores, its look in a cell that is not edited, and whether the grid's own text editor serves it (and
+// masks it).
 // Every decision that depends on the kind asks its row; nothing else names a list of kinds.
 //
 // Adding a kind: append it to TEditorType (ui/grid/core/editor_type.h; the ordinal is stored) and move
