@@ -13,6 +13,7 @@
 #include "framework/controls/edit.h"
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
+#include "tests/ui_grid/editor_kind_families.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/settings/control_look.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -43,7 +44,8 @@ constexpr PressedKey kKeys[] = {
 // first cell is current, "f" the first column of the same row.
 struct Family {
   const char* name;
-  std::vector<TEditorType> kinds;
+  // Its kinds: the table's rows of the family (editor_kind_families.h).
+  KindFamily family;
   bool wordWrap;
   // The keys' outcomes in the order of kKeys, without and with AdvanceOnEnter.
   const char* plain;
@@ -54,49 +56,50 @@ struct Family {
 };
 
 const Family kFamilies[] = {
-    {"text editor",
-     {edNormal, edNumeric, edPositiveNumeric, edFloat, edPositiveFloat, edCapital, edMixedCase, edPassword,
-      edLowerCase, edUpperCase, edValidChars},
-     true, ". r* l* u d .* .* . U D .* .* F E", "r* r* l* u d .* .* . U D .* .* F E", "+*", "f*"},
-    {"spin", {edSpinEdit, edFloatSpinEdit, edTimeSpinEdit, edDateSpinEdit}, true,
+    {"text editor", KindFamily::Text, true, ". r* l* u d .* .* . U D .* .* F E", "r* r* l* u d .* .* . U D .* .* F E", "+*", "f*"},
+    {"spin", KindFamily::Spin, true,
      ". r* l* .* .* .* .* . .* .* .* .* .* .*", "r* r* l* .* .* .* .* . .* .* .* .* .* .*", "+*", "f*"},
-    {"editable combo", {edComboEdit}, true,
+    {"editable combo", KindFamily::EditableCombo, true,
      ". r* l* u d .* .* . . . .* .* .* .*", "r* r* l* u* d* .* .* . .* .* .* .* .* .*",
      "+*", "f*"},
-    {"list combo", {edComboList}, true,
+    {"list combo", KindFamily::ListCombo, true,
      ". r* l* .* .* l r . .* .* .* .* .* .*", "r* r* l* .* .* l r . .* .* .* .* .* .*", "+*",
      "f*"},
-    {"edit with button",
-     {edEditBtn, edNumericEditBtn, edFloatEditBtn, edUnitEditBtn, edNumericUnitEditBtn, edFloatUnitEditBtn}, true,
+    {"edit with button", KindFamily::EditWithButton, true,
      ". r* l* u d .* .* . . . .* .* .* .*", "r* r* l* u d .* .* . . . .* .* .* .*", "+*", "f*"},
-    {"push button", {edButton}, true,
+    {"push button", KindFamily::PushButton, true,
      ".* . . u d l r . .* .* .* .* .* .*", ".* . . u d l r . .* .* .* .* .* .*", ".*", ".*"},
-    {"check box", {edCheckBox}, true, ". . . u d . . .* . . .* . .* .", "r* . . u d . . .* . . .* . .* .", "+*", "f*"},
-    {"date picker", {edDateEdit, edDateEditUpDown, edTimeEdit}, true, ". r* l* .* .* .* .* . . . .* . .* .",
+    {"check box", KindFamily::CheckBox, true, ". . . u d . . .* . . .* . .* .", "r* . . u d . . .* . . .* . .* .", "+*", "f*"},
+    {"date picker", KindFamily::DatePicker, true, ". r* l* .* .* .* .* . . . .* . .* .",
      "r* r* l* .* .* .* .* . . . .* . .* .", "+*", "f*"},
-    {"date and time picker", {edDateTimeEdit}, true, ". r* l* .* .* .* .* . .* .* .* .* .* .*",
+    {"date and time picker", KindFamily::DateTimePicker, true, ". r* l* .* .* .* .* . .* .* .* .* .* .*",
      "r* r* l* .* .* .* .* . .* .* .* .* .* .*", "+*", "f*"},
     // Without word wrap Up and Down leave the rich-text editor; Enter makes a new line.
-    {"rich text", {edRichEdit}, false,
+    {"rich text", KindFamily::RichText, false,
      ".* . . u d .* .* .* .* .* .* .* .* .*", ".* . . u d .* .* .* .* .* .* .* .* .*", ".*",
      ".*"},
-    {"unicode edit", {edUniEdit, edUniEditBtn}, true, ". r* l* u d .* .* . .* .* .* .* .* .*",
+    {"unicode edit", KindFamily::UnicodeEdit, true, ". r* l* u d .* .* . .* .* .* .* .* .*",
      "r* r* l* u d .* .* . .* .* .* .* .* .*", "+*", "f*"},
-    {"unicode memo", {edUniMemo}, true,
+    {"unicode memo", KindFamily::UnicodeMemo, true,
      ".* r* l* .* .* .* .* . .* .* .* .* .* .*", ".* r* l* .* .* .* .* . .* .* .* .* .* .*",
      ".*", ".*"},
-    {"unicode combo", {edUniComboEdit}, true,
+    {"unicode combo", KindFamily::UnicodeCombo, true,
      ". r* l* u d .* .* . . . .* . .* .", "r* r* l* u d .* .* . . . .* . .* .", "+*", "f*"},
-    {"unicode list combo", {edUniComboList}, true,
+    {"unicode list combo", KindFamily::UnicodeListCombo, true,
      ". r* l* .* .* l r . .* .* .* .* .* .*", "r* r* l* .* .* l r . .* .* .* .* .* .*",
      "+*", "f*"},
-    {"drop-down",
-     {edTrackbarDropDown, edMemoDropDown, edCalculatorDropDown, edTimePickerDropDown, edDetailDropDown,
-      edGridDropDown, edImagePickerDropDown, edVxGridDropDown},
-     true, ". r* l* u d .* .* . . . .* .* .* .*", "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*"},
-    {"colour drop-down", {edColorPickerDropDown}, true, ". r* l* u d .* .* . . . . .* . .*",
+    {"drop-down", KindFamily::DropDown, true, ". r* l* u d .* .* . . . .* .* .* .*", "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*"},
+    {"colour drop-down", KindFamily::ColourDropDown, true, ". r* l* u d .* .* . . . . .* . .*",
      "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*"},
 };
+
+// The outcomes of the kind's family; null for a kind of no family here.
+const Family* OutcomesOf(TEditorType kind) {
+  for (const Family& family : kFamilies) {
+    if (family.family == FamilyOf(kind)) return &family;
+  }
+  return nullptr;
+}
 
 std::vector<std::string> Split(const std::string& outcomes) {
   std::vector<std::string> parts;
@@ -218,11 +221,19 @@ class EditorKeysTest : public CellEditorTest {
   bool allowAdd_ = true;
 };
 
+// Every kind of the grid's table of kinds, by its family's outcomes; but the kinds without a control of their own
+// (the cell's check box takes the keys, or the cell is never edited) and the program's editor, which the Tab
+// test below walks. A kind of a family not here fails.
 TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
-  for (const Family& family : kFamilies) {
+  for (const TEditorType kind : EveryEditorKind()) {
+    if (FamilyOf(kind) == KindFamily::NoEditor || FamilyOf(kind) == KindFamily::EditLink) continue;
+    const Family* outcomes = OutcomesOf(kind);
+    EXPECT_NE(outcomes, nullptr) << EditorKind(kind).storedName << " is in no family of the key table";
+    if (outcomes == nullptr) continue;
+    const Family& family = *outcomes;
     grid_->SetWordWrap(family.wordWrap);
-    for (TEditorType kind : family.kinds) {
-      SCOPED_TRACE(std::string(family.name) + ", editor kind " + std::to_string(kind));
+    {
+      SCOPED_TRACE(std::string(family.name) + ", " + EditorKind(kind).storedName);
       for (const bool advancing : {false, true}) {
         grid_->Navigation()->SetAdvanceOnEnter(advancing);
         grid_->Navigation()->SetAdvanceInsert(false);
@@ -258,7 +269,7 @@ TEST_F(EditorKeysTest, TabAndShiftTabWrapFromEveryEditorAsFromTheGrid) {
   edit->Hide();
   grid_->SetEditLink(fw::Create<EditControlLink>(Form(), edit));
   std::vector<Family> families(std::begin(kFamilies), std::end(kFamilies));
-  families.push_back(Family{"program's editor", {edCustom}, true, ". r* l*", "", "", ""});
+  families.push_back(Family{"program's editor", KindFamily::EditLink, true, ". r* l*", "", "", ""});
   grid_->Navigation()->SetAdvanceOnEnter(false);
   grid_->Navigation()->SetAdvanceInsert(false);
   for (const Family& family : families) {
@@ -267,8 +278,8 @@ TEST_F(EditorKeysTest, TabAndShiftTabWrapFromEveryEditorAsFromTheGrid) {
     // Where Tab (Shift+Tab) leaves for the next (previous) cell, from the last (first) cell it wraps.
     const std::string tab = plain[1] == "r*" ? "F*" : plain[1];
     const std::string shiftTab = plain[2] == "l*" ? "E*" : plain[2];
-    for (TEditorType kind : family.kinds) {
-      SCOPED_TRACE(std::string(family.name) + ", editor kind " + std::to_string(kind));
+    for (TEditorType kind : KindsOf(family.family)) {
+      SCOPED_TRACE(std::string(family.name) + ", " + EditorKind(kind).storedName);
       EXPECT_EQ(Outcome(kind, 4, 5, kKeys[1]), tab) << "Tab in the last cell";
       EXPECT_EQ(Outcome(kind, 1, 1, kKeys[2]), shiftTab) << "Shift+Tab in the first cell";
     }

@@ -14,22 +14,29 @@
 #include "framework/services/keystate.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid_pickers/editors/picker_editor_wrappers.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 
-// A drop-down editor kind with its name, for the tables.
+// A drop-down editor kind with its stored name, for the tables.
 struct PickerKind {
   TEditorType Kind;
   const char* Name;
 };
 
-inline constexpr PickerKind kPickerKinds[] = {
-    {edTrackbarDropDown, "trackbar"}, {edMemoDropDown, "memo"},         {edCalculatorDropDown, "calculator"},
-    {edTimePickerDropDown, "time"},   {edDetailDropDown, "detail"},     {edGridDropDown, "multi-column"},
-    {edColorPickerDropDown, "colour"}, {edImagePickerDropDown, "image"}, {edVxGridDropDown, "grid"},
-};
+// The drop-down editor kinds, read from the grid's table of kinds (the rows with a drop-down's own steps):
+// a kind added there is in every table of these tests.
+inline std::vector<PickerKind> DropDownKinds() {
+  std::vector<PickerKind> kinds;
+  for (int i = 0; i < kEditorKindCount; ++i) {
+    const TEditorKindRow& row = EditorKind(static_cast<TEditorType>(i));
+    if (row.behaviour->dropDown != nullptr) kinds.push_back(PickerKind{row.kind, row.storedName});
+  }
+  return kinds;
+}
+inline const std::vector<PickerKind> kPickerKinds = DropDownKinds();
 
 class PickerEditorTest : public ShownCellEditorTest {
  protected:

@@ -23,15 +23,19 @@ struct EditChange {
   bool operator==(const EditChange&) const = default;
 };
 
-// The cell text each kind can hold as its value.
+// The cell text each kind can hold as its value: a word, unless the kind reads a number, a time or lines.
 std::string ValueFor(TEditorType kind) {
-  switch (kind) {
-    case edTrackbarDropDown: case edCalculatorDropDown: return "5";
-    case edTimePickerDropDown: return "10:15:00";
-    // The memo writes each line back with its line end.
-    case edMemoDropDown: return "Apple\r\n";
-    default: return "Apple";
+  struct Value {
+    TEditorType kind;
+    const char* text;
+  };
+  // The memo writes each line back with its line end.
+  constexpr Value kValues[] = {{edTrackbarDropDown, "5"}, {edCalculatorDropDown, "5"},
+                               {edTimePickerDropDown, "10:15:00"}, {edMemoDropDown, "Apple\r\n"}};
+  for (const Value& value : kValues) {
+    if (value.kind == kind) return value.text;
   }
+  return "Apple";
 }
 
 bool Types(TEditorType kind) { return kind != edColorPickerDropDown && kind != edImagePickerDropDown; }

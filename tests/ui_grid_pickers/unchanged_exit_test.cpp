@@ -6,9 +6,11 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "framework/controls/inplace_edit.h"
 #include "tests/ui_grid/edit_control_link.h"
+#include "tests/ui_grid/editor_kind_families.h"
 #include "tests/ui_grid_pickers/picker_list_items.h"
 #include "tests/ui_grid_pickers/picker_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
@@ -33,67 +35,85 @@ const char* ExitName(Exit exit) {
   return "";
 }
 
-struct Case {
-  TEditorType kind;
-  const char* name;
-  std::string text;  // what the cell holds
-  // The ways out the editor has, of E (Escape), L (Escape with the list open), C (a click on another cell),
-  // N (Enter) and T (Tab): the rich-text and Unicode memo editors take Enter as a new line, the rich-text
-  // editor has no Escape, the check box none either, the button takes Enter as a press, and the edit link's
-  // plain edit control ends only with the focus. Escape cancels a character typed or an item browsed to.
+// The ways out a family's editor has, of E (Escape), L (Escape with the list open), C (a click on another cell),
+// N (Enter) and T (Tab): the rich-text and Unicode memo editors take Enter as a new line, the rich-text editor
+// has no Escape, the check box none either, the button takes Enter as a press, and the edit link's plain edit
+// control ends only with the focus. Escape cancels a character typed or an item browsed to.
+struct FamilyExits {
+  KindFamily family;
   const char* exits;
 };
 
-const Case kCases[] = {
-    {edNormal, "text", "<b>x</b>", "ECNT"},
-    {edNumeric, "numeric text", "n/a", "ECNT"},
-    {edPositiveNumeric, "positive numeric text", "-5", "ECNT"},
-    {edFloat, "float text", "n/a", "ECNT"},
-    {edPositiveFloat, "positive float text", "-1.5", "ECNT"},
-    {edCapital, "capital text", "abc", "ECNT"},
-    {edMixedCase, "mixed-case text", "abc DEF", "ECNT"},
-    {edLowerCase, "lower-case text", "ABC", "ECNT"},
-    {edUpperCase, "upper-case text", "abc", "ECNT"},
-    {edPassword, "password", "<i>secret</i>", "ECNT"},
-    {edValidChars, "valid characters", "xyz", "ECNT"},
-    {edSpinEdit, "spin", "n/a", "ECNT"},
-    {edFloatSpinEdit, "float spin", "1.5", "ECNT"},
-    {edComboEdit, "combo", "<b>Zebra</b>", "ELCNT"},
-    {edComboList, "list combo", "Zebra", "ELCNT"},
-    {edEditBtn, "edit with button", "<b>x</b>", "ECNT"},
-    {edNumericEditBtn, "numeric edit with button", "n/a", "ECNT"},
-    {edFloatEditBtn, "float edit with button", "n/a", "ECNT"},
-    {edUnitEditBtn, "unit edit", "5 kg", "ECNT"},
-    {edFloatUnitEditBtn, "float unit edit", "n/a", "ECNT"},
-    {edCheckBox, "check box", "<b>x</b>", "CNT"},
-    {edButton, "button", "<b>x</b>", "ECT"},
-    {edDateEdit, "date", "n/a", "ECNT"},
-    {edDateEditUpDown, "up-down date", "n/a", "ECNT"},
-    {edTimeEdit, "time", "n/a", "ECNT"},
-    {edDateTimeEdit, "date and time", "n/a", "ECNT"},
-    {edRichEdit, "rich edit", "plain", "CT"},
-    {edCustom, "edit link", "<b>x</b>", "C"},
-    {edUniEdit, "Unicode edit", "<b>x</b>", "ECNT"},
-    {edUniMemo, "Unicode memo", "one\r\ntwo", "ECT"},
-    {edUniEditBtn, "Unicode edit with button", "<b>x</b>", "ECNT"},
-    {edUniComboEdit, "Unicode combo", "Zebra", "ELCNT"},
-    {edUniComboList, "Unicode list combo", "Zebra", "ELCNT"},
-    {edTrackbarDropDown, "track bar", "n/a", "ELCNT"},
-    {edTrackbarDropDown, "track bar", "7.5", "ELCNT"},
-    {edMemoDropDown, "memo", "Apple", "ELCNT"},
-    {edMemoDropDown, "memo", "<b>Apple</b>\r\n", "ELCNT"},
-    {edCalculatorDropDown, "calculator", "n/a", "ELCNT"},
-    {edCalculatorDropDown, "calculator", "1.5", "ELCNT"},
-    {edTimePickerDropDown, "time picker", "n/a", "ELCNT"},
-    {edTimePickerDropDown, "time picker", "9:5", "ELCNT"},
-    {edDetailDropDown, "detail", "Zebra", "ELCNT"},
-    {edDetailDropDown, "detail", "<i>Alpha</i>", "ELCNT"},
-    {edGridDropDown, "multi-column", "Zebra", "ELCNT"},
-    {edColorPickerDropDown, "colour", "n/a", "ELCNT"},
-    {edImagePickerDropDown, "image", "9", "ELCNT"},
-    {edImagePickerDropDown, "image", "n/a", "ELCNT"},
-    {edVxGridDropDown, "grid", "Zebra", "ELCNT"},
+const FamilyExits kFamilyExits[] = {
+    {KindFamily::Text, "ECNT"},           {KindFamily::Spin, "ECNT"},
+    {KindFamily::EditableCombo, "ELCNT"}, {KindFamily::ListCombo, "ELCNT"},
+    {KindFamily::EditWithButton, "ECNT"}, {KindFamily::CheckBox, "CNT"},
+    {KindFamily::PushButton, "ECT"},      {KindFamily::DatePicker, "ECNT"},
+    {KindFamily::DateTimePicker, "ECNT"}, {KindFamily::RichText, "CT"},
+    {KindFamily::EditLink, "C"},          {KindFamily::UnicodeEdit, "ECNT"},
+    {KindFamily::UnicodeMemo, "ECT"},     {KindFamily::UnicodeCombo, "ELCNT"},
+    {KindFamily::UnicodeListCombo, "ELCNT"}, {KindFamily::DropDown, "ELCNT"},
+    {KindFamily::ColourDropDown, "ELCNT"},
 };
+
+const char* ExitsOf(TEditorType kind) {
+  for (const FamilyExits& entry : kFamilyExits) {
+    if (entry.family == FamilyOf(kind)) return entry.exits;
+  }
+  return nullptr;
+}
+
+// What a kind's cell holds beside "n/a" (a text no kind takes as its value as it is): a text the editor may
+// show otherwise (HTML, a number, letters in another case, a line without its line end, a text none of the
+// list's items, an image index none of the images has).
+struct Probe {
+  TEditorType kind;
+  const char* text;
+};
+
+const Probe kProbes[] = {
+    {edNormal, "<b>x</b>"},
+    {edPositiveNumeric, "-5"},
+    {edPositiveFloat, "-1.5"},
+    {edCapital, "abc"},
+    {edMixedCase, "abc DEF"},
+    {edLowerCase, "ABC"},
+    {edUpperCase, "abc"},
+    {edPassword, "<i>secret</i>"},
+    {edValidChars, "xyz"},
+    {edFloatSpinEdit, "1.5"},
+    {edComboEdit, "<b>Zebra</b>"},
+    {edComboList, "Zebra"},
+    {edEditBtn, "<b>x</b>"},
+    {edUnitEditBtn, "5 kg"},
+    {edCheckBox, "<b>x</b>"},
+    {edButton, "<b>x</b>"},
+    {edRichEdit, "plain"},
+    {edCustom, "<b>x</b>"},
+    {edUniEdit, "<b>x</b>"},
+    {edUniMemo, "one\r\ntwo"},
+    {edUniEditBtn, "<b>x</b>"},
+    {edUniComboEdit, "Zebra"},
+    {edUniComboList, "Zebra"},
+    {edTrackbarDropDown, "7.5"},
+    {edMemoDropDown, "Apple"},
+    {edMemoDropDown, "<b>Apple</b>\r\n"},
+    {edCalculatorDropDown, "1.5"},
+    {edTimePickerDropDown, "9:5"},
+    {edDetailDropDown, "Zebra"},
+    {edDetailDropDown, "<i>Alpha</i>"},
+    {edGridDropDown, "Zebra"},
+    {edImagePickerDropDown, "9"},
+    {edVxGridDropDown, "Zebra"},
+};
+
+std::vector<std::string> HeldTexts(TEditorType kind) {
+  std::vector<std::string> texts{"n/a"};
+  for (const Probe& probe : kProbes) {
+    if (probe.kind == kind) texts.emplace_back(probe.text);
+  }
+  return texts;
+}
 
 class UnchangedExitTest : public PickerEditorTest {
  protected:
@@ -162,38 +182,46 @@ class UnchangedExitTest : public PickerEditorTest {
   }
 };
 
+// Every kind of the grid's table of kinds, by its family's ways out; but the kinds without a control of their
+// own. A kind of a family not here fails.
 TEST_F(UnchangedExitTest, EveryEditorKindLeftWithoutAChangeLeavesTheCellAsItWas) {
   constexpr int col = 1, row = 2;
-  for (const Case& c : kCases) {
-    for (int e = 0; e < 5; ++e) {
-      const Exit exit = kExits[e];
-      if (std::string(c.exits).find(kExitLetters[e]) == std::string::npos) continue;
-      SCOPED_TRACE(std::string(c.name) + " holding \"" + c.text + "\", " + ExitName(exit));
-      grid_->SetCells(col, row, c.text);
-      grid_->RemoveCellGraphic(col, row);
-      if (c.kind == edImagePickerDropDown) grid_->CreateCellGraphic(col, row)->CellType = ctDataImage;
-      if (c.kind == edColorPickerDropDown) grid_->SetCellBrushColor(col, row, 0x123456);
-      kind_ = c.kind;
-      EditAt(col, row);
-      ProcessMessages();
-      fw::TWinControl* editor = grid_->EditControl();
-      if (editor == nullptr) editor = grid_->GetInplaceEditor();
-      if (c.kind != edCheckBox && c.kind != edDateTimeEdit) {
-        ASSERT_NE(editor, nullptr);
-      }
-      End(exit, editor);
-      ProcessMessages();
-      // Tab goes on into the next cell's editor.
-      if (exit != Exit::Tab) {
-        EXPECT_FALSE(grid_->Editing());
-      }
-      EXPECT_EQ(grid_->Cells(col, row), c.text);
-      grid_->SetFocus();
-      grid_->MoveToCell(0, 1);
-      ProcessMessages();
-      EXPECT_EQ(grid_->Cells(col, row), c.text);
-      if (c.kind == edColorPickerDropDown) {
-        EXPECT_EQ(grid_->GetCellBrushColor(col, row), fw::TColor{0x123456});
+  for (const TEditorType kind : EveryEditorKind()) {
+    if (FamilyOf(kind) == KindFamily::NoEditor) continue;
+    const char* exits = ExitsOf(kind);
+    EXPECT_NE(exits, nullptr) << EditorKind(kind).storedName << " has no ways out here";
+    if (exits == nullptr) continue;
+    for (const std::string& text : HeldTexts(kind)) {
+      for (int e = 0; e < 5; ++e) {
+        const Exit exit = kExits[e];
+        if (std::string(exits).find(kExitLetters[e]) == std::string::npos) continue;
+        SCOPED_TRACE(std::string(EditorKind(kind).storedName) + " holding \"" + text + "\", " + ExitName(exit));
+        grid_->SetCells(col, row, text);
+        grid_->RemoveCellGraphic(col, row);
+        if (kind == edImagePickerDropDown) grid_->CreateCellGraphic(col, row)->CellType = ctDataImage;
+        if (FamilyOf(kind) == KindFamily::ColourDropDown) grid_->SetCellBrushColor(col, row, 0x123456);
+        kind_ = kind;
+        EditAt(col, row);
+        ProcessMessages();
+        fw::TWinControl* editor = grid_->EditControl();
+        if (editor == nullptr) editor = grid_->GetInplaceEditor();
+        if (FamilyOf(kind) != KindFamily::CheckBox && FamilyOf(kind) != KindFamily::DateTimePicker) {
+          ASSERT_NE(editor, nullptr);
+        }
+        End(exit, editor);
+        ProcessMessages();
+        // Tab goes on into the next cell's editor.
+        if (exit != Exit::Tab) {
+          EXPECT_FALSE(grid_->Editing());
+        }
+        EXPECT_EQ(grid_->Cells(col, row), text);
+        grid_->SetFocus();
+        grid_->MoveToCell(0, 1);
+        ProcessMessages();
+        EXPECT_EQ(grid_->Cells(col, row), text);
+        if (FamilyOf(kind) == KindFamily::ColourDropDown) {
+          EXPECT_EQ(grid_->GetCellBrushColor(col, row), fw::TColor{0x123456});
+        }
       }
     }
   }

@@ -17,7 +17,10 @@
 #include "tests/support/action_shrink.h"
 #include "tests/support/replay_files.h"
 #include "tests/support/soak_run.h"
+#include "tests/ui_grid/editor_kind_families.h"
+#include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_runner.h"
+#include "tests/ui_grid_scenarios/scenario_tables.h"
 #include "ui/grid/core/grid_unit.h"
 
 namespace ui::scenarios {
@@ -156,6 +159,23 @@ TEST_F(GridScenarios, ReplayFilesRunClean) {
   trelvik::testing::RunReplayFiles<Scenario>(
       files, [](const std::string& text, Scenario& scenario, std::string& error) { return FromText(text, scenario, error); },
       [this](const Scenario& scenario) { return RunScenario(App(), scenario); });
+}
+
+// Every kind of the grid's table of kinds is one a scenario may give a column, with its keys' outcomes; but the
+// rich-text editor (see kScenarioEditors), the program's editor (no scenario has an edit link) and the data
+// check box (no editor of its own). The scenarios' list keeps its order: the replay files name kinds by it.
+TEST(GridScenarioTables, EveryEditorKindOfTheGridIsDrawnWithItsKeysOutcomes) {
+  using testing::KindFamily;
+  for (const TEditorType kind : testing::EveryEditorKind()) {
+    const KindFamily family = testing::FamilyOf(kind);
+    if (family == KindFamily::RichText || family == KindFamily::EditLink || kind == edDataCheckBox) continue;
+    SCOPED_TRACE(EditorKind(kind).storedName);
+    EXPECT_TRUE(std::any_of(std::begin(kScenarioEditors), std::end(kScenarioEditors),
+                            [kind](const ScenarioEditor& editor) { return editor.kind == kind; }));
+    if (family != KindFamily::NoEditor) {
+      EXPECT_NE(EditorKeyOutcome(kind, 0, false), '?');
+    }
+  }
 }
 
 }  // namespace

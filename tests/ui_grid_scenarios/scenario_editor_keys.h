@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "tests/ui_grid/editor_kind_families.h"
 #include "ui/grid/core/editor_type.h"
 
 namespace ui::scenarios {
@@ -45,43 +46,36 @@ inline constexpr int EditorKeyIndex(WORD key, bool shift, bool ctrl) {
 //   F E  Ctrl+Home, Ctrl+End: towards the first (last) cell: no row or column further on (back)
 // The second string holds with AdvanceOnEnter (and AdvanceAutoEdit): the combo and drop-down editors then open
 // the editor again on the cell a navigation key left current.
+// A family's kinds are the grid's table's rows of the family (tests/ui_grid/editor_kind_families.h).
 struct EditorKeyFamily {
-  TEditorType kinds[12];
-  int count;
+  testing::KindFamily family;
   const char* plain;
   const char* advancing;
 };
 
+using testing::KindFamily;
 inline constexpr EditorKeyFamily kEditorKeyFamilies[] = {
     // The text editor: Home and End move the caret; the others leave through the framework's editor.
-    {{edNormal, edNumeric, edPositiveNumeric, edFloat, edPositiveFloat, edCapital, edMixedCase, edPassword,
-      edLowerCase, edUpperCase, edValidChars}, 11,
-     "anpudLR.UDkkFE",
-     "anpudLR.UDkkFE"},
+    {KindFamily::Text, "anpudLR.UDkkFE", "anpudLR.UDkkFE"},
     // The spin editors step on Up, Down and the page keys and jump to a limit on Home and End.
-    {{edSpinEdit, edFloatSpinEdit, edTimeSpinEdit, edDateSpinEdit}, 4, "anpkkkk.kkkkkk", "anpkkkk.kkkkkk"},
-    {{edComboEdit}, 1, "anpudkk...kkkk", "anpudkk.kkkkkk"},
+    {KindFamily::Spin, "anpkkkk.kkkkkk", "anpkkkk.kkkkkk"},
+    {KindFamily::EditableCombo, "anpudkk...kkkk", "anpudkk.kkkkkk"},
     // The list combo: Left and Right leave it; Up, Down, the page keys, Home and End choose an item.
-    {{edComboList}, 1, "anpkklr.kkkkkk", "anpkklr.kkkkkk"},
-    {{edEditBtn, edNumericEditBtn, edFloatEditBtn, edUnitEditBtn, edNumericUnitEditBtn, edFloatUnitEditBtn}, 6,
-     "anpudkk...kkkk",
-     "anpudkk...kkkk"},
+    {KindFamily::ListCombo, "anpkklr.kkkkkk", "anpkklr.kkkkkk"},
+    {KindFamily::EditWithButton, "anpudkk...kkkk", "anpudkk...kkkk"},
     // The push button passes the arrows to the grid; Enter clicks it.
-    {{edButton}, 1, "kssudlr.kkkkkk", "kssudlr.kkkkkk"},
-    {{edCheckBox}, 1, "assud..s..k.k.", "assud..s..k.k."},
-    {{edDateEdit, edDateEditUpDown, edTimeEdit}, 3, "anpkkkk...k.k.", "anpkkkk...k.k."},
-    {{edDateTimeEdit}, 1, "anpkkkk.kkkkkk", "anpkkkk.kkkkkk"},
-    {{edUniEdit, edUniEditBtn}, 2, "anpudkk.kkkkkk", "anpudkk.kkkkkk"},
+    {KindFamily::PushButton, "kssudlr.kkkkkk", "kssudlr.kkkkkk"},
+    {KindFamily::CheckBox, "assud..s..k.k.", "assud..s..k.k."},
+    {KindFamily::DatePicker, "anpkkkk...k.k.", "anpkkkk...k.k."},
+    {KindFamily::DateTimePicker, "anpkkkk.kkkkkk", "anpkkkk.kkkkkk"},
+    {KindFamily::UnicodeEdit, "anpudkk.kkkkkk", "anpudkk.kkkkkk"},
     // The Unicode memo keeps Enter and the arrows: only Tab and Escape leave it.
-    {{edUniMemo}, 1, "knpkkkk.kkkkkk", "knpkkkk.kkkkkk"},
-    {{edUniComboEdit}, 1, "anpudkk...k.k.", "anpudkk...k.k."},
-    {{edUniComboList}, 1, "anpkklr.kkkkkk", "anpkklr.kkkkkk"},
-    {{edTrackbarDropDown, edMemoDropDown, edCalculatorDropDown, edTimePickerDropDown, edDetailDropDown,
-      edGridDropDown, edImagePickerDropDown, edVxGridDropDown}, 8,
-     "anpudkk...kkkk",
-     "anpudkk.kkkkkk"},
+    {KindFamily::UnicodeMemo, "knpkkkk.kkkkkk", "knpkkkk.kkkkkk"},
+    {KindFamily::UnicodeCombo, "anpudkk...k.k.", "anpudkk...k.k."},
+    {KindFamily::UnicodeListCombo, "anpkklr.kkkkkk", "anpkklr.kkkkkk"},
+    {KindFamily::DropDown, "anpudkk...kkkk", "anpudkk.kkkkkk"},
     // The colour picker: Home leaves it too, End stays with its list.
-    {{edColorPickerDropDown}, 1, "anpudkk....k.k", "anpudkk.kkkkkk"},
+    {KindFamily::ColourDropDown, "anpudkk....k.k", "anpudkk.kkkkkk"},
 };
 
 constexpr bool OutcomesCoverEveryKey() {
@@ -96,12 +90,11 @@ constexpr bool OutcomesCoverEveryKey() {
 }
 static_assert(OutcomesCoverEveryKey(), "one outcome per key");
 
-// The outcome of the key (an index into kEditorKeys) in the kind's editor; '?' for a kind of no family.
-inline constexpr char EditorKeyOutcome(TEditorType kind, int key, bool advancing) {
+// The outcome of the key (an index into kEditorKeys) in the kind's editor; '?' for a kind of no family here.
+inline char EditorKeyOutcome(TEditorType kind, int key, bool advancing) {
+  const KindFamily of = testing::FamilyOf(kind);
   for (const EditorKeyFamily& family : kEditorKeyFamilies) {
-    for (int i = 0; i < family.count; ++i) {
-      if (family.kinds[i] == kind) return (advancing ? family.advancing : family.plain)[key];
-    }
+    if (family.family == of) return (advancing ? family.advancing : family.plain)[key];
   }
   return '?';
 }

@@ -1204,6 +1204,9 @@ class TVxStringGrid : public TBaseGrid,
   // renderer shows for the cell (col, row: its store address); any other text, also one that only starts
   // as rich text does ("{\" then no RTF), stays exactly as it is. True when text was replaced.
   bool RichCellAsPlainText(int col, int row, std::string& text);
+  // A cell's characters as a copy or a drag carries them, read once: a rich-text cell as the plain text the
+  // renderer shows for it (in the system code page), any other as its characters (transfer_text.h).
+  std::wstring TransferCharacters(int realCol, int row, std::string raw);
 
 
   // Floating footer, column calculations, scrolling and sizing, the scroll hint window

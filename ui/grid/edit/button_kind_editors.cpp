@@ -40,10 +40,7 @@ void PostTypedChar(fw::TWinControl* editor, char typed) {
 // height, with the character that started the edit.
 template <typename Editor>
 void ShowAtCellHeight(Editor* editor, const TEditorPlace& place, char typed) {
-  editor->SetVisible(true);
-  editor->SetEnabled(true);
-  editor->SetColor(place.color);
-  if (editor->CanFocus()) editor->SetFocus();
+  BringCellEditorForward(editor, place.color);
   editor->SetHeight(place.cell.Bottom - place.cell.Top - 1);
   PostTypedChar(editor, typed);
 }
@@ -193,10 +190,14 @@ void TGridEditing::ShowUniMemoKind(const TEditorPlace& place) {
   if (uniMemoEditor_ != nullptr) ShowUniTextEditor(q.UniMemoEditor(), place, true);
 }
 
-void TGridEditing::ShowUniComboKind(const TEditorPlace& place) {
+// The editable combo takes any text; the list combo one of its items.
+void TGridEditing::ShowUniComboEditKind(const TEditorPlace& place) { ShowUniCombo(place, false); }
+
+void TGridEditing::ShowUniComboListKind(const TEditorPlace& place) { ShowUniCombo(place, true); }
+
+void TGridEditing::ShowUniCombo(const TEditorPlace& place, bool list) {
   if (uniComboEditor_ == nullptr) return;
   const fw::TRect& cell = place.cell;
-  const bool list = currentEditor_ == edUniComboList;
   TGridUniCombo* editor = q.UniComboEditor();
   editing_ = true;
   struct Item {

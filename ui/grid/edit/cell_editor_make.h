@@ -1,7 +1,9 @@
 // The one way the grid makes a cell editor: owned by the grid, hidden and disabled until an edit shows it.
-// The caller sets what else the editor needs and parents it to the grid (at once or when first shown).
+// The caller sets what else the editor needs and parents it to the grid (at once or when first shown). And
+// the one way an editor, laid over its cell and filled, comes forward when the edit shows it.
 #pragma once
 
+#include "framework/graphics/colors.h"
 #include "framework/rtl/object.h"
 
 namespace ui {
@@ -14,6 +16,15 @@ T* MakeCellEditor(TVxStringGrid* grid) {
   editor->SetVisible(false);
   editor->SetEnabled(false);
   return editor;
+}
+
+// Shown, enabled, in the cell's colour and focused.
+template <class T>
+void BringCellEditorForward(T* editor, fw::TColor color) {
+  editor->SetVisible(true);
+  editor->SetEnabled(true);
+  editor->SetColor(color);
+  if (editor->CanFocus()) editor->SetFocus();
 }
 
 }  // namespace ui

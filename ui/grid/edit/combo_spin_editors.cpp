@@ -58,12 +58,13 @@ void WriteDateSpin(TVxStringGrid& grid, int col, int row, TGridSpin& spin) {
 
 }  // namespace
 
-void TGridEditing::ShowComboEditor(TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& cell, fw::TColor color) {
-  const int ACol = cellCol.Index();
-  const int ARow = cellRow.Index();
+void TGridEditing::ShowComboEditor(const TEditorPlace& place, bool list) {
+  const fw::TRect& cell = place.cell;
+  const fw::TColor color = place.color;
+  const int ACol = place.col.Index();
+  const int ARow = place.row.Index();
   const int width = cell.Right - cell.Left - 1;
   const int height = cell.Bottom - cell.Top - 1;
-  const bool list = currentEditor_ == edComboList;
   TGridCombo* combo = comboEditor_;
   editing_ = true;
   // A program's handler that raises while the editor is set up (its properties, the change notices of the

@@ -11,6 +11,7 @@
 #include "framework/rtl/textutils.h"
 #include "framework/rtl/clock.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/core/held_exception.h"
@@ -23,10 +24,8 @@ TGridDatePicker* TVxStringGrid::GetDatePickerEditor() { return edit_->GetDatePic
 
 TGridDatePicker* TGridEditing::GetDatePickerEditor() {
   if (datePicker_ == nullptr) {
-    TGridDatePicker* picker = fw::Create<TGridDatePicker>(&q);
+    TGridDatePicker* picker = MakeCellEditor<TGridDatePicker>(&q);
     picker->SetParent(&q);
-    picker->SetEnabled(false);
-    picker->SetVisible(false);
     picker->OnCloseUp = [this](fw::TObject*) { q.DatePickerCloseUp(); };
     picker->OnDropDown = [this, picker](fw::TObject*) {
       q.DatePickerDropDown(picker->Handle(), picker->ShowToday, picker->ShowTodayCircle, picker->Weeknumbers);
@@ -43,10 +42,8 @@ TGridDateTimePicker* TVxStringGrid::GetDateTimePickerEditor() { return edit_->Ge
 
 TGridDateTimePicker* TGridEditing::GetDateTimePickerEditor() {
   if (dateTimePicker_ == nullptr) {
-    TGridDateTimePicker* picker = fw::Create<TGridDateTimePicker>(&q);
+    TGridDateTimePicker* picker = MakeCellEditor<TGridDateTimePicker>(&q);
     picker->SetParent(&q);
-    picker->SetVisible(false);
-    picker->SetEnabled(false);
     picker->SetAutoTab(true);
     picker->OnCloseUp = [this](fw::TObject*) { q.DatePickerCloseUp(); };
     picker->OnChange = [this, picker](fw::TObject*) { q.DateTimePickerChange(picker->DateTime()); };
@@ -70,7 +67,11 @@ fw::TDateTime TGridEditing::DateOfEditText(const std::string& text) {
 // date-and-time kind has its own. A program's handler that raises while the picker is set up (its properties,
 // the change notice of the cell's date put into it) leaves no edit without an editor: the picker opens, then
 // the first exception passes on.
-void TGridEditing::ShowDateEditKind(const TEditorPlace& place) {
+void TGridEditing::ShowDateEditKind(const TEditorPlace& place) { ShowDatePicker(place, false); }
+
+void TGridEditing::ShowUpDownDateKind(const TEditorPlace& place) { ShowDatePicker(place, true); }
+
+void TGridEditing::ShowDatePicker(const TEditorPlace& place, bool upDown) {
   if (!ComCtrlOK()) return;
   const fw::TRect& cell = place.cell;
   const int width = cell.Right - cell.Left - 1;
@@ -84,14 +85,11 @@ void TGridEditing::ShowDateEditKind(const TEditorPlace& place) {
   picker->RebuildWindow();
   held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
   picker->SetKind(fw::dtkDate);
-  picker->SetDateMode(currentEditor_ == edDateEditUpDown ? fw::dmUpDown : fw::dmComboBox);
+  picker->SetDateMode(upDown ? fw::dmUpDown : fw::dmComboBox);
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
   held.Run([&] { EditorValueOpened(picker->ValueText()); });
-  picker->SetEnabled(true);
-  picker->SetVisible(true);
-  picker->SetColor(place.color);
-  if (picker->CanFocus()) picker->SetFocus();
+  BringCellEditorForward(picker, place.color);
   if (q.MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
     SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
   }
@@ -122,12 +120,9 @@ void TGridEditing::ShowTimeEditKind(const TEditorPlace& place) {
   });
   picker->SetKind(fw::dtkTime);
   picker->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-  picker->SetEnabled(true);
-  picker->SetVisible(true);
-  picker->SetColor(place.color);
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   held.Run([&] { EditorValueOpened(picker->ValueText()); });
-  if (picker->CanFocus()) picker->SetFocus();
+  BringCellEditorForward(picker, place.color);
   editControl_ = picker;
   held.PassOn();
 }
@@ -152,10 +147,7 @@ void TGridEditing::ShowDateTimeEditKind(const TEditorPlace& place) {
                     picker->Height() < height ? height : picker->Height());
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
   held.Run([&] { EditorValueOpened(picker->ValueText()); });
-  picker->SetEnabled(true);
-  picker->SetVisible(true);
-  picker->SetColor(place.color);
-  if (picker->CanFocus()) picker->SetFocus();
+  BringCellEditorForward(picker, place.color);
   editControl_ = picker;
   held.PassOn();
 }

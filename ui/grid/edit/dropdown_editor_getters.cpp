@@ -1,6 +1,7 @@
 // The grid's nine drop-down cell editors, made on first use by the creators the library above the grid
-// registers: owned and parented by the grid, hidden and disabled, given the grid's style number and face
-// colours; the colour editor with the basic colours and its choices reported as OnColorSelect, the image
+// registers (the kind's row names its creator): owned and parented by the grid, hidden and disabled, given the
+// grid's style number and face colours, then the kind's own set-up: the track-bar's and calculator's edit
+// enabled, the colour editor with the basic colours and its choices reported as OnColorSelect, the image
 // editor's as OnImageSelect. Also the relays of the pop-ups' header and footer buttons, and a style number
 // or face-colour record reaching the editors made so far.
 #include "ui/dropdown/calculator/calculator_dropdown.h"
@@ -18,9 +19,12 @@
 
 namespace ui {
 
-TVxCustomDropDown* TGridEditing::MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field) {
+TVxCustomDropDown* TGridEditing::DropDownEditorOf(TEditorType kind) {
+  const TDropDownSteps* steps = EditorKind(kind).behaviour->dropDown;
+  if (steps == nullptr) return nullptr;
+  TVxCustomDropDown*& field = dropDownEditors_[static_cast<std::size_t>(steps->editor)];
   if (field != nullptr) return field;
-  const TDropDownEditorCreator creator = DropDownEditorCreator(kind);
+  const TDropDownEditorCreator creator = DropDownEditorCreator(steps->editor);
   if (creator == nullptr) return nullptr;
   TVxCustomDropDown* editor = creator(&q);
   if (editor == nullptr) return nullptr;
@@ -30,114 +34,94 @@ TVxCustomDropDown* TGridEditing::MakeDropDownEditor(TDropDownEditorKind kind, TV
   editor->SetEnabled(false);
   editor->ApplyStyle(q.CurrentStyle());
   editor->ApplyStyleColors(q.FaceColors());
+  if (steps->made != nullptr) (this->*steps->made)(editor);
   return editor;
+}
+
+TVxCustomDropDown* TGridEditing::DropDownEditorField(TEditorType kind) const {
+  const TDropDownSteps* steps = EditorKind(kind).behaviour->dropDown;
+  return steps != nullptr ? dropDownEditors_[static_cast<std::size_t>(steps->editor)] : nullptr;
+}
+
+void TGridEditing::EnableDropDownEdit(TVxCustomDropDown* editor) { editor->SetEditorEnabled(true); }
+
+void TGridEditing::ReportColorChoice(TVxCustomDropDown* editor) {
+  auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
+  picker->AddBasicColors();
+  picker->OnSelect = [this](fw::TObject*) { q.ColorSelect(); };
+}
+
+void TGridEditing::ReportImageChoice(TVxCustomDropDown* editor) {
+  static_cast<TVxImagePickerDropDown*>(editor)->OnSelect = [this](fw::TObject*) { q.ImageSelect(); };
 }
 
 TVxTrackBarDropDown* TVxStringGrid::GetTrackbarDropDownEditor() { return edit_->GetTrackbarDropDownEditor(); }
 
 TVxTrackBarDropDown* TGridEditing::GetTrackbarDropDownEditor() {
-  const bool made = trackbarDropDown_ == nullptr;
-  auto* editor = static_cast<TVxTrackBarDropDown*>(
-      MakeDropDownEditor(TDropDownEditorKind::Trackbar, trackbarDropDown_));
-  if (made && editor != nullptr) editor->SetEditorEnabled(true);
-  return editor;
+  return static_cast<TVxTrackBarDropDown*>(DropDownEditorOf(edTrackbarDropDown));
 }
 
 TVxMemoDropDown* TVxStringGrid::GetMemoDropDownEditor() { return edit_->GetMemoDropDownEditor(); }
 
 TVxMemoDropDown* TGridEditing::GetMemoDropDownEditor() {
-  return static_cast<TVxMemoDropDown*>(MakeDropDownEditor(TDropDownEditorKind::Memo, memoDropDown_));
+  return static_cast<TVxMemoDropDown*>(DropDownEditorOf(edMemoDropDown));
 }
 
 TVxCalculatorDropdown* TVxStringGrid::GetCalculatorDropDownEditor() { return edit_->GetCalculatorDropDownEditor(); }
 
 TVxCalculatorDropdown* TGridEditing::GetCalculatorDropDownEditor() {
-  const bool made = calculatorDropDown_ == nullptr;
-  auto* editor = static_cast<TVxCalculatorDropdown*>(
-      MakeDropDownEditor(TDropDownEditorKind::Calculator, calculatorDropDown_));
-  if (made && editor != nullptr) editor->SetEditorEnabled(true);
-  return editor;
+  return static_cast<TVxCalculatorDropdown*>(DropDownEditorOf(edCalculatorDropDown));
 }
 
 TVxTimePickerDropDown* TVxStringGrid::GetTimepickerDropDownEditor() { return edit_->GetTimepickerDropDownEditor(); }
 
 TVxTimePickerDropDown* TGridEditing::GetTimepickerDropDownEditor() {
-  return static_cast<TVxTimePickerDropDown*>(
-      MakeDropDownEditor(TDropDownEditorKind::Timepicker, timepickerDropDown_));
+  return static_cast<TVxTimePickerDropDown*>(DropDownEditorOf(edTimePickerDropDown));
 }
 
 TVxDetailDropDown* TVxStringGrid::GetDetailPickerDropDownEditor() { return edit_->GetDetailPickerDropDownEditor(); }
 
 TVxDetailDropDown* TGridEditing::GetDetailPickerDropDownEditor() {
-  return static_cast<TVxDetailDropDown*>(
-      MakeDropDownEditor(TDropDownEditorKind::DetailPicker, detailDropDown_));
+  return static_cast<TVxDetailDropDown*>(DropDownEditorOf(edDetailDropDown));
 }
 
 TVxMultiColumnDropDown* TVxStringGrid::GetGridDropDownEditor() { return edit_->GetGridDropDownEditor(); }
 
 TVxMultiColumnDropDown* TGridEditing::GetGridDropDownEditor() {
-  return static_cast<TVxMultiColumnDropDown*>(
-      MakeDropDownEditor(TDropDownEditorKind::Grid, gridDropDown_));
+  return static_cast<TVxMultiColumnDropDown*>(DropDownEditorOf(edGridDropDown));
 }
 
 TVxColorPickerDropDown* TVxStringGrid::GetColorDropDownEditor() { return edit_->GetColorDropDownEditor(); }
 
 TVxColorPickerDropDown* TGridEditing::GetColorDropDownEditor() {
-  const bool made = colorDropDown_ == nullptr;
-  auto* editor = static_cast<TVxColorPickerDropDown*>(
-      MakeDropDownEditor(TDropDownEditorKind::Color, colorDropDown_));
-  if (made && editor != nullptr) {
-    editor->AddBasicColors();
-    editor->OnSelect = [this](fw::TObject*) { q.ColorSelect(); };
-  }
-  return editor;
+  return static_cast<TVxColorPickerDropDown*>(DropDownEditorOf(edColorPickerDropDown));
 }
 
 TVxImagePickerDropDown* TVxStringGrid::GetImageDropDownEditor() { return edit_->GetImageDropDownEditor(); }
 
 TVxImagePickerDropDown* TGridEditing::GetImageDropDownEditor() {
-  const bool made = imageDropDown_ == nullptr;
-  auto* editor = static_cast<TVxImagePickerDropDown*>(
-      MakeDropDownEditor(TDropDownEditorKind::Image, imageDropDown_));
-  if (made && editor != nullptr) editor->OnSelect = [this](fw::TObject*) { q.ImageSelect(); };
-  return editor;
+  return static_cast<TVxImagePickerDropDown*>(DropDownEditorOf(edImagePickerDropDown));
 }
 
 TVxCustomDropDown* TVxStringGrid::GetVxGridDropDownEditor() { return edit_->GetVxGridDropDownEditor(); }
 
-TVxCustomDropDown* TGridEditing::GetVxGridDropDownEditor() {
-  return MakeDropDownEditor(TDropDownEditorKind::VxGrid, vxGridDropDown_);
-}
-
-TVxCustomDropDown* TGridEditing::DropDownEditorOf(TEditorType kind) {
-  switch (kind) {
-    case edTrackbarDropDown: return q.GetTrackbarDropDownEditor();
-    case edMemoDropDown: return q.GetMemoDropDownEditor();
-    case edCalculatorDropDown: return q.GetCalculatorDropDownEditor();
-    case edTimePickerDropDown: return q.GetTimepickerDropDownEditor();
-    case edDetailDropDown: return q.GetDetailPickerDropDownEditor();
-    case edGridDropDown: return q.GetGridDropDownEditor();
-    case edColorPickerDropDown: return q.GetColorDropDownEditor();
-    case edImagePickerDropDown: return q.GetImageDropDownEditor();
-    case edVxGridDropDown: return q.GetVxGridDropDownEditor();
-    default: return nullptr;
-  }
-}
+TVxCustomDropDown* TGridEditing::GetVxGridDropDownEditor() { return DropDownEditorOf(edVxGridDropDown); }
 
 void TVxStringGrid::DoDropDownHeaderButtonClick(fw::TObject*, int ButtonIndex) {
   FireEvent(Completed(), OnDropDownHeaderButtonClick, this, GetRealCol(), Row(), ButtonIndex);
 }
 
-// The track-bar and grid drop-down editors are left out: they take the style when they are made and each
-// time they are shown.
+// The kinds' rows say which editors take a new style number here; the others (the track-bar and the grid
+// drop-down) take it when they are made and each time they are shown.
 void TVxStringGrid::ApplyStyleToEditors(int Style) { edit_->ApplyDropDownEditorStyle(Style); }
 
 void TGridEditing::ApplyDropDownEditorStyle(int Style) {
   if (q.ComponentState().Contains(fw::csDesigning)) return;
-  for (TVxCustomDropDown* editor :
-       {colorDropDown_, imageDropDown_, gridDropDown_, detailDropDown_,
-        timepickerDropDown_, calculatorDropDown_, memoDropDown_}) {
-    if (editor != nullptr) editor->ApplyStyle(Style);
+  for (int i = 0; i < kEditorKindCount; ++i) {
+    const TEditorType kind = static_cast<TEditorType>(i);
+    const TDropDownSteps* steps = EditorKind(kind).behaviour->dropDown;
+    if (steps == nullptr || !steps->followsGridStyle) continue;
+    if (TVxCustomDropDown* editor = DropDownEditorField(kind)) editor->ApplyStyle(Style);
   }
 }
 
@@ -146,9 +130,7 @@ void TVxStringGrid::ApplyDropDownEditorColors(const TControlFaceColors& colors) 
 }
 
 void TGridEditing::ApplyDropDownEditorColors(const TControlFaceColors& colors) {
-  for (TVxCustomDropDown* editor : {memoDropDown_, trackbarDropDown_, timepickerDropDown_,
-                                    calculatorDropDown_, vxGridDropDown_, detailDropDown_,
-                                    gridDropDown_, colorDropDown_, imageDropDown_}) {
+  for (TVxCustomDropDown* editor : dropDownEditors_) {
     if (editor != nullptr) editor->ApplyStyleColors(colors);
   }
 }

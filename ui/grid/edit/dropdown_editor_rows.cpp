@@ -1,6 +1,7 @@
 // The nine drop-down cell editors in the grid's edit cycle: laid over the cell with the control look's
-// pop-up header and footer, the grid's style and button relays, filled from the cell by kind and focused;
-// and their values written back into the cell when the edit ends.
+// pop-up header and footer, the grid's style and button relays, filled from the cell and focused; and their
+// values written back into the cell when the edit ends. What differs by kind are the kind's own steps, which
+// its row names (TDropDownSteps, editor_kinds.h); they are here too.
 #include <windows.h>
 
 #include "framework/rtl/intconv.h"
@@ -33,25 +34,11 @@ int DataImageIndex(const std::string& text) {
 
 }  // namespace
 
-TVxCustomDropDown* TGridEditing::DropDownEditorField(TEditorType kind) const {
-  switch (kind) {
-    case edTrackbarDropDown: return trackbarDropDown_;
-    case edMemoDropDown: return memoDropDown_;
-    case edCalculatorDropDown: return calculatorDropDown_;
-    case edTimePickerDropDown: return timepickerDropDown_;
-    case edDetailDropDown: return detailDropDown_;
-    case edGridDropDown: return gridDropDown_;
-    case edColorPickerDropDown: return colorDropDown_;
-    case edImagePickerDropDown: return imageDropDown_;
-    case edVxGridDropDown: return vxGridDropDown_;
-    default: return nullptr;
-  }
-}
-
 void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& cell,
                                       fw::TColor color) {
   const int ACol = cellCol.Index();
   const int ARow = cellRow.Index();
+  const TDropDownSteps& steps = *EditorKind(currentEditor_).behaviour->dropDown;
   TVxCustomDropDown* editor = DropDownEditorOf(currentEditor_);
   // No creator registered for the kind: nothing is shown and the cell keeps its value.
   if (editor == nullptr) return;
@@ -66,45 +53,26 @@ void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, cons
     q.DoDropDownFooterButtonClick(Sender, Index);
   };
 
-  if (currentEditor_ == edGridDropDown || currentEditor_ == edVxGridDropDown) {
-    editor->SetColor(color);
-    editor->SetEditorEnabled(true);
-  }
-  if (currentEditor_ == edVxGridDropDown) {
-    if (const TEmbeddedGridAccessor embedded = EmbeddedGridAccessor()) {
-      if (TVxStringGrid* inner = embedded(editor)) inner->SetFixedRowAlways(true);
-    }
-  }
+  if (steps.beforeProps != nullptr) (this->*steps.beforeProps)(editor, color);
   // A program's handler that raises while the editor is set up (its properties, the change notice of the
   // cell's text put into it) leaves no edit without an editor: the editor opens with the typed character,
   // then the first exception passes on.
   THeldException held;
   TEditLink* link = q.EditLink();
   held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
-  // The handler may have filled the list's rows: the lookup list follows them.
-  if (currentEditor_ == edGridDropDown) {
-    auto* list = static_cast<TVxMultiColumnDropDown*>(editor);
-    list->BeginUpdate();
-    list->EndUpdate();
-  } else if (currentEditor_ == edVxGridDropDown) {
-    if (const TDropDownUpdateEnd updateEnd = VxGridUpdateEnd()) updateEnd(editor);
-  }
+  if (steps.afterProps != nullptr) (this->*steps.afterProps)(editor);
 
   editor->SetBounds(cell.Left, cell.Top, 0, 0);
   editor->SetEnabled(true);
   editor->SetBorderStyle(fw::bsNone);
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
 
-  held.Run([&] { FillDropDownEditor(editor, cellCol, cellRow, q.GetEditText(ACol, ARow)); });
+  held.Run([&] { (this->*steps.fill)(editor, cellCol, q.GetEditText(ACol, ARow)); });
 
   editor->SetColor(color);
   editor->SetVisible(true);
   if (editor->CanFocus()) editor->SetFocus();
-  if (currentEditor_ == edDetailDropDown) {
-    auto* detail = static_cast<TVxDetailDropDown*>(editor);
-    const int index = detail->Items()->IndexOfCaption(detail->Text());
-    if (index >= 0) detail->SetItemIndex(index);
-  }
+  if (steps.shown != nullptr) (this->*steps.shown)(editor);
   if (typedChar_ != 0 && editor->HandleAllocated()) {
     PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
   }
@@ -113,95 +81,103 @@ void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, cons
   held.PassOn();
 }
 
-void TGridEditing::FillDropDownEditor(TVxCustomDropDown* editor, TDisplCol cellCol, TDisplRow,
-                                      const std::string& text) {
-  const int realCol = q.RealOf(cellCol).Index();
-  switch (currentEditor_) {
-    case edTrackbarDropDown: {
-      auto* trackbar = static_cast<TVxTrackBarDropDown*>(editor);
-      trackbar->SetPosition(fw::StrToIntDef(fw::Trim(text), 0));
-      // The edit shows this cell's value, not the one the last cell left in it: the write-back reads it.
-      trackbar->SetText(text);
-      break;
-    }
-    case edMemoDropDown: {
-      auto* memo = static_cast<TVxMemoDropDown*>(editor);
-      memo->SetText(text);
-      // The lines of the cell, so that the line breaks the write-back adds are read back as line ends.
-      memo->MemoText()->SetText(text);
-      break;
-    }
-    case edCalculatorDropDown:
-    case edVxGridDropDown:
-      editor->SetText(text);
-      break;
-    case edTimePickerDropDown:
-    case edDetailDropDown:
-      editor->SetText(text);
-      editor->SetEditorEnabled(true);
-      break;
-    case edGridDropDown: {
-      auto* list = static_cast<TVxMultiColumnDropDown*>(editor);
-      list->SetItemIndex(text.empty() ? 0 : list->IndexOfLookup(text));
-      list->SetText(text);
-      break;
-    }
-    case edColorPickerDropDown: {
-      auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
-      const fw::TColor color = q.GetCellType(realCol, q.Row()) == ctShape ? q.GetShapeValue(realCol, q.Row())
-                                                                          : q.GetCellBrushColor(realCol, q.Row());
-      picker->SetSelectedColor(color);
-      break;
-    }
-    case edImagePickerDropDown: {
-      auto* picker = static_cast<TVxImagePickerDropDown*>(editor);
-      const TCellType type = q.GetCellType(realCol, q.Row());
-      if (type == ctImageList || type == ctDataImage) {
-        picker->SetImages(q.GridImages());
-        if (picker->Items()->Count() == 0) picker->AddImagesFromList();
-        int imageIndex = -1;
-        if (type == ctImageList) {
-          q.GetCellImageIndex(realCol, q.Row(), imageIndex);
-        } else {
-          imageIndex = DataImageIndex(q.GetCellEx(realCol, q.Row()));
-        }
-        picker->SetSelectedImageIndex(imageIndex);
-      }
-      const int selected = picker->ItemIndex();
-      picker->SetText(selected >= 0 && selected < picker->Items()->Count() ? picker->Items()->Items(selected)->Caption()
-                                                                            : std::string());
-      break;
-    }
-    default:
-      break;
+// The multi-column list and the grid drop-down take the cell's colour and their edit is enabled; the grid
+// drop-down's embedded grid keeps its header row fixed.
+void TGridEditing::ColourListDropDown(TVxCustomDropDown* editor, fw::TColor color) {
+  editor->SetColor(color);
+  editor->SetEditorEnabled(true);
+}
+
+void TGridEditing::ColourVxGridDropDown(TVxCustomDropDown* editor, fw::TColor color) {
+  ColourListDropDown(editor, color);
+  if (const TEmbeddedGridAccessor embedded = EmbeddedGridAccessor()) {
+    if (TVxStringGrid* inner = embedded(editor)) inner->SetFixedRowAlways(true);
   }
 }
 
-void TGridEditing::StoreDropDownEditorValue(TRealCol storeCol, TDisplRow storeRow) {
-  const int realCol = storeCol.Index();
-  const int row = storeRow.Index();
+// The handler may have filled the list's rows: the lookup list follows them.
+void TGridEditing::FollowListRows(TVxCustomDropDown* editor) {
+  auto* list = static_cast<TVxMultiColumnDropDown*>(editor);
+  list->BeginUpdate();
+  list->EndUpdate();
+}
+
+void TGridEditing::FollowVxGridRows(TVxCustomDropDown* editor) {
+  if (const TDropDownUpdateEnd updateEnd = VxGridUpdateEnd()) updateEnd(editor);
+}
+
+void TGridEditing::FillTrackbarDropDown(TVxCustomDropDown* editor, TDisplCol, const std::string& text) {
+  auto* trackbar = static_cast<TVxTrackBarDropDown*>(editor);
+  trackbar->SetPosition(fw::StrToIntDef(fw::Trim(text), 0));
+  // The edit shows this cell's value, not the one the last cell left in it: the write-back reads it.
+  trackbar->SetText(text);
+}
+
+void TGridEditing::FillMemoDropDown(TVxCustomDropDown* editor, TDisplCol, const std::string& text) {
+  auto* memo = static_cast<TVxMemoDropDown*>(editor);
+  memo->SetText(text);
+  // The lines of the cell, so that the line breaks the write-back adds are read back as line ends.
+  memo->MemoText()->SetText(text);
+}
+
+void TGridEditing::FillDropDownText(TVxCustomDropDown* editor, TDisplCol, const std::string& text) {
+  editor->SetText(text);
+}
+
+void TGridEditing::FillEnabledDropDownText(TVxCustomDropDown* editor, TDisplCol, const std::string& text) {
+  editor->SetText(text);
+  editor->SetEditorEnabled(true);
+}
+
+void TGridEditing::FillListDropDown(TVxCustomDropDown* editor, TDisplCol, const std::string& text) {
+  auto* list = static_cast<TVxMultiColumnDropDown*>(editor);
+  list->SetItemIndex(text.empty() ? 0 : list->IndexOfLookup(text));
+  list->SetText(text);
+}
+
+void TGridEditing::FillColorPicker(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) {
+  const int realCol = q.RealOf(cellCol).Index();
+  auto* picker = static_cast<TVxColorPickerDropDown*>(editor);
+  const fw::TColor color = q.GetCellType(realCol, q.Row()) == ctShape ? q.GetShapeValue(realCol, q.Row())
+                                                                      : q.GetCellBrushColor(realCol, q.Row());
+  picker->SetSelectedColor(color);
+}
+
+void TGridEditing::FillImagePicker(TVxCustomDropDown* editor, TDisplCol cellCol, const std::string&) {
+  const int realCol = q.RealOf(cellCol).Index();
+  auto* picker = static_cast<TVxImagePickerDropDown*>(editor);
+  const TCellType type = q.GetCellType(realCol, q.Row());
+  if (type == ctImageList || type == ctDataImage) {
+    picker->SetImages(q.GridImages());
+    if (picker->Items()->Count() == 0) picker->AddImagesFromList();
+    int imageIndex = -1;
+    if (type == ctImageList) {
+      q.GetCellImageIndex(realCol, q.Row(), imageIndex);
+    } else {
+      imageIndex = DataImageIndex(q.GetCellEx(realCol, q.Row()));
+    }
+    picker->SetSelectedImageIndex(imageIndex);
+  }
+  const int selected = picker->ItemIndex();
+  picker->SetText(selected >= 0 && selected < picker->Items()->Count() ? picker->Items()->Items(selected)->Caption()
+                                                                        : std::string());
+}
+
+// The detail list's entry the cell's text names is the one chosen.
+void TGridEditing::SelectDetailCaption(TVxCustomDropDown* editor) {
+  auto* detail = static_cast<TVxDetailDropDown*>(editor);
+  const int index = detail->Items()->IndexOfCaption(detail->Text());
+  if (index >= 0) detail->SetItemIndex(index);
+}
+
+void TGridEditing::StoreDropDownKind(TRealCol storeCol, TDisplRow storeRow) {
   TVxCustomDropDown* editor = DropDownEditorField(currentEditor_);
   if (editor == nullptr || !editing_) return;
   editing_ = false;
   // An edit left unchanged, or cancelled, leaves the cell as it was: the editor may show its text
   // otherwise (a number formatted, HTML stripped, a line end added, a colour or image no entry names).
-  const bool changed = q.EditorValueChanged();
-  switch (changed ? currentEditor_ : edNone) {
-    case edNone:
-      break;
-    case edMemoDropDown:
-      // The memo's lines, each with its line end.
-      q.SetEditTextDispl(realCol, row, EditorValueText());
-      break;
-    case edColorPickerDropDown:
-      StoreColorPickerValue(static_cast<TVxColorPickerDropDown*>(editor), storeCol, storeRow);
-      break;
-    case edImagePickerDropDown:
-      StoreImagePickerValue(static_cast<TVxImagePickerDropDown*>(editor), storeCol, storeRow);
-      break;
-    default:
-      q.SetEditTextDispl(realCol, row, editor->Text());
-      break;
+  if (q.EditorValueChanged()) {
+    (this->*EditorKind(currentEditor_).behaviour->dropDown->store)(editor, storeCol, storeRow);
   }
   editor->SetVisible(false);
   editor->SetEnabled(false);
@@ -210,7 +186,17 @@ void TGridEditing::StoreDropDownEditorValue(TRealCol storeCol, TDisplRow storeRo
   editor->HideDropDown(false);
 }
 
-void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol storeCol, TDisplRow storeRow) {
+void TGridEditing::StoreDropDownText(TVxCustomDropDown* editor, TRealCol storeCol, TDisplRow storeRow) {
+  q.SetEditTextDispl(storeCol.Index(), storeRow.Index(), editor->Text());
+}
+
+// The memo's lines, each with its line end.
+void TGridEditing::StoreMemoDropDownValue(TVxCustomDropDown*, TRealCol storeCol, TDisplRow storeRow) {
+  q.SetEditTextDispl(storeCol.Index(), storeRow.Index(), EditorValueText());
+}
+
+void TGridEditing::StoreColorPickerValue(TVxCustomDropDown* dropDown, TRealCol storeCol, TDisplRow storeRow) {
+  auto* editor = static_cast<TVxColorPickerDropDown*>(dropDown);
   const int realCol = storeCol.Index();
   const int row = storeRow.Index();
   fw::TColor color = editor->SelectedColor();
@@ -225,7 +211,8 @@ void TGridEditing::StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCo
   }
 }
 
-void TGridEditing::StoreImagePickerValue(TVxImagePickerDropDown* editor, TRealCol storeCol, TDisplRow storeRow) {
+void TGridEditing::StoreImagePickerValue(TVxCustomDropDown* dropDown, TRealCol storeCol, TDisplRow storeRow) {
+  auto* editor = static_cast<TVxImagePickerDropDown*>(dropDown);
   const int realCol = storeCol.Index();
   const int row = storeRow.Index();
   int index = editor->GetSelectedImageIndex();

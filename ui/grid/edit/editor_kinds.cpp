@@ -16,7 +16,10 @@ constexpr TEditorBehaviour kNoControl{&G::ShowNoEditor, &G::StoreNothing, &G::No
 constexpr TEditorBehaviour kCheckBox{&G::ShowCheckBoxKind, &G::StoreCheckBoxKind, &G::NoEditorValue, false, nullptr};
 constexpr TEditorBehaviour kEditLink{&G::ShowEditLinkKind, &G::StoreEditLinkKind, &G::EditLinkValueText, false,
                                      nullptr};
-constexpr TEditorBehaviour kCombo{&G::ShowComboKind, &G::StoreComboKind, &G::ComboValueText, false, nullptr};
+constexpr TEditorBehaviour kComboEdit{&G::ShowComboEditKind, &G::StoreComboKind, &G::ComboValueText, false,
+                                      nullptr};
+constexpr TEditorBehaviour kComboList{&G::ShowComboListKind, &G::StoreComboKind, &G::ComboValueText, false,
+                                      nullptr};
 constexpr TEditorBehaviour kIntSpin{&G::ShowIntSpinKind, &G::StoreIntSpinKind, &G::SpinValueText, true,
                                     &G::SpinControl};
 constexpr TEditorBehaviour kFloatSpin{&G::ShowFloatSpinKind, &G::StoreFloatSpinKind, &G::SpinValueText, true,
@@ -36,18 +39,48 @@ constexpr TEditorBehaviour kUniEdit{&G::ShowUniEditKind, &G::StoreUniEditKind, &
 constexpr TEditorBehaviour kUniMemo{&G::ShowUniMemoKind, &G::StoreUniMemoKind, &G::UniMemoValueText, false, nullptr};
 constexpr TEditorBehaviour kUniEditBtn{&G::ShowUniEditBtnKind, &G::StoreUniEditBtnKind, &G::UniEditBtnValueText,
                                        false, nullptr};
-constexpr TEditorBehaviour kUniCombo{&G::ShowUniComboKind, &G::StoreUniComboKind, &G::UniComboValueText, false,
-                                     nullptr};
-constexpr TEditorBehaviour kDropDown{&G::ShowDropDownKind, &G::StoreDropDownEditorValue, &G::DropDownValueText,
-                                     false, nullptr};
-constexpr TEditorBehaviour kMemoDropDown{&G::ShowDropDownKind, &G::StoreDropDownEditorValue,
-                                         &G::MemoDropDownValueText, false, nullptr};
-constexpr TEditorBehaviour kColorPicker{&G::ShowDropDownKind, &G::StoreDropDownEditorValue,
-                                        &G::ColorPickerValueText, false, nullptr};
-constexpr TEditorBehaviour kImagePicker{&G::ShowDropDownKind, &G::StoreDropDownEditorValue,
-                                        &G::ImagePickerValueText, false, nullptr};
+constexpr TEditorBehaviour kUniComboEdit{&G::ShowUniComboEditKind, &G::StoreUniComboKind, &G::UniComboValueText,
+                                         false, nullptr};
+constexpr TEditorBehaviour kUniComboList{&G::ShowUniComboListKind, &G::StoreUniComboKind, &G::UniComboValueText,
+                                         false, nullptr};
+// The drop-down kinds: their own steps, around the show and store all of them take.
+constexpr bool kRestyled = true;
+constexpr bool kNotRestyled = false;
+using K = TDropDownEditorKind;
+constexpr TDropDownSteps kTrackbarSteps{K::Trackbar, &G::EnableDropDownEdit, nullptr, nullptr,
+                                        &G::FillTrackbarDropDown, nullptr, &G::StoreDropDownText, kNotRestyled};
+constexpr TDropDownSteps kMemoSteps{K::Memo, nullptr, nullptr, nullptr, &G::FillMemoDropDown, nullptr,
+                                    &G::StoreMemoDropDownValue, kRestyled};
+constexpr TDropDownSteps kCalculatorSteps{K::Calculator, &G::EnableDropDownEdit, nullptr, nullptr,
+                                          &G::FillDropDownText, nullptr, &G::StoreDropDownText, kRestyled};
+constexpr TDropDownSteps kTimepickerSteps{K::Timepicker, nullptr, nullptr, nullptr, &G::FillEnabledDropDownText,
+                                          nullptr, &G::StoreDropDownText, kRestyled};
+constexpr TDropDownSteps kDetailSteps{K::DetailPicker, nullptr, nullptr, nullptr, &G::FillEnabledDropDownText,
+                                      &G::SelectDetailCaption, &G::StoreDropDownText, kRestyled};
+constexpr TDropDownSteps kListSteps{K::Grid, nullptr, &G::ColourListDropDown, &G::FollowListRows,
+                                    &G::FillListDropDown, nullptr, &G::StoreDropDownText, kRestyled};
+constexpr TDropDownSteps kColorSteps{K::Color, &G::ReportColorChoice, nullptr, nullptr, &G::FillColorPicker, nullptr,
+                                     &G::StoreColorPickerValue, kRestyled};
+constexpr TDropDownSteps kImageSteps{K::Image, &G::ReportImageChoice, nullptr, nullptr, &G::FillImagePicker, nullptr,
+                                     &G::StoreImagePickerValue, kRestyled};
+constexpr TDropDownSteps kVxGridSteps{K::VxGrid, nullptr, &G::ColourVxGridDropDown, &G::FollowVxGridRows,
+                                      &G::FillDropDownText, nullptr, &G::StoreDropDownText, kNotRestyled};
+constexpr TEditorBehaviour DropDown(const TDropDownSteps& steps, std::string (TGridEditing::*value)()) {
+  return {&G::ShowDropDownKind, &G::StoreDropDownKind, value, false, nullptr, &steps};
+}
+constexpr TEditorBehaviour kTrackbar = DropDown(kTrackbarSteps, &G::DropDownValueText);
+constexpr TEditorBehaviour kMemoDropDown = DropDown(kMemoSteps, &G::MemoDropDownValueText);
+constexpr TEditorBehaviour kCalculator = DropDown(kCalculatorSteps, &G::DropDownValueText);
+constexpr TEditorBehaviour kTimepicker = DropDown(kTimepickerSteps, &G::DropDownValueText);
+constexpr TEditorBehaviour kDetail = DropDown(kDetailSteps, &G::DropDownValueText);
+constexpr TEditorBehaviour kList = DropDown(kListSteps, &G::DropDownValueText);
+constexpr TEditorBehaviour kColorPicker = DropDown(kColorSteps, &G::ColorPickerValueText);
+constexpr TEditorBehaviour kImagePicker = DropDown(kImageSteps, &G::ImagePickerValueText);
+constexpr TEditorBehaviour kVxGrid = DropDown(kVxGridSteps, &G::DropDownValueText);
 constexpr TEditorBehaviour kDateEdit{&G::ShowDateEditKind, &G::StoreDateEditKind, &G::DatePickerValueText, true,
                                       nullptr};
+constexpr TEditorBehaviour kUpDownDate{&G::ShowUpDownDateKind, &G::StoreDateEditKind, &G::DatePickerValueText,
+                                       true, nullptr};
 constexpr TEditorBehaviour kTimeEdit{&G::ShowTimeEditKind, &G::StoreTimeEditKind, &G::DatePickerValueText, true,
                                       nullptr};
 constexpr TEditorBehaviour kDateTime{&G::ShowDateTimeEditKind, &G::StoreDateTimeEditKind, &G::DateTimePickerValueText,
@@ -59,17 +92,18 @@ constexpr bool kText = true;
 constexpr bool kControl = false;
 constexpr bool kLine = true;
 constexpr bool kNoLine = false;
+constexpr bool kMasked = true;
 
-// kind, stored name, text editor, typing, Enter adds a line, look, behaviour
+// kind, stored name, text editor, typing, Enter adds a line, look, behaviour (and masked, for the password)
 constexpr std::array<TEditorKindRow, kEditorKindCount> kRows{{
     {edNormal, "edNormal", kText, R::Free, kLine, L::Plain, &kNoControl},
     {edSpinEdit, "edSpinEdit", kControl, R::Free, kNoLine, L::SpinButtons, &kIntSpin},
-    {edComboEdit, "edComboEdit", kControl, R::Free, kNoLine, L::ComboButton, &kCombo},
-    {edComboList, "edComboList", kControl, R::Free, kNoLine, L::ComboButton, &kCombo},
+    {edComboEdit, "edComboEdit", kControl, R::Free, kNoLine, L::ComboButton, &kComboEdit},
+    {edComboList, "edComboList", kControl, R::Free, kNoLine, L::ComboButton, &kComboList},
     {edEditBtn, "edEditBtn", kControl, R::Free, kNoLine, L::Plain, &kEditBtn},
     {edCheckBox, "edCheckBox", kControl, R::Free, kNoLine, L::Plain, &kCheckBox},
     {edDateEdit, "edDateEdit", kControl, R::Free, kNoLine, L::Plain, &kDateEdit},
-    {edDateEditUpDown, "edDateEditUpDown", kControl, R::Free, kNoLine, L::Plain, &kDateEdit},
+    {edDateEditUpDown, "edDateEditUpDown", kControl, R::Free, kNoLine, L::Plain, &kUpDownDate},
     {edTimeEdit, "edTimeEdit", kControl, R::Free, kNoLine, L::Plain, &kTimeEdit},
     {edButton, "edButton", kControl, R::Free, kNoLine, L::Plain, &kPushButton},
     {edDataCheckBox, "edDataCheckBox", kControl, R::Free, kNoLine, L::Plain, &kNoControl},
@@ -78,7 +112,7 @@ constexpr std::array<TEditorKindRow, kEditorKindCount> kRows{{
     {edFloat, "edFloat", kText, R::Float, kNoLine, L::Plain, &kNoControl},
     {edCapital, "edCapital", kText, R::Capital, kLine, L::Plain, &kNoControl},
     {edMixedCase, "edMixedCase", kText, R::MixedCase, kLine, L::Plain, &kNoControl},
-    {edPassword, "edPassword", kText, R::Free, kNoLine, L::Plain, &kNoControl},
+    {edPassword, "edPassword", kText, R::Free, kNoLine, L::Plain, &kNoControl, kMasked},
     {edUnitEditBtn, "edUnitEditBtn", kControl, R::Free, kNoLine, L::Plain, &kUnitEditBtn},
     {edLowerCase, "edLowerCase", kText, R::Lower, kLine, L::Plain, &kNoControl},
     {edUpperCase, "edUpperCase", kText, R::Upper, kLine, L::Plain, &kNoControl},
@@ -91,21 +125,21 @@ constexpr std::array<TEditorKindRow, kEditorKindCount> kRows{{
     {edRichEdit, "edRichEdit", kControl, R::Free, kNoLine, L::Plain, &kRichEdit},
     {edNone, "edNone", kControl, R::Free, kNoLine, L::Plain, &kNoControl},
     {edUniEdit, "edUniEdit", kControl, R::Free, kNoLine, L::Plain, &kUniEdit},
-    {edUniComboEdit, "edUniComboEdit", kControl, R::Free, kNoLine, L::ComboButton, &kUniCombo},
-    {edUniComboList, "edUniComboList", kControl, R::Free, kNoLine, L::ComboButton, &kUniCombo},
+    {edUniComboEdit, "edUniComboEdit", kControl, R::Free, kNoLine, L::ComboButton, &kUniComboEdit},
+    {edUniComboList, "edUniComboList", kControl, R::Free, kNoLine, L::ComboButton, &kUniComboList},
     {edUniEditBtn, "edUniEditBtn", kControl, R::Free, kNoLine, L::Plain, &kUniEditBtn},
     {edUniMemo, "edUniMemo", kControl, R::Free, kNoLine, L::Plain, &kUniMemo},
     {edDateTimeEdit, "edDateTimeEdit", kControl, R::Free, kNoLine, L::Plain, &kDateTime},
     {edValidChars, "edValidChars", kText, R::ValidChars, kLine, L::Plain, &kNoControl},
-    {edTrackbarDropDown, "edTrackbarDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
+    {edTrackbarDropDown, "edTrackbarDropDown", kControl, R::Free, kNoLine, L::Plain, &kTrackbar},
     {edMemoDropDown, "edMemoDropDown", kControl, R::Free, kNoLine, L::Plain, &kMemoDropDown},
-    {edCalculatorDropDown, "edCalculatorDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
-    {edTimePickerDropDown, "edTimePickerDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
-    {edDetailDropDown, "edDetailDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
-    {edGridDropDown, "edGridDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
+    {edCalculatorDropDown, "edCalculatorDropDown", kControl, R::Free, kNoLine, L::Plain, &kCalculator},
+    {edTimePickerDropDown, "edTimePickerDropDown", kControl, R::Free, kNoLine, L::Plain, &kTimepicker},
+    {edDetailDropDown, "edDetailDropDown", kControl, R::Free, kNoLine, L::Plain, &kDetail},
+    {edGridDropDown, "edGridDropDown", kControl, R::Free, kNoLine, L::Plain, &kList},
     {edColorPickerDropDown, "edColorPickerDropDown", kControl, R::Free, kNoLine, L::Plain, &kColorPicker},
     {edImagePickerDropDown, "edImagePickerDropDown", kControl, R::Free, kNoLine, L::Plain, &kImagePicker},
-    {edVxGridDropDown, "edVxGridDropDown", kControl, R::Free, kNoLine, L::Plain, &kDropDown},
+    {edVxGridDropDown, "edVxGridDropDown", kControl, R::Free, kNoLine, L::Plain, &kVxGrid},
     {edPositiveFloat, "edPositiveFloat", kText, R::PositiveFloat, kNoLine, L::Plain, &kNoControl},
     {edNumericUnitEditBtn, "edNumericUnitEditBtn", kControl, R::Numeric, kNoLine, L::Plain, &kUnitEditBtn},
     {edFloatUnitEditBtn, "edFloatUnitEditBtn", kControl, R::Float, kNoLine, L::Plain, &kUnitEditBtn},
@@ -122,6 +156,12 @@ constexpr bool RowsComplete() {
       return false;
     }
     if (row.textEditor && behaviour != &kNoControl) return false;
+    if (row.masked && !row.textEditor) return false;
+    // A drop-down kind names its creator, how it is filled and how its value is written back.
+    const bool dropDownShow = behaviour->show == &G::ShowDropDownKind;
+    const TDropDownSteps* steps = behaviour->dropDown;
+    if (dropDownShow != (steps != nullptr)) return false;
+    if (steps != nullptr && (steps->fill == nullptr || steps->store == nullptr)) return false;
   }
   return true;
 }

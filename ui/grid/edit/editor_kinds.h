@@ -1,6 +1,7 @@
 // The editor kinds, each described once: its row in the table of editor_kinds.cpp says how its editor is laid
 // over the cell and filled, how its value is read and written back, which keys it takes, the name a cell
-// stream stores, its look in a cell that is not edited, and whether the grid's own text editor serves it.
+// stream stores, its look in a cell that is not edited, and whether the grid's own text editor serves it (and
+// masks it).
 // Every decision that depends on the kind asks its row; nothing else names a list of kinds.
 //
 // Adding a kind: append it to TEditorType (ui/grid/core/editor_type.h; the ordinal is stored) and move
@@ -19,6 +20,7 @@
 #include "framework/graphics/geometry.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/editor_type.h"
+#include "ui/grid/edit/dropdown_editor_creators.h"
 
 namespace fw {
 class TWinControl;
@@ -27,6 +29,7 @@ class TWinControl;
 namespace ui {
 
 class TGridEditing;
+class TVxCustomDropDown;
 
 // The characters a kind takes, as it is typed or pasted into its edit.
 enum class TTypingRule : std::uint8_t {
@@ -53,6 +56,28 @@ struct TEditorPlace {
   fw::TColor color;
 };
 
+// A drop-down kind's own steps, around the steps every drop-down editor takes (made by the creator the library
+// above the grid registers, styled, laid over the cell, focused; its value written back when it changed). A
+// null step does nothing.
+struct TDropDownSteps {
+  // The creator that makes its editor.
+  TDropDownEditorKind editor;
+  // A new editor's own set-up.
+  void (TGridEditing::*made)(TVxCustomDropDown* editor);
+  // Before the program's editor properties are asked: what the editor takes from the cell's colour.
+  void (TGridEditing::*beforeProps)(TVxCustomDropDown* editor, fw::TColor color);
+  // After them: what follows the properties the handler set.
+  void (TGridEditing::*afterProps)(TVxCustomDropDown* editor);
+  // Filled from the shown cell (display column, the current row) and its text.
+  void (TGridEditing::*fill)(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  // Once shown and focused.
+  void (TGridEditing::*shown)(TVxCustomDropDown* editor);
+  // Its changed value written back into the cell.
+  void (TGridEditing::*store)(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
+  // Takes the grid's style number when the grid's style changes; else only as it is made and shown.
+  bool followsGridStyle;
+};
+
 // The editor of a kind, as members of the grid's editing part: laid over the cell, filled and focused; its
 // value written back when the edit ends (nothing when it is left unchanged or cancelled); and the value it
 // holds, as the write-back would store it (what an edit's change is measured by).
@@ -66,6 +91,9 @@ struct TEditorBehaviour {
   // The control whose text the grid stores into the cell as it changes (an edit left unchanged or cancelled
   // puts the cell's own text back when it ends); null: the value is stored when the edit ends.
   fw::TWinControl* (TGridEditing::*storedAsTyped)() const;
+  // A drop-down kind's own steps (its show and store are the drop-down editors' shared ones); null for the
+  // other kinds.
+  const TDropDownSteps* dropDown = nullptr;
 };
 
 struct TEditorKindRow {
@@ -79,6 +107,8 @@ struct TEditorKindRow {
   bool enterAddsLine;
   TEditorLook look;
   const TEditorBehaviour* behaviour;
+  // The text editor shows its text masked, on one line.
+  bool masked = false;
 };
 
 // The kind's row; a value outside the list (a program's cast) has a row that edits nothing.

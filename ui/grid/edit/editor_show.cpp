@@ -116,8 +116,13 @@ void TGridEditing::ShowEditLinkKind(const TEditorPlace& place) {
   ShowEditLink(place.cell, place.color, q.Canvas()->Font(), q.GetEditText(place.col.Index(), place.row.Index()));
 }
 
-void TGridEditing::ShowComboKind(const TEditorPlace& place) {
-  if (comboEditor_ != nullptr) ShowComboEditor(place.col, place.row, place.cell, place.color);
+// The editable combo takes any text; the list combo one of its items.
+void TGridEditing::ShowComboEditKind(const TEditorPlace& place) {
+  if (comboEditor_ != nullptr) ShowComboEditor(place, false);
+}
+
+void TGridEditing::ShowComboListKind(const TEditorPlace& place) {
+  if (comboEditor_ != nullptr) ShowComboEditor(place, true);
 }
 
 void TGridEditing::ShowRichKind(const TEditorPlace& place) { ShowRichEditor(place.cell, place.color); }

@@ -10,6 +10,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -122,20 +123,37 @@ class TGridEditing {
   void MakeCheckBoxEditor();
   void MakeComboEditor();
 
-  // Drop-down cell editors: the fields the getters fill, set-up and write-back rows
-  // The editor of a drop-down kind through its getter; null for other kinds or without a creator.
+  // Drop-down cell editors: made on first use, the steps all of them take and each kind's own steps, which its
+  // row names (TDropDownSteps, editor_kinds.h)
+  // The editor of a drop-down kind, made by its creator if it is not yet; null for other kinds or without a
+  // creator.
   TVxCustomDropDown* DropDownEditorOf(TEditorType kind);
   // The editor of a drop-down kind if it was made; never makes one.
   TVxCustomDropDown* DropDownEditorField(TEditorType kind) const;
-  // Made by the kind's creator, parented, hidden, disabled and given the style and face colours.
-  TVxCustomDropDown* MakeDropDownEditor(TDropDownEditorKind kind, TVxCustomDropDown*& field);
   void ShowDropDownEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
-  void FillDropDownEditor(TVxCustomDropDown* editor, TDisplCol col, TDisplRow row, const std::string& text);
-  void StoreDropDownEditorValue(TRealCol realCol, TDisplRow row);
-  void StoreColorPickerValue(TVxColorPickerDropDown* editor, TRealCol realCol, TDisplRow row);
-  void StoreImagePickerValue(TVxImagePickerDropDown* editor, TRealCol realCol, TDisplRow row);
+  void StoreDropDownKind(TRealCol col, TDisplRow row);
+  void EnableDropDownEdit(TVxCustomDropDown* editor);
+  void ReportColorChoice(TVxCustomDropDown* editor);
+  void ReportImageChoice(TVxCustomDropDown* editor);
+  void ColourListDropDown(TVxCustomDropDown* editor, fw::TColor color);
+  void ColourVxGridDropDown(TVxCustomDropDown* editor, fw::TColor color);
+  void FollowListRows(TVxCustomDropDown* editor);
+  void FollowVxGridRows(TVxCustomDropDown* editor);
+  void FillTrackbarDropDown(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillMemoDropDown(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillDropDownText(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillEnabledDropDownText(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillListDropDown(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillColorPicker(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void FillImagePicker(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
+  void SelectDetailCaption(TVxCustomDropDown* editor);
+  void StoreDropDownText(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
+  void StoreMemoDropDownValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
+  void StoreColorPickerValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
+  void StoreImagePickerValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
   // Date and time cell editors: their set-up and write-back rows and the face colours they take
   void ShowDateEditKind(const TEditorPlace& place);
+  void ShowUpDownDateKind(const TEditorPlace& place);
   void ShowTimeEditKind(const TEditorPlace& place);
   void ShowDateTimeEditKind(const TEditorPlace& place);
   void StoreDateEditKind(TRealCol col, TDisplRow row);
@@ -153,7 +171,7 @@ class TGridEditing {
   std::string EditorValueText();
 
   // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
-  void ShowComboEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
+  void ShowComboEditor(const TEditorPlace& place, bool list);
   void ShowIntSpinKind(const TEditorPlace& place);
   void ShowFloatSpinKind(const TEditorPlace& place);
   void ShowTimeSpinKind(const TEditorPlace& place);
@@ -171,7 +189,8 @@ class TGridEditing {
   void ShowPushButtonKind(const TEditorPlace& place);
   void ShowUniEditKind(const TEditorPlace& place);
   void ShowUniMemoKind(const TEditorPlace& place);
-  void ShowUniComboKind(const TEditorPlace& place);
+  void ShowUniComboEditKind(const TEditorPlace& place);
+  void ShowUniComboListKind(const TEditorPlace& place);
   void ShowUniEditBtnKind(const TEditorPlace& place);
   void StoreEditBtnKind(TRealCol col, TDisplRow row);
   void StoreUnitEditBtnKind(TRealCol col, TDisplRow row);
@@ -201,7 +220,8 @@ class TGridEditing {
   void ShowNoEditor(const TEditorPlace& place);
   void ShowCheckBoxKind(const TEditorPlace& place);
   void ShowEditLinkKind(const TEditorPlace& place);
-  void ShowComboKind(const TEditorPlace& place);
+  void ShowComboEditKind(const TEditorPlace& place);
+  void ShowComboListKind(const TEditorPlace& place);
   void ShowRichKind(const TEditorPlace& place);
   void ShowDropDownKind(const TEditorPlace& place);
   void StoreNothing(TRealCol col, TDisplRow row);
@@ -342,12 +362,15 @@ class TGridEditing {
   // over the cell, and their value written back into the merged area's base cell.
   std::wstring EditedWideText(TDisplCol col, TDisplRow row);
   void ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& place, bool selectAll);
+  void ShowUniCombo(const TEditorPlace& place, bool list);
   void StoreWideValue(TRealCol col, TDisplRow row, const std::wstring& value);
   // The spin kinds' shared steps: the spin laid over the cell and filled by the kind, and its value written
   // back by the kind.
   using TSpinFill = void (*)(TGridSpin& spin, const std::string& text);
   using TSpinWrite = void (*)(TVxStringGrid& grid, int col, int row, TGridSpin& spin);
   void ShowSpinEditor(const TEditorPlace& place, TSpinFill fill);
+  // The date picker laid over the cell, with a calendar that drops down or with up-down fields.
+  void ShowDatePicker(const TEditorPlace& place, bool upDown);
   void StoreSpinEditorValue(TRealCol col, TDisplRow row, TSpinWrite write);
 
   // The edit under way: shown, its validation pending, a non-text editor, the text editor allowed, the kind
@@ -415,16 +438,8 @@ class TGridEditing {
   std::string controlId_;
   std::string controlType_;
   bool controlEditing_ = false;
-  // The editors made on first use.
-  TVxCustomDropDown* trackbarDropDown_ = nullptr;
-  TVxCustomDropDown* memoDropDown_ = nullptr;
-  TVxCustomDropDown* calculatorDropDown_ = nullptr;
-  TVxCustomDropDown* timepickerDropDown_ = nullptr;
-  TVxCustomDropDown* detailDropDown_ = nullptr;
-  TVxCustomDropDown* gridDropDown_ = nullptr;
-  TVxCustomDropDown* colorDropDown_ = nullptr;
-  TVxCustomDropDown* imageDropDown_ = nullptr;
-  TVxCustomDropDown* vxGridDropDown_ = nullptr;
+  // The editors made on first use: the drop-down editors by their creators' kinds, and the others.
+  std::array<TVxCustomDropDown*, kDropDownEditorKinds> dropDownEditors_{};
   TGridDatePicker* datePicker_ = nullptr;
   TGridDateTimePicker* dateTimePicker_ = nullptr;
   TGridSpin* spinEditor_ = nullptr;

@@ -56,7 +56,9 @@ void TVxInplaceEdit::SetWordWrap(bool value) {
   RecreateWnd();
 }
 
-bool TVxInplaceEdit::PasswordKind() const { return grid_ != nullptr && grid_->CurrentEditor() == edPassword; }
+bool TVxInplaceEdit::PasswordKind() const {
+  return grid_ != nullptr && EditorKind(grid_->CurrentEditor()).masked;
+}
 
 void TVxInplaceEdit::CreateParams(fw::TCreateParams& Params) {
   fw::TInplaceEdit::CreateParams(Params);

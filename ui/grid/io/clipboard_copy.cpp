@@ -101,13 +101,17 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
     const int realCol = DisplToRealCol(col);
     std::string saved;
     SaveCell(realCol, row, saved);
-    std::string text = ByteFormOf(CellCharacters(saved));
-    if (!Navigation()->CopyHTMLTagsToClipboard() && text.find("</") != std::string::npos) {
-      // An encoded Unicode cell loses its tags as its characters; any other as the grid strips a cell.
-      text = saved.starts_with("|\\") ? StripHTML(text)
-                                       : ByteFormOf(WidenText(GetStrippedCell(realCol, row)));
-    } else if (RichCellAsPlainText(realCol, row, saved)) {
-      text = ByteFormOf(WidenText(saved));
+    const bool stripTags = !Navigation()->CopyHTMLTagsToClipboard();
+    std::string text;
+    if (saved.starts_with("|\\")) {
+      // An encoded Unicode cell (never rich text) loses its tags as its characters.
+      text = ByteFormOf(CellCharacters(saved));
+      if (stripTags && text.find("</") != std::string::npos) text = StripHTML(text);
+    } else if (stripTags && saved.find("</") != std::string::npos) {
+      // Any other as the grid strips a cell (its tags are the same bytes in its characters).
+      text = ByteFormOf(WidenText(GetStrippedCell(realCol, row)));
+    } else {
+      text = ByteFormOf(TransferCharacters(realCol, row, std::move(saved)));
     }
     // As a spreadsheet copies a cell: a text that holds a TAB, a line break or a quote is quoted, its quotes
     // doubled and its line breaks kept, so that it reads back as one cell, here and in a spreadsheet.
@@ -117,13 +121,21 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
   };
   const bool multiRow = range.Bottom > range.Top;
   const bool wholeData = range.Top <= FixedRows() - 1 && range.Bottom >= RowCount() - FixedFooters() - 1;
-  // The measuring pass sizes the text, the writing pass fills it.
+  // The measuring pass reads each cell once and sizes the text, the writing pass fills it.
+  const auto width = static_cast<std::size_t>(std::max(0, range.Right - range.Left + 1));
+  const auto height = static_cast<std::size_t>(std::max(0, range.Bottom - range.Top + 1));
+  std::vector<std::string> fields(width * height);
+  auto field = [&](int col, int row) -> std::string& {
+    return fields[static_cast<std::size_t>(row - range.Top) * width + static_cast<std::size_t>(col - range.Left)];
+  };
   std::size_t size = 0;
   for (int row = range.Top; row <= range.Bottom; ++row) {
     FindNotify(wholeData ? 1 : 3, row);
     if (!rowIncluded(row)) continue;
     for (int col = range.Left; col <= range.Right; ++col) {
-      if (colIncluded(col)) size += cellText(col, row).size() + (col < range.Right ? 1 : 0);
+      if (!colIncluded(col)) continue;
+      field(col, row) = cellText(col, row);
+      size += field(col, row).size() + (col < range.Right ? 1 : 0);
     }
     if (multiRow) size += 2;
   }
@@ -134,7 +146,7 @@ void TVxStringGrid::CopyRangeToClipboard(const TGridRect& range, bool disjunctOn
     if (!rowIncluded(row)) continue;
     for (int col = range.Left; col <= range.Right; ++col) {
       if (!colIncluded(col)) continue;
-      text += cellText(col, row);
+      text += field(col, row);
       if (col < range.Right) text += '\t';
     }
     if (multiRow) text += "\r\n";

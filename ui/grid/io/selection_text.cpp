@@ -10,6 +10,11 @@
 
 namespace ui {
 
+std::wstring TVxStringGrid::TransferCharacters(int realCol, int row, std::string raw) {
+  if (RichCellAsPlainText(realCol, row, raw)) return WidenText(raw);
+  return CellCharacters(raw);
+}
+
 void TVxStringGrid::GetSelectionAsWideText(std::wstring& characters) {
   fw::TGridRect range = GetSelection();
   // Whole rows drag every column, the fixed ones too, so that they land where they were taken from.
@@ -32,10 +37,7 @@ void TVxStringGrid::GetSelectionAsWideText(std::wstring& characters) {
     for (int col = range.Left; col <= range.Right; ++col) {
       // The selection is shown columns; the text is the cell's at its real column.
       const TRealCol realCol = RealOf(TDisplCol{col});
-      std::string raw = GetCellEx(realCol, TDisplRow{rows[i]});
-      std::string cell = ByteFormOf(CellCharacters(raw));
-      // A rich-text cell goes as the plain text the rich-text control shows.
-      if (RichCellAsPlainText(realCol.Index(), rows[i], raw)) cell = ByteFormOf(WidenText(raw));
+      std::string cell = ByteFormOf(TransferCharacters(realCol.Index(), rows[i], GetCellEx(realCol, TDisplRow{rows[i]})));
       if (LineCount(cell, Multilinecells) > 1 && CopyLineBreaks) EncodeCellLineBreaks(cell);
       text += cell;
       if (col < range.Right) text += '\t';
