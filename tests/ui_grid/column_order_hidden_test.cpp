@@ -322,6 +322,43 @@ TEST_F(ColumnOrderHiddenTest, ASavedLayoutReadsBackIntoAFreshGridInEveryReadingO
   }
 }
 
+// A grid that sizes its columns with its own width (ColumnSize.SynchWithGrid) remembers them once; the user
+// then hides a column and moves another by every way. A resize to the width remembered changes no column's
+// width, and a resize to twice that scales each column's own width.
+TEST_F(ColumnOrderHiddenTest, ColumnsSizedWithTheGridKeepTheirOwnWidthsThroughMovesAndHiddenColumns) {
+  const Move moves[] = {Move::Program, Move::HeaderDrag, Move::OleDrop, Move::SyncedGrid};
+  const int hiddenColumns[] = {-1, 1, 4};  // none, before and after the places moved
+  for (const Move move : moves) {
+    for (const bool enhanced : {true, false}) {
+      for (const int hidden : hiddenColumns) {
+        SCOPED_TRACE(std::string(NameOf(move)) + (enhanced ? ", enhanced" : "") + ", hidden " +
+                     std::to_string(hidden));
+        auto* grid = MakeGrid(clIniFile, "");
+        grid->EnhRowColMove = enhanced;
+        grid->ColumnSize()->SynchWithGrid = true;
+        grid->RememberColWidths();
+        const int width = grid->SynchWidth();
+        ASSERT_GT(width, 0);
+        if (hidden >= 0) grid->HideColumn(hidden);
+        MoveShown(grid, move, 3, 0);
+        const std::vector<TColumnSeen> had = Seen(grid);
+        // bsSingle: the client is 2 pixels narrower than the width remembered.
+        SendMessageA(grid->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(width - 2, 100));
+        EXPECT_EQ(Describe(Seen(grid)), Describe(had)) << "the same width";
+        grid->SetWidth(width * 2);
+        ProcessMessages();
+        const double factor = (grid->ClientWidth() + 2) / static_cast<double>(width);
+        std::vector<TColumnSeen> scaled = had;
+        for (TColumnSeen& c : scaled) {
+          if (!c.hidden) c.width = static_cast<int>(c.width * factor);
+        }
+        EXPECT_EQ(Describe(Seen(grid)), Describe(scaled)) << "twice the width";
+        grid->Free();
+      }
+    }
+  }
+}
+
 // A layout written before, without hidden columns, reads as it always did: "Pos" entries name the columns
 // in their places and "Col" entries the widths of the places.
 TEST_F(ColumnOrderHiddenTest, ALayoutWrittenBeforeReadsTheSame) {
