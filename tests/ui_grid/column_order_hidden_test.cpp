@@ -267,7 +267,7 @@ TEST_F(ColumnOrderHiddenTest, ASavedLayoutReadsBackIntoAFreshGridInEveryReadingO
   } reads[] = {{Read::WindowThenPositions, "widths read with the window, then positions"},
                {Read::SizesThenPositions, "widths, then positions"},
                {Read::PositionsThenSizes, "positions, then widths"}};
-  const Move moves[] = {Move::Program, Move::HeaderDrag, Move::SyncedGrid};
+  const Move moves[] = {Move::Program, Move::HeaderDrag, Move::OleDrop, Move::SyncedGrid};
   const int hiddenColumns[] = {-1, 1, 4};  // none, before and after the places moved
   int run = 0;
   for (const auto& read : reads) {
@@ -356,6 +356,25 @@ TEST_F(ColumnOrderHiddenTest, ColumnsSizedWithTheGridKeepTheirOwnWidthsThroughMo
         grid->Free();
       }
     }
+  }
+}
+
+// Columns added after the order list was filled: a move that takes one of them (by the program, a header
+// drag or an OLE drop) is in the list, and the designed order comes back.
+TEST_F(ColumnOrderHiddenTest, AColumnAddedAfterTheOrderWasRecordedMovesInTheList) {
+  for (const Move move : {Move::Program, Move::HeaderDrag, Move::OleDrop}) {
+    SCOPED_TRACE(NameOf(move));
+    auto* grid = MakeGrid(clIniFile, "");
+    grid->ResetColumnOrder();
+    grid->SetColCount(kColumns + 1);
+    grid->SetCells(kColumns, 0, "c6");
+    grid->SetCells(kColumns, 2, "v6");
+    MoveShown(grid, move, kColumns, 1);
+    ASSERT_EQ(grid->Cells(1, 0), "c6");
+    EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,6,1,2,3,4,5");
+    grid->RestoreColumnOrder();
+    for (int col = 0; col <= kColumns; ++col) EXPECT_EQ(grid->Cells(col, 0), "c" + std::to_string(col));
+    grid->Free();
   }
 }
 

@@ -522,6 +522,9 @@ class TVxStringGrid : public TBaseGrid,
   void RestoreColumnOrder();
   // The same, with the entries of carried (one per real column) moved as the columns are.
   void RestoreColumnOrderCarrying(std::vector<int>* carried);
+  // Before a column move: an empty list is filled, and columns added since it was are entered at their own
+  // index (none has moved since it came).
+  void CompleteColumnOrder();
   // Nestable redraw lock: BeginUpdate counts while the grid is visible and turns redraw off; EndUpdate
   // counts down whenever the count is above 0 and, reaching 0, turns redraw on and repaints everything.
   void BeginUpdate();

@@ -54,7 +54,7 @@ void MoveHiddenCell(TGridItem& item, TRealCol from, TRealCol to) {
 }  // namespace
 
 void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
-  if (ColumnOrder()->Count() == 0) ResetColumnOrder();
+  CompleteColumnOrder();
   CheckCol(fromIndex);
   CheckCol(toIndex);
   if (fromIndex == toIndex) return;
@@ -153,8 +153,9 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   const int toReal = to.Index();
   // The cells move in the store between the real columns: an area the move would tear apart is split first.
   SplitAreasTornByMove(from, to);
-  // A move the framework's own drag makes may be the first: the order from before it is recorded then.
-  if (ColumnOrder()->Count() == 0) ResetColumnOrder();
+  // A move the framework's own drag makes may be the first: the order from before it is recorded then, and
+  // columns added since the list was filled are entered before they move.
+  CompleteColumnOrder();
   const int orderCount = ColumnOrder()->Count();
   if (fromReal >= 0 && toReal >= 0 && fromReal < orderCount && toReal < orderCount) {
     const int entry = ColumnOrder()->GetItem(fromReal);
