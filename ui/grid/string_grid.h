@@ -522,9 +522,6 @@ class TVxStringGrid : public TBaseGrid,
   void RestoreColumnOrder();
   // The same, with the entries of carried (one per real column) moved as the columns are.
   void RestoreColumnOrderCarrying(std::vector<int>* carried);
-  // Before a column move: an empty list is filled, and columns added since it was are entered at their own
-  // index (none has moved since it came).
-  void CompleteColumnOrder();
   // Nestable redraw lock: BeginUpdate counts while the grid is visible and turns redraw off; EndUpdate
   // counts down whenever the count is above 0 and, reaching 0, turns redraw on and repaints everything.
   void BeginUpdate();
@@ -2113,6 +2110,9 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<fw::TFont> spareFont_;
   std::unique_ptr<TIntList> ignoreColumns_;
   std::unique_ptr<TIntList> columnOrder_;
+  // Before a column move: an empty column-order list is filled, and columns added since it was are entered at
+  // their own index (none has moved since it came).
+  void CompleteColumnOrder();
   std::unique_ptr<TIntList> rowIndexes_;
   std::unique_ptr<TIntList> mergedColumns_;
   // The disjunct cells are listed by real column, so that a column hidden or shown before a selected cell

@@ -118,7 +118,9 @@ void TGridInput::FollowColumnMoveOfSynchWidths(TRealCol from, TRealCol to, bool 
   for (int col = 0; col < all && place < shownBefore.size(); ++col) {
     if (q.IsHiddenColumn(col)) continue;
     const int had = shownBefore[place++];
-    if (col < count && had < count) synchColWidths_[static_cast<std::size_t>(col)] = before[static_cast<std::size_t>(had)];
+    if (col < count && had < count) {
+      synchColWidths_[static_cast<std::size_t>(col)] = before[static_cast<std::size_t>(had)];
+    }
   }
 }
 
