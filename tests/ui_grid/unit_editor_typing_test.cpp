@@ -22,11 +22,17 @@ class UnitEditorTypingTest : public ShownCellEditorTest {
  protected:
   void SetUp() override {
     ShownCellEditorTest::SetUp();
+    separator_ = fw::FormatSettings.DecimalSeparator;
     fw::FormatSettings.DecimalSeparator = '.';
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
     grid_->SetColWidths(1, 160);  // room for the text beside the unit and the button
     grid_->UnitEditBtnEditor()->Units()->Add("kg");
     grid_->UnitEditBtnEditor()->Units()->Add("g");
+  }
+
+  void TearDown() override {
+    fw::FormatSettings.DecimalSeparator = separator_;
+    ShownCellEditorTest::TearDown();
   }
 
   void Settle() {
@@ -60,6 +66,8 @@ class UnitEditorTypingTest : public ShownCellEditorTest {
     ASSERT_TRUE(WaitForFocus(grid_->Handle()));
     Settle();
   }
+
+  char separator_ = '.';
 };
 
 enum class Unit { None, FromTheCell, FromTheMenu };
