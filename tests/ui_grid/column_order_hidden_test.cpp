@@ -255,6 +255,129 @@ TEST_F(ColumnOrderHiddenTest, ASynchronisedMoveOfAColumnThisGridHidesMovesThatCo
   }
 }
 
+// The user's layout (columns moved by every way, then widths changed, with or without a hidden column) saved
+// as the program keeps it, the widths by the grid's own Save at its end, and read into the next run's fresh
+// grid in every order a program reads it: every column must come back at its place with its width and hidden
+// state.
+TEST_F(ColumnOrderHiddenTest, ASavedLayoutReadsBackIntoAFreshGridInEveryReadingOrder) {
+  enum class Read { WindowThenPositions, SizesThenPositions, PositionsThenSizes };
+  const struct {
+    Read read;
+    const char* name;
+  } reads[] = {{Read::WindowThenPositions, "widths read with the window, then positions"},
+               {Read::SizesThenPositions, "widths, then positions"},
+               {Read::PositionsThenSizes, "positions, then widths"}};
+  const Move moves[] = {Move::Program, Move::HeaderDrag, Move::OleDrop, Move::SyncedGrid};
+  const int hiddenColumns[] = {-1, 1, 4};  // none, before and after the places moved
+  int run = 0;
+  for (const auto& read : reads) {
+    for (const Move move : moves) {
+      for (const bool enhanced : {true, false}) {
+        for (const int hidden : hiddenColumns) {
+          const bool registry = (run++ % 2) == 0;
+          SCOPED_TRACE(std::string(read.name) + ", " + NameOf(move) + (enhanced ? ", enhanced" : "") +
+                       ", hidden " + std::to_string(hidden) + (registry ? ", registry" : ", INI file"));
+          const std::string key = registry ? std::string(kOrderStoreKey) : folder_.Path("fresh.ini");
+          const TColumnSizeLocation location = registry ? clRegistry : clIniFile;
+          auto* grid = MakeGrid(location, key);
+          grid->EnhRowColMove = enhanced;
+          grid->ColumnSize()->Save = true;
+          if (hidden >= 0) grid->HideColumn(hidden);
+          MoveShown(grid, move, 3, 0);
+          MoveShown(grid, move, 1, 3);
+          // New widths on two shown places after the moves.
+          grid->SetColWidths(0, 91);
+          grid->SetColWidths(2, 37);
+          const std::vector<TColumnSeen> had = Seen(grid);
+          grid->SaveColumnPositions();
+          grid->Free();  // writes the widths
+
+          auto* next = MakeGrid(location, key);
+          next->EnhRowColMove = enhanced;
+          next->ColumnSize()->Save = read.read == Read::WindowThenPositions;
+          if (hidden >= 0) next->HideColumn(hidden);
+          switch (read.read) {
+            case Read::WindowThenPositions:
+              next->RecreateWnd();
+              next->HandleNeeded();
+              next->LoadColumnPositions();
+              break;
+            case Read::SizesThenPositions:
+              next->LoadColumnSizes();
+              next->LoadColumnPositions();
+              break;
+            case Read::PositionsThenSizes:
+              next->LoadColumnPositions();
+              next->LoadColumnSizes();
+              break;
+          }
+          EXPECT_EQ(Describe(Seen(next)), Describe(had));
+          next->ColumnSize()->Save = false;
+          next->Free();
+          if (registry) fw::TRegistry().DeleteKey("\\Software\\Trelvik Tests");
+          DeleteFileA(folder_.Path("fresh.ini").c_str());
+        }
+      }
+    }
+  }
+}
+
+// A grid that sizes its columns with its own width (ColumnSize.SynchWithGrid) remembers them once; the user
+// then hides a column and moves another by every way. A resize to the width remembered changes no column's
+// width, and a resize to twice that scales each column's own width.
+TEST_F(ColumnOrderHiddenTest, ColumnsSizedWithTheGridKeepTheirOwnWidthsThroughMovesAndHiddenColumns) {
+  const Move moves[] = {Move::Program, Move::HeaderDrag, Move::OleDrop, Move::SyncedGrid};
+  const int hiddenColumns[] = {-1, 1, 4};  // none, before and after the places moved
+  for (const Move move : moves) {
+    for (const bool enhanced : {true, false}) {
+      for (const int hidden : hiddenColumns) {
+        SCOPED_TRACE(std::string(NameOf(move)) + (enhanced ? ", enhanced" : "") + ", hidden " +
+                     std::to_string(hidden));
+        auto* grid = MakeGrid(clIniFile, "");
+        grid->EnhRowColMove = enhanced;
+        grid->ColumnSize()->SynchWithGrid = true;
+        grid->RememberColWidths();
+        const int width = grid->SynchWidth();
+        ASSERT_GT(width, 0);
+        if (hidden >= 0) grid->HideColumn(hidden);
+        MoveShown(grid, move, 3, 0);
+        const std::vector<TColumnSeen> had = Seen(grid);
+        // bsSingle: the client is 2 pixels narrower than the width remembered.
+        SendMessageA(grid->Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(width - 2, 100));
+        EXPECT_EQ(Describe(Seen(grid)), Describe(had)) << "the same width";
+        grid->SetWidth(width * 2);
+        ProcessMessages();
+        const double factor = (grid->ClientWidth() + 2) / static_cast<double>(width);
+        std::vector<TColumnSeen> scaled = had;
+        for (TColumnSeen& c : scaled) {
+          if (!c.hidden) c.width = static_cast<int>(c.width * factor);
+        }
+        EXPECT_EQ(Describe(Seen(grid)), Describe(scaled)) << "twice the width";
+        grid->Free();
+      }
+    }
+  }
+}
+
+// Columns added after the order list was filled: a move that takes one of them (by the program, a header
+// drag or an OLE drop) is in the list, and the designed order comes back.
+TEST_F(ColumnOrderHiddenTest, AColumnAddedAfterTheOrderWasRecordedMovesInTheList) {
+  for (const Move move : {Move::Program, Move::HeaderDrag, Move::OleDrop}) {
+    SCOPED_TRACE(NameOf(move));
+    auto* grid = MakeGrid(clIniFile, "");
+    grid->ResetColumnOrder();
+    grid->SetColCount(kColumns + 1);
+    grid->SetCells(kColumns, 0, "c6");
+    grid->SetCells(kColumns, 2, "v6");
+    MoveShown(grid, move, kColumns, 1);
+    ASSERT_EQ(grid->Cells(1, 0), "c6");
+    EXPECT_EQ(grid->ColumnOrder()->CommaText(), "0,6,1,2,3,4,5");
+    grid->RestoreColumnOrder();
+    for (int col = 0; col <= kColumns; ++col) EXPECT_EQ(grid->Cells(col, 0), "c" + std::to_string(col));
+    grid->Free();
+  }
+}
+
 // A layout written before, without hidden columns, reads as it always did: "Pos" entries name the columns
 // in their places and "Col" entries the widths of the places.
 TEST_F(ColumnOrderHiddenTest, ALayoutWrittenBeforeReadsTheSame) {
@@ -268,11 +391,16 @@ TEST_F(ColumnOrderHiddenTest, ALayoutWrittenBeforeReadsTheSame) {
     }
     ini.UpdateFile();
   }
-  auto* grid = MakeGrid(clIniFile, file);
-  grid->LoadColumnPositions();
-  grid->LoadColumnSizes();
-  EXPECT_EQ(Describe(Seen(grid)), "c2:20 c0:21 c1:22 c3:23 c5:24 c4:25 ");
-  EXPECT_EQ(grid->ColumnOrder()->CommaText(), "2,0,1,3,5,4");
+  for (const bool positionsFirst : {true, false}) {
+    SCOPED_TRACE(positionsFirst ? "positions, then widths" : "widths, then positions");
+    auto* grid = MakeGrid(clIniFile, file);
+    if (positionsFirst) grid->LoadColumnPositions();
+    grid->LoadColumnSizes();
+    if (!positionsFirst) grid->LoadColumnPositions();
+    EXPECT_EQ(Describe(Seen(grid)), "c2:20 c0:21 c1:22 c3:23 c5:24 c4:25 ");
+    EXPECT_EQ(grid->ColumnOrder()->CommaText(), "2,0,1,3,5,4");
+    grid->Free();
+  }
 }
 
 }  // namespace

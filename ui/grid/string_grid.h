@@ -2113,6 +2113,9 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<fw::TFont> spareFont_;
   std::unique_ptr<TIntList> ignoreColumns_;
   std::unique_ptr<TIntList> columnOrder_;
+  // Before a column move: an empty column-order list is filled, and columns added since it was are entered at
+  // their own index (none has moved since it came).
+  void CompleteColumnOrder();
   std::unique_ptr<TIntList> rowIndexes_;
   std::unique_ptr<TIntList> mergedColumns_;
   // The disjunct cells are listed by real column, so that a column hidden or shown before a selected cell

@@ -54,7 +54,7 @@ void MoveHiddenCell(TGridItem& item, TRealCol from, TRealCol to) {
 }  // namespace
 
 void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
-  if (ColumnOrder()->Count() == 0) ResetColumnOrder();
+  CompleteColumnOrder();
   CheckCol(fromIndex);
   CheckCol(toIndex);
   if (fromIndex == toIndex) return;
@@ -98,6 +98,32 @@ void TVxStringGrid::FollowColumnMove(TRealCol from, TRealCol to, TDisplCol displ
   for (const int col : hidden) HideColumn(col);
 }
 
+void TGridInput::FollowColumnMoveOfSynchWidths(TRealCol from, TRealCol to, bool withTheColumns) {
+  const std::vector<int> before = synchColWidths_;
+  MoveEntry(synchColWidths_, from, to);
+  if (withTheColumns) return;
+  // The shown places keep their widths: the n-th shown column now takes what the n-th shown one had before
+  // (a column now at r stood at the place the reverse move gives).
+  const int all = q.GetColCountEx();
+  std::vector<int> hiddenBefore;
+  for (int col = 0; col < all; ++col) {
+    if (q.IsHiddenColumn(col)) hiddenBefore.push_back(TVxStringGrid::MovedIndex(TRealCol{col}, to, from).Index());
+  }
+  std::vector<int> shownBefore;
+  for (int col = 0; col < all; ++col) {
+    if (std::find(hiddenBefore.begin(), hiddenBefore.end(), col) == hiddenBefore.end()) shownBefore.push_back(col);
+  }
+  const int count = static_cast<int>(before.size());
+  std::size_t place = 0;
+  for (int col = 0; col < all && place < shownBefore.size(); ++col) {
+    if (q.IsHiddenColumn(col)) continue;
+    const int had = shownBefore[place++];
+    if (col < count && had < count) {
+      synchColWidths_[static_cast<std::size_t>(col)] = before[static_cast<std::size_t>(had)];
+    }
+  }
+}
+
 void TVxStringGrid::MoveRow(int fromIndex, int toIndex) {
   CheckRow(fromIndex);
   CheckRow(toIndex);
@@ -129,8 +155,9 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   const int toReal = to.Index();
   // The cells move in the store between the real columns: an area the move would tear apart is split first.
   SplitAreasTornByMove(from, to);
-  // A move the framework's own drag makes may be the first: the order from before it is recorded then.
-  if (ColumnOrder()->Count() == 0) ResetColumnOrder();
+  // A move the framework's own drag makes may be the first: the order from before it is recorded then, and
+  // columns added since the list was filled are entered before they move.
+  CompleteColumnOrder();
   const int orderCount = ColumnOrder()->Count();
   if (fromReal >= 0 && toReal >= 0 && fromReal < orderCount && toReal < orderCount) {
     const int entry = ColumnOrder()->GetItem(fromReal);
@@ -154,6 +181,8 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   if (rowColMap_->HiddenColumnCount() > 0) {
     rowColMap_->MoveColumnEntry(from.Index(), to.Index(), ColCount() + rowColMap_->HiddenColumnCount());
   }
+  // The widths went with the column in an enhanced move and in the framework's own drag.
+  input_->FollowColumnMoveOfSynchWidths(from, to, EnhRowColMove || !input_->DirectMove());
   // The framework's notice fires OnColumnMoved: a handler that raises there leaves no hidden row, sort
   // setting or current cell behind the moved column; its exception passes on once they follow.
   THeldException held;

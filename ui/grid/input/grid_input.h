@@ -239,8 +239,12 @@ class TGridInput {
   // BeginUpdate turned the window's drawing off; the EndUpdate that ends the lock repaints everything.
   void HoldRedraw(bool held) { redrawHeld_ = held; }
   bool RedrawHeld() const { return redrawHeld_; }
-  // The column widths and the grid's width a synchronised width change starts from: the grid's as they stand.
+  // The column widths and the grid's width a synchronised width change starts from: the grid's as they stand,
+  // kept by real column (a hidden one's the width it shows with again).
   void RememberSynchWidths();
+  // The remembered widths follow a column move (real places, once the hidden-column tables have moved) as the
+  // widths do: with the column, or staying at the shown places; a hidden column's always with it.
+  void FollowColumnMoveOfSynchWidths(TRealCol from, TRealCol to, bool withTheColumns);
   // The owner form's size SizeWithForm keeps the grid's distances to.
   fw::TPoint FormSize() const { return fw::TPoint{formWidth_, formHeight_}; }
   void KeepFormSize(fw::TPoint size) {

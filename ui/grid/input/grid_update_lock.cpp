@@ -52,7 +52,7 @@ void TVxStringGrid::RememberColWidths() {
 void TGridInput::RememberSynchWidths() {
   synchWidth_ = q.Width();
   synchColWidths_.clear();
-  for (int col = 0; col < q.ColCount(); ++col) synchColWidths_.push_back(q.ColWidths(col));
+  for (int col = 0; col < q.GetColCountEx(); ++col) synchColWidths_.push_back(q.ColumnWidthOf(TRealCol{col}));
 }
 
 bool TVxStringGrid::IsHoverFixedCell(int col, int row) {

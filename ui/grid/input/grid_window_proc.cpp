@@ -206,9 +206,11 @@ void TGridInput::WMSize(fw::TMessage& Message) {
                               : clientWidth / static_cast<double>(synchWidth_);
     const int first = size->SynchNormalCellsOnly ? q.FixedCols() : 0;
     const int last = size->SynchNormalCellsOnly ? q.ColCount() - q.FixedRightCols() - 1 : q.ColCount() - 1;
+    // Each shown column scales its own remembered width, wherever moves and hidden columns put it.
     for (int col = first; col <= last; ++col) {
-      if (col < static_cast<int>(synchColWidths_.size())) {
-        q.SetColWidths(col, static_cast<int>(synchColWidths_[static_cast<size_t>(col)] * factor));
+      const int real = q.RealOf(TDisplCol{col}).Index();
+      if (real < static_cast<int>(synchColWidths_.size())) {
+        q.SetColWidths(col, static_cast<int>(synchColWidths_[static_cast<size_t>(real)] * factor));
       }
     }
   }

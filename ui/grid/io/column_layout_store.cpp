@@ -30,14 +30,18 @@ void TVxStringGrid::SaveColumnSizes() {
   store->UpdateFile();
 }
 
+void TGridExchange::ReadColumnWidths(fw::TCustomIniFile& store) {
+  const std::string& section = q.ColumnSize()->Section;
+  for (int col = 0; col < q.GetColCountEx(); ++col) {
+    const TRealCol real{col};
+    q.SetColumnWidthOf(real, store.ReadInteger(section, "Col" + fw::IntToStr(col), q.ColumnWidthOf(real)));
+  }
+}
+
 void TVxStringGrid::LoadColumnSizes() {
   const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
-  const std::string& section = ColumnSize()->Section;
-  for (int col = 0; col < GetColCountEx(); ++col) {
-    const TRealCol real{col};
-    SetColumnWidthOf(real, store->ReadInteger(section, "Col" + fw::IntToStr(col), ColumnWidthOf(real)));
-  }
+  exchange_->ReadColumnWidths(*store);
   store->UpdateFile();
 }
 
@@ -62,7 +66,9 @@ void TGridExchange::ReadColumnOrder(fw::TCustomIniFile& store, int count) {
 
 // The stored order names the columns by the index they were designed with: the columns go back to that
 // order first, and a hidden column is hidden again wherever its own cells went, whatever real position it
-// had before.
+// had before. The stored widths are those of the places, written with the columns in the stored order: they
+// are read again once the columns stand there, since widths read before (with the window) travel with the
+// columns moved into place and would end on other columns.
 void TVxStringGrid::LoadColumnPositions() {
   const std::unique_ptr<fw::TCustomIniFile> store = exchange_->OpenColumnStore();
   if (!store) return;
@@ -95,6 +101,7 @@ void TVxStringGrid::LoadColumnPositions() {
       if (at != wasAt.end()) HideColumn(static_cast<int>(at - wasAt.begin()));
     }
     exchange_->ReadColumnOrder(*store, count);
+    exchange_->ReadColumnWidths(*store);
   }
   store->UpdateFile();
 }

@@ -52,6 +52,9 @@ class TGridExchange {
   std::unique_ptr<fw::TCustomIniFile> OpenColumnStore();
   // The stored "Pos" entries present for positions 0 .. count - 1, in order.
   void ReadColumnOrder(fw::TCustomIniFile& store, int count);
+  // The stored "Col" entries as the widths of the real places 0 .. GetColCountEx() - 1; a missing entry
+  // leaves its place's width.
+  void ReadColumnWidths(fw::TCustomIniFile& store);
 
  private:
   TVxStringGrid& q;

@@ -13,6 +13,10 @@ void TVxStringGrid::ResetColumnOrder() {
   for (int col = 0; col < GetColCountEx(); ++col) columnOrder_->Add(col);
 }
 
+void TVxStringGrid::CompleteColumnOrder() {
+  for (int col = columnOrder_->Count(); col < GetColCountEx(); ++col) columnOrder_->Add(col);
+}
+
 void TVxStringGrid::RestoreColumnOrder() { RestoreColumnOrderCarrying(nullptr); }
 
 void TVxStringGrid::RestoreColumnOrderCarrying(std::vector<int>* carried) {
