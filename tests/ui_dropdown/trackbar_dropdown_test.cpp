@@ -1,6 +1,6 @@
 // The track-bar drop-down: its defaults, the Up and Down steps at the range ends, dragging over the edit,
 // the track bar filled at the opening and writing the edit text, clamping once the track bar exists, a
-// close by deactivation keeping the number, and the text that is no number.
+// close by deactivation keeping the number, the text that is no number, and leaving an emptied editor.
 #include <gtest/gtest.h>
 
 #include <string>
