@@ -1,6 +1,6 @@
 // The track-bar drop-down: its defaults, the Up and Down steps at the range ends, dragging over the edit,
 // the track bar filled at the opening and writing the edit text, clamping once the track bar exists, a
-// close by deactivation keeping the number, and the text that is no number.
+// close by deactivation keeping the number, the text that is no number, and leaving an emptied editor.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,9 @@ namespace ui {
 namespace {
 
 using Bar = TVxTrackBarDropDown;
+using testing::kLeaveWays;
+using testing::LeaveBy;
+using testing::LeaveWay;
 
 class TrackBarDropDownTest : public testing::PopupTest {
  protected:
@@ -176,6 +179,31 @@ TEST_F(TrackBarDropDownTest, TheTypedTextSetsPositionUnlessItIsNoWholeNumber) {
   Type(bar, "\b");
   EXPECT_EQ(bar->Text(), "");
   EXPECT_EQ(bar->Position(), 7) << "an emptied editor";
+}
+
+// An emptied editor keeps Position; leaving the closed control shows it again instead of the 0 an empty
+// whole-number text reads as, which would have moved it.
+TEST_F(TrackBarDropDownTest, LeavingAnEmptiedEditorKeepsThePosition) {
+  for (const LeaveWay& way : kLeaveWays) {
+    if (way.opens) continue;
+    SCOPED_TRACE(way.name);
+    Bar* bar = MakeBar();
+    OtherControl();  // somewhere for Tab to go
+    bar->SetEditorEnabled(true);
+    ASSERT_TRUE(Focus(bar));
+    bar->SelectAll();
+    Type(bar, "2");
+    ASSERT_EQ(bar->Position(), 2);
+    bar->SelectAll();
+    PressOnFocus(bar, VK_DELETE);
+    ASSERT_EQ(bar->Text(), "");
+    Leave(way, bar);
+    const bool left = way.by == LeaveBy::ClosedTab || way.by == LeaveBy::ClosedOtherControl;
+    ASSERT_EQ(GetFocus() != bar->Handle(), left);
+    EXPECT_EQ(bar->Position(), 2);
+    EXPECT_EQ(bar->Text(), left ? "2" : "");
+    bar->Free();
+  }
 }
 
 }  // namespace

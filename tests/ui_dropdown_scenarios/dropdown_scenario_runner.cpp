@@ -279,8 +279,14 @@ class Run {
     if (shownBefore && mayChange) openUntouched_ = false;
     unchangedExitAsked_ = shownBefore && openUntouched_;
     // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
-    leftClosed_ = !listBefore && ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
-                                   (a.kind == Act::Focus && Pick(a.a, 3) != 1));
+    // The date-time picker holds digits typed into a field as an entry it shows in the field and takes into
+    // its value (and its window text) only when the field is left: leaving then completes the user's typing.
+    const bool entryOpen = std::exchange(
+        fieldEntryOpen_, s_.kind == Kind::DateTime && a.kind == Act::Type &&
+                             (fieldEntryOpen_ || a.text.find_first_of("0123456789") != std::string::npos));
+    leftClosed_ = !listBefore && !entryOpen &&
+                  ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
+                   (a.kind == Act::Focus && Pick(a.a, 3) != 1));
     textBefore_ = window_->Text();
     valueBefore_ = HeldValue();
     // A text the program writes into the open control is no longer the one it opened with; nor is the control
@@ -509,14 +515,15 @@ class Run {
   }
 
   // The value beside the text, for the controls whose edit holds a number: the calculator's is the number its
-  // text names, the track bar's its position and its text, an empty one read as 0 (leaving a number edit
-  // writes the number in its format, 0 for an empty text).
+  // text names, the track bar's its position and its text, an empty one read as the position (leaving a number
+  // edit writes the number in its format; an empty text the track bar's position).
   std::string HeldValue() const {
     if (auto* calculator = dynamic_cast<TVxCalculatorDropdown*>(control_))
       return "number " + std::to_string(calculator->GetFloatValue());
     if (dynamic_cast<TVxTrackBarDropDown*>(control_) != nullptr) {
       const std::string text = control_->Text();
-      return ValueOf(made_) + " with the text \"" + (text.empty() ? std::string("0") : text) + "\"";
+      const auto* track = static_cast<TVxTrackBarDropDown*>(control_);
+      return ValueOf(made_) + " with the text \"" + (text.empty() ? std::to_string(track->Position()) : text) + "\"";
     }
     return ValueOf(made_);
   }
@@ -643,6 +650,7 @@ class Run {
   bool openUntouched_ = false;
   bool unchangedExitAsked_ = false;
   bool leftClosed_ = false;
+  bool fieldEntryOpen_ = false;  // digits typed into the date-time picker's field wait for the field to be left
   bool sortAsked_ = false;  // the action clicked a header of the open list
   std::string textBefore_;
   std::string valueBefore_;

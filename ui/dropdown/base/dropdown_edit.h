@@ -331,6 +331,9 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   // What a descendant derives from a changed text (its value, the list's item, the completion), run after
   // OnChange and also when that handler raises, so the control never shows a text its value does not follow.
   virtual void TextChanged() {}
+  // The text an emptied whole-number edit takes when the focus leaves: the number an empty text reads as, "0"
+  // here. A descendant whose value is held apart from the text gives that value, so leaving changes nothing.
+  virtual std::string EmptyIntegerText() const { return "0"; }
 
  private:
   bool Designing() const { return ComponentState().Contains(fw::csDesigning); }

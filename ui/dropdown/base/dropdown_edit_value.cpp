@@ -185,7 +185,7 @@ void TVxCustomDropDown::FocusLost(fw::TMessage& Message) {
       SetFloatValue(GetFloatValue());
       modifiedFlag_ = modified;
     }
-    if (editType_ == etInteger && Text().empty()) SetText("0");
+    if (editType_ == etInteger && Text().empty()) SetText(EmptyIntegerText());
     if (DecimalKind() && Text().empty()) SetFloatValue(0);
   });
   fw::TCustomMaskEdit::Dispatch(Message);

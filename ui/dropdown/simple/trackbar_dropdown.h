@@ -5,9 +5,12 @@
 // The track bar is made at the first opening (the pop-up form itself exists from construction) and filled
 // from Min, Max, Position, PageSize and Frequency at every opening; from then on it keeps Position, Min and
 // Max within its range. Before the first opening the values are stored as given, and keys and dragging
-// change Position without showing it in the text. A move of the track bar writes the number into the edit unformatted and fires
+// change Position without showing it in the text. An emptied edit leaves Position as it is and shows it again when
+// the focus leaves. A move of the track bar writes the number into the edit unformatted and fires
 // OnTrackChange. A close by deactivation keeps the number. GUI thread only.
 #pragma once
+
+#include <string>
 
 #include "framework/controls/track_bar.h"
 #include "ui/dropdown/base/dropdown_edit.h"
@@ -45,6 +48,8 @@ class TVxTrackBarDropDown : public TVxCustomDropDown {
  protected:
   // The text as a whole number becomes Position; any other text leaves Position as it is.
   void TextChanged() override;
+  // An emptied edit shows Position when the focus leaves, which keeps it.
+  std::string EmptyIntegerText() const override { return std::to_string(position_); }
   // A cancel: the position the pop-up opened with, shown by the track bar without a move report.
   void RestoreOpeningValue() override;
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override;
