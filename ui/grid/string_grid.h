@@ -1982,6 +1982,8 @@ class TVxStringGrid : public TBaseGrid,
   // that were contracted, for ContractNodesAgain once the filter's level is gone.
   std::vector<int> OpenNodesOverFilterLevel();
   void ContractNodesAgain(const std::vector<int>& realRows);
+  // The node rows among the shown rows.
+  int ShownNodeRows();
   // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.
   void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
   // PasteText over 8-bit text, or over 16-bit text in its byte form (transfer_text.h) when byteForm is set.

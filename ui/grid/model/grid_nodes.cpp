@@ -144,6 +144,12 @@ std::vector<int> TVxStringGrid::EndNodesOfRemovedRows(int row, int count) {
   return realRows;
 }
 
+int TVxStringGrid::ShownNodeRows() {
+  int nodes = 0;
+  for (int row = 0; row < RowCount(); ++row) nodes += RowIsNode(row) ? 1 : 0;
+  return nodes;
+}
+
 int TVxStringGrid::HoldingNodeRow(int row) {
   return RowIsNode(row) ? model_->EnclosingNodeRow(TDisplRow{row}).Index() : ParentNodeRow(row);
 }
