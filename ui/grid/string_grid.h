@@ -105,6 +105,8 @@ class TTimer;
 
 namespace ui {
 
+class THeldException;
+
 struct TGraphicPlacement;
 struct TGraphicPlacementInput;
 struct TRadioItemBox;
@@ -1971,8 +1973,9 @@ class TVxStringGrid : public TBaseGrid,
   int TakeNodeAway(TRealRow realRow);
   // Before display rows row .. row + count - 1 are removed: a node among them ends first (RemoveNode), so that
   // the rows it covers, hidden ones too, stay in their places and leave its level. The removed rows' real
-  // indices when a node was met (the rows to remove no longer stand together), else none.
-  std::vector<int> EndNodesOfRemovedRows(int row, int count);
+  // indices when a node was met (the rows to remove no longer stand together), else none. A handler that
+  // raises while a node opens stops nothing: its exception is held for the removal's end.
+  std::vector<int> EndNodesOfRemovedRows(int row, int count, THeldException& held);
   // The node a row lies inside as one of its rows: for a node row the node enclosing it, not the node itself.
   int HoldingNodeRow(int row);
   // Closes the hide level ContractAllNodes opened once every node is expanded and no newer level is open.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/grid/core/held_exception.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 
@@ -129,7 +130,7 @@ void TVxStringGrid::RemoveNode(int realRow) {
   for (int r = row + 1; r < row + span && r < RowCount(); ++r) --GetCellProperties(0, r)->NodeLevel;
 }
 
-std::vector<int> TVxStringGrid::EndNodesOfRemovedRows(int row, int count) {
+std::vector<int> TVxStringGrid::EndNodesOfRemovedRows(int row, int count, THeldException& held) {
   if (!GridHasNodes()) return {};
   std::vector<int> realRows;
   bool nodeMet = false;
@@ -139,7 +140,7 @@ std::vector<int> TVxStringGrid::EndNodesOfRemovedRows(int row, int count) {
   }
   if (!nodeMet) return {};
   for (const int realRow : realRows) {
-    if (RowIsNode(RealToDisplRow(realRow))) RemoveNode(realRow);
+    if (RowIsNode(RealToDisplRow(realRow))) held.Run([this, realRow] { RemoveNode(realRow); });
   }
   return realRows;
 }
