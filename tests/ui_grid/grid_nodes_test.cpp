@@ -279,6 +279,23 @@ TEST_F(NodeTest, RowsInsertedAndRemovedInsideNodesKeepTheEnclosingSpans) {
   EXPECT_EQ(deleted, (std::vector<int>{5, 9}));
 }
 
+// A contracted sub-node's row removed as a row of its node: the sub-node ends, its row comes back inside the
+// outer node at the outer node's level, and the outer node spans what is left of it.
+TEST_F(NodeTest, ARemovedContractedSubNodeRowGivesItsRowsBackToTheOuterNode) {
+  auto* grid = MakeNestedGrid(*this);
+  grid->ContractNode(4);
+  grid->RemoveRowEx(4);
+  EXPECT_EQ(grid->NumHiddenRows(), 0);
+  EXPECT_EQ(Column1(grid), Rows({0, 1, 2, 3, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(grid->NodeCount(), 1);
+  EXPECT_EQ(grid->NodeSpanOf(2), 5);
+  for (int row = 0; row < grid->RowCount(); ++row) EXPECT_EQ(LevelOf(grid, row), row >= 2 && row <= 6 ? 1 : 0) << row;
+  grid->ContractNode(2);
+  EXPECT_EQ(Column1(grid), Rows({0, 1, 2, 8, 9}));
+  grid->ExpandNode(2);
+  EXPECT_EQ(Column1(grid), Rows({0, 1, 2, 3, 5, 6, 7, 8, 9}));
+}
+
 TEST_F(NodeTest, AChildInsertedAtATopLevelNodeRowTakesTheRowsTextsAndTheContractedNodeExpands) {
   auto* grid = MakeTreeGrid(*this);
   grid->AddNode(2, 3);

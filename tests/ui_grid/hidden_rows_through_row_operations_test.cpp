@@ -47,6 +47,8 @@ struct PlainRows {
   void Insert(int displayRow, int count, const std::string& row = "//") {
     rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(PlaceOf(displayRow)), static_cast<std::size_t>(count), row);
   }
+  // The shown row at a display row goes out of view (a node contracted over it).
+  void Hide(int displayRow) { hidden.insert(rows[PlaceOf(displayRow)]); }
   void Remove(int displayRow, int count) {
     for (int k = 0; k < count; ++k) rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(PlaceOf(displayRow)));
   }
@@ -104,11 +106,16 @@ class HiddenRowsThroughRowOperationsTest : public GridUnitTest {
     return rows;
   }
 
-  // Everything the grid hides comes back as a program brings it back: the filter off, every node expanded, the
-  // remaining hidden rows block by block, every column.
-  static void ShowEverything(TVxStringGrid* grid) {
+  // Everything the grid hides comes back as a program brings it back: the filter off and every node expanded
+  // show what they hid (nothing stays hidden for good, no hide level stays open), then the rows a program hid
+  // block by block, and every column.
+  static void ShowEverything(TVxStringGrid* grid, bool programHidRows) {
     grid->SetFilterActive(false);
     grid->ExpandAllNodes();
+    EXPECT_EQ(grid->HideLevel(), 0) << "a hide level stays open";
+    if (!programHidRows) {
+      EXPECT_EQ(grid->NumHiddenRows(), 0) << "rows stay hidden with nothing left to show them";
+    }
     for (int guard = 0; grid->NumHiddenRows() > 0 && guard < 50; ++guard) {
       std::vector<int> indices;
       for (int i = 0; i < grid->HiddenRows()->Count(); ++i) indices.push_back(grid->HiddenRows()->Item(i)->Idx());
@@ -118,6 +125,28 @@ class HiddenRowsThroughRowOperationsTest : public GridUnitTest {
       grid->UnhideRows(indices.front(), last);
     }
     grid->UnHideColumnsAll();
+  }
+
+  // Every node the grid has covers the rows of its span and counts in their levels, and the grid counts it.
+  static void ExpectSoundNodes(TVxStringGrid* grid) {
+    int nodes = 0;
+    std::vector<int> levels(static_cast<std::size_t>(grid->RowCount()), 0);
+    for (int row = 0; row < grid->RowCount(); ++row) {
+      if (!grid->RowIsNode(row)) continue;
+      ++nodes;
+      for (int r = row; r < row + grid->NodeSpanOf(row) && r < grid->RowCount(); ++r) ++levels[static_cast<std::size_t>(r)];
+    }
+    EXPECT_EQ(grid->NodeCount(), nodes);
+    for (int row = 0; row < grid->RowCount(); ++row) {
+      const int level = grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0;
+      EXPECT_EQ(level, levels[static_cast<std::size_t>(row)]) << "the level of row " << row;
+    }
+  }
+
+  // A node over the shown row at a display row and the shown row after it, contracted.
+  static void ContractedNodeAt(TVxStringGrid* grid, int row) {
+    grid->AddNode(grid->RealRowIndex(row), 2);
+    grid->ContractNode(grid->RealRowIndex(row));
   }
 
   static void Key(TVxStringGrid* grid, WORD key) {
@@ -141,14 +170,20 @@ TEST_F(HiddenRowsThroughRowOperationsTest, EveryRowOperationKeepsEveryKindOfHidd
     const char* name;
     std::set<std::string> hidden;  // the rows it hides, as their texts
     std::function<void(TVxStringGrid*)> apply;
+    bool programHidRows = false;  // rows only a program shows again
   };
   const std::set<std::string> k4k5 = {"K4/g2/x4", "K5/g2/x5"};
   const std::vector<Hiding> hidings = {
-      {"rows a program hid", k4k5, [](TVxStringGrid* g) { g->HideRows(4, 5); }},
+      {"rows a program hid", k4k5, [](TVxStringGrid* g) { g->HideRows(4, 5); }, true},
       {"a contracted node", k4k5,
        [](TVxStringGrid* g) {
          g->AddNode(3, 3);
          g->ContractNode(3);
+       }},
+      {"every node contracted at once", k4k5,
+       [](TVxStringGrid* g) {
+         g->AddNode(3, 3);
+         g->ContractAllNodes();
        }},
       {"a filter", k4k5,
        [](TVxStringGrid* g) {
@@ -212,6 +247,78 @@ TEST_F(HiddenRowsThroughRowOperationsTest, EveryRowOperationKeepsEveryKindOfHidd
          PressWithControl(g, 'V');
        },
        [](PlainRows& p) { p.Insert(3, 1, "P//"); }},
+      {"RemoveRows of the row the hidden rows follow", [](TVxStringGrid* g) { g->RemoveRows(3, 1); },
+       [](PlainRows& p) { p.Remove(3, 1); }},
+      {"the Delete key on the row the hidden rows follow",
+       [select](TVxStringGrid* g) {
+         select(g, kKeyCol, 3);
+         Key(g, VK_DELETE);
+       },
+       [](PlainRows& p) { p.Remove(3, 1); }},
+      {"RemoveRows of a contracted node's row",
+       [](TVxStringGrid* g) {
+         ContractedNodeAt(g, 6);
+         g->RemoveRows(6, 1);
+       },
+       [](PlainRows& p) { p.Remove(6, 1); }},
+      {"RemoveRowsEx of a contracted node's row and the row after",
+       [](TVxStringGrid* g) {
+         ContractedNodeAt(g, 6);
+         g->RemoveRowsEx(6, 2);
+       },
+       [](PlainRows& p) {
+         p.Hide(7);
+         p.Remove(6, 2);
+       }},
+      {"RemoveRowsShift of a contracted node's row",
+       [](TVxStringGrid* g) {
+         ContractedNodeAt(g, 6);
+         g->RemoveRowsShift(6, 1);
+       },
+       [](PlainRows& p) { p.Remove(6, 1); }},
+      {"the Delete key on a contracted node's row",
+       [select](TVxStringGrid* g) {
+         ContractedNodeAt(g, 6);
+         select(g, kKeyCol, 6);
+         Key(g, VK_DELETE);
+       },
+       [](PlainRows& p) { p.Remove(6, 1); }},
+      {"RemoveNode of a contracted node",
+       [](TVxStringGrid* g) {
+         ContractedNodeAt(g, 6);
+         g->RemoveNode(g->RealRowIndex(6));
+       },
+       [](PlainRows&) {}},
+      {"MoveRow of a contracted node's row",
+       [](TVxStringGrid* g) {
+         ContractedNodeAt(g, 6);
+         g->MoveRow(6, 2);
+       },
+       [](PlainRows& p) {
+         p.Hide(7);
+         p.Move(6, 2);
+       }},
+      {"InsertRows under a contracted node's row",
+       [](TVxStringGrid* g) {
+         ContractedNodeAt(g, 6);
+         g->InsertRows(7, 1);
+       },
+       [](PlainRows& p) {
+         p.Hide(7);
+         p.Insert(7, 1);
+       }},
+      {"a node contracted with every other",
+       [](TVxStringGrid* g) {
+         g->AddNode(g->RealRowIndex(6), 2);
+         g->ContractAllNodes();
+       },
+       [](PlainRows& p) { p.Hide(7); }},
+      {"every node contracted and expanded",
+       [](TVxStringGrid* g) {
+         g->ContractAllNodes();
+         g->ExpandAllNodes();
+       },
+       [](PlainRows&) {}},
       {"grouping and ungrouping",
        [](TVxStringGrid* g) {
          g->Group(kGroupCol);
@@ -243,9 +350,10 @@ TEST_F(HiddenRowsThroughRowOperationsTest, EveryRowOperationKeepsEveryKindOfHidd
       operation.run(grid);
       ProcessMessages();
       operation.expect(expected);
-      ShowEverything(grid);
+      ShowEverything(grid, hiding.programHidRows);
       EXPECT_EQ(grid->NumHiddenRows(), 0);
       EXPECT_EQ(Rows(grid), expected.rows);
+      ExpectSoundNodes(grid);
       grid->Free();
     }
   }
@@ -266,7 +374,7 @@ TEST_F(HiddenRowsThroughRowOperationsTest, ARowAppendedUnderAFooterLeavesTheRows
   ProcessMessages();
   ASSERT_EQ(grid->RowCount(), lastRow + 2) << "a row was appended";
   expected.Insert(lastRow, 1);
-  ShowEverything(grid);
+  ShowEverything(grid, true);
   EXPECT_EQ(Rows(grid), expected.rows);
 }
 

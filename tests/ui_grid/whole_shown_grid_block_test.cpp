@@ -74,6 +74,8 @@ const std::vector<THiding>& KindsOfHiding() {
          g->ContractNode(2);
        },
        [](TVxStringGrid* g) { g->ExpandNode(2); }, {}, {3, 4}, false},
+      // Nodes that hide nothing: the grid hides nothing, and its nodes are part of what the user had.
+      {"an expanded node", [](TVxStringGrid* g) { g->AddNode(2, 3); }, [](TVxStringGrid*) {}, {}, {}, false},
   };
   return hidings;
 }
@@ -136,6 +138,15 @@ class WholeShownGridBlockTest : public GridUnitTest {
     }
     return "";
   }
+  // The grid's nodes as a program reads them: the count, and each row's node, span and level.
+  static std::string Nodes(TVxStringGrid* grid) {
+    std::string shape = std::to_string(grid->NodeCount()) + " nodes:";
+    for (int row = 0; row < grid->RowCount(); ++row) {
+      const int level = grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0;
+      shape += " " + std::to_string(level) + (grid->RowIsNode(row) ? "n" + std::to_string(grid->NodeSpanOf(row)) : "");
+    }
+    return shape;
+  }
   static void WriteAllShown(TVxStringGrid* grid, fw::TMemoryStream* stream) {
     grid->WriteCellBlock(TGridRect{0, 0, grid->ColCount() - 1, grid->RowCount() - 1}, stream);
     stream->SetPosition(0);
@@ -163,13 +174,18 @@ TEST_F(WholeShownGridBlockTest, EveryReadingOfTheWholeShownGridGivesTheGridTheUs
       {"into a fresh 2 x 2 grid, at its first cell and at another point", false,
        [](WholeShownGridBlockTest& t, const THiding& hiding) {
          fw::TMemoryStream stream;
-         WriteAllShown(t.Source(hiding), &stream);
+         TVxStringGrid* source = t.Source(hiding);
+         WriteAllShown(source, &stream);
          for (const fw::TPoint at : {fw::TPoint{0, 0}, fw::TPoint{1, 1}}) {
            SCOPED_TRACE(std::to_string(at.X) + ", " + std::to_string(at.Y));
            TVxStringGrid* fresh = t.NewGrid(2, 2);
            stream.SetPosition(0);
            fresh->LoadCellsFromBinStream(at, &stream);
            t.ExpectShownGrid(fresh, hiding);
+           // Where every row was shown, the fresh grid has the source's nodes as they were.
+           if (hiding.rows.empty()) {
+             EXPECT_EQ(Nodes(fresh), Nodes(source));
+           }
          }
        }},
       {"copied and pasted into a fresh 2 x 2 grid with the keys", true,
@@ -186,23 +202,27 @@ TEST_F(WholeShownGridBlockTest, EveryReadingOfTheWholeShownGridGivesTheGridTheUs
       {"back into the same grid", false,
        [](WholeShownGridBlockTest& t, const THiding& hiding) {
          TVxStringGrid* source = t.Source(hiding);
+         const std::string nodes = Nodes(source);
          fw::TMemoryStream stream;
          WriteAllShown(source, &stream);
          for (int row = 0; row < source->RowCount(); ++row) {
            for (int col = 0; col < source->ColCount(); ++col) source->SetCells(source->DisplToRealCol(col), row, "");
          }
          source->LoadCellsFromBinStream(fw::TPoint{0, 0}, &stream);
+         EXPECT_EQ(Nodes(source), nodes);
          hiding.show(source);
          EXPECT_EQ(Whole(source), "");
        }},
       {"cut and pasted back at another cell of the same grid", true,
        [](WholeShownGridBlockTest& t, const THiding& hiding) {
          TVxStringGrid* source = t.Source(hiding);
+         const std::string nodes = Nodes(source);
          PressWithControl(source, 'A');
          ASSERT_EQ(source->Selection(), (fw::TGridRect{0, 0, source->ColCount() - 1, source->RowCount() - 1}));
          PressWithControl(source, 'X');
          source->SetSelection(fw::TGridRect{1, 1, 1, 1});
          PressWithControl(source, 'V');
+         EXPECT_EQ(Nodes(source), nodes);
          hiding.show(source);
          EXPECT_EQ(Whole(source), "");
        }},

@@ -565,7 +565,7 @@ class Run {
         DoInsertRows(action);
         break;
       case Act::RemoveRows:
-        DoRemoveRows(action);
+        DoRemoveRows(action, allow);
         KeepOneRow(allow);
         break;
       case Act::InsertCols:
@@ -2051,12 +2051,19 @@ class Run {
     model_.InsertShownRows(row, count);
   }
 
-  void DoRemoveRows(const Action& action) {
+  void DoRemoveRows(const Action& action, Allowance& allow) {
     const int first = FirstRowBelowHeaders(), end = grid_->RowCount() - grid_->FixedFooters();
     if (end <= first) return;
     const int row = first + Pick(action.a, end - first);
     const int count = std::min(1 + action.b % 3, end - row);
+    bool nodeMet = false;
+    for (int d = row; d < row + count; ++d) nodeMet = nodeMet || grid_->RowIsNode(d);
     if (CallerChanged([&] { grid_->RemoveRows(row, count); })) model_.RemoveShownRows(row, count);
+    if (nodeMet) {
+      // A node whose row goes ends first: the rows it hid come back (which ones is the grid's own: its spans).
+      allow.visibilityFree = true;
+      allow.hiddenLevel = 0;
+    }
   }
 
   void DoInsertCols(const Action& action, Allowance& allow) {

@@ -105,6 +105,8 @@ class TTimer;
 
 namespace ui {
 
+class THeldException;
+
 struct TGraphicPlacement;
 struct TGraphicPlacementInput;
 struct TRadioItemBox;
@@ -1972,6 +1974,22 @@ class TVxStringGrid : public TBaseGrid,
   // RemoveNode but for the levels of the rows below the node row: the node's span (the rows whose levels still
   // count it, the node row first), or -1 when the row holds no node.
   int TakeNodeAway(TRealRow realRow);
+  // Before display rows row .. row + count - 1 are removed: a node among them ends first (RemoveNode), so that
+  // the rows it covers, hidden ones too, stay in their places and leave its level. The removed rows' real
+  // indices when a node was met (the rows to remove no longer stand together), else none. A handler that
+  // raises while a node opens stops nothing: its exception is held for the removal's end.
+  std::vector<int> EndNodesOfRemovedRows(int row, int count, THeldException& held);
+  // The node a row lies inside as one of its rows: for a node row the node enclosing it, not the node itself.
+  int HoldingNodeRow(int row);
+  // Closes the hide level ContractAllNodes opened once every node is expanded and no newer level is open.
+  void CloseExpandedNodesLevel();
+  // Before a filter's level is undone: when the newest level is the nodes' (ContractAllNodes after the filter),
+  // every node opens, closing it, so that the filter's own level is the one undone. The real rows of the nodes
+  // that were contracted, for ContractNodesAgain once the filter's level is gone.
+  std::vector<int> OpenNodesOverFilterLevel();
+  void ContractNodesAgain(const std::vector<int>& realRows);
+  // The node rows among the shown rows.
+  int ShownNodeRows();
   // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.
   void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
   // PasteText over 8-bit text, or over 16-bit text in its byte form (transfer_text.h) when byteForm is set.
@@ -2172,6 +2190,9 @@ class TVxStringGrid : public TBaseGrid,
   // Row and column insertion and removal, nodes: owned settings, node count and row-move helpers
   std::unique_ptr<TCellNode> cellNode_;
   int nodeCount_ = 0;
+  // The hide level ContractAllNodes opened (-1 while none is open), and whether its rows are all back.
+  int contractAllLevel_ = -1;
+  bool contractAllLevelEmptied_ = false;
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(TDisplRow row);
   // Control items move with a row or column that moved from one index to another; index, from and to are of

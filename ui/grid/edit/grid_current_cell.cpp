@@ -90,7 +90,8 @@ void TVxStringGrid::RemoveRowEx(int row) {
   // of any key, and nothing shown goes in its place.
   if (!GridHasNodes() && IsHiddenRow(row)) return;
   if (GridHasNodes()) {
-    if (ParentNodeRow(RealToDisplRow(row)) == -1) {
+    // A node row goes as a row of the node around it, not as a row of its own node.
+    if (HoldingNodeRow(RealToDisplRow(row)) == -1) {
       RemoveTopLevelRow(RealToDisplRow(row));
     } else {
       RemoveNodeChild(row);

@@ -496,6 +496,10 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   // A user's paste or drop is recorded as a text paste is: every cell it changes, as one sequence.
   TVxGridUndoRedo* const undo = changes == TBlockChanges::Recorded ? UndoRedo() : nullptr;
   fw::PairedScope sequence = undo != nullptr ? UndoSequence(*this) : fw::PairedScope();
+  // The nodes of the rows the block leaves alone (hidden ones) stay; those of the shown rows are what the grid
+  // holds once the block is in: a whole grid read into a grid that hides nothing clears it, nodes and all, and
+  // the block's node rows bring theirs, levels and all.
+  const int nodesElsewhere = GridHasNodes() ? nodeCount_ - ShownNodeRows() : 0;
 
   if (header.FullGrid) {
     // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
@@ -627,6 +631,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     }
   }
   stream->SetPosition(block.end);
+  nodeCount_ = nodesElsewhere + ShownNodeRows();
   sequence.Close();
   if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
   progressReports.PassOnRaised();

@@ -221,11 +221,15 @@ void TVxStringGrid::SetFilterActive(bool value) {
       }
       selectionHidden_ = false;
     } else {
+      std::vector<int> contracted;
+      held.Run([this, &contracted] { contracted = OpenNodesOverFilterLevel(); });
       held.Run([this] { UnhideLastLevel(); });
       held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
       if (selectionHidden_) held.Run([this] { RestoreSelection(); });
       if (hideLevel_ > 0) --hideLevel_;
+      CloseExpandedNodesLevel();
       EndFilterHeaderRows();
+      held.Run([this, &contracted] { ContractNodesAgain(contracted); });
     }
     held.Run([this] { SetTopRow(FixedRows()); });
   }
@@ -234,15 +238,24 @@ void TVxStringGrid::SetFilterActive(bool value) {
 }
 
 void TVxStringGrid::RemoveLastFilter() {
-  if (hideLevel_ < 1) return;
   // As for switching the filter off: the level closes whatever a handler does.
   THeldException held;
+  std::vector<int> contracted;
+  held.Run([this, &contracted] { contracted = OpenNodesOverFilterLevel(); });
+  if (hideLevel_ < 1) {
+    // The nodes' level was the only one: no filter to remove.
+    held.Run([this, &contracted] { ContractNodesAgain(contracted); });
+    held.PassOn();
+    return;
+  }
   held.Run([this] { UnhideLastLevel(); });
   held.Run([this] { SetFixedRows(model_->FilterHeaderRows()); });
   if (selectionHidden_) held.Run([this] { RestoreSelection(); });
   held.Run([this] { UpdateFooterRow(-1); });
   --hideLevel_;
+  CloseExpandedNodesLevel();
   EndFilterHeaderRows();
+  held.Run([this, &contracted] { ContractNodesAgain(contracted); });
   held.PassOn();
 }
 

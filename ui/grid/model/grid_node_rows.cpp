@@ -102,6 +102,9 @@ void TVxStringGrid::ExpandAllNodes() {
     held.Run([&] { ExpandNode(DisplToRealRow(row)); });
     if (TCellGraphic* node = NodeGraphicOf(TDisplRow{row})) node->CellBoolean = false;
   }
+  // Every node is open: the rows of the level ContractAllNodes opened are all back.
+  contractAllLevelEmptied_ = contractAllLevel_ >= 0;
+  CloseExpandedNodesLevel();
   held.Run([this] { UpdateFooterRow(-1); });
   held.PassOn();
 }
@@ -127,9 +130,39 @@ void TVxStringGrid::ContractAllNodes() {
     for (int r = row + 1; r < end; ++r) rows.Add(r);
     row = end;
   }
-  HideRowList(rows);
+  // The level is the nodes' until they are all expanded again (CloseExpandedNodesLevel); with nothing to hide
+  // none is opened.
+  if (rows.Count() > 0) {
+    contractAllLevel_ = hideLevel_;
+    contractAllLevelEmptied_ = false;
+    HideRowList(rows);
+  }
   UpdateCellControls(false);
   UpdateFooterRow(-1);
+}
+
+void TVxStringGrid::CloseExpandedNodesLevel() {
+  // A filter level opened after the nodes' level is undone first: the nodes' level closes with the last of them.
+  if (!contractAllLevelEmptied_ || hideLevel_ != contractAllLevel_ + 1) return;
+  --hideLevel_;
+  contractAllLevel_ = -1;
+  contractAllLevelEmptied_ = false;
+  EndFilterHeaderRows();
+}
+
+std::vector<int> TVxStringGrid::OpenNodesOverFilterLevel() {
+  if (contractAllLevel_ < 0 || contractAllLevelEmptied_ || contractAllLevel_ != hideLevel_ - 1) return {};
+  std::vector<int> contracted;
+  for (int row = FixedRows(); row < RowCount(); ++row) {
+    if (IsNodeContracted(row)) contracted.push_back(DisplToRealRow(row));
+  }
+  ExpandAllNodes();
+  return contracted;
+}
+
+void TVxStringGrid::ContractNodesAgain(const std::vector<int>& realRows) {
+  // Contracted each by itself now: their rows stay hidden outside the levels, whatever a filter does later.
+  for (const int realRow : realRows) ContractNode(realRow);
 }
 
 void TVxStringGrid::InsertTopLevelRow(int realRow) {
@@ -184,7 +217,7 @@ void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
 
 void TVxStringGrid::RemoveNodeChild(int realRow) {
   const int row = RealToDisplRow(realRow);
-  int parent = ParentNodeRow(row);
+  int parent = HoldingNodeRow(row);
   if (parent != -1) {
     const int parentLevel = GetNodeLevel(parent);
     if (NodeSpanOf(parent) > 1) {

@@ -2,7 +2,9 @@
 // its span (rows of the node, itself included; 0 up to the next node row) in CellIndex and its number of
 // sub-node rows in CellErrFrom. Every row covered by a node counts it in its column-0 NodeLevel.
 #include <algorithm>
+#include <vector>
 
+#include "ui/grid/core/held_exception.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
 
@@ -128,6 +130,31 @@ void TVxStringGrid::RemoveNode(int realRow) {
   for (int r = row + 1; r < row + span && r < RowCount(); ++r) --GetCellProperties(0, r)->NodeLevel;
 }
 
+std::vector<int> TVxStringGrid::EndNodesOfRemovedRows(int row, int count, THeldException& held) {
+  if (!GridHasNodes()) return {};
+  std::vector<int> realRows;
+  bool nodeMet = false;
+  for (int r = row; r < row + count && r < RowCount(); ++r) {
+    realRows.push_back(DisplToRealRow(r));
+    nodeMet = nodeMet || RowIsNode(r);
+  }
+  if (!nodeMet) return {};
+  for (const int realRow : realRows) {
+    if (RowIsNode(RealToDisplRow(realRow))) held.Run([this, realRow] { RemoveNode(realRow); });
+  }
+  return realRows;
+}
+
+int TVxStringGrid::ShownNodeRows() {
+  int nodes = 0;
+  for (int row = 0; row < RowCount(); ++row) nodes += RowIsNode(row) ? 1 : 0;
+  return nodes;
+}
+
+int TVxStringGrid::HoldingNodeRow(int row) {
+  return RowIsNode(row) ? model_->EnclosingNodeRow(TDisplRow{row}).Index() : ParentNodeRow(row);
+}
+
 void TVxStringGrid::RemoveAllNodes() {
   for (int row = 0; row < RowCount(); ++row) {
     if (!RowIsNode(row)) continue;
@@ -138,6 +165,8 @@ void TVxStringGrid::RemoveAllNodes() {
     RemoveCellGraphicOfType(0, row, ctNode);
     if (nodeCount_ > 0) --nodeCount_;
   }
+  contractAllLevelEmptied_ = contractAllLevel_ >= 0;
+  CloseExpandedNodesLevel();
   Invalidate();
 }
 

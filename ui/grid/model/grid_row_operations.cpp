@@ -96,6 +96,12 @@ void TVxStringGrid::RemoveRows(int row, int count) {
   THeldException held;
   held.Run([this] { HideCellEditor(); });
   count = std::min(count, RowCount() - row);
+  if (const std::vector<int> realRows = EndNodesOfRemovedRows(row, count, held); !realRows.empty()) {
+    // The rows a node held came back between the removed ones: each removed row goes by itself.
+    for (auto it = realRows.rbegin(); it != realRows.rend(); ++it) held.Run([&] { RemoveRows(RealToDisplRow(*it), 1); });
+    held.PassOn();
+    return;
+  }
   FreeCellPropsInRect(0, row, GetColCountEx() - 1, row + count - 1);
   model_->DeleteRowSelectFlags(TDisplRow{row}, count);
   RemoveRowsInternal(row, count, true);
@@ -110,6 +116,12 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   held.Run([this] { HideCellEditor(); });
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
+  if (const std::vector<int> realRows = EndNodesOfRemovedRows(row, count, held); !realRows.empty()) {
+    // As in RemoveRows: each removed row by itself, the rows the nodes held staying between them.
+    for (auto it = realRows.rbegin(); it != realRows.rend(); ++it) held.Run([&] { RemoveRowsEx(RealToDisplRow(*it), 1); });
+    held.PassOn();
+    return;
+  }
   const int hidden = NumHiddenColumns();
   const int realAfter = DisplToRealRow(row + count);
   std::vector<int> removedRealRows;
@@ -180,6 +192,14 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
 void TVxStringGrid::RemoveRowsShift(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
   count = std::min(count, RowCount() - row);
+  THeldException held;
+  if (const std::vector<int> realRows = EndNodesOfRemovedRows(row, count, held); !realRows.empty()) {
+    for (auto it = realRows.rbegin(); it != realRows.rend(); ++it) {
+      held.Run([&] { RemoveRowsShift(RealToDisplRow(*it), 1); });
+    }
+    held.PassOn();
+    return;
+  }
   // The hidden rows move up past the removed ones by real row: rows hidden before a removed one stay.
   std::vector<int> removedRealRows;
   for (int i = row; i < row + count; ++i) removedRealRows.push_back(DisplToRealRow(i));
