@@ -40,15 +40,29 @@ begin_phase "install"
 "$root/scripts/bootstrap.sh" xvfb xauth ccache
 
 begin_phase "release (out/)"
+# The test build's configuring (a processor's work for a while, the compiler's checks and the sources' batches)
+# runs meanwhile: the release build leaves a processor idle at its start and at its last links.
+build="$root/build/x86_64"
+source "$root/scripts/compiler-cache.sh"
+mkdir -p "$build"
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" \
+      "${compiler_cache_args[@]}" --no-warn-unused-cli >"$build/configure.log" 2>&1 &
+configure=$!
 "$root/scripts/build-release.sh"
 cmake -DOBJDUMP=i686-w64-mingw32-objdump -DOUT="$root/out" -P "$root/cmake/check_release.cmake"
 
 begin_phase "tests build (x86_64)"
-build="$root/build/x86_64"
-source "$root/scripts/compiler-cache.sh"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" \
-      "${compiler_cache_args[@]}" --no-warn-unused-cli >/dev/null
+if ! wait "$configure"; then
+  cat "$build/configure.log" >&2
+  exit 1
+fi
+# The first Wine prefix, which Wine sets up and the others are copied from (a processor's work for half a
+# minute), is made meanwhile: at the tests' start the other suites' prefixes would wait for it.
+"$root/scripts/wine-run.sh" --prefix "$build/wineprefix" --prepare >"$build/wineprefix.prepare.log" 2>&1 &
+prefix=$!
 cmake --build "$build" -j "$jobs"
+# Should it have failed, the tests' own fixture makes it again and shows why.
+wait "$prefix" || true
 
 begin_phase "tests (x86_64)"
 # Most areas spend their time waiting on Wine and on windows' messages rather than computing, so more areas

@@ -4,7 +4,7 @@
 # Every Wine process it starts sees the same fonts whatever the machine has installed: Wine's own faces in the
 # prefix's Fonts folder and, through fontconfig, only the family scripts/fonts/wine-fonts.conf names.
 # Usage: wine-run.sh --prefix DIR program.exe [args...]
-#        wine-run.sh --prefix DIR --prepare   (makes the prefix and starts its session, running nothing of ours)
+#        wine-run.sh --prefix DIR --prepare   (makes the prefix, running nothing in it)
 set -uo pipefail
 
 if [ "${1:-}" != "--prefix" ] || [ $# -lt 3 ]; then
@@ -77,26 +77,39 @@ set_up_prefix_from_template() {
   ) 8>"$template.lock" || return 1
   rm -rf "$prefix" "$prefix.copy"
   cp -a --link "$template" "$prefix.copy" || return 1
-  local file
-  while IFS= read -r -d '' file; do
-    cp -a "$file" "$file.own" && mv -f "$file.own" "$file" || return 1
-  done < <(find "$prefix.copy" \( -path "$prefix.copy/drive_c/windows/system32" -o \
-                                  -path "$prefix.copy/drive_c/windows/syswow64" -o \
-                                  -path "$prefix.copy/drive_c/windows/winsxs" \) -prune -o -type f -print0)
+  # The other files copied over their links by one cp (a process each cost the copy ten times as much).
+  (cd "$template" &&
+   find . \( -path ./drive_c/windows/system32 -o -path ./drive_c/windows/syswow64 -o \
+             -path ./drive_c/windows/winsxs \) -prune -o -type f -print0 |
+     xargs -0 -r cp -a --parents --remove-destination -t "$prefix.copy") || return 1
   mv "$prefix.copy" "$prefix" && [ -f "$prefix/$ready_mark" ]
 }
 
 # One Wine session per prefix, kept for a while after its last program so that programs run one after another
 # share it instead of each starting Wine's service processes again. The server must not keep the lock's
 # descriptor (9), or the lock would be held for as long as the session lasts.
+# Preparing makes the prefix and starts no session: the prefix's first program starts one when it comes. A test
+# run prepares every prefix first and its suites start minutes later, long after a session started ahead of them
+# had ended by itself (it would have cost a second start); had it lasted until then, its server would have cost
+# a hundredth of a processor all the while (it wakes every 16 ms).
 mkdir -p "$(dirname "$prefix")"
 (
   flock 9
   if [ ! -f "$prefix/$ready_mark" ]; then
     set_up_prefix_from_template || set_up_prefix || exit 1
   fi
-  "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&- || true
-) 9>"$prefix.lock" || exit 1
+  $prepare && exit 0
+  # The server's exit status 2: the prefix's session is running already. Status 3 here: a new session.
+  "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&-
+  [ $? -eq 0 ] && exit 3
+  exit 0
+) 9>"$prefix.lock"
+session=$?
+if [ "$session" -eq 1 ]; then
+  exit 1
+elif $prepare; then
+  exit 0
+fi
 
 # The processes Wine starts for a program (services.exe, explorer.exe, ...) live on with the session and keep
 # the program's output open, so whoever reads it (CTest) would wait for the session's end. The program writes
@@ -104,24 +117,24 @@ mkdir -p "$(dirname "$prefix")"
 output=$(mktemp "${TMPDIR:-/tmp}/wine-run.XXXXXX")
 trap 'rm -f "$output"' EXIT
 
-# Preparing runs only Wine's own programs: the session's services and an empty command. Wine has been seen to
-# crash there under heavy load (a page fault in one of its processes as eight sessions started at once, in
-# prefixes set up long before), which is none of the tests' business: the session is ended and started again,
-# three tries at most, each failure shown.
-if $prepare; then
+# A new session first runs only Wine's own programs: the session's services and an empty command. Wine has been
+# seen to crash there under heavy load (a page fault in one of its processes as eight sessions started at once,
+# in prefixes set up long before), which is none of the program's business: the session is ended and started
+# again, three tries at most, each failure shown.
+if [ "$session" -eq 3 ]; then
   for attempt in 1 2 3; do
     "$wine" cmd /c exit >"$output" 2>&1
     status=$?
     if [ "$status" -eq 0 ] && ! grep -q '^wine: Unhandled' "$output"; then
-      exit 0
+      break
     fi
     cat "$output" >&2
     echo "wine-run: Wine failed while starting the session in $prefix (try $attempt of 3)" >&2
+    [ "$attempt" -eq 3 ] && exit 1
     "$wineserver" -k >/dev/null 2>&1
     "$wineserver" -w >/dev/null 2>&1
     "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&- || true
   done
-  exit 1
 fi
 # A program of ours prints before it ends (GoogleTest its first line at once). A run that fails having printed
 # nothing never reached it: seen under heavy load when the session's server was ending as the program started
