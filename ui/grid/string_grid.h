@@ -1990,6 +1990,10 @@ class TVxStringGrid : public TBaseGrid,
   void ContractNodesAgain(const std::vector<int>& realRows);
   // The node rows among the shown rows.
   int ShownNodeRows();
+  // The nodes among the rows the grid does not show; after a cell block is in, the node count is those and the
+  // node rows shown.
+  int NodesAmongHiddenRows();
+  void RecountNodesAfterBlock(int nodesAmongHiddenRows);
   // ReadGridStream keeping every line of the cells (allLines) or as Multilinecells says.
   void ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines);
   // PasteText over 8-bit text, or over 16-bit text in its byte form (transfer_text.h) when byteForm is set.

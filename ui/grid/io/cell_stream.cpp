@@ -499,7 +499,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
   // The nodes of the rows the block leaves alone (hidden ones) stay; those of the shown rows are what the grid
   // holds once the block is in: a whole grid read into a grid that hides nothing clears it, nodes and all, and
   // the block's node rows bring theirs, levels and all.
-  const int nodesElsewhere = GridHasNodes() ? nodeCount_ - ShownNodeRows() : 0;
+  const int nodesElsewhere = NodesAmongHiddenRows();
 
   if (header.FullGrid) {
     // The block's first cell lands at (0, 0), or, for a block of the normal cells alone, at this grid's first
@@ -631,7 +631,7 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
     }
   }
   stream->SetPosition(block.end);
-  nodeCount_ = nodesElsewhere + ShownNodeRows();
+  RecountNodesAfterBlock(nodesElsewhere);
   sequence.Close();
   if (!refusedFiles.empty()) throw EVxGridError(NotOrdinaryLocalFileMessage("Pasted pictures", refusedFiles));
   progressReports.PassOnRaised();

@@ -151,6 +151,12 @@ int TVxStringGrid::ShownNodeRows() {
   return nodes;
 }
 
+int TVxStringGrid::NodesAmongHiddenRows() { return GridHasNodes() ? nodeCount_ - ShownNodeRows() : 0; }
+
+void TVxStringGrid::RecountNodesAfterBlock(int nodesAmongHiddenRows) {
+  nodeCount_ = nodesAmongHiddenRows + ShownNodeRows();
+}
+
 int TVxStringGrid::HoldingNodeRow(int row) {
   return RowIsNode(row) ? model_->EnclosingNodeRow(TDisplRow{row}).Index() : ParentNodeRow(row);
 }
