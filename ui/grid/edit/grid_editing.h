@@ -130,7 +130,6 @@ class TGridEditing {
   TVxCustomDropDown* DropDownEditorOf(TEditorType kind);
   // The editor of a drop-down kind if it was made; never makes one.
   TVxCustomDropDown* DropDownEditorField(TEditorType kind) const;
-  void ShowDropDownEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
   void StoreDropDownKind(TRealCol col, TDisplRow row);
   void EnableDropDownEdit(TVxCustomDropDown* editor);
   void ReportColorChoice(TVxCustomDropDown* editor);
