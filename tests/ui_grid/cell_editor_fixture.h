@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/grid/edit/asg_edit_btn.h"
 #include "ui/grid/string_grid.h"
@@ -41,9 +42,7 @@ class CellEditorTest : public fw::testing::StdControlTest {
   }
 
   void EditAt(int col, int row) {
-    grid_->MoveToCell(col, row);
-    grid_->SaveEditOriginal(col, row);
-    grid_->ShowCellEdit();
+    OpenCellEditor(grid_, col, row);
   }
   void EditAt(TEditorType kind, int col, int row) {
     kind_ = kind;

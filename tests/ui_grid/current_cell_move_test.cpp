@@ -10,6 +10,7 @@
 
 #include "framework/controls/scroll_bar.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 
@@ -133,9 +134,7 @@ TEST_F(CellSelectionTest, OnRowUpdateReportsEachRowOnceWithThePreviousReportedRo
 TEST_F(CellSelectionTest, APendingValueThatFailsValidationKeepsTheCell) {
   grid_->SetCells(1, 2, "old");
   grid_->OnCellValidate = [](fw::TObject*, int, int, std::string& value, bool& valid) { valid = value != "bad"; };
-  grid_->MoveToCell(1, 2);
-  grid_->SaveEditOriginal(1, 2);
-  grid_->ShowCellEdit();
+  OpenCellEditor(grid_, 1, 2);
   ASSERT_TRUE(grid_->ValidatePending());
   // The editor gives the focus back to the grid (no validation there) with its value left in the cell.
   grid_->SetCells(1, 2, "bad");

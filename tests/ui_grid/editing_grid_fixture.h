@@ -1,5 +1,5 @@
 // A shown form with a focused 5 x 6 grid that allows editing, the grid unit started: the ground of the
-// in-place editor's tests.
+// in-place editor's tests. And the one way the editor tests open a cell's editor.
 #pragma once
 
 #include "tests/framework/stdctrl_test_support.h"
@@ -7,6 +7,13 @@
 #include "ui/grid/core/grid_unit.h"
 
 namespace ui::testing {
+
+// Makes (col, row) current and opens the editor on it as the input handling does.
+inline void OpenCellEditor(TVxStringGrid* grid, int col, int row) {
+  grid->MoveToCell(col, row);
+  grid->SaveEditOriginal(col, row);
+  grid->ShowCellEdit();
+}
 
 class EditingGridTest : public fw::testing::StdControlTest {
  protected:

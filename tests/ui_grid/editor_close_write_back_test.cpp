@@ -16,9 +16,7 @@ namespace {
 class WriteBackTest : public EditingGridTest {
  protected:
   void EditAt(int col, int row) {
-    grid_->MoveToCell(col, row);
-    grid_->SaveEditOriginal(col, row);
-    grid_->ShowCellEdit();
+    OpenCellEditor(grid_, col, row);
   }
   static void Key(fw::TWinControl* control, WORD key) {
     SendMessageA(control->Handle(), WM_KEYDOWN, key, 1);

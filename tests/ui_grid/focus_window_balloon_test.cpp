@@ -14,6 +14,7 @@
 #include "framework/services/cursorpos.h"
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/foundation/theme_notifier.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
@@ -65,9 +66,7 @@ class GridFocusBalloonTest : public fw::testing::StdControlTest {
   }
 
   void EditAt(int col, int row) {
-    grid_->MoveToCell(col, row);
-    grid_->SaveEditOriginal(col, row);
-    grid_->ShowCellEdit();
+    OpenCellEditor(grid_, col, row);
   }
   // The cell's rectangle on the screen.
   RECT ScreenCell(int col, int row) {

@@ -16,6 +16,7 @@
 #include "framework/forms/form.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/edit_control_link.h"
+#include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/model/grid_undo_redo.h"
@@ -44,9 +45,7 @@ class GridEditingTest : public fw::testing::StdControlTest {
 
   // Makes (col, row) current and opens the editor on it as the input handling does.
   void EditAt(int col, int row) {
-    grid_->MoveToCell(col, row);
-    grid_->SaveEditOriginal(col, row);
-    grid_->ShowCellEdit();
+    OpenCellEditor(grid_, col, row);
   }
 
   fw::TInplaceEdit* Editor() { return grid_->GetInplaceEditor(); }

@@ -35,9 +35,7 @@ class InplaceEditTest : public EditingGridTest {
   // Opens the text editor of the given kind on (col, row), its text selected as the framework leaves it.
   TVxInplaceEdit* Open(TEditorType kind, int col = 1, int row = 1) {
     kind_ = kind;
-    grid_->MoveToCell(col, row);
-    grid_->SaveEditOriginal(col, row);
-    grid_->ShowCellEdit();
+    OpenCellEditor(grid_, col, row);
     TVxInplaceEdit* editor = grid_->TextEditor();
     if (editor == nullptr || !WaitForFocus(editor->Handle())) return nullptr;
     return editor;

@@ -163,14 +163,11 @@ void TGridEditing::ShowPushButtonKind(const TEditorPlace& place) {
   editControl_ = editor;
 }
 
-void TGridEditing::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& place, bool selectAll) {
-  const fw::TRect& cell = place.cell;
-  const int w = cell.Right - cell.Left - 1;
-  const int h = cell.Bottom - cell.Top - 1;
+void TGridEditing::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& place, const fw::TRect& bounds,
+                                     bool selectAll) {
   editing_ = true;
   editor->RecreateWnd();
-  const fw::TPoint margin = q.CellMargin();
-  editor->SetBounds(cell.Left + margin.X + 1, cell.Top + margin.Y + 1, w - 2 * margin.X - 2, h - 2 * margin.Y - 2);
+  editor->SetBounds(bounds.Left, bounds.Top, bounds.Right - bounds.Left, bounds.Bottom - bounds.Top);
   editor->SetVisible(true);
   editor->SetEnabled(true);
   editor->SetColor(place.color);
@@ -182,12 +179,19 @@ void TGridEditing::ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace&
   editControl_ = editor;
 }
 
+// The Unicode edit and memo lie inside the cell's margins; the edit with a button over the whole cell.
+fw::TRect TGridEditing::InsideCellMargins(const fw::TRect& cell) const {
+  const fw::TPoint margin = q.CellMargin();
+  return fw::TRect{cell.Left + margin.X + 1, cell.Top + margin.Y + 1, cell.Right - margin.X - 2,
+                   cell.Bottom - margin.Y - 2};
+}
+
 void TGridEditing::ShowUniEditKind(const TEditorPlace& place) {
-  if (uniEditEditor_ != nullptr) ShowUniTextEditor(q.UniEditEditor(), place, false);
+  if (uniEditEditor_ != nullptr) ShowUniTextEditor(q.UniEditEditor(), place, InsideCellMargins(place.cell), false);
 }
 
 void TGridEditing::ShowUniMemoKind(const TEditorPlace& place) {
-  if (uniMemoEditor_ != nullptr) ShowUniTextEditor(q.UniMemoEditor(), place, true);
+  if (uniMemoEditor_ != nullptr) ShowUniTextEditor(q.UniMemoEditor(), place, InsideCellMargins(place.cell), true);
 }
 
 // The editable combo takes any text; the list combo one of its items.
@@ -237,18 +241,8 @@ void TGridEditing::ShowUniCombo(const TEditorPlace& place, bool list) {
 void TGridEditing::ShowUniEditBtnKind(const TEditorPlace& place) {
   if (uniEditBtnEditor_ == nullptr) return;
   const fw::TRect& cell = place.cell;
-  TGridUniEditBtn* editor = q.UniEditBtnEditor();
-  editing_ = true;
-  editor->RecreateWnd();
-  editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-  editor->SetVisible(true);
-  editor->SetEnabled(true);
-  editor->SetColor(place.color);
-  editor->Font()->Assign(q.Canvas()->Font());
-  editor->SetText(EditedWideText(place.col, place.row));
-  if (editor->CanFocus()) editor->SetFocus();
-  PostTypedChar(editor, typedChar_);
-  editControl_ = editor;
+  ShowUniTextEditor(q.UniEditBtnEditor(), place, fw::TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1},
+                    false);
 }
 
 // An edit left unchanged, or cancelled, writes nothing back.

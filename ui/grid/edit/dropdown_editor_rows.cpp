@@ -34,10 +34,9 @@ int DataImageIndex(const std::string& text) {
 
 }  // namespace
 
-void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, const fw::TRect& cell,
-                                      fw::TColor color) {
-  const int ACol = cellCol.Index();
-  const int ARow = cellRow.Index();
+void TGridEditing::ShowDropDownKind(const TEditorPlace& place) {
+  const fw::TRect& cell = place.cell;
+  const fw::TColor color = place.color;
   const TDropDownSteps& steps = *EditorKind(currentEditor_).behaviour->dropDown;
   TVxCustomDropDown* editor = DropDownEditorOf(currentEditor_);
   // No creator registered for the kind: nothing is shown and the cell keeps its value.
@@ -67,7 +66,7 @@ void TGridEditing::ShowDropDownEditor(TDisplCol cellCol, TDisplRow cellRow, cons
   editor->SetBorderStyle(fw::bsNone);
   editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
 
-  held.Run([&] { (this->*steps.fill)(editor, cellCol, q.GetEditText(ACol, ARow)); });
+  held.Run([&] { (this->*steps.fill)(editor, place.col, q.GetEditText(place.col.Index(), place.row.Index())); });
 
   editor->SetColor(color);
   editor->SetVisible(true);

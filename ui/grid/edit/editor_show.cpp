@@ -127,10 +127,6 @@ void TGridEditing::ShowComboListKind(const TEditorPlace& place) {
 
 void TGridEditing::ShowRichKind(const TEditorPlace& place) { ShowRichEditor(place.cell, place.color); }
 
-void TGridEditing::ShowDropDownKind(const TEditorPlace& place) {
-  ShowDropDownEditor(place.col, place.row, place.cell, place.color);
-}
-
 void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {
   TEditLink* link = q.EditLink();
   editing_ = true;

@@ -21,9 +21,12 @@ namespace ui {
 
 namespace {
 
-std::string Encoded(const std::wstring& Text) {
+// A Unicode editor's text as the cell keeps it; nothing while the editor is not made.
+template <class UniEditor>
+std::string EncodedText(UniEditor* editor) {
+  if (editor == nullptr) return {};
   std::string encoded;
-  EncodeUnicodeText(Text, encoded);
+  EncodeUnicodeText(editor->Text(), encoded);
   return encoded;
 }
 
@@ -49,21 +52,13 @@ std::string TGridEditing::UnitEditBtnValueText() {
   return unitEditBtnEditor_ != nullptr ? unitEditBtnEditor_->GetTextWithUnit() : std::string();
 }
 
-std::string TGridEditing::UniEditValueText() {
-  return uniEditEditor_ != nullptr ? Encoded(uniEditEditor_->Text()) : std::string();
-}
+std::string TGridEditing::UniEditValueText() { return EncodedText(uniEditEditor_); }
 
-std::string TGridEditing::UniMemoValueText() {
-  return uniMemoEditor_ != nullptr ? Encoded(uniMemoEditor_->Text()) : std::string();
-}
+std::string TGridEditing::UniMemoValueText() { return EncodedText(uniMemoEditor_); }
 
-std::string TGridEditing::UniEditBtnValueText() {
-  return uniEditBtnEditor_ != nullptr ? Encoded(uniEditBtnEditor_->Text()) : std::string();
-}
+std::string TGridEditing::UniEditBtnValueText() { return EncodedText(uniEditBtnEditor_); }
 
-std::string TGridEditing::UniComboValueText() {
-  return uniComboEditor_ != nullptr ? Encoded(uniComboEditor_->Text()) : std::string();
-}
+std::string TGridEditing::UniComboValueText() { return EncodedText(uniComboEditor_); }
 
 std::string TGridEditing::RichValueText() {
   return richEditor_ != nullptr ? q.RichToCellText(richEditor_) : std::string();

@@ -130,7 +130,6 @@ class TGridEditing {
   TVxCustomDropDown* DropDownEditorOf(TEditorType kind);
   // The editor of a drop-down kind if it was made; never makes one.
   TVxCustomDropDown* DropDownEditorField(TEditorType kind) const;
-  void ShowDropDownEditor(TDisplCol col, TDisplRow row, const fw::TRect& cell, fw::TColor color);
   void StoreDropDownKind(TRealCol col, TDisplRow row);
   void EnableDropDownEdit(TVxCustomDropDown* editor);
   void ReportColorChoice(TVxCustomDropDown* editor);
@@ -358,10 +357,13 @@ class TGridEditing {
  private:
   TVxStringGrid& q;
 
-  // The Unicode editors' shared steps: the cell's 16-bit text as they show it, a Unicode edit or memo laid
-  // over the cell, and their value written back into the merged area's base cell.
+  // The Unicode editors' shared steps: the cell's 16-bit text as they show it, a Unicode edit, memo or edit
+  // with a button laid over the cell (at the bounds given), and their value written back into the merged
+  // area's base cell.
   std::wstring EditedWideText(TDisplCol col, TDisplRow row);
-  void ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& place, bool selectAll);
+  void ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& place, const fw::TRect& bounds,
+                         bool selectAll);
+  fw::TRect InsideCellMargins(const fw::TRect& cell) const;
   void ShowUniCombo(const TEditorPlace& place, bool list);
   void StoreWideValue(TRealCol col, TDisplRow row, const std::wstring& value);
   // The spin kinds' shared steps: the spin laid over the cell and filled by the kind, and its value written
