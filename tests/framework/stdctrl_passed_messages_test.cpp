@@ -123,79 +123,46 @@ TWinControl* MakeUpDown(PassedMessagesTest& test) {
   return upDown;
 }
 
+// Makes a control of class T at bounds, then sets it up when asked.
+template <class T>
+std::function<TWinControl*(PassedMessagesTest&)> Maker(TRect bounds, void (*setUp)(T*) = nullptr) {
+  return [bounds, setUp](PassedMessagesTest& test) -> TWinControl* {
+    T* control = test.Make<T>(bounds);
+    if (setUp != nullptr) setUp(control);
+    return control;
+  };
+}
+
 const WrappedControl kWrapped[] = {
     {"up-down", MakeUpDown, POINT{8, 4}, true},
-    {"track bar",
-     [](PassedMessagesTest& t) {
-       auto* bar = t.Make<TTrackBar>(Rect(10, 10, 210, 45));
+    {"track bar", Maker<TTrackBar>(Rect(10, 10, 210, 45), [](TTrackBar* bar) {
        bar->SetMax(10);
        bar->SetPosition(0);
-       return static_cast<TWinControl*>(bar);
-     },
+     }),
      POINT{12, 15}, false},
-    {"button",
-     [](PassedMessagesTest& t) {
-       auto* button = t.Make<TButton>(Rect(10, 10, 100, 35));
-       button->SetCaption("Save");
-       return static_cast<TWinControl*>(button);
-     },
+    {"button", Maker<TButton>(Rect(10, 10, 100, 35), [](TButton* button) { button->SetCaption("Save"); }),
      POINT{20, 10}, false},
-    {"check box",
-     [](PassedMessagesTest& t) {
-       auto* box = t.Make<TCheckBox>(Rect(10, 10, 150, 30));
-       box->SetCaption("Hide On Startup");
-       return static_cast<TWinControl*>(box);
-     },
+    {"check box", Maker<TCheckBox>(Rect(10, 10, 150, 30), [](TCheckBox* box) { box->SetCaption("Hide On Startup"); }),
      POINT{6, 10}, false},
-    {"edit",
-     [](PassedMessagesTest& t) {
-       auto* edit = t.Make<TEdit>(Rect(10, 10, 110, 31));
-       edit->SetText("180");
-       return static_cast<TWinControl*>(edit);
-     },
-     POINT{10, 8}, false},
-    {"memo",
-     [](PassedMessagesTest& t) { return static_cast<TWinControl*>(t.Make<TMemo>(Rect(10, 10, 150, 80))); },
-     POINT{10, 8}, false},
-    {"list box",
-     [](PassedMessagesTest& t) {
-       auto* list = t.Make<TListBox>(Rect(10, 10, 150, 80));
+    {"edit", Maker<TEdit>(Rect(10, 10, 110, 31), [](TEdit* edit) { edit->SetText("180"); }), POINT{10, 8}, false},
+    {"memo", Maker<TMemo>(Rect(10, 10, 150, 80)), POINT{10, 8}, false},
+    {"list box", Maker<TListBox>(Rect(10, 10, 150, 80), [](TListBox* list) {
        list->Items()->Add("VDK CDU");
        list->Items()->Add("VDK EFIS CA");
-       return static_cast<TWinControl*>(list);
-     },
+     }),
      POINT{10, 8}, false},
-    {"combo box",
-     [](PassedMessagesTest& t) {
-       auto* combo = t.Make<TComboBox>(Rect(10, 10, 150, 31));
-       combo->Items()->Add("B737");
-       return static_cast<TWinControl*>(combo);
-     },
+    {"combo box", Maker<TComboBox>(Rect(10, 10, 150, 31), [](TComboBox* combo) { combo->Items()->Add("B737"); }),
      POINT{130, 8}, false},
-    {"scroll bar",
-     [](PassedMessagesTest& t) { return static_cast<TWinControl*>(t.Make<TScrollBar>(Rect(10, 10, 210, 27))); },
-     POINT{190, 8}, true},
-    {"progress bar",
-     [](PassedMessagesTest& t) {
-       auto* bar = t.Make<TProgressBar>(Rect(10, 10, 210, 30));
-       bar->SetPosition(40);
-       return static_cast<TWinControl*>(bar);
-     },
+    {"scroll bar", Maker<TScrollBar>(Rect(10, 10, 210, 27)), POINT{190, 8}, true},
+    {"progress bar", Maker<TProgressBar>(Rect(10, 10, 210, 30), [](TProgressBar* bar) { bar->SetPosition(40); }),
      POINT{20, 8}, false},
-    {"status bar",
-     [](PassedMessagesTest& t) {
-       auto* bar = t.Make<TStatusBar>();
+    {"status bar", Maker<TStatusBar>(TRect{}, [](TStatusBar* bar) {
        bar->SetSimplePanel(true);
        bar->SetSimpleText("Flight Sim Detected");
-       return static_cast<TWinControl*>(bar);
-     },
+     }),
      POINT{20, 8}, false},
-    {"date and time picker",
-     [](PassedMessagesTest& t) { return static_cast<TWinControl*>(t.Make<TDateTimePicker>(Rect(10, 10, 190, 31))); },
-     POINT{175, 8}, true},
-    {"rich edit",
-     [](PassedMessagesTest& t) { return static_cast<TWinControl*>(t.Make<TRichEdit>(Rect(10, 10, 150, 80))); },
-     POINT{10, 8}, false},
+    {"date and time picker", Maker<TDateTimePicker>(Rect(10, 10, 190, 31)), POINT{175, 8}, true},
+    {"rich edit", Maker<TRichEdit>(Rect(10, 10, 150, 80)), POINT{10, 8}, false},
 };
 
 // The mouse passes over each wrapped control and leaves: the control looks as it did before, and one that
