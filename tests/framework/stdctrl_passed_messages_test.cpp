@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,26 @@ int Differing(const std::vector<TColor>& a, const std::vector<TColor>& b) {
   return count;
 }
 
+// Counts one message a control gets, in front of its message method, for as long as it lives.
+class Heard {
+ public:
+  Heard(TWinControl* control, UINT message) : control_(control), before_(control->WindowProc()) {
+    control_->SetWindowProc([this, message](TMessage& m) {
+      if (m.Msg == message) ++count_;
+      before_ ? before_(m) : control_->WndProc(m);
+    });
+  }
+  ~Heard() { control_->SetWindowProc(before_); }
+  Heard(const Heard&) = delete;
+  Heard& operator=(const Heard&) = delete;
+  int Count() const { return count_; }
+
+ private:
+  TWinControl* control_;
+  TControl::TWndMethod before_;
+  int count_ = 0;
+};
+
 class PassedMessagesTest : public StdControlTest {
  protected:
   void SetUp() override {
@@ -85,22 +106,19 @@ class PassedMessagesTest : public StdControlTest {
   // The cursor over the point of the control and the move it makes there, then the cursor away from the
   // form until the system tells the control the mouse left it.
   bool PassOver(TWinControl* control, POINT at) {
-    int leaves = 0;
-    const TControl::TWndMethod before = control->WindowProc();
-    control->SetWindowProc([&leaves, control, before](TMessage& m) {
-      if (m.Msg == WM_MOUSELEAVE) ++leaves;
-      before ? before(m) : control->WndProc(m);
-    });
-    POINT screen = at;
-    ClientToScreen(control->Handle(), &screen);
-    SetCursorPos(screen.x, screen.y);
-    PostMessageA(control->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-    ProcessMessages();
-    Settle();
-    hot_ = Shown(control);
-    SetCursorPos(5, 5);
-    const bool left = PumpUntil([&leaves] { return leaves > 0; });
-    control->SetWindowProc(before);
+    bool left = false;
+    {
+      const Heard leaves(control, WM_MOUSELEAVE);
+      POINT screen = at;
+      ClientToScreen(control->Handle(), &screen);
+      SetCursorPos(screen.x, screen.y);
+      PostMessageA(control->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+      ProcessMessages();
+      Settle();
+      hot_ = Shown(control);
+      SetCursorPos(5, 5);
+      left = PumpUntil([&leaves] { return leaves.Count() > 0; });
+    }
     Settle();
     return left;
   }
@@ -220,22 +238,12 @@ TEST_F(PassedMessagesTest, EveryWrappedControlShowsWhereTheFocusIs) {
 // A change of the system colours reaches only top-level windows: the form hands it to every wrapped control.
 TEST_F(PassedMessagesTest, TheFormHandsAChangeOfTheSystemColoursToEveryWrappedControl) {
   Form()->Show();
-  std::vector<TWinControl*> controls;
-  for (const WrappedControl& wrapped : kWrapped) controls.push_back(wrapped.make(*this));
-  std::vector<int> heard(controls.size(), 0);
-  std::vector<TControl::TWndMethod> befores;
-  for (size_t i = 0; i < controls.size(); ++i) {
-    TWinControl* control = controls[i];
-    const TControl::TWndMethod before = control->WindowProc();
-    befores.push_back(before);
-    control->SetWindowProc([&heard, i, control, before](TMessage& m) {
-      if (m.Msg == WM_SYSCOLORCHANGE) ++heard[i];
-      before ? before(m) : control->WndProc(m);
-    });
+  std::vector<std::unique_ptr<Heard>> heard;
+  for (const WrappedControl& wrapped : kWrapped) {
+    heard.push_back(std::make_unique<Heard>(wrapped.make(*this), WM_SYSCOLORCHANGE));
   }
   SendMessageA(Form()->Handle(), WM_SYSCOLORCHANGE, 0, 0);
-  for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(heard[i], 1) << kWrapped[i].name;
-  for (size_t i = 0; i < controls.size(); ++i) controls[i]->SetWindowProc(befores[i]);
+  for (size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i]->Count(), 1) << kWrapped[i].name;
 }
 
 // A check box or radio button with the focus keeps its dotted frame through Space, a click and a change the
