@@ -31,6 +31,13 @@ unset FONTCONFIG_PATH FONTCONFIG_SYSROOT
 # No Mono or Gecko installation prompts.
 export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
+# Starts the prefix's session (a server kept for a while after its last program); status 2 when it is running
+# already. The server must not keep the lock's descriptor (9), or the lock would be held for as long as the
+# session lasts.
+start_session() {
+  "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&-
+}
+
 # Creates the prefix; the ready mark is set only when every step succeeded, so a failed set-up is tried
 # again next time instead of leaving a half-made prefix in use. Wine's own output is shown on failure.
 # The mark names the set-up's version: a prefix made by an older set-up is made again.
@@ -86,8 +93,7 @@ set_up_prefix_from_template() {
 }
 
 # One Wine session per prefix, kept for a while after its last program so that programs run one after another
-# share it instead of each starting Wine's service processes again. The server must not keep the lock's
-# descriptor (9), or the lock would be held for as long as the session lasts.
+# share it instead of each starting Wine's service processes again.
 # Preparing makes the prefix and starts no session: the prefix's first program starts one when it comes. A test
 # run prepares every prefix first and its suites start minutes later, long after a session started ahead of them
 # had ended by itself (it would have cost a second start); had it lasted until then, its server would have cost
@@ -99,9 +105,8 @@ mkdir -p "$(dirname "$prefix")"
     set_up_prefix_from_template || set_up_prefix || exit 1
   fi
   $prepare && exit 0
-  # The server's exit status 2: the prefix's session is running already. Status 3 here: a new session.
-  "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&-
-  [ $? -eq 0 ] && exit 3
+  # Status 3 here: a new session.
+  start_session && exit 3
   exit 0
 ) 9>"$prefix.lock"
 session=$?
@@ -133,7 +138,7 @@ if [ "$session" -eq 3 ]; then
     [ "$attempt" -eq 3 ] && exit 1
     "$wineserver" -k >/dev/null 2>&1
     "$wineserver" -w >/dev/null 2>&1
-    "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&- || true
+    start_session || true
   done
 fi
 # A program of ours prints before it ends (GoogleTest its first line at once). A run that fails having printed
@@ -160,7 +165,7 @@ for attempt in 1 2 3; do
   fi
   # The session ends when its last program has (a minute at most here); one that will not is ended.
   timeout 60 "$wineserver" -w >/dev/null 2>&1 || "$wineserver" -k >/dev/null 2>&1
-  "$wineserver" -p"${TRELVIK_WINE_SESSION_SECONDS:-15}" </dev/null >/dev/null 2>&1 9>&- || true
+  start_session || true
 done
 # Wine's debugger ends a crashed program with exit code 0: the crash report is what tells.
 if [ "$status" -eq 0 ] && grep -q '^wine: Unhandled' "$output"; then

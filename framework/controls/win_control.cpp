@@ -413,12 +413,13 @@ TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForwar
   const auto count = static_cast<std::ptrdiff_t>(order.size());
   std::ptrdiff_t start = std::find(order.begin(), order.end(), CurControl) - order.begin();
   if (start == count) start = GoForward ? count - 1 : 0;  // from the edge when the current one is not ours
+  // Every candidate lies under this control, so they share its top control.
+  TWinControl* top = GetTopParent(this);
   for (std::ptrdiff_t step = 1; step <= count; ++step) {
     const std::ptrdiff_t index = ((GoForward ? start + step : start - step) % count + count) % count;
     TWinControl* candidate = order[static_cast<size_t>(index)];
     if (candidate == CurControl || (CheckTabStop && !candidate->TabStop()) || !candidate->CanFocus()) continue;
-    TWinControl* top = GetTopParent(candidate);
-    if (top == nullptr || top->OffersFocusTo(candidate)) return candidate;
+    if (top->OffersFocusTo(candidate)) return candidate;
   }
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,26 @@ int Differing(const std::vector<TColor>& a, const std::vector<TColor>& b) {
   return count;
 }
 
+// Counts one message a control gets, in front of its message method, for as long as it lives.
+class Heard {
+ public:
+  Heard(TWinControl* control, UINT message) : control_(control), before_(control->WindowProc()) {
+    control_->SetWindowProc([this, message](TMessage& m) {
+      if (m.Msg == message) ++count_;
+      before_ ? before_(m) : control_->WndProc(m);
+    });
+  }
+  ~Heard() { control_->SetWindowProc(before_); }
+  Heard(const Heard&) = delete;
+  Heard& operator=(const Heard&) = delete;
+  int Count() const { return count_; }
+
+ private:
+  TWinControl* control_;
+  TControl::TWndMethod before_;
+  int count_ = 0;
+};
+
 class PassedMessagesTest : public StdControlTest {
  protected:
   void SetUp() override {
@@ -85,22 +106,19 @@ class PassedMessagesTest : public StdControlTest {
   // The cursor over the point of the control and the move it makes there, then the cursor away from the
   // form until the system tells the control the mouse left it.
   bool PassOver(TWinControl* control, POINT at) {
-    int leaves = 0;
-    const TControl::TWndMethod before = control->WindowProc();
-    control->SetWindowProc([&leaves, control, before](TMessage& m) {
-      if (m.Msg == WM_MOUSELEAVE) ++leaves;
-      before ? before(m) : control->WndProc(m);
-    });
-    POINT screen = at;
-    ClientToScreen(control->Handle(), &screen);
-    SetCursorPos(screen.x, screen.y);
-    PostMessageA(control->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
-    ProcessMessages();
-    Settle();
-    hot_ = Shown(control);
-    SetCursorPos(5, 5);
-    const bool left = PumpUntil([&leaves] { return leaves > 0; });
-    control->SetWindowProc(before);
+    bool left = false;
+    {
+      const Heard leaves(control, WM_MOUSELEAVE);
+      POINT screen = at;
+      ClientToScreen(control->Handle(), &screen);
+      SetCursorPos(screen.x, screen.y);
+      PostMessageA(control->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+      ProcessMessages();
+      Settle();
+      hot_ = Shown(control);
+      SetCursorPos(5, 5);
+      left = PumpUntil([&leaves] { return leaves.Count() > 0; });
+    }
     Settle();
     return left;
   }
@@ -123,79 +141,46 @@ TWinControl* MakeUpDown(PassedMessagesTest& test) {
   return upDown;
 }
 
+// Makes a control of class T at bounds, then sets it up when asked.
+template <class T>
+std::function<TWinControl*(PassedMessagesTest&)> Maker(TRect bounds, void (*setUp)(T*) = nullptr) {
+  return [bounds, setUp](PassedMessagesTest& test) -> TWinControl* {
+    T* control = test.Make<T>(bounds);
+    if (setUp != nullptr) setUp(control);
+    return control;
+  };
+}
+
 const WrappedControl kWrapped[] = {
     {"up-down", MakeUpDown, POINT{8, 4}, true},
-    {"track bar",
-     [](PassedMessagesTest& t) {
-       auto* bar = t.Make<TTrackBar>(Rect(10, 10, 210, 45));
+    {"track bar", Maker<TTrackBar>(Rect(10, 10, 210, 45), [](TTrackBar* bar) {
        bar->SetMax(10);
        bar->SetPosition(0);
-       return static_cast<TWinControl*>(bar);
-     },
+     }),
      POINT{12, 15}, false},
-    {"button",
-     [](PassedMessagesTest& t) {
-       auto* button = t.Make<TButton>(Rect(10, 10, 100, 35));
-       button->SetCaption("Save");
-       return static_cast<TWinControl*>(button);
-     },
+    {"button", Maker<TButton>(Rect(10, 10, 100, 35), [](TButton* button) { button->SetCaption("Save"); }),
      POINT{20, 10}, false},
-    {"check box",
-     [](PassedMessagesTest& t) {
-       auto* box = t.Make<TCheckBox>(Rect(10, 10, 150, 30));
-       box->SetCaption("Hide On Startup");
-       return static_cast<TWinControl*>(box);
-     },
+    {"check box", Maker<TCheckBox>(Rect(10, 10, 150, 30), [](TCheckBox* box) { box->SetCaption("Hide On Startup"); }),
      POINT{6, 10}, false},
-    {"edit",
-     [](PassedMessagesTest& t) {
-       auto* edit = t.Make<TEdit>(Rect(10, 10, 110, 31));
-       edit->SetText("180");
-       return static_cast<TWinControl*>(edit);
-     },
-     POINT{10, 8}, false},
-    {"memo",
-     [](PassedMessagesTest& t) { return static_cast<TWinControl*>(t.Make<TMemo>(Rect(10, 10, 150, 80))); },
-     POINT{10, 8}, false},
-    {"list box",
-     [](PassedMessagesTest& t) {
-       auto* list = t.Make<TListBox>(Rect(10, 10, 150, 80));
+    {"edit", Maker<TEdit>(Rect(10, 10, 110, 31), [](TEdit* edit) { edit->SetText("180"); }), POINT{10, 8}, false},
+    {"memo", Maker<TMemo>(Rect(10, 10, 150, 80)), POINT{10, 8}, false},
+    {"list box", Maker<TListBox>(Rect(10, 10, 150, 80), [](TListBox* list) {
        list->Items()->Add("VDK CDU");
        list->Items()->Add("VDK EFIS CA");
-       return static_cast<TWinControl*>(list);
-     },
+     }),
      POINT{10, 8}, false},
-    {"combo box",
-     [](PassedMessagesTest& t) {
-       auto* combo = t.Make<TComboBox>(Rect(10, 10, 150, 31));
-       combo->Items()->Add("B737");
-       return static_cast<TWinControl*>(combo);
-     },
+    {"combo box", Maker<TComboBox>(Rect(10, 10, 150, 31), [](TComboBox* combo) { combo->Items()->Add("B737"); }),
      POINT{130, 8}, false},
-    {"scroll bar",
-     [](PassedMessagesTest& t) { return static_cast<TWinControl*>(t.Make<TScrollBar>(Rect(10, 10, 210, 27))); },
-     POINT{190, 8}, true},
-    {"progress bar",
-     [](PassedMessagesTest& t) {
-       auto* bar = t.Make<TProgressBar>(Rect(10, 10, 210, 30));
-       bar->SetPosition(40);
-       return static_cast<TWinControl*>(bar);
-     },
+    {"scroll bar", Maker<TScrollBar>(Rect(10, 10, 210, 27)), POINT{190, 8}, true},
+    {"progress bar", Maker<TProgressBar>(Rect(10, 10, 210, 30), [](TProgressBar* bar) { bar->SetPosition(40); }),
      POINT{20, 8}, false},
-    {"status bar",
-     [](PassedMessagesTest& t) {
-       auto* bar = t.Make<TStatusBar>();
+    {"status bar", Maker<TStatusBar>(TRect{}, [](TStatusBar* bar) {
        bar->SetSimplePanel(true);
        bar->SetSimpleText("Flight Sim Detected");
-       return static_cast<TWinControl*>(bar);
-     },
+     }),
      POINT{20, 8}, false},
-    {"date and time picker",
-     [](PassedMessagesTest& t) { return static_cast<TWinControl*>(t.Make<TDateTimePicker>(Rect(10, 10, 190, 31))); },
-     POINT{175, 8}, true},
-    {"rich edit",
-     [](PassedMessagesTest& t) { return static_cast<TWinControl*>(t.Make<TRichEdit>(Rect(10, 10, 150, 80))); },
-     POINT{10, 8}, false},
+    {"date and time picker", Maker<TDateTimePicker>(Rect(10, 10, 190, 31)), POINT{175, 8}, true},
+    {"rich edit", Maker<TRichEdit>(Rect(10, 10, 150, 80)), POINT{10, 8}, false},
 };
 
 // The mouse passes over each wrapped control and leaves: the control looks as it did before, and one that
@@ -253,22 +238,12 @@ TEST_F(PassedMessagesTest, EveryWrappedControlShowsWhereTheFocusIs) {
 // A change of the system colours reaches only top-level windows: the form hands it to every wrapped control.
 TEST_F(PassedMessagesTest, TheFormHandsAChangeOfTheSystemColoursToEveryWrappedControl) {
   Form()->Show();
-  std::vector<TWinControl*> controls;
-  for (const WrappedControl& wrapped : kWrapped) controls.push_back(wrapped.make(*this));
-  std::vector<int> heard(controls.size(), 0);
-  std::vector<TControl::TWndMethod> befores;
-  for (size_t i = 0; i < controls.size(); ++i) {
-    TWinControl* control = controls[i];
-    const TControl::TWndMethod before = control->WindowProc();
-    befores.push_back(before);
-    control->SetWindowProc([&heard, i, control, before](TMessage& m) {
-      if (m.Msg == WM_SYSCOLORCHANGE) ++heard[i];
-      before ? before(m) : control->WndProc(m);
-    });
+  std::vector<std::unique_ptr<Heard>> heard;
+  for (const WrappedControl& wrapped : kWrapped) {
+    heard.push_back(std::make_unique<Heard>(wrapped.make(*this), WM_SYSCOLORCHANGE));
   }
   SendMessageA(Form()->Handle(), WM_SYSCOLORCHANGE, 0, 0);
-  for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(heard[i], 1) << kWrapped[i].name;
-  for (size_t i = 0; i < controls.size(); ++i) controls[i]->SetWindowProc(befores[i]);
+  for (size_t i = 0; i < heard.size(); ++i) EXPECT_EQ(heard[i]->Count(), 1) << kWrapped[i].name;
 }
 
 // A check box or radio button with the focus keeps its dotted frame through Space, a click and a change the
