@@ -1985,6 +1985,9 @@ class TVxStringGrid : public TBaseGrid,
   int HoldingNodeRow(int row);
   // Closes the hide level ContractAllNodes opened once every node is expanded and no newer level is open.
   void CloseExpandedNodesLevel();
+  // Every node is open or gone: the rows of the level ContractAllNodes opened are all back; it closes unless a
+  // newer level is open.
+  void NodesLevelEmptied();
   // Before a filter's level is undone: when the newest level is the nodes' (ContractAllNodes after the filter),
   // every node opens, closing it, so that the filter's own level is the one undone. The real rows of the nodes
   // that were contracted, for ContractNodesAgain once the filter's level is gone.

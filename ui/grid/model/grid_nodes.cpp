@@ -175,8 +175,7 @@ void TVxStringGrid::RemoveAllNodes() {
     RemoveCellGraphicOfType(0, row, ctNode);
     if (nodeCount_ > 0) --nodeCount_;
   }
-  contractAllLevelEmptied_ = contractAllLevel_ >= 0;
-  CloseExpandedNodesLevel();
+  NodesLevelEmptied();
   Invalidate();
 }
 
