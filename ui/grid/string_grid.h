@@ -1975,14 +1975,19 @@ class TVxStringGrid : public TBaseGrid,
   // count it, the node row first), or -1 when the row holds no node.
   int TakeNodeAway(TRealRow realRow);
   // Before display rows row .. row + count - 1 are removed: a node among them ends first (RemoveNode), so that
-  // the rows it covers, hidden ones too, stay in their places and leave its level. The removed rows' real
-  // indices when a node was met (the rows to remove no longer stand together), else none. A handler that
-  // raises while a node opens stops nothing: its exception is held for the removal's end.
-  std::vector<int> EndNodesOfRemovedRows(int row, int count, THeldException& held);
+  // the rows it covers, hidden ones too, stay in their places and leave its level. The rows to remove no longer
+  // stand together then: each goes by itself through remove (RemoveRows, RemoveRowsEx or RemoveRowsShift), the
+  // last first, and the result is true. False, with nothing done, when no node was met. A handler that raises
+  // while a node opens or a row goes stops nothing: its exception is held for the removal's end.
+  using TRowRemoval = void (TVxStringGrid::*)(int row, int count);
+  bool RemoveRowsAroundNodes(int row, int count, THeldException& held, TRowRemoval remove);
   // The node a row lies inside as one of its rows: for a node row the node enclosing it, not the node itself.
   int HoldingNodeRow(int row);
   // Closes the hide level ContractAllNodes opened once every node is expanded and no newer level is open.
   void CloseExpandedNodesLevel();
+  // Every node is open or gone: the rows of the level ContractAllNodes opened are all back; it closes unless a
+  // newer level is open.
+  void NodesLevelEmptied();
   // Before a filter's level is undone: when the newest level is the nodes' (ContractAllNodes after the filter),
   // every node opens, closing it, so that the filter's own level is the one undone. The real rows of the nodes
   // that were contracted, for ContractNodesAgain once the filter's level is gone.

@@ -51,6 +51,16 @@ void MoveHiddenCell(TGridItem& item, TRealCol from, TRealCol to) {
   item.PutCells(std::move(moved), count);
 }
 
+// The row heights as a move of the row at from to to leaves them (the rows between shifting by one).
+void CarryRowHeights(TVxStringGrid& grid, TDisplRow from, TDisplRow to) {
+  std::vector<int> heights(static_cast<std::size_t>(grid.RowCount()));
+  for (int row = 0; row < grid.RowCount(); ++row) heights[static_cast<std::size_t>(row)] = grid.RowHeights(row);
+  MoveEntry(heights, from, to);
+  for (int row = std::min(from.Index(), to.Index()); row <= std::max(from.Index(), to.Index()); ++row) {
+    grid.SetRowHeights(row, heights[static_cast<std::size_t>(row)]);
+  }
+}
+
 }  // namespace
 
 void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
@@ -234,14 +244,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   // A drag from or onto a footer row (the floating footer's among them) moves nothing: the framework's own drag
   // has moved the heights already, and they go back.
   if (IsFooterRow(FromIndex) || IsFooterRow(ToIndex)) {
-    if (!input_->DirectMove()) {
-      std::vector<int> heights(static_cast<std::size_t>(RowCount()));
-      for (int row = 0; row < RowCount(); ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
-      MoveEntry(heights, to, from);
-      for (int row = std::min(FromIndex, ToIndex); row <= std::max(FromIndex, ToIndex); ++row) {
-        SetRowHeights(row, heights[static_cast<std::size_t>(row)]);
-      }
-    }
+    if (!input_->DirectMove()) CarryRowHeights(*this, to, from);
     return;
   }
   SplitAreasTornByMove(from, to);
@@ -253,14 +256,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
     TBaseGrid::RowMoved(FromIndex, ToIndex);
     TurnHiddenRows(*HiddenRows(), turn);
     if (EnhRowColMove) {
-      if (input_->DirectMove()) {
-        std::vector<int> heights(static_cast<std::size_t>(RowCount()));
-        for (int row = 0; row < RowCount(); ++row) heights[static_cast<std::size_t>(row)] = RowHeights(row);
-        MoveEntry(heights, from, to);
-        for (int row = std::min(FromIndex, ToIndex); row <= std::max(FromIndex, ToIndex); ++row) {
-          SetRowHeights(row, heights[static_cast<std::size_t>(row)]);
-        }
-      }
+      if (input_->DirectMove()) CarryRowHeights(*this, from, to);
       input_->NoteMovedInRelease();
     }
   } catch (...) {

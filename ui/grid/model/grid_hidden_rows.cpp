@@ -69,23 +69,22 @@ int TGridModel::HiddenRowsBefore(TRealRow row) const {
 
 TRealRowTurn TVxStringGrid::RowMoveTurn(TDisplRow from, TDisplRow to) const { return model_->RowMoveTurn(from, to); }
 
+int TGridModel::RealRowInFrontOf(int shown) const { return q.DisplToRealRow(std::min(shown, q.RowCount())); }
+
 TRealRowTurn TGridModel::RowMoveTurn(TDisplRow from, TDisplRow to) const {
-  const int rows = q.RowCount();
-  const auto realAt = [this, rows](int shown) { return q.DisplToRealRow(std::min(shown, rows)); };
   const int fromIndex = from.Index();
   const int toIndex = to.Index();
   // The moved block: the row and the hidden rows up to the next shown row.
-  const int first = realAt(fromIndex);
-  const int end = realAt(fromIndex + 1);
-  if (toIndex > fromIndex) return TRealRowTurn{first, end, realAt(toIndex + 1)};
-  return TRealRowTurn{realAt(toIndex), first, end};
+  const int first = RealRowInFrontOf(fromIndex);
+  const int end = RealRowInFrontOf(fromIndex + 1);
+  if (toIndex > fromIndex) return TRealRowTurn{first, end, RealRowInFrontOf(toIndex + 1)};
+  return TRealRowTurn{RealRowInFrontOf(toIndex), first, end};
 }
 
 std::vector<int> TGridModel::RealRowsInsertedBefore(const std::vector<TDisplRow>& before) const {
-  const int rows = q.RowCount();
   std::vector<int> real;
   real.reserve(before.size());
-  for (const TDisplRow row : before) real.push_back(q.DisplToRealRow(std::min(row.Index(), rows)));
+  for (const TDisplRow row : before) real.push_back(RealRowInFrontOf(row.Index()));
   return real;
 }
 

@@ -62,6 +62,8 @@ class TGridModel {
   // For each new row before a shown row (as InsertRowSet takes them), the real index of the row it goes in
   // front of; the real row count for rows added at the end.
   std::vector<int> RealRowsInsertedBefore(const std::vector<TDisplRow>& before) const;
+  // The real row a shown place stands in front of: the shown row's own, past the last shown row the one after it.
+  int RealRowInFrontOf(int shown) const;
 
   // Rows at many places in one pass (grouping's header and summary rows), each row moved once
   // The row steps: an empty row before each listed row (rows of the grid as it stands, ascending; a row named

@@ -102,9 +102,7 @@ void TVxStringGrid::ExpandAllNodes() {
     held.Run([&] { ExpandNode(DisplToRealRow(row)); });
     if (TCellGraphic* node = NodeGraphicOf(TDisplRow{row})) node->CellBoolean = false;
   }
-  // Every node is open: the rows of the level ContractAllNodes opened are all back.
-  contractAllLevelEmptied_ = contractAllLevel_ >= 0;
-  CloseExpandedNodesLevel();
+  NodesLevelEmptied();
   held.Run([this] { UpdateFooterRow(-1); });
   held.PassOn();
 }
@@ -148,6 +146,11 @@ void TVxStringGrid::CloseExpandedNodesLevel() {
   contractAllLevel_ = -1;
   contractAllLevelEmptied_ = false;
   EndFilterHeaderRows();
+}
+
+void TVxStringGrid::NodesLevelEmptied() {
+  contractAllLevelEmptied_ = contractAllLevel_ >= 0;
+  CloseExpandedNodesLevel();
 }
 
 std::vector<int> TVxStringGrid::OpenNodesOverFilterLevel() {

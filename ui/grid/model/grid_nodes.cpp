@@ -130,19 +130,23 @@ void TVxStringGrid::RemoveNode(int realRow) {
   for (int r = row + 1; r < row + span && r < RowCount(); ++r) --GetCellProperties(0, r)->NodeLevel;
 }
 
-std::vector<int> TVxStringGrid::EndNodesOfRemovedRows(int row, int count, THeldException& held) {
-  if (!GridHasNodes()) return {};
+bool TVxStringGrid::RemoveRowsAroundNodes(int row, int count, THeldException& held, TRowRemoval remove) {
+  if (!GridHasNodes()) return false;
   std::vector<int> realRows;
   bool nodeMet = false;
   for (int r = row; r < row + count && r < RowCount(); ++r) {
     realRows.push_back(DisplToRealRow(r));
     nodeMet = nodeMet || RowIsNode(r);
   }
-  if (!nodeMet) return {};
+  if (!nodeMet) return false;
   for (const int realRow : realRows) {
     if (RowIsNode(RealToDisplRow(realRow))) held.Run([this, realRow] { RemoveNode(realRow); });
   }
-  return realRows;
+  // The rows a node held came back between the removed ones.
+  for (auto it = realRows.rbegin(); it != realRows.rend(); ++it) {
+    held.Run([&] { (this->*remove)(RealToDisplRow(*it), 1); });
+  }
+  return true;
 }
 
 int TVxStringGrid::ShownNodeRows() {
@@ -171,8 +175,7 @@ void TVxStringGrid::RemoveAllNodes() {
     RemoveCellGraphicOfType(0, row, ctNode);
     if (nodeCount_ > 0) --nodeCount_;
   }
-  contractAllLevelEmptied_ = contractAllLevel_ >= 0;
-  CloseExpandedNodesLevel();
+  NodesLevelEmptied();
   Invalidate();
 }
 

@@ -96,9 +96,7 @@ void TVxStringGrid::RemoveRows(int row, int count) {
   THeldException held;
   held.Run([this] { HideCellEditor(); });
   count = std::min(count, RowCount() - row);
-  if (const std::vector<int> realRows = EndNodesOfRemovedRows(row, count, held); !realRows.empty()) {
-    // The rows a node held came back between the removed ones: each removed row goes by itself.
-    for (auto it = realRows.rbegin(); it != realRows.rend(); ++it) held.Run([&] { RemoveRows(RealToDisplRow(*it), 1); });
+  if (RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRows)) {
     held.PassOn();
     return;
   }
@@ -116,9 +114,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
   held.Run([this] { HideCellEditor(); });
   // Rows past the end are not there to remove.
   count = std::min(count, RowCount() - row);
-  if (const std::vector<int> realRows = EndNodesOfRemovedRows(row, count, held); !realRows.empty()) {
-    // As in RemoveRows: each removed row by itself, the rows the nodes held staying between them.
-    for (auto it = realRows.rbegin(); it != realRows.rend(); ++it) held.Run([&] { RemoveRowsEx(RealToDisplRow(*it), 1); });
+  if (RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsEx)) {
     held.PassOn();
     return;
   }
@@ -193,10 +189,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   if (row < 0 || row >= RowCount() || count <= 0) return;
   count = std::min(count, RowCount() - row);
   THeldException held;
-  if (const std::vector<int> realRows = EndNodesOfRemovedRows(row, count, held); !realRows.empty()) {
-    for (auto it = realRows.rbegin(); it != realRows.rend(); ++it) {
-      held.Run([&] { RemoveRowsShift(RealToDisplRow(*it), 1); });
-    }
+  if (RemoveRowsAroundNodes(row, count, held, &TVxStringGrid::RemoveRowsShift)) {
     held.PassOn();
     return;
   }
