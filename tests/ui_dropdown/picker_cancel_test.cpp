@@ -188,6 +188,16 @@ const PickerCase kCases[] = {
      },
      [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxDetailDropDown*>(c)->ItemIndex()); },
      [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, true},
+    // The program wrote an item's caption while no item is chosen: the item stays none.
+    {"detail list whose text the program wrote names an item",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* detail = Made<TVxDetailDropDown>(form);
+       for (const char* word : kWords) detail->Items()->Add()->SetCaption(word);
+       detail->SetText("Cherry");
+       return detail;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxDetailDropDown*>(c)->ItemIndex()); },
+     [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, true},
     {"detail list with an item",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
        auto* detail = Made<TVxDetailDropDown>(form);

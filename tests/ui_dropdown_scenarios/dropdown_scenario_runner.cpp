@@ -276,7 +276,10 @@ class Run {
     const bool closingKey = (key == VK_RETURN && s_.kind != Kind::Memo) || key == VK_ESCAPE || key == VK_F4;
     const bool mayChange = !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || closingKey) ||
                            (enter && s_.kind == Kind::Memo);
-    if (shownBefore && mayChange) openUntouched_ = false;
+    // Enter is the calculator's "=": with an operation pending (a "-" typed into the closed calculator is its
+    // subtraction) it finishes it, a change the user asked for, in the open pop-up and on the closed control.
+    const bool finishesCalculation = enter && CalculationPending();
+    if (shownBefore && (mayChange || finishesCalculation)) openUntouched_ = false;
     unchangedExitAsked_ = shownBefore && openUntouched_;
     // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
     // The date-time picker holds digits typed into a field as an entry it shows in the field and takes into
@@ -284,7 +287,7 @@ class Run {
     const bool entryOpen = std::exchange(
         fieldEntryOpen_, s_.kind == Kind::DateTime && a.kind == Act::Type &&
                              (fieldEntryOpen_ || a.text.find_first_of("0123456789") != std::string::npos));
-    leftClosed_ = !listBefore && !entryOpen &&
+    leftClosed_ = !listBefore && !entryOpen && !finishesCalculation &&
                   ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
                    (a.kind == Act::Focus && Pick(a.a, 3) != 1));
     textBefore_ = window_->Text();
@@ -526,6 +529,12 @@ class Run {
       return ValueOf(made_) + " with the text \"" + (text.empty() ? std::to_string(track->Position()) : text) + "\"";
     }
     return ValueOf(made_);
+  }
+
+  // The calculator holds an operation that its "=" finishes.
+  bool CalculationPending() const {
+    auto* calculator = dynamic_cast<TVxCalculatorDropdown*>(control_);
+    return calculator != nullptr && calculator->PendingOperation() != TVxCalculatorDropdown::coNone;
   }
 
   // The control's edit holds a number that leaving it writes in its format: HeldValue compares it.
