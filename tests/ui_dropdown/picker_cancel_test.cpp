@@ -92,6 +92,15 @@ const PickerCase kCases[] = {
      },
      [](TVxCustomDropDown*) { return std::string(); },
      [](TVxCustomDropDown* c) { Chars(Focused(c), "+7="); }, false},
+    // The number keeps its sign when the pop-up opens on it and closes again.
+    {"calculator holding a negative number",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* calculator = Made<TVxCalculatorDropdown>(form);
+       calculator->SetText("-0.5");
+       return calculator;
+     },
+     [](TVxCustomDropDown*) { return std::string(); },
+     [](TVxCustomDropDown* c) { Chars(Focused(c), "+7="); }, false},
     {"colour of an item",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
        auto* colour = Made<TVxColorPickerDropDown>(form);
