@@ -129,9 +129,7 @@ void TVxDetailDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE) {
     autoCompletion_ = false;
   } else if (Key == VK_RETURN) {
-    // Only a text the user edited since it was last written, on the closed control: an unchanged Enter keeps
-    // the value (none too, beside a text the program wrote), and Enter in the open list is its closing.
-    const int index = DroppedDown() || Text() == OldText() ? -1 : items_->IndexOfCaption(Text());
+    const int index = TextEditedWhileClosed() ? items_->IndexOfCaption(Text()) : -1;
     if (index >= 0) {
       SetText(items_->Items(index)->Caption());
       SetItemIndex(index);
