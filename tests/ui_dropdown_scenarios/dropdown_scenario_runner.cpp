@@ -295,6 +295,7 @@ class Run {
                    (a.kind == Act::Focus && Pick(a.a, 3) != 1));
     textBefore_ = window_->Text();
     valueBefore_ = HeldValue();
+    sortKeptBefore_ = ValueASortKeeps(made_);
     // A text the program writes into the open control is no longer the one it opened with; nor is the control
     // the one it opened with once its window was made again.
     if (shownBefore && (a.kind == Act::SetText || a.kind == Act::Recreate)) openingChanged_ = true;
@@ -611,11 +612,12 @@ class Run {
     }
   }
 
-  // A header click's sort moves rows, not the value: the value and the text are those before it.
+  // A header click's sort moves rows, not the value: the value (the program's row it names, wherever the sort
+  // took it) and the text are those before it.
   void SortKept(std::ostringstream& problem) {
-    const std::string value = ValueOf(made_);
-    if (value != valueBefore_)
-      problem << "a header click's sort changed the " << valueBefore_ << " to the " << value;
+    const std::string value = ValueASortKeeps(made_);
+    if (value != sortKeptBefore_)
+      problem << "a header click's sort changed the " << sortKeptBefore_ << " to the " << value;
     else if (window_->Text() != textBefore_)
       problem << "a header click's sort changed the text \"" << textBefore_ << "\" to \"" << window_->Text() << "\"";
   }
@@ -703,6 +705,7 @@ class Run {
   bool sortAsked_ = false;  // the action clicked a header of the open list
   std::string textBefore_;
   std::string valueBefore_;
+  std::string sortKeptBefore_;
   std::vector<std::string> stray_;
 };
 
