@@ -194,6 +194,36 @@ TEST_F(CalculatorTest, TypedOperatorsApplyWhileTheCalculatorIsClosed) {
   EXPECT_DOUBLE_EQ(calc->PreviousValue(), 50);
 }
 
+// A number typed after an operator keeps its decimals: the digit that starts it is written in the edit's
+// format ("1" shows "1.00"), and the separator typed next moves into that format's decimals.
+TEST_F(CalculatorTest, DecimalsTypedIntoANewNumberStayDecimals) {
+  struct Case {
+    const char* typed;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"2+1.5=", "3.50"}, {"-0.5", "0.50"}, {"-0.5=", "-0.50"}, {"3*0.25=", "0.75"},
+  };
+  for (const bool open : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.typed) + (open ? ", typed into the open pop-up" : ""));
+      Calc* calc = MakeCalc();
+      calc->SetFocus();
+      ProcessMessages();
+      if (open) {
+        Open(calc);
+        ASSERT_TRUE(calc->DroppedDown());
+      }
+      for (const char ch : std::string(c.typed)) {
+        SendMessageA(open ? calc->DropDownForm()->Handle() : calc->Handle(), WM_CHAR, static_cast<unsigned char>(ch),
+                     1);
+      }
+      EXPECT_EQ(calc->Text(), c.text);
+      calc->Free();
+    }
+  }
+}
+
 TEST_F(CalculatorTest, CalcResultFinishesThePendingOperation) {
   Calc* calc = MakeCalc();
   Click(calc, "6 * 7");

@@ -92,6 +92,15 @@ const PickerCase kCases[] = {
      },
      [](TVxCustomDropDown*) { return std::string(); },
      [](TVxCustomDropDown* c) { Chars(Focused(c), "+7="); }, false},
+    // The number keeps its sign when the pop-up opens on it and closes again.
+    {"calculator holding a negative number",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* calculator = Made<TVxCalculatorDropdown>(form);
+       calculator->SetText("-0.5");
+       return calculator;
+     },
+     [](TVxCustomDropDown*) { return std::string(); },
+     [](TVxCustomDropDown* c) { Chars(Focused(c), "+7="); }, false},
     {"colour of an item",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
        auto* colour = Made<TVxColorPickerDropDown>(form);
@@ -184,6 +193,16 @@ const PickerCase kCases[] = {
        for (const char* word : kWords) detail->Items()->Add()->SetCaption(word);
        detail->SetFocus();
        Chars(detail->Handle(), "zq");
+       return detail;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxDetailDropDown*>(c)->ItemIndex()); },
+     [](TVxCustomDropDown* c) { KeyTo(Focused(c), VK_DOWN); }, true},
+    // The program wrote an item's caption while no item is chosen: the item stays none.
+    {"detail list whose text the program wrote names an item",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* detail = Made<TVxDetailDropDown>(form);
+       for (const char* word : kWords) detail->Items()->Add()->SetCaption(word);
+       detail->SetText("Cherry");
        return detail;
      },
      [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxDetailDropDown*>(c)->ItemIndex()); },

@@ -255,6 +255,12 @@ std::string EntryText(TCustomVxGridDropDown* list, int index) {
 
 }  // namespace
 
+std::string ValueASortKeeps(const ScenarioControl& control) {
+  auto* list = dynamic_cast<TCustomVxGridDropDown*>(control.dropDown);
+  if (list == nullptr || list->UseItems() || list->ItemIndex() < 0) return ValueOf(control);
+  return "row \"" + EntryText(list, list->ItemIndex()) + "\"";
+}
+
 void CheckTypedText(const ScenarioControl& control, const std::string& before, const std::string& typed,
                     std::ostringstream& problem) {
   auto* list = dynamic_cast<TCustomVxGridDropDown*>(control.dropDown);

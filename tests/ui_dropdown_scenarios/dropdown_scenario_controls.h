@@ -29,6 +29,10 @@ int ChosenItem(const ScenarioControl& control);
 // track bar's position, the time, the memo's lines; empty for the controls whose value is their text.
 std::string ValueOf(const ScenarioControl& control);
 
+// The value a header click's sort keeps: ValueOf, but for a grid drop-down over the program's rows, whose value
+// is the number of its row and goes with the row the sort moves, the lookup text of that row.
+std::string ValueASortKeeps(const ScenarioControl& control);
+
 // After a pick in a grid drop-down's open list: the text names the row the value names (the item's lookup
 // line, or the program's data row's lookup cell, a row a narrowing hides included); the problem is written.
 void CheckPickedText(const ScenarioControl& control, std::ostringstream& problem);

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <sstream>
@@ -276,7 +277,12 @@ class Run {
     const bool closingKey = (key == VK_RETURN && s_.kind != Kind::Memo) || key == VK_ESCAPE || key == VK_F4;
     const bool mayChange = !(a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || closingKey) ||
                            (enter && s_.kind == Kind::Memo);
-    if (shownBefore && mayChange) openUntouched_ = false;
+    // Enter is the calculator's "=": with an operation pending (a "-" typed into the closed calculator is its
+    // subtraction) it finishes it, a change the user asked for, in the open pop-up and on the closed control.
+    const bool finishesCalculation = enter && CalculationPending();
+    if (shownBefore && (mayChange || finishesCalculation)) openUntouched_ = false;
+    calculationAsked_ = finishesCalculation;
+    if (finishesCalculation) calculationExpected_ = PendingResult();
     unchangedExitAsked_ = shownBefore && openUntouched_;
     // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
     // The date-time picker holds digits typed into a field as an entry it shows in the field and takes into
@@ -284,11 +290,12 @@ class Run {
     const bool entryOpen = std::exchange(
         fieldEntryOpen_, s_.kind == Kind::DateTime && a.kind == Act::Type &&
                              (fieldEntryOpen_ || a.text.find_first_of("0123456789") != std::string::npos));
-    leftClosed_ = !listBefore && !entryOpen &&
+    leftClosed_ = !listBefore && !entryOpen && !finishesCalculation &&
                   ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
                    (a.kind == Act::Focus && Pick(a.a, 3) != 1));
     textBefore_ = window_->Text();
     valueBefore_ = HeldValue();
+    sortKeptBefore_ = ValueASortKeeps(made_);
     // A text the program writes into the open control is no longer the one it opened with; nor is the control
     // the one it opened with once its window was made again.
     if (shownBefore && (a.kind == Act::SetText || a.kind == Act::Recreate)) openingChanged_ = true;
@@ -454,6 +461,7 @@ class Run {
     if (std::exchange(sortAsked_, false) && problem.str().empty() && PopupShown()) SortKept(problem);
     if (std::exchange(pickInList_, false) && problem.str().empty() && !PopupShown()) CheckPickedText(made_, problem);
     if (std::exchange(typed_, false) && problem.str().empty()) CheckTypedText(made_, textBefore_, typedText_, problem);
+    if (std::exchange(calculationAsked_, false) && problem.str().empty()) CalculationFinished(problem);
     if (problem.str().empty()) TextAgrees(problem);
     if (problem.str().empty()) FocusSensible(problem);
     if (!problem.str().empty()) throw CheckFailed{problem.str() + " (after " + after + ")"};
@@ -528,6 +536,46 @@ class Run {
     return ValueOf(made_);
   }
 
+  // The calculator holds an operation that its "=" finishes.
+  bool CalculationPending() const {
+    auto* calculator = dynamic_cast<TVxCalculatorDropdown*>(control_);
+    return calculator != nullptr && calculator->PendingOperation() != TVxCalculatorDropdown::coNone;
+  }
+
+  // The text the calculator's "=" gives the pending operation: of the previous value and the number shown (an
+  // empty text or "Error" read as 0), in the edit's format; "Error" for a division by zero, 0 for an overflow.
+  std::string PendingResult() {
+    auto* calculator = static_cast<TVxCalculatorDropdown*>(control_);
+    const std::string text = calculator->Text();
+    const double x = text.empty() || text == "Error" ? 0 : calculator->GetFloatValue();
+    const double previous = calculator->PreviousValue();
+    double result = x;
+    switch (calculator->PendingOperation()) {
+      case TVxCalculatorDropdown::coAdd: result = previous + x; break;
+      case TVxCalculatorDropdown::coSubtract: result = previous - x; break;
+      case TVxCalculatorDropdown::coMultiply: result = previous * x; break;
+      case TVxCalculatorDropdown::coDivide:
+        if (x == 0) return "Error";
+        result = previous / x;
+        break;
+      case TVxCalculatorDropdown::coNone: break;
+    }
+    std::ostringstream shown;
+    shown.setf(std::ios::fixed);
+    shown.precision(calculator->Precision());
+    shown << (std::isfinite(result) ? result : 0.0);
+    return shown.str();
+  }
+
+  // Enter finished the calculator's pending operation (none is pending after it): the edit shows its result.
+  void CalculationFinished(std::ostringstream& problem) {
+    auto* calculator = static_cast<TVxCalculatorDropdown*>(control_);
+    if (calculator->PendingOperation() != TVxCalculatorDropdown::coNone) return;
+    if (calculator->Text() != calculationExpected_)
+      problem << "Enter finished the calculation with \"" << calculator->Text() << "\", not \"" << calculationExpected_
+              << "\"";
+  }
+
   // The control's edit holds a number that leaving it writes in its format: HeldValue compares it.
   bool HoldsANumber() const {
     return dynamic_cast<TVxCalculatorDropdown*>(control_) != nullptr ||
@@ -564,11 +612,12 @@ class Run {
     }
   }
 
-  // A header click's sort moves rows, not the value: the value and the text are those before it.
+  // A header click's sort moves rows, not the value: the value (the program's row it names, wherever the sort
+  // took it) and the text are those before it.
   void SortKept(std::ostringstream& problem) {
-    const std::string value = ValueOf(made_);
-    if (value != valueBefore_)
-      problem << "a header click's sort changed the " << valueBefore_ << " to the " << value;
+    const std::string value = ValueASortKeeps(made_);
+    if (value != sortKeptBefore_)
+      problem << "a header click's sort changed the " << sortKeptBefore_ << " to the " << value;
     else if (window_->Text() != textBefore_)
       problem << "a header click's sort changed the text \"" << textBefore_ << "\" to \"" << window_->Text() << "\"";
   }
@@ -638,6 +687,8 @@ class Run {
   bool cancelAsked_ = false;  // the action closed the open pop-up cancelled
   bool pickInList_ = false;  // the action was a pick in the open list
   bool typed_ = false;       // the action typed characters
+  bool calculationAsked_ = false;    // the action was Enter, the calculator's "=", with an operation pending
+  std::string calculationExpected_;  // ... and the text its result shows
   std::string typedText_;    // the characters it typed
   // The text and the value the control held as its pop-up last opened, and whether a program's write or a new
   // window changed it while it was open.
@@ -654,6 +705,7 @@ class Run {
   bool sortAsked_ = false;  // the action clicked a header of the open list
   std::string textBefore_;
   std::string valueBefore_;
+  std::string sortKeptBefore_;
   std::vector<std::string> stray_;
 };
 

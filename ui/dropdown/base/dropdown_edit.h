@@ -134,6 +134,10 @@ class TVxCustomDropDown : public fw::TCustomMaskEdit,
   int EditType() const { return editType_; }
   int Precision() const { return precision_; }
   const std::string& OldText() const { return oldText_; }
+  // The pop-up is closed and the user edited the text since it was last written: the one state in which Enter
+  // takes the item the text names (an unchanged Enter keeps the value, none too beside a text the program
+  // wrote; Enter in the open list is the list's own closing).
+  bool TextEditedWhileClosed() { return !droppedDown_ && Text() != oldText_; }
 
   // ---- the published base set ----
   fw::TColor BorderColor() const { return borderColor_; }

@@ -68,7 +68,8 @@ void TVxCalculatorDropdown::EditKeyPressed(char& Key) {
     return;
   }
   if (Key == fw::FormatSettings.ThousandSeparator) Key = 0;
-  if (Key == decimal && Text().find(decimal) != std::string::npos) Key = 0;
+  // A separator the text holds already goes on to the edit's number handling, which puts the caret after it:
+  // the digits that follow are the decimals of a number started in the edit's format ("1" shows "1.00").
   if (Key == 0) return;
   TVxCustomDropDown::KeyPress(Key);
 }

@@ -6,8 +6,9 @@
 // wheel move the row in the open list without closing it, and letters typed there search the captions
 // (the typed letters are kept for 500 ms after the last one). While the user types into the edit, the text
 // is completed to the first caption that begins with it (letter case aside), the completed tail selected
-// so that typing on replaces it; Backspace, Esc and Delete stop completing until another key. Enter on a
-// caption typed exactly selects that item. A cancelled close restores the item selected before opening.
+// so that typing on replaces it; Backspace, Esc and Delete stop completing until another key. Enter on the
+// closed control selects the item whose caption the user's edited text is exactly. A cancelled close restores
+// the item selected before opening; Esc on the closed control changes nothing.
 //
 // Construction follows the drop-down base: the selector comes with the pop-up form; the appearance and the
 // key timer (the picker base), Items, the fonts and the defaults are made in AfterConstruction after the

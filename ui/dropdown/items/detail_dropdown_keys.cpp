@@ -129,7 +129,7 @@ void TVxDetailDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_BACK || Key == VK_ESCAPE || Key == VK_DELETE) {
     autoCompletion_ = false;
   } else if (Key == VK_RETURN) {
-    const int index = items_->IndexOfCaption(Text());
+    const int index = TextEditedWhileClosed() ? items_->IndexOfCaption(Text()) : -1;
     if (index >= 0) {
       SetText(items_->Items(index)->Caption());
       SetItemIndex(index);
@@ -138,12 +138,9 @@ void TVxDetailDropDown::KeyDown(WORD& Key, fw::TShiftState Shift) {
   } else {
     autoCompletion_ = true;
   }
-  const bool escape = Key == VK_ESCAPE;
+  // Esc leaves the value and the text as they are: it cancels the open list (which gives back the item of the
+  // opening) and changes nothing on the closed control.
   TVxCustomDropDown::KeyDown(Key, Shift);
-  if (escape) {
-    const int index = items_->IndexOfCaption(Text());
-    if (index >= 0) SetItemIndex(index);
-  }
 }
 
 void TVxDetailDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {

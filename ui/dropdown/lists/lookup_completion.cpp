@@ -76,9 +76,7 @@ void TLookupCompletion::Change(TVxCustomDropDown& Edit, int& ItemIndex, bool Des
 }
 
 bool TLookupCompletion::TakeExactEntry(TVxCustomDropDown& Edit, int& ItemIndex) {
-  // Only a text the user edited since it was last written: an unchanged Enter keeps the value, and Enter in
-  // the open list is the list's own closing.
-  if (Edit.DroppedDown() || Edit.Text() == Edit.OldText()) return false;
+  if (!Edit.TextEditedWhileClosed()) return false;
   const int found = lookup_.IndexOf(Edit.Text());
   if (found < 0) return false;
   Edit.SetText(lookup_.Strings(found));
