@@ -55,9 +55,10 @@ cmake -DOBJDUMP=i686-w64-mingw32-objdump -DOUT="$root/out" -P "$root/cmake/check
 wait "$prefix" || true
 
 begin_phase "tests (x86_64)"
-# Most areas spend their time waiting on Wine and on windows' messages rather than computing, so more areas
-# run at once than there are processors; the longest start first (see the areas' COST in the CMake files).
+# Most areas spend part of their time waiting on Wine, on windows' messages and on the program's timers rather
+# than computing, so on a few processors twice as many areas run at once (with three at once, two processors
+# still idled about a tenth of the phase); the longest start first (see the areas' COST in the CMake files).
 # Among them the fonts check: the areas that measure and draw text run once more while a family of the check's
 # own is visible to the system's fontconfig and preferred for every face (<area>_fonts_pinned); they must pass
 # again, since the Wine processes see only the project's fonts (scripts/wine-run.sh, scripts/fonts/wine-fonts.conf).
-ctest --test-dir "$build" --output-on-failure -j "$((jobs > 2 ? jobs : 3))"
+ctest --test-dir "$build" --output-on-failure -j "$((jobs > 2 ? jobs : 2 * jobs))"
