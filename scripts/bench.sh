@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Benchmarks (not part of the test command): builds the x86_64 test build's benchmark programs and runs them
+# Benchmarks (not part of the test command): builds the benchmark programs (the x86_64 test build, in a folder
+# of its own, build/x86_64-bench, with the libraries at the release's -O2 rather than the tests' -O1) and runs them
 # under Wine, headless, in a Wine prefix of their own, against the simulated boards and the SimConnect.dll
 # stand-in. Prints two tables:
 #   - the program (Trelvik.exe with a 737 MCP, an EFIS panel and a CDU): switch change -> add-on event sent
@@ -26,11 +27,13 @@
 # Usage: scripts/bench.sh [--runs N] [--presses N] [--changes N] [--idle-seconds N]   (defaults 3, 100, 10, 20)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/x86_64"
+build="$root/build/x86_64-bench"
 prefix="$build/bench-prefix"
 
 "$root/scripts/bootstrap.sh"
-cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" --no-warn-unused-cli >/dev/null
+source "$root/scripts/compiler-cache.sh"
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" -DTRELVIK_OPTIMIZATION=-O2 \
+      "${compiler_cache_args[@]}" --no-warn-unused-cli >/dev/null
 cmake --build "$build" -j "${JOBS:-$(nproc)}" --target program_bench switch_latency_bench watch_bench grid_hide_rows_bench grid_paint_bench grid_csv_import_bench grid_sort_bench \
   main_form_bench grid_cell_stream_bench grid_filter_find_bench grid_bulk_rows_bench grid_dropdown_bench grid_mouse_move_bench grid_scaling_bench \
   edit_control_layout_bench >/dev/null

@@ -125,10 +125,11 @@ trap 'rm -f "$output"' EXIT
 # A new session first runs only Wine's own programs: the session's services and an empty command. Wine has been
 # seen to crash there under heavy load (a page fault in one of its processes as eight sessions started at once,
 # in prefixes set up long before), which is none of the program's business: the session is ended and started
-# again, three tries at most, each failure shown.
+# again, three tries at most, each failure shown. A try is bounded: after such a crash Wine's debugger has held
+# the crashed process for five minutes before it ended.
 if [ "$session" -eq 3 ]; then
   for attempt in 1 2 3; do
-    "$wine" cmd /c exit >"$output" 2>&1
+    timeout 60 "$wine" cmd /c exit >"$output" 2>&1
     status=$?
     if [ "$status" -eq 0 ] && ! grep -q '^wine: Unhandled' "$output"; then
       break
@@ -137,7 +138,7 @@ if [ "$session" -eq 3 ]; then
     echo "wine-run: Wine failed while starting the session in $prefix (try $attempt of 3)" >&2
     [ "$attempt" -eq 3 ] && exit 1
     "$wineserver" -k >/dev/null 2>&1
-    "$wineserver" -w >/dev/null 2>&1
+    timeout 60 "$wineserver" -w >/dev/null 2>&1
     start_session || true
   done
 fi

@@ -57,11 +57,11 @@ IniDocument::IniDocument(std::string_view bytes) {
 }
 
 void IniDocument::HideRepeatedUnnamed() {
-  std::optional<bool> previousUnnamed;  // of the section's last key that counts
+  bool previousUnnamed = false;  // the section's last key that counts had no name
   for (Line& line : lines_) {
-    if (line.kind == Kind::kHeader) previousUnnamed.reset();
+    if (line.kind == Kind::kHeader) previousUnnamed = false;
     if (line.kind != Kind::kKey) continue;
-    line.hidden = line.unnamed && previousUnnamed.value_or(false);
+    line.hidden = line.unnamed && previousUnnamed;
     if (!line.hidden) previousUnnamed = line.name.empty();
   }
 }

@@ -4,9 +4,11 @@
 #include <cstring>
 
 #include "sim/bank/sim_bank.h"
+#include "sim/platform/sim_last_error.h"
 #include "sim/platform/sim_platform.h"
 
 using hidsim::Bank;
+using hidsim::FailWith;
 using hidsim::BankLock;
 
 namespace {
@@ -14,11 +16,6 @@ namespace {
 constexpr GUID kHidInterfaceGuid = {0x4D1E55B2, 0xF16F, 0x11CF, {0x88, 0xCB, 0x00, 0x11, 0x11, 0x00, 0x00, 0x30}};
 constexpr GUID kHidClassGuid = {0x745A17A0, 0x74D3, 0x11D0, {0xB6, 0xFE, 0x00, 0xA0, 0xC9, 0x0F, 0x57, 0xDA}};
 constexpr DEVINST kHubNode = 1;
-
-BOOL Fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
 
 const hidsim::ListedInterface* Listed(Bank& bank, HDEVINFO set, PSP_DEVICE_INTERFACE_DATA data) {
   auto found = bank.deviceSets.find(set);
@@ -51,10 +48,10 @@ BOOL WINAPI Sim_SetupDiEnumDeviceInterfaces(HDEVINFO set, PSP_DEVINFO_DATA, cons
                                             PSP_DEVICE_INTERFACE_DATA interfaceData) {
   BankLock lock;
   auto found = lock.bank().deviceSets.find(set);
-  if (found == lock.bank().deviceSets.end()) return Fail(ERROR_INVALID_HANDLE);
-  if (!interfaceData || !interfaceGuid) return Fail(ERROR_INVALID_PARAMETER);
-  if (interfaceData->cbSize != sizeof(SP_DEVICE_INTERFACE_DATA)) return Fail(ERROR_INVALID_USER_BUFFER);
-  if (index >= found->second.size()) return Fail(ERROR_NO_MORE_ITEMS);
+  if (found == lock.bank().deviceSets.end()) return FailWith(ERROR_INVALID_HANDLE);
+  if (!interfaceData || !interfaceGuid) return FailWith(ERROR_INVALID_PARAMETER);
+  if (interfaceData->cbSize != sizeof(SP_DEVICE_INTERFACE_DATA)) return FailWith(ERROR_INVALID_USER_BUFFER);
+  if (index >= found->second.size()) return FailWith(ERROR_NO_MORE_ITEMS);
   interfaceData->InterfaceClassGuid = *interfaceGuid;
   interfaceData->Flags = SPINT_ACTIVE;
   interfaceData->Reserved = index + 1;
@@ -67,14 +64,14 @@ BOOL WINAPI Sim_SetupDiGetDeviceInterfaceDetailA(HDEVINFO set, PSP_DEVICE_INTERF
                                                  PDWORD requiredSize, PSP_DEVINFO_DATA infoData) {
   BankLock lock;
   Bank& bank = lock.bank();
-  if (bank.deviceSets.find(set) == bank.deviceSets.end()) return Fail(ERROR_INVALID_HANDLE);
+  if (bank.deviceSets.find(set) == bank.deviceSets.end()) return FailWith(ERROR_INVALID_HANDLE);
   const hidsim::ListedInterface* listed = Listed(bank, set, interfaceData);
-  if (!listed) return Fail(ERROR_INVALID_PARAMETER);
-  if (infoData && infoData->cbSize != sizeof(SP_DEVINFO_DATA)) return Fail(ERROR_INVALID_USER_BUFFER);
+  if (!listed) return FailWith(ERROR_INVALID_PARAMETER);
+  if (infoData && infoData->cbSize != sizeof(SP_DEVINFO_DATA)) return FailWith(ERROR_INVALID_USER_BUFFER);
   if (detail && detail->cbSize != sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_A)) {
-    return Fail(ERROR_INVALID_USER_BUFFER);
+    return FailWith(ERROR_INVALID_USER_BUFFER);
   }
-  if (!detail && detailSize != 0) return Fail(ERROR_INVALID_USER_BUFFER);
+  if (!detail && detailSize != 0) return FailWith(ERROR_INVALID_USER_BUFFER);
 
   const std::string path = bank.PathOf(*listed->board, listed->interfaceIndex);
   const DWORD needed = static_cast<DWORD>(offsetof(SP_DEVICE_INTERFACE_DETAIL_DATA_A, DevicePath) + path.size() + 1);
@@ -84,7 +81,7 @@ BOOL WINAPI Sim_SetupDiGetDeviceInterfaceDetailA(HDEVINFO set, PSP_DEVICE_INTERF
     infoData->DevInst = bank.HidNode(*listed->board, listed->interfaceIndex);
     infoData->Reserved = 0;
   }
-  if (!detail || detailSize < needed) return Fail(ERROR_INSUFFICIENT_BUFFER);
+  if (!detail || detailSize < needed) return FailWith(ERROR_INSUFFICIENT_BUFFER);
   std::memcpy(detail->DevicePath, path.c_str(), path.size() + 1);
   SetLastError(ERROR_SUCCESS);
   return TRUE;
@@ -93,7 +90,7 @@ BOOL WINAPI Sim_SetupDiGetDeviceInterfaceDetailA(HDEVINFO set, PSP_DEVICE_INTERF
 BOOL WINAPI Sim_SetupDiDestroyDeviceInfoList(HDEVINFO set) {
   BankLock lock;
   auto found = lock.bank().deviceSets.find(set);
-  if (found == lock.bank().deviceSets.end()) return Fail(ERROR_INVALID_HANDLE);
+  if (found == lock.bank().deviceSets.end()) return FailWith(ERROR_INVALID_HANDLE);
   delete static_cast<char*>(found->first);
   lock.bank().deviceSets.erase(found);
   SetLastError(ERROR_SUCCESS);

@@ -4,25 +4,22 @@
 #include <cstring>
 
 #include "sim/bank/sim_bank.h"
+#include "sim/platform/sim_last_error.h"
 #include "sim/platform/sim_platform.h"
 
 using hidsim::Bank;
+using hidsim::FailWith;
 using hidsim::BankLock;
 using hidsim::PendingIo;
 using hidsim::SimFile;
 
 namespace {
 
-BOOL Fail(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
-
 // Whether an overlapped read or write may start on the file; sets the last error when not.
 bool CheckIo(const SimFile& file, bool allowed, const void* buffer, const OVERLAPPED* overlapped) {
-  if (file.dead) return Fail(ERROR_DEVICE_NOT_CONNECTED);
-  if (!allowed) return Fail(ERROR_ACCESS_DENIED);
-  if (!file.overlapped || !overlapped || !buffer) return Fail(ERROR_INVALID_PARAMETER);
+  if (file.dead) return FailWith(ERROR_DEVICE_NOT_CONNECTED);
+  if (!allowed) return FailWith(ERROR_ACCESS_DENIED);
+  if (!file.overlapped || !overlapped || !buffer) return FailWith(ERROR_INVALID_PARAMETER);
   return true;
 }
 
@@ -90,7 +87,7 @@ BOOL WINAPI Sim_ReadFileEx(HANDLE handle, LPVOID buffer, DWORD length, LPOVERLAP
   if (!file) return ::ReadFileEx(handle, buffer, length, overlapped, completion);
   if (!CheckIo(*file, file->readable, buffer, overlapped)) return FALSE;
   if (length < static_cast<DWORD>(hidsim::kReportLength[file->interfaceIndex])) {
-    return Fail(ERROR_INVALID_USER_BUFFER);
+    return FailWith(ERROR_INVALID_USER_BUFFER);
   }
   overlapped->Internal = hidsim::kStatusPending;
   overlapped->InternalHigh = 0;
@@ -111,7 +108,7 @@ BOOL WINAPI Sim_WriteFileEx(HANDLE handle, LPCVOID buffer, DWORD length, LPOVERL
   if (!CheckIo(*file, file->writable, buffer, overlapped)) return FALSE;
   const int interfaceIndex = file->interfaceIndex;
   const DWORD reportLength = static_cast<DWORD>(hidsim::kReportLength[interfaceIndex]);
-  if (length != reportLength) return Fail(ERROR_INVALID_USER_BUFFER);
+  if (length != reportLength) return FailWith(ERROR_INVALID_USER_BUFFER);
 
   hidsim::SimBoard& board = *file->board;
   if (!board.stallWrites) {
@@ -136,14 +133,14 @@ BOOL WINAPI Sim_GetOverlappedResult(HANDLE handle, LPOVERLAPPED overlapped, LPDW
   BankLock lock;
   Bank& bank = lock.bank();
   if (!bank.File(handle)) return ::GetOverlappedResult(handle, overlapped, transferred, wait);
-  if (!overlapped || !transferred) return Fail(ERROR_INVALID_PARAMETER);
+  if (!overlapped || !transferred) return FailWith(ERROR_INVALID_PARAMETER);
   while (overlapped->Internal == hidsim::kStatusPending) {
-    if (!wait) return Fail(ERROR_IO_INCOMPLETE);
+    if (!wait) return FailWith(ERROR_IO_INCOMPLETE);
     bank.WaitForCompletion();
   }
   *transferred = static_cast<DWORD>(overlapped->InternalHigh);
   const DWORD error = hidsim::DecodeStatus(overlapped->Internal);
-  if (error != ERROR_SUCCESS) return Fail(error);
+  if (error != ERROR_SUCCESS) return FailWith(error);
   SetLastError(ERROR_SUCCESS);
   return TRUE;
 }

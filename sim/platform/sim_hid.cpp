@@ -5,9 +5,11 @@
 #include <string>
 
 #include "sim/bank/sim_bank.h"
+#include "sim/platform/sim_last_error.h"
 #include "sim/platform/sim_platform.h"
 
 using hidsim::Bank;
+using hidsim::FailWith;
 using hidsim::BankLock;
 using hidsim::SimFile;
 
@@ -23,11 +25,6 @@ struct SimPreparsedData {
 
 // The language list a board answers for string 0 (US English).
 const std::wstring kLanguageList(1, wchar_t{0x0409});
-
-BOOLEAN FailWith(DWORD error) {
-  SetLastError(error);
-  return FALSE;
-}
 
 // A device file whose board is still attached, or null with the last error set.
 SimFile* LiveFile(Bank& bank, HANDLE handle) {

@@ -39,14 +39,14 @@ enum class Stored {
   Nothing,        // the editor writes nothing back: the cell stays empty
 };
 
-struct EditorKind {
+struct KindOnAHiddenColumn {
   TEditorType Kind;
   const char* Name;
   Placement Where;
   Stored What;
 };
 
-const EditorKind kEditorKinds[] = {
+const KindOnAHiddenColumn kKindsOnAHiddenColumn[] = {
     {edNormal, "text", Placement::Cell, Stored::Typed},
     {edNumeric, "numeric text", Placement::Cell, Stored::Typed},
     {edSpinEdit, "spin", Placement::Cell, Stored::Typed},
@@ -86,7 +86,7 @@ class HiddenColumnEditorsTest : public HiddenColumnEditTest {
 
 TEST_F(HiddenColumnEditorsTest, EveryKindLiesOnTheShownCellAndStoresIntoItsRealColumn) {
   for (const HiddenLayout& layout : kHiddenLayouts) {
-    for (const EditorKind& kind : kEditorKinds) {
+    for (const KindOnAHiddenColumn& kind : kKindsOnAHiddenColumn) {
       for (OpenBy by : {OpenBy::Mouse, OpenBy::Key}) {
         SCOPED_TRACE(std::string(layout.Name) + ", " + kind.Name + " by " + Name(by));
         Arrange(layout);

@@ -33,7 +33,8 @@ constexpr std::uint32_t kSuiteSeed = 20261212u;
 constexpr int kSuiteScenarios = 60;
 // What a scenario makes on first use and keeps for the process (cached glyphs, fonts, a footer's brushes) is made
 // whenever a scenario first uses it, so growth over new scenarios tells nothing: the first scenarios run again at
-// the end, and running them again must not make the count grow.
+// the end, and running them again must not make the count grow. A share of the suite's scenarios runs its
+// share of them again.
 constexpr int kRunAgain = 20;
 
 constexpr int kShrinkRuns = 80;
@@ -133,7 +134,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
     }
   }
   const long gdiAfter = testsupport::GdiObjectCount();
-  const int again = std::min(done, kRunAgain);
+  const int again = std::min({done, kRunAgain, std::max(1, (kRunAgain * done + kSuiteScenarios - 1) / kSuiteScenarios)});
   for (int i = 0; i < again; ++i) RunScenario(App(), Generate(seed, firstIndex + i, ActionsPerScenario()));
   const long gdiAgain = testsupport::GdiObjectCount();
   const long userAfter = testsupport::UserObjectCount();
