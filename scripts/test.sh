@@ -54,8 +54,12 @@ begin_phase "test build (x86_64)"
 build="$root/build/x86_64"
 release_log="$root/build/release.log"
 mkdir -p "$build"
-setsid nice -n 19 "$root/scripts/build-release.sh" >"$release_log" 2>&1 &
+# Its own process group (job control for the moment it starts), so that it can be ended as a whole; the same
+# session, since the scheduler weighs the priority of processes only against others of their session.
+set -m
+nice -n 19 "$root/scripts/build-release.sh" </dev/null >"$release_log" 2>&1 &
 release=$!
+set +m
 "$root/scripts/wine-run.sh" --prefix "$build/wineprefix" --prepare >"$build/wineprefix.prepare.log" 2>&1 &
 prefix=$!
 source "$root/scripts/compiler-cache.sh"
