@@ -10,13 +10,7 @@ rm -rf "$out"
 source "$root/scripts/compiler-cache.sh"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686.cmake" \
       -DCMAKE_BUILD_TYPE=Release -DTRELVIK_TEST_BUILD=OFF "${compiler_cache_args[@]}" --no-warn-unused-cli >/dev/null
-# Called from a make that shares its jobs (scripts/builds.mk), the build takes its jobs from that pool rather
-# than a number of its own.
-if [[ " ${MAKEFLAGS:-} " == *" --jobserver-auth="* ]]; then
-  cmake --build "$build"
-else
-  cmake --build "$build" -j "${JOBS:-$(nproc)}"
-fi
+cmake --build "$build" -j "${JOBS:-$(nproc)}"
 mkdir -p "$out"
 find "$build/bin" -maxdepth 1 \( -name '*.exe' -o -name '*.dll' \) -exec cp {} "$out/" \;
 ls -1 "$out"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release exactly as scripts/build-release.sh does and, side by side with
-# it, the test build (x86_64), checks the binaries the release put in out/, then runs every test under Wine.
+# Installs what is missing, builds the test build (x86_64) and, in the background at the lowest priority, the
+# release exactly as scripts/build-release.sh does, runs every test under Wine, then checks the binaries the
+# release put in out/.
 # Exits non-zero on any failure, a failed release build included. Prints the time of each phase at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,8 +22,13 @@ end_phase() {
     phase_name=""
   fi
 }
+# The release, built in the background: ended with the command should it end before the release's phase.
+release=""
 print_phases() {
   local status=$?
+  if [ -n "$release" ]; then
+    kill -- "-$release" 2>/dev/null || true
+  fi
   end_phase
   echo "== time per phase =="
   local i
@@ -39,18 +45,28 @@ begin_phase "install"
 # cache for both builds.
 "$root/scripts/bootstrap.sh" xvfb xauth ccache
 
-begin_phase "builds (out/, x86_64)"
-# The release and the test build side by side from one pool of jobs (scripts/builds.mk). The first Wine prefix,
-# which Wine sets up and the others are copied from (a processor's work for half a minute), is made meanwhile:
-# at the tests' start the other suites' prefixes would wait for it.
+begin_phase "test build (x86_64)"
+# The release builds meanwhile, at the lowest priority: the test build and the suites come first, and the release
+# takes what they leave of the processors (the suites wait on Wine, on windows' messages and on timers a tenth of
+# the time on two processors; the test build's last links run one at a time). It is checked when the tests end.
+# The first Wine prefix, which Wine sets up and the others are copied from (a processor's work for half a
+# minute), is made meanwhile as well: at the tests' start the other suites' prefixes would wait for it.
 build="$root/build/x86_64"
-source "$root/scripts/compiler-cache.sh"
+release_log="$root/build/release.log"
 mkdir -p "$build"
+# Its own process group (job control for the moment it starts), so that it can be ended as a whole; the same
+# session, since the scheduler weighs the priority of processes only against others of their session.
+set -m
+nice -n 19 "$root/scripts/build-release.sh" </dev/null >"$release_log" 2>&1 &
+release=$!
+set +m
 "$root/scripts/wine-run.sh" --prefix "$build/wineprefix" --prepare >"$build/wineprefix.prepare.log" 2>&1 &
 prefix=$!
-make --no-print-directory -j "$jobs" -f "$root/scripts/builds.mk" ROOT="$root" BUILD="$build" \
-     CACHE_ARGS="${compiler_cache_args[*]}"
-cmake -DOBJDUMP=i686-w64-mingw32-objdump -DOUT="$root/out" -P "$root/cmake/check_release.cmake"
+source "$root/scripts/compiler-cache.sh"
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64.cmake" \
+      "${compiler_cache_args[@]}" --no-warn-unused-cli >"$build/configure.log" 2>&1 ||
+  { cat "$build/configure.log" >&2; exit 1; }
+cmake --build "$build" -j "$jobs"
 # Should it have failed, the tests' own fixture makes it again and shows why.
 wait "$prefix" || true
 
@@ -61,4 +77,17 @@ begin_phase "tests (x86_64)"
 # Among them the fonts check: the areas that measure and draw text run once more while a family of the check's
 # own is visible to the system's fontconfig and preferred for every face (<area>_fonts_pinned); they must pass
 # again, since the Wine processes see only the project's fonts (scripts/wine-run.sh, scripts/fonts/wine-fonts.conf).
-ctest --test-dir "$build" --output-on-failure -j "$((jobs > 2 ? jobs : 2 * jobs))"
+tests=0
+ctest --test-dir "$build" --output-on-failure -j "$((jobs > 2 ? jobs : 2 * jobs))" || tests=$?
+
+begin_phase "release (out/)"
+# What is left of the release once the tests have ended; it fails the command as the tests do.
+if ! wait "$release"; then
+  release=""
+  cat "$release_log" >&2
+  echo "test: the release build failed (above)" >&2
+  exit 1
+fi
+release=""
+cmake -DOBJDUMP=i686-w64-mingw32-objdump -DOUT="$root/out" -P "$root/cmake/check_release.cmake"
+exit "$tests"

@@ -15,8 +15,8 @@ constexpr uint8_t kBrightnessResetFirst = 0xA5;
 constexpr uint8_t kBrightnessResetSecond = 0x5A;
 constexpr int kBrightnessMode = 0;
 constexpr uint8_t kBrightnessModeValue = 0x0F;
-constexpr int kBrightnessConfigA = 12;
-constexpr int kBrightnessConfigB = 13;
+constexpr int kBrightnessConfigRegisterA = 12;
+constexpr int kBrightnessConfigRegisterB = 13;
 constexpr int kBrightnessFirstChannel = 2;
 constexpr int kBrightnessChannels = 8;
 
@@ -93,7 +93,7 @@ int CBrightnessDriver::SetRegister(int reg, int value) {
 
 int CBrightnessDriver::Configure(int a, int b) {
   for (auto [reg, value] : {std::pair{kBrightnessMode, int{kBrightnessModeValue}},
-                            std::pair{kBrightnessConfigA, a}, std::pair{kBrightnessConfigB, b}}) {
+                            std::pair{kBrightnessConfigRegisterA, a}, std::pair{kBrightnessConfigRegisterB, b}}) {
     if (const int error = SetRegister(reg, value); error != 0) return error;
   }
   return 0;

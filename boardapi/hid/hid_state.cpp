@@ -1,7 +1,5 @@
 #include "boardapi/hid/hid_state.h"
 
-HidLayerState g_hid{};
-
 HidDevice* HidFindDevice(HidDeviceHandle handle) {
   if (!handle) return nullptr;
   for (HidDevice* list : {g_hid.live, g_hid.fresh}) {

@@ -10,7 +10,7 @@ namespace ui {
 
 namespace {
 
-constexpr fw::TColor N = fw::clNone;
+constexpr fw::TColor kNoColor = fw::clNone;
 
 struct FillColours {
   int style;
@@ -23,39 +23,39 @@ struct TabColours {
 };
 
 constexpr FillColours kPagerFills[] = {
-    {0, 0xFCE1CB, 0xE0A57D, N, N, 0x962D00},
-    {1, 0xECE2E1, 0xB39698, N, N, 0x947C7C},
-    {2, 0xCFF0EA, 0x8CC0B1, N, N, 0x588060},
-    {3, 0xFFFFFF, 0xC9D1D5, N, N, 0x808080},
+    {0, 0xFCE1CB, 0xE0A57D, kNoColor, kNoColor, 0x962D00},
+    {1, 0xECE2E1, 0xB39698, kNoColor, kNoColor, 0x947C7C},
+    {2, 0xCFF0EA, 0x8CC0B1, kNoColor, kNoColor, 0x588060},
+    {3, 0xFFFFFF, 0xC9D1D5, kNoColor, kNoColor, 0x808080},
     {4, 0xFFEFE3, 0xFFDDC4, 0xFFD1AD, 0xFFDBC0, 0xFFD1AD},
     {5, 0xF9F8F8, 0xE4E2DF, 0xD1CBC7, 0xE2DEDB, 0x000000},
-    {6, 0xFFFFFF, fw::clBtnFace, N, N, 0x000000},
-    {7, 0xF5F9FA, 0xA8C0C0, N, N, 0x962D00},
+    {6, 0xFFFFFF, fw::clBtnFace, kNoColor, kNoColor, 0x000000},
+    {7, 0xF5F9FA, 0xA8C0C0, kNoColor, kNoColor, 0x962D00},
     {9, 0xFAEEEB, 0xE5DBD7, 0xE2D8D4, 0xD1C7C5, 0x000000},
     {10, 0xFFFDF9, 0xFFFAF0, 0xFEF9F0, 0xFDF0D7, 0xFCF2DA},
-    {11, 0xFCEBDC, 0xFCDBC1, N, N, 0xCEA27D},
-    {12, fw::clBtnFace, fw::clBtnFace, N, N, 0x808080},
-    {13, 0xFDF6EF, 0xF0DAC7, N, N, 0xC7B29F},
-    {14, 0xFFFFFF, 0xEDE5E0, N, N, 0xD2CDC8},
-    {15, 0xBFBFBF, 0x919191, N, N, 0x6D6D6D},
+    {11, 0xFCEBDC, 0xFCDBC1, kNoColor, kNoColor, 0xCEA27D},
+    {12, fw::clBtnFace, fw::clBtnFace, kNoColor, kNoColor, 0x808080},
+    {13, 0xFDF6EF, 0xF0DAC7, kNoColor, kNoColor, 0xC7B29F},
+    {14, 0xFFFFFF, 0xEDE5E0, kNoColor, kNoColor, 0xD2CDC8},
+    {15, 0xBFBFBF, 0x919191, kNoColor, kNoColor, 0x6D6D6D},
 };
 
 constexpr FillColours kPageFills[] = {
-    {0, 0xFCE1CB, 0xE0A57D, N, N, 0x962D00},
-    {1, 0xECE2E1, 0xB39698, N, N, 0x947C7C},
-    {2, 0xCFF0EA, 0x8CC0B1, N, N, 0x588060},
-    {3, 0xFFFFFF, 0xC9D1D5, N, N, 0x808080},
+    {0, 0xFCE1CB, 0xE0A57D, kNoColor, kNoColor, 0x962D00},
+    {1, 0xECE2E1, 0xB39698, kNoColor, kNoColor, 0x947C7C},
+    {2, 0xCFF0EA, 0x8CC0B1, kNoColor, kNoColor, 0x588060},
+    {3, 0xFFFFFF, 0xC9D1D5, kNoColor, kNoColor, 0x808080},
     {4, 0xF3E5DA, 0xF0DED0, 0xEDD9C8, 0xFFF4E3, 0xFFD1AD},
     {5, RGB(215, 219, 224), RGB(194, 199, 207), RGB(181, 188, 198), RGB(231, 240, 240), 0x000000},
-    {6, 0xFFFFFF, fw::clBtnFace, N, N, 0x000000},
-    {7, 0xF5F9FA, 0xA8C0C0, N, N, 0x962D00},
+    {6, 0xFFFFFF, fw::clBtnFace, kNoColor, kNoColor, 0x000000},
+    {7, 0xF5F9FA, 0xA8C0C0, kNoColor, kNoColor, 0x962D00},
     {9, RGB(241, 244, 248), RGB(227, 232, 240), 0xE8DED9, RGB(239, 246, 247), 0x000000},
     {10, 0xFFFDF9, 0xFFFAF0, 0xFEF9F0, 0xFDF0D7, 0xFCF2DA},
-    {11, 0xFCEBDC, 0xFCDBC1, N, N, 0xCEA27D},
-    {12, fw::clBtnFace, fw::clBtnFace, N, N, 0x808080},
-    {13, 0xFDF6EF, 0xF0DAC7, N, N, 0xC7B29F},
-    {14, 0xFFFFFF, 0xEDE5E0, N, N, 0xD2CDC8},
-    {15, 0xBFBFBF, 0x919191, N, N, 0x6D6D6D},
+    {11, 0xFCEBDC, 0xFCDBC1, kNoColor, kNoColor, 0xCEA27D},
+    {12, fw::clBtnFace, fw::clBtnFace, kNoColor, kNoColor, 0x808080},
+    {13, 0xFDF6EF, 0xF0DAC7, kNoColor, kNoColor, 0xC7B29F},
+    {14, 0xFFFFFF, 0xEDE5E0, kNoColor, kNoColor, 0xD2CDC8},
+    {15, 0xBFBFBF, 0x919191, kNoColor, kNoColor, 0x6D6D6D},
 };
 
 constexpr TabColours kTabs[] = {

@@ -10,6 +10,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/intconv.h"
 #include "framework/rtl/textutils.h"
+#include "ui/foundation/text_utils.h"
 
 namespace ui {
 
@@ -20,13 +21,6 @@ constexpr std::string_view kSeparators = "&|;^(";
 
 // A zero character ends the text, as it ends the texts this language was made for.
 std::string_view UpToZero(std::string_view text) { return text.substr(0, text.find('\0')); }
-
-bool TryWord(std::string_view text, int& value) {
-  std::int32_t parsed = 0;
-  if (!fw::TryStrToInt(text, parsed) || parsed < 0 || parsed > 0xFFFF) return false;
-  value = parsed;
-  return true;
-}
 
 // A complete conversion of a normalised number text ("." as decimal point).
 bool TryNumber(std::string_view text, double& value) {

@@ -25,14 +25,6 @@ bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0
 char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
-// A complete conversion to a 16-bit value.
-bool TryWord(std::string_view text, int& value) {
-  std::int32_t parsed = 0;
-  if (!fw::TryStrToInt(text, parsed) || parsed < 0 || parsed > 0xFFFF) return false;
-  value = parsed;
-  return true;
-}
-
 // The two short-date parsers: the first number, the second number and the year, or false.
 bool SplitDate(std::string_view s, int& first, int& second, int& year) {
   char separator = 0;
@@ -57,6 +49,14 @@ bool SplitDate(std::string_view s, int& first, int& second, int& year) {
 }
 
 }  // namespace
+
+// A complete conversion to a 16-bit value.
+bool TryWord(std::string_view text, int& value) {
+  std::int32_t parsed = 0;
+  if (!fw::TryStrToInt(text, parsed) || parsed < 0 || parsed > 0xFFFF) return false;
+  value = parsed;
+  return true;
+}
 
 int MaxOf(int A, int B) { return A > B ? A : B; }
 int MinOf(int A, int B) { return A < B ? A : B; }

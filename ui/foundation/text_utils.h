@@ -40,6 +40,8 @@ int MaxOf(int A, int B);
 int MinOf(int A, int B);
 // Value kept within Lower..Upper, a limit of 0 or less being ignored; Value itself when the limits are equal.
 int CheckLimits(int Value, int Lower, int Upper);
+// A complete conversion to a 16-bit value (0 to 65535); false leaves Value as it was.
+bool TryWord(std::string_view Text, int& Value);
 bool IsInGridRect(const TGridRect& Rect, int Col, int Row);
 
 // Searching and cutting.

@@ -21,7 +21,7 @@ constexpr char kCtrlC = 3;
 constexpr char kCtrlV = 22;
 constexpr char kCtrlX = 24;
 // Bit 6 of the scan code in the key data: the key is on the numeric keypad.
-constexpr LPARAM kKeypadScanBit = 0x40 << 16;
+constexpr LPARAM kCharKeypadScanBit = 0x40 << 16;
 
 // The typed character is for the edit it starts: an editor that opens takes it while it opens (a control
 // editor has it posted, the text editor is handed it). A character that opened no editor (a cell the program
@@ -70,7 +70,7 @@ void TGridInput::WMChar(fw::TMessage& Message) {
     q.TBaseGrid::WndProc(Message);
     return;
   }
-  if (q.ExcelStyleDecimalSeparator && ch == '.' && (Message.LParam & kKeypadScanBit) != 0) {
+  if (q.ExcelStyleDecimalSeparator && ch == '.' && (Message.LParam & kCharKeypadScanBit) != 0) {
     ch = fw::FormatSettings.DecimalSeparator;
     Message.WParam = static_cast<unsigned char>(ch);
   }

@@ -18,10 +18,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kArrowUp = 0;
-constexpr int kArrowDown = 1;
-constexpr int kArrowRight = 2;
-constexpr int kArrowLeft = 3;
 // The framework grid's auto-scroll timer.
 constexpr UINT_PTR kFrameworkScrollTimer = 1;
 

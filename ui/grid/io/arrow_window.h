@@ -7,6 +7,12 @@
 
 namespace ui {
 
+// The grid's four arrow windows by direction (TVxStringGrid::ArrowWindow).
+constexpr int kArrowUp = 0;
+constexpr int kArrowDown = 1;
+constexpr int kArrowRight = 2;
+constexpr int kArrowLeft = 3;
+
 class TArrowWindow : public fw::TPanel {
  public:
   TArrowWindow(fw::TComponent* AOwner, int Direction);

@@ -20,10 +20,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kArrowUp = 0;
-constexpr int kArrowDown = 1;
-constexpr int kArrowRight = 2;
-
 std::string UpperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
