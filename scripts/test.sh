@@ -82,12 +82,13 @@ ctest --test-dir "$build" --output-on-failure -j "$((jobs > 2 ? jobs : 2 * jobs)
 
 begin_phase "release (out/)"
 # What is left of the release once the tests have ended; it fails the command as the tests do.
-if ! wait "$release"; then
-  release=""
+release_status=0
+wait "$release" || release_status=$?
+release=""
+if [ "$release_status" -ne 0 ]; then
   cat "$release_log" >&2
   echo "test: the release build failed (above)" >&2
   exit 1
 fi
-release=""
 cmake -DOBJDUMP=i686-w64-mingw32-objdump -DOUT="$root/out" -P "$root/cmake/check_release.cmake"
 exit "$tests"

@@ -8,6 +8,7 @@
 
 #include "framework/clipboard/clipboard.h"
 #include "framework/rtl/formatsettings.h"
+#include "framework/rtl/textutils.h"
 #include "framework/services/beep.h"
 #include "framework/services/keystate.h"
 #include "ui/foundation/fire_event.h"
@@ -29,16 +30,6 @@ constexpr char kLineFeed = 10;
 bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
 
 bool IsEditingKey(char c) { return c == kBackspace || c == kTabChar || c == kEnterChar || c == kEscape; }
-
-std::string AsciiUpperText(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-
-std::string AsciiLowerText(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return text;
-}
 
 void Refuse() { fw::DefaultBeep(0); }
 
@@ -153,10 +144,10 @@ void TVxInplaceEdit::AutoComplete() {
   const auto caret = static_cast<size_t>(std::min<int>(CaretPos(), static_cast<int>(text.size())));
   if (caret == 0) return;
   const bool caseSensitive = grid_->LookupCaseSensitive;
-  const std::string prefix = caseSensitive ? text.substr(0, caret) : AsciiUpperText(text.substr(0, caret));
+  const std::string prefix = caseSensitive ? text.substr(0, caret) : fw::UpperCase(text.substr(0, caret));
   for (int i = 0; i < items->Count(); ++i) {
     const std::string item = items->Strings(i);
-    const std::string compared = caseSensitive ? item : AsciiUpperText(item);
+    const std::string compared = caseSensitive ? item : fw::UpperCase(item);
     if (compared.compare(0, prefix.size(), prefix) != 0) continue;
     const std::string completed = text.substr(0, caret) + item.substr(std::min(caret, item.size()), 255);
     if (completed != text) SetText(completed);
@@ -194,10 +185,10 @@ bool TVxInplaceEdit::AcceptPastedText(std::string& text) {
       return true;
     }
     case TTypingRule::Lower:
-      text = AsciiLowerText(text);
+      text = fw::LowerCase(text);
       return true;
     case TTypingRule::Upper:
-      text = AsciiUpperText(text);
+      text = fw::UpperCase(text);
       return true;
     case TTypingRule::ValidChars:
       return std::all_of(text.begin(), text.end(),

@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "framework/forms/form.h"
 #include "framework/messaging/exception_boundary.h"
+#include "framework/rtl/textutils.h"
 #include "framework/services/cursorpos.h"
 #include "framework/streams/memory_stream.h"
 #include "ui/dropdown/unicode/wide_text.h"
@@ -19,11 +19,6 @@
 namespace ui {
 
 namespace {
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 
@@ -272,7 +267,7 @@ void TGridDropTarget::DropFiles(fw::TPoint point, fw::TStrings* fileNames) {
     bool allow = true;
     FireEvent(StateBefore(), grid_->OnOleDropFile, grid_, r, grid_->ReportedCol(c), name, allow);
     if (allow) {
-      const std::string upper = UpperCase(name);
+      const std::string upper = fw::UpperCase(name);
       if (upper.find(".CSV") != std::string::npos) {
         FireEvent(StateBefore(), grid_->OnOleDrop, grid_, -1, -1, name, allow);
         if (allow) grid_->LoadCSVFile(name, 0);
