@@ -1,5 +1,7 @@
 #include "controller/app/error_reports.h"
 
+#include "controller/app/asked_failure.h"
+
 #include <utility>
 
 namespace trelvik {
@@ -15,6 +17,19 @@ bool PowerOfTen(std::uint64_t n) {
 
 ErrorReports::ErrorReports(Sink log, Sink show) : log_(std::move(log)), show_(std::move(show)) {}
 
+void ErrorReports::Route(const fw::Exception& E) {
+  if (dynamic_cast<const EAskedFailure*>(&E) != nullptr) {
+    Tell(E.Message());
+  } else {
+    Report(E.Message());
+  }
+}
+
+void ErrorReports::Tell(const std::string& text) {
+  log_("Error: " + text);
+  Show(text);
+}
+
 void ErrorReports::Report(const std::string& text) {
   auto found = counts_.find(text);
   if (found == counts_.end()) {
@@ -28,11 +43,16 @@ void ErrorReports::Report(const std::string& text) {
   if (!PowerOfTen(count)) return;
   log_(count == 1 ? "Error: " + text : "Error: " + text + " (" + std::to_string(count) + " times)");
   if (count != 1 || showing_) return;
-  showing_ = true;
+  Show(text);
+}
+
+// A box told over one that is up leaves the older box's mark in place when it closes.
+void ErrorReports::Show(const std::string& text) {
   struct Shown {
     bool& showing;
-    ~Shown() { showing = false; }
-  } shown{showing_};
+    bool before;
+    ~Shown() { showing = before; }
+  } shown{showing_, std::exchange(showing_, true)};
   show_(text);
 }
 

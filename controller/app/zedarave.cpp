@@ -114,9 +114,10 @@ void TZedArave::DestroyWnd() {
 void TZedArave::FormCreate() {
   fw::TraceScope trace(fw::TraceKind::kStartup, fw::kStartupFormCreate);
   ZedArave = this;
-  // Every handler's failure from here on: logged, and shown once (error_reports.h).
+  // Every handler's failure from here on: logged, and shown once, or every time when the user asked for what
+  // failed (error_reports.h).
   if (fw::Application != nullptr) {
-    fw::Application->OnException = [this](fw::TObject*, fw::Exception& E) { error_reports_.Report(E.Message()); };
+    fw::Application->OnException = [this](fw::TObject*, fw::Exception& E) { error_reports_.Route(E); };
     reporting_errors_ = true;
   }
   aircraft::AttachAircraftHost(this);
@@ -194,14 +195,7 @@ void TZedArave::ApplySettings() {
   enable_elec->SetChecked(family_enabled_elec);
   p_elec_config->SetItemIndex(s.elec_config_wiring);
   complete_cold_and_dark->SetChecked(s.complete_cold_and_dark_777);
-  const std::pair<int, std::int32_t> encoders[] = {
-      {1, s.crs.count}, {2, s.crs.delay}, {3, s.ias.count}, {4, s.ias.delay},  {5, s.hdg.count},  {6, s.hdg.delay},
-      {7, s.alt.count}, {8, s.alt.delay}, {9, s.alt.gain},  {10, s.hdg.gain}, {11, s.ias.gain}, {12, s.crs.gain}};
-  for (const auto& [upDown, value] : encoders) {
-    const EncoderControls& c = encoder_controls[static_cast<std::size_t>(upDown)];
-    c.edit->SetText(std::to_string(value));
-    c.upDown->SetPosition(static_cast<std::int16_t>(value));
-  }
+  ShowEncoderValues();
 }
 
 void TZedArave::Timer1Timer() {

@@ -21,6 +21,7 @@
 #include "controller/app/assignment_rows.h"
 #include "controller/app/board_catalogue.h"
 #include "controller/app/board_table.h"
+#include "controller/app/encoder_up_down.h"
 #include "controller/app/error_reports.h"
 #include "controller/app/joystick_axes.h"
 #include "controller/app/mcp_windows.h"
@@ -88,7 +89,7 @@ enum class ExportKind;
 
 struct EncoderControls {
   fw::TEdit* edit = nullptr;
-  fw::TUpDown* upDown = nullptr;
+  TEncoderUpDown* upDown = nullptr;
 };
 
 class TZedArave : public fw::TForm, public aircraft::AircraftHost {
@@ -195,8 +196,18 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   void Button37Click();  // Clear All Output Assignments
   void p_elec_configClick();
   void W7SpeedButton133Click();
-  // UpDown1Click ... UpDown12Click: the up-down's position becomes its tuning value.
+  // The encoders' edits and up-downs, 1 to 12 (zedarave_encoders.cpp). UpDown1Click ... UpDown12Click: the
+  // up-down's position becomes its tuning value.
   void UpDownClick(int upDown);
+  // What the user typed into an encoder's edit becomes its tuning value: digits clamped to the up-down's
+  // range, anything else refused; the edit then shows the value in force. When the edit is left, before its
+  // up-down steps, and for all twelve before Save writes them.
+  void TakeEncoderText(int upDown);
+  void TakeEncoderTexts();
+  // The values in force in the edits, and at the up-downs (each within its range).
+  void ShowEncoderValues();
+  std::int32_t& EncoderValue(int upDown);
+  void ConnectEncoders();
   void pagecontrol1Changing(int toPage, bool& AllowChange);
   void FormKeyDown(std::uint16_t& Key, fw::TShiftState Shift);
   void MSWheel1IntelliScroll(std::int32_t zdelta);

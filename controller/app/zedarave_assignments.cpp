@@ -3,6 +3,7 @@
 #include <optional>
 #include <tuple>
 
+#include "controller/app/asked_failure.h"
 #include "controller/app/window_place.h"
 #include "controller/app/zedarave.h"
 #include "framework/controls/check_box.h"
@@ -11,6 +12,7 @@
 #include "framework/ini/meminifile.h"
 #include "framework/messaging/timer.h"
 #include "framework/services/filedialogs.h"
+#include "framework/rtl/filetext.h"
 #include "framework/rtl/programfolder.h"
 #include "framework/classes/stringlist.h"
 #include "ui/controls/smooth_label.h"
@@ -104,24 +106,33 @@ bool TZedArave::AssignmentsChanged() const {
 }
 
 void TZedArave::SaveConfiguration1Click() {
+  TakeEncoderTexts();  // what the encoder edits show is what is written
   // Each file is written once, as a whole: a file another program holds costs one wait, not one per key.
-  {
+  // A refused file ends Save with nothing marked saved, told to the user every time (asked_failure.h).
+  RunAsked([this] {
     fw::TMemIniFile ini(assignments_file);
     ini.WriteString("CDU_ASSIGNMENTS", "CPT", cdu_cpt_board);
     ini.WriteString("CDU_ASSIGNMENTS", "FO", cdu_fo_board);
     ini.WriteString("CDU_ASSIGNMENTS", "OBS1", cdu_obs1_board);
     ini.UpdateFile();
-  }
-  {
-    settings_.hide_on_startup = hide_on_startup_checked();
-    settings_.use_3_digit_mach = p_3digit_mach->Checked();
-    settings_.complete_cold_and_dark_777 = complete_cold_and_dark->Checked();
-    // The place the window opens at next time: its normal place, also while it is minimised.
-    const fw::TPoint place = HandleAllocated() ? NormalWindowPlace(Handle()) : fw::TPoint{Left(), Top()};
-    fw::TMemIniFile config(ConfigFilePath(fw::ProgramFolder()));
-    WriteSettings(config, settings_, place.X, place.Y);
-    config.UpdateFile();
-  }
+  });
+  // The assignments file is written by now: a refused CONFIG.INI says which of the two was saved.
+  const std::string configPath = ConfigFilePath(fw::ProgramFolder());
+  const auto partlySaved = [&](const std::string& text) {
+    return text + "\r\n\r\nSaved: " + assignments_file + "\r\nNot saved: " + configPath;
+  };
+  RunAsked(
+      [&] {
+        settings_.hide_on_startup = hide_on_startup_checked();
+        settings_.use_3_digit_mach = p_3digit_mach->Checked();
+        settings_.complete_cold_and_dark_777 = complete_cold_and_dark->Checked();
+        // The place the window opens at next time: its normal place, also while it is minimised.
+        const fw::TPoint place = HandleAllocated() ? NormalWindowPlace(Handle()) : fw::TPoint{Left(), Top()};
+        fw::TMemIniFile config(configPath);
+        WriteSettings(config, settings_, place.X, place.Y);
+        config.UpdateFile();
+      },
+      partlySaved);
   saved_inputs = input_assignments;
   saved_outputs = output_assignments;
   mark_saved();
@@ -147,6 +158,8 @@ void TZedArave::LoadConfiguration1Click() {
   request.DefaultExt = "ini";  // the system appends it to a name typed without one
   const std::optional<std::string> path = fw::ShowOpenFileDialog(request);
   if (!path) return;
+  // A file that cannot be read is told, and nothing changes.
+  RunAsked([&] { static_cast<void>(fw::ReadFileText(*path)); });
   assignments_file = *path;
   ClearRecords(input_assignments, output_assignments);
   Load_Input_Assignments(*path);

@@ -302,15 +302,6 @@ void TZedArave::W7SpeedButton133Click() {
   Label177->SetCaption("Not Assigned");
 }
 
-void TZedArave::UpDownClick(int upDown) {
-  const int position = encoder_controls[static_cast<std::size_t>(upDown)].upDown->Position();
-  ProgramSettings& s = settings_;
-  std::int32_t* const values[] = {nullptr,       &s.crs.count, &s.crs.delay, &s.ias.count, &s.ias.delay,
-                                  &s.hdg.count,  &s.hdg.delay, &s.alt.count, &s.alt.delay, &s.alt.gain,
-                                  &s.hdg.gain,   &s.ias.gain,  &s.crs.gain};
-  if (upDown >= 1 && upDown <= 12) *values[upDown] = position;
-}
-
 // ---- Pages, keys and the wheel -----------------------------------------------------------------------------
 
 void TZedArave::pagecontrol1Changing(int toPage, bool& AllowChange) {
@@ -385,10 +376,7 @@ void TZedArave::ConnectCommands() {
   speed_buttons[2]->OnClick = [this](fw::TObject*) { Button37Click(); };
   p_elec_config->OnClick = [this](fw::TObject*) { p_elec_configClick(); };
   W7SpeedButton133->OnClick = [this](fw::TObject*) { W7SpeedButton133Click(); };
-  for (int upDown = 1; upDown <= 12; ++upDown) {
-    encoder_controls[static_cast<std::size_t>(upDown)].upDown->OnClick =
-        [this, upDown](fw::TObject*, fw::TUDBtnType) { UpDownClick(upDown); };
-  }
+  ConnectEncoders();
   pagecontrol1->OnChanging = [this](fw::TObject*, int, int toPage, bool& AllowChange) {
     pagecontrol1Changing(toPage, AllowChange);
   };

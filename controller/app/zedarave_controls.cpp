@@ -1,6 +1,7 @@
 // The main window's controls, made in code: menu, header, the eight pages, the status bar and the timers.
 #include <windows.h>
 
+#include "controller/app/encoder_up_down.h"
 #include "controller/app/make_control.h"
 #include "controller/app/zedarave.h"
 #include "framework/controls/check_box.h"
@@ -378,7 +379,7 @@ void TZedArave::BuildStatusPage(ui::TVxSmoothTabPage* page) {
     for (int column = 0; column < 3; ++column) {
       const EncoderCell& cell = knob.cells[column];
       auto* edit = Make<fw::TEdit>(this, encoders_group, cell.edit, kEncoderColumns[column], top, 44, 21);
-      auto* upDown = Make<fw::TUpDown>(this, encoders_group, "UpDown" + std::to_string(cell.upDown),
+      auto* upDown = Make<TEncoderUpDown>(this, encoders_group, "UpDown" + std::to_string(cell.upDown),
                                        kEncoderColumns[column] + 44, top, 16, 21);
       upDown->SetMin(cell.min);
       upDown->SetMax(cell.max);

@@ -3,6 +3,7 @@
 // the import through the board selector.
 #include <windows.h>
 
+#include "controller/app/asked_failure.h"
 #include "controller/app/assignment_exchange.h"
 #include "controller/app/dialog_boards.h"
 #include "controller/app/dialogs.h"
@@ -111,6 +112,8 @@ void TZedArave::ImportFile1Click() {
   request.InitialDir = fw::ProgramFolder() + kImportFolder;
   const std::optional<std::string> chosen = fw::ShowOpenFileDialog(request);
   if (!chosen) return;
+  // A file that cannot be read is told as such, not as a file without data.
+  RunAsked([&] { static_cast<void>(fw::ReadFileText(*chosen)); });
 
   const bool b777 = Is777Selected();
   fw::TStringList inputs;

@@ -6,7 +6,10 @@
 #include "framework/controls/button.h"
 #include "framework/controls/label.h"
 #include "framework/rtl/filetext.h"
+#include "framework/menus/menu_item.h"
+#include "framework/rtl/exceptions.h"
 #include "framework/services/filedialogs.h"
+#include "tests/support/file_holder.h"
 
 namespace trelvik::testing {
 namespace {
@@ -76,6 +79,35 @@ TEST_F(ExchangeWizardTest, AnExportThatCannotBeWrittenSaysSoInsteadOfSaved) {
   const std::vector<std::string> asked = Asked();
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].rfind("Unable to save " + folder_.Path() + "Import Files\\PEDESTAL_EXPORT.INI", 0), 0u);
+}
+
+// A file the user opens that another program holds without letting it be read: Load and Import, from their
+// menu items, say so every time with the file's name and the system's reason, and change nothing.
+TEST_F(ExchangeWizardTest, AFileOpenedThatCannotBeReadIsToldEveryTimeAndChangesNothing) {
+  folder_.Write("HELD.ini", "[CDU_ASSIGNMENTS]\r\nCPT=3302FFFF0009\r\n[INPUT_ASSIGNMENTS_777]\r\nGEAR UP=[MIP],4,1\r\n");
+  InputRow("Gear Up", 1);
+  In(1).switch_no = 7;
+  const std::string file = form_->assignments_file;
+  chosenFile_ = folder_.File("HELD.ini");
+  auto* import = dynamic_cast<fw::TMenuItem*>(form_->FindComponent("ImportFile1"));
+  ASSERT_NE(import, nullptr);
+  {
+    testsupport::FileHolder held(*chosenFile_, 0);
+    ASSERT_TRUE(held.Holding()) << held.Report();
+    for (int round = 0; round < 2; ++round) {
+      for (fw::TMenuItem* item : {form_->LoadConfiguration1, import}) {
+        PostMessageA(form_->Handle(), WM_COMMAND, item->Command(), 0);
+        App().ProcessMessages();
+      }
+    }
+    EXPECT_TRUE(held.Release());
+  }
+  const std::string told = "Cannot open file \"" + *chosenFile_ + "\". " + fw::SysErrorMessage(ERROR_SHARING_VIOLATION);
+  EXPECT_EQ(Asked(), std::vector<std::string>(4, told));
+  EXPECT_EQ(opened_.size(), 4u);
+  EXPECT_EQ(form_->assignments_file, file);
+  EXPECT_EQ(form_->cdu_cpt_board, "");
+  EXPECT_EQ(In(1).switch_no, 7);
 }
 
 // Boards of another cockpit: a general board for the main instrument panel, an overhead board whose

@@ -6,12 +6,15 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "controller/app/zedarave.h"
 #include "framework/classes/strings.h"
 #include "fake_board_api.h"
 #include "framework/forms/application.h"
+#include "framework/messaging/timer.h"
 #include "framework/rtl/clock.h"
 #include "framework/services/messagebox.h"
 #include "framework/rtl/programfolder.h"
@@ -57,6 +60,18 @@ class MainFormTest : public ::testing::Test {
     form->refresh_devices(0, 2);
     form->output_suspended = false;
     Boards().calls.clear();
+    return form;
+  }
+  // The window as the program shows it in program mode, the status page's settings on view, started from the
+  // given CONFIG.INI (none: the file stays as it is).
+  TZedArave* ShownInProgramMode(const std::optional<std::string>& config) {
+    if (config) folder_.Write("CONFIG.INI", *config);
+    TZedArave* form = MakeForm();
+    form->Timer1->SetEnabled(false);
+    form->Load_Input_Assignments("");
+    form->Show();
+    form->Button35Click();
+    app_->ProcessMessages();
     return form;
   }
   // Frees the form, running its shut-down (none when making it failed).

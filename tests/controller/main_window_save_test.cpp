@@ -1,10 +1,11 @@
 // Save as a user meets it on the shown window: every setting a control on view holds comes back at the next
 // start, and another program holding CONFIG.INI open (a reader polling it, a scanner, a backup tool) never
 // costs a setting: Save writes through the hold when the holder lets the file be written, and otherwise says
-// why, with the file as it was and nothing left beside it.
+// why, with the file as it was and nothing left beside it, every time, and which of its two files it saved.
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -60,18 +61,7 @@ std::set<std::string> KeysIn(const std::string& text) {
 
 class MainWindowSaveTest : public MainFormTest {
  protected:
-  // The window as the program shows it in program mode, started from the given CONFIG.INI (none: the file
-  // stays as it is).
-  TZedArave* ShownForm(const std::optional<std::string>& config) {
-    if (config) folder_.Write("CONFIG.INI", *config);
-    TZedArave* form = MakeForm();
-    form->Timer1->SetEnabled(false);
-    form->Load_Input_Assignments("");
-    form->Show();
-    form->Button35Click();
-    Pump();
-    return form;
-  }
+  TZedArave* ShownForm(const std::optional<std::string>& config) { return ShownInProgramMode(config); }
   void Pump() { App().ProcessMessages(); }
   // A left click in the middle of a control's window, as the mouse gives it.
   void Click(fw::TWinControl* control) {
@@ -169,6 +159,19 @@ class MainWindowSaveTest : public MainFormTest {
       EXPECT_TRUE(found) << key << " reads as its default whatever its value";
     }
     return values;
+  }
+  // The box of a Save whose CONFIG.INI another program holds: the file's refusal, and which file was saved.
+  std::string PartlySaved() {
+    return Refused("CONFIG.INI") + "\r\n\r\nSaved: " + folder_.File("ASSIGNMENTS.INI") +
+           "\r\nNot saved: " + folder_.File("CONFIG.INI");
+  }
+  std::string Refused(const char* file) {
+    return "Unable to write to " + folder_.File(file) + ". " + fw::SysErrorMessage(ERROR_SHARING_VIOLATION);
+  }
+  std::vector<std::string> Told() const {
+    std::vector<std::string> texts;
+    for (const fw::MessageBoxRequest& request : asked_) texts.push_back(request.Text);
+    return texts;
   }
   static bool SavedBannerShown(TZedArave* form) {
     return form->save_label->Visible() && form->status_text(1) == "Assignments Saved";
@@ -286,8 +289,7 @@ TEST_F(MainWindowSaveTest, AnotherProgramReadingTheSettingsFileNeverCostsASettin
       EXPECT_NE(after.find("\r\n777_COMPLETE_COLD_AND_DARK=1\r\n"), std::string::npos) << after;
     } else {
       ASSERT_EQ(asked_.size(), 1u);
-      EXPECT_EQ(asked_[0].Text, "Unable to write to " + folder_.File("CONFIG.INI") + ". " +
-                                    fw::SysErrorMessage(ERROR_SHARING_VIOLATION));
+      EXPECT_EQ(asked_[0].Text, PartlySaved());
       EXPECT_FALSE(SavedBannerShown(form));
       EXPECT_EQ(after, before);
       // Nothing the user set is lost: the next Save writes it.
@@ -297,6 +299,56 @@ TEST_F(MainWindowSaveTest, AnotherProgramReadingTheSettingsFileNeverCostsASettin
     }
     FreeForm(form);
   }
+}
+
+// A Save the user asks for is told every time it fails: by the button and by the menu under the same hold,
+// again after a Save that went through, and from the close question's Yes, where the window then stays open
+// with what the user set. A refused CONFIG.INI comes after the assignments file was written, and the box says
+// so; a refused assignments file saves neither.
+TEST_F(MainWindowSaveTest, ASaveThatFailsIsToldEveryTimeWithWhatWasSaved) {
+  TZedArave* form = ShownForm(std::string("[SETTINGS]\r\n"));
+  SendMessageA(form->complete_cold_and_dark->Handle(), BM_CLICK, 0, 0);
+  const auto saveFromTheMenu = [&] {
+    PostMessageA(form->Handle(), WM_COMMAND, form->SaveConfiguration1->Command(), 0);
+    Pump();
+  };
+  const auto held = [&](const char* file, const std::function<void()>& act) {
+    testsupport::FileHolder holder(folder_.File(file), FILE_SHARE_READ);
+    ASSERT_TRUE(holder.Holding()) << holder.Report();
+    act();
+    EXPECT_TRUE(holder.Release());
+  };
+  held("CONFIG.INI", [&] {
+    PressSave(form);
+    saveFromTheMenu();
+  });
+  EXPECT_EQ(Told(), (std::vector<std::string>{PartlySaved(), PartlySaved()}));
+  EXPECT_FALSE(SavedBannerShown(form));
+  PressSave(form);
+  EXPECT_TRUE(SavedBannerShown(form));
+  EXPECT_EQ(asked_.size(), 2u);
+
+  asked_.clear();
+  held("CONFIG.INI", [&] { PressSave(form); });
+  SendMessageA(form->complete_cold_and_dark->Handle(), BM_CLICK, 0, 0);
+  const std::string config = folder_.Read("CONFIG.INI");
+  held("ASSIGNMENTS.INI", [&] {
+    PressSave(form);
+    saveFromTheMenu();
+  });
+  EXPECT_EQ(Told(), (std::vector<std::string>{PartlySaved(), Refused("ASSIGNMENTS.INI"), Refused("ASSIGNMENTS.INI")}));
+  EXPECT_EQ(folder_.Read("CONFIG.INI"), config);
+
+  asked_.clear();
+  answer_ = IDYES;
+  form->mark_unsaved();
+  held("CONFIG.INI", [&] { SendMessageA(form->Handle(), WM_CLOSE, 0, 0); });
+  Pump();
+  ASSERT_EQ(Told(), (std::vector<std::string>{"Save Before Closing ?", PartlySaved()}));
+  EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  EXPECT_FALSE(App().Terminated());
+  EXPECT_EQ(folder_.Read("CONFIG.INI"), config);
+  FreeForm(form);
 }
 
 }  // namespace

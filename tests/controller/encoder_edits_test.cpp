@@ -1,0 +1,154 @@
+// The "Encoders" group as the user meets it: what an edit shows is the value in force, the one the switch
+// handling uses and Save writes. Typed digits are taken within the up-down's range when the edit is left,
+// before its arrow steps and before Save; any other text is refused; Ctrl+A selects the text.
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "controller/app/settings.h"
+#include "framework/controls/edit.h"
+#include "framework/controls/up_down.h"
+#include "framework/ini/inifile.h"
+#include "main_form_fixture.h"
+#include "ui/controls/glow_button.h"
+#include "ui/controls/smooth_label.h"
+
+namespace trelvik::testing {
+namespace {
+
+class EncoderEditsTest : public MainFormTest {
+ protected:
+  TZedArave* ShownForm(const std::string& config) { return ShownInProgramMode(config); }
+  void Pump() { App().ProcessMessages(); }
+  // A key pressed in the focused window, Ctrl held or not (the thread's keyboard state, which the message
+  // loop's translation into characters reads as well).
+  void Press(WORD key, bool ctrl = false) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_CONTROL] = state[VK_LCONTROL] = ctrl ? 0x80 : 0;
+    SetKeyboardState(state);
+    const HWND to = GetFocus();
+    const UINT scan = MapVirtualKeyA(key, 0);
+    PostMessageA(to, WM_KEYDOWN, key, static_cast<LPARAM>(1 | (scan << 16)));
+    PostMessageA(to, WM_KEYUP, key, static_cast<LPARAM>(1 | (scan << 16) | (3u << 30)));
+    Pump();
+    state[VK_CONTROL] = state[VK_LCONTROL] = 0;
+    SetKeyboardState(state);
+  }
+  // The user clicks into the edit, selects its text with Ctrl+A and types over it.
+  void TypeOver(fw::TEdit* edit, const std::string& text) {
+    edit->SetFocus();
+    Pump();
+    SendMessageA(edit->Handle(), EM_SETSEL, 0, 0);
+    Press('A', true);
+    for (const char c : text) Press(static_cast<WORD>(VkKeyScanA(c) & 0xFF));
+  }
+  std::string Written(const char* key) {
+    fw::TIniFile ini(folder_.File("CONFIG.INI"));
+    return ini.ReadString(kSettingsSection, key, "(none)");
+  }
+  void Save(TZedArave* form) {
+    const LPARAM middle = MAKELPARAM(form->VxGlowButton3->Width() / 2, form->VxGlowButton3->Height() / 2);
+    SendMessageA(form->VxGlowButton3->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageA(form->VxGlowButton3->Handle(), WM_LBUTTONUP, 0, middle);
+    Pump();
+  }
+  static bool SavedBannerShown(TZedArave* form) {
+    return form->save_label->Visible() && form->status_text(1) == "Assignments Saved";
+  }
+};
+
+// The course count (2 to 50, in force 8) typed over and left with Tab, one text after the other: the edit
+// then shows the value in force, and the up-down stands at it.
+TEST_F(EncoderEditsTest, TypedDigitsAreTakenWithinTheRangeWhenTheEditIsLeftAndOtherTextIsRefused) {
+  TZedArave* form = ShownForm("[SETTINGS]\r\n");
+  const EncoderControls& count = form->encoder_controls[1];
+  ASSERT_EQ(count.edit->Text(), "8");
+  const struct {
+    const char* typed;
+    const char* shown;
+  } steps[] = {{"abc9", "8"}, {"9998", "50"}, {"30", "30"}, {"1", "2"},   {"", "2"},
+               {"-5", "2"},   {" 12 ", "12"}, {"99999999999", "50"}, {"040", "40"}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string("typed \"") + step.typed + "\"");
+    TypeOver(count.edit, step.typed);
+    Press(VK_TAB);
+    EXPECT_NE(GetFocus(), count.edit->Handle());
+    EXPECT_EQ(count.edit->Text(), step.shown);
+    EXPECT_EQ(std::to_string(form->settings().crs.count), step.shown);
+    EXPECT_EQ(std::to_string(count.upDown->Position()), step.shown);
+  }
+  FreeForm(form);
+}
+
+// Without leaving the edit: the arrow key steps from the value in force, the typed digits taken first; Save
+// takes what every edit shows and writes it, so "Assignments Saved" never stands for a value left unwritten.
+TEST_F(EncoderEditsTest, TheArrowsAndSaveTakeWhatTheEditShows) {
+  TZedArave* form = ShownForm("[SETTINGS]\r\n");
+  const EncoderControls& count = form->encoder_controls[1];
+  const EncoderControls& gate = form->encoder_controls[2];  // 50 to 400 in steps of 10, in force 180
+  TypeOver(count.edit, "abc9");
+  Press(VK_UP);
+  EXPECT_EQ(count.edit->Text(), "9");
+  TypeOver(count.edit, "9998");
+  Press(VK_DOWN);
+  EXPECT_EQ(count.edit->Text(), "49");
+  TypeOver(count.edit, "20");
+  Press(VK_UP);
+  EXPECT_EQ(count.edit->Text(), "21");
+  EXPECT_EQ(form->settings().crs.count, 21);
+
+  TypeOver(gate.edit, "9998");
+  TypeOver(count.edit, "33");
+  Save(form);
+  EXPECT_TRUE(SavedBannerShown(form));
+  EXPECT_EQ(count.edit->Text(), "33");
+  EXPECT_EQ(gate.edit->Text(), "400");
+  EXPECT_EQ(Written("MCP_CRS_COUNT"), "33");
+  EXPECT_EQ(Written("MCP_CRS_DELAY"), "400");
+  EXPECT_TRUE(asked_.empty());
+  FreeForm(form);
+}
+
+// Ctrl+A in an encoder's edit selects its whole text and types nothing.
+TEST_F(EncoderEditsTest, CtrlASelectsTheWholeText) {
+  TZedArave* form = ShownForm("[SETTINGS]\r\nMCP_CRS_DELAY=250\r\n");
+  fw::TEdit* gate = form->encoder_controls[2].edit;
+  gate->SetFocus();
+  Pump();
+  SendMessageA(gate->Handle(), EM_SETSEL, 1, 1);
+  Press('A', true);
+  DWORD start = 9;
+  DWORD end = 9;
+  SendMessageA(gate->Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  EXPECT_EQ(start, 0u);
+  EXPECT_EQ(end, 3u);
+  EXPECT_EQ(gate->Text(), "250");
+  FreeForm(form);
+}
+
+// A value that a hand-edited CONFIG.INI puts outside an up-down's range is in force: the edit shows it, also
+// once the up-downs' windows are made, and it stays so through a Tab over the edit and a Save, until the user
+// changes it; the arrow then steps from the range's nearest end.
+TEST_F(EncoderEditsTest, AValueOutsideTheRangeFromTheFileIsShownAsItIsInForce) {
+  TZedArave* form = ShownForm("[SETTINGS]\r\nMCP_CRS_COUNT=100\r\nMCP_IAS_GAIN=0\r\n");
+  const EncoderControls& count = form->encoder_controls[1];
+  EXPECT_EQ(count.edit->Text(), "100");
+  EXPECT_EQ(form->encoder_controls[11].edit->Text(), "0");
+  count.edit->SetFocus();
+  Press(VK_TAB);
+  Save(form);
+  EXPECT_TRUE(SavedBannerShown(form));
+  EXPECT_EQ(count.edit->Text(), "100");
+  EXPECT_EQ(Written("MCP_CRS_COUNT"), "100");
+  EXPECT_EQ(Written("MCP_IAS_GAIN"), "0");
+  count.edit->SetFocus();
+  Press(VK_DOWN);
+  EXPECT_EQ(count.edit->Text(), "49");
+  EXPECT_EQ(form->settings().crs.count, 49);
+  FreeForm(form);
+}
+
+}  // namespace
+}  // namespace trelvik::testing
