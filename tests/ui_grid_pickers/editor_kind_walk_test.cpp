@@ -114,25 +114,25 @@ static_assert(WalkInKindOrder(), "the walk has a row for every editor kind, in t
 
 // Faults the walk finds that another change mends, each with the text the cell holds meanwhile: the walk prints
 // it on every run where it still shows and checks everything else of the edit.
-struct KnownFault {
+struct WalkKnownFault {
   TEditorType kind;
   char wayOut;
   const char* held;
   const char* what;
 };
-constexpr KnownFault kKnownFaults[] = {
+constexpr WalkKnownFault kWalkKnownFaults[] = {
     {edCalculatorDropDown, 'S', "5", "Shift+Tab stores the calculator's \"5\" where the other ways out store \"5.00\""},
 };
 
-const KnownFault* KnownFaultOf(TEditorType kind, char wayOut, const std::string& held) {
-  for (const KnownFault& fault : kKnownFaults) {
+const WalkKnownFault* WalkKnownFaultOf(TEditorType kind, char wayOut, const std::string& held) {
+  for (const WalkKnownFault& fault : kWalkKnownFaults) {
     if (fault.kind == kind && fault.wayOut == wayOut && held == fault.held) return &fault;
   }
   return nullptr;
 }
 
 // An event the program received, with the cell it named (real column).
-struct Heard {
+struct WalkHeard {
   char what;  // 'e' OnEditChange, 'v' OnCellValidate(Wide), 'c' OnCellsChanged, 'd' OnEditCellDone
   int col;
   int row;
@@ -140,14 +140,14 @@ struct Heard {
 
 // What earlier steps left when an edit starts: nothing more than the kind's own earlier edits, a hidden column
 // left of the edited cell, or rows the sort put in another order.
-enum class Earlier { Plain, HiddenColumn, Sorted };
-constexpr Earlier kEarlier[] = {Earlier::Plain, Earlier::HiddenColumn, Earlier::Sorted};
+enum class WalkEarlier { Plain, HiddenColumn, Sorted };
+constexpr WalkEarlier kWalkEarlier[] = {WalkEarlier::Plain, WalkEarlier::HiddenColumn, WalkEarlier::Sorted};
 
-const char* EarlierName(Earlier earlier) {
+const char* WalkEarlierName(WalkEarlier earlier) {
   switch (earlier) {
-    case Earlier::Plain: return "";
-    case Earlier::HiddenColumn: return ", a column hidden";
-    case Earlier::Sorted: return ", rows sorted";
+    case WalkEarlier::Plain: return "";
+    case WalkEarlier::HiddenColumn: return ", a column hidden";
+    case WalkEarlier::Sorted: return ", rows sorted";
   }
   return "";
 }
@@ -233,7 +233,7 @@ class EditorKindWalkTest : public PickerEditorTest {
 
   // The grid as the earlier steps leave it: every cell holding the kind's text, the sort column's own texts
   // (in the sorted order once sorted), and the hidden column.
-  void Prepare(const KindWalk& walk, Earlier earlier) {
+  void Prepare(const KindWalk& walk, WalkEarlier earlier) {
     grid_->HideCellEditor();
     grid_->SetFocus();
     if (grid_->GetColCountEx() != kCols) grid_->UnHideColumnsAll();
@@ -241,12 +241,12 @@ class EditorKindWalkTest : public PickerEditorTest {
     for (int col = 1; col < kCols; ++col) {
       for (int row = 1; row < kRows; ++row) grid_->SetCells(col, row, walk.held);
     }
-    if (earlier == Earlier::Sorted) {
+    if (earlier == WalkEarlier::Sorted) {
       for (int row = 1; row < kRows; ++row) grid_->SetCells(kSortCol, row, std::string(1, static_cast<char>('f' - row)));
       grid_->SortSettings()->Column = kSortCol;
       grid_->QSort();
     }
-    if (earlier == Earlier::HiddenColumn) grid_->HideColumn(kHiddenCol);
+    if (earlier == WalkEarlier::HiddenColumn) grid_->HideColumn(kHiddenCol);
     grid_->MoveToCell(kEditCol, kEditRow);
     Settle();
   }
@@ -298,7 +298,7 @@ class EditorKindWalkTest : public PickerEditorTest {
   void WalkEveryKindIn(char in);
 
   fw::TEdit* other_ = nullptr;
-  std::vector<Heard> heard_;
+  std::vector<WalkHeard> heard_;
 };
 
 TEST_F(EditorKindWalkTest, EveryKindsNameAndOrdinalComeBackThroughTheCellStream) {
@@ -324,7 +324,7 @@ TEST_F(EditorKindWalkTest, EveryKindsNameAndOrdinalComeBackThroughTheCellStream)
   }
 }
 
-const char* WayInName(char way) {
+const char* WalkWayInName(char way) {
   switch (way) {
     case '2': return "F2";
     case 't': return "typing on the cell";
@@ -334,7 +334,7 @@ const char* WayInName(char way) {
   return "?";
 }
 
-const char* WayOutName(char way) {
+const char* WalkWayOutName(char way) {
   switch (way) {
     case 'N': return "Enter";
     case 'T': return "Tab";
@@ -346,9 +346,9 @@ const char* WayOutName(char way) {
   return "?";
 }
 
-std::string Told(const std::vector<Heard>& heard) {
+std::string WalkTold(const std::vector<WalkHeard>& heard) {
   std::string told;
-  for (const Heard& h : heard) told += std::string(" ") + h.what + "(" + std::to_string(h.col) + "," + std::to_string(h.row) + ")";
+  for (const WalkHeard& h : heard) told += std::string(" ") + h.what + "(" + std::to_string(h.col) + "," + std::to_string(h.row) + ")";
   return told;
 }
 
@@ -373,10 +373,10 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
       std::string promises = *out == 'E' ? "x" : (in == 't' ? "" : "u");
       if (*out != 'E' && walk.typed != nullptr) promises += 's';
       for (const char promise : promises) {
-        const Earlier earlier = kEarlier[step++ % std::size(kEarlier)];
-        SCOPED_TRACE(std::string(EditorKind(walk.kind).storedName) + ", in by " + WayInName(in) + ", out by " +
-                     WayOutName(*out) + (promise == 'u' ? ", unchanged" : promise == 'x' ? ", cancelled" : ", typed") +
-                     EarlierName(earlier));
+        const WalkEarlier earlier = kWalkEarlier[step++ % std::size(kWalkEarlier)];
+        SCOPED_TRACE(std::string(EditorKind(walk.kind).storedName) + ", in by " + WalkWayInName(in) + ", out by " +
+                     WalkWayOutName(*out) + (promise == 'u' ? ", unchanged" : promise == 'x' ? ", cancelled" : ", typed") +
+                     WalkEarlierName(earlier));
         Prepare(walk, earlier);
         const int col = grid_->DisplToRealCol(kEditCol);
         const int row = kEditRow;
@@ -390,11 +390,11 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
         }
         if (promise == 's' || (promise == 'x' && walk.typed != nullptr)) Type(in == 't' ? typed.substr(1) : typed);
         WayOut(*out);
-        const std::vector<Heard> leaving = heard_;
+        const std::vector<WalkHeard> leaving = heard_;
         const fw::TPoint left{grid_->DisplToRealCol(grid_->Col()), grid_->Row()};
         heard_.clear();
         ClickCell(kThirdCol, kThirdRow);
-        const std::vector<Heard> after = heard_;
+        const std::vector<WalkHeard> after = heard_;
 
         std::string expected = was;
         std::string held = grid_->Cells(col, row);
@@ -405,7 +405,7 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
             EXPECT_TRUE(grid_->RichCellAsPlainText(col, row, held));
           }
         }
-        if (const KnownFault* fault = promise == 's' ? KnownFaultOf(walk.kind, *out, held) : nullptr) {
+        if (const WalkKnownFault* fault = promise == 's' ? WalkKnownFaultOf(walk.kind, *out, held) : nullptr) {
           std::printf("KNOWN FAULT %s: %s\n", EditorKind(walk.kind).storedName, fault->what);
         } else {
           EXPECT_EQ(held, expected);
@@ -416,27 +416,27 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
         EXPECT_TRUE(now == before) << "another cell changed";
 
         bool validated = false;
-        for (const Heard& h : leaving) {
-          EXPECT_TRUE(h.col == col && h.row == row) << "while leaving:" << Told(leaving);
+        for (const WalkHeard& h : leaving) {
+          EXPECT_TRUE(h.col == col && h.row == row) << "while leaving:" << WalkTold(leaving);
           if (h.what == 'v') validated = true;
         }
-        for (const Heard& h : after) {
+        for (const WalkHeard& h : after) {
           if (h.what == 'd') {
             EXPECT_TRUE((h.col == col && h.row == row) || (h.col == left.X && h.row == left.Y))
-                << "after the third click:" << Told(after);
+                << "after the third click:" << WalkTold(after);
           } else {
-            EXPECT_NE(h.what, 'e') << "after the third click:" << Told(after);
-            EXPECT_TRUE(h.col == col && h.row == row) << "after the third click:" << Told(after);
+            EXPECT_NE(h.what, 'e') << "after the third click:" << WalkTold(after);
+            EXPECT_TRUE(h.col == col && h.row == row) << "after the third click:" << WalkTold(after);
             if (h.what == 'v') validated = true;
           }
         }
         if (promise == 's') {
-          EXPECT_TRUE(validated) << "a stored edit was not validated:" << Told(leaving) << " |" << Told(after);
+          EXPECT_TRUE(validated) << "a stored edit was not validated:" << WalkTold(leaving) << " |" << WalkTold(after);
         } else {
-          for (const std::vector<Heard>* told : {&leaving, &after}) {
-            for (const Heard& h : *told) {
+          for (const std::vector<WalkHeard>* told : {&leaving, &after}) {
+            for (const WalkHeard& h : *told) {
               EXPECT_TRUE(h.what == 'd' || (h.what == 'e' && promise == 'x'))
-                  << "an edit left unchanged or cancelled was reported:" << Told(leaving) << " |" << Told(after);
+                  << "an edit left unchanged or cancelled was reported:" << WalkTold(leaving) << " |" << WalkTold(after);
             }
           }
         }
