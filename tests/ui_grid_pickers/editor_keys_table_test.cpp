@@ -74,9 +74,9 @@ const Family kFamilies[] = {
      "r* r* l* .* .* .* .* . . . .* . .* .", "+*", "f*"},
     {"date and time picker", KindFamily::DateTimePicker, true, ". r* l* .* .* .* .* . .* .* .* .* .* .*",
      "r* r* l* .* .* .* .* . .* .* .* .* .* .*", "+*", "f*"},
-    // Without word wrap Up and Down leave the rich-text editor; Enter makes a new line.
+    // Without word wrap Up and Down leave the rich-text editor; Enter makes a new line; Escape cancels.
     {"rich text", KindFamily::RichText, false,
-     ".* . . u d .* .* .* .* .* .* .* .* .*", ".* . . u d .* .* .* .* .* .* .* .* .*", ".*",
+     ".* . . u d .* .* . .* .* .* .* .* .*", ".* . . u d .* .* . .* .* .* .* .* .*", ".*",
      ".*"},
     {"unicode edit", KindFamily::UnicodeEdit, true, ". r* l* u d .* .* . .* .* .* .* .* .*",
      "r* r* l* u d .* .* . .* .* .* .* .* .*", "+*", "f*"},

@@ -36,8 +36,8 @@ const char* ExitName(Exit exit) {
 }
 
 // The ways out a family's editor has, of E (Escape), L (Escape with the list open), C (a click on another cell),
-// N (Enter) and T (Tab): the rich-text and Unicode memo editors take Enter as a new line, the rich-text editor
-// has no Escape, the check box none either, the button takes Enter as a press, and the edit link's plain edit
+// N (Enter) and T (Tab): the rich-text and Unicode memo editors take Enter as a new line, the check box has no
+// Escape, the button takes Enter as a press, and the edit link's plain edit
 // control ends only with the focus. Escape cancels a character typed or an item browsed to.
 struct FamilyExits {
   KindFamily family;
@@ -49,7 +49,7 @@ const FamilyExits kFamilyExits[] = {
     {KindFamily::EditableCombo, "ELCNT"}, {KindFamily::ListCombo, "ELCNT"},
     {KindFamily::EditWithButton, "ECNT"}, {KindFamily::CheckBox, "CNT"},
     {KindFamily::PushButton, "ECT"},      {KindFamily::DatePicker, "ECNT"},
-    {KindFamily::DateTimePicker, "ECNT"}, {KindFamily::RichText, "CT"},
+    {KindFamily::DateTimePicker, "ECNT"}, {KindFamily::RichText, "ECT"},
     {KindFamily::EditLink, "C"},          {KindFamily::UnicodeEdit, "ECNT"},
     {KindFamily::UnicodeMemo, "ECT"},     {KindFamily::UnicodeCombo, "ELCNT"},
     {KindFamily::UnicodeListCombo, "ELCNT"}, {KindFamily::DropDown, "ELCNT"},

@@ -967,17 +967,24 @@ class Run {
     start.lastCell = start.row == lastNormalRow &&
                      grid_->ShownColumnPastArea(TDisplCol{start.col}, TDisplRow{start.row}).Index() > lastCol;
     // Another cell the advance may stop at, known from the columns' editor kinds (asking the grid would fire
-    // its events, which a scenario's handler may raise in): none where nodes refuse their column.
-    int editableCols = 0;
-    for (int c = grid_->FixedCols(); c <= lastCol; ++c) {
+    // its events, which a scenario's handler may raise in): none where nodes refuse their column. A cell that
+    // a merged area covers is that area's base cell: the edited area's own cells are no other cell.
+    const auto editable = [this](int real) {
+      return real >= 0 && real < static_cast<int>(columnEditors_.size()) &&
+             kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(real)])].kind != edNone;
+    };
+    for (int c = grid_->FixedCols(); c <= lastCol && !start.otherCell; ++c) {
       const int real = model_.RealCol(c);
-      if (real >= 0 && real < static_cast<int>(columnEditors_.size()) &&
-          kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(real)])].kind != edNone) {
-        ++editableCols;
+      if (!editable(real)) continue;
+      for (int r = grid_->FixedRows(); r <= lastNormalRow; ++r) {
+        const fw::TPoint base = grid_->BaseCellOf(real, r);
+        if ((base.X != current.X || base.Y != current.Y) && editable(base.X)) {
+          start.otherCell = true;
+          break;
+        }
       }
     }
-    const int normalRows = lastNormalRow - grid_->FixedRows() + 1;
-    start.otherCell = grid_->NodeCount() == 0 && (editableCols >= 2 || (editableCols == 1 && normalRows >= 2));
+    if (grid_->NodeCount() != 0) start.otherCell = false;
     // The text editor leaves by Left and Right only from the ends of its text, and by Up and Down only from
     // its first and last line.
     if (start.outcome == 'L' || start.outcome == 'R' || start.outcome == 'u' || start.outcome == 'd') {

@@ -1428,6 +1428,9 @@ class TVxStringGrid : public TBaseGrid,
   bool EditorWantsTab();
   // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
   void PostEditDone(int realCol, int ARow);
+  // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
+  // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
+  void ReportEditorChange(const std::string& text);
   void NotifyEditingDone(int realCol, int ARow) { PostEditDone(realCol, ARow); }
   // A navigation key left a cell editor.
   void HandleEditorKey(WORD Key, fw::TShiftState Shift);

@@ -231,6 +231,7 @@ void TGridEditing::ShowUniCombo(const TEditorPlace& place, bool list) {
   editor->SetEtched(FlatComboLook(q.Look()));
   if (q.Navigation()->AutoComboDropSize()) editor->FitDropDownWidth();
   if (editor->CanFocus()) editor->SetFocus();
+  PostTypedChar(editor, typedChar_);
   if (q.MouseActions()->DirectComboDrop() || q.ControlLook()->DropDownAlwaysVisible()) editor->SetDroppedDown(true);
   if (editor->DropWidth() > 0 && editor->HandleAllocated()) {
     SendMessageW(editor->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(editor->DropWidth()), 0);

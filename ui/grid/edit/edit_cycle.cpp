@@ -95,6 +95,13 @@ void TVxStringGrid::PostEditDone(int ACol, int ARow) {
   FireEvent(Completed(), OnEditingDone, this);
 }
 
+void TVxStringGrid::ReportEditorChange(const std::string& text) {
+  if (edit_->LoadingEditor() || !OnEditChange) return;
+  // While an editor is open its edit belongs to the cell it was opened on, wherever the current cell is.
+  const TDisplCell edited = Editing() && IsShownCell(edit_->EditedCell()) ? edit_->EditedCell() : CurrentDisplCell();
+  FireEvent(Completed(), OnEditChange, this, RealOf(edited.Col).Index(), edited.Row.Index(), text);
+}
+
 void TVxStringGrid::HandleEditorKey(WORD Key, fw::TShiftState Shift) {
   const FlagScope ignoring = edit_->IgnoreEnterRun();
   edit_->DropPendingValidation();

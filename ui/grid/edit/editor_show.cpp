@@ -101,7 +101,11 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   });
   cellAtShow_ = q.GetRawCellText(q.RealOf(col).Index(), row.Index());
   storedWhileOpen_ = false;
-  (this->*EditorKind(currentEditor_).behaviour->show)(TEditorPlace{col, row, cell, color});
+  {
+    // Filling the editor with the cell's value is no change of the user's: the editors report none.
+    const FlagScope filling = EditorLoadRun();
+    (this->*EditorKind(currentEditor_).behaviour->show)(TEditorPlace{col, row, cell, color});
+  }
   typedChar_ = 0;
 }
 

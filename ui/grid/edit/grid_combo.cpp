@@ -215,7 +215,7 @@ void TGridCombo::KeyUp(WORD& Key, fw::TShiftState Shift) {
 
 void TGridCombo::Change() {
   TAsgComboBox::Change();
-  if (grid_ != nullptr) FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), Text());
+  if (grid_ != nullptr) grid_->ReportEditorChange(Text());
 }
 
 void TGridCombo::WheelStep(fw::TMessage& Message) {
@@ -229,7 +229,7 @@ void TGridCombo::WheelStep(fw::TMessage& Message) {
   if (grid_ == nullptr) return;
   const int selected = ItemIndex();
   const std::string text = selected >= 0 && selected < Items()->Count() ? Items()->Strings(selected) : std::string();
-  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), text);
+  grid_->ReportEditorChange(text);
   FireComboChange(selected, text);
 }
 

@@ -264,7 +264,7 @@ void TGridEditBtn::DblClick() {
 
 void TGridEditBtn::Change() {
   TAsgEditBtn::Change();
-  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), Text());
+  grid_->ReportEditorChange(Text());
 }
 
 void TGridEditBtn::DoExit() {

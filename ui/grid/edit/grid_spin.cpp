@@ -122,7 +122,7 @@ void TGridSpin::KeyPress(char& Key) {
 
 void TGridSpin::Change() {
   TAsgSpinEdit::Change();
-  if (grid_ != nullptr) FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), Text());
+  if (grid_ != nullptr) grid_->ReportEditorChange(Text());
 }
 
 void TGridSpin::DoExit() {

@@ -211,7 +211,7 @@ void TGridUniCombo::WndProc(fw::TMessage& Message) {
   }
   const int now = ItemIndex();
   const std::string text = now >= 0 ? NarrowText(Items()->Strings(now)) : std::string();
-  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), text);
+  grid_->ReportEditorChange(text);
   FireComboChange(grid_, now);
   Message.Result = 0;
 }
@@ -268,7 +268,14 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     SetItemIndex(-1);
     SetText(CurrentWideText(grid_));
   }
-  if (Key == VK_TAB && grid_->Options().Contains(fw::goTabs)) {
+  // Enter and Tab check the value before it leaves, as from the other one-line editors: a value left unchecked
+  // here would be written back with no validation at all.
+  const bool tabs = grid_->Options().Contains(fw::goTabs);
+  if ((Key == VK_RETURN || (Key == VK_TAB && tabs)) && !TakeWideValue(this, grid_, false)) {
+    Key = 0;
+    return;
+  }
+  if (Key == VK_TAB && tabs) {
     // Tab leaves as from every other editor: the grid's advance, which wraps rows both ways.
     grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
     Key = 0;

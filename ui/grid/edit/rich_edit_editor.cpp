@@ -59,6 +59,11 @@ void TGridEditing::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
     SendMessageA(editor->Handle(), EM_SETRECT, 0, reinterpret_cast<LPARAM>(&format));
     editor->SetColor(color);
     if (editor->CanFocus()) editor->SetFocus();
+    // The character that opened the editor goes into it, over the cell's text as in the text editor.
+    if (typedChar_ != 0 && editor->HandleAllocated()) {
+      editor->SelectAll();
+      PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
+    }
   } catch (...) {
     editor->UnlockResize();
     throw;
@@ -96,6 +101,12 @@ void TGridEditing::HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect&
 }
 
 void TGridEditing::RichEditorKeyDown(WORD key) {
+  // Escape cancels: nothing is written back, the cell keeps what it held.
+  if (key == VK_ESCAPE) {
+    CancelEditorValue();
+    q.HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
+    return;
+  }
   if (q.WordWrap() || q.Multilinecells) return;
   if (q.CanFocus()) q.SetFocus();
   WORD passed = key;

@@ -200,6 +200,8 @@ bool TVxInplaceEdit::ValidateText() {
 }
 
 void TVxInplaceEdit::TakeValidatedText() {
+  // The grid's own write of the value it accepted: no change of the user's.
+  const FlagScope quiet = grid_->EditPart().EditorLoadRun();
   const std::string& value = grid_->ValidatedValue();
   if (value != Text()) SetText(value);
 }
@@ -576,8 +578,7 @@ void TVxInplaceEdit::WalkRight(WORD& Key) {
 
 void TVxInplaceEdit::Change() {
   fw::TInplaceEdit::Change();
-  if (grid_ == nullptr || grid_->EditPart().LoadingEditor() || !grid_->OnEditChange) return;
-  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->GetRealCol(), grid_->Row(), Text());
+  if (grid_ != nullptr) grid_->ReportEditorChange(Text());
 }
 
 }  // namespace ui

@@ -26,6 +26,11 @@ void TVxRichEdit::RequestSize(const fw::TRect& Rect) {
 
 void TVxRichEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;
+  if (grid_ != nullptr && key == VK_ESCAPE && Visible()) {
+    Key = 0;
+    grid_->EditPart().RichEditorKeyDown(key);
+    return;
+  }
   fw::TRichEdit::KeyDown(Key, Shift);
   if (grid_ != nullptr && (key == VK_UP || key == VK_DOWN)) grid_->EditPart().RichEditorKeyDown(key);
 }

@@ -342,14 +342,16 @@ void TVxStringGrid::DoExit() {
   if (!WritingBack()) TBaseGrid::DoExit();
 }
 
-// An editor's change is stored into the current cell at once; true when the message ends here.
+// An editor's change is stored into the current cell at once; true when the message ends here. The text
+// editor's own notice ends here (it is handed back to the editor, which reports its change); any other
+// control's notice goes on to it as every other notification does, whatever kind was edited before: an
+// earlier text edit must not keep a later editor from hearing of its own typing.
 bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
-  // Not ended here: the notification goes back to its control with every other one.
-  if (!TextEditAllowed()) return false;
   fw::TInplaceEdit* editor = InplaceEditor();
   const HWND control = reinterpret_cast<HWND>(Message.LParam);
-  if (control != nullptr && control != Handle()) SendMessageA(control, WM_COMMAND, Message.WParam, Message.LParam);
   const bool redraw = editor != nullptr && editor->HandleAllocated();
+  const bool fromTextEditor = redraw && control == editor->Handle();
+  if (fromTextEditor) SendMessageA(control, WM_COMMAND, Message.WParam, Message.LParam);
   if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 0, 0);
   // A change made while the framework's press runs is the editor being filled for the click.
   if (Editing() && !input_->InFrameworkPress()) {
@@ -365,7 +367,7 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
     }
   }
   if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 1, 0);
-  return true;
+  return fromTextEditor;
 }
 
 // A row or column move ends when the system cancels the mouse mode: its pictures and arrows go with it.

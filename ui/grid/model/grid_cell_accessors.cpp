@@ -233,8 +233,7 @@ void TVxStringGrid::DateTimePickerChange(fw::TDateTime value) {
 }
 
 void TVxStringGrid::DatePickerChange(fw::TDateTime value, bool editsTime) {
-  FireEvent(Completed(), OnEditChange, this, GetRealCol(), Row(),
-            editsTime ? fw::TimeToStr(value) : fw::DateToStr(value));
+  ReportEditorChange(editsTime ? fw::TimeToStr(value) : fw::DateToStr(value));
 }
 
 void TVxStringGrid::DatePickerCloseUp() {

@@ -113,8 +113,8 @@ void TGridPickerEditor<TBase>::PlaceCaretAtMouse() {
 template <class TBase>
 void TGridPickerEditor<TBase>::Change() {
   TBase::Change();
-  if (grid_ == nullptr || !made_ || !grid_->OnEditChange) return;
-  FireEvent(Completed(), grid_->OnEditChange, grid_, grid_->CurrentRealCol().Index(), grid_->Row(), this->Text());
+  if (grid_ == nullptr || !made_) return;
+  grid_->ReportEditorChange(this->Text());
 }
 
 template <class TBase>

@@ -293,6 +293,9 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void DoEnter() override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
+  // Notes whether a character reached the control: one its key handlers (a program's, a grid editor's) cleared
+  // looks nothing up.
+  void KeyPress(char& Key) override;
   void Change() override;
   // The completion of the typed text.
   void TextChanged() override;
@@ -384,6 +387,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   int rememberedItem_ = -1;
   TDropDownStyle style_ = dsDropDown;
   std::string lookupEntry_;
+  // The character of the WM_CHAR under way got past the key handlers.
+  bool charReached_ = false;
   bool hoverRow_ = false;
   fw::TColor hoverRowColor_ = fw::clInfoBk;
   fw::TColor hoverRowColorTo_ = fw::clNone;

@@ -3,6 +3,8 @@
 // edited) and the keys the open list keeps.
 #include <windows.h>
 
+#include <utility>
+
 #include "framework/rtl/textutils.h"
 #include "framework/services/keystate.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
@@ -142,10 +144,13 @@ TDisplRow TCustomVxGridDropDown::Lookup(char Key) {
 
 void TCustomVxGridDropDown::WndProc(fw::TMessage& Message) {
   if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_RETURN && grid_ != nullptr) grid_->SetConfirmFlag(true);
+  if (Message.Msg == WM_CHAR) charReached_ = false;
   TVxCustomDropDown::WndProc(Message);
   if (Message.Msg == WM_CHAR) {
     const char key = static_cast<char>(Message.WParam & 0xFF);
-    // Enter and Esc close or confirm; they are no part of an entry.
+    // Enter and Esc close or confirm; they are no part of an entry. Nor is a character the key handlers
+    // took (a grid editor takes the Tab that left the last cell, which would otherwise find the first entry).
+    if (!std::exchange(charReached_, false)) return;
     if (key != 0 && key != '\r' && key != kEscape) Lookup(key);
     if (autoShowDropDown_ && !DroppedDown()) DropDown();
     return;
@@ -203,6 +208,11 @@ void TCustomVxGridDropDown::KeyUp(WORD& Key, fw::TShiftState Shift) {
     }
   }
   completion_.KeyUp(*this, [this](int Index) { SetItemIndex(Index); });
+}
+
+void TCustomVxGridDropDown::KeyPress(char& Key) {
+  TVxCustomDropDown::KeyPress(Key);
+  charReached_ = Key != 0;
 }
 
 void TCustomVxGridDropDown::Change() {
