@@ -67,9 +67,9 @@ bool TGridEditing::CanEditShow() {
     }
     editing_ = true;
     editorActive_ = true;
-    if (IsTextEditorKind(CurrentEditor())) {
-      textEditAllowed_ = true;
-    } else {
+    // Says which editor the current cell's edit uses: set for the text editor, cleared for a control.
+    textEditAllowed_ = IsTextEditorKind(CurrentEditor());
+    if (!textEditAllowed_) {
       loadingEditor_ = false;
       ShowCellEditor(q.DisplOf(base.Col), baseRow);
       answer = false;
