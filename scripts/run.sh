@@ -10,7 +10,8 @@
 #   --aircraft     the aircraft flown (default 737)
 #   --seconds N    spread the flight over about N seconds (default 20; 0: as fast as the program follows)
 #   --interactive  keep the program running after the flight until its window is closed (needs a display)
-#   --screenshot   where to write the main window as a bitmap (headless default: build/x86_64/run/main-window.bmp)
+#   --screenshot   where to write the main window as a bitmap (headless default: build/x86_64/run/main-window.bmp);
+#                  beside it FILE-program-mode.bmp (both pages) and FILE-heights.bmp (at 125, 150 and 758 high)
 #   --grid-pictures  instead of a flight: paint the pictures of the grid and the drop-downs (the picture
 #                  tests, *Pictures.*, of the ui_grid, ui_dropdown and ui_grid_pickers tests) into DIR as .bmp
 # With a display ($DISPLAY) the main window shows on it; without one the run goes on a virtual display (Xvfb)
@@ -31,7 +32,7 @@ while [ $# -gt 0 ]; do
     --interactive) interactive=1; shift ;;
     --screenshot) screenshot=${2:?--screenshot needs a file}; shift 2 ;;
     --grid-pictures) pictures=${2:?--grid-pictures needs a folder}; shift 2 ;;
-    -h|--help) sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "run.sh: unknown option $1 (see --help)" >&2; exit 5 ;;
   esac
 done

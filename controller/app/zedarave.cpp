@@ -18,6 +18,7 @@
 #include "components/input/mswheel.h"
 #include "components/net/net_socket.h"
 #include "framework/controls/check_box.h"
+#include "framework/controls/child_windows.h"
 #include "framework/controls/edit.h"
 #include "framework/controls/image.h"
 #include "framework/controls/label.h"
@@ -102,6 +103,12 @@ TZedArave::~TZedArave() {
 void TZedArave::CreateWnd() {
   fw::TForm::CreateWnd();
   SetBridgeWindow(Handle());
+  // The pages' windows come with the window's also while basic mode hides the pager (a hidden control's children
+  // wait for theirs until it shows): the lists on them keep their windows for whoever reads them.
+  if (pagecontrol1 != nullptr && !pagecontrol1->Visible()) {
+    pagecontrol1->HandleNeeded();
+    fw::CreateChildWindows(*pagecontrol1);
+  }
 }
 
 void TZedArave::DestroyWnd() {
@@ -311,8 +318,22 @@ void TZedArave::Dispatch(fw::TMessage& Message) {
 // ---- The focus among the controls the window shows -------------------------------------------------
 
 void TZedArave::AlignControls(fw::TControl* AControl, fw::TRect& Rect) {
-  fw::TForm::AlignControls(AControl, Rect);
+  fw::TForm::AlignControls(AControl, Rect);  // Rect: what the header and the status bar leave to the pager
   KeepFocusShown();
+  ShowPagerWhenWhole(Rect);
+}
+
+// The pager shows only where its tab strip and a page below it fit. The heights of basic mode leave it a
+// sliver of its tabs at most (10 pixels from the menu's 125, 35 at 150): it is hidden then, neither drawn in
+// part nor under the mouse, and keeps its page for program mode. A focus inside has left it already: what it
+// held was cut off.
+void TZedArave::ShowPagerWhenWhole(const fw::TRect& area) {
+  if (pagecontrol1 == nullptr) return;  // the header aligns before the pages are made
+  // A minimised window shows nothing and has no size of its own: its pages wait for the size it is restored to.
+  const bool minimised = WindowState() == fw::wsMinimized || (HandleAllocated() && IsIconic(Handle()));
+  const int tabs = pagecontrol1->TabSettings()->Height() + ui::TVxSmoothTabPager::kTabOffset;
+  const bool whole = minimised || (area.Height() > tabs && area.Width() > 0);
+  if (pagecontrol1->Visible() != whole) pagecontrol1->SetVisible(whole);
 }
 
 bool TZedArave::OffersFocusTo(fw::TWinControl* Control) { return Control != nullptr && ControlShown(*Control); }

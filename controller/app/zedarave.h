@@ -606,7 +606,7 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
  protected:
   void CreateWnd() override;
   void DestroyWnd() override;
-  // Each new layout (a mode's height, the status bar's dock) may cut off the focused control.
+  // Each new layout (a mode's height, the status bar's dock) may cut off the focused control, and the pages.
   void AlignControls(fw::TControl* AControl, fw::TRect& Rect) override;
 
  public:
@@ -618,6 +618,8 @@ class TZedArave : public fw::TForm, public aircraft::AircraftHost {
   // The focus leaves a control the window does not show: to the first shown control that takes it, else to
   // the window itself. Nothing while the window is minimised.
   void KeepFocusShown();
+  // The pages show only in an area that holds the pager whole (see AlignControls).
+  void ShowPagerWhenWhole(const fw::TRect& area);
   void BuildMenu();
   void BuildHeader();
   void BuildPages();

@@ -147,6 +147,11 @@ void TUpDown::Dispatch(TMessage& Message) {
       }
       return;
     }
+    case WM_LBUTTONDOWN:
+      // The arrows change the associate's value: the focus goes there, so that what is typed next goes to the value
+      // that changed (the system's up-down does so only for a buddy of its own edit class).
+      if (associate_ != nullptr && associate_->CanFocus() && !associate_->Focused()) associate_->SetFocus();
+      break;
     case CN_VSCROLL:
     case CN_HSCROLL:
       // The control may report the end of a move that OnChanging refused.

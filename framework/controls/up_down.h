@@ -1,7 +1,8 @@
 #pragma once
 // TUpDown: the comctl32 up-down control. Position stays within Min..Max and moves by Increment; with an
 // Associate (usually an edit) the up-down sits at its right and writes the position into its text.
-// A click on an arrow fires OnChanging (which may refuse) and then OnClick with the arrow.
+// A click on an arrow fires OnChanging (which may refuse) and then OnClick with the arrow; a press on the up-down
+// gives the focus to the associate.
 #include <functional>
 
 #include "framework/controls/win_control.h"

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "controller/app/zedarave.h"
 
 namespace trelvikrun {
@@ -124,6 +126,35 @@ bool ClickAt(HWND window, POINT clientPoint) {
   return SendMessageTimeoutA(target, WM_MOUSEMOVE, 0, at, SMTO_ABORTIFHUNG, kAnswerMs, &result) != 0 &&
          SendMessageTimeoutA(target, WM_LBUTTONDOWN, MK_LBUTTON, at, SMTO_ABORTIFHUNG, kAnswerMs, &result) != 0 &&
          SendMessageTimeoutA(target, WM_LBUTTONUP, 0, at, SMTO_ABORTIFHUNG, kAnswerMs, &result) != 0;
+}
+
+std::string CutOffWindow(HWND window) {
+  struct Search {
+    std::string found;
+  } search;
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM data) -> BOOL {
+        if (!IsWindowVisible(child)) return TRUE;
+        const HWND parent = GetAncestor(child, GA_PARENT);
+        RECT client{};
+        GetClientRect(parent, &client);
+        MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&client), 2);
+        RECT whole{};
+        GetWindowRect(child, &whole);
+        RECT shown{};
+        IntersectRect(&shown, &whole, &client);
+        if (EqualRect(&shown, &whole) && !IsRectEmpty(&whole)) return TRUE;
+        char name[64] = {};
+        GetClassNameA(child, name, sizeof name);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&whole), 2);
+        reinterpret_cast<Search*>(data)->found = std::string(name) + " at (" + std::to_string(whole.left) + ", " +
+                                                 std::to_string(whole.top) + ")-(" + std::to_string(whole.right) +
+                                                 ", " + std::to_string(whole.bottom) + ")";
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 }  // namespace trelvikrun

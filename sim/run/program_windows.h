@@ -24,6 +24,10 @@ std::vector<std::vector<std::string>> ListBoxLines(HWND window);
 // taken within 2 s.
 bool ClickAt(HWND window, POINT clientPoint);
 
+// The first visible window under the window that its parent's client area cuts off (a control drawn in part),
+// named by its class and rectangle; empty when every visible window is shown whole.
+std::string CutOffWindow(HWND window);
+
 // The text of a panel of the window's status bar, read through a buffer in the program's memory (status bar
 // texts do not travel between processes by themselves); empty when it cannot be read.
 std::string StatusPanelText(HWND window, int panel);

@@ -47,12 +47,12 @@ constexpr POINT kModeButton{710, 40};
 constexpr POINT kStatusTab{77, 82};
 constexpr POINT kCduTab{227, 82};
 
-// The program-mode picture beside the main window's: "x.bmp" gives "x-program-mode.bmp".
-std::string ProgramModeScreenshot(const std::string& path) {
+// A picture beside the main window's: "x.bmp" and "-program-mode" give "x-program-mode.bmp".
+std::string BesideScreenshot(const std::string& path, const std::string& suffix) {
   const std::size_t dot = path.find_last_of('.');
   const std::size_t slash = path.find_last_of("\\/");
   const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (extension ? path.substr(0, dot) : path) + "-program-mode" + (extension ? path.substr(dot) : ".bmp");
+  return (extension ? path.substr(0, dot) : path) + suffix + (extension ? path.substr(dot) : ".bmp");
 }
 
 int WindowHeight(HWND window) {
@@ -79,6 +79,12 @@ int TextPixels(HWND window, const WindowPicture& picture, const RECT& client) {
   return count;
 }
 
+// What the window shows in part, for the account; empty when it shows every control whole.
+std::string CutOff(HWND window, const std::string& where) {
+  const std::string cut = CutOffWindow(window);
+  return cut.empty() ? cut : where + " shows a control in part: " + cut;
+}
+
 // Clicks the mode button and waits until the window has changed its height.
 bool SwitchMode(HWND window) {
   const int before = WindowHeight(window);
@@ -103,11 +109,52 @@ std::string SaveProgramMode(HWND window, const std::string& path) {
       failure = "a tab shows no caption";
     }
   }
+  if (failure.empty()) failure = CutOff(window, "program mode's status page");
   if (failure.empty() && !ClickAt(window, kCduTab)) failure = "the CDU page's tab did not take the click";
   if (failure.empty()) failure = CaptureWindow(window, pages[1]);
+  if (failure.empty()) failure = CutOff(window, "program mode's CDU page");
   ClickAt(window, kStatusTab);
   if (!SwitchMode(window) && failure.empty()) failure = "the window did not return to basic mode";
   return failure.empty() ? SavePictures(pages, path) : failure;
+}
+
+// Waits until the window is the given height.
+bool ReachesHeight(HWND window, int height) {
+  const ULONGLONG deadline = GetTickCount64() + kResizeMs;
+  while (WindowHeight(window) != height) {
+    if (GetTickCount64() >= deadline) return false;
+    Sleep(50);
+  }
+  return true;
+}
+
+// Sizes the window as the program does and waits until it has the height.
+bool SizeWindow(HWND window, int height) {
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return ReachesHeight(window, height);
+}
+
+// The window at the heights of the menu's modes and one between: basic mode 125 high (as the menu's "Basic
+// Mode" sizes it) and 150, then program mode 758 high (the menu's "Program Mode"), one picture below the other.
+// At each, every control the window shows is shown whole. The window is back in basic mode afterwards. Empty
+// when written, else what failed. (The menu's items are drawn by the program and carry no text another process
+// could find them by: the window is sized as they size it.)
+std::string SaveHeights(HWND window, const std::string& path) {
+  std::vector<WindowPicture> pictures(3);
+  const auto picture = [&](int height, WindowPicture& into) {
+    if (!SizeWindow(window, height)) return "the window did not become " + std::to_string(height) + " high";
+    Sleep(300);  // the program lays out and paints on its own thread
+    if (std::string cut = CutOff(window, std::to_string(height) + " high, the window"); !cut.empty()) return cut;
+    return CaptureWindow(window, into);
+  };
+  std::string failure = picture(125, pictures[0]);
+  if (failure.empty()) failure = picture(150, pictures[1]);
+  if (failure.empty() && !SwitchMode(window)) failure = "the window did not change to program mode";
+  if (failure.empty()) failure = picture(758, pictures[2]);
+  if (!SwitchMode(window) && failure.empty()) failure = "the window did not return to basic mode";
+  return failure.empty() ? SavePictures(pictures, path) : failure;
 }
 
 struct Options {
@@ -373,18 +420,19 @@ class Run {
 
     if (!options_.screenshot.empty()) {
       const std::string failure = SaveWindowBitmap(program_.MainWindow(), options_.screenshot);
-      if (failure.empty()) {
-        account_.Line("run", Direction::kNone, "screenshot of the main window: " + options_.screenshot);
-      } else {
-        account_.Failed("no screenshot written to " + options_.screenshot + ": " + failure);
-      }
-      const std::string programMode = ProgramModeScreenshot(options_.screenshot);
-      const std::string modeFailure = SaveProgramMode(program_.MainWindow(), programMode);
-      if (modeFailure.empty()) {
-        account_.Line("run", Direction::kNone, "screenshot of program mode, both pages: " + programMode);
-      } else {
-        account_.Failed("no program-mode screenshot written to " + programMode + ": " + modeFailure);
-      }
+      // Each picture's line in the account, or what kept it from being written.
+      const auto account = [this](const std::string& what, const std::string& path, const std::string& why) {
+        if (why.empty()) {
+          account_.Line("run", Direction::kNone, "screenshot of " + what + ": " + path);
+        } else {
+          account_.Failed("no screenshot of " + what + " written to " + path + ": " + why);
+        }
+      };
+      account("the main window", options_.screenshot, failure);
+      const std::string programMode = BesideScreenshot(options_.screenshot, "-program-mode");
+      account("program mode, both pages", programMode, SaveProgramMode(program_.MainWindow(), programMode));
+      const std::string heights = BesideScreenshot(options_.screenshot, "-heights");
+      account("basic mode at 125 and 150, program mode at 758", heights, SaveHeights(program_.MainWindow(), heights));
     }
     if (options_.interactive) {
       interactiveFrom_ = boxes_.Seen().size();

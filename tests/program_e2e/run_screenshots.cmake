@@ -1,5 +1,6 @@
 # The README's run command with its pictures, on a virtual display of its own: the run must end cleanly
-# (its account checks that both tabs show their captions) and write both pictures.
+# (its account checks that both tabs show their captions and that no control is shown in part) and write the
+# pictures: basic mode, program mode's two pages, and the window at its other heights.
 # Arguments: RUN (scripts/run.sh), XVFB_RUN, OUT (a folder for the pictures, emptied first).
 file(REMOVE_RECURSE "${OUT}")
 file(MAKE_DIRECTORY "${OUT}")
@@ -10,7 +11,7 @@ execute_process(
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the run ended with ${status}:\n${output}\n${errors}")
 endif()
-foreach(picture main-window.bmp main-window-program-mode.bmp)
+foreach(picture main-window.bmp main-window-program-mode.bmp main-window-heights.bmp)
   if(NOT EXISTS "${OUT}/${picture}")
     message(FATAL_ERROR "no ${picture} written:\n${output}")
   endif()
@@ -19,7 +20,9 @@ foreach(picture main-window.bmp main-window-program-mode.bmp)
     message(FATAL_ERROR "${picture} holds no window (${size} bytes)")
   endif()
 endforeach()
-string(FIND "${output}" "screenshot of program mode, both pages" found)
-if(found EQUAL -1)
-  message(FATAL_ERROR "the account does not name the program-mode picture:\n${output}")
-endif()
+foreach(line "screenshot of program mode, both pages" "screenshot of basic mode at 125 and 150")
+  string(FIND "${output}" "${line}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the account has no \"${line}\":\n${output}")
+  endif()
+endforeach()

@@ -153,6 +153,7 @@ TEST_F(OfficeCheckBoxTest, ClicksAreReportedOnceByCodeMouseSpaceAndAccelerator) 
   Click();
   EXPECT_TRUE(box_->Checked());
   EXPECT_EQ(clicks_, 3);
+  EXPECT_EQ(GetFocus(), other_->Handle());  // without a tab stop the click leaves the focus where it was
   Key(WM_KEYDOWN, VK_SPACE);
   Key(WM_KEYUP, VK_SPACE);
   EXPECT_FALSE(box_->Checked());
@@ -198,6 +199,7 @@ TEST_F(OfficeCheckBoxTest, ReadOnlyIgnoresTogglesButReportsTheClicks) {
 }
 
 TEST_F(OfficeCheckBoxTest, AnchorsActOnlyWhileFocused) {
+  box_->SetTabStop(true);  // a box that takes the focus from a click
   box_->SetCaption("<A HREF=\"http://example.invalid\">web</A> <A HREF=\"local\">here</A>");
   std::vector<std::string> opened;
   std::vector<HWND> owners;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "framework/classes/component.h"
+#include "framework/controls/edit.h"
+#include "framework/controls/messages.h"
 #include "framework/rtl/exceptions.h"
 #include "tests/ui_controls/styled_test_support.h"
 #include "ui/foundation/gdip_button.h"
@@ -210,6 +212,52 @@ TEST_F(SmoothTabPagerTest, ClicksSwitchToEnabledTabsAndOnlyPressTheActiveOne) {
   EXPECT_EQ(pager->HotIndex(), 0);
   pager->MouseMove(fw::TShiftState{}, 120, 10);  // a disabled tab never becomes hot
   EXPECT_EQ(pager->HotIndex(), -1);
+}
+
+// A form may hand the focus on while it learns that the pager took it (before the pager hears of its entry):
+// the pager then draws no focus outline, and there is one focused control with one outline.
+TEST_F(SmoothTabPagerTest, TheFocusOutlineFollowsWhereTheFocusIs) {
+  TVxSmoothTabPager* pager = MakePager({true, true});
+  pager->SetTabPosition(tpTopLeft);
+  pager->SetTabStop(true);
+  auto* other = Make<fw::TEdit>(fw::Rect(10, 250, 100, 270));
+  Form()->Show();
+  SetForegroundWindow(Form()->Handle());
+  SetActiveWindow(Form()->Handle());
+  other->SetFocus();
+  ASSERT_TRUE(WaitForFocus(other->Handle()));
+  pager->SetActivePage(pager->Pages(0));
+  // The active tab as painted.
+  const auto outline = [pager] {
+    testing::MemoryBitmap picture(pager->Width(), pager->Height());
+    pager->PaintTo(picture.DC(), 0, 0);
+    std::vector<fw::TColor> tab;
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 60; ++x) tab.push_back(picture.Pixel(x, y));
+    }
+    return tab;
+  };
+  const std::vector<fw::TColor> without = outline();
+  pager->SetFocus();
+  ProcessMessages();
+  ASSERT_NE(outline(), without);  // the outline of a pager that has the focus
+  other->SetFocus();
+  ProcessMessages();
+  ASSERT_EQ(outline(), without);
+
+  bool handOn = true;
+  const fw::TControl::TWndMethod formMessages = [this](fw::TMessage& m) { Form()->WndProc(m); };
+  Form()->SetWindowProc([&](fw::TMessage& m) {
+    formMessages(m);
+    if (m.Msg == fw::CM_FOCUSCHANGED && handOn && reinterpret_cast<fw::TWinControl*>(m.LParam) == pager) {
+      other->SetFocus();
+    }
+  });
+  PostClick(pager->Handle(), 20, 10);  // on the active tab
+  handOn = false;
+  Form()->SetWindowProc(nullptr);
+  EXPECT_EQ(GetFocus(), other->Handle());
+  EXPECT_EQ(outline(), without) << "an outline on the pager while the edit has the focus";
 }
 
 TEST_F(SmoothTabPagerTest, ArrowKeysCycleThroughVisibleEnabledTabs) {

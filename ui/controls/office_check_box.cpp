@@ -75,8 +75,10 @@ void TCustomVxOfficeCheckBox::MouseDown(fw::TMouseButton Button, fw::TShiftState
   }
   pressed_ = true;
   bool anchor = false;
+  // A box without a tab stop takes no focus from the mouse either: it would hold the focus without showing it,
+  // and the next Space would toggle it unseen. The click toggles it all the same.
   if (focused_) anchor = ClickAnchor(X, Y);
-  else if (CanFocus()) SetFocus();
+  else if (TabStop() && CanFocus()) SetFocus();
   if (!anchor) {
     TVxOfficeButtonBase::MouseDown(Button, Shift, X, Y);
     SetMouseCapture(true);
@@ -89,7 +91,7 @@ void TCustomVxOfficeCheckBox::MouseUp(fw::TMouseButton Button, fw::TShiftState S
   SetMouseCapture(false);
   down_ = false;
   const bool inside = X >= 0 && X <= Width() && Y >= 0 && Y <= Height();
-  if (inside && focused_ && pressed_) {
+  if (inside && (focused_ || !TabStop()) && pressed_) {
     Toggle();
     Click();
   }

@@ -118,7 +118,9 @@ void TCustomVxOfficeRadioButton::DoEnter() {
   TVxOfficeButtonBase::DoEnter();
   focused_ = true;
   SetChecked(true);
-  InvalidateGlyphStrip(16);
+  // The focus frame takes in the caption: the whole button paints again, not only its glyph.
+  if (ShowFocus()) Invalidate();
+  else InvalidateGlyphStrip(16);
 }
 
 void TCustomVxOfficeRadioButton::DoExit() {

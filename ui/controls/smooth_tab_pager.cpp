@@ -538,8 +538,10 @@ void TVxSmoothTabPager::Dispatch(fw::TMessage& Message) {
   fw::TCustomControl::Dispatch(Message);
 }
 
+// The focus may have moved on before the entry is heard (the form hands it to another control while it learns of
+// the change): the outline follows where the focus really is.
 void TVxSmoothTabPager::DoEnter() {
-  focused_ = true;
+  focused_ = Focused();
   Changed();
   InvalidateTab(-1);
   fw::TCustomControl::DoEnter();

@@ -162,6 +162,8 @@ class TVxSmoothTabPager : public fw::TCustomControl,
   // The tab under the mouse and the tab being pressed, -1 for none.
   int HotIndex() const { return hotIndex_; }
   int DownIndex() const { return downIndex_; }
+  // How far the tab strip lies from its edge of the pager.
+  static constexpr int kTabOffset = 4;
 
   TTabChangingEvent OnChanging;
   fw::TNotifyEvent OnChange;
@@ -207,7 +209,6 @@ class TVxSmoothTabPager : public fw::TCustomControl,
   int hotIndex_ = -1;
   int downIndex_ = -1;
   TVxSmoothTabPosition tabPosition_ = tpTopCenter;
-  static constexpr int kTabOffset = 4;
   bool tabReorder_ = false;
   bool showFocus_ = true;
   bool transparent_ = false;
