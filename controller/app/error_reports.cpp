@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "ui/foundation/flag_scope.h"
+
 namespace trelvik {
 
 namespace {
@@ -28,11 +30,7 @@ void ErrorReports::Report(const std::string& text) {
   if (!PowerOfTen(count)) return;
   log_(count == 1 ? "Error: " + text : "Error: " + text + " (" + std::to_string(count) + " times)");
   if (count != 1 || showing_) return;
-  showing_ = true;
-  struct Shown {
-    bool& showing;
-    ~Shown() { showing = false; }
-  } shown{showing_};
+  const ui::FlagScope showing(showing_);
   show_(text);
 }
 
