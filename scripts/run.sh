@@ -24,14 +24,18 @@ build="$root/build/x86_64"
 prefix="$build/run-prefix"
 run_folder="$build/run"
 
+# An option given without its value is a bad option (status 5), like an unknown one.
+need_value() {
+  [ -n "${2:-}" ] || { echo "run.sh: $1 needs $3 (see --help)" >&2; exit 5; }
+}
 aircraft=737 seconds=20 interactive=0 screenshot= pictures=
 while [ $# -gt 0 ]; do
   case "$1" in
-    --aircraft) aircraft=${2:?--aircraft needs 737 or 777}; shift 2 ;;
-    --seconds) seconds=${2:?--seconds needs a number}; shift 2 ;;
+    --aircraft) need_value "$1" "${2:-}" "737 or 777"; aircraft=$2; shift 2 ;;
+    --seconds) need_value "$1" "${2:-}" "a number"; seconds=$2; shift 2 ;;
     --interactive) interactive=1; shift ;;
-    --screenshot) screenshot=${2:?--screenshot needs a file}; shift 2 ;;
-    --grid-pictures) pictures=${2:?--grid-pictures needs a folder}; shift 2 ;;
+    --screenshot) need_value "$1" "${2:-}" "a file"; screenshot=$2; shift 2 ;;
+    --grid-pictures) need_value "$1" "${2:-}" "a folder"; pictures=$2; shift 2 ;;
     -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "run.sh: unknown option $1 (see --help)" >&2; exit 5 ;;
   esac

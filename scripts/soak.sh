@@ -42,14 +42,20 @@ dropdown-scenarios ui_dropdown_scenarios_tests DropDownScenarios.RandomScenarios
 longrun     program_e2e_tests   LongRun.*
 "
 
+# An option given without its value, or with one that is not a whole number, is a wrong option (status 2).
+number_value() {
+  case "${2:-}" in
+    ''|*[!0-9]*) echo "soak: $1 takes a whole number" >&2; exit 2 ;;
+  esac
+}
 seconds=0 count=0 seed="" hang_seconds=60
 chosen=()
 while [ $# -gt 0 ]; do
   case "$1" in
-    --seconds) seconds=${2:?}; shift 2 ;;
-    --count) count=${2:?}; shift 2 ;;
-    --seed) seed=${2:?}; shift 2 ;;
-    --hang-seconds) hang_seconds=${2:?}; shift 2 ;;
+    --seconds) number_value "$1" "${2:-}"; seconds=$2; shift 2 ;;
+    --count) number_value "$1" "${2:-}"; count=$2; shift 2 ;;
+    --seed) number_value "$1" "${2:-}"; seed=$2; shift 2 ;;
+    --hang-seconds) number_value "$1" "${2:-}"; hang_seconds=$2; shift 2 ;;
     -h|--help) sed -n '2,22p' "$0"; exit 0 ;;
     -*) echo "soak: unknown option $1" >&2; exit 2 ;;
     *) chosen+=("$1"); shift ;;

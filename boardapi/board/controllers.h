@@ -13,6 +13,7 @@
 #include "boardapi/board/controller.h"
 #include "boardapi/board/usb_device.h"
 
+// The library's list of boards (one CventrixController each), not a controller itself.
 class CventrixControllers {
  public:
   // Told about each board just before the list deletes it, so nothing keeps pointing at it.

@@ -127,7 +127,7 @@ void CduInput(bool is777, int column, std::string_view value) {
 
 }  // namespace
 
-void SendAircraftCommand(std::string_view command) {
+void TranslateAndSendCommand(std::string_view command) {
   AircraftHost* host = AttachedAircraftHost();
   if (host == nullptr) return;
   const std::size_t equals = command.find('=');

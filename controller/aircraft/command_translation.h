@@ -14,7 +14,7 @@ inline constexpr std::int64_t kMaxClicksPerCommand = 1000;
 
 // One command text sent to the aircraft: translated for the aircraft type and flags of the attached host
 // into its add-on events, sent through SimConnect.
-void SendAircraftCommand(std::string_view command);
+void TranslateAndSendCommand(std::string_view command);
 
 // The send forms.
 void SendClick(std::uint32_t event);

@@ -6,10 +6,10 @@ namespace trelvik {
 
 namespace {
 
-void ProductionSend(const std::string& command) { aircraft::SendAircraftCommand(command); }
+void ProductionSend(const std::string& command) { aircraft::TranslateAndSendCommand(command); }
 
 }  // namespace
 
-constinit fw::Service<void(const std::string&)> SendAircraftCommand{&ProductionSend};
+constinit fw::Service<void(const std::string&)> AircraftCommandService{&ProductionSend};
 
 }  // namespace trelvik

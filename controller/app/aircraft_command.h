@@ -1,5 +1,7 @@
-// aircraft::SendAircraftCommand (a command text translated into the selected aircraft's add-on events) as a
-// service, so that tests can watch the commands the program sends.
+// AircraftCommandService: aircraft::TranslateAndSendCommand (a command text translated into the selected
+// aircraft's add-on events and sent) as a replaceable service, so that tests can watch the commands the program
+// sends instead of their events. The form's own commands that its tests watch (radio, TCP records, dimmer axes)
+// go through it; the switch processing's host, the CDU brightness and the input commands call the translation.
 #pragma once
 
 #include <string>
@@ -8,6 +10,6 @@
 
 namespace trelvik {
 
-extern fw::Service<void(const std::string&)> SendAircraftCommand;
+extern fw::Service<void(const std::string&)> AircraftCommandService;
 
 }  // namespace trelvik

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "ui/foundation/flag_scope.h"
+
 namespace trelvik {
 
 namespace {
@@ -48,11 +50,7 @@ void ErrorReports::Report(const std::string& text) {
 
 // A box told over one that is up leaves the older box's mark in place when it closes.
 void ErrorReports::Show(const std::string& text) {
-  struct Shown {
-    bool& showing;
-    bool before;
-    ~Shown() { showing = before; }
-  } shown{showing_, std::exchange(showing_, true)};
+  const ui::FlagScope showing(showing_);
   show_(text);
 }
 

@@ -78,7 +78,7 @@ std::string FormSwitchHost::DeviceNameOfSession(std::int32_t id) const {
 
 void FormSwitchHost::SendCommand(const std::string& command) {
   fw::TracePoint(fw::TraceKind::kCommand, 0);
-  aircraft::SendAircraftCommand(command);
+  aircraft::TranslateAndSendCommand(command);
   ShowEntrySteps();
 }
 

@@ -6,8 +6,11 @@
 // The names: TZedArave is the main window's form class, and its members keep the form's own names, which say
 // where they come from rather than what they do: the controls by their kind and number (Timer1, Edit1,
 // ScrollBox1, W7SpeedButton133), the handlers by control and event (FormCreate, Button11Click, Timer1Timer)
-// and the form's methods as it always called them (process_switch, device_refresh, loop, set_led). What each
-// one does is said where it is declared, or in the file of its concern (zedarave_<concern>.cpp).
+// and the form's methods as it always called them (process_switch, device_refresh, loop, set_led). They are
+// kept on purpose: they are the names the program's users' documentation and everyone who knew the form know
+// it by, and the form finds a row's controls by their names (RowAfterPrefix); a rename would leave each of
+// those to be translated. What each one does is said where it is declared, or in the file of its concern
+// (zedarave_<concern>.cpp).
 #pragma once
 
 #include <array>

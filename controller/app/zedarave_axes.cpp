@@ -185,7 +185,7 @@ void TZedArave::axis_pass() {
     axis_work.command_tick = now;
     for (int f = 1; f <= 12; ++f) {
       const AxisAssignment& record = axis_functions[static_cast<std::size_t>(f)];
-      if (record.axis > 0) SendAircraftCommand(AxisCommand(f) + std::to_string(DimmerCommandValue(record.value)));
+      if (record.axis > 0) AircraftCommandService(AxisCommand(f) + std::to_string(DimmerCommandValue(record.value)));
     }
   }
 

@@ -64,7 +64,7 @@ void TZedArave::SetCduBrightness() {
     Shielded([&] { Api().Brightness_Set(session, level); });
     brightness_labels[role]->SetCaption("Brightness : " + std::to_string(level));
     if (role < 3 && level != *sent[role]) {
-      aircraft::SendAircraftCommand(kCommands[role] + std::to_string(level));
+      aircraft::TranslateAndSendCommand(kCommands[role] + std::to_string(level));
       *sent[role] = level;
     }
   }

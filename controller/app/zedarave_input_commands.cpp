@@ -16,7 +16,7 @@ class FormInputCommandHost final : public aircraft::InputCommandHost {
   explicit FormInputCommandHost(TZedArave& form) : form_(form) {}
 
   const aircraft::InputRecords& Inputs() const override { return form_.input_assignments; }
-  void SendCommand(const std::string& command) override { aircraft::SendAircraftCommand(command); }
+  void SendCommand(const std::string& command) override { aircraft::TranslateAndSendCommand(command); }
   void LightTest(bool on) override { form_.light_test(on ? 1 : 0); }
   void LightTest2(bool on) override { form_.light_test2(on ? 1 : 0); }
   void WriteSwitchStates() override {

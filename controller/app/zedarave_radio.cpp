@@ -97,12 +97,12 @@ void TZedArave::transponder_pass() {
   const auto& flags = panel_state.tcas_flags;
   if (xpndr_selector == 2 && flags[0] == 0 && flags[1] == 0 && flags[2] == 1) mode = 0;
   if (xpndr_selector == 0) mode = 0;
-  if (mode != panel_state.tcas_mode_switch) SendAircraftCommand("TCAS_MODE_SWITCH=" + std::to_string(mode));
+  if (mode != panel_state.tcas_mode_switch) AircraftCommandService("TCAS_MODE_SWITCH=" + std::to_string(mode));
 
   const std::string& code = xpndr_code_entry;
   if (code.size() == 4 && code.find_first_of("#-") == std::string::npos &&
       strtoint_t(code) != panel_state.transponder_code) {
-    SendAircraftCommand("TRANSPONDER_SET=" + code);
+    AircraftCommandService("TRANSPONDER_SET=" + code);
   }
 
   // IDENT shows as two 250 ms blinks, then clears.

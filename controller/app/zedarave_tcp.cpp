@@ -11,7 +11,7 @@
 
 namespace trelvik {
 
-void TZedArave::Update_StructureSessionConnected(std::uint16_t) { SendAircraftCommand("DEDIZORI_CLIENT=255"); }
+void TZedArave::Update_StructureSessionConnected(std::uint16_t) { AircraftCommandService("DEDIZORI_CLIENT=255"); }
 
 void TZedArave::Update_StructureError() {}
 

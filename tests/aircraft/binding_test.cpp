@@ -18,7 +18,7 @@ class BindingTest : public StandInTest {
     for (int tick = 0; tick < 3; ++tick) {
       ReconnectTimerTick();
       PollSim737();
-      SendAircraftCommand("MCP_VNAV=1");
+      TranslateAndSendCommand("MCP_VNAV=1");
     }
     host_.is777 = true;
     ReconnectTimerTick();

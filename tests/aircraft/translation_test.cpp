@@ -232,7 +232,7 @@ class TranslationTest : public StandInTest {
   // The events a command sent, each checked to go to the user aircraft at the highest priority.
   Events Send(const std::string& command) {
     StandIn().ClearJournal();
-    SendAircraftCommand(command);
+    TranslateAndSendCommand(command);
     Events sent;
     for (const std::string& line : Journal()) {
       char session[8] = {};

@@ -64,7 +64,7 @@ class JoystickAxesTest : public MainFormTest {
   std::uint32_t now_ = 100000;
   fw::ServiceDouble<std::uint32_t()> clock_{fw::TickCount, [this] { return now_; }};
   std::vector<std::string> sent_;
-  fw::ServiceDouble<void(const std::string&)> commands_{SendAircraftCommand,
+  fw::ServiceDouble<void(const std::string&)> commands_{AircraftCommandService,
                                                         [this](const std::string& c) { sent_.push_back(c); }};
   TZedArave* form_ = nullptr;
 };

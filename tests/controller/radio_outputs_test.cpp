@@ -299,7 +299,8 @@ TEST_F(RadioPanelFormTest, TransponderCodeModeAndIdentBlink) {
   std::uint32_t now = 100000;
   fw::ServiceDouble<std::uint32_t()> clock{fw::TickCount, [&] { return now; }};
   std::vector<std::string> sent;
-  fw::ServiceDouble<void(const std::string&)> send{SendAircraftCommand, [&](const std::string& c) { sent.push_back(c); }};
+  fw::ServiceDouble<void(const std::string&)> send{AircraftCommandService,
+                                                    [&](const std::string& c) { sent.push_back(c); }};
   TZedArave* form = Form();
   // Nothing while the radio family is not ticked.
   form->xpndr_code_entry = "1234";

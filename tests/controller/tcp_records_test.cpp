@@ -218,7 +218,7 @@ TEST_F(TcpFormTest, OnlyTheExactCommandEndsTheCompanionAndTheProgram) {
 TEST_F(TcpFormTest, TheFormsSocketAnnouncesItselfAndObeysTheCommandFromItsPeer) {
   processes_.processes = {{30, "TCP_CLIENT.exe"}};
   Strings sent;
-  fw::ServiceDouble<void(const std::string&)> commands{SendAircraftCommand,
+  fw::ServiceDouble<void(const std::string&)> commands{AircraftCommandService,
                                                        [&](const std::string& c) { sent.push_back(c); }};
   net_test::LoopbackPeer peer([](SOCKET& connection) {
     net_test::SendAll(connection, Record("HELLO") + Record("KILL_ZEDARAVE"));

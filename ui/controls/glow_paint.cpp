@@ -8,6 +8,7 @@
 #include "ui/controls/custom_glow_button.h"
 #include "ui/controls/glow_face.h"
 #include "ui/controls/transparent_painting.h"
+#include "ui/foundation/flag_scope.h"
 #include "ui/foundation/style_detection.h"
 
 namespace ui {
@@ -64,11 +65,7 @@ void TVxCustomGlowButton::PaintParentUnder(HDC DC, bool CornersOnly) {
 
 void TVxCustomGlowButton::Paint() {
   if (painting_) return;
-  painting_ = true;
-  struct Guard {
-    bool& flag;
-    ~Guard() { flag = false; }
-  } guard{painting_};
+  const FlagScope painting(painting_);
 
   fw::TCanvas* canvas = Canvas();
   if (transparent_ && (appearance_->HotTransparent() || !mouseInside_)) PaintParentUnder(canvas->Handle(), false);

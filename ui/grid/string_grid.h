@@ -895,8 +895,8 @@ class TVxStringGrid : public TBaseGrid,
   // Nothing happens when the look is the current one.
   void SetLook(TGridLook Value);
   virtual void ApplyStylePreset(int Style);
-  // The style number given to the drop-down cell editors made so far (memo, time, calculator, detail,
-  // colour, image, multi-column); the track-bar and grid drop-down editors take it when made and shown.
+  // Styles the drop-down cell editors: the style number goes to those made so far (memo, time, calculator,
+  // detail, colour, image, multi-column); the track-bar and grid drop-down editors take it when made and shown.
   // The grid's published name; its edit part calls the step ApplyDropDownEditorStyle.
   void ApplyStyleToEditors(int Style);
   // Applies the style of the system's colour scheme when the scheme changed since the last call.
