@@ -3,6 +3,7 @@
 // editor stores its text itself.
 #include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/edit_link.h"
@@ -11,30 +12,17 @@
 
 namespace ui {
 
-namespace {
-
-// Clears a Boolean when the scope ends, however it ends.
-class ClearOnExit {
- public:
-  explicit ClearOnExit(bool& flag) : flag_(flag) {}
-  ClearOnExit(const ClearOnExit&) = delete;
-  ClearOnExit& operator=(const ClearOnExit&) = delete;
-  ~ClearOnExit() { flag_ = false; }
-
- private:
-  bool& flag_;
-};
-
-}  // namespace
-
 void TVxStringGrid::StoreCellEditorValue(int ACol, int ARow) { edit_->StoreCellEditorValue(ACol, ARow); }
 
 void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
   if (q.ComponentState().Contains(fw::csDestroying)) return;
   nonTextEditing_ = false;
   storingEditorValue_ = true;
-  const ClearOnExit writingBack(storingEditorValue_);
-  const ClearOnExit donePending(donePending_);
+  // However the store ends, the write-back and the "done" it owes end with it.
+  const fw::PairedScope endOfWriteBack([this] {
+    storingEditorValue_ = false;
+    donePending_ = false;
+  });
   const TRealCol cellCol = q.RealOf(TDisplCol{ACol});
   const TDisplRow cellRow{ARow};
   const int realCol = cellCol.Index();
