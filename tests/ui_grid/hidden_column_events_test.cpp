@@ -47,11 +47,7 @@ class HiddenColumnEventsTest : public OneHiddenColumnTest {
   }
   // A drag with the left button from one point to another, through the grid's window.
   void Drag(fw::TPoint from, fw::TPoint to) {
-    Move(grid_, from.X, from.Y);
-    Press(grid_, from.X, from.Y);
-    Move(grid_, (from.X + to.X) / 2, to.Y, MK_LBUTTON);
-    Move(grid_, to.X, to.Y, MK_LBUTTON);
-    Release(grid_, to.X, to.Y);
+    DragBetween(grid_, from, to);
     ProcessMessages();
   }
 
@@ -171,13 +167,7 @@ TEST_F(HiddenColumnEventsTest, EverySizingAndHeaderEventNamesTheRealColumnWhoseB
     std::vector<int> widths;
     for (int col = 0; col < grid_->ColCount(); ++col) widths.push_back(grid_->ColWidths(col));
     // The mouse comes to the point and lets go there (a click), or after moving it 24 pixels right (a drag).
-    const int to = c.How == Done::Drag ? x + 24 : x;
-    Move(grid_, x, y);
-    Press(grid_, x, y);
-    Move(grid_, (x + to) / 2, y, MK_LBUTTON);
-    Move(grid_, to, y, MK_LBUTTON);
-    Release(grid_, to, y);
-    ProcessMessages();
+    Drag(fw::TPoint{x, y}, fw::TPoint{c.How == Done::Drag ? x + 24 : x, y});
     // A drag widened the column meant and no other.
     for (int col = 0; col < grid_->ColCount(); ++col) {
       const bool sized = c.How == Done::Drag && col == grid_->DisplOf(TRealCol{c.RealCol}).Index();

@@ -2047,8 +2047,17 @@ class TVxStringGrid : public TBaseGrid,
   void TellSelectedRowUpdate(TDisplRow row);
   // The largest row count the sort's work rows are measured against starts again from the rows there are.
   void ResetLargestRowCount() { largestRowCount_ = RowCount(); }
-  // The real column the grouping took its rows from.
-  void KeepGroupColumn(TRealCol col) { groupColumn_ = col; }
+  // The real column the grouping took its rows from, and the real column whose header rows hold the groups'
+  // values (-1: none).
+  void KeepGroupColumn(TRealCol col, TRealCol valuesCol) {
+    groupColumn_ = col;
+    groupValuesCol_ = valuesCol;
+  }
+  // The grouped column's place and the column of the groups' values follow a column taken out at from and put
+  // in again at to.
+  void FollowGroupColumnsMove(TRealCol from, TRealCol to);
+  // The column of the groups' values as count columns from col go out of the all real columns there are.
+  void FollowGroupValuesRemoval(int col, int count, int all);
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.
@@ -2348,7 +2357,11 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGrouping> grouping_;
   // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount).
   bool ShowsGroupCount() const { return grouping_->ShowGroupCount; }
+  // While grouped, where the grouped column comes back (in front of the real column at that index) and the real
+  // column whose header rows hold the groups' values: both follow every insertion, removal and move of columns,
+  // so that ungrouping finds the values and puts the column back between the neighbours it had.
   TRealCol groupColumn_{-1};
+  TRealCol groupValuesCol_{-1};
 
   // Drag and drop: owned objects and state (the COM references, the drop target's registration and the steps
   // are the exchange part's)
