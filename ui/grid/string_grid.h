@@ -385,11 +385,14 @@ class TVxStringGrid : public TBaseGrid,
   TGridItems* HiddenRows() { return hiddenRows_.get(); }
   // A block of shown rows (real indices) hidden outside the hide levels, as node contraction does.
   void HideRows(int first, int last);
-  // A contiguous block of hidden rows (real indices) shown again.
+  // The rows of a block (real indices) hidden outside the hide levels, or by the level of all nodes contracted,
+  // shown again; rows a filter level hides stay hidden, and a row shown again that the filter switched on
+  // fails joins the filter's level.
   void UnhideRows(int first, int last);
   // The listed grid rows (ascending) hidden as one new hide level.
   void HideRowList(const TIntList& rows);
-  // The rows of the newest hide level shown again; the caller then lowers HideLevel.
+  // The rows of the newest hide level shown again, but for those under a contracted node, which stay hidden
+  // with the node's other rows; the caller then lowers HideLevel.
   void UnhideLastLevel();
   int HideLevel() const { return hideLevel_; }
   void SetHideLevel(int value) { hideLevel_ = value; }
@@ -2210,6 +2213,10 @@ class TVxStringGrid : public TBaseGrid,
   int nodeCount_ = 0;
   // The hide level ContractAllNodes opened (-1 while none is open), and whether its rows are all back.
   int contractAllLevel_ = -1;
+  // The listed grid rows (ascending) hidden into a level; a new one when opensLevel.
+  void HideRowListInLevel(const TIntList& rows, int level, bool opensLevel);
+  // Grid rows just shown again that the filter switched on fails go into its level.
+  void FilterRowsShownAgain(const std::vector<int>& rows);
   bool contractAllLevelEmptied_ = false;
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(TDisplRow row);
