@@ -2061,6 +2061,8 @@ class TVxStringGrid : public TBaseGrid,
   void FollowGroupColumnsMove(TRealCol from, TRealCol to);
   // The column of the groups' values as count columns from col go out of the all real columns there are.
   void FollowGroupValuesRemoval(int col, int count, int all);
+  // The real column ungrouping reads the groups' values from, once the grouped column is back at restoredCol.
+  int GroupValuesColumn(int restoredCol);
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.

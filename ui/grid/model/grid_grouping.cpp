@@ -303,6 +303,15 @@ void TVxStringGrid::SubGroup(int col) {
   }
 }
 
+int TVxStringGrid::GroupValuesColumn(int restoredCol) {
+  // The values stand in the column that held them when the grid was grouped, wherever it went since (the
+  // insertion of the restored column moved it too); one a program cut off with the column count leaves the
+  // first place.
+  const int values = groupValuesCol_.Index();
+  if (values >= 1 && values < GetColCountEx()) return values;
+  return restoredCol == 1 ? 2 : 1;
+}
+
 void TVxStringGrid::UnGroup() {
   if (groupColumn_.Index() < 1) return;
   HideCellEditor();
@@ -346,11 +355,7 @@ void TVxStringGrid::UnGroup() {
 
   InsertCols(col, 1);
   model_->RestoreGroupColumn(TRealCol{col});
-  // The values stand in the column that held them when the grid was grouped, wherever it went since (the
-  // insertion just made moved it too); one a program cut off with the column count leaves the first place.
-  const int header = groupValuesCol_.Index() >= 1 && groupValuesCol_.Index() < GetColCountEx() ? groupValuesCol_.Index()
-                     : col == 1                                                               ? 2
-                                                                                              : 1;
+  const int header = GroupValuesColumn(col);
 
   // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
   const auto programNode = [this](int row) {
