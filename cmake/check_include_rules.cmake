@@ -55,7 +55,7 @@ set(fields_owned_by_model "selectionHidden_" "internalMove_" "largestRowCount_" 
     "rowsPlacedByCaller_" "hiddenRows_" "hideLevel_" "requestedFixedRows_" "requestedFixedCols_"
     "fixedRowAlways_" "fixedRowAlwaysForFilter_" "fixedColAlways_" "fixedRowHeight_" "fixedRightCols_"
     "fixedFooters_" "defaultAlignment_" "gridWordWrap_" "integralHeight_" "filterActive_" "filterDropDownRow_"
-    "findFlags_" "lastFoundCol_" "lastFoundRow_" "groupColumn_" "nodeCount_" "contractAllLevel_"
+    "findFlags_" "lastFoundCol_" "lastFoundRow_" "groupColumn_" "groupValuesCol_" "nodeCount_" "contractAllLevel_"
     "contractAllLevelEmptied_" "columnHeaders_" "rowHeaders_"
     "lookupItems_" "columnOrder_" "rowIndexes_" "mergedColumns_" "disabledRows_" "disjunctRowSelect_"
     "modifiedRows_" "lastUpdateRow_")

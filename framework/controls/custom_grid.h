@@ -110,6 +110,8 @@ class TCustomGrid : public TCustomControl {
   // grid are taken as they are: a selection moved off the grid shows nowhere.
   void SetSelection(const TGridRect& value);
   TGridState GridState() const { return gridState_; }
+  // The column (gsColSizing) or row (gsRowSizing) whose border the sizing under way moves.
+  int SizingIndex() const { return sizingIndex_; }
 
   // ---- In-place editor (custom_grid_editor.cpp) ------------------------------------------------------
   // True while the editor is shown over the current cell.

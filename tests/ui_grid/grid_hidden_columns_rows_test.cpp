@@ -199,7 +199,7 @@ TEST_F(HiddenTest, HiddenRowsComeBackWithTextsHeightsObjectsAndHiddenColumnCells
   const TGridItem* entry = grid->HiddenRows()->Item(1);
   EXPECT_EQ(entry->Idx(), 4);
   EXPECT_EQ(entry->Height(), 35);
-  EXPECT_EQ(entry->Level(), 0);
+  EXPECT_EQ(entry->Level(), TGridItem::kOutsideLevels);
   EXPECT_EQ(entry->CellObject(TRealCol{2}), props);
 
   grid->UnhideRows(5, 5);  // not hidden: nothing
@@ -226,7 +226,7 @@ TEST_F(HiddenTest, StackedLevelsUndoneInReverseOrderRestoreTheGridAndEmptyTheSto
   const std::vector<std::string> before = ColumnTexts(grid, 2);
   TCellProperties* props = grid->GetCellProperties(3, 7);
 
-  // Node contraction hides 10..11 at level 0 outside the levels.
+  // Node contraction hides 10..11 outside the levels.
   grid->HideRows(10, 11);
   TIntList first(0, 0);
   for (int row : {2, 5, 7}) first.Add(row);
@@ -247,9 +247,13 @@ TEST_F(HiddenTest, StackedLevelsUndoneInReverseOrderRestoreTheGridAndEmptyTheSto
             (std::vector<std::string>{"c1r0", "c1r1", "c1r3", "c1r4", "c1r6", "c1r8", "c1r9"}));
   EXPECT_EQ(grid->NumHiddenRows(), 5);
 
-  // Undoing the only level also brings back what node contraction hid, and empties the store.
+  // Undoing the only level leaves what node contraction hid hidden; showing that block again empties the store.
   grid->UnhideLastLevel();
   grid->SetHideLevel(grid->HideLevel() - 1);
+  EXPECT_EQ(grid->RowCount(), 10);
+  EXPECT_EQ(grid->NumHiddenRows(), 2);
+  EXPECT_EQ(grid->GetRawCellText(1, 9), "c1r9");
+  grid->UnhideRows(10, 11);
   EXPECT_EQ(grid->RowCount(), 12);
   EXPECT_EQ(grid->NumHiddenRows(), 0);
   EXPECT_EQ(ColumnTexts(grid, 2), before);
@@ -295,9 +299,9 @@ TEST_F(HiddenTest, ABlockBeforeHiddenRowsAndThousandsOfEntriesComeBackInOrder) {
     EXPECT_EQ(grid->GetRawCellText(1, 999), "c1r1999");
     grid->UnhideLastLevel();
     grid->SetHideLevel(grid->HideLevel() - 1);
-    expectRows({{0, 2999}});
-    EXPECT_EQ(grid->NumHiddenRows(), 0);
-    grid->HideRows(2000, 2999);
+    // The kept thousand stay hidden: they were hidden outside the level.
+    expectRows({{0, 1999}});
+    EXPECT_EQ(grid->NumHiddenRows(), 1000);
   }
 }
 

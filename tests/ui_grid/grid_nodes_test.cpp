@@ -118,7 +118,9 @@ TEST_F(NodeTest, NestedNodesGiveLevelsParentsIndentsAndTreeLines) {
   EXPECT_EQ(grid->NodeIndent(5), 40);
 }
 
-TEST_F(NodeTest, SwitchingOffAFilterOverAContractedNodeBringsEveryRowBackOnceAndClearAllFreesEachOnce) {
+// The filter's end leaves the contracted node's rows hidden under it; opening the node then brings every row back
+// once, each with its own cell objects, and clearing the grid frees each object once.
+TEST_F(NodeTest, SwitchingOffAFilterOverAContractedNodeKeepsItsRowsAndOpeningItBringsEveryRowBackOnce) {
   auto* grid = MakeTreeGrid(*this);
   int gone = 0;
   std::vector<TCellProperties*> props;
@@ -134,6 +136,9 @@ TEST_F(NodeTest, SwitchingOffAFilterOverAContractedNodeBringsEveryRowBackOnceAnd
   ASSERT_EQ(Column1(grid), Rows({0, 1, 2, 5, 7, 8, 9}));
 
   grid->SetFilterActive(false);
+  EXPECT_EQ(Column1(grid), Rows({0, 1, 2, 5, 6, 7, 8, 9}));
+  EXPECT_TRUE(grid->IsNodeContracted(2));
+  grid->ExpandNode(2);
   EXPECT_EQ(Column1(grid), Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_EQ(grid->NumHiddenRows(), 0);
   for (int row = 0; row < grid->RowCount(); ++row) {

@@ -47,11 +47,7 @@ class HiddenColumnEventsTest : public OneHiddenColumnTest {
   }
   // A drag with the left button from one point to another, through the grid's window.
   void Drag(fw::TPoint from, fw::TPoint to) {
-    Move(grid_, from.X, from.Y);
-    Press(grid_, from.X, from.Y);
-    Move(grid_, (from.X + to.X) / 2, to.Y, MK_LBUTTON);
-    Move(grid_, to.X, to.Y, MK_LBUTTON);
-    Release(grid_, to.X, to.Y);
+    DragBetween(grid_, from, to);
     ProcessMessages();
   }
 
@@ -113,6 +109,96 @@ TEST_F(HiddenColumnEventsTest, SizingTheLastRowOrColumnFromJustPastItsBorderName
     Drag(fw::TPoint{colCell.Right + past, colCell.Top + 3}, fw::TPoint{colCell.Right + past + 12, colCell.Top + 3});
     EXPECT_EQ(Logged("col"), std::set<int>{grid_->RealColIndex(lastCol)});
   }
+}
+
+// A header border taken by the mouse, by a drag or by a click that lands within the sizing reach of a border,
+// sizes the column whose border the grid takes: every sizing and header event of the action names that column's
+// real index. A column narrower than the reach is taken by the border nearest the point, which need not be the
+// border of the cell a few pixels left of it; the hidden real column 1 lies before every column but the fixed one.
+TEST_F(HiddenColumnEventsTest, EverySizingAndHeaderEventNamesTheRealColumnWhoseBorderIsTaken) {
+  AddOption(grid_, fw::goColSizing);
+  grid_->SortSettings()->SetShow(true);
+  grid_->OnColumnSize = [this](fw::TObject*, int ACol, bool&) { Log("size", ACol); };
+  grid_->OnColumnSizing = [this](fw::TObject*, int ACol, int) { Log("sizing", ACol); };
+  grid_->OnEndColumnSize = [this](fw::TObject*, int ACol) { Log("end", ACol); };
+  grid_->OnUpdateColumnSize = [this](fw::TObject*, int ACol, int&) { Log("update", ACol); };
+  grid_->OnClickCell = [this](fw::TObject*, int ARow, int ACol) {
+    if (ARow == 0) Log("click", ACol);
+  };
+  grid_->OnCanSort = [this](fw::TObject*, int ACol, bool&) { Log("can sort", ACol); };
+  grid_->OnClickSort = [this](fw::TObject*, int ACol) { Log("sorted", ACol); };
+  // The grid wide enough for a press past its last column.
+  grid_->SetBounds(grid_->Left(), grid_->Top(), 640, grid_->Height());
+  enum class Grab { RightBorder, Middle, PastLastBorder };
+  enum class Done { Drag, Click };
+  const struct {
+    const char* Name;
+    int DisplCol;
+    int Width;  // 0: as the fixture made it
+    Grab Where;
+    Done How;
+    int RealCol;                  // the column whose border the grid takes (or whose header is clicked)
+    std::set<std::string> Named;  // the events that must come
+  } cases[] = {
+      {"a wide column's border dragged", kShownCol, 0, Grab::RightBorder, Done::Drag, kRealCol,
+       {"size", "sizing", "end", "update"}},
+      {"a narrow column dragged from its middle", 2, 8, Grab::Middle, Done::Drag, 3, {"size", "sizing", "end", "update"}},
+      {"the narrow fixed column dragged from its middle", 0, 8, Grab::Middle, Done::Drag, 0,
+       {"size", "sizing", "end", "update"}},
+      {"the last column dragged from past its border", 4, 0, Grab::PastLastBorder, Done::Drag, 5,
+       {"size", "sizing", "end", "update"}},
+      {"a narrow column's header clicked in its middle", 2, 8, Grab::Middle, Done::Click, 3, {"size", "sizing"}},
+      {"the narrow fixed column's header clicked in its middle", 0, 8, Grab::Middle, Done::Click, 0,
+       {"size", "sizing"}},
+      {"a wide column's header clicked in its middle", kShownCol, 0, Grab::Middle, Done::Click, kRealCol,
+       {"click", "can sort", "sorted"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (int col = 0; col < grid_->ColCount(); ++col) grid_->SetColWidths(col, 60 + 6 * col);
+    if (c.Width > 0) grid_->SetColWidths(c.DisplCol, c.Width);
+    ProcessMessages();
+    events_.clear();
+    const fw::TRect header = grid_->CellRect(c.DisplCol, 0);
+    const int y = header.Top + 8;
+    const int x = c.Where == Grab::RightBorder ? header.Right - 1
+                  : c.Where == Grab::Middle    ? (header.Left + header.Right) / 2
+                                               : header.Right + 3;
+    std::vector<int> widths;
+    for (int col = 0; col < grid_->ColCount(); ++col) widths.push_back(grid_->ColWidths(col));
+    // The mouse comes to the point and lets go there (a click), or after moving it 24 pixels right (a drag).
+    Drag(fw::TPoint{x, y}, fw::TPoint{c.How == Done::Drag ? x + 24 : x, y});
+    // A drag widened the column meant and no other.
+    for (int col = 0; col < grid_->ColCount(); ++col) {
+      const bool sized = c.How == Done::Drag && col == grid_->DisplOf(TRealCol{c.RealCol}).Index();
+      EXPECT_EQ(grid_->ColWidths(col) != widths[static_cast<std::size_t>(col)], sized) << "shown column " << col;
+    }
+    std::set<std::string> named;
+    for (const std::string& e : events_) {
+      const std::string event = e.substr(0, e.rfind(' '));
+      named.insert(event);
+      EXPECT_EQ(Logged(event), std::set<int>{c.RealCol}) << event;
+    }
+    for (const std::string& event : c.Named) EXPECT_EQ(named.count(event), 1u) << event;
+  }
+
+  // Rows the same way: a low row dragged from the middle of its fixed cell is the row sized and reported.
+  AddOption(grid_, fw::goRowSizing);
+  grid_->OnRowSize = [this](fw::TObject*, int ARow, bool&) { Log("row size", ARow); };
+  grid_->OnRowSizing = [this](fw::TObject*, int ARow, int) { Log("row sizing", ARow); };
+  grid_->OnEndRowSize = [this](fw::TObject*, int ARow) { Log("row end", ARow); };
+  constexpr int kLowRow = 2;
+  grid_->SetRowHeights(kLowRow, 8);
+  ProcessMessages();
+  events_.clear();
+  const fw::TRect cell = grid_->CellRect(0, kLowRow);
+  const fw::TPoint from{cell.Left + 10, (cell.Top + cell.Bottom) / 2};
+  Drag(from, fw::TPoint{from.X, from.Y + 20});
+  EXPECT_GT(grid_->RowHeights(kLowRow), 8);
+  EXPECT_EQ(grid_->RowHeights(kLowRow - 1), 30);
+  EXPECT_EQ(Logged("row size"), std::set<int>{kLowRow});
+  EXPECT_EQ(Logged("row sizing"), std::set<int>{kLowRow});
+  EXPECT_EQ(Logged("row end"), std::set<int>{kLowRow});
 }
 
 TEST_F(HiddenColumnEventsTest, MovingAColumnByItsHeaderNamesTheRealColumnsItLeavesAndReaches) {

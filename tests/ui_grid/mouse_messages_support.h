@@ -35,6 +35,14 @@ inline void Press(TVxStringGrid* grid, int x, int y, WPARAM keys = 0) {
 inline void Release(TVxStringGrid* grid, int x, int y, WPARAM keys = 0) {
   SendMessageA(grid->Handle(), WM_LBUTTONUP, keys, At(x, y));
 }
+// A drag with the left button from one point to another, through a point half-way.
+inline void DragBetween(TVxStringGrid* grid, fw::TPoint from, fw::TPoint to) {
+  Move(grid, from.X, from.Y);
+  Press(grid, from.X, from.Y);
+  Move(grid, (from.X + to.X) / 2, to.Y, MK_LBUTTON);
+  Move(grid, to.X, to.Y, MK_LBUTTON);
+  Release(grid, to.X, to.Y);
+}
 inline void Click(TVxStringGrid* grid, int x, int y, WPARAM keys = 0) {
   Press(grid, x, y, keys);
   Release(grid, x, y, keys);

@@ -527,7 +527,7 @@ class Run {
         return;  // checked inside
       }
       case Act::FilterOff:
-        DoFilterOff();
+        DoFilterOff(allow);
         break;
       case Act::AddNode:
         DoAddNode(action);
@@ -543,7 +543,7 @@ class Run {
         KeepOneRow(allow);
         break;
       case Act::UnhideRows:
-        DoUnhideRows(action);
+        DoUnhideRows(action, allow);
         break;
       case Act::Sort:
         DoSort(model_.RealCol(Pick(action.a, grid_->ColCount())), action.b % 2 == 1);
@@ -1838,17 +1838,19 @@ class Run {
     if (model_.ShownCount() == 0) allow.newRows = true;
   }
 
-  void DoFilterOff() {
+  void DoFilterOff(Allowance& allow) {
     if (!grid_->FilterActive()) return;
     Caller([&] { grid_->SetFilterActive(false); });
     if (grid_->FilterActive()) return;
     const int level = model_.hideLevels;
     for (ModelRow& row : model_.rows) {
-      // The only level also brings back what node contraction hid (both are level 0 in the store).
-      if (row.hidden == level || (level <= 1 && row.hidden >= 0)) row.hidden = -1;
+      if (row.hidden == level) row.hidden = -1;
     }
     model_.hideLevels = std::max(0, level - 1);
-    // The rows come back at the real rows they were hidden from: the order stays.
+    // The rows come back at the real rows they were hidden from: the order stays. Those under a contracted node
+    // stay hidden with the node's rows, outside the levels (which rows a node holds is the grid's own).
+    allow.visibilityFree = true;
+    allow.hiddenLevel = 0;
   }
 
   void DoAddNode(const Action& action) {
@@ -1886,15 +1888,13 @@ class Run {
     if (firstModel < 0 || lastModel < 0) return;
     const int firstReal = grid_->RealRowIndex(row), lastReal = grid_->RealRowIndex(row + count - 1);
     if (!CallerChanged([&] { grid_->HideRows(firstReal, lastReal); })) return;
-    for (int m = firstModel; m <= lastModel; ++m) {
-      ModelRow& hidden = model_.rows[static_cast<size_t>(m)];
-      if (hidden.hidden < 0) hidden.hidden = 0;
-    }
+    // Rows of the block a level hid already are held outside the levels from now on.
+    for (int m = firstModel; m <= lastModel; ++m) model_.rows[static_cast<size_t>(m)].hidden = 0;
   }
 
   // A program shows again a block of rows hidden outside the filter levels (by a program or a node): the
   // model's rows are in real order, so the rows of the block's real rows are the ones that come back.
-  void DoUnhideRows(const Action& action) {
+  void DoUnhideRows(const Action& action, Allowance& allow) {
     std::set<std::string> outsideLevels;
     for (const ModelRow& row : model_.rows) {
       if (row.hidden == 0) outsideLevels.insert(row.key);
@@ -1917,8 +1917,16 @@ class Run {
     }
     const auto [first, last] = blocks[static_cast<size_t>(Pick(action.a, static_cast<int>(blocks.size())))];
     if (!CallerChanged([&] { grid_->UnhideRows(first, last); })) return;
-    for (int m = first; m <= last && m < static_cast<int>(model_.rows.size()); ++m)
-      model_.rows[static_cast<size_t>(m)].hidden = -1;
+    // Rows a filter level hides stay hidden; a row shown again that the filter switched on fails joins its
+    // level (which rows those are is the filter's own).
+    for (int m = first; m <= last && m < static_cast<int>(model_.rows.size()); ++m) {
+      ModelRow& row = model_.rows[static_cast<size_t>(m)];
+      if (row.hidden == 0) row.hidden = -1;
+    }
+    if (grid_->FilterActive()) {
+      allow.visibilityFree = true;
+      allow.hiddenLevel = model_.hideLevels;
+    }
   }
 
   // The scenario's end: everything hidden comes back as a program brings it back (the filter off, every node
@@ -1928,6 +1936,8 @@ class Run {
     Allowance allow;
     AddEditCells(allow);
     for (int i = 0; i < 3 && grid_->FilterActive(); ++i) Caller([&] { grid_->SetFilterActive(false); });
+    // The search bar's narrowing levels too: rows a standing level hides are not shown again by UnhideRows.
+    for (int i = 0; i < 64 && grid_->HideLevel() > 0; ++i) Caller([&] { grid_->RemoveLastFilter(); });
     Caller([&] { grid_->ExpandAllNodes(); });
     for (int guard = 0; grid_->NumHiddenRows() > 0; ++guard) {
       std::vector<int> reals;
@@ -2087,10 +2097,20 @@ class Run {
     if (model_.keyCol < 3) return;
     const int col = Pick(action.a, model_.keyCol);
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
+    const bool grouped = grid_->GroupColumn() >= 0;
     if (!CallerChanged([&] { grid_->RemoveCols(col, 1); })) return;
     model_.RemoveColumns(col, 1);
     columnEditors_.erase(columnEditors_.begin() + col);
     MoveAllowedCells(allow, ColumnRemoved(col));
+    // The groups' values leave with a removed column that held them for the column that comes into its place
+    // (the next one, or the one before at the end): the group header rows' cells there.
+    if (grouped) {
+      for (int d = 0; d < grid_->RowCount(); ++d) {
+        if (!grid_->RowIsNode(d)) continue;
+        allow.freeCells.insert({KeyOf(d), col});
+        if (col > 1) allow.freeCells.insert({KeyOf(d), col - 1});
+      }
+    }
   }
 
   // The cells an action may change were named by their real columns before the action moved columns: they

@@ -385,11 +385,14 @@ class TVxStringGrid : public TBaseGrid,
   TGridItems* HiddenRows() { return hiddenRows_.get(); }
   // A block of shown rows (real indices) hidden outside the hide levels, as node contraction does.
   void HideRows(int first, int last);
-  // A contiguous block of hidden rows (real indices) shown again.
+  // The rows of a block (real indices) hidden outside the hide levels, or by the level of all nodes contracted,
+  // shown again; rows a filter level hides stay hidden, and a row shown again that the filter switched on
+  // fails joins the filter's level.
   void UnhideRows(int first, int last);
   // The listed grid rows (ascending) hidden as one new hide level.
   void HideRowList(const TIntList& rows);
-  // The rows of the newest hide level shown again; the caller then lowers HideLevel.
+  // The rows of the newest hide level shown again, but for those under a contracted node, which stay hidden
+  // with the node's other rows; the caller then lowers HideLevel.
   void UnhideLastLevel();
   int HideLevel() const { return hideLevel_; }
   void SetHideLevel(int value) { hideLevel_ = value; }
@@ -2050,8 +2053,19 @@ class TVxStringGrid : public TBaseGrid,
   void TellSelectedRowUpdate(TDisplRow row);
   // The largest row count the sort's work rows are measured against starts again from the rows there are.
   void ResetLargestRowCount() { largestRowCount_ = RowCount(); }
-  // The real column the grouping took its rows from.
-  void KeepGroupColumn(TRealCol col) { groupColumn_ = col; }
+  // The real column the grouping took its rows from, and the real column whose header rows hold the groups'
+  // values (-1: none).
+  void KeepGroupColumn(TRealCol col, TRealCol valuesCol) {
+    groupColumn_ = col;
+    groupValuesCol_ = valuesCol;
+  }
+  // The grouped column's place and the column of the groups' values follow a column taken out at from and put
+  // in again at to.
+  void FollowGroupColumnsMove(TRealCol from, TRealCol to);
+  // The column of the groups' values as count columns from col go out of the all real columns there are.
+  void FollowGroupValuesRemoval(int col, int count, int all);
+  // The real column ungrouping reads the groups' values from, once the grouped column is back at restoredCol.
+  int GroupValuesColumn(int restoredCol);
   // A real column's width; a hidden column's is the one it had when it was hidden.
   int ColumnWidthOf(TRealCol col);
   // Gives a real column a width; a hidden one keeps it until it is shown again.
@@ -2204,6 +2218,10 @@ class TVxStringGrid : public TBaseGrid,
   int nodeCount_ = 0;
   // The hide level ContractAllNodes opened (-1 while none is open), and whether its rows are all back.
   int contractAllLevel_ = -1;
+  // The listed grid rows (ascending) hidden into a level; a new one when opensLevel.
+  void HideRowListInLevel(const TIntList& rows, int level, bool opensLevel);
+  // Grid rows just shown again that the filter switched on fails go into its level.
+  void FilterRowsShownAgain(const std::vector<int>& rows);
   bool contractAllLevelEmptied_ = false;
   // The node graphic of a row's column 0; nullptr for other rows.
   TCellGraphic* NodeGraphicOf(TDisplRow row);
@@ -2351,7 +2369,11 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGrouping> grouping_;
   // Whether the node rows of column 1 show their group's row count (Grouping's ShowGroupCount).
   bool ShowsGroupCount() const { return grouping_->ShowGroupCount; }
+  // While grouped, where the grouped column comes back (in front of the real column at that index) and the real
+  // column whose header rows hold the groups' values: both follow every insertion, removal and move of columns,
+  // so that ungrouping finds the values and puts the column back between the neighbours it had.
   TRealCol groupColumn_{-1};
+  TRealCol groupValuesCol_{-1};
 
   // Drag and drop: owned objects and state (the COM references, the drop target's registration and the steps
   // are the exchange part's)

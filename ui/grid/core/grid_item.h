@@ -53,7 +53,9 @@ class TGridItem : public fw::TCollectionItem {
   fw::TStrings* Items();
   // The list's texts and objects become the row's cells; the item owns the list from then on.
   void SetItems(fw::TStrings* value);
-  // 0 for rows hidden outside the hide levels and for the first level.
+  // The hide level the row belongs to (0 the first), or kOutsideLevels for a row hidden outside them (a
+  // contracted node's, the program's): undoing a level never shows those.
+  static constexpr int kOutsideLevels = -1;
   int Level() const { return level_; }
   void SetLevel(int value) { level_ = value; }
   // The row's text in the column a grouping took out of the grid while the row was hidden; the ungrouping

@@ -211,6 +211,7 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
   }
   TSortSettings* sort = SortSettings();
   sort->Column = MovedIndex(TRealCol{sort->Column}, from, to).Index();
+  FollowGroupColumnsMove(from, to);
   TSortIndexList* indexes = SortIndexes();
   for (int i = 0; i < indexes->Count(); ++i) {
     const auto entry = static_cast<std::uint32_t>(indexes->GetItem(i));

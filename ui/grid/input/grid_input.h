@@ -36,6 +36,8 @@ class TGridInput {
 
   // The framework's own press, double click and right press, with the message as it stands.
   void FrameworkPress(fw::TMessage& Message);
+  // A sizing the framework's press started: the cell whose border it took becomes the sized cell.
+  void TakeFrameworkSizing();
 
   // Press steps.
   // The selection-resize handle under the point (client coordinates).

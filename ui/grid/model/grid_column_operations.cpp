@@ -59,6 +59,36 @@ fw::TGridCellStore::TColumnTurn TGridModel::EmptyAndRotateColumnCells(TRealCol f
   return turn;
 }
 
+void TVxStringGrid::FollowGroupColumnsMove(TRealCol from, TRealCol to) {
+  if (groupColumn_.Index() < 1) return;
+  // A column that crosses the grouped column's place changes sides: the place keeps its neighbours among the
+  // columns that stay.
+  int place = groupColumn_.Index();
+  if (place > from.Index()) place = std::max(1, place - 1);
+  if (place >= to.Index()) ++place;
+  groupColumn_ = TRealCol{place};
+  if (groupValuesCol_.Index() >= 0) groupValuesCol_ = MovedIndex(groupValuesCol_, from, to);
+}
+
+void TVxStringGrid::FollowGroupValuesRemoval(int col, int count, int all) {
+  const int values = groupValuesCol_.Index();
+  if (values < col) return;
+  if (values >= col + count) {
+    groupValuesCol_ = TRealCol{values - count};
+    return;
+  }
+  // The column of the groups' values goes: the values go on in the column that comes into its place, the first
+  // after the removed ones, or the last before them (never the node column 0). Header rows hold nothing else
+  // that ungrouping keeps.
+  const int heir = col + count < all ? col + count : col - 1;
+  if (heir < 1) {
+    groupValuesCol_ = TRealCol{-1};
+    return;
+  }
+  model_->CopyGroupValues(TRealCol{values}, TRealCol{heir});
+  groupValuesCol_ = TRealCol{heir < col ? heir : col};
+}
+
 void TVxStringGrid::InsertCols(int col, int count) {
   if (count <= 0) return;
   // An open editor writes its value back before the columns shift: its cell would be another column's after.
@@ -66,6 +96,9 @@ void TVxStringGrid::InsertCols(int col, int count) {
   // The column a grouping took out keeps its place between the same neighbours: columns inserted before it
   // move it right.
   if (groupColumn_.Index() >= 1 && groupColumn_.Index() >= col) groupColumn_ = TRealCol{groupColumn_.Index() + count};
+  if (groupColumn_.Index() >= 1 && groupValuesCol_.Index() >= col) {
+    groupValuesCol_ = TRealCol{groupValuesCol_.Index() + count};
+  }
   SetColCount(ColCount() + count);
   {
     TWithHiddenColumns all(this, rowColMap_->HiddenColumnCount());
@@ -99,7 +132,10 @@ void TVxStringGrid::RemoveCols(int col, int count) {
   if (col < 0 || count <= 0) return;
   HideCellEditor();
   // ... and columns removed before it move it left (never onto column 0, which ungrouping leaves alone).
-  if (groupColumn_.Index() > col) groupColumn_ = TRealCol{std::max({1, col, groupColumn_.Index() - count})};
+  if (groupColumn_.Index() >= 1) {
+    FollowGroupValuesRemoval(col, count, all);
+    if (groupColumn_.Index() > col) groupColumn_ = TRealCol{std::max({1, col, groupColumn_.Index() - count})};
+  }
   // The columns go whatever the clearing's change notice does: a handler that raises there must not leave
   // them emptied and still in the grid. Its exception goes on to the caller once they are gone.
   std::exception_ptr clearError;

@@ -72,14 +72,31 @@ void TGridModel::PutBackGroupTexts(TRealCol col, const std::map<int, std::string
   }
 }
 
-void TGridModel::RecordGroupColumn(TRealCol col, bool displayTexts) {
+void TGridModel::RecordGroupColumn(TRealCol col, TRealCol valuesCol, bool displayTexts) {
   const int real = col.Index();
-  q.KeepGroupColumn(col);
+  q.KeepGroupColumn(col, valuesCol);
   // The column is a real one; a hidden column's width is the one it had when it was hidden.
   groupColWidth_ = q.ColumnWidthOf(col);
   const auto text = [&](int row) { return displayTexts ? q.GetCellEx(real, row) : q.GetRawCellText(real, row); };
   groupHeaderText_ = q.FixedRows() > 0 ? text(0) : std::string();
   groupFooterText_ = q.FixedFooters() > 0 ? text(q.RowCount() - 1) : std::string();
+}
+
+void TGridModel::CopyGroupValues(TRealCol from, TRealCol to) {
+  const auto groupHeader = [](const TCellGraphic* node) {
+    return node != nullptr && node->CellType == ctNode && node->CellVariantValue == TCellVariant(kGroupHeaderNode);
+  };
+  for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
+    if (groupHeader(q.NodeGraphicOf(TDisplRow{row}))) q.SetRawCellText(to.Index(), row, q.GetRawCellText(from.Index(), row));
+  }
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    TGridItem* item = q.HiddenRows()->Item(i);
+    if (from.Index() >= item->CellCount() || to.Index() >= item->CellCount()) continue;
+    const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0}));
+    if (groupHeader(dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props)))) {
+      item->SetCellText(to, item->CellText(from));
+    }
+  }
 }
 
 void TGridModel::RestoreGroupColumn(TRealCol col) {
@@ -105,13 +122,13 @@ void TVxStringGrid::Group(int col) {
   // column counts as gone once the grid has one column less, also when a notice of its removal raised.
   const int columnsBefore = GetAllColCount();
   fw::PairedScope forgetUnlessGrouped([this, columnsBefore] {
-    if (GetAllColCount() == columnsBefore) groupColumn_ = TRealCol{-1};
+    if (GetAllColCount() == columnsBefore) KeepGroupColumn(TRealCol{-1}, TRealCol{-1});
   });
   // A change notice that raises while the group rows come in stops nothing half-way: the grid is grouped
   // whole and the exception passes on at the end.
   THeldException held;
   {
-    model_->RecordGroupColumn(TRealCol{col}, false);
+    model_->RecordGroupColumn(TRealCol{col}, TRealCol{-1}, false);
     const int header = col == 1 ? 2 : 1;
     if (SortSettings()->AutoSortForGrouping) {
       SortSettings()->Column = col;
@@ -179,6 +196,8 @@ void TVxStringGrid::Group(int col) {
       item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col})) : std::nullopt);
     }
     RemoveCols(col, 1);
+    // Column 1 holds the values now, whichever column the header column was before the grouped one went.
+    groupValuesCol_ = TRealCol{1};
 
     const bool mergeSummary = g->MergeSummary && g->Summary;
     if (g->MergeHeader || mergeSummary) {
@@ -218,7 +237,8 @@ void TVxStringGrid::SubGroup(int col) {
   TGrouping* g = Grouping();
   const fw::PairedScope update = UpdateLock();
   {
-    model_->RecordGroupColumn(TRealCol{col}, true);
+    // Ungrouping reads the values from column 1 (column 2 once the recorded column is back at 1).
+    model_->RecordGroupColumn(TRealCol{col}, TRealCol{1}, true);
     const int header = col + 1;
     const auto plainRow = [&](int row) { return !RowIsNode(row) && !IsSummaryRow(row); };
     const auto styleHeader = [&](int row) {
@@ -283,6 +303,15 @@ void TVxStringGrid::SubGroup(int col) {
   }
 }
 
+int TVxStringGrid::GroupValuesColumn(int restoredCol) {
+  // The values stand in the column that held them when the grid was grouped, wherever it went since (the
+  // insertion of the restored column moved it too); one a program cut off with the column count leaves the
+  // first place.
+  const int values = groupValuesCol_.Index();
+  if (values >= 1 && values < GetColCountEx()) return values;
+  return restoredCol == 1 ? 2 : 1;
+}
+
 void TVxStringGrid::UnGroup() {
   if (groupColumn_.Index() < 1) return;
   HideCellEditor();
@@ -295,7 +324,7 @@ void TVxStringGrid::UnGroup() {
   // are taken out; ExpandOne gets its value back in any case.
   const int columnsBefore = GetColCountEx();
   fw::PairedScope ungrouped([this, expandOne, columnsBefore] {
-    if (GetColCountEx() > columnsBefore) groupColumn_ = TRealCol{-1};
+    if (GetColCountEx() > columnsBefore) KeepGroupColumn(TRealCol{-1}, TRealCol{-1});
     CellNode()->SetExpandOne(expandOne);
   });
   // The header and summary rows go whatever the change notices of the nodes' opening, the rows' clearing and
@@ -323,10 +352,10 @@ void TVxStringGrid::UnGroup() {
   // The column goes back where it was taken out, or last when a program cut the column count below that
   // place (the recorded place follows the insertion itself).
   const int col = std::min(groupColumn_.Index(), GetColCountEx());
-  const int header = col == 1 ? 2 : 1;
 
   InsertCols(col, 1);
   model_->RestoreGroupColumn(TRealCol{col});
+  const int header = GroupValuesColumn(col);
 
   // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
   const auto programNode = [this](int row) {

@@ -117,11 +117,20 @@ void TVxStringGrid::EndEditBeforeRowsChange() {
 
 void TVxStringGrid::HideRows(int first, int last) {
   EndEditBeforeRowsChange();
+  // Only rows there are: a block reaching past the last real row ends there.
+  last = std::min(last, RowCount() + NumHiddenRows() - 1);
+  if (last < first) return;
   int already = 0;
   int place = 0;
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    const int idx = hiddenRows_->Item(i)->Idx();
-    if (idx >= first && idx <= last) ++already;
+    TGridItem* item = hiddenRows_->Item(i);
+    const int idx = item->Idx();
+    if (idx >= first && idx <= last) {
+      ++already;
+      // A row a level hides already is held outside the levels from now on: undoing the level leaves it hidden,
+      // and showing the block again tests it against the filter then.
+      item->SetLevel(TGridItem::kOutsideLevels);
+    }
     if (idx < first) place = i + 1;
   }
   if (already == last - first + 1) return;
@@ -145,7 +154,7 @@ void TVxStringGrid::HideRows(int first, int last) {
     TGridItem* item = hiddenRows_->Item(place + k);
     model_->MoveRowToItem(TDisplRow{shownAt + k}, item);
     item->SetIdx(newlyHidden[static_cast<std::size_t>(k)]);
-    item->SetLevel(0);
+    item->SetLevel(TGridItem::kOutsideLevels);
   }
   if (control != nullptr) control->SetVisible(false);
   if (RowCount() - added - FixedFooters() <= TBaseGrid::FixedRows()) HoldHeaderRows();
@@ -158,48 +167,78 @@ void TVxStringGrid::UnhideRows(int first, int last) {
   const bool modifiedShown = ShowModified()->Enabled();
   ShowModified()->SetEnabled(false);
   fw::PairedScope modifiedBack([this, modifiedShown] { ShowModified()->SetEnabled(modifiedShown); });
-  if (IsHiddenRow(first)) {
-    const int at = DisplOf(TRealRow{first}).Index();
-    // Every entry of the block gets a row of its own, in the order of the indices.
-    std::vector<TGridItem*> entries;
-    for (int i = 0; i < hiddenRows_->Count(); ++i) {
-      TGridItem* item = hiddenRows_->Item(i);
-      if (item->Idx() >= first && item->Idx() <= last) entries.push_back(item);
+  // Every entry of the block hidden outside the filter levels gets a row of its own, in the order of the indices;
+  // a filter's entries stay, so the block's rows need not come back side by side.
+  std::vector<TGridItem*> entries;
+  for (int i = 0; i < hiddenRows_->Count(); ++i) {
+    TGridItem* item = hiddenRows_->Item(i);
+    const bool outsideFilters = item->Level() == TGridItem::kOutsideLevels || item->Level() == contractAllLevel_;
+    if (item->Idx() >= first && item->Idx() <= last && outsideFilters) entries.push_back(item);
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
+  const int count = static_cast<int>(entries.size());
+  std::vector<int> shownAt;
+  if (count > 0) {
+    // Each entry's row once the entries before it are back.
+    for (int k = 0; k < count; ++k) {
+      shownAt.push_back(RealToDisplRow(entries[static_cast<std::size_t>(k)]->Idx()) + k);
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
-    const int count = static_cast<int>(entries.size());
-    if (count > 0) {
-      // The rows take their entries whatever the insertion's change notice does: a handler that raises there
-      // must not leave the rows empty and their entries in the store.
-      std::exception_ptr raised;
+    // The rows take their entries whatever an insertion's change notice does: a handler that raises there must
+    // not leave the rows empty and their entries in the store. Rows that come back side by side come in at once.
+    std::exception_ptr raised;
+    for (int k = 0; k < count;) {
+      int end = k + 1;
+      while (end < count && shownAt[static_cast<std::size_t>(end)] == shownAt[static_cast<std::size_t>(end - 1)] + 1) {
+        ++end;
+      }
       try {
-        InsertRowsInternal(at, count, false);
+        InsertRowsInternal(shownAt[static_cast<std::size_t>(k)], end - k, false);
       } catch (...) {
-        raised = std::current_exception();
+        if (!raised) raised = std::current_exception();
       }
-      for (int k = 0; k < count; ++k) model_->MoveItemToRow(entries[static_cast<std::size_t>(k)], TDisplRow{at + k});
-      // HideRows took the control of the block's first row out of view: it comes back on that row's cell.
-      if (fw::TControl* control = GetCellControl(1, at)) {
-        const fw::TRect cell = CellRect(1, at);
-        control->SetBounds(cell.Left, cell.Top, cell.Width(), cell.Height());
-        control->SetVisible(true);
+      for (; k < end; ++k) {
+        model_->MoveItemToRow(entries[static_cast<std::size_t>(k)], TDisplRow{shownAt[static_cast<std::size_t>(k)]});
       }
-      hiddenRows_->DeleteIf([first, last](fw::TCollectionItem* item) {
-        const int idx = static_cast<TGridItem*>(item)->Idx();
-        return idx >= first && idx <= last;
-      });
-      if (raised) std::rethrow_exception(raised);
     }
+    // HideRows took the control of the block's first row out of view: it comes back on that row's cell.
+    const int at = shownAt.front();
+    if (fw::TControl* control = GetCellControl(1, at)) {
+      const fw::TRect cell = CellRect(1, at);
+      control->SetBounds(cell.Left, cell.Top, cell.Width(), cell.Height());
+      control->SetVisible(true);
+    }
+    std::sort(entries.begin(), entries.end());
+    hiddenRows_->DeleteIf([&entries](fw::TCollectionItem* item) {
+      return std::binary_search(entries.begin(), entries.end(), static_cast<TGridItem*>(item));
+    });
+    if (raised) std::rethrow_exception(raised);
   }
   modifiedBack.Close();
+  FilterRowsShownAgain(shownAt);
   // Normal rows are back: the header rows held fixed while none was shown go back to the program's setting,
   // unless a filter level still holds them.
   if (hideLevel_ == 0) EndFilterHeaderRows();
   UpdateCellControls(false);
 }
 
-void TVxStringGrid::HideRowList(const TIntList& rows) {
+void TVxStringGrid::FilterRowsShownAgain(const std::vector<int>& rows) {
+  if (!filterActive_ || rows.empty()) return;
+  // The filter's level is the newest one but the nodes' (contracted all at once after it).
+  const int level = hideLevel_ - 1 == contractAllLevel_ ? hideLevel_ - 2 : hideLevel_ - 1;
+  if (level < 0) return;
+  TIntList failing(0, 0);
+  for (const int row : rows) {
+    if (row < FixedRows() || row >= RowCount() - FixedFooters()) continue;
+    const TCellType kind = FilterNormalCellsOnly ? GetCellType(0, row) : ctEmpty;
+    if (kind != ctNode && kind != ctSummary && !MatchFilter(row)) failing.Add(row);
+  }
+  if (failing.Count() > 0) HideRowListInLevel(failing, level, false);
+}
+
+void TVxStringGrid::HideRowList(const TIntList& rows) { HideRowListInLevel(rows, hideLevel_, true); }
+
+void TVxStringGrid::HideRowListInLevel(const TIntList& rows, int level, bool opensLevel) {
   EndEditBeforeRowsChange();
   // One repaint at the end, not one per row moved.
   const fw::PairedScope update = UpdateLock();
@@ -218,10 +257,10 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
       TGridItem* item = hiddenRows_->AddItem();
       model_->MoveRowToItem(TDisplRow{rows.GetItem(i)}, item);
       item->SetIdx(realRows[static_cast<std::size_t>(i)]);
-      item->SetLevel(hideLevel_);
+      item->SetLevel(level);
     }
   }
-  ++hideLevel_;
+  if (opensLevel) ++hideLevel_;
 
   // The rows not listed move up in order with their heights; the slots they leave behind are emptied, so
   // that every cell object sits either in one grid cell or in one store entry.
@@ -247,7 +286,7 @@ void TVxStringGrid::HideRowList(const TIntList& rows) {
   // The header rows are remembered as the program asked for them, for the level's end: while every normal row
   // is gone the framework counts one of them fewer, and giving that count back when the level closes would make
   // the last header row a normal row, which the next filter then tests and may hide.
-  model_->KeepFilterHeaderRows(HeaderRowsKept());
+  if (opensLevel) model_->KeepFilterHeaderRows(HeaderRowsKept());
   if (oldCount - rows.Count() - FixedFooters() <= TBaseGrid::FixedRows()) HoldHeaderRows();
   SetRowCountPlaced(oldCount - rows.Count());
   SetAllRowHeights(keptHeights);
@@ -266,21 +305,26 @@ void TVxStringGrid::UnhideLastLevel() {
   const int level = hideLevel_ - 1;
   if (Row() >= RowCount()) held.Run([this] { SelectSingleCell(FixedCols(), FixedRows()); });
 
-  // The level's entries come back; undoing the first level also brings back what HideRows hid into level 0.
-  // All of them at once, each at its real row among the rows that stay hidden.
+  // The level's entries come back, all at once, each at its real row among the rows that stay hidden; a row
+  // under a contracted node stays hidden with the node's other rows, outside the levels from now on.
+  const std::vector<std::pair<int, int>> contracted = model_->ContractedRealSpans();
+  const auto underContractedNode = [&contracted](int idx) {
+    return std::any_of(contracted.begin(), contracted.end(),
+                       [idx](const std::pair<int, int>& span) { return idx >= span.first && idx <= span.second; });
+  };
   std::vector<TGridItem*> back;
   for (int i = 0; i < hiddenRows_->Count(); ++i) {
     TGridItem* item = hiddenRows_->Item(i);
-    if (item->Level() == level) back.push_back(item);
+    if (item->Level() != level) continue;
+    if (underContractedNode(item->Idx())) {
+      item->SetLevel(TGridItem::kOutsideLevels);
+    } else {
+      back.push_back(item);
+    }
   }
   held.Run([this, &back] { model_->RestoreHiddenEntries(std::move(back)); });
-
-  if (hideLevel_ < 2) {
-    hiddenRows_->Clear();
-  } else {
-    hiddenRows_->DeleteIf(
-        [level](fw::TCollectionItem* item) { return static_cast<TGridItem*>(item)->Level() == level; });
-  }
+  hiddenRows_->DeleteIf(
+      [level](fw::TCollectionItem* item) { return static_cast<TGridItem*>(item)->Level() == level; });
   // A current cell parked outside while only header rows were shown could not be put back before the rows
   // came: it goes back now.
   if ((Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) && RowCount() > FixedRows()) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -117,7 +118,14 @@ class TGridModel {
   // Merged from fromCol over ColCount() - fromCol columns, as the grouping's steps count them.
   void MergeGroupRow(TDisplRow row, TRealCol fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
   void ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo);
-  void RecordGroupColumn(TRealCol col, bool displayTexts);
+  // The grouped column, its width and its header and footer texts; valuesCol holds the groups' values.
+  void RecordGroupColumn(TRealCol col, TRealCol valuesCol, bool displayTexts);
+  // The real rows under the contracted nodes that show, each node's as a first and last real row.
+  std::vector<std::pair<int, int>> ContractedRealSpans();
+  // The real row a node's rows end before: its span's end, or for a span of 0 the next node row shown.
+  int NodeRealEnd(TDisplRow nodeRow);
+  // The groups' values copied from one real column into another, in every group header row, hidden ones too.
+  void CopyGroupValues(TRealCol from, TRealCol to);
   // The grouped column put back in the grid: its width and header and footer texts as recorded.
   void RestoreGroupColumn(TRealCol col);
   // The values of the grouped column that rows hidden while grouped kept aside, by real row; a row shown again

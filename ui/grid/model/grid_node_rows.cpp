@@ -17,29 +17,16 @@ void TVxStringGrid::ContractNode(int realRow) {
   TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
   if (node == nullptr || node->CellBoolean) return;
   node->CellBoolean = true;
-  int end = row + node->CellIndex;
-  if (node->CellIndex <= 0) {
-    end = row + 1;
-    while (end < RowCount() && !RowIsNode(end)) ++end;
+  // The node's rows are real rows: those a filter or another node hides already are among them and stay hidden.
+  const int realEnd = model_->NodeRealEnd(TDisplRow{row});
+  // A contracted sub-node's rows are hidden already and join the others; the sub-node is marked expanded, so
+  // that expanding this node shows the whole subtree.
+  for (int c = row + 1; c < RowCount() && DisplToRealRow(c) < realEnd; ++c) {
+    if (!IsNodeContracted(c)) continue;
+    NodeGraphicOf(TDisplRow{c})->CellBoolean = false;
+    if (fw::TControl* control = GetCellControl(1, c + 1)) control->SetVisible(false);
   }
-
-  // A contracted sub-node's rows are hidden already: the sub-node and the rows before it join them, and
-  // the sub-node is marked expanded, so that expanding this node shows the whole subtree.
-  const int start = row + 1;
-  int c = start;
-  while (c < end && c < RowCount()) {
-    if (IsNodeContracted(c)) {
-      TCellGraphic* inner = NodeGraphicOf(TDisplRow{c});
-      inner->CellBoolean = false;
-      if (fw::TControl* control = GetCellControl(1, c + 1)) control->SetVisible(false);
-      HideRows(DisplToRealRow(start), DisplToRealRow(c));
-      end -= inner->CellIndex + (c - start);
-      c = start;
-    } else {
-      ++c;
-    }
-  }
-  if (c > start) HideRows(DisplToRealRow(start), DisplToRealRow(c - 1));
+  if (realEnd > realRow + 1) HideRows(realRow + 1, realEnd - 1);
   moving.Close();
   UpdateFooterRow(-1);
 }
@@ -52,10 +39,8 @@ void TVxStringGrid::ExpandOneNode(int realRow) {
   // rows shown above it would slide another row under it.
   HideCellEditor();
   node->CellBoolean = false;
-  int next = row + 1;
-  if (node->CellIndex == 0) {
-    while (next < RowCount() && !RowIsNode(next)) ++next;
-  }
+  // The node's own rows: rows hidden right after them (the program's, another level's) stay hidden.
+  const int realEnd = model_->NodeRealEnd(TDisplRow{row});
   const int keptTop = TopRow();
   const int keptRow = Row();
   fw::PairedScope disjunctOff([this, disjunctRows = MouseActions()->DisjunctRowSelect()] {
@@ -71,7 +56,7 @@ void TVxStringGrid::ExpandOneNode(int realRow) {
 
   {
     const fw::PairedScope update = UpdateLock();
-    UnhideRows(DisplToRealRow(row) + 1, DisplToRealRow(next) - 1);
+    UnhideRows(DisplToRealRow(row) + 1, realEnd - 1);
     if (rowSelect) {
       rowSelectOff.Close();
       if (keptRow >= FixedRows() && keptRow < RowCount()) MoveColRow(Col(), keptRow, true, false);
@@ -89,6 +74,25 @@ void TVxStringGrid::ExpandNode(int realRow) {
     }
   }
   ExpandOneNode(realRow);
+}
+
+int TGridModel::NodeRealEnd(TDisplRow nodeRow) {
+  const TCellGraphic* node = q.NodeGraphicOf(nodeRow);
+  const int real = q.DisplToRealRow(nodeRow.Index());
+  // A span left longer than the rows there are (rows removed below the node) ends with the last real row.
+  if (node != nullptr && node->CellIndex > 0) return std::min(real + node->CellIndex, q.RowCount() + q.NumHiddenRows());
+  int next = nodeRow.Index() + 1;
+  while (next < q.RowCount() && !q.RowIsNode(next)) ++next;
+  return next < q.RowCount() ? q.DisplToRealRow(next) : q.RowCount() + q.NumHiddenRows();
+}
+
+std::vector<std::pair<int, int>> TGridModel::ContractedRealSpans() {
+  std::vector<std::pair<int, int>> spans;
+  if (!q.GridHasNodes()) return spans;
+  for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
+    if (q.IsNodeContracted(row)) spans.emplace_back(q.DisplToRealRow(row) + 1, NodeRealEnd(TDisplRow{row}) - 1);
+  }
+  return spans;
 }
 
 void TVxStringGrid::ExpandAllNodes() {
@@ -119,14 +123,11 @@ void TVxStringGrid::ContractAllNodes() {
       continue;
     }
     node->CellBoolean = true;
-    int end = row + std::max(node->CellIndex, 1);
-    if (node->CellIndex <= 0) {
-      end = row + 1;
-      while (end < RowCount() && !RowIsNode(end)) ++end;
-    }
-    end = std::min(end, RowCount());
-    for (int r = row + 1; r < end; ++r) rows.Add(r);
-    row = end;
+    // The node's rows still shown: its span counts real rows, some of which a filter may hide.
+    const int realEnd = model_->NodeRealEnd(TDisplRow{row});
+    int end = row + 1;
+    while (end < RowCount() && DisplToRealRow(end) < realEnd) rows.Add(end++);
+    row = std::max(end, row + 1);
   }
   // The level is the nodes' until they are all expanded again (CloseExpandedNodesLevel); with nothing to hide
   // none is opened.

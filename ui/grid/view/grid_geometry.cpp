@@ -75,12 +75,16 @@ void TVxStringGrid::CalcSizingState(int X, int Y, fw::TGridState& State, int& In
   int col = -1;
   int row = -1;
   MouseToCell(X - 6, Y, col, row);
+  // A border the framework takes is asked about by its own column (row): beside a column narrower than the
+  // reach the cell left of (above) the point is another one, or none.
+  if (State == fw::gsColSizing) col = Index;
   if (row >= 0 && row < FixedRows() && col >= 0 && OnColumnSize) {
     bool allow = true;
     FireEvent(StateBefore(), OnColumnSize, this, ReportedCol(col), allow);
     if (!allow) State = fw::gsNormal;
   }
   MouseToCell(X, Y - 6, col, row);
+  if (State == fw::gsRowSizing) row = Index;
   if (col >= 0 && col < FixedCols() && row >= 0 && OnRowSize) {
     bool allow = true;
     FireEvent(StateBefore(), OnRowSize, this, row, allow);

@@ -1,0 +1,202 @@
+// A grouped grid comes undone whole whatever was done to its columns while it stood: every column operation (a
+// move by the program, by a header drag, hiding and showing, inserting, removing, sizing by the border) with
+// and without a hidden column, wherever that lies beside the group column, then UnGroup and every column shown
+// again: each cell is the one it was before grouping, its column moved as the operation says, and the group
+// column back at its place among the columns that kept theirs.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/mouse_messages_support.h"
+#include "ui/grid/core/grid_unit.h"
+#include "ui/grid/settings/sort_settings.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui::testing {
+namespace {
+
+// The columns of the grid as they should stand, by real index, each a list of its texts row by row, while the
+// group column is out: it comes back in front of the column at groupPlace.
+struct GroupedColumnsModel {
+  std::vector<std::vector<std::string>> cols;
+  std::vector<std::string> groupCol;
+  int groupPlace = -1;
+
+  // Columns inserted at col: the group column keeps its place among the others.
+  void Insert(int col, int count) {
+    cols.insert(cols.begin() + col, static_cast<std::size_t>(count), std::vector<std::string>(groupCol.size()));
+    if (groupPlace >= col) groupPlace += count;
+  }
+  void Remove(int col) {
+    cols.erase(cols.begin() + col);
+    if (groupPlace > col) groupPlace = std::max(1, groupPlace - 1);
+  }
+  // A column taken out at from and put in at to: one that crosses the group column's place changes sides.
+  void Move(int from, int to) {
+    std::vector<std::string> moved = cols[static_cast<std::size_t>(from)];
+    Remove(from);
+    Insert(to, 1);
+    cols[static_cast<std::size_t>(to)] = moved;
+  }
+  std::vector<std::vector<std::string>> Ungrouped() const {
+    std::vector<std::vector<std::string>> all = cols;
+    all.insert(all.begin() + groupPlace, groupCol);
+    return all;
+  }
+};
+
+class GroupedColumnOperationsTest : public fw::testing::StdControlTest {
+ protected:
+  static constexpr int kCols = 6;  // the node column, a, grp, c3, d, e
+  static constexpr int kGroupCol = 2;
+  static constexpr int kDataRows = 6;
+
+  void SetUp() override {
+    StdControlTest::SetUp();
+    StartGridUnit();
+    Form()->SetBounds(0, 0, 760, 420);
+    Form()->Show();
+  }
+  void TearDown() override {
+    StdControlTest::TearDown();
+    StopGridUnit();
+  }
+
+  // A shown grid, its rows already in the group column's order (grouping sorts nothing), every cell its own
+  // text; the column hidden at the start (-1 none) is hidden.
+  TVxStringGrid* MakeGroupedGridSource(int hiddenCol) {
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 720, 380});
+    grid->SetColCount(kCols);
+    grid->SetRowCount(kDataRows + 1);
+    grid->SetDefaultRowHeight(24);
+    for (int col = 0; col < kCols; ++col) grid->SetColWidths(col, 100);
+    grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goColMoving, fw::goColSizing});
+    const char* names[kCols] = {"", "a", "grp", "c3", "d", "e"};
+    const char* groups[kDataRows] = {"A", "A", "B", "B", "B", "C"};
+    for (int col = 0; col < kCols; ++col) {
+      grid->SetCells(col, 0, names[col]);
+      for (int row = 1; row <= kDataRows; ++row) {
+        grid->SetCells(col, row, col == kGroupCol ? groups[row - 1] : names[col] + std::to_string(row));
+      }
+    }
+    grid->Handle();
+    if (hiddenCol >= 0) grid->HideColumn(hiddenCol);
+    ProcessMessages();
+    return grid;
+  }
+
+  static std::vector<std::vector<std::string>> AllCells(TVxStringGrid* grid) {
+    std::vector<std::vector<std::string>> cols;
+    for (int col = 0; col < grid->GetColCountEx(); ++col) {
+      std::vector<std::string> texts;
+      for (int row = 0; row < grid->RowCount(); ++row) texts.push_back(grid->GetRawCellText(col, row));
+      cols.push_back(texts);
+    }
+    return cols;
+  }
+
+  // A drag with the left button from the middle of one header cell to the middle of another (shown columns).
+  void DragHeader(TVxStringGrid* grid, int fromDispl, int toDispl) {
+    DragBetween(grid, Mid(grid, fromDispl, 0), Mid(grid, toDispl, 0));
+    ProcessMessages();
+  }
+};
+
+TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToTheColumnsMeanwhile) {
+  using Operation = std::function<void(TVxStringGrid*, GroupedColumnsModel&)>;
+  // What is done while grouped; display columns are turned into real ones as they are before the step.
+  const auto programMove = [](int fromDispl, int toDispl) {
+    return [fromDispl, toDispl](TVxStringGrid* grid, GroupedColumnsModel& model) {
+      model.Move(grid->RealColIndex(fromDispl), grid->RealColIndex(toDispl));
+      grid->MoveColumn(fromDispl, toDispl);
+    };
+  };
+  const auto headerDrag = [this](int fromDispl, int toDispl) {
+    return [this, fromDispl, toDispl](TVxStringGrid* grid, GroupedColumnsModel& model) {
+      model.Move(grid->RealColIndex(fromDispl), grid->RealColIndex(toDispl));
+      DragHeader(grid, fromDispl, toDispl);
+    };
+  };
+  const struct {
+    const char* Name;
+    Operation Do;
+  } operations[] = {
+      {"a program's move right", programMove(1, 3)},
+      {"a program's move right and back",
+       [programMove](TVxStringGrid* grid, GroupedColumnsModel& model) {
+         programMove(1, 3)(grid, model);
+         programMove(3, 1)(grid, model);
+       }},
+      {"a program's move left", programMove(3, 1)},
+      {"a header dragged right", headerDrag(1, 3)},
+      {"a header dragged left", headerDrag(3, 1)},
+      {"a column hidden and shown again",
+       [](TVxStringGrid* grid, GroupedColumnsModel&) {
+         const int real = grid->RealColIndex(2);
+         grid->HideColumn(real);
+         grid->UnHideColumn(real);
+       }},
+      {"a column inserted before the header column",
+       [](TVxStringGrid* grid, GroupedColumnsModel& model) {
+         model.Insert(1, 1);
+         grid->InsertCols(1, 1);
+       }},
+      {"a column inserted at the group column's place",
+       [](TVxStringGrid* grid, GroupedColumnsModel& model) {
+         model.Insert(kGroupCol, 1);
+         grid->InsertCols(kGroupCol, 1);
+       }},
+      {"the header column removed",
+       [](TVxStringGrid* grid, GroupedColumnsModel& model) {
+         model.Remove(1);
+         grid->RemoveCols(1, 1);
+       }},
+      {"a column after the group's removed",
+       [](TVxStringGrid* grid, GroupedColumnsModel& model) {
+         model.Remove(3);
+         grid->RemoveCols(3, 1);
+       }},
+      {"a column sized by its border",
+       [this](TVxStringGrid* grid, GroupedColumnsModel&) {
+         const fw::TRect header = grid->CellRect(1, 0);
+         DragBetween(grid, fw::TPoint{header.Right - 1, header.Top + 8}, fw::TPoint{header.Right + 20, header.Top + 8});
+         ProcessMessages();
+       }},
+  };
+  const struct {
+    const char* Name;
+    int HiddenCol;  // real, before grouping
+  } layouts[] = {{"no hidden column", -1},
+                 {"the column before the group's hidden (the header column)", 1},
+                 {"the column after the group's hidden", 3},
+                 {"the last column hidden", 5}};
+  for (const auto& layout : layouts) {
+    for (const auto& operation : operations) {
+      SCOPED_TRACE(std::string(layout.Name) + ", " + operation.Name);
+      TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol);
+      GroupedColumnsModel model;
+      model.cols = AllCells(grid);
+      model.groupCol = model.cols[kGroupCol];
+      model.cols.erase(model.cols.begin() + kGroupCol);
+      model.groupPlace = kGroupCol;
+      grid->SortSettings()->AutoSortForGrouping = false;
+      grid->Group(kGroupCol);
+      ASSERT_EQ(grid->GroupColumn(), kGroupCol);
+      operation.Do(grid, model);
+      grid->UnGroup();
+      grid->UnHideColumnsAll();
+      EXPECT_EQ(grid->GroupColumn(), -1);
+      EXPECT_EQ(AllCells(grid), model.Ungrouped());
+      grid->Free();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing
