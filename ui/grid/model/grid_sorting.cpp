@@ -530,9 +530,13 @@ void TGridModel::SortNodeGroups(bool indexed) {
   }
   for (int row = q.FixedRows(); row <= last; ++row) {
     if (!q.RowIsNode(row) || q.IsNodeContracted(row) || q.GetNodeLevel(row) != deepest) continue;
-    // A span counts the node's rows as they were made; rows a filter hid since then are not in the grid, so
-    // the range ends at the last data row at the latest (never in the footer or the work rows).
-    const int end = std::min(row + q.NodeSpanOf(row) - 1, last);
+    // A span counts the node's real rows, some of which a filter or the program may hide: the range is the node's
+    // rows still shown (never a row below the node), ending at the last data row at the latest (never in the
+    // footer or the work rows).
+    if (q.NodeSpanOf(row) < 3) continue;
+    const int realEnd = NodeRealEnd(TDisplRow{row});
+    int end = row;
+    while (end < last && q.DisplToRealRow(end + 1) < realEnd) ++end;
     if (end - row < 2) continue;
     if (indexed) {
       SortRangeIndexed(TDisplRow{row + 1}, TDisplRow{end});
