@@ -110,8 +110,12 @@ TEST(DropDownScenarioText, GeneratedScenariosReadBackFromTheirText) {
 
 // Each file is a scenario that once failed, shortened to the actions that made it fail.
 TEST_F(DropDownScenarios, ReplayFilesRunClean) {
+  // TRELVIK_SCENARIO_FILE names one replay file to run alone (one kept aside, say).
+  char only[MAX_PATH] = {};
+  const DWORD onlyLength = GetEnvironmentVariableA("TRELVIK_SCENARIO_FILE", only, sizeof only);
   trelvik::testing::RunReplayFiles<Scenario>(
-      trelvik::testing::ReplayFilesIn(DROPDOWN_SCENARIO_REPLAYS),
+      onlyLength > 0 && onlyLength < sizeof only ? std::vector<std::string>{only}
+                                                 : trelvik::testing::ReplayFilesIn(DROPDOWN_SCENARIO_REPLAYS),
       [](const std::string& text, Scenario& scenario, std::string& error) { return FromText(text, scenario, error); },
       [this](const Scenario& scenario) { return RunScenario(App(), scenario); });
 }

@@ -209,6 +209,23 @@ TEST_F(GridScenarios, ReplayFilesRunClean) {
       [this](const Scenario& scenario) { return RunScenario(App(), scenario); });
 }
 
+// A saved scenario reads back as the one that was run, every kind of action included (the names are a table of
+// their own beside the kinds).
+TEST(GridScenarioText, GeneratedScenariosReadBackFromTheirText) {
+  std::set<Act> seen;
+  for (int index = 0; index < 300; ++index) {
+    const Scenario written = Generate(kSuiteSeed, index, kActionsPerScenario);
+    for (const Action& action : written.actions) seen.insert(action.kind);
+    Scenario read;
+    std::string error;
+    ASSERT_TRUE(FromText(ToText(written), read, error)) << error;
+    EXPECT_EQ(ToText(read), ToText(written));
+  }
+  for (int act = 0; act < static_cast<int>(Act::Count); ++act) {
+    EXPECT_EQ(seen.count(static_cast<Act>(act)), 1u) << ActName(static_cast<Act>(act)) << " is never drawn";
+  }
+}
+
 // Every kind of the grid's table of kinds is one a scenario may give a column, with its keys' outcomes; but the
 // rich-text editor (see kScenarioEditors), the program's editor (no scenario has an edit link) and the data
 // check box (no editor of its own). The scenarios' list keeps its order: the replay files name kinds by it.

@@ -22,6 +22,14 @@ constexpr std::array<const char*, static_cast<size_t>(Act::Count)> kNames = {
     "check-click", "fixed-drag",   "filter-pick", "search-type", "option",      "raise",
     "edit-at",     "edit-open",    "edit-leave",  "contract-all", "expand-all"};
 
+constexpr bool EveryActNamed() {
+  for (const char* name : kNames) {
+    if (name == nullptr) return false;
+  }
+  return true;
+}
+static_assert(EveryActNamed(), "a name for every action");
+
 // How often each action is drawn: user input most.
 struct Weight {
   Act act;
