@@ -167,6 +167,9 @@ for source in "${chosen[@]}"; do
   took=$(( $(date +%s) - start ))
   inputs=$(sed -n 's/.* inputs=\([0-9]*\).*/\1/p' <<<"$summary")
   failures=$(sed -n 's/.* failures=\([0-9]*\).*/\1/p' <<<"$summary")
+  # A pass that a hang ended printed no summary of its own: its failures are counted from their lines.
+  failed_lines=$(grep -ac "^SOAK-FAILURE $source " "$log" || true)
+  [ -z "$failures" ] || [ "${failed_lines:-0}" -le "$failures" ] || failures=$failed_lines
   checked=$(sed -e 's/^SOAK [a-z-]* inputs=[0-9]* failures=[0-9]* *//' <<<"$summary")
   measure=$(grep -a "^SOAK-MEASURE $source " "$log" | tail -n 1 | sed -e "s/^SOAK-MEASURE $source //" || true)
   inputs_saved=$(grep -a "^SOAK-FAILURE $source " "$log" | sed -n 's/.* input=\([^ ]*\).*/\1/p' | tr '\n' ' ' || true)

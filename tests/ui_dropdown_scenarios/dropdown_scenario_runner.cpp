@@ -292,9 +292,12 @@ class Run {
     // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
     // The date-time picker holds digits typed into a field as an entry it shows in the field and takes into
     // its value (and its window text) only when the field is left: leaving then completes the user's typing.
+    // Enter leaves no field.
     const bool entryOpen = std::exchange(
-        fieldEntryOpen_, s_.kind == Kind::DateTime && a.kind == Act::Type &&
-                             (fieldEntryOpen_ || a.text.find_first_of("0123456789") != std::string::npos));
+        fieldEntryOpen_,
+        s_.kind == Kind::DateTime &&
+            ((a.kind == Act::Type && (fieldEntryOpen_ || a.text.find_first_of("0123456789") != std::string::npos)) ||
+             (key == VK_RETURN && fieldEntryOpen_)));
     leftClosed_ = !listBefore && !entryOpen && !finishesCalculation &&
                   ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
                    (a.kind == Act::Focus && Pick(a.a, 3) != 1));
@@ -302,8 +305,10 @@ class Run {
     valueBefore_ = HeldValue();
     changeEventsBefore_ = changeEvents_;
     // An opening, a closing or a leaving that changes neither the text nor the value raises no change event.
-    unchangedUse_ = a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus || a.kind == Act::HideForm ||
-                    key == VK_ESCAPE || key == VK_F4 || key == VK_TAB || (key == VK_RETURN && s_.kind != Kind::Memo);
+    // (Not one that completes an entry typed into a field of the date-time picker, which is the user's change.)
+    unchangedUse_ = !entryOpen && (a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus ||
+                                   a.kind == Act::HideForm || key == VK_ESCAPE || key == VK_F4 || key == VK_TAB ||
+                                   (key == VK_RETURN && s_.kind != Kind::Memo));
     sortKeptBefore_ = ValueASortKeeps(made_);
     // A text the program writes into the open control is no longer the one it opened with; nor is the control
     // the one it opened with once its window was made again.

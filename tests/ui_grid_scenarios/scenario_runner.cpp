@@ -750,6 +750,9 @@ class Run {
     AddCurrentCells(allow);
     if (grid_->Col() != col || grid_->Row() != row || grid_->Editing()) return;
     const int realCol = model_.RealCol(col);
+    // The program gives the column the kind of editor the cycles are about.
+    if (action.d > 0 && realCol >= 0 && realCol < static_cast<int>(columnEditors_.size()))
+      columnEditors_[static_cast<size_t>(realCol)] = std::min(action.d, EditorKindCount()) - 1;
     if (realCol < 0 || realCol == model_.keyCol || grid_->IsMergedCell(realCol, row) ||
         grid_->HasCheckBox(realCol, row) || grid_->RowIsNode(row) || KeyOf(row).empty())
       return;
@@ -844,6 +847,8 @@ class Run {
         UseTypedRule(allow);
         break;
     }
+    Trace(std::string("edit cycle ") + (tracked ? "followed" : "not followed") + (cycle.armed ? "" : ", no cell") +
+          (cycle.open ? "" : ", no editor open of the column's kind"));
     if (!tracked) return;
     const std::string how = std::string("left by ") + kWayOutNames[static_cast<int>(way)];
     bool checked = false;

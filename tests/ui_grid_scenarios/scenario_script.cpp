@@ -155,6 +155,8 @@ void InsertScenarioEpisode(Draw& draw, Scenario& scenario, const std::vector<Act
 void AddEditCycles(Draw& draw, Scenario& scenario) {
   for (int n = draw.Chance(70) ? draw.Between(1, 2) : 0; n > 0; --n) {
     const int col = draw.Share(), row = draw.Share();
+    // The column's kind, drawn alike among every kind, so that each kind's editor meets every way out.
+    const int kind = 1 + draw.Between(0, EditorKindCount() - 1);
     std::vector<int> ways;
     for (int way = 0; way < static_cast<int>(WayOut::Count); ++way) ways.push_back(way);
     for (size_t i = ways.size() - 1; i > 0; --i) std::swap(ways[i], ways[static_cast<size_t>(draw.Between(0, static_cast<int>(i)))]);
@@ -163,7 +165,7 @@ void AddEditCycles(Draw& draw, Scenario& scenario) {
     for (const int way : ways) {
       const bool typing = draw.Chance(70);
       const int in = draw.Between(0, static_cast<int>(WayIn::Count) - 1);
-      episode.push_back(EpisodeAction(Act::EditAt, col, row, typing ? 1 : 0));
+      episode.push_back(EpisodeAction(Act::EditAt, col, row, typing ? 1 : 0, kind));
       episode.push_back(EpisodeAction(Act::EditOpen, in, typing ? 1 : 0));
       episode.push_back(EpisodeAction(Act::EditLeave, way, draw.Share(), draw.Share()));
     }
