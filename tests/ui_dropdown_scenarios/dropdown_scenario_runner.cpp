@@ -292,12 +292,14 @@ class Run {
     // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
     // The date-time picker holds digits typed into a field as an entry it shows in the field and takes into
     // its value (and its window text) only when the field is left: leaving then completes the user's typing.
-    // Enter leaves no field.
+    // Enter and F4 (a click on the button is F4 here) leave no field, nor does a closing but by Esc.
+    const bool keepsField = a.kind == Act::Open || (a.kind == Act::Close && Pick(a.a, 5) != 1) ||
+                            (a.kind == Act::Key && (key == VK_RETURN || key == VK_F4));
     const bool entryOpen = std::exchange(
         fieldEntryOpen_,
         s_.kind == Kind::DateTime &&
             ((a.kind == Act::Type && (fieldEntryOpen_ || a.text.find_first_of("0123456789") != std::string::npos)) ||
-             (key == VK_RETURN && fieldEntryOpen_)));
+             (keepsField && fieldEntryOpen_)));
     leftClosed_ = !listBefore && !entryOpen && !finishesCalculation &&
                   ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
                    (a.kind == Act::Focus && Pick(a.a, 3) != 1));

@@ -12,8 +12,9 @@ struct TypedFormRow {
   TypedForm form;
 };
 
-// The kinds whose typing sets the value. A character typed on a check box, a button, the time editor, the
-// Unicode combo or the date-and-time editor opens the editor without going on into it.
+// The kinds whose typing sets the value, and those on which a typed character opens the editor without going on
+// into it (a check box, a button, the time editor, the Unicode combo, the date-and-time editor); on every other
+// kind it goes on.
 constexpr TypedFormRow kTypedForms[] = {
     {edNormal, {"new", StoredForm::Exact, true}},
     {edPassword, {"new", StoredForm::Exact, true}},
@@ -42,6 +43,10 @@ constexpr TypedFormRow kTypedForms[] = {
     {edCalculatorDropDown, {"5", StoredForm::Consistent, true}},
     {edTrackbarDropDown, {"42", StoredForm::Consistent, true}},
     {edTimePickerDropDown, {"1145", StoredForm::Consistent, true}},
+    {edCheckBox, {"ab", StoredForm::NotTyped, false}},
+    {edButton, {"ab", StoredForm::NotTyped, false}},
+    {edTimeEdit, {"ab", StoredForm::NotTyped, false}},
+    {edDateTimeEdit, {"ab", StoredForm::NotTyped, false}},
 };
 
 std::string Cased(const std::string& text, int (*to)(int)) {
@@ -67,7 +72,7 @@ TypedForm TypedFormOf(TEditorType kind) {
   for (const TypedFormRow& row : kTypedForms) {
     if (row.kind == kind) return row.form;
   }
-  return TypedForm{"", StoredForm::NotTyped, false};
+  return TypedForm{"ab", StoredForm::NotTyped, true};
 }
 
 bool StoredAsTyped(StoredForm form, const std::string& typed, const std::string& stored) {

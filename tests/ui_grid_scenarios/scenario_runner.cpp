@@ -670,7 +670,9 @@ class Run {
         break;
     }
     (void)editingBefore;
-    const bool user = action.kind <= Act::BorderDrag || (action.kind >= Act::NodeClick && action.kind <= Act::SearchType);
+    const bool user = action.kind <= Act::BorderDrag ||
+                      (action.kind >= Act::NodeClick && action.kind <= Act::SearchType) ||
+                      action.kind == Act::EditOpen || action.kind == Act::EditLeave;
     if (user) FilterSwitchedByUser(filterWasActive, allow);
     Settle();
     Trace(DescribeAction(action));
@@ -778,7 +780,7 @@ class Run {
                                  ? kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(realCol)])].kind
                                  : edNormal;
     const TypedForm form = TypedFormOf(kind);
-    const std::string text = form.form == StoredForm::NotTyped ? "ab" : form.typed;
+    const std::string text = form.typed;
     const bool typing = action.b % 2 == 1;
     const int raisedBefore = raisedThrown_;
     std::string typed, rest = typing ? text : "";
