@@ -292,9 +292,15 @@ class Run {
     // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
     // The date-time picker holds digits typed into a field as an entry it shows in the field and takes into
     // its value (and its window text) only when the field is left: leaving then completes the user's typing.
-    // Enter and F4 (a click on the button is F4 here) leave no field, nor does a closing but by Esc.
-    const bool keepsField = a.kind == Act::Open || (a.kind == Act::Close && Pick(a.a, 5) != 1) ||
-                            (a.kind == Act::Key && (key == VK_RETURN || key == VK_F4));
+    // The field is left by the focus going elsewhere, a key that moves or steps (or Esc), a pick, the wheel, a
+    // program's write, a new window or a hidden form; Enter, F4 and the rest leave it as it is.
+    const bool movingKey = key == VK_LEFT || key == VK_RIGHT || key == VK_TAB || key == VK_UP || key == VK_DOWN ||
+                           key == VK_HOME || key == VK_END || key == VK_PRIOR || key == VK_NEXT || key == VK_ESCAPE;
+    const bool leavesField = (a.kind == Act::Focus && Pick(a.a, 3) != 1) || (a.kind == Act::Key && movingKey) ||
+                             (a.kind == Act::Close && Pick(a.a, 5) == 1) || a.kind == Act::Pick ||
+                             a.kind == Act::Wheel || a.kind == Act::SetText || a.kind == Act::Recreate ||
+                             a.kind == Act::HideForm;
+    const bool keepsField = !leavesField;
     const bool entryOpen = std::exchange(
         fieldEntryOpen_,
         s_.kind == Kind::DateTime &&

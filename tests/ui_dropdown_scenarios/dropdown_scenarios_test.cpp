@@ -61,7 +61,7 @@ TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
       run.Count("unchanged-uses", outcome.unchangedUsesChecked);
       reached.insert(outcome.reached.begin(), outcome.reached.end());
       if (!outcome.failed) continue;
-      Scenario shortest = ShrinkScenario(App(), scenario, shrinkRuns);
+      Scenario shortest = ShrinkScenario(App(), scenario, shrinkRuns, {}, &run.Watch());
       const Outcome again = RunScenario(App(), shortest);
       if (!again.failed) shortest = scenario;
       run.SetInput(ToText(shortest));

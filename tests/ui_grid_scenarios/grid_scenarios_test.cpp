@@ -169,7 +169,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
       run.Count("editor-keys", outcome.editorKeysChecked);
       run.Count("check-boxes-typed-on", outcome.checkBoxesTypedOn);
       if (!outcome.failed) continue;
-      Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns());
+      Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns(), {}, &run.Watch());
       const Outcome again = RunScenario(App(), shortest);
       if (!again.failed) shortest = scenario;
       run.SetInput(ToText(shortest));
