@@ -2339,6 +2339,8 @@ class Run {
                           std::to_string(last) + ") left " + std::to_string(grid_->NumHiddenRows()) + " rows hidden"};
       }
     }
+    // A node row the program hid was out of reach of the expanding: shown again now, it opens too.
+    Caller([&] { grid_->ExpandAllNodes(); });
     Caller([&] { grid_->UnHideColumnsAll(); });
     Caller([&] { grid_->HideColumn(model_.keyCol); });
     for (ModelRow& row : model_.rows) row.hidden = -1;
@@ -2442,9 +2444,14 @@ class Run {
     // Each row takes the text of the group header above it. While nothing but column operations, node
     // operations and program settings happened since the grouping, that is the text it had then; otherwise
     // (a sort, a row moved, edited or hidden) the rows may stand under other headers, which may hold other texts.
+    // Of the header rows the grid keeps the first one's text, of the footer rows the last one's.
+    const auto headerKept = [this](const ModelRow& row) {
+      if (row.key.rfind("#h", 0) == 0) return row.key == "#h0";
+      return row.key.rfind("#f", 0) != 0 || &row == &model_.rows.back();
+    };
     for (ModelRow& row : model_.rows) {
       const auto value = groupValues_.find(row.key);
-      if (value != groupValues_.end() && !groupRowsChanged_)
+      if (value != groupValues_.end() && !groupRowsChanged_ && headerKept(row))
         row.texts[static_cast<size_t>(col)] = value->second;
       else
         allow.freeCells.insert({row.key, col});
