@@ -22,8 +22,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/x86_64"
-prefix="$build/soak-prefix"
-saved="$build/soak"
+# TRELVIK_SOAK_PREFIX and TRELVIK_SOAK_SAVED name another Wine prefix and save folder, for soaks run side by side
+# (programs of one Wine session take the focus from each other's windows).
+prefix="${TRELVIK_SOAK_PREFIX:-$build/soak-prefix}"
+saved="${TRELVIK_SOAK_SAVED:-$build/soak}"
 
 # One line per source: name, test program, the test that is its generator ("-": a soak program of its own,
 # given the options as arguments), and whether a scenario of it that takes too long is a hang ("hang").
@@ -171,6 +173,9 @@ for source in "${chosen[@]}"; do
   took=$(( $(date +%s) - start ))
   inputs=$(sed -n 's/.* inputs=\([0-9]*\).*/\1/p' <<<"$summary")
   failures=$(sed -n 's/.* failures=\([0-9]*\).*/\1/p' <<<"$summary")
+  # A pass that a hang ended printed no summary of its own: its failures are counted from their lines.
+  failed_lines=$(grep -ac "^SOAK-FAILURE $source " "$log" || true)
+  [ -z "$failures" ] || [ "${failed_lines:-0}" -le "$failures" ] || failures=$failed_lines
   checked=$(sed -e 's/^SOAK [a-z-]* inputs=[0-9]* failures=[0-9]* *//' <<<"$summary")
   measure=$(grep -a "^SOAK-MEASURE $source " "$log" | tail -n 1 | sed -e "s/^SOAK-MEASURE $source //" || true)
   inputs_saved=$(grep -a "^SOAK-FAILURE $source " "$log" | sed -n 's/.* input=\([^ ]*\).*/\1/p' | tr '\n' ' ' || true)
@@ -183,6 +188,9 @@ for source in "${chosen[@]}"; do
     status=1
     echo "   $source failed (exit $code); its output: $log" >&2
   fi
+  # The states a scenario source reached, as its run reported them.
+  reach=$(grep -a "^SOAK-REACH $source " "$log" | tail -n 1 | sed -e "s/^SOAK-REACH $source //" || true)
+  [ -z "$reach" ] || measure="${measure:+$measure; }reached: $reach"
   rows+=("$source|${inputs:--}|${failures:--}|$took|${checked:--}|${measure:--}|${inputs_saved:--}|$code")
 done
 

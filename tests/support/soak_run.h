@@ -51,6 +51,9 @@ class SoakRun {
   // Counts something the run checked (events that arrived, lamps that changed, ...), shown in the summary.
   void Count(const std::string& name, long long amount = 1) { counts_[name] += amount; }
   int Failures() const { return failures_; }
+  // The bound on the current input: work that tries it again and again (the shortening of a failed scenario)
+  // starts its clock again for every try.
+  HangWatch& Watch() { return hangWatch_; }
 
  private:
   std::string InputFile(const std::string& name) const;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <utility>
 
@@ -71,6 +72,8 @@ class Run {
     }
     outcome.raised = thrown_;
     outcome.checkedOpen = checkedOpen_;
+    outcome.unchangedUsesChecked = unchangedUsesChecked_;
+    outcome.reached = reached_;
     return outcome;
   }
 
@@ -158,6 +161,8 @@ class Run {
 
   // The scenario's handler raises on every n-th call.
   void Called(Handler handler) {
+    // The change events: the control's OnChange, and the track bar's report of its position.
+    if (handler == Handler::Change || (handler == Handler::Picker && s_.kind == Kind::TrackBar)) ++changeEvents_;
     if (!raising_ || static_cast<int>(handler) != s_.raiseIn) return;
     if (++calls_ % std::max(1, s_.raiseEvery) != 0) return;
     ++thrown_;
@@ -287,14 +292,31 @@ class Run {
     // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
     // The date-time picker holds digits typed into a field as an entry it shows in the field and takes into
     // its value (and its window text) only when the field is left: leaving then completes the user's typing.
+    // The field is left by the focus going elsewhere, a key that moves or steps (or Esc), a pick, the wheel, a
+    // program's write, a new window or a hidden form; Enter, F4 and the rest leave it as it is.
+    const bool movingKey = key == VK_LEFT || key == VK_RIGHT || key == VK_TAB || key == VK_UP || key == VK_DOWN ||
+                           key == VK_HOME || key == VK_END || key == VK_PRIOR || key == VK_NEXT || key == VK_ESCAPE;
+    const bool leavesField = (a.kind == Act::Focus && Pick(a.a, 3) != 1) || (a.kind == Act::Key && movingKey) ||
+                             (a.kind == Act::Close && Pick(a.a, 5) == 1) || a.kind == Act::Pick ||
+                             a.kind == Act::Wheel || a.kind == Act::SetText || a.kind == Act::Recreate ||
+                             a.kind == Act::HideForm;
+    const bool keepsField = !leavesField;
     const bool entryOpen = std::exchange(
-        fieldEntryOpen_, s_.kind == Kind::DateTime && a.kind == Act::Type &&
-                             (fieldEntryOpen_ || a.text.find_first_of("0123456789") != std::string::npos));
+        fieldEntryOpen_,
+        s_.kind == Kind::DateTime &&
+            ((a.kind == Act::Type && (fieldEntryOpen_ || a.text.find_first_of("0123456789") != std::string::npos)) ||
+             (keepsField && fieldEntryOpen_)));
     leftClosed_ = !listBefore && !entryOpen && !finishesCalculation &&
                   ((a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB)) ||
                    (a.kind == Act::Focus && Pick(a.a, 3) != 1));
     textBefore_ = window_->Text();
     valueBefore_ = HeldValue();
+    changeEventsBefore_ = changeEvents_;
+    // An opening, a closing or a leaving that changes neither the text nor the value raises no change event.
+    // (Not one that completes an entry typed into a field of the date-time picker, which is the user's change.)
+    unchangedUse_ = !entryOpen && (a.kind == Act::Open || a.kind == Act::Close || a.kind == Act::Focus ||
+                                   a.kind == Act::HideForm || key == VK_ESCAPE || key == VK_F4 || key == VK_TAB ||
+                                   (key == VK_RETURN && s_.kind != Kind::Memo));
     sortKeptBefore_ = ValueASortKeeps(made_);
     // A text the program writes into the open control is no longer the one it opened with; nor is the control
     // the one it opened with once its window was made again.
@@ -402,8 +424,40 @@ class Run {
           Program([this, &a] { ProgramShowsColumns(a); });
         }
         break;
+      case Act::HideForm: {
+        Program([this] { form_->Hide(); });
+        Settle();
+        if (listBefore && ListOpen()) formHiddenOpen_ = true;
+        if (listBefore) reached_.insert(std::string(KindName(s_.kind)) + ": its form hidden while dropped down");
+        Program([this] { form_->Show(); });
+        SetForegroundWindow(form_->Handle());
+        Program([this] { window_->SetFocus(); });
+        break;
+      }
       case Act::Count:
         break;
+    }
+    Settle();
+    // Which way closed the pop-up (or the combo box's list), and an opening after one.
+    const bool listAfter = ListOpen();
+    if (!listBefore && listAfter && !closedBy_.empty())
+      reached_.insert(std::string(KindName(s_.kind)) + ": opened again after " + closedBy_);
+    if (listBefore && !listAfter) closedBy_ = ClosingWay(a, key);
+  }
+
+  static std::string ClosingWay(const Action& a, WORD key) {
+    static const char* const kCloses[] = {"Enter", "Esc", "F4", "the program's CloseUp", "the button"};
+    static const char* const kFocus[] = {"the focus to the other edit", "the focus to the control",
+                                         "another form activated"};
+    switch (a.kind) {
+      case Act::Close:
+        if (Pick(a.a, 5) == 3) return std::string(kCloses[3]) + (a.b % 2 == 1 ? " cancelling" : "");
+        return kCloses[Pick(a.a, 5)];
+      case Act::Focus: return kFocus[Pick(a.a, 3)];
+      case Act::Pick: return "a pick";
+      case Act::HideForm: return "its form hidden";
+      case Act::Key: return "the key " + std::to_string(key);
+      default: return ActName(a.kind);
     }
   }
 
@@ -456,6 +510,9 @@ class Run {
               << (PopupShown() ? "is shown" : "is hidden");
     }
     if (PopupShown()) ++checkedOpen_;
+    if (std::exchange(formHiddenOpen_, false) && problem.str().empty())
+      problem << "the pop-up stayed open while its form was hidden";
+    if (problem.str().empty()) NoChangeEventUnchanged(problem);
     if (problem.str().empty()) CancelPutBack(problem);
     if (problem.str().empty()) UnchangedKept(problem);
     if (std::exchange(sortAsked_, false) && problem.str().empty() && PopupShown()) SortKept(problem);
@@ -504,6 +561,17 @@ class Run {
     const bool textChanged = text != lastText_;
     lastText_ = text;
     CheckControlValue(made_, textChanged, problem);
+  }
+
+  // An opening, closing or leaving that left the text and the value as they were raised no change event.
+  void NoChangeEventUnchanged(std::ostringstream& problem) {
+    if (!std::exchange(unchangedUse_, false)) return;
+    if (window_->Text() != textBefore_ || HeldValue() != valueBefore_) return;
+    ++unchangedUsesChecked_;
+    if (changeEvents_ != changeEventsBefore_) {
+      problem << "a use that changed nothing (the text \"" << textBefore_ << "\", the " << valueBefore_ << ") raised "
+              << changeEvents_ - changeEventsBefore_ << " change events";
+    }
   }
 
   // A pop-up closed cancelled (Esc, the program's CloseUp with Cancel, another window activated where that
@@ -707,6 +775,13 @@ class Run {
   std::string valueBefore_;
   std::string sortKeptBefore_;
   std::vector<std::string> stray_;
+  int changeEvents_ = 0;        // the change events raised so far
+  int changeEventsBefore_ = 0;  // ... before the action under way
+  bool unchangedUse_ = false;   // the action opens, closes or leaves: unchanged, it raises no change event
+  int unchangedUsesChecked_ = 0;
+  bool formHiddenOpen_ = false;  // the pop-up stayed shown while its form was hidden
+  std::string closedBy_;         // the way the pop-up was last closed
+  std::set<std::string> reached_;
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 // end the control must still open and close. The first failure ends the run.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "framework/forms/application.h"
@@ -22,6 +23,9 @@ struct Outcome {
   int actionsDone = 0;
   int raised = 0;  // the handler's exceptions thrown
   int checkedOpen = 0;  // checks made with the pop-up shown
+  int unchangedUsesChecked = 0;  // openings, unchanged or cancelled closings and leavings checked to raise no change
+  // The states reached (the control opened again after a way of closing it, its form hidden while dropped down).
+  std::set<std::string> reached;
 };
 
 // Runs the scenario's first `limit` actions (all of them for -1). The application must be running.

@@ -1,13 +1,14 @@
 #include "tests/ui_dropdown_scenarios/dropdown_scenario_script.h"
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
 namespace ui::dropdown_scenarios {
 namespace {
 
-constexpr const char* kActNames[] = {"open",  "close", "type",     "key",      "pick",   "bar",
-                                     "focus", "recreate", "set-text", "wheel", "columns"};
+constexpr const char* kActNames[] = {"open",  "close",    "type",     "key",   "pick",    "bar",
+                                     "focus", "recreate", "set-text", "wheel", "columns", "hide-form"};
 constexpr const char* kKindNames[] = {"plain",  "calculator", "colour",    "track-bar", "memo",
                                       "time",   "multi-column", "detail", "image",     "grid",
                                       "grid-rows", "date-time", "uni-edit-button", "uni-combo"};
@@ -55,7 +56,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   s.raiseIn = between(0, 3) == 0 ? -1 : between(0, static_cast<int>(Handler::Count) - 1);
   s.raiseEvery = between(1, 4);
   // Opening, closing and typing come most often: the weights follow the order of Act.
-  static const int weights[] = {6, 5, 4, 4, 3, 2, 2, 1, 2, 1, 2};
+  static const int weights[] = {6, 5, 4, 4, 3, 2, 2, 1, 2, 1, 2, 0};
   static_assert(std::size(weights) == static_cast<size_t>(Act::Count));
   std::discrete_distribution<int> act(std::begin(weights), std::end(weights));
   for (int i = 0; i < actionCount; ++i) {
@@ -65,6 +66,40 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
     a.b = between(0, 9999);
     if (a.kind == Act::Type || a.kind == Act::SetText) a.text = TypedText(random);
     s.actions.push_back(a);
+  }
+  // Then (drawn after the rest, so the scenarios drawn before came along stay as they were) the control opened
+  // again after each way of closing it, in a drawn order: Enter, Esc, F4, the program's CloseUp cancelling or
+  // not, the button, the focus going to the other edit or to another form, a pick, its form hidden.
+  if (between(0, 9) < 7) {
+    const auto made = [](Act kind, int a, int b = 0, std::string text = {}) {
+      Action action;
+      action.kind = kind;
+      action.a = a;
+      action.b = b;
+      action.text = std::move(text);
+      return action;
+    };
+    std::vector<Action> closings = {made(Act::Close, 0),        made(Act::Close, 2000),   made(Act::Close, 4000),
+                                    made(Act::Close, 6000, 1),  made(Act::Close, 6000, 0), made(Act::Close, 8000),
+                                    made(Act::Focus, 0),        made(Act::Focus, 9999),   made(Act::Pick, 0),
+                                    made(Act::HideForm, 0)};
+    std::shuffle(closings.begin(), closings.end(), random);
+    closings.resize(static_cast<size_t>(between(4, static_cast<int>(closings.size()))));
+    std::vector<Action> episode;
+    for (Action& closing : closings) {
+      episode.push_back(made(Act::Focus, 5000));
+      episode.push_back(made(Act::Open, between(0, 3) * 2500));
+      // Used or left unchanged before it closes.
+      switch (between(0, 3)) {
+        case 0: episode.push_back(made(Act::Type, 0, 0, TypedText(random))); break;
+        case 1: episode.push_back(made(Act::Key, between(0, 9999), 0)); break;
+        default: break;
+      }
+      if (closing.kind == Act::Pick) closing.a = between(0, 9999), closing.b = between(0, 9999);
+      episode.push_back(closing);
+    }
+    const auto at = s.actions.begin() + between(0, static_cast<int>(s.actions.size()));
+    s.actions.insert(at, episode.begin(), episode.end());
   }
   return s;
 }

@@ -57,6 +57,7 @@ enum class Act {
   Wheel,      // a: 0 up, 1 down, over the focused window
   Columns,    // the grid drop-downs' list: a: 0 the program hides column b, 1 shows it, 2 shows every column,
               // 3 a click on the header of the open list's shown column b (which sorts by it)
+  HideForm,   // the program hides the control's form and shows it again, the focus back on the control
   Count
 };
 

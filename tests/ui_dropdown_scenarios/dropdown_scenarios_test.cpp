@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,24 +47,47 @@ TEST_F(DropDownScenarios, RandomScenariosLeaveTheControlWhole) {
             return ToText(ShrinkScenario(App(), hung, shrinkRuns, journal, &watch));
           }))
     return;
-  trelvik::testing::SoakRun run("dropdown-scenarios", kSuiteSeed, kSuiteScenarios);
-  while (run.Next()) {
-    const Scenario scenario = Generate(run.Seed(), run.Index(), Variable("TRELVIK_SCENARIO_ACTIONS", kActionsPerScenario));
-    run.SetInput(ToText(scenario));
-    const Outcome outcome = RunScenario(App(), scenario);
-    run.Count("actions", outcome.actionsDone);
-    run.Count("raised", outcome.raised);
-    run.Count("checked-open", outcome.checkedOpen);
-    if (!outcome.failed) continue;
-    Scenario shortest = ShrinkScenario(App(), scenario, shrinkRuns);
-    const Outcome again = RunScenario(App(), shortest);
-    if (!again.failed) shortest = scenario;
-    run.SetInput(ToText(shortest));
-    std::string steps;
-    for (const Action& action : shortest.actions) steps += "\n    " + DescribeAction(action);
-    run.Fail((again.failed ? again.message : outcome.message) + " (" + KindName(shortest.kind) + ", " +
-             std::to_string(shortest.actions.size()) + " actions:" + steps + ")");
+  std::set<std::string> reached;
+  {
+    trelvik::testing::SoakRun run("dropdown-scenarios", kSuiteSeed, kSuiteScenarios);
+    while (run.Next()) {
+      const Scenario scenario =
+          Generate(run.Seed(), run.Index(), Variable("TRELVIK_SCENARIO_ACTIONS", kActionsPerScenario));
+      run.SetInput(ToText(scenario));
+      const Outcome outcome = RunScenario(App(), scenario);
+      run.Count("actions", outcome.actionsDone);
+      run.Count("raised", outcome.raised);
+      run.Count("checked-open", outcome.checkedOpen);
+      run.Count("unchanged-uses", outcome.unchangedUsesChecked);
+      reached.insert(outcome.reached.begin(), outcome.reached.end());
+      if (!outcome.failed) continue;
+      Scenario shortest = ShrinkScenario(App(), scenario, shrinkRuns, {}, &run.Watch());
+      const Outcome again = RunScenario(App(), shortest);
+      if (!again.failed) shortest = scenario;
+      run.SetInput(ToText(shortest));
+      std::string steps;
+      for (const Action& action : shortest.actions) steps += "\n    " + DescribeAction(action);
+      run.Fail((again.failed ? again.message : outcome.message) + " (" + KindName(shortest.kind) + ", " +
+               std::to_string(shortest.actions.size()) + " actions:" + steps + ")");
+    }
   }
+  // What the scenarios reached, for the soak's log: each control opened again after each way of closing it,
+  // its form hidden while dropped down.
+  std::string missing;
+  for (int kind = 0; kind < static_cast<int>(Kind::Count); ++kind) {
+    const std::string name = KindName(static_cast<Kind>(kind));
+    int again = 0;
+    bool hidden = false;
+    for (const std::string& state : reached) {
+      if (state.rfind(name + ": opened again", 0) == 0) ++again;
+      if (state.rfind(name + ": its form hidden", 0) == 0) hidden = true;
+    }
+    missing += " " + name + "=" + std::to_string(again) + (hidden ? "+hidden" : "");
+  }
+  std::printf("SOAK-REACH dropdown-scenarios states=%zu; ways of closing each control was opened again after:%s\n",
+              reached.size(), missing.c_str());
+  for (const std::string& state : reached) std::printf("SOAK-REACHED dropdown-scenarios %s\n", state.c_str());
+  std::fflush(stdout);
 }
 
 // A saved scenario reads back as the one that was run (texts with spaces, empty texts, every act and handler).
@@ -86,8 +110,12 @@ TEST(DropDownScenarioText, GeneratedScenariosReadBackFromTheirText) {
 
 // Each file is a scenario that once failed, shortened to the actions that made it fail.
 TEST_F(DropDownScenarios, ReplayFilesRunClean) {
+  // TRELVIK_SCENARIO_FILE names one replay file to run alone (one kept aside, say).
+  char only[MAX_PATH] = {};
+  const DWORD onlyLength = GetEnvironmentVariableA("TRELVIK_SCENARIO_FILE", only, sizeof only);
   trelvik::testing::RunReplayFiles<Scenario>(
-      trelvik::testing::ReplayFilesIn(DROPDOWN_SCENARIO_REPLAYS),
+      onlyLength > 0 && onlyLength < sizeof only ? std::vector<std::string>{only}
+                                                 : trelvik::testing::ReplayFilesIn(DROPDOWN_SCENARIO_REPLAYS),
       [](const std::string& text, Scenario& scenario, std::string& error) { return FromText(text, scenario, error); },
       [this](const Scenario& scenario) { return RunScenario(App(), scenario); });
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "tests/support/replay_files.h"
 #include "tests/support/soak_run.h"
 #include "tests/ui_grid/editor_kind_families.h"
+#include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_runner.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
@@ -80,6 +82,48 @@ class GridScenarios : public fw::testing::ApplicationTest {
   fw::TFormatSettings saved_;
 };
 
+// What the scenarios reached, over all of them, as lines for the soak's log: one "SOAK-REACH" line of counts
+// (each kind's editor opened again after each way of leaving it and then typed into and left, column operations
+// while grouped, view levels undone while a later one stayed on), the pairs of kinds and ways not reached, and
+// every state reached on a "SOAK-REACHED" line of its own.
+void PrintReach(const std::set<std::string>& reached) {
+  int reopened = 0, typed = 0, grouped = 0, levels = 0;
+  std::set<std::pair<std::string, std::string>> pairs;
+  for (const std::string& state : reached) {
+    const std::string after = " opened again after ";
+    if (const size_t at = state.find(after); state.rfind("editor ", 0) == 0 && at != std::string::npos) {
+      const size_t comma = state.find(',', at);
+      if (state.find("typed into") != std::string::npos) {
+        ++typed;
+        pairs.insert({state.substr(7, at - 7), state.substr(at + after.size(), comma - at - after.size())});
+      }
+      ++reopened;
+    } else if (state.find("while grouped") != std::string::npos) {
+      ++grouped;
+    } else if (state.rfind("view level", 0) == 0) {
+      ++levels;
+    }
+  }
+  std::string missing;
+  int kinds = 0;
+  for (const ScenarioEditor& editor : kScenarioEditors) {
+    if (editor.kind == edNone) continue;
+    ++kinds;
+    const std::string name = EditorKind(editor.kind).storedName;
+    std::string ways;
+    for (const char* way : kWayOutNames) {
+      if (pairs.count({name, way}) == 0) ways += std::string(ways.empty() ? "" : "/") + way;
+    }
+    if (!ways.empty()) missing += " " + name + "(" + ways + ")";
+  }
+  std::printf("SOAK-REACH grid-scenarios states=%zu editor-reopenings=%d typed-after-a-way=%zu of %d kinds x %zu ways, "
+              "grouped-column-states=%d view-levels-undone-out-of-order=%d; not reached:%s\n",
+              reached.size(), reopened, pairs.size(), kinds, std::size(kWayOutNames), grouped, levels,
+              missing.empty() ? " none" : missing.c_str());
+  for (const std::string& state : reached) std::printf("SOAK-REACHED grid-scenarios %s\n", state.c_str());
+  std::fflush(stdout);
+}
+
 TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
   WarmUp(App());
   // The soak's shortening of a scenario that hung, instead of the run.
@@ -98,6 +142,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
   std::uint32_t seed = kSuiteSeed;
   int firstIndex = -1;
   int done = 0;
+  std::set<std::string> reached;
   {
     trelvik::testing::SoakRun run("grid-scenarios", kSuiteSeed, kSuiteScenarios);
     while (run.Next()) {
@@ -116,6 +161,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
         if (gdiLast != gdiFirst)
           std::printf("GDI %+ld index %d\n%s", gdiLast - gdiFirst, index, ToText(scenario).c_str());
       }
+      reached.insert(outcome.reached.begin(), outcome.reached.end());
       actions += outcome.actionsDone;
       run.Count("actions", outcome.actionsDone);
       run.Count("edits-unchanged", outcome.editsLeftUnchanged);
@@ -123,7 +169,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
       run.Count("editor-keys", outcome.editorKeysChecked);
       run.Count("check-boxes-typed-on", outcome.checkBoxesTypedOn);
       if (!outcome.failed) continue;
-      Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns());
+      Scenario shortest = ShrinkScenario(App(), scenario, ShrinkRuns(), {}, &run.Watch());
       const Outcome again = RunScenario(App(), shortest);
       if (!again.failed) shortest = scenario;
       run.SetInput(ToText(shortest));
@@ -133,6 +179,7 @@ TEST_F(GridScenarios, RandomScenariosKeepTheGridEqualToItsPlainModel) {
                " actions:" + steps + ")");
     }
   }
+  PrintReach(reached);
   const long gdiAfter = testsupport::GdiObjectCount();
   const int again = std::min({done, kRunAgain, std::max(1, (kRunAgain * done + kSuiteScenarios - 1) / kSuiteScenarios)});
   for (int i = 0; i < again; ++i) RunScenario(App(), Generate(seed, firstIndex + i, ActionsPerScenario()));
@@ -160,6 +207,23 @@ TEST_F(GridScenarios, ReplayFilesRunClean) {
   trelvik::testing::RunReplayFiles<Scenario>(
       files, [](const std::string& text, Scenario& scenario, std::string& error) { return FromText(text, scenario, error); },
       [this](const Scenario& scenario) { return RunScenario(App(), scenario); });
+}
+
+// A saved scenario reads back as the one that was run, every kind of action included (the names are a table of
+// their own beside the kinds).
+TEST(GridScenarioText, GeneratedScenariosReadBackFromTheirText) {
+  std::set<Act> seen;
+  for (int index = 0; index < 300; ++index) {
+    const Scenario written = Generate(kSuiteSeed, index, kActionsPerScenario);
+    for (const Action& action : written.actions) seen.insert(action.kind);
+    Scenario read;
+    std::string error;
+    ASSERT_TRUE(FromText(ToText(written), read, error)) << error;
+    EXPECT_EQ(ToText(read), ToText(written));
+  }
+  for (int act = 0; act < static_cast<int>(Act::Count); ++act) {
+    EXPECT_EQ(seen.count(static_cast<Act>(act)), 1u) << ActName(static_cast<Act>(act)) << " is never drawn";
+  }
 }
 
 // Every kind of the grid's table of kinds is one a scenario may give a column, with its keys' outcomes; but the

@@ -179,6 +179,9 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
   // out of the matching, each alone and then all together, and it is tried once more.
   if (allow.columnOrderFree) {
     std::set<std::string> changing;
+    // The rows whose texts do not tell moved columns apart are counted in first: where they happen to tell
+    // alike columns apart (a text written into the footer row of one of two empty columns), they are right.
+    bool withUnmatched = !allow.unmatchedRows.empty();
     const auto columnTexts = [&](int c, bool fromGrid) {
       std::vector<std::string> texts;
       const auto text = [c](const std::vector<std::string>& row) {
@@ -187,7 +190,7 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       for (size_t d = 0; d < grid.shown.size(); ++d) {
         if (shownMap[d] < 0) continue;
         const ModelRow& row = rows[static_cast<size_t>(shownMap[d])];
-        if (allow.unmatchedRows.count(row.key) != 0 || changing.count(row.key) != 0) continue;
+        if ((!withUnmatched && allow.unmatchedRows.count(row.key) != 0) || changing.count(row.key) != 0) continue;
         texts.push_back(fromGrid ? text(grid.shown[d].texts) : text(row.texts));
       }
       // The hidden rows' cells move with their columns too: they tell apart columns whose shown cells are
@@ -195,7 +198,7 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       for (size_t h = 0; h < grid.hidden.size(); ++h) {
         if (hiddenMap[h] < 0) continue;
         const ModelRow& row = rows[static_cast<size_t>(hiddenMap[h])];
-        if (allow.unmatchedRows.count(row.key) != 0 || changing.count(row.key) != 0) continue;
+        if ((!withUnmatched && allow.unmatchedRows.count(row.key) != 0) || changing.count(row.key) != 0) continue;
         texts.push_back(fromGrid ? text(grid.hidden[h].texts) : text(row.texts));
       }
       return texts;
@@ -226,6 +229,7 @@ bool GridModel::Reconcile(const GridSnapshot& grid, const Allowance& allow, std:
       }
       return std::find(from.begin(), from.end(), -1) == from.end();
     };
+    if (withUnmatched && !match()) withUnmatched = false;
     if (!match() && !allow.freeCells.empty()) {
       // One such row at a time first: leaving them all out can leave nothing that tells the columns apart
       // (the header row a drag began on is one of them).

@@ -17,6 +17,7 @@
 #include <tuple>
 
 #include "framework/classes/paired_scope.h"
+#include "framework/controls/edit.h"
 #include "framework/controls/inplace_edit.h"
 #include "framework/forms/form.h"
 #include "framework/rtl/datetime.h"
@@ -27,6 +28,7 @@
 #include "tests/framework/ui_test_support.h"
 #include "tests/support/action_shrink.h"
 #include "tests/ui_grid_scenarios/raising_events.h"
+#include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_index_checks.h"
 #include "tests/ui_grid_scenarios/scenario_model.h"
@@ -36,6 +38,7 @@
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/core/cell_graphic.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/settings/floating_footer.h"
 #include "ui/grid/core/grid_item.h"
@@ -183,6 +186,7 @@ class Run {
     outcome.editsCancelled = editsCancelled_;
     outcome.editorKeysChecked = editorKeysChecked_;
     outcome.checkBoxesTypedOn = checkBoxesTypedOn_;
+    outcome.reached = reached_;
     return outcome;
   }
 
@@ -392,6 +396,7 @@ class Run {
     fw::TForm* form = form_;
     form_ = nullptr;
     grid_ = nullptr;
+    outside_ = nullptr;
     try {
       form->Free();
     } catch (...) {
@@ -468,6 +473,24 @@ class Run {
     Allowance allow;
     const bool editingBefore = grid_->Editing();
     const bool filterWasActive = grid_->FilterActive();
+    const ViewLevelState levelsBefore = ViewLevelsNow();
+    orderAtActionStart_ = RowOrder();
+    nodesAtActionStart_ = grid_->NodeCount() > 0;
+    const bool groupedBefore = grid_->GroupColumn() >= 0;
+    bool hiddenBefore = false;
+    for (int c = 0; c < model_.RealCols(); ++c) hiddenBefore = hiddenBefore || (c != model_.keyCol && model_.colHidden[static_cast<size_t>(c)]);
+    // An edit cycle's open editor: any action but the cycle's own typing ends what the cycle can tell.
+    if (action.kind != Act::EditOpen && action.kind != Act::EditLeave) cycle_.open = false;
+    if (groupedBefore && !KeepsGroupRows(action)) groupRowsChanged_ = true;
+    // The states the action reached (also for the actions checked inside their own steps).
+    const fw::PairedScope reach([this, &action, levelsBefore, groupedBefore, hiddenBefore] {
+      FollowViewLevels(action, levelsBefore);
+      if (groupedBefore && IsColumnOperation(action)) {
+        ++columnOperationsWhileGrouped_;
+        reached_.insert(std::string("column operation while grouped") +
+                        (hiddenBefore ? " beside a hidden column: " : ": ") + ActName(action.kind));
+      }
+    });
     // After every action, also one checked inside its own steps: the edit it opened, went on with or ended.
     const fw::PairedScope followed([this, &action, cellBefore = CurrentCellText()] { FollowEdit(action, cellBefore); });
     // Whatever the action, an open editor may write its value back into its cell.
@@ -622,15 +645,385 @@ class Run {
       case Act::Raise:
         ArmRaise(action);
         break;
+      case Act::EditAt:
+        DoEditAt(action, allow);
+        break;
+      case Act::EditOpen:
+        DoEditOpen(action, allow);
+        break;
+      case Act::EditLeave:
+        DoEditLeave(action, allow);
+        break;
+      case Act::ContractAll:
+      case Act::ExpandAll:
+        Caller([&] {
+          if (action.kind == Act::ContractAll)
+            grid_->ContractAllNodes();
+          else
+            grid_->ExpandAllNodes();
+        });
+        allow.visibilityFree = true;  // which rows the nodes hold is the grid's own (their spans)
+        allow.hiddenLevel = 0;
+        nodesLevel_ = nodesLevel_ || action.kind == Act::ContractAll;
+        break;
       case Act::Count:
         break;
     }
     (void)editingBefore;
-    const bool user = action.kind <= Act::BorderDrag || (action.kind >= Act::NodeClick && action.kind <= Act::SearchType);
+    const bool user = action.kind <= Act::BorderDrag ||
+                      (action.kind >= Act::NodeClick && action.kind <= Act::SearchType) ||
+                      action.kind == Act::EditOpen || action.kind == Act::EditLeave;
     if (user) FilterSwitchedByUser(filterWasActive, allow);
     Settle();
     Trace(DescribeAction(action));
     Check(allow, DescribeAction(action));
+  }
+
+  // ---- Edit cycles --------------------------------------------------------------------------------------------
+  // The program makes a cell current (EditAt), the user opens its editor one way, types the kind's text or
+  // nothing (EditOpen) and leaves it one way (EditLeave); then a click on a third cell catches a write-back
+  // that comes late. Checked when nothing raised meanwhile: an unchanged exit and Escape leave the cell byte for
+  // byte, a stored exit from an emptied cell holds the typed text in the kind's form.
+  struct EditCycle {
+    bool armed = false;  // EditAt made the cell current
+    std::string key;     // its row's key and real column
+    int realCol = -1;
+    bool open = false;  // EditOpen opened the cell's editor, and nothing but the cycle's typing happened since
+    TEditorType kind = edNormal;
+    WayIn in = WayIn::F2;
+    std::string before;  // the cell's raw text before the opening
+    std::string typed;   // the characters that went on into the editor
+    int raised = 0;
+  };
+
+  Action KeyAction(WORD key, bool shift) const {
+    Action press;
+    press.kind = Act::Key;
+    press.a = ScenarioKeyIndex(key, false);
+    press.b = shift ? 1 : 0;
+    return press;
+  }
+
+  // The middle of a shown normal cell outside every merged area, other than the cells given (display column,
+  // row); false when there is none.
+  bool OtherCellPoint(int share, const std::vector<fw::TGridCoord>& avoid, fw::TPoint& point) {
+    std::vector<fw::TGridCoord> cells;
+    for (int r = model_.FirstNormal(); r < std::min(model_.EndNormal(), grid_->RowCount()); ++r) {
+      for (int c = grid_->FixedCols(); c < grid_->ColCount(); ++c) {
+        const fw::TGridCoord cell{c, r};
+        if (std::find(avoid.begin(), avoid.end(), cell) != avoid.end()) continue;
+        const int real = model_.RealCol(c);
+        if (real < 0 || grid_->IsMergedCell(real, r) || grid_->HasCheckBox(real, r)) continue;
+        const fw::TRect rect = grid_->CellRect(c, r);
+        if (rect.Right - rect.Left > 6 && rect.Bottom - rect.Top > 6 && rect.Right <= grid_->ClientWidth() &&
+            rect.Bottom <= grid_->ClientHeight())
+          cells.push_back(cell);
+      }
+    }
+    if (cells.empty()) return false;
+    const fw::TGridCoord cell = cells[static_cast<size_t>(Pick(share, static_cast<int>(cells.size())))];
+    const fw::TRect rect = grid_->CellRect(cell.X, cell.Y);
+    point = fw::TPoint{(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+    return true;
+  }
+
+  // The focus goes to an edit of the form beside the grid.
+  void FocusOutsideGrid() {
+    if (outside_ == nullptr) {
+      outside_ = fw::Create<fw::TEdit>(form_);
+      outside_->SetParent(form_);
+      outside_->SetBounds(8, kGridHeight + 12, 120, 18);
+    }
+    Caller([this] { outside_->SetFocus(); });
+    Settle();
+  }
+
+  void DoEditAt(const Action& action, Allowance& allow) {
+    cycle_ = EditCycle{};
+    const int firstCol = grid_->FixedCols(), cols = grid_->ColCount() - firstCol;
+    const int firstRow = model_.FirstNormal(), rows = model_.EndNormal() - firstRow;
+    if (cols <= 0 || rows <= 0) return;
+    const int col = firstCol + Pick(action.a, cols), row = firstRow + Pick(action.b, rows);
+    AddCurrentCells(allow);
+    Caller([this] { grid_->SetFocus(); });
+    Caller([&] { grid_->SetCol(col); });
+    Caller([&] { grid_->SetRow(row); });
+    Settle();
+    AddCurrentCells(allow);
+    if (grid_->Col() != col || grid_->Row() != row || grid_->Editing()) return;
+    const int realCol = model_.RealCol(col);
+    // The program gives the column the kind of editor the cycles are about.
+    if (action.d > 0 && realCol >= 0 && realCol < static_cast<int>(columnEditors_.size()))
+      columnEditors_[static_cast<size_t>(realCol)] = std::min(action.d, EditorKindCount()) - 1;
+    if (realCol < 0 || realCol == model_.keyCol || grid_->IsMergedCell(realCol, row) ||
+        grid_->HasCheckBox(realCol, row) || grid_->RowIsNode(row) || KeyOf(row).empty())
+      return;
+    if (action.c % 2 == 1) {
+      Caller([&] { grid_->SetCells(realCol, row, ""); });
+      model_.rows[static_cast<size_t>(model_.ShownIndex(row))].texts[static_cast<size_t>(realCol)].clear();
+    }
+    cycle_.armed = true;
+    cycle_.key = KeyOf(row);
+    cycle_.realCol = realCol;
+  }
+
+  bool CycleCellEdited(const EditCycle& cycle) const {
+    const fw::TPoint edited = EditedBase();
+    return edited.Y >= 0 && edited.X == cycle.realCol && KeyOf(edited.Y) == cycle.key;
+  }
+
+  void DoEditOpen(const Action& action, Allowance& allow) {
+    const auto in = static_cast<WayIn>(std::clamp(action.a, 0, static_cast<int>(WayIn::Count) - 1));
+    const CellText before = CurrentCellText();
+    const int realCol = model_.RealCol(grid_->Col());
+    const TEditorType kind = realCol >= 0 && realCol < static_cast<int>(columnEditors_.size())
+                                 ? kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(realCol)])].kind
+                                 : edNormal;
+    const TypedForm form = TypedFormOf(kind);
+    const std::string text = form.typed;
+    const bool typing = action.b % 2 == 1;
+    const int raisedBefore = raisedThrown_;
+    std::string typed, rest = typing ? text : "";
+    switch (in) {
+      case WayIn::F2:
+        DoKey(KeyAction(VK_F2, false), allow);
+        break;
+      case WayIn::TypedChar:
+        DoType(text.substr(0, 1), allow);
+        if (form.openingCharKept) typed = text.substr(0, 1);
+        rest = typing ? text.substr(1) : "";
+        break;
+      case WayIn::DoubleClick: {
+        const fw::TRect cell = grid_->CellRect(grid_->Col(), grid_->Row());
+        if (cell.Right - cell.Left > 4 && cell.Bottom - cell.Top > 4)
+          ClickPoint(fw::TPoint{(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2}, 2, allow);
+        break;
+      }
+      default:
+        AddCurrentCells(allow);
+        Caller([this] { grid_->ShowEditor(); });
+        Settle();
+        UseTypedRule(allow);
+        break;
+    }
+    EditCycle& cycle = cycle_;
+    cycle.open = cycle.armed && CycleCellEdited(cycle) && grid_->CurrentEditor() == kind && before.key == cycle.key &&
+                 before.realCol == cycle.realCol;
+    if (grid_->Editing() && !rest.empty()) {
+      DoType(rest, allow);
+      typed += rest;
+    }
+    cycle.open = cycle.open && CycleCellEdited(cycle) && raisedThrown_ == raisedBefore;
+    cycle.kind = kind;
+    cycle.in = in;
+    cycle.before = before.text;
+    cycle.typed = typed;
+    cycle.raised = raisedThrown_;
+  }
+
+  void DoEditLeave(const Action& action, Allowance& allow) {
+    const auto way = static_cast<WayOut>(std::clamp(action.a, 0, static_cast<int>(WayOut::Count) - 1));
+    const EditCycle cycle = cycle_;
+    cycle_.open = false;
+    const bool tracked = cycle.open && CycleCellEdited(cycle) && raisedThrown_ == cycle.raised;
+    const fw::TGridCoord left{grid_->Col(), grid_->Row()};
+    switch (way) {
+      case WayOut::Enter:
+        DoKey(KeyAction(VK_RETURN, false), allow);
+        break;
+      case WayOut::Tab:
+      case WayOut::ShiftTab:
+        DoKey(KeyAction(VK_TAB, way == WayOut::ShiftTab), allow);
+        break;
+      case WayOut::Escape:
+        DoKey(KeyAction(VK_ESCAPE, false), allow);
+        break;
+      case WayOut::Click: {
+        fw::TPoint point;
+        if (OtherCellPoint(action.b, {left}, point)) ClickPoint(point, 0, allow);
+        break;
+      }
+      default:
+        AddCurrentCells(allow);
+        FocusOutsideGrid();
+        UseTypedRule(allow);
+        break;
+    }
+    Trace(std::string("edit cycle ") + (tracked ? "followed" : "not followed") + (cycle.armed ? "" : ", no cell") +
+          (cycle.open ? "" : ", no editor open of the column's kind"));
+    if (!tracked) return;
+    const std::string how = std::string("left by ") + kWayOutNames[static_cast<int>(way)];
+    bool checked = false;
+    if (raisedThrown_ == cycle.raised && !CycleCellEdited(cycle)) {
+      CheckCycleCell(cycle, way, how);
+      checked = true;
+    }
+    // A write-back that comes late: a click on a third cell.
+    fw::TPoint third;
+    if (OtherCellPoint(action.c, {left, fw::TGridCoord{grid_->Col(), grid_->Row()}}, third)) {
+      ClickPoint(third, 0, allow);
+      if (raisedThrown_ == cycle.raised && !CycleCellEdited(cycle)) {
+        CheckCycleCell(cycle, way, how + ", then a click on a third cell");
+        checked = true;
+      }
+    }
+    if (!checked) return;
+    const std::string name = EditorKind(cycle.kind).storedName;
+    if (const auto last = lastLeft_.find(cycle.kind); last != lastLeft_.end()) {
+      reached_.insert("editor " + name + " opened again after " + kWayOutNames[static_cast<int>(last->second)] +
+                      (cycle.typed.empty() ? ", left unchanged" : ", typed into and left"));
+    }
+    lastLeft_[cycle.kind] = way;
+  }
+
+  void CheckCycleCell(const EditCycle& cycle, WayOut way, const std::string& how) {
+    const std::optional<std::string> now = CellOfRow(cycle.key, cycle.realCol);
+    if (!now) return;
+    const std::string what = std::string("the editor of kind ") + EditorKind(cycle.kind).storedName +
+                             " on (row " + cycle.key + ", column " + std::to_string(cycle.realCol) + "), opened by " +
+                             kWayInNames[static_cast<int>(cycle.in)];
+    if (way == WayOut::Escape || cycle.typed.empty()) {
+      if (*now != cycle.before) {
+        throw CheckFailed{what + (cycle.typed.empty() ? ", nothing typed, " : ", \"" + cycle.typed + "\" typed, ") + how +
+                          ": the cell went from \"" + cycle.before + "\" to \"" + *now + "\""};
+      }
+      return;
+    }
+    if (!cycle.before.empty()) return;
+    const TypedForm form = TypedFormOf(cycle.kind);
+    if (form.form == StoredForm::NotTyped) return;
+    if (form.form == StoredForm::Consistent) {
+      if (now->empty()) throw CheckFailed{what + ", \"" + cycle.typed + "\" typed, " + how + ": the cell is empty"};
+      const auto [stored, first] =
+          storedForms_.try_emplace({cycle.kind, cycle.typed, cycle.in == WayIn::TypedChar}, *now);
+      if (!first && stored->second != *now) {
+        throw CheckFailed{what + ", \"" + cycle.typed + "\" typed, " + how + ": the cell holds \"" + *now +
+                          "\", where the same typing left another way stored \"" + stored->second + "\""};
+      }
+      return;
+    }
+    if (!StoredAsTyped(form.form, cycle.typed, *now))
+      throw CheckFailed{what + ", \"" + cycle.typed + "\" typed, " + how + ": the cell holds \"" + *now + "\""};
+  }
+
+  // ---- The states reached ---------------------------------------------------------------------------------
+  struct ViewLevelState {
+    bool filter = false;
+    int contracted = 0;
+    bool grouped = false;
+    int hiddenRows = 0;
+  };
+
+  ViewLevelState ViewLevelsNow() {
+    ViewLevelState state;
+    state.filter = grid_->FilterActive();
+    for (int d = 0; d < grid_->RowCount(); ++d) state.contracted += grid_->RowIsNode(d) && grid_->IsNodeContracted(d);
+    state.grouped = grid_->GroupColumn() >= 0;
+    state.hiddenRows = grid_->NumHiddenRows();
+    return state;
+  }
+
+  // An action that leaves every row of a grouped grid under its group header, with the header's text: the
+  // column operations, node operations, program settings and the edit cycles' moves of the current cell.
+  static bool KeepsGroupRows(const Action& action) {
+    switch (action.kind) {
+      case Act::Contract: case Act::Expand: case Act::ContractAll: case Act::ExpandAll: case Act::NodeClick:
+      case Act::Option: case Act::Raise: case Act::ScrollBars: case Act::BorderStyle: case Act::Select:
+      case Act::Wheel: case Act::UnGroup: case Act::Group: case Act::EditAt: case Act::EditOpen: case Act::EditLeave:
+        return true;
+      default:
+        return IsColumnOperation(action);
+    }
+  }
+
+  static bool IsColumnOperation(const Action& action) {
+    switch (action.kind) {
+      case Act::MoveColumn: case Act::HideColumn: case Act::UnhideColumn: case Act::UnhideAll: case Act::InsertCols:
+      case Act::RemoveCols: case Act::SizeColumn: case Act::BorderDrag:
+        return true;
+      case Act::FixedDrag:
+        return action.c == 2;
+      default:
+        return false;
+    }
+  }
+
+  // The view levels on, in the order they went on; one undone while a later one stays on is a state reached.
+  void FollowViewLevels(const Action& action, const ViewLevelState& before) {
+    const ViewLevelState now = ViewLevelsNow();
+    const auto on = [this](const std::string& level) { levels_.push_back(level); };
+    const auto off = [this](const std::string& level) {
+      const auto found = std::find(levels_.rbegin(), levels_.rend(), level);
+      if (found == levels_.rend()) return;
+      const auto at = std::next(found).base();
+      if (at + 1 != levels_.end()) reached_.insert("view level \"" + level + "\" undone under \"" + levels_.back() + "\"");
+      levels_.erase(at);
+    };
+    const std::string node = "a contracted node", allNodes = "every node contracted";
+    switch (action.kind) {
+      case Act::HideRows:
+        if (now.hiddenRows > before.hiddenRows) on("hidden rows");
+        break;
+      case Act::UnhideRows:
+        if (now.hiddenRows < before.hiddenRows) off("hidden rows");
+        break;
+      case Act::Contract:
+      case Act::Expand:
+      case Act::NodeClick:
+        if (now.contracted > before.contracted) on(node);
+        if (now.contracted < before.contracted) off(node);
+        break;
+      case Act::ContractAll:
+        levels_.erase(std::remove(levels_.begin(), levels_.end(), node), levels_.end());
+        if (now.contracted > 0 && std::find(levels_.begin(), levels_.end(), allNodes) == levels_.end()) on(allNodes);
+        break;
+      case Act::ExpandAll:
+        off(allNodes);
+        while (std::find(levels_.begin(), levels_.end(), node) != levels_.end()) off(node);
+        break;
+      case Act::Sort:
+        if (std::find(levels_.begin(), levels_.end(), "sort") == levels_.end()) on("sort");
+        break;
+      case Act::UnSort:
+        off("sort");
+        break;
+      default:
+        break;
+    }
+    if (!before.filter && now.filter) on("filter");
+    if (before.filter && !now.filter) off("filter");
+    if (!before.grouped && now.grouped) on("grouping");
+    if (before.grouped && !now.grouped) off("grouping");
+  }
+
+  std::vector<std::string> RowOrder() const {
+    std::vector<std::string> keys;
+    for (const ModelRow& row : model_.rows) keys.push_back(row.key);
+    return keys;
+  }
+
+  // Every node that reads contracted shows none of its rows. A sort or a row move of the program's or the user's
+  // among nodes moves the node rows apart from their rows (the plain sort sorts every normal row, nodes
+  // regardless): their marks tell nothing more until the nodes are gone.
+  void CheckNodeMarks(std::ostringstream& problem) {
+    if (grid_->NodeCount() == 0) {
+      nodesMovedApart_ = false;
+      return;
+    }
+    const Act act = current_ != nullptr ? current_->kind : Act::Count;
+    if (nodesAtActionStart_ && act != Act::Group && act != Act::UnGroup && RowOrder() != orderAtActionStart_)
+      nodesMovedApart_ = true;
+    if (nodesMovedApart_) return;
+    for (int d = grid_->FixedRows(); d + 1 < grid_->RowCount(); ++d) {
+      if (!grid_->RowIsNode(d) || !grid_->IsNodeContracted(d)) continue;
+      const int span = grid_->NodeSpanOf(d);
+      const int real = grid_->RealRowIndex(d), next = grid_->RealRowIndex(d + 1);
+      if (span > 1 && next > real && next < real + span) {
+        problem << "the node of display row " << d << " (real row " << real << ", span " << span
+                << ") reads contracted while its real row " << next << " is shown";
+        return;
+      }
+    }
   }
 
   // ---- Edits left unchanged or cancelled --------------------------------------------------------------------
@@ -1238,11 +1631,13 @@ class Run {
     return grid_->HasCheckBox(base.X, base.Y);
   }
 
-  void DoClick(const Action& action, Allowance& allow) {
-    const fw::TPoint point = GridPoint(action.a, action.b);
+  void DoClick(const Action& action, Allowance& allow) { ClickPoint(GridPoint(action.a, action.b), action.c, allow); }
+
+  // button: 0 left, 1 right, 2 a double click.
+  void ClickPoint(fw::TPoint point, int button, Allowance& allow) {
     AddCurrentCells(allow);
     AddCellAt(allow, point);
-    switch (action.c) {
+    switch (button) {
       case 1: {
         const MenuCloser closer;
         PostMouse(WM_RBUTTONDOWN, MK_RBUTTON, point);
@@ -1840,6 +2235,11 @@ class Run {
 
   void DoFilterOff(Allowance& allow) {
     if (!grid_->FilterActive()) return;
+    // Over the level of every node contracted, the grid opens the nodes and contracts them again one by one.
+    if (nodesLevel_) {
+      allow.visibilityFree = true;
+      allow.hiddenLevel = 0;
+    }
     Caller([&] { grid_->SetFilterActive(false); });
     if (grid_->FilterActive()) return;
     const int level = model_.hideLevels;
@@ -1889,15 +2289,20 @@ class Run {
     const int firstReal = grid_->RealRowIndex(row), lastReal = grid_->RealRowIndex(row + count - 1);
     if (!CallerChanged([&] { grid_->HideRows(firstReal, lastReal); })) return;
     // Rows of the block a level hid already are held outside the levels from now on.
-    for (int m = firstModel; m <= lastModel; ++m) model_.rows[static_cast<size_t>(m)].hidden = 0;
+    for (int m = firstModel; m <= lastModel; ++m) {
+      ModelRow& hidden = model_.rows[static_cast<size_t>(m)];
+      hidden.hidden = 0;
+      hiddenByProgram_.insert(hidden.key);
+    }
   }
 
   // A program shows again a block of rows hidden outside the filter levels (by a program or a node): the
   // model's rows are in real order, so the rows of the block's real rows are the ones that come back.
   void DoUnhideRows(const Action& action, Allowance& allow) {
+    // Only rows the program hid: a contracted node's rows are the node's to show.
     std::set<std::string> outsideLevels;
     for (const ModelRow& row : model_.rows) {
-      if (row.hidden == 0) outsideLevels.insert(row.key);
+      if (row.hidden == 0 && hiddenByProgram_.count(row.key) != 0) outsideLevels.insert(row.key);
     }
     std::vector<int> reals;
     for (int i = 0; i < grid_->HiddenRows()->Count(); ++i) {
@@ -1952,6 +2357,8 @@ class Run {
                           std::to_string(last) + ") left " + std::to_string(grid_->NumHiddenRows()) + " rows hidden"};
       }
     }
+    // A node row the program hid was out of reach of the expanding: shown again now, it opens too.
+    Caller([&] { grid_->ExpandAllNodes(); });
     Caller([&] { grid_->UnHideColumnsAll(); });
     Caller([&] { grid_->HideColumn(model_.keyCol); });
     for (ModelRow& row : model_.rows) row.hidden = -1;
@@ -2011,8 +2418,16 @@ class Run {
     if (model_.EndNormal() - model_.FirstNormal() < 1 || realCol < grid_->FixedCols()) return;
     // Grouping takes its column out of the grid: as for removing a column, a shown one only while others stay.
     if (!model_.colHidden[static_cast<size_t>(realCol)] && model_.DisplayCols() < 3) return;
+    // The grouped column's texts come back with UnGroup, whatever was done to the columns meanwhile.
+    std::map<std::string, std::string> values;
+    for (const ModelRow& row : model_.rows) {
+      if (!row.key.empty()) values[row.key] = row.texts[static_cast<size_t>(realCol)];
+    }
     Caller([&] { grid_->Group(realCol); });
     if (grid_->GroupColumn() == realCol) {
+      groupValues_ = std::move(values);
+      groupRowsChanged_ = false;
+      columnOperationsWhileGrouped_ = 0;
       model_.RemoveColumns(realCol, 1);
       // As with a removal, the column's editor kind goes with it.
       if (realCol < static_cast<int>(columnEditors_.size())) columnEditors_.erase(columnEditors_.begin() + realCol);
@@ -2044,7 +2459,24 @@ class Run {
     model_.InsertColumns(col, 1);
     columnEditors_.insert(columnEditors_.begin() + std::min(col, static_cast<int>(columnEditors_.size())), 0);
     MoveAllowedCells(allow, ColumnsInserted(col, 1));
-    allow.freeColumns.insert(col);
+    // Each row takes the text of the group header above it. While nothing but column operations, node
+    // operations and program settings happened since the grouping, that is the text it had then; otherwise
+    // (a sort, a row moved, edited or hidden) the rows may stand under other headers, which may hold other texts.
+    // Of the header rows the grid keeps the first one's text, of the footer rows the last one's.
+    const auto headerKept = [this](const ModelRow& row) {
+      if (row.key.rfind("#h", 0) == 0) return row.key == "#h0";
+      return row.key.rfind("#f", 0) != 0 || &row == &model_.rows.back();
+    };
+    for (ModelRow& row : model_.rows) {
+      const auto value = groupValues_.find(row.key);
+      if (value != groupValues_.end() && !groupRowsChanged_ && headerKept(row))
+        row.texts[static_cast<size_t>(col)] = value->second;
+      else
+        allow.freeCells.insert({row.key, col});
+    }
+    groupValues_.clear();
+    groupRowsChanged_ = false;
+    if (columnOperationsWhileGrouped_ > 0) reached_.insert("ungrouped after column operations while grouped");
     allow.orderFree = true;
     allow.visibilityFree = true;
     allow.rowsMayGo = true;
@@ -2351,6 +2783,11 @@ class Run {
       }
       if (!appExceptions_.empty()) problem << "painting handed the application \"" << appExceptions_.front() << "\"";
     }
+    // While the level of every node contracted may be open, the model takes the grid's count of levels.
+    if (nodesLevel_) {
+      model_.hideLevels = grid_->HideLevel();
+      nodesLevel_ = grid_->HideLevel() > 0;
+    }
     if (problem.str().empty()) CheckAnswers(problem);
     // With no normal row left the selection is parked outside the grid (and not marked hidden).
     const bool normalRows = grid_->RowCount() - grid_->FixedRows() - grid_->FixedFooters() > 0;
@@ -2379,6 +2816,7 @@ class Run {
         RecordHistory();
       }
     }
+    if (problem.str().empty()) CheckNodeMarks(problem);
     allowedTexts_.clear();
     pasted_.clear();
     writtenBackBeforeStoppedPaste_ = {std::string(), -1};
@@ -2391,7 +2829,7 @@ class Run {
   // The grid's answers agree with what its window shows, and the window paints.
   void CheckAnswers(std::ostringstream& problem) {
     std::string found = EditingAnswerProblem(*grid_);
-    if (found.empty()) found = FilterAnswerProblem(*grid_, model_.hideLevels);
+    if (found.empty()) found = FilterAnswerProblem(*grid_, model_.hideLevels, nodesLevel_);
     if (found.empty()) {
       const int raisedBefore = raisedThrown_;
       found = RepaintProblem(*grid_);
@@ -2506,6 +2944,22 @@ class Run {
   bool undoFree_ = false;
   std::map<std::pair<std::string, int>, std::set<std::string>> history_;
   EditSession edit_;  // the edit opened last, while it lasts
+  EditCycle cycle_;   // the edit cycle under way
+  fw::TEdit* outside_ = nullptr;  // the edit beside the grid that takes the focus from it (made on first use)
+  std::map<TEditorType, WayOut> lastLeft_;  // the way each kind's editor was last left in a checked cycle
+  // The text each kind stored for the same typing (the kind, the characters, whether a typed character opened
+  // the editor), whichever way it was left.
+  std::map<std::tuple<TEditorType, std::string, bool>, std::string> storedForms_;
+  std::map<std::string, std::string> groupValues_;  // the grouped column's text of each row, by key
+  bool groupRowsChanged_ = false;  // an action while grouped may have put rows under other headers
+  int columnOperationsWhileGrouped_ = 0;
+  std::vector<std::string> orderAtActionStart_;  // the model's rows (keys) as the action began
+  bool nodesAtActionStart_ = false;
+  bool nodesMovedApart_ = false;  // a sort or a move put rows among the nodes' rows (CheckNodeMarks)
+  bool nodesLevel_ = false;  // every node was contracted at once: their level may be open (state_checks.h)
+  std::set<std::string> hiddenByProgram_;  // the rows (keys) the program hid with HideRows
+  std::vector<std::string> levels_;  // the view levels on, in the order they went on
+  std::set<std::string> reached_;    // the states the scenario reached (scenario_runner.h)
   int editsLeftUnchanged_ = 0;
   int editsCancelled_ = 0;
   int editorKeysChecked_ = 0;

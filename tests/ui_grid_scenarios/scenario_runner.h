@@ -4,6 +4,7 @@
 // current cell inside the grid, an open editor over its cell). The first failure ends the run.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "framework/forms/application.h"
@@ -21,6 +22,9 @@ struct Outcome {
   int editsCancelled = 0;
   int editorKeysChecked = 0;  // keys pressed in an open editor whose outcome was checked
   int checkBoxesTypedOn = 0;  // texts without a blank typed on a check box, checked to have left it as it was
+  // The states the scenario reached that few random actions reach (each kind's editor opened again after a way
+  // of leaving it, a column operation while grouped, a view level undone while a later one stays on), named.
+  std::set<std::string> reached;
   long userObjectsBefore = 0;
   long userObjectsAfter = 0;
 };

@@ -1,10 +1,12 @@
 #include "tests/ui_grid_scenarios/scenario_script.h"
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <sstream>
 
 #include "tests/ui_grid_scenarios/raising_events.h"
+#include "tests/ui_grid_scenarios/scenario_edit_cycles.h"
 #include "tests/ui_grid_scenarios/scenario_editor_keys.h"
 #include "tests/ui_grid_scenarios/scenario_tables.h"
 
@@ -17,7 +19,16 @@ constexpr std::array<const char*, static_cast<size_t>(Act::Count)> kNames = {
     "unhide-all",  "filter-on",    "filter-off",  "add-node",    "contract",    "expand",       "hide-rows",   "unhide-rows", "sort",
     "unsort",      "group",        "ungroup",     "insert-rows", "remove-rows", "insert-cols",  "remove-cols",
     "scroll-bars", "border-style", "copy-paste",  "csv-load",    "text-stream", "bin-stream",  "node-click",
-    "check-click", "fixed-drag",   "filter-pick", "search-type", "option",      "raise"};
+    "check-click", "fixed-drag",   "filter-pick", "search-type", "option",      "raise",
+    "edit-at",     "edit-open",    "edit-leave",  "contract-all", "expand-all"};
+
+constexpr bool EveryActNamed() {
+  for (const char* name : kNames) {
+    if (name == nullptr) return false;
+  }
+  return true;
+}
+static_assert(EveryActNamed(), "a name for every action");
 
 // How often each action is drawn: user input most.
 struct Weight {
@@ -122,6 +133,119 @@ Action NewActionOf(Draw& draw, Act act) {
   return action;
 }
 
+Action EpisodeAction(Act kind, int a = 0, int b = 0, int c = 0, int d = 0, std::string text = {}) {
+  Action action;
+  action.kind = kind;
+  action.a = a;
+  action.b = b;
+  action.c = c;
+  action.d = d;
+  action.text = std::move(text);
+  return action;
+}
+
+// A run of actions put in at a drawn place of the scenario, in their order.
+void InsertScenarioEpisode(Draw& draw, Scenario& scenario, const std::vector<Action>& episode) {
+  const int at = draw.Between(0, static_cast<int>(scenario.actions.size()));
+  scenario.actions.insert(scenario.actions.begin() + at, episode.begin(), episode.end());
+}
+
+// Edit cycles on a cell: its editor opened, typed into (on an emptied cell) or not, and left, once by each of
+// the ways out in a drawn order, so that the kind's editor opens again after each way of leaving it.
+void AddEditCycles(Draw& draw, Scenario& scenario) {
+  for (int n = draw.Chance(70) ? draw.Between(1, 2) : 0; n > 0; --n) {
+    const int col = draw.Share(), row = draw.Share();
+    // The column's kind, drawn alike among every kind, so that each kind's editor meets every way out.
+    const int kind = 1 + draw.Between(0, EditorKindCount() - 1);
+    std::vector<int> ways;
+    for (int way = 0; way < static_cast<int>(WayOut::Count); ++way) ways.push_back(way);
+    for (size_t i = ways.size() - 1; i > 0; --i) std::swap(ways[i], ways[static_cast<size_t>(draw.Between(0, static_cast<int>(i)))]);
+    ways.resize(static_cast<size_t>(draw.Between(3, static_cast<int>(ways.size()))));
+    std::vector<Action> episode;
+    for (const int way : ways) {
+      const bool typing = draw.Chance(70);
+      const int in = draw.Between(0, static_cast<int>(WayIn::Count) - 1);
+      episode.push_back(EpisodeAction(Act::EditAt, col, row, typing ? 1 : 0, kind));
+      episode.push_back(EpisodeAction(Act::EditOpen, in, typing ? 1 : 0));
+      episode.push_back(EpisodeAction(Act::EditLeave, way, draw.Share(), draw.Share()));
+    }
+    InsertScenarioEpisode(draw, scenario, episode);
+  }
+}
+
+// Column operations while the grid is grouped with a column hidden, then the group undone.
+void AddGroupedColumnOperations(Draw& draw, Scenario& scenario) {
+  if (!draw.Chance(35)) return;
+  std::vector<Action> episode{EpisodeAction(Act::HideColumn, draw.Share()), EpisodeAction(Act::Group, draw.Share())};
+  if (draw.Chance(30)) episode.insert(episode.begin(), EpisodeAction(Act::Group, draw.Share()));  // grouped, then hidden
+  static constexpr Act kOperations[] = {Act::MoveColumn, Act::FixedDrag,  Act::HideColumn, Act::UnhideColumn,
+                                        Act::InsertCols, Act::RemoveCols, Act::SizeColumn, Act::BorderDrag,
+                                        Act::MoveColumn};
+  for (int k = draw.Between(2, 4); k > 0; --k) {
+    const Act act = kOperations[draw.Between(0, static_cast<int>(std::size(kOperations)) - 1)];
+    Action operation = NewActionOf(draw, act);
+    if (act == Act::FixedDrag) {
+      // A header dragged onto another column moves it where the grid lets columns move.
+      operation.c = 2;
+      episode.push_back(EpisodeAction(Act::Option, ProgramOptionNamed("ColMoving"), 1));
+    }
+    episode.push_back(operation);
+    // A move and its way back.
+    if (act == Act::MoveColumn && draw.Chance(50)) episode.push_back(EpisodeAction(Act::MoveColumn, operation.b, operation.a));
+  }
+  if (draw.Chance(40)) episode.push_back(EpisodeAction(Act::UnhideColumn, draw.Share()));
+  episode.push_back(EpisodeAction(Act::UnGroup));
+  if (draw.Chance(50)) episode.push_back(EpisodeAction(Act::UnhideAll));
+  InsertScenarioEpisode(draw, scenario, episode);
+}
+
+// View levels switched on in one order and off in another: rows hidden by the program, a filter, nodes
+// contracted one by one or all at once, grouping, a sort.
+void AddViewLevels(Draw& draw, Scenario& scenario) {
+  if (!draw.Chance(45)) return;
+  enum Level { Hidden, Filter, NodesOne, NodesAll, Grouped, Sorted, LevelCount };
+  std::vector<int> levels;
+  for (int level = 0; level < LevelCount; ++level) levels.push_back(level);
+  for (size_t i = levels.size() - 1; i > 0; --i)
+    std::swap(levels[i], levels[static_cast<size_t>(draw.Between(0, static_cast<int>(i)))]);
+  levels.resize(static_cast<size_t>(draw.Between(2, 3)));
+  std::vector<Action> episode;
+  const bool nodes = std::find(levels.begin(), levels.end(), NodesOne) != levels.end() ||
+                     std::find(levels.begin(), levels.end(), NodesAll) != levels.end();
+  if (nodes) {
+    for (int k = draw.Between(2, 3); k > 0; --k) episode.push_back(EpisodeAction(Act::AddNode, draw.Share(), draw.Share()));
+  }
+  for (const int level : levels) {
+    switch (level) {
+      case Hidden: episode.push_back(EpisodeAction(Act::HideRows, draw.Share(), draw.Share())); break;
+      case Filter: episode.push_back(NewActionOf(draw, Act::FilterOn)); break;
+      case NodesOne:
+        episode.push_back(EpisodeAction(Act::Contract, draw.Share()));
+        episode.push_back(EpisodeAction(Act::Contract, draw.Share()));
+        break;
+      case NodesAll: episode.push_back(EpisodeAction(Act::ContractAll)); break;
+      case Grouped: episode.push_back(EpisodeAction(Act::Group, draw.Share())); break;
+      default: episode.push_back(EpisodeAction(Act::Sort, draw.Share(), draw.Between(0, 1))); break;
+    }
+  }
+  for (size_t i = levels.size() - 1; i > 0; --i)
+    std::swap(levels[i], levels[static_cast<size_t>(draw.Between(0, static_cast<int>(i)))]);
+  for (const int level : levels) {
+    switch (level) {
+      case Hidden: episode.push_back(EpisodeAction(Act::UnhideRows, draw.Share())); break;
+      case Filter: episode.push_back(EpisodeAction(Act::FilterOff)); break;
+      case NodesOne:
+        // One by one, by the program or by a click on the node's button.
+        for (int k = 0; k < 2; ++k) episode.push_back(EpisodeAction(draw.Chance(50) ? Act::Expand : Act::NodeClick, draw.Share()));
+        break;
+      case NodesAll: episode.push_back(EpisodeAction(Act::ExpandAll)); break;
+      case Grouped: episode.push_back(EpisodeAction(Act::UnGroup)); break;
+      default: episode.push_back(EpisodeAction(Act::UnSort)); break;
+    }
+  }
+  InsertScenarioEpisode(draw, scenario, episode);
+}
+
 }  // namespace
 
 const char* ActName(Act act) {
@@ -213,6 +337,11 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
       scenario.actions.insert(scenario.actions.begin() + at++, press);
     }
   }
+  // Then the runs that reach states few random actions reach: edit cycles, column operations while grouped,
+  // view levels undone in another order than they were done.
+  AddEditCycles(draw, scenario);
+  AddGroupedColumnOperations(draw, scenario);
+  AddViewLevels(draw, scenario);
   return scenario;
 }
 

@@ -61,6 +61,15 @@ enum class Act {
   Option,  // a: one of the program settings (see scenario_reach.h), b: on (odd) or off
   // As a calling program's handler does it.
   Raise,  // text: an event's name (of the raising events); its handler raises on its b-th call from now on
+  // An edit cycle (scenario_edit_cycles.h): the program makes a cell current, the user opens its editor, types
+  // (Type) and leaves it.
+  EditAt,     // a, b: normal display column and row shares; c: odd, the program empties the cell first; d: above
+              // 0, the program gives the column the editor kind d - 1 (an index into the scenario kinds)
+  EditOpen,   // a: the way in (WayIn); text: the character a typed opening types
+  EditLeave,  // a: the way out (WayOut); b: the share of the cell a click goes to; then a click on a third cell
+  // As a calling program does it.
+  ContractAll,
+  ExpandAll,
   Count
 };
 

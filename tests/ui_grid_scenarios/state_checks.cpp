@@ -36,7 +36,15 @@ std::string EditingAnswerProblem(TVxStringGrid& grid) {
   return problem;
 }
 
-std::string FilterAnswerProblem(const TVxStringGrid& grid, int modelHideLevels) {
+std::string FilterAnswerProblem(const TVxStringGrid& grid, int modelHideLevels, bool nodesLevel) {
+  // Contracting every node hides their rows at a level of their own, below the filter's, which the grid keeps
+  // until they are all expanded and no filter level lies over it: the model then counts no levels.
+  if (nodesLevel) {
+    if (grid.FilterActive() && grid.HideLevel() == 0) return "the filter is on with no hide level";
+    if (!grid.FilterActive() && grid.HideLevel() > 1)
+      return "the filter is off with " + std::to_string(grid.HideLevel()) + " hide levels";
+    return {};
+  }
   if (grid.FilterActive() != (grid.HideLevel() > 0)) {
     return std::string("the filter is ") + (grid.FilterActive() ? "on" : "off") + " with " +
            std::to_string(grid.HideLevel()) + " hide levels";

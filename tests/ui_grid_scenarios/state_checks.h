@@ -17,7 +17,7 @@ std::string EditingAnswerProblem(TVxStringGrid& grid);
 
 // Whether the "filter active" answer agrees with the hide levels the rows were hidden at (the model counts
 // the levels it expects); empty when it does.
-std::string FilterAnswerProblem(const TVxStringGrid& grid, int modelHideLevels);
+std::string FilterAnswerProblem(const TVxStringGrid& grid, int modelHideLevels, bool nodesLevel);
 
 // Whether the window paints again: the whole window invalidated and updated at once runs a paint pass (a paint
 // that a handler's exception stopped counts too). Empty when it paints.
