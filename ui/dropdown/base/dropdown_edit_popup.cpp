@@ -213,7 +213,14 @@ void TVxCustomDropDown::BarsChanged(fw::TObject*) {
 // edit's key handling Enter closes the pop-up keeping the value, Esc cancels and F4 toggles.
 
 void TVxCustomDropDown::DropDownFormKeyPress(char& Key) { SendKey(WM_CHAR, static_cast<unsigned char>(Key)); }
-void TVxCustomDropDown::DropDownFormKeyDown(WORD& Key, fw::TShiftState) { SendKey(WM_KEYDOWN, Key); }
+void TVxCustomDropDown::DropDownFormKeyDown(WORD& Key, fw::TShiftState Shift) {
+  SendKey(WM_KEYDOWN, Key);
+  // Tab leaves the open pop-up keeping its value, and goes on from the control as it does with the pop-up
+  // closed (a control that took the key itself has closed the pop-up by now).
+  if (Key != VK_TAB || !droppedDown_) return;
+  HideDropDown(false);
+  if (fw::TCustomForm* form = fw::GetParentForm(this)) form->SelectNext(this, !Shift.Contains(fw::ssShift), true);
+}
 void TVxCustomDropDown::DropDownFormKeyUp(WORD& Key, fw::TShiftState) { SendKey(WM_KEYUP, Key); }
 void TVxCustomDropDown::DropDownControlKeyDown(WORD& Key, fw::TShiftState) { SendKey(WM_KEYDOWN, Key); }
 void TVxCustomDropDown::DropDownControlKeyUp(WORD& Key, fw::TShiftState) { SendKey(WM_KEYUP, Key); }
