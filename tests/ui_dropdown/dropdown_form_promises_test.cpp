@@ -222,6 +222,23 @@ const ControlKind kKinds[] = {
        return time->FormatTime(h, m, s);
      },
      [](TVxCustomDropDown* c) { KeyToWindow(c->DropDownForm()->Handle(), VK_PRIOR); }, false},
+    // Its edit taking typing, as the grid's time editor has it.
+    {"time picker with its editor on",
+     [](fw::TWinControl* form) -> TVxCustomDropDown* {
+       auto* time = Placed<TVxTimePickerDropDown>(form);
+       time->SetAnimation(false);
+       time->SetEditorEnabled(true);
+       time->SetTime(fw::EncodeTime(10, 15, 0, 0));
+       return time;
+     },
+     [](TVxCustomDropDown* c) { return std::to_string(static_cast<TVxTimePickerDropDown*>(c)->Time()); },
+     [](TVxCustomDropDown* c) {
+       auto* time = static_cast<TVxTimePickerDropDown*>(c);
+       std::uint16_t h = 0, m = 0, s = 0, ms = 0;
+       fw::DecodeTime(time->Time(), h, m, s, ms);
+       return time->FormatTime(h, m, s);
+     },
+     [](TVxCustomDropDown* c) { KeyToWindow(c->DropDownForm()->Handle(), VK_PRIOR); }, false},
 };
 
 class DropDownFormPromisesTest : public PopupTest {
