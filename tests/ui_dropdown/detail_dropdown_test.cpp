@@ -112,12 +112,12 @@ TEST_F(DetailDropDownTest, TypingCompletesToTheFirstMatchingCaption) {
   EXPECT_EQ(std::count(events.begin(), events.end(), "select"), 0);
   EXPECT_GT(std::count(events.begin(), events.end(), "change"), 0);
 
-  // No caption goes on with x: the typed text stays, the caret at its end, the index as completed.
+  // No caption goes on with x: the typed text stays, the caret at its end, and the text names no item.
   Type(detail, "x");
   EXPECT_EQ(detail->Text(), "bex");
   EXPECT_EQ(detail->SelStart(), 3);
   EXPECT_EQ(detail->SelLength(), 0);
-  EXPECT_EQ(detail->ItemIndex(), 1);
+  EXPECT_EQ(detail->ItemIndex(), -1);
 
   // Backspace stops completing until another key.
   detail->SelectAll();

@@ -301,9 +301,9 @@ TEST_F(DropDownPopupTest, ThePopupPaintsItsColoursInsideItsBorder) {
   EXPECT_EQ(bitmap.Pixel(w - 4, h / 2), fw::clRed);
   EXPECT_EQ(bitmap.Pixel(w / 2, 2), fw::clBlue);
   EXPECT_EQ(bitmap.Pixel(w / 2, 3), fw::clRed);
-  // The form itself answers no hit-test and wants every key.
+  // The form itself answers no hit-test and wants every key, Tab too.
   EXPECT_EQ(form->Perform(WM_NCHITTEST, 0, MAKELPARAM(10, 10)), HTNOWHERE);
-  EXPECT_EQ(form->Perform(WM_GETDLGCODE), DLGC_WANTARROWS | DLGC_WANTALLKEYS);
+  EXPECT_EQ(form->Perform(WM_GETDLGCODE), DLGC_WANTTAB | DLGC_WANTARROWS | DLGC_WANTALLKEYS);
 }
 
 TEST_F(DropDownPopupTest, KeysInThePickerAndThePopupReachTheEdit) {

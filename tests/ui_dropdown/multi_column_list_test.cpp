@@ -304,17 +304,19 @@ TEST_F(MultiColumnListTest, TheListGridsConstructionAndItsDialogKeys) {
   EXPECT_EQ(grid->Columns()->GetOwner(), grid);
   EXPECT_EQ(SendMessageA(grid->Handle(), WM_GETDLGCODE, 0, 0), DLGC_WANTARROWS | DLGC_WANTTAB);
 
-  // Tab goes nowhere in the list: no key event, no move.
+  // Keys other than the list's own go on to the edit.
   ASSERT_TRUE(OpenList(list));
   std::vector<WORD> keys;
   list->OnKeyDown = [&](fw::TObject*, WORD& Key, fw::TShiftState) { keys.push_back(Key); };
-  KeyDown(grid->Handle(), VK_TAB);
-  EXPECT_TRUE(keys.empty());
-  // Keys other than the list's own go on to the edit.
   KeyDown(grid->Handle(), VK_F5);
   KeyDown(grid->Handle(), VK_DOWN);
   EXPECT_EQ(keys, std::vector<WORD>{VK_F5});
   EXPECT_TRUE(list->DroppedDown());
+  // Tab is no move in the list: it leaves the open list keeping its row.
+  const int row = list->ItemIndex();
+  KeyDown(grid->Handle(), VK_TAB);
+  EXPECT_FALSE(list->DroppedDown());
+  EXPECT_EQ(list->ItemIndex(), row);
 }
 
 TEST_F(MultiColumnListTest, TheListOpensOnTheCurrentRowAsTheLastVisibleOne) {

@@ -10,9 +10,8 @@
 #include <string>
 
 #include "framework/forms/form.h"
-#include "framework/graphics/bitmap.h"
-#include "framework/graphics/image_list.h"
 #include "framework/rtl/datetime.h"
+#include "tests/ui_dropdown/image_picker_fill.h"
 #include "tests/ui_dropdown/popup_test_support.h"
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/colour/color_picker_dropdown.h"
@@ -219,15 +218,7 @@ const PickerCase kCases[] = {
     {"image list",
      [](fw::TWinControl* form) -> TVxCustomDropDown* {
        auto* image = Made<TVxImagePickerDropDown>(form);
-       auto* images = fw::Create<fw::TImageList>(form);
-       images->SetSize(16, 16);
-       for (int i = 0; i < 4; ++i) {
-         fw::TBitmap bitmap;
-         bitmap.SetSize(16, 16);
-         images->Add(&bitmap, nullptr);
-         image->Items()->Add()->SetImageIndex(i);
-       }
-       image->SetImages(images);
+       FillFourImages(image, form);
        image->SetItemIndex(1);
        return image;
      },

@@ -139,15 +139,23 @@ TEST_F(TrackBarDropDownTest, TheTrackBarShowsPositionAndWritesTheText) {
   EXPECT_EQ(bar->Text(), "10");
 }
 
-TEST_F(TrackBarDropDownTest, BeforeTheFirstOpeningValuesAreStoredUnclampedAndTheTextWaits) {
+// Before the first opening a value the program writes is stored as it is; a move by the keys shows in the edit
+// and is reported as a move of the track bar is.
+TEST_F(TrackBarDropDownTest, BeforeTheFirstOpeningValuesAreStoredUnclampedAndAMoveShows) {
   Bar* bar = MakeBar();
   bar->SetPosition(25);
   EXPECT_EQ(bar->Position(), 25);
   bar->SetPosition(4);
   Key(bar, VK_DOWN);
   EXPECT_EQ(bar->Position(), 5);
-  EXPECT_EQ(bar->Text(), "0") << "the text follows only the track bar";
-  EXPECT_EQ(trackChanges, 0);
+  EXPECT_EQ(bar->Text(), "5");
+  EXPECT_EQ(trackChanges, 1);
+  // The opening shows the same number, and is no move.
+  Open(bar);
+  ASSERT_TRUE(bar->DroppedDown());
+  EXPECT_EQ(bar->Text(), "5");
+  EXPECT_EQ(trackChanges, 1);
+  bar->CloseUp(false);
 }
 
 TEST_F(TrackBarDropDownTest, ARangeWhollyAboveTheTrackBarsTakesEffectAtTheOpening) {

@@ -212,12 +212,24 @@ void TVxCustomDropDown::BarsChanged(fw::TObject*) {
 // Sent, not posted, and the key is left as it was: the pop-up and its picker still handle it. Through the
 // edit's key handling Enter closes the pop-up keeping the value, Esc cancels and F4 toggles.
 
-void TVxCustomDropDown::DropDownFormKeyPress(char& Key) { SendKey(WM_CHAR, static_cast<unsigned char>(Key)); }
-void TVxCustomDropDown::DropDownFormKeyDown(WORD& Key, fw::TShiftState) { SendKey(WM_KEYDOWN, Key); }
+// Tab is no character to type: its key has left the pop-up already.
+void TVxCustomDropDown::DropDownFormKeyPress(char& Key) {
+  if (Key != '\t') SendKey(WM_CHAR, static_cast<unsigned char>(Key));
+}
+void TVxCustomDropDown::DropDownFormKeyDown(WORD& Key, fw::TShiftState Shift) {
+  SendKey(WM_KEYDOWN, Key);
+  // Tab leaves the open pop-up keeping its value, and goes on from the control as it does with the pop-up
+  // closed (a control that took the key itself has closed the pop-up by now).
+  if (Key != VK_TAB || !droppedDown_) return;
+  HideDropDown(false);
+  if (fw::TCustomForm* form = fw::GetParentForm(this)) form->SelectNext(this, !Shift.Contains(fw::ssShift), true);
+}
 void TVxCustomDropDown::DropDownFormKeyUp(WORD& Key, fw::TShiftState) { SendKey(WM_KEYUP, Key); }
 void TVxCustomDropDown::DropDownControlKeyDown(WORD& Key, fw::TShiftState) { SendKey(WM_KEYDOWN, Key); }
 void TVxCustomDropDown::DropDownControlKeyUp(WORD& Key, fw::TShiftState) { SendKey(WM_KEYUP, Key); }
-void TVxCustomDropDown::DropDownControlKeyPress(char& Key) { SendKey(WM_CHAR, static_cast<unsigned char>(Key)); }
+void TVxCustomDropDown::DropDownControlKeyPress(char& Key) {
+  if (Key != '\t') SendKey(WM_CHAR, static_cast<unsigned char>(Key));
+}
 
 void TVxCustomDropDown::SendKey(UINT Message, WPARAM Key) {
   if (HandleAllocated()) SendMessageA(Handle(), Message, Key, 0);

@@ -13,6 +13,7 @@
 #include "framework/rtl/format.h"
 #include "framework/rtl/formatsettings.h"
 #include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/dropdown/base/dropdown_form.h"
 #include "ui/dropdown/base/dropdown_number_text.h"
 #include "ui/dropdown/core/fire_event.h"
 #include "ui/foundation/flag_scope.h"
@@ -178,6 +179,11 @@ void TVxCustomDropDown::FocusReceived(fw::TMessage& Message) {
 
 void TVxCustomDropDown::FocusLost(fw::TMessage& Message) {
   if (Loading()) return;
+  // The focus going to another control, not into the pop-up: the pop-up closes as it does when another window
+  // takes the activation (keeping or cancelling by the picker's rule), before the value is tidied.
+  if (droppedDown_ && dropDownForm_ != nullptr && !dropDownForm_->Contains(reinterpret_cast<HWND>(Message.WParam))) {
+    HideDropDown(dropDownForm_->CancelOnDeactivate());
+  }
   // The tidied value is one change, reported before the focus has gone.
   AsOneChange([this] {
     if (DecimalKind() && precision_ > 0) {

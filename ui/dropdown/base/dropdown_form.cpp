@@ -2,7 +2,12 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "framework/classes/paired_scope.h"
+#include "framework/controls/control_types.h"
+#include "framework/controls/messages.h"
 #include "framework/rtl/clock.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
@@ -13,12 +18,52 @@ namespace ui {
 
 namespace {
 
-// The arrows and every other key reach the pop-up's key events.
-constexpr LRESULT kWantedKeys = DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+// Tab, the arrows and every other key reach the pop-up's key events.
+constexpr LRESULT kWantedKeys = DLGC_WANTTAB | DLGC_WANTARROWS | DLGC_WANTALLKEYS;
+
+// Posted to a shown pop-up when a window was hidden that its drop-down's window may lie in.
+constexpr UINT kOwnerHiddenMessage = WM_APP + 0x101;
+
+// The pop-ups shown on this thread, and the hook that tells them of hidden windows while there are any.
+thread_local std::vector<TDropDownForm*> shownPopups;
+thread_local HHOOK hiddenWindowHook = nullptr;
+
+LRESULT CALLBACK HiddenWindowHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION) {
+    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    const bool hidden = (message->message == WM_SHOWWINDOW && message->wParam == FALSE) ||
+                        (message->message == WM_WINDOWPOSCHANGED &&
+                         (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_HIDEWINDOW) != 0);
+    if (hidden) {
+      // Only posted: the pop-up closes from its own message, outside the call that hides the window.
+      for (TDropDownForm* popup : shownPopups) {
+        if (popup->HandleAllocated()) PostMessageA(popup->Handle(), kOwnerHiddenMessage, 0, 0);
+      }
+    }
+  }
+  return CallNextHookEx(hiddenWindowHook, code, wParam, lParam);
+}
+
+void WatchHiddenWindows(TDropDownForm* popup) {
+  if (std::find(shownPopups.begin(), shownPopups.end(), popup) == shownPopups.end()) shownPopups.push_back(popup);
+  if (hiddenWindowHook == nullptr) {
+    hiddenWindowHook = SetWindowsHookExA(WH_CALLWNDPROC, HiddenWindowHook, nullptr, GetCurrentThreadId());
+  }
+}
+
+void StopWatchingHiddenWindows(TDropDownForm* popup) {
+  shownPopups.erase(std::remove(shownPopups.begin(), shownPopups.end(), popup), shownPopups.end());
+  if (shownPopups.empty() && hiddenWindowHook != nullptr) {
+    UnhookWindowsHookEx(hiddenWindowHook);
+    hiddenWindowHook = nullptr;
+  }
+}
 
 }  // namespace
 
 TDropDownForm::TDropDownForm(fw::TComponent* AOwner) : fw::TForm(AOwner), canvas_(this) {}
+
+TDropDownForm::~TDropDownForm() { StopWatchingHiddenWindows(this); }
 
 void TDropDownForm::CreateParams(fw::TCreateParams& Params) {
   fw::TForm::CreateParams(Params);
@@ -43,6 +88,12 @@ HWND TDropDownForm::GetRootWindow() {
   HWND window = dropDown_->Handle();
   while (HWND parent = GetParent(window)) window = parent;
   return window;
+}
+
+bool TDropDownForm::Contains(HWND Window) {
+  if (Window == nullptr || !HandleAllocated()) return false;
+  const HWND self = Handle();
+  return Window == self || IsChild(self, Window) != FALSE;
 }
 
 // ---- the bars ----
@@ -140,7 +191,19 @@ void TDropDownForm::Activated(fw::TMessage& Message) {
   }
 }
 
+void TDropDownForm::DoShow() {
+  WatchHiddenWindows(this);
+  fw::TCustomForm::DoShow();
+}
+
+void TDropDownForm::OwnerHidden() {
+  if (!Visible() || dropDown_ == nullptr) return;
+  if (dropDown_->HandleAllocated() && IsWindowVisible(dropDown_->Handle()) != FALSE) return;
+  dropDown_->HideDropDown(cancelOnDeactivate_);
+}
+
 void TDropDownForm::DoHide() {
+  StopWatchingHiddenWindows(this);
   const fw::PairedScope hidden([this] {
     if (!Visible() && HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
   });
@@ -150,6 +213,17 @@ void TDropDownForm::DoHide() {
 void TDropDownForm::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case WM_ACTIVATE: Activated(Message); return;
+    case kOwnerHiddenMessage: OwnerHidden(); return;
+    case fw::CM_DIALOGKEY:
+      // Tab in the picker does not move among the pop-up's children: it is the drop-down's key.
+      if (Message.WParam == VK_TAB && dropDown_ != nullptr) {
+        WORD key = VK_TAB;
+        dropDown_->DropDownFormKeyDown(key, fw::KeyboardShiftState());
+        Message.Result = 1;
+        return;
+      }
+      fw::TForm::Dispatch(Message);
+      return;
     case WM_NCHITTEST:
       // Only the bars and the picker take the mouse.
       Message.Result = HTNOWHERE;

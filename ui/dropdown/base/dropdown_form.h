@@ -20,11 +20,14 @@ class TVxFooter;
 class TDropDownForm : public fw::TForm {
  public:
   explicit TDropDownForm(fw::TComponent* AOwner);
+  ~TDropDownForm() override;
 
   TVxCustomDropDown* DropDown() const { return dropDown_; }
   void SetDropDown(TVxCustomDropDown* Value) { dropDown_ = Value; }
   // The top-most ancestor of the drop-down's window; null without a drop-down (or its window).
   HWND GetRootWindow();
+  // The window is the pop-up's own or one of its children's.
+  bool Contains(HWND Window);
   // Makes, updates, shows or hides the bars from the drop-down's header and footer appearances.
   void UpdateHeaderFooter();
   TVxHeader* Header() const { return header_; }
@@ -59,6 +62,9 @@ class TDropDownForm : public fw::TForm {
   void AdjustClientRect(fw::TRect& Rect) override;
   void PaintWindow(HDC DC) override;
   void DestroyWnd() override;
+  // While shown the pop-up watches the windows of its thread: its drop-down's window, or one it lies in (its
+  // form), hidden closes it (see OwnerHidden).
+  void DoShow() override;
   // The drop-down's close-up steps run here, before the window is hidden: the window goes also when a handler
   // they call raises, so the pop-up is never shown while the drop-down answers closed.
   void DoHide() override;
@@ -67,6 +73,9 @@ class TDropDownForm : public fw::TForm {
 
  private:
   void Activated(fw::TMessage& Message);
+  // Its drop-down no longer shows (its form or a parent hidden): the pop-up closes as it does when another
+  // window takes the activation.
+  void OwnerHidden();
   template <class Bar>
   void UpdateBar(Bar*& BarRef, TBarAppearance* Appearance, fw::TAlign Align, const TDrawBackGroundEvent& Draw,
                  const TGetTextEvent& GetText);

@@ -158,10 +158,16 @@ void TVxDetailDropDown::Change() {
 
 void TVxDetailDropDown::TextChanged() {
   TVxCustomDropDown::TextChanged();
-  if (ComponentState().Contains(fw::csDesigning) || !autoCompletion_ || items_ == nullptr) return;
-  // Modified against the text the editing started from.
-  SetModifiedFlag(Text() != OldText());
-  CompleteText();
+  if (ComponentState().Contains(fw::csDesigning) || items_ == nullptr) return;
+  if (autoCompletion_) {
+    // Modified against the text the editing started from.
+    SetModifiedFlag(Text() != OldText());
+    CompleteText();
+  }
+  // A text typed over the chosen item's caption (and not completed to another) names no item: the item goes
+  // with it, so the value is never an item beside another item's or no item's text.
+  if (completing_ || itemIndex_ < 0 || itemIndex_ >= items_->Count()) return;
+  if (Upper(Text()) != Upper(items_->Items(itemIndex_)->Caption())) itemIndex_ = -1;
 }
 
 void TVxDetailDropDown::CompleteText() {

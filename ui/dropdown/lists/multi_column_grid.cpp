@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "framework/controls/control_types.h"
 #include "framework/controls/draw_text.h"
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/dropdown/core/fire_event.h"
@@ -91,8 +92,14 @@ void TMultiColumnGrid::Dispatch(fw::TMessage& Message) {
 }
 
 void TMultiColumnGrid::WndProc(fw::TMessage& Message) {
-  // Tab goes nowhere: the key events never see it.
-  if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_TAB) return;
+  // Tab never reaches the list's key events: it is the drop-down's key, leaving the open pop-up.
+  if (Message.Msg == WM_KEYDOWN && Message.WParam == VK_TAB) {
+    if (dropDown_ != nullptr) {
+      WORD key = VK_TAB;
+      dropDown_->DropDownFormKeyDown(key, fw::KeyboardShiftState());
+    }
+    return;
+  }
   fw::TStringGrid::WndProc(Message);
 }
 

@@ -36,7 +36,9 @@ void TVxMultiColumnDropDown::DropDownControlKeyPress(char& Key) {
     lookupEntry_.clear();
     return;
   }
-  if (Key != '\t') lookupEntry_ += Key;
+  // Tab is no typed character: it searches nothing (an empty entry would find the first row).
+  if (Key == '\t') return;
+  lookupEntry_ += Key;
   const int found = SearchList(Key);
   if (found < 0) {
     lookupEntry_.clear();

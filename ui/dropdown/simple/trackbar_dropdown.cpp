@@ -98,12 +98,18 @@ void TVxTrackBarDropDown::BeforeDropDown() {
   CreateTrackBar();
   if (trackBar_ == nullptr) return;
   // The range is copied without reporting: a position the old range clamps on the way is not the value.
+  // Nor is showing the position a move: the track bar takes it without a report; a position it had to move to
+  // shows in the edit.
   const int position = position_;
-  fw::TNotifyEvent changed = std::exchange(trackBar_->OnChange, nullptr);
-  CopyRange();
-  trackBar_->OnChange = std::move(changed);
-  trackBar_->SetPosition(position);
+  const int shownBefore = trackBar_->Position();
+  {
+    const fw::PairedScope reattached(
+        [this, changed = std::exchange(trackBar_->OnChange, nullptr)]() mutable { trackBar_->OnChange = std::move(changed); });
+    CopyRange();
+    trackBar_->SetPosition(position);
+  }
   position_ = trackBar_->Position();
+  if (position_ != shownBefore) ShowPosition();
   trackBar_->SetPageSize(pageSize_);
   trackBar_->SetFrequency(frequency_);
   // Placed first: the pop-up then takes its size from the track bar, as wide as the control.
@@ -126,6 +132,20 @@ void TVxTrackBarDropDown::TrackBarChange() {
   dropdown::FireEvent(dropdown::Completed(), OnTrackChange, this);
 }
 
+void TVxTrackBarDropDown::ShowPosition() {
+  const std::string number = std::to_string(position_);
+  if (Text() != number) SetTextDirect(number);
+}
+
+void TVxTrackBarDropDown::MovePosition(int Value) {
+  const int before = position_;
+  // With the track bar, its move report writes the number and tells of the move.
+  SetPosition(Value);
+  if (trackBar_ != nullptr || position_ == before) return;
+  ShowPosition();
+  dropdown::FireEvent(dropdown::Completed(), OnTrackChange, this);
+}
+
 // ---- the number without the pop-up ----
 
 void TVxTrackBarDropDown::WndProc(fw::TMessage& Message) {
@@ -133,10 +153,10 @@ void TVxTrackBarDropDown::WndProc(fw::TMessage& Message) {
   if (Message.Msg != WM_KEYDOWN || EditorEnabled() || fw::IsKeyDown(VK_MENU)) return;
   switch (static_cast<WORD>(Message.WParam)) {
     case VK_UP:
-      if (static_cast<long long>(position_) - frequency_ >= min_) SetPosition(position_ - frequency_);
+      if (static_cast<long long>(position_) - frequency_ >= min_) MovePosition(position_ - frequency_);
       break;
     case VK_DOWN:
-      if (static_cast<long long>(position_) + frequency_ <= max_) SetPosition(position_ + frequency_);
+      if (static_cast<long long>(position_) + frequency_ <= max_) MovePosition(position_ + frequency_);
       break;
     default:
       break;
@@ -162,7 +182,7 @@ void TVxTrackBarDropDown::MouseMove(fw::TShiftState Shift, int X, int Y) {
   if (!dragging_ || !DragAllowed() || pageSize_ == 0) return;
   const int steps = (X - lastX_) / pageSize_;
   lastX_ = X;
-  SetPosition(position_ + steps);
+  MovePosition(position_ + steps);
 }
 
 void TVxTrackBarDropDown::MouseUp(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) {

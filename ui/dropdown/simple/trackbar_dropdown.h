@@ -60,6 +60,11 @@ class TVxTrackBarDropDown : public TVxCustomDropDown {
   // Makes the track bar in the pop-up form once.
   void CreateTrackBar();
   void TrackBarChange();
+  // The edit shows Position (written unformatted, only when it shows another number).
+  void ShowPosition();
+  // A move by the keys or by dragging over the edit: Position and the number in the edit, and OnTrackChange,
+  // also before the track bar exists.
+  void MovePosition(int Value);
   // Min and Max into the track bar in the order its refusal of a crossed range cannot defeat.
   void CopyRange();
   bool DragAllowed() const { return DropDownEnabled() && !EditorEnabled(); }

@@ -71,6 +71,14 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   bool HasTimeSeparators(const std::string& Text) const;
   // Empty, or its first character and (when there is one) its second character are decimal digits.
   static bool IsTimeDigits(const std::string& Part);
+  // A time text of one or two digits per part, two or three parts between the separators, blanks read as
+  // "0" (the positions of the mask not typed yet): its time of day; false for a text without a digit or that
+  // names none.
+  static bool ReadTimeText(const std::string& Text, int& Hour, int& Minute, int& Second);
+  // A partly typed time becomes the value, and the text its full form ("11:45:  " shows "11:45:00"); a blank
+  // text, or one that names no time, stays as it is. Run as the edit is left (the grid's editor runs it before
+  // it takes the text).
+  void FinishTypedTime();
 
   // The pop-up's parts (null at design time; the time-entry control until ShowTimePicker was used).
   fw::TPanel* Panel() const { return panel_; }
@@ -92,9 +100,12 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   void DropDownControlKeyPress(char& Key) override;
   // The drop-down's colours, then the same colour set for WatchAppearance (seen at the next drop-down).
   void ApplyStyle(int Style) override;
+  // A time in another form ("10:30", "9:5") shows in the control's own, the seconds added or dropped.
+  void SetText(const std::string& Value) override;
 
  protected:
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
+  void DoExit() override;
   // A complete typed time becomes the value.
   void TextChanged() override;
   // A cancel: the time the pop-up opened with.

@@ -49,6 +49,53 @@ bool TVxTimePickerDropDown::HasTimeSeparators(const std::string& Text) const {
   return more == (showSeconds_ ? 1 : 0);
 }
 
+bool TVxTimePickerDropDown::ReadTimeText(const std::string& Text, int& Hour, int& Minute, int& Second) {
+  if (std::none_of(Text.begin(), Text.end(), IsDigit)) return false;
+  const char separator = fw::FormatSettings.TimeSeparator;
+  std::string text = Text;
+  std::replace(text.begin(), text.end(), ' ', '0');
+  int parts[3]{};
+  int count = 0;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(separator, start);
+    const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (count == 3 || part.empty() || part.size() > 2 || !PartValue(part, parts[count])) return false;
+    ++count;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  fw::TDateTime value = 0;
+  if (count < 2 || !fw::TryEncodeTime(parts[0], parts[1], parts[2], 0, value)) return false;
+  Hour = parts[0];
+  Minute = parts[1];
+  Second = parts[2];
+  return true;
+}
+
+void TVxTimePickerDropDown::SetText(const std::string& Value) {
+  int h = 0, m = 0, s = 0;
+  if (!internalCall_ && ReadTimeText(Value, h, m, s)) {
+    TVxCustomDropDown::SetText(FormatTime(h, m, s));
+    return;
+  }
+  TVxCustomDropDown::SetText(Value);
+}
+
+void TVxTimePickerDropDown::FinishTypedTime() {
+  int h = 0, m = 0, s = 0;
+  const std::string text = Text();
+  if (!ReadTimeText(text, h, m, s)) return;
+  const std::string formatted = FormatTime(h, m, s);
+  // Written as the user's edit, completed: the text the program wrote last stays the one a cancel goes back to.
+  if (formatted != text) SetTextDirect(formatted);
+}
+
+void TVxTimePickerDropDown::DoExit() {
+  FinishTypedTime();
+  TVxCustomDropDown::DoExit();
+}
+
 void TVxTimePickerDropDown::TextChanged() {
   TVxCustomDropDown::TextChanged();
   if (internalCall_) return;

@@ -129,6 +129,7 @@ template <class TBase>
 void TGridPickerEditor<TBase>::DoExit() {
   // The focus going into the editor's own list is no way out of the cell.
   if (grid_ != nullptr && !FocusGoesToPopup()) {
+    if (grid_->Editing()) FinishEntry();
     grid_->HideCellEditor();
     // The edit is over, its value checked by the grid's validation: the control's mask, which a stand-alone
     // edit checks as it is left, has nothing left to refuse, and its refusal would only reach the
@@ -175,8 +176,9 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     if (grid_->CanFocus()) grid_->SetFocus();
     return;
   }
+  const bool tab = Key == VK_TAB && grid_->EditorWantsTab();
+  if (ValidatesOn(Key) || tab) FinishEntry();
   if (ValidatesOn(Key)) {
-    if (Key == VK_RETURN) FinishEntry();
     const bool changed = grid_->EditorValueChanged();
     if (!TakeAndValidate(true)) {
       Key = 0;
@@ -189,7 +191,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
       this->SetTextDirect(stored);
     }
   }
-  if (Key == VK_TAB && grid_->EditorWantsTab()) {
+  if (tab) {
     if (!TakeAndValidate(false)) {
       Key = 0;
       return;

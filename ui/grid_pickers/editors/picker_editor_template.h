@@ -7,7 +7,8 @@
 // Key down, for a navigation key (the others go to the drop-down as they are):
 //   - Escape: the edit is cancelled (nothing is written back), the edit text becomes the cell's raw text,
 //     the editor is hidden, the grid takes the focus;
-//   - Enter, Up and Down (those the editor validates on): a changed value goes into the cell and is
+//   - Enter, Up and Down (those the editor validates on): the entry is finished first (FinishEntry), as it
+//     is for Tab and for the focus leaving the cell; a changed value goes into the cell and is
 //     validated (an unchanged one leaves the cell's own text, which is validated); a refused value stays in
 //     the edit, all selected, and the key is consumed; an accepted changed one is shown as the cell now
 //     holds it;
@@ -64,7 +65,8 @@ class TGridPickerEditor : public TBase {
   virtual bool WantsEnterAndEscape() { return false; }
   // The caret goes under the mouse when the grid asks for it as the editor gets the focus.
   virtual bool PositionsCaretOnFocus() { return false; }
-  // Work that must be done on Enter before the text is read.
+  // Work that must be done before the text is read, whichever way the edit ends with its value (Enter, Tab,
+  // the keys that validate, the focus going elsewhere): the cell holds one text for one entry.
   virtual void FinishEntry() {}
   // Escape shows the cell's text again this way as the editor closes (the cancelled edit writes nothing).
   virtual void RestoreCellText(const std::string& Text) { this->SetTextDirect(Text); }

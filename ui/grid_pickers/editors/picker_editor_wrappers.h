@@ -4,9 +4,11 @@
 //   TGridTrackbarDropDown      edTrackbarDropDown     claims Enter and Escape; Escape restores through the
 //                                                     formatting Text setter; caret under the mouse on focus
 //   TGridMemoDropDown          edMemoDropDown         caret under the mouse on focus
-//   TGridCalculatorDropDown    edCalculatorDropDown   Enter finishes the pending calculation first; caret
-//                                                     under the mouse on focus
-//   TGridTimepickerDropDown    edTimePickerDropDown   focus drawing off
+//   TGridCalculatorDropDown    edCalculatorDropDown   the pending calculation finished before the value is
+//                                                     taken, however the edit ends; caret under the mouse on
+//                                                     focus
+//   TGridTimepickerDropDown    edTimePickerDropDown   focus drawing off; a partly typed time completed
+//                                                     before the value is taken
 //   TGridDetailPickerDropDown  edDetailDropDown       -
 //   TGridGridDropDown          edGridDropDown         - (the multi-column list)
 //   TGridColorDropDown         edColorPickerDropDown  claims Enter and Escape; with the list open only Tab,
@@ -73,6 +75,9 @@ class TGridTimepickerDropDown : public TGridPickerEditor<TVxTimePickerDropDown> 
   using TGridPickerEditor::TGridPickerEditor;
   // The time text is not drawn as focused while the edit part takes no typing.
   void AfterConstruction() override;
+
+ protected:
+  void FinishEntry() override { FinishTypedTime(); }
 };
 
 class TGridDetailPickerDropDown : public TGridPickerEditor<TVxDetailDropDown> {
