@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -111,25 +110,6 @@ constexpr bool WalkInKindOrder() {
   return true;
 }
 static_assert(WalkInKindOrder(), "the walk has a row for every editor kind, in the kinds' order");
-
-// Faults the walk finds that another change mends, each with the text the cell holds meanwhile: the walk prints
-// it on every run where it still shows and checks everything else of the edit.
-struct WalkKnownFault {
-  TEditorType kind;
-  char wayOut;
-  const char* held;
-  const char* what;
-};
-constexpr WalkKnownFault kWalkKnownFaults[] = {
-    {edCalculatorDropDown, 'S', "5", "Shift+Tab stores the calculator's \"5\" where the other ways out store \"5.00\""},
-};
-
-const WalkKnownFault* WalkKnownFaultOf(TEditorType kind, char wayOut, const std::string& held) {
-  for (const WalkKnownFault& fault : kWalkKnownFaults) {
-    if (fault.kind == kind && fault.wayOut == wayOut && held == fault.held) return &fault;
-  }
-  return nullptr;
-}
 
 // An event the program received, with the cell it named (real column).
 struct WalkHeard {
@@ -405,11 +385,7 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
             EXPECT_TRUE(grid_->RichCellAsPlainText(col, row, held));
           }
         }
-        if (const WalkKnownFault* fault = promise == 's' ? WalkKnownFaultOf(walk.kind, *out, held) : nullptr) {
-          std::printf("KNOWN FAULT %s: %s\n", EditorKind(walk.kind).storedName, fault->what);
-        } else {
-          EXPECT_EQ(held, expected);
-        }
+        EXPECT_EQ(held, expected);
         std::vector<std::string> now = AllCells();
         const std::size_t edited = static_cast<std::size_t>(col * kRows + row);
         now[edited] = before[edited];
