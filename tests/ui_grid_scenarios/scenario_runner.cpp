@@ -1002,10 +1002,16 @@ class Run {
     return keys;
   }
 
-  // Every node that reads contracted shows none of its rows. A sort or a row move of the program's or the user's
-  // among nodes moves the node rows apart from their rows (the plain sort sorts every normal row, nodes
-  // regardless): their marks tell nothing more until the nodes are gone.
+  // Every node that reads contracted shows none of its rows, but for rows the program hid itself and showed
+  // again with UnhideRows (the block it names comes back, whatever node it lies in). A sort or a row move of the
+  // program's or the user's among nodes moves the node rows apart from their rows (the plain sort sorts every
+  // normal row, nodes regardless): their marks tell nothing more until the nodes are gone.
   void CheckNodeMarks(std::ostringstream& problem) {
+    std::set<std::string> shownKeys;
+    for (int d = 0; d < grid_->RowCount(); ++d) shownKeys.insert(KeyOf(d));
+    // A row hidden again since is the node's or a level's once more.
+    for (auto it = shownAgainByProgram_.begin(); it != shownAgainByProgram_.end();)
+      it = shownKeys.count(*it) != 0 ? std::next(it) : shownAgainByProgram_.erase(it);
     if (grid_->NodeCount() == 0) {
       nodesMovedApart_ = false;
       return;
@@ -1018,6 +1024,7 @@ class Run {
       if (!grid_->RowIsNode(d) || !grid_->IsNodeContracted(d)) continue;
       const int span = grid_->NodeSpanOf(d);
       const int real = grid_->RealRowIndex(d), next = grid_->RealRowIndex(d + 1);
+      if (shownAgainByProgram_.count(KeyOf(d + 1)) != 0) continue;
       if (span > 1 && next > real && next < real + span) {
         problem << "the node of display row " << d << " (real row " << real << ", span " << span
                 << ") reads contracted while its real row " << next << " is shown";
@@ -2328,7 +2335,10 @@ class Run {
     // level (which rows those are is the filter's own).
     for (int m = first; m <= last && m < static_cast<int>(model_.rows.size()); ++m) {
       ModelRow& row = model_.rows[static_cast<size_t>(m)];
-      if (row.hidden == 0) row.hidden = -1;
+      if (row.hidden == 0) {
+        row.hidden = -1;
+        shownAgainByProgram_.insert(row.key);
+      }
     }
     if (grid_->FilterActive()) {
       allow.visibilityFree = true;
@@ -2970,6 +2980,7 @@ class Run {
   bool nodesMovedApart_ = false;  // a sort or a move put rows among the nodes' rows (CheckNodeMarks)
   bool nodesLevel_ = false;  // every node was contracted at once: their level may be open (state_checks.h)
   std::set<std::string> hiddenByProgram_;  // the rows (keys) the program hid with HideRows
+  std::set<std::string> shownAgainByProgram_;  // of those, the rows UnhideRows showed again and still shown
   std::vector<std::string> levels_;  // the view levels on, in the order they went on
   std::set<std::string> reached_;    // the states the scenario reached (scenario_runner.h)
   int editsLeftUnchanged_ = 0;
