@@ -1,6 +1,7 @@
 // Node rows of the string grid: levels, spans, parents and indents of nested nodes, contracting and
 // expanding through the hidden-row store (sub-nodes, span 0, ExpandOne, all at once), the glyph hit test,
 // rows inserted and removed inside a tree, and the check-box cycle of node rows.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,29 @@ TEST_F(NodeTest, ASpanZeroNodeReachesUpToTheNextNodeAlsoWhenAllAreContracted) {
   EXPECT_EQ(Column1(grid), Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
   EXPECT_FALSE(grid->IsNodeContracted(2));
   EXPECT_FALSE(grid->IsNodeContracted(6));
+}
+
+// Every node contracted at once, then a sort that takes a node row away from the rows it hid (with and without a
+// filter level below the nodes'): expanding every node brings every one of them back, none stays hidden.
+TEST_F(NodeTest, ExpandingAllNodesAfterASortMovedThemShowsEveryRowTheyHid) {
+  for (const bool filtered : {false, true}) {
+    SCOPED_TRACE(filtered ? "under a filter" : "no filter");
+    auto* grid = MakeTreeGrid(*this);
+    if (filtered) FilterOutTheRowOf(grid, 1);
+    grid->AddNode(5, 3);
+    grid->ContractAllNodes();
+    ASSERT_EQ(grid->NumHiddenRows(), filtered ? 3 : 2);
+    grid->SortSettings()->Column = 1;
+    grid->SortSettings()->Direction = sdDescending;
+    grid->QSort();
+    grid->ExpandAllNodes();
+    EXPECT_EQ(grid->NumHiddenRows(), filtered ? 1 : 0);
+    if (filtered) grid->SetFilterActive(false);
+    std::vector<std::string> texts = Column1(grid);
+    std::sort(texts.begin(), texts.end());
+    EXPECT_EQ(texts, Rows({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(grid->NumHiddenRows(), 0);
+  }
 }
 
 TEST_F(NodeTest, WithExpandOneExpandingANodeContractsTheOthersFirst) {

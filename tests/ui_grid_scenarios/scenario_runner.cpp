@@ -1002,10 +1002,16 @@ class Run {
     return keys;
   }
 
-  // Every node that reads contracted shows none of its rows. A sort or a row move of the program's or the user's
-  // among nodes moves the node rows apart from their rows (the plain sort sorts every normal row, nodes
-  // regardless): their marks tell nothing more until the nodes are gone.
+  // Every node that reads contracted shows none of its rows, but for rows the program hid itself and showed
+  // again with UnhideRows (the block it names comes back, whatever node it lies in). A sort or a row move of the
+  // program's or the user's among nodes moves the node rows apart from their rows (the plain sort sorts every
+  // normal row, nodes regardless): their marks tell nothing more until the nodes are gone.
   void CheckNodeMarks(std::ostringstream& problem) {
+    std::set<std::string> shownKeys;
+    for (int d = 0; d < grid_->RowCount(); ++d) shownKeys.insert(KeyOf(d));
+    // A row hidden again since is the node's or a level's once more.
+    for (auto it = shownAgainByProgram_.begin(); it != shownAgainByProgram_.end();)
+      it = shownKeys.count(*it) != 0 ? std::next(it) : shownAgainByProgram_.erase(it);
     if (grid_->NodeCount() == 0) {
       nodesMovedApart_ = false;
       return;
@@ -1018,6 +1024,7 @@ class Run {
       if (!grid_->RowIsNode(d) || !grid_->IsNodeContracted(d)) continue;
       const int span = grid_->NodeSpanOf(d);
       const int real = grid_->RealRowIndex(d), next = grid_->RealRowIndex(d + 1);
+      if (shownAgainByProgram_.count(KeyOf(d + 1)) != 0) continue;
       if (span > 1 && next > real && next < real + span) {
         problem << "the node of display row " << d << " (real row " << real << ", span " << span
                 << ") reads contracted while its real row " << next << " is shown";
@@ -2136,12 +2143,14 @@ class Run {
       columnEditors_.erase(columnEditors_.begin() + fromReal);
       columnEditors_.insert(columnEditors_.begin() + toReal, kind);
     }
-    MoveAllowedCells(allow, [fromReal, toReal](int c) {
+    const auto movedTo = [fromReal, toReal](int c) {
       if (c == fromReal) return toReal;
       if (fromReal < c && c <= toReal) return c - 1;
       if (toReal <= c && c < fromReal) return c + 1;
       return c;
-    });
+    };
+    MoveAllowedCells(allow, movedTo);
+    FollowGroupNodeColumn(movedTo);
   }
 
   void DoMoveRow(const Action& action) {
@@ -2326,7 +2335,10 @@ class Run {
     // level (which rows those are is the filter's own).
     for (int m = first; m <= last && m < static_cast<int>(model_.rows.size()); ++m) {
       ModelRow& row = model_.rows[static_cast<size_t>(m)];
-      if (row.hidden == 0) row.hidden = -1;
+      if (row.hidden == 0) {
+        row.hidden = -1;
+        shownAgainByProgram_.insert(row.key);
+      }
     }
     if (grid_->FilterActive()) {
       allow.visibilityFree = true;
@@ -2428,6 +2440,7 @@ class Run {
       groupValues_ = std::move(values);
       groupRowsChanged_ = false;
       columnOperationsWhileGrouped_ = 0;
+      groupNodeCol_ = 0;
       model_.RemoveColumns(realCol, 1);
       // As with a removal, the column's editor kind goes with it.
       if (realCol < static_cast<int>(columnEditors_.size())) columnEditors_.erase(columnEditors_.begin() + realCol);
@@ -2469,7 +2482,7 @@ class Run {
     };
     for (ModelRow& row : model_.rows) {
       const auto value = groupValues_.find(row.key);
-      if (value != groupValues_.end() && !groupRowsChanged_ && headerKept(row))
+      if (value != groupValues_.end() && !groupRowsChanged_ && groupNodeCol_ == 0 && headerKept(row))
         row.texts[static_cast<size_t>(col)] = value->second;
       else
         allow.freeCells.insert({row.key, col});
@@ -2523,6 +2536,7 @@ class Run {
     model_.InsertColumns(col, count);
     columnEditors_.insert(columnEditors_.begin() + col, static_cast<size_t>(count), 0);
     MoveAllowedCells(allow, ColumnsInserted(col, count));
+    FollowGroupNodeColumn(ColumnsInserted(col, count));
   }
 
   void DoRemoveCols(const Action& action, Allowance& allow) {
@@ -2534,6 +2548,7 @@ class Run {
     model_.RemoveColumns(col, 1);
     columnEditors_.erase(columnEditors_.begin() + col);
     MoveAllowedCells(allow, ColumnRemoved(col));
+    FollowGroupNodeColumn(ColumnRemoved(col));
     // The groups' values leave with a removed column that held them for the column that comes into its place
     // (the next one, or the one before at the end): the group header rows' cells there.
     if (grouped) {
@@ -2553,6 +2568,9 @@ class Run {
       if (const int to = movedTo(c); to >= 0) moved.insert({key, to});
     }
     allow.freeCells = std::move(moved);
+  }
+  void FollowGroupNodeColumn(const std::function<int(int)>& movedTo) {
+    if (groupNodeCol_ >= 0) groupNodeCol_ = movedTo(groupNodeCol_);
   }
   static std::function<int(int)> ColumnsInserted(int col, int count) {
     return [col, count](int c) { return c < col ? c : c + count; };
@@ -2884,6 +2902,7 @@ class Run {
     for (size_t j = 0; j < from.size(); ++j) {
       if (static_cast<size_t>(from[j]) < to.size()) to[static_cast<size_t>(from[j])] = static_cast<int>(j);
     }
+    FollowGroupNodeColumn([&to](int c) { return c < static_cast<int>(to.size()) ? to[static_cast<size_t>(c)] : c; });
     std::map<std::pair<std::string, int>, std::set<std::string>> moved;
     for (auto& [cell, texts] : history_) {
       const auto was = static_cast<size_t>(cell.second);
@@ -2953,11 +2972,15 @@ class Run {
   std::map<std::string, std::string> groupValues_;  // the grouped column's text of each row, by key
   bool groupRowsChanged_ = false;  // an action while grouped may have put rows under other headers
   int columnOperationsWhileGrouped_ = 0;
+  // The real column holding the group headers' node cells, followed through column operations since the
+  // grouping; the grid knows nodes in column 0 alone, so headers whose column went elsewhere are plain rows.
+  int groupNodeCol_ = 0;
   std::vector<std::string> orderAtActionStart_;  // the model's rows (keys) as the action began
   bool nodesAtActionStart_ = false;
   bool nodesMovedApart_ = false;  // a sort or a move put rows among the nodes' rows (CheckNodeMarks)
   bool nodesLevel_ = false;  // every node was contracted at once: their level may be open (state_checks.h)
   std::set<std::string> hiddenByProgram_;  // the rows (keys) the program hid with HideRows
+  std::set<std::string> shownAgainByProgram_;  // of those, the rows UnhideRows showed again and still shown
   std::vector<std::string> levels_;  // the view levels on, in the order they went on
   std::set<std::string> reached_;    // the states the scenario reached (scenario_runner.h)
   int editsLeftUnchanged_ = 0;

@@ -1994,6 +1994,8 @@ class TVxStringGrid : public TBaseGrid,
   // Every node is open or gone: the rows of the level ContractAllNodes opened are all back; it closes unless a
   // newer level is open.
   void NodesLevelEmptied();
+  // Shows the rows still held in the level ContractAllNodes opened once every node is open.
+  void ShowRowsLeftInNodesLevel();
   // Before a filter's level is undone: when the newest level is the nodes' (ContractAllNodes after the filter),
   // every node opens, closing it, so that the filter's own level is the one undone. The real rows of the nodes
   // that were contracted, for ContractNodesAgain once the filter's level is gone.

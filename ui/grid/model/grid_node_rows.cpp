@@ -1,6 +1,7 @@
 // TVxStringGrid: contracting and expanding nodes through the hidden-row store, and inserting and removing
 // rows of a tree (top-level rows and rows inside a node, with the spans of the enclosing nodes kept).
 #include <algorithm>
+#include <vector>
 
 #include "framework/controls/control.h"
 #include "ui/foundation/flag_scope.h"
@@ -106,9 +107,29 @@ void TVxStringGrid::ExpandAllNodes() {
     held.Run([&] { ExpandNode(DisplToRealRow(row)); });
     if (TCellGraphic* node = NodeGraphicOf(TDisplRow{row})) node->CellBoolean = false;
   }
+  // Rows the nodes' level still holds lie under no node now (a sort took their node row away from them): they
+  // come back too, before the level closes over them.
+  held.Run([this] { ShowRowsLeftInNodesLevel(); });
   NodesLevelEmptied();
   held.Run([this] { UpdateFooterRow(-1); });
   held.PassOn();
+}
+
+void TVxStringGrid::ShowRowsLeftInNodesLevel() {
+  if (contractAllLevel_ < 0) return;
+  std::vector<int> reals;
+  for (int i = 0; i < HiddenRows()->Count(); ++i) {
+    const TGridItem* item = HiddenRows()->Item(i);
+    if (item->Level() == contractAllLevel_) reals.push_back(item->Idx());
+  }
+  std::sort(reals.begin(), reals.end());
+  // Block by block of neighbouring real rows: UnhideRows would show the program's rows between two blocks too.
+  for (std::size_t k = 0; k < reals.size();) {
+    std::size_t end = k + 1;
+    while (end < reals.size() && reals[end] == reals[end - 1] + 1) ++end;
+    UnhideRows(reals[k], reals[end - 1]);
+    k = end;
+  }
 }
 
 void TVxStringGrid::ContractAllNodes() {
