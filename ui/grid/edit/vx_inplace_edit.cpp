@@ -368,12 +368,10 @@ void TVxInplaceEdit::WMKillFocus(fw::TMessage& Message) {
     hadFocus_ = false;
     grid_->PostEditDone(grid_->DisplToRealCol(editedCell_.X), editedCell_.Y);
   }
-  // Hidden because its cell went out of view, the editor gave the focus to the grid and its edit ended: it
-  // must not come back with the cell over a grid that edits nothing.
-  if (to == gridWindow && grid_->EditorMode() && !grid_->Editing() && HandleAllocated() &&
-      !IsWindowVisible(Handle())) {
-    grid_->HideEditor();
-  }
+  // The focus went to the grid (the program's SetFocus, or the editor hidden with its cell out of view) and the
+  // edit has ended: the editor closes with it, or it would stay over a grid that edits nothing, where no move
+  // refused by the grid would ever close it. Its text is in the cell already, stored as it was typed.
+  if (to == gridWindow && grid_->EditorMode() && !grid_->Editing()) grid_->HideEditor();
 }
 
 bool TVxInplaceEdit::WMKeyDown(fw::TMessage& Message, bool& verticalMove) {
