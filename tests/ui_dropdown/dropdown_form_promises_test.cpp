@@ -456,8 +456,8 @@ TEST_F(DropDownFormPromisesTest, TypingOverAPickedItemsTextLeavesNoOtherItemBesi
 }
 
 // The Unicode combo box beside them: its list opened by F4, Alt+Down or the program and closed again without
-// a change, by Escape, Enter or F4, after a browse cancelled and after a pick, for an item's text and for a
-// typed text no item holds.
+// a change, by Escape, Enter or F4, after a browse cancelled and after a pick, for an item's text, for a
+// typed text no item holds and for an item's text the program wrote with no item chosen.
 TEST_F(DropDownFormPromisesTest, TheUnicodeComboOpenedAndClosedUnchangedReportsNoChange) {
   for (const fw::TComboBoxStyle style : {fw::csDropDown, fw::csDropDownList}) {
     auto* combo = Make<TASGUniComboBox>(fw::TRect{20, 60, 220, 81});
@@ -478,11 +478,13 @@ TEST_F(DropDownFormPromisesTest, TheUnicodeComboOpenedAndClosedUnchangedReportsN
       PostMessageW(focus, alt ? WM_SYSKEYUP : WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u) | altBit);
       ProcessMessages();
     };
-    for (const char* earlier : {"an item's text", "after a browse cancelled", "after a pick", "a typed text"}) {
-      if (style == fw::csDropDownList && std::string(earlier) == "a typed text") continue;
+    for (const char* earlier :
+         {"an item's text", "after a browse cancelled", "after a pick", "a typed text", "a written item's text"}) {
+      const bool written = std::string(earlier) == "a written item's text";
+      if (style == fw::csDropDownList && (std::string(earlier) == "a typed text" || written)) continue;
       combo->SetFocus();
       ProcessMessages();
-      if (std::string(earlier) != "an item's text") {
+      if (!written && std::string(earlier) != "an item's text") {
         if (std::string(earlier) == "a typed text") {
           SendMessageW(combo->EditHandle(), EM_SETSEL, 0, -1);
           for (const wchar_t c : std::wstring(L"zq")) SendMessageW(combo->EditHandle(), WM_CHAR, c, 1);
@@ -501,6 +503,11 @@ TEST_F(DropDownFormPromisesTest, TheUnicodeComboOpenedAndClosedUnchangedReportsN
                                                : "F4"));
           combo->SetFocus();
           ProcessMessages();
+          if (written) {
+            combo->SetItemIndex(-1);
+            combo->SetText(L"Banana");
+            ASSERT_EQ(combo->ItemIndex(), -1);
+          }
           const int index = combo->ItemIndex();
           const std::wstring text = combo->Text();
           changes = 0;
@@ -515,7 +522,10 @@ TEST_F(DropDownFormPromisesTest, TheUnicodeComboOpenedAndClosedUnchangedReportsN
           ASSERT_TRUE(combo->DroppedDown());
           press(closing);
           EXPECT_FALSE(combo->DroppedDown());
-          EXPECT_EQ(combo->ItemIndex(), index);
+          // Closed keeping the list's choice, the item the written text names may be chosen; Escape chooses none.
+          if (!written || closing == VK_ESCAPE || combo->ItemIndex() != 1) {
+            EXPECT_EQ(combo->ItemIndex(), index);
+          }
           EXPECT_TRUE(combo->Text() == text);
           EXPECT_EQ(changes, 0) << "an unchanged use reported a change";
         }

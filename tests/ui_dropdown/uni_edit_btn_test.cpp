@@ -9,6 +9,7 @@
 #include "framework/services/keystate.h"
 #include "framework/services/service.h"
 #include "tests/ui_dropdown/unicode_window_fixture.h"
+#include "ui/dropdown/unicode/uni_edit.h"
 #include "ui/dropdown/unicode/uni_edit_btn.h"
 
 namespace ui {
@@ -123,6 +124,43 @@ TEST_F(UnicodeWindowTest, EditWithButtonKeepsItsHeightAndLeavesTheButtonRoom) {
   EXPECT_EQ(button->ButtonCaption(), "...");
   EXPECT_TRUE(button->Button()->IsWinXP());
   EXPECT_EQ(button->FocusControl(), edit);
+}
+
+// A key through the queue, as the keyboard gives it: the character comes from the key. A line break the one
+// line of the edit with a button has no room for leaves the text and reports no change; one a taller memo
+// takes, and a letter, report theirs.
+TEST_F(UnicodeWindowTest, AKeyThatLeavesTheTextAsItWasReportsNoChange) {
+  struct Case {
+    const char* name;
+    bool memo;
+    WORD key;
+    std::wstring text;  // after the key
+    int changes;
+  };
+  const Case cases[] = {{"Enter in the edit with a button", false, VK_RETURN, L"\x0416", 0},
+                        {"a letter in the edit with a button", false, 'A', L"\x0416" L"a", 1},
+                        {"Enter in a memo", true, VK_RETURN, L"\x0416\r\n", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TCustomUNIEdit* edit = nullptr;
+    if (c.memo) {
+      edit = Make<TAsgUniMemo>(fw::Rect(10, 40, 160, 100));
+    } else {
+      edit = Make<TAsgUniEditBtn>(fw::Rect(10, 10, 160, 24));
+    }
+    Form()->Show();
+    edit->SetText(L"\x0416");
+    edit->SetFocus();
+    SendMessageW(edit->Handle(), EM_SETSEL, 1, 1);
+    int changes = 0;
+    edit->OnChange = [&changes](fw::TObject*) { ++changes; };
+    PostMessageW(edit->Handle(), WM_KEYDOWN, c.key, 1);
+    PostMessageW(edit->Handle(), WM_KEYUP, c.key, static_cast<LPARAM>(0xC0000001u));
+    ProcessMessages();
+    EXPECT_EQ(edit->Text(), c.text);
+    EXPECT_EQ(changes, c.changes);
+    edit->Free();
+  }
 }
 
 TEST_F(UnicodeWindowTest, RightAlignMakesTheWindowAnewWithItsText) {

@@ -73,40 +73,49 @@ TEST_F(GridDropDownTest, EscapeGivesBackTheValueOfTheOpeningAndAMovedRowIsKeptOt
   EXPECT_EQ(ValueOf(list), (Value{"Date", 3}));
 }
 
-// A cancel gives back the value and the text of the opening, also a text the user typed that names no row.
+// A cancel gives back the value and the text of the opening, also a text the user typed that names no row,
+// after a browse or none; it reports one change when it changes the text and none when it leaves it as it is.
 TEST_F(GridDropDownTest, ACancelGivesBackTheTypedTextAndTheValueOfTheOpening) {
   for (const bool items : {true, false}) {
     // A value with a text the user typed that names no row, or no value with a text the program wrote that
     // names a row.
     for (const bool typed : {true, false}) {
       for (const bool escape : {true, false}) {
-        SCOPED_TRACE(std::string(items ? "items" : "the program's rows") + (typed ? ", typed" : ", written") +
-                     (escape ? ", Esc" : ", CloseUp(true)"));
-        auto* list = items ? MakeList() : MakeProgramList();
-        list->SetFocus();
-        if (typed) {
-          list->SetItemIndex(1);
-          list->SelectAll();
-          Char(list->Handle(), 'z');
-          Char(list->Handle(), 'q');
-        } else {
-          list->SetText("Banana");
+        for (const bool browsed : {true, false}) {
+          SCOPED_TRACE(std::string(items ? "items" : "the program's rows") + (typed ? ", typed" : ", written") +
+                       (browsed ? ", browsed" : "") + (escape ? ", Esc" : ", CloseUp(true)"));
+          auto* list = items ? MakeList() : MakeProgramList();
+          list->SetFocus();
+          if (typed) {
+            list->SetItemIndex(1);
+            list->SelectAll();
+            Char(list->Handle(), 'z');
+            Char(list->Handle(), 'q');
+          } else {
+            list->SetText("Banana");
+          }
+          const Value opening = ValueOf(list);
+          ASSERT_EQ(opening, typed ? (Value{"zq", 1}) : (Value{"Banana", -1}));
+          Stroke(list->Handle(), VK_F4);
+          ASSERT_TRUE(list->DroppedDown());
+          const HWND grid = list->GetGrid()->Handle();
+          if (browsed) {
+            Stroke(grid, VK_DOWN);
+            ASSERT_NE(ValueOf(list), opening);
+          }
+          const bool textBack = list->Text() != opening.Text;
+          int changes = 0;
+          list->OnChange = [&changes](fw::TObject*) { ++changes; };
+          if (escape) {
+            Stroke(grid, VK_ESCAPE);
+          } else {
+            list->CloseUp(true);
+          }
+          EXPECT_FALSE(list->DroppedDown());
+          EXPECT_EQ(ValueOf(list), opening);
+          EXPECT_EQ(changes, textBack ? 1 : 0);
+          list->Free();
         }
-        const Value opening = ValueOf(list);
-        ASSERT_EQ(opening, typed ? (Value{"zq", 1}) : (Value{"Banana", -1}));
-        Stroke(list->Handle(), VK_F4);
-        ASSERT_TRUE(list->DroppedDown());
-        const HWND grid = list->GetGrid()->Handle();
-        Stroke(grid, VK_DOWN);
-        ASSERT_NE(ValueOf(list), opening);
-        if (escape) {
-          Stroke(grid, VK_ESCAPE);
-        } else {
-          list->CloseUp(true);
-        }
-        EXPECT_FALSE(list->DroppedDown());
-        EXPECT_EQ(ValueOf(list), opening);
-        list->Free();
       }
     }
   }

@@ -157,15 +157,11 @@ void TCustomUNIComboBox::ChildChar(fw::TMessage& Message, HWND ChildWindow, WNDP
 }
 
 void TCustomUNIComboBox::PutBackOpening() {
-  bool changed = false;
-  if (ItemIndex() != openingIndex_) {
-    SetItemIndex(openingIndex_);
-    changed = true;
-  }
-  if (Text() != openingText_) {
-    SetText(openingText_);
-    changed = true;
-  }
+  // Only a text other than the opening's is a change the cancel undoes: the item the list chose as it opened,
+  // the one the text names, is none (putting it back clears the edit on the way).
+  const bool changed = Text() != openingText_;
+  if (ItemIndex() != openingIndex_) SetItemIndex(openingIndex_);
+  if (Text() != openingText_) SetText(openingText_);
   if (changed) Change();
 }
 

@@ -299,6 +299,8 @@ class TCustomVxGridDropDown : public TVxCustomDropDown, public TMultiColumnLook 
   void Change() override;
   // The completion of the typed text.
   void TextChanged() override;
+  // A cancel of the open list: the item it opened with.
+  void RestoreOpeningValue() override;
 
  private:
   // The number of entries the row steps count: the items, or the grid's data rows (those a narrowing hides

@@ -229,16 +229,16 @@ void TCustomVxGridDropDown::PickEntry(int Entry) {
 void TCustomVxGridDropDown::HideDropDown(bool Cancel) {
   // The list closes also when a change handler raises while the item follows the closing.
   const fw::PairedScope close([this, Cancel] { TVxCustomDropDown::HideDropDown(Cancel); });
-  if (DropDownForm() != nullptr && DropDownForm()->Visible()) {
-    if (Cancel) {
-      SetItemIndex(oldItemIndex_);
-    } else {
-      if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(selectedRow_) &&
-          !AcceptsAsOpened())
-        PickEntry(EntryOfRow(selectedRow_));
-      oldItemIndex_ = itemIndex_;
-    }
-  }
+  // A cancel puts the item back with the opening text, as one change (RestoreOpeningValue).
+  if (Cancel || DropDownForm() == nullptr || !DropDownForm()->Visible()) return;
+  if (grid_ != nullptr && grid_->ConfirmFlag() && ShowsEntry(selectedRow_) && !AcceptsAsOpened())
+    PickEntry(EntryOfRow(selectedRow_));
+  oldItemIndex_ = itemIndex_;
+}
+
+void TCustomVxGridDropDown::RestoreOpeningValue() {
+  // The item's text it writes on the way is no change of its own: the opening text follows it.
+  SetItemIndex(oldItemIndex_);
 }
 
 // ---- header-click sorting ----
