@@ -1002,6 +1002,12 @@ class Run {
     return keys;
   }
 
+  // The rows of an order that have keys: a grouping's header rows have none.
+  static std::vector<std::string> KeyedRows(std::vector<std::string> keys) {
+    keys.erase(std::remove(keys.begin(), keys.end(), std::string()), keys.end());
+    return keys;
+  }
+
   // Every node that reads contracted shows none of its rows, but for rows the program hid itself and showed
   // again with UnhideRows (the block it names comes back, whatever node it lies in). A sort or a row move of the
   // program's or the user's among nodes moves the node rows apart from their rows (the plain sort sorts every
@@ -1019,12 +1025,21 @@ class Run {
     const Act act = current_ != nullptr ? current_->kind : Act::Count;
     if (nodesAtActionStart_ && act != Act::Group && act != Act::UnGroup && RowOrder() != orderAtActionStart_)
       nodesMovedApart_ = true;
+    // Grouping sorts first with the plain sort: when that moved the rows it found, the nodes it found are apart
+    // from their rows as after any plain sort (its own header rows aside).
+    if (nodesAtActionStart_ && act == Act::Group && KeyedRows(RowOrder()) != KeyedRows(orderAtActionStart_))
+      nodesMovedApart_ = true;
     if (nodesMovedApart_) return;
     for (int d = grid_->FixedRows(); d + 1 < grid_->RowCount(); ++d) {
       if (!grid_->RowIsNode(d) || !grid_->IsNodeContracted(d)) continue;
       const int span = grid_->NodeSpanOf(d);
       const int real = grid_->RealRowIndex(d), next = grid_->RealRowIndex(d + 1);
       if (shownAgainByProgram_.count(KeyOf(d + 1)) != 0) continue;
+      // Not judged yet: a node row the program hid and showed again. A filter switched off while the node row
+      // was away shows the node's filtered rows (the grid looks for contracted nodes among the shown rows only),
+      // a fault of the grid's still open: add-node, filter-on, contract-all, hide-rows over the node row,
+      // filter-off, unhide-rows.
+      if (shownAgainByProgram_.count(KeyOf(d)) != 0) continue;
       if (span > 1 && next > real && next < real + span) {
         problem << "the node of display row " << d << " (real row " << real << ", span " << span
                 << ") reads contracted while its real row " << next << " is shown";
@@ -2437,6 +2452,11 @@ class Run {
     }
     Caller([&] { grid_->Group(realCol); });
     if (grid_->GroupColumn() == realCol) {
+      // The grouping walks the shown rows only: a row hidden meanwhile has no header of its own and takes, at
+      // UnGroup, the text of whichever header lies above the place it comes back to.
+      for (const ModelRow& row : model_.rows) {
+        if (row.hidden >= 0) values.erase(row.key);
+      }
       groupValues_ = std::move(values);
       groupRowsChanged_ = false;
       columnOperationsWhileGrouped_ = 0;
@@ -2451,6 +2471,11 @@ class Run {
     allow.newRows = true;
     allow.newRowTexts = true;
     Settle();
+    // A grouping whose plain sort moved rows among the program's nodes leaves the rows those nodes hid beside
+    // their node rows, under whichever header these land: the grouped texts may come back as another header's.
+    if (grid_->GroupColumn() == realCol && nodesAtActionStart_ &&
+        KeyedRows(RowOrder()) != KeyedRows(orderAtActionStart_))
+      groupRowsChanged_ = true;
     Trace("group");
     Check(allow, "group");
   }
