@@ -1,14 +1,19 @@
-// The editor kinds in families of kinds that are edited alike, read from the grid's table of kinds: a family is
-// the rows that share a behaviour (their show, store and value steps), a look or the text editor. A kind added
-// to the table joins its family by its row; a kind with a behaviour of its own is in none (Unknown), which the
-// per-kind tables report until a family is made for it.
+// The editor kinds in families of kinds that are edited alike, read from the grid's table of kinds and the kinds'
+// editors: a family is the rows that make the same editor (or editors of one base, as the drop-down kinds'), a
+// look or the text editor. A kind added to the table joins its family by its row and its editor's class; a kind
+// with an editor of its own is in none (Unknown), which the per-kind tables report until a family is made for it.
 #pragma once
 
 #include <initializer_list>
 #include <vector>
 
+#include "framework/rtl/object.h"
 #include "ui/grid/core/editor_type.h"
 #include "ui/grid/edit/editor_kinds.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/date_picker_kind.h"
+#include "ui/grid/edit/kinds/dropdown_kind.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 
@@ -34,12 +39,24 @@ enum class KindFamily {
   Unknown,           // a behaviour no family has
 };
 
-// The row edits as the kind's row does.
+// The row makes the editor the kind's row makes.
 inline bool EditedAs(const TEditorKindRow& row, std::initializer_list<TEditorType> kinds) {
   for (TEditorType kind : kinds) {
-    if (row.behaviour == EditorKind(kind).behaviour) return true;
+    if (row.make == EditorKind(kind).make) return true;
   }
   return false;
+}
+
+// The kind's editor in a grid of its own, made on the first ask and kept (the editors make their controls only
+// when an edit or a getter asks for them).
+inline TKindEditor& ProbedKindEditor(TEditorType kind) {
+  static TVxStringGrid* const probe = fw::Create<TVxStringGrid>(static_cast<fw::TComponent*>(nullptr));
+  return probe->EditPart().Kinds().Of(kind);
+}
+
+template <class Base>
+bool EditorDerivesFrom(TEditorType kind) {
+  return dynamic_cast<Base*>(&ProbedKindEditor(kind)) != nullptr;
 }
 
 inline KindFamily FamilyOf(TEditorType kind) {
@@ -51,7 +68,7 @@ inline KindFamily FamilyOf(TEditorType kind) {
   if (EditedAs(row, {edEditBtn, edUnitEditBtn})) return KindFamily::EditWithButton;
   if (EditedAs(row, {edButton})) return KindFamily::PushButton;
   if (EditedAs(row, {edCheckBox})) return KindFamily::CheckBox;
-  if (EditedAs(row, {edDateEdit, edDateEditUpDown, edTimeEdit})) return KindFamily::DatePicker;
+  if (EditorDerivesFrom<TDatePickerKind>(kind)) return KindFamily::DatePicker;
   if (EditedAs(row, {edDateTimeEdit})) return KindFamily::DateTimePicker;
   if (EditedAs(row, {edRichEdit})) return KindFamily::RichText;
   if (EditedAs(row, {edUniEdit, edUniEditBtn})) return KindFamily::UnicodeEdit;
@@ -59,7 +76,7 @@ inline KindFamily FamilyOf(TEditorType kind) {
   if (EditedAs(row, {edUniComboEdit})) return KindFamily::UnicodeCombo;
   if (EditedAs(row, {edUniComboList})) return KindFamily::UnicodeListCombo;
   if (EditedAs(row, {edColorPickerDropDown})) return KindFamily::ColourDropDown;
-  if (row.behaviour->dropDown != nullptr) return KindFamily::DropDown;
+  if (EditorDerivesFrom<TDropDownKind>(kind)) return KindFamily::DropDown;
   if (EditedAs(row, {edNone})) return KindFamily::NoEditor;
   if (EditedAs(row, {edCustom})) return KindFamily::EditLink;
   return KindFamily::Unknown;

@@ -13,6 +13,7 @@
 #include "framework/graphics/image_list.h"
 #include "framework/services/keystate.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
+#include "tests/ui_grid/editor_kind_families.h"
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid_pickers/editors/picker_editor_wrappers.h"
@@ -26,17 +27,19 @@ struct PickerKind {
   const char* Name;
 };
 
-// The drop-down editor kinds, read from the grid's table of kinds (the rows with a drop-down's own steps):
-// a kind added there is in every table of these tests.
-inline std::vector<PickerKind> DropDownKinds() {
-  std::vector<PickerKind> kinds;
-  for (int i = 0; i < kEditorKindCount; ++i) {
-    const TEditorKindRow& row = EditorKind(static_cast<TEditorType>(i));
-    if (row.behaviour->dropDown != nullptr) kinds.push_back(PickerKind{row.kind, row.storedName});
-  }
+// The drop-down editor kinds, read from the grid's table of kinds (the rows whose editor is a drop-down
+// kind's): a kind added there is in every table of these tests.
+inline const std::vector<PickerKind>& DropDownKinds() {
+  static const std::vector<PickerKind> kinds = [] {
+    std::vector<PickerKind> list;
+    for (int i = 0; i < kEditorKindCount; ++i) {
+      const auto kind = static_cast<TEditorType>(i);
+      if (EditorDerivesFrom<TDropDownKind>(kind)) list.push_back(PickerKind{kind, EditorKind(kind).storedName});
+    }
+    return list;
+  }();
   return kinds;
 }
-inline const std::vector<PickerKind> kPickerKinds = DropDownKinds();
 
 class PickerEditorTest : public ShownCellEditorTest {
  protected:

@@ -48,7 +48,7 @@ TEST_F(PickerEditorTest, TypingFiresOnEditChangeWithTheControlsTextAndOnKeyPress
     changes.push_back({col, row, value});
   };
   grid_->OnKeyPress = [&](fw::TObject* sender, char&) { keySenders.push_back(sender); };
-  for (const PickerKind& k : kPickerKinds) {
+  for (const PickerKind& k : DropDownKinds()) {
     if (!Types(k.Kind)) continue;
     SCOPED_TRACE(k.Name);
     grid_->SetCells(2, 3, ValueFor(k.Kind));
@@ -80,7 +80,7 @@ TEST_F(PickerEditorTest, EnterTabAndEscapeCharactersReachOnKeyPressButNotTheCont
 
 TEST_F(PickerEditorTest, EscapeGivesBackTheCellsValueAndEndsTheEdit) {
   UseImages();
-  for (const PickerKind& k : kPickerKinds) {
+  for (const PickerKind& k : DropDownKinds()) {
     SCOPED_TRACE(k.Name);
     // A colour cell holds its colour and the colour's name; an image cell the image's index.
     std::string original = ValueFor(k.Kind);
@@ -210,7 +210,7 @@ TEST_F(PickerEditorTest, EnterInTheCalculatorFinishesThePendingCalculationFirst)
 // cell that is current now.
 TEST_F(PickerEditorTest, AProgramsMoveClosesTheOpenPopupAndTheNextKeyWritesNoOtherCell) {
   UseImages();
-  for (const PickerKind& k : kPickerKinds) {
+  for (const PickerKind& k : DropDownKinds()) {
     SCOPED_TRACE(k.Name);
     grid_->SetCells(2, 1, ValueFor(k.Kind));
     grid_->SetCells(2, 4, "kept");
@@ -329,7 +329,7 @@ TEST_F(PickerEditorTest, WithItsListOpenTheColourEditorLeavesTheArrowsToTheList)
 }
 
 TEST_F(PickerEditorTest, EachEditorClaimsTabWhileTheGridWantsItAndSomeClaimEnterAndEscape) {
-  for (const PickerKind& k : kPickerKinds) {
+  for (const PickerKind& k : DropDownKinds()) {
     SCOPED_TRACE(k.Name);
     grid_->SetCells(1, 1, ValueFor(k.Kind));
     TVxCustomDropDown* editor = Open(k.Kind, 1, 1);
@@ -350,7 +350,7 @@ TEST_F(PickerEditorTest, EachEditorClaimsTabWhileTheGridWantsItAndSomeClaimEnter
 }
 
 TEST_F(PickerEditorTest, TheTrackbarMemoAndCalculatorPutTheCaretUnderTheClick) {
-  for (const PickerKind& k : kPickerKinds) {
+  for (const PickerKind& k : DropDownKinds()) {
     SCOPED_TRACE(k.Name);
     if (!Types(k.Kind)) continue;
     const bool positions =

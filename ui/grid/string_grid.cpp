@@ -182,15 +182,13 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   focusHelper_ = std::make_unique<TFocusHelper>();
   balloon_->OnEnableChange = [this](fw::TObject* sender) { BalloonEnableChanged(sender); };
   if (!ComponentState().Contains(fw::csDesigning)) focusWindow_ = fw::Create<TGridFocusWindow>(this);
-  // Edit-with-button, unit, push-button and Unicode cell editors (none while designing).
-  if (!ComponentState().Contains(fw::csDesigning)) MakeButtonKindEditors();
-  // Cell selection and the check-box editor: no row reported yet; the editor hidden and disabled.
+  // The editor kinds whose control comes with the grid make it, hidden and disabled until a cell needs it (only
+  // the check box while designing).
+  edit_->MakeKindEditors();
+  // Cell selection: no row reported yet.
   lastUpdateRow_ = TDisplRow{-1};
-  edit_->MakeCheckBoxEditor();
   // The editors of HTML cell controls and the transparent fixed-cell editors.
   MakeCellControlEditors();
-  // The combo cell editor, hidden and disabled until a cell needs it.
-  edit_->MakeComboEditor();
 }
 
 TVxStringGrid::~TVxStringGrid() {

@@ -1934,8 +1934,6 @@ class TVxStringGrid : public TBaseGrid,
 
   // Sorting and grouping: the comparison of two cells of a real column (1: the first row comes after the second)
   int CompareCells(TRealCol col, TDisplRow row1, TDisplRow row2, bool descending);
-  // Edit-with-button, unit, push-button and Unicode cell editors: made at construction
-  void MakeButtonKindEditors();
 
   // Mouse move, hover, release, header-click sorting and the filter lists: the handlers
   void MouseMove(fw::TShiftState Shift, int X, int Y) override;

@@ -15,10 +15,12 @@ enum TEditorType : std::uint8_t {
   edValidChars, edTrackbarDropDown, edMemoDropDown, edCalculatorDropDown, edTimePickerDropDown, edDetailDropDown,
   edGridDropDown, edColorPickerDropDown, edImagePickerDropDown, edVxGridDropDown, edPositiveFloat,
   edNumericUnitEditBtn, edFloatUnitEditBtn,
+  // Not a kind: the end of the list. A kind is added before it (after the last one: the ordinals are stored).
+  edKindsEnd
 };
 
-// How many kinds there are: the last kind's ordinal and one. A kind is added after the last one (the ordinals
-// are stored) and moves this; ui/grid/edit/editor_kinds.cpp then fails to build until the kind has its row.
-constexpr int kEditorKindCount = static_cast<int>(edFloatUnitEditBtn) + 1;
+// How many kinds there are, which the end of the list counts: ui/grid/edit/editor_kinds.cpp does not build until
+// a kind added has its row.
+constexpr int kEditorKindCount = static_cast<int>(edKindsEnd);
 
 }  // namespace ui

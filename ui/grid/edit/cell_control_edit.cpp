@@ -9,6 +9,7 @@
 #include "ui/grid/edit/cell_control_editors.h"
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/core/int_list.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {

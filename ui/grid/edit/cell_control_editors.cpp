@@ -6,6 +6,7 @@
 
 #include "framework/controls/messages.h"
 #include "ui/grid/edit/grid_trans_editors.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
 

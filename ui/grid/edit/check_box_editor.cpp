@@ -62,20 +62,4 @@ void TGridCheckBox::DoExit() {
   fw::TCheckBox::DoExit();
 }
 
-void TGridEditing::ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text) {
-  editing_ = true;
-  TGridCheckBox* editor = checkBoxEditor_;
-  editor->RebuildWindow();
-  editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
-  editor->SetCaption(text);
-  editor->SetEnabled(true);
-  // Starting unchecked is no click of the user's.
-  const fw::TNotifyEvent onClick = editor->OnClick;
-  editor->OnClick = nullptr;
-  editor->SetState(fw::cbUnchecked);
-  editor->OnClick = onClick;
-  editor->SetVisible(true);
-  if (editor->CanFocus()) editor->SetFocus();
-}
-
 }  // namespace ui

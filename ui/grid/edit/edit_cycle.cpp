@@ -160,7 +160,7 @@ bool TGridEditing::OpenEditorOnFocus(HWND previousFocus) {
   if (editor != nullptr) {
     const HWND editorWindow = editor->HandleAllocated() ? editor->Handle() : nullptr;
     const bool moving = q.GridState() == fw::gsColMoving || q.GridState() == fw::gsRowMoving;
-    if (previousFocus == editorWindow || moving || currentEditor_ != edNormal) return false;
+    if (previousFocus == editorWindow || moving || !IsTextEditorKind(currentEditor_)) return false;
     q.CanEditCellEx(q.GetRealCol(), q.Row(), canEdit);
     if (!inView || !canEdit) return false;
     q.ShowCellEdit();

@@ -2,13 +2,8 @@
 // the part's operations that the other concerns ask (the editors made at construction, the value before an
 // edit following moved rows, the marks the input handling sets).
 #include "framework/controls/inplace_edit.h"
-#include "ui/grid/edit/cell_editor_make.h"
-#include "ui/grid/edit/check_box_editor.h"
-#include "ui/grid/edit/grid_combo.h"
-#include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_editing.h"
-#include "ui/grid/edit/grid_spin.h"
-#include "ui/grid/edit/vx_rich_edit.h"
+#include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -85,9 +80,6 @@ const std::string& TGridEditing::ControlType() const { return controlType_; }
 bool TVxStringGrid::ControlEditing() const { return edit_->ControlEditing(); }
 
 bool TGridEditing::ControlEditing() const { return controlEditing_; }
-TGridCombo* TVxStringGrid::Combobox() const { return edit_->Combobox(); }
-
-TGridCombo* TGridEditing::Combobox() const { return comboEditor_; }
 const std::string& TVxStringGrid::ValidatedValue() const { return edit_->ValidatedValue(); }
 
 const std::string& TGridEditing::ValidatedValue() const { return validatedValue_; }
@@ -100,9 +92,6 @@ bool TGridEditing::WritingBack() const { return storingEditorValue_; }
 bool TVxStringGrid::EditingWasOn() const { return edit_->EditingWasOn(); }
 
 bool TGridEditing::EditingWasOn() const { return editingWasOn_; }
-TGridCheckBox* TVxStringGrid::CheckBoxEditor() const { return edit_->CheckBoxEditor(); }
-
-TGridCheckBox* TGridEditing::CheckBoxEditor() const { return checkBoxEditor_; }
 fw::TDateTime TVxStringGrid::DateTimeBeforeEdit() const { return edit_->DateTimeBeforeEdit(); }
 
 fw::TDateTime TGridEditing::DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
@@ -137,8 +126,6 @@ void TVxStringGrid::KeepValueBeforeEdit(const std::string& value) { edit_->KeepV
 
 void TGridEditing::KeepValueBeforeEdit(const std::string& value) { valueBeforeEdit_ = value; }
 
-bool TGridEditing::RichEditorShown() const { return richEditor_ != nullptr && richEditor_->Visible(); }
-
 fw::TWinControl* TGridEditing::ChangedEditor(fw::TInplaceEdit* textEditor, std::string& text) {
   const TEditorKindRow& kind = EditorKind(currentEditor_);
   fw::TWinControl* shown = nullptr;
@@ -146,8 +133,8 @@ fw::TWinControl* TGridEditing::ChangedEditor(fw::TInplaceEdit* textEditor, std::
     // Filling or refilling the editor is no change: storing the text it was filled with would write the
     // cell's stripped or narrowed form over the cell (tags and wide characters lost by only opening it).
     if (textEditor != nullptr && !reopeningEditor_) shown = textEditor;
-  } else if (kind.behaviour->storedAsTyped != nullptr) {
-    shown = (this->*kind.behaviour->storedAsTyped)();
+  } else {
+    shown = kinds_->Of(currentEditor_).StoredAsTyped();
   }
   if (shown == textEditor && shown != nullptr) {
     text = textEditor->EditedText();
@@ -158,8 +145,7 @@ fw::TWinControl* TGridEditing::ChangedEditor(fw::TInplaceEdit* textEditor, std::
 }
 
 void TGridEditing::NoteEditorTextStored(const fw::TWinControl* shown) {
-  const TEditorBehaviour& behaviour = *EditorKind(currentEditor_).behaviour;
-  if (shown != nullptr && behaviour.storedAsTyped != nullptr && shown == (this->*behaviour.storedAsTyped)()) {
+  if (shown != nullptr && shown == kinds_->Of(currentEditor_).StoredAsTyped()) {
     storedWhileOpen_ = true;
   }
 }
@@ -168,22 +154,6 @@ void TGridEditing::FollowMovedRow(TDisplRow from, TDisplRow to) {
   if (valueBeforeEditRow_.Index() < 0 || q.IsHiddenRow(valueBeforeEditRow_.Index())) return;
   const TDisplRow shownRow = TVxStringGrid::MovedIndex(q.DisplOf(valueBeforeEditRow_), from, to);
   valueBeforeEditRow_ = q.RealOf(shownRow);
-}
-
-void TGridEditing::MakeCheckBoxEditor() {
-  checkBoxEditor_ = MakeCellEditor<TGridCheckBox>(&q);
-  checkBoxEditor_->SetParent(&q);
-  checkBoxEditor_->OnClick = [this](fw::TObject*) {
-    q.CheckBoxClick(q.GetRealCol(), q.Row(), checkBoxEditor_->Checked());
-  };
-}
-
-void TGridEditing::MakeComboEditor() {
-  if (q.ComponentState().Contains(fw::csDesigning)) return;
-  comboEditor_ = MakeCellEditor<TGridCombo>(&q);
-  comboEditor_->IsWinXP = q.PlatformFlags().WinXP;
-  comboEditor_->IsVista = q.PlatformFlags().Vista && q.PlatformFlags().ComCtl6;
-  comboEditor_->SetParent(&q);
 }
 
 }  // namespace ui

@@ -1,26 +1,15 @@
 // Choosing a cell's editor kind when editing starts (CanEditShow) and laying the control of a non-text
-// kind over the cell, filled, coloured and focused (ShowCellEditor), with the custom edit link shown in
-// place or on its pop-up form.
+// kind over the cell, filled, coloured and focused by the kind's editor (ShowCellEditor).
 #include <windows.h>
 
-#include <utility>
-
 #include "framework/classes/paired_scope.h"
-#include "framework/rtl/object.h"
-#include "framework/forms/application.h"
-#include "framework/forms/form.h"
 #include "ui/foundation/fire_event.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
-
-namespace {
-
-constexpr char kPopupFormName[] = "gridform";
-
-}  // namespace
 
 bool TVxStringGrid::CanEditShow() { return edit_->CanEditShow(); }
 
@@ -96,113 +85,18 @@ void TGridEditing::ShowCellEditor(TDisplCol col, TDisplRow row) {
   editControl_ = nullptr;
   // Filled, the editor holds the value its edit opened with (also when a set-up handler raised on the way);
   // the spin, date and time editors note theirs themselves, before a press on a spin button steps it.
-  const fw::PairedScope opened([this] {
-    if (!EditorKind(currentEditor_).behaviour->notesOwnOpeningValue) EditorValueOpened(EditorValueText());
+  TKindEditor& kind = kinds_->Of(currentEditor_);
+  const fw::PairedScope opened([this, &kind] {
+    if (!kind.NotesOwnOpeningValue()) EditorValueOpened(EditorValueText());
   });
   cellAtShow_ = q.GetRawCellText(q.RealOf(col).Index(), row.Index());
   storedWhileOpen_ = false;
   {
     // Filling the editor with the cell's value is no change of the user's: the editors report none.
     const FlagScope filling = EditorLoadRun();
-    (this->*EditorKind(currentEditor_).behaviour->show)(TEditorPlace{col, row, cell, color});
+    kind.Show(TEditorPlace{col, row, cell, color});
   }
   typedChar_ = 0;
-}
-
-void TGridEditing::ShowNoEditor(const TEditorPlace&) {}
-
-void TGridEditing::ShowCheckBoxKind(const TEditorPlace& place) {
-  ShowCheckBoxEditor(place.cell, q.GetEditText(place.col.Index(), place.row.Index()));
-}
-
-void TGridEditing::ShowEditLinkKind(const TEditorPlace& place) {
-  if (q.EditLink() == nullptr) return;
-  ShowEditLink(place.cell, place.color, q.Canvas()->Font(), q.GetEditText(place.col.Index(), place.row.Index()));
-}
-
-// The editable combo takes any text; the list combo one of its items.
-void TGridEditing::ShowComboEditKind(const TEditorPlace& place) {
-  if (comboEditor_ != nullptr) ShowComboEditor(place, false);
-}
-
-void TGridEditing::ShowComboListKind(const TEditorPlace& place) {
-  if (comboEditor_ != nullptr) ShowComboEditor(place, true);
-}
-
-void TGridEditing::ShowRichKind(const TEditorPlace& place) { ShowRichEditor(place.cell, place.color); }
-
-void TGridEditing::ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text) {
-  TEditLink* link = q.EditLink();
-  editing_ = true;
-  link->Grid = &q;
-  link->EditCol = q.RealToDisplCol(q.BaseCellOf(q.GetRealCol(), q.Row()).X);
-  link->EditRow = q.Row();
-  const bool popup = link->EditStyle == esPopup;
-  if (popup) {
-    if (link->WantPopupAutoWidth) link->PopupWidth = cell.Right - cell.Left;
-    if (link->PopupForm == nullptr) {
-      if (fw::TComponent* old = fw::Application->FindComponent(kPopupFormName)) old->Free();
-      auto* form = fw::Create<fw::TForm>(static_cast<fw::TComponent*>(fw::Application));
-      form->SetName(kPopupFormName);
-      form->FreeNotification(link);
-      link->PopupForm = form;
-    }
-    fw::TCustomForm* form = link->PopupForm;
-    fw::TPoint at{link->PopupLeft, link->PopupTop};
-    if (at.X == -1 || at.Y == -1) at = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
-    form->OnDeactivate = [link](fw::TObject* Sender) { link->PopupFormDeactivate(Sender); };
-    form->SetBounds(at.X, at.Y, 0, 0);
-    form->SetFormStyle(fw::fsStayOnTop);
-    form->SetBorderStyle(fw::bsNone);
-    form->Show();
-    form->SetBounds(at.X, at.Y, link->PopupWidth, link->PopupHeight);
-    link->CreateEditor(form);
-    link->SetRect(fw::TRect{0, 0, link->PopupWidth, link->PopupHeight});
-  } else {
-    link->CreateEditor(&q);
-    link->SetRect(cell);
-  }
-  link->SetVisible(true);
-  link->SetCellProps(color, font);
-  link->SetProperties();
-  q.AskEditorProp(q.CurrentRealCol(), TDisplRow{q.Row()});
-  link->SetEditorValue(text);
-  link->SetFocus(true);
-  donePending_ = true;
-  fw::TWinControl* control = link->GetEditControl();
-  if (control != nullptr && typedChar_ != 0 && control->HandleAllocated()) {
-    PostMessageA(control->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typedChar_)), 0);
-  }
-  editControl_ = control;
-  if (control != nullptr) control->FreeNotification(&q);
-  if (!popup && control != nullptr && !link->WndProcHooked) HookEditLinkControl(control);
-}
-
-void TGridEditing::HookEditLinkControl(fw::TWinControl* control) {
-  editLinkWindowProc_ = control->WindowProc();
-  q.EditLink()->WndProcHooked = true;
-  control->SetWindowProc([this, control](fw::TMessage& Message) {
-    // The hook may be replaced below: only locals from here on.
-    const TGridEditing* part = this;
-    TVxStringGrid* grid = &q;
-    fw::TWinControl* edited = control;
-    const auto previous = part->editLinkWindowProc_;
-    if (previous) {
-      previous(Message);
-    } else {
-      edited->WndProc(Message);
-    }
-    if (Message.Msg == WM_KILLFOCUS && grid->EditLink() != nullptr && grid->EditLink()->WndProcHooked) {
-      grid->EditLink()->EditExit();
-    }
-  });
-}
-
-void TGridEditing::UnhookEditLinkControl(fw::TWinControl* control) {
-  // An empty procedure is the control's own: it is given back as well, or the next edit's hook would find this
-  // one in its place and call itself.
-  control->SetWindowProc(std::move(editLinkWindowProc_));
-  editLinkWindowProc_ = nullptr;
 }
 
 void TVxStringGrid::AskEditorProp(TRealCol col, TDisplRow row) {

@@ -1,13 +1,12 @@
-// The value of a closed non-text editor written back into its cell by the editor kind's row, the value before
-// editing put back, and the grid's empty editor hooks. The text kinds store nothing here: the framework's
+// The value of a closed non-text editor written back into its cell by the editor kind's editor, the value
+// before editing put back, and the grid's empty editor hooks. The text kinds store nothing here: the framework's
 // editor stores its text itself.
 #include <utility>
 
 #include "framework/classes/paired_scope.h"
 #include "ui/foundation/fire_event.h"
-#include "ui/grid/edit/check_box_editor.h"
-#include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/kind_editor.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui {
@@ -32,40 +31,8 @@ void TGridEditing::StoreCellEditorValue(int ACol, int ARow) {
   if (std::exchange(storedWhileOpen_, false) && !q.EditorValueChanged()) {
     q.SetCellEx(realCol, cellRow.Index(), cellAtShow_);
   }
-  (this->*EditorKind(CurrentEditor()).behaviour->store)(cellCol, cellRow);
-  if (CurrentEditor() != edNormal && donePending_) q.PostEditDone(realCol, ARow);
-}
-
-void TGridEditing::StoreNothing(TRealCol, TDisplRow) {}
-
-void TGridEditing::StoreCheckBoxKind(TRealCol, TDisplRow) {
-  CheckBoxEditor()->SetEnabled(false);
-  CheckBoxEditor()->SetVisible(false);
-  editing_ = false;
-}
-
-void TGridEditing::StoreEditLinkKind(TRealCol col, TDisplRow row) {
-  StoreEditLinkValue(col, row);
-  editing_ = false;
-}
-
-void TGridEditing::StoreComboKind(TRealCol col, TDisplRow row) {
-  if (Combobox() != nullptr) StoreComboEditorValue(col, row);
-}
-
-void TGridEditing::StoreEditLinkValue(TRealCol storeCol, TDisplRow storeRow) {
-  const int realCol = storeCol.Index();
-  const int ARow = storeRow.Index();
-  // Read before the kind may be asked again: an unchanged or cancelled value is not written back.
-  const bool changed = q.EditorValueChanged();
-  if (q.ControlLook()->DropDownAlwaysVisible() && q.OnGetEditorType) {
-    FireEvent(Completed(), q.OnGetEditorType, &q, realCol, ARow, currentEditor_);
-  }
-  TEditLink* link = q.EditLink();
-  if (link == nullptr) return;
-  if (changed) q.SetEditTextDispl(realCol, ARow, link->GetEditorValue());
-  if (link->EditStyle != esPopup) link->SetVisible(false);
-  link->RestoreEditControl();
+  kinds_->Of(CurrentEditor()).Store(cellCol, cellRow);
+  if (!IsTextEditorKind(CurrentEditor()) && donePending_) q.PostEditDone(realCol, ARow);
 }
 
 void TVxStringGrid::RestoreEditOriginal() { edit_->RestoreEditOriginal(); }

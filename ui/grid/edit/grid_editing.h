@@ -1,17 +1,16 @@
 // TGridEditing: the string grid's editing part, the one home of the edit cycle's state: the flags of an edit
-// under way, the editor kind and control shown, the values and cell it started from, the edit link's hooked
-// window procedure, the cell editors the grid makes, and the set-up and write-back rows of the editor kinds.
-// The grid makes it first in its constructor and frees it last; it reaches the grid back through the grid's
-// own members (virtual ones dispatch to a derived grid). Its state is private: the grid's editing members
-// (the cycle, the editors' getters, the grid's getters of the edit state) forward to the part's members of
-// the same names, and every other concern asks through the operations below. Only the grid's editing files,
-// the input handling and the grid's construction include this header. GUI thread only.
+// under way, the editor kind and control shown, the values and cell it started from, the cell controls'
+// editors, and the kinds' editors (one object per kind, ui/grid/edit/kinds/), which the cycle asks for the
+// kind's steps. The grid makes it first in its constructor and frees it last; it reaches the grid back
+// through the grid's own members (virtual ones dispatch to a derived grid). Its state is private: the grid's
+// editing members (the cycle, the grid's getters of the edit state) forward to the part's members of the
+// same names, and every other concern asks through the operations below. Only the grid's editing files, the
+// input handling and the grid's construction include this header. GUI thread only.
 #pragma once
 
 #include <windows.h>
 
-#include <array>
-#include <functional>
+#include <memory>
 #include <string>
 
 #include "framework/controls/control_types.h"
@@ -20,15 +19,12 @@
 #include "framework/graphics/geometry.h"
 #include "framework/rtl/datetime.h"
 #include "ui/foundation/control_style.h"
-#include "ui/grid/events/button_editor_events.h"
-#include "ui/grid/edit/dropdown_editor_creators.h"
 #include "ui/grid/core/column_index.h"
 #include "ui/grid/core/editor_type.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/foundation/flag_scope.h"
 
 namespace fw {
-class TFont;
 class TInplaceEdit;
 class TWinControl;
 }  // namespace fw
@@ -36,30 +32,17 @@ class TWinControl;
 namespace ui {
 
 class TVxStringGrid;
-class TVxCustomDropDown;
-class TVxTrackBarDropDown;
-class TVxMemoDropDown;
-class TVxCalculatorDropdown;
-class TVxTimePickerDropDown;
-class TVxDetailDropDown;
-class TVxMultiColumnDropDown;
-class TVxColorPickerDropDown;
-class TVxImagePickerDropDown;
-class TGridDatePicker;
-class TGridDateTimePicker;
-class TGridSpin;
-class TGridCombo;
-class TGridCheckBox;
-class TVxRichEdit;
 class TControlEdit;
 class TControlCombo;
 class TGridTransEdit;
 class TGridTransCombo;
-class TCustomUNIEdit;
+class TKindEditors;
+class TVxRichEdit;
 
 class TGridEditing {
  public:
-  explicit TGridEditing(TVxStringGrid& grid) : q(grid) {}
+  explicit TGridEditing(TVxStringGrid& grid);
+  ~TGridEditing();
   TGridEditing(const TGridEditing&) = delete;
   TGridEditing& operator=(const TGridEditing&) = delete;
 
@@ -73,8 +56,8 @@ class TGridEditing {
   [[nodiscard]] FlagScope ValidationRun() { return FlagScope(validating_); }
   // The Tab walk asked the changing events of its move itself: the selection does not ask them again.
   [[nodiscard]] FlagScope ChangingAskedRun() { return FlagScope(changingAsked_); }
-  // The rich-text editor is made and shows.
-  bool RichEditorShown() const;
+  // The current kind's editor shows and the grid taking the focus back ends its edit.
+  bool EndsOnGridFocus();
   // The focus coming back is to be ignored (the editor's own end gives it back).
   bool IgnoringEnter() const { return ignoreEnter_; }
   // The control of the shown editor kind whose change the grid stores at once, with its text: the text
@@ -118,139 +101,20 @@ class TGridEditing {
   const std::string& TypeLookup(char typed, bool incremental);
   void ForgetLookupText() { lookupText_.clear(); }
   void AgeLookupText(int expiryTicks);
-  // Made at construction: the check-box editor and the combo editor (none while designing), hidden and
-  // disabled until a cell needs them.
-  void MakeCheckBoxEditor();
-  void MakeComboEditor();
-
-  // Drop-down cell editors: made on first use, the steps all of them take and each kind's own steps, which its
-  // row names (TDropDownSteps, editor_kinds.h)
-  // The editor of a drop-down kind, made by its creator if it is not yet; null for other kinds or without a
-  // creator.
-  TVxCustomDropDown* DropDownEditorOf(TEditorType kind);
-  // The editor of a drop-down kind if it was made; never makes one.
-  TVxCustomDropDown* DropDownEditorField(TEditorType kind) const;
-  void StoreDropDownKind(TRealCol col, TDisplRow row);
-  void EnableDropDownEdit(TVxCustomDropDown* editor);
-  void ReportColorChoice(TVxCustomDropDown* editor);
-  void ReportImageChoice(TVxCustomDropDown* editor);
-  void ColourListDropDown(TVxCustomDropDown* editor, fw::TColor color);
-  void ColourVxGridDropDown(TVxCustomDropDown* editor, fw::TColor color);
-  void FollowListRows(TVxCustomDropDown* editor);
-  void FollowVxGridRows(TVxCustomDropDown* editor);
-  void FillTrackbarDropDown(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
-  void FillMemoDropDown(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
-  void FillDropDownText(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
-  void FillEnabledDropDownText(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
-  void FillListDropDown(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
-  void FillColorPicker(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
-  void FillImagePicker(TVxCustomDropDown* editor, TDisplCol col, const std::string& text);
-  void SelectDetailCaption(TVxCustomDropDown* editor);
-  void StoreDropDownText(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
-  void StoreMemoDropDownValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
-  void StoreColorPickerValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
-  void StoreImagePickerValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
-  // Date and time cell editors: their set-up and write-back rows and the face colours they take
-  void ShowDateEditKind(const TEditorPlace& place);
-  void ShowUpDownDateKind(const TEditorPlace& place);
-  void ShowTimeEditKind(const TEditorPlace& place);
-  void ShowDateTimeEditKind(const TEditorPlace& place);
-  void StoreDateEditKind(TRealCol col, TDisplRow row);
-  void StoreTimeEditKind(TRealCol col, TDisplRow row);
-  void StoreDateTimeEditKind(TRealCol col, TDisplRow row);
-  void ApplyDatePickerFaceColors(const TControlFaceColors& colors);
-  // The cell text as the date editor reads it; the current date and time when it is empty or no date.
-  fw::TDateTime DateOfEditText(const std::string& text);
-  // The value an editor opened with (its text as the write-back stores it); its edit is not cancelled.
-  void EditorValueOpened(const std::string& ValueText);
-  // The value the open editor of the current kind holds, as its write-back would store it: the text of the
-  // combo, spin, edit-with-button, drop-down and rich-text editors, the unit editor's text with its unit, the
-  // Unicode editors' 16-bit text, the memo's lines, the colour with its text, the image index, the edit
-  // link's value. Empty for the date and time editors, which compare their own value text.
-  std::string EditorValueText();
-
-  // Combo and spin cell editors: set-up and write-back rows; the spin editor is made on first use
-  void ShowComboEditor(const TEditorPlace& place, bool list);
-  void ShowIntSpinKind(const TEditorPlace& place);
-  void ShowFloatSpinKind(const TEditorPlace& place);
-  void ShowTimeSpinKind(const TEditorPlace& place);
-  void ShowDateSpinKind(const TEditorPlace& place);
-  void StoreComboEditorValue(TRealCol realCol, TDisplRow row);
-  void StoreIntSpinKind(TRealCol col, TDisplRow row);
-  void StoreFloatSpinKind(TRealCol col, TDisplRow row);
-  void StoreTimeSpinKind(TRealCol col, TDisplRow row);
-  void StoreDateSpinKind(TRealCol col, TDisplRow row);
-  // Edit-with-button, unit, push-button and Unicode cell editors (children of the grid, freed with it): made
-  // at construction, laid over the cell (display column) and written back (real column)
-  void MakeButtonKindEditors();
-  void ShowEditBtnKind(const TEditorPlace& place);
-  void ShowUnitEditBtnKind(const TEditorPlace& place);
-  void ShowPushButtonKind(const TEditorPlace& place);
-  void ShowUniEditKind(const TEditorPlace& place);
-  void ShowUniMemoKind(const TEditorPlace& place);
-  void ShowUniComboEditKind(const TEditorPlace& place);
-  void ShowUniComboListKind(const TEditorPlace& place);
-  void ShowUniEditBtnKind(const TEditorPlace& place);
-  void StoreEditBtnKind(TRealCol col, TDisplRow row);
-  void StoreUnitEditBtnKind(TRealCol col, TDisplRow row);
-  void StorePushButtonKind(TRealCol col, TDisplRow row);
-  void StoreUniEditKind(TRealCol col, TDisplRow row);
-  void StoreUniMemoKind(TRealCol col, TDisplRow row);
-  void StoreUniEditBtnKind(TRealCol col, TDisplRow row);
-  void StoreUniComboKind(TRealCol col, TDisplRow row);
-
-  // The edit link of edCustom cells: its control laid over the cell, hooked for the keys that end the edit
-  // while it shows, and its row of the write-back
-  void ShowEditLink(const fw::TRect& cell, fw::TColor color, fw::TFont* font, const std::string& text);
-  void HookEditLinkControl(fw::TWinControl* control);
-  void UnhookEditLinkControl(fw::TWinControl* control);
-  void StoreEditLinkValue(TRealCol realCol, TDisplRow row);
-  // The rich-text editor and the hidden renderer of rich-text cells, made on first use; the rich-text
-  // editor's rows of the editor set-up and the write-back.
-  void ShowRichEditor(const fw::TRect& cell, fw::TColor color);
-  void StoreRichEditorValue(TRealCol realCol, TDisplRow row);
-  void RichEditorKeyDown(WORD key);
-  void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
-
+  // The kinds' editors, one object per kind (ui/grid/edit/kinds/), made with the grid; the key a kind's
+  // control hands to the grid goes to its kind.
+  void MakeKindEditors();
+  TKindEditors& Kinds() { return *kinds_; }
+  void KindKey(TEditorType kind, WORD key);
   // Lays the control of the current editor kind over the cell (display column), fills and focuses it.
   void ShowCellEditor(TDisplCol col, TDisplRow row);
-  // The editor kinds' behaviours, which their rows name (ui/grid/edit/editor_kinds.cpp): each laid over the
-  // cell and filled, written back, and the value it holds.
-  void ShowNoEditor(const TEditorPlace& place);
-  void ShowCheckBoxKind(const TEditorPlace& place);
-  void ShowEditLinkKind(const TEditorPlace& place);
-  void ShowComboEditKind(const TEditorPlace& place);
-  void ShowComboListKind(const TEditorPlace& place);
-  void ShowRichKind(const TEditorPlace& place);
-  void ShowDropDownKind(const TEditorPlace& place);
-  void StoreNothing(TRealCol col, TDisplRow row);
-  void StoreCheckBoxKind(TRealCol col, TDisplRow row);
-  void StoreEditLinkKind(TRealCol col, TDisplRow row);
-  void StoreComboKind(TRealCol col, TDisplRow row);
-  std::string NoEditorValue();
-  std::string EditLinkValueText();
-  std::string ComboValueText();
-  std::string SpinValueText();
-  std::string EditBtnValueText();
-  std::string UnitEditBtnValueText();
-  std::string UniEditValueText();
-  std::string UniMemoValueText();
-  std::string UniEditBtnValueText();
-  std::string UniComboValueText();
-  std::string RichValueText();
-  std::string DropDownValueText();
-  std::string MemoDropDownValueText();
-  std::string ColorPickerValueText();
-  std::string ImagePickerValueText();
-  std::string DatePickerValueText();
-  std::string DateTimePickerValueText();
-  // The spin and edit-button editors, whose text the grid stores as it changes.
-  fw::TWinControl* SpinControl() const;
-  fw::TWinControl* EditBtnControl() const;
+  // The value an editor opened with (its text as the write-back stores it); its edit is not cancelled.
+  void EditorValueOpened(const std::string& ValueText);
+  // The value the open editor of the current kind holds, as its write-back would store it (its kind says how);
+  // empty for the date and time editors, which compare their own value text.
+  std::string EditorValueText();
   // The painter's colour and font of a shown cell, left in the canvas's brush and font; the colour.
   fw::TColor ResolveEditorLook(TDisplCol col, TDisplRow row);
-  // The check-box editor over the cell (the set-up of its kind).
-  void ShowCheckBoxEditor(const fw::TRect& cell, const std::string& text);
   // Reopens the editor on the edit cell with the value after a refused edit.
   void ReopenRefusedEdit(bool withValue, const std::string& value, const std::wstring& wideValue, bool wide);
   void ShowInvalidEntryBalloon();
@@ -258,6 +122,35 @@ class TGridEditing {
   void MarkEditRowModified(TDisplRow row);
   // With Navigation.AlwaysEdit the focus coming to the grid opens the editor; true when it did.
   bool OpenEditorOnFocus(HWND previousFocus);
+
+  // ---- What a kind's editor does to the edit under way -------------------------------------------------
+  TVxStringGrid& Grid() const { return q; }
+  // The text the grid gives an editor of the shown cell (the program's OnGetEditText may change it).
+  std::string CellEditText(TDisplCol col, TDisplRow row);
+  // The grid's limit of an edit's length.
+  int EditLimit();
+  // The edit is under way from the kind's show to its store; the control that edits it.
+  void MarkEditing(bool on) { editing_ = on; }
+  void EditWith(fw::TWinControl* control) { editControl_ = control; }
+  // The edit's "done" is owed when it ends.
+  void MarkDonePending() { donePending_ = true; }
+  // The character typed on the cell that opened the editor (0: none), which the kind's control takes.
+  char TypedChar() const { return typedChar_; }
+  // The always-shown spin button's press the spin takes as its first step, taken once: +1 up, -1 down, 0 none.
+  int TakeSpinPress();
+  // The date-and-time editor's value as it opened.
+  void NoteDateTimeBeforeEdit(fw::TDateTime value) { dateTimeBeforeEdit_ = value; }
+  // With the drop-down buttons always shown the program is asked the cell's kind again as its edit ends.
+  void AskEditorKindAgain(int realCol, int row);
+  // The edit link's control: hooked for the keys that end the edit while it shows, and given back.
+  void UnhookEditLinkControl(fw::TWinControl* control);
+  // The push button's editor closed without a write-back; the grid takes the focus.
+  void CloseButtonEditor();
+  // The Unicode edit-with-button's ellipsis; a date picker's change notification.
+  void WideEllipsClick(fw::TObject* Sender);
+  void NotifyDateTimeChange(const NMHDR* header);
+  // The rich-text editor asks for a size as its text grows (the hidden renderer as it measures).
+  void HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested);
 
   // The editors' access to the grid: its key handling and cell selection (virtual: a derived grid's own
   // runs), and the marks of the edit cycle the text editor ends when the focus leaves it or Enter adds a line.
@@ -313,67 +206,23 @@ class TGridEditing {
   bool ValidateCell(const std::string& Value);
   bool ValidateWideCell(const std::wstring& Value);
   void StoreCellEditorValue(int ACol, int ARow);
-  // The editors: made at construction or on first use, and the looks and styles they take.
-  TGridCombo* Combobox() const;
-  TGridCheckBox* CheckBoxEditor() const;
+  // The editors of HTML cell controls and of fixed cells, made with the grid, and the looks and styles the
+  // kinds' editors take.
   TControlEdit* ControlEdit() const;
   TControlCombo* ControlCombo() const;
   TGridTransEdit* TransEdit() const;
   TGridTransCombo* TransCombo() const;
-  TGridEditBtn* EditBtnEditor();
-  TGridUnitEditBtn* UnitEditBtnEditor();
-  TGridButton* ButtonEditor();
-  TGridUniEdit* UniEditEditor();
-  TGridUniMemo* UniMemoEditor();
-  TGridUniEditBtn* UniEditBtnEditor();
-  TGridUniCombo* UniComboEditor();
-  TGridSpin* GetSpinEditor();
-  TGridDatePicker* GetDatePickerEditor();
-  TGridDateTimePicker* GetDateTimePickerEditor();
-  TVxTrackBarDropDown* GetTrackbarDropDownEditor();
-  TVxMemoDropDown* GetMemoDropDownEditor();
-  TVxCalculatorDropdown* GetCalculatorDropDownEditor();
-  TVxTimePickerDropDown* GetTimepickerDropDownEditor();
-  TVxDetailDropDown* GetDetailPickerDropDownEditor();
-  TVxMultiColumnDropDown* GetGridDropDownEditor();
-  TVxColorPickerDropDown* GetColorDropDownEditor();
-  TVxImagePickerDropDown* GetImageDropDownEditor();
-  TVxCustomDropDown* GetVxGridDropDownEditor();
-  TVxRichEdit* GetRichEditEditor();
-  TVxRichEdit* GetRichRenderer();
   void MakeCellControlEditors();
   void ApplyDropDownEditorStyle(int Style);
   void ApplyDropDownEditorColors(const TControlFaceColors& colors);
   void ApplyEditorFaceColors(const TControlFaceColors& colors);
-  // The editors' own events and the cell controls' editor: the Unicode edit-with-button's ellipsis, the button
-  // editor closed, a cell control's editor shown and left, a date picker's change.
-  void WideEllipsClick(fw::TObject* Sender);
-  void CloseButtonEditor();
+  // A cell control's editor shown and left.
   void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);
   void ControlEditExit(fw::TObject* Sender);
-  void NotifyDateTimeChange(const NMHDR* header);
 
  private:
   TVxStringGrid& q;
-
-  // The Unicode editors' shared steps: the cell's 16-bit text as they show it, a Unicode edit, memo or edit
-  // with a button laid over the cell (at the bounds given), and their value written back into the merged
-  // area's base cell.
-  std::wstring EditedWideText(TDisplCol col, TDisplRow row);
-  void ShowUniTextEditor(TCustomUNIEdit* editor, const TEditorPlace& place, const fw::TRect& bounds,
-                         bool selectAll);
-  fw::TRect InsideCellMargins(const fw::TRect& cell) const;
-  void ShowUniCombo(const TEditorPlace& place, bool list);
-  void StoreWideValue(TRealCol col, TDisplRow row, const std::wstring& value);
-  // The spin kinds' shared steps: the spin laid over the cell and filled by the kind, and its value written
-  // back by the kind.
-  using TSpinFill = void (*)(TGridSpin& spin, const std::string& text);
-  using TSpinWrite = void (*)(TVxStringGrid& grid, int col, int row, TGridSpin& spin);
-  void ShowSpinEditor(const TEditorPlace& place, TSpinFill fill);
-  // The date picker laid over the cell, with a calendar that drops down or with up-down fields.
-  void ShowDatePicker(const TEditorPlace& place, bool upDown);
-  void StoreSpinEditorValue(TRealCol col, TDisplRow row, TSpinWrite write);
 
   // The edit under way: shown, its validation pending, a non-text editor, the text editor allowed, the kind
   // and the control that edits (null between edits and for kinds that record none), the write-back running.
@@ -409,8 +258,7 @@ class TGridEditing {
   std::string editorValueAtShow_;
   bool editorValueCancelled_ = false;
   // The cycle's inner marks: a validation under way, the edit's done notice pending, the editor being
-  // filled, the editor active, the values it opened with, the edit link's window procedure before the grid
-  // hooked it, a refused edit's editor opening again with the restored value (no change of the user's), an
+  // filled, the editor active, the values it opened with, a refused edit's editor opening again with the restored value (no change of the user's), an
   // Enter to ignore, and the Tab walk's changing events asked.
   bool validating_ = false;
   bool donePending_ = false;
@@ -419,7 +267,6 @@ class TGridEditing {
   std::string origValue_;
   std::wstring origWideValue_;
   std::string editStartText_;
-  std::function<void(fw::TMessage&)> editLinkWindowProc_;
   bool reopeningEditor_ = false;
   bool ignoreEnter_ = false;
   bool changingAsked_ = false;
@@ -429,10 +276,8 @@ class TGridEditing {
   std::string lookupText_;
   int lookupTicks_ = 0;
 
-  // The editors made at construction: the combo and check-box editors, the cell controls' edit and combo and
-  // the transparent fixed-cell editors, with the HTML control being edited (its id, type and whether it is).
-  TGridCombo* comboEditor_ = nullptr;
-  TGridCheckBox* checkBoxEditor_ = nullptr;
+  // The editors of HTML cell controls and of fixed cells, with the HTML control being edited (its id, type and
+  // whether it is).
   TControlEdit* controlEdit_ = nullptr;
   TControlCombo* controlCombo_ = nullptr;
   TGridTransEdit* transEdit_ = nullptr;
@@ -440,20 +285,8 @@ class TGridEditing {
   std::string controlId_;
   std::string controlType_;
   bool controlEditing_ = false;
-  // The editors made on first use: the drop-down editors by their creators' kinds, and the others.
-  std::array<TVxCustomDropDown*, kDropDownEditorKinds> dropDownEditors_{};
-  TGridDatePicker* datePicker_ = nullptr;
-  TGridDateTimePicker* dateTimePicker_ = nullptr;
-  TGridSpin* spinEditor_ = nullptr;
-  TGridEditBtn* editBtnEditor_ = nullptr;
-  TGridUnitEditBtn* unitEditBtnEditor_ = nullptr;
-  TGridButton* buttonEditor_ = nullptr;
-  TGridUniEdit* uniEditEditor_ = nullptr;
-  TGridUniMemo* uniMemoEditor_ = nullptr;
-  TGridUniEditBtn* uniEditBtnEditor_ = nullptr;
-  TGridUniCombo* uniComboEditor_ = nullptr;
-  TVxRichEdit* richEditor_ = nullptr;
-  TVxRichEdit* richRenderer_ = nullptr;
+  // The kinds' editors.
+  std::unique_ptr<TKindEditors> kinds_;
 };
 
 }  // namespace ui

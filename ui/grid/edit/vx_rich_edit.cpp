@@ -28,11 +28,11 @@ void TVxRichEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
   const WORD key = Key;
   if (grid_ != nullptr && key == VK_ESCAPE && Visible()) {
     Key = 0;
-    grid_->EditPart().RichEditorKeyDown(key);
+    grid_->EditPart().KindKey(edRichEdit, key);
     return;
   }
   fw::TRichEdit::KeyDown(Key, Shift);
-  if (grid_ != nullptr && (key == VK_UP || key == VK_DOWN)) grid_->EditPart().RichEditorKeyDown(key);
+  if (grid_ != nullptr && (key == VK_UP || key == VK_DOWN)) grid_->EditPart().KindKey(edRichEdit, key);
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // background's cells, the selection rectangle, a shown non-text editor closed, the flat scroll bars, the
 // floating footer and the cell controls, and a synchronised grid scrolled along.
 #include "framework/classes/paired_scope.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/scroll_control.h"
 #include "ui/grid/windows/search_panel.h"
@@ -57,7 +58,8 @@ void TVxStringGrid::FollowScroll(bool fixedBackground, const fw::TGridRect& shif
              (BackGround()->IsGradient() && BackGround()->ColorTo() != kColorNotSet)) {
     Invalidate();
   }
-  if (Editing() && CurrentEditor() != edNormal) HideCellEditor();
+  // A control of its own stays where it was laid: the edit ends. The text editor follows the cell.
+  if (Editing() && !IsTextEditorKind(CurrentEditor())) HideCellEditor();
   SyncFlatVScrollBar();
   SyncFlatHScrollBar();
   RepaintFloatingFooter();

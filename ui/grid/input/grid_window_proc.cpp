@@ -296,7 +296,7 @@ void TGridInput::WMSetFocus(fw::TMessage& Message) {
   q.TBaseGrid::WndProc(Message);
   if (q.HasCheckBox(q.GetRealCol(), q.Row())) return;
   // Back from the rich-text editor: its value goes into the cell.
-  if (q.EditPart().RichEditorShown()) q.HideCellEditor();
+  if (q.EditPart().EndsOnGridFocus()) q.HideCellEditor();
   if (q.EditPart().OpenEditorOnFocus(reinterpret_cast<HWND>(Message.WParam))) {
     Message.Result = 0;
     return;

@@ -1,0 +1,32 @@
+// edCalculatorDropDown: a calculator that drops down under the cell's editable text.
+#include <memory>
+#include <string>
+
+#include "ui/dropdown/calculator/calculator_dropdown.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/dropdown_kind.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+class TCalculatorKind : public TDropDownKind {
+ public:
+  explicit TCalculatorKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::Calculator, true) {}
+
+ protected:
+  void Made(TVxCustomDropDown* editor) override { editor->SetEditorEnabled(true); }
+  void Fill(TVxCustomDropDown* editor, TDisplCol, const std::string& text) override { editor->SetText(text); }
+};
+
+}  // namespace
+
+std::unique_ptr<TKindEditor> MakeCalculatorKind(TGridEditing& edit) { return MakeKindEditor<TCalculatorKind>(edit); }
+
+TVxCalculatorDropdown* TVxStringGrid::GetCalculatorDropDownEditor() {
+  return static_cast<TVxCalculatorDropdown*>(
+      static_cast<TDropDownKind&>(edit_->Kinds().Of(edCalculatorDropDown)).Editor());
+}
+
+}  // namespace ui

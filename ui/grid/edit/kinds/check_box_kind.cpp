@@ -1,0 +1,65 @@
+// edCheckBox: the grid's check-box editor, made with the grid (also while designing) and laid over the cell
+// with the cell's text as its caption, unchecked; it stores nothing (its click toggles the cell through the
+// grid's check-box relay).
+#include <memory>
+
+#include "ui/grid/edit/cell_editor_make.h"
+#include "ui/grid/edit/check_box_editor.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/kind_editor.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+class TCheckBoxKind : public TKindEditor {
+ public:
+  using TKindEditor::TKindEditor;
+  TGridCheckBox* Control() const { return checkBox_; }
+
+  void Make() override {
+    TVxStringGrid& grid = Grid();
+    checkBox_ = MakeCellEditor<TGridCheckBox>(&grid);
+    checkBox_->SetParent(&grid);
+    checkBox_->OnClick = [this](fw::TObject*) {
+      Grid().CheckBoxClick(Grid().GetRealCol(), Grid().Row(), checkBox_->Checked());
+    };
+  }
+
+  void Show(const TEditorPlace& place) override {
+    const fw::TRect& cell = place.cell;
+    Edit().MarkEditing(true);
+    TGridCheckBox* editor = checkBox_;
+    editor->RebuildWindow();
+    editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
+    editor->SetCaption(EditText(place));
+    editor->SetEnabled(true);
+    // Starting unchecked is no click of the user's.
+    const fw::TNotifyEvent onClick = editor->OnClick;
+    editor->OnClick = nullptr;
+    editor->SetState(fw::cbUnchecked);
+    editor->OnClick = onClick;
+    editor->SetVisible(true);
+    if (editor->CanFocus()) editor->SetFocus();
+  }
+
+  void Store(TRealCol, TDisplRow) override {
+    checkBox_->SetEnabled(false);
+    checkBox_->SetVisible(false);
+    Edit().MarkEditing(false);
+  }
+
+ private:
+  TGridCheckBox* checkBox_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<TKindEditor> MakeCheckBoxKind(TGridEditing& edit) { return MakeKindEditor<TCheckBoxKind>(edit); }
+
+TGridCheckBox* TVxStringGrid::CheckBoxEditor() const {
+  return static_cast<TCheckBoxKind&>(edit_->Kinds().Of(edCheckBox)).Control();
+}
+
+}  // namespace ui

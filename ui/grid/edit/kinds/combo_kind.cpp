@@ -1,0 +1,129 @@
+// The combo kinds' shared steps: the grid's combo editor made with the grid, laid over the cell (the list
+// combo on the cell's item, or its first one), filled, focused and dropped down as the grid's settings ask,
+// and its text written back when the user changed it.
+#include "ui/grid/edit/kinds/combo_kind.h"
+
+#include <windows.h>
+
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/edit/cell_editor_make.h"
+#include "ui/grid/edit/combo_editor_look.h"
+#include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/kind_control_steps.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+struct TComboShared : TKindShared {
+  TGridCombo* combo = nullptr;
+};
+
+}  // namespace
+
+TGridCombo* TComboKind::ComboOf(TGridEditing& edit) { return edit.Kinds().SharedOf<TComboShared>().combo; }
+
+void TComboKind::Make() {
+  TVxStringGrid& q = Grid();
+  TGridCombo*& combo = Edit().Kinds().SharedOf<TComboShared>().combo;
+  if (combo != nullptr || q.ComponentState().Contains(fw::csDesigning)) return;
+  combo = MakeCellEditor<TGridCombo>(&q);
+  combo->IsWinXP = q.PlatformFlags().WinXP;
+  combo->IsVista = q.PlatformFlags().Vista && q.PlatformFlags().ComCtl6;
+  combo->SetParent(&q);
+}
+
+void TComboKind::Show(const TEditorPlace& place) {
+  TGridCombo* combo = ComboOf(Edit());
+  if (combo == nullptr) return;
+  TVxStringGrid& q = Grid();
+  const bool list = list_;
+  const fw::TRect& cell = place.cell;
+  const int width = cell.Right - cell.Left - 1;
+  const int height = cell.Bottom - cell.Top - 1;
+  Edit().MarkEditing(true);
+  // A program's handler that raises while the editor is set up (its properties, the change notices of the
+  // item or text put into it) leaves no edit without an editor: the editor opens, then the first exception
+  // passes on.
+  THeldException held;
+  combo->SetDropDownCount(q.ControlLook()->DropDownCount());
+  TEditLink* link = q.EditLink();
+  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+  combo->SetBounds(cell.Left, cell.Top, 0, 0);
+  combo->SetEnabled(true);
+  combo->SetDroppedDown(false);
+  bool forced = false;
+  if (list) {
+    combo->SetStyle(fw::csDropDownList);
+    const int index = combo->Items()->IndexOf(q.GetCellEx(q.GetRealCol(), q.Row()));
+    if (index >= 0) {
+      combo->SetItemIndex(index);
+    } else {
+      combo->SetItemIndex(0);
+      held.Run([combo] { combo->RunChange(); });
+      forced = true;
+    }
+  } else {
+    combo->SetStyle(fw::csDropDown);
+    if (combo->HandleAllocated()) SendMessageA(combo->Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height - 6);
+  }
+  const int itemHeight = combo->HandleAllocated()
+                             ? static_cast<int>(SendMessageA(combo->Handle(), CB_GETITEMHEIGHT, 0, 0))
+                             : combo->ItemHeight();
+  combo->SetBounds(cell.Left, cell.Top, width, itemHeight * (combo->DropDownCount() + 1) + height);
+  held.Run([&] { combo->SetText(EditText(place)); });
+  combo->SetColor(place.color);
+  if (!list) combo->SetMaxLength(q.MaxComboLength);
+  combo->SetVisible(true);
+  const bool flat = FlatComboLook(q.Look());
+  combo->SetFlat(flat);
+  combo->SetEtched(flat);
+  if (q.Navigation()->AutoComboDropSize()) {
+    combo->FitDropDownWidth();
+  } else if (combo->DropWidth() > 0 && combo->HandleAllocated()) {
+    SendMessageA(combo->Handle(), CB_SETDROPPEDWIDTH, static_cast<WPARAM>(combo->DropWidth()), 0);
+  }
+  if (combo->CanFocus()) combo->SetFocus();
+  const char typed = Edit().TypedChar();
+  if (typed != 0 && combo->HandleAllocated()) {
+    PostMessageA(combo->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
+  }
+  if (q.MouseActions()->DirectComboDrop() || q.ControlLook()->DropDownAlwaysVisible()) combo->SetDroppedDown(true);
+  if (q.MouseActions()->DirectEdit() && q.MouseActions()->DirectComboDrop()) {
+    const fw::TGridRect selection = q.Selection();
+    q.SelectionChanged(selection.Left, selection.Top, selection.Right, selection.Bottom);
+  }
+  if (forced && combo->Items()->Count() > 0) {
+    held.Run([combo] { combo->FireComboChange(0, combo->Items()->Strings(0)); });
+  }
+  Edit().EditWith(combo);
+  held.PassOn();
+}
+
+void TComboKind::Store(TRealCol col, TDisplRow row) {
+  TGridCombo* combo = ComboOf(Edit());
+  if (combo == nullptr || !Edit().Editing()) return;
+  Edit().MarkEditing(false);
+  if (Grid().EditorValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), combo->Text());
+  combo->SetVisible(false);
+  combo->SetEnabled(false);
+}
+
+std::string TComboKind::Value() {
+  TGridCombo* combo = ComboOf(Edit());
+  return combo != nullptr ? combo->Text() : std::string();
+}
+
+void TComboKind::TakeFaceColors(const TControlFaceColors& colors) {
+  TGridCombo* combo = ComboOf(Edit());
+  if (combo == nullptr) return;
+  TakeFaceButtonColors(*combo, colors);
+  combo->SetBorderColor(Grid().Color());
+  combo->SetFlat(true);
+}
+
+TGridCombo* TVxStringGrid::Combobox() const { return TComboKind::ComboOf(*edit_); }
+
+}  // namespace ui

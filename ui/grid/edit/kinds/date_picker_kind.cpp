@@ -1,0 +1,133 @@
+// The date picker kinds' shared steps: the grid's date picker made on first use, laid over the cell with the
+// cell's date, focused, dropped down as the grid's settings ask, with the character that opened the edit; its
+// value written back when the user changed it; and the face colours it takes.
+#include "ui/grid/edit/kinds/date_picker_kind.h"
+
+#include <windows.h>
+
+#include "framework/rtl/clock.h"
+#include "framework/rtl/textutils.h"
+#include "ui/foundation/fire_event.h"
+#include "ui/grid/core/grid_unit.h"
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/edit/cell_editor_make.h"
+#include "ui/grid/edit/grid_date_pickers.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/kind_control_steps.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+struct TDatePickerShared : TKindShared {
+  TGridDatePicker* picker = nullptr;
+};
+
+}  // namespace
+
+TGridDatePicker* TDatePickerKind::PickerOf(TGridEditing& edit) {
+  TGridDatePicker*& picker = edit.Kinds().SharedOf<TDatePickerShared>().picker;
+  if (picker == nullptr) {
+    TVxStringGrid* q = &edit.Grid();
+    TGridDatePicker* made = MakeCellEditor<TGridDatePicker>(q);
+    made->SetParent(q);
+    made->OnCloseUp = [q](fw::TObject*) { q->DatePickerCloseUp(); };
+    made->OnDropDown = [q, made](fw::TObject*) {
+      q->DatePickerDropDown(made->Handle(), made->ShowToday, made->ShowTodayCircle, made->Weeknumbers);
+    };
+    made->OnChange = [q, made](fw::TObject*) { q->DatePickerChange(made->DateTime(), made->Kind() == fw::dtkTime); };
+    picker = made;
+  }
+  return picker;
+}
+
+fw::TDateTime TDatePickerKind::DateOfEditText(const std::string& text) {
+  TVxStringGrid& q = Grid();
+  fw::TDateTime date = fw::Now();
+  if (text.empty()) return date;
+  if (q.OnCustomStrToDate) {
+    FireEvent(Completed(), q.OnCustomStrToDate, &q, text, date);
+  } else if (!fw::TryStrToDate(fw::Trim(text), date)) {
+    date = fw::Now();
+  }
+  return date;
+}
+
+// A program's handler that raises while the picker is set up (its properties, the change notice of the cell's
+// date put into it) leaves no edit without an editor: the picker opens, then the first exception passes on.
+void TDatePickerKind::ShowPicker(const TEditorPlace& place, TPickerFace face) {
+  if (!ComCtrlOK()) return;
+  TVxStringGrid& q = Grid();
+  const fw::TRect& cell = place.cell;
+  const int width = cell.Right - cell.Left - 1;
+  const int height = cell.Bottom - cell.Top - 1;
+  const std::string text = EditText(place);
+  TEditLink* link = q.EditLink();
+  THeldException held;
+  TGridDatePicker* picker = PickerOf(Edit());
+  Edit().MarkEditing(true);
+  picker->SetParent(&q);
+  picker->RebuildWindow();
+  if (face == TPickerFace::Time) {
+    // A cell without a time opens on the current one.
+    fw::TDateTime time = 0;
+    held.Run([&] {
+      if (!text.empty() && fw::TryStrToTime(fw::Trim(text), time)) {
+        picker->SetTime(time);
+      } else {
+        picker->SetDateTime(fw::Now());
+      }
+    });
+    picker->SetKind(fw::dtkTime);
+    picker->SetBounds(cell.Left, cell.Top, width, height);
+    held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+  } else {
+    held.Run([&] { picker->SetDateTime(DateOfEditText(text)); });
+    picker->SetKind(fw::dtkDate);
+    picker->SetDateMode(face == TPickerFace::UpDown ? fw::dmUpDown : fw::dmComboBox);
+    held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+    picker->SetBounds(cell.Left, cell.Top, width, picker->Height() != height ? height : picker->Height());
+  }
+  held.Run([&] { Edit().EditorValueOpened(picker->ValueText()); });
+  BringCellEditorForward(picker, place.color);
+  if (face != TPickerFace::Time) {
+    if (q.MouseActions()->DirectDateDrop() && picker->HandleAllocated()) {
+      SendMessageA(picker->Handle(), WM_KEYDOWN, VK_F4, 0);
+    }
+    const char typed = Edit().TypedChar();
+    if (typed != 0 && picker->HandleAllocated()) {
+      PostMessageA(picker->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
+    }
+  }
+  Edit().EditWith(picker);
+  held.PassOn();
+}
+
+void TDatePickerKind::StorePicker(TRealCol col, TDisplRow row, bool hideCalendar) {
+  TGridDatePicker* picker = Edit().Kinds().SharedOf<TDatePickerShared>().picker;
+  if (!ComCtrlOK() || picker == nullptr) return;
+  const std::string text = picker->ValueText();
+  if (Grid().EditorValueChanged(text)) Grid().SetEditTextDispl(col.Index(), row.Index(), text);
+  Edit().MarkEditing(false);
+  picker->SetEnabled(false);
+  picker->SetVisible(false);
+  if (!hideCalendar) return;
+  if (HWND calendar = picker->CalendarHandle()) ShowWindow(calendar, SW_HIDE);
+}
+
+std::string TDatePickerKind::Value() {
+  TGridDatePicker* picker = Edit().Kinds().SharedOf<TDatePickerShared>().picker;
+  return picker != nullptr ? picker->ValueText() : std::string();
+}
+
+void TDatePickerKind::TakeFaceColors(const TControlFaceColors& colors) {
+  TGridDatePicker* picker = PickerOf(Edit());
+  TakeFaceButtonColors(*picker, colors);
+  picker->SetBorderColor(colors.NormalFill);
+  picker->SetMetroLook(true);
+}
+
+TGridDatePicker* TVxStringGrid::GetDatePickerEditor() { return TDatePickerKind::PickerOf(*edit_); }
+
+}  // namespace ui

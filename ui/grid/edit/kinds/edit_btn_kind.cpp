@@ -1,0 +1,84 @@
+// edEditBtn, edNumericEditBtn, edFloatEditBtn: the grid's edit with an ellipsis button (one for the three
+// kinds, made with the grid, none while designing; the kind's row says which characters it takes). Its text
+// goes into the cell as it is typed; its value is written back when the user changed it.
+#include <memory>
+
+#include "ui/dropdown/unicode/edit_button.h"
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/edit/grid_edit_btn.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/kind_control_steps.h"
+#include "ui/grid/edit/kinds/kind_editor.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+struct TEditBtnShared : TKindShared {
+  TGridEditBtn* editor = nullptr;
+};
+
+class TEditBtnKind : public TKindEditor {
+ public:
+  using TKindEditor::TKindEditor;
+  static TGridEditBtn*& EditorOf(TGridEditing& edit) { return edit.Kinds().SharedOf<TEditBtnShared>().editor; }
+
+  void Make() override {
+    TVxStringGrid& q = Grid();
+    TGridEditBtn*& editor = EditorOf(Edit());
+    if (editor != nullptr || q.ComponentState().Contains(fw::csDesigning)) return;
+    editor = MakeCellEditor<TGridEditBtn>(&q);
+    editor->SetButtonCaption("...");
+    editor->SetBorderStyle(fw::bsNone);
+    editor->SetIsWinXP(q.PlatformFlags().WinXP);
+  }
+
+  void Show(const TEditorPlace& place) override {
+    TVxStringGrid& q = Grid();
+    if (EditorOf(Edit()) == nullptr) return;
+    const fw::TRect& cell = place.cell;
+    TGridEditBtn* editor = q.EditBtnEditor();
+    Edit().MarkEditing(true);
+    // A change notice of the cell's text that raises leaves the editor open: its exception passes on after.
+    THeldException held;
+    editor->RecreateWnd();
+    editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, editor->Height());
+    held.Run([&] { editor->SetText(EditText(place)); });
+    editor->SetMaxLength(EditLimit());
+    ShowAtCellHeight(editor, place, Edit().TypedChar());
+    Edit().EditWith(editor);
+    held.PassOn();
+  }
+
+  // An edit left unchanged, or cancelled, writes nothing back.
+  void Store(TRealCol col, TDisplRow row) override {
+    if (!Edit().Editing()) return;
+    const bool changed = Grid().EditorValueChanged();
+    Edit().MarkEditing(false);
+    TGridEditBtn* editor = EditorOf(Edit());
+    if (changed) Grid().SetEditTextDispl(col.Index(), row.Index(), editor->Text());
+    RetireCellEditor(editor);
+  }
+
+  std::string Value() override {
+    TGridEditBtn* editor = EditorOf(Edit());
+    return editor != nullptr ? editor->Text() : std::string();
+  }
+
+  fw::TWinControl* StoredAsTyped() const override { return EditorOf(Edit()); }
+
+  void TakeFaceColors(const TControlFaceColors& colors) override {
+    TGridEditBtn* editor = EditorOf(Edit());
+    if (editor == nullptr || editor->ButtonPart() == nullptr) return;
+    TakeFaceButtonColors(*editor->ButtonPart(), colors);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TKindEditor> MakeEditBtnKind(TGridEditing& edit) { return MakeKindEditor<TEditBtnKind>(edit); }
+
+TGridEditBtn* TVxStringGrid::EditBtnEditor() { return AdoptedByGrid(this, TEditBtnKind::EditorOf(*edit_)); }
+
+}  // namespace ui

@@ -1,0 +1,32 @@
+// edFloatSpinEdit: the spin editor stepping a floating value; the cell's text read without its number formatting.
+#include "ui/grid/edit/kinds/spin_kind.h"
+
+#include "framework/rtl/floattext.h"
+#include "framework/rtl/textutils.h"
+#include "ui/foundation/text_utils.h"
+#include "ui/grid/edit/grid_spin.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+class TFloatSpinKind : public TSpinKind {
+ public:
+  using TSpinKind::TSpinKind;
+
+ protected:
+  void Fill(TGridSpin& spin, const std::string& text) override {
+    std::string plain;
+    StripNumberFormatting(text, plain);
+    spin.SetFloatValue(fw::StrToFloatDef(fw::Trim(plain), 0));
+    spin.SetSpinType(sptFloat);
+  }
+  void Write(int col, int row, TGridSpin& spin) override { Grid().SetFloats(col, row, spin.FloatValue()); }
+};
+
+}  // namespace
+
+std::unique_ptr<TKindEditor> MakeFloatSpinKind(TGridEditing& edit) { return MakeKindEditor<TFloatSpinKind>(edit); }
+
+}  // namespace ui

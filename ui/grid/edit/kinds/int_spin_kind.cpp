@@ -1,0 +1,29 @@
+// edSpinEdit: the spin editor stepping an integer; the cell's text read as one (0 when it is none).
+#include "ui/grid/edit/kinds/spin_kind.h"
+
+#include "framework/rtl/intconv.h"
+#include "framework/rtl/textutils.h"
+#include "ui/grid/edit/grid_spin.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+class TIntSpinKind : public TSpinKind {
+ public:
+  using TSpinKind::TSpinKind;
+
+ protected:
+  void Fill(TGridSpin& spin, const std::string& text) override {
+    spin.SetValue(fw::StrToIntDef(fw::Trim(text), 0));
+    spin.SetSpinType(sptNormal);
+  }
+  void Write(int col, int row, TGridSpin& spin) override { Grid().SetInts(col, row, spin.Value()); }
+};
+
+}  // namespace
+
+std::unique_ptr<TKindEditor> MakeIntSpinKind(TGridEditing& edit) { return MakeKindEditor<TIntSpinKind>(edit); }
+
+}  // namespace ui

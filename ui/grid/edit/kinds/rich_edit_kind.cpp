@@ -1,0 +1,149 @@
+// edRichEdit: the grid's rich-text editor, made on first use, laid over the cell with the cell's rich text,
+// growing the row while the user types, and written back when changed; the grid taking the focus back ends
+// its edit. Also the hidden renderer of rich-text cells, made on first use.
+#include <windows.h>
+
+#include <memory>
+
+#include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/cell_editor_make.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/kind_editor.h"
+#include "ui/grid/edit/vx_rich_edit.h"
+#include "ui/grid/settings/navigation.h"
+#include "ui/grid/settings/size_while_typing.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+class TRichEditKind : public TKindEditor {
+ public:
+  using TKindEditor::TKindEditor;
+
+  TVxRichEdit* Editor() {
+    if (editor_ == nullptr) {
+      TVxStringGrid& q = Grid();
+      editor_ = MakeCellEditor<TVxRichEdit>(&q);
+      editor_->SetParent(&q);
+      editor_->OnSelectionChange = [this](fw::TObject*) { Grid().RichEditSelectionChanged(); };
+    }
+    return editor_;
+  }
+  TVxRichEdit* Renderer() {
+    if (renderer_ == nullptr) {
+      renderer_ = fw::Create<TVxRichEdit>(&Grid());
+      renderer_->TransparentWindow = true;
+      renderer_->SetVisible(false);
+      renderer_->SetBorderStyle(fw::bsNone);
+      renderer_->SetBounds(0, 0, 0, 0);
+      renderer_->SetParent(&Grid());
+    }
+    return renderer_;
+  }
+
+  void Show(const TEditorPlace& place) override {
+    TVxStringGrid& q = Grid();
+    const fw::TRect& cell = place.cell;
+    TVxRichEdit* editor = Editor();
+    Edit().MarkEditing(true);
+    editor->RebuildWindow();
+    editor->SetParent(&q);
+    editor->SetBorderStyle(fw::bsNone);
+    editor->SetHideSelection(false);
+    // Inside the cell's grid lines, as every other editor.
+    editor->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
+    TEditLink* link = q.EditLink();
+    q.GetEditorProp(q.GetRealCol(), q.Row(), link);
+    editor->LockResize();
+    try {
+      q.LoadCellIntoRichEdit(q.GetRealCol(), q.Row(), editor);
+      if (q.Navigation()->EditSelectAll()) editor->SelectAll();
+      editor->SetVisible(true);
+      editor->SetEnabled(true);
+      const RECT format{2, 2, cell.Right - cell.Left - 2, cell.Bottom - cell.Top - 2};
+      SendMessageA(editor->Handle(), EM_SETRECT, 0, reinterpret_cast<LPARAM>(&format));
+      editor->SetColor(place.color);
+      if (editor->CanFocus()) editor->SetFocus();
+      // The character that opened the editor goes into it, over the cell's text as in the text editor.
+      const char typed = Edit().TypedChar();
+      if (typed != 0 && editor->HandleAllocated()) {
+        editor->SelectAll();
+        PostMessageA(editor->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
+      }
+    } catch (...) {
+      editor->UnlockResize();
+      throw;
+    }
+    editor->UnlockResize();
+    Edit().EditWith(editor);
+  }
+
+  void Store(TRealCol col, TDisplRow row) override {
+    if (editor_ == nullptr) return;
+    // Left unchanged, a plain cell stays plain: the editor's rich text is written only when it was changed.
+    if (Grid().EditorValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), Grid().RichToCellText(editor_));
+    editor_->SetEnabled(false);
+    editor_->SetVisible(false);
+    Edit().MarkEditing(false);
+  }
+
+  std::string Value() override { return editor_ != nullptr ? Grid().RichToCellText(editor_) : std::string(); }
+
+  bool EndsOnGridFocus() const override { return editor_ != nullptr && editor_->Visible(); }
+
+  // Escape cancels: nothing is written back, the cell keeps what it held. Without word wrap the grid takes
+  // the focus and the key.
+  void TakeKey(WORD key) override {
+    TVxStringGrid& q = Grid();
+    if (key == VK_ESCAPE) {
+      Edit().CancelEditorValue();
+      q.HandleEditorKey(VK_ESCAPE, fw::TShiftState{});
+      return;
+    }
+    if (q.WordWrap() || q.Multilinecells) return;
+    if (q.CanFocus()) q.SetFocus();
+    WORD passed = key;
+    Edit().GridKeyDown(passed, fw::TShiftState{});
+  }
+
+  // The row grows with the editor's text while the user types; the renderer keeps the size it asks for.
+  void Resize(TVxRichEdit* sender, const fw::TRect& requested) {
+    TVxStringGrid& q = Grid();
+    if (sender == renderer_) {
+      sender->ReqWidth = requested.Right - requested.Left;
+      sender->ReqHeight = requested.Bottom - requested.Top;
+    }
+    if (sender != editor_ || !sender->HandleAllocated() || !q.SizeWhileTyping()->Height || sender->ResizeLocked()) {
+      return;
+    }
+    const int needed = requested.Bottom - requested.Top + 5;
+    const fw::TRect cell = q.CellRect(q.Col(), q.Row());
+    if (q.RowHeights(q.Row()) < needed && cell.Top + needed < q.Height()) {
+      sender->SetBounds(sender->Left(), sender->Top(), sender->Width(), needed + 4);
+      q.SetRowHeights(q.Row(), needed + 5);
+      FireEvent(Completed(), q.OnEndRowSize, &q, q.Row());
+    }
+  }
+
+ private:
+  TVxRichEdit* editor_ = nullptr;
+  TVxRichEdit* renderer_ = nullptr;
+};
+
+TRichEditKind& RichKindOf(TGridEditing& edit) { return static_cast<TRichEditKind&>(edit.Kinds().Of(edRichEdit)); }
+
+}  // namespace
+
+std::unique_ptr<TKindEditor> MakeRichEditKind(TGridEditing& edit) { return MakeKindEditor<TRichEditKind>(edit); }
+
+TVxRichEdit* TVxStringGrid::GetRichEditEditor() { return RichKindOf(*edit_).Editor(); }
+
+TVxRichEdit* TVxStringGrid::GetRichRenderer() { return RichKindOf(*edit_).Renderer(); }
+
+void TGridEditing::HandleRichResizeRequest(TVxRichEdit* sender, const fw::TRect& requested) {
+  RichKindOf(*this).Resize(sender, requested);
+}
+
+}  // namespace ui

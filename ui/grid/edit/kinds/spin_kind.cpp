@@ -1,0 +1,104 @@
+// The spin kinds' shared steps: the grid's spin editor, made on first use, laid over the cell and filled by the
+// kind, one step up or down for a press on an always-shown spin button; its value written back by the kind when
+// the user changed it (a blank text empties the cell when the spin allows it).
+#include "ui/grid/edit/kinds/spin_kind.h"
+
+#include <windows.h>
+
+#include "framework/rtl/textutils.h"
+#include "ui/grid/core/held_exception.h"
+#include "ui/grid/edit/asg_spin_button.h"
+#include "ui/grid/edit/cell_editor_make.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/kind_control_steps.h"
+#include "ui/grid/edit/grid_spin.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+struct TSpinShared : TKindShared {
+  TGridSpin* spin = nullptr;
+};
+
+}  // namespace
+
+TGridSpin* TSpinKind::SpinOf(TGridEditing& edit) {
+  TGridSpin*& spin = edit.Kinds().SharedOf<TSpinShared>().spin;
+  if (spin == nullptr) {
+    TVxStringGrid& q = edit.Grid();
+    spin = MakeCellEditor<TGridSpin>(&q);
+    spin->SetBorderStyle(fw::bsNone);
+    spin->SetIsWinXP(q.PlatformFlags().WinXP);
+    spin->SetParent(&q);
+  }
+  return spin;
+}
+
+void TSpinKind::Show(const TEditorPlace& place) {
+  TVxStringGrid& q = Grid();
+  const fw::TRect& cell = place.cell;
+  TGridSpin* spin = SpinOf(Edit());
+  Edit().MarkEditing(true);
+  spin->RebuildWindow();
+  spin->SetBounds(cell.Left, cell.Top, cell.Right - cell.Left - 1, cell.Bottom - cell.Top - 1);
+  spin->SetVisible(true);
+  spin->SetEnabled(true);
+  spin->SetColor(place.color);
+  spin->ExcelStyleDecimalSeparator = q.ExcelStyleDecimalSeparator;
+  // As for the combo box: a raising set-up handler or change notice leaves the editor open and focused.
+  THeldException held;
+  TEditLink* link = q.EditLink();
+  held.Run([&] { q.GetEditorProp(q.GetRealCol(), q.Row(), link); });
+  const std::string text = EditText(place);
+  held.Run([&] { Fill(*spin, text); });
+  held.Run([&] { Edit().EditorValueOpened(spin->Text()); });
+  if (spin->CanFocus()) spin->SetFocus();
+  const char typed = Edit().TypedChar();
+  if (typed != 0 && spin->HandleAllocated()) {
+    PostMessageA(spin->Handle(), WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(typed)), 0);
+  }
+  // A press on a half of an always-shown spin button opens the editor one step up or down, once: an editor
+  // the same press opens again starts from the value the first one wrote back.
+  const int press = Edit().TakeSpinPress();
+  if (press > 0) {
+    spin->IncrementValue(false);
+  } else if (press < 0) {
+    spin->DecrementValue(false);
+  }
+  Edit().EditWith(spin);
+  held.PassOn();
+}
+
+void TSpinKind::Store(TRealCol col, TDisplRow row) {
+  TVxStringGrid& q = Grid();
+  const int realCol = col.Index();
+  Edit().MarkEditing(false);
+  TGridSpin* spin = SpinOf(Edit());
+  // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.
+  if (!q.EditorValueChanged(spin->Text())) {
+  } else if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
+    q.SetCellEx(realCol, row.Index(), "");
+  } else {
+    Write(realCol, row.Index(), *spin);
+  }
+  spin->SetEnabled(false);
+  spin->SetVisible(false);
+}
+
+std::string TSpinKind::Value() {
+  TGridSpin* spin = Edit().Kinds().SharedOf<TSpinShared>().spin;
+  return spin != nullptr ? spin->Text() : std::string();
+}
+
+fw::TWinControl* TSpinKind::StoredAsTyped() const { return Edit().Kinds().SharedOf<TSpinShared>().spin; }
+
+void TSpinKind::TakeFaceColors(const TControlFaceColors& colors) {
+  TGridSpin* spin = SpinOf(Edit());
+  if (TAsgSpinButton* button = spin->Button()) TakeFaceButtonColors(*button, colors);
+}
+
+TGridSpin* TVxStringGrid::GetSpinEditor() { return TSpinKind::SpinOf(*edit_); }
+
+}  // namespace ui

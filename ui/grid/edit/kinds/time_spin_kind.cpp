@@ -1,0 +1,27 @@
+// edTimeSpinEdit: the spin editor stepping a time; the cell's text as it is, and the spin's text written back.
+#include "ui/grid/edit/kinds/spin_kind.h"
+
+#include "ui/grid/edit/grid_spin.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+class TTimeSpinKind : public TSpinKind {
+ public:
+  using TSpinKind::TSpinKind;
+
+ protected:
+  void Fill(TGridSpin& spin, const std::string& text) override {
+    spin.SetText(text);
+    spin.SetSpinType(sptTime);
+  }
+  void Write(int col, int row, TGridSpin& spin) override { Grid().SetEditTextDispl(col, row, spin.Text()); }
+};
+
+}  // namespace
+
+std::unique_ptr<TKindEditor> MakeTimeSpinKind(TGridEditing& edit) { return MakeKindEditor<TTimeSpinKind>(edit); }
+
+}  // namespace ui

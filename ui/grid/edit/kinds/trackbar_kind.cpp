@@ -1,0 +1,40 @@
+// edTrackbarDropDown: a track bar that drops down under the cell's edit, its position and text the cell's
+// number. The model of a kind with a control of its own: its class derives from TKindEditor (here through the
+// drop-down kinds' base), owns its control and takes the kind's steps; the maker below is what its row names.
+#include <memory>
+#include <string>
+
+#include "framework/rtl/intconv.h"
+#include "framework/rtl/textutils.h"
+#include "ui/dropdown/simple/trackbar_dropdown.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/dropdown_kind.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+class TTrackbarKind : public TDropDownKind {
+ public:
+  explicit TTrackbarKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::Trackbar, false) {}
+
+ protected:
+  void Made(TVxCustomDropDown* editor) override { editor->SetEditorEnabled(true); }
+  void Fill(TVxCustomDropDown* editor, TDisplCol, const std::string& text) override {
+    auto* trackbar = static_cast<TVxTrackBarDropDown*>(editor);
+    trackbar->SetPosition(fw::StrToIntDef(fw::Trim(text), 0));
+    // The edit shows this cell's value, not the one the last cell left in it: the write-back reads it.
+    trackbar->SetText(text);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<TKindEditor> MakeTrackbarKind(TGridEditing& edit) { return MakeKindEditor<TTrackbarKind>(edit); }
+
+TVxTrackBarDropDown* TVxStringGrid::GetTrackbarDropDownEditor() {
+  return static_cast<TVxTrackBarDropDown*>(static_cast<TDropDownKind&>(edit_->Kinds().Of(edTrackbarDropDown)).Editor());
+}
+
+}  // namespace ui

@@ -1,0 +1,44 @@
+// edUniEdit: the grid's Unicode edit (made with the grid, none while designing), inside the cell's margins.
+#include <memory>
+
+#include "ui/grid/edit/grid_uni_editors.h"
+#include "ui/grid/edit/kinds/kind_control_steps.h"
+#include "ui/grid/edit/kinds/uni_kind.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+class TUniEditKind : public TUniKind {
+ public:
+  using TUniKind::TUniKind;
+  TGridUniEdit* Control() const { return editor_; }
+
+  void Make() override {
+    if (Grid().ComponentState().Contains(fw::csDesigning)) return;
+    editor_ = MakeCellEditor<TGridUniEdit>(&Grid());
+    editor_->SetBorderStyle(fw::bsNone);
+  }
+  void Show(const TEditorPlace& place) override {
+    if (editor_ != nullptr) ShowUniTextEditor(Grid().UniEditEditor(), place, InsideCellMargins(place.cell), false);
+  }
+  void Store(TRealCol col, TDisplRow row) override {
+    StoreWideValue(col, row, editor_->Text());
+    RetireCellEditor(editor_);
+  }
+  std::string Value() override { return EncodedText(editor_); }
+
+ private:
+  TGridUniEdit* editor_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<TKindEditor> MakeUniEditKind(TGridEditing& edit) { return MakeKindEditor<TUniEditKind>(edit); }
+
+TGridUniEdit* TVxStringGrid::UniEditEditor() {
+  return AdoptedByGrid(this, static_cast<TUniEditKind&>(edit_->Kinds().Of(edUniEdit)).Control());
+}
+
+}  // namespace ui

@@ -1,0 +1,44 @@
+// edVxGridDropDown: the grid drop-down (a string grid that drops down under the cell's text), in the cell's
+// colour, its embedded grid's header row kept fixed; its lookup list rebuilt from the rows the program's
+// handler filled.
+#include <memory>
+#include <string>
+
+#include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/kinds/dropdown_kind.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+class TVxGridDropDownKind : public TDropDownKind {
+ public:
+  explicit TVxGridDropDownKind(TGridEditing& edit) : TDropDownKind(edit, TDropDownEditorKind::VxGrid, false) {}
+
+ protected:
+  void BeforeProps(TVxCustomDropDown* editor, fw::TColor color) override {
+    editor->SetColor(color);
+    editor->SetEditorEnabled(true);
+    if (const TEmbeddedGridAccessor embedded = EmbeddedGridAccessor()) {
+      if (TVxStringGrid* inner = embedded(editor)) inner->SetFixedRowAlways(true);
+    }
+  }
+  void AfterProps(TVxCustomDropDown* editor) override {
+    if (const TDropDownUpdateEnd updateEnd = VxGridUpdateEnd()) updateEnd(editor);
+  }
+  void Fill(TVxCustomDropDown* editor, TDisplCol, const std::string& text) override { editor->SetText(text); }
+};
+
+}  // namespace
+
+std::unique_ptr<TKindEditor> MakeVxGridDropDownKind(TGridEditing& edit) {
+  return MakeKindEditor<TVxGridDropDownKind>(edit);
+}
+
+TVxCustomDropDown* TVxStringGrid::GetVxGridDropDownEditor() {
+  return static_cast<TDropDownKind&>(edit_->Kinds().Of(edVxGridDropDown)).Editor();
+}
+
+}  // namespace ui
