@@ -8,7 +8,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
-#include "ui/grid/edit/asg_edit_btn.h"
+#include "ui/grid/edit/edit_with_button.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 

@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include "framework/rtl/textutils.h"
+#include "ui/controls/spin_buttons.h"
 #include "ui/grid/core/held_exception.h"
-#include "ui/grid/edit/asg_spin_button.h"
 #include "ui/grid/edit/cell_editor_make.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/kinds/kind_control_steps.h"
