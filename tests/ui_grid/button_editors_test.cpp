@@ -36,7 +36,7 @@ TEST_F(ButtonEditorsTest, TheEllipsisButtonByClickAndByF4ButNotCtrlOrAltF4) {
     s += "+";
   };
   EditAt(edEditBtn, 2, 1);
-  TGridEditBtn* editor = grid_->EditBtnEditor();
+  TGridEditBtn* editor = grid_->GetEditBtnEditor();
   ASSERT_TRUE(editor->Visible());
   EXPECT_EQ(editor->Text(), "old");
 
@@ -108,8 +108,8 @@ TEST_F(ButtonEditorsTest, NumericAndFloatFiltersBeepOrDropAsTheirRulesSay) {
     grid_->SetCells(1, 1, c.text);
     EditAt(c.kind, 1, 1);
     const bool unit = c.kind == edUnitEditBtn || c.kind == edNumericUnitEditBtn;
-    TAsgEditBtn* editor = unit ? static_cast<TAsgEditBtn*>(grid_->UnitEditBtnEditor())
-                               : static_cast<TAsgEditBtn*>(grid_->EditBtnEditor());
+    TAsgEditBtn* editor = unit ? static_cast<TAsgEditBtn*>(grid_->GetUnitEditBtnEditor())
+                               : static_cast<TAsgEditBtn*>(grid_->GetEditBtnEditor());
     ASSERT_TRUE(editor->Visible());
     SendMessageA(editor->Handle(), EM_SETSEL, c.selStart, c.selStart + c.selLength);
     beeps = 0;
@@ -124,7 +124,7 @@ TEST_F(ButtonEditorsTest, NumericAndFloatFiltersBeepOrDropAsTheirRulesSay) {
 TEST_F(ButtonEditorsTest, PasteDropsOneTrailingLineBreakAndAsksTheClipboardEvents) {
   grid_->SetCells(1, 1, "ab");
   EditAt(edEditBtn, 1, 1);
-  TGridEditBtn* editor = grid_->EditBtnEditor();
+  TGridEditBtn* editor = grid_->GetEditBtnEditor();
   fw::Clipboard()->SetAsText("XY\r\n");
   int asked = 0;
   grid_->OnClipboardPaste = [&](fw::TObject* sender, bool&) {
@@ -144,7 +144,7 @@ TEST_F(ButtonEditorsTest, PasteDropsOneTrailingLineBreakAndAsksTheClipboardEvent
 }
 
 TEST_F(ButtonEditorsTest, UnitListsSplitTheValueByTheirOrder) {
-  TGridUnitEditBtn* editor = grid_->UnitEditBtnEditor();
+  TGridUnitEditBtn* editor = grid_->GetUnitEditBtnEditor();
   struct Case {
     std::vector<std::string> units;
     const char* value;
@@ -171,7 +171,7 @@ TEST_F(ButtonEditorsTest, UnitListsSplitTheValueByTheirOrder) {
 }
 
 TEST_F(ButtonEditorsTest, TheUnitEditorWritesValueAndUnitWithoutABlankAndKeepsAValueWithoutUnit) {
-  TGridUnitEditBtn* editor = grid_->UnitEditBtnEditor();
+  TGridUnitEditBtn* editor = grid_->GetUnitEditBtnEditor();
   editor->Units()->Add("kg");
   editor->Units()->Add("g");
   grid_->SetCells(1, 2, "12kg");
@@ -191,7 +191,7 @@ TEST_F(ButtonEditorsTest, TheUnitEditorWritesValueAndUnitWithoutABlankAndKeepsAV
 }
 
 TEST_F(ButtonEditorsTest, AUnitChosenFromTheMenuChangesTheTextAndTellsTheGrid) {
-  TGridUnitEditBtn* editor = grid_->UnitEditBtnEditor();
+  TGridUnitEditBtn* editor = grid_->GetUnitEditBtnEditor();
   editor->Units()->Add("kg");
   editor->Units()->Add("g");
   grid_->SetCells(3, 1, "5kg");
@@ -232,7 +232,7 @@ TEST_F(ButtonEditorsTest, ThePushButtonTakesTheEllipsisValueAndEscapePutsTheCell
   grid_->SetCells(2, 2, "A");
   grid_->OnEllipsClick = [](fw::TObject*, int, int, std::string& s) { s += "B"; };
   EditAt(edButton, 2, 2);
-  TGridButton* button = grid_->ButtonEditor();
+  TGridButton* button = grid_->GetButtonEditor();
   ASSERT_TRUE(button->Visible());
   EXPECT_EQ(button->Caption(), "A");
   const fw::TRect cell = grid_->CellRect(2, 2);

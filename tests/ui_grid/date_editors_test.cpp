@@ -533,12 +533,12 @@ TEST_F(DateEditorTest, FaceColoursReachTheButtonEditorsAndGiveTheDatePickerItsMe
   };
   ASSERT_NE(grid_->GetSpinEditor()->Button(), nullptr);
   expectButtonColours(*grid_->GetSpinEditor()->Button(), "spin");
-  ASSERT_NE(grid_->Combobox(), nullptr);
-  expectButtonColours(*grid_->Combobox(), "combo");
-  EXPECT_EQ(grid_->Combobox()->BorderColor(), grid_->Color());
-  EXPECT_TRUE(grid_->Combobox()->Flat());
-  ASSERT_NE(grid_->EditBtnEditor(), nullptr);
-  expectButtonColours(*grid_->EditBtnEditor()->ButtonPart(), "edit button");
+  ASSERT_NE(grid_->GetComboEditor(), nullptr);
+  expectButtonColours(*grid_->GetComboEditor(), "combo");
+  EXPECT_EQ(grid_->GetComboEditor()->BorderColor(), grid_->Color());
+  EXPECT_TRUE(grid_->GetComboEditor()->Flat());
+  ASSERT_NE(grid_->GetEditBtnEditor(), nullptr);
+  expectButtonColours(*grid_->GetEditBtnEditor()->ButtonPart(), "edit button");
 }
 
 class AsgDateTimePickerTest : public fw::testing::StdControlTest {};

@@ -375,7 +375,7 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTh
     if (++checks == 1) throw fw::Exception("validate handler");
   };
   OpenComboEditor(grid);
-  TGridCombo* combo = grid->Combobox();
+  TGridCombo* combo = grid->GetComboEditor();
   ASSERT_TRUE(grid->NonTextEditing());
   ASSERT_EQ(grid->EditControl(), combo);
   combo->SetText("typed");
@@ -397,7 +397,7 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTh
 TEST_F(RaisingHandlersTest, AScrollWhoseHandlerRaisesClosesAnOpenEditorControl) {
   TVxStringGrid* grid = MakeGrid(5, 40);
   OpenComboEditor(grid);
-  TGridCombo* combo = grid->Combobox();
+  TGridCombo* combo = grid->GetComboEditor();
   ASSERT_TRUE(grid->NonTextEditing());
   grid->OnTopLeftChanged = [](fw::TObject*) { throw fw::Exception("top-left handler"); };
   reported.clear();
@@ -424,7 +424,7 @@ TEST_F(RaisingHandlersTest, AColumnShownAgainOverARaisingWriteBackIsShown) {
   grid->MoveToCell(1, 1);
   Key(grid, VK_F2);
   ASSERT_TRUE(grid->NonTextEditing());
-  grid->Combobox()->SetText("typed");
+  grid->GetComboEditor()->SetText("typed");
   EXPECT_THROW(grid->UnHideColumn(2), fw::Exception);
   EXPECT_FALSE(grid->IsHiddenColumn(2));
   EXPECT_EQ(grid->ColCount(), 5);

@@ -139,8 +139,8 @@ class EditorKindWalkTest : public PickerEditorTest {
     UseImages();
     FillPickerLists(grid_);
     grid_->ValidChars = "abc";
-    for (const char* item : {"Apple", "Banana"}) grid_->Combobox()->Items()->Add(item);
-    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->UniComboEditor()->Items()->Add(item);
+    for (const char* item : {"Apple", "Banana"}) grid_->GetComboEditor()->Items()->Add(item);
+    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->GetUniComboEditor()->Items()->Add(item);
     auto* edit = Make<fw::TEdit>(fw::TRect{0, 0, 50, 20});
     edit->Hide();
     grid_->SetEditLink(fw::Create<EditControlLink>(Form(), edit));

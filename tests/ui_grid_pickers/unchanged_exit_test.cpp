@@ -122,11 +122,11 @@ class UnchangedExitTest : public PickerEditorTest {
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
     UseImages();
     FillPickerLists(grid_);
-    for (const char* item : {"Apple", "Banana"}) grid_->Combobox()->Items()->Add(item);
+    for (const char* item : {"Apple", "Banana"}) grid_->GetComboEditor()->Items()->Add(item);
     auto* edit = Make<fw::TEdit>(fw::TRect{0, 0, 50, 20});
     edit->Hide();
     grid_->SetEditLink(fw::Create<EditControlLink>(Form(), edit));
-    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->UniComboEditor()->Items()->Add(item);
+    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->GetUniComboEditor()->Items()->Add(item);
   }
 
   HWND Focused() const {

@@ -1675,7 +1675,7 @@ class TVxStringGrid : public TBaseGrid,
   // the spin made on first use (Lookup, LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are
   // the text editor's settings)
   int MaxComboLength = 0;
-  TGridCombo* Combobox() const;
+  TGridCombo* GetComboEditor() const;
   TGridSpin* GetSpinEditor();
   TComboChangeEvent OnComboChange;
   TComboObjectChangeEvent OnComboObjectChange;
@@ -1688,13 +1688,13 @@ class TVxStringGrid : public TBaseGrid,
   // a Unicode editor, the write-back event of the wide kinds and what the editors ask of the grid
   // The editors join the grid's window when first asked for (the Unicode ones need the Unicode window
   // module started then); null while designing.
-  TGridEditBtn* EditBtnEditor();
-  TGridUnitEditBtn* UnitEditBtnEditor();
-  TGridButton* ButtonEditor();
-  TGridUniEdit* UniEditEditor();
-  TGridUniMemo* UniMemoEditor();
-  TGridUniEditBtn* UniEditBtnEditor();
-  TGridUniCombo* UniComboEditor();
+  TGridEditBtn* GetEditBtnEditor();
+  TGridUnitEditBtn* GetUnitEditBtnEditor();
+  TGridButton* GetButtonEditor();
+  TGridUniEdit* GetUniEditEditor();
+  TGridUniMemo* GetUniMemoEditor();
+  TGridUniEditBtn* GetUniEditBtnEditor();
+  TGridUniCombo* GetUniComboEditor();
   std::wstring WideEditText;
   TSetEditWideTextEvent OnSetEditWideText;
   // The value the last validation left (corrected by the checker or the handler).
@@ -1729,7 +1729,7 @@ class TVxStringGrid : public TBaseGrid,
   int LastUpdateRow() const { return lastUpdateRow_.Index(); }
   // The text editor (nullptr before it was first shown) and the check-box editor.
   TVxInplaceEdit* TextEditor() const;
-  TGridCheckBox* CheckBoxEditor() const;
+  TGridCheckBox* GetCheckBoxEditor() const;
   // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
   // editor clears the request.
   bool CaretPositionRequest = false;

@@ -58,7 +58,7 @@ class TCheckBoxKind : public TKindEditor {
 
 std::unique_ptr<TKindEditor> MakeCheckBoxKind(TGridEditing& edit) { return MakeKindEditor<TCheckBoxKind>(edit); }
 
-TGridCheckBox* TVxStringGrid::CheckBoxEditor() const {
+TGridCheckBox* TVxStringGrid::GetCheckBoxEditor() const {
   return static_cast<TCheckBoxKind&>(edit_->Kinds().Of(edCheckBox)).Control();
 }
 

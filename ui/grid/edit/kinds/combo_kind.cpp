@@ -124,6 +124,6 @@ void TComboKind::TakeFaceColors(const TControlFaceColors& colors) {
   combo->SetFlat(true);
 }
 
-TGridCombo* TVxStringGrid::Combobox() const { return TComboKind::ComboOf(*edit_); }
+TGridCombo* TVxStringGrid::GetComboEditor() const { return TComboKind::ComboOf(*edit_); }
 
 }  // namespace ui

@@ -38,7 +38,7 @@ class TEditBtnKind : public TKindEditor {
     TVxStringGrid& q = Grid();
     if (EditorOf(Edit()) == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridEditBtn* editor = q.EditBtnEditor();
+    TGridEditBtn* editor = q.GetEditBtnEditor();
     Edit().MarkEditing(true);
     // A change notice of the cell's text that raises leaves the editor open: its exception passes on after.
     THeldException held;
@@ -79,6 +79,6 @@ class TEditBtnKind : public TKindEditor {
 
 std::unique_ptr<TKindEditor> MakeEditBtnKind(TGridEditing& edit) { return MakeKindEditor<TEditBtnKind>(edit); }
 
-TGridEditBtn* TVxStringGrid::EditBtnEditor() { return AdoptedByGrid(this, TEditBtnKind::EditorOf(*edit_)); }
+TGridEditBtn* TVxStringGrid::GetEditBtnEditor() { return AdoptedByGrid(this, TEditBtnKind::EditorOf(*edit_)); }
 
 }  // namespace ui

@@ -26,7 +26,7 @@ class TPushButtonKind : public TKindEditor {
     TVxStringGrid& q = Grid();
     if (button_ == nullptr) return;
     const fw::TRect& cell = place.cell;
-    TGridButton* editor = q.ButtonEditor();
+    TGridButton* editor = q.GetButtonEditor();
     Edit().MarkEditing(true);
     editor->RebuildWindow();
     editor->SetBounds(cell.Left - 1, cell.Top - 1, cell.Right - cell.Left + 1, cell.Bottom - cell.Top + 1);
@@ -54,7 +54,7 @@ TPushButtonKind& PushButtonKindOf(TGridEditing& edit) {
 
 std::unique_ptr<TKindEditor> MakePushButtonKind(TGridEditing& edit) { return MakeKindEditor<TPushButtonKind>(edit); }
 
-TGridButton* TVxStringGrid::ButtonEditor() { return AdoptedByGrid(this, PushButtonKindOf(*edit_).Button()); }
+TGridButton* TVxStringGrid::GetButtonEditor() { return AdoptedByGrid(this, PushButtonKindOf(*edit_).Button()); }
 
 void TVxStringGrid::CloseButtonEditor() { edit_->CloseButtonEditor(); }
 

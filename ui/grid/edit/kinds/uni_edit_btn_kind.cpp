@@ -30,7 +30,7 @@ class TUniEditBtnKind : public TUniKind {
   void Show(const TEditorPlace& place) override {
     if (editor_ == nullptr) return;
     const fw::TRect& cell = place.cell;
-    ShowUniTextEditor(Grid().UniEditBtnEditor(), place, fw::TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1},
+    ShowUniTextEditor(Grid().GetUniEditBtnEditor(), place, fw::TRect{cell.Left, cell.Top, cell.Right - 1, cell.Bottom - 1},
                       false);
   }
   void Store(TRealCol col, TDisplRow row) override {
@@ -51,7 +51,7 @@ TGridUniEditBtn* UniEditBtnOf(TGridEditing& edit) {
 
 std::unique_ptr<TKindEditor> MakeUniEditBtnKind(TGridEditing& edit) { return MakeKindEditor<TUniEditBtnKind>(edit); }
 
-TGridUniEditBtn* TVxStringGrid::UniEditBtnEditor() { return AdoptedByGrid(this, UniEditBtnOf(*edit_)); }
+TGridUniEditBtn* TVxStringGrid::GetUniEditBtnEditor() { return AdoptedByGrid(this, UniEditBtnOf(*edit_)); }
 
 void TVxStringGrid::WideEllipsClick(fw::TObject* arg0) { edit_->WideEllipsClick(arg0); }
 

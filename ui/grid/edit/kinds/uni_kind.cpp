@@ -96,7 +96,7 @@ void TUniComboKind::Show(const TEditorPlace& place) {
   if (ComboOf(Edit()) == nullptr) return;
   const bool list = list_;
   const fw::TRect& cell = place.cell;
-  TGridUniCombo* editor = q.UniComboEditor();
+  TGridUniCombo* editor = q.GetUniComboEditor();
   Edit().MarkEditing(true);
   struct Item {
     std::wstring text;
@@ -147,6 +147,6 @@ std::string TUniComboKind::Value() {
   return encoded;
 }
 
-TGridUniCombo* TVxStringGrid::UniComboEditor() { return AdoptedByGrid(this, TUniComboKind::ComboOf(*edit_)); }
+TGridUniCombo* TVxStringGrid::GetUniComboEditor() { return AdoptedByGrid(this, TUniComboKind::ComboOf(*edit_)); }
 
 }  // namespace ui
