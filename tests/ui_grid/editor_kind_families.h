@@ -5,6 +5,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "framework/rtl/object.h"
@@ -97,5 +99,147 @@ inline std::vector<TEditorType> KindsOf(KindFamily family) {
   }
   return kinds;
 }
+
+// ---- Each family's keys and exits: the one table the grid's test areas read ------------------------------------
+//
+// The ways out of a family's editor, one letter each: N Enter, T Tab, S Shift+Tab, C a click on another cell,
+// E Escape (which cancels), L Escape with the editor's list open, F the grid losing the focus. Empty: the kind
+// shows no editor of its own. The memo-like editors keep Enter as a new line, a check box has no Escape, a button
+// takes Enter as a press, the program's plain edit control ends only with a click.
+//
+// The keys pressed in an open editor, in the order of kEditorKeyNames (Enter, Tab, Shift+Tab, Up, Down, Left,
+// Right, Escape, PgUp, PgDn, Home, End, Ctrl+Home, Ctrl+End), told two ways:
+// - cells: where each key leaves the current cell of a 5 x 6 grid with one fixed row and column, from cell (2, 3),
+//   space-separated: "." the cell stayed, "r"/"l" one column right/left, "u"/"d" one row up/down, "U"/"D" the
+//   first/last normal row, "F"/"E" the first/last cell of the grid; a trailing "*" when an editor is open after.
+//   The same from the last cell (4, 5) for Enter with AdvanceInsert: "+" a row was added and its first cell is
+//   current, "f" the first column of the same row (adding refused).
+// - outcomes: one character per key, as the scenarios check it on any grid: k the editor keeps it (the cell stays
+//   current and edited); . the edit ends and the cell stays current (an editor may open again on it); s the cell
+//   stays current (the edit may end or not); a Enter: with AdvanceOnEnter on to another cell, without it as ".";
+//   n Tab, p Shift+Tab: on to the next (previous) tab stop; u d l r one cell up, down, left, right; U D a page up,
+//   down; L R the text editor's Left and Right (one cell left or right at the start or end of the text, else
+//   kept); F E towards the first (last) cell.
+// Each with AdvanceOnEnter off and on (the combo and drop-down editors then open the editor again on the cell a
+// navigation key left current).
+inline constexpr const char* kEditorKeyNames[] = {"Enter", "Tab", "Shift+Tab", "Up", "Down", "Left", "Right",
+                                                  "Escape", "PgUp", "PgDn", "Home", "End", "Ctrl+Home", "Ctrl+End"};
+inline constexpr int kEditorKeyTotal = static_cast<int>(std::size(kEditorKeyNames));
+
+struct FamilyKeys {
+  KindFamily family;
+  const char* name;
+  // The ways out.
+  const char* exits;
+  // Word wrap on while the keys are pressed (without it Up and Down leave the rich-text editor).
+  bool wordWrap;
+  const char* cells;
+  const char* cellsAdvancing;
+  const char* appended;
+  const char* refused;
+  const char* outcomes;
+  const char* outcomesAdvancing;
+};
+
+inline constexpr FamilyKeys kFamilyKeys[] = {
+    {KindFamily::Text, "text editor", "NTSCEF", true, ". r* l* u d .* .* . U D .* .* F E",
+     "r* r* l* u d .* .* . U D .* .* F E", "+*", "f*", "anpudLR.UDkkFE", "anpudLR.UDkkFE"},
+    // The spin editors step on Up, Down and the page keys and jump to a limit on Home and End.
+    {KindFamily::Spin, "spin", "NTSCEF", true, ". r* l* .* .* .* .* . .* .* .* .* .* .*",
+     "r* r* l* .* .* .* .* . .* .* .* .* .* .*", "+*", "f*", "anpkkkk.kkkkkk", "anpkkkk.kkkkkk"},
+    {KindFamily::EditableCombo, "editable combo", "NTSCELF", true, ". r* l* u d .* .* . . . .* .* .* .*",
+     "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*", "anpudkk...kkkk", "anpudkk.kkkkkk"},
+    // The list combo: Left and Right leave it; Up, Down, the page keys, Home and End choose an item.
+    {KindFamily::ListCombo, "list combo", "NTSCELF", true, ". r* l* .* .* l r . .* .* .* .* .* .*",
+     "r* r* l* .* .* l r . .* .* .* .* .* .*", "+*", "f*", "anpkklr.kkkkkk", "anpkklr.kkkkkk"},
+    {KindFamily::EditWithButton, "edit with button", "NTSCEF", true, ". r* l* u d .* .* . . . .* .* .* .*",
+     "r* r* l* u d .* .* . . . .* .* .* .*", "+*", "f*", "anpudkk...kkkk", "anpudkk...kkkk"},
+    // The push button passes the arrows to the grid; Enter clicks it.
+    {KindFamily::PushButton, "push button", "TSCEF", true, ".* . . u d l r . .* .* .* .* .* .*",
+     ".* . . u d l r . .* .* .* .* .* .*", ".*", ".*", "kssudlr.kkkkkk", "kssudlr.kkkkkk"},
+    {KindFamily::CheckBox, "check box", "NTSCF", true, ". . . u d . . .* . . .* . .* .",
+     "r* . . u d . . .* . . .* . .* .", "+*", "f*", "assud..s..k.k.", "assud..s..k.k."},
+    {KindFamily::DatePicker, "date picker", "NTSCEF", true, ". r* l* .* .* .* .* . . . .* . .* .",
+     "r* r* l* .* .* .* .* . . . .* . .* .", "+*", "f*", "anpkkkk...k.k.", "anpkkkk...k.k."},
+    {KindFamily::DateTimePicker, "date and time picker", "NTSCEF", true, ". r* l* .* .* .* .* . .* .* .* .* .* .*",
+     "r* r* l* .* .* .* .* . .* .* .* .* .* .*", "+*", "f*", "anpkkkk.kkkkkk", "anpkkkk.kkkkkk"},
+    // Without word wrap Up and Down leave the rich-text editor; Enter makes a new line; Escape cancels. The
+    // scenarios give no column this editor.
+    {KindFamily::RichText, "rich text", "TSCEF", false, ".* . . u d .* .* . .* .* .* .* .* .*",
+     ".* . . u d .* .* . .* .* .* .* .* .*", ".*", ".*", nullptr, nullptr},
+    {KindFamily::UnicodeEdit, "unicode edit", "NTSCEF", true, ". r* l* u d .* .* . .* .* .* .* .* .*",
+     "r* r* l* u d .* .* . .* .* .* .* .* .*", "+*", "f*", "anpudkk.kkkkkk", "anpudkk.kkkkkk"},
+    // The Unicode memo keeps Enter and the arrows: only Tab and Escape leave it.
+    {KindFamily::UnicodeMemo, "unicode memo", "TSCEF", true, ".* r* l* .* .* .* .* . .* .* .* .* .* .*",
+     ".* r* l* .* .* .* .* . .* .* .* .* .* .*", ".*", ".*", "knpkkkk.kkkkkk", "knpkkkk.kkkkkk"},
+    {KindFamily::UnicodeCombo, "unicode combo", "NTSCELF", true, ". r* l* u d .* .* . . . .* . .* .",
+     "r* r* l* u d .* .* . . . .* . .* .", "+*", "f*", "anpudkk...k.k.", "anpudkk...k.k."},
+    {KindFamily::UnicodeListCombo, "unicode list combo", "NTSCELF", true, ". r* l* .* .* l r . .* .* .* .* .* .*",
+     "r* r* l* .* .* l r . .* .* .* .* .* .*", "+*", "f*", "anpkklr.kkkkkk", "anpkklr.kkkkkk"},
+    {KindFamily::DropDown, "drop-down", "NTSCELF", true, ". r* l* u d .* .* . . . .* .* .* .*",
+     "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*", "anpudkk...kkkk", "anpudkk.kkkkkk"},
+    // The colour picker: Home leaves it too, End stays with its list.
+    {KindFamily::ColourDropDown, "colour drop-down", "NTSCELF", true, ". r* l* u d .* .* . . . . .* . .*",
+     "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*", "anpudkk....k.k", "anpudkk.kkkkkk"},
+    // No editor of its own: no keys, no ways out.
+    {KindFamily::NoEditor, "no editor", "", true, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    // The program's editor: it ends with a click (its own Tab handling is walked by the key tests).
+    {KindFamily::EditLink, "program's editor", "C", true, ". r* l*", nullptr, nullptr, nullptr, nullptr, nullptr},
+    // An editor of a family of its own, until its family is made here: it is held to the ways out every editor
+    // gives; what its keys do is for its family's row to say (the key tests report the kind until then).
+    {KindFamily::Unknown, "an editor of its own", "NTSCEF", true, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+};
+
+// The family's row; null for a family the table does not have.
+inline const FamilyKeys* KeysOfFamily(KindFamily family) {
+  for (const FamilyKeys& keys : kFamilyKeys) {
+    if (keys.family == family) return &keys;
+  }
+  return nullptr;
+}
+inline const FamilyKeys* KeysOf(TEditorType kind) { return KeysOfFamily(FamilyOf(kind)); }
+
+// The kind's editor takes the way out (a letter of the ways out above).
+inline bool LeavesBy(TEditorType kind, char way) {
+  const FamilyKeys* keys = KeysOf(kind);
+  return keys != nullptr && keys->exits[0] != '\0' && std::string(keys->exits).find(way) != std::string::npos;
+}
+
+// The two tellings of the keys agree: a key the outcomes say moves the cell moves it there in the cells, a key
+// the editor keeps leaves it open on the same cell, and one that ends the edit where it is leaves the same cell.
+constexpr bool CellAgreesWithOutcome(const char* cell, int length, char outcome) {
+  const char at = cell[0];
+  const bool open = length == 2 && cell[1] == '*';
+  switch (outcome) {
+    case 'k': return at == '.' && open;
+    case 'a': case '.': case 's': case 'L': case 'R': return at == '.';
+    case 'n': return at == 'r' || at == '.';
+    case 'p': return at == 'l' || at == '.';
+    case 'u': case 'd': case 'l': case 'r': case 'U': case 'D': case 'F': case 'E': return at == outcome;
+    default: return false;
+  }
+}
+constexpr bool KeyTellingsAgree(const char* cells, const char* outcomes) {
+  if (cells == nullptr || outcomes == nullptr) return true;
+  int key = 0;
+  int from = 0;
+  for (int i = 0;; ++i) {
+    if (cells[i] == ' ' || cells[i] == '\0') {
+      if (outcomes[key] == '\0' || !CellAgreesWithOutcome(cells + from, i - from, outcomes[key])) return false;
+      ++key;
+      from = i + 1;
+      if (cells[i] == '\0') break;
+    }
+  }
+  return outcomes[key] == '\0' && key == kEditorKeyTotal;
+}
+constexpr bool FamilyKeysAgree() {
+  for (const FamilyKeys& keys : kFamilyKeys) {
+    if (!KeyTellingsAgree(keys.cells, keys.outcomes)) return false;
+  }
+  return true;
+}
+static_assert(FamilyKeysAgree(), "each family's keys, told as cells and as outcomes, say the same");
 
 }  // namespace ui::testing

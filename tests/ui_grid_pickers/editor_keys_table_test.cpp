@@ -36,69 +36,13 @@ constexpr PressedKey kKeys[] = {
     {VK_PRIOR, false, "PgUp"},   {VK_NEXT, false, "PgDn"},   {VK_HOME, false, "Home"},    {VK_END, false, "End"},
     {VK_HOME, false, "Ctrl+Home", true}, {VK_END, false, "Ctrl+End", true},
 };
+static_assert(std::size(kKeys) == kEditorKeyTotal, "the keys of the families' table, in its order");
 
-// What a key did, from cell (2, 3) of a 5 x 6 grid with one fixed row and column: "." the cell stayed,
-// "r"/"l" one column right/left, "u"/"d" one row up/down, "U"/"D" the first/last normal row, "F"/"E" the
-// first/last cell of the grid; a trailing "*"
-// when an editor is open afterwards. From the last cell (4, 5) with appending: "+" a row was added and its
-// first cell is current, "f" the first column of the same row.
-struct Family {
-  const char* name;
-  // Its kinds: the table's rows of the family (editor_kind_families.h).
-  KindFamily family;
-  bool wordWrap;
-  // The keys' outcomes in the order of kKeys, without and with AdvanceOnEnter.
-  const char* plain;
-  const char* advancing;
-  // Enter in the last cell with AdvanceInsert, OnCanAddRow allowing and refusing.
-  const char* appended;
-  const char* refused;
-};
-
-const Family kFamilies[] = {
-    {"text editor", KindFamily::Text, true, ". r* l* u d .* .* . U D .* .* F E", "r* r* l* u d .* .* . U D .* .* F E", "+*", "f*"},
-    {"spin", KindFamily::Spin, true,
-     ". r* l* .* .* .* .* . .* .* .* .* .* .*", "r* r* l* .* .* .* .* . .* .* .* .* .* .*", "+*", "f*"},
-    {"editable combo", KindFamily::EditableCombo, true,
-     ". r* l* u d .* .* . . . .* .* .* .*", "r* r* l* u* d* .* .* . .* .* .* .* .* .*",
-     "+*", "f*"},
-    {"list combo", KindFamily::ListCombo, true,
-     ". r* l* .* .* l r . .* .* .* .* .* .*", "r* r* l* .* .* l r . .* .* .* .* .* .*", "+*",
-     "f*"},
-    {"edit with button", KindFamily::EditWithButton, true,
-     ". r* l* u d .* .* . . . .* .* .* .*", "r* r* l* u d .* .* . . . .* .* .* .*", "+*", "f*"},
-    {"push button", KindFamily::PushButton, true,
-     ".* . . u d l r . .* .* .* .* .* .*", ".* . . u d l r . .* .* .* .* .* .*", ".*", ".*"},
-    {"check box", KindFamily::CheckBox, true, ". . . u d . . .* . . .* . .* .", "r* . . u d . . .* . . .* . .* .", "+*", "f*"},
-    {"date picker", KindFamily::DatePicker, true, ". r* l* .* .* .* .* . . . .* . .* .",
-     "r* r* l* .* .* .* .* . . . .* . .* .", "+*", "f*"},
-    {"date and time picker", KindFamily::DateTimePicker, true, ". r* l* .* .* .* .* . .* .* .* .* .* .*",
-     "r* r* l* .* .* .* .* . .* .* .* .* .* .*", "+*", "f*"},
-    // Without word wrap Up and Down leave the rich-text editor; Enter makes a new line; Escape cancels.
-    {"rich text", KindFamily::RichText, false,
-     ".* . . u d .* .* . .* .* .* .* .* .*", ".* . . u d .* .* . .* .* .* .* .* .*", ".*",
-     ".*"},
-    {"unicode edit", KindFamily::UnicodeEdit, true, ". r* l* u d .* .* . .* .* .* .* .* .*",
-     "r* r* l* u d .* .* . .* .* .* .* .* .*", "+*", "f*"},
-    {"unicode memo", KindFamily::UnicodeMemo, true,
-     ".* r* l* .* .* .* .* . .* .* .* .* .* .*", ".* r* l* .* .* .* .* . .* .* .* .* .* .*",
-     ".*", ".*"},
-    {"unicode combo", KindFamily::UnicodeCombo, true,
-     ". r* l* u d .* .* . . . .* . .* .", "r* r* l* u d .* .* . . . .* . .* .", "+*", "f*"},
-    {"unicode list combo", KindFamily::UnicodeListCombo, true,
-     ". r* l* .* .* l r . .* .* .* .* .* .*", "r* r* l* .* .* l r . .* .* .* .* .* .*",
-     "+*", "f*"},
-    {"drop-down", KindFamily::DropDown, true, ". r* l* u d .* .* . . . .* .* .* .*", "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*"},
-    {"colour drop-down", KindFamily::ColourDropDown, true, ". r* l* u d .* .* . . . . .* . .*",
-     "r* r* l* u* d* .* .* . .* .* .* .* .* .*", "+*", "f*"},
-};
-
-// The outcomes of the kind's family; null for a kind of no family here.
-const Family* OutcomesOf(TEditorType kind) {
-  for (const Family& family : kFamilies) {
-    if (family.family == FamilyOf(kind)) return &family;
-  }
-  return nullptr;
+// What each key does in each family's editor: the cells of the families' one table (editor_kind_families.h).
+// The outcomes of the kind's family; null for a kind of no family there.
+const FamilyKeys* OutcomesOf(TEditorType kind) {
+  const FamilyKeys* keys = KeysOf(kind);
+  return keys != nullptr && keys->cells != nullptr ? keys : nullptr;
 }
 
 std::vector<std::string> Split(const std::string& outcomes) {
@@ -227,17 +171,17 @@ class EditorKeysTest : public CellEditorTest {
 TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
   for (const TEditorType kind : EveryEditorKind()) {
     if (FamilyOf(kind) == KindFamily::NoEditor || FamilyOf(kind) == KindFamily::EditLink) continue;
-    const Family* outcomes = OutcomesOf(kind);
+    const FamilyKeys* outcomes = OutcomesOf(kind);
     EXPECT_NE(outcomes, nullptr) << EditorKind(kind).storedName << " is in no family of the key table";
     if (outcomes == nullptr) continue;
-    const Family& family = *outcomes;
+    const FamilyKeys& family = *outcomes;
     grid_->SetWordWrap(family.wordWrap);
     {
       SCOPED_TRACE(std::string(family.name) + ", " + EditorKind(kind).storedName);
       for (const bool advancing : {false, true}) {
         grid_->Navigation()->SetAdvanceOnEnter(advancing);
         grid_->Navigation()->SetAdvanceInsert(false);
-        const std::vector<std::string> expected = Split(advancing ? family.advancing : family.plain);
+        const std::vector<std::string> expected = Split(advancing ? family.cellsAdvancing : family.cells);
         ASSERT_EQ(expected.size(), std::size(kKeys));
         for (size_t k = 0; k < std::size(kKeys); ++k) {
           EXPECT_EQ(Outcome(kind, 2, 3, kKeys[k]), expected[k])
@@ -268,13 +212,12 @@ TEST_F(EditorKeysTest, TabAndShiftTabWrapFromEveryEditorAsFromTheGrid) {
   edit->SetParent(Form());
   edit->Hide();
   grid_->SetEditLink(fw::Create<EditControlLink>(Form(), edit));
-  std::vector<Family> families(std::begin(kFamilies), std::end(kFamilies));
-  families.push_back(Family{"program's editor", KindFamily::EditLink, true, ". r* l*", "", "", ""});
   grid_->Navigation()->SetAdvanceOnEnter(false);
   grid_->Navigation()->SetAdvanceInsert(false);
-  for (const Family& family : families) {
+  for (const FamilyKeys& family : kFamilyKeys) {
+    if (family.cells == nullptr) continue;
     grid_->SetWordWrap(family.wordWrap);
-    const std::vector<std::string> plain = Split(family.plain);
+    const std::vector<std::string> plain = Split(family.cells);
     // Where Tab (Shift+Tab) leaves for the next (previous) cell, from the last (first) cell it wraps.
     const std::string tab = plain[1] == "r*" ? "F*" : plain[1];
     const std::string shiftTab = plain[2] == "l*" ? "E*" : plain[2];

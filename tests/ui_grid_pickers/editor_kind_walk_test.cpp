@@ -1,8 +1,9 @@
 // Every editor kind, walked from the grid's table of kinds: its stored name and ordinal through the cell
 // stream; its editor opened every way (F2, typing, a click, the program) and left every way (Enter, Tab,
 // Shift+Tab, a click, Escape, the focus leaving), unchanged, cancelled and changed by typing, after the kind's
-// earlier edits, beside a hidden column and in sorted rows, checked cell by cell and event by event. The walk's
-// own table has a row for each kind in the kinds' order: a kind added without one does not build.
+// earlier edits, beside a hidden column and in sorted rows, checked cell by cell and event by event. The ways
+// out are the kind's family's (the families' one table); the walk's own table gives a kind's texts, and a kind
+// without a row there is walked unchanged and cancelled with a text no kind takes as its value.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -35,81 +36,79 @@ struct KindWalk {
   // editor at all).
   const char* typed;
   const char* stored;
-  // The ways into the editor: "2" F2, "t" typing on the cell (its first character opens the editor), "c" a
-  // click on the current cell, "p" the program's ShowCellEdit.
-  const char* waysIn;
-  // The ways out: "N" Enter, "T" Tab, "S" Shift+Tab, "C" a click on another cell, "E" Escape (which cancels), "F"
-  // the grid losing the focus. Empty: the kind shows no editor of its own. Kinds leave out what they take for
-  // themselves: the memo-like editors keep Enter as a new line, a check box has no Escape, a button takes
-  // Enter as a press, the program's plain edit control ends only with a click.
-  const char* waysOut;
   // The cell holds the typed text in its 16-bit form (the Unicode kinds).
   bool wide;
 };
 
 constexpr bool kWide = true;
 constexpr bool kNarrow = false;
-constexpr const char* kEveryWayIn = "2tcp";
-constexpr const char* kNoTyping = "2cp";
-constexpr const char* kEveryWayOut = "NTSCEF";
 
-constexpr std::array<KindWalk, kEditorKindCount> kWalk{{
-    {edNormal, "<b>x</b>", "ab", "ab", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edSpinEdit, "n/a", "7", "7", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edComboEdit, "<b>Zebra</b>", "Ap", "Ap", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edComboList, "Zebra", "B", "Banana", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edEditBtn, "<b>x</b>", "ab", "ab", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edCheckBox, "<b>x</b>", nullptr, nullptr, kNoTyping, "NTSCF", kNarrow},
-    {edDateEdit, "n/a", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edDateEditUpDown, "n/a", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edTimeEdit, "n/a", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edButton, "<b>x</b>", nullptr, nullptr, kNoTyping, "TSCEF", kNarrow},
-    {edDataCheckBox, "x", nullptr, nullptr, "", "", kNarrow},
-    {edNumeric, "n/a", "a-7", "-7", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edPositiveNumeric, "-5", "-7", "7", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edFloat, "n/a", "x1.5", "1.5", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edCapital, "abc", "ab", "AB", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edMixedCase, "abc DEF", "ab cd", "Ab Cd", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edPassword, "<i>secret</i>", "ab", "ab", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edUnitEditBtn, "5 kg", "7", "7", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edLowerCase, "ABC", "AB", "ab", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edUpperCase, "abc", "ab", "AB", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edFloatSpinEdit, "1.5", "7", "7.00", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edTimeSpinEdit, "n/a", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edDateSpinEdit, "n/a", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edNumericEditBtn, "n/a", "a7", "7", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edFloatEditBtn, "n/a", "x1.5", "1.5", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edCustom, "<b>x</b>", "ab", "ab", kEveryWayIn, "C", kNarrow},
-    {edRichEdit, "plain", "xyz", "xyz", kEveryWayIn, "TSCEF", kNarrow},
-    {edNone, "x", nullptr, nullptr, "", "", kNarrow},
-    {edUniEdit, "<b>x</b>", "ab", "ab", kEveryWayIn, kEveryWayOut, kWide},
-    {edUniComboEdit, "Zebra", "Ap", "Ap", kEveryWayIn, kEveryWayOut, kWide},
-    {edUniComboList, "Zebra", "B", "Banana", kEveryWayIn, kEveryWayOut, kWide},
-    {edUniEditBtn, "<b>x</b>", "ab", "ab", kEveryWayIn, kEveryWayOut, kWide},
-    {edUniMemo, "one\r\ntwo", "ab", "ab", kEveryWayIn, "TSCEF", kWide},
-    {edDateTimeEdit, "n/a", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edValidChars, "xyz", "axbc", "abc", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edTrackbarDropDown, "7.5", "5", "5", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edMemoDropDown, "<b>Apple</b>\r\n", "new", "new\r\n", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edCalculatorDropDown, "1.5", "5", "5.00", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edTimePickerDropDown, "9:5", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edDetailDropDown, "<i>Alpha</i>", "Zebra", "Zebra", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edGridDropDown, "Zebra", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edColorPickerDropDown, "n/a", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edImagePickerDropDown, "n/a", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edVxGridDropDown, "Zebra", nullptr, nullptr, kNoTyping, kEveryWayOut, kNarrow},
-    {edPositiveFloat, "-1.5", "-1.5", "1.5", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edNumericUnitEditBtn, "n/a", "a7", "7", kEveryWayIn, kEveryWayOut, kNarrow},
-    {edFloatUnitEditBtn, "n/a", "x7", "7", kEveryWayIn, kEveryWayOut, kNarrow},
-}};
+constexpr KindWalk kWalk[] = {
+    {edNormal, "<b>x</b>", "ab", "ab", kNarrow},
+    {edSpinEdit, "n/a", "7", "7", kNarrow},
+    {edComboEdit, "<b>Zebra</b>", "Ap", "Ap", kNarrow},
+    {edComboList, "Zebra", "B", "Banana", kNarrow},
+    {edEditBtn, "<b>x</b>", "ab", "ab", kNarrow},
+    {edCheckBox, "<b>x</b>", nullptr, nullptr, kNarrow},
+    {edButton, "<b>x</b>", nullptr, nullptr, kNarrow},
+    {edDataCheckBox, "x", nullptr, nullptr, kNarrow},
+    {edNumeric, "n/a", "a-7", "-7", kNarrow},
+    {edPositiveNumeric, "-5", "-7", "7", kNarrow},
+    {edFloat, "n/a", "x1.5", "1.5", kNarrow},
+    {edCapital, "abc", "ab", "AB", kNarrow},
+    {edMixedCase, "abc DEF", "ab cd", "Ab Cd", kNarrow},
+    {edPassword, "<i>secret</i>", "ab", "ab", kNarrow},
+    {edUnitEditBtn, "5 kg", "7", "7", kNarrow},
+    {edLowerCase, "ABC", "AB", "ab", kNarrow},
+    {edUpperCase, "abc", "ab", "AB", kNarrow},
+    {edFloatSpinEdit, "1.5", "7", "7.00", kNarrow},
+    {edNumericEditBtn, "n/a", "a7", "7", kNarrow},
+    {edFloatEditBtn, "n/a", "x1.5", "1.5", kNarrow},
+    {edCustom, "<b>x</b>", "ab", "ab", kNarrow},
+    {edRichEdit, "plain", "xyz", "xyz", kNarrow},
+    {edNone, "x", nullptr, nullptr, kNarrow},
+    {edUniEdit, "<b>x</b>", "ab", "ab", kWide},
+    {edUniComboEdit, "Zebra", "Ap", "Ap", kWide},
+    {edUniComboList, "Zebra", "B", "Banana", kWide},
+    {edUniEditBtn, "<b>x</b>", "ab", "ab", kWide},
+    {edUniMemo, "one\r\ntwo", "ab", "ab", kWide},
+    {edValidChars, "xyz", "axbc", "abc", kNarrow},
+    {edTrackbarDropDown, "7.5", "5", "5", kNarrow},
+    {edMemoDropDown, "<b>Apple</b>\r\n", "new", "new\r\n", kNarrow},
+    {edCalculatorDropDown, "1.5", "5", "5.00", kNarrow},
+    {edTimePickerDropDown, "9:5", nullptr, nullptr, kNarrow},
+    {edDetailDropDown, "<i>Alpha</i>", "Zebra", "Zebra", kNarrow},
+    {edGridDropDown, "Zebra", nullptr, nullptr, kNarrow},
+    {edVxGridDropDown, "Zebra", nullptr, nullptr, kNarrow},
+    {edPositiveFloat, "-1.5", "-1.5", "1.5", kNarrow},
+    {edNumericUnitEditBtn, "n/a", "a7", "7", kNarrow},
+    {edFloatUnitEditBtn, "n/a", "x7", "7", kNarrow},
+};
 
-constexpr bool WalkInKindOrder() {
-  for (int i = 0; i < kEditorKindCount; ++i) {
-    if (static_cast<int>(kWalk[static_cast<std::size_t>(i)].kind) != i) return false;
+// The kind's texts; a kind without a row holds a text no kind takes as its value and is not typed into.
+KindWalk WalkOf(TEditorType kind) {
+  for (const KindWalk& walk : kWalk) {
+    if (walk.kind == kind) return walk;
   }
-  return true;
+  return KindWalk{kind, "n/a", nullptr, nullptr, kNarrow};
 }
-static_assert(WalkInKindOrder(), "the walk has a row for every editor kind, in the kinds' order");
+
+// The ways into the kind's editor: "2" F2, "t" typing on the cell (its first character opens the editor), "c" a
+// click on the current cell, "p" the program's ShowCellEdit; none for a kind without an editor of its own.
+std::string WaysIn(const KindWalk& walk) {
+  if (FamilyOf(walk.kind) == KindFamily::NoEditor) return "";
+  return walk.typed != nullptr ? "2tcp" : "2cp";
+}
+
+// The ways out, of its family's: "N" Enter, "T" Tab, "S" Shift+Tab, "C" a click on another cell, "E" Escape (which
+// cancels), "F" the grid losing the focus.
+std::string WaysOut(const KindWalk& walk) {
+  std::string ways;
+  for (const char way : std::string("NTSCEF")) {
+    if (LeavesBy(walk.kind, way)) ways += way;
+  }
+  return ways;
+}
 
 // An event the program received, with the cell it named (real column).
 struct WalkHeard {
@@ -343,12 +342,14 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
   grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
   Listen();
   int step = 0;
-  for (const KindWalk& walk : kWalk) {
-    if (std::string(walk.waysIn).find(in) == std::string::npos) continue;
+  for (const TEditorType kind : EveryEditorKind()) {
+    const KindWalk walk = WalkOf(kind);
+    if (WaysIn(walk).find(in) == std::string::npos) continue;
     kind_ = walk.kind;
     const std::string typed = walk.typed != nullptr ? walk.typed : "";
     const bool rich = FamilyOf(walk.kind) == KindFamily::RichText;
-    for (const char* out = walk.waysOut; *out != '\0'; ++out) {
+    const std::string waysOut = WaysOut(walk);
+    for (const char* out = waysOut.c_str(); *out != '\0'; ++out) {
       // 'u' left unchanged (not after typing on the cell), 'x' cancelled by Escape, 's' stored.
       std::string promises = *out == 'E' ? "x" : (in == 't' ? "" : "u");
       if (*out != 'E' && walk.typed != nullptr) promises += 's';

@@ -35,34 +35,9 @@ const char* ExitName(Exit exit) {
   return "";
 }
 
-// The ways out a family's editor has, of E (Escape), L (Escape with the list open), C (a click on another cell),
-// N (Enter) and T (Tab): the rich-text and Unicode memo editors take Enter as a new line, the check box has no
-// Escape, the button takes Enter as a press, and the edit link's plain edit
-// control ends only with the focus. Escape cancels a character typed or an item browsed to.
-struct FamilyExits {
-  KindFamily family;
-  const char* exits;
-};
-
-const FamilyExits kFamilyExits[] = {
-    {KindFamily::Text, "ECNT"},           {KindFamily::Spin, "ECNT"},
-    {KindFamily::EditableCombo, "ELCNT"}, {KindFamily::ListCombo, "ELCNT"},
-    {KindFamily::EditWithButton, "ECNT"}, {KindFamily::CheckBox, "CNT"},
-    {KindFamily::PushButton, "ECT"},      {KindFamily::DatePicker, "ECNT"},
-    {KindFamily::DateTimePicker, "ECNT"}, {KindFamily::RichText, "ECT"},
-    {KindFamily::EditLink, "C"},          {KindFamily::UnicodeEdit, "ECNT"},
-    {KindFamily::UnicodeMemo, "ECT"},     {KindFamily::UnicodeCombo, "ELCNT"},
-    {KindFamily::UnicodeListCombo, "ELCNT"}, {KindFamily::DropDown, "ELCNT"},
-    {KindFamily::ColourDropDown, "ELCNT"},
-};
-
-const char* ExitsOf(TEditorType kind) {
-  for (const FamilyExits& entry : kFamilyExits) {
-    if (entry.family == FamilyOf(kind)) return entry.exits;
-  }
-  return nullptr;
-}
-
+// The ways out a kind's editor has, of E (Escape), L (Escape with the list open), C (a click on another cell),
+// N (Enter) and T (Tab): its family's in the families' one table (editor_kind_families.h). Escape cancels a
+// character typed or an item browsed to.
 // What a kind's cell holds beside "n/a" (a text no kind takes as its value as it is): a text the editor may
 // show otherwise (HTML, a number, letters in another case, a line without its line end, a text none of the
 // list's items, an image index none of the images has).
@@ -188,13 +163,13 @@ TEST_F(UnchangedExitTest, EveryEditorKindLeftWithoutAChangeLeavesTheCellAsItWas)
   constexpr int col = 1, row = 2;
   for (const TEditorType kind : EveryEditorKind()) {
     if (FamilyOf(kind) == KindFamily::NoEditor) continue;
-    const char* exits = ExitsOf(kind);
-    EXPECT_NE(exits, nullptr) << EditorKind(kind).storedName << " has no ways out here";
-    if (exits == nullptr) continue;
+    const FamilyKeys* keys = KeysOf(kind);
+    EXPECT_NE(keys, nullptr) << EditorKind(kind).storedName << " has no ways out here";
+    if (keys == nullptr) continue;
     for (const std::string& text : HeldTexts(kind)) {
       for (int e = 0; e < 5; ++e) {
         const Exit exit = kExits[e];
-        if (std::string(exits).find(kExitLetters[e]) == std::string::npos) continue;
+        if (!LeavesBy(kind, kExitLetters[e])) continue;
         SCOPED_TRACE(std::string(EditorKind(kind).storedName) + " holding \"" + text + "\", " + ExitName(exit));
         grid_->SetCells(col, row, text);
         grid_->RemoveCellGraphic(col, row);

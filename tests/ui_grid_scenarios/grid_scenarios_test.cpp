@@ -106,7 +106,8 @@ void PrintReach(const std::set<std::string>& reached) {
   }
   std::string missing;
   int kinds = 0;
-  for (const ScenarioEditor& editor : kScenarioEditors) {
+  for (int index = 0; index < EditorKindCount(); ++index) {
+    const ScenarioEditor editor = ScenarioEditorAt(index);
     if (editor.kind == edNone) continue;
     ++kinds;
     const std::string name = EditorKind(editor.kind).storedName;
@@ -226,18 +227,18 @@ TEST(GridScenarioText, GeneratedScenariosReadBackFromTheirText) {
   }
 }
 
-// Every kind of the grid's table of kinds is one a scenario may give a column, with its keys' outcomes; but the
-// rich-text editor (see kScenarioEditors), the program's editor (no scenario has an edit link) and the data
-// check box (no editor of its own). The scenarios' list keeps its order: the replay files name kinds by it.
+// Every kind of the grid's table of kinds is one a scenario may give a column (a kind neither list names comes
+// after the listed ones), with its keys' outcomes; but the kinds the scenarios leave out. The scenarios' list keeps
+// its order: the replay files name kinds by it.
 TEST(GridScenarioTables, EveryEditorKindOfTheGridIsDrawnWithItsKeysOutcomes) {
   using testing::KindFamily;
   for (const TEditorType kind : testing::EveryEditorKind()) {
-    const KindFamily family = testing::FamilyOf(kind);
-    if (family == KindFamily::RichText || family == KindFamily::EditLink || kind == edDataCheckBox) continue;
+    if (std::find(std::begin(kScenarioLeftOut), std::end(kScenarioLeftOut), kind) != std::end(kScenarioLeftOut)) {
+      continue;
+    }
     SCOPED_TRACE(EditorKind(kind).storedName);
-    EXPECT_TRUE(std::any_of(std::begin(kScenarioEditors), std::end(kScenarioEditors),
-                            [kind](const ScenarioEditor& editor) { return editor.kind == kind; }));
-    if (family != KindFamily::NoEditor) {
+    EXPECT_EQ(ScenarioEditorAt(EditorKindOf(kind)).kind, kind);
+    if (testing::FamilyOf(kind) != KindFamily::NoEditor) {
       EXPECT_NE(EditorKeyOutcome(kind, 0, false), '?');
     }
   }

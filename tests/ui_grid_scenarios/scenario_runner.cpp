@@ -275,7 +275,7 @@ class Run {
     grid_->SetOptions(options);
     grid_->OnGetEditorType = [this](fw::TObject*, int col, int, TEditorType& kind) {
       if (col >= 0 && col < static_cast<int>(columnEditors_.size()))
-        kind = kScenarioEditors[columnEditors_[static_cast<size_t>(col)]].kind;
+        kind = ScenarioEditorAt(columnEditors_[static_cast<size_t>(col)]).kind;
     };
     columnEditors_ = s_.editors;
     columnEditors_.push_back(0);  // the key column
@@ -777,7 +777,7 @@ class Run {
     const CellText before = CurrentCellText();
     const int realCol = model_.RealCol(grid_->Col());
     const TEditorType kind = realCol >= 0 && realCol < static_cast<int>(columnEditors_.size())
-                                 ? kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(realCol)])].kind
+                                 ? ScenarioEditorAt(columnEditors_[static_cast<size_t>(realCol)]).kind
                                  : edNormal;
     const TypedForm form = TypedFormOf(kind);
     const std::string text = form.typed;
@@ -1386,7 +1386,7 @@ class Run {
     // a merged area covers is that area's base cell: the edited area's own cells are no other cell.
     const auto editable = [this](int real) {
       return real >= 0 && real < static_cast<int>(columnEditors_.size()) &&
-             kScenarioEditors[static_cast<size_t>(columnEditors_[static_cast<size_t>(real)])].kind != edNone;
+             ScenarioEditorAt(columnEditors_[static_cast<size_t>(real)]).kind != edNone;
     };
     for (int c = grid_->FixedCols(); c <= lastCol && !start.otherCell; ++c) {
       const int real = model_.RealCol(c);
@@ -2093,7 +2093,7 @@ class Run {
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
     const int kind =
         col >= 0 && col < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(col)] : 0;
-    const TypedRule rule = kScenarioEditors[static_cast<size_t>(kind)].rule;
+    const TypedRule rule = ScenarioEditorAt(kind).rule;
     if (rule == TypedRule::Learned) return true;
     if (rule == TypedRule::Date) {
       fw::TDateTime date = 0;

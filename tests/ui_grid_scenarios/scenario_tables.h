@@ -100,10 +100,42 @@ inline constexpr ScenarioEditor kScenarioEditors[] = {
     {edImagePickerDropDown, TypedRule::Learned},
     {edVxGridDropDown, TypedRule::Learned},
 };
-inline constexpr int EditorKindCount() { return static_cast<int>(std::size(kScenarioEditors)); }
+// The kinds no scenario gives a column: the rich-text editor (above), the program's editor (no scenario has an
+// edit link) and the data check box (no editor of its own).
+inline constexpr TEditorType kScenarioLeftOut[] = {edRichEdit, edCustom, edDataCheckBox};
+
+// A kind of the grid's table that neither list names; the scenarios give it a column after the listed ones, in
+// the kinds' order, and the kind decides what its cell takes.
+inline constexpr bool ScenarioKindUnlisted(TEditorType kind) {
+  for (const ScenarioEditor& editor : kScenarioEditors) {
+    if (editor.kind == kind) return false;
+  }
+  for (const TEditorType left : kScenarioLeftOut) {
+    if (left == kind) return false;
+  }
+  return true;
+}
+inline constexpr int ScenarioKindsUnlisted() {
+  int count = 0;
+  for (int i = 0; i < kEditorKindCount; ++i) count += ScenarioKindUnlisted(static_cast<TEditorType>(i)) ? 1 : 0;
+  return count;
+}
+inline constexpr int EditorKindCount() { return static_cast<int>(std::size(kScenarioEditors)) + ScenarioKindsUnlisted(); }
+// The scenarios' editor at its place: the listed ones, then the unlisted kinds.
+inline constexpr ScenarioEditor ScenarioEditorAt(int index) {
+  const int listed = static_cast<int>(std::size(kScenarioEditors));
+  if (index < listed) return kScenarioEditors[index];
+  int unlisted = listed;
+  for (int i = 0; i < kEditorKindCount; ++i) {
+    const auto kind = static_cast<TEditorType>(i);
+    if (!ScenarioKindUnlisted(kind)) continue;
+    if (unlisted++ == index) return ScenarioEditor{kind, TypedRule::Learned};
+  }
+  return kScenarioEditors[0];
+}
 inline constexpr int EditorKindOf(TEditorType kind) {
   for (int i = 0; i < EditorKindCount(); ++i) {
-    if (kScenarioEditors[i].kind == kind) return i;
+    if (ScenarioEditorAt(i).kind == kind) return i;
   }
   return 0;
 }
