@@ -677,6 +677,10 @@ class Run {
     Settle();
     Trace(DescribeAction(action));
     Check(allow, DescribeAction(action));
+    if (kindGivenAfterCheck_) {
+      columnEditors_[static_cast<size_t>(kindGivenAfterCheck_->first)] = kindGivenAfterCheck_->second;
+      kindGivenAfterCheck_.reset();
+    }
   }
 
   // ---- Edit cycles --------------------------------------------------------------------------------------------
@@ -752,9 +756,10 @@ class Run {
     AddCurrentCells(allow);
     if (grid_->Col() != col || grid_->Row() != row || grid_->Editing()) return;
     const int realCol = model_.RealCol(col);
-    // The program gives the column the kind of editor the cycles are about.
+    // The program gives the column the kind of editor the cycles are about, once the action is checked: an edit
+    // that the move ended wrote back under the kind it was opened with.
     if (action.d > 0 && realCol >= 0 && realCol < static_cast<int>(columnEditors_.size()))
-      columnEditors_[static_cast<size_t>(realCol)] = std::min(action.d, EditorKindCount()) - 1;
+      kindGivenAfterCheck_ = {realCol, std::min(action.d, EditorKindCount()) - 1};
     if (realCol < 0 || realCol == model_.keyCol || grid_->IsMergedCell(realCol, row) ||
         grid_->HasCheckBox(realCol, row) || grid_->RowIsNode(row) || KeyOf(row).empty())
       return;
@@ -1088,10 +1093,17 @@ class Run {
     return {KeyOf(base.Y), base.X, grid_->GetRawCellText(base.X, base.Y)};
   }
 
-  // The raw text of the row's cell wherever the row is shown; nothing when it is not.
+  // The raw text of the row's cell wherever the row is, shown or hidden; nothing when there is no such row. The
+  // row is found by the grid's own key cells: the model's rows follow an action only once it is checked, and a
+  // click in the middle of one may contract a node.
   std::optional<std::string> CellOfRow(const std::string& key, int realCol) const {
     for (int row = 0; row < grid_->RowCount(); ++row) {
-      if (KeyOf(row) == key) return grid_->GetRawCellText(realCol, row);
+      if (Unmarked(grid_->GetRawCellText(model_.keyCol, row)) == key) return grid_->GetRawCellText(realCol, row);
+    }
+    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
+      const TGridItem* item = grid_->HiddenRows()->Item(h);
+      if (model_.keyCol < item->CellCount() && Unmarked(item->CellText(TRealCol{model_.keyCol})) == key)
+        return realCol < item->CellCount() ? item->CellText(TRealCol{realCol}) : std::string();
     }
     return std::nullopt;
   }
@@ -2742,6 +2754,15 @@ class Run {
   }
 
   // ---- Checking -------------------------------------------------------------------------------------------
+  // The search footer's highlight button marks the matches in the cells' texts (the key column's too): the
+  // model has the texts without the marks.
+  std::string Unmarked(std::string text) const {
+    if (!searchBar_ || text.find('<') == std::string::npos) return text;
+    std::string plain;
+    UnhighlightText(text, "hi", plain);
+    return plain;
+  }
+
   GridSnapshot Snapshot() {
     GridSnapshot snap;
     const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
@@ -2751,14 +2772,7 @@ class Run {
     const auto keyOf = [&](const std::vector<std::string>& texts) {
       return model_.keyCol < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(model_.keyCol)] : std::string();
     };
-    // The search footer's highlight button marks the matches in the cells' texts (the key column's too): the
-    // model has the texts without the marks.
-    const auto unmarked = [this](std::string text) {
-      if (!searchBar_ || text.find('<') == std::string::npos) return text;
-      std::string plain;
-      UnhighlightText(text, "hi", plain);
-      return plain;
-    };
+    const auto unmarked = [this](const std::string& text) { return Unmarked(text); };
     for (int r = 0; r < grid_->RowCount(); ++r) {
       GridSnapshot::Row row;
       for (int c = 0; c < realCols; ++c) row.texts.push_back(unmarked(grid_->GetRawCellText(c, r)));
@@ -2957,6 +2971,7 @@ class Run {
   ReportedCellWatch reported_;
   int addRowAsked_ = 0;
   std::vector<int> columnEditors_;
+  std::optional<std::pair<int, int>> kindGivenAfterCheck_;  // real column, index into kScenarioEditors
   std::vector<std::string> appExceptions_;
   int raisedSeen_ = 0;
   int raisedThrown_ = 0;
