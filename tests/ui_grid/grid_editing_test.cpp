@@ -19,6 +19,7 @@
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/edit_link.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
@@ -473,6 +474,32 @@ TEST_F(GridEditingTest, TheFocusNeverOpensAnEditorOnACheckBoxCell) {
   grid_->MoveToCell(3, 2);
   SendMessageA(grid_->Handle(), WM_SETFOCUS, 0, 0);
   EXPECT_TRUE(grid_->EditorMode());
+}
+
+// Every kind the grid's text editor serves is edited alike: with AlwaysEdit the focus coming back opens the text
+// editor on it, and a scroll leaves its edit open (only an editor control of its own is closed by a scroll).
+TEST_F(GridEditingTest, EveryTextKindReopensOnTheFocusAndStaysOpenThroughAScroll) {
+  grid_->SetRowCount(40);
+  grid_->Navigation()->SetAlwaysEdit(true);
+  for (int i = 0; i < kEditorKindCount; ++i) {
+    const auto kind = static_cast<TEditorType>(i);
+    if (!IsTextEditorKind(kind)) continue;
+    SCOPED_TRACE(EditorKind(kind).storedName);
+    grid_->DefaultEditor = kind;
+    grid_->SetTopRow(1);
+    EditAt(1, 1);
+    ASSERT_TRUE(grid_->Editing());
+    grid_->SetTopRow(20);
+    EXPECT_TRUE(grid_->Editing()) << "a scroll ended the edit";
+    grid_->SetTopRow(1);
+    grid_->HideEditor();
+    grid_->HideCellEditor();
+    grid_->MoveToCell(3, 2);
+    SendMessageA(grid_->Handle(), WM_SETFOCUS, 0, 0);
+    EXPECT_TRUE(grid_->EditorMode()) << "the focus opened no editor";
+    grid_->HideEditor();
+    grid_->HideCellEditor();
+  }
 }
 
 // An open editor and the rows or the window under it changing.
