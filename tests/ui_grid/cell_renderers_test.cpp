@@ -34,7 +34,7 @@ struct Drawn {
   int value;
 };
 std::vector<Drawn>* probeLog = nullptr;
-void Record(const char* what, const fw::TRect& where, int value) {
+void RecordDrawn(const char* what, const fw::TRect& where, int value) {
   if (probeLog != nullptr) probeLog->push_back({what, where, value});
 }
 
@@ -65,7 +65,7 @@ class CellRenderersTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     probeLog = &log_;
-    TVxStringGrid::CellPaintProbe = Record;
+    TVxStringGrid::CellPaintProbe = RecordDrawn;
   }
   void TearDown() override {
     TVxStringGrid::CellPaintProbe = nullptr;

@@ -15,13 +15,13 @@ namespace ui {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsTimeDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A part's number: empty reads 0; false for anything but decimal digits.
 bool PartValue(const std::string& Part, int& Value) {
   Value = 0;
   if (Part.empty()) return true;
-  if (!std::all_of(Part.begin(), Part.end(), IsDigit)) return false;
+  if (!std::all_of(Part.begin(), Part.end(), IsTimeDigit)) return false;
   const auto [end, error] = std::from_chars(Part.data(), Part.data() + Part.size(), Value);
   return error == std::errc{} && end == Part.data() + Part.size();
 }
@@ -36,8 +36,8 @@ int Pos(char c, const std::string& text) {
 
 bool TVxTimePickerDropDown::IsTimeDigits(const std::string& Part) {
   if (Part.empty()) return true;
-  if (!IsDigit(Part[0])) return false;
-  return Part.size() < 2 || IsDigit(Part[1]);
+  if (!IsTimeDigit(Part[0])) return false;
+  return Part.size() < 2 || IsTimeDigit(Part[1]);
 }
 
 bool TVxTimePickerDropDown::HasTimeSeparators(const std::string& Text) const {
@@ -50,7 +50,7 @@ bool TVxTimePickerDropDown::HasTimeSeparators(const std::string& Text) const {
 }
 
 bool TVxTimePickerDropDown::ReadTimeText(const std::string& Text, int& Hour, int& Minute, int& Second) {
-  if (std::none_of(Text.begin(), Text.end(), IsDigit)) return false;
+  if (std::none_of(Text.begin(), Text.end(), IsTimeDigit)) return false;
   const char separator = fw::FormatSettings.TimeSeparator;
   std::string text = Text;
   std::replace(text.begin(), text.end(), ' ', '0');
