@@ -110,6 +110,30 @@ TEST_F(GridEditingTest, TheKindComesFromTheDefaultThenTheEventAndEdNoneRefuses) 
   }
 }
 
+TEST_F(GridEditingTest, TheHiddenEditorsAndListsGetTheirWindowsAtTheirFirstShow) {
+  fw::TWinControl* waiting[] = {grid_->Combobox(), grid_->CheckBoxEditor(), grid_->DropList(),
+                                grid_->CellScrollBar()};
+  for (fw::TWinControl* control : waiting) EXPECT_FALSE(control->HandleAllocated()) << control->ClassName();
+
+  grid_->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboList; };
+  EditAt(2, 3);
+  ASSERT_TRUE(grid_->Combobox()->HandleAllocated());
+  const HWND combo = grid_->Combobox()->Handle();
+  EXPECT_TRUE(IsWindowVisible(combo));
+  EXPECT_EQ(GetParent(combo), grid_->Handle());
+  const fw::TRect cell = grid_->CellRect(2, 3);
+  EXPECT_EQ(grid_->Combobox()->Left(), cell.Left);
+  grid_->HideCellEditor();
+  grid_->HideEditor();
+  EXPECT_FALSE(IsWindowVisible(combo));  // kept, hidden, for the next edit
+
+  // The grid's window made again: the hidden editor waits for its next show once more.
+  grid_->RecreateWnd();
+  EXPECT_FALSE(grid_->Combobox()->HandleAllocated());
+  EditAt(1, 2);
+  EXPECT_TRUE(grid_->Combobox()->HandleAllocated() && IsWindowVisible(grid_->Combobox()->Handle()));
+}
+
 TEST_F(GridEditingTest, TheEditorCoversTheCellWithItsTextAndLimit) {
   grid_->SetCells(1, 2, "<b>bold</b> word");
   grid_->SetMaxEditLength(7);
