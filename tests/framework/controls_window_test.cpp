@@ -289,11 +289,13 @@ TEST_F(ControlWindowTest, AHiddenControlsChildrenGetWindowsWhenItIsShownOrOneIsA
 }
 
 TEST_F(ControlWindowTest, AHiddenControlThatAsksForItGetsItsWindowAtItsShowNotWithItsParents) {
+  // Hidden and asking to wait before it is given its parent.
   auto waitingChild = [this](TWinControl* parent) {
-    auto* control = Child<PaintedControl>(parent);
+    auto* control = Create<PaintedControl>(form_);
     control->SetVisible(false);
     TControlStyle style = control->ControlStyle();
     control->SetControlStyle(style.Include(csWindowAtShow));
+    control->SetParent(parent);
     return control;
   };
   auto* waiting = waitingChild(form_);
