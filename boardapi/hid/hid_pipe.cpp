@@ -112,7 +112,7 @@ void FileReport(HidPipe& pipe) {
   SetEvent(pipe.arrivalEvent);
 }
 
-void ReadReports(HidPipe& pipe, const WorkerStop& stop) {
+void ReadReportsUntilStopped(HidPipe& pipe, const WorkerStop& stop) {
   bool failed = false;  // stays set for the life of the thread
   for (;;) {
     std::memset(pipe.readBuffer, 0, sizeof(pipe.readBuffer));
@@ -154,7 +154,7 @@ void ReadReports(HidPipe& pipe, const WorkerStop& stop) {
 
 void PipeReader(HidPipe& pipe, const WorkerStop& stop) {
   try {
-    ReadReports(pipe, stop);
+    ReadReportsUntilStopped(pipe, stop);
   } catch (...) {
     // Nothing leaves a thread of the library; the pipe simply stops reading.
   }

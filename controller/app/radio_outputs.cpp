@@ -40,7 +40,7 @@ void Lines(OutputSink& sink, std::int32_t session, int line9, int line10, int li
   sink.DatalineSet(session, 11, static_cast<std::uint8_t>(line11));
 }
 
-void Windows(OutputSink& sink, std::int32_t session, const std::string& active, const std::string& standby) {
+void RadioWindows(OutputSink& sink, std::int32_t session, const std::string& active, const std::string& standby) {
   sink.SevenSegmentSet(session, active.c_str(), 1);
   sink.SevenSegmentSet(session, standby.c_str(), 7);
 }
@@ -48,7 +48,7 @@ void Windows(OutputSink& sink, std::int32_t session, const std::string& active, 
 // A VHF radio in the multicom's windows: the aircraft's active frequency and the working standby copy.
 void VhfWindows(OutputSink& sink, std::int32_t session, Radio radio, const PanelState& panel,
                 const RadioWorkingValues& working) {
-  Windows(sink, session, BcdFrequencyText(panel.vhf_active_bcd[Index(radio)], 3),
+  RadioWindows(sink, session, BcdFrequencyText(panel.vhf_active_bcd[Index(radio)], 3),
           Fixed(working.standby[Index(radio)], 6, 3));
 }
 
@@ -92,10 +92,10 @@ std::optional<std::string> WriteHaldorMulticom(std::int32_t session, std::int32_
     case HaldorMode::kBlank: sink.SevenSegmentSet(session, kBlank13, 1); break;
     case HaldorMode::kVhf: VhfWindows(sink, session, row.radio, panel, working); break;
     case HaldorMode::kAdf:
-      Windows(sink, session, MulticomAdfText(panel.adf_active[0], 5),
+      RadioWindows(sink, session, MulticomAdfText(panel.adf_active[0], 5),
               MulticomAdfText(working.standby[Index(Radio::kAdf1)], 4));
       break;
-    case HaldorMode::kFixed: Windows(sink, session, row.active, row.standby); break;
+    case HaldorMode::kFixed: RadioWindows(sink, session, row.active, row.standby); break;
   }
   Lines(sink, session, row.line9, row.line10, row.line11);
   return row.status;
@@ -120,8 +120,8 @@ std::optional<std::string> Write747Multicom(std::int32_t session, int role, cons
     case 0: sink.SevenSegmentSet(session, kBlank13, 1); break;
     case 1: VhfWindows(sink, session, Radio::kCom1, panel, working); break;
     case 2: VhfWindows(sink, session, Radio::kCom2, panel, working); break;
-    case 3: Windows(sink, session, "dA7A  ", "136.850"); break;
-    default: Windows(sink, session, "------", "------"); break;
+    case 3: RadioWindows(sink, session, "dA7A  ", "136.850"); break;
+    default: RadioWindows(sink, session, "------", "------"); break;
   }
   for (std::int32_t lamp = 1; lamp <= 6; ++lamp) sink.LedSet(session, 97 + lamp, lamp == mode ? 1 : 0);
   return kTexts[mode];

@@ -16,7 +16,7 @@ namespace fw {
 
 namespace {
 
-bool IsBlank(char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; }
+bool IsDelimitedBlank(char c) { return c != '\0' && static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
@@ -179,7 +179,7 @@ void TStrings::SetCommaText(std::string_view text) {
   Clear();
   std::size_t at = 0;
   const auto skipBlanks = [&] {
-    while (at < text.size() && IsBlank(text[at])) ++at;
+    while (at < text.size() && IsDelimitedBlank(text[at])) ++at;
   };
   skipBlanks();
   while (at < text.size()) {

@@ -3,28 +3,12 @@
 #include <cstring>
 
 #include "framework/classes/component.h"
+#include "framework/classes/paired_scope.h"
 #include "framework/classes/stored_properties.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/streams/stream.h"
 
 namespace fw {
-
-namespace {
-
-// A nested object's path for its properties: restored when the object is done, even by an exception.
-class PrefixScope {
- public:
-  PrefixScope(std::string& prefix, const std::string& name) : prefix_(prefix), saved_(prefix) { prefix += name + "."; }
-  ~PrefixScope() { prefix_ = saved_; }
-  PrefixScope(const PrefixScope&) = delete;
-  PrefixScope& operator=(const PrefixScope&) = delete;
-
- private:
-  std::string& prefix_;
-  std::string saved_;
-};
-
-}  // namespace
 
 void TWriter::WriteBytes(const void* data, std::size_t count) {
   if (count > 0x7FFFFFFF) throw EWriteError("Stream write error");
@@ -160,7 +144,9 @@ void TWriter::WriteProperties(TPersistent* Instance) {
       case TPropKind::Object: {
         TPersistent* nested = info.getObject(Instance);
         if (nested == nullptr) break;
-        PrefixScope scope(prefix_, info.name);
+        // The nested object's properties are written under its path, restored however the object ends.
+        const PairedScope path([this, saved = prefix_] { prefix_ = saved; });
+        prefix_ += info.name + ".";
         WriteProperties(nested);
         break;
       }

@@ -14,6 +14,7 @@ void CreateChildWindows(TWinControl& parent) {
       someHadOne = true;
       continue;
     }
+    if (WindowWaitsForShow(*windowed)) continue;
     windowed->HandleNeeded();
     someMade = true;
   }

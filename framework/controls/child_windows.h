@@ -11,6 +11,12 @@ namespace fw {
 // True while the control's children wait for its show to get their windows.
 inline bool ChildWindowsWait(const TWinControl& control) { return !control.Visible() && control.Parent() != nullptr; }
 
+// True while a hidden control that asked for it (csWindowAtShow: an editor hidden until a cell needs it) waits
+// for its own show to get its window: its parent's window comes without it.
+inline bool WindowWaitsForShow(const TWinControl& control) {
+  return !control.Visible() && control.ControlStyle().Contains(csWindowAtShow);
+}
+
 // Makes the windows its windowed children do not have yet, each with the windows of its own shown
 // children; nothing when the control has no window. Where some children had theirs already (asked for
 // earlier), the windows are put back in the children's order, the last one on top.

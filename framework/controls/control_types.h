@@ -33,6 +33,7 @@ enum TControlStyleItem {
   csSetCaption,       // the component name becomes the caption
   csReplicatable,
   csNoStdEvents,      // no OnMouse*/OnKey* events
+  csWindowAtShow,     // while hidden it has no window: made at its show or when asked for, not with its parent's
 };
 using TControlStyle = Set<TControlStyleItem>;
 

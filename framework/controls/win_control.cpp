@@ -40,7 +40,8 @@ void TWinControl::CreateHandle() {
   if (ChildWindowsWait(*this)) return;
   // By index: a child's window creation may add controls to this one.
   for (size_t i = 0; i < controls_.size(); ++i) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(controls_[i])) windowed->CreateHandle();
+    auto* windowed = dynamic_cast<TWinControl*>(controls_[i]);
+    if (windowed != nullptr && !WindowWaitsForShow(*windowed)) windowed->CreateHandle();
   }
 }
 
@@ -143,7 +144,7 @@ void TWinControl::InsertControl(TControl* Control) {
       ::SetParent(windowed->handle_, handle_);
     } else if (windowed->handle_ != nullptr) {
       windowed->DestroyHandle();
-    } else if (handle_ != nullptr && !ChildWindowsWait(*this)) {
+    } else if (handle_ != nullptr && !ChildWindowsWait(*this) && !WindowWaitsForShow(*windowed)) {
       windowed->CreateHandle();
     }
   }

@@ -7,7 +7,7 @@ namespace fw {
 
 namespace {
 
-void Fill(TStrings* strings, const std::vector<std::string>& items) {
+void FillStrings(TStrings* strings, const std::vector<std::string>& items) {
   UpdateScope<TStrings> update(*strings);
   strings->Clear();
   for (const std::string& item : items) strings->Add(item);
@@ -16,13 +16,13 @@ void Fill(TStrings* strings, const std::vector<std::string>& items) {
 }  // namespace
 
 void ListSectionNames(const IniDocument& document, const std::string& section, TStrings* strings) {
-  Fill(strings, document.Keys(section));
+  FillStrings(strings, document.Keys(section));
 }
 
 void ListSectionValues(const IniDocument& document, const std::string& section, TStrings* strings) {
-  Fill(strings, document.SectionLines(section));
+  FillStrings(strings, document.SectionLines(section));
 }
 
-void ListSections(const IniDocument& document, TStrings* strings) { Fill(strings, document.Sections()); }
+void ListSections(const IniDocument& document, TStrings* strings) { FillStrings(strings, document.Sections()); }
 
 }  // namespace fw

@@ -9,7 +9,7 @@
 namespace dlltest {
 namespace {
 
-struct Call {
+struct RecordedCall {
   const char* name;
   std::function<ApiStatus()> call;
   std::function<void()> undo;  // takes back what a successful call did
@@ -21,8 +21,8 @@ struct Round {
   ApiStatus status;
   int asked;
 };
-template <typename Failing, typename Call>
-Round FailAfter(int succeeding, Call&& call) {
+template <typename Failing, typename RecordedCall>
+Round FailAfter(int succeeding, RecordedCall&& call) {
   Failing failure(succeeding);
   if (!failure.Installed()) return {call(), -1};
   return {call(), failure.Asked()};
@@ -33,7 +33,7 @@ Round FailAfter(int succeeding, Call&& call) {
 // The call runs once whole first: a thread's first call into the library makes the thread's own storage (the
 // runtime's emulated thread-local variables), and the runtime ends the process when that allocation fails, which
 // no code of the library can catch.
-void FailEachAllocation(const Call& c) {
+void FailEachAllocation(const RecordedCall& c) {
   SCOPED_TRACE(c.name);
   ASSERT_EQ(c.call(), API_OK);
   c.undo();

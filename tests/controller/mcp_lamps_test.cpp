@@ -20,7 +20,7 @@ PanelState Powered() {
   return p;
 }
 
-OutputRecorder Write(const std::string& model, const PanelState& panel, LampConditions conditions = {}) {
+OutputRecorder WriteLamps(const std::string& model, const PanelState& panel, LampConditions conditions = {}) {
   OutputRecorder out;
   bool atArm = false;
   EXPECT_TRUE(WriteMcpLamps(model, kSession, panel, conditions, out, atArm));
@@ -63,7 +63,7 @@ TEST(McpLamps, WithEveryLampOffOnlyTheBacklightsAndFixedLampsLight) {
   for (const Case& c : cases) {
     LampConditions conditions;
     conditions.b777 = c.b777;
-    EXPECT_EQ(Lit(Write(c.model, Powered(), conditions)), c.lit) << c.model << (c.b777 ? " 777" : " 737");
+    EXPECT_EQ(Lit(WriteLamps(c.model, Powered(), conditions)), c.lit) << c.model << (c.b777 ? " 777" : " 737");
   }
 }
 
@@ -185,10 +185,10 @@ TEST(McpLamps, EachFieldDrivesItsLampsOnEachModel) {
     SCOPED_TRACE(std::string(c.model) + (c.b777 ? " 777 " : " 737 ") + c.field);
     LampConditions conditions;
     conditions.b777 = c.b777;
-    const std::set<int> before = Lit(Write(c.model, Powered(), conditions));
+    const std::set<int> before = Lit(WriteLamps(c.model, Powered(), conditions));
     PanelState panel = Powered();
     c.set(panel);
-    const OutputRecorder after = Write(c.model, panel, conditions);
+    const OutputRecorder after = WriteLamps(c.model, panel, conditions);
     std::set<int> lights, darkens;
     const std::set<int> now = Lit(after);
     std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::inserter(lights, lights.end()));
@@ -210,7 +210,7 @@ TEST(McpLamps, TheNoPowerSetDarkensTheWholeRangeAndOnlyThe330ADataLines) {
     PanelState panel;  // no power, every lamp field set
     panel.mcp_at_arm_lamp = panel.mcp_cmd_a_lamp = panel.mcp_vs_lamp = 1;
     panel.mcp_at_mode = 7;
-    const OutputRecorder out = Write(c.model, panel);
+    const OutputRecorder out = WriteLamps(c.model, panel);
     EXPECT_EQ(out.Leds(1, c.last), std::vector<int>(c.last, 0)) << c.model;
     EXPECT_EQ(out.leds.size(), static_cast<std::size_t>(c.last)) << c.model;
     EXPECT_EQ(out.lines, c.lines) << c.model;  // the 330A's data line 16 keeps its last state
@@ -221,15 +221,15 @@ TEST(McpLamps, TheHiddenArmTestLightsOnlyTheArmOutputsOfThe330AAnd330F) {
   LampConditions test;
   test.at_test = true;
   test.family_test = true;  // the arm test comes first
-  OutputRecorder ctrl = Write("330A", PanelState{}, test);
+  OutputRecorder ctrl = WriteLamps("330A", PanelState{}, test);
   EXPECT_EQ(ctrl.leds, (std::map<int, int>{{231, 1}, {277, 1}}));
   EXPECT_EQ(ctrl.lines, (std::map<int, int>{{16, 1}}));
   EXPECT_TRUE(ctrl.tests.empty());
-  OutputRecorder haldor = Write("330F", PanelState{}, test);
+  OutputRecorder haldor = WriteLamps("330F", PanelState{}, test);
   EXPECT_EQ(haldor.leds, (std::map<int, int>{{226, 1}, {277, 1}}));
   EXPECT_EQ(haldor.lines, (std::map<int, int>{{1, 1}, {2, 1}}));
   // The other models have no arm test: they go on to the family test.
-  EXPECT_EQ(Write("3404", PanelState{}, test).tests, std::vector<int>{0});
+  EXPECT_EQ(WriteLamps("3404", PanelState{}, test).tests, std::vector<int>{0});
 }
 
 TEST(McpLamps, TheFamilyTestFlashesEveryModelWithThePhaseAndWritesNoLamp) {
@@ -238,7 +238,7 @@ TEST(McpLamps, TheFamilyTestFlashesEveryModelWithThePhaseAndWritesNoLamp) {
       LampConditions test;
       test.family_test = true;
       test.phase = phase;
-      const OutputRecorder out = Write(model, Powered(), test);
+      const OutputRecorder out = WriteLamps(model, Powered(), test);
       EXPECT_EQ(out.tests, std::vector<int>{phase}) << model;
       EXPECT_TRUE(out.leds.empty() && out.lines.empty()) << model;
     }
@@ -250,9 +250,9 @@ TEST(McpLamps, HeadingTrackReverseSwapsThe330ALampsAndThe3404SetsTheArmIndicator
   b777.b777 = true;
   b777.hdg_trk_reverse = true;
   PanelState panel = Powered();
-  EXPECT_EQ(Write("330A", panel, b777).Leds(217, 218), (std::vector<int>{0, 1}));
+  EXPECT_EQ(WriteLamps("330A", panel, b777).Leds(217, 218), (std::vector<int>{0, 1}));
   panel.mcp_hdg_trk_mode = 1;
-  EXPECT_EQ(Write("330A", panel, b777).Leds(217, 218), (std::vector<int>{1, 0}));
+  EXPECT_EQ(WriteLamps("330A", panel, b777).Leds(217, 218), (std::vector<int>{1, 0}));
 
   OutputRecorder out;
   bool atArm = false;

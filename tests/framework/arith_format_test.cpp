@@ -6,23 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/rtl/sysutils.h"
 
 using namespace fw;
-
-namespace {
-
-// Restores the process-wide settings a test changed.
-class FormatSettingsScope {
- public:
-  FormatSettingsScope() : saved_(FormatSettings) {}
-  ~FormatSettingsScope() { FormatSettings = saved_; }
-
- private:
-  TFormatSettings saved_;
-};
-
-}  // namespace
 
 TEST(Round, HalvesGoToTheEvenNeighbour) {
   const struct {
@@ -109,7 +96,7 @@ TEST(FloatText, FixedDecimalsRoundHalfAwayFromZero) {
 }
 
 TEST(FloatText, UsesTheDecimalSeparatorBothWays) {
-  FormatSettingsScope restore;
+  const PairedScope restore([saved = FormatSettings] { FormatSettings = saved; });
   FormatSettings.DecimalSeparator = ',';
   EXPECT_EQ(FloatToStr(1.25), "1,25");
   EXPECT_EQ(Format("%.1f", 2.25), "2,3");

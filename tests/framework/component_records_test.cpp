@@ -164,7 +164,7 @@ std::string Bytes(TMemoryStream& stream) {
   return std::string(static_cast<const char*>(stream.Memory()), static_cast<std::size_t>(stream.Size()));
 }
 
-void Write(TComponent* component, TMemoryStream& stream) {
+void WriteComponent(TComponent* component, TMemoryStream& stream) {
   TWriter writer(&stream);
   writer.WriteComponent(component);
   stream.SetPosition(0);
@@ -210,7 +210,7 @@ TEST_F(ComponentRecordTest, EveryKindReadsBackEqual) {
   source_->picture.Bitmap()->Canvas()->SetPixels(1, 1, 0x123456);
 
   TMemoryStream stream;
-  Write(source_, stream);
+  WriteComponent(source_, stream);
   Read(stream, copy_);
   EXPECT_EQ(stream.Position(), stream.Size());
   EXPECT_EQ(copy_->Tag(), -3);
@@ -243,7 +243,7 @@ TEST_F(ComponentRecordTest, EveryKindReadsBackEqual) {
 TEST_F(ComponentRecordTest, DefaultsAndEmptyValuesAreNotWritten) {
   source_->link = Create<TComponent>(form_);  // unnamed: not written
   TMemoryStream stream;
-  Write(source_, stream);
+  WriteComponent(source_, stream);
   const std::string bytes = Bytes(stream);
   for (const char* name : {"Tag", "Limit", "Angle", "Text", "Link", "Caption", "Lines", "Picture", "WideStrings"}) {
     EXPECT_EQ(bytes.find(name), std::string::npos) << name;
@@ -258,7 +258,7 @@ TEST_F(ComponentRecordTest, ASmallRecordHasTheGoldenBytes) {
   small->SetName("S");
   small->SetTag(300);
   TMemoryStream stream;
-  Write(small, stream);
+  WriteComponent(small, stream);
   const std::string golden =
       std::string("TVC1") + "\x0c" "TOtherSample" + "\x01" "S" +  // signature, class, name
       "\x03" "Tag" + "\x03" + std::string("\x2c\x01", 2) +      // Tag = 300 as a 16-bit integer
@@ -332,7 +332,7 @@ TEST_F(ComponentRecordTest, PropertyNamesLongerThanAValueTagReadBack) {
   source->nested.width = 7;
   source->nested.caption = "long";
   TMemoryStream stream;
-  Write(source, stream);
+  WriteComponent(source, stream);
   Read(stream, copy);
   EXPECT_EQ(copy->nested.width, 7);
   EXPECT_EQ(copy->nested.caption, "long");
@@ -385,7 +385,7 @@ TEST_F(ComponentRecordTest, OneReaderFindsEachRecordsNamesInItsOwnClass) {
 TEST_F(ComponentRecordTest, ARecordOfAnotherClassRaises) {
   TOtherSample* other = Create<TOtherSample>(form_);
   TMemoryStream stream;
-  Write(source_, stream);
+  WriteComponent(source_, stream);
   EXPECT_THROW(Read(stream, other), EReadError);
 }
 
@@ -395,7 +395,7 @@ TEST_F(ComponentRecordTest, DamagedRecordsRaiseAndKeepWhatWasRead) {
   source_->text = "kept";
   source_->nested.width = 9;
   TMemoryStream stream;
-  Write(source_, stream);
+  WriteComponent(source_, stream);
   const std::string bytes = Bytes(stream);
 
   struct Case {
@@ -441,7 +441,7 @@ TEST_F(ComponentRecordTest, RecordsFollowOneAnotherInASequence) {
 TEST_F(ComponentRecordTest, AnUnknownGraphicClassLeavesThePictureAsItWas) {
   source_->picture.Bitmap()->SetSize(4, 4);
   TMemoryStream stream;
-  Write(source_, stream);
+  WriteComponent(source_, stream);
   std::string bytes = Bytes(stream);
   const std::size_t at = bytes.find("TBitmap");
   ASSERT_NE(at, std::string::npos);

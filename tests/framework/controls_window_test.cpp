@@ -288,6 +288,56 @@ TEST_F(ControlWindowTest, AHiddenControlsChildrenGetWindowsWhenItIsShownOrOneIsA
   EXPECT_TRUE(inner->HandleAllocated());
 }
 
+TEST_F(ControlWindowTest, AHiddenControlThatAsksForItGetsItsWindowAtItsShowNotWithItsParents) {
+  // Hidden and asking to wait before it is given its parent.
+  auto waitingChild = [this](TWinControl* parent) {
+    auto* control = Create<PaintedControl>(form_);
+    control->SetVisible(false);
+    TControlStyle style = control->ControlStyle();
+    control->SetControlStyle(style.Include(csWindowAtShow));
+    control->SetParent(parent);
+    return control;
+  };
+  auto* waiting = waitingChild(form_);
+  auto* plain = Child<PaintedControl>(form_);
+  plain->SetVisible(false);
+  auto* page = Child<TPanel>(form_);
+  page->SetVisible(false);
+  auto* onPage = waitingChild(page);
+
+  form_->Show();
+  EXPECT_FALSE(waiting->HandleAllocated());
+  EXPECT_TRUE(plain->HandleAllocated());  // hidden, but it did not ask to wait
+  // Parented to a window that exists: it waits too; one shown does not.
+  auto* added = waitingChild(form_);
+  EXPECT_FALSE(added->HandleAllocated());
+  auto* shown = Child<PaintedControl>(form_);
+  TControlStyle style = shown->ControlStyle();
+  shown->SetControlStyle(style.Include(csWindowAtShow));
+  EXPECT_TRUE(shown->HandleAllocated());
+
+  // Its show makes it, shown, with what the object held; hidden again it keeps it.
+  waiting->SetBounds(4, 5, 30, 20);
+  waiting->SetVisible(true);
+  ASSERT_TRUE(waiting->HandleAllocated());
+  EXPECT_TRUE(IsWindowVisible(waiting->Handle()));
+  EXPECT_EQ(GetParent(waiting->Handle()), form_->Handle());
+  RECT r{};
+  GetWindowRect(waiting->Handle(), &r);
+  MapWindowPoints(nullptr, form_->Handle(), reinterpret_cast<POINT*>(&r), 2);
+  EXPECT_EQ(TRect::FromRECT(r), Rect(4, 5, 34, 25));
+  waiting->SetVisible(false);
+  EXPECT_TRUE(waiting->HandleAllocated());
+  EXPECT_FALSE(IsWindowVisible(waiting->Handle()));
+
+  // Asked for, it gets one hidden; its parent's show leaves it waiting.
+  EXPECT_FALSE(IsWindowVisible(added->Handle()));
+  page->SetVisible(true);
+  EXPECT_FALSE(onPage->HandleAllocated());
+  onPage->SetVisible(true);
+  EXPECT_TRUE(onPage->HandleAllocated());
+}
+
 TEST_F(ControlWindowTest, AligningWaitsUntilLoadingEnds) {
   auto* panel = testing::MakeChild<PaintedControl>(form_, form_, Rect(0, 0, 200, 100));
   BeginLoading(panel);

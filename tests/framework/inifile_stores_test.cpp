@@ -16,7 +16,7 @@ using namespace fw;
 
 namespace {
 
-std::vector<std::string> Lines(const TStringList& list) {
+std::vector<std::string> ListLines(const TStringList& list) {
   std::vector<std::string> lines;
   for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
   return lines;
@@ -58,7 +58,7 @@ TEST_F(MemIniFileTest, ChangesReachTheFileOnlyAtUpdateFile) {
   TMemIniFile again(fileName_);
   TStringList names;
   again.ReadSection("Grid", &names);
-  EXPECT_EQ(Lines(names), (std::vector<std::string>{"Col0", "Col1", "Wrap"}));
+  EXPECT_EQ(ListLines(names), (std::vector<std::string>{"Col0", "Col1", "Wrap"}));
 }
 
 TEST_F(MemIniFileTest, AFailedUpdateKeepsTheOldFileAndRaises) {

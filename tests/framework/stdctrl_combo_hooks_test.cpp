@@ -33,7 +33,7 @@ class HookedCombo : public TComboBox {
   }
 };
 
-void Type(HWND window, const std::string& text) {
+void TypeInto(HWND window, const std::string& text) {
   for (char c : text) PostMessageA(window, WM_CHAR, static_cast<unsigned char>(c), 1);
 }
 
@@ -47,7 +47,7 @@ TEST_F(StdControlTest, ComboHookSeesTheEditChildsCharactersAndMaxLengthLimitsTyp
   int changes = 0;
   combo->OnChange = [&](TObject*) { ++changes; };
 
-  Type(combo->EditHandle(), "VO#R12");
+  TypeInto(combo->EditHandle(), "VO#R12");
   ProcessMessages();
   EXPECT_EQ(combo->typed, "VO#R12");
   EXPECT_EQ(combo->Text(), "VOR1");  // '#' taken by the hook, '2' beyond the limit
@@ -61,7 +61,7 @@ TEST_F(StdControlTest, ComboHookSeesTheEditChildsCharactersAndMaxLengthLimitsTyp
   combo->SetText("");
   combo->typed.clear();
   combo->SetMaxLength(0);
-  Type(combo->EditHandle(), "NDB#12345");
+  TypeInto(combo->EditHandle(), "NDB#12345");
   ProcessMessages();
   EXPECT_EQ(combo->typed, "NDB#12345");
   EXPECT_EQ(combo->Text(), "NDB12345");

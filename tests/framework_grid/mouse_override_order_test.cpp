@@ -44,7 +44,7 @@ class OrderGrid : public TStringGrid {
   }
 };
 
-void Mouse(TWinControl* grid, UINT message, int x, int y, WPARAM keys = 0) {
+void SendMouse(TWinControl* grid, UINT message, int x, int y, WPARAM keys = 0) {
   SendMessageA(grid->Handle(), message, keys, MAKELPARAM(x, y));
 }
 
@@ -58,20 +58,20 @@ TEST_F(GridTest, TheGridsMoveAndReleaseRunWhereTheOverrideCallsThem) {
   grid->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { events.push_back("OnMouseUp"); };
 
   // Range selection from (1, 1) to (2, 2): the move extends it inside the inherited call.
-  Mouse(grid, WM_LBUTTONDOWN, 75, 35, MK_LBUTTON);
+  SendMouse(grid, WM_LBUTTONDOWN, 75, 35, MK_LBUTTON);
   grid->Seen.clear();
-  Mouse(grid, WM_MOUSEMOVE, 140, 60, MK_LBUTTON);
+  SendMouse(grid, WM_MOUSEMOVE, 140, 60, MK_LBUTTON);
   EXPECT_EQ(grid->Seen, (std::vector<std::string>{"move before 1 sel 1,1 width 64", "move after 1 sel 2,2 width 64"}));
-  Mouse(grid, WM_LBUTTONUP, 140, 60);
+  SendMouse(grid, WM_LBUTTONUP, 140, 60);
   EXPECT_EQ(events, (std::vector<std::string>{"OnMouseMove", "OnMouseUp"}));
 
   // Column 1's border dragged 20 pixels right: the width is applied inside the inherited release.
   const int border = 129;
   grid->Seen.clear();
-  Mouse(grid, WM_LBUTTONDOWN, border, 10, MK_LBUTTON);
+  SendMouse(grid, WM_LBUTTONDOWN, border, 10, MK_LBUTTON);
   ASSERT_EQ(grid->GridState(), gsColSizing);
-  Mouse(grid, WM_MOUSEMOVE, border + 20, 10, MK_LBUTTON);
-  Mouse(grid, WM_LBUTTONUP, border + 20, 10);
+  SendMouse(grid, WM_MOUSEMOVE, border + 20, 10, MK_LBUTTON);
+  SendMouse(grid, WM_LBUTTONUP, border + 20, 10);
   ASSERT_EQ(grid->Seen.size(), 4u);
   EXPECT_EQ(grid->Seen[2], "up before 3 sel 2,2 width 64");
   EXPECT_EQ(grid->Seen[3], "up after 0 sel 2,2 width 84");
@@ -79,9 +79,9 @@ TEST_F(GridTest, TheGridsMoveAndReleaseRunWhereTheOverrideCallsThem) {
 
   // An override that does not call it abandons the sizing: the width stays, the capture goes.
   grid->SkipRelease = true;
-  Mouse(grid, WM_LBUTTONDOWN, border + 20, 10, MK_LBUTTON);
-  Mouse(grid, WM_MOUSEMOVE, border + 60, 10, MK_LBUTTON);
-  Mouse(grid, WM_LBUTTONUP, border + 60, 10);
+  SendMouse(grid, WM_LBUTTONDOWN, border + 20, 10, MK_LBUTTON);
+  SendMouse(grid, WM_MOUSEMOVE, border + 60, 10, MK_LBUTTON);
+  SendMouse(grid, WM_LBUTTONUP, border + 60, 10);
   EXPECT_EQ(grid->ColWidths(1), 84);
   EXPECT_EQ(grid->GridState(), gsNormal);
   EXPECT_NE(GetCapture(), grid->Handle());

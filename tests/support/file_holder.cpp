@@ -13,7 +13,7 @@ constexpr const char* kReleaseVariable = "TRELVIK_HELD_FILE_RELEASE";
 constexpr DWORD kLongestHoldMs = 60000;
 constexpr DWORD kStartWaitMs = 30000;
 
-std::string Variable(const char* name) {
+std::string EnvironmentVariable(const char* name) {
   char value[MAX_PATH * 2] = {};
   const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
   return length < sizeof value ? std::string(value, length) : std::string();
@@ -29,10 +29,10 @@ void Say(const std::string& line) {
 // Opens the file named by the environment for reading with the given sharing, says so, and holds it until
 // the parent sets the release event.
 CHILD_ENTRY(HoldsAFileOpen) {
-  HANDLE release = OpenEventA(SYNCHRONIZE, FALSE, Variable(kReleaseVariable).c_str());
+  HANDLE release = OpenEventA(SYNCHRONIZE, FALSE, EnvironmentVariable(kReleaseVariable).c_str());
   CHILD_CHECK(release != nullptr);
-  const DWORD share = static_cast<DWORD>(std::strtoul(Variable(kShareVariable).c_str(), nullptr, 10));
-  HANDLE file = CreateFileA(Variable(kFileVariable).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
+  const DWORD share = static_cast<DWORD>(std::strtoul(EnvironmentVariable(kShareVariable).c_str(), nullptr, 10));
+  HANDLE file = CreateFileA(EnvironmentVariable(kFileVariable).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     Say("cannot open: error " + std::to_string(GetLastError()));

@@ -9,7 +9,7 @@
 namespace ui {
 namespace {
 
-void LoadPng(TEncodedPicture& picture, int width, int height) {
+void LoadEncodedPng(TEncodedPicture& picture, int width, int height) {
   const auto png = testing::MakePng(width, height, [](int, int) { return 0xFF00FF00u; });
   fw::TMemoryStream stream;
   stream.WriteBuffer(png.data(), static_cast<std::int32_t>(png.size()));
@@ -43,7 +43,7 @@ TEST_F(PictureContainerTest, FindsTheFirstItemOfTheNameIgnoringCase) {
 
 TEST_F(PictureContainerTest, ItemsCopyNameTagAndPicture) {
   gdip::TPictureItem* source = Add("Glyph", 7);
-  LoadPng(*source->Picture(), 4, 3);
+  LoadEncodedPng(*source->Picture(), 4, 3);
   gdip::TPictureItem* copy = Add("", 0);
   copy->Assign(source);
   EXPECT_EQ("Glyph", copy->Name());
@@ -70,7 +70,7 @@ TEST(HintInfo, AssignCopiesEverythingFromAnotherHintOnly) {
   source.SetShowHelp(true);
   source.SetWideTitle(L"W\u03A9");
   source.SetWideNotes(L"notes");
-  LoadPng(*source.Picture(), 5, 6);
+  LoadEncodedPng(*source.Picture(), 5, 6);
 
   TVxHintInfo hint;
   hint.Assign(&source);

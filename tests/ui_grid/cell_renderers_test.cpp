@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/classes/stringlist.h"
 #include "framework/graphics/bitmap.h"
 #include "tests/framework/stdctrl_test_support.h"
@@ -33,7 +34,7 @@ struct Drawn {
   int value;
 };
 std::vector<Drawn>* probeLog = nullptr;
-void Record(const char* what, const fw::TRect& where, int value) {
+void RecordDrawn(const char* what, const fw::TRect& where, int value) {
   if (probeLog != nullptr) probeLog->push_back({what, where, value});
 }
 
@@ -64,7 +65,7 @@ class CellRenderersTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     probeLog = &log_;
-    TVxStringGrid::CellPaintProbe = Record;
+    TVxStringGrid::CellPaintProbe = RecordDrawn;
   }
   void TearDown() override {
     TVxStringGrid::CellPaintProbe = nullptr;
@@ -158,15 +159,14 @@ TEST_F(CellRenderersTest, GraphicsArePlacedBySideAndBesideTheText) {
 
 // ---- Check boxes and radio groups --------------------------------------------------------------------------
 
-struct ThemeFakes {
-  ThemeFakes() : saved(ThemeLib) {
-    ThemeLib.OpenThemeData = [](HWND, LPCWSTR) -> HTHEME { return reinterpret_cast<HTHEME>(1); };
-    ThemeLib.DrawThemeBackground = [](HTHEME, HDC, int, int, LPCRECT, LPCRECT) -> HRESULT { return S_OK; };
-    ThemeLib.CloseThemeData = [](HTHEME) -> HRESULT { return S_OK; };
-  }
-  ~ThemeFakes() { ThemeLib = saved; }
-  TThemeLibrary saved;
-};
+// The theme library opens a theme for every window and draws every part, until the scope ends.
+fw::PairedScope FakeThemeLibrary() {
+  fw::PairedScope restore([saved = ThemeLib] { ThemeLib = saved; });
+  ThemeLib.OpenThemeData = [](HWND, LPCWSTR) -> HTHEME { return reinterpret_cast<HTHEME>(1); };
+  ThemeLib.DrawThemeBackground = [](HTHEME, HDC, int, int, LPCRECT, LPCRECT) -> HRESULT { return S_OK; };
+  ThemeLib.CloseThemeData = [](HTHEME) -> HRESULT { return S_OK; };
+  return restore;
+}
 
 TEST_F(CellRenderersTest, CheckBoxesDrawInEveryStyleAndThemedFallsBackWithoutVisualStyles) {
   const UINT check = DFCS_BUTTONCHECK;
@@ -197,7 +197,7 @@ TEST_F(CellRenderersTest, CheckBoxesDrawInEveryStyleAndThemedFallsBackWithoutVis
     const fw::ServiceDouble<bool()> active(GridThemeActive, [&] { return c.themes; });
     const fw::ServiceDouble<std::int32_t(const std::string&)> comctl(GetFileVersion,
                                                                      [](const std::string&) { return 0x60000; });
-    ThemeFakes fakes;
+    const fw::PairedScope fakes = FakeThemeLibrary();
     RenderGrid* grid = MakeGrid();
     grid->HandleNeeded();  // the window's creation reads whether themes are active
     EXPECT_EQ(grid->PlatformFlags().WinXP, c.themes);

@@ -27,7 +27,7 @@ TFixedCellColors AllUntouched() {
   return c;
 }
 
-fw::TColor Rgb(fw::TColor system) { return static_cast<fw::TColor>(GetSysColor(system & 0xFF)); }
+fw::TColor SysRgb(fw::TColor system) { return static_cast<fw::TColor>(GetSysColor(system & 0xFF)); }
 
 // A grid component that owns the drop-down bars and a recording owner whose working copy starts as
 // kUntouched everywhere, so that whatever the look writes into it shows.
@@ -171,18 +171,18 @@ TEST_F(ControlLookTest, EachKindOfGradientSetterWritesTheWorkingCopyByItsOwnRule
       {"From", &TControlLook::SetFixedGradientFrom, &TControlLook::FixedGradientFrom, &TFixedCellColors::From,
        fw::clRed, fw::clRed, 1},
       {"From system", &TControlLook::SetFixedGradientFrom, &TControlLook::FixedGradientFrom, &TFixedCellColors::From,
-       fw::clBtnFace, Rgb(fw::clBtnFace), 1},
+       fw::clBtnFace, SysRgb(fw::clBtnFace), 1},
       {"From none", &TControlLook::SetFixedGradientFrom, &TControlLook::FixedGradientFrom, &TFixedCellColors::From,
        fw::clNone, kUntouched, 0},
       {"To system", &TControlLook::SetFixedGradientTo, &TControlLook::FixedGradientTo, &TFixedCellColors::To,
-       fw::clHighlight, Rgb(fw::clHighlight), 1},
+       fw::clHighlight, SysRgb(fw::clHighlight), 1},
       {"To none", &TControlLook::SetFixedGradientTo, &TControlLook::FixedGradientTo, &TFixedCellColors::To, fw::clNone,
        kUntouched, 0},
       // Normal mirrors: always, resolved, with a repaint; clNone stays the "not set" it is.
       {"MirrorFrom none", &TControlLook::SetFixedGradientMirrorFrom, &TControlLook::FixedGradientMirrorFrom,
        &TFixedCellColors::MirrorFrom, fw::clNone, fw::clNone, 1},
       {"MirrorTo system", &TControlLook::SetFixedGradientMirrorTo, &TControlLook::FixedGradientMirrorTo,
-       &TFixedCellColors::MirrorTo, fw::clBtnShadow, Rgb(fw::clBtnShadow), 1},
+       &TFixedCellColors::MirrorTo, fw::clBtnShadow, SysRgb(fw::clBtnShadow), 1},
       // Hover and pressed: a set colour as it is, no repaint; clNone only stored.
       {"HoverFrom system", &TControlLook::SetFixedGradientHoverFrom, &TControlLook::FixedGradientHoverFrom,
        &TFixedCellColors::HoverFrom, fw::clBtnFace, fw::clBtnFace, 0},

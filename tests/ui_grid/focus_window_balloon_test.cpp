@@ -120,6 +120,7 @@ TEST_F(GridFocusBalloonTest, TheFrameShowsAroundTheEditedCellFollowsTheFormAndGo
   const HWND frame = grid_->FocusWindow()->Handle();
   EXPECT_TRUE(IsWindowVisible(frame));
   EXPECT_EQ(FocusWindowGrid(), grid_);
+  EXPECT_TRUE(FocusWindowHookInstalled());
   const LONG_PTR style = GetWindowLongPtrA(frame, GWL_STYLE);
   const LONG_PTR exStyle = GetWindowLongPtrA(frame, GWL_EXSTYLE);
   EXPECT_EQ(style & (WS_POPUP | WS_DISABLED | WS_CHILD), WS_POPUP | WS_DISABLED);
@@ -150,6 +151,7 @@ TEST_F(GridFocusBalloonTest, TheFrameShowsAroundTheEditedCellFollowsTheFormAndGo
   ASSERT_TRUE(grid_->ValidateCell("new"));
   EXPECT_FALSE(IsWindowVisible(frame));
   EXPECT_EQ(FocusWindowGrid(), nullptr);
+  EXPECT_FALSE(FocusWindowHookInstalled());
   RECT before{};
   GetWindowRect(frame, &before);
   Form()->SetBounds(5, 5, 400, 300);
@@ -157,13 +159,19 @@ TEST_F(GridFocusBalloonTest, TheFrameShowsAroundTheEditedCellFollowsTheFormAndGo
   GetWindowRect(frame, &after);
   EXPECT_EQ(after.left, before.left);  // no longer owned, no longer moved
 
-  // A grid freed while its frame shows leaves the hook nothing to call.
+  // A second edit shows the frame again, and the hook follows it again.
   grid_->HideEditor();
   EditAt(1, 1);
   ASSERT_EQ(FocusWindowGrid(), grid_);
+  ASSERT_TRUE(FocusWindowHookInstalled());
+  Form()->SetBounds(30, 35, 400, 300);
+  ExpectFrameAround(frame, 1, 1);
+
+  // A grid freed while its frame shows leaves the hook nothing to call.
   grid_->Free();
   grid_ = nullptr;
   EXPECT_EQ(FocusWindowGrid(), nullptr);
+  EXPECT_FALSE(FocusWindowHookInstalled());
   Form()->SetBounds(20, 20, 400, 300);
 }
 

@@ -120,7 +120,7 @@ TEST_F(GridBarsLookTest, SearchBarButtonCaptionsStayOnOneLine) {
 
 // The screen rectangle of the dark (text) pixels of a window's client area inside area (client
 // coordinates); empty when there are none.
-RECT DarkPixels(HWND window, const RECT& area) {
+RECT DarkPixelBounds(HWND window, const RECT& area) {
   RECT box{area.right, area.bottom, area.left - 1, area.top - 1};
   const HDC dc = GetDC(window);
   for (int y = area.top; y < area.bottom; ++y) {
@@ -147,7 +147,7 @@ TEST_F(GridBarsLookTest, TheEditorShowsTheTextWhereTheCellShowedIt) {
   grid->SetFocus();
   Settle(*this, grid->Handle());
   const fw::TRect cell = grid->CellRect(1, 2);
-  const RECT before = DarkPixels(grid->Handle(), RECT{cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1});
+  const RECT before = DarkPixelBounds(grid->Handle(), RECT{cell.Left + 1, cell.Top + 1, cell.Right - 1, cell.Bottom - 1});
   ASSERT_GE(before.right, before.left) << "no cell text seen";
   // The user clicks the cell and presses F2.
   Click(grid, (cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
@@ -161,7 +161,7 @@ TEST_F(GridBarsLookTest, TheEditorShowsTheTextWhereTheCellShowedIt) {
   Settle(*this, editor->Handle());
   RECT client{};
   GetClientRect(editor->Handle(), &client);
-  const RECT after = DarkPixels(editor->Handle(), client);
+  const RECT after = DarkPixelBounds(editor->Handle(), client);
   ASSERT_GE(after.right, after.left) << "no editor text seen";
   EXPECT_NEAR(after.left, before.left, 1) << "cell text at " << before.left << "," << before.top;
   EXPECT_NEAR(after.top, before.top, 1) << "editor text at " << after.left << "," << after.top;

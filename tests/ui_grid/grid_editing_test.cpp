@@ -12,12 +12,14 @@
 #include "framework/controls/edit.h"
 #include "framework/controls/inplace_edit.h"
 #include "framework/controls/rich_edit.h"
+#include "framework/controls/scroll_bar.h"
 #include "framework/forms/application.h"
 #include "framework/forms/form.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/edit_control_link.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/cell_checker.h"
+#include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/model/grid_undo_redo.h"
@@ -109,6 +111,33 @@ TEST_F(GridEditingTest, TheKindComesFromTheDefaultThenTheEventAndEdNoneRefuses) 
     EXPECT_FALSE(grid_->Editing());
     EXPECT_EQ(grid_->Cells(2, 3), "text");
   }
+}
+
+TEST_F(GridEditingTest, TheHiddenEditorsAndListsGetTheirWindowsAtTheirFirstShow) {
+  fw::TWinControl* waiting[] = {grid_->Combobox(), grid_->CheckBoxEditor(), grid_->DropList(),
+                                grid_->CellScrollBar()};
+  for (fw::TWinControl* control : waiting) EXPECT_FALSE(control->HandleAllocated()) << control->ClassName();
+
+  grid_->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboList; };
+  EditAt(2, 3);
+  ASSERT_TRUE(grid_->Combobox()->HandleAllocated());
+  const HWND combo = grid_->Combobox()->Handle();
+  // The form is not shown: the window's own style says whether it is.
+  const auto shownStyle = [](HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0; };
+  EXPECT_TRUE(shownStyle(combo));
+  EXPECT_EQ(GetParent(combo), grid_->Handle());
+  const fw::TRect cell = grid_->CellRect(2, 3);
+  EXPECT_EQ(grid_->Combobox()->Left(), cell.Left);
+  grid_->HideCellEditor();
+  grid_->HideEditor();
+  EXPECT_FALSE(shownStyle(combo));  // kept, hidden, for the next edit
+  EXPECT_EQ(grid_->Combobox()->Handle(), combo);
+
+  // The grid's window made again: the hidden editor waits for its next show once more.
+  grid_->RecreateWnd();
+  EXPECT_FALSE(grid_->Combobox()->HandleAllocated());
+  EditAt(1, 2);
+  EXPECT_TRUE(grid_->Combobox()->HandleAllocated() && shownStyle(grid_->Combobox()->Handle()));
 }
 
 TEST_F(GridEditingTest, TheEditorCoversTheCellWithItsTextAndLimit) {

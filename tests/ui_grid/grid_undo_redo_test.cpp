@@ -14,7 +14,7 @@ namespace {
 using UndoRedoTest = fw::testing::StdControlTest;
 
 // The items as a short text: a change is its column and new value, markers are "<" and ">".
-std::string Describe(TVxGridUndoRedo* recorder) {
+std::string DescribeUndo(TVxGridUndoRedo* recorder) {
   std::string out;
   for (int i = 0; i < recorder->Items()->Count(); ++i) {
     const TUndoRedoItem* item = recorder->Items()->Items(i);
@@ -34,7 +34,7 @@ TEST_F(UndoRedoTest, ChangesAndMarkersAreRecordedInOrder) {
   recorder->BeginSequence();
   recorder->RecordChange(2, 5, "new", "old");
   recorder->EndSequence();
-  EXPECT_EQ(Describe(recorder), "<2new>");
+  EXPECT_EQ(DescribeUndo(recorder), "<2new>");
   EXPECT_EQ(recorder->Level(), 3);
 
   const TUndoRedoItem* change = recorder->Items()->Items(1);
@@ -74,7 +74,7 @@ TEST_F(UndoRedoTest, MaxLevelTrimsTheOldestItemOnlyWhenAChangeIsRecorded) {
         recorder->RecordChange(*step - '0', 0, "a", "");
       }
     }
-    EXPECT_EQ(Describe(recorder), c.items);
+    EXPECT_EQ(DescribeUndo(recorder), c.items);
     EXPECT_EQ(recorder->Level(), c.level);
     recorder->Free();
   }

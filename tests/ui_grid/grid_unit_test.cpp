@@ -1,6 +1,6 @@
 // The grid unit's start-up and shut-down: two runs pair up, the format and the messages are registered
-// once, the stop undoes OLE and the thread hook and clears the hint font name; and the visual-style test
-// of the grid's controls.
+// once, the stop undoes OLE and the thread hook and clears the hint font name; the thread hook is in place
+// only while a grid's focus window shows; and the visual-style test of the grid's controls.
 #include <windows.h>
 #include <ole2.h>
 
@@ -14,6 +14,7 @@
 #include "ui/grid/windows/grid_focus_hook.h"
 #include "ui/grid/core/grid_platform.h"
 #include "ui/grid/core/grid_unit.h"
+#include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 namespace {
@@ -40,9 +41,12 @@ TEST(GridUnitTest, TwoRunsPairUpAndTheStopUndoesWhatTheStartDid) {
   EXPECT_NE(editDone, shiftFocus);
   EXPECT_TRUE(ComCtrlOK());  // 4.70
   EXPECT_TRUE(OleRunsOnThisThread());
-  EXPECT_TRUE(FocusWindowHookInstalled());
+  EXPECT_FALSE(FocusWindowHookInstalled());  // no focus window shows
   EXPECT_NE(fw::GetClass("TVxStringGrid"), nullptr);
   GridHintFontName = "Tahoma";
+  auto* grid = fw::Create<TVxStringGrid>(nullptr);
+  SetFocusWindowGrid(grid);
+  EXPECT_TRUE(FocusWindowHookInstalled());
 
   // A second run only counts.
   StartGridUnit();
@@ -55,11 +59,38 @@ TEST(GridUnitTest, TwoRunsPairUpAndTheStopUndoesWhatTheStartDid) {
   StopGridUnit();
   EXPECT_EQ(GridUnitStarts(), 0);
   EXPECT_FALSE(OleRunsOnThisThread());
-  EXPECT_FALSE(FocusWindowHookInstalled());
+  EXPECT_FALSE(FocusWindowHookInstalled());  // though the grid's focus window still counts as shown
   EXPECT_EQ(GridHintFontName, "");
   // A stop without a start changes nothing.
   StopGridUnit();
   EXPECT_EQ(GridUnitStarts(), 0);
+  // Without the unit no hook is installed.
+  SetFocusWindowGrid(nullptr);
+  SetFocusWindowGrid(grid);
+  EXPECT_FALSE(FocusWindowHookInstalled());
+  SetFocusWindowGrid(nullptr);
+  grid->Free();
+}
+
+TEST(GridUnitTest, TheThreadHookIsInPlaceExactlyWhileAFocusWindowShows) {
+  StartGridUnit();
+  auto* first = fw::Create<TVxStringGrid>(nullptr);
+  auto* second = fw::Create<TVxStringGrid>(nullptr);
+  EXPECT_FALSE(FocusWindowHookInstalled());
+  SetFocusWindowGrid(first);
+  EXPECT_TRUE(FocusWindowHookInstalled());
+  SetFocusWindowGrid(second);  // another grid's window takes over
+  EXPECT_TRUE(FocusWindowHookInstalled());
+  EXPECT_EQ(FocusWindowGrid(), second);
+  SetFocusWindowGrid(nullptr);
+  EXPECT_FALSE(FocusWindowHookInstalled());
+  SetFocusWindowGrid(first);  // and again for the next edit
+  EXPECT_TRUE(FocusWindowHookInstalled());
+  first->Free();  // a freed grid hides its focus window
+  EXPECT_EQ(FocusWindowGrid(), nullptr);
+  EXPECT_FALSE(FocusWindowHookInstalled());
+  second->Free();
+  StopGridUnit();
 }
 
 TEST(GridUnitTest, TheCommonControlsFlagNeedsVersionFourSeventy) {

@@ -28,7 +28,7 @@
 namespace ui::testing {
 namespace {
 
-constexpr int kCols = 6;
+constexpr int kBlockCols = 6;
 constexpr int kRows = 6;
 constexpr fw::TColor kMarked = 0x2040C0;
 
@@ -52,14 +52,14 @@ class HiddenColumnCellBlockTest : public fw::testing::StdControlTest {
   // Every cell holds its grid's letter and its real address ("c3r2").
   TVxStringGrid* MakeGrid(int left, const std::string& letter) {
     auto* grid = Make<TVxStringGrid>(fw::TRect{left, 0, left + 420, 260});
-    grid->SetColCount(kCols);
+    grid->SetColCount(kBlockCols);
     grid->SetRowCount(kRows);
     grid->SetDefaultRowHeight(30);
     grid->SetDefaultColWidth(64);
     grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing, fw::goRangeSelect});
     grid->Navigation()->SetAllowClipboardShortCuts(true);
     grid->Navigation()->SetAllowFmtClipboard(true);
-    for (int col = 0; col < kCols; ++col) {
+    for (int col = 0; col < kBlockCols; ++col) {
       for (int row = 0; row < kRows; ++row) grid->SetCells(col, row, letter + Address(col, row));
     }
     grid->Handle();
@@ -70,7 +70,7 @@ class HiddenColumnCellBlockTest : public fw::testing::StdControlTest {
   // The texts of a grid's row, by real column.
   static std::vector<std::string> RowTexts(TVxStringGrid* grid, int row) {
     std::vector<std::string> texts;
-    for (int col = 0; col < kCols; ++col) texts.push_back(grid->Cells(col, row));
+    for (int col = 0; col < kBlockCols; ++col) texts.push_back(grid->Cells(col, row));
     return texts;
   }
 
@@ -313,7 +313,7 @@ TEST_F(HiddenColumnCellBlockTest, TheShownCellsOfAGridWithAHiddenColumnPlacedBac
   block.SetPosition(0);
   EXPECT_TRUE(source_->CheckCellBlock(fw::TPoint{0, 0}, &block).FullGrid);
   source_->LoadCellsFromBinStream(fw::TPoint{0, 0}, &block);
-  EXPECT_EQ(source_->ColCount(), kCols - 1);
+  EXPECT_EQ(source_->ColCount(), kBlockCols - 1);
   EXPECT_EQ(RowTexts(source_, 1), (std::vector<std::string>{"c0r1", "c1r1", "c2r1", "c3r1", "c4r1", "c5r1"}));
 
   // A block reaching past the last rows (a selection left where rows went) is written with the cells there.

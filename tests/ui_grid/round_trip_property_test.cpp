@@ -56,7 +56,7 @@ struct TTable {
   }
 };
 
-std::string Shown(const std::string& text) {
+std::string ShownText(const std::string& text) {
   std::string shown = "\"";
   for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
@@ -71,7 +71,7 @@ std::string Shown(const std::string& text) {
   return shown + "\"";
 }
 
-std::string Describe(const TTable& table) {
+std::string DescribeTable(const TTable& table) {
   std::ostringstream out;
   out << table.Cols() << " x " << table.Rows() << ", fixed " << table.fixedCols << "/" << table.fixedRows
       << (table.saveFixedCells ? "" : ", fixed cells not saved");
@@ -80,15 +80,15 @@ std::string Describe(const TTable& table) {
   out << ":\n";
   for (const auto& row : table.cells) {
     for (const std::string& cell : row) {
-      out << "  " << (cell.size() > 80 ? Shown(cell.substr(0, 40)) + "... (" + std::to_string(cell.size()) + " bytes)"
-                                        : Shown(cell));
+      out << "  " << (cell.size() > 80 ? ShownText(cell.substr(0, 40)) + "... (" + std::to_string(cell.size()) + " bytes)"
+                                        : ShownText(cell));
     }
     out << '\n';
   }
   return out.str();
 }
 
-std::string DrawText(std::mt19937& random, TCharacters characters) {
+std::string DrawRandomText(std::mt19937& random, TCharacters characters) {
   static const std::vector<std::string> kPieces{
       "a", "xyz", "0", "-1.5", " ", "  ", "\t", "\r", "\n", "\r\n", "\"", "\"\"", ",", ";", "%", "%0D", "+", "~", "^",
       "\x08", "\x01", "\x0B", "\xE9", "\xFF", "\xA0", "\x80", "|", "=", "#", "<", "/", "{", "\\"};
@@ -137,7 +137,7 @@ TTable DrawTable(std::mt19937& random, TCharacters characters, bool fixed, bool 
     std::vector<std::string> row(static_cast<std::size_t>(cols));
     // Ragged: the last cells of a row are often all empty.
     const int filled = pick(3) == 0 ? pick(cols + 1) : cols;
-    for (int c = 0; c < filled; ++c) row[static_cast<std::size_t>(c)] = DrawText(random, characters);
+    for (int c = 0; c < filled; ++c) row[static_cast<std::size_t>(c)] = DrawRandomText(random, characters);
     table.cells.push_back(row);
   }
   if (hidden && cols > table.fixedCols + 1 && pick(3) == 0) table.hiddenCol = table.fixedCols + pick(cols - table.fixedCols);
@@ -268,8 +268,8 @@ class RoundTripPropertyTest : public GridUnitTest {
         const std::string& expected = table.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
         const std::string got = grid->GetRawCellText(c, r);
         if (got != expected) {
-          return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ") holds " + Shown(got) + ", not " +
-                 Shown(expected);
+          return "cell (" + std::to_string(c) + ", " + std::to_string(r) + ") holds " + ShownText(got) + ", not " +
+                 ShownText(expected);
         }
       }
     }
@@ -304,7 +304,7 @@ class RoundTripPropertyTest : public GridUnitTest {
         break;
       }
     }
-    return format.name + ": " + why + "\nsmallest failing table " + Describe(smallest);
+    return format.name + ": " + why + "\nsmallest failing table " + DescribeTable(smallest);
   }
 
  public:
@@ -426,7 +426,7 @@ TEST_F(RoundTripPropertyTest, EveryFormatGivesBackEveryCell) {
     std::string input;
     for (const TFormat& format : formats) {
       tables.push_back(DrawTable(run.Random(), format.characters, format.fixed, format.hidden));
-      input += format.name + ": " + Describe(tables.back());
+      input += format.name + ": " + DescribeTable(tables.back());
     }
     run.SetInput(input);
     for (std::size_t i = 0; i < formats.size(); ++i) {

@@ -22,7 +22,7 @@ namespace {
 using V = TAutomationValue;
 using Log = std::vector<std::string>;
 
-std::string Describe(const V& value) {
+std::string DescribeValue(const V& value) {
   switch (value.Kind) {
     case V::avObject: return "object";
     case V::avError: return "error";
@@ -41,16 +41,16 @@ class FakeObject : public IAutomationObject {
 
   V Call(const std::string& member, const std::vector<V>& args, const std::vector<TNamedArgument>& named) override {
     std::vector<std::string> parts;
-    for (const V& arg : args) parts.push_back(Describe(arg));
-    for (const TNamedArgument& arg : named) parts.push_back(arg.Name + ":=" + Describe(arg.Value));
+    for (const V& arg : args) parts.push_back(DescribeValue(arg));
+    for (const TNamedArgument& arg : named) parts.push_back(arg.Name + ":=" + DescribeValue(arg.Value));
     return Record("Call", member, parts, args);
   }
   V Get(const std::string& member, const std::vector<V>& args) override {
     std::vector<std::string> parts;
-    for (const V& arg : args) parts.push_back(Describe(arg));
+    for (const V& arg : args) parts.push_back(DescribeValue(arg));
     return Record("Get", member, parts, args);
   }
-  void Set(const std::string& member, const V& value) override { Record("Set", member, {Describe(value)}, {value}); }
+  void Set(const std::string& member, const V& value) override { Record("Set", member, {DescribeValue(value)}, {value}); }
   V DefaultValue() override { return Record("Get", "", {}, {}); }
 
  private:

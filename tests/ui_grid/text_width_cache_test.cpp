@@ -26,7 +26,7 @@ const std::vector<FontCase>& Fonts() {
   return fonts;
 }
 
-const std::vector<std::string>& Texts() {
+const std::vector<std::string>& SampleTexts() {
   static const std::vector<std::string> texts{"",
                                               "0123456789",
                                               "WWW mmm iii lll",
@@ -52,7 +52,7 @@ TEST(TextWidthCacheTest, WidthsAndLineHeightsAreTheCanvasOwnInEveryFont) {
   for (int pass = 0; pass < 2; ++pass) {
     for (const FontCase& font : Fonts()) {
       SetFont(canvas, font);
-      for (const std::string& text : Texts()) {
+      for (const std::string& text : SampleTexts()) {
         EXPECT_EQ(cache.TextWidth(canvas, text), canvas.TextWidth(text)) << font.name << " " << font.size << " '"
                                                                           << text << "' pass " << pass;
       }
@@ -68,7 +68,7 @@ TEST(TextWidthCacheTest, ExtraCharacterSpacingIsMeasuredByTheCanvas) {
   SetFont(canvas, Fonts().front());
   SetTextCharacterExtra(canvas.Handle(), 3);
   TTextWidthCache cache;
-  for (const std::string& text : Texts()) EXPECT_EQ(cache.TextWidth(canvas, text), canvas.TextWidth(text)) << text;
+  for (const std::string& text : SampleTexts()) EXPECT_EQ(cache.TextWidth(canvas, text), canvas.TextWidth(text)) << text;
   EXPECT_GT(canvas.TextWidth("0123456789"), canvas.TextWidth("012345678") + 3);
 }
 

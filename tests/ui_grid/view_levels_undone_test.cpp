@@ -42,7 +42,7 @@ constexpr int kNodeSpan = 3;
 const std::set<int> kFilteredOut = {3, 5, 8, 11};
 const std::set<int> kProgramHidden = {5, 6};
 constexpr int kSortCol = 3;
-constexpr int kGroupCol = 4;
+constexpr int kLevelsGroupCol = 4;
 constexpr int kSecondGroup = 7;
 
 // What the levels on hide, as a plain model: the rows shown in order, and which nodes are contracted.
@@ -129,7 +129,7 @@ class ViewLevelsTest : public fw::testing::StdControlTest {
       grid->SetCells(1, r, "r" + std::to_string(r));
       grid->SetCells(2, r, kFilteredOut.count(r) > 0 ? "y" : "x");
       grid->SetCells(kSortCol, r, std::to_string(100 - r));
-      grid->SetCells(kGroupCol, r, r < kSecondGroup ? "a" : "b");
+      grid->SetCells(kLevelsGroupCol, r, r < kSecondGroup ? "a" : "b");
     }
     grid->AddNode(kFirstNode, kNodeSpan);
     grid->AddNode(kSecondNode, kNodeSpan);
@@ -173,7 +173,7 @@ class ViewLevelsTest : public fw::testing::StdControlTest {
         break;
       case ViewLevel::Grouping:
         if (on) {
-          grid->Group(kGroupCol);
+          grid->Group(kLevelsGroupCol);
         } else {
           grid->UnGroup();
         }

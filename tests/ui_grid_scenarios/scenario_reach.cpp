@@ -21,7 +21,7 @@ namespace ui::scenarios {
 namespace {
 
 // A cell shown whole enough to be clicked: inside the client area and a few pixels wide and high.
-bool Shown(TVxStringGrid& grid, const fw::TRect& cell) {
+bool CellShown(TVxStringGrid& grid, const fw::TRect& cell) {
   return cell.Right - cell.Left > 4 && cell.Bottom - cell.Top > 4 && cell.Left >= 0 && cell.Top >= 0 &&
          cell.Right <= grid.ClientWidth() && cell.Bottom <= grid.ClientHeight();
 }
@@ -41,7 +41,7 @@ std::pair<size_t, size_t> TwoOf(int count, int share, int otherShare) {
 std::vector<int> RowsShown(TVxStringGrid& grid, int col) {
   std::vector<int> rows;
   for (int r = grid.FixedRows(); r < grid.RowCount() - grid.FixedFooters(); ++r) {
-    if (Shown(grid, grid.CellRect(col, r))) rows.push_back(r);
+    if (CellShown(grid, grid.CellRect(col, r))) rows.push_back(r);
   }
   return rows;
 }
@@ -49,7 +49,7 @@ std::vector<int> RowsShown(TVxStringGrid& grid, int col) {
 std::vector<int> ColsShown(TVxStringGrid& grid, int row) {
   std::vector<int> cols;
   for (int c = grid.FixedCols(); c < grid.ColCount(); ++c) {
-    if (Shown(grid, grid.CellRect(c, row))) cols.push_back(c);
+    if (CellShown(grid, grid.CellRect(c, row))) cols.push_back(c);
   }
   return cols;
 }

@@ -12,7 +12,7 @@ namespace {
 
 // A test that the data begins with the given bytes.
 template <size_t N>
-auto StartsWith(const unsigned char (&magic)[N]) {
+auto MagicAtStart(const unsigned char (&magic)[N]) {
   return [&magic](const unsigned char* data, size_t size) { return size >= N && std::memcmp(data, magic, N) == 0; };
 }
 
@@ -25,17 +25,17 @@ const unsigned char kTiffMotorola[] = {'M', 'M', 0x00, 0x2A};
 fw::TGraphic* NewGDIPPicture() { return fw::Create<TGDIPPicture>(); }
 
 bool IsTiff(const unsigned char* data, size_t size) {
-  return StartsWith(kTiffIntel)(data, size) || StartsWith(kTiffMotorola)(data, size);
+  return MagicAtStart(kTiffIntel)(data, size) || MagicAtStart(kTiffMotorola)(data, size);
 }
 
 }  // namespace
 
 void RegisterGDIPPictureFormats() {
   for (const char* extension : {"jpg", "jpeg", "jpe"}) {
-    fw::RegisterPictureFormat({extension, "JPEG images", StartsWith(kJpeg), &NewGDIPPicture});
+    fw::RegisterPictureFormat({extension, "JPEG images", MagicAtStart(kJpeg), &NewGDIPPicture});
   }
-  fw::RegisterPictureFormat({"png", "PNG images", StartsWith(kPng), &NewGDIPPicture});
-  fw::RegisterPictureFormat({"gif", "GIF images", StartsWith(kGif), &NewGDIPPicture});
+  fw::RegisterPictureFormat({"png", "PNG images", MagicAtStart(kPng), &NewGDIPPicture});
+  fw::RegisterPictureFormat({"gif", "GIF images", MagicAtStart(kGif), &NewGDIPPicture});
   for (const char* extension : {"tif", "tiff"}) {
     fw::RegisterPictureFormat({extension, "TIFF images", &IsTiff, &NewGDIPPicture});
   }

@@ -96,7 +96,7 @@ void StartGridUnit() {
   if (starts++ > 0) return;
   oleStarted = SUCCEEDED(::OleInitialize(nullptr));
   SetFocusWindowGrid(nullptr);
-  InstallFocusWindowHook();
+  EnableFocusWindowHook();
   RegisterGridClasses();
   // Above 4.69: the version's major part in the high word.
   const std::int32_t comctl = GetFileVersion("comctl32.dll");
@@ -110,7 +110,7 @@ void StopGridUnit() {
   if (starts == 0 || --starts > 0) return;
   if (oleStarted) ::OleUninitialize();
   oleStarted = false;
-  RemoveFocusWindowHook();
+  DisableFocusWindowHook();
   GridHintFontName.clear();
 }
 

@@ -139,6 +139,9 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   cellScrollBar_ = MakeOwnedComponent<fw::TScrollBar>("CellScrollBar");
   cellScrollBar_->SetVisible(false);
   cellScrollBar_->SetKind(fw::sbVertical);
+  // Its window, like the filter lists' below, comes when a cell first shows it.
+  fw::TControlStyle scrollBarStyle = cellScrollBar_->ControlStyle();
+  cellScrollBar_->SetControlStyle(scrollBarStyle.Include(fw::csWindowAtShow));
 
   AnchorCursor = fw::crHandPoint;
 
@@ -163,6 +166,8 @@ TVxStringGrid::TVxStringGrid(fw::TComponent* AOwner)
   dropCheckList_->OnSelect = [this](fw::TObject* sender, int item) { FilterCheck(sender, item); };
   for (fw::TWinControl* list : {static_cast<fw::TWinControl*>(dropList_), static_cast<fw::TWinControl*>(dropCheckList_)}) {
     list->SetVisible(false);
+    fw::TControlStyle listStyle = list->ControlStyle();
+    list->SetControlStyle(listStyle.Include(fw::csWindowAtShow));
     list->SetBounds(0, 0, 0, 0);
     list->SetParent(this);
   }

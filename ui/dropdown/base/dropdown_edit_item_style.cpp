@@ -7,7 +7,7 @@ namespace ui {
 namespace {
 
 constexpr fw::TColor kNone = fw::clNone;
-constexpr fw::TColor kBlack = fw::clBlack;
+constexpr fw::TColor kItemBlack = fw::clBlack;
 constexpr fw::TColor kHighlight = fw::clHighlight;
 constexpr fw::TColor kHighlightText = fw::clHighlightText;
 
@@ -18,21 +18,21 @@ struct ItemColors {
 };
 
 constexpr ItemColors kGlossyFlat{0xEBFDFF, 0xACECFF, 0x59DAFF, 0xA4E9FF, 0xAAD9FF, 0x6EBBFF, 0x42AEFE,
-                                 0x7AE1FE, 0x42AEFE, kNone,    kNone,    kNone,    kBlack};
+                                 0x7AE1FE, 0x42AEFE, kNone,    kNone,    kNone,    kItemBlack};
 constexpr ItemColors kGlossyRounded{0xEBFDFF, 0xACECFF, 0x59DAFF, 0xA4E9FF, 0xAAD9FF, 0x6EBBFF, 0x42AEFE,
-                                    0x7AE1FE, 0x42AEFE, 0xF4FEFF, 0xCAF8FF, 0xC3D9DF, kBlack};
+                                    0x7AE1FE, 0x42AEFE, 0xF4FEFF, 0xCAF8FF, 0xC3D9DF, kItemBlack};
 constexpr ItemColors kGrey{0xD2BDB6, 0xD2BDB6, kNone, kNone, 0xB59285, 0xB59285, kNone,
-                           kNone,    0x808080, kNone, kNone, kNone,    kBlack};
+                           kNone,    0x808080, kNone, kNone, kNone,    kItemBlack};
 constexpr ItemColors kSystemBlue{0xEFD3C6, 0xEFD3C6, kNone, kNone, kHighlight, kNone,        kNone,
                                  kNone,    kHighlight, kNone, kNone, kNone,    kHighlightText};
 constexpr ItemColors kPaleBlue{0xFFFDF9, 0xFFFAF0, kNone,    kNone,    0xFEF9F0, 0xFDF0D7, kNone,
-                               kNone,    0xFEDF9A, 0xFDFBF6, 0xFDF5E7, 0xFCEDCB, kBlack};
+                               kNone,    0xFEDF9A, 0xFDFBF6, 0xFDF5E7, 0xFCEDCB, kItemBlack};
 constexpr ItemColors kPaleOrange{0xFDFBFA, 0xFDF3EB, kNone,    kNone,    0xFCEBDC, 0xFCDBC1, kNone,
-                                 kNone,    0xCEA27D, 0xFDF4EB, 0xFDEADB, 0xE0C5AE, kBlack};
+                                 kNone,    0xCEA27D, 0xFDF4EB, 0xFDEADB, 0xE0C5AE, kItemBlack};
 constexpr ItemColors kClassic{0xC0C0C0, 0xC0C0C0, kNone, kNone, kHighlight, kNone,         kNone,
                               kNone,    0x808080, kNone, kNone, kNone,      kHighlightText};
 constexpr ItemColors kAmber{0xD9F9FD, 0x8AE3FD, 0x8AE3FD, 0xD9F9FD, 0x7BEEFF, 0x6CD0FF, 0x6CD0FF,
-                            0x7BEEFF, 0x308AC2, kNone,    kNone,    kNone,    kBlack};
+                            0x7BEEFF, 0x308AC2, kNone,    kNone,    kNone,    kItemBlack};
 
 // The colours of a style; null for the numbers that only reset the text and border colours.
 const ItemColors* ItemColorsOf(int Style) {

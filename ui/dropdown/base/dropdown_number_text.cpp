@@ -9,7 +9,7 @@ namespace ui::dropdown {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexLetter(char c) { return (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
 }  // namespace
@@ -24,13 +24,13 @@ int ClassifyNumber(std::string_view S) {
   for (size_t i = 0; i < S.size(); ++i) {
     const char c = S[i];
     const int position = static_cast<int>(i) + 1;
-    if (c != '-' && !IsDigit(c)) integer = false;
-    if (c != ',' && c != '-' && c != '.' && !IsDigit(c)) decimal = false;
+    if (c != '-' && !IsNumberDigit(c)) integer = false;
+    if (c != ',' && c != '-' && c != '.' && !IsNumberDigit(c)) decimal = false;
     if (c == thousands) {
       if (position - previousSeparator < 3) decimal = false;
       previousSeparator = position;
     }
-    if (c != '-' && !IsDigit(c) && !IsHexLetter(c)) hexadecimal = false;
+    if (c != '-' && !IsNumberDigit(c) && !IsHexLetter(c)) hexadecimal = false;
   }
   int result = ncOther;
   if (hexadecimal && !integer) {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kSpectrumSize = 128;
 constexpr fw::TColor kFrameGrey = 0x808080;
-constexpr fw::TColor kWhite = 0xFFFFFF;
+constexpr fw::TColor kHueWhite = 0xFFFFFF;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void TVxColorSpectrumPanel::DrawSwatch(fw::TCanvas* Canvas, const fw::TRect& Swa
     Canvas->Brush()->SetStyle(fw::bsSolid);
     Canvas->Brush()->SetColor(Color);
   }
-  Canvas->Pen()->SetColor(kWhite);
+  Canvas->Pen()->SetColor(kHueWhite);
   Canvas->Rectangle(Swatch);
 }
 
@@ -79,7 +79,7 @@ void TVxColorSpectrumPanel::Paint() {
   const int right = left + image_->Width();
   const int bottom = top + image_->Height();
   canvas->Brush()->SetStyle(fw::bsClear);
-  canvas->Pen()->SetColor(kWhite);
+  canvas->Pen()->SetColor(kHueWhite);
   canvas->Rectangle(left - 1, top - 1, right + 1, bottom + 1);
   canvas->Pen()->SetColor(kFrameGrey);
   canvas->Rectangle(left - 2, top - 2, right + 2, bottom + 2);

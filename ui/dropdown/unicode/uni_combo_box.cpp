@@ -11,7 +11,7 @@ namespace ui {
 
 namespace {
 
-bool IsTextMessage(UINT msg) { return msg == WM_SETTEXT || msg == WM_GETTEXT || msg == WM_GETTEXTLENGTH; }
+bool IsComboTextMessage(UINT msg) { return msg == WM_SETTEXT || msg == WM_GETTEXT || msg == WM_GETTEXTLENGTH; }
 
 constexpr WPARAM kEnter = 13;
 constexpr WPARAM kEscape = 27;
@@ -117,7 +117,7 @@ void TCustomUNIComboBox::ComboWndProc(fw::TMessage& Message, HWND ChildWindow, W
       // Esc in the open list closes it cancelled: the item and the text it opened with come back.
       Message.Result = CallWindowProcW(ChildProc, ChildWindow, Message.Msg, Message.WParam, Message.LParam);
       if (!DroppedDown()) PutBackOpening();
-    } else if (IsTextMessage(Message.Msg)) {
+    } else if (IsComboTextMessage(Message.Msg)) {
       Message.Result = CallWindowProcW(ChildProc, ChildWindow, Message.Msg, Message.WParam, Message.LParam);
     } else if (Message.Msg == WM_CHAR) {
       ChildChar(Message, ChildWindow, ChildProc);

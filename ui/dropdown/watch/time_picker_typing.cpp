@@ -16,7 +16,7 @@ namespace ui {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsTimeDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 1-based position of c in text, 0 when it is not there.
 int Pos(char c, const std::string& text) {
@@ -28,8 +28,8 @@ int Pos(char c, const std::string& text) {
 
 bool TVxTimePickerDropDown::IsTimeDigits(const std::string& Part) {
   if (Part.empty()) return true;
-  if (!IsDigit(Part[0])) return false;
-  return Part.size() < 2 || IsDigit(Part[1]);
+  if (!IsTimeDigit(Part[0])) return false;
+  return Part.size() < 2 || IsTimeDigit(Part[1]);
 }
 
 bool TVxTimePickerDropDown::HasTimeSeparators(const std::string& Text) const {
@@ -42,7 +42,7 @@ bool TVxTimePickerDropDown::HasTimeSeparators(const std::string& Text) const {
 }
 
 bool TVxTimePickerDropDown::ReadTimeText(const std::string& Text, int& Hour, int& Minute, int& Second) {
-  if (std::none_of(Text.begin(), Text.end(), IsDigit)) return false;
+  if (std::none_of(Text.begin(), Text.end(), IsTimeDigit)) return false;
   const char separator = fw::FormatSettings.TimeSeparator;
   // The mask's positions not typed yet read as "0"; then two or three parts of one or two digits, which the
   // framework reads as any time text (no fraction of a second, no AM or PM can come through).

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/draw_text.h"
 #include "framework/graphics/canvas.h"
 #include "framework/graphics/colors.h"
@@ -34,18 +35,6 @@ constexpr SelectionFace kFocusedFaces[3] = {
 };
 constexpr SelectionFace kUnfocusedFace{0xF8F8F8, 0xE5E5E5, kColorNotSet, kColorNotSet,
                                        0xFBFAFA, 0xF0F0F0, 0xD9D9D9, 0xEFEFEF};
-
-// Points the grid's pass-on slot at a cell's content visuals for the scope's life, however it ends.
-class PassOnScope {
- public:
-  PassOnScope(TContentVisuals*& slot, TContentVisuals* visuals) : slot_(slot) { slot_ = visuals; }
-  PassOnScope(const PassOnScope&) = delete;
-  PassOnScope& operator=(const PassOnScope&) = delete;
-  ~PassOnScope() { slot_ = nullptr; }
-
- private:
-  TContentVisuals*& slot_;
-};
 
 }  // namespace
 
@@ -140,7 +129,9 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, TDisplRo
   // The content step's visuals come out of the same resolve.
   TContentVisuals content;
   {
-    const PassOnScope passOn(contentVisuals_, painting ? &content : nullptr);
+    // The pass-on slot points at this cell's content visuals for the step only, however it ends.
+    const fw::PairedScope passOn([this] { contentVisuals_ = nullptr; });
+    contentVisuals_ = painting ? &content : nullptr;
     ResolveCellVisuals({.Col = col, .Row = row, .Font = canvas->Font(), .Brush = canvas->Brush(), .Visuals = &v,
                         .State = &state});
   }
@@ -166,7 +157,8 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, TDisplRo
   PaintCellGridLines(canvas, displCol, fixed, rect);
 
   if (painting) {
-    const PassOnScope passOn(contentVisuals_, content.Filled ? &content : nullptr);
+    const fw::PairedScope passOn([this] { contentVisuals_ = nullptr; });
+    contentVisuals_ = content.Filled ? &content : nullptr;
     PaintCellContent(canvas, col, row, ContentRectOf(rect, fixed), state);
   }
 

@@ -12,10 +12,8 @@ namespace ui {
 
 namespace {
 
-// The expand button's square at the room's top-right; rating stars, one every 18 pixels.
+// The expand button's square at the room's top-right.
 constexpr int kExpandSize = 13;
-constexpr int kStarSize = 16;
-constexpr int kStarPitch = 18;
 // Each 9 pixels of a rating is half a point.
 constexpr double kRatingHalfPointWidth = 9.0;
 // The button the Velkar, themed and bitmap radio styles draw.
@@ -127,8 +125,8 @@ TGraphicPlacement PlaceCellGraphic(const TGraphicPlacementInput& in) {
     out.hit = fw::TRect{room.Right - kExpandSize, room.Top, room.Right, room.Top + kExpandSize};
   } else if (in.type == ctRating) {
     const int stars = std::max(in.ratingStars, 0);
-    out.hit = fw::TRect{placed.Left, placed.Top, placed.Left + (stars > 0 ? (stars - 1) * kStarPitch + kStarSize : 0),
-                        placed.Top + kStarSize};
+    out.hit = fw::TRect{placed.Left, placed.Top, placed.Left + (stars > 0 ? (stars - 1) * kRatingStarPitch + kRatingStarSize : 0),
+                        placed.Top + kRatingStarSize};
   } else if (in.type == ctRadio) {
     out.hit = room;
   }

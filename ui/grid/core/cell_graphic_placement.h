@@ -12,6 +12,10 @@
 
 namespace ui {
 
+// Rating stars: 16 x 16, one every 18 pixels, where they are placed and where they are drawn.
+constexpr int kRatingStarSize = 16;
+constexpr int kRatingStarPitch = 18;
+
 // What places a graphic, as the cell painter has it when the graphic's turn comes.
 struct TGraphicPlacementInput {
   fw::TRect cell;                             // the cell as the graphic step receives it (the whole merged area)

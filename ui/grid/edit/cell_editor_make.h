@@ -1,8 +1,11 @@
-// The one way the grid makes a cell editor: owned by the grid, hidden and disabled until an edit shows it.
-// The caller sets what else the editor needs and parents it to the grid (at once or when first shown). And
+// The one way the grid makes a cell editor: owned by the grid, hidden and disabled until an edit shows it,
+// and without a window until then (most grids show few of their editors, and every window costs the window
+// system's work at the grid's window's making and freeing). The caller sets what else the editor needs and
+// parents it to the grid (at once or when first shown). And
 // the one way an editor, laid over its cell and filled, comes forward when the edit shows it.
 #pragma once
 
+#include "framework/controls/control_types.h"
 #include "framework/graphics/colors.h"
 #include "framework/rtl/object.h"
 
@@ -15,6 +18,8 @@ T* MakeCellEditor(TVxStringGrid* grid) {
   T* editor = fw::Create<T>(grid);
   editor->SetVisible(false);
   editor->SetEnabled(false);
+  fw::TControlStyle style = editor->ControlStyle();
+  editor->SetControlStyle(style.Include(fw::csWindowAtShow));
   return editor;
 }
 

@@ -4,6 +4,9 @@
 // OnRowUpdate. With the small relays that only fire their events.
 #include <windows.h>
 
+#include <utility>
+
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/inplace_edit.h"
 #include "framework/controls/scroll_bar.h"
 #include "ui/foundation/fire_event.h"
@@ -20,17 +23,6 @@ namespace {
 // for the current cell again; that nested question must not validate the pending value itself: a refusal
 // there would put the old value back and the outer move would then pass. The move being decided validates.
 const TVxStringGrid* decidingGrid = nullptr;
-
-class DecidingScope {
- public:
-  explicit DecidingScope(const TVxStringGrid* grid) : previous_(decidingGrid) { decidingGrid = grid; }
-  DecidingScope(const DecidingScope&) = delete;
-  DecidingScope& operator=(const DecidingScope&) = delete;
-  ~DecidingScope() { decidingGrid = previous_; }
-
- private:
-  const TVxStringGrid* previous_;
-};
 
 }  // namespace
 
@@ -188,7 +180,7 @@ bool TVxStringGrid::DecideMove(TDisplCol col, TDisplRow row, std::string& newTex
   const bool editorFocused = editor != nullptr && editor->HandleAllocated() && GetFocus() == editor->Handle();
   const bool nested = decidingGrid == this && col == CurrentDisplCol() && row == TDisplRow{Row()};
   {
-    const DecidingScope deciding(this);
+    const fw::PairedScope deciding([previous = std::exchange(decidingGrid, this)] { decidingGrid = previous; });
     newText = DecideCellEditing(col, row);
   }
   bool allow = true;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::string_view kCellLink = "CELL://";
 
-std::string Upper(std::string text) {
+std::string UpperForLinks(std::string text) {
   for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return text;
 }
@@ -27,7 +27,7 @@ std::string Upper(std::string text) {
 }  // namespace
 
 void TGridInput::FollowAnchor(const std::string& anchor) {
-  const std::size_t cellLink = Upper(anchor).find(kCellLink);
+  const std::size_t cellLink = UpperForLinks(anchor).find(kCellLink);
   if (cellLink == std::string::npos) {
     if (!IsURL(anchor)) return;
     fw::ShellOpen(fw::Application != nullptr ? fw::Application->Handle() : nullptr, anchor);
@@ -61,7 +61,7 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
     if (q.HitTestCellHTML(col, row, text, X, Y, params)) {
       if (params.HitLink == "ctrl") {
         controlId = params.ControlId;
-        controlType = Upper(params.ControlType);
+        controlType = UpperForLinks(params.ControlType);
         controlValue = params.ControlValue;
         controlRect = params.ControlRect;
       } else {
@@ -71,7 +71,7 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
   }
 
   if (anchor.empty() && controlId.empty()) {
-    if (kind == kCellHTML && Upper(text).find("<CONTROL") != std::string::npos) {
+    if (kind == kCellHTML && UpperForLinks(text).find("<CONTROL") != std::string::npos) {
       FireEvent(Completed(), q.OnClickCell, &q, origRow.Index(), q.ReportedCol(origCol.Index()));
       q.HideCellEditor();
       q.SelectSingleCell(c, r);
@@ -95,7 +95,7 @@ bool TGridInput::PressLinkOrControl(TDisplCol col, TDisplRow row, TDisplCol orig
         controlButtonDown_ = true;
         q.RepaintCell(c, r);
       } else if (controlType == "CHECK") {
-        controlValue = Upper(controlValue) == "TRUE" ? "FALSE" : "TRUE";
+        controlValue = UpperForLinks(controlValue) == "TRUE" ? "FALSE" : "TRUE";
         SetHTMLControlValue(text, controlId, controlValue);
         q.SetCellEx(rc, r, text);
       } else if (controlType == "RADIO") {

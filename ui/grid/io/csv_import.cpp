@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/controls/grid_cell_store.h"
 #include "framework/rtl/arith.h"
 #include "framework/rtl/exceptions.h"
@@ -23,19 +24,6 @@ namespace {
 
 // The grid grows by this many rows whenever the reader reaches its end.
 constexpr int kCsvGrowthStep = 1000;
-
-// Puts the delimiter back however the load ends.
-class DelimiterRestore {
- public:
-  explicit DelimiterRestore(char& delimiter) : delimiter_(delimiter), saved_(delimiter) {}
-  ~DelimiterRestore() { delimiter_ = saved_; }
-  DelimiterRestore(const DelimiterRestore&) = delete;
-  DelimiterRestore& operator=(const DelimiterRestore&) = delete;
-
- private:
-  char& delimiter_;
-  char saved_;
-};
 
 // The stream's bytes from its position to its end, in one read into memory that nothing fills before.
 struct TStreamText {
@@ -93,7 +81,8 @@ void TVxStringGrid::LoadCSVStream(fw::TStream* stream, bool append, int maxRows)
 
   // A record is a line of the file, or several where a quoted field holds line breaks.
   TDelimitedReader records(text, '\0', TRecordEnds::AtAnyBreak);
-  DelimiterRestore restore(Delimiter);
+  // The delimiter found in the file holds for this load only, however it ends.
+  const fw::PairedScope delimiterBack([this, saved = Delimiter] { Delimiter = saved; });
   if (Delimiter == '\0') Delimiter = DetectCsvDelimiter(records.Peek(0), records.Peek(1));
   records.SetDelimiter(Delimiter);
 

@@ -8,7 +8,7 @@ namespace {
 
 UINT richTextFormat = 0;
 UINT columnFormat = 0;
-UINT cellsFormat = 0;
+UINT cellsDragFormat = 0;
 UINT linkFormat = 0;
 bool richTextDrag = false;
 
@@ -16,20 +16,20 @@ bool richTextDrag = false;
 
 UINT RichTextDragFormat() { return richTextFormat; }
 UINT ColumnDragFormat() { return columnFormat; }
-UINT CellsDragFormat() { return cellsFormat; }
+UINT CellsDragFormat() { return cellsDragFormat; }
 UINT LinkDragFormat() { return linkFormat; }
 
 void RegisterDragFormats() {
   richTextFormat = ::RegisterClipboardFormatA("Rich Text Format");
   columnFormat = ::RegisterClipboardFormatA("Grid Column");
-  cellsFormat = ::RegisterClipboardFormatA("TVxStringGrid Cells");
+  cellsDragFormat = ::RegisterClipboardFormatA("TVxStringGrid Cells");
   linkFormat = ::RegisterClipboardFormatA("UniformResourceLocator");
 }
 
 void ForgetDragFormats() {
   richTextFormat = 0;
   columnFormat = 0;
-  cellsFormat = 0;
+  cellsDragFormat = 0;
   linkFormat = 0;
 }
 

@@ -50,7 +50,7 @@ constexpr int kMaxStreamRows = 1 << 22;
 constexpr int kMaxStreamColumns = 1 << 16;
 constexpr int kMaxColumnWidth = 32767;
 
-[[noreturn]] void Refuse(const std::string& what) { throw fw::EReadError("Invalid grid stream: " + what); }
+[[noreturn]] void RefuseStream(const std::string& what) { throw fw::EReadError("Invalid grid stream: " + what); }
 
 struct TStreamCell {
   int col;
@@ -80,7 +80,7 @@ void TVxStringGrid::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines
       cols = fw::StrToInt(line.substr(0, comma));
       rows = fw::StrToInt(comma == std::string::npos ? std::string() : line.substr(comma + 1));
       if (cols < 0 || rows < 0 || cols > kMaxStreamColumns - colStart || rows > kMaxStreamRows - rowStart) {
-        Refuse("a size of " + std::to_string(cols) + " x " + std::to_string(rows));
+        RefuseStream("a size of " + std::to_string(cols) + " x " + std::to_string(rows));
       }
       sized = true;
     }
@@ -94,7 +94,7 @@ void TVxStringGrid::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines
         const int col = fw::StrToInt(line.substr(0, comma));
         const int width = fw::StrToInt(comma == std::string::npos ? std::string() : line.substr(comma + 1));
         if (col < 0 || col >= kMaxStreamColumns || width < -kMaxColumnWidth || width > kMaxColumnWidth) {
-          Refuse("column " + std::to_string(col) + " with width " + std::to_string(width));
+          RefuseStream("column " + std::to_string(col) + " with width " + std::to_string(width));
         }
         widths.emplace_back(col, width);
         continue;
@@ -108,7 +108,7 @@ void TVxStringGrid::ReadGridStreamCells(fw::TMemoryStream* stream, bool allLines
       const int col = fw::StrToInt(line.substr(0, first));
       const int row = fw::StrToInt(line.substr(first + 1, second - first - 1));
       if (col < 0 || row < 0 || col >= cols || row >= rows) {
-        Refuse("a cell at " + std::to_string(col) + "," + std::to_string(row) + " outside its " +
+        RefuseStream("a cell at " + std::to_string(col) + "," + std::to_string(row) + " outside its " +
                std::to_string(cols) + " x " + std::to_string(rows) + " cells");
       }
       DecodeStreamCellText(std::string_view(line).substr(second + 1), line[0] == '+', text);

@@ -27,7 +27,7 @@ namespace ui {
 namespace {
 
 // ASCII upper case, as the whole-row test compares.
-std::string AsciiUpper(std::string text) {
+std::string AsciiUpperText(std::string text) {
   for (char& c : text) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   }
@@ -115,7 +115,7 @@ bool TVxStringGrid::MatchFilter(int row) {
 
     bool met = false;
     if (data->Data == fcRow) {
-      met = AsciiUpper(std::string(view)).find(AsciiUpper(data->Condition)) != std::string::npos;
+      met = AsciiUpperText(std::string(view)).find(AsciiUpperText(data->Condition)) != std::string::npos;
     } else {
       if (!data->Prefix.empty() && view.compare(0, data->Prefix.size(), data->Prefix) == 0) {
         view.remove_prefix(data->Prefix.size());

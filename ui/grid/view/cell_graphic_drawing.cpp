@@ -30,9 +30,7 @@ namespace ui {
 
 namespace {
 
-// Rating stars: 16 x 16, one every 18 pixels; DrawShape's star and half star.
-constexpr int kStarSize = 16;
-constexpr int kStarPitch = 18;
+// DrawShape's star and half star.
 constexpr std::uint8_t kShapeStar = 13;
 constexpr std::uint8_t kShapeHalfStar = 18;
 // The pie's square.
@@ -356,17 +354,17 @@ void TGridPainter::DrawGraphicIndicator(const TPlacedGraphic& g) {
       const fw::TColor full = graphic->CellIndex;
       const fw::TColor empty = graphic->CellContent.AsColor();
       for (int i = 1; i <= graphic->CellAngle; ++i) {
-        const fw::TRect star{placed.Left + (i - 1) * kStarPitch, placed.Top, placed.Left + (i - 1) * kStarPitch + kStarSize,
-                             placed.Top + kStarSize};
+        const fw::TRect star{placed.Left + (i - 1) * kRatingStarPitch, placed.Top, placed.Left + (i - 1) * kRatingStarPitch + kRatingStarSize,
+                             placed.Top + kRatingStarSize};
         if (i <= value) {
           ReportCellPaint("star full", star, i);
-          DrawShape(canvas, star.Left, star.Top, kStarSize, kStarSize, kShapeStar, full, full);
+          DrawShape(canvas, star.Left, star.Top, kRatingStarSize, kRatingStarSize, kShapeStar, full, full);
         } else {
           ReportCellPaint("star empty", star, i);
-          DrawShape(canvas, star.Left, star.Top, kStarSize, kStarSize, kShapeStar, empty, empty);
+          DrawShape(canvas, star.Left, star.Top, kRatingStarSize, kRatingStarSize, kShapeStar, empty, empty);
           if (i - 1 < value) {
             ReportCellPaint("star half", star, i);
-            DrawShape(canvas, star.Left, star.Top, kStarSize, kStarSize, kShapeHalfStar, full, full);
+            DrawShape(canvas, star.Left, star.Top, kRatingStarSize, kRatingStarSize, kShapeHalfStar, full, full);
           }
         }
       }

@@ -15,7 +15,7 @@ void InvalidateArea(fw::TWinControl* control, const fw::TRect& area, bool erase)
   InvalidateRect(control->Handle(), &r, erase ? TRUE : FALSE);
 }
 
-fw::TRect Union(const fw::TRect& a, const fw::TRect& b) {
+fw::TRect CoveringRect(const fw::TRect& a, const fw::TRect& b) {
   return fw::TRect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
                    std::max(a.Bottom, b.Bottom)};
 }
@@ -54,7 +54,7 @@ void TVxStringGrid::RepaintRect(const fw::TRect& cells) {
     Invalidate();
     return;
   }
-  InvalidateArea(this, Union(first, last), true);
+  InvalidateArea(this, CoveringRect(first, last), true);
 }
 
 void TVxStringGrid::RepaintActiveCellHeaders(int col1, int row1, int col2, int row2) {
@@ -65,7 +65,7 @@ void TVxStringGrid::RepaintActiveCellHeaders(int col1, int row1, int col2, int r
 }
 
 void TVxStringGrid::InvalidateGridRect(const fw::TGridRect& cells) {
-  InvalidateArea(this, Union(CellRectEx(cells.Left, cells.Top), CellRectEx(cells.Right, cells.Bottom)), false);
+  InvalidateArea(this, CoveringRect(CellRectEx(cells.Left, cells.Top), CellRectEx(cells.Right, cells.Bottom)), false);
 }
 
 }  // namespace ui

@@ -8,6 +8,7 @@ namespace ui {
 namespace {
 
 HHOOK focusHook = nullptr;
+DWORD focusHookThread = 0;
 TVxStringGrid* focusWindowGrid = nullptr;
 
 LRESULT CALLBACK CallWndProcHook(int code, WPARAM wParam, LPARAM lParam) {
@@ -24,6 +25,17 @@ LRESULT CALLBACK CallWndProcHook(int code, WPARAM wParam, LPARAM lParam) {
   return ::CallNextHookEx(focusHook, code, wParam, lParam);
 }
 
+void InstallFocusHookOnUnitThread() {
+  if (focusHook != nullptr || focusHookThread == 0) return;
+  focusHook = ::SetWindowsHookExA(WH_CALLWNDPROC, CallWndProcHook, nullptr, focusHookThread);
+}
+
+void RemoveFocusHook() {
+  if (focusHook == nullptr) return;
+  ::UnhookWindowsHookEx(focusHook);
+  focusHook = nullptr;
+}
+
 }  // namespace
 
 void MakeWindowTransparent(HWND window) {
@@ -32,19 +44,23 @@ void MakeWindowTransparent(HWND window) {
 }
 
 TVxStringGrid* FocusWindowGrid() { return focusWindowGrid; }
-void SetFocusWindowGrid(TVxStringGrid* grid) { focusWindowGrid = grid; }
 
-bool InstallFocusWindowHook() {
-  if (focusHook == nullptr) focusHook = ::SetWindowsHookExA(WH_CALLWNDPROC, CallWndProcHook, nullptr, ::GetCurrentThreadId());
-  return focusHook != nullptr;
+void SetFocusWindowGrid(TVxStringGrid* grid) {
+  focusWindowGrid = grid;
+  if (grid != nullptr) {
+    InstallFocusHookOnUnitThread();
+  } else {
+    RemoveFocusHook();
+  }
+}
+
+void EnableFocusWindowHook() { focusHookThread = ::GetCurrentThreadId(); }
+
+void DisableFocusWindowHook() {
+  RemoveFocusHook();
+  focusHookThread = 0;
 }
 
 bool FocusWindowHookInstalled() { return focusHook != nullptr; }
-
-void RemoveFocusWindowHook() {
-  if (focusHook == nullptr) return;
-  ::UnhookWindowsHookEx(focusHook);
-  focusHook = nullptr;
-}
 
 }  // namespace ui
