@@ -114,30 +114,30 @@ TEST_F(GridEditingTest, TheKindComesFromTheDefaultThenTheEventAndEdNoneRefuses) 
 }
 
 TEST_F(GridEditingTest, TheHiddenEditorsAndListsGetTheirWindowsAtTheirFirstShow) {
-  fw::TWinControl* waiting[] = {grid_->Combobox(), grid_->CheckBoxEditor(), grid_->DropList(),
+  fw::TWinControl* waiting[] = {grid_->GetComboEditor(), grid_->GetCheckBoxEditor(), grid_->DropList(),
                                 grid_->CellScrollBar()};
   for (fw::TWinControl* control : waiting) EXPECT_FALSE(control->HandleAllocated()) << control->ClassName();
 
   grid_->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edComboList; };
   EditAt(2, 3);
-  ASSERT_TRUE(grid_->Combobox()->HandleAllocated());
-  const HWND combo = grid_->Combobox()->Handle();
+  ASSERT_TRUE(grid_->GetComboEditor()->HandleAllocated());
+  const HWND combo = grid_->GetComboEditor()->Handle();
   // The form is not shown: the window's own style says whether it is.
   const auto shownStyle = [](HWND window) { return (GetWindowLongPtrA(window, GWL_STYLE) & WS_VISIBLE) != 0; };
   EXPECT_TRUE(shownStyle(combo));
   EXPECT_EQ(GetParent(combo), grid_->Handle());
   const fw::TRect cell = grid_->CellRect(2, 3);
-  EXPECT_EQ(grid_->Combobox()->Left(), cell.Left);
+  EXPECT_EQ(grid_->GetComboEditor()->Left(), cell.Left);
   grid_->HideCellEditor();
   grid_->HideEditor();
   EXPECT_FALSE(shownStyle(combo));  // kept, hidden, for the next edit
-  EXPECT_EQ(grid_->Combobox()->Handle(), combo);
+  EXPECT_EQ(grid_->GetComboEditor()->Handle(), combo);
 
   // The grid's window made again: the hidden editor waits for its next show once more.
   grid_->RecreateWnd();
-  EXPECT_FALSE(grid_->Combobox()->HandleAllocated());
+  EXPECT_FALSE(grid_->GetComboEditor()->HandleAllocated());
   EditAt(1, 2);
-  EXPECT_TRUE(grid_->Combobox()->HandleAllocated() && shownStyle(grid_->Combobox()->Handle()));
+  EXPECT_TRUE(grid_->GetComboEditor()->HandleAllocated() && shownStyle(grid_->GetComboEditor()->Handle()));
 }
 
 TEST_F(GridEditingTest, TheEditorCoversTheCellWithItsTextAndLimit) {
