@@ -1203,7 +1203,6 @@ class TVxStringGrid : public TBaseGrid,
   bool SelectionRTFKeep = false;
   // The grid's hidden rich-text renderer (made on first use) and how a cell's text gets into it.
   TVxRichEdit* GetRichRenderer();
-  void LoadCellIntoRichEdit(int col, int row, fw::TRichEdit* richEdit);
   // What a cell's text leaves the grid as where other programs read plain text (text files, the clipboard's
   // and a drag's text): a text that is rich text as the rich edit reads it becomes the plain text the
   // renderer shows for the cell (col, row: its store address); any other text, also one that only starts
@@ -1414,13 +1413,6 @@ class TVxStringGrid : public TBaseGrid,
   TRowChangingEvent OnRowChanging;
   TColChangingEvent OnColChanging;
   // Editor kinds, editor set-up, the in-place edit cycle and validation (ui/grid/edit/)
-  // Two sets of names meet here; each pair is one field of the edit part or one operation:
-  //   FEditorShown = FEditing (editing_), FValidatePending = FEditPending (validatePending_),
-  //   FNonTextEditing = FNonTextEditorShown (nonTextEditing_), FTextEditAllowed = FTextEditorUsed
-  //   (textEditAllowed_), FTypedChar = FFirstEditChar (typedChar_), FCurrentEditor = FEditorType
-  //   (currentEditor_), the editor-text suppression = FLoadingEditor (loadingEditor_);
-  //   PostEditDone = NotifyEditingDone, HandleEditorKey = EditorKeyNavigate, CellToRich =
-  //   LoadCellIntoRichEdit, RichToCellText = RichToCell; the editors' TabToNextCell is TabAdvance.
   // Shows the editor on the current cell from code (nothing over a clickable cell control).
   void ShowCellEdit();
   // Virtual; fires OnGetEditorProp, then the grid's own second handler.
@@ -1434,10 +1426,8 @@ class TVxStringGrid : public TBaseGrid,
   // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
   // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
   void ReportEditorChange(const std::string& text);
-  void NotifyEditingDone(int realCol, int ARow) { PostEditDone(realCol, ARow); }
   // A navigation key left a cell editor.
   void HandleEditorKey(WORD Key, fw::TShiftState Shift);
-  void EditorKeyNavigate(WORD Key, fw::TShiftState Shift) { HandleEditorKey(Key, Shift); }
   // The end of an edit; false when the value was refused (the editor is open again on the cell).
   virtual bool ValidateCell(const std::string& Value);
   virtual bool ValidateWideCell(const std::wstring& Value);
@@ -1449,7 +1439,6 @@ class TVxStringGrid : public TBaseGrid,
   // The cell's text (merge-aware) as rich text into the rich edit, and a rich edit's content as a text.
   void CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit);
   std::string RichToCellText(fw::TRichEdit* RichEdit);
-  void RichToCell(fw::TRichEdit* RichEdit, std::string& Text) { Text = RichToCellText(RichEdit); }
   // The shown editor's value into the cell (display column), by kind.
   void StoreCellEditorValue(int displCol, int ARow);
   // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle; only the

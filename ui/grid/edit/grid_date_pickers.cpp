@@ -134,7 +134,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (!DroppedDown()) {
-    grid_->EditorKeyNavigate(Key, Shift);
+    grid_->HandleEditorKey(Key, Shift);
     Key = 0;
   }
 }

@@ -91,7 +91,7 @@ bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShiftState 
     grid->CancelEditorValue();
     edit->SetText(CurrentWideText(grid));
   }
-  grid->EditorKeyNavigate(Key, Shift);
+  grid->HandleEditorKey(Key, Shift);
   return true;
 }
 
@@ -156,7 +156,7 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     grid_->CancelEditorValue();
     SetText(CurrentWideText(grid_));
   }
-  grid_->EditorKeyNavigate(Key, Shift);
+  grid_->HandleEditorKey(Key, Shift);
 }
 
 TGridUniEditBtn::TGridUniEditBtn(TVxStringGrid* AOwner) : TAsgUniEditBtn(AOwner), grid_(AOwner) {}
@@ -282,7 +282,7 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   const WORD key = Key;
-  grid_->EditorKeyNavigate(key, Shift);
+  grid_->HandleEditorKey(key, Shift);
   if (key != VK_TAB && key != VK_RETURN && key != VK_UP && key != VK_DOWN) Key = 0;
 }
 
