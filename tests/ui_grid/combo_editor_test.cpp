@@ -15,9 +15,9 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/foundation/theme_library.h"
-#include "ui/grid/edit/asg_combo_box.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_editing.h"
+#include "ui/grid/edit/styled_combo_box.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/string_grid.h"
 

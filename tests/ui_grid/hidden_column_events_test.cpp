@@ -18,7 +18,7 @@
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "framework/rtl/datetime.h"
-#include "ui/grid/edit/asg_spin_button.h"
+#include "ui/controls/spin_buttons.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"

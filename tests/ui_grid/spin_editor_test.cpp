@@ -15,7 +15,7 @@
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
-#include "ui/grid/edit/asg_spin_edit.h"
+#include "ui/controls/spin_edit.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/string_grid.h"

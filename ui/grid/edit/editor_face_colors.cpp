@@ -1,8 +1,8 @@
 // A face-colour record reaching the grid's button editors: the edit-button editor's button, the combo
 // editor, the spin editor and the date picker (the last two made here when they do not exist yet) take
 // the record's button colours; the combo also its border (the grid's colour) and the flat look.
+#include "ui/controls/spin_buttons.h"
 #include "ui/dropdown/unicode/edit_button.h"
-#include "ui/grid/edit/asg_spin_button.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_editing.h"

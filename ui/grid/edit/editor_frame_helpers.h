@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "ui/grid/edit/asg_combo_box.h"
+#include "ui/grid/edit/styled_combo_box.h"
 
 namespace ui {
 

@@ -6,7 +6,6 @@
 #include "ui/dropdown/items/image_picker_dropdown.h"
 #include "ui/dropdown/simple/memo_dropdown.h"
 #include "ui/foundation/text_utils.h"
-#include "ui/grid/edit/asg_unit_edit_btn.h"
 #include "ui/grid/edit/edit_link.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_date_pickers.h"
@@ -14,6 +13,7 @@
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/grid_uni_editors.h"
+#include "ui/grid/edit/unit_edit_with_button.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/string_grid.h"
 

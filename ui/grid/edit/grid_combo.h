@@ -4,7 +4,7 @@
 // OnComboObjectChange. Made by the grid at construction, owned and parented by it. GUI thread only.
 #pragma once
 
-#include "ui/grid/edit/asg_combo_box.h"
+#include "ui/grid/edit/styled_combo_box.h"
 
 namespace ui {
 

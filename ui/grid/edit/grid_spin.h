@@ -4,7 +4,7 @@
 // value back. The grid makes it on first use, owned and parented by the grid. GUI thread only.
 #pragma once
 
-#include "ui/grid/edit/asg_spin_edit.h"
+#include "ui/controls/spin_edit.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/grid/edit/asg_combo_box.h"
+#include "ui/grid/edit/styled_combo_box.h"
 
 #include <optional>
 

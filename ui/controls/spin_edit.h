@@ -8,7 +8,7 @@
 
 #include "framework/controls/mask_edit.h"
 #include "framework/rtl/datetime.h"
-#include "ui/grid/edit/asg_spin_button.h"
+#include "ui/controls/spin_buttons.h"
 
 namespace ui {
 

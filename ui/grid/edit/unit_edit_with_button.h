@@ -7,7 +7,7 @@
 #include <string>
 
 #include "framework/classes/stringlist.h"
-#include "ui/grid/edit/asg_edit_btn.h"
+#include "ui/grid/edit/edit_with_button.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "ui/grid/edit/asg_date_time_picker.h"
+#include "ui/grid/edit/styled_date_time_picker.h"
 
 #include "framework/controls/messages.h"
 #include "framework/graphics/gdi_handles.h"

@@ -1,4 +1,4 @@
-#include "ui/grid/edit/asg_spin_button.h"
+#include "ui/controls/spin_buttons.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "ui/grid/edit/asg_spin_edit.h"
+#include "ui/controls/spin_edit.h"
 
 #include <algorithm>
 #include <cctype>
