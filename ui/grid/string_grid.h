@@ -1863,27 +1863,16 @@ class TVxStringGrid : public TBaseGrid,
   void ShiftDragSourceRows(TDisplRow row, int count);
 
   // -- The edit cycle as the cell editors and the input handling ask it (the edit part's state)
-  // The cell from which the last advance started.
-  fw::TPoint MoveOrigin() const;
-  bool Advancing() const;
   bool ValidatePending() const;
   bool NonTextEditing() const;
-  bool TextEditAllowed() const;
   TEditorType CurrentEditor() const;
   // The control that edits now; null between edits and for kinds that record none.
   fw::TWinControl* EditControl() const;
   const std::string& ValueBeforeEdit() const;
-  fw::TPoint EditCell() const;
   // The value the last validation left (corrected by the checker or the handler).
   const std::string& ValidatedValue() const;
   // The write-back is running (the grid's lost focus is answered as handled meanwhile).
   bool WritingBack() const;
-  // goEditing was switched off for a read-only cell; it comes back on the next editable one.
-  bool EditingWasOn() const;
-  // The value the date-time editor opened with (its Escape puts the date back).
-  fw::TDateTime DateTimeBeforeEdit() const;
-  // The incremental search text typed into a sorted grid.
-  const std::string& LookupText() const;
   // The cell whose HTML control is edited; also a pressed HTML button's cell.
   TRealCell ControlCell;
   const std::string& ControlID() const;
