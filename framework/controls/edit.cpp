@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/services/keystate.h"
 
 namespace fw {
@@ -188,10 +190,26 @@ void TCustomEdit::Change() {
   if (OnChange) OnChange(this);
 }
 
+std::wstring TCustomEdit::WindowTextWide() {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+void TCustomEdit::WndProc(TMessage& Message) {
+  if (Message.Msg != WM_CHAR || !HandleAllocated()) {
+    TWinControl::WndProc(Message);
+    return;
+  }
+  std::optional<std::wstring> outer = std::exchange(textBeforeChar_, WindowTextWide());
+  const PairedScope typed([this, &outer] { textBeforeChar_ = std::move(outer); });
+  TWinControl::WndProc(Message);
+}
+
 void TCustomEdit::Dispatch(TMessage& Message) {
   switch (Message.Msg) {
     case CN_COMMAND:
-      if (HIWORD(Message.WParam) == EN_CHANGE) Change();
+      if (HIWORD(Message.WParam) == EN_CHANGE && !(textBeforeChar_ && WindowTextWide() == *textBeforeChar_)) Change();
       return;
     case CM_TEXTCHANGED:
       // The window reports its own changes with EN_CHANGE, assigned text too when it says so.

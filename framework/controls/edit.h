@@ -2,6 +2,9 @@
 // TEdit: a one-line Win32 EDIT control. Text, selection, limits and case live in the object until the
 // window exists and are read back from it while it does. OnChange fires for every change of the text,
 // by the user or by the program, with or without a window.
+#include <optional>
+#include <string>
+
 #include "framework/controls/win_control.h"
 
 namespace fw {
@@ -45,6 +48,9 @@ class TCustomEdit : public TWinControl {
   void ClearSelection() { SetSelText(""); }
   void Clear() { SetText(""); }
 
+  // A typed character that left the text as it was reports no change (OnChange): the system edit reports one
+  // also for a character it refused, such as a line break in a multi-line window one line high.
+  void WndProc(TMessage& Message) override;
   void Dispatch(TMessage& Message) override;
 
   TNotifyEvent OnChange;
@@ -66,6 +72,8 @@ class TCustomEdit : public TWinControl {
 
  private:
   void ClampSelection();
+  // The window's text in full (read as 16-bit text, so that no character is lost to the code page).
+  std::wstring WindowTextWide();
 
   int maxLength_ = 0;
   TEditCharCase charCase_ = ecNormal;
@@ -78,6 +86,8 @@ class TCustomEdit : public TWinControl {
   TFormBorderStyle borderStyle_ = bsSingle;
   int selStart_ = 0;
   int selLength_ = 0;
+  // The text before the character being typed, while it is handled.
+  std::optional<std::wstring> textBeforeChar_;
 };
 
 class TEdit : public TCustomEdit {

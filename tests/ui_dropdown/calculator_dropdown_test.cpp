@@ -232,7 +232,7 @@ TEST_F(CalculatorTest, CalcResultFinishesThePendingOperation) {
   EXPECT_EQ(calc->PendingOperation(), Calc::coNone);
 }
 
-TEST_F(CalculatorTest, EscapeInTheOpenPopupRestoresTheTextButKeepsTheCalculation) {
+TEST_F(CalculatorTest, EscapeInTheOpenPopupRestoresTheTextAndKeepsThePreviousValueAndMemory) {
   Calc* calc = MakeCalc();
   Click(calc, "3 MS C 2 *");
   Open(calc);
@@ -256,6 +256,60 @@ TEST_F(CalculatorTest, EscapeInTheOpenPopupRestoresTheTextButKeepsTheCalculation
   calc->DropDownFormKeyPress(enter);
   EXPECT_FALSE(calc->DroppedDown());
   EXPECT_EQ(calc->Text(), "6.00");
+}
+
+// A cancel leaves the value as it was and forgets the operation typed before it, in the open pop-up or on the
+// closed edit: Enter afterwards finishes nothing from before. Through the queue as the keyboard gives it.
+TEST_F(CalculatorTest, ACancelLeavesTheValueAndForgetsThePendingOperation) {
+  enum class Cancel { Escape, ProgramCloseUp };
+  struct Case {
+    const char* name;
+    const char* typedClosed;  // typed on the closed edit first
+    bool opens;               // then the pop-up opened (by F4)
+    const char* typedOpen;    // and typed into it
+    Cancel cancel;
+    double value;  // after the cancel, and after Enter
+  };
+  const Case cases[] = {
+      {"\"+5\" in the pop-up, Escape", "", true, "+5", Cancel::Escape, 12},
+      {"\"+5\" in the pop-up, CloseUp(true)", "", true, "+5", Cancel::ProgramCloseUp, 12},
+      {"\"*\" on the edit, the pop-up opened and left by Escape", "*", true, "", Cancel::Escape, 12},
+      {"\"*\" on the edit, \"3\" in the pop-up, Escape", "*", true, "3", Cancel::Escape, 12},
+      {"\"+5\" on the edit, Escape", "+5", false, "", Cancel::Escape, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Calc* calc = MakeCalc();
+    calc->SetText("12");
+    calc->SetFocus();
+    ProcessMessages();
+    const auto type = [this, calc](const std::string& chars) {
+      const HWND focus = GetFocus() != nullptr ? GetFocus() : calc->Handle();
+      for (const char ch : chars) PostMessageA(focus, WM_CHAR, static_cast<unsigned char>(ch), 1);
+      ProcessMessages();
+    };
+    type(c.typedClosed);
+    if (c.opens) {
+      PressOnFocus(calc, VK_F4);
+      ASSERT_TRUE(calc->DroppedDown());
+      type(c.typedOpen);
+    }
+    if (c.cancel == Cancel::Escape) {
+      PressOnFocus(calc, VK_ESCAPE);
+    } else {
+      calc->CloseUp(true);
+    }
+    ProcessMessages();
+    ASSERT_FALSE(calc->DroppedDown());
+    EXPECT_DOUBLE_EQ(calc->GetFloatValue(), c.value);
+    EXPECT_EQ(calc->PendingOperation(), Calc::coNone);
+    PressOnFocus(calc, VK_RETURN);
+    EXPECT_DOUBLE_EQ(calc->GetFloatValue(), c.value);
+    // The next digit starts a new number.
+    type("7=");
+    EXPECT_EQ(calc->Text(), "7.00");
+    calc->Free();
+  }
 }
 
 TEST_F(CalculatorTest, MouseClicksOnKeyCentresInTheOpenPopupCompute) {

@@ -6,6 +6,8 @@
 
 #include <commctrl.h>
 
+#include <cmath>
+
 #include "framework/controls/edit.h"
 #include "framework/rtl/datetime.h"
 #include "tests/framework/stdctrl_test_support.h"
@@ -275,6 +277,49 @@ TEST_F(DateTimePickerTest, CompanionEventsReachThePickersHandlers) {
   SendMessageA(picker->Companion()->Handle(), WM_KEYDOWN, VK_F4, 0);
   EXPECT_EQ(order, "change companion F4");
   EXPECT_NEAR(picker->Time(), EncodeTime(7, 8, 9, 0), kTol);
+}
+
+// Keys and focus changes that leave every field as it was, on the date and on the companion's time, through the
+// queue as the keyboard gives them, on a window made again: the window reports some of them as changes, the
+// picker none. A step of a field is still reported.
+TEST_F(DateTimePickerTest, KeysAndFocusChangesThatChangeNothingReportNoChange) {
+  auto* picker = Make<TVxDateTimePicker>(fw::TRect(10, 10, 230, 33));
+  auto* other = Make<fw::TEdit>(fw::TRect(10, 60, 120, 81));
+  picker->SetDateTime(EncodeDate(2026, 12, 11) + EncodeTime(9, 30, 15, 0));
+  Form()->Show();
+  picker->RecreateWnd();
+  ProcessMessages();
+  ASSERT_NE(picker->Companion(), nullptr);
+  int changes = 0;
+  picker->OnChange = [&changes](fw::TObject*) { ++changes; };
+  const auto press = [this](WORD key) {
+    const HWND focus = GetFocus();
+    PostMessageA(focus, WM_KEYDOWN, key, 1);
+    PostMessageA(focus, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    ProcessMessages();
+  };
+  const double value = picker->DateTime();
+  for (fw::TWinControl* field : {static_cast<fw::TWinControl*>(picker), static_cast<fw::TWinControl*>(picker->Companion())}) {
+    SCOPED_TRACE(field == picker ? "the date" : "the time");
+    changes = 0;
+    field->SetFocus();
+    ProcessMessages();
+    // Up and Down step no field before one is chosen.
+    for (const WORD key : {WORD{VK_DOWN}, WORD{VK_UP}, WORD{VK_RIGHT}, WORD{VK_RETURN}, WORD{VK_LEFT}, WORD{VK_ESCAPE},
+                           WORD{VK_RETURN}}) {
+      press(key);
+    }
+    other->SetFocus();
+    ProcessMessages();
+    field->SetFocus();
+    ProcessMessages();
+    EXPECT_EQ(changes, 0);
+    EXPECT_NEAR(picker->DateTime(), value, kTol);
+  }
+  press(VK_RIGHT);
+  press(VK_UP);
+  EXPECT_EQ(changes, 1);
+  EXPECT_GT(std::abs(picker->DateTime() - value), kTol);
 }
 
 TEST_F(DateTimePickerTest, LabelIsMadeOnFirstCaptionAndFollowsThePicker) {

@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "framework/controls/edit.h"
 #include "framework/rtl/datetime.h"
@@ -414,6 +416,89 @@ TEST_F(DropDownFormPromisesTest, EveryOpeningAndClosingAfterAnyEarlierUseKeepsTh
     control->Free();
     ProcessMessages();
   }
+}
+
+// The time picker's edit holding a time typed in part, or a text the program wrote that names no time, then
+// opened and closed by every way (the pop-up left unchanged), or left while closed: the typed time is the
+// value in its full form whichever way, and the watch opens on it; the program's text stays beside the value
+// it left, and no change is reported.
+TEST_F(DropDownFormPromisesTest, APartlyTypedTimeIsTheValueAndAWrittenTextIsKeptWhicheverWayTheEditIsLeft) {
+  struct Entry {
+    const char* name;
+    const char* typed;    // keys over the whole text; null: the program writes `written`
+    const char* written;
+    const char* time;     // the value afterwards
+  };
+  const Entry entries[] = {
+      {"the hour typed", "13", nullptr, "13:00:00"},
+      {"hours and minutes typed", "0945", nullptr, "09:45:00"},
+      {"the program's \"42\"", nullptr, "42", "10:15:00"},
+      {"the program's \"-7\"", nullptr, "-7", "10:15:00"},
+  };
+  constexpr Closing kLeftClosed[] = {Closing::Tab, Closing::ShiftTab, Closing::ClickOnEdit};
+  const auto clock = [](TVxTimePickerDropDown* t) {
+    std::uint16_t h = 0, m = 0, s = 0, ms = 0;
+    fw::DecodeTime(t->Time(), h, m, s, ms);
+    return t->FormatTime(h, m, s) + (ms != 0 ? " and " + std::to_string(ms) + " ms" : std::string());
+  };
+  auto* time = Placed<TVxTimePickerDropDown>(Form());
+  time->SetAnimation(false);
+  time->SetEditorEnabled(true);
+  int changes = 0;
+  time->OnChange = [&changes](fw::TObject*) { ++changes; };
+  Form()->Show();
+  // Each closing, its opening turning with the entry, then each way of leaving the closed control.
+  struct Use {
+    bool opens;
+    Opening opening;
+    Closing closing;
+  };
+  for (std::size_t e = 0; e < std::size(entries); ++e) {
+    const Entry& entry = entries[e];
+    std::vector<Use> uses;
+    for (std::size_t c = 0; c < std::size(kClosings); ++c) {
+      uses.push_back({true, kOpenings[(c + e) % std::size(kOpenings)], kClosings[c]});
+    }
+    for (const Closing closing : kLeftClosed) uses.push_back({false, Opening::F4, closing});
+    for (const Use& use : uses) {
+      SCOPED_TRACE(std::string(entry.name) + ", " +
+                   (use.opens ? std::string("opened by ") + OpeningName(use.opening) + ", closed by "
+                              : std::string("left closed by ")) +
+                   ClosingName(use.closing));
+      time->SetTime(fw::EncodeTime(10, 15, 0, 0));
+      FocusControl(time);
+      std::string expectedText = entry.time;
+      if (entry.typed != nullptr) {
+        SendMessageA(time->Handle(), EM_SETSEL, 0, -1);
+        for (const char c : std::string(entry.typed)) {
+          const auto key = static_cast<WPARAM>(VkKeyScanA(c) & 0xFF);
+          PostMessageA(time->Handle(), WM_KEYDOWN, key, 1);
+          PostMessageA(time->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+        }
+        ProcessMessages();
+        ASSERT_NE(time->Text(), entry.time) << "the typing is no partly typed time";
+      } else {
+        time->SetText(entry.written);
+        expectedText = time->Text();
+      }
+      changes = 0;
+      if (use.opens) {
+        Open(time, use.opening);
+        ASSERT_TRUE(time->DroppedDown());
+        std::uint16_t h = 0, m = 0, s = 0, ms = 0;
+        fw::DecodeTime(time->Watch()->Time(), h, m, s, ms);
+        EXPECT_EQ(time->FormatTime(h, m, s), entry.time) << "the watch opened on another time";
+      }
+      Close(time, use.closing);
+      EXPECT_FALSE(time->DroppedDown());
+      EXPECT_EQ(time->Text(), expectedText);
+      EXPECT_EQ(clock(time), entry.time);
+      if (entry.typed == nullptr) {
+        EXPECT_EQ(changes, 0) << "a use that changed nothing reported a change";
+      }
+    }
+  }
+  time->Free();
 }
 
 // After a pick in the detail list, typing over the selected text: the item is the one the text names (completed

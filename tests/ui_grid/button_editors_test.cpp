@@ -12,6 +12,7 @@
 #include "framework/menus/menu.h"
 #include "framework/rtl/formatsettings.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
+#include "ui/grid/edit/edit_with_button.h"
 #include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/edit/grid_editing.h"
@@ -265,6 +266,35 @@ TEST_F(ButtonEditorsTest, APushButtonOnAnotherParentClicksWithoutChangingItsCapt
   ProcessMessages();
   EXPECT_EQ(button->Caption(), "C");
   EXPECT_EQ(clicks, 1);
+}
+
+// A key through the queue, as the keyboard gives it: the character comes from the key. A line break the one
+// line of the edit with a button has no room for leaves the text and reports no change; a letter reports its
+// own.
+TEST_F(ButtonEditorsTest, AKeyThatLeavesTheEditWithAButtonAsItWasReportsNoChange) {
+  struct Case {
+    const char* name;
+    WORD key;
+    const char* text;  // after the key
+    int changes;
+  };
+  const Case cases[] = {{"Enter", VK_RETURN, "x", 0}, {"a letter", 'A', "xa", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* edit = Make<TAsgEditBtn>(fw::TRect{10, 10, 160, 24});
+    Form()->Show();
+    edit->SetText("x");
+    edit->SetFocus();
+    SendMessageA(edit->Handle(), EM_SETSEL, 1, 1);
+    int changes = 0;
+    edit->OnChange = [&changes](fw::TObject*) { ++changes; };
+    PostMessageA(edit->Handle(), WM_KEYDOWN, c.key, 1);
+    PostMessageA(edit->Handle(), WM_KEYUP, c.key, static_cast<LPARAM>(0xC0000001u));
+    ProcessMessages();
+    EXPECT_EQ(edit->Text(), c.text);
+    EXPECT_EQ(changes, c.changes);
+    edit->Free();
+  }
 }
 
 }  // namespace

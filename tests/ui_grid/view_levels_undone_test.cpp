@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,10 +57,8 @@ struct ViewLevelsModel {
   // The nodes whose two children the sort turned round, and how many rows showed when it ran.
   bool firstTurned = false;
   bool secondTurned = false;
-  std::size_t shownAtSort = 0;
-  // An unsort after rows were shown or hidden since the sort leaves the order as it is (the grid's row list
-  // then no longer tells where each row was): only which rows show is compared from there on.
-  bool orderLeft = false;
+  // The first node's row hidden by the program over its contracted rows.
+  bool nodeRowHidden = false;
 
   // Whether a node's children both show: the sort orders the children of an open node alone.
   bool ChildrenShow(int node, bool contracted) const {
@@ -91,11 +90,9 @@ struct ViewLevelsModel {
         if (on) {
           firstTurned = ChildrenShow(kFirstNode, firstContracted);
           secondTurned = ChildrenShow(kSecondNode, secondContracted);
-          shownAtSort = ShownRows().size();
-        } else if (ShownRows().size() == shownAtSort) {
-          firstTurned = secondTurned = false;
         } else {
-          orderLeft = true;
+          // Every row goes back to its place before the sort, whatever was hidden or shown since.
+          firstTurned = secondTurned = false;
         }
         sorted = on;
         break;
@@ -113,7 +110,7 @@ struct ViewLevelsModel {
       // The groups' header rows stand above r1 and r7, which no level hides and no sort moves.
       if (grouped && (row == 1 || row == kSecondGroup)) shown.push_back(row == 1 ? "a" : "b");
       if ((hiddenRows && kProgramHidden.count(row) > 0) || (filter && kFilteredOut.count(row) > 0) || underFirst ||
-          underSecond || (grouped && headersContracted)) {
+          underSecond || (grouped && headersContracted) || (nodeRowHidden && row == kFirstNode)) {
         continue;
       }
       shown.push_back("r" + std::to_string(row));
@@ -229,13 +226,7 @@ TEST_F(ViewLevelsTest, EveryPairSwitchedOnAndOffInEitherOrderLeavesWhatTheOtherH
           SCOPED_TRACE(std::string(on ? "after on " : "after off ") + LevelName(level));
           Switch(grid, model, level, on);
           model.Switch(level, on);
-          std::vector<std::string> shown = ShownRows(grid);
-          std::vector<std::string> expected = model.ShownRows();
-          if (model.orderLeft) {
-            std::sort(shown.begin(), shown.end());
-            std::sort(expected.begin(), expected.end());
-          }
-          EXPECT_EQ(shown, expected);
+          EXPECT_EQ(ShownRows(grid), model.ShownRows());
           // A node's row inside a contracted group is not shown: there is no mark to read.
           if (model.grouped && model.headersContracted) continue;
           EXPECT_EQ(ContractedMark(grid, model, kFirstNode), model.firstContracted);
@@ -244,6 +235,162 @@ TEST_F(ViewLevelsTest, EveryPairSwitchedOnAndOffInEitherOrderLeavesWhatTheOtherH
         grid->Free();
       }
     }
+  }
+}
+
+// The program hides a contracted node's row; a filter switched on before (or while the row is away) and off
+// while it is away leaves the node's rows hidden under it: when the row shows again its mark and its rows agree,
+// and expanding it shows them. Contracted by itself or with every node; the filter, the node row and the node
+// undone in every order that shows the node row before the node opens.
+TEST_F(ViewLevelsTest, ANodeRowTheProgramHidesKeepsItsRowsWhateverComesUndoneMeanwhile) {
+  enum class Step { FilterOn, Contract, HideNodeRow, FilterOff, ShowNodeRow, Expand };
+  const std::vector<std::vector<Step>> onOrders = {{Step::Contract, Step::HideNodeRow, Step::FilterOn},
+                                                   {Step::Contract, Step::FilterOn, Step::HideNodeRow},
+                                                   {Step::FilterOn, Step::Contract, Step::HideNodeRow}};
+  const std::vector<std::vector<Step>> offOrders = {{Step::FilterOff, Step::ShowNodeRow, Step::Expand},
+                                                    {Step::ShowNodeRow, Step::FilterOff, Step::Expand},
+                                                    {Step::ShowNodeRow, Step::Expand, Step::FilterOff}};
+  const auto stepName = [](Step step) {
+    switch (step) {
+      case Step::FilterOn: return "filter on";
+      case Step::Contract: return "contract";
+      case Step::HideNodeRow: return "hide the node row";
+      case Step::FilterOff: return "filter off";
+      case Step::ShowNodeRow: return "show the node row";
+      case Step::Expand: return "expand";
+    }
+    return "";
+  };
+  for (const bool allNodes : {false, true}) {
+    for (const auto& on : onOrders) {
+      for (const auto& off : offOrders) {
+        std::string name = allNodes ? "all nodes:" : "one node:";
+        for (const Step step : on) name += std::string(" ") + stepName(step) + ",";
+        for (const Step step : off) name += std::string(" ") + stepName(step) + ",";
+        SCOPED_TRACE(name);
+        TVxStringGrid* grid = MakeLevelsGrid();
+        ViewLevelsModel model;
+        std::vector<Step> steps = on;
+        steps.insert(steps.end(), off.begin(), off.end());
+        for (const Step step : steps) {
+          SCOPED_TRACE(std::string("after ") + stepName(step));
+          const ViewLevel nodes = allNodes ? ViewLevel::AllNodes : ViewLevel::OneNode;
+          switch (step) {
+            case Step::FilterOn:
+            case Step::FilterOff:
+              Switch(grid, model, ViewLevel::Filter, step == Step::FilterOn);
+              model.Switch(ViewLevel::Filter, step == Step::FilterOn);
+              break;
+            case Step::Contract:
+            case Step::Expand:
+              Switch(grid, model, nodes, step == Step::Contract);
+              model.Switch(nodes, step == Step::Contract);
+              break;
+            case Step::HideNodeRow:
+              grid->HideRows(kFirstNode, kFirstNode);
+              model.nodeRowHidden = true;
+              break;
+            case Step::ShowNodeRow:
+              grid->UnhideRows(kFirstNode, kFirstNode);
+              model.nodeRowHidden = false;
+              break;
+          }
+          EXPECT_EQ(ShownRows(grid), model.ShownRows());
+          if (!model.nodeRowHidden) {
+            EXPECT_EQ(ContractedMark(grid, model, kFirstNode), model.firstContracted);
+          }
+          EXPECT_EQ(ContractedMark(grid, model, kSecondNode), model.secondContracted);
+        }
+        grid->Free();
+      }
+    }
+  }
+}
+
+// UnSort puts every row back in its order before the sort, whatever changed since: rows hidden since come back
+// to their places when shown, rows shown since go to theirs, a removed row leaves no gap, a moved row goes back,
+// a row inserted since stays right after the row above it (hidden rows counted), and rows added at the end by
+// the count stay at the end.
+TEST_F(ViewLevelsTest, UnSortBringsBackTheOrderBeforeTheSortWhateverChangedSince) {
+  // Rows r1 .. r8 below a header row; the sort on column 3 turns them round (display row d holds r(9 - d)); the
+  // filter keeps the rows whose column 2 starts with x, which r3, r5 and r8 do not.
+  const std::set<int> filteredOut = {3, 5, 8};
+  const auto makeGrid = [this, &filteredOut] {
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(4);
+    grid->SetRowCount(9);
+    for (int r = 1; r <= 8; ++r) {
+      grid->SetCells(1, r, "r" + std::to_string(r));
+      grid->SetCells(2, r, filteredOut.count(r) > 0 ? "y" : "x");
+      grid->SetCells(kSortCol, r, std::to_string(100 - r));
+    }
+    TFilterData* condition = grid->Filter()->Add();
+    condition->Column = 2;
+    condition->Condition = "x*";
+    return grid;
+  };
+  using Grid = TVxStringGrid*;
+  const auto none = [](Grid) {};
+  const auto insertNew = [](Grid grid, int row) {
+    grid->InsertRows(row, 1);
+    grid->SetCells(1, row, "new");
+  };
+  const std::vector<std::string> all = {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
+  const struct {
+    const char* name;
+    std::function<void(Grid)> before;  // before the sort
+    std::function<void(Grid)> change;  // between the sort and UnSort
+    std::vector<std::string> unsorted;
+    std::function<void(Grid)> undo;  // after UnSort; none for no further check
+    std::vector<std::string> undone;
+  } cases[] = {
+      {"rows hidden since", none, [](Grid g) { g->HideRows(2, 3); }, {"r1", "r2", "r3", "r4", "r5", "r8"},
+       [](Grid g) { g->UnhideRows(1, 8); }, all},
+      {"rows hidden before and shown since", [](Grid g) { g->HideRows(2, 3); }, [](Grid g) { g->UnhideRows(1, 8); },
+       all, nullptr, {}},
+      {"a filter switched on since", none, [](Grid g) { g->SetFilterActive(true); }, {"r1", "r2", "r4", "r6", "r7"},
+       [](Grid g) { g->SetFilterActive(false); }, all},
+      {"a filter on before and off since", [](Grid g) { g->SetFilterActive(true); },
+       [](Grid g) { g->SetFilterActive(false); }, all, nullptr, {}},
+      {"a row inserted since", none, [&](Grid g) { insertNew(g, 4); },
+       {"r1", "r2", "r3", "r4", "r5", "r6", "new", "r7", "r8"}, nullptr, {}},
+      {"a row removed since", none, [](Grid g) { g->RemoveRows(2, 1); }, {"r1", "r2", "r3", "r4", "r5", "r6", "r8"},
+       nullptr, {}},
+      {"a row moved since", none, [](Grid g) { g->MoveRow(1, 6); }, all, nullptr, {}},
+      {"a row added at the end since", none,
+       [](Grid g) {
+         g->SetRowCount(10);
+         g->SetCells(1, 9, "new");
+       },
+       {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "new"}, nullptr, {}},
+      {"a row removed while others are hidden", none,
+       [](Grid g) {
+         g->HideRows(2, 3);
+         g->RemoveRows(1, 1);
+       },
+       {"r1", "r2", "r3", "r4", "r5"}, [](Grid g) { g->UnhideRows(1, 7); }, {"r1", "r2", "r3", "r4", "r5", "r6", "r7"}},
+      {"a row inserted after hidden rows", none,
+       [&](Grid g) {
+         g->HideRows(2, 3);
+         insertNew(g, 2);
+       },
+       {"r1", "r2", "r3", "r4", "r5", "new", "r8"}, [](Grid g) { g->UnhideRows(1, 9); },
+       {"r1", "r2", "r3", "r4", "r5", "r6", "new", "r7", "r8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVxStringGrid* grid = makeGrid();
+    c.before(grid);
+    grid->SortSettings()->Column = kSortCol;
+    grid->QSort();
+    c.change(grid);
+    grid->UnSort();
+    EXPECT_EQ(ShownRows(grid), c.unsorted);
+    if (c.undo) {
+      c.undo(grid);
+      EXPECT_EQ(ShownRows(grid), c.undone);
+    }
+    grid->Free();
   }
 }
 

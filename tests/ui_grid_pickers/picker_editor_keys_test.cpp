@@ -206,6 +206,40 @@ TEST_F(PickerEditorTest, EnterInTheCalculatorFinishesThePendingCalculationFirst)
   EXPECT_EQ(grid_->Cells(3, 1), "5.00");
 }
 
+// An edit cancelled with an operation pending leaves nothing to finish later: the next cell's edit, left unchanged
+// by Enter, keeps the cell's own value (Escape with the pop-up closed, and open). Keys through the queue.
+TEST_F(PickerEditorTest, EscapeInTheCalculatorForgetsThePendingCalculation) {
+  const auto press = [this](WORD key) {
+    const HWND focus = GetFocus();
+    PostMessageA(focus, WM_KEYDOWN, key, 1);
+    PostMessageA(focus, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    ProcessMessages();
+  };
+  for (const bool open : {false, true}) {
+    SCOPED_TRACE(open ? "Escape in the open pop-up" : "Escape in the closed editor");
+    grid_->SetCells(3, 1, "2");
+    grid_->SetCells(3, 2, "4");
+    TVxCustomDropDown* editor = Open(edCalculatorDropDown, 3, 1);
+    ASSERT_NE(editor, nullptr);
+    SendMessageA(editor->Handle(), EM_SETSEL, 1, 1);
+    Type(editor, "+");
+    ASSERT_EQ(static_cast<TVxCalculatorDropdown*>(editor)->PendingOperation(), TVxCalculatorDropdown::coAdd);
+    if (open) {
+      press(VK_F4);
+      ASSERT_TRUE(editor->DroppedDown());
+    }
+    press(VK_ESCAPE);
+    EXPECT_FALSE(grid_->Editing());
+    EXPECT_EQ(grid_->Cells(3, 1), "2");
+    editor = Open(edCalculatorDropDown, 3, 2);
+    ASSERT_NE(editor, nullptr);
+    press(VK_RETURN);
+    EXPECT_EQ(grid_->Cells(3, 2), "4");
+    grid_->SetFocus();
+    ProcessMessages();
+  }
+}
+
 // A program that moves the current cell while an editor's pop-up is open ends the edit: the pop-up closes with
 // it, so the keys the user presses next reach no editor of an ended edit, which would write its text into the
 // cell that is current now.

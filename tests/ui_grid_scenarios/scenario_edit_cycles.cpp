@@ -13,8 +13,7 @@ struct TypedFormRow {
 };
 
 // The kinds whose typing sets the value, and those on which a typed character opens the editor without going on
-// into it (a check box, a button, the time editor, the Unicode combo, the date-and-time editor); on every other
-// kind it goes on.
+// into it (a check box, a button, the time editor, the date-and-time editor); on every other kind it goes on.
 constexpr TypedFormRow kTypedForms[] = {
     {edNormal, {"new", StoredForm::Exact, true}},
     {edPassword, {"new", StoredForm::Exact, true}},
@@ -37,7 +36,7 @@ constexpr TypedFormRow kTypedForms[] = {
     {edFloatSpinEdit, {"42", StoredForm::Consistent, true}},
     {edUniEdit, {"new", StoredForm::Wide, true}},
     {edUniEditBtn, {"new", StoredForm::Wide, true}},
-    {edUniComboEdit, {"new", StoredForm::Wide, false}},
+    {edUniComboEdit, {"new", StoredForm::Wide, true}},
     {edUniMemo, {"new", StoredForm::Wide, true}},
     {edMemoDropDown, {"new", StoredForm::FirstLine, true}},
     {edCalculatorDropDown, {"5", StoredForm::Consistent, true}},

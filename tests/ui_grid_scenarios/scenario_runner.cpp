@@ -477,6 +477,7 @@ class Run {
     const ViewLevelState levelsBefore = ViewLevelsNow();
     orderAtActionStart_ = RowOrder();
     nodesAtActionStart_ = grid_->NodeCount() > 0;
+    FollowSortState(action);
     const bool groupedBefore = grid_->GroupColumn() >= 0;
     bool hiddenBefore = false;
     for (int c = 0; c < model_.RealCols(); ++c) hiddenBefore = hiddenBefore || (c != model_.keyCol && model_.colHidden[static_cast<size_t>(c)]);
@@ -678,6 +679,10 @@ class Run {
     Settle();
     Trace(DescribeAction(action));
     Check(allow, DescribeAction(action));
+    if (kindGivenAfterCheck_) {
+      columnEditors_[static_cast<size_t>(kindGivenAfterCheck_->first)] = kindGivenAfterCheck_->second;
+      kindGivenAfterCheck_.reset();
+    }
   }
 
   // ---- Edit cycles --------------------------------------------------------------------------------------------
@@ -753,9 +758,10 @@ class Run {
     AddCurrentCells(allow);
     if (grid_->Col() != col || grid_->Row() != row || grid_->Editing()) return;
     const int realCol = model_.RealCol(col);
-    // The program gives the column the kind of editor the cycles are about.
+    // The program gives the column the kind of editor the cycles are about, once the action is checked: an edit
+    // that the move ended wrote back under the kind it was opened with.
     if (action.d > 0 && realCol >= 0 && realCol < static_cast<int>(columnEditors_.size()))
-      columnEditors_[static_cast<size_t>(realCol)] = std::min(action.d, EditorKindCount()) - 1;
+      kindGivenAfterCheck_ = {realCol, std::min(action.d, EditorKindCount()) - 1};
     if (realCol < 0 || realCol == model_.keyCol || grid_->IsMergedCell(realCol, row) ||
         grid_->HasCheckBox(realCol, row) || grid_->RowIsNode(row) || KeyOf(row).empty())
       return;
@@ -1036,17 +1042,79 @@ class Run {
       const int span = grid_->NodeSpanOf(d);
       const int real = grid_->RealRowIndex(d), next = grid_->RealRowIndex(d + 1);
       if (shownAgainByProgram_.count(KeyOf(d + 1)) != 0) continue;
-      // Not judged yet: a node row the program hid and showed again. A filter switched off while the node row
-      // was away shows the node's filtered rows (the grid looks for contracted nodes among the shown rows only),
-      // a fault of the grid's still open: add-node, filter-on, contract-all, hide-rows over the node row,
-      // filter-off, unhide-rows.
-      if (shownAgainByProgram_.count(KeyOf(d)) != 0) continue;
       if (span > 1 && next > real && next < real + span) {
         problem << "the node of display row " << d << " (real row " << real << ", span " << span
                 << ") reads contracted while its real row " << next << " is shown";
         return;
       }
     }
+  }
+
+  // ---- UnSort ---------------------------------------------------------------------------------------------
+  // UnSort puts every row that was there at the first sort since the last UnSort back in the order it had then,
+  // hidden rows among them, whatever was hidden, shown, filtered, contracted, inserted, removed or moved since;
+  // rows inserted since come somewhere among them. Judged while the scenario knows when the grid sorted: a header
+  // click, a grouping, a load, a paste, a raising handler or a change of order by the mouse may sort or unsort
+  // unseen, and the next UnSort starts afresh.
+  void FollowSortState(const Action& action) {
+    switch (action.kind) {
+      case Act::Sort:
+        if (sortKnown_ && !orderBeforeSort_) orderBeforeSort_ = KeyedRows(orderAtActionStart_);
+        break;
+      case Act::HeaderClick: case Act::Group: case Act::UnGroup: case Act::CsvLoad: case Act::TextStream:
+      case Act::BinStream: case Act::CopyPaste: case Act::Option:
+        sortKnown_ = false;
+        orderBeforeSort_.reset();
+        break;
+      case Act::Raise:
+        raiseArmed_ = true;
+        break;
+      case Act::UnSort:
+        break;
+      default:
+        if (orderBeforeSort_ && KnownRowChange(action.kind)) rowsChangedSinceSort_ = true;
+        break;
+    }
+  }
+
+  static bool KnownRowChange(Act act) {
+    switch (act) {
+      case Act::Sort: case Act::UnSort: case Act::MoveRow: case Act::InsertRows: case Act::RemoveRows:
+      case Act::HideRows: case Act::UnhideRows: case Act::FilterOn: case Act::FilterOff: case Act::AddNode:
+      case Act::Contract: case Act::Expand: case Act::ContractAll: case Act::ExpandAll: case Act::NodeClick:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void CheckUnsortOrder(std::ostringstream& problem) {
+    const Act act = current_ != nullptr ? current_->kind : Act::Count;
+    if (!KnownRowChange(act) && KeyedRows(RowOrder()) != KeyedRows(orderAtActionStart_)) {
+      sortKnown_ = false;
+      orderBeforeSort_.reset();
+    }
+    if (act != Act::UnSort) return;
+    const bool judged = sortKnown_ && !raiseArmed_;
+    // Without a sort since the last UnSort the rows stay as they are.
+    const std::vector<std::string> expected = orderBeforeSort_ ? *orderBeforeSort_ : KeyedRows(orderAtActionStart_);
+    const bool rowsChanged = std::exchange(rowsChangedSinceSort_, false);
+    sortKnown_ = true;
+    orderBeforeSort_.reset();
+    if (!judged) return;
+    reached_.insert(rowsChanged ? "unsort after rows changed since the sort" : "unsort");
+    const std::vector<std::string> now = KeyedRows(RowOrder());
+    const std::set<std::string> nowKeys(now.begin(), now.end()), expectedKeys(expected.begin(), expected.end());
+    std::vector<std::string> wanted, found;
+    for (const std::string& key : expected)
+      if (nowKeys.count(key) != 0) wanted.push_back(key);
+    for (const std::string& key : now)
+      if (expectedKeys.count(key) != 0) found.push_back(key);
+    if (found == wanted) return;
+    problem << "UnSort left the rows there at the sort in the order";
+    for (const std::string& key : found) problem << " " << key;
+    problem << ", not in their order before the sort:";
+    for (const std::string& key : wanted) problem << " " << key;
   }
 
   // ---- Edits left unchanged or cancelled --------------------------------------------------------------------
@@ -1089,10 +1157,17 @@ class Run {
     return {KeyOf(base.Y), base.X, grid_->GetRawCellText(base.X, base.Y)};
   }
 
-  // The raw text of the row's cell wherever the row is shown; nothing when it is not.
+  // The raw text of the row's cell wherever the row is, shown or hidden; nothing when there is no such row. The
+  // row is found by the grid's own key cells: the model's rows follow an action only once it is checked, and a
+  // click in the middle of one may contract a node.
   std::optional<std::string> CellOfRow(const std::string& key, int realCol) const {
     for (int row = 0; row < grid_->RowCount(); ++row) {
-      if (KeyOf(row) == key) return grid_->GetRawCellText(realCol, row);
+      if (Unmarked(grid_->GetRawCellText(model_.keyCol, row)) == key) return grid_->GetRawCellText(realCol, row);
+    }
+    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
+      const TGridItem* item = grid_->HiddenRows()->Item(h);
+      if (model_.keyCol < item->CellCount() && Unmarked(item->CellText(TRealCol{model_.keyCol})) == key)
+        return realCol < item->CellCount() ? item->CellText(TRealCol{realCol}) : std::string();
     }
     return std::nullopt;
   }
@@ -2743,6 +2818,15 @@ class Run {
   }
 
   // ---- Checking -------------------------------------------------------------------------------------------
+  // The search footer's highlight button marks the matches in the cells' texts (the key column's too): the
+  // model has the texts without the marks.
+  std::string Unmarked(std::string text) const {
+    if (!searchBar_ || text.find('<') == std::string::npos) return text;
+    std::string plain;
+    UnhighlightText(text, "hi", plain);
+    return plain;
+  }
+
   GridSnapshot Snapshot() {
     GridSnapshot snap;
     const int realCols = grid_->ColCount() + grid_->NumHiddenColumns();
@@ -2752,14 +2836,7 @@ class Run {
     const auto keyOf = [&](const std::vector<std::string>& texts) {
       return model_.keyCol < static_cast<int>(texts.size()) ? texts[static_cast<size_t>(model_.keyCol)] : std::string();
     };
-    // The search footer's highlight button marks the matches in the cells' texts (the key column's too): the
-    // model has the texts without the marks.
-    const auto unmarked = [this](std::string text) {
-      if (!searchBar_ || text.find('<') == std::string::npos) return text;
-      std::string plain;
-      UnhighlightText(text, "hi", plain);
-      return plain;
-    };
+    const auto unmarked = [this](const std::string& text) { return Unmarked(text); };
     for (int r = 0; r < grid_->RowCount(); ++r) {
       GridSnapshot::Row row;
       for (int c = 0; c < realCols; ++c) row.texts.push_back(unmarked(grid_->GetRawCellText(c, r)));
@@ -2861,6 +2938,7 @@ class Run {
       }
     }
     if (problem.str().empty()) CheckNodeMarks(problem);
+    if (problem.str().empty()) CheckUnsortOrder(problem);
     allowedTexts_.clear();
     pasted_.clear();
     writtenBackBeforeStoppedPaste_ = {std::string(), -1};
@@ -2958,6 +3036,7 @@ class Run {
   ReportedCellWatch reported_;
   int addRowAsked_ = 0;
   std::vector<int> columnEditors_;
+  std::optional<std::pair<int, int>> kindGivenAfterCheck_;  // real column, index into kScenarioEditors
   std::vector<std::string> appExceptions_;
   int raisedSeen_ = 0;
   int raisedThrown_ = 0;
@@ -3003,6 +3082,12 @@ class Run {
   int groupNodeCol_ = 0;
   std::vector<std::string> orderAtActionStart_;  // the model's rows (keys) as the action began
   bool nodesAtActionStart_ = false;
+  // The rows (keys, real order, hidden ones too) at the first sort since the last UnSort, while the scenario
+  // knows when the grid sorts (CheckUnsortOrder).
+  std::optional<std::vector<std::string>> orderBeforeSort_;
+  bool sortKnown_ = true;
+  bool raiseArmed_ = false;
+  bool rowsChangedSinceSort_ = false;
   bool nodesMovedApart_ = false;  // a sort or a move put rows among the nodes' rows (CheckNodeMarks)
   bool nodesLevel_ = false;  // every node was contracted at once: their level may be open (state_checks.h)
   std::set<std::string> hiddenByProgram_;  // the rows (keys) the program hid with HideRows

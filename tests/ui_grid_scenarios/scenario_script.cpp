@@ -199,6 +199,29 @@ void AddGroupedColumnOperations(Draw& draw, Scenario& scenario) {
   InsertScenarioEpisode(draw, scenario, episode);
 }
 
+// A sort, then rows changed (hidden, shown, filtered, contracted, inserted, removed, moved), perhaps a second
+// sort, then UnSort and what is hidden shown again.
+void AddUnsortAfterRowChanges(Draw& draw, Scenario& scenario) {
+  if (!draw.Chance(35)) return;
+  std::vector<Action> episode;
+  if (draw.Chance(40)) episode.push_back(EpisodeAction(Act::HideRows, draw.Share(), draw.Share()));
+  if (draw.Chance(25)) episode.push_back(NewActionOf(draw, Act::FilterOn));
+  episode.push_back(EpisodeAction(Act::Sort, draw.Share(), draw.Between(0, 1)));
+  static constexpr Act kChanges[] = {Act::HideRows,   Act::UnhideRows, Act::InsertRows,  Act::RemoveRows,
+                                     Act::MoveRow,    Act::FilterOn,   Act::FilterOff,   Act::ContractAll,
+                                     Act::ExpandAll,  Act::InsertRows, Act::UnhideRows};
+  for (int k = draw.Between(1, 4); k > 0; --k) {
+    const Act act = kChanges[draw.Between(0, static_cast<int>(std::size(kChanges)) - 1)];
+    episode.push_back(act == Act::HideRows ? EpisodeAction(Act::HideRows, draw.Share(), draw.Share())
+                                           : NewActionOf(draw, act));
+  }
+  if (draw.Chance(30)) episode.push_back(EpisodeAction(Act::Sort, draw.Share(), draw.Between(0, 1)));
+  episode.push_back(EpisodeAction(Act::UnSort));
+  if (draw.Chance(60)) episode.push_back(EpisodeAction(Act::UnhideRows, draw.Share()));
+  if (draw.Chance(50)) episode.push_back(EpisodeAction(Act::FilterOff));
+  InsertScenarioEpisode(draw, scenario, episode);
+}
+
 // View levels switched on in one order and off in another: rows hidden by the program, a filter, nodes
 // contracted one by one or all at once, grouping, a sort.
 void AddViewLevels(Draw& draw, Scenario& scenario) {
@@ -342,6 +365,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
   AddEditCycles(draw, scenario);
   AddGroupedColumnOperations(draw, scenario);
   AddViewLevels(draw, scenario);
+  AddUnsortAfterRowChanges(draw, scenario);
   return scenario;
 }
 

@@ -2081,6 +2081,8 @@ class TVxStringGrid : public TBaseGrid,
   bool savingForCopy_ = false;
   // How the real rows turn when the shown row from moves to to: the hidden rows right after it go along.
   TRealRowTurn RowMoveTurn(TDisplRow from, TDisplRow to) const;
+  // The row-index list after the shown row from moved to to.
+  void FollowRowMoveInRowIndexes(int from, int to);
   // What the other concerns ask of the edit cycle (the edit part's state): a validation left pending by an
   // editor already closed is dropped (sorting and filtering move the rows it was for); the row of the value
   // before an edit is forgotten when rows come or go (a real row read before may name another row now); an

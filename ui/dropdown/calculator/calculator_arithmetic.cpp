@@ -65,6 +65,12 @@ void TVxCalculatorDropdown::CalcEquals() {
   if (Text() != kError) previous_ = NumberOfText();
 }
 
+void TVxCalculatorDropdown::CancelCalculation() {
+  pending_ = coNone;
+  newValue_ = true;
+  decimalDivisor_ = 0;
+}
+
 void TVxCalculatorDropdown::CalcPercent() {
   if (Text().empty() || Text() == kError) SetText("0");
   SetText(fw::Format("%g", previous_ * NumberOfText() / 100));

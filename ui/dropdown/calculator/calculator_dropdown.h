@@ -29,6 +29,10 @@ class TVxCalculatorDropdown : public TVxCustomDropDown {
 
   // Finishes the pending operation as the "=" key does.
   void CalcResult() { CalcEquals(); }
+  // A cancel (Escape, with the pop-up open or closed; a grid's cancelled edit): the value stays as it is shown
+  // and no operation is pending any more, so a later "=" or Enter computes nothing from before; the next
+  // digit starts a new number.
+  void CancelCalculation();
 
   // Key colours and font, given to the keypad at each drop-down; writing assigns into the owned object.
   TCalcButtonAppearance* CalcButtonAppearance() const { return calcButtonAppearance_.get(); }
@@ -61,6 +65,8 @@ class TVxCalculatorDropdown : public TVxCustomDropDown {
  protected:
   void KeyPress(char& Key) override;
   void Dispatch(fw::TMessage& Message) override;
+  // The cancelled pop-up gives back the text it opened with and forgets the calculation.
+  void RestoreOpeningValue() override { CancelCalculation(); }
 
  private:
   // The work of a keypad click, a key typed in the edit and a key typed in the pop-up.

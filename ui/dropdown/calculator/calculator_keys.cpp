@@ -46,6 +46,7 @@ void TVxCalculatorDropdown::EditKeyPressed(char& Key) {
         newValue_ = true;
         pending_ = coNone;
         break;
+      case 27: CancelCalculation(); break;
       default: break;
     }
   }

@@ -1,9 +1,5 @@
 #include "ui/dropdown/unicode/uni_edit.h"
 
-#include <utility>
-
-#include "framework/classes/paired_scope.h"
-
 #include "ui/dropdown/unicode/wide_control_text.h"
 #include "ui/dropdown/unicode/wide_window.h"
 
@@ -16,25 +12,6 @@ std::wstring TCustomUNIEdit::Text() { return ReadWideControlText(this); }
 void TCustomUNIEdit::SetText(std::wstring_view value) { WriteWideControlText(this, value); }
 
 void TCustomUNIEdit::CreateWindowHandle(const fw::TCreateParams& Params) { CreateWideWindow(this, Params, L"EDIT"); }
-
-void TCustomUNIEdit::WndProc(fw::TMessage& Message) {
-  if (Message.Msg != WM_CHAR || !HandleAllocated()) {
-    fw::TCustomEdit::WndProc(Message);
-    return;
-  }
-  // The system edit reports a change also for a character it refused: a line break in a multi-line window
-  // without vertical scrolling whose lines are all shown (the edit with a button is one line high).
-  std::optional<std::wstring> outer = std::exchange(textBeforeChar_, Text());
-  const fw::PairedScope typed([this, &outer] { textBeforeChar_ = std::move(outer); });
-  fw::TCustomEdit::WndProc(Message);
-}
-
-void TCustomUNIEdit::Dispatch(fw::TMessage& Message) {
-  if (Message.Msg == fw::CN_COMMAND && HIWORD(Message.WParam) == EN_CHANGE && textBeforeChar_ &&
-      Text() == *textBeforeChar_)
-    return;
-  fw::TCustomEdit::Dispatch(Message);
-}
 
 TAsgUniCustomMemo::TAsgUniCustomMemo(fw::TComponent* AOwner) : TCustomUNIEdit(AOwner) { SetMultiLine(true); }
 

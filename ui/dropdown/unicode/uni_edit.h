@@ -7,7 +7,6 @@
 //
 // Text here is the wide one; the framework's 8-bit Text (reached through a TControl) is the same text
 // narrowed to the system code page.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,16 +23,8 @@ class TCustomUNIEdit : public fw::TCustomEdit {
   // Setting the text it already has sends no change notification.
   void SetText(std::wstring_view value);
 
-  void WndProc(fw::TMessage& Message) override;
-  // A typed character that left the text as it was reports no change (OnChange).
-  void Dispatch(fw::TMessage& Message) override;
-
  protected:
   void CreateWindowHandle(const fw::TCreateParams& Params) override;
-
- private:
-  // The text before the character being typed, while it is handled.
-  std::optional<std::wstring> textBeforeChar_;
 };
 
 class TAsgUniEdit : public TCustomUNIEdit {

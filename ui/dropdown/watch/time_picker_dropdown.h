@@ -5,8 +5,9 @@
 // the pop-up takes the watch's time, unless it was cancelled.
 //
 // Typing: a complete text (hh:mm, or hh:mm:ss with ShowSeconds) is read into Time at each change; blanks
-// read as "0", a text that is not two-digit parts between the separators, or that names no time of day
-// (an hour above 23, a minute or second above 59), leaves Time as it was. Typing, the Time setter and
+// read as "0", a text that is not parts of one or two digits between the separators, or that names no time
+// of day (an hour above 23, a minute or second above 59), leaves Time as it was. A partly typed time is
+// completed when the edit is left and when the pop-up opens. Typing, the Time setter and
 // closing the pop-up fire no OnTimeChange; stepping with Up and Down, the part setters and, while
 // ShowTimePicker is on, a change made on the watch fire it.
 //
@@ -71,13 +72,13 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   bool HasTimeSeparators(const std::string& Text) const;
   // Empty, or its first character and (when there is one) its second character are decimal digits.
   static bool IsTimeDigits(const std::string& Part);
-  // A time text of one or two digits per part, two or three parts between the separators, blanks read as
-  // "0" (the positions of the mask not typed yet): its time of day; false for a text without a digit or that
-  // names none.
+  // The one reading of a time text (the program's, the typed and the completed one): blanks read as "0" (the
+  // positions of the mask not typed yet), two or three parts of one or two digits between the separators, read
+  // by fw::TryStrToTime: its time of day in whole seconds; false for a text without a digit or that names none.
   static bool ReadTimeText(const std::string& Text, int& Hour, int& Minute, int& Second);
   // A partly typed time becomes the value, and the text its full form ("11:45:  " shows "11:45:00"); a blank
-  // text, or one that names no time, stays as it is. Run as the edit is left (the grid's editor runs it before
-  // it takes the text).
+  // text, one that names no time, and a text the user has not changed since it was written stay as they are.
+  // Run as the edit is left and as the pop-up opens (the grid's editor runs it before it takes the text).
   void FinishTypedTime();
 
   // The pop-up's parts (null at design time; the time-entry control until ShowTimePicker was used).

@@ -45,6 +45,8 @@ void TVxTimePickerDropDown::CreateDropDownForm() {
 
 void TVxTimePickerDropDown::BeforeDropDown() {
   TVxCustomDropDown::BeforeDropDown();
+  // A partly typed time is the value the watch opens with (the edit is left for the pop-up only after this).
+  FinishTypedTime();
   TDropDownForm* form = DropDownForm();
   if (form == nullptr || panel_ == nullptr || watch_ == nullptr) return;
   // Placed in the pop-up the panel fills it; freed from that it takes its size, which the pop-up's size

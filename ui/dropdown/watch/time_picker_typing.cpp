@@ -3,8 +3,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 
+#include "framework/rtl/datetime.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
 #include "framework/services/keystate.h"
@@ -16,15 +17,6 @@ namespace ui {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A part's number: empty reads 0; false for anything but decimal digits.
-bool PartValue(const std::string& Part, int& Value) {
-  Value = 0;
-  if (Part.empty()) return true;
-  if (!std::all_of(Part.begin(), Part.end(), IsDigit)) return false;
-  const auto [end, error] = std::from_chars(Part.data(), Part.data() + Part.size(), Value);
-  return error == std::errc{} && end == Part.data() + Part.size();
-}
 
 // 1-based position of c in text, 0 when it is not there.
 int Pos(char c, const std::string& text) {
@@ -52,24 +44,26 @@ bool TVxTimePickerDropDown::HasTimeSeparators(const std::string& Text) const {
 bool TVxTimePickerDropDown::ReadTimeText(const std::string& Text, int& Hour, int& Minute, int& Second) {
   if (std::none_of(Text.begin(), Text.end(), IsDigit)) return false;
   const char separator = fw::FormatSettings.TimeSeparator;
+  // The mask's positions not typed yet read as "0"; then two or three parts of one or two digits, which the
+  // framework reads as any time text (no fraction of a second, no AM or PM can come through).
   std::string text = Text;
   std::replace(text.begin(), text.end(), ' ', '0');
-  int parts[3]{};
   int count = 0;
   size_t start = 0;
   while (true) {
     const size_t end = text.find(separator, start);
     const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (count == 3 || part.empty() || part.size() > 2 || !PartValue(part, parts[count])) return false;
-    ++count;
+    if (++count > 3 || part.empty() || part.size() > 2 || !IsTimeDigits(part)) return false;
     if (end == std::string::npos) break;
     start = end + 1;
   }
   fw::TDateTime value = 0;
-  if (count < 2 || !fw::TryEncodeTime(parts[0], parts[1], parts[2], 0, value)) return false;
-  Hour = parts[0];
-  Minute = parts[1];
-  Second = parts[2];
+  if (count < 2 || !fw::TryStrToTime(text, value)) return false;
+  std::uint16_t h = 0, m = 0, s = 0, ms = 0;
+  fw::DecodeTime(value, h, m, s, ms);
+  Hour = h;
+  Minute = m;
+  Second = s;
   return true;
 }
 
@@ -83,6 +77,9 @@ void TVxTimePickerDropDown::SetText(const std::string& Value) {
 }
 
 void TVxTimePickerDropDown::FinishTypedTime() {
+  // Only what the user typed since the text was last written: a text the program wrote that names no time
+  // (its "42" shows as the seconds) stays beside the value it left, as the mask leaves it unchecked.
+  if (!Modified()) return;
   int h = 0, m = 0, s = 0;
   const std::string text = Text();
   if (!ReadTimeText(text, h, m, s)) return;
@@ -107,27 +104,10 @@ void TVxTimePickerDropDown::TextChanged() {
 }
 
 void TVxTimePickerDropDown::ParseTypedTime(const std::string& Text) {
-  if (!HasTimeSeparators(Text)) return;
-  const char separator = fw::FormatSettings.TimeSeparator;
-  std::string text = Text;
-  std::replace(text.begin(), text.end(), ' ', '0');
-  const size_t first = text.find(separator);
-  const std::string hourPart = fw::Trim(text.substr(0, first));
-  std::string rest = fw::Trim(text.substr(first + 1));
-  std::string secondPart;
-  if (showSeconds_) {
-    const size_t second = rest.find(separator);
-    secondPart = fw::Trim(rest.substr(second + 1));
-    rest = fw::Trim(rest.substr(0, second));
-  }
-  const std::string& minutePart = rest;
   int h = 0, m = 0, s = 0;
-  if (!IsTimeDigits(hourPart) || !IsTimeDigits(minutePart) || !IsTimeDigits(secondPart)) return;
-  if (!PartValue(hourPart, h) || !PartValue(minutePart, m) || !PartValue(secondPart, s)) return;
   // A text that names no time of day (hour above 23, minute or second above 59) leaves the time as it was.
-  fw::TDateTime value = 0;
-  if (!fw::TryEncodeTime(h, m, s, 0, value)) return;
-  time_ = value;
+  if (!HasTimeSeparators(Text) || !ReadTimeText(Text, h, m, s)) return;
+  time_ = fw::EncodeTime(h, m, s, 0);
   const std::string formatted = FormatTime(h, m, s);
   if (formatted != Text && m == 0 && s == 0) {
     const FlagScope own(internalCall_);

@@ -58,6 +58,11 @@ class TGridItem : public fw::TCollectionItem {
   static constexpr int kOutsideLevels = -1;
   int Level() const { return level_; }
   void SetLevel(int value) { level_ = value; }
+  // The row's entry of the grid's row-index list (its place before sorting), kept while the row is out of the
+  // grid; kNoRowIndex when the list was not in step with the rows as the row left.
+  static constexpr int kNoRowIndex = -0x7FFFFFFF - 1;
+  int RowIndex() const { return rowIndex_; }
+  void SetRowIndex(int value) { rowIndex_ = value; }
   // The row's text in the column a grouping took out of the grid while the row was hidden; the ungrouping
   // gives it back into the column it puts in again.
   // Null when there is none.
@@ -74,6 +79,7 @@ class TGridItem : public fw::TCollectionItem {
   fw::TGridCellStore::TRowCells cells_;
   int cellCount_ = 0;
   int level_ = 0;
+  int rowIndex_ = kNoRowIndex;
   std::unique_ptr<fw::TStrings> items_;
   std::unique_ptr<std::string> groupText_;
 };

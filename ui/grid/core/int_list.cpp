@@ -49,6 +49,19 @@ void TIntList::RemoveValue(std::int32_t value) {
 
 bool TIntList::HasValue(std::int32_t value) const { return IndexOf(ToSlot(value)) >= 0; }
 
+std::vector<std::int32_t> TIntList::Values() const {
+  std::vector<std::int32_t> values(static_cast<std::size_t>(Count()));
+  for (int i = 0; i < Count(); ++i) values[static_cast<std::size_t>(i)] = GetItem(i);
+  return values;
+}
+
+void TIntList::PutValue(int index, std::int32_t value) { SetItems(index, ToSlot(value)); }
+
+void TIntList::SetValues(const std::vector<std::int32_t>& values) {
+  SetCount(static_cast<int>(values.size()));
+  for (int i = 0; i < Count(); ++i) SetItems(i, ToSlot(values[static_cast<std::size_t>(i)]));
+}
+
 std::string TIntList::CommaText() const {
   std::string text;
   for (int i = 0; i < Count(); ++i) {

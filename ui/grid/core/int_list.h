@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/classes/list.h"
 #include "ui/grid/core/column_index.h"
@@ -37,6 +38,11 @@ class TIntList : public fw::TList {
   // The first entry equal to the value goes (announced); nothing when there is none.
   void RemoveValue(std::int32_t value);
   bool HasValue(std::int32_t value) const;
+  // All entries at once; setting them, or one of them by PutValue, announces no change (as Insert and Clear
+  // announce none).
+  std::vector<std::int32_t> Values() const;
+  void SetValues(const std::vector<std::int32_t>& values);
+  void PutValue(int index, std::int32_t value);
   // The entries in decimal joined by "," ("" for an empty list).
   std::string CommaText() const;
   // Split like a string list's comma text; the list is emptied silently, then each piece is added. A piece

@@ -256,6 +256,7 @@ void TVxStringGrid::RowMoved(int FromIndex, int ToIndex) {
   try {
     TBaseGrid::RowMoved(FromIndex, ToIndex);
     TurnHiddenRows(*HiddenRows(), turn);
+    FollowRowMoveInRowIndexes(FromIndex, ToIndex);
     if (EnhRowColMove) {
       if (input_->DirectMove()) CarryRowHeights(*this, from, to);
       input_->NoteMovedInRelease();

@@ -5,6 +5,7 @@
 
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/row_list_entries.h"
 #include "ui/grid/windows/footer_panel.h"
 
 namespace ui {
@@ -14,6 +15,14 @@ void TVxStringGrid::SetRowCount(int value) {
   const bool rowsPlacedByCaller = std::exchange(rowsPlacedByCaller_, false);
   if (fixedRowAlways_ && RowCount() == TBaseGrid::FixedRows() && SelectionHidden()) RestoreSelection();
   TBaseGrid::SetRowCount(value);
+  // Rows the count adds or takes away at the end: the row-index list follows (a caller that places the rows
+  // itself keeps the list itself).
+  if (!rowsPlacedByCaller && RowCount() > oldCount) {
+    model_->KeepRowIndexesOfNewRows(oldCount, RowNumbers(oldCount, RowCount() - oldCount),
+                                    TGridModel::TNewRowPlace::AtEnd);
+  } else if (!rowsPlacedByCaller && RowCount() < oldCount) {
+    model_->KeepRowIndexesOfRemovedRows(oldCount, RowNumbers(RowCount(), oldCount - RowCount()), true);
+  }
   // Rows came or went (inserted, removed, hidden, shown): a real row index read before may name another row now,
   // so the value remembered for Escape belongs to no cell any more.
   if (RowCount() != oldCount) ForgetValueBeforeEditRow();

@@ -20,6 +20,7 @@ namespace ui {
 void TGridModel::MoveRowToItem(TDisplRow storeRow, TGridItem* item) {
   const int row = storeRow.Index();
   const int cols = q.GetColCountEx();
+  TakeRowIndexIntoItem(storeRow, item);
   item->PutCells(q.CellStore().TakeRow(row, cols), cols);
   q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
   item->SetHeight(row < q.RowCount() ? q.RowHeights(row) : q.DefaultRowHeight());
@@ -28,6 +29,7 @@ void TGridModel::MoveRowToItem(TDisplRow storeRow, TGridItem* item) {
 void TGridModel::MoveItemToRow(TGridItem* item, TDisplRow storeRow) {
   const int row = storeRow.Index();
   const int cols = item->CellCount();
+  GiveRowIndexBackToRow(item, storeRow);
   q.CellStore().PutRow(row, item->TakeCells(), cols);
   q.fw::TCustomGrid::InvalidateGridRect(fw::TGridRect{0, row, cols - 1, row});
   if (row < q.RowCount()) q.SetRowHeights(row, item->Height());
@@ -260,6 +262,7 @@ void TVxStringGrid::HideRowListInLevel(const TIntList& rows, int level, bool ope
       item->SetLevel(level);
     }
   }
+  model_->KeepRowIndexesOfRemovedRows(oldCount, rows.Values(), false);
   if (opensLevel) ++hideLevel_;
 
   // The rows not listed move up in order with their heights; the slots they leave behind are emptied, so
@@ -395,6 +398,7 @@ void TGridModel::RestoreHiddenEntries(std::vector<TGridItem*> entries) {
     }
   }
   held.Run([this, &newHeights] { q.SetAllRowHeights(newHeights); });
+  KeepRowIndexesOfRestoredRows(oldCount, order);
   int spare = oldCount;
   for (int& row : order) {
     if (row < 0) row = spare++;

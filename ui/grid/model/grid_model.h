@@ -108,6 +108,29 @@ class TGridModel {
   void FollowSwappedRows(TDisplRow row1, TDisplRow row2);
   // The unsort's work list takes the row-index list's first count entries, the order the rows go back to.
   void TakeUnsortOrder(int count);
+  // The row-index list in step with the rows (a list whose count was not the grid's before is left alone).
+  // After rows were put in at the rows added (ascending, rows of the grid now): places held for them, filled with
+  // places of their own for new rows (right after the row above each, or after every other row for rows the
+  // count added at the end) or by their hidden-row entries for rows shown again. Before the rows gone (ascending) leave: their entries go, and for rows that leave for good the
+  // places after theirs move up. After the hidden entries came back among the rows as order tells (order[row]:
+  // the grid row that comes there, -1 for an entry's).
+  enum class TNewRowPlace : std::uint8_t { ShownAgain, AfterRowAbove, AtEnd };
+  void KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>& added, TNewRowPlace place);
+  void KeepRowIndexesOfRemovedRows(int countBefore, const std::vector<int>& gone, bool rowsGone);
+  void KeepRowIndexesOfRestoredRows(int countBefore, const std::vector<int>& order);
+  // A row's entry into its hidden-row entry as it leaves the grid, and back as it comes back.
+  void TakeRowIndexIntoItem(TDisplRow row, TGridItem* item);
+  void GiveRowIndexBackToRow(const TGridItem* item, TDisplRow row);
+  // Every real row's entry (the hidden rows' from their store entries), and written back so.
+  std::vector<std::int32_t> RealRowEntries() const;
+  void WriteRealRowEntries(const std::vector<std::int32_t>& entries);
+  // Whether UnSort has only the shown rows to order, each with an entry; else UnsortRealRows puts every real
+  // row, hidden ones too, back in the order of the entries (a row without one stays after the row above it).
+  bool UnsortsShownRowsOnly() const;
+  bool RowsSorted() const { return rowsSorted_; }
+  void SetRowsSorted(bool value) { rowsSorted_ = value; }
+  std::vector<int> UnsortedRealOrder() const;
+  void UnsortRealRows();
   // The two work lists the grid makes and frees in its fixed order (its construction and destruction alone).
   std::unique_ptr<TIntList>& UnsortWorkSlot() { return unsortWork_; }
   std::unique_ptr<TIntList>& SavedColWidthsSlot() { return savedColWidths_; }
@@ -226,6 +249,9 @@ class TGridModel {
   TVxStringGrid& q;
   TDisplRow trackedRow_{-1};
   int sortTarget_ = 1;
+  // Whether a sort ran since the last UnSort (or the program's InitRowIndexes): until one does, the rows' order
+  // as it stands is the order UnSort goes back to.
+  bool rowsSorted_ = false;
   std::unique_ptr<TIntList> unsortWork_;
   std::unique_ptr<TIntList> savedColWidths_;
   int groupColWidth_ = 0;

@@ -90,8 +90,26 @@ int TGridModel::NodeRealEnd(TDisplRow nodeRow) {
 std::vector<std::pair<int, int>> TGridModel::ContractedRealSpans() {
   std::vector<std::pair<int, int>> spans;
   if (!q.GridHasNodes()) return spans;
+  // Every node row by its real row, the ones the program hid too: a node keeps its rows while its own row is away.
+  std::vector<std::pair<int, const TCellGraphic*>> nodes;
   for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
-    if (q.IsNodeContracted(row)) spans.emplace_back(q.DisplToRealRow(row) + 1, NodeRealEnd(TDisplRow{row}) - 1);
+    if (const TCellGraphic* node = q.NodeGraphicOf(TDisplRow{row})) nodes.emplace_back(q.DisplToRealRow(row), node);
+  }
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    const TGridItem* item = q.HiddenRows()->Item(i);
+    const auto* props = item->CellCount() > 0 ? dynamic_cast<TCellProperties*>(item->CellObject(TRealCol{0})) : nullptr;
+    const auto* node = props != nullptr ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+    if (node != nullptr && node->CellType == ctNode) nodes.emplace_back(item->Idx(), node);
+  }
+  std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const int rows = q.RowCount() + static_cast<int>(q.HiddenRows()->DistinctIndices().size());
+  for (std::size_t i = 0; i < nodes.size(); ++i) {
+    const auto [real, node] = nodes[i];
+    if (!node->CellBoolean) continue;
+    // A span of 0 ends at the next node row; a span longer than the rows there are, with the last row.
+    const int end = node->CellIndex > 0 ? std::min(real + node->CellIndex, rows)
+                                        : (i + 1 < nodes.size() ? nodes[i + 1].first : rows);
+    spans.emplace_back(real + 1, end - 1);
   }
   return spans;
 }
@@ -117,10 +135,20 @@ void TVxStringGrid::ExpandAllNodes() {
 
 void TVxStringGrid::ShowRowsLeftInNodesLevel() {
   if (contractAllLevel_ < 0) return;
+  // A node still contracted (its row hidden by the program, so no expansion reached it) keeps its rows hidden,
+  // outside the levels from now on.
+  const std::vector<std::pair<int, int>> contracted = model_->ContractedRealSpans();
   std::vector<int> reals;
   for (int i = 0; i < HiddenRows()->Count(); ++i) {
-    const TGridItem* item = HiddenRows()->Item(i);
-    if (item->Level() == contractAllLevel_) reals.push_back(item->Idx());
+    TGridItem* item = HiddenRows()->Item(i);
+    if (item->Level() != contractAllLevel_) continue;
+    const int idx = item->Idx();
+    if (std::any_of(contracted.begin(), contracted.end(),
+                    [idx](const std::pair<int, int>& span) { return idx >= span.first && idx <= span.second; })) {
+      item->SetLevel(TGridItem::kOutsideLevels);
+    } else {
+      reals.push_back(idx);
+    }
   }
   std::sort(reals.begin(), reals.end());
   // Block by block of neighbouring real rows: UnhideRows would show the program's rows between two blocks too.

@@ -91,6 +91,8 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust,
   }
   // Every hidden row keeps its place among the others, the new rows counted.
   if (!insertedBefore.empty()) MoveHiddenRowsPastInserted(*q.HiddenRows(), insertedBefore);
+  KeepRowIndexesOfNewRows(oldCount, added,
+                          hidden == THiddenIndices::Follow ? TNewRowPlace::AfterRowAbove : TNewRowPlace::ShownAgain);
   // The row lists take an entry for each new row that lands inside them.
   if (q.ShowModified()->Enabled()) InsertNullEntries(*q.ModifiedRows(), before);
   InsertNullEntries(*q.DisabledRows(), before);
@@ -121,6 +123,7 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
   for (const TDisplRow row : gone) rows.push_back(row.Index());
   const int first = rows.front();
   const int count = static_cast<int>(rows.size());
+  KeepRowIndexesOfRemovedRows(q.RowCount(), rows, adjust);
   std::vector<int> removedRealRows;
   if (adjust) {
     removedRealRows.reserve(rows.size());

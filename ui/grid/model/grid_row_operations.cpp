@@ -145,6 +145,7 @@ void TVxStringGrid::RemoveRowsEx(int row, int count) {
     // Before the hidden rows move: persistent flags are dropped by the removed rows' real rows.
     if (MouseActions()->DisjunctRowSelect()) model_->DropRowFlags(RowBlock(TDisplRow{row}, count));
     MoveHiddenRowsPastRemoved(*hiddenRows_, removedRealRows);
+    model_->KeepRowIndexesOfRemovedRows(RowCount(), RowNumbers(row, count), true);
     for (int i = 0; i < count; ++i) {
       if (ShowModified()->Enabled() && row < modifiedRows_->Count()) modifiedRows_->Delete(row);
       if (row < disabledRows_->Count()) disabledRows_->Delete(row);
@@ -213,6 +214,7 @@ void TVxStringGrid::RemoveRowsShift(int row, int count) {
   {
     TWithHiddenColumns all(this, NumHiddenColumns());
     const int rows = RowCount();
+    model_->KeepRowIndexesOfRemovedRows(rows, RowNumbers(row, count), true);
     model_->RotateRowCells(TDisplRow{row}, TDisplRow{row + count}, TDisplRow{rows});
     for (int i = std::max(row, rows - count); i < rows; ++i) model_->EmptyRowSlots(TDisplRow{i});
     if (MouseActions()->DisjunctRowSelect()) model_->DropRowFlags(RowBlock(TDisplRow{row}, count));

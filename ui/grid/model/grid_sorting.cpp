@@ -254,11 +254,6 @@ void TGridModel::TakeUnsortOrder(int count) {
   for (int row = 0; row < count; ++row) unsortWork_->Add(q.RowIndexes()->GetItem(row));
 }
 
-void TVxStringGrid::InitRowIndexes() {
-  rowIndexes_->Clear();
-  for (int row = 0; row < RowCount(); ++row) rowIndexes_->Add(row);
-}
-
 void TVxStringGrid::QSort() { model_->RunSort(TGridModel::TSortKind::Plain); }
 
 void TVxStringGrid::QSortIndexed() { model_->RunSort(TGridModel::TSortKind::Indexed); }
@@ -405,6 +400,7 @@ void TGridModel::RunSort(TSortKind kind) {
     for (int row = 0; row < count; ++row) {
       q.RowIndexes()->SetItem(row, indexes[static_cast<std::size_t>(q.RowIndexes()->GetItem(row))]);
     }
+    rowsSorted_ = true;
     if (plain && !q.Navigation()->MoveRowOnSort()) FireEvent(Completed(), q.OnRowUpdate, &q, oldRow, q.Row());
   } catch (...) {
     if (workRows) {
@@ -553,11 +549,16 @@ void TVxStringGrid::UnSort() {
   HideCellEditor();
   DropClosedEditValidation();
   model_->TakeUnsortOrder(rowIndexes_->Count());
+  model_->SetRowsSorted(false);
   TColumnZeroAside column0(this, SortSettings()->NormalCellsOnly && FixedCols() > 0);
   fw::PairedScope update = UpdateLock();
   try {
     TWithHiddenColumns widened(this, NumHiddenColumns());
-    model_->QuickSortRowIndexes(TDisplRow{0}, TDisplRow{RowCount() - 1});
+    if (model_->UnsortsShownRowsOnly()) {
+      model_->QuickSortRowIndexes(TDisplRow{0}, TDisplRow{RowCount() - 1});
+    } else {
+      model_->UnsortRealRows();
+    }
   } catch (...) {
     column0.PutBack();
     update.Close();

@@ -19,6 +19,13 @@ inline std::vector<TDisplRow> RowBlock(TDisplRow first, int count) {
   return rows;
 }
 
+// The row numbers first .. first + count - 1.
+inline std::vector<int> RowNumbers(int first, int count) {
+  std::vector<int> rows(static_cast<std::size_t>(count > 0 ? count : 0));
+  for (int i = 0; i < count; ++i) rows[static_cast<std::size_t>(i)] = first + i;
+  return rows;
+}
+
 // before: rows of the grid before the insertion, ascending; a null entry goes in before each one that lies
 // inside the list (a row named twice gets two). No change notice (as an insertion into the lists gives none).
 inline void InsertNullEntries(fw::TList& list, const std::vector<TDisplRow>& before) {

@@ -5,8 +5,8 @@
 //                                                     formatting Text setter; caret under the mouse on focus
 //   TGridMemoDropDown          edMemoDropDown         caret under the mouse on focus
 //   TGridCalculatorDropDown    edCalculatorDropDown   the pending calculation finished before the value is
-//                                                     taken, however the edit ends; caret under the mouse on
-//                                                     focus
+//                                                     taken, however the edit ends, and forgotten by Escape;
+//                                                     caret under the mouse on focus
 //   TGridTimepickerDropDown    edTimePickerDropDown   focus drawing off; a partly typed time completed
 //                                                     before the value is taken
 //   TGridDetailPickerDropDown  edDetailDropDown       -
@@ -68,6 +68,10 @@ class TGridCalculatorDropDown : public TGridPickerEditor<TVxCalculatorDropdown> 
  protected:
   bool PositionsCaretOnFocus() override { return true; }
   void FinishEntry() override { CalcResult(); }
+  void RestoreCellText(const std::string& Text) override {
+    CancelCalculation();
+    TGridPickerEditor::RestoreCellText(Text);
+  }
 };
 
 class TGridTimepickerDropDown : public TGridPickerEditor<TVxTimePickerDropDown> {
