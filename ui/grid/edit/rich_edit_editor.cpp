@@ -51,7 +51,7 @@ void TGridEditing::ShowRichEditor(const fw::TRect& cell, fw::TColor color) {
   q.GetEditorProp(q.GetRealCol(), q.Row(), link);
   editor->LockResize();
   try {
-    q.LoadCellIntoRichEdit(q.GetRealCol(), q.Row(), editor);
+    q.CellToRich(q.GetRealCol(), q.Row(), editor);
     if (q.Navigation()->EditSelectAll()) editor->SelectAll();
     editor->SetVisible(true);
     editor->SetEnabled(true);
