@@ -14,6 +14,7 @@
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/dropdown/simple/memo_dropdown.h"
 #include "ui/grid/edit/grid_date_pickers.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/string_grid.h"
 
@@ -75,7 +76,7 @@ TEST_F(ProgramGridEditorsTest, AGridOnTheMainFormEditsAUnicodeAndADateTimeColumn
   StartEdit(grid, kUnicodeColumn, 2);
   ASSERT_TRUE(grid->Editing());
   ui::TGridUniEdit* uni = grid->GetUniEditEditor();
-  ASSERT_EQ(grid->EditControl(), uni);
+  ASSERT_EQ(grid->EditPart().EditControl(), uni);
   const HWND uniWindow = uni->Handle();
   SendMessageW(uniWindow, EM_SETSEL, 0, -1);
   for (const wchar_t c : std::wstring(L"\x0416\x05D0z")) SendMessageW(uniWindow, WM_CHAR, c, 1);
@@ -121,7 +122,7 @@ TEST_F(ProgramGridEditorsTest, TheDropDownEditorKindsAreOfferedOnTheMainForm) {
   grid->SetCells(kMemoColumn, 2, "one");
   StartEdit(grid, kMemoColumn, 2);
   ASSERT_TRUE(grid->Editing());
-  auto* memo = dynamic_cast<ui::TVxCustomDropDown*>(grid->EditControl());
+  auto* memo = dynamic_cast<ui::TVxCustomDropDown*>(grid->EditPart().EditControl());
   ASSERT_NE(memo, nullptr);
   EXPECT_EQ(memo, static_cast<ui::TVxCustomDropDown*>(grid->GetMemoDropDownEditor()));
   EXPECT_TRUE(memo->Visible());

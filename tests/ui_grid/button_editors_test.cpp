@@ -15,6 +15,7 @@
 #include "ui/grid/edit/edit_with_button.h"
 #include "ui/grid/edit/grid_button.h"
 #include "ui/grid/edit/grid_edit_btn.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -246,7 +247,7 @@ TEST_F(ButtonEditorsTest, ThePushButtonTakesTheEllipsisValueAndEscapePutsTheCell
   EXPECT_EQ(grid_->Cells(2, 2), "AB");
   Key(button, VK_SPACE);
   EXPECT_EQ(grid_->Cells(2, 2), "ABB");
-  EXPECT_EQ(grid_->ValueBeforeEdit(), "A");
+  EXPECT_EQ(grid_->EditPart().ValueBeforeEdit(), "A");
 
   SendMessageA(button->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
   EXPECT_EQ(grid_->Cells(2, 2), "A");

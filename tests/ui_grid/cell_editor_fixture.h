@@ -7,6 +7,7 @@
 
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/grid/edit/edit_with_button.h"
 #include "ui/grid/string_grid.h"
@@ -28,7 +29,7 @@ class CellEditorTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     StartGridUnit();
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
+    grid_ = Make<HookGrid>(fw::TRect{0, 0, 380, 260});
     grid_->SetColCount(5);
     grid_->SetRowCount(6);
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
@@ -64,7 +65,7 @@ class CellEditorTest : public fw::testing::StdControlTest {
     SendMessageA(part->Handle(), WM_LBUTTONUP, 0, at);
   }
 
-  TVxStringGrid* grid_ = nullptr;
+  HookGrid* grid_ = nullptr;
   TEditorType kind_ = edNormal;
   static inline bool startedHere_ = false;
 };

@@ -64,7 +64,7 @@ class CellGraphicHitTest : public CellHitTest {
   // Moves the mouse just inside two corners and the middle of the box, where the graphic's cell must be the
   // hot button's, and just outside each of its sides, where no cell must be; with painted, the middle is also
   // painted and the face must show hot there.
-  void ExpectHotExactly(TVxStringGrid* grid, const fw::TRect& box, bool painted) {
+  void ExpectHotExactly(HookGrid* grid, const fw::TRect& box, bool painted) {
     const int cx = (box.Left + box.Right) / 2;
     const int cy = (box.Top + box.Bottom) / 2;
     const fw::TPoint inside[] = {{box.Left, box.Top}, {box.Right - 1, box.Bottom - 1}, {cx, cy}};
@@ -197,7 +197,7 @@ TEST_F(CellGraphicHitTest, PushAndExpandButtonsAreHitWhereTheirFacesAreDrawn) {
   } texts[] = {{"", fw::taLeftJustify}, {"Text", fw::taLeftJustify}, {"Text", fw::taRightJustify}};
   for (const HitLayout layout : kHitLayouts) {
     for (const TCellType type : {ctButton, ctBitButton, ctExpand}) {
-      TVxStringGrid* grid = MakeGrid(layout);
+      HookGrid* grid = MakeGrid(layout);
       int hits = 0;
       grid->OnButtonClick = [&hits](fw::TObject*, int, int) { ++hits; };
       grid->OnExpandClick = [&hits](fw::TObject*, int, int, bool) { ++hits; };

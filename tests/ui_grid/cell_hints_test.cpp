@@ -7,6 +7,8 @@
 
 #include "framework/controls/messages.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 #include "ui/grid/windows/html_hint_window.h"
@@ -21,7 +23,7 @@ class GridHintTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     StartGridUnit();
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 260});
+    grid_ = Make<HookGrid>(fw::TRect{0, 0, 380, 260});
     grid_->SetColCount(5);
     grid_->SetRowCount(8);
     grid_->Handle();
@@ -50,7 +52,7 @@ class GridHintTest : public fw::testing::StdControlTest {
     return fw::TPoint{p.x, p.y};
   }
 
-  TVxStringGrid* grid_ = nullptr;
+  HookGrid* grid_ = nullptr;
 };
 
 TEST_F(GridHintTest, LargeTextHintsOnlyWhatDoesNotFitUnlessTheEventSuppliesOne) {
@@ -173,9 +175,9 @@ TEST_F(GridHintTest, ScrollingClosesANonTextEditorAndScrollsTheSynchronisedGrid)
   grid_->OnGetEditorType = [](fw::TObject*, int, int, TEditorType& kind) { kind = edDataCheckBox; };
   grid_->MoveToCell(4, 6);
   grid_->ShowCellEdit();
-  ASSERT_TRUE(grid_->NonTextEditing());
+  ASSERT_TRUE(grid_->EditPart().NonTextEditing());
   grid_->SetTopRow(6);
-  EXPECT_FALSE(grid_->NonTextEditing());
+  EXPECT_FALSE(grid_->EditPart().NonTextEditing());
   EXPECT_FALSE(grid_->Editing());
 }
 

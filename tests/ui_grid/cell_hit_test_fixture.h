@@ -13,6 +13,7 @@
 #include "framework/graphics/bitmap.h"
 #include "framework/rtl/syslocale.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -78,8 +79,8 @@ class CellHitTest : public fw::testing::StdControlTest {
     StdControlTest::TearDown();
   }
 
-  TVxStringGrid* MakeGrid(HitLayout layout) {
-    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 740, 400});
+  HookGrid* MakeGrid(HitLayout layout) {
+    auto* grid = Make<HookGrid>(fw::TRect{0, 0, 740, 400});
     grid->SetColCount(7);
     grid->SetRowCount(6);
     grid->SetDefaultColWidth(120);

@@ -16,6 +16,7 @@
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/foundation/theme_library.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/styled_combo_box.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
 #include "ui/grid/string_grid.h"
@@ -306,7 +307,7 @@ TEST_F(GridComboTest, TheEditedTextGoesBackAndEscapeKeepsTheCell) {
   grid_->SetCells(1, 2, "before");
   EditAt(1, 2);
   ASSERT_TRUE(Combo()->Visible());
-  EXPECT_EQ(grid_->EditControl(), Combo());
+  EXPECT_EQ(grid_->EditPart().EditControl(), Combo());
   EXPECT_EQ(Combo()->Text(), "before");
   EXPECT_EQ(Combo()->Left(), grid_->CellRect(1, 2).Left);
   Combo()->SetText("after");
@@ -396,12 +397,12 @@ TEST_F(EditorKindsTest, ASecondShowEditorLeavesTheTextEditorHiddenUnderAnOpenEdi
     grid_->MoveToCell(1, 1);
     SendMessageA(grid_->Handle(), WM_KEYDOWN, VK_F2, 1);
     SendMessageA(grid_->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001));
-    ASSERT_TRUE(grid_->NonTextEditing());
+    ASSERT_TRUE(grid_->EditPart().NonTextEditing());
     grid_->ShowEditor();
     EXPECT_TRUE(grid_->TextEditor() == nullptr || !grid_->TextEditor()->Visible());
-    EXPECT_TRUE(grid_->NonTextEditing());
+    EXPECT_TRUE(grid_->EditPart().NonTextEditing());
     grid_->HideCellEditor();
-    EXPECT_FALSE(grid_->NonTextEditing());
+    EXPECT_FALSE(grid_->EditPart().NonTextEditing());
   }
 }
 

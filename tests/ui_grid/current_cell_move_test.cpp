@@ -11,6 +11,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 
@@ -92,7 +93,7 @@ TEST_F(CellSelectionTest, EditingFollowsTheCellWithoutRepaintingTheWholeGrid) {
   ValidateRect(grid_->Handle(), nullptr);
   grid_->SetCol(3);
   EXPECT_FALSE(editing());
-  EXPECT_TRUE(grid_->EditingWasOn());
+  EXPECT_TRUE(grid_->EditPart().EditingWasOn());
   // Only the two cells of the move are painted again, not the whole client area.
   const fw::TRect client = grid_->ClientRect();
   fw::TRect painted = updateBox();
@@ -101,7 +102,7 @@ TEST_F(CellSelectionTest, EditingFollowsTheCellWithoutRepaintingTheWholeGrid) {
   ValidateRect(grid_->Handle(), nullptr);
   grid_->SetCol(2);
   EXPECT_TRUE(editing());
-  EXPECT_FALSE(grid_->EditingWasOn());
+  EXPECT_FALSE(grid_->EditPart().EditingWasOn());
   painted = updateBox();
   EXPECT_LT(painted.Width() * painted.Height(), client.Width() * client.Height() / 2);
 }
@@ -135,7 +136,7 @@ TEST_F(CellSelectionTest, APendingValueThatFailsValidationKeepsTheCell) {
   grid_->SetCells(1, 2, "old");
   grid_->OnCellValidate = [](fw::TObject*, int, int, std::string& value, bool& valid) { valid = value != "bad"; };
   OpenCellEditor(grid_, 1, 2);
-  ASSERT_TRUE(grid_->ValidatePending());
+  ASSERT_TRUE(grid_->EditPart().ValidatePending());
   // The editor gives the focus back to the grid (no validation there) with its value left in the cell.
   grid_->SetCells(1, 2, "bad");
   grid_->SetRow(5);

@@ -24,6 +24,7 @@
 #include "ui/grid/edit/styled_date_time_picker.h"
 #include "ui/grid/edit/grid_combo.h"
 #include "ui/grid/edit/grid_edit_btn.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/edit/grid_date_pickers.h"
 #include "ui/grid/string_grid.h"
@@ -172,7 +173,7 @@ TEST_F(DateEditorTest, DateEditorOpensOnTheCellsDateAndTodayForNoDate) {
   EXPECT_NEAR(picker->Date(), EncodeDate(2026, 12, 11), kTol);
   EXPECT_EQ(picker->Kind(), fw::dtkDate);
   EXPECT_EQ(picker->DateMode(), fw::dmComboBox);
-  EXPECT_EQ(grid_->EditControl(), picker);
+  EXPECT_EQ(grid_->EditPart().EditControl(), picker);
   grid_->HideCellEditor();
 
   const fw::TRect cell = grid_->CellRect(2, 2);
@@ -345,7 +346,7 @@ TEST_F(DateEditorTest, WriteBackByKindTickAndFormat) {
 TEST_F(DateEditorTest, CombinedEditorEscapeCancelsAndTabKeepsTheTime) {
   TGridDateTimePicker* picker = OpenDateTime(1, 1, "11/12/2026 08:30:15");
   // The grid's edit control is the picker shown, as for every other kind (it was left unset).
-  EXPECT_EQ(grid_->EditControl(), picker);
+  EXPECT_EQ(grid_->EditPart().EditControl(), picker);
   picker->SetDateTime(EncodeDate(2027, 3, 1) + EncodeTime(17, 45, 0, 0));
   Key(picker, VK_ESCAPE);
   EXPECT_FALSE(picker->Visible());

@@ -28,12 +28,15 @@
 namespace ui::testing {
 namespace {
 
-// Opens the hooks the drag auto-scroll and loading run through.
+// Opens the hooks the drag auto-scroll, the drag image and loading run through.
 class ExposedGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::DragOver;
   using TVxStringGrid::Loaded;
+  using TVxStringGrid::DragImageWindow;
+  using TVxStringGrid::DragScrollCounter;
+  using TVxStringGrid::StepDragScrollCounter;
 };
 
 class DragDropGridTest : public fw::testing::StdControlTest {

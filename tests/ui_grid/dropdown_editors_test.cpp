@@ -20,6 +20,7 @@
 #include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -141,13 +142,13 @@ TEST_F(DropDownEditorsTest, WithoutACreatorThereIsNoEditorAndEditingThatKindChan
   EXPECT_EQ(grid_->GetMemoDropDownEditor(), nullptr);
   grid_->SetCells(1, 1, "kept");
   EditAt(edMemoDropDown, 1, 1);
-  EXPECT_EQ(grid_->EditControl(), nullptr);
+  EXPECT_EQ(grid_->EditPart().EditControl(), nullptr);
   Leave();
   EXPECT_EQ(grid_->Cells(1, 1), "kept");
   // A creator registered later serves the next edit.
   SetDropDownEditorCreator(TDropDownEditorKind::Memo, MakePlain<TVxMemoDropDown>);
   EditAt(edMemoDropDown, 1, 1);
-  EXPECT_EQ(grid_->EditControl(), grid_->GetMemoDropDownEditor());
+  EXPECT_EQ(grid_->EditPart().EditControl(), grid_->GetMemoDropDownEditor());
   Leave();
 }
 
@@ -182,7 +183,7 @@ TEST_F(DropDownEditorsTest, EachKindIsFilledFromTheCellAndWritesItsValueBack) {
     grid_->SetCells(2, row, c.cell);
     done_.clear();
     EditAt(c.kind, 2, row);
-    auto* editor = dynamic_cast<TVxCustomDropDown*>(grid_->EditControl());
+    auto* editor = dynamic_cast<TVxCustomDropDown*>(grid_->EditPart().EditControl());
     ASSERT_NE(editor, nullptr);
     EXPECT_TRUE(editor->Visible());
     EXPECT_TRUE(editor->Enabled());
@@ -216,7 +217,7 @@ TEST_F(DropDownEditorsTest, AProgramsMoveOfTheCurrentCellClosesTheOpenPopupOfThe
   for (const TEditorType kind : kinds) {
     SCOPED_TRACE(static_cast<int>(kind));
     EditAt(kind, 1, 1);
-    auto* editor = dynamic_cast<TVxCustomDropDown*>(grid_->EditControl());
+    auto* editor = dynamic_cast<TVxCustomDropDown*>(grid_->EditPart().EditControl());
     ASSERT_NE(editor, nullptr);
     editor->SetFocus();
     Key(editor, VK_F4);

@@ -8,6 +8,7 @@
 #include "tests/ui_grid/editing_grid_fixture.h"
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/check_box_editor.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -82,7 +83,7 @@ TEST_F(WriteBackTest, TheCheckBoxEditorTogglesOnceAndItsKeysEndTheEdit) {
 TEST_F(WriteBackTest, RestoreEditOriginalPutsTheValueBeforeEditingBack) {
   grid_->SetCells(1, 2, "before");
   grid_->MoveToCell(1, 2);
-  EXPECT_EQ(grid_->ValueBeforeEdit(), "before");
+  EXPECT_EQ(grid_->EditPart().ValueBeforeEdit(), "before");
   grid_->SetCells(1, 2, "typed");
   grid_->RestoreEditOriginal();
   EXPECT_EQ(grid_->Cells(1, 2), "before");

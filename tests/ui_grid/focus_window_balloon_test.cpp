@@ -15,6 +15,7 @@
 #include "framework/services/service.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/foundation/theme_notifier.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/io/grid_drop_target.h"
@@ -50,7 +51,7 @@ class GridFocusBalloonTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     StartGridUnit();
-    grid_ = Make<TVxStringGrid>(fw::TRect{10, 10, 380, 260});
+    grid_ = Make<HookGrid>(fw::TRect{10, 10, 380, 260});
     grid_->SetColCount(5);
     grid_->SetRowCount(6);
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
@@ -109,7 +110,7 @@ class GridFocusBalloonTest : public fw::testing::StdControlTest {
     return static_cast<int>(SendMessageA(tooltip, TTM_GETDELAYTIME, which, 0));
   }
 
-  TVxStringGrid* grid_ = nullptr;
+  HookGrid* grid_ = nullptr;
   std::vector<SentTitle> titles_;
 };
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -65,8 +66,8 @@ TEST_F(AdvanceTest, StepsThroughBothOrdersInBothDirections) {
     EXPECT_EQ(g.Advance(c.from, c.forward), c.to)
         << c.direction << (c.forward ? " forward from " : " backward from ") << c.from.first << "," << c.from.second;
   }
-  EXPECT_EQ(g.grid->MoveOrigin().X, 1);
-  EXPECT_EQ(g.grid->MoveOrigin().Y, 1);
+  EXPECT_EQ(g.grid->EditPart().MoveOrigin().X, 1);
+  EXPECT_EQ(g.grid->EditPart().MoveOrigin().Y, 1);
 
   // A merged area is passed in one step.
   g.grid->Navigation()->SetAdvanceDirection(adLeftRight);

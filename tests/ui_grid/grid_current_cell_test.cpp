@@ -6,6 +6,7 @@
 
 #include "framework/controls/cursors.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -161,7 +162,7 @@ TEST_F(CurrentCellTest, RelaysAndHooksFireTheirEvents) {
 }
 
 TEST_F(CurrentCellTest, IntelliPanIconIsDrawnWithItsBackgroundOnWhite) {
-  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 200, 200});
+  auto* grid = Make<HookGrid>(fw::TRect{0, 0, 200, 200});
   grid->HandleNeeded();
   // Each direction's picture comes from the program's resources, its background drawn white.
   for (TIntelliPan pan : {ipVertical, ipHorizontal, ipBoth}) {

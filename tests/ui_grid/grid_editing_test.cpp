@@ -21,7 +21,7 @@
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/edit/check_box_editor.h"
 #include "ui/grid/edit/edit_link.h"
-#include "ui/grid/edit/editor_kinds.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
@@ -97,14 +97,14 @@ TEST_F(GridEditingTest, TheKindComesFromTheDefaultThenTheEventAndEdNoneRefuses) 
     EditAt(2, 3);
     EXPECT_EQ(TextEditorShown(), c.textEditorShown);
     EXPECT_EQ(grid_->Editing(), c.editing);
-    EXPECT_EQ(grid_->CurrentEditor(), c.eventSetsKind ? c.fromEvent : c.byDefault);
+    EXPECT_EQ(grid_->EditPart().CurrentEditor(), c.eventSetsKind ? c.fromEvent : c.byDefault);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0], std::make_pair(2, 3));
-    EXPECT_EQ(grid_->ValueBeforeEdit(), "text");
+    EXPECT_EQ(grid_->EditPart().ValueBeforeEdit(), "text");
     // A kind without a control leaves no control recorded, and hiding writes nothing back.
     if (c.fromEvent == edDataCheckBox) {
-      EXPECT_TRUE(grid_->NonTextEditing());
-      EXPECT_EQ(grid_->EditControl(), nullptr);
+      EXPECT_TRUE(grid_->EditPart().NonTextEditing());
+      EXPECT_EQ(grid_->EditPart().EditControl(), nullptr);
     }
     grid_->HideCellEditor();
     grid_->HideEditor();
@@ -209,7 +209,7 @@ TEST_F(ValidationTest, AnUnchangedTextRunsNothing) {
   EXPECT_TRUE(changed_.empty());
   EXPECT_EQ(undo_->Items()->Count(), 0);
   EXPECT_FALSE(grid_->GetRowModified(3));
-  EXPECT_FALSE(grid_->ValidatePending());
+  EXPECT_FALSE(grid_->EditPart().ValidatePending());
   // Nothing is pending any more: a second call changes nothing.
   EXPECT_TRUE(grid_->ValidateCell("other"));
   EXPECT_EQ(grid_->Cells(2, 3), "old");
@@ -277,7 +277,7 @@ TEST_F(ValidationTest, ARefusedTextReopensTheEditorWithTheOriginalOrCorrectedTex
   EXPECT_EQ(grid_->Row(), 3);
   EXPECT_TRUE(TextEditorShown());
   EXPECT_EQ(Editor()->Text(), "old");
-  EXPECT_TRUE(grid_->ValidatePending());
+  EXPECT_TRUE(grid_->EditPart().ValidatePending());
   EXPECT_TRUE(grid_->GetRowModified(3));  // a changed value marks the row even when refused
   EXPECT_EQ(undo_->Items()->Count(), 0);
   EXPECT_TRUE(changed_.empty());
@@ -321,7 +321,7 @@ TEST_F(ValidationTest, AWideEditMarksTheRowOnlyWithShowModified) {
   EXPECT_TRUE(grid_->GetRowModified(3));
   EXPECT_EQ(grid_->GetCellWideText(2, 3), L"\x0416wide");
   EXPECT_EQ(changed_.size(), 1u);
-  EXPECT_TRUE(grid_->ValidatePending());  // reopened
+  EXPECT_TRUE(grid_->EditPart().ValidatePending());  // reopened
   EXPECT_EQ(seen.size(), 2u);
 }
 
@@ -345,7 +345,7 @@ TEST_F(GridEditingTest, AnEditorKeyAppendsOnDownAndAdvancesOnEnter) {
   grid_->HandleEditorKey(VK_DOWN, fw::TShiftState{});
   EXPECT_EQ(grid_->RowCount(), 7);
   EXPECT_EQ(grid_->Row(), 6);
-  EXPECT_FALSE(grid_->ValidatePending());
+  EXPECT_FALSE(grid_->EditPart().ValidatePending());
 
   grid_->Navigation()->SetAdvanceOnEnter(true);
   grid_->Navigation()->SetAlwaysEdit(true);
@@ -383,7 +383,7 @@ TEST_F(GridEditingTest, ACustomEditLinkEditsInPlace) {
   grid_->SetCells(2, 2, "start");
   EditAt(2, 2);
   EXPECT_FALSE(grid_->EditorMode());
-  EXPECT_EQ(grid_->EditControl(), edit);
+  EXPECT_EQ(grid_->EditPart().EditControl(), edit);
   EXPECT_EQ(edit->Parent(), grid_);
   EXPECT_TRUE(edit->Visible());
   EXPECT_EQ(edit->Text(), "start");
@@ -405,7 +405,7 @@ TEST_F(GridEditingTest, ACustomEditLinkEditsInPlace) {
   for (const int row : {3, 4}) {
     SCOPED_TRACE(row);
     EditAt(2, row);
-    ASSERT_EQ(grid_->EditControl(), edit);
+    ASSERT_EQ(grid_->EditPart().EditControl(), edit);
     ASSERT_TRUE(WaitForFocus(edit->Handle()));
     edit->SetText("row " + std::to_string(row));
     grid_->HideCellEditor();
@@ -433,7 +433,7 @@ TEST_F(GridEditingTest, AnEditLinkAndItsControlOfAnyOwnerAreForgottenWhenFreed) 
   grid_->SetEditLink(link);
   grid_->SetCells(2, 2, "start");
   EditAt(2, 2);
-  ASSERT_EQ(grid_->EditControl(), edit);
+  ASSERT_EQ(grid_->EditPart().EditControl(), edit);
   edit->SetText("changed");
   grid_->SetFocus();
   ProcessMessages();
@@ -442,9 +442,9 @@ TEST_F(GridEditingTest, AnEditLinkAndItsControlOfAnyOwnerAreForgottenWhenFreed) 
   link->Free();
   EXPECT_EQ(grid_->EditLink(), nullptr);
   edit->Free();
-  EXPECT_EQ(grid_->EditControl(), nullptr);
+  EXPECT_EQ(grid_->EditPart().EditControl(), nullptr);
   EditAt(2, 3);  // a custom cell without a link opens nothing
-  EXPECT_EQ(grid_->EditControl(), nullptr);
+  EXPECT_EQ(grid_->EditPart().EditControl(), nullptr);
 }
 
 TEST_F(GridEditingTest, APopupEditLinkClosesOnDeactivationAndTheGridTakesFocusAgain) {
@@ -503,32 +503,6 @@ TEST_F(GridEditingTest, TheFocusNeverOpensAnEditorOnACheckBoxCell) {
   grid_->MoveToCell(3, 2);
   SendMessageA(grid_->Handle(), WM_SETFOCUS, 0, 0);
   EXPECT_TRUE(grid_->EditorMode());
-}
-
-// Every kind the grid's text editor serves is edited alike: with AlwaysEdit the focus coming back opens the text
-// editor on it, and a scroll leaves its edit open (only an editor control of its own is closed by a scroll).
-TEST_F(GridEditingTest, EveryTextKindReopensOnTheFocusAndStaysOpenThroughAScroll) {
-  grid_->SetRowCount(40);
-  grid_->Navigation()->SetAlwaysEdit(true);
-  for (int i = 0; i < kEditorKindCount; ++i) {
-    const auto kind = static_cast<TEditorType>(i);
-    if (!IsTextEditorKind(kind)) continue;
-    SCOPED_TRACE(EditorKind(kind).storedName);
-    grid_->DefaultEditor = kind;
-    grid_->SetTopRow(1);
-    EditAt(1, 1);
-    ASSERT_TRUE(grid_->Editing());
-    grid_->SetTopRow(20);
-    EXPECT_TRUE(grid_->Editing()) << "a scroll ended the edit";
-    grid_->SetTopRow(1);
-    grid_->HideEditor();
-    grid_->HideCellEditor();
-    grid_->MoveToCell(3, 2);
-    SendMessageA(grid_->Handle(), WM_SETFOCUS, 0, 0);
-    EXPECT_TRUE(grid_->EditorMode()) << "the focus opened no editor";
-    grid_->HideEditor();
-    grid_->HideCellEditor();
-  }
 }
 
 // An open editor and the rows or the window under it changing.

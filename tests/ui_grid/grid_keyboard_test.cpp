@@ -11,6 +11,7 @@
 #include "framework/rtl/formatsettings.h"
 #include "framework/services/keystate.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/mouse_actions.h"
@@ -418,17 +419,17 @@ TEST_F(KeyboardTest, TypeAheadJumpsInASortedReadOnlyGridUntilTheFourthTimerTick)
   EXPECT_EQ(grid->Row(), 2);
   Char('m');
   EXPECT_EQ(grid->Row(), 3);
-  EXPECT_EQ(grid->LookupText(), "sm");
+  EXPECT_EQ(grid->EditPart().LookupText(), "sm");
   Char('y');
   EXPECT_EQ(grid->Row(), 4);
   Char(VK_BACK);
-  EXPECT_EQ(grid->LookupText(), "sm");
+  EXPECT_EQ(grid->EditPart().LookupText(), "sm");
   for (int tick = 1; tick <= 3; ++tick) SendMessageA(grid->Handle(), WM_TIMER, 111, 0);
-  EXPECT_EQ(grid->LookupText(), "sm");
+  EXPECT_EQ(grid->EditPart().LookupText(), "sm");
   SendMessageA(grid->Handle(), WM_TIMER, 111, 0);
-  EXPECT_EQ(grid->LookupText(), "");
+  EXPECT_EQ(grid->EditPart().LookupText(), "");
   Char('q');  // no match clears the text and stays
-  EXPECT_EQ(grid->LookupText(), "");
+  EXPECT_EQ(grid->EditPart().LookupText(), "");
   EXPECT_EQ(grid->Row(), 3);
 }
 
@@ -439,7 +440,7 @@ TEST_F(KeyboardTest, EscapeRestoresTheValueBeforeEditingAndStillReachesOnKeyPres
   grid->SetOptions(options);
   Place(1, 1);
   grid->ShowCellEdit();
-  ASSERT_TRUE(grid->ValidatePending());
+  ASSERT_TRUE(grid->EditPart().ValidatePending());
   grid->SetCells(1, 1, "changed");
   std::vector<char> keys;
   grid->OnKeyPress = [&](fw::TObject*, char& Key) { keys.push_back(Key); };
@@ -483,9 +484,9 @@ TEST_F(KeyboardTest, EscapeAfterAnotherRowCameUnderTheCurrentCellLeavesItsTextAl
     grid->SetFocus();
     Place(1, 1);
     Key(VK_F2);
-    ASSERT_TRUE(grid->ValidatePending());
+    ASSERT_TRUE(grid->EditPart().ValidatePending());
     grid->SetSelection(fw::TGridRect{1, c.selectedRow, 1, c.selectedRow});
-    ASSERT_TRUE(grid->ValidatePending());
+    ASSERT_TRUE(grid->EditPart().ValidatePending());
     c.moveRows();
     ASSERT_EQ(grid->Row(), c.rowAfter);
     const std::string under = grid->Cells(1, c.rowAfter);
@@ -552,10 +553,10 @@ TEST_F(KeyboardTest, EscapeAfterARowMoveTookTheEditedRowAwayLeavesTheCurrentCell
     Place(1, 1);
     Key(VK_F2);
     grid->SetSelection(fw::TGridRect{1, 3, 1, 3});
-    ASSERT_TRUE(grid->ValidatePending());
+    ASSERT_TRUE(grid->EditPart().ValidatePending());
     grid->MoveRow(c.from, c.to);
     ASSERT_EQ(grid->Row(), 3);
-    ASSERT_TRUE(grid->ValidatePending());
+    ASSERT_TRUE(grid->EditPart().ValidatePending());
     grid->SetFocus();
     Char(VK_ESCAPE);
     for (size_t i = 0; i < c.column1.size(); ++i) EXPECT_EQ(grid->Cells(1, static_cast<int>(i) + 1), c.column1[i]) << i;

@@ -14,6 +14,7 @@
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/foundation/hint_info.h"
 #include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/core/cell_properties.h"
 #include "ui/grid/model/drag_scroll_options.h"
@@ -117,9 +118,9 @@ TEST_F(GridOperationStepsTest, ClearAllForgetsTheTypedLookupText) {
   grid->SetCells(1, 2, "smith");
   grid->HandleNeeded();
   SendMessageA(grid->Handle(), WM_CHAR, 's', 1);
-  ASSERT_EQ(grid->LookupText(), "s");
+  ASSERT_EQ(grid->EditPart().LookupText(), "s");
   grid->ClearAll();
-  EXPECT_EQ(grid->LookupText(), "");
+  EXPECT_EQ(grid->EditPart().LookupText(), "");
   EXPECT_EQ(grid->Cells(1, 2), "");
 }
 

@@ -9,6 +9,7 @@
 #include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/windows/footer_panel.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/settings/navigation.h"
@@ -69,7 +70,7 @@ TEST_F(RowOpsTest, InsertedRowsAreEmptyAndTheRowsBelowCarryTheirCellsControlsAnd
 }
 
 TEST_F(RowOpsTest, TheFloatingFooterRowStaysLastThroughInsertionsAppendsAndRemovals) {
-  auto* grid = Make<TVxStringGrid>();
+  auto* grid = Make<HookGrid>();
   FillAddressedCells(grid);
   int destroyed = 0;
   auto* footerProps = new CountedProps(grid, 1, 9, &destroyed);
@@ -319,7 +320,7 @@ TEST_F(RowOpsTest, MovingColumnsAndRowsMovesTheControlIndices) {
 }
 
 TEST_F(RowOpsTest, ClearRectFreesOrDetachesAndOnlyAWholeGridClearResetsThePropertiesMark) {
-  auto* grid = Make<TVxStringGrid>();
+  auto* grid = Make<HookGrid>();
   FillAddressedCells(grid);
   int destroyed = 0;
   auto* held = new CountedProps(grid, 1, 1, &destroyed);

@@ -6,6 +6,7 @@
 
 #include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/model/file_string_list.h"
 #include "ui/grid/string_grid.h"
 
@@ -134,7 +135,7 @@ TEST_F(RowSwapTest, FileStringListReadsLineByLine) {
 }
 
 TEST_F(RowSwapTest, RealRowReadsAndTheColumnFilterSeeHiddenRows) {
-  auto* grid = Make<TVxStringGrid>();
+  auto* grid = Make<HookGrid>();
   for (int row = 1; row < 10; ++row) grid->SetCells(1, row, "v" + std::to_string(row % 4));
   TCellProperties* props = grid->GetCellProperties(1, 5);
   grid->HideRows(4, 6);

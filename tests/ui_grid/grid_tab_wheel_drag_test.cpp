@@ -14,6 +14,7 @@
 #include "framework/services/cursorpos.h"
 #include "framework/services/keystate.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/input/grid_input.h"
 #include "ui/grid/windows/no_active_form.h"
 #include "ui/grid/string_grid.h"
@@ -103,8 +104,8 @@ TEST_F(GridTabWheelDragTest, DialogCharWithTheSearchBarHiddenAnswersNothing) {
 }
 
 // A 5 x 5 grid with one fixed column and row, editing on, Tab walking the cells; column 2 read-only.
-TVxStringGrid* MakeTabGrid(fw::testing::StdControlTest& test) {
-  auto* grid = test.Make<TVxStringGrid>(fw::TRect{0, 0, 380, 250});
+HookGrid* MakeTabGrid(fw::testing::StdControlTest& test) {
+  auto* grid = test.Make<HookGrid>(fw::TRect{0, 0, 380, 250});
   grid->SetColCount(5);
   grid->SetRowCount(5);
   fw::TGridOptions options = grid->Options();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
@@ -56,7 +57,7 @@ class HiddenColumnEditTest : public fw::testing::StdControlTest {
     StdControlTest::SetUp();
     StartGridUnit();
     Form()->SetBounds(0, 0, 700, 320);
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 660, 260});
+    grid_ = Make<HookGrid>(fw::TRect{0, 0, 660, 260});
     grid_->SetColCount(kCols);
     grid_->SetRowCount(kRows);
     grid_->SetDefaultRowHeight(30);
@@ -156,7 +157,7 @@ class HiddenColumnEditTest : public fw::testing::StdControlTest {
     ProcessMessages();
   }
 
-  TVxStringGrid* grid_ = nullptr;
+  HookGrid* grid_ = nullptr;
   TEditorType kind_ = edNormal;
   std::vector<int> askedCols_;
   static inline bool startedWideModule_ = false;

@@ -16,6 +16,7 @@
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
 #include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 #include "ui/grid/settings/control_look.h"
 
@@ -302,7 +303,7 @@ TEST_F(HiddenColumnControlsTest, AControlCellIsEditedInItsRealColumnAndTabGoesTo
       for (char c : std::string("new")) Char(edit->Handle(), c);
       Char(edit->Handle(), VK_TAB);  // stores, then the next control of the same cell
       ASSERT_TRUE(edit->Visible());
-      EXPECT_EQ(grid_->ControlID(), "b");
+      EXPECT_EQ(grid_->EditPart().ControlID(), "b");
       EXPECT_EQ(edit->Text(), "two");
       EXPECT_GE(edit->Left(), cell.Left);
       EXPECT_LE(edit->Left() + edit->Width(), cell.Right);

@@ -20,6 +20,7 @@
 #include "framework/rtl/datetime.h"
 #include "ui/controls/spin_buttons.h"
 #include "ui/grid/edit/edit_link.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/io/drag_drop_settings.h"
 #include "ui/grid/settings/floating_footer.h"
@@ -422,7 +423,7 @@ TEST_F(HiddenColumnEventsTest, AnEditLinksComboChangeNamesTheRealColumn) {
   grid_->MoveToCell(kShownCol, 2);
   grid_->ShowCellEdit();
   ProcessMessages();
-  ASSERT_EQ(grid_->EditControl(), combo);
+  ASSERT_EQ(grid_->EditPart().EditControl(), combo);
   // The user picks the second item: the combo tells its parent, the grid.
   SendMessageA(combo->Handle(), CB_SETCURSEL, 1, 0);
   SendMessageA(grid_->Handle(), WM_COMMAND, MAKEWPARAM(0, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo->Handle()));

@@ -10,7 +10,9 @@
 
 #include "framework/graphics/bitmap.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -32,7 +34,7 @@ class HtmlControlsPressTest : public fw::testing::StdControlTest {
   void SetUp() override {
     StdControlTest::SetUp();
     Form()->SetBounds(-3000, -3000, 760, 420);
-    grid_ = Make<TVxStringGrid>(fw::TRect{0, 0, 700, 380});
+    grid_ = Make<HookGrid>(fw::TRect{0, 0, 700, 380});
     grid_->SetColCount(5);
     grid_->SetRowCount(6);
     grid_->SetDefaultColWidth(130);
@@ -69,7 +71,7 @@ class HtmlControlsPressTest : public fw::testing::StdControlTest {
     return at;
   }
 
-  TVxStringGrid* grid_ = nullptr;
+  HookGrid* grid_ = nullptr;
   std::vector<std::string> clicks_;
 };
 
@@ -180,7 +182,7 @@ TEST_F(HtmlControlsPressTest, ButtonIsHeldDownAndAnEditOpensItsEditorOverTheCont
   PressControl(1, 3, 10);
   EXPECT_EQ(clicks_, std::vector<std::string>{"1,3 go BUTTON Go"});
   EXPECT_EQ(grid_->ControlCell, (TRealCell{TRealCol{1}, TDisplRow{3}}));
-  EXPECT_FALSE(grid_->ControlEditing());
+  EXPECT_FALSE(grid_->EditPart().ControlEditing());
 
   // An edit two lines down in a scroll-bar cell scrolled by two lines shows at the cell's top, and its
   // editor opens there, over the point pressed.
@@ -196,7 +198,7 @@ TEST_F(HtmlControlsPressTest, ButtonIsHeldDownAndAnEditOpensItsEditorOverTheCont
   clicks_.clear();
   const fw::TPoint pressed = PressControl(2, 4, 20);
   EXPECT_EQ(clicks_, std::vector<std::string>{"2,4 name EDIT Ann"});
-  ASSERT_TRUE(grid_->ControlEditing());
+  ASSERT_TRUE(grid_->EditPart().ControlEditing());
   TControlEdit* editor = grid_->ControlEdit();
   EXPECT_TRUE(editor->Visible());
   EXPECT_EQ(editor->Text(), "Ann");

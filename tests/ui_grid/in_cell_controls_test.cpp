@@ -14,6 +14,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/foundation/html_picture.h"
 #include "ui/grid/edit/cell_control_editors.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_trans_editors.h"
 #include "ui/grid/edit/vx_rich_edit.h"
 #include "ui/grid/core/cell_properties.h"
@@ -73,7 +74,7 @@ TEST_F(CellControlsTest, EditAndPasswordControlsWriteTheirValueBackOnceAndTabToT
   EXPECT_EQ(edit->MaxLength(), 12);
   EXPECT_EQ(edit->PasswordChar(), '\0');
   EXPECT_EQ(edit->Height(), 14);
-  EXPECT_TRUE(grid->ControlEditing());
+  EXPECT_TRUE(grid->EditPart().ControlEditing());
 
   edit->SetText("Bob");
   SendChar(edit, VK_TAB);  // stores, then the next control of the cell
@@ -86,14 +87,14 @@ TEST_F(CellControlsTest, EditAndPasswordControlsWriteTheirValueBackOnceAndTabToT
   EXPECT_NE(grid->Cells(1, 1).find("VALUE=\"Bob\""), std::string::npos);
 
   ASSERT_TRUE(edit->Visible());
-  EXPECT_EQ(grid->ControlID(), "pw");
+  EXPECT_EQ(grid->EditPart().ControlID(), "pw");
   EXPECT_EQ(edit->PasswordChar(), '*');
   edit->SetText("secret");
   SendChar(edit, VK_RETURN);
   ASSERT_EQ(done.size(), 2u);
   EXPECT_EQ(done[1].value, "secret");  // the plain text, not the stars
   EXPECT_FALSE(edit->Visible());
-  EXPECT_FALSE(grid->ControlEditing());
+  EXPECT_FALSE(grid->EditPart().ControlEditing());
   EXPECT_NE(grid->Cells(1, 1).find("VALUE=\"secret\""), std::string::npos);
 
   grid->ControlEditExit(edit);  // a second exit notification changes nothing
@@ -205,7 +206,7 @@ TEST_F(CellControlsTest, ComboControlListsItsItemsAndWritesTheChosenOneBack) {
 
 TEST_F(CellControlsTest, OtherControlTypesShowNoEditor) {
   grid->ShowControlEditor("x", "BUTTON", 1, 1, fw::TRect{0, 0, 40, 20}, "Go", "go");
-  EXPECT_FALSE(grid->ControlEditing());
+  EXPECT_FALSE(grid->EditPart().ControlEditing());
   EXPECT_FALSE(grid->ControlEdit()->Visible());
   EXPECT_FALSE(grid->ControlCombo()->Visible());
 }

@@ -28,6 +28,7 @@ class PressProbeGrid : public TVxStringGrid {
  public:
   using TVxStringGrid::TVxStringGrid;
   using TVxStringGrid::FixedEditCol;
+  using TVxStringGrid::FixedDropDownPressed;
   void MouseDown(fw::TMouseButton Button, fw::TShiftState Shift, int X, int Y) override {
     downPoints.push_back(fw::TPoint{X, Y});
     TVxStringGrid::MouseDown(Button, Shift, X, Y);

@@ -7,16 +7,13 @@
 #include <set>
 #include <utility>
 
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
 
 // The grid with its mouse state open to the tests.
-class MouseGrid : public TVxStringGrid {
- public:
-  using TVxStringGrid::TVxStringGrid;
-  using TVxStringGrid::Input;
-};
+using MouseGrid = HookGrid;
 
 inline void AddOption(TVxStringGrid* grid, fw::TGridOption option) {
   fw::TGridOptions options = grid->Options();

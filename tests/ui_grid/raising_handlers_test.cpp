@@ -22,6 +22,7 @@
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/io/cell_stream_io.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/windows/filter_drop_down.h"
@@ -376,8 +377,8 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTh
   };
   OpenComboEditor(grid);
   TGridCombo* combo = grid->GetComboEditor();
-  ASSERT_TRUE(grid->NonTextEditing());
-  ASSERT_EQ(grid->EditControl(), combo);
+  ASSERT_TRUE(grid->EditPart().NonTextEditing());
+  ASSERT_EQ(grid->EditPart().EditControl(), combo);
   combo->SetText("typed");
   reported.clear();
   SendMessageA(combo->EditHandle(), WM_KEYDOWN, VK_TAB, 1);
@@ -385,7 +386,7 @@ TEST_F(RaisingHandlersTest, AValidationThatRaisesOnTabLeavesTheEditorToCloseAtTh
   ASSERT_EQ(checks, 1);
   grid->SetSelection(fw::TGridRect{2, 4, 2, 4});
   EXPECT_EQ(checks, 2);
-  EXPECT_FALSE(grid->NonTextEditing());
+  EXPECT_FALSE(grid->EditPart().NonTextEditing());
   EXPECT_FALSE(combo->Visible());
   EXPECT_EQ(grid->Cells(1, 1), "typed");
   EXPECT_TRUE(Paints(grid));
@@ -398,14 +399,14 @@ TEST_F(RaisingHandlersTest, AScrollWhoseHandlerRaisesClosesAnOpenEditorControl) 
   TVxStringGrid* grid = MakeGrid(5, 40);
   OpenComboEditor(grid);
   TGridCombo* combo = grid->GetComboEditor();
-  ASSERT_TRUE(grid->NonTextEditing());
+  ASSERT_TRUE(grid->EditPart().NonTextEditing());
   grid->OnTopLeftChanged = [](fw::TObject*) { throw fw::Exception("top-left handler"); };
   reported.clear();
   SendMessageA(grid->Handle(), WM_VSCROLL, SB_PAGEDOWN, 0);
   grid->OnTopLeftChanged = nullptr;
   EXPECT_EQ(reported, std::vector<std::string>{"top-left handler"});
   ASSERT_GT(grid->TopRow(), 1);
-  EXPECT_FALSE(grid->NonTextEditing());
+  EXPECT_FALSE(grid->EditPart().NonTextEditing());
   EXPECT_FALSE(combo->Visible());
   EXPECT_TRUE(Paints(grid));
 }
@@ -423,7 +424,7 @@ TEST_F(RaisingHandlersTest, AColumnShownAgainOverARaisingWriteBackIsShown) {
   grid->SetFocus();
   grid->MoveToCell(1, 1);
   Key(grid, VK_F2);
-  ASSERT_TRUE(grid->NonTextEditing());
+  ASSERT_TRUE(grid->EditPart().NonTextEditing());
   grid->GetComboEditor()->SetText("typed");
   EXPECT_THROW(grid->UnHideColumn(2), fw::Exception);
   EXPECT_FALSE(grid->IsHiddenColumn(2));

@@ -8,6 +8,7 @@
 #include "framework/services/cursorpos.h"
 #include "framework/services/screenmetrics.h"
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/hook_grid.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/windows/html_hint_window.h"
 
@@ -88,7 +89,7 @@ TEST_F(ScrollingTest, ScrollSynchMovesTheViewWhileTheThumbIsDragged) {
 }
 
 TEST_F(ScrollingTest, TheInCellScrollBarStepsByTenAndAHundredAndReportsTheCell) {
-  auto* grid = Make<TVxStringGrid>();
+  auto* grid = Make<HookGrid>();
   grid->HandleNeeded();
   fw::TScrollBar* bar = grid->CellScrollBar();
   ASSERT_NE(bar, nullptr);
@@ -243,7 +244,7 @@ TEST_F(ScrollingTest, AStretchColumnOutOfRangeRaisesOnlyWhenAskedForDirectly) {
 }
 
 TEST_F(ScrollingTest, FinishingAUserSizingScalesTheOtherLinesAndFiresTheEndEvents) {
-  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 400, 200});
+  auto* grid = Make<HookGrid>(fw::TRect{0, 0, 400, 200});
   grid->SetColCount(5);
   grid->SetDefaultColWidth(50);
   grid->SetColWidths(0, 30);

@@ -16,6 +16,7 @@
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
 #include "ui/controls/spin_edit.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_spin.h"
 #include "ui/grid/string_grid.h"
 
@@ -290,7 +291,7 @@ TEST_F(GridSpinTest, EndHomeAndTheButtonsFireTheSpinEventAndEscapeRestores) {
   grid_->SetCells(1, 1, "40");
   EditAt(1, 1);
   ASSERT_TRUE(Spin()->Visible());
-  EXPECT_EQ(grid_->EditControl(), Spin());
+  EXPECT_EQ(grid_->EditPart().EditControl(), Spin());
   EXPECT_EQ(Spin()->Text(), "40");
   EXPECT_EQ(Spin()->SpinType(), sptNormal);
   Key(VK_END);

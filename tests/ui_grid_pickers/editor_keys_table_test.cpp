@@ -72,7 +72,7 @@ class TabEdit : public fw::TEdit {
   }
   void KeyDown(WORD& Key, fw::TShiftState Shift) override {
     if (Key == VK_TAB) {
-      grid_->EditorKeyNavigate(Key, Shift);
+      grid_->HandleEditorKey(Key, Shift);
       Key = 0;
       return;
     }

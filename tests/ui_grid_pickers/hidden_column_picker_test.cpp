@@ -12,6 +12,7 @@
 #include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/dropdown/lists/dropdown_columns.h"
 #include "ui/dropdown/base/dropdown_edit.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 #include "ui/dropdown/lists/multi_column_dropdown.h"
 #include "ui/grid_pickers/editors/picker_editor_wrappers.h"
@@ -58,7 +59,7 @@ TEST_F(HiddenColumnPickerTest, EveryDropDownKindLiesOnTheShownCellReportsAndStor
         Arrange(layout);
         grid_->SetCells(layout.RealCol, layout.Row, c.Cell);
         Open(c.Kind, by, layout.DisplCol, layout.Row);
-        auto* editor = dynamic_cast<TVxCustomDropDown*>(grid_->EditControl());
+        auto* editor = dynamic_cast<TVxCustomDropDown*>(grid_->EditPart().EditControl());
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(editor->Visible());
         EXPECT_EQ(askedCols_, std::vector<int>{layout.RealCol});

@@ -16,6 +16,7 @@
 #include "tests/ui_grid/editor_kind_families.h"
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/grid/edit/editor_kinds.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid_pickers/editors/picker_editor_wrappers.h"
 #include "ui/grid/string_grid.h"
 
@@ -48,7 +49,7 @@ class PickerEditorTest : public ShownCellEditorTest {
     kind_ = kind;
     EditAt(col, row);
     ProcessMessages();
-    return dynamic_cast<TVxCustomDropDown*>(grid_->EditControl());
+    return dynamic_cast<TVxCustomDropDown*>(grid_->EditPart().EditControl());
   }
 
   // Four images for the grid's image cells.

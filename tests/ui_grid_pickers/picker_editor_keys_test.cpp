@@ -12,6 +12,7 @@
 #include "ui/dropdown/colour/color_picker_dropdown.h"
 #include "ui/dropdown/items/item_picker_dropdown.h"
 #include "ui/grid/edit/dropdown_editor_creators.h"
+#include "ui/grid/edit/grid_editing.h"
 
 namespace ui::testing {
 namespace {
@@ -183,7 +184,7 @@ TEST_F(PickerEditorTest, EnterWithAdvanceOnEnterStoresTheValueAndOpensTheNextCel
   EXPECT_NE(fw::TPoint(grid_->Col(), grid_->Row()), fw::TPoint(1, 1));
   // The memo editor is open on the new cell, and the text editor is not laid over it.
   EXPECT_TRUE(grid_->Editing());
-  EXPECT_EQ(grid_->EditControl(), editor);
+  EXPECT_EQ(grid_->EditPart().EditControl(), editor);
   EXPECT_TRUE(editor->Visible());
   EXPECT_FALSE(grid_->EditorMode());
   Key(editor, VK_ESCAPE);

@@ -14,6 +14,7 @@
 #include "tests/ui_grid_pickers/picker_list_items.h"
 #include "tests/ui_grid_pickers/picker_editor_fixture.h"
 #include "ui/grid/edit/grid_combo.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
 
 namespace ui::testing {
@@ -178,7 +179,7 @@ TEST_F(UnchangedExitTest, EveryEditorKindLeftWithoutAChangeLeavesTheCellAsItWas)
         kind_ = kind;
         EditAt(col, row);
         ProcessMessages();
-        fw::TWinControl* editor = grid_->EditControl();
+        fw::TWinControl* editor = grid_->EditPart().EditControl();
         if (editor == nullptr) editor = grid_->GetInplaceEditor();
         if (FamilyOf(kind) != KindFamily::CheckBox && FamilyOf(kind) != KindFamily::DateTimePicker) {
           ASSERT_NE(editor, nullptr);

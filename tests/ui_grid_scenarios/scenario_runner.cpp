@@ -39,6 +39,7 @@
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/core/cell_graphic.h"
 #include "ui/grid/edit/editor_kinds.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/settings/floating_footer.h"
 #include "ui/grid/core/grid_item.h"
@@ -429,7 +430,7 @@ class Run {
   // cell outside the edited row where it was.
   template <class F>
   bool CallerChanged(F&& call) {
-    const bool editing = grid_->Editing() || grid_->ValidatePending();
+    const bool editing = grid_->Editing() || grid_->EditPart().ValidatePending();
     const GridSnapshot before = editing ? Snapshot() : GridSnapshot{};
     const std::string editedKey = editing ? KeyOf(grid_->Row()) : std::string();
     // The edited cell (and the base of its merged area) may take the editor's value whatever the call did, and
@@ -813,7 +814,7 @@ class Run {
         break;
     }
     EditCycle& cycle = cycle_;
-    cycle.open = cycle.armed && CycleCellEdited(cycle) && grid_->CurrentEditor() == kind && before.key == cycle.key &&
+    cycle.open = cycle.armed && CycleCellEdited(cycle) && grid_->EditPart().CurrentEditor() == kind && before.key == cycle.key &&
                  before.realCol == cycle.realCol;
     if (grid_->Editing() && !rest.empty()) {
       DoType(rest, allow);
@@ -1139,7 +1140,7 @@ class Run {
   // The base cell (real column, row) an editor writes; (-1, -1) when none is edited.
   fw::TPoint EditedBase() const {
     if (!grid_->Editing()) return fw::TPoint{-1, -1};
-    const fw::TPoint edit = grid_->EditCell();
+    const fw::TPoint edit = grid_->EditPart().EditCell();
     if (edit.X < 0 || edit.Y < 0 || edit.X >= grid_->ColCount() || edit.Y >= grid_->RowCount()) return fw::TPoint{-1, -1};
     return grid_->BaseCellOf(grid_->DisplToRealCol(edit.X), edit.Y);
   }
@@ -1229,7 +1230,7 @@ class Run {
         "TRACE %s: cell (%d, %d) of %d x %d, selection (%d, %d)-(%d, %d), editing %d mode %d kind %d, hidden rows %d, "
         "focus %p (%s, %s) grid %p%s\n",
         what.c_str(), grid_->Col(), grid_->Row(), grid_->ColCount(), grid_->RowCount(), sel.Left, sel.Top, sel.Right,
-        sel.Bottom, grid_->Editing() ? 1 : 0, grid_->EditorMode() ? 1 : 0, static_cast<int>(grid_->CurrentEditor()), grid_->NumHiddenRows(),
+        sel.Bottom, grid_->Editing() ? 1 : 0, grid_->EditorMode() ? 1 : 0, static_cast<int>(grid_->EditPart().CurrentEditor()), grid_->NumHiddenRows(),
         static_cast<void*>(focus), focusClass, focus != nullptr && IsWindowVisible(focus) ? "shown" : "hidden",
         static_cast<void*>(grid_->Handle()), TextEditorShown() ? ", text editor shown" : "");
     std::string shown;
@@ -1442,7 +1443,7 @@ class Run {
     if (edited.X != current.X || edited.Y != current.Y || PopupShown()) return start;
     const TNavigation* nav = grid_->Navigation();
     // The kind of the editor open (a program may have given the column another kind since it opened).
-    start.kind = grid_->CurrentEditor();
+    start.kind = grid_->EditPart().CurrentEditor();
     start.outcome = EditorKeyOutcome(start.kind, index, nav->AdvanceOnEnter() && nav->AdvanceAutoEdit());
     if (start.outcome == '?') return start;
     start.checked = true;
@@ -2964,7 +2965,7 @@ class Run {
 
   void CheckEditor(std::ostringstream& problem) {
     if (!grid_->Editing()) return;
-    fw::TWinControl* editor = grid_->EditControl();
+    fw::TWinControl* editor = grid_->EditPart().EditControl();
     if (editor == nullptr) editor = grid_->GetInplaceEditor();
     if (editor == nullptr || !editor->HandleAllocated() || !IsWindowVisible(editor->Handle())) return;
     if (GetParent(editor->Handle()) != grid_->Handle()) return;

@@ -4,6 +4,7 @@
 
 #include "framework/controls/inplace_edit.h"
 #include "ui/grid/edit/check_box_editor.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::scenarios {
@@ -17,7 +18,7 @@ bool Shown(fw::TWinControl* control) {
 
 std::string EditingAnswerProblem(TVxStringGrid& grid) {
   const bool textEditor = Shown(grid.GetInplaceEditor());
-  const bool editControl = Shown(grid.EditControl());
+  const bool editControl = Shown(grid.EditPart().EditControl());
   const bool checkBox = Shown(grid.GetCheckBoxEditor());
   const bool shown = textEditor || editControl || checkBox;
   // An editor whose cell is out of view is hidden until the cell comes back.

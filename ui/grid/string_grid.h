@@ -8,9 +8,10 @@
 // reference to the grid (as IGridSettingsOwner) that they do not own. On a form, the grid subscribes to
 // the form's resize through TFormResizeHub and unsubscribes when freed. GUI thread only.
 //
-// This header is the grid's public face: its members, the virtual hooks, the fields behind the public
-// getters and one pointer per part. The state and helpers only the implementation reaches live in the parts,
-// each in its concern's folder; a change of that concern touches the part's header, not this one:
+// This header is the grid's face: what a program calls (public), what a derived grid and the grid's own parts
+// reach (protected; the class comment says which), the fields behind the getters and one pointer per part. The
+// state and helpers only the implementation reaches live in the parts, each in its concern's folder; a change
+// of that concern touches the part's header, not this one:
 //   painting: cell drawing and its scratch state, drag scroll, column stretch    view/grid_painter.h
 //   the edit cycle: its flags and values, the advance, the cell editors         edit/grid_editing.h
 //   mouse and keys: hover, sizing, moves, panning, the update lock               input/grid_input.h
@@ -217,6 +218,20 @@ using TCellPaintProbe = void (*)(const char* What, const fw::TRect& Where, int V
 // Sender, the column being sized and the width it is about to get, which the handler may change.
 using TUpdateColumnSizeEvent = std::function<void(fw::TObject* Sender, int ACol, int& AWidth)>;
 
+// The public part is what a program calls, by concern (the "----" headings, in this order): cells, counts and
+// fixed rows; the owned settings objects and the published settings; hidden columns and rows, the index maps and
+// selections; construction, loading and geometry; dimensions and fixed areas; the style interfaces; cell queries
+// and accessors; zoom, cursor and file texts; typed values; cell drawing; looks and property writers; row and
+// column operations and nodes; cell graphics; auto-sizing and renderers; the floating footer, scrolling and
+// sizing; files; the paint lock; filtering and find; Tab advance; editing; cell blocks and the clipboard;
+// sorting and grouping; drag and drop; hints and the focus window; cell controls; the cell editors; mouse; the
+// drop-down and date editors. The static probes (OwnedObjectProbe, CellPaintProbe, FilterConditionMatcher) are
+// test seams, null or the default in the program.
+// The protected part is a derived grid's: the framework's hooks it overrides, Painter() and Input(), and the
+// parts' hooks, what the painter, the input handling, the edit cycle, the cell editors and the exchange ask of
+// the grid (they are friends). A program that names a hook does not compile; tests reach the hooks as a
+// derived grid does, and the edit cycle's state through EditPart(), whose header only the grid's editing and
+// input files include.
 class TVxStringGrid : public TBaseGrid,
                       public IGridSettingsOwner,
                       public IControlStyle,
@@ -234,6 +249,30 @@ class TVxStringGrid : public TBaseGrid,
   std::unique_ptr<TGridExchange, TGridExchangeDelete> exchange_;
   friend class TGridModel;
   std::unique_ptr<TGridModel, TGridModelDelete> model_;
+  // The grid's own classes that ask the parts' hooks (protected, below): the cell editors (the pickers' too),
+  // the edit link and the drag-and-drop objects.
+  friend class TVxInplaceEdit;
+  friend class TGridCheckBox;
+  friend class TGridCombo;
+  friend class TGridSpin;
+  friend class TGridEditBtn;
+  friend class TGridUnitEditBtn;
+  friend class TGridButton;
+  friend class TGridUniEdit;
+  friend class TGridUniMemo;
+  friend class TGridUniEditBtn;
+  friend class TGridUniCombo;
+  friend struct TUniEditorSteps;
+  friend class TControlEdit;
+  friend class TControlCombo;
+  friend class TGridDatePicker;
+  friend class TGridDateTimePicker;
+  friend class TEditLink;
+  friend class TDragDropSettings;
+  friend class TGridDropTarget;
+  friend class TGridDropSource;
+  template <class TBase>
+  friend class TGridPickerEditor;
 
  public:
   explicit TVxStringGrid(fw::TComponent* AOwner);
@@ -241,6 +280,7 @@ class TVxStringGrid : public TBaseGrid,
 
   static TOwnedObjectProbe OwnedObjectProbe;
 
+  // ---- Cells, the row count and the fixed rows -------------------------------------------------------
   std::string Cells(int col, int row) { return GetCellEx(col, row); }
   void SetCells(int col, int row, const std::string& text) { SetCellEx(col, row, text); }
   // The framework's count; rows at or beyond the last count written are scratch rows. With FixedRowAlways
@@ -308,7 +348,7 @@ class TVxStringGrid : public TBaseGrid,
   bool ShowDesignHelper = true;
   bool EnhRowColMove = true;
 
-  // ---- Internal state with a starting value ----------------------------------------------------------
+  // ---- Read-only settings: cell margin, check texts, password character, style -----------------------
   // Text inset of a cell.
   fw::TPoint CellMargin() const { return cellMargin_; }
   // The texts of checked and unchecked data check boxes.
@@ -327,6 +367,7 @@ class TVxStringGrid : public TBaseGrid,
   bool IsSettingsOwner(const fw::TStringGrid* Grid) const override { return Grid == this; }
   void FollowGrid(fw::TStringGrid* Grid) override;
 
+  // ---- Hidden columns and rows, index maps, selections and the current cell --------------------------
   // Hidden columns and rows, selection lists, navigation helpers, row swap and selection text.
   // Real columns count hidden ones and address the cell store; display columns count shown ones. Only
   // columns 0 to 511 can be hidden; from 512 on every column is shown and maps to itself.
@@ -335,9 +376,6 @@ class TVxStringGrid : public TBaseGrid,
   int DisplayColumnOf(int realCol) override { return RealToDisplCol(realCol); }
   TRealCol RealColumnOf(TDisplCol col) override { return RealOf(col); }
   int RealColIndex(int displCol) const { return DisplToRealCol(displCol); }
-  // The column an event reports for a shown column: its real column; a negative one (no column) as it is,
-  // and from ColCount on the columns past the real ones (ColCount reports GetColCountEx).
-  int ReportedCol(int displCol) const;
   // The typed forms of the two maps (column_index.h): the only conversions between the two kinds.
   TRealCol RealOf(TDisplCol col) const { return TRealCol{DisplToRealCol(col.Index())}; }
   TDisplCol DisplOf(TRealCol col) const { return TDisplCol{RealToDisplCol(col.Index())}; }
@@ -409,14 +447,9 @@ class TVxStringGrid : public TBaseGrid,
   // before it are hidden or shown again; these two take a shown column.
   bool GetColSelect(int displCol);
   void SetColSelect(int displCol, bool selected);
-  // A column's flag by real column: false for a column the flags never reached; never raises.
-  bool ColSelected(TRealCol col) const;
   // Whether a shown row is in the disjunct row selection: its flag is kept by real row with persistent row
   // selection, by the row of the grid otherwise.
   bool ShownRowSelected(TDisplRow row);
-  // Sets a shown row's flag by the same kind: every way that marks a row the user sees goes through it. A row
-  // past the shown rows (the current cell parked there) reads unselected and is left alone.
-  void SetShownRowSelect(TDisplRow row, bool selected);
   void ClearRowSelect();
   void ClearColSelect();
   void SelectionToRowSelect(bool all);
@@ -476,9 +509,6 @@ class TVxStringGrid : public TBaseGrid,
   TCellChangingEvent OnCellChanging;
   TAutoAddRowEvent OnAutoAddRow;
   TAutoInsertColEvent OnAutoInsertCol;
-  // The cell from which the last advance started.
-  fw::TPoint MoveOrigin() const;
-  bool Advancing() const;
   // Row swap (sorting), the selection test and text, rotated text placement and a range's repaint.
   virtual void SwapRows(int row1, int row2);
   // False on fixed cells.
@@ -503,7 +533,7 @@ class TVxStringGrid : public TBaseGrid,
   void ShowControlEditor(const std::string& cellText, const std::string& controlType, int row, int realCol,
                          const fw::TRect& rect, const std::string& value, const std::string& controlId);
   fw::TGridRect GetSelection() const { return Selection(); }
-  // ---- Construction, window, loading, copying and geometry ------------------------------------------
+  // ---- Construction, window, loading, copying and geometry -------------------------------------------
   // Every grid made sets it again: the cursor shown over HTML anchors, for the whole process.
   static fw::TCursor AnchorCursor;
   // Copies another string grid's settings, sizes and cells in a fixed order; any other source changes
@@ -525,8 +555,6 @@ class TVxStringGrid : public TBaseGrid,
   void ResetColumnOrder();
   // Shows every column and moves the columns back into the column-order list's order.
   void RestoreColumnOrder();
-  // The same, with the entries of carried (one per real column) moved as the columns are.
-  void RestoreColumnOrderCarrying(std::vector<int>* carried);
   // Nestable redraw lock: BeginUpdate counts while the grid is visible and turns redraw off; EndUpdate
   // counts down whenever the count is above 0 and, reaching 0, turns redraw on and repaints everything.
   void BeginUpdate();
@@ -573,7 +601,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TStringList* RowHeaders() { return rowHeaders_.get(); }
   fw::TStringList* LookupItems() { return lookupItems_.get(); }
 
-  // ---- Dimensions and fixed areas ----------------------------------------------------------------------
+  // ---- Dimensions and fixed areas --------------------------------------------------------------------
   void SetColCount(int value);
   // As FixedRowAlways, for columns.
   bool FixedColAlways() const { return fixedColAlways_; }
@@ -622,15 +650,6 @@ class TVxStringGrid : public TBaseGrid,
   void CellAtScreenPoint(fw::TPoint point, int& col, int& row);
   // Whether a client point is within 3 pixels of a sizable edge of a fixed cell.
   bool InSizingZone(int x, int y);
-  // What the flat scroll bars take from ScrollType, ScrollColor and ScrollWidth.
-  struct TFlatBarStyle {
-    int Mode = -1;  // the common controls' FSB_ mode; -1 leaves it
-    fw::TColor Background = kColorNotSet;
-    int Width = 0;
-  };
-  TFlatBarStyle FlatScrollBarStyle() const;
-  // Hands the style to the flat bars through SetFlatScrollProp (nothing while the flat state is off).
-  void ApplyFlatScrollBarStyle();
   void RepaintFloatingFooter();
   TColumnSizeEvent OnColumnSize;
   TRowSizeEvent OnRowSize;
@@ -657,6 +676,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetRow(int Value) override;
   int RowCount() const override { return TBaseGrid::RowCount(); }
 
+  // ---- Cell queries and cell accessors ---------------------------------------------------------------
   // Cell queries: each fires its event for a real column and a row of the grid; a derived grid overrides the
   // operation
   virtual void GetCellHint(int col, int row, std::wstring& wideHint, std::string& hint);
@@ -700,8 +720,6 @@ class TVxStringGrid : public TBaseGrid,
   bool CanEditCellInt(int col, int row);
   // True when the cell holds a check kind, with its state; with hidden rows the row is a real row.
   bool GetCheckBoxStateEx(int col, int row, fw::TCheckBoxState& state);
-  // The hidden-row store's entry of a hidden row (its cells); nullptr when the row is shown.
-  TGridItem* RealRowHiddenItem(TRealRow realRow);
   // The kept texts (with their objects) of a hidden row; nullptr when the row is not hidden.
   fw::TStrings* RealRowHiddenStrings(int realRow);
   std::string RealRowText(int col, int realRow);
@@ -769,13 +787,13 @@ class TVxStringGrid : public TBaseGrid,
   TClickCellEvent OnDatePickerCloseUp;
   TClickCellEvent OnDatePickerDropDown;
 
+  // ---- Zoom, cursor, the current cell's text and file texts ------------------------------------------
   // Zoom, cursor, current cell, file texts and hooks
   // Adds the step to every column width and row height that stays above 0; the level stays in -10..10.
   void Zoom(int step);
   int ZoomLevel() const { return zoomLevel_; }
   bool Zooming() const { return zooming_; }
   TIntelliPan IntelliPan = ipVertical;
-  fw::TPoint IntelliPanAnchor{0, 0};
   void DrawIntelliPanIcon();
   void RepaintIntelliPanIcon();
   // The control's cursor; a write is also the grid cursor that cell cursors come back to.
@@ -817,6 +835,7 @@ class TVxStringGrid : public TBaseGrid,
   TFixedEditEvent OnFixedEdit;
   fw::TNotifyEvent OnFilterDone;
 
+  // ---- Typed values, display text and headers --------------------------------------------------------
   // Typed values and display text
   void SetInts(int col, int row, int value);
   // EVxGridError "Cell does not contain integer value"; blanks around, "" and "-" read as 0.
@@ -861,11 +880,6 @@ class TVxStringGrid : public TBaseGrid,
   TCustomCellDrawEvent OnCustomCellBkgDraw;
   TCustomCellDrawEvent OnCustomCellDraw;
   TGridBorderPropEvent OnGetCellBorderProp;
-  // Kept by the mouse handling: the fixed cell under the mouse ((-1, -1) for none) and whether the mouse is
-  // pressed on it and on its drop-down button (both until the release).
-  fw::TGridCoord HoveredFixedCell{-1, -1};
-  bool FixedCellPressed = false;
-  bool FixedDropDownPressed = false;
   // The font a cell is measured with: the fixed or normal font, the cell's own font settings, then the
   // colour query with an empty state.
   void ApplyCellFont(int realCol, int displayCol, fw::TBrush* brush, fw::TFont* font, int row);
@@ -873,27 +887,10 @@ class TVxStringGrid : public TBaseGrid,
   // the graphic takes.
   TCellGraphic* GetCellGraphicLayout(int realCol, int row, TCellVAlign& vAlign, TCellHAlign& hAlign, bool& drawText,
                                      int& height, int& width);
-  // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
-  TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
-                                        bool& drawText, int& height, int& width);
-  // What places the cell's graphic in cell, the rectangle the painter's graphic step receives, with the width of
-  // the text drawn before it (+ 2, 0 for none).
-  TGraphicPlacementInput GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
-                                               TCellVAlign vAlign, int textWidth);
-  // Where the graphic of a shown cell (of the merged area it lies in) is painted, worked out as the painter does
-  // it: what the hit tests take. Empty rectangles without a graphic.
-  TGraphicPlacement PlacedCellGraphic(TDisplCol col, TDisplRow row);
-  // Where the node glyph of a node row is painted (an empty rectangle for another row).
-  fw::TRect NodeGlyphRect(TDisplRow row);
-  // Where a scroll-bar cell's bar is painted, and where the live bar shows under the mouse.
-  fw::TRect CellScrollBarRect(TDisplCol col, TDisplRow row);
-  // The items of a radio group laid out in room in the canvas's font, as they are painted and picked.
-  std::vector<TRadioItemBox> RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward, int zoom,
-                                             TControlStyle style, const fw::TStrings* items, bool horizontal,
-                                             int count);
   // The cell's horizontal alignment (low byte) and vertical alignment (high byte).
   int GetCellAlignment(int col, int row);
 
+  // ---- Looks, styles, text measuring and the property writers ----------------------------------------
   // Looks, style numbers, face colours and the system scheme; cell text formatting and measuring
   // Nothing happens when the look is the current one.
   void SetLook(TGridLook Value);
@@ -981,6 +978,7 @@ class TVxStringGrid : public TBaseGrid,
   void SetSelection(const fw::TGridRect& rect);
   virtual void AddRow();
 
+  // ---- Row and column operations, merged columns and nodes -------------------------------------------
   // Row and column insertion and removal, nodes
   // Rows: virtual where a derived grid may replace them. Column arguments are real columns, rows are rows
   // of the grid unless named real. Every row edit keeps the cell objects (each in exactly one slot, each
@@ -989,9 +987,6 @@ class TVxStringGrid : public TBaseGrid,
   virtual void RemoveRowsEx(int row, int count);
   virtual void RemoveRowsShift(int row, int count);
   void RemoveSelectedRows();
-  // One empty row at the end of the data rows (above a floating footer row), asking and announcing
-  // nothing: the callers that add rows ask OnCanAddRow and fire OnAutoAddRow themselves.
-  void AppendEmptyRow();
   virtual void CanInsertRow(int row, bool& canInsert);
   void MoveRow(int fromIndex, int toIndex);
   void MoveColumn(int fromIndex, int toIndex);
@@ -1010,10 +1005,6 @@ class TVxStringGrid : public TBaseGrid,
   void SplitAllCells();
   void RemergeColumns();
   void MergedColumnsChanged(TIntList* list);
-  // Set by operations that clear cells whose objects they still hold: ClearRect detaches instead of freeing.
-  bool KeepCellObjects = false;
-  // Set while clearing work rows: ClearRect reports no change.
-  bool SuppressCellsChanged = false;
   // ClearRect and TrimRect take display columns and map them to real ones.
   bool IncludeHiddenColumns = false;
   TCanAddRowEvent OnCanAddRow;
@@ -1055,6 +1046,7 @@ class TVxStringGrid : public TBaseGrid,
   void InsertNodeChild(int realRow, bool below);
   void RemoveNodeChild(int realRow);
 
+  // ---- Cell graphics, check boxes, radio groups and cell objects -------------------------------------
   // Cell graphics, check boxes, radio groups and cell objects
   virtual TCellType GetCellType(int col, int row);
   virtual TCellGraphic* GetCellGraphic(int col, int row);
@@ -1141,6 +1133,7 @@ class TVxStringGrid : public TBaseGrid,
   TColorSelectEvent OnColorSelect;
   TImageSelectEvent OnImageSelect;
 
+  // ---- Auto-sizing and the cell renderers ------------------------------------------------------------
   // Auto-sizing: columns and rows sized to their content within the size limits. The lower limits become
   // 10 and DefaultRowHeight once the grid is loaded; an upper limit of 0 means none.
   int ColWidthLowerLimit = 0;
@@ -1182,10 +1175,6 @@ class TVxStringGrid : public TBaseGrid,
   void SetCellImageIndex(int col, int row, int index);
   void DrawCheckBoxGlyph(const fw::TRect& rect, bool checked, fw::TCheckBoxState checkState, bool triState,
                          TControlStyle style, bool grayed, bool enabled);
-  // The style a check box is drawn in (the theme's falls back to the classic one without visual styles), and
-  // where in its placed rect that style draws it, as the hit test finds it too.
-  TControlStyle CheckBoxStyle(TControlStyle style);
-  fw::TRect CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked);
   // Count items of a radio group (one for a radio button); with index -1 the item equal to the cell text
   // is on.
   void DrawRadioGroup(fw::TCanvas* canvas, fw::TRect rect, bool upward, int zoom, TControlStyle style, int row,
@@ -1203,17 +1192,9 @@ class TVxStringGrid : public TBaseGrid,
   bool SelectionRTFKeep = false;
   // The grid's hidden rich-text renderer (made on first use) and how a cell's text gets into it.
   TVxRichEdit* GetRichRenderer();
-  void LoadCellIntoRichEdit(int col, int row, fw::TRichEdit* richEdit);
-  // What a cell's text leaves the grid as where other programs read plain text (text files, the clipboard's
-  // and a drag's text): a text that is rich text as the rich edit reads it becomes the plain text the
-  // renderer shows for the cell (col, row: its store address); any other text, also one that only starts
-  // as rich text does ("{\" then no RTF), stays exactly as it is. True when text was replaced.
-  bool RichCellAsPlainText(int col, int row, std::string& text);
-  // A cell's characters as a copy or a drag carries them, read once: a rich-text cell as the plain text the
-  // renderer shows for it (in the system code page), any other as its characters (transfer_text.h).
-  std::wstring TransferCharacters(int realCol, int row, std::string raw);
 
 
+  // ---- Floating footer, column calculations, scrolling and sizing ------------------------------------
   // Floating footer, column calculations, scrolling and sizing, the scroll hint window
   TFloatingFooter* FloatingFooter() { return floatingFooter_.get(); }
   void SetFloatingFooter(TFloatingFooter* value) { floatingFooter_->Assign(value); }
@@ -1239,12 +1220,8 @@ class TVxStringGrid : public TBaseGrid,
   TScrollCellEvent OnScrollCell;
   // The in-cell scroll bar and the cell it serves (set when the mouse moves over a scroll-bar cell).
   fw::TScrollBar* CellScrollBar() const { return cellScrollBar_; }
-  TRealCell CellScrollBarCell;
   // Fills the client width with the column (-1 the last); raises for a column at or beyond ColCount.
   void StretchColumn(int Col);
-  // What sizes and count changes do with ColumnSize.Stretch: StretchColumn(ColumnSize.StretchColumn) when
-  // that column is one the grid has (a stored column a smaller ColCount took away stretches nothing).
-  void StretchStoredColumn();
   virtual void UpdateColumnSize2(int ACol, int& AWidth);
   // XOR lines: a second draw at one position erases the first.
   void DrawColSizeLine(int X);
@@ -1256,15 +1233,9 @@ class TVxStringGrid : public TBaseGrid,
   TEndRowSizeEvent OnEndRowSize;
   TWideEllipsClickEvent OnWideEllipsClick;
   TDragScrollEvent OnDragScroll;
-  // Kept by the mouse code: the column or row being sized (-1 for none), its size before, and whether a
-  // user sizing is being finished.
-  int SizingCol = -1;
-  int SizingRow = -1;
-  int SizingOldSize = 0;
-  bool FinishingColSizing = false;
-  bool FinishingRowSizing = false;
   void Dispatch(fw::TMessage& Message) override;
 
+  // ---- Files: CSV, the text stream, worksheets and column layouts ------------------------------------
   // CSV import, the whole-grid text stream, spreadsheet import and the column layout store
   // The CSV field delimiter; #0 detects it for each load (the detected one is used for that load only).
   char Delimiter = '\0';
@@ -1294,6 +1265,7 @@ class TVxStringGrid : public TBaseGrid,
   virtual void LoadColumnPositions();
   virtual void CellsChangedUpdate();
 
+  // ---- Version, the paint lock, timers and blinking --------------------------------------------------
   // Window messages, painting, timers, Tab advance and the wheel
   virtual std::uint32_t GetVersionNr();
   virtual std::string GetVersionString();
@@ -1317,12 +1289,9 @@ class TVxStringGrid : public TBaseGrid,
   virtual void GotoFirstRow();
   bool EnableBlink = false;
   bool BlinkOn() const;
-  int TimerTicks() const;
-  int PaintCount() const;
   bool Panning() const;
-  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
-  void IgnoreNextSetFocus();
   TEditCellDoneEvent OnEditCellDone;
+  // ---- Filtering, find and the search footer ---------------------------------------------------------
   // Filtering, find and the search footer
   // The filter conditions; applied while FilterActive, as one hide level of the hidden-row store.
   TFilter* Filter() { return filter_.get(); }
@@ -1371,14 +1340,8 @@ class TVxStringGrid : public TBaseGrid,
   void SearchCells(fw::TPoint startCell, const std::string& text, fw::TPoint& found, TGridFindFlags flags);
   // The test of one cell against the search text and flags of the search under way.
   bool MatchCellText(int col, int row);
-  // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
-  // the cells tested, and the hidden rows are not searched.
-  bool StoredTextsSearchable(TGridFindFlags flags) const;
   // The last search's hit as FindCell gave it, in the kinds of the last search's flags; (-1, -1) for none.
   fw::TPoint LastFoundCell() const { return FoundCellAs(findFlags_); }
-  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
-  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
-  bool ShowsStoredTexts(TRealCol realCol) const;
   TGridFindFlags LastFindFlags() const { return findFlags_; }
   // The column (row) gfPresetColumn (gfPresetRow) confines a search to.
   int PresetSearchColumn = 0;
@@ -1399,6 +1362,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TNotifyEvent OnSearchFooterClose;
   fw::TNotifyEvent OnCreatedSearchFooter;
 
+  // ---- Tab advance, clicks and the drag image --------------------------------------------------------
   // Tab advance, the wheel, the cursor zones and the drag image window
   // The translucent picture of the cells (left, top) to (right, bottom) in a window that never activates,
   // owned by the grid; the caller shows, moves and frees it.
@@ -1409,35 +1373,20 @@ class TVxStringGrid : public TBaseGrid,
   void TabAdvance(bool backward);
   // A left click 2 pixels inside the cell's top-left corner, without OnMouseDown and OnMouseUp.
   void ClickCell(int col, int row);
-  // Set while the grid itself moves the column or clicks a cell.
-  bool SimulatedClick() const;
   TRowChangingEvent OnRowChanging;
   TColChangingEvent OnColChanging;
+  // ---- Editing: the edit cycle, validation and the edit link -----------------------------------------
   // Editor kinds, editor set-up, the in-place edit cycle and validation (ui/grid/edit/)
-  // Two sets of names meet here; each pair is one field of the edit part or one operation:
-  //   FEditorShown = FEditing (editing_), FValidatePending = FEditPending (validatePending_),
-  //   FNonTextEditing = FNonTextEditorShown (nonTextEditing_), FTextEditAllowed = FTextEditorUsed
-  //   (textEditAllowed_), FTypedChar = FFirstEditChar (typedChar_), FCurrentEditor = FEditorType
-  //   (currentEditor_), the editor-text suppression = FLoadingEditor (loadingEditor_);
-  //   PostEditDone = NotifyEditingDone, HandleEditorKey = EditorKeyNavigate, CellToRich =
-  //   LoadCellIntoRichEdit, RichToCellText = RichToCell; the editors' TabToNextCell is TabAdvance.
   // Shows the editor on the current cell from code (nothing over a clickable cell control).
   void ShowCellEdit();
   // Virtual; fires OnGetEditorProp, then the grid's own second handler.
   virtual void GetEditorProp(int ACol, int ARow, TEditLink*& AEditLink);
-  // GetEditorProp for the grid's own EditLink, which it then holds through SetEditLink.
-  void AskEditorProp(TRealCol col, TDisplRow row);
   // The text editor and the editors that validate on Tab keep the Tab key.
   bool EditorWantsTab();
   // The edit ended: OnEditingDone, then "GridEditDone" posted with the cell.
   void PostEditDone(int realCol, int ARow);
-  // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
-  // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
-  void ReportEditorChange(const std::string& text);
-  void NotifyEditingDone(int realCol, int ARow) { PostEditDone(realCol, ARow); }
   // A navigation key left a cell editor.
   void HandleEditorKey(WORD Key, fw::TShiftState Shift);
-  void EditorKeyNavigate(WORD Key, fw::TShiftState Shift) { HandleEditorKey(Key, Shift); }
   // The end of an edit; false when the value was refused (the editor is open again on the cell).
   virtual bool ValidateCell(const std::string& Value);
   virtual bool ValidateWideCell(const std::wstring& Value);
@@ -1449,7 +1398,6 @@ class TVxStringGrid : public TBaseGrid,
   // The cell's text (merge-aware) as rich text into the rich edit, and a rich edit's content as a text.
   void CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit);
   std::string RichToCellText(fw::TRichEdit* RichEdit);
-  void RichToCell(fw::TRichEdit* RichEdit, std::string& Text) { Text = RichToCellText(RichEdit); }
   // The shown editor's value into the cell (display column), by kind.
   void StoreCellEditorValue(int displCol, int ARow);
   // The edit part (edit/grid_editing.h), through which the cell editors reach the edit cycle; only the
@@ -1457,14 +1405,6 @@ class TVxStringGrid : public TBaseGrid,
   TGridEditing& EditPart() const { return *edit_; }
   // Editing state, read by the editors and the input handling (the edit part's, edit/edit_state.cpp).
   bool Editing() const;
-  bool ValidatePending() const;
-  bool NonTextEditing() const;
-  bool TextEditAllowed() const;
-  TEditorType CurrentEditor() const;
-  // The control that edits now; null between edits and for kinds that record none.
-  fw::TWinControl* EditControl() const;
-  const std::string& ValueBeforeEdit() const;
-  fw::TPoint EditCell() const;
   bool EditWithTags = false;
   // The cell checker validation asks; not owned, forgotten when freed.
   TVxStringGridCheck* CellChecker() const { return cellChecker_; }
@@ -1481,6 +1421,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TNotifyEvent OnEditingDone;
   TGetEditWideTextEvent OnGetEditWideText;
 
+  // ---- Cell blocks and the clipboard -----------------------------------------------------------------
   // Binary cell stream and clipboard. A block is a rectangle of shown cells: its records are placed by
   // display column and each cell is read from (written into) the store at the real column behind it, so a
   // block taken from a grid with hidden columns carries the cells the user saw, and lands on the shown
@@ -1503,16 +1444,9 @@ class TVxStringGrid : public TBaseGrid,
   // changes recorded for undo as changes says.
   TCellBlockHeader CheckCellBlock(fw::TPoint point, fw::TStream* stream);
   void PlaceCellBlock(fw::TPoint point, fw::TStream* stream, TBlockChanges changes);
-  // A block the user pastes or drops: placed as PlaceCellBlock places it, its changes recorded for undo,
-  // without the cells that would land on or below the footer rows (a whole-grid block, which makes the grid
-  // anew, whole).
-  void PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream);
   void ClipboardCopySelection();
   void ClipboardCutSelection();
   void ClipboardPasteSelection();
-  // Records the emptying of the shown cells of rect (display columns; each recorded at its real one) that
-  // hold a text, for a change that empties them: a moved selection's source, a whole-grid block's clearing.
-  void RecordShownCellsCleared(TVxGridUndoRedo& undo, const fw::TGridRect& rect);
   // Puts the range on the clipboard as text and, as the navigation settings ask, rich text and cells.
   void CopyRangeToClipboard(const TGridRect& range, bool disjunctOnly);
   // The cell's text as rich text, when it is rich text.
@@ -1533,8 +1467,6 @@ class TVxStringGrid : public TBaseGrid,
   void MeasurePasteText(const std::string& text, fw::TPoint& size);
   void MeasurePasteText(const std::wstring& text, fw::TPoint& size);
   virtual void StoreCellValue(int col, int row, const std::string& value);
-  // The check box of a shown cell (real column, display row) set to a pasted state, without events.
-  void StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state);
   virtual void BeforePasteHook();
   virtual void AfterPasteHook();
   virtual void DrawModifiedHook(fw::TPoint source, const fw::TRect& target, bool copy);
@@ -1550,6 +1482,7 @@ class TVxStringGrid : public TBaseGrid,
   TBeforeCellPasteWideEvent OnClipboardBeforePasteWideCell;
   TAfterCellPasteWideEvent OnClipboardAfterPasteWideCell;
 
+  // ---- Sorting and grouping --------------------------------------------------------------------------
   // Sorting and grouping
   // The sort and grouping settings; the writers copy the given settings into the owned ones.
   TSortSettings* SortSettings() { return sortSettings_.get(); }
@@ -1583,30 +1516,18 @@ class TVxStringGrid : public TBaseGrid,
   TCustomCompareEvent OnCustomCompare;
   TRawCompareEvent OnRawCompare;
 
+  // ---- Drag and drop ---------------------------------------------------------------------------------
   // Drag and drop: settings, drop target and source, position markers and the drop events
   TDragDropSettings* DragDropSettings() { return dragDropSettings_.get(); }
   void SetDragDropSettings(TDragDropSettings* value);
   TDragScrollOptions* DragScrollOptions() { return dragScrollOptions_.get(); }
   void SetDragScrollOptions(TDragScrollOptions* value);
-  // Makes a drop target and registers it for the window, now or when the window is made; the revoke undoes
-  // only a registration that succeeded. Both run through DragDropSettings' OleDropTarget.
-  void RegisterDropTarget();
-  void RevokeDropTarget();
   TGridDropTarget* DropTarget() const { return dropTarget_; }
   bool DropTargetRegistered() const;
   TGridDropSource* DropSource() const { return dropSource_; }
   // Directions 0 up, 1 down, 2 right, 3 left.
   TArrowWindow* ArrowWindow(int direction) const { return arrowWindows_[static_cast<size_t>(direction & 3)]; }
   THeaderDragButton* HeaderDragButton() const { return headerDragButton_; }
-  // The picture of the dragged cells while a drag shows one; the drop source moves and frees it.
-  fw::TCustomForm* DragImageWindow = nullptr;
-  // The cells a drag started from ((-1, -1) to (-1, -1) when none); a drop above them shifts them down.
-  fw::TGridRect DragSourceRect{-1, -1, -1, -1};
-  // The counter the grid timer advances; a drop target's horizontal step advances it too.
-  int DragScrollCounter() const;
-  void StepDragScrollCounter();
-  // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
-  void ShiftDragSourceRows(TDisplRow row, int count);
   // The drag auto-scroll's timer while one runs.
   fw::TTimer* DragScrollTimerObject() const { return dragScrollTimer_; }
   TOleDragDropEvent OnOleDrop;
@@ -1620,7 +1541,7 @@ class TVxStringGrid : public TBaseGrid,
   // caller passes upper-cased); -1 when none or when the grid has fewer than two rows.
   int SearchSortColumn(const std::string& text);
 
-  // ---- Hints, balloon tooltips, the focus window and the grid's notifications -------------------------
+  // ---- Hints, balloon tooltips, the focus window and the grid's notifications ------------------------
   // A hint shows a normal cell's text (HintShowCells) or a text that does not fit its cell
   // (HintShowLargeText); with HTMLHint an HTML cell's hint keeps its tags.
   bool HintShowCells = false;
@@ -1643,11 +1564,8 @@ class TVxStringGrid : public TBaseGrid,
   void InitBalloon();
   void DoneBalloon();
   HWND BalloonHandle() const;
-  // The cells of the hint and of the balloon now showing, (-1, -1) none, and the anchor hint last given.
-  fw::TPoint HintCell() const;
-  fw::TPoint BalloonCell() const;
-  const std::string& AnchorHintText() const;
 
+  // ---- Cell controls and the rich-text editor --------------------------------------------------------
   // Keyboard, key press, the rich-text editor, cell controls and the transparent fixed-cell editors
   // The rich-text cell editor, made on first use (owned and parented by the grid, hidden).
   TVxRichEdit* GetRichEditEditor();
@@ -1657,13 +1575,6 @@ class TVxStringGrid : public TBaseGrid,
   TControlCombo* ControlCombo() const;
   TGridTransEdit* TransEdit() const;
   TGridTransCombo* TransCombo() const;
-  // The cell whose HTML control is edited; also a pressed HTML button's cell.
-  TRealCell ControlCell;
-  const std::string& ControlID() const;
-  const std::string& ControlType() const;
-  bool ControlEditing() const;
-  // The incremental search text typed into a sorted grid.
-  const std::string& LookupText() const;
   TCellControlEvent OnControlEditDone;
   TCellComboControlEvent OnControlComboList;
   TRadioClickEvent OnRadioClick;
@@ -1671,6 +1582,7 @@ class TVxStringGrid : public TBaseGrid,
   TCanDeleteRowEvent OnCanDeleteRow;
   TAutoInsertRowEvent OnAutoInsertRow;
 
+  // ---- Cell editors: their settings, events and controls ---------------------------------------------
   // Combo and spin cell editors: their grid settings and events, the combo made at construction and
   // the spin made on first use (Lookup, LookupCaseSensitive, LookupHistory and ExcelStyleDecimalSeparator are
   // the text editor's settings)
@@ -1695,15 +1607,9 @@ class TVxStringGrid : public TBaseGrid,
   TGridUniMemo* GetUniMemoEditor();
   TGridUniEditBtn* GetUniEditBtnEditor();
   TGridUniCombo* GetUniComboEditor();
-  std::wstring WideEditText;
   TSetEditWideTextEvent OnSetEditWideText;
-  // The value the last validation left (corrected by the checker or the handler).
-  const std::string& ValidatedValue() const;
-  // Set again before a Unicode memo's Tab hides the editor, so that its value is written back.
-  void MarkEditorShown();
-  // Hides the push-button editor without writing back and gives the grid the focus.
-  void CloseButtonEditor();
 
+  // ---- Cell selection, the text editor's settings and the relays -------------------------------------
   // Cell selection rules, the text editor, the value write-back and the check-box editor
   // The selection's relays: the changing events of a move, a check-box editor's click, the in-cell scroll
   // bar, a header's drop-down button, a row or column move and the printed page number.
@@ -1721,18 +1627,11 @@ class TVxStringGrid : public TBaseGrid,
   // Called by the text editor on every key-down and on every WM_KEYDOWN; empty here, for descendants.
   virtual void EditorKeyDownHook(WORD& Key, fw::TShiftState Shift);
   virtual void EditorMessageHook(fw::TMessage& Message);
-  // The write-back is running (the grid's lost focus is answered as handled meanwhile).
-  bool WritingBack() const;
-  // goEditing was switched off for a read-only cell; it comes back on the next editable one.
-  bool EditingWasOn() const;
   // The row OnRowUpdate reported last (-1 before the first report).
   int LastUpdateRow() const { return lastUpdateRow_.Index(); }
   // The text editor (nullptr before it was first shown) and the check-box editor.
   TVxInplaceEdit* TextEditor() const;
   TGridCheckBox* GetCheckBoxEditor() const;
-  // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
-  // editor clears the request.
-  bool CaretPositionRequest = false;
   // Text editor settings: the characters edValidChars accepts, the keypad's "." typed as the locale's
   // decimal separator, and completion from LookupItems (LookupHistory adds every edited text to them).
   std::string ValidChars;
@@ -1749,6 +1648,7 @@ class TVxStringGrid : public TBaseGrid,
   TClipboardEvent OnClipboardPaste;
   TClickCellEvent OnDblClickCell;
 
+  // ---- Mouse: presses, moves, hover and header-click sorting -----------------------------------------
   // Mouse buttons and column and row moves: the events, the operations of a press and the relays
   TCanClickCellEvent OnCanClickCell;
   TNodeAllowEvent OnBeforeExpandNode;
@@ -1770,22 +1670,12 @@ class TVxStringGrid : public TBaseGrid,
   void EditFixedCell(int col, int row);
   // Receives the whole normal-cell range before a select-all click applies it; nothing by default.
   virtual void SelectAllHook(fw::TGridRect& range);
-  // The unit editor's unit change, told as OnUnitChanged for the current cell.
-  void UnitChanged(fw::TObject* Sender, const std::string& NewUnit);
-  // The single modifier the grid reports with its own OnMouseDown: Alt, else Shift, else Ctrl, read from
-  // the key-state service.
-  static fw::TShiftState SingleModifier();
 
   // Mouse move, hover, release, header-click sorting and the filter lists
   // The grid keeps its distances to the right and bottom edges of its owner form when it is resized.
   bool SizeWithForm = false;
   // A hint with the size shows while a column or row is sized by dragging.
   bool HintShowSizing = false;
-  fw::TGridCoord HoverButtonCell() const;
-  fw::TGridCoord HoverURLCell() const;
-  int HoverAnchorIndex() const;
-  const std::string& HoverAnchor() const;
-  bool SizeHintVisible() const;
   // Milliseconds the last header-click sort took.
   std::uint32_t SortTime() const;
   TColumnSizingEvent OnColumnSizing;
@@ -1806,6 +1696,7 @@ class TVxStringGrid : public TBaseGrid,
   TCanSortEvent OnCanSort;
   TClickSortEvent OnClickSort;
 
+  // ---- Drop-down and date cell editors ---------------------------------------------------------------
   // Drop-down cell editors: made on first use through the registered creators (none registered: null),
   // owned and parented by the grid, hidden and disabled between edits; their header and footer button relays
   TVxTrackBarDropDown* GetTrackbarDropDownEditor();
@@ -1829,10 +1720,183 @@ class TVxStringGrid : public TBaseGrid,
   // Date and time cell editors: made on first use, owned and parented by the grid, hidden and disabled
   TGridDatePicker* GetDatePickerEditor();
   TGridDateTimePicker* GetDateTimePickerEditor();
-  // The value the date-time editor opened with (its Escape puts the date back).
-  fw::TDateTime DateTimeBeforeEdit() const;
   // Reads an edited cell's text as a date for the date editor (else the framework's conversion).
   TCustomStrToDateEvent OnCustomStrToDate;
+
+ protected:
+  // ---- The parts' hooks ------------------------------------------------------------------------------
+  // What the grid's own parts ask of it: the painter, the input handling, the edit cycle and the cell editors,
+  // the exchange and the model (friends above), and a derived grid. A program calls none of it; tests reach it
+  // as a derived grid does.
+
+  // -- Index maps and selection: an event's column, the flags of shown rows and real columns
+  // The column an event reports for a shown column: its real column; a negative one (no column) as it is,
+  // and from ColCount on the columns past the real ones (ColCount reports GetColCountEx).
+  int ReportedCol(int displCol) const;
+  // A column's flag by real column: false for a column the flags never reached; never raises.
+  bool ColSelected(TRealCol col) const;
+  // Sets a shown row's flag as ShownRowSelected reads it: every way that marks a row the user sees goes through
+  // it. A row past the shown rows (the current cell parked there) reads unselected and is left alone.
+  void SetShownRowSelect(TDisplRow row, bool selected);
+
+  // -- Rows and columns: an empty row appended, the column order restored with carried entries, a hidden row's
+  // entry, and the marks of a clear
+  // One empty row at the end of the data rows (above a floating footer row), asking and announcing
+  // nothing: the callers that add rows ask OnCanAddRow and fire OnAutoAddRow themselves.
+  void AppendEmptyRow();
+  // RestoreColumnOrder, with the entries of carried (one per real column) moved as the columns are.
+  void RestoreColumnOrderCarrying(std::vector<int>* carried);
+  // The hidden-row store's entry of a hidden row (its cells); nullptr when the row is shown.
+  TGridItem* RealRowHiddenItem(TRealRow realRow);
+  // Set by operations that clear cells whose objects they still hold: ClearRect detaches instead of freeing.
+  bool KeepCellObjects = false;
+  // Set while clearing work rows: ClearRect reports no change.
+  bool SuppressCellsChanged = false;
+
+  // -- Painting and hit tests: where the painter puts a graphic, a node glyph, an in-cell bar, radio items and check
+  // boxes; the flat scroll bars' style and the stored stretch
+  // The layout as a cell is painted with it: a node row's graphic in column 0 takes its level x 12 + 4.
+  TCellGraphic* GetPaintedGraphicLayout(TRealCol realCol, TDisplRow row, TCellVAlign& vAlign, TCellHAlign& hAlign,
+                                        bool& drawText, int& height, int& width);
+  // What places the cell's graphic in cell, the rectangle the painter's graphic step receives, with the width of
+  // the text drawn before it (+ 2, 0 for none).
+  TGraphicPlacementInput GraphicPlacementInput(TRealCol realCol, TDisplRow row, const fw::TRect& cell,
+                                               TCellVAlign vAlign, int textWidth);
+  // Where the graphic of a shown cell (of the merged area it lies in) is painted, worked out as the painter does
+  // it: what the hit tests take. Empty rectangles without a graphic.
+  TGraphicPlacement PlacedCellGraphic(TDisplCol col, TDisplRow row);
+  // Where the node glyph of a node row is painted (an empty rectangle for another row).
+  fw::TRect NodeGlyphRect(TDisplRow row);
+  // Where a scroll-bar cell's bar is painted, and where the live bar shows under the mouse.
+  fw::TRect CellScrollBarRect(TDisplCol col, TDisplRow row);
+  // The items of a radio group laid out in room in the canvas's font, as they are painted and picked.
+  std::vector<TRadioItemBox> RadioGroupItems(fw::TCanvas* canvas, const fw::TRect& room, bool upward, int zoom,
+                                             TControlStyle style, const fw::TStrings* items, bool horizontal,
+                                             int count);
+  // The style a check box is drawn in (the theme's falls back to the classic one without visual styles), and
+  // where in its placed rect that style draws it, as the hit test finds it too.
+  TControlStyle CheckBoxStyle(TControlStyle style);
+  fw::TRect CheckBoxGlyphBox(const fw::TRect& rect, TControlStyle style, bool checked);
+  // What the flat scroll bars take from ScrollType, ScrollColor and ScrollWidth.
+  struct TFlatBarStyle {
+    int Mode = -1;  // the common controls' FSB_ mode; -1 leaves it
+    fw::TColor Background = kColorNotSet;
+    int Width = 0;
+  };
+  TFlatBarStyle FlatScrollBarStyle() const;
+  // Hands the style to the flat bars through SetFlatScrollProp (nothing while the flat state is off).
+  void ApplyFlatScrollBarStyle();
+  // What sizes and count changes do with ColumnSize.Stretch: StretchColumn(ColumnSize.StretchColumn) when
+  // that column is one the grid has (a stored column a smaller ColCount took away stretches nothing).
+  void StretchStoredColumn();
+
+  // -- Mouse state the input handling keeps and the painter and hints read
+  // Kept by the mouse handling: the fixed cell under the mouse ((-1, -1) for none) and whether the mouse is
+  // pressed on it and on its drop-down button (both until the release).
+  fw::TGridCoord HoveredFixedCell{-1, -1};
+  bool FixedCellPressed = false;
+  bool FixedDropDownPressed = false;
+  fw::TPoint IntelliPanAnchor{0, 0};
+  TRealCell CellScrollBarCell;
+  // Kept by the mouse code: the column or row being sized (-1 for none), its size before, and whether a
+  // user sizing is being finished.
+  int SizingCol = -1;
+  int SizingRow = -1;
+  int SizingOldSize = 0;
+  bool FinishingColSizing = false;
+  bool FinishingRowSizing = false;
+  fw::TGridCoord HoverButtonCell() const;
+  fw::TGridCoord HoverURLCell() const;
+  int HoverAnchorIndex() const;
+  const std::string& HoverAnchor() const;
+  bool SizeHintVisible() const;
+  // The cells of the hint and of the balloon now showing, (-1, -1) none, and the anchor hint last given.
+  fw::TPoint HintCell() const;
+  fw::TPoint BalloonCell() const;
+  const std::string& AnchorHintText() const;
+  // Set while the grid itself moves the column or clicks a cell.
+  bool SimulatedClick() const;
+  // The single modifier the grid reports with its own OnMouseDown: Alt, else Shift, else Ctrl, read from
+  // the key-state service.
+  static fw::TShiftState SingleModifier();
+  int TimerTicks() const;
+  int PaintCount() const;
+
+  // -- Find: when a search may read the stored texts
+  // Whether a search may read the stored texts: nothing changes the texts shown, no derived grid watches
+  // the cells tested, and the hidden rows are not searched.
+  bool StoredTextsSearchable(TGridFindFlags flags) const;
+  // Whether a cell of the column with an empty slot (no merged area, graphic or properties) shows its stored
+  // text: a grid of this very class, where no handler or setting stands between the store and the text shown.
+  bool ShowsStoredTexts(TRealCol realCol) const;
+
+  // -- Text leaving the grid, cell blocks and drag and drop
+  // What a cell's text leaves the grid as where other programs read plain text (text files, the clipboard's
+  // and a drag's text): a text that is rich text as the rich edit reads it becomes the plain text the
+  // renderer shows for the cell (col, row: its store address); any other text, also one that only starts
+  // as rich text does ("{\" then no RTF), stays exactly as it is. True when text was replaced.
+  bool RichCellAsPlainText(int col, int row, std::string& text);
+  // A cell's characters as a copy or a drag carries them, read once: a rich-text cell as the plain text the
+  // renderer shows for it (in the system code page), any other as its characters (transfer_text.h).
+  std::wstring TransferCharacters(int realCol, int row, std::string raw);
+  // A block the user pastes or drops: placed as PlaceCellBlock places it, its changes recorded for undo,
+  // without the cells that would land on or below the footer rows (a whole-grid block, which makes the grid
+  // anew, whole).
+  void PlaceUserCellBlock(fw::TPoint point, fw::TStream* stream);
+  // Records the emptying of the shown cells of rect (display columns; each recorded at its real one) that
+  // hold a text, for a change that empties them: a moved selection's source, a whole-grid block's clearing.
+  void RecordShownCellsCleared(TVxGridUndoRedo& undo, const fw::TGridRect& rect);
+  // The check box of a shown cell (real column, display row) set to a pasted state, without events.
+  void StorePastedCheckBox(TRealCol realCol, TDisplRow row, bool state);
+  // Makes a drop target and registers it for the window, now or when the window is made; the revoke undoes
+  // only a registration that succeeded. Both run through DragDropSettings' OleDropTarget.
+  void RegisterDropTarget();
+  void RevokeDropTarget();
+  // The picture of the dragged cells while a drag shows one; the drop source moves and frees it.
+  fw::TCustomForm* DragImageWindow = nullptr;
+  // The cells a drag started from ((-1, -1) to (-1, -1) when none); a drop above them shifts them down.
+  fw::TGridRect DragSourceRect{-1, -1, -1, -1};
+  // The counter the grid timer advances; a drop target's horizontal step advances it too.
+  int DragScrollCounter() const;
+  void StepDragScrollCounter();
+  // Text dropped above the drag's source rows: the rows and their selection flags move down by count.
+  void ShiftDragSourceRows(TDisplRow row, int count);
+
+  // -- The edit cycle as the cell editors and the input handling ask it (the edit part's state)
+  bool ValidatePending() const;
+  bool NonTextEditing() const;
+  TEditorType CurrentEditor() const;
+  // The control that edits now; null between edits and for kinds that record none.
+  fw::TWinControl* EditControl() const;
+  const std::string& ValueBeforeEdit() const;
+  // The value the last validation left (corrected by the checker or the handler).
+  const std::string& ValidatedValue() const;
+  // The write-back is running (the grid's lost focus is answered as handled meanwhile).
+  bool WritingBack() const;
+  // The cell whose HTML control is edited; also a pressed HTML button's cell.
+  TRealCell ControlCell;
+  const std::string& ControlID() const;
+  const std::string& ControlType() const;
+  bool ControlEditing() const;
+  std::wstring WideEditText;
+  // The click that starts an edit asks the editor taking the focus to put the caret under the mouse; the
+  // editor clears the request.
+  bool CaretPositionRequest = false;
+
+  // -- What the cell editors tell the grid
+  // GetEditorProp for the grid's own EditLink, which it then holds through SetEditLink.
+  void AskEditorProp(TRealCol col, TDisplRow row);
+  // The user changed the open editor's text: OnEditChange with the edited cell (real column) and the text.
+  // Nothing while an editor is being filled with its cell: opening an editor is no change of the user's.
+  void ReportEditorChange(const std::string& text);
+  // The edit-link glue makes the grid pass over exactly the next WM_SETFOCUS.
+  void IgnoreNextSetFocus();
+  // Set again before a Unicode memo's Tab hides the editor, so that its value is written back.
+  void MarkEditorShown();
+  // Hides the push-button editor without writing back and gives the grid the focus.
+  void CloseButtonEditor();
+  // The unit editor's unit change, told as OnUnitChanged for the current cell.
+  void UnitChanged(fw::TObject* Sender, const std::string& NewUnit);
   // An editor control writes back only a value the user changed, so that a cell whose text the editor
   // cannot show as it is (a word in a number editor, HTML, a text none of a list's items) keeps it when the
   // edit is left unchanged: ValueText is the editor's value as the cell would take it, compared with the one
@@ -1849,7 +1913,7 @@ class TVxStringGrid : public TBaseGrid,
   // (backwards with Shift); without goTabs a Tab key-down is posted to the grid.
   void LeaveEditorByTab(bool backward);
 
- protected:
+  // ---- What a derived grid overrides and reaches -----------------------------------------------------
   void PaintCellContent(fw::TCanvas* canvas, int col, int row, const fw::TRect& rect, fw::TGridDrawState state) override;
   // The owner form resized; subscribed at construction.
   virtual void FormResize(fw::TObject* Sender);
@@ -1965,7 +2029,7 @@ class TVxStringGrid : public TBaseGrid,
   fw::TInplaceEdit* CreateEditor() override;
 
  private:
-  // ---- Helpers the concerns share ---------------------------------------------------------------------
+  // ---- Helpers the concerns share --------------------------------------------------------------------
   // Rows about to leave, come back or change places (hidden, shown, swapped), however that comes: an open editor
   // writes its value back first, into the cell it was opened on, which would be another row's afterwards; a
   // check its cell never came to ends with it.

@@ -17,17 +17,17 @@ namespace {
 // After Enter or Tab ended a control's edit (its exit handling stored the value): Enter gives the focus
 // back to the grid; Tab moves on from the edited cell (a press on a control does not make its cell current)
 // to the next cell (automatic advance) or to that cell's next control.
-void FinishControlEdit(TVxStringGrid* grid, char key) {
+void FinishControlEdit(TVxStringGrid* grid, char key, TRealCell cell, const std::string& controlId) {
   if (key == VK_RETURN) {
     if (grid->CanFocus()) grid->SetFocus();
     return;
   }
-  const int col = grid->DisplOf(grid->ControlCell.Col).Index();
-  const int row = grid->ControlCell.Row.Index();
+  const int col = grid->DisplOf(cell.Col).Index();
+  const int row = cell.Row.Index();
   if (grid->Navigation()->AdvanceAuto()) {
     grid->AdvanceEdit(col, row, true, true, true, false, false);
   } else {
-    grid->StartControlEdit(col, row, grid->ControlID());
+    grid->StartControlEdit(col, row, controlId);
   }
 }
 
@@ -63,7 +63,7 @@ void TControlEdit::KeyPress(char& Key) {
   const char key = Key;
   Key = 0;
   DoExit();
-  FinishControlEdit(grid, key);
+  FinishControlEdit(grid, key, grid->ControlCell, grid->ControlID());
 }
 
 void TControlCombo::Dispatch(fw::TMessage& Message) {
@@ -100,7 +100,7 @@ void TControlCombo::KeyPress(char& Key) {
   const char key = Key;
   Key = 0;
   DoExit();
-  FinishControlEdit(grid, key);
+  FinishControlEdit(grid, key, grid->ControlCell, grid->ControlID());
 }
 
 }  // namespace ui

@@ -17,7 +17,6 @@ bool TGridEditing::ValidatePending() const { return validatePending_; }
 bool TVxStringGrid::NonTextEditing() const { return edit_->NonTextEditing(); }
 
 bool TGridEditing::NonTextEditing() const { return nonTextEditing_; }
-bool TVxStringGrid::TextEditAllowed() const { return edit_->TextEditAllowed(); }
 
 bool TGridEditing::TextEditAllowed() const { return textEditAllowed_; }
 TEditorType TVxStringGrid::CurrentEditor() const { return edit_->CurrentEditor(); }
@@ -29,10 +28,6 @@ fw::TWinControl* TGridEditing::EditControl() const { return editControl_; }
 const std::string& TVxStringGrid::ValueBeforeEdit() const { return edit_->ValueBeforeEdit(); }
 
 const std::string& TGridEditing::ValueBeforeEdit() const { return valueBeforeEdit_; }
-fw::TPoint TVxStringGrid::EditCell() const { return edit_->EditCell(); }
-fw::TPoint TVxStringGrid::MoveOrigin() const { return edit_->MoveOrigin(); }
-bool TVxStringGrid::Advancing() const { return edit_->Advancing(); }
-const std::string& TVxStringGrid::LookupText() const { return edit_->LookupText(); }
 void TVxStringGrid::ForgetLookupText() { edit_->ForgetLookupText(); }
 void TVxStringGrid::AgeLookupText(int expiryTicks) { edit_->AgeLookupText(expiryTicks); }
 
@@ -89,10 +84,8 @@ void TGridEditing::MarkEditorShown() { editing_ = true; }
 bool TVxStringGrid::WritingBack() const { return edit_->WritingBack(); }
 
 bool TGridEditing::WritingBack() const { return storingEditorValue_; }
-bool TVxStringGrid::EditingWasOn() const { return edit_->EditingWasOn(); }
 
 bool TGridEditing::EditingWasOn() const { return editingWasOn_; }
-fw::TDateTime TVxStringGrid::DateTimeBeforeEdit() const { return edit_->DateTimeBeforeEdit(); }
 
 fw::TDateTime TGridEditing::DateTimeBeforeEdit() const { return dateTimeBeforeEdit_; }
 void TVxStringGrid::CancelEditorValue() { edit_->CancelEditorValue(); }

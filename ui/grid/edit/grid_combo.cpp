@@ -188,7 +188,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     TAsgComboBox::KeyDown(Key, Shift);
     return;
   }
-  grid_->EditorKeyNavigate(Key, Shift);
+  grid_->HandleEditorKey(Key, Shift);
   // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
   // editor over it.
   TNavigation* navigation = grid_->Navigation();

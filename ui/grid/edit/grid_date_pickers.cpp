@@ -6,6 +6,7 @@
 #include "framework/rtl/textutils.h"
 #include "framework/rtl/clock.h"
 #include "ui/foundation/fire_event.h"
+#include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/core/grid_unit.h"
 
@@ -134,7 +135,7 @@ void TGridDatePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (!DroppedDown()) {
-    grid_->EditorKeyNavigate(Key, Shift);
+    grid_->HandleEditorKey(Key, Shift);
     Key = 0;
   }
 }
@@ -217,7 +218,7 @@ void TGridDateTimePicker::KeyDown(WORD& Key, fw::TShiftState Shift) {
     case VK_ESCAPE:
       // The edit is cancelled: the value before editing comes back and the cell keeps its text.
       grid_->CancelEditorValue();
-      SetDateTime(grid_->DateTimeBeforeEdit());
+      SetDateTime(grid_->EditPart().DateTimeBeforeEdit());
       grid_->HideCellEditor();
       if (grid_->CanFocus()) grid_->SetFocus();
       Key = 0;

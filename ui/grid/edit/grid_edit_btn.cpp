@@ -148,7 +148,7 @@ void TGridEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     grid_->CancelEditorValue();
     SetText(grid_->ValueBeforeEdit());
   }
-  grid_->EditorKeyNavigate(Key, Shift);
+  grid_->HandleEditorKey(Key, Shift);
 }
 
 bool TGridEditBtn::CursorWalk(WORD Key) {
@@ -325,7 +325,7 @@ void TGridUnitEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
     grid_->GetCurrentCellRaw(current);
     SetText(current);
   }
-  grid_->EditorKeyNavigate(Key, Shift);
+  grid_->HandleEditorKey(Key, Shift);
 }
 
 void TGridUnitEditBtn::Dispatch(fw::TMessage& Message) {

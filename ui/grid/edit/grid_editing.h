@@ -129,6 +129,11 @@ class TGridEditing {
   std::string CellEditText(TDisplCol col, TDisplRow row);
   // The grid's limit of an edit's length.
   int EditLimit();
+  // The user changed the open editor's value (neither left as it opened nor cancelled).
+  bool ValueChanged();
+  // The program's editor properties asked for the cell; a unit editor's unit changed.
+  void AskEditorProp(TRealCol col, TDisplRow row);
+  void UnitChanged(fw::TObject* sender, const std::string& unit);
   // The edit is under way from the kind's show to its store; the control that edits it.
   void MarkEditing(bool on) { editing_ = on; }
   void EditWith(fw::TWinControl* control) { editControl_ = control; }

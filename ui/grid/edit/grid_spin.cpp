@@ -85,7 +85,7 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
       SetText(grid_->ValueBeforeEdit());
       if (SpinType() == sptNormal) SetValue(Value());
       if (SpinType() == sptFloat) SetFloatValue(FloatValue());
-      grid_->EditorKeyNavigate(Key, Shift);
+      grid_->HandleEditorKey(Key, Shift);
       Key = 0;
       return;
     case VK_TAB:
@@ -101,7 +101,7 @@ void TGridSpin::KeyDown(WORD& Key, fw::TShiftState Shift) {
         if (grid_->CanFocus()) grid_->SetFocus();
         grid_->AdvanceEdit(grid_->Col(), grid_->Row(), false, true, true, false, true);
       } else {
-        grid_->EditorKeyNavigate(Key, Shift);
+        grid_->HandleEditorKey(Key, Shift);
       }
       Key = 0;
       return;

@@ -12,33 +12,34 @@
 
 namespace ui {
 
-namespace {
-
-
+// The steps the Unicode editors share; the grid lets them reach its editor hooks.
+struct TUniEditorSteps {
 // Enter and Escape are always the editor's; Tab is while the grid tabs between cells.
-void AnswerSpecialKey(TVxStringGrid* grid, fw::TMessage& Message) {
+static void AnswerSpecialKey(TVxStringGrid* grid, fw::TMessage& Message) {
   const WPARAM key = Message.WParam;
   if (key == VK_RETURN || key == VK_ESCAPE || (key == VK_TAB && grid->Options().Contains(fw::goTabs))) {
     Message.Result = 1;
   }
 }
 
-void CaretToEnd(HWND window) {
+static void CaretToEnd(HWND window) {
   const auto length = static_cast<WPARAM>(GetWindowTextLengthW(window));
   SendMessageW(window, EM_SETSEL, length, static_cast<LPARAM>(length));
 }
 
 // The grid's wide text of the current cell.
-std::wstring CurrentWideText(TVxStringGrid* grid) { return grid->GetCellWideText(grid->GetRealCol(), grid->Row()); }
+static std::wstring CurrentWideText(TVxStringGrid* grid) {
+  return grid->GetCellWideText(grid->GetRealCol(), grid->Row());
+}
 
 // The characters the one-line edits drop (Tab and Enter) and the memo drops (Tab): answered unprocessed.
-bool DropsChar(const fw::TMessage& Message, bool dropsEnter) {
+static bool DropsChar(const fw::TMessage& Message, bool dropsEnter) {
   return Message.Msg == WM_CHAR && (Message.WParam == VK_TAB || (dropsEnter && Message.WParam == VK_RETURN));
 }
 
 // After the control's own handling: the special keys it wants and the caret once the focus comes.
 template <class Edit>
-void AfterUniEditMessage(Edit* edit, TVxStringGrid* grid, fw::TMessage& Message) {
+static void AfterUniEditMessage(Edit* edit, TVxStringGrid* grid, fw::TMessage& Message) {
   if (Message.Msg == fw::CM_WANTSPECIALKEY) AnswerSpecialKey(grid, Message);
   if (Message.Msg == WM_SETFOCUS && !grid->Navigation()->EditSelectAll() && edit->HandleAllocated()) {
     CaretToEnd(edit->Handle());
@@ -47,7 +48,7 @@ void AfterUniEditMessage(Edit* edit, TVxStringGrid* grid, fw::TMessage& Message)
 
 // The exit of a wide editor: the text kept for the selection rules, written back, a blank left behind.
 template <class Edit>
-void ExitUniEdit(Edit* edit, TVxStringGrid* grid) {
+static void ExitUniEdit(Edit* edit, TVxStringGrid* grid) {
   grid->WideEditText = edit->Text();
   grid->HideCellEditor();
   edit->SetText(L" ");
@@ -55,7 +56,7 @@ void ExitUniEdit(Edit* edit, TVxStringGrid* grid) {
 
 // A refused wide value: the editor shows the cell's text again, caret at the end.
 template <class Edit>
-void ShowCellTextAgain(Edit* edit, TVxStringGrid* grid) {
+static void ShowCellTextAgain(Edit* edit, TVxStringGrid* grid) {
   edit->SetText(CurrentWideText(grid));
   if (edit->HandleAllocated()) CaretToEnd(edit->Handle());
   edit->Repaint();
@@ -65,7 +66,7 @@ void ShowCellTextAgain(Edit* edit, TVxStringGrid* grid) {
 // and the memo write into the cell first; an unchanged one leaves the cell's own text, which is checked.
 // False when the check refused it: the editor shows the cell's text again.
 template <class Edit>
-bool TakeWideValue(Edit* edit, TVxStringGrid* grid, bool writeFirst) {
+static bool TakeWideValue(Edit* edit, TVxStringGrid* grid, bool writeFirst) {
   const bool changed = grid->EditorValueChanged();
   const std::wstring text = changed ? edit->Text() : CurrentWideText(grid);
   if (writeFirst && changed) grid->SetCellWideText(grid->GetRealCol(), grid->Row(), text);
@@ -79,7 +80,7 @@ bool TakeWideValue(Edit* edit, TVxStringGrid* grid, bool writeFirst) {
 
 // The key-down rules of the one-line edits (the edit-with-button writes the text into the cell first).
 template <class Edit>
-bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShiftState Shift, bool writeFirst) {
+static bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShiftState Shift, bool writeFirst) {
   if (Key != VK_TAB && Key != VK_RETURN && Key != VK_ESCAPE && Key != VK_UP && Key != VK_DOWN) return false;
   if (Key != VK_ESCAPE && !TakeWideValue(edit, grid, writeFirst)) return true;
   if (Key == VK_TAB && grid->Options().Contains(fw::goTabs)) {
@@ -91,27 +92,27 @@ bool UniEditKeyDown(Edit* edit, TVxStringGrid* grid, WORD& Key, fw::TShiftState 
     grid->CancelEditorValue();
     edit->SetText(CurrentWideText(grid));
   }
-  grid->EditorKeyNavigate(Key, Shift);
+  grid->HandleEditorKey(Key, Shift);
   return true;
 }
 
-}  // namespace
+};
 
 TGridUniEdit::TGridUniEdit(TVxStringGrid* AOwner) : TAsgUniEdit(AOwner), grid_(AOwner) {}
 
 void TGridUniEdit::Dispatch(fw::TMessage& Message) {
-  if (DropsChar(Message, true)) return;
+  if (TUniEditorSteps::DropsChar(Message, true)) return;
   TAsgUniEdit::Dispatch(Message);
-  AfterUniEditMessage(this, grid_, Message);
+  TUniEditorSteps::AfterUniEditMessage(this, grid_, Message);
 }
 
 void TGridUniEdit::DoExit() {
-  ExitUniEdit(this, grid_);
+  TUniEditorSteps::ExitUniEdit(this, grid_);
   TAsgUniEdit::DoExit();
 }
 
 void TGridUniEdit::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (!UniEditKeyDown(this, grid_, Key, Shift, false)) TAsgUniEdit::KeyDown(Key, Shift);
+  if (!TUniEditorSteps::UniEditKeyDown(this, grid_, Key, Shift, false)) TAsgUniEdit::KeyDown(Key, Shift);
 }
 
 void TGridUniEdit::KeyPress(char& Key) {
@@ -129,13 +130,13 @@ void TGridUniMemo::CreateParams(fw::TCreateParams& Params) {
 }
 
 void TGridUniMemo::Dispatch(fw::TMessage& Message) {
-  if (DropsChar(Message, false)) return;
+  if (TUniEditorSteps::DropsChar(Message, false)) return;
   TAsgUniMemo::Dispatch(Message);
-  AfterUniEditMessage(this, grid_, Message);
+  TUniEditorSteps::AfterUniEditMessage(this, grid_, Message);
 }
 
 void TGridUniMemo::DoExit() {
-  ExitUniEdit(this, grid_);
+  TUniEditorSteps::ExitUniEdit(this, grid_);
   TAsgUniMemo::DoExit();
 }
 
@@ -145,7 +146,7 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   if (Key == VK_TAB) {
-    if (!TakeWideValue(this, grid_, true)) return;
+    if (!TUniEditorSteps::TakeWideValue(this, grid_, true)) return;
     if (grid_->Options().Contains(fw::goTabs)) {
       grid_->MarkEditorShown();  // so that hiding the editor writes the memo back
       grid_->LeaveEditorByTab(Shift.Contains(fw::ssShift));
@@ -154,26 +155,26 @@ void TGridUniMemo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   }
   if (Key == VK_ESCAPE) {
     grid_->CancelEditorValue();
-    SetText(CurrentWideText(grid_));
+    SetText(TUniEditorSteps::CurrentWideText(grid_));
   }
-  grid_->EditorKeyNavigate(Key, Shift);
+  grid_->HandleEditorKey(Key, Shift);
 }
 
 TGridUniEditBtn::TGridUniEditBtn(TVxStringGrid* AOwner) : TAsgUniEditBtn(AOwner), grid_(AOwner) {}
 
 void TGridUniEditBtn::Dispatch(fw::TMessage& Message) {
-  if (DropsChar(Message, true)) return;
+  if (TUniEditorSteps::DropsChar(Message, true)) return;
   TAsgUniEditBtn::Dispatch(Message);
-  AfterUniEditMessage(this, grid_, Message);
+  TUniEditorSteps::AfterUniEditMessage(this, grid_, Message);
 }
 
 void TGridUniEditBtn::DoExit() {
-  ExitUniEdit(this, grid_);
+  TUniEditorSteps::ExitUniEdit(this, grid_);
   TAsgUniEditBtn::DoExit();
 }
 
 void TGridUniEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
-  if (!UniEditKeyDown(this, grid_, Key, Shift, true)) TAsgUniEditBtn::KeyDown(Key, Shift);
+  if (!TUniEditorSteps::UniEditKeyDown(this, grid_, Key, Shift, true)) TAsgUniEditBtn::KeyDown(Key, Shift);
 }
 
 void TGridUniEditBtn::KeyPress(char& Key) {
@@ -220,7 +221,7 @@ void TGridUniCombo::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case fw::CM_WANTSPECIALKEY:
       TASGUniComboBox::Dispatch(Message);
-      AnswerSpecialKey(grid_, Message);
+      TUniEditorSteps::AnswerSpecialKey(grid_, Message);
       return;
     case fw::CN_COMMAND:
       if (HIWORD(Message.WParam) == CBN_SELCHANGE) FireComboChange(grid_, ItemIndex());
@@ -266,12 +267,12 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     // goes in after it.
     grid_->CancelEditorValue();
     SetItemIndex(-1);
-    SetText(CurrentWideText(grid_));
+    SetText(TUniEditorSteps::CurrentWideText(grid_));
   }
   // Enter and Tab check the value before it leaves, as from the other one-line editors: a value left unchecked
   // here would be written back with no validation at all.
   const bool tabs = grid_->Options().Contains(fw::goTabs);
-  if ((Key == VK_RETURN || (Key == VK_TAB && tabs)) && !TakeWideValue(this, grid_, false)) {
+  if ((Key == VK_RETURN || (Key == VK_TAB && tabs)) && !TUniEditorSteps::TakeWideValue(this, grid_, false)) {
     Key = 0;
     return;
   }
@@ -282,7 +283,7 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     return;
   }
   const WORD key = Key;
-  grid_->EditorKeyNavigate(key, Shift);
+  grid_->HandleEditorKey(key, Shift);
   if (key != VK_TAB && key != VK_RETURN && key != VK_UP && key != VK_DOWN) Key = 0;
 }
 

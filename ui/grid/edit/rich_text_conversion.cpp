@@ -20,15 +20,13 @@ void TVxStringGrid::CellToRich(int ACol, int ARow, fw::TRichEdit* RichEdit) {
   RichEdit->Lines()->LoadFromStream(&stream);
 }
 
-void TVxStringGrid::LoadCellIntoRichEdit(int col, int row, fw::TRichEdit* richEdit) { CellToRich(col, row, richEdit); }
-
 // Only rich text goes through the renderer: a text it would load as plain text comes back from it with its
 // lone CRs made line breaks (CR LF) and a line break added at its end.
 bool TVxStringGrid::RichCellAsPlainText(int col, int row, std::string& text) {
   if (!fw::StartsAsRichText(text)) return false;
   TVxRichEdit* renderer = GetRichRenderer();
   if (renderer == nullptr) return false;
-  LoadCellIntoRichEdit(col, row, renderer);
+  CellToRich(col, row, renderer);
   text = renderer->Text();
   return true;
 }

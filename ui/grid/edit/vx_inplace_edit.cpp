@@ -238,7 +238,7 @@ void TVxInplaceEdit::AdvanceByEnter(fw::TShiftState shift) {
   if (PeekMessageA(&typed, Handle(), WM_CHAR, WM_CHAR, PM_NOREMOVE) != FALSE && typed.wParam == '\r') {
     PeekMessageA(&typed, Handle(), WM_CHAR, WM_CHAR, PM_REMOVE);
   }
-  grid_->EditorKeyNavigate(VK_RETURN, shift);
+  grid_->HandleEditorKey(VK_RETURN, shift);
 }
 
 void TVxInplaceEdit::WndProc(fw::TMessage& Message) {

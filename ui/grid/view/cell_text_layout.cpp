@@ -105,7 +105,7 @@ void TVxStringGrid::GetCellTextExtentEx(int realCol, int displayCol, fw::TPoint&
     renderer->Lines()->Clear();
     renderer->SetBounds(0, 0, 0, 0);
     renderer->SetWordWrap(false);
-    LoadCellIntoRichEdit(realCol, row, renderer);
+    CellToRich(realCol, row, renderer);
     fw::TTextAttributes* attributes = renderer->SelAttributes();
     canvas->Font()->SetName(attributes->Name());
     canvas->Font()->SetSize(attributes->Size());

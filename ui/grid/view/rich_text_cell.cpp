@@ -26,7 +26,7 @@ void TVxStringGrid::DrawRichTextCell(int col, int row, const fw::TRect& rect, fw
   if (ComponentState().Contains(fw::csDesigning)) return;
   TVxRichEdit* renderer = GetRichRenderer();
   if (renderer == nullptr) return;
-  LoadCellIntoRichEdit(col, row, renderer);
+  CellToRich(col, row, renderer);
   HWND window = renderer->Handle();
   SendMessageA(window, EM_SETBKGNDCOLOR, 0, static_cast<LPARAM>(GetSysColor(COLOR_WINDOW)));
   HDC dc = canvas->Handle();

@@ -211,7 +211,7 @@ void TGridPickerEditor<TBase>::KeyDown(WORD& Key, fw::TShiftState Shift) {
     TBase::KeyDown(Key, Shift);
     return;
   }
-  grid_->EditorKeyNavigate(Key, Shift);
+  grid_->HandleEditorKey(Key, Shift);
   // The grid's advance may have opened the new cell's editor already: a second opening would lay the text
   // editor over it.
   TNavigation* navigation = grid_->Navigation();

@@ -106,7 +106,7 @@ void TComboKind::Store(TRealCol col, TDisplRow row) {
   TGridCombo* combo = ComboOf(Edit());
   if (combo == nullptr || !Edit().Editing()) return;
   Edit().MarkEditing(false);
-  if (Grid().EditorValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), combo->Text());
+  if (Edit().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), combo->Text());
   combo->SetVisible(false);
   combo->SetEnabled(false);
 }

@@ -108,7 +108,7 @@ void TDatePickerKind::StorePicker(TRealCol col, TDisplRow row, bool hideCalendar
   TGridDatePicker* picker = Edit().Kinds().SharedOf<TDatePickerShared>().picker;
   if (!ComCtrlOK() || picker == nullptr) return;
   const std::string text = picker->ValueText();
-  if (Grid().EditorValueChanged(text)) Grid().SetEditTextDispl(col.Index(), row.Index(), text);
+  if (Edit().EditorValueChanged(text)) Grid().SetEditTextDispl(col.Index(), row.Index(), text);
   Edit().MarkEditing(false);
   picker->SetEnabled(false);
   picker->SetVisible(false);

@@ -70,7 +70,7 @@ class TDateTimeKind : public TKindEditor {
   void Store(TRealCol col, TDisplRow row) override {
     if (!ComCtrlOK() || picker_ == nullptr) return;
     const std::string text = picker_->ValueText();
-    if (Grid().EditorValueChanged(text)) Grid().SetEditTextDispl(col.Index(), row.Index(), text);
+    if (Edit().EditorValueChanged(text)) Grid().SetEditTextDispl(col.Index(), row.Index(), text);
     Edit().MarkEditing(false);
     picker_->SetEnabled(false);
     picker_->SetVisible(false);

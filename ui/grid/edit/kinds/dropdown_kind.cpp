@@ -84,7 +84,7 @@ void TDropDownKind::Store(TRealCol col, TDisplRow row) {
   Edit().MarkEditing(false);
   // An edit left unchanged, or cancelled, leaves the cell as it was: the editor may show its text
   // otherwise (a number formatted, HTML stripped, a line end added, a colour or image no entry names).
-  if (Grid().EditorValueChanged()) StoreValue(editor, col, row);
+  if (Edit().ValueChanged()) StoreValue(editor, col, row);
   editor->SetVisible(false);
   editor->SetEnabled(false);
   // Its pop-up goes with it: left open, it would keep the focus and hand its value, on the next navigation

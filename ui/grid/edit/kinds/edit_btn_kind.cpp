@@ -54,7 +54,7 @@ class TEditBtnKind : public TKindEditor {
   // An edit left unchanged, or cancelled, writes nothing back.
   void Store(TRealCol col, TDisplRow row) override {
     if (!Edit().Editing()) return;
-    const bool changed = Grid().EditorValueChanged();
+    const bool changed = Edit().ValueChanged();
     Edit().MarkEditing(false);
     TGridEditBtn* editor = EditorOf(Edit());
     if (changed) Grid().SetEditTextDispl(col.Index(), row.Index(), editor->Text());

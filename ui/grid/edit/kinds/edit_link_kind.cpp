@@ -64,7 +64,7 @@ class TEditLinkKind : public TKindEditor {
     link->SetVisible(true);
     link->SetCellProps(place.color, q.Canvas()->Font());
     link->SetProperties();
-    q.AskEditorProp(q.CurrentRealCol(), TDisplRow{q.Row()});
+    Edit().AskEditorProp(q.CurrentRealCol(), TDisplRow{q.Row()});
     link->SetEditorValue(text);
     link->SetFocus(true);
     Edit().MarkDonePending();
@@ -83,7 +83,7 @@ class TEditLinkKind : public TKindEditor {
     const int realCol = col.Index();
     const int ARow = row.Index();
     // Read before the kind may be asked again: an unchanged or cancelled value is not written back.
-    const bool changed = q.EditorValueChanged();
+    const bool changed = Edit().ValueChanged();
     if (q.ControlLook()->DropDownAlwaysVisible()) Edit().AskEditorKindAgain(realCol, ARow);
     if (TEditLink* link = q.EditLink()) {
       if (changed) q.SetEditTextDispl(realCol, ARow, link->GetEditorValue());

@@ -21,6 +21,12 @@ std::string TGridEditing::CellEditText(TDisplCol col, TDisplRow row) { return q.
 
 int TGridEditing::EditLimit() { return q.GetEditLimit(); }
 
+bool TGridEditing::ValueChanged() { return q.EditorValueChanged(); }
+
+void TGridEditing::AskEditorProp(TRealCol col, TDisplRow row) { q.AskEditorProp(col, row); }
+
+void TGridEditing::UnitChanged(fw::TObject* sender, const std::string& unit) { q.UnitChanged(sender, unit); }
+
 TKindEditors::TKindEditors(TGridEditing& edit) : unknown_(MakeNoControlKind(edit)) {
   for (int i = 0; i < kEditorKindCount; ++i) {
     kinds_[static_cast<std::size_t>(i)] = EditorKind(static_cast<TEditorType>(i)).make(edit);

@@ -58,7 +58,7 @@ class TRichEditKind : public TKindEditor {
     q.GetEditorProp(q.GetRealCol(), q.Row(), link);
     editor->LockResize();
     try {
-      q.LoadCellIntoRichEdit(q.GetRealCol(), q.Row(), editor);
+      q.CellToRich(q.GetRealCol(), q.Row(), editor);
       if (q.Navigation()->EditSelectAll()) editor->SelectAll();
       editor->SetVisible(true);
       editor->SetEnabled(true);
@@ -83,7 +83,7 @@ class TRichEditKind : public TKindEditor {
   void Store(TRealCol col, TDisplRow row) override {
     if (editor_ == nullptr) return;
     // Left unchanged, a plain cell stays plain: the editor's rich text is written only when it was changed.
-    if (Grid().EditorValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), Grid().RichToCellText(editor_));
+    if (Edit().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), Grid().RichToCellText(editor_));
     editor_->SetEnabled(false);
     editor_->SetVisible(false);
     Edit().MarkEditing(false);

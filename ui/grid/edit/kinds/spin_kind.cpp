@@ -77,7 +77,7 @@ void TSpinKind::Store(TRealCol col, TDisplRow row) {
   Edit().MarkEditing(false);
   TGridSpin* spin = SpinOf(Edit());
   // The value as the spin read it from the cell, or a cancelled edit, leaves the cell's own text.
-  if (!q.EditorValueChanged(spin->Text())) {
+  if (!Edit().EditorValueChanged(spin->Text())) {
   } else if (spin->AllowEmptyValue && fw::Trim(spin->Text()).empty()) {
     q.SetCellEx(realCol, row.Index(), "");
   } else {

@@ -60,7 +60,7 @@ void TUniKind::StoreWideValue(TRealCol storeCol, TDisplRow storeRow, const std::
   TVxStringGrid& q = Grid();
   const int ACol = storeCol.Index();
   const int ARow = storeRow.Index();
-  const bool changed = q.EditorValueChanged();
+  const bool changed = Edit().ValueChanged();
   Edit().MarkEditing(false);
   if (!changed) return;
   FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);

@@ -34,7 +34,7 @@ class TUnitEditBtnKind : public TKindEditor {
     editor->SetButtonCaption("...");
     editor->SetBorderStyle(fw::bsNone);
     editor->OnUnitChanged = [this](fw::TObject* Sender, const std::string& NewUnit) {
-      Grid().UnitChanged(Sender, NewUnit);
+      Edit().UnitChanged(Sender, NewUnit);
     };
   }
 
@@ -56,7 +56,7 @@ class TUnitEditBtnKind : public TKindEditor {
       editor->SetText(text);
       editor->SetTextWithUnit(text);
     });
-    held.Run([&] { q.AskEditorProp(q.RealOf(place.col), place.row); });
+    held.Run([&] { Edit().AskEditorProp(q.RealOf(place.col), place.row); });
     ShowAtCellHeight(editor, place, Edit().TypedChar());
     Edit().EditWith(editor);
     held.PassOn();
@@ -64,7 +64,7 @@ class TUnitEditBtnKind : public TKindEditor {
 
   void Store(TRealCol col, TDisplRow row) override {
     TGridUnitEditBtn* editor = EditorOf(Edit());
-    if (Grid().EditorValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), editor->GetTextWithUnit());
+    if (Edit().ValueChanged()) Grid().SetEditTextDispl(col.Index(), row.Index(), editor->GetTextWithUnit());
     RetireCellEditor(editor);
     Edit().MarkEditing(false);
   }

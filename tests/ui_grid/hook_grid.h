@@ -1,0 +1,47 @@
+// The grid as its tests reach it: a derived grid names the hooks the grid keeps for its own parts (the mouse
+// state, the hints, the drag, the row steps) and the parts' accessors, as any derived grid may.
+#pragma once
+
+#include "ui/grid/string_grid.h"
+
+namespace ui::testing {
+
+class HookGrid : public TVxStringGrid {
+ public:
+  using TVxStringGrid::TVxStringGrid;
+  using TVxStringGrid::Input;
+  // The mouse state and the hints
+  using TVxStringGrid::AnchorHintText;
+  using TVxStringGrid::BalloonCell;
+  using TVxStringGrid::CellScrollBarCell;
+  using TVxStringGrid::FinishingColSizing;
+  using TVxStringGrid::FinishingRowSizing;
+  using TVxStringGrid::FixedCellPressed;
+  using TVxStringGrid::FixedDropDownPressed;
+  using TVxStringGrid::HintCell;
+  using TVxStringGrid::HoverAnchor;
+  using TVxStringGrid::HoverAnchorIndex;
+  using TVxStringGrid::HoverButtonCell;
+  using TVxStringGrid::HoveredFixedCell;
+  using TVxStringGrid::HoverURLCell;
+  using TVxStringGrid::IntelliPanAnchor;
+  using TVxStringGrid::SimulatedClick;
+  using TVxStringGrid::SizeHintVisible;
+  using TVxStringGrid::SizingCol;
+  using TVxStringGrid::SizingOldSize;
+  using TVxStringGrid::SizingRow;
+  // The cell controls and the editors' request
+  using TVxStringGrid::CaretPositionRequest;
+  using TVxStringGrid::ControlCell;
+  // Rows, text leaving the grid and drag and drop
+  using TVxStringGrid::AppendEmptyRow;
+  using TVxStringGrid::DragImageWindow;
+  using TVxStringGrid::DragScrollCounter;
+  using TVxStringGrid::KeepCellObjects;
+  using TVxStringGrid::RealRowHiddenItem;
+  using TVxStringGrid::RichCellAsPlainText;
+  using TVxStringGrid::ShiftDragSourceRows;
+  using TVxStringGrid::StepDragScrollCounter;
+};
+
+}  // namespace ui::testing
