@@ -1,0 +1,33 @@
+// What the list of a combo cell editor opened on. As it opens, the system list selects by itself the item
+// that matches the edit's text (also one that matches only ignoring case) and writes that item into the
+// edit as it closes: that is no choice of the user's. Until the user moves in the list or types, the editor
+// holds the text it had when the list opened. GUI thread only.
+#pragma once
+
+#include <utility>
+
+namespace ui {
+
+template <class Text>
+class TComboListOpening {
+ public:
+  // The list opened on the editor's text.
+  void Opened(Text text) {
+    text_ = std::move(text);
+    pending_ = true;
+  }
+  // The user moved in the list or typed (the editor's text is the user's from now on), or a new edit began.
+  void Taken() { pending_ = false; }
+
+  // Puts the opening's text back into the combo when only the list changed it.
+  template <class Combo>
+  void KeepOpeningText(Combo* combo) const {
+    if (pending_ && combo->Text() != text_) combo->SetText(text_);
+  }
+
+ private:
+  Text text_{};
+  bool pending_ = false;
+};
+
+}  // namespace ui
