@@ -279,7 +279,6 @@ void TGridCombo::Dispatch(fw::TMessage& Message) {
     if (code == CBN_DROPDOWN) listOpening_.Opened(Text());
     if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) listOpening_.Taken();
     TAsgComboBox::Dispatch(Message);
-    if (code == CBN_CLOSEUP) listOpening_.KeepOpeningText(this);
     return;
   }
   if (Message.Msg == fw::CM_WANTSPECIALKEY) {

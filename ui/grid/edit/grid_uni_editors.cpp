@@ -228,7 +228,6 @@ void TGridUniCombo::Dispatch(fw::TMessage& Message) {
       if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) listOpening_.Taken();
       if (code == CBN_SELCHANGE) FireComboChange(grid_, ItemIndex());
       TASGUniComboBox::Dispatch(Message);
-      if (code == CBN_CLOSEUP) listOpening_.KeepOpeningText(this);
       return;
     }
     default:
