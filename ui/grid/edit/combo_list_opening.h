@@ -20,13 +20,23 @@ class TComboListOpening {
   // The user moved in the list or typed (the editor's text is the user's from now on), or a new edit began.
   void Taken() { pending_ = false; }
 
-  // Puts the opening's text back into the combo when only the list changed it.
+  // Puts the opening's text back into the combo when only the list changed it: into the item that begins
+  // with the opening's text ignoring case. Another item is a pick whose selection is still on its way.
   template <class Combo>
   void KeepOpeningText(Combo* combo) const {
-    if (pending_ && combo->Text() != text_) combo->SetText(text_);
+    if (!pending_) return;
+    const Text now = combo->Text();
+    if (now != text_ && Folded(now).starts_with(Folded(text_))) combo->SetText(text_);
   }
 
  private:
+  static Text Folded(Text text) {
+    for (auto& c : text) {
+      if (c >= 'a' && c <= 'z') c = static_cast<typename Text::value_type>(c - 'a' + 'A');
+    }
+    return text;
+  }
+
   Text text_{};
   bool pending_ = false;
 };
