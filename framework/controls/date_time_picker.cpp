@@ -51,7 +51,7 @@ void TDateTimePicker::CreateParams(TCreateParams& Params) {
 
 void TDateTimePicker::CreateWnd() {
   TWinControl::CreateWnd();
-  if (!format_.empty()) SendMessageA(Handle(), DTM_SETFORMATA, 0, reinterpret_cast<LPARAM>(format_.c_str()));
+  if (!ShownFormat().empty()) SendShownFormat();
   WriteToWindow();
 }
 
@@ -90,9 +90,19 @@ void TDateTimePicker::SetTime(TDateTime value) { SetDateTime(Compose(Date(), std
 
 void TDateTimePicker::SetFormat(const std::string& value) {
   format_ = value;
-  if (HandleAllocated()) {
-    SendMessageA(Handle(), DTM_SETFORMATA, 0, format_.empty() ? 0 : reinterpret_cast<LPARAM>(format_.c_str()));
-  }
+  SendShownFormat();
+}
+
+void TDateTimePicker::SetDefaultFormat(const std::string& value) {
+  if (defaultFormat_ == value) return;
+  defaultFormat_ = value;
+  if (format_.empty()) SendShownFormat();
+}
+
+void TDateTimePicker::SendShownFormat() {
+  if (!HandleAllocated()) return;
+  const std::string& shown = ShownFormat();
+  SendMessageA(Handle(), DTM_SETFORMATA, 0, shown.empty() ? 0 : reinterpret_cast<LPARAM>(shown.c_str()));
 }
 
 void TDateTimePicker::SetShowCheckbox(bool value) {

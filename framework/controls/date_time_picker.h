@@ -40,6 +40,11 @@ class TDateTimePicker : public TWinControl {
   // The display format in the control's picture letters ("dd.MM.yyyy", "HH:mm"); empty: the locale's.
   const std::string& Format() const { return format_; }
   void SetFormat(const std::string& value);
+  // The format shown while Format is empty, in the same letters; empty: the locale's.
+  const std::string& DefaultFormat() const { return defaultFormat_; }
+  void SetDefaultFormat(const std::string& value);
+  // The format the control shows: Format, else DefaultFormat (empty: the locale's).
+  const std::string& ShownFormat() const { return format_.empty() ? defaultFormat_ : format_; }
   bool ShowCheckbox() const { return showCheckbox_; }
   void SetShowCheckbox(bool value);
   bool Checked() const { return checked_; }
@@ -67,11 +72,13 @@ class TDateTimePicker : public TWinControl {
 
  private:
   void HandleNotify(TMessage& Message);
+  void SendShownFormat();
 
   TDateTimeKind kind_ = dtkDate;
   TDTDateMode dateMode_ = dmComboBox;
   TDateTime dateTime_ = 0;
   std::string format_;
+  std::string defaultFormat_;
   bool showCheckbox_ = false;
   bool checked_ = true;
   bool parseInput_ = false;

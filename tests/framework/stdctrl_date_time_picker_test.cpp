@@ -6,6 +6,8 @@
 #include <commctrl.h>
 
 #include "framework/controls/date_time_picker.h"
+#include "framework/controls/picker_format_letters.h"
+#include "framework/rtl/formatsettings.h"
 #include "framework/rtl/datetime.h"
 #include "stdctrl_test_support.h"
 
@@ -18,6 +20,65 @@ SYSTEMTIME WindowTime(TDateTimePicker* picker, LRESULT& flag) {
   SYSTEMTIME st{};
   flag = SendMessageA(picker->Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st));
   return st;
+}
+
+// The framework's format letters as the control's: fields by their letters, the minute "m" after an hour,
+// the 12-hour clock only with a meridiem, nested formats, the separators of the settings and every other
+// character quoted as literal text.
+TEST(PickerFormatLetters, TheFrameworksLettersBecomeTheControls) {
+  const TFormatSettings saved = FormatSettings;
+  FormatSettings.DateSeparator = '-';
+  FormatSettings.TimeSeparator = '.';
+  FormatSettings.ShortDateFormat = "yyyy/mm/dd";
+  FormatSettings.LongTimeFormat = "hh:nn:ss";
+  struct Case {
+    const char* format;
+    const char* letters;
+  };
+  const Case cases[] = {
+      {"dd/mm/yyyy", "dd'-'MM'-'yyyy"},
+      {"m/d/yy", "M'-'d'-'yy"},
+      {"ddd, d mmmm yyyy", "ddd', 'd' 'MMMM' 'yyyy"},
+      {"hh:nn:ss", "HH'.'mm'.'ss"},
+      {"h:mm", "H'.'mm"},                      // m after the hour is the minute
+      {"h:nn:ss AMPM", "h'.'mm'.'ss' 'tt"},    // a meridiem makes the clock 12-hour
+      {"hh:nn am/pm", "hh'.'mm' 'tt"},
+      {"h a/p", "h' 't"},
+      {"hh:nn:ss.zzz", "HH'.'mm'.'ss"},        // no millisecond field: its separator goes too
+      {"ddddd", "yyyy'-'MM'-'dd"},
+      {"tt", "HH'.'mm'.'ss"},
+      {"dd \"of\" mmmm", "dd' of 'MMMM"},     // quoted text, letters and all, stays text
+      {"dd 'o''", "dd' o'"},
+      {"yyyy'x''y'", "yyyy'xy'"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    EXPECT_EQ(PickerFormatLetters(c.format), c.letters);
+  }
+  FormatSettings = saved;
+}
+
+// The default format is what the control shows while no format of its own is set; a format set wins, and
+// taking it away shows the default again.
+TEST_F(StdControlTest, DateTimePickerShowsTheDefaultFormatWhileItHasNoneOfItsOwn) {
+  auto* picker = Make<TDateTimePicker>(Rect(10, 10, 200, 31));
+  picker->SetDefaultFormat("dd'/'MM'/'yyyy");
+  picker->SetDateTime(EncodeDate(2021, 4, 3));
+  Form()->Show();
+  char text[64] = {};
+  const auto shown = [&] {
+    GetWindowTextA(picker->Handle(), text, sizeof(text));
+    return std::string(text);
+  };
+  EXPECT_EQ(shown(), "03/04/2021");
+  EXPECT_EQ(picker->ShownFormat(), "dd'/'MM'/'yyyy");
+  picker->SetFormat("yyyy'-'MM'-'dd");
+  EXPECT_EQ(shown(), "2021-04-03");
+  picker->SetDefaultFormat("MM'.'dd'.'yyyy");
+  EXPECT_EQ(shown(), "2021-04-03");
+  picker->SetFormat("");
+  EXPECT_EQ(shown(), "04.03.2021");
 }
 
 TEST_F(StdControlTest, DateTimePickerValueRoundTripsInBothKinds) {

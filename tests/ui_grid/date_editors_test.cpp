@@ -420,11 +420,9 @@ TEST_F(DateEditorTest, ConvertingEditorsWriteOnlyAChangedValueInTheProgramsForma
       EXPECT_EQ(grid_->Cells(1, 1), k.cell);
     }
   }
-  // The date picker shows the system's order, which differs from the program's here.
   open(edDateEdit, "03/04/2021");
   TGridDatePicker* picker = grid_->GetDatePickerEditor();
   ASSERT_TRUE(WaitForFocus(picker->Handle()));
-  ASSERT_NE(picker->Text(), "03/04/2021");
   // A field stepped by the native control: the new date is written day-first.
   press(VK_RIGHT);
   press(VK_UP);
@@ -439,6 +437,124 @@ TEST_F(DateEditorTest, ConvertingEditorsWriteOnlyAChangedValueInTheProgramsForma
   ASSERT_GT(std::abs(picker->Time() - EncodeTime(14, 5, 33, 0)), 1e-6);
   clickCell(3, 3);
   EXPECT_EQ(grid_->Cells(1, 1), fw::FormatDateTime("hh:nn:ss", picker->Time()));
+}
+
+// With no format of the program's own the pickers show the program's formats (day-first, month-first, year
+// first with another separator; a 24-hour and a 12-hour clock), their first field is the format's first, and
+// the three promises hold: Enter, Tab or a click without a change and Escape after one leave the cell byte
+// for byte, and a changed field is stored in the program's format.
+TEST_F(DateEditorTest, PickersShowAndStoreTheProgramsFormats) {
+  format_ = "";
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+  const auto press = [this](WORD key) {
+    HWND target = GetFocus();
+    SendMessageA(target, WM_KEYDOWN, key, 0);
+    SendMessageA(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000000u));
+    ProcessMessages();
+  };
+  const auto clickCell = [this](int col, int row) {
+    const fw::TRect r = grid_->CellRect(col, row);
+    const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    SendMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+    ProcessMessages();
+  };
+  const auto windowText = [](HWND window) {
+    char text[64] = {};
+    GetWindowTextA(window, text, sizeof(text));
+    return std::string(text);
+  };
+  struct Formats {
+    const char* name;
+    const char* shortDate;
+    char dateSeparator;
+    const char* longTime;
+    const char* shortTime;
+  };
+  const Formats formats[] = {
+      {"day-first", "dd/mm/yyyy", '/', "hh:nn:ss", "hh:nn"},
+      {"month-first", "mm/dd/yyyy", '/', "h:nn:ss AMPM", "h:nn AMPM"},
+      {"year-first", "yyyy-mm-dd", '-', "hh:nn:ss", "hh:nn"},
+  };
+  // The value held, and the value with the first field of the kind's format stepped up by the Up key.
+  const fw::TDateTime held = EncodeDate(2021, 4, 3) + EncodeTime(14, 5, 33, 0);
+  enum class Exit { Enter, Tab, Click, Escape, Stored };
+  struct ExitCase {
+    const char* name;
+    Exit exit;
+  };
+  const ExitCase exits[] = {{"Enter", Exit::Enter},   {"Tab", Exit::Tab},       {"a click", Exit::Click},
+                            {"Escape", Exit::Escape}, {"Up, Enter", Exit::Stored}};
+  for (const Formats& f : formats) {
+    fw::FormatSettings.ShortDateFormat = f.shortDate;
+    fw::FormatSettings.DateSeparator = f.dateSeparator;
+    fw::FormatSettings.LongTimeFormat = f.longTime;
+    fw::FormatSettings.ShortTimeFormat = f.shortTime;
+    const std::string yearUp = fw::FormatDateTime("ddddd", EncodeDate(2022, 4, 3));
+    const std::string firstUp = std::string(f.name) == "day-first"     ? "04/04/2021"
+                                : std::string(f.name) == "month-first" ? "05/03/2021"
+                                                                       : yearUp;
+    struct Kind {
+      TEditorType kind;
+      std::string cell;    // what the cell holds, in the kind's form
+      std::string shown;   // what the picker shows
+      std::string stored;  // after Up on the first field
+    };
+    const std::string date = fw::FormatDateTime("ddddd", held);
+    const Kind kinds[] = {
+        {edDateEdit, date, date, firstUp},
+        {edDateEditUpDown, date, date, firstUp},
+        {edTimeEdit, fw::FormatDateTime("tt", held), fw::FormatDateTime("tt", held),
+         fw::FormatDateTime("tt", held + EncodeTime(1, 0, 0, 0))},
+        {edDateTimeEdit, date + " " + fw::FormatDateTime("t", held), date, firstUp + " " + fw::FormatDateTime("t", held)},
+    };
+    for (const Kind& k : kinds) {
+      for (const ExitCase& e : exits) {
+        SCOPED_TRACE(::testing::Message() << f.name << ", kind " << static_cast<int>(k.kind) << " holding " << k.cell << ", " << e.name);
+        kind_ = k.kind;
+        grid_->SetCells(1, 1, k.cell);
+        grid_->MoveToCell(1, 1);
+        grid_->SetFocus();
+        press(VK_F2);
+        ASSERT_TRUE(grid_->Editing());
+        fw::TWinControl* picker = k.kind == edDateTimeEdit ? static_cast<fw::TWinControl*>(grid_->GetDateTimePickerEditor())
+                                                           : grid_->GetDatePickerEditor();
+        ASSERT_TRUE(WaitForFocus(picker->Handle()));
+        EXPECT_EQ(windowText(picker->Handle()), k.shown);
+        SYSTEMTIME st{};
+        ASSERT_EQ(SendMessageA(picker->Handle(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)), GDT_VALID);
+        if (k.kind == edTimeEdit) {
+          EXPECT_EQ(st.wHour, 14);
+          EXPECT_EQ(st.wMinute, 5);
+        } else {
+          EXPECT_EQ(st.wDay, 3);
+          EXPECT_EQ(st.wMonth, 4);
+        }
+        if (k.kind == edDateTimeEdit) {
+          auto* combined = grid_->GetDateTimePickerEditor();
+          ASSERT_NE(combined->Companion(), nullptr);
+          EXPECT_EQ(windowText(combined->Companion()->Handle()), fw::FormatDateTime("t", held));
+        }
+        switch (e.exit) {
+          case Exit::Enter: press(VK_RETURN); break;
+          case Exit::Tab: press(VK_TAB); break;
+          case Exit::Click: clickCell(3, 3); break;
+          case Exit::Escape:
+            press(VK_RIGHT);
+            press(VK_UP);
+            press(VK_ESCAPE);
+            break;
+          case Exit::Stored:
+            press(VK_RIGHT);
+            press(VK_UP);
+            press(VK_RETURN);
+            break;
+        }
+        if (grid_->Editing()) clickCell(3, 3);
+        EXPECT_EQ(grid_->Cells(1, 1), e.exit == Exit::Stored ? k.stored : k.cell);
+      }
+    }
+  }
 }
 
 TEST_F(DateEditorTest, PickerEventsReachTheGridsEvents) {

@@ -146,10 +146,6 @@ class EditorKindWalkTest : public PickerEditorTest {
     other_ = Make<fw::TEdit>(fw::TRect{0, 270, 50, 290});
   }
 
-  HWND Focused() const {
-    const HWND focus = GetFocus();
-    return focus != nullptr ? focus : grid_->Handle();
-  }
   void Settle() {
     for (int i = 0; i < 2; ++i) ProcessMessages();
   }

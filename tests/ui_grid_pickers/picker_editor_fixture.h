@@ -64,6 +64,19 @@ class PickerEditorTest : public ShownCellEditorTest {
     grid_->SetGridImages(images);
   }
 
+  // The window with the focus, the grid when none has it.
+  HWND Focused() const {
+    const HWND focus = GetFocus();
+    return focus != nullptr ? focus : grid_->Handle();
+  }
+  // A key pressed and released on the window with the focus.
+  void Press(WORD key) {
+    const HWND window = Focused();
+    SendMessageA(window, WM_KEYDOWN, key, 1);
+    SendMessageA(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    ProcessMessages();
+  }
+
   static void KeyDown(fw::TWinControl* control, WORD key) { SendMessageA(control->Handle(), WM_KEYDOWN, key, 0); }
   static void Key(fw::TWinControl* control, WORD key) {
     KeyDown(control, key);

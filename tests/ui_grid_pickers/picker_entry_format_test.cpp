@@ -52,10 +52,6 @@ const EntryCase kEntryCases[] = {
 
 class PickerEntryFormatTest : public PickerEditorTest {
  protected:
-  HWND Focused() const {
-    const HWND focus = GetFocus();
-    return focus != nullptr ? focus : grid_->Handle();
-  }
   void Leave(EntryExit exit) {
     if (exit == EntryExit::Click) {
       const fw::TRect r = grid_->CellRect(3, 4);

@@ -105,16 +105,6 @@ class UnchangedExitTest : public PickerEditorTest {
     for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->GetUniComboEditor()->Items()->Add(item);
   }
 
-  HWND Focused() const {
-    const HWND focus = GetFocus();
-    return focus != nullptr ? focus : grid_->Handle();
-  }
-  void Press(WORD key) {
-    const HWND window = Focused();
-    SendMessageA(window, WM_KEYDOWN, key, 1);
-    SendMessageA(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-    ProcessMessages();
-  }
   void Type(char c) {
     SendMessageA(Focused(), WM_CHAR, static_cast<unsigned char>(c), 1);
     ProcessMessages();

@@ -216,7 +216,7 @@ void TVxDateTimePicker::CheckAutoTab() {
     TCustomDateTimePicker::CheckAutoTab();
     return;
   }
-  switch (DateAutoTabStep(Format(), saved_, PartsOf(DateTime()))) {
+  switch (DateAutoTabStep(ShownFormat(), saved_, PartsOf(DateTime()))) {
     case TDateAutoTabStep::NextField:
       PostNextField();
       break;

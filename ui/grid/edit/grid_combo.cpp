@@ -150,6 +150,7 @@ void TGridCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
     Key = 0;
     return;
   }
+  if (Key == VK_RETURN || Key == VK_TAB) listOpening_.KeepOpeningText(this);
   if (Key == VK_RETURN || Key == VK_UP || Key == VK_DOWN) {
     if (!WriteAndValidate(true)) {
       Key = 0;
@@ -234,6 +235,7 @@ void TGridCombo::WheelStep(fw::TMessage& Message) {
 }
 
 void TGridCombo::DoEnter() {
+  listOpening_.Taken();
   TAsgComboBox::DoEnter();
   if (grid_ == nullptr || !HandleAllocated()) return;
   if (!grid_->Navigation()->EditSelectAll() && Style() == fw::csDropDown) {
@@ -258,6 +260,7 @@ void TGridCombo::PlaceCaretAtClick() {
 }
 
 void TGridCombo::DoExit() {
+  listOpening_.KeepOpeningText(this);
   if (grid_ != nullptr) {
     const std::string text = Text();
     if (grid_->LookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
@@ -269,6 +272,13 @@ void TGridCombo::DoExit() {
 void TGridCombo::Dispatch(fw::TMessage& Message) {
   if (grid_ != nullptr && Message.Msg == grid_->WheelMessage()) {
     WheelStep(Message);
+    return;
+  }
+  if (Message.Msg == fw::CN_COMMAND) {
+    const WORD code = HIWORD(Message.WParam);
+    if (code == CBN_DROPDOWN) listOpening_.Opened(Text());
+    if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) listOpening_.Taken();
+    TAsgComboBox::Dispatch(Message);
     return;
   }
   if (Message.Msg == fw::CM_WANTSPECIALKEY) {

@@ -4,6 +4,9 @@
 // OnComboObjectChange. Made by the grid at construction, owned and parented by it. GUI thread only.
 #pragma once
 
+#include <string>
+
+#include "ui/grid/edit/combo_list_opening.h"
 #include "ui/grid/edit/styled_combo_box.h"
 
 namespace ui {
@@ -46,6 +49,7 @@ class TGridCombo : public TAsgComboBox {
 
   TVxStringGrid* grid_ = nullptr;
   bool lookupEnabled_ = true;
+  TComboListOpening<std::string> listOpening_;
 };
 
 }  // namespace ui

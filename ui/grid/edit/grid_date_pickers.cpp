@@ -1,6 +1,7 @@
 #include "ui/grid/edit/grid_date_pickers.h"
 
 #include "framework/controls/messages.h"
+#include "framework/controls/picker_format_letters.h"
 #include "framework/graphics/gdi_handles.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
@@ -47,6 +48,10 @@ TPickerFields PickerFieldsOf(fw::TDateTime value) {
   return fields;
 }
 
+std::string ProgramPickerFormat(bool TimeKind) {
+  return fw::PickerFormatLetters(TimeKind ? fw::FormatSettings.LongTimeFormat : fw::FormatSettings.ShortDateFormat);
+}
+
 bool PickerFieldAdvances(bool TimeKind, const std::string& Format, const TPickerFields& Before,
                          const TPickerFields& After) {
   if (TimeKind) return Before.Hour != After.Hour || Before.Minute != After.Minute || Before.Second != After.Second;
@@ -63,6 +68,17 @@ std::string ReadUnderLongTimeFormat(const std::string& Format, const std::functi
 
 TGridDatePicker::TGridDatePicker(fw::TComponent* AOwner) : TAsgDateTimePicker(AOwner) {
   grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+}
+
+void TGridDatePicker::CreateWnd() {
+  SetDefaultFormat(ProgramPickerFormat(Kind() == fw::dtkTime));
+  TAsgDateTimePicker::CreateWnd();
+}
+
+void TGridDatePicker::DoEnter() {
+  // The program's formats may have changed since the window was made.
+  SetDefaultFormat(ProgramPickerFormat(Kind() == fw::dtkTime));
+  TAsgDateTimePicker::DoEnter();
 }
 
 bool TGridDatePicker::TakeText(const std::string& text) {
@@ -151,7 +167,7 @@ void TGridDatePicker::KeyPress(char& Key) {
 }
 
 void TGridDatePicker::LastFieldChanged() {
-  if (PickerFieldAdvances(Kind() == fw::dtkTime, Format(), saved_, PickerFieldsOf(DateTime())) && HandleAllocated()) {
+  if (PickerFieldAdvances(Kind() == fw::dtkTime, ShownFormat(), saved_, PickerFieldsOf(DateTime())) && HandleAllocated()) {
     PostMessageA(Handle(), WM_KEYDOWN, VK_RIGHT, 0);
   }
 }
@@ -194,6 +210,24 @@ void TGridDatePicker::Dispatch(fw::TMessage& Message) {
 
 TGridDateTimePicker::TGridDateTimePicker(fw::TComponent* AOwner) : TVxDateTimePicker(AOwner) {
   grid_ = dynamic_cast<TVxStringGrid*>(AOwner);
+}
+
+void TGridDateTimePicker::FollowProgramFormats() {
+  SetDefaultFormat(ProgramPickerFormat(false));
+  if (Companion() != nullptr) {
+    Companion()->SetDefaultFormat(fw::PickerFormatLetters(fw::FormatSettings.ShortTimeFormat));
+  }
+}
+
+void TGridDateTimePicker::CreateWnd() {
+  SetDefaultFormat(ProgramPickerFormat(false));
+  TVxDateTimePicker::CreateWnd();
+  FollowProgramFormats();
+}
+
+void TGridDateTimePicker::DoEnter() {
+  FollowProgramFormats();
+  TVxDateTimePicker::DoEnter();
 }
 
 std::string TGridDateTimePicker::ValueText() {

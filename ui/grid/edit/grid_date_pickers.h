@@ -32,6 +32,10 @@ TPickerFields PickerFieldsOf(fw::TDateTime value);
 // Whether the caret moves on to the next field after a digit changed Before into After. A time moves on
 // when its hour, minute or second changed. A date moves on when a field changed that is not the last of
 // Format (its last letter, d, M or y in either case; with an empty format the year is the last field).
+// The program's format for a picker of the kind (the long time format for a time, else the short date format),
+// in the control's letters: what the picker shows while the program gives it no format of its own.
+std::string ProgramPickerFormat(bool TimeKind);
+
 bool PickerFieldAdvances(bool TimeKind, const std::string& Format, const TPickerFields& Before,
                          const TPickerFields& After);
 
@@ -62,6 +66,8 @@ class TGridDatePicker : public TAsgDateTimePicker {
   void Dispatch(fw::TMessage& Message) override;
 
  protected:
+  void CreateWnd() override;
+  void DoEnter() override;
   void WndProc(fw::TMessage& Message) override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyPress(char& Key) override;
@@ -90,9 +96,15 @@ class TGridDateTimePicker : public TVxDateTimePicker {
   void Dispatch(fw::TMessage& Message) override;
 
  protected:
+  void CreateWnd() override;
+  void DoEnter() override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
 
  private:
+  // The date and its time companion show the program's short date and short time formats where the program
+  // set none of its own.
+  void FollowProgramFormats();
+
   TVxStringGrid* grid_ = nullptr;
 };
 

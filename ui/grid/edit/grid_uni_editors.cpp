@@ -223,16 +223,27 @@ void TGridUniCombo::Dispatch(fw::TMessage& Message) {
       TASGUniComboBox::Dispatch(Message);
       TUniEditorSteps::AnswerSpecialKey(grid_, Message);
       return;
-    case fw::CN_COMMAND:
-      if (HIWORD(Message.WParam) == CBN_SELCHANGE) FireComboChange(grid_, ItemIndex());
-      break;
+    case fw::CN_COMMAND: {
+      const WORD code = HIWORD(Message.WParam);
+      if (code == CBN_DROPDOWN) listOpening_.Opened(Text());
+      if (code == CBN_SELCHANGE || code == CBN_EDITCHANGE) listOpening_.Taken();
+      if (code == CBN_SELCHANGE) FireComboChange(grid_, ItemIndex());
+      TASGUniComboBox::Dispatch(Message);
+      return;
+    }
     default:
       break;
   }
   TASGUniComboBox::Dispatch(Message);
 }
 
+void TGridUniCombo::DoEnter() {
+  listOpening_.Taken();
+  TASGUniComboBox::DoEnter();
+}
+
 void TGridUniCombo::DoExit() {
+  listOpening_.KeepOpeningText(this);
   const std::wstring text = Text();
   if (grid_->LookupHistory && !text.empty() && Items()->IndexOf(text) < 0) Items()->Add(text);
   grid_->WideEditText = text;
@@ -272,6 +283,7 @@ void TGridUniCombo::KeyDown(WORD& Key, fw::TShiftState Shift) {
   // Enter and Tab check the value before it leaves, as from the other one-line editors: a value left unchecked
   // here would be written back with no validation at all.
   const bool tabs = grid_->Options().Contains(fw::goTabs);
+  if (Key == VK_RETURN || Key == VK_TAB) listOpening_.KeepOpeningText(this);
   if ((Key == VK_RETURN || (Key == VK_TAB && tabs)) && !TUniEditorSteps::TakeWideValue(this, grid_, false)) {
     Key = 0;
     return;

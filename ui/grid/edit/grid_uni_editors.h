@@ -10,6 +10,7 @@
 #include "ui/dropdown/unicode/uni_edit.h"
 #include "ui/dropdown/unicode/uni_edit_btn.h"
 #include "ui/dropdown/unicode/uni_flat_combo.h"
+#include "ui/grid/edit/combo_list_opening.h"
 
 namespace ui {
 
@@ -76,6 +77,7 @@ class TGridUniCombo : public TASGUniComboBox {
   fw::TNotifyEvent OnReturnKey;
 
  protected:
+  void DoEnter() override;
   void DoExit() override;
   void KeyDown(WORD& Key, fw::TShiftState Shift) override;
   void KeyUp(WORD& Key, fw::TShiftState Shift) override;
@@ -85,6 +87,7 @@ class TGridUniCombo : public TASGUniComboBox {
   void FireComboChange(fw::TObject* Sender, int index);
   TVxStringGrid* grid_;
   bool autoCompleteArmed_ = true;
+  TComboListOpening<std::wstring> listOpening_;
 };
 
 }  // namespace ui
