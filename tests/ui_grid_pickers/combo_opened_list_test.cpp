@@ -32,8 +32,8 @@ class ComboOpenedListTest : public PickerEditorTest {
   void SetUp() override {
     PickerEditorTest::SetUp();
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
-    for (const char* item : {"Apple", "Banana"}) grid_->Combobox()->Items()->Add(item);
-    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->UniComboEditor()->Items()->Add(item);
+    for (const char* item : {"Apple", "Banana"}) grid_->GetComboEditor()->Items()->Add(item);
+    for (const wchar_t* item : {L"Apple", L"Banana"}) grid_->GetUniComboEditor()->Items()->Add(item);
     grid_->OnCellValidate = [this](fw::TObject*, int, int, std::string&, bool&) { ++validations_; };
     grid_->OnCellValidateWide = [this](fw::TObject*, int, int, std::wstring&, bool&) { ++validations_; };
     grid_->OnCellsChanged = [this](fw::TObject*, const fw::TRect&) { ++changes_; };
@@ -90,7 +90,7 @@ TEST_F(ComboOpenedListTest, AnItemTheListSelectsAsItOpensIsNoChoiceOfTheUsers) {
         validations_ = 0;
         changes_ = 0;
         Press(VK_F2);
-        fw::TWinControl* combo = grid_->EditControl();
+        fw::TWinControl* combo = grid_->EditPart().EditControl();
         ASSERT_NE(combo, nullptr);
         ASSERT_TRUE(grid_->Editing());
         Press(VK_F4);
