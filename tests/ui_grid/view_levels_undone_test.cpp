@@ -196,6 +196,20 @@ class ViewLevelsTest : public fw::testing::StdControlTest {
     return shown;
   }
 
+  // Every shown row r1 .. r12 holds its own cells: no level, nor the grouping's coming and going, moves a cell
+  // to another row or changes it (the grouped column is out of the grid while grouped).
+  static void ExpectRowsKeepTheirCells(TVxStringGrid* grid, const ViewLevelsModel& model) {
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      const std::string name = grid->Cells(1, row);
+      if (name.size() < 2 || name[0] != 'r') continue;
+      const int r = std::stoi(name.substr(1));
+      SCOPED_TRACE(name);
+      EXPECT_EQ(grid->Cells(2, row), kFilteredOut.count(r) > 0 ? "y" : "x");
+      EXPECT_EQ(grid->Cells(kSortCol, row), std::to_string(100 - r));
+      if (!model.grouped) EXPECT_EQ(grid->Cells(kLevelsGroupCol, row), r < kSecondGroup ? "a" : "b");
+    }
+  }
+
   // A node's mark, read where its row shows.
   static bool ContractedMark(TVxStringGrid* grid, const ViewLevelsModel& model, int r) {
     return grid->IsNodeContracted(grid->RealToDisplRow(RealRowOf(model, r)));
@@ -227,6 +241,7 @@ TEST_F(ViewLevelsTest, EveryPairSwitchedOnAndOffInEitherOrderLeavesWhatTheOtherH
           Switch(grid, model, level, on);
           model.Switch(level, on);
           EXPECT_EQ(ShownRows(grid), model.ShownRows());
+          ExpectRowsKeepTheirCells(grid, model);
           // A node's row inside a contracted group is not shown: there is no mark to read.
           if (model.grouped && model.headersContracted) continue;
           EXPECT_EQ(ContractedMark(grid, model, kFirstNode), model.firstContracted);
@@ -304,6 +319,78 @@ TEST_F(ViewLevelsTest, ANodeRowTheProgramHidesKeepsItsRowsWhateverComesUndoneMea
         grid->Free();
       }
     }
+  }
+}
+
+// Grouping and ungrouping keep every row's cells, the grouped column's included, whatever hides rows before or
+// while the grid is grouped: a node whose span reaches the fixed footer row (the footer stays shown and out of
+// the groups), a group header the program hides with its rows or alone (it goes with the others, and its rows
+// take its value).
+TEST_F(ViewLevelsTest, GroupAndUnGroupKeepEveryRowsCellsWhateverIsHidden) {
+  // Rows r1 .. r6 below a header row, column 4 grouping them in pairs under "a", "b" and "c".
+  const auto makeGrid = [this](int footers) {
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(5);
+    grid->SetRowCount(7 + footers);
+    grid->SetFixedFooters(footers);
+    for (int r = 1; r < grid->RowCount(); ++r) {
+      const bool footer = r > 6;
+      grid->SetCells(1, r, footer ? "footer" : "r" + std::to_string(r));
+      grid->SetCells(2, r, std::to_string(10 * r));
+      grid->SetCells(kLevelsGroupCol, r, footer ? "f" : std::string(1, static_cast<char>('a' + (r - 1) / 2)));
+    }
+    return grid;
+  };
+  const auto allCells = [](TVxStringGrid* grid) {
+    std::vector<std::string> cells;
+    for (int row = 0; row < grid->RowCount(); ++row) {
+      for (int col = 1; col < grid->ColCount(); ++col) cells.push_back(grid->Cells(col, row));
+    }
+    return cells;
+  };
+  using Grid = TVxStringGrid*;
+  const struct {
+    const char* name;
+    int footers;
+    std::function<void(Grid)> before;  // before the grouping
+    std::function<void(Grid)> grouped;  // while grouped (rows: header, [a] r1 r2, [b] r3 r4, [c] r5 r6)
+  } cases[] = {
+      {"a contracted node reaching over the footer row", 1,
+       [](Grid g) {
+         g->AddNode(5, 4);
+         g->ContractNode(5);
+       },
+       [](Grid) {}},
+      {"every node contracted, the last one reaching over the footer row", 1,
+       [](Grid g) {
+         g->AddNode(2, 2);
+         g->AddNode(5, 4);
+         g->ContractAllNodes();
+       },
+       [](Grid) {}},
+      {"a group header hidden with its rows", 0, [](Grid) {}, [](Grid g) { g->HideRows(7, 9); }},
+      {"a group header hidden alone", 0, [](Grid) {}, [](Grid g) { g->HideRows(7, 7); }},
+      {"a filter switched on while grouped", 0,
+       [](Grid g) {
+         TFilterData* condition = g->Filter()->Add();
+         condition->Column = 2;
+         condition->Condition = "1*";
+       },
+       [](Grid g) { g->SetFilterActive(true); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVxStringGrid* grid = makeGrid(c.footers);
+    const std::vector<std::string> cells = allCells(grid);
+    c.before(grid);
+    grid->Group(kLevelsGroupCol);
+    c.grouped(grid);
+    grid->UnGroup();
+    grid->SetFilterActive(false);
+    grid->ExpandAllNodes();
+    grid->UnhideRows(0, grid->RowCount() + grid->NumHiddenRows());
+    EXPECT_EQ(allCells(grid), cells);
+    grid->Free();
   }
 }
 

@@ -65,6 +65,22 @@ std::map<int, std::string> TGridModel::GroupTextsKeptAside() const {
   return kept;
 }
 
+void TGridModel::ShowHiddenGroupRows() {
+  std::vector<int> reals;
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    const TGridItem* item = q.HiddenRows()->Item(i);
+    if (item->CellCount() < 1) continue;
+    const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0}));
+    const auto* graphic = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
+    if (graphic == nullptr) continue;
+    // A node the program added is a row of its group: it stays as it is.
+    const bool groupHeader = graphic->CellType == ctNode && !(graphic->CellVariantValue == TCellVariant(kProgramNode));
+    if (groupHeader || graphic->CellType == ctSummary) reals.push_back(item->Idx());
+  }
+  std::sort(reals.begin(), reals.end());
+  for (const int real : reals) q.UnhideRows(real, real);
+}
+
 void TGridModel::PutBackGroupTexts(TRealCol col, const std::map<int, std::string>& kept) {
   for (const auto& [real, text] : kept) {
     // A row still hidden gets its value from its entry.
@@ -331,12 +347,15 @@ void TVxStringGrid::UnGroup() {
   // their removal do: a handler that raises there must not leave a cleared row behind and the rest of the groups
   // in place. Its exception goes on to the caller once the grid is ungrouped.
   THeldException held;
+  // Taken before the nodes open: a row they show again (a program's contracted node) had its value kept aside.
+  const std::map<int, std::string> keptAside = model_->GroupTextsKeptAside();
+  // The headers and summaries the program hid go with the others, and the rows hidden under a hidden header take
+  // that header's value.
+  held.Run([this] { model_->ShowHiddenGroupRows(); });
   // With no row hidden, no closed node hides any: one closed that spans no other row is opened where the walk
   // below meets it (a header by its removal), rather than in a pass of its own over every row. With a handler
   // listening to the rows' changes, every node opens first, as it did.
   const bool opensInWalk = NumHiddenRows() == 0 && !OnCellsChanged;
-  // Taken before the nodes open: a row they show again (a program's contracted node) had its value kept aside.
-  const std::map<int, std::string> keptAside = model_->GroupTextsKeptAside();
   const auto openNode = [&](int row) {
     TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
     if (node == nullptr || !node->CellBoolean) return;

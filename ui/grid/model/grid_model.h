@@ -147,6 +147,8 @@ class TGridModel {
   std::vector<std::pair<int, int>> ContractedRealSpans();
   // The real row a node's rows end before: its span's end, or for a span of 0 the next node row shown.
   int NodeRealEnd(TDisplRow nodeRow);
+  // The real row after the last normal one: the fixed footer rows follow it.
+  int NormalRealRowsEnd() const;
   // The groups' values copied from one real column into another, in every group header row, hidden ones too.
   void CopyGroupValues(TRealCol from, TRealCol to);
   // The grouped column put back in the grid: its width and header and footer texts as recorded.
@@ -155,6 +157,8 @@ class TGridModel {
   // since (a program's contracted node opened) gets its value back from them, as a row still hidden does from
   // its entry. Real rows stay where they are between the two.
   std::map<int, std::string> GroupTextsKeptAside() const;
+  // Group header and summary rows hidden while the grid was grouped come back, to go with the others.
+  void ShowHiddenGroupRows();
   void PutBackGroupTexts(TRealCol col, const std::map<int, std::string>& kept);
 
   // Filtering, find and the search footer

@@ -80,11 +80,17 @@ void TVxStringGrid::ExpandNode(int realRow) {
 int TGridModel::NodeRealEnd(TDisplRow nodeRow) {
   const TCellGraphic* node = q.NodeGraphicOf(nodeRow);
   const int real = q.DisplToRealRow(nodeRow.Index());
-  // A span left longer than the rows there are (rows removed below the node) ends with the last real row.
-  if (node != nullptr && node->CellIndex > 0) return std::min(real + node->CellIndex, q.RowCount() + q.NumHiddenRows());
+  const int end = std::max(NormalRealRowsEnd(), real + 1);
+  // A span left longer than the rows there are (rows removed below the node, a sort that took the node down)
+  // ends with the last normal row: the fixed footer rows are in no node.
+  if (node != nullptr && node->CellIndex > 0) return std::min(real + node->CellIndex, end);
   int next = nodeRow.Index() + 1;
   while (next < q.RowCount() && !q.RowIsNode(next)) ++next;
-  return next < q.RowCount() ? q.DisplToRealRow(next) : q.RowCount() + q.NumHiddenRows();
+  return next < q.RowCount() ? std::min(q.DisplToRealRow(next), end) : end;
+}
+
+int TGridModel::NormalRealRowsEnd() const {
+  return q.RowCount() + static_cast<int>(q.HiddenRows()->DistinctIndices().size()) - q.FixedFooters();
 }
 
 std::vector<std::pair<int, int>> TGridModel::ContractedRealSpans() {
@@ -102,13 +108,13 @@ std::vector<std::pair<int, int>> TGridModel::ContractedRealSpans() {
     if (node != nullptr && node->CellType == ctNode) nodes.emplace_back(item->Idx(), node);
   }
   std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  const int rows = q.RowCount() + static_cast<int>(q.HiddenRows()->DistinctIndices().size());
+  const int rows = NormalRealRowsEnd();
   for (std::size_t i = 0; i < nodes.size(); ++i) {
     const auto [real, node] = nodes[i];
     if (!node->CellBoolean) continue;
-    // A span of 0 ends at the next node row; a span longer than the rows there are, with the last row.
+    // A span of 0 ends at the next node row; a span longer than the rows there are, with the last normal row.
     const int end = node->CellIndex > 0 ? std::min(real + node->CellIndex, rows)
-                                        : (i + 1 < nodes.size() ? nodes[i + 1].first : rows);
+                                        : std::min(i + 1 < nodes.size() ? nodes[i + 1].first : rows, rows);
     spans.emplace_back(real + 1, end - 1);
   }
   return spans;
