@@ -206,7 +206,9 @@ class ViewLevelsTest : public fw::testing::StdControlTest {
       SCOPED_TRACE(name);
       EXPECT_EQ(grid->Cells(2, row), kFilteredOut.count(r) > 0 ? "y" : "x");
       EXPECT_EQ(grid->Cells(kSortCol, row), std::to_string(100 - r));
-      if (!model.grouped) EXPECT_EQ(grid->Cells(kLevelsGroupCol, row), r < kSecondGroup ? "a" : "b");
+      if (!model.grouped) {
+        EXPECT_EQ(grid->Cells(kLevelsGroupCol, row), r < kSecondGroup ? "a" : "b");
+      }
     }
   }
 
