@@ -31,6 +31,25 @@ fw::TColor AsRGB(fw::TColor color, bool toRGB) {
   return toRGB && color != kColorNotSet ? static_cast<fw::TColor>(fw::ColorToRGB(color)) : color;
 }
 
+// The hidden rows (filtered out) get their values back at UnGroup too: the one kept aside when the grid was
+// grouped, else the one of the group they were hidden from (headers: real row and value, in real row order).
+void GiveHiddenRowsTheirGroupValues(TGridItems& hidden, TRealCol col,
+                                    const std::vector<std::pair<int, std::string>>& headers) {
+  for (int i = 0; i < hidden.Count(); ++i) {
+    TGridItem* item = hidden.Item(i);
+    std::string text;
+    if (item->GroupText()) {
+      text = *item->GroupText();
+    } else {
+      const auto after = std::lower_bound(headers.begin(), headers.end(), item->Idx(),
+                                          [](const std::pair<int, std::string>& h, int idx) { return h.first < idx; });
+      if (after != headers.begin()) text = std::prev(after)->second;
+    }
+    item->SetGroupText(std::nullopt);
+    item->SetCellText(col, text);
+  }
+}
+
 }  // namespace
 
 bool TGridModel::GroupingAutoCheckGroup() { return q.Grouping()->AutoCheckGroup; }
@@ -454,21 +473,7 @@ void TVxStringGrid::UnGroup() {
     takeOut(i);
   }
   held.Run([&] { model_->PutBackGroupTexts(TRealCol{col}, keptAside); });
-  // The hidden rows (filtered out) get their values back too: the one kept aside when the grid was grouped,
-  // else the one of the group they were hidden from.
-  for (int i = 0; i < hiddenRows_->Count(); ++i) {
-    TGridItem* item = hiddenRows_->Item(i);
-    std::string text;
-    if (item->GroupText()) {
-      text = *item->GroupText();
-    } else {
-      const auto after = std::lower_bound(headers.begin(), headers.end(), item->Idx(),
-                                          [](const std::pair<int, std::string>& h, int idx) { return h.first < idx; });
-      if (after != headers.begin()) text = std::prev(after)->second;
-    }
-    item->SetGroupText(std::nullopt);
-    item->SetCellText(TRealCol{col}, text);
-  }
+  GiveHiddenRowsTheirGroupValues(*hiddenRows_, TRealCol{col}, headers);
   // Without header rows a grid whose every row was a group's keeps one row, emptied.
   std::vector<TDisplRow> gone;
   for (std::size_t row = 0; row < taken.size(); ++row) {
