@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "framework/rtl/date_time_format_runs.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
 
@@ -13,12 +14,6 @@ bool PickerLettersStartWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
 }
 
-bool PickerLettersHaveMeridiem(std::string_view rest) {
-  const std::string upper = UpperCase(rest);
-  return upper.find("AMPM") != std::string::npos || upper.find("AM/PM") != std::string::npos ||
-         upper.find("A/P") != std::string::npos;
-}
-
 class PickerLettersWriter {
  public:
   void Append(std::string_view format, int depth) {
@@ -27,13 +22,7 @@ class PickerLettersWriter {
     std::size_t at = 0;
     while (at < format.size()) {
       const char c = format[at];
-      char token = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      std::size_t count = 1;
-      while (at + count < format.size() && std::toupper(static_cast<unsigned char>(format[at + count])) == token) ++count;
-      if (token >= 'A' && token <= 'Z') {
-        if (token == 'M' && lastLetter == 'H') token = 'N';
-        lastLetter = token;
-      }
+      auto [token, count] = DateTimeFormatRunAt(format, at, lastLetter);
       switch (token) {
         case 'Y': Field(count <= 2 ? "yy" : "yyyy"); break;
         case 'M': Field(std::string(count > 4 ? 4 : count, 'M')); break;
@@ -47,7 +36,7 @@ class PickerLettersWriter {
           }
           break;
         case 'H':
-          Field(std::string(count >= 2 ? 2 : 1, PickerLettersHaveMeridiem(format.substr(at)) ? 'h' : 'H'));
+          Field(std::string(count >= 2 ? 2 : 1, DateTimeFormatHasMeridiem(format.substr(at)) ? 'h' : 'H'));
           break;
         case 'N': Field(count >= 2 ? "mm" : "m"); break;
         case 'S': Field(count >= 2 ? "ss" : "s"); break;

@@ -4,6 +4,7 @@
 
 #include "framework/rtl/datetime.h"
 #include "framework/rtl/format.h"
+#include "framework/rtl/date_time_format_runs.h"
 #include "framework/rtl/formatsettings.h"
 #include "framework/rtl/textutils.h"
 
@@ -33,13 +34,6 @@ bool StartsWithText(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && SameText(text.substr(0, prefix.size()), prefix);
 }
 
-// Whether an hour in the rest of the format is a 12-hour clock.
-bool HasMeridiem(std::string_view rest) {
-  const std::string upper = UpperCase(rest);
-  return upper.find("AMPM") != std::string::npos || upper.find("AM/PM") != std::string::npos ||
-         upper.find("A/P") != std::string::npos;
-}
-
 class DateTimeWriter {
  public:
   explicit DateTimeWriter(const Parts& parts) : parts_(parts) {}
@@ -50,13 +44,7 @@ class DateTimeWriter {
     std::size_t at = 0;
     while (at < format.size()) {
       const char c = format[at];
-      char token = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      std::size_t count = 1;
-      while (at + count < format.size() && std::toupper(static_cast<unsigned char>(format[at + count])) == token) ++count;
-      if (token >= 'A' && token <= 'Z') {
-        if (token == 'M' && lastLetter == 'H') token = 'N';
-        lastLetter = token;
-      }
+      auto [token, count] = DateTimeFormatRunAt(format, at, lastLetter);
       switch (token) {
         case 'Y':
           out_ += count <= 2 ? Number(parts_.year % 100, true) : Format("%.4d", parts_.year);
@@ -74,7 +62,7 @@ class DateTimeWriter {
           break;
         case 'H': {
           int hour = parts_.hour;
-          if (HasMeridiem(format.substr(at))) hour = hour % 12 == 0 ? 12 : hour % 12;
+          if (DateTimeFormatHasMeridiem(format.substr(at))) hour = hour % 12 == 0 ? 12 : hour % 12;
           out_ += Number(hour, count >= 2);
           break;
         }
