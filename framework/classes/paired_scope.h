@@ -58,4 +58,19 @@ class PairedScope {
   int exceptions_ = 0;
 };
 
+// ValueScope: a variable set for a scope and given its old value back at the end, however the scope ends. No
+// closing step to call and no look at the exceptions under way: for paths that make one per cell.
+template <typename T>
+class ValueScope {
+ public:
+  ValueScope(T& variable, T value) : variable_(variable), old_(std::exchange(variable, std::move(value))) {}
+  ValueScope(const ValueScope&) = delete;
+  ValueScope& operator=(const ValueScope&) = delete;
+  ~ValueScope() { variable_ = std::move(old_); }
+
+ private:
+  T& variable_;
+  T old_;
+};
+
 }  // namespace fw

@@ -130,8 +130,7 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, TDisplRo
   TContentVisuals content;
   {
     // The pass-on slot points at this cell's content visuals for the step only, however it ends.
-    const fw::PairedScope passOn([this] { contentVisuals_ = nullptr; });
-    contentVisuals_ = painting ? &content : nullptr;
+    const fw::ValueScope<TContentVisuals*> passOn(contentVisuals_, painting ? &content : nullptr);
     ResolveCellVisuals({.Col = col, .Row = row, .Font = canvas->Font(), .Brush = canvas->Brush(), .Visuals = &v,
                         .State = &state});
   }
@@ -157,8 +156,7 @@ void TBaseGrid::RunCellPainter(fw::TCanvas* canvas, TDisplCol displCol, TDisplRo
   PaintCellGridLines(canvas, displCol, fixed, rect);
 
   if (painting) {
-    const fw::PairedScope passOn([this] { contentVisuals_ = nullptr; });
-    contentVisuals_ = content.Filled ? &content : nullptr;
+    const fw::ValueScope<TContentVisuals*> passOn(contentVisuals_, content.Filled ? &content : nullptr);
     PaintCellContent(canvas, col, row, ContentRectOf(rect, fixed), state);
   }
 
