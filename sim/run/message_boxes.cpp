@@ -95,14 +95,17 @@ void MessageBoxWatch::Look() {
     auto known = std::find_if(known_.begin(), known_.end(), [box](const Known& k) { return k.box == box; });
     if (known != known_.end() && known->read) continue;
     const bool afterUserInput = known == known_.end() && UserJustActed();
+    // A busy box thread may miss a bounded read: the box is read again until caption and message both came.
     const std::string message = BoxMessage(box);
-    const std::string line = WindowText(box) + ": " + message;
+    const std::string caption = WindowText(box);
+    const std::string line = caption + ": " + message;
+    const bool complete = !message.empty() && !caption.empty();
     std::lock_guard<std::mutex> lock(mutex_);
     if (known == known_.end()) {
-      known_.push_back({box, seen_.size(), !message.empty()});
+      known_.push_back({box, seen_.size(), complete});
       seen_.push_back({line, afterUserInput});
     } else {
-      known->read = !message.empty();
+      known->read = complete;
       seen_[known->line].text = line;
     }
   }

@@ -47,8 +47,8 @@ class MessageBoxWatch {
   std::atomic<bool> stop_{false};
   std::thread thread_;
   mutable std::mutex mutex_;
-  // The boxes seen, each with its place in seen_ and whether its message has been read (a box just made
-  // may not hold its text yet).
+  // The boxes seen, each with its place in seen_ and whether its caption and message have been read (a box
+  // just made may not hold its text yet, and a busy one may not answer a bounded read).
   struct Known {
     HWND box;
     std::size_t line;
