@@ -201,8 +201,7 @@ void TCustomEdit::WndProc(TMessage& Message) {
     TWinControl::WndProc(Message);
     return;
   }
-  std::optional<std::wstring> outer = std::exchange(textBeforeChar_, WindowTextWide());
-  const PairedScope typed([this, &outer] { textBeforeChar_ = std::move(outer); });
+  const ValueScope<std::optional<std::wstring>> typed(textBeforeChar_, WindowTextWide());
   TWinControl::WndProc(Message);
 }
 
