@@ -546,6 +546,14 @@ TEST_F(ViewLevelsTest, NodesUndoneOutOfOrderKeepMarksRowsAndRealOrder) {
        },
        {"r1", "r2", "r3", "", "r4", "r5", "r6", "r7", "r8"}, {{2, false}, {4, false}},
        {"r1", "r2", "r3", "", "r4", "r5", "r6", "r7", "r8"}},
+      {"Insert on a node row with a row the program hid right after it: that row stays behind the node row's cells",
+       {{2, 4}},
+       [&](Grid g) {
+         g->HideRows(3, 3);
+         key(g, 2, VK_INSERT);
+       },
+       {"r1", "", "r2", "r4", "r5", "r6", "r7", "r8"}, {{2, false}},
+       {"r1", "", "r2", "r3", "r4", "r5", "r6", "r7", "r8"}},
   };
   Form()->SetBounds(-3000, -3000, 500, 500);
   Form()->Show();

@@ -152,6 +152,8 @@ class TGridModel {
   // The real rows first .. last shown again as a node's expansion shows them, but for those under a node among
   // them still contracted, which stay hidden with it.
   void ShowRowsOutsideContractedNodes(int first, int last);
+  // A row just inserted right below a shown row, in front of the rows hidden after that one, as its real row.
+  void BringNewRowUnderRowAbove(TDisplRow newRow);
   // The real row after the last normal one: the fixed footer rows follow it.
   int NormalRealRowsEnd() const;
   // The groups' values copied from one real column into another, in every group header row, hidden ones too.

@@ -8,6 +8,7 @@
 #include "ui/grid/core/held_exception.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/hidden_row_indices.h"
 
 namespace ui {
 
@@ -125,6 +126,20 @@ void TGridModel::ShowRowsOutsideContractedNodes(int first, int last) {
     while (end + 1 <= last && !underNode[static_cast<std::size_t>(end + 1 - first)]) ++end;
     q.UnhideRows(real, end);
     real = end + 1;
+  }
+}
+
+void TGridModel::BringNewRowUnderRowAbove(TDisplRow newRow) {
+  // The rows hidden between the two (the program's, after the row above) move down past the new row: the
+  // new row takes the row above's cells, and the hidden rows stay behind those.
+  const int above = q.DisplToRealRow(newRow.Index() - 1);
+  const int real = q.DisplToRealRow(newRow.Index());
+  if (real <= above + 1) return;
+  const TRealRowTurn turn{above + 1, real, real + 1};
+  TurnHiddenRows(*q.HiddenRows(), turn);
+  for (int i = 0; i < q.ControlList()->Count(); ++i) {
+    TControlItem* item = q.ControlList()->GetItem(i);
+    item->Row = TRealRow{turn.Moved(item->Row.Index())};
   }
 }
 
@@ -299,6 +314,7 @@ void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
   if (RowIsNode(row)) below = true;
   InsertRows(row + (below ? 1 : 0), 1, true);
   if (onNodeAbove) {
+    model_->BringNewRowUnderRowAbove(TDisplRow{row + 1});
     // The node row stays where it is, emptied but for its node, above its new first child.
     for (int col = 0; col < GetColCountEx(); ++col) {
       SetRawCellText(col, row + 1, GetRawCellText(col, row));
