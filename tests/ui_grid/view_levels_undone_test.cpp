@@ -3,6 +3,8 @@
 // switched on one after the other and off in either order leave shown exactly the rows the levels still on hide,
 // in their order, and every node marked contracted exactly when its rows are hidden by it. A sort inside a node
 // orders the node's rows that show and no row below it.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/stdctrl_test_support.h"
+#include "framework/rtl/exceptions.h"
+#include "tests/ui_grid/grid_unit_test_support.h"
+#include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/string_grid.h"
 
@@ -119,7 +123,7 @@ struct ViewLevelsModel {
   }
 };
 
-class ViewLevelsTest : public fw::testing::StdControlTest {
+class ViewLevelsTest : public GridUnitTest {
  protected:
   TVxStringGrid* MakeLevelsGrid() {
     auto* grid = Make<TVxStringGrid>();
@@ -478,6 +482,106 @@ TEST_F(ViewLevelsTest, UnSortBringsBackTheOrderBeforeTheSortWhateverChangedSince
     if (c.undo) {
       c.undo(grid);
       EXPECT_EQ(ShownRows(grid), c.undone);
+    }
+    grid->Free();
+  }
+}
+
+// Nodes contracted one by one and all at once, undone in another order with the program's calls and the user's
+// keys between: the rows shown and the marks read are the ones the nodes still contracted give, and once
+// everything is shown again every row stands in its real order with its own cells. Nodes over r2 .. r4 and
+// r6 .. r7 (cases name others: one inside another, one reaching over the next one's rows).
+TEST_F(ViewLevelsTest, NodesUndoneOutOfOrderKeepMarksRowsAndRealOrder) {
+  using Grid = TVxStringGrid*;
+  const auto raiseOnRowChange = [](Grid g) {
+    g->OnRowChanging = [](fw::TObject*, int, int, bool&) { throw fw::Exception("row changing"); };
+  };
+  const auto key = [](Grid g, int row, WORD pressed) {
+    g->SetSelection(fw::TGridRect{1, row, 1, row});
+    SendMessageA(g->Handle(), WM_KEYDOWN, pressed, 1);
+    SendMessageA(g->Handle(), WM_KEYUP, pressed, static_cast<LPARAM>(0xC0000001u));
+  };
+  const std::vector<std::string> all = {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
+  const struct {
+    const char* name;
+    std::vector<std::pair<int, int>> nodes;  // real row and span, added in this order
+    std::function<void(Grid)> steps;
+    std::vector<std::string> shown;           // the rows shown after the steps
+    std::vector<std::pair<int, bool>> marks;  // display row: whether its node reads contracted
+    std::vector<std::string> everything;      // every row shown again, in real order
+  } cases[] = {
+      {"every node contracted, the program hides every row and shows them while the row change raises",
+       {{2, 3}, {6, 2}},
+       [&](Grid g) {
+         g->ContractAllNodes();
+         g->HideRows(1, 8);
+         raiseOnRowChange(g);
+         EXPECT_THROW(g->UnhideRows(1, 8), fw::Exception);
+         g->OnRowChanging = nullptr;
+       },
+       all, {}, all},
+      {"a node reaching over the next one's rows contracted after it, then expanded",
+       {{2, 2}, {3, 3}},
+       [](Grid g) {
+         g->ContractNode(3);
+         g->ContractNode(2);
+         g->ExpandNode(2);
+       },
+       {"r1", "r2", "r3", "r6", "r7", "r8"}, {{2, false}, {3, true}}, all},
+      {"a contracted node row the program hid, its outer node contracted and expanded",
+       {{2, 5}, {4, 2}},
+       [](Grid g) {
+         g->ContractNode(4);
+         g->HideRows(4, 4);
+         g->ContractNode(2);
+         g->ExpandNode(2);
+         g->UnhideRows(4, 4);
+       },
+       {"r1", "r2", "r3", "r4", "r6", "r7", "r8"}, {{2, false}, {4, true}}, all},
+      {"Insert on a contracted node inside an open one: the node row's cells go to the row right below it",
+       {{2, 5}, {4, 2}},
+       [&](Grid g) {
+         g->ContractNode(4);
+         key(g, 4, VK_INSERT);
+       },
+       {"r1", "r2", "r3", "", "r4", "r5", "r6", "r7", "r8"}, {{2, false}, {4, false}},
+       {"r1", "r2", "r3", "", "r4", "r5", "r6", "r7", "r8"}},
+      {"Insert on a node row with a row the program hid right after it: that row stays behind the node row's cells",
+       {{2, 4}},
+       [&](Grid g) {
+         g->HideRows(3, 3);
+         key(g, 2, VK_INSERT);
+       },
+       {"r1", "", "r2", "r4", "r5", "r6", "r7", "r8"}, {{2, false}},
+       {"r1", "", "r2", "r3", "r4", "r5", "r6", "r7", "r8"}},
+  };
+  Form()->SetBounds(-3000, -3000, 500, 500);
+  Form()->Show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 400, 400});
+    grid->SetColCount(3);
+    grid->SetRowCount(9);
+    for (int r = 1; r <= 8; ++r) {
+      grid->SetCells(1, r, "r" + std::to_string(r));
+      grid->SetCells(2, r, std::to_string(10 * r));
+    }
+    grid->Navigation()->SetAllowInsertRow(true);
+    grid->SetFocus();
+    for (const auto& [real, span] : c.nodes) grid->AddNode(real, span);
+    c.steps(grid);
+    EXPECT_EQ(ShownRows(grid), c.shown);
+    for (const auto& [row, contracted] : c.marks) {
+      EXPECT_EQ(grid->IsNodeContracted(row), contracted) << "the node of display row " << row;
+    }
+    grid->ExpandAllNodes();
+    grid->UnhideRows(0, grid->RowCount() + grid->NumHiddenRows());
+    EXPECT_EQ(grid->NumHiddenRows(), 0);
+    EXPECT_EQ(ShownRows(grid), c.everything);
+    for (int row = 1; row < grid->RowCount(); ++row) {
+      const std::string name = grid->Cells(1, row);
+      if (name.empty()) continue;
+      EXPECT_EQ(grid->Cells(2, row), std::to_string(10 * std::stoi(name.substr(1)))) << name;
     }
     grid->Free();
   }

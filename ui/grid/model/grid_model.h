@@ -147,6 +147,13 @@ class TGridModel {
   std::vector<std::pair<int, int>> ContractedRealSpans();
   // The real row a node's rows end before: its span's end, or for a span of 0 the next node row shown.
   int NodeRealEnd(TDisplRow nodeRow);
+  // The node of a real row, shown or hidden; null for a row that is no node row.
+  const TCellGraphic* NodeOfRealRow(int real);
+  // The real rows first .. last shown again as a node's expansion shows them, but for those under a node among
+  // them still contracted, which stay hidden with it.
+  void ShowRowsOutsideContractedNodes(int first, int last);
+  // A row just inserted right below a shown row, in front of the rows hidden after that one, as its real row.
+  void BringNewRowUnderRowAbove(TDisplRow newRow);
   // The real row after the last normal one: the fixed footer rows follow it.
   int NormalRealRowsEnd() const;
   // The groups' values copied from one real column into another, in every group header row, hidden ones too.

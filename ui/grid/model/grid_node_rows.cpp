@@ -8,6 +8,7 @@
 #include "ui/grid/core/held_exception.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/hidden_row_indices.h"
 
 namespace ui {
 
@@ -22,8 +23,9 @@ void TVxStringGrid::ContractNode(int realRow) {
   const int realEnd = model_->NodeRealEnd(TDisplRow{row});
   // A contracted sub-node's rows are hidden already and join the others; the sub-node is marked expanded, so
   // that expanding this node shows the whole subtree.
+  // A sub-node whose rows reach past this node's end keeps its mark: this node's expansion leaves its rows to it.
   for (int c = row + 1; c < RowCount() && DisplToRealRow(c) < realEnd; ++c) {
-    if (!IsNodeContracted(c)) continue;
+    if (!IsNodeContracted(c) || model_->NodeRealEnd(TDisplRow{c}) > realEnd) continue;
     NodeGraphicOf(TDisplRow{c})->CellBoolean = false;
     if (fw::TControl* control = GetCellControl(1, c + 1)) control->SetVisible(false);
   }
@@ -40,7 +42,8 @@ void TVxStringGrid::ExpandOneNode(int realRow) {
   // rows shown above it would slide another row under it.
   HideCellEditor();
   node->CellBoolean = false;
-  // The node's own rows: rows hidden right after them (the program's, another level's) stay hidden.
+  // The node's own rows: rows hidden right after them (the program's, another level's) stay hidden, and so do
+  // the rows of a node among them still contracted.
   const int realEnd = model_->NodeRealEnd(TDisplRow{row});
   const int keptTop = TopRow();
   const int keptRow = Row();
@@ -57,7 +60,7 @@ void TVxStringGrid::ExpandOneNode(int realRow) {
 
   {
     const fw::PairedScope update = UpdateLock();
-    UnhideRows(DisplToRealRow(row) + 1, realEnd - 1);
+    model_->ShowRowsOutsideContractedNodes(DisplToRealRow(row) + 1, realEnd - 1);
     if (rowSelect) {
       rowSelectOff.Close();
       if (keptRow >= FixedRows() && keptRow < RowCount()) MoveColRow(Col(), keptRow, true, false);
@@ -89,6 +92,57 @@ int TGridModel::NodeRealEnd(TDisplRow nodeRow) {
   return next < q.RowCount() ? std::min(q.DisplToRealRow(next), end) : end;
 }
 
+const TCellGraphic* TGridModel::NodeOfRealRow(int real) {
+  const TGridItem* item = q.IsHiddenRow(real) ? q.HiddenRows()->FindIdx(TRealRow{real}) : nullptr;
+  if (item == nullptr) return q.NodeGraphicOf(TDisplRow{q.RealToDisplRow(real)});
+  const auto* props = item->CellCount() > 0 ? dynamic_cast<TCellProperties*>(item->CellObject(TRealCol{0})) : nullptr;
+  const auto* node = props != nullptr ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+  return node != nullptr && node->CellType == ctNode ? node : nullptr;
+}
+
+void TGridModel::ShowRowsOutsideContractedNodes(int first, int last) {
+  // The rows under a contracted node met on the way: its span's, or up to the next node row for a span of 0.
+  std::vector<bool> underNode(static_cast<std::size_t>(std::max(0, last - first + 1)), false);
+  int coveredEnd = first;
+  bool toNextNode = false;
+  for (int real = first; real <= last; ++real) {
+    const TCellGraphic* node = NodeOfRealRow(real);
+    if (node != nullptr) toNextNode = false;
+    underNode[static_cast<std::size_t>(real - first)] = real < coveredEnd || toNextNode;
+    if (node == nullptr || !node->CellBoolean) continue;
+    if (node->CellIndex > 0) {
+      coveredEnd = std::max(coveredEnd, real + node->CellIndex);
+    } else {
+      toNextNode = true;
+    }
+  }
+  // Block by block between them: UnhideRows shows every row the program hid in the block it is given.
+  for (int real = first; real <= last;) {
+    if (underNode[static_cast<std::size_t>(real - first)]) {
+      ++real;
+      continue;
+    }
+    int end = real;
+    while (end + 1 <= last && !underNode[static_cast<std::size_t>(end + 1 - first)]) ++end;
+    q.UnhideRows(real, end);
+    real = end + 1;
+  }
+}
+
+void TGridModel::BringNewRowUnderRowAbove(TDisplRow newRow) {
+  // The rows hidden between the two (the program's, after the row above) move down past the new row: the
+  // new row takes the row above's cells, and the hidden rows stay behind those.
+  const int above = q.DisplToRealRow(newRow.Index() - 1);
+  const int real = q.DisplToRealRow(newRow.Index());
+  if (real <= above + 1) return;
+  const TRealRowTurn turn{above + 1, real, real + 1};
+  TurnHiddenRows(*q.HiddenRows(), turn);
+  for (int i = 0; i < q.ControlList()->Count(); ++i) {
+    TControlItem* item = q.ControlList()->GetItem(i);
+    item->Row = TRealRow{turn.Moved(item->Row.Index())};
+  }
+}
+
 int TGridModel::NormalRealRowsEnd() const {
   return q.RowCount() + static_cast<int>(q.HiddenRows()->DistinctIndices().size()) - q.FixedFooters();
 }
@@ -101,11 +155,8 @@ std::vector<std::pair<int, int>> TGridModel::ContractedRealSpans() {
   for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
     if (const TCellGraphic* node = q.NodeGraphicOf(TDisplRow{row})) nodes.emplace_back(q.DisplToRealRow(row), node);
   }
-  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
-    const TGridItem* item = q.HiddenRows()->Item(i);
-    const auto* props = item->CellCount() > 0 ? dynamic_cast<TCellProperties*>(item->CellObject(TRealCol{0})) : nullptr;
-    const auto* node = props != nullptr ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
-    if (node != nullptr && node->CellType == ctNode) nodes.emplace_back(item->Idx(), node);
+  for (const int real : q.HiddenRows()->DistinctIndices()) {
+    if (const TCellGraphic* node = NodeOfRealRow(real)) nodes.emplace_back(real, node);
   }
   std::sort(nodes.begin(), nodes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   const int rows = NormalRealRowsEnd();
@@ -254,12 +305,16 @@ void TVxStringGrid::InsertNodeChild(int realRow, bool below) {
       bound = GetNodeLevel(outer);
     }
   }
+  // A contracted node row opens too: the new row goes in right below it (its first child when it takes the node
+  // row's cells), before the node's rows, not behind them.
+  if (IsNodeContracted(RealToDisplRow(realRow))) ExpandNode(realRow);
   // Expanding may have moved the row (ExpandOne contracts the other nodes first).
   const int row = RealToDisplRow(realRow);
   const bool onNodeAbove = RowIsNode(row) && !below;
   if (RowIsNode(row)) below = true;
   InsertRows(row + (below ? 1 : 0), 1, true);
   if (onNodeAbove) {
+    model_->BringNewRowUnderRowAbove(TDisplRow{row + 1});
     // The node row stays where it is, emptied but for its node, above its new first child.
     for (int col = 0; col < GetColCountEx(); ++col) {
       SetRawCellText(col, row + 1, GetRawCellText(col, row));

@@ -37,8 +37,12 @@ void TVxStringGrid::RemoveRowsInternal(int row, int count, bool adjust) {
 
 void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust, THiddenIndices hidden) {
   if (before.empty()) return;
+  // A handler of the current cell's return that raises stops no insertion: callers put rows' cells into the new
+  // rows right after it (rows shown again, a group's header), which must be there. The exception gets through
+  // once the rows are in.
+  THeldException held;
   if (q.SelectionHidden() || q.Col() < 0 || q.Col() >= q.ColCount() || q.Row() < 0 || q.Row() >= q.RowCount()) {
-    q.RestoreSelection();
+    held.Run([this] { q.RestoreSelection(); });
   }
   // Taken while the maps still describe the grid as it was.
   const std::vector<int> insertedBefore =
@@ -112,8 +116,9 @@ void TGridModel::InsertRowSet(const std::vector<TDisplRow>& before, bool adjust,
     q.UpdateCellControls(false);
   }
   if (!(q.ComponentState().Contains(fw::csDestroying))) {
-    q.CellsChanged(fw::TRect{0, first, q.ColCount() - 1, added.back() + 1});
+    held.Run([this, first, &added] { q.CellsChanged(fw::TRect{0, first, q.ColCount() - 1, added.back() + 1}); });
   }
+  held.PassOn();
 }
 
 void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, bool nodesMet) {
