@@ -19,14 +19,14 @@
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
-namespace hidden_rows_through_columns {
+namespace {
 
-constexpr int kCols = 6;  // the node column, a, grp, c, d, e
-constexpr int kGroupCol = 2;
-constexpr int kFilterCol = 3;
-constexpr int kDataRows = 8;
+constexpr int kColumnOpsCols = 6;  // the node column, a, grp, c, d, e
+constexpr int kColumnOpsGroupCol = 2;
+constexpr int kColumnOpsFilterCol = 3;
+constexpr int kColumnOpsDataRows = 8;
 // The filter keeps the rows whose column c ends in x: rows 3, 4 and 7 end in y.
-bool FilteredOut(int row) { return row == 3 || row == 4 || row == 7; }
+bool FilteredOutByColumnOpsFilter(int row) { return row == 3 || row == 4 || row == 7; }
 
 class HiddenRowsThroughColumnOperationsTest : public GridUnitTest {
  protected:
@@ -40,24 +40,24 @@ class HiddenRowsThroughColumnOperationsTest : public GridUnitTest {
   // already in the group column's order, so that grouping moves none.
   TVxStringGrid* MakeGrid() {
     auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 720, 380});
-    grid->SetColCount(kCols);
-    grid->SetRowCount(kDataRows + 1);
+    grid->SetColCount(kColumnOpsCols);
+    grid->SetRowCount(kColumnOpsDataRows + 1);
     grid->SetDefaultRowHeight(24);
-    for (int col = 0; col < kCols; ++col) grid->SetColWidths(col, 100);
+    for (int col = 0; col < kColumnOpsCols; ++col) grid->SetColWidths(col, 100);
     grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goColMoving});
     grid->SortSettings()->AutoSortForGrouping = false;
-    const char* names[kCols] = {"", "a", "grp", "c", "d", "e"};
-    const char* groups[kDataRows] = {"A", "A", "B", "B", "B", "C", "C", "C"};
-    for (int col = 0; col < kCols; ++col) {
+    const char* names[kColumnOpsCols] = {"", "a", "grp", "c", "d", "e"};
+    const char* groups[kColumnOpsDataRows] = {"A", "A", "B", "B", "B", "C", "C", "C"};
+    for (int col = 0; col < kColumnOpsCols; ++col) {
       grid->SetCells(col, 0, names[col]);
-      for (int row = 1; row <= kDataRows; ++row) {
-        std::string text = col == kGroupCol ? groups[row - 1] : names[col] + std::to_string(row);
-        if (col == kFilterCol) text += FilteredOut(row) ? "y" : "x";
+      for (int row = 1; row <= kColumnOpsDataRows; ++row) {
+        std::string text = col == kColumnOpsGroupCol ? groups[row - 1] : names[col] + std::to_string(row);
+        if (col == kColumnOpsFilterCol) text += FilteredOutByColumnOpsFilter(row) ? "y" : "x";
         grid->SetCells(col, row, text);
       }
     }
     TFilterData* condition = grid->Filter()->Add();
-    condition->Column = kFilterCol;
+    condition->Column = kColumnOpsFilterCol;
     condition->Condition = "*x";
     grid->Handle();
     ProcessMessages();
@@ -86,14 +86,14 @@ TEST_F(HiddenRowsThroughColumnOperationsTest, EveryHiddenRowsCellFollowsEveryCol
        [](TVxStringGrid* g) { g->SetFilterActive(false); }},
       {"a contracted group", true,
        [](TVxStringGrid* g) {
-         g->Group(kGroupCol);
+         g->Group(kColumnOpsGroupCol);
          g->ContractNode(4);  // the header of B
        },
        [](TVxStringGrid* g) { g->UnGroup(); }},
       {"rows hidden before grouping", true,
        [](TVxStringGrid* g) {
          g->HideRows(3, 4);
-         g->Group(kGroupCol);
+         g->Group(kColumnOpsGroupCol);
        },
        [](TVxStringGrid* g) {
          g->UnGroup();
@@ -101,7 +101,7 @@ TEST_F(HiddenRowsThroughColumnOperationsTest, EveryHiddenRowsCellFollowsEveryCol
        }},
       {"a group header and a row hidden while grouped", true,
        [](TVxStringGrid* g) {
-         g->Group(kGroupCol);
+         g->Group(kColumnOpsGroupCol);
          g->HideRows(4, 5);  // B's header and its first row
        },
        [](TVxStringGrid* g) {
@@ -186,7 +186,7 @@ TEST_F(HiddenRowsThroughColumnOperationsTest, EveryHiddenRowsCellFollowsEveryCol
         SCOPED_TRACE(std::string(state.Name) + (raised ? ", the column count raised since, " : ", ") + operation.Name);
         TVxStringGrid* grid = MakeGrid();
         GroupedColumnsModel model;
-        model.Take(CellsByRealColumn(grid), state.Grouped ? kGroupCol : -1);
+        model.Take(CellsByRealColumn(grid), state.Grouped ? kColumnOpsGroupCol : -1);
         state.On(grid);
         ASSERT_GT(grid->NumHiddenRows(), 0);
         if (raised) {
@@ -205,5 +205,5 @@ TEST_F(HiddenRowsThroughColumnOperationsTest, EveryHiddenRowsCellFollowsEveryCol
   }
 }
 
-}  // namespace hidden_rows_through_columns
+}  // namespace
 }  // namespace ui::testing
