@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/framework/stdctrl_test_support.h"
+#include "tests/ui_grid/grouped_columns_model.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/core/grid_unit.h"
 #include "ui/grid/settings/sort_settings.h"
@@ -20,36 +20,6 @@
 
 namespace ui::testing {
 namespace {
-
-// The columns of the grid as they should stand, by real index, each a list of its texts row by row, while the
-// group column is out: it comes back in front of the column at groupPlace.
-struct GroupedColumnsModel {
-  std::vector<std::vector<std::string>> cols;
-  std::vector<std::string> groupCol;
-  int groupPlace = -1;
-
-  // Columns inserted at col: the group column keeps its place among the others.
-  void Insert(int col, int count) {
-    cols.insert(cols.begin() + col, static_cast<std::size_t>(count), std::vector<std::string>(groupCol.size()));
-    if (groupPlace >= col) groupPlace += count;
-  }
-  void Remove(int col) {
-    cols.erase(cols.begin() + col);
-    if (groupPlace > col) groupPlace = std::max(1, groupPlace - 1);
-  }
-  // A column taken out at from and put in at to: one that crosses the group column's place changes sides.
-  void Move(int from, int to) {
-    std::vector<std::string> moved = cols[static_cast<std::size_t>(from)];
-    Remove(from);
-    Insert(to, 1);
-    cols[static_cast<std::size_t>(to)] = moved;
-  }
-  std::vector<std::vector<std::string>> Ungrouped() const {
-    std::vector<std::vector<std::string>> all = cols;
-    all.insert(all.begin() + groupPlace, groupCol);
-    return all;
-  }
-};
 
 class GroupedColumnOperationsTest : public fw::testing::StdControlTest {
  protected:
@@ -89,16 +59,6 @@ class GroupedColumnOperationsTest : public fw::testing::StdControlTest {
     if (hiddenCol >= 0) grid->HideColumn(hiddenCol);
     ProcessMessages();
     return grid;
-  }
-
-  static std::vector<std::vector<std::string>> AllCells(TVxStringGrid* grid) {
-    std::vector<std::vector<std::string>> cols;
-    for (int col = 0; col < grid->GetColCountEx(); ++col) {
-      std::vector<std::string> texts;
-      for (int row = 0; row < grid->RowCount(); ++row) texts.push_back(grid->GetRawCellText(col, row));
-      cols.push_back(texts);
-    }
-    return cols;
   }
 
   // A drag with the left button from the middle of one header cell to the middle of another (shown columns).
@@ -181,10 +141,7 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
       SCOPED_TRACE(std::string(layout.Name) + ", " + operation.Name);
       TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol);
       GroupedColumnsModel model;
-      model.cols = AllCells(grid);
-      model.groupCol = model.cols[kGroupCol];
-      model.cols.erase(model.cols.begin() + kGroupCol);
-      model.groupPlace = kGroupCol;
+      model.Take(CellsByRealColumn(grid), kGroupCol);
       grid->SortSettings()->AutoSortForGrouping = false;
       grid->Group(kGroupCol);
       ASSERT_EQ(grid->GroupColumn(), kGroupCol);
@@ -192,7 +149,7 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
       grid->UnGroup();
       grid->UnHideColumnsAll();
       EXPECT_EQ(grid->GroupColumn(), -1);
-      EXPECT_EQ(AllCells(grid), model.Ungrouped());
+      EXPECT_EQ(CellsByRealColumn(grid), model.Ungrouped());
       grid->Free();
     }
   }

@@ -38,6 +38,7 @@
 #include "ui/foundation/html_text_routines.h"
 #include "ui/foundation/text_utils.h"
 #include "ui/grid/core/cell_graphic.h"
+#include "ui/grid/core/cell_properties.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/settings/filter_data.h"
@@ -2651,14 +2652,32 @@ class Run {
     MoveAllowedCells(allow, ColumnRemoved(col));
     FollowGroupNodeColumn(ColumnRemoved(col));
     // The groups' values leave with a removed column that held them for the column that comes into its place
-    // (the next one, or the one before at the end): the group header rows' cells there.
+    // (the next one, or the one before at the end): the group header rows' cells there, a hidden header's (a
+    // contracted group's, a filtered one's) as a shown one's.
     if (grouped) {
+      std::vector<std::string> headers = HiddenNodeKeys();
       for (int d = 0; d < grid_->RowCount(); ++d) {
-        if (!grid_->RowIsNode(d)) continue;
-        allow.freeCells.insert({KeyOf(d), col});
-        if (col > 1) allow.freeCells.insert({KeyOf(d), col - 1});
+        if (grid_->RowIsNode(d)) headers.push_back(KeyOf(d));
+      }
+      for (const std::string& key : headers) {
+        allow.freeCells.insert({key, col});
+        if (col > 1) allow.freeCells.insert({key, col - 1});
       }
     }
+  }
+
+  // The keys of the hidden rows that are nodes (their node cell kept in the entry's column 0).
+  std::vector<std::string> HiddenNodeKeys() const {
+    std::vector<std::string> keys;
+    for (int h = 0; h < grid_->HiddenRows()->Count(); ++h) {
+      const TGridItem* item = grid_->HiddenRows()->Item(h);
+      if (item->CellCount() <= model_.keyCol) continue;
+      const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0}));
+      const auto* node = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
+      if (node == nullptr || node->CellType != ctNode) continue;
+      keys.push_back(Unmarked(item->CellText(TRealCol{model_.keyCol})));
+    }
+    return keys;
   }
 
   // The cells an action may change were named by their real columns before the action moved columns: they

@@ -36,9 +36,11 @@ void MoveEntry(Values& values, TKindedIndex<Kind> movedFrom, TKindedIndex<Kind> 
   }
 }
 
-// A hidden row's cell at from taken out and put in again at to, the ones between shifting by one.
+// A hidden row's cell at from taken out and put in again at to, the ones between shifting by one. A row kept
+// while the grid had fewer columns holds no cells for the columns added since: it takes empty ones up to the
+// farther of the two places, so that its cells cross them as a shown row's do.
 void MoveHiddenCell(TGridItem& item, TRealCol from, TRealCol to) {
-  const int count = item.CellCount();
+  const int count = std::max(item.CellCount(), std::max(from.Index(), to.Index()) + 1);
   std::vector<int> order(static_cast<std::size_t>(count));
   for (int c = 0; c < count; ++c) order[static_cast<std::size_t>(c)] = c;
   MoveEntry(order, from, to);
@@ -204,10 +206,11 @@ void TVxStringGrid::ColumnMoved(int FromIndex, int ToIndex) {
     }
   });
   const int allColumns = GetAllColCount();
+  const bool inGrid = fromReal >= 0 && toReal >= 0 && fromReal < allColumns && toReal < allColumns;
   for (int i = 0; i < HiddenRows()->Count(); ++i) {
     TGridItem* item = HiddenRows()->Item(i);
-    const int count = std::min(item->CellCount(), allColumns);
-    if (fromReal < count && toReal < count && fromReal >= 0 && toReal >= 0) MoveHiddenCell(*item, from, to);
+    // A row without cells at either place has nothing the move carries.
+    if (inGrid && std::min(fromReal, toReal) < item->CellCount()) MoveHiddenCell(*item, from, to);
   }
   TSortSettings* sort = SortSettings();
   sort->Column = MovedIndex(TRealCol{sort->Column}, from, to).Index();

@@ -126,11 +126,14 @@ void TGridModel::CopyGroupValues(TRealCol from, TRealCol to) {
   }
   for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
     TGridItem* item = q.HiddenRows()->Item(i);
-    if (from.Index() >= item->CellCount() || to.Index() >= item->CellCount()) continue;
+    if (from.Index() >= item->CellCount()) continue;
     const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0}));
-    if (groupHeader(dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props)))) {
-      item->SetCellText(to, item->CellText(from));
+    if (!groupHeader(dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props)))) continue;
+    // A header hidden while the grid had fewer columns holds none for the ones added since: it gets them empty.
+    if (to.Index() >= item->CellCount()) {
+      item->InsertCells(TRealCol{item->CellCount()}, to.Index() + 1 - item->CellCount());
     }
+    item->SetCellText(to, item->CellText(from));
   }
 }
 
