@@ -479,6 +479,17 @@ TEST_F(ViewLevelsTest, UnSortBringsBackTheOrderBeforeTheSortWhateverChangedSince
       // The last-row footer goes up with a lower count: the row it comes over is the one gone, and it stays last.
       {"the count lowered under a last-row footer since", withLastRowFooter, [](Grid g) { g->SetRowCount(8); },
        {"r2", "r3", "r4", "r5", "r6", "r7", "r8"}, nullptr, {}},
+      // The header and footer rows stay where they are, as the sort leaves them: a lower count makes the row that
+      // sorted last a footer row, and UnSort orders the rows between them, the hidden rows among them.
+      {"the count lowered under a footer row since", [](Grid g) { g->SetFixedFooters(1); },
+       [](Grid g) { g->SetRowCount(8); }, {"r2", "r3", "r4", "r5", "r6", "r7", "r1"}, nullptr, {}},
+      {"the count lowered under a footer row beside hidden rows", [](Grid g) { g->SetFixedFooters(1); },
+       [](Grid g) {
+         g->SetRowCount(8);
+         g->HideRows(2, 3);
+       },
+       {"r2", "r3", "r4", "r7", "r1"}, [](Grid g) { g->UnhideRows(1, 8); },
+       {"r2", "r3", "r4", "r5", "r6", "r7", "r1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <numeric>
 #include <vector>
 
 #include "framework/classes/updatescope.h"
@@ -244,11 +243,26 @@ std::vector<int> TGridModel::UnsortedRealOrder() const {
   for (std::size_t r = 0; r < entries.size(); ++r) {
     if (entries[r] == kNoRowEntry) entries[r] = r > 0 ? entries[r - 1] : kNoRowEntry;
   }
-  std::vector<int> order(entries.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&entries](int a, int b) {
+  // The header and footer rows keep their places; the others fill the places between in the order of entries.
+  std::vector<bool> fixed(entries.size(), false);
+  const auto pin = [&](int row) {
+    const int real = q.DisplToRealRow(row);
+    if (real >= 0 && real < static_cast<int>(fixed.size())) fixed[static_cast<std::size_t>(real)] = true;
+  };
+  for (int row = 0; row < q.FixedRows() && row < q.RowCount(); ++row) pin(row);
+  for (int row = std::max(q.FixedRows(), q.FirstFooterRow()); row < q.RowCount(); ++row) pin(row);
+  std::vector<int> moving;
+  for (int real = 0; real < static_cast<int>(entries.size()); ++real) {
+    if (!fixed[static_cast<std::size_t>(real)]) moving.push_back(real);
+  }
+  std::stable_sort(moving.begin(), moving.end(), [&entries](int a, int b) {
     return entries[static_cast<std::size_t>(a)] < entries[static_cast<std::size_t>(b)];
   });
+  std::vector<int> order(entries.size());
+  std::size_t next = 0;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    order[place] = fixed[place] ? static_cast<int>(place) : moving[next++];
+  }
   return order;
 }
 
