@@ -18,6 +18,7 @@
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/string_grid.h"
+#include "ui/grid/windows/footer_panel.h"
 
 namespace ui::testing {
 namespace {
@@ -428,6 +429,10 @@ TEST_F(ViewLevelsTest, UnSortBringsBackTheOrderBeforeTheSortWhateverChangedSince
     grid->InsertRows(row, 1);
     grid->SetCells(1, row, "new");
   };
+  const auto withLastRowFooter = [](Grid grid) {
+    grid->FloatingFooter()->SetFooterStyle(fsFixedLastRow);
+    grid->FloatingFooter()->SetVisible(true);
+  };
   const std::vector<std::string> all = {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
   const struct {
     const char* name;
@@ -469,6 +474,26 @@ TEST_F(ViewLevelsTest, UnSortBringsBackTheOrderBeforeTheSortWhateverChangedSince
        },
        {"r1", "r2", "r3", "r4", "r5", "new", "r8"}, [](Grid g) { g->UnhideRows(1, 9); },
        {"r1", "r2", "r3", "r4", "r5", "r6", "new", "r7", "r8"}},
+      // Inserted below every row (as a Tab past the last cell or a drop below the rows appends), a row is added
+      // at the end, not after the row that sorted last; the footer rows stay below it.
+      {"a row inserted below every row since", none, [&](Grid g) { insertNew(g, 9); },
+       {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8", "new"}, nullptr, {}},
+      {"a row inserted above a footer row since", [](Grid g) { g->SetFixedFooters(1); },
+       [&](Grid g) { insertNew(g, 8); }, {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "new", "r8"}, nullptr, {}},
+      // The last-row footer goes up with a lower count: the row it comes over is the one gone, and it stays last.
+      {"the count lowered under a last-row footer since", withLastRowFooter, [](Grid g) { g->SetRowCount(8); },
+       {"r2", "r3", "r4", "r5", "r6", "r7", "r8"}, nullptr, {}},
+      // The header and footer rows stay where they are, as the sort leaves them: a lower count makes the row that
+      // sorted last a footer row, and UnSort orders the rows between them, the hidden rows among them.
+      {"the count lowered under a footer row since", [](Grid g) { g->SetFixedFooters(1); },
+       [](Grid g) { g->SetRowCount(8); }, {"r2", "r3", "r4", "r5", "r6", "r7", "r1"}, nullptr, {}},
+      {"the count lowered under a footer row beside hidden rows", [](Grid g) { g->SetFixedFooters(1); },
+       [](Grid g) {
+         g->SetRowCount(8);
+         g->HideRows(2, 3);
+       },
+       {"r2", "r3", "r4", "r7", "r1"}, [](Grid g) { g->UnhideRows(1, 8); },
+       {"r2", "r3", "r4", "r5", "r6", "r7", "r1"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

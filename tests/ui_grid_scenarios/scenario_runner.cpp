@@ -332,10 +332,29 @@ class Run {
       const int row = first + Pick(s_.nodes[n], end - first - 1);
       Caller([&] { grid_->AddNode(grid_->RealRowIndex(row), std::min(s_.nodes[n + 1], end - row)); });
     }
-    Check(Allowance{}, "the set-up's nodes");
-    if (s_.sortCol >= 0) DoSort(s_.sortCol, false);
-    if (s_.filterCol >= 0) DoFilterOn(s_.filterCol, s_.filterLetter);
-    if (s_.groupCol >= 0) DoGroup(s_.groupCol);
+    // The set-up's steps are followed as actions of their kinds: its sort is one the first UnSort undoes.
+    SetUpStep(Act::AddNode, [&] { Check(Allowance{}, "the set-up's nodes"); });
+    if (s_.sortCol >= 0) SetUpStep(Act::Sort, [&] { DoSort(s_.sortCol, false); });
+    if (s_.filterCol >= 0) SetUpStep(Act::FilterOn, [&] { DoFilterOn(s_.filterCol, s_.filterLetter); });
+    if (s_.groupCol >= 0) SetUpStep(Act::Group, [&] { DoGroup(s_.groupCol); });
+  }
+
+  // A step of the scenario's own (the set-up's, the end's) starts as an action does for the checks that follow
+  // the rows' order from one action to the next; a step of no kind (nullptr) is judged as no action.
+  void StartOwnStep(const Action* as) {
+    current_ = as;
+    orderAtActionStart_ = RowOrder();
+    nodesAtActionStart_ = grid_->NodeCount() > 0;
+    if (as != nullptr) FollowSortState(*as);
+  }
+
+  template <class F>
+  void SetUpStep(Act kind, F&& step) {
+    Action action;
+    action.kind = kind;
+    StartOwnStep(&action);
+    const fw::PairedScope done([this] { StartOwnStep(nullptr); });
+    step();
   }
 
   void InstallRaisingHandler() {
@@ -2442,6 +2461,8 @@ class Run {
   // expanded, the rows still hidden block by block, every column but the key column), and every row must
   // stand where the model has it, with its texts.
   void ShowEverything() {
+    // Not a part of the last action: what that did is judged once, at its own check.
+    StartOwnStep(nullptr);
     Allowance allow;
     AddEditCells(allow);
     for (int i = 0; i < 3 && grid_->FilterActive(); ++i) Caller([&] { grid_->SetFilterActive(false); });

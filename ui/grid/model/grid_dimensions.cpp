@@ -15,13 +15,22 @@ void TVxStringGrid::SetRowCount(int value) {
   const bool rowsPlacedByCaller = std::exchange(rowsPlacedByCaller_, false);
   if (fixedRowAlways_ && RowCount() == TBaseGrid::FixedRows() && SelectionHidden()) RestoreSelection();
   TBaseGrid::SetRowCount(value);
+  // Only a footer of the last-row style owns a row, the last one below the header rows: it goes with the count
+  // to the new last row (at the end of this). A footer of another style owns none, and the last row is data that
+  // stays where it is, whoever changes the count (a paste, a file, a drop, the program). While only the header
+  // rows kept fixed are left (every other row filtered out or removed), the last row is a header, which stays
+  // where it is too.
+  const int headers = HeaderRowsKept();
+  const bool footerGoes = !rowsPlacedByCaller && FloatingFooter() && FooterRowShown() && RowCount() != oldCount &&
+                          oldCount > headers && RowCount() > headers;
   // Rows the count adds or takes away at the end: the row-index list follows (a caller that places the rows
-  // itself keeps the list itself).
+  // itself keeps the list itself). The rows a footer that goes up comes over are the ones gone, not its own.
   if (!rowsPlacedByCaller && RowCount() > oldCount) {
     model_->KeepRowIndexesOfNewRows(oldCount, RowNumbers(oldCount, RowCount() - oldCount),
                                     TGridModel::TNewRowPlace::AtEnd);
   } else if (!rowsPlacedByCaller && RowCount() < oldCount) {
-    model_->KeepRowIndexesOfRemovedRows(oldCount, RowNumbers(RowCount(), oldCount - RowCount()), true);
+    const int firstGone = RowCount() - (footerGoes ? 1 : 0);
+    model_->KeepRowIndexesOfRemovedRows(oldCount, RowNumbers(firstGone, oldCount - RowCount()), true);
   }
   // Rows came or went (inserted, removed, hidden, shown): a real row index read before may name another row now,
   // so the value remembered for Escape belongs to no cell any more.
@@ -34,15 +43,7 @@ void TVxStringGrid::SetRowCount(int value) {
   UpdateHorzScrollBar();
   UpdateScrollBarsAlways(false);
   if (ScrollType() != ssNormal) UpdateFlatScrollBars();
-  // Only a footer of the last-row style owns a row, the last one below the header rows: it goes with the count
-  // to the new last row. A footer of another style owns none, and the last row is data that stays where it is,
-  // whoever changes the count (a paste, a file, a drop, the program). While only the header rows kept fixed are
-  // left (every other row filtered out or removed), the last row is a header, which stays where it is too.
-  const int headers = HeaderRowsKept();
-  if (!rowsPlacedByCaller && FloatingFooter() && FooterRowShown() && RowCount() != oldCount && oldCount > headers &&
-      RowCount() > headers) {
-    model_->MoveFooterRows(oldCount, 1);
-  }
+  if (footerGoes) model_->MoveFooterRows(oldCount, 1);
 }
 
 void TVxStringGrid::SetRowCountPlaced(int count) {

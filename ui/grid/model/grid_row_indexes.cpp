@@ -1,13 +1,13 @@
 // TVxStringGrid: the row-index list kept in step with the rows. Each row's entry (its place before sorting) goes
 // with the row wherever it goes: into its hidden-row entry while it is hidden and back with it, along with a
 // moved row, out with a removed row (the entries after it close the gap), and a new row gets the place right
-// after the row above it. So UnSort puts every row back in the order it had before sorting, the hidden rows
-// among them, whatever was hidden, shown, inserted or removed since. A list the program filled with another
-// count than the grid's rows is left alone, as every sort refills it.
+// after the row above it, or after every row but the footer rows when it comes below them all. So UnSort puts
+// every row back in the order it had before sorting, the hidden rows among them, whatever was hidden, shown,
+// inserted or removed since. A list the program filled with another count than the grid's rows is left alone,
+// as every sort refills it.
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <numeric>
 #include <vector>
 
 #include "framework/classes/updatescope.h"
@@ -107,15 +107,31 @@ void TGridModel::KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>
     isNew[static_cast<std::size_t>(r)] = true;
     newReal.push_back(r);
   }
+  // The footer rows stay below every other row: a row inserted with none but new rows and footer rows below it
+  // is added at the end as much as one the count adds, and comes after every row but the footer rows.
+  const int footerReal = q.FooterRowCount() > 0 ? q.DisplToRealRow(q.FirstFooterRow()) : static_cast<int>(real.size());
   std::int32_t last = -1;
+  std::int32_t lastAboveFooters = -1;
   for (std::size_t r = 0; r < real.size(); ++r) {
-    if (!isNew[r] && real[r] != kNoRowEntry) last = std::max(last, real[r]);
+    if (isNew[r] || real[r] == kNoRowEntry) continue;
+    last = std::max(last, real[r]);
+    if (static_cast<int>(r) < footerReal) lastAboveFooters = std::max(lastAboveFooters, real[r]);
   }
+  const auto atEnd = [&](int r) {
+    for (int below = r + 1; below < footerReal && below < static_cast<int>(real.size()); ++below) {
+      if (!isNew[static_cast<std::size_t>(below)] && real[static_cast<std::size_t>(below)] != kNoRowEntry) return false;
+    }
+    return true;
+  };
   std::vector<std::int32_t> anchors;
   anchors.reserve(newReal.size());
   for (const int r : newReal) {
     if (place == TNewRowPlace::AtEnd) {
       anchors.push_back(last);
+      continue;
+    }
+    if (atEnd(r)) {
+      anchors.push_back(lastAboveFooters);
       continue;
     }
     int above = r - 1;
@@ -227,11 +243,26 @@ std::vector<int> TGridModel::UnsortedRealOrder() const {
   for (std::size_t r = 0; r < entries.size(); ++r) {
     if (entries[r] == kNoRowEntry) entries[r] = r > 0 ? entries[r - 1] : kNoRowEntry;
   }
-  std::vector<int> order(entries.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&entries](int a, int b) {
+  // The header and footer rows keep their places; the others fill the places between in the order of entries.
+  std::vector<bool> fixed(entries.size(), false);
+  const auto pin = [&](int row) {
+    const int real = q.DisplToRealRow(row);
+    if (real >= 0 && real < static_cast<int>(fixed.size())) fixed[static_cast<std::size_t>(real)] = true;
+  };
+  for (int row = 0; row < q.FixedRows() && row < q.RowCount(); ++row) pin(row);
+  for (int row = std::max(q.FixedRows(), q.FirstFooterRow()); row < q.RowCount(); ++row) pin(row);
+  std::vector<int> moving;
+  for (int real = 0; real < static_cast<int>(entries.size()); ++real) {
+    if (!fixed[static_cast<std::size_t>(real)]) moving.push_back(real);
+  }
+  std::stable_sort(moving.begin(), moving.end(), [&entries](int a, int b) {
     return entries[static_cast<std::size_t>(a)] < entries[static_cast<std::size_t>(b)];
   });
+  std::vector<int> order(entries.size());
+  std::size_t next = 0;
+  for (std::size_t place = 0; place < order.size(); ++place) {
+    order[place] = fixed[place] ? static_cast<int>(place) : moving[next++];
+  }
   return order;
 }
 

@@ -554,8 +554,9 @@ void TVxStringGrid::UnSort() {
   fw::PairedScope update = UpdateLock();
   try {
     TWithHiddenColumns widened(this, NumHiddenColumns());
+    // The header and footer rows stay where they are, as a sort leaves them.
     if (model_->UnsortsShownRowsOnly()) {
-      model_->QuickSortRowIndexes(TDisplRow{0}, TDisplRow{RowCount() - 1});
+      model_->QuickSortRowIndexes(TDisplRow{FixedRows()}, TDisplRow{FirstFooterRow() - 1});
     } else {
       model_->UnsortRealRows();
     }
