@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/core/grid_unit.h"
@@ -176,24 +177,34 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
                  {"the column before the group's hidden (the header column)", 1},
                  {"the column after the group's hidden", 3},
                  {"the last column hidden", 5}};
-  for (const auto& layout : layouts) {
-    for (const auto& operation : operations) {
-      SCOPED_TRACE(std::string(layout.Name) + ", " + operation.Name);
-      TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol);
-      GroupedColumnsModel model;
-      model.cols = AllCells(grid);
-      model.groupCol = model.cols[kGroupCol];
-      model.cols.erase(model.cols.begin() + kGroupCol);
-      model.groupPlace = kGroupCol;
-      grid->SortSettings()->AutoSortForGrouping = false;
-      grid->Group(kGroupCol);
-      ASSERT_EQ(grid->GroupColumn(), kGroupCol);
-      operation.Do(grid, model);
-      grid->UnGroup();
-      grid->UnHideColumnsAll();
-      EXPECT_EQ(grid->GroupColumn(), -1);
-      EXPECT_EQ(AllCells(grid), model.Ungrouped());
-      grid->Free();
+  // A change notice that raises as the grouping clears the column it takes out ends no step half-way: the
+  // grid is grouped whole, and the column of the groups' values is followed as when nothing raised.
+  for (const bool raising : {false, true}) {
+    for (const auto& layout : layouts) {
+      for (const auto& operation : operations) {
+        SCOPED_TRACE(std::string(layout.Name) + ", " + operation.Name + (raising ? ", a notice raising" : ""));
+        TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol);
+        GroupedColumnsModel model;
+        model.cols = AllCells(grid);
+        model.groupCol = model.cols[kGroupCol];
+        model.cols.erase(model.cols.begin() + kGroupCol);
+        model.groupPlace = kGroupCol;
+        grid->SortSettings()->AutoSortForGrouping = false;
+        if (raising) {
+          grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("raised"); };
+          EXPECT_THROW(grid->Group(kGroupCol), fw::Exception);
+          grid->OnCellsChanged = nullptr;
+        } else {
+          grid->Group(kGroupCol);
+        }
+        ASSERT_EQ(grid->GroupColumn(), kGroupCol);
+        operation.Do(grid, model);
+        grid->UnGroup();
+        grid->UnHideColumnsAll();
+        EXPECT_EQ(grid->GroupColumn(), -1);
+        EXPECT_EQ(AllCells(grid), model.Ungrouped());
+        grid->Free();
+      }
     }
   }
 }

@@ -72,8 +72,9 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   bool HasTimeSeparators(const std::string& Text) const;
   // Empty, or its first character and (when there is one) its second character are decimal digits.
   static bool IsTimeDigits(const std::string& Part);
-  // The one reading of a time text (the program's, the typed and the completed one): blanks read as "0" (the
-  // positions of the mask not typed yet), two or three parts of one or two digits between the separators, read
+  // The one reading of a time text (the program's, the typed and the completed one): blanks are the positions of
+  // the mask not typed yet (a part typed in part is its digits, "9 " nine; a blank part "0"), two or three parts
+  // of one or two digits between the separators, read
   // by fw::TryStrToTime: its time of day in whole seconds; false for a text without a digit or that names none.
   static bool ReadTimeText(const std::string& Text, int& Hour, int& Minute, int& Second);
   // A partly typed time becomes the value, and the text its full form ("11:45:  " shows "11:45:00"); a blank
