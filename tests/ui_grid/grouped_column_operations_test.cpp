@@ -137,6 +137,9 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
       {"a program's move left", programMove(3, 1)},
       {"a header dragged right", headerDrag(1, 3)},
       {"a header dragged left", headerDrag(3, 1)},
+      // The fixed node column stays where it is: a header dropped onto it, or its own dragged, moves nothing.
+      {"a header dragged onto the fixed column", [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragHeader(grid, 2, 0); }},
+      {"the fixed column's header dragged", [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragHeader(grid, 0, 2); }},
       {"a column hidden and shown again",
        [](TVxStringGrid* grid, GroupedColumnsModel&) {
          const int real = grid->RealColIndex(2);
