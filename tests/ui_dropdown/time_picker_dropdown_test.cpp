@@ -135,6 +135,7 @@ TEST_F(TimePickerTest, CompleteTypedTextsAreReadAndOthersLeaveTheTimeAlone) {
       {false, "12:34", "12:34:00", "12:34"},
       {false, "07:5 ", "08:15:00", "07:5 "},     // trimmed it has 4 characters: not complete
       {false, "1 :00", "10:00:00", "10:00"},     // the blank reads "0" and a full hour is rewritten
+      {false, "9 :00", "09:00:00", "09:00"},     // ninety is no hour: the part is the digit typed
       {false, "0 :30", "00:30:00", "0 :30"},     // not a full hour: the text stays as typed
       {false, " 9:00", "08:15:00", " 9:00"},     // a leading blank is trimmed away: 4 characters
       {false, "25:00", "08:15:00", "25:00"},     // no time of day: the time stays, nothing is raised

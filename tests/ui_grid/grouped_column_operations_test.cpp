@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/rtl/exceptions.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/grouped_columns_model.h"
 #include "tests/ui_grid/mouse_messages_support.h"
@@ -96,6 +97,9 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
       {"a program's move left", programMove(3, 1)},
       {"a header dragged right", headerDrag(1, 3)},
       {"a header dragged left", headerDrag(3, 1)},
+      // The fixed node column stays where it is: a header dropped onto it, or its own dragged, moves nothing.
+      {"a header dragged onto the fixed column", [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragHeader(grid, 2, 0); }},
+      {"the fixed column's header dragged", [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragHeader(grid, 0, 2); }},
       {"a column hidden and shown again",
        [](TVxStringGrid* grid, GroupedColumnsModel&) {
          const int real = grid->RealColIndex(2);
@@ -136,21 +140,31 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
                  {"the column before the group's hidden (the header column)", 1},
                  {"the column after the group's hidden", 3},
                  {"the last column hidden", 5}};
-  for (const auto& layout : layouts) {
-    for (const auto& operation : operations) {
-      SCOPED_TRACE(std::string(layout.Name) + ", " + operation.Name);
-      TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol);
-      GroupedColumnsModel model;
-      model.Take(CellsByRealColumn(grid), kGroupCol);
-      grid->SortSettings()->AutoSortForGrouping = false;
-      grid->Group(kGroupCol);
-      ASSERT_EQ(grid->GroupColumn(), kGroupCol);
-      operation.Do(grid, model);
-      grid->UnGroup();
-      grid->UnHideColumnsAll();
-      EXPECT_EQ(grid->GroupColumn(), -1);
-      EXPECT_EQ(CellsByRealColumn(grid), model.Ungrouped());
-      grid->Free();
+  // A change notice that raises as the grouping clears the column it takes out ends no step half-way: the
+  // grid is grouped whole, and the column of the groups' values is followed as when nothing raised.
+  for (const bool raising : {false, true}) {
+    for (const auto& layout : layouts) {
+      for (const auto& operation : operations) {
+        SCOPED_TRACE(std::string(layout.Name) + ", " + operation.Name + (raising ? ", a notice raising" : ""));
+        TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol);
+        GroupedColumnsModel model;
+        model.Take(CellsByRealColumn(grid), kGroupCol);
+        grid->SortSettings()->AutoSortForGrouping = false;
+        if (raising) {
+          grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("raised"); };
+          EXPECT_THROW(grid->Group(kGroupCol), fw::Exception);
+          grid->OnCellsChanged = nullptr;
+        } else {
+          grid->Group(kGroupCol);
+        }
+        ASSERT_EQ(grid->GroupColumn(), kGroupCol);
+        operation.Do(grid, model);
+        grid->UnGroup();
+        grid->UnHideColumnsAll();
+        EXPECT_EQ(grid->GroupColumn(), -1);
+        EXPECT_EQ(CellsByRealColumn(grid), model.Ungrouped());
+        grid->Free();
+      }
     }
   }
 }

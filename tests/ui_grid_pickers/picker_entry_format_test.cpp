@@ -1,6 +1,7 @@
 // The time picker and the calculator cell editors hold one text for one entry, whichever way the edit ends:
 // a time shows and is stored in the picker's full form (two-digit hours, minutes and seconds), a number with
-// the calculator's decimals, and a cell left unchanged keeps its own text. Each way out is tried after the
+// the calculator's decimals, and a cell left unchanged keeps its own text; the program's grouping ending the
+// edit too. Each way out is tried after the
 // others, so the editor has been used and left every way before.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -8,11 +9,14 @@
 #include <string>
 
 #include "tests/ui_grid_pickers/picker_editor_fixture.h"
+#include "ui/grid/settings/sort_settings.h"
 
 namespace ui::testing {
 namespace {
 
-enum class EntryExit { Enter, Tab, Click };
+// GroupAndUnGroup: the program groups on the edited cell's column with the editor open (the grouping ends the
+// edit) and ungroups.
+enum class EntryExit { Enter, Tab, Click, GroupAndUnGroup };
 
 const char* EntryExitName(EntryExit exit) {
   switch (exit) {
@@ -22,12 +26,15 @@ const char* EntryExitName(EntryExit exit) {
       return "Tab";
     case EntryExit::Click:
       return "a click on another cell";
+    case EntryExit::GroupAndUnGroup:
+      return "grouping on its column and ungrouping";
   }
   return "";
 }
 
-// Tab first, on an editor never used, and again once Enter and a click have left it.
-constexpr EntryExit kEntryExits[] = {EntryExit::Tab, EntryExit::Enter, EntryExit::Click, EntryExit::Tab};
+// Tab first, on an editor never used, and again once Enter, a click and the program have left it.
+constexpr EntryExit kEntryExits[] = {EntryExit::Tab, EntryExit::Enter, EntryExit::Click, EntryExit::GroupAndUnGroup,
+                                     EntryExit::Tab};
 
 struct EntryCase {
   TEditorType kind;
@@ -42,6 +49,7 @@ struct EntryCase {
 
 const EntryCase kEntryCases[] = {
     {edTimePickerDropDown, "", nullptr, "1145", "11:45:00"},
+    {edTimePickerDropDown, "", nullptr, "9", "09:00:00"},
     {edTimePickerDropDown, "10:30", "10:30:00", nullptr, "10:30"},
     {edTimePickerDropDown, "10:30", "10:30:00", "11", "11:30:00"},
     {edTimePickerDropDown, "9:05:07", "09:05:07", nullptr, "9:05:07"},
@@ -53,7 +61,12 @@ const EntryCase kEntryCases[] = {
 class PickerEntryFormatTest : public PickerEditorTest {
  protected:
   void Leave(EntryExit exit) {
-    if (exit == EntryExit::Click) {
+    if (exit == EntryExit::GroupAndUnGroup) {
+      // The rows keep their order: row 1 is the edited one again once the group rows are gone.
+      grid_->SortSettings()->AutoSortForGrouping = false;
+      grid_->Group(1);
+      grid_->UnGroup();
+    } else if (exit == EntryExit::Click) {
       const fw::TRect r = grid_->CellRect(3, 4);
       const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
       PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);

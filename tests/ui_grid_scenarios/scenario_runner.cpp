@@ -2158,6 +2158,17 @@ class Run {
     };
   }
 
+  // A time as the time picker writes it: two or three parts of two digits between the time separators.
+  static bool WholeTime(const std::string& text) {
+    const char separator = fw::FormatSettings.TimeSeparator;
+    if (text.size() != 5 && text.size() != 8) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const bool separatorPlace = i % 3 == 2;
+      if (separatorPlace ? text[i] != separator : std::isdigit(static_cast<unsigned char>(text[i])) == 0) return false;
+    }
+    return true;
+  }
+
   // A cell's text as its characters: an encoded 16-bit text decoded, a character beyond ASCII a '?'.
   static std::string PlainOf(const std::string& cell) {
     std::wstring wide;
@@ -2174,6 +2185,14 @@ class Run {
     const int col = movedCol < static_cast<int>(model_.columnsFrom.size())
                         ? model_.columnsFrom[static_cast<size_t>(movedCol)]
                         : movedCol;
+    const int kind =
+        col >= 0 && col < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(col)] : 0;
+    return TypedTextFitsKind(rowKey, col, kind, before, after);
+  }
+
+  // The same for the cell of real column col whose editor is of the scenario's kind `kind`.
+  bool TypedTextFitsKind(const std::string& rowKey, int col, int kind, const std::string& before,
+                         const std::string& after) {
     if (const auto paste = pasted_.find({rowKey, col}); paste != pasted_.end()) {
       if (after == paste->second) return true;
       // A paste that a handler stopped may not have reached the cell: it keeps the text it had before.
@@ -2187,10 +2206,9 @@ class Run {
     }
     if (allowedTexts_.count(after) != 0 || after == grid_->CheckTrue() || after == grid_->CheckFalse()) return true;
     if (undoFree_ && history_[{rowKey, col}].count(after) != 0) return true;
-    const int kind =
-        col >= 0 && col < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(col)] : 0;
     const TypedRule rule = ScenarioEditorAt(kind).rule;
     if (rule == TypedRule::Learned) return true;
+    if (rule == TypedRule::Time) return after == before || after.empty() || WholeTime(after);
     if (rule == TypedRule::Date) {
       fw::TDateTime date = 0;
       return after == before || after.empty() ||
@@ -2548,6 +2566,10 @@ class Run {
     for (const ModelRow& row : model_.rows) {
       if (!row.key.empty()) values[row.key] = row.texts[static_cast<size_t>(realCol)];
     }
+    // An editor open on the grouped column writes its value back as the grouping begins.
+    const fw::TPoint edited = EditedBase();
+    const std::string editedKey = edited.X == realCol && edited.Y >= 0 ? KeyOf(edited.Y) : std::string();
+    const int editedKind = realCol < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(realCol)] : 0;
     Caller([&] { grid_->Group(realCol); });
     if (grid_->GroupColumn() == realCol) {
       // The grouping walks the shown rows only: a row hidden meanwhile has no header of its own and takes, at
@@ -2560,6 +2582,8 @@ class Run {
       columnOperationsWhileGrouped_ = 0;
       groupNodeCol_ = 0;
       model_.RemoveColumns(realCol, 1);
+      if (const auto it = groupValues_.find(editedKey); it != groupValues_.end())
+        it->second = GroupValueWrittenBack(editedKey, realCol, editedKind, it->second);
       // As with a removal, the column's editor kind goes with it.
       if (realCol < static_cast<int>(columnEditors_.size())) columnEditors_.erase(columnEditors_.begin() + realCol);
       MoveAllowedCells(allow, ColumnRemoved(realCol));
@@ -2576,6 +2600,27 @@ class Run {
       groupRowsChanged_ = true;
     Trace("group");
     Check(allow, "group");
+  }
+
+  // The group value of the row whose cell of the grouped column an open editor wrote back as the grouping began:
+  // the text its group's header shows (the values stand in column 1), a text the editor's kind may leave from
+  // what was typed.
+  std::string GroupValueWrittenBack(const std::string& key, int realCol, int kind, const std::string& before) {
+    // The model has not taken in the grouping's rows yet: the row is found by the key the grid holds.
+    for (int row = 0; row < grid_->RowCount(); ++row) {
+      if (Unmarked(grid_->GetRawCellText(model_.keyCol, row)) != key) continue;
+      int header = row - 1;
+      while (header >= grid_->FixedRows() && !grid_->RowIsNode(header)) --header;
+      if (header < grid_->FixedRows()) return before;
+      const std::string text = grid_->GetRawCellText(1, header);
+      if (!TypedTextFitsKind(key, realCol, kind, before, text)) {
+        throw CheckFailed{"after grouping on real column " + std::to_string(realCol) + ": the edited cell of row " +
+                          key + " went into its group as \"" + text + "\", not a text its editor may leave from \"" +
+                          before + "\""};
+      }
+      return text;
+    }
+    return before;
   }
 
   void DoUnGroup(Allowance& allow) {
@@ -2609,6 +2654,12 @@ class Run {
         row.texts[static_cast<size_t>(col)] = value->second;
       else
         allow.freeCells.insert({row.key, col});
+    }
+    // The rows under a header take the header's text, which an editor open on it wrote back as the ungrouping
+    // began: the typed rule of that editor judges the header's cell, not the restored column's.
+    if (allow.rule) {
+      allow.rule = [rule = allow.rule, col](const std::string& key, int c, const std::string& before,
+                                            const std::string& after) { return c == col || rule(key, c, before, after); };
     }
     groupValues_.clear();
     groupRowsChanged_ = false;

@@ -45,6 +45,8 @@ enum class TypedRule {
   Date,     // a date editor: the cell keeps its text, is emptied, or takes a date written in the program's
             // short date format (never in the system's order that the native picker shows)
   Wide,     // a Unicode editor: as Exact, read through the cell's encoding of 16-bit text
+  Time,     // the time picker: the cell keeps its text, is emptied, or takes a whole time (two digits to each part
+            // between the time separators), never a time typed in part
 };
 
 struct ScenarioEditor {
@@ -94,7 +96,7 @@ inline constexpr ScenarioEditor kScenarioEditors[] = {
     {edUniEditBtn, TypedRule::Wide},
     {edUniComboList, TypedRule::Wide},
     {edTrackbarDropDown, TypedRule::Learned},
-    {edTimePickerDropDown, TypedRule::Learned},
+    {edTimePickerDropDown, TypedRule::Time},
     {edDetailDropDown, TypedRule::Learned},
     {edGridDropDown, TypedRule::Learned},
     {edImagePickerDropDown, TypedRule::Learned},

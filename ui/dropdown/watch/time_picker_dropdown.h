@@ -72,8 +72,9 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   bool HasTimeSeparators(const std::string& Text) const;
   // Empty, or its first character and (when there is one) its second character are decimal digits.
   static bool IsTimeDigits(const std::string& Part);
-  // The one reading of a time text (the program's, the typed and the completed one): blanks read as "0" (the
-  // positions of the mask not typed yet), two or three parts of one or two digits between the separators, read
+  // The one reading of a time text (the program's, the typed and the completed one): blanks are the positions of
+  // the mask not typed yet and read as "0" ("1 " ten), or, where that names no time, a part typed in part is its
+  // digits ("9 " nine); two or three parts of one or two digits between the separators, read
   // by fw::TryStrToTime: its time of day in whole seconds; false for a text without a digit or that names none.
   static bool ReadTimeText(const std::string& Text, int& Hour, int& Minute, int& Second);
   // A partly typed time becomes the value, and the text its full form ("11:45:  " shows "11:45:00"); a blank
@@ -115,6 +116,8 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
 
  private:
   std::string EditMaskFor(bool Seconds) const;
+  // ReadTimeText's reading of each part: blanks as "0", or (digitsTyped) a part with a digit as its digits.
+  static bool ReadTimeParts(const std::string& Text, bool digitsTyped, int& Hour, int& Minute, int& Second);
   // A complete text read into the stored time (see the header note); the rewrite of a full hour.
   void ParseTypedTime(const std::string& Text);
   // The part (0 hours, 1 minutes, 2 seconds) through the Time setter, then OnTimeChange.

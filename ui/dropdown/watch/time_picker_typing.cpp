@@ -43,17 +43,28 @@ bool TVxTimePickerDropDown::HasTimeSeparators(const std::string& Text) const {
 
 bool TVxTimePickerDropDown::ReadTimeText(const std::string& Text, int& Hour, int& Minute, int& Second) {
   if (std::none_of(Text.begin(), Text.end(), IsTimeDigit)) return false;
+  // A blank is a position of the mask not typed yet and reads as "0" ("1 " is ten); where that names no time
+  // ("9 " would be ninety), a part typed in part is the digits typed ("9 " nine).
+  return ReadTimeParts(Text, false, Hour, Minute, Second) || ReadTimeParts(Text, true, Hour, Minute, Second);
+}
+
+bool TVxTimePickerDropDown::ReadTimeParts(const std::string& Text, bool digitsTyped, int& Hour, int& Minute,
+                                          int& Second) {
   const char separator = fw::FormatSettings.TimeSeparator;
-  // The mask's positions not typed yet read as "0"; then two or three parts of one or two digits, which the
-  // framework reads as any time text (no fraction of a second, no AM or PM can come through).
-  std::string text = Text;
-  std::replace(text.begin(), text.end(), ' ', '0');
+  // Two or three parts of one or two digits, which the framework reads as any time text (no fraction of a
+  // second, no AM or PM can come through).
+  std::string text;
   int count = 0;
   size_t start = 0;
   while (true) {
-    const size_t end = text.find(separator, start);
-    const std::string part = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    const size_t end = Text.find(separator, start);
+    std::string part = Text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (digitsTyped && std::any_of(part.begin(), part.end(), IsTimeDigit)) {
+      part.erase(std::remove(part.begin(), part.end(), ' '), part.end());
+    }
+    std::replace(part.begin(), part.end(), ' ', '0');
     if (++count > 3 || part.empty() || part.size() > 2 || !IsTimeDigits(part)) return false;
+    text += (count > 1 ? std::string(1, separator) : std::string()) + part;
     if (end == std::string::npos) break;
     start = end + 1;
   }

@@ -207,7 +207,7 @@ void TVxStringGrid::Group(int col) {
       const int first = starts[static_cast<std::size_t>(group)];
       const int rows = groupEnd(group) - first;
       const TDisplRow headerRow{first + added};
-      SetCellEx(header, headerRow.Index(), values[static_cast<std::size_t>(group)]);
+      held.Run([&] { SetCellEx(header, headerRow.Index(), values[static_cast<std::size_t>(group)]); });
       if (!g->MergeHeader) {
         model_->ApplyGroupRowColors(headerRow, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
       }
@@ -233,7 +233,9 @@ void TVxStringGrid::Group(int col) {
       TGridItem* item = hiddenRows_->Item(i);
       item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col})) : std::nullopt);
     }
-    RemoveCols(col, 1);
+    // The column goes whatever the notice of its clearing does: a handler that raises there leaves the grid
+    // grouped with its values' column known, which ungrouping reads and every column move follows.
+    held.Run([&] { RemoveCols(col, 1); });
     // Column 1 holds the values now, whichever column the header column was before the grouped one went.
     groupValuesCol_ = TRealCol{1};
 
@@ -251,14 +253,16 @@ void TVxStringGrid::Group(int col) {
     if (CellNode()->ExpandOne()) {
       for (int row = FixedRows(); row < RowCount(); ++row) {
         if (!RowIsNode(row)) continue;
-        ExpandNode(DisplToRealRow(row));
+        held.Run([&] { ExpandNode(DisplToRealRow(row)); });
         break;
       }
     }
-    if (Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) {
-      MoveColRow(FixedCols(), FixedRows(), false, false);
-    }
-    SetRow(FixedRows());
+    held.Run([&] {
+      if (Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount()) {
+        MoveColRow(FixedCols(), FixedRows(), false, false);
+      }
+    });
+    held.Run([&] { SetRow(FixedRows()); });
   }
   held.PassOn();
 }

@@ -18,6 +18,9 @@ class TCalculatorKind : public TDropDownKind {
  protected:
   void Made(TVxCustomDropDown* editor) override { editor->SetEditorEnabled(true); }
   void Fill(TVxCustomDropDown* editor, TDisplCol, const std::string& text) override { editor->SetText(text); }
+  // The pending operation is finished and the number shown in the calculator's form, also when the program
+  // ends the edit, as Enter does.
+  void FinishEntry(TVxCustomDropDown* editor) override { static_cast<TVxCalculatorDropdown*>(editor)->CalcResult(); }
 };
 
 }  // namespace

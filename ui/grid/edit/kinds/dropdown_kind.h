@@ -41,6 +41,9 @@ class TDropDownKind : public TKindEditor {
   virtual void Fill(TVxCustomDropDown* editor, TDisplCol col, const std::string& text) = 0;
   // Once shown and focused.
   virtual void Shown(TVxCustomDropDown*) {}
+  // Before the write-back reads it, whichever way the edit ends (a key, the focus leaving, the program ending
+  // the edit): what the user typed is made whole in the kind's form (a partly typed time completed).
+  virtual void FinishEntry(TVxCustomDropDown*) {}
   // Its changed value written back into the cell: its text, unless the kind stores otherwise.
   virtual void StoreValue(TVxCustomDropDown* editor, TRealCol col, TDisplRow row);
   // Its value as the write-back would store it: its text, unless the kind stores otherwise.

@@ -20,6 +20,10 @@ class TTimePickerDropDownKind : public TDropDownKind {
     editor->SetText(text);
     editor->SetEditorEnabled(true);
   }
+  // A time typed in part is stored whole ("11:45:  " as "11:45:00"), also when the program ends the edit.
+  void FinishEntry(TVxCustomDropDown* editor) override {
+    static_cast<TVxTimePickerDropDown*>(editor)->FinishTypedTime();
+  }
 };
 
 }  // namespace
