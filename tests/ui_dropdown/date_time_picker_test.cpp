@@ -323,15 +323,20 @@ TEST_F(DateTimePickerTest, KeysAndFocusChangesThatChangeNothingReportNoChange) {
   EXPECT_GT(std::abs(picker->DateTime() - value), kTol);
 }
 
-// The calendar opened by a click on the arrow, then the picker's form (or the panel it lies on) hidden: no
-// calendar stays shown for a control that no longer shows, and the picker opens it again once shown.
-TEST_F(DateTimePickerTest, TheCalendarClosesWhenThePickersFormOrParentIsHidden) {
-  for (const bool formHidden : {true, false}) {
-    SCOPED_TRACE(formHidden ? "the form hidden" : "the panel hidden");
+// The calendar opened by a click on the arrow, then the picker's form (or the panel it lies on) hidden, or the
+// focus given to another control: no calendar stays shown for a control that no longer shows or was left,
+// and the picker opens it again afterwards.
+TEST_F(DateTimePickerTest, TheCalendarClosesWhenThePickerIsHiddenOrLeft) {
+  enum class Leave { FormHidden, PanelHidden, OtherControl };
+  for (const Leave leave : {Leave::FormHidden, Leave::PanelHidden, Leave::OtherControl}) {
+    SCOPED_TRACE(leave == Leave::FormHidden ? "the form hidden" : leave == Leave::PanelHidden ? "the panel hidden" : "the other control focused");
     auto* panel = Make<fw::TPanel>(fw::TRect(0, 0, 300, 100));
     auto* picker = fw::Create<TVxDateTimePicker>(panel);
     picker->SetParent(panel);
     picker->SetBounds(10, 10, 230, 23);
+    auto* other = fw::Create<fw::TEdit>(panel);
+    other->SetParent(panel);
+    other->SetBounds(10, 60, 120, 21);
     Form()->Show();
     ProcessMessages();
     const auto clickArrow = [&] {
@@ -342,13 +347,20 @@ TEST_F(DateTimePickerTest, TheCalendarClosesWhenThePickersFormOrParentIsHidden) 
       PostMessageA(picker->Handle(), WM_LBUTTONUP, 0, at);
       ProcessMessages();
     };
-    fw::TWinControl* hidden = formHidden ? static_cast<fw::TWinControl*>(Form()) : panel;
+    fw::TWinControl* hidden = leave == Leave::FormHidden ? static_cast<fw::TWinControl*>(Form()) : panel;
     clickArrow();
     ASSERT_TRUE(picker->DroppedDown());
-    hidden->Hide();
-    ProcessMessages();
-    EXPECT_FALSE(picker->DroppedDown());
-    hidden->Show();
+    if (leave == Leave::OtherControl) {
+      other->SetFocus();
+      ProcessMessages();
+      EXPECT_FALSE(picker->DroppedDown());
+      picker->SetFocus();
+    } else {
+      hidden->Hide();
+      ProcessMessages();
+      EXPECT_FALSE(picker->DroppedDown());
+      hidden->Show();
+    }
     ProcessMessages();
     EXPECT_FALSE(picker->DroppedDown());
     clickArrow();

@@ -13,6 +13,8 @@
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit.h"
 #include "framework/forms/form.h"
+#include "framework/rtl/clock.h"
+#include "framework/rtl/datetime.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/services/keystate.h"
 #include "tests/support/action_shrink.h"
@@ -23,6 +25,7 @@
 #include "ui/dropdown/date/vx_date_time_picker.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
 #include "ui/dropdown/unicode/uni_edit_btn.h"
+#include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
 namespace ui::dropdown_scenarios {
@@ -714,6 +717,8 @@ class Run {
       else if (control_->Text() != openingText_)
         problem << "an unchanged closing left the text \"" << control_->Text() << "\", the pop-up opened with \""
                 << openingText_ << "\"";
+    } else if (left && s_.kind == Kind::TimePicker && window_->Text() != textBefore_) {
+      TypedTimeFinished(problem);
     } else if (left) {
       const std::string value = HeldValue();
       const bool numberKept = HoldsANumber();
@@ -722,6 +727,24 @@ class Run {
       else if (!numberKept && window_->Text() != textBefore_)
         problem << "leaving the closed control changed the text \"" << textBefore_ << "\" to \"" << window_->Text()
                 << "\"";
+    }
+  }
+
+  // Leaving the time picker finishes what was typed into it: a time typed in part becomes the value, the
+  // text its full form; digits that name no time give way to the value's text, the value kept.
+  void TypedTimeFinished(std::ostringstream& problem) {
+    auto* picker = static_cast<TVxTimePickerDropDown*>(control_);
+    int h = 0, m = 0, sec = 0;
+    const bool names = TVxTimePickerDropDown::ReadTimeText(textBefore_, h, m, sec);
+    std::uint16_t th = 0, tm = 0, ts = 0, tms = 0;
+    fw::DecodeTime(picker->Time(), th, tm, ts, tms);
+    const std::string full = picker->FormatTime(th, tm, ts);
+    if (picker->Text() != full) {
+      problem << "leaving the time picker changed the text \"" << textBefore_ << "\" to \"" << picker->Text()
+              << "\", not to its time's \"" << full << "\"";
+    } else if (names ? (th != h || tm != m || ts != sec) : HeldValue() != valueBefore_) {
+      problem << "leaving the time picker with the text \"" << textBefore_ << "\" changed the " << valueBefore_
+              << " to the " << HeldValue();
     }
   }
 
@@ -769,11 +792,14 @@ class Run {
     SetForegroundWindow(form_->Handle());
     control_->SetFocus();
     Settle();
-    // The reopening guard after a close by deactivation, waited out while it holds.
-    TDropDownForm* popup = control_->DropDownForm();
-    for (int waited = 0; popup != nullptr && popup->ReopenGuarded() && waited < 1000; waited += 10) Sleep(10);
-    control_->DropDown();
-    Settle();
+    {
+      // The reopening guard after a close by deactivation is over: the clock reads past it (its own tests
+      // are the drop-down's), so the run waits for nothing.
+      const fw::ServiceDouble<std::uint32_t()> later(
+          fw::TickCount, [] { return static_cast<std::uint32_t>(GetTickCount()) + TDropDownForm::kReopenGuardMs + 1; });
+      control_->DropDown();
+      Settle();
+    }
     Check(label + "opening");
     if (!control_->DroppedDown()) throw CheckFailed{"the control no longer opens"};
     Post(control_->Handle(), VK_ESCAPE);

@@ -17,8 +17,9 @@ LRESULT CALLBACK HiddenWindowHook(int code, WPARAM wParam, LPARAM lParam) {
     const bool hidden = (message->message == WM_SHOWWINDOW && message->wParam == FALSE) ||
                         (message->message == WM_WINDOWPOSCHANGED &&
                          (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_HIDEWINDOW) != 0);
-    if (hidden) {
-      for (const HWND window : watchingWindows) PostMessageA(window, kWindowHiddenMessage, 0, 0);
+    const UINT told = hidden ? kWindowHiddenMessage : message->message == WM_SETFOCUS ? kFocusMovedMessage : 0;
+    if (told != 0) {
+      for (const HWND window : watchingWindows) PostMessageA(window, told, 0, 0);
     }
   }
   return CallNextHookEx(hiddenWindowHook, code, wParam, lParam);

@@ -98,13 +98,19 @@ void TCustomDateTimePicker::MouseMove(fw::TShiftState Shift, int X, int Y) {
   }
 }
 
-void TCustomDateTimePicker::CloseCalendarWhenHidden() {
-  if (!HandleAllocated() || IsWindowVisible(Handle()) != FALSE) return;
+void TCustomDateTimePicker::CloseCalendarWhenLeft() {
+  if (!HandleAllocated()) return;
   const HWND calendar = CalendarHandle();
-  if (calendar == nullptr) return;
-  SendMessageA(Handle(), DTM_CLOSEMONTHCAL, 0, 0);
-  // A system without the message: the calendar window is hidden as it is when it loses the focus.
-  if (CalendarHandle() != nullptr) ShowWindow(calendar, SW_HIDE);
+  const HWND focus = GetFocus();
+  const bool focusHere = focus == nullptr || focus == Handle() || IsChild(Handle(), focus) != FALSE ||
+                         (calendar != nullptr && (focus == calendar || IsChild(calendar, focus) != FALSE));
+  if (calendar != nullptr && IsWindowVisible(Handle()) != FALSE && focusHere) return;
+  if (calendar != nullptr) {
+    SendMessageA(Handle(), DTM_CLOSEMONTHCAL, 0, 0);
+    // A system without the message: the calendar window is hidden as it is when it loses the focus.
+    if (CalendarHandle() != nullptr) ShowWindow(calendar, SW_HIDE);
+  }
+  // Closed now, or closed earlier without a word: the watch ends.
   dropdown::StopWatchingHiddenWindows(Handle());
 }
 
@@ -148,7 +154,8 @@ void TCustomDateTimePicker::WndProc(fw::TMessage& Message) {
       return;
     }
     case dropdown::kWindowHiddenMessage:
-      CloseCalendarWhenHidden();
+    case dropdown::kFocusMovedMessage:
+      CloseCalendarWhenLeft();
       return;
     case WM_DESTROY:
       dropdown::StopWatchingHiddenWindows(Handle());
