@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "framework/controls/edit.h"
+#include "framework/controls/panel.h"
 #include "framework/rtl/datetime.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "ui/dropdown/date/date_auto_tab.h"
@@ -320,6 +321,53 @@ TEST_F(DateTimePickerTest, KeysAndFocusChangesThatChangeNothingReportNoChange) {
   press(VK_UP);
   EXPECT_EQ(changes, 1);
   EXPECT_GT(std::abs(picker->DateTime() - value), kTol);
+}
+
+// The calendar opened by a click on the arrow, then the picker's form (or the panel it lies on) hidden, or the
+// focus given to another control: no calendar stays shown for a control that no longer shows or was left,
+// and the picker opens it again afterwards.
+TEST_F(DateTimePickerTest, TheCalendarClosesWhenThePickerIsHiddenOrLeft) {
+  enum class Leave { FormHidden, PanelHidden, OtherControl };
+  for (const Leave leave : {Leave::FormHidden, Leave::PanelHidden, Leave::OtherControl}) {
+    SCOPED_TRACE(leave == Leave::FormHidden ? "the form hidden" : leave == Leave::PanelHidden ? "the panel hidden" : "the other control focused");
+    auto* panel = Make<fw::TPanel>(fw::TRect(0, 0, 300, 100));
+    auto* picker = fw::Create<TVxDateTimePicker>(panel);
+    picker->SetParent(panel);
+    picker->SetBounds(10, 10, 230, 23);
+    auto* other = fw::Create<fw::TEdit>(panel);
+    other->SetParent(panel);
+    other->SetBounds(10, 60, 120, 21);
+    Form()->Show();
+    ProcessMessages();
+    const auto clickArrow = [&] {
+      RECT r{};
+      GetClientRect(picker->Handle(), &r);
+      const LPARAM at = MAKELPARAM(r.right - 8, r.bottom / 2);
+      PostMessageA(picker->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      PostMessageA(picker->Handle(), WM_LBUTTONUP, 0, at);
+      ProcessMessages();
+    };
+    fw::TWinControl* hidden = leave == Leave::FormHidden ? static_cast<fw::TWinControl*>(Form()) : panel;
+    clickArrow();
+    ASSERT_TRUE(picker->DroppedDown());
+    if (leave == Leave::OtherControl) {
+      other->SetFocus();
+      ProcessMessages();
+      EXPECT_FALSE(picker->DroppedDown());
+      picker->SetFocus();
+    } else {
+      hidden->Hide();
+      ProcessMessages();
+      EXPECT_FALSE(picker->DroppedDown());
+      hidden->Show();
+    }
+    ProcessMessages();
+    EXPECT_FALSE(picker->DroppedDown());
+    clickArrow();
+    EXPECT_TRUE(picker->DroppedDown());
+    panel->Free();
+    ProcessMessages();
+  }
 }
 
 TEST_F(DateTimePickerTest, LabelIsMadeOnFirstCaptionAndFollowsThePicker) {

@@ -104,11 +104,13 @@ class PopupTest : public DropDownTest {
     ProcessMessages();
     return true;
   }
-  // Esc closes the open pop-up; a click on the button may open it again once the reopening guard is over.
+  // Esc closes the open pop-up; a click on the button may open it again once the reopening guard is over,
+  // waited out while it holds.
   void CloseWithEscape(TVxCustomDropDown* dropDown) {
     SendMessageA(dropDown->Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
     ProcessMessages();
-    Sleep(300);
+    TDropDownForm* popup = dropDown->DropDownForm();
+    for (int waited = 0; popup != nullptr && popup->ReopenGuarded() && waited < 1000; waited += 10) Sleep(10);
   }
   // A key through the message queue as the keyboard sends it to the focused window (or the control's), Alt
   // as a system key with the Alt key held meanwhile.

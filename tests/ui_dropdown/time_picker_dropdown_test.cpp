@@ -340,6 +340,45 @@ TEST_F(TimePickerTest, EnterInTheEditWithThePopupClosedKeepsTheTypedTime) {
   EXPECT_EQ(picker->Text(), "09:15:20");
 }
 
+// Digits typed over the whole text, in the open pop-up or into the closed control, then the pop-up closed
+// (not cancelled) or the control left: a time they name, partly typed too, is the value and its full text; a
+// text that names no time shows the time it did not replace. Never silently another time, never an OnTimeChange.
+TEST_F(TimePickerTest, DigitsTypedThenLeftGiveTheTimeTheyNameOrShowTheTimeAgain) {
+  struct Typed {
+    const char* digits;
+    const char* shown;  // the text and the time after the leaving; the start is 08:15:00
+  };
+  const Typed typings[] = {{"13", "13:00:00"}, {"091520", "09:15:20"}, {"2561", "08:15:00"}};
+  for (const testing::LeaveWay& way : testing::kLeaveWays) {
+    // Esc and Enter in the closed control leave the focus where it is: nothing is left.
+    if (way.by == testing::LeaveBy::ClosedEscape || way.by == testing::LeaveBy::ClosedEnter) continue;
+    for (const Typed& t : typings) {
+      SCOPED_TRACE(std::string(way.name) + ", typed " + t.digits);
+      TimePicker* picker = MakePicker(true);
+      picker->SetAnimation(false);
+      OtherControl();
+      picker->SetTime(Clock(8, 15));
+      ASSERT_TRUE(Focus(picker));
+      if (way.opens) {
+        PressOnFocus(picker, VK_F4);
+        ASSERT_TRUE(picker->DroppedDown());
+      }
+      timeChanges_ = 0;
+      SendMessageA(picker->Handle(), EM_SETSEL, 0, -1);
+      const HWND focus = GetFocus();
+      for (const char* c = t.digits; *c != 0; ++c) PostMessageA(focus, WM_CHAR, static_cast<unsigned char>(*c), 1);
+      ProcessMessages();
+      Leave(way, picker);
+      EXPECT_FALSE(picker->DroppedDown());
+      EXPECT_EQ(picker->Text(), t.shown);
+      EXPECT_EQ(Hms(picker->Time()), t.shown);
+      EXPECT_EQ(timeChanges_, 0);
+      picker->Free();
+      ProcessMessages();
+    }
+  }
+}
+
 TEST_F(TimePickerTest, PopupKeysStepTheWatchAndOnlyTheOthersReachTheEdit) {
   TimePicker* picker = MakePicker(true);  // with the editor off the edit would swallow every key
   picker->SetAnimation(false);

@@ -127,19 +127,25 @@ TEST_F(UnicodeWindowTest, EditWithButtonKeepsItsHeightAndLeavesTheButtonRoom) {
 }
 
 // A key through the queue, as the keyboard gives it: the character comes from the key. A line break the one
-// line of the edit with a button has no room for leaves the text and reports no change; one a taller memo
-// takes, and a letter, report theirs.
+// line of the edit with a button has no room for leaves the text and reports no change, also after texts
+// typed over the whole text (an edit the system could roll back); one a taller memo takes, and a letter,
+// report theirs.
 TEST_F(UnicodeWindowTest, AKeyThatLeavesTheTextAsItWasReportsNoChange) {
   struct Case {
     const char* name;
     bool memo;
+    std::vector<std::wstring> typedOver;  // typed first, each over the whole text; the key then has it all selected
     WORD key;
     std::wstring text;  // after the key
     int changes;
   };
-  const Case cases[] = {{"Enter in the edit with a button", false, VK_RETURN, L"\x0416", 0},
-                        {"a letter in the edit with a button", false, 'A', L"\x0416" L"a", 1},
-                        {"Enter in a memo", true, VK_RETURN, L"\x0416\r\n", 1}};
+  const Case cases[] = {{"Enter in the edit with a button", false, {}, VK_RETURN, L"\x0416", 0},
+                        {"Enter in the edit with a button after typing over its text twice", false, {L"12:30", L"0"},
+                         VK_RETURN, L"0", 0},
+                        {"Enter over the edit with a button's one typed text", false, {L"\x03A9b"}, VK_RETURN,
+                         L"\x03A9b", 0},
+                        {"a letter in the edit with a button", false, {}, 'A', L"\x0416" L"a", 1},
+                        {"Enter in a memo", true, {}, VK_RETURN, L"\x0416\r\n", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TCustomUNIEdit* edit = nullptr;
@@ -151,14 +157,26 @@ TEST_F(UnicodeWindowTest, AKeyThatLeavesTheTextAsItWasReportsNoChange) {
     Form()->Show();
     edit->SetText(L"\x0416");
     edit->SetFocus();
-    SendMessageW(edit->Handle(), EM_SETSEL, 1, 1);
+    for (const std::wstring& typed : c.typedOver) {
+      SendMessageW(edit->Handle(), EM_SETSEL, 0, -1);
+      for (const wchar_t ch : typed) TypeChar(edit->Handle(), ch);
+    }
+    if (c.typedOver.empty()) {
+      SendMessageW(edit->Handle(), EM_SETSEL, 1, 1);
+    } else {
+      SendMessageW(edit->Handle(), EM_SETSEL, 0, -1);
+    }
     int changes = 0;
+    int keyPresses = 0;
     edit->OnChange = [&changes](fw::TObject*) { ++changes; };
+    edit->OnKeyPress = [&keyPresses](fw::TObject*, char&) { ++keyPresses; };
     PostMessageW(edit->Handle(), WM_KEYDOWN, c.key, 1);
     PostMessageW(edit->Handle(), WM_KEYUP, c.key, static_cast<LPARAM>(0xC0000001u));
     ProcessMessages();
     EXPECT_EQ(edit->Text(), c.text);
+    EXPECT_EQ(WindowText(edit->Handle()), c.text);
     EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(keyPresses, 1);  // the key's character reached OnKeyPress, a dropped line break too
     edit->Free();
   }
 }

@@ -316,17 +316,20 @@ void CheckControlValue(const ScenarioControl& control, bool textChanged, std::os
     }
   }
   if (auto* time = dynamic_cast<TVxTimePickerDropDown*>(dropDown)) {
-    // A whole time of day the text names ("hh:mm") is the value.
+    // A whole time of day the text names ("hh:mm", or "hh:mm:ss" with its seconds) is the value.
     const char separator = fw::FormatSettings.TimeSeparator;
-    if (text.size() == 5 && text[2] == separator && std::isdigit(static_cast<unsigned char>(text[0])) &&
-        std::isdigit(static_cast<unsigned char>(text[1])) && std::isdigit(static_cast<unsigned char>(text[3])) &&
-        std::isdigit(static_cast<unsigned char>(text[4]))) {
+    const auto digits = [&text](size_t at) {
+      return std::isdigit(static_cast<unsigned char>(text[at])) && std::isdigit(static_cast<unsigned char>(text[at + 1]));
+    };
+    const bool seconds = text.size() == 8 && text[5] == separator && digits(6);
+    if ((text.size() == 5 || seconds) && text[2] == separator && digits(0) && digits(3)) {
       const int h = std::atoi(text.substr(0, 2).c_str());
       const int m = std::atoi(text.substr(3, 2).c_str());
+      const int s = seconds ? std::atoi(text.substr(6, 2).c_str()) : -1;
       std::uint16_t th = 0, tm = 0, ts = 0, tms = 0;
       fw::DecodeTime(time->Time(), th, tm, ts, tms);
-      if (h < 24 && m < 60 && (h != th || m != tm))
-        problem << "the text is \"" << text << "\" while the time is " << th << ":" << tm;
+      if (h < 24 && m < 60 && s < 60 && (h != th || m != tm || (seconds && s != ts)))
+        problem << "the text is \"" << text << "\" while the time is " << th << ":" << tm << ":" << ts;
     }
   }
   if (auto* list = dynamic_cast<TVxMultiColumnDropDown*>(dropDown))

@@ -13,6 +13,8 @@
 #include "framework/controls/combo_box.h"
 #include "framework/controls/edit.h"
 #include "framework/forms/form.h"
+#include "framework/rtl/clock.h"
+#include "framework/rtl/datetime.h"
 #include "framework/rtl/exceptions.h"
 #include "framework/services/keystate.h"
 #include "tests/support/action_shrink.h"
@@ -22,6 +24,8 @@
 #include "ui/dropdown/calculator/calculator_dropdown.h"
 #include "ui/dropdown/date/vx_date_time_picker.h"
 #include "ui/dropdown/simple/trackbar_dropdown.h"
+#include "ui/dropdown/unicode/uni_edit_btn.h"
+#include "ui/dropdown/watch/time_picker_dropdown.h"
 #include "ui/grid_pickers/grid_dropdown/grid_dropdown.h"
 
 namespace ui::dropdown_scenarios {
@@ -161,6 +165,7 @@ class Run {
 
   // The scenario's handler raises on every n-th call.
   void Called(Handler handler) {
+    if (handler == Handler::Picker && s_.kind == Kind::UniEditButton) ++buttonUses_;
     // The change events: the control's OnChange, and the track bar's report of its position.
     if (handler == Handler::Change || (handler == Handler::Picker && s_.kind == Kind::TrackBar)) ++changeEvents_;
     if (!raising_ || static_cast<int>(handler) != s_.raiseIn) return;
@@ -205,18 +210,33 @@ class Run {
     app_.ProcessMessages();
   }
 
+  // A click on the control's button: the drop-down's, the edit's button part, the date-time picker's arrow
+  // (the right end of its window); F4 for a combo box.
   void ClickButton() {
-    if (control_ == nullptr) {
+    HWND target = nullptr;
+    RECT r{};
+    if (control_ != nullptr) {
+      TDropDownEditButton* button = control_->Button();
+      if (button != nullptr && button->HandleAllocated()) target = button->Handle();
+    } else if (auto* edit = dynamic_cast<TAsgUniEditBtn*>(window_)) {
+      TAsgEditButton* part = edit->ButtonPart();
+      if (part != nullptr && part->HandleAllocated()) target = part->Handle();
+    } else if (dynamic_cast<fw::TDateTimePicker*>(window_) != nullptr) {
+      GetClientRect(window_->Handle(), &r);
+      const LPARAM at = MAKELPARAM(r.right - 8, r.bottom / 2);
+      PostMessageA(window_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      PostMessageA(window_->Handle(), WM_LBUTTONUP, 0, at);
+      app_.ProcessMessages();
+      return;
+    } else {
       Post(Focused(), VK_F4);
       return;
     }
-    TDropDownEditButton* button = control_->Button();
-    if (button == nullptr || !button->HandleAllocated()) return;
-    RECT r{};
-    GetClientRect(button->Handle(), &r);
+    if (target == nullptr) return;
+    GetClientRect(target, &r);
     const LPARAM at = MAKELPARAM(r.right / 2, r.bottom / 2);
-    PostMessageA(button->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(button->Handle(), WM_LBUTTONUP, 0, at);
+    PostMessageA(target, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(target, WM_LBUTTONUP, 0, at);
     app_.ProcessMessages();
   }
 
@@ -243,6 +263,8 @@ class Run {
       }
     } else if (auto* combo = dynamic_cast<fw::TCustomComboBox*>(window_)) {
       combo->SetDroppedDown(open);
+    } else if (auto* edit = dynamic_cast<TAsgUniEditBtn*>(window_); edit != nullptr && open) {
+      edit->ButtonClick(edit);
     }
   }
 
@@ -262,12 +284,15 @@ class Run {
   // The pop-up, or a combo box's list, is shown.
   bool ListOpen() const {
     auto* combo = dynamic_cast<fw::TCustomComboBox*>(window_);
-    return PopupShown() || (combo != nullptr && combo->HandleAllocated() && combo->DroppedDown());
+    auto* date = dynamic_cast<fw::TDateTimePicker*>(window_);
+    return PopupShown() || (combo != nullptr && combo->HandleAllocated() && combo->DroppedDown()) ||
+           (date != nullptr && date->DroppedDown());
   }
 
   void Do(const Action& a) {
     const bool shownBefore = PopupShown();
     const bool listBefore = ListOpen();
+    const int buttonUsesBefore = buttonUses_;
     // The actions that close an open pop-up cancelled: Esc, and the activation of another window where the
     // pop-up cancels then (the program's CloseUp is told below).
     const bool deactivationCancels = shownBefore && control_->DropDownForm()->CancelOnDeactivate();
@@ -440,9 +465,32 @@ class Run {
     Settle();
     // Which way closed the pop-up (or the combo box's list), and an opening after one.
     const bool listAfter = ListOpen();
+    if (s_.kind == Kind::UniEditButton) {
+      NoteButtonUse(a, key, buttonUses_ > buttonUsesBefore);
+      return;
+    }
     if (!listBefore && listAfter && !closedBy_.empty())
       reached_.insert(std::string(KindName(s_.kind)) + ": opened again after " + closedBy_);
     if (listBefore && !listAfter) closedBy_ = ClosingWay(a, key);
+  }
+
+  // The edit with a button has no pop-up of its own: a use of its button (OnClickBtn, which a program answers
+  // with its own window) is its opening, and the way the control is left after it (the focus elsewhere, a
+  // key, a pick's keys, its form hidden) the closing the next use follows.
+  void NoteButtonUse(const Action& a, WORD key, bool used) {
+    if (used) {
+      if (!closedBy_.empty()) reached_.insert(std::string(KindName(s_.kind)) + ": opened again after " + closedBy_);
+      closedBy_.clear();
+      buttonUsed_ = true;
+      return;
+    }
+    const bool leaves = (a.kind == Act::Focus && Pick(a.a, 3) != 1) || a.kind == Act::HideForm ||
+                        a.kind == Act::Pick || (a.kind == Act::Close && Pick(a.a, 5) != 3) ||
+                        (a.kind == Act::Key && (key == VK_ESCAPE || key == VK_RETURN || key == VK_TAB));
+    if (buttonUsed_ && leaves) {
+      closedBy_ = ClosingWay(a, key);
+      buttonUsed_ = false;
+    }
   }
 
   static std::string ClosingWay(const Action& a, WORD key) {
@@ -669,6 +717,8 @@ class Run {
       else if (control_->Text() != openingText_)
         problem << "an unchanged closing left the text \"" << control_->Text() << "\", the pop-up opened with \""
                 << openingText_ << "\"";
+    } else if (left && s_.kind == Kind::TimePicker && window_->Text() != textBefore_) {
+      TypedTimeFinished(problem);
     } else if (left) {
       const std::string value = HeldValue();
       const bool numberKept = HoldsANumber();
@@ -677,6 +727,24 @@ class Run {
       else if (!numberKept && window_->Text() != textBefore_)
         problem << "leaving the closed control changed the text \"" << textBefore_ << "\" to \"" << window_->Text()
                 << "\"";
+    }
+  }
+
+  // Leaving the time picker finishes what was typed into it: a time typed in part becomes the value, the
+  // text its full form; digits that name no time give way to the value's text, the value kept.
+  void TypedTimeFinished(std::ostringstream& problem) {
+    auto* picker = static_cast<TVxTimePickerDropDown*>(control_);
+    int h = 0, m = 0, sec = 0;
+    const bool names = TVxTimePickerDropDown::ReadTimeText(textBefore_, h, m, sec);
+    std::uint16_t th = 0, tm = 0, ts = 0, tms = 0;
+    fw::DecodeTime(picker->Time(), th, tm, ts, tms);
+    const std::string full = picker->FormatTime(th, tm, ts);
+    if (picker->Text() != full) {
+      problem << "leaving the time picker changed the text \"" << textBefore_ << "\" to \"" << picker->Text()
+              << "\", not to its time's \"" << full << "\"";
+    } else if (names ? (th != h || tm != m || ts != sec) : HeldValue() != valueBefore_) {
+      problem << "leaving the time picker with the text \"" << textBefore_ << "\" changed the " << valueBefore_
+              << " to the " << HeldValue();
     }
   }
 
@@ -724,10 +792,14 @@ class Run {
     SetForegroundWindow(form_->Handle());
     control_->SetFocus();
     Settle();
-    // The reopening guard after a close by deactivation.
-    Sleep(260);
-    control_->DropDown();
-    Settle();
+    {
+      // The reopening guard after a close by deactivation is over: the clock reads past it (its own tests
+      // are the drop-down's), so the run waits for nothing.
+      const fw::ServiceDouble<std::uint32_t()> later(
+          fw::TickCount, [] { return static_cast<std::uint32_t>(GetTickCount()) + TDropDownForm::kReopenGuardMs + 1; });
+      control_->DropDown();
+      Settle();
+    }
     Check(label + "opening");
     if (!control_->DroppedDown()) throw CheckFailed{"the control no longer opens"};
     Post(control_->Handle(), VK_ESCAPE);
@@ -781,6 +853,8 @@ class Run {
   int unchangedUsesChecked_ = 0;
   bool formHiddenOpen_ = false;  // the pop-up stayed shown while its form was hidden
   std::string closedBy_;         // the way the pop-up was last closed
+  int buttonUses_ = 0;           // the edit with a button's OnClickBtn calls
+  bool buttonUsed_ = false;      // ... one since the control was last left
   std::set<std::string> reached_;
 };
 

@@ -36,6 +36,15 @@ std::string TypedText(std::mt19937& random) {
   return texts[std::uniform_int_distribution<size_t>(0, std::size(texts) - 1)(random)];
 }
 
+// The way an episode opens the control (an Open action's a: 0 F4, 1 Alt+Down, 2 a click on the button, 3 the
+// program's call), from a drawn one: the ways that open it. The date-time picker's calendar opens from a click on
+// its arrow (the system's F4 and Alt+Down are not every system's); the edit with a button has no Alt+Down.
+int Opening(Kind kind, int drawn) {
+  if (kind == Kind::DateTime) return 2;
+  if (kind == Kind::UniEditButton && drawn == 1) return 2;
+  return drawn;
+}
+
 }  // namespace
 
 const char* ActName(Act act) { return kActNames[static_cast<int>(act)]; }
@@ -88,7 +97,7 @@ Scenario Generate(std::uint32_t seed, int index, int actionCount) {
     std::vector<Action> episode;
     for (Action& closing : closings) {
       episode.push_back(made(Act::Focus, 5000));
-      episode.push_back(made(Act::Open, between(0, 3) * 2500));
+      episode.push_back(made(Act::Open, Opening(s.kind, between(0, 3)) * 2500));
       // Used or left unchanged before it closes.
       switch (between(0, 3)) {
         case 0: episode.push_back(made(Act::Type, 0, 0, TypedText(random))); break;

@@ -5,7 +5,6 @@
 #include "framework/forms/application.h"
 #include "framework/classes/paired_scope.h"
 #include "framework/forms/screen.h"
-#include "framework/rtl/clock.h"
 #include "framework/services/screenmetrics.h"
 #include "ui/dropdown/base/dropdown_bars.h"
 #include "ui/dropdown/base/dropdown_edit.h"
@@ -16,9 +15,6 @@ namespace ui {
 
 namespace {
 
-// A click on the button first deactivates an open pop-up (closing it); within this time after that the
-// same click must not open it again.
-constexpr std::uint32_t kReopenGuardMs = 250;
 constexpr int kMinPopupWidth = 80;
 constexpr int kMinPopupHeight = 50;
 
@@ -161,7 +157,7 @@ void TVxCustomDropDown::TryShowDropDown() {
   if (Designing()) return;
   if (dropDownForm_ != nullptr) {
     if (dropDownForm_->Visible()) return;
-    if (fw::TickCount() - dropDownForm_->DeactivationTime() <= kReopenGuardMs) return;
+    if (dropDownForm_->ReopenGuarded()) return;
   }
   ShowDropDown();
 }

@@ -2,8 +2,7 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <vector>
+#include <utility>
 
 #include "framework/classes/paired_scope.h"
 #include "framework/controls/control_types.h"
@@ -13,6 +12,7 @@
 #include "ui/dropdown/base/dropdown_drawing.h"
 #include "ui/dropdown/base/dropdown_edit.h"
 #include "ui/dropdown/core/fire_event.h"
+#include "ui/dropdown/core/hidden_window_watch.h"
 
 namespace ui {
 
@@ -21,49 +21,11 @@ namespace {
 // Tab, the arrows and every other key reach the pop-up's key events.
 constexpr LRESULT kWantedKeys = DLGC_WANTTAB | DLGC_WANTARROWS | DLGC_WANTALLKEYS;
 
-// Posted to a shown pop-up when a window was hidden that its drop-down's window may lie in.
-constexpr UINT kOwnerHiddenMessage = WM_APP + 0x101;
-
-// The pop-ups shown on this thread, and the hook that tells them of hidden windows while there are any.
-thread_local std::vector<TDropDownForm*> shownPopups;
-thread_local HHOOK hiddenWindowHook = nullptr;
-
-LRESULT CALLBACK HiddenWindowHook(int code, WPARAM wParam, LPARAM lParam) {
-  if (code == HC_ACTION) {
-    const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    const bool hidden = (message->message == WM_SHOWWINDOW && message->wParam == FALSE) ||
-                        (message->message == WM_WINDOWPOSCHANGED &&
-                         (reinterpret_cast<const WINDOWPOS*>(message->lParam)->flags & SWP_HIDEWINDOW) != 0);
-    if (hidden) {
-      // Only posted: the pop-up closes from its own message, outside the call that hides the window.
-      for (TDropDownForm* popup : shownPopups) {
-        if (popup->HandleAllocated()) PostMessageA(popup->Handle(), kOwnerHiddenMessage, 0, 0);
-      }
-    }
-  }
-  return CallNextHookEx(hiddenWindowHook, code, wParam, lParam);
-}
-
-void WatchHiddenWindows(TDropDownForm* popup) {
-  if (std::find(shownPopups.begin(), shownPopups.end(), popup) == shownPopups.end()) shownPopups.push_back(popup);
-  if (hiddenWindowHook == nullptr) {
-    hiddenWindowHook = SetWindowsHookExA(WH_CALLWNDPROC, HiddenWindowHook, nullptr, GetCurrentThreadId());
-  }
-}
-
-void StopWatchingHiddenWindows(TDropDownForm* popup) {
-  shownPopups.erase(std::remove(shownPopups.begin(), shownPopups.end(), popup), shownPopups.end());
-  if (shownPopups.empty() && hiddenWindowHook != nullptr) {
-    UnhookWindowsHookEx(hiddenWindowHook);
-    hiddenWindowHook = nullptr;
-  }
-}
-
 }  // namespace
 
 TDropDownForm::TDropDownForm(fw::TComponent* AOwner) : fw::TForm(AOwner), canvas_(this) {}
 
-TDropDownForm::~TDropDownForm() { StopWatchingHiddenWindows(this); }
+TDropDownForm::~TDropDownForm() { StopWatching(); }
 
 void TDropDownForm::CreateParams(fw::TCreateParams& Params) {
   fw::TForm::CreateParams(Params);
@@ -134,7 +96,14 @@ void TDropDownForm::PaintWindow(HDC DC) {
   canvas_.PaintOn(DC, [this] { Paint(); });
 }
 
+bool TDropDownForm::ReopenGuarded() const { return fw::TickCount() - deactivationTime_ <= kReopenGuardMs; }
+
+void TDropDownForm::StopWatching() {
+  if (watching_ != nullptr) dropdown::StopWatchingHiddenWindows(std::exchange(watching_, nullptr));
+}
+
 void TDropDownForm::DestroyWnd() {
+  StopWatching();
   canvas_.FreeHandle();
   fw::TForm::DestroyWnd();
 }
@@ -192,7 +161,11 @@ void TDropDownForm::Activated(fw::TMessage& Message) {
 }
 
 void TDropDownForm::DoShow() {
-  WatchHiddenWindows(this);
+  StopWatching();
+  if (HandleAllocated()) {
+    watching_ = Handle();
+    dropdown::WatchHiddenWindows(watching_);
+  }
   fw::TCustomForm::DoShow();
 }
 
@@ -203,7 +176,7 @@ void TDropDownForm::OwnerHidden() {
 }
 
 void TDropDownForm::DoHide() {
-  StopWatchingHiddenWindows(this);
+  StopWatching();
   const fw::PairedScope hidden([this] {
     if (!Visible() && HandleAllocated()) ShowWindow(Handle(), SW_HIDE);
   });
@@ -213,7 +186,7 @@ void TDropDownForm::DoHide() {
 void TDropDownForm::Dispatch(fw::TMessage& Message) {
   switch (Message.Msg) {
     case WM_ACTIVATE: Activated(Message); return;
-    case kOwnerHiddenMessage: OwnerHidden(); return;
+    case dropdown::kWindowHiddenMessage: OwnerHidden(); return;
     case fw::CM_DIALOGKEY:
       // Tab in the picker does not move among the pop-up's children: it is the drop-down's key.
       if (Message.WParam == VK_TAB && dropDown_ != nullptr) {

@@ -35,6 +35,10 @@ class TDropDownForm : public fw::TForm {
 
   // When the visible pop-up last lost activation (fw::TickCount).
   std::uint32_t DeactivationTime() const { return deactivationTime_; }
+  // A click on the drop-down's button first deactivates the open pop-up (closing it); within this time after
+  // that the same click must not open it again.
+  static constexpr std::uint32_t kReopenGuardMs = 250;
+  bool ReopenGuarded() const;
   // The drop-down's DropDownShadow, copied at each opening.
   bool Shadow() const { return shadow_; }
   void SetShadow(bool Value) { shadow_ = Value; }
@@ -76,6 +80,8 @@ class TDropDownForm : public fw::TForm {
   // Its drop-down no longer shows (its form or a parent hidden): the pop-up closes as it does when another
   // window takes the activation.
   void OwnerHidden();
+  // Ends the watch of hidden windows the shown pop-up keeps (see DoShow).
+  void StopWatching();
   template <class Bar>
   void UpdateBar(Bar*& BarRef, TBarAppearance* Appearance, fw::TAlign Align, const TDrawBackGroundEvent& Draw,
                  const TGetTextEvent& GetText);
@@ -86,6 +92,7 @@ class TDropDownForm : public fw::TForm {
   TVxHeader* header_ = nullptr;
   TVxFooter* footer_ = nullptr;
   std::uint32_t deactivationTime_ = 0;
+  HWND watching_ = nullptr;  // the window told of hidden windows while the pop-up is shown
   bool shadow_ = true;
   bool cancelOnDeactivate_ = true;
   bool keepOpen_ = false;

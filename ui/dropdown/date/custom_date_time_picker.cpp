@@ -3,6 +3,7 @@
 #include "framework/controls/messages.h"
 #include "framework/graphics/colors.h"
 #include "framework/graphics/gdi_handles.h"
+#include "ui/dropdown/core/hidden_window_watch.h"
 #include "ui/dropdown/date/date_time_picker_module.h"
 #include "ui/foundation/style_detection.h"
 
@@ -97,6 +98,22 @@ void TCustomDateTimePicker::MouseMove(fw::TShiftState Shift, int X, int Y) {
   }
 }
 
+void TCustomDateTimePicker::CloseCalendarWhenLeft() {
+  if (!HandleAllocated()) return;
+  const HWND calendar = CalendarHandle();
+  const HWND focus = GetFocus();
+  const bool focusHere = focus == nullptr || focus == Handle() || IsChild(Handle(), focus) != FALSE ||
+                         (calendar != nullptr && (focus == calendar || IsChild(calendar, focus) != FALSE));
+  if (calendar != nullptr && IsWindowVisible(Handle()) != FALSE && focusHere) return;
+  if (calendar != nullptr) {
+    SendMessageA(Handle(), DTM_CLOSEMONTHCAL, 0, 0);
+    // A system without the message: the calendar window is hidden as it is when it loses the focus.
+    if (CalendarHandle() != nullptr) ShowWindow(calendar, SW_HIDE);
+  }
+  // Closed now, or closed earlier without a word: the watch ends.
+  dropdown::StopWatchingHiddenWindows(Handle());
+}
+
 void TCustomDateTimePicker::WndProc(fw::TMessage& Message) {
   const UINT shiftFocus = DateTimePickerShiftFocusMessage();
   if (shiftFocus != 0 && Message.Msg == shiftFocus) CheckAutoTab();
@@ -127,6 +144,22 @@ void TCustomDateTimePicker::WndProc(fw::TMessage& Message) {
     case fw::CM_EXIT:
       fw::TDateTimePicker::WndProc(Message);
       hasFocus_ = Message.Msg == fw::CM_ENTER;
+      return;
+    case fw::CN_NOTIFY: {
+      // While the calendar is shown the control watches for its window being hidden with its form.
+      const UINT code = reinterpret_cast<const NMHDR*>(Message.LParam)->code;
+      if (code == DTN_DROPDOWN) dropdown::WatchHiddenWindows(Handle());
+      if (code == DTN_CLOSEUP) dropdown::StopWatchingHiddenWindows(Handle());
+      fw::TDateTimePicker::WndProc(Message);
+      return;
+    }
+    case dropdown::kWindowHiddenMessage:
+    case dropdown::kFocusMovedMessage:
+      CloseCalendarWhenLeft();
+      return;
+    case WM_DESTROY:
+      dropdown::StopWatchingHiddenWindows(Handle());
+      fw::TDateTimePicker::WndProc(Message);
       return;
     default:
       fw::TDateTimePicker::WndProc(Message);

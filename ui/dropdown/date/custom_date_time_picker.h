@@ -4,7 +4,8 @@
 // mouse enters, leaves or crosses the drop-down button, and AutoTab: after a typed digit has changed a
 // field of a time, the caret moves on to the next field by itself (a posted Right arrow). The decision is
 // taken when the picker's own "DTPShiftFocus" message arrives, after the native control has taken the
-// digit. GUI thread only.
+// digit. The calendar pop-up closes when the control's form (or a parent) is hidden or the focus goes to
+// another window. GUI thread only.
 #include <windows.h>
 
 #include <cstdint>
@@ -44,6 +45,10 @@ class TCustomDateTimePicker : public fw::TDateTimePicker {
   void PostNextField();
   void PostShiftFocus();
   void DrawFlatFrame(bool NonClient);
+  // The shown calendar closes when the control no longer shows (its form or a parent hidden: a hidden window
+  // hides its children, not the calendar pop-up they opened) or the focus went to a window that is neither
+  // the control's nor the calendar's.
+  void CloseCalendarWhenLeft();
 
  private:
   fw::TFormBorderStyle borderStyle_ = fw::bsNone;

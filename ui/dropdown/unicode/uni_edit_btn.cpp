@@ -80,7 +80,13 @@ void TAsgUniEditBtn::KeyDown(WORD& Key, fw::TShiftState Shift) {
   if (Key == VK_F4) ButtonClick(this);
 }
 
-void TAsgUniEditBtn::KeyPress(char& Key) { fw::TWinControl::KeyPress(Key); }
+void TAsgUniEditBtn::KeyPress(char& Key) {
+  fw::TWinControl::KeyPress(Key);
+  // The text is one line. The window is a multi-line edit only for its text rectangle: given a line break
+  // it would add a line it has no room for, which systems refuse in their own ways (some by rolling back
+  // an earlier edit); Enter and Ctrl+Enter leave the text as it is, after OnKeyPress has seen them.
+  if (Key == '\r' || Key == '\n') Key = 0;
+}
 
 void TAsgUniEditBtn::WndProc(fw::TMessage& Message) {
   // Typing is refused before any key event sees the character.

@@ -1,6 +1,7 @@
 #pragma once
 // A Unicode edit with a button inside its right edge (TAsgEditButton). The button's click, and F4 with any
-// modifier keys, call ButtonClick, which fires OnClickBtn. With EditorEnabled off the user can neither type,
+// modifier keys, call ButtonClick, which fires OnClickBtn. The text is one line: Enter and Ctrl+Enter
+// change nothing (OnKeyPress still sees them). With EditorEnabled off the user can neither type,
 // cut nor paste (the button still works). The edit keeps at least the height its font needs; the text
 // stops short of the button.
 #include <string>

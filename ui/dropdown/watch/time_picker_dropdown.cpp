@@ -66,6 +66,13 @@ void TVxTimePickerDropDown::SetTime(fw::TDateTime Value) {
   SetTextDirect(FormatTime(h, m, s));
 }
 
+void TVxTimePickerDropDown::ShowTime() {
+  std::uint16_t h = 0, m = 0, s = 0, ms = 0;
+  fw::DecodeTime(time_, h, m, s, ms);
+  const std::string shown = FormatTime(h, m, s);
+  if (Text() != shown) SetTextDirect(shown);
+}
+
 void TVxTimePickerDropDown::SetShowSeconds(bool Value) {
   if (Value == showSeconds_) return;
   showSeconds_ = Value;

@@ -7,7 +7,9 @@
 // Typing: a complete text (hh:mm, or hh:mm:ss with ShowSeconds) is read into Time at each change; blanks
 // read as "0", a text that is not parts of one or two digits between the separators, or that names no time
 // of day (an hour above 23, a minute or second above 59), leaves Time as it was. A partly typed time is
-// completed when the edit is left and when the pop-up opens. Typing, the Time setter and
+// completed when the edit is left, when the pop-up opens and when it closes (not cancelled); digits that name
+// no time then show Time again. A time typed while the pop-up is open moves the watch (and the time-entry
+// control), which the closing takes. Typing, the Time setter and
 // closing the pop-up fire no OnTimeChange; stepping with Up and Down, the part setters and, while
 // ShowTimePicker is on, a change made on the watch fire it.
 //
@@ -77,9 +79,10 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   // digits ("9 " nine); two or three parts of one or two digits between the separators, read
   // by fw::TryStrToTime: its time of day in whole seconds; false for a text without a digit or that names none.
   static bool ReadTimeText(const std::string& Text, int& Hour, int& Minute, int& Second);
-  // A partly typed time becomes the value, and the text its full form ("11:45:  " shows "11:45:00"); a blank
-  // text, one that names no time, and a text the user has not changed since it was written stay as they are.
-  // Run as the edit is left and as the pop-up opens (the grid's editor runs it before it takes the text).
+  // A partly typed time becomes the value, and the text its full form ("11:45:  " shows "11:45:00"); typed
+  // digits that name no time give way to the value's text ("25:00:00" shows the time it did not replace); a
+  // blank text and a text the user has not changed since it was written stay as they are. Run as the edit is
+  // left and as the pop-up opens and closes (the grid's editor runs it before it takes the text).
   void FinishTypedTime();
 
   // The pop-up's parts (null at design time; the time-entry control until ShowTimePicker was used).
@@ -122,6 +125,11 @@ class TVxTimePickerDropDown : public TVxCustomDropDown {
   void ParseTypedTime(const std::string& Text);
   // The part (0 hours, 1 minutes, 2 seconds) through the Time setter, then OnTimeChange.
   void ReplacePart(int Index, int Value);
+  // The text shows the value (two-digit parts), rewritten only when it shows something else.
+  void ShowTime();
+  // The watch and the time-entry control show the value without their change reports (typing fires no
+  // OnTimeChange); a watch that runs as a clock goes its own way.
+  void PopupFollowsTime();
 
   fw::TDateTime time_ = 0;
   bool showSeconds_ = true;

@@ -106,6 +106,14 @@ void TVxTimePickerDropDown::WatchChange(fw::TObject*) {
   SetTime(shown);
 }
 
+void TVxTimePickerDropDown::PopupFollowsTime() {
+  if (watch_ == nullptr || watchSettings_->Auto()) return;
+  watch_->SetTime(time_);
+  if (timeEntry_ == nullptr || !showTimePicker_) return;
+  const fw::ValueScope quiet(timeEntry_->OnChange, fw::TNotifyEvent{});
+  timeEntry_->SetTime(time_);
+}
+
 void TVxTimePickerDropDown::TimePickerChange(fw::TObject*) {
   if (timeEntry_ != nullptr && watch_ != nullptr && !watchSettings_->Auto()) watch_->SetTime(timeEntry_->Time());
 }
@@ -149,8 +157,12 @@ void TVxTimePickerDropDown::HideDropDown(bool Cancel) {
     return;
   }
   if (!Cancel) {
-    // The watch's time is the value also when a handler raises while the pop-up closes.
-    const fw::PairedScope taken([this] { SetTime(watch_->Time()); });
+    // The watch's time is the value also when a handler raises while the pop-up closes. A time the user
+    // typed while it was open, partly typed too, is finished first: the watch follows it.
+    const fw::PairedScope taken([this] {
+      const fw::PairedScope fromWatch([this] { SetTime(watch_->Time()); });
+      FinishTypedTime();
+    });
     TVxCustomDropDown::HideDropDown(false);
     return;
   }

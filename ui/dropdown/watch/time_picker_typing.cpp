@@ -93,7 +93,12 @@ void TVxTimePickerDropDown::FinishTypedTime() {
   if (!Modified()) return;
   int h = 0, m = 0, s = 0;
   const std::string text = Text();
-  if (!ReadTimeText(text, h, m, s)) return;
+  if (!ReadTimeText(text, h, m, s)) {
+    // Digits that name no time of day give way to the time they did not replace, as the grid's time editor
+    // keeps its value for a text it cannot read: the text shows the value again. A blank text stays.
+    if (std::any_of(text.begin(), text.end(), IsTimeDigit)) ShowTime();
+    return;
+  }
   const std::string formatted = FormatTime(h, m, s);
   // Written as the user's edit, completed: the text the program wrote last stays the one a cancel goes back to.
   if (formatted != text) SetTextDirect(formatted);
@@ -119,6 +124,7 @@ void TVxTimePickerDropDown::ParseTypedTime(const std::string& Text) {
   // A text that names no time of day (hour above 23, minute or second above 59) leaves the time as it was.
   if (!HasTimeSeparators(Text) || !ReadTimeText(Text, h, m, s)) return;
   time_ = fw::EncodeTime(h, m, s, 0);
+  PopupFollowsTime();
   const std::string formatted = FormatTime(h, m, s);
   if (formatted != Text && m == 0 && s == 0) {
     const FlagScope own(internalCall_);
