@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Benchmarks (not part of the test command): builds the benchmark programs (the x86_64 test build, in a folder
-# of its own, build/x86_64-bench, with the libraries at the release's -O2 rather than the tests' -O1) and runs them
+# of its own, build/x86_64-bench, with the libraries at the release's -O2 rather than the tests' -Og) and runs them
 # under Wine, headless, in a Wine prefix of their own, against the simulated boards and the SimConnect.dll
 # stand-in. Prints two tables:
 #   - the program (Trelvik.exe with a 737 MCP, an EFIS panel and a CDU): switch change -> add-on event sent

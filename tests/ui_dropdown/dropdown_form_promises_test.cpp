@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/controls/edit.h"
+#include "framework/rtl/clock.h"
 #include "framework/rtl/datetime.h"
 #include "tests/ui_dropdown/image_picker_fill.h"
 #include "tests/ui_dropdown/popup_test_support.h"
@@ -275,10 +276,11 @@ class DropDownFormPromisesTest : public PopupTest {
         PressOnFocus(control, VK_DOWN, true);
         break;
       case Opening::ButtonClick:
-        // A click just after the pop-up lost the activation is the click that closed it: past that moment.
+        // A click just after the pop-up lost the activation is the click that closed it: the controls' clock
+        // moved past that moment rather than waited for.
         if (control->DropDownForm() != nullptr) {
-          const DWORD since = GetTickCount() - control->DropDownForm()->DeactivationTime();
-          if (since < 300) Sleep(300 - since);
+          const std::uint32_t since = fw::TickCount() - control->DropDownForm()->DeactivationTime();
+          if (since < kPastTheClosingClickMs) ahead_ += kPastTheClosingClickMs - since;
         }
         ASSERT_TRUE(OpenByClick(control));
         break;
@@ -329,6 +331,13 @@ class DropDownFormPromisesTest : public PopupTest {
 
   fw::TEdit* before_ = nullptr;
   fw::TEdit* after_ = nullptr;
+
+ private:
+  // The controls' clock: the system's, ahead by what the test skipped.
+  static constexpr std::uint32_t kPastTheClosingClickMs = 300;
+  std::uint32_t ahead_ = 0;
+  const fw::ServiceDouble<std::uint32_t()> clock_{
+      fw::TickCount, [this] { return static_cast<std::uint32_t>(GetTickCount64()) + ahead_; }};
 };
 
 TEST_F(DropDownFormPromisesTest, EveryOpeningAndClosingAfterAnyEarlierUseKeepsThePromises) {
