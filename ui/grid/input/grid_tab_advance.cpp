@@ -88,6 +88,8 @@ void TGridInput::TabAdvanceBackward() {
   while (col > q.FixedCols() && !IsTabStop(TDisplCol{col}, rowAbove)) --col;
   q.SetCol(col);
   q.SetRow(rowAbove.Index());
+  // A wrap onto a cell of an area ending the row above goes to the place the area shows, where its editor opens.
+  q.MoveToBaseCell();
 }
 
 bool TGridInput::TabAdvanceStep(bool backward) {
