@@ -200,6 +200,20 @@ inline const FamilyKeys* KeysOfFamily(KindFamily family) {
 }
 inline const FamilyKeys* KeysOf(TEditorType kind) { return KeysOfFamily(FamilyOf(kind)); }
 
+// A row's cells, one entry per key ("r*", ".", ...); none for a row without them.
+inline std::vector<std::string> SplitKeyCells(const char* cells) {
+  std::vector<std::string> parts;
+  const std::string text = cells != nullptr ? cells : "";
+  size_t from = 0;
+  while (from < text.size()) {
+    const size_t end = text.find(' ', from);
+    parts.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+    if (end == std::string::npos) break;
+    from = end + 1;
+  }
+  return parts;
+}
+
 // The kind's editor takes the way out (a letter of the ways out above).
 inline bool LeavesBy(TEditorType kind, char way) {
   const FamilyKeys* keys = KeysOf(kind);

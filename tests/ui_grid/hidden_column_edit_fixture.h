@@ -2,7 +2,7 @@
 // real address ("c3r2"), for editing with hidden columns through real messages: a layout names the hidden
 // real columns and the shown cell edited; Open starts the editor by mouse or by key, Type types into the
 // window that has the focus, Leave clicks another cell; the editor's window rectangle, read from Windows,
-// is compared with the shown cell's.
+// is compared with the shown cell's; Press presses a key as a user does.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/services/keystate.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/hook_grid.h"
 #include "ui/dropdown/unicode/wide_window_trap.h"
@@ -113,6 +114,24 @@ class HiddenColumnEditTest : public fw::testing::StdControlTest {
   static void Key(HWND window, WORD key) {
     SendMessageA(window, WM_KEYDOWN, key, 0);
     SendMessageA(window, WM_KEYUP, key, static_cast<LPARAM>(0xC0000000u));
+  }
+  // A key as a user presses it on the window with the focus: down and up posted and dispatched by the message
+  // loop (which makes the characters), Shift held meanwhile where asked.
+  void Press(WORD key, bool shift) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = state[VK_LSHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(state);
+    const fw::ServiceDouble<SHORT(int)> held(fw::KeyState, [shift](int k) -> SHORT {
+      return k == VK_SHIFT && shift ? static_cast<SHORT>(0x8000) : 0;
+    });
+    const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyA(key, 0)) << 16;
+    PostMessageA(GetFocus(), WM_KEYDOWN, key, scan | 1);
+    for (int i = 0; i < 4; ++i) ProcessMessages();
+    PostMessageA(GetFocus(), WM_KEYUP, key, scan | static_cast<LPARAM>(0xC0000001u));
+    for (int i = 0; i < 4; ++i) ProcessMessages();
+    state[VK_SHIFT] = state[VK_LSHIFT] = 0;
+    SetKeyboardState(state);
   }
 
   // The editor of the kind opened on the shown cell: by mouse a click makes it current and a second click

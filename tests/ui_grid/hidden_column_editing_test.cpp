@@ -3,7 +3,8 @@
 // that cell, and what is typed lands in the cell's real column (in a merged area whose base column is
 // hidden, in the base cell); an HTML cell's controls are edited there
 // and Tab goes to the same cell's next control; a header click sorts and reports the real column; the
-// hover puts the cell scroll bar on the shown cell, and scrolling it moves the real cell's position.
+// hover puts the cell scroll bar on the shown cell, and scrolling it moves the real cell's position; Tab,
+// Shift+Tab and Enter from every editor kind stop at a merged area where it shows.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "framework/controls/scroll_bar.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
+#include "tests/ui_grid/merged_area_tab_walk.h"
 #include "ui/grid/edit/cell_control_editors.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/grid_uni_editors.h"
@@ -239,6 +241,14 @@ TEST_F(HiddenColumnEditorsTest, AMergedAreaIsWrittenIntoItsBaseCellByEveryWideKi
       }
     }
   }
+}
+
+// The drop-down kinds are linked, and walked, in the pickers' area.
+TEST_F(MergedAreaTabWalkTest, FromEveryEditorKindTheKeysStopAtAMergedAreaWhereItShows) {
+  Walk({KindFamily::Text, KindFamily::Spin, KindFamily::EditableCombo, KindFamily::ListCombo,
+        KindFamily::EditWithButton, KindFamily::PushButton, KindFamily::CheckBox, KindFamily::DatePicker,
+        KindFamily::DateTimePicker, KindFamily::RichText, KindFamily::UnicodeEdit, KindFamily::UnicodeMemo,
+        KindFamily::UnicodeCombo, KindFamily::UnicodeListCombo});
 }
 
 // The cells of this grid hold two edit controls; they are edited where the cell shows and written into

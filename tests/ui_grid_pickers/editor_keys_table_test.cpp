@@ -45,18 +45,6 @@ const FamilyKeys* OutcomesOf(TEditorType kind) {
   return keys != nullptr && keys->cells != nullptr ? keys : nullptr;
 }
 
-std::vector<std::string> Split(const std::string& outcomes) {
-  std::vector<std::string> parts;
-  size_t from = 0;
-  while (from < outcomes.size()) {
-    const size_t end = outcomes.find(' ', from);
-    parts.push_back(outcomes.substr(from, end == std::string::npos ? std::string::npos : end - from));
-    if (end == std::string::npos) break;
-    from = end + 1;
-  }
-  return parts;
-}
-
 // A program's own editor for the grid's custom kind: it wants Tab and hands it to the grid's editor navigation.
 class TabEdit : public fw::TEdit {
  public:
@@ -181,7 +169,7 @@ TEST_F(EditorKeysTest, EachKeyDoesInEveryEditorKindWhatTheGridGivesIt) {
       for (const bool advancing : {false, true}) {
         grid_->Navigation()->SetAdvanceOnEnter(advancing);
         grid_->Navigation()->SetAdvanceInsert(false);
-        const std::vector<std::string> expected = Split(advancing ? family.cellsAdvancing : family.cells);
+        const std::vector<std::string> expected = SplitKeyCells(advancing ? family.cellsAdvancing : family.cells);
         ASSERT_EQ(expected.size(), std::size(kKeys));
         for (size_t k = 0; k < std::size(kKeys); ++k) {
           EXPECT_EQ(Outcome(kind, 2, 3, kKeys[k]), expected[k])
@@ -217,7 +205,7 @@ TEST_F(EditorKeysTest, TabAndShiftTabWrapFromEveryEditorAsFromTheGrid) {
   for (const FamilyKeys& family : kFamilyKeys) {
     if (family.cells == nullptr) continue;
     grid_->SetWordWrap(family.wordWrap);
-    const std::vector<std::string> plain = Split(family.cells);
+    const std::vector<std::string> plain = SplitKeyCells(family.cells);
     // Where Tab (Shift+Tab) leaves for the next (previous) cell, from the last (first) cell it wraps.
     const std::string tab = plain[1] == "r*" ? "F*" : plain[1];
     const std::string shiftTab = plain[2] == "l*" ? "E*" : plain[2];

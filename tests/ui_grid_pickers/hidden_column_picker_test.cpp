@@ -1,6 +1,7 @@
 // The drop-down cell editors with hidden columns, through real messages: each kind opened by mouse and by
 // key on a shown cell right of a hidden column (and on the last shown column) lies on that cell, reports
-// its typing and its header and footer buttons with the cell's real column, and stores into that column.
+// its typing and its header and footer buttons with the cell's real column, and stores into that column; Tab,
+// Shift+Tab and Enter from each kind stop at a merged area where it shows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "tests/ui_grid/hidden_column_edit_fixture.h"
+#include "tests/ui_grid/merged_area_tab_walk.h"
 #include "tests/ui_grid_pickers/picker_list_items.h"
 #include "ui/dropdown/items/detail_dropdown.h"
 #include "ui/dropdown/lists/dropdown_columns.h"
@@ -88,6 +90,10 @@ TEST_F(HiddenColumnPickerTest, EveryDropDownKindLiesOnTheShownCellReportsAndStor
       }
     }
   }
+}
+
+TEST_F(MergedAreaTabWalkTest, FromEveryDropDownKindTheKeysStopAtAMergedAreaWhereItShows) {
+  Walk({KindFamily::DropDown, KindFamily::ColourDropDown});
 }
 
 }  // namespace

@@ -133,6 +133,9 @@ class TBaseGrid : public TObjStringGrid {
   // The shown cell where the area holding a shown cell is placed (its base cell's display column, or the
   // first shown column of the area when the base's own column is hidden).
   fw::TPoint ShownBaseCellOf(TDisplCol col, TDisplRow row);
+  // Whether a shown cell is where its area is placed (a cell outside an area is its own place): the one cell of
+  // an area that Tab stops at and that may be current, also where the base's own column is hidden.
+  bool IsShownBaseCell(TDisplCol col, TDisplRow row);
   // The first shown column right of the area holding a shown cell (the next column outside an area).
   TDisplCol ShownColumnPastArea(TDisplCol col, TDisplRow row);
   bool IsBaseCell(int col, int row);

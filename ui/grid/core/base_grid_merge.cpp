@@ -190,6 +190,11 @@ fw::TPoint TBaseGrid::ShownBaseCellOf(TDisplCol col, TDisplRow row) {
   return fw::TPoint{DisplColOf(base.Col).Index(), base.Row.Index()};
 }
 
+bool TBaseGrid::IsShownBaseCell(TDisplCol col, TDisplRow row) {
+  const fw::TPoint base = ShownBaseCellOf(col, row);
+  return base.X == col.Index() && base.Y == row.Index();
+}
+
 TDisplCol TBaseGrid::ShownColumnPastArea(TDisplCol col, TDisplRow row) {
   TRealCell base;
   const TCellProperties* props = BasePropsOf(RealColOf(col), row, base);

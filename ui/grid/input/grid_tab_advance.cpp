@@ -71,7 +71,7 @@ void TGridInput::TabAdvanceBackward() {
   if (q.Col() > firstCol) {
     int col = q.Col() - 1;
     while (col >= firstCol &&
-           !(IsTabStop(TDisplCol{col}, current) && q.IsBaseCell(q.RealOf(TDisplCol{col}).Index(), q.Row()))) {
+           !(IsTabStop(TDisplCol{col}, current) && q.IsShownBaseCell(TDisplCol{col}, current))) {
       --col;
     }
     if (col >= firstCol) {
@@ -81,13 +81,15 @@ void TGridInput::TabAdvanceBackward() {
     int last = LastTabStopCol(rowAbove).Index();
     if (last < 0) last = firstCol;
     q.SetSelection(fw::TGridRect{last, rowAbove.Index(), last, rowAbove.Index()});
-    if (!q.IsBaseCell(q.GetRealCol(), q.Row())) q.MoveToBaseCell();
+    q.MoveToBaseCell();
     return;
   }
   int col = lastCol;
   while (col > q.FixedCols() && !IsTabStop(TDisplCol{col}, rowAbove)) --col;
   q.SetCol(col);
   q.SetRow(rowAbove.Index());
+  // A wrap onto a cell of an area ending the row above goes to the place the area shows, where its editor opens.
+  q.MoveToBaseCell();
 }
 
 bool TGridInput::TabAdvanceStep(bool backward) {
@@ -131,7 +133,7 @@ bool TGridInput::TabAdvanceStep(bool backward) {
       if (q.Navigation()->TabToNextAtEnd()) PostTabToParent();
     }
     simulated.Close();
-    return !q.IsBaseCell(q.GetRealCol(), q.Row());
+    return !q.IsShownBaseCell(q.CurrentDisplCol(), TDisplRow{q.Row()});
   }
   if (q.IsLastRow()) {
     bool added = false;
@@ -157,7 +159,7 @@ bool TGridInput::TabAdvanceStep(bool backward) {
   }
   const auto firstBaseTabStop = [&](int row) {
     for (int col = firstCol; col < q.ColCount(); ++col) {
-      if (q.IsBaseCell(q.RealOf(TDisplCol{col}).Index(), row) && IsTabStop(TDisplCol{col}, TDisplRow{row})) return col;
+      if (q.IsShownBaseCell(TDisplCol{col}, TDisplRow{row}) && IsTabStop(TDisplCol{col}, TDisplRow{row})) return col;
     }
     return -1;
   };
