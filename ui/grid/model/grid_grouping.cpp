@@ -233,7 +233,9 @@ void TVxStringGrid::Group(int col) {
       TGridItem* item = hiddenRows_->Item(i);
       item->SetGroupText(col < item->CellCount() ? std::optional<std::string>(item->CellText(TRealCol{col})) : std::nullopt);
     }
-    RemoveCols(col, 1);
+    // A handler that raises at the removal's change notice finds the column gone all the same: the values'
+    // column is recorded and the groups are finished as without it.
+    held.Run([&] { RemoveCols(col, 1); });
     // Column 1 holds the values now, whichever column the header column was before the grouped one went.
     groupValuesCol_ = TRealCol{1};
 
