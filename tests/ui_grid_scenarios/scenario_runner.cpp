@@ -2582,13 +2582,25 @@ class Run {
       if (row.key.rfind("#h", 0) == 0) return row.key == "#h0";
       return row.key.rfind("#f", 0) != 0 || &row == &model_.rows.back();
     };
+    // A row put in while grouped (by the program or the Insert key) belongs to the group it went into and
+    // takes that group's text too, as every row under a header does.
+    std::set<std::string> headersText;
     for (ModelRow& row : model_.rows) {
       const auto value = groupValues_.find(row.key);
-      if (value != groupValues_.end() && !groupRowsChanged_ && groupNodeCol_ == 0 && headerKept(row))
+      if (value != groupValues_.end() && !groupRowsChanged_ && groupNodeCol_ == 0 && headerKept(row)) {
         row.texts[static_cast<size_t>(col)] = value->second;
-      else
+      } else {
         allow.freeCells.insert({row.key, col});
+        headersText.insert(row.key);
+      }
     }
+    // Nobody typed into the restored column (it was out of the grid): an open editor's narrower rule for the
+    // cells it may write back does not judge the headers' texts there.
+    allow.rule = [col, headersText, typed = allow.rule](const std::string& key, int c, const std::string& before,
+                                                        const std::string& after) {
+      if (c == col && headersText.count(key) != 0) return true;
+      return !typed || typed(key, c, before, after);
+    };
     groupValues_.clear();
     groupRowsChanged_ = false;
     if (columnOperationsWhileGrouped_ > 0) reached_.insert("ungrouped after column operations while grouped");
