@@ -667,7 +667,10 @@ TEST_F(ViewLevelsTest, AHiddenHeaderRowComesBackWholeAndTheGridFreesInEveryState
       if (withSecond) offs.push_back({Kind::Off, secondLevel});
       std::sort(offs.begin(), offs.end());
       do {
-        for (const auto& [blockRows, raising] : {std::pair{1, false}, std::pair{2, false}, std::pair{1, true}}) {
+        // The block: the row alone, with the row after it, or every row shown from it on (no normal row shows
+        // then, and the current cell waits outside the grid for the showing).
+        for (const auto& [blockRows, raising] : {std::pair{1, false}, std::pair{2, false}, std::pair{kLevelRows + 2, false},
+                                                 std::pair{1, true}, std::pair{kLevelRows + 2, true}}) {
           std::vector<Step> steps = {{Kind::On, first}};
           if (withSecond) steps.push_back({Kind::On, secondLevel});
           steps.push_back({Kind::Hide, first});
