@@ -246,6 +246,31 @@ TEST_F(GroupingTest, FilteredOutRowsKeepTheirGroupValueThroughUnGroup) {
   }
 }
 
+// A row put in while the grid is grouped belongs to the group it went into: UnGroup gives it that group's
+// value as it gives every row under the group's header (one put in right above a header is the previous
+// group's last row).
+TEST_F(GroupingTest, ARowInsertedWhileGroupedTakesItsGroupsValueAtUnGroup) {
+  // Grouped: A, y, B, x, z (display rows 1 .. 5).
+  const struct {
+    int row;
+    const char* names;
+    const char* kinds;
+  } cases[] = {{2, "new,y,x,z,", "A,A,B,B,"},
+               {3, "y,new,x,z,", "A,A,B,B,"},
+               {4, "y,new,x,z,", "A,B,B,B,"},
+               {6, "y,x,z,new,", "A,B,B,B,"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.row);
+    auto* grid = MakeGrid();
+    grid->Group(2);
+    grid->InsertRows(c.row, 1);
+    grid->SetCells(1, c.row, "new");
+    grid->UnGroup();
+    EXPECT_EQ(Rows(grid, 1), c.names);
+    EXPECT_EQ(Rows(grid, 2), c.kinds);
+  }
+}
+
 // A change notice that raises while the group rows come or go (or a closed group opens) stops neither half-way:
 // the grid is grouped (and ungrouped) whole, and the handler's exception reaches the caller at the end.
 TEST_F(GroupingTest, ARaisingChangeNoticeLeavesTheGroupingWhole) {

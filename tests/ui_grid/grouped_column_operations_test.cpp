@@ -2,11 +2,13 @@
 // move by the program, by a header drag, hiding and showing, inserting, removing, sizing by the border) with
 // and without a hidden column, wherever that lies beside the group column, then UnGroup and every column shown
 // again: each cell is the one it was before grouping, its column moved as the operation says, and the group
-// column back at its place among the columns that kept theirs.
+// column back at its place among the columns that kept theirs. The same with the header column a fixed one,
+// and after a grouping whose change handler raised.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,7 +43,7 @@ class GroupedColumnOperationsTest : public fw::testing::StdControlTest {
 
   // A shown grid, its rows already in the group column's order (grouping sorts nothing), every cell its own
   // text; the column hidden at the start (-1 none) is hidden.
-  TVxStringGrid* MakeGroupedGridSource(int hiddenCol) {
+  TVxStringGrid* MakeGroupedGridSource(int hiddenCol, int fixedCols) {
     auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 720, 380});
     grid->SetColCount(kCols);
     grid->SetRowCount(kDataRows + 1);
@@ -56,6 +58,7 @@ class GroupedColumnOperationsTest : public fw::testing::StdControlTest {
         grid->SetCells(col, row, col == kGroupCol ? groups[row - 1] : names[col] + std::to_string(row));
       }
     }
+    grid->SetFixedCols(fixedCols);
     grid->Handle();
     if (hiddenCol >= 0) grid->HideColumn(hiddenCol);
     ProcessMessages();
@@ -78,10 +81,13 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
       grid->MoveColumn(fromDispl, toDispl);
     };
   };
+  // A fixed column is neither dragged nor a drag's target: the drags keep to the normal columns.
   const auto headerDrag = [this](int fromDispl, int toDispl) {
     return [this, fromDispl, toDispl](TVxStringGrid* grid, GroupedColumnsModel& model) {
-      model.Move(grid->RealColIndex(fromDispl), grid->RealColIndex(toDispl));
-      DragHeader(grid, fromDispl, toDispl);
+      const int from = std::max(fromDispl, grid->FixedCols());
+      const int to = std::max(toDispl, grid->FixedCols());
+      model.Move(grid->RealColIndex(from), grid->RealColIndex(to));
+      DragHeader(grid, from, to);
     };
   };
   const struct {
@@ -140,17 +146,24 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
                  {"the column before the group's hidden (the header column)", 1},
                  {"the column after the group's hidden", 3},
                  {"the last column hidden", 5}};
-  // A change notice that raises as the grouping clears the column it takes out ends no step half-way: the
-  // grid is grouped whole, and the column of the groups' values is followed as when nothing raised.
-  for (const bool raising : {false, true}) {
+  // The grid as grouped: the header column (1) a fixed column too; a change handler that raises while the
+  // grouping takes its column out (the grid is grouped all the same, and the exception reaches the caller).
+  const struct {
+    const char* Name;
+    int FixedCols;
+    bool RaisingHandler;
+  } states[] = {{"one fixed column", 1, false},
+                {"the header column fixed", 2, false},
+                {"a change handler raising while grouping", 1, true}};
+  for (const auto& state : states) {
     for (const auto& layout : layouts) {
       for (const auto& operation : operations) {
-        SCOPED_TRACE(std::string(layout.Name) + ", " + operation.Name + (raising ? ", a notice raising" : ""));
-        TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol);
+        SCOPED_TRACE(std::string(state.Name) + ", " + layout.Name + ", " + operation.Name);
+        TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol, state.FixedCols);
         GroupedColumnsModel model;
         model.Take(CellsByRealColumn(grid), kGroupCol);
         grid->SortSettings()->AutoSortForGrouping = false;
-        if (raising) {
+        if (state.RaisingHandler) {
           grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("raised"); };
           EXPECT_THROW(grid->Group(kGroupCol), fw::Exception);
           grid->OnCellsChanged = nullptr;

@@ -15,6 +15,7 @@
 
 #include "framework/rtl/exceptions.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
+#include "ui/grid/core/grid_item.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/filter_data.h"
 #include "ui/grid/string_grid.h"
@@ -609,6 +610,146 @@ TEST_F(ViewLevelsTest, NodesUndoneOutOfOrderKeepMarksRowsAndRealOrder) {
       EXPECT_EQ(grid->Cells(2, row), std::to_string(10 * std::stoi(name.substr(1)))) << name;
     }
     grid->Free();
+  }
+}
+
+// The program hides a block holding a node row or a group header over the levels switched on, and shows it again
+// before, between or after the levels come off: on the way no row is lost or doubled (each is shown or kept once),
+// the grid is freed safely whatever state the levels left (one grid per state), and at the end every row is back
+// with its cells. The same with handlers that raise (at the rows' change notices and the current cell's moves)
+// from the showing on and at the freeing: the program catches each step's exception, and the freeing lets none
+// out of the grid's destructor.
+TEST_F(ViewLevelsTest, AHiddenHeaderRowComesBackWholeAndTheGridFreesInEveryState) {
+  enum class Kind { On, Off, Hide, Unhide };
+  using Step = std::pair<Kind, ViewLevel>;
+  const auto names = [](TVxStringGrid* grid) {
+    std::vector<std::string> all;
+    for (int row = 1; row < grid->RowCount(); ++row) all.push_back(grid->Cells(1, row));
+    for (int i = 0; i < grid->HiddenRows()->Count(); ++i) {
+      const TGridItem* item = grid->HiddenRows()->Item(i);
+      all.push_back(item->CellCount() > 1 ? item->CellText(TRealCol{1}) : std::string());
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+  };
+  const auto allCells = [](TVxStringGrid* grid) {
+    std::vector<std::string> cells;
+    for (int row = 0; row < grid->RowCount(); ++row) {
+      for (int col = 1; col < grid->ColCount(); ++col) cells.push_back(grid->Cells(col, row));
+    }
+    return cells;
+  };
+  // The steps, one by one; the names the block took away are kept for the showing.
+  const auto run = [](TVxStringGrid* grid, ViewLevelsModel& model, const Step& step, int blockRows,
+                      std::set<std::string>& blockNames) {
+    switch (step.first) {
+      case Kind::On:
+      case Kind::Off: {
+        // A raising handler's exception reaches the caller once the level is switched whole.
+        const ViewLevelsModel before = model;
+        model.Switch(step.second, step.first == Kind::On);
+        Switch(grid, before, step.second, step.first == Kind::On);
+        break;
+      }
+      case Kind::Hide: {
+        // The first group's header, else the first node's row; the block as far as it reaches shown rows.
+        const std::string header = model.grouped ? "a" : "r" + std::to_string(kFirstNode);
+        int row = 1;
+        while (row < grid->RowCount() && grid->Cells(1, row) != header) ++row;
+        if (row >= grid->RowCount()) break;
+        const int last = std::min(row + blockRows - 1, grid->RowCount() - 1);
+        for (int r = row; r <= last; ++r) blockNames.insert(grid->Cells(1, r));
+        grid->HideRows(grid->RealRowIndex(row), grid->RealRowIndex(last));
+        break;
+      }
+      case Kind::Unhide: {
+        std::vector<int> reals;
+        for (int i = 0; i < grid->HiddenRows()->Count(); ++i) {
+          const TGridItem* item = grid->HiddenRows()->Item(i);
+          if (item->CellCount() > 1 && blockNames.count(item->CellText(TRealCol{1})) != 0) reals.push_back(item->Idx());
+        }
+        std::sort(reals.begin(), reals.end());
+        // Block by block of neighbouring real rows, from the bottom: a block shown again moves none above it.
+        for (std::size_t k = reals.size(); k > 0;) {
+          std::size_t first = k - 1;
+          while (first > 0 && reals[first - 1] + 1 == reals[first]) --first;
+          grid->UnhideRows(reals[first], reals[k - 1]);
+          k = first;
+        }
+        break;
+      }
+    }
+  };
+  const ViewLevel headerLevels[] = {ViewLevel::OneNode, ViewLevel::AllNodes, ViewLevel::Grouping};
+  const std::vector<ViewLevel> others = {ViewLevel::HiddenRows, ViewLevel::Filter,   ViewLevel::OneNode,
+                                         ViewLevel::AllNodes,   ViewLevel::Grouping, ViewLevel::Sort};
+  for (const ViewLevel first : headerLevels) {
+    for (int second = -1; second < static_cast<int>(others.size()); ++second) {
+      const bool withSecond = second >= 0;
+      const ViewLevel secondLevel = withSecond ? others[static_cast<std::size_t>(second)] : first;
+      if (withSecond && secondLevel == first) continue;
+      std::vector<Step> offs = {{Kind::Off, first}, {Kind::Unhide, first}};
+      if (withSecond) offs.push_back({Kind::Off, secondLevel});
+      std::sort(offs.begin(), offs.end());
+      do {
+        // The block: the row alone, with the row after it, or every row shown from it on (no normal row shows
+        // then, and the current cell waits outside the grid for the showing).
+        for (const auto& [blockRows, raising] : {std::pair{1, false}, std::pair{2, false}, std::pair{kLevelRows + 2, false},
+                                                 std::pair{1, true}, std::pair{kLevelRows + 2, true}}) {
+          std::vector<Step> steps = {{Kind::On, first}};
+          if (withSecond) steps.push_back({Kind::On, secondLevel});
+          steps.push_back({Kind::Hide, first});
+          steps.insert(steps.end(), offs.begin(), offs.end());
+          std::string name = "block of " + std::to_string(blockRows) + (raising ? ", raising handlers:" : ":");
+          for (const auto& [kind, level] : steps) {
+            const char* kinds[] = {" on ", " off ", " hide", " show"};
+            name += kinds[static_cast<int>(kind)];
+            if (kind == Kind::On || kind == Kind::Off) name += LevelName(level);
+            name += ",";
+          }
+          SCOPED_TRACE(name);
+          for (std::size_t done = 0; done <= steps.size(); ++done) {
+            SCOPED_TRACE("freed after " + std::to_string(done) + " steps");
+            TVxStringGrid* grid = MakeLevelsGrid();
+            const std::vector<std::string> cells = allCells(grid);
+            ViewLevelsModel model;
+            std::set<std::string> blockNames;
+            const std::vector<std::string> ungrouped = names(grid);
+            for (std::size_t k = 0; k < done; ++k) {
+              if (raising && steps[k].first == Kind::Unhide) {
+                grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("cells changed"); };
+                grid->OnRowChanging = [](fw::TObject*, int, int, bool&) { throw fw::Exception("row changing"); };
+              }
+              try {
+                run(grid, model, steps[k], blockRows, blockNames);
+              } catch (const fw::Exception&) {
+              }
+              // Every row is shown or kept once; the groups' header rows come and go with the grouping.
+              std::vector<std::string> expected = ungrouped;
+              if (model.grouped) expected.insert(expected.end(), {"a", "b"});
+              std::sort(expected.begin(), expected.end());
+              ASSERT_EQ(names(grid), expected) << "after step " << k + 1;
+            }
+            if (done == steps.size() && !raising) {
+              grid->SetFilterActive(false);
+              grid->ExpandAllNodes();
+              grid->UnhideRows(0, grid->RowCount() + grid->NumHiddenRows());
+              EXPECT_EQ(allCells(grid), cells);
+            }
+            // Freed with the handlers raising and the current cell parked outside (as while no normal row
+            // shows), so that the node rows' return at the teardown brings it back.
+            if (raising) {
+              grid->OnCellsChanged = nullptr;
+              grid->OnRowChanging = nullptr;
+              grid->HideSelection();
+              grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("cells changed"); };
+              grid->OnRowChanging = [](fw::TObject*, int, int, bool&) { throw fw::Exception("row changing"); };
+            }
+            EXPECT_NO_THROW(grid->Free());
+          }
+        }
+      } while (std::next_permutation(offs.begin(), offs.end()));
+    }
   }
 }
 

@@ -2648,12 +2648,15 @@ class Run {
       if (row.key.rfind("#h", 0) == 0) return row.key == "#h0";
       return row.key.rfind("#f", 0) != 0 || &row == &model_.rows.back();
     };
+    // A row put in while grouped (by the program or the Insert key) belongs to the group it went into and
+    // takes that group's text too, as every row under a header does.
     for (ModelRow& row : model_.rows) {
       const auto value = groupValues_.find(row.key);
-      if (value != groupValues_.end() && !groupRowsChanged_ && groupNodeCol_ == 0 && headerKept(row))
+      if (value != groupValues_.end() && !groupRowsChanged_ && groupNodeCol_ == 0 && headerKept(row)) {
         row.texts[static_cast<size_t>(col)] = value->second;
-      else
+      } else {
         allow.freeCells.insert({row.key, col});
+      }
     }
     // The rows under a header take the header's text, which an editor open on it wrote back as the ungrouping
     // began: the typed rule of that editor judges the header's cell, not the restored column's.

@@ -211,8 +211,15 @@ TVxStringGrid::~TVxStringGrid() {
     } catch (const std::exception&) {
     }
   }
-  // No contracted row stays in the hidden-row store.
-  if (GridHasNodes()) ExpandAllNodes();
+  // No contracted row stays in the hidden-row store. The nodes open all the same when a handler raises at the
+  // rows' return (the current cell's, a notice's): nobody is left to hear it, and no exception leaves a
+  // destructor. Whatever the expansion leaves in the store goes back to the cells below.
+  if (GridHasNodes()) {
+    try {
+      ExpandAllNodes();
+    } catch (...) {
+    }
+  }
   model_->ReturnHiddenRowObjects();
   FreeOwnedComponent(footerPanel_, "FooterPanel");
   FreeOwned(spareFont_, "SpareFont");

@@ -97,7 +97,11 @@ void TGridModel::ShowHiddenGroupRows() {
     if (groupHeader || graphic->CellType == ctSummary) reals.push_back(item->Idx());
   }
   std::sort(reals.begin(), reals.end());
-  for (const int real : reals) q.UnhideRows(real, real);
+  // Every one comes back whatever a handler of the rows' return raises: a header left in the store would come
+  // back after the ungrouping as a data row. The first exception gets through once all are shown.
+  THeldException held;
+  for (const int real : reals) held.Run([this, real] { q.UnhideRows(real, real); });
+  held.PassOn();
 }
 
 void TGridModel::PutBackGroupTexts(TRealCol col, const std::map<int, std::string>& kept) {
