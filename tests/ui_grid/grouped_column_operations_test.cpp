@@ -137,6 +137,14 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
          model.Remove(3);
          grid->RemoveCols(3, 1);
        }},
+      // Without fixed columns the header column may go first, and then go: the values go on in its heir.
+      {"the header column moved first and removed",
+       [programMove](TVxStringGrid* grid, GroupedColumnsModel& model) {
+         grid->SetFixedCols(0);
+         programMove(1, 0)(grid, model);
+         model.Remove(0);
+         grid->RemoveCols(0, 1);
+       }},
       {"a column sized by its border", [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragBorder(grid, 20); }},
       {"a column narrowed by its border", [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragBorder(grid, -30); }},
       {"a header clicked",
