@@ -1,9 +1,10 @@
 // A grouped grid comes undone whole whatever was done to its columns while it stood: every column operation (a
-// move by the program, by a header drag, hiding and showing, inserting, removing, sizing by the border) with
-// and without a hidden column, wherever that lies beside the group column, then UnGroup and every column shown
-// again: each cell is the one it was before grouping, its column moved as the operation says, and the group
-// column back at its place among the columns that kept theirs. The same with the header column a fixed one,
-// and after a grouping whose change handler raised.
+// move by the program, by a header drag, hiding and showing, inserting, removing, sizing by the border, a header
+// click that sorts within the groups) with and without a hidden column, wherever that lies beside the group
+// column, beside a node the program added and a floating footer, then UnGroup and every column shown again: each
+// cell is the one it was before grouping, its column moved as the operation says, and the group column back at
+// its place among the columns that kept theirs. The same with the header column a fixed one, and after a
+// grouping whose change handler raised.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "tests/ui_grid/grouped_columns_model.h"
 #include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/core/grid_unit.h"
+#include "ui/grid/settings/floating_footer.h"
 #include "ui/grid/settings/sort_settings.h"
 #include "ui/grid/string_grid.h"
 
@@ -50,8 +52,10 @@ class GroupedColumnOperationsTest : public fw::testing::StdControlTest {
     grid->SetDefaultRowHeight(24);
     for (int col = 0; col < kCols; ++col) grid->SetColWidths(col, 100);
     grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goColMoving, fw::goColSizing});
+    // A header click sorts: every column is in order already, so a sort within the groups moves no row.
+    grid->SortSettings()->SetShow(true);
     const char* names[kCols] = {"", "a", "grp", "c3", "d", "e"};
-    const char* groups[kDataRows] = {"A", "A", "B", "B", "B", "C"};
+    const char* groups[kDataRows] = {"x", "x", "y", "y", "y", "z"};
     for (int col = 0; col < kCols; ++col) {
       grid->SetCells(col, 0, names[col]);
       for (int row = 1; row <= kDataRows; ++row) {
@@ -63,6 +67,13 @@ class GroupedColumnOperationsTest : public fw::testing::StdControlTest {
     if (hiddenCol >= 0) grid->HideColumn(hiddenCol);
     ProcessMessages();
     return grid;
+  }
+
+  // A drag of the right border of display column 1's header by dx pixels.
+  void DragBorder(TVxStringGrid* grid, int dx) {
+    const fw::TRect header = grid->CellRect(1, 0);
+    DragBetween(grid, fw::TPoint{header.Right - 1, header.Top + 8}, fw::TPoint{header.Right - 1 + dx, header.Top + 8});
+    ProcessMessages();
   }
 
   // A drag with the left button from the middle of one header cell to the middle of another (shown columns).
@@ -132,13 +143,52 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
          model.Remove(3);
          grid->RemoveCols(3, 1);
        }},
-      {"a column sized by its border",
+      // Without fixed columns the header column may go first, and then go: the values go on in its heir.
+      {"the header column moved first and removed",
+       [programMove](TVxStringGrid* grid, GroupedColumnsModel& model) {
+         grid->SetFixedCols(0);
+         programMove(1, 0)(grid, model);
+         model.Remove(0);
+         grid->RemoveCols(0, 1);
+       }},
+      {"a column sized by its border", [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragBorder(grid, 20); }},
+      {"a column narrowed by its border", [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragBorder(grid, -30); }},
+      {"a header clicked",
        [this](TVxStringGrid* grid, GroupedColumnsModel&) {
-         const fw::TRect header = grid->CellRect(1, 0);
-         DragBetween(grid, fw::TPoint{header.Right - 1, header.Top + 8}, fw::TPoint{header.Right + 20, header.Top + 8});
+         const fw::TPoint mid = Mid(grid, 1, 0);
+         Click(grid, mid.X, mid.Y);
          ProcessMessages();
        }},
+      {"a border double-clicked",
+       [this](TVxStringGrid* grid, GroupedColumnsModel&) {
+         const fw::TRect header = grid->CellRect(1, 0);
+         const int x = header.Right - 1, y = header.Top + 8;
+         Click(grid, x, y);
+         SendMessageA(grid->Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, At(x, y));
+         Release(grid, x, y);
+         ProcessMessages();
+       }},
+      {"a row sized by its border",
+       [this](TVxStringGrid* grid, GroupedColumnsModel&) {
+         AddOption(grid, fw::goRowSizing);
+         const fw::TRect cell = grid->CellRect(0, 2);
+         DragBetween(grid, fw::TPoint{cell.Left + 8, cell.Bottom - 1}, fw::TPoint{cell.Left + 8, cell.Bottom + 14});
+         ProcessMessages();
+       }},
+      {"a header pressed and let go over the next",
+       [this](TVxStringGrid* grid, GroupedColumnsModel&) {
+         grid->SetOptions(grid->Options() - fw::TGridOptions{fw::goColMoving});
+         DragHeader(grid, 1, 2);
+       }},
   };
+  // What else the grid holds while grouped: a node the program added over the last row of group y, spanning
+  // beyond it (its rows and the next group's header after grouping), or a floating footer.
+  const struct {
+    const char* Name;
+    std::function<void(TVxStringGrid*)> Make;
+  } extras[] = {{"", [](TVxStringGrid*) {}},
+                {", a node over group y's last row", [](TVxStringGrid* grid) { grid->AddNode(5, 3); }},
+                {", a floating footer", [](TVxStringGrid* grid) { grid->FloatingFooter()->SetVisible(true); }}};
   const struct {
     const char* Name;
     int HiddenCol;  // real, before grouping
@@ -157,26 +207,31 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
                 {"a change handler raising while grouping", 1, true}};
   for (const auto& state : states) {
     for (const auto& layout : layouts) {
-      for (const auto& operation : operations) {
-        SCOPED_TRACE(std::string(state.Name) + ", " + layout.Name + ", " + operation.Name);
-        TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol, state.FixedCols);
-        GroupedColumnsModel model;
-        model.Take(CellsByRealColumn(grid), kGroupCol);
-        grid->SortSettings()->AutoSortForGrouping = false;
-        if (state.RaisingHandler) {
-          grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("raised"); };
-          EXPECT_THROW(grid->Group(kGroupCol), fw::Exception);
-          grid->OnCellsChanged = nullptr;
-        } else {
-          grid->Group(kGroupCol);
+      for (const auto& extra : extras) {
+        // The node and the footer beside the plain grouping only.
+        if (&state != &states[0] && extra.Name[0] != '\0') continue;
+        for (const auto& operation : operations) {
+          SCOPED_TRACE(std::string(state.Name) + ", " + layout.Name + extra.Name + ", " + operation.Name);
+          TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol, state.FixedCols);
+          extra.Make(grid);
+          GroupedColumnsModel model;
+          model.Take(CellsByRealColumn(grid), kGroupCol);
+          grid->SortSettings()->AutoSortForGrouping = false;
+          if (state.RaisingHandler) {
+            grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("raised"); };
+            EXPECT_THROW(grid->Group(kGroupCol), fw::Exception);
+            grid->OnCellsChanged = nullptr;
+          } else {
+            grid->Group(kGroupCol);
+          }
+          ASSERT_EQ(grid->GroupColumn(), kGroupCol);
+          operation.Do(grid, model);
+          grid->UnGroup();
+          grid->UnHideColumnsAll();
+          EXPECT_EQ(grid->GroupColumn(), -1);
+          EXPECT_EQ(CellsByRealColumn(grid), model.Ungrouped());
+          grid->Free();
         }
-        ASSERT_EQ(grid->GroupColumn(), kGroupCol);
-        operation.Do(grid, model);
-        grid->UnGroup();
-        grid->UnHideColumnsAll();
-        EXPECT_EQ(grid->GroupColumn(), -1);
-        EXPECT_EQ(CellsByRealColumn(grid), model.Ungrouped());
-        grid->Free();
       }
     }
   }

@@ -78,14 +78,15 @@ void TVxStringGrid::FollowGroupValuesRemoval(int col, int count, int all) {
     return;
   }
   // The column of the groups' values goes: the values go on in the column that comes into its place, the first
-  // after the removed ones, or the last before them (never the node column 0). Header rows hold nothing else
-  // that ungrouping keeps.
+  // after the removed ones, or the last before them (the first column too: header rows hold nothing else that
+  // ungrouping keeps, and the node marks are no texts).
   const int heir = col + count < all ? col + count : col - 1;
-  if (heir < 1) {
+  if (heir < 0) {
     groupValuesCol_ = TRealCol{-1};
     return;
   }
-  model_->CopyGroupValues(TRealCol{values}, TRealCol{heir});
+  // The node marks are in the column that comes first once the removed ones are gone.
+  model_->CopyGroupValues(TRealCol{values}, TRealCol{heir}, TRealCol{col == 0 ? count : 0});
   groupValuesCol_ = TRealCol{heir < col ? heir : col};
 }
 

@@ -121,17 +121,21 @@ void TGridModel::RecordGroupColumn(TRealCol col, TRealCol valuesCol, bool displa
   groupFooterText_ = q.FixedFooters() > 0 ? text(q.RowCount() - 1) : std::string();
 }
 
-void TGridModel::CopyGroupValues(TRealCol from, TRealCol to) {
+void TGridModel::CopyGroupValues(TRealCol from, TRealCol to, TRealCol marksCol) {
+  // The header rows are told by their node marks, in the column that holds them (the first unless a program's
+  // move took that elsewhere).
   const auto groupHeader = [](const TCellGraphic* node) {
     return node != nullptr && node->CellType == ctNode && node->CellVariantValue == TCellVariant(kGroupHeaderNode);
   };
   for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
-    if (groupHeader(q.NodeGraphicOf(TDisplRow{row}))) q.SetRawCellText(to.Index(), row, q.GetRawCellText(from.Index(), row));
+    if (groupHeader(q.GetCellGraphic(marksCol.Index(), row))) {
+      q.SetRawCellText(to.Index(), row, q.GetRawCellText(from.Index(), row));
+    }
   }
   for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
     TGridItem* item = q.HiddenRows()->Item(i);
-    if (from.Index() >= item->CellCount()) continue;
-    const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0}));
+    if (from.Index() >= item->CellCount() || marksCol.Index() >= item->CellCount()) continue;
+    const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(marksCol));
     if (!groupHeader(dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props)))) continue;
     // A header hidden while the grid had fewer columns holds none for the ones added since: it gets them empty.
     if (to.Index() >= item->CellCount()) {
@@ -351,10 +355,10 @@ void TVxStringGrid::SubGroup(int col) {
 
 int TVxStringGrid::GroupValuesColumn(int restoredCol) {
   // The values stand in the column that held them when the grid was grouped, wherever it went since (the
-  // insertion of the restored column moved it too); one a program cut off with the column count leaves the
-  // first place.
+  // insertion of the restored column moved it too; a program's move may have put it first); one a program cut
+  // off with the column count leaves the first place.
   const int values = groupValuesCol_.Index();
-  if (values >= 1 && values < GetColCountEx()) return values;
+  if (values >= 0 && values < GetColCountEx()) return values;
   return restoredCol == 1 ? 2 : 1;
 }
 

@@ -156,8 +156,9 @@ class TGridModel {
   void BringNewRowUnderRowAbove(TDisplRow newRow);
   // The real row after the last normal one: the fixed footer rows follow it.
   int NormalRealRowsEnd() const;
-  // The groups' values copied from one real column into another, in every group header row, hidden ones too.
-  void CopyGroupValues(TRealCol from, TRealCol to);
+  // The groups' values copied from one real column into another, in every group header row (told by its node
+  // mark in real column marksCol), hidden ones too.
+  void CopyGroupValues(TRealCol from, TRealCol to, TRealCol marksCol);
   // The grouped column put back in the grid: its width and header and footer texts as recorded.
   void RestoreGroupColumn(TRealCol col);
   // The values of the grouped column that rows hidden while grouped kept aside, by real row; a row shown again

@@ -528,11 +528,13 @@ void TGridModel::SortNodeGroups(bool indexed) {
     if (!q.RowIsNode(row) || q.IsNodeContracted(row) || q.GetNodeLevel(row) != deepest) continue;
     // A span counts the node's real rows, some of which a filter or the program may hide: the range is the node's
     // rows still shown (never a row below the node), ending at the last data row at the latest (never in the
-    // footer or the work rows).
+    // footer or the work rows). A node of the deepest level holds no node: the next node row ends it, also where
+    // the span reaches further (a program's node whose rows a grouping sorted apart, the next group's header
+    // below it).
     if (q.NodeSpanOf(row) < 3) continue;
     const int realEnd = NodeRealEnd(TDisplRow{row});
     int end = row;
-    while (end < last && q.DisplToRealRow(end + 1) < realEnd) ++end;
+    while (end < last && !q.RowIsNode(end + 1) && q.DisplToRealRow(end + 1) < realEnd) ++end;
     if (end - row < 2) continue;
     if (indexed) {
       SortRangeIndexed(TDisplRow{row + 1}, TDisplRow{end});
