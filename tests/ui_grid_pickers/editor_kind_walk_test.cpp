@@ -94,11 +94,16 @@ KindWalk WalkOf(TEditorType kind) {
 }
 
 // The ways into the kind's editor: "2" F2, "t" typing on the cell (its first character opens the editor), "c" a
-// click on the current cell, "p" the program's ShowCellEdit; none for a kind without an editor of its own.
+// click on the current cell, "p" the program's ShowCellEdit, "P" the program's ShowCellEdit twice in a row, "f"
+// F2 and then the program's ShowCellEdit on the open editor, "g" F2, the first character typed, then the
+// program's ShowCellEdit on the open editor; none for a kind without an editor of its own.
 std::string WaysIn(const KindWalk& walk) {
   if (FamilyOf(walk.kind) == KindFamily::NoEditor) return "";
-  return walk.typed != nullptr ? "2tcp" : "2cp";
+  return walk.typed != nullptr ? "2tcpPfg" : "2cpPf";
 }
+
+// The ways in that type the first character of the kind's text themselves.
+bool TypesFirst(char way) { return way == 't' || way == 'g'; }
 
 // The ways out, of its family's: "N" Enter, "T" Tab, "S" Shift+Tab, "C" a click on another cell, "E" Escape (which
 // cancels), "F" the grid losing the focus.
@@ -233,6 +238,19 @@ class EditorKindWalkTest : public PickerEditorTest {
       case 't': Type(firstTyped); break;
       case 'c': ClickCell(kEditCol, kEditRow); break;
       case 'p': grid_->ShowCellEdit(); Settle(); break;
+      case 'P':
+        grid_->ShowCellEdit();
+        Settle();
+        grid_->ShowCellEdit();
+        Settle();
+        break;
+      case 'f':
+      case 'g':
+        Press(VK_F2);
+        if (way == 'g') Type(firstTyped);
+        grid_->ShowCellEdit();
+        Settle();
+        break;
       default: break;
     }
     return grid_->Editing() || grid_->EditorMode();
@@ -305,6 +323,9 @@ const char* WalkWayInName(char way) {
     case 't': return "typing on the cell";
     case 'c': return "a click on the cell";
     case 'p': return "the program's ShowCellEdit";
+    case 'P': return "the program's ShowCellEdit twice";
+    case 'f': return "F2, then the program's ShowCellEdit on the open editor";
+    case 'g': return "F2, a character typed, then the program's ShowCellEdit on the open editor";
   }
   return "?";
 }
@@ -347,7 +368,7 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
     const std::string waysOut = WaysOut(walk);
     for (const char* out = waysOut.c_str(); *out != '\0'; ++out) {
       // 'u' left unchanged (not after typing on the cell), 'x' cancelled by Escape, 's' stored.
-      std::string promises = *out == 'E' ? "x" : (in == 't' ? "" : "u");
+      std::string promises = *out == 'E' ? "x" : (TypesFirst(in) ? "" : "u");
       if (*out != 'E' && walk.typed != nullptr) promises += 's';
       for (const char promise : promises) {
         const WalkEarlier earlier = kWalkEarlier[step++ % std::size(kWalkEarlier)];
@@ -365,7 +386,7 @@ void EditorKindWalkTest::WalkEveryKindIn(char in) {
           ADD_FAILURE() << "no editor opened";
           continue;
         }
-        if (promise == 's' || (promise == 'x' && walk.typed != nullptr)) Type(in == 't' ? typed.substr(1) : typed);
+        if (promise == 's' || (promise == 'x' && walk.typed != nullptr)) Type(TypesFirst(in) ? typed.substr(1) : typed);
         WayOut(*out);
         const std::vector<WalkHeard> leaving = heard_;
         const fw::TPoint left{grid_->DisplToRealCol(grid_->Col()), grid_->Row()};
@@ -422,6 +443,10 @@ TEST_F(EditorKindWalkTest, EveryKindOpenedByF2KeepsItsPromisesEveryWayOut) { Wal
 TEST_F(EditorKindWalkTest, EveryKindOpenedByTypingKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('t'); }
 TEST_F(EditorKindWalkTest, EveryKindOpenedByAClickKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('c'); }
 TEST_F(EditorKindWalkTest, EveryKindOpenedByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('p'); }
+// The program opening an editor that is open already leaves it as it is: one edit, one write-back of what was typed.
+TEST_F(EditorKindWalkTest, EveryKindOpenedByTheProgramTwiceKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('P'); }
+TEST_F(EditorKindWalkTest, EveryKindOpenedByF2ThenByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('f'); }
+TEST_F(EditorKindWalkTest, EveryKindTypedIntoThenOpenedByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('g'); }
 
 }  // namespace
 }  // namespace ui::testing

@@ -801,6 +801,10 @@ class Run {
 
   void DoEditOpen(const Action& action, Allowance& allow) {
     const auto in = static_cast<WayIn>(std::clamp(action.a, 0, static_cast<int>(WayIn::Count) - 1));
+    // An editor the cycle opened already is still open on its cell: the program's opening leaves it as it is
+    // and a typed character goes on into it, so the cycle's typing goes on from what was typed before.
+    const EditCycle earlier = cycle_;
+    const bool wasOpen = earlier.open && grid_->Editing() && CycleCellEdited(earlier);
     const CellText before = CurrentCellText();
     const int realCol = model_.RealCol(grid_->Col());
     const TEditorType kind = realCol >= 0 && realCol < static_cast<int>(columnEditors_.size())
@@ -846,6 +850,12 @@ class Run {
     cycle.before = before.text;
     cycle.typed = typed;
     cycle.raised = raisedThrown_;
+    if (!wasOpen) return;
+    // F2 and a double click on an open editor are the editor's own keys and clicks: not followed.
+    const bool goesOn = (in == WayIn::Program || in == WayIn::TypedChar) && earlier.kind == kind;
+    cycle.open = cycle.open && goesOn;
+    cycle.before = earlier.before;
+    cycle.typed = earlier.typed + typed;
   }
 
   void DoEditLeave(const Action& action, Allowance& allow) {
