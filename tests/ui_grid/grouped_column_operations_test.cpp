@@ -1,9 +1,10 @@
 // A grouped grid comes undone whole whatever was done to its columns while it stood: every column operation (a
 // move by the program, by a header drag, hiding and showing, inserting, removing, sizing by the border) with
-// and without a hidden column, wherever that lies beside the group column, then UnGroup and every column shown
-// again: each cell is the one it was before grouping, its column moved as the operation says, and the group
-// column back at its place among the columns that kept theirs. The same with the header column a fixed one,
-// and after a grouping whose change handler raised.
+// and without a hidden column, wherever that lies beside the group column. Meanwhile every group header shows
+// its value in a shown column; after UnGroup, with every column shown again, each cell is the one it was
+// before grouping, its column moved as the operation says, and the group column is back at its place among
+// the columns that kept theirs. The same with the header column a fixed one, and after a grouping whose
+// change handler raised.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,18 @@ class GroupedColumnOperationsTest : public fw::testing::StdControlTest {
     if (hiddenCol >= 0) grid->HideColumn(hiddenCol);
     ProcessMessages();
     return grid;
+  }
+
+  // The texts each group header row shows in its normal columns (hidden ones left out), joined.
+  static std::vector<std::string> GroupValuesShown(TVxStringGrid* grid) {
+    std::vector<std::string> headers;
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+      if (!grid->RowIsNode(row)) continue;
+      std::string shown;
+      for (int col = 1; col < grid->ColCount(); ++col) shown += grid->GetRawCellText(grid->RealColIndex(col), row);
+      headers.push_back(shown);
+    }
+    return headers;
   }
 
   // A drag with the left button from the middle of one header cell to the middle of another (shown columns).
@@ -132,6 +145,16 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
          model.Remove(3);
          grid->RemoveCols(3, 1);
        }},
+      // The column the headers' values stand in dragged to the last shown place and removed: they go on in
+      // the shown column before it, not in a hidden one after it.
+      {"the values column's header dragged last, then the column removed",
+       [headerDrag](TVxStringGrid* grid, GroupedColumnsModel& model) {
+         const int last = grid->ColCount() - 1;
+         headerDrag(1, last)(grid, model);
+         const int real = grid->RealColIndex(last);
+         model.Remove(real);
+         grid->RemoveCols(real, 1);
+       }},
       {"a column sized by its border",
        [this](TVxStringGrid* grid, GroupedColumnsModel&) {
          const fw::TRect header = grid->CellRect(1, 0);
@@ -172,6 +195,10 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
         }
         ASSERT_EQ(grid->GroupColumn(), kGroupCol);
         operation.Do(grid, model);
+        // Grouping writes the values into column 1 as it is: hidden there, they stay hidden.
+        if (layout.HiddenCol != 1) {
+          EXPECT_EQ(GroupValuesShown(grid), (std::vector<std::string>{"A", "B", "C"}));
+        }
         grid->UnGroup();
         grid->UnHideColumnsAll();
         EXPECT_EQ(grid->GroupColumn(), -1);

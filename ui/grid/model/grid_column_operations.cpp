@@ -77,16 +77,22 @@ void TVxStringGrid::FollowGroupValuesRemoval(int col, int count, int all) {
     groupValuesCol_ = TRealCol{values - count};
     return;
   }
-  // The column of the groups' values goes: the values go on in the column that comes into its place, the first
-  // after the removed ones, or the last before them (never the node column 0). Header rows hold nothing else
-  // that ungrouping keeps.
-  const int heir = col + count < all ? col + count : col - 1;
+  // The column of the groups' values goes: the values go on in the shown column that comes into its place, the
+  // first after the removed ones, or the last before them (never the node column 0). A hidden column is passed
+  // over: the headers would show no value, and its cells are the program's. Header rows hold nothing else that
+  // ungrouping keeps.
+  int heir = col + count;
+  while (heir < all && IsHiddenColumn(heir)) ++heir;
+  if (heir >= all) {
+    heir = col - 1;
+    while (heir >= 1 && IsHiddenColumn(heir)) --heir;
+  }
   if (heir < 1) {
     groupValuesCol_ = TRealCol{-1};
     return;
   }
   model_->CopyGroupValues(TRealCol{values}, TRealCol{heir});
-  groupValuesCol_ = TRealCol{heir < col ? heir : col};
+  groupValuesCol_ = TRealCol{heir < col ? heir : heir - count};
 }
 
 void TVxStringGrid::InsertCols(int col, int count) {
