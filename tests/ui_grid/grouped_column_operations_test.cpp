@@ -4,7 +4,7 @@
 // column, beside a node the program added and a floating footer, then UnGroup and every column shown again: each
 // cell is the one it was before grouping, its column moved as the operation says, and the group column back at
 // its place among the columns that kept theirs. The same with the header column a fixed one, and after a
-// grouping whose change handler raised.
+// grouping whose change handler raised. Meanwhile every group header shows its value in a shown column.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -76,6 +76,18 @@ class GroupedColumnOperationsTest : public fw::testing::StdControlTest {
     ProcessMessages();
   }
 
+  // The texts each group header row shows in its shown columns (the node column holds marks, no texts), joined.
+  static std::vector<std::string> GroupValuesShown(TVxStringGrid* grid) {
+    std::vector<std::string> headers;
+    for (int row = grid->FixedRows(); row < grid->RowCount(); ++row) {
+      if (!grid->RowIsNode(row)) continue;
+      std::string shown;
+      for (int col = 0; col < grid->ColCount(); ++col) shown += grid->GetRawCellText(grid->RealColIndex(col), row);
+      headers.push_back(shown);
+    }
+    return headers;
+  }
+
   // A drag with the left button from the middle of one header cell to the middle of another (shown columns).
   void DragHeader(TVxStringGrid* grid, int fromDispl, int toDispl) {
     DragBetween(grid, Mid(grid, fromDispl, 0), Mid(grid, toDispl, 0));
@@ -142,6 +154,16 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
        [](TVxStringGrid* grid, GroupedColumnsModel& model) {
          model.Remove(3);
          grid->RemoveCols(3, 1);
+       }},
+      // The column the headers' values stand in dragged to the last shown place and removed: they go on in
+      // the shown column before it, not in a hidden one after it.
+      {"the values column's header dragged last, then the column removed",
+       [headerDrag](TVxStringGrid* grid, GroupedColumnsModel& model) {
+         const int last = grid->ColCount() - 1;
+         headerDrag(1, last)(grid, model);
+         const int real = grid->RealColIndex(last);
+         model.Remove(real);
+         grid->RemoveCols(real, 1);
        }},
       // Without fixed columns the header column may go first, and then go: the values go on in its heir.
       {"the header column moved first and removed",
@@ -226,6 +248,11 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
           }
           ASSERT_EQ(grid->GroupColumn(), kGroupCol);
           operation.Do(grid, model);
+          // Grouping writes the values into column 1 as it is: hidden there, they stay hidden. A node the
+          // program added is a node row of its own.
+          if (layout.HiddenCol != 1 && extra.Name[0] == '\0') {
+            EXPECT_EQ(GroupValuesShown(grid), (std::vector<std::string>{"x", "y", "z"}));
+          }
           grid->UnGroup();
           grid->UnHideColumnsAll();
           EXPECT_EQ(grid->GroupColumn(), -1);

@@ -77,17 +77,23 @@ void TVxStringGrid::FollowGroupValuesRemoval(int col, int count, int all) {
     groupValuesCol_ = TRealCol{values - count};
     return;
   }
-  // The column of the groups' values goes: the values go on in the column that comes into its place, the first
-  // after the removed ones, or the last before them (the first column too: header rows hold nothing else that
-  // ungrouping keeps, and the node marks are no texts).
-  const int heir = col + count < all ? col + count : col - 1;
+  // The column of the groups' values goes: the values go on in the shown column that comes into its place, the
+  // first after the removed ones, or the last before them (the first column too: header rows hold nothing else
+  // that ungrouping keeps, and the node marks are no texts). A hidden column is passed over: the headers would
+  // show no value, and its cells are the program's.
+  int heir = col + count;
+  while (heir < all && IsHiddenColumn(heir)) ++heir;
+  if (heir >= all) {
+    heir = col - 1;
+    while (heir >= 0 && IsHiddenColumn(heir)) --heir;
+  }
   if (heir < 0) {
     groupValuesCol_ = TRealCol{-1};
     return;
   }
   // The node marks are in the column that comes first once the removed ones are gone.
   model_->CopyGroupValues(TRealCol{values}, TRealCol{heir}, TRealCol{col == 0 ? count : 0});
-  groupValuesCol_ = TRealCol{heir < col ? heir : col};
+  groupValuesCol_ = TRealCol{heir < col ? heir : heir - count};
 }
 
 void TVxStringGrid::InsertCols(int col, int count) {
