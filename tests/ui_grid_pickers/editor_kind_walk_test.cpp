@@ -423,5 +423,42 @@ TEST_F(EditorKindWalkTest, EveryKindOpenedByTypingKeepsItsPromisesEveryWayOut) {
 TEST_F(EditorKindWalkTest, EveryKindOpenedByAClickKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('c'); }
 TEST_F(EditorKindWalkTest, EveryKindOpenedByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('p'); }
 
+// The program opens the text editor of a cell whose row the user sized to nothing: the editor, out of view,
+// cannot take the focus, and the keys typed reach the grid. Each of them goes on into the open editor; none
+// opens the edit again over what was typed before it.
+TEST_F(EditorKindWalkTest, KeysTypedIntoAnEditorTheProgramOpenedOutOfViewAllReachTheCell) {
+  struct Case {
+    TEditorType kind;
+    const char* typed;
+    const char* stored;
+  };
+  constexpr Case kCases[] = {
+      {edNormal, "ab", "ab"}, {edNumeric, "42", "42"},  {edFloat, "1.5", "1.5"},
+      {edCapital, "ab", "AB"}, {edUpperCase, "ab", "AB"}, {edPassword, "ab", "ab"},
+  };
+  for (const Case& c : kCases) {
+    for (const bool showCellEdit : {true, false}) {
+      SCOPED_TRACE(std::string(EditorKind(c.kind).storedName) + (showCellEdit ? ", ShowCellEdit" : ", ShowEditor"));
+      kind_ = c.kind;
+      Prepare(WalkOf(c.kind), WalkEarlier::Plain);
+      grid_->SetRowHeights(kEditRow, 0);
+      grid_->SetCells(kEditCol, kEditRow, "");
+      Settle();
+      if (showCellEdit) {
+        grid_->ShowCellEdit();
+      } else {
+        grid_->ShowEditor();
+      }
+      Settle();
+      ASSERT_TRUE(grid_->Editing());
+      Type(c.typed);
+      Press(VK_RETURN);
+      ClickCell(kThirdCol, kThirdRow);
+      EXPECT_EQ(grid_->Cells(kEditCol, kEditRow), c.stored);
+      grid_->SetRowHeights(kEditRow, grid_->DefaultRowHeight());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing
