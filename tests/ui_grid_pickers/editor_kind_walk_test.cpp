@@ -424,17 +424,19 @@ TEST_F(EditorKindWalkTest, EveryKindOpenedByAClickKeepsItsPromisesEveryWayOut) {
 TEST_F(EditorKindWalkTest, EveryKindOpenedByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('p'); }
 
 // The program opens the text editor of a cell whose row the user sized to nothing: the editor, out of view,
-// cannot take the focus, and the keys typed reach the grid. Each of them goes on into the open editor; none
-// opens the edit again over what was typed before it.
+// cannot take the focus, and the keys typed reach the grid. Each of them goes on after the open editor's text,
+// as in a focused editor; none opens the edit again over what was typed before it.
 TEST_F(EditorKindWalkTest, KeysTypedIntoAnEditorTheProgramOpenedOutOfViewAllReachTheCell) {
   struct Case {
     TEditorType kind;
+    const char* held;
     const char* typed;
     const char* stored;
   };
   constexpr Case kCases[] = {
-      {edNormal, "ab", "ab"}, {edNumeric, "42", "42"},  {edFloat, "1.5", "1.5"},
-      {edCapital, "ab", "AB"}, {edUpperCase, "ab", "AB"}, {edPassword, "ab", "ab"},
+      {edNormal, "", "ab", "ab"},    {edNumeric, "", "42", "42"},    {edFloat, "", "1.5", "1.5"},
+      {edCapital, "", "ab", "AB"},   {edUpperCase, "", "ab", "AB"},  {edPassword, "", "ab", "ab"},
+      {edNormal, "xy", "ab", "xyab"}, {edNumeric, "4", "2", "42"},
   };
   for (const Case& c : kCases) {
     for (const bool showCellEdit : {true, false}) {
@@ -442,7 +444,7 @@ TEST_F(EditorKindWalkTest, KeysTypedIntoAnEditorTheProgramOpenedOutOfViewAllReac
       kind_ = c.kind;
       Prepare(WalkOf(c.kind), WalkEarlier::Plain);
       grid_->SetRowHeights(kEditRow, 0);
-      grid_->SetCells(kEditCol, kEditRow, "");
+      grid_->SetCells(kEditCol, kEditRow, c.held);
       Settle();
       if (showCellEdit) {
         grid_->ShowCellEdit();
