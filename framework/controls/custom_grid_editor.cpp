@@ -55,6 +55,9 @@ void TCustomGrid::ShowEditor() {
 }
 
 void TCustomGrid::ShowEditorChar(char Ch) {
+  // A character typed while the cell's editor is open already (opened by the program over a cell scrolled or
+  // sized out of view, where it cannot take the focus) goes on after the editor's text, as in a focused editor.
+  const bool openAlready = editorMode_ && editCell_ == TGridCoord{Col(), Row()} && inplaceEdit_ != nullptr;
   // The typed character reaches the editor also when a handler raised while it opened.
   std::exception_ptr raised;
   try {
@@ -63,8 +66,12 @@ void TCustomGrid::ShowEditorChar(char Ch) {
     raised = std::current_exception();
   }
   if (editorMode_) {
-    // The typed character takes the place of the cell's text.
-    inplaceEdit_->SetText(std::string());
+    if (!openAlready) {
+      // The character that opens the editor takes the place of the cell's text.
+      inplaceEdit_->SetText(std::string());
+    } else if (inplaceEdit_->HandleAllocated() && !inplaceEdit_->Focused()) {
+      inplaceEdit_->SetSelStart(static_cast<int>(inplaceEdit_->Text().size()));
+    }
     if (inplaceEdit_->HandleAllocated()) inplaceEdit_->Perform(WM_CHAR, static_cast<unsigned char>(Ch), 0);
   }
   if (raised) std::rethrow_exception(raised);

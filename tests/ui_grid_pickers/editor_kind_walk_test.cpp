@@ -448,5 +448,44 @@ TEST_F(EditorKindWalkTest, EveryKindOpenedByTheProgramTwiceKeepsItsPromisesEvery
 TEST_F(EditorKindWalkTest, EveryKindOpenedByF2ThenByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('f'); }
 TEST_F(EditorKindWalkTest, EveryKindTypedIntoThenOpenedByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('g'); }
 
+// The program opens the text editor of a cell whose row the user sized to nothing: the editor, out of view,
+// cannot take the focus, and the keys typed reach the grid. Each of them goes on after the open editor's text,
+// as in a focused editor; none opens the edit again over what was typed before it.
+TEST_F(EditorKindWalkTest, KeysTypedIntoAnEditorTheProgramOpenedOutOfViewAllReachTheCell) {
+  struct Case {
+    TEditorType kind;
+    const char* held;
+    const char* typed;
+    const char* stored;
+  };
+  constexpr Case kCases[] = {
+      {edNormal, "", "ab", "ab"},    {edNumeric, "", "42", "42"},    {edFloat, "", "1.5", "1.5"},
+      {edCapital, "", "ab", "AB"},   {edUpperCase, "", "ab", "AB"},  {edPassword, "", "ab", "ab"},
+      {edNormal, "xy", "ab", "xyab"}, {edNumeric, "4", "2", "42"},
+  };
+  for (const Case& c : kCases) {
+    for (const bool showCellEdit : {true, false}) {
+      SCOPED_TRACE(std::string(EditorKind(c.kind).storedName) + (showCellEdit ? ", ShowCellEdit" : ", ShowEditor"));
+      kind_ = c.kind;
+      Prepare(WalkOf(c.kind), WalkEarlier::Plain);
+      grid_->SetRowHeights(kEditRow, 0);
+      grid_->SetCells(kEditCol, kEditRow, c.held);
+      Settle();
+      if (showCellEdit) {
+        grid_->ShowCellEdit();
+      } else {
+        grid_->ShowEditor();
+      }
+      Settle();
+      ASSERT_TRUE(grid_->Editing());
+      Type(c.typed);
+      Press(VK_RETURN);
+      ClickCell(kThirdCol, kThirdRow);
+      EXPECT_EQ(grid_->Cells(kEditCol, kEditRow), c.stored);
+      grid_->SetRowHeights(kEditRow, grid_->DefaultRowHeight());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing
