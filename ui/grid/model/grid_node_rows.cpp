@@ -93,10 +93,10 @@ int TGridModel::NodeRealEnd(TDisplRow nodeRow) {
 }
 
 const TCellGraphic* TGridModel::NodeOfRealRow(int real) {
-  const TGridItem* item = q.IsHiddenRow(real) ? q.HiddenRows()->FindIdx(TRealRow{real}) : nullptr;
+  const TGridItem* item = q.HiddenRows()->FindIdx(TRealRow{real});
   if (item == nullptr) return q.NodeGraphicOf(TDisplRow{q.RealToDisplRow(real)});
-  const auto* props = item->CellCount() > 0 ? dynamic_cast<TCellProperties*>(item->CellObject(TRealCol{0})) : nullptr;
-  const auto* node = props != nullptr ? dynamic_cast<const TCellGraphic*>(props->GraphicObject) : nullptr;
+  const auto* props = item->CellCount() > 0 ? dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0})) : nullptr;
+  const auto* node = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
   return node != nullptr && node->CellType == ctNode ? node : nullptr;
 }
 

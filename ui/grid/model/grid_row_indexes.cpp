@@ -117,28 +117,26 @@ void TGridModel::KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>
     last = std::max(last, real[r]);
     if (static_cast<int>(r) < footerReal) lastAboveFooters = std::max(lastAboveFooters, real[r]);
   }
-  const auto atEnd = [&](int r) {
-    for (int below = r + 1; below < footerReal && below < static_cast<int>(real.size()); ++below) {
-      if (!isNew[static_cast<std::size_t>(below)] && real[static_cast<std::size_t>(below)] != kNoRowEntry) return false;
-    }
-    return true;
-  };
+  // One pass each way, so that a block of many new rows costs no more than the rows: the last row above the
+  // footers that keeps an entry (a new row below it is at the end), and the entry of the nearest such row above
+  // each row.
+  const auto keepsEntry = [&](std::size_t r) { return !isNew[r] && real[r] != kNoRowEntry; };
+  int lastKept = -1;
+  for (int r = 0; r < std::min(footerReal, static_cast<int>(real.size())); ++r) {
+    if (keepsEntry(static_cast<std::size_t>(r))) lastKept = r;
+  }
+  std::vector<std::int32_t> entryAbove(real.size(), -1);
+  for (std::size_t r = 1; r < real.size(); ++r) entryAbove[r] = keepsEntry(r - 1) ? real[r - 1] : entryAbove[r - 1];
   std::vector<std::int32_t> anchors;
   anchors.reserve(newReal.size());
   for (const int r : newReal) {
     if (place == TNewRowPlace::AtEnd) {
       anchors.push_back(last);
-      continue;
-    }
-    if (atEnd(r)) {
+    } else if (r > lastKept) {
       anchors.push_back(lastAboveFooters);
-      continue;
+    } else {
+      anchors.push_back(entryAbove[static_cast<std::size_t>(r)]);
     }
-    int above = r - 1;
-    while (above >= 0 && (isNew[static_cast<std::size_t>(above)] || real[static_cast<std::size_t>(above)] == kNoRowEntry)) {
-      --above;
-    }
-    anchors.push_back(above >= 0 ? real[static_cast<std::size_t>(above)] : -1);
   }
   std::vector<std::int32_t> sortedAnchors = anchors;
   std::sort(sortedAnchors.begin(), sortedAnchors.end());
