@@ -312,6 +312,10 @@ class Run {
     searchBar_ = s_.searchFooter;
     InstallRaisingHandler();
     grid_->OnCanAddRow = [this](fw::TObject*, bool&) { ++addRowAsked_; };
+    // A header click sorts whatever action makes it: a press and release on the header by a click, a drag or a
+    // header drag that moved no column. A sort that leaves every row where it was is a sort all the same, the
+    // one UnSort goes back from.
+    grid_->OnClickSort = [this](fw::TObject*, int) { headerSorted_ = true; };
     grid_->Navigation()->SetAllowFmtClipboard(s_.fmtClipboard);
     reported_.Install(grid_);
     // The key column is hidden for good; then the scenario's own hidden columns.
@@ -1083,15 +1087,16 @@ class Run {
   // ---- UnSort ---------------------------------------------------------------------------------------------
   // UnSort puts every row that was there at the first sort since the last UnSort back in the order it had then,
   // hidden rows among them, whatever was hidden, shown, filtered, contracted, inserted, removed or moved since;
-  // rows inserted since come somewhere among them. Judged while the scenario knows when the grid sorted: a header
-  // click, a grouping, a load, a paste, a raising handler or a change of order by the mouse may sort or unsort
+  // rows inserted since come somewhere among them. A sort on the header by any action is one too (OnClickSort
+  // tells it, also where no row moved). Judged while the scenario knows when the grid sorted: a grouping, a load,
+  // a paste, a raising handler or a change of order by the mouse other than a header sort may sort or unsort
   // unseen, and the next UnSort starts afresh.
   void FollowSortState(const Action& action) {
     switch (action.kind) {
       case Act::Sort:
         if (sortKnown_ && !orderBeforeSort_) orderBeforeSort_ = KeyedRows(orderAtActionStart_);
         break;
-      case Act::HeaderClick: case Act::Group: case Act::UnGroup: case Act::CsvLoad: case Act::TextStream:
+      case Act::Group: case Act::UnGroup: case Act::CsvLoad: case Act::TextStream:
       case Act::BinStream: case Act::CopyPaste: case Act::Option:
         sortKnown_ = false;
         orderBeforeSort_.reset();
@@ -1120,7 +1125,9 @@ class Run {
 
   void CheckUnsortOrder(std::ostringstream& problem) {
     const Act act = current_ != nullptr ? current_->kind : Act::Count;
-    if (!KnownRowChange(act) && KeyedRows(RowOrder()) != KeyedRows(orderAtActionStart_)) {
+    if (std::exchange(headerSorted_, false)) {
+      if (sortKnown_ && !orderBeforeSort_) orderBeforeSort_ = KeyedRows(orderAtActionStart_);
+    } else if (!KnownRowChange(act) && KeyedRows(RowOrder()) != KeyedRows(orderAtActionStart_)) {
       sortKnown_ = false;
       orderBeforeSort_.reset();
     }
@@ -3190,6 +3197,7 @@ class Run {
   // knows when the grid sorts (CheckUnsortOrder).
   std::optional<std::vector<std::string>> orderBeforeSort_;
   bool sortKnown_ = true;
+  bool headerSorted_ = false;  // OnClickSort fired since the last check: the header sorted
   bool raiseArmed_ = false;
   bool rowsChangedSinceSort_ = false;
   bool nodesMovedApart_ = false;  // a sort or a move put rows among the nodes' rows (CheckNodeMarks)
