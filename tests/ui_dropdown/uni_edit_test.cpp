@@ -112,6 +112,35 @@ TEST_F(UnicodeWindowTest, WideTextLivesWithoutAWindowAndAcrossANewOne) {
   EXPECT_EQ(memo->Text(), text + L"\x0436");
 }
 
+// A memo takes every line typed into it, also past the lines its height shows: a line break typed on its last
+// shown line, and text that word wrap carries below it.
+TEST_F(UnicodeWindowTest, AMemoTakesLinesTypedPastItsHeight) {
+  struct Case {
+    bool wordWrap;
+    int width;
+    const wchar_t* typed;
+  };
+  const Case cases[] = {
+      {false, 200, L"a\rb\r\x0416"},
+      {true, 40, L"abcdef ghijkl mnopqr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wordWrap ? "word wrap" : "no word wrap");
+    auto* memo = Make<TAsgUniMemo>(fw::Rect(10, 10, c.width, 18));  // one line tall
+    memo->SetWordWrap(c.wordWrap);
+    Form()->Show();
+    std::wstring expected;
+    for (const wchar_t* ch = c.typed; *ch != 0; ++ch) {
+      TypeChar(memo->Handle(), *ch);
+      expected += *ch == L'\r' ? std::wstring(L"\r\n") : std::wstring(1, *ch);
+    }
+    EXPECT_EQ(memo->Text(), expected);
+    if (c.wordWrap) {
+      EXPECT_GT(SendMessageW(memo->Handle(), EM_GETLINECOUNT, 0, 0), 1);
+    }
+  }
+}
+
 TEST_F(UnicodeWindowTest, SettingTheTextItHasSendsNoChange) {
   auto* memo = Make<TAsgUniMemo>(fw::Rect(10, 10, 200, 100));
   Form()->Show();

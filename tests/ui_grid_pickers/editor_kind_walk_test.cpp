@@ -31,9 +31,9 @@ struct KindWalk {
   // What the cell holds when the edit is left unchanged or cancelled: a text the editor may not show as its
   // value as it is.
   const char* held;
-  // Typed into the editor of an empty cell, and what the cell holds after (a rich-text cell: as plain text);
-  // null typed: the kind takes no typing (a check box, a button, a picker of dates, colours or images, no
-  // editor at all).
+  // Typed into the editor of an empty cell (a CR pressed as the Enter key), and what the cell holds after (a
+  // rich-text cell: as plain text); null typed: the kind takes no typing (a check box, a button, a picker of
+  // dates, colours or images, no editor at all).
   const char* typed;
   const char* stored;
   // The cell holds the typed text in its 16-bit form (the Unicode kinds).
@@ -71,7 +71,7 @@ constexpr KindWalk kWalk[] = {
     {edUniComboEdit, "Zebra", "Ap", "Ap", kWide},
     {edUniComboList, "Zebra", "B", "Banana", kWide},
     {edUniEditBtn, "<b>x</b>", "ab", "ab", kWide},
-    {edUniMemo, "one\r\ntwo", "ab", "ab", kWide},
+    {edUniMemo, "one\r\ntwo", "a\rb", "a\r\nb", kWide},  // Enter makes a line below the one the cell shows
     {edValidChars, "xyz", "axbc", "abc", kNarrow},
     {edTrackbarDropDown, "7.5", "5", "5", kNarrow},
     {edMemoDropDown, "<b>Apple</b>\r\n", "new", "new\r\n", kNarrow},
@@ -154,9 +154,13 @@ class EditorKindWalkTest : public PickerEditorTest {
   void Settle() {
     for (int i = 0; i < 2; ++i) ProcessMessages();
   }
-  // Characters as the keyboard sends them to the window with the focus.
+  // Characters as the keyboard sends them to the window with the focus; a CR is the Enter key pressed.
   void Type(const std::string& text) {
     for (char c : text) {
+      if (c == '\r') {
+        Press(VK_RETURN);
+        continue;
+      }
       PostMessageA(Focused(), WM_CHAR, static_cast<unsigned char>(c), 1);
       Settle();
     }

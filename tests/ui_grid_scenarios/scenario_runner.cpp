@@ -864,9 +864,12 @@ class Run {
 
   void DoEditLeave(const Action& action, Allowance& allow) {
     const auto way = static_cast<WayOut>(std::clamp(action.a, 0, static_cast<int>(WayOut::Count) - 1));
-    const EditCycle cycle = cycle_;
+    EditCycle cycle = cycle_;
     cycle_.open = false;
     const bool tracked = cycle.open && CycleCellEdited(cycle) && raisedThrown_ == cycle.raised;
+    // Enter in a multi-line editor does not leave it: it types a line break, which a later way out stores.
+    if (way == WayOut::Enter && EditorHasFocus() && EnterTypesLineBreak(grid_->EditPart().CurrentEditor()))
+      cycle.typed += "\r\n";
     const fw::TGridCoord left{grid_->Col(), grid_->Row()};
     switch (way) {
       case WayOut::Enter:
@@ -1347,6 +1350,7 @@ class Run {
     const std::vector<std::string> clearedKeys = KeysOf(clearedRows);
     if (key.key == VK_SPACE) typed_ += ' ';
     const bool intoEditor = EditorHasFocus();
+    if (key.key == VK_RETURN && intoEditor && EnterTypesLineBreak(grid_->EditPart().CurrentEditor())) typed_ += "\r\n";
     const bool intoGrid = KeysReachGrid();
     const bool intoFilterList = FilterListHasFocus();
     const EditorKeyStart keyStart = intoEditor ? StartOfEditorKey(key.key, shift, key.ctrl) : EditorKeyStart{};

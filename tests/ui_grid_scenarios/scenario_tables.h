@@ -147,6 +147,8 @@ inline constexpr int kComboEditorKind = EditorKindOf(edComboEdit);
 inline constexpr bool EnterLeavesEditor(TEditorType kind) {
   return kind != edRichEdit && kind != edUniMemo && kind != edButton && kind != edNone;
 }
+// Whether Enter in the kind's editor types a line break into its text: the multi-line editors.
+inline constexpr bool EnterTypesLineBreak(TEditorType kind) { return kind == edRichEdit || kind == edUniMemo; }
 
 // The program settings an Option action switches on or off (scenario_reach.cpp sets them). FooterCustomCalc:
 // the last row's last shown column, in a grid whose footer calculates, takes its figure from OnFooterCalc (the

@@ -18,7 +18,9 @@ TAsgUniCustomMemo::TAsgUniCustomMemo(fw::TComponent* AOwner) : TCustomUNIEdit(AO
 void TAsgUniCustomMemo::CreateParams(fw::TCreateParams& Params) {
   TCustomUNIEdit::CreateParams(Params);
   if (wordWrap_) Params.Style &= ~static_cast<DWORD>(ES_AUTOHSCROLL);
-  Params.Style |= ES_MULTILINE;
+  // A memo scrolls to a line typed below the last one it shows; without ES_AUTOVSCROLL the system edit refuses
+  // the line break (or the wrapped text) instead, which loses Enter in a memo one line tall.
+  Params.Style |= ES_MULTILINE | ES_AUTOVSCROLL;
   if (scrollBars_ == fw::ssHorizontal || scrollBars_ == fw::ssBoth) Params.Style |= WS_HSCROLL;
   if (scrollBars_ == fw::ssVertical || scrollBars_ == fw::ssBoth) Params.Style |= WS_VSCROLL;
 }

@@ -33,7 +33,8 @@ class TAsgUniEdit : public TCustomUNIEdit {
 };
 
 // A multi-line Unicode edit. WordWrap and ScrollBars make the window anew when they change; the wide
-// text stays. Enter and Tab are left to the form (dialog keys) unless a descendant wants them.
+// text stays. Enter and Tab are left to the form (dialog keys) unless a descendant wants them. It scrolls to
+// lines typed past its height, whatever its height.
 class TAsgUniCustomMemo : public TCustomUNIEdit {
  public:
   explicit TAsgUniCustomMemo(fw::TComponent* AOwner);
