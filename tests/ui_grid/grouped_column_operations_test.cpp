@@ -116,6 +116,7 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
   const struct {
     const char* Name;
     Operation Do;
+    bool LeavesAColumnShown = true;
   } operations[] = {
       {"a program's move right", programMove(1, 3)},
       {"a program's move right and back",
@@ -165,6 +166,20 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
          model.Remove(real);
          grid->RemoveCols(real, 1);
        }},
+      // Every other column hidden, the one left shown holding the values removed: they go on in a hidden column
+      // rather than nowhere, and ungrouping brings them back. A grid shows one column at least: an empty one
+      // comes last in place of the removed one.
+      {"every column but the values column hidden, then that column removed",
+       [](TVxStringGrid* grid, GroupedColumnsModel& model) {
+         for (int real = grid->ColCount() + grid->NumHiddenColumns() - 1; real >= 0; --real) {
+           if (real != 1) grid->HideColumn(real);
+         }
+         const bool lastShown = grid->ColCount() == 1 && !grid->IsHiddenColumn(1);
+         model.Remove(1);
+         grid->RemoveCols(1, 1);
+         if (lastShown) model.Insert(static_cast<int>(model.cols.size()), 1);
+       },
+       false},
       // Without fixed columns the header column may go first, and then go: the values go on in its heir.
       {"the header column moved first and removed",
        [programMove](TVxStringGrid* grid, GroupedColumnsModel& model) {
@@ -250,7 +265,7 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
           operation.Do(grid, model);
           // Grouping writes the values into column 1 as it is: hidden there, they stay hidden. A node the
           // program added is a node row of its own.
-          if (layout.HiddenCol != 1 && extra.Name[0] == '\0') {
+          if (layout.HiddenCol != 1 && extra.Name[0] == '\0' && operation.LeavesAColumnShown) {
             EXPECT_EQ(GroupValuesShown(grid), (std::vector<std::string>{"x", "y", "z"}));
           }
           grid->UnGroup();

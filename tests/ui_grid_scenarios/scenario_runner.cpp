@@ -2747,19 +2747,30 @@ class Run {
     columnEditors_.erase(columnEditors_.begin() + col);
     MoveAllowedCells(allow, ColumnRemoved(col));
     FollowGroupNodeColumn(ColumnRemoved(col));
-    // The groups' values leave with a removed column that held them for the column that comes into its place
-    // (the next one, or the one before at the end): the group header rows' cells there, a hidden header's (a
-    // contracted group's, a filtered one's) as a shown one's.
-    if (grouped) {
+    // The groups' values leave with a removed column that held them for the shown column that comes into its
+    // place (the first shown one after it, else the last shown one before it; a hidden column would show the
+    // headers without their values): the group header rows' cells there, a hidden header's (a contracted
+    // group's, a filtered one's) as a shown one's.
+    const int heir = grouped ? ShownColumnInPlaceOf(col) : -1;
+    if (heir >= 0) {
       std::vector<std::string> headers = HiddenNodeKeys();
       for (int d = 0; d < grid_->RowCount(); ++d) {
         if (grid_->RowIsNode(d)) headers.push_back(KeyOf(d));
       }
-      for (const std::string& key : headers) {
-        allow.freeCells.insert({key, col});
-        if (col > 1) allow.freeCells.insert({key, col - 1});
-      }
+      for (const std::string& key : headers) allow.freeCells.insert({key, heir});
     }
+  }
+
+  // The model's shown column that takes the place of a column just removed from before real column col: the
+  // first shown one from col on, else the last shown one before it; -1 when every column is hidden.
+  int ShownColumnInPlaceOf(int col) const {
+    for (int c = col; c < model_.RealCols(); ++c) {
+      if (!model_.colHidden[static_cast<size_t>(c)]) return c;
+    }
+    for (int c = std::min(col, model_.RealCols()) - 1; c >= 0; --c) {
+      if (!model_.colHidden[static_cast<size_t>(c)]) return c;
+    }
+    return -1;
   }
 
   // The keys of the hidden rows that are nodes (their node cell kept in the entry's column 0).

@@ -79,14 +79,19 @@ void TVxStringGrid::FollowGroupValuesRemoval(int col, int count, int all) {
   }
   // The column of the groups' values goes: the values go on in the shown column that comes into its place, the
   // first after the removed ones, or the last before them (the first column too: header rows hold nothing else
-  // that ungrouping keeps, and the node marks are no texts). A hidden column is passed over: the headers would
-  // show no value, and its cells are the program's.
-  int heir = col + count;
-  while (heir < all && IsHiddenColumn(heir)) ++heir;
-  if (heir >= all) {
-    heir = col - 1;
-    while (heir >= 0 && IsHiddenColumn(heir)) --heir;
-  }
+  // that ungrouping keeps, and the node marks are no texts). A hidden column is passed over, the headers would
+  // show no value there; but with no other column shown the nearest hidden one keeps them for the ungrouping.
+  const auto nearest = [&](bool shownOnly) {
+    int heir = col + count;
+    while (heir < all && shownOnly && IsHiddenColumn(heir)) ++heir;
+    if (heir >= all) {
+      heir = col - 1;
+      while (heir >= 0 && shownOnly && IsHiddenColumn(heir)) --heir;
+    }
+    return heir;
+  };
+  int heir = nearest(true);
+  if (heir < 0) heir = nearest(false);
   if (heir < 0) {
     groupValuesCol_ = TRealCol{-1};
     return;
