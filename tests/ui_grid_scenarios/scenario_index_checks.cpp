@@ -414,10 +414,8 @@ std::string CheckSelectionText(TVxStringGrid* grid, const GridModel& model) {
 
 // ---- the clipboard's cell block ---------------------------------------------------------------------------
 
-bool ClipboardBlockTexts(std::vector<std::string>& texts, int& width, int& rows) {
-  texts.clear();
-  width = 0;
-  rows = 0;
+bool ClipboardBlockTexts(ClipboardBlock& block) {
+  block = ClipboardBlock{};
   const UINT format = GridCellsClipboardFormat();
   if (format == 0 || !OpenClipboard(nullptr)) return false;
   fw::TMemoryStream stream;
@@ -429,23 +427,34 @@ bool ClipboardBlockTexts(std::vector<std::string>& texts, int& width, int& rows)
   }
   CloseClipboard();
   if (stream.Size() == 0) return false;
-  // A grid of its own, never shown: what the block carries lands in its store as it would in the scenario's.
+  // A grid of its own, never shown, with one fixed row and column: what the block carries lands in its store as
+  // it would in the scenario's. A whole grid's block sizes the scratch grid to its landing cell plus the block,
+  // which tells a block from the corner cell (landing at (0, 0)) from one of the normal cells (at (1, 1)).
   auto* scratch = fw::Create<TVxStringGrid>(nullptr);
   bool placed = false;
   try {
+    scratch->SetColCount(2);
+    scratch->SetRowCount(2);
+    scratch->SetFixedCols(1);
+    scratch->SetFixedRows(1);
     stream.SetPosition(0);
     const TCellBlockHeader header = scratch->CheckCellBlock(fw::TPoint{0, 0}, &stream);
     scratch->PlaceCellBlock(fw::TPoint{0, 0}, &stream, TBlockChanges::NotRecorded);
-    width = header.ColCount;
-    rows = header.RowCount;
-    for (int row = 0; row < rows; ++row) {
-      for (int col = 0; col < width; ++col) texts.push_back(scratch->GetRawCellText(col, row));
+    block.width = header.ColCount;
+    block.rows = header.RowCount;
+    block.wholeGrid = header.FullGrid;
+    const int atCol = header.FullGrid ? scratch->ColCount() - header.ColCount : 0;
+    const int atRow = header.FullGrid ? scratch->RowCount() - header.RowCount : 0;
+    block.fromCorner = header.FullGrid && atCol == 0 && atRow == 0;
+    for (int row = 0; row < block.rows; ++row) {
+      for (int col = 0; col < block.width; ++col) block.texts.push_back(scratch->GetRawCellText(atCol + col, atRow + row));
     }
     placed = true;
   } catch (const fw::Exception&) {
     placed = false;
   }
   scratch->Free();
+  if (!placed) block = ClipboardBlock{};
   return placed;
 }
 

@@ -62,8 +62,18 @@ std::string CheckShownAreasAndFlags(TVxStringGrid* grid);
 // whose text the copy rewrites (merged, multi-line, encoded, rich or HTML texts) or is not one plain block.
 std::string CheckSelectionText(TVxStringGrid* grid, const GridModel& model);
 
-// The cell block on the clipboard, placed into a scratch grid: its texts row by row, its width and rows.
-// False when the clipboard holds no block that places.
-bool ClipboardBlockTexts(std::vector<std::string>& texts, int& width, int& rows);
+// The cell block on the clipboard as a paste places it: its texts row by row, its width and rows, and whether
+// it is a whole grid's block (which lands at a grid's first cell wherever it is pasted, or at its first normal
+// cell when the block starts past the corner cell, and grows the grid to hold it).
+struct ClipboardBlock {
+  std::vector<std::string> texts;
+  int width = 0;
+  int rows = 0;
+  bool wholeGrid = false;
+  bool fromCorner = false;  // a whole grid's block whose first cell is the grid's corner cell (0, 0)
+};
+
+// The clipboard's cell block, placed into a scratch grid. False when the clipboard holds no block that places.
+bool ClipboardBlockTexts(ClipboardBlock& block);
 
 }  // namespace ui::scenarios

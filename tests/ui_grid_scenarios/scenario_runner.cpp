@@ -2087,14 +2087,18 @@ class Run {
     if (model_.EndNormal() <= model_.FirstNormal()) return;
     // The cell block, when the grid takes it, carries the cells' texts as the grid read them. Without one (an
     // editor's cut puts only text there) the grid pastes the text.
-    std::vector<std::string> blockTexts;
-    int blockWidth = 0, blockRows = 0;
-    const bool cellBlock = s_.fmtClipboard && ClipboardBlockTexts(blockTexts, blockWidth, blockRows);
+    ClipboardBlock block;
+    const bool cellBlock = s_.fmtClipboard && ClipboardBlockTexts(block);
+    // The paste first widened the selection to whole merged areas, where the grid let the area's first cell
+    // be selected (a node column is not): the block starts at the selection as the grid left it.
+    const fw::TGridRect selection = grid_->GetSelection();
+    fw::TPoint landing{selection.Left, selection.Top};
     if (cellBlock) {
-      copied_ = std::move(blockTexts);
+      copied_ = std::move(block.texts);
       copiedField_.assign(copied_.size(), true);
-      copiedWidth_ = blockWidth;
-      copiedRows_ = blockRows;
+      copiedWidth_ = block.width;
+      copiedRows_ = block.rows;
+      if (block.wholeGrid) LandWholeGridBlock(block, landing);
     }
     std::vector<std::string> blockFields;
     for (size_t i = 0; i < copied_.size(); ++i) {
@@ -2102,14 +2106,12 @@ class Run {
     }
     if (copied_.empty() || copiedWidth_ <= 0) return;
     const int rows = copiedRows_;
-    // Each cell of the block lands in its own place from the selection's top-left cell on (with row select
-    // that is the first normal column), or, where the cell refuses it, the cell stays as it was.
-    // The paste first widened the selection to whole merged areas, where the grid let the area's first cell
-    // be selected (a node column is not): the block starts at the selection as the grid left it.
-    const fw::TGridRect selection = grid_->GetSelection();
+    // Each cell of the block lands in its own place from the landing cell on (the selection's top-left cell,
+    // with row select the first normal column; a whole grid's first cell), or, where the cell refuses it, the
+    // cell stays as it was.
     for (int j = 0; j < rows; ++j) {
       for (int i = 0; i < copiedWidth_; ++i) {
-        const int col = selection.Left + i, row = selection.Top + j;
+        const int col = landing.X + i, row = landing.Y + j;
         const size_t index = static_cast<size_t>(j * copiedWidth_ + i);
         if (col >= grid_->ColCount() || row >= grid_->RowCount() || index >= copied_.size() || !copiedField_[index])
           continue;
@@ -2138,6 +2140,18 @@ class Run {
     }
     allow.newRows = true;
     allow.newRowTexts = true;
+  }
+
+  // A whole grid's block lands at the grid's first cell wherever it is pasted (at its first normal cell when the
+  // block holds the normal cells alone). The grid always hides its key column, so the block is laid over the
+  // shown cells and the grid grown to hold it: the block's columns past the shown ones come in as new columns
+  // after every real column (empty in the rows the block does not reach); new rows are allowed as for any block.
+  void LandWholeGridBlock(const ClipboardBlock& block, fw::TPoint& landing) {
+    landing = block.fromCorner ? fw::TPoint{0, 0} : fw::TPoint{grid_->FixedCols(), grid_->FixedRows()};
+    const int grown = landing.X + block.width - model_.DisplayCols();
+    if (grown <= 0) return;
+    model_.InsertColumns(model_.RealCols(), grown);
+    columnEditors_.insert(columnEditors_.end(), static_cast<size_t>(grown), 0);
   }
 
   // The grid's filter list (opened by a release on a header cell's filter glyph zone) has the focus.
@@ -2508,17 +2522,24 @@ class Run {
     // The search bar's narrowing levels too: rows a standing level hides are not shown again by UnhideRows.
     for (int i = 0; i < 64 && grid_->HideLevel() > 0; ++i) Caller([&] { grid_->RemoveLastFilter(); });
     Caller([&] { grid_->ExpandAllNodes(); });
-    for (int guard = 0; grid_->NumHiddenRows() > 0; ++guard) {
+    // UnhideRows first ends an open edit: a validation handler that raises stops the call before any row came
+    // back, and the program calls again (the handler raises on every n-th call; one that raises on every call
+    // keeps the edit open, and the rows hidden, for good).
+    for (int guard = 0, stoppedInARow = 0; grid_->NumHiddenRows() > 0; ++guard) {
       std::vector<int> reals;
       for (int i = 0; i < grid_->HiddenRows()->Count(); ++i) reals.push_back(grid_->HiddenRows()->Item(i)->Idx());
       std::sort(reals.begin(), reals.end());
       int last = reals.front();
       for (size_t k = 1; k < reals.size() && reals[k] == last + 1; ++k) last = reals[k];
       const int before = grid_->NumHiddenRows();
+      const int raisedBefore = raisedSeen_;
       Caller([&] { grid_->UnhideRows(reals.front(), last); });
-      if (grid_->NumHiddenRows() >= before || guard > 1000) {
+      const bool stopped = raisedSeen_ != raisedBefore && grid_->NumHiddenRows() == before;
+      stoppedInARow = stopped ? stoppedInARow + 1 : 0;
+      if ((grid_->NumHiddenRows() >= before && !stopped) || stoppedInARow > 8 || guard > 1000) {
         throw CheckFailed{"showing everything: UnhideRows(" + std::to_string(reals.front()) + ", " +
-                          std::to_string(last) + ") left " + std::to_string(grid_->NumHiddenRows()) + " rows hidden"};
+                          std::to_string(last) + ") left " + std::to_string(grid_->NumHiddenRows()) + " rows hidden" +
+                          (stopped ? " (a handler raised at every call)" : "")};
       }
     }
     // A node row the program hid was out of reach of the expanding: shown again now, it opens too.
