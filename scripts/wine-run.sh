@@ -28,8 +28,9 @@ export WINEARCH=win64
 # The fonts: the project's own fontconfig configuration in place of the system's and the user's.
 export FONTCONFIG_FILE=$scripts/fonts/wine-fonts.conf
 unset FONTCONFIG_PATH FONTCONFIG_SYSROOT
-# No Mono or Gecko installation prompts.
-export WINEDLLOVERRIDES="mscoree,mshtml=${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
+# No Mono or Gecko installation prompts; no menu entries or file associations written to the user's desktop
+# (Wine's menu builder, otherwise run by each session's desktop).
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
 
 # Starts the prefix's session (a server kept for a while after its last program); status 2 when it is running
 # already. The server must not keep the lock's descriptor (9), or the lock would be held for as long as the
@@ -41,7 +42,7 @@ start_session() {
 # Creates the prefix; the ready mark is set only when every step succeeded, so a failed set-up is tried
 # again next time instead of leaving a half-made prefix in use. Wine's own output is shown on failure.
 # The mark names the set-up's version: a prefix made by an older set-up is made again.
-ready_mark=.trelvik-ready-3
+ready_mark=.trelvik-ready-4
 set_up_prefix() {
   local log=$prefix.setup.log
   rm -rf "$prefix"
@@ -52,10 +53,13 @@ set_up_prefix() {
   fi
   # Headless: windows are created on Wine's null graphics driver. A program that crashes gets Wine's
   # debugger, which prints the backtrace and ends it; its crash dialog would wait for a click nobody makes.
+  # A session starts only the services the programs use (scripts/wine-services.reg): the others cost each
+  # session two seconds of processor time.
   if ! "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >>"$log" 2>&1 9>&- ||
      ! "$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >>"$log" 2>&1 9>&- ||
+     ! "$wine" reg import "Z:${scripts//\//\\}\\wine-services.reg" >>"$log" 2>&1 9>&- ||
      ! "$wineserver" -w >>"$log" 2>&1; then
-    echo "wine-run: setting up Wine's graphics driver and debugger in $prefix failed:" >&2
+    echo "wine-run: setting up Wine's graphics driver, debugger and services in $prefix failed:" >&2
     cat "$log" >&2
     return 1
   fi
@@ -129,7 +133,8 @@ trap 'rm -f "$output"' EXIT
 # the crashed process for five minutes before it ended.
 if [ "$session" -eq 3 ]; then
   for attempt in 1 2 3; do
-    timeout 60 "$wine" cmd /c exit >"$output" 2>&1
+    # The command by its path: by its name alone Wine starts a launcher process to find it.
+    timeout 60 "$wine" 'C:\windows\system32\cmd.exe' /c exit >"$output" 2>&1
     status=$?
     if [ "$status" -eq 0 ] && ! grep -q '^wine: Unhandled' "$output"; then
       break
