@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -13,6 +14,7 @@
 #include "framework/rtl/textutils.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
+#include "tests/ui_grid/mouse_messages_support.h"
 #include "ui/grid/string_grid.h"
 
 namespace ui::testing {
@@ -410,6 +412,73 @@ TEST_F(SortTest, ASortThatRaisesLeavesTheGridAsItWas) {
     grid->Free();
   }
   EXPECT_EQ(destroyed, 5) << "every object freed once with the grid";
+}
+
+// A handler that raises in a header click's sort stops it before a row moved (the format asked while comparing,
+// the current row parked for the sort) or after every row is in its place (the current row set back, the row
+// update reported). Either way the sort is whole: undone, it is no sort, and UnSort keeps the rows as a later
+// row move left them; standing, every row keeps its place from before it, and UnSort brings back that order,
+// the row moved since among them.
+TEST_F(SortTest, ASortAHandlerStopsIsUndoneOrStandsWholeForUnSort) {
+  enum Handler { None, Format, RowUpdate };
+  struct Case {
+    const char* name;
+    Handler handler;
+    int raisingCall;  // the handler raises on this call alone
+    bool moveRowOnSort;
+    bool indexed;
+    const char* sorted;    // the ids after the click
+    const char* unsorted;  // after the last row was moved to the first, and UnSort
+  };
+  constexpr const char* kUndone = "1,2,3,4,5,6,";
+  constexpr const char* kMovedUndone = "6,1,2,3,4,5,";
+  constexpr const char* kStands = "4,2,6,1,5,3,";
+  const Case cases[] = {
+      {"no handler raises", None, 0, false, false, kStands, kUndone},
+      {"the format asked while comparing", Format, 1, false, false, kUndone, kMovedUndone},
+      {"the row update after the sort", RowUpdate, 1, false, false, kStands, kUndone},
+      {"the row update of the current row parked for the sort", RowUpdate, 1, true, false, kUndone, kMovedUndone},
+      {"the row update of the current row set back after the sort", RowUpdate, 2, true, false, kStands, kUndone},
+      {"the same after an indexed sort", RowUpdate, 2, true, true, kStands, kUndone},
+  };
+  std::vector<std::string> reported;
+  App().OnException = [&reported](fw::TObject*, fw::Exception& e) { reported.push_back(e.Message()); };
+  Form()->Show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = MakeGrid({{"1", "d"}, {"2", "b"}, {"3", "f"}, {"4", "a"}, {"5", "e"}, {"6", "c"}});
+    grid->SetBounds(0, 0, 300, 200);
+    grid->SortSettings()->SetShow(true);
+    grid->SortSettings()->IndexShow = c.indexed;
+    grid->Navigation()->SetMoveRowOnSort(c.moveRowOnSort);
+    // Row 2 ("b") stays row 2 sorted: the current row parked for the sort comes back to it.
+    grid->SetRow(2);
+    int calls = 0;
+    const auto call = [&calls, &c] {
+      if (++calls == c.raisingCall) throw fw::Exception("handler failed");
+    };
+    if (c.handler == Format) {
+      grid->OnGetFormat = [call](fw::TObject*, int, TSortStyle&, std::string&, std::string&) { call(); };
+    } else if (c.handler == RowUpdate) {
+      grid->OnRowUpdate = [call](fw::TObject*, int, int) { call(); };
+    }
+    reported.clear();
+    const fw::TPoint header = Mid(grid, 1, 0);
+    Press(grid, header.X, header.Y);
+    Release(grid, header.X, header.Y);
+    ProcessMessages();
+    grid->OnGetFormat = nullptr;
+    grid->OnRowUpdate = nullptr;
+    EXPECT_EQ(reported.size(), c.handler == None ? 0U : 1U) << "the exception reaches the application once";
+    EXPECT_EQ(Column(grid, 0), c.sorted);
+    EXPECT_EQ(grid->RowCount(), 7);
+    EXPECT_EQ(grid->UpdateCount(), 0);
+    grid->MoveRow(6, 1);
+    grid->UnSort();
+    EXPECT_EQ(Column(grid, 0), c.unsorted);
+    grid->Free();
+  }
+  App().OnException = nullptr;
 }
 
 TEST_F(SortTest, SortRowAboveTheFixedRowsIsRefused) {

@@ -1091,13 +1091,14 @@ class Run {
   // UnSort puts every row that was there at the first sort since the last UnSort back in the order it had then,
   // hidden rows among them, whatever was hidden, shown, filtered, contracted, inserted, removed or moved since;
   // rows inserted since come somewhere among them. A sort on the header by any action is one too (OnClickSort
-  // tells it, also where no row moved). Judged while the scenario knows when the grid sorted: a grouping, a load,
-  // a paste, a raising handler or a change of order by the mouse other than a header sort may sort or unsort
-  // unseen, and the next UnSort starts afresh.
+  // tells it, also where no row moved). A sort a handler stopped before its rows stood is none (FollowProgramSort).
+  // Judged while the scenario knows when the grid sorted: a grouping, a load, a paste, a raising handler or a
+  // change of order by the mouse other than a header sort may sort or unsort unseen, and the next UnSort starts
+  // afresh.
   void FollowSortState(const Action& action) {
     switch (action.kind) {
       case Act::Sort:
-        if (sortKnown_ && !orderBeforeSort_) orderBeforeSort_ = KeyedRows(orderAtActionStart_);
+        // DoSort tells whether the sort took place.
         break;
       case Act::Group: case Act::UnGroup: case Act::CsvLoad: case Act::TextStream:
       case Act::BinStream: case Act::CopyPaste: case Act::Option:
@@ -1123,6 +1124,24 @@ class Run {
         return true;
       default:
         return false;
+    }
+  }
+
+  // After a program's sort, checked (stopped: a handler raised in it). A handler that stops a sort while it compares
+  // (the format) or before (the open editor's validation) leaves every row where it was and no sort behind:
+  // UnSort then goes back no further than the order a later row move leaves. A sort that moved rows stood, a
+  // handler raising only after its rows were in place. Where no row moved and another handler raised, the
+  // scenario cannot tell which it was.
+  void FollowProgramSort(bool stopped) {
+    const bool moved = KeyedRows(RowOrder()) != KeyedRows(orderAtActionStart_);
+    const auto raiser = static_cast<RaisingHandler>(s_.raiseIn);
+    const bool stoppedBeforeRowsStood =
+        raisedNow_.empty() && (raiser == RaisingHandler::GetFormat || raiser == RaisingHandler::CellValidate);
+    if (!stopped || moved) {
+      if (sortKnown_ && !orderBeforeSort_) orderBeforeSort_ = KeyedRows(orderAtActionStart_);
+    } else if (!stoppedBeforeRowsStood) {
+      sortKnown_ = false;
+      orderBeforeSort_.reset();
     }
   }
 
@@ -2564,10 +2583,12 @@ class Run {
       grid_->SortSettings()->Direction = descending ? sdDescending : sdAscending;
       grid_->QSort();
     });
+    const bool stopped = raisedThrown_ != raisedBefore;
     allow.orderFree = true;
     Settle();
     Trace("sort");
     Check(allow, "sort");
+    FollowProgramSort(stopped);
     // Where the column holds only lower-case words (numbers compare otherwise, and a mix has no one order),
     // the normal rows now come in the order of its texts. A check box compares by its state, whatever its text
     // (a loaded file writes words into them).

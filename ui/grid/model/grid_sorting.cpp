@@ -3,9 +3,11 @@
 //
 // A sort reads each compared cell once (TRowSortKeys), orders the row numbers with a stable sort and then
 // moves the rows once, each exchange putting one row in its place for good; rows that compare equal keep
-// their order. The three scratch rows past the data rows stay part of the frame. A sort that raises puts
-// every row back, takes the scratch rows and the widened columns away and then raises on: the grid is as
-// it was before.
+// their order. The three scratch rows past the data rows stay part of the frame. A sort that raises while
+// it compares or moves the rows puts every row back, takes the scratch rows and the widened columns away and
+// then raises on: the grid is as it was before, and no sort is recorded. Once every row is in its place the
+// sort stands: a handler that raises after (the current row's return, the row update) leaves the rows sorted,
+// each with its place from before the sort for UnSort.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -354,6 +356,7 @@ void TGridModel::RunSort(TSortKind kind) {
     q.RowIndexes()->SetItem(row, row);
   }
   bool workRows = false;
+  bool rowsStand = false;
   try {
     const bool staleRows = q.LargestRowCount() - q.NumHiddenRows() > count;
     // Growing the grid may scroll (a grid of only its header rows gets its fixed rows back), and a scroll
@@ -385,6 +388,13 @@ void TGridModel::RunSort(TSortKind kind) {
       throw;
     }
 
+    // The rows stand sorted from here on, each with its place from before the sort, whatever a handler the
+    // current row's return or the row update calls does.
+    for (int row = 0; row < count; ++row) {
+      q.RowIndexes()->SetItem(row, indexes[static_cast<std::size_t>(q.RowIndexes()->GetItem(row))]);
+    }
+    rowsSorted_ = true;
+    rowsStand = true;
     ClearWorkRows(TDisplRow{count}, TDisplRow{count + 2});
     if (!plain || !q.MouseActions()->DisjunctRowSelect()) {
       if (q.Navigation()->MoveRowOnSort()) {
@@ -397,20 +407,21 @@ void TGridModel::RunSort(TSortKind kind) {
     widened.Restore();
     q.SetRowCount(count);
     workRows = false;
-    for (int row = 0; row < count; ++row) {
-      q.RowIndexes()->SetItem(row, indexes[static_cast<std::size_t>(q.RowIndexes()->GetItem(row))]);
-    }
-    rowsSorted_ = true;
     if (plain && !q.Navigation()->MoveRowOnSort()) FireEvent(Completed(), q.OnRowUpdate, &q, oldRow, q.Row());
   } catch (...) {
     if (workRows) {
       ClearWorkRows(TDisplRow{count}, TDisplRow{q.RowCount() - 1});
       q.SetRowCount(count);
     }
-    for (int row = 0; row < count && row < q.RowIndexes()->Count(); ++row) {
+    for (int row = 0; row < count && row < q.RowIndexes()->Count() && !rowsStand; ++row) {
       q.RowIndexes()->SetItem(row, indexes[static_cast<std::size_t>(row)]);
     }
-    if (q.Row() != oldRow && oldRow < q.RowCount()) q.SetRow(oldRow);
+    // The handler's exception is the one that goes on: one out of the row's return is dropped, so that the
+    // frame below is still put back.
+    try {
+      if (q.Row() != oldRow && oldRow < q.RowCount()) q.SetRow(oldRow);
+    } catch (...) {
+    }
     column0.PutBack();
     if (q.Navigation()->KeepScrollOnSort()) q.SetTopRow(topRow);
     if (footerVisible) q.FloatingFooter()->SetVisible(true);
