@@ -192,5 +192,18 @@ TEST_F(UnicodeWindowTest, RightAlignMakesTheWindowAnewWithItsText) {
   EXPECT_EQ(WindowText(edit->Handle()), L"\x05D0\x05D1");
 }
 
+// Aligned left or right, an edit narrower than the typed text keeps every character of it.
+TEST_F(UnicodeWindowTest, EitherAlignmentKeepsATextWiderThanTheEdit) {
+  auto* edit = Make<TAsgUniEditBtn>(fw::Rect(10, 10, 70, 24));
+  Form()->Show();
+  for (const bool right : {false, true}) {
+    SCOPED_TRACE(right ? "right" : "left");
+    edit->SetRightAlign(right);
+    edit->SetText(L"");
+    for (const wchar_t c : std::wstring(L"1234567")) SendMessageW(edit->Handle(), WM_CHAR, c, 0);
+    EXPECT_EQ(WindowText(edit->Handle()), L"1234567");
+  }
+}
+
 }  // namespace
 }  // namespace ui

@@ -105,6 +105,18 @@ TEST_F(SpinEditTest, TheValueIsClampedWhenTheEditorIsLeftNotWhileTyping) {
   EXPECT_EQ(spin_->Text(), "100");
 }
 
+// However it aligns its text, an edit narrower than the typed value keeps every character of it.
+TEST_F(SpinEditTest, EveryAlignmentKeepsATextWiderThanTheEdit) {
+  for (const TEditAlign align : {eaLeft, eaRight, eaCenter}) {
+    SCOPED_TRACE(align == eaLeft ? "left" : align == eaRight ? "right" : "centred");
+    spin_->SetEditAlign(align);
+    spin_->SetWidth(44);
+    spin_->SetText("");
+    for (char c : std::string("1234567")) Type(c);
+    EXPECT_EQ(spin_->Text(), "1234567");
+  }
+}
+
 TEST_F(SpinEditTest, FloatPrecisionAndTheCharactersAFloatTakes) {
   spin_->SetSpinType(sptFloat);
   spin_->SetPrecision(2);

@@ -12,6 +12,7 @@
 #include "framework/menus/menu.h"
 #include "framework/rtl/formatsettings.h"
 #include "tests/ui_grid/cell_editor_fixture.h"
+#include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_edit_btn.h"
 #include "ui/grid/string_grid.h"
 
@@ -126,6 +127,60 @@ TEST_F(UnitEditorTypingTest, TheTypedValueReachesTheCellWholeHoweverTheEditorIsL
           EXPECT_FALSE(grid_->Editing() && grid_->Col() == 1 && grid_->Row() == 2) << "still editing the cell";
           EXPECT_EQ(grid_->Cells(1, 2), unit.stored);
           grid_->HideCellEditor();
+        }
+      }
+    }
+  }
+}
+
+// The unit editors are right-aligned, and the room for the text is what the column leaves beside the unit and
+// the button: a value longer than that room still reaches the cell whole, however the editor is opened (F2, its
+// first character, a double click on the cell) and left, with or without a unit.
+TEST_F(UnitEditorTypingTest, AValueWiderThanTheEditorsRoomReachesTheCellWhole) {
+  enum class In { F2, FirstTypedChar, DoubleClick };
+  const struct {
+    In in;
+    const char* name;
+  } ways[] = {{In::F2, "F2"}, {In::FirstTypedChar, "its first character"}, {In::DoubleClick, "a double click"}};
+  const struct {
+    const char* cell;
+    const char* stored;
+  } units[] = {{"", "1234567"}, {"kg", "1234567kg"}};
+  for (const TEditorType kind : {edUnitEditBtn, edNumericUnitEditBtn, edFloatUnitEditBtn}) {
+    for (const int width : {64, 72, 96}) {
+      for (const auto& way : ways) {
+        for (const auto& unit : units) {
+          for (const WORD leave : {WORD{VK_RETURN}, WORD{VK_TAB}}) {
+            SCOPED_TRACE(std::string(EditorKind(kind).storedName) + ", column " + std::to_string(width) +
+                         " wide, opened by " + way.name + ", cell \"" + unit.cell + "\", left by " +
+                         (leave == VK_RETURN ? "Enter" : "Tab"));
+            kind_ = kind;
+            grid_->SetColWidths(1, width);
+            grid_->SetCells(1, 2, unit.cell);
+            FocusCell(1, 2);
+            if (way.in == In::F2) Press(VK_F2);
+            if (way.in == In::DoubleClick) {
+              const fw::TRect r = grid_->CellRect(1, 2);
+              // Left of the middle: on the text, not on the unit or the button of the editor the first click opens.
+              POINT at{r.Left + 4, (r.Top + r.Bottom) / 2};
+              PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+              PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+              Settle();
+              ClientToScreen(grid_->Handle(), &at);
+              const HWND under = WindowFromPoint(at);
+              ScreenToClient(under, &at);
+              PostMessageA(under, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+              PostMessageA(under, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+              Settle();
+            }
+            Type(way.in == In::FirstTypedChar ? "1" : "");
+            ASSERT_TRUE(grid_->Editing());
+            Type(way.in == In::FirstTypedChar ? "234567" : "1234567");
+            EXPECT_EQ(grid_->GetUnitEditBtnEditor()->Text(), "1234567");
+            Press(leave);
+            EXPECT_EQ(grid_->Cells(1, 2), unit.stored);
+            grid_->HideCellEditor();
+          }
         }
       }
     }

@@ -58,7 +58,7 @@ constexpr KindWalk kWalk[] = {
     {edCapital, "abc", "ab", "AB", kNarrow},
     {edMixedCase, "abc DEF", "ab cd", "Ab Cd", kNarrow},
     {edPassword, "<i>secret</i>", "ab", "ab", kNarrow},
-    {edUnitEditBtn, "5 kg", "7", "7", kNarrow},
+    {edUnitEditBtn, "5 kg", "789", "789", kNarrow},  // wider than the room the unit and button leave
     {edLowerCase, "ABC", "AB", "ab", kNarrow},
     {edUpperCase, "abc", "ab", "AB", kNarrow},
     {edFloatSpinEdit, "1.5", "7", "7.00", kNarrow},
@@ -81,8 +81,8 @@ constexpr KindWalk kWalk[] = {
     {edGridDropDown, "Zebra", nullptr, nullptr, kNarrow},
     {edVxGridDropDown, "Zebra", nullptr, nullptr, kNarrow},
     {edPositiveFloat, "-1.5", "-1.5", "1.5", kNarrow},
-    {edNumericUnitEditBtn, "n/a", "a7", "7", kNarrow},
-    {edFloatUnitEditBtn, "n/a", "x7", "7", kNarrow},
+    {edNumericUnitEditBtn, "n/a", "a789", "789", kNarrow},
+    {edFloatUnitEditBtn, "n/a", "x789", "789", kNarrow},
 };
 
 // The kind's texts; a kind without a row holds a text no kind takes as its value and is not typed into.
