@@ -2672,8 +2672,13 @@ class Run {
     // The model has not taken in the grouping's rows yet: the row is found by the key the grid holds.
     for (int row = 0; row < grid_->RowCount(); ++row) {
       if (Unmarked(grid_->GetRawCellText(model_.keyCol, row)) != key) continue;
+      // A node the program added is a row of its group, not its header: the headers the grouping put in are
+      // the node rows without a key.
+      const auto groupHeader = [this](int d) {
+        return grid_->RowIsNode(d) && Unmarked(grid_->GetRawCellText(model_.keyCol, d)).empty();
+      };
       int header = row - 1;
-      while (header >= grid_->FixedRows() && !grid_->RowIsNode(header)) --header;
+      while (header >= grid_->FixedRows() && !groupHeader(header)) --header;
       if (header < grid_->FixedRows()) return before;
       const std::string text = grid_->GetRawCellText(1, header);
       if (!TypedTextFitsKind(key, realCol, kind, before, text)) {
