@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -232,6 +233,20 @@ int ChosenItem(const ScenarioControl& control) {
 }
 
 std::string ValueOf(const ScenarioControl& control) {
+  if (auto* date = dynamic_cast<TVxDateTimePicker*>(control.window)) {
+    // The date the control holds with the time its companion holds (read as stored: DateTime writes the
+    // window). The window text shows the date alone.
+    const TCustomDateTimePicker* companion = date->Companion();
+    const fw::TDateTime time =
+        companion != nullptr ? companion->fw::TDateTimePicker::Time() : date->fw::TDateTimePicker::Time();
+    std::uint16_t y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, ms = 0;
+    fw::DecodeDate(date->Date(), y, mo, d);
+    fw::DecodeTime(time, h, mi, sec, ms);
+    char shown[64] = {};
+    std::snprintf(shown, sizeof shown, "date and time %04u-%02u-%02u %02u:%02u:%02u", unsigned{y}, unsigned{mo},
+                  unsigned{d}, unsigned{h}, unsigned{mi}, unsigned{sec});
+    return shown;
+  }
   TVxCustomDropDown* dropDown = control.dropDown;
   if (auto* colour = dynamic_cast<TVxColorPickerDropDown*>(dropDown))
     return "colour " + std::to_string(colour->SelectedColor()) + ", item " + std::to_string(colour->ItemIndex());

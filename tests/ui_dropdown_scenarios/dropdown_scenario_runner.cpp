@@ -317,14 +317,15 @@ class Run {
     // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
     // The date-time picker holds digits typed into a field as an entry it shows in the field and takes into
     // its value (and its window text) only when the field is left: leaving then completes the user's typing.
-    // The field is left by the focus going elsewhere, a key that moves or steps (or Esc), a pick, the wheel, a
-    // program's write, a new window or a hidden form; Enter, F4 and the rest leave it as it is.
+    // The field is left by the focus going elsewhere, a key that moves or steps, a pick, the wheel, a program's
+    // write, a new window or a hidden form; Enter, F4, Esc and the rest leave it as it is (Esc neither drops nor
+    // takes the entry: the focus leaving later completes it). The field may be the companion's, the time part
+    // (the open calendar's arrow keys move the focus there): the calendar's arrow clicked then completes it.
     const bool movingKey = key == VK_LEFT || key == VK_RIGHT || key == VK_TAB || key == VK_UP || key == VK_DOWN ||
-                           key == VK_HOME || key == VK_END || key == VK_PRIOR || key == VK_NEXT || key == VK_ESCAPE;
+                           key == VK_HOME || key == VK_END || key == VK_PRIOR || key == VK_NEXT;
     const bool leavesField = (a.kind == Act::Focus && Pick(a.a, 3) != 1) || (a.kind == Act::Key && movingKey) ||
-                             (a.kind == Act::Close && Pick(a.a, 5) == 1) || a.kind == Act::Pick ||
-                             a.kind == Act::Wheel || a.kind == Act::SetText || a.kind == Act::Recreate ||
-                             a.kind == Act::HideForm;
+                             a.kind == Act::Pick || a.kind == Act::Wheel || a.kind == Act::SetText ||
+                             a.kind == Act::Recreate || a.kind == Act::HideForm;
     const bool keepsField = !leavesField;
     const bool entryOpen = std::exchange(
         fieldEntryOpen_,
