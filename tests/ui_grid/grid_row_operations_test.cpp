@@ -413,6 +413,64 @@ TEST_F(RowOpsTest, DownAppendingUnderAColumnPreviewFooterKeepsTheTextsOfAMergedA
   }
 }
 
+// With every normal row gone the current cell is parked outside the grid (past its columns too); Down that
+// appends a row, or a program's AppendRow, brings it back onto the added row, however the rows went and whatever
+// came between.
+TEST_F(RowOpsTest, ARowAppendedAfterEveryNormalRowWentPutsTheParkedCurrentCellOnIt) {
+  struct Case {
+    const char* name;
+    void (*empty)(TVxStringGrid*);
+    bool byKey;
+  };
+  const auto hideAll = [](TVxStringGrid* grid) { grid->HideRows(1, grid->RowCount() - 1); };
+  const Case cases[] = {
+      {"rows hidden, Down", hideAll, true},
+      {"rows hidden, AppendRow", hideAll, false},
+      {"rows hidden then a sort, Down",
+       [](TVxStringGrid* grid) {
+         grid->HideRows(1, grid->RowCount() - 1);
+         grid->SortSettings()->Column = 2;
+         grid->QSort();
+       },
+       true},
+      {"rows removed, Down", [](TVxStringGrid* grid) { grid->RemoveRows(1, grid->RowCount() - 1); }, true},
+      {"rows removed, AppendRow", [](TVxStringGrid* grid) { grid->RemoveRows(1, grid->RowCount() - 1); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetFixedRowAlways(true);
+    grid->SetColCount(4);
+    grid->SetRowCount(3);
+    grid->SetFixedCols(0);
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 4; ++col) grid->SetCells(col, row, std::to_string(col) + "/" + std::to_string(row));
+    }
+    grid->HideColumn(1);
+    grid->Navigation()->SetAppendOnArrowDown(true);
+    Form()->Show();
+    grid->MoveToCell(2, 2);
+    grid->SetFocus();
+    ProcessMessages();
+    c.empty(grid);
+    ASSERT_EQ(grid->RowCount(), 1);
+    if (c.byKey) {
+      SendMessageA(grid->Handle(), WM_KEYDOWN, VK_DOWN, 1);
+      SendMessageA(grid->Handle(), WM_KEYUP, VK_DOWN, static_cast<LPARAM>(0xC0000001u));
+    } else {
+      grid->AppendRow();
+    }
+    ProcessMessages();
+    ASSERT_EQ(grid->RowCount(), 2);
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_GE(grid->Col(), 0);
+    EXPECT_LT(grid->Col(), grid->ColCount());
+    EXPECT_EQ(grid->Cells(0, 0), "0/0");
+    EXPECT_EQ(grid->Cells(0, 1), "");
+    grid->Free();
+  }
+}
+
 TEST_F(RowOpsTest, AdvanceInsertAppendsOneRowPerAdvanceAndARefusalKeepsTheLastRow) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetColCount(3);
