@@ -413,6 +413,72 @@ TEST_F(RowOpsTest, DownAppendingUnderAColumnPreviewFooterKeepsTheTextsOfAMergedA
   }
 }
 
+// With every normal row gone the current cell is parked outside the grid (past its columns too); Down that
+// appends a row, a program's AppendRow or the Insert key brings it back onto the added row, however the rows
+// went and whatever came between.
+TEST_F(RowOpsTest, ARowAddedAfterEveryNormalRowWentPutsTheParkedCurrentCellOnIt) {
+  enum class Add { Down, AppendRow, Insert };
+  struct Case {
+    const char* name;
+    void (*empty)(TVxStringGrid*);
+    Add add;
+  };
+  const auto hideAll = [](TVxStringGrid* grid) { grid->HideRows(1, grid->RowCount() - 1); };
+  const auto removeAll = [](TVxStringGrid* grid) { grid->RemoveRows(1, grid->RowCount() - 1); };
+  const Case cases[] = {
+      {"rows hidden, Down", hideAll, Add::Down},
+      {"rows hidden, AppendRow", hideAll, Add::AppendRow},
+      {"rows hidden, Insert", hideAll, Add::Insert},
+      {"rows hidden then a sort, Down",
+       [](TVxStringGrid* grid) {
+         grid->HideRows(1, grid->RowCount() - 1);
+         grid->SortSettings()->Column = 2;
+         grid->QSort();
+       },
+       Add::Down},
+      {"rows removed, Down", removeAll, Add::Down},
+      {"rows removed, AppendRow", removeAll, Add::AppendRow},
+      {"rows removed, Insert", removeAll, Add::Insert},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetFixedRowAlways(true);
+    grid->SetColCount(4);
+    grid->SetRowCount(3);
+    grid->SetFixedCols(0);
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 4; ++col) grid->SetCells(col, row, std::to_string(col) + "/" + std::to_string(row));
+    }
+    grid->HideColumn(1);
+    grid->Navigation()->SetAppendOnArrowDown(true);
+    grid->Navigation()->SetAllowInsertRow(true);
+    Form()->Show();
+    grid->MoveToCell(2, 2);
+    grid->SetFocus();
+    ProcessMessages();
+    c.empty(grid);
+    ASSERT_EQ(grid->RowCount(), 1);
+    if (c.add == Add::AppendRow) {
+      grid->AppendRow();
+    } else {
+      const WPARAM key = c.add == Add::Down ? VK_DOWN : VK_INSERT;
+      SendMessageA(grid->Handle(), WM_KEYDOWN, key, 1);
+      SendMessageA(grid->Handle(), WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    }
+    ProcessMessages();
+    EXPECT_EQ(grid->RowCount(), 2) << "no row was added";
+    EXPECT_EQ(grid->Row(), 1);
+    EXPECT_GE(grid->Col(), 0);
+    EXPECT_LT(grid->Col(), grid->ColCount());
+    EXPECT_EQ(grid->Cells(0, 0), "0/0");
+    if (grid->RowCount() > 1) {
+      EXPECT_EQ(grid->Cells(0, 1), "");
+    }
+    grid->Free();
+  }
+}
+
 TEST_F(RowOpsTest, AdvanceInsertAppendsOneRowPerAdvanceAndARefusalKeepsTheLastRow) {
   auto* grid = Make<TVxStringGrid>();
   grid->SetColCount(3);

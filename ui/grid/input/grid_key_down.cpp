@@ -78,7 +78,8 @@ void TGridInput::WMKeyDown(fw::TMessage& Message) {
   }
 
   if (q.Navigation()->SkipFixedCells()) KeyDownSkipFixed(key, shift);
-  if (key == VK_DOWN && q.IsLastRow() && q.Navigation()->AppendOnArrowDown()) q.AppendRow();
+  // With the header rows alone the current cell may be parked past them: Down appends all the same.
+  if (appendsRow && (q.IsLastRow() || q.RowCount() <= q.HeaderRowsKept())) q.AppendRow();
   if (q.SelectionRectangle && q.Selection() != lastInvalidatedSel_) {
     q.InvalidateGridRect(q.Selection());
     lastInvalidatedSel_ = q.Selection();

@@ -11,6 +11,8 @@ void TVxStringGrid::AppendRow() {
   CanAddRow(canAdd);
   if (!canAdd) return;
   const int allCols = ColCount() + NumHiddenColumns();
+  // With no normal row left the current cell is parked outside the grid: it goes back onto the added row.
+  const bool parked = Col() < 0 || Col() >= ColCount() || Row() < 0 || Row() >= RowCount();
   // The floating footer's row is the last one below the header rows: while only the header rows kept fixed are
   // left (every other row filtered out), the row is added after them.
   const bool footer = FloatingFooter()->Visible() && RowCount() > HeaderRowsKept();
@@ -30,7 +32,10 @@ void TVxStringGrid::AppendRow() {
     for (int col = 0; col < allCols; ++col) SetCells(col, added, "");
     FreeCellPropsInRect(0, added, allCols - 1, added);
   }
-  if (footer || FixedFooters() > 0) SetRow(Row() + 1);
+  if (parked && RowCount() > FixedRows())
+    RestoreSelection();
+  else if (footer || FixedFooters() > 0)
+    SetRow(Row() + 1);
   if (footer) UpdateFooterRow(-1);
   FireEvent(Completed(), OnAutoAddRow, this, RowCount() - FixedFooters() - 1);
 }
