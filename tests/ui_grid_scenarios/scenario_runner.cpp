@@ -1504,7 +1504,15 @@ class Run {
     const TNavigation* nav = grid_->Navigation();
     // The kind of the editor open (a program may have given the column another kind since it opened).
     start.kind = grid_->EditPart().CurrentEditor();
-    start.outcome = EditorKeyOutcome(start.kind, index, nav->AdvanceOnEnter() && nav->AdvanceAutoEdit());
+    // With AdvanceOnEnter and AdvanceAutoEdit a drop-down's navigation key opens the editor again on the cell it
+    // leaves current, but no editor opens on a cell whose control the grid edits itself (a check box, radio or
+    // button the program gave the cell while its editor was open): there the key ends the edit as it does
+    // without the advance.
+    const int realNow = grid_->GetRealCol();
+    const bool ownControl = grid_->HasCheckBox(realNow, grid_->Row()) || grid_->IsRadio(realNow, grid_->Row()) ||
+                            grid_->IsRadioButton(realNow, grid_->Row()) || grid_->IsButton(realNow, grid_->Row());
+    start.outcome =
+        EditorKeyOutcome(start.kind, index, nav->AdvanceOnEnter() && nav->AdvanceAutoEdit() && !ownControl);
     if (start.outcome == '?') return start;
     start.checked = true;
     start.keyName = std::string(shift ? "Shift+" : "") + (ctrl ? "Ctrl+" : "") + KeyName(key);
