@@ -110,6 +110,8 @@ class TCustomGrid : public TCustomControl {
   // grid are taken as they are: a selection moved off the grid shows nowhere.
   void SetSelection(const TGridRect& value);
   TGridState GridState() const { return gridState_; }
+  // The line a row or column move in progress started from (the cell pressed in the fixed row or column).
+  int MoveIndex() const { return moveIndex_; }
   // The column (gsColSizing) or row (gsRowSizing) whose border the sizing under way moves.
   int SizingIndex() const { return sizingIndex_; }
 

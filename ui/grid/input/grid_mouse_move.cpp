@@ -81,14 +81,15 @@ void TGridInput::MouseMove(fw::TShiftState Shift, int X, int Y) {
     // 12a. The framework sizes a column or row.
     if (q.GridState() == fw::gsColSizing) colSized_ = true;
     if (q.GridState() == fw::gsRowSizing) rowSized_ = true;
-    // 12b. The framework's own move may be refused at every step.
+    // 12b. The framework's own move may be refused at every step; the events name the line the framework moves
+    // (the grid's note of the pressed line is not made on every way the framework starts a move).
     if (q.GridState() == fw::gsColMoving && q.OnColumnMove) {
       bool allow = true;
-      FireEvent(StateBefore(), q.OnColumnMove, &q, q.ReportedCol(moveFromCol_.Index()), allow);
+      FireEvent(StateBefore(), q.OnColumnMove, &q, q.ReportedCol(q.MoveIndex()), allow);
       if (!allow) q.SetGridState(fw::gsNormal);
     } else if (q.GridState() == fw::gsRowMoving && q.OnRowMove) {
       bool allow = true;
-      FireEvent(StateBefore(), q.OnRowMove, &q, moveFromRow_.Index(), allow);
+      FireEvent(StateBefore(), q.OnRowMove, &q, q.MoveIndex(), allow);
       if (!allow) q.SetGridState(fw::gsNormal);
     }
     // 12c to 12g. Enhanced moves.
