@@ -452,6 +452,51 @@ TEST_F(EditorKindWalkTest, EveryKindOpenedByTheProgramTwiceKeepsItsPromisesEvery
 TEST_F(EditorKindWalkTest, EveryKindOpenedByF2ThenByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('f'); }
 TEST_F(EditorKindWalkTest, EveryKindTypedIntoThenOpenedByTheProgramKeepsItsPromisesEveryWayOut) { WalkEveryKindIn('g'); }
 
+// The program loads new texts into the grid while a Unicode editor it opened on a cell is open, or after it
+// closed that editor unchanged. The user leaves the open editor, or opens the cell again by F2, unchanged each
+// way: the cell keeps the loaded text byte for byte (a plain text is not rewritten in its 16-bit form), also once
+// a click on a third cell ended the edit; an edit opened after the load reports no validation or change.
+TEST_F(EditorKindWalkTest, UnicodeKindsLeftUnchangedAfterALoadKeepThePlainLoadedText) {
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+  Listen();
+  for (const TEditorType kind : {edUniEdit, edUniComboEdit, edUniComboList, edUniEditBtn, edUniMemo}) {
+    const KindWalk walk = WalkOf(kind);
+    kind_ = kind;
+    for (const char out : WaysOut(walk)) {
+     for (const bool closedFirst : {true, false}) {
+      SCOPED_TRACE(std::string(EditorKind(kind).storedName) + ", out by " + WalkWayOutName(out) +
+                   (closedFirst ? ", closed before the load" : ", open through the load"));
+      Prepare(walk, WalkEarlier::Plain);
+      grid_->SetCells(kEditCol, kEditRow, "a");
+      grid_->SetFocus();
+      Settle();
+      ASSERT_TRUE(WayIn('p', ""));
+      if (closedFirst) grid_->HideCellEditor();
+      Settle();
+      std::string file;
+      for (int row = 0; row < kRows; ++row) file += "h,b,apple,c,d\r\n";
+      fw::TMemoryStream stream;
+      stream.Write(file.data(), static_cast<std::int32_t>(file.size()));
+      stream.SetPosition(0);
+      grid_->LoadCSVStream(&stream, false);
+      if (closedFirst) {
+        grid_->SetFocus();
+        grid_->MoveToCell(kEditCol, kEditRow);
+        Settle();
+        heard_.clear();
+        ASSERT_TRUE(WayIn('2', ""));
+      }
+      WayOut(out);
+      ClickCell(kThirdCol, kThirdRow);
+      EXPECT_EQ(grid_->Cells(kEditCol, kEditRow), "apple");
+      if (closedFirst) {
+        for (const WalkHeard& h : heard_) EXPECT_EQ(h.what, 'd') << WalkTold(heard_);
+      }
+     }
+    }
+  }
+}
+
 // The program opens the text editor of a cell whose row the user sized to nothing: the editor, out of view,
 // cannot take the focus, and the keys typed reach the grid. Each of them goes on after the open editor's text,
 // as in a focused editor; none opens the edit again over what was typed before it.

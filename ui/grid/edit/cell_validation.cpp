@@ -87,7 +87,10 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
       throw;
     }
     if (valid) {
-      q.SetCellWideText(q.BaseCellOf(col, row).X, q.BaseCellOf(col, row).Y, value);
+      // A text the cell holds already stays as it is held: writing it again would turn a plain cell into an
+      // encoded one.
+      const fw::TPoint base = q.BaseCellOf(col, row);
+      if (value != q.GetCellWideText(base.X, base.Y)) q.SetCellWideText(base.X, base.Y, value);
       q.InvalidateCellArea(col, row);
     } else {
       ReopenRefusedEdit(value != Value, std::string(), value, true);

@@ -62,7 +62,12 @@ void TUniKind::StoreWideValue(TRealCol storeCol, TDisplRow storeRow, const std::
   const int ARow = storeRow.Index();
   const bool changed = Edit().ValueChanged();
   Edit().MarkEditing(false);
-  if (!changed) return;
+  if (!changed) {
+    // The cell holds what it held when the editor opened: nothing is left to check. A check kept pending would
+    // compare a later edit of this cell with the text from before whatever rewrote it meanwhile (a load).
+    Edit().DropPendingValidation();
+    return;
+  }
   FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);
   // The editor showed the merged area's base cell and writes there, as the text kinds do. A text the cell
   // holds already stays as it is held: an unchanged or cancelled edit does not turn a plain cell into an
