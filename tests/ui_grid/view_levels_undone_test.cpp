@@ -753,5 +753,61 @@ TEST_F(ViewLevelsTest, AHiddenHeaderRowComesBackWholeAndTheGridFreesInEveryState
   }
 }
 
+// Every node contracted at once, then a grouping whose sort takes the node rows away from the rows they hid:
+// however the nodes' level is undone after (the last filter level removed, every node expanded, the filter
+// switched off, the grouping undone), also while the rows' change notices raise, every row comes back and none
+// is left in a level no longer open, out of reach of UnhideRows.
+TEST_F(ViewLevelsTest, RowsOfNodesContractedAllAtOnceComeBackAfterAGroupingMovedTheirNodes) {
+  using Grid = TVxStringGrid*;
+  const struct {
+    const char* name;
+    std::function<void(Grid)> undo;
+  } cases[] = {
+      {"the last filter level removed", [](Grid g) { g->RemoveLastFilter(); }},
+      {"every node expanded", [](Grid g) { g->ExpandAllNodes(); }},
+      {"the filter switched off", [](Grid g) { g->SetFilterActive(false); }},
+      {"ungrouped", [](Grid g) { g->UnGroup(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Rows r1 .. r10 below a header row; nodes over r5 .. r7 and r8 .. r10; column 4 puts the node rows in group
+    // "a" and the others in "b", so that the grouping's sort takes both node rows up, away from the rows they hid,
+    // which stay behind in two blocks apart.
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(5);
+    grid->SetRowCount(11);
+    for (int r = 1; r <= 10; ++r) {
+      grid->SetCells(1, r, "r" + std::to_string(r));
+      grid->SetCells(kLevelsGroupCol, r, r == 5 || r == 8 ? "a" : "b");
+    }
+    grid->AddNode(5, 3);
+    grid->AddNode(8, 3);
+    grid->ContractAllNodes();
+    grid->Group(kLevelsGroupCol);
+    grid->OnCellsChanged = [](fw::TObject*, const fw::TRect&) { throw fw::Exception("cells changed"); };
+    grid->OnRowChanging = [](fw::TObject*, int, int, bool&) { throw fw::Exception("row changing"); };
+    // Each raise gets through to the program, which carries on with its next call.
+    const auto calledThrough = [](const std::function<void()>& call) {
+      try {
+        call();
+      } catch (const fw::Exception&) {
+      }
+    };
+    calledThrough([&] { c.undo(grid); });
+    calledThrough([&] { grid->ExpandAllNodes(); });
+    grid->OnCellsChanged = nullptr;
+    grid->OnRowChanging = nullptr;
+    grid->ExpandAllNodes();
+    for (int guard = 0; guard < 4 && grid->NumHiddenRows() > 0; ++guard) {
+      grid->UnhideRows(0, grid->RowCount() + grid->NumHiddenRows());
+    }
+    EXPECT_EQ(grid->NumHiddenRows(), 0);
+    std::set<std::string> names;
+    for (int row = 1; row < grid->RowCount(); ++row) names.insert(grid->Cells(1, row));
+    for (int r = 1; r <= 10; ++r) EXPECT_EQ(names.count("r" + std::to_string(r)), 1u) << "r" << r;
+    grid->Free();
+  }
+}
+
 }  // namespace
 }  // namespace ui::testing

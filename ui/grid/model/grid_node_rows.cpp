@@ -116,7 +116,9 @@ void TGridModel::ShowRowsOutsideContractedNodes(int first, int last) {
       toNextNode = true;
     }
   }
-  // Block by block between them: UnhideRows shows every row the program hid in the block it is given.
+  // Block by block between them: UnhideRows shows every row the program hid in the block it is given. Every
+  // block comes back whatever a handler of one block's return raises: the node is marked expanded already.
+  THeldException held;
   for (int real = first; real <= last;) {
     if (underNode[static_cast<std::size_t>(real - first)]) {
       ++real;
@@ -124,9 +126,10 @@ void TGridModel::ShowRowsOutsideContractedNodes(int first, int last) {
     }
     int end = real;
     while (end + 1 <= last && !underNode[static_cast<std::size_t>(end + 1 - first)]) ++end;
-    q.UnhideRows(real, end);
+    held.Run([this, real, end] { q.UnhideRows(real, end); });
     real = end + 1;
   }
+  held.PassOn();
 }
 
 void TGridModel::BringNewRowUnderRowAbove(TDisplRow newRow) {
@@ -209,12 +212,16 @@ void TVxStringGrid::ShowRowsLeftInNodesLevel() {
   }
   std::sort(reals.begin(), reals.end());
   // Block by block of neighbouring real rows: UnhideRows would show the program's rows between two blocks too.
+  // Every block comes back whatever a handler of one block's return raises: the level closes after this, and a
+  // row left in it would be out of reach of every later UnhideRows. The first exception gets through at the end.
+  THeldException held;
   for (std::size_t k = 0; k < reals.size();) {
     std::size_t end = k + 1;
     while (end < reals.size() && reals[end] == reals[end - 1] + 1) ++end;
-    UnhideRows(reals[k], reals[end - 1]);
+    held.Run([this, first = reals[k], last = reals[end - 1]] { UnhideRows(first, last); });
     k = end;
   }
+  held.PassOn();
 }
 
 void TVxStringGrid::ContractAllNodes() {
