@@ -11,6 +11,11 @@ namespace fw {
 
 enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
+// The style a multi-line edit of one line (a text rectangle beside a button or a unit) takes beside ES_RIGHT or
+// ES_CENTER: aligned so, it scrolls nothing sideways but wraps what passes its width onto a line below, and
+// refuses that line, the typed characters lost, unless it may scroll down to it.
+constexpr DWORD kAlignedLineEditStyle = ES_AUTOVSCROLL;
+
 class TCustomEdit : public TWinControl {
  public:
   explicit TCustomEdit(TComponent* AOwner);

@@ -394,9 +394,7 @@ void TAsgSpinEdit::CreateParams(fw::TCreateParams& Params) {
   Params.Style |= ES_MULTILINE | WS_CLIPCHILDREN;
   if (editAlign_ == eaRight) Params.Style |= ES_RIGHT;
   if (editAlign_ == eaCenter) Params.Style |= ES_CENTER;
-  // A multi-line edit that aligns right or centred scrolls no text sideways: it wraps what passes its width
-  // onto a line below, which it refuses unless it may scroll down to it. Scrolling down keeps every character.
-  if (editAlign_ != eaLeft) Params.Style |= ES_AUTOVSCROLL;
+  if (editAlign_ != eaLeft) Params.Style |= fw::kAlignedLineEditStyle;
 }
 
 void TAsgSpinEdit::CreateWnd() {

@@ -11,6 +11,7 @@
 #include "ui/grid/edit/cell_checker.h"
 #include "ui/grid/model/grid_undo_redo.h"
 #include "ui/foundation/flag_scope.h"
+#include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/string_grid.h"
 
@@ -87,10 +88,7 @@ bool TGridEditing::ValidateWideCell(const std::wstring& Value) {
       throw;
     }
     if (valid) {
-      // A text the cell holds already stays as it is held: writing it again would turn a plain cell into an
-      // encoded one.
-      const fw::TPoint base = q.BaseCellOf(col, row);
-      if (value != q.GetCellWideText(base.X, base.Y)) q.SetCellWideText(base.X, base.Y, value);
+      StoreWideTextAtBase(col, row, value);
       q.InvalidateCellArea(col, row);
     } else {
       ReopenRefusedEdit(value != Value, std::string(), value, true);
@@ -166,5 +164,12 @@ void TVxStringGrid::CellsChanged(const fw::TRect& cells) {
 }
 
 void TVxStringGrid::CellsChangedUpdate() { UpdateFooterRow(-1); }
+
+void TGridEditing::StoreWideTextAtBase(int col, int row, const std::wstring& value) {
+  const fw::TPoint base = q.BaseCellOf(col, row);
+  std::wstring held;
+  DecodeUnicodeText(q.GetRawCellText(base.X, base.Y), held);
+  if (value != held) q.SetCellWideText(base.X, base.Y, value);
+}
 
 }  // namespace ui

@@ -37,9 +37,7 @@ void TAsgEditBtn::Notification(fw::TComponent* AComponent, fw::TOperation Operat
 void TAsgEditBtn::CreateParams(fw::TCreateParams& Params) {
   fw::TCustomEdit::CreateParams(Params);
   Params.Style |= WS_CLIPCHILDREN | ES_MULTILINE;
-  // A right-aligned multi-line edit scrolls no text sideways: it wraps what passes the formatting rect onto a
-  // line below, which it refuses unless it may scroll down to it. Scrolling down keeps every typed character.
-  if (rightAlign_) Params.Style |= ES_RIGHT | ES_AUTOVSCROLL;
+  if (rightAlign_) Params.Style |= ES_RIGHT | fw::kAlignedLineEditStyle;
 }
 
 void TAsgEditBtn::CreateWnd() {

@@ -210,6 +210,9 @@ class TGridEditing {
   void HideCellEditor();
   bool ValidateCell(const std::string& Value);
   bool ValidateWideCell(const std::wstring& Value);
+  // Writes a wide text where an editor of (real col, row) shows it, the merged area's base cell. A text the cell
+  // holds already stays as it is held: writing it again would turn a plain cell into an encoded one.
+  void StoreWideTextAtBase(int col, int row, const std::wstring& value);
   void StoreCellEditorValue(int ACol, int ARow);
   // The editors of HTML cell controls and of fixed cells, made with the grid, and the looks and styles the
   // kinds' editors take.

@@ -69,13 +69,7 @@ void TUniKind::StoreWideValue(TRealCol storeCol, TDisplRow storeRow, const std::
     return;
   }
   FireEvent(Completed(), q.OnSetEditWideText, &q, ACol, ARow, value);
-  // The editor showed the merged area's base cell and writes there, as the text kinds do. A text the cell
-  // holds already stays as it is held: an unchanged or cancelled edit does not turn a plain cell into an
-  // encoded one.
-  const fw::TPoint base = q.BaseCellOf(ACol, ARow);
-  std::wstring held;
-  DecodeUnicodeText(q.GetRawCellText(base.X, base.Y), held);
-  if (value != held) q.SetCellWideText(base.X, base.Y, value);
+  Edit().StoreWideTextAtBase(ACol, ARow, value);
   q.InvalidateCellArea(q.DisplOf(TRealCol{ACol}).Index(), ARow);
 }
 
