@@ -124,6 +124,11 @@ class TCustomGrid : public TCustomControl {
   // Shows the editor and types Ch into it, in place of the cell's text.
   void ShowEditorChar(char Ch);
   void HideEditor();
+  // A key that reached the grid while its editor is open over a cell out of view (opened there by the
+  // program, where it could not take the focus): the cell comes back into view and the editor, focused, takes
+  // the key, which ends or goes on with the edit as over a cell in view. False when no editor is open out of
+  // view or it stays hidden (its cell sized to nothing).
+  bool PassKeyToEditorOutOfView(WPARAM key, LPARAM keyData);
   // The editor once made (it stays for the grid's life); nullptr before.
   TInplaceEdit* InplaceEditor() const { return inplaceEdit_; }
 

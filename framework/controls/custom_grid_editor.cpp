@@ -58,6 +58,10 @@ void TCustomGrid::ShowEditorChar(char Ch) {
   // A character typed while the cell's editor is open already (opened by the program over a cell scrolled or
   // sized out of view, where it cannot take the focus) goes on after the editor's text, as in a focused editor.
   const bool openAlready = editorMode_ && editCell_ == TGridCoord{Col(), Row()} && inplaceEdit_ != nullptr;
+  const bool focusedBefore = openAlready && inplaceEdit_->HandleAllocated() && inplaceEdit_->Focused();
+  // The user types into the cell they see: one scrolled out of view comes back first, with an editor the
+  // program opened over it.
+  ScrollInView(Col(), Row());
   // The typed character reaches the editor also when a handler raised while it opened.
   std::exception_ptr raised;
   try {
@@ -69,12 +73,25 @@ void TCustomGrid::ShowEditorChar(char Ch) {
     if (!openAlready) {
       // The character that opens the editor takes the place of the cell's text.
       inplaceEdit_->SetText(std::string());
-    } else if (inplaceEdit_->HandleAllocated() && !inplaceEdit_->Focused()) {
+    } else if (inplaceEdit_->HandleAllocated() && !focusedBefore) {
       inplaceEdit_->SetSelStart(static_cast<int>(inplaceEdit_->Text().size()));
     }
     if (inplaceEdit_->HandleAllocated()) inplaceEdit_->Perform(WM_CHAR, static_cast<unsigned char>(Ch), 0);
   }
   if (raised) std::rethrow_exception(raised);
+}
+
+bool TCustomGrid::PassKeyToEditorOutOfView(WPARAM key, LPARAM keyData) {
+  if (!editorMode_ || inplaceEdit_ == nullptr || !inplaceEdit_->HandleAllocated() || inplaceEdit_->Focused()) {
+    return false;
+  }
+  ScrollInView(Col(), Row());
+  if (!inplaceEdit_->Visible() || !inplaceEdit_->CanFocus()) return false;
+  inplaceEdit_->SetFocus();
+  // The typing goes on after the editor's text, as it does for a character typed at it out of view.
+  inplaceEdit_->SetSelStart(static_cast<int>(inplaceEdit_->Text().size()));
+  SendMessageA(inplaceEdit_->Handle(), WM_KEYDOWN, key, keyData);
+  return true;
 }
 
 void TCustomGrid::HideEditor() {

@@ -35,6 +35,10 @@ bool TCustomGrid::TabToNextCell(bool backwards) {
 void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
   TCustomControl::KeyDown(Key, Shift);  // OnKeyDown first: it may take the key
   if (Key == 0) return;
+  if (PassKeyToEditorOutOfView(Key, 0)) {
+    Key = 0;
+    return;
+  }
   const bool ctrl = Shift.Contains(ssCtrl);
   const bool extend = Shift.Contains(ssShift) && options_.Contains(goRangeSelect);
   const bool rowSelect = options_.Contains(goRowSelect);
@@ -82,6 +86,8 @@ void TCustomGrid::KeyDown(WORD& Key, TShiftState Shift) {
     case VK_RETURN:
     case VK_F2:
       if (!options_.Contains(goEditing)) return;
+      // The key edits the cell the user sees: one scrolled out of view comes back first.
+      ScrollInView(Col(), Row());
       if (EditorMode() && Key == VK_RETURN && !options_.Contains(goAlwaysShowEditor)) {
         HideEditor();  // Enter in the editor ends editing
       } else {

@@ -1286,9 +1286,9 @@ class Run {
     char focusClass[64] = {};
     if (focus != nullptr) GetClassNameA(focus, focusClass, sizeof focusClass);
     std::printf(
-        "TRACE %s: cell (%d, %d) of %d x %d, selection (%d, %d)-(%d, %d), editing %d mode %d kind %d, hidden rows %d, "
+        "TRACE %s: cell (%d, %d) of %d x %d, top row %d, selection (%d, %d)-(%d, %d), editing %d mode %d kind %d, hidden rows %d, "
         "focus %p (%s, %s) grid %p%s\n",
-        what.c_str(), grid_->Col(), grid_->Row(), grid_->ColCount(), grid_->RowCount(), sel.Left, sel.Top, sel.Right,
+        what.c_str(), grid_->Col(), grid_->Row(), grid_->ColCount(), grid_->RowCount(), grid_->TopRow(), sel.Left, sel.Top, sel.Right,
         sel.Bottom, grid_->Editing() ? 1 : 0, grid_->EditorMode() ? 1 : 0, static_cast<int>(grid_->EditPart().CurrentEditor()), grid_->NumHiddenRows(),
         static_cast<void*>(focus), focusClass, focus != nullptr && IsWindowVisible(focus) ? "shown" : "hidden",
         static_cast<void*>(grid_->Handle()), TextEditorShown() ? ", text editor shown" : "");

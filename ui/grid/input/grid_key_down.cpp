@@ -39,6 +39,10 @@ bool TGridInput::CurrentCellHasControlTag() {
 }
 
 void TGridInput::WMKeyDown(fw::TMessage& Message) {
+  if (q.PassKeyToEditorOutOfView(Message.WParam, Message.LParam)) {
+    Message.Result = 1;
+    return;
+  }
   WORD key = static_cast<WORD>(Message.WParam);
   const fw::TShiftState shift = fw::KeyboardShiftState();
   const bool ctrl = shift.Contains(fw::ssCtrl);
