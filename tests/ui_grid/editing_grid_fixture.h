@@ -27,6 +27,13 @@ class EditingGridTest : public fw::testing::StdControlTest {
     grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goEditing});
     grid_->SetFocus();
   }
+  // A whole keystroke on the focused window, through the message queue (whose loop adds the character).
+  void Key(WORD key) {
+    const HWND focused = GetFocus();
+    PostMessageA(focused, WM_KEYDOWN, key, 1);
+    PostMessageA(focused, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+    ProcessMessages();
+  }
   void TearDown() override {
     StdControlTest::TearDown();
     StopGridUnit();

@@ -21,13 +21,6 @@ class ScrolledOutCellEditTest : public EditingGridTest {
     ASSERT_TRUE(WaitForFocus(grid_->Handle()));
   }
 
-  // A whole keystroke on the focused window, through the message queue (whose loop adds the character).
-  void Key(WORD key) {
-    const HWND focused = GetFocus();
-    PostMessageA(focused, WM_KEYDOWN, key, 1);
-    PostMessageA(focused, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-    ProcessMessages();
-  }
   bool EditorShownAndFocused() {
     fw::TInplaceEdit* editor = grid_->GetInplaceEditor();
     return editor != nullptr && editor->HandleAllocated() && IsWindowVisible(editor->Handle()) &&

@@ -32,14 +32,6 @@ class CodeOpenedEditTest : public EditingGridTest {
     fw::TInplaceEdit* editor = grid_->GetInplaceEditor();
     return editor != nullptr && WaitForFocus(editor->Handle());
   }
-  // A whole keystroke on the focused window, through the message queue (whose loop adds the character).
-  void Key(WORD key) {
-    const HWND focused = GetFocus();
-    PostMessageA(focused, WM_KEYDOWN, key, 1);
-    PostMessageA(focused, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-    ProcessMessages();
-  }
-
 };
 
 TEST_F(CodeOpenedEditTest, EndingItNeverWritesIntoTheCellClickedBefore) {

@@ -20,13 +20,6 @@ class ProgramMoveDuringEditTest : public EditingGridTest {
     grid_->SetCells(3, 4, "delta");
     ASSERT_TRUE(WaitForFocus(grid_->Handle()));
   }
-  // A whole keystroke on the focused window, through the message queue (whose loop adds the character).
-  void Key(WORD key) {
-    const HWND focused = GetFocus();
-    PostMessageA(focused, WM_KEYDOWN, key, 1);
-    PostMessageA(focused, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
-    ProcessMessages();
-  }
   bool TextEditorShown() const {
     fw::TInplaceEdit* editor = grid_->GetInplaceEditor();
     return editor != nullptr && editor->HandleAllocated() && IsWindowVisible(editor->Handle()) != FALSE;
