@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "framework/controls/edit.h"
 #include "framework/graphics/bitmap.h"
@@ -230,6 +231,56 @@ int ChosenItem(const ScenarioControl& control) {
   if (auto* image = dynamic_cast<TVxImagePickerDropDown*>(dropDown)) return image->ItemIndex();
   if (auto* colour = dynamic_cast<TVxColorPickerDropDown*>(dropDown)) return colour->ItemIndex();
   return -2;
+}
+
+namespace {
+
+// The lines a list drop-down's Enter compares the text with, and whether letter case counts; none for the
+// controls whose Enter takes no entry.
+bool EnterLookup(const ScenarioControl& control, std::vector<std::string>& lines, bool& caseCounts) {
+  lines.clear();
+  caseCounts = false;
+  if (auto* detail = dynamic_cast<TVxDetailDropDown*>(control.dropDown)) {
+    for (int i = 0; i < detail->Items()->Count(); ++i) lines.push_back(detail->Items()->Items(i)->Caption());
+    caseCounts = true;
+    return !lines.empty();
+  }
+  TDropDownItems* items = nullptr;
+  int column = -1;
+  if (auto* list = dynamic_cast<TVxMultiColumnDropDown*>(control.dropDown)) {
+    items = list->Items();
+    column = list->LookupColumn();
+  } else if (auto* grid = dynamic_cast<TCustomVxGridDropDown*>(control.dropDown); grid != nullptr && grid->UseItems()) {
+    items = grid->Items();
+    column = grid->LookupColumn();
+  }
+  if (items == nullptr || column < 0) return false;
+  for (int i = 0; i < items->Count(); ++i) lines.push_back(items->Items(i)->Line(column));
+  return !lines.empty();
+}
+
+std::string AsciiUpper(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+}  // namespace
+
+int EntryEnterTakes(const ScenarioControl& control, const std::string& text) {
+  std::vector<std::string> lines;
+  bool caseCounts = false;
+  if (!EnterLookup(control, lines, caseCounts)) return -2;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (caseCounts ? lines[i] == text : AsciiUpper(lines[i]) == AsciiUpper(text)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string ChosenEntryText(const ScenarioControl& control, int index) {
+  std::vector<std::string> lines;
+  bool caseCounts = false;
+  if (!EnterLookup(control, lines, caseCounts) || index < 0 || index >= static_cast<int>(lines.size())) return {};
+  return lines[static_cast<size_t>(index)];
 }
 
 std::string ValueOf(const ScenarioControl& control) {

@@ -25,6 +25,14 @@ ScenarioControl MakeScenarioControl(Kind kind, fw::TWinControl* form, const std:
 // The item a list drop-down (multi-column, grid, detail, image, colour) has chosen; -2 for the other controls.
 int ChosenItem(const ScenarioControl& control);
 
+// The entry Enter on the closed control takes when the user edited its text to Text: the detail list's first
+// item whose caption is the text exactly, the multi-column or grid list's first item whose lookup text is the
+// text in any letter case; -1 when none is, -2 for the controls whose Enter takes no entry (the others, and a
+// grid drop-down over the program's rows).
+int EntryEnterTakes(const ScenarioControl& control, const std::string& text);
+// The text a list drop-down's entry shows in the edit once chosen: its caption or its lookup text.
+std::string ChosenEntryText(const ScenarioControl& control, int index);
+
 // The control's own value beside its text, as a text to compare: the chosen item, the colour with its item, the
 // track bar's position, the time, the memo's lines; empty for the controls whose value is their text.
 std::string ValueOf(const ScenarioControl& control);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <set>
 #include <sstream>
@@ -61,6 +62,7 @@ class Run {
         Do(s_.actions[static_cast<size_t>(current)]);
         Settle();
         ++outcome.actionsDone;
+        Trace(DescribeAction(s_.actions[static_cast<size_t>(current)]));
         Check(DescribeAction(s_.actions[static_cast<size_t>(current)]));
       }
       current = count;
@@ -314,7 +316,8 @@ class Run {
     calculationAsked_ = finishesCalculation;
     if (finishesCalculation) calculationExpected_ = PendingResult();
     unchangedExitAsked_ = shownBefore && openUntouched_;
-    // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds.
+    // The closed control left by a key (Esc, Enter, Tab) or by the focus going elsewhere keeps what it holds,
+    // but for the list drop-downs' Enter on a text the user typed, which takes the entry the text names.
     // The date-time picker holds digits typed into a field as an entry it shows in the field and takes into
     // its value (and its window text) only when the field is left: leaving then completes the user's typing.
     // The field is left by the focus going elsewhere, a key that moves or steps, a pick, the wheel, a program's
@@ -337,6 +340,14 @@ class Run {
                    (a.kind == Act::Focus && Pick(a.a, 3) != 1));
     textBefore_ = window_->Text();
     valueBefore_ = HeldValue();
+    // Enter on the closed list drop-downs takes the entry a text the user edited names (not one the program
+    // wrote): the entry it may take, and whether the user's keys changed the text since the program wrote it.
+    enterEntry_ = leftClosed_ && key == VK_RETURN && userEdited_ ? EntryEnterTakes(made_, textBefore_) : -2;
+    if (a.kind == Act::Type || key == VK_BACK || key == VK_DELETE) {
+      userEdited_ = true;
+    } else if (a.kind == Act::SetText) {
+      userEdited_ = false;
+    }
     changeEventsBefore_ = changeEvents_;
     // An opening, a closing or a leaving that changes neither the text nor the value raises no change event.
     // (Not one that completes an entry typed into a field of the date-time picker, which is the user's change.)
@@ -538,6 +549,14 @@ class Run {
     }
   }
 
+  // With TRELVIK_SCENARIO_TRACE set, each action's resulting state goes to standard output.
+  void Trace(const std::string& what) const {
+    static const bool on = GetEnvironmentVariableA("TRELVIK_SCENARIO_TRACE", nullptr, 0) > 0;
+    if (!on) return;
+    std::printf("TRACE %s: text \"%s\", %s, %s, %d change events\n", what.c_str(), window_->Text().c_str(),
+                HeldValue().c_str(), ListOpen() ? "open" : "closed", changeEvents_);
+  }
+
   // ---- Checking -------------------------------------------------------------------------------------------
   void Check(const std::string& after) {
     std::ostringstream problem;
@@ -720,6 +739,11 @@ class Run {
                 << openingText_ << "\"";
     } else if (left && s_.kind == Kind::TimePicker && window_->Text() != textBefore_) {
       TypedTimeFinished(problem);
+    } else if (left && TookTypedEntry()) {
+      const std::string shown = ChosenEntryText(made_, enterEntry_);
+      if (window_->Text() != shown)
+        problem << "Enter took the item " << enterEntry_ << " the typed text \"" << textBefore_
+                << "\" names and left the text \"" << window_->Text() << "\", not its \"" << shown << "\"";
     } else if (left) {
       const std::string value = HeldValue();
       const bool numberKept = HoldsANumber();
@@ -729,6 +753,13 @@ class Run {
         problem << "leaving the closed control changed the text \"" << textBefore_ << "\" to \"" << window_->Text()
                 << "\"";
     }
+  }
+
+  // Enter on the closed control chose the entry the user's text names, and changed the value or the text (to
+  // the entry's own): that is its leaving, not a change of what it held.
+  bool TookTypedEntry() const {
+    return enterEntry_ >= 0 && ChosenItem(made_) == enterEntry_ &&
+           (HeldValue() != valueBefore_ || window_->Text() != textBefore_);
   }
 
   // Leaving the time picker finishes what was typed into it: a time typed in part becomes the value, the
@@ -842,6 +873,8 @@ class Run {
   bool openUntouched_ = false;
   bool unchangedExitAsked_ = false;
   bool leftClosed_ = false;
+  bool userEdited_ = false;  // the user's keys edited the text since the program last wrote it
+  int enterEntry_ = -2;      // the entry Enter on the closed control may take (EntryEnterTakes), -2 none
   bool fieldEntryOpen_ = false;  // digits typed into the date-time picker's field wait for the field to be left
   bool sortAsked_ = false;  // the action clicked a header of the open list
   std::string textBefore_;
