@@ -513,6 +513,101 @@ TEST_F(ViewLevelsTest, UnSortBringsBackTheOrderBeforeTheSortWhateverChangedSince
   }
 }
 
+// Without a header row the grid keeps one empty row when every row leaves it (all filtered out, hidden by the
+// program, or all shown ones removed): that row comes after the others, and UnSort still gives back the order
+// before the first sort, run while the rows are away, after they are back, or after another sort between.
+TEST_F(ViewLevelsTest, UnSortKeepsTheOrderWhenEveryRowLeavesAGridWithoutHeaderRows) {
+  // Rows r1 .. r5 at rows 0 .. 4; the sort on column 3 turns them round. Column 2 holds y for r2 and r4.
+  const auto makeGrid = [this] {
+    auto* grid = Make<TVxStringGrid>();
+    grid->SetColCount(4);
+    grid->SetRowCount(5);
+    grid->SetFixedRows(0);
+    for (int r = 1; r <= 5; ++r) {
+      grid->SetCells(1, r - 1, "r" + std::to_string(r));
+      grid->SetCells(2, r - 1, r % 2 == 0 ? "y" : "x");
+      grid->SetCells(kSortCol, r - 1, std::to_string(100 - r));
+    }
+    return grid;
+  };
+  using Grid = TVxStringGrid*;
+  const auto filterOn = [](Grid grid, const char* condition) {
+    TFilterData* data = grid->Filter()->Add();
+    data->Column = 2;
+    data->Condition = condition;
+    grid->SetFilterActive(true);
+  };
+  const auto sort = [](Grid grid) {
+    grid->SortSettings()->Column = kSortCol;
+    grid->QSort();
+  };
+  const auto allRows = [](Grid grid) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < grid->RowCount(); ++row) rows.push_back(grid->Cells(1, row));
+    return rows;
+  };
+  const std::vector<std::string> allBack = {"r1", "r2", "r3", "r4", "r5", ""};
+  const struct {
+    const char* name;
+    std::function<void(Grid)> steps;  // after the sort
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"UnSort while every row is filtered out",
+       [&](Grid g) {
+         filterOn(g, "z*");
+         g->UnSort();
+         g->SetFilterActive(false);
+       },
+       allBack},
+      {"UnSort after every row was filtered out and shown again",
+       [&](Grid g) {
+         filterOn(g, "z*");
+         g->SetFilterActive(false);
+         g->UnSort();
+       },
+       allBack},
+      {"a second sort while every row is filtered out",
+       [&](Grid g) {
+         filterOn(g, "z*");
+         sort(g);
+         g->SetFilterActive(false);
+         g->UnSort();
+       },
+       allBack},
+      {"UnSort while the program hides every row",
+       [](Grid g) {
+         g->HideRows(0, 4);
+         g->UnSort();
+         g->UnhideRows(0, 5);
+       },
+       allBack},
+      {"UnSort after the program hid every row and showed them again",
+       [](Grid g) {
+         g->HideRows(0, 4);
+         g->UnhideRows(0, 5);
+         g->UnSort();
+       },
+       allBack},
+      {"every shown row removed beside filtered-out ones",
+       [&](Grid g) {
+         filterOn(g, "x*");
+         g->RemoveRows(0, 3);
+         g->UnSort();
+         g->SetFilterActive(false);
+       },
+       {"r2", "r4", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVxStringGrid* grid = makeGrid();
+    sort(grid);
+    ASSERT_EQ(allRows(grid), (std::vector<std::string>{"r5", "r4", "r3", "r2", "r1"}));
+    c.steps(grid);
+    EXPECT_EQ(allRows(grid), c.rows);
+    grid->Free();
+  }
+}
+
 // Nodes contracted one by one and all at once, undone in another order with the program's calls and the user's
 // keys between: the rows shown and the marks read are the ones the nodes still contracted give, and once
 // everything is shown again every row stands in its real order with its own cells. Nodes over r2 .. r4 and

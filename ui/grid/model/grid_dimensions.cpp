@@ -24,13 +24,16 @@ void TVxStringGrid::SetRowCount(int value) {
   const bool footerGoes = !rowsPlacedByCaller && FloatingFooter() && FooterRowShown() && RowCount() != oldCount &&
                           oldCount > headers && RowCount() > headers;
   // Rows the count adds or takes away at the end: the row-index list follows (a caller that places the rows
-  // itself keeps the list itself). The rows a footer that goes up comes over are the ones gone, not its own.
+  // itself keeps the list itself, but for the row the grid keeps when the caller took every row away). The rows
+  // a footer that goes up comes over are the ones gone, not its own.
   if (!rowsPlacedByCaller && RowCount() > oldCount) {
     model_->KeepRowIndexesOfNewRows(oldCount, RowNumbers(oldCount, RowCount() - oldCount),
                                     TGridModel::TNewRowPlace::AtEnd);
   } else if (!rowsPlacedByCaller && RowCount() < oldCount) {
     const int firstGone = RowCount() - (footerGoes ? 1 : 0);
     model_->KeepRowIndexesOfRemovedRows(oldCount, RowNumbers(firstGone, oldCount - RowCount()), true);
+  } else if (rowsPlacedByCaller) {
+    model_->KeepRowIndexOfKeptRow(value);
   }
   // Rows came or went (inserted, removed, hidden, shown): a real row index read before may name another row now,
   // so the value remembered for Escape belongs to no cell any more.

@@ -118,6 +118,9 @@ class TGridModel {
   void KeepRowIndexesOfNewRows(int countBefore, const std::vector<int>& added, TNewRowPlace place);
   void KeepRowIndexesOfRemovedRows(int countBefore, const std::vector<int>& gone, bool rowsGone);
   void KeepRowIndexesOfRestoredRows(int countBefore, const std::vector<int>& order);
+  // After a change of count that placed rows up to countPlaced: the row the grid keeps when every row left it,
+  // which nobody placed, takes a place after every other row.
+  void KeepRowIndexOfKeptRow(int countPlaced);
   // A row's entry into its hidden-row entry as it leaves the grid, and back as it comes back.
   void TakeRowIndexIntoItem(TDisplRow row, TGridItem* item);
   void GiveRowIndexBackToRow(const TGridItem* item, TDisplRow row);

@@ -13,6 +13,7 @@
 #include "framework/classes/updatescope.h"
 #include "ui/grid/string_grid.h"
 #include "ui/grid/model/grid_model.h"
+#include "ui/grid/model/row_list_entries.h"
 
 namespace ui {
 
@@ -214,6 +215,12 @@ void TGridModel::KeepRowIndexesOfRestoredRows(int countBefore, const std::vector
     if (order[row] >= 0 && order[row] < countBefore) entries[row] = old[static_cast<std::size_t>(order[row])];
   }
   list->SetValues(entries);
+}
+
+void TGridModel::KeepRowIndexOfKeptRow(int countPlaced) {
+  const int placed = std::max(countPlaced, 0);
+  if (q.RowCount() <= placed) return;
+  KeepRowIndexesOfNewRows(placed, RowNumbers(placed, q.RowCount() - placed), TNewRowPlace::AtEnd);
 }
 
 void TGridModel::TakeRowIndexIntoItem(TDisplRow row, TGridItem* item) {

@@ -172,6 +172,7 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
     std::vector<int> heights = q.AllRowHeights();
 
     if (adjust) MoveHiddenRowsPastRemoved(*q.HiddenRows(), removedRealRows);
+    const int rowsLeft = q.RowCount() - count;
     if (IsOneBlock(rows)) {
       q.DeleteRowRange(first, count);
       heights.erase(heights.begin() + first, heights.begin() + first + count);
@@ -200,6 +201,8 @@ void TGridModel::RemoveRowSet(const std::vector<TDisplRow>& gone, bool adjust, b
       q.DeleteRowRange(oldCount - count, count);
       heights = std::move(keptHeights);
     }
+    // Every row gone, the grid keeps one: it comes after the rows hidden meanwhile.
+    KeepRowIndexOfKeptRow(rowsLeft);
     // As with a change of the row count (SetRowCount): a real row index read before may name another row now,
     // so the value remembered for Escape belongs to no cell any more.
     q.ForgetValueBeforeEditRow();
