@@ -4,6 +4,7 @@
 
 #include "framework/graphics/pen.h"
 #include "framework/rtl/exceptions.h"
+#include "framework/streams/memory_stream.h"
 #include "tests/framework/stdctrl_test_support.h"
 #include "tests/ui_grid/counted_cell_props.h"
 #include "ui/grid/settings/filter_data.h"
@@ -115,6 +116,47 @@ TEST_F(GroupingTest, UnGroupKeepsTheRowsOfNodesTheProgramAdded) {
   EXPECT_EQ(Rows(grid, 1), "y,x,z,");
   EXPECT_EQ(Rows(grid, 2), "A,B,B,");
   EXPECT_EQ(grid->NodeCount(), 1);
+}
+
+// A block of cells holds no node's role: a node the program added stays the program's once its cells went
+// through a block (read back in place, or read into another row), and ungrouping keeps its row with its texts;
+// a group's header read back in place while grouped stays a header, which ungrouping takes out.
+TEST_F(GroupingTest, ANodeThroughACellBlockKeepsItsRoleAtUnGroup) {
+  enum Way { Untouched, InPlace, OnAnotherRow, HeaderWhileGrouped };
+  const struct {
+    const char* name;
+    Way way;
+    const char* texts;  // column 1 after ungrouping
+    int nodes;
+  } cases[] = {
+      {"untouched", Untouched, "y,x,z,", 1},
+      {"its row read back in place", InPlace, "y,x,z,", 1},
+      {"its row read into another row", OnAnotherRow, "y,x,x,", 2},
+      {"a header's row read back in place while grouped", HeaderWhileGrouped, "y,x,z,", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto* grid = MakeGrid();
+    grid->AddNode(1, 2);
+    // The whole row, its node cell in column 0 too.
+    const auto readRowOneInto = [grid](int row) {
+      fw::TMemoryStream stream;
+      grid->WriteCellBlock(TGridRect{0, 1, grid->ColCount() - 1, 1}, &stream);
+      stream.SetPosition(0);
+      grid->LoadCellsFromBinStream(fw::TPoint{0, row}, &stream);
+      EXPECT_TRUE(grid->RowIsNode(row));
+    };
+    if (c.way == InPlace) readRowOneInto(1);
+    if (c.way == OnAnotherRow) readRowOneInto(3);
+    grid->Group(2);
+    ASSERT_EQ(grid->GroupColumn(), 2);
+    if (c.way == HeaderWhileGrouped) readRowOneInto(1);
+    grid->UnGroup();
+    EXPECT_EQ(grid->RowCount(), 4);
+    EXPECT_EQ(Rows(grid, 1), c.texts);
+    EXPECT_EQ(Rows(grid, 2), "A,B,B,");
+    EXPECT_EQ(grid->NodeCount(), c.nodes);
+  }
 }
 
 TEST_F(GroupingTest, SummaryRowsFollowEachGroup) {

@@ -106,7 +106,7 @@ class TCellContent {
   TKind kind_ = kNothing;
 };
 
-// The variant field: unassigned, a Boolean (ctExpand) or an integer (ctRadio's last item, ctNode's -1).
+// The variant field: unassigned, a Boolean (ctExpand) or an integer (ctRadio's last item, ctNode's role).
 class TCellVariant {
  public:
   TCellVariant() = default;
@@ -121,6 +121,10 @@ class TCellVariant {
  private:
   std::variant<std::monostate, bool, int> value_;
 };
+
+// A ctNode graphic's variant tells whose node it is: the program's (kProgramNodeVariant, as AddNode makes every
+// node), a group's header (0) or a sub-group's header (the sub-grouped column).
+inline constexpr int kProgramNodeVariant = -1;
 
 class TCellGraphic : public fw::TPersistent {
  public:

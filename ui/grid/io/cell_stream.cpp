@@ -487,6 +487,16 @@ TCellBlockHeader CheckCellBlockRecords(TVxStringGrid* grid, fw::TPoint point, fw
   return read;
 }
 
+// A block holds no node's role (whose node it is): a node read into a node's place keeps that node's role, so a
+// group's header read back stays one and ungrouping still takes it out; one read anywhere else is the
+// program's, as every node the program adds.
+TCellVariant NodeRoleAt(const TVxStringGrid& grid, TRealCol col, TDisplRow row) {
+  const auto* props = dynamic_cast<const TCellProperties*>(grid.Objects(col.Index(), row.Index()));
+  const auto* replaced = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
+  if (replaced != nullptr && replaced->CellType == ctNode) return replaced->CellVariantValue;
+  return kProgramNodeVariant;
+}
+
 }  // namespace
 
 void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream* stream, TBlockChanges changes) {
@@ -594,8 +604,10 @@ void TVxStringGrid::PlaceReadCellBlock(const TReadCellBlock& block, fw::TStream*
         ioGraphic->CellText.clear();
         ioGraphic->CellValue = 0.0;
         ReadRecord(reader, io.graphic);
+        const TCellVariant nodeRole = NodeRoleAt(*this, TRealCol{col}, TDisplRow{row});
         TCellGraphic* graphic = CreateCellGraphic(col, row);
         if (graphic != nullptr) graphic->Assign(ioGraphic);
+        if (graphic != nullptr && graphic->CellType == ctNode) graphic->CellVariantValue = nodeRole;
         ReadObjectRecord(reader, io, ioGraphic->CellType);
         // The object is made only for a graphic that owns it: one the record says the graphic did not make
         // would belong to nobody.

@@ -23,9 +23,9 @@ namespace {
 // A value no cell holds: the first row always starts a group.
 const std::string kNoValue = "\xFF\xFE";
 
-// The node cell's variant of a group header; a node a program added holds -1, a sub-group header its column.
+// The node cell's variant of a group header; a node a program added holds kProgramNodeVariant, a sub-group
+// header its column.
 constexpr int kGroupHeaderNode = 0;
-constexpr int kProgramNode = -1;
 
 fw::TColor AsRGB(fw::TColor color, bool toRGB) {
   return toRGB && color != kColorNotSet ? static_cast<fw::TColor>(fw::ColorToRGB(color)) : color;
@@ -93,7 +93,8 @@ void TGridModel::ShowHiddenGroupRows() {
     const auto* graphic = dynamic_cast<const TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
     if (graphic == nullptr) continue;
     // A node the program added is a row of its group: it stays as it is.
-    const bool groupHeader = graphic->CellType == ctNode && !(graphic->CellVariantValue == TCellVariant(kProgramNode));
+    const bool groupHeader =
+        graphic->CellType == ctNode && !(graphic->CellVariantValue == TCellVariant(kProgramNodeVariant));
     if (groupHeader || graphic->CellType == ctSummary) reals.push_back(item->Idx());
   }
   std::sort(reals.begin(), reals.end());
@@ -413,7 +414,7 @@ void TVxStringGrid::UnGroup() {
   // A node the program added is a row of the group it lies in, never a header: it keeps its texts.
   const auto programNode = [this](int row) {
     const TCellGraphic* node = NodeGraphicOf(TDisplRow{row});
-    return node != nullptr && node->CellVariantValue == TCellVariant(kProgramNode);
+    return node != nullptr && node->CellVariantValue == TCellVariant(kProgramNodeVariant);
   };
   // Each is cleared where the walk meets it, and all go together once the walk is over (rows below them move up
   // once, not once per header); the walk's rows keep their places meanwhile.

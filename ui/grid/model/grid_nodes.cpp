@@ -100,7 +100,7 @@ void TVxStringGrid::AddNode(int realRow, int span) {
   node->CellHAlign = haBeforeText;
   node->CellVAlign = vaCenter;
   node->CellErrFrom = 0;
-  node->CellVariantValue = -1;
+  node->CellVariantValue = kProgramNodeVariant;
   for (int r = row; r < row + span && r < RowCount(); ++r) ++GetCellProperties(0, r)->NodeLevel;
   if (nodeCount_ == 0) RepaintCol(0);
   ++nodeCount_;
