@@ -2797,7 +2797,7 @@ class Run {
     const int col = Pick(action.a, model_.keyCol);
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
     const bool grouped = grid_->GroupColumn() >= 0;
-    // What the removed column held, and the cell of the column an open editor writes back as the removal begins.
+    // What the removed column held, by row key, and where an open editor stands (it writes back first).
     std::map<std::string, std::string> removedTexts;
     for (const ModelRow& row : model_.rows) {
       if (!row.key.empty()) removedTexts[row.key] = row.texts[static_cast<size_t>(col)];
