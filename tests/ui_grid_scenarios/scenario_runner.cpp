@@ -2797,6 +2797,14 @@ class Run {
     const int col = Pick(action.a, model_.keyCol);
     if (!model_.colHidden[static_cast<size_t>(col)] && model_.DisplayCols() < 3) return;
     const bool grouped = grid_->GroupColumn() >= 0;
+    // What the removed column held, by row key, and where an open editor stands (it writes back first).
+    std::map<std::string, std::string> removedTexts;
+    for (const ModelRow& row : model_.rows) {
+      if (!row.key.empty()) removedTexts[row.key] = row.texts[static_cast<size_t>(col)];
+    }
+    const std::string editedKey = grid_->Editing() ? KeyOf(grid_->Row()) : std::string();
+    const bool editedHere = model_.RealCol(grid_->Col()) == col;
+    const int editedKind = columnEditors_[static_cast<size_t>(col)];
     if (!CallerChanged([&] { grid_->RemoveCols(col, 1); })) return;
     model_.RemoveColumns(col, 1);
     columnEditors_.erase(columnEditors_.begin() + col);
@@ -2813,7 +2821,35 @@ class Run {
         if (grid_->RowIsNode(d)) headers.push_back(KeyOf(d));
       }
       for (const std::string& key : headers) allow.freeCells.insert({key, heir});
+      UseGroupValuesRule(allow, heir, RemovedValues{col, std::move(removedTexts), editedKey, editedHere, editedKind});
     }
+  }
+
+  // A removed column's texts, by row key, and the row of the editor open as the removal began (it writes back
+  // first), whether in that column and of which kind there.
+  struct RemovedValues {
+    int col = 0;
+    std::map<std::string, std::string> texts;
+    std::string editedKey;
+    bool editedHere = false;
+    int editedKind = 0;
+  };
+
+  // A header's cell in the column that inherits the groups' values holds the value its removed cell held: the
+  // value as the model knew it, or what an open editor of that cell wrote back, which the removed column's kind
+  // judges. The rule of an open editor judges its own cell alone (the heir's cell of its row, when the values
+  // stayed where they were), not every header's; the other cells keep the rule the action had.
+  void UseGroupValuesRule(Allowance& allow, int heir, RemovedValues removed) {
+    allow.rule = [this, rule = allow.rule, heir, removed = std::move(removed)](
+                     const std::string& key, int c, const std::string& before, const std::string& after) {
+      if (c != heir) return !rule || rule(key, c, before, after);
+      const auto value = removed.texts.find(key);
+      const std::string had = value == removed.texts.end() ? std::string() : value->second;
+      if (after == had) return true;
+      if (key.empty() || key != removed.editedKey) return false;
+      if (removed.editedHere) return TypedTextFitsKind(key, removed.col, removed.editedKind, had, after);
+      return rule && rule(key, c, before, after);
+    };
   }
 
   // The model's shown column that takes the place of a column just removed from before real column col: the
