@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/classes/paired_scope.h"
 #include "framework/rtl/exceptions.h"
 #include "tests/ui_grid/grid_unit_test_support.h"
+#include "ui/dropdown/date/date_time_picker_module.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/settings/navigation.h"
 #include "ui/grid/settings/filter_data.h"
@@ -901,6 +903,119 @@ TEST_F(ViewLevelsTest, RowsOfNodesContractedAllAtOnceComeBackAfterAGroupingMoved
     for (int row = 1; row < grid->RowCount(); ++row) names.insert(grid->Cells(1, row));
     for (int r = 1; r <= 10; ++r) EXPECT_EQ(names.count("r" + std::to_string(r)), 1u) << "r" << r;
     grid->Free();
+  }
+}
+
+// A node operation first closes an open editor, whose write-back a raising validation handler may stop: the
+// operation then ends before anything moved or goes through whole, every node's mark matching its rows; called
+// again it does its work, with the typed value in the cell it was typed in.
+TEST_F(ViewLevelsTest, ANodeOperationWhoseEditorWriteBackRaisesLeavesEveryMarkWithItsRows) {
+  using Grid = TVxStringGrid*;
+  const std::vector<std::string> all = {"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
+  const std::vector<std::string> bothClosed = {"r1", "r2", "r5", "r6", "r8"};
+  const struct {
+    const char* name;
+    std::function<void(Grid)> before;  // the nodes' state the editor opens over
+    std::function<void(Grid)> operation;
+    std::vector<std::string> shownAfter;  // once the operation went through
+    bool contractedAfter;                 // both nodes' marks then
+  } cases[] = {
+      {"every node contracted at once", [](Grid) {}, [](Grid g) { g->ContractAllNodes(); }, bothClosed, true},
+      {"every node expanded after contract-all", [](Grid g) { g->ContractAllNodes(); },
+       [](Grid g) { g->ExpandAllNodes(); }, all, false},
+      {"every node expanded after each was contracted by itself",
+       [](Grid g) {
+         g->ContractNode(2);
+         g->ContractNode(6);
+       },
+       [](Grid g) { g->ExpandAllNodes(); }, all, false},
+      {"every node contracted at once over one contracted by itself", [](Grid g) { g->ContractNode(6); },
+       [](Grid g) { g->ContractAllNodes(); }, bothClosed, true},
+  };
+  // The user changes r1's second cell, above the nodes, in an editor of each family: the text editor writes back
+  // as it loses the focus, the date-time picker when the grid closes it.
+  const struct {
+    TEditorType kind;
+    const char* cell;
+    std::vector<WORD> keys;  // after F2, to the editor
+    const char* typed;       // the cell once the edit is stored
+  } editors[] = {
+      {edNormal, "10", {'Z'}, "z"},
+      {edDateTimeEdit, "03/04/2021 14:05:33", {VK_RIGHT, VK_UP}, nullptr},
+  };
+  const bool pickerStartedHere = DateTimePickerShiftFocusMessage() == 0;
+  if (pickerStartedHere) StartDateTimePickerModule();
+  const fw::PairedScope pickerModule([pickerStartedHere] {
+    if (pickerStartedHere) StopDateTimePickerModule();
+  });
+  Form()->SetBounds(-3000, -3000, 500, 500);
+  Form()->Show();
+  for (const auto& e : editors) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", editor kind " << static_cast<int>(e.kind));
+      auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 400, 400});
+      grid->SetColCount(3);
+      grid->SetRowCount(9);
+      grid->SetOptions(grid->Options() + fw::TGridOptions{fw::goEditing});
+      for (int r = 1; r <= 8; ++r) {
+        grid->SetCells(1, r, "r" + std::to_string(r));
+        grid->SetCells(2, r, std::to_string(10 * r));
+      }
+      grid->SetCells(2, 1, e.cell);
+      grid->OnGetEditorType = [kind = e.kind](fw::TObject*, int, int, TEditorType& k) { k = kind; };
+      grid->AddNode(2, 3);
+      grid->AddNode(6, 2);
+      c.before(grid);
+      const std::vector<std::string> shownBefore = ShownRows(grid);
+      int checks = 0;
+      grid->OnCellValidate = [&checks](fw::TObject*, int, int, std::string&, bool&) {
+        if (++checks == 1) throw fw::Exception("validate handler");
+      };
+      grid->SetFocus();
+      grid->SetSelection(fw::TGridRect{2, 1, 2, 1});
+      SendMessageA(grid->Handle(), WM_KEYDOWN, VK_F2, 1);
+      SendMessageA(grid->Handle(), WM_KEYUP, VK_F2, static_cast<LPARAM>(0xC0000001u));
+      ASSERT_TRUE(grid->Editing());
+      for (const WORD key : e.keys) {
+        const HWND focused = GetFocus();
+        SendMessageA(focused, WM_KEYDOWN, key, 1);
+        if (key >= 'A' && key <= 'Z') SendMessageA(focused, WM_CHAR, key - 'A' + 'a', 1);
+        SendMessageA(focused, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+      }
+      // The raise reaches the program through the call, or through the application when the editor's loss of
+      // the focus wrote the value back.
+      std::vector<std::string> reported;
+      App().OnException = [&reported](fw::TObject*, fw::Exception& ex) { reported.push_back(ex.Message()); };
+      try {
+        c.operation(grid);
+      } catch (const fw::Exception& ex) {
+        reported.push_back(ex.Message());
+      }
+      App().OnException = nullptr;
+      EXPECT_EQ(reported, std::vector<std::string>{"validate handler"});
+      // Stopped before anything moved, or gone through whole: each node reads contracted exactly when its rows
+      // are hidden.
+      const std::vector<std::string> shown = ShownRows(grid);
+      const auto showing = [&shown](int r) {
+        return std::find(shown.begin(), shown.end(), "r" + std::to_string(r)) != shown.end();
+      };
+      for (const auto& [node, children] : {std::pair{2, std::vector{3, 4}}, std::pair{6, std::vector{7}}}) {
+        const bool contracted = grid->IsNodeContracted(grid->RealToDisplRow(node));
+        for (const int child : children) EXPECT_NE(showing(child), contracted) << "r" << child << " under r" << node;
+      }
+      EXPECT_TRUE(shown == shownBefore || shown == c.shownAfter);
+      c.operation(grid);
+      EXPECT_EQ(ShownRows(grid), c.shownAfter);
+      EXPECT_EQ(grid->IsNodeContracted(grid->RealToDisplRow(2)), c.contractedAfter);
+      EXPECT_EQ(grid->IsNodeContracted(grid->RealToDisplRow(6)), c.contractedAfter);
+      if (e.typed != nullptr) {
+        EXPECT_EQ(grid->Cells(2, 1), e.typed);
+      } else {
+        EXPECT_NE(grid->Cells(2, 1), e.cell);
+      }
+      grid->OnCellValidate = nullptr;
+      grid->Free();
+    }
   }
 }
 
