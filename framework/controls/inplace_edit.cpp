@@ -41,6 +41,9 @@ void TInplaceEdit::UpdateContents() {
     startText_ = grid_->GetEditText(grid_->Col(), grid_->Row());
     TakeCellLook();
     SetText(startText_);
+    // The text as the window took it: one it cannot hold whole (a NUL inside, as in a cell's 16-bit form) is
+    // cut there, and Escape and an unchanged text compare with what the window shows, not with what it lost.
+    startText_ = GetText();
   } catch (...) {
     updating_ = false;
     throw;

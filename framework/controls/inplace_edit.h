@@ -22,6 +22,8 @@ class TInplaceEdit : public TCustomMaskEdit {
   void Dispatch(TMessage& Message) override;
   // The value the editor's text stands for, as the grid stores it: the text itself here.
   virtual std::string EditedText() { return GetText(); }
+  // Whether the editor is being filled for its cell: a change its window reports meanwhile is not the user's.
+  bool Filling() const { return updating_; }
 
  protected:
   void CreateParams(TCreateParams& Params) override;
@@ -34,7 +36,7 @@ class TInplaceEdit : public TCustomMaskEdit {
   virtual void TakeCellLook() {}
   // No validation on leaving: the grid decides when a cell is done.
   void DoExit() override;
-  // The text the editor was filled with for its cell.
+  // The text the editor was filled with for its cell, as its window holds it.
   const std::string& StartText() const { return startText_; }
 
  private:

@@ -17,6 +17,7 @@
 #include "framework/services/beep.h"
 #include "framework/services/keystate.h"
 #include "tests/ui_grid/editing_grid_fixture.h"
+#include "ui/foundation/text_utils.h"
 #include "ui/grid/edit/editor_kinds.h"
 #include "ui/grid/edit/grid_editing.h"
 #include "ui/grid/edit/vx_inplace_edit.h"
@@ -233,6 +234,83 @@ TEST_F(InplaceEditTest, EveryTextKindEditsInTheTextEditorAndTheCellFollowsTheTyp
     EXPECT_TRUE(grid_->Editing());
     EXPECT_EQ(grid_->Cells(1, 1), "12");
     grid_->HideEditor();
+  }
+}
+
+// A Unicode edit left its cell in the 16-bit form (NULs inside, which the text editor's window cannot hold);
+// then the column took a text kind. Every text kind opened on the cell (F2, a click on it, the program) and
+// left unchanged (Enter, Tab, Shift+Tab, a click on another cell, the grid losing the focus) or by Escape, also
+// after typing over it, leaves the cell's bytes as they were, also once a click on a third cell ended the edit.
+TEST_F(InplaceEditTest, EveryTextKindLeavesATextItsWindowCannotHoldAsItWasUnchangedOrCancelled) {
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+  auto* other = Make<fw::TEdit>(fw::TRect{0, 270, 80, 290});
+  std::string wide;
+  EncodeUnicodeText(L"new", wide);
+  const auto press = [&](WORD key, bool shift) {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_SHIFT] = state[VK_LSHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(state);
+    shift_ = shift;
+    Key(key);
+    state[VK_SHIFT] = state[VK_LSHIFT] = 0;
+    SetKeyboardState(state);
+    shift_ = false;
+  };
+  const auto click = [&](int col, int row) {
+    const fw::TRect r = grid_->CellRect(col, row);
+    const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+    ProcessMessages();
+  };
+  // Ways in: F2, a click on the current cell, the program's ShowCellEdit, a character typed on the cell.
+  // Ways out: Enter, Tab, Shift+Tab, a click on another cell, Escape, the focus going to another control.
+  const std::string waysIn = "2cpt";
+  const std::string waysOut = "NTSCEF";
+  for (int i = 0; i < kEditorKindCount; ++i) {
+    const auto kind = static_cast<TEditorType>(i);
+    if (!IsTextEditorKind(kind)) continue;
+    kind_ = kind;
+    for (const char in : waysIn) {
+      for (const char out : waysOut) {
+        // Typing changes the text: only Escape takes it back.
+        if (in == 't' && out != 'E') continue;
+        SCOPED_TRACE(std::string(EditorKind(kind).storedName) + ", in " + in + ", out " + out);
+        grid_->SetFocus();
+        grid_->SetCells(2, 3, wide);
+        grid_->MoveToCell(2, 3);
+        ProcessMessages();
+        switch (in) {
+          case '2': Key(VK_F2); break;
+          case 'c': click(2, 3); break;
+          case 'p': grid_->ShowCellEdit(); ProcessMessages(); break;
+          case 't':
+            PostMessageA(grid_->Handle(), WM_CHAR, '7', 1);
+            ProcessMessages();
+            break;
+          default: break;
+        }
+        TVxInplaceEdit* editor = grid_->TextEditor();
+        ASSERT_TRUE(editor != nullptr && grid_->EditorMode() && WaitForFocus(editor->Handle()));
+        switch (out) {
+          case 'N': press(VK_RETURN, false); break;
+          case 'T': press(VK_TAB, false); break;
+          case 'S': press(VK_TAB, true); break;
+          case 'C': click(1, 5); break;
+          case 'E': press(VK_ESCAPE, false); break;
+          case 'F':
+            other->SetFocus();
+            ProcessMessages();
+            break;
+          default: break;
+        }
+        grid_->SetFocus();
+        click(3, 5);
+        EXPECT_EQ(grid_->Cells(2, 3), wide);
+        grid_->HideCellEditor();
+      }
+    }
   }
 }
 

@@ -123,15 +123,18 @@ struct WalkHeard {
 };
 
 // What earlier steps left when an edit starts: nothing more than the kind's own earlier edits, a hidden column
-// left of the edited cell, or rows the sort put in another order.
-enum class WalkEarlier { Plain, HiddenColumn, Sorted };
-constexpr WalkEarlier kWalkEarlier[] = {WalkEarlier::Plain, WalkEarlier::HiddenColumn, WalkEarlier::Sorted};
+// left of the edited cell, rows the sort put in another order, or the edited cell in the 16-bit form a Unicode
+// edit wrote before the column took the kind (NULs inside, which a narrow editor's window cannot hold).
+enum class WalkEarlier { Plain, HiddenColumn, Sorted, WideText };
+constexpr WalkEarlier kWalkEarlier[] = {WalkEarlier::Plain, WalkEarlier::HiddenColumn, WalkEarlier::Sorted,
+                                        WalkEarlier::WideText};
 
 const char* WalkEarlierName(WalkEarlier earlier) {
   switch (earlier) {
     case WalkEarlier::Plain: return "";
     case WalkEarlier::HiddenColumn: return ", a column hidden";
     case WalkEarlier::Sorted: return ", rows sorted";
+    case WalkEarlier::WideText: return ", the cell in its 16-bit form";
   }
   return "";
 }
@@ -231,6 +234,10 @@ class EditorKindWalkTest : public PickerEditorTest {
       grid_->QSort();
     }
     if (earlier == WalkEarlier::HiddenColumn) grid_->HideColumn(kHiddenCol);
+    if (earlier == WalkEarlier::WideText) {
+      const std::string held = walk.held;
+      grid_->SetCellWideText(grid_->DisplToRealCol(kEditCol), kEditRow, std::wstring(held.begin(), held.end()));
+    }
     grid_->MoveToCell(kEditCol, kEditRow);
     Settle();
   }

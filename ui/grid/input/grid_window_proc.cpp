@@ -353,8 +353,9 @@ bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
   const bool fromTextEditor = redraw && control == editor->Handle();
   if (fromTextEditor) SendMessageA(control, WM_COMMAND, Message.WParam, Message.LParam);
   if (redraw) SendMessageA(editor->Handle(), WM_SETREDRAW, 0, 0);
-  // A change made while the framework's press runs is the editor being filled for the click.
-  if (Editing() && !input_->InFrameworkPress()) {
+  // A change made while the framework's press runs is the editor being filled for the click; so is one the
+  // text editor's window reports while it takes the cell's text (before it knows what of it the window holds).
+  if (Editing() && !input_->InFrameworkPress() && !(fromTextEditor && editor->Filling())) {
     std::string text;
     fw::TWinControl* shown = edit_->ChangedEditor(editor, text);
     // The spin and edit-button editors count once they are laid over the cell and filled.
