@@ -220,7 +220,10 @@ void TVxStringGrid::Group(int col) {
       if (!g->MergeHeader) {
         model_->ApplyGroupRowColors(headerRow, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
       }
-      AddNode(RealOf(headerRow).Index(), rows + 1);
+      // The span counts real rows: the rows hidden among the group's and after its last (up to the next row the
+      // grouping put in) are in its node, so that its contraction hides all and its opening leaves them hidden.
+      const TDisplRow groupEndRow{headerRow.Index() + rows + 1};
+      AddNode(RealOf(headerRow).Index(), model_->RealSpanOf(headerRow, groupEndRow));
       if (TCellGraphic* node = NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
       added += 1;
       if (g->Summary) {
@@ -463,7 +466,7 @@ void TVxStringGrid::UnGroup() {
       continue;
     }
     if (g->Summary) {
-      const int summary = i + NodeSpanOf(i);
+      const int summary = model_->ShownSpanEnd(TDisplRow{i}, NodeSpanOf(i)).Index();
       if (summary < RowCount() && IsSummaryRow(summary) && taken[static_cast<std::size_t>(summary)] == 0) {
         if (g->MergeSummary) {
           UnmergeCells(1, summary);
@@ -477,7 +480,7 @@ void TVxStringGrid::UnGroup() {
     headers.emplace_back(RealOf(TDisplRow{i}).Index(), value);
     if (levelsInWalk) {
       const int span = TakeNodeAway(RealOf(TDisplRow{i}));
-      if (span > 1) openSpans.push_back(std::min(i + span, RowCount()));
+      if (span > 1) openSpans.push_back(model_->ShownSpanEnd(TDisplRow{i}, span).Index());
     } else {
       RemoveNode(RealOf(TDisplRow{i}).Index());
     }

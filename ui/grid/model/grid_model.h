@@ -150,6 +150,11 @@ class TGridModel {
   std::vector<std::pair<int, int>> ContractedRealSpans();
   // The real row a node's rows end before: its span's end, or for a span of 0 the next node row shown.
   int NodeRealEnd(TDisplRow nodeRow);
+  // A node's span counts real rows, its own row first, hidden ones too. The span of a node at shown row first
+  // whose rows reach up to the shown row end (the hidden rows before end included), and the other way: the
+  // shown row a span from first ends before (first itself for a span of 0 or less, at most RowCount).
+  int RealSpanOf(TDisplRow first, TDisplRow end) const;
+  TDisplRow ShownSpanEnd(TDisplRow first, int span) const;
   // The node of a real row, shown or hidden; null for a row that is no node row.
   const TCellGraphic* NodeOfRealRow(int real);
   // The real rows first .. last shown again as a node's expansion shows them, but for those under a node among
