@@ -165,14 +165,16 @@ void CheckGroupOverHiddenRow(GroupOverHiddenRowsTest& test, HiddenBy way, Toggle
   EXPECT_EQ(ShownNames(grid), closed);
   ExpectMarksMatchRows(grid, keptHidden);
 
-  // Open again: the program's and the filter's row stays hidden; the row of a node inside the group
-  // comes with the whole subtree, its node marked open.
+  // Open again: the program's and the filter's row stays hidden; the row of a node inside the group comes
+  // with the whole subtree, its node marked open, but for a node whose rows reach past the group's last shown
+  // row, which keeps its mark and its rows.
   toggleHeader(false);
   ASSERT_FALSE(grid->IsNodeContracted(1));
+  const bool nodeReachesPast = way == HiddenBy::ContractedNode && hidden == 3;
   std::vector<std::string> open = {"B"};
   for (int row = 1; row <= 3; ++row) {
     const std::string& name = kNames[static_cast<std::size_t>(row - 1)];
-    if (keptHidden.count(name) == 0) open.push_back(name);
+    if (keptHidden.count(name) == 0 && !(nodeReachesPast && row == hidden)) open.push_back(name);
   }
   if (summary) open.push_back("");
   open.insert(open.end(), {"C", "d"});

@@ -65,7 +65,8 @@ int TVxStringGrid::ParentNodeRow(int row) {
 }
 
 int TGridModel::RealSpanOf(TDisplRow first, TDisplRow end) const {
-  return RealRowInFrontOf(end.Index()) - q.DisplToRealRow(first.Index());
+  if (end.Index() <= first.Index()) return 0;
+  return q.DisplToRealRow(end.Index() - 1) + 1 - q.DisplToRealRow(first.Index());
 }
 
 TDisplRow TGridModel::ShownSpanEnd(TDisplRow first, int span) const {
