@@ -215,5 +215,44 @@ TEST_F(GroupOverHiddenRowsTest, AGroupHeaderCoversTheRowsHiddenInItsGroupThrough
   }
 }
 
+// A program's node over a row the program hid counts it among the span's real rows: the row after the span
+// is in no node (its level, its parent), a click on the open node selects its shown rows only, its contraction
+// and opening leave the program's row hidden, and its removal takes its level off its rows.
+TEST_F(GroupOverHiddenRowsTest, AProgramsNodeOverAHiddenRowEndsWithItsSpansRealRows) {
+  auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 280});
+  grid->SetColCount(3);
+  grid->SetRowCount(7);
+  for (int row = 0; row < 7; ++row) grid->SetCells(1, row, "r" + std::to_string(row));
+  grid->MouseActions()->SetPreciseNodeClick(false);
+  grid->Grouping()->AutoSelectGroup = true;
+  grid->HideRows(2, 2);
+  grid->AddNode(1, 3);
+  const auto level = [grid](int row) {
+    return grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0;
+  };
+  ASSERT_EQ(ShownNames(grid), (std::vector<std::string>{"r1", "r3", "r4", "r5", "r6"}));
+  EXPECT_EQ(level(1), 1);
+  EXPECT_EQ(level(2), 1);
+  EXPECT_EQ(level(3), 0);
+  EXPECT_EQ(grid->ParentNodeRow(2), 1);
+  EXPECT_EQ(grid->ParentNodeRow(3), -1);
+
+  const fw::TPoint p = Mid(grid, 1, 1);
+  Click(grid, p.X, p.Y);
+  EXPECT_EQ(grid->Selection().Top, 1);
+  EXPECT_EQ(grid->Selection().Bottom, 2);
+
+  grid->ContractNode(1);
+  EXPECT_EQ(ShownNames(grid), (std::vector<std::string>{"r1", "r4", "r5", "r6"}));
+  grid->ExpandNode(1);
+  EXPECT_EQ(ShownNames(grid), (std::vector<std::string>{"r1", "r3", "r4", "r5", "r6"}));
+  EXPECT_TRUE(grid->IsHiddenRow(2));
+
+  grid->RemoveNode(1);
+  for (int row = 0; row < grid->RowCount(); ++row) EXPECT_EQ(level(row), 0) << grid->GetRawCellText(1, row);
+  grid->UnhideRows(2, 2);
+  EXPECT_EQ(ShownNames(grid), (std::vector<std::string>{"r1", "r2", "r3", "r4", "r5", "r6"}));
+}
+
 }  // namespace
 }  // namespace ui::testing
