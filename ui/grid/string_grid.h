@@ -2051,6 +2051,8 @@ class TVxStringGrid : public TBaseGrid,
   bool RemoveRowsAroundNodes(int row, int count, THeldException& held, TRowRemoval remove);
   // The node a row lies inside as one of its rows: for a node row the node enclosing it, not the node itself.
   int HoldingNodeRow(int row);
+  // The shown row a node row's span ends before: its span counts real rows, the hidden ones among them too.
+  TDisplRow NodeShownEnd(TDisplRow nodeRow);
   // Closes the hide level ContractAllNodes opened once every node is expanded and no newer level is open.
   void CloseExpandedNodesLevel();
   // Every node is open or gone: the rows of the level ContractAllNodes opened are all back; it closes unless a
@@ -2286,6 +2288,9 @@ class TVxStringGrid : public TBaseGrid,
   int contractAllLevel_ = -1;
   // The listed grid rows (ascending) hidden into a level; a new one when opensLevel.
   void HideRowListInLevel(const TIntList& rows, int level, bool opensLevel);
+  // HideRows for the program (byProgram: the rows stay hidden when a node around them opens) or for a node's
+  // contraction.
+  void HideRowBlock(int first, int last, bool byProgram);
   // Grid rows just shown again that the filter switched on fails go into its level.
   void FilterRowsShownAgain(const std::vector<int>& rows);
   bool contractAllLevelEmptied_ = false;

@@ -63,6 +63,10 @@ class TGridItem : public fw::TCollectionItem {
   static constexpr int kNoRowIndex = -0x7FFFFFFF - 1;
   int RowIndex() const { return rowIndex_; }
   void SetRowIndex(int value) { rowIndex_ = value; }
+  // Whether the program hid the row itself (HideRows), not a node's contraction or a level: opening a node
+  // around it leaves it hidden; the program's UnhideRows shows it.
+  bool HiddenByProgram() const { return hiddenByProgram_; }
+  void SetHiddenByProgram(bool value) { hiddenByProgram_ = value; }
   // The row's text in the column a grouping took out of the grid while the row was hidden; the ungrouping
   // gives it back into the column it puts in again.
   // Null when there is none.
@@ -80,6 +84,7 @@ class TGridItem : public fw::TCollectionItem {
   int cellCount_ = 0;
   int level_ = 0;
   int rowIndex_ = kNoRowIndex;
+  bool hiddenByProgram_ = false;
   std::unique_ptr<fw::TStrings> items_;
   std::unique_ptr<std::string> groupText_;
 };

@@ -156,13 +156,12 @@ void TGridInput::FinishLeftButtonUp(fw::TMessage& Message, TDisplCell cell, bool
   }
   // 12. A click on an expanded node row selects its group.
   if (valid && c > 0 && q.RowIsNode(r) && !q.IsNodeContracted(r) && q.Grouping()->AutoSelectGroup) {
-    const int span = q.NodeSpanOf(r);
+    // The group's rows that show: its span counts the hidden ones too.
+    const int end = q.NodeShownEnd(TDisplRow{r}).Index();
     if (actions->DisjunctRowSelect()) {
-      for (int inGroup = r + 1; inGroup < std::min(r + span, q.RowCount()); ++inGroup) {
-        q.SetShownRowSelect(TDisplRow{inGroup}, true);
-      }
+      for (int inGroup = r + 1; inGroup < end; ++inGroup) q.SetShownRowSelect(TDisplRow{inGroup}, true);
     } else {
-      q.SetSelection(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, std::min(r + span - 1, q.RowCount() - 1)});
+      q.SetSelection(fw::TGridRect{q.FixedCols(), r, q.ColCount() - 1, std::max(r, end - 1)});
     }
   }
   // 13. Disjunct columns.

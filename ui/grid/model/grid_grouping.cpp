@@ -122,6 +122,16 @@ void TGridModel::RecordGroupColumn(TRealCol col, TRealCol valuesCol, bool displa
   groupFooterText_ = q.FixedFooters() > 0 ? text(q.RowCount() - 1) : std::string();
 }
 
+TDisplRow TGridModel::GroupSummaryRow(TDisplRow headerRow) {
+  const int end = q.RowCount() - q.FixedFooters();
+  for (int row = ShownSpanEnd(headerRow, q.NodeSpanOf(headerRow.Index())).Index(); row < end; ++row) {
+    if (q.IsSummaryRow(row)) return TDisplRow{row};
+    const TCellGraphic* node = q.NodeGraphicOf(TDisplRow{row});
+    if (node != nullptr && node->CellVariantValue == TCellVariant(kGroupHeaderNode)) break;
+  }
+  return TDisplRow{-1};
+}
+
 void TGridModel::CopyGroupValues(TRealCol from, TRealCol to, TRealCol marksCol) {
   // The header rows are told by their node marks, in the column that holds them (the first unless a program's
   // move took that elsewhere).
@@ -220,7 +230,10 @@ void TVxStringGrid::Group(int col) {
       if (!g->MergeHeader) {
         model_->ApplyGroupRowColors(headerRow, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, true);
       }
-      AddNode(RealOf(headerRow).Index(), rows + 1);
+      // The span counts real rows: the rows hidden among the group's are in its node, so that its contraction
+      // hides every row of the group and its opening leaves them hidden.
+      const TDisplRow groupEndRow{headerRow.Index() + rows + 1};
+      AddNode(RealOf(headerRow).Index(), model_->RealSpanOf(headerRow, groupEndRow));
       if (TCellGraphic* node = NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
       added += 1;
       if (g->Summary) {
@@ -463,8 +476,8 @@ void TVxStringGrid::UnGroup() {
       continue;
     }
     if (g->Summary) {
-      const int summary = i + NodeSpanOf(i);
-      if (summary < RowCount() && IsSummaryRow(summary) && taken[static_cast<std::size_t>(summary)] == 0) {
+      const int summary = model_->GroupSummaryRow(TDisplRow{i}).Index();
+      if (summary >= 0 && taken[static_cast<std::size_t>(summary)] == 0) {
         if (g->MergeSummary) {
           UnmergeCells(1, summary);
         } else {
@@ -477,7 +490,7 @@ void TVxStringGrid::UnGroup() {
     headers.emplace_back(RealOf(TDisplRow{i}).Index(), value);
     if (levelsInWalk) {
       const int span = TakeNodeAway(RealOf(TDisplRow{i}));
-      if (span > 1) openSpans.push_back(std::min(i + span, RowCount()));
+      if (span > 1) openSpans.push_back(model_->ShownSpanEnd(TDisplRow{i}, span).Index());
     } else {
       RemoveNode(RealOf(TDisplRow{i}).Index());
     }

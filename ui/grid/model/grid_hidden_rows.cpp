@@ -117,7 +117,9 @@ void TVxStringGrid::EndEditBeforeRowsChange() {
   DropClosedEditValidation();
 }
 
-void TVxStringGrid::HideRows(int first, int last) {
+void TVxStringGrid::HideRows(int first, int last) { HideRowBlock(first, last, true); }
+
+void TVxStringGrid::HideRowBlock(int first, int last, bool byProgram) {
   EndEditBeforeRowsChange();
   // Only rows there are: a block reaching past the last real row ends there.
   last = std::min(last, RowCount() + NumHiddenRows() - 1);
@@ -132,6 +134,7 @@ void TVxStringGrid::HideRows(int first, int last) {
       // A row a level hides already is held outside the levels from now on: undoing the level leaves it hidden,
       // and showing the block again tests it against the filter then.
       item->SetLevel(TGridItem::kOutsideLevels);
+      if (byProgram) item->SetHiddenByProgram(true);
     }
     if (idx < first) place = i + 1;
   }
@@ -157,6 +160,7 @@ void TVxStringGrid::HideRows(int first, int last) {
     model_->MoveRowToItem(TDisplRow{shownAt + k}, item);
     item->SetIdx(newlyHidden[static_cast<std::size_t>(k)]);
     item->SetLevel(TGridItem::kOutsideLevels);
+    item->SetHiddenByProgram(byProgram);
   }
   if (control != nullptr) control->SetVisible(false);
   if (RowCount() - added - FixedFooters() <= TBaseGrid::FixedRows()) HoldHeaderRows();

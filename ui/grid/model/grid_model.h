@@ -144,12 +144,22 @@ class TGridModel {
   // Merged from fromCol over ColCount() - fromCol columns, as the grouping's steps count them.
   void MergeGroupRow(TDisplRow row, TRealCol fromCol, fw::TColor color, fw::TColor colorTo, fw::TColor textColor);
   void ClearGroupRowColors(TDisplRow row, fw::TColor color, fw::TColor colorTo);
+  // The summary row closing a group header's group: the first after the header's rows, past rows shown since
+  // the grouping that were hidden behind its last (a node's, the program's); -1 when another group or the end
+  // comes first.
+  TDisplRow GroupSummaryRow(TDisplRow headerRow);
   // The grouped column, its width and its header and footer texts; valuesCol holds the groups' values.
   void RecordGroupColumn(TRealCol col, TRealCol valuesCol, bool displayTexts);
   // The real rows under the contracted nodes that show, each node's as a first and last real row.
   std::vector<std::pair<int, int>> ContractedRealSpans();
   // The real row a node's rows end before: its span's end, or for a span of 0 the next node row shown.
   int NodeRealEnd(TDisplRow nodeRow);
+  // A node's span counts real rows, its own row first, hidden ones too. The span of a node at shown row first
+  // whose rows are the shown rows up to end (those hidden among them included, not those after end - 1), and the
+  // other way: the shown row a span from first ends before (first itself for a span of 0 or less, at most
+  // RowCount).
+  int RealSpanOf(TDisplRow first, TDisplRow end) const;
+  TDisplRow ShownSpanEnd(TDisplRow first, int span) const;
   // The node of a real row, shown or hidden; null for a row that is no node row.
   const TCellGraphic* NodeOfRealRow(int real);
   // The real rows first .. last shown again as a node's expansion shows them, but for those under a node among

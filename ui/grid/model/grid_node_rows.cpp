@@ -29,7 +29,7 @@ void TVxStringGrid::ContractNode(int realRow) {
     NodeGraphicOf(TDisplRow{c})->CellBoolean = false;
     if (fw::TControl* control = GetCellControl(1, c + 1)) control->SetVisible(false);
   }
-  if (realEnd > realRow + 1) HideRows(realRow + 1, realEnd - 1);
+  if (realEnd > realRow + 1) HideRowBlock(realRow + 1, realEnd - 1, false);
   moving.Close();
   UpdateFooterRow(-1);
 }
@@ -101,14 +101,18 @@ const TCellGraphic* TGridModel::NodeOfRealRow(int real) {
 }
 
 void TGridModel::ShowRowsOutsideContractedNodes(int first, int last) {
-  // The rows under a contracted node met on the way: its span's, or up to the next node row for a span of 0.
-  std::vector<bool> underNode(static_cast<std::size_t>(std::max(0, last - first + 1)), false);
+  // The rows under a contracted node met on the way: its span's, or up to the next node row for a span of 0;
+  // these and the program's stay hidden.
+  std::vector<bool> staysHidden(static_cast<std::size_t>(std::max(0, last - first + 1)), false);
   int coveredEnd = first;
   bool toNextNode = false;
   for (int real = first; real <= last; ++real) {
     const TCellGraphic* node = NodeOfRealRow(real);
     if (node != nullptr) toNextNode = false;
-    underNode[static_cast<std::size_t>(real - first)] = real < coveredEnd || toNextNode;
+    // A row the program hid stays hidden too: the node's opening undoes its own contraction only.
+    const TGridItem* item = q.HiddenRows()->FindIdx(TRealRow{real});
+    const bool programs = item != nullptr && item->HiddenByProgram();
+    staysHidden[static_cast<std::size_t>(real - first)] = real < coveredEnd || toNextNode || programs;
     if (node == nullptr || !node->CellBoolean) continue;
     if (node->CellIndex > 0) {
       coveredEnd = std::max(coveredEnd, real + node->CellIndex);
@@ -120,12 +124,12 @@ void TGridModel::ShowRowsOutsideContractedNodes(int first, int last) {
   // block comes back whatever a handler of one block's return raises: the node is marked expanded already.
   THeldException held;
   for (int real = first; real <= last;) {
-    if (underNode[static_cast<std::size_t>(real - first)]) {
+    if (staysHidden[static_cast<std::size_t>(real - first)]) {
       ++real;
       continue;
     }
     int end = real;
-    while (end + 1 <= last && !underNode[static_cast<std::size_t>(end + 1 - first)]) ++end;
+    while (end + 1 <= last && !staysHidden[static_cast<std::size_t>(end + 1 - first)]) ++end;
     held.Run([this, real, end] { q.UnhideRows(real, end); });
     real = end + 1;
   }

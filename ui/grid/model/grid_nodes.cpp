@@ -56,15 +56,23 @@ int TVxStringGrid::ParentNodeRow(int row) {
   const bool isNode = RowIsNode(row);
   const int bound = isNode ? GetNodeLevel(row) : 65535;
   const int fallback = isNode ? row : -1;
-  // Rows of contracted nodes passed on the way up are hidden: the spans are corrected by them.
-  int hiddenAbove = 0;
+  // A span counts real rows: the rows hidden inside it (a contracted node's, the program's) are in it.
   for (int r = std::min(row, RowCount() - 1); r >= FixedRows(); --r) {
     if (!RowIsNode(r) || GetNodeLevel(r) >= bound) continue;
-    const int span = NodeSpanOf(r);
-    if (IsNodeContracted(r)) hiddenAbove += span - 1;
-    if (r + span - hiddenAbove > row) return r;
+    if (row < model_->ShownSpanEnd(TDisplRow{r}, NodeSpanOf(r)).Index()) return r;
   }
   return fallback;
+}
+
+int TGridModel::RealSpanOf(TDisplRow first, TDisplRow end) const {
+  if (end.Index() <= first.Index()) return 0;
+  return q.DisplToRealRow(end.Index() - 1) + 1 - q.DisplToRealRow(first.Index());
+}
+
+TDisplRow TGridModel::ShownSpanEnd(TDisplRow first, int span) const {
+  if (span <= 0) return first;
+  const int end = q.RealToDisplRow(q.DisplToRealRow(first.Index()) + span);
+  return TDisplRow{std::clamp(end, first.Index(), q.RowCount())};
 }
 
 TDisplRow TGridModel::EnclosingNodeRow(TDisplRow nodeRow) {
@@ -101,7 +109,9 @@ void TVxStringGrid::AddNode(int realRow, int span) {
   node->CellVAlign = vaCenter;
   node->CellErrFrom = 0;
   node->CellVariantValue = kProgramNodeVariant;
-  for (int r = row; r < row + span && r < RowCount(); ++r) ++GetCellProperties(0, r)->NodeLevel;
+  // The span counts real rows: the shown ones among them take the level.
+  const int end = model_->ShownSpanEnd(TDisplRow{row}, span).Index();
+  for (int r = row; r < end; ++r) ++GetCellProperties(0, r)->NodeLevel;
   if (nodeCount_ == 0) RepaintCol(0);
   ++nodeCount_;
   if (Col() == 0 && ColCount() > 1) SetCol(1);
@@ -127,7 +137,8 @@ void TVxStringGrid::RemoveNode(int realRow) {
   const int span = TakeNodeAway(TRealRow{realRow});
   // The rows below the node row leave its level too.
   const int row = RealToDisplRow(realRow);
-  for (int r = row + 1; r < row + span && r < RowCount(); ++r) --GetCellProperties(0, r)->NodeLevel;
+  const int end = model_->ShownSpanEnd(TDisplRow{row}, span).Index();
+  for (int r = row + 1; r < end; ++r) --GetCellProperties(0, r)->NodeLevel;
 }
 
 bool TVxStringGrid::RemoveRowsAroundNodes(int row, int count, THeldException& held, TRowRemoval remove) {
@@ -165,13 +176,17 @@ int TVxStringGrid::HoldingNodeRow(int row) {
   return RowIsNode(row) ? model_->EnclosingNodeRow(TDisplRow{row}).Index() : ParentNodeRow(row);
 }
 
+TDisplRow TVxStringGrid::NodeShownEnd(TDisplRow nodeRow) {
+  return model_->ShownSpanEnd(nodeRow, NodeSpanOf(nodeRow.Index()));
+}
+
 void TVxStringGrid::RemoveAllNodes() {
   for (int row = 0; row < RowCount(); ++row) {
     if (!RowIsNode(row)) continue;
     // Expanding takes real rows: rows hidden above (by a filter) are counted in.
     ExpandNode(DisplToRealRow(row));
-    const int span = NodeSpanOf(row);
-    for (int r = row; r < row + span && r < RowCount(); ++r) --GetCellProperties(0, r)->NodeLevel;
+    const int end = model_->ShownSpanEnd(TDisplRow{row}, NodeSpanOf(row)).Index();
+    for (int r = row; r < end; ++r) --GetCellProperties(0, r)->NodeLevel;
     RemoveCellGraphicOfType(0, row, ctNode);
     if (nodeCount_ > 0) --nodeCount_;
   }
