@@ -174,6 +174,9 @@ class TCustomGrid : public TCustomControl {
   // (goRowSizing) is on; Index is the line being sized, SizingPos the border's position and SizingOfs the
   // distance from the point to it. gsNormal otherwise.
   virtual void CalcSizingState(int X, int Y, TGridState& State, int& Index, int& SizingPos, int& SizingOfs);
+  // The first column a user's header drag may take or drop onto; the columns before it stay where they are, as
+  // the fixed ones do (the default).
+  virtual int FirstMovableCol() const;
 
   // ---- Editor protocol (custom_grid_editor.cpp) ------------------------------------------------------
   // Makes the in-place editor; asked once, the first time the editor shows.

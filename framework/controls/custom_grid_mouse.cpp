@@ -63,8 +63,12 @@ int TCustomGrid::MoveTargetAt(int x, int y) const {
   const int pos = columns ? x : y;
   int cell = axis.CellAt(pos, gridLineWidth_, ClientExtent(axis));
   if (cell < 0) cell = pos < 0 ? axis.First() : axis.LastInView(gridLineWidth_, ClientExtent(axis));
-  return std::clamp(cell, axis.FixedCount(), axis.Count() - 1);
+  const int last = axis.Count() - 1;
+  const int first = columns ? FirstMovableCol() : axis.FixedCount();
+  return std::clamp(cell, std::min(first, last), last);
 }
+
+int TCustomGrid::FirstMovableCol() const { return FixedCols(); }
 
 void TCustomGrid::InvertTrackLine() {
   if (!HandleAllocated()) return;
@@ -119,7 +123,7 @@ void TCustomGrid::GridMouseDown(TShiftState shift, int x, int y) {
   if (cell.X < 0 || cell.Y < 0) return;
   const bool fixedRow = cell.Y < FixedRows();
   const bool fixedCol = cell.X < FixedCols();
-  if (fixedRow && !fixedCol && options_.Contains(goColMoving)) {
+  if (fixedRow && !fixedCol && cell.X >= FirstMovableCol() && options_.Contains(goColMoving)) {
     gridState_ = gsColMoving;
   } else if (fixedCol && !fixedRow && options_.Contains(goRowMoving)) {
     gridState_ = gsRowMoving;

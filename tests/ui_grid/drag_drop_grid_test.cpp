@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -299,14 +300,35 @@ TEST_F(DragDropGridTest, TextDropInsertsRowsBetweenOrAppendsBelowTheLastRow) {
   EXPECT_EQ(grid_->Selection().Right, 2);
 }
 
-TEST_F(DragDropGridTest, ColumnDropReordersTheColumnsAlsoRightOfTheLastOne) {
-  grid_->SetColCount(5);
-  for (int col = 0; col < 5; ++col) grid_->SetCells(col, 0, std::string(1, static_cast<char>('A' + col)));
-  const auto header = [&] {
+// Five columns whose headers read A to E; the call gives the headers in their shown order.
+std::function<std::string()> LetterColumns(TVxStringGrid* grid) {
+  grid->SetColCount(5);
+  for (int col = 0; col < 5; ++col) grid->SetCells(col, 0, std::string(1, static_cast<char>('A' + col)));
+  return [grid] {
     std::string text;
-    for (int col = 0; col < grid_->ColCount(); ++col) text += grid_->Cells(col, 0);
+    for (int col = 0; col < grid->ColCount(); ++col) text += grid->Cells(col, 0);
     return text;
   };
+}
+
+// The nodes' marks stand in column 0: a column dropped there, or column 0 dropped elsewhere, moves nothing while
+// the grid has nodes; the others still reorder.
+TEST_F(DragDropGridTest, ColumnDropNeitherTakesNorLandsOnTheNodeColumn) {
+  const auto header = LetterColumns(grid_);
+  grid_->AddNode(2, 2);
+  grid_->DragDropSettings()->OleColumnReorder = true;
+  target_->DropColumn(CellPoint(0, 0), 2);
+  EXPECT_EQ(header(), "ABCDE");
+  target_->DropColumn(CellPoint(3, 0), 0);
+  EXPECT_EQ(header(), "ABCDE");
+  EXPECT_TRUE(grid_->RowIsNode(2));
+  target_->DropColumn(CellPoint(3, 0), 1);
+  EXPECT_EQ(header(), "ACDBE");
+  EXPECT_TRUE(grid_->RowIsNode(2));
+}
+
+TEST_F(DragDropGridTest, ColumnDropReordersTheColumnsAlsoRightOfTheLastOne) {
+  const auto header = LetterColumns(grid_);
   std::vector<std::string> drops;
   grid_->OnOleDropCol = [&](fw::TObject*, int ARow, int ACol, int DropCol) {
     drops.push_back(std::to_string(ARow) + " " + std::to_string(ACol) + "->" + std::to_string(DropCol));

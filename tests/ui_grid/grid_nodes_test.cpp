@@ -180,6 +180,64 @@ TEST_F(NodeTest, AFilterOverAContractedNodeKeepsTheRealRowsThroughTheNodesClicks
   EXPECT_EQ(grid->NumHiddenRows(), 0);
 }
 
+// Without fixed columns the node column is a normal one, but the nodes' marks stay in it: as with a fixed
+// column, a header dropped onto it lands beside it, and its own header dragged (also by the enhanced move) moves
+// nothing; the node then contracts, expands and goes as before. A grid without nodes moves its first column as
+// any other.
+TEST_F(NodeTest, AHeaderDragNeitherTakesNorLandsOnTheNodeColumn) {
+  const struct {
+    const char* Name;
+    bool Node;
+    bool Enhanced;
+    int From;
+    int To;
+    int Lands;  // where the dragged column ends up; -1 where it stays
+  } cases[] = {{"a header dropped onto the node column", true, false, 2, 0, 1},
+               {"the node column's header dragged", true, false, 0, 2, -1},
+               {"a header dropped onto the node column, enhanced", true, true, 2, 0, -1},
+               {"the node column's header dragged, enhanced", true, true, 0, 2, -1},
+               {"a header dragged between other columns", true, false, 1, 3, 3},
+               {"a header dragged onto the first column of a grid without nodes", false, false, 2, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto* grid = MakeTreeGrid(*this);
+    for (int col = 0; col < grid->ColCount(); ++col) {
+      for (int row = 0; row < grid->RowCount(); ++row) grid->SetCells(col, row, "c" + std::to_string(col) + Text(row));
+    }
+    grid->SetFixedCols(0);
+    AddOption(grid, fw::goColMoving);
+    grid->EnhRowColMove = c.Enhanced;
+    if (c.Node) grid->AddNode(2, 3);
+    const auto columns = [grid] {
+      std::vector<std::string> firstCells;
+      for (int col = 0; col < grid->ColCount(); ++col) firstCells.push_back(grid->GetRawCellText(col, 9));
+      return firstCells;
+    };
+    std::vector<std::string> expected = columns();
+    if (c.Lands >= 0) {
+      const auto moved = expected[static_cast<std::size_t>(c.From)];
+      expected.erase(expected.begin() + c.From);
+      expected.insert(expected.begin() + c.Lands, moved);
+    }
+    DragBetween(grid, Mid(grid, c.From, 0), Mid(grid, c.To, 0));
+    EXPECT_EQ(columns(), expected);
+    EXPECT_EQ(grid->RowIsNode(2), c.Node);
+    if (!grid->RowIsNode(2)) {
+      grid->Free();
+      continue;
+    }
+    grid->ContractNode(2);
+    EXPECT_EQ(grid->RowCount(), 8);
+    grid->ExpandNode(2);
+    EXPECT_EQ(grid->RowCount(), 10);
+    grid->RemoveNode(2);
+    EXPECT_FALSE(grid->GridHasNodes());
+    for (int row = 0; row < grid->RowCount(); ++row) EXPECT_EQ(LevelOf(grid, row), 0) << row;
+    EXPECT_EQ(columns(), expected);
+    grid->Free();
+  }
+}
+
 TEST_F(NodeTest, ContractingTheSubNodeThenTheOuterNodeHidesTheSubtreeAndExpandingShowsItAll) {
   auto* grid = MakeNestedGrid(*this);
   grid->ContractNode(4);

@@ -3,8 +3,9 @@
 // click that sorts within the groups) with and without a hidden column, wherever that lies beside the group
 // column, beside a node the program added and a floating footer, then UnGroup and every column shown again: each
 // cell is the one it was before grouping, its column moved as the operation says, and the group column back at
-// its place among the columns that kept theirs. The same with the header column a fixed one, and after a
-// grouping whose change handler raised. Meanwhile every group header shows its value in a shown column.
+// its place among the columns that kept theirs. The same without a fixed column (the node column stays first
+// all the same), with the header column a fixed one, and after a grouping whose change handler raised.
+// Meanwhile every group header shows its value in a shown column.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -127,9 +128,22 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
       {"a program's move left", programMove(3, 1)},
       {"a header dragged right", headerDrag(1, 3)},
       {"a header dragged left", headerDrag(3, 1)},
-      // The fixed node column stays where it is: a header dropped onto it, or its own dragged, moves nothing.
-      {"a header dragged onto the fixed column", [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragHeader(grid, 2, 0); }},
-      {"the fixed column's header dragged", [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragHeader(grid, 0, 2); }},
+      // The node column stays where it is, fixed or not: a header dropped onto it, or its own dragged, moves
+      // nothing; the same with the enhanced move.
+      {"a header dragged onto the node column",
+       [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragHeader(grid, 2, 0); }},
+      {"the node column's header dragged",
+       [this](TVxStringGrid* grid, GroupedColumnsModel&) { DragHeader(grid, 0, 2); }},
+      {"a header dragged onto the node column, enhanced",
+       [this](TVxStringGrid* grid, GroupedColumnsModel&) {
+         grid->EnhRowColMove = true;
+         DragHeader(grid, 2, 0);
+       }},
+      {"the node column's header dragged, enhanced",
+       [this](TVxStringGrid* grid, GroupedColumnsModel&) {
+         grid->EnhRowColMove = true;
+         DragHeader(grid, 0, 2);
+       }},
       {"a column hidden and shown again",
        [](TVxStringGrid* grid, GroupedColumnsModel&) {
          const int real = grid->RealColIndex(2);
@@ -233,20 +247,23 @@ TEST_F(GroupedColumnOperationsTest, UnGroupBringsEveryCellBackWhateverWasDoneToT
                  {"the column before the group's hidden (the header column)", 1},
                  {"the column after the group's hidden", 3},
                  {"the last column hidden", 5}};
-  // The grid as grouped: the header column (1) a fixed column too; a change handler that raises while the
-  // grouping takes its column out (the grid is grouped all the same, and the exception reaches the caller).
+  // The grid as grouped: no fixed column (the node column a normal one), the header column (1) a fixed column
+  // too; a change handler that raises while the grouping takes its column out (the grid is grouped all the
+  // same, and the exception reaches the caller).
   const struct {
     const char* Name;
     int FixedCols;
     bool RaisingHandler;
-  } states[] = {{"one fixed column", 1, false},
-                {"the header column fixed", 2, false},
-                {"a change handler raising while grouping", 1, true}};
+    bool WithExtras;
+  } states[] = {{"one fixed column", 1, false, true},
+                {"no fixed column", 0, false, true},
+                {"the header column fixed", 2, false, false},
+                {"a change handler raising while grouping", 1, true, false}};
   for (const auto& state : states) {
     for (const auto& layout : layouts) {
       for (const auto& extra : extras) {
-        // The node and the footer beside the plain grouping only.
-        if (&state != &states[0] && extra.Name[0] != '\0') continue;
+        // The node and the footer beside the plain groupings only.
+        if (!state.WithExtras && extra.Name[0] != '\0') continue;
         for (const auto& operation : operations) {
           SCOPED_TRACE(std::string(state.Name) + ", " + layout.Name + extra.Name + ", " + operation.Name);
           TVxStringGrid* grid = MakeGroupedGridSource(layout.HiddenCol, state.FixedCols);

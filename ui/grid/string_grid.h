@@ -1923,6 +1923,9 @@ class TVxStringGrid : public TBaseGrid,
   void Loaded() override;
   void Resize() override;
   void CalcSizingState(int X, int Y, fw::TGridState& State, int& Index, int& SizingPos, int& SizingOfs) override;
+  // While the grid has nodes their marks stand in real column 0: shown first without fixed columns, it is
+  // neither dragged nor a drag's target, as a fixed column is (a program's MoveColumn still moves it).
+  int FirstMovableCol() const override;
   std::string GetEditMask(int ACol, int ARow) override;
   void ColumnMoved(int FromIndex, int ToIndex) override;
   // Draws the frame in BorderColor.

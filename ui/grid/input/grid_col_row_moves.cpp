@@ -65,6 +65,11 @@ void CarryRowHeights(TVxStringGrid& grid, TDisplRow from, TDisplRow to) {
 
 }  // namespace
 
+int TVxStringGrid::FirstMovableCol() const {
+  const int fixed = FixedCols();
+  return fixed == 0 && nodeCount_ > 0 && !IsHiddenColumn(0) ? 1 : fixed;
+}
+
 void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
   CompleteColumnOrder();
   CheckCol(fromIndex);

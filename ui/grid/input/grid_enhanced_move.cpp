@@ -44,7 +44,7 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
   // c. The picture of the moved column or row.
   // The moved column or row is pictured while it is still in the grid: a program may have taken it away
   // since the press.
-  if (columns && fromCol >= q.FixedCols() && fromCol < q.ColCount() && r >= 0) {
+  if (columns && fromCol >= q.FirstMovableCol() && fromCol < q.ColCount() && r >= 0) {
     if (showCells && q.DragImageWindow == nullptr) {
       q.DragImageWindow = q.CreateDragImage(fromCol, q.TopRow(), fromCol,
                                             std::min(q.TopRow() + q.VisibleRowCount(), q.RowCount() - 1));
@@ -75,7 +75,7 @@ void TGridInput::EnhancedMoveStep(TDisplCol col, TDisplRow row, int X, int Y, bo
     // d. The arrows show the target the previous move found.
     const int t = moveTargetCol_.Index();
     const bool shown =
-        t >= q.FixedCols() && t >= q.LeftCol() && t <= q.LeftCol() + q.VisibleColCount() && t < q.ColCount();
+        t >= q.FirstMovableCol() && t >= q.LeftCol() && t <= q.LeftCol() + q.VisibleColCount() && t < q.ColCount();
     if (shown) {
       const fw::TRect cell = q.CellRect(t, 0);
       const fw::TPoint topLeft = q.ClientToScreen(fw::TPoint{cell.Left, cell.Top});
@@ -172,9 +172,9 @@ bool TGridInput::CompleteEnhancedMove(TDisplCol col, TDisplRow row) {
   const bool counted = cursor != fw::crNoDrop;
   fw::Screen->SetCursor(fw::crDefault);
   if (state == fw::gsColMoving) {
-    // A column or row a program took away since the press is moved nowhere.
-    if (counted && fromCol >= 0 && fromCol < q.ColCount() && c >= q.FixedCols() && c < q.ColCount() &&
-        c != fromCol) {
+    // A column a program took away since the press is moved nowhere; the fixed and node columns stay put.
+    const int first = q.FirstMovableCol();
+    if (counted && fromCol >= first && fromCol < q.ColCount() && c >= first && c < q.ColCount() && c != fromCol) {
       q.MoveColumn(fromCol, c);
     } else if (!counted) {
       q.RepaintRow(0);

@@ -22,7 +22,7 @@ fw::TRect TGridInput::NoteMoveSource(TDisplCol col, TDisplRow row, bool headerCe
                                      int Y) {
   moveFromCol_ = TDisplCol{-1};
   moveFromRow_ = TDisplRow{-1};
-  if (headerCell && col.Index() >= q.FixedCols()) {
+  if (headerCell && col.Index() >= q.FirstMovableCol()) {
     moveFromCol_ = col;
   } else if (fixedColumnCell && row.Index() >= q.TBaseGrid::FixedRows()) {
     moveFromRow_ = row;

@@ -213,7 +213,9 @@ void TGridDropTarget::DropColumn(fw::TPoint point, int column) {
   if (grid_->DragDropSettings()->OleColumnReorder) {
     c = std::min(c, grid_->ColCount() - 1);
     const int from = grid_->DisplayColumnOf(column);
-    if (c >= 0 && from >= 0 && from < grid_->ColCount() && from != c) {
+    // The nodes' marks stand in real column 0: a dropped header neither takes them along nor lands on them.
+    const auto nodeColumn = [this](int displ) { return grid_->NodeCount() > 0 && grid_->RealColIndex(displ) == 0; };
+    if (c >= 0 && from >= 0 && from < grid_->ColCount() && from != c && !nodeColumn(from) && !nodeColumn(c)) {
       const bool enhanced = grid_->EnhRowColMove;
       grid_->EnhRowColMove = true;
       try {
