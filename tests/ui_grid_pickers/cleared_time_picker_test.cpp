@@ -1,0 +1,101 @@
+// The time picker drop-down editor cleared by the user (its text cut to the mask's blanks) empties the cell,
+// whichever way the edit ends, the program's row operations too; opened on an empty cell and left so, it
+// writes nothing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "tests/ui_grid_pickers/picker_editor_fixture.h"
+
+namespace ui::testing {
+namespace {
+
+// How the edit ends: by the user, or by a program's row operation.
+enum class TimeExit { Enter, Tab, Click, UnhideRows, HideRows };
+
+class ClearedTimePickerTest : public PickerEditorTest {
+ protected:
+  void End(TimeExit exit) {
+    switch (exit) {
+      case TimeExit::Enter: Press(VK_RETURN); break;
+      case TimeExit::Tab: Press(VK_TAB); break;
+      case TimeExit::Click: ClickCell(3, 4); break;
+      case TimeExit::UnhideRows: grid_->UnhideRows(4, 4); break;
+      case TimeExit::HideRows: grid_->HideRows(3, 3); break;
+    }
+  }
+  // Ctrl+X as the user presses it on the window with the focus.
+  void CutWithKeys() {
+    BYTE state[256] = {};
+    GetKeyboardState(state);
+    state[VK_CONTROL] = state[VK_LCONTROL] = 0x80;
+    SetKeyboardState(state);
+    {
+      const auto held = Hold({VK_CONTROL});
+      PostMessageA(Focused(), WM_KEYDOWN, 'X', 1);
+      ProcessMessages();
+      PostMessageA(Focused(), WM_KEYUP, 'X', static_cast<LPARAM>(0xC0000001u));
+      ProcessMessages();
+    }
+    state[VK_CONTROL] = state[VK_LCONTROL] = 0;
+    SetKeyboardState(state);
+  }
+  void ClickCell(int col, int row) {
+    const fw::TRect r = grid_->CellRect(col, row);
+    const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+    ProcessMessages();
+  }
+};
+
+TEST_F(ClearedTimePickerTest, ACutTimeEmptiesTheCellAndAnEmptyOneLeftSoWritesNothing) {
+  constexpr int col = 1, row = 2;
+  const struct {
+    const char* name;
+    TimeExit exit;
+  } exits[] = {
+      {"Enter", TimeExit::Enter},
+      {"Tab", TimeExit::Tab},
+      {"a click on another cell", TimeExit::Click},
+      {"UnhideRows", TimeExit::UnhideRows},
+      {"HideRows", TimeExit::HideRows},
+  };
+  // A cell text the editor cannot read as a time, a whole time, and an empty cell.
+  const struct {
+    const char* held;
+    bool cut;
+    const char* expected;
+  } cases[] = {
+      {"12", true, ""},
+      {"09:30:00", true, ""},
+      {"", false, ""},
+      {"", true, ""},
+  };
+  grid_->SetOptions(grid_->Options() + fw::TGridOptions{fw::goTabs});
+  for (const auto& exit : exits) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(exit.name) + ", cell \"" + c.held + "\"" + (c.cut ? ", cut" : ", unchanged"));
+      grid_->UnhideRows(0, grid_->RowCount() + grid_->NumHiddenRows());
+      grid_->SetCells(col, row, c.held);
+      grid_->HideRows(4, 4);
+      TVxCustomDropDown* editor = Open(edTimePickerDropDown, col, row);
+      ASSERT_NE(editor, nullptr);
+      if (c.cut) {
+        CutWithKeys();
+        EXPECT_EQ(grid_->Cells(col, row), c.held) << "written back before the edit ended";
+      }
+      End(exit.exit);
+      ProcessMessages();
+      EXPECT_EQ(grid_->Cells(col, row), c.expected);
+      grid_->SetFocus();
+      grid_->MoveToCell(0, 1);
+      ProcessMessages();
+      EXPECT_EQ(grid_->Cells(col, row), c.expected);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ui::testing
