@@ -1,12 +1,14 @@
 // The time picker drop-down editor cleared by the user (its text cut to the mask's blanks) empties the cell,
 // whichever way the edit ends, the program's row operations too; opened on an empty cell and left so, it
-// writes nothing.
+// writes nothing. And every kind's editor left unchanged and closed by a row operation writes nothing.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <string>
 
+#include "tests/ui_grid/editor_kind_families.h"
 #include "tests/ui_grid_pickers/picker_editor_fixture.h"
+#include "ui/grid/edit/editor_kinds.h"
 
 namespace ui::testing {
 namespace {
@@ -93,6 +95,31 @@ TEST_F(ClearedTimePickerTest, ACutTimeEmptiesTheCellAndAnEmptyOneLeftSoWritesNot
       grid_->MoveToCell(0, 1);
       ProcessMessages();
       EXPECT_EQ(grid_->Cells(col, row), c.expected);
+    }
+  }
+}
+
+// Every kind's editor left unchanged and closed by a program's row operation (rows shown again, other rows
+// hidden) leaves its cell byte for byte, also a text the editor cannot show as its value.
+TEST_F(ClearedTimePickerTest, AnUnchangedEditorClosedByARowOperationLeavesTheCellAsItWas) {
+  constexpr int col = 1, row = 2;
+  for (const TEditorType kind : EveryEditorKind()) {
+    if (FamilyOf(kind) == KindFamily::NoEditor) continue;
+    for (const char* held : {"12", "n/a", ""}) {
+      for (const TimeExit exit : {TimeExit::UnhideRows, TimeExit::HideRows}) {
+        SCOPED_TRACE(std::string(EditorKind(kind).storedName) + " holding \"" + held + "\", " +
+                     (exit == TimeExit::UnhideRows ? "UnhideRows" : "HideRows"));
+        grid_->UnhideRows(0, grid_->RowCount() + grid_->NumHiddenRows());
+        grid_->SetCells(col, row, held);
+        grid_->HideRows(4, 4);
+        kind_ = kind;
+        EditAt(col, row);
+        ProcessMessages();
+        End(exit);
+        ProcessMessages();
+        EXPECT_FALSE(grid_->Editing());
+        EXPECT_EQ(grid_->Cells(col, row), held);
+      }
     }
   }
 }
