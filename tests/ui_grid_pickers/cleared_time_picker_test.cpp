@@ -43,13 +43,6 @@ class ClearedTimePickerTest : public PickerEditorTest {
     state[VK_CONTROL] = state[VK_LCONTROL] = 0;
     SetKeyboardState(state);
   }
-  void ClickCell(int col, int row) {
-    const fw::TRect r = grid_->CellRect(col, row);
-    const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-    PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
-    ProcessMessages();
-  }
 };
 
 TEST_F(ClearedTimePickerTest, ACutTimeEmptiesTheCellAndAnEmptyOneLeftSoWritesNothing) {
