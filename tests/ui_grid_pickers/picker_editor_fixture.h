@@ -77,6 +77,15 @@ class PickerEditorTest : public ShownCellEditorTest {
     ProcessMessages();
   }
 
+  // A left click in the middle of the shown cell.
+  void ClickCell(int col, int row) {
+    const fw::TRect r = grid_->CellRect(col, row);
+    const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
+    ProcessMessages();
+  }
+
   static void KeyDown(fw::TWinControl* control, WORD key) { SendMessageA(control->Handle(), WM_KEYDOWN, key, 0); }
   static void Key(fw::TWinControl* control, WORD key) {
     KeyDown(control, key);

@@ -109,13 +109,6 @@ class UnchangedExitTest : public PickerEditorTest {
     SendMessageA(Focused(), WM_CHAR, static_cast<unsigned char>(c), 1);
     ProcessMessages();
   }
-  void ClickCell(int col, int row) {
-    const fw::TRect r = grid_->CellRect(col, row);
-    const LPARAM at = MAKELPARAM((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
-    PostMessageA(grid_->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    PostMessageA(grid_->Handle(), WM_LBUTTONUP, 0, at);
-    ProcessMessages();
-  }
   // Opens the editor's list as its key does (the combos through their own message).
   void OpenList(fw::TWinControl* editor) {
     if (auto* dropDown = dynamic_cast<TVxCustomDropDown*>(editor)) {
