@@ -115,7 +115,9 @@ TEST_F(HiddenColumnEventsTest, SizingTheLastRowOrColumnFromJustPastItsBorderName
 // A header border taken by the mouse, by a drag or by a click that lands within the sizing reach of a border,
 // sizes the column whose border the grid takes: every sizing and header event of the action names that column's
 // real index. A column narrower than the reach is taken by the border nearest the point, which need not be the
-// border of the cell a few pixels left of it; the hidden real column 1 lies before every column but the fixed one.
+// border of the cell a few pixels left of it; a column sized to no width shares its border with the column before
+// it and is the one taken there, so it can be opened again. The hidden real column 1 lies before every column but
+// the fixed one.
 TEST_F(HiddenColumnEventsTest, EverySizingAndHeaderEventNamesTheRealColumnWhoseBorderIsTaken) {
   AddOption(grid_, fw::goColSizing);
   grid_->SortSettings()->SetShow(true);
@@ -130,41 +132,48 @@ TEST_F(HiddenColumnEventsTest, EverySizingAndHeaderEventNamesTheRealColumnWhoseB
   grid_->OnClickSort = [this](fw::TObject*, int ACol) { Log("sorted", ACol); };
   // The grid wide enough for a press past its last column.
   grid_->SetBounds(grid_->Left(), grid_->Top(), 640, grid_->Height());
-  enum class Grab { RightBorder, Middle, PastLastBorder };
+  enum class Grab { RightBorder, Middle, PastLastBorder, OnBorder };
+  constexpr int kAsMade = -1;
   enum class Done { Drag, Click };
   const struct {
     const char* Name;
     int DisplCol;
-    int Width;  // 0: as the fixture made it
+    int Width;  // kAsMade: as the fixture made it
     Grab Where;
     Done How;
     int RealCol;                  // the column whose border the grid takes (or whose header is clicked)
     std::set<std::string> Named;  // the events that must come
   } cases[] = {
-      {"a wide column's border dragged", kShownCol, 0, Grab::RightBorder, Done::Drag, kRealCol,
+      {"a wide column's border dragged", kShownCol, kAsMade, Grab::RightBorder, Done::Drag, kRealCol,
        {"size", "sizing", "end", "update"}},
       {"a narrow column dragged from its middle", 2, 8, Grab::Middle, Done::Drag, 3, {"size", "sizing", "end", "update"}},
       {"the narrow fixed column dragged from its middle", 0, 8, Grab::Middle, Done::Drag, 0,
        {"size", "sizing", "end", "update"}},
-      {"the last column dragged from past its border", 4, 0, Grab::PastLastBorder, Done::Drag, 5,
+      {"the last column dragged from past its border", 4, kAsMade, Grab::PastLastBorder, Done::Drag, 5,
        {"size", "sizing", "end", "update"}},
       {"a narrow column's header clicked in its middle", 2, 8, Grab::Middle, Done::Click, 3, {"size", "sizing"}},
       {"the narrow fixed column's header clicked in its middle", 0, 8, Grab::Middle, Done::Click, 0,
        {"size", "sizing"}},
-      {"a wide column's header clicked in its middle", kShownCol, 0, Grab::Middle, Done::Click, kRealCol,
+      {"a wide column's header clicked in its middle", kShownCol, kAsMade, Grab::Middle, Done::Click, kRealCol,
        {"click", "can sort", "sorted"}},
+      {"a column of no width dragged by its border", 2, 0, Grab::OnBorder, Done::Drag, 3,
+       {"size", "sizing", "end", "update"}},
+      {"a column of no width after the hidden one and the fixed column", 1, 0, Grab::OnBorder, Done::Drag, 2,
+       {"size", "sizing", "end", "update"}},
+      {"a column of no width clicked at its border", 2, 0, Grab::OnBorder, Done::Click, 3, {"size", "sizing"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     for (int col = 0; col < grid_->ColCount(); ++col) grid_->SetColWidths(col, 60 + 6 * col);
-    if (c.Width > 0) grid_->SetColWidths(c.DisplCol, c.Width);
+    if (c.Width != kAsMade) grid_->SetColWidths(c.DisplCol, c.Width);
     ProcessMessages();
     events_.clear();
     const fw::TRect header = grid_->CellRect(c.DisplCol, 0);
     const int y = header.Top + 8;
     const int x = c.Where == Grab::RightBorder ? header.Right - 1
                   : c.Where == Grab::Middle    ? (header.Left + header.Right) / 2
-                                               : header.Right + 3;
+                  : c.Where == Grab::OnBorder     ? header.Right
+                                                  : header.Right + 3;
     std::vector<int> widths;
     for (int col = 0; col < grid_->ColCount(); ++col) widths.push_back(grid_->ColWidths(col));
     // The mouse comes to the point and lets go there (a click), or after moving it 24 pixels right (a drag).

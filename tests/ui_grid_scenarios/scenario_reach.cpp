@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,23 @@ bool FixedDragPoints(TVxStringGrid& grid, int kind, int share, int target, fw::T
   from = Middle(grid.CellRect(0, rows[first]));
   to = Middle(grid.CellRect(0, rows[second]));
   return true;
+}
+
+std::vector<int> ColsBorderedNear(TVxStringGrid& grid, int x, int reach) {
+  std::vector<int> cols;
+  int start = 0;
+  const auto lay = [&](int c) {
+    const int width = grid.ColWidths(c);
+    if (width < 0) return;
+    const int border = start + width;
+    if (std::abs(x - border) <= reach) cols.push_back(c);
+    start = border + grid.GridLineWidth();
+  };
+  for (int c = 0; c < std::min(grid.FixedCols(), grid.ColCount()); ++c) lay(c);
+  for (int c = std::max(grid.LeftCol(), grid.FixedCols()); c < grid.ColCount() && start < grid.ClientWidth(); ++c) {
+    lay(c);
+  }
+  return cols;
 }
 
 bool FilterGlyphPoint(TVxStringGrid& grid, int share, fw::TPoint& point) {

@@ -3,6 +3,8 @@
 // the program settings a scenario switches. Points are in the grid's client area.
 #pragma once
 
+#include <vector>
+
 #include "framework/graphics/geometry.h"
 
 namespace ui {
@@ -24,6 +26,10 @@ bool FixedDragPoints(TVxStringGrid& grid, int kind, int share, int target, fw::T
 bool FilterGlyphPoint(TVxStringGrid& grid, int share, fw::TPoint& point);
 // An item of the filter list the grid shows, in that list's client area; with a check list, on its check box.
 bool FilterItemPoint(TVxStringGrid& grid, int share, fw::TPoint& point);
+
+// The display columns in view whose right border lies within `reach` pixels of `x`, laid out as the grid lays
+// them: a column of no width shares its border with the column before it, though no point lies in it.
+std::vector<int> ColsBorderedNear(TVxStringGrid& grid, int x, int reach);
 
 // Switches one of the settings of kProgramOptions on or off.
 void SetProgramOption(TVxStringGrid& grid, int option, bool on);

@@ -1878,14 +1878,18 @@ class Run {
 
   // The column's own events of the action (its sizing, move, sort, filter) name a real column shown under the
   // points, as the model maps it: the one pressed, the one let go over (a header press let go over another column
-  // sorts that one), or the one beside a border within the sizing reach of either point.
+  // sorts that one), or one whose border lies within the sizing reach of either point. A column sized to no
+  // width lies under no point, but its border, the same as the column's before it, is the one a press there
+  // takes (so the user can open it again).
   void ExpectColumnAt(fw::TPoint point, std::optional<fw::TPoint> other = std::nullopt) {
+    constexpr int kReach = 6;
     std::set<int> cols;
+    const auto add = [&](int displCol) {
+      if (displCol >= 0 && model_.RealCol(displCol) >= 0) cols.insert(model_.RealCol(displCol));
+    };
     for (const fw::TPoint at : {point, other.value_or(point)}) {
-      for (const int dx : {-6, 0, 6}) {
-        const fw::TGridCoord cell = grid_->MouseCoord(at.X + dx, at.Y);
-        if (cell.X >= 0 && model_.RealCol(cell.X) >= 0) cols.insert(model_.RealCol(cell.X));
-      }
+      for (const int dx : {-kReach, 0, kReach}) add(grid_->MouseCoord(at.X + dx, at.Y).X);
+      for (const int c : ColsBorderedNear(*grid_, at.X, kReach)) add(c);
     }
     if (!cols.empty()) reported_.ExpectColumns(cols);
   }
