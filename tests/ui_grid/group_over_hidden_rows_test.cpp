@@ -42,7 +42,7 @@ const char* ToggleName(Toggle way) {
 }
 
 // Names in column 1, groups in column 2 (column 3 repeats the names), below a header row.
-const std::vector<std::string> kNames = {"a", "h", "c", "d"};
+const std::vector<std::string> kRowNamesOverHiddenRows = {"a", "h", "c", "d"};
 const std::vector<std::string> kGroups = {"B", "B", "B", "C"};
 
 using GroupOverHiddenRowsTest = GridUnitTest;
@@ -86,7 +86,7 @@ void ExpectMarksMatchRows(TVxStringGrid* grid, const std::set<std::string>& kept
 
 // One case: the row hidden one way, the grid grouped, the header contracted and opened again one way, ungrouped.
 void CheckGroupOverHiddenRow(GroupOverHiddenRowsTest& test, HiddenBy way, Toggle toggle, int hidden, bool summary) {
-  const std::string hiddenName = kNames[static_cast<std::size_t>(hidden - 1)];
+  const std::string hiddenName = kRowNamesOverHiddenRows[static_cast<std::size_t>(hidden - 1)];
   SCOPED_TRACE(std::string(HiddenByName(way)) + ", " + ToggleName(toggle) + ", " + hiddenName + " hidden" +
                (summary ? ", summaries" : ""));
   auto* grid = test.Make<TVxStringGrid>(fw::TRect{0, 0, 380, 280});
@@ -96,9 +96,9 @@ void CheckGroupOverHiddenRow(GroupOverHiddenRowsTest& test, HiddenBy way, Toggle
   grid->SetCells(1, 0, "Name");
   grid->SetCells(2, 0, "Kind");
   for (int row = 1; row <= 4; ++row) {
-    grid->SetCells(1, row, kNames[static_cast<std::size_t>(row - 1)]);
+    grid->SetCells(1, row, kRowNamesOverHiddenRows[static_cast<std::size_t>(row - 1)]);
     grid->SetCells(2, row, kGroups[static_cast<std::size_t>(row - 1)]);
-    grid->SetCells(3, row, "n" + kNames[static_cast<std::size_t>(row - 1)]);
+    grid->SetCells(3, row, "n" + kRowNamesOverHiddenRows[static_cast<std::size_t>(row - 1)]);
   }
   grid->MouseActions()->SetPreciseNodeClick(false);
   grid->Grouping()->Summary = summary;
@@ -173,7 +173,7 @@ void CheckGroupOverHiddenRow(GroupOverHiddenRowsTest& test, HiddenBy way, Toggle
   const bool nodeReachesPast = way == HiddenBy::ContractedNode && hidden == 3;
   std::vector<std::string> open = {"B"};
   for (int row = 1; row <= 3; ++row) {
-    const std::string& name = kNames[static_cast<std::size_t>(row - 1)];
+    const std::string& name = kRowNamesOverHiddenRows[static_cast<std::size_t>(row - 1)];
     if (keptHidden.count(name) == 0 && !(nodeReachesPast && row == hidden)) open.push_back(name);
   }
   if (summary) open.push_back("");
@@ -194,9 +194,9 @@ void CheckGroupOverHiddenRow(GroupOverHiddenRowsTest& test, HiddenBy way, Toggle
   }
   EXPECT_EQ(grid->NumHiddenRows(), 0);
   for (int row = 1; row <= 4 && row < grid->RowCount(); ++row) {
-    EXPECT_EQ(grid->GetRawCellText(1, row), kNames[static_cast<std::size_t>(row - 1)]) << row;
+    EXPECT_EQ(grid->GetRawCellText(1, row), kRowNamesOverHiddenRows[static_cast<std::size_t>(row - 1)]) << row;
     EXPECT_EQ(grid->GetRawCellText(2, row), kGroups[static_cast<std::size_t>(row - 1)]) << row;
-    EXPECT_EQ(grid->GetRawCellText(3, row), "n" + kNames[static_cast<std::size_t>(row - 1)]) << row;
+    EXPECT_EQ(grid->GetRawCellText(3, row), "n" + kRowNamesOverHiddenRows[static_cast<std::size_t>(row - 1)]) << row;
   }
   grid->SetVisible(false);
 }

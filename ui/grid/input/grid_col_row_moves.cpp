@@ -67,7 +67,7 @@ void CarryRowHeights(TVxStringGrid& grid, TDisplRow from, TDisplRow to) {
 
 int TVxStringGrid::FirstMovableCol() const {
   const int fixed = FixedCols();
-  return fixed == 0 && nodeCount_ > 0 && !IsHiddenColumn(0) ? 1 : fixed;
+  return fixed == 0 && NodeCount() > 0 && !IsHiddenColumn(0) ? 1 : fixed;
 }
 
 void TVxStringGrid::MoveColumn(int fromIndex, int toIndex) {
