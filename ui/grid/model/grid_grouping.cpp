@@ -124,7 +124,7 @@ void TGridModel::RecordGroupColumn(TRealCol col, TRealCol valuesCol, bool displa
 
 TDisplRow TGridModel::GroupSummaryRow(TDisplRow headerRow) {
   const int end = q.RowCount() - q.FixedFooters();
-  for (int row = ShownSpanEnd(headerRow, q.NodeSpanOf(headerRow.Index())).Index(); row < end; ++row) {
+  for (int row = q.NodeShownEnd(headerRow).Index(); row < end; ++row) {
     if (q.IsSummaryRow(row)) return TDisplRow{row};
     const TCellGraphic* node = q.NodeGraphicOf(TDisplRow{row});
     if (node != nullptr && node->CellVariantValue == TCellVariant(kGroupHeaderNode)) break;

@@ -59,7 +59,7 @@ int TVxStringGrid::ParentNodeRow(int row) {
   // A span counts real rows: the rows hidden inside it (a contracted node's, the program's) are in it.
   for (int r = std::min(row, RowCount() - 1); r >= FixedRows(); --r) {
     if (!RowIsNode(r) || GetNodeLevel(r) >= bound) continue;
-    if (row < model_->ShownSpanEnd(TDisplRow{r}, NodeSpanOf(r)).Index()) return r;
+    if (row < NodeShownEnd(TDisplRow{r}).Index()) return r;
   }
   return fallback;
 }
@@ -185,7 +185,7 @@ void TVxStringGrid::RemoveAllNodes() {
     if (!RowIsNode(row)) continue;
     // Expanding takes real rows: rows hidden above (by a filter) are counted in.
     ExpandNode(DisplToRealRow(row));
-    const int end = model_->ShownSpanEnd(TDisplRow{row}, NodeSpanOf(row)).Index();
+    const int end = NodeShownEnd(TDisplRow{row}).Index();
     for (int r = row; r < end; ++r) --GetCellProperties(0, r)->NodeLevel;
     RemoveCellGraphicOfType(0, row, ctNode);
     if (nodeCount_ > 0) --nodeCount_;
