@@ -576,6 +576,53 @@ TEST_F(GroupingTest, CheckBoxesSpreadOverTheGroupWithAutoCheckGroup) {
   EXPECT_EQ(states(), "000");
 }
 
+// A group's check boxes are its real rows: a row hidden inside the group takes its node's state with the
+// others, and neither the node's box nor a row's reaches the group below.
+TEST_F(GroupingTest, AutoCheckGroupKeepsToTheGroupsRealRowsWithARowHiddenInside) {
+  // Rows after grouping: 1 A | 2 b | 3 B | 4 a | 5 c | 6 d | 7 C | 8 e; column 3 holds the boxes.
+  const int hiddenCases[] = {0, 4, 5, 6};  // none, and each of B's rows
+  for (const int hidden : hiddenCases) {
+    SCOPED_TRACE("hidden real row " + std::to_string(hidden));
+    auto* grid = MakeSubGroupGrid(*this);
+    grid->SetRowCount(6);
+    const char* extra[4] = {"e", "C", "w", "5"};
+    for (int c = 0; c < 4; ++c) grid->SetCells(c + 1, 5, extra[c]);
+    grid->Grouping()->AutoCheckGroup = true;
+    grid->Group(2);
+    ASSERT_EQ(grid->RowCount(), 9);
+    for (int row = 1; row <= 8; ++row) {
+      grid->CreateCellGraphic(3, row)->CellType = grid->RowIsNode(row) ? ctTriStateCheckBox : ctCheckBox;
+    }
+    if (hidden > 0) grid->HideRows(hidden, hidden);
+    const auto states = [&] {
+      std::string s;
+      for (int row = 1; row <= 8; ++row) {
+        fw::TCheckBoxState state = fw::cbUnchecked;
+        if (row == 1 || row == 3 || row == 7) {  // the headers, never hidden here
+          state = grid->GetCellGraphic(3, grid->RealToDisplRow(row))->CellCheckBoxState;
+          s += state == fw::cbGrayed ? "g" : state == fw::cbChecked ? "N" : "n";
+        } else {
+          bool checked = false;
+          grid->GetCheckBoxState(3, row, checked);
+          s += checked ? "1" : "0";
+        }
+      }
+      return s;
+    };
+    const int nodeB = grid->RealToDisplRow(3);
+    ASSERT_TRUE(grid->ToggleCheckBox(3, nodeB, false));
+    EXPECT_EQ(states(), "n0N111n0");
+    // A shown row of B off and on: B is mixed, then whole again; A and C stay as they were.
+    const int shownInB = grid->RealToDisplRow(hidden == 6 ? 5 : 6);
+    ASSERT_TRUE(grid->ToggleCheckBox(3, shownInB, false));
+    EXPECT_EQ(grid->GetCellGraphic(3, nodeB)->CellCheckBoxState, fw::cbGrayed);
+    ASSERT_TRUE(grid->ToggleCheckBox(3, shownInB, false));
+    EXPECT_EQ(states(), "n0N111n0");
+    ASSERT_TRUE(grid->ToggleCheckBox(3, nodeB, false));
+    EXPECT_EQ(states(), "n0n000n0");
+  }
+}
+
 TEST_F(GroupingTest, FooterCalculationsLeaveHeaderAndSummaryRowsOut) {
   auto* grid = MakeSubGroupGrid(*this);
   grid->SetColCount(4);  // Name | Kind | Sub

@@ -134,11 +134,9 @@ bool TVxStringGrid::ToggleCheckBox(int col, int row, bool checkEditing) {
   const bool grouped = model_->GroupingAutoCheckGroup();
   const bool nodeRow = RowIsNode(row);
   int span = 0;
-  bool contracted = false;
   int parent = -1;
   if (grouped && nodeRow) {
     span = NodeSpanOf(row);
-    contracted = IsNodeContracted(row);
   } else if (grouped) {
     parent = ParentNodeRow(row);
     span = parent >= 0 ? NodeSpanOf(parent) : 0;
@@ -190,22 +188,21 @@ bool TVxStringGrid::ToggleCheckBox(int col, int row, bool checkEditing) {
   RepaintCell(RealToDisplCol(col), row);
   CheckBoxChange(col, row, state);
 
+  // A span counts real rows: the rows hidden inside a group (a contracted node's, the program's) are its rows.
   if (grouped && nodeRow && span >= 2) {
     const int nodeRealRow = DisplToRealRow(row);
-    for (int i = 1; i < span; ++i) {
-      SetCheckBoxState(col, contracted ? nodeRealRow + i : DisplToRealRow(row + i), state);
-    }
+    for (int i = 1; i < span; ++i) SetCheckBoxState(col, nodeRealRow + i, state);
   } else if (parent >= 0) {
+    const int parentRealRow = DisplToRealRow(parent);
     bool first = false;
-    GetCheckBoxState(col, DisplToRealRow(parent + 1), first);
+    GetCheckBoxState(col, parentRealRow + 1, first);
     bool mixed = false;
     for (int i = 1; i < span; ++i) {
       bool child = false;
-      GetCheckBoxState(col, DisplToRealRow(parent + i), child);
+      GetCheckBoxState(col, parentRealRow + i, child);
       mixed = mixed || child != first;
     }
-    SetTriStateCheckBoxState(col, DisplToRealRow(parent),
-                             mixed ? fw::cbGrayed : (first ? fw::cbChecked : fw::cbUnchecked));
+    SetTriStateCheckBoxState(col, parentRealRow, mixed ? fw::cbGrayed : (first ? fw::cbChecked : fw::cbUnchecked));
   }
 
   // The texts as they were and are, whichever kind holds them.
