@@ -217,6 +217,12 @@ void TVxStringGrid::Group(int col) {
     }
     if (g->Summary && groups > 0) newRows.emplace_back(end);
     held.Run([&] { model_->InsertRowsBefore(newRows); });
+    // A node the program added before the grouping keeps its rows: the grouping's rows that come in among them
+    // are in its span until the ungrouping takes them out again.
+    std::vector<TDisplRow> groupRows;
+    groupRows.reserve(newRows.size());
+    for (std::size_t k = 0; k < newRows.size(); ++k) groupRows.emplace_back(newRows[k].Index() + static_cast<int>(k));
+    model_->WidenNodesOverNewRows(groupRows);
 
     // Each group's header (its value in the header column, the header colours) becomes a node over the group's
     // rows, followed by its summary row.
@@ -508,6 +514,8 @@ void TVxStringGrid::UnGroup() {
   for (std::size_t row = 0; row < taken.size(); ++row) {
     if (taken[row] != 0) gone.emplace_back(static_cast<int>(row));
   }
+  // A node the program added keeps its own rows: the headers and summaries inside its span leave it.
+  model_->NarrowNodesOverRowsGoing(gone);
   held.Run([&] { model_->RemoveRowsAt(gone, nodesMet); });
 
   ungrouped.Close();
