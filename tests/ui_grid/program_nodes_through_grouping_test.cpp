@@ -53,7 +53,7 @@ TEST_F(ProgramNodesThroughGroupingTest, AProgramsNodeKeepsItsOwnRowsWhenTheGroup
     int span;     // in rows of the grid as it stands when the node is added
     Then then;    // what happens to the node before ungrouping
     int expectedSpan;
-    const char* levels;  // after ungrouping; null: not looked at
+    const char* levels;  // after ungrouping
     const char* closed;  // the shown names once the node is contracted by a click on its glyph
   } cases[] = {
       {"added over the next group's header", When::WhileGrouped, false, 3, Then::Nothing, 2,
@@ -64,9 +64,8 @@ TEST_F(ProgramNodesThroughGroupingTest, AProgramsNodeKeepsItsOwnRowsWhenTheGroup
        "a1:0 a2:1N b1:1 b2:1 c1:1 ", "a1 a2 "},
       {"contracted when ungrouped", When::WhileGrouped, true, 4, Then::Contracted, 2,
        "a1:0 a2:1N b1:1 b2:0 c1:0 ", "a1 a2 b2 c1 "},
-      // The levels a row hidden while grouped brings back are not what this case is about: its node's span is.
-      {"its row hidden by the program when ungrouped", When::WhileGrouped, false, 3, Then::RowHidden, 2, nullptr,
-       "a1 a2 b2 c1 "},
+      {"its row hidden by the program when ungrouped", When::WhileGrouped, false, 3, Then::RowHidden, 2,
+       "a1:0 a2:1N b1:1 b2:0 c1:0 ", "a1 a2 b2 c1 "},
       {"added before grouping over the next group's rows", When::BeforeGrouping, false, 3, Then::Nothing, 3,
        "a1:0 a2:1N b1:1 b2:1 c1:0 ", "a1 a2 c1 "},
       {"added before grouping, with summaries", When::BeforeGrouping, true, 3, Then::Contracted, 3,
@@ -109,9 +108,7 @@ TEST_F(ProgramNodesThroughGroupingTest, AProgramsNodeKeepsItsOwnRowsWhenTheGroup
       const int row = ShownRowNamed(grid, "a2");
       ASSERT_EQ(row, 2);
       EXPECT_EQ(grid->NodeSpanOf(row), c.expectedSpan);
-      if (c.levels != nullptr) {
-        EXPECT_EQ(NamesAndLevels(grid), c.levels);
-      }
+      EXPECT_EQ(NamesAndLevels(grid), c.levels);
 
       const fw::TPoint glyph = Mid(grid, 0, row);
       Click(grid, glyph.X, glyph.Y);

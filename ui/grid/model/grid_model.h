@@ -170,6 +170,9 @@ class TGridModel {
   // rows gone leave, each node that stays loses the rows of them inside its span.
   void WidenNodesOverNewRows(const std::vector<TDisplRow>& added);
   void NarrowNodesOverRowsGoing(const std::vector<TDisplRow>& gone);
+  // The hidden rows inside the group headers' spans (each its node's real row and span; no two overlap) take
+  // delta into their level: the grouping's headers count in them as in the shown rows of their groups.
+  void ChangeHiddenRowLevels(std::vector<std::pair<int, int>> spans, int delta);
   // The real rows first .. last shown again as a node's expansion shows them, but for those under a node among
   // them still contracted, which stay hidden with it.
   void ShowRowsOutsideContractedNodes(int first, int last);

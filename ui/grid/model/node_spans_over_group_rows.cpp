@@ -1,10 +1,13 @@
 // TGridModel: the nodes that stay while a grouping puts its header and summary rows in or takes them out keep
 // exactly their own rows: a span counts the grouping's rows that lie inside it while they are there, and no more
-// once they are gone.
+// once they are gone. The rows hidden inside a group count its header in their level as the shown ones do.
 #include <algorithm>
+#include <iterator>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "ui/grid/core/cell_properties.h"
 #include "ui/grid/core/grid_item.h"
 #include "ui/grid/model/grid_model.h"
 #include "ui/grid/string_grid.h"
@@ -62,6 +65,31 @@ void TGridModel::NarrowNodesOverRowsGoing(const std::vector<TDisplRow>& gone) {
     const auto first = std::upper_bound(reals.begin(), reals.end(), real);
     const auto end = std::lower_bound(first, reals.end(), real + node->CellIndex);
     node->CellIndex -= static_cast<int>(end - first);
+  }
+}
+
+void TGridModel::ChangeHiddenRowLevels(std::vector<std::pair<int, int>> spans, int delta) {
+  if (spans.empty() || q.HiddenRows()->Count() == 0) return;
+  // The group headers' spans do not overlap: a row lies in the last one starting at or before it, or in none.
+  std::sort(spans.begin(), spans.end());
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    TGridItem* item = q.HiddenRows()->Item(i);
+    if (item->CellCount() < 1) continue;
+    const int idx = item->Idx();
+    const auto after = std::upper_bound(spans.begin(), spans.end(), std::pair<int, int>{idx, 0},
+                                        [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (after == spans.begin()) continue;
+    const auto& [nodeRow, span] = *std::prev(after);
+    if (idx <= nodeRow || idx >= nodeRow + span) continue;
+    auto* props = dynamic_cast<TCellProperties*>(item->CellObject(TRealCol{0}));
+    if (props == nullptr) {
+      if (delta <= 0) continue;
+      // The entry holds the row's cells until the row comes back, this one with them.
+      auto owned = std::make_unique<TCellProperties>(&q, 0, idx);
+      item->SetCellObject(TRealCol{0}, owned.get());
+      props = owned.release();
+    }
+    props->NodeLevel = std::max(0, props->NodeLevel + delta);
   }
 }
 
