@@ -59,6 +59,10 @@ std::vector<std::string> ShownNames(TVxStringGrid* grid) {
   return names;
 }
 
+int NodeLevelOf(TVxStringGrid* grid, int row) {
+  return grid->HasCellProperties(0, row) ? grid->GetCellProperties(0, row)->NodeLevel : 0;
+}
+
 // Every shown node hides exactly the rows of its span when marked contracted; an open one shows every row of its
 // span but those kept hidden by another way and those under a contracted sub-node.
 void ExpectMarksMatchRows(TVxStringGrid* grid, const std::set<std::string>& keptHidden) {
@@ -193,7 +197,10 @@ void CheckGroupOverHiddenRow(GroupOverHiddenRowsTest& test, HiddenBy way, Toggle
     case HiddenBy::ContractedNode: grid->ExpandAllNodes(); break;
   }
   EXPECT_EQ(grid->NumHiddenRows(), 0);
+  // Every row's level as before the grouping: the program's node counts in its two rows, no header in any.
+  const int nodeRow = way == HiddenBy::ContractedNode ? hidden - 1 : -1;
   for (int row = 1; row <= 4 && row < grid->RowCount(); ++row) {
+    EXPECT_EQ(NodeLevelOf(grid, row), row == nodeRow || row == nodeRow + 1 ? 1 : 0) << row;
     EXPECT_EQ(grid->GetRawCellText(1, row), kRowNamesOverHiddenRows[static_cast<std::size_t>(row - 1)]) << row;
     EXPECT_EQ(grid->GetRawCellText(2, row), kGroups[static_cast<std::size_t>(row - 1)]) << row;
     EXPECT_EQ(grid->GetRawCellText(3, row), "n" + kRowNamesOverHiddenRows[static_cast<std::size_t>(row - 1)]) << row;
@@ -210,6 +217,65 @@ TEST_F(GroupOverHiddenRowsTest, AGroupHeaderCoversTheRowsHiddenInItsGroupThrough
     for (const Toggle toggle : toggles) {
       for (const int hidden : hiddenRows) {
         for (const bool summary : {false, true}) CheckGroupOverHiddenRow(*this, way, toggle, hidden, summary);
+      }
+    }
+  }
+}
+
+// A row hidden inside a group, before the grouping or while grouped, counts the group's header in its level as
+// the group's shown rows do: shown again while grouped it stands one level in, and once ungrouped it is back at
+// the level it had, whichever of the two comes first.
+TEST_F(GroupOverHiddenRowsTest, ARowHiddenInsideAGroupTakesTheHeadersLevelAndGivesItBack) {
+  for (const HiddenBy way : {HiddenBy::Program, HiddenBy::Filter}) {
+    for (const bool hiddenBeforeGrouping : {true, false}) {
+      for (const bool shownWhileGrouped : {true, false}) {
+        SCOPED_TRACE(std::string(HiddenByName(way)) +
+                     (hiddenBeforeGrouping ? ", hidden before grouping" : ", hidden while grouped") +
+                     (shownWhileGrouped ? ", shown while grouped" : ", shown after ungrouping"));
+        auto* grid = Make<TVxStringGrid>(fw::TRect{0, 0, 380, 280});
+        grid->SetColCount(3);
+        grid->SetRowCount(5);
+        for (int row = 1; row <= 4; ++row) {
+          grid->SetCells(1, row, kRowNamesOverHiddenRows[static_cast<std::size_t>(row - 1)]);
+          grid->SetCells(2, row, kGroups[static_cast<std::size_t>(row - 1)]);
+        }
+        // Row h, the second of group B.
+        const auto hide = [&] {
+          if (way == HiddenBy::Program) {
+            grid->HideRows(grid->RealRowIndex(2), grid->RealRowIndex(2));
+            return;
+          }
+          TFilterData* condition = grid->Filter()->Add();
+          condition->Condition = "*";
+          condition->Column = 1;
+          grid->OnCustomFilter = [grid](fw::TObject*, int row, bool& accept) { accept = grid->Cells(1, row) != "h"; };
+          grid->SetFilterActive(true);
+        };
+        const auto show = [&] {
+          if (way == HiddenBy::Program) {
+            grid->UnhideRows(0, grid->RowCount() + grid->NumHiddenRows());
+          } else {
+            grid->SetFilterActive(false);
+          }
+        };
+        if (hiddenBeforeGrouping) hide();
+        grid->Group(2);
+        ASSERT_EQ(grid->GetRawCellText(1, 1), "B");
+        if (!hiddenBeforeGrouping) hide();
+        ASSERT_EQ(grid->NumHiddenRows(), 1);
+        if (shownWhileGrouped) {
+          show();
+          ASSERT_EQ(grid->GetRawCellText(1, 3), "h");
+          EXPECT_EQ(NodeLevelOf(grid, 3), NodeLevelOf(grid, 2));
+          EXPECT_EQ(NodeLevelOf(grid, 3), 1);
+          EXPECT_EQ(grid->ParentNodeRow(3), 1);
+        }
+        grid->UnGroup();
+        if (!shownWhileGrouped) show();
+        ASSERT_EQ(grid->NumHiddenRows(), 0);
+        ASSERT_EQ(ShownNames(grid), kRowNamesOverHiddenRows);
+        for (int row = 1; row <= 4; ++row) EXPECT_EQ(NodeLevelOf(grid, row), 0) << row;
+        grid->SetVisible(false);
       }
     }
   }

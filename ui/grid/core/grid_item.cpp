@@ -84,6 +84,12 @@ void TGridItem::SetCellText(TRealCol realCol, const std::string& text) {
   cells_.Set(col, text, cells_.Object(col));
 }
 
+void TGridItem::SetCellObject(TRealCol realCol, fw::TObject* object) {
+  const int col = realCol.Index();
+  if (col < 0 || col >= cellCount_) return;
+  cells_.Set(col, cells_.Text(col), object);
+}
+
 void TGridItem::InsertCells(TRealCol realCol, int count) {
   const int col = realCol.Index();
   if (col < 0 || col > cellCount_ || count <= 0) return;

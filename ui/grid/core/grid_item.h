@@ -40,6 +40,8 @@ class TGridItem : public fw::TCollectionItem {
   fw::TObject* CellObject(TRealCol col) const { return cells_.Object(col.Index()); }
   // A column inside CellCount.
   void SetCellText(TRealCol col, const std::string& text);
+  // A column inside CellCount; the cell's object before is not freed (the caller gave it there).
+  void SetCellObject(TRealCol col, fw::TObject* object);
   // Columns put into (taken out of) the row at col; the cells after it move right (left).
   void InsertCells(TRealCol col, int count);
   void DeleteCell(TRealCol col);

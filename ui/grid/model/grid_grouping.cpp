@@ -217,11 +217,18 @@ void TVxStringGrid::Group(int col) {
     }
     if (g->Summary && groups > 0) newRows.emplace_back(end);
     held.Run([&] { model_->InsertRowsBefore(newRows); });
+    // A node the program added before the grouping keeps its rows: the grouping's rows that come in among them
+    // are in its span until the ungrouping takes them out again.
+    std::vector<TDisplRow> groupRows;
+    groupRows.reserve(newRows.size());
+    for (std::size_t k = 0; k < newRows.size(); ++k) groupRows.emplace_back(newRows[k].Index() + static_cast<int>(k));
+    model_->WidenNodesOverNewRows(groupRows);
 
     // Each group's header (its value in the header column, the header colours) becomes a node over the group's
     // rows, followed by its summary row.
     int added = 0;
     TDisplRow last{-1};
+    std::vector<std::pair<int, int>> headerSpans;
     for (int group = 0; group < groups; ++group) {
       const int first = starts[static_cast<std::size_t>(group)];
       const int rows = groupEnd(group) - first;
@@ -233,7 +240,8 @@ void TVxStringGrid::Group(int col) {
       // The span counts real rows: the rows hidden among the group's are in its node, so that its contraction
       // hides every row of the group and its opening leaves them hidden.
       const TDisplRow groupEndRow{headerRow.Index() + rows + 1};
-      AddNode(RealOf(headerRow).Index(), model_->RealSpanOf(headerRow, groupEndRow));
+      headerSpans.emplace_back(RealOf(headerRow).Index(), model_->RealSpanOf(headerRow, groupEndRow));
+      AddNode(headerSpans.back().first, headerSpans.back().second);
       if (TCellGraphic* node = NodeGraphicOf(headerRow)) node->CellVariantValue = kGroupHeaderNode;
       added += 1;
       if (g->Summary) {
@@ -249,6 +257,8 @@ void TVxStringGrid::Group(int col) {
     if (groups > 0 && !g->MergeHeader) {
       model_->ApplyGroupRowColors(last, g->HeaderColor, g->HeaderColorTo, g->HeaderTextColor, false);
     }
+    // The rows hidden among a group's count its header as its shown rows do, for when they are shown again.
+    model_->ChangeHiddenRowLevels(std::move(headerSpans), 1);
 
     // A row hidden now (filtered out) is in no group: it keeps its value aside for the ungrouping.
     for (int i = 0; i < hiddenRows_->Count(); ++i) {
@@ -456,6 +466,8 @@ void TVxStringGrid::UnGroup() {
   };
   // The headers by real row, with their values: a row hidden while the grid was grouped takes its group's.
   std::vector<std::pair<int, std::string>> headers;
+  // The group headers' spans by real row: the rows still hidden inside them leave their levels too.
+  std::vector<std::pair<int, int>> headerSpans;
   // A header's node leaves the levels of the rows below it as the walk comes to each (the rows keep their places
   // until the walk is over), not in a pass of its own over them: the ends of the headers' spans still open. With
   // a handler listening to the rows' clearing, each header's removal takes its levels at once, as it did.
@@ -488,6 +500,9 @@ void TVxStringGrid::UnGroup() {
     }
     value = GetRawCellText(header, i);
     headers.emplace_back(RealOf(TDisplRow{i}).Index(), value);
+    if (NodeGraphicOf(TDisplRow{i})->CellVariantValue == TCellVariant(kGroupHeaderNode)) {
+      headerSpans.emplace_back(headers.back().first, NodeSpanOf(i));
+    }
     if (levelsInWalk) {
       const int span = TakeNodeAway(RealOf(TDisplRow{i}));
       if (span > 1) openSpans.push_back(model_->ShownSpanEnd(TDisplRow{i}, span).Index());
@@ -508,6 +523,9 @@ void TVxStringGrid::UnGroup() {
   for (std::size_t row = 0; row < taken.size(); ++row) {
     if (taken[row] != 0) gone.emplace_back(static_cast<int>(row));
   }
+  model_->ChangeHiddenRowLevels(std::move(headerSpans), -1);
+  // A node the program added keeps its own rows: the headers and summaries inside its span leave it.
+  model_->NarrowNodesOverRowsGoing(gone);
   held.Run([&] { model_->RemoveRowsAt(gone, nodesMet); });
 
   ungrouped.Close();

@@ -28,6 +28,7 @@ namespace ui {
 
 class TVxStringGrid;
 class TGridItem;
+class TCellGraphic;
 class TFilterCondition;
 
 class TGridModel {
@@ -162,6 +163,16 @@ class TGridModel {
   TDisplRow ShownSpanEnd(TDisplRow first, int span) const;
   // The node of a real row, shown or hidden; null for a row that is no node row.
   const TCellGraphic* NodeOfRealRow(int real);
+  // Every node with a span of its own (not 0), shown or with its row hidden, by its real row.
+  std::vector<std::pair<int, TCellGraphic*>> NodesWithSpans();
+  // The grouping's own rows and the nodes that stay (the program's): after rows were put in at the shown rows
+  // added, each node's span grows by the new rows inside it, which count it in their level; before the shown
+  // rows gone leave, each node that stays loses the rows of them inside its span.
+  void WidenNodesOverNewRows(const std::vector<TDisplRow>& added);
+  void NarrowNodesOverRowsGoing(const std::vector<TDisplRow>& gone);
+  // The hidden rows inside the group headers' spans (each its node's real row and span; no two overlap) take
+  // delta into their level: the grouping's headers count in them as in the shown rows of their groups.
+  void ChangeHiddenRowLevels(std::vector<std::pair<int, int>> spans, int delta);
   // The real rows first .. last shown again as a node's expansion shows them, but for those under a node among
   // them still contracted, which stay hidden with it.
   void ShowRowsOutsideContractedNodes(int first, int last);

@@ -1,0 +1,96 @@
+// TGridModel: the nodes that stay while a grouping puts its header and summary rows in or takes them out keep
+// exactly their own rows: a span counts the grouping's rows that lie inside it while they are there, and no more
+// once they are gone. The rows hidden inside a group count its header in their level as the shown ones do.
+#include <algorithm>
+#include <iterator>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "ui/grid/core/cell_properties.h"
+#include "ui/grid/core/grid_item.h"
+#include "ui/grid/model/grid_model.h"
+#include "ui/grid/string_grid.h"
+
+namespace ui {
+
+namespace {
+
+// The real rows of shown rows, ascending.
+std::vector<int> SortedRealRows(const TVxStringGrid& grid, const std::vector<TDisplRow>& rows) {
+  std::vector<int> reals;
+  reals.reserve(rows.size());
+  for (const TDisplRow row : rows) reals.push_back(grid.DisplToRealRow(row.Index()));
+  std::sort(reals.begin(), reals.end());
+  return reals;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, TCellGraphic*>> TGridModel::NodesWithSpans() {
+  std::vector<std::pair<int, TCellGraphic*>> nodes;
+  if (!q.GridHasNodes()) return nodes;
+  for (int row = q.FixedRows(); row < q.RowCount(); ++row) {
+    TCellGraphic* node = q.NodeGraphicOf(TDisplRow{row});
+    if (node != nullptr && node->CellIndex > 0) nodes.emplace_back(q.DisplToRealRow(row), node);
+  }
+  // A node whose own row is hidden keeps its rows too.
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    TGridItem* item = q.HiddenRows()->Item(i);
+    if (item->CellCount() < 1) continue;
+    const auto* props = dynamic_cast<const TCellProperties*>(item->CellObject(TRealCol{0}));
+    auto* node = dynamic_cast<TCellGraphic*>(TBaseGrid::PropsGraphicObject(props));
+    if (node != nullptr && node->CellType == ctNode && node->CellIndex > 0) nodes.emplace_back(item->Idx(), node);
+  }
+  return nodes;
+}
+
+void TGridModel::WidenNodesOverNewRows(const std::vector<TDisplRow>& added) {
+  const std::vector<int> reals = SortedRealRows(q, added);
+  for (const auto& [real, node] : NodesWithSpans()) {
+    // From the top: each new row inside pushes the node's last rows down by one, and its end with them. A row
+    // put in right after the node's last row, or in front of the node's own row, stays outside.
+    for (const int newRow : reals) {
+      if (newRow <= real || newRow >= real + node->CellIndex) continue;
+      ++node->CellIndex;
+      ++q.GetCellProperties(0, q.RealToDisplRow(newRow))->NodeLevel;
+    }
+  }
+}
+
+void TGridModel::NarrowNodesOverRowsGoing(const std::vector<TDisplRow>& gone) {
+  const std::vector<int> reals = SortedRealRows(q, gone);
+  for (const auto& [real, node] : NodesWithSpans()) {
+    if (std::binary_search(reals.begin(), reals.end(), real)) continue;
+    const auto first = std::upper_bound(reals.begin(), reals.end(), real);
+    const auto end = std::lower_bound(first, reals.end(), real + node->CellIndex);
+    node->CellIndex -= static_cast<int>(end - first);
+  }
+}
+
+void TGridModel::ChangeHiddenRowLevels(std::vector<std::pair<int, int>> spans, int delta) {
+  if (spans.empty() || q.HiddenRows()->Count() == 0) return;
+  // The group headers' spans do not overlap: a row lies in the last one starting at or before it, or in none.
+  std::sort(spans.begin(), spans.end());
+  for (int i = 0; i < q.HiddenRows()->Count(); ++i) {
+    TGridItem* item = q.HiddenRows()->Item(i);
+    if (item->CellCount() < 1) continue;
+    const int idx = item->Idx();
+    const auto after = std::upper_bound(spans.begin(), spans.end(), std::pair<int, int>{idx, 0},
+                                        [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (after == spans.begin()) continue;
+    const auto& [nodeRow, span] = *std::prev(after);
+    if (idx <= nodeRow || idx >= nodeRow + span) continue;
+    auto* props = dynamic_cast<TCellProperties*>(item->CellObject(TRealCol{0}));
+    if (props == nullptr) {
+      if (delta <= 0) continue;
+      // The entry holds the row's cells until the row comes back, this one with them.
+      auto owned = std::make_unique<TCellProperties>(&q, 0, idx);
+      item->SetCellObject(TRealCol{0}, owned.get());
+      props = owned.release();
+    }
+    props->NodeLevel = std::max(0, props->NodeLevel + delta);
+  }
+}
+
+}  // namespace ui
