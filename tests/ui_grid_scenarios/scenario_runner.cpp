@@ -508,6 +508,7 @@ class Run {
     // An edit cycle's open editor: any action but the cycle's own typing ends what the cycle can tell.
     if (action.kind != Act::EditOpen && action.kind != Act::EditLeave) cycle_.open = false;
     if (groupedBefore && !KeepsGroupRows(action)) groupRowsChanged_ = true;
+    if (groupedBefore) NoteEditedGroupHeader();
     // The states the action reached (also for the actions checked inside their own steps).
     const fw::PairedScope reach([this, &action, levelsBefore, groupedBefore, hiddenBefore] {
       FollowViewLevels(action, levelsBefore);
@@ -2653,6 +2654,7 @@ class Run {
         if (row.hidden >= 0) values.erase(row.key);
       }
       groupValues_ = std::move(values);
+      editedGroupHeaders_.clear();
       groupRowsChanged_ = false;
       columnOperationsWhileGrouped_ = 0;
       groupNodeCol_ = 0;
@@ -2703,9 +2705,90 @@ class Run {
     return before;
   }
 
+  // A group header whose cell an editor is open on: what it writes back (as the action ends the edit, or later)
+  // is the value its group's rows take at UnGroup.
+  void NoteEditedGroupHeader() {
+    const fw::TPoint edited = EditedBase();
+    if (edited.Y < 0 || !grid_->RowIsNode(edited.Y)) return;
+    const std::string key = KeyOf(edited.Y);
+    if (key.empty() || groupValues_.count(key) != 0) return;
+    const int kind = edited.X < static_cast<int>(columnEditors_.size()) ? columnEditors_[static_cast<size_t>(edited.X)] : 0;
+    editedGroupHeaders_.insert({key, EditedGroupHeader{edited.X, kind}});
+  }
+
+  // The keys of the rows that are group headers (node rows that are no group's row), shown or hidden.
+  std::set<std::string> GroupHeaderKeys() const {
+    std::set<std::string> keys;
+    for (int row = grid_->FixedRows(); row < grid_->RowCount() - grid_->FixedFooters(); ++row) {
+      if (grid_->RowIsNode(row)) keys.insert(KeyOf(row));
+    }
+    for (const std::string& key : HiddenNodeKeys()) keys.insert(key);
+    std::erase_if(keys, [this](const std::string& key) { return key.empty() || groupValues_.count(key) != 0; });
+    return keys;
+  }
+
+  // The grouped rows under each edited header (real order, hidden rows too), by the header's key.
+  std::map<std::string, std::vector<std::string>> RowsOfEditedGroups() const {
+    std::map<std::string, std::vector<std::string>> groups;
+    if (editedGroupHeaders_.empty() || groupRowsChanged_ || groupNodeCol_ != 0) return groups;
+    const std::set<std::string> headers = GroupHeaderKeys();
+    std::string header;
+    for (const ModelRow& row : model_.rows) {
+      if (headers.count(row.key) != 0) {
+        header = editedGroupHeaders_.count(row.key) != 0 ? row.key : std::string();
+        if (!header.empty()) groups[header];
+      } else if (!header.empty() && groupValues_.count(row.key) != 0) {
+        groups[header].push_back(row.key);
+      }
+    }
+    return groups;
+  }
+
+  // The text an edited header holds as UnGroup begins, when the model knows it: its editor left (the text it
+  // stored is the model's), the column of the groups' values where the grouping put it (no column moved since).
+  std::optional<std::string> EditedHeaderText(const std::string& header) const {
+    const EditedGroupHeader& edited = editedGroupHeaders_.at(header);
+    if (columnOperationsWhileGrouped_ > 0 || edited.col != 1) return std::nullopt;
+    const fw::TPoint open = EditedBase();
+    if (open.Y >= 0 && KeyOf(open.Y) == header) return std::nullopt;
+    for (const ModelRow& row : model_.rows) {
+      if (row.key == header && row.texts.size() > 1) return row.texts[1];
+    }
+    return std::nullopt;
+  }
+
+  // The one text the rows of an edited header's group took at UnGroup: the header's text, or, while its editor
+  // was open, a text that editor may leave from what was typed into it.
+  std::string EditedGroupValue(const std::string& header, const std::vector<std::string>& rows, int col,
+                               const std::optional<std::string>& headerText) {
+    if (rows.empty()) return std::string();
+    const std::string had = groupValues_[rows.front()];
+    const std::string got = CellOfRow(rows.front(), col).value_or(std::string());
+    for (const std::string& key : rows) {
+      const std::string text = CellOfRow(key, col).value_or(std::string());
+      if (text != got) {
+        throw CheckFailed{"after ungroup: the rows of the group under header " + header + " took two values, \"" +
+                          got + "\" (row " + rows.front() + ") and \"" + text + "\" (row " + key + ")"};
+      }
+    }
+    if (headerText && got != *headerText) {
+      throw CheckFailed{"after ungroup: the rows of the group under the edited header " + header + " took \"" + got +
+                        "\", not the header's text \"" + *headerText + "\""};
+    }
+    const EditedGroupHeader& edited = editedGroupHeaders_.at(header);
+    if (got != had && !TypedTextFitsKind(header, edited.col, edited.kind, had, got)) {
+      throw CheckFailed{"after ungroup: the rows of the group under the edited header " + header + " took \"" + got +
+                        "\", not a text its editor may leave from \"" + had + "\""};
+    }
+    return got;
+  }
+
   void DoUnGroup(Allowance& allow) {
     const int col = grid_->GroupColumn();
     if (col < 1) return;
+    const std::map<std::string, std::vector<std::string>> editedGroups = RowsOfEditedGroups();
+    std::map<std::string, std::optional<std::string>> headerTexts;
+    for (const auto& group : editedGroups) headerTexts[group.first] = EditedHeaderText(group.first);
     // Without header rows, a grid whose shown rows are all group headers (the others filtered out) keeps one
     // empty row once the headers go.
     bool onlyGroupHeaders = grid_->FixedRows() == 0;
@@ -2728,6 +2811,13 @@ class Run {
       if (row.key.rfind("#h", 0) == 0) return row.key == "#h0";
       return row.key.rfind("#f", 0) != 0 || &row == &model_.rows.back();
     };
+    // A header edited while grouped (its editor left by storing, or still open as UnGroup ends the edit before
+    // the nodes open) gives its group's rows the text it holds then.
+    for (const auto& [header, keys] : editedGroups) {
+      const std::string value = EditedGroupValue(header, keys, col, headerTexts[header]);
+      for (const std::string& key : keys) groupValues_[key] = value;
+      reached_.insert("ungrouped after an edit of a group header");
+    }
     // A row put in while grouped (by the program or the Insert key) belongs to the group it went into and
     // takes that group's text too, as every row under a header does.
     for (ModelRow& row : model_.rows) {
@@ -2738,13 +2828,14 @@ class Run {
         allow.freeCells.insert({row.key, col});
       }
     }
-    // The rows under a header take the header's text, which an editor open on it wrote back as the ungrouping
-    // began: the typed rule of that editor judges the header's cell, not the restored column's.
+    // The rows the model cannot place under a header take a header's text, which an editor open on it wrote back
+    // as the ungrouping began: the typed rule of that editor judges the header's cell, not the restored column's.
     if (allow.rule) {
       allow.rule = [rule = allow.rule, col](const std::string& key, int c, const std::string& before,
                                             const std::string& after) { return c == col || rule(key, c, before, after); };
     }
     groupValues_.clear();
+    editedGroupHeaders_.clear();
     groupRowsChanged_ = false;
     if (columnOperationsWhileGrouped_ > 0) reached_.insert("ungrouped after column operations while grouped");
     allow.orderFree = true;
@@ -3297,6 +3388,12 @@ class Run {
   std::map<std::tuple<TEditorType, std::string, bool>, std::string> storedForms_;
   std::map<std::string, std::string> groupValues_;  // the grouped column's text of each row, by key
   bool groupRowsChanged_ = false;  // an action while grouped may have put rows under other headers
+  // The group headers an editor was open on since the grouping, by key: the real column edited then and its kind.
+  struct EditedGroupHeader {
+    int col = -1;
+    int kind = 0;
+  };
+  std::map<std::string, EditedGroupHeader> editedGroupHeaders_;
   int columnOperationsWhileGrouped_ = 0;
   // The real column holding the group headers' node cells, followed through column operations since the
   // grouping; the grid knows nodes in column 0 alone, so headers whose column went elsewhere are plain rows.
