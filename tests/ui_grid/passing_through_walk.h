@@ -1,11 +1,11 @@
 // A user passing through a cell whose editor cannot show its text as it is (a date, time, number or check
-// editor on a cell holding "b"), through real messages: each kind of the families walked entered by F2, by a click
-// on the current cell, by Tab from the cell before and by Shift+Tab from the cell after (the editor kept shown;
-// the cells beside take the same kind, the text editor or an edit with a unit, which tidies its text as it loses
-// the focus), and left unchanged every way its family leaves. The cell holds its text byte for byte while the
-// editor is open as well as after, also once a click on a third cell ended whatever the way out opened; no row is
-// marked modified and the program hears of no change, validation or changed cells. Each area walks the kinds it
-// links (the drop-down editors are linked in the pickers' area).
+// editor on a cell holding "b"), through real messages: each kind of the families walked entered by F2, by a
+// click on the current cell, by Tab from the cell before and by Shift+Tab from the cell after (the editor kept
+// shown; the cells beside take the same kind, the text editor or an edit with a unit, which may report a change
+// after the next cell's editor opened), and left unchanged every way its family leaves. The cell holds its text
+// byte for byte while the editor is open as well as after, also once a click on a third cell ended whatever the
+// way out opened; no row is marked modified and the program hears of no change, validation or changed cells.
+// Each area walks the kinds it links (the drop-down editors are linked in the pickers' area).
 #pragma once
 
 #include <windows.h>

@@ -346,9 +346,9 @@ void TVxStringGrid::DoExit() {
 // editor's own notice ends here (it is handed back to the editor, which reports its change); any other
 // control's notice goes on to it as every other notification does, whatever kind was edited before: an
 // earlier text edit must not keep a later editor from hearing of its own typing. Only the open editor's own
-// notice stores: an editor left a moment ago (a unit edit tidying its text as it loses the focus) reports after
-// the next cell's editor opened, and storing that editor's text then would write its reading of the cell (a
-// spin's 0, today's date) over a cell nobody changed.
+// notice stores: an editor left a moment ago (the edit with a unit) may report a change after the next cell's
+// editor opened, and storing that editor's text then would write its reading of the cell (a spin's 0, today's
+// date) over a cell nobody changed.
 bool TVxStringGrid::StoreEditorChange(fw::TMessage& Message) {
   fw::TInplaceEdit* editor = InplaceEditor();
   const HWND control = reinterpret_cast<HWND>(Message.LParam);
